@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// The database and the connection speak ISO8859_1. Text going in is mapped
+// to Latin-1; a character outside it becomes its nearest plain form
+// (typographic quotes and dashes, ellipsis, accented letters of other
+// alphabets), or "?" where there is none, so no save fails on transliteration.
+QByteArray toLatin1(const QString& text);
+
+// The same mapping, kept as a QString (useful before a length check).
+QString plainLatin1(const QString& text);
+
+inline QString fromLatin1(const char* data, qsizetype size)
+{
+    return QString::fromLatin1(data, size);
+}
+
+}  // namespace platform

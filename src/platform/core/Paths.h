@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace platform {
+
+// Paths stored or read with either separator ("C:\Dados\", "/srv/dados/")
+// become paths of this machine.
+QString nativePath(const QString& path);
+
+// Joins a folder and a name whatever separator either uses.
+QString joinPath(const QString& folder, const QString& name);
+
+// The folder of the running executable, with a trailing separator.
+QString programFolder();
+
+}  // namespace platform

@@ -1,0 +1,114 @@
+#pragma once
+
+#include "platform/db/Error.h"
+
+#include <QString>
+#include <vector>
+
+namespace Firebird {
+class IAttachment;
+class ITransaction;
+}  // namespace Firebird
+
+namespace platform::db {
+
+class Transaction;
+class Query;
+
+
+struct ConnectOptions {
+    QString user = QStringLiteral("SYSDBA");
+    QString password;
+    QString charset = QStringLiteral("ISO8859_1");
+    int sqlDialect = 3;
+    // Only read when a database is created; test databases turn it off.
+    bool forcedWrites = true;
+};
+
+// One attachment to one database. A connection string of "host:path" goes to
+// a Firebird server; a plain file path opens the file through the embedded
+// engine in this process.
+class Database {
+public:
+    Database() = default;
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    void setDatabaseName(const QString& connectionString) { name_ = connectionString; }
+    const QString& databaseName() const { return name_; }
+    void setOptions(const ConnectOptions& options) { options_ = options; }
+    const ConnectOptions& options() const { return options_; }
+
+    void connect();
+    // Ends every transaction with its end action, releases every prepared
+    // statement and detaches. Harmless when not connected.
+    void disconnect();
+    bool connected() const { return attachment_ != nullptr; }
+
+    // Creates a new database file (page size 8192, dialect 3, the given
+    // default character set) and leaves it attached.
+    void createDatabase(const QString& defaultCharset = QStringLiteral("ISO8859_1"));
+
+    Transaction* defaultTransaction() const { return defaultTransaction_; }
+    void setDefaultTransaction(Transaction* transaction);
+
+    Firebird::IAttachment* handle();  // connects on demand
+
+    // Bookkeeping between the layer's objects.
+    void attach(Transaction* t);
+    void detach(Transaction* t);
+    void attach(Query* q);
+    void detach(Query* q);
+
+private:
+    QString name_;
+    ConnectOptions options_;
+    Firebird::IAttachment* attachment_ = nullptr;
+    Transaction* defaultTransaction_ = nullptr;
+    std::vector<Transaction*> transactions_;
+    std::vector<Query*> queries_;
+};
+
+// A transaction on one database: read_committed, rec_version, nowait (a
+// write that meets a locked row fails at once). It starts on demand, at the
+// first statement that needs it.
+class Transaction {
+public:
+    enum class EndAction { Commit, CommitRetaining, Rollback };
+
+    explicit Transaction(Database* database = nullptr, EndAction endAction = EndAction::Commit);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void setDatabase(Database* database);
+    Database* database() const { return database_; }
+    void setEndAction(EndAction action) { endAction_ = action; }
+    EndAction endAction() const { return endAction_; }
+
+    bool active() const { return handle_ != nullptr; }
+    void start();
+    void commit();
+    void commitRetaining();
+    void rollback();
+    void rollbackRetaining();
+    // Ends the transaction by its end action (used on disconnect).
+    void end();
+
+    Firebird::ITransaction* handle();  // starts on demand
+
+    void attachCursor(Query* q);
+    void detachCursor(Query* q);
+    void forgetHandle();
+
+private:
+    void finishCursors();
+
+    Database* database_ = nullptr;
+    EndAction endAction_;
+    Firebird::ITransaction* handle_ = nullptr;
+    std::vector<Query*> cursors_;
+};
+
+}  // namespace platform::db

@@ -1,0 +1,1140 @@
+#include "platform/db/Query.h"
+
+#include "platform/core/Latin1.h"
+#include "platform/db/FbApi.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <cstring>
+
+using namespace Firebird;
+
+namespace platform::db {
+
+namespace {
+
+constexpr unsigned kLatin1 = 21;   // ISO8859_1
+constexpr unsigned kOctets = 1;
+const QDate kIscEpoch(1858, 11, 17);
+
+FieldType fieldTypeOf(unsigned sqlType, int subType, int scale)
+{
+    switch (sqlType) {
+    case SQL_SHORT: return scale ? FieldType::Numeric : FieldType::SmallInt;
+    case SQL_LONG: return scale ? FieldType::Numeric : FieldType::Integer;
+    case SQL_INT64: return scale ? FieldType::Numeric : FieldType::BigInt;
+    case SQL_FLOAT: return FieldType::Float;
+    case SQL_DOUBLE: case SQL_D_FLOAT: return FieldType::Double;
+    case SQL_TEXT: return FieldType::Char;
+    case SQL_VARYING: return FieldType::VarChar;
+    case SQL_TYPE_DATE: return FieldType::Date;
+    case SQL_TYPE_TIME: return FieldType::Time;
+    case SQL_TIMESTAMP: return FieldType::Timestamp;
+    case SQL_BLOB: return subType == 1 ? FieldType::TextBlob : FieldType::BinaryBlob;
+    case SQL_BOOLEAN: return FieldType::Boolean;
+    case SQL_NULL: return FieldType::Null;
+    default: return FieldType::Unknown;
+    }
+}
+
+qint64 pow10(int n)
+{
+    qint64 p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+// Numbers shown as text follow the Brazilian convention the rest of the
+// system expects: decimal comma, no grouping, no trailing zeros.
+QString numberText(double v)
+{
+    QString s = QString::number(v, 'f', 10);
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(QLatin1Char('.')))
+            s.chop(1);
+    }
+    if (s == QLatin1String("-0"))
+        s = QStringLiteral("0");
+    s.replace(QLatin1Char('.'), QLatin1Char(','));
+    return s;
+}
+
+QString scaledText(qint64 v, int scale)
+{
+    if (scale >= 0)
+        return QString::number(v * pow10(scale));
+    const qint64 p = pow10(-scale);
+    const bool negative = v < 0;
+    const quint64 a = negative ? quint64(-(v + 1)) + 1 : quint64(v);
+    QString frac = QString::number(a % quint64(p)).rightJustified(-scale, QLatin1Char('0'));
+    while (frac.endsWith(QLatin1Char('0')))
+        frac.chop(1);
+    QString s = QString::number(a / quint64(p));
+    if (!frac.isEmpty())
+        s += QLatin1Char(',') + frac;
+    if (negative && s != QLatin1String("0"))
+        s.prepend(QLatin1Char('-'));
+    return s;
+}
+
+QDate decodeDate(ISC_DATE d) { return kIscEpoch.addDays(d); }
+QTime decodeTime(ISC_TIME t) { return QTime::fromMSecsSinceStartOfDay(int(t / 10)); }
+ISC_DATE encodeDate(const QDate& d) { return ISC_DATE(kIscEpoch.daysTo(d)); }
+ISC_TIME encodeTime(const QTime& t) { return ISC_TIME(t.msecsSinceStartOfDay()) * 10; }
+
+// Statements that define routines keep their ":variables".
+bool definesRoutine(const QString& sql)
+{
+    static const QRegularExpression re(
+        QStringLiteral("^\\s*(create|alter|recreate|execute\\s+block)\\b"), QRegularExpression::CaseInsensitiveOption);
+    return re.match(sql).hasMatch();
+}
+
+// Replaces each ":name" outside literals and comments by "?" and records the
+// names in order.
+QString positionalSql(const QString& sql, std::vector<QString>& names)
+{
+    names.clear();
+    if (definesRoutine(sql))
+        return sql;
+    QString out;
+    out.reserve(sql.size());
+    const qsizetype n = sql.size();
+    auto isIdent = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('$'); };
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = sql[i];
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            qsizetype j = i + 1;
+            while (j < n && sql[j] != c)
+                ++j;
+            out += sql.mid(i, j - i + 1);
+            i = j;
+        } else if (c == QLatin1Char('-') && i + 1 < n && sql[i + 1] == QLatin1Char('-')) {
+            qsizetype j = sql.indexOf(QLatin1Char('\n'), i);
+            if (j < 0)
+                j = n;
+            out += sql.mid(i, j - i);
+            i = j - 1;
+        } else if (c == QLatin1Char('/') && i + 1 < n && sql[i + 1] == QLatin1Char('*')) {
+            qsizetype j = sql.indexOf(QLatin1String("*/"), i + 2);
+            j = j < 0 ? n : j + 2;
+            out += sql.mid(i, j - i);
+            i = j - 1;
+        } else if (c == QLatin1Char(':') && i + 1 < n && (sql[i + 1].isLetter() || sql[i + 1] == QLatin1Char('_'))) {
+            qsizetype j = i + 1;
+            while (j < n && isIdent(sql[j]))
+                ++j;
+            names.push_back(sql.mid(i + 1, j - i - 1).toUpper());
+            out += QLatin1Char('?');
+            i = j - 1;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+QString typeError(const QVariant& v, const char* what)
+{
+    return QStringLiteral("'%1' is not a valid %2 value").arg(v.toString(), QLatin1String(what));
+}
+
+bool isTextual(const QVariant& v)
+{
+    return v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray || v.typeId() == QMetaType::QChar;
+}
+
+// Reads a whole blob.
+QByteArray readBlob(IAttachment* att, ITransaction* tra, const ISC_QUAD& id)
+{
+    fb::Status status;
+    IBlob* blob = att->openBlob(status.get(), tra, const_cast<ISC_QUAD*>(&id), 0, nullptr);
+    status.check();
+    QByteArray data;
+    char chunk[32768];
+    for (;;) {
+        unsigned got = 0;
+        const int r = blob->getSegment(status.get(), sizeof chunk, chunk, &got);
+        if (r == IStatus::RESULT_OK || r == IStatus::RESULT_SEGMENT) {
+            data.append(chunk, got);
+            continue;
+        }
+        if (r == IStatus::RESULT_NO_DATA)
+            break;
+        blob->release();
+        status.check();
+        break;
+    }
+    blob->close(status.get());
+    status.check();
+    return data;
+}
+
+ISC_QUAD writeBlob(IAttachment* att, ITransaction* tra, const QByteArray& data)
+{
+    fb::Status status;
+    ISC_QUAD id{};
+    IBlob* blob = att->createBlob(status.get(), tra, &id, 0, nullptr);
+    status.check();
+    for (qsizetype pos = 0; pos < data.size(); pos += 32768) {
+        const unsigned len = unsigned(std::min<qsizetype>(32768, data.size() - pos));
+        blob->putSegment(status.get(), len, data.constData() + pos);
+        if (status.failed()) {
+            blob->release();
+            status.check();
+        }
+    }
+    blob->close(status.get());
+    status.check();
+    return id;
+}
+
+}  // namespace
+
+QDate zeroDate() { return QDate(1899, 12, 30); }
+
+QString quotedSql(const QString& text)
+{
+    QString s = text;
+    s.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + s + QLatin1Char('\'');
+}
+
+// ---------------------------------------------------------------------------
+
+struct Query::Prepared {
+    QString text;
+    Database* database = nullptr;
+    IStatement* statement = nullptr;
+    unsigned type = 0;
+    std::vector<QString> paramNames;
+    IMessageMetadata* input = nullptr;
+    IMessageMetadata* output = nullptr;
+
+    ~Prepared()
+    {
+        if (input)
+            input->release();
+        if (output)
+            output->release();
+        if (statement)
+            statement->release();  // freeing a statement of a lost attachment is not worth reporting
+    }
+};
+
+Query::Query(Database* database, Transaction* transaction)
+{
+    setDatabase(database);
+    transaction_ = transaction;
+}
+
+Query::~Query()
+{
+    closeCursor();
+    prepared_.reset();
+    if (database_)
+        database_->detach(this);
+}
+
+void Query::setDatabase(Database* database)
+{
+    if (database_ == database)
+        return;
+    close();
+    unprepare();
+    if (database_)
+        database_->detach(this);
+    database_ = database;
+    if (database_)
+        database_->attach(this);
+}
+
+void Query::setTransaction(Transaction* transaction)
+{
+    if (transaction_ == transaction)
+        return;
+    close();
+    transaction_ = transaction;
+}
+
+Transaction* Query::transaction() const
+{
+    if (transaction_)
+        return transaction_;
+    return database_ ? database_->defaultTransaction() : nullptr;
+}
+
+void Query::setSql(const QString& text)
+{
+    close();
+    sql_.clear();
+    if (!text.isEmpty())
+        sql_ << text;
+}
+
+void Query::setParam(const QString& name, const QVariant& value) { paramValues_.insert(name.toUpper(), value); }
+
+QVariant Query::param(const QString& name) const { return paramValues_.value(name.toUpper()); }
+
+QStringList Query::paramNames()
+{
+    std::vector<QString> names;
+    positionalSql(sqlText(), names);
+    QStringList out;
+    for (const QString& n : names)
+        if (!out.contains(n))
+            out << n;
+    return out;
+}
+
+void Query::unprepare()
+{
+    closeCursor();
+    prepared_.reset();
+}
+
+void Query::prepare()
+{
+    if (!database_)
+        throw DatabaseError(QStringLiteral("Query has no database"));
+    Transaction* tr = transaction();
+    if (!tr)
+        throw DatabaseError(QStringLiteral("Query has no transaction"));
+    const QString text = sqlText();
+    if (prepared_ && prepared_->text == text && prepared_->database == database_ && database_->connected())
+        return;
+    prepared_.reset();
+    if (text.trimmed().isEmpty())
+        throw DatabaseError(QStringLiteral("SQL statement is empty"));
+
+    auto p = std::make_unique<Prepared>();
+    p->text = text;
+    p->database = database_;
+    const QByteArray sql = toLatin1(positionalSql(text, p->paramNames));
+    fb::Status status;
+    IAttachment* att = database_->handle();
+    p->statement = att->prepare(status.get(), tr->handle(), 0, sql.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
+    status.check();
+    p->type = p->statement->getType(status.get());
+    status.check();
+    p->input = p->statement->getInputMetadata(status.get());
+    status.check();
+    p->output = p->statement->getOutputMetadata(status.get());
+    status.check();
+    prepared_ = std::move(p);
+}
+
+namespace {
+
+struct BoundInput {
+    IMessageMetadata* meta = nullptr;
+    std::vector<unsigned char> buffer;
+    ~BoundInput()
+    {
+        if (meta)
+            meta->release();
+    }
+};
+
+// Builds the input message: each parameter keeps the type the statement
+// declares, except text given for a non-text parameter, which goes as text
+// for the engine to convert (and to refuse with its own words).
+void buildInput(BoundInput& in, IMessageMetadata* declared, const std::vector<QString>& names,
+                const QHash<QString, QVariant>& values, IAttachment* att, ITransaction* tra)
+{
+    fb::Status status;
+    const unsigned count = declared->getCount(status.get());
+    status.check();
+    if (count == 0)
+        return;
+    IMetadataBuilder* builder = declared->getBuilder(status.get());
+    status.check();
+    std::vector<QVariant> vals(count);
+    std::vector<QByteArray> texts(count);
+    for (unsigned i = 0; i < count; ++i) {
+        vals[i] = i < names.size() ? values.value(names[i]) : QVariant();
+        const unsigned type = declared->getType(status.get(), i) & ~1u;
+        const QVariant& v = vals[i];
+        const bool null = !v.isValid() || v.isNull();
+        bool asText = false;
+        if (!null) {
+            switch (type) {
+            case SQL_TEXT: case SQL_VARYING:
+                asText = true;
+                break;
+            case SQL_BLOB: case SQL_NULL: case SQL_BOOLEAN:
+                break;
+            default:
+                asText = isTextual(v);
+            }
+        }
+        if (asText) {
+            texts[i] = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : toLatin1(v.toString());
+            const unsigned cs = declared->getCharSet(status.get(), i);
+            builder->setType(status.get(), i, SQL_VARYING + 1);
+            builder->setLength(status.get(), i, unsigned(std::max<qsizetype>(texts[i].size(), 1)));
+            builder->setCharSet(status.get(), i, (type == SQL_TEXT || type == SQL_VARYING) && cs == kOctets ? kOctets : kLatin1);
+            builder->setScale(status.get(), i, 0);
+            builder->setSubType(status.get(), i, 0);
+        } else {
+            builder->setType(status.get(), i, type + 1);
+        }
+        status.check();
+    }
+    in.meta = builder->getMetadata(status.get());
+    builder->release();
+    status.check();
+    in.buffer.assign(in.meta->getMessageLength(status.get()), 0);
+    unsigned char* buf = in.buffer.data();
+    for (unsigned i = 0; i < count; ++i) {
+        const unsigned type = in.meta->getType(status.get(), i) & ~1u;
+        const int scale = in.meta->getScale(status.get(), i);
+        const unsigned off = in.meta->getOffset(status.get(), i);
+        const unsigned nullOff = in.meta->getNullOffset(status.get(), i);
+        status.check();
+        const QVariant& v = vals[i];
+        auto* nullFlag = reinterpret_cast<short*>(buf + nullOff);
+        if (!v.isValid() || v.isNull()) {
+            *nullFlag = -1;
+            continue;
+        }
+        *nullFlag = 0;
+        unsigned char* dst = buf + off;
+        bool ok = true;
+        auto scaled = [&]() -> qint64 {
+            if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
+                return std::llround(v.toDouble() * double(pow10(-scale)));
+            const qint64 x = v.toLongLong(&ok);
+            return x * pow10(-scale);
+        };
+        switch (type) {
+        case SQL_VARYING: {
+            const QByteArray& t = texts[i];
+            const auto len = static_cast<unsigned short>(t.size());
+            std::memcpy(dst, &len, 2);
+            std::memcpy(dst + 2, t.constData(), size_t(t.size()));
+            break;
+        }
+        case SQL_SHORT: { const auto x = static_cast<short>(scaled()); std::memcpy(dst, &x, sizeof x); break; }
+        case SQL_LONG: { const auto x = static_cast<int>(scaled()); std::memcpy(dst, &x, sizeof x); break; }
+        case SQL_INT64: { const qint64 x = scaled(); std::memcpy(dst, &x, sizeof x); break; }
+        case SQL_FLOAT: { const float x = v.toFloat(&ok); std::memcpy(dst, &x, sizeof x); break; }
+        case SQL_DOUBLE: case SQL_D_FLOAT: { const double x = v.toDouble(&ok); std::memcpy(dst, &x, sizeof x); break; }
+        case SQL_BOOLEAN: {
+            const unsigned char x = v.toBool() ? 1 : 0;
+            *dst = x;
+            break;
+        }
+        case SQL_TYPE_DATE: {
+            const QDate d = v.typeId() == QMetaType::QDateTime ? v.toDateTime().date() : v.toDate();
+            ok = d.isValid();
+            const ISC_DATE x = encodeDate(d);
+            std::memcpy(dst, &x, sizeof x);
+            break;
+        }
+        case SQL_TYPE_TIME: {
+            const QTime t = v.typeId() == QMetaType::QDateTime ? v.toDateTime().time() : v.toTime();
+            ok = t.isValid();
+            const ISC_TIME x = encodeTime(t);
+            std::memcpy(dst, &x, sizeof x);
+            break;
+        }
+        case SQL_TIMESTAMP: {
+            const QDateTime dt = v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
+            ok = dt.isValid();
+            ISC_TIMESTAMP x{encodeDate(dt.date()), encodeTime(dt.time())};
+            std::memcpy(dst, &x, sizeof x);
+            break;
+        }
+        case SQL_BLOB: {
+            const int sub = in.meta->getSubType(status.get(), i);
+            const QByteArray data = (sub == 1 && v.typeId() != QMetaType::QByteArray) ? toLatin1(v.toString()) : v.toByteArray();
+            const ISC_QUAD id = writeBlob(att, tra, data);
+            std::memcpy(dst, &id, sizeof id);
+            break;
+        }
+        case SQL_NULL:
+            break;
+        default:
+            throw DatabaseError(QStringLiteral("Unsupported parameter type %1").arg(type));
+        }
+        if (!ok)
+            throw DatabaseError(typeError(v, "parameter"));
+    }
+}
+
+}  // namespace
+
+void Query::open()
+{
+    if (open_)
+        return;
+    beforeOpen();
+    prepare();
+    Transaction* tr = transaction();
+    fb::Status status;
+    IAttachment* att = database_->handle();
+    ITransaction* tra = tr->handle();
+    BoundInput in;
+    buildInput(in, prepared_->input, prepared_->paramNames, paramValues_, att, tra);
+
+    columns_.clear();
+    columnIndex_.clear();
+    rows_.clear();
+    buffer_.clear();
+    blobs_.clear();
+    IMessageMetadata* out = prepared_->output;
+    const unsigned count = out->getCount(status.get());
+    status.check();
+    rowLength_ = out->getMessageLength(status.get());
+    columns_.reserve(count);
+    for (unsigned i = 0; i < count; ++i) {
+        ColumnInfo c;
+        c.name = QString::fromLatin1(out->getAlias(status.get(), i));
+        c.relation = QString::fromLatin1(out->getRelation(status.get(), i));
+        c.origin = QString::fromLatin1(out->getField(status.get(), i));
+        c.sqlType = out->getType(status.get(), i) & ~1u;
+        c.subType = out->getSubType(status.get(), i);
+        c.scale = out->getScale(status.get(), i);
+        c.length = out->getLength(status.get(), i);
+        c.charset = out->getCharSet(status.get(), i);
+        c.nullable = out->isNullable(status.get(), i);
+        c.offset = out->getOffset(status.get(), i);
+        c.nullOffset = out->getNullOffset(status.get(), i);
+        status.check();
+        c.type = fieldTypeOf(c.sqlType, c.subType, c.scale);
+        if (!columnIndex_.contains(c.name.toUpper()))
+            columnIndex_.insert(c.name.toUpper(), int(columns_.size()));
+        columns_.push_back(std::move(c));
+    }
+
+    if (prepared_->type == isc_info_sql_stmt_select || prepared_->type == isc_info_sql_stmt_select_for_upd) {
+        cursor_ = prepared_->statement->openCursor(status.get(), tra, in.meta, in.buffer.data(), out, 0);
+        status.check();
+        cursorTransaction_ = tr;
+        tr->attachCursor(this);
+    } else {
+        // A procedure or a "returning" statement: its one output row.
+        std::vector<char> row(rowLength_);
+        prepared_->statement->execute(status.get(), tra, in.meta, in.buffer.data(), count ? out : nullptr,
+                                      count ? row.data() : nullptr);
+        status.check();
+        if (count) {
+            buffer_ = std::move(row);
+            rows_.push_back(Row{0, nullptr});
+        }
+    }
+    open_ = true;
+    if (!rows_.empty() || fetchOne())
+        setCurrent(0, true, false);
+    else
+        setCurrent(-1, true, true);
+    afterOpen();
+}
+
+bool Query::fetchOne()
+{
+    if (!cursor_)
+        return false;
+    static fb::Status status;
+    const size_t off = buffer_.size();
+    if (buffer_.capacity() < off + rowLength_)
+        buffer_.reserve(std::max<size_t>(off + rowLength_, buffer_.capacity() * 2));
+    buffer_.resize(off + rowLength_);
+    const int r = cursor_->fetchNext(status.get(), buffer_.data() + off);
+    if (r != IStatus::RESULT_OK) {
+        buffer_.resize(off);
+        if (status.failed()) {
+            closeCursor();
+            status.check();
+        }
+        closeCursor();
+        return false;
+    }
+    for (const ColumnInfo& c : columns_) {
+        if (c.sqlType != SQL_BLOB)
+            continue;
+        char* rowData = buffer_.data() + off;
+        if (*reinterpret_cast<short*>(rowData + c.nullOffset))
+            continue;
+        ISC_QUAD id;
+        std::memcpy(&id, rowData + c.offset, sizeof id);
+        blobs_.push_back(readBlob(database_->handle(), cursorTransaction_->handle(), id));
+        const quint64 index = blobs_.size() - 1;
+        std::memcpy(buffer_.data() + off + c.offset, &index, sizeof index);
+    }
+    rows_.push_back(Row{qint64(off), nullptr});
+    return true;
+}
+
+void Query::closeCursor()
+{
+    if (!cursor_)
+        return;
+    fb::Status status;
+    cursor_->close(status.get());
+    if (status.failed())
+        cursor_->release();
+    cursor_ = nullptr;
+    if (cursorTransaction_)
+        cursorTransaction_->detachCursor(this);
+    cursorTransaction_ = nullptr;
+}
+
+void Query::finishCursor()
+{
+    while (fetchOne()) {
+    }
+}
+
+void Query::fetchAll()
+{
+    if (!open_)
+        return;
+    while (fetchOne()) {
+    }
+}
+
+void Query::close()
+{
+    if (!open_)
+        return;
+    closeCursor();
+    open_ = false;
+    rows_.clear();
+    buffer_.clear();
+    blobs_.clear();
+    current_ = -1;
+    bof_ = eof_ = true;
+    afterClose();
+}
+
+bool Query::runTransactionCommand(const QString& text)
+{
+    const QString t = text.trimmed().toLower().simplified();
+    const QString cmd = t.endsWith(QLatin1Char(';')) ? t.chopped(1).trimmed() : t;
+    Transaction* tr = transaction();
+    if (cmd == QLatin1String("commit retain") || cmd == QLatin1String("commit retaining")
+        || cmd == QLatin1String("commit work retain") || cmd == QLatin1String("commit work retaining")) {
+        if (tr)
+            tr->commitRetaining();
+        return true;
+    }
+    if (cmd == QLatin1String("commit") || cmd == QLatin1String("commit work")) {
+        if (tr)
+            tr->commit();
+        return true;
+    }
+    if (cmd == QLatin1String("rollback") || cmd == QLatin1String("rollback work")) {
+        if (tr)
+            tr->rollback();
+        return true;
+    }
+    if (cmd == QLatin1String("rollback retain") || cmd == QLatin1String("rollback retaining")) {
+        if (tr)
+            tr->rollbackRetaining();
+        return true;
+    }
+    return false;
+}
+
+void Query::exec()
+{
+    close();
+    rowsAffected_ = 0;
+    if (runTransactionCommand(sqlText()))
+        return;
+    prepare();
+    if (prepared_->type == isc_info_sql_stmt_select || prepared_->type == isc_info_sql_stmt_select_for_upd) {
+        open();
+        fetchAll();
+        return;
+    }
+    const bool hasOutput = [&] {
+        fb::Status st;
+        return prepared_->output->getCount(st.get()) > 0;
+    }();
+    if (hasOutput) {
+        // Output parameters stay readable as fields.
+        open();
+    } else {
+        Transaction* tr = transaction();
+        fb::Status status;
+        IAttachment* att = database_->handle();
+        ITransaction* tra = tr->handle();
+        BoundInput in;
+        buildInput(in, prepared_->input, prepared_->paramNames, paramValues_, att, tra);
+        prepared_->statement->execute(status.get(), tra, in.meta, in.buffer.data(), nullptr, nullptr);
+        status.check();
+    }
+    fb::Status status;
+    const ISC_UINT64 affected = prepared_->statement->getAffectedRecords(status.get());
+    rowsAffected_ = status.failed() ? 0 : int(affected);
+}
+
+// --- navigation -----------------------------------------------------------
+
+void Query::setCurrent(int row, bool bof, bool eof)
+{
+    current_ = row;
+    bof_ = bof;
+    eof_ = eof;
+    if (row >= 0)
+        afterScroll();
+}
+
+bool Query::ensureRow(int row)
+{
+    while (row >= int(rows_.size()))
+        if (!fetchOne())
+            return false;
+    return row >= 0;
+}
+
+bool Query::isEmpty() const { return rows_.empty() && cursor_ == nullptr; }
+
+void Query::first()
+{
+    if (!open_)
+        return;
+    if (ensureRow(0))
+        setCurrent(0, true, false);
+    else
+        setCurrent(-1, true, true);
+}
+
+void Query::last()
+{
+    if (!open_)
+        return;
+    fetchAll();
+    if (rows_.empty())
+        setCurrent(-1, true, true);
+    else
+        setCurrent(int(rows_.size()) - 1, false, true);
+}
+
+void Query::next()
+{
+    if (!open_)
+        return;
+    if (ensureRow(current_ + 1))
+        setCurrent(current_ + 1, false, false);
+    else
+        eof_ = true;
+}
+
+void Query::prior()
+{
+    if (!open_ || rows_.empty())
+        return;
+    if (current_ > 0)
+        setCurrent(current_ - 1, false, false);
+    else
+        bof_ = true;
+}
+
+void Query::moveTo(int row)
+{
+    if (!open_)
+        return;
+    if (ensureRow(row))
+        setCurrent(row, false, false);
+}
+
+bool Query::locate(const QString& fieldNames, const QVariantList& values, int options)
+{
+    if (!open_)
+        return false;
+    std::vector<int> cols;
+    for (const QString& name : fieldNames.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+        cols.push_back(fieldByName(name.trimmed()).index());
+    if (int(cols.size()) != values.size())
+        throw DatabaseError(QStringLiteral("Locate: %1 fields and %2 values").arg(cols.size()).arg(values.size()));
+    const Qt::CaseSensitivity cs = (options & LocateCaseInsensitive) ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    for (int row = 0; ensureRow(row); ++row) {
+        bool match = true;
+        for (size_t k = 0; k < cols.size() && match; ++k) {
+            const QVariant have = valueAt(row, cols[k]);
+            const QVariant& want = values[int(k)];
+            if (!want.isValid() || want.isNull()) {
+                match = !have.isValid() || have.isNull();
+            } else if (!have.isValid() || have.isNull()) {
+                match = false;
+            } else if (isTextual(want) || isTextual(have)) {
+                const QString h = have.toString();
+                const QString w = want.toString();
+                match = (options & LocatePartialKey) ? h.startsWith(w, cs) : h.compare(w, cs) == 0;
+            } else {
+                match = QVariant::compare(have, want) == QPartialOrdering::Equivalent
+                        || have.toDouble() == want.toDouble();
+            }
+        }
+        if (match) {
+            setCurrent(row, row == 0, false);
+            return true;
+        }
+    }
+    return false;
+}
+
+// --- fields ---------------------------------------------------------------
+
+int Query::fieldIndex(const QString& name) const { return columnIndex_.value(name.toUpper(), -1); }
+
+std::optional<Field> Query::findField(const QString& name) const
+{
+    const int i = fieldIndex(name);
+    if (i < 0)
+        return std::nullopt;
+    return Field(this, i);
+}
+
+Field Query::fieldByName(const QString& name) const
+{
+    const int i = fieldIndex(name);
+    if (i < 0)
+        throw DatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+    return Field(this, i);
+}
+
+const char* Query::rawRow(int row) const
+{
+    if (row < 0 || row >= int(rows_.size()))
+        return nullptr;
+    const Row& r = rows_[size_t(row)];
+    return r.values ? nullptr : buffer_.data() + r.offset;
+}
+
+const std::vector<QVariant>* Query::ownValues(int row) const
+{
+    if (row < 0 || row >= int(rows_.size()))
+        return nullptr;
+    return rows_[size_t(row)].values.get();
+}
+
+QVariant Query::decode(const char* row, int column) const
+{
+    const ColumnInfo& c = columns_[size_t(column)];
+    if (*reinterpret_cast<const short*>(row + c.nullOffset))
+        return QVariant();
+    const char* p = row + c.offset;
+    switch (c.sqlType) {
+    case SQL_SHORT: { short v; std::memcpy(&v, p, sizeof v); return c.scale ? QVariant(double(v) / double(pow10(-c.scale))) : QVariant(int(v)); }
+    case SQL_LONG: { int v; std::memcpy(&v, p, sizeof v); return c.scale ? QVariant(double(v) / double(pow10(-c.scale))) : QVariant(v); }
+    case SQL_INT64: { qint64 v; std::memcpy(&v, p, sizeof v); return c.scale ? QVariant(double(v) / double(pow10(-c.scale))) : QVariant(v); }
+    case SQL_FLOAT: { float v; std::memcpy(&v, p, sizeof v); return QVariant(double(v)); }
+    case SQL_DOUBLE: case SQL_D_FLOAT: { double v; std::memcpy(&v, p, sizeof v); return QVariant(v); }
+    case SQL_TEXT: {
+        qsizetype len = qsizetype(c.length);
+        while (len > 0 && p[len - 1] == ' ')
+            --len;
+        return QVariant(QString::fromLatin1(p, len));
+    }
+    case SQL_VARYING: {
+        unsigned short len;
+        std::memcpy(&len, p, 2);
+        if (c.charset == kOctets)
+            return QVariant(QByteArray(p + 2, len));
+        return QVariant(QString::fromLatin1(p + 2, len));
+    }
+    case SQL_TYPE_DATE: { ISC_DATE d; std::memcpy(&d, p, sizeof d); return QVariant(decodeDate(d)); }
+    case SQL_TYPE_TIME: { ISC_TIME t; std::memcpy(&t, p, sizeof t); return QVariant(decodeTime(t)); }
+    case SQL_TIMESTAMP: {
+        ISC_TIMESTAMP ts;
+        std::memcpy(&ts, p, sizeof ts);
+        return QVariant(QDateTime(decodeDate(ts.timestamp_date), decodeTime(ts.timestamp_time)));
+    }
+    case SQL_BLOB: {
+        quint64 index;
+        std::memcpy(&index, p, sizeof index);
+        const QByteArray& data = blobs_[size_t(index)];
+        return c.subType == 1 ? QVariant(QString::fromLatin1(data)) : QVariant(data);
+    }
+    case SQL_BOOLEAN: return QVariant(*p != 0);
+    default: return QVariant();
+    }
+}
+
+QVariant Query::valueAt(int row, int column) const
+{
+    if (column < 0 || column >= int(columns_.size()))
+        return QVariant();
+    if (const auto* values = ownValues(row))
+        return size_t(column) < values->size() ? (*values)[size_t(column)] : QVariant();
+    const char* raw = rawRow(row);
+    return raw ? decode(raw, column) : QVariant();
+}
+
+// --- row storage for the editable layer -------------------------------------
+
+int Query::appendRow()
+{
+    rows_.push_back(Row{-1, std::make_unique<std::vector<QVariant>>(columns_.size())});
+    return int(rows_.size()) - 1;
+}
+
+void Query::insertRow(int at)
+{
+    rows_.insert(rows_.begin() + at, Row{-1, std::make_unique<std::vector<QVariant>>(columns_.size())});
+}
+
+void Query::removeRow(int row)
+{
+    if (row >= 0 && row < int(rows_.size()))
+        rows_.erase(rows_.begin() + row);
+}
+
+std::vector<QVariant> Query::rowValues(int row) const
+{
+    std::vector<QVariant> out(columns_.size());
+    for (size_t c = 0; c < columns_.size(); ++c)
+        out[c] = valueAt(row, int(c));
+    return out;
+}
+
+void Query::setRowValues(int row, std::vector<QVariant> values)
+{
+    values.resize(columns_.size());
+    rows_[size_t(row)].values = std::make_unique<std::vector<QVariant>>(std::move(values));
+    rows_[size_t(row)].offset = -1;
+}
+
+void Query::setRowValue(int row, int column, const QVariant& value)
+{
+    Row& r = rows_[size_t(row)];
+    if (!r.values)
+        setRowValues(row, rowValues(row));
+    (*rows_[size_t(row)].values)[size_t(column)] = value;
+}
+
+// --- Field ----------------------------------------------------------------
+
+const ColumnInfo& Field::info() const { return query_->columns_[size_t(index_)]; }
+
+bool Field::isNull() const
+{
+    const int row = query_->current_;
+    if (const auto* values = query_->ownValues(row)) {
+        const QVariant& v = (*values)[size_t(index_)];
+        return !v.isValid() || v.isNull();
+    }
+    const char* raw = query_->rawRow(row);
+    if (!raw)
+        return true;
+    return *reinterpret_cast<const short*>(raw + info().nullOffset) != 0;
+}
+
+QVariant Field::value() const { return query_->valueAt(query_->current_, index_); }
+
+QString Field::asString() const
+{
+    const ColumnInfo& c = info();
+    const int row = query_->current_;
+    const char* raw = query_->rawRow(row);
+    if (raw && !query_->ownValues(row)) {
+        if (*reinterpret_cast<const short*>(raw + c.nullOffset))
+            return QString();
+        const char* p = raw + c.offset;
+        switch (c.sqlType) {
+        case SQL_VARYING: {
+            unsigned short len;
+            std::memcpy(&len, p, 2);
+            return QString::fromLatin1(p + 2, len);
+        }
+        case SQL_SHORT: { short v; std::memcpy(&v, p, sizeof v); return scaledText(v, c.scale); }
+        case SQL_LONG: { int v; std::memcpy(&v, p, sizeof v); return scaledText(v, c.scale); }
+        case SQL_INT64: { qint64 v; std::memcpy(&v, p, sizeof v); return scaledText(v, c.scale); }
+        default: break;
+        }
+    }
+    const QVariant v = value();
+    if (!v.isValid() || v.isNull())
+        return QString();
+    switch (v.typeId()) {
+    case QMetaType::Double: return numberText(v.toDouble());
+    case QMetaType::QDate: return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QTime: return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy"))
+                                        : dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    }
+    case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    case QMetaType::QByteArray: return QString::fromLatin1(v.toByteArray());
+    default: return v.toString();
+    }
+}
+
+qint64 Field::asInt64() const
+{
+    const ColumnInfo& c = info();
+    const int row = query_->current_;
+    const char* raw = query_->rawRow(row);
+    if (raw && !query_->ownValues(row) && c.scale == 0) {
+        if (*reinterpret_cast<const short*>(raw + c.nullOffset))
+            return 0;
+        const char* p = raw + c.offset;
+        switch (c.sqlType) {
+        case SQL_SHORT: { short v; std::memcpy(&v, p, sizeof v); return v; }
+        case SQL_LONG: { int v; std::memcpy(&v, p, sizeof v); return v; }
+        case SQL_INT64: { qint64 v; std::memcpy(&v, p, sizeof v); return v; }
+        default: break;
+        }
+    }
+    const QVariant v = value();
+    if (!v.isValid() || v.isNull())
+        return 0;
+    switch (v.typeId()) {
+    case QMetaType::Double: return qint64(std::trunc(v.toDouble()));
+    case QMetaType::Bool: return v.toBool() ? 1 : 0;
+    case QMetaType::QString: {
+        bool ok = false;
+        const QString s = v.toString().trimmed();
+        const qint64 x = s.toLongLong(&ok);
+        if (!ok)
+            throw DatabaseError(QStringLiteral("'%1' is not a valid integer value").arg(s));
+        return x;
+    }
+    default: {
+        bool ok = false;
+        const qint64 x = v.toLongLong(&ok);
+        if (!ok)
+            throw DatabaseError(QStringLiteral("'%1' is not a valid integer value").arg(v.toString()));
+        return x;
+    }
+    }
+}
+
+int Field::asInteger() const { return int(asInt64()); }
+
+double Field::asDouble() const
+{
+    const QVariant v = value();
+    if (!v.isValid() || v.isNull())
+        return 0.0;
+    if (v.typeId() == QMetaType::QString) {
+        QString s = v.toString().trimmed();
+        bool ok = false;
+        double x = s.toDouble(&ok);
+        if (!ok) {
+            s.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+            x = s.toDouble(&ok);
+        }
+        if (!ok)
+            throw DatabaseError(QStringLiteral("'%1' is not a valid floating point value").arg(v.toString()));
+        return x;
+    }
+    if (v.typeId() == QMetaType::QDate)
+        return double(zeroDate().daysTo(v.toDate()));
+    return v.toDouble();
+}
+
+bool Field::asBoolean() const
+{
+    const QVariant v = value();
+    if (!v.isValid() || v.isNull())
+        return false;
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString().trimmed().toUpper();
+        return s.startsWith(QLatin1Char('S')) || s.startsWith(QLatin1Char('T')) || s.startsWith(QLatin1Char('Y'))
+               || s == QLatin1String("1");
+    }
+    if (v.typeId() == QMetaType::Double)
+        return v.toDouble() != 0.0;
+    return v.toBool();
+}
+
+QDate Field::asDate() const
+{
+    const QVariant v = value();
+    if (!v.isValid() || v.isNull())
+        return zeroDate();
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().date();
+    if (v.typeId() == QMetaType::QString) {
+        const QDate d = QDate::fromString(v.toString().left(10), QStringLiteral("dd/MM/yyyy"));
+        if (!d.isValid())
+            throw DatabaseError(QStringLiteral("'%1' is not a valid date").arg(v.toString()));
+        return d;
+    }
+    return v.toDate();
+}
+
+QDateTime Field::asDateTime() const
+{
+    const QVariant v = value();
+    if (!v.isValid() || v.isNull())
+        return QDateTime(zeroDate(), QTime(0, 0));
+    if (v.typeId() == QMetaType::QDate)
+        return QDateTime(v.toDate(), QTime(0, 0));
+    if (v.typeId() == QMetaType::QTime)
+        return QDateTime(zeroDate(), v.toTime());
+    return v.toDateTime();
+}
+
+QTime Field::asTime() const
+{
+    const QVariant v = value();
+    if (!v.isValid() || v.isNull())
+        return QTime(0, 0);
+    if (v.typeId() == QMetaType::QDateTime)
+        return v.toDateTime().time();
+    return v.toTime();
+}
+
+QByteArray Field::asBytes() const
+{
+    const QVariant v = value();
+    if (!v.isValid() || v.isNull())
+        return QByteArray();
+    if (v.typeId() == QMetaType::QString)
+        return toLatin1(v.toString());
+    return v.toByteArray();
+}
+
+// --- StoredProc -----------------------------------------------------------
+
+StoredProc::StoredProc(Database* database, Transaction* transaction) : query_(database, transaction) {}
+
+void StoredProc::setProcedureName(const QString& name)
+{
+    name_ = name.trimmed().toUpper();
+    inputNames_.clear();
+}
+
+void StoredProc::execProc()
+{
+    if (inputNames_.isEmpty()) {
+        // The input parameters, in their declared order.
+        Query meta(query_.database(), query_.transaction());
+        meta.setSql(QStringLiteral("select trim(rdb$parameter_name) from rdb$procedure_parameters "
+                                   "where rdb$procedure_name = :proc and rdb$parameter_type = 0 "
+                                   "order by rdb$parameter_number"));
+        meta.setParam(QStringLiteral("proc"), name_);
+        meta.open();
+        for (; !meta.eof(); meta.next())
+            inputNames_ << meta.field(0).asString();
+        if (inputNames_.isEmpty())
+            inputNames_ << QString();  // marks "looked up, none"
+    }
+    QStringList placeholders;
+    for (const QString& n : inputNames_)
+        if (!n.isEmpty())
+            placeholders << QLatin1Char(':') + n;
+    static const QRegularExpression plainName(QStringLiteral("^[A-Z0-9_$]+$"));
+    if (!plainName.match(name_).hasMatch())
+        throw DatabaseError(QStringLiteral("Invalid procedure name '%1'").arg(name_));
+    query_.setSql(QStringLiteral("execute procedure ") + name_
+                  + (placeholders.isEmpty() ? QString() : QLatin1Char('(') + placeholders.join(QLatin1String(", ")) + QLatin1Char(')')));
+    for (auto it = inputs_.cbegin(); it != inputs_.cend(); ++it)
+        query_.setParam(it.key(), it.value());
+    query_.exec();
+}
+
+}  // namespace platform::db

@@ -1,0 +1,233 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QStringList>
+#include <QTime>
+#include <QVariant>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace Firebird {
+class IStatement;
+class IResultSet;
+class IMessageMetadata;
+}  // namespace Firebird
+
+namespace platform::db {
+
+enum class FieldType {
+    Unknown, SmallInt, Integer, BigInt, Numeric, Float, Double,
+    Char, VarChar, Date, Time, Timestamp, TextBlob, BinaryBlob, Boolean, Null
+};
+
+// What the statement says of one output column, and where its value lies in
+// a fetched row.
+struct ColumnInfo {
+    QString name;      // the alias the statement gives it
+    QString relation;  // table it comes from, when it is a plain column
+    QString origin;    // column name in that table
+    FieldType type = FieldType::Unknown;
+    unsigned sqlType = 0;
+    int subType = 0;
+    int scale = 0;
+    unsigned length = 0;
+    unsigned charset = 0;
+    bool nullable = true;
+    unsigned offset = 0;
+    unsigned nullOffset = 0;
+};
+
+// The date a null date reads as, as in every Windows-era system.
+QDate zeroDate();
+
+class Query;
+
+// A field of the query's current row. Cheap to copy: it is the query and a
+// column index. Null reads as 0, empty text, the zero date or false.
+class Field {
+public:
+    Field(const Query* query, int index) : query_(query), index_(index) {}
+
+    const ColumnInfo& info() const;
+    const QString& name() const { return info().name; }
+    int index() const { return index_; }
+
+    bool isNull() const;
+    QVariant value() const;  // invalid QVariant for null
+    QString asString() const;
+    int asInteger() const;
+    qint64 asInt64() const;
+    double asDouble() const;
+    bool asBoolean() const;
+    QDate asDate() const;
+    QDateTime asDateTime() const;
+    QTime asTime() const;
+    QByteArray asBytes() const;
+
+private:
+    const Query* query_;
+    int index_;
+};
+
+enum LocateOption { LocateCaseInsensitive = 1, LocatePartialKey = 2 };
+
+// A statement with its SQL as lines, named parameters (":name") and a
+// buffered, scrollable result. open() fetches the first row; further rows
+// come as the cursor moves or at fetchAll(). Exec runs a statement that
+// returns no rows; the texts "commit", "commit retain" and "rollback" act on
+// the query's transaction instead of reaching the engine.
+class Query {
+public:
+    explicit Query(Database* database = nullptr, Transaction* transaction = nullptr);
+    virtual ~Query();
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    void setDatabase(Database* database);
+    Database* database() const { return database_; }
+    void setTransaction(Transaction* transaction);
+    // The transaction set, or the database's default one.
+    Transaction* transaction() const;
+
+    QStringList& sql() { return sql_; }
+    const QStringList& sql() const { return sql_; }
+    void setSql(const QString& text);
+    QString sqlText() const { return sql_.join(QLatin1Char('\n')); }
+
+    // Named parameters. A statement that defines routines (procedures,
+    // triggers, blocks) keeps its ":variables" and takes no parameters.
+    void setParam(const QString& name, const QVariant& value);
+    QVariant param(const QString& name) const;
+    QStringList paramNames();
+    void clearParams() { paramValues_.clear(); }
+
+    void open();
+    void close();
+    bool isOpen() const { return open_; }
+    void fetchAll();
+    void exec();
+    int rowsAffected() const { return rowsAffected_; }
+
+    bool bof() const { return bof_; }
+    bool eof() const { return eof_; }
+    bool isEmpty() const;
+    void first();
+    void last();
+    void next();
+    void prior();
+    void moveTo(int row);
+    int currentRow() const { return current_; }
+    // Rows fetched so far: exact once every row has been fetched.
+    int recordCount() const { return int(rows_.size()); }
+    bool allFetched() const { return cursor_ == nullptr; }
+
+    bool locate(const QString& fieldNames, const QVariantList& values, int options = 0);
+    bool locate(const QString& fieldName, const QVariant& value, int options = 0)
+    {
+        return locate(fieldName, QVariantList{value}, options);
+    }
+
+    int fieldCount() const { return int(columns_.size()); }
+    const std::vector<ColumnInfo>& columns() const { return columns_; }
+    Field field(int index) const { return Field(this, index); }
+    Field fieldByName(const QString& name) const;
+    std::optional<Field> findField(const QString& name) const;
+    int fieldIndex(const QString& name) const;  // -1 when absent
+
+    // Value of a column in any buffered row, for grids and the editable layer.
+    QVariant valueAt(int row, int column) const;
+
+    // Releases the prepared statement (on disconnect and on SQL change).
+    void unprepare();
+    // Called by the transaction before it ends: the cursor is drained so the
+    // rows stay readable.
+    void finishCursor();
+
+protected:
+    // Hooks for the editable layer built on top.
+    virtual void beforeOpen() {}
+    virtual void afterOpen() {}
+    virtual void afterClose() {}
+    virtual void afterScroll() {}
+
+    // Row storage: a fetched row is a copy of the message buffer; a row the
+    // editable layer changed or inserted carries its own values instead.
+    int appendRow();                              // new empty row with own values
+    void insertRow(int at);                       // idem, at a position
+    void removeRow(int row);
+    void setRowValue(int row, int column, const QVariant& value);
+    std::vector<QVariant> rowValues(int row) const;
+    void setRowValues(int row, std::vector<QVariant> values);
+    void setCurrent(int row, bool bof, bool eof);
+
+private:
+    friend class Field;
+    struct Row {
+        qint64 offset = -1;                                // into buffer_, -1 when values own it
+        std::unique_ptr<std::vector<QVariant>> values;     // owned values, when set
+    };
+    struct Prepared;
+
+    void prepare();
+    bool fetchOne();
+    void closeCursor();
+    bool ensureRow(int row);
+    bool runTransactionCommand(const QString& text);
+    const char* rawRow(int row) const;
+    const std::vector<QVariant>* ownValues(int row) const;
+    QVariant decode(const char* row, int column) const;
+
+    Database* database_ = nullptr;
+    Transaction* transaction_ = nullptr;
+    QStringList sql_;
+    QHash<QString, QVariant> paramValues_;
+
+    std::unique_ptr<Prepared> prepared_;
+    Firebird::IResultSet* cursor_ = nullptr;
+    Transaction* cursorTransaction_ = nullptr;
+    bool open_ = false;
+    int rowsAffected_ = 0;
+
+    std::vector<ColumnInfo> columns_;
+    QHash<QString, int> columnIndex_;
+    unsigned rowLength_ = 0;
+    std::vector<char> buffer_;
+    std::vector<Row> rows_;
+    std::vector<QByteArray> blobs_;
+    int current_ = -1;
+    bool bof_ = true;
+    bool eof_ = true;
+};
+
+// A stored procedure run with EXECUTE PROCEDURE: input parameters by name,
+// output parameters read afterwards as fields. Selectable procedures are
+// used in the FROM of an ordinary query instead.
+class StoredProc {
+public:
+    explicit StoredProc(Database* database = nullptr, Transaction* transaction = nullptr);
+
+    void setProcedureName(const QString& name);
+    const QString& procedureName() const { return name_; }
+    void setParam(const QString& name, const QVariant& value) { inputs_.insert(name.toUpper(), value); }
+    void execProc();
+    Field output(const QString& name) const { return query_.fieldByName(name); }
+    Query& query() { return query_; }
+
+private:
+    QString name_;
+    QStringList inputNames_;
+    QHash<QString, QVariant> inputs_;
+    Query query_;
+};
+
+// Quotes a text as an SQL string literal, doubling its single quotes. The one
+// routine through which outside text may enter a statement's text.
+QString quotedSql(const QString& text);
+
+}  // namespace platform::db

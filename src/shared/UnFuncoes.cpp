@@ -1,0 +1,308 @@
+#include "shared/UnFuncoes.h"
+
+#include "platform/core/Abort.h"
+#include "shared/MainConnection.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+using platform::db::DatabaseError;
+using platform::db::quotedSql;
+using platform::db::StoredProc;
+using shared::mainConnection;
+
+namespace {
+
+void prepareOnGeneral(Query& query, const QString& statement)
+{
+    query.close();
+    query.sql().clear();
+    query.setTransaction(&mainConnection().IBT_Gen);
+    query.setSql(statement);
+}
+
+// Columns of the parameter row, read once per connection.
+QSet<QString> parameterColumns(bool refresh)
+{
+    static QSet<QString> columns;
+    static QString forDatabase;
+    auto& db = mainConnection().IBDezeridi;
+    if (refresh || columns.isEmpty() || forDatabase != db.databaseName()) {
+        Query q(&db, &mainConnection().IBT_Gen);
+        q.setSql(QStringLiteral("select trim(rdb$field_name) from rdb$relation_fields "
+                                "where rdb$relation_name = 'TAB_PARAMETRO'"));
+        q.open();
+        q.fetchAll();
+        columns.clear();
+        for (q.first(); !q.eof(); q.next())
+            columns.insert(q.field(0).asString().toUpper());
+        forDatabase = db.databaseName();
+    }
+    return columns;
+}
+
+const QString& parameterColumn(const QString& column)
+{
+    const QString key = column.trimmed().toUpper();
+    if (!parameterColumns(false).contains(key) && !parameterColumns(true).contains(key))
+        throw DatabaseError(QStringLiteral("Column unknown: TAB_PARAMETRO.%1").arg(column));
+    return column;
+}
+
+QString nextFreeCode(const QString& procedure, const QString& countStatement)
+{
+    Query count(&mainConnection().IBDezeridi);
+    StoredProc proc(&mainConnection().IBDezeridi);
+    proc.setProcedureName(procedure);
+    for (;;) {
+        proc.execProc();
+        const QString code = proc.output(QStringLiteral("ID")).asString();
+        AbreConsulta(count, countStatement + quotedSql(code));
+        if (count.fieldByName(QStringLiteral("qtde")).asInteger() == 0)
+            return code;
+    }
+}
+
+}  // namespace
+
+namespace shared {
+
+const QString& checkedIdentifier(const QString& name)
+{
+    static const QRegularExpression plain(QStringLiteral("^([A-Za-z_][A-Za-z0-9_$]*\\.)?[A-Za-z_][A-Za-z0-9_$]*$"));
+    if (!plain.match(name.trimmed()).hasMatch())
+        throw DatabaseError(QStringLiteral("Invalid identifier '%1'").arg(name));
+    return name;
+}
+
+QStringList ExtraiPalavras(const QString& text)
+{
+    QStringList words;
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    auto isBreak = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\r') || c == QLatin1Char('\n'); };
+    while (i < n) {
+        while (i < n && isBreak(text[i]))
+            ++i;
+        const qsizetype start = i;
+        QChar quote;
+        while (i < n) {
+            const QChar c = text[i];
+            if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+                if (quote.isNull())
+                    quote = c;
+                else if (quote == c)
+                    quote = QChar();
+            } else if (quote.isNull() && isBreak(c)) {
+                break;
+            }
+            ++i;
+        }
+        if (i > start)
+            words << text.mid(start, i - start);
+        ++i;
+    }
+    return words;
+}
+
+}  // namespace shared
+
+void AbreConsulta(Query& query, const QString& statement)
+{
+    prepareOnGeneral(query, statement);
+    query.open();
+    query.fetchAll();
+    query.first();
+}
+
+void AbreConsultaParametro(Query& query, const QString& parameter, const QString& value)
+{
+    query.close();
+    query.setParam(parameter, value);
+    query.open();
+    query.fetchAll();
+    query.first();
+}
+
+void ExecutaComando(Query& query, const QString& statement, bool commit)
+{
+    prepareOnGeneral(query, statement);
+    query.exec();
+    if (commit)
+        query.transaction()->commitRetaining();
+}
+
+void ExecutaComandoSQL(Query& query, const QString& statement, bool commit) { ExecutaComando(query, statement, commit); }
+
+void ExecutaInstrucaoSQL(Query& query, const QString& statement, bool commit) { ExecutaComando(query, statement, commit); }
+
+int ProximoCodigo(const QString& table, const QString& column)
+{
+    Query q(&mainConnection().IBDezeridi, &mainConnection().IBT_Gen);
+    q.setSql(QStringLiteral(" select coalesce(max(") + shared::checkedIdentifier(column)
+             + QStringLiteral("),0)+1  as codigo from  ") + shared::checkedIdentifier(table));
+    q.open();
+    return q.fieldByName(QStringLiteral("codigo")).asInteger();
+}
+
+int RetornaCampoInteiro(const QString& table, const QString& column, const QString& keyColumn, int keyValue)
+{
+    Query q(&mainConnection().IBDezeridi, &mainConnection().IBTransaction);
+    q.setSql(QStringLiteral(" select ") + shared::checkedIdentifier(column) + QStringLiteral(" from ")
+             + shared::checkedIdentifier(table) + QStringLiteral(" where ") + shared::checkedIdentifier(keyColumn)
+             + QStringLiteral(" = ") + QString::number(keyValue));
+    q.open();
+    const QString name = column.section(QLatin1Char('.'), -1);
+    return q.fieldByName(name).asInteger();
+}
+
+int GeraIDProcedure(const QString& procedure)
+{
+    StoredProc proc(&mainConnection().IBDezeridi);
+    proc.setProcedureName(shared::checkedIdentifier(procedure));
+    proc.execProc();
+    return proc.output(QStringLiteral("ID")).asInteger();
+}
+
+QString ProximoCodigoPessoa()
+{
+    return nextFreeCode(QStringLiteral("SP_GEN_CAD_PESSOA_CD_PESSOA"),
+                        QStringLiteral(" Select count(*) as qtde from cad_pessoa where cd_pessoa = "));
+}
+
+QString ProximoCodigoProduto()
+{
+    return nextFreeCode(QStringLiteral("SP_GEN_CAD_PRODUTO_CD_PRODUTO"),
+                        QStringLiteral(" Select count(*) as qtde from cad_produto where cd_produto = "));
+}
+
+QString LeParametro(const QString& column)
+{
+    Query q(&mainConnection().IBDezeridi);
+    AbreConsulta(q, QStringLiteral(" select ") + parameterColumn(column)
+                        + QStringLiteral(" from TAB_PARAMETRO where ID_PARAMETRO = 1"));
+    return q.fieldByName(column.trimmed()).asString();
+}
+
+int LeParametroInteiro(const QString& column)
+{
+    Query q(&mainConnection().IBDezeridi);
+    AbreConsulta(q, QStringLiteral(" select ") + parameterColumn(column)
+                        + QStringLiteral(" from TAB_PARAMETRO where ID_PARAMETRO = 1"));
+    return q.fieldByName(column.trimmed()).asInteger();
+}
+
+void GravaParametro(int kind, const QString& column, const QString& value)
+{
+    QVariant bound;
+    switch (kind) {
+    case 1: case 3: case 4: case 5:
+        bound = value;
+        break;
+    case 2: {
+        bool ok = false;
+        const int key = value.trimmed().toInt(&ok);
+        if (!ok)
+            throw platform::ConversionError(QStringLiteral("'%1' is not a valid integer value").arg(value).toStdString());
+        if (key != 0)
+            bound = key;
+        break;
+    }
+    default:
+        throw DatabaseError(QStringLiteral("Invalid parameter kind %1 for %2").arg(kind).arg(column));
+    }
+    Query q(&mainConnection().IBDezeridi);
+    prepareOnGeneral(q, QStringLiteral(" update tab_parametro set ") + parameterColumn(column) + QStringLiteral(" = :valor"));
+    q.setParam(QStringLiteral("valor"), bound);
+    q.exec();
+    q.transaction()->commitRetaining();
+}
+
+QString TrocaVirgulaPorPonto(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (c == QLatin1Char(','))
+            out += QLatin1Char('.');
+        else if (c != QLatin1Char('.'))
+            out += c;
+    }
+    return out;
+}
+
+QString FiltroPalavrasLike(const QString& text, const QString& column)
+{
+    QString rest = text.trimmed();
+    auto condition = [&](const QString& word) {
+        return column + QStringLiteral(" like ") + quotedSql(QLatin1Char('%') + word + QLatin1Char('%'));
+    };
+    if (!rest.contains(QLatin1Char(' ')))
+        return condition(rest);
+    QString result;
+    while (!rest.isEmpty()) {
+        const qsizetype blank = rest.indexOf(QLatin1Char(' '));
+        QString word;
+        if (blank < 0) {
+            word = rest;
+            rest.clear();
+        } else {
+            word = rest.left(blank);
+            rest = rest.mid(blank + 1);
+        }
+        if (!result.isEmpty())
+            result += QStringLiteral(" and ");
+        result += condition(word);
+    }
+    return result;
+}
+
+QString MontaFiltroLikePalavras(const QString& text, const QString& column) { return FiltroPalavrasLike(text, column); }
+
+namespace {
+
+QString wordConditions(const QString& text, const std::function<QString(const QString&)>& perWord)
+{
+    if (text.trimmed().isEmpty())
+        return QString();
+    QStringList pieces;
+    for (const QString& raw : shared::ExtraiPalavras(text)) {
+        const QString word = raw.trimmed().toUpper();
+        if (!word.isEmpty())
+            pieces << perWord(word);
+    }
+    if (pieces.isEmpty())
+        return QString();
+    return QStringLiteral(" (") + pieces.join(QStringLiteral(" and ")) + QLatin1Char(')');
+}
+
+}  // namespace
+
+QString MontaFiltroNomeProduto(const QString& alias, const QString& text)
+{
+    const QString a = shared::checkedIdentifier(alias);
+    return wordConditions(text, [&](const QString& w) {
+        return QLatin1Char('(') + FiltroPalavrasLike(w, QStringLiteral("Upper(") + a + QStringLiteral(".nm_produto)"))
+               + QStringLiteral(" or ")
+               + FiltroPalavrasLike(w, QStringLiteral("Upper(") + a + QStringLiteral(".ds_produto_nf)")) + QLatin1Char(')');
+    });
+}
+
+QString MontaFiltroNomeServico(const QString& alias, const QString& text)
+{
+    const QString a = shared::checkedIdentifier(alias);
+    return wordConditions(text, [&](const QString& w) {
+        return QLatin1Char('(') + MontaFiltroLikePalavras(w, QStringLiteral("Upper(") + a + QStringLiteral(".NM_SERVICO)"))
+               + QLatin1Char(')');
+    });
+}
+
+void GravaAtualizaKitFinanceiro(int idNfComercio, int value)
+{
+    Query q(&mainConnection().IBDezeridi);
+    ExecutaComando(q,
+                   QStringLiteral(" update mov_financeiro mf set mf.id_atualiza_kit = ") + QString::number(value)
+                       + QStringLiteral(" where mf.id_nf_comercio = ") + QString::number(idNfComercio)
+                       + QStringLiteral(" and Coalesce(mf.id_atualiza_kit, 0) <> ") + QString::number(value),
+                   true);
+}

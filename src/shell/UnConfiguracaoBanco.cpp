@@ -1,0 +1,101 @@
+#include "shell/UnConfiguracaoBanco.h"
+
+#include "platform/core/Paths.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSettings>
+
+QString ArquivoIniPrograma()
+{
+    return QCoreApplication::applicationFilePath() + QStringLiteral(".ini");
+}
+
+QString LeNomeArquivoIniServidor(const QString& programIni)
+{
+    QSettings ini(programIni, QSettings::IniFormat);
+    return ini.value(QStringLiteral("IniServidor/nomearquivo")).toString();
+}
+
+void GravaNomeArquivoIniServidor(const QString& programIni, const QString& serverIni)
+{
+    QSettings ini(programIni, QSettings::IniFormat);
+    ini.setValue(QStringLiteral("IniServidor/nomearquivo"), serverIni);
+    ini.sync();
+}
+
+DadosServidor LeIniServidor(const QString& serverIni)
+{
+    QSettings ini(platform::nativePath(serverIni), QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Database"));
+    DadosServidor d;
+    d.servidor = ini.value(QStringLiteral("servidor")).toString().trimmed();
+    d.path = ini.value(QStringLiteral("path")).toString();
+    d.name = ini.value(QStringLiteral("name")).toString();
+    d.usuario = ini.value(QStringLiteral("usuario"), QStringLiteral("SYSDBA")).toString();
+    d.senha = ini.value(QStringLiteral("senha")).toString();
+    const QString envUser = qEnvironmentVariable("ISC_USER");
+    const QString envPassword = qEnvironmentVariable("ISC_PASSWORD");
+    if (!envUser.isEmpty())
+        d.usuario = envUser;
+    if (!envPassword.isEmpty())
+        d.senha = envPassword;
+    return d;
+}
+
+QString MontaStringConexao(const QString& servidor, const QString& path, const QString& name)
+{
+    if (!servidor.isEmpty())
+        return servidor + QLatin1Char(':') + path + name;
+    return path + name;
+}
+
+QString StringConexaoLocal(const DadosServidor& d)
+{
+    if (!d.servidor.isEmpty())
+        return MontaStringConexao(d.servidor, d.path, d.name);
+    return platform::joinPath(d.path, d.name);
+}
+
+platform::db::ConnectOptions OpcoesConexao(const DadosServidor& d)
+{
+    platform::db::ConnectOptions o;
+    o.user = d.usuario.isEmpty() ? QStringLiteral("SYSDBA") : d.usuario;
+    o.password = d.senha;
+    return o;
+}
+
+QStringList BancosProcuradosAoLadoDoIni(const QString& serverIni)
+{
+    const QString base = platform::nativePath(serverIni).chopped(qMin<qsizetype>(4, serverIni.size()));
+    return {base + QStringLiteral(".GDB"), base + QStringLiteral(".FDB"), base + QStringLiteral(".gdb"),
+            base + QStringLiteral(".fdb")};
+}
+
+QString BancoAoLadoDoIni(const QString& serverIni)
+{
+    for (const QString& candidate : BancosProcuradosAoLadoDoIni(serverIni))
+        if (QFileInfo(candidate).isFile())
+            return candidate;
+    return QString();
+}
+
+int DiasBackupDesatualizado(const QString& ibutilIni, const QDate& hoje)
+{
+    if (!QFileInfo::exists(ibutilIni))
+        return -1;
+    QSettings ini(ibutilIni, QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Parametros"));
+    if (ini.value(QStringLiteral("MensagemAlerta")).toString() != QLatin1String("S"))
+        return -1;
+    bool ok = false;
+    const int limite = ini.value(QStringLiteral("DiasMensagem")).toString().trimmed().toInt(&ok);
+    if (!ok)
+        return -1;
+    const QDate ultimo =
+        QDate::fromString(ini.value(QStringLiteral("UltimoBackup")).toString().left(10), QStringLiteral("dd/MM/yyyy"));
+    if (!ultimo.isValid())
+        return -1;
+    const int dias = int(ultimo.daysTo(hoje));
+    return dias >= limite ? dias : -1;
+}

@@ -1,0 +1,106 @@
+#include "support/TestDatabase.h"
+
+#include "platform/db/Migrations.h"
+#include "platform/ui/Messages.h"
+#include "shared/MainConnection.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace testsupport {
+
+namespace {
+QString g_suiteDatabase;
+}
+
+QString templateDatabase()
+{
+    QString path = qEnvironmentVariable("ERP_TEST_TEMPLATE");
+    if (path.isEmpty())
+        path = QCoreApplication::applicationDirPath() + QStringLiteral("/../template.fdb");
+    if (!QFileInfo::exists(path)) {
+        platform::db::Database db;
+        db.setDatabaseName(path);
+        platform::db::ConnectOptions o;
+        o.forcedWrites = false;
+        db.setOptions(o);
+        platform::db::MigrationRunner::openOrCreate(db);
+        db.disconnect();
+    }
+    return QFileInfo(path).absoluteFilePath();
+}
+
+QString workFolder(const QString& name)
+{
+    QString base = qEnvironmentVariable("ERP_TEST_WORK");
+    if (base.isEmpty())
+        base = QDir::tempPath() + QStringLiteral("/erp-tests");
+    const QString folder = base + QLatin1Char('/') + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('/') + name;
+    QDir(folder).removeRecursively();
+    QDir().mkpath(folder);
+    return folder;
+}
+
+QString freshDatabase(const QString& name)
+{
+    const QString folder = workFolder(QStringLiteral("db-") + name);
+    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".fdb");
+    if (!QFile::copy(templateDatabase(), path))
+        throw std::runtime_error("cannot copy the template database");
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
+                                    | QFile::ReadOther | QFile::WriteOther);
+    return path;
+}
+
+void DatabaseSuite::SetUpTestSuite()
+{
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_suite();
+    g_suiteDatabase = freshDatabase(QString::fromLatin1(info ? info->name() : "suite"));
+    auto& c = shared::mainConnection();
+    c.IBDezeridi.disconnect();
+    c.IBDezeridi.setDatabaseName(g_suiteDatabase);
+    c.IBDezeridi.setOptions({});
+    c.IBDezeridi.connect();
+}
+
+void DatabaseSuite::TearDownTestSuite()
+{
+    auto& c = shared::mainConnection();
+    c.IBDezeridi.disconnect();
+}
+
+void DatabaseSuite::SetUp() { platform::ui::Script::install(); }
+
+void DatabaseSuite::TearDown()
+{
+    EXPECT_EQ(platform::ui::Script::pendingAnswers(), 0) << "answers queued but never asked for";
+    auto& c = shared::mainConnection();
+    // Each test leaves the database as it found it, unless it committed.
+    c.IBQ_Gen.close();
+    if (c.IBTransaction.active())
+        c.IBTransaction.rollback();
+    if (c.IBT_Gen.active())
+        c.IBT_Gen.rollback();
+}
+
+QString DatabaseSuite::databasePath() { return g_suiteDatabase; }
+
+QString readFromSecondAttachment(const QString& database, const QString& sql)
+{
+    platform::db::Database db;
+    db.setDatabaseName(database);
+    db.setOptions({});
+    platform::db::Transaction tr(&db);
+    platform::db::Query q(&db, &tr);
+    q.setSql(sql);
+    q.open();
+    const QString value = q.eof() ? QString() : q.field(0).asString();
+    q.close();
+    tr.commit();
+    db.disconnect();
+    return value;
+}
+
+}  // namespace testsupport
