@@ -38,13 +38,15 @@ const char* plainSpelling(char32_t c)
     }
 }
 
-void appendPlain(QByteArray& out, char32_t c)
+void appendPlain(QByteArray& out, char32_t c, bool statement)
 {
     if (c < 0x100) {
         out.append(char(c));
         return;
     }
     if (const char* s = plainSpelling(c)) {
+        if (statement && (*s == '\'' || *s == '"'))
+            s = "?";
         out.append(s);
         return;
     }
@@ -62,7 +64,7 @@ void appendPlain(QByteArray& out, char32_t c)
 
 }  // namespace
 
-QByteArray toLatin1(const QString& text)
+static QByteArray convert(const QString& text, bool statement)
 {
     QByteArray out;
     out.reserve(text.size());
@@ -73,14 +75,18 @@ QByteArray toLatin1(const QString& text)
         if (u < 0x100) {
             out.append(char(u));
         } else if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(p[i + 1].unicode())) {
-            appendPlain(out, QChar::surrogateToUcs4(u, p[i + 1].unicode()));
+            appendPlain(out, QChar::surrogateToUcs4(u, p[i + 1].unicode()), statement);
             ++i;
         } else {
-            appendPlain(out, u);
+            appendPlain(out, u, statement);
         }
     }
     return out;
 }
+
+QByteArray toLatin1(const QString& text) { return convert(text, false); }
+
+QByteArray toLatin1Statement(const QString& text) { return convert(text, true); }
 
 QString plainLatin1(const QString& text)
 {

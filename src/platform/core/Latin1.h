@@ -11,6 +11,11 @@ namespace platform {
 // alphabets), or "?" where there is none, so no save fails on transliteration.
 QByteArray toLatin1(const QString& text);
 
+// The same for the text of a statement: there a character that would become
+// a quote becomes "?" instead, so no mapping can end or open a literal.
+// Text meant for a literal is mapped before it is quoted (see quotedSql).
+QByteArray toLatin1Statement(const QString& text);
+
 // The same mapping, kept as a QString (useful before a length check).
 QString plainLatin1(const QString& text);
 

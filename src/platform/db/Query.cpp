@@ -200,7 +200,8 @@ QDate zeroDate() { return QDate(1899, 12, 30); }
 
 QString quotedSql(const QString& text)
 {
-    QString s = text;
+    // Mapped first, so a typographic quote becomes a plain one and is doubled.
+    QString s = plainLatin1(text);
     s.replace(QLatin1Char('\''), QLatin1String("''"));
     return QLatin1Char('\'') + s + QLatin1Char('\'');
 }
@@ -315,7 +316,7 @@ void Query::prepare()
     auto p = std::make_unique<Prepared>();
     p->text = text;
     p->database = database_;
-    const QByteArray sql = toLatin1(positionalSql(text, p->paramNames));
+    const QByteArray sql = toLatin1Statement(positionalSql(text, p->paramNames));
     fb::Status status;
     IAttachment* att = database_->handle();
     p->statement = att->prepare(status.get(), tr->handle(), 0, sql.constData(), 3, IStatement::PREPARE_PREFETCH_METADATA);
