@@ -487,7 +487,7 @@ void Query::open()
     columns_.clear();
     columnIndex_.clear();
     rows_.clear();
-    buffer_.clear();
+    chunks_.clear();
     blobs_.clear();
     IMessageMetadata* out = prepared_->output;
     const unsigned count = out->getCount(status.get());
@@ -521,14 +521,11 @@ void Query::open()
         tr->attachCursor(this);
     } else {
         // A procedure or a "returning" statement: its one output row.
-        std::vector<char> row(rowLength_);
-        prepared_->statement->execute(status.get(), tra, in.meta, in.buffer.data(), count ? out : nullptr,
-                                      count ? row.data() : nullptr);
+        char* row = count ? allocateRow() : nullptr;
+        prepared_->statement->execute(status.get(), tra, in.meta, in.buffer.data(), count ? out : nullptr, row);
         status.check();
-        if (count) {
-            buffer_ = std::move(row);
-            rows_.push_back(Row{0, nullptr});
-        }
+        if (count)
+            rows_.push_back(Row{row, nullptr});
     }
     open_ = true;
     if (!rows_.empty() || fetchOne())
@@ -543,13 +540,10 @@ bool Query::fetchOne()
     if (!cursor_)
         return false;
     static fb::Status status;
-    const size_t off = buffer_.size();
-    if (buffer_.capacity() < off + rowLength_)
-        buffer_.reserve(std::max<size_t>(off + rowLength_, buffer_.capacity() * 2));
-    buffer_.resize(off + rowLength_);
-    const int r = cursor_->fetchNext(status.get(), buffer_.data() + off);
+    char* rowData = allocateRow();
+    const int r = cursor_->fetchNext(status.get(), rowData);
     if (r != IStatus::RESULT_OK) {
-        buffer_.resize(off);
+        chunkUsed_ -= rowLength_;
         if (status.failed()) {
             closeCursor();
             status.check();
@@ -560,17 +554,30 @@ bool Query::fetchOne()
     for (const ColumnInfo& c : columns_) {
         if (c.sqlType != SQL_BLOB)
             continue;
-        char* rowData = buffer_.data() + off;
         if (*reinterpret_cast<short*>(rowData + c.nullOffset))
             continue;
         ISC_QUAD id;
         std::memcpy(&id, rowData + c.offset, sizeof id);
         blobs_.push_back(readBlob(database_->handle(), cursorTransaction_->handle(), id));
         const quint64 index = blobs_.size() - 1;
-        std::memcpy(buffer_.data() + off + c.offset, &index, sizeof index);
+        std::memcpy(rowData + c.offset, &index, sizeof index);
     }
-    rows_.push_back(Row{qint64(off), nullptr});
+    rows_.push_back(Row{rowData, nullptr});
     return true;
+}
+
+char* Query::allocateRow()
+{
+    const size_t length = std::max<size_t>(rowLength_, 8);
+    if (chunks_.empty() || chunkUsed_ + length > chunkSize_) {
+        // Chunks grow with the result: small queries stay small.
+        chunkSize_ = std::max<size_t>(length, std::min<size_t>(size_t(1) << 20, std::max<size_t>(4096, chunkSize_ * 2)));
+        chunks_.push_back(std::unique_ptr<char[]>(new char[chunkSize_]));
+        chunkUsed_ = 0;
+    }
+    char* p = chunks_.back().get() + chunkUsed_;
+    chunkUsed_ += length;
+    return p;
 }
 
 void Query::closeCursor()
@@ -608,7 +615,7 @@ void Query::close()
     closeCursor();
     open_ = false;
     rows_.clear();
-    buffer_.clear();
+    chunks_.clear();
     blobs_.clear();
     current_ = -1;
     bof_ = eof_ = true;
@@ -809,7 +816,7 @@ const char* Query::rawRow(int row) const
     if (row < 0 || row >= int(rows_.size()))
         return nullptr;
     const Row& r = rows_[size_t(row)];
-    return r.values ? nullptr : buffer_.data() + r.offset;
+    return r.values ? nullptr : r.data;
 }
 
 const std::vector<QVariant>* Query::ownValues(int row) const
@@ -876,13 +883,13 @@ QVariant Query::valueAt(int row, int column) const
 
 int Query::appendRow()
 {
-    rows_.push_back(Row{-1, std::make_unique<std::vector<QVariant>>(columns_.size())});
+    rows_.push_back(Row{nullptr, std::make_unique<std::vector<QVariant>>(columns_.size())});
     return int(rows_.size()) - 1;
 }
 
 void Query::insertRow(int at)
 {
-    rows_.insert(rows_.begin() + at, Row{-1, std::make_unique<std::vector<QVariant>>(columns_.size())});
+    rows_.insert(rows_.begin() + at, Row{nullptr, std::make_unique<std::vector<QVariant>>(columns_.size())});
 }
 
 void Query::removeRow(int row)
@@ -903,7 +910,7 @@ void Query::setRowValues(int row, std::vector<QVariant> values)
 {
     values.resize(columns_.size());
     rows_[size_t(row)].values = std::make_unique<std::vector<QVariant>>(std::move(values));
-    rows_[size_t(row)].offset = -1;
+    rows_[size_t(row)].data = nullptr;
 }
 
 void Query::setRowValue(int row, int column, const QVariant& value)
@@ -947,6 +954,12 @@ QString Field::asString() const
             unsigned short len;
             std::memcpy(&len, p, 2);
             return QString::fromLatin1(p + 2, len);
+        }
+        case SQL_TEXT: {
+            qsizetype len = qsizetype(c.length);
+            while (len > 0 && p[len - 1] == ' ')
+                --len;
+            return QString::fromLatin1(p, len);
         }
         case SQL_SHORT: { short v; std::memcpy(&v, p, sizeof v); return scaledText(v, c.scale); }
         case SQL_LONG: { int v; std::memcpy(&v, p, sizeof v); return scaledText(v, c.scale); }
@@ -1016,6 +1029,22 @@ int Field::asInteger() const { return int(asInt64()); }
 
 double Field::asDouble() const
 {
+    const ColumnInfo& c = info();
+    const int row = query_->current_;
+    const char* raw = query_->rawRow(row);
+    if (raw && !query_->ownValues(row)) {
+        if (*reinterpret_cast<const short*>(raw + c.nullOffset))
+            return 0.0;
+        const char* p = raw + c.offset;
+        const double divisor = double(pow10(-c.scale));
+        switch (c.sqlType) {
+        case SQL_SHORT: { short v; std::memcpy(&v, p, sizeof v); return double(v) / divisor; }
+        case SQL_LONG: { int v; std::memcpy(&v, p, sizeof v); return double(v) / divisor; }
+        case SQL_INT64: { qint64 v; std::memcpy(&v, p, sizeof v); return double(v) / divisor; }
+        case SQL_DOUBLE: { double v; std::memcpy(&v, p, sizeof v); return v; }
+        default: break;
+        }
+    }
     const QVariant v = value();
     if (!v.isValid() || v.isNull())
         return 0.0;
@@ -1053,6 +1082,16 @@ bool Field::asBoolean() const
 
 QDate Field::asDate() const
 {
+    const ColumnInfo& c = info();
+    const int row = query_->current_;
+    const char* raw = query_->rawRow(row);
+    if (raw && !query_->ownValues(row) && c.sqlType == SQL_TYPE_DATE) {
+        if (*reinterpret_cast<const short*>(raw + c.nullOffset))
+            return zeroDate();
+        ISC_DATE d;
+        std::memcpy(&d, raw + c.offset, sizeof d);
+        return decodeDate(d);
+    }
     const QVariant v = value();
     if (!v.isValid() || v.isNull())
         return zeroDate();

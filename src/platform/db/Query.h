@@ -169,7 +169,7 @@ protected:
 private:
     friend class Field;
     struct Row {
-        qint64 offset = -1;                                // into buffer_, -1 when values own it
+        char* data = nullptr;                              // the fetched message, null when values own it
         std::unique_ptr<std::vector<QVariant>> values;     // owned values, when set
     };
     struct Prepared;
@@ -197,7 +197,11 @@ private:
     std::vector<ColumnInfo> columns_;
     QHash<QString, int> columnIndex_;
     unsigned rowLength_ = 0;
-    std::vector<char> buffer_;
+    // Fetched rows live in chunks that never move, so a row is a pointer.
+    char* allocateRow();
+    std::vector<std::unique_ptr<char[]>> chunks_;
+    size_t chunkUsed_ = 0;
+    size_t chunkSize_ = 0;
     std::vector<Row> rows_;
     std::vector<QByteArray> blobs_;
     int current_ = -1;
