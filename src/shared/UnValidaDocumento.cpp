@@ -1,0 +1,202 @@
+#include "shared/UnValidaDocumento.h"
+
+#include "platform/ui/Messages.h"
+#include "shared/MainConnection.h"
+#include "shared/UnCampoFixo.h"
+#include "shared/UnFuncoes.h"
+#include "shared/UnInscricaoEstadual.h"
+
+#include <stdexcept>
+
+using platform::db::quotedSql;
+using platform::ui::Icon;
+
+namespace {
+
+bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isCapital(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); }
+
+// Check digit of modulus 11: a rest of 0 or 1 gives 0, otherwise 11 - rest.
+QChar modulus11Digit(int soma)
+{
+    const int resto = soma % 11;
+    return QLatin1Char(char('0' + (resto < 2 ? 0 : 11 - resto)));
+}
+
+// A typed number holds a mask when it has a point, a hyphen or a slash.
+bool hasDocumentSeparator(const QString& texto)
+{
+    return texto.contains(QLatin1Char('.')) || texto.contains(QLatin1Char('-')) || texto.contains(QLatin1Char('/'));
+}
+
+void warn(const QString& texto) { platform::ui::messageBox(texto, Icon::Warning); }
+void stop(const QString& texto) { platform::ui::messageBox(texto, Icon::Error); }
+
+shared::AutorizacaoAdministrador g_defaultSession;
+shared::AutorizacaoAdministrador* g_session = nullptr;
+
+const int AdministratorsGroup = 1;
+
+}  // namespace
+
+namespace shared {
+
+AutorizacaoAdministrador& autorizacaoAdministrador() { return g_session ? *g_session : g_defaultSession; }
+
+void setAutorizacaoAdministrador(AutorizacaoAdministrador* autorizacao) { g_session = autorizacao; }
+
+}  // namespace shared
+
+bool ValidaCPF(const QString& cpf)
+{
+    // Every other length differs from the 11 characters built below.
+    if (cpf.size() != 11)
+        return false;
+    for (int i = 0; i < 10; ++i)
+        if (!isDigit(cpf.at(i)))
+            return false;
+
+    QString s = cpf.left(9);
+    int soma = 0;
+    for (int i = 0; i < 9; ++i)
+        soma += (s.at(i).unicode() - '0') * (10 - i);
+    s += modulus11Digit(soma);
+    soma = 0;
+    for (int i = 0; i < 10; ++i)
+        soma += (s.at(i).unicode() - '0') * (11 - i);
+    s += modulus11Digit(soma);
+    return cpf == s;
+}
+
+int ValorCaracterCNPJ(QChar caracter)
+{
+    const QChar c = caracter.toUpper();
+    if (!isDigit(c) && !isCapital(c))
+        throw std::invalid_argument(QStringLiteral("Caractere inválido no CNPJ.").toStdString());
+    return c.unicode() - 48;
+}
+
+bool ValidaCNPJAlfanumerico(const QString& cnpj)
+{
+    QString limpo;
+    for (QChar c : cnpj.toUpper())
+        if (c != QLatin1Char('.') && c != QLatin1Char('/') && c != QLatin1Char('-') && c != QLatin1Char(' '))
+            limpo += c;
+    if (limpo.size() != 14)
+        return false;
+
+    static const int pesos1[12] = {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+    static const int pesos2[13] = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
+    try {
+        QString s = limpo.left(12);
+        int soma = 0;
+        for (int i = 0; i < 12; ++i)
+            soma += ValorCaracterCNPJ(s.at(i)) * pesos1[i];
+        s += modulus11Digit(soma);
+        soma = 0;
+        for (int i = 0; i < 13; ++i)
+            soma += ValorCaracterCNPJ(s.at(i)) * pesos2[i];
+        s += modulus11Digit(soma);
+        return limpo == s;
+    } catch (const std::invalid_argument&) {
+        return false;
+    }
+}
+
+QString ValidaCNPJCPF(int tipo, int idPessoa, const QString& numero, const QString& numeroAnterior)
+{
+    const QString palavra = tipo == 1 ? QStringLiteral("CPF") : QStringLiteral("CNPJ");
+
+    // Letters of a CNPJ are capitals: a number typed in lower case is raised
+    // so that its mask removal keeps them and the stored number compares
+    // equal to the same number typed in capitals.
+    QString limpo = numero.toUpper();
+    if (hasDocumentSeparator(limpo))
+        limpo = SomenteLetrasNumeros(limpo);
+
+    if (limpo.isEmpty())
+        return QString();
+    if (limpo.size() != 11 && limpo.size() != 14) {
+        warn(QStringLiteral("O campo CNPJ / CPF deve ter 11 ou 14 dígitos"));
+        return QString();
+    }
+
+    Query q(&shared::mainConnection().IBDezeridi);
+    AbreConsulta(q, QStringLiteral(" select TP_TRATAMENTO_CNPJ_CPF from tab_parametro where id_parametro = 1"));
+    const int politica = q.fieldByName(QStringLiteral("TP_TRATAMENTO_CNPJ_CPF")).asString().trimmed().toInt();
+
+    const bool correto = tipo == 1 ? ValidaCPF(limpo) : tipo == 2 ? ValidaCNPJAlfanumerico(limpo) : true;
+    if (!correto) {
+        warn(QStringLiteral("Número do ") + palavra + QStringLiteral(" incorreto."));
+        return QString();
+    }
+
+    AbreConsulta(q, QStringLiteral(" select count(*) as qtde from cad_pessoa  where no_cnpj_cpf = ") + quotedSql(limpo)
+                        + QStringLiteral(" and id_pessoa <> ") + QString::number(idPessoa));
+    if (q.fieldByName(QStringLiteral("qtde")).asInteger() == 0)
+        return limpo;
+
+    const QString duplicado =
+        QStringLiteral("Existe outra pessoa cadastrada com este mesmo ") + palavra + QStringLiteral(". O cadastro ficará duplicado.");
+    switch (politica) {
+    case 2:
+        stop(duplicado);
+        return limpo;
+    case 3: {
+        auto& sessao = shared::autorizacaoAdministrador();
+        if (sessao.grupoUsuario() == AdministratorsGroup) {
+            stop(duplicado);
+            return limpo;
+        }
+        if (!sessao.TfrmAutorizacaoUsuario(QStringLiteral("Existe outra pessoa cadastra com este mesmo ") + palavra
+                                           + QStringLiteral(". Peça autorização do Administrador"))) {
+            warn(QStringLiteral("Operação não autorizada.O ") + palavra + QStringLiteral(" não será alterado."));
+            return numeroAnterior;
+        }
+        return limpo;
+    }
+    case 4:
+        stop(QStringLiteral("Operação não permitida. Este ") + palavra + QStringLiteral(" já está cadastrado no sistema."));
+        return QString();
+    default:
+        return limpo;
+    }
+}
+
+bool ValidaInscricaoEstadual(const QString& inscricao, const QString& uf)
+{
+    if (uf.isEmpty())
+        return false;
+    QString limpa = inscricao;
+    limpa.remove(QLatin1Char('.')).remove(QLatin1Char('-'));
+    return ConsisteInscricaoEstadual(limpa, uf) != shared::RegistrationValid;
+}
+
+bool PlacaVeiculoInvalida(const QString& placa)
+{
+    const QString p = placa.toUpper();
+    if (p.size() != 7)
+        return true;
+    // The fifth character tells the formats apart: a digit in the former
+    // (ABC1234), a letter in the Mercosul one (ABC1D23).
+    const bool antiga = isDigit(p.at(4));
+    for (int i = 0; i < 7; ++i) {
+        const bool letra = i < 3 || (!antiga && i == 4);
+        if (letra ? !isCapital(p.at(i)) : !isDigit(p.at(i)))
+            return true;
+    }
+    return false;
+}
+
+bool SiglaEstadoValida(const QString& sigla)
+{
+    static const QStringList siglas{
+        QStringLiteral("AC"), QStringLiteral("AL"), QStringLiteral("AM"), QStringLiteral("AP"), QStringLiteral("BA"),
+        QStringLiteral("CE"), QStringLiteral("DF"), QStringLiteral("ES"), QStringLiteral("GO"), QStringLiteral("MA"),
+        QStringLiteral("MG"), QStringLiteral("MS"), QStringLiteral("MT"), QStringLiteral("PA"), QStringLiteral("PB"),
+        QStringLiteral("PE"), QStringLiteral("PI"), QStringLiteral("PR"), QStringLiteral("RJ"), QStringLiteral("RN"),
+        QStringLiteral("RO"), QStringLiteral("RR"), QStringLiteral("RS"), QStringLiteral("SC"), QStringLiteral("SE"),
+        QStringLiteral("SP"), QStringLiteral("TO"),
+    };
+    return siglas.contains(sigla.toUpper());
+}
