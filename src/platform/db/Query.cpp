@@ -528,11 +528,14 @@ void Query::open()
             rows_.push_back(Row{row, nullptr});
     }
     open_ = true;
+    ++generation_;
     if (!rows_.empty() || fetchOne())
-        setCurrent(0, true, false);
+        setPosition(0, true, false);
     else
-        setCurrent(-1, true, true);
+        setPosition(-1, true, true);
     afterOpen();
+    if (current_ >= 0)
+        afterScroll();
 }
 
 bool Query::fetchOne()
@@ -552,7 +555,7 @@ bool Query::fetchOne()
         return false;
     }
     for (const ColumnInfo& c : columns_) {
-        if (c.sqlType != SQL_BLOB)
+        if (c.sqlType != SQL_BLOB || c.isVirtual)
             continue;
         if (*reinterpret_cast<short*>(rowData + c.nullOffset))
             continue;
@@ -600,6 +603,14 @@ void Query::finishCursor()
     }
 }
 
+bool Query::fetchMoreRows(int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (!fetchOne())
+            return false;
+    return cursor_ != nullptr;
+}
+
 void Query::fetchAll()
 {
     if (!open_)
@@ -614,6 +625,7 @@ void Query::close()
         return;
     closeCursor();
     open_ = false;
+    ++generation_;
     rows_.clear();
     chunks_.clear();
     blobs_.clear();
@@ -687,6 +699,13 @@ void Query::exec()
 
 // --- navigation -----------------------------------------------------------
 
+void Query::setPosition(int row, bool bof, bool eof)
+{
+    current_ = row;
+    bof_ = bof;
+    eof_ = eof;
+}
+
 void Query::setCurrent(int row, bool bof, bool eof)
 {
     current_ = row;
@@ -710,6 +729,7 @@ void Query::first()
 {
     if (!open_)
         return;
+    beforeScroll();
     if (ensureRow(0))
         setCurrent(0, true, false);
     else
@@ -720,6 +740,7 @@ void Query::last()
 {
     if (!open_)
         return;
+    beforeScroll();
     fetchAll();
     if (rows_.empty())
         setCurrent(-1, true, true);
@@ -731,6 +752,7 @@ void Query::next()
 {
     if (!open_)
         return;
+    beforeScroll();
     if (ensureRow(current_ + 1))
         setCurrent(current_ + 1, false, false);
     else
@@ -741,6 +763,7 @@ void Query::prior()
 {
     if (!open_ || rows_.empty())
         return;
+    beforeScroll();
     if (current_ > 0)
         setCurrent(current_ - 1, false, false);
     else
@@ -751,6 +774,7 @@ void Query::moveTo(int row)
 {
     if (!open_)
         return;
+    beforeScroll();
     if (ensureRow(row))
         setCurrent(row, false, false);
 }
@@ -759,6 +783,7 @@ bool Query::locate(const QString& fieldNames, const QVariantList& values, int op
 {
     if (!open_)
         return false;
+    beforeScroll();
     std::vector<int> cols;
     for (const QString& name : fieldNames.split(QLatin1Char(';'), Qt::SkipEmptyParts))
         cols.push_back(fieldByName(name.trimmed()).index());
@@ -873,6 +898,8 @@ QVariant Query::valueAt(int row, int column) const
 {
     if (column < 0 || column >= int(columns_.size()))
         return QVariant();
+    if (columns_[size_t(column)].isVirtual)
+        return virtualValue(row, column);
     if (const auto* values = ownValues(row))
         return size_t(column) < values->size() ? (*values)[size_t(column)] : QVariant();
     const char* raw = rawRow(row);
@@ -910,7 +937,32 @@ void Query::setRowValues(int row, std::vector<QVariant> values)
 {
     values.resize(columns_.size());
     rows_[size_t(row)].values = std::make_unique<std::vector<QVariant>>(std::move(values));
-    rows_[size_t(row)].data = nullptr;
+}
+
+bool Query::dropRowValues(int row)
+{
+    Row& r = rows_[size_t(row)];
+    if (!r.data)
+        return false;
+    r.values.reset();
+    return true;
+}
+
+void Query::addVirtualColumn(const ColumnInfo& column)
+{
+    ColumnInfo c = column;
+    c.isVirtual = true;
+    if (!columnIndex_.contains(c.name.toUpper()))
+        columnIndex_.insert(c.name.toUpper(), int(columns_.size()));
+    columns_.push_back(std::move(c));
+    for (Row& r : rows_)
+        if (r.values)
+            r.values->resize(columns_.size());
+}
+
+void Query::setRowOriginal(int row, std::vector<QVariant> values)
+{
+    rows_[size_t(row)].original = std::make_unique<std::vector<QVariant>>(std::move(values));
 }
 
 void Query::setRowValue(int row, int column, const QVariant& value)
@@ -927,24 +979,28 @@ const ColumnInfo& Field::info() const { return query_->columns_[size_t(index_)];
 
 bool Field::isNull() const
 {
-    const int row = query_->current_;
+    const int row = query_->activeRow();
+    if (info().isVirtual) {
+        const QVariant v = value();
+        return !v.isValid() || v.isNull();
+    }
     if (const auto* values = query_->ownValues(row)) {
         const QVariant& v = (*values)[size_t(index_)];
         return !v.isValid() || v.isNull();
     }
-    const char* raw = query_->rawRow(row);
+    const char* raw = info().isVirtual ? nullptr : query_->rawRow(row);
     if (!raw)
         return true;
     return *reinterpret_cast<const short*>(raw + info().nullOffset) != 0;
 }
 
-QVariant Field::value() const { return query_->valueAt(query_->current_, index_); }
+QVariant Field::value() const { return query_->valueAt(query_->activeRow(), index_); }
 
 QString Field::asString() const
 {
     const ColumnInfo& c = info();
-    const int row = query_->current_;
-    const char* raw = query_->rawRow(row);
+    const int row = query_->activeRow();
+    const char* raw = info().isVirtual ? nullptr : query_->rawRow(row);
     if (raw && !query_->ownValues(row)) {
         if (*reinterpret_cast<const short*>(raw + c.nullOffset))
             return QString();
@@ -988,8 +1044,8 @@ QString Field::asString() const
 qint64 Field::asInt64() const
 {
     const ColumnInfo& c = info();
-    const int row = query_->current_;
-    const char* raw = query_->rawRow(row);
+    const int row = query_->activeRow();
+    const char* raw = info().isVirtual ? nullptr : query_->rawRow(row);
     if (raw && !query_->ownValues(row) && c.scale == 0) {
         if (*reinterpret_cast<const short*>(raw + c.nullOffset))
             return 0;
@@ -1030,8 +1086,8 @@ int Field::asInteger() const { return int(asInt64()); }
 double Field::asDouble() const
 {
     const ColumnInfo& c = info();
-    const int row = query_->current_;
-    const char* raw = query_->rawRow(row);
+    const int row = query_->activeRow();
+    const char* raw = info().isVirtual ? nullptr : query_->rawRow(row);
     if (raw && !query_->ownValues(row)) {
         if (*reinterpret_cast<const short*>(raw + c.nullOffset))
             return 0.0;
@@ -1083,8 +1139,8 @@ bool Field::asBoolean() const
 QDate Field::asDate() const
 {
     const ColumnInfo& c = info();
-    const int row = query_->current_;
-    const char* raw = query_->rawRow(row);
+    const int row = query_->activeRow();
+    const char* raw = info().isVirtual ? nullptr : query_->rawRow(row);
     if (raw && !query_->ownValues(row) && c.sqlType == SQL_TYPE_DATE) {
         if (*reinterpret_cast<const short*>(raw + c.nullOffset))
             return zeroDate();

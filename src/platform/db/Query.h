@@ -41,6 +41,7 @@ struct ColumnInfo {
     bool nullable = true;
     unsigned offset = 0;
     unsigned nullOffset = 0;
+    bool isVirtual = false;  // a client-side value (lookup, calculated), not in the result
 };
 
 // The date a null date reads as, as in every Windows-era system.
@@ -111,6 +112,8 @@ public:
     void close();
     bool isOpen() const { return open_; }
     void fetchAll();
+    // Fetches up to count more rows without moving; false when none remain.
+    bool fetchMoreRows(int count);
     void exec();
     int rowsAffected() const { return rowsAffected_; }
 
@@ -142,6 +145,10 @@ public:
 
     // Value of a column in any buffered row, for grids and the editable layer.
     QVariant valueAt(int row, int column) const;
+    // The row fields read: the current one, or the row being calculated.
+    int activeRow() const { return readRowOverride_ >= 0 ? readRowOverride_ : current_; }
+    // Changes whenever the query opens or closes (caches of lookups watch it).
+    int generation() const { return generation_; }
 
     // Releases the prepared statement (on disconnect and on SQL change).
     void unprepare();
@@ -155,6 +162,19 @@ protected:
     virtual void afterOpen() {}
     virtual void afterClose() {}
     virtual void afterScroll() {}
+    virtual void beforeScroll() {}
+    virtual QVariant virtualValue(int row, int column) const { return QVariant(); }
+
+    // Client-side columns appended after the result's own.
+    void addVirtualColumn(const ColumnInfo& column);
+    void setReadRowOverride(int row) const { readRowOverride_ = row; }
+
+    // Bookkeeping of the editable layer, kept with each row.
+    int rowStatus(int row) const { return rows_[size_t(row)].status; }
+    void setRowStatus(int row, int status) { rows_[size_t(row)].status = status; }
+    const std::vector<QVariant>* rowOriginal(int row) const { return rows_[size_t(row)].original.get(); }
+    void setRowOriginal(int row, std::vector<QVariant> values);
+    void clearRowOriginal(int row) { rows_[size_t(row)].original.reset(); }
 
     // Row storage: a fetched row is a copy of the message buffer; a row the
     // editable layer changed or inserted carries its own values instead.
@@ -164,13 +184,19 @@ protected:
     void setRowValue(int row, int column, const QVariant& value);
     std::vector<QVariant> rowValues(int row) const;
     void setRowValues(int row, std::vector<QVariant> values);
-    void setCurrent(int row, bool bof, bool eof);
+    void setCurrent(int row, bool bof, bool eof);  // moves and runs afterScroll
+    void setPosition(int row, bool bof, bool eof); // moves only
+    // Forgets a row's own values and reads it as fetched again; false for a
+    // row that has nothing else (an inserted one).
+    bool dropRowValues(int row);
 
 private:
     friend class Field;
     struct Row {
-        char* data = nullptr;                              // the fetched message, null when values own it
+        char* data = nullptr;                              // the fetched message (null for an inserted row)
         std::unique_ptr<std::vector<QVariant>> values;     // owned values, when set
+        int status = 0;                                    // the editable layer's update status
+        std::unique_ptr<std::vector<QVariant>> original;   // the row as read, once changed
     };
     struct Prepared;
 
@@ -205,6 +231,8 @@ private:
     std::vector<Row> rows_;
     std::vector<QByteArray> blobs_;
     int current_ = -1;
+    mutable int readRowOverride_ = -1;
+    int generation_ = 0;
     bool bof_ = true;
     bool eof_ = true;
 };

@@ -1,0 +1,781 @@
+#include "platform/db/DataSet.h"
+
+#include <QRegularExpression>
+
+namespace platform::db {
+
+namespace {
+
+bool isEmptyValue(const QVariant& v)
+{
+    if (!v.isValid() || v.isNull())
+        return true;
+    return v.typeId() == QMetaType::QString && v.toString().isEmpty();
+}
+
+QString lookupKey(const QVariantList& values)
+{
+    QStringList parts;
+    for (const QVariant& v : values)
+        parts << ((!v.isValid() || v.isNull()) ? QStringLiteral("\x01") : v.toString());
+    return parts.join(QChar(0x1f));
+}
+
+struct Savepoint {
+    Savepoint(Database* db, Transaction* tr) : query(db, tr) { run(QStringLiteral("savepoint ERP_APLICA")); }
+    void release() { run(QStringLiteral("release savepoint ERP_APLICA only")); }
+    void undo() { run(QStringLiteral("rollback to savepoint ERP_APLICA")); }
+    void run(const QString& sql)
+    {
+        query.setSql(sql);
+        query.exec();
+    }
+    Query query;
+};
+
+}  // namespace
+
+// --- FieldDef ---------------------------------------------------------------
+
+QString FieldDef::originTable() const
+{
+    static const QRegularExpression re(QStringLiteral("^\"?([^\".]+)\"?\\."));
+    const auto m = re.match(origin);
+    return m.hasMatch() ? m.captured(1).toUpper() : QString();
+}
+
+QString FieldDef::originColumn() const
+{
+    static const QRegularExpression re(QStringLiteral("\\.\"?([^\".]+)\"?$"));
+    const auto m = re.match(origin);
+    return m.hasMatch() ? m.captured(1).toUpper() : name.toUpper();
+}
+
+// --- DataSet ----------------------------------------------------------------
+
+DataSet::DataSet(Database* database, Transaction* transaction) : Query(database, transaction) {}
+
+DataSet::~DataSet()
+{
+    for (DataSource* s : std::vector<DataSource*>(sources_))
+        s->dataSet_ = nullptr;
+}
+
+FieldDef& DataSet::addField(const FieldDef& def)
+{
+    defs_.push_back(def);
+    return defs_.back();
+}
+
+const FieldDef* DataSet::findFieldDef(const QString& name) const
+{
+    for (const FieldDef& d : defs_)
+        if (d.name.compare(name, Qt::CaseInsensitive) == 0)
+            return &d;
+    return nullptr;
+}
+
+FieldDef& DataSet::fieldDef(const QString& name)
+{
+    for (FieldDef& d : defs_)
+        if (d.name.compare(name, Qt::CaseInsensitive) == 0)
+            return d;
+    throw DatabaseError(QStringLiteral("%1: Field '%2' not found").arg(objectName, name));
+}
+
+std::vector<int> DataSet::visibleColumns() const
+{
+    std::vector<int> out;
+    for (size_t i = 0; i < defs_.size(); ++i)
+        if (defs_[i].visible && i < defColumn_.size() && defColumn_[i] >= 0)
+            out.push_back(defColumn_[i]);
+    return out;
+}
+
+int DataSet::columnOf(const QString& name) const
+{
+    const int c = fieldIndex(name);
+    if (c < 0)
+        throw DatabaseError(QStringLiteral("%1: Field '%2' not found").arg(objectName, name));
+    return c;
+}
+
+void DataSet::beforeOpen()
+{
+    if (BeforeOpen)
+        BeforeOpen(*this);
+}
+
+// Declared fields find their columns; without declarations the result's
+// columns become the fields.
+void DataSet::bindDeclaredColumns()
+{
+    if (defs_.empty()) {
+        for (const ColumnInfo& c : columns()) {
+            FieldDef d;
+            d.name = c.name;
+            if (!c.relation.isEmpty())
+                d.origin = QStringLiteral("\"%1\".\"%2\"").arg(c.relation, c.origin);
+            d.type = c.type;
+            d.size = c.type == FieldType::Char || c.type == FieldType::VarChar ? int(c.length) : 0;
+            d.scale = -c.scale;
+            d.required = !c.nullable;
+            defs_.push_back(d);
+        }
+    }
+    defColumn_.assign(defs_.size(), -1);
+    for (size_t i = 0; i < defs_.size(); ++i) {
+        const FieldDef& d = defs_[i];
+        if (d.kind == FieldKind::Data) {
+            const int c = fieldIndex(d.name);
+            if (c < 0)
+                throw DatabaseError(QStringLiteral("%1: Field '%2' not found").arg(objectName, d.name));
+            defColumn_[i] = c;
+        } else {
+            const int existing = fieldIndex(d.name);
+            if (existing >= 0 && columns()[size_t(existing)].isVirtual) {
+                defColumn_[i] = existing;
+                continue;
+            }
+            ColumnInfo c;
+            c.name = d.name.toUpper();
+            c.type = d.type;
+            addVirtualColumn(c);
+            defColumn_[i] = fieldCount() - 1;
+        }
+    }
+}
+
+void DataSet::afterOpen()
+{
+    try {
+        bindDeclaredColumns();
+    } catch (...) {
+        close();
+        throw;
+    }
+    deleted_.clear();
+    editRow_ = -1;
+    modified_ = false;
+    setState(DataSetState::Browse);
+    if (AfterOpen)
+        AfterOpen(*this);
+}
+
+void DataSet::afterClose()
+{
+    deleted_.clear();
+    editRow_ = -1;
+    modified_ = false;
+    setState(DataSetState::Inactive);
+    if (AfterClose)
+        AfterClose(*this);
+}
+
+void DataSet::afterScroll()
+{
+    if (state_ == DataSetState::Inactive)
+        return;
+    if (AfterScroll)
+        AfterScroll(*this);
+    notifyData(-1);
+}
+
+void DataSet::beforeScroll()
+{
+    // Moving away posts a changed row and drops an untouched one.
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
+        checkBrowseMode();
+}
+
+void DataSet::setState(DataSetState s)
+{
+    if (state_ == s)
+        return;
+    state_ = s;
+    if (controlsDisabled_)
+        return;
+    for (DataSource* src : std::vector<DataSource*>(sources_))
+        src->emitState();
+}
+
+void DataSet::notifyData(int column)
+{
+    if (controlsDisabled_)
+        return;
+    for (DataSource* src : std::vector<DataSource*>(sources_))
+        src->emitData(column);
+}
+
+void DataSet::enableControls()
+{
+    if (controlsDisabled_ > 0 && --controlsDisabled_ == 0) {
+        for (DataSource* src : std::vector<DataSource*>(sources_)) {
+            src->emitState();
+            src->emitData(-1);
+        }
+    }
+}
+
+void DataSet::addDataSource(DataSource* source)
+{
+    if (std::find(sources_.begin(), sources_.end(), source) == sources_.end())
+        sources_.push_back(source);
+}
+
+void DataSet::removeDataSource(DataSource* source) { std::erase(sources_, source); }
+
+void DataSet::checkActive() const
+{
+    if (!isOpen())
+        throw DatabaseError(QStringLiteral("%1: Cannot perform this operation on a closed dataset").arg(objectName));
+}
+
+void DataSet::checkBrowseMode()
+{
+    checkActive();
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert) {
+        if (modified_)
+            post();
+        else
+            cancel();
+    }
+}
+
+QVariant DataSet::nextGeneratorValue()
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$]*$"));
+    if (!plain.match(generator_.generator).hasMatch())
+        throw DatabaseError(QStringLiteral("Invalid generator '%1'").arg(generator_.generator));
+    Query q(database(), transaction());
+    q.setSql(QStringLiteral("select gen_id(%1, %2) from rdb$database").arg(generator_.generator).arg(generator_.increment));
+    q.open();
+    return q.field(0).asInt64();
+}
+
+void DataSet::insert()
+{
+    checkBrowseMode();
+    if (BeforeInsert)
+        BeforeInsert(*this);
+    const int at = currentRow() < 0 ? 0 : currentRow();
+    insertRow(at);
+    editRow_ = at;
+    editSaved_.clear();
+    setPosition(at, false, false);
+    modified_ = false;
+    setState(DataSetState::Insert);
+    if (hasGenerator() && generator_.applyEvent == GeneratorApply::OnNewRecord)
+        setRowValue(editRow_, columnOf(generator_.field), nextGeneratorValue());
+    if (OnNewRecord)
+        OnNewRecord(*this);
+    notifyData(-1);
+    if (AfterInsert)
+        AfterInsert(*this);
+    afterScroll();
+}
+
+void DataSet::edit()
+{
+    checkActive();
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
+        return;
+    if (currentRow() < 0)
+        throw DatabaseError(QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(objectName));
+    if (BeforeEdit)
+        BeforeEdit(*this);
+    editRow_ = currentRow();
+    editSaved_ = rowValues(editRow_);
+    modified_ = false;
+    setState(DataSetState::Edit);
+    notifyData(-1);
+    if (AfterEdit)
+        AfterEdit(*this);
+}
+
+void DataSet::setFieldValue(const QString& name, const QVariant& value) { setFieldValue(columnOf(name), value); }
+
+void DataSet::setFieldValue(int column, const QVariant& value)
+{
+    const ColumnInfo& c = columns()[size_t(column)];
+    if (calcRow_ >= 0) {
+        // Inside OnCalcFields: the calculated values of the row being read.
+        if (c.isVirtual) {
+            calcValues_[size_t(column)] = value;
+            return;
+        }
+        throw DatabaseError(QStringLiteral("%1: Field '%2' cannot be modified").arg(objectName, c.name));
+    }
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+        throw DatabaseError(QStringLiteral("%1: Dataset not in edit or insert mode").arg(objectName));
+    if (c.isVirtual)
+        throw DatabaseError(QStringLiteral("%1: Field '%2' cannot be modified").arg(objectName, c.name));
+    if (const FieldDef* d = findFieldDef(c.name); d && d->readOnly)
+        throw DatabaseError(QStringLiteral("%1: Field '%2' cannot be modified").arg(objectName, d->displayName()));
+    setRowValue(editRow_, column, value);
+    modified_ = true;
+    notifyData(column);
+}
+
+QVariant DataSet::oldValue(const QString& name) const
+{
+    const int c = fieldIndex(name);
+    if (c < 0 || !posting_ || postingOld_.empty())
+        return QVariant();
+    return postingOld_[size_t(c)];
+}
+
+void DataSet::checkRequired()
+{
+    for (size_t i = 0; i < defs_.size(); ++i) {
+        const FieldDef& d = defs_[i];
+        if (!d.required || d.kind != FieldKind::Data)
+            continue;
+        if (hasGenerator() && generator_.applyEvent == GeneratorApply::OnServer
+            && d.name.compare(generator_.field, Qt::CaseInsensitive) == 0)
+            continue;
+        if (isEmptyValue(valueAt(editRow_, defColumn_[i])))
+            throw DatabaseError(QStringLiteral("Field '%1' must have a value").arg(d.displayName()));
+    }
+}
+
+void DataSet::post()
+{
+    checkActive();
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+        return;
+    for (DataSource* src : std::vector<DataSource*>(sources_))
+        emit src->updateRecord();
+    if (state_ == DataSetState::Insert && hasGenerator() && generator_.applyEvent == GeneratorApply::OnPost
+        && isEmptyValue(valueAt(editRow_, columnOf(generator_.field))))
+        setRowValue(editRow_, columnOf(generator_.field), nextGeneratorValue());
+
+    const bool inserting = state_ == DataSetState::Insert;
+    postingOld_ = inserting ? std::vector<QVariant>() : editSaved_;
+    posting_ = true;
+    try {
+        // A refusal (a message and the silent abort) leaves the row in its
+        // state with the user's values.
+        if (BeforePost)
+            BeforePost(*this);
+        checkRequired();
+        const int status = rowStatus(editRow_);
+        if (!cachedUpdates && updateObject_) {
+            writeRowNow(editRow_, inserting ? UpdateStatus::Inserted : UpdateStatus::Modified);
+        } else if (inserting) {
+            setRowStatus(editRow_, int(UpdateStatus::Inserted));
+        } else if (status == int(UpdateStatus::Unmodified)) {
+            setRowStatus(editRow_, int(UpdateStatus::Modified));
+            setRowOriginal(editRow_, editSaved_);
+        }
+    } catch (...) {
+        posting_ = false;
+        throw;
+    }
+    editSaved_.clear();
+    modified_ = false;
+    const int row = editRow_;
+    editRow_ = -1;
+    setState(DataSetState::Browse);
+    setPosition(row, false, false);
+    notifyData(-1);
+    try {
+        if (AfterPost)
+            AfterPost(*this);
+    } catch (...) {
+        posting_ = false;
+        postingOld_.clear();
+        throw;
+    }
+    posting_ = false;
+    postingOld_.clear();
+}
+
+void DataSet::cancel()
+{
+    checkActive();
+    if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
+        return;
+    const int row = editRow_;
+    if (state_ == DataSetState::Insert) {
+        removeRow(row);
+        const int count = recordCount();
+        setPosition(count == 0 ? -1 : std::min(row, count - 1), count == 0, count == 0);
+    } else if (rowStatus(row) == int(UpdateStatus::Unmodified) && dropRowValues(row)) {
+        // Read again as fetched.
+    } else {
+        setRowValues(row, editSaved_);
+    }
+    editSaved_.clear();
+    editRow_ = -1;
+    modified_ = false;
+    setState(DataSetState::Browse);
+    notifyData(-1);
+    if (AfterCancel)
+        AfterCancel(*this);
+}
+
+void DataSet::remove()
+{
+    checkActive();
+    if (state_ == DataSetState::Insert) {
+        cancel();
+        return;
+    }
+    if (state_ == DataSetState::Edit)
+        cancel();
+    const int row = currentRow();
+    if (row < 0)
+        throw DatabaseError(QStringLiteral("%1: Cannot perform this operation on an empty dataset").arg(objectName));
+    if (BeforeDelete)
+        BeforeDelete(*this);
+    const int status = rowStatus(row);
+    if (!cachedUpdates && updateObject_) {
+        const std::vector<QVariant> values = rowValues(row);
+        runStatement(deleteSql(), values, &values, false, -1);
+    } else if (status != int(UpdateStatus::Inserted)) {
+        const std::vector<QVariant>* original = rowOriginal(row);
+        deleted_.push_back({UpdateStatus::Deleted, original ? *original : rowValues(row)});
+    }
+    removeRow(row);
+    const int count = recordCount();
+    setPosition(count == 0 ? -1 : std::min(row, count - 1), count == 0, count == 0);
+    notifyData(-1);
+    if (AfterDelete)
+        AfterDelete(*this);
+    afterScroll();
+}
+
+// --- cached updates -----------------------------------------------------------
+
+bool DataSet::updatesPending() const
+{
+    if (!deleted_.empty())
+        return true;
+    for (int r = 0; r < recordCount(); ++r)
+        if (rowStatus(r) != int(UpdateStatus::Unmodified))
+            return true;
+    return false;
+}
+
+UpdateStatus DataSet::updateStatus() const
+{
+    const int r = currentRow();
+    if (r < 0 || r >= recordCount())
+        return UpdateStatus::Unmodified;
+    return UpdateStatus(rowStatus(r));
+}
+
+QString DataSet::updateTable() const
+{
+    for (const FieldDef& d : defs_)
+        if (d.kind == FieldKind::Data && !d.originTable().isEmpty())
+            return d.originTable();
+    return QString();
+}
+
+QString DataSet::keyField() const
+{
+    for (const FieldDef& d : defs_)
+        if (d.kind == FieldKind::Data)
+            return d.originColumn();
+    return QString();
+}
+
+namespace {
+QStringList columnsOf(const std::vector<FieldDef>& defs, const QString& table)
+{
+    QStringList cols;
+    for (const FieldDef& d : defs)
+        if (d.kind == FieldKind::Data && d.originTable() == table && !cols.contains(d.originColumn()))
+            cols << d.originColumn();
+    return cols;
+}
+}  // namespace
+
+QString DataSet::insertSql() const
+{
+    if (!insertSql_.isEmpty())
+        return insertSql_;
+    const QStringList cols = columnsOf(defs_, updateTable());
+    QStringList params;
+    for (const QString& c : cols)
+        params << QLatin1Char(':') + c;
+    return QStringLiteral("insert into %1 (%2) values (%3)").arg(updateTable(), cols.join(QStringLiteral(", ")), params.join(QStringLiteral(", ")));
+}
+
+QString DataSet::modifySql() const
+{
+    if (!modifySql_.isEmpty())
+        return modifySql_;
+    QStringList sets;
+    for (const QString& c : columnsOf(defs_, updateTable()))
+        sets << QStringLiteral("%1 = :%1").arg(c);
+    return QStringLiteral("update %1 set %2 where %3 = :OLD_%3").arg(updateTable(), sets.join(QStringLiteral(", ")), keyField());
+}
+
+QString DataSet::deleteSql() const
+{
+    if (!deleteSql_.isEmpty())
+        return deleteSql_;
+    return QStringLiteral("delete from %1 where %2 = :OLD_%2").arg(updateTable(), keyField());
+}
+
+QString DataSet::refreshSql() const
+{
+    if (!refreshSql_.isEmpty())
+        return refreshSql_;
+    return QStringLiteral("select %1 from %2 where %3 = :%3")
+        .arg(columnsOf(defs_, updateTable()).join(QStringLiteral(", ")), updateTable(), keyField());
+}
+
+// Runs one of the update statements: a parameter takes the value of the
+// field of its name, ":OLD_X" the value X had when the row was read.
+void DataSet::runStatement(const QString& sql, const std::vector<QVariant>& values, const std::vector<QVariant>* old,
+                           bool readBack, int row)
+{
+    if (sql.trimmed().isEmpty() || updateTable().isEmpty() && insertSql_.isEmpty())
+        throw DatabaseError(QStringLiteral("%1: no update statement").arg(objectName));
+    Query q(database(), transaction());
+    q.setSql(sql);
+    for (const QString& p : q.paramNames()) {
+        const bool isOld = p.startsWith(QLatin1String("OLD_"));
+        const QString name = isOld ? p.mid(4) : p;
+        int c = fieldIndex(name);
+        if (c < 0) {
+            // A parameter named by the column of a field with another name.
+            for (size_t i = 0; i < defs_.size(); ++i)
+                if (defs_[i].kind == FieldKind::Data && defs_[i].originColumn() == name)
+                    c = defColumn_[i];
+        }
+        if (c < 0)
+            continue;
+        const std::vector<QVariant>& source = (isOld && old) ? *old : values;
+        q.setParam(p, source[size_t(c)]);
+    }
+    q.exec();
+    if (readBack && row >= 0) {
+        Query r(database(), transaction());
+        r.setSql(refreshSql());
+        const int keyColumn = fieldIndex(keyField());
+        r.setParam(keyField(), keyColumn >= 0 ? valueAt(row, keyColumn) : QVariant());
+        r.open();
+        if (!r.eof())
+            for (int i = 0; i < r.fieldCount(); ++i) {
+                int c = fieldIndex(r.columns()[size_t(i)].name);
+                if (c >= 0)
+                    setRowValue(row, c, r.field(i).value());
+            }
+    }
+}
+
+void DataSet::writeRowNow(int row, UpdateStatus status)
+{
+    const std::vector<QVariant> values = rowValues(row);
+    if (status == UpdateStatus::Inserted)
+        runStatement(insertSql(), values, nullptr, forcedRefresh, row);
+    else
+        runStatement(modifySql(), values, &editSaved_, forcedRefresh, row);
+}
+
+void DataSet::applyUpdates()
+{
+    checkActive();
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
+        post();
+    if (!updatesPending())
+        return;
+    Savepoint savepoint(database(), transaction());
+    try {
+        for (const Pending& p : deleted_)
+            runStatement(deleteSql(), p.original, &p.original, false, -1);
+        for (int r = 0; r < recordCount(); ++r) {
+            const int status = rowStatus(r);
+            if (status == int(UpdateStatus::Modified))
+                runStatement(modifySql(), rowValues(r), rowOriginal(r), forcedRefresh, r);
+            else if (status == int(UpdateStatus::Inserted))
+                runStatement(insertSql(), rowValues(r), nullptr, forcedRefresh, r);
+        }
+        savepoint.release();
+    } catch (...) {
+        // Nothing of this apply stays in the transaction; the cache keeps
+        // every change for another try.
+        try {
+            savepoint.undo();
+        } catch (...) {
+        }
+        throw;
+    }
+    deleted_.clear();
+    for (int r = 0; r < recordCount(); ++r) {
+        setRowStatus(r, int(UpdateStatus::Unmodified));
+        clearRowOriginal(r);
+    }
+}
+
+void DataSet::cancelUpdates()
+{
+    checkActive();
+    if (state_ == DataSetState::Edit || state_ == DataSetState::Insert)
+        cancel();
+    for (int r = recordCount() - 1; r >= 0; --r) {
+        const int status = rowStatus(r);
+        if (status == int(UpdateStatus::Inserted)) {
+            removeRow(r);
+        } else if (status == int(UpdateStatus::Modified)) {
+            if (const auto* original = rowOriginal(r))
+                setRowValues(r, *original);
+            setRowStatus(r, int(UpdateStatus::Unmodified));
+            clearRowOriginal(r);
+        }
+    }
+    // Deleted rows come back with the next read of the dataset.
+    deleted_.clear();
+    const int count = recordCount();
+    setPosition(count == 0 ? -1 : std::min(std::max(currentRow(), 0), count - 1), count == 0, count == 0);
+    notifyData(-1);
+}
+
+void DataSet::refresh()
+{
+    checkBrowseMode();
+    const QString key = keyField();
+    const int keyColumn = key.isEmpty() ? -1 : fieldIndex(key);
+    const QVariant current = (keyColumn >= 0 && currentRow() >= 0) ? valueAt(currentRow(), keyColumn) : QVariant();
+    close();
+    open();
+    if (current.isValid() && !locate(key, current))
+        first();
+}
+
+void DataSet::refreshRecord()
+{
+    checkBrowseMode();
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    Query r(database(), transaction());
+    r.setSql(refreshSql());
+    r.setParam(keyField(), valueAt(row, fieldIndex(keyField())));
+    r.open();
+    if (r.eof())
+        return;
+    for (int i = 0; i < r.fieldCount(); ++i) {
+        const int c = fieldIndex(r.columns()[size_t(i)].name);
+        if (c >= 0)
+            setRowValue(row, c, r.field(i).value());
+    }
+    notifyData(-1);
+}
+
+// --- lookup and calculated fields ------------------------------------------------
+
+QVariant DataSet::virtualValue(int row, int column) const
+{
+    const QString& name = columns()[size_t(column)].name;
+    const FieldDef* d = findFieldDef(name);
+    if (!d)
+        return QVariant();
+    if (d->kind == FieldKind::Lookup)
+        return lookupValue(row, *d);
+    if (calcRow_ == row)
+        return calcValues_[size_t(column)];
+    if (!OnCalcFields)
+        return QVariant();
+    computeCalcFields(row);
+    const QVariant v = calcValues_[size_t(column)];
+    return v;
+}
+
+void DataSet::computeCalcFields(int row) const
+{
+    calcValues_.assign(size_t(fieldCount()), QVariant());
+    const int savedCalc = calcRow_;
+    calcRow_ = row;
+    setReadRowOverride(row);
+    try {
+        OnCalcFields(const_cast<DataSet&>(*this));
+    } catch (...) {
+        calcRow_ = savedCalc;
+        setReadRowOverride(-1);
+        throw;
+    }
+    calcRow_ = savedCalc;
+    setReadRowOverride(-1);
+}
+
+QVariant DataSet::lookupValue(int row, const FieldDef& d) const
+{
+    Query* lookup = d.lookupDataSet;
+    if (!lookup || !lookup->isOpen())
+        return QVariant();
+    QVariantList keys;
+    for (const QString& k : d.keyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const int c = fieldIndex(k.trimmed());
+        if (c < 0)
+            return QVariant();
+        keys << valueAt(row, c);
+    }
+    for (const QVariant& k : keys)
+        if (!k.isValid() || k.isNull())
+            return QVariant();
+    LookupCache& cache = lookupCaches_[d.name.toUpper()];
+    lookup->fetchAll();
+    if (cache.source != lookup || cache.generation != lookup->generation() || cache.rows != lookup->recordCount()) {
+        cache.index.clear();
+        cache.source = lookup;
+        cache.generation = lookup->generation();
+        cache.rows = lookup->recordCount();
+        std::vector<int> keyCols;
+        for (const QString& k : d.lookupKeyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            keyCols.push_back(lookup->fieldIndex(k.trimmed()));
+        for (int r = lookup->recordCount() - 1; r >= 0; --r) {
+            QVariantList vals;
+            for (int c : keyCols)
+                vals << lookup->valueAt(r, c);
+            cache.index.insert(lookupKey(vals), r);  // the first match wins
+        }
+        cache.resultColumn = lookup->fieldIndex(d.lookupResultField);
+    }
+    const auto it = cache.index.constFind(lookupKey(keys));
+    if (it == cache.index.constEnd() || cache.resultColumn < 0)
+        return QVariant();
+    return lookup->valueAt(it.value(), cache.resultColumn);
+}
+
+// --- DataSource ---------------------------------------------------------------------
+
+DataSource::~DataSource()
+{
+    if (dataSet_)
+        dataSet_->removeDataSource(this);
+}
+
+void DataSource::setDataSet(DataSet* dataSet)
+{
+    if (dataSet_ == dataSet)
+        return;
+    if (dataSet_)
+        dataSet_->removeDataSource(this);
+    dataSet_ = dataSet;
+    if (dataSet_)
+        dataSet_->addDataSource(this);
+    emitState();
+    emitData(-1);
+}
+
+void DataSource::emitState()
+{
+    if (OnStateChange)
+        OnStateChange(*this);
+    emit stateChanged();
+}
+
+void DataSource::emitData(int column)
+{
+    if (OnDataChange)
+        OnDataChange(*this, column);
+    emit dataChanged(column);
+}
+
+}  // namespace platform::db

@@ -1,0 +1,161 @@
+#include "platform/ui/DataSetModel.h"
+
+#include "platform/core/Format.h"
+
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QTableView>
+
+namespace platform::ui {
+
+QString displayText(const db::FieldDef* def, const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return QString();
+    const QString format = def ? def->displayFormat : QString();
+    switch (value.typeId()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return formatFloat(value.toDouble(), format);
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return format.isEmpty() ? value.toString() : formatFloat(value.toDouble(), format);
+    case QMetaType::QDate:
+        return value.toDate().toString(format.isEmpty() ? QStringLiteral("dd/MM/yyyy") : formatDateTimePattern(format));
+    case QMetaType::QDateTime: {
+        const QDateTime dt = value.toDateTime();
+        if (!format.isEmpty())
+            return dt.toString(formatDateTimePattern(format));
+        return dt.time() == QTime(0, 0) ? dt.toString(QStringLiteral("dd/MM/yyyy")) : dt.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    }
+    case QMetaType::QTime:
+        return value.toTime().toString(format.isEmpty() ? QStringLiteral("HH:mm:ss") : formatDateTimePattern(format));
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default:
+        return value.toString();
+    }
+}
+
+DataSetModel::DataSetModel(db::DataSource* source, QObject* parent) : QAbstractTableModel(parent), source_(source)
+{
+    connect(source, &db::DataSource::stateChanged, this, &DataSetModel::reshape);
+    connect(source, &db::DataSource::dataChanged, this, [this](int column) {
+        if (column < 0)
+            reshape();
+        else
+            rowChanged();
+    });
+    reshape();
+}
+
+void DataSetModel::reshape()
+{
+    db::DataSet* ds = dataSet();
+    // A grid starts with a screenful of rows; more come as it scrolls.
+    if (ds && ds->active() && !ds->allFetched() && ds->recordCount() < 100)
+        ds->fetchMoreRows(100 - ds->recordCount());
+    std::vector<int> columns = ds && ds->active() ? ds->visibleColumns() : std::vector<int>();
+    const int rows = ds && ds->active() ? ds->recordCount() : 0;
+    if (columns != columns_ || rows != rows_) {
+        beginResetModel();
+        columns_ = std::move(columns);
+        rows_ = rows;
+        endResetModel();
+    } else if (rows_ > 0 && !columns_.empty()) {
+        emit dataChanged(index(0, 0), index(rows_ - 1, int(columns_.size()) - 1));
+    }
+    if (view_ && ds && ds->active() && ds->currentRow() >= 0 && !syncing_) {
+        syncing_ = true;
+        view_->setCurrentIndex(index(ds->currentRow(), std::max(0, view_->currentIndex().column())));
+        syncing_ = false;
+    }
+}
+
+void DataSetModel::rowChanged()
+{
+    db::DataSet* ds = dataSet();
+    if (!ds || ds->currentRow() < 0 || ds->currentRow() >= rows_ || columns_.empty())
+        return;
+    emit dataChanged(index(ds->currentRow(), 0), index(ds->currentRow(), int(columns_.size()) - 1));
+}
+
+int DataSetModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : rows_; }
+
+int DataSetModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(columns_.size()); }
+
+int DataSetModel::datasetColumn(int gridColumn) const
+{
+    return gridColumn >= 0 && gridColumn < int(columns_.size()) ? columns_[size_t(gridColumn)] : -1;
+}
+
+QVariant DataSetModel::data(const QModelIndex& index, int role) const
+{
+    db::DataSet* ds = dataSet();
+    if (!ds || !index.isValid() || index.row() >= ds->recordCount())
+        return QVariant();
+    const int column = datasetColumn(index.column());
+    if (column < 0)
+        return QVariant();
+    const db::ColumnInfo& info = ds->columns()[size_t(column)];
+    const db::FieldDef* def = ds->findFieldDef(info.name);
+    if (role == Qt::DisplayRole)
+        return displayText(def, ds->valueAt(index.row(), column));
+    if (role == Qt::TextAlignmentRole && def && def->isNumeric())
+        return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    return QVariant();
+}
+
+QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    db::DataSet* ds = dataSet();
+    const int column = datasetColumn(section);
+    if (!ds || column < 0)
+        return QVariant();
+    const QString& name = ds->columns()[size_t(column)].name;
+    const db::FieldDef* def = ds->findFieldDef(name);
+    return def ? def->displayName() : name;
+}
+
+bool DataSetModel::canFetchMore(const QModelIndex& parent) const
+{
+    db::DataSet* ds = dataSet();
+    return !parent.isValid() && ds && ds->active() && !ds->allFetched();
+}
+
+void DataSetModel::fetchMore(const QModelIndex&)
+{
+    db::DataSet* ds = dataSet();
+    if (!ds)
+        return;
+    // Pulls the next rows without moving the dataset.
+    ds->fetchMoreRows(200);
+    reshape();
+}
+
+void DataSetModel::attach(QTableView* view)
+{
+    view_ = view;
+    view->setModel(this);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                db::DataSet* ds = dataSet();
+                if (syncing_ || !ds || !current.isValid() || current.row() == ds->currentRow())
+                    return;
+                syncing_ = true;
+                try {
+                    ds->moveTo(current.row());
+                } catch (...) {
+                    syncing_ = false;
+                    throw;
+                }
+                syncing_ = false;
+            });
+}
+
+}  // namespace platform::ui

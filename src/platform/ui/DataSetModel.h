@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/db/DataSet.h"
+
+#include <QAbstractTableModel>
+#include <QPointer>
+
+class QTableView;
+
+namespace platform::ui {
+
+// Shows a dataset's visible declared fields in a grid: titles from the
+// display labels, values through the display formats; the grid's current
+// row and the dataset's follow each other.
+class DataSetModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit DataSetModel(db::DataSource* source, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+
+    // The dataset column of a grid column.
+    int datasetColumn(int gridColumn) const;
+    void attach(QTableView* view);
+
+private:
+    void reshape();
+    void rowChanged();
+    db::DataSet* dataSet() const { return source_ ? source_->dataSet() : nullptr; }
+
+    QPointer<db::DataSource> source_;
+    std::vector<int> columns_;
+    int rows_ = 0;
+    QPointer<QTableView> view_;
+    bool syncing_ = false;
+};
+
+// The text a field's value shows with its display format.
+QString displayText(const db::FieldDef* def, const QVariant& value);
+
+}  // namespace platform::ui

@@ -1,0 +1,341 @@
+#include "platform/core/Abort.h"
+#include "platform/db/DataSet.h"
+#include "platform/ui/DataSetModel.h"
+#include "platform/ui/FieldBinder.h"
+#include "support/TestDatabase.h"
+
+#include <QLineEdit>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+using namespace platform::db;
+
+namespace {
+
+class DataSetTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        path_ = new QString(testsupport::freshDatabase(QStringLiteral("dataset")));
+        Database db;
+        db.setDatabaseName(*path_);
+        Transaction tr(&db);
+        Query q(&db, &tr);
+        for (const char* ddl : {
+                 "create table T_GRUPO (ID_GRUPO integer not null primary key, NM_GRUPO varchar(30))",
+                 "create table T_CAD (ID_CAD integer not null primary key, NM_CAD varchar(40), VL_CAD numeric(15,2), "
+                 "ST_ATIVO char(1), ID_GRUPO integer references T_GRUPO, CD_AUTO varchar(20))",
+                 "create generator GEN_T_CAD",
+                 "create trigger T_CAD_BI for T_CAD before insert as begin new.CD_AUTO = 'C' || new.ID_CAD; end",
+             }) {
+            q.setSql(QString::fromLatin1(ddl));
+            q.exec();
+        }
+        tr.commit();
+        q.setSql(QStringLiteral("insert into T_GRUPO values (1, 'Primeiro')"));
+        q.exec();
+        q.setSql(QStringLiteral("insert into T_GRUPO values (2, 'Segundo')"));
+        q.exec();
+        tr.commit();
+    }
+    static void TearDownTestSuite() { delete path_; }
+
+    void SetUp() override
+    {
+        db.setDatabaseName(*path_);
+        db.connect();
+        db.setDefaultTransaction(&tr);
+        exec(QStringLiteral("delete from T_CAD"));
+        exec(QStringLiteral("insert into T_CAD (ID_CAD, NM_CAD, VL_CAD, ST_ATIVO, ID_GRUPO) values (1, 'Um', 10.5, 'S', 1)"));
+        exec(QStringLiteral("insert into T_CAD (ID_CAD, NM_CAD, VL_CAD, ST_ATIVO, ID_GRUPO) values (2, 'Dois', 20, 'N', 2)"));
+        tr.commitRetaining();
+
+        ds.objectName = QStringLiteral("IBQ_Cad");
+        ds.setSql(QStringLiteral("select * from T_CAD order by ID_CAD"));
+        ds.addField({.name = QStringLiteral("ID_CAD"), .origin = QStringLiteral("\"T_CAD\".\"ID_CAD\""),
+                     .type = FieldType::Integer, .required = true, .visible = false});
+        ds.addField({.name = QStringLiteral("NM_CAD"), .origin = QStringLiteral("\"T_CAD\".\"NM_CAD\""),
+                     .size = 40, .required = true, .displayLabel = QStringLiteral("Nome")});
+        ds.addField({.name = QStringLiteral("VL_CAD"), .origin = QStringLiteral("\"T_CAD\".\"VL_CAD\""),
+                     .type = FieldType::Numeric, .scale = 2, .displayLabel = QStringLiteral("Valor")});
+        ds.addField({.name = QStringLiteral("ST_ATIVO"), .origin = QStringLiteral("\"T_CAD\".\"ST_ATIVO\""), .size = 1});
+        ds.addField({.name = QStringLiteral("ID_GRUPO"), .origin = QStringLiteral("\"T_CAD\".\"ID_GRUPO\""),
+                     .type = FieldType::Integer, .visible = false});
+        ds.addField({.name = QStringLiteral("CD_AUTO"), .origin = QStringLiteral("\"T_CAD\".\"CD_AUTO\""), .size = 20});
+        groups.setSql(QStringLiteral("select ID_GRUPO, NM_GRUPO from T_GRUPO"));
+    }
+
+    void exec(const QString& sql)
+    {
+        Query q(&db, &tr);
+        q.setSql(sql);
+        q.exec();
+    }
+    QString other(const char* sql) { return testsupport::readFromSecondAttachment(*path_, QString::fromLatin1(sql)); }
+
+    static QString* path_;
+    Database db;
+    Transaction tr{nullptr};
+    DataSet ds{nullptr};
+    Query groups{nullptr};
+
+    void attach()
+    {
+        ds.setDatabase(&db);
+        groups.setDatabase(&db);
+    }
+};
+
+QString* DataSetTest::path_ = nullptr;
+
+TEST_F(DataSetTest, EventsComeInTheFrameworkOrder)
+{
+    attach();
+    QStringList log;
+    auto note = [&log](const char* name) { return [&log, name](DataSet&) { log << QString::fromLatin1(name); }; };
+    ds.BeforeOpen = note("BeforeOpen");
+    ds.AfterOpen = note("AfterOpen");
+    ds.AfterClose = note("AfterClose");
+    ds.BeforeInsert = note("BeforeInsert");
+    ds.OnNewRecord = note("OnNewRecord");
+    ds.AfterInsert = note("AfterInsert");
+    ds.BeforeEdit = note("BeforeEdit");
+    ds.AfterEdit = note("AfterEdit");
+    ds.BeforePost = note("BeforePost");
+    ds.AfterPost = note("AfterPost");
+    ds.AfterCancel = note("AfterCancel");
+    ds.BeforeDelete = note("BeforeDelete");
+    ds.AfterDelete = note("AfterDelete");
+    ds.AfterScroll = note("AfterScroll");
+    DataSource source;
+    source.OnStateChange = [&](DataSource& s) {
+        static const char* names[] = {"Inactive", "Browse", "Edit", "Insert"};
+        log << QStringLiteral("State:") + QString::fromLatin1(names[int(s.dataSet() ? s.dataSet()->state() : DataSetState::Inactive)]);
+    };
+    source.OnDataChange = [&](DataSource&, int column) {
+        if (column >= 0)
+            log << QStringLiteral("DataChange:") + ds.columns()[size_t(column)].name;
+    };
+    source.setDataSet(&ds);
+    log.clear();
+
+    ds.open();
+    EXPECT_EQ(log, (QStringList{"BeforeOpen", "State:Browse", "AfterOpen", "AfterScroll"}));
+    log.clear();
+    ds.insert();
+    EXPECT_EQ(log, (QStringList{"BeforeInsert", "State:Insert", "OnNewRecord", "AfterInsert", "AfterScroll"}));
+    log.clear();
+    ds.setFieldValue(QStringLiteral("ID_CAD"), 3);
+    ds.setFieldValue(QStringLiteral("NM_CAD"), QStringLiteral("Tres"));
+    ds.post();
+    EXPECT_EQ(log, (QStringList{"DataChange:ID_CAD", "DataChange:NM_CAD", "BeforePost", "State:Browse", "AfterPost"}));
+    log.clear();
+    ds.edit();
+    ds.cancel();
+    EXPECT_EQ(log, (QStringList{"BeforeEdit", "State:Edit", "AfterEdit", "State:Browse", "AfterCancel"}));
+    log.clear();
+    ds.remove();
+    EXPECT_EQ(log, (QStringList{"BeforeDelete", "AfterDelete", "AfterScroll"}));
+    log.clear();
+    ds.close();
+    EXPECT_EQ(log, (QStringList{"State:Inactive", "AfterClose"}));
+}
+
+TEST_F(DataSetTest, CachedUpdatesReachTheDatabaseOnlyWhenApplied)
+{
+    attach();
+    ds.open();
+    EXPECT_EQ(ds.insertSql(), QStringLiteral("insert into T_CAD (ID_CAD, NM_CAD, VL_CAD, ST_ATIVO, ID_GRUPO, CD_AUTO) "
+                                             "values (:ID_CAD, :NM_CAD, :VL_CAD, :ST_ATIVO, :ID_GRUPO, :CD_AUTO)"));
+    EXPECT_EQ(ds.deleteSql(), QStringLiteral("delete from T_CAD where ID_CAD = :OLD_ID_CAD"));
+    EXPECT_TRUE(ds.modifySql().endsWith(QStringLiteral(" where ID_CAD = :OLD_ID_CAD")));
+
+    ds.insert();
+    ds.setFieldValue(QStringLiteral("ID_CAD"), 3);
+    ds.setFieldValue(QStringLiteral("NM_CAD"), QStringLiteral("Três"));
+    ds.setFieldValue(QStringLiteral("VL_CAD"), 7.25);
+    ds.post();
+    ASSERT_TRUE(ds.locate(QStringLiteral("ID_CAD"), 1));
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("ID_CAD"), 10);  // a changed key: the row is found by its old one
+    ds.setFieldValue(QStringLiteral("NM_CAD"), QStringLiteral("Dez"));
+    ds.post();
+    ASSERT_TRUE(ds.locate(QStringLiteral("ID_CAD"), 2));
+    ds.remove();
+    EXPECT_TRUE(ds.updatesPending());
+    EXPECT_EQ(other("select list(ID_CAD) from (select ID_CAD from T_CAD order by 1)"), QStringLiteral("1,2"));
+
+    ds.applyUpdates();
+    EXPECT_FALSE(ds.updatesPending());
+    EXPECT_EQ(other("select list(ID_CAD) from (select ID_CAD from T_CAD order by 1)"), QStringLiteral("1,2"))
+        << "applied, not committed";
+    tr.commitRetaining();
+    EXPECT_EQ(other("select list(ID_CAD || ':' || NM_CAD || ':' || coalesce(VL_CAD, 0), ',') from "
+                    "(select * from T_CAD order by 1)"),
+              QStringLiteral("3:Três:7.25,10:Dez:10.50"));
+}
+
+TEST_F(DataSetTest, AFailedApplyLeavesNothingWrittenAndKeepsTheCache)
+{
+    attach();
+    ds.open();
+    ds.insert();
+    ds.setFieldValue(QStringLiteral("ID_CAD"), 5);
+    ds.setFieldValue(QStringLiteral("NM_CAD"), QStringLiteral("Cinco"));
+    ds.post();
+    ds.insert();
+    ds.setFieldValue(QStringLiteral("ID_CAD"), 1);  // taken
+    ds.setFieldValue(QStringLiteral("NM_CAD"), QStringLiteral("Repetido"));
+    ds.post();
+    try {
+        ds.applyUpdates();
+        FAIL() << "no error";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.isUniqueViolation()) << e.message().toStdString();
+    }
+    tr.commitRetaining();
+    EXPECT_EQ(other("select count(*) from T_CAD where ID_CAD = 5"), QStringLiteral("0")) << "the savepoint undid row 5";
+    EXPECT_TRUE(ds.updatesPending());
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("NM_CAD")).asString(), QStringLiteral("Repetido"));
+
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("ID_CAD"), 6);
+    ds.post();
+    ds.applyUpdates();
+    tr.commitRetaining();
+    EXPECT_EQ(other("select list(ID_CAD) from (select ID_CAD from T_CAD order by 1)"), QStringLiteral("1,2,5,6"));
+}
+
+TEST_F(DataSetTest, RefusedPostKeepsStateAndValues)
+{
+    attach();
+    ds.open();
+    ds.insert();
+    ds.setFieldValue(QStringLiteral("ID_CAD"), 7);
+    try {
+        ds.post();
+        FAIL() << "no error";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Field 'Nome' must have a value"));
+    }
+    EXPECT_EQ(ds.state(), DataSetState::Insert);
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("ID_CAD")).asInteger(), 7);
+
+    ds.BeforePost = [](DataSet& d) {
+        if (d.fieldByName(QStringLiteral("NM_CAD")).asString() == QStringLiteral("x"))
+            throw platform::SilentAbort();
+    };
+    ds.setFieldValue(QStringLiteral("NM_CAD"), QStringLiteral("x"));
+    EXPECT_THROW(ds.post(), platform::SilentAbort);
+    EXPECT_EQ(ds.state(), DataSetState::Insert);
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("NM_CAD")).asString(), QStringLiteral("x"));
+    ds.cancel();
+    ds.fetchAll();
+    EXPECT_EQ(ds.recordCount(), 2);
+}
+
+TEST_F(DataSetTest, OldValuesDuringThePost)
+{
+    attach();
+    ds.open();
+    QStringList seen;
+    ds.BeforePost = [&](DataSet& d) { seen << d.oldValue(QStringLiteral("NM_CAD")).toString(); };
+    ds.AfterPost = [&](DataSet& d) { seen << d.oldValue(QStringLiteral("NM_CAD")).toString() + QLatin1Char('>') + d.fieldByName(QStringLiteral("NM_CAD")).asString(); };
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("NM_CAD"), QStringLiteral("Novo"));
+    ds.post();
+    ds.insert();
+    ds.setFieldValue(QStringLiteral("ID_CAD"), 9);
+    ds.setFieldValue(QStringLiteral("NM_CAD"), QStringLiteral("Nove"));
+    ds.post();
+    EXPECT_EQ(seen, (QStringList{"Um", "Um>Novo", "", ">Nove"}));
+    EXPECT_FALSE(ds.oldValue(QStringLiteral("NM_CAD")).isValid()) << "only while posting";
+
+    ds.cancelUpdates();
+    ds.fetchAll();
+    EXPECT_EQ(ds.recordCount(), 2);
+    ds.first();
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("NM_CAD")).asString(), QStringLiteral("Um"));
+}
+
+TEST_F(DataSetTest, LookupAndCalculatedFields)
+{
+    attach();
+    ds.addField({.name = QStringLiteral("lkGrupo"), .kind = FieldKind::Lookup, .displayLabel = QStringLiteral("Grupo"),
+                 .keyFields = QStringLiteral("ID_GRUPO"), .lookupDataSet = &groups,
+                 .lookupKeyFields = QStringLiteral("ID_GRUPO"), .lookupResultField = QStringLiteral("NM_GRUPO")});
+    ds.addField({.name = QStringLiteral("VL_DOBRO"), .kind = FieldKind::Calculated, .type = FieldType::Double});
+    ds.OnCalcFields = [](DataSet& d) {
+        d.setFieldValue(QStringLiteral("VL_DOBRO"), d.fieldByName(QStringLiteral("VL_CAD")).asDouble() * 2);
+    };
+    groups.open();
+    ds.open();
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("lkGrupo")).asString(), QStringLiteral("Primeiro"));
+    EXPECT_DOUBLE_EQ(ds.fieldByName(QStringLiteral("VL_DOBRO")).asDouble(), 21.0);
+    ds.next();
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("lkGrupo")).asString(), QStringLiteral("Segundo"));
+    EXPECT_DOUBLE_EQ(ds.valueAt(0, ds.fieldIndex(QStringLiteral("VL_DOBRO"))).toDouble(), 21.0);
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("ID_GRUPO"), 1);
+    ds.setFieldValue(QStringLiteral("VL_CAD"), 1.5);
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("lkGrupo")).asString(), QStringLiteral("Primeiro"));
+    EXPECT_DOUBLE_EQ(ds.fieldByName(QStringLiteral("VL_DOBRO")).asDouble(), 3.0);
+    EXPECT_THROW(ds.setFieldValue(QStringLiteral("lkGrupo"), QStringLiteral("x")), DatabaseError);
+    ds.cancel();
+}
+
+TEST_F(DataSetTest, WithoutCachedUpdatesAPostWritesAtOnceWithForcedRefreshAndGenerator)
+{
+    attach();
+    ds.cachedUpdates = false;
+    ds.forcedRefresh = true;
+    ds.setGenerator({QStringLiteral("GEN_T_CAD"), QStringLiteral("ID_CAD"), 1, DataSet::GeneratorApply::OnNewRecord});
+    exec(QStringLiteral("set generator GEN_T_CAD to 100"));
+    ds.open();
+    ds.insert();
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("ID_CAD")).asInteger(), 101);
+    ds.setFieldValue(QStringLiteral("NM_CAD"), QStringLiteral("Gerado"));
+    ds.post();
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("CD_AUTO")).asString(), QStringLiteral("C101")) << "read back after the post";
+    {
+        Query q(&db, &tr);
+        q.setSql(QStringLiteral("select count(*) from T_CAD where ID_CAD = 101"));
+        q.open();
+        EXPECT_EQ(q.field(0).asInteger(), 1) << "written inside the transaction";
+    }
+    tr.rollback();
+    EXPECT_EQ(other("select count(*) from T_CAD where ID_CAD = 101"), QStringLiteral("0"));
+}
+
+TEST_F(DataSetTest, GridAndEditorsFollowTheDataset)
+{
+    attach();
+    ds.fieldDef(QStringLiteral("VL_CAD")).displayFormat = QStringLiteral("#,##0.00");
+    DataSource source;
+    source.setDataSet(&ds);
+    platform::ui::DataSetModel model(&source);
+    QTableView view;
+    model.attach(&view);
+    QLineEdit nome;
+    platform::ui::FieldBinder binder(&source);
+    binder.bind(&nome, QStringLiteral("NM_CAD"));
+
+    ds.open();
+    ASSERT_EQ(model.columnCount(), 4) << "hidden keys stay out of the grid";
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Nome"));
+    EXPECT_EQ(model.data(model.index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("10,50"));
+    EXPECT_EQ(nome.text(), QStringLiteral("Um"));
+
+    view.setCurrentIndex(model.index(1, 0));
+    EXPECT_EQ(ds.currentRow(), 1);
+    EXPECT_EQ(nome.text(), QStringLiteral("Dois"));
+
+    nome.setText(QStringLiteral("Dois alterado"));
+    emit nome.textEdited(nome.text());
+    EXPECT_EQ(ds.state(), DataSetState::Edit) << "typing starts the edit";
+    ds.post();  // the editor hands its text over before the post
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("NM_CAD")).asString(), QStringLiteral("Dois alterado"));
+    EXPECT_EQ(model.data(model.index(1, 0), Qt::DisplayRole).toString(), QStringLiteral("Dois alterado"));
+}
+
+}  // namespace
