@@ -1,5 +1,7 @@
 #include "shell/UnSplash.h"
 
+#include "shared/UnMsg.h"
+
 #include "platform/core/Paths.h"
 #include "platform/db/Migrations.h"
 #include "platform/ui/Messages.h"
@@ -630,6 +632,7 @@ void TfrmSplash::bttEntrarClick()
         return;
     // The system's error handler does not exist yet: a database failure is
     // shown as it is and the splash stays.
+    DefineCodigoErro(QString());
     try {
         EntrarOuConfirmar();
     } catch (const DatabaseError& e) {
