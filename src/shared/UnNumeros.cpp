@@ -1,0 +1,192 @@
+#include "shared/UnNumeros.h"
+
+#include "platform/core/Format.h"
+
+#include "platform/core/Abort.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+using platform::Decimal;
+
+static_assert(std::numeric_limits<long double>::digits >= 64,
+              "the rounding routines need the 64-bit mantissa of extended precision");
+
+namespace {
+
+// Largest magnitude the four-place fixed point holds as an integer count.
+constexpr long double kFixedPointLimit = 922337203685477.0L;
+
+long double powerOfTen(int n)
+{
+    long double p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    for (int i = 0; i > n; --i)
+        p /= 10;
+    return p;
+}
+
+// 10^n placed on the four-place grid, as the fixed-point steps hold it:
+// exact for n >= 0, 0.1 ... 0.0001 for n from -1 to -4, 0 below.
+long double powerOfTenOnGrid(int n)
+{
+    if (n >= 0)
+        return powerOfTen(n);
+    return std::roundl(powerOfTen(n) * 10000) / 10000;
+}
+
+// A count of units of 10^-n back to a double: the nearest double to it.
+double scaledBack(std::int64_t count, int n)
+{
+    if (n >= 0)
+        return double(count) / double(powerOfTen(n));
+    return double(count * std::int64_t(powerOfTen(-n)));
+}
+
+std::int64_t truncatedCount(long double scaled, const char* routine)
+{
+    if (!(std::fabs(scaled) < kFixedPointLimit))
+        throw std::overflow_error(std::string(routine) + ": value out of range");
+    return std::int64_t(scaled);  // toward zero
+}
+
+// Truncation on the magnitude after the small addend, so that a negative
+// value loses its extra digits toward zero just as a positive one does.
+double truncateWithAddend(double value, int decimals, long double addend, const char* routine)
+{
+    if (decimals > 13)
+        throw std::overflow_error(std::string(routine) + ": too many decimals");
+    const long double magnitude = std::fabs(static_cast<long double>(value));
+    const std::int64_t count = truncatedCount((magnitude + addend) * powerOfTen(decimals), routine);
+    const double result = scaledBack(count, decimals);
+    return value < 0 ? -result + 0.0 : result;
+}
+
+}  // namespace
+
+double Arredonda(double value, int decimals)
+{
+    if (decimals > 13)
+        throw std::overflow_error("Arredonda: too many decimals");
+    // One more digit than asked: the first discarded one decides.
+    const long double f = powerOfTenOnGrid(decimals + 1);
+    if (value >= 0) {
+        // Integer part of value * 10^(n+1), taken from the binary value with a
+        // 64-bit mantissa: 1.005 is 1.00499... and gives 1004.
+        const std::int64_t t = truncatedCount(static_cast<long double>(value) * f, "Arredonda");
+        // One decimal (t / 10), plus one half, cut to an integer.
+        const std::int64_t r = (t + 5) / 10;
+        return scaledBack(r, decimals);
+    }
+    // Negative values go toward zero, the first discarded digit never
+    // carrying: the magnitude is cut at the decimals. The addend of the
+    // truncation routines keeps -2.3 (held as -2.2999...) at -2.30.
+    const long double magnitude = -static_cast<long double>(value) + 0.00000000001L;
+    const std::int64_t t = truncatedCount(magnitude * f, "Arredonda");
+    return -scaledBack(t / 10, decimals) + 0.0;
+}
+
+double ArredondaValor(int decimals, double value) { return Arredonda(value, decimals); }
+
+double TruncaDuasCasas(double value) { return truncateWithAddend(value, 2, 0.001L, "TruncaDuasCasas"); }
+
+double TruncaCasasDecimais(double value, int decimals)
+{
+    return truncateWithAddend(value, decimals, 0.00000000001L, "TruncaCasasDecimais");
+}
+
+double TruncaDecimais(int decimals, double value) { return TruncaCasasDecimais(value, decimals); }
+
+bool ValorConfere(double quantity, double price, double total)
+{
+    const Decimal expected = Decimal::fromDouble(Arredonda(quantity * price, 2));
+    const Decimal given = Decimal::fromDouble(total);
+    const Decimal tolerance = Decimal::fromUnits(100);  // 0.01
+    return expected - tolerance <= given && given <= expected + tolerance;
+}
+
+Decimal ExtraiValorTexto(const QString& text)
+{
+    QString kept;
+    for (QChar c : text) {
+        if ((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char(','))
+            kept += c;
+    }
+    return Decimal::parseBrazilian(kept).value_or(Decimal());
+}
+
+int ConverteVariantInteiro(const QVariant& value, int defaultValue)
+{
+    if (!value.isValid() || value.isNull())
+        return defaultValue;
+    const auto notInteger = [&] {
+        return platform::ConversionError(
+            QStringLiteral("'%1' is not a valid integer value").arg(value.toString()).toStdString());
+    };
+    switch (value.typeId()) {
+    case QMetaType::QString: {
+        const QString text = value.toString().trimmed();
+        if (text.isEmpty())
+            return defaultValue;
+        bool ok = false;
+        const int n = text.toInt(&ok);
+        if (!ok)
+            throw notInteger();
+        return n;
+    }
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double rounded = std::nearbyint(value.toDouble());
+        if (!(rounded >= std::numeric_limits<int>::min() && rounded <= std::numeric_limits<int>::max()))
+            throw notInteger();
+        return int(rounded);
+    }
+    default: {
+        bool ok = false;
+        const int n = value.toInt(&ok);
+        if (!ok)
+            throw notInteger();
+        return n;
+    }
+    }
+}
+
+namespace shared {
+
+DisplayMasks& displayMasks()
+{
+    static DisplayMasks masks;
+    return masks;
+}
+
+QString maskByNumber(int number, const DisplayMasks& masks)
+{
+    switch (number) {
+    case 1: return masks.sMascaraValor;
+    case 2: return masks.sMascaraQuantidade;
+    case 3: return masks.sMascaraQuantidadeServ;
+    default: return QString();
+    }
+}
+
+std::optional<QString> maskForField(bool decimalField, int tag, const DisplayMasks& masks)
+{
+    if (!decimalField)
+        return std::nullopt;
+    switch (tag) {
+    case 1: return masks.sMascaraValor;
+    case 2: return masks.sMascaraQuantidade;
+    default: return std::nullopt;
+    }
+}
+
+QString formatMasked(double value, const QString& mask) { return platform::formatFloat(value, mask); }
+
+QString formatMasked(Decimal value, const QString& mask) { return platform::formatFloat(value, mask); }
+
+}  // namespace shared
+
+QString RetornaMascara(int number) { return shared::maskByNumber(number, shared::displayMasks()); }
