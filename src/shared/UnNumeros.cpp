@@ -1,6 +1,7 @@
 #include "shared/UnNumeros.h"
 
 #include "platform/core/Format.h"
+#include "platform/db/DataSet.h"
 
 #include "platform/core/Abort.h"
 
@@ -190,3 +191,18 @@ QString formatMasked(Decimal value, const QString& mask) { return platform::form
 }  // namespace shared
 
 QString RetornaMascara(int number) { return shared::maskByNumber(number, shared::displayMasks()); }
+
+void AplicaMascarasDataSource(platform::db::DataSource& dataSource)
+{
+    platform::db::DataSet* dataSet = dataSource.dataSet();
+    if (!dataSet)
+        return;
+    for (const platform::db::FieldDef& def : dataSet->fieldDefs()) {
+        const auto mask = shared::maskForField(def.isDecimal(), def.tag, shared::displayMasks());
+        if (!mask)
+            continue;
+        platform::db::FieldDef& field = dataSet->fieldDef(def.name);
+        field.displayFormat = *mask;
+        field.editFormat = *mask;
+    }
+}

@@ -55,6 +55,10 @@ inline QVariant IIfVariante(bool condition, const QVariant& whenTrue, const QVar
     return condition ? whenTrue : whenFalse;
 }
 
+namespace platform::db {
+class DataSource;
+}
+
 namespace shared {
 
 // Display masks of amounts, product quantities and service quantities
@@ -96,7 +100,5 @@ QString RetornaMascara(int number);
 
 // Gives every floating, currency or fixed-decimal field of the data
 // source's dataset the mask of its tag (shared::maskForField) as display and
-// edit format. Pending: the editable dataset layer defines it for its data
-// source type once that layer exists; until then it is only declared.
-template <class DataSource>
-void AplicaMascarasDataSource(DataSource& dataSource);
+// edit format; other fields are left alone.
+void AplicaMascarasDataSource(platform::db::DataSource& dataSource);

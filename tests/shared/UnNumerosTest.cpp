@@ -269,3 +269,30 @@ TEST(Mascaras, FormatsValuesWithTheMask)
 }
 
 }  // namespace
+
+#include "platform/db/DataSet.h"
+
+namespace {
+
+TEST(AplicaMascarasDataSource, DecimalFieldsTakeTheMaskOfTheirTag)
+{
+    shared::DisplayMasks saved = shared::displayMasks();
+    shared::displayMasks() = {QStringLiteral("#,##0.00"), QStringLiteral("#,##0.000"), QStringLiteral("0.0")};
+    platform::db::DataSet ds;
+    using platform::db::FieldType;
+    ds.addField({.name = QStringLiteral("VL"), .type = FieldType::Numeric, .tag = 1});
+    ds.addField({.name = QStringLiteral("QT"), .type = FieldType::Double, .tag = 2});
+    ds.addField({.name = QStringLiteral("ID"), .type = FieldType::Integer, .tag = 1});
+    ds.addField({.name = QStringLiteral("PO"), .type = FieldType::Numeric, .displayFormat = QStringLiteral("0.00%"), .tag = 0});
+    platform::db::DataSource source;
+    source.setDataSet(&ds);
+    AplicaMascarasDataSource(source);
+    EXPECT_EQ(ds.fieldDef(QStringLiteral("VL")).displayFormat, QStringLiteral("#,##0.00"));
+    EXPECT_EQ(ds.fieldDef(QStringLiteral("VL")).editFormat, QStringLiteral("#,##0.00"));
+    EXPECT_EQ(ds.fieldDef(QStringLiteral("QT")).displayFormat, QStringLiteral("#,##0.000"));
+    EXPECT_TRUE(ds.fieldDef(QStringLiteral("ID")).displayFormat.isEmpty()) << "integers keep no mask";
+    EXPECT_EQ(ds.fieldDef(QStringLiteral("PO")).displayFormat, QStringLiteral("0.00%")) << "other tags are left alone";
+    shared::displayMasks() = saved;
+}
+
+}  // namespace
