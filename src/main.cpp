@@ -1,8 +1,11 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Migrations.h"
+#include "shell/Application.h"
+#include "shell/UnLocalIni.h"
+#include "shell/UnMenuPrincipal.h"
 #include "shell/UnSplash.h"
 
-#include <QApplication>
+#include <QPointer>
 #include <QTextStream>
 
 namespace {
@@ -27,7 +30,7 @@ int criaBanco(const QString& file)
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    shell::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("duraruzedadeze4"));
 
     const QStringList args = QApplication::arguments();
@@ -43,7 +46,29 @@ int main(int argc, char* argv[])
         delete splash;
         return 0;
     }
-    // The main window and the data modules come with the login.
-    delete splash;
-    return 0;
+
+    // The main window and the data modules come with the login, in this
+    // order: the data modules' datasets use the main window's connection.
+    // Creating the main window installs the application's error handler.
+    auto* menuPrincipal = new TfrmMenuPrincipal;
+    // DmAdministrador, DmDezeridi: not built yet.
+    auto* localIni = new TfrmLocalIni(splash);  // hidden, alive until the end
+    // dmFinanceiro, dmLookUp, dmProdutos, dmNotaFiscal, DmServicos,
+    // dmSugestaoCompras, dmEstoque, dmSintegra: not built yet.
+    QPointer<TfrmSplash> splashVivo(splash);
+    splash->hide();
+
+    // The window shows when the loop starts; its show opens the connection.
+    menuPrincipal->show();
+    const int result = QApplication::exec();
+
+    // Freed in this order (not the reverse of the creation): DmAdministrador,
+    // DmDezeridi, frmLocalIni, dmFinanceiro, dmProdutos, dmNotaFiscal,
+    // DmServicos, dmSugestaoCompras, dmSintegra, dmLookUp, dmEstoque.
+    delete localIni;
+    delete menuPrincipal;
+    // The main window's close releases the splash; a run that ended otherwise
+    // frees it here.
+    delete splashVivo.data();
+    return result;
 }

@@ -1,0 +1,184 @@
+#pragma once
+
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+struct lxw_workbook;
+struct lxw_worksheet;
+struct lxw_format;
+
+// Workbooks (.xlsx) of our own: a writer over libxlsxwriter and a reader of
+// the cells, their types and number formats over minizip's unzip. Rows and
+// columns count from 0.
+namespace platform::workbook {
+
+// A workbook that cannot be written or read; the text says why.
+class WorkbookError : public std::runtime_error {
+public:
+    explicit WorkbookError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+// How a cell shows: a number format code of the workbook ("#,##0.00",
+// "dd/mm/yyyy"; empty is General) and bold type. A code of 128 bytes or
+// more (UTF-8) is more than libxlsxwriter keeps: the cell is left General.
+struct CellFormat {
+    QString numberFormat;
+    bool bold = false;
+};
+
+// The number format code of the workbook for a numeric display format of the
+// system ("#,##0.00", "0.000;-0.000;''", "0.00%"): the system's patterns
+// already use "," for thousands and "." for decimals, the neutral form the
+// workbook stores (the spreadsheet shows them in the reader's own
+// separators); literals are quoted or escaped so they show as written (a "%"
+// is a sign, not a percentage). Empty gives empty (General).
+QString numberFormatCode(const QString& displayFormat);
+
+// The serial number of a date and time in the workbook's 1900 date system.
+// Throws WorkbookError for dates before 1900.
+double dateSerial(const QDateTime& value);
+// The date and time of a serial number (1900 or 1904 date system).
+QDateTime dateFromSerial(double serial, bool date1904 = false);
+
+// True when a number format code shows dates or times.
+bool isDateFormat(const QString& formatCode);
+
+class Writer;
+
+// A sheet being written: its cells go to the workbook at once, the widths
+// of its columns when the workbook is closed. It remembers the widest text
+// of each column so that fitColumns() can size them. A cell written twice
+// keeps its last value; an empty text leaves the cell blank.
+class Sheet {
+public:
+    void writeText(int row, int column, const QString& text, const CellFormat& format = {});
+    void writeNumber(int row, int column, double value, const CellFormat& format = {});
+    // A date as a date cell; an empty number format writes "dd/mm/yyyy" (or
+    // "dd/mm/yyyy hh:mm:ss" when the value has a time).
+    void writeDate(int row, int column, const QDateTime& value, const CellFormat& format = {});
+    void writeDate(int row, int column, const QDate& value, const CellFormat& format = {});
+    // Width in characters of the default font.
+    void setColumnWidth(int column, double width);
+    // Sizes every written column to its widest cell.
+    void fitColumns();
+    const QString& name() const { return name_; }
+
+private:
+    friend class Writer;
+    Sheet(Writer* writer, lxw_worksheet* worksheet, const QString& name)
+        : writer_(writer), worksheet_(worksheet), name_(name) {}
+    // Throws WorkbookError when a call of the library on `where` (a cell,
+    // a column) failed.
+    void check(int error, const QString& where) const;
+    void noteWidth(int column, int characters, bool bold);
+    // Hands the column widths to the workbook.
+    void applyWidths();
+
+    Writer* writer_;
+    lxw_worksheet* worksheet_;
+    QString name_;
+    std::map<int, double> widths_;
+    std::map<int, double> widest_;
+};
+
+// A new workbook written to `path` when closed.
+class Writer {
+public:
+    explicit Writer(const QString& path);
+    // Writes the file if close() was not called (errors are lost then).
+    ~Writer();
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+
+    // A new sheet; an empty name gives "Plan1", "Plan2", ...
+    Sheet& addSheet(const QString& name = QString());
+    // Writes the file at once: beside the path, then moved over it, so the
+    // path never holds a half-written file (a replaced file keeps its
+    // permissions). Throws WorkbookError when it cannot be written.
+    void close();
+    bool closed() const { return closed_; }
+    const QString& path() const { return path_; }
+
+private:
+    friend class Sheet;
+    // The workbook's format for a cell format (null for the plain one).
+    lxw_format* format(const CellFormat& format);
+    void checkOpen() const;
+    Sheet& newSheet(const QString& name);
+    // Frees the workbook unwritten and removes its temporary file.
+    void discard();
+
+    QString path_;
+    QString temporaryPath_;  // beside path_: written there, then moved over it
+    lxw_workbook* workbook_ = nullptr;
+    bool closed_ = false;
+    std::vector<std::unique_ptr<Sheet>> sheets_;
+    QHash<QString, lxw_format*> formats_;
+};
+
+enum class CellType { Empty, Text, Number, Date, Boolean, Error };
+
+// A cell read back from a workbook.
+struct Cell {
+    int row = 0;
+    int column = 0;
+    CellType type = CellType::Empty;
+    QString text;          // texts; for the other types the value as the file holds it
+    double number = 0;     // numbers, dates (the serial) and booleans (0 or 1)
+    QDateTime dateTime;    // dates
+    QString numberFormat;  // the format code; "General" when the cell has none
+    bool bold = false;
+};
+
+// A sheet read back: its cells in file order and the widths of its columns.
+struct SheetContents {
+    QString name;
+    std::vector<Cell> cells;
+    std::map<int, double> columnWidths;  // column -> width, for columns that have one
+
+    const Cell* cell(int row, int column) const;
+    // One past the last row and column that hold a cell (0 when empty).
+    int rowCount() const;
+    int columnCount() const;
+    // The text of a cell (empty when there is none).
+    QString text(int row, int column) const;
+
+private:
+    friend class Reader;
+    QHash<qint64, int> index_;
+};
+
+// Reads an .xlsx file: the sheet names, then one sheet's cells with their
+// types, number formats and bold type. Throws WorkbookError when the file
+// is not a readable workbook.
+class Reader {
+public:
+    explicit Reader(const QString& path);
+    ~Reader();
+
+    QStringList sheetNames() const;
+    SheetContents sheet(int index) const;
+    SheetContents sheet(const QString& name) const;
+
+private:
+    struct Style {
+        QString numberFormat;
+        bool bold = false;
+    };
+    QByteArray part(const QString& name) const;
+
+    QString path_;
+    QStringList names_;
+    QStringList targets_;  // zip path of each sheet's part
+    QStringList strings_;
+    std::vector<Style> styles_;
+    bool date1904_ = false;
+};
+
+}  // namespace platform::workbook

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace shell {
+
+// How a screen is created, registered under its class name
+// ("TfrmRegiaoVenda") by the area that owns it, at start-up. The main
+// window's menu and toolbar open screens through this list, so the shell
+// never includes a higher area; a screen nobody registered is not
+// available yet.
+using FormFactory = std::function<QWidget*(QWidget* parent)>;
+
+void registerForm(const QString& className, FormFactory factory);
+void unregisterForm(const QString& className);
+// The factory of the class (case-insensitive), or an empty one.
+FormFactory formFactory(const QString& className);
+
+}  // namespace shell
