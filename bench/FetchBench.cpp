@@ -68,7 +68,10 @@ void BM_RawOoApi(benchmark::State& state)
                                                 dpb->getBuffer(status.get()));
     status.check();
     for (auto _ : state) {
-        ITransaction* tra = att->startTransaction(status.get(), 0, nullptr);
+        // The same transaction the layer uses: read committed, rec_version, nowait.
+        static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                            isc_tpb_rec_version, isc_tpb_nowait};
+        ITransaction* tra = att->startTransaction(status.get(), sizeof tpb, tpb);
         IStatement* stmt = att->prepare(status.get(), tra, 0, kSelect, 3, IStatement::PREPARE_PREFETCH_METADATA);
         IMessageMetadata* meta = stmt->getOutputMetadata(status.get());
         status.check();
@@ -151,6 +154,19 @@ void BM_AbreConsulta(benchmark::State& state)
     c.IBDezeridi.disconnect();
 }
 
+void BM_FetchOnly(benchmark::State& state)
+{
+    auto& c = shared::mainConnection();
+    c.IBDezeridi.setDatabaseName(benchDatabase());
+    c.IBDezeridi.connect();
+    for (auto _ : state) {
+        Query q(&c.IBDezeridi);
+        AbreConsulta(q, QString::fromLatin1(kSelect));
+        c.IBT_Gen.commit();
+    }
+    c.IBDezeridi.disconnect();
+}
+BENCHMARK(BM_FetchOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawOoApi)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_AbreConsulta)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 

@@ -236,6 +236,8 @@ Query::Query(Database* database, Transaction* transaction)
 
 Query::~Query()
 {
+    rows_.clear();
+    releaseChunks();
     closeCursor();
     prepared_.reset();
     if (database_)
@@ -487,7 +489,7 @@ void Query::open()
     columns_.clear();
     columnIndex_.clear();
     rows_.clear();
-    chunks_.clear();
+    releaseChunks();
     blobs_.clear();
     IMessageMetadata* out = prepared_->output;
     const unsigned count = out->getCount(status.get());
@@ -543,10 +545,12 @@ bool Query::fetchOne()
     if (!cursor_)
         return false;
     static fb::Status status;
-    char* rowData = allocateRow();
-    const int r = cursor_->fetchNext(status.get(), rowData);
+    // The engine writes into a small buffer that stays in cache; the row is
+    // then copied in one stream to its place.
+    if (scratch_.size() < rowLength_)
+        scratch_.resize(rowLength_);
+    const int r = cursor_->fetchNext(status.get(), scratch_.data());
     if (r != IStatus::RESULT_OK) {
-        chunkUsed_ -= rowLength_;
         if (status.failed()) {
             closeCursor();
             status.check();
@@ -554,6 +558,8 @@ bool Query::fetchOne()
         closeCursor();
         return false;
     }
+    char* rowData = allocateRow();
+    std::memcpy(rowData, scratch_.data(), rowLength_);
     for (const ColumnInfo& c : columns_) {
         if (c.sqlType != SQL_BLOB || c.isVirtual)
             continue;
@@ -569,13 +575,47 @@ bool Query::fetchOne()
     return true;
 }
 
+namespace {
+
+// Full-size row chunks are kept for the next result instead of going back
+// to the system: reopening a large result then touches no fresh memory.
+constexpr size_t kChunkSize = size_t(64) << 10;
+constexpr size_t kPoolLimit = 512;
+
+std::vector<std::unique_ptr<char[]>>& chunkPool()
+{
+    thread_local std::vector<std::unique_ptr<char[]>> pool;
+    return pool;
+}
+
+}  // namespace
+
+void Query::releaseChunks()
+{
+    auto& pool = chunkPool();
+    for (size_t i = 0; i < chunks_.size(); ++i)
+        if (chunkSizes_[i] == kChunkSize && pool.size() < kPoolLimit)
+            pool.push_back(std::move(chunks_[i]));
+    chunks_.clear();
+    chunkSizes_.clear();
+    chunkUsed_ = 0;
+    chunkSize_ = 0;
+}
+
 char* Query::allocateRow()
 {
     const size_t length = std::max<size_t>(rowLength_, 8);
     if (chunks_.empty() || chunkUsed_ + length > chunkSize_) {
         // Chunks grow with the result: small queries stay small.
-        chunkSize_ = std::max<size_t>(length, std::min<size_t>(size_t(1) << 20, std::max<size_t>(4096, chunkSize_ * 2)));
-        chunks_.push_back(std::unique_ptr<char[]>(new char[chunkSize_]));
+        chunkSize_ = std::max<size_t>(length, std::min<size_t>(kChunkSize, std::max<size_t>(4096, chunkSize_ * 2)));
+        auto& pool = chunkPool();
+        if (chunkSize_ == kChunkSize && !pool.empty()) {
+            chunks_.push_back(std::move(pool.back()));
+            pool.pop_back();
+        } else {
+            chunks_.push_back(std::unique_ptr<char[]>(new char[chunkSize_]));
+        }
+        chunkSizes_.push_back(chunkSize_);
         chunkUsed_ = 0;
     }
     char* p = chunks_.back().get() + chunkUsed_;
@@ -627,7 +667,7 @@ void Query::close()
     open_ = false;
     ++generation_;
     rows_.clear();
-    chunks_.clear();
+    releaseChunks();
     blobs_.clear();
     current_ = -1;
     bof_ = eof_ = true;

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTime>
 #include <QVariant>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -225,10 +226,13 @@ private:
     unsigned rowLength_ = 0;
     // Fetched rows live in chunks that never move, so a row is a pointer.
     char* allocateRow();
+    void releaseChunks();
     std::vector<std::unique_ptr<char[]>> chunks_;
+    std::vector<size_t> chunkSizes_;
+    std::vector<char> scratch_;
     size_t chunkUsed_ = 0;
     size_t chunkSize_ = 0;
-    std::vector<Row> rows_;
+    std::deque<Row> rows_;  // a deque: growing never moves nor re-touches the rows
     std::vector<QByteArray> blobs_;
     int current_ = -1;
     mutable int readRowOverride_ = -1;
