@@ -1,4 +1,5 @@
 #include "shell/UnOrdena.h"
+#include "shell/UnPesquisa.h"
 
 #include "platform/core/Abort.h"
 #include "platform/ui/Messages.h"
@@ -210,24 +211,8 @@ void TfrmOrdena::MontaCombos()
     const DataSet* ds = dataSet();
     const QStringList labels = ds ? shell::sortFieldLabels(*ds) : QStringList();
     filling_ = true;
-    for (int r = 1; r <= 3; ++r) {
-        QComboBox* cb = combo(r);
-        if (!cb->currentText().isEmpty())
-            continue;
-        cb->clear();
-        cb->addItems(labels);
-        cb->setCurrentIndex(-1);
-    }
+    shell::fillFieldCombos({cb1, cb2, cb3}, labels, ds ? int(ds->fieldDefs().size()) : 0);
     filling_ = false;
-
-    // Rows beyond the dataset's number of fields stay closed.
-    const int total = ds ? int(ds->fieldDefs().size()) : 0;
-    for (int r = 1; r <= 3; ++r) {
-        QComboBox* cb = combo(r);
-        const bool enabled = r <= total;
-        cb->setEnabled(enabled);
-        cb->setStyleSheet(enabled ? QString() : QStringLiteral("QComboBox { background-color: silver; }"));
-    }
 }
 
 void TfrmOrdena::cb1Change() { comboChanged(1); }

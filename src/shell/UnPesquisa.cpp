@@ -399,6 +399,27 @@ TfrmPesquisa::~TfrmPesquisa() = default;
 
 TfrmPesquisa::Row& TfrmPesquisa::row(int r) const { return *rows_[size_t(r - 1)]; }
 
+namespace shell {
+
+void fillFieldCombos(const std::array<QComboBox*, 3>& combos, const QStringList& labels, int totalFields)
+{
+    for (QComboBox* cb : combos) {
+        if (!cb->currentText().isEmpty())
+            continue;
+        cb->clear();
+        cb->addItems(labels);
+        cb->setCurrentIndex(-1);
+    }
+    // Rows beyond the dataset's number of fields stay closed.
+    for (int r = 0; r < 3; ++r) {
+        const bool enabled = r < totalFields;
+        combos[size_t(r)]->setEnabled(enabled);
+        combos[size_t(r)]->setStyleSheet(enabled ? QString() : QStringLiteral("QComboBox { background-color: silver; }"));
+    }
+}
+
+}  // namespace shell
+
 QComboBox* TfrmPesquisa::combo(int r) const { return r == 1 ? cb1 : r == 2 ? cb2 : cb3; }
 
 DataSet* TfrmPesquisa::dataSet() const { return dsAtual_ ? dsAtual_->dataSet() : nullptr; }
@@ -445,24 +466,8 @@ void TfrmPesquisa::MontaCombos()
     const DataSet* ds = dataSet();
     const QStringList labels = ds ? shell::searchFieldLabels(*ds) : QStringList();
     filling_ = true;
-    for (int r = 1; r <= 3; ++r) {
-        QComboBox* cb = combo(r);
-        if (!cb->currentText().isEmpty())
-            continue;
-        cb->clear();
-        cb->addItems(labels);
-        cb->setCurrentIndex(-1);
-    }
+    shell::fillFieldCombos({cb1, cb2, cb3}, labels, ds ? int(ds->fieldDefs().size()) : 0);
     filling_ = false;
-
-    // Rows beyond the dataset's number of fields stay closed.
-    const int total = ds ? int(ds->fieldDefs().size()) : 0;
-    for (int r = 1; r <= 3; ++r) {
-        QComboBox* cb = combo(r);
-        const bool enabled = r <= total;
-        cb->setEnabled(enabled);
-        cb->setStyleSheet(enabled ? QString() : QStringLiteral("QComboBox { background-color: silver; }"));
-    }
 }
 
 void TfrmPesquisa::cb1Change() { comboChanged(1); }

@@ -22,6 +22,12 @@ class QPushButton;
 // field's type, turned into the statement's "where" clause.
 
 namespace shell {
+// The three field lists of the search and sort dialogs: each empty list gets
+// the labels, and lists beyond the dataset's number of fields stay closed.
+void fillFieldCombos(const std::array<QComboBox*, 3>& combos, const QStringList& labels, int totalFields);
+}  // namespace shell
+
+namespace shell {
 
 // The value editor the search gives a field.
 enum class SearchEditor {
