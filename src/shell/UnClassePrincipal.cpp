@@ -235,8 +235,10 @@ TfrmClassePrincipal::TfrmClassePrincipal(QWidget* parent)
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
         // The keys of the captions: a hidden or disabled button does not take its key.
-        if (!d.key.isEmpty())
+        if (!d.key.isEmpty()) {
             b->setShortcut(d.key);
+            b->installEventFilter(this);  // the keys act only on the active screen's binding
+        }
         const auto handler = d.handler;
         connect(b, &QToolButton::clicked, this, [this, handler] { shell::runGuarded([this, handler] { (this->*handler)(); }); });
         botoes->addWidget(b);
@@ -428,9 +430,16 @@ int TfrmClassePrincipal::MDIChildCount() const { return int(mdiArea->subWindowLi
 
 QMdiSubWindow* TfrmClassePrincipal::AbreFilhoMDI(QWidget* form)
 {
+    QPointer<QWidget> guard(form);
     QMdiSubWindow* sub = mdiArea->addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The form's show runs its rights check: a refused form stays hidden
+    // and goes away with its sub-window before the window ever appears.
     form->show();
+    if (!guard || guard->isHidden()) {
+        delete sub;
+        return nullptr;
+    }
     sub->show();
     sub->raise();
     mdiArea->setActiveSubWindow(sub);
@@ -442,6 +451,37 @@ void TfrmClassePrincipal::EscondeBotoesBarra()
     for (QToolButton* b : botoesBarra())
         b->hide();
     pnlAjudaBarraTarefa->hide();
+}
+
+bool TfrmClassePrincipal::eventFilter(QObject* watched, QEvent* event)
+{
+    // A key of a toolbar button: with the binding of another screen (or of
+    // one already closed) the key does nothing.
+    if (event->type() == QEvent::Shortcut && qobject_cast<QToolButton*>(watched) && !bindingBelongsToActiveScreen())
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TfrmClassePrincipal::bindingBelongsToActiveScreen() const
+{
+    QWidget* child = ActiveMDIChild();
+    if (!child || !dsAtual)
+        return false;
+    // A screen that does not use the toolbar switches its keys off.
+    if (child->property("AbrirDataSet").toString() == QLatin1String("N"))
+        return false;
+    auto dono = [this](const QObject* o) -> QWidget* {
+        for (; o; o = o->parent())
+            for (QMdiSubWindow* sub : mdiArea->subWindowList())
+                if (o == sub->widget())
+                    return sub->widget();
+        return nullptr;
+    };
+    if (QWidget* tela = dono(dsAtual))
+        return tela == child;
+    // A data source that no screen owns as a child: a register form binds
+    // its own data source whenever it becomes active.
+    return dynamic_cast<shell::RegisterForm*>(child) != nullptr;
 }
 
 bool TfrmClassePrincipal::nomeFilhoAtivo(const char* name) const

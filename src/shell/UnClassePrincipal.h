@@ -166,16 +166,50 @@ public:
     QWidget* ActiveMDIChild() const;
     int MDIChildCount() const;
     // Puts a form into an MDI sub-window of its own, shows it and brings it
-    // to the front. The sub-window releases the form when it closes.
+    // to the front. The sub-window releases the form when it closes. A form
+    // that refuses itself as it shows (the rights check) stays hidden and is
+    // released here with its sub-window: the result is then null.
     QMdiSubWindow* AbreFilhoMDI(QWidget* form);
     // Hides every toolbar button and the help panel.
     void EscondeBotoesBarra();
+    // The control panel of the main window, shown while no screen is open.
+    virtual void setControlPanelVisible(bool visible) { Q_UNUSED(visible); }
+    // The toolbar's function keys act only on a binding that belongs to the
+    // active screen (its own data source), never on another screen's data.
+    bool bindingBelongsToActiveScreen() const;
+
+    // --- rights of the groups (UnDireitos.cpp) ---------------------------------------
+    // May the logged-in group open the screen? Group -1 passes; otherwise the
+    // group must hold a grant on one of its components. A refusal shows
+    // "Usuário sem permissão para acessar " and the caption.
+    bool VerificaPermissoes(const QString& NomeForm, const QString& CaptionForm);
+    // Does the group hold any grant on the screen (looked up by its key)?
+    bool VerificaUsuario(const QString& NomeForm);
+    // Registers a screen (by default the active MDI child) and its buttons
+    // in the catalogue; run while the support user is logged in.
+    void IncluiObjetos(QWidget* form = nullptr);
+    void IncluiForm(QWidget* form);
+    void IncluiEventos(QWidget* form);
+    // The text without "&" and "'".
+    static QString RetiraCaracteresEspeciais(const QString& Texto);
+    // The key of a new catalogue row: the smallest key minus one, or -1.
+    int RetornaIDNegativo(const QString& tabela, const QString& campo);
+    // The key of a component of the screen, or 0.
+    int RetornaIDComponente(int idForm, const QString& nomeComponente);
+    // Do the stored captions differ from these?
+    bool VerificaCaptionComponente(int idComponente, const QString& caption);
+    bool VerificaCaptionFormulario(int idForm, const QString& caption);
+    // The button check of a screen: every button the group may use gets the
+    // tag 1 (group -1: all of them, without a query); the others are disabled.
+    void applyButtonRights(QWidget* form);
 
     void setPainel(int panel, const QString& text);
     QString painel(int panel) const;
 
-    // Where the program ini is read (the executable's by default).
+    // Where the program ini is read (the executable's by default); the
+    // screens keep their window memory in it.
     void setArquivoIniPrograma(const QString& path) { programIni_ = path; }
+    const QString& arquivoIniPrograma() const { return programIni_; }
     // A step asked the program to end (the connection failed).
     bool terminarSolicitado() const { return terminar_; }
 
@@ -192,6 +226,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     bool formShowDone_ = false;
 
@@ -203,6 +238,8 @@ private:
     void excluiRegistro(platform::db::DataSet& ds, const QString& campo, const QString& chave);
     bool colisaoDeChave(const platform::db::DatabaseError& error, const QString& tabela, const QString& campo,
                         const QVariant& chave);
+    int idFormulario(const QString& chave);
+    void registraDireitosPadrao(int idForm);
 
     std::array<QLabel*, 3> paineis_{};
     std::function<void(std::exception_ptr)> previousHandler_;

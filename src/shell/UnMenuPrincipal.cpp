@@ -408,6 +408,12 @@ void TfrmMenuPrincipal::FormResize()
 // come with the control panel; nothing to refresh yet.
 void TfrmMenuPrincipal::PainelControle() {}
 
+void TfrmMenuPrincipal::setControlPanelVisible(bool visible)
+{
+    if (gbpainelcontrole)
+        gbpainelcontrole->setVisible(visible);
+}
+
 void TfrmMenuPrincipal::FormClose()
 {
     TfrmClassePrincipal::FormClose();

@@ -64,6 +64,7 @@ public:
     void HabilitaDesabilitaMenu(bool Value);
     // Refreshes the control panel.
     void PainelControle();
+    void setControlPanelVisible(bool visible) override;
     // The plain menu pattern for the financial management.
     void AbreGestaoFinanceira();
     // The forms of the application, in the form list's order (front first).

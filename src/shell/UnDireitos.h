@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QAbstractButton;
+class QObject;
+class QWidget;
+
+// Rights of the user groups over screens and buttons (tables
+// SIS_FORMULARIO, SIS_COMPONENTE and SIS_EVENTO_AUTORIZADO). A grant row
+// lets a group use one component; group -1 holds every right without rows.
+// The checks and the self-registration of screens belong to the main
+// window (TfrmClassePrincipal, defined in UnDireitos.cpp); these are the
+// rules they share with the base forms.
+
+namespace shell {
+
+// The group that holds every right.
+inline constexpr int kGrupoTodosDireitos = -1;
+// The maker's support user: while it is logged in, screens register
+// themselves and their buttons.
+inline constexpr int kUsuarioSuporte = -2;
+
+// A screen's key: its component name without an instance suffix. When the
+// name has a "_" followed by at most two characters, it is cut before that
+// "_" ("frmCadastroPessoas_1" is "frmCadastroPessoas";
+// "frmCentrosCusto_MovFinanceiro" stays whole).
+QString ChaveFormulario(const QString& nomeComponente);
+
+// The caption a screen registers under: up to its first " -" (exclusive).
+QString CaptionFormulario(const QString& caption);
+
+// The buttons the rights apply to, in creation order: the push and tool
+// buttons of the form itself (exactly those classes) that carry a component
+// name, not those inside another window or inside a compound control of
+// the toolkit (a tab bar's scroll arrows).
+QList<QAbstractButton*> BotoesFormulario(QWidget* form);
+
+// What the catalogue calls a button's class: "TBitBtn" for a push button,
+// "TSpeedButton" for a tool button.
+QString ClasseBotao(const QAbstractButton* button);
+
+// The caption a button registers under: its text trimmed, or its hint when
+// that text is empty or "...".
+QString CaptionBotao(const QAbstractButton* button);
+
+// The standard rights of the register forms, in registration order.
+struct DireitoPadrao {
+    const char* nome;      // NM_COMPONENTE and NM_CLASSE
+    const char16_t* caption;
+};
+inline constexpr DireitoPadrao kDireitosPadrao[] = {
+    {"cpfIncluir", u"Incluir"},       {"cpfAlterar", u"Alterar"},
+    {"cpfExcluir", u"Excluir"},       {"cpfConsulta", u"Consulta"},
+    {"cpfExportaExcel", u"Exportar para Excel"},
+};
+
+// Does the group hold the grant on that component of that screen (of this
+// application)? The screen is looked up by its key (ChaveFormulario), so a
+// second instance finds the grants of the first. Runs on IBQ_Gen.
+bool GrupoTemDireito(int grupo, const QString& nomeFormulario, const QString& nomeComponente);
+
+// The tag a component carries; buttons the group may use carry 1, which
+// code that enables buttons later respects (the dynamic property "Tag").
+int TagComponente(const QObject* component);
+void setTagComponente(QObject* component, int tag);
+
+}  // namespace shell
