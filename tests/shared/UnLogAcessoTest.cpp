@@ -126,7 +126,7 @@ TEST_F(UnLogAcesso, UserLookups)
          QStringLiteral("ADMINISTRADORES")},
         {"commercial_and_financial", 102, QStringLiteral("-344,-345"), QStringLiteral("vendas"), QStringLiteral("ADMINISTRADORES")},
         {"no_department_no_group_row", 103, QString(), QStringLiteral("nada"), QString()},
-        {"built_in_administrator", 0, QString(), QStringLiteral("ADMIN"), QStringLiteral("ADMINISTRADORES")},
+        {"built_in_administrator", 0, QString(), QStringLiteral("ADMIN"), QStringLiteral("ACESSO TOTAL")},
         {"missing_user", 999, QString(), QString(), QString()},
     };
     for (const Row& row : rows) {

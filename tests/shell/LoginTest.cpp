@@ -482,14 +482,14 @@ TEST_F(LoginPrimeiroAcesso, AsksForTheAdministratorsPasswordOnce)
     s->bttEntrarClick();
     ASSERT_TRUE(s->bAutorizado) << ultimaMensagem().toStdString();
     EXPECT_EQ(s->codusuario, 0);
-    EXPECT_EQ(s->grupousuario, 1);
+    EXPECT_EQ(s->grupousuario, -1) << "the first administrator holds every right";
     EXPECT_EQ(s->loginusuario, QStringLiteral("ADMIN"));
     EXPECT_EQ(s->Nm_usuario, QStringLiteral("ADMIN"));
-    EXPECT_EQ(s->Nm_GrupoUsusario, QStringLiteral("ADMINISTRADORES"));
+    EXPECT_EQ(s->Nm_GrupoUsusario, QStringLiteral("ACESSO TOTAL"));
     EXPECT_TRUE(shell::verifyPassword(QStringLiteral("Adm1n"), senhaGravada(banco, 0)));
     EXPECT_EQ(linha(banco, QStringLiteral("select ID_USUARIO, ID_GR_USUARIO from SIS_LOG_LOGIN where ID_LOG_LOGIN = ")
                                + QString::number(s->it_iidLogLoginSplash)),
-              (QStringList{QStringLiteral("0"), QStringLiteral("1")}));
+              (QStringList{QStringLiteral("0"), QStringLiteral("-1")}));
     EXPECT_TRUE(senhaGravada(banco, -1).isEmpty()) << "the system's users keep no password";
     EXPECT_TRUE(senhaGravada(banco, -2).isEmpty());
 
