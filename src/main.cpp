@@ -1,6 +1,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Migrations.h"
 #include "shell/Application.h"
+#include "shell/UnErroSistema.h"
 #include "shell/UnLocalIni.h"
 #include "shell/UnMenuPrincipal.h"
 #include "shell/UnSplash.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[])
 {
     shell::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("duraruzedadeze4"));
+    shell::setErrorScreenEnabled(true);
 
     const QStringList args = QApplication::arguments();
     const qsizetype create = args.indexOf(QStringLiteral("--cria-banco"));

@@ -9,6 +9,7 @@
 #include "shared/UnNumeros.h"
 #include "shell/Application.h"
 #include "shell/UnConfiguracaoBanco.h"
+#include "shell/UnErroSistema.h"
 #include "shell/UnOrdena.h"
 #include "shell/UnParametroExcel.h"
 #include "shell/UnPesquisa.h"
@@ -25,6 +26,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QStatusBar>
 #include <QStyle>
@@ -947,9 +949,16 @@ void TfrmClassePrincipal::ErroSistema(QObject*, std::exception_ptr error)
         return;
     if (message.toUpper() == QLatin1String("CURSOR IS NOT OPEN") && codusuario != -1)
         return;
-    // The error screen with its classification and report comes later; the
-    // message is shown as the engine wrote it.
-    ui::showError(message);
+    if (!shell::errorScreenEnabled()) {
+        ui::showError(message);
+        return;
+    }
+    // The error screen explains the message, logs it and reports it.
+    TfrmErroSistema tela(this, this);
+    tela.mmErro->setPlainText(message);
+    tela.FormShow();
+    ui::execDialog(tela);
+    tela.FormClose();
 }
 
 QString TfrmClassePrincipal::CapturaTela()

@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class TfrmClassePrincipal;
+
+namespace platform::db {
+class Query;
+}
+
+namespace shell {
+
+// What the classification table made of an error message.
+struct ErrorClassification {
+    QString mensagem;           // the text for mmErro (the message itself when no row matched)
+    QString solucao;            // the text for mmSolucao; empty keeps the design text
+    bool tratado = false;       // an expected condition: explained, never reported
+    bool encerrar = false;      // the connection or the process is no longer safe
+    bool mostrarTodos = false;  // the active register reloads its records ("Todos")
+};
+
+// The database's knowledge of an index, for the duplicate-value rows: the
+// index names and the field names of rdb$index_segments for that index.
+struct IndexLookup {
+    std::function<QStringList(const QString& indexName)> indexNames;
+    std::function<QStringList(const QString& indexName)> fieldNames;
+};
+
+// The lookups run on the given query (the index name travels as a parameter).
+IndexLookup databaseIndexLookup(platform::db::Query& query);
+
+// Applies the fixed, ordered table of database and framework texts to an
+// error message. Without lookups the duplicate-value rows never match.
+ErrorClassification ClassificaErro(const QString& message, const IndexLookup& lookup = {});
+
+// The characters between the first and the second apostrophe; empty when
+// the text has fewer than two.
+QString RetornaTextoEntreAspas(const QString& texto);
+
+// The warnings log of the data folder: "Avisos do Sistema.log".
+QString warningsLogPath(const QString& dataFolder);
+// Appends one line to the warnings log; a new file starts with its three
+// header lines. The file is never read and rewritten, so lines written by
+// another workstation meanwhile stay. Returns false when it cannot be written.
+bool appendWarningsLog(const QString& dataFolder, const QString& line);
+
+// Where and as whom the error report is sent. Configuration of the maker,
+// empty by default and never compiled in.
+struct ErrorReportSettings {
+    QString smtpServer;
+    QString mailbox;
+    QString password;
+    bool configured() const { return !smtpServer.isEmpty() && !mailbox.isEmpty() && !password.isEmpty(); }
+};
+ErrorReportSettings& errorReportSettings();
+
+enum class ErrorReportResult { NotSent, Failed, Sent };
+// Sends the error report to the support mailbox. Not sent while the
+// settings are incomplete.
+ErrorReportResult sendErrorReport(const QString& subject, const QString& body);
+
+// The step that ends the program after an unsafe error; tests replace it.
+// Returns the previous one.
+std::function<void()> setEndProgram(std::function<void()> endProgram);
+
+// Whether the main window's error handler opens the error screen (the
+// program turns it on at start) or shows the plain message box. Returns the
+// previous setting.
+bool setErrorScreenEnabled(bool enabled);
+bool errorScreenEnabled();
+
+}  // namespace shell
+
+// The screen every unexpected error ends on: classifies the message,
+// explains it, logs it and reports the unexpected ones to support.
+class TfrmErroSistema : public QDialog {
+    Q_OBJECT
+public:
+    // `principal` gives the active screen, the general query and "Todos";
+    // it may be null.
+    explicit TfrmErroSistema(TfrmClassePrincipal* principal = nullptr, QWidget* parent = nullptr);
+    ~TfrmErroSistema() override;
+
+    QLabel* Panel4 = nullptr;
+    QTabWidget* pc = nullptr;
+    QPlainTextEdit* mmErro = nullptr;
+    QLabel* Label2 = nullptr;
+    QPlainTextEdit* mmSolucao = nullptr;
+    QLabel* Label3 = nullptr;
+    QPlainTextEdit* memDetalhesTecnicos = nullptr;
+    QLabel* lblCodigoErro = nullptr;
+    QPushButton* BitBtn3 = nullptr;
+
+    QString errooriginal;
+    bool it_bEncerrarSistemaAutomaticamente = false;
+    // The outcome of the report for the last showing.
+    shell::ErrorReportResult relatorio = shell::ErrorReportResult::NotSent;
+    bool relatorioTentado = false;
+
+    // The whole work of the screen: classification, log line and report.
+    // Runs once; the error handler calls it before showing the screen.
+    void FormShow();
+    // Deletes the screenshot; when the end mark is set the program ends.
+    // Runs once.
+    void FormClose();
+    void BitBtn3Click();
+    // The report's subject and body lines for the current texts.
+    QString assuntoRelatorio() const;
+    QString corpoRelatorio() const;
+
+protected:
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void done(int result) override;
+
+private:
+    void EnviaEmailAviso();
+    QString linhaLog() const;
+    QString nomeEmpresa() const;
+
+    TfrmClassePrincipal* principal_;
+    bool showDone_ = false;
+    bool closeDone_ = false;
+};
