@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Migrations.h"
+#include "shared/UnLog.h"
 #include "shell/Application.h"
 #include "shell/UnErroSistema.h"
 #include "shell/UnLocalIni.h"
@@ -34,6 +35,8 @@ int main(int argc, char* argv[])
     shell::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("duraruzedadeze4"));
     shell::setErrorScreenEnabled(true);
+    // The logs stamp their rows with the user logged in on the splash.
+    shared::setLogUserSource([] { return frmSplash() ? frmSplash()->codusuario : 0; });
 
     const QStringList args = QApplication::arguments();
     const qsizetype create = args.indexOf(QStringLiteral("--cria-banco"));
