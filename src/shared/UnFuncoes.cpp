@@ -4,6 +4,7 @@
 #include "shared/MainConnection.h"
 
 #include <QRegularExpression>
+#include <QHash>
 #include <QSet>
 
 using platform::db::DatabaseError;
@@ -21,14 +22,14 @@ void prepareOnGeneral(Query& query, const QString& statement)
     query.setSql(statement);
 }
 
-// Columns of the parameter row, read once per connection.
-QSet<QString> parameterColumns(bool refresh)
+// Columns of the parameter row, read once per database.
+QSet<QString> parameterColumns(platform::db::Database& db, bool refresh)
 {
-    static QSet<QString> columns;
-    static QString forDatabase;
-    auto& db = mainConnection().IBDezeridi;
-    if (refresh || columns.isEmpty() || forDatabase != db.databaseName()) {
-        Query q(&db, &mainConnection().IBT_Gen);
+    static QHash<QString, QSet<QString>> columnsByDatabase;
+    QSet<QString>& columns = columnsByDatabase[db.databaseName()];
+    if (refresh || columns.isEmpty()) {
+        platform::db::Transaction tr(&db);
+        Query q(&db, &tr);
         q.setSql(QStringLiteral("select trim(rdb$field_name) from rdb$relation_fields "
                                 "where rdb$relation_name = 'TAB_PARAMETRO'"));
         q.open();
@@ -36,17 +37,15 @@ QSet<QString> parameterColumns(bool refresh)
         columns.clear();
         for (q.first(); !q.eof(); q.next())
             columns.insert(q.field(0).asString().toUpper());
-        forDatabase = db.databaseName();
+        q.close();
+        tr.commit();
     }
     return columns;
 }
 
 const QString& parameterColumn(const QString& column)
 {
-    const QString key = column.trimmed().toUpper();
-    if (!parameterColumns(false).contains(key) && !parameterColumns(true).contains(key))
-        throw DatabaseError(QStringLiteral("Column unknown: TAB_PARAMETRO.%1").arg(column));
-    return column;
+    return shared::checkedParameterColumn(column, mainConnection().IBDezeridi);
 }
 
 QString nextFreeCode(const QString& procedure, const QString& countStatement)
@@ -66,6 +65,14 @@ QString nextFreeCode(const QString& procedure, const QString& countStatement)
 }  // namespace
 
 namespace shared {
+
+const QString& checkedParameterColumn(const QString& column, platform::db::Database& database)
+{
+    const QString key = column.trimmed().toUpper();
+    if (!parameterColumns(database, false).contains(key) && !parameterColumns(database, true).contains(key))
+        throw DatabaseError(QStringLiteral("Column unknown: TAB_PARAMETRO.%1").arg(column));
+    return column;
+}
 
 const QString& checkedIdentifier(const QString& name)
 {

@@ -54,4 +54,6 @@ QStringList ExtraiPalavras(const QString& text);
 // Throws unless the text is a plain SQL identifier (letters, digits, "_", "$",
 // optionally one "alias." prefix): identifiers reach statement text only so.
 const QString& checkedIdentifier(const QString& name);
+// Throws unless the text names a column of TAB_PARAMETRO in that database.
+const QString& checkedParameterColumn(const QString& column, platform::db::Database& database);
 }  // namespace shared
