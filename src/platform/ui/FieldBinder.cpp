@@ -39,10 +39,16 @@ void FieldBinder::refresh()
 void FieldBinder::commitAll()
 {
     for (auto& b : bindings_)
-        if (b->widget && b->dirty) {
-            b->dirty = false;
-            b->commit();
-        }
+        if (b->widget)
+            commitIfDirty(*b);
+}
+
+void FieldBinder::commitIfDirty(Binding& b)
+{
+    if (!b.dirty)
+        return;
+    b.dirty = false;
+    b.commit();
 }
 
 void FieldBinder::startEdit(Binding& b)
@@ -124,12 +130,7 @@ void FieldBinder::bind(QLineEdit* edit, const QString& field)
     };
     b->commit = [this, edit, field] { write(field, parseText(field, edit->text())); };
     connect(edit, &QLineEdit::textEdited, this, [this, raw] { startEdit(*raw); });
-    connect(edit, &QLineEdit::editingFinished, this, [raw] {
-        if (raw->dirty) {
-            raw->dirty = false;
-            raw->commit();
-        }
-    });
+    connect(edit, &QLineEdit::editingFinished, this, [raw] { commitIfDirty(*raw); });
     bindings_.push_back(std::move(b));
     raw->show();
 }
@@ -170,10 +171,7 @@ void FieldBinder::bind(QCheckBox* box, const QString& field, const QString& chec
     b->commit = [this, box, field, checked, unchecked] { write(field, box->isChecked() ? checked : unchecked); };
     connect(box, &QCheckBox::toggled, this, [this, raw] {
         startEdit(*raw);
-        if (raw->dirty) {
-            raw->dirty = false;
-            raw->commit();
-        }
+        commitIfDirty(*raw);
     });
     bindings_.push_back(std::move(b));
     raw->show();
@@ -199,10 +197,7 @@ void FieldBinder::bind(QComboBox* combo, const QString& field)
     b->commit = [this, combo, field] { write(field, combo->currentData()); };
     connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, raw] {
         startEdit(*raw);
-        if (raw->dirty) {
-            raw->dirty = false;
-            raw->commit();
-        }
+        commitIfDirty(*raw);
     });
     bindings_.push_back(std::move(b));
     raw->show();

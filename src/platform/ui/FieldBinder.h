@@ -46,6 +46,7 @@ private:
     };
     db::DataSet* dataSet() const { return source_ ? source_->dataSet() : nullptr; }
     void startEdit(Binding& b);
+    static void commitIfDirty(Binding& b);
     void write(const QString& field, const QVariant& value);
     QVariant parseText(const QString& field, const QString& text) const;
 
