@@ -1,5 +1,6 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Migrations.h"
+#include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shell/Application.h"
 #include "shell/UnErroSistema.h"
@@ -45,9 +46,12 @@ int main(int argc, char* argv[])
 
     auto* splash = new TfrmSplash;
     setFrmSplash(splash);
+    shared::setServerIniSource([] { return frmSplash() ? frmSplash()->localarquivoiniteste : QString(); });
+    shared::setLoginConnection(&splash->IBD_Teste);
     splash->exec();
     const bool autorizado = splash->bAutorizado;
     if (!autorizado) {
+        shared::setLoginConnection(nullptr);
         delete splash;
         return 0;
     }
@@ -56,6 +60,7 @@ int main(int argc, char* argv[])
     // order: the data modules' datasets use the main window's connection.
     // Creating the main window installs the application's error handler.
     auto* menuPrincipal = new TfrmMenuPrincipal;
+    shared::setLoginConnection(nullptr);
     // DmAdministrador, DmDezeridi: not built yet.
     auto* localIni = new TfrmLocalIni(splash);  // hidden, alive until the end
     // dmFinanceiro, dmLookUp, dmProdutos, dmNotaFiscal, DmServicos,

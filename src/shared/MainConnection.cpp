@@ -1,5 +1,7 @@
 #include "shared/MainConnection.h"
 
+#include <QFileInfo>
+
 namespace shared {
 
 using platform::db::Transaction;
@@ -16,6 +18,31 @@ MainConnection& mainConnection()
 {
     static MainConnection connection;
     return connection;
+}
+
+namespace {
+platform::db::Database* loginConnection = nullptr;
+std::function<QString()> serverIniSource;
+}  // namespace
+
+void setLoginConnection(platform::db::Database* database) { loginConnection = database; }
+
+platform::db::Database& connectionForLogin()
+{
+    return loginConnection ? *loginConnection : mainConnection().IBDezeridi;
+}
+
+void setServerIniSource(std::function<QString()> source) { serverIniSource = std::move(source); }
+
+QString serverIniFolder()
+{
+    const QString path = serverIniSource ? serverIniSource() : QString();
+    if (path.isEmpty())
+        return {};
+    QString folder = QFileInfo(path).absolutePath();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
 }
 
 }  // namespace shared

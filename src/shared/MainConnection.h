@@ -2,6 +2,9 @@
 
 #include "platform/db/Query.h"
 
+#include <QString>
+#include <functional>
+
 namespace shared {
 
 // The workstation's one connection and its transactions, as the main window
@@ -19,5 +22,19 @@ struct MainConnection {
 
 // The one instance, created on first use and alive until the process ends.
 MainConnection& mainConnection();
+
+// The connection open while the user logs in (the start-up form's test
+// connection); the shell sets it before the login and clears it once the
+// main window exists.
+void setLoginConnection(platform::db::Database* database);
+// The login connection while there is one, IBDezeridi afterwards: for the
+// few reads that also serve the login.
+platform::db::Database& connectionForLogin();
+
+// Where the path of the server ini in use is read (the shell points it at
+// the start-up form); empty until set.
+void setServerIniSource(std::function<QString()> source);
+// The folder of that ini file, with a trailing separator; empty when unknown.
+QString serverIniFolder();
 
 }  // namespace shared

@@ -1,0 +1,111 @@
+#include "shared/UnValorUnico.h"
+
+#include "shared/MainConnection.h"
+#include "shared/UnFuncoes.h"
+#include "platform/db/Error.h"
+
+#include <cmath>
+
+QString sSQLGeral;
+
+namespace shared {
+
+using platform::db::Database;
+using platform::db::DatabaseError;
+using platform::db::FieldType;
+using platform::db::Query;
+using platform::db::Transaction;
+
+SingleRow::SingleRow(const QString& statement, OnTransaction on)
+{
+    sSQLGeral = statement;
+    MainConnection& main = mainConnection();
+    query_ = std::make_unique<Query>(&main.IBDezeridi);
+    if (on == OnTransaction::General) {
+        AbreConsulta(*query_, sSQLGeral);
+        return;
+    }
+    query_->setTransaction(&main.IBTransaction);
+    query_->setSql(sSQLGeral);
+    query_->open();
+}
+
+SingleRow::SingleRow(const QString& statement, Database& database, Transaction* transaction)
+{
+    sSQLGeral = statement;
+    query_ = std::make_unique<Query>(&database, transaction);
+    query_->setSql(sSQLGeral);
+    query_->open();
+}
+
+SingleRow::~SingleRow() = default;
+
+bool SingleRow::found() const { return !query_->isEmpty(); }
+
+platform::db::Field SingleRow::field(const QString& column) const
+{
+    return column.isEmpty() ? query_->field(0) : query_->fieldByName(column);
+}
+
+bool SingleRow::hasValue(const QString& column) const
+{
+    return found() && !field(column).isNull();
+}
+
+int SingleRow::integer(const QString& column) const
+{
+    if (!hasValue(column))
+        return 0;
+    const platform::db::Field f = field(column);
+    const FieldType type = f.info().type;
+    if (f.info().scale != 0 || type == FieldType::Float || type == FieldType::Double
+        || type == FieldType::Numeric)
+        return int(std::nearbyint(f.asDouble()));  // the default mode rounds halves to even
+    return f.asInteger();
+}
+
+QString SingleRow::text(const QString& column) const
+{
+    return hasValue(column) ? field(column).asString() : QString();
+}
+
+platform::Decimal SingleRow::amount(const QString& column) const
+{
+    return hasValue(column) ? platform::Decimal::fromDouble(field(column).asDouble()) : platform::Decimal();
+}
+
+double SingleRow::real(const QString& column) const
+{
+    return hasValue(column) ? field(column).asDouble() : 0.0;
+}
+
+QDateTime SingleRow::dateTime(const QString& column) const
+{
+    if (!hasValue(column))
+        return QDateTime(platform::db::zeroDate(), QTime(0, 0));
+    return field(column).asDateTime();
+}
+
+bool SingleRow::flag(const QString& column) const
+{
+    return text(column) == QLatin1String("S");
+}
+
+int LeInteiro(const QString& statement, OnTransaction on) { return SingleRow(statement, on).integer(); }
+QString LeTexto(const QString& statement, OnTransaction on) { return SingleRow(statement, on).text(); }
+platform::Decimal LeValor(const QString& statement, OnTransaction on) { return SingleRow(statement, on).amount(); }
+double LeReal(const QString& statement, OnTransaction on) { return SingleRow(statement, on).real(); }
+QDateTime LeDataHora(const QString& statement, OnTransaction on) { return SingleRow(statement, on).dateTime(); }
+bool LeFlag(const QString& statement, OnTransaction on) { return SingleRow(statement, on).flag(); }
+
+QString sqlText(const QString& text) { return platform::db::quotedSql(text); }
+
+const QString& checkedChoice(const QString& name, std::initializer_list<const char*> allowed, const char* what)
+{
+    for (const char* candidate : allowed)
+        if (name.compare(QLatin1String(candidate), Qt::CaseInsensitive) == 0)
+            return name;
+    throw DatabaseError(QStringLiteral("%1 unknown: %2").arg(QLatin1String(what), name));
+}
+
+}  // namespace shared
