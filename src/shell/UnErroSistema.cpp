@@ -1,5 +1,8 @@
 #include "shell/UnErroSistema.h"
 
+#include "platform/net/Smtp.h"
+#include <QSettings>
+
 #include "platform/db/Query.h"
 #include "platform/ui/Messages.h"
 #include "shared/UnMsg.h"
@@ -212,14 +215,30 @@ ErrorReportSettings& errorReportSettings()
     return settings;
 }
 
+void loadErrorReportSettings(const QString& iniPath)
+{
+    QSettings ini(iniPath, QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Suporte"));
+    ErrorReportSettings& settings = errorReportSettings();
+    settings.smtpServer = ini.value(QStringLiteral("servidor_smtp")).toString().trimmed();
+    settings.mailbox = ini.value(QStringLiteral("email")).toString().trimmed();
+    settings.password = ini.value(QStringLiteral("senha")).toString();
+    settings.caFile = ini.value(QStringLiteral("certificado")).toString().trimmed();
+}
+
 ErrorReportResult sendErrorReport(const QString& subject, const QString& body)
 {
-    Q_UNUSED(subject);
-    Q_UNUSED(body);
-    if (!errorReportSettings().configured())
-        return ErrorReportResult::NotSent;
-    // Sending over SMTP with implicit TLS is not built yet.
-    return ErrorReportResult::NotSent;
+    ErrorReportSettings& settings = errorReportSettings();
+    if (!settings.configured()) {
+        TfrmSplash* splash = frmSplash();
+        if (splash && !splash->localarquivoiniteste.isEmpty())
+            loadErrorReportSettings(splash->localarquivoiniteste);
+        if (!settings.configured())
+            return ErrorReportResult::NotSent;
+    }
+    const platform::net::SmtpAccount account{settings.smtpServer, settings.mailbox, settings.password, settings.caFile};
+    const platform::net::MailMessage message{settings.mailbox, settings.mailbox, {settings.mailbox}, subject, body};
+    return platform::net::sendMail(account, message).ok ? ErrorReportResult::Sent : ErrorReportResult::Failed;
 }
 
 std::function<void()> setEndProgram(std::function<void()> f)

@@ -52,18 +52,26 @@ QString warningsLogPath(const QString& dataFolder);
 bool appendWarningsLog(const QString& dataFolder, const QString& line);
 
 // Where and as whom the error report is sent. Configuration of the maker,
-// empty by default and never compiled in.
+// empty by default and never compiled in: section [Suporte] of the server
+// ini, keys "servidor_smtp" ("host" or "host:port", implicit TLS, 465 by
+// default), "email" (the support mailbox, sender and recipient), "senha"
+// and, for a server with a private certificate authority, "certificado"
+// (its file). The server's certificate is always verified.
 struct ErrorReportSettings {
     QString smtpServer;
     QString mailbox;
     QString password;
+    QString caFile;
     bool configured() const { return !smtpServer.isEmpty() && !mailbox.isEmpty() && !password.isEmpty(); }
 };
 ErrorReportSettings& errorReportSettings();
+// Reads the settings from that ini file (a missing file leaves them empty).
+void loadErrorReportSettings(const QString& iniPath);
 
 enum class ErrorReportResult { NotSent, Failed, Sent };
-// Sends the error report to the support mailbox. Not sent while the
-// settings are incomplete.
+// Sends the error report from the support mailbox to itself. Not sent while
+// the settings are incomplete (they are read from the server ini in use the
+// first time); Failed when the server cannot be reached or refuses it.
 ErrorReportResult sendErrorReport(const QString& subject, const QString& body);
 
 // The step that ends the program after an unsafe error; tests replace it.

@@ -5,6 +5,7 @@
 #include "shell/UnErroSistema.h"
 #include "shell/UnMenuPrincipal.h"
 #include "shell/UnSplash.h"
+#include "support/FakeSmtpServer.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QTcpServer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -237,6 +240,7 @@ protected:
     {
         shell::setEndProgram(std::move(fimAnterior));
         shell::setErrorScreenEnabled(telaAnterior);
+        shell::errorReportSettings() = {};
         mw.reset();
         setFrmSplash(splashAnterior);
         splash.reset();
@@ -343,6 +347,43 @@ TEST_F(ErroSistemaTelaTest, AnExistingLogKeepsItsLinesAndGetsNoSecondHeader)
     ASSERT_EQ(log.size(), 2);
     EXPECT_EQ(log.first(), QStringLiteral("linha de outra estação"));
     EXPECT_TRUE(log.last().endsWith(QStringLiteral(" - O campo Nome é obrigatório."))) << log.last().toStdString();
+}
+
+// The report settings come from the server ini in use; the mail goes from
+// the support mailbox to itself over verified TLS.
+TEST_F(ErroSistemaTelaTest, TheReportGoesToTheSupportMailboxAndAFailureIsShown)
+{
+    const QString cert = QDir(pasta).filePath(QStringLiteral("cert.pem"));
+    const QString key = QDir(pasta).filePath(QStringLiteral("key.pem"));
+    ASSERT_TRUE(testsupport::makeTestCertificate(cert, key));
+    auto configura = [&](quint16 port) {
+        shell::errorReportSettings() = {};
+        QSettings ini(splash->localarquivoiniteste, QSettings::IniFormat);
+        ini.beginGroup(QStringLiteral("Suporte"));
+        ini.setValue(QStringLiteral("servidor_smtp"), QStringLiteral("127.0.0.1:%1").arg(port));
+        ini.setValue(QStringLiteral("email"), QStringLiteral("suporte@example.com"));
+        ini.setValue(QStringLiteral("senha"), QStringLiteral("s3cr3t"));
+        ini.setValue(QStringLiteral("certificado"), cert);
+    };
+    {
+        testsupport::FakeSmtpsServer server(cert, key);
+        configura(server.port);
+        mostra(engineText("select * fro T_ERRO_ITEM"));
+        server.finish();
+        EXPECT_TRUE(ui::Script::shown().empty());
+        EXPECT_EQ(server.rcpt, QList<QByteArray>{"<suporte@example.com>"});
+        EXPECT_TRUE(server.data.contains("\r\nSubject: Avisos do Sistema - EMP - v")) << server.data.toStdString();
+    }
+    quint16 fechada = 0;
+    {
+        QTcpServer porta;  // a port that nobody listens on once it is closed
+        porta.listen(QHostAddress::LocalHost);
+        fechada = porta.serverPort();
+    }
+    configura(fechada);
+    mostra(QStringLiteral("access violation at address 0"));
+    ASSERT_EQ(ui::Script::shown().size(), 1u);
+    EXPECT_EQ(ui::Script::shown().front().text, QStringLiteral("Não foi possível enviar o email para a quorvel"));
 }
 
 }  // namespace
