@@ -7,6 +7,7 @@
 #include "platform/workbook/Workbook.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
+#include "shared/UnValorUnico.h"
 
 #include <QDir>
 #include <QFile>
@@ -159,3 +160,28 @@ int detectSpreadsheetApp(const QString& programFolder)
 }  // namespace shared
 
 int DetectaAplicativoPlanilha() { return shared::detectSpreadsheetApp(platform::programFolder()); }
+
+platform::Decimal RetornaSaldoCreditoCliente(int idPessoa, int idEmpresa, Database& database)
+{
+    QString sql = QStringLiteral(
+        " select Sum(mf.vl_baixa * ((mf.id_tp_mov_financ * 2) - 3) * -1) as Valor from mov_financeiro mf"
+        " inner join fix_tp_pagto ftp on (ftp.id_tp_pagto = mf.id_tp_pagto)"
+        " where mf.id_tp_mov_financ in (1,2) and ftp.id_tp_pagto_nfe = -454 and mf.dt_baixa is not null");
+    if (idPessoa != 0)
+        sql += QStringLiteral(" and mf.id_pessoa = ") + shared::sqlId(idPessoa);
+    if (idEmpresa != 0)
+        sql += QStringLiteral(" and mf.id_empresa = ") + shared::sqlId(idEmpresa);
+
+    // An attachment without a default transaction reads in one of its own.
+    std::unique_ptr<Transaction> own;
+    if (!database.defaultTransaction())
+        own = std::make_unique<Transaction>(&database);
+    platform::Decimal saldo;
+    {
+        const shared::SingleRow row(sql, database, own.get());
+        saldo = row.amount(QStringLiteral("Valor"));
+    }
+    if (own)
+        own->commit();
+    return saldo;
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
+
 #include <QString>
 
 // Small helpers shared by the screens: number texts to values and to SQL
@@ -49,6 +51,12 @@ QString TrocaQuebraLinhaPorEspaco(const QString& text);
 // the user when it cannot. Throws std::runtime_error
 // "Não pode ser Criado o Diretório <folder>" when the folder cannot be made.
 int DetectaAplicativoPlanilha();
+
+// The settled balance of the client-credit payment type (payment types
+// whose NF-e kind is -454): settled payments (kind 1) count positive,
+// settled receipts (kind 2) negative. A person or company of 0 takes every
+// one; read on the given attachment. 0 when nothing qualifies.
+platform::Decimal RetornaSaldoCreditoCliente(int idPessoa, int idEmpresa, platform::db::Database& database);
 
 namespace shared {
 // DetectaAplicativoPlanilha with the program folder given.

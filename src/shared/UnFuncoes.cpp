@@ -22,16 +22,19 @@ void prepareOnGeneral(Query& query, const QString& statement)
     query.setSql(statement);
 }
 
-// Columns of the parameter row, read once per database.
-QSet<QString> parameterColumns(platform::db::Database& db, bool refresh)
+// Columns of one table, read from the catalogue once per database (again
+// when a name is missing, in case the table changed since).
+QSet<QString> tableColumns(platform::db::Database& db, const QString& table, bool refresh)
 {
-    static QHash<QString, QSet<QString>> columnsByDatabase;
-    QSet<QString>& columns = columnsByDatabase[db.databaseName()];
+    static QHash<QString, QSet<QString>> columnsByTable;
+    const QString tableKey = table.trimmed().toUpper();
+    QSet<QString>& columns = columnsByTable[db.databaseName() + QLatin1Char('|') + tableKey];
     if (refresh || columns.isEmpty()) {
         platform::db::Transaction tr(&db);
         Query q(&db, &tr);
         q.setSql(QStringLiteral("select trim(rdb$field_name) from rdb$relation_fields "
-                                "where rdb$relation_name = 'TAB_PARAMETRO'"));
+                                "where rdb$relation_name = ")
+                 + quotedSql(tableKey));
         q.open();
         q.fetchAll();
         columns.clear();
@@ -66,12 +69,17 @@ QString nextFreeCode(const QString& procedure, const QString& countStatement)
 
 namespace shared {
 
-const QString& checkedParameterColumn(const QString& column, platform::db::Database& database)
+const QString& checkedTableColumn(const QString& table, const QString& column, platform::db::Database& database)
 {
     const QString key = column.trimmed().toUpper();
-    if (!parameterColumns(database, false).contains(key) && !parameterColumns(database, true).contains(key))
-        throw DatabaseError(QStringLiteral("Column unknown: TAB_PARAMETRO.%1").arg(column));
+    if (!tableColumns(database, table, false).contains(key) && !tableColumns(database, table, true).contains(key))
+        throw DatabaseError(QStringLiteral("Column unknown: %1.%2").arg(table.trimmed().toUpper(), column));
     return column;
+}
+
+const QString& checkedParameterColumn(const QString& column, platform::db::Database& database)
+{
+    return checkedTableColumn(QStringLiteral("TAB_PARAMETRO"), column, database);
 }
 
 const QString& checkedIdentifier(const QString& name)

@@ -54,6 +54,9 @@ QStringList ExtraiPalavras(const QString& text);
 // Throws unless the text is a plain SQL identifier (letters, digits, "_", "$",
 // optionally one "alias." prefix): identifiers reach statement text only so.
 const QString& checkedIdentifier(const QString& name);
+// Throws unless the text names a column of the table in that database (as
+// its catalogue lists it); returns the column as given.
+const QString& checkedTableColumn(const QString& table, const QString& column, platform::db::Database& database);
 // Throws unless the text names a column of TAB_PARAMETRO in that database.
 const QString& checkedParameterColumn(const QString& column, platform::db::Database& database);
 }  // namespace shared

@@ -197,4 +197,57 @@ TEST_F(UnAuxiliaresDb, LeParametroTexto)
     other.disconnect();
 }
 
+TEST_F(UnAuxiliaresDb, RetornaSaldoCreditoCliente)
+{
+    // Payment type 93 is client credit, 91 is not. Person 10 at company 1:
+    // a settled payment of 100 and a settled receipt of 30 in credit, plus
+    // rows that stay out (open, another payment type, kind 3); person 11 and
+    // company 2 have one row each.
+    const struct {
+        const char *id, *pessoa, *empresa, *tipo, *pagto, *baixa, *valor;
+    } linhas[] = {
+        {"1", "10", "1", "1", "93", "current_date", "100"}, {"2", "10", "1", "2", "93", "current_date", "30"},
+        {"3", "10", "1", "1", "93", "null", "50"},          {"4", "10", "1", "1", "91", "current_date", "20"},
+        {"5", "10", "1", "3", "93", "current_date", "7"},   {"6", "11", "1", "1", "93", "current_date", "40"},
+        {"7", "10", "2", "2", "93", "current_date", "5"},
+    };
+    auto& main = mainConnection().IBDezeridi;
+    QStringList sqls = {
+        QStringLiteral("insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO, ID_TP_PAGTO_NFE) values (93, 'Crédito', -454)"),
+        QStringLiteral("insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO, ID_TP_PAGTO_NFE) values (91, 'Prazo', 15)"),
+    };
+    for (const auto& l : linhas)
+        sqls << QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, "
+                               "ID_TP_MOV_FINANC, DT_EMISSAO, DT_VENCTO, DT_BAIXA, VL_DOCUMENTO, VL_BAIXA, "
+                               "ID_SITUACAO_COBRANCA, ID_TP_PAGTO) values (%1, %2, %3, 1, %4, current_date, current_date, "
+                               "%5, %6, %6, 0, %7)")
+                    .arg(QLatin1String(l.id), QLatin1String(l.pessoa), QLatin1String(l.empresa), QLatin1String(l.tipo),
+                         QLatin1String(l.baixa), QLatin1String(l.valor), QLatin1String(l.pagto));
+    testsupport::execute(sqls, &main);
+
+    const struct {
+        const char* name;
+        int pessoa, empresa;
+        const char* expected;
+    } rows[] = {
+        {"person_at_company", 10, 1, "70"},
+        {"person_everywhere", 10, 0, "65"},
+        {"everyone_at_company", 0, 1, "110"},
+        {"everyone_everywhere", 0, 0, "105"},
+        {"nothing_qualifies", 12, 0, "0"},
+    };
+    // On the main attachment the forms' transaction sees the rows at once;
+    // another attachment, once they are committed.
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(RetornaSaldoCreditoCliente(row.pessoa, row.empresa, main).toSql(), QLatin1String(row.expected));
+    }
+    mainConnection().IBTransaction.commit();
+    platform::db::Database other;
+    other.setDatabaseName(databasePath());
+    other.setOptions({});
+    EXPECT_EQ(RetornaSaldoCreditoCliente(10, 1, other).toSql(), QStringLiteral("70"));
+    other.disconnect();
+}
+
 }  // namespace

@@ -47,12 +47,7 @@ protected:
     }
 
     static Database& db() { return shared::mainConnection().IBDezeridi; }
-    static void executa(const QString& sql)
-    {
-        Query q(&db());
-        q.setSql(sql);
-        q.exec();
-    }
+    static void executa(const QString& sql) { testsupport::execute({sql}); }
     // One application of an ICMS rule; the columns not given stay empty.
     static void regra(int key, int rule, const QString& columns, const QString& values)
     {

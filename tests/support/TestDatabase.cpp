@@ -103,4 +103,14 @@ QString readFromSecondAttachment(const QString& database, const QString& sql)
     return value;
 }
 
+void execute(const QStringList& statements, platform::db::Database* database)
+{
+    platform::db::Database& db = database ? *database : shared::mainConnection().IBDezeridi;
+    for (const QString& sql : statements) {
+        platform::db::Query q(&db);
+        q.setSql(sql);
+        q.exec();
+    }
+}
+
 }  // namespace testsupport

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
 #include "platform/db/Query.h"
+
+#include <QDateTime>
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -33,5 +36,17 @@ protected:
 // Runs a statement on a new attachment to the same database and returns
 // the first column of the first row as text (empty when there is none).
 QString readFromSecondAttachment(const QString& database, const QString& sql);
+
+// Runs the statements one by one on the database (the main connection's
+// IBDezeridi when none is given), in its default transaction, uncommitted.
+void execute(const QStringList& statements, platform::db::Database* database = nullptr);
+
+// A getter's result as text, for tables of cases that mix result kinds.
+inline QString show(const QString& v) { return v; }
+inline QString show(int v) { return QString::number(v); }
+inline QString show(bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); }
+inline QString show(double v) { return QString::number(v, 'g', 15); }
+inline QString show(platform::Decimal v) { return v.toSql(); }
+inline QString show(const QDateTime& v) { return v.toString(QStringLiteral("yyyy-MM-dd hh:mm")); }
 
 }  // namespace testsupport
