@@ -238,7 +238,10 @@ ErrorReportResult sendErrorReport(const QString& subject, const QString& body)
     }
     const platform::net::SmtpAccount account{settings.smtpServer, settings.mailbox, settings.password, settings.caFile};
     const platform::net::MailMessage message{settings.mailbox, settings.mailbox, {settings.mailbox}, subject, body};
-    return platform::net::sendMail(account, message).ok ? ErrorReportResult::Sent : ErrorReportResult::Failed;
+    const platform::net::SmtpResult result = platform::net::sendMail(account, message);
+    if (result.ok)
+        return ErrorReportResult::Sent;
+    return result.loginRefused ? ErrorReportResult::LoginRefused : ErrorReportResult::Failed;
 }
 
 std::function<void()> setEndProgram(std::function<void()> f)
@@ -453,6 +456,8 @@ void TfrmErroSistema::EnviaEmailAviso()
     } catch (...) {
         relatorio = shell::ErrorReportResult::Failed;
     }
+    if (relatorio == shell::ErrorReportResult::LoginRefused)
+        platform::ui::messageBox(QStringLiteral("Erro de autenticação no envio do email"), platform::ui::Icon::Error);
     if (relatorio == shell::ErrorReportResult::Failed)
         platform::ui::messageBox(QStringLiteral("Não foi possível enviar o email para a quorvel"), platform::ui::Icon::Error);
 }

@@ -68,10 +68,11 @@ ErrorReportSettings& errorReportSettings();
 // Reads the settings from that ini file (a missing file leaves them empty).
 void loadErrorReportSettings(const QString& iniPath);
 
-enum class ErrorReportResult { NotSent, Failed, Sent };
+enum class ErrorReportResult { NotSent, LoginRefused, Failed, Sent };
 // Sends the error report from the support mailbox to itself. Not sent while
 // the settings are incomplete (they are read from the server ini in use the
-// first time); Failed when the server cannot be reached or refuses it.
+// first time); LoginRefused when the server refuses the mailbox's login,
+// Failed when it cannot be reached or refuses the message.
 ErrorReportResult sendErrorReport(const QString& subject, const QString& body);
 
 // The step that ends the program after an unsafe error; tests replace it.

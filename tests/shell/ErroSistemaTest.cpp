@@ -351,18 +351,18 @@ TEST_F(ErroSistemaTelaTest, AnExistingLogKeepsItsLinesAndGetsNoSecondHeader)
 
 // The report settings come from the server ini in use; the mail goes from
 // the support mailbox to itself over verified TLS.
-TEST_F(ErroSistemaTelaTest, TheReportGoesToTheSupportMailboxAndAFailureIsShown)
+TEST_F(ErroSistemaTelaTest, TheReportGoesToTheSupportMailboxAndFailuresAreShown)
 {
     const QString cert = QDir(pasta).filePath(QStringLiteral("cert.pem"));
     const QString key = QDir(pasta).filePath(QStringLiteral("key.pem"));
     ASSERT_TRUE(testsupport::makeTestCertificate(cert, key));
-    auto configura = [&](quint16 port) {
+    auto configura = [&](quint16 port, const QString& senha = QStringLiteral("s3cr3t")) {
         shell::errorReportSettings() = {};
         QSettings ini(splash->localarquivoiniteste, QSettings::IniFormat);
         ini.beginGroup(QStringLiteral("Suporte"));
         ini.setValue(QStringLiteral("servidor_smtp"), QStringLiteral("127.0.0.1:%1").arg(port));
         ini.setValue(QStringLiteral("email"), QStringLiteral("suporte@example.com"));
-        ini.setValue(QStringLiteral("senha"), QStringLiteral("s3cr3t"));
+        ini.setValue(QStringLiteral("senha"), senha);
         ini.setValue(QStringLiteral("certificado"), cert);
     };
     {
@@ -373,6 +373,16 @@ TEST_F(ErroSistemaTelaTest, TheReportGoesToTheSupportMailboxAndAFailureIsShown)
         EXPECT_TRUE(ui::Script::shown().empty());
         EXPECT_EQ(server.rcpt, QList<QByteArray>{"<suporte@example.com>"});
         EXPECT_TRUE(server.data.contains("\r\nSubject: Avisos do Sistema - EMP - v")) << server.data.toStdString();
+    }
+    {
+        testsupport::FakeSmtpsServer server(cert, key);
+        configura(server.port, QStringLiteral("recusada"));
+        mostra(engineText("select * fro T_ERRO_ITEM"));
+        server.finish();
+        ASSERT_EQ(ui::Script::shown().size(), 1u);
+        EXPECT_EQ(ui::Script::shown().front().text, QStringLiteral("Erro de autenticação no envio do email"));
+        EXPECT_TRUE(server.data.isEmpty()) << "no mail after a refused login";
+        ui::Script::clearShown();
     }
     quint16 fechada = 0;
     {

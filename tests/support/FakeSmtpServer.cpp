@@ -66,6 +66,10 @@ void FakeSmtpsServer::serve(QTcpServer& listener)
                 credentials = line().trimmed();
             }
             auth = QByteArray::fromBase64(credentials);
+            if (auth.endsWith('\0' + refusedPassword)) {
+                say("535 5.7.8 Authentication credentials invalid\r\n");
+                continue;
+            }
             say("235 2.7.0 Authentication successful\r\n");
         } else if (upper.startsWith("MAIL FROM:")) {
             mailFrom = l.mid(10).trimmed();

@@ -24,6 +24,9 @@ public:
     }
 
     quint16 port = 0;
+    // A login with this password is refused (535), as a server does for a
+    // wrong one.
+    QByteArray refusedPassword = "recusada";
     QByteArray auth, mailFrom, data;
     QList<QByteArray> rcpt;
 

@@ -87,13 +87,13 @@ SmtpResult sendMail(const SmtpAccount& account, const MailMessage& message)
 {
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     if (!initialised)
-        return {false, QStringLiteral("libcurl could not start")};
+        return {false, false, QStringLiteral("libcurl could not start")};
     if (account.server.isEmpty() || message.to.isEmpty())
-        return {false, QStringLiteral("no server or no recipient")};
+        return {false, false, QStringLiteral("no server or no recipient")};
 
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     if (!curl)
-        return {false, QStringLiteral("libcurl could not start")};
+        return {false, false, QStringLiteral("libcurl could not start")};
 
     QString server = account.server.trimmed();
     if (!server.contains(QLatin1Char(':')))
@@ -132,8 +132,8 @@ SmtpResult sendMail(const SmtpAccount& account, const MailMessage& message)
 
     const CURLcode code = curl_easy_perform(c);
     if (code != CURLE_OK)
-        return {false, QString::fromUtf8(*errorText ? errorText : curl_easy_strerror(code))};
-    return {true, {}};
+        return {false, code == CURLE_LOGIN_DENIED, QString::fromUtf8(*errorText ? errorText : curl_easy_strerror(code))};
+    return {true, false, {}};
 }
 
 }  // namespace platform::net

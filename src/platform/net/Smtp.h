@@ -26,6 +26,7 @@ struct MailMessage {
 
 struct SmtpResult {
     bool ok = false;
+    bool loginRefused = false;  // the server refused the user name or password
     QString error;      // the transfer's own error text when not ok
 };
 
