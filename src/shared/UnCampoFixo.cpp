@@ -1,5 +1,7 @@
 #include "shared/UnCampoFixo.h"
 
+#include "platform/core/Format.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QHash>
@@ -11,29 +13,12 @@ bool isBlankOrControl(QChar c) { return c.unicode() <= 0x20; }
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
-// A floating value as the fields read it: decimal comma, no thousands
-// separator, no trailing zeros (the same text a dataset field gives).
-QString floatText(double v)
-{
-    QString s = QString::number(v, 'f', 10);
-    if (s.contains(QLatin1Char('.'))) {
-        while (s.endsWith(QLatin1Char('0')))
-            s.chop(1);
-        if (s.endsWith(QLatin1Char('.')))
-            s.chop(1);
-    }
-    if (s == QLatin1String("-0"))
-        s = QStringLiteral("0");
-    s.replace(QLatin1Char('.'), QLatin1Char(','));
-    return s;
-}
-
 QString variantText(const QVariant& v)
 {
     switch (v.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
-        return floatText(v.toDouble());
+        return platform::plainNumberText(v.toDouble());
     case QMetaType::QDate:
         return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
     case QMetaType::QTime:

@@ -55,35 +55,26 @@ Fatos readFacts(Database& database, const QString& statement)
     Fatos f;
     if (facts.isEmpty())
         return f;
+    // A fact the statement does not select reads as 0 or empty, like NULL.
     auto text = [&](const char* column) {
-        const platform::db::Field field = facts.fieldByName(QLatin1String(column));
-        return field.isNull() ? QString() : field.asString();
+        const auto field = facts.findField(QLatin1String(column));
+        return field && !field->isNull() ? field->asString() : QString();
     };
-    auto number = [&](const char* column) { return facts.fieldByName(QLatin1String(column)).asInteger(); };
-    auto has = [&](const char* column) {
-        for (int i = 0; i < facts.fieldCount(); ++i)
-            if (facts.field(i).name().compare(QLatin1String(column), Qt::CaseInsensitive) == 0)
-                return true;
-        return false;
+    auto number = [&](const char* column) {
+        const auto field = facts.findField(QLatin1String(column));
+        return field ? field->asInteger() : 0;
     };
-    f.grupo = has("GRUPO") ? number("GRUPO") : 0;
+    f.grupo = number("GRUPO");
     f.regimeEmitente = number("ID_REGIME_TRIBUT_EMIT");
-    if (has("ID_REGIME_TRIBUT_DEST"))
-        f.regimeDestinatario = number("ID_REGIME_TRIBUT_DEST");
-    if (has("ID_ORIGEM_MERC"))
-        f.origem = integer(number("ID_ORIGEM_MERC"));
-    if (has("SG_ESTADO_ORIGEM"))
-        f.estadoOrigem = text("SG_ESTADO_ORIGEM");
-    if (has("SG_ESTADO_DESTINO_NF"))
-        f.estadoDestino = text("SG_ESTADO_DESTINO_NF");
-    if (has("CD_INTERNO"))
-        f.codigoNatureza = text("CD_INTERNO");
-    if (has("CT_CONTRIBUINTE_ICMS"))
-        f.contribuinte = text("CT_CONTRIBUINTE_ICMS");
-    if (has("CT_CATEGORIA"))
-        f.categoria = text("CT_CATEGORIA");
-    if (has("DT_EMISSAO") && !facts.fieldByName(QStringLiteral("DT_EMISSAO")).isNull())
-        f.emissao = facts.fieldByName(QStringLiteral("DT_EMISSAO")).asDate();
+    f.regimeDestinatario = number("ID_REGIME_TRIBUT_DEST");
+    f.origem = integer(number("ID_ORIGEM_MERC"));
+    f.estadoOrigem = text("SG_ESTADO_ORIGEM");
+    f.estadoDestino = text("SG_ESTADO_DESTINO_NF");
+    f.codigoNatureza = text("CD_INTERNO");
+    f.contribuinte = text("CT_CONTRIBUINTE_ICMS");
+    f.categoria = text("CT_CATEGORIA");
+    if (const auto emissao = facts.findField(QStringLiteral("DT_EMISSAO")); emissao && !emissao->isNull())
+        f.emissao = emissao->asDate();
     return f;
 }
 

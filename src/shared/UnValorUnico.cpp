@@ -100,6 +100,12 @@ bool LeFlag(const QString& statement, OnTransaction on) { return SingleRow(state
 
 QString sqlText(const QString& text) { return platform::db::quotedSql(text); }
 
+QString columnById(const char* column, const char* table, const char* keyColumn, qint64 id)
+{
+    return QStringLiteral("select %1 from %2 where %3 = %4")
+        .arg(QLatin1String(column), QLatin1String(table), QLatin1String(keyColumn), sqlId(id));
+}
+
 const QString& checkedChoice(const QString& name, std::initializer_list<const char*> allowed, const char* what)
 {
     for (const char* candidate : allowed)

@@ -68,6 +68,9 @@ bool LeFlag(const QString& statement, OnTransaction on = OnTransaction::General)
 
 // A key written into a statement: the id in decimal digits.
 inline QString sqlId(qint64 id) { return QString::number(id); }
+// "select <column> from <table> where <keyColumn> = <id>": one column of
+// the row with that id. The names are the getters' own, never a caller's.
+QString columnById(const char* column, const char* table, const char* keyColumn, qint64 id);
 // A text key written as an SQL string literal, embedded quotes doubled.
 QString sqlText(const QString& text);
 

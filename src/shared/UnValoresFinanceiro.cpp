@@ -16,15 +16,9 @@ using shared::sqlText;
 
 namespace {
 
-QString byId(const char* column, const char* table, const char* key, int id)
-{
-    return QStringLiteral("select %1 from %2 where %3 = %4")
-        .arg(QLatin1String(column), QLatin1String(table), QLatin1String(key), sqlId(id));
-}
-
-QString motivo(const char* column, int idMotivoFinanc) { return byId(column, "TAB_MOTIVO_FINANC", "ID_MOTIVO_FINANC", idMotivoFinanc); }
-QString conta(const char* column, int idConta) { return byId(column, "CAD_CONTA", "ID_CONTA", idConta); }
-QString financeiro(const char* column, int idFinanceiro) { return byId(column, "mov_financeiro", "id_financeiro", idFinanceiro); }
+QString motivo(const char* column, int idMotivoFinanc) { return shared::columnById(column, "TAB_MOTIVO_FINANC", "ID_MOTIVO_FINANC", idMotivoFinanc); }
+QString conta(const char* column, int idConta) { return shared::columnById(column, "CAD_CONTA", "ID_CONTA", idConta); }
+QString financeiro(const char* column, int idFinanceiro) { return shared::columnById(column, "mov_financeiro", "id_financeiro", idFinanceiro); }
 
 QString sim() { return sqlText(QStringLiteral("S")); }
 
@@ -69,8 +63,8 @@ QString vencidoDias(int tipo, int dias)
 
 }  // namespace
 
-int RetornaQtdeParcelas(int idPlanoPagto) { return LeInteiro(byId("qt_parcelas", "TAB_PLANO_PAGTO", "id_plano_pagto", idPlanoPagto)); }
-QString RetornaNomePlanoPagto(int idPlanoPagto) { return LeTexto(byId("NM_PLANO_PAGTO", "TAB_PLANO_PAGTO", "id_plano_pagto", idPlanoPagto)); }
+int RetornaQtdeParcelas(int idPlanoPagto) { return LeInteiro(shared::columnById("qt_parcelas", "TAB_PLANO_PAGTO", "id_plano_pagto", idPlanoPagto)); }
+QString RetornaNomePlanoPagto(int idPlanoPagto) { return LeTexto(shared::columnById("NM_PLANO_PAGTO", "TAB_PLANO_PAGTO", "id_plano_pagto", idPlanoPagto)); }
 int RetornaTipoMovFinancMotivo(int idMotivoFinanc) { return LeInteiro(motivo("ID_TP_MOV_FINANC", idMotivoFinanc)); }
 QString RetornaHistoricoMotivo(int idMotivoFinanc) { return LeTexto(motivo("DS_HISTORICO", idMotivoFinanc)); }
 Decimal RetornaValorBrutoMotivo(int idMotivoFinanc) { return LeValor(motivo("VL_BRUTO_DOCUMENTO", idMotivoFinanc)); }
@@ -78,7 +72,7 @@ int RetornaDiaVencimentoMotivo(int idMotivoFinanc) { return LeInteiro(motivo("DI
 int RetornaMotivoDuplicataMotivo(int idMotivoFinanc) { return LeInteiro(motivo("ID_MOTIVO_MOVIMENTO_DUP", idMotivoFinanc)); }
 QString RetornaTransferenciaMotivo(int idMotivoFinanc) { return LeTexto(motivo("CT_TRANSFERENCIA", idMotivoFinanc)); }
 QString RetornaTransferenciaMesmoTitularMotivo(int idMotivoFinanc) { return LeTexto(motivo("CT_TRANSFERENCIA_MESMO_TITULAR", idMotivoFinanc)); }
-QString RetornaNomeGrupoMotivo(int idGrupoMotivo) { return LeTexto(byId("NM_GRUPO_MOTIVO", "TAB_GRUPO_MOTIVO", "ID_GRUPO_MOTIVO", idGrupoMotivo)); }
+QString RetornaNomeGrupoMotivo(int idGrupoMotivo) { return LeTexto(shared::columnById("NM_GRUPO_MOTIVO", "TAB_GRUPO_MOTIVO", "ID_GRUPO_MOTIVO", idGrupoMotivo)); }
 
 int RetornaTipoMovFinancNatOperacao(int idNatOperacao)
 {
@@ -91,8 +85,8 @@ int RetornaBancoConta(int idConta) { return LeInteiro(conta("ID_BANCO", idConta)
 int RetornaModeloCobranca(int idConta) { return LeInteiro(conta("id_modelo_cob_banco", idConta)); }
 int RetornaDiasFloating(int idConta) { return LeInteiro(conta("QT_DIAS_FLOATING", idConta)); }
 QString RetornaImprimeBoletoConta(int idConta) { return LeTexto(conta("ST_IMPRIME_BOLETO", idConta)); }
-int RetornaContaMovConta(int idMovConta) { return LeInteiro(byId("id_conta", "mov_conta", "id_mov_conta", idMovConta)); }
-QDateTime RetornaDataExtratoMovConta(int idMovConta) { return LeDataHora(byId("DT_EXTRATO", "mov_conta", "id_mov_conta", idMovConta)); }
+int RetornaContaMovConta(int idMovConta) { return LeInteiro(shared::columnById("id_conta", "mov_conta", "id_mov_conta", idMovConta)); }
+QDateTime RetornaDataExtratoMovConta(int idMovConta) { return LeDataHora(shared::columnById("DT_EXTRATO", "mov_conta", "id_mov_conta", idMovConta)); }
 
 bool ContaVinculosMovConta(const QString& tabela, int idMovConta)
 {
@@ -102,7 +96,7 @@ bool ContaVinculosMovConta(const QString& tabela, int idMovConta)
            > 0;
 }
 
-int RetornaGravaDataExtrato(int idTpPagto) { return LeInteiro(byId("id_grava_dt_extrato", "fix_tp_pagto", "id_tp_pagto", idTpPagto)); }
+int RetornaGravaDataExtrato(int idTpPagto) { return LeInteiro(shared::columnById("id_grava_dt_extrato", "fix_tp_pagto", "id_tp_pagto", idTpPagto)); }
 
 int RetornaContaFinanceiro(int idFinanceiro) { return LeInteiro(financeiro("id_conta", idFinanceiro)); }
 int RetornaTipoPagtoFinanceiro(int idFinanceiro) { return LeInteiro(financeiro("id_tp_pagto", idFinanceiro)); }

@@ -18,17 +18,7 @@ namespace {
 // One column of the operation type.
 QString natureza(const char* column, int idNatOperacao)
 {
-    return QStringLiteral("select %1 from TAB_NAT_OPERACAO where ID_NAT_OPERACAO = ")
-               .arg(QLatin1String(column))
-           + sqlId(idNatOperacao);
-}
-
-// One column of a list, by its key column.
-QString lista(const char* column, const char* table, const char* key, int id)
-{
-    return QStringLiteral("select %1 from %2 where %3 = ")
-               .arg(QLatin1String(column), QLatin1String(table), QLatin1String(key))
-           + sqlId(id);
+    return shared::columnById(column, "TAB_NAT_OPERACAO", "ID_NAT_OPERACAO", idNatOperacao);
 }
 
 // One column of the parameters: the first row returned, or row 1.
@@ -89,16 +79,16 @@ QString RetornaClasseOperacaoNatOperacao(int id)
 
 QString RetornaDescricaoTipoMovEstoque(int id)
 {
-    return LeTexto(lista("DS_TP_MOV_ESTOQUE", "FIX_TP_MOV_ESTOQUE", "ID_TP_MOV_ESTOQUE", id));
+    return LeTexto(shared::columnById("DS_TP_MOV_ESTOQUE", "FIX_TP_MOV_ESTOQUE", "ID_TP_MOV_ESTOQUE", id));
 }
 
-int RetornaTipoDocumentoModelo(int id) { return LeInteiro(lista("id_tp_documento", "fix_modelo_doc", "id_modelo_doc", id)); }
-QString RetornaDescricaoTipoFrete(int id) { return LeTexto(lista("DS_TP_FRETE", "FIX_TP_FRETE", "ID_TP_FRETE", id)); }
-QString RetornaLogEventoAtivo(int id) { return LeTexto(lista("ST_LOG_ATIVO", "FIX_LOG_EVENTO", "ID_LOG_EVENTO", id)); }
+int RetornaTipoDocumentoModelo(int id) { return LeInteiro(shared::columnById("id_tp_documento", "fix_modelo_doc", "id_modelo_doc", id)); }
+QString RetornaDescricaoTipoFrete(int id) { return LeTexto(shared::columnById("DS_TP_FRETE", "FIX_TP_FRETE", "ID_TP_FRETE", id)); }
+QString RetornaLogEventoAtivo(int id) { return LeTexto(shared::columnById("ST_LOG_ATIVO", "FIX_LOG_EVENTO", "ID_LOG_EVENTO", id)); }
 
 QString RetornaDescricaoOpcaoTabela(int id)
 {
-    return LeTexto(lista("DS_OPCAO_TABELA", "tab_opcao_tabela", "id_opcao_tabela", id));
+    return LeTexto(shared::columnById("DS_OPCAO_TABELA", "tab_opcao_tabela", "id_opcao_tabela", id));
 }
 
 // --- System parameters ------------------------------------------------------

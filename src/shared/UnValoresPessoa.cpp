@@ -19,13 +19,13 @@ namespace {
 // One column of the person.
 QString pessoa(const char* column, int idPessoa)
 {
-    return QStringLiteral("select %1 from cad_pessoa where id_pessoa = ").arg(QLatin1String(column)) + sqlId(idPessoa);
+    return shared::columnById(column, "cad_pessoa", "id_pessoa", idPessoa);
 }
 
 // One column of the user.
 QString usuario(const char* column, int idUsuario)
 {
-    return QStringLiteral("select %1 from sis_usuario where id_usuario = ").arg(QLatin1String(column)) + sqlId(idUsuario);
+    return shared::columnById(column, "sis_usuario", "id_usuario", idUsuario);
 }
 
 // The CNPJ/CPF as stored: trimmed, digits and letters only.

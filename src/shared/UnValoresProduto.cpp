@@ -20,14 +20,12 @@ namespace {
 
 QString produto(const char* column, int idProduto)
 {
-    return QStringLiteral("select %1 from cad_produto where id_produto = %2")
-        .arg(QLatin1String(column), sqlId(idProduto));
+    return shared::columnById(column, "cad_produto", "id_produto", idProduto);
 }
 
 QString servico(const char* column, int idServico)
 {
-    return QStringLiteral("select %1 from tab_servico where id_servico = %2")
-        .arg(QLatin1String(column), sqlId(idServico));
+    return shared::columnById(column, "tab_servico", "id_servico", idServico);
 }
 
 QString precoTabela(const char* column, int idTabelaPreco, int idProduto)

@@ -8,18 +8,10 @@ using shared::sqlId;
 
 namespace {
 
-// One column of a row found by one key.
-QString porChave(const char* column, const char* table, const char* key, int id)
-{
-    return QStringLiteral("select %1 from %2 where %3 = ")
-               .arg(QLatin1String(column), QLatin1String(table), QLatin1String(key))
-           + sqlId(id);
-}
-
 // One column of a row found by a key and the own company.
 QString porEmpresa(const char* column, const char* table, const char* key, int id, int idEmpresa)
 {
-    return porChave(column, table, key, id) + QStringLiteral(" and id_empresa = ") + sqlId(idEmpresa);
+    return shared::columnById(column, table, key, id) + QStringLiteral(" and id_empresa = ") + sqlId(idEmpresa);
 }
 
 }  // namespace
@@ -41,36 +33,36 @@ int ContaOcorrenciasPessoa(int id)
     return LeInteiro(QStringLiteral("select count(*) from MOV_OCORRENCIA mc where mc.ID_PESSOA = ") + sqlId(id));
 }
 
-QString RetornaDescricaoTipoTarefa(int id) { return LeTexto(porChave("DS_TP_TAREFA", "FIX_TP_TAREFA", "ID_TP_TAREFA", id)); }
+QString RetornaDescricaoTipoTarefa(int id) { return LeTexto(shared::columnById("DS_TP_TAREFA", "FIX_TP_TAREFA", "ID_TP_TAREFA", id)); }
 
 QString RetornaExigirAcaoTipoTarefa(int id)
 {
-    return LeTexto(porChave("st_exigir_informar_acao", "fix_tp_tarefa", "id_tp_tarefa", id));
+    return LeTexto(shared::columnById("st_exigir_informar_acao", "fix_tp_tarefa", "id_tp_tarefa", id));
 }
 
 QString RetornaExigirAcaoTarefa(int id)
 {
-    return LeTexto(porChave("st_exigir_informar_acao", "tab_acao_tarefa", "id_acao_tarefa", id));
+    return LeTexto(shared::columnById("st_exigir_informar_acao", "tab_acao_tarefa", "id_acao_tarefa", id));
 }
 
 QString RetornaExigirAcaoTarefa3(int id)
 {
-    return LeTexto(porChave("st_exigir_informar_acao", "tab_acao_tarefa_3", "id_acao_tarefa_3", id));
+    return LeTexto(shared::columnById("st_exigir_informar_acao", "tab_acao_tarefa_3", "id_acao_tarefa_3", id));
 }
 
 QString RetornaExigirAcaoResultadoTarefa(int id)
 {
-    return LeTexto(porChave("st_exigir_informar_acao", "tab_resultado_tarefa", "id_resultado_tarefa", id));
+    return LeTexto(shared::columnById("st_exigir_informar_acao", "tab_resultado_tarefa", "id_resultado_tarefa", id));
 }
 
 // --- Accounting codes -------------------------------------------------------------
 
 QString RetornaCodigoEmpresaContabil(int idPessoa)
 {
-    return LeTexto(porChave("CD_EMPRESA_SISTEMA_CONTABIL", "cad_pessoa", "id_pessoa", idPessoa));
+    return LeTexto(shared::columnById("CD_EMPRESA_SISTEMA_CONTABIL", "cad_pessoa", "id_pessoa", idPessoa));
 }
 
-QString RetornaContaContabilConta(int idConta) { return LeTexto(porChave("CD_CONTA_CONTABIL", "CAD_CONTA", "ID_CONTA", idConta)); }
+QString RetornaContaContabilConta(int idConta) { return LeTexto(shared::columnById("CD_CONTA_CONTABIL", "CAD_CONTA", "ID_CONTA", idConta)); }
 
 QString RetornaContaContabilCliente(int idPessoa, int idEmpresa)
 {
@@ -101,7 +93,7 @@ QString RetornaContaContabilRecebtoEspecifica(int idInformacaoContabil, int idEm
 
 QString RetornaDescricaoInformacaoContabil(int id)
 {
-    return LeTexto(porChave("ds_informacao_contabil", "fix_informacao_contabil", "id_informacao_contabil", id));
+    return LeTexto(shared::columnById("ds_informacao_contabil", "fix_informacao_contabil", "id_informacao_contabil", id));
 }
 
 // --- Field-service task status ------------------------------------------------------

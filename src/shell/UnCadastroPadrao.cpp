@@ -378,19 +378,7 @@ void TfrmCadastroPadrao::GravaCFG(int pagina)
 void TfrmCadastroPadrao::LeCFG(int pagina)
 {
     const QString caminho = arquivoIni();
-    auto escreveEntradas = [this] {
-        aplicaGeometria(janela()->pos(), tamanhoProjetado());
-        GravaCFG(0);
-        GravaCFG(1);
-    };
-    if (!QFileInfo::exists(caminho))
-        escreveEntradas();
-    {
-        QSettings ini(caminho, QSettings::IniFormat);
-        FichaTabela = ini.value(objectName() + QStringLiteral("/FichaTabela"), QStringLiteral("-1")).toString();
-    }
-    if (FichaTabela == QLatin1String("-1"))
-        escreveEntradas();
+    PreparaCFG();
 
     if (pagina >= 0 && pagina < pc->count())
         pc->setCurrentIndex(pagina);

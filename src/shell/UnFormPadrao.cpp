@@ -350,7 +350,7 @@ void TfrmFormPadrao::GravaCFG(int pagina)
                  shell::EscreveMemoriaJanela(memoriaAtual(), pagina != 0));
 }
 
-void TfrmFormPadrao::LeCFG(int)
+void TfrmFormPadrao::PreparaCFG()
 {
     const QString caminho = arquivoIni();
     auto escreveEntradas = [this] {
@@ -366,6 +366,12 @@ void TfrmFormPadrao::LeCFG(int)
     }
     if (FichaTabela == QLatin1String("-1"))
         escreveEntradas();
+}
+
+void TfrmFormPadrao::LeCFG(int)
+{
+    const QString caminho = arquivoIni();
+    PreparaCFG();
 
     QSettings ini(caminho, QSettings::IniFormat);
     const auto memoria = shell::LeMemoriaJanela(textoIni(ini.value(objectName() + QStringLiteral("/Ficha"))), false);

@@ -67,6 +67,10 @@ public:
     virtual void GravaCFG(int pagina);
     // Restores the position and size of "Ficha" (the page is ignored here).
     virtual void LeCFG(int pagina);
+    // The first step of every LeCFG: writes both entries (at the design
+    // size) when the ini file or this screen's entries are missing, and
+    // reads FichaTabela.
+    void PreparaCFG();
     // The button check of the screen (rights of the logged-in group).
     void PcPermissaoAcesso();
 

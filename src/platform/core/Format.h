@@ -17,6 +17,10 @@ namespace platform {
 QString formatFloat(double value, const QString& format);
 QString formatFloat(Decimal value, const QString& format);
 
+// A number as the fields read it as text: decimal comma, no grouping, no
+// trailing zeros, up to ten decimals ("1234,5"; -0 is "0").
+QString plainNumberText(double value);
+
 // A date/time display format of the system ("DD/MM/YYYY", "dd/mm/yyyy
 // hh:nn") as a Qt pattern.
 QString formatDateTimePattern(const QString& format);

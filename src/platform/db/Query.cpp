@@ -1,5 +1,6 @@
 #include "platform/db/Query.h"
 
+#include "platform/core/Format.h"
 #include "platform/core/Latin1.h"
 #include "platform/db/FbApi.h"
 
@@ -47,22 +48,6 @@ qint64 pow10(int n)
     return p;
 }
 
-// Numbers shown as text follow the Brazilian convention the rest of the
-// system expects: decimal comma, no grouping, no trailing zeros.
-QString numberText(double v)
-{
-    QString s = QString::number(v, 'f', 10);
-    if (s.contains(QLatin1Char('.'))) {
-        while (s.endsWith(QLatin1Char('0')))
-            s.chop(1);
-        if (s.endsWith(QLatin1Char('.')))
-            s.chop(1);
-    }
-    if (s == QLatin1String("-0"))
-        s = QStringLiteral("0");
-    s.replace(QLatin1Char('.'), QLatin1Char(','));
-    return s;
-}
 
 QString scaledText(qint64 v, int scale)
 {
@@ -1067,7 +1052,7 @@ QString Field::asString() const
     if (!v.isValid() || v.isNull())
         return QString();
     switch (v.typeId()) {
-    case QMetaType::Double: return numberText(v.toDouble());
+    case QMetaType::Double: return platform::plainNumberText(v.toDouble());
     case QMetaType::QDate: return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
     case QMetaType::QTime: return v.toTime().toString(QStringLiteral("HH:mm:ss"));
     case QMetaType::QDateTime: {
