@@ -1,30 +1,63 @@
-# One static library per source folder: erp_<area> from src/<area>/**.
-# Files are globbed, so adding a unit to an area needs no edit here.
+# Libraries of the program, files globbed, so adding a unit needs no edit here.
+#
+# Each area of src/ is two libraries: erp_<area>, its logic (every unit of
+# src/<area> outside src/<area>/forms: Qt Core and the data layer, never Qt
+# Widgets), and erp_<area>_forms, its screens (src/<area>/forms). The
+# platform's folders are one library each, named erp_platform_<folder>.
 set(ERP_PCH_HEADERS <QString> <QStringList> <QVariant> <QDate> <QDateTime> <QList> <QHash> <memory> <vector> <string>)
 
-function(erp_add_area area)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+# erp_add_library(<target> DIR <folder under src> [EXCLUDE <subfolder>...] DEPS <libraries>...)
+function(erp_add_library target)
+  cmake_parse_arguments(ARG "" "DIR" "EXCLUDE;DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
-       "${CMAKE_SOURCE_DIR}/src/${area}/*.cpp" "${CMAKE_SOURCE_DIR}/src/${area}/*.h")
-  add_library(erp_${area} STATIC ${sources})
-  target_include_directories(erp_${area} PUBLIC "${CMAKE_SOURCE_DIR}/src")
-  target_link_libraries(erp_${area} PUBLIC ${ARG_DEPS})
-  target_precompile_headers(erp_${area} PRIVATE ${ERP_PCH_HEADERS})
+       "${CMAKE_SOURCE_DIR}/src/${ARG_DIR}/*.cpp" "${CMAKE_SOURCE_DIR}/src/${ARG_DIR}/*.h")
+  foreach(excluded IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "/src/${ARG_DIR}/${excluded}/")
+  endforeach()
+  add_library(${target} STATIC ${sources})
+  target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}/src")
+  target_link_libraries(${target} PUBLIC ${ARG_DEPS})
+  target_precompile_headers(${target} PRIVATE ${ERP_PCH_HEADERS})
+  if(ERP_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
-# One test executable per area: test_<area> from tests/<area>/*.cpp.
-function(erp_add_area_tests area)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${area}/*.cpp")
+# erp_add_area(<area> DEPS <logic deps>... FORMS_DEPS <forms deps>...)
+function(erp_add_area area)
+  cmake_parse_arguments(ARG "" "" "DEPS;FORMS_DEPS" ${ARGN})
+  erp_add_library(erp_${area} DIR ${area} EXCLUDE forms DEPS ${ARG_DEPS})
+  if(EXISTS "${CMAKE_SOURCE_DIR}/src/${area}/forms")
+    erp_add_library(erp_${area}_forms DIR ${area}/forms DEPS erp_${area} ${ARG_FORMS_DEPS})
+  endif()
+endfunction()
+
+# Test programs of a folder of tests/: every *.cpp directly in it, linked
+# with the support library given. Each test case is its own CTest entry.
+function(erp_add_test_program name folder)
+  cmake_parse_arguments(ARG "" "SUPPORT" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp")
   if(NOT sources)
     return()
   endif()
-  add_executable(test_${area} ${sources})
-  target_link_libraries(test_${area} PRIVATE erp_test_support ${ARG_DEPS})
-  target_precompile_headers(test_${area} REUSE_FROM erp_test_support)
-  add_test(NAME ${area} COMMAND test_${area})
-  set_tests_properties(${area} PROPERTIES
-    FIXTURES_REQUIRED template_db
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ERP_TEST_TEMPLATE=${CMAKE_BINARY_DIR}/template.fdb;ERP_TEST_WORK=${CMAKE_BINARY_DIR}/testwork"
-    TIMEOUT 1200)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARG_SUPPORT} ${ARG_DEPS})
+  target_precompile_headers(${name} REUSE_FROM ${ARG_SUPPORT})
+  gtest_discover_tests(${name}
+    TEST_PREFIX "${name}."
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES
+      FIXTURES_REQUIRED template_db
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ERP_TEST_TEMPLATE=${CMAKE_BINARY_DIR}/template.fdb;ERP_TEST_WORK=${CMAKE_BINARY_DIR}/testwork"
+      TIMEOUT 600)
+endfunction()
+
+# The logic and the forms tests of an area: test_<area> from tests/<area>,
+# without a QApplication, and test_<area>_forms from tests/<area>/forms on the
+# offscreen platform.
+function(erp_add_area_tests area)
+  cmake_parse_arguments(ARG "" "" "DEPS;FORMS_DEPS" ${ARGN})
+  erp_add_test_program(test_${area} ${area} SUPPORT erp_test_support DEPS ${ARG_DEPS})
+  erp_add_test_program(test_${area}_forms ${area}/forms SUPPORT erp_test_support_forms DEPS ${ARG_FORMS_DEPS})
 endfunction()

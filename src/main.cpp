@@ -2,13 +2,13 @@
 #include "platform/db/Migrations.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
-#include "shell/Application.h"
-#include "shell/UnErroSistema.h"
-#include "shell/UnLocalIni.h"
-#include "shell/UnMenuPrincipal.h"
-#include "shell/UnSplash.h"
+#include "shared/forms/SharedForms.h"
+#include "shell/forms/Application.h"
+#include "shell/forms/UnErroSistema.h"
+#include "shell/forms/UnLocalIni.h"
+#include "shell/forms/UnMenuPrincipal.h"
+#include "shell/forms/UnSplash.h"
 
-#include <QPointer>
 #include <QTextStream>
 
 namespace {
@@ -35,38 +35,44 @@ int main(int argc, char* argv[])
 {
     shell::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("duraruzedadeze4"));
+    shared::forms::installSharedForms();
     shell::setErrorScreenEnabled(true);
-    // The logs stamp their rows with the user logged in on the splash.
-    shared::setLogUserSource([] { return frmSplash() ? frmSplash()->codusuario : 0; });
 
     const QStringList args = QApplication::arguments();
     const qsizetype create = args.indexOf(QStringLiteral("--cria-banco"));
     if (create >= 0 && create + 1 < args.size())
         return criaBanco(args.at(create + 1));
 
+    // While the user logs in, the logs and the image folders follow the
+    // start-up form.
     auto* splash = new TfrmSplash;
-    setFrmSplash(splash);
-    shared::setServerIniSource([] { return frmSplash() ? frmSplash()->localarquivoiniteste : QString(); });
+    shared::setLogUserSource([splash] { return splash->codusuario; });
+    shared::setServerIniSource([splash] { return splash->localarquivoiniteste; });
     shared::setLoginConnection(&splash->IBD_Teste);
     splash->exec();
-    const bool autorizado = splash->bAutorizado;
-    if (!autorizado) {
-        shared::setLoginConnection(nullptr);
+    shared::setLoginConnection(nullptr);
+    if (!splash->bAutorizado) {
+        shared::setLogUserSource({});
+        shared::setServerIniSource({});
         delete splash;
         return 0;
     }
+
+    // The login's result travels as a value; the start-up form closes.
+    const shell::LoginContext contexto = splash->contextoLogin();
+    shared::setLogUserSource([usuario = contexto.codusuario] { return usuario; });
+    shared::setServerIniSource([ini = contexto.arquivoIniServidor] { return ini; });
 
     // The main window and the data modules come with the login, in this
     // order: the data modules' datasets use the main window's connection.
     // Creating the main window installs the application's error handler.
     auto* menuPrincipal = new TfrmMenuPrincipal;
-    shared::setLoginConnection(nullptr);
+    menuPrincipal->setContextoLogin(contexto);
     // DmAdministrador, DmDezeridi: not built yet.
     auto* localIni = new TfrmLocalIni(splash);  // hidden, alive until the end
     // dmFinanceiro, dmLookUp, dmProdutos, dmNotaFiscal, DmServicos,
     // dmSugestaoCompras, dmEstoque, dmSintegra: not built yet.
-    QPointer<TfrmSplash> splashVivo(splash);
-    splash->hide();
+    delete splash;
 
     // The window shows when the loop starts; its show opens the connection.
     menuPrincipal->show();
@@ -77,8 +83,5 @@ int main(int argc, char* argv[])
     // DmServicos, dmSugestaoCompras, dmSintegra, dmLookUp, dmEstoque.
     delete localIni;
     delete menuPrincipal;
-    // The main window's close releases the splash; a run that ended otherwise
-    // frees it here.
-    delete splashVivo.data();
     return result;
 }

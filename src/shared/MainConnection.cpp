@@ -34,9 +34,11 @@ platform::db::Database& connectionForLogin()
 
 void setServerIniSource(std::function<QString()> source) { serverIniSource = std::move(source); }
 
+QString serverIniPath() { return serverIniSource ? serverIniSource() : QString(); }
+
 QString serverIniFolder()
 {
-    const QString path = serverIniSource ? serverIniSource() : QString();
+    const QString path = serverIniPath();
     if (path.isEmpty())
         return {};
     QString folder = QFileInfo(path).absolutePath();

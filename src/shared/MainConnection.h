@@ -34,6 +34,8 @@ platform::db::Database& connectionForLogin();
 // Where the path of the server ini in use is read (the shell points it at
 // the start-up form); empty until set.
 void setServerIniSource(std::function<QString()> source);
+// The path of that ini file; empty when unknown.
+QString serverIniPath();
 // The folder of that ini file, with a trailing separator; empty when unknown.
 QString serverIniFolder();
 

@@ -3,7 +3,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Query.h"
-#include "platform/ui/Messages.h"
+#include "platform/core/Messages.h"
 #include "platform/workbook/Workbook.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"

@@ -1,9 +1,5 @@
 #include "shared/UnMsg.h"
 
-#include "shared/UnMensagemConfirmarGenerica.h"
-
-#include <QLabel>
-#include <QPointer>
 
 namespace shared {
 
@@ -27,6 +23,12 @@ const NumberedMessage kMessages[] = {
     {13, Icon::Information, QStringLiteral("Processamento concluído com sucesso.")},
 };
 
+std::function<void(const QString&)>& acknowledgeDialog()
+{
+    static std::function<void(const QString&)> show;
+    return show;
+}
+
 QString& storedErrorCode()
 {
     static QString code;
@@ -45,6 +47,8 @@ const NumberedMessage* numberedMessage(qint16 numero)
 
 const QString& errorCode() { return storedErrorCode(); }
 
+void setAcknowledgeDialog(std::function<void(const QString&)> show) { acknowledgeDialog() = std::move(show); }
+
 }  // namespace shared
 
 void MostraMensagem(qint16 numero, const QString& textoFormulario)
@@ -59,12 +63,10 @@ void MostraMensagem(qint16 numero, const QString& textoFormulario)
 
 void MostraMensagemConfirmar(const QString& texto)
 {
-    // The dialog frees itself when closed; whatever way the modal run ended,
-    // nothing of it outlives this call.
-    QPointer<TfrmMensagemConfirmarGenerica> dialog = new TfrmMensagemConfirmarGenerica();
-    dialog->lblMensagem->setText(texto);
-    platform::ui::execDialog(*dialog);
-    delete dialog.data();
+    if (shared::acknowledgeDialog())
+        shared::acknowledgeDialog()(texto);
+    else
+        platform::ui::messageBox(texto, platform::ui::Icon::Information);
 }
 
 void DefineCodigoErro(const QString& codigo)

@@ -2,7 +2,9 @@
 
 #include <QString>
 
-#include "platform/ui/Messages.h"
+#include "platform/core/Messages.h"
+
+#include <functional>
 
 // The standard notices that the forms show by number, the acknowledgement of
 // a free text, and the code of the step in progress that the error report
@@ -23,6 +25,10 @@ const NumberedMessage* numberedMessage(qint16 numero);
 
 // The code stored by DefineCodigoErro; empty when none is set.
 const QString& errorCode();
+
+// What shows the acknowledgement dialog; the forms register it at start-up.
+// Without one the text goes through the message gate with an OK button.
+void setAcknowledgeDialog(std::function<void(const QString&)> show);
 
 }  // namespace shared
 

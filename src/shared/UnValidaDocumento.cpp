@@ -1,6 +1,6 @@
 #include "shared/UnValidaDocumento.h"
 
-#include "platform/ui/Messages.h"
+#include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
 #include "shared/UnCampoFixo.h"
 #include "shared/UnFuncoes.h"

@@ -4,7 +4,7 @@
 #include "shared/MainConnection.h"
 #include "shared/UnValorUnico.h"
 
-#include <QWidget>
+#include <QObject>
 
 using shared::LeFlag;
 using shared::LeInteiro;
@@ -150,8 +150,9 @@ bool TagLiberado(int tag) { return tag == 1; }
 
 bool TagLiberado(const QObject* button) { return TagLiberado(tagDe(button)); }
 
-void HabilitaBotaoTag(QWidget* button)
+void HabilitaBotaoTag(QObject* button)
 {
+    // Any widget answers to the "enabled" property; the rule needs no widget type.
     if (button && TagLiberado(tagDe(button)))
-        button->setEnabled(true);
+        button->setProperty("enabled", true);
 }

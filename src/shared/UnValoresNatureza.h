@@ -6,7 +6,7 @@
 #include <QString>
 
 class QObject;
-class QWidget;
+class QObject;
 
 // Single values of the operation types, of a few small fixed lists and of
 // the system parameters, plus the rights mark on buttons. Every reader runs
@@ -89,7 +89,7 @@ bool TagLiberado(int tag);
 // The same, on the tag the component carries.
 bool TagLiberado(const QObject* button);
 // Enables the button when its tag is 1; otherwise leaves it as it is.
-void HabilitaBotaoTag(QWidget* button);
+void HabilitaBotaoTag(QObject* button);
 
 namespace shared {
 // The parameters dataset ("select * from TAB_PARAMETRO" on the main

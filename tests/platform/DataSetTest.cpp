@@ -1,11 +1,7 @@
 #include "platform/core/Abort.h"
 #include "platform/db/DataSet.h"
-#include "platform/ui/DataSetModel.h"
-#include "platform/ui/FieldBinder.h"
 #include "support/TestDatabase.h"
 
-#include <QLineEdit>
-#include <QTableView>
 #include <gtest/gtest.h>
 
 using namespace platform::db;
@@ -305,37 +301,6 @@ TEST_F(DataSetTest, WithoutCachedUpdatesAPostWritesAtOnceWithForcedRefreshAndGen
     }
     tr.rollback();
     EXPECT_EQ(other("select count(*) from T_CAD where ID_CAD = 101"), QStringLiteral("0"));
-}
-
-TEST_F(DataSetTest, GridAndEditorsFollowTheDataset)
-{
-    attach();
-    ds.fieldDef(QStringLiteral("VL_CAD")).displayFormat = QStringLiteral("#,##0.00");
-    DataSource source;
-    source.setDataSet(&ds);
-    platform::ui::DataSetModel model(&source);
-    QTableView view;
-    model.attach(&view);
-    QLineEdit nome;
-    platform::ui::FieldBinder binder(&source);
-    binder.bind(&nome, QStringLiteral("NM_CAD"));
-
-    ds.open();
-    ASSERT_EQ(model.columnCount(), 4) << "hidden keys stay out of the grid";
-    EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Nome"));
-    EXPECT_EQ(model.data(model.index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("10,50"));
-    EXPECT_EQ(nome.text(), QStringLiteral("Um"));
-
-    view.setCurrentIndex(model.index(1, 0));
-    EXPECT_EQ(ds.currentRow(), 1);
-    EXPECT_EQ(nome.text(), QStringLiteral("Dois"));
-
-    nome.setText(QStringLiteral("Dois alterado"));
-    emit nome.textEdited(nome.text());
-    EXPECT_EQ(ds.state(), DataSetState::Edit) << "typing starts the edit";
-    ds.post();  // the editor hands its text over before the post
-    EXPECT_EQ(ds.fieldByName(QStringLiteral("NM_CAD")).asString(), QStringLiteral("Dois alterado"));
-    EXPECT_EQ(model.data(model.index(1, 0), Qt::DisplayRole).toString(), QStringLiteral("Dois alterado"));
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
 #include "platform/core/Abort.h"
-#include "platform/ui/Messages.h"
+#include "platform/core/Messages.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>

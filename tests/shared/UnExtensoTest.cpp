@@ -1,6 +1,6 @@
 #include "shared/UnExtenso.h"
 
-#include "platform/ui/Messages.h"
+#include "platform/core/Messages.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,15 @@
-#include "platform/ui/Messages.h"
+#include "platform/core/Messages.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
+// The entry of the logic test programs: no window system at all.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    // No test ever blocks on a message box: answers come from the script,
-    // and a question nobody expected fails the running test.
+    // No test ever waits for an answer: answers come from the script, and a
+    // question nobody expected fails the running test.
     platform::ui::Script::install();
     platform::ui::Script::setUnexpectedHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
     return RUN_ALL_TESTS();

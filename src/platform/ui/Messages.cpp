@@ -5,42 +5,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include <deque>
-
 namespace platform::ui {
 
 namespace {
-
-struct ScriptState {
-    bool installed = false;
-    std::deque<int> answers;
-    std::deque<std::function<int(QDialog&)>> dialogs;
-    std::vector<ShownMessage> shown;
-    std::function<void(const QString&)> unexpected;
-};
-
-ScriptState& state()
-{
-    static ScriptState s;
-    return s;
-}
-
-int lastButton(int buttons)
-{
-    for (int b : {NoToAll, Cancel, No, Ignore, Abort, Retry, YesToAll, Yes, Ok})
-        if (buttons & b)
-            return b;
-    return Ok;
-}
-
-int singleBits(int buttons)
-{
-    int n = 0;
-    for (int b = 1; b <= NoToAll; b <<= 1)
-        if (buttons & b)
-            ++n;
-    return n;
-}
 
 QMessageBox::StandardButton toStandard(int b)
 {
@@ -58,27 +25,12 @@ QMessageBox::StandardButton toStandard(int b)
     }
 }
 
-}  // namespace
-
-int messageBox(const QString& text, Icon icon, int buttons, const QString& title, int defaultButton)
+int showMessageBox(const ShownMessage& message, int defaultButton)
 {
-    if (buttons == 0)
-        buttons = Ok;
-    ScriptState& s = state();
-    if (s.installed) {
-        s.shown.push_back({text, title, icon, buttons});
-        if (singleBits(buttons) == 1)
-            return buttons;
-        if (!s.answers.empty()) {
-            const int answer = s.answers.front();
-            s.answers.pop_front();
-            return answer;
-        }
-        if (s.unexpected)
-            s.unexpected(QStringLiteral("Unexpected question: ") + text);
-        return lastButton(buttons);
-    }
-
+    const QString& text = message.text;
+    const QString& title = message.title;
+    const Icon icon = message.icon;
+    const int buttons = message.buttons;
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
     box.setText(text);
@@ -113,42 +65,22 @@ int messageBox(const QString& text, Icon icon, int buttons, const QString& title
     for (int b = 1; b <= NoToAll; b <<= 1)
         if (toStandard(b) == pressed)
             return b;
-    return lastButton(buttons);
+    return safeAnswer(buttons);
 }
+
+}  // namespace
+
+void installMessageBoxes() { setMessagePresenter(showMessageBox); }
 
 int execDialog(QDialog& dialog)
 {
-    ScriptState& s = state();
-    if (s.installed) {
-        if (!s.dialogs.empty()) {
-            auto handler = std::move(s.dialogs.front());
-            s.dialogs.pop_front();
-            const int result = handler(dialog);
-            return result;
-        }
-        if (s.unexpected)
-            s.unexpected(QStringLiteral("Unexpected dialog: ") + dialog.windowTitle());
+    if (Script::installed()) {
+        if (auto handler = Script::takeDialog())
+            return handler(dialog);
+        Script::reportUnexpected(QStringLiteral("Unexpected dialog: ") + dialog.windowTitle());
         return QDialog::Rejected;
     }
     return dialog.exec();
 }
-
-void Script::install()
-{
-    ScriptState& s = state();
-    s.installed = true;
-    s.answers.clear();
-    s.dialogs.clear();
-    s.shown.clear();
-}
-
-void Script::uninstall() { state().installed = false; }
-bool Script::installed() { return state().installed; }
-void Script::queueAnswer(int button) { state().answers.push_back(button); }
-void Script::queueDialog(std::function<int(QDialog&)> handler) { state().dialogs.push_back(std::move(handler)); }
-const std::vector<ShownMessage>& Script::shown() { return state().shown; }
-void Script::clearShown() { state().shown.clear(); }
-int Script::pendingAnswers() { return int(state().answers.size() + state().dialogs.size()); }
-void Script::setUnexpectedHandler(std::function<void(const QString&)> handler) { state().unexpected = std::move(handler); }
 
 }  // namespace platform::ui

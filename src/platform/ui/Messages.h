@@ -1,67 +1,17 @@
 #pragma once
 
-#include <QString>
-#include <functional>
+// The widget side of the message gate: the presenter that shows message
+// boxes, and the runner of modal dialogs that tests drive by script.
 
-class QDialog;
-class QWidget;
+#include "platform/core/Messages.h"
 
 namespace platform::ui {
 
-enum class Icon { None, Information, Warning, Error, Question };
-
-enum Button {
-    Ok = 0x1, Cancel = 0x2, Yes = 0x4, No = 0x8, Abort = 0x10, Retry = 0x20, Ignore = 0x40, YesToAll = 0x80, NoToAll = 0x100
-};
-
-inline const QString& defaultTitle()
-{
-    static const QString title = QStringLiteral("Aviso do Sistema");
-    return title;
-}
-
-// Every message box and question of the system goes through here.
-// Returns the button pressed.
-int messageBox(const QString& text, Icon icon = Icon::Information, int buttons = Ok,
-               const QString& title = defaultTitle(), int defaultButton = 0);
-
-inline void showInfo(const QString& text) { messageBox(text, Icon::Information); }
-inline void showWarning(const QString& text) { messageBox(text, Icon::Warning); }
-inline void showError(const QString& text) { messageBox(text, Icon::Error); }
-// Yes/No question; true for Yes.
-inline bool askYesNo(const QString& text, int defaultButton = Yes)
-{
-    return messageBox(text, Icon::Question, Yes | No, defaultTitle(), defaultButton) == Yes;
-}
+// Registers the QMessageBox presenter with the gate; the program calls it
+// once its QApplication exists.
+void installMessageBoxes();
 
 // Runs a modal dialog through the same gate, so a test can drive it.
 int execDialog(QDialog& dialog);
-
-// Scripted answers, for tests: while a script is installed nothing is shown.
-// A message with a single button answers itself; a question takes the next
-// queued answer, and a question nobody queued an answer for is reported to
-// the unexpected-question handler (a test failure) and answered with its
-// last button (No, Cancel) so nothing blocks.
-struct ShownMessage {
-    QString text;
-    QString title;
-    Icon icon;
-    int buttons;
-};
-
-class Script {
-public:
-    static void install();
-    static void uninstall();
-    static bool installed();
-    static void queueAnswer(int button);
-    // A modal dialog answered by a function that may set its widgets and
-    // returns the dialog's result.
-    static void queueDialog(std::function<int(QDialog&)> handler);
-    static const std::vector<ShownMessage>& shown();
-    static void clearShown();
-    static int pendingAnswers();
-    static void setUnexpectedHandler(std::function<void(const QString&)> handler);
-};
 
 }  // namespace platform::ui

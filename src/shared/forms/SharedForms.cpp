@@ -1,0 +1,34 @@
+#include "shared/forms/SharedForms.h"
+
+#include "platform/ui/Messages.h"
+#include "shared/UnMsg.h"
+#include "shared/forms/UnMensagemConfirmarGenerica.h"
+#include "shared/forms/UnProgressoForm.h"
+
+#include <QLabel>
+#include <QPointer>
+
+namespace shared::forms {
+
+namespace {
+
+void showAcknowledgement(const QString& texto)
+{
+    // The dialog frees itself when closed; whatever way the modal run ended,
+    // nothing of it outlives this call.
+    QPointer<TfrmMensagemConfirmarGenerica> dialog = new TfrmMensagemConfirmarGenerica();
+    dialog->lblMensagem->setText(texto);
+    platform::ui::execDialog(*dialog);
+    delete dialog.data();
+}
+
+}  // namespace
+
+void installSharedForms()
+{
+    platform::ui::installMessageBoxes();
+    setAcknowledgeDialog(showAcknowledgement);
+    installProgressWindows();
+}
+
+}  // namespace shared::forms

@@ -1,0 +1,979 @@
+#include "shell/forms/UnClassePrincipal.h"
+
+#include "platform/core/Abort.h"
+#include "platform/core/Paths.h"
+#include "platform/ui/Messages.h"
+#include "shared/MainConnection.h"
+#include "shared/UnFuncoes.h"
+#include "shared/UnLogAcesso.h"
+#include "shared/UnNumeros.h"
+#include "shell/forms/Application.h"
+#include "shell/UnConfiguracaoBanco.h"
+#include "shell/forms/UnErroSistema.h"
+#include "shell/forms/UnOrdena.h"
+#include "shell/forms/UnParametroExcel.h"
+#include "shell/forms/UnPesquisa.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QThread>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace ui = platform::ui;
+using platform::db::DatabaseError;
+using platform::db::DataSet;
+using platform::db::DataSetState;
+using platform::db::FieldKind;
+
+namespace {
+
+bool editando(const DataSet& ds) { return ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert; }
+
+// A record that is not in the database yet: being inserted, or inserted and
+// kept in the cache by a save that failed.
+bool registroNovo(const DataSet& ds)
+{
+    return ds.state() == DataSetState::Insert || (ds.active() && ds.updateStatus() == platform::db::UpdateStatus::Inserted);
+}
+
+void iniciaTransacao(DataSet& ds)
+{
+    if (auto* tr = ds.transaction(); tr && !tr->active())
+        tr->start();
+}
+
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+QFrame* separador(QWidget* parent)
+{
+    auto* line = new QFrame(parent);
+    line->setFrameShape(QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+}  // namespace
+
+// --- rules without a screen -------------------------------------------------------
+
+namespace shell {
+
+QString MontaSqlMostrarTodos(const QString& sql, const QString& mywhere, const QString& campoOrdem)
+{
+    QString s = sql;
+    s.replace(QStringLiteral("FIRST 50"), QString(), Qt::CaseInsensitive);
+    s = replaceWhereClause(s, showAllWhereClause(mywhere));
+    if (!campoOrdem.isEmpty())
+        s += QStringLiteral(" order by ") + campoOrdem;
+    return s;
+}
+
+QString CampoOrdemMostrarTodos(const DataSet& dataSet)
+{
+    for (const platform::db::FieldDef& d : dataSet.fieldDefs()) {
+        // A calculated value is not a column the server can order by.
+        if (d.kind == FieldKind::Calculated)
+            continue;
+        if (d.displayLabel.isEmpty() || d.displayLabel == d.name)
+            continue;
+        if (d.kind == FieldKind::Lookup)
+            return QString(d.keyFields).replace(QLatin1Char(';'), QLatin1Char(','));
+        return d.name;
+    }
+    return QString();
+}
+
+QString LegendaQtdeRegistros(int quantidade, const QString& caption)
+{
+    return QString(10, QLatin1Char(' ')) + shared::formatMasked(double(quantidade), QStringLiteral("###,##0")) + QLatin1Char(' ')
+           + caption;
+}
+
+}  // namespace shell
+
+// --- construction -------------------------------------------------------------------
+
+TfrmClassePrincipal::TfrmClassePrincipal(QWidget* parent)
+    : QMainWindow(parent),
+      IBDezeridi(shared::mainConnection().IBDezeridi),
+      IBTransaction(shared::mainConnection().IBTransaction),
+      IBQ_Gen(shared::mainConnection().IBQ_Gen),
+      IBQ_ID(&IBDezeridi),
+      IBQIndices(&IBDezeridi),
+      sMascaraValor(shared::displayMasks().sMascaraValor),
+      sMascaraQuantidade(shared::displayMasks().sMascaraQuantidade),
+      sMascaraQuantidadeServ(shared::displayMasks().sMascaraQuantidadeServ),
+      programIni_(ArquivoIniPrograma())
+{
+    setObjectName(QStringLiteral("frmClassePrincipal"));
+
+    // Status bar: progress, user, group.
+    sb = statusBar();
+    sb->setObjectName(QStringLiteral("sb"));
+    sb->setSizeGripEnabled(false);
+    const int larguras[3] = {400, 200, 200};
+    for (int i = 0; i < 3; ++i) {
+        paineis_[size_t(i)] = new QLabel(sb);
+        paineis_[size_t(i)]->setFixedWidth(larguras[i]);
+        sb->addWidget(paineis_[size_t(i)]);
+    }
+
+    // Menu skeleton; the main window fills it.
+    RxMainMenu1 = menuBar();
+    RxMainMenu1->setObjectName(QStringLiteral("RxMainMenu1"));
+    Arquivo1 = RxMainMenu1->addMenu(QStringLiteral("&Arquivo"));
+    Arquivo1->setObjectName(QStringLiteral("Arquivo1"));
+    Sair1 = Arquivo1->addAction(QStringLiteral("&Sair"));
+    Sair1->setObjectName(QStringLiteral("Sair1"));
+    miTabelas = RxMainMenu1->addMenu(QStringLiteral("Tabelas"));
+    miTabelas->setObjectName(QStringLiteral("miTabelas"));
+    Ajuda1 = RxMainMenu1->addMenu(QStringLiteral("A&juda"));
+    Ajuda1->setObjectName(QStringLiteral("Ajuda1"));
+    Sobre1 = Ajuda1->addAction(QStringLiteral("&Sobre"));
+    Sobre1->setObjectName(QStringLiteral("Sobre1"));
+    connect(Sair1, &QAction::triggered, this, [this] { shell::runGuarded([this] { Sair1Click(); }); });
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    Panel6 = new QFrame(central);
+    Panel6->setObjectName(QStringLiteral("Panel6"));
+    Panel6->setFixedHeight(33);
+    Panel6->setFrameShape(QFrame::StyledPanel);
+    new QHBoxLayout(Panel6);
+    Panel6->layout()->setContentsMargins(4, 2, 4, 2);
+    layout->addWidget(Panel6);
+
+    Panel7 = new QFrame(central);
+    Panel7->setObjectName(QStringLiteral("Panel7"));
+    Panel7->setFixedHeight(43);
+    auto* linha = new QHBoxLayout(Panel7);
+    linha->setContentsMargins(2, 2, 2, 2);
+    linha->setSpacing(2);
+    tb1 = new QFrame(Panel7);
+    tb1->setObjectName(QStringLiteral("tb1"));
+    auto* botoes = new QHBoxLayout(tb1);
+    botoes->setContentsMargins(0, 0, 0, 0);
+    botoes->setSpacing(1);
+    linha->addWidget(tb1);
+
+    QStyle* st = style();
+    struct Def {
+        QToolButton** button;
+        const char* name;
+        const char16_t* caption;
+        const char16_t* hint;
+        QKeySequence key;
+        void (TfrmClassePrincipal::*handler)();
+        QStyle::StandardPixmap icon;
+        bool separatorAfter;
+    };
+    const Def defs[] = {
+        {&bttIncluir, "bttIncluir", u"Incluir (F2)", u"Inclui um Novo Registro (F2)", QKeySequence(Qt::Key_F2),
+         &TfrmClassePrincipal::bttIncluirClick, QStyle::SP_FileIcon, false},
+        {&bttSalvar, "bttSalvar", u"Salvar (F3)", u"Salva as Alterações do Registro Atual (F3)", QKeySequence(Qt::Key_F3),
+         &TfrmClassePrincipal::bttSalvarClick, QStyle::SP_DialogSaveButton, false},
+        {&bttEditar, "bttEditar", u"Editar (F3)", u"Editar o Registro Atual (F3)", QKeySequence(Qt::Key_F3),
+         &TfrmClassePrincipal::bttEditarClick, QStyle::SP_FileDialogDetailedView, false},
+        {&bttAtualiza, "bttAtualiza", u"Atualizar (F4)", u"Mostra os Dados Atualizados (F4)", QKeySequence(Qt::Key_F4),
+         &TfrmClassePrincipal::bttAtualizaClick, QStyle::SP_BrowserReload, false},
+        {&bttExcluir, "bttExcluir", u"Excluir (F5)", u"Exclui o Registro Atual (F5)", QKeySequence(Qt::Key_F5),
+         &TfrmClassePrincipal::bttExcluirClick, QStyle::SP_TrashIcon, false},
+        {&bttCancelar, "bttCancelar", u"Cancelar (F6)", u"Cancela as Alterações do Registro Atual (F6)",
+         QKeySequence(Qt::Key_F6), &TfrmClassePrincipal::bttCancelarClick, QStyle::SP_DialogCancelButton, true},
+        {&bttMostrarTodos, "bttMostrarTodos", u"Todos (F7)", u"Mostra Todos os Registros da Tabela (F7)",
+         QKeySequence(Qt::Key_F7), &TfrmClassePrincipal::bttMostrarTodosClick, QStyle::SP_FileDialogListView, false},
+        {&bttPesquisa, "bttPesquisa", u"Pesquisar (F8)", u"Pesquisa os Registros da Tabela (F8)", QKeySequence(Qt::Key_F8),
+         &TfrmClassePrincipal::bttPesquisaClick, QStyle::SP_FileDialogContentsView, false},
+        {&bttOrdena, "bttOrdena", u"Ordenar (F9)", u"Ordena os Registros da Tabela (F9)", QKeySequence(Qt::Key_F9),
+         &TfrmClassePrincipal::bttOrdenaClick, QStyle::SP_ArrowDown, false},
+        {&bttFicha, "bttFicha", u"Ficha/Tabela", u"Alternar entre os formatos Ficha/Tabela (F12)", QKeySequence(Qt::Key_F12),
+         &TfrmClassePrincipal::bttFichaClick, QStyle::SP_FileDialogInfoView, false},
+        {&bttExcel, "bttExcel", u"Excel", u"Exporta Dados para o Excel", QKeySequence(),
+         &TfrmClassePrincipal::bttExcelClick, QStyle::SP_DriveFDIcon, true},
+        {&bttPrimeiro, "bttPrimeiro", u"Primeiro", u"Posiciona no Primeiro Registro (Alt+Home)",
+         QKeySequence(Qt::ALT | Qt::Key_Home), &TfrmClassePrincipal::bttPrimeiroClick, QStyle::SP_MediaSkipBackward, false},
+        {&bttAnterior, "bttAnterior", u"Anterior", u"Posiciona no Registro Anterior (Alt + <--)",
+         QKeySequence(Qt::ALT | Qt::Key_Left), &TfrmClassePrincipal::bttAnteriorClick, QStyle::SP_MediaSeekBackward, false},
+        {&bttSeguinte, "bttSeguinte", u"Seguinte", u"Posiciona no Registro Seguinte (Alt + -->)",
+         QKeySequence(Qt::ALT | Qt::Key_Right), &TfrmClassePrincipal::bttSeguinteClick, QStyle::SP_MediaSeekForward, false},
+        {&bttUltimo, "bttUltimo", u"Último", u"Posiciona no Último Registro (Alt + End)", QKeySequence(Qt::ALT | Qt::Key_End),
+         &TfrmClassePrincipal::bttUltimoClick, QStyle::SP_MediaSkipForward, true},
+        {&bttFechar, "bttFechar", u"Fechar (Esc)", u"Fecha a Rotina e Sai (Esc)", QKeySequence(),
+         &TfrmClassePrincipal::bttFecharClick, QStyle::SP_DialogCloseButton, true},
+    };
+    for (const Def& d : defs) {
+        auto* b = new QToolButton(tb1);
+        b->setObjectName(QString::fromLatin1(d.name));
+        b->setText(QString::fromUtf16(d.caption));
+        b->setToolTip(QString::fromUtf16(d.hint));
+        b->setIcon(st->standardIcon(d.icon));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setFixedSize(74, 36);
+        b->setAutoRaise(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        // The keys of the captions: a hidden or disabled button does not take its key.
+        if (!d.key.isEmpty()) {
+            b->setShortcut(d.key);
+            b->installEventFilter(this);  // the keys act only on the active screen's binding
+        }
+        const auto handler = d.handler;
+        connect(b, &QToolButton::clicked, this, [this, handler] { shell::runGuarded([this, handler] { (this->*handler)(); }); });
+        botoes->addWidget(b);
+        if (d.separatorAfter)
+            botoes->addWidget(separador(tb1));
+        *d.button = b;
+    }
+
+    pnlQtdeRegistros = new QLabel(QStringLiteral("Qtde de Registros: 0"), Panel7);
+    pnlQtdeRegistros->setObjectName(QStringLiteral("pnlQtdeRegistros"));
+    QFont negrito = pnlQtdeRegistros->font();
+    negrito.setBold(true);
+    pnlQtdeRegistros->setFont(negrito);
+    linha->addWidget(pnlQtdeRegistros, 1);
+    pnlAjudaBarraTarefa = new QFrame(Panel7);
+    pnlAjudaBarraTarefa->setObjectName(QStringLiteral("pnlAjudaBarraTarefa"));
+    auto* ajuda = new QHBoxLayout(pnlAjudaBarraTarefa);
+    ajuda->setContentsMargins(0, 0, 0, 0);
+    Image2 = new QLabel(pnlAjudaBarraTarefa);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setPixmap(st->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(24, 24));
+    Image2->setToolTip(QStringLiteral("TUTORIAL - Barra de ferramentas"));
+    ajuda->addWidget(Image2);
+    linha->addWidget(pnlAjudaBarraTarefa);
+    layout->addWidget(Panel7);
+
+    mdiArea = new QMdiArea(central);
+    mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    layout->addWidget(mdiArea, 1);
+    setCentralWidget(central);
+
+    FormCreate();
+}
+
+TfrmClassePrincipal::~TfrmClassePrincipal()
+{
+    // The error handler goes back to the one this window replaced.
+    shell::setErrorHandler(std::move(previousHandler_));
+}
+
+std::array<QToolButton*, 16> TfrmClassePrincipal::botoesBarra() const
+{
+    return {bttIncluir, bttSalvar,   bttEditar,  bttAtualiza, bttExcluir,  bttCancelar, bttMostrarTodos, bttPesquisa,
+            bttOrdena,  bttFicha,    bttExcel,   bttPrimeiro, bttAnterior, bttSeguinte, bttUltimo,       bttFechar};
+}
+
+void TfrmClassePrincipal::setPainel(int panel, const QString& text)
+{
+    if (panel >= 0 && panel < 3) {
+        paineis_[size_t(panel)]->setText(text);
+        paineis_[size_t(panel)]->repaint();
+    }
+}
+
+QString TfrmClassePrincipal::painel(int panel) const
+{
+    return (panel >= 0 && panel < 3) ? paineis_[size_t(panel)]->text() : QString();
+}
+
+// --- window events ----------------------------------------------------------------------
+
+void TfrmClassePrincipal::FormCreate()
+{
+    // A handler that outlives its window falls back to the plain error box.
+    QPointer<TfrmClassePrincipal> janela(this);
+    previousHandler_ = shell::setErrorHandler([janela](std::exception_ptr error) {
+        if (janela)
+            janela->ErroSistema(nullptr, error);
+        else
+            ui::showError(shell::errorText(error));
+    });
+}
+
+void TfrmClassePrincipal::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (showQueued_)
+        return;
+    showQueued_ = true;
+    // The start-up work runs once the event loop turns, so a failure can end it.
+    QTimer::singleShot(0, this, [this] { shell::runGuarded([this] { FormShow(); }); });
+}
+
+void TfrmClassePrincipal::FormShow()
+{
+    if (contextoEntregue_) {
+        grupousuario = contextoLogin_.grupousuario;
+        codusuario = contextoLogin_.codusuario;
+        loginusuario = contextoLogin_.loginusuario;
+        setPainel(1, QStringLiteral("Usuário: ") + contextoLogin_.Nm_usuario);
+        setPainel(2, QStringLiteral("Grupo: ") + contextoLogin_.Nm_GrupoUsusario);
+    }
+    pnlQtdeRegistros->clear();
+    ConectaBanco();
+    // The first register form that activates shows the buttons it uses.
+    EscondeBotoesBarra();
+}
+
+void TfrmClassePrincipal::ConectaBanco()
+{
+    if (erroconexao == 10)
+        return;
+    setPainel(0, QStringLiteral("Efetuando conexão com o banco de dados..."));
+    try {
+        const QString serverIni = LeNomeArquivoIniServidor(programIni_);
+        WaitCursor wait;
+        IBDezeridi.disconnect();
+        IBDezeridi.setDatabaseName(QString());
+        if (serverIni.isEmpty())
+            throw DatabaseError(QStringLiteral("no server ini"));
+        const DadosServidor dados = LeIniServidor(serverIni);
+        IBDezeridi.setDatabaseName(StringConexaoLocal(dados));
+        IBDezeridi.setOptions(OpcoesConexao(dados));
+        IBDezeridi.connect();
+        setPainel(0, QString());
+    } catch (const std::exception&) {
+        setPainel(0, QString());
+        ui::showError(QStringLiteral("Dados do arquivo de inicialização incorreto ou servidor inativo..."));
+        solicitaTermino();
+    }
+}
+
+void TfrmClassePrincipal::solicitaTermino()
+{
+    terminar_ = true;
+    // Only a running loop can end; a test drives the window without one.
+    if (QThread::currentThread()->loopLevel() > 0)
+        QCoreApplication::quit();
+}
+
+void TfrmClassePrincipal::closeEvent(QCloseEvent* event)
+{
+    if (closed_) {
+        event->accept();
+        return;
+    }
+    // The open screens close first, each asking about what it holds; one
+    // that refuses keeps the program open.
+    mdiArea->closeAllSubWindows();
+    if (!mdiArea->subWindowList().isEmpty()) {
+        event->ignore();
+        return;
+    }
+    closed_ = true;
+    FormClose();
+    event->accept();
+}
+
+void TfrmClassePrincipal::FormClose()
+{
+    if (IBDezeridi.connected()) {
+        shell::runGuarded([this] { GravaLogoffLogin(idLogLogin(), IBDezeridi); });
+        shell::runGuarded([this] { AbrePesquisaSatisfacao(codusuario, IBDezeridi); });
+    }
+    solicitaTermino();
+}
+
+void TfrmClassePrincipal::keyPressEvent(QKeyEvent* event)
+{
+    FormKeyPress(event);
+    if (!event->isAccepted())
+        QMainWindow::keyPressEvent(event);
+}
+
+void TfrmClassePrincipal::FormKeyPress(QKeyEvent* event)
+{
+    // Esc that no screen took closes the program; with a screen open the
+    // key belongs to it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && MDIChildCount() == 0) {
+        event->accept();
+        close();
+        return;
+    }
+    event->ignore();
+}
+
+void TfrmClassePrincipal::Sair1Click() { close(); }
+
+// --- MDI children ----------------------------------------------------------------------------
+
+QWidget* TfrmClassePrincipal::ActiveMDIChild() const
+{
+    QMdiSubWindow* sub = mdiArea->currentSubWindow();
+    return sub ? sub->widget() : nullptr;
+}
+
+int TfrmClassePrincipal::MDIChildCount() const { return int(mdiArea->subWindowList().size()); }
+
+QMdiSubWindow* TfrmClassePrincipal::AbreFilhoMDI(QWidget* form)
+{
+    QPointer<QWidget> guard(form);
+    QMdiSubWindow* sub = mdiArea->addSubWindow(form);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The form's show runs its rights check: a refused form stays hidden
+    // and goes away with its sub-window before the window ever appears.
+    form->show();
+    if (!guard || guard->isHidden()) {
+        delete sub;
+        return nullptr;
+    }
+    sub->show();
+    sub->raise();
+    mdiArea->setActiveSubWindow(sub);
+    return sub;
+}
+
+void TfrmClassePrincipal::EscondeBotoesBarra()
+{
+    for (QToolButton* b : botoesBarra())
+        b->hide();
+    pnlAjudaBarraTarefa->hide();
+}
+
+bool TfrmClassePrincipal::eventFilter(QObject* watched, QEvent* event)
+{
+    // A key of a toolbar button: with the binding of another screen (or of
+    // one already closed) the key does nothing.
+    if (event->type() == QEvent::Shortcut && qobject_cast<QToolButton*>(watched) && !bindingBelongsToActiveScreen())
+        return true;
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool TfrmClassePrincipal::bindingBelongsToActiveScreen() const
+{
+    QWidget* child = ActiveMDIChild();
+    if (!child || !dsAtual)
+        return false;
+    // A screen that does not use the toolbar switches its keys off.
+    if (child->property("AbrirDataSet").toString() == QLatin1String("N"))
+        return false;
+    auto dono = [this](const QObject* o) -> QWidget* {
+        for (; o; o = o->parent())
+            for (QMdiSubWindow* sub : mdiArea->subWindowList())
+                if (o == sub->widget())
+                    return sub->widget();
+        return nullptr;
+    };
+    if (QWidget* tela = dono(dsAtual))
+        return tela == child;
+    // A data source that no screen owns as a child: a register form binds
+    // its own data source whenever it becomes active.
+    return dynamic_cast<shell::RegisterForm*>(child) != nullptr;
+}
+
+shell::RegisterForm* TfrmClassePrincipal::formularioAtivo() const
+{
+    return dynamic_cast<shell::RegisterForm*>(ActiveMDIChild());
+}
+
+DataSet* TfrmClassePrincipal::dataSetAtual() const { return dsAtual ? dsAtual->dataSet() : nullptr; }
+
+// --- keys and counts ---------------------------------------------------------------------------
+
+int TfrmClassePrincipal::AdicionaID(const QString& Tabela, const QString& Campo)
+{
+    IBQ_ID.close();
+    IBQ_ID.setSql(QStringLiteral(" select max(") + shared::checkedIdentifier(Campo) + QStringLiteral(") as ultimo from ")
+                  + shared::checkedIdentifier(Tabela));
+    IBQ_ID.open();
+    const int ultimo = IBQ_ID.fieldByName(QStringLiteral("ultimo")).asInteger();
+    return ultimo > 0 ? ultimo + 1 : 1;
+}
+
+void TfrmClassePrincipal::TotalRegistros()
+{
+    try {
+        DataSet* ds = dataSetAtual();
+        if (ds && ds->state() == DataSetState::Browse) {
+            ds->fetchAll();
+            pc_AtualizaLegendaQtdeRegistros(dsAtual);
+        }
+    } catch (...) {
+        // The legend is a courtesy: a failure to count changes nothing.
+    }
+}
+
+void TfrmClassePrincipal::pc_AtualizaLegendaQtdeRegistros(platform::db::DataSource* dataSource)
+{
+    DataSet* ds = dataSource ? dataSource->dataSet() : nullptr;
+    if (!ds) {
+        pnlQtdeRegistros->clear();
+        return;
+    }
+    const QWidget* child = ActiveMDIChild();
+    pnlQtdeRegistros->setText(shell::LegendaQtdeRegistros(ds->recordCount(), child ? child->windowTitle() : QString()));
+}
+
+// --- record moves ----------------------------------------------------------------------------------
+
+void TfrmClassePrincipal::SalvaNavegacao()
+{
+    DataSet* ds = dataSetAtual();
+    if (!ds || !editando(*ds))
+        return;
+    if (LeParametro(QStringLiteral("ST_CONFIRMA_SAIR")) == QLatin1String("S")) {
+        bttSalvarClick();
+        return;
+    }
+    switch (ui::messageBox(QStringLiteral("Salvar alterações ?"), ui::Icon::Question, ui::Yes | ui::No | ui::Cancel)) {
+    case ui::Yes:
+        bttSalvarClick();
+        break;
+    case ui::No:
+        // Not saving means dropping the change, not keeping it in the cache
+        // for the next save to write.
+        ds->cancel();
+        break;
+    default:
+        throw platform::SilentAbort{};
+    }
+}
+
+void TfrmClassePrincipal::Navegacao()
+{
+    it_bPermiteEditarEnquantoTelaAberta = false;
+    for (QToolButton* b : {bttPrimeiro, bttAnterior, bttSeguinte, bttUltimo})
+        b->setEnabled(true);
+    if (DataSet* ds = dataSetAtual()) {
+        if (ds->eof()) {
+            bttUltimo->setEnabled(false);
+            bttSeguinte->setEnabled(false);
+        }
+        if (ds->bof()) {
+            bttPrimeiro->setEnabled(false);
+            bttAnterior->setEnabled(false);
+        }
+    }
+    pc_AtualizaLegendaQtdeRegistros(dsAtual);
+}
+
+void TfrmClassePrincipal::bttPrimeiroClick()
+{
+    if (DataSet* ds = dataSetAtual()) {
+        SalvaNavegacao();
+        ds->first();
+        Navegacao();
+    }
+}
+
+void TfrmClassePrincipal::bttAnteriorClick()
+{
+    if (DataSet* ds = dataSetAtual()) {
+        SalvaNavegacao();
+        ds->prior();
+        Navegacao();
+    }
+}
+
+void TfrmClassePrincipal::bttSeguinteClick()
+{
+    if (DataSet* ds = dataSetAtual()) {
+        SalvaNavegacao();
+        ds->next();
+        Navegacao();
+    }
+}
+
+void TfrmClassePrincipal::bttUltimoClick()
+{
+    if (DataSet* ds = dataSetAtual()) {
+        SalvaNavegacao();
+        ds->last();
+        Navegacao();
+    }
+}
+
+// --- Incluir, Salvar, Cancelar, Atualizar --------------------------------------------------------
+
+void TfrmClassePrincipal::bttIncluirClick()
+{
+    DataSet* ds = dataSetAtual();
+    if (ds) {
+        if (sFichaTabela == QLatin1String("T"))
+            bttFichaClick();
+        if (editando(*ds))
+            bttSalvarClick();
+        focaPrimeiroControle();
+        ds->insert();
+    }
+    TotalRegistros();
+}
+
+// Turns the pages of the active form back to the first one, up to its first
+// control, and puts the focus there.
+void TfrmClassePrincipal::focaPrimeiroControle()
+{
+    QWidget* child = ActiveMDIChild();
+    if (!child)
+        return;
+    auto elegivel = [child](QWidget* w) {
+        return w != child && child->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled()
+               && !qobject_cast<QTabBar*>(w) && !qobject_cast<QCheckBox*>(w);
+    };
+    QWidget* primeiro = nullptr;
+    for (QWidget* w = child->nextInFocusChain(); w && w != child; w = w->nextInFocusChain())
+        if (elegivel(w)) {
+            primeiro = w;
+            break;
+        }
+    for (QWidget* w : child->findChildren<QWidget*>()) {
+        if (auto* pages = qobject_cast<QTabWidget*>(w); pages && pages->count() > 2)
+            pages->setCurrentIndex(0);
+        if (w == primeiro)
+            break;
+    }
+    if (primeiro)
+        primeiro->setFocus();
+}
+
+void TfrmClassePrincipal::bttSalvarClick()
+{
+    DataSet* ds = dataSetAtual();
+    if (!ds)
+        return;
+    // A change kept in the cache by a save that failed is saved again.
+    if (!editando(*ds) && !(ds->active() && ds->updatesPending()))
+        throw platform::SilentAbort{};
+    iniciaTransacao(*ds);
+
+    // A new record of a dataset without a generator takes the next key of its
+    // table; the states register keeps the key the user typed.
+    QString tabela, campo;
+    QVariant chave;
+    if (!filhoAtivoE<shell::KeyTypedByUser>() && registroNovo(*ds) && !ds->hasGenerator() && !ds->fieldDefs().empty()) {
+        const platform::db::FieldDef& primeiro = ds->fieldDefs().front();
+        tabela = primeiro.originTable();
+        if (!tabela.isEmpty()) {
+            campo = primeiro.originColumn();
+            chave = AdicionaID(tabela, campo);
+            if (ds->state() == DataSetState::Browse)
+                ds->edit();
+            ds->setFieldValue(primeiro.name, chave);
+        }
+    }
+
+    ds->post();
+    try {
+        ds->applyUpdates();
+    } catch (const DatabaseError& e) {
+        // Another workstation took the same key between our reading of the
+        // largest one and our insert: the values stay for another save,
+        // which takes a new key.
+        if (chave.isValid() && colisaoDeChave(e, tabela, campo, chave)) {
+            ui::showError(QStringLiteral("Não foi possível salvar: outro usuário incluiu ao mesmo tempo um registro com o código ")
+                          + chave.toString()
+                          + QStringLiteral(".\nOs dados digitados foram mantidos. Clique em Salvar novamente para gravá-los com um novo código."));
+            throw platform::SilentAbort{};
+        }
+        throw;
+    }
+    if (auto* tr = ds->transaction())
+        tr->commitRetaining();
+    TotalRegistros();
+}
+
+// The failure of an insert is a collision on its new key: a duplicate of the
+// key column (the engine names the column and value), or the key now held
+// by a committed row of another workstation.
+bool TfrmClassePrincipal::colisaoDeChave(const DatabaseError& error, const QString& tabela, const QString& campo,
+                                         const QVariant& chave)
+{
+    const bool duplicado = error.isUniqueViolation();
+    if (!duplicado && !error.isLockConflict())
+        return false;
+    if (duplicado
+        && error.message().contains(QStringLiteral("\"%1\" = %2").arg(campo, chave.toString()), Qt::CaseInsensitive))
+        return true;
+    try {
+        IBQ_ID.close();
+        IBQ_ID.setSql(QStringLiteral("select count(*) from ") + shared::checkedIdentifier(tabela) + QStringLiteral(" where ")
+                      + shared::checkedIdentifier(campo) + QStringLiteral(" = :chave"));
+        IBQ_ID.setParam(QStringLiteral("chave"), chave);
+        IBQ_ID.open();
+        const bool gravada = IBQ_ID.field(0).asInteger() > 0;
+        IBQ_ID.close();
+        return gravada;
+    } catch (const DatabaseError&) {
+        return false;
+    }
+}
+
+void TfrmClassePrincipal::bttCancelarClick()
+{
+    DataSet* ds = dataSetAtual();
+    if (!ds)
+        return;
+    ds->cancel();
+    // A change kept by a save that failed is dropped too.
+    if (ds->active() && ds->updatesPending())
+        ds->cancelUpdates();
+    bttAtualizaClick();
+    TotalRegistros();
+}
+
+void TfrmClassePrincipal::bttAtualizaClick()
+{
+    DataSet* ds = dataSetAtual();
+    if (!ds)
+        return;
+    // The refresh reads every column of the row.
+    const QString refresh = ds->refreshSql();
+    const qsizetype from = refresh.indexOf(QLatin1String("from"), 0, Qt::CaseInsensitive);
+    if (from >= 0)
+        ds->setRefreshSql(QStringLiteral("Select * from ") + refresh.mid(from + 4));
+    iniciaTransacao(*ds);
+    if (ds->active())
+        ds->refreshRecord();
+    TotalRegistros();
+}
+
+// --- Excluir ----------------------------------------------------------------------------------------
+
+void TfrmClassePrincipal::bttExcluirClick()
+{
+    DataSet* ds = dataSetAtual();
+    if (!ds)
+        return;
+    if (sFichaTabela == QLatin1String("T"))
+        bttFichaClick();
+    if (!bttExcluir->isEnabled()
+        || ui::messageBox(QStringLiteral("Excluir este registro ?"), ui::Icon::Question, ui::Yes | ui::No, ui::defaultTitle(),
+                          ui::No)
+               != ui::Yes)
+        return;
+    struct Contagem {
+        TfrmClassePrincipal* w;
+        ~Contagem() { w->TotalRegistros(); }
+    } contagem{this};
+    try {
+        iniciaTransacao(*ds);
+        if (ds->fieldDefs().empty() || !ds->active() || ds->currentRow() < 0)
+            return;
+        const QString campo = ds->fieldDefs().front().name;
+        const QString chave = ds->fieldByName(campo).asString();
+        if (filhoAtivoE<shell::KeyTypedByUser>()) {
+            ds->remove();
+        } else {
+            // Negative keys mark the rows the system delivers and relies on.
+            const int valor = chave.toInt();
+            if (valor < 0) {
+                ui::showError(QStringLiteral("Exclusão não permitida. Registro necessário para funções internas do sistema."));
+                return;
+            }
+            if (valor == 0)
+                return;
+            ds->remove();
+        }
+        excluiRegistro(*ds, campo, chave);
+    } catch (const platform::SilentAbort&) {
+        // A check of the dataset refused the delete and said why.
+    }
+}
+
+void TfrmClassePrincipal::excluiRegistro(DataSet& ds, const QString& campo, const QString& chave)
+{
+    try {
+        ds.applyUpdates();
+        if (auto* tr = ds.transaction())
+            tr->commitRetaining();
+    } catch (const DatabaseError& e) {
+        // The row is still in the database: it comes back on the screen.
+        try {
+            ds.cancelUpdates();
+            ds.close();
+            ds.open();
+            ds.locate(campo, chave);
+        } catch (const DatabaseError&) {
+            // The original failure is what the user must see.
+        }
+        if (e.isForeignKeyViolation()) {
+            ui::showError(QStringLiteral("Exclusão não permitida. Este registro já foi utilizado em algum outro cadastro e por "
+                                         "isso não pode ser excluído."));
+            return;
+        }
+        throw;
+    }
+}
+
+// --- Todos, Pesquisar, Ordenar, Excel -----------------------------------------------------------------
+
+void TfrmClassePrincipal::bttMostrarTodosClick()
+{
+    DataSet* ds = dataSetAtual();
+    if (!ds)
+        return;
+    it_bPermiteEditarEnquantoTelaAberta = false;
+    SalvaNavegacao();
+    ds->close();
+    ds->setSql(shell::MontaSqlMostrarTodos(ds->sqlText(), mywhere, shell::CampoOrdemMostrarTodos(*ds)));
+    ds->open();
+    // Only a register remembers "Todos"; a document form is not one.
+    if (auto* form = formularioAtivo())
+        form->setMostrarTodos(QStringLiteral("S"));
+    TotalRegistros();
+}
+
+void TfrmClassePrincipal::bttPesquisaClick()
+{
+    shell::Pesquisar(dsAtual, mywhere, this);
+    TotalRegistros();
+}
+
+void TfrmClassePrincipal::bttOrdenaClick()
+{
+    shell::Ordenar(dsAtual, this);
+    TotalRegistros();
+}
+
+void TfrmClassePrincipal::bttExcelClick()
+{
+    if (dataSetAtual())
+        AbreParametroExcel(dsAtual, ActiveMDIChild(), this);
+}
+
+// --- Ficha/Tabela, Editar, Fechar ------------------------------------------------------------------------
+
+void TfrmClassePrincipal::bttFichaClick()
+{
+    DataSet* ds = dataSetAtual();
+    if (!ds)
+        return;
+    shell::RegisterForm* form = formularioAtivo();
+    const bool movimentoFinanceiro = filhoAtivoE<shell::PagesOnlyInRecordView>() && PageControl && PageControl->count() > 2;
+    auto abasExtras = [this](bool visible) {
+        for (int i = 2; i < PageControl->count(); ++i)
+            PageControl->setTabVisible(i, visible);
+    };
+    auto memoria = [form](int tag) {
+        if (form) {
+            form->setTag(tag);
+            form->AtualizaConfiguracoesTela();
+        }
+    };
+
+    if (sFichaTabela == QLatin1String("T")) {
+        // From the grid to the record view.
+        SalvaNavegacao();
+        if (movimentoFinanceiro)
+            abasExtras(true);
+        sFichaTabela = QStringLiteral("F");
+        bttSalvar->setVisible(true);
+        bttEditar->setVisible(false);
+        bttEditar->setEnabled(false);
+        memoria(-2);  // saves the grid's place
+        if (PageControl)
+            PageControl->setCurrentIndex(0);
+        ds->cancel();
+        memoria(0);  // restores the record view's place
+        it_sConfiguracaoAberturaTela = QStringLiteral("INC");
+        bttIncluir->setEnabled(true);
+        bttExcluir->setEnabled(ds->active() && !ds->isEmpty());
+        TotalRegistros();
+    } else if (sFichaTabela == QLatin1String("F")) {
+        // From the record view to the grid.
+        SalvaNavegacao();
+        ds->cancel();
+        if (movimentoFinanceiro)
+            abasExtras(false);
+        sFichaTabela = QStringLiteral("T");
+        bttSalvar->setEnabled(false);
+        bttSalvar->setVisible(false);
+        bttEditar->setVisible(true);
+        bttEditar->setEnabled(true);
+        memoria(-1);  // saves the record view's place
+        if (PageControl)
+            PageControl->setCurrentIndex(1);
+        ds->cancel();
+        memoria(1);  // restores the grid's place
+        it_sConfiguracaoAberturaTela = QStringLiteral("ULT50");
+        TotalRegistros();
+    }
+}
+
+void TfrmClassePrincipal::bttEditarClick()
+{
+    if (sFichaTabela == QLatin1String("T"))
+        bttFichaClick();
+}
+
+void TfrmClassePrincipal::bttFecharClick()
+{
+    if (QMdiSubWindow* sub = mdiArea->currentSubWindow())
+        sub->close();
+}
+
+// --- error handler and screen picture -----------------------------------------------------------------------
+
+void TfrmClassePrincipal::ErroSistema(QObject*, std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const platform::SilentAbort&) {
+        return;
+    } catch (...) {
+    }
+    const QString message = shell::errorText(error);
+    if (message == QLatin1String("JPEG error #41") || message == QLatin1String("Dataset open"))
+        return;
+    if (message.toUpper() == QLatin1String("CURSOR IS NOT OPEN") && codusuario != -1)
+        return;
+    if (!shell::errorScreenEnabled()) {
+        ui::showError(message);
+        return;
+    }
+    // The error screen explains the message, logs it and reports it.
+    TfrmErroSistema tela(this, this);
+    tela.mmErro->setPlainText(message);
+    tela.FormShow();
+    ui::execDialog(tela);
+    tela.FormClose();
+}
+
+QString TfrmClassePrincipal::CapturaTela()
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return QString();
+    const QPixmap picture = screen->grabWindow(0);
+    if (picture.isNull())
+        return QString();
+    const QString path = platform::programFolder() + QStringLiteral("DuraruzEdadeze")
+                         + QDateTime::currentDateTime().toString(QStringLiteral("ddMMyyyyhhmmss")) + QStringLiteral(".jpg");
+    return picture.save(path, "JPG", 100) ? path : QString();
+}
+
+QPixmap TfrmClassePrincipal::CaptureScreenRect(const QRect& rect)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->grabWindow(0, rect.x(), rect.y(), rect.width(), rect.height()) : QPixmap();
+}
+
+namespace {
+TfrmClassePrincipal* g_principal = nullptr;
+}  // namespace
+
+TfrmClassePrincipal* frmClassePrincipal() { return g_principal; }
+void setFrmClassePrincipal(TfrmClassePrincipal* principal) { g_principal = principal; }

@@ -1,0 +1,277 @@
+#pragma once
+
+#include "shell/LoginContext.h"
+#include "shell/forms/Capacidades.h"
+
+#include "platform/db/DataSet.h"
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <QPointer>
+#include <array>
+#include <exception>
+#include <functional>
+
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+class QMenuBar;
+class QStatusBar;
+class QTabWidget;
+class QToolButton;
+
+namespace shell {
+
+// What the record toolbar needs of the register form bound to it; the base
+// register form implements it. The toolbar drives the form's window memory
+// through its Tag when it switches between the record view and the grid.
+class RegisterForm {
+public:
+    virtual ~RegisterForm() = default;
+    virtual int tag() const = 0;
+    virtual void setTag(int tag) = 0;
+    // Saves or restores the position and size of a view, as the Tag says.
+    virtual void AtualizaConfiguracoesTela() = 0;
+    virtual void setMostrarTodos(const QString& value) = 0;
+    // The result of the form's rights check.
+    virtual bool permissaoAcesso() const = 0;
+};
+
+// The statement of "Todos": every "FIRST 50" removed, the text cut before
+// its first "where", then " where 0=0 ", the fixed condition (without its
+// word "where") unless empty or "BUSCARAPIDA", and the order.
+QString MontaSqlMostrarTodos(const QString& sql, const QString& mywhere, const QString& campoOrdem);
+// The order column of "Todos": the first field whose display label differs
+// from its name (a lookup field orders by its key fields); empty for none.
+QString CampoOrdemMostrarTodos(const platform::db::DataSet& dataSet);
+// Ten blanks, the count as "###,##0" (1.234), a blank and the caption.
+QString LegendaQtdeRegistros(int quantidade, const QString& caption);
+
+}  // namespace shell
+
+// The base of the main window: status bar, menu skeleton, the connection and
+// the record toolbar. The toolbar has no data of its own: the active register
+// form binds its data source (dsAtual), its fixed condition, its order and
+// its page control, and every button acts on that binding.
+class TfrmClassePrincipal : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfrmClassePrincipal(QWidget* parent = nullptr);
+    ~TfrmClassePrincipal() override;
+
+    // --- components ------------------------------------------------------------
+    QStatusBar* sb = nullptr;  // panels 0 (progress), 1 (user), 2 (group)
+    QMenuBar* RxMainMenu1 = nullptr;
+    QMenu* Arquivo1 = nullptr;
+    QAction* Sair1 = nullptr;
+    QMenu* miTabelas = nullptr;
+    QMenu* Ajuda1 = nullptr;
+    QAction* Sobre1 = nullptr;
+
+    // The workstation's connection, owned by shared::mainConnection().
+    platform::db::Database& IBDezeridi;
+    platform::db::Transaction& IBTransaction;
+    platform::db::Query& IBQ_Gen;
+    platform::db::Query IBQ_ID;      // work query of AdicionaID
+    platform::db::Query IBQIndices;
+    platform::db::StoredProc ibProcGenerator;  // no database of its own
+
+    QFrame* Panel6 = nullptr;  // top bar
+    QFrame* Panel7 = nullptr;  // holds the toolbar
+    QFrame* tb1 = nullptr;
+    QLabel* pnlQtdeRegistros = nullptr;  // the record-count legend
+    QFrame* pnlAjudaBarraTarefa = nullptr;
+    QLabel* Image2 = nullptr;
+    QMdiArea* mdiArea = nullptr;
+
+    QToolButton* bttIncluir = nullptr;
+    QToolButton* bttSalvar = nullptr;
+    QToolButton* bttEditar = nullptr;
+    QToolButton* bttAtualiza = nullptr;
+    QToolButton* bttExcluir = nullptr;
+    QToolButton* bttCancelar = nullptr;
+    QToolButton* bttMostrarTodos = nullptr;
+    QToolButton* bttPesquisa = nullptr;
+    QToolButton* bttOrdena = nullptr;
+    QToolButton* bttFicha = nullptr;
+    QToolButton* bttExcel = nullptr;
+    QToolButton* bttPrimeiro = nullptr;
+    QToolButton* bttAnterior = nullptr;
+    QToolButton* bttSeguinte = nullptr;
+    QToolButton* bttUltimo = nullptr;
+    QToolButton* bttFechar = nullptr;
+    // The sixteen buttons in toolbar order.
+    std::array<QToolButton*, 16> botoesBarra() const;
+
+    // --- the toolbar protocol ----------------------------------------------------
+    QPointer<platform::db::DataSource> dsAtual;
+    QString mywhere;    // "where ..." of the register, "BUSCARAPIDA", or empty
+    QString myorderby;
+    QPointer<QTabWidget> PageControl;  // page 0 "Ficha", page 1 "Tabela"
+    QString sFichaTabela;              // "F" or "T"
+    QString it_sConfiguracaoAberturaTela = QStringLiteral("INC");  // "INC", "FICHA" or "ULT50"
+    bool it_bPermiteEditarEnquantoTelaAberta = false;
+    QString ProcuraRegistro;  // "field,value": the next register opens on that record
+    QString jpggerado;
+    // The display masks are the shared ones (shared::displayMasks()).
+    QString& sMascaraValor;
+    QString& sMascaraQuantidade;
+    QString& sMascaraQuantidadeServ;
+    QString sUsarEnter;
+    // Copied from the login context at show.
+    int grupousuario = 0;
+    int codusuario = 0;
+    QString loginusuario;
+    int erroconexao = 0;
+
+    // What the login made; the program hands it over before the window shows.
+    const shell::LoginContext& contextoLogin() const { return contextoLogin_; }
+    void setContextoLogin(const shell::LoginContext& contexto)
+    {
+        contextoLogin_ = contexto;
+        contextoEntregue_ = true;
+    }
+
+    // --- routines ----------------------------------------------------------------
+    // Largest value of the column plus one; 1 when it is empty, 0 or negative.
+    int AdicionaID(const QString& Tabela, const QString& Campo);
+    // Fetches every row of the bound dataset (when browsing) and refreshes
+    // the legend; errors are ignored.
+    void TotalRegistros();
+    void pc_AtualizaLegendaQtdeRegistros(platform::db::DataSource* dataSource);
+    // Before a record move: a pending change is saved, or the user is asked.
+    void SalvaNavegacao();
+    // After a record move: the move buttons follow the position.
+    void Navegacao();
+
+    void bttIncluirClick();
+    void bttSalvarClick();
+    void bttEditarClick();
+    void bttAtualizaClick();
+    void bttExcluirClick();
+    void bttCancelarClick();
+    void bttMostrarTodosClick();
+    void bttPesquisaClick();
+    void bttOrdenaClick();
+    void bttFichaClick();
+    void bttExcelClick();
+    virtual void bttPrimeiroClick();
+    virtual void bttAnteriorClick();
+    virtual void bttSeguinteClick();
+    virtual void bttUltimoClick();
+    void bttFecharClick();
+
+    // Opens IBDezeridi from the ini files; a failure asks the program to end.
+    void ConectaBanco();
+    // The application error handler, for every error no code handled.
+    void ErroSistema(QObject* sender, std::exception_ptr error);
+    // A picture of the whole screen saved as a JPEG in the program folder;
+    // returns its path (empty when the screen cannot be read).
+    QString CapturaTela();
+    QPixmap CaptureScreenRect(const QRect& rect);
+    void Sair1Click();
+
+    // The active MDI child's form (the widget inside the sub-window).
+    QWidget* ActiveMDIChild() const;
+    int MDIChildCount() const;
+    // Puts a form into an MDI sub-window of its own, shows it and brings it
+    // to the front. The sub-window releases the form when it closes. A form
+    // that refuses itself as it shows (the rights check) stays hidden and is
+    // released here with its sub-window: the result is then null.
+    QMdiSubWindow* AbreFilhoMDI(QWidget* form);
+    // Hides every toolbar button and the help panel.
+    void EscondeBotoesBarra();
+    // The control panel of the main window, shown while no screen is open.
+    virtual void setControlPanelVisible(bool visible) { Q_UNUSED(visible); }
+    // Fills the control panel shown while no screen is open.
+    virtual void PainelControle() {}
+    // The toolbar's function keys act only on a binding that belongs to the
+    // active screen (its own data source), never on another screen's data.
+    bool bindingBelongsToActiveScreen() const;
+
+    // --- rights of the groups (UnDireitos.cpp) ---------------------------------------
+    // May the logged-in group open the screen? Group -1 passes; otherwise the
+    // group must hold a grant on one of its components. A refusal shows
+    // "Usuário sem permissão para acessar " and the caption.
+    bool VerificaPermissoes(const QString& NomeForm, const QString& CaptionForm);
+    // Does the group hold any grant on the screen (looked up by its key)?
+    bool VerificaUsuario(const QString& NomeForm);
+    // Registers a screen (by default the active MDI child) and its buttons
+    // in the catalogue; run while the support user is logged in.
+    void IncluiObjetos(QWidget* form = nullptr);
+    void IncluiForm(QWidget* form);
+    void IncluiEventos(QWidget* form);
+    // The text without "&" and "'".
+    static QString RetiraCaracteresEspeciais(const QString& Texto);
+    // The key of a new catalogue row: the smallest key minus one, or -1.
+    int RetornaIDNegativo(const QString& tabela, const QString& campo);
+    // The key of a component of the screen, or 0.
+    int RetornaIDComponente(int idForm, const QString& nomeComponente);
+    // Do the stored captions differ from these?
+    bool VerificaCaptionComponente(int idComponente, const QString& caption);
+    bool VerificaCaptionFormulario(int idForm, const QString& caption);
+    // The button check of a screen: every button the group may use gets the
+    // tag 1 (group -1: all of them, without a query); the others are disabled.
+    void applyButtonRights(QWidget* form);
+
+    void setPainel(int panel, const QString& text);
+    QString painel(int panel) const;
+
+    // Where the program ini is read (the executable's by default); the
+    // screens keep their window memory in it.
+    void setArquivoIniPrograma(const QString& path) { programIni_ = path; }
+    const QString& arquivoIniPrograma() const { return programIni_; }
+    // A step asked the program to end (the connection failed).
+    bool terminarSolicitado() const { return terminar_; }
+
+protected:
+    // Window events of the base: the create step installs the error handler.
+    void FormCreate();
+    virtual void FormShow();
+    virtual void FormClose();
+    void FormKeyPress(QKeyEvent* event);
+    // The login row whose logoff the close records.
+    virtual int idLogLogin() const { return 0; }
+    void solicitaTermino();
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    bool formShowDone_ = false;
+
+private:
+    platform::db::DataSet* dataSetAtual() const;
+    // Whether the active screen states that capability (shell/forms/Capacidades.h).
+    template <typename Capability>
+    bool filhoAtivoE() const
+    {
+        return dynamic_cast<const Capability*>(ActiveMDIChild()) != nullptr;
+    }
+    shell::RegisterForm* formularioAtivo() const;
+    void focaPrimeiroControle();
+    void excluiRegistro(platform::db::DataSet& ds, const QString& campo, const QString& chave);
+    bool colisaoDeChave(const platform::db::DatabaseError& error, const QString& tabela, const QString& campo,
+                        const QVariant& chave);
+    int idFormulario(const QString& chave);
+    void registraDireitosPadrao(int idForm);
+
+    std::array<QLabel*, 3> paineis_{};
+    std::function<void(std::exception_ptr)> previousHandler_;
+    QString programIni_;
+    bool terminar_ = false;
+    bool closed_ = false;
+    bool showQueued_ = false;
+    shell::LoginContext contextoLogin_;
+    bool contextoEntregue_ = false;
+};
+
+// The main window as the base forms see it: its record toolbar, rights and
+// window memory. Null until the main window exists.
+TfrmClassePrincipal* frmClassePrincipal();
+// The main window registers itself (and clears itself on destruction).
+void setFrmClassePrincipal(TfrmClassePrincipal* principal);

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+#include <optional>
+
+class QKeyEvent;
+class QMdiSubWindow;
+class TfrmClassePrincipal;
+
+namespace platform::db {
+class DataSet;
+}
+
+namespace shell {
+
+// One entry of a screen's window memory in the program ini: top, left,
+// height and width joined by "," (the grid view adds the window state:
+// "0" normal, "1" minimised, "2" maximised).
+struct MemoriaJanela {
+    int top = 0;
+    int left = 0;
+    int height = 0;
+    int width = 0;
+    int estado = 0;
+};
+
+// Reads an entry of four integers, or five when the window state may
+// follow; anything else (an entry edited by hand, cut short) gives nothing,
+// and the screen keeps its designed geometry.
+std::optional<MemoriaJanela> LeMemoriaJanela(const QString& texto, bool comEstado);
+QString EscreveMemoriaJanela(const MemoriaJanela& memoria, bool comEstado);
+
+}  // namespace shell
+
+// The base of the MDI screens that manage their own data instead of binding
+// a register to the record toolbar: the rights check as the screen shows (a
+// refused screen never shows and is released), the window memory in the
+// program ini, the toolbar hidden while it is active, Esc and Enter-as-Tab,
+// and the release on close. The toolbar's function keys are the toolbar
+// buttons' own; they act only on a binding that belongs to the active
+// screen.
+class TfrmFormPadrao : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString AbrirDataSet MEMBER AbrirDataSet)
+public:
+    explicit TfrmFormPadrao(QWidget* parent = nullptr);
+    ~TfrmFormPadrao() override;
+
+    bool PermissaoAcesso = false;  // the rights check of the show
+    QString AbrirDataSet;          // "N": the toolbar's keys are off for the screen
+    QString FichaTabela;           // the "FichaTabela" entry read from the program ini
+    bool FormFechado = false;
+    int it_iHeightTelaMorvane = 0;  // designed height and width: the smallest size restored
+    int it_iWidthTelaMorvane = 0;
+
+    // For descendants; this base does not use them.
+    QString MostrarTodos;
+    QString ProcuraRegistro;
+    QString ModoConsulta;
+    QString SqlOriginal;
+    platform::db::DataSet* NomeDataSet = nullptr;
+    int passagem = 0;
+
+    // Window memory: page 0 writes "Ficha", page 1 "Tabela" (with the state).
+    virtual void GravaCFG(int pagina);
+    // Restores the position and size of "Ficha" (the page is ignored here).
+    virtual void LeCFG(int pagina);
+    // The first step of every LeCFG: writes both entries (at the design
+    // size) when the ini file or this screen's entries are missing, and
+    // reads FichaTabela.
+    void PreparaCFG();
+    // The button check of the screen (rights of the logged-in group).
+    void PcPermissaoAcesso();
+
+    // The first show runs FormShow before the screen becomes visible; a
+    // screen refused there stays hidden.
+    void setVisible(bool visible) override;
+
+protected:
+    virtual void FormCreate();
+    virtual void FormShow();
+    virtual void FormActivate();
+    // False keeps the screen open.
+    virtual bool FormClose();
+    // Keys seen before any control of the screen (Esc, Enter-as-Tab); true
+    // when the key was taken.
+    virtual bool FormKeyPress(QKeyEvent* event);
+    virtual void FormKeyDown(QKeyEvent* event);
+
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // --- for the base forms ---------------------------------------------------
+    TfrmClassePrincipal* principal() const;
+    // The window on screen: the MDI sub-window, or the form itself.
+    QWidget* janela() const;
+    QMdiSubWindow* subJanela() const;
+    QString arquivoIni() const;
+    // The current window as a memory entry.
+    shell::MemoriaJanela memoriaAtual() const;
+    // Puts the window at the place and size (outer size of the window).
+    void aplicaGeometria(const QPoint& posicao, const QSize& tamanho);
+    // The designed size as the window measures it (borders included).
+    QSize tamanhoProjetado() const;
+    // Fixed single border, or sizeable; both with system menu and minimise.
+    void defineBorda(bool redimensionavel);
+    // A refused screen: the control panel follows the other screens, and
+    // the screen is released without showing.
+    virtual void liberaRecusado();
+    void liberaSemMostrar();
+    // Screens other than this one on the MDI area.
+    QList<QWidget*> outrasTelas() const;
+    // The toolbar buttons this base hides (Editar and the help panel stay).
+    void escondeBotoesBarra();
+    bool recusado() const { return recusado_; }
+
+private:
+    bool preparaExibicao();
+    void conectaAtivacao();
+    void capturaTamanhoProjetado();
+
+    bool mostrado_ = false;
+    bool recusado_ = false;
+    bool ativo_ = false;
+    bool redimensionavel_ = false;
+    QSize tamanhoProjetado_;
+    bool conectado_ = false;
+};

@@ -1,0 +1,82 @@
+#include "platform/db/DataSet.h"
+#include "platform/ui/DataSetModel.h"
+#include "platform/ui/FieldBinder.h"
+#include "support/TestDatabase.h"
+
+#include <QLineEdit>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+using namespace platform::db;
+
+namespace {
+
+// A grid and an editor bound to one dataset over a two-row table.
+class DataSetModelTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        db.setDatabaseName(testsupport::freshDatabase(QStringLiteral("datasetmodel")));
+        db.connect();
+        db.setDefaultTransaction(&tr);
+        for (const char* sql : {"create table T_CAD (ID_CAD integer not null primary key, NM_CAD varchar(40), "
+                                "VL_CAD numeric(15,2), ST_ATIVO char(1))"}) {
+            Query q(&db, &tr);
+            q.setSql(QString::fromLatin1(sql));
+            q.exec();
+        }
+        tr.commit();
+        for (const char* sql : {"insert into T_CAD values (1, 'Um', 10.5, 'S')", "insert into T_CAD values (2, 'Dois', 20, 'N')"}) {
+            Query q(&db, &tr);
+            q.setSql(QString::fromLatin1(sql));
+            q.exec();
+        }
+        tr.commitRetaining();
+
+        ds.setDatabase(&db);
+        ds.setSql(QStringLiteral("select * from T_CAD order by ID_CAD"));
+        ds.addField({.name = QStringLiteral("ID_CAD"), .origin = QStringLiteral("\"T_CAD\".\"ID_CAD\""),
+                     .type = FieldType::Integer, .required = true, .visible = false});
+        ds.addField({.name = QStringLiteral("NM_CAD"), .origin = QStringLiteral("\"T_CAD\".\"NM_CAD\""),
+                     .size = 40, .required = true, .displayLabel = QStringLiteral("Nome")});
+        ds.addField({.name = QStringLiteral("VL_CAD"), .origin = QStringLiteral("\"T_CAD\".\"VL_CAD\""),
+                     .type = FieldType::Numeric, .scale = 2, .displayLabel = QStringLiteral("Valor")});
+        ds.addField({.name = QStringLiteral("ST_ATIVO"), .origin = QStringLiteral("\"T_CAD\".\"ST_ATIVO\""), .size = 1});
+    }
+
+    Database db;
+    Transaction tr{nullptr};
+    DataSet ds{nullptr};
+};
+
+TEST_F(DataSetModelTest, GridAndEditorsFollowTheDataset)
+{
+    ds.fieldDef(QStringLiteral("VL_CAD")).displayFormat = QStringLiteral("#,##0.00");
+    DataSource source;
+    source.setDataSet(&ds);
+    platform::ui::DataSetModel model(&source);
+    QTableView view;
+    model.attach(&view);
+    QLineEdit nome;
+    platform::ui::FieldBinder binder(&source);
+    binder.bind(&nome, QStringLiteral("NM_CAD"));
+
+    ds.open();
+    ASSERT_EQ(model.columnCount(), 3) << "hidden keys stay out of the grid";
+    EXPECT_EQ(model.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Nome"));
+    EXPECT_EQ(model.data(model.index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("10,50"));
+    EXPECT_EQ(nome.text(), QStringLiteral("Um"));
+
+    view.setCurrentIndex(model.index(1, 0));
+    EXPECT_EQ(ds.currentRow(), 1);
+    EXPECT_EQ(nome.text(), QStringLiteral("Dois"));
+
+    nome.setText(QStringLiteral("Dois alterado"));
+    emit nome.textEdited(nome.text());
+    EXPECT_EQ(ds.state(), DataSetState::Edit) << "typing starts the edit";
+    ds.post();  // the editor hands its text over before the post
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("NM_CAD")).asString(), QStringLiteral("Dois alterado"));
+    EXPECT_EQ(model.data(model.index(1, 0), Qt::DisplayRole).toString(), QStringLiteral("Dois alterado"));
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#include "platform/core/Messages.h"
+#include "shared/forms/SharedForms.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+// The entry of the forms test programs: real widgets on the offscreen
+// platform, with the windows behind the rules' routines registered as the
+// program registers them.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    shared::forms::installSharedForms();
+    // No test ever blocks on a message box: answers come from the script,
+    // and a question nobody expected fails the running test.
+    platform::ui::Script::install();
+    platform::ui::Script::setUnexpectedHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
+    return RUN_ALL_TESTS();
+}
