@@ -206,19 +206,10 @@ void TfrmMenuPrincipal::abreEntrada(const shell::EntradaMenu& e)
         ui::showInfo(kNaoDisponivel);
         return;
     }
-    const QString classe = QString::fromLatin1(e.classe);
-    const QString nome = classe.mid(1);
-    if (VerificaFormAtivo(classe, nome))
+    bool criada = false;
+    QPointer<QWidget> form = criaTela(QString::fromLatin1(e.classe), e.modo, criada);
+    if (!form || !criada)
         return;
-    if (e.modo)
-        it_sConfiguracaoAberturaTela = QString::fromLatin1(e.modo);
-    gbpainelcontrole->setVisible(false);
-
-    QPointer<QWidget> form = factory(this);
-    if (!form)
-        return;
-    if (form->objectName().isEmpty())
-        form->setObjectName(nome);
     if (e.flags & shell::Modal) {
         std::unique_ptr<QWidget> owned(form.data());
         if (auto* dialog = qobject_cast<QDialog*>(owned.get()))
@@ -245,6 +236,40 @@ void TfrmMenuPrincipal::abreEntrada(const shell::EntradaMenu& e)
             bttFichaClick();
             bttMostrarTodosClick();
         }
+}
+
+QWidget* TfrmMenuPrincipal::criaTela(const QString& classe, const char* modo, bool& criada)
+{
+    criada = false;
+    const shell::FormFactory factory = shell::formFactory(classe);
+    if (!factory)
+        return nullptr;
+    const QString nome = classe.mid(1);
+    if (VerificaFormAtivo(classe, nome)) {
+        for (QWidget* w : listaFormularios())
+            if (w->objectName().compare(nome, Qt::CaseInsensitive) == 0)
+                return w;
+        return nullptr;
+    }
+    if (modo)
+        it_sConfiguracaoAberturaTela = QString::fromLatin1(modo);
+    gbpainelcontrole->setVisible(false);
+    QWidget* form = factory(this);
+    if (!form)
+        return nullptr;
+    if (form->objectName().isEmpty())
+        form->setObjectName(nome);
+    criada = true;
+    return form;
+}
+
+QWidget* TfrmMenuPrincipal::AbreTelaRegistrada(const QString& classe, const char* modo)
+{
+    bool criada = false;
+    QPointer<QWidget> form = criaTela(classe, modo, criada);
+    if (form && criada)
+        AbreFilhoMDI(form);
+    return form;  // null when the screen refused itself as it showed
 }
 
 void TfrmMenuPrincipal::AbreGestaoFinanceira()

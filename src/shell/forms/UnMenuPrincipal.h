@@ -51,6 +51,11 @@ public:
     // True when a form of that name is open and may be reused; it is then
     // shown and brought to the front. The class is documentation only.
     bool VerificaFormAtivo(const QString& classe, const QString& nome);
+    // Opens the screen registered under that class as a menu entry does: an
+    // open instance comes to the front; otherwise the opening mode is set
+    // ("INC", "FICHA", "ULT50" or none) and the screen is created and shown in
+    // its sub-window. Null when nobody registered it or it refused itself.
+    QWidget* AbreTelaRegistrada(const QString& classe, const char* modo = nullptr);
     // Enables or disables the twelve top menus.
     void HabilitaDesabilitaMenu(bool Value);
     // Refreshes the control panel.
@@ -79,6 +84,8 @@ protected:
 private:
     void criaMenu();
     void abreEntrada(const shell::EntradaMenu& entrada);
+    // The open instance (criada false) or a new screen not yet shown (criada true).
+    QWidget* criaTela(const QString& classe, const char* modo, bool& criada);
     bool VerificaRestricaoCadastroProdutos();
     void segueMovimento(bool seguinte);
     void leParametros();

@@ -57,7 +57,7 @@ TEST(SqlCadastro, TheStatementIsSplitIntoConditionAndOrderAndOpensAsAsked)
               QStringLiteral("select first 10 a from t ORDER BY 1"));
 }
 
-class CadastroPadraoTest : public testsupport::DatabaseSuite {
+class CadastroPadraoTest : public testsupport::ScreenSuite {
 protected:
     static void SetUpTestSuite()
     {
@@ -66,9 +66,11 @@ protected:
         o.exec(QString::fromLatin1(kTabelaPessoas));
     }
 
+    QString nomePasta() const override { return QStringLiteral("cadastro-padrao"); }
+
     void SetUp() override
     {
-        DatabaseSuite::SetUp();
+        ScreenSuite::SetUp();
         direitos.limpa();
         {
             // 60 people, the first five inactive.
@@ -81,29 +83,25 @@ protected:
                            .arg(id <= 5 ? QLatin1Char('N') : QLatin1Char('S')));
             o.exec(QStringLiteral("update TAB_PARAMETRO set ST_CONFIRMA_SAIR = 'N'"));
         }
-        pasta = testsupport::workFolder(QStringLiteral("cadastro-padrao"));
-        mw = std::make_unique<TfrmMenuPrincipal>();
-        mw->setArquivoIniPrograma(pasta + QStringLiteral("/programa.ini"));
-        mw->grupousuario = -1;
         ds = novoDataSetPessoas(kSql);
-        ui::Script::clearShown();
+        shell::registerForm(QStringLiteral("TfrmCadastroTeste"), [this](QWidget*) { return new CadastroTeste(ds.get()); });
     }
 
     void TearDown() override
     {
         mw.reset();
         ds.reset();
-        liberaFechadas();
-        DatabaseSuite::TearDown();
+        shell::unregisterForm(QStringLiteral("TfrmCadastroTeste"));
+        ScreenSuite::TearDown();
     }
 
-    // Opens the register as a menu entry does: the mode first, then the screen.
-    CadastroTeste* abre(const QString& modo, const QString& nome = QStringLiteral("frmCadastroTeste"))
+    // Opens the register as its menu entry does: through the registry, in
+    // the mode given.
+    CadastroTeste* abre(const QString& modo)
     {
-        mw->it_sConfiguracaoAberturaTela = modo;
-        form = new CadastroTeste(ds.get(), nome);
-        sub = mw->AbreFilhoMDI(form);
-        return sub ? form : nullptr;
+        form = dynamic_cast<CadastroTeste*>(ScreenSuite::abre(QStringLiteral("TfrmCadastroTeste"), modo.toLatin1().constData()));
+        sub = form ? qobject_cast<QMdiSubWindow*>(form->parentWidget()) : nullptr;
+        return sub ? form.data() : nullptr;
     }
     void fecha()
     {
@@ -129,8 +127,6 @@ protected:
     }
 
     Direitos direitos{databasePath()};
-    QString pasta;
-    std::unique_ptr<TfrmMenuPrincipal> mw;
     std::unique_ptr<DataSet> ds;
     QPointer<CadastroTeste> form;
     QPointer<QMdiSubWindow> sub;

@@ -37,7 +37,7 @@ TEST(ChaveFormulario, AnInstanceSuffixOfUpToTwoCharactersIsCut)
     EXPECT_EQ(TfrmClassePrincipal::RetiraCaracteresEspeciais(QStringLiteral("&Salvar d'Água")), QStringLiteral("Salvar dÁgua"));
 }
 
-class DireitosTest : public testsupport::DatabaseSuite {
+class DireitosTest : public testsupport::ScreenSuite {
 protected:
     static void SetUpTestSuite()
     {
@@ -46,23 +46,21 @@ protected:
         o.exec(QString::fromLatin1(kTabelaPessoas));
     }
 
+    QString nomePasta() const override { return QStringLiteral("direitos"); }
+
     void SetUp() override
     {
-        DatabaseSuite::SetUp();
+        ScreenSuite::SetUp();
         direitos.limpa();
-        mw = std::make_unique<TfrmMenuPrincipal>();
-        mw->setArquivoIniPrograma(testsupport::workFolder(QStringLiteral("direitos")) + QStringLiteral("/programa.ini"));
         mw->grupousuario = kGrupoVendas;
         mw->codusuario = 7;
-        ui::Script::clearShown();
     }
 
     void TearDown() override
     {
         mw.reset();
         ds.reset();
-        liberaFechadas();
-        DatabaseSuite::TearDown();
+        ScreenSuite::TearDown();
     }
 
     // Every row of the statement, its columns joined by ":", rows by "|".
@@ -96,7 +94,6 @@ protected:
     }
 
     Direitos direitos{databasePath()};
-    std::unique_ptr<TfrmMenuPrincipal> mw;
     std::unique_ptr<platform::db::DataSet> ds;
 };
 

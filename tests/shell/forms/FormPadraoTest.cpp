@@ -45,7 +45,7 @@ TEST(MemoriaJanela, FourIntegersOrFiveWithTheStateReadAnythingElseDoesNot)
     EXPECT_EQ(shell::EscreveMemoriaJanela(m, false), QStringLiteral("10,20,300,400"));
 }
 
-class FormPadraoTest : public testsupport::DatabaseSuite {
+class FormPadraoTest : public testsupport::ScreenSuite {
 protected:
     static void SetUpTestSuite()
     {
@@ -54,19 +54,16 @@ protected:
         o.exec(QString::fromLatin1(kTabelaPessoas));
     }
 
+    QString nomePasta() const override { return QStringLiteral("form-padrao"); }
+
     void SetUp() override
     {
-        DatabaseSuite::SetUp();
+        ScreenSuite::SetUp();
         direitos.limpa();
         OutraEstacao o(databasePath());
         o.exec(QStringLiteral("delete from T_PESSOA_TESTE"));
         o.exec(QStringLiteral("insert into T_PESSOA_TESTE values (1, 'Ana', 'S', 10)"));
         o.exec(QStringLiteral("update TAB_PARAMETRO set ST_CONFIRMA_SAIR = 'N'"));
-        pasta = testsupport::workFolder(QStringLiteral("form-padrao"));
-        mw = std::make_unique<TfrmMenuPrincipal>();
-        mw->setArquivoIniPrograma(pasta + QStringLiteral("/programa.ini"));
-        mw->grupousuario = -1;
-        ui::Script::clearShown();
     }
 
     void TearDown() override
@@ -74,8 +71,7 @@ protected:
         mw.reset();
         dsA.reset();
         dsB.reset();
-        liberaFechadas();
-        DatabaseSuite::TearDown();
+        ScreenSuite::TearDown();
     }
 
     QString ini(const QString& chave) const
@@ -88,7 +84,6 @@ protected:
         QSettings s(pasta + QStringLiteral("/programa.ini"), QSettings::IniFormat);
         s.setValue(chave, valor);
     }
-    void mostra() { mostraJanelaPrincipal(*mw, databasePath(), pasta); }
     QSize margens(QMdiSubWindow* sub) const
     {
         const QMargins m = sub->contentsMargins();
@@ -96,8 +91,6 @@ protected:
     }
 
     Direitos direitos{databasePath()};
-    QString pasta;
-    std::unique_ptr<TfrmMenuPrincipal> mw;
     std::unique_ptr<platform::db::DataSet> dsA, dsB;
 };
 

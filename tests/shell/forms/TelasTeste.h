@@ -1,9 +1,9 @@
 #pragma once
 
-// Screens and helpers shared by the tests of the rights and of the base
-// forms: a plain screen with buttons, a register over a table the suite
-// creates, a second workstation to prepare rows, and the main window shown
-// as the program shows it.
+// Screens shared by the tests of the rights and of the base forms: a plain
+// screen with buttons and a register over a table the suite creates. The
+// main window, the second workstation and the messages come from the screen
+// suite of tests/support.
 
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataSetModel.h"
@@ -13,6 +13,8 @@
 #include "shell/forms/UnFormPadrao.h"
 #include "shell/forms/UnMenuPrincipal.h"
 #include "support/TestDatabase.h"
+#include "shell/forms/FormRegistry.h"
+#include "support/forms/ScreenSuite.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -28,29 +30,10 @@
 
 namespace telasteste {
 
-// Another workstation: its own attachment and transaction on the same database.
-struct OutraEstacao {
-    explicit OutraEstacao(const QString& path)
-    {
-        db.setDatabaseName(path);
-        db.setOptions({});
-        db.setDefaultTransaction(&tr);
-    }
-    ~OutraEstacao()
-    {
-        if (tr.active())
-            tr.commit();
-        db.disconnect();
-    }
-    void exec(const QString& sql)
-    {
-        platform::db::Query q(&db, &tr);
-        q.setSql(sql);
-        q.exec();
-    }
-    platform::db::Database db;
-    platform::db::Transaction tr{&db};
-};
+using testsupport::OutraEstacao;
+using testsupport::liberaFechadas;
+using testsupport::mensagens;
+using testsupport::mostraJanelaPrincipal;
 
 // The rights tables as a test prepares them: emptied, and grants given with
 // positive keys, as a customer's rights editor gives them. Group 5
@@ -214,35 +197,5 @@ public:
     QPushButton* btnConfirmar;
     QTableView* DBGrid1;
 };
-
-// The main window shown as the program shows it: its show connects
-// through the ini files (to the suite's database) and hides the toolbar.
-inline void mostraJanelaPrincipal(TfrmMenuPrincipal& mw, const QString& database, const QString& pasta)
-{
-    const QFileInfo banco(database);
-    {
-        QSettings servidor(pasta + QStringLiteral("/Base.ini"), QSettings::IniFormat);
-        servidor.setValue(QStringLiteral("Database/path"), banco.absolutePath() + QLatin1Char('/'));
-        servidor.setValue(QStringLiteral("Database/name"), banco.fileName());
-        QSettings programa(pasta + QStringLiteral("/programa.ini"), QSettings::IniFormat);
-        programa.setValue(QStringLiteral("IniServidor/nomearquivo"), pasta + QStringLiteral("/Base.ini"));
-    }
-    mw.setArquivoIniPrograma(pasta + QStringLiteral("/programa.ini"));
-    mw.show();
-    QApplication::setActiveWindow(&mw);
-    (void)QTest::qWaitForWindowActive(&mw);
-    QApplication::processEvents();
-}
-
-// Deferred deletes run now (a closed screen is gone afterwards).
-inline void liberaFechadas() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-
-inline QStringList mensagens()
-{
-    QStringList texts;
-    for (const platform::ui::ShownMessage& m : platform::ui::Script::shown())
-        texts << m.text;
-    return texts;
-}
 
 }  // namespace telasteste
