@@ -71,7 +71,7 @@ QString SingleRow::text(const QString& column) const
 
 platform::Decimal SingleRow::amount(const QString& column) const
 {
-    return hasValue(column) ? platform::Decimal::fromDouble(field(column).asDouble()) : platform::Decimal();
+    return hasValue(column) ? field(column).asDecimal() : platform::Decimal();
 }
 
 double SingleRow::real(const QString& column) const

@@ -45,7 +45,11 @@ public:
     // A decimal column is rounded to the nearest whole number, halves to even.
     int integer(const QString& column = {}) const;
     QString text(const QString& column = {}) const;
+    // Exact from a NUMERIC or DECIMAL column (Field::asDecimal): money and
+    // quantities are read this way.
     platform::Decimal amount(const QString& column = {}) const;
+    // For values that are no amount: factors and coordinates of more than
+    // four places, and columns defined as floating point.
     double real(const QString& column = {}) const;
     QDateTime dateTime(const QString& column = {}) const;
     // True only for the text "S" exactly.

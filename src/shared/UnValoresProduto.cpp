@@ -149,7 +149,7 @@ int RetornaTabelaPrecoPermitida(int idPessoa, int idProduto, int idUsuario)
                          .arg(sqlId(idPessoa), sqlId(idProduto), sqlId(idUsuario), sqlText(QStringLiteral("S"))));
 }
 
-double RetornaEstoqueDisponivel(int idProduto)
+Decimal RetornaEstoqueDisponivel(int idProduto)
 {
     // The procedure gives no row for a product without stock on the day; the
     // subselect then reads NULL, and pending quantities alone keep the row.
@@ -163,8 +163,8 @@ double RetornaEstoqueDisponivel(int idProduto)
                             .arg(estoque, sqlId(idProduto)),
                         OnTransaction::Forms);
     if (!row.found())
-        return 0.0;
-    return row.real(QStringLiteral("ESTOQUEATUAL")) - row.real(QStringLiteral("QT_SAIDA_PENDENTE"));
+        return Decimal();
+    return row.amount(QStringLiteral("ESTOQUEATUAL")) - row.amount(QStringLiteral("QT_SAIDA_PENDENTE"));
 }
 
 Decimal RetornaSaldoArmazenadoProduto(int idProduto)

@@ -57,7 +57,7 @@ int RetornaTabelaPrecoPermitida(int idPessoa, int idProduto, int idUsuario);
 
 // Current stock of the product today (all companies) minus its pending
 // outgoing quantity; runs on the forms' transaction.
-double RetornaEstoqueDisponivel(int idProduto);
+platform::Decimal RetornaEstoqueDisponivel(int idProduto);
 // Stored quantity of the product: the sum of each storage row's quantity
 // times its movement factor.
 platform::Decimal RetornaSaldoArmazenadoProduto(int idProduto);

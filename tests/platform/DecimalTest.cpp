@@ -137,6 +137,60 @@ TEST(Decimal, ConvertsFromDoubleWithExplicitRounding)
     EXPECT_THROW(Decimal::fromDouble(std::nan("")), platform::ConversionError);
 }
 
+// A database NUMERIC is an integer count of 10^exponent.
+struct ScaledRow {
+    const char* name;
+    std::int64_t scaled;
+    int exponent;
+    std::int64_t units;
+};
+
+// Reading one is exact to four places and rounds half up (away from zero)
+// below.
+const ScaledRow fromScaledRows[] = {
+    {"numeric_15_4", 123456789012345, -4, 123456789012345},
+    {"numeric_18_2", -12345678901234567, -2, -1234567890123456700},
+    {"numeric_9_3", 123456789, -3, 1234567890},
+    {"integer", 42, 0, 420000},
+    {"five_places_tie_up", 123455, -5, 12346},
+    {"five_places_negative_tie_away", -123455, -5, -12346},
+    {"seven_places_below_half", 4999499, -7, 4999},
+    {"eighteen_places", 999999999999999999, -18, 10000},
+    {"far_below_a_unit", 4, -20, 0},
+    {"positive_exponent", 5, 2, 5000000},
+};
+
+TEST(Decimal, ConvertsFromScaledIntegers)
+{
+    for (const ScaledRow& row : fromScaledRows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Decimal::fromScaled(row.scaled, row.exponent).units(), row.units);
+    }
+    EXPECT_THROW(Decimal::fromScaled(1000000000000000, 0), std::overflow_error);
+    EXPECT_THROW(Decimal::fromScaled(kMaxUnits, -3), std::overflow_error);
+    EXPECT_THROW(Decimal::fromScaled(1, 20), std::overflow_error);
+}
+
+// Writing one rounds half up to the parameter's scale.
+const ScaledRow toScaledRows[] = {
+    {"two_places_tie_up", 123457, -2, 12345650},
+    {"two_places_negative_tie_away", -123457, -2, -12345650},
+    {"two_places_below_half", 123456, -2, 12345649},
+    {"four_places_exact", 123456789012345, -4, 123456789012345},
+    {"integer_tie_up", 13, 0, 125000},
+    {"six_places_widens", 1234500, -6, 12345},
+    {"far_above", 0, 30, 40000},
+};
+
+TEST(Decimal, ConvertsToScaledIntegers)
+{
+    for (const ScaledRow& row : toScaledRows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(Decimal::fromUnits(row.units).toScaled(row.exponent), row.scaled);
+    }
+    EXPECT_THROW(Decimal::fromUnits(kMaxUnits).toScaled(-6), std::overflow_error);
+}
+
 struct ArithmeticRow {
     const char* name;
     const char* a;

@@ -1,9 +1,14 @@
+#include "platform/core/Abort.h"
+#include "platform/core/Decimal.h"
 #include "platform/db/Query.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 using namespace platform::db;
+using platform::Decimal;
 
 namespace {
 
@@ -23,6 +28,14 @@ protected:
             "CODIGO char(5), DATA date, HORA time, MOMENTO timestamp, TEXTO blob sub_type text, "
             "BINARIO blob sub_type binary, LOGICO boolean)"));
         q.exec();
+        // One column per way the engine stores a number: NUMERIC(4,1) in 16
+        // bits, (9,3) in 32, (15,4) and (18,2) in 64, (18,6) deeper than the
+        // Decimal's four places.
+        q.setSql(QStringLiteral(
+            "create table T_DECIMAIS (ID integer not null primary key, N15_4 numeric(15,4), N18_2 numeric(18,2), "
+            "N9_3 numeric(9,3), N4_1 numeric(4,1), N18_6 numeric(18,6), INTEIRO integer, GRANDE bigint, "
+            "REAL_ double precision, TEXTO varchar(30))"));
+        q.exec();
         q.setSql(QStringLiteral(
             "create procedure P_DOBRO (X integer) returns (ID integer, TEXTO varchar(20)) as "
             "begin ID = X * 2; TEXTO = 'dobro'; end"));
@@ -41,6 +54,7 @@ protected:
         db.connect();
         db.setDefaultTransaction(&tr);
         exec(QStringLiteral("delete from T_TIPOS"));
+        exec(QStringLiteral("delete from T_DECIMAIS"));
         tr.commitRetaining();
     }
 
@@ -287,6 +301,222 @@ TEST_F(QueryTest, StoredProceduresExecutedAndSelected)
 
     sp.setProcedureName(QStringLiteral("P_DOBRO; drop table T_TIPOS"));
     EXPECT_THROW(sp.execProc(), DatabaseError);
+}
+
+// --- exact numbers ------------------------------------------------------------
+
+// A literal stored in one column of T_DECIMAIS, and the Decimal it reads as.
+struct ReadRow {
+    const char* name;
+    const char* column;
+    const char* literal;
+    const char* expected;  // SQL text
+};
+
+const ReadRow readRows[] = {
+    {"numeric_15_4", "N15_4", "12345678901.2345", "12345678901.2345"},
+    {"numeric_15_4_negative", "N15_4", "-12345678901.2345", "-12345678901.2345"},
+    // Cents a double cannot hold: 98765432109876.54 is 98765432109876.546875.
+    {"numeric_18_2_beyond_double", "N18_2", "98765432109876.54", "98765432109876.54"},
+    {"numeric_18_2_negative_cent", "N18_2", "-0.01", "-0.01"},
+    {"numeric_9_3", "N9_3", "-123456.789", "-123456.789"},
+    {"numeric_4_1_smallint", "N4_1", "-3276.7", "-3276.7"},
+    {"numeric_18_6_tie_rounds_up", "N18_6", "1.234565", "1.2346"},
+    {"numeric_18_6_negative_tie_away", "N18_6", "-1.234565", "-1.2346"},
+    {"numeric_18_6_below_half", "N18_6", "1.234549", "1.2345"},
+    {"integer", "INTEIRO", "-2147483648", "-2147483648"},
+    {"bigint", "GRANDE", "922337203685477", "922337203685477"},
+    {"double_nearest", "REAL_", "0.1", "0.1"},
+    {"text_sql", "TEXTO", "'1234.5678'", "1234.5678"},
+    {"text_brazilian", "TEXTO", "'1.234,56'", "1234.56"},
+    {"null", "N15_4", "null", "0"},
+};
+
+TEST_F(QueryTest, NumericColumnsReadExactlyAsDecimal)
+{
+    Query q(&db, &tr);
+    for (const ReadRow& row : readRows) {
+        SCOPED_TRACE(row.name);
+        exec(QStringLiteral("delete from T_DECIMAIS"));
+        exec(QStringLiteral("insert into T_DECIMAIS (ID, %1) values (1, %2)")
+                 .arg(QLatin1String(row.column), QLatin1String(row.literal)));
+        q.setSql(QStringLiteral("select %1 from T_DECIMAIS").arg(QLatin1String(row.column)));
+        q.open();
+        EXPECT_EQ(q.field(0).asDecimal(), Decimal::fromSql(QLatin1String(row.expected)));
+    }
+
+    // The three integer widths really are read, and value() keeps its double.
+    exec(QStringLiteral("delete from T_DECIMAIS"));
+    exec(QStringLiteral("insert into T_DECIMAIS (ID, N4_1, N9_3, N18_2) values (1, 1.5, 2.5, 3.5)"));
+    q.setSql(QStringLiteral("select N4_1, N9_3, N18_2 from T_DECIMAIS"));
+    q.open();
+    EXPECT_EQ(q.field(0).info().length, 2u);
+    EXPECT_EQ(q.field(1).info().length, 4u);
+    EXPECT_EQ(q.field(2).info().length, 8u);
+    EXPECT_EQ(q.field(2).value().typeId(), QMetaType::Double);
+    EXPECT_EQ(q.field(2).value().toDouble(), 3.5);
+}
+
+TEST_F(QueryTest, DecimalReadRefusesWhatItCannotHold)
+{
+    exec(QStringLiteral("insert into T_DECIMAIS (ID, N18_2, TEXTO) values (1, 1000000000000000.00, 'dez reais')"));
+    Query q(&db, &tr);
+    q.setSql(QStringLiteral("select N18_2, TEXTO from T_DECIMAIS"));
+    q.open();
+    EXPECT_THROW(q.field(0).asDecimal(), std::overflow_error) << "beyond the Decimal's range";
+    EXPECT_EQ(q.field(0).asDouble(), 1e15) << "the other getters still read it";
+    EXPECT_THROW(q.field(1).asDecimal(), platform::ConversionError);
+}
+
+// A Decimal parameter written into one column, and what the engine holds.
+struct WriteRow {
+    const char* name;
+    const char* column;
+    const char* value;   // SQL text of the Decimal given
+    const char* stored;  // SQL text of what the column must hold
+};
+
+const WriteRow writeRows[] = {
+    {"numeric_15_4", "N15_4", "12345678901.2345", "12345678901.2345"},
+    {"numeric_18_2_beyond_double", "N18_2", "98765432109876.54", "98765432109876.54"},
+    {"numeric_18_2_tie_rounds_up", "N18_2", "1234.565", "1234.57"},
+    {"numeric_18_2_negative_tie_away", "N18_2", "-1234.565", "-1234.57"},
+    {"numeric_9_3", "N9_3", "-123456.789", "-123456.789"},
+    {"numeric_4_1_smallint", "N4_1", "327.65", "327.7"},
+    {"numeric_18_6_wider", "N18_6", "-1.2345", "-1.2345"},
+    {"integer_tie_rounds_up", "INTEIRO", "12.5", "13"},
+    {"bigint", "GRANDE", "922337203685477", "922337203685477"},
+    {"double", "REAL_", "0.1", "0.1"},
+    {"text", "TEXTO", "-12345678901.2345", "-12345678901.2345"},
+};
+
+TEST_F(QueryTest, DecimalParametersAreWrittenExactly)
+{
+    Query ins(&db, &tr);
+    Query check(&db, &tr);
+    Query q(&db, &tr);
+    for (const WriteRow& row : writeRows) {
+        SCOPED_TRACE(row.name);
+        const QString column = QLatin1String(row.column);
+        const bool text = column == QLatin1String("TEXTO");
+        const QString stored = QLatin1String(row.stored);
+        exec(QStringLiteral("delete from T_DECIMAIS"));
+        ins.setSql(QStringLiteral("insert into T_DECIMAIS (ID, %1) values (1, :v)").arg(column));
+        ins.setParam(QStringLiteral("v"), QVariant::fromValue(Decimal::fromSql(QLatin1String(row.value))));
+        ins.exec();
+
+        // The engine's own comparison with a literal: no reading of ours involved.
+        check.setSql(QStringLiteral("select count(*) from T_DECIMAIS where %1 = %2")
+                         .arg(column, text ? quotedSql(stored) : stored));
+        check.open();
+        EXPECT_EQ(check.field(0).asInteger(), 1);
+
+        // And back through a Decimal parameter in a condition and asDecimal.
+        q.setSql(QStringLiteral("select %1 from T_DECIMAIS where %1 = :v").arg(column));
+        q.setParam(QStringLiteral("v"), QVariant::fromValue(Decimal::fromSql(stored)));
+        q.open();
+        ASSERT_FALSE(q.eof());
+        EXPECT_EQ(q.field(0).asDecimal(), Decimal::fromSql(stored));
+        if (text) {
+            EXPECT_EQ(q.field(0).asString(), stored);
+        }
+    }
+}
+
+TEST_F(QueryTest, NumbersTooLargeForTheirParameterAreRefused)
+{
+    const struct {
+        const char* name;
+        const char* sql;
+        QVariant value;
+    } rows[] = {
+        {"decimal_into_smallint_numeric", "insert into T_DECIMAIS (ID, N4_1) values (1, :v)",
+         QVariant::fromValue(Decimal(5000))},
+        {"decimal_into_integer", "insert into T_DECIMAIS (ID, INTEIRO) values (1, :v)",
+         QVariant::fromValue(Decimal::fromSql(QStringLiteral("3000000000")))},
+        {"decimal_widened_past_64_bits", "insert into T_DECIMAIS (ID, N18_6) values (1, :v)",
+         QVariant::fromValue(Decimal::fromSql(QStringLiteral("922337203685477")))},
+        // An int once reached the table wrapped (70000 became 4464).
+        {"int_into_smallint", "insert into T_TIPOS (ID, PEQUENO) values (1, :v)", QVariant(70000)},
+        {"double_into_integer", "insert into T_DECIMAIS (ID, INTEIRO) values (1, :v)", QVariant(1e12)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        Query q(&db, &tr);
+        q.setSql(QLatin1String(row.sql));
+        q.setParam(QStringLiteral("v"), row.value);
+        try {
+            q.exec();
+            ADD_FAILURE() << "stored";
+        } catch (const DatabaseError& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("out of range")) || e.message().contains(QStringLiteral("overflow")))
+                << e.message().toStdString();
+        }
+    }
+    Query q(&db, &tr);
+    q.setSql(QStringLiteral("select (select count(*) from T_DECIMAIS) + (select count(*) from T_TIPOS) from rdb$database"));
+    q.open();
+    EXPECT_EQ(q.field(0).asInteger(), 0) << "nothing was written";
+}
+
+// --- failing fetches ------------------------------------------------------------
+
+TEST_F(QueryTest, FailedFirstFetchClosesAndRaises)
+{
+    Query q(&db, &tr);
+    q.setSql(QStringLiteral("select 1/0 from rdb$database"));
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);  // the second open runs the statement again, it does not find it "open"
+        try {
+            q.open();
+            ADD_FAILURE() << "no error";
+        } catch (const DatabaseError& e) {
+            EXPECT_TRUE(e.message().contains(QStringLiteral("divide by zero"), Qt::CaseInsensitive))
+                << e.message().toStdString();
+        }
+        EXPECT_FALSE(q.isOpen());
+        EXPECT_TRUE(q.eof());
+        EXPECT_EQ(q.recordCount(), 0);
+    }
+    q.setSql(QStringLiteral("select 7 from rdb$database"));
+    q.open();
+    EXPECT_EQ(q.field(0).asInteger(), 7);
+    EXPECT_NO_THROW(tr.commit()) << "no cursor of the failed statement is left on the transaction";
+}
+
+TEST_F(QueryTest, InterleavedFetchesKeepTheirOwnErrors)
+{
+    // "bad" fails on its third row, when 3 - I is zero.
+    Query good(&db, &tr);
+    Query bad(&db, &tr);
+    good.setSql(QStringLiteral("select I from P_SEQ(5)"));
+    bad.setSql(QStringLiteral("select I, 6 / (3 - I) from P_SEQ(5)"));
+    good.open();
+    bad.open();
+    EXPECT_EQ(bad.field(1).asInteger(), 3);
+    good.next();
+    bad.next();
+    EXPECT_EQ(bad.field(1).asInteger(), 6);
+    good.next();
+    EXPECT_THROW(bad.next(), DatabaseError);
+    // A failure mid-result closes the query: rows cut short never pass for
+    // the whole result.
+    EXPECT_FALSE(bad.isOpen());
+    EXPECT_EQ(bad.recordCount(), 0);
+    EXPECT_TRUE(bad.eof());
+
+    EXPECT_EQ(good.field(0).asInteger(), 3);
+    good.next();
+    good.next();
+    EXPECT_EQ(good.field(0).asInteger(), 5) << "the other query's error did not reach this one";
+    good.next();
+    EXPECT_TRUE(good.eof());
+
+    bad.setSql(QStringLiteral("select I, 6 / (9 - I) from P_SEQ(5)"));
+    bad.fetchAll();
+    bad.open();
+    bad.fetchAll();
+    EXPECT_EQ(bad.recordCount(), 5) << "the query works again with a sound statement";
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ TEST_F(SingleRowTest, KindsAndNoneValues)
         {"half_to_even_up", "cast(3.5 as numeric(9,2))", 4, Decimal::fromUnits(35000)},
         {"negative_half", "cast(-2.5 as numeric(9,2))", -2, Decimal::fromUnits(-25000)},
         {"four_places_kept", "cast(12.3456 as numeric(18,4))", 12, Decimal::fromUnits(123456)},
+        {"fifth_place_tie_rounds_up", "cast(1.23455 as numeric(18,5))", 1, Decimal::fromUnits(12346)},
+        {"smallint_numeric", "cast(-327.5 as numeric(4,1))", -328, Decimal::fromUnits(-3275000)},
     };
     for (const auto& row : numbers) {
         SCOPED_TRACE(row.name);
@@ -46,6 +48,9 @@ TEST_F(SingleRowTest, KindsAndNoneValues)
         EXPECT_EQ(r.integer(), row.integer);
         EXPECT_EQ(r.amount(), row.amount);
     }
+    // Cents a double cannot carry (it holds 98765432109876.546875) come out exact.
+    EXPECT_EQ(shared::LeValor(QStringLiteral("select cast(98765432109876.54 as numeric(18,2)) from rdb$database")),
+              Decimal::fromSql(QStringLiteral("98765432109876.54")));
 
     const struct {
         const char* name;

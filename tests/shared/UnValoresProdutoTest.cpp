@@ -193,15 +193,15 @@ TEST_F(UnValoresProdutoDb, TabelaPrecoPermitida)
 
 TEST_F(UnValoresProdutoDb, EstoqueDisponivel)
 {
-    EXPECT_DOUBLE_EQ(RetornaEstoqueDisponivel(1), 7.0) << "6 + 4 in stock by today, 3 pending exits";
-    EXPECT_DOUBLE_EQ(RetornaEstoqueDisponivel(2), 0.0) << "no stock and nothing pending";
-    EXPECT_DOUBLE_EQ(RetornaEstoqueDisponivel(3), -3.0) << "no stock, 3 pending exits";
-    EXPECT_DOUBLE_EQ(RetornaEstoqueDisponivel(99), 0.0);
+    EXPECT_EQ(RetornaEstoqueDisponivel(1), Decimal(7)) << "6 + 4 in stock by today, 3 pending exits";
+    EXPECT_EQ(RetornaEstoqueDisponivel(2), Decimal(0)) << "no stock and nothing pending";
+    EXPECT_EQ(RetornaEstoqueDisponivel(3), Decimal(-3)) << "no stock, 3 pending exits";
+    EXPECT_EQ(RetornaEstoqueDisponivel(99), Decimal(0));
 
     // Read on the forms' transaction: a change applied there and not yet
     // committed already counts.
     testsupport::execute({QStringLiteral("update CAD_PRODUTO set QT_SAIDA_PENDENTE = 4 where ID_PRODUTO = 1")});
-    EXPECT_DOUBLE_EQ(RetornaEstoqueDisponivel(1), 6.0);
+    EXPECT_EQ(RetornaEstoqueDisponivel(1), Decimal(6));
 }
 
 TEST_F(UnValoresProdutoDb, PastasEFoto)

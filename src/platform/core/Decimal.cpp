@@ -55,6 +55,20 @@ std::int64_t pow10(int n)
     return p;
 }
 
+// Powers of ten up to 10^38, the largest below the wide type's limit.
+UWide pow10Wide(int n)
+{
+    UWide p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+// A 64-bit magnitude is below 10^19, so a shift of twenty or more places
+// leaves nothing (not even a half) and one of twenty or more upward leaves
+// the range.
+constexpr int kMaxShift = 19;
+
 // Shared parser: digits of the integer part (with the grouping character
 // allowed between groups of three when given), then the decimal character
 // and the decimals.
@@ -128,6 +142,37 @@ Decimal Decimal::fromInt64(std::int64_t value)
     if (value > kMax / scale || value < -(kMax / scale))
         throw std::overflow_error("Decimal: integer out of range");
     return fromUnits(value * scale);
+}
+
+Decimal Decimal::fromScaled(std::int64_t value, int exponent)
+{
+    const int shift = exponent + places;  // units = value * 10^shift
+    const bool negative = value < 0;
+    const UWide magnitude = magnitudeOf(value);
+    if (value == 0 || shift < -kMaxShift)
+        return Decimal();
+    if (shift >= 0) {
+        if (shift > kMaxShift)
+            throw std::overflow_error("Decimal: scaled value out of range");
+        return fromUnits(narrowed(negative, magnitude * pow10Wide(shift), "Decimal: scaled value out of range"));
+    }
+    return fromUnits(narrowed(negative, divideRounded(magnitude, pow10Wide(-shift), Rounding::HalfUp),
+                              "Decimal: scaled value out of range"));
+}
+
+std::int64_t Decimal::toScaled(int exponent) const
+{
+    const int shift = exponent + places;  // result = units / 10^shift
+    const bool negative = units_ < 0;
+    const UWide magnitude = magnitudeOf(units_);
+    if (units_ == 0 || shift > kMaxShift)
+        return 0;
+    if (shift >= 0)
+        return narrowed(negative, divideRounded(magnitude, pow10Wide(shift), Rounding::HalfUp),
+                        "Decimal: scaled value out of range");
+    if (-shift > kMaxShift)
+        throw std::overflow_error("Decimal: scaled value out of range");
+    return narrowed(negative, magnitude * pow10Wide(-shift), "Decimal: scaled value out of range");
 }
 
 Decimal Decimal::fromDouble(double value, Rounding rounding)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <compare>
 #include <cstdint>
@@ -33,6 +34,11 @@ public:
         return d;
     }
     static Decimal fromInt64(std::int64_t value);
+    // The value of an integer count of 10^exponent, the way the database
+    // holds a NUMERIC or DECIMAL (123456 at exponent -2 is 1234.56). Exact
+    // down to four places; a deeper exponent rounds half up to four
+    // (1.23455 at -5 is 1.2346). Out of range throws std::overflow_error.
+    static Decimal fromScaled(std::int64_t value, int exponent);
     // The exact binary value of the double, brought to four places by the
     // rounding given (2.00005 is held as 2.0000499999... and rounds down).
     // NaN, infinity and values out of range throw ConversionError.
@@ -50,6 +56,11 @@ public:
     static Decimal fromSql(const QString& text);
 
     constexpr std::int64_t units() const { return units_; }
+    // The value as an integer count of 10^exponent, the way a NUMERIC of
+    // that scale stores it: rounded half up when the exponent keeps fewer
+    // than four places (1234.565 at -2 is 123457). A result beyond 64 bits
+    // throws std::overflow_error.
+    std::int64_t toScaled(int exponent) const;
     double toDouble() const;
     // Brazilian text with the given places (0 to 4, rounded half up) and,
     // when asked, "." between thousands: 1234.5 -> "1.234,50".
@@ -86,3 +97,6 @@ private:
 };
 
 }  // namespace platform
+
+// Carried in a QVariant, for instance as a query parameter.
+Q_DECLARE_METATYPE(platform::Decimal)

@@ -1,5 +1,6 @@
 #include "platform/db/Query.h"
 
+#include "platform/core/Abort.h"
 #include "platform/core/Format.h"
 #include "platform/core/Latin1.h"
 #include "platform/db/FbApi.h"
@@ -9,8 +10,12 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <optional>
+#include <stdexcept>
 
 using namespace Firebird;
+using platform::Decimal;
 
 namespace platform::db {
 
@@ -134,11 +139,52 @@ bool isTextual(const QVariant& v)
     return v.typeId() == QMetaType::QString || v.typeId() == QMetaType::QByteArray || v.typeId() == QMetaType::QChar;
 }
 
+// A number held in a QVariant as text, or an error in the words the other
+// getters use.
+Decimal decimalFromText(const QString& text)
+{
+    if (const auto d = Decimal::parseSql(text))
+        return *d;
+    if (const auto d = Decimal::parseBrazilian(text))
+        return *d;
+    throw ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(text).toStdString());
+}
+
+// SQL text of an amount with the decimal comma, as NUMERIC columns read.
+QString decimalText(const Decimal& d) { return d.toSql().replace(QLatin1Char('.'), QLatin1Char(',')); }
+
+// Owns an open blob until it is closed. A successful close releases the
+// handle itself; a blob left behind by a failure (a segment refused, a close
+// that fails) is released here.
+class BlobHandle {
+public:
+    explicit BlobHandle(IBlob* blob) : blob_(blob) {}
+    ~BlobHandle()
+    {
+        if (blob_)
+            blob_->release();
+    }
+    BlobHandle(const BlobHandle&) = delete;
+    BlobHandle& operator=(const BlobHandle&) = delete;
+
+    IBlob* operator->() const { return blob_; }
+    void close(fb::Status& status)
+    {
+        blob_->close(status.get());
+        if (!status.failed())
+            blob_ = nullptr;
+        status.check();
+    }
+
+private:
+    IBlob* blob_;
+};
+
 // Reads a whole blob.
 QByteArray readBlob(IAttachment* att, ITransaction* tra, const ISC_QUAD& id)
 {
     fb::Status status;
-    IBlob* blob = att->openBlob(status.get(), tra, const_cast<ISC_QUAD*>(&id), 0, nullptr);
+    BlobHandle blob(att->openBlob(status.get(), tra, const_cast<ISC_QUAD*>(&id), 0, nullptr));
     status.check();
     QByteArray data;
     char chunk[32768];
@@ -151,12 +197,10 @@ QByteArray readBlob(IAttachment* att, ITransaction* tra, const ISC_QUAD& id)
         }
         if (r == IStatus::RESULT_NO_DATA)
             break;
-        blob->release();
         status.check();
         break;
     }
-    blob->close(status.get());
-    status.check();
+    blob.close(status);
     return data;
 }
 
@@ -164,18 +208,14 @@ ISC_QUAD writeBlob(IAttachment* att, ITransaction* tra, const QByteArray& data)
 {
     fb::Status status;
     ISC_QUAD id{};
-    IBlob* blob = att->createBlob(status.get(), tra, &id, 0, nullptr);
+    BlobHandle blob(att->createBlob(status.get(), tra, &id, 0, nullptr));
     status.check();
     for (qsizetype pos = 0; pos < data.size(); pos += 32768) {
         const unsigned len = unsigned(std::min<qsizetype>(32768, data.size() - pos));
         blob->putSegment(status.get(), len, data.constData() + pos);
-        if (status.failed()) {
-            blob->release();
-            status.check();
-        }
+        status.check();
     }
-    blob->close(status.get());
-    status.check();
+    blob.close(status);
     return id;
 }
 
@@ -329,9 +369,70 @@ struct BoundInput {
     }
 };
 
+// Releases the metadata builder on every path out of the input's build.
+struct BuilderGuard {
+    IMetadataBuilder* builder;
+    ~BuilderGuard()
+    {
+        if (builder)
+            builder->release();
+    }
+};
+
+bool isDecimal(const QVariant& v) { return v.metaType() == QMetaType::fromType<Decimal>(); }
+
+// An amount given for a parameter that is no integer, NUMERIC or DECIMAL:
+// the plain value that type takes, or its SQL text.
+QVariant decimalFor(const Decimal& d, unsigned type)
+{
+    switch (type) {
+    case SQL_SHORT: case SQL_LONG: case SQL_INT64:
+        return QVariant::fromValue(d);
+    case SQL_FLOAT: case SQL_DOUBLE: case SQL_D_FLOAT:
+        return QVariant(d.toDouble());
+    case SQL_BOOLEAN:
+        return QVariant(!d.isZero());
+    default:
+        return QVariant(d.toSql());
+    }
+}
+
+// The integer an integer, NUMERIC or DECIMAL parameter of that type and
+// scale stores for a number; empty when it does not fit.
+std::optional<qint64> scaledParam(const QVariant& v, unsigned type, int scale)
+{
+    qint64 x = 0;
+    if (isDecimal(v)) {
+        try {
+            x = v.value<Decimal>().toScaled(scale);
+        } catch (const std::overflow_error&) {
+            return std::nullopt;
+        }
+    } else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
+        const double d = v.toDouble() * double(pow10(-scale));
+        if (!std::isfinite(d) || std::fabs(d) >= 9.2e18)
+            return std::nullopt;
+        x = std::llround(d);
+    } else {
+        bool ok = false;
+        const qint64 n = v.toLongLong(&ok);
+        if (!ok)
+            throw DatabaseError(typeError(v, "parameter"));
+        if (__builtin_mul_overflow(n, pow10(-scale), &x))
+            return std::nullopt;
+    }
+    if (type == SQL_SHORT && (x < std::numeric_limits<short>::min() || x > std::numeric_limits<short>::max()))
+        return std::nullopt;
+    if (type == SQL_LONG && (x < std::numeric_limits<int>::min() || x > std::numeric_limits<int>::max()))
+        return std::nullopt;
+    return x;
+}
+
 // Builds the input message: each parameter keeps the type the statement
 // declares, except text given for a non-text parameter, which goes as text
-// for the engine to convert (and to refuse with its own words).
+// for the engine to convert (and to refuse with its own words). A number
+// too large for its parameter goes as text too, so the engine refuses it
+// instead of a wrapped value reaching the table.
 void buildInput(BoundInput& in, IMessageMetadata* declared, const std::vector<QString>& names,
                 const QHash<QString, QVariant>& values, IAttachment* att, ITransaction* tra)
 {
@@ -340,22 +441,39 @@ void buildInput(BoundInput& in, IMessageMetadata* declared, const std::vector<QS
     status.check();
     if (count == 0)
         return;
-    IMetadataBuilder* builder = declared->getBuilder(status.get());
+    BuilderGuard guard{declared->getBuilder(status.get())};
     status.check();
+    IMetadataBuilder* builder = guard.builder;
     std::vector<QVariant> vals(count);
     std::vector<QByteArray> texts(count);
+    std::vector<qint64> scaledValues(count);
     for (unsigned i = 0; i < count; ++i) {
         vals[i] = i < names.size() ? values.value(names[i]) : QVariant();
         const unsigned type = declared->getType(status.get(), i) & ~1u;
-        const QVariant& v = vals[i];
+        const int scale = declared->getScale(status.get(), i);
+        status.check();
+        QVariant& v = vals[i];
         const bool null = !v.isValid() || v.isNull();
         bool asText = false;
         if (!null) {
+            if (isDecimal(v))
+                v = decimalFor(v.value<Decimal>(), type);
             switch (type) {
             case SQL_TEXT: case SQL_VARYING:
                 asText = true;
                 break;
             case SQL_BLOB: case SQL_NULL: case SQL_BOOLEAN:
+                break;
+            case SQL_SHORT: case SQL_LONG: case SQL_INT64:
+                asText = isTextual(v);
+                if (!asText) {
+                    if (const auto x = scaledParam(v, type, scale)) {
+                        scaledValues[i] = *x;
+                    } else {
+                        v = isDecimal(v) ? QVariant(v.value<Decimal>().toSql()) : QVariant(v.toString());
+                        asText = true;
+                    }
+                }
                 break;
             default:
                 asText = isTextual(v);
@@ -375,13 +493,11 @@ void buildInput(BoundInput& in, IMessageMetadata* declared, const std::vector<QS
         status.check();
     }
     in.meta = builder->getMetadata(status.get());
-    builder->release();
     status.check();
     in.buffer.assign(in.meta->getMessageLength(status.get()), 0);
     unsigned char* buf = in.buffer.data();
     for (unsigned i = 0; i < count; ++i) {
         const unsigned type = in.meta->getType(status.get(), i) & ~1u;
-        const int scale = in.meta->getScale(status.get(), i);
         const unsigned off = in.meta->getOffset(status.get(), i);
         const unsigned nullOff = in.meta->getNullOffset(status.get(), i);
         status.check();
@@ -394,12 +510,6 @@ void buildInput(BoundInput& in, IMessageMetadata* declared, const std::vector<QS
         *nullFlag = 0;
         unsigned char* dst = buf + off;
         bool ok = true;
-        auto scaled = [&]() -> qint64 {
-            if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
-                return std::llround(v.toDouble() * double(pow10(-scale)));
-            const qint64 x = v.toLongLong(&ok);
-            return x * pow10(-scale);
-        };
         switch (type) {
         case SQL_VARYING: {
             const QByteArray& t = texts[i];
@@ -408,9 +518,10 @@ void buildInput(BoundInput& in, IMessageMetadata* declared, const std::vector<QS
             std::memcpy(dst + 2, t.constData(), size_t(t.size()));
             break;
         }
-        case SQL_SHORT: { const auto x = static_cast<short>(scaled()); std::memcpy(dst, &x, sizeof x); break; }
-        case SQL_LONG: { const auto x = static_cast<int>(scaled()); std::memcpy(dst, &x, sizeof x); break; }
-        case SQL_INT64: { const qint64 x = scaled(); std::memcpy(dst, &x, sizeof x); break; }
+        // Already checked to fit their type.
+        case SQL_SHORT: { const auto x = static_cast<short>(scaledValues[i]); std::memcpy(dst, &x, sizeof x); break; }
+        case SQL_LONG: { const auto x = static_cast<int>(scaledValues[i]); std::memcpy(dst, &x, sizeof x); break; }
+        case SQL_INT64: { const qint64 x = scaledValues[i]; std::memcpy(dst, &x, sizeof x); break; }
         case SQL_FLOAT: { const float x = v.toFloat(&ok); std::memcpy(dst, &x, sizeof x); break; }
         case SQL_DOUBLE: case SQL_D_FLOAT: { const double x = v.toDouble(&ok); std::memcpy(dst, &x, sizeof x); break; }
         case SQL_BOOLEAN: {
@@ -514,9 +625,12 @@ void Query::open()
         if (count)
             rows_.push_back(Row{row, nullptr});
     }
+    // A first fetch that fails has already released the cursor and left the
+    // query closed, so the next open runs the statement again.
+    const bool hasRow = !rows_.empty() || fetchOne();
     open_ = true;
     ++generation_;
-    if (!rows_.empty() || fetchOne())
+    if (hasRow)
         setPosition(0, true, false);
     else
         setPosition(-1, true, true);
@@ -529,35 +643,44 @@ bool Query::fetchOne()
 {
     if (!cursor_)
         return false;
-    static fb::Status status;
+    if (!fetchStatus_)
+        fetchStatus_ = std::make_unique<fb::Status>();
+    fb::Status& status = *fetchStatus_;
     // The engine writes into a small buffer that stays in cache; the row is
     // then copied in one stream to its place.
     if (scratch_.size() < rowLength_)
         scratch_.resize(rowLength_);
-    const int r = cursor_->fetchNext(status.get(), scratch_.data());
-    if (r != IStatus::RESULT_OK) {
-        if (status.failed()) {
-            closeCursor();
+    try {
+        const int r = cursor_->fetchNext(status.get(), scratch_.data());
+        if (r != IStatus::RESULT_OK) {
             status.check();
+            closeCursor();
+            return false;
         }
-        closeCursor();
-        return false;
+        char* rowData = allocateRow();
+        std::memcpy(rowData, scratch_.data(), rowLength_);
+        for (const ColumnInfo& c : columns_) {
+            if (c.sqlType != SQL_BLOB || c.isVirtual)
+                continue;
+            if (*reinterpret_cast<short*>(rowData + c.nullOffset))
+                continue;
+            ISC_QUAD id;
+            std::memcpy(&id, rowData + c.offset, sizeof id);
+            blobs_.push_back(readBlob(database_->handle(), cursorTransaction_->handle(), id));
+            const quint64 index = blobs_.size() - 1;
+            std::memcpy(rowData + c.offset, &index, sizeof index);
+        }
+        rows_.push_back(Row{rowData, nullptr});
+        return true;
+    } catch (...) {
+        // A result cut short must not pass for a complete one: the query
+        // closes (its cursor released) and the error goes on.
+        if (open_)
+            close();
+        else
+            resetResult();
+        throw;
     }
-    char* rowData = allocateRow();
-    std::memcpy(rowData, scratch_.data(), rowLength_);
-    for (const ColumnInfo& c : columns_) {
-        if (c.sqlType != SQL_BLOB || c.isVirtual)
-            continue;
-        if (*reinterpret_cast<short*>(rowData + c.nullOffset))
-            continue;
-        ISC_QUAD id;
-        std::memcpy(&id, rowData + c.offset, sizeof id);
-        blobs_.push_back(readBlob(database_->handle(), cursorTransaction_->handle(), id));
-        const quint64 index = blobs_.size() - 1;
-        std::memcpy(rowData + c.offset, &index, sizeof index);
-    }
-    rows_.push_back(Row{rowData, nullptr});
-    return true;
 }
 
 namespace {
@@ -644,18 +767,23 @@ void Query::fetchAll()
     }
 }
 
-void Query::close()
+void Query::resetResult()
 {
-    if (!open_)
-        return;
     closeCursor();
-    open_ = false;
-    ++generation_;
     rows_.clear();
     releaseChunks();
     blobs_.clear();
     current_ = -1;
     bof_ = eof_ = true;
+}
+
+void Query::close()
+{
+    if (!open_)
+        return;
+    open_ = false;
+    ++generation_;
+    resetResult();
     afterClose();
 }
 
@@ -1051,6 +1179,8 @@ QString Field::asString() const
     const QVariant v = value();
     if (!v.isValid() || v.isNull())
         return QString();
+    if (isDecimal(v))
+        return decimalText(v.value<Decimal>());
     switch (v.typeId()) {
     case QMetaType::Double: return platform::plainNumberText(v.toDouble());
     case QMetaType::QDate: return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
@@ -1085,6 +1215,8 @@ qint64 Field::asInt64() const
     const QVariant v = value();
     if (!v.isValid() || v.isNull())
         return 0;
+    if (isDecimal(v))
+        return v.value<Decimal>().truncated();
     switch (v.typeId()) {
     case QMetaType::Double: return qint64(std::trunc(v.toDouble()));
     case QMetaType::Bool: return v.toBool() ? 1 : 0;
@@ -1129,6 +1261,8 @@ double Field::asDouble() const
     const QVariant v = value();
     if (!v.isValid() || v.isNull())
         return 0.0;
+    if (isDecimal(v))
+        return v.value<Decimal>().toDouble();
     if (v.typeId() == QMetaType::QString) {
         QString s = v.toString().trimmed();
         bool ok = false;
@@ -1144,6 +1278,45 @@ double Field::asDouble() const
     if (v.typeId() == QMetaType::QDate)
         return double(zeroDate().daysTo(v.toDate()));
     return v.toDouble();
+}
+
+Decimal Field::asDecimal() const
+{
+    const ColumnInfo& c = info();
+    const int row = query_->activeRow();
+    const char* raw = c.isVirtual ? nullptr : query_->rawRow(row);
+    if (raw && !query_->ownValues(row)) {
+        if (*reinterpret_cast<const short*>(raw + c.nullOffset))
+            return Decimal();
+        const char* p = raw + c.offset;
+        // The scaled integer as the engine stores it, never through a double.
+        switch (c.sqlType) {
+        case SQL_SHORT: { short v; std::memcpy(&v, p, sizeof v); return Decimal::fromScaled(v, c.scale); }
+        case SQL_LONG: { int v; std::memcpy(&v, p, sizeof v); return Decimal::fromScaled(v, c.scale); }
+        case SQL_INT64: { qint64 v; std::memcpy(&v, p, sizeof v); return Decimal::fromScaled(v, c.scale); }
+        default: break;
+        }
+    }
+    const QVariant v = value();
+    if (!v.isValid() || v.isNull())
+        return Decimal();
+    if (isDecimal(v))
+        return v.value<Decimal>();
+    switch (v.typeId()) {
+    case QMetaType::Double: case QMetaType::Float:
+        return Decimal::fromDouble(v.toDouble());
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::Short:
+    case QMetaType::UShort: case QMetaType::Long:
+        return Decimal::fromInt64(v.toLongLong());
+    case QMetaType::Bool:
+        return Decimal(v.toBool() ? 1 : 0);
+    case QMetaType::QString:
+        return decimalFromText(v.toString());
+    case QMetaType::QByteArray:
+        return decimalFromText(QString::fromLatin1(v.toByteArray()));
+    default:
+        throw ConversionError(QStringLiteral("'%1' is not a valid floating point value").arg(v.toString()).toStdString());
+    }
 }
 
 bool Field::asBoolean() const

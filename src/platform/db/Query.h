@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
 #include "platform/db/Connection.h"
 
 #include <QByteArray>
@@ -21,6 +22,10 @@ class IMessageMetadata;
 }  // namespace Firebird
 
 namespace platform::db {
+
+namespace fb {
+class Status;
+}
 
 enum class FieldType {
     Unknown, SmallInt, Integer, BigInt, Numeric, Float, Double,
@@ -66,6 +71,15 @@ public:
     int asInteger() const;
     qint64 asInt64() const;
     double asDouble() const;
+    // The exact value of a NUMERIC or DECIMAL column, decoded from its
+    // scaled integer; columns of more than four places round half up to
+    // four. Integer columns convert exactly, text parses as SQL ("1234.5")
+    // or else Brazilian text ("1.234,5"), and a text that is no number
+    // throws platform::ConversionError. FLOAT and DOUBLE PRECISION are the
+    // one inexact path: the binary value rounded half up to four places
+    // (Decimal::fromDouble). Null reads as 0; a value beyond the Decimal's
+    // range throws its error.
+    platform::Decimal asDecimal() const;
     bool asBoolean() const;
     QDate asDate() const;
     QDateTime asDateTime() const;
@@ -104,11 +118,18 @@ public:
 
     // Named parameters. A statement that defines routines (procedures,
     // triggers, blocks) keeps its ":variables" and takes no parameters.
+    // An amount goes exactly as QVariant::fromValue(platform::Decimal): into
+    // an integer, NUMERIC or DECIMAL parameter as its scaled integer, rounded
+    // half up to the parameter's scale (as the engine does with a literal);
+    // into a text parameter as SQL text ("1234.5"). A number that does not
+    // fit its parameter goes as text, for the engine to refuse in its words.
     void setParam(const QString& name, const QVariant& value);
     QVariant param(const QString& name) const;
     QStringList paramNames();
     void clearParams() { paramValues_.clear(); }
 
+    // A result whose first fetch fails is closed again and the error raised;
+    // a fetch that fails later closes the query too (its rows are dropped).
     void open();
     void close();
     bool isOpen() const { return open_; }
@@ -204,6 +225,7 @@ private:
     void prepare();
     bool fetchOne();
     void closeCursor();
+    void resetResult();
     bool ensureRow(int row);
     bool runTransactionCommand(const QString& text);
     const char* rawRow(int row) const;
@@ -217,6 +239,7 @@ private:
 
     std::unique_ptr<Prepared> prepared_;
     Firebird::IResultSet* cursor_ = nullptr;
+    std::unique_ptr<fb::Status> fetchStatus_;  // this query's own, reused for every row
     Transaction* cursorTransaction_ = nullptr;
     bool open_ = false;
     int rowsAffected_ = 0;
