@@ -32,6 +32,19 @@ function(erp_add_area area)
   endif()
 endfunction()
 
+# What every test process finds in its environment; a sanitizer build adds
+# its options (leaks the Firebird client keeps by design are suppressed).
+set(ERP_TEST_ENVIRONMENT
+    "QT_QPA_PLATFORM=offscreen"
+    "ERP_TEST_TEMPLATE=${CMAKE_BINARY_DIR}/template.fdb"
+    "ERP_TEST_WORK=${CMAKE_BINARY_DIR}/testwork")
+if(ERP_SANITIZE)
+  list(APPEND ERP_TEST_ENVIRONMENT
+       "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_odr_violation=0"
+       "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/lsan.supp:print_suppressions=0"
+       "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endif()
+
 # Test programs of a folder of tests/: every *.cpp directly in it, linked
 # with the support library given. Each test case is its own CTest entry.
 function(erp_add_test_program name folder)
@@ -49,7 +62,7 @@ function(erp_add_test_program name folder)
     DISCOVERY_TIMEOUT 60
     PROPERTIES
       FIXTURES_REQUIRED template_db
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ERP_TEST_TEMPLATE=${CMAKE_BINARY_DIR}/template.fdb;ERP_TEST_WORK=${CMAKE_BINARY_DIR}/testwork"
+      ENVIRONMENT "${ERP_TEST_ENVIRONMENT}"
       TIMEOUT 600)
 endfunction()
 
