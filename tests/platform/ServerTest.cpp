@@ -131,7 +131,7 @@ TEST_F(ServerTest, CommitRetainingPublishesWorkUncommittedWorkStaysPrivate)
 }
 
 // The errors a write that meets a held row can end with, by the engine's
-// code and text (a wait that times out reports the lock time-out first).
+// code and text.
 TEST(LockConflict, EveryWayAHeldRowEndsAWriteIsALockConflict)
 {
     struct Row {

@@ -51,8 +51,8 @@ void Status::check()
 
 bool DatabaseError::isLockConflict() const
 {
-    // A write that waited for a row until the lock timeout reports
-    // isc_lock_timeout first, then the deadlock and update conflict codes.
+    // A write that waited for a held row ends with deadlock and update
+    // conflict; other waits that run out of time report the lock time-out.
     return gdsCode_ == isc_lock_conflict || gdsCode_ == isc_lock_timeout || gdsCode_ == isc_update_conflict
         || gdsCode_ == isc_deadlock || message_.contains(QLatin1String("lock conflict"), Qt::CaseInsensitive)
         || message_.contains(QLatin1String("lock time-out"), Qt::CaseInsensitive);
