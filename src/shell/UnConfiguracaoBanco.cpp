@@ -34,6 +34,7 @@ DadosServidor LeIniServidor(const QString& serverIni)
     d.name = ini.value(QStringLiteral("name")).toString();
     d.usuario = ini.value(QStringLiteral("usuario"), QStringLiteral("SYSDBA")).toString();
     d.senha = ini.value(QStringLiteral("senha")).toString();
+    d.lockTimeout = ini.value(QStringLiteral("lock_timeout")).toInt();
     const QString envUser = qEnvironmentVariable("ISC_USER");
     const QString envPassword = qEnvironmentVariable("ISC_PASSWORD");
     if (!envUser.isEmpty())
@@ -62,6 +63,8 @@ platform::db::ConnectOptions OpcoesConexao(const DadosServidor& d)
     platform::db::ConnectOptions o;
     o.user = d.usuario.isEmpty() ? QStringLiteral("SYSDBA") : d.usuario;
     o.password = d.senha;
+    if (d.lockTimeout > 0)
+        o.lockTimeout = d.lockTimeout;
     return o;
 }
 

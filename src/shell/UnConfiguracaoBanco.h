@@ -24,6 +24,7 @@ struct DadosServidor {
     // workstation need not keep the password in a file.
     QString usuario;
     QString senha;
+    int lockTimeout = 0;  // key "lock_timeout", seconds; 0 (absent, not a number): the default
 };
 
 DadosServidor LeIniServidor(const QString& serverIni);

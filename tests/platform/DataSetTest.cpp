@@ -23,6 +23,12 @@ protected:
                  "ST_ATIVO char(1), ID_GRUPO integer references T_GRUPO, CD_AUTO varchar(20))",
                  "create generator GEN_T_CAD",
                  "create trigger T_CAD_BI for T_CAD before insert as begin new.CD_AUTO = 'C' || new.ID_CAD; end",
+                 // What a BeforePost writes beside the row (a change log).
+                 "create table T_LOG (NM_LOG varchar(60))",
+                 // A commit refused on request, for the transactions that end in a destructor.
+                 "create exception E_COMMIT_RECUSADO 'commit refused on request'",
+                 "create trigger T_RECUSA_COMMIT on transaction commit as begin "
+                 "if (rdb$get_context('USER_TRANSACTION', 'RECUSA_COMMIT') = '1') then exception E_COMMIT_RECUSADO; end",
              }) {
             q.setSql(QString::fromLatin1(ddl));
             q.exec();
@@ -39,26 +45,42 @@ protected:
     void SetUp() override
     {
         db.setDatabaseName(*path_);
+        db.setOptions(quickOptions());
         db.connect();
         db.setDefaultTransaction(&tr);
         exec(QStringLiteral("delete from T_CAD"));
+        exec(QStringLiteral("delete from T_LOG"));
         exec(QStringLiteral("insert into T_CAD (ID_CAD, NM_CAD, VL_CAD, ST_ATIVO, ID_GRUPO) values (1, 'Um', 10.5, 'S', 1)"));
         exec(QStringLiteral("insert into T_CAD (ID_CAD, NM_CAD, VL_CAD, ST_ATIVO, ID_GRUPO) values (2, 'Dois', 20, 'N', 2)"));
         tr.commitRetaining();
 
-        ds.objectName = QStringLiteral("IBQ_Cad");
-        ds.setSql(QStringLiteral("select * from T_CAD order by ID_CAD"));
-        ds.addField({.name = QStringLiteral("ID_CAD"), .origin = QStringLiteral("\"T_CAD\".\"ID_CAD\""),
-                     .type = FieldType::Integer, .required = true, .visible = false});
-        ds.addField({.name = QStringLiteral("NM_CAD"), .origin = QStringLiteral("\"T_CAD\".\"NM_CAD\""),
-                     .size = 40, .required = true, .displayLabel = QStringLiteral("Nome")});
-        ds.addField({.name = QStringLiteral("VL_CAD"), .origin = QStringLiteral("\"T_CAD\".\"VL_CAD\""),
-                     .type = FieldType::Numeric, .scale = 2, .displayLabel = QStringLiteral("Valor")});
-        ds.addField({.name = QStringLiteral("ST_ATIVO"), .origin = QStringLiteral("\"T_CAD\".\"ST_ATIVO\""), .size = 1});
-        ds.addField({.name = QStringLiteral("ID_GRUPO"), .origin = QStringLiteral("\"T_CAD\".\"ID_GRUPO\""),
-                     .type = FieldType::Integer, .visible = false});
-        ds.addField({.name = QStringLiteral("CD_AUTO"), .origin = QStringLiteral("\"T_CAD\".\"CD_AUTO\""), .size = 20});
+        declare(ds);
         groups.setSql(QStringLiteral("select ID_GRUPO, NM_GRUPO from T_GRUPO"));
+    }
+
+    // The register's dataset over T_CAD.
+    static void declare(DataSet& d)
+    {
+        d.objectName = QStringLiteral("IBQ_Cad");
+        d.setSql(QStringLiteral("select * from T_CAD order by ID_CAD"));
+        d.addField({.name = QStringLiteral("ID_CAD"), .origin = QStringLiteral("\"T_CAD\".\"ID_CAD\""),
+                    .type = FieldType::Integer, .required = true, .visible = false});
+        d.addField({.name = QStringLiteral("NM_CAD"), .origin = QStringLiteral("\"T_CAD\".\"NM_CAD\""),
+                    .size = 40, .required = true, .displayLabel = QStringLiteral("Nome")});
+        d.addField({.name = QStringLiteral("VL_CAD"), .origin = QStringLiteral("\"T_CAD\".\"VL_CAD\""),
+                    .type = FieldType::Numeric, .scale = 2, .displayLabel = QStringLiteral("Valor")});
+        d.addField({.name = QStringLiteral("ST_ATIVO"), .origin = QStringLiteral("\"T_CAD\".\"ST_ATIVO\""), .size = 1});
+        d.addField({.name = QStringLiteral("ID_GRUPO"), .origin = QStringLiteral("\"T_CAD\".\"ID_GRUPO\""),
+                    .type = FieldType::Integer, .visible = false});
+        d.addField({.name = QStringLiteral("CD_AUTO"), .origin = QStringLiteral("\"T_CAD\".\"CD_AUTO\""), .size = 20});
+    }
+
+    // A write that meets a held row fails after a second, not five.
+    static ConnectOptions quickOptions()
+    {
+        ConnectOptions o;
+        o.lockTimeout = 1;
+        return o;
     }
 
     void exec(const QString& sql)
@@ -301,6 +323,226 @@ TEST_F(DataSetTest, WithoutCachedUpdatesAPostWritesAtOnceWithForcedRefreshAndGen
     }
     tr.rollback();
     EXPECT_EQ(other("select count(*) from T_CAD where ID_CAD = 101"), QStringLiteral("0"));
+}
+
+// A refused or failed post takes back what its BeforePost wrote in the
+// transaction; an accepted one keeps it.
+TEST_F(DataSetTest, ARefusedPostLeavesNothingItsBeforePostWrote)
+{
+    struct Row {
+        const char* name;
+        bool cached;
+        int key;  // 1 is taken
+        const char* nome;  // empty: the required field is missing
+        bool abortAfterWriting;
+        bool accepted;
+    } rows[] = {
+        {"required_field_missing", true, 7, "", false, false},
+        {"silent_abort_after_writing", true, 7, "Sete", true, false},
+        {"direct_write_refused_by_the_key", false, 1, "Um outra vez", false, false},
+        {"accepted_cached", true, 7, "Sete", false, true},
+        {"accepted_direct", false, 8, "Oito", false, true},
+    };
+    attach();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        exec(QStringLiteral("delete from T_LOG"));
+        tr.commitRetaining();
+        ds.close();
+        ds.cachedUpdates = row.cached;
+        ds.BeforePost = [&](DataSet& d) {
+            Query log(d.database(), d.transaction());
+            log.setSql(QStringLiteral("insert into T_LOG values (:nome)"));
+            log.setParam(QStringLiteral("nome"), QString::fromLatin1(row.name));
+            log.exec();
+            if (row.abortAfterWriting)
+                throw platform::SilentAbort();
+        };
+        ds.open();
+        ds.insert();
+        ds.setFieldValue(QStringLiteral("ID_CAD"), row.key);
+        if (*row.nome)
+            ds.setFieldValue(QStringLiteral("NM_CAD"), QString::fromLatin1(row.nome));
+        bool refused = false;
+        try {
+            ds.post();
+        } catch (const platform::SilentAbort&) {
+            refused = true;
+        } catch (const DatabaseError&) {
+            refused = true;
+        }
+        EXPECT_EQ(refused, !row.accepted);
+        EXPECT_EQ(ds.state(), row.accepted ? DataSetState::Browse : DataSetState::Insert);
+        if (!row.accepted)
+            ds.cancel();
+        else if (row.cached)
+            ds.applyUpdates();
+        tr.commitRetaining();
+        EXPECT_EQ(other("select count(*) from T_LOG"), row.accepted ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+}
+
+// Two workstations edit one row: A its name, B its value. B meets A's
+// lock, keeps its change and saves again after A committed; A's name stays.
+TEST_F(DataSetTest, ASaveWritesOnlyTheColumnsItsEditChanged)
+{
+    attach();
+    Database otherDb;
+    otherDb.setDatabaseName(*path_);
+    otherDb.setOptions(quickOptions());
+    Transaction otherTr(&otherDb);
+    DataSet b(&otherDb, &otherTr);
+    declare(b);
+    ds.open();
+    b.open();
+
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("NM_CAD"), QStringLiteral("Um de A"));
+    ds.post();
+    ds.applyUpdates();  // A holds the row until it commits
+
+    b.edit();
+    b.setFieldValue(QStringLiteral("VL_CAD"), 99);
+    b.post();
+    try {
+        b.applyUpdates();
+        FAIL() << "B wrote a row A holds";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.isLockConflict()) << e.message().toStdString();
+    }
+    EXPECT_TRUE(b.updatesPending());
+    tr.commitRetaining();
+    b.applyUpdates();
+    otherTr.commit();
+    EXPECT_EQ(other("select NM_CAD || ':' || VL_CAD from T_CAD where ID_CAD = 1"), QStringLiteral("Um de A:99.00"));
+
+    // A, whose copy of the value is now stale, changes another column.
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("ST_ATIVO"), QStringLiteral("N"));
+    ds.post();
+    ds.applyUpdates();
+    tr.commitRetaining();
+    EXPECT_EQ(other("select NM_CAD || ':' || VL_CAD || ':' || ST_ATIVO from T_CAD where ID_CAD = 1"),
+              QStringLiteral("Um de A:99.00:N"));
+}
+
+TEST_F(DataSetTest, AnEditThatChangesNothingWritesNothing)
+{
+    attach();
+    Database holderDb;
+    holderDb.setDatabaseName(*path_);
+    holderDb.setOptions(quickOptions());
+    Transaction holder(&holderDb);
+    Query hold(&holderDb, &holder);
+    hold.setSql(QStringLiteral("update T_CAD set ST_ATIVO = 'N' where ID_CAD = 1"));
+    hold.exec();  // another workstation holds row 1
+
+    for (const bool cached : {true, false}) {
+        SCOPED_TRACE(cached ? "cached" : "direct");
+        ds.close();
+        ds.cachedUpdates = cached;
+        ds.open();
+        ds.edit();
+        ds.setFieldValue(QStringLiteral("NM_CAD"), QStringLiteral("Um"));  // the value it has
+        EXPECT_NO_THROW(ds.post());
+        EXPECT_NO_THROW(ds.applyUpdates()) << "nothing written, so the held row is never met";
+        EXPECT_FALSE(ds.updatesPending());
+    }
+    holder.rollback();
+}
+
+TEST_F(DataSetTest, AModifyStatementSetByHandRunsAsWritten)
+{
+    attach();
+    ds.setModifySql(QStringLiteral("update T_CAD set NM_CAD = :NM_CAD, VL_CAD = :VL_CAD where ID_CAD = :OLD_ID_CAD"));
+    ds.open();
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("NM_CAD"), QStringLiteral("Um por extenso"));
+    ds.post();
+    Database otherDb;
+    otherDb.setDatabaseName(*path_);
+    Transaction otherTr(&otherDb);
+    Query change(&otherDb, &otherTr);
+    change.setSql(QStringLiteral("update T_CAD set VL_CAD = 77 where ID_CAD = 1"));
+    change.exec();
+    otherTr.commit();
+    ds.applyUpdates();
+    tr.commitRetaining();
+    EXPECT_EQ(other("select NM_CAD || ':' || VL_CAD from T_CAD where ID_CAD = 1"), QStringLiteral("Um por extenso:10.50"))
+        << "every column the statement names is written";
+}
+
+// A database destroyed while transactions and queries still point at it:
+// each of them lets go of it, and using or destroying them afterwards is safe.
+TEST_F(DataSetTest, ADatabaseDestroyedBeforeItsTransactionsAndQueries)
+{
+    auto database = std::make_unique<Database>();
+    database->setDatabaseName(*path_);
+    std::vector<std::unique_ptr<Transaction>> transactions;
+    std::vector<std::unique_ptr<Query>> queries;
+    for (int i = 0; i < 4; ++i) {
+        transactions.push_back(std::make_unique<Transaction>(database.get()));
+        queries.push_back(std::make_unique<Query>(database.get(), transactions.back().get()));
+        queries.back()->setSql(QStringLiteral("select ID_CAD from T_CAD order by ID_CAD"));
+        queries.back()->open();
+    }
+    transactions[1]->commit();
+    database.reset();
+
+    for (size_t i = 0; i < transactions.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(transactions[i]->database(), nullptr);
+        EXPECT_FALSE(transactions[i]->active());
+        EXPECT_EQ(queries[i]->database(), nullptr);
+        EXPECT_THROW(queries[i]->open(), DatabaseError) << "no database to run on";
+    }
+    queries.clear();
+    transactions.clear();
+}
+
+// A commit that fails while a destructor ends a transaction is written to
+// the log with the engine's text; the work is rolled back and the
+// attachment stays usable (or closes) without an exception.
+TEST_F(DataSetTest, ACommitThatFailsInADestructorIsLoggedAndRolledBack)
+{
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+        if (type == QtWarningMsg)
+            warnings << text;
+    });
+    auto writeAndRefuseCommit = [](Database& database, Transaction& transaction) {
+        Query q(&database, &transaction);
+        q.setSql(QStringLiteral("insert into T_LOG values ('uncommitted')"));
+        q.exec();
+        q.setSql(QStringLiteral("select rdb$set_context('USER_TRANSACTION', 'RECUSA_COMMIT', '1') from rdb$database"));
+        q.open();
+        q.close();
+    };
+    {
+        SCOPED_TRACE("transaction destroyed");
+        Database database;
+        database.setDatabaseName(*path_);
+        {
+            Transaction transaction(&database);
+            writeAndRefuseCommit(database, transaction);
+        }
+        EXPECT_NO_THROW(database.disconnect()) << "no transaction left open on the attachment";
+    }
+    {
+        SCOPED_TRACE("database destroyed");
+        auto database = std::make_unique<Database>();
+        database->setDatabaseName(*path_);
+        Transaction transaction(database.get());
+        writeAndRefuseCommit(*database, transaction);
+        EXPECT_NO_THROW(database.reset());
+        EXPECT_FALSE(transaction.active());
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(other("select count(*) from T_LOG"), QStringLiteral("0"));
+    ASSERT_GE(warnings.size(), 2) << warnings.join(QLatin1Char('\n')).toStdString();
+    for (const QString& w : warnings)
+        EXPECT_TRUE(w.contains(QStringLiteral("commit refused on request"))) << w.toStdString();
 }
 
 }  // namespace

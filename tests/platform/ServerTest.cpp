@@ -1,9 +1,16 @@
-#include "platform/db/Query.h"
+#include "platform/db/DataSet.h"
 #include "support/TestDatabase.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QSet>
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <mutex>
+#include <thread>
 
 using namespace platform::db;
 
@@ -18,18 +25,32 @@ protected:
         const QString folder = qEnvironmentVariable("ERP_TEST_SERVER_DIR");
         if (folder.isEmpty() || qEnvironmentVariableIsEmpty("ISC_PASSWORD"))
             GTEST_SKIP() << "no Firebird server for this run (scripts/test starts one)";
-        const QString file = folder + QStringLiteral("/servidor.fdb");
-        QFile::remove(file);
-        ASSERT_TRUE(QFile::copy(testsupport::templateDatabase(), file));
-        QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                        | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther);
-        for (Database* db : {&a, &b}) {
-            db->setDatabaseName(QStringLiteral("localhost:") + file);
-            ConnectOptions o;
-            o.password = qEnvironmentVariable("ISC_PASSWORD");
-            db->setOptions(o);
-            db->connect();
-        }
+        // One file per test process: several checkouts may share the folder.
+        file_ = folder + QStringLiteral("/servidor-%1.fdb").arg(QCoreApplication::applicationPid());
+        QFile::remove(file_);
+        ASSERT_TRUE(QFile::copy(testsupport::templateDatabase(), file_));
+        QFile::setPermissions(file_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                         | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther);
+        for (Database* db : {&a, &b})
+            connect(*db);
+    }
+
+    void TearDown() override
+    {
+        a.disconnect();
+        b.disconnect();
+        if (!file_.isEmpty())
+            QFile::remove(file_);
+    }
+
+    void connect(Database& db, int lockTimeout = 1)
+    {
+        db.setDatabaseName(QStringLiteral("localhost:") + file_);
+        ConnectOptions o;
+        o.password = qEnvironmentVariable("ISC_PASSWORD");
+        o.lockTimeout = lockTimeout;
+        db.setOptions(o);
+        db.connect();
     }
 
     static void exec(Database& db, Transaction& tr, const QString& sql)
@@ -47,13 +68,20 @@ protected:
         return q.field(0).asInteger();
     }
 
+    QString file_;
     Database a, b;
 };
 
-TEST_F(ServerTest, AWriteThatMeetsALockedRowFailsAtOnce)
+TEST_F(ServerTest, AWriteThatMeetsALockedRowWaitsForTheLockTimeoutThenFails)
 {
+    // The engine counts the timeout in whole seconds of its own clock: a
+    // timeout of 2 s waits more than one.
+    b.disconnect();
+    connect(b, 2);
     Transaction ta(&a), tb(&b);
     exec(a, ta, QStringLiteral("update SIS_GR_USUARIO set NM_GR_USUARIO = 'A' where ID_GR_USUARIO = 1"));
+    QElapsedTimer clock;
+    clock.start();
     try {
         exec(b, tb, QStringLiteral("update SIS_GR_USUARIO set NM_GR_USUARIO = 'B' where ID_GR_USUARIO = 1"));
         FAIL() << "the second write did not fail";
@@ -61,8 +89,31 @@ TEST_F(ServerTest, AWriteThatMeetsALockedRowFailsAtOnce)
         EXPECT_TRUE(e.isLockConflict()) << e.message().toStdString();
         EXPECT_TRUE(e.message().contains(QStringLiteral("concurrent update"))) << e.message().toStdString();
     }
+    EXPECT_GE(clock.elapsed(), 900) << "it waited for the holder";
+    EXPECT_LT(clock.elapsed(), 10000);
     tb.rollback();
     ta.rollback();
+}
+
+TEST_F(ServerTest, AWriteWaitingForALockedRowGoesOnWhenTheHolderRollsBack)
+{
+    b.disconnect();
+    connect(b, 20);
+    Transaction ta(&a), tb(&b);
+    exec(a, ta, QStringLiteral("update SIS_GR_USUARIO set NM_GR_USUARIO = 'A' where ID_GR_USUARIO = 1"));
+    std::thread holder([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ta.rollback();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_NO_THROW(exec(b, tb, QStringLiteral("update SIS_GR_USUARIO set NM_GR_USUARIO = 'B' where ID_GR_USUARIO = 1")));
+    const qint64 waited = clock.elapsed();
+    holder.join();
+    EXPECT_GE(waited, 200);
+    tb.commit();
+    EXPECT_EQ(count(a, ta, QStringLiteral("select count(*) from SIS_GR_USUARIO where NM_GR_USUARIO = 'B'")), 1);
+    ta.commit();
 }
 
 TEST_F(ServerTest, CommitRetainingPublishesWorkUncommittedWorkStaysPrivate)
@@ -76,6 +127,117 @@ TEST_F(ServerTest, CommitRetainingPublishesWorkUncommittedWorkStaysPrivate)
     EXPECT_TRUE(ta.active());
     EXPECT_EQ(count(b, tb, probe), 1) << "read committed sees it in the same transaction";
     tb.commit();
+    ta.commit();
+}
+
+// The errors a write that meets a held row can end with, by the engine's
+// code and text.
+TEST(LockConflict, EveryWayAHeldRowEndsAWriteIsALockConflict)
+{
+    struct Row {
+        const char* name;
+        long gds;
+        const char* text;
+        bool lockConflict;
+    } rows[] = {
+        {"wait_timed_out", 335544510L, "lock time-out on wait transaction\n-deadlock\n-update conflicts with concurrent update", true},
+        {"deadlock_after_waiting", 335544336L, "deadlock\n-update conflicts with concurrent update\n-concurrent transaction number is 31", true},
+        {"no_wait", 335544345L, "lock conflict on no wait transaction\n-deadlock", true},
+        {"update_conflict", 335544451L, "update conflicts with concurrent update", true},
+        {"duplicate_key", 335544665L, "violation of PRIMARY or UNIQUE KEY constraint \"INTEG_154\" on table \"T\"", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_EQ(DatabaseError(QString::fromLatin1(row.text), row.gds).isLockConflict(), row.lockConflict);
+    }
+}
+
+// Several workstations save new people at once, each taking the largest key
+// plus one and saving again with a new key when another took it first (as
+// the record toolbar does). Every save reported as failed must have left
+// nothing behind: the table holds exactly the saves reported successful.
+TEST_F(ServerTest, ConcurrentSavesOfTheLargestKeyPlusOneKeepOnlyTheSuccessfulOnes)
+{
+    constexpr int kStations = 20;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    std::mutex mutex;
+    QSet<QString> saved;
+    QStringList unexpected;
+
+    auto station = [&](int number) {
+        try {
+            Database db;
+            connect(db, 2);
+            Transaction tr(&db);
+            DataSet ds(&db, &tr);
+            ds.objectName = QStringLiteral("IBQ_Pessoas");
+            ds.setSql(QStringLiteral("select ID_PESSOA, NM_PESSOA from CAD_PESSOA where 0=1"));
+            ds.open();
+            Query largest(&db, &tr);
+            largest.setSql(QStringLiteral("select max(ID_PESSOA) from CAD_PESSOA"));
+            int sequence = 0;
+            QString name;
+            while (std::chrono::steady_clock::now() < deadline) {
+                if (!ds.updatesPending()) {
+                    // Each new person has a name of its own.
+                    name = QStringLiteral("Corrida %1-%2").arg(number).arg(++sequence);
+                    ds.insert();
+                    ds.setFieldValue(QStringLiteral("NM_PESSOA"), name);
+                } else {
+                    ds.edit();  // the person a failed save kept, saved again with a new key
+                }
+                largest.close();
+                largest.open();
+                ds.setFieldValue(QStringLiteral("ID_PESSOA"), largest.field(0).asInteger() + 1);
+                ds.post();
+                try {
+                    ds.applyUpdates();
+                    tr.commitRetaining();
+                    const std::lock_guard lock(mutex);
+                    saved.insert(name);
+                } catch (const DatabaseError& e) {
+                    if (!e.isUniqueViolation() && !e.isLockConflict())
+                        throw;
+                }
+            }
+            ds.close();
+            tr.rollback();
+        } catch (const std::exception& e) {
+            const std::lock_guard lock(mutex);
+            unexpected << QString::fromStdString(e.what());
+        }
+    };
+    std::vector<std::thread> stations;
+    for (int i = 0; i < kStations; ++i)
+        stations.emplace_back(station, i);
+    for (std::thread& t : stations)
+        t.join();
+    ASSERT_TRUE(unexpected.isEmpty()) << unexpected.join(QStringLiteral("\n")).toStdString();
+    ASSERT_GT(saved.size(), kStations);
+
+    Transaction ta(&a);
+    const QString ours = QStringLiteral(" from CAD_PESSOA where NM_PESSOA starting with 'Corrida '");
+    EXPECT_EQ(count(a, ta, QStringLiteral("select count(*)") + ours), saved.size());
+    EXPECT_EQ(count(a, ta, QStringLiteral("select count(*) from (select NM_PESSOA") + ours
+                               + QStringLiteral(" group by NM_PESSOA having count(*) > 1)")),
+              0)
+        << "a save reported as failed left its row beside the one saved again";
+    EXPECT_EQ(count(a, ta, QStringLiteral("select count(*) from (select ID_PESSOA from CAD_PESSOA group by ID_PESSOA "
+                                          "having count(*) > 1)")),
+              0)
+        << "a key stored twice";
+    Query names(&a, &ta);
+    names.setSql(QStringLiteral("select NM_PESSOA") + ours);
+    names.open();
+    QStringList stored;
+    for (; !names.eof(); names.next())
+        stored << names.field(0).asString();
+    QStringList reportedFailed;
+    for (const QString& n : stored)
+        if (!saved.contains(n))
+            reportedFailed << n;
+    EXPECT_TRUE(reportedFailed.isEmpty()) << "stored although reported as failed: "
+                                          << reportedFailed.join(QStringLiteral(", ")).toStdString();
     ta.commit();
 }
 

@@ -6,7 +6,11 @@
 #include "platform/db/FbApi.h"
 #include <ibase.h>
 
+#include <QDebug>
+
 #include <algorithm>
+#include <atomic>
+#include <utility>
 
 using namespace Firebird;
 
@@ -47,8 +51,11 @@ void Status::check()
 
 bool DatabaseError::isLockConflict() const
 {
-    return gdsCode_ == isc_lock_conflict || gdsCode_ == isc_update_conflict || gdsCode_ == isc_deadlock
-        || message_.contains(QLatin1String("lock conflict"), Qt::CaseInsensitive);
+    // A write that waited for a held row ends with deadlock and update
+    // conflict; other waits that run out of time report the lock time-out.
+    return gdsCode_ == isc_lock_conflict || gdsCode_ == isc_lock_timeout || gdsCode_ == isc_update_conflict
+        || gdsCode_ == isc_deadlock || message_.contains(QLatin1String("lock conflict"), Qt::CaseInsensitive)
+        || message_.contains(QLatin1String("lock time-out"), Qt::CaseInsensitive);
 }
 
 bool DatabaseError::isForeignKeyViolation() const
@@ -65,37 +72,80 @@ bool DatabaseError::isUniqueViolation() const
 
 namespace {
 
-QByteArray connectionBlock(const QString& dbName, const ConnectOptions& o, bool create, const QString& charset)
-{
-    fb::Status status;
-    IXpbBuilder* dpb = fb::util()->getXpbBuilder(status.get(), IXpbBuilder::DPB, nullptr, 0);
-    fb::check(status);
-    auto put = [&](unsigned char tag, const QString& value) {
+// A parameter block under construction; disposed however its building ends.
+class ParameterBlock {
+public:
+    explicit ParameterBlock(unsigned kind)
+    {
+        builder_ = fb::util()->getXpbBuilder(status_.get(), kind, nullptr, 0);
+        fb::check(status_);
+    }
+    ~ParameterBlock() { builder_->dispose(); }
+    ParameterBlock(const ParameterBlock&) = delete;
+    ParameterBlock& operator=(const ParameterBlock&) = delete;
+
+    void tag(unsigned char tag)
+    {
+        builder_->insertTag(status_.get(), tag);
+        fb::check(status_);
+    }
+    void integer(unsigned char tag, int value)
+    {
+        builder_->insertInt(status_.get(), tag, value);
+        fb::check(status_);
+    }
+    void text(unsigned char tag, const QString& value)
+    {
         const QByteArray bytes = value.toUtf8();
-        dpb->insertString(status.get(), tag, bytes.constData());
-        fb::check(status);
-    };
+        builder_->insertString(status_.get(), tag, bytes.constData());
+        fb::check(status_);
+    }
+    QByteArray bytes()
+    {
+        const unsigned length = builder_->getBufferLength(status_.get());
+        fb::check(status_);
+        const unsigned char* buffer = builder_->getBuffer(status_.get());
+        fb::check(status_);
+        return QByteArray(reinterpret_cast<const char*>(buffer), int(length));
+    }
+
+private:
+    fb::Status status_;
+    IXpbBuilder* builder_ = nullptr;
+};
+
+QByteArray connectionBlock(const ConnectOptions& o, bool create, const QString& charset)
+{
+    ParameterBlock dpb(IXpbBuilder::DPB);
     if (!o.user.isEmpty())
-        put(isc_dpb_user_name, o.user);
+        dpb.text(isc_dpb_user_name, o.user);
     // An embedded attachment authenticates by the process; a password is only
     // sent where one is set.
     if (!o.password.isEmpty())
-        put(isc_dpb_password, o.password);
-    put(isc_dpb_lc_ctype, o.charset);
-    dpb->insertInt(status.get(), isc_dpb_sql_dialect, o.sqlDialect);
-    fb::check(status);
+        dpb.text(isc_dpb_password, o.password);
+    dpb.text(isc_dpb_lc_ctype, o.charset);
+    dpb.integer(isc_dpb_sql_dialect, o.sqlDialect);
     if (create) {
-        dpb->insertInt(status.get(), isc_dpb_page_size, 8192);
-        put(isc_dpb_set_db_charset, charset);
-        if (!o.forcedWrites) {
-            dpb->insertInt(status.get(), isc_dpb_force_write, 0);
-            fb::check(status);
-        }
+        dpb.integer(isc_dpb_page_size, 8192);
+        dpb.text(isc_dpb_set_db_charset, charset);
+        if (!o.forcedWrites)
+            dpb.integer(isc_dpb_force_write, 0);
     }
-    QByteArray out(reinterpret_cast<const char*>(dpb->getBuffer(status.get())), int(dpb->getBufferLength(status.get())));
-    dpb->dispose();
-    Q_UNUSED(dbName);
-    return out;
+    return dpb.bytes();
+}
+
+// read_committed and rec_version read the latest committed version of a row;
+// wait with a lock timeout makes a write that meets a row held by another
+// transaction wait for its end. Without the wait, concurrent inserts of one
+// primary key on a server leave rows whose insert was reported as failed.
+QByteArray transactionBlock(int lockTimeout)
+{
+    ParameterBlock tpb(IXpbBuilder::TPB);
+    // The builder writes the version byte itself.
+    for (unsigned char tag : {isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait})
+        tpb.tag(tag);
+    tpb.integer(isc_tpb_lock_timeout, std::clamp(lockTimeout, 1, 32767));
+    return tpb.bytes();
 }
 
 QByteArray fileName(const QString& name)
@@ -110,12 +160,43 @@ Database::~Database()
 {
     try {
         disconnect();
-    } catch (...) {
+    } catch (const std::exception& e) {
+        // A destructor cannot report: the failure goes to the log, and what
+        // could not end by its end action is rolled back with the attachment.
+        qWarning().noquote() << "Database" << name_ << "closed with an error:" << QString::fromStdString(e.what());
+        abandon();
     }
-    for (Transaction* t : transactions_)
+    // Unhooking an object erases it from these lists: walk copies.
+    for (Transaction* t : std::exchange(transactions_, {}))
         t->setDatabase(nullptr);
-    for (Query* q : queries_)
+    for (Query* q : std::exchange(queries_, {}))
         q->setDatabase(nullptr);
+    defaultTransaction_ = nullptr;
+}
+
+// Lets go of an attachment that disconnect could not close: open
+// transactions roll back (or are forgotten), statements are freed.
+void Database::abandon()
+{
+    if (!attachment_)
+        return;
+    for (Transaction* t : std::vector<Transaction*>(transactions_)) {
+        if (!t->active())
+            continue;
+        try {
+            t->rollback();
+        } catch (const std::exception& e) {
+            qWarning().noquote() << "Transaction of" << name_ << "could not roll back:" << QString::fromStdString(e.what());
+            t->forgetHandle();
+        }
+    }
+    for (Query* q : std::vector<Query*>(queries_))
+        q->unprepare();
+    fb::Status status;
+    attachment_->detach(status.get());
+    if (status.failed())
+        attachment_->release();
+    attachment_ = nullptr;
 }
 
 void Database::connect()
@@ -126,7 +207,7 @@ void Database::connect()
         throw DatabaseError(QStringLiteral("Database name is missing"));
     fb::Status status;
     IProvider* provider = fb::master()->getDispatcher();
-    const QByteArray dpb = connectionBlock(name_, options_, false, {});
+    const QByteArray dpb = connectionBlock(options_, false, {});
     IAttachment* att = provider->attachDatabase(status.get(), fileName(name_).constData(), unsigned(dpb.size()),
                                                 reinterpret_cast<const unsigned char*>(dpb.constData()));
     provider->release();
@@ -140,7 +221,7 @@ void Database::createDatabase(const QString& defaultCharset)
         throw DatabaseError(QStringLiteral("Database is already connected"));
     fb::Status status;
     IProvider* provider = fb::master()->getDispatcher();
-    const QByteArray dpb = connectionBlock(name_, options_, true, defaultCharset);
+    const QByteArray dpb = connectionBlock(options_, true, defaultCharset);
     IAttachment* att = provider->createDatabase(status.get(), fileName(name_).constData(), unsigned(dpb.size()),
                                                 reinterpret_cast<const unsigned char*>(dpb.constData()));
     provider->release();
@@ -216,8 +297,15 @@ Transaction::~Transaction()
     if (handle_) {
         try {
             end();
-        } catch (...) {
-            forgetHandle();
+        } catch (const std::exception& e) {
+            // Never thrown from here: the failure goes to the log, and the
+            // work that could not be committed is rolled back.
+            qWarning().noquote() << "Transaction ended with an error:" << QString::fromStdString(e.what());
+            try {
+                rollback();
+            } catch (...) {
+                forgetHandle();
+            }
         }
     }
     if (database_)
@@ -242,10 +330,9 @@ void Transaction::start()
     if (!database_)
         throw DatabaseError(QStringLiteral("Transaction has no database"));
     IAttachment* att = database_->handle();
-    static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
-                                        isc_tpb_rec_version, isc_tpb_nowait};
+    const QByteArray tpb = transactionBlock(database_->options().lockTimeout);
     fb::Status status;
-    ITransaction* t = att->startTransaction(status.get(), sizeof tpb, tpb);
+    ITransaction* t = att->startTransaction(status.get(), unsigned(tpb.size()), reinterpret_cast<const unsigned char*>(tpb.constData()));
     fb::check(status);
     handle_ = t;
 }
@@ -272,6 +359,7 @@ void Transaction::commit()
     handle_->commit(status.get());
     fb::check(status);
     handle_ = nullptr;
+    ++generation_;
 }
 
 void Transaction::commitRetaining()
@@ -281,6 +369,7 @@ void Transaction::commitRetaining()
     fb::Status status;
     handle_->commitRetaining(status.get());
     fb::check(status);
+    ++generation_;
 }
 
 void Transaction::rollback()
@@ -290,6 +379,7 @@ void Transaction::rollback()
     finishCursors();
     fb::Status status;
     handle_->rollback(status.get());
+    ++generation_;
     if (status.failed()) {
         // A rollback that fails (connection lost) still ends our use of it.
         handle_->release();
@@ -306,6 +396,7 @@ void Transaction::rollbackRetaining()
     fb::Status status;
     handle_->rollbackRetaining(status.get());
     fb::check(status);
+    ++generation_;
 }
 
 void Transaction::end()
@@ -331,9 +422,72 @@ void Transaction::detachCursor(Query* q) { std::erase(cursors_, q); }
 
 void Transaction::forgetHandle()
 {
-    if (handle_)
+    if (handle_) {
         handle_->release();
+        ++generation_;
+    }
     handle_ = nullptr;
+}
+
+// ---------------------------------------------------------------------------
+
+namespace {
+std::atomic<unsigned> savepointCount{0};
+}
+
+Savepoint::Savepoint(Transaction& transaction)
+    : transaction_(transaction), name_("ERP_SP_" + QByteArray::number(++savepointCount))
+{
+    transaction_.start();
+    generation_ = transaction_.generation();
+    run("savepoint ", "");
+}
+
+Savepoint::~Savepoint()
+{
+    if (done_)
+        return;
+    try {
+        undo();
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "Savepoint" << QString::fromLatin1(name_) << "could not be undone:"
+                             << QString::fromStdString(e.what());
+    }
+}
+
+bool Savepoint::stillThere() const { return transaction_.active() && transaction_.generation() == generation_; }
+
+void Savepoint::release()
+{
+    if (done_)
+        return;
+    done_ = true;
+    if (stillThere())
+        run("release savepoint ", " only");
+}
+
+void Savepoint::undo()
+{
+    if (done_)
+        return;
+    done_ = true;
+    if (!stillThere())
+        return;
+    // Rolling back to a savepoint keeps it; it is released afterwards.
+    run("rollback to savepoint ", "");
+    run("release savepoint ", " only");
+}
+
+void Savepoint::run(const char* verb, const char* suffix)
+{
+    Database* db = transaction_.database();
+    if (!db)
+        throw DatabaseError(QStringLiteral("Transaction has no database"));
+    const QByteArray sql = verb + name_ + suffix;
+    fb::Status status;
+    db->handle()->execute(status.get(), transaction_.handle(), unsigned(sql.size()), sql.constData(),
+                          unsigned(db->options().sqlDialect), nullptr, nullptr, nullptr, nullptr);
+    fb::check(status);
 }
 
 }  // namespace platform::db

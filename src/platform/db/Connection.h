@@ -2,6 +2,7 @@
 
 #include "platform/db/Error.h"
 
+#include <QByteArray>
 #include <QString>
 #include <vector>
 
@@ -23,6 +24,9 @@ struct ConnectOptions {
     int sqlDialect = 3;
     // Only read when a database is created; test databases turn it off.
     bool forcedWrites = true;
+    // Seconds a write waits for a row another transaction holds before it
+    // fails with a lock conflict (1 to 32767).
+    int lockTimeout = 5;
 };
 
 // One attachment to one database. A connection string of "host:path" goes to
@@ -62,6 +66,8 @@ public:
     void detach(Query* q);
 
 private:
+    void abandon();
+
     QString name_;
     ConnectOptions options_;
     Firebird::IAttachment* attachment_ = nullptr;
@@ -70,9 +76,10 @@ private:
     std::vector<Query*> queries_;
 };
 
-// A transaction on one database: read_committed, rec_version, nowait (a
-// write that meets a locked row fails at once). It starts on demand, at the
-// first statement that needs it.
+// A transaction on one database: read_committed, rec_version, wait with the
+// database's lock timeout (a write that meets a locked row waits for the
+// holder to finish and fails with a lock conflict when the time runs out).
+// It starts on demand, at the first statement that needs it.
 class Transaction {
 public:
     enum class EndAction { Commit, CommitRetaining, Rollback };
@@ -88,6 +95,9 @@ public:
     EndAction endAction() const { return endAction_; }
 
     bool active() const { return handle_ != nullptr; }
+    // Changes whenever the transaction commits or rolls back, retaining or
+    // not: the savepoints made before are gone.
+    unsigned generation() const { return generation_; }
     void start();
     void commit();
     void commitRetaining();
@@ -109,6 +119,31 @@ private:
     EndAction endAction_;
     Firebird::ITransaction* handle_ = nullptr;
     std::vector<Query*> cursors_;
+    unsigned generation_ = 0;
+};
+
+// A savepoint in a transaction (started on demand). The work done after it
+// is undone unless it is released: by undo(), or by the destructor when an
+// exception leaves the scope first. A savepoint that a commit or rollback of
+// its transaction already ended is left alone.
+class Savepoint {
+public:
+    explicit Savepoint(Transaction& transaction);
+    ~Savepoint();  // undoes an unreleased savepoint; never throws
+    Savepoint(const Savepoint&) = delete;
+    Savepoint& operator=(const Savepoint&) = delete;
+
+    void release();
+    void undo();
+
+private:
+    bool stillThere() const;
+    void run(const char* verb, const char* suffix);
+
+    Transaction& transaction_;
+    QByteArray name_;
+    unsigned generation_;
+    bool done_ = false;
 };
 
 }  // namespace platform::db

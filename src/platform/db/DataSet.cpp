@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace platform::db {
 
 namespace {
@@ -21,17 +23,17 @@ QString lookupKey(const QVariantList& values)
     return parts.join(QChar(0x1f));
 }
 
-struct Savepoint {
-    Savepoint(Database* db, Transaction* tr) : query(db, tr) { run(QStringLiteral("savepoint ERP_APLICA")); }
-    void release() { run(QStringLiteral("release savepoint ERP_APLICA only")); }
-    void undo() { run(QStringLiteral("rollback to savepoint ERP_APLICA")); }
-    void run(const QString& sql)
-    {
-        query.setSql(sql);
-        query.exec();
-    }
-    Query query;
-};
+// Whether a column's value differs from the one read. Values of different
+// kinds count as different (writing an unchanged value again is harmless;
+// missing a change is not), and so does null against anything else.
+bool differs(const QVariant& a, const QVariant& b)
+{
+    const bool nullA = !a.isValid() || a.isNull();
+    const bool nullB = !b.isValid() || b.isNull();
+    if (nullA || nullB)
+        return nullA != nullB;
+    return !(a == b);
+}
 
 }  // namespace
 
@@ -355,16 +357,22 @@ void DataSet::post()
     posting_ = true;
     try {
         // A refusal (a message and the silent abort) leaves the row in its
-        // state with the user's values.
+        // state with the user's values, and takes back whatever BeforePost
+        // wrote in the transaction (the change log, say).
+        std::optional<Savepoint> savepoint;
+        if (BeforePost && transaction())
+            savepoint.emplace(*transaction());
         if (BeforePost)
             BeforePost(*this);
         checkRequired();
-        const int status = rowStatus(editRow_);
-        if (!cachedUpdates && updateObject_) {
+        const bool writeNow = !cachedUpdates && updateObject_;
+        if (writeNow)
             writeRowNow(editRow_, inserting ? UpdateStatus::Inserted : UpdateStatus::Modified);
-        } else if (inserting) {
+        if (savepoint)
+            savepoint->release();
+        if (!writeNow && inserting) {
             setRowStatus(editRow_, int(UpdateStatus::Inserted));
-        } else if (status == int(UpdateStatus::Unmodified)) {
+        } else if (!writeNow && rowStatus(editRow_) == int(UpdateStatus::Unmodified)) {
             setRowStatus(editRow_, int(UpdateStatus::Modified));
             setRowOriginal(editRow_, editSaved_);
         }
@@ -514,6 +522,32 @@ QString DataSet::modifySql() const
     return QStringLiteral("update %1 set %2 where %3 = :OLD_%3").arg(updateTable(), sets.join(QStringLiteral(", ")), keyField());
 }
 
+// The generated modify sets only the columns this edit changed: a column
+// another workstation changed meanwhile keeps its committed value. Empty
+// when nothing changed. A statement set by hand is used as written.
+QString DataSet::modifySqlFor(const std::vector<QVariant>& values, const std::vector<QVariant>& original) const
+{
+    if (!modifySql_.isEmpty())
+        return modifySql_;
+    const QString table = updateTable();
+    QStringList changed;
+    for (size_t i = 0; i < defs_.size(); ++i) {
+        const FieldDef& d = defs_[i];
+        if (d.kind != FieldKind::Data || d.originTable() != table || changed.contains(d.originColumn()))
+            continue;
+        const size_t c = size_t(defColumn_[i]);
+        if (c >= values.size() || c >= original.size() || differs(values[c], original[c]))
+            changed << d.originColumn();
+    }
+    if (changed.isEmpty())
+        return QString();
+    QStringList sets;
+    for (const QString& c : columnsOf(defs_, table))
+        if (changed.contains(c))
+            sets << QStringLiteral("%1 = :%1").arg(c);
+    return QStringLiteral("update %1 set %2 where %3 = :OLD_%3").arg(table, sets.join(QStringLiteral(", ")), keyField());
+}
+
 QString DataSet::deleteSql() const
 {
     if (!deleteSql_.isEmpty())
@@ -534,7 +568,7 @@ QString DataSet::refreshSql() const
 void DataSet::runStatement(const QString& sql, const std::vector<QVariant>& values, const std::vector<QVariant>* old,
                            bool readBack, int row)
 {
-    if (sql.trimmed().isEmpty() || updateTable().isEmpty() && insertSql_.isEmpty())
+    if (sql.trimmed().isEmpty() || (updateTable().isEmpty() && insertSql_.isEmpty()))
         throw DatabaseError(QStringLiteral("%1: no update statement").arg(objectName));
     Query q(database(), transaction());
     q.setSql(sql);
@@ -572,10 +606,11 @@ void DataSet::runStatement(const QString& sql, const std::vector<QVariant>& valu
 void DataSet::writeRowNow(int row, UpdateStatus status)
 {
     const std::vector<QVariant> values = rowValues(row);
-    if (status == UpdateStatus::Inserted)
+    if (status == UpdateStatus::Inserted) {
         runStatement(insertSql(), values, nullptr, forcedRefresh, row);
-    else
-        runStatement(modifySql(), values, &editSaved_, forcedRefresh, row);
+    } else if (const QString sql = modifySqlFor(values, editSaved_); !sql.isEmpty()) {
+        runStatement(sql, values, &editSaved_, forcedRefresh, row);
+    }
 }
 
 void DataSet::applyUpdates()
@@ -585,27 +620,26 @@ void DataSet::applyUpdates()
         post();
     if (!updatesPending())
         return;
-    Savepoint savepoint(database(), transaction());
-    try {
-        for (const Pending& p : deleted_)
-            runStatement(deleteSql(), p.original, &p.original, false, -1);
-        for (int r = 0; r < recordCount(); ++r) {
-            const int status = rowStatus(r);
-            if (status == int(UpdateStatus::Modified))
-                runStatement(modifySql(), rowValues(r), rowOriginal(r), forcedRefresh, r);
-            else if (status == int(UpdateStatus::Inserted))
-                runStatement(insertSql(), rowValues(r), nullptr, forcedRefresh, r);
+    if (!transaction())
+        throw DatabaseError(QStringLiteral("%1: no transaction").arg(objectName));
+    // On a failure the savepoint takes back everything of this apply, and the
+    // cache keeps every change for another try.
+    Savepoint savepoint(*transaction());
+    for (const Pending& p : deleted_)
+        runStatement(deleteSql(), p.original, &p.original, false, -1);
+    for (int r = 0; r < recordCount(); ++r) {
+        const int status = rowStatus(r);
+        if (status == int(UpdateStatus::Modified)) {
+            const std::vector<QVariant> values = rowValues(r);
+            const std::vector<QVariant>* original = rowOriginal(r);
+            const QString sql = original ? modifySqlFor(values, *original) : modifySql();
+            if (!sql.isEmpty())
+                runStatement(sql, values, original, forcedRefresh, r);
+        } else if (status == int(UpdateStatus::Inserted)) {
+            runStatement(insertSql(), rowValues(r), nullptr, forcedRefresh, r);
         }
-        savepoint.release();
-    } catch (...) {
-        // Nothing of this apply stays in the transaction; the cache keeps
-        // every change for another try.
-        try {
-            savepoint.undo();
-        } catch (...) {
-        }
-        throw;
     }
+    savepoint.release();
     deleted_.clear();
     for (int r = 0; r < recordCount(); ++r) {
         setRowStatus(r, int(UpdateStatus::Unmodified));

@@ -101,7 +101,10 @@ public:
     void applyUpdates();
     void cancelUpdates();
 
-    // The statements, generated from the declared fields unless set.
+    // The statements, generated from the declared fields unless set. The
+    // generated modify shown here names every column; as run, it sets only
+    // the columns the row's edit changed (and a row without a change is not
+    // written).
     void setInsertSql(const QString& sql) { insertSql_ = sql; }
     void setModifySql(const QString& sql) { modifySql_ = sql; }
     void setDeleteSql(const QString& sql) { deleteSql_ = sql; }
@@ -158,6 +161,7 @@ private:
     void runStatement(const QString& sql, const std::vector<QVariant>& values, const std::vector<QVariant>* old,
                       bool readBack, int row);
     void writeRowNow(int row, UpdateStatus status);
+    QString modifySqlFor(const std::vector<QVariant>& values, const std::vector<QVariant>& original) const;
     void bindDeclaredColumns();
     QVariant nextGeneratorValue();
 

@@ -675,6 +675,11 @@ void TfrmClassePrincipal::bttSalvarClick()
         }
     }
 
+    // The save stands or falls whole: a refused post or a failed apply also
+    // takes back what BeforePost wrote in the transaction (the change log).
+    std::optional<platform::db::Savepoint> salvamento;
+    if (auto* tr = ds->transaction())
+        salvamento.emplace(*tr);
     ds->post();
     try {
         ds->applyUpdates();
@@ -690,6 +695,8 @@ void TfrmClassePrincipal::bttSalvarClick()
         }
         throw;
     }
+    if (salvamento)
+        salvamento->release();
     if (auto* tr = ds->transaction())
         tr->commitRetaining();
     TotalRegistros();

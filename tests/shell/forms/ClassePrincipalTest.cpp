@@ -2,6 +2,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/Messages.h"
 #include "shared/MainConnection.h"
+#include "shared/UnLog.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/UnMenuPrincipal.h"
 #include "support/TestDatabase.h"
@@ -75,12 +76,20 @@ public:
     int tag_ = 0;
 };
 
+// A write that meets a row another workstation holds fails after a second.
+platform::db::ConnectOptions esperaCurta()
+{
+    platform::db::ConnectOptions o;
+    o.lockTimeout = 1;
+    return o;
+}
+
 // Another workstation: its own attachment and transaction on the same database.
 struct OutraEstacao {
     explicit OutraEstacao(const QString& path)
     {
         db.setDatabaseName(path);
-        db.setOptions({});
+        db.setOptions(esperaCurta());
         db.setDefaultTransaction(&tr);
     }
     ~OutraEstacao()
@@ -140,6 +149,7 @@ protected:
     void SetUp() override
     {
         DatabaseSuite::SetUp();
+        shared::mainConnection().IBDezeridi.setOptions(esperaCurta());
         OutraEstacao setup(databasePath());
         for (const char* sql : {
                  "delete from T_USO_TESTE", "delete from T_CAD_TESTE", "delete from T_GRUPO_TESTE",
@@ -393,6 +403,90 @@ TEST_F(ClassePrincipalTest, ANewKeyTakenByAnotherWorkstationFailsClearlyAndTheNe
         EXPECT_EQ(outra(QStringLiteral("select NM_CAD from T_CAD_TESTE where ID_CAD = %1").arg(taken)),
                   QStringLiteral("Da outra estação"));
     }
+}
+
+// What BeforePost writes in the transaction (the change log) goes with a
+// save that fails: only the save that goes through leaves its row.
+TEST_F(ClassePrincipalTest, ASaveThatFailsLeavesNoChangeLogRow)
+{
+    struct Row {
+        const char* name;
+        const char* nome;  // empty: the required field is missing
+        bool keyTaken;     // another workstation takes the new key first
+        QString message;   // what the failed save says
+    } rows[] = {
+        {"required_field_empty", "", false, QStringLiteral("Field 'Nome' must have a value")},
+        {"key_taken_by_another_workstation", "Registrado", true,
+         QStringLiteral("Não foi possível salvar: outro usuário incluiu ao mesmo tempo")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        {
+            OutraEstacao limpeza(databasePath());
+            limpeza.exec(QStringLiteral("delete from MOV_LOG_CONTROLE"));
+            limpeza.tr.commit();
+        }
+        const int livre = mw->AdicionaID(QStringLiteral("T_CAD_TESTE"), QStringLiteral("ID_CAD"));
+        OutraEstacao outraEstacao(databasePath());
+        bool tomarChave = row.keyTaken;
+        ds->BeforePost = [&](DataSet& d) {
+            GravaLogControle(21, 7, d.fieldByName(QStringLiteral("ID_CAD")).asInteger(), 0, QDateTime(),
+                             QDateTime::currentDateTime(), QStringLiteral("Salvo pela barra"), QString(), 0, d.transaction());
+            if (tomarChave) {
+                outraEstacao.exec(QStringLiteral("insert into T_CAD_TESTE values (%1, 'Da outra estação', 'S', 1)").arg(livre));
+                outraEstacao.tr.commit();
+                tomarChave = false;
+            }
+        };
+        novoRegistro(QString::fromLatin1(row.nome));
+        ui::Script::clearShown();
+        mw->bttSalvar->click();
+        ASSERT_EQ(ui::Script::shown().size(), 1u);
+        EXPECT_TRUE(ui::Script::shown().front().text.contains(row.message)) << ui::Script::shown().front().text.toStdString();
+
+        if (!*row.nome)
+            ds->setFieldValue(QStringLiteral("NM_CAD"), QStringLiteral("Preenchido"));
+        mw->bttSalvarClick();  // goes through and commits
+        EXPECT_EQ(outra(QStringLiteral("select count(*) from MOV_LOG_CONTROLE")), QStringLiteral("1"))
+            << "the failed save left its row";
+        EXPECT_EQ(outra(QStringLiteral("select ID_LOG_REGISTRO from MOV_LOG_CONTROLE")), chaveAtual());
+        ds->BeforePost = nullptr;
+    }
+}
+
+TEST_F(ClassePrincipalTest, TheServerIniSetsTheLockTimeout)
+{
+    struct Row {
+        const char* name;
+        const char* value;  // null: the key is absent
+        int expected;
+    } rows[] = {
+        {"set", "12", 12},
+        {"absent", nullptr, platform::db::ConnectOptions().lockTimeout},
+        {"not_a_number", "doze", platform::db::ConnectOptions().lockTimeout},
+        {"zero", "0", platform::db::ConnectOptions().lockTimeout},
+    };
+    const QString pasta = testsupport::workFolder(QStringLiteral("espera-bloqueio"));
+    const QFileInfo banco(databasePath());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        {
+            QSettings servidor(pasta + QStringLiteral("/Base.ini"), QSettings::IniFormat);
+            servidor.setValue(QStringLiteral("Database/path"), banco.absolutePath() + QLatin1Char('/'));
+            servidor.setValue(QStringLiteral("Database/name"), banco.fileName());
+            if (row.value)
+                servidor.setValue(QStringLiteral("Database/lock_timeout"), QString::fromLatin1(row.value));
+            else
+                servidor.remove(QStringLiteral("Database/lock_timeout"));
+            QSettings programa(pasta + QStringLiteral("/programa.ini"), QSettings::IniFormat);
+            programa.setValue(QStringLiteral("IniServidor/nomearquivo"), pasta + QStringLiteral("/Base.ini"));
+        }
+        mw->setArquivoIniPrograma(pasta + QStringLiteral("/programa.ini"));
+        mw->ConectaBanco();
+        EXPECT_TRUE(shared::mainConnection().IBDezeridi.connected());
+        EXPECT_EQ(shared::mainConnection().IBDezeridi.options().lockTimeout, row.expected);
+    }
+    EXPECT_TRUE(ui::Script::shown().empty());
 }
 
 TEST_F(ClassePrincipalTest, MovesFollowThePositionInTheButtons)
