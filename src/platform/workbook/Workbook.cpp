@@ -1011,7 +1011,9 @@ std::optional<QByteArray> Reader::part(const QString& name) const
         status = unzOpenCurrentFile(archive.zip);
     if (status != UNZ_OK)
         throw WorkbookError(QStringLiteral("%1: não foi possível ler %2 (erro zip %3)").arg(path_, name).arg(status));
-    // The declared size may lie; the bytes actually inflated are counted too.
+    // The declared size may lie. minizip stops inflating at it (a longer
+    // part then fails its checksum), and the bytes are counted here as well
+    // so the limit holds whatever the library does.
     QByteArray data;
     data.reserve(qsizetype(std::min<ZPOS64_T>(info.uncompressed_size, 16 * 1024 * 1024)));
     char buffer[65536];

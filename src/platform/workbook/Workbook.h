@@ -173,12 +173,13 @@ struct ReadLimits {
 
 // Reads an .xlsx file: the sheet names, then one sheet's cells with their
 // types, number formats and bold type. Throws WorkbookError when the file
-// is not a readable workbook, and for a file that would mislead: a part or
-// a sheet past the limits (the inflated size as declared and as actually
-// inflated), XML nested deeper than a workbook's, a cell or row outside
-// A1:XFD1048576 or with a malformed reference, a shared text or style that
-// does not exist or whose part is missing, a number cell that holds no
-// number. The text names the sheet and the cell.
+// is not a readable workbook, and rather than read one that would exhaust
+// the machine or be read wrong: a part or a sheet past the limits (a part's
+// inflated size as declared and as actually inflated), XML nested deeper or
+// with more attributes on an element than any workbook has, a cell or row
+// outside A1:XFD1048576 or with a malformed reference, a shared text or
+// style that does not exist or whose part is missing, a number cell that
+// holds no number. The text names the sheet and the cell.
 class Reader {
 public:
     explicit Reader(const QString& path, const ReadLimits& limits = {});
