@@ -2,12 +2,22 @@
 #include "support/TestDatabase.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <zip.h>
+#include <zlib.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
+#include <iostream>
+#include <limits>
+#include <optional>
+#include <string>
 
 using namespace platform::workbook;
 
@@ -280,6 +290,15 @@ TEST(WorkbookTest, DateFormatsAndSerials)
     EXPECT_EQ(dateFromSerial(36526.5), QDateTime(QDate(2000, 1, 1), QTime(12, 0)));
     EXPECT_EQ(dateFromSerial(0, true), QDateTime(QDate(1904, 1, 1), QTime(0, 0)));
     EXPECT_THROW(dateSerial(QDateTime(QDate(1899, 12, 30), QTime(0, 0))), WorkbookError);
+
+    EXPECT_EQ(dateFromSerial(2958465), QDateTime(QDate(9999, 12, 31), QTime(0, 0)));
+    // Serials that are no day of the workbook give no date (and no overflow).
+    for (double serial : {2958466.0, 1e300, -1.0, std::numeric_limits<double>::quiet_NaN(),
+                          std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(serial);
+        EXPECT_FALSE(dateFromSerial(serial).isValid());
+        EXPECT_FALSE(dateFromSerial(serial, true).isValid());
+    }
 }
 
 // A workbook as other spreadsheet programs write it: inline and rich texts,
@@ -389,6 +408,320 @@ TEST(WorkbookTest, UnreadableOrUnwritableFilesFailClearly)
     Writer names(base + QStringLiteral("/nomes.xlsx"));
     EXPECT_THROW(names.addSheet(QStringLiteral("a/b")), WorkbookError);
     EXPECT_THROW(names.addSheet().writeText(1048576, 0, QStringLiteral("além da última linha")), WorkbookError);
+}
+
+// --- crafted workbooks -------------------------------------------------------
+
+// One part of a crafted workbook. No text leaves the part out; a declared
+// size other than the true one is written into the archive's records as
+// it is (the contents and their checksum stay true).
+struct Part {
+    std::string name;
+    std::optional<std::string> text;
+    std::optional<ZPOS64_T> declaredSize = std::nullopt;
+};
+
+std::string repeat(const std::string& text, int times)
+{
+    std::string out;
+    out.reserve(text.size() * size_t(times));
+    for (int i = 0; i < times; ++i)
+        out += text;
+    return out;
+}
+
+std::string sheetData(const std::string& rows) { return "<sheetData>" + rows + "</sheetData>"; }
+
+// ` a0="" a1="" ...`: distinct attributes for one element.
+std::string attributes(int count)
+{
+    std::string out;
+    for (int i = 0; i < count; ++i)
+        out += " a" + std::to_string(i) + "=\"\"";
+    return out;
+}
+
+// Raw deflate of a text, as the archive stores it.
+std::string deflated(const std::string& text)
+{
+    z_stream stream{};
+    EXPECT_EQ(deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY), Z_OK);
+    std::string out(deflateBound(&stream, uLong(text.size())), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = uInt(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    EXPECT_EQ(deflate(&stream, Z_FINISH), Z_STREAM_END);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return out;
+}
+
+// A one-sheet workbook ("Plan1") as spreadsheet programs write it, with two
+// shared texts and two cell formats (the plain one and a date), whose sheet
+// holds `worksheet` (the elements inside <worksheet>); `changes` replace,
+// add or leave out parts.
+void writeCrafted(const QString& path, const std::string& worksheet, const std::vector<Part>& changes = {})
+{
+    const std::string main = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+    const std::string relationship = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+    std::vector<Part> parts = {
+        {"[Content_Types].xml", "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>"},
+        {"xl/workbook.xml",
+         "<?xml version=\"1.0\"?><workbook " + main + " xmlns:r=\"" + relationship.substr(0, relationship.size() - 1)
+             + "\"><sheets><sheet name=\"Plan1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {"xl/_rels/workbook.xml.rels",
+         "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+         "<Relationship Id=\"rId1\" Type=\"" + relationship + "worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+         "<Relationship Id=\"rId2\" Type=\"" + relationship + "styles\" Target=\"styles.xml\"/>"
+         "<Relationship Id=\"rId3\" Type=\"" + relationship + "sharedStrings\" Target=\"sharedStrings.xml\"/>"
+         "</Relationships>"},
+        {"xl/styles.xml",
+         "<?xml version=\"1.0\"?><styleSheet " + main + "><numFmts count=\"1\"><numFmt numFmtId=\"164\" formatCode=\"dd/mm/yyyy\"/></numFmts>"
+         "<fonts count=\"1\"><font/></fonts><cellXfs count=\"2\"><xf numFmtId=\"0\" fontId=\"0\"/><xf numFmtId=\"164\" fontId=\"0\"/></cellXfs>"
+         "</styleSheet>"},
+        {"xl/sharedStrings.xml", "<?xml version=\"1.0\"?><sst " + main + "><si><t>primeiro</t></si><si><t>segundo</t></si></sst>"},
+        {"xl/worksheets/sheet1.xml", "<?xml version=\"1.0\"?><worksheet " + main + ">" + worksheet + "</worksheet>"},
+    };
+    for (const Part& change : changes) {
+        auto same = std::find_if(parts.begin(), parts.end(), [&](const Part& p) { return p.name == change.name; });
+        if (same == parts.end())
+            parts.push_back(change);
+        else
+            *same = change;
+    }
+
+    zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+    ASSERT_NE(zip, nullptr);
+    for (const Part& part : parts) {
+        if (!part.text)
+            continue;
+        const zip_fileinfo info{};
+        const std::string& text = *part.text;
+        if (!part.declaredSize) {
+            ASSERT_EQ(zipOpenNewFileInZip64(zip, part.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                            Z_BEST_COMPRESSION, 0),
+                      ZIP_OK);
+            ASSERT_EQ(zipWriteInFileInZip(zip, text.data(), unsigned(text.size())), ZIP_OK);
+            ASSERT_EQ(zipCloseFileInZip(zip), ZIP_OK);
+            continue;
+        }
+        const std::string stored = deflated(text);
+        const uLong crc = crc32(0, reinterpret_cast<const Bytef*>(text.data()), uInt(text.size()));
+        ASSERT_EQ(zipOpenNewFileInZip2_64(zip, part.name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                          Z_BEST_COMPRESSION, 1, 0),
+                  ZIP_OK);
+        ASSERT_EQ(zipWriteInFileInZip(zip, stored.data(), unsigned(stored.size())), ZIP_OK);
+        ASSERT_EQ(zipCloseFileInZipRaw64(zip, *part.declaredSize, crc), ZIP_OK);
+    }
+    ASSERT_EQ(zipClose(zip, nullptr), ZIP_OK);
+}
+
+// Reads every sheet of a workbook.
+void readAll(const QString& path, const ReadLimits& limits)
+{
+    const Reader reader(path, limits);
+    for (int i = 0; i < reader.sheetNames().size(); ++i)
+        reader.sheet(i);
+}
+
+TEST(WorkbookTest, CraftedWorkbooksAreRefusedNamingTheSheetAndCell)
+{
+    const std::string sheet1 = "xl/worksheets/sheet1.xml";
+    const std::string noRelationToSharedStrings =
+        "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+        "<Relationship Id=\"rId2\" Type=\"styles\" Target=\"styles.xml\"/></Relationships>";
+    const std::string noRelationToStyles =
+        "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+        "<Relationship Id=\"rId1\" Type=\"worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+        "<Relationship Id=\"rId3\" Type=\"sharedStrings\" Target=\"sharedStrings.xml\"/></Relationships>";
+    // About 2 MB of a well-formed sheet that deflates to a few kilobytes.
+    const std::string bigSheet = "<?xml version=\"1.0\"?><worksheet><sheetData>"
+                                 + repeat("<row><c t=\"inlineStr\"><is><t>xxxxxxxxxxxxxxxxxxxx</t></is></c></row>", 30000)
+                                 + "</sheetData></worksheet>";
+    const ReadLimits defaults;
+    const ReadLimits oneMegabyte{.maxPartSize = 1024 * 1024};
+    const ReadLimits fewCells{.maxCells = 5};
+
+    struct Case {
+        const char* file;
+        std::string worksheet;
+        std::vector<Part> changes;
+        std::vector<QString> fragments;  // of the error's text
+        ReadLimits limits = {};
+        qint64 maxMilliseconds = 0;      // for the ones that used to take long
+    };
+    const Case cases[] = {
+        // Parts too large once inflated.
+        {"declared-3-GB.xlsx", sheetData(""), {{sheet1, "<worksheet/>", 3000000000u}},
+         {QStringLiteral("xl/worksheets/sheet1.xml"), QStringLiteral("3000000000 bytes"), QStringLiteral("acima do limite")},
+         defaults, 1000},
+        {"inflates-past-its-declared-size.xlsx", sheetData(""), {{sheet1, bigSheet, 1000}},
+         {QStringLiteral("xl/worksheets/sheet1.xml"), QStringLiteral("erro zip")}, defaults, 1000},
+        {"over-the-callers-limit.xlsx", sheetData(""), {{sheet1, bigSheet}},
+         {QStringLiteral("xl/worksheets/sheet1.xml"), QStringLiteral("acima do limite de 1048576")}, oneMegabyte, 1000},
+        {"more-cells-than-the-callers-limit.xlsx", sheetData("<row r=\"2\">" + repeat("<c/>", 6) + "</row>"),
+         {}, {QStringLiteral("planilha \"Plan1\", linha 2:"), QStringLiteral("mais de 5 células")}, fewCells},
+        {"more-shared-texts-than-the-callers-limit.xlsx", sheetData(""),
+         {{"xl/sharedStrings.xml", "<sst>" + repeat("<si><t>x</t></si>", 6) + "</sst>"}},
+         {QStringLiteral("xl/sharedStrings.xml tem mais de 5 textos")}, fewCells},
+
+        // XML that would make the parser hold much more than the file.
+        {"nested-deeper-than-a-sheet.xlsx", repeat("<a>", 100000) + repeat("</a>", 100000),
+         {}, {QStringLiteral("planilha \"Plan1\": elementos aninhados além de 256 níveis")}, defaults, 1000},
+        {"nested-inside-a-cell.xlsx", sheetData("<row r=\"1\"><c r=\"A1\">" + repeat("<x>", 100000) + repeat("</x>", 100000) + "</c></row>"),
+         {}, {QStringLiteral("planilha \"Plan1\": elementos aninhados")}, defaults, 1000},
+        {"nested-inside-a-shared-text.xlsx", sheetData(""),
+         {{"xl/sharedStrings.xml", "<sst><si><rPh>" + repeat("<x>", 100000) + repeat("</x>", 100000) + "</rPh></si></sst>"}},
+         {QStringLiteral("xl/sharedStrings.xml: elementos aninhados")}, defaults, 1000},
+        {"element-with-129-attributes.xlsx", sheetData("<row r=\"1\"><c r=\"A1\"" + attributes(129) + "><v>1</v></c></row>"),
+         {}, {QStringLiteral("planilha \"Plan1\": elemento com mais de 128 atributos")}},
+        {"element-with-100000-attributes.xlsx", sheetData("<row r=\"1\"><c r=\"A1\"" + attributes(100000) + "><v>1</v></c></row>"),
+         {}, {QStringLiteral("planilha \"Plan1\": elemento com mais de 128 atributos")}, defaults, 1000},
+        {"entity-expansion.xlsx", sheetData(""),
+         {{"xl/sharedStrings.xml", "<?xml version=\"1.0\"?><!DOCTYPE sst [<!ENTITY a \"" + repeat("a", 100) + "\">"
+                                   "<!ENTITY b \"" + repeat("&a;", 100) + "\"><!ENTITY c \"" + repeat("&b;", 100) + "\">"
+                                   "<!ENTITY d \"" + repeat("&c;", 100) + "\">]><sst><si><t>&d;</t></si></sst>"}},
+         {QStringLiteral("xl/sharedStrings.xml: XML inválido")}, defaults, 1000},
+
+        // References outside A1:XFD1048576 or malformed.
+        {"cell-A0.xlsx", sheetData("<row r=\"1\"><c r=\"A0\"><v>1</v></c></row>"),
+         {}, {QStringLiteral("planilha \"Plan1\", célula A0:"), QStringLiteral("fora da planilha")}},
+        {"cell-ZZZZZZ1.xlsx", sheetData("<row r=\"1\"><c r=\"ZZZZZZ1\"><v>1</v></c></row>"),
+         {}, {QStringLiteral("planilha \"Plan1\", célula ZZZZZZ1:"), QStringLiteral("fora da planilha")}},
+        {"cell-XFE1.xlsx", sheetData("<row r=\"1\"><c r=\"XFE1\"><v>1</v></c></row>"),
+         {}, {QStringLiteral("planilha \"Plan1\", célula XFE1:"), QStringLiteral("fora da planilha")}},
+        {"cell-letters-past-int.xlsx", sheetData("<row r=\"1\"><c r=\"ZZZZZZZZZZZZZZ1\"><v>1</v></c></row>"),
+         {}, {QStringLiteral("célula ZZZZZZZZZZZZZZ1:"), QStringLiteral("fora da planilha")}},
+        {"cell-A1048577.xlsx", sheetData("<row r=\"1\"><c r=\"A1048577\"><v>1</v></c></row>"),
+         {}, {QStringLiteral("célula A1048577:"), QStringLiteral("fora da planilha")}},
+        {"cell-row-past-int64.xlsx", sheetData("<row r=\"1\"><c r=\"A99999999999999999999\"><v>1</v></c></row>"),
+         {}, {QStringLiteral("célula A99999999999999999999:"), QStringLiteral("fora da planilha")}},
+        {"cell-column-1048576-beside-A2.xlsx",
+         sheetData("<row r=\"1\"><c r=\"BGQCW1\"><v>1</v></c></row><row r=\"2\"><c r=\"A2\"><v>2</v></c></row>"),
+         {}, {QStringLiteral("célula BGQCW1:"), QStringLiteral("fora da planilha")}},
+        {"cell-A1B.xlsx", sheetData("<row r=\"1\"><c r=\"A1B\"><v>1</v></c></row>"),
+         {}, {QStringLiteral("célula A1B:"), QStringLiteral("referência de célula inválida")}},
+        {"cell-1A.xlsx", sheetData("<row r=\"1\"><c r=\"1A\"><v>1</v></c></row>"),
+         {}, {QStringLiteral("célula 1A:"), QStringLiteral("referência de célula inválida")}},
+        {"cell-accented-letter.xlsx", sheetData("<row r=\"1\"><c r=\"\u00c91\"><v>1</v></c></row>"),
+         {}, {QStringLiteral("célula É1:"), QStringLiteral("referência de célula inválida")}},
+        {"cells-past-XFD-without-references.xlsx", sheetData("<row r=\"7\">" + repeat("<c><v>1</v></c>", 16385) + "</row>"),
+         {}, {QStringLiteral("planilha \"Plan1\", célula XFE7:"), QStringLiteral("fora da planilha")}, defaults, 1000},
+        {"row-1048577.xlsx", sheetData("<row r=\"1048577\"><c><v>1</v></c></row>"),
+         {}, {QStringLiteral("planilha \"Plan1\", linha 1048577:"), QStringLiteral("fora da planilha")}},
+        {"row-0.xlsx", sheetData("<row r=\"0\"><c><v>1</v></c></row>"),
+         {}, {QStringLiteral("planilha \"Plan1\", linha 0:")}},
+        {"row-past-int.xlsx", sheetData("<row r=\"4294967297\"><c><v>1</v></c></row>"),
+         {}, {QStringLiteral("linha 4294967297:")}},
+        {"row-after-the-last-without-number.xlsx", sheetData("<row r=\"1048576\"><c><v>1</v></c></row><row><c><v>2</v></c></row>"),
+         {}, {QStringLiteral("linha 1048577:")}},
+
+        // Shared texts and styles that do not exist.
+        {"shared-text-past-the-end.xlsx", sheetData("<row r=\"3\"><c r=\"B3\" t=\"s\"><v>2</v></c></row>"),
+         {}, {QStringLiteral("planilha \"Plan1\", célula B3:"), QStringLiteral("texto compartilhado 2 não existe")}},
+        {"shared-text-negative.xlsx", sheetData("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>-1</v></c></row>"),
+         {}, {QStringLiteral("célula A1:"), QStringLiteral("texto compartilhado -1")}},
+        {"shared-text-past-int.xlsx", sheetData("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>4294967296</v></c></row>"),
+         {}, {QStringLiteral("célula A1:"), QStringLiteral("texto compartilhado 4294967296")}},
+        {"style-past-the-end.xlsx", sheetData("<row r=\"1\"><c r=\"A1\" s=\"2\"><v>1</v></c></row>"),
+         {}, {QStringLiteral("célula A1:"), QStringLiteral("estilo 2 não existe")}},
+        {"style-past-int.xlsx", sheetData("<row r=\"1\"><c r=\"A1\" s=\"4294967296\"><v>1</v></c></row>"),
+         {}, {QStringLiteral("célula A1:"), QStringLiteral("estilo 4294967296")}},
+        {"style-not-a-number.xlsx", sheetData("<row r=\"1\"><c r=\"A1\" s=\"x\"><v>1</v></c></row>"),
+         {}, {QStringLiteral("célula A1:"), QStringLiteral("índice de estilo inválido")}},
+
+        // Parts the workbook needs but lacks.
+        {"no-shared-strings.xlsx", sheetData("<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"B1\" t=\"s\"><v>0</v></c></row>"),
+         {{"xl/sharedStrings.xml", std::nullopt}, {"xl/_rels/workbook.xml.rels", noRelationToSharedStrings}},
+         {QStringLiteral("planilha \"Plan1\", célula B1:"), QStringLiteral("xl/sharedStrings.xml")}},
+        {"shared-strings-named-but-missing.xlsx", sheetData(""), {{"xl/sharedStrings.xml", std::nullopt}},
+         {QStringLiteral("falta a parte xl/sharedStrings.xml")}},
+        {"no-styles.xlsx", sheetData("<row r=\"1\"><c r=\"A1\" s=\"0\"><v>1</v></c><c r=\"B1\" s=\"1\"><v>1</v></c></row>"),
+         {{"xl/styles.xml", std::nullopt}, {"xl/_rels/workbook.xml.rels", noRelationToStyles}},
+         {QStringLiteral("planilha \"Plan1\", célula B1:"), QStringLiteral("xl/styles.xml")}},
+        {"sheet-part-missing.xlsx", sheetData(""), {{sheet1, std::nullopt}},
+         {QStringLiteral("planilha \"Plan1\""), QStringLiteral("xl/worksheets/sheet1.xml")}},
+
+        // Number cells that hold no number.
+        {"number-is-text.xlsx", sheetData("<row r=\"4\"><c r=\"C4\"><v>abc</v></c></row>"),
+         {}, {QStringLiteral("planilha \"Plan1\", célula C4:"), QStringLiteral("valor numérico inválido")}},
+        {"date-is-infinite.xlsx", sheetData("<row r=\"4\"><c r=\"C4\" s=\"1\"><v>1e999</v></c></row>"),
+         {}, {QStringLiteral("célula C4:"), QStringLiteral("valor numérico inválido")}},
+        {"date-is-nan.xlsx", sheetData("<row r=\"4\"><c r=\"C4\" s=\"1\"><v>nan</v></c></row>"),
+         {}, {QStringLiteral("célula C4:"), QStringLiteral("valor numérico inválido")}},
+    };
+    const QString base = folder();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = base + QLatin1Char('/') + QString::fromLatin1(c.file);
+        writeCrafted(path, c.worksheet, c.changes);
+        QElapsedTimer timer;
+        timer.start();
+        try {
+            readAll(path, c.limits);
+            ADD_FAILURE() << "read without an error";
+        } catch (const WorkbookError& e) {
+            for (const QString& fragment : c.fragments)
+                EXPECT_THAT(e.what(), testing::HasSubstr(fragment.toStdString()));
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "not a workbook error: " << e.what();
+        }
+        if (c.maxMilliseconds > 0) {
+            EXPECT_LT(timer.elapsed(), c.maxMilliseconds);
+        }
+    }
+}
+
+TEST(WorkbookTest, CellsAtTheEdgesOfTheSheetReadAtTheirPlace)
+{
+    const QString path = folder() + QStringLiteral("/edges.xlsx");
+    writeCrafted(path, sheetData("<row r=\"1\"><c r=\"A1\" t=\"s\"><v>1</v></c><c r=\"XFD1\" s=\"1\"><v>45351</v></c></row>"
+                                 "<row r=\"2\"><c r=\"a2\"><v>2</v></c><c r=\"B2\"><v></v></c></row>"
+                                 "<row r=\"3\"><c r=\"XFC3\"><v>4</v></c><c><v>5</v></c></row>"
+                                 "<row r=\"1048575\"/><row><c r=\"XFD1048576\"><v>3</v></c></row>"));
+    const SheetContents sheet = Reader(path).sheet(0);
+    ASSERT_EQ(sheet.cells.size(), 7u);
+    EXPECT_EQ(sheet.text(0, 0), QStringLiteral("segundo"));
+    ASSERT_NE(sheet.cell(0, 16383), nullptr);
+    EXPECT_EQ(sheet.cell(0, 16383)->dateTime, QDateTime(QDate(2024, 2, 29), QTime(0, 0)));
+    EXPECT_EQ(sheet.cell(1, 0)->number, 2);
+    EXPECT_EQ(sheet.cell(1, 1)->type, CellType::Empty);
+    EXPECT_EQ(sheet.cell(2, 16383)->number, 5);
+    EXPECT_EQ(sheet.cell(1048575, 16383)->number, 3);
+    EXPECT_EQ(sheet.rowCount(), 1048576);
+    EXPECT_EQ(sheet.columnCount(), 16384);
+    // Places outside the sheet hold nothing, whatever their arithmetic.
+    for (const auto& [row, column] : std::initializer_list<std::pair<int, int>>{{0, 16384}, {0, 1048576}, {1048576, 0}, {-1, 0}, {0, -1}}) {
+        SCOPED_TRACE(testing::Message() << row << "," << column);
+        EXPECT_EQ(sheet.cell(row, column), nullptr);
+    }
+}
+
+TEST(WorkbookTest, AFloodOfColumnRangesReadsQuicklyAndTheLastRangeWins)
+{
+    // 30,000 ranges, each past the last column; the last sets two columns.
+    const QString path = folder() + QStringLiteral("/column-ranges.xlsx");
+    writeCrafted(path, "<cols>" + repeat("<col min=\"1\" max=\"16385\" width=\"9\"/>", 29999)
+                           + "<col min=\"2\" max=\"3\" width=\"20\"/><col min=\"0\" max=\"5\" width=\"1\"/>"
+                             "<col min=\"9\" max=\"8\" width=\"1\"/></cols>"
+                           + sheetData("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>"));
+    EXPECT_LT(QFileInfo(path).size(), 16 * 1024);
+    QElapsedTimer timer;
+    timer.start();
+    const SheetContents sheet = Reader(path).sheet(0);
+    const qint64 elapsed = timer.elapsed();
+    EXPECT_LT(elapsed, 1000);
+    std::cout << "30,000 column ranges read in " << elapsed << " ms\n";
+    ASSERT_EQ(sheet.columnWidths.size(), 16384u);
+    EXPECT_EQ(sheet.columnWidths.begin()->first, 0);
+    EXPECT_EQ(sheet.columnWidths.rbegin()->first, 16383);
+    EXPECT_DOUBLE_EQ(sheet.columnWidths.at(0), 9);
+    EXPECT_DOUBLE_EQ(sheet.columnWidths.at(1), 20);
+    EXPECT_DOUBLE_EQ(sheet.columnWidths.at(2), 20);
+    EXPECT_DOUBLE_EQ(sheet.columnWidths.at(3), 9);
+    EXPECT_DOUBLE_EQ(sheet.columnWidths.at(16383), 9);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 namespace platform::workbook {
 
@@ -251,54 +252,204 @@ QString unescapeText(const QString& text)
     return out;
 }
 
+// A part's XML read token by token, refusing what would make the stream
+// reader hold far more than the file: nesting deeper than any workbook part
+// has (it keeps every open element, so a part of nothing but "<a>" would
+// hold gigabytes) and elements with more attributes than any workbook
+// element has (it compares each attribute of an element with every other
+// one, so a hundred thousand of them would hold it for minutes).
+class PartXml {
+public:
+    static constexpr int kMaxDepth = 256;
+    static constexpr int kMaxAttributes = 128;
+
+    // `where` begins every message: the file and the part or sheet.
+    PartXml(const QByteArray& data, const QString& where) : xml_(data), where_(where) { checkAttributeCounts(data); }
+
+    bool atEnd() const { return xml_.atEnd(); }
+    // The next token; Invalid at the end or on an error (see check()).
+    QXmlStreamReader::TokenType next()
+    {
+        const QXmlStreamReader::TokenType token = xml_.readNext();
+        if (token == QXmlStreamReader::StartElement && ++depth_ > kMaxDepth)
+            throw WorkbookError(QStringLiteral("%1: elementos aninhados além de %2 níveis (linha %3)")
+                                    .arg(where_)
+                                    .arg(kMaxDepth)
+                                    .arg(xml_.lineNumber()));
+        if (token == QXmlStreamReader::EndElement)
+            --depth_;
+        return token;
+    }
+    bool isStart() const { return xml_.isStartElement(); }
+    bool isEnd() const { return xml_.isEndElement(); }
+    QStringView name() const { return xml_.name(); }
+    // How many elements are open, the current start element included.
+    int depth() const { return depth_; }
+    QString attribute(const char* name) const { return xml_.attributes().value(QLatin1String(name)).toString(); }
+    QXmlStreamAttributes attributes() const { return xml_.attributes(); }
+    // The text of the current element, which holds no elements.
+    QString text()
+    {
+        QString text = xml_.readElementText();
+        if (xml_.isEndElement())
+            --depth_;
+        return text;
+    }
+    // Moves to the end of the current element, past whatever it holds.
+    void skip()
+    {
+        const int level = depth_;
+        while (depth_ >= level && next() != QXmlStreamReader::Invalid) {
+        }
+    }
+    // Throws WorkbookError when the part is no well-formed XML.
+    void check() const
+    {
+        if (xml_.hasError())
+            throw WorkbookError(QStringLiteral("%1: XML inválido: %2 (linha %3, coluna %4)")
+                                    .arg(where_, xml_.errorString())
+                                    .arg(xml_.lineNumber())
+                                    .arg(xml_.columnNumber()));
+    }
+
+private:
+    // Counts the attributes of each tag in the raw text before the stream
+    // reader sees it: an "=" outside quotes between "<" and ">".
+    void checkAttributeCounts(const QByteArray& data) const
+    {
+        bool inTag = false;
+        char quote = 0;
+        int attributes = 0;
+        qint64 line = 1;
+        for (const char c : data) {
+            if (c == '\n')
+                ++line;
+            if (quote != 0) {
+                if (c == quote)
+                    quote = 0;
+            } else if (!inTag) {
+                inTag = c == '<';
+                attributes = 0;
+            } else if (c == '"' || c == '\'') {
+                quote = c;
+            } else if (c == '>') {
+                inTag = false;
+            } else if (c == '=' && ++attributes > kMaxAttributes) {
+                throw WorkbookError(QStringLiteral("%1: elemento com mais de %2 atributos (linha %3)")
+                                        .arg(where_)
+                                        .arg(kMaxAttributes)
+                                        .arg(line));
+            }
+        }
+    }
+
+    QXmlStreamReader xml_;
+    QString where_;
+    int depth_ = 0;
+};
+
 // The text of a string item (<si> or <is>): its <t> parts, phonetic runs left out.
-QString readStringItem(QXmlStreamReader& xml)
+QString readStringItem(PartXml& xml)
 {
     QString text;
-    const QString end = xml.name().toString();
-    while (xml.readNext() != QXmlStreamReader::Invalid) {
-        if (xml.isEndElement() && xml.name() == end)
-            break;
-        if (!xml.isStartElement())
+    const int level = xml.depth();
+    while (xml.next() != QXmlStreamReader::Invalid && xml.depth() >= level) {
+        if (!xml.isStart())
             continue;
         if (xml.name() == QLatin1String("rPh"))
-            xml.skipCurrentElement();
+            xml.skip();
         else if (xml.name() == QLatin1String("t"))
-            text += xml.readElementText();
+            text += xml.text();
     }
     return unescapeText(text);
 }
 
-void checkXml(const QXmlStreamReader& xml, const QString& part)
-{
-    if (xml.hasError())
-        throw WorkbookError(QStringLiteral("%1: %2").arg(part, xml.errorString()));
-}
+// What a cell reference of the file ("BC12") says.
+enum class Reference { Valid, Malformed, OutsideSheet };
 
-QString attribute(const QXmlStreamReader& xml, const char* name)
-{
-    return xml.attributes().value(QLatin1String(name)).toString();
-}
-
-// "BC12" -> row 11, column 54 (0-based); false when it is no cell reference.
-bool parseReference(const QString& ref, int& row, int& column)
+// "BC12" -> row 11, column 54 (0-based). Letters (either case) then digits,
+// nothing else; a reference past XFD or row 1048576, or on row 0, lies
+// outside the sheet. Counted in 64 bits and given up after a few more
+// places than the limits have, so no length of reference overflows.
+Reference parseReference(QStringView ref, int& row, int& column)
 {
     qsizetype i = 0;
-    int col = 0;
-    while (i < ref.size() && ref[i].isLetter()) {
-        col = col * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
-        ++i;
+    qint64 col = 0;
+    for (; i < ref.size(); ++i) {
+        const char16_t c = ref[i].unicode();
+        const int letter = c >= u'A' && c <= u'Z' ? c - u'A' + 1 : c >= u'a' && c <= u'z' ? c - u'a' + 1 : 0;
+        if (letter == 0)
+            break;
+        col = std::min<qint64>(col * 26 + letter, kMaxColumns + 1);
     }
-    bool ok = false;
-    const int r = ref.mid(i).toInt(&ok);
-    if (i == 0 || !ok || r < 1)
-        return false;
-    row = r - 1;
-    column = col - 1;
-    return true;
+    const qsizetype letters = i;
+    qint64 r = 0;
+    for (; i < ref.size() && ref[i] >= QLatin1Char('0') && ref[i] <= QLatin1Char('9'); ++i)
+        r = std::min<qint64>(r * 10 + (ref[i].unicode() - '0'), kMaxRows + 1);
+    if (letters == 0 || i == letters || i != ref.size())
+        return Reference::Malformed;
+    if (col > kMaxColumns || r < 1 || r > kMaxRows)
+        return Reference::OutsideSheet;
+    row = int(r - 1);
+    column = int(col - 1);
+    return Reference::Valid;
 }
 
-qint64 cellKey(int row, int column) { return (qint64(row) << 20) | qint64(column); }
+// A count or index of the file: digits only (surrounding blanks allowed),
+// -1 when it is none. Long ones stop growing at kIndexCap, past every
+// limit of the sheet, instead of overflowing.
+constexpr qint64 kIndexCap = qint64(1) << 40;
+
+qint64 parseIndex(QStringView text)
+{
+    text = text.trimmed();
+    if (text.isEmpty())
+        return -1;
+    qint64 value = 0;
+    for (QChar c : text) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        value = std::min(value * 10 + (c.unicode() - '0'), kIndexCap);
+    }
+    return value;
+}
+
+// One key per cell of the sheet; callers keep row and column inside it.
+qint64 cellKey(int row, int column) { return qint64(row) * kMaxColumns + column; }
+
+// The widths of the <col> ranges of a sheet, the last range winning where
+// they overlap. Walked from the last range back, each column is set once:
+// `next` skips the columns already set, so a flood of overlapping ranges
+// costs no more than the sheet's columns.
+struct ColumnRange {
+    int first;  // 0-based, inside the sheet
+    int last;
+    double width;
+};
+
+std::map<int, double> columnWidths(const std::vector<ColumnRange>& ranges)
+{
+    std::map<int, double> widths;
+    if (ranges.empty())
+        return widths;
+    std::vector<int> next(size_t(kMaxColumns) + 1);
+    for (size_t c = 0; c < next.size(); ++c)
+        next[c] = int(c);
+    auto unset = [&next](int c) {
+        while (next[size_t(c)] != c) {
+            next[size_t(c)] = next[size_t(next[size_t(c)])];
+            c = next[size_t(c)];
+        }
+        return c;
+    };
+    for (auto range = ranges.rbegin(); range != ranges.rend(); ++range) {
+        for (int c = unset(range->first); c <= range->last; c = unset(c)) {
+            widths.emplace(c, range->width);
+            next[size_t(c)] = c + 1;
+        }
+    }
+    return widths;
+}
 
 }  // namespace
 
@@ -329,6 +480,11 @@ double dateSerial(const QDateTime& value)
 
 QDateTime dateFromSerial(double serial, bool date1904)
 {
+    // 31/12/9999 is the workbook's last day; past it (or before its first,
+    // or no number at all) there is no date to give.
+    constexpr double kLastSerial = 2958466;
+    if (!std::isfinite(serial) || serial < 0 || serial >= kLastSerial)
+        return QDateTime();
     double days = std::floor(serial);
     qint64 msecs = qint64(std::llround((serial - days) * 86400000.0));
     if (msecs >= 86400000) {
@@ -658,6 +814,9 @@ void Writer::close()
 
 const Cell* SheetContents::cell(int row, int column) const
 {
+    // Keys are unique only inside the sheet.
+    if (row < 0 || row >= kMaxRows || column < 0 || column >= kMaxColumns)
+        return nullptr;
     const auto it = index_.constFind(cellKey(row, column));
     return it == index_.cend() ? nullptr : &cells[size_t(*it)];
 }
@@ -686,102 +845,144 @@ QString SheetContents::text(int row, int column) const
 
 // --- Reader ---------------------------------------------------------------
 
-Reader::Reader(const QString& path) : path_(path)
+namespace {
+
+// A reference as the file wrote it, cut short for a message.
+QString shown(const QString& text)
+{
+    return text.size() > 24 ? text.left(24) + QStringLiteral("...") : text;
+}
+
+WorkbookError sheetError(const QString& path, const QString& sheet, const QString& where, const QString& reason)
+{
+    return WorkbookError(QStringLiteral("%1: planilha \"%2\", %3: %4").arg(path, sheet, where, reason));
+}
+
+QString cellPlace(const QString& reference) { return QStringLiteral("célula %1").arg(reference); }
+
+// The last word of a relationship type ("worksheet", "sharedStrings", "styles").
+QString relationKind(const QString& type) { return type.section(QLatin1Char('/'), -1); }
+
+}  // namespace
+
+Reader::Reader(const QString& path, const ReadLimits& limits) : path_(path), limits_(limits)
 {
     if (!QFileInfo(path).isFile())
-        throw WorkbookError(QStringLiteral("%1: file not found").arg(path));
+        throw WorkbookError(QStringLiteral("%1: arquivo não encontrado").arg(path));
 
     // Sheets and where their parts lie.
-    const QByteArray workbookPart = part(QStringLiteral("xl/workbook.xml"));
-    if (workbookPart.isEmpty())
-        throw WorkbookError(QStringLiteral("%1: not a workbook").arg(path));
-    QHash<QString, QString> relationTargets;
+    const std::optional<QByteArray> workbookPart = part(QStringLiteral("xl/workbook.xml"));
+    if (!workbookPart || workbookPart->isEmpty())
+        throw WorkbookError(QStringLiteral("%1: não é uma pasta de trabalho (falta xl/workbook.xml)").arg(path));
+    const QString relationsName = QStringLiteral("xl/_rels/workbook.xml.rels");
+    const std::optional<QByteArray> relations = part(relationsName);
+    if (!relations)
+        throw WorkbookError(QStringLiteral("%1: falta a parte %2").arg(path, relationsName));
+    QHash<QString, QString> relationTargets;  // id -> part
+    QHash<QString, QString> kindTargets;      // "styles" -> part
     {
-        QXmlStreamReader xml(part(QStringLiteral("xl/_rels/workbook.xml.rels")));
+        PartXml xml(*relations, QStringLiteral("%1: %2").arg(path, relationsName));
         while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isStartElement() && xml.name() == QLatin1String("Relationship")) {
-                QString target = attribute(xml, "Target");
+            xml.next();
+            if (xml.isStart() && xml.name() == QLatin1String("Relationship")) {
+                QString target = xml.attribute("Target");
                 target = target.startsWith(QLatin1Char('/')) ? target.mid(1) : QStringLiteral("xl/") + target;
-                relationTargets.insert(attribute(xml, "Id"), QDir::cleanPath(target));
+                target = QDir::cleanPath(target);
+                relationTargets.insert(xml.attribute("Id"), target);
+                kindTargets.insert(relationKind(xml.attribute("Type")), target);
             }
         }
-        checkXml(xml, QStringLiteral("workbook.xml.rels"));
+        xml.check();
     }
     {
-        QXmlStreamReader xml(workbookPart);
+        PartXml xml(*workbookPart, QStringLiteral("%1: xl/workbook.xml").arg(path));
         while (!xml.atEnd()) {
-            xml.readNext();
-            if (!xml.isStartElement())
+            xml.next();
+            if (!xml.isStart())
                 continue;
             if (xml.name() == QLatin1String("workbookPr")) {
-                const QString v = attribute(xml, "date1904");
+                const QString v = xml.attribute("date1904");
                 date1904_ = v == QLatin1String("1") || v == QLatin1String("true");
             } else if (xml.name() == QLatin1String("sheet")) {
                 QString id;
                 for (const QXmlStreamAttribute& a : xml.attributes())
                     if (a.name() == QLatin1String("id"))
                         id = a.value().toString();
-                names_ << attribute(xml, "name");
+                names_ << xml.attribute("name");
                 targets_ << relationTargets.value(id);
             }
         }
-        checkXml(xml, QStringLiteral("workbook.xml"));
+        xml.check();
     }
 
-    // Shared strings (a workbook without texts has none).
-    {
-        const QByteArray data = part(QStringLiteral("xl/sharedStrings.xml"));
-        QXmlStreamReader xml(data);
-        while (!data.isEmpty() && !xml.atEnd()) {
-            xml.readNext();
-            if (xml.isStartElement() && xml.name() == QLatin1String("si"))
-                strings_ << readStringItem(xml);
+    // The shared texts and the styles lie where the workbook's relations say,
+    // or at their usual names. A workbook without texts or formats may have
+    // neither; one that names a part it lacks is broken.
+    auto namedPart = [&](const QString& kind, const QString& name) {
+        std::optional<QByteArray> data = part(name);
+        if (!data && kindTargets.contains(kind))
+            throw WorkbookError(QStringLiteral("%1: falta a parte %2, a que a pasta de trabalho se refere").arg(path, name));
+        return data;
+    };
+
+    // Shared strings.
+    const QString stringsName = kindTargets.value(QStringLiteral("sharedStrings"), QStringLiteral("xl/sharedStrings.xml"));
+    if (const std::optional<QByteArray> data = namedPart(QStringLiteral("sharedStrings"), stringsName)) {
+        hasSharedStrings_ = true;
+        PartXml xml(*data, QStringLiteral("%1: %2").arg(path, stringsName));
+        while (!xml.atEnd()) {
+            xml.next();
+            if (!xml.isStart() || xml.name() != QLatin1String("si"))
+                continue;
+            if (strings_.size() >= limits_.maxCells)
+                throw WorkbookError(QStringLiteral("%1: %2 tem mais de %3 textos, o limite de leitura")
+                                        .arg(path, stringsName)
+                                        .arg(limits_.maxCells));
+            strings_ << readStringItem(xml);
         }
-        if (!data.isEmpty())
-            checkXml(xml, QStringLiteral("sharedStrings.xml"));
+        xml.check();
     }
 
     // Styles: the number format and boldness of each cell format.
-    {
+    const QString stylesName = kindTargets.value(QStringLiteral("styles"), QStringLiteral("xl/styles.xml"));
+    if (const std::optional<QByteArray> data = namedPart(QStringLiteral("styles"), stylesName)) {
+        hasStyles_ = true;
         QHash<int, QString> numberFormats;
         std::vector<bool> boldFonts;
-        const QByteArray data = part(QStringLiteral("xl/styles.xml"));
-        QXmlStreamReader xml(data);
+        PartXml xml(*data, QStringLiteral("%1: %2").arg(path, stylesName));
         QString section;
-        while (!data.isEmpty() && !xml.atEnd()) {
-            xml.readNext();
-            if (xml.isEndElement() && (xml.name() == QLatin1String("fonts") || xml.name() == QLatin1String("cellXfs")))
+        while (!xml.atEnd()) {
+            xml.next();
+            if (xml.isEnd() && (xml.name() == QLatin1String("fonts") || xml.name() == QLatin1String("cellXfs")))
                 section.clear();
-            if (!xml.isStartElement())
+            if (!xml.isStart())
                 continue;
             const auto name = xml.name();
             if (name == QLatin1String("numFmt")) {
-                numberFormats.insert(attribute(xml, "numFmtId").toInt(), attribute(xml, "formatCode"));
+                numberFormats.insert(xml.attribute("numFmtId").toInt(), xml.attribute("formatCode"));
             } else if (name == QLatin1String("fonts") || name == QLatin1String("cellXfs")) {
                 section = name.toString();
             } else if (section == QLatin1String("fonts") && name == QLatin1String("font")) {
                 boldFonts.push_back(false);
             } else if (section == QLatin1String("fonts") && name == QLatin1String("b") && !boldFonts.empty()) {
-                const QString v = attribute(xml, "val");
+                const QString v = xml.attribute("val");
                 boldFonts.back() = v.isEmpty() || v == QLatin1String("1") || v == QLatin1String("true");
             } else if (section == QLatin1String("cellXfs") && name == QLatin1String("xf")) {
-                const int id = attribute(xml, "numFmtId").toInt();
-                const int font = attribute(xml, "fontId").toInt();
+                const int id = xml.attribute("numFmtId").toInt();
+                const int font = xml.attribute("fontId").toInt();
                 Style style;
                 style.numberFormat = numberFormats.contains(id) ? numberFormats.value(id) : builtinFormat(id);
                 style.bold = font >= 0 && size_t(font) < boldFonts.size() && boldFonts[size_t(font)];
                 styles_.push_back(style);
             }
         }
-        if (!data.isEmpty())
-            checkXml(xml, QStringLiteral("styles.xml"));
+        xml.check();
     }
 }
 
 Reader::~Reader() = default;
 
-QByteArray Reader::part(const QString& name) const
+std::optional<QByteArray> Reader::part(const QString& name) const
 {
     // The archive is opened for each part: a reader holds no file open.
     struct Archive {
@@ -793,27 +994,43 @@ QByteArray Reader::part(const QString& name) const
         }
     } archive{unzOpen64(QFile::encodeName(path_).constData())};
     if (!archive.zip)
-        throw WorkbookError(QStringLiteral("%1: not a workbook (no zip archive)").arg(path_));
+        throw WorkbookError(QStringLiteral("%1: não é uma pasta de trabalho (não é um arquivo zip)").arg(path_));
     // Part names are matched regardless of case, as the package format asks.
     constexpr int kCaseInsensitive = 2;
-    if (unzLocateFile(archive.zip, name.toUtf8().constData(), kCaseInsensitive) != UNZ_OK)
-        return QByteArray();
+    if (name.isEmpty() || unzLocateFile(archive.zip, name.toUtf8().constData(), kCaseInsensitive) != UNZ_OK)
+        return std::nullopt;
     unz_file_info64 info{};
     int status = unzGetCurrentFileInfo64(archive.zip, &info, nullptr, 0, nullptr, 0, nullptr, 0);
+    const qint64 limit = limits_.maxPartSize;
+    if (status == UNZ_OK && info.uncompressed_size > quint64(std::max<qint64>(limit, 0)))
+        throw WorkbookError(QStringLiteral("%1: a parte %2 tem %3 bytes descompactada, acima do limite de %4")
+                                .arg(path_, name)
+                                .arg(info.uncompressed_size)
+                                .arg(limit));
     if (status == UNZ_OK)
         status = unzOpenCurrentFile(archive.zip);
     if (status != UNZ_OK)
-        throw WorkbookError(QStringLiteral("%1: cannot read %2 (zip error %3)").arg(path_, name).arg(status));
+        throw WorkbookError(QStringLiteral("%1: não foi possível ler %2 (erro zip %3)").arg(path_, name).arg(status));
+    // The declared size may lie. minizip stops inflating at it (a longer
+    // part then fails its checksum), and the bytes are counted here as well
+    // so the limit holds whatever the library does.
     QByteArray data;
     data.reserve(qsizetype(std::min<ZPOS64_T>(info.uncompressed_size, 16 * 1024 * 1024)));
     char buffer[65536];
     int read = 0;
-    while ((read = unzReadCurrentFile(archive.zip, buffer, sizeof buffer)) > 0)
+    while ((read = unzReadCurrentFile(archive.zip, buffer, sizeof buffer)) > 0) {
+        if (data.size() + read > limit) {
+            unzCloseCurrentFile(archive.zip);
+            throw WorkbookError(QStringLiteral("%1: a parte %2 passa de %3 bytes descompactada, o limite")
+                                    .arg(path_, name)
+                                    .arg(limit));
+        }
         data.append(buffer, read);
+    }
     // Closing reports a part whose contents fail their checksum.
     const int closed = unzCloseCurrentFile(archive.zip);
     if (read < 0 || closed != UNZ_OK)
-        throw WorkbookError(QStringLiteral("%1: cannot read %2 (zip error %3)").arg(path_, name).arg(read < 0 ? read : closed));
+        throw WorkbookError(QStringLiteral("%1: não foi possível ler %2 (erro zip %3)").arg(path_, name).arg(read < 0 ? read : closed));
     return data;
 }
 
@@ -823,75 +1040,118 @@ SheetContents Reader::sheet(const QString& name) const
 {
     const qsizetype index = names_.indexOf(name);
     if (index < 0)
-        throw WorkbookError(QStringLiteral("%1: no sheet named %2").arg(path_, name));
+        throw WorkbookError(QStringLiteral("%1: não há planilha chamada \"%2\"").arg(path_, name));
     return sheet(int(index));
 }
 
 SheetContents Reader::sheet(int index) const
 {
     if (index < 0 || index >= names_.size())
-        throw WorkbookError(QStringLiteral("%1: no sheet %2").arg(path_).arg(index));
+        throw WorkbookError(QStringLiteral("%1: não há planilha %2").arg(path_).arg(index));
     SheetContents contents;
     contents.name = names_.at(index);
-    const QByteArray data = part(targets_.at(index));
-    if (data.isEmpty())
-        throw WorkbookError(QStringLiteral("%1: sheet %2 is missing").arg(path_, contents.name));
+    const std::optional<QByteArray> data = part(targets_.at(index));
+    if (!data)
+        throw WorkbookError(QStringLiteral("%1: falta a parte da planilha \"%2\" (%3)").arg(path_, contents.name, targets_.at(index)));
+    auto fail = [&](const QString& where, const QString& reason) {
+        return sheetError(path_, contents.name, where, reason);
+    };
+    const QString outside = QStringLiteral("fora da planilha (A1:XFD1048576)");
 
-    QXmlStreamReader xml(data);
+    PartXml xml(*data, QStringLiteral("%1: planilha \"%2\"").arg(path_, contents.name));
+    std::vector<ColumnRange> widths;
     int row = -1;
     int column = -1;
     while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement())
+        xml.next();
+        if (!xml.isStart())
             continue;
         const auto name = xml.name();
         if (name == QLatin1String("col")) {
-            const int min = attribute(xml, "min").toInt();
-            const int max = std::min(attribute(xml, "max").toInt(), min + 16384);
-            const double width = attribute(xml, "width").toDouble();
-            for (int c = min; c >= 1 && c <= max; ++c)
-                contents.columnWidths[c - 1] = width;
+            // Ranges past the last column are cut there; empty ones say nothing.
+            const qint64 first = parseIndex(xml.attribute("min"));
+            const qint64 last = std::min<qint64>(parseIndex(xml.attribute("max")), kMaxColumns);
+            if (first >= 1 && first <= last)
+                widths.push_back({int(first - 1), int(last - 1), xml.attribute("width").toDouble()});
         } else if (name == QLatin1String("row")) {
-            const int r = attribute(xml, "r").toInt();
-            row = r > 0 ? r - 1 : row + 1;
+            const QString r = xml.attribute("r");
+            const qint64 number = r.isEmpty() ? qint64(row) + 2 : parseIndex(r);
+            if (number < 1 || number > kMaxRows)
+                throw fail(QStringLiteral("linha %1").arg(r.isEmpty() ? QString::number(number) : shown(r)), outside);
+            row = int(number - 1);
             column = -1;
         } else if (name == QLatin1String("c")) {
+            if (qint64(contents.cells.size()) >= limits_.maxCells)
+                throw fail(QStringLiteral("linha %1").arg(row + 1),
+                           QStringLiteral("mais de %1 células, o limite de leitura").arg(limits_.maxCells));
+            // Where the cell lies: its reference, or the place after the
+            // previous cell of the row.
             Cell cell;
-            if (!parseReference(attribute(xml, "r"), cell.row, cell.column)) {
+            const QString ref = xml.attribute("r");
+            if (ref.isEmpty()) {
                 cell.row = std::max(row, 0);
+                if (column + 1 >= kMaxColumns)
+                    throw fail(cellPlace(cellReference(cell.row, column + 1)), outside);
                 cell.column = column + 1;
+            } else {
+                switch (parseReference(ref, cell.row, cell.column)) {
+                case Reference::Valid:
+                    break;
+                case Reference::Malformed:
+                    throw fail(cellPlace(shown(ref)), QStringLiteral("referência de célula inválida"));
+                case Reference::OutsideSheet:
+                    throw fail(cellPlace(shown(ref)), outside);
+                }
             }
             column = cell.column;
-            const int styleIndex = attribute(xml, "s").toInt();
-            const Style style = styleIndex >= 0 && size_t(styleIndex) < styles_.size() ? styles_[size_t(styleIndex)] : Style{};
+            auto where = [&cell] { return cellPlace(cellReference(cell.row, cell.column)); };
+
+            // Its format: style 0 is the plain one, whether or not the file lists it.
+            const QString s = xml.attribute("s");
+            const qint64 styleIndex = s.isEmpty() ? 0 : parseIndex(s);
+            Style style;
+            if (styleIndex >= 0 && styleIndex < qint64(styles_.size()))
+                style = styles_[size_t(styleIndex)];
+            else if (styleIndex < 0)
+                throw fail(where(), QStringLiteral("índice de estilo inválido (%1)").arg(shown(s)));
+            else if (!hasStyles_ && styleIndex != 0)
+                throw fail(where(), QStringLiteral("usa o estilo %1, mas o arquivo não tem estilos (xl/styles.xml)").arg(styleIndex));
+            else if (styleIndex != 0)
+                throw fail(where(), QStringLiteral("o estilo %1 não existe (há %2)").arg(styleIndex).arg(styles_.size()));
             cell.numberFormat = style.numberFormat.isEmpty() ? QStringLiteral("General") : style.numberFormat;
             cell.bold = style.bold;
-            const QString type = attribute(xml, "t");
+            const QString type = xml.attribute("t");
 
             QString value;
             bool hasValue = false;
-            while (xml.readNext() != QXmlStreamReader::Invalid) {
-                if (xml.isEndElement() && xml.name() == QLatin1String("c"))
-                    break;
-                if (!xml.isStartElement())
+            const int level = xml.depth();
+            while (xml.next() != QXmlStreamReader::Invalid && xml.depth() >= level) {
+                if (!xml.isStart())
                     continue;
                 if (xml.name() == QLatin1String("v")) {
-                    value = xml.readElementText();
+                    value = xml.text();
                     hasValue = true;
                 } else if (xml.name() == QLatin1String("is")) {
                     value = readStringItem(xml);
                     hasValue = true;
                 } else {
-                    xml.skipCurrentElement();
+                    xml.skip();
                 }
             }
-            checkXml(xml, contents.name);
+            xml.check();
 
-            if (!hasValue) {
+            // An empty value of a number is no value.
+            const bool numeric = type.isEmpty() || type == QLatin1String("n");
+            if (!hasValue || (numeric && value.trimmed().isEmpty())) {
                 cell.type = CellType::Empty;
             } else if (type == QLatin1String("s")) {
+                if (!hasSharedStrings_)
+                    throw fail(where(), QStringLiteral("usa textos compartilhados, mas o arquivo não tem xl/sharedStrings.xml"));
+                const qint64 item = parseIndex(value);
+                if (item < 0 || item >= strings_.size())
+                    throw fail(where(), QStringLiteral("o texto compartilhado %1 não existe (há %2)").arg(shown(value)).arg(strings_.size()));
                 cell.type = CellType::Text;
-                cell.text = strings_.value(value.toInt());
+                cell.text = strings_.at(item);
             } else if (type == QLatin1String("inlineStr") || type == QLatin1String("str")) {
                 cell.type = CellType::Text;
                 cell.text = type == QLatin1String("str") ? unescapeText(value) : value;
@@ -909,8 +1169,11 @@ SheetContents Reader::sheet(int index) const
                 if (cell.dateTime.isValid() && cell.dateTime.date() >= QDate(1900, 1, 1))
                     cell.number = dateSerial(cell.dateTime);
             } else {
+                bool ok = false;
                 cell.text = value;
-                cell.number = value.toDouble();
+                cell.number = value.toDouble(&ok);
+                if (!ok || !std::isfinite(cell.number))
+                    throw fail(where(), QStringLiteral("valor numérico inválido (%1)").arg(shown(value)));
                 cell.type = isDateFormat(cell.numberFormat) ? CellType::Date : CellType::Number;
                 if (cell.type == CellType::Date)
                     cell.dateTime = dateFromSerial(cell.number, date1904_);
@@ -919,7 +1182,8 @@ SheetContents Reader::sheet(int index) const
             contents.cells.push_back(std::move(cell));
         }
     }
-    checkXml(xml, contents.name);
+    xml.check();
+    contents.columnWidths = columnWidths(widths);
     return contents;
 }
 

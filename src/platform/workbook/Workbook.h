@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -43,7 +44,9 @@ QString numberFormatCode(const QString& displayFormat);
 // The serial number of a date and time in the workbook's 1900 date system.
 // Throws WorkbookError for dates before 1900.
 double dateSerial(const QDateTime& value);
-// The date and time of a serial number (1900 or 1904 date system).
+// The date and time of a serial number (1900 or 1904 date system); invalid
+// for a serial that is no day of the workbook (negative, past 31/12/9999 or
+// not a finite number).
 QDateTime dateFromSerial(double serial, bool date1904 = false);
 
 // True when a number format code shows dates or times.
@@ -154,12 +157,32 @@ private:
     QHash<qint64, int> index_;
 };
 
+// How much a reader takes in before it refuses a file. Generous for the
+// workbooks people import (a sheet of a hundred thousand rows of ten columns
+// is a million cells and some 40 MB of text); memory grows with what is
+// read, so a caller that expects small files may give less.
+struct ReadLimits {
+    // The most bytes any part of the file may hold once inflated.
+    qint64 maxPartSize = qint64(256) * 1024 * 1024;
+    // The most cells a sheet, and shared texts the workbook, may hold. A
+    // cell takes some 130 bytes of memory however few the file spends on
+    // it ("<c/>"), so the part size alone would let a small file claim
+    // gigabytes.
+    qint64 maxCells = 5'000'000;
+};
+
 // Reads an .xlsx file: the sheet names, then one sheet's cells with their
 // types, number formats and bold type. Throws WorkbookError when the file
-// is not a readable workbook.
+// is not a readable workbook, and rather than read one that would exhaust
+// the machine or be read wrong: a part or a sheet past the limits (a part's
+// inflated size as declared and as actually inflated), XML nested deeper or
+// with more attributes on an element than any workbook has, a cell or row
+// outside A1:XFD1048576 or with a malformed reference, a shared text or
+// style that does not exist or whose part is missing, a number cell that
+// holds no number. The text names the sheet and the cell.
 class Reader {
 public:
-    explicit Reader(const QString& path);
+    explicit Reader(const QString& path, const ReadLimits& limits = {});
     ~Reader();
 
     QStringList sheetNames() const;
@@ -171,12 +194,16 @@ private:
         QString numberFormat;
         bool bold = false;
     };
-    QByteArray part(const QString& name) const;
+    // The inflated part; none when the archive has no such part.
+    std::optional<QByteArray> part(const QString& name) const;
 
     QString path_;
+    ReadLimits limits_;
     QStringList names_;
     QStringList targets_;  // zip path of each sheet's part
+    bool hasSharedStrings_ = false;
     QStringList strings_;
+    bool hasStyles_ = false;
     std::vector<Style> styles_;
     bool date1904_ = false;
 };
