@@ -61,7 +61,10 @@ void DatabaseSuite::SetUpTestSuite()
     auto& c = shared::mainConnection();
     c.IBDezeridi.disconnect();
     c.IBDezeridi.setDatabaseName(g_suiteDatabase);
-    c.IBDezeridi.setOptions({});
+    // A suite that meets a row another attachment holds learns it in a second.
+    platform::db::ConnectOptions options;
+    options.lockTimeout = 1;
+    c.IBDezeridi.setOptions(options);
     c.IBDezeridi.connect();
 }
 
