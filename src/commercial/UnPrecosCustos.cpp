@@ -195,6 +195,7 @@ Decimal CalculaPrecoBaseItem(int idNfComercioItem)
     const Decimal icmsDocumento = item.fieldByName(QStringLiteral("vl_icms")).asDecimal();
     const Decimal ipiDocumento = item.fieldByName(QStringLiteral("vl_ipi")).asDecimal();
 
+    // Item totals have two places: the rounding to cents keeps the sum as it is.
     const Decimal totalItens = RetornaTotalItensOperacao(documento).rounded(2);
 
     // The product's expenses, included or not, go whole to its last item.

@@ -29,11 +29,9 @@ void recusa(const QString& texto)
 Decimal truncaCentavos(Decimal value) { return value.rounded(2, Decimal::Rounding::Truncate); }
 
 // part / whole x 100, rounded half up to two places by ArredondaValor (a rule
-// defined on the binary value); 0 when the whole is not above 0.
+// defined on the binary value). The whole is never 0.
 Decimal percentualDe(Decimal parte, Decimal todo)
 {
-    if (!(todo > Decimal()))
-        return Decimal();
     return Decimal::fromDouble(ArredondaValor(2, parte.toDouble() / todo.toDouble() * 100));
 }
 
@@ -210,7 +208,7 @@ void RatearComissaoVendedores(int idNfComercio, TabelaRateioComissao& itens, boo
             Decimal soma;
             for (const Decimal& v : r.valores)
                 soma += v;
-            const Decimal percentual = percentualDe(soma, r.base);
+            const Decimal percentual = r.base > Decimal() ? percentualDe(soma, r.base) : Decimal();
             gravacao.executa(QStringLiteral(" update mov_nf_comercio_item mci  set mci.po_comissao = :valor"
                                             " where mci.id_nf_comercio_item = ")
                                  + id(r.idNfComercioItem),
