@@ -206,3 +206,43 @@ void AplicaMascarasDataSource(platform::db::DataSource& dataSource)
         field.editFormat = *mask;
     }
 }
+
+namespace shared {
+
+namespace {
+
+using Wide = __int128;
+
+// a x b / c in units of the fixed point, rounded once with ties to even.
+// Each factor is below 2^63, so the product fits the 128-bit type.
+std::int64_t unitsHalfEven(std::int64_t a, std::int64_t b, std::int64_t c)
+{
+    if (c == 0)
+        throw std::domain_error("Decimal: division by zero");
+    const bool negative = ((a < 0) != (b < 0)) != (c < 0);
+    const auto magnitude = [](std::int64_t v) { return v < 0 ? -Wide(v) : Wide(v); };
+    const Wide numerator = magnitude(a) * magnitude(b);
+    const Wide divisor = magnitude(c);
+    Wide q = numerator / divisor;
+    const Wide twice = (numerator % divisor) * 2;
+    if (twice > divisor || (twice == divisor && (q & 1)))
+        ++q;
+    if (q > Wide(std::numeric_limits<std::int64_t>::max()))
+        throw std::overflow_error("Decimal: result out of range");
+    return negative ? -std::int64_t(q) : std::int64_t(q);
+}
+
+}  // namespace
+
+Decimal productHalfEven(Decimal a, Decimal b)
+{
+    return Decimal::fromUnits(unitsHalfEven(a.units(), b.units(), Decimal::scale));
+}
+
+Decimal proportionHalfEven(Decimal value, Decimal numerator, Decimal denominator)
+{
+    // (v/s)(n/s)/(d/s) = v n / (d s): in units, v n / d.
+    return Decimal::fromUnits(unitsHalfEven(value.units(), numerator.units(), denominator.units()));
+}
+
+}  // namespace shared

@@ -102,3 +102,17 @@ QString RetornaMascara(int number);
 // source's dataset the mask of its tag (shared::maskForField) as display and
 // edit format; other fields are left alone.
 void AplicaMascarasDataSource(platform::db::DataSource& dataSource);
+
+namespace shared {
+
+// Computed amounts brought to the four-place fixed point the way the system
+// converts a result into it: computed exactly and rounded once, a tie going
+// to the even neighbour (0.0001 x 0.5 gives 0.0000, 0.3333 x 1.5 gives
+// 0.5000). Proposed prices and the shares of a commission split use them.
+// A result out of the Decimal's range throws std::overflow_error.
+platform::Decimal productHalfEven(platform::Decimal a, platform::Decimal b);
+// value x numerator / denominator; a zero denominator throws std::domain_error.
+platform::Decimal proportionHalfEven(platform::Decimal value, platform::Decimal numerator,
+                                     platform::Decimal denominator);
+
+}  // namespace shared

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/core/Decimal.h"
+
+// Prices and costs of the items of a commercial operation: the unit price
+// proposed for a product, the real cost stored on an item, an item's base
+// value (its share of everything the document costs), the price-table row
+// holding a given price, and the mark of a product's price tables as
+// changed for the sales-force app.
+//
+// Every routine works on the main connection: reads on the general
+// transaction (committed rows only), writes committed there at once.
+// Amounts reach the statements as bound decimals. Missing rows give zero
+// values; database errors reach the caller.
+
+// Unit price to propose for the product in the operation: the base price
+// of the operation type's price kind (1 purchase, 2 cost, 3 minimum,
+// 4 maximum, 5 wholesale, 6 retail, 7 the client's price table, 8 the
+// quantity band the quantity reaches, any other 0) times the type's
+// multiplier, rounded to four places with ties to even. A NULL multiplier
+// gives 0. The quantity matters only for kind 8; callers without one pass 0.
+platform::Decimal RetornaPrecoProdutoOperacao(int idNfComercio, int idProduto, platform::Decimal quantidade);
+
+// Computes and stores the item's real cost (mov_nf_comercio_item.vl_custo_real,
+// the cost of the whole line): its adjusted total, plus its share of the
+// document's expenses not included in the value and its product's own such
+// expenses, less the ICMS and IPI when the operation type deducts them.
+void CalculaCustoRealItem(int idNfComercioItem);
+
+// The item's base value: its total, its product's expenses when it is that
+// product's last item in the document, and its share of whatever else the
+// document costs beyond its items. The caller divides it by the quantity.
+platform::Decimal CalculaPrecoBaseItem(int idNfComercioItem);
+
+// ID_PRECO_TABELA of the row of the table and product whose price equals the
+// price given (compared to four places); 0 when there is none.
+int RetornaIDPrecoTabelaValor(int idTabelaPreco, int idProduto, platform::Decimal preco);
+
+// Marks the product's price rows, and every price table holding the
+// product, as changed for the sales-force app (situation "3"). Both marks
+// are committed together or not at all.
+void MarcaTabelasPrecoApp(int idProduto);

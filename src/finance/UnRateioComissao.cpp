@@ -1,0 +1,256 @@
+#include "finance/UnRateioComissao.h"
+
+#include "platform/core/Abort.h"
+#include "platform/core/Messages.h"
+#include "platform/db/Query.h"
+#include "shared/UnNumeros.h"
+
+#include <stdexcept>
+
+using platform::Decimal;
+using platform::db::Database;
+using platform::db::Query;
+
+namespace {
+
+QString id(int value) { return QString::number(value); }
+
+// Slot k of the operation's seller columns: slot 1 has no digit.
+QString coluna(const char* name, int k) { return QLatin1String(name) + (k == 1 ? QString() : QString::number(k)); }
+
+void recusa(const QString& texto)
+{
+    platform::ui::showWarning(texto);
+    throw platform::SilentAbort{};
+}
+
+// The system's truncation to cents. The values are exact on the four-place
+// grid, where the small addend of TruncaDecimais never changes a digit.
+Decimal truncaCentavos(Decimal value) { return value.rounded(2, Decimal::Rounding::Truncate); }
+
+// part / whole x 100, rounded half up to two places by ArredondaValor (a rule
+// defined on the binary value). The whole is never 0.
+Decimal percentualDe(Decimal parte, Decimal todo)
+{
+    return Decimal::fromDouble(ArredondaValor(2, parte.toDouble() / todo.toDouble() * 100));
+}
+
+// An item row of the operation with its own commission base.
+struct ItemBase {
+    int indice = 0;
+    int idNfComercioItem = 0;
+    Decimal base;
+};
+
+std::vector<ItemBase> leItens(Query& q, int idNfComercio, const TabelaRateioComissao& itens)
+{
+    // Quantity times unit price, less the unit freight where it is inside the
+    // price and freight earns no commission.
+    const QString base = QStringLiteral(
+        "(mci.qt_produto * (mci.vl_unitario - (case mci.st_frete_incluso when 'S' then case when "
+        "tp.st_comissao_frete_despesa <> 'S' then mci.vl_frete_unit else 0 end else 0 end)))");
+    q.setSql(QStringLiteral(" select mci.id_produto, cp.id_fabrica, mci.no_item, mci.id_nf_comercio_item,"
+                            " Sum (%1 * mci.po_comissao / 100) as Valor_Comissao, Sum %1 as Base_Comissao"
+                            " from mov_nf_comercio_item mci"
+                            " inner join cad_produto cp on (cp.id_produto = mci.id_produto)"
+                            " inner join tab_parametro tp on (tp.id_parametro = 1)"
+                            " where id_nf_comercio = ")
+                 .arg(base)
+             + id(idNfComercio)
+             + QStringLiteral(" group by mci.id_produto, cp.id_fabrica, mci.no_item, mci.id_nf_comercio_item"
+                              " order by mci.no_item, mci.id_nf_comercio_item"));
+    q.open();
+    q.fetchAll();
+    std::vector<ItemBase> lidos;
+    std::vector<bool> usados(itens.size(), false);
+    for (q.first(); !q.eof(); q.next()) {
+        ItemBase item;
+        item.indice = q.fieldByName(QStringLiteral("no_item")).asInteger() - 1;
+        item.idNfComercioItem = q.fieldByName(QStringLiteral("id_nf_comercio_item")).asInteger();
+        item.base = q.fieldByName(QStringLiteral("Base_Comissao")).asDecimal();
+        // Two items on one record would leave one of them unwritten and count
+        // only the other: both cases are refused before anything is written.
+        if (item.indice < 0 || item.indice >= int(itens.size()) || usados[size_t(item.indice)])
+            throw std::out_of_range(QStringLiteral("Commission split of operation %1: item %2 (number %3) has no record "
+                                                   "of its own in the table of %4 items")
+                                        .arg(idNfComercio)
+                                        .arg(item.idNfComercioItem)
+                                        .arg(item.indice + 1)
+                                        .arg(itens.size())
+                                        .toStdString());
+        usados[size_t(item.indice)] = true;
+        lidos.push_back(item);
+    }
+    q.close();
+    return lidos;
+}
+
+// The operation's discount and services shared among the items in proportion
+// to their bases; the last item takes what the rounding left, so the bases
+// add up to the operation's base exactly.
+void ajustaBases(std::vector<ItemBase>& itens, Decimal desconto, Decimal servico)
+{
+    Decimal soma;
+    for (const ItemBase& item : itens)
+        soma += item.base;
+    if (itens.empty() || soma.isZero())
+        return;
+    const Decimal ajuste = servico - desconto;
+    Decimal distribuido;
+    for (size_t i = 0; i + 1 < itens.size(); ++i) {
+        const Decimal parte = shared::proportionHalfEven(ajuste, itens[i].base, soma);
+        itens[i].base += parte;
+        distribuido += parte;
+    }
+    itens.back().base += ajuste - distribuido;
+}
+
+// Runs the writes in the connection's default transaction as one unit.
+class Gravacao {
+public:
+    explicit Gravacao(Database& conexao) : q_(&conexao) { executa(QStringLiteral("savepoint ERP_RATEIO_COMISSAO")); }
+
+    void executa(const QString& sql, const Decimal* valor = nullptr)
+    {
+        q_.close();
+        q_.setSql(sql);
+        q_.clearParams();
+        if (valor)
+            q_.setParam(QStringLiteral("valor"), QVariant::fromValue(*valor));
+        q_.exec();
+    }
+    void desfaz() { executa(QStringLiteral("rollback to savepoint ERP_RATEIO_COMISSAO")); }
+    void confirma()
+    {
+        executa(QStringLiteral("release savepoint ERP_RATEIO_COMISSAO only"));
+        q_.transaction()->commitRetaining();
+    }
+
+private:
+    Query q_;
+};
+
+}  // namespace
+
+void RatearComissaoVendedores(int idNfComercio, TabelaRateioComissao& itens, bool verificar, Database& conexao)
+{
+    // 1. The operation.
+    Query q(&conexao);
+    q.setSql(QStringLiteral(" select mc.id_nf_comercio, mc.id_empresa, mc.id_vendedor, mc.id_vendedor2, mc.id_vendedor3,"
+                            " mc.id_vendedor4, mc.id_vendedor5, mc.po_comissao, mc.po_comissao2, mc.po_comissao3,"
+                            " mc.po_comissao4, mc.po_comissao5, mc.st_comissao_ad2, mc.st_comissao_ad3, mc.st_comissao_ad4,"
+                            " mc.st_comissao_ad5, mc.vl_desconto, mc.vl_servico from mov_nf_comercio mc"
+                            " where mc.id_nf_comercio = ")
+             + id(idNfComercio));
+    q.open();
+
+    // 2. In a split every seller after the first must be an additional one.
+    if (verificar) {
+        VerificaManterComissao(idNfComercio, 6, conexao);
+        for (int k = 2; k <= 5; ++k) {
+            if (q.fieldByName(coluna("PO_COMISSAO", k)).asDecimal() > Decimal()
+                && q.fieldByName(coluna("ST_COMISSAO_AD", k)).asString() != QLatin1String("S"))
+                recusa(QStringLiteral("Quando o tipo de comissão é Rateio por Vendedor deve estar marcada a opção Comissão "
+                                      "Adicional de todos os comissionados em Detalhes da Comissão de Venda"));
+        }
+    }
+    const Decimal desconto = q.fieldByName(QStringLiteral("vl_desconto")).asDecimal();
+    const Decimal servico = q.fieldByName(QStringLiteral("vl_servico")).asDecimal();
+    q.close();
+
+    // 3. The items with their bases; the computed members start afresh, so a
+    // record without an item carries nothing from an earlier split.
+    std::vector<ItemBase> bases = leItens(q, idNfComercio, itens);
+    ajustaBases(bases, desconto, servico);
+    for (ComissaoItemRateio& r : itens) {
+        r.idNfComercioItem = 0;
+        r.base = Decimal();
+        r.valores = {};
+    }
+
+    // 4. Each seller's value on each item: his percentage divided among the
+    // item's commissioned sellers, applied to the item's base.
+    Decimal total;
+    for (const ItemBase& item : bases) {
+        ComissaoItemRateio& r = itens[size_t(item.indice)];
+        for (int i = 0; i < 5; ++i) {
+            const Decimal parte = r.comissionados == 0
+                ? Decimal()
+                : shared::proportionHalfEven(r.percentuais[size_t(i)], Decimal(1), Decimal(r.comissionados));
+            const Decimal valor = shared::proportionHalfEven(item.base, parte, Decimal(100));
+            r.valores[size_t(i)] = truncaCentavos(valor);
+        }
+        r.idNfComercioItem = item.idNfComercioItem;
+        r.base = truncaCentavos(item.base);
+        total += item.base;
+    }
+
+    Gravacao gravacao(conexao);
+    try {
+        // 5. Each seller's share of the operation's base.
+        for (int i = 0; i < 5; ++i) {
+            Decimal soma;
+            for (const ComissaoItemRateio& r : itens)
+                soma += r.valores[size_t(i)];
+            const Decimal percentual = total.isZero() ? Decimal() : percentualDe(soma, total);
+            gravacao.executa(QStringLiteral(" update mov_nf_comercio mc set mc.") + coluna("PO_COMISSAO", i + 1)
+                                 + QStringLiteral(" = :valor where mc.id_nf_comercio = ") + id(idNfComercio),
+                             &percentual);
+        }
+        // 6. Their sum.
+        gravacao.executa(QStringLiteral(" update mov_nf_comercio mc set mc.VL_PO_PRODUTO_TOTAL = PO_COMISSAO + PO_COMISSAO2"
+                                        " + PO_COMISSAO3 + PO_COMISSAO4 + PO_COMISSAO5 where mc.id_nf_comercio = ")
+                         + id(idNfComercio));
+        // 7. Each item's effective percentage.
+        for (const ComissaoItemRateio& r : itens) {
+            if (r.idNfComercioItem == 0)
+                continue;
+            Decimal soma;
+            for (const Decimal& v : r.valores)
+                soma += v;
+            const Decimal percentual = r.base > Decimal() ? percentualDe(soma, r.base) : Decimal();
+            gravacao.executa(QStringLiteral(" update mov_nf_comercio_item mci  set mci.po_comissao = :valor"
+                                            " where mci.id_nf_comercio_item = ")
+                                 + id(r.idNfComercioItem),
+                             &percentual);
+        }
+    } catch (...) {
+        gravacao.desfaz();
+        throw;
+    }
+    gravacao.confirma();
+}
+
+void VerificaManterComissao(int idNfComercio, int tipoComissao, Database& conexao)
+{
+    if (tipoComissao != 6)
+        return;
+    Query q(&conexao);
+    q.setSql(QStringLiteral(" select count(*) as qtde from mov_nf_comercio_item mci where mci.st_manter_comissao = 'S'"
+                            " and mci.id_nf_comercio = ")
+             + id(idNfComercio));
+    q.open();
+    const int fixos = q.fieldByName(QStringLiteral("qtde")).asInteger();
+    q.close();
+    if (fixos > 0)
+        recusa(QStringLiteral("Quando o tipo de comissão é Rateio por Vendedor não é permitido marcar a opção Fixar "
+                              "comissão de venda dos produtos"));
+}
+
+QString RetornaMonitorComissaoAtivo(Database& conexao)
+{
+    Query q(&conexao);
+    q.setSql(QStringLiteral(" select tp.ST_MONITOR_COMISSAO_ATIVO from tab_parametro tp"));
+    q.open();
+    return q.fieldByName(QStringLiteral("ST_MONITOR_COMISSAO_ATIVO")).asString();
+}
+
+void GravaMonitorComissaoAtivo(bool ativo, Database& conexao)
+{
+    Query q(&conexao);
+    q.setSql(QStringLiteral(" update tab_parametro SET ST_MONITOR_COMISSAO_ATIVO = ")
+             + (ativo ? QStringLiteral("'S'") : QStringLiteral("'N'")));
+    q.exec();
+    q.setSql(QStringLiteral("commit retain"));
+    q.exec();
+}
