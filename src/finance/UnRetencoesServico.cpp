@@ -256,6 +256,8 @@ void CalculaRetencoesServico(int idNfComercio)
         Decimal iss;
         if (op.naturezaTributaIss) {
             const Decimal aliquotaCidade = retencaoIssEntrega(c, op.idCliente);
+            // Arredonda is the system's rounding of taxes and is defined on the
+            // binary value, so the amount passes through double on purpose.
             if (aliquotaCidade > 0 && !op.clientePessoaFisica)
                 retencoes.iss = Decimal::fromDouble(Arredonda((op.vlTotalNf * aliquotaCidade / 100).toDouble(), 2));
             const Decimal base = op.clienteIncluiProdutosBaseIss ? op.vlServico + op.vlProdutos : op.vlServico;
