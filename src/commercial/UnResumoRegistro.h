@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// One-line descriptions of a record for the event log, built from its id
+// when an operation, a person or a financial document is deleted,
+// duplicated, captured or changed. They read on the main connection's forms
+// transaction (IBTransaction), so a record a screen has applied but not
+// committed yet is described too. Texts come as stored, amounts as
+// "1.234,56", dates as dd/mm/yyyy; an id of 0 or of a record that does not
+// exist gives empty text.
+
+// "Documento: <series> - <number> - Emissão: <issue date> - Valor: <total>"
+QString ResumoDocumento(int idNfComercio);
+
+// "Código: <code> - CNPJ/CPF: <document> - Nome: <search name>"
+QString ResumoPessoa(int idPessoa);
+
+// "Documento: <number> - Valor: <value> - Vencto: <due date> - Nome: <search
+// name of the person>"; empty also when the person does not exist.
+QString ResumoFinanceiro(int idFinanceiro);
