@@ -87,6 +87,7 @@ function(erp_add_test_program name folder)
     DISCOVERY_TIMEOUT 60
     PROPERTIES
       FIXTURES_REQUIRED template_db
+      SKIP_REGULAR_EXPRESSION "ERP-TEST-SKIPPED-CLEANLY"
       ENVIRONMENT "${ERP_TEST_ENVIRONMENT}"
       TIMEOUT 600)
 endfunction()

@@ -32,7 +32,6 @@ protected:
         auto& c = shared::mainConnection();
         Query q(&c.IBDezeridi, &c.IBTransaction);
         for (const char* sql : {
-                 "create table TAB_ESTADO (SG_ESTADO char(2) not null primary key)",
                  "create table T_ERRO_GRUPO (ID integer not null primary key)",
                  "create table T_ERRO_ITEM (ID integer not null primary key, NM_ITEM varchar(30) not null, "
                  "ID_GRUPO integer references T_ERRO_GRUPO)",
@@ -44,7 +43,7 @@ protected:
             q.exec();
             c.IBTransaction.commit();
         }
-        for (const char* sql : {"insert into TAB_ESTADO values ('SP')", "insert into T_ERRO_GRUPO values (1)",
+        for (const char* sql : {"insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO) values ('SP', 'Sao Paulo', 2)", "insert into T_ERRO_GRUPO values (1)",
                                 "insert into T_ERRO_ITEM values (1, 'Caneta', 1)"}) {
             q.setSql(QString::fromLatin1(sql));
             q.exec();

@@ -28,7 +28,7 @@ TEST_F(ErroSistemaTest, ClassifiesTheEngineAndFrameworkTexts)
         {"dataset_not_in_edit", QStringLiteral("Dataset not in edit or insert mode"), Kind::Expected,
          QStringLiteral("Algo Inesperado Aconteceu. Não foi possível concluir sua ação agora."),
          QStringLiteral("Feche esta tela e repita a operação.")},
-        {"primary_key_of_states", engineText("insert into TAB_ESTADO values ('SP')"), Kind::Expected,
+        {"primary_key_of_states", engineText("insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO) values ('SP', 'Outro', 2)"), Kind::Expected,
          QStringLiteral("A sigla que você inseriu já está sendo utilizada por outro estado no cadastro."),
          QStringLiteral("Verifique a informação e tente novamente com uma sigla diferente.")},
         {"primary_key_of_another_table", engineText("insert into T_ERRO_ITEM values (1, 'Outro', 1)"), Kind::Restart,

@@ -2,6 +2,8 @@
 #include "shared/forms/SharedForms.h"
 
 #include <QApplication>
+#include "support/SkipMarker.h"
+
 #include <gtest/gtest.h>
 
 // The entry of the forms test programs: real widgets on the offscreen
@@ -13,6 +15,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    testsupport::installSkipMarker();
     shared::forms::installSharedForms();
     // No test ever blocks on a message box: answers come from the script,
     // and a question nobody expected fails the running test.
