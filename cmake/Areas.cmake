@@ -58,15 +58,15 @@ function(erp_add_area area)
 endfunction()
 
 # What every test process finds in its environment; a sanitizer build adds
-# its options (leaks the Firebird client keeps by design are suppressed).
+# its options. Leak checking stays off: its thread-stopping tracer crashes on
+# the embedded Firebird engine's own threads as the process ends.
 set(ERP_TEST_ENVIRONMENT
     "QT_QPA_PLATFORM=offscreen"
     "ERP_TEST_TEMPLATE=${CMAKE_BINARY_DIR}/template.fdb"
     "ERP_TEST_WORK=${CMAKE_BINARY_DIR}/testwork")
 if(ERP_SANITIZE)
   list(APPEND ERP_TEST_ENVIRONMENT
-       "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:detect_odr_violation=0"
-       "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/sanitizer/lsan.supp:print_suppressions=0"
+       "ASAN_OPTIONS=detect_leaks=0:detect_odr_violation=0"
        "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 endif()
 

@@ -94,12 +94,11 @@ QString vendas(const QString& tiposPagto)
         .arg(tiposPagto);
 }
 
-double soma(const QString& sql) { return SingleRow(sql, OnTransaction::Forms).real(); }
-Decimal valor(double v) { return Decimal::fromDouble(v); }
+Decimal soma(const QString& sql) { return SingleRow(sql, OnTransaction::Forms).amount(); }
 
 }  // namespace
 
-double SomaRecebimentosCobradorViagem(int tipo, int idAtualizaKit, const QDate& inicio, const QDate& fim)
+Decimal SomaRecebimentosCobradorViagem(int tipo, int idAtualizaKit, const QDate& inicio, const QDate& fim)
 {
     return soma(cobrados(tipoPagto(tipo)) + viagem("mf.id_atualiza_kit", idAtualizaKit)
                 + aPartirDe("mf.dt_baixa", inicio) + ateSeInformada("mf.dt_baixa", fim));
@@ -113,17 +112,17 @@ Decimal SomaRecebimentosDocumentosViagem(int tipo, int idAtualizaKit, const QDat
         .amount();
 }
 
-double CalculaSaldoAnteriorViagem(int idAtualizaKit, const QDate& inicio)
+Decimal CalculaSaldoAnteriorViagem(int idAtualizaKit, const QDate& inicio)
 {
     if (!informada(inicio))
-        return 0.0;
+        return Decimal();
     const QDate corte = inicio.addDays(-1);
     const QString kit = viagem("mf.id_atualiza_kit", idAtualizaKit);
     const QString ateCorte = ate("mf.dt_baixa", corte);
 
     // Loose payments (S1) and receipts (S2), one row per kind.
-    double pagamentos = 0.0;
-    double recebimentos = 0.0;
+    Decimal pagamentos;
+    Decimal recebimentos;
     {
         auto& main = shared::mainConnection();
         platform::db::Query q(&main.IBDezeridi, &main.IBTransaction);
@@ -131,7 +130,7 @@ double CalculaSaldoAnteriorViagem(int idAtualizaKit, const QDate& inicio)
                  + QStringLiteral(" group by mf.id_tp_mov_financ"));
         q.open();
         for (; !q.eof(); q.next()) {
-            const double v = q.fieldByName(QStringLiteral("valor")).asDouble();
+            const Decimal v = q.fieldByName(QStringLiteral("valor")).asDecimal();
             if (q.field(0).asInteger() == 1)
                 pagamentos = v;
             else
@@ -139,9 +138,9 @@ double CalculaSaldoAnteriorViagem(int idAtualizaKit, const QDate& inicio)
         }
         q.close();
     }
-    const double vendasCaixa = soma(vendas(QStringLiteral("-4,-5")) + viagem("mc.id_atualiza_kit", idAtualizaKit) + ateCorte);
-    const double retirado = soma(retiradas() + kit + ateCorte);
-    const double cobrado = soma(cobrados(QStringLiteral("-4,-5")) + kit + ateCorte);
+    const Decimal vendasCaixa = soma(vendas(QStringLiteral("-4,-5")) + viagem("mc.id_atualiza_kit", idAtualizaKit) + ateCorte);
+    const Decimal retirado = soma(retiradas() + kit + ateCorte);
+    const Decimal cobrado = soma(cobrados(QStringLiteral("-4,-5")) + kit + ateCorte);
     return pagamentos - recebimentos + vendasCaixa - retirado + cobrado;
 }
 
@@ -150,13 +149,13 @@ Decimal CalculaSaldoViagem(int idAtualizaKit, bool comSaldoAnterior, const QDate
     const QString kit = viagem("mf.id_atualiza_kit", idAtualizaKit);
     const QString desde = aPartirDe("mf.dt_baixa", inicio);
 
-    const Decimal anterior = comSaldoAnterior ? valor(CalculaSaldoAnteriorViagem(idAtualizaKit, inicio)) : Decimal();
-    const Decimal pagamentos = valor(soma(avulsos("1") + kit + desde + ate("mf.dt_baixa", fim)));
+    const Decimal anterior = comSaldoAnterior ? CalculaSaldoAnteriorViagem(idAtualizaKit, inicio) : Decimal();
+    const Decimal pagamentos = soma(avulsos("1") + kit + desde + ate("mf.dt_baixa", fim));
     // Receipts from the seller count up to today, also after the end date.
-    const Decimal recebimentos = valor(soma(avulsos("2") + kit + desde + ate("mf.dt_baixa", QDate::currentDate())));
-    const Decimal retirado = valor(soma(retiradas() + kit + desde + ate("mf.dt_baixa", fim)));
-    const Decimal cobrado = valor(SomaRecebimentosCobradorViagem(1, idAtualizaKit, inicio, fim))
-                            + valor(SomaRecebimentosCobradorViagem(2, idAtualizaKit, inicio, fim));
+    const Decimal recebimentos = soma(avulsos("2") + kit + desde + ate("mf.dt_baixa", QDate::currentDate()));
+    const Decimal retirado = soma(retiradas() + kit + desde + ate("mf.dt_baixa", fim));
+    const Decimal cobrado = SomaRecebimentosCobradorViagem(1, idAtualizaKit, inicio, fim)
+                            + SomaRecebimentosCobradorViagem(2, idAtualizaKit, inicio, fim);
     const Decimal vendido = SomaRecebimentosDocumentosViagem(1, idAtualizaKit, inicio, fim)
                             + SomaRecebimentosDocumentosViagem(2, idAtualizaKit, inicio, fim);
     return anterior + pagamentos - recebimentos + vendido - retirado + cobrado;

@@ -28,11 +28,11 @@ platform::Decimal CalculaSaldoViagem(int idAtualizaKit, bool comSaldoAnterior, c
 // Receipts the trip's seller collected: tipo 1, 2 or 3 for payment types
 // -4, -5 or -6 (any other throws platform::db::DatabaseError); by
 // settlement date, the end only when given.
-double SomaRecebimentosCobradorViagem(int tipo, int idAtualizaKit, const QDate& inicio, const QDate& fim);
+platform::Decimal SomaRecebimentosCobradorViagem(int tipo, int idAtualizaKit, const QDate& inicio, const QDate& fim);
 // Trip sales paid with the payment type (tipo as above), by the
 // installment's issue date, the end only when given.
 platform::Decimal SomaRecebimentosDocumentosViagem(int tipo, int idAtualizaKit, const QDate& inicio, const QDate& fim);
 // The balance carried from before the start (everything settled up to the
 // day before): loose payments - loose receipts + trip sales in -4/-5 -
 // cash withdrawals + collections in -4/-5. 0 without a start date.
-double CalculaSaldoAnteriorViagem(int idAtualizaKit, const QDate& inicio);
+platform::Decimal CalculaSaldoAnteriorViagem(int idAtualizaKit, const QDate& inicio);

@@ -484,6 +484,24 @@ TEST_F(QueryTest, FailedFirstFetchClosesAndRaises)
     EXPECT_NO_THROW(tr.commit()) << "no cursor of the failed statement is left on the transaction";
 }
 
+// A rollback drains the open results first; one that fails on a later row
+// must not keep the rollback from happening.
+TEST_F(QueryTest, ARollbackHappensEvenWhenAnOpenResultFailsWhileDrained)
+{
+    Query write(&db, &tr);
+    write.setSql(QStringLiteral("insert into T_TIPOS (ID, NOME) values (901, 'desfeito')"));
+    write.exec();
+    Query bad(&db, &tr);
+    bad.setSql(QStringLiteral("select I, 6 / (3 - I) from P_SEQ(5)"));
+    bad.open();  // the first row reads; the third fails when drained
+    EXPECT_NO_THROW(tr.rollback());
+    EXPECT_FALSE(tr.active());
+    Query check(&db, &tr);
+    check.setSql(QStringLiteral("select count(*) from T_TIPOS where ID = 901"));
+    check.open();
+    EXPECT_EQ(check.field(0).asInteger(), 0) << "the insert was rolled back";
+}
+
 TEST_F(QueryTest, InterleavedFetchesKeepTheirOwnErrors)
 {
     // "bad" fails on its third row, when 3 - I is zero.

@@ -669,7 +669,7 @@ TEST(WorkbookTest, CraftedWorkbooksAreRefusedNamingTheSheetAndCell)
             ADD_FAILURE() << "not a workbook error: " << e.what();
         }
         if (c.maxMilliseconds > 0) {
-            EXPECT_LT(timer.elapsed(), c.maxMilliseconds);
+            EXPECT_LT(timer.elapsed(), testsupport::timeAllowance(c.maxMilliseconds));
         }
     }
 }
@@ -712,7 +712,7 @@ TEST(WorkbookTest, AFloodOfColumnRangesReadsQuicklyAndTheLastRangeWins)
     timer.start();
     const SheetContents sheet = Reader(path).sheet(0);
     const qint64 elapsed = timer.elapsed();
-    EXPECT_LT(elapsed, 1000);
+    EXPECT_LT(elapsed, testsupport::timeAllowance(1000));
     std::cout << "30,000 column ranges read in " << elapsed << " ms\n";
     ASSERT_EQ(sheet.columnWidths.size(), 16384u);
     EXPECT_EQ(sheet.columnWidths.begin()->first, 0);

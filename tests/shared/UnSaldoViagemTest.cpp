@@ -130,12 +130,12 @@ TEST_F(UnSaldoViagemDb, CalculaSaldoViagem)
 
 TEST_F(UnSaldoViagemDb, Parts)
 {
-    EXPECT_DOUBLE_EQ(CalculaSaldoAnteriorViagem(1, kInicio), 58.0);
-    EXPECT_DOUBLE_EQ(CalculaSaldoAnteriorViagem(1, QDate()), 0.0);
+    EXPECT_EQ(CalculaSaldoAnteriorViagem(1, kInicio), platform::Decimal::fromSql(QStringLiteral("58.0")));
+    EXPECT_EQ(CalculaSaldoAnteriorViagem(1, QDate()), platform::Decimal::fromSql(QStringLiteral("0.0")));
 
-    EXPECT_DOUBLE_EQ(SomaRecebimentosCobradorViagem(2, 1, kInicio, kFim), 60.0);
-    EXPECT_DOUBLE_EQ(SomaRecebimentosCobradorViagem(2, 1, kInicio, QDate()), 69.0) << "no end date: no upper bound";
-    EXPECT_DOUBLE_EQ(SomaRecebimentosCobradorViagem(3, 1, kInicio, kFim), 700.0);
+    EXPECT_EQ(SomaRecebimentosCobradorViagem(2, 1, kInicio, kFim), platform::Decimal::fromSql(QStringLiteral("60.0")));
+    EXPECT_EQ(SomaRecebimentosCobradorViagem(2, 1, kInicio, QDate()), platform::Decimal::fromSql(QStringLiteral("69.0"))) << "no end date: no upper bound";
+    EXPECT_EQ(SomaRecebimentosCobradorViagem(3, 1, kInicio, kFim), platform::Decimal::fromSql(QStringLiteral("700.0")));
     EXPECT_EQ(SomaRecebimentosDocumentosViagem(1, 1, kInicio, kFim), Decimal(200));
     EXPECT_EQ(SomaRecebimentosDocumentosViagem(1, 1, kInicio, QDate()), Decimal(6200));
     EXPECT_EQ(SomaRecebimentosDocumentosViagem(3, 1, kInicio, kFim), Decimal(5000));

@@ -41,6 +41,17 @@ QString readFromSecondAttachment(const QString& database, const QString& sql);
 // IBDezeridi when none is given), in its default transaction, uncommitted.
 void execute(const QStringList& statements, platform::db::Database* database = nullptr);
 
+// A time bound of a test, stretched for the sanitizer build, where the same
+// work runs several times slower.
+inline qint64 timeAllowance(qint64 milliseconds)
+{
+#ifdef ERP_SANITIZED
+    return milliseconds * 10;
+#else
+    return milliseconds;
+#endif
+}
+
 // A getter's result as text, for tables of cases that mix result kinds.
 inline QString show(const QString& v) { return v; }
 inline QString show(int v) { return QString::number(v); }

@@ -343,10 +343,19 @@ ITransaction* Transaction::handle()
     return handle_;
 }
 
-void Transaction::finishCursors()
+void Transaction::finishCursors(bool keepGoing)
 {
-    for (Query* q : std::vector<Query*>(cursors_))
-        q->finishCursor();
+    for (Query* q : std::vector<Query*>(cursors_)) {
+        try {
+            q->finishCursor();
+        } catch (const std::exception& e) {
+            // A result cut short by its own error closed itself; a rollback
+            // must still happen.
+            if (!keepGoing)
+                throw;
+            qWarning("Rollback: a pending result failed while being read: %s", e.what());
+        }
+    }
     cursors_.clear();
 }
 
@@ -376,7 +385,7 @@ void Transaction::rollback()
 {
     if (!handle_)
         return;
-    finishCursors();
+    finishCursors(true);
     fb::Status status;
     handle_->rollback(status.get());
     ++generation_;

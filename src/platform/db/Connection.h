@@ -113,7 +113,9 @@ public:
     void forgetHandle();
 
 private:
-    void finishCursors();
+    // Drains the open results so they stay readable; with keepGoing a
+    // result that fails is left closed and the others are still drained.
+    void finishCursors(bool keepGoing = false);
 
     Database* database_ = nullptr;
     EndAction endAction_;
