@@ -1,3 +1,4 @@
+#include "finance/forms/FinanceForms.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Migrations.h"
 #include "shared/MainConnection.h"
@@ -36,6 +37,7 @@ int main(int argc, char* argv[])
     shell::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("duraruzedadeze4"));
     shared::forms::installSharedForms();
+    finance::forms::installFinanceForms();
     shell::setErrorScreenEnabled(true);
 
     const QStringList args = QApplication::arguments();

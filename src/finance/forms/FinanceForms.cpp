@@ -1,0 +1,71 @@
+#include "finance/forms/FinanceForms.h"
+
+#include "finance/UnCreditoPessoa.h"
+#include "finance/forms/UnJanelasCredito.h"
+#include "platform/ui/Messages.h"
+
+#include <QLabel>
+#include <QPointer>
+
+namespace finance::forms {
+
+namespace {
+
+// Shows a window that frees itself when closed; whatever way the modal run
+// ended, nothing of it outlives the call.
+template <class Janela>
+void mostraModal(Janela* janela)
+{
+    QPointer<Janela> guarda = janela;
+    platform::ui::execDialog(*janela);
+    delete guarda.data();
+}
+
+class JanelasCreditoForms : public finance::JanelasCredito {
+public:
+    void mostraRestricao(const finance::AvisoRestricaoCredito& aviso) override
+    {
+        auto* janela = new TfrmRestricoesCreditoCliente();
+        janela->Label1->setText(aviso.titulo);
+        if (aviso.amarelo) {
+            QPalette paleta = janela->Label1->palette();
+            paleta.setColor(QPalette::WindowText, Qt::yellow);
+            janela->Label1->setPalette(paleta);
+        }
+        // The icon shown takes the left place.
+        janela->Image1->setVisible(!aviso.iconeAlerta);
+        janela->Image2->setVisible(aviso.iconeAlerta);
+        janela->IBQ_LimiteCredito.close();
+        janela->IBQ_LimiteCredito.setParam(QStringLiteral("id_pessoa"), aviso.idPessoa);
+        janela->IBQ_LimiteCredito.open();
+        janela->MostraDados();
+        mostraModal(janela);
+    }
+
+    void mostraLimiteVencido(int idPessoa, platform::Decimal creditoUtilizado,
+                             platform::Decimal creditoAUtilizar) override
+    {
+        auto* janela = new TfrmLimiteCreditoVencidoPessoa();
+        janela->pc_SetValorCreditoUtilizado(creditoUtilizado);
+        janela->pc_SetValorCreditoAUtilizar(creditoAUtilizar);
+        janela->pc_PreencheDadosTela(idPessoa);
+        mostraModal(janela);
+    }
+
+    void mostraLimiteUtilizado(int idPessoa) override
+    {
+        auto* janela = new TfrmLimiteCreditoUtilizadoPessoa();
+        janela->pc_PreencheDadosTela(idPessoa);
+        mostraModal(janela);
+    }
+};
+
+}  // namespace
+
+void installFinanceForms()
+{
+    static JanelasCreditoForms janelas;
+    finance::setJanelasCredito(&janelas);
+}
+
+}  // namespace finance::forms
