@@ -165,19 +165,20 @@ protected:
     }
 
     // A legal person with a billing address in Campinas and an old
-    // registration of another state.
+    // registration of another state. Fixture keys are the person's times
+    // 100, clear of the keys the lookup takes (the largest plus one).
     static void pessoa(int id, const QString& ultimaAtualizacao = QStringLiteral("1900-01-01"))
     {
         const QString k = QString::number(id);
         executa({QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF,"
                                 " NO_IE_RG, DH_ULTIMA_ATUALIZACAO_RFB) values (%1, 'PADARIA VELHA LTDA', 'MINHA PADARIA',"
-                                " 'J', '12.ABC.345/01DE-35', '000', '%2')")
+                                " 'J', '12abc3450/de35', '000', '%2')")
                      .arg(k, ultimaAtualizacao),
                  QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO,"
-                                " DS_NUMERO, ST_FATURA, ST_ENTREGA) values (%1, %1, 7, '13010000', 'RUA VELHA', '5', 'S', 'S')")
-                     .arg(k),
-                 QStringLiteral("insert into TAB_IE_ST (ID_IE_ST, ID_NOSSA_EMPRESA, SG_ESTADO, NO_IE) values (%1, %1, 'PR', '4444')")
-                     .arg(k)});
+                                " DS_NUMERO, ST_FATURA, ST_ENTREGA) values (%1, %2, 7, '13010000', 'RUA VELHA', '5', 'S', 'S')")
+                     .arg(QString::number(id * 100), k),
+                 QStringLiteral("insert into TAB_IE_ST (ID_IE_ST, ID_NOSSA_EMPRESA, SG_ESTADO, NO_IE) values (%1, %2, 'PR', '4444')")
+                     .arg(QString::number(id * 100), k)});
         shared::mainConnection().IBTransaction.commit();
     }
 
@@ -190,8 +191,8 @@ TEST_F(UnConsultaCNPJ, AnswerRefreshesPersonAddressContactsAndRegistrations)
     server_->answer(200, kResposta);
     ASSERT_EQ(ConsultarCNPJReceita(101, 3, db()), CNPJ_ATUALIZADO_COM_LOG);
 
-    // The CNPJ reaches the address reduced to letters and digits.
-    EXPECT_EQ(server_->requests(), QStringList{QStringLiteral("GET /api/cnpj/12ABC34501DE35 HTTP/1.1")});
+    // The CNPJ reaches the address upper-cased, reduced to letters and digits.
+    EXPECT_EQ(server_->requests(), QStringList{QStringLiteral("GET /api/cnpj/12ABC3450DE35 HTTP/1.1")});
 
     const QString p = QStringLiteral(" from CAD_PESSOA where ID_PESSOA = 101");
     EXPECT_EQ(texto("select NM_PESSOA" + p), QStringLiteral("PADARIA D'OESTE LTDA")) << "typographic quote kept as a quote";
@@ -204,7 +205,7 @@ TEST_F(UnConsultaCNPJ, AnswerRefreshesPersonAddressContactsAndRegistrations)
 
     // The old billing address stays as a delivery address; the new one is
     // the only billing address, in the registry's city, created.
-    EXPECT_EQ(texto("select ST_FATURA || ST_ENTREGA from CAD_END_PESSOA where ID_END_PESSOA = 101"), QStringLiteral("NS"));
+    EXPECT_EQ(texto("select ST_FATURA || ST_ENTREGA from CAD_END_PESSOA where ID_END_PESSOA = 10100"), QStringLiteral("NS"));
     EXPECT_EQ(texto("select count(*) from CAD_END_PESSOA where ID_PESSOA = 101 and ST_FATURA = 'S'"), QStringLiteral("1"));
     EXPECT_EQ(texto("select e.NO_CEP || '|' || e.NM_LOGRADOURO || '|' || e.DS_NUMERO || '|' || e.DS_COMPLEMENTO || '|'"
                     " || e.NM_BAIRRO || '|' || c.NM_CIDADE || '|' || c.SG_ESTADO || '|' || c.CD_MUNICIPIO"
@@ -308,7 +309,7 @@ TEST_F(UnConsultaCNPJ, UnreachableServiceRaises)
     EXPECT_THROW(ConsultarCNPJReceita(401, 3, db()), std::runtime_error);
     people::setCompanyRegistryAddress(QStringLiteral("http://example.com/api"));
     EXPECT_THROW(ConsultarCNPJReceita(401, 3, db()), std::runtime_error) << "plain http only to 127.0.0.1";
-    EXPECT_EQ(texto("select cast(DH_ULTIMA_ATUALIZACAO_RFB as date) from CAD_PESSOA where ID_PESSOA = 401"),
+    EXPECT_EQ(texto("select cast(cast(DH_ULTIMA_ATUALIZACAO_RFB as date) as varchar(10)) from CAD_PESSOA where ID_PESSOA = 401"),
               QStringLiteral("2000-01-01"));
 }
 
