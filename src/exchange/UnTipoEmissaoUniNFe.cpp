@@ -1,0 +1,128 @@
+#include "exchange/UnTipoEmissaoUniNFe.h"
+
+#include "platform/core/Messages.h"
+#include "platform/core/Paths.h"
+#include "platform/db/Query.h"
+#include "shared/MainConnection.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QThread>
+
+#include <stdexcept>
+
+using platform::db::Query;
+
+namespace {
+
+std::chrono::milliseconds& pausa()
+{
+    static std::chrono::milliseconds value{3000};
+    return value;
+}
+
+std::function<void(const QString&, const QString&, const QString&)>& reenvio()
+{
+    static std::function<void(const QString&, const QString&, const QString&)> value = ReenviaNFeContingencia;
+    return value;
+}
+
+const QString kArquivo = QStringLiteral("uninfe-alt-con.xml");
+
+void criaPasta(const QString& pasta)
+{
+    if (!QDir().mkpath(pasta))
+        throw std::runtime_error(("Não foi possível criar a pasta " + pasta).toStdString());
+}
+
+}  // namespace
+
+namespace exchange {
+void setEmissionTypePause(std::chrono::milliseconds pause) { pausa() = pause; }
+void setContingencyResender(std::function<void(const QString&, const QString&, const QString&)> resender)
+{
+    reenvio() = resender ? std::move(resender) : ReenviaNFeContingencia;
+}
+}  // namespace exchange
+
+QByteArray conteudoAlteracaoUniNFe(int codigoTipoEmissao)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+           "<altConfUniNFe>\r\n"
+           "<tpEmis>"
+           + QByteArray::number(codigoTipoEmissao)
+           + "</tpEmis>\r\n"
+             "</altConfUniNFe>\r\n";
+}
+
+int RetornaCodigoTipoEmissao(int idOpcao)
+{
+    auto& conexao = shared::mainConnection();
+    Query q(&conexao.IBDezeridi, &conexao.IBTransaction);
+    q.setSql(QStringLiteral(" SELECT cd_opcao_tabela FROM tab_opcao_tabela WHERE id_tabela = 41"
+                            " AND id_opcao_tabela=")
+             + QString::number(idOpcao));
+    q.open();
+    const int codigo = q.eof() ? 0 : q.fieldByName(QStringLiteral("cd_opcao_tabela")).asString().trimmed().toInt();
+    q.close();
+    return codigo;
+}
+
+void ReenviaNFeContingencia(const QString& /*pastaRaiz*/, const QString& /*empresa*/, const QString& modo)
+{
+    if (modo == QLatin1String("S"))
+        platform::ui::showWarning(QStringLiteral(
+            "O reenvio das NF-e emitidas em contingência ainda não está disponível nesta versão."));
+}
+
+void AlteraTipoEmissaoUniNFe(const QString& pastaRaiz, const QString& empresas, int idTipoEmissao)
+{
+    auto& conexao = shared::mainConnection();
+    Query q(&conexao.IBDezeridi, &conexao.IBTransaction);
+    q.sql() << QStringLiteral(" select no_cnpj_cpf from  cad_pessoa where ct_empresa ='S'")
+            << QStringLiteral(" and st_emitente_nfe ='S'")
+            << QStringLiteral(" and ((no_cnpj_cpf is not null) and (trim(no_cnpj_cpf) <> ''))");
+    if (empresas != QLatin1String("T")) {
+        q.sql() << QStringLiteral(" and no_cnpj_cpf = :CNPJ");
+        q.setParam(QStringLiteral("CNPJ"), empresas);
+    }
+    q.open();
+    q.fetchAll();
+    QStringList cnpjs;
+    for (q.first(); !q.eof(); q.next())
+        cnpjs << q.fieldByName(QStringLiteral("no_cnpj_cpf")).asString().trimmed();
+    q.close();
+
+    // The CNPJ names a folder: only letters and digits may reach the path.
+    static const QRegularExpression nomeSimples(QStringLiteral("^[0-9A-Za-z]+$"));
+    const QString raiz = platform::nativePath(pastaRaiz);
+    const int codigo = idTipoEmissao != 0 ? RetornaCodigoTipoEmissao(idTipoEmissao) : 0;
+    for (qsizetype i = 0; i < cnpjs.size(); ++i) {
+        const QString& cnpj = cnpjs.at(i);
+        if (!nomeSimples.match(cnpj).hasMatch())
+            throw std::runtime_error(("CNPJ inválido para a pasta do transmissor: " + cnpj).toStdString());
+        const QString pastaEmpresa = platform::joinPath(raiz, cnpj);
+        const QString pastaEnvio = platform::joinPath(pastaEmpresa, QStringLiteral("Envio"));
+        criaPasta(pastaEmpresa);
+        criaPasta(pastaEnvio);
+        const QString arquivo = platform::joinPath(pastaEnvio, kArquivo);
+        if (QFile::exists(arquivo) && !QFile::remove(arquivo))
+            throw std::runtime_error(("Não foi possível excluir o arquivo " + arquivo).toStdString());
+        if (idTipoEmissao != 0) {
+            QFile f(arquivo);
+            const QByteArray conteudo = conteudoAlteracaoUniNFe(codigo);
+            if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size() || !f.flush())
+                throw std::runtime_error(
+                    ("Não foi possível gravar o arquivo " + arquivo + ": " + f.errorString()).toStdString());
+            f.close();
+            QThread::msleep(static_cast<unsigned long>(pausa().count()));
+        }
+        if (empresas == QLatin1String("T")) {
+            const QString modo = i == cnpjs.size() - 1 ? QStringLiteral("U")
+                                 : i == 0             ? QStringLiteral("S")
+                                                      : QStringLiteral("N");
+            reenvio()(pastaRaiz, cnpj, modo);
+        }
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <functional>
+
+// The emission-type change file of the NF-e transmitter: when the firm
+// switches between normal issuing and a contingency mode, the file
+// "uninfe-alt-con.xml" in each issuing company's sending folder
+// (<root>/<CNPJ>/Envio) tells the transmitter the new emission type.
+
+// Writes the change file for the issuing companies (selector "T": all of
+// them; otherwise the one with that CNPJ), replacing a pending one; a type
+// id of 0 only removes pending files. With "T" the NF-e validated in
+// contingency are sent again, company by company (modes "S" first, "N",
+// "U" last). Folder and file errors raise std::runtime_error.
+void AlteraTipoEmissaoUniNFe(const QString& pastaRaiz, const QString& empresas, int idTipoEmissao);
+
+// cd_opcao_tabela of the emission type (option table 41) as an integer;
+// 0 when there is no such row.
+int RetornaCodigoTipoEmissao(int idOpcao);
+
+// Moves the company's NF-e validated in contingency back to sending.
+// Not available yet: tells the user so on the first company ("S").
+void ReenviaNFeContingencia(const QString& pastaRaiz, const QString& empresa, const QString& modo);
+
+// The exact content of the change file.
+QByteArray conteudoAlteracaoUniNFe(int codigoTipoEmissao);
+
+namespace exchange {
+// How long the change waits after each file so the transmitter takes it
+// before the next one (3 seconds); tests shorten it.
+void setEmissionTypePause(std::chrono::milliseconds pause);
+// Where the contingency files are sent again (ReenviaNFeContingencia by
+// default; tests watch the calls).
+void setContingencyResender(std::function<void(const QString&, const QString&, const QString&)> resender);
+}  // namespace exchange
