@@ -47,7 +47,6 @@ void prepare(DataSet& dataSet, const char* objectName, const char* table, const 
 {
     dataSet.objectName = QString::fromLatin1(objectName);
     dataSet.setSql(QStringLiteral("select * from %1 where 0=1 %2").arg(QString::fromLatin1(table), QString::fromLatin1(order)));
-    data::declareTableFields(dataSet, QString::fromLatin1(table));
 }
 
 }  // namespace
@@ -65,6 +64,18 @@ TDmDezeridi::TDmDezeridi()
     prepare(IBQ_Pessoas, "IBQ_Pessoas", "CAD_PESSOA", "order by NM_PESQUISA");
     prepare(IBQ_EnderecosPessoas, "IBQ_EnderecosPessoas", "CAD_END_PESSOA", "order by ID_END_PESSOA");
     prepare(IBQ_FonesContatos, "IBQ_FonesContatos", "CAD_CONTATO_PESSOA", "order by ID_CONTATO_PESSOA");
+    if (shared::mainConnection().IBDezeridi.connected())
+        DeclaraCampos();
+}
+
+void TDmDezeridi::DeclaraCampos()
+{
+    if (declarados_)
+        return;
+    data::declareTableFields(IBQ_Pessoas, QStringLiteral("CAD_PESSOA"));
+    data::declareTableFields(IBQ_EnderecosPessoas, QStringLiteral("CAD_END_PESSOA"));
+    data::declareTableFields(IBQ_FonesContatos, QStringLiteral("CAD_CONTATO_PESSOA"));
+    declarados_ = true;
     // Columns the database fills (defaults) show after a save.
     IBQ_Pessoas.forcedRefresh = true;
 

@@ -23,9 +23,13 @@ void declareTableFields(platform::db::DataSet& dataSet, const QString& table);
 
 class TDmDezeridi {
 public:
-    // Builds the datasets on the main connection (closed) and declares their
-    // fields; the connection must be attached.
+    // Builds the datasets on the main connection (closed); their fields are
+    // declared at once when the connection is attached, else by
+    // DeclaraCampos once it is (the main window attaches it at its show).
     TDmDezeridi();
+    // Declares the datasets' fields from the catalogue; does nothing the
+    // second time.
+    void DeclaraCampos();
     TDmDezeridi(const TDmDezeridi&) = delete;
     TDmDezeridi& operator=(const TDmDezeridi&) = delete;
 
@@ -47,6 +51,9 @@ public:
 
     // Reloads qr_evento for a logged table, record and user.
     void CarregaEventos(int idTabela, int id, int idUsuario);
+
+private:
+    bool declarados_ = false;
 };
 
 // The one instance, created by the program after the main window (null
