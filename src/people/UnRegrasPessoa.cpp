@@ -10,6 +10,7 @@
 #include "shared/UnValoresPessoa.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 using platform::Decimal;
 using platform::db::DataSet;
@@ -431,7 +432,7 @@ void depoisInserirEndereco(TDmDezeridi& dm, DataSet& ds)
 {
     const int pessoa = pessoaAtual(dm);
     for (const Flag& f : kFlagsEndereco)
-        poe(ds, f.coluna, contaFlag(dm.IBQ_VerificaStatus, kEndereco, f.coluna, pessoa, 0) < 1 ? "S" : "N");
+        poe(ds, f.coluna, contaFlag(dm.IBQ_VerificaStatus, kEndereco, f.coluna, pessoa, 0) < 1 ? QStringLiteral("S") : QStringLiteral("N"));
     poe(ds, "ST_CORRESP", QStringLiteral("S"));
     poe(ds, "ST_RESIDENCIAL", QStringLiteral("N"));
     poe(ds, "ST_COMERCIAL", QStringLiteral("S"));

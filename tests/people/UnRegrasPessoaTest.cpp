@@ -79,7 +79,7 @@ protected:
         for (DataSet* d : {&dm->IBQ_EnderecosPessoas, &dm->IBQ_FonesContatos}) {
             d->close();
             d->setSql(QStringLiteral("select * from %1 where ID_PESSOA = %2")
-                          .arg(d == &dm->IBQ_EnderecosPessoas ? "CAD_END_PESSOA" : "CAD_CONTATO_PESSOA")
+                          .arg(QString::fromLatin1(d == &dm->IBQ_EnderecosPessoas ? "CAD_END_PESSOA" : "CAD_CONTATO_PESSOA"))
                           .arg(id));
             d->open();
         }
@@ -305,20 +305,20 @@ TEST_F(RegrasPessoa, PessoaComEnderecosEContatosNumSoSalvarEUmEnderecoDeFaturame
     EXPECT_EQ(primeiro("select count(*) from CAD_END_PESSOA where ST_FATURA = 'S' and ID_PESSOA = " + id), "1");
     EXPECT_EQ(primeiro("select ST_FATURA from CAD_END_PESSOA where NO_CEP = '20040002'"), "N");
 
-    // Yes, but the save is refused afterwards (bad CEP on the contact's side
-    // is not a thing; a person without category is): nothing moves.
+    // Yes, but a later check of the same post refuses the save: the first
+    // address keeps the flag.
     const QString segundo = primeiro("select ID_END_PESSOA from CAD_END_PESSOA where NO_CEP = '20040002'");
     abrePessoa(id.toInt());
     ASSERT_TRUE(e.locate("ID_END_PESSOA", segundo.toInt()));
     e.edit();
     e.setFieldValue("ST_FATURA", "S");
-    dm->IBQ_Pessoas.edit();
-    dm->IBQ_Pessoas.setFieldValue("CT_FORNECEDOR", "N");
+    e.setFieldValue("VL_ZOOM_MAP", QVariant::fromValue(platform::Decimal::fromSql("2.99")));
+    Script::queueAnswer(platform::ui::Yes);
     bool refused = false;
     salva(&refused);
     EXPECT_TRUE(refused);
     EXPECT_EQ(primeiro("select ST_FATURA from CAD_END_PESSOA where NO_CEP = '01001000'"), "S");
-    dm->IBQ_Pessoas.setFieldValue("CT_FORNECEDOR", "S");
+    e.setFieldValue("VL_ZOOM_MAP", QVariant::fromValue(platform::Decimal::fromSql("15")));
     Script::queueAnswer(platform::ui::Yes);
     salva(&refused);
     EXPECT_FALSE(refused);
