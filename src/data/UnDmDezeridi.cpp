@@ -59,8 +59,10 @@ TDmDezeridi::TDmDezeridi()
       QrAux(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
       IBQ_VerificaStatus(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
       IBQ_PesquisaCodigoPessoa(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
+      IBS_GEN_CD_PESSOA(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
       qr_evento(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction)
 {
+    IBS_GEN_CD_PESSOA.setProcedureName(QStringLiteral("SP_GEN_CAD_PESSOA_CD_PESSOA"));
     prepare(IBQ_Pessoas, "IBQ_Pessoas", "CAD_PESSOA", "order by NM_PESQUISA");
     prepare(IBQ_EnderecosPessoas, "IBQ_EnderecosPessoas", "CAD_END_PESSOA", "order by ID_END_PESSOA");
     prepare(IBQ_FonesContatos, "IBQ_FonesContatos", "CAD_CONTATO_PESSOA", "order by ID_CONTATO_PESSOA");

@@ -46,6 +46,8 @@ public:
     platform::db::Query QrAux;
     platform::db::Query IBQ_VerificaStatus;
     platform::db::Query IBQ_PesquisaCodigoPessoa;
+    // The next person code (SP_GEN_CAD_PESSOA_CD_PESSOA, output ID).
+    platform::db::StoredProc IBS_GEN_CD_PESSOA;
     // The change-log list of the current row (params idTabela, id, idUsuario).
     platform::db::Query qr_evento;
 

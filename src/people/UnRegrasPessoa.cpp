@@ -216,7 +216,8 @@ QString geraCodigo(TDmDezeridi& dm)
 {
     Query* contagem = &dm.IBQ_Gen;
     for (;;) {
-        const QString codigo = primeiro(dm.IBQ_Gen, QStringLiteral("select ID from SP_GEN_CAD_PESSOA_CD_PESSOA")).toString();
+        dm.IBS_GEN_CD_PESSOA.execProc();
+        const QString codigo = dm.IBS_GEN_CD_PESSOA.output(QStringLiteral("ID")).asString();
         const int qtde = primeiro(*contagem, QStringLiteral("select count(*) as qtde from cad_pessoa where cd_pessoa = :codigo"),
                                   {{QStringLiteral("codigo"), codigo}})
                              .toInt();

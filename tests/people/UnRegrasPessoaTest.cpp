@@ -191,7 +191,7 @@ TEST_F(RegrasPessoa, RecusasDoPostComSuasMensagens)
     // Saving a person again with its own code is accepted.
     abrePessoa(2);
     dm->IBQ_Pessoas.edit();
-    dm->IBQ_Pessoas.setFieldValue("NM_PESQUISA", "DOIS B");
+    dm->IBQ_Pessoas.setFieldValue("TX_OBS_PESSOA", "cliente antigo");
     bool recusado = true;
     salva(&recusado);
     EXPECT_FALSE(recusado);
@@ -199,15 +199,16 @@ TEST_F(RegrasPessoa, RecusasDoPostComSuasMensagens)
 
 TEST_F(RegrasPessoa, AvaliacaoGeralEMarcaDoAppEmUmaEdicao)
 {
+    testsupport::execute({"update CAD_PESSOA set ST_SITUACAO_APP = null where ID_PESSOA = 2"});
     abrePessoa(2);
     auto& p = dm->IBQ_Pessoas;
     p.edit();
-    p.setFieldValue("VL_AVALIACAO_1", 3);
-    p.setFieldValue("VL_AVALIACAO_2", 4);
-    p.setFieldValue("VL_AVALIACAO_3", 5);
+    p.setFieldValue("VL_AVALIACAO_1", 2);
+    p.setFieldValue("VL_AVALIACAO_2", 3);
+    p.setFieldValue("VL_AVALIACAO_3", 4);
     p.setFieldValue("TX_OBS_PESSOA", "só notas");
     salva();
-    // 3 x 0.5 + 4 x 0.25 + 5 x 0.25 = 2.75, rounded half up to 3.
+    // 2 x 0.5 + 3 x 0.25 + 4 x 0.25 = 2.75, rounded to 3.
     EXPECT_EQ(primeiro("select VL_AVALIACAO_GERAL from CAD_PESSOA where ID_PESSOA = 2"), "3");
     EXPECT_EQ(primeiro("select coalesce(ST_SITUACAO_APP, '') from CAD_PESSOA where ID_PESSOA = 2"), "");
     p.edit();
@@ -280,6 +281,7 @@ TEST_F(RegrasPessoa, PessoaComEnderecosEContatosNumSoSalvarEUmEnderecoDeFaturame
     EXPECT_EQ(e.fieldByName("ST_CORRESP").asString(), "S");
     e.setFieldValue("NO_CEP", "01001000");
     e.setFieldValue("NM_LOGRADOURO", "Rua A");
+    e.setFieldValue("ID_CIDADE", 1);
     f.insert();
     f.setFieldValue("NM_CONTATO", "Rita");
     f.setFieldValue("NO_FONE", "1133334444");
@@ -291,13 +293,15 @@ TEST_F(RegrasPessoa, PessoaComEnderecosEContatosNumSoSalvarEUmEnderecoDeFaturame
     ASSERT_FALSE(id.isEmpty());
     EXPECT_EQ(primeiro("select count(*) from CAD_END_PESSOA where ST_FATURA = 'S' and ID_PESSOA = " + id), "1");
     EXPECT_EQ(primeiro("select ST_FONE_PRINCIPAL || ST_EMAIL_NFE from CAD_CONTATO_PESSOA where ID_PESSOA = " + id), "SS");
-    EXPECT_EQ(primeiro("select VL_ZOOM_MAP from CAD_END_PESSOA where ID_PESSOA = " + id), "19,00");
+    EXPECT_EQ(primeiro("select VL_ZOOM_MAP from CAD_END_PESSOA where ID_PESSOA = " + id), "19");
 
     // The second address comes without the flags.
     abrePessoa(id.toInt());
     e.insert();
     EXPECT_EQ(e.fieldByName("ST_FATURA").asString(), "N");
     e.setFieldValue("NO_CEP", "20040002");
+    e.setFieldValue("NM_LOGRADOURO", "Rua B");
+    e.setFieldValue("ID_CIDADE", 1);
     e.setFieldValue("ST_FATURA", "S");
     // No: the first stays the billing address.
     Script::queueAnswer(platform::ui::No);
@@ -305,21 +309,23 @@ TEST_F(RegrasPessoa, PessoaComEnderecosEContatosNumSoSalvarEUmEnderecoDeFaturame
     EXPECT_EQ(primeiro("select count(*) from CAD_END_PESSOA where ST_FATURA = 'S' and ID_PESSOA = " + id), "1");
     EXPECT_EQ(primeiro("select ST_FATURA from CAD_END_PESSOA where NO_CEP = '20040002'"), "N");
 
-    // Yes, but a later check of the same post refuses the save: the first
-    // address keeps the flag.
+    // Yes, and the address is posted, but a contact of the same save is
+    // refused: the first address keeps the flag until the save goes through.
     const QString segundo = primeiro("select ID_END_PESSOA from CAD_END_PESSOA where NO_CEP = '20040002'");
     abrePessoa(id.toInt());
     ASSERT_TRUE(e.locate("ID_END_PESSOA", segundo.toInt()));
     e.edit();
     e.setFieldValue("ST_FATURA", "S");
-    e.setFieldValue("VL_ZOOM_MAP", QVariant::fromValue(platform::Decimal::fromSql("2.99")));
+    f.insert();
+    f.setFieldValue("NM_CONTATO", "Ruim");
+    f.setFieldValue("NM_E_MAIL", "sem arroba");
     Script::queueAnswer(platform::ui::Yes);
     bool refused = false;
     salva(&refused);
     EXPECT_TRUE(refused);
+    EXPECT_EQ(e.state(), DataSetState::Browse);
     EXPECT_EQ(primeiro("select ST_FATURA from CAD_END_PESSOA where NO_CEP = '01001000'"), "S");
-    e.setFieldValue("VL_ZOOM_MAP", QVariant::fromValue(platform::Decimal::fromSql("15")));
-    Script::queueAnswer(platform::ui::Yes);
+    f.setFieldValue("NM_E_MAIL", "ruim@empresa.com.br");
     salva(&refused);
     EXPECT_FALSE(refused);
     EXPECT_EQ(primeiro("select ST_FATURA from CAD_END_PESSOA where NO_CEP = '01001000'"), "N");
