@@ -1,3 +1,5 @@
+#include "data/UnDmDezeridi.h"
+#include "people/UnRegrasPessoa.h"
 #include "finance/forms/FinanceForms.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Migrations.h"
@@ -70,7 +72,10 @@ int main(int argc, char* argv[])
     // Creating the main window installs the application's error handler.
     auto* menuPrincipal = new TfrmMenuPrincipal;
     menuPrincipal->setContextoLogin(contexto);
-    // DmAdministrador, DmDezeridi: not built yet.
+    // DmAdministrador: not built yet.
+    DmDezeridi = new TDmDezeridi;
+    people::InstalaRegrasPessoa(*DmDezeridi);
+    people::setRestricaoCadPessoaSource([restricao = contexto.RestricaoCadPessoa] { return restricao; });
     auto* localIni = new TfrmLocalIni(splash);  // hidden, alive until the end
     // dmFinanceiro, dmLookUp, dmProdutos, dmNotaFiscal, DmServicos,
     // dmSugestaoCompras, dmEstoque, dmSintegra: not built yet.
@@ -83,6 +88,8 @@ int main(int argc, char* argv[])
     // Freed in this order (not the reverse of the creation): DmAdministrador,
     // DmDezeridi, frmLocalIni, dmFinanceiro, dmProdutos, dmNotaFiscal,
     // DmServicos, dmSugestaoCompras, dmSintegra, dmLookUp, dmEstoque.
+    delete DmDezeridi;
+    DmDezeridi = nullptr;
     delete localIni;
     delete menuPrincipal;
     return result;

@@ -1,0 +1,116 @@
+#include "data/UnDmDezeridi.h"
+
+#include "platform/db/Error.h"
+#include "shared/MainConnection.h"
+#include "shared/UnFuncoes.h"
+
+using platform::db::DataSet;
+using platform::db::FieldDef;
+using platform::db::FieldType;
+using platform::db::Query;
+
+TDmDezeridi* DmDezeridi = nullptr;
+
+namespace data {
+
+void declareTableFields(DataSet& dataSet, const QString& table)
+{
+    const QString name = shared::checkedIdentifier(table).toUpper();
+    auto& c = shared::mainConnection();
+    Query probe(&c.IBDezeridi, &c.IBTransaction);
+    probe.setSql(QStringLiteral("select * from ") + name + QStringLiteral(" where 0=1"));
+    probe.open();
+    bool first = true;
+    for (const auto& column : probe.columns()) {
+        FieldDef def;
+        def.name = column.name;
+        def.origin = QStringLiteral("\"%1\".\"%2\"").arg(name, column.origin.isEmpty() ? column.name : column.origin);
+        def.type = column.type;
+        if (column.type == FieldType::Char || column.type == FieldType::VarChar)
+            def.size = int(column.length);
+        if (column.type == FieldType::Numeric) {
+            def.scale = -column.scale;
+            def.precision = 18;
+        }
+        def.visible = !first;
+        first = false;
+        dataSet.addField(def);
+    }
+    probe.close();
+}
+
+}  // namespace data
+
+namespace {
+
+void prepare(DataSet& dataSet, const char* objectName, const char* table, const char* order)
+{
+    dataSet.objectName = QString::fromLatin1(objectName);
+    dataSet.setSql(QStringLiteral("select * from %1 where 0=1 %2").arg(QString::fromLatin1(table), QString::fromLatin1(order)));
+}
+
+}  // namespace
+
+TDmDezeridi::TDmDezeridi()
+    : IBQ_Pessoas(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
+      IBQ_EnderecosPessoas(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
+      IBQ_FonesContatos(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
+      IBQ_Gen(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
+      QrAux(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
+      IBQ_VerificaStatus(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
+      IBQ_PesquisaCodigoPessoa(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
+      IBS_GEN_CD_PESSOA(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
+      qr_evento(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction)
+{
+    IBS_GEN_CD_PESSOA.setProcedureName(QStringLiteral("SP_GEN_CAD_PESSOA_CD_PESSOA"));
+    prepare(IBQ_Pessoas, "IBQ_Pessoas", "CAD_PESSOA", "order by NM_PESQUISA");
+    prepare(IBQ_EnderecosPessoas, "IBQ_EnderecosPessoas", "CAD_END_PESSOA", "order by ID_END_PESSOA");
+    prepare(IBQ_FonesContatos, "IBQ_FonesContatos", "CAD_CONTATO_PESSOA", "order by ID_CONTATO_PESSOA");
+    if (shared::mainConnection().IBDezeridi.connected())
+        DeclaraCampos();
+}
+
+void TDmDezeridi::DeclaraCampos()
+{
+    if (declarados_)
+        return;
+    data::declareTableFields(IBQ_Pessoas, QStringLiteral("CAD_PESSOA"));
+    data::declareTableFields(IBQ_EnderecosPessoas, QStringLiteral("CAD_END_PESSOA"));
+    data::declareTableFields(IBQ_FonesContatos, QStringLiteral("CAD_CONTATO_PESSOA"));
+    declarados_ = true;
+    // Columns the database fills (defaults) show after a save.
+    IBQ_Pessoas.forcedRefresh = true;
+
+    auto label = [](DataSet& ds, const char* field, const char* text, int width) {
+        auto& def = ds.fieldDef(QString::fromLatin1(field));
+        def.displayLabel = QString::fromUtf8(text);
+        def.displayWidth = width;
+    };
+    label(IBQ_Pessoas, "CD_PESSOA", "Código", 10);
+    label(IBQ_Pessoas, "NM_PESSOA", "Nome / Razão Social", 40);
+    label(IBQ_Pessoas, "NM_PESQUISA", "Nome Fantasia / Pesquisa", 30);
+    label(IBQ_Pessoas, "NO_CNPJ_CPF", "CNPJ / CPF", 18);
+    label(IBQ_Pessoas, "NO_IE_RG", "IE / RG", 18);
+    label(IBQ_Pessoas, "TP_PESSOA", "Tipo", 4);
+    label(IBQ_Pessoas, "DT_CADASTRO", "Cadastro", 10);
+    IBQ_Pessoas.fieldDef(QStringLiteral("DT_CADASTRO")).displayFormat = QStringLiteral("DD/MM/YYYY");
+}
+
+void TDmDezeridi::CarregaEventos(int idTabela, int id, int idUsuario)
+{
+    qr_evento.close();
+    qr_evento.setSql(QStringLiteral(
+        "select l.DH_LOG_EVENTO, l.DS_LOG_OBSERVACAO, u.NM_USUARIO, u.NM_ACESSO, "
+        "trim(e.NM_EVENTO || ' ' || coalesce(c.DS_CAMPO, '')) as DS_EVENTO "
+        "from MOV_LOG_CONTROLE l "
+        "join SIS_USUARIO u on u.ID_USUARIO = l.ID_LOG_USUARIO "
+        "join FIX_LOG_EVENTO e on e.ID_LOG_EVENTO = l.ID_LOG_EVENTO "
+        "left join FIX_LOG_CAMPO c on c.ID_LOG_CAMPO = l.ID_LOG_CAMPO "
+        "where e.ID_LOG_TABELA = :idTabela and l.ID_LOG_REGISTRO = :id and l.ID_LOG_USUARIO = :idUsuario "
+        "order by l.DH_LOG_EVENTO desc"));
+    qr_evento.setParam(QStringLiteral("idTabela"), idTabela);
+    qr_evento.setParam(QStringLiteral("id"), id);
+    qr_evento.setParam(QStringLiteral("idUsuario"), idUsuario);
+    qr_evento.open();
+    qr_evento.fetchAll();
+}

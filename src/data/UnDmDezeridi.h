@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/db/DataSet.h"
+
+#include <QString>
+
+// The data module of the registers: the person with its addresses and
+// contacts, and the module's work queries. Its datasets run on the main
+// connection's IBTransaction; the rules of each dataset are attached by the
+// area that owns them (the person rules by src/people), so the module itself
+// holds declarations only.
+
+namespace data {
+
+// Declares every column of a table as a persistent data field of the
+// dataset, in the table's column order, with its type, size, scale and
+// origin "TABLE"."COLUMN" read from the database's catalogue; the first
+// column (the key) is hidden. The update statements are generated from these
+// declarations.
+void declareTableFields(platform::db::DataSet& dataSet, const QString& table);
+
+}  // namespace data
+
+class TDmDezeridi {
+public:
+    // Builds the datasets on the main connection (closed); their fields are
+    // declared at once when the connection is attached, else by
+    // DeclaraCampos once it is (the main window attaches it at its show).
+    TDmDezeridi();
+    // Declares the datasets' fields from the catalogue; does nothing the
+    // second time.
+    void DeclaraCampos();
+    TDmDezeridi(const TDmDezeridi&) = delete;
+    TDmDezeridi& operator=(const TDmDezeridi&) = delete;
+
+    // The persons (cad_pessoa), their addresses (cad_end_pessoa) and
+    // contacts (cad_contato_pessoa): cached updates, keys given by the
+    // register's save. Forms set their statements (keeping the columns)
+    // before they open them.
+    platform::db::DataSet IBQ_Pessoas;
+    platform::db::DataSet IBQ_EnderecosPessoas;
+    platform::db::DataSet IBQ_FonesContatos;
+
+    // Work queries of the handlers, on IBTransaction.
+    platform::db::Query IBQ_Gen;
+    platform::db::Query QrAux;
+    platform::db::Query IBQ_VerificaStatus;
+    platform::db::Query IBQ_PesquisaCodigoPessoa;
+    // The next person code (SP_GEN_CAD_PESSOA_CD_PESSOA, output ID).
+    platform::db::StoredProc IBS_GEN_CD_PESSOA;
+    // The change-log list of the current row (params idTabela, id, idUsuario).
+    platform::db::Query qr_evento;
+
+    // Reloads qr_evento for a logged table, record and user.
+    void CarregaEventos(int idTabela, int id, int idUsuario);
+
+private:
+    bool declarados_ = false;
+};
+
+// The one instance, created by the program after the main window (null
+// before and after).
+extern TDmDezeridi* DmDezeridi;
