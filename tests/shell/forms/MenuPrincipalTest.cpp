@@ -5,6 +5,7 @@
 #include "shared/UnLogAcesso.h"
 #include "shared/UnNumeros.h"
 #include "shared/UnTexto.h"
+#include "shell/UnProdutosUsuario.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/PendingCalls.h"
@@ -205,7 +206,7 @@ TEST_F(MenuPrincipalTest, ProductRestrictionAndSupportOnlyEntriesRefuseBeforeOpe
     q.exec();
 
     escolhe("Produtos e Serviços", "Produtos");
-    EXPECT_EQ(ultimaMensagem(), shell::MensagemRestricaoProdutos());
+    EXPECT_EQ(ultimaMensagem(), MensagemRestricaoProdutos());
     EXPECT_EQ(ui::Script::shown().back().icon, ui::Icon::Warning);
     EXPECT_EQ(mw->MDIChildCount(), 0);
     escolhe("Produtos e Serviços", "Serviços");
