@@ -1,5 +1,6 @@
 #include "shared/UnComandos.h"
 
+#include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
 #include "shared/UnValorUnico.h"
@@ -65,6 +66,30 @@ void IncluiNaturezaUsuarioTemp(int idUsuario, int idNatOperacao)
     executaNoGeral(QStringLiteral(" insert into tmp_nat_operacao_usuario (id_usuario, id_nat_operacao) values (")
                        + sqlId(idUsuario) + QStringLiteral(", ") + sqlId(idNatOperacao) + QStringLiteral(")"),
                    false);
+}
+
+namespace {
+
+std::function<void(int)>& instrucoesPagtoOpener()
+{
+    static std::function<void(int)> opener;
+    return opener;
+}
+
+}  // namespace
+
+void shared::setPaymentInstructionsOpener(std::function<void(int idPessoa)> opener)
+{
+    instrucoesPagtoOpener() = std::move(opener);
+}
+
+void AbreInstrucoesPagtoPessoa(int idPessoa)
+{
+    if (!instrucoesPagtoOpener()) {
+        platform::ui::showInfo(QStringLiteral("As instruções de pagamento ainda não estão disponíveis."));
+        return;
+    }
+    instrucoesPagtoOpener()(idPessoa);
 }
 
 int RetornaCodigoTipoEmissao(int idOpcao)

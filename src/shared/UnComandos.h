@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 class QProcess;
 
@@ -26,6 +27,10 @@ bool VerificaLogEvento19(int idRegistro);
 // the general transaction, left uncommitted for the caller's commit.
 void ExcluiNaturezasUsuarioTemp(int idUsuario);
 void IncluiNaturezaUsuarioTemp(int idUsuario, int idNatOperacao);
+// Shows the person's payment-instructions window modally. The window lives
+// with the financial screens, which register how it opens; until one is
+// registered the user is told it is not available yet.
+void AbreInstrucoesPagtoPessoa(int idPessoa);
 // cd_opcao_tabela of the emission-type option (table 41) as an integer; 0
 // when there is no row.
 int RetornaCodigoTipoEmissao(int idOpcao);
@@ -69,6 +74,9 @@ public:
 EventServer& defaultEventServer();
 // Replaces the default (null: back to the application's event loop).
 void setDefaultEventServer(EventServer* server);
+
+// How the payment-instructions window of a person is opened (null: none).
+void setPaymentInstructionsOpener(std::function<void(int idPessoa)> opener);
 
 }  // namespace shared
 
