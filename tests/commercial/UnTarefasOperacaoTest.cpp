@@ -23,10 +23,10 @@ protected:
             "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA) values (1, 'EMPRESA')",
             "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA) values (2, 'CLIENTE')",
             "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, ST_ENVIAR_TRALVENA) values (3, 'NAO ENVIAR', 'N')",
-            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ST_AVISAR_OPERACAO_PENDENTE_CLI)"
-            " values (1, 'PED', 'Pedido', 'S')",
-            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ST_AVISAR_OPERACAO_PENDENTE_CLI)"
-            " values (2, 'VEN', 'Venda', 'N')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, NM_NATUREZA_INTERNO, ST_AVISAR_OPERACAO_PENDENTE_CLI)"
+            " values (1, 2, 'PED', 'Pedido', 'S')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, NM_NATUREZA_INTERNO, ST_AVISAR_OPERACAO_PENDENTE_CLI)"
+            " values (2, 2, 'VEN', 'Venda', 'N')",
             "insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE, CD_PRODUTO) values (7, 'Sete', 'UN', ' P-7 ')",
             "insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE, CD_PRODUTO, ST_ENVIAR_TRALVENA) values (8, 'Oito', 'UN', 'P''8', 'N')",
             "insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE, CD_PRODUTO) values (9, 'Nove', 'UN', 'P9')",

@@ -50,10 +50,10 @@ public:
             "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CT_CLIENTE, ID_VENDEDOR) values (1, 'Cliente dele', 'S', 77)",
             "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CT_CLIENTE, ID_VENDEDOR) values (2, 'Cliente de outro', 'S', 78)",
             "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CT_CLIENTE) values (3, 'Fornecedor', 'N')",
-            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ST_COMPRA) values (1, 'C', 'Compra', 'S')",
-            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ST_COMERCIAL) values (2, 'V', 'Venda', 'S')",
-            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ST_CONTA_PAGAR) values (3, 'P', 'Pagar', 'S')",
-            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO) values (4, 'X', 'Nenhuma', 'N')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, NM_NATUREZA_INTERNO, ST_COMPRA) values (1, 2, 'C', 'Compra', 'S')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, NM_NATUREZA_INTERNO, ST_COMERCIAL) values (2, 2, 'V', 'Venda', 'S')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, NM_NATUREZA_INTERNO, ST_CONTA_PAGAR) values (3, 2, 'P', 'Pagar', 'S')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, NM_NATUREZA_INTERNO) values (4, 2, 'X', 'Nenhuma')",
         };
         for (const char* sql : statements)
             testsupport::execute({QString::fromUtf8(sql)});
@@ -195,9 +195,10 @@ TEST_F(UnRestricoesUsuario, FinancialRestrictionFromTheUsersFlags)
         const QString filtro = MontaFiltroRestricaoFinanceira(r, QStringLiteral("mf.ID_TP_MOV_FINANC"), QStringLiteral("mf.ST_LIBERADO"));
         EXPECT_EQ(filtro, row.filtro);
         // The condition runs on the financial documents as it stands.
-        if (!filtro.isEmpty())
+        if (!filtro.isEmpty()) {
             EXPECT_NO_THROW(ids(QStringLiteral("select mf.id_financeiro from mov_financeiro mf where ")
                                 + QString(filtro).replace(QStringLiteral("mf.ST_LIBERADO"), QStringLiteral("mf.ST_IMPRIMIR_BOLETO"))));
+        }
     }
 }
 
