@@ -56,19 +56,6 @@ QByteArray conteudoAlteracaoUniNFe(int codigoTipoEmissao)
              "</altConfUniNFe>\r\n";
 }
 
-int RetornaCodigoTipoEmissao(int idOpcao)
-{
-    auto& conexao = shared::mainConnection();
-    Query q(&conexao.IBDezeridi, &conexao.IBTransaction);
-    q.setSql(QStringLiteral(" SELECT cd_opcao_tabela FROM tab_opcao_tabela WHERE id_tabela = 41"
-                            " AND id_opcao_tabela=")
-             + QString::number(idOpcao));
-    q.open();
-    const int codigo = q.eof() ? 0 : q.fieldByName(QStringLiteral("cd_opcao_tabela")).asString().trimmed().toInt();
-    q.close();
-    return codigo;
-}
-
 void ReenviaNFeContingencia(const QString& /*pastaRaiz*/, const QString& /*empresa*/, const QString& modo)
 {
     if (modo == QLatin1String("S"))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/UnComandos.h"
+
 #include <QString>
 
 #include <chrono>
@@ -17,9 +19,6 @@
 // "U" last). Folder and file errors raise std::runtime_error.
 void AlteraTipoEmissaoUniNFe(const QString& pastaRaiz, const QString& empresas, int idTipoEmissao);
 
-// cd_opcao_tabela of the emission type (option table 41) as an integer;
-// 0 when there is no such row.
-int RetornaCodigoTipoEmissao(int idOpcao);
 
 // Moves the company's NF-e validated in contingency back to sending.
 // Not available yet: tells the user so on the first company ("S").

@@ -68,19 +68,6 @@ int CodigoIBGEEstado(const QString& sigla)
     return e ? e->ibge : 0;
 }
 
-QString TiraAcentosCidade(const QString& texto)
-{
-    static const QString com = QStringLiteral("àâêôûãõáéíóúçüÀÂÊÔÛÃÕÁÉÍÓÚÇÜ");
-    static const QString sem = QStringLiteral("aaeouaoaeioucuAAEOUAOAEIOUCU");
-    QString r = texto;
-    for (QChar& c : r) {
-        const qsizetype i = com.indexOf(c);
-        if (i >= 0)
-            c = sem.at(i);
-    }
-    return r;
-}
-
 QString GaranteEstadoCadastrado(const QString& sigla)
 {
     auto& conexao = shared::mainConnection();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shared/UnComandos.h"
+
 #include <QString>
 
 // States and cities met by the importers: the fixed names and IBGE codes of
@@ -20,6 +22,3 @@ QString GaranteEstadoCadastrado(const QString& sigla);
 // after registering it under the next key with the folded name when missing.
 int GaranteCidadeCadastrada(const QString& nomeCidade, const QString& sigla, const QString& codigoMunicipio);
 
-// Each of "àâêôûãõáéíóúçüÀÂÊÔÛÃÕÁÉÍÓÚÇÜ" replaced by its plain letter, case
-// kept; every other character stays.
-QString TiraAcentosCidade(const QString& texto);

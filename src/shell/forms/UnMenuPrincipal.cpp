@@ -7,6 +7,8 @@
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/PendingCalls.h"
+#include "shell/UnProdutosUsuario.h"
+#include "shell/UnRestricoesUsuario.h"
 #include "shell/UnMenuPrincipalEntradas.h"
 
 #include <QApplication>
@@ -183,9 +185,9 @@ void TfrmMenuPrincipal::HabilitaDesabilitaMenu(bool Value)
 
 bool TfrmMenuPrincipal::VerificaRestricaoCadastroProdutos()
 {
-    if (!shell::VerificaRestricaoProdutosUsuario(codusuario, IBDezeridi))
+    if (!VerificaRestricaoProdutosUsuario(codusuario, IBDezeridi))
         return false;
-    ui::showWarning(shell::MensagemRestricaoProdutos());
+    ui::showWarning(MensagemRestricaoProdutos());
     return true;
 }
 
@@ -338,10 +340,10 @@ void TfrmMenuPrincipal::FormShow()
     leParametros();
 
     if (!contextoLogin().RestricaoFinanceiro.isEmpty())
-        shell::DefineSqlFinanceiroUsuario(QStringLiteral("Select mf.* from mov_financeiro mf where ")
+        DefineSqlFinanceiroUsuario(QStringLiteral("Select mf.* from mov_financeiro mf where ")
                                           + contextoLogin().RestricaoFinanceiro);
-    shell::AtualizaNaturezasUsuario(codusuario);
-    shell::AplicaRestricaoProdutosLookUp();
+    AtualizaNaturezasUsuario(codusuario);
+    AplicaRestricaoProdutosLookUp(codusuario);
 
     auto texto = [this](const char* coluna) { return parametros_.fieldByName(QString::fromLatin1(coluna)).asString().trimmed(); };
     sMascaraQuantidade = texto("FM_MASCARA_QUANTIDADE");
@@ -417,7 +419,7 @@ void TfrmMenuPrincipal::FormActivate()
     FormResize();
     if (!isMaximized())
         showMaximized();
-    shell::CarregaRestricaoFinanceiraUsuario(codusuario);
+    CarregaRestricaoFinanceiraUsuario(codusuario, shell::userDataRestrictions().restricaoFinanceira);
 }
 
 void TfrmMenuPrincipal::resizeEvent(QResizeEvent* event)

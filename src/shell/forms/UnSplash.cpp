@@ -7,6 +7,7 @@
 #include "platform/ui/Messages.h"
 #include "shell/UnAtualizacao.h"
 #include "shell/UnConfiguracaoBanco.h"
+#include "shell/UnRestricoesUsuario.h"
 #include "shell/forms/UnLocalIni.h"
 #include "shell/UnSenha.h"
 #include "shared/UnLogAcesso.h"
@@ -406,14 +407,6 @@ QString financialRestriction(const QString& stFinanceiro, const QString& stFatur
     return texto + QStringLiteral(") )");
 }
 
-QString clientRestriction(int idPessoa)
-{
-    const QString naoCliente = QStringLiteral("(cad_pessoa.CT_CLIENTE <> ") + platform::db::quotedSql(QStringLiteral("S")) + QLatin1Char(')');
-    if (idPessoa == 0)
-        return naoCliente;
-    return QStringLiteral(" ((cad_pessoa.ID_VENDEDOR = ") + QString::number(idPessoa) + QStringLiteral(") or ") + naoCliente + QLatin1Char(')');
-}
-
 }  // namespace shell
 
 void TfrmSplash::mostraCamposNovaSenha(bool visible)
@@ -556,7 +549,7 @@ void TfrmSplash::PreencheUsuario(int idUsuario)
     if (campo("ST_RESTRICAO_NF") == QLatin1String("S") && !idPessoa.isEmpty())
         RestricaoOperacaoComercial2 = QStringLiteral(" and (mov_nf_comercio.id_Vendedor = ") + idPessoa + QStringLiteral(") ");
     if (campo("ST_RESTRICAO_CLI") == QLatin1String("S"))
-        RestricaoCadPessoa = shell::clientRestriction(IBQ_EXISTE_USUARIO.fieldByName(QStringLiteral("ID_PESSOA")).asInteger());
+        RestricaoCadPessoa = MontaRestricaoCadPessoa(idUsuario, IBD_Teste);
     rest_financeiro = campo("ST_FINANCEIRO");
     rest_faturamento = campo("ST_FATURAMENTO");
     RestricaoFinanceiro = shell::financialRestriction(rest_financeiro, rest_faturamento, campo("ST_COMPRA"), campo("ST_COMERCIAL"));

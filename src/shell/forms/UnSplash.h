@@ -139,11 +139,6 @@ namespace shell {
 QString financialRestriction(const QString& stFinanceiro, const QString& stFaturamento, const QString& stCompra,
                              const QString& stComercial);
 
-// The person-register condition of a user restricted to his own clients:
-// the clients whose seller is his person, and every person who is not a
-// client; without a person, no clients at all.
-QString clientRestriction(int idPessoa);
-
 }  // namespace shell
 
 // The one instance, created by the program entry.

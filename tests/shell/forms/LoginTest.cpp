@@ -1,5 +1,6 @@
 #include "platform/ui/Messages.h"
 #include "shell/UnConfiguracaoBanco.h"
+#include "shell/UnRestricoesUsuario.h"
 #include "shell/UnSenha.h"
 #include "shell/forms/UnSplash.h"
 #include "support/TestDatabase.h"
@@ -276,7 +277,7 @@ TEST_F(Login, RestrictedSellerGetsHisConditions)
     EXPECT_EQ(s->rest_financeiro, QStringLiteral("N"));
     EXPECT_EQ(s->rest_faturamento, QStringLiteral("N"));
 
-    EXPECT_EQ(shell::clientRestriction(0), QStringLiteral("(cad_pessoa.CT_CLIENTE <> 'S')")) << "without a person, no clients";
+    EXPECT_EQ(MontaRestricaoCadPessoa(-1, s->IBD_Teste), QStringLiteral("(cad_pessoa.CT_CLIENTE <> 'S')")) << "a user without a person sees no clients";
 }
 
 TEST(LoginRestricaoFinanceiro, FromTheFourFlags)

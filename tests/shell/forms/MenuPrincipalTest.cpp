@@ -5,6 +5,8 @@
 #include "shared/UnLogAcesso.h"
 #include "shared/UnNumeros.h"
 #include "shared/UnTexto.h"
+#include "shell/UnProdutosUsuario.h"
+#include "shell/UnRestricoesUsuario.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/PendingCalls.h"
@@ -205,7 +207,7 @@ TEST_F(MenuPrincipalTest, ProductRestrictionAndSupportOnlyEntriesRefuseBeforeOpe
     q.exec();
 
     escolhe("Produtos e Serviços", "Produtos");
-    EXPECT_EQ(ultimaMensagem(), shell::MensagemRestricaoProdutos());
+    EXPECT_EQ(ultimaMensagem(), MensagemRestricaoProdutos());
     EXPECT_EQ(ui::Script::shown().back().icon, ui::Icon::Warning);
     EXPECT_EQ(mw->MDIChildCount(), 0);
     escolhe("Produtos e Serviços", "Serviços");
@@ -260,6 +262,9 @@ TEST_F(MenuPrincipalTest, ShowConnectsThroughTheIniFilesAndReadsTheParameters)
         EXPECT_TRUE(b->isHidden()) << b->objectName().toStdString();
     EXPECT_EQ(mw->it_sConfiguracaoAberturaTela, QStringLiteral("INC"));
     EXPECT_EQ(mw->iIdGrid, -1);
+    // The user's product lookups are set for the datasets that read them.
+    EXPECT_TRUE(shell::userDataRestrictions().sqlProduto.endsWith(QStringLiteral("order by nm_produto")));
+    EXPECT_FALSE(shell::userDataRestrictions().sqlProduto.contains(QStringLiteral("cad_produto_usuario")));
     EXPECT_TRUE(ui::Script::shown().empty());
 
     // A server ini that is not there ends the program.

@@ -1,0 +1,254 @@
+#include "shared/UnComandos.h"
+
+#include "platform/core/Messages.h"
+#include "shared/MainConnection.h"
+#include "shared/UnFuncoes.h"
+#include "shared/UnValorUnico.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QProcess>
+#include <QThread>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/types.h>
+#include <sys/wait.h>
+
+using shared::mainConnection;
+using shared::sqlId;
+
+namespace {
+
+// A statement on the general transaction through a query of its own, so
+// the scratch query IBQ_Gen of a caller is left alone.
+void executaNoGeral(const QString& statement, bool commit)
+{
+    Query q(&mainConnection().IBDezeridi);
+    ExecutaComando(q, statement, commit);
+}
+
+}  // namespace
+
+void DesvinculaMovConta(const QString& tabela, int idMovConta)
+{
+    // The table name goes into the statement text: only the tables that
+    // link to a movement may be named.
+    const QString& nome = shared::checkedChoice(tabela, {"mov_financeiro"}, "Table");
+    executaNoGeral(QStringLiteral(" update ") + nome + QStringLiteral(" set ID_MOV_CONTA = null")
+                       + QStringLiteral(" where ID_MOV_CONTA = ") + sqlId(idMovConta),
+                   true);
+}
+
+void AtualizaCodigoFabricante(int idProduto, const QString& codigo)
+{
+    executaNoGeral(QStringLiteral(" update cad_produto set CD_PRODUTO_FAB = ") + shared::sqlText(codigo)
+                       + QStringLiteral(" where id_produto = ") + sqlId(idProduto),
+                   true);
+}
+
+bool VerificaLogEvento19(int idRegistro)
+{
+    const shared::SingleRow row(QStringLiteral(" select ID_LOG_CONTROLE from mov_log_controle")
+                                    + QStringLiteral(" where  id_log_registro = ") + sqlId(idRegistro)
+                                    + QStringLiteral(" and id_log_evento=19"),
+                                shared::OnTransaction::Forms);
+    return row.found();
+}
+
+void ExcluiNaturezasUsuarioTemp(int idUsuario)
+{
+    executaNoGeral(QStringLiteral(" delete from tmp_nat_operacao_usuario where id_usuario = ") + sqlId(idUsuario), false);
+}
+
+void IncluiNaturezaUsuarioTemp(int idUsuario, int idNatOperacao)
+{
+    executaNoGeral(QStringLiteral(" insert into tmp_nat_operacao_usuario (id_usuario, id_nat_operacao) values (")
+                       + sqlId(idUsuario) + QStringLiteral(", ") + sqlId(idNatOperacao) + QStringLiteral(")"),
+                   false);
+}
+
+namespace {
+
+std::function<void(int)>& instrucoesPagtoOpener()
+{
+    static std::function<void(int)> opener;
+    return opener;
+}
+
+}  // namespace
+
+void shared::setPaymentInstructionsOpener(std::function<void(int idPessoa)> opener)
+{
+    instrucoesPagtoOpener() = std::move(opener);
+}
+
+void AbreInstrucoesPagtoPessoa(int idPessoa)
+{
+    if (!instrucoesPagtoOpener()) {
+        platform::ui::showInfo(QStringLiteral("As instruções de pagamento ainda não estão disponíveis."));
+        return;
+    }
+    instrucoesPagtoOpener()(idPessoa);
+}
+
+int RetornaCodigoTipoEmissao(int idOpcao)
+{
+    const shared::SingleRow row(QStringLiteral(" SELECT cd_opcao_tabela FROM tab_opcao_tabela WHERE id_tabela = 41")
+                                    + QStringLiteral(" AND id_opcao_tabela=") + sqlId(idOpcao),
+                                shared::OnTransaction::Forms);
+    if (!row.found())
+        return 0;
+    bool ok = false;
+    const int codigo = row.text(QStringLiteral("cd_opcao_tabela")).trimmed().toInt(&ok);
+    return ok ? codigo : 0;
+}
+
+bool ContemSeparadorDocumento(const QString& texto)
+{
+    return texto.contains(QLatin1Char('.')) || texto.contains(QLatin1Char('-')) || texto.contains(QLatin1Char('/'));
+}
+
+QString RemovePontoTraco(const QString& texto)
+{
+    QString resultado;
+    resultado.reserve(texto.size());
+    for (const QChar c : texto)
+        if (c != QLatin1Char('.') && c != QLatin1Char('-'))
+            resultado += c;
+    return resultado;
+}
+
+QString TiraAcentosCidade(const QString& texto)
+{
+    static const QString comAcento = QStringLiteral("àâêôûãõáéíóúçüÀÂÊÔÛÃÕÁÉÍÓÚÇÜ");
+    static const QString semAcento = QStringLiteral("aaeouaoaeioucuAAEOUAOAEIOUCU");
+    QString resultado = texto;
+    for (QChar& c : resultado) {
+        const qsizetype i = comAcento.indexOf(c);
+        if (i >= 0)
+            c = semAcento.at(i);
+    }
+    return resultado;
+}
+
+void IncluiEstado(const QString& sgEstado, const QString& nmEstado, int idPais, int idStEstado)
+{
+    auto& conexao = mainConnection();
+    Query q(&conexao.IBDezeridi, &conexao.IBT_Gen);
+    q.setSql(QStringLiteral("insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_PAIS, ID_ST_ESTADO)"
+                            " values (:SG_ESTADO, :NM_ESTADO, :ID_PAIS, :ID_ST_ESTADO)"));
+    q.setParam(QStringLiteral("SG_ESTADO"), sgEstado);
+    q.setParam(QStringLiteral("NM_ESTADO"), nmEstado);
+    q.setParam(QStringLiteral("ID_PAIS"), idPais);
+    q.setParam(QStringLiteral("ID_ST_ESTADO"), idStEstado);
+    q.exec();
+    conexao.IBT_Gen.commitRetaining();
+}
+
+void IncluiCidade(int idCidade, const QString& nmCidade, const QString& sgEstado, const QString& cdMunicipio)
+{
+    if (idCidade == 0)
+        idCidade = ProximoCodigo(QStringLiteral("TAB_CIDADE"), QStringLiteral("ID_CIDADE"));
+    auto& conexao = mainConnection();
+    Query q(&conexao.IBDezeridi, &conexao.IBT_Gen);
+    q.setSql(QStringLiteral("insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO)"
+                            " values (:ID_CIDADE, :NM_CIDADE, :SG_ESTADO, :CD_MUNICIPIO)"));
+    q.setParam(QStringLiteral("ID_CIDADE"), idCidade);
+    q.setParam(QStringLiteral("NM_CIDADE"), nmCidade);
+    q.setParam(QStringLiteral("SG_ESTADO"), sgEstado);
+    const QString codigo = cdMunicipio.trimmed();
+    q.setParam(QStringLiteral("CD_MUNICIPIO"), codigo.isEmpty() ? QVariant() : QVariant(codigo));
+    q.exec();
+    conexao.IBT_Gen.commitRetaining();
+}
+
+QString RetornaCampoTexto(const QString& tabela, const QString& campo, const QString& campoChave,
+                          const QString& valorChave)
+{
+    Query q(&mainConnection().IBDezeridi);
+    q.close();
+    q.sql().clear();
+    q.setTransaction(&mainConnection().IBT_Gen);
+    q.setSql(QStringLiteral(" select ") + shared::checkedIdentifier(campo) + QStringLiteral(" from ")
+             + shared::checkedIdentifier(tabela) + QStringLiteral(" where ") + shared::checkedIdentifier(campoChave)
+             + QStringLiteral("= :valor_chave"));
+    q.setParam(QStringLiteral("valor_chave"), valorChave);
+    q.open();
+    if (q.eof())
+        return QString();
+    return q.field(0).asString();
+}
+
+// --- waiting for an outside program ------------------------------------------------------------
+
+namespace shared {
+namespace {
+
+class ApplicationEventServer final : public EventServer {
+public:
+    void serveEvents(int milliseconds) override
+    {
+        if (QCoreApplication::instance() != nullptr)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, milliseconds);
+    }
+};
+
+EventServer*& registeredServer()
+{
+    static EventServer* server = nullptr;
+    return server;
+}
+
+}  // namespace
+
+EventServer& defaultEventServer()
+{
+    static ApplicationEventServer applicationServer;
+    EventServer* registered = registeredServer();
+    return registered != nullptr ? *registered : applicationServer;
+}
+
+void setDefaultEventServer(EventServer* server) { registeredServer() = server; }
+
+}  // namespace shared
+
+namespace {
+
+// How long one look at the process may block before the events are served
+// again: short enough that the screen never seems stuck.
+constexpr int kIntervalo = 50;
+
+bool processoExiste(qint64 pid)
+{
+    if (pid <= 0)
+        return false;
+    // A child of this process is gone once reaped (a zombie still answers
+    // to kill); any other process once kill no longer finds it.
+    int status = 0;
+    const pid_t reaped = ::waitpid(static_cast<pid_t>(pid), &status, WNOHANG);
+    if (reaped == static_cast<pid_t>(pid))
+        return false;
+    if (reaped == 0)
+        return true;
+    return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
+}
+
+}  // namespace
+
+void AguardaFechamentoJanela(QProcess& processo, shared::EventServer& servidor)
+{
+    while (processo.state() != QProcess::NotRunning) {
+        if (processo.waitForFinished(kIntervalo))
+            break;
+        servidor.serveEvents(kIntervalo);
+    }
+}
+
+void AguardaFechamentoJanela(qint64 pid, shared::EventServer& servidor)
+{
+    while (processoExiste(pid)) {
+        servidor.serveEvents(kIntervalo);
+        QThread::msleep(kIntervalo);
+    }
+}
