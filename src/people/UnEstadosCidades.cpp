@@ -77,17 +77,8 @@ QString GaranteEstadoCadastrado(const QString& sigla)
     q.open();
     const int qtde = q.fieldByName(QStringLiteral("qtde")).asInteger();
     q.close();
-    if (qtde == 0) {
-        Query ins(&conexao.IBDezeridi, &conexao.IBT_Gen);
-        ins.setSql(QStringLiteral("insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_PAIS, ID_ST_ESTADO)"
-                                  " values (:SG_ESTADO, :NM_ESTADO, :ID_PAIS, :ID_ST_ESTADO)"));
-        ins.setParam(QStringLiteral("SG_ESTADO"), sigla);
-        ins.setParam(QStringLiteral("NM_ESTADO"), NomeEstadoPorSigla(sigla).toUpper());
-        ins.setParam(QStringLiteral("ID_PAIS"), 1);
-        ins.setParam(QStringLiteral("ID_ST_ESTADO"), 2);
-        ins.exec();
-        conexao.IBT_Gen.commitRetaining();
-    }
+    if (qtde == 0)
+        IncluiEstado(sigla, NomeEstadoPorSigla(sigla).toUpper(), 1, 2);
     return sigla;
 }
 
@@ -111,14 +102,6 @@ int GaranteCidadeCadastrada(const QString& nomeCidade, const QString& sigla, con
     const int id = ProximoCodigo(QStringLiteral("TAB_CIDADE"), QStringLiteral("ID_CIDADE"));
     bool numero = false;
     const int codigo = codigoMunicipio.trimmed().toInt(&numero);
-    Query ins(&conexao.IBDezeridi, &conexao.IBT_Gen);
-    ins.setSql(QStringLiteral("insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO)"
-                              " values (:ID_CIDADE, :NM_CIDADE, :SG_ESTADO, :CD_MUNICIPIO)"));
-    ins.setParam(QStringLiteral("ID_CIDADE"), id);
-    ins.setParam(QStringLiteral("NM_CIDADE"), nome);
-    ins.setParam(QStringLiteral("SG_ESTADO"), sigla);
-    ins.setParam(QStringLiteral("CD_MUNICIPIO"), numero ? QVariant(codigo) : QVariant());
-    ins.exec();
-    conexao.IBT_Gen.commitRetaining();
+    IncluiCidade(id, nome, sigla, numero ? QString::number(codigo) : QString());
     return id;
 }
