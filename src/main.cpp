@@ -1,5 +1,6 @@
 #include "data/UnDmDezeridi.h"
 #include "people/UnRegrasPessoa.h"
+#include "exchange/forms/ExchangeForms.h"
 #include "finance/forms/FinanceForms.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Migrations.h"
@@ -40,6 +41,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("duraruzedadeze4"));
     shared::forms::installSharedForms();
     finance::forms::installFinanceForms();
+    exchange::forms::installExchangeForms();
     shell::setErrorScreenEnabled(true);
 
     const QStringList args = QApplication::arguments();

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
 
@@ -28,6 +29,12 @@ std::function<void(const QString&, const QString&, const QString&)>& reenvio()
     return value;
 }
 
+exchange::ContingencyNotice& aviso()
+{
+    static exchange::ContingencyNotice value = [](const QString& texto, bool) { platform::ui::showInfo(texto); };
+    return value;
+}
+
 const QString kArquivo = QStringLiteral("uninfe-alt-con.xml");
 
 void criaPasta(const QString& pasta)
@@ -44,6 +51,17 @@ void setContingencyResender(std::function<void(const QString&, const QString&, c
 {
     reenvio() = resender ? std::move(resender) : ReenviaNFeContingencia;
 }
+
+void setContingencyNotice(ContingencyNotice notice)
+{
+    aviso() = notice ? std::move(notice) : [](const QString& texto, bool) { platform::ui::showInfo(texto); };
+}
+
+int& contingencyFilesFound()
+{
+    static int found = 0;
+    return found;
+}
 }  // namespace exchange
 
 QByteArray conteudoAlteracaoUniNFe(int codigoTipoEmissao)
@@ -56,11 +74,44 @@ QByteArray conteudoAlteracaoUniNFe(int codigoTipoEmissao)
              "</altConfUniNFe>\r\n";
 }
 
-void ReenviaNFeContingencia(const QString& /*pastaRaiz*/, const QString& /*empresa*/, const QString& modo)
+void ReenviaNFeContingencia(const QString& pastaRaiz, const QString& empresa, const QString& modo)
 {
+    static const QRegularExpression nomeSimples(QStringLiteral("^[0-9A-Za-z]+$"));
+    if (!nomeSimples.match(empresa).hasMatch())
+        throw std::runtime_error(("CNPJ inválido para a pasta do transmissor: " + empresa).toStdString());
+    const QString pastaEmpresa = platform::joinPath(platform::nativePath(pastaRaiz), empresa);
+    const QString origem = platform::joinPath(pastaEmpresa, QStringLiteral("Validar/Validado"));
+    const QString destino = platform::joinPath(pastaEmpresa, QStringLiteral("Envio"));
+
     if (modo == QLatin1String("S"))
-        platform::ui::showWarning(QStringLiteral(
-            "O reenvio das NF-e emitidas em contingência ainda não está disponível nesta versão."));
+        aviso()(QStringLiteral("O Tipo de Emissão da NF-e foi alterado para 1 (Normal).\r"
+                               "O sistema irá verificar se existem NF-e emitidas em Formulário de Segurança e que\r"
+                               "ainda não foram enviadas para a Receita Estadual.\r"
+                               "Este processamento poderá demorar alguns minutos."),
+                false);
+
+    // A file copied to sending leaves the validated folder; one that cannot
+    // be copied (or whose name is taken there) stays.
+    const QFileInfoList arquivos = QDir(origem).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QFileInfo& arquivo : arquivos) {
+        ++exchange::contingencyFilesFound();
+        const QString alvo = platform::joinPath(destino, arquivo.fileName());
+        if (!QFile::exists(alvo) && QDir().mkpath(destino) && QFile::copy(arquivo.filePath(), alvo))
+            QFile::remove(arquivo.filePath());
+    }
+
+    if (modo == QLatin1String("U")) {
+        const int encontradas = exchange::contingencyFilesFound();
+        if (encontradas > 0)
+            aviso()(QStringLiteral("Foram encontradas %1 NF-e emitidas em Formulário de Segurança.\r"
+                                   "Estas NF-e estão sendo enviadas neste momento para a Receita Estadual.\r"
+                                   "As NF-e que forem autorizadas serão impressas automaticamente.\r"
+                                   "As NF-e não autorizadas deverão ser tratadas individualmente.")
+                        .arg(encontradas),
+                    true);
+        else
+            aviso()(QStringLiteral("Nenhuma NF-e emitida em Formulário de Segurança foi encontrada."), false);
+    }
 }
 
 void AlteraTipoEmissaoUniNFe(const QString& pastaRaiz, const QString& empresas, int idTipoEmissao)
@@ -85,6 +136,7 @@ void AlteraTipoEmissaoUniNFe(const QString& pastaRaiz, const QString& empresas, 
     static const QRegularExpression nomeSimples(QStringLiteral("^[0-9A-Za-z]+$"));
     const QString raiz = platform::nativePath(pastaRaiz);
     const int codigo = idTipoEmissao != 0 ? RetornaCodigoTipoEmissao(idTipoEmissao) : 0;
+    exchange::contingencyFilesFound() = 0;
     for (qsizetype i = 0; i < cnpjs.size(); ++i) {
         const QString& cnpj = cnpjs.at(i);
         if (!nomeSimples.match(cnpj).hasMatch())

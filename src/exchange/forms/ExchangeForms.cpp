@@ -1,0 +1,31 @@
+#include "exchange/forms/ExchangeForms.h"
+
+#include "exchange/UnTipoEmissaoUniNFe.h"
+#include "shell/forms/UnMSgCheck.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace exchange::forms {
+
+namespace {
+
+// The acknowledgement box with OK captioned "Ok": with the check box when the
+// notice must be acknowledged, without it (OK enabled) otherwise.
+void mostraAvisoContingencia(const QString& texto, bool exigeCiencia)
+{
+    TfrmMsgCheck janela;
+    janela.PCTextodeInformacao(QString(texto).replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    janela.btOk->setText(QStringLiteral("Ok"));
+    janela.btOk->setVisible(true);
+    janela.cbxCondicao->setVisible(exigeCiencia);
+    janela.cbxCondicao->setChecked(false);
+    janela.btOk->setEnabled(!exigeCiencia);
+    janela.ShowModal();
+}
+
+}  // namespace
+
+void installExchangeForms() { exchange::setContingencyNotice(mostraAvisoContingencia); }
+
+}  // namespace exchange::forms
