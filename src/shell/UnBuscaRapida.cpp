@@ -3,6 +3,9 @@
 #include "shared/UnCampoFixo.h"
 #include "shared/UnFuncoes.h"
 #include "shared/UnTexto.h"
+#include "shell/UnPainelControle.h"
+
+#include <tuple>
 
 using platform::Decimal;
 using platform::db::Database;
@@ -221,12 +224,16 @@ void DeclaraCamposProduto(DataSet& ds)
     disponivel.scale = 3;
     ds.addField(disponivel);
     ds.addField(campo("CD_LOCAL", FieldType::VarChar, "Local", 61));
-    // The two price columns, as designed; the panel sets them per user.
-    for (auto [nome, titulo, largura, visivel] :
-         {std::tuple{"VL_ATACADO", "Atacado", 54, true}, std::tuple{"VL_VENDA", "Varejo", 50, true},
-          std::tuple{"VL_COMPRA", "Compra", 0, false}, std::tuple{"VL_CUSTO", "Custo", 0, false},
-          std::tuple{"VL_MAXIMO", "Máximo", 0, false}, std::tuple{"VL_MINIMO", "Mínimo", 0, false}}) {
-        FieldDef preco = campo(nome, FieldType::Numeric, titulo, largura, visivel);
+    // The two price places of the grid, filled from the price each user
+    // chooses for them (wholesale and retail as designed).
+    for (auto [nome, titulo, largura] : {std::tuple{"PRECO1", "Atacado", 54}, std::tuple{"PRECO2", "Varejo", 50}}) {
+        FieldDef preco = calculado(nome, FieldType::Numeric, titulo, largura);
+        preco.scale = 4;
+        preco.tag = 1;
+        ds.addField(preco);
+    }
+    for (const char* nome : {"VL_ATACADO", "VL_VENDA", "VL_COMPRA", "VL_CUSTO", "VL_MAXIMO", "VL_MINIMO"}) {
+        FieldDef preco = campo(nome, FieldType::Numeric, nullptr, 0, false);
         preco.scale = 4;
         preco.tag = 1;
         ds.addField(preco);
@@ -235,10 +242,32 @@ void DeclaraCamposProduto(DataSet& ds)
     FieldDef pendente = campo("QT_SAIDA_PEND", FieldType::Numeric, nullptr, 0, false);
     pendente.scale = 3;
     ds.addField(pendente);
-    ds.OnCalcFields = [](DataSet& d) {
+    DefineColunasPreco(ds, 5, 6, QString());
+}
+
+void DefineColunasPreco(DataSet& ds, int cdPreco1, int cdPreco2, const QString& mascaraValor)
+{
+    QString campos[2] = {QStringLiteral("VL_ATACADO"), QStringLiteral("VL_VENDA")};
+    const int escolha[2] = {cdPreco1, cdPreco2};
+    const char* lugares[2] = {"PRECO1", "PRECO2"};
+    for (int i = 0; i < 2; ++i) {
+        FieldDef& lugar = ds.fieldDef(QString::fromLatin1(lugares[i]));
+        lugar.displayLabel = QString::fromLatin1(i == 0 ? "Atacado" : "Varejo");
+        if (const std::optional<ColunaPreco> c = ColunaPrecoUsuario(escolha[i])) {
+            campos[i] = c->campo;
+            lugar.displayLabel = c->titulo;
+        }
+        lugar.displayFormat = mascaraValor;
+    }
+    ds.OnCalcFields = [campos](DataSet& d) {
         d.setFieldValue(QStringLiteral("calcEstoqueDisponivel"),
                         QVariant::fromValue(EstoqueDisponivel(d.fieldByName(QStringLiteral("QT_ESTOQUE_ATUAL")).asDecimal(),
                                                               d.fieldByName(QStringLiteral("QT_SAIDA_PEND")).asDecimal())));
+        for (int i = 0; i < 2; ++i)
+            d.setFieldValue(QStringLiteral("PRECO%1").arg(i + 1),
+                            campos[i].isEmpty() || d.fieldByName(campos[i]).isNull()
+                                ? QVariant()
+                                : QVariant::fromValue(d.fieldByName(campos[i]).asDecimal()));
     };
 }
 

@@ -47,6 +47,11 @@ bool PreparaBuscaProdutoCodigo(platform::db::Query& query, const QString& texto,
 void DeclaraCamposPessoa(platform::db::DataSet& dataSet, bool departamentoRH);
 void DeclaraCamposProduto(platform::db::DataSet& dataSet);
 void DeclaraCamposEndereco(platform::db::DataSet& dataSet);
+// The user's choices for the two price places of the product grid (PRECO1,
+// PRECO2): each shows the chosen price under its title, 0 an empty place
+// without title, any other value leaves the place as it was; both take the
+// value mask.
+void DefineColunasPreco(platform::db::DataSet& dataSet, int cdPreco1, int cdPreco2, const QString& mascaraValor);
 
 // An employee's document number is "Acesso Restrito" outside HR; any other
 // number is shown with its mask.

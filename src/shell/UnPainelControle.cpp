@@ -76,14 +76,16 @@ QString CondicaoAtalhos(const UsuarioPainel& u)
     return partes.join(QStringLiteral(" or "));
 }
 
-bool PreparaAtalhos(Query& query, const UsuarioPainel& usuario)
+bool PreparaAtalhos(Query& query, const UsuarioPainel& usuario, bool sugestaoCompra)
 {
     const QString condicao = CondicaoAtalhos(usuario);
     if (condicao.isEmpty())
         return false;
     query.close();
     query.setSql(QStringLiteral(" SELECT DISTINCT id_menu_fazer, ds_opcao, nm_form, no_ordem  FROM sis_menu_fazer  WHERE ( ")
-                 + condicao + QStringLiteral(" ) and coalesce(ATIVO, '') <> 'N'  ORDER BY no_ordem"));
+                 + condicao + QStringLiteral(" ) and coalesce(ATIVO, '') <> 'N' ")
+                 + (sugestaoCompra ? QString() : QStringLiteral(" and coalesce(nm_form, '') <> 'frmSugestaoCompra' "))
+                 + QStringLiteral(" ORDER BY no_ordem"));
     return true;
 }
 

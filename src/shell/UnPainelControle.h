@@ -39,8 +39,9 @@ QString LinhaMensagens(int naoLidas);
 QString CondicaoAtalhos(const UsuarioPainel& usuario);
 // Sets the shortcut list's statement (columns ID_MENU_FAZER, DS_OPCAO,
 // NM_FORM, in display order); false, leaving the query alone, for a user
-// without areas.
-bool PreparaAtalhos(platform::db::Query& query, const UsuarioPainel& usuario);
+// without areas. The purchase-suggestion shortcut is listed only while that
+// screen exists (sugestaoCompra).
+bool PreparaAtalhos(platform::db::Query& query, const UsuarioPainel& usuario, bool sugestaoCompra = false);
 
 // The condition of the tasks addressed to nobody that concern the user's
 // areas (billing plays no part here); empty for a user without areas.

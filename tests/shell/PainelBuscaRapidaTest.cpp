@@ -77,6 +77,8 @@ protected:
         atalho(2, "Cadastrar Pessoas", 1, "null", 3, 0);
         atalho(3, "Lançar MOVIMENTO FINANCEIRO", 3, "'S'", 0, 2);
         atalho(4, "Desativado", 0, "'N'", 1, 1);
+        sql << QStringLiteral("insert into SIS_MENU_FAZER (ID_MENU_FAZER, DS_OPCAO, NM_FORM, NO_ORDEM, NS_COMERCIAL)"
+                              " values (5, 'Sugestão de Compra', 'frmSugestaoCompra', 9, 1)");
         testsupport::execute(sql);
     }
 };
@@ -129,6 +131,11 @@ TEST_F(PainelControle, ShortcutsOfTheAreasInOrderWithoutTheDeactivated)
     DataSet q(&db());
     ASSERT_TRUE(shell::PreparaAtalhos(q, shell::LeUsuarioPainel(10, db())));
     EXPECT_EQ(coluna(q, "DS_OPCAO"), (QStringList{QStringLiteral("Cadastrar Pessoas"), QStringLiteral("Lançar OPERAÇÃO COMERCIAL")}));
+    q.close();
+    ASSERT_TRUE(shell::PreparaAtalhos(q, shell::LeUsuarioPainel(10, db()), true));
+    EXPECT_EQ(coluna(q, "DS_OPCAO"), (QStringList{QStringLiteral("Cadastrar Pessoas"), QStringLiteral("Lançar OPERAÇÃO COMERCIAL"),
+                                                  QStringLiteral("Sugestão de Compra")}))
+        << "the purchase suggestion only while its screen exists";
     EXPECT_EQ(shell::CorAtalho(QStringLiteral("Lançar OPERAÇÃO COMERCIAL")), 0x00FFFFu);
     EXPECT_EQ(shell::CorAtalho(QStringLiteral("Consultar HISTÓRICO FINANCEIRO")), 0xC0DCC0u);
     EXPECT_FALSE(shell::CorAtalho(QStringLiteral("Cadastrar Pessoas")));
@@ -207,7 +214,7 @@ TEST_F(BuscaRapida, PersonsByNameCodeAndDocument)
         {"cpf_with_mask_exact", false, QStringLiteral("123.456.789-09"), &exata, {"1"}},
         {"cnpj_prefix_with_mask", false, QStringLiteral("11.222"), &livre, {"2"}},
         {"wildcard_typed_is_literal", false, QStringLiteral("%"), &livre, {}},
-        {"quote_in_code", false, QStringLiteral("'"), &livre, {}},
+        {"quote_in_code", false, QStringLiteral("x'y"), &livre, {}},
         {"client_of_other_seller_hidden_by_code", false, QStringLiteral("120"), &restrito, {}},
         {"client_of_other_seller_hidden_by_document", false, QStringLiteral("11222333000181"), &restrito, {}},
         {"own_client_and_non_clients", false, QStringLiteral("12"), &restrito, {"3", "1"}},
@@ -312,6 +319,31 @@ TEST_F(BuscaRapida, ContextFromTheUserAndTheParameters)
     EXPECT_TRUE(c.exataPessoa);
     EXPECT_FALSE(c.exataProduto);
     EXPECT_EQ(c.restricaoCadPessoa, QStringLiteral("(x)"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BuscaRapida, EachUserChoosesTheTwoPriceColumns)
+{
+    testsupport::execute({"update CAD_PRODUTO set VL_CUSTO = 7.5, VL_VENDA = 12.9, VL_ATACADO = 11 where ID_PRODUTO = 10"});
+    DataSet q(&db());
+    shell::DeclaraCamposProduto(q);
+    shell::DefineColunasPreco(q, 2, 0, QStringLiteral("#,##0.00"));
+    EXPECT_EQ(q.fieldDef(QStringLiteral("PRECO1")).displayLabel, QStringLiteral("Custo"));
+    EXPECT_TRUE(q.fieldDef(QStringLiteral("PRECO2")).displayLabel.isEmpty());
+    ASSERT_TRUE(shell::PreparaBuscaProdutoNome(q, QStringLiteral("sextavado"), shell::ContextoBusca{}));
+    q.open();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("PRECO1")).asDecimal(), Decimal::fromScaled(75, -1));
+    EXPECT_TRUE(q.fieldByName(QStringLiteral("PRECO2")).isNull());
+    q.close();
+    shell::DefineColunasPreco(q, 9, 6, QString());  // 9 is no choice: the designed wholesale column
+    EXPECT_EQ(q.fieldDef(QStringLiteral("PRECO1")).displayLabel, QStringLiteral("Atacado"));
+    EXPECT_EQ(q.fieldDef(QStringLiteral("PRECO2")).displayLabel, QStringLiteral("Varejo"));
+    q.open();
+    EXPECT_EQ(q.fieldByName(QStringLiteral("PRECO1")).asDecimal(), Decimal::fromInt64(11));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("PRECO2")).asDecimal(), Decimal::fromScaled(129, -1));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPixmap>
+
 #include "platform/db/Query.h"
 #include "shell/LoginContext.h"
 
@@ -143,6 +145,12 @@ QString financialRestriction(const QString& stFinanceiro, const QString& stFatur
 // the clients whose seller is his person, and every person who is not a
 // client; without a person, no clients at all.
 QString clientRestriction(int idPessoa);
+
+// The name the program shows for itself.
+inline const QString kNomePrograma = QStringLiteral("Quorvel Zodurad");
+// The splash's picture: the program's name and its version (the program
+// file's date while the version is not known yet).
+QPixmap ImagemAbertura(const QString& versao);
 
 }  // namespace shell
 
