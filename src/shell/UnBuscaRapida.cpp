@@ -27,9 +27,9 @@ const char* const kColunasPessoa =
     " SELECT cad_pessoa.id_pessoa, cad_pessoa.nm_pesquisa, cad_pessoa.nm_pessoa, cad_pessoa.no_cnpj_cpf,"
     " cad_pessoa.ct_funcionario, cad_pessoa.cd_pessoa, cad_pessoa.id_st_credito,"
     " (select first 1 c.nm_contato from cad_contato_pessoa c where c.id_pessoa = cad_pessoa.id_pessoa"
-    " and c.st_fone_principal = 'S' order by c.id_contato_pessoa) as nm_contato,"
+    " and c.st_fone_principal = 'S' order by c.id_contato_pessoa + 0) as nm_contato,"
     " (select first 1 c.no_fone from cad_contato_pessoa c where c.id_pessoa = cad_pessoa.id_pessoa"
-    " and c.st_fone_principal = 'S' order by c.id_contato_pessoa) as no_telefone"
+    " and c.st_fone_principal = 'S' order by c.id_contato_pessoa + 0) as no_telefone"
     " FROM cad_pessoa";
 
 const char* const kColunasProduto =
@@ -106,17 +106,19 @@ bool PreparaBuscaPessoaNome(Query& query, const QString& texto, const ContextoBu
     const QStringList palavras = texto.toUpper().split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (palavras.isEmpty())
         return false;
+    // "containing" finds the word anywhere in any case, and keeps a typed
+    // "%" or "_" a plain character.
     QStringList pesquisa, nome;
     for (int i = 0; i < palavras.size(); ++i) {
-        pesquisa << QStringLiteral("Upper(cad_pessoa.nm_pesquisa) like :p%1").arg(i);
-        nome << QStringLiteral("Upper(cad_pessoa.nm_pessoa) like :p%1").arg(i);
+        pesquisa << QStringLiteral("cad_pessoa.nm_pesquisa containing :p%1").arg(i);
+        nome << QStringLiteral("cad_pessoa.nm_pessoa containing :p%1").arg(i);
     }
     query.close();
     query.setSql(QString::fromLatin1(kColunasPessoa) + QStringLiteral(" where 1=1 and ((") + pesquisa.join(QStringLiteral(" and "))
                  + QStringLiteral(") or (") + nome.join(QStringLiteral(" and ")) + QStringLiteral("))") + restricaoPessoa(contexto)
                  + QStringLiteral(" ORDER BY cad_pessoa.nm_pesquisa"));
     for (int i = 0; i < palavras.size(); ++i)
-        query.setParam(QStringLiteral("p%1").arg(i), QLatin1Char('%') + palavras[i] + QLatin1Char('%'));
+        query.setParam(QStringLiteral("p%1").arg(i), palavras[i]);
     return true;
 }
 
