@@ -151,13 +151,13 @@ bool PreparaBuscaProdutoNome(Query& query, const QString& texto, const ContextoB
         return false;
     QStringList condicoes;
     for (int i = 0; i < palavras.size(); ++i)
-        condicoes << QStringLiteral("(Upper(cp.nm_produto) like :p%1 or Upper(cp.ds_produto_nf) like :p%1)").arg(i);
+        condicoes << QStringLiteral("(cp.nm_produto containing :p%1 or cp.ds_produto_nf containing :p%1)").arg(i);
     query.close();
     query.setSql(QString::fromLatin1(kColunasProduto).arg(QString()) + QStringLiteral(" where 1=1 and (")
                  + condicoes.join(QStringLiteral(" and ")) + QLatin1Char(')') + somenteVenda(contexto) + restricaoProduto(contexto)
                  + QStringLiteral(" ORDER BY cp.nm_produto"));
     for (int i = 0; i < palavras.size(); ++i)
-        query.setParam(QStringLiteral("p%1").arg(i), QLatin1Char('%') + palavras[i] + QLatin1Char('%'));
+        query.setParam(QStringLiteral("p%1").arg(i), palavras[i]);
     return true;
 }
 
