@@ -1,6 +1,7 @@
 #include "platform/ui/DataSetModel.h"
 #include "shared/MainConnection.h"
 #include "shell/PendingCalls.h"
+#include "shell/UnProdutosUsuario.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnBuscaRapida.h"
 #include "shell/forms/UnMenuPrincipal.h"
@@ -200,7 +201,7 @@ TEST_F(PainelControleTela, ARestrictedUserIsRefusedTheProductRegisterFromTheQuic
     busca().RxDBGrid2->setCurrentIndex(busca().modeloProdutos->index(0, 0));
     EXPECT_EQ(mw->iIdGridProdutos, 10);
     busca().abreProduto();
-    EXPECT_EQ(mensagens(), QStringList{shell::MensagemRestricaoProdutos()});
+    EXPECT_EQ(mensagens(), QStringList{MensagemRestricaoProdutos()});
     EXPECT_TRUE(pedidos.isEmpty());
     EXPECT_EQ(mw->MDIChildCount(), 0);
 }
