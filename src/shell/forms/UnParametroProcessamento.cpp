@@ -1,0 +1,7 @@
+#include "shell/forms/UnParametroProcessamento.h"
+
+TfrmParametroProcessamento::TfrmParametroProcessamento(QWidget* parent)
+    : TfrmParametroPadrao(Tipo::Processamento, parent)
+{
+    setObjectName(QStringLiteral("frmParametroProcessamento"));
+}
