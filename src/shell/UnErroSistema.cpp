@@ -106,9 +106,10 @@ ErrorClassification ClassificaErro(const QString& message, const IndexLookup& lo
         else
             restart(QStringLiteral("Houve violação de chave primária na tabela ") + tabela);
     }
-    // A search with an empty value leaves the statement ending where the value
-    // should be; any other syntax error is a fault and is reported.
-    if (m.contains(QLatin1String("-104")) && m.contains(QLatin1String("Unexpected end of command")))
+    // A search with an empty value leaves the statement broken where the value
+    // should be: the end of the command or the next clause, which the engine
+    // reports alike as an SQL syntax error (-104).
+    if (m.contains(QLatin1String("-104")))
         expected(QStringLiteral("O campo de busca está vazio."),
                  QStringLiteral("Para pesquisar, por favor, digite o que você procura no campo de busca."));
     if (m.contains(QLatin1String("deve ter um valor")) || m.contains(QLatin1String("must have a value"))) {

@@ -6,11 +6,6 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-namespace platform {
-// Amounts in failure messages as numbers, not bytes.
-static void PrintTo(const Decimal& value, std::ostream* os) { *os << value.toSql().toStdString(); }
-}  // namespace platform
-
 using platform::Decimal;
 using platform::db::Database;
 using platform::db::Query;
@@ -18,7 +13,7 @@ using platform::db::Transaction;
 
 namespace {
 
-Decimal dec(const char* sql) { return Decimal::fromSql(QLatin1String(sql)); }
+using testsupport::dec;
 
 // Company 1; client 2 on price table 5, client 3 without a table, client 4
 // on table 6 (which lacks the products). Product 10 has its six prices 1 to

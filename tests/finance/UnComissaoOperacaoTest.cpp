@@ -6,17 +6,12 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
-namespace platform {
-// Amounts in failure messages as numbers, not bytes.
-static void PrintTo(const Decimal& value, std::ostream* os) { *os << value.toSql().toStdString(); }
-}  // namespace platform
-
 using platform::Decimal;
 using platform::db::Query;
 
 namespace {
 
-Decimal dec(const char* sql) { return Decimal::fromSql(QLatin1String(sql)); }
+using testsupport::dec;
 
 void commit(std::initializer_list<const char*> statements)
 {

@@ -9,11 +9,6 @@
 #include <ostream>
 #include <stdexcept>
 
-namespace platform {
-// Amounts in failure messages as numbers, not bytes.
-static void PrintTo(const Decimal& value, std::ostream* os) { *os << value.toSql().toStdString(); }
-}  // namespace platform
-
 using platform::Decimal;
 using platform::db::Database;
 using platform::db::Query;
@@ -21,7 +16,7 @@ using platform::db::Transaction;
 
 namespace {
 
-Decimal dec(const char* sql) { return Decimal::fromSql(QLatin1String(sql)); }
+using testsupport::dec;
 
 void commit(const QStringList& statements)
 {

@@ -1,5 +1,7 @@
 #include "shared/UnNumeros.h"
 
+#include "support/TestDatabase.h"
+
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -7,7 +9,7 @@ using platform::Decimal;
 
 namespace {
 
-Decimal dec(const char* sql) { return Decimal::fromSql(QLatin1String(sql)); }
+using testsupport::dec;
 
 // Exact result, one rounding, ties to the even neighbour: where half up
 // would differ, the even digit wins.

@@ -6,7 +6,13 @@
 #include <QDateTime>
 
 #include <QString>
+#include <ostream>
 #include <gtest/gtest.h>
+
+namespace platform {
+// Amounts in failure messages as numbers, not bytes.
+inline void PrintTo(const Decimal& value, std::ostream* os) { *os << value.toSql().toStdString(); }
+}  // namespace platform
 
 namespace testsupport {
 
@@ -51,6 +57,9 @@ inline qint64 timeAllowance(qint64 milliseconds)
     return milliseconds;
 #endif
 }
+
+// An exact amount written as in SQL ("12.34").
+inline platform::Decimal dec(const char* sql) { return platform::Decimal::fromSql(QLatin1String(sql)); }
 
 // A getter's result as text, for tables of cases that mix result kinds.
 inline QString show(const QString& v) { return v; }

@@ -2,7 +2,10 @@
 
 #include "platform/core/Format.h"
 
+#include <QBrush>
+#include <QColor>
 #include <QHeaderView>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QTableView>
 
@@ -99,12 +102,43 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const
         return QVariant();
     const db::ColumnInfo& info = ds->columns()[size_t(column)];
     const db::FieldDef* def = ds->findFieldDef(info.name);
+    const bool image = !imageField_.isEmpty() && info.name.compare(imageField_, Qt::CaseInsensitive) == 0;
+    if (image && role == Qt::DecorationRole) {
+        const QVariant bytes = ds->valueAt(index.row(), column);
+        QImage picture;
+        if (bytes.isValid() && !picture.loadFromData(bytes.toByteArray()))
+            return QVariant();
+        return picture.isNull() ? QVariant() : QVariant(picture);
+    }
     if (role == Qt::DisplayRole)
-        return displayText(def, ds->valueAt(index.row(), column));
+        return image ? QVariant() : QVariant(displayText(def, ds->valueAt(index.row(), column)));
+    if (role == Qt::BackgroundRole && rowColour_) {
+        if (const std::optional<unsigned> rgb = rowColour_(*this, index.row()))
+            return QBrush(QColor::fromRgb(QRgb(*rgb)));
+        return QVariant();
+    }
     if (role == Qt::TextAlignmentRole && def && def->isNumeric())
         return QVariant(Qt::AlignRight | Qt::AlignVCenter);
     return QVariant();
 }
+
+QVariant DataSetModel::value(int row, const QString& field) const
+{
+    db::DataSet* ds = dataSet();
+    if (!ds || !ds->active() || row < 0 || row >= ds->recordCount())
+        return QVariant();
+    const int column = ds->fieldIndex(field);
+    return column < 0 ? QVariant() : ds->valueAt(row, column);
+}
+
+void DataSetModel::setRowColour(RowColour colour)
+{
+    rowColour_ = std::move(colour);
+    if (rows_ > 0 && !columns_.empty())
+        emit dataChanged(index(0, 0), index(rows_ - 1, int(columns_.size()) - 1), {Qt::BackgroundRole});
+}
+
+void DataSetModel::setImageField(const QString& field) { imageField_ = field; }
 
 QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int role) const
 {

@@ -4,6 +4,8 @@
 
 #include <QAbstractTableModel>
 #include <QPointer>
+#include <functional>
+#include <optional>
 
 class QTableView;
 
@@ -28,6 +30,17 @@ public:
     int datasetColumn(int gridColumn) const;
     void attach(QTableView* view);
 
+    // A row's value of a field (declared, calculated or lookup); invalid
+    // when the dataset has no such field.
+    QVariant value(int row, const QString& field) const;
+
+    // Paints whole rows: the fill colour (0xRRGGBB) a row takes, none for
+    // the grid's own. Called for the rows the grid draws only.
+    using RowColour = std::function<std::optional<unsigned>(const DataSetModel& model, int row)>;
+    void setRowColour(RowColour colour);
+    // Shows a field's bytes (JPEG, PNG, ...) as a picture in its cell.
+    void setImageField(const QString& field);
+
 private:
     void reshape();
     void rowChanged();
@@ -38,6 +51,8 @@ private:
     int rows_ = 0;
     QPointer<QTableView> view_;
     bool syncing_ = false;
+    RowColour rowColour_;
+    QString imageField_;
 };
 
 // The text a field's value shows with its display format.

@@ -517,10 +517,10 @@ void TfrmCadastroPadrao::dsPadraoStateChange()
             b->setEnabled(false);
 
     if (usaBarra) {
-        // The standard rights; a read-only screen stays read-only, and there
-        // is nothing to delete in an empty register or in a new record.
+        // Whatever the state above did, Incluir and Excluir come back on; only
+        // the screen's rights and its read-only mode keep them off.
         mw->bttIncluir->setEnabled(incluir && !consulta);
-        mw->bttExcluir->setEnabled(excluir && !consulta && !vazio && estado != DataSetState::Insert);
+        mw->bttExcluir->setEnabled(excluir && !consulta);
         if (!bGerarExcel)
             mw->bttExcel->setEnabled(false);
         if (estado == DataSetState::Edit && !alterar && !mw->it_bPermiteEditarEnquantoTelaAberta) {

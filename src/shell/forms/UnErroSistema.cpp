@@ -7,6 +7,7 @@
 #include "shell/UnAtualizacao.h"
 #include "shell/forms/UnClassePrincipal.h"
 #include "shared/MainConnection.h"
+#include "shared/UnValoresPessoa.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -15,6 +16,8 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -157,6 +160,17 @@ QString TfrmErroSistema::linhaLog() const
            + mmErro->toPlainText();
 }
 
+QString TfrmErroSistema::nomeUsuario() const
+{
+    if (!principal_)
+        return QString();
+    try {
+        return RetornaNomeUsuario(principal_->codusuario);
+    } catch (...) {
+        return principal_->contextoLogin().Nm_usuario;  // the connection may be what failed
+    }
+}
+
 QString TfrmErroSistema::nomeEmpresa() const
 {
     if (!principal_)
@@ -180,14 +194,18 @@ QString TfrmErroSistema::corpoRelatorio() const
 {
     const QString empresa = nomeEmpresa();
     QString pasta;
-    const QString usuario = principal_ ? principal_->contextoLogin().Nm_usuario : QString();
+    const QString usuario = nomeUsuario();
     const QString serverIni = shared::serverIniPath();
     if (!serverIni.isEmpty())
         pasta = QDir::toNativeSeparators(QFileInfo(serverIni).absolutePath());
+    // The screens open in the main window, the last opened first.
     QStringList telas;
-    const QWidgetList formularios = QApplication::topLevelWidgets();
-    for (auto it = formularios.crbegin(); it != formularios.crend(); ++it)
-        telas << (*it)->objectName() + QStringLiteral(" - ") + (*it)->windowTitle();
+    if (principal_ && principal_->mdiArea) {
+        const QList<QMdiSubWindow*> janelas = principal_->mdiArea->subWindowList(QMdiArea::CreationOrder);
+        for (auto it = janelas.crbegin(); it != janelas.crend(); ++it)
+            if (QWidget* tela = (*it)->widget())
+                telas << tela->objectName() + QStringLiteral(" - ") + tela->windowTitle();
+    }
     const QString cr = QStringLiteral("\r");
     QStringList linhas{
         QStringLiteral("Zodurad: ") + empresa,

@@ -61,6 +61,7 @@ private:
     void EnviaEmailAviso();
     QString linhaLog() const;
     QString nomeEmpresa() const;
+    QString nomeUsuario() const;  // the logged user's name for the report
 
     TfrmClassePrincipal* principal_;
     bool showDone_ = false;

@@ -10,18 +10,27 @@
 #include "shell/UnProdutosUsuario.h"
 #include "shell/UnRestricoesUsuario.h"
 #include "shell/UnMenuPrincipalEntradas.h"
+#include "shell/UnPainelControle.h"
+#include "shell/forms/UnBuscaRapida.h"
+#include "platform/ui/DataSetModel.h"
+#include "shared/UnDatas.h"
 
 #include <QApplication>
 #include <QDateTime>
 #include <algorithm>
 #include <QDialog>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableView>
+#include <QVBoxLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 
 namespace ui = platform::ui;
 
@@ -61,6 +70,8 @@ TfrmMenuPrincipal::TfrmMenuPrincipal(QWidget* parent)
       IBQGeral(&IBDezeridi, &IBTransaction),
       IBQEstoque(&IBDezeridi, &IBTransaction),
       IBQAtualiza(&IBDezeridi, &IBTransaction),
+      IBQ_Fazer(&IBDezeridi, &IBTransaction),
+      IBQ_TarefasPendentes(&IBDezeridi, &IBTransaction),
       parametros_(&IBDezeridi, &IBTransaction)
 {
     setObjectName(QStringLiteral("frmMenuPrincipal"));
@@ -86,9 +97,11 @@ TfrmMenuPrincipal::TfrmMenuPrincipal(QWidget* parent)
     gbpainelcontrole->setObjectName(QStringLiteral("gbpainelcontrole"));
     gbpainelcontrole->setGeometry(25, 6, 1020, 477);
     gbpainelcontrole->lower();
+    criaPainel();
 
     criaMenu();
     resize(1308, 596);
+    cabeNaTela();
 }
 
 TfrmMenuPrincipal::~TfrmMenuPrincipal()
@@ -419,7 +432,33 @@ void TfrmMenuPrincipal::FormActivate()
     FormResize();
     if (!isMaximized())
         showMaximized();
+    // Without a window manager nobody honours the maximised state: the window
+    // takes the screen's free area itself.
+    cabeNaTela(true);
     CarregaRestricaoFinanceiraUsuario(codusuario, shell::userDataRestrictions().restricaoFinanceira);
+}
+
+void TfrmMenuPrincipal::cabeNaTela(bool ocupaTudo)
+{
+    QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!tela)
+        return;
+    const QRect area = tela->availableGeometry();
+    // The frame the window manager adds (none without one) stays inside too.
+    const QMargins moldura(geometry().left() - frameGeometry().left(), geometry().top() - frameGeometry().top(),
+                           frameGeometry().right() - geometry().right(), frameGeometry().bottom() - geometry().bottom());
+    const QRect livre = area.marginsRemoved(moldura);
+    setMinimumSize(0, 0);
+    if (ocupaTudo) {
+        if (geometry() != livre)
+            setGeometry(livre);
+        return;
+    }
+    QRect r = geometry();
+    r.setSize(r.size().boundedTo(livre.size()));
+    if (!livre.contains(r))
+        r.moveTopLeft(livre.topLeft());
+    setGeometry(r);
 }
 
 void TfrmMenuPrincipal::resizeEvent(QResizeEvent* event)
@@ -434,9 +473,425 @@ void TfrmMenuPrincipal::FormResize()
         gbpainelcontrole->resize(gbpainelcontrole->width(), std::max(0, height() - 165));
 }
 
-// The control panel's contents (to-do list, pending tasks, quick search)
-// come with the control panel; nothing to refresh yet.
-void TfrmMenuPrincipal::PainelControle() {}
+// --- the control panel -------------------------------------------------------------------------
+
+void TfrmMenuPrincipal::criaPainel()
+{
+    auto* painel = new QVBoxLayout(gbpainelcontrole);
+    auto rotulo = [this](const char* nome, bool negrito) {
+        auto* l = new QLabel(gbpainelcontrole);
+        l->setObjectName(QString::fromLatin1(nome));
+        if (negrito) {
+            QFont f = l->font();
+            f.setBold(true);
+            l->setFont(f);
+        }
+        return l;
+    };
+    lblUsuario = rotulo("lblUsuario", true);
+    lblDiaSemana = rotulo("lblDiaSemana", true);
+    lblMensagem = rotulo("lblMensagem", false);
+    bttMensagem = new QPushButton(QStringLiteral("Ler as Mensagens"), gbpainelcontrole);
+    bttMensagem->setObjectName(QStringLiteral("bttMensagem"));
+    BtnCorreioInterno = new QPushButton(QStringLiteral("Correio Interno"), gbpainelcontrole);
+    BtnCorreioInterno->setObjectName(QStringLiteral("BtnCorreioInterno"));
+    lblMensagem->hide();
+    bttMensagem->hide();
+    auto* cabecalho = new QHBoxLayout;
+    auto* saudacao = new QVBoxLayout;
+    saudacao->addWidget(lblUsuario);
+    saudacao->addWidget(lblDiaSemana);
+    auto* mensagens = new QHBoxLayout;
+    mensagens->addWidget(lblMensagem);
+    mensagens->addWidget(bttMensagem);
+    mensagens->addWidget(BtnCorreioInterno);
+    mensagens->addStretch(1);
+    saudacao->addLayout(mensagens);
+    cabecalho->addLayout(saudacao, 1);
+    painel->addLayout(cabecalho);
+
+    // The to-do list on the left; the quick search and the tasks or the
+    // search results on the right.
+    auto* corpo = new QHBoxLayout;
+    RxDBGrid1 = new QTableView(gbpainelcontrole);
+    RxDBGrid1->setObjectName(QStringLiteral("RxDBGrid1"));
+    RxDBGrid1->verticalHeader()->hide();
+    RxDBGrid1->horizontalHeader()->setStretchLastSection(true);
+    platform::db::FieldDef opcao;
+    opcao.name = QStringLiteral("DS_OPCAO");
+    opcao.displayLabel = QStringLiteral("O que você gostaria de fazer?");
+    opcao.size = 50;
+    IBQ_Fazer.addField(opcao);
+    for (const char* oculto : {"NM_FORM", "ID_MENU_FAZER"}) {
+        platform::db::FieldDef d;
+        d.name = QString::fromLatin1(oculto);
+        d.visible = false;
+        IBQ_Fazer.addField(d);
+    }
+    IBQ_Fazer.objectName = QStringLiteral("IBQ_Fazer");
+    auto* dsFazer = new platform::db::DataSource(this);
+    dsFazer->setDataSet(&IBQ_Fazer);
+    modeloFazer = new platform::ui::DataSetModel(dsFazer, this);
+    modeloFazer->attach(RxDBGrid1);
+    modeloFazer->setRowColour([](const platform::ui::DataSetModel& m, int row) {
+        return shell::CorAtalho(m.value(row, QStringLiteral("DS_OPCAO")).toString());
+    });
+    RxDBGrid1->setFixedWidth(300);
+    corpo->addWidget(RxDBGrid1);
+
+    auto* direita = new QVBoxLayout;
+    GroupBox1 = new QWidget(gbpainelcontrole);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    auto* area = new QVBoxLayout(GroupBox1);
+    Label6 = new QLabel(GroupBox1);
+    Label6->setObjectName(QStringLiteral("Label6"));
+    area->addWidget(Label6);
+    areaTarefas = new QWidget(GroupBox1);
+    auto* tarefas = new QVBoxLayout(areaTarefas);
+    tarefas->setContentsMargins(0, 0, 0, 0);
+    DBGrid2 = new QTableView(areaTarefas);
+    DBGrid2->setObjectName(QStringLiteral("DBGrid2"));
+    DBGrid2->verticalHeader()->hide();
+    auto campo = [this](const char* nome, const char* titulo, platform::db::FieldType tipo, bool visivel,
+                        platform::db::FieldKind tipoCampo = platform::db::FieldKind::Data) {
+        platform::db::FieldDef d;
+        d.name = QString::fromLatin1(nome);
+        d.displayLabel = titulo ? QString::fromUtf8(titulo) : QString();
+        d.type = tipo;
+        d.visible = visivel;
+        d.kind = tipoCampo;
+        IBQ_TarefasPendentes.addField(d);
+    };
+    using platform::db::FieldType;
+    campo("DT_AVISO", "Avisar Dia", FieldType::Date, true);
+    campo("Situacao", "Situação", FieldType::VarChar, true, platform::db::FieldKind::Calculated);
+    campo("DS_TAREFA", "Tarefa", FieldType::VarChar, true);
+    campo("NM_PESSOA", "Referente à Pessoa", FieldType::VarChar, true);
+    campo("ID_TAREFA", nullptr, FieldType::Integer, false);
+    campo("ID_PESSOA", nullptr, FieldType::Integer, false);
+    campo("DH_INICIO", nullptr, FieldType::Timestamp, false);
+    campo("ID_USUARIO_AVISO", nullptr, FieldType::Integer, false);
+    IBQ_TarefasPendentes.objectName = QStringLiteral("IBQ_TarefasPendentes");
+    IBQ_TarefasPendentes.OnCalcFields = [](platform::db::DataSet& d) {
+        d.setFieldValue(QStringLiteral("Situacao"),
+                        shell::SituacaoTarefa(!d.fieldByName(QStringLiteral("DH_INICIO")).isNull(),
+                                              d.fieldByName(QStringLiteral("DT_AVISO")).asDate(), QDate::currentDate()));
+    };
+    IBQ_TarefasPendentes.AfterScroll = [this](platform::db::DataSet& d) {
+        if (!DBGrid2->isVisible() && !areaTarefas->isVisible())
+            return;
+        const int pessoa = d.fieldByName(QStringLiteral("ID_PESSOA")).asInteger();
+        iIdGrid = pessoa != 0 ? pessoa : -1;
+    };
+    auto* dsTarefas = new platform::db::DataSource(this);
+    dsTarefas->setDataSet(&IBQ_TarefasPendentes);
+    modeloTarefas = new platform::ui::DataSetModel(dsTarefas, this);
+    modeloTarefas->attach(DBGrid2);
+    tarefas->addWidget(DBGrid2, 1);
+    Btn_IncluirTarefa = new QPushButton(QStringLiteral("Incluir Nova Tarefa"), areaTarefas);
+    Btn_IncluirTarefa->setObjectName(QStringLiteral("Btn_IncluirTarefa"));
+    Btn_IncluirTarefa->setToolTip(QStringLiteral("Incluir nova Tarefa"));
+    tarefas->addWidget(Btn_IncluirTarefa, 0, Qt::AlignLeft);
+    buscaRapida = new TfrmBuscaRapida(this, areaTarefas, Label6, gbpainelcontrole);
+    area->addWidget(areaTarefas, 1);
+    area->addWidget(buscaRapida->resultado, 1);
+    direita->addWidget(buscaRapida->Panel2);
+    direita->addWidget(GroupBox1, 1);
+    corpo->addLayout(direita, 1);
+    painel->addLayout(corpo, 1);
+
+    auto guarda = [this](void (TfrmMenuPrincipal::*acao)()) {
+        return [this, acao] { shell::runGuarded([this, acao] { (this->*acao)(); }); };
+    };
+    connect(RxDBGrid1, &QTableView::clicked, this, guarda(&TfrmMenuPrincipal::RxDBGrid1CellClick));
+    connect(DBGrid2, &QTableView::doubleClicked, this, guarda(&TfrmMenuPrincipal::DBGrid2DblClick));
+    connect(Btn_IncluirTarefa, &QPushButton::clicked, this, guarda(&TfrmMenuPrincipal::Btn_IncluirTarefaClick));
+    connect(bttMensagem, &QPushButton::clicked, this, guarda(&TfrmMenuPrincipal::BtnMensagemRecebidaClick));
+    connect(BtnCorreioInterno, &QPushButton::clicked, this, guarda(&TfrmMenuPrincipal::BtnCorreioInternoClick));
+}
+
+void TfrmMenuPrincipal::PainelControle()
+{
+    if (!IBDezeridi.connected())
+        return;
+    leParametros();
+    const shell::UsuarioPainel usuario = shell::LeUsuarioPainel(codusuario, IBDezeridi);
+    buscaRapida->AjustaColunasPreco(usuario.cdPreco1, usuario.cdPreco2, sMascaraValor);
+    const QDateTime agora = QDateTime::currentDateTime();
+    lblUsuario->setText(shell::Saudacao(agora.time()) + usuario.nmAcesso);
+    lblDiaSemana->setText(TextoDataExtenso(agora.date()));
+
+    const QString mensagens = shell::LinhaMensagens(shell::ContaMensagensNaoLidas(codusuario, IBDezeridi));
+    lblMensagem->setText(mensagens);
+    lblMensagem->setVisible(!mensagens.isEmpty());
+    bttMensagem->setVisible(!mensagens.isEmpty());
+
+    if (shell::PreparaAtalhos(IBQ_Fazer, usuario, static_cast<bool>(shell::formFactory(QStringLiteral("TfrmSugestaoCompra")))))
+        IBQ_Fazer.open();
+    if (shell::PreparaTarefasPendentes(IBQ_TarefasPendentes, codusuario, usuario, agora.date())) {
+        IBQ_TarefasPendentes.open();
+        IBQ_TarefasPendentes.fetchAll();
+    }
+    if (areaTarefas->isVisibleTo(gbpainelcontrole))
+        Label6->setText(shell::LinhaTarefas(IBQ_TarefasPendentes.active() ? IBQ_TarefasPendentes.recordCount() : 0));
+    if (buscaRapida->edtCliente->isVisible() && buscaRapida->edtCliente->isEnabled())
+        buscaRapida->edtCliente->setFocus();
+}
+
+QWidget* TfrmMenuPrincipal::abreComoMenu(const QString& classe)
+{
+    std::size_t n = 0;
+    const shell::EntradaMenu* entradas = shell::entradasMenu(n);
+    for (std::size_t i = 0; i < n; ++i)
+        if (entradas[i].classe && classe == QLatin1String(entradas[i].classe)) {
+            const QString nome = classe.mid(1);
+            abreEntrada(entradas[i]);
+            QWidget* ativa = ActiveMDIChild();
+            return ativa && ativa->objectName().compare(nome, Qt::CaseInsensitive) == 0 ? ativa : nullptr;
+        }
+    // A screen without a menu entry opens as the plain pattern does.
+    if (!shell::formFactory(classe)) {
+        ui::showInfo(kNaoDisponivel);
+        return nullptr;
+    }
+    return AbreTelaRegistrada(classe);
+}
+
+namespace {
+
+// Hands a key to a lookup of the screen: the lookup takes it through its
+// setKeyValue(QVariant), or keeps it in its "keyValue" property.
+void entregaChave(QWidget* tela, const char* lookup, int id)
+{
+    if (!tela || id <= 0)
+        return;
+    QObject* alvo = tela->findChild<QObject*>(QString::fromLatin1(lookup));
+    if (!alvo)
+        return;
+    if (!QMetaObject::invokeMethod(alvo, "setKeyValue", Q_ARG(QVariant, QVariant(id))))
+        alvo->setProperty("keyValue", id);
+}
+
+void marca(QWidget* tela, const char* caixa, bool valor)
+{
+    if (QObject* alvo = tela ? tela->findChild<QObject*>(QString::fromLatin1(caixa)) : nullptr)
+        alvo->setProperty("checked", valor);
+}
+
+// What a shortcut opens (the form class of its menu entry) and which lookups
+// take the chosen person and product.
+struct Atalho {
+    const char* nmForm;
+    const char* classe;
+    const char* pessoa;
+    const char* produto;
+};
+
+const Atalho kAtalhos[] = {
+    {"frmCadastroPessoas", "TfrmCadastroPessoas", nullptr, nullptr},
+    {"frmConsultarHistoricoFinanceiro", "TfrmConsultarHistoricoFinanceiro", "lkCredorDevedor", nullptr},
+    {"frmCadastroProdutos", "TfrmCadastroProdutos", nullptr, nullptr},
+    {"frmConsultarPrecoProduto", "TfrmConsultarPrecoProduto", nullptr, "lkProduto"},
+    {"frmCadastroCheque", "TfrmCadastroCheque", "LkRecebido", nullptr},
+    {"frmAgendaTarefas", "TfrmAgendaTarefas", "lkPessoa", nullptr},
+    {"frmRegistroOcorrencias", "TfrmRegistroOcorrencias", "lkPessoas", "LkProduto"},
+    {"frmNFComercio", "TfrmNFComercio", nullptr, nullptr},
+    {"frmParRelFluxoCaixaPrevisto", "TfrmParRelFluxoCaixaPrevisto", "lkCredor", nullptr},
+    {"frmParRelLivroCaixa", "TfrmParRelMovFinanceiro", "lkCredor", nullptr},
+    {"frmConsultaSaldoContasCorrentes", "TfrmConsultaSaldoContasCorrentes", nullptr, nullptr},
+    {"frmMovimentoFinanceiro", "TfrmMovimentoFinanceiro", nullptr, nullptr},
+    {"frmConsultarHistoricoMovimento", "TfrmConsultarHistoricoMovimento", "Lk_Dest_Remetente", nullptr},
+    {"frmParRelPessoas", "TfrmParRelPessoas", nullptr, nullptr},
+    {"frmParRelProdutos", "TfrmParRelProdutos", nullptr, nullptr},
+    {"frmParRelPosicaoEstoque", "TfrmParRelPosicaoEstoque", nullptr, nullptr},
+    {"frmParRelatorioEntradaSaida", "TfrmParRelatorioEntradaSaida", "lkEmitente", nullptr},
+    {"frmParRelContasAPagar", "TfrmParRelContasAPagar", "lkCredor", nullptr},
+    {"frmParRelContasAReceber", "TfrmParRelContasAReceber", "lkCredor", nullptr},
+    {"frmParRelContasPagas", "TfrmParRelContasPagas", "lkCredor", nullptr},
+    {"frmParRelContasRecebidas", "TfrmParRelContasRecebidas", "lkCredor", nullptr},
+    {"frmParRelCheque", "TfrmParRelCheque", nullptr, nullptr},
+    {"frmMovimentoContas", "TfrmMovimentoContas", nullptr, nullptr},
+    {"frmParRelMovimentoContaCorrente", "TfrmParRelMovimentoContaCorrente", nullptr, nullptr},
+    {"frmParRelExtratoContaCorrente", "TfrmParRelExtratoContaCorrente", nullptr, nullptr},
+    {"frmParRelEtiquetaProduto", "TfrmParRelEtiquetaProduto", nullptr, "Lk_Produtos"},
+    {"frmPesquisaOperacaoComercial", "TfrmPesquisaOperacaoComercial", nullptr, nullptr},
+    {"frmRegistroPesagem", "TfrmRegistroPesagem", "lkClienteFornecedor", nullptr},
+    {"frmSelecionarFormaPagto", "TfrmSelecionarFormaPagto", nullptr, nullptr},
+    // The purchase suggestion has no plain menu entry: the shortcut opens its
+    // screen when one is registered and is hidden otherwise.
+    {"frmSugestaoCompra", "TfrmSugestaoCompra", nullptr, nullptr},
+};
+
+}  // namespace
+
+void TfrmMenuPrincipal::RxDBGrid1CellClick()
+{
+    if (!IBQ_Fazer.active() || IBQ_Fazer.isEmpty())
+        return;
+    const QString nmForm = IBQ_Fazer.fieldByName(QStringLiteral("NM_FORM")).asString();
+    const QString dsOpcao = IBQ_Fazer.fieldByName(QStringLiteral("DS_OPCAO")).asString();
+    const int idMenu = IBQ_Fazer.fieldByName(QStringLiteral("ID_MENU_FAZER")).asInteger();
+    const Atalho* atalho = nullptr;
+    for (const Atalho& a : kAtalhos)
+        if (nmForm == QLatin1String(a.nmForm))
+            atalho = &a;
+    if (!atalho)
+        return;
+    const int pessoa = iIdGrid;
+    const int produto = iIdGridProdutos;
+    const QString classe = QString::fromLatin1(atalho->classe);
+    QWidget* tela = nullptr;
+    if (nmForm == QLatin1String("frmMovimentoContas")) {
+        if (!shell::formFactory(classe)) {
+            ui::showInfo(kNaoDisponivel);
+            return;
+        }
+        bool criada = false;
+        tela = criaTela(classe, "INC", criada);
+        if (tela && criada) {
+            AbreFilhoMDI(tela);
+            entregaChave(tela, "LK_Favorecido", pessoa);
+        }
+        return;
+    }
+    if (nmForm == QLatin1String("frmSelecionarFormaPagto")) {
+        AbreGestaoFinanceira();
+        return;
+    }
+    tela = abreComoMenu(classe);
+    if (!tela)
+        return;  // refused, not built, or abandoned by its entry
+    if (atalho->pessoa)
+        entregaChave(tela, atalho->pessoa, pessoa);
+    if (atalho->produto)
+        entregaChave(tela, atalho->produto, produto);
+    if (nmForm == QLatin1String("frmCadastroPessoas")) {
+        bttIncluirClick();
+    } else if (nmForm == QLatin1String("frmConsultarHistoricoFinanceiro")) {
+        if (dsOpcao == QStringLiteral("Consultar PENDÊNCIAS FINANCEIRAS"))
+            marca(tela, "CheckBoxContasPendentes", true);
+    } else if (nmForm == QLatin1String("frmConsultarPrecoProduto")) {
+        if (produto > 0)
+            QMetaObject::invokeMethod(tela, "pc_CarregaRegistros", Q_ARG(int, produto), Q_ARG(int, codusuario));
+    } else if (nmForm == QLatin1String("frmNFComercio") && pessoa > 0) {
+        AbreConsulta(IBQ_Gen, QStringLiteral(" select ct_cliente, ct_fornecedor, ct_funcionario from cad_pessoa where id_pessoa = ")
+                                  + QString::number(pessoa));
+        auto sim = [this](const char* c) { return IBQ_Gen.fieldByName(QString::fromLatin1(c)).asString() == QLatin1String("S"); };
+        if (!(sim("ct_funcionario") && !sim("ct_cliente") && !sim("ct_fornecedor")))
+            entregaChave(tela, "RxDBLookupCombo3", pessoa);
+    } else if (nmForm == QLatin1String("frmMovimentoFinanceiro")) {
+        if (dsOpcao == QLatin1String("BAIXAR CONTAS A PAGAR"))
+            QMetaObject::invokeMethod(tela, "OpcaoMenu", Q_ARG(int, pessoa), Q_ARG(int, 1));
+        else if (dsOpcao == QLatin1String("BAIXAR CONTAS A RECEBER"))
+            QMetaObject::invokeMethod(tela, "OpcaoMenu", Q_ARG(int, pessoa), Q_ARG(int, 2));
+        else if (pessoa > 0) {
+            tela->setProperty("it_bAbrirTelaPesquisaPessoa", false);
+            entregaChave(tela, "lkCredorDevedor", pessoa);
+        }
+    } else if (nmForm == QLatin1String("frmConsultarHistoricoMovimento")) {
+        if (idMenu == 37) {
+            entregaChave(tela, "lkInformacoesTecnicas", produto);
+            marca(tela, "ckbInformacoesTecnicas", true);
+        } else {
+            entregaChave(tela, "Lk_Produto", produto);
+            marca(tela, "ckbProdutos", true);
+        }
+        if (auto* pesquisar = tela->findChild<QWidget*>(QStringLiteral("sbPesquisar")))
+            pesquisar->setFocus();
+    } else if (nmForm == QLatin1String("frmParRelatorioEntradaSaida")) {
+        for (const char* c : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox_Compra"})
+            marca(tela, c, false);
+        marca(tela, "CheckBox_Venda", true);
+    } else if (nmForm == QLatin1String("frmParRelCheque") && pessoa > 0) {
+        AbreConsulta(IBQ_Gen, QStringLiteral(" SELECT ct_cliente FROM cad_pessoa  WHERE id_pessoa =") + QString::number(pessoa));
+        entregaChave(tela, IBQ_Gen.fieldByName(QStringLiteral("ct_cliente")).asString() == QLatin1String("S") ? "LkRecebido" : "LkEntregue",
+                     pessoa);
+    } else if (nmForm == QLatin1String("frmPesquisaOperacaoComercial")) {
+        marca(tela, "ckbPendenteDepto", true);
+        QMetaObject::invokeMethod(tela, "btnPesquisarClick");
+    } else if (nmForm == QLatin1String("frmParRelEtiquetaProduto")) {
+        if (auto* qtde = tela->findChild<QWidget*>(QStringLiteral("SpinEdt_QtdeEtiqueta")))
+            qtde->setFocus();
+    }
+}
+
+QWidget* TfrmMenuPrincipal::AbreRegistro(const QString& classe, const QString& campo, int id, bool checaProdutos)
+{
+    if (checaProdutos && VerificaRestricaoCadastroProdutos())
+        return nullptr;
+    if (!shell::formFactory(classe)) {
+        ui::showInfo(kNaoDisponivel);
+        return nullptr;
+    }
+    if (VerificaFormAtivo(classe, classe.mid(1)))
+        return nullptr;
+    ProcuraRegistro = campo + QLatin1Char(',') + QString::number(id);
+    return AbreTelaRegistrada(classe);
+}
+
+QString TfrmMenuPrincipal::AbrePesquisaAvancada(const QString& classe, const char* propriedade)
+{
+    const shell::FormFactory factory = shell::formFactory(classe);
+    if (!factory) {
+        ui::showInfo(kNaoDisponivel);
+        return QString();
+    }
+    std::unique_ptr<QWidget> tela(factory(this));
+    auto* dialogo = qobject_cast<QDialog*>(tela.get());
+    if (!dialogo)
+        return QString();
+    dialogo->setProperty(propriedade, QString());
+    ui::execDialog(*dialogo);
+    return dialogo->property(propriedade).toString();
+}
+
+void TfrmMenuPrincipal::DBGrid2DblClick()
+{
+    if (VerificaFormAtivo(QStringLiteral("TfrmAgendaTarefas"), QStringLiteral("frmAgendaTarefas")))
+        return;
+    if (!shell::formFactory(QStringLiteral("TfrmAgendaTarefas"))) {
+        ui::showInfo(kNaoDisponivel);
+        return;
+    }
+    if (IBQ_TarefasPendentes.active() && !IBQ_TarefasPendentes.isEmpty()
+        && !IBQ_TarefasPendentes.fieldByName(QStringLiteral("ID_TAREFA")).isNull())
+        ProcuraRegistro = QStringLiteral("id_tarefa,")
+                          + QString::number(IBQ_TarefasPendentes.fieldByName(QStringLiteral("ID_TAREFA")).asInteger());
+    AbreTelaRegistrada(QStringLiteral("TfrmAgendaTarefas"));
+}
+
+void TfrmMenuPrincipal::Btn_IncluirTarefaClick()
+{
+    if (!shell::formFactory(QStringLiteral("TfrmAgendaTarefas"))) {
+        ui::showInfo(kNaoDisponivel);
+        return;
+    }
+    AbreTelaRegistrada(QStringLiteral("TfrmAgendaTarefas"));
+}
+
+void TfrmMenuPrincipal::BtnMensagemRecebidaClick()
+{
+    if (VerificaFormAtivo(QStringLiteral("TfrmCorreioInterno"), QStringLiteral("frmCorreioInterno")))
+        return;
+    const shell::FormFactory factory = shell::formFactory(QStringLiteral("TfrmCorreioInterno"));
+    if (!factory) {
+        ui::showInfo(kNaoDisponivel);
+        return;
+    }
+    ProcuraRegistro = QStringLiteral("id_destinatario,") + QString::number(codusuario);
+    QPointer<QWidget> tela = AbreTelaRegistrada(QStringLiteral("TfrmCorreioInterno"));
+    if (tela)
+        QMetaObject::invokeMethod(tela, "CorreioInterno");
+}
+
+void TfrmMenuPrincipal::BtnCorreioInternoClick()
+{
+    if (!shell::formFactory(QStringLiteral("TfrmCorreioInterno"))) {
+        ui::showInfo(kNaoDisponivel);
+        return;
+    }
+    AbreTelaRegistrada(QStringLiteral("TfrmCorreioInterno"));
+}
 
 void TfrmMenuPrincipal::setControlPanelVisible(bool visible)
 {

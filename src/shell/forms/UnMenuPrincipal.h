@@ -7,7 +7,14 @@
 #include <QStringList>
 
 class QGroupBox;
+class QLabel;
 class QPushButton;
+class QTableView;
+class TfrmBuscaRapida;
+
+namespace platform::ui {
+class DataSetModel;
+}
 
 namespace shell {
 struct EntradaMenu;
@@ -33,6 +40,23 @@ public:
 
     QPushButton* btnGestaoFinanceira = nullptr;
     QGroupBox* gbpainelcontrole = nullptr;  // the control panel, visible while no screen is open
+
+    // --- the control panel ---
+    QLabel* lblUsuario = nullptr;    // the greeting
+    QLabel* lblDiaSemana = nullptr;  // "Hoje é ..."
+    QLabel* lblMensagem = nullptr;   // unread messages, hidden without any
+    QPushButton* bttMensagem = nullptr;  // "Ler as Mensagens"
+    QPushButton* BtnCorreioInterno = nullptr;
+    QTableView* RxDBGrid1 = nullptr;  // "O que você gostaria de fazer?"
+    QWidget* GroupBox1 = nullptr;     // tasks or search results
+    QLabel* Label6 = nullptr;         // the caption line of that area
+    QWidget* areaTarefas = nullptr;   // the task grid and its button
+    QTableView* DBGrid2 = nullptr;    // pending tasks
+    QPushButton* Btn_IncluirTarefa = nullptr;
+    TfrmBuscaRapida* buscaRapida = nullptr;
+    platform::db::DataSet IBQ_Fazer, IBQ_TarefasPendentes;
+    platform::ui::DataSetModel* modeloFazer = nullptr;
+    platform::ui::DataSetModel* modeloTarefas = nullptr;
 
     int iIdGrid = -1;
     int iIdGridProdutos = -1;
@@ -60,6 +84,20 @@ public:
     void HabilitaDesabilitaMenu(bool Value);
     // Refreshes the control panel.
     void PainelControle() override;
+    // Runs the current shortcut of the to-do list.
+    void RxDBGrid1CellClick();
+    void DBGrid2DblClick();         // opens the task agenda on the task
+    void Btn_IncluirTarefaClick();  // the task agenda, plain
+    void BtnMensagemRecebidaClick();
+    void BtnCorreioInternoClick();
+    // Opens a register on one record: an open instance comes forward as it
+    // is; otherwise ProcuraRegistro := "campo,id" and the screen opens. A
+    // screen nobody built answers with the menu's "not available" message;
+    // checaProdutos refuses users with product restrictions first.
+    QWidget* AbreRegistro(const QString& classe, const QString& campo, int id, bool checaProdutos);
+    // Runs an advanced search dialog modally and returns the SQL it leaves in
+    // that property; empty when closed without a search or not built.
+    QString AbrePesquisaAvancada(const QString& classe, const char* propriedade);
     void setControlPanelVisible(bool visible) override;
     // The plain menu pattern for the financial management.
     void AbreGestaoFinanceira();
@@ -87,8 +125,15 @@ private:
     // The open instance (criada false) or a new screen not yet shown (criada true).
     QWidget* criaTela(const QString& classe, const char* modo, bool& criada);
     bool VerificaRestricaoCadastroProdutos();
+    void criaPainel();
+    // Opens a screen as the menu entry of that class does (with its checks);
+    // null when it did not open.
+    QWidget* abreComoMenu(const QString& classe);
     void segueMovimento(bool seguinte);
     void leParametros();
+    // Keeps the window inside the free area of its screen; ocupaTudo makes
+    // it take the whole area (the maximised window).
+    void cabeNaTela(bool ocupaTudo = false);
 
     QList<QMenu*> menusTopo_;
     QHash<QString, QAction*> acoes_;

@@ -22,6 +22,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTimer>
@@ -97,6 +99,7 @@ TfrmSplash::TfrmSplash(QWidget* parent)
     Image2->setObjectName(QStringLiteral("Image2"));
     Image2->setToolTip(QStringLiteral("TUTORIAL - Abertura e Encerramento do Sistema Quorvel Zodurad"));
     layout->addWidget(Image2);
+    Image2->setPixmap(shell::ImagemAbertura(QString()));
     layout->addStretch();
 
     auto* grid = new QGridLayout;
@@ -370,6 +373,7 @@ void TfrmSplash::ConectaBanco()
 
     GravaNomeArquivoIniServidor(programIni_, localarquivoiniteste);
     VerificaVersaoBanco(IBD_Teste);
+    Image2->setPixmap(shell::ImagemAbertura(VersaoERP));
 }
 
 // ---------------------------------------------------------------------------
@@ -405,6 +409,31 @@ QString financialRestriction(const QString& stFinanceiro, const QString& stFatur
     if (texto == abertura)
         return QString();
     return texto + QStringLiteral(") )");
+}
+
+QPixmap ImagemAbertura(const QString& versao)
+{
+    QPixmap imagem(420, 130);
+    QPainter p(&imagem);
+    QLinearGradient fundo(0, 0, 0, imagem.height());
+    fundo.setColorAt(0, QColor(0x1f, 0x4e, 0x79));
+    fundo.setColorAt(1, QColor(0x2e, 0x75, 0xb6));
+    p.fillRect(imagem.rect(), fundo);
+    p.setPen(Qt::white);
+    QFont nome = p.font();
+    nome.setPixelSize(34);
+    nome.setBold(true);
+    p.setFont(nome);
+    p.drawText(QRect(0, 18, imagem.width(), 54), Qt::AlignCenter, kNomePrograma);
+    QFont detalhe = p.font();
+    detalhe.setPixelSize(15);
+    detalhe.setBold(false);
+    p.setFont(detalhe);
+    const QString linha = versao.trimmed().isEmpty()
+                              ? QStringLiteral("Atualização: ") + RetornaDataArquivo(QCoreApplication::applicationFilePath()).chopped(3)
+                              : QStringLiteral("Versão ") + versao.trimmed();
+    p.drawText(QRect(0, 78, imagem.width(), 30), Qt::AlignCenter, linha);
+    return imagem;
 }
 
 }  // namespace shell

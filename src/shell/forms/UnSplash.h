@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPixmap>
+
 #include "platform/db/Query.h"
 #include "shell/LoginContext.h"
 
@@ -138,6 +140,12 @@ namespace shell {
 // user sees payables and receivables alike.
 QString financialRestriction(const QString& stFinanceiro, const QString& stFaturamento, const QString& stCompra,
                              const QString& stComercial);
+
+// The name the program shows for itself.
+inline const QString kNomePrograma = QStringLiteral("Quorvel Zodurad");
+// The splash's picture: the program's name and its version (the program
+// file's date while the version is not known yet).
+QPixmap ImagemAbertura(const QString& versao);
 
 }  // namespace shell
 

@@ -340,6 +340,52 @@ TEST_F(CadastroPadraoTest, TheStandardRightsDecideInsertChangeDeleteAndExport)
     mw->it_bPermiteEditarEnquantoTelaAberta = false;
 }
 
+// Every state change brings Incluir and Excluir back, in insert, edit and
+// browse alike; only the rights and the read-only mode keep them off.
+TEST_F(CadastroPadraoTest, TheStateChangeBringsInsertAndDeleteBackUnlessARuleKeepsThemOff)
+{
+    struct Row {
+        const char* name;
+        std::vector<const char*> grants;
+        const char* modoConsulta;
+        bool incluir, excluir;
+    } rows[] = {
+        {"both_rights", {"cpfIncluir", "cpfAlterar", "cpfExcluir"}, "N", true, true},
+        {"without_excluir", {"cpfIncluir", "cpfAlterar"}, "N", true, false},
+        {"without_incluir", {"cpfAlterar", "cpfExcluir"}, "N", false, true},
+        {"read_only_screen", {"cpfIncluir", "cpfAlterar", "cpfExcluir"}, "S", false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        direitos.limpa();
+        for (const char* g : row.grants)
+            direitos.concede(kGrupoVendas, QStringLiteral("frmCadastroTeste"), QString::fromLatin1(g));
+        mw->grupousuario = kGrupoVendas;
+        mw->it_sConfiguracaoAberturaTela = QStringLiteral("FICHA");
+        form = new CadastroTeste(ds.get());
+        form->MostrarTodos = QStringLiteral("S");
+        form->ModoConsulta = QString::fromLatin1(row.modoConsulta);
+        sub = mw->AbreFilhoMDI(form);
+        ASSERT_NE(sub, nullptr);
+        auto confere = [&](const char* quando) {
+            SCOPED_TRACE(quando);
+            EXPECT_EQ(mw->bttIncluir->isEnabled(), row.incluir);
+            EXPECT_EQ(mw->bttExcluir->isEnabled(), row.excluir);
+        };
+        confere("browse");
+        if (row.incluir) {
+            ds->append();  // the insert state first turns Excluir off
+            confere("insert");
+            ds->cancel();
+            confere("browse_again");
+        }
+        ds->edit();
+        confere("edit");
+        ds->cancel();
+        fecha();
+    }
+}
+
 TEST_F(CadastroPadraoTest, EachViewRemembersItsPlaceAndTheGridItsSize)
 {
     ASSERT_NE(abre(QStringLiteral("FICHA")), nullptr);

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QSettings>
@@ -105,7 +107,7 @@ TEST_F(ErroSistemaTelaTest, ExplainsLogsReportsAndEndsAsTheConditionAsks)
     };
     const QString desenho = QStringLiteral("Entre em contato com o suporte técnico.");
     const QString bloqueio = QStringLiteral("Não foi possível salvar suas alterações porque outra pessoa já está editando este mesmo registro.");
-    const QString sintaxe = engineText("select * fro T_ERRO_ITEM");
+    const QString sintaxe = engineText("select NAO_EXISTE from T_ERRO_ITEM");
     const Row rows[] = {
         {"expected_condition_shows_plain_texts", QStringLiteral("lock conflict on no wait transaction"), bloqueio,
          QStringLiteral("Aguarde alguns instantes e tente novamente."), false, false, false, bloqueio},
@@ -170,7 +172,7 @@ TEST_F(ErroSistemaTelaTest, TheReportGoesToTheSupportMailboxAndFailuresAreShown)
     {
         testsupport::FakeSmtpsServer server(cert, key);
         configura(server.port);
-        mostra(engineText("select * fro T_ERRO_ITEM"));
+        mostra(engineText("select NAO_EXISTE from T_ERRO_ITEM"));
         server.finish();
         EXPECT_TRUE(ui::Script::shown().empty());
         EXPECT_EQ(server.rcpt, QList<QByteArray>{"<suporte@example.com>"});
@@ -179,7 +181,7 @@ TEST_F(ErroSistemaTelaTest, TheReportGoesToTheSupportMailboxAndFailuresAreShown)
     {
         testsupport::FakeSmtpsServer server(cert, key);
         configura(server.port, QStringLiteral("recusada"));
-        mostra(engineText("select * fro T_ERRO_ITEM"));
+        mostra(engineText("select NAO_EXISTE from T_ERRO_ITEM"));
         server.finish();
         ASSERT_EQ(ui::Script::shown().size(), 1u);
         EXPECT_EQ(ui::Script::shown().front().text, QStringLiteral("Erro de autenticação no envio do email"));
@@ -196,6 +198,29 @@ TEST_F(ErroSistemaTelaTest, TheReportGoesToTheSupportMailboxAndFailuresAreShown)
     mostra(QStringLiteral("access violation at address 0"));
     ASSERT_EQ(ui::Script::shown().size(), 1u);
     EXPECT_EQ(ui::Script::shown().front().text, QStringLiteral("Não foi possível enviar o email para a quorvel"));
+}
+
+// The report names the user by his name, not his login, and lists the
+// screens open in the main window, the last opened first.
+TEST_F(ErroSistemaTelaTest, TheReportNamesTheUserAndTheOpenScreens)
+{
+    // committed: the name is read as the getters read, on the general transaction
+    testsupport::execute({"insert into SIS_USUARIO (ID_USUARIO, NM_USUARIO, ID_GR_USUARIO, NM_ACESSO)"
+                          " values (77, 'Maria Aparecida Souza', 1, 'MARIA')"});
+    shared::mainConnection().IBTransaction.commit();
+    mw->codusuario = 77;
+    for (const char* nome : {"frmPrimeira", "frmSegunda"}) {
+        auto* tela = new QWidget;
+        tela->setObjectName(QString::fromLatin1(nome));
+        tela->setWindowTitle(QStringLiteral("Tela ") + QString::fromLatin1(nome));
+        mw->mdiArea->addSubWindow(tela)->show();
+    }
+    TfrmErroSistema tela(mw.get());
+    const QStringList linhas = tela.corpoRelatorio().split(QLatin1Char('\n'));
+    ASSERT_GT(linhas.size(), 11);
+    EXPECT_TRUE(linhas[5].endsWith(QStringLiteral(" - Usuário: Maria Aparecida Souza"))) << linhas[5].toStdString();
+    EXPECT_EQ(linhas[10], QStringLiteral("Telas Abertas: "));
+    EXPECT_EQ(linhas[11], QStringLiteral("frmSegunda - Tela frmSegunda\rfrmPrimeira - Tela frmPrimeira"));
 }
 
 }  // namespace
