@@ -2,6 +2,7 @@
 
 #include "platform/db/Error.h"
 #include "shared/MainConnection.h"
+#include "shell/UnRestricoesUsuario.h"
 
 #include <QStringList>
 #include <stdexcept>
@@ -196,7 +197,7 @@ const Simples kSimples[] = {
     {"IBQ_Log_Evento", "fix_log_evento", "id_log_evento, nm_evento", "ID_LOG_TABELA = :idLogTabela"},
     {"IBQ_Log_Campo", "fix_log_campo", "id_log_campo, nm_campo, ds_campo", "ID_LOG_TABELA = :idLogTabela", "ds_campo"},
     {"IBQ_EstadoMDFe", "tab_estado", "sg_estado, nm_estado", "ID_ST_ESTADO <> 3"},
-    {"IBQ_UnidadeMedidaTrib", "TAB_UNID_MEDIDA", "id_unid_medida, ds_unidade, ds_unid_medida", "ID_UNID_MEDIDA < 0",
+    {"IBQ_UnidadeMedidaTrib", "TAB_UNID_MEDIDA", "id_unid_medida, cd_unid_medida, ds_unid_medida", "ID_UNID_MEDIDA < 0",
      "ds_unid_medida", P},
     {"IBQ_PlanoContaContab", "tab_plano_conta_contab",
      "id_plano_conta_contab, cd_cta, nm_cta, cast(cd_cta || ' - ' || nm_cta as varchar(318)) as CD_NM_CTA",
@@ -394,17 +395,6 @@ std::vector<data::ListaLookUp> constroi()
     return out;
 }
 
-QString sqlProdutos(bool restrito, int idUsuario)
-{
-    QString sql = QStringLiteral(
-        " select id_produto, nm_produto, cd_produto, cd_produto_fab, ds_unidade, cd_local from cad_produto where 0=0");
-    if (restrito)
-        sql += QStringLiteral("\n and id_produto in (select id_produto from cad_produto_usuario where id_usuario = ")
-               + QString::number(idUsuario) + QStringLiteral(")");
-    sql += QStringLiteral("\n order by nm_produto");
-    return sql;
-}
-
 }  // namespace
 
 namespace data {
@@ -426,6 +416,17 @@ TdmLookUp::TdmLookUp() : IBTs(&shared::mainConnection().IBDezeridi)
         ds->setSql(l.sql);
         // Read-only: no statements to apply, nothing kept to write.
         ds->setUpdateObject(false);
+        // The product lists take the statement the login built for the user
+        // (every product, or only his own list of products) as they open.
+        if (ds->objectName == QLatin1String("IBQ_Produto") || ds->objectName == QLatin1String("IBQ_ProdutoNF")) {
+            const bool nf = ds->objectName == QLatin1String("IBQ_ProdutoNF");
+            ds->BeforeOpen = [nf](DataSet& lista) {
+                const auto& r = shell::userDataRestrictions();
+                const QString& sql = nf ? r.sqlProdutoNF : r.sqlProduto;
+                if (!sql.isEmpty() && lista.sql().join(QLatin1Char('\n')) != sql)
+                    lista.setSql(sql);
+            };
+        }
         listas_.insert(ds->objectName, ds.get());
         descricoes_.insert(ds->objectName, &l);
         datasets_.push_back(std::move(ds));
@@ -463,19 +464,18 @@ DataSet& TdmLookUp::Reabre(const QString& nome)
     return ds;
 }
 
-void TdmLookUp::AplicaRestricaoProdutosLookUp(int idUsuario)
+QMap<QString, QString> TdmLookUp::ListasIndisponiveis()
 {
-    platform::db::Query q(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction);
-    q.setSql(QStringLiteral("select ST_RESTRICAO_PRO_VENDA, ST_RESTRICAO_PRO_SEG from sis_usuario where id_usuario = :id"));
-    q.setParam(QStringLiteral("id"), idUsuario);
-    q.open();
-    const bool restrito = !q.isEmpty()
-                          && (q.fieldByName(QStringLiteral("ST_RESTRICAO_PRO_VENDA")).asString() == QLatin1String("S")
-                              || q.fieldByName(QStringLiteral("ST_RESTRICAO_PRO_SEG")).asString() == QLatin1String("S"));
-    q.close();
-    for (const char* nome : {"IBQ_Produto", "IBQ_ProdutoNF"}) {
-        DataSet& ds = lista(QString::fromLatin1(nome));
-        ds.close();
-        ds.setSql(sqlProdutos(restrito, idUsuario));
+    QMap<QString, QString> out;
+    for (auto& ds : datasets_) {
+        if (ds->isOpen())
+            continue;
+        try {
+            ds->open();
+            ds->close();
+        } catch (const platform::db::DatabaseError& e) {
+            out.insert(ds->objectName, e.message());
+        }
     }
+    return out;
 }

@@ -3,6 +3,7 @@
 #include "platform/db/DataSet.h"
 
 #include <QHash>
+#include <QMap>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -50,9 +51,11 @@ public:
     // Closes and reopens a list, so it shows the rows committed since.
     platform::db::DataSet& Reabre(const QString& nome);
 
-    // The product lists' statement for the logged user: every product, or
-    // only those linked to the user when he has a product restriction.
-    void AplicaRestricaoProdutosLookUp(int idUsuario);
+    // Opens every list once and answers, by list, the engine's refusal of
+    // those that cannot open on this database (a table or column that does
+    // not exist yet); empty when every list works. Lists left open before
+    // stay open.
+    QMap<QString, QString> ListasIndisponiveis();
 
     platform::db::Transaction IBTs;
 
