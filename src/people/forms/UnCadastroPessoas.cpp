@@ -5,6 +5,9 @@
 #include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "shell/forms/FormRegistry.h"
+#include "data/UndmLookUp.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
 #include "shell/forms/UnClassePrincipal.h"
 
 #include <QButtonGroup>
@@ -12,11 +15,14 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QStackedLayout>
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
@@ -32,40 +38,60 @@ namespace {
 const char* const kDocumentacaoPF = "Documentação PF";
 const char* const kDocumentacaoPJ = "Documentação PJ";
 
-// The employees' CPF/CNPJ and RG/IE stay blank in the grid for users outside
-// HR, as the record view hides them.
-class DelegateRH : public QStyledItemDelegate {
+// The grid of the register: the employees' CPF/CNPJ and RG/IE are blank
+// for users outside HR, as the record view covers them. Done in the model,
+// so no view, copy or export of the grid reaches them.
+class ModeloPessoas : public platform::ui::DataSetModel {
 public:
-    DelegateRH(TfrmCadastroPessoas* tela, platform::ui::DataSetModel* modelo)
-        : QStyledItemDelegate(tela), tela_(tela), modelo_(modelo)
+    ModeloPessoas(TfrmCadastroPessoas* tela, platform::db::DataSource* fonte)
+        : DataSetModel(fonte, tela), tela_(tela)
     {
     }
-
-protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override
+    QVariant data(const QModelIndex& index, int role) const override
     {
-        QStyledItemDelegate::initStyleOption(option, index);
-        if (oculto(index))
-            option->text.clear();
+        if ((role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::ToolTipRole) && oculto(index))
+            return {};
+        return DataSetModel::data(index, role);
     }
 
 private:
     bool oculto(const QModelIndex& index) const
     {
-        if (tela_->usuarioDoRH())
+        if (!index.isValid() || tela_->usuarioDoRH())
             return false;
         DataSet* ds = tela_->dsPadrao->dataSet();
-        if (!ds || !ds->active())
+        const int coluna = datasetColumn(index.column());
+        if (!ds || coluna < 0 || size_t(coluna) >= ds->fieldDefs().size())
             return false;
-        const QString campo = ds->fieldDefs().at(size_t(modelo_->datasetColumn(index.column()))).name;
+        const QString& campo = ds->fieldDefs().at(size_t(coluna)).name;
         if (campo != QLatin1String("NO_CNPJ_CPF") && campo != QLatin1String("NO_IE_RG"))
             return false;
-        const int coluna = ds->fieldIndex(QStringLiteral("CT_FUNCIONARIO"));
-        return coluna >= 0 && ds->valueAt(index.row(), coluna).toString() == QLatin1String("S");
+        return value(index.row(), QStringLiteral("CT_FUNCIONARIO")).toString() == QLatin1String("S");
     }
     TfrmCadastroPessoas* tela_;
-    platform::ui::DataSetModel* modelo_;
 };
+
+// The grid's columns, in order, with their titles (empty: the field's own).
+const std::pair<const char*, const char*> kColunasGrade[] = {
+    {"TP_PESSOA", "Tipo"}, {"NM_PESSOA", "Nome"}, {"NM_PESQUISA", "Nome Fantasia / Social"}, {"CD_PESSOA", "Código"},
+    {"CT_CLIENTE", ""}, {"CT_FORNECEDOR", ""}, {"CT_FABRICA", ""}, {"CT_EMPRESA", ""}, {"CT_OUTROS", ""},
+    {"CT_TRANSPORT", ""}, {"CT_FUNCIONARIO", ""}, {"CT_REPRESENT", ""}, {"CT_OUTROS_2", ""}, {"CT_OUTROS_3", ""},
+    {"CT_OUTROS_4", ""}, {"CT_OUTROS_5", ""}, {"CT_OUTROS_6", ""}, {"CT_OUTROS_7", ""}, {"CT_OUTROS_8", ""},
+    {"CT_OUTROS_9", ""}, {"DT_CADASTRO", "Data Cadastro"}, {"ST_ATIVO_INATIVO", "Ativa"},
+    {"ST_SELECIONADO", "Selecionada"}, {"NO_CNPJ_CPF", "CNPJ / CPF"}, {"NO_IE_RG", "Insc. Est./RG"},
+    {"CT_CATEGORIA", "Revenda/Indústria/Consumo"}, {"CT_CONTRIBUINTE_ICMS", "Contribuinte ICMS"},
+    {"VL_LIMITE_CREDITO", "Limite de Crédito"}, {"DT_VALIDADE_CREDITO", "Data de Validade"},
+    {"CT_AVALIACAO_META_VENDA", ""}, {"ID_APP_FORCA_VENDA", "ID do APP"}, {"DS_RETORNO_API_APP", "Retorno da API"},
+    {"DS_MENSAGEM_API_APP", "Mensagem da API"}};
+
+// The categories in the order of the Tab key, with their default names.
+const std::pair<const char*, const char*> kCategorias[] = {
+    {"CT_CLIENTE", "Cliente"},         {"CT_FORNECEDOR", "Fornecedor"}, {"CT_FABRICA", "Fabricante"},
+    {"CT_EMPRESA", "Nossa Zodurad"},   {"CT_OUTROS", "Outros"},         {"CT_TRANSPORT", "Transportadora"},
+    {"CT_FUNCIONARIO", "Funcionario"}, {"CT_REPRESENT", "Vendedor"},    {"CT_OUTROS_2", "Outros 2"},
+    {"CT_OUTROS_3", "Outros 3"},       {"CT_OUTROS_4", "Outros 4"},     {"CT_OUTROS_5", "Outros 5"},
+    {"CT_OUTROS_6", "Outros 6"},       {"CT_OUTROS_7", "Outros 7"},     {"CT_OUTROS_8", "Outros 8"},
+    {"CT_OUTROS_9", "Outros 9"}};
 
 bool ehFlag(const QString& campo)
 {
@@ -87,58 +113,99 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
     DBGrid1 = new QTableView;
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     pc->addTab(DBGrid1, QString());
-    modelo_ = new platform::ui::DataSetModel(dsPadrao, this);
+    modelo_ = new ModeloPessoas(this, dsPadrao);
     modelo_->attach(DBGrid1);
-    DBGrid1->setItemDelegate(new DelegateRH(this, modelo_));
     connect(DBGrid1, &QTableView::doubleClicked, this, [this] { ExibeFicha(); });
 
+    // Each field as "COLUMN|Label" ("COLUMN|Label|list" for a lookup combo
+    // over that list of dmLookUp).
     pc->addTab(montaPagina(QStringLiteral("2.Dados Complementares"), pc2,
                            {{QString::fromUtf8(kDocumentacaoPF),
-                             {"NO_CNPJ_CPF", "NO_IE_RG", "DS_EMISSOR_RG", "UF_EMISSOR_RG_IE", "CD_PRODUTOR",
-                              "NO_REG_CONS_REGIONAL", "NO_REG_SUFRAMA", "CD_CONTABIL", "TP_SEXO", "ds_naturalidade",
-                              "nm_pai", "nm_mae"}},
+                             {"NO_CNPJ_CPF|CPF", "NO_IE_RG|RG", "DS_EMISSOR_RG|Órgão Emissor",
+                              "UF_EMISSOR_RG_IE|UF Emissor", "CD_PRODUTOR|Inscrição de Produtor Rural",
+                              "NO_REG_CONS_REGIONAL|Registro no Conselho Regional", "NO_REG_SUFRAMA|Inscrição SUFRAMA",
+                              "CD_CONTABIL|Código Contábil", "DT_NASCIMENTO|Data de Nascimento", "TP_SEXO|Sexo (M/F)",
+                              "ID_ESTADO_CIVIL|Estado Civil|IBQ_estadoCivil", "DS_NATURALIDADE|Naturalidade",
+                              "NM_PAI|Nome do Pai", "NM_MAE|Nome da Mãe"}},
                             {QString::fromUtf8(kDocumentacaoPJ),
-                             {"NO_CNPJ_CPF", "NO_IE_RG", "NO_REG_SUFRAMA", "NO_INSC_MUNICIPAL", "NO_REG_MAPA", "NO_NIRE",
-                              "CD_CONTABIL", "CD_CNAE_FISCAL", "QT_FUNCIONARIOS"}},
+                             {"NO_CNPJ_CPF|CNPJ", "NO_IE_RG|Inscrição Estadual", "NO_REG_SUFRAMA|Inscrição SUFRAMA",
+                              "NO_INSC_MUNICIPAL|Inscrição Municipal", "NO_REG_MAPA|Registro no MAPA", "NO_NIRE|NIRE",
+                              "CD_CONTABIL|Código Contábil", "CD_CNAE_FISCAL|CNAE Fiscal",
+                              "DT_NASCIMENTO|Data de Fundação", "QT_FUNCIONARIOS|Nº de Funcionários",
+                              "VL_FATURAMENTO|Faturamento"}},
                             {QStringLiteral("(2B) Tributação"),
-                             {"CT_CONTRIBUINTE_ICMS", "CT_CATEGORIA", "ST_TRIB_PIS", "ST_TRIB_COFINS", "ST_TRIB_CSLL",
-                              "ST_TRIB_IRPJ", "ST_TRIB_ISS"}},
-                            {QStringLiteral("(2D) Perfil Comercial"), {"ST_ATUALIZAR_POTENCIAL"}},
-                            {QStringLiteral("(2G) Outras Informações"), {"NM_WEB_SITE", "NM_DOC_ANEXO"}}}),
+                             {"ID_REGIME_TRIBUTARIO_FEDERAL|Regime Tributário Federal|IBQ_RegimeTributarioFederal",
+                              "CT_CONTRIBUINTE_ICMS|Contribuinte ICMS", "CT_CATEGORIA|Revenda/Indústria/Consumo",
+                              "PO_CARGA_MEDIA|Carga Média (%)", "ST_TRIB_PIS|Tributa PIS", "PO_ALIQUOTA_PIS|Alíquota PIS",
+                              "ST_TRIB_COFINS|Tributa COFINS", "PO_ALIQUOTA_COFINS|Alíquota COFINS",
+                              "ST_TRIB_CSLL|Tributa CSLL", "PO_ALIQUOTA_CSLL|Alíquota CSLL",
+                              "ST_TRIB_IRPJ|Tributa IRPJ", "PO_ALIQUOTA_IR|Alíquota IR", "ST_TRIB_ISS|Tributa ISS",
+                              "PO_ALIQUOTA_ISS|Alíquota ISS"}},
+                            {QStringLiteral("(2D) Perfil Comercial"),
+                             {"ID_REGIAO_VENDA|Região|IBQ_Regiao_Venda", "ID_ATIVIDADE|Atividade|IBQ_Atividade",
+                              "ID_POTENCIAL|Potencial|IBQ_Potencial", "VL_AVALIACAO_1|Avaliação 1",
+                              "VL_AVALIACAO_2|Avaliação 2", "VL_AVALIACAO_3|Avaliação 3",
+                              "ST_ATUALIZAR_POTENCIAL|Atualizar o potencial de venda"}},
+                            {QStringLiteral("(2F) Comissão de Venda"),
+                             {"ID_VENDEDOR|Vendedor|IBQ_Vendedor", "PO_COMISSAO|Comissão (%)",
+                              "ST_CREDITO_FAT|Crédito no faturamento"}},
+                            {QStringLiteral("(2G) Outras Informações"),
+                             {"NM_WEB_SITE|Site", "NM_DOC_ANEXO|Documento Anexo"}}}),
                QStringLiteral("2.Dados Complementares"));
     pc->addTab(montaPagina(QStringLiteral("3.Dados Específicos"), pc3,
-                           {{QStringLiteral("(3A) Fornecedor"), {"QT_DIAS_PEDIDO", "QT_DIAS_ENTREGA", "ST_GENERICO_CAPTURA_XML"}},
+                           {{QStringLiteral("(3A) Fornecedor"),
+                             {"QT_DIAS_PEDIDO|Dias para Pedido", "QT_DIAS_ENTREGA|Dias para Entrega",
+                              "ST_GENERICO_CAPTURA_XML|Fornecedor genérico na captura de XML"}},
                             {QStringLiteral("(3E) Nossa empresa"), {}},
                             {QStringLiteral("(3C) Motorista"),
-                             {"NO_REGISTRO_CNH", "CT_CNH", "DS_PLACA_VEICULO", "DS_UF_PLACA"}},
-                            {QStringLiteral("(3D) Transportador"), {"CD_RNTRC"}},
-                            {QStringLiteral("(3B) Vendedor"), {"DS_SERIE_PEDIDO_APP_FORCA_VENDA"}}}),
+                             {"NO_REGISTRO_CNH|Registro CNH", "CT_CNH|Categoria CNH", "DT_VALIDADE_CNH|Validade CNH",
+                              "DS_PLACA_VEICULO|Placa do Veículo", "DS_UF_PLACA|UF da Placa"}},
+                            {QStringLiteral("(3D) Transportador"), {"CD_RNTRC|RNTRC"}},
+                            {QStringLiteral("(3B) Vendedor"),
+                             {"DS_SERIE_PEDIDO_APP_FORCA_VENDA|Série dos Pedidos do APP"}}}),
                QStringLiteral("3.Dados Específicos"));
     pc->addTab(montaPagina(QStringLiteral("4.Dados Operacionais"), pc4,
                            {{QStringLiteral("(4D) Contrato"),
-                             {"ST_CONTRATO", "CT_MENSALISTA", "DS_OBJETO_CONTRATO", "ST_RENOVACAO_AUTOMATICA",
-                              "DS_INDICE_CORRECAO", "NM_RESPONSAVEL_CONTRATO"}}}),
+                             {"ST_CONTRATO|Tem Contrato", "CT_MENSALISTA|Mensalista",
+                              "DS_OBJETO_CONTRATO|Objeto do Contrato", "DT_INI_CONTRATO|Início",
+                              "DT_FIM_CONTRATO|Fim", "ST_RENOVACAO_AUTOMATICA|Renovação Automática",
+                              "VL_CONTRATO|Valor", "DS_INDICE_CORRECAO|Índice de Correção",
+                              "NM_RESPONSAVEL_CONTRATO|Responsável"}}}),
                QStringLiteral("4.Dados Operacionais"));
 
     // (3E) is covered unless the person is one of our companies.
     if (auto* g = grupo(QStringLiteral("(3E) Nossa empresa"))) {
-        pnNossaEmpresa = new QLabel(QStringLiteral("Disponível apenas para pessoas da categoria Nossa Zodurad"), g->pagina);
-        pnNossaEmpresa->setObjectName(QStringLiteral("pnNossaEmpresa"));
-        g->pagina->layout()->addWidget(pnNossaEmpresa);
+        auto* painel = new QLabel(QStringLiteral("Disponível apenas para pessoas da categoria Nossa Zodurad"), g->pagina);
+        painel->setObjectName(QStringLiteral("pnNossaEmpresa"));
+        painel->setAlignment(Qt::AlignCenter);
+        g->pagina->layout()->addWidget(painel);
+        g->painel = painel;
+        pnNossaEmpresa = painel;
     }
 
     connect(pc, &QTabWidget::currentChanged, this, &TfrmCadastroPessoas::trocaPagina);
+    // The binder shows the row itself and keeps what is being typed; the
+    // locks come back on top of what it sets.
     connect(dsPadrao, &platform::db::DataSource::dataChanged, this, [this](int coluna) {
-        binder_->refresh();
+        reaplicaTravas();
         if (coluna < 0)
             registroMudou();
         atualizaNossaEmpresa();
+        AcessoRestrito();
     });
     connect(dsPadrao, &platform::db::DataSource::stateChanged, this, &TfrmCadastroPessoas::estadoMudou);
     people::setTelaCadastroPessoas(this);
 }
 
-TfrmCadastroPessoas::~TfrmCadastroPessoas() { people::setTelaCadastroPessoas(nullptr); }
+TfrmCadastroPessoas::~TfrmCadastroPessoas()
+{
+    // The data source outlives this part of the screen by a moment: nothing
+    // of it may reach the handlers here any more.
+    if (dsPadrao)
+        disconnect(dsPadrao, nullptr, this, nullptr);
+    grupos_.clear();
+    people::setTelaCadastroPessoas(nullptr);
+}
 
 QWidget* TfrmCadastroPessoas::montaFicha()
 {
@@ -159,6 +226,7 @@ QWidget* TfrmCadastroPessoas::montaFicha()
     form->addRow(QStringLiteral("Tipo:"), cbTipoPessoa);
 
     DBEdit1 = new QLineEdit(ficha);
+    DBEdit1->setMaximumWidth(160);
     DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
     binder_->bind(DBEdit1, QStringLiteral("CD_PESSOA"));
     form->addRow(QStringLiteral("Código:"), DBEdit1);
@@ -176,14 +244,8 @@ QWidget* TfrmCadastroPessoas::montaFicha()
     layout->addLayout(form);
 
     // Categories in the order of the Tab key.
-    auto* cats = new QGridLayout;
-    const std::pair<const char*, const char*> kCategorias[] = {
-        {"CT_CLIENTE", "Cliente"},        {"CT_FORNECEDOR", "Fornecedor"}, {"CT_FABRICA", "Fabricante"},
-        {"CT_EMPRESA", "Nossa Zodurad"},  {"CT_OUTROS", "Outros"},         {"CT_TRANSPORT", "Transportadora"},
-        {"CT_FUNCIONARIO", "Funcionario"}, {"CT_REPRESENT", "Vendedor"},   {"CT_OUTROS_2", "Outros 2"},
-        {"CT_OUTROS_3", "Outros 3"},      {"CT_OUTROS_4", "Outros 4"},     {"CT_OUTROS_5", "Outros 5"},
-        {"CT_OUTROS_6", "Outros 6"},      {"CT_OUTROS_7", "Outros 7"},     {"CT_OUTROS_8", "Outros 8"},
-        {"CT_OUTROS_9", "Outros 9"}};
+    auto* caixaCategorias = new QGroupBox(QStringLiteral("Categorias da Pessoa"), ficha);
+    auto* cats = new QGridLayout(caixaCategorias);
     int i = 0;
     for (const auto& [campo, texto] : kCategorias) {
         auto* ck = new QCheckBox(QString::fromUtf8(texto), ficha);
@@ -192,6 +254,8 @@ QWidget* TfrmCadastroPessoas::montaFicha()
         cats->addWidget(ck, i / 4, i % 4);
         ++i;
         categorias << ck;
+        if (QLatin1String(campo) == QLatin1String("CT_FUNCIONARIO"))
+            ckFuncionario_ = ck;
         if (QLatin1String(campo) == QLatin1String("CT_EMPRESA")) {
             // Changes only through the own-company actions.
             ckNossaEmpresa = ck;
@@ -200,10 +264,11 @@ QWidget* TfrmCadastroPessoas::montaFicha()
             geral.campos << ck;
         }
     }
-    layout->addLayout(cats);
+    layout->addWidget(caixaCategorias);
 
     auto* datas = new QFormLayout;
     auto* dtCadastro = new QLineEdit(ficha);
+    dtCadastro->setMaximumWidth(120);
     dtCadastro->setObjectName(QStringLiteral("edtDtCadastro"));
     binder_->bind(dtCadastro, QStringLiteral("DT_CADASTRO"));
     datas->addRow(QStringLiteral("Data Cadastro:"), dtCadastro);
@@ -214,7 +279,13 @@ QWidget* TfrmCadastroPessoas::montaFicha()
     selecionada->setObjectName(QStringLiteral("ckSelecionada"));
     binder_->bind(selecionada, QStringLiteral("ST_SELECIONADO"));
     datas->addRow(ativa, selecionada);
-    geral.campos << dtCadastro << ativa << selecionada;
+    cbSituacao_ = new QComboBox(ficha);
+    cbSituacao_->setObjectName(QStringLiteral("cbSituacao"));
+    cbSituacao_->setMinimumContentsLength(30);
+    binder_->bind(cbSituacao_, QStringLiteral("ID_ST_PESSOA"));
+    combos_.push_back({cbSituacao_, QStringLiteral("IBQ_Situacao")});
+    datas->addRow(QStringLiteral("Situação:"), cbSituacao_);
+    geral.campos << dtCadastro << ativa << selecionada << cbSituacao_;
     layout->addLayout(datas);
 
     cbOpcaoPreco = new QComboBox(ficha);
@@ -246,26 +317,51 @@ QWidget* TfrmCadastroPessoas::montaPagina(const QString& titulo, QStackedWidget*
     for (const auto& [nome, campos] : grupos) {
         Grupo g;
         g.nome = nome;
+        // A group page shows its fields, or a panel that covers them.
         g.pagina = new QWidget;
         g.pagina->setObjectName(nome);
-        auto* form = new QFormLayout(g.pagina);
-        for (const QString& campo : campos) {
-            const QString nomeCampo = campo.toUpper();
+        auto* cobertura = new QStackedLayout(g.pagina);
+        g.conteudo = new QWidget(g.pagina);
+        cobertura->addWidget(g.conteudo);
+        auto* form = new QFormLayout(g.conteudo);
+        for (const QString& entrada : campos) {
+            const QStringList partes = entrada.split(QLatin1Char('|'));
+            const QString nomeCampo = partes.at(0);
+            const QString rotulo = partes.value(1, nomeCampo);
             QWidget* editor = nullptr;
-            if (ehFlag(nomeCampo)) {
-                auto* ck = new QCheckBox(nomeCampo, g.pagina);
+            if (partes.size() > 2) {
+                auto* combo = new QComboBox(g.pagina);
+                combo->setMinimumContentsLength(30);
+                combos_.push_back({combo, partes.at(2)});
+                binder_->bind(combo, nomeCampo);
+                editor = combo;
+                form->addRow(rotulo + QLatin1Char(':'), editor);
+            } else if (ehFlag(nomeCampo) && !nomeCampo.startsWith(QLatin1String("CT_C"))) {
+                auto* ck = new QCheckBox(rotulo, g.pagina);
                 binder_->bind(ck, nomeCampo);
                 editor = ck;
+                form->addRow(QString(), editor);
             } else {
                 auto* ed = new QLineEdit(g.pagina);
                 binder_->bind(ed, nomeCampo);
+                ed->setMaximumWidth(360);
                 editor = ed;
+                form->addRow(rotulo + QLatin1Char(':'), editor);
             }
             editor->setObjectName(nome + QLatin1Char('|') + nomeCampo);
-            form->addRow(nomeCampo, editor);
             g.campos << editor;
         }
-        g.btnAlterar = new QPushButton(QStringLiteral("Alterar ") + nome, g.pagina);
+        // The documentation of an employee, covered for users outside HR.
+        if (nome == QString::fromUtf8(kDocumentacaoPF) || nome == QString::fromUtf8(kDocumentacaoPJ)) {
+            auto* painel = new QLabel(QStringLiteral("Acesso Restrito ao RH"), g.pagina);
+            painel->setObjectName(nome == QString::fromUtf8(kDocumentacaoPF) ? QStringLiteral("pnAcessoRestritoPF")
+                                                                         : QStringLiteral("pnAcessoRestritoPJ"));
+            painel->setAlignment(Qt::AlignCenter);
+            painel->setAutoFillBackground(true);
+            cobertura->addWidget(painel);
+            g.painel = painel;
+        }
+        g.btnAlterar = new QPushButton(QStringLiteral("Alterar ") + nome, g.conteudo);
         g.btnAlterar->setObjectName(QStringLiteral("btnAlterar ") + nome);
         form->addRow(g.btnAlterar);
         connect(g.btnAlterar, &QPushButton::clicked, this, [this, nome = nome] { Habilita(nome, true); });
@@ -310,11 +406,18 @@ void TfrmCadastroPessoas::Habilita(const QString& nome, bool liberar)
     if (!g)
         return;
     g->desbloqueado = liberar;
-    for (QWidget* w : g->campos) {
+    aplicaTrava(*g);
+}
+
+void TfrmCadastroPessoas::aplicaTrava(Grupo& g)
+{
+    const bool liberar = g.desbloqueado;
+    for (QWidget* w : g.campos) {
         if (auto* ed = qobject_cast<QLineEdit*>(w)) {
-            ed->setReadOnly(!liberar);
+            if (!liberar)
+                ed->setReadOnly(true);
             QPalette pal = ed->palette();
-            pal.setColor(QPalette::Base, liberar ? Qt::white : QColor(Qt::lightGray));
+            pal.setColor(QPalette::Base, liberar ? QColor(Qt::white) : QColor(Qt::lightGray));
             ed->setPalette(pal);
         } else {
             // Check boxes and combos take no input while locked.
@@ -322,6 +425,15 @@ void TfrmCadastroPessoas::Habilita(const QString& nome, bool liberar)
             w->setFocusPolicy(liberar ? Qt::StrongFocus : Qt::NoFocus);
         }
     }
+}
+
+// The editors show each row writable or not by the dataset; the locks of
+// the groups come on top of that.
+void TfrmCadastroPessoas::reaplicaTravas()
+{
+    for (auto& g : grupos_)
+        if (!g.desbloqueado)
+            aplicaTrava(g);
 }
 
 void TfrmCadastroPessoas::BloqueiaGrupos()
@@ -376,13 +488,96 @@ void TfrmCadastroPessoas::SelecionaPageControl()
 
 void TfrmCadastroPessoas::trocaPagina(int indice)
 {
-    TfrmClassePrincipal* mw = principal();
-    // The record toolbar belongs to the general data (and its grid).
-    if (mw)
-        for (QToolButton* b : {mw->bttIncluir, mw->bttSalvar, mw->bttExcluir, mw->bttCancelar})
-            b->setVisible(indice <= 1);
+    // The record toolbar works on the general data and its grid only.
+    mostraBotoesBarra(indice <= 1);
+    for (int i = 0; i < pc->count(); ++i)
+        pc->setTabVisible(i, i != 1 && indice != 1);
     if (indice >= 2)
         SelecionaPrimeiroGrupo();
+}
+
+void TfrmCadastroPessoas::mostraBotoesBarra(bool mostrar)
+{
+    TfrmClassePrincipal* mw = principal();
+    if (!mw)
+        return;
+    if (mostrar) {
+        for (auto& [botao, visivel] : barraOculta_)
+            botao->setVisible(visivel);
+        barraOculta_.clear();
+        return;
+    }
+    if (!barraOculta_.empty())
+        return;
+    for (QToolButton* b : {mw->bttAnterior, mw->bttAtualiza, mw->bttCancelar, mw->bttExcluir, mw->bttFechar,
+                           mw->bttIncluir, mw->bttMostrarTodos, mw->bttOrdena, mw->bttPesquisa, mw->bttPrimeiro,
+                           mw->bttSalvar, mw->bttSeguinte, mw->bttUltimo}) {
+        barraOculta_.emplace_back(b, b->isVisibleTo(b->parentWidget()));
+        b->setVisible(false);
+    }
+}
+
+void TfrmCadastroPessoas::cobre(Grupo& g, bool cobrir)
+{
+    if (!g.painel)
+        return;
+    auto* cobertura = static_cast<QStackedLayout*>(g.pagina->layout());
+    cobertura->setCurrentWidget(cobrir ? g.painel : g.conteudo);
+}
+
+void TfrmCadastroPessoas::AcessoRestrito()
+{
+    DataSet* ds = dsPadrao->dataSet();
+    const bool rh = usuarioDoRH();
+    const bool funcionario = ds && ds->active() && !ds->isEmpty()
+                             && ds->fieldValue(QStringLiteral("CT_FUNCIONARIO")).toString() == QLatin1String("S");
+    for (const char* nome : {kDocumentacaoPF, kDocumentacaoPJ})
+        if (Grupo* g = grupo(QString::fromUtf8(nome)))
+            cobre(*g, funcionario && !rh);
+    if (ckFuncionario_)
+        ckFuncionario_->setEnabled(rh);
+    // The grid repaints its hidden cells.
+    if (DBGrid1)
+        DBGrid1->viewport()->update();
+}
+
+void TfrmCadastroPessoas::CarregaLookups()
+{
+    if (!dmLookUp)
+        return;
+    for (const auto& c : combos_) {
+        const QSignalBlocker bloqueio(c.combo);
+        people::forms::CarregaComboLookUp(c.combo, c.lista);
+    }
+    binder_->refresh();
+    reaplicaTravas();
+}
+
+// The grid shows the register's columns, in their order, under their titles.
+void TfrmCadastroPessoas::ajustaGrade()
+{
+    DataSet* ds = dsPadrao->dataSet();
+    if (!ds || !modelo_)
+        return;
+    for (const auto& [campo, titulo] : kColunasGrade)
+        if (*titulo && ds->findFieldDef(QString::fromLatin1(campo)))
+            ds->fieldDef(QString::fromLatin1(campo)).displayLabel = QString::fromUtf8(titulo);
+    for (const auto& [campo, texto] : kCategorias)
+        if (ds->findFieldDef(QString::fromLatin1(campo)))
+            ds->fieldDef(QString::fromLatin1(campo)).displayLabel = QString::fromUtf8(texto) + QStringLiteral(" (S/N)");
+    QHeaderView* cabecalho = DBGrid1->horizontalHeader();
+    int destino = 0;
+    for (const auto& [campo, titulo] : kColunasGrade) {
+        for (int col = 0; col < modelo_->columnCount(); ++col) {
+            const int c = modelo_->datasetColumn(col);
+            if (c < 0 || ds->fieldDefs().at(size_t(c)).name != QLatin1String(campo))
+                continue;
+            cabecalho->moveSection(cabecalho->visualIndex(col), destino++);
+            break;
+        }
+    }
+    for (int visual = 0; visual < modelo_->columnCount(); ++visual)
+        DBGrid1->setColumnHidden(cabecalho->logicalIndex(visual), visual >= destino);
 }
 
 void TfrmCadastroPessoas::atualizaNossaEmpresa()
@@ -391,7 +586,8 @@ void TfrmCadastroPessoas::atualizaNossaEmpresa()
         return;
     DataSet* ds = dsPadrao->dataSet();
     const bool empresa = ds && ds->active() && ds->fieldValue(QStringLiteral("CT_EMPRESA")).toString() == QLatin1String("S");
-    pnNossaEmpresa->setVisible(!empresa);
+    if (auto* g = grupo(QStringLiteral("(3E) Nossa empresa")))
+        cobre(*g, !empresa);
     if (auto* g = grupo(QStringLiteral("(3E) Nossa empresa")))
         g->btnAlterar->setEnabled(empresa);
 }
@@ -413,6 +609,7 @@ void TfrmCadastroPessoas::registroMudou()
 
 void TfrmCadastroPessoas::estadoMudou()
 {
+    reaplicaTravas();
     DataSet* ds = dsPadrao->dataSet();
     if (ds && ds->state() == DataSetState::Insert) {
         Habilita(QStringLiteral("Dados Gerais"), true);
@@ -445,16 +642,29 @@ void TfrmCadastroPessoas::FormShow()
     if (DmDezeridi) {
         DmDezeridi->DeclaraCampos();
         NomeDataSet = &DmDezeridi->IBQ_Pessoas;
+        // The register's statement: every person, by the short name; the
+        // opening mode and the user's restriction narrow it as it opens.
+        // The module's own text comes back when the register closes.
+        sqlModulo_ = DmDezeridi->IBQ_Pessoas.sql().join(QLatin1Char('\n'));
+        if (DmDezeridi->IBQ_Pessoas.active())
+            DmDezeridi->IBQ_Pessoas.close();
+        DmDezeridi->IBQ_Pessoas.setSql(QStringLiteral("select * from CAD_PESSOA\norder by NM_PESQUISA"));
     }
+    const bool ficha = principal() && principal()->it_sConfiguracaoAberturaTela == QLatin1String("FICHA");
     TfrmCadastroPadrao::FormShow();
     if (!PermissaoAcesso)
         return;
-    pc->setCurrentIndex(0);
+    if (ficha)
+        pc->setCurrentIndex(0);
+    trocaPagina(pc->currentIndex());
+    ajustaGrade();
+    CarregaLookups();
     mudancaLabel();
     DataSet* ds = dsPadrao->dataSet();
     if (!ds || ds->state() != DataSetState::Insert)
         Habilita(QStringLiteral("Dados Gerais"), false);
     atualizaNossaEmpresa();
+    AcessoRestrito();
 }
 
 void TfrmCadastroPessoas::FormActivate()
@@ -467,12 +677,21 @@ void TfrmCadastroPessoas::FormActivate()
         iIdPessoas = 0;
     }
     ajustaDireitoAlterar();
+    if (PermissaoAcesso) {
+        CarregaLookups();
+        AcessoRestrito();
+    }
 }
 
 bool TfrmCadastroPessoas::FormClose()
 {
     if (!TfrmCadastroPadrao::FormClose())
         return false;
+    mostraBotoesBarra(true);
+    if (DmDezeridi && !sqlModulo_.isEmpty()) {
+        DmDezeridi->IBQ_Pessoas.close();
+        DmDezeridi->IBQ_Pessoas.setSql(sqlModulo_);
+    }
     // The edit of the persons inserted here ends with the register.
     people::estadoPessoas().pessoasInseridas.clear();
     return true;
@@ -506,6 +725,28 @@ void TfrmCadastroPessoas::mudancaLabel()
 }
 
 namespace people::forms {
+
+void CarregaComboLookUp(QComboBox* combo, const QString& lista)
+{
+    combo->clear();
+    combo->addItem(QString(), QVariant());
+    const data::ListaLookUp& d = dmLookUp->descricao(lista);
+    DataSet* aberta = nullptr;
+    try {
+        aberta = &dmLookUp->Reabre(lista);
+    } catch (const platform::db::DatabaseError& e) {
+        // A list whose table this database does not have yet: the combo
+        // says so and takes no choice; any other failure is a fault.
+        if (e.sqlCode() != -204)
+            throw;
+        combo->setEnabled(false);
+        combo->setToolTip(QStringLiteral("Lista indisponível neste banco de dados: ") + e.message());
+        return;
+    }
+    DataSet& ds = *aberta;
+    for (ds.first(); !ds.eof(); ds.next())
+        combo->addItem(ds.fieldByName(d.exibe).asString(), ds.fieldByName(d.chave).value());
+}
 
 void installPeopleForms()
 {

@@ -32,6 +32,12 @@ class DataSetModel;
 // unit of work; the dataset rules (defaults, checks, code, log) are those of
 // people::InstalaRegrasPessoa, which this screen serves through
 // people::TelaCadastroPessoas.
+namespace people::forms {
+// Fills a combo with a lookup list of dmLookUp (reopened): the shown column
+// as the text, the key as the item's data, an empty first item for "none".
+void CarregaComboLookUp(QComboBox* combo, const QString& lista);
+}  // namespace people::forms
+
 class TfrmCadastroPessoas : public TfrmCadastroPadrao, public people::TelaCadastroPessoas, public shell::SavesOwnRecord {
     Q_OBJECT
 public:
@@ -44,6 +50,8 @@ public:
         QString nome;
         QToolButton* botao = nullptr;
         QWidget* pagina = nullptr;
+        QWidget* conteudo = nullptr;  // the fields, inside pagina
+        QWidget* painel = nullptr;    // what covers them, when shown
         QPushButton* btnAlterar = nullptr;
         QList<QWidget*> campos;
         bool desbloqueado = false;
@@ -72,6 +80,13 @@ public:
     Grupo* grupo(const QString& nome);
     // Does the logged user see the documents of employees?
     bool usuarioDoRH() const;
+    // The HR restriction: an employee's documentation is covered for users
+    // outside HR, and only HR users mark or unmark an employee.
+    void AcessoRestrito();
+    // Fills the lookup combos from their lists of dmLookUp, reopened.
+    void CarregaLookups();
+    // Shows the group's covering panel (true) or its fields.
+    static void cobre(Grupo& g, bool cobrir);
 
     QLineEdit* DBEdit1 = nullptr;  // code
     QLineEdit* DBEdit2 = nullptr;  // name
@@ -103,12 +118,27 @@ private:
     QWidget* montaPagina(const QString& titulo, QStackedWidget*& interno,
                          const std::vector<std::pair<QString, QStringList>>& grupos);
     void registroMudou();
+    void mostraBotoesBarra(bool mostrar);
+    void aplicaTrava(Grupo& g);
+    void reaplicaTravas();
+    void ajustaGrade();
     void estadoMudou();
     void trocaPagina(int indice);
     void atualizaNossaEmpresa();
     void ajustaDireitoAlterar();
 
     std::vector<Grupo> grupos_;
+    struct ComboLookUp {
+        QComboBox* combo;
+        QString lista;
+    };
+    std::vector<ComboLookUp> combos_;
+    QCheckBox* ckFuncionario_ = nullptr;
+    QString sqlModulo_;
+    QComboBox* cbSituacao_ = nullptr;
+    // The toolbar buttons hidden while a page other than the record view
+    // shows, with whether each was visible.
+    std::vector<std::pair<QToolButton*, bool>> barraOculta_;
     platform::ui::FieldBinder* binder_ = nullptr;
     platform::ui::DataSetModel* modelo_ = nullptr;
     bool alterarDoGrupo_ = false;
