@@ -1,4 +1,6 @@
 #include "data/UnDmDezeridi.h"
+#include "data/UndmLookUp.h"
+#include "people/forms/PeopleForms.h"
 #include "people/UnRegrasPessoa.h"
 #include "exchange/forms/ExchangeForms.h"
 #include "finance/forms/FinanceForms.h"
@@ -42,6 +44,7 @@ int main(int argc, char* argv[])
     shared::forms::installSharedForms();
     finance::forms::installFinanceForms();
     exchange::forms::installExchangeForms();
+    people::forms::installPeopleForms();
     shell::setErrorScreenEnabled(true);
 
     const QStringList args = QApplication::arguments();
@@ -79,8 +82,10 @@ int main(int argc, char* argv[])
     people::InstalaRegrasPessoa(*DmDezeridi);
     people::setRestricaoCadPessoaSource([restricao = contexto.RestricaoCadPessoa] { return restricao; });
     auto* localIni = new TfrmLocalIni(splash);  // hidden, alive until the end
-    // dmFinanceiro, dmLookUp, dmProdutos, dmNotaFiscal, DmServicos,
-    // dmSugestaoCompras, dmEstoque, dmSintegra: not built yet.
+    // dmFinanceiro: not built yet.
+    dmLookUp = new TdmLookUp;
+    // dmProdutos, dmNotaFiscal, DmServicos, dmSugestaoCompras, dmEstoque,
+    // dmSintegra: not built yet.
     delete splash;
 
     // The window shows when the loop starts; its show opens the connection.
@@ -93,6 +98,8 @@ int main(int argc, char* argv[])
     delete DmDezeridi;
     DmDezeridi = nullptr;
     delete localIni;
+    delete dmLookUp;
+    dmLookUp = nullptr;
     delete menuPrincipal;
     return result;
 }

@@ -623,6 +623,9 @@ void SalvaPessoa(TDmDezeridi& dm)
     };
     const Chave chaves[] = {{"CAD_PESSOA", "ID_PESSOA"}, {"CAD_END_PESSOA", "ID_END_PESSOA"},
                             {"CAD_CONTATO_PESSOA", "ID_CONTATO_PESSOA"}};
+    // The whole save stands or falls together: a post refused after another
+    // one took its change-log rows also takes those rows back.
+    platform::db::Savepoint ponto(c.IBTransaction);
     // Keys of new rows, then the posts (the rules' checks and questions).
     for (int i = 0; i < 3; ++i) {
         DataSet& ds = *conjuntos[i];
@@ -647,7 +650,6 @@ void SalvaPessoa(TDmDezeridi& dm)
         if (ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert)
             ds.post();
     }
-    platform::db::Savepoint ponto(c.IBTransaction);
     dm.IBQ_Pessoas.applyUpdates();
     limpaFlags(dm.IBQ_EnderecosPessoas, dm.IBQ_VerificaStatus, kEndereco, kFlagsEndereco);
     limpaFlags(dm.IBQ_FonesContatos, dm.IBQ_VerificaStatus, kContato, kFlagsContato);

@@ -69,3 +69,16 @@ public:
 };
 
 }  // namespace shell
+
+namespace shell {
+
+// A register whose record is saved together with rows of other datasets in
+// one unit of work (the person with its addresses and contacts): Salvar
+// hands the save to it instead of posting the record alone.
+class SavesOwnRecord {
+public:
+    virtual ~SavesOwnRecord() = default;
+    virtual void salvaRegistro() = 0;
+};
+
+}  // namespace shell

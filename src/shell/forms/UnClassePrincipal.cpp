@@ -657,6 +657,11 @@ void TfrmClassePrincipal::bttSalvarClick()
     // A change kept in the cache by a save that failed is saved again.
     if (!editando(*ds) && !(ds->active() && ds->updatesPending()))
         throw platform::SilentAbort{};
+    if (auto* proprio = dynamic_cast<shell::SavesOwnRecord*>(ActiveMDIChild())) {
+        proprio->salvaRegistro();
+        TotalRegistros();
+        return;
+    }
     iniciaTransacao(*ds);
 
     // A new record of a dataset without a generator takes the next key of its

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace people::forms {
+
+// Registers the people screens (the people register) under the class names
+// the menu uses. The program calls it at start-up; screen tests too.
+void installPeopleForms();
+
+}  // namespace people::forms

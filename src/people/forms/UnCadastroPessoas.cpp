@@ -1,0 +1,757 @@
+#include "people/forms/UnCadastroPessoas.h"
+
+#include "people/forms/PeopleForms.h"
+#include "platform/db/DataSet.h"
+#include "platform/ui/DataSetModel.h"
+#include "platform/ui/FieldBinder.h"
+#include "shell/forms/FormRegistry.h"
+#include "data/UndmLookUp.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "shell/forms/UnClassePrincipal.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QStackedWidget>
+#include <QStyledItemDelegate>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using platform::db::DataSet;
+using platform::db::DataSetState;
+
+namespace {
+
+const char* const kDocumentacaoPF = "Documentação PF";
+const char* const kDocumentacaoPJ = "Documentação PJ";
+
+// The grid of the register: the employees' CPF/CNPJ and RG/IE are blank
+// for users outside HR, as the record view covers them. Done in the model,
+// so no view, copy or export of the grid reaches them.
+class ModeloPessoas : public platform::ui::DataSetModel {
+public:
+    ModeloPessoas(TfrmCadastroPessoas* tela, platform::db::DataSource* fonte)
+        : DataSetModel(fonte, tela), tela_(tela)
+    {
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if ((role == Qt::DisplayRole || role == Qt::EditRole || role == Qt::ToolTipRole) && oculto(index))
+            return {};
+        return DataSetModel::data(index, role);
+    }
+
+private:
+    bool oculto(const QModelIndex& index) const
+    {
+        if (!index.isValid() || tela_->usuarioDoRH())
+            return false;
+        DataSet* ds = tela_->dsPadrao->dataSet();
+        const int coluna = datasetColumn(index.column());
+        if (!ds || coluna < 0 || size_t(coluna) >= ds->fieldDefs().size())
+            return false;
+        const QString& campo = ds->fieldDefs().at(size_t(coluna)).name;
+        if (campo != QLatin1String("NO_CNPJ_CPF") && campo != QLatin1String("NO_IE_RG"))
+            return false;
+        return value(index.row(), QStringLiteral("CT_FUNCIONARIO")).toString() == QLatin1String("S");
+    }
+    TfrmCadastroPessoas* tela_;
+};
+
+// The grid's columns, in order, with their titles (empty: the field's own).
+const std::pair<const char*, const char*> kColunasGrade[] = {
+    {"TP_PESSOA", "Tipo"}, {"NM_PESSOA", "Nome"}, {"NM_PESQUISA", "Nome Fantasia / Social"}, {"CD_PESSOA", "Código"},
+    {"CT_CLIENTE", ""}, {"CT_FORNECEDOR", ""}, {"CT_FABRICA", ""}, {"CT_EMPRESA", ""}, {"CT_OUTROS", ""},
+    {"CT_TRANSPORT", ""}, {"CT_FUNCIONARIO", ""}, {"CT_REPRESENT", ""}, {"CT_OUTROS_2", ""}, {"CT_OUTROS_3", ""},
+    {"CT_OUTROS_4", ""}, {"CT_OUTROS_5", ""}, {"CT_OUTROS_6", ""}, {"CT_OUTROS_7", ""}, {"CT_OUTROS_8", ""},
+    {"CT_OUTROS_9", ""}, {"DT_CADASTRO", "Data Cadastro"}, {"ST_ATIVO_INATIVO", "Ativa"},
+    {"ST_SELECIONADO", "Selecionada"}, {"NO_CNPJ_CPF", "CNPJ / CPF"}, {"NO_IE_RG", "Insc. Est./RG"},
+    {"CT_CATEGORIA", "Revenda/Indústria/Consumo"}, {"CT_CONTRIBUINTE_ICMS", "Contribuinte ICMS"},
+    {"VL_LIMITE_CREDITO", "Limite de Crédito"}, {"DT_VALIDADE_CREDITO", "Data de Validade"},
+    {"CT_AVALIACAO_META_VENDA", ""}, {"ID_APP_FORCA_VENDA", "ID do APP"}, {"DS_RETORNO_API_APP", "Retorno da API"},
+    {"DS_MENSAGEM_API_APP", "Mensagem da API"}};
+
+// The categories in the order of the Tab key, with their default names.
+const std::pair<const char*, const char*> kCategorias[] = {
+    {"CT_CLIENTE", "Cliente"},         {"CT_FORNECEDOR", "Fornecedor"}, {"CT_FABRICA", "Fabricante"},
+    {"CT_EMPRESA", "Nossa Zodurad"},   {"CT_OUTROS", "Outros"},         {"CT_TRANSPORT", "Transportadora"},
+    {"CT_FUNCIONARIO", "Funcionario"}, {"CT_REPRESENT", "Vendedor"},    {"CT_OUTROS_2", "Outros 2"},
+    {"CT_OUTROS_3", "Outros 3"},       {"CT_OUTROS_4", "Outros 4"},     {"CT_OUTROS_5", "Outros 5"},
+    {"CT_OUTROS_6", "Outros 6"},       {"CT_OUTROS_7", "Outros 7"},     {"CT_OUTROS_8", "Outros 8"},
+    {"CT_OUTROS_9", "Outros 9"}};
+
+bool ehFlag(const QString& campo)
+{
+    return campo.startsWith(QLatin1String("CT_")) || campo.startsWith(QLatin1String("ST_"));
+}
+
+}  // namespace
+
+TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(parent)
+{
+    setObjectName(QStringLiteral("frmCadastroPessoas"));
+    setWindowTitle(QStringLiteral("Pessoas"));
+    resize(900, 620);
+    if (DmDezeridi)
+        NomeDataSet = &DmDezeridi->IBQ_Pessoas;
+    binder_ = new platform::ui::FieldBinder(dsPadrao, this);
+
+    pc->addTab(montaFicha(), QStringLiteral("1.Dados Gerais"));
+    DBGrid1 = new QTableView;
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    pc->addTab(DBGrid1, QString());
+    modelo_ = new ModeloPessoas(this, dsPadrao);
+    modelo_->attach(DBGrid1);
+    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { ExibeFicha(); });
+
+    // Each field as "COLUMN|Label" ("COLUMN|Label|list" for a lookup combo
+    // over that list of dmLookUp).
+    pc->addTab(montaPagina(QStringLiteral("2.Dados Complementares"), pc2,
+                           {{QString::fromUtf8(kDocumentacaoPF),
+                             {"NO_CNPJ_CPF|CPF", "NO_IE_RG|RG", "DS_EMISSOR_RG|Órgão Emissor",
+                              "UF_EMISSOR_RG_IE|UF Emissor", "CD_PRODUTOR|Inscrição de Produtor Rural",
+                              "NO_REG_CONS_REGIONAL|Registro no Conselho Regional", "NO_REG_SUFRAMA|Inscrição SUFRAMA",
+                              "CD_CONTABIL|Código Contábil", "DT_NASCIMENTO|Data de Nascimento", "TP_SEXO|Sexo (M/F)",
+                              "ID_ESTADO_CIVIL|Estado Civil|IBQ_estadoCivil", "DS_NATURALIDADE|Naturalidade",
+                              "NM_PAI|Nome do Pai", "NM_MAE|Nome da Mãe"}},
+                            {QString::fromUtf8(kDocumentacaoPJ),
+                             {"NO_CNPJ_CPF|CNPJ", "NO_IE_RG|Inscrição Estadual", "NO_REG_SUFRAMA|Inscrição SUFRAMA",
+                              "NO_INSC_MUNICIPAL|Inscrição Municipal", "NO_REG_MAPA|Registro no MAPA", "NO_NIRE|NIRE",
+                              "CD_CONTABIL|Código Contábil", "CD_CNAE_FISCAL|CNAE Fiscal",
+                              "DT_NASCIMENTO|Data de Fundação", "QT_FUNCIONARIOS|Nº de Funcionários",
+                              "VL_FATURAMENTO|Faturamento"}},
+                            {QStringLiteral("(2B) Tributação"),
+                             {"ID_REGIME_TRIBUTARIO_FEDERAL|Regime Tributário Federal|IBQ_RegimeTributarioFederal",
+                              "CT_CONTRIBUINTE_ICMS|Contribuinte ICMS", "CT_CATEGORIA|Revenda/Indústria/Consumo",
+                              "PO_CARGA_MEDIA|Carga Média (%)", "ST_TRIB_PIS|Tributa PIS", "PO_ALIQUOTA_PIS|Alíquota PIS",
+                              "ST_TRIB_COFINS|Tributa COFINS", "PO_ALIQUOTA_COFINS|Alíquota COFINS",
+                              "ST_TRIB_CSLL|Tributa CSLL", "PO_ALIQUOTA_CSLL|Alíquota CSLL",
+                              "ST_TRIB_IRPJ|Tributa IRPJ", "PO_ALIQUOTA_IR|Alíquota IR", "ST_TRIB_ISS|Tributa ISS",
+                              "PO_ALIQUOTA_ISS|Alíquota ISS"}},
+                            {QStringLiteral("(2D) Perfil Comercial"),
+                             {"ID_REGIAO_VENDA|Região|IBQ_Regiao_Venda", "ID_ATIVIDADE|Atividade|IBQ_Atividade",
+                              "ID_POTENCIAL|Potencial|IBQ_Potencial", "VL_AVALIACAO_1|Avaliação 1",
+                              "VL_AVALIACAO_2|Avaliação 2", "VL_AVALIACAO_3|Avaliação 3",
+                              "ST_ATUALIZAR_POTENCIAL|Atualizar o potencial de venda"}},
+                            {QStringLiteral("(2F) Comissão de Venda"),
+                             {"ID_VENDEDOR|Vendedor|IBQ_Vendedor", "PO_COMISSAO|Comissão (%)",
+                              "ST_CREDITO_FAT|Crédito no faturamento"}},
+                            {QStringLiteral("(2G) Outras Informações"),
+                             {"NM_WEB_SITE|Site", "NM_DOC_ANEXO|Documento Anexo"}}}),
+               QStringLiteral("2.Dados Complementares"));
+    pc->addTab(montaPagina(QStringLiteral("3.Dados Específicos"), pc3,
+                           {{QStringLiteral("(3A) Fornecedor"),
+                             {"QT_DIAS_PEDIDO|Dias para Pedido", "QT_DIAS_ENTREGA|Dias para Entrega",
+                              "ST_GENERICO_CAPTURA_XML|Fornecedor genérico na captura de XML"}},
+                            {QStringLiteral("(3E) Nossa empresa"), {}},
+                            {QStringLiteral("(3C) Motorista"),
+                             {"NO_REGISTRO_CNH|Registro CNH", "CT_CNH|Categoria CNH", "DT_VALIDADE_CNH|Validade CNH",
+                              "DS_PLACA_VEICULO|Placa do Veículo", "DS_UF_PLACA|UF da Placa"}},
+                            {QStringLiteral("(3D) Transportador"), {"CD_RNTRC|RNTRC"}},
+                            {QStringLiteral("(3B) Vendedor"),
+                             {"DS_SERIE_PEDIDO_APP_FORCA_VENDA|Série dos Pedidos do APP"}}}),
+               QStringLiteral("3.Dados Específicos"));
+    pc->addTab(montaPagina(QStringLiteral("4.Dados Operacionais"), pc4,
+                           {{QStringLiteral("(4D) Contrato"),
+                             {"ST_CONTRATO|Tem Contrato", "CT_MENSALISTA|Mensalista",
+                              "DS_OBJETO_CONTRATO|Objeto do Contrato", "DT_INI_CONTRATO|Início",
+                              "DT_FIM_CONTRATO|Fim", "ST_RENOVACAO_AUTOMATICA|Renovação Automática",
+                              "VL_CONTRATO|Valor", "DS_INDICE_CORRECAO|Índice de Correção",
+                              "NM_RESPONSAVEL_CONTRATO|Responsável"}}}),
+               QStringLiteral("4.Dados Operacionais"));
+
+    // (3E) is covered unless the person is one of our companies.
+    if (auto* g = grupo(QStringLiteral("(3E) Nossa empresa"))) {
+        auto* painel = new QLabel(QStringLiteral("Disponível apenas para pessoas da categoria Nossa Zodurad"), g->pagina);
+        painel->setObjectName(QStringLiteral("pnNossaEmpresa"));
+        painel->setAlignment(Qt::AlignCenter);
+        g->pagina->layout()->addWidget(painel);
+        g->painel = painel;
+        pnNossaEmpresa = painel;
+    }
+
+    connect(pc, &QTabWidget::currentChanged, this, &TfrmCadastroPessoas::trocaPagina);
+    // The binder shows the row itself and keeps what is being typed; the
+    // locks come back on top of what it sets.
+    connect(dsPadrao, &platform::db::DataSource::dataChanged, this, [this](int coluna) {
+        reaplicaTravas();
+        if (coluna < 0)
+            registroMudou();
+        atualizaNossaEmpresa();
+        AcessoRestrito();
+    });
+    connect(dsPadrao, &platform::db::DataSource::stateChanged, this, &TfrmCadastroPessoas::estadoMudou);
+    people::setTelaCadastroPessoas(this);
+}
+
+TfrmCadastroPessoas::~TfrmCadastroPessoas()
+{
+    // The data source outlives this part of the screen by a moment: nothing
+    // of it may reach the handlers here any more.
+    if (dsPadrao)
+        disconnect(dsPadrao, nullptr, this, nullptr);
+    grupos_.clear();
+    people::setTelaCadastroPessoas(nullptr);
+}
+
+QWidget* TfrmCadastroPessoas::montaFicha()
+{
+    auto* ficha = new QWidget;
+    ficha->setObjectName(QStringLiteral("TabSheet1"));
+    auto* layout = new QVBoxLayout(ficha);
+    auto* form = new QFormLayout;
+    Grupo geral;
+    geral.nome = QStringLiteral("Dados Gerais");
+    geral.pagina = ficha;
+
+    cbTipoPessoa = new QComboBox(ficha);
+    cbTipoPessoa->setObjectName(QStringLiteral("cbTipoPessoa"));
+    cbTipoPessoa->addItem(QStringLiteral("Física"), QStringLiteral("F"));
+    cbTipoPessoa->addItem(QStringLiteral("Jurídica"), QStringLiteral("J"));
+    binder_->bind(cbTipoPessoa, QStringLiteral("TP_PESSOA"));
+    connect(cbTipoPessoa, &QComboBox::activated, this, [this] { mudancaLabel(); });
+    form->addRow(QStringLiteral("Tipo:"), cbTipoPessoa);
+
+    DBEdit1 = new QLineEdit(ficha);
+    DBEdit1->setMaximumWidth(160);
+    DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
+    binder_->bind(DBEdit1, QStringLiteral("CD_PESSOA"));
+    form->addRow(QStringLiteral("Código:"), DBEdit1);
+    DBEdit2 = new QLineEdit(ficha);
+    DBEdit2->setObjectName(QStringLiteral("DBEdit2"));
+    binder_->bind(DBEdit2, QStringLiteral("NM_PESSOA"));
+    lbNome = new QLabel(QStringLiteral("Nome Completo:"), ficha);
+    form->addRow(lbNome, DBEdit2);
+    DBEdit3 = new QLineEdit(ficha);
+    DBEdit3->setObjectName(QStringLiteral("DBEdit3"));
+    binder_->bind(DBEdit3, QStringLiteral("NM_PESQUISA"));
+    lbNomeReduzido = new QLabel(QStringLiteral("Nome Reduzido:"), ficha);
+    form->addRow(lbNomeReduzido, DBEdit3);
+    geral.campos << cbTipoPessoa << DBEdit1 << DBEdit2 << DBEdit3;
+    layout->addLayout(form);
+
+    // Categories in the order of the Tab key.
+    auto* caixaCategorias = new QGroupBox(QStringLiteral("Categorias da Pessoa"), ficha);
+    auto* cats = new QGridLayout(caixaCategorias);
+    int i = 0;
+    for (const auto& [campo, texto] : kCategorias) {
+        auto* ck = new QCheckBox(QString::fromUtf8(texto), ficha);
+        ck->setObjectName(QStringLiteral("ck_") + QString::fromLatin1(campo));
+        binder_->bind(ck, QString::fromLatin1(campo));
+        cats->addWidget(ck, i / 4, i % 4);
+        ++i;
+        categorias << ck;
+        if (QLatin1String(campo) == QLatin1String("CT_FUNCIONARIO"))
+            ckFuncionario_ = ck;
+        if (QLatin1String(campo) == QLatin1String("CT_EMPRESA")) {
+            // Changes only through the own-company actions.
+            ckNossaEmpresa = ck;
+            ck->setEnabled(false);
+        } else {
+            geral.campos << ck;
+        }
+    }
+    layout->addWidget(caixaCategorias);
+
+    auto* datas = new QFormLayout;
+    auto* dtCadastro = new QLineEdit(ficha);
+    dtCadastro->setMaximumWidth(120);
+    dtCadastro->setObjectName(QStringLiteral("edtDtCadastro"));
+    binder_->bind(dtCadastro, QStringLiteral("DT_CADASTRO"));
+    datas->addRow(QStringLiteral("Data Cadastro:"), dtCadastro);
+    auto* ativa = new QCheckBox(QStringLiteral("Ativa"), ficha);
+    ativa->setObjectName(QStringLiteral("ckAtiva"));
+    binder_->bind(ativa, QStringLiteral("ST_ATIVO_INATIVO"));
+    auto* selecionada = new QCheckBox(QStringLiteral("Selecionada"), ficha);
+    selecionada->setObjectName(QStringLiteral("ckSelecionada"));
+    binder_->bind(selecionada, QStringLiteral("ST_SELECIONADO"));
+    datas->addRow(ativa, selecionada);
+    cbSituacao_ = new QComboBox(ficha);
+    cbSituacao_->setObjectName(QStringLiteral("cbSituacao"));
+    cbSituacao_->setMinimumContentsLength(30);
+    binder_->bind(cbSituacao_, QStringLiteral("ID_ST_PESSOA"));
+    combos_.push_back({cbSituacao_, QStringLiteral("IBQ_Situacao")});
+    datas->addRow(QStringLiteral("Situação:"), cbSituacao_);
+    geral.campos << dtCadastro << ativa << selecionada << cbSituacao_;
+    layout->addLayout(datas);
+
+    cbOpcaoPreco = new QComboBox(ficha);
+    cbOpcaoPreco->setObjectName(QStringLiteral("cbOpcaoPreco"));
+    cbOpcaoPreco->addItems({QStringLiteral("Usar Preço Normal"), QStringLiteral("Usar Preço Promocional 1"),
+                            QStringLiteral("Usar Preço Promocional 2")});
+    layout->addWidget(cbOpcaoPreco);
+
+    btnAlterarDadosGerais = new QPushButton(QStringLiteral("Alterar Dados Gerais"), ficha);
+    btnAlterarDadosGerais->setObjectName(QStringLiteral("btnAlterarDadosGerais"));
+    geral.btnAlterar = btnAlterarDadosGerais;
+    connect(btnAlterarDadosGerais, &QPushButton::clicked, this, [this] { Habilita(QStringLiteral("Dados Gerais"), true); });
+    layout->addWidget(btnAlterarDadosGerais);
+    layout->addStretch();
+    grupos_.push_back(geral);
+    return ficha;
+}
+
+QWidget* TfrmCadastroPessoas::montaPagina(const QString& titulo, QStackedWidget*& interno,
+                                          const std::vector<std::pair<QString, QStringList>>& grupos)
+{
+    auto* pagina = new QWidget;
+    pagina->setObjectName(titulo);
+    auto* layout = new QHBoxLayout(pagina);
+    auto* botoes = new QVBoxLayout;
+    auto* exclusivos = new QButtonGroup(pagina);
+    interno = new QStackedWidget(pagina);
+    QStackedWidget* pilha = interno;
+    for (const auto& [nome, campos] : grupos) {
+        Grupo g;
+        g.nome = nome;
+        // A group page shows its fields, or a panel that covers them.
+        g.pagina = new QWidget;
+        g.pagina->setObjectName(nome);
+        auto* cobertura = new QStackedLayout(g.pagina);
+        g.conteudo = new QWidget(g.pagina);
+        cobertura->addWidget(g.conteudo);
+        auto* form = new QFormLayout(g.conteudo);
+        for (const QString& entrada : campos) {
+            const QStringList partes = entrada.split(QLatin1Char('|'));
+            const QString nomeCampo = partes.at(0);
+            const QString rotulo = partes.value(1, nomeCampo);
+            QWidget* editor = nullptr;
+            if (partes.size() > 2) {
+                auto* combo = new QComboBox(g.pagina);
+                combo->setMinimumContentsLength(30);
+                combos_.push_back({combo, partes.at(2)});
+                binder_->bind(combo, nomeCampo);
+                editor = combo;
+                form->addRow(rotulo + QLatin1Char(':'), editor);
+            } else if (ehFlag(nomeCampo) && !nomeCampo.startsWith(QLatin1String("CT_C"))) {
+                auto* ck = new QCheckBox(rotulo, g.pagina);
+                binder_->bind(ck, nomeCampo);
+                editor = ck;
+                form->addRow(QString(), editor);
+            } else {
+                auto* ed = new QLineEdit(g.pagina);
+                binder_->bind(ed, nomeCampo);
+                ed->setMaximumWidth(360);
+                editor = ed;
+                form->addRow(rotulo + QLatin1Char(':'), editor);
+            }
+            editor->setObjectName(nome + QLatin1Char('|') + nomeCampo);
+            g.campos << editor;
+        }
+        // The documentation of an employee, covered for users outside HR.
+        if (nome == QString::fromUtf8(kDocumentacaoPF) || nome == QString::fromUtf8(kDocumentacaoPJ)) {
+            auto* painel = new QLabel(QStringLiteral("Acesso Restrito ao RH"), g.pagina);
+            painel->setObjectName(nome == QString::fromUtf8(kDocumentacaoPF) ? QStringLiteral("pnAcessoRestritoPF")
+                                                                         : QStringLiteral("pnAcessoRestritoPJ"));
+            painel->setAlignment(Qt::AlignCenter);
+            painel->setAutoFillBackground(true);
+            cobertura->addWidget(painel);
+            g.painel = painel;
+        }
+        g.btnAlterar = new QPushButton(QStringLiteral("Alterar ") + nome, g.conteudo);
+        g.btnAlterar->setObjectName(QStringLiteral("btnAlterar ") + nome);
+        form->addRow(g.btnAlterar);
+        connect(g.btnAlterar, &QPushButton::clicked, this, [this, nome = nome] { Habilita(nome, true); });
+        pilha->addWidget(g.pagina);
+        // Both documentation pages hang on the one "(2A)" button.
+        if (nome != QString::fromUtf8(kDocumentacaoPJ)) {
+            g.botao = new QToolButton(pagina);
+            g.botao->setCheckable(true);
+            g.botao->setText(nome == QString::fromUtf8(kDocumentacaoPF) ? QStringLiteral("(2A) Documentação") : nome);
+            g.botao->setObjectName(QStringLiteral("btn") + g.botao->text());
+            exclusivos->addButton(g.botao);
+            botoes->addWidget(g.botao);
+            connect(g.botao, &QToolButton::clicked, this, &TfrmCadastroPessoas::SelecionaPageControl);
+        } else {
+            g.botao = grupos_.back().botao;
+        }
+        grupos_.push_back(g);
+    }
+    botoes->addStretch();
+    layout->addLayout(botoes);
+    layout->addWidget(interno, 1);
+    return pagina;
+}
+
+TfrmCadastroPessoas::Grupo* TfrmCadastroPessoas::grupo(const QString& nome)
+{
+    for (auto& g : grupos_)
+        if (g.nome == nome)
+            return &g;
+    return nullptr;
+}
+
+bool TfrmCadastroPessoas::usuarioDoRH() const
+{
+    const TfrmClassePrincipal* mw = principal();
+    return mw && mw->contextoLogin().DepartamentoRH == QLatin1String("S");
+}
+
+void TfrmCadastroPessoas::Habilita(const QString& nome, bool liberar)
+{
+    Grupo* g = grupo(nome);
+    if (!g)
+        return;
+    g->desbloqueado = liberar;
+    aplicaTrava(*g);
+}
+
+void TfrmCadastroPessoas::aplicaTrava(Grupo& g)
+{
+    const bool liberar = g.desbloqueado;
+    for (QWidget* w : g.campos) {
+        if (auto* ed = qobject_cast<QLineEdit*>(w)) {
+            if (!liberar)
+                ed->setReadOnly(true);
+            QPalette pal = ed->palette();
+            pal.setColor(QPalette::Base, liberar ? QColor(Qt::white) : QColor(Qt::lightGray));
+            ed->setPalette(pal);
+        } else {
+            // Check boxes and combos take no input while locked.
+            w->setAttribute(Qt::WA_TransparentForMouseEvents, !liberar);
+            w->setFocusPolicy(liberar ? Qt::StrongFocus : Qt::NoFocus);
+        }
+    }
+}
+
+// The editors show each row writable or not by the dataset; the locks of
+// the groups come on top of that.
+void TfrmCadastroPessoas::reaplicaTravas()
+{
+    for (auto& g : grupos_)
+        if (!g.desbloqueado)
+            aplicaTrava(g);
+}
+
+void TfrmCadastroPessoas::BloqueiaGrupos()
+{
+    for (const auto& g : grupos_)
+        Habilita(g.nome, false);
+}
+
+void TfrmCadastroPessoas::Pc_HabiltaBotaoDasAba()
+{
+    for (const auto& g : grupos_)
+        if (g.nome != QLatin1String("Dados Gerais") && g.nome != QLatin1String("(3A) Fornecedor")
+            && g.nome != QLatin1String("(3E) Nossa empresa"))
+            Habilita(g.nome, true);
+}
+
+void TfrmCadastroPessoas::SelecionaPrimeiroGrupo()
+{
+    QStackedWidget* pilha = pc->currentIndex() == 2 ? pc2 : pc->currentIndex() == 3 ? pc3 : pc->currentIndex() == 4 ? pc4 : nullptr;
+    if (!pilha)
+        return;
+    for (auto& g : grupos_) {
+        if (g.botao && pilha->indexOf(g.pagina) >= 0 && g.botao->isEnabled()) {
+            pilha->show();
+            g.botao->setChecked(true);
+            SelecionaPageControl();
+            return;
+        }
+    }
+    pilha->hide();
+}
+
+void TfrmCadastroPessoas::SelecionaPageControl()
+{
+    for (auto& g : grupos_) {
+        if (!g.botao || !g.botao->isChecked() || g.nome == QString::fromUtf8(kDocumentacaoPJ))
+            continue;
+        QStackedWidget* pilha = qobject_cast<QStackedWidget*>(g.pagina->parentWidget());
+        if (!pilha)
+            continue;
+        if (g.nome == QString::fromUtf8(kDocumentacaoPF)) {
+            DataSet* ds = dsPadrao->dataSet();
+            const QString tipo = ds && ds->active() ? ds->fieldValue(QStringLiteral("TP_PESSOA")).toString() : QString();
+            // An empty type shows the legal-entity page.
+            pilha->setCurrentWidget(tipo == QLatin1String("F") ? g.pagina : grupo(QString::fromUtf8(kDocumentacaoPJ))->pagina);
+        } else {
+            pilha->setCurrentWidget(g.pagina);
+        }
+        pilha->show();
+    }
+}
+
+void TfrmCadastroPessoas::trocaPagina(int indice)
+{
+    // The record toolbar works on the general data and its grid only.
+    mostraBotoesBarra(indice <= 1);
+    for (int i = 0; i < pc->count(); ++i)
+        pc->setTabVisible(i, i != 1 && indice != 1);
+    if (indice >= 2)
+        SelecionaPrimeiroGrupo();
+}
+
+void TfrmCadastroPessoas::mostraBotoesBarra(bool mostrar)
+{
+    TfrmClassePrincipal* mw = principal();
+    if (!mw)
+        return;
+    if (mostrar) {
+        for (auto& [botao, visivel] : barraOculta_)
+            botao->setVisible(visivel);
+        barraOculta_.clear();
+        return;
+    }
+    if (!barraOculta_.empty())
+        return;
+    for (QToolButton* b : {mw->bttAnterior, mw->bttAtualiza, mw->bttCancelar, mw->bttExcluir, mw->bttFechar,
+                           mw->bttIncluir, mw->bttMostrarTodos, mw->bttOrdena, mw->bttPesquisa, mw->bttPrimeiro,
+                           mw->bttSalvar, mw->bttSeguinte, mw->bttUltimo}) {
+        barraOculta_.emplace_back(b, b->isVisibleTo(b->parentWidget()));
+        b->setVisible(false);
+    }
+}
+
+void TfrmCadastroPessoas::cobre(Grupo& g, bool cobrir)
+{
+    if (!g.painel)
+        return;
+    auto* cobertura = static_cast<QStackedLayout*>(g.pagina->layout());
+    cobertura->setCurrentWidget(cobrir ? g.painel : g.conteudo);
+}
+
+void TfrmCadastroPessoas::AcessoRestrito()
+{
+    DataSet* ds = dsPadrao->dataSet();
+    const bool rh = usuarioDoRH();
+    const bool funcionario = ds && ds->active() && !ds->isEmpty()
+                             && ds->fieldValue(QStringLiteral("CT_FUNCIONARIO")).toString() == QLatin1String("S");
+    for (const char* nome : {kDocumentacaoPF, kDocumentacaoPJ})
+        if (Grupo* g = grupo(QString::fromUtf8(nome)))
+            cobre(*g, funcionario && !rh);
+    if (ckFuncionario_)
+        ckFuncionario_->setEnabled(rh);
+    // The grid repaints its hidden cells.
+    if (DBGrid1)
+        DBGrid1->viewport()->update();
+}
+
+void TfrmCadastroPessoas::CarregaLookups()
+{
+    if (!dmLookUp)
+        return;
+    for (const auto& c : combos_) {
+        const QSignalBlocker bloqueio(c.combo);
+        people::forms::CarregaComboLookUp(c.combo, c.lista);
+    }
+    binder_->refresh();
+    reaplicaTravas();
+}
+
+// The grid shows the register's columns, in their order, under their titles.
+void TfrmCadastroPessoas::ajustaGrade()
+{
+    DataSet* ds = dsPadrao->dataSet();
+    if (!ds || !modelo_)
+        return;
+    for (const auto& [campo, titulo] : kColunasGrade)
+        if (*titulo && ds->findFieldDef(QString::fromLatin1(campo)))
+            ds->fieldDef(QString::fromLatin1(campo)).displayLabel = QString::fromUtf8(titulo);
+    for (const auto& [campo, texto] : kCategorias)
+        if (ds->findFieldDef(QString::fromLatin1(campo)))
+            ds->fieldDef(QString::fromLatin1(campo)).displayLabel = QString::fromUtf8(texto) + QStringLiteral(" (S/N)");
+    QHeaderView* cabecalho = DBGrid1->horizontalHeader();
+    int destino = 0;
+    for (const auto& [campo, titulo] : kColunasGrade) {
+        for (int col = 0; col < modelo_->columnCount(); ++col) {
+            const int c = modelo_->datasetColumn(col);
+            if (c < 0 || ds->fieldDefs().at(size_t(c)).name != QLatin1String(campo))
+                continue;
+            cabecalho->moveSection(cabecalho->visualIndex(col), destino++);
+            break;
+        }
+    }
+    for (int visual = 0; visual < modelo_->columnCount(); ++visual)
+        DBGrid1->setColumnHidden(cabecalho->logicalIndex(visual), visual >= destino);
+}
+
+void TfrmCadastroPessoas::atualizaNossaEmpresa()
+{
+    if (!pnNossaEmpresa)
+        return;
+    DataSet* ds = dsPadrao->dataSet();
+    const bool empresa = ds && ds->active() && ds->fieldValue(QStringLiteral("CT_EMPRESA")).toString() == QLatin1String("S");
+    if (auto* g = grupo(QStringLiteral("(3E) Nossa empresa")))
+        cobre(*g, !empresa);
+    if (auto* g = grupo(QStringLiteral("(3E) Nossa empresa")))
+        g->btnAlterar->setEnabled(empresa);
+}
+
+void TfrmCadastroPessoas::registroMudou()
+{
+    DataSet* ds = dsPadrao->dataSet();
+    if (!ds || !ds->active())
+        return;
+    const int id = ds->fieldValue(QStringLiteral("ID_PESSOA")).toInt();
+    mudancaLabel();
+    ajustaDireitoAlterar();
+    if (ds->state() == DataSetState::Browse && id != ultimoId_)
+        BloqueiaGrupos();
+    ultimoId_ = id;
+    const QString opcao = ds->fieldValue(QStringLiteral("CD_OP_PRECO_PRODUTO")).toString();
+    cbOpcaoPreco->setCurrentIndex(opcao == QLatin1String("1") ? 1 : opcao == QLatin1String("2") ? 2 : 0);
+}
+
+void TfrmCadastroPessoas::estadoMudou()
+{
+    reaplicaTravas();
+    DataSet* ds = dsPadrao->dataSet();
+    if (ds && ds->state() == DataSetState::Insert) {
+        Habilita(QStringLiteral("Dados Gerais"), true);
+        Pc_HabiltaBotaoDasAba();
+    } else if (ds && ds->state() == DataSetState::Browse) {
+        BloqueiaGrupos();
+        ajustaDireitoAlterar();
+    }
+}
+
+// Without the group's right to change, a person the user inserted while the
+// register is open may still be edited.
+void TfrmCadastroPessoas::ajustaDireitoAlterar()
+{
+    DataSet* ds = dsPadrao->dataSet();
+    if (!ds || !ds->active() || alterarDoGrupo_)
+        return;
+    alterar = people::PermiteEditarSemDireito(ds->fieldValue(QStringLiteral("ID_PESSOA")).toInt());
+}
+
+void TfrmCadastroPessoas::FormCreate()
+{
+    TfrmCadastroPadrao::FormCreate();
+    BloqueiaGrupos();
+}
+
+void TfrmCadastroPessoas::FormShow()
+{
+    iIdPessoas = 0;
+    if (DmDezeridi) {
+        DmDezeridi->DeclaraCampos();
+        NomeDataSet = &DmDezeridi->IBQ_Pessoas;
+        // The register's statement: every person, by the short name; the
+        // opening mode and the user's restriction narrow it as it opens.
+        // The module's own text comes back when the register closes.
+        sqlModulo_ = DmDezeridi->IBQ_Pessoas.sql().join(QLatin1Char('\n'));
+        if (DmDezeridi->IBQ_Pessoas.active())
+            DmDezeridi->IBQ_Pessoas.close();
+        DmDezeridi->IBQ_Pessoas.setSql(QStringLiteral("select * from CAD_PESSOA\norder by NM_PESQUISA"));
+    }
+    const bool ficha = principal() && principal()->it_sConfiguracaoAberturaTela == QLatin1String("FICHA");
+    TfrmCadastroPadrao::FormShow();
+    if (!PermissaoAcesso)
+        return;
+    if (ficha)
+        pc->setCurrentIndex(0);
+    trocaPagina(pc->currentIndex());
+    ajustaGrade();
+    CarregaLookups();
+    mudancaLabel();
+    DataSet* ds = dsPadrao->dataSet();
+    if (!ds || ds->state() != DataSetState::Insert)
+        Habilita(QStringLiteral("Dados Gerais"), false);
+    atualizaNossaEmpresa();
+    AcessoRestrito();
+}
+
+void TfrmCadastroPessoas::FormActivate()
+{
+    TfrmCadastroPadrao::FormActivate();
+    alterarDoGrupo_ = alterar;
+    if (iIdPessoas > 0) {
+        if (DataSet* ds = dsPadrao->dataSet(); ds && ds->active())
+            ds->locate(QStringLiteral("ID_PESSOA"), iIdPessoas);
+        iIdPessoas = 0;
+    }
+    ajustaDireitoAlterar();
+    if (PermissaoAcesso) {
+        CarregaLookups();
+        AcessoRestrito();
+    }
+}
+
+bool TfrmCadastroPessoas::FormClose()
+{
+    if (!TfrmCadastroPadrao::FormClose())
+        return false;
+    mostraBotoesBarra(true);
+    if (DmDezeridi && !sqlModulo_.isEmpty()) {
+        DmDezeridi->IBQ_Pessoas.close();
+        DmDezeridi->IBQ_Pessoas.setSql(sqlModulo_);
+    }
+    // The edit of the persons inserted here ends with the register.
+    people::estadoPessoas().pessoasInseridas.clear();
+    return true;
+}
+
+void TfrmCadastroPessoas::salvaRegistro()
+{
+    binder_->commitAll();
+    people::SalvaPessoa(*DmDezeridi);
+    binder_->refresh();
+}
+
+void TfrmCadastroPessoas::voltaPrimeiraPagina() { pc->setCurrentIndex(0); }
+bool TfrmCadastroPessoas::alterarDadosGeraisHabilitado() { return btnAlterarDadosGerais->isEnabled(); }
+void TfrmCadastroPessoas::alterarDadosGerais() { btnAlterarDadosGerais->click(); }
+void TfrmCadastroPessoas::focaNome() { DBEdit2->setFocus(); }
+void TfrmCadastroPessoas::focaCodigo() { DBEdit1->setFocus(); }
+int TfrmCadastroPessoas::opcaoPreco() { return cbOpcaoPreco->currentIndex(); }
+
+void TfrmCadastroPessoas::mudancaLabel()
+{
+    DataSet* ds = dsPadrao->dataSet();
+    const QString tipo = ds && ds->active() ? ds->fieldValue(QStringLiteral("TP_PESSOA")).toString() : QString();
+    if (tipo == QLatin1String("F")) {
+        lbNome->setText(QStringLiteral("Nome Completo"));
+        lbNomeReduzido->setText(QStringLiteral("Nome Social"));
+    } else if (tipo == QLatin1String("J")) {
+        lbNome->setText(QStringLiteral("Razão Social"));
+        lbNomeReduzido->setText(QStringLiteral("Nome Fantasia"));
+    }
+}
+
+namespace people::forms {
+
+void CarregaComboLookUp(QComboBox* combo, const QString& lista)
+{
+    combo->clear();
+    combo->addItem(QString(), QVariant());
+    const data::ListaLookUp& d = dmLookUp->descricao(lista);
+    DataSet* aberta = nullptr;
+    try {
+        aberta = &dmLookUp->Reabre(lista);
+    } catch (const platform::db::DatabaseError& e) {
+        // A list whose table this database does not have yet: the combo
+        // says so and takes no choice; any other failure is a fault.
+        if (e.sqlCode() != -204)
+            throw;
+        combo->setEnabled(false);
+        combo->setToolTip(QStringLiteral("Lista indisponível neste banco de dados: ") + e.message());
+        return;
+    }
+    DataSet& ds = *aberta;
+    for (ds.first(); !ds.eof(); ds.next())
+        combo->addItem(ds.fieldByName(d.exibe).asString(), ds.fieldByName(d.chave).value());
+}
+
+void installPeopleForms()
+{
+    shell::registerForm(QStringLiteral("TfrmCadastroPessoas"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmCadastroPessoas(parent); });
+}
+
+}  // namespace people::forms

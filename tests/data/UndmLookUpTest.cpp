@@ -1,0 +1,221 @@
+#include "data/UndmLookUp.h"
+#include "platform/db/Error.h"
+#include "shared/MainConnection.h"
+#include "shell/UnRestricoesUsuario.h"
+#include "support/TestDatabase.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+#include <memory>
+
+using platform::db::DataSet;
+
+namespace {
+
+// The lists whose tables the database does not have yet: they fail to open
+// with the engine's "Table unknown" and are listed as pending in the
+// architecture document. Any other list that fails is a fault of its
+// statement.
+const QSet<QString>& listasPendentes();
+
+// Persons: 1 employee only, 2 employee and client, 3 client; price tables:
+// 1 without dates, 2 ended yesterday, 3 restricted, 4 inactive; option
+// table 89 with a few PIS codes.
+class LookUp : public testsupport::DatabaseSuite {
+protected:
+    static void SetUpTestSuite()
+    {
+        DatabaseSuite::SetUpTestSuite();
+        testsupport::execute({
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_FUNCIONARIO, CT_CLIENTE, CT_FORNECEDOR) "
+            "values (1, 'So Funcionario', 'FUNC', 'S', 'N', 'N')",
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_FUNCIONARIO, CT_CLIENTE, CT_FORNECEDOR) "
+            "values (2, 'Funcionario Cliente', 'FUNCCLI', 'S', 'S', 'N')",
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_FUNCIONARIO, CT_CLIENTE, CT_FORNECEDOR) "
+            "values (3, 'Cliente', 'CLI', 'N', 'S', 'N')",
+        });
+        shared::mainConnection().IBTransaction.commit();
+    }
+    void SetUp() override
+    {
+        DatabaseSuite::SetUp();
+        dm = std::make_unique<TdmLookUp>();
+    }
+    void TearDown() override
+    {
+        dm.reset();
+        shell::userDataRestrictions() = {};
+        DatabaseSuite::TearDown();
+    }
+    // The keys of a list's rows, in its order.
+    QList<int> chaves(const QString& lista)
+    {
+        DataSet& ds = dm->Reabre(lista);
+        QList<int> out;
+        const QString chave = dm->descricao(lista).chave;
+        for (ds.first(); !ds.eof(); ds.next())
+            out << ds.fieldByName(chave).asInteger();
+        return out;
+    }
+    std::unique_ptr<TdmLookUp> dm;
+};
+
+// Every list opens on the database, or is one whose table is still to come.
+TEST_F(LookUp, EveryListOpensOrIsPending)
+{
+    const auto falhas = dm->ListasIndisponiveis();
+    for (auto it = falhas.begin(); it != falhas.end(); ++it) {
+        SCOPED_TRACE(it.key().toStdString());
+        EXPECT_TRUE(listasPendentes().contains(it.key())) << it.value().toStdString();
+        EXPECT_TRUE(it.value().contains(QLatin1String("Table unknown"), Qt::CaseInsensitive)) << it.value().toStdString();
+    }
+    for (const QString& pendente : listasPendentes())
+        EXPECT_TRUE(falhas.contains(pendente)) << pendente.toStdString() << " opens now: take it off the pending list";
+    // Names are unique, and every list names its key and shown columns.
+    QSet<QString> nomes;
+    for (const auto& l : data::catalogoLookUp()) {
+        SCOPED_TRACE(l.nome);
+        EXPECT_FALSE(nomes.contains(QString::fromLatin1(l.nome)));
+        nomes.insert(QString::fromLatin1(l.nome));
+        if (l.sql.contains(QLatin1String("select *")))
+            continue;
+        EXPECT_FALSE(l.chave.isEmpty());
+        EXPECT_FALSE(l.exibe.isEmpty());
+    }
+}
+
+TEST_F(LookUp, PeopleListsFollowTheCategories)
+{
+    EXPECT_EQ(chaves(QStringLiteral("IBQ_Pessoas_NFComercio")), (QList<int>{3, 2}));  // by search name
+    EXPECT_EQ(chaves(QStringLiteral("IBQ_Funcionario")).size(), 2);
+    EXPECT_EQ(chaves(QStringLiteral("IBQ_CLIENTE")), (QList<int>{3, 2}));
+}
+
+// A row another workstation commits shows when the list is reopened, on the
+// module's own transaction, without anyone committing it.
+TEST_F(LookUp, ReopenedListShowsRowsCommittedElsewhere)
+{
+    EXPECT_FALSE(chaves(QStringLiteral("IBQ_CLIENTE")).contains(40));
+    {
+        platform::db::Database outra;
+        outra.setDatabaseName(databasePath());
+        outra.setOptions({});
+        platform::db::Transaction tr(&outra);
+        platform::db::Query q(&outra, &tr);
+        q.setSql(QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE) values "
+                                "(40, 'Nova', 'NOVA', 'S')"));
+        q.exec();
+        tr.commit();
+        outra.disconnect();
+    }
+    EXPECT_TRUE(chaves(QStringLiteral("IBQ_CLIENTE")).contains(40));
+    EXPECT_TRUE(dm->lista(QStringLiteral("IBQ_CLIENTE")).transaction() == &dm->IBTs);
+}
+
+// The product lists open with the statement the login left for the user.
+TEST_F(LookUp, ProductListsTakeTheLoginStatement)
+{
+    testsupport::execute({
+        "insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (1, 'Prego', 'UN')",
+        "insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (2, 'Martelo', 'UN')",
+        "insert into CAD_PRODUTO_USUARIO (ID_PRODUTO, ID_USUARIO) values (2, 5)",
+    });
+    shared::mainConnection().IBTransaction.commit();
+    EXPECT_EQ(chaves(QStringLiteral("IBQ_Produto")), (QList<int>{2, 1}));
+    shell::userDataRestrictions().sqlProduto = QStringLiteral(
+        " select id_produto, nm_produto, cd_produto, cd_produto_fab, ds_unidade, cd_local from cad_produto where 0=0\n"
+        " and id_produto in (select id_produto from cad_produto_usuario where id_usuario = 5)\n order by nm_produto");
+    EXPECT_EQ(chaves(QStringLiteral("IBQ_Produto")), (QList<int>{2}));
+}
+
+TEST_F(LookUp, OptionListsReadTheirTableAndCodes)
+{
+    testsupport::execute({
+        "delete from TAB_OPCAO_TABELA where ID_TABELA = 89",
+        "insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA) values (-901, 89, 1, 'A 01')",
+        "insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA) values (-902, 89, 50, 'B 50')",
+        "insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA) values (-903, 89, 99, 'C 99')",
+    });
+    // On IBTs the uncommitted rows are not seen: commit them for the test.
+    shared::mainConnection().IBTransaction.commit();
+    EXPECT_EQ(chaves(QStringLiteral("IBQ_CST_COFINS_SAI")), (QList<int>{-901, -903}));
+    EXPECT_EQ(chaves(QStringLiteral("IBQ_CST_PIS_ENT")), (QList<int>{-902, -903}));
+}
+
+const QSet<QString>& listasPendentes()
+{
+    static const QSet<QString> pendentes{
+        QStringLiteral("IBQ_ApresentacaoProduto"),
+        QStringLiteral("IBQ_Atividade"),
+        QStringLiteral("IBQ_CST_IBS_CBS"),
+        QStringLiteral("IBQ_CanalDivulgacao"),
+        QStringLiteral("IBQ_CentroCusto"),
+        QStringLiteral("IBQ_ClassificaoTributariaIBS_CBS"),
+        QStringLiteral("IBQ_EPI"),
+        QStringLiteral("IBQ_Especificacao_Adicional"),
+        QStringLiteral("IBQ_FIX_SITUACAO_APP_FORCA_VENDA"),
+        QStringLiteral("IBQ_FIX_ST_MDF"),
+        QStringLiteral("IBQ_FIX_ST_NF"),
+        QStringLiteral("IBQ_FIX_TP_DOC_ISS"),
+        QStringLiteral("IBQ_FIX_TP_MOV_FINANC"),
+        QStringLiteral("IBQ_Finalidade_Ted"),
+        QStringLiteral("IBQ_Finalidade_doc"),
+        QStringLiteral("IBQ_Fix_TP_Operacao"),
+        QStringLiteral("IBQ_GRUPO_IBS_CBS"),
+        QStringLiteral("IBQ_GrupoConta"),
+        QStringLiteral("IBQ_GrupoCusto"),
+        QStringLiteral("IBQ_GrupoProduto"),
+        QStringLiteral("IBQ_GrupoServico"),
+        QStringLiteral("IBQ_Grupo_Empresa"),
+        QStringLiteral("IBQ_Grupo_ICMS"),
+        QStringLiteral("IBQ_Impressora"),
+        QStringLiteral("IBQ_LocalArmazenagem"),
+        QStringLiteral("IBQ_Modelo_Doc_Fiscal"),
+        QStringLiteral("IBQ_Modelo_Duplicata"),
+        QStringLiteral("IBQ_MoedaEstrangeira"),
+        QStringLiteral("IBQ_MontagemProduto"),
+        QStringLiteral("IBQ_MotivoConta"),
+        QStringLiteral("IBQ_MotivoFinanc"),
+        QStringLiteral("IBQ_MotivoMovimentoEntrada"),
+        QStringLiteral("IBQ_MotivoMovimentoSaida"),
+        QStringLiteral("IBQ_OrigemMercadoria"),
+        QStringLiteral("IBQ_Pais"),
+        QStringLiteral("IBQ_PlanoContaContab"),
+        QStringLiteral("IBQ_PrecoSugestaoCompra"),
+        QStringLiteral("IBQ_PrioridadeTarefa"),
+        QStringLiteral("IBQ_ProdutoBase"),
+        QStringLiteral("IBQ_ProdutoFornecedor"),
+        QStringLiteral("IBQ_ProdutoInfTecnicas"),
+        QStringLiteral("IBQ_ProprietarioProdutoFornecedor"),
+        QStringLiteral("IBQ_Regiao_Venda"),
+        QStringLiteral("IBQ_Relatorio"),
+        QStringLiteral("IBQ_RelatorioFiltroCliente"),
+        QStringLiteral("IBQ_RelatorioFiltroOperacao"),
+        QStringLiteral("IBQ_RelatorioFiltroProduto"),
+        QStringLiteral("IBQ_RelatorioFiltroVendedor"),
+        QStringLiteral("IBQ_ServicoCTe"),
+        QStringLiteral("IBQ_SinalizacaoRisco"),
+        QStringLiteral("IBQ_SituacaoCTe"),
+        QStringLiteral("IBQ_SituacaoCobranca"),
+        QStringLiteral("IBQ_SituacaoTarefa"),
+        QStringLiteral("IBQ_Sugerir_Comissao"),
+        QStringLiteral("IBQ_TAB_MOTIVO_CONTA"),
+        QStringLiteral("IBQ_TP_Documento"),
+        QStringLiteral("IBQ_TP_Mov_Conta"),
+        QStringLiteral("IBQ_TabelaComissao"),
+        QStringLiteral("IBQ_TabelaEscalonamentoComissao"),
+        QStringLiteral("IBQ_TipoCobranca"),
+        QStringLiteral("IBQ_TipoEstado"),
+        QStringLiteral("IBQ_TipoEstoque"),
+        QStringLiteral("IBQ_TipoProduto"),
+        QStringLiteral("IBQ_Tipo_Preco"),
+        QStringLiteral("IBQ_TpContato"),
+        QStringLiteral("IBQ_Veiculo_Reboque"),
+        QStringLiteral("IBQ_Volume"),
+        QStringLiteral("IBQ_estadoCivil"),
+        QStringLiteral("IBQ_solicitacao"),
+    };
+    return pendentes;
+}
+
+}  // namespace

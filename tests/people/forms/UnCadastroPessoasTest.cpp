@@ -1,0 +1,293 @@
+#include "data/UnDmDezeridi.h"
+#include "data/UndmLookUp.h"
+#include "people/UnRegrasPessoa.h"
+#include "people/forms/PeopleForms.h"
+#include "people/forms/UnCadastroPessoas.h"
+#include "platform/core/Messages.h"
+#include "platform/db/DataSet.h"
+#include "shared/MainConnection.h"
+#include "support/forms/ScreenSuite.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStackedLayout>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using platform::db::DataSetState;
+
+namespace {
+
+// Persons 1 (client of seller 3, CPF), 2 (employee, CPF), 3 (seller) and 4
+// (another seller's client); situation 5 "Em análise".
+class CadastroPessoas : public testsupport::ScreenSuite {
+protected:
+    static void SetUpTestSuite()
+    {
+        ScreenSuite::SetUpTestSuite();
+        testsupport::execute({
+            "insert into TAB_ST_PESSOA (ID_ST_PESSOA, DS_ST_PESSOA) values (5, 'Em análise')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, TP_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE, ID_VENDEDOR, "
+            "NO_CNPJ_CPF, NO_IE_RG) values (1, '1', 'F', 'Ana Cliente', 'ANA', 'S', 3, '11144477735', 'RG-ANA')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, TP_PESSOA, NM_PESSOA, NM_PESQUISA, CT_FUNCIONARIO, CT_CLIENTE, "
+            "NO_CNPJ_CPF, NO_IE_RG) values (2, '2', 'F', 'Bruno Funcionario', 'BRUNO', 'S', 'N', '52998224725', 'RG-BRUNO')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_REPRESENT, CT_CLIENTE) "
+            "values (3, '3', 'Carlos Vendedor', 'CARLOS', 'S', 'N')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE, ID_VENDEDOR) "
+            "values (4, '4', 'Dora Cliente', 'DORA', 'S', 99)",
+        });
+        shared::mainConnection().IBTransaction.commit();
+    }
+    void SetUp() override
+    {
+        ScreenSuite::SetUp();
+        people::forms::installPeopleForms();
+        DmDezeridi = new TDmDezeridi;
+        people::InstalaRegrasPessoa(*DmDezeridi);
+        dmLookUp = new TdmLookUp;
+    }
+    void TearDown() override
+    {
+        ScreenSuite::TearDown();
+        people::setRestricaoCadPessoaSource({});
+        delete dmLookUp;
+        dmLookUp = nullptr;
+        delete DmDezeridi;
+        DmDezeridi = nullptr;
+    }
+    // Logs in as user 7, of HR or not, optionally restricted to seller 3's
+    // clients, and opens the register in that mode.
+    TfrmCadastroPessoas* abrePessoas(const char* modo, bool rh = true, const QString& restricao = {})
+    {
+        shell::LoginContext ctx;
+        ctx.codusuario = 7;
+        ctx.grupousuario = -1;
+        ctx.DepartamentoRH = rh ? QStringLiteral("S") : QStringLiteral("N");
+        ctx.RestricaoCadPessoa = restricao;
+        mw->setContextoLogin(ctx);
+        people::setRestricaoCadPessoaSource([restricao] { return restricao; });
+        mostra();
+        mw->it_sConfiguracaoAberturaTela = QString::fromLatin1(modo);
+        return qobject_cast<TfrmCadastroPessoas*>(abre(QStringLiteral("TfrmCadastroPessoas"), modo));
+    }
+    static QString um(const QString& sql)
+    {
+        auto& c = shared::mainConnection();
+        platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
+        q.setSql(sql);
+        q.open();
+        return q.eof() ? QString() : q.field(0).asString();
+    }
+    static QStringList idsDaGrade(TfrmCadastroPessoas* tela)
+    {
+        QStringList out;
+        auto& ds = *tela->dsPadrao->dataSet();
+        ds.fetchAll();
+        for (int r = 0; r < ds.recordCount(); ++r)
+            out << ds.valueAt(r, ds.fieldIndex(QStringLiteral("ID_PESSOA"))).toString();
+        out.sort();
+        return out;
+    }
+    // The grid's text of a person's cell, by the column's title.
+    static QString celula(TfrmCadastroPessoas* tela, int idPessoa, const QString& titulo)
+    {
+        auto* modelo = tela->DBGrid1->model();
+        auto& ds = *tela->dsPadrao->dataSet();
+        ds.fetchAll();
+        int linha = -1, coluna = -1;
+        for (int r = 0; r < ds.recordCount(); ++r)
+            if (ds.valueAt(r, ds.fieldIndex(QStringLiteral("ID_PESSOA"))).toInt() == idPessoa)
+                linha = r;
+        for (int c = 0; c < modelo->columnCount(); ++c)
+            if (modelo->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString() == titulo)
+                coluna = c;
+        EXPECT_GE(linha, 0);
+        EXPECT_GE(coluna, 0) << titulo.toStdString();
+        return modelo->data(modelo->index(linha, coluna), Qt::DisplayRole).toString();
+    }
+    static bool coberto(TfrmCadastroPessoas* tela, const char* grupo)
+    {
+        auto* g = tela->grupo(QString::fromUtf8(grupo));
+        return g && g->painel && static_cast<QStackedLayout*>(g->pagina->layout())->currentWidget() == g->painel;
+    }
+};
+
+TEST_F(CadastroPessoas, OpeningModes)
+{
+    struct Caso {
+        const char* nome;
+        const char* modo;
+        int pagina;
+        DataSetState estado;
+    };
+    const Caso casos[] = {
+        {"record view", "FICHA", 0, DataSetState::Browse},
+        {"new person", "INC", 0, DataSetState::Insert},
+        {"last 50 in the grid", "ULT50", 1, DataSetState::Browse},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TfrmCadastroPessoas* tela = abrePessoas(c.modo);
+        ASSERT_NE(tela, nullptr);
+        EXPECT_EQ(tela->windowTitle().left(7), QStringLiteral("Pessoas"));
+        EXPECT_EQ(tela->pc->currentIndex(), c.pagina);
+        EXPECT_EQ(tela->dsPadrao->dataSet(), &DmDezeridi->IBQ_Pessoas);
+        EXPECT_EQ(tela->dsPadrao->dataSet()->state(), c.estado);
+        // A second opening brings the same register to the front.
+        EXPECT_EQ(abre(QStringLiteral("TfrmCadastroPessoas"), c.modo), tela);
+        if (c.estado == DataSetState::Insert) {
+            // A new person unlocks every group but the supplier's and the own company's.
+            for (const auto* g : {"Dados Gerais", "(2B) Tributação", "(3C) Motorista", "(4D) Contrato"})
+                EXPECT_TRUE(tela->grupo(QString::fromUtf8(g))->desbloqueado) << g;
+            for (const auto* g : {"(3A) Fornecedor", "(3E) Nossa empresa"})
+                EXPECT_FALSE(tela->grupo(QString::fromUtf8(g))->desbloqueado) << g;
+            clica(mw->bttCancelar);
+        } else {
+            for (const auto* g : {"Dados Gerais", "(2B) Tributação", "(3A) Fornecedor"})
+                EXPECT_FALSE(tela->grupo(QString::fromUtf8(g))->desbloqueado) << g;
+            EXPECT_TRUE(tela->DBEdit2->isReadOnly());
+        }
+        tela->close();
+        testsupport::liberaFechadas();
+    }
+}
+
+// Pages 2 to 4 hide the record toolbar and show their first group; coming
+// back to the general data brings the toolbar back as it was.
+TEST_F(CadastroPessoas, GroupPagesHideTheToolbar)
+{
+    TfrmCadastroPessoas* tela = abrePessoas("ULT50");
+    ASSERT_NE(tela, nullptr);
+    ASSERT_TRUE(tela->dsPadrao->dataSet()->locate(QStringLiteral("ID_PESSOA"), 4));
+    tela->ExibeFicha();
+    tela->pc->setCurrentIndex(0);
+    const bool incluirVisivel = mw->bttIncluir->isVisibleTo(mw->bttIncluir->parentWidget());
+    tela->pc->setCurrentIndex(2);
+    EXPECT_FALSE(mw->bttIncluir->isVisibleTo(mw->bttIncluir->parentWidget()));
+    EXPECT_FALSE(mw->bttSalvar->isVisibleTo(mw->bttSalvar->parentWidget()));
+    // No type: the legal-entity documentation.
+    EXPECT_EQ(tela->pc2->currentWidget()->objectName(), QStringLiteral("Documentação PJ"));
+    tela->pc->setCurrentIndex(3);
+    EXPECT_EQ(tela->pc3->currentWidget()->objectName(), QStringLiteral("(3A) Fornecedor"));
+    tela->pc->setCurrentIndex(0);
+    EXPECT_EQ(mw->bttIncluir->isVisibleTo(mw->bttIncluir->parentWidget()), incluirVisivel);
+}
+
+// A person typed in and saved with the toolbar: the row, its situation
+// chosen in the lookup combo, and the insert's log row, committed.
+TEST_F(CadastroPessoas, PersonTypedAndSavedWithTheToolbar)
+{
+    TfrmCadastroPessoas* tela = abrePessoas("FICHA");
+    ASSERT_NE(tela, nullptr);
+    clica(mw->bttIncluir);
+    ASSERT_EQ(tela->dsPadrao->dataSet()->state(), DataSetState::Insert);
+    QTest::keyClicks(tela->DBEdit2, QStringLiteral("Maria da Silva"));
+    QTest::keyClicks(tela->DBEdit3, QStringLiteral("MARIA"));
+    tela->findChild<QCheckBox*>(QStringLiteral("ck_CT_CLIENTE"))->click();
+    auto* situacao = tela->findChild<QComboBox*>(QStringLiteral("cbSituacao"));
+    const int item = situacao->findText(QStringLiteral("Em análise"));
+    ASSERT_GE(item, 0);
+    EXPECT_EQ(situacao->itemData(item).toInt(), 5);
+    situacao->setCurrentIndex(item);
+    emit situacao->activated(item);  // the user's choice
+    platform::ui::Script::clearShown();
+    clica(mw->bttSalvar);
+    EXPECT_TRUE(testsupport::mensagens().isEmpty()) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(tela->dsPadrao->dataSet()->state(), DataSetState::Browse)
+        << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    const QString id = testsupport::readFromSecondAttachment(
+        databasePath(), QStringLiteral("select ID_PESSOA from CAD_PESSOA where NM_PESSOA = 'Maria da Silva'"));
+    ASSERT_FALSE(id.isEmpty()) << um(QStringLiteral("select list(NM_PESSOA, '|') from CAD_PESSOA")).toStdString();
+    EXPECT_EQ(um(QStringLiteral("select CT_CLIENTE || '/' || ID_ST_PESSOA || '/' || NM_PESQUISA from CAD_PESSOA "
+                                "where ID_PESSOA = ") + id),
+              QStringLiteral("S/5/MARIA"));
+    EXPECT_EQ(testsupport::readFromSecondAttachment(
+                  databasePath(), QStringLiteral("select count(*) from MOV_LOG_CONTROLE where ID_LOG_EVENTO = 38 and "
+                                                 "ID_LOG_REGISTRO = ") + id),
+              QStringLiteral("1"));
+}
+
+// A save the rules refuse keeps what was typed and writes nothing.
+TEST_F(CadastroPessoas, RefusedSaveKeepsTheTypingAndWritesNothing)
+{
+    TfrmCadastroPessoas* tela = abrePessoas("FICHA");
+    ASSERT_NE(tela, nullptr);
+    clica(mw->bttIncluir);
+    QTest::keyClicks(tela->DBEdit2, QStringLiteral("Sem Categoria"));
+    QTest::keyClicks(tela->DBEdit3, QStringLiteral("SEMCAT"));
+    platform::ui::Script::clearShown();
+    clica(mw->bttSalvar);
+    EXPECT_TRUE(testsupport::mensagens().join(QLatin1Char('|')).contains(
+        QStringLiteral("Marque pelo menos uma Categoria ou Segmento da Pessoa.")));
+    EXPECT_EQ(tela->dsPadrao->dataSet()->state(), DataSetState::Insert);
+    EXPECT_EQ(tela->DBEdit2->text(), QStringLiteral("Sem Categoria"));
+    EXPECT_EQ(um(QStringLiteral("select count(*) from CAD_PESSOA where NM_PESSOA = 'Sem Categoria'")), QStringLiteral("0"));
+    EXPECT_EQ(um(QStringLiteral("select count(*) from MOV_LOG_CONTROLE where ID_LOG_EVENTO = 38 and "
+                                "DS_LOG_OBSERVACAO containing 'Sem Categoria'")),
+              QStringLiteral("0"));
+    // The category ticked, the same typing saves.
+    tela->findChild<QCheckBox*>(QStringLiteral("ck_CT_FORNECEDOR"))->click();
+    clica(mw->bttSalvar);
+    EXPECT_EQ(testsupport::readFromSecondAttachment(
+                  databasePath(), QStringLiteral("select count(*) from CAD_PESSOA where NM_PESSOA = 'Sem Categoria'")),
+              QStringLiteral("1"));
+}
+
+// A user restricted to his clients sees his own clients and the persons who
+// are not clients; only HR users may tick or untick the employee category.
+TEST_F(CadastroPessoas, SellerAndCategoryRestrictionsOnOpening)
+{
+    struct Caso {
+        const char* nome;
+        bool rh;
+        QString restricao;
+        QStringList ids;
+    };
+    const Caso casos[] = {
+        {"unrestricted HR user", true, {}, {"1", "2", "3", "4"}},
+        {"seller 3 outside HR", false,
+         QStringLiteral(" ((cad_pessoa.ID_VENDEDOR = 3) or (cad_pessoa.CT_CLIENTE <> 'S'))"), {"1", "2", "3"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TfrmCadastroPessoas* tela = abrePessoas("ULT50", c.rh, c.restricao);
+        ASSERT_NE(tela, nullptr);
+        QStringList ids = idsDaGrade(tela);
+        ids.removeIf([](const QString& id) { return id.toInt() > 4; });  // persons saved by other cases
+        EXPECT_EQ(ids, c.ids);
+        EXPECT_EQ(tela->findChild<QCheckBox*>(QStringLiteral("ck_CT_FUNCIONARIO"))->isEnabled(), c.rh);
+        tela->close();
+        testsupport::liberaFechadas();
+    }
+}
+
+// Employees' CPF/CNPJ and RG/IE: blank in the grid and covered in the record
+// view for users outside HR; shown to HR users.
+TEST_F(CadastroPessoas, EmployeeDocumentsHiddenOutsideHR)
+{
+    for (bool rh : {false, true}) {
+        SCOPED_TRACE(rh ? "HR" : "outside HR");
+        TfrmCadastroPessoas* tela = abrePessoas("ULT50", rh);
+        ASSERT_NE(tela, nullptr);
+        EXPECT_EQ(celula(tela, 2, QStringLiteral("CNPJ / CPF")).isEmpty(), !rh);
+        EXPECT_EQ(celula(tela, 2, QStringLiteral("Insc. Est./RG")).isEmpty(), !rh);
+        EXPECT_FALSE(celula(tela, 1, QStringLiteral("CNPJ / CPF")).isEmpty());
+        EXPECT_EQ(celula(tela, 1, QStringLiteral("Insc. Est./RG")), QStringLiteral("RG-ANA"));
+
+        auto& ds = *tela->dsPadrao->dataSet();
+        ASSERT_TRUE(ds.locate(QStringLiteral("ID_PESSOA"), 2));
+        EXPECT_EQ(coberto(tela, "Documentação PF"), !rh);
+        EXPECT_EQ(coberto(tela, "Documentação PJ"), !rh);
+        ASSERT_TRUE(ds.locate(QStringLiteral("ID_PESSOA"), 1));
+        EXPECT_FALSE(coberto(tela, "Documentação PF"));
+        tela->close();
+        testsupport::liberaFechadas();
+    }
+}
+
+}  // namespace
