@@ -37,7 +37,7 @@ void BM_RelatorioPdf(benchmark::State& state)
     g.footer->addCount(800, 0, 200, 50, 0);
     g.footer->addSum(1400, 0, 500, 50, QStringLiteral("VALOR"), 0).withMask(QStringLiteral("###,##0.00"))
         .align(Qt::AlignRight | Qt::AlignVCenter).bold();
-    Band& detail = report.addBand(BandKind::Detail, 50);
+    Band& detail = report.addBand(BandKind::Detail, 65);
     detail.addField(0, 0, 200, 50, QStringLiteral("ID"));
     detail.addField(250, 0, 900, 50, QStringLiteral("NOME"));
     detail.addField(1150, 0, 250, 50, QStringLiteral("EMISSAO"));
