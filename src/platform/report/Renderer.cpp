@@ -1,0 +1,618 @@
+#include "platform/report/Renderer.h"
+
+#include "platform/core/Format.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <zint.h>
+
+namespace platform::report {
+
+namespace {
+
+// Painting works in hundredths of a millimetre so fonts keep their size to
+// within a fraction of a percent (a font's pixel size is an integer).
+constexpr qreal kUnitsPerTenth = 10.0;
+constexpr qreal kHundredthsPerInch = 2540.0;
+
+QFont paintFont(const QFont& font)
+{
+    QFont f(font);
+    const qreal points = font.pointSizeF() > 0 ? font.pointSizeF() : 10.0;
+    f.setPixelSize(qMax(1, qRound(points * kHundredthsPerInch / 72.0)));
+    // Unhinted outlines scale linearly: what the layout measured is what
+    // every resolution paints.
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+bool isTextKind(ElementKind k)
+{
+    return k == ElementKind::Text || k == ElementKind::Field || k == ElementKind::Expression
+        || k == ElementKind::Aggregate || k == ElementKind::System;
+}
+
+bool dependsOnPageCount(const Element& e)
+{
+    return e.kind == ElementKind::System
+        && (e.system == SystemData::PageNumber || e.system == SystemData::PageCount
+            || e.system == SystemData::PageOfCount);
+}
+
+int textFlags(const Element& e)
+{
+    return int(e.alignment) | (e.wordWrap ? int(Qt::TextWordWrap) : 0);
+}
+
+QString formatDecimal(platform::Decimal d, const QString& mask)
+{
+    return platform::formatFloat(d, mask);
+}
+
+// A value as the system shows it: numbers through the display masks, dates
+// in Brazilian order.
+QString formatValue(const QVariant& v, const QString& mask)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    const int type = v.metaType().id();
+    if (v.metaType() == QMetaType::fromType<platform::Decimal>())
+        return formatDecimal(v.value<platform::Decimal>(), mask);
+    switch (type) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UInt:
+        return mask.isEmpty() ? v.toString() : formatDecimal(platform::Decimal::fromInt64(v.toLongLong()), mask);
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return mask.isEmpty() ? platform::plainNumberText(v.toDouble()) : platform::formatFloat(v.toDouble(), mask);
+    case QMetaType::QDate:
+        return v.toDate().toString(mask.isEmpty() ? QStringLiteral("dd/MM/yyyy")
+                                                  : platform::formatDateTimePattern(mask));
+    case QMetaType::QDateTime:
+        return v.toDateTime().toString(mask.isEmpty() ? QStringLiteral("dd/MM/yyyy hh:mm:ss")
+                                                      : platform::formatDateTimePattern(mask));
+    case QMetaType::QTime:
+        return v.toTime().toString(mask.isEmpty() ? QStringLiteral("hh:mm:ss")
+                                                  : platform::formatDateTimePattern(mask));
+    default:
+        return v.toString();
+    }
+}
+
+QString pageText(const Element& e, int page, int count)
+{
+    switch (e.system) {
+    case SystemData::PageNumber:
+        return QString::number(page);
+    case SystemData::PageCount:
+        return QString::number(count);
+    default:
+        return QStringLiteral("%1 de %2").arg(page).arg(count);
+    }
+}
+
+QImage decodeImage(const QByteArray& bytes)
+{
+    return bytes.isEmpty() ? QImage() : QImage::fromData(bytes);
+}
+
+// The running totals of one scope (the report or a group level).
+struct Totals {
+    std::vector<platform::Decimal> sums;
+    std::int64_t count = 0;
+};
+
+class Layouter : public Context {
+public:
+    Layouter(Report& report, Document& doc) : r_(report), doc_(doc) {}
+
+    void run();
+
+    const RowSource& row() const override { return *rows_; }
+    platform::Decimal sum(const QString& field, int level) const override
+    {
+        int i = -1;
+        for (int c = 0; i < 0 && c < sumFields_.size(); ++c)
+            if (sumFields_[c].compare(field, Qt::CaseInsensitive) == 0)
+                i = c;
+        return i < 0 ? platform::Decimal() : totals(level).sums[std::size_t(i)];
+    }
+    std::int64_t count(int level) const override { return totals(level).count; }
+    int pageNumber() const override { return doc_.pageCount(); }
+
+private:
+    const Totals& totals(int level) const
+    {
+        const std::size_t i = std::size_t(level + 1);
+        return i < scopes_.size() ? scopes_[i] : scopes_[0];
+    }
+    void prepare();
+    std::vector<PlacedItem> resolve(const Band& band, qreal& height);
+    QString textOf(const Element& e) const;
+    void place(Band& band, bool pageBand = false);
+    void startPage();
+    void finishPage(bool last);
+    void accumulate();
+    std::vector<QVariant> keys() const;
+    void emitFooters(int fromLevel);
+    void emitHeaders(int fromLevel);
+    void emitSubDetails();
+
+    Report& r_;
+    Document& doc_;
+    const RowSource* rows_ = nullptr;
+    QStringList sumFields_;
+    std::vector<Totals> scopes_;
+    QHash<const Element*, QImage> files_;
+    QHash<const Element*, QFont> fonts_;
+    qreal y_ = 0;
+    qreal bodyTop_ = 0;
+    qreal footerTop_ = 0;
+    bool inPageBand_ = false;
+};
+
+void Layouter::prepare()
+{
+    for (const auto& band : r_.bands())
+        for (const auto& e : band->elements()) {
+            if (e->kind == ElementKind::Aggregate && e->aggregate == AggregateKind::Sum
+                && !sumFields_.contains(e->field, Qt::CaseInsensitive))
+                sumFields_ << e->field;
+            if (e->kind == ElementKind::Image && !e->imageFile.isEmpty()) {
+                QFile f(e->imageFile);
+                // A missing picture file leaves its place empty.
+                if (f.open(QIODevice::ReadOnly))
+                    files_.insert(e.get(), decodeImage(f.readAll()));
+            }
+            if (isTextKind(e->kind) && e->wordWrap)
+                fonts_.insert(e.get(), paintFont(e->font));
+        }
+    scopes_.assign(r_.groups().size() + 1, Totals{std::vector<platform::Decimal>(std::size_t(sumFields_.size())), 0});
+    const Band* footer = r_.band(BandKind::PageFooter);
+    footerTop_ = doc_.page.sheetHeight() - doc_.page.bottomMargin - (footer ? footer->height : 0);
+}
+
+QString Layouter::textOf(const Element& e) const
+{
+    switch (e.kind) {
+    case ElementKind::Text:
+        return e.text;
+    case ElementKind::Field: {
+        if (!rows_)
+            return {};
+        const QVariant v = rows_->value(e.field);
+        if (!e.mask.isEmpty() && v.isValid() && !v.isNull()
+            && v.metaType().id() != QMetaType::QDate && v.metaType().id() != QMetaType::QDateTime
+            && v.metaType().id() != QMetaType::QTime && v.metaType().id() != QMetaType::QString)
+            return formatDecimal(rows_->decimal(e.field), e.mask);
+        if (v.metaType().id() == QMetaType::QString || !v.isValid())
+            return rows_->text(e.field);
+        return formatValue(v, e.mask);
+    }
+    case ElementKind::Expression:
+        return e.expression ? formatValue(e.expression(*this), e.mask) : QString();
+    case ElementKind::Aggregate:
+        if (e.aggregate == AggregateKind::Count)
+            return formatValue(QVariant::fromValue(qint64(count(e.level))), e.mask);
+        return formatDecimal(sum(e.field, e.level), e.mask);
+    case ElementKind::System:
+        switch (e.system) {
+        case SystemData::Date:
+            return formatValue(doc_.printedAt.date(), e.mask);
+        case SystemData::Time:
+            return formatValue(doc_.printedAt.time(), e.mask);
+        case SystemData::DateTime:
+            return formatValue(doc_.printedAt, e.mask);
+        case SystemData::ReportTitle:
+            return r_.title;
+        default:
+            return {};  // the page count is known when the page is painted
+        }
+    default:
+        return {};
+    }
+}
+
+std::vector<PlacedItem> Layouter::resolve(const Band& band, qreal& height)
+{
+    std::vector<PlacedItem> items;
+    items.reserve(band.elements().size());
+    height = band.height;
+    for (const auto& ep : band.elements()) {
+        const Element& e = *ep;
+        if (!e.visible)
+            continue;
+        PlacedItem item;
+        item.element = &e;
+        qreal h = e.height;
+        if (isTextKind(e.kind)) {
+            item.text = textOf(e);
+            if (e.wordWrap && !item.text.isEmpty()) {
+                const QFontMetricsF fm(fonts_.value(&e));
+                const QRectF box = fm.boundingRect(QRectF(0, 0, e.width * kUnitsPerTenth, 1e7),
+                                                   textFlags(e), item.text);
+                h = qMax(h, std::ceil(box.height() / kUnitsPerTenth));
+            }
+        } else if (e.kind == ElementKind::Image) {
+            if (!e.field.isEmpty() && rows_)
+                item.image = decodeImage(rows_->bytes(e.field));
+            else if (!e.image.isNull())
+                item.image = e.image;
+            else
+                item.image = files_.value(&e);
+        } else if (e.kind == ElementKind::Barcode) {
+            const QString data = !e.field.isEmpty() && rows_ ? rows_->text(e.field) : e.text;
+            if (!data.isEmpty())
+                item.barcode = std::make_shared<const BarcodeShape>(encodeBarcode(e.barcode, data.toUtf8()));
+        }
+        item.rect = QRectF(e.x, e.y, e.width, h);
+        height = qMax(height, qreal(e.y) + h);
+        items.push_back(std::move(item));
+    }
+    return items;
+}
+
+void Layouter::place(Band& band, bool pageBand)
+{
+    if (band.beforePrint && !band.beforePrint(band))
+        return;
+    if (band.height <= 0 && band.elements().empty())
+        return;
+    qreal height = 0;
+    std::vector<PlacedItem> items = resolve(band, height);
+    // A band that does not fit goes to the next page, unless the page holds
+    // nothing but its headers (a band taller than a page is cut, not looped).
+    if (!pageBand && y_ + height > footerTop_ && y_ > bodyTop_) {
+        finishPage(false);
+        startPage();
+        items = resolve(band, height);
+    }
+    const QPointF offset(doc_.page.leftMargin, y_);
+    auto& page = doc_.pages.back();
+    for (auto& item : items) {
+        item.rect.translate(offset);
+        page.push_back(std::move(item));
+    }
+    y_ += height;
+}
+
+void Layouter::startPage()
+{
+    doc_.pages.emplace_back();
+    const int number = doc_.pageCount();
+    y_ = doc_.page.topMargin;
+    if (r_.startPage)
+        r_.startPage(number);
+    const RowSource* saved = rows_;
+    if (Band* header = r_.band(BandKind::PageHeader); header && (number > 1 || r_.firstPageHeader))
+        place(*header, true);
+    if (number == 1)
+        if (Band* title = r_.band(BandKind::Title))
+            place(*title, true);
+    if (Band* columns = r_.band(BandKind::ColumnHeader))
+        place(*columns, true);
+    rows_ = saved;
+    bodyTop_ = y_;
+}
+
+void Layouter::finishPage(bool last)
+{
+    Band* footer = r_.band(BandKind::PageFooter);
+    if (!footer || (last && !r_.lastPageFooter))
+        return;
+    y_ = footerTop_;
+    place(*footer, true);
+}
+
+void Layouter::accumulate()
+{
+    std::vector<platform::Decimal> values(std::size_t(sumFields_.size()));
+    for (int i = 0; i < sumFields_.size(); ++i)
+        values[std::size_t(i)] = rows_->decimal(sumFields_[i]);
+    for (auto& scope : scopes_) {
+        ++scope.count;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            scope.sums[i] += values[i];
+    }
+}
+
+std::vector<QVariant> Layouter::keys() const
+{
+    std::vector<QVariant> k;
+    for (const Group& g : r_.groups())
+        k.push_back(g.key ? g.key(*rows_) : rows_->value(g.field));
+    return k;
+}
+
+void Layouter::emitFooters(int fromLevel)
+{
+    const auto& groups = r_.groups();
+    for (int level = int(groups.size()) - 1; level >= fromLevel; --level)
+        place(*groups[std::size_t(level)].footer);
+}
+
+void Layouter::emitHeaders(int fromLevel)
+{
+    const auto& groups = r_.groups();
+    for (int level = fromLevel; level < int(groups.size()); ++level) {
+        Totals& t = scopes_[std::size_t(level + 1)];
+        t.count = 0;
+        std::fill(t.sums.begin(), t.sums.end(), platform::Decimal());
+        place(*groups[std::size_t(level)].header);
+    }
+}
+
+void Layouter::emitSubDetails()
+{
+    for (const auto& band : r_.bands()) {
+        if (band->kind != BandKind::SubDetail || !band->source)
+            continue;
+        const RowSource* master = rows_;
+        if (band->masterChanged)
+            band->masterChanged(*master, *band->source);
+        rows_ = band->source;
+        if (band->source->first())
+            do
+                place(*band);
+            while (band->source->next());
+        rows_ = master;
+    }
+}
+
+void Layouter::run()
+{
+    prepare();
+    RowSource* source = r_.source;
+    rows_ = source;
+    const bool any = source && source->first();
+    if (!any && !r_.printIfEmpty)
+        return;
+    startPage();
+    if (any) {
+        std::vector<QVariant> previous = keys();
+        emitHeaders(0);
+        for (;;) {
+            accumulate();
+            for (const auto& band : r_.bands())
+                if (band->kind == BandKind::Detail)
+                    place(*band);
+            emitSubDetails();
+            if (!source->next())
+                break;
+            std::vector<QVariant> current = keys();
+            int changed = 0;
+            while (changed < int(current.size()) && current[std::size_t(changed)] == previous[std::size_t(changed)])
+                ++changed;
+            if (changed < int(current.size())) {
+                // The footers close the group on its own last row.
+                source->prior();
+                emitFooters(changed);
+                source->next();
+                emitHeaders(changed);
+            }
+            previous = std::move(current);
+        }
+        emitFooters(0);
+    }
+    if (Band* summary = r_.band(BandKind::Summary))
+        place(*summary);
+    finishPage(true);
+}
+
+void drawImage(QPainter& p, const QRectF& r, const QImage& image, ImageFit fit)
+{
+    if (image.isNull())
+        return;
+    QRectF target = r;
+    if (fit != ImageFit::Stretch) {
+        QSizeF size = image.size();
+        if (fit == ImageFit::KeepAspect || size.width() > r.width() || size.height() > r.height())
+            size.scale(r.size(), Qt::KeepAspectRatio);
+        target = QRectF(QPointF(), size);
+        target.moveCenter(r.center());
+    }
+    p.drawImage(target, image);
+}
+
+void drawBarcode(QPainter& p, const QRectF& r, const BarcodeShape& shape, BarcodeType type)
+{
+    if (shape.size.isEmpty())
+        return;
+    qreal sx = r.width() / shape.size.width();
+    qreal sy = r.height() / shape.size.height();
+    QPointF origin = r.topLeft();
+    if (type == BarcodeType::QrCode) {
+        // Square modules, centred in the element.
+        sx = sy = qMin(sx, sy);
+        origin += QPointF((r.width() - shape.size.width() * sx) / 2, (r.height() - shape.size.height() * sy) / 2);
+    }
+    p.save();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    for (const QRectF& bar : shape.bars)
+        p.drawRect(QRectF(origin.x() + bar.x() * sx, origin.y() + bar.y() * sy, bar.width() * sx, bar.height() * sy));
+    p.restore();
+}
+
+}  // namespace
+
+BarcodeShape encodeBarcode(BarcodeType type, const QByteArray& data)
+{
+    struct Symbol {
+        zint_symbol* s = ZBarcode_Create();
+        ~Symbol() { ZBarcode_Delete(s); }
+    } symbol;
+    if (!symbol.s)
+        throw ReportError("sem memória para o código de barras");
+    switch (type) {
+    case BarcodeType::Interleaved2of5:
+        symbol.s->symbology = BARCODE_C25INTER;
+        if (data.size() % 2 != 0)
+            throw ReportError("código de barras 2 de 5 intercalado com número ímpar de dígitos: " + data.toStdString());
+        break;
+    case BarcodeType::Code128:
+        symbol.s->symbology = BARCODE_CODE128;
+        break;
+    case BarcodeType::QrCode:
+        symbol.s->symbology = BARCODE_QRCODE;
+        symbol.s->input_mode = UNICODE_MODE;
+        break;
+    }
+    symbol.s->show_hrt = 0;
+    const int encoded = ZBarcode_Encode(symbol.s, reinterpret_cast<const unsigned char*>(data.constData()),
+                                        int(data.size()));
+    if (encoded >= ZINT_ERROR)
+        throw ReportError(std::string("código de barras recusado: ") + symbol.s->errtxt);
+    if (ZBarcode_Buffer_Vector(symbol.s, 0) >= ZINT_ERROR || !symbol.s->vector)
+        throw ReportError(std::string("código de barras recusado: ") + symbol.s->errtxt);
+    BarcodeShape shape;
+    shape.size = QSizeF(symbol.s->vector->width, symbol.s->vector->height);
+    for (const zint_vector_rect* rect = symbol.s->vector->rectangles; rect; rect = rect->next)
+        if (rect->colour == -1 || rect->colour == 7)
+            shape.bars.emplace_back(rect->x, rect->y, rect->width, rect->height);
+    return shape;
+}
+
+Document render(Report& report, const QDateTime& printedAt)
+{
+    Document doc;
+    doc.page = report.page;
+    doc.title = report.title;
+    doc.printedAt = printedAt;
+    Layouter(report, doc).run();
+    return doc;
+}
+
+void Document::paintPage(QPainter& p, int index, qreal dotsPerInch) const
+{
+    if (index < 0 || index >= pageCount())
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    p.scale(dotsPerInch / kHundredthsPerInch, dotsPerInch / kHundredthsPerInch);
+    QHash<const Element*, QFont> fonts;
+    for (const PlacedItem& item : pages[std::size_t(index)]) {
+        const Element& e = *item.element;
+        const QRectF r(item.rect.x() * kUnitsPerTenth, item.rect.y() * kUnitsPerTenth,
+                       item.rect.width() * kUnitsPerTenth, item.rect.height() * kUnitsPerTenth);
+        if (isTextKind(e.kind)) {
+            if (e.background.isValid())
+                p.fillRect(r, e.background);
+            auto font = fonts.find(&e);
+            if (font == fonts.end())
+                font = fonts.insert(&e, paintFont(e.font));
+            p.setFont(*font);
+            p.setPen(e.colour);
+            p.drawText(r, textFlags(e), dependsOnPageCount(e) ? pageText(e, index + 1, pageCount()) : item.text);
+            continue;
+        }
+        switch (e.kind) {
+        case ElementKind::Line:
+            p.setPen(QPen(e.colour, e.penWidth * kUnitsPerTenth));
+            if (e.height == 0)
+                p.drawLine(QPointF(r.left(), r.top()), QPointF(r.right(), r.top()));
+            else
+                p.drawLine(QPointF(r.left(), r.top()), QPointF(r.left(), r.bottom()));
+            break;
+        case ElementKind::Frame:
+            p.setPen(e.penWidth > 0 ? QPen(e.colour, e.penWidth * kUnitsPerTenth) : QPen(Qt::NoPen));
+            p.setBrush(e.background.isValid() ? QBrush(e.background) : QBrush(Qt::NoBrush));
+            p.drawRect(r);
+            p.setBrush(Qt::NoBrush);
+            break;
+        case ElementKind::Image:
+            drawImage(p, r, item.image, e.fit);
+            break;
+        case ElementKind::Barcode:
+            if (item.barcode)
+                drawBarcode(p, r, *item.barcode, e.barcode);
+            break;
+        default:
+            break;
+        }
+    }
+    p.restore();
+}
+
+QImage Document::pageImage(int index, qreal dotsPerInch) const
+{
+    const QSize size(qRound(page.sheetWidth() / 254.0 * dotsPerInch), qRound(page.sheetHeight() / 254.0 * dotsPerInch));
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    paintPage(p, index, dotsPerInch);
+    return image;
+}
+
+namespace {
+
+QPageLayout pageLayout(const Page& page)
+{
+    const QPageSize size(QSizeF(page.width / 10.0, page.length / 10.0), QPageSize::Millimeter, QString(),
+                         QPageSize::ExactMatch);
+    return QPageLayout(size, page.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(),
+                       QPageLayout::Millimeter);
+}
+
+}  // namespace
+
+void Document::writePdf(const QString& fileName) const
+{
+    QPdfWriter writer(fileName);
+    writer.setTitle(title);
+    writer.setCreator(QCoreApplication::applicationName());
+    writer.setResolution(1200);
+    writer.setPageLayout(pageLayout(page));
+    QPainter p;
+    if (!p.begin(&writer))
+        throw ReportError("não foi possível gravar o arquivo " + fileName.toStdString());
+    for (int i = 0; i < pageCount(); ++i) {
+        if (i > 0)
+            writer.newPage();
+        paintPage(p, i, writer.resolution());
+    }
+    if (!p.end())
+        throw ReportError("não foi possível gravar o arquivo " + fileName.toStdString());
+}
+
+void Document::preparePrinter(QPrinter& printer) const
+{
+    printer.setFullPage(true);
+    printer.setPageLayout(pageLayout(page));
+    printer.setDocName(title);
+    printer.setFromTo(0, 0);
+}
+
+void Document::print(QPrinter& printer) const
+{
+    printer.setFullPage(true);
+    int from = 1, to = pageCount();
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        from = qMax(1, printer.fromPage());
+        to = qMin(pageCount(), printer.toPage() > 0 ? printer.toPage() : pageCount());
+    }
+    QPainter p;
+    if (from > to)
+        return;
+    if (!p.begin(&printer))
+        throw ReportError("não foi possível imprimir em " + printer.printerName().toStdString());
+    for (int i = from; i <= to; ++i) {
+        if (i > from)
+            printer.newPage();
+        paintPage(p, i - 1, printer.resolution());
+    }
+    p.end();
+}
+
+}  // namespace platform::report

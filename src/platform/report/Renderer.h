@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/report/Report.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+class QPainter;
+class QPrinter;
+
+namespace platform::report {
+
+// A report that cannot be rendered (a bar code whose data its symbology
+// refuses, a PDF that cannot be written), with the reason.
+class ReportError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A bar code already encoded: its modules as rectangles in the symbol's
+// own units.
+struct BarcodeShape {
+    QSizeF size;
+    std::vector<QRectF> bars;
+};
+
+// Encodes data in a symbology through libzint, without its printed digits.
+// Throws ReportError with the library's text when the data does not fit it
+// (an odd or non-digit Interleaved 2 of 5 is refused, not padded).
+BarcodeShape encodeBarcode(BarcodeType type, const QByteArray& data);
+
+// One element placed on a page: its rectangle on the sheet (tenths of a
+// millimetre from the sheet's top left corner) and what it shows.
+struct PlacedItem {
+    const Element* element = nullptr;
+    QRectF rect;
+    QString text;
+    QImage image;
+    std::shared_ptr<const BarcodeShape> barcode;
+};
+
+// A report laid out into pages. The elements are the report's own, so the
+// document lives no longer than its report. Painting is the one path of
+// every output: the preview, the printer and the PDF show the same pages.
+class Document {
+public:
+    Page page;
+    QString title;
+    QDateTime printedAt;
+    std::vector<std::vector<PlacedItem>> pages;
+
+    int pageCount() const { return int(pages.size()); }
+    // Paints a page with the painter's origin at the sheet's top left
+    // corner, at the resolution given.
+    void paintPage(QPainter& painter, int index, qreal dotsPerInch) const;
+    // The page as a picture on white.
+    QImage pageImage(int index, qreal dotsPerInch) const;
+    // Writes every page into a PDF with its fonts embedded. Throws
+    // ReportError when the file cannot be written.
+    void writePdf(const QString& fileName) const;
+    // Prints every page, or the range the printer asks for, on a printer
+    // already set up (a queue, or a file through its output file name).
+    void print(QPrinter& printer) const;
+    // Sets the printer's paper, orientation and margins to the report's.
+    void preparePrinter(QPrinter& printer) const;
+};
+
+// Lays out the report over its rows: groups, totals, bands growing with
+// wrapped texts, pages breaking with their headers and footers, and the
+// page count known to every page. A report without rows gives no page
+// unless it prints even when empty.
+Document render(Report& report, const QDateTime& printedAt = QDateTime::currentDateTime());
+
+}  // namespace platform::report

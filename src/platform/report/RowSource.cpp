@@ -1,0 +1,136 @@
+#include "platform/report/RowSource.h"
+
+#include "platform/db/Query.h"
+
+namespace platform::report {
+
+platform::Decimal RowSource::decimal(const QString& field) const
+{
+    const QVariant v = value(field);
+    if (!v.isValid() || v.isNull())
+        return {};
+    if (v.canConvert<platform::Decimal>() && v.metaType() == QMetaType::fromType<platform::Decimal>())
+        return v.value<platform::Decimal>();
+    switch (v.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+        return platform::Decimal::fromInt64(v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        // A binary number handed in by code: its value to four places.
+        return platform::Decimal::fromDouble(v.toDouble());
+    default:
+        break;
+    }
+    const QString s = v.toString();
+    if (auto d = platform::Decimal::parseSql(s))
+        return *d;
+    return platform::Decimal::fromBrazilian(s);
+}
+
+QByteArray RowSource::bytes(const QString& field) const
+{
+    return value(field).toByteArray();
+}
+
+QString RowSource::text(const QString& field) const
+{
+    const QVariant v = value(field);
+    if (v.metaType() == QMetaType::fromType<platform::Decimal>())
+        return v.value<platform::Decimal>().toBrazilian(2, false);
+    return v.toString();
+}
+
+bool QueryRowSource::first()
+{
+    if (!query_.isOpen())
+        query_.open();
+    query_.first();
+    return !query_.eof();
+}
+
+bool QueryRowSource::next()
+{
+    query_.next();
+    return !query_.eof();
+}
+
+bool QueryRowSource::eof() const
+{
+    return !query_.isOpen() || query_.eof();
+}
+
+void QueryRowSource::prior()
+{
+    query_.prior();
+}
+
+QVariant QueryRowSource::value(const QString& field) const
+{
+    const auto f = query_.findField(field);
+    return f ? f->value() : QVariant();
+}
+
+platform::Decimal QueryRowSource::decimal(const QString& field) const
+{
+    const auto f = query_.findField(field);
+    return f ? f->asDecimal() : platform::Decimal();
+}
+
+QByteArray QueryRowSource::bytes(const QString& field) const
+{
+    const auto f = query_.findField(field);
+    return f ? f->asBytes() : QByteArray();
+}
+
+QString QueryRowSource::text(const QString& field) const
+{
+    const auto f = query_.findField(field);
+    return f ? f->asString() : QString();
+}
+
+bool MemoryRowSource::first()
+{
+    current_ = 0;
+    eof_ = rows_.empty();
+    return !eof_;
+}
+
+bool MemoryRowSource::next()
+{
+    if (current_ + 1 < rows_.size())
+        ++current_;
+    else
+        eof_ = true;
+    return !eof_;
+}
+
+bool MemoryRowSource::eof() const
+{
+    return eof_;
+}
+
+void MemoryRowSource::prior()
+{
+    if (current_ > 0)
+        --current_;
+    eof_ = rows_.empty();
+}
+
+QVariant MemoryRowSource::value(const QString& field) const
+{
+    if (current_ >= rows_.size())
+        return {};
+    int i = columns_.indexOf(field);
+    for (int c = 0; i < 0 && c < columns_.size(); ++c)
+        if (columns_[c].compare(field, Qt::CaseInsensitive) == 0)
+            i = c;
+    if (i < 0 || std::size_t(i) >= rows_[current_].size())
+        return {};
+    return rows_[current_][std::size_t(i)];
+}
+
+}  // namespace platform::report

@@ -1,0 +1,179 @@
+#include "platform/ui/ReportPreview.h"
+
+#include "platform/core/Messages.h"
+#include "platform/ui/Messages.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace platform::ui {
+
+namespace {
+
+QToolButton* button(QWidget* parent, QLayout* layout, const QString& name, const QString& text)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText(text);
+    b->setToolTip(text);
+    layout->addWidget(b);
+    return b;
+}
+
+}  // namespace
+
+ReportPreview::ReportPreview(report::Document document, QWidget* parent)
+    : QWidget(parent, Qt::Window), document_(std::move(document))
+{
+    setWindowTitle(document_.title);
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QHBoxLayout;
+    layout->addLayout(bar);
+    connect(button(this, bar, QStringLiteral("btnAjustaPagina"), tr("Página inteira")), &QToolButton::clicked, this,
+            &ReportPreview::fitPage);
+    connect(button(this, bar, QStringLiteral("btnAjustaLargura"), tr("Largura da página")), &QToolButton::clicked,
+            this, &ReportPreview::fitWidth);
+    connect(button(this, bar, QStringLiteral("btnZoomMais"), QStringLiteral("+")), &QToolButton::clicked, this,
+            &ReportPreview::zoomIn);
+    connect(button(this, bar, QStringLiteral("btnZoomMenos"), QStringLiteral("-")), &QToolButton::clicked, this,
+            &ReportPreview::zoomOut);
+    connect(button(this, bar, QStringLiteral("btnPrimeira"), tr("Primeira")), &QToolButton::clicked, this,
+            &ReportPreview::firstPage);
+    connect(button(this, bar, QStringLiteral("btnAnterior"), tr("Anterior")), &QToolButton::clicked, this,
+            &ReportPreview::priorPage);
+    pageLabel_ = new QLabel(this);
+    pageLabel_->setObjectName(QStringLiteral("lblPagina"));
+    bar->addWidget(pageLabel_);
+    connect(button(this, bar, QStringLiteral("btnProxima"), tr("Próxima")), &QToolButton::clicked, this,
+            &ReportPreview::nextPage);
+    connect(button(this, bar, QStringLiteral("btnUltima"), tr("Última")), &QToolButton::clicked, this,
+            &ReportPreview::lastPage);
+    connect(button(this, bar, QStringLiteral("btnImprimir"), tr("Imprimir")), &QToolButton::clicked, this,
+            &ReportPreview::printWithDialog);
+    connect(button(this, bar, QStringLiteral("btnSalvarPdf"), tr("Salvar PDF")), &QToolButton::clicked, this,
+            &ReportPreview::saveWithDialog);
+    bar->addStretch();
+    area_ = new QScrollArea(this);
+    area_->setAlignment(Qt::AlignCenter);
+    area_->setBackgroundRole(QPalette::Dark);
+    pageView_ = new QLabel(area_);
+    pageView_->setObjectName(QStringLiteral("pagina"));
+    area_->setWidget(pageView_);
+    layout->addWidget(area_, 1);
+    resize(900, 1000);
+    refresh();
+}
+
+qreal ReportPreview::screenDpi() const
+{
+    return logicalDpiX() > 0 ? logicalDpiX() : 96;
+}
+
+QSize ReportPreview::pageSize() const
+{
+    return pageView_->pixmap().size();
+}
+
+void ReportPreview::showPage(int index)
+{
+    if (pageCount() == 0)
+        return;
+    current_ = qBound(0, index, pageCount() - 1);
+    refresh();
+}
+
+void ReportPreview::setZoom(qreal zoom)
+{
+    zoom_ = qBound(0.1, zoom, 8.0);
+    fit_ = Fit::None;
+    refresh();
+}
+
+void ReportPreview::fitWidth()
+{
+    fit_ = Fit::Width;
+    refresh();
+}
+
+void ReportPreview::fitPage()
+{
+    fit_ = Fit::Page;
+    refresh();
+}
+
+void ReportPreview::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (fit_ != Fit::None)
+        refresh();
+}
+
+void ReportPreview::refresh()
+{
+    const auto& page = document_.page;
+    const qreal dpi = screenDpi();
+    // The sheet's size in screen pixels at zoom 1.
+    const QSizeF natural(page.sheetWidth() / 254.0 * dpi, page.sheetHeight() / 254.0 * dpi);
+    const QSize room = area_->viewport()->size() - QSize(8, 8);
+    if (fit_ == Fit::Width && natural.width() > 0)
+        zoom_ = room.width() / natural.width();
+    else if (fit_ == Fit::Page && natural.width() > 0)
+        zoom_ = qMin(room.width() / natural.width(), room.height() / natural.height());
+    zoom_ = qBound(0.1, zoom_, 8.0);
+    if (pageCount() == 0) {
+        pageView_->setPixmap(QPixmap());
+        pageLabel_->setText(tr("Nenhuma página"));
+        return;
+    }
+    pageView_->setPixmap(QPixmap::fromImage(document_.pageImage(current_, dpi * zoom_)));
+    pageView_->adjustSize();
+    pageLabel_->setText(tr("Página %1 de %2").arg(current_ + 1).arg(pageCount()));
+}
+
+void ReportPreview::printTo(QPrinter& printer) const
+{
+    document_.print(printer);
+}
+
+void ReportPreview::saveTo(const QString& fileName) const
+{
+    document_.writePdf(fileName);
+}
+
+void ReportPreview::printWithDialog()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    document_.preparePrinter(printer);
+    QPrintDialog dialog(&printer, this);
+    dialog.setMinMax(1, pageCount());
+    if (execDialog(dialog) != QDialog::Accepted)
+        return;
+    printTo(printer);
+}
+
+void ReportPreview::saveWithDialog()
+{
+    QFileDialog dialog(this, tr("Salvar como PDF"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(tr("PDF (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (execDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    try {
+        saveTo(dialog.selectedFiles().first());
+    } catch (const report::ReportError& e) {
+        // The user chose the file: tell why it could not be written.
+        showError(QString::fromStdString(e.what()));
+    }
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,416 @@
+#include "platform/report/Renderer.h"
+#include "platform/ui/ReportPreview.h"
+#include "shared/MainConnection.h"
+#include "support/TestDatabase.h"
+#include "support/forms/ReportOutput.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace platform::report;
+using platform::Decimal;
+
+namespace {
+
+QString outFile(const QString& name)
+{
+    static const QString folder = testsupport::workFolder(QStringLiteral("report_engine"));
+    return QDir(folder).filePath(name);
+}
+
+Decimal dec(const char* sql)
+{
+    return Decimal::fromSql(QString::fromLatin1(sql));
+}
+
+// Lines of the text with their runs of blanks made single, for comparing
+// what pdftotext lays out.
+QStringList squeezedLines(const QString& text)
+{
+    QStringList lines;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        line = line.simplified();
+        if (!line.isEmpty())
+            lines << line;
+    }
+    return lines;
+}
+
+// The sales of three sellers, grouped by seller: a page header with the
+// page count, a group header and footer with the group's total and count,
+// and the report's total in the summary.
+struct SalesReport {
+    MemoryRowSource rows{{QStringLiteral("VENDEDOR"), QStringLiteral("CLIENTE"), QStringLiteral("VALOR")}};
+    Report report;
+
+    SalesReport()
+    {
+        report.title = QStringLiteral("Vendas por vendedor");
+        report.source = &rows;
+        Band& header = report.addBand(BandKind::PageHeader, 80);
+        header.addSystem(0, 0, 1200, 60, SystemData::ReportTitle).bold();
+        header.addSystem(1400, 0, 500, 60, SystemData::PageOfCount).align(Qt::AlignRight | Qt::AlignVCenter);
+        Group& g = report.addGroup(QStringLiteral("VENDEDOR"), 60, 60);
+        g.header->addText(0, 0, 300, 50, QStringLiteral("Vendedor:"));
+        g.header->addField(300, 0, 800, 50, QStringLiteral("VENDEDOR"));
+        g.footer->addText(0, 0, 600, 50, QStringLiteral("Total do vendedor"));
+        g.footer->addCount(700, 0, 200, 50, 0);
+        g.footer->addSum(1300, 0, 500, 50, QStringLiteral("VALOR"), 0).withMask(QStringLiteral("###,##0.00"))
+            .align(Qt::AlignRight | Qt::AlignVCenter);
+        Band& detail = report.addBand(BandKind::Detail, 50);
+        detail.addField(100, 0, 800, 50, QStringLiteral("CLIENTE"));
+        detail.addField(1300, 0, 500, 50, QStringLiteral("VALOR")).withMask(QStringLiteral("###,##0.00"))
+            .align(Qt::AlignRight | Qt::AlignVCenter);
+        Band& summary = report.addBand(BandKind::Summary, 60);
+        summary.addText(0, 0, 600, 50, QStringLiteral("Total geral"));
+        summary.addCount(700, 0, 200, 50);
+        summary.addSum(1300, 0, 500, 50, QStringLiteral("VALOR")).withMask(QStringLiteral("###,##0.00"))
+            .align(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    void add(const char* seller, const QString& client, Decimal value)
+    {
+        rows.append({QString::fromLatin1(seller), client, QVariant::fromValue(value)});
+    }
+};
+
+TEST(ReportEngine, GroupAndReportTotalsToTheCent)
+{
+    SalesReport s;
+    // Tenths that binary floating point cannot hold add up exactly.
+    s.add("ANA", QStringLiteral("Cliente 1"), dec("0.10"));
+    s.add("ANA", QStringLiteral("Cliente 2"), dec("0.20"));
+    s.add("ANA", QStringLiteral("Cliente 3"), dec("1234567.01"));
+    s.add("BRUNO", QStringLiteral("Cliente 4"), dec("-5.55"));
+    s.add("CARLA", QStringLiteral("Cliente 5"), dec("999.99"));
+    s.add("CARLA", QStringLiteral("Cliente 6"), dec("0.01"));
+    const QString pdf = outFile(QStringLiteral("totais.pdf"));
+    render(s.report).writePdf(pdf);
+
+    const QStringList lines = squeezedLines(testsupport::pdfText(pdf));
+    const QStringList expected = {
+        QStringLiteral("Vendas por vendedor 1 de 1"),
+        QStringLiteral("Vendedor: ANA"),
+        QStringLiteral("Cliente 1 0,10"),
+        QStringLiteral("Cliente 2 0,20"),
+        QStringLiteral("Cliente 3 1.234.567,01"),
+        QStringLiteral("Total do vendedor 3 1.234.567,31"),
+        QStringLiteral("Vendedor: BRUNO"),
+        QStringLiteral("Cliente 4 -5,55"),
+        QStringLiteral("Total do vendedor 1 -5,55"),
+        QStringLiteral("Vendedor: CARLA"),
+        QStringLiteral("Cliente 5 999,99"),
+        QStringLiteral("Cliente 6 0,01"),
+        QStringLiteral("Total do vendedor 2 1.000,00"),
+        QStringLiteral("Total geral 6 1.235.561,76"),
+    };
+    EXPECT_EQ(lines, expected);
+}
+
+TEST(ReportEngine, PagesBreakWithHeadersAndCountOnEveryPage)
+{
+    SalesReport s;
+    for (int i = 1; i <= 150; ++i)
+        s.add(i <= 100 ? "ANA" : "BRUNO", QStringLiteral("Cliente %1").arg(i), dec("10.00"));
+    const Document doc = render(s.report);
+    ASSERT_GE(doc.pageCount(), 3);
+    const QString pdf = outFile(QStringLiteral("paginas.pdf"));
+    doc.writePdf(pdf);
+
+    const auto info = testsupport::pdfInfo(pdf);
+    EXPECT_EQ(info.value(QStringLiteral("Pages")).toInt(), doc.pageCount());
+    EXPECT_TRUE(info.value(QStringLiteral("Page size")).startsWith(QStringLiteral("595 x 842 pts (A4)")))
+        << info.value(QStringLiteral("Page size")).toStdString();
+    int clientes = 0;
+    for (int page = 1; page <= doc.pageCount(); ++page) {
+        SCOPED_TRACE(page);
+        const QStringList lines = squeezedLines(testsupport::pdfPageText(pdf, page));
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.first(), QStringLiteral("Vendas por vendedor %1 de %2").arg(page).arg(doc.pageCount()));
+        clientes += int(lines.filter(QRegularExpression(QStringLiteral("^Cliente \\d+ 10,00$"))).size());
+    }
+    // Every row once, none lost or repeated at a page break.
+    EXPECT_EQ(clientes, 150);
+    const QString all = testsupport::pdfText(pdf);
+    EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("Total do vendedor +100 +1\\.000,00"))));
+    EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("Total do vendedor +50 +500,00"))));
+    EXPECT_TRUE(all.contains(QRegularExpression(QStringLiteral("Total geral +150 +1\\.500,00"))));
+}
+
+TEST(ReportEngine, WrappedTextGrowsItsBand)
+{
+    MemoryRowSource rows({QStringLiteral("COD"), QStringLiteral("OBS")});
+    const QString longText = QStringLiteral(
+        "alfa bravo charlie delta echo foxtrot golf hotel india juliett kilo lima mike november oscar papa "
+        "quebec romeo sierra tango uniform victor whiskey xray yankee zulu");
+    rows.append({QStringLiteral("PRIMEIRO"), longText});
+    rows.append({QStringLiteral("SEGUNDO"), QStringLiteral("curto")});
+    Report report;
+    report.source = &rows;
+    Band& detail = report.addBand(BandKind::Detail, 50);
+    detail.addField(0, 0, 400, 50, QStringLiteral("COD")).align(Qt::AlignLeft | Qt::AlignTop);
+    detail.addField(500, 0, 500, 50, QStringLiteral("OBS")).wrap().align(Qt::AlignLeft | Qt::AlignTop);
+    const QString pdf = outFile(QStringLiteral("quebra.pdf"));
+    render(report).writePdf(pdf);
+
+    const QStringList lines = squeezedLines(testsupport::pdfText(pdf));
+    const int first = int(lines.indexOf(QRegularExpression(QStringLiteral("PRIMEIRO .*"))));
+    const int second = int(lines.indexOf(QRegularExpression(QStringLiteral("SEGUNDO .*"))));
+    ASSERT_GE(first, 0);
+    ASSERT_GT(second, first + 3) << lines.join(QLatin1Char('|')).toStdString();
+    // Every word of the wrapped text lies above the next row, none beside it.
+    const QString between = lines.mid(first, second - first).join(QLatin1Char(' '));
+    for (const QString& word : longText.split(QLatin1Char(' ')))
+        EXPECT_TRUE(between.contains(word)) << word.toStdString();
+    EXPECT_EQ(lines[second], QStringLiteral("SEGUNDO curto"));
+}
+
+TEST(ReportEngine, EmptyReportPrintsOnlyWhenAsked)
+{
+    struct Case {
+        const char* name;
+        bool printIfEmpty;
+        int pages;
+    } cases[] = {{"printed_when_empty", true, 1}, {"nothing_when_empty", false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SalesReport s;
+        s.report.printIfEmpty = c.printIfEmpty;
+        Band& footer = s.report.addBand(BandKind::PageFooter, 50);
+        footer.addText(0, 0, 600, 50, QStringLiteral("Rodapé"));
+        const Document doc = render(s.report);
+        ASSERT_EQ(doc.pageCount(), c.pages);
+        if (c.pages == 0)
+            continue;
+        const QString pdf = outFile(QStringLiteral("vazio.pdf"));
+        doc.writePdf(pdf);
+        const QStringList lines = squeezedLines(testsupport::pdfText(pdf));
+        const QStringList expected = {QStringLiteral("Vendas por vendedor 1 de 1"),
+                                      QStringLiteral("Total geral 0 0,00"), QStringLiteral("Rodapé")};
+        EXPECT_EQ(lines, expected);
+    }
+}
+
+TEST(ReportEngine, LandscapeTurnsTheSheet)
+{
+    SalesReport s;
+    s.add("ANA", QStringLiteral("Cliente 1"), dec("1"));
+    s.report.page.landscape = true;
+    const QString pdf = outFile(QStringLiteral("paisagem.pdf"));
+    render(s.report).writePdf(pdf);
+    EXPECT_TRUE(testsupport::pdfInfo(pdf).value(QStringLiteral("Page size")).startsWith(
+        QStringLiteral("842 x 595 pts (A4)")))
+        << testsupport::pdfInfo(pdf).value(QStringLiteral("Page size")).toStdString();
+}
+
+// A sub-detail lists each master row's own rows, through the hook that
+// positions them for the master.
+TEST(ReportEngine, SubDetailFollowsItsMaster)
+{
+    MemoryRowSource orders({QStringLiteral("PEDIDO")});
+    orders.append({1});
+    orders.append({2});
+    MemoryRowSource items({QStringLiteral("ITEM")});
+    Report report;
+    report.source = &orders;
+    report.addBand(BandKind::Detail, 50).addField(0, 0, 600, 50, QStringLiteral("PEDIDO")).withMask(QStringLiteral("'Pedido '0"));
+    Band& sub = report.addBand(BandKind::SubDetail, 50);
+    sub.source = &items;
+    sub.masterChanged = [](const RowSource& master, RowSource& detail) {
+        auto& mem = static_cast<MemoryRowSource&>(detail);
+        mem.clear();
+        for (int i = 1; i <= master.value(QStringLiteral("PEDIDO")).toInt(); ++i)
+            mem.append({QStringLiteral("item %1.%2").arg(master.value(QStringLiteral("PEDIDO")).toInt()).arg(i)});
+    };
+    sub.addField(200, 0, 600, 50, QStringLiteral("ITEM"));
+    const QString pdf = outFile(QStringLiteral("subdetalhe.pdf"));
+    render(report).writePdf(pdf);
+    const QStringList expected = {QStringLiteral("Pedido 1"), QStringLiteral("item 1.1"), QStringLiteral("Pedido 2"),
+                                  QStringLiteral("item 2.1"), QStringLiteral("item 2.2")};
+    EXPECT_EQ(squeezedLines(testsupport::pdfText(pdf)), expected);
+}
+
+QByteArray pngOf(const QColor& colour, const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A small layout with every kind of drawing: frames, a shaded box, lines,
+// texts in fonts and alignments, a picture from a blob field.
+Report fixtureLayout(MemoryRowSource& rows)
+{
+    Report report;
+    report.page.width = 1000;
+    report.page.length = 600;
+    report.page.leftMargin = report.page.rightMargin = report.page.topMargin = report.page.bottomMargin = 50;
+    report.source = &rows;
+    Band& title = report.addBand(BandKind::Title, 150);
+    title.addFrame(0, 0, 900, 140, QColor(Qt::lightGray)).withPen(5);
+    title.addText(20, 10, 860, 120, QStringLiteral("Relatório de Prova")).withSize(16).bold()
+        .align(Qt::AlignCenter);
+    Band& detail = report.addBand(BandKind::Detail, 120);
+    detail.addImage(0, 10, 100, 100, QStringLiteral("FOTO"));
+    detail.addField(150, 10, 450, 100, QStringLiteral("NOME")).withSize(12);
+    detail.addField(600, 10, 300, 100, QStringLiteral("VALOR")).withMask(QStringLiteral("#,##0.00"))
+        .align(Qt::AlignRight | Qt::AlignVCenter).withSize(12);
+    detail.addLine(0, 118, 900, 0).withPen(3);
+    rows.append({pngOf(Qt::red, {40, 40}), QStringLiteral("Primeira linha"), QVariant::fromValue(dec("1234.5"))});
+    rows.append({pngOf(Qt::blue, {40, 40}), QStringLiteral("Segunda linha"), QVariant::fromValue(dec("-0.75"))});
+    return report;
+}
+
+TEST(ReportEngine, RenderedPageMatchesTheStoredImage)
+{
+    MemoryRowSource rows({QStringLiteral("FOTO"), QStringLiteral("NOME"), QStringLiteral("VALOR")});
+    Report report = fixtureLayout(rows);
+    const QString pdf = outFile(QStringLiteral("imagem.pdf"));
+    render(report).writePdf(pdf);
+    const QImage page = testsupport::pdfPageImage(pdf, 1, 50);
+    const QString stored = QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/relatorio_prova.png");
+    if (qEnvironmentVariableIsSet("ERP_WRITE_FIXTURES"))
+        page.save(stored);
+    const QImage expected(stored);
+    ASSERT_FALSE(expected.isNull()) << stored.toStdString();
+    EXPECT_LT(testsupport::imageDifference(page, expected), 0.01);
+
+    // The pictures come from the blob field: red on the first row, blue on
+    // the second (the page at 50 dpi: 1 mm is about 2 pixels).
+    const auto at = [&](double xmm, double ymm) { return page.pixelColor(int(xmm * 50 / 25.4), int(ymm * 50 / 25.4)); };
+    EXPECT_GT(at(10, 26).red(), 200);
+    EXPECT_LT(at(10, 26).blue(), 60);
+    EXPECT_GT(at(10, 38).blue(), 200);
+    EXPECT_LT(at(10, 38).red(), 60);
+}
+
+TEST(ReportEngine, BarcodesDecodeToTheirDigits)
+{
+    // A boleto's 44 digits in Interleaved 2 of 5, and a QR code.
+    const QString boleto = QStringLiteral("23793381286000000012345678901234567890123456");
+    const QString qr = QStringLiteral("https://exemplo.com.br/nfce?p=35200114200166000187650010000000011000000019|2|1");
+    ASSERT_EQ(boleto.size(), 44);
+    MemoryRowSource rows({QStringLiteral("BARRAS")});
+    rows.append({boleto});
+    Report report;
+    report.source = &rows;
+    Band& detail = report.addBand(BandKind::Detail, 700);
+    detail.addBarcode(0, 0, 1030, 130, BarcodeType::Interleaved2of5, QStringLiteral("BARRAS"));
+    detail.addBarcode(0, 250, 400, 400, BarcodeType::QrCode, QString(), qr);
+    detail.addBarcode(1000, 250, 800, 130, BarcodeType::Code128, QString(), QStringLiteral("NF123-ABC"));
+    const QString pdf = outFile(QStringLiteral("barras.pdf"));
+    render(report).writePdf(pdf);
+    const QString png = outFile(QStringLiteral("barras.png"));
+    ASSERT_TRUE(testsupport::pdfPageImage(pdf, 1, 300).save(png));
+    QStringList found = testsupport::decodeBarcodes(png);
+    found.sort();
+    const QStringList expected = {QStringLiteral("CODE-128:NF123-ABC"), QStringLiteral("I2/5:") + boleto,
+                                  QStringLiteral("QR-Code:") + qr};
+    EXPECT_EQ(found, expected);
+}
+
+TEST(ReportEngine, BarcodeDataItsSymbologyRefusesFailsTheRender)
+{
+    struct Case {
+        const char* name;
+        BarcodeType type;
+        const char* data;
+    } cases[] = {{"odd_digit_count", BarcodeType::Interleaved2of5, "123"},
+                 {"letters_in_2of5", BarcodeType::Interleaved2of5, "12AB"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Report report;
+        report.printIfEmpty = true;
+        report.addBand(BandKind::Summary, 100).addBarcode(0, 0, 500, 100, c.type, QString(), QString::fromLatin1(c.data));
+        EXPECT_THROW(render(report), ReportError);
+    }
+}
+
+// A query of the data layer feeds the report; NUMERIC columns add up
+// exactly through the adapter.
+class ReportQuerySource : public testsupport::DatabaseSuite {};
+
+TEST_F(ReportQuerySource, SumsNumericColumnsExactly)
+{
+    platform::db::Query q(&shared::mainConnection().IBDezeridi);
+    q.setSql(QStringLiteral(
+        "select 'A' as G, cast(0.10 as numeric(15,2)) as V from rdb$database union all "
+        "select 'A', cast(0.20 as numeric(15,2)) from rdb$database union all "
+        "select 'B', cast(922337203685.47 as numeric(18,2)) from rdb$database union all "
+        "select 'B', cast(0.01 as numeric(18,2)) from rdb$database"));
+    QueryRowSource source(q);
+    Report report;
+    report.source = &source;
+    Group& g = report.addGroup(QStringLiteral("G"), 0, 50);
+    g.footer->addField(0, 0, 200, 50, QStringLiteral("G"));
+    g.footer->addSum(300, 0, 800, 50, QStringLiteral("V"), 0).withMask(QStringLiteral("#,##0.00"));
+    report.addBand(BandKind::Summary, 50).addSum(300, 0, 800, 50, QStringLiteral("V")).withMask(QStringLiteral("#,##0.00"));
+    const QString pdf = outFile(QStringLiteral("consulta.pdf"));
+    render(report).writePdf(pdf);
+    const QStringList expected = {QStringLiteral("A 0,30"), QStringLiteral("B 922.337.203.685,48"),
+                                  QStringLiteral("922.337.203.685,78")};
+    EXPECT_EQ(squeezedLines(testsupport::pdfText(pdf)), expected);
+}
+
+TEST(ReportPreviewWidget, ZoomsPagesPrintsAndSaves)
+{
+    SalesReport s;
+    for (int i = 1; i <= 150; ++i)
+        s.add("ANA", QStringLiteral("Cliente %1").arg(i), dec("1.00"));
+    platform::ui::ReportPreview preview(render(s.report));
+    preview.resize(800, 900);
+    preview.show();
+    const int pages = preview.pageCount();
+    ASSERT_GE(pages, 3);
+
+    preview.fitWidth();
+    const QSize wide = preview.pageSize();
+    preview.fitPage();
+    const QSize whole = preview.pageSize();
+    EXPECT_GT(wide.width(), whole.width());
+    // Fitted to the page, the whole sheet is in sight.
+    EXPECT_LE(whole.height(), 900);
+    preview.setZoom(2.0);
+    EXPECT_NEAR(preview.pageSize().width(), 2 * 210 / 25.4 * preview.logicalDpiX(), 3);
+    preview.zoomOut();
+    EXPECT_DOUBLE_EQ(preview.zoom(), 1.6);
+
+    const struct Step {
+        const char* button;
+        int page;
+    } steps[] = {{"btnProxima", 1}, {"btnUltima", pages - 1}, {"btnProxima", pages - 1},
+                 {"btnAnterior", pages - 2}, {"btnPrimeira", 0}, {"btnAnterior", 0}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.button);
+        auto* b = preview.findChild<QToolButton*>(QString::fromLatin1(step.button));
+        ASSERT_NE(b, nullptr);
+        b->click();
+        EXPECT_EQ(preview.currentPage(), step.page);
+    }
+
+    // The printer (here a PDF file) and the saved PDF carry the same pages.
+    const QString printed = outFile(QStringLiteral("impresso.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    preview.document().preparePrinter(printer);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    preview.printTo(printer);
+    const QString saved = outFile(QStringLiteral("salvo.pdf"));
+    preview.saveTo(saved);
+    EXPECT_EQ(testsupport::pdfInfo(printed).value(QStringLiteral("Pages")).toInt(), pages);
+    EXPECT_EQ(testsupport::pdfText(printed), testsupport::pdfText(saved));
+    EXPECT_LT(testsupport::imageDifference(testsupport::pdfPageImage(printed, 2, 50),
+                                           testsupport::pdfPageImage(saved, 2, 50)),
+              0.002);
+}
+
+}  // namespace

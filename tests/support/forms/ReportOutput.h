@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QImage>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// Reading rendered reports back with the tools a user would trust:
+// poppler's pdftotext, pdfinfo and pdftoppm, and zbar's zbarimg. A tool that
+// is missing fails the running test (scripts/setup installs them).
+namespace testsupport {
+
+// Runs a program and returns its standard output; a program that cannot
+// start or fails adds a test failure and gives an empty text.
+QString runTool(const QString& program, const QStringList& arguments);
+
+// The PDF's text laid out as on the page ("pdftotext -layout"), pages
+// separated by form feeds.
+QString pdfText(const QString& pdf);
+// The text of one page (from 1).
+QString pdfPageText(const QString& pdf, int page);
+// "Pages", "Page size" ... as pdfinfo prints them.
+QMap<QString, QString> pdfInfo(const QString& pdf);
+// One page (from 1) as an image at the resolution given.
+QImage pdfPageImage(const QString& pdf, int page, int dpi);
+// The symbols zbarimg finds in an image file, as "TYPE:data".
+QStringList decodeBarcodes(const QString& imageFile);
+// The share of pixels (0 to 1) whose grey differs by more than the
+// threshold; images of different sizes differ entirely.
+double imageDifference(const QImage& a, const QImage& b, int threshold = 64);
+
+}  // namespace testsupport
