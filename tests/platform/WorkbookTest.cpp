@@ -260,6 +260,107 @@ TEST(WorkbookTest, DisplayFormatsBecomeWorkbookFormatCodes)
     }
 }
 
+TEST(WorkbookTest, BrazilianMasksBecomeWorkbookFormatCodes)
+{
+    struct Row {
+        const char* name;
+        QString mask;
+        QString code;
+    };
+    const Row rows[] = {
+        {"empty is General", QString(), QString()},
+        {"amount", QStringLiteral("###.##0,00"), QStringLiteral("###,##0.00")},
+        {"weight", QStringLiteral("###.##0,000"), QStringLiteral("###,##0.000")},
+        {"quantity without grouping", QStringLiteral("0,000"), QStringLiteral("0.000")},
+        {"rate is a real percentage", QStringLiteral("##0,00%"), QStringLiteral("##0.00%")},
+        {"one-place rate", QStringLiteral("##0,0%"), QStringLiteral("##0.0%")},
+        {"currency with negatives in parentheses", QStringLiteral("R$ #.##0,00;\\(R$ #.##0,00\\)"),
+         QStringLiteral("\"R$ \"#,##0.00;\"(R$ \"#,##0.00)")},
+        {"quoted text keeps its separators", QStringLiteral("#.##0,00' p.c.'"), QStringLiteral("#,##0.00\" p.c.\"")},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_EQ(maskFormatCode(r.mask).toStdString(), r.code.toStdString());
+    }
+}
+
+TEST(WorkbookTest, FormulasDecimalsAndMaskedNumbersReadBackAsNumbers)
+{
+    const QString path = folder() + QStringLiteral("/formulas.xlsx");
+    const CellFormat amount{maskFormatCode(QStringLiteral("###.##0,00"))};
+    const CellFormat rate{maskFormatCode(QStringLiteral("##0,00%"))};
+    {
+        Writer book(path);
+        Sheet& sheet = book.addSheet();
+        sheet.writeDecimal(0, 1, platform::Decimal::fromSql(QStringLiteral("1234.5678")), amount);
+        sheet.writeDecimal(1, 1, platform::Decimal::fromSql(QStringLiteral("-0.01")), amount);
+        sheet.writeDecimal(0, 2, platform::Decimal::fromSql(QStringLiteral("0.125")), rate);
+        sheet.writeFormula(2, 1, QStringLiteral("=SUM(B1:B2)"), 1234.5578, {amount.numberFormat, true});
+        sheet.writeFormula(2, 2, QStringLiteral("SUM(C1:C2)"), 0.125, rate);
+        sheet.fitColumns();
+        book.close();
+    }
+    const SheetContents sheet = Reader(path).sheet(0);
+    struct Row {
+        const char* name;
+        int row, column;
+        QString value;  // as the file holds it
+        QString format;
+        QString formula;
+        bool bold;
+    };
+    const Row rows[] = {
+        {"amount as a number", 0, 1, QStringLiteral("1234.5678"), QStringLiteral("###,##0.00"), QString(), false},
+        {"negative cent", 1, 1, QStringLiteral("-0.01"), QStringLiteral("###,##0.00"), QString(), false},
+        {"rate as a fraction under a percentage", 0, 2, QStringLiteral("0.125"), QStringLiteral("##0.00%"), QString(), false},
+        {"sum with its cached value", 2, 1, QStringLiteral("1234.5578"), QStringLiteral("###,##0.00"),
+         QStringLiteral("SUM(B1:B2)"), true},
+        {"sum without the sign", 2, 2, QStringLiteral("0.125"), QStringLiteral("##0.00%"), QStringLiteral("SUM(C1:C2)"), false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const Cell* c = sheet.cell(r.row, r.column);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->type, CellType::Number);
+        EXPECT_EQ(c->text.toStdString(), r.value.toStdString());
+        EXPECT_EQ(c->numberFormat.toStdString(), r.format.toStdString());
+        EXPECT_EQ(c->formula.toStdString(), r.formula.toStdString());
+        EXPECT_EQ(c->bold, r.bold);
+    }
+    // "1.234,56" and a bold cell a little wider; "12,50%".
+    EXPECT_GE(sheet.columnWidths.at(1), 9);
+    EXPECT_LE(sheet.columnWidths.at(1), 12);
+    EXPECT_GE(sheet.columnWidths.at(2), 7);
+}
+
+TEST(WorkbookTest, AWriterLeftByAnExceptionLeavesTheOldFileAndNoTemporary)
+{
+    const QString dir = folder() + QStringLiteral("/abandoned");
+    QDir(dir).removeRecursively();
+    QDir().mkpath(dir);
+    const QString path = dir + QStringLiteral("/Relatório.xlsx");
+    {
+        Writer book(path);
+        book.addSheet().writeText(0, 0, QStringLiteral("antiga"));
+        book.close();
+    }
+    try {
+        Writer book(path);
+        book.addSheet().writeText(0, 0, QStringLiteral("meia"));
+        throw std::runtime_error("falhou no meio");
+    } catch (const std::runtime_error&) {
+    }
+    EXPECT_EQ(Reader(path).sheet(0).text(0, 0), QStringLiteral("antiga"));
+    EXPECT_EQ(QDir(dir).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Relatório.xlsx")});
+
+    // Without an exception the destructor still writes, as before.
+    {
+        Writer book(path);
+        book.addSheet().writeText(0, 0, QStringLiteral("nova"));
+    }
+    EXPECT_EQ(Reader(path).sheet(0).text(0, 0), QStringLiteral("nova"));
+}
+
 TEST(WorkbookTest, DateFormatsAndSerials)
 {
     struct Row {

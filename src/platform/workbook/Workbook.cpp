@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <optional>
 
 namespace platform::workbook {
@@ -57,10 +58,12 @@ void appendLiteral(QString& out, const QString& literal)
 bool isDigitPlaceholder(QChar c) { return c == QLatin1Char('0') || c == QLatin1Char('#'); }
 
 // One section ("positive", "negative" or "zero") of a numeric display format.
-QString sectionCode(const QString& section)
+// A mask (maskMode) differs in two things: "\x" is the literal x, and "%"
+// is the workbook's percentage rather than a sign.
+QString sectionCode(const QString& section, bool maskMode = false)
 {
     struct Token {
-        enum Kind { Digit, Point, Comma, Exponent, Literal } kind;
+        enum Kind { Digit, Point, Comma, Exponent, Literal, Percent } kind;
         QString text;
     };
     std::vector<Token> tokens;
@@ -72,7 +75,12 @@ QString sectionCode(const QString& section)
     };
     for (qsizetype i = 0; i < section.size(); ++i) {
         const QChar c = section[i];
-        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+        if (maskMode && c == QLatin1Char('\\') && i + 1 < section.size()) {
+            literal += section[++i];
+        } else if (maskMode && c == QLatin1Char('%')) {
+            flush();
+            tokens.push_back({Token::Percent, QString(c)});
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
             const qsizetype end = section.indexOf(c, i + 1);
             literal += section.mid(i + 1, (end < 0 ? section.size() : end) - i - 1);
             i = end < 0 ? section.size() : end;
@@ -190,6 +198,7 @@ int numberWidth(double value, const QString& code)
     bool afterPoint = false;
     int literal = 0;
     bool quoted = false;
+    bool percent = false;
     for (QChar c : section) {
         if (c == QLatin1Char('"')) {
             quoted = !quoted;
@@ -203,10 +212,16 @@ int numberWidth(double value, const QString& code)
             decimals += afterPoint ? 1 : 0;
         } else if (c == QLatin1Char(',')) {
             grouping = true;
+        } else if (c == QLatin1Char('%')) {
+            percent = true;
+            ++literal;
         } else if (c != QLatin1Char('\\')) {
             ++literal;
         }
     }
+    // A percentage shows the value times 100.
+    if (percent)
+        value *= 100;
     if (code.isEmpty())
         decimals = std::min(10, int(QString::number(value, 'g', 15).section(QLatin1Char('.'), 1).size()));
     const QString digits = QString::number(std::fabs(value), 'f', decimals);
@@ -466,6 +481,42 @@ QString numberFormatCode(const QString& displayFormat)
     return codes.join(QLatin1Char(';'));
 }
 
+QString maskFormatCode(const QString& brazilianMask)
+{
+    if (brazilianMask.trimmed().isEmpty())
+        return QString();
+    // The separators swap places; quoted and escaped characters stay.
+    QString neutral;
+    QChar quote;
+    for (qsizetype i = 0; i < brazilianMask.size(); ++i) {
+        const QChar c = brazilianMask[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            neutral += c;
+        } else if (c == QLatin1Char('\\') && i + 1 < brazilianMask.size()) {
+            neutral += c;
+            neutral += brazilianMask[++i];
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+            neutral += c;
+        } else if (c == QLatin1Char(',')) {
+            neutral += QLatin1Char('.');
+        } else if (c == QLatin1Char('.')) {
+            neutral += QLatin1Char(',');
+        } else {
+            neutral += c;
+        }
+    }
+    QStringList sections = splitSections(neutral);
+    while (sections.size() > 3)
+        sections.removeLast();
+    QStringList codes;
+    for (const QString& section : sections)
+        codes << sectionCode(section, true);
+    return codes.join(QLatin1Char(';'));
+}
+
 double dateSerial(const QDateTime& value)
 {
     const QDate date = value.date();
@@ -530,9 +581,6 @@ bool isDateFormat(const QString& formatCode)
 
 // --- writing --------------------------------------------------------------
 
-namespace {
-
-// "A1" style reference of a cell.
 QString cellReference(int row, int column)
 {
     QString letters;
@@ -540,6 +588,8 @@ QString cellReference(int row, int column)
         letters.prepend(QChar(u'A' + (c - 1) % 26));
     return letters + QString::number(row + 1);
 }
+
+namespace {
 
 QString numberText(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
 
@@ -633,6 +683,24 @@ void Sheet::writeNumber(int row, int column, double value, const CellFormat& for
     noteWidth(column, numberWidth(value, format.numberFormat), format.bold);
 }
 
+void Sheet::writeDecimal(int row, int column, const platform::Decimal& value, const CellFormat& format)
+{
+    writeNumber(row, column, value.toDouble(), format);
+}
+
+void Sheet::writeFormula(int row, int column, const QString& formula, double cachedValue, const CellFormat& format)
+{
+    writer_->checkOpen();
+    checkCell(name_, row, column);
+    if (!std::isfinite(cachedValue))
+        throw WorkbookError(QStringLiteral("%1: %2 is not a number the sheet can hold").arg(cellReference(row, column), numberText(cachedValue)));
+    const QString text = formula.startsWith(QLatin1Char('=')) ? formula : QStringLiteral("=") + formula;
+    check(worksheet_write_formula_num(worksheet_, lxw_row_t(row), lxw_col_t(column), text.toUtf8().constData(),
+                                      writer_->format(format), cachedValue),
+          cellReference(row, column));
+    noteWidth(column, numberWidth(cachedValue, format.numberFormat), format.bold);
+}
+
 void Sheet::writeDate(int row, int column, const QDateTime& value, const CellFormat& format)
 {
     writer_->checkOpen();
@@ -697,7 +765,7 @@ Writer::Writer(const QString& path) : path_(path)
 
 Writer::~Writer()
 {
-    if (!closed_) {
+    if (!closed_ && std::uncaught_exceptions() == 0) {
         try {
             close();
         } catch (const WorkbookError&) {
@@ -1131,6 +1199,8 @@ SheetContents Reader::sheet(int index) const
                 if (xml.name() == QLatin1String("v")) {
                     value = xml.text();
                     hasValue = true;
+                } else if (xml.name() == QLatin1String("f")) {
+                    cell.formula = xml.text();
                 } else if (xml.name() == QLatin1String("is")) {
                     value = readStringItem(xml);
                     hasValue = true;

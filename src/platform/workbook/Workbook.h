@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QString>
@@ -41,6 +43,14 @@ struct CellFormat {
 // is a sign, not a percentage). Empty gives empty (General).
 QString numberFormatCode(const QString& displayFormat);
 
+// The number format code of the workbook for one of the system's Brazilian
+// masks, where "." groups thousands and "," marks the decimals
+// ("###.##0,00", "R$ #.##0,00;\(R$ #.##0,00\)"). Unlike the display formats
+// above, a "%" here is the workbook's percentage: the cell shows its value
+// times 100, so a caller writes a rate of 12.5 as 0.125 ("##0,00%" shows
+// 12,50%). "\x" shows x as written. Empty gives empty (General).
+QString maskFormatCode(const QString& brazilianMask);
+
 // The serial number of a date and time in the workbook's 1900 date system.
 // Throws WorkbookError for dates before 1900.
 double dateSerial(const QDateTime& value);
@@ -62,6 +72,13 @@ class Sheet {
 public:
     void writeText(int row, int column, const QString& text, const CellFormat& format = {});
     void writeNumber(int row, int column, double value, const CellFormat& format = {});
+    // An amount or quantity as a number cell (the workbook keeps numbers as
+    // binary floating values; the nearest one to the exact amount is stored).
+    void writeDecimal(int row, int column, const platform::Decimal& value, const CellFormat& format = {});
+    // A formula in A1 notation ("=SUM(B2:B4)", the "=" optional) with the
+    // value it gives, kept in the file so that readers which do not
+    // calculate (and the spreadsheet before it recalculates) show it.
+    void writeFormula(int row, int column, const QString& formula, double cachedValue, const CellFormat& format = {});
     // A date as a date cell; an empty number format writes "dd/mm/yyyy" (or
     // "dd/mm/yyyy hh:mm:ss" when the value has a time).
     void writeDate(int row, int column, const QDateTime& value, const CellFormat& format = {});
@@ -90,11 +107,17 @@ private:
     std::map<int, double> widest_;
 };
 
-// A new workbook written to `path` when closed.
+// The "A1" reference of a cell ("B3" for row 2, column 1).
+QString cellReference(int row, int column);
+
+// A new workbook written to `path` when closed. Callers read their rows
+// first and create the writer only when there is something to write.
 class Writer {
 public:
     explicit Writer(const QString& path);
-    // Writes the file if close() was not called (errors are lost then).
+    // Writes the file if close() was not called (errors are lost then),
+    // unless an exception is leaving the scope: a workbook abandoned half
+    // way is thrown away, and the file at `path` stays as it was.
     ~Writer();
     Writer(const Writer&) = delete;
     Writer& operator=(const Writer&) = delete;
@@ -136,6 +159,7 @@ struct Cell {
     double number = 0;     // numbers, dates (the serial) and booleans (0 or 1)
     QDateTime dateTime;    // dates
     QString numberFormat;  // the format code; "General" when the cell has none
+    QString formula;       // a formula cell's formula as the file holds it ("SUM(B2:B4)"); the value is the cached one
     bool bold = false;
 };
 

@@ -1,11 +1,14 @@
 #include "shared/forms/SharedForms.h"
 
 #include "platform/ui/Messages.h"
+#include "shared/UnFuncaoQuorvel.h"
 #include "shared/UnMsg.h"
 #include "shared/forms/UnMensagemConfirmarGenerica.h"
 #include "shared/forms/UnProgressoForm.h"
 
+#include <QDesktopServices>
 #include <QLabel>
+#include <QUrl>
 #include <QPointer>
 
 namespace shared::forms {
@@ -29,6 +32,7 @@ void installSharedForms()
     platform::ui::installMessageBoxes();
     setAcknowledgeDialog(showAcknowledgement);
     installProgressWindows();
+    shared::setWorkbookOpener([](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
 }
 
 }  // namespace shared::forms
