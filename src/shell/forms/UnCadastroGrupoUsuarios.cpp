@@ -1,5 +1,6 @@
 #include "shell/forms/UnCadastroGrupoUsuarios.h"
 
+#include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataSetModel.h"
