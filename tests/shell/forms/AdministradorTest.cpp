@@ -1,3 +1,4 @@
+#include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "shared/UnValidaDocumento.h"
 #include "shell/UnDmAdministrador.h"
