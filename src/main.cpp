@@ -9,6 +9,8 @@
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shared/forms/SharedForms.h"
+#include "shell/UnDmAdministrador.h"
+#include "shell/forms/AdministradorForms.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/UnErroSistema.h"
 #include "shell/forms/UnLocalIni.h"
@@ -45,6 +47,7 @@ int main(int argc, char* argv[])
     finance::forms::installFinanceForms();
     exchange::forms::installExchangeForms();
     people::forms::installPeopleForms();
+    shell::forms::installAdministradorForms();
     shell::setErrorScreenEnabled(true);
 
     const QStringList args = QApplication::arguments();
@@ -77,7 +80,7 @@ int main(int argc, char* argv[])
     // Creating the main window installs the application's error handler.
     auto* menuPrincipal = new TfrmMenuPrincipal;
     menuPrincipal->setContextoLogin(contexto);
-    // DmAdministrador: not built yet.
+    shell::setDmAdministrador(new shell::TDmAdministrador);
     DmDezeridi = new TDmDezeridi;
     people::InstalaRegrasPessoa(*DmDezeridi);
     people::setRestricaoCadPessoaSource([restricao = contexto.RestricaoCadPessoa] { return restricao; });
@@ -95,6 +98,8 @@ int main(int argc, char* argv[])
     // Freed in this order (not the reverse of the creation): DmAdministrador,
     // DmDezeridi, frmLocalIni, dmFinanceiro, dmProdutos, dmNotaFiscal,
     // DmServicos, dmSugestaoCompras, dmSintegra, dmLookUp, dmEstoque.
+    delete shell::DmAdministrador();
+    shell::setDmAdministrador(nullptr);
     delete DmDezeridi;
     DmDezeridi = nullptr;
     delete localIni;
