@@ -2,9 +2,13 @@
 
 #include "platform/ui/Messages.h"
 #include "shared/UnMsg.h"
+#include "shared/UnWeb.h"
 #include "shared/forms/UnMensagemConfirmarGenerica.h"
 #include "shared/forms/UnProgressoForm.h"
 
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 
@@ -29,6 +33,8 @@ void installSharedForms()
     platform::ui::installMessageBoxes();
     setAcknowledgeDialog(showAcknowledgement);
     installProgressWindows();
+    shared::setDesktopHooks({[](const QUrl& url) { return QDesktopServices::openUrl(url); },
+                             [](const QString& text) { QGuiApplication::clipboard()->setText(text); }});
 }
 
 }  // namespace shared::forms
