@@ -55,9 +55,8 @@ void ConfiguraPastasAtualizacao(const QString& databaseName, const QString& serv
     NomeExecutavel = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
     PastaExecutavel = platform::programFolder();
     // The Update folder lies beside the data folder, the server ini's folder.
-    QDir dados = QFileInfo(platform::nativePath(serverIni)).absoluteDir();
-    dados.cdUp();
-    PastaUpdate = platform::joinPath(dados.absolutePath(), QStringLiteral("Update/"));
+    const QString dados = QFileInfo(platform::nativePath(serverIni)).absolutePath();
+    PastaUpdate = platform::joinPath(QFileInfo(dados).absolutePath(), QStringLiteral("Update/"));
 }
 
 void VerificaVersaoBanco(platform::db::Database& database)

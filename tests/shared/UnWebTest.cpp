@@ -288,6 +288,7 @@ TEST_F(ShellUtilitiesTest, ConsultationLinksOpenOnlyWebAddresses)
         copiados_.clear();
         testsupport::execute({QStringLiteral("update tab_parametro set NM_LINK_CONSULTA_CPF = '") + c.link
                               + QStringLiteral("'")});
+        shared::mainConnection().IBTransaction.commitRetaining();  // the links are read on IBT_Gen
         if (c.abre) {
             ConsultaCPFWeb(QStringLiteral("123.456.789-09"));
             EXPECT_EQ(abertos_, QStringList{QString::fromLatin1(c.link)});
@@ -299,6 +300,7 @@ TEST_F(ShellUtilitiesTest, ConsultationLinksOpenOnlyWebAddresses)
     }
     testsupport::execute({QStringLiteral("update tab_parametro set NM_LINK_CONSULTA_CNPJ = "
                                          "'https://x.example/<cnpj>/a/<cnpj>'")});
+    shared::mainConnection().IBTransaction.commitRetaining();
     abertos_.clear();
     ConsultaCNPJWeb(QStringLiteral("12.345.678/0001-95"));
     EXPECT_EQ(abertos_, QStringList{QStringLiteral("https://x.example/12345678000195/a/12345678000195")});

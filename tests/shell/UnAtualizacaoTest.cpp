@@ -1,3 +1,4 @@
+#include "platform/core/Messages.h"
 #include "shell/UnAtualizacao.h"
 #include "shell/UnPesquisaSatisfacao.h"
 #include "shared/UnWeb.h"

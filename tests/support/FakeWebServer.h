@@ -88,10 +88,14 @@ private:
         }
         auto* socket = static_cast<QAbstractSocket*>(io);
         QByteArray request;
-        while (!request.contains("\r\n\r\n")) {
+        // The request may already sit decrypted in the buffer after the
+        // handshake: read first, wait only for what is missing.
+        for (;;) {
+            request += socket->readAll();
+            if (request.contains("\r\n\r\n"))
+                break;
             if (!socket->waitForReadyRead(5000))
                 return;
-            request += socket->readAll();
         }
         const QString path = QString::fromLatin1(request.split(' ').value(1));
         Answer answer{404, "not found"};
