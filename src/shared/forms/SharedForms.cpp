@@ -3,10 +3,13 @@
 #include "platform/ui/Messages.h"
 #include "shared/UnFuncaoQuorvel.h"
 #include "shared/UnMsg.h"
+#include "shared/UnWeb.h"
 #include "shared/forms/UnMensagemConfirmarGenerica.h"
 #include "shared/forms/UnProgressoForm.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QUrl>
 #include <QPointer>
@@ -33,6 +36,8 @@ void installSharedForms()
     setAcknowledgeDialog(showAcknowledgement);
     installProgressWindows();
     shared::setWorkbookOpener([](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });
+    shared::setDesktopHooks({[](const QUrl& url) { return QDesktopServices::openUrl(url); },
+                             [](const QString& text) { QGuiApplication::clipboard()->setText(text); }});
 }
 
 }  // namespace shared::forms

@@ -1,0 +1,11 @@
+-- Countries, and the country of each state (the maps tell a Brazilian
+-- address from a foreign one by it).
+create table TAB_PAIS (
+    ID_PAIS                         integer not null,
+    NM_PAIS                         varchar(40) not null,
+    -- the country's BACEN code
+    CD_PAIS                         integer,
+    constraint PK_TAB_PAIS primary key (ID_PAIS)
+);
+
+alter table TAB_ESTADO add ID_PAIS integer;

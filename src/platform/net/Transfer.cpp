@@ -1,0 +1,184 @@
+#include "platform/net/Transfer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUrl>
+
+#include <curl/curl.h>
+#include <cstdio>
+#include <memory>
+
+namespace platform::net {
+
+namespace {
+
+struct CurlDeleter {
+    void operator()(CURL* c) const { curl_easy_cleanup(c); }
+};
+
+bool curlReady()
+{
+    static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return initialised;
+}
+
+size_t writeToDevice(char* data, size_t size, size_t count, void* user)
+{
+    auto* device = static_cast<QIODevice*>(user);
+    const qint64 wanted = qint64(size * count);
+    return device->write(data, wanted) == wanted ? size * count : 0;
+}
+
+size_t readFromDevice(char* data, size_t size, size_t count, void* user)
+{
+    auto* device = static_cast<QIODevice*>(user);
+    const qint64 got = device->read(data, qint64(size * count));
+    return got < 0 ? CURL_READFUNC_ABORT : size_t(got);
+}
+
+void commonOptions(CURL* c, const QByteArray& address, const QByteArray& ca, char* errorText, int timeoutSeconds)
+{
+    curl_easy_setopt(c, CURLOPT_URL, address.constData());
+    curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!ca.isEmpty())
+        curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+    curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(timeoutSeconds));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT, long(timeoutSeconds));
+}
+
+QString curlError(CURLcode code, const char* errorText)
+{
+    return QString::fromUtf8(*errorText ? errorText : curl_easy_strerror(code));
+}
+
+}  // namespace
+
+TransferResult downloadToFile(const QString& url, const QString& target, const HttpOptions& options)
+{
+    TransferResult result;
+    if (!curlReady()) {
+        result.error = QStringLiteral("libcurl could not start");
+        return result;
+    }
+    if (!isAllowedAddress(url)) {
+        result.error = QStringLiteral("address refused (only https, or http to 127.0.0.1): ") + url;
+        return result;
+    }
+    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl) {
+        result.error = QStringLiteral("libcurl could not start");
+        return result;
+    }
+    // The answer goes to a temporary file in the target's folder; only a
+    // complete answer is renamed over the target.
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly)) {
+        result.error = file.errorString();
+        return result;
+    }
+    const QByteArray address = url.toUtf8();
+    const QByteArray ca = options.caFile.toLocal8Bit();
+    char errorText[CURL_ERROR_SIZE] = {};
+    CURL* c = curl.get();
+    commonOptions(c, address, ca, errorText, options.timeoutSeconds);
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https,http");
+    curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, writeToDevice);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, static_cast<QIODevice*>(&file));
+
+    const CURLcode code = curl_easy_perform(c);
+    long status = 0;
+    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
+    result.status = int(status);
+    if (code != CURLE_OK || status < 200 || status > 299) {
+        file.cancelWriting();
+        result.error = code != CURLE_OK ? curlError(code, errorText) : QStringLiteral("HTTP %1").arg(status);
+        return result;
+    }
+    if (!file.commit()) {
+        result.error = file.errorString();
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+bool isAllowedUploadAddress(const QString& url)
+{
+    const QUrl parsed(url, QUrl::StrictMode);
+    if (!parsed.isValid() || parsed.host().isEmpty() || !parsed.userInfo().isEmpty())
+        return false;
+    const QString scheme = parsed.scheme().toLower();
+    return scheme == QLatin1String("ftps") || scheme == QLatin1String("ftp") || scheme == QLatin1String("sftp");
+}
+
+TransferResult uploadFile(const QString& url, const QString& localFile, const UploadOptions& options)
+{
+    TransferResult result;
+    if (!curlReady()) {
+        result.error = QStringLiteral("libcurl could not start");
+        return result;
+    }
+    if (!isAllowedUploadAddress(url)) {
+        result.error = QStringLiteral("address refused (only ftps, ftp with TLS, or sftp): ") + url;
+        return result;
+    }
+    QFile file(localFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.error = file.errorString();
+        return result;
+    }
+    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl) {
+        result.error = QStringLiteral("libcurl could not start");
+        return result;
+    }
+    QString destination = url;
+    if (destination.endsWith(QLatin1Char('/')))
+        destination += QString::fromUtf8(QUrl::toPercentEncoding(QFileInfo(localFile).fileName()));
+    const QByteArray address = destination.toUtf8();
+    const QByteArray ca = options.caFile.toLocal8Bit();
+    const QByteArray user = options.user.toUtf8();
+    const QByteArray password = options.password.toUtf8();
+    const QByteArray knownHosts = options.sshKnownHosts.isEmpty()
+                                      ? QDir::home().filePath(QStringLiteral(".ssh/known_hosts")).toLocal8Bit()
+                                      : options.sshKnownHosts.toLocal8Bit();
+    char errorText[CURL_ERROR_SIZE] = {};
+    CURL* c = curl.get();
+    commonOptions(c, address, ca, errorText, options.timeoutSeconds);
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp,ftps,sftp");
+    // Over ftp:// the whole session must be protected (AUTH TLS before the
+    // login); a server that cannot fails the transfer.
+    curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    curl_easy_setopt(c, CURLOPT_SSH_KNOWNHOSTS, knownHosts.constData());
+    curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
+    curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
+    curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(c, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR));
+    curl_easy_setopt(c, CURLOPT_READFUNCTION, readFromDevice);
+    curl_easy_setopt(c, CURLOPT_READDATA, static_cast<QIODevice*>(&file));
+    curl_easy_setopt(c, CURLOPT_INFILESIZE_LARGE, curl_off_t(file.size()));
+
+    const CURLcode code = curl_easy_perform(c);
+    if (code != CURLE_OK) {
+        result.error = curlError(code, errorText);
+        return result;
+    }
+    curl_off_t sent = 0;
+    curl_easy_getinfo(c, CURLINFO_SIZE_UPLOAD_T, &sent);
+    if (qint64(sent) != file.size()) {
+        result.error = QStringLiteral("%1 of %2 bytes sent").arg(qint64(sent)).arg(file.size());
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+}  // namespace platform::net

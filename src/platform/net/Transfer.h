@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/net/Http.h"
+
+#include <QString>
+
+namespace platform::net {
+
+// Downloads and uploads through libcurl, with the same address rule as
+// httpGet: https with the certificate and host name verified (plain http
+// only to 127.0.0.1, which is what the tests run); no redirects.
+
+struct TransferResult {
+    bool ok = false;
+    int status = 0;  // the HTTP status when the server answered
+    QString error;   // the transfer's own text when not ok
+};
+
+// GET of the address into a temporary file beside the target, which
+// replaces the target only when the whole answer arrived with a 2xx status:
+// a failed download leaves an existing target as it was.
+TransferResult downloadToFile(const QString& url, const QString& target, const HttpOptions& options = {});
+
+struct UploadOptions {
+    QString user;
+    QString password;  // handed to libcurl only, never on a command line
+    QString caFile;    // empty: the system's certificate authorities
+    int timeoutSeconds = 600;
+    // Private keys for sftp (empty: libcurl's defaults); the host key is
+    // checked against this known_hosts file (empty: ~/.ssh/known_hosts).
+    QString sshKnownHosts;
+};
+
+// True when an upload may go to the address: "ftps://" (implicit TLS),
+// "ftp://" with TLS required before the login (explicit, AUTH TLS), or
+// "sftp://". Anything else, and a plain server, is refused.
+bool isAllowedUploadAddress(const QString& url);
+
+// Stores the local file at the address (a folder address ending in "/"
+// takes the file's name), making missing folders. Over FTP the session is
+// protected by TLS before the login or it fails; the bytes sent must equal
+// the local file's size.
+TransferResult uploadFile(const QString& url, const QString& localFile, const UploadOptions& options);
+
+}  // namespace platform::net

@@ -1,0 +1,147 @@
+#include "shared/UnEmailSaida.h"
+
+#include "platform/core/Abort.h"
+#include "platform/core/Latin1.h"
+#include "platform/core/Messages.h"
+#include "shared/MainConnection.h"
+#include "shared/UnFuncoes.h"
+#include "shared/UnShell.h"
+
+#include <QDateTime>
+#include <QSaveFile>
+#include <stdexcept>
+
+using platform::db::Query;
+
+namespace {
+
+void gravaArquivo(const QString& caminho, const QStringList& linhas)
+{
+    QSaveFile arquivo(caminho);
+    QByteArray conteudo;
+    for (const QString& l : linhas)
+        conteudo += platform::toLatin1(l) + "\r\n";
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size() || !arquivo.commit())
+        throw std::runtime_error(("could not write the outbox file " + caminho + ": " + arquivo.errorString())
+                                     .toStdString());
+}
+
+[[noreturn]] void abandona(const QString& texto)
+{
+    platform::ui::showWarning(texto);
+    throw platform::SilentAbort();
+}
+
+}  // namespace
+
+void GravaEmailSaida(const QString& pastaEmail, const QString& pastaSaida, const QString& nomeBase,
+                     const QString& remetente, const QString& destinatario, const QString& copiaOculta,
+                     const QString& assunto, const QString&, const QString&, const QString& sufixoAnexo,
+                     const QString& nomeCorpo)
+{
+    QStringList linhas{QStringLiteral("De: ") + remetente, QStringLiteral("Para: ") + destinatario};
+    if (!copiaOculta.isEmpty())
+        linhas << QStringLiteral("Cco: ") + copiaOculta;
+    linhas << QStringLiteral("Assunto: ") + assunto
+           << QStringLiteral("Corpo: ") + pastaEmail + QStringLiteral("Textos/") + nomeCorpo + QStringLiteral(".txt")
+           << QStringLiteral("Anexo: ") + pastaEmail + QStringLiteral("Anexos/") + nomeBase + sufixoAnexo;
+    gravaArquivo(pastaEmail + pastaSaida + nomeBase + QStringLiteral(".cfe"), linhas);
+}
+
+bool GravaEmailRelatorioProprietario(int idEmpresa, int idProprietario, const QString& nomeRelatorio,
+                                     const QString& assunto, const QString& caminhoCorpo, const QString& caminhoAnexo)
+{
+    if (idEmpresa == 0)
+        abandona(QStringLiteral("Para o envio de e-mail é necessário informar a Nossa Zodurad sugerida nas Operações "
+                                "Comerciais na aba 4 das Configurações Gerais."));
+    Query q(&shared::mainConnection().IBDezeridi);
+    AbreConsulta(q, QStringLiteral(" select cli.cd_pessoa, ccp_emp.nm_e_mail as nm_e_mail_emp, ccp_cli.nm_e_mail as "
+                                   "nm_e_mail_cli, tp.nm_pasta_email from cad_pessoa emp left join cad_contato_pessoa "
+                                   "ccp_emp on (ccp_emp.id_pessoa = emp.id_pessoa and ccp_emp.st_email_principal = 'S')"
+                                   " left join cad_pessoa cli on (cli.id_pessoa = ")
+                        + QString::number(idProprietario)
+                        + QStringLiteral(") left join cad_contato_pessoa ccp_cli on (ccp_cli.id_pessoa = cli.id_pessoa "
+                                         "and ccp_cli.st_email_comissao = 'S') left join tab_parametro tp on "
+                                         "(tp.id_parametro = 1) where emp.id_pessoa = ")
+                        + QString::number(idEmpresa));
+    const QString remetente = q.fieldByName(QStringLiteral("nm_e_mail_emp")).asString().trimmed();
+    const QString destinatario = q.fieldByName(QStringLiteral("nm_e_mail_cli")).asString().trimmed();
+    const QString codigo = q.fieldByName(QStringLiteral("cd_pessoa")).asString().trimmed();
+    QString pasta = q.fieldByName(QStringLiteral("nm_pasta_email")).asString().trimmed();
+    if (remetente.isEmpty())
+        abandona(QStringLiteral("Faltou informar o e-mail Principal da Nossa Zodurad"));
+    if (destinatario.isEmpty()) {
+        platform::ui::showWarning(QStringLiteral("Não será enviado e-mail para o Proprietário ") + codigo
+                                  + QStringLiteral(" pois faltou informar o e-mail para outros documentos desta pessoa."));
+        return false;
+    }
+    if (pasta.isEmpty())
+        abandona(QStringLiteral("Faltou informar a Pasta para Controle de E-mail nas Configurações Gerais"));
+    pasta.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!pasta.endsWith(QLatin1Char('/')))
+        pasta += QLatin1Char('/');
+    const QString base = RemoveCaracteresInvalidosArquivo(
+        nomeRelatorio + QStringLiteral(" - ") + codigo + QLatin1Char(' ')
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMddHHmmss")));
+    try {
+        gravaArquivo(pasta + QStringLiteral("Caixa de Saída/") + base + QStringLiteral(".cfe"),
+                     {QStringLiteral("De: ") + remetente, QStringLiteral("Para: ") + destinatario,
+                      QStringLiteral("Assunto: ") + assunto, QStringLiteral("Corpo: ") + caminhoCorpo,
+                      QStringLiteral("Anexo: ") + caminhoAnexo});
+    } catch (const std::runtime_error&) {
+        platform::ui::showWarning(QStringLiteral("Não foi possível gravar o e-mail na pasta ") + pasta
+                                  + QStringLiteral("Caixa de Saída/"));
+        return false;
+    }
+    return true;
+}
+
+QStringList ArgumentosEmailDesktop(const QStringList& linhas)
+{
+    auto valor = [&](const QString& nome) -> QString {
+        for (const QString& l : linhas)
+            if (l.section(QLatin1Char('='), 0, 0) == nome)
+                return l.section(QLatin1Char('='), 1);
+        return QString();
+    };
+    auto tem = [&](const QString& nome) {
+        for (const QString& l : linhas)
+            if (l.section(QLatin1Char('='), 0, 0) == nome)
+                return true;
+        return false;
+    };
+    QStringList a{QStringLiteral("--utf8")};
+    if (!valor(QStringLiteral("subject")).isEmpty())
+        a << QStringLiteral("--subject") << valor(QStringLiteral("subject"));
+    if (!valor(QStringLiteral("body")).isEmpty())
+        a << QStringLiteral("--body") << valor(QStringLiteral("body"));
+    for (int i = 0; tem(QStringLiteral("attachment") + QString::number(i)); ++i)
+        a << QStringLiteral("--attach") << valor(QStringLiteral("attachment") + QString::number(i));
+    const QString para = valor(QStringLiteral("to"));
+    // The address is one argument after "--": it cannot become an option.
+    a << QStringLiteral("--");
+    if (!para.isEmpty())
+        a << para;
+    return a;
+}
+
+int EnviaEmailMAPI(const QStringList& linhas)
+{
+    const int codigo = ExecutaArquivo(QStringLiteral("xdg-email"), ArgumentosEmailDesktop(linhas), true);
+    if (codigo != 0)
+        platform::ui::messageBox(QStringLiteral("Erro tentando mandar E-Mail..."), platform::ui::Icon::Error,
+                                 platform::ui::Ok, QStringLiteral("Error"));
+    return codigo;
+}
+
+bool EmailValido(const QString& texto)
+{
+    for (const QChar c : texto.toLower()) {
+        const char16_t u = c.unicode();
+        const bool ok = (u >= u'a' && u <= u'z') || (u >= u'0' && u <= u'9') || u == u'@' || u == u'.' || u == u'-'
+                        || u == u'_' || u == u';' || u == u' ';
+        if (!ok)
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The e-mail outbox file: a small text file that a mail program outside the
+// system picks up from "Caixa de Saída" and sends; and the hand-over of one
+// message to the desktop's mail program.
+
+// Writes emailFolder + outboxFolder + baseName + ".cfe" (lines "De:",
+// "Para:", "Cco:" when a blind copy is given, "Assunto:", "Corpo:" with
+// emailFolder + "Textos/" + bodyName + ".txt", "Anexo:" with emailFolder +
+// "Anexos/" + baseName + suffix), CRLF, Latin-1. The folders must exist.
+// A file that cannot be written raises std::runtime_error with the reason;
+// an existing file is replaced only by a complete one.
+void GravaEmailSaida(const QString& pastaEmail, const QString& pastaSaida, const QString& nomeBase,
+                     const QString& remetente, const QString& destinatario, const QString& copiaOculta,
+                     const QString& assunto, const QString& texto1, const QString& texto2,
+                     const QString& sufixoAnexo, const QString& nomeCorpo);
+
+// Mails a report to a product owner through an outbox file. Missing
+// configuration is reported; a missing recipient is reported and returns
+// false so the caller goes on with the next owner; the others abandon.
+// A file that cannot be written is reported. True when written.
+bool GravaEmailRelatorioProprietario(int idEmpresa, int idProprietario, const QString& nomeRelatorio,
+                                     const QString& assunto, const QString& caminhoCorpo,
+                                     const QString& caminhoAnexo);
+
+// Hands one message to the desktop's mail program (xdg-email): lines
+// "to=", "subject=", "body=", "attachment0=", "attachment1=" ... (numbered
+// from 0, up to the first gap). 0 when the program took it; a failure shows
+// "Erro tentando mandar E-Mail..." and returns its code.
+int EnviaEmailMAPI(const QStringList& linhas);
+// The xdg-email arguments for the lines (for tests and the call above).
+QStringList ArgumentosEmailDesktop(const QStringList& linhas);
+
+// True when every character of the lower-cased text is a-z, 0-9, "@", ".",
+// "-", "_", ";" or a blank.
+bool EmailValido(const QString& texto);

@@ -1,0 +1,123 @@
+#include "shared/UnWeb.h"
+
+#include "platform/net/Transfer.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QMutex>
+#include <QSettings>
+
+namespace {
+
+struct Settings {
+    QMutex mutex;
+    QHash<QString, QString> values;
+    QString programIni;
+};
+
+Settings& settings()
+{
+    static Settings s;
+    return s;
+}
+
+shared::DesktopHooks& hooks()
+{
+    static shared::DesktopHooks h;
+    return h;
+}
+
+}  // namespace
+
+namespace shared {
+
+QString settingValue(const QString& key)
+{
+    Settings& s = settings();
+    QMutexLocker lock(&s.mutex);
+    const auto it = s.values.constFind(key);
+    if (it != s.values.constEnd())
+        return it.value();
+    const QString ini = s.programIni.isEmpty() ? QCoreApplication::applicationFilePath() + QStringLiteral(".ini")
+                                               : s.programIni;
+    return QSettings(ini, QSettings::IniFormat).value(key).toString().trimmed();
+}
+
+void setSettingValue(const QString& key, const QString& value)
+{
+    Settings& s = settings();
+    QMutexLocker lock(&s.mutex);
+    s.values.insert(key, value);
+}
+
+void clearSettingValues()
+{
+    Settings& s = settings();
+    QMutexLocker lock(&s.mutex);
+    s.values.clear();
+}
+
+void setProgramIni(const QString& path)
+{
+    Settings& s = settings();
+    QMutexLocker lock(&s.mutex);
+    s.programIni = path;
+}
+
+QString programIni()
+{
+    Settings& s = settings();
+    QMutexLocker lock(&s.mutex);
+    return s.programIni.isEmpty() ? QCoreApplication::applicationFilePath() + QStringLiteral(".ini") : s.programIni;
+}
+
+platform::net::HttpOptions webOptions()
+{
+    platform::net::HttpOptions options;
+    options.caFile = settingValue(QStringLiteral("Web/CertificadosCA"));
+    return options;
+}
+
+void setDesktopHooks(DesktopHooks h) { hooks() = std::move(h); }
+
+bool openDesktopUrl(const QUrl& url) { return hooks().openUrl ? hooks().openUrl(url) : false; }
+
+void copyToClipboard(const QString& text)
+{
+    if (hooks().copyText)
+        hooks().copyText(text);
+}
+
+}  // namespace shared
+
+bool BaixaArquivoHTTPS(const QString& url, const QString& arquivo)
+{
+    return platform::net::downloadToFile(url, arquivo, shared::webOptions()).ok;
+}
+
+bool VerificaURLAcessivel(const QString& url)
+{
+    const platform::net::HttpResult r = platform::net::httpGet(url, shared::webOptions());
+    return r.completed && r.status >= 200 && r.status <= 299;
+}
+
+bool VerificaURLExiste(const QString& url)
+{
+    QString address = url;
+    const QString lower = address.toLower();
+    if (!lower.contains(QLatin1String("http://")) && !lower.contains(QLatin1String("https://")))
+        address.prepend(QStringLiteral("https://"));
+    const platform::net::HttpResult r = platform::net::httpGet(address, shared::webOptions());
+    return r.completed && (r.status == 200 || r.status == 302);
+}
+
+bool BaixaArquivoURL(const QString& url, const QString& arquivo) { return BaixaArquivoHTTPS(url, arquivo); }
+
+QString RetornaURLServidorArquivos()
+{
+    const QString servidor = shared::settingValue(QStringLiteral("Web/ServidorArquivos"));
+    const QString site = shared::settingValue(QStringLiteral("Web/Site"));
+    if (!servidor.isEmpty() && VerificaURLAcessivel(servidor))
+        return servidor;
+    return site;
+}
