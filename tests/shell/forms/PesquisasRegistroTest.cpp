@@ -68,6 +68,9 @@ protected:
             "insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO, ID_GRUPO_CUSTO, CD_CENTRO_CUSTO)"
             " values (6, 'Escritório O''Brien', 1, 'O''B')",
         });
+        // The motive and service searches read on the general transaction,
+        // which sees committed rows only.
+        shared::mainConnection().IBTransaction.commit();
     }
 };
 
