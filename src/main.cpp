@@ -12,6 +12,7 @@
 #include "shell/UnDmAdministrador.h"
 #include "shell/forms/AdministradorForms.h"
 #include "shell/forms/Application.h"
+#include "shell/forms/PesquisasRegistro.h"
 #include "shell/forms/UnErroSistema.h"
 #include "shell/forms/UnLocalIni.h"
 #include "shell/forms/UnMenuPrincipal.h"
@@ -48,6 +49,7 @@ int main(int argc, char* argv[])
     exchange::forms::installExchangeForms();
     people::forms::installPeopleForms();
     shell::forms::installAdministradorForms();
+    shell::forms::installSearchDialogs();
     shell::setErrorScreenEnabled(true);
 
     const QStringList args = QApplication::arguments();
