@@ -1,5 +1,5 @@
--- Countries, and the country of each state (the maps tell a Brazilian
--- address from a foreign one by it).
+-- Countries; each state names its country in TAB_ESTADO.ID_PAIS (the maps
+-- tell a Brazilian address from a foreign one by it).
 create table TAB_PAIS (
     ID_PAIS                         integer not null,
     NM_PAIS                         varchar(40) not null,
@@ -7,5 +7,3 @@ create table TAB_PAIS (
     CD_PAIS                         integer,
     constraint PK_TAB_PAIS primary key (ID_PAIS)
 );
-
-alter table TAB_ESTADO add ID_PAIS integer;
