@@ -1,0 +1,29 @@
+-- Cost centres, referenced through ID_CENTRO_CUSTO by people, products,
+-- financial documents, operation items, product groups, motives and
+-- services.
+create table TAB_CENTRO_CUSTO (
+    ID_CENTRO_CUSTO                 integer not null,
+    NM_CENTRO_CUSTO                 varchar(30),
+    CD_CENTRO_CUSTO                 varchar(15),
+    -- the cost group the centre belongs to (tab_grupo_custo)
+    ID_GRUPO_CUSTO                  integer,
+    constraint PK_TAB_CENTRO_CUSTO primary key (ID_CENTRO_CUSTO)
+);
+
+-- The next number of each printed document, one row per own company, print
+-- model and series. Printing reserves a number by incrementing the row in
+-- the statement that reads it, so two workstations never take the same one.
+create generator GEN_TAB_NUM_DOCUMENTO;
+
+create table TAB_NUM_DOCUMENTO (
+    ID_NUM_DOCUMENTO                integer not null,
+    -- the own company (a person of the own-company category)
+    ID_EMPRESA                      integer not null,
+    -- the print model (fix_modelo_doc)
+    ID_MODELO_DOC                   integer not null,
+    DS_SERIE_NF                     char(3),
+    NO_PROXIMO_NUM                  integer not null,
+    constraint PK_TAB_NUM_DOCUMENTO primary key (ID_NUM_DOCUMENTO)
+);
+
+create index IX_TAB_NUM_DOCUMENTO_CHAVE on TAB_NUM_DOCUMENTO (ID_EMPRESA, ID_MODELO_DOC, DS_SERIE_NF);
