@@ -11,7 +11,7 @@
 namespace shell {
 
 // The event under which batch runs are logged.
-constexpr int kEventoLoteSql = 900;
+constexpr int kEventoLoteSql = 950;
 // The built-in support user, the only one who runs batches.
 constexpr int kUsuarioSuporte = -2;
 

@@ -12,7 +12,7 @@ namespace {
 
 // A workstation that waited for another's reservation meets an update
 // conflict when that one commits; the next try reads the committed row.
-constexpr int kTentativas = 20;
+constexpr int kTentativas = 5;
 
 }  // namespace
 
