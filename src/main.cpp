@@ -8,6 +8,7 @@
 #include "shared/UnLog.h"
 #include "shared/forms/SharedForms.h"
 #include "shell/forms/Application.h"
+#include "shell/forms/FerramentasAdministrador.h"
 #include "shell/forms/UnErroSistema.h"
 #include "shell/forms/UnLocalIni.h"
 #include "shell/forms/UnMenuPrincipal.h"
@@ -42,6 +43,7 @@ int main(int argc, char* argv[])
     shared::forms::installSharedForms();
     finance::forms::installFinanceForms();
     exchange::forms::installExchangeForms();
+    shell::forms::installFerramentasAdministrador();
     shell::setErrorScreenEnabled(true);
 
     const QStringList args = QApplication::arguments();

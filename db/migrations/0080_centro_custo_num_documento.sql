@@ -13,8 +13,6 @@ create table TAB_CENTRO_CUSTO (
 -- The next number of each printed document, one row per own company, print
 -- model and series. Printing reserves a number by incrementing the row in
 -- the statement that reads it, so two workstations never take the same one.
-create generator GEN_TAB_NUM_DOCUMENTO;
-
 create table TAB_NUM_DOCUMENTO (
     ID_NUM_DOCUMENTO                integer not null,
     -- the own company (a person of the own-company category)
