@@ -53,7 +53,7 @@ int ReservaProximoNumero(int empresa, int modelo, const QString& serie)
 
 int EmpresaPadraoNumDocumento()
 {
-    return LeInteiro(QStringLiteral("select first 1 ID_EMPRESA from TAB_PARAMETRO order by ID_PARAMETRO"));
+    return shared::LeInteiro(QStringLiteral("select first 1 ID_EMPRESA from TAB_PARAMETRO order by ID_PARAMETRO"));
 }
 
 QString SerieAoGravar(int idModeloDoc, const QString& serie)

@@ -8,6 +8,7 @@
 #include "shared/UnValoresPessoa.h"
 
 #include <functional>
+#include <iterator>
 
 namespace shell {
 
@@ -59,7 +60,7 @@ const Troca* trocaDoEvento(int evento)
         {65, "Alteração no Tipo de Entrada/Saída de: ", RetornaDescricaoTipoMovEstoque},
         {66, "Alteração no Plano de Pagamento de: ", RetornaNomePlanoPagto},
         {67, "Alteração na Forma de Pagamento de: ",
-         [](int id) { return LeTexto(shared::columnById("DS_TP_PAGTO", "FIX_TP_PAGTO", "ID_TP_PAGTO", id)); }},
+         [](int id) { return shared::LeTexto(shared::columnById("DS_TP_PAGTO", "FIX_TP_PAGTO", "ID_TP_PAGTO", id)); }},
         {68, "Alteração na Conta para Cobrança de: ", RetornaNomeConta},
     };
     for (const Troca& t : trocas)
@@ -80,7 +81,7 @@ void MontaPesquisaLog(platform::db::Query& query, const FiltroLog& f)
         " left join fix_log_evento fle on (fle.id_log_evento = mlc.id_log_evento)"
         " left join fix_log_tabela flt on (flt.id_log_tabela = fle.id_log_tabela)"
         " left join fix_log_campo flc on (flc.id_log_campo = mlc.id_log_campo) where 0=0");
-    sql += QStringLiteral(" and mlc.dh_log_evento >= :inicio and mlc.dh_log_evento < :fim");
+    sql += QStringLiteral(" and mlc.dh_log_evento between :inicio and :fim");
     if (f.usuario != 0)
         sql += QStringLiteral(" and mlc.id_log_usuario = %1").arg(f.usuario);
     if (f.tabela != 0)

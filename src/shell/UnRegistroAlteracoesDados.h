@@ -26,8 +26,9 @@ struct FiltroLog {
 
 // Sets the query's statement and parameters for the filter. The period
 // runs from the start of the first day to the start of the day after the
-// last one, so the whole last day counts; the observation is matched
-// anywhere and case-sensitively. Every value goes as a parameter.
+// last one, both included, so the whole last day counts; the observation is
+// matched anywhere and case-sensitively. Values go as parameters, keys as
+// digits.
 void MontaPesquisaLog(platform::db::Query& query, const FiltroLog& filtro);
 
 // The lines (ended by "\r") that describe the logged record of a table

@@ -18,7 +18,9 @@
 #include "support/TestDatabase.h"
 
 #include <QDir>
+#include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "shell/forms/Application.h"
 
 #include <QComboBox>
+#include <algorithm>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
