@@ -68,7 +68,8 @@ protected:
         comita({"delete from MOV_LOG_CONTROLE", "delete from CAD_PESSOA where ID_PESSOA = 2001",
                 "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA) values (2001, 'Ana', 'ANA')",
                 "update FIX_LOG_EVENTO set ST_LOG_ATIVO = 'S' where ID_LOG_EVENTO = 26",
-                "update FIX_LOG_CAMPO set ST_REGISTRAR_ALTERACAO = 'S' where ID_LOG_TABELA = 2"});
+                // Only the name is compared: the dataset below holds no other field.
+                "update FIX_LOG_CAMPO set ST_REGISTRAR_ALTERACAO = iif(ID_LOG_CAMPO = 1, 'S', 'N') where ID_LOG_TABELA = 2"});
     }
     void TearDown() override
     {

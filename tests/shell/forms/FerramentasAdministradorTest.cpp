@@ -2,6 +2,7 @@
 
 #include "platform/ui/Messages.h"
 #include "shared/MainConnection.h"
+#include "shared/UnTexto.h"
 #include "shell/forms/FerramentasAdministrador.h"
 #include "shell/forms/UnConfigurarLogEvento.h"
 #include "shell/forms/UnExcluirCentroCustoDuplicado.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
