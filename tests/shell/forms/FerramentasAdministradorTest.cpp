@@ -157,7 +157,7 @@ TEST_F(FerramentasAdministradorTest, TheBatchRunsOnlyAfterTheConfirmationNamingF
     clica(tela->btnConfirmar);
     ASSERT_EQ(mensagens().size(), 1);
     EXPECT_TRUE(mensagens().first().contains(QLatin1String("lote.sql")));
-    EXPECT_TRUE(mensagens().first().contains(QLatin1String("2 instrução(ões)")));
+    EXPECT_TRUE(mensagens().first().contains(QStringLiteral("2 instrução(ões)")));
     EXPECT_EQ(lido("select count(*) from TAB_CENTRO_CUSTO"), QStringLiteral("0"));
 
     ui::Script::clearShown();
@@ -182,8 +182,9 @@ TEST_F(FerramentasAdministradorTest, TheExportShowsItsCountsAndWritesTheFile)
     EXPECT_EQ(mensagens().last(), QStringLiteral("Arquivo gerado com sucesso!"));
     QFile f(pasta + QStringLiteral("/Formularios e Componentes.sql"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll().startsWith("UPDATE OR INSERT INTO SIS_FORMULARIO (ID_FORM, NM_FORM, DS_CAPTION, ID_APLICATIVO) VALUES "
-                                       "(-900,'frmNova','Nova',1) MATCHING (ID_FORM);;\r\n"));
+    // The screen registered itself too as the support user opened it.
+    EXPECT_TRUE(f.readAll().contains("UPDATE OR INSERT INTO SIS_FORMULARIO (ID_FORM, NM_FORM, DS_CAPTION, ID_APLICATIVO) VALUES "
+                                     "(-900,'frmNova','Nova',1) MATCHING (ID_FORM);;\r\n"));
 }
 
 TEST_F(FerramentasAdministradorTest, TheMergeAsksForBothCentresThenRuns)
