@@ -1,0 +1,64 @@
+#include "shell/UnNumDocumento.h"
+
+#include "platform/db/Error.h"
+#include "platform/db/Query.h"
+#include "shared/MainConnection.h"
+#include "shared/UnValorUnico.h"
+#include "shared/UnValoresNatureza.h"
+
+namespace shell {
+
+namespace {
+
+// A workstation that waited for another's reservation meets an update
+// conflict when that one commits; the next try reads the committed row.
+constexpr int kTentativas = 5;
+
+}  // namespace
+
+int ReservaProximoNumero(int empresa, int modelo, const QString& serie, platform::db::Database& conexao)
+{
+    for (int tentativa = 1;; ++tentativa) {
+        platform::db::Transaction tr(&conexao, platform::db::Transaction::EndAction::Rollback);
+        try {
+            platform::db::Query q(&conexao, &tr);
+            // The first row of the key, as printing has always taken it.
+            q.setSql(QStringLiteral("update TAB_NUM_DOCUMENTO set NO_PROXIMO_NUM = NO_PROXIMO_NUM + 1"
+                                    " where ID_NUM_DOCUMENTO = (select first 1 ID_NUM_DOCUMENTO from TAB_NUM_DOCUMENTO"
+                                    " where ID_EMPRESA = :empresa and ID_MODELO_DOC = :modelo"
+                                    " and coalesce(trim(DS_SERIE_NF), '') = :serie order by ID_NUM_DOCUMENTO)"
+                                    " and NO_PROXIMO_NUM <> 0"
+                                    " returning old.NO_PROXIMO_NUM"));
+            q.setParam(QStringLiteral("empresa"), empresa);
+            q.setParam(QStringLiteral("modelo"), modelo);
+            q.setParam(QStringLiteral("serie"), serie.trimmed());
+            q.open();
+            const int numero = q.eof() ? 0 : q.field(0).asInteger();
+            q.close();
+            tr.commit();
+            return numero;
+        } catch (const platform::db::DatabaseError& e) {
+            if (tr.active())
+                tr.rollback();
+            if (!e.isLockConflict() || tentativa >= kTentativas)
+                throw;
+        }
+    }
+}
+
+int ReservaProximoNumero(int empresa, int modelo, const QString& serie)
+{
+    return ReservaProximoNumero(empresa, modelo, serie, shared::mainConnection().IBDezeridi);
+}
+
+int EmpresaPadraoNumDocumento()
+{
+    return shared::LeInteiro(QStringLiteral("select first 1 ID_EMPRESA from TAB_PARAMETRO order by ID_PARAMETRO"));
+}
+
+QString SerieAoGravar(int idModeloDoc, const QString& serie)
+{
+    return RetornaTipoDocumentoModelo(idModeloDoc) == 8 ? QString() : serie;
+}
+
+}  // namespace shell

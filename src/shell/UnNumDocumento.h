@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+
+#include <QString>
+
+// The numbering of printed documents, TAB_NUM_DOCUMENTO: one row per own
+// company, print model and series holding the next number to use.
+
+namespace shell {
+
+// Reserves the next number of the company, model and series (the series
+// compared trimmed) and answers it; the row is left holding the one after.
+// The read and the increment are one statement committed at once on a
+// transaction of its own, so two workstations never get the same number:
+// the second waits for the first's row and, when the first commits, reads
+// the row again. Answers 0 when no row exists or its next number is 0 (the
+// row is then left as it is).
+int ReservaProximoNumero(int empresa, int modelo, const QString& serie, platform::db::Database& conexao);
+int ReservaProximoNumero(int empresa, int modelo, const QString& serie);
+
+// Rules of the register's rows: the company a new row proposes (that of the
+// parameter row, 0 when it has none), and the series a row keeps when saved
+// (none for a model whose document kind is 8).
+int EmpresaPadraoNumDocumento();
+QString SerieAoGravar(int idModeloDoc, const QString& serie);
+
+}  // namespace shell

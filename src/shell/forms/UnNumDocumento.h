@@ -1,0 +1,38 @@
+#pragma once
+
+#include "shell/forms/UnCadastroPadrao.h"
+
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTableView;
+
+namespace platform::db {
+class DataSet;
+}
+
+// "Numerações de Documentos": the next number of each printed document per
+// own company, print model and series, kept through the record toolbar.
+class TfrmNumDocumento : public TfrmCadastroPadrao {
+    Q_OBJECT
+public:
+    explicit TfrmNumDocumento(QWidget* parent = nullptr);
+    ~TfrmNumDocumento() override;
+
+    std::unique_ptr<platform::db::DataSet> IBQ_Num_Documento;
+    QLabel* lblEmpresa = nullptr;
+    QComboBox* lkEmpresa = nullptr;
+    QComboBox* lkModeloDoc = nullptr;
+    QLineEdit* edtCodigoModelo = nullptr;
+    QLineEdit* edtSerie = nullptr;
+    QLineEdit* edtProximoNumero = nullptr;
+    QTableView* DBGrid1 = nullptr;
+
+protected:
+    void FormShow() override;
+
+private:
+    void abreListas();
+};

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "shell/forms/UnFormPadrao.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class QTableWidget;
+
+// "Detalhes do Evento": a title and a read-only text, shown modally.
+class TfrmDetalheEvento : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmDetalheEvento(QWidget* parent = nullptr);
+    QLabel* Label1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* btnFechar = nullptr;
+};
+
+// "Consultar Log de Eventos": searches the event and change log and
+// describes the record an entry concerns. Other screens open it on one
+// record: dates from 01/01/1900 to today, the table and the record key set,
+// then btnPesquisarClick.
+class TfrmRegistroAlteracoesDados : public TfrmFormPadrao {
+    Q_OBJECT
+public:
+    explicit TfrmRegistroAlteracoesDados(QWidget* parent = nullptr);
+
+    QTabWidget* PageControl1 = nullptr;
+    QDateEdit* dtInicial = nullptr;
+    QDateEdit* dtFinal = nullptr;
+    QComboBox* lkUsuario = nullptr;
+    QComboBox* lkTabela = nullptr;
+    QComboBox* cbOrdenacao = nullptr;
+    QGroupBox* gbPesquisaDetalhada = nullptr;
+    QComboBox* lkEvento = nullptr;
+    QComboBox* lkCampo = nullptr;
+    QSpinBox* ceIDRegistro = nullptr;
+    QLineEdit* mskObservacoes = nullptr;
+    QPushButton* btnNovaPesquisa = nullptr;
+    QPushButton* btnPesquisar = nullptr;
+    QPushButton* btnFechar = nullptr;
+    QTableWidget* DBGrid1 = nullptr;
+    QPushButton* btnDetalhesRegistro = nullptr;
+    QPushButton* btnDetalhesComplementar = nullptr;
+
+    void btnNovaPesquisaClick() { LimpaPesquisa(); }
+    void btnPesquisarClick() { PesquisaLog(); }
+    void lkTabelaChange();
+    void btnDetalhesRegistroClick() { MostraDetalhesRegistro(); }
+    void btnDetalhesComplementarClick() { MostraTextoComplementar(); }
+    // Chooses the table (0: none) and the record, as the opening screens do.
+    void defineTabela(int idLogTabela);
+
+    void LimpaPesquisa();
+    void PesquisaLog();
+    void MostraDetalhesRegistro();
+    void MostraTextoComplementar();
+
+protected:
+    void FormShow() override;
+    void FormActivate() override;
+
+private:
+    void HabilitaPesquisaDetalhada(bool habilita);
+    void abreUsuariosTabelas();
+    // The chosen key of a list whose first item means "all".
+    static int chave(const QComboBox* lista);
+    // The current row's hidden values.
+    int valorLinha(int coluna) const;
+};
