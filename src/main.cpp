@@ -1,4 +1,7 @@
+#include "commercial/UnRegrasOperacao.h"
 #include "data/UnDmDezeridi.h"
+#include "data/UnDmProdutos.h"
+#include "data/UnRegrasParametros.h"
 #include "people/UnRegrasPessoa.h"
 #include "exchange/forms/ExchangeForms.h"
 #include "finance/forms/FinanceForms.h"
@@ -77,10 +80,14 @@ int main(int argc, char* argv[])
     // DmAdministrador: not built yet.
     DmDezeridi = new TDmDezeridi;
     people::InstalaRegrasPessoa(*DmDezeridi);
+    data::InstalaRegrasParametros(*DmDezeridi);
     people::setRestricaoCadPessoaSource([restricao = contexto.RestricaoCadPessoa] { return restricao; });
     auto* localIni = new TfrmLocalIni(splash);  // hidden, alive until the end
-    // dmFinanceiro, dmLookUp, dmProdutos, dmNotaFiscal, DmServicos,
-    // dmSugestaoCompras, dmEstoque, dmSintegra: not built yet.
+    // dmFinanceiro, dmLookUp: not built yet.
+    dmProdutos = new TdmProdutos;
+    commercial::InstalaRegrasOperacao(*dmProdutos);
+    // dmNotaFiscal, DmServicos, dmSugestaoCompras, dmEstoque, dmSintegra:
+    // not built yet.
     delete splash;
 
     // The window shows when the loop starts; its show opens the connection.
@@ -93,6 +100,8 @@ int main(int argc, char* argv[])
     delete DmDezeridi;
     DmDezeridi = nullptr;
     delete localIni;
+    delete dmProdutos;
+    dmProdutos = nullptr;
     delete menuPrincipal;
     return result;
 }
