@@ -1,4 +1,6 @@
+#include "commercial/UnPrecosCustos.h"
 #include "commercial/UnRegrasOperacao.h"
+#include "commercial/UnValidacoesOperacao.h"
 #include "data/UnDmDezeridi.h"
 #include "data/UnDmProdutos.h"
 #include "data/UnRegrasParametros.h"
@@ -7,6 +9,7 @@
 #include "finance/forms/FinanceForms.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Migrations.h"
+#include "products/UnRegrasProduto.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shared/forms/SharedForms.h"
@@ -86,6 +89,9 @@ int main(int argc, char* argv[])
     // dmFinanceiro, dmLookUp: not built yet.
     dmProdutos = new TdmProdutos;
     commercial::InstalaRegrasOperacao(*dmProdutos);
+    products::InstalaRegrasProduto(*dmProdutos);
+    products::setServicosProduto({CodigoForaPadraoNFe, MarcaTabelasPrecoApp});
+    products::setPastaFotosProdutos([] { return QCoreApplication::applicationDirPath() + QStringLiteral("/Produtos"); });
     // dmNotaFiscal, DmServicos, dmSugestaoCompras, dmEstoque, dmSintegra:
     // not built yet.
     delete splash;
