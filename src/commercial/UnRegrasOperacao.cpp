@@ -183,8 +183,8 @@ void antesGravarOperacao(DataSet& ds)
     // 4.
     if (nulo(ds, "DT_SOLICITACAO"))
         poe(ds, "DT_SOLICITACAO", ds.fieldByName(QStringLiteral("DT_EMISSAO")).asDate());
-    // 5. (the other documents of the same number are listed by
-    // OperacoesMesmoNumero where a screen needs them)
+    // 5. (nothing in the save acts on the other documents of the same
+    // number; OperacoesMesmoNumero lists them where a screen needs them)
     const QDateTime agora = QDateTime::currentDateTime();
     // 6. creation log and phase
     if (inserindo) {
@@ -647,6 +647,35 @@ void ExcluiOperacao(TdmProdutos& dm)
         throw;
     }
     tr.commitRetaining();
+}
+
+QList<int> OperacoesMesmoNumero(const DataSet& ds)
+{
+    QList<int> ids;
+    if (txt(ds, "NR_NOTA_FISCAL").trimmed().isEmpty() || inteiro(ds, "ID_MODELO_DOC_FISCAL") == 99)
+        return ids;
+    QString sql = QStringLiteral("select id_nf_comercio from mov_nf_comercio where id_empresa = :empresa "
+                                 "and nr_nota_fiscal = :numero and ds_serie_nf = :serie and id_nf_comercio <> :id");
+    QVariantMap v{{QStringLiteral("empresa"), inteiro(ds, "ID_EMPRESA")},
+                  {QStringLiteral("numero"), ds.fieldValue(QStringLiteral("NR_NOTA_FISCAL"))},
+                  {QStringLiteral("serie"), txt(ds, "DS_SERIE_NF")},
+                  {QStringLiteral("id"), inteiro(ds, "ID_NF_COMERCIO")}};
+    if (!nulo(ds, "ID_MODELO_DOC")) {
+        sql += QStringLiteral(" and id_modelo_doc = :modelo");
+        v.insert(QStringLiteral("modelo"), inteiro(ds, "ID_MODELO_DOC"));
+    }
+    if (!nulo(ds, "ID_MODELO_DOC_FISCAL")) {
+        sql += QStringLiteral(" and id_modelo_doc_fiscal = :fiscal");
+        v.insert(QStringLiteral("fiscal"), inteiro(ds, "ID_MODELO_DOC_FISCAL"));
+    }
+    Query q(&shared::mainConnection().IBDezeridi, &formularios());
+    q.setSql(sql);
+    for (auto it = v.begin(); it != v.end(); ++it)
+        q.setParam(it.key(), it.value());
+    q.open();
+    for (; !q.eof(); q.next())
+        ids << q.field(0).asInteger();
+    return ids;
 }
 
 }  // namespace commercial

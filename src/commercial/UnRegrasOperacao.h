@@ -2,6 +2,7 @@
 
 #include "data/UnDmProdutos.h"
 
+#include <QList>
 #include <QString>
 
 // The rules of the commercial-operation datasets of dmProdutos: the header
@@ -65,5 +66,12 @@ void SalvaOperacao(TdmProdutos& dm);
 // the delete's log row are one unit of work: a failure in any leaves the
 // operation and all of them as they were (the row back in the dataset).
 void ExcluiOperacao(TdmProdutos& dm);
+
+// The other operations with the same own company, document number and
+// series (and the same models, where the operation has them): the
+// duplicate-number list of a save whose number is typed in. Empty when the
+// number is blank or the fiscal model is 99. Every value goes in as a
+// parameter.
+QList<int> OperacoesMesmoNumero(const platform::db::DataSet& operacao);
 
 }  // namespace commercial

@@ -497,6 +497,28 @@ TEST_F(RegrasOperacao, CamposCalculados)
     dm->IBQ_NF_Comercio.cancel();
 }
 
+TEST_F(RegrasOperacao, OutrasOperacoesDoMesmoNumero)
+{
+    guarda(140, 1, ", ID_MODELO_DOC, ID_MODELO_DOC_FISCAL", ", 901, 55");
+    guarda(141, 1, ", ID_MODELO_DOC, ID_MODELO_DOC_FISCAL", ", 901, 55");
+    fixtures::sql({"update MOV_NF_COMERCIO set NR_NOTA_FISCAL = 500",
+                   "update MOV_NF_COMERCIO set DS_SERIE_NF = 'x''y' where ID_NF_COMERCIO = 141"});
+    fixtures::commit();
+    abre(140);
+    EXPECT_TRUE(commercial::OperacoesMesmoNumero(dm->IBQ_NF_Comercio).isEmpty());
+    // A series with a quote is a value like any other.
+    auto& op = dm->IBQ_NF_Comercio;
+    op.edit();
+    op.setFieldValue(QStringLiteral("DS_SERIE_NF"), QStringLiteral("x'y"));
+    EXPECT_EQ(commercial::OperacoesMesmoNumero(op), QList<int>{141});
+    op.setFieldValue(QStringLiteral("DS_SERIE_NF"), QStringLiteral("'--"));
+    EXPECT_TRUE(commercial::OperacoesMesmoNumero(op).isEmpty());
+    op.setFieldValue(QStringLiteral("DS_SERIE_NF"), QStringLiteral("x'y"));
+    op.setFieldValue(QStringLiteral("ID_MODELO_DOC_FISCAL"), 99);
+    EXPECT_TRUE(commercial::OperacoesMesmoNumero(op).isEmpty());
+    op.cancel();
+}
+
 // --- item, service and expense rows -----------------------------------------
 
 TEST_F(RegrasOperacao, ItemDeOperacaoNovaGravaOCabecalhoPrimeiro)
