@@ -70,6 +70,26 @@ bool nulo(const DataSet& ds, const char* campo) { return ds.fieldByName(QString:
 void poe(DataSet& ds, const char* campo, const QVariant& v) { ds.setFieldValue(QString::fromLatin1(campo), v); }
 QString antigo(const DataSet& ds, const char* campo) { return ds.oldValue(QString::fromLatin1(campo)).toString(); }
 
+// Whether the field's value differs from the one it was read with; amounts
+// are compared exactly, and an empty value differs from any other.
+bool difere(const DataSet& ds, const char* campo)
+{
+    const QVariant antes = ds.oldValue(QString::fromLatin1(campo));
+    const QVariant agora = ds.fieldValue(QString::fromLatin1(campo));
+    const bool antesVazio = !antes.isValid() || antes.isNull();
+    const bool agoraVazio = !agora.isValid() || agora.isNull();
+    if (antesVazio || agoraVazio)
+        return antesVazio != agoraVazio;
+    const int decimal = qMetaTypeId<Decimal>();
+    if (antes.userType() == decimal || agora.userType() == decimal) {
+        auto comoDecimal = [decimal](const QVariant& v) {
+            return v.userType() == decimal ? v.value<Decimal>() : Decimal::fromSql(v.toString());
+        };
+        return comoDecimal(antes) != comoDecimal(agora);
+    }
+    return antes.toString() != agora.toString();
+}
+
 [[noreturn]] void recusa(const QString& texto, Icon icone)
 {
     platform::ui::messageBox(texto, icone);
@@ -362,12 +382,12 @@ void antesGravar(TdmProdutos& dm, DataSet& ds)
     if (!inserindo && sincronizaApp()) {
         for (const char* c : {"CD_PRODUTO", "NM_PRODUTO", "ID_GR_PRODUTO", "ID_GRUPO_ICMS", "PO_ALIQUOTA_IPI", "ID_ORIGEM_MERC",
                               "DS_UNIDADE", "NM_WEB_SITE"})
-            if (antigo(ds, c) != ds.fieldValue(QString::fromLatin1(c)).toString()) {
+            if (difere(ds, c)) {
                 poe(ds, "ST_SITUACAO_APP", QStringLiteral("3"));
                 break;
             }
         for (const char* c : {"VL_ATACADO", "VL_MINIMO", "VL_PROMOCAO", "DT_INI_PROMOCAO", "DT_FIM_PROMOCAO"})
-            if (antigo(ds, c) != ds.fieldValue(QString::fromLatin1(c)).toString())
+            if (difere(ds, c))
                 e.marcaTabelasApp = true;
     }
     // 20.

@@ -319,6 +319,36 @@ TEST_F(RegrasProduto, CustoReescrevePeloPrecoBase)
     EXPECT_EQ(le(QStringLiteral("select VL_CUSTO_ANT from CAD_PRODUTO where ID_PRODUTO = 1")), QStringLiteral("5"));
 }
 
+TEST_F(RegrasProduto, SaidaDeVendaComEstoquePerguntaEAppRecebeDeNovo)
+{
+    sql(QStringLiteral("delete from MOV_PRODUTO_ESTOQUE"));
+    sql(QStringLiteral("insert into MOV_PRODUTO_ESTOQUE (ID_PRODUTO_ESTOQUE, ID_PRODUTO, ID_EMPRESA, DT_MOVIMENTO, QT_ESTOQUE_ATUAL) "
+                       "values (1, 1, 1, current_date - 1, 6)"));
+    sql(QStringLiteral("update CAD_PRODUTO set ST_VENDA = 'S' where ID_PRODUTO = 1"));
+    sql(QStringLiteral("update TAB_PARAMETRO set ST_SINCRONIZAR_APP_FORCA_VENDA = 'S' where ID_PARAMETRO = 1"));
+    commit();
+    std::vector<int> marcados;
+    products::setServicosProduto({{}, [&](int id) { marcados.push_back(id); }});
+    dm->IBQ_Produto.refresh();
+    vaiPara(1);
+    dm->IBQ_Produto.edit();
+    poe("ST_VENDA", QStringLiteral("N"));
+    poe("NM_PRODUTO", QStringLiteral("Parafuso sextavado"));
+    poe("VL_ATACADO", QVariant::fromValue(dec("7")));
+    Script::queueAnswer(platform::ui::No);
+    bool recusado = true;
+    const QStringList textos = salva(&recusado);
+    products::setServicosProduto({});
+    ASSERT_FALSE(recusado);
+    EXPECT_EQ(textos, QStringList{QStringLiteral("Este produto tem estoque disponível. Deseja realmente torná-lo indisponível para vendas?")});
+    // No keeps it for sale; the other changes are saved and the app told.
+    EXPECT_EQ(le(QStringLiteral("select ST_VENDA || '|' || NM_PRODUTO || '|' || ST_SITUACAO_APP from CAD_PRODUTO where ID_PRODUTO = 1")),
+              QStringLiteral("S|Parafuso sextavado|3"));
+    EXPECT_EQ(marcados, std::vector<int>{1});
+    EXPECT_EQ(le(QStringLiteral("select count(*) from MOV_LOG_CONTROLE where ID_LOG_EVENTO = 43 and ID_LOG_REGISTRO = 1")),
+              QStringLiteral("1"));
+}
+
 TEST_F(RegrasProduto, ExclusaoComFornecedoresNumaUnidade)
 {
     // In the app: refused, nothing changes.
