@@ -1,4 +1,9 @@
+#include "commercial/UnPrecosCustos.h"
+#include "commercial/UnRegrasOperacao.h"
+#include "commercial/UnValidacoesOperacao.h"
 #include "data/UnDmDezeridi.h"
+#include "data/UnDmProdutos.h"
+#include "data/UnRegrasParametros.h"
 #include "data/UndmLookUp.h"
 #include "people/forms/PeopleForms.h"
 #include "people/UnRegrasPessoa.h"
@@ -6,6 +11,7 @@
 #include "finance/forms/FinanceForms.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Migrations.h"
+#include "products/UnRegrasProduto.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shared/forms/SharedForms.h"
@@ -87,12 +93,18 @@ int main(int argc, char* argv[])
     shell::setDmAdministrador(new shell::TDmAdministrador);
     DmDezeridi = new TDmDezeridi;
     people::InstalaRegrasPessoa(*DmDezeridi);
+    data::InstalaRegrasParametros(*DmDezeridi);
     people::setRestricaoCadPessoaSource([restricao = contexto.RestricaoCadPessoa] { return restricao; });
     auto* localIni = new TfrmLocalIni(splash);  // hidden, alive until the end
     // dmFinanceiro: not built yet.
     dmLookUp = new TdmLookUp;
-    // dmProdutos, dmNotaFiscal, DmServicos, dmSugestaoCompras, dmEstoque,
-    // dmSintegra: not built yet.
+    dmProdutos = new TdmProdutos;
+    commercial::InstalaRegrasOperacao(*dmProdutos);
+    products::InstalaRegrasProduto(*dmProdutos);
+    products::setServicosProduto({CodigoForaPadraoNFe, MarcaTabelasPrecoApp});
+    products::setPastaFotosProdutos([] { return QCoreApplication::applicationDirPath() + QStringLiteral("/Produtos"); });
+    // dmNotaFiscal, DmServicos, dmSugestaoCompras, dmEstoque, dmSintegra:
+    // not built yet.
     delete splash;
 
     // The window shows when the loop starts; its show opens the connection.
@@ -107,6 +119,8 @@ int main(int argc, char* argv[])
     delete DmDezeridi;
     DmDezeridi = nullptr;
     delete localIni;
+    delete dmProdutos;
+    dmProdutos = nullptr;
     delete dmLookUp;
     dmLookUp = nullptr;
     delete menuPrincipal;

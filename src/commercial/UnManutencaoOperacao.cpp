@@ -85,26 +85,28 @@ struct ItemRastreado {
 void AtualizaFaseDocumento(int evento, int idNatOperacao, int idNfComercio, QString& faseNova)
 {
     faseNova.clear();
-    int fase = 0;
-    emTransacaoPropria([&](Transaction& tr) {
-        const int faseAtual = leInteiro(tr, QStringLiteral(" select mc.id_situacao_orcamento from mov_nf_comercio mc"
-                                                           " where mc.id_nf_comercio = ")
-                                                + sqlId(idNfComercio));
-        fase = leInteiro(tr, QStringLiteral(" select maf.id_situacao_orcamento from mov_atualizacao_fase_doc maf"
-                                            " where maf.id_nat_operacao = ")
-                                 + sqlId(idNatOperacao) + QStringLiteral(" and maf.id_evento_fase = ") + sqlId(evento));
-        if (fase == 0)
-            return;
-        executa(tr, QStringLiteral(" update mov_nf_comercio set id_situacao_orcamento = %1,"
-                                   " dt_situacao_orcamento = :hoje where id_nf_comercio = %2")
-                        .arg(sqlId(fase), sqlId(idNfComercio)),
-                {{"hoje", QDate::currentDate()}});
-        // The log records changes: staying in the same phase is none.
-        if (fase != faseAtual)
-            GravaLogMudancaFase(kEventoMudancaFase, fase, faseAtual, idNfComercio, &tr);
-    });
-    if (fase != 0)
-        faseNova = QString::number(fase);
+    emTransacaoPropria([&](Transaction& tr) { AtualizaFaseDocumento(evento, idNatOperacao, idNfComercio, faseNova, tr); });
+}
+
+void AtualizaFaseDocumento(int evento, int idNatOperacao, int idNfComercio, QString& faseNova, Transaction& tr)
+{
+    faseNova.clear();
+    const int faseAtual = leInteiro(tr, QStringLiteral(" select mc.id_situacao_orcamento from mov_nf_comercio mc"
+                                                       " where mc.id_nf_comercio = ")
+                                            + sqlId(idNfComercio));
+    const int fase = leInteiro(tr, QStringLiteral(" select maf.id_situacao_orcamento from mov_atualizacao_fase_doc maf"
+                                                  " where maf.id_nat_operacao = ")
+                                       + sqlId(idNatOperacao) + QStringLiteral(" and maf.id_evento_fase = ") + sqlId(evento));
+    if (fase == 0)
+        return;
+    executa(tr, QStringLiteral(" update mov_nf_comercio set id_situacao_orcamento = %1,"
+                               " dt_situacao_orcamento = :hoje where id_nf_comercio = %2")
+                    .arg(sqlId(fase), sqlId(idNfComercio)),
+            {{"hoje", QDate::currentDate()}});
+    // The log records changes: staying in the same phase is none.
+    if (fase != faseAtual)
+        GravaLogMudancaFase(kEventoMudancaFase, fase, faseAtual, idNfComercio, &tr);
+    faseNova = QString::number(fase);
 }
 
 void AtualizaEnderecosDocumento(int idNfComercio, int idPessoa, bool faturamento, bool entrega)

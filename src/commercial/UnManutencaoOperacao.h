@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Connection.h"
+
 #include <QString>
 
 // Small maintenance of a commercial operation that several screens and the
@@ -19,6 +21,10 @@
 // one the operation had. faseNova gets the phase's id as text, or an empty
 // text when the event has no configured phase (nothing changes then).
 void AtualizaFaseDocumento(int evento, int idNatOperacao, int idNfComercio, QString& faseNova);
+// The same inside the caller's unit of work: on its transaction, nothing
+// committed.
+void AtualizaFaseDocumento(int evento, int idNatOperacao, int idNfComercio, QString& faseNova,
+                           platform::db::Transaction& transacao);
 
 // Copies the person's billing address (st_fatura) and/or delivery address
 // (st_entrega), with their city and state, onto the operation; an address

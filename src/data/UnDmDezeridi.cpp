@@ -60,12 +60,18 @@ TDmDezeridi::TDmDezeridi()
       IBQ_VerificaStatus(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
       IBQ_PesquisaCodigoPessoa(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
       IBS_GEN_CD_PESSOA(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
-      qr_evento(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction)
+      qr_evento(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
+      IBQ_Parametros(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
+      IBQ_Modelo_Documento(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
+      IBQ_Impressora(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
+      IBQ_ImpressoraLookup(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
+      IBQ_TP_Documento(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction)
 {
     IBS_GEN_CD_PESSOA.setProcedureName(QStringLiteral("SP_GEN_CAD_PESSOA_CD_PESSOA"));
     prepare(IBQ_Pessoas, "IBQ_Pessoas", "CAD_PESSOA", "order by NM_PESQUISA");
     prepare(IBQ_EnderecosPessoas, "IBQ_EnderecosPessoas", "CAD_END_PESSOA", "order by ID_END_PESSOA");
     prepare(IBQ_FonesContatos, "IBQ_FonesContatos", "CAD_CONTATO_PESSOA", "order by ID_CONTATO_PESSOA");
+    PreparaParametrosModelos();
     if (shared::mainConnection().IBDezeridi.connected())
         DeclaraCampos();
 }
@@ -77,6 +83,7 @@ void TDmDezeridi::DeclaraCampos()
     data::declareTableFields(IBQ_Pessoas, QStringLiteral("CAD_PESSOA"));
     data::declareTableFields(IBQ_EnderecosPessoas, QStringLiteral("CAD_END_PESSOA"));
     data::declareTableFields(IBQ_FonesContatos, QStringLiteral("CAD_CONTATO_PESSOA"));
+    DeclaraCamposParametrosModelos();
     declarados_ = true;
     // Columns the database fills (defaults) show after a save.
     IBQ_Pessoas.forcedRefresh = true;

@@ -54,7 +54,22 @@ public:
     // Reloads qr_evento for a logged table, record and user.
     void CarregaEventos(int idTabela, int id, int idUsuario);
 
+    // --- system parameters and print models ---------------------------------
+    // The parameters row (tab_parametro, ID_PARAMETRO = 1), cached updates;
+    // its save rules are attached by InstalaRegrasParametros.
+    platform::db::DataSet IBQ_Parametros;
+    // The print models (fix_modelo_doc) by description, with the family name,
+    // the document kind and the printer type's name (TipoImpressora); and the
+    // printer families (fix_impressora) by name.
+    platform::db::DataSet IBQ_Modelo_Documento;
+    platform::db::DataSet IBQ_Impressora;
+    // The lists behind the models' lookups: families and document kinds.
+    platform::db::Query IBQ_ImpressoraLookup;
+    platform::db::Query IBQ_TP_Documento;
+
 private:
+    void PreparaParametrosModelos();
+    void DeclaraCamposParametrosModelos();
     bool declarados_ = false;
 };
 

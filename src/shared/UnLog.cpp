@@ -328,7 +328,7 @@ void GravaLogMudancaFase(int evento, int faseNova, int faseAntiga, int registro,
     });
 }
 
-void GravaLogAlteracoes(int evento, DataSet& dataSet)
+void GravaLogAlteracoes(int evento, DataSet& dataSet, const QStringList& omitidos)
 {
     // Everything runs in the dataset's own transaction: the rows stand or
     // fall with the save that caused them.
@@ -372,6 +372,8 @@ void GravaLogAlteracoes(int evento, DataSet& dataSet)
     };
     std::vector<Change> changes;
     for (const LoggedField& f : loggedFields(tr, idTabela)) {
+        if (omitidos.contains(f.nome, Qt::CaseInsensitive))
+            continue;
         const platform::db::Field field = dataSet.fieldByName(f.nome);  // an unknown field stops the post
         const FieldType type = field.info().type;
         const bool longText = type == FieldType::TextBlob || type == FieldType::BinaryBlob;

@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <functional>
 
@@ -46,8 +47,9 @@ void GravaLogMudancaFase(int evento, int faseNova, int faseAntiga, int registro,
 // changes, old text + " ==> " + new text (long texts in the complementary
 // text). The rows go into the dataset's own transaction and are not
 // committed here: they become permanent with the save, and the rollback of a
-// refused or failed save takes them away too.
-void GravaLogAlteracoes(int evento, DataSet& dataSet);
+// refused or failed save takes them away too. The fields named in
+// `omitidos` are never logged, whatever the configuration marks (secrets).
+void GravaLogAlteracoes(int evento, DataSet& dataSet, const QStringList& omitidos = {});
 
 namespace shared {
 

@@ -1,0 +1,110 @@
+#include "data/UnDmProdutos.h"
+
+#include "data/UnDmDezeridi.h"
+#include "shared/MainConnection.h"
+
+using platform::db::DataSet;
+
+TdmProdutos* dmProdutos = nullptr;
+
+namespace {
+
+platform::db::Database* banco() { return &shared::mainConnection().IBDezeridi; }
+platform::db::Transaction* transacao() { return &shared::mainConnection().IBTransaction; }
+
+}  // namespace
+
+TdmProdutos::TdmProdutos()
+    : IBQ_NF_Comercio(banco(), transacao()),
+      IBQ_ST_NF(banco(), transacao()),
+      IBQ_NF_Comercio_Item(banco(), transacao()),
+      IBQ_Comercio_Servico(banco(), transacao()),
+      IBQ_NF_Comercio_Despesa(banco(), transacao()),
+      IBQ_CadastroDesepesasNF(banco(), transacao()),
+      IBQ_FIX_MODELO_DOC(banco(), transacao()),
+      IBQ_Produto(banco(), transacao()),
+      IBQ_Produtos(banco(), transacao()),
+      IBQ_Gen(banco(), transacao()),
+      IBQ_Procura(banco(), transacao()),
+      IBQ_PesquisaCodigoProduto(banco(), transacao()),
+      IBS_GEN_CD_PRODUTO(banco(), transacao())
+{
+    struct Declaracao {
+        DataSet* ds;
+        const char* nome;
+        const char* sql;
+    };
+    const Declaracao declaracoes[] = {
+        {&IBQ_NF_Comercio, "IBQ_NF_Comercio", "select * from Mov_nf_Comercio"},
+        {&IBQ_ST_NF, "IBQ_ST_NF", "select * from FIX_ST_NF order by nm_st_nf"},
+        {&IBQ_NF_Comercio_Item, "IBQ_NF_Comercio_Item",
+         "select * from mov_nf_comercio_item where id_nf_comercio = :id_nf_comercio "
+         "order by ds_observacoes, no_kit, no_item, id_nf_comercio_item"},
+        {&IBQ_Comercio_Servico, "IBQ_Comercio_Servico",
+         "select * from mov_nf_comercio_servico where id_nf_comercio = :id_nf_comercio"},
+        {&IBQ_NF_Comercio_Despesa, "IBQ_NF_Comercio_Despesa",
+         "select * from mov_nf_comercio_despesa where id_nf_comercio = :id_nf_comercio order by 1 desc"},
+        {&IBQ_CadastroDesepesasNF, "IBQ_CadastroDesepesasNF",
+         "select * from mov_nf_comercio_despesa where st_incluir_valor <> 'S' order by 1 desc"},
+        {&IBQ_Produto, "IBQ_Produto", "select * from cad_produto order by nm_produto"},
+        {&IBQ_Produtos, "IBQ_Produtos", "select * from CAD_PRODUTO order by nm_produto"},
+    };
+    for (const Declaracao& d : declaracoes) {
+        d.ds->objectName = QString::fromLatin1(d.nome);
+        d.ds->setSql(QString::fromLatin1(d.sql));
+    }
+    IBQ_Produtos.setUpdateObject(false);
+    IBQ_NF_Comercio_Item.setGenerator(
+        {QStringLiteral("GEN_MOV_NF_COMERCIO_ITEM_ID"), QStringLiteral("ID_NF_COMERCIO_ITEM"), 1, DataSet::GeneratorApply::OnServer});
+    IBQ_FIX_MODELO_DOC.setSql(QStringLiteral("select * from fix_modelo_doc"));
+    IBS_GEN_CD_PRODUTO.setProcedureName(QStringLiteral("SP_GEN_CAD_PRODUTO_CD_PRODUTO"));
+    if (shared::mainConnection().IBDezeridi.connected())
+        DeclaraCampos();
+}
+
+void TdmProdutos::DeclaraCampos()
+{
+    if (declarados_)
+        return;
+    data::declareTableFields(IBQ_NF_Comercio, QStringLiteral("MOV_NF_COMERCIO"));
+    data::declareTableFields(IBQ_ST_NF, QStringLiteral("FIX_ST_NF"));
+    data::declareTableFields(IBQ_NF_Comercio_Item, QStringLiteral("MOV_NF_COMERCIO_ITEM"));
+    data::declareTableFields(IBQ_Comercio_Servico, QStringLiteral("MOV_NF_COMERCIO_SERVICO"));
+    data::declareTableFields(IBQ_NF_Comercio_Despesa, QStringLiteral("MOV_NF_COMERCIO_DESPESA"));
+    data::declareTableFields(IBQ_CadastroDesepesasNF, QStringLiteral("MOV_NF_COMERCIO_DESPESA"));
+    data::declareTableFields(IBQ_Produto, QStringLiteral("CAD_PRODUTO"));
+    data::declareTableFields(IBQ_Produtos, QStringLiteral("CAD_PRODUTO"));
+    declarados_ = true;
+    using platform::db::FieldDef;
+    using platform::db::FieldKind;
+    using platform::db::FieldType;
+    auto calculado = [](DataSet& ds, const char* nome, FieldType tipo, int tamanho = 20) {
+        FieldDef def;
+        def.name = QString::fromLatin1(nome);
+        def.kind = FieldKind::Calculated;
+        def.type = tipo;
+        def.size = tamanho;
+        if (tipo == FieldType::Numeric) {
+            def.precision = 18;
+            def.scale = 4;
+        }
+        ds.addField(def);
+    };
+    calculado(IBQ_NF_Comercio, "RazaoSocial", FieldType::VarChar, 50);
+    calculado(IBQ_NF_Comercio, "Cidade", FieldType::VarChar, 30);
+    calculado(IBQ_NF_Comercio, "Estado", FieldType::VarChar, 2);
+    calculado(IBQ_NF_Comercio, "ModeloDocumento", FieldType::VarChar, 5);
+    calculado(IBQ_NF_Comercio, "nmSTNF", FieldType::VarChar, 30);
+    for (const char* valor : {"VL_COMISSAOVENDEDOR", "VL_COMISSAO2", "VL_COMISSAO3", "VL_COMISSAO4", "VL_COMISSAO5",
+                              "VL_COMISSAOTOTAL", "VL_PO_TOTAL", "VL_COMISSAO_PRODUTOSTOTAL", "calcValorPagar"})
+        calculado(IBQ_NF_Comercio, valor, FieldType::Numeric);
+    IBQ_NF_Comercio.fieldDef(QStringLiteral("nmSTNF")).displayLabel = QStringLiteral("Situação do Documento");
+    calculado(IBQ_NF_Comercio_Item, "vlTotal", FieldType::Numeric);
+    calculado(IBQ_NF_Comercio_Item, "origmerctribicms", FieldType::VarChar, 8);
+    calculado(IBQ_NF_Comercio_Item, "LocalProduto", FieldType::VarChar, 10);
+    calculado(IBQ_NF_Comercio_Item, "cdProduto", FieldType::VarChar, 60);
+    calculado(IBQ_NF_Comercio_Item, "calcVL_CUSTO_REAL_GRID", FieldType::Numeric);
+    IBQ_NF_Comercio_Item.fieldDef(QStringLiteral("calcVL_CUSTO_REAL_GRID")).displayFormat = QStringLiteral("#,##0.0000");
+    for (DataSet* detalhe : {&IBQ_NF_Comercio_Item, &IBQ_Comercio_Servico, &IBQ_NF_Comercio_Despesa, &IBQ_CadastroDesepesasNF})
+        detalhe->fieldDef(QStringLiteral("ID_NF_COMERCIO")).required = true;
+}

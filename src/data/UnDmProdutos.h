@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/db/DataSet.h"
+
+// The products data module: the commercial operation with its item, service
+// and expense rows, and the product. Its datasets run on the main
+// connection's IBTransaction; the rules are attached by the areas that own
+// them (src/commercial for the operation, src/products for the product).
+
+class TdmProdutos {
+public:
+    // Builds the datasets on the main connection (closed); their fields are
+    // declared from the catalogue at once when the connection is attached,
+    // else by DeclaraCampos once it is.
+    TdmProdutos();
+    void DeclaraCampos();
+    TdmProdutos(const TdmProdutos&) = delete;
+    TdmProdutos& operator=(const TdmProdutos&) = delete;
+
+    // The operation (mov_nf_comercio), keys from SP_GEN_MOV_NF_COMERCIO_ID
+    // given by the save; its situations (fix_st_nf).
+    platform::db::DataSet IBQ_NF_Comercio;
+    platform::db::DataSet IBQ_ST_NF;
+    // The detail rows of the operation (param id_nf_comercio): items (keys
+    // from the database generator), services and expenses; and the indirect
+    // expenses of every operation.
+    platform::db::DataSet IBQ_NF_Comercio_Item;
+    platform::db::DataSet IBQ_Comercio_Servico;
+    platform::db::DataSet IBQ_NF_Comercio_Despesa;
+    platform::db::DataSet IBQ_CadastroDesepesasNF;
+    // The print models, for the number of services a model holds.
+    platform::db::Query IBQ_FIX_MODELO_DOC;
+
+    // The product (cad_product) by name, and a second dataset of products
+    // without update statements.
+    platform::db::DataSet IBQ_Produto;
+    platform::db::DataSet IBQ_Produtos;
+
+    // Work queries of the handlers, on IBTransaction.
+    platform::db::Query IBQ_Gen;
+    platform::db::Query IBQ_Procura;
+    platform::db::Query IBQ_PesquisaCodigoProduto;
+    // The next product code (SP_GEN_CAD_PRODUTO_CD_PRODUTO, output ID).
+    platform::db::StoredProc IBS_GEN_CD_PRODUTO;
+
+private:
+    bool declarados_ = false;
+};
+
+// The one instance, created by the program after DmDezeridi (null before and
+// after).
+extern TdmProdutos* dmProdutos;

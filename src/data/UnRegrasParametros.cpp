@@ -1,0 +1,102 @@
+#include "data/UnRegrasParametros.h"
+
+#include "platform/core/Abort.h"
+#include "platform/core/Messages.h"
+#include "shared/MainConnection.h"
+#include "shared/UnLog.h"
+#include "shell/UnSenha.h"
+
+using platform::db::DataSet;
+using platform::ui::Icon;
+
+namespace data {
+
+namespace {
+
+TelaParametros* g_tela = nullptr;
+
+const char* const kPastas[] = {"NM_CAMINHO_RAIZ_NFE",  "NM_PASTA_CTE", "NM_PASTA_EDI",
+                               "NM_PASTA_EMAIL",       "NM_CAMINHO_RAIZ_NFSE", "NM_PASTA_NFE",
+                               "NM_CAMINHO_RAIZ_MDFE", "NM_CAMINHO_RAIZ_CTE",  "NM_PASTA_ARQUIVO_FTP"};
+
+QString txt(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asString(); }
+
+[[noreturn]] void recusaApp(const char* texto)
+{
+    platform::ui::messageBox(QString::fromUtf8(texto), Icon::Error);
+    if (g_tela)
+        g_tela->mostraVendaExterna();
+    throw platform::SilentAbort{};
+}
+
+bool pareceHash(const QString& valor) { return valor.startsWith(QLatin1String("$argon2id$")); }
+
+void antesGravarParametros(DataSet& ds)
+{
+    // 1. folders end in "\"
+    for (const char* pasta : kPastas) {
+        const QString valor = txt(ds, pasta);
+        const QString aparado = valor.trimmed();
+        if (!aparado.isEmpty() && !aparado.endsWith(QLatin1Char('\\')))
+            ds.setFieldValue(QString::fromLatin1(pasta), valor + QLatin1Char('\\'));
+    }
+    // 2.
+    if (ds.fieldByName(QStringLiteral("ST_HORARIO_DE_VERAO")).isNull())
+        ds.setFieldValue(QStringLiteral("ST_HORARIO_DE_VERAO"), QStringLiteral("N"));
+    // 3. the sales-force app needs its company, operation type and token
+    if (txt(ds, "ST_SINCRONIZAR_APP_FORCA_VENDA") == QLatin1String("S")) {
+        if (ds.fieldByName(QStringLiteral("ID_EMPRESA_APP_FORCA_VENDA")).asInteger() == 0)
+            recusaApp("Informe a Nossa Zodurad para operações com o APP Força de Vendas");
+        if (ds.fieldByName(QStringLiteral("ID_NAT_OPER_SUG_OP_COM_APP_VEND")).asInteger() == 0)
+            recusaApp("Informe a Natureza de Operação para Pedido do APP Força de Vendas");
+        if (txt(ds, "DS_TOKEN_APP_FORCA_VENDA").isEmpty())
+            recusaApp("Informe o Token da Zodurad para operações com o APP Força de Vendas");
+    }
+    // A password typed in place of the stored one is kept as its hash only.
+    for (const QString& coluna : ColunasSenhaParametro()) {
+        const QString valor = ds.fieldByName(coluna).asString();
+        if (valor.isEmpty() || pareceHash(valor) || valor == ds.oldValue(coluna).toString())
+            continue;
+        ds.setFieldValue(coluna, shell::hashPassword(valor));
+    }
+    // 4. field-change log, the secrets left out
+    GravaLogAlteracoes(46, ds, ColunasSecretasParametro());
+}
+
+}  // namespace
+
+void setTelaParametros(TelaParametros* tela) { g_tela = tela; }
+
+const QStringList& ColunasSecretasParametro()
+{
+    static const QStringList colunas = {QStringLiteral("DS_TOKEN_APP_FORCA_VENDA"), QStringLiteral("DS_SENHA_FTP_FAB"),
+                                        QStringLiteral("DS_SENHA_EXC_PRO"), QStringLiteral("DS_SENHA_CAN_VEN")};
+    return colunas;
+}
+
+const QStringList& ColunasSenhaParametro()
+{
+    static const QStringList colunas = {QStringLiteral("DS_SENHA_EXC_PRO"), QStringLiteral("DS_SENHA_CAN_VEN")};
+    return colunas;
+}
+
+void InstalaRegrasParametros(TDmDezeridi& dm)
+{
+    dm.IBQ_Parametros.OnNewRecord = [](DataSet& ds) { ds.setFieldValue(QStringLiteral("ID_PARAMETRO"), 1); };
+    dm.IBQ_Parametros.BeforePost = antesGravarParametros;
+}
+
+bool ConfereSenhaParametro(const QString& coluna, const QString& senha)
+{
+    const QString nome = coluna.trimmed().toUpper();
+    if (!ColunasSenhaParametro().contains(nome))
+        return false;
+    auto& c = shared::mainConnection();
+    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
+    q.setSql(QStringLiteral("select %1 from tab_parametro where id_parametro = 1").arg(nome));
+    q.open();
+    const QString guardada = q.eof() ? QString() : q.field(0).asString();
+    return pareceHash(guardada) && shell::verifyPassword(senha, guardada);
+}
+
+}  // namespace data

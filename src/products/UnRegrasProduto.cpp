@@ -1,0 +1,560 @@
+#include "products/UnRegrasProduto.h"
+
+#include "platform/core/Abort.h"
+#include "platform/core/Messages.h"
+#include "platform/db/Connection.h"
+#include "shared/MainConnection.h"
+#include "shared/UnCampoFixo.h"
+#include "shared/UnLog.h"
+#include "shared/UnTexto.h"
+#include "shared/UnValoresProduto.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+using platform::Decimal;
+using platform::db::DataSet;
+using platform::db::DataSetState;
+using platform::db::Query;
+using platform::ui::Icon;
+
+namespace products {
+
+namespace {
+
+TelaCadastroProdutos* g_tela = nullptr;
+ServicosProduto g_servicos;
+std::function<QString()> g_pastaFotos;
+
+TelaCadastroProdutos& tela()
+{
+    static TelaCadastroProdutos semTela;
+    return g_tela ? *g_tela : semTela;
+}
+
+// What the rules keep between the events of one edit and its save.
+struct Estado {
+    bool recomendacaoMostrada = false;
+    // The seven prices and the internal code as the edit found them.
+    Decimal precos[7];
+    QString codigoAntigo;
+    // Set by the post, acted on by the save once the row is stored.
+    bool reescreveCusto = false;
+    bool reescreveVenda = false;
+    bool marcaTabelasApp = false;
+};
+Estado& estado()
+{
+    static Estado e;
+    return e;
+}
+
+struct Preco {
+    const char* valor;
+    const char* usuario;
+    const char* data;
+};
+// In the order the marks are made: base, purchase, cost, minimum, maximum,
+// wholesale, retail.
+const Preco kPrecos[7] = {
+    {"VL_PRECO_BASE", "ID_USUARIO_PC_BASE", "DH_PRECO_BASE"},   {"VL_COMPRA", "ID_USUARIO_PC_COMPRA", "DH_PRECO_COMPRA"},
+    {"VL_CUSTO", "ID_USUARIO_PC_CUSTO", "DH_PRECO_CUSTO"},      {"VL_MINIMO", "ID_USUARIO_PC_MINIMO", "DH_PRECO_MINIMO"},
+    {"VL_MAXIMO", "ID_USUARIO_PC_MAXIMO", "DH_PRECO_MAXIMO"},   {"VL_ATACADO", "ID_USUARIO_PC_ATACADO", "DH_PRECO_ATACADO"},
+    {"VL_VENDA", "ID_USUARIO_PC_VAREJO", "DH_PRECO_VAREJO"}};
+
+QString txt(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asString(); }
+int inteiro(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asInteger(); }
+Decimal valor(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asDecimal(); }
+bool nulo(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).isNull(); }
+void poe(DataSet& ds, const char* campo, const QVariant& v) { ds.setFieldValue(QString::fromLatin1(campo), v); }
+QString antigo(const DataSet& ds, const char* campo) { return ds.oldValue(QString::fromLatin1(campo)).toString(); }
+
+// Whether the field's value differs from the one it was read with; amounts
+// are compared exactly, and an empty value differs from any other.
+bool difere(const DataSet& ds, const char* campo)
+{
+    const QVariant antes = ds.oldValue(QString::fromLatin1(campo));
+    const QVariant agora = ds.fieldValue(QString::fromLatin1(campo));
+    const bool antesVazio = !antes.isValid() || antes.isNull();
+    const bool agoraVazio = !agora.isValid() || agora.isNull();
+    if (antesVazio || agoraVazio)
+        return antesVazio != agoraVazio;
+    const int decimal = qMetaTypeId<Decimal>();
+    if (antes.userType() == decimal || agora.userType() == decimal) {
+        auto comoDecimal = [decimal](const QVariant& v) {
+            return v.userType() == decimal ? v.value<Decimal>() : Decimal::fromSql(v.toString());
+        };
+        return comoDecimal(antes) != comoDecimal(agora);
+    }
+    return antes.toString() != agora.toString();
+}
+
+[[noreturn]] void recusa(const QString& texto, Icon icone)
+{
+    platform::ui::messageBox(texto, icone);
+    throw platform::SilentAbort{};
+}
+[[noreturn]] void recusaTributacao(const QString& texto)
+{
+    platform::ui::messageBox(texto, Icon::Error);
+    tela().mostraTributacao();
+    throw platform::SilentAbort{};
+}
+
+QVariant primeiro(Query& q, const QString& sql, const QVariantMap& valores = {})
+{
+    q.close();
+    q.setSql(sql);
+    for (auto it = valores.begin(); it != valores.end(); ++it)
+        q.setParam(it.key(), it.value());
+    q.open();
+    const QVariant v = q.eof() ? QVariant() : q.field(0).value();
+    q.close();
+    q.sql().clear();
+    return v;
+}
+
+void executa(const QString& sql, const QVariantMap& valores)
+{
+    Query q(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction);
+    q.setSql(sql);
+    for (auto it = valores.begin(); it != valores.end(); ++it)
+        q.setParam(it.key(), it.value());
+    q.exec();
+}
+
+// --- events ----------------------------------------------------------------
+
+void antesInserir(DataSet&)
+{
+    if (estado().recomendacaoMostrada)
+        return;
+    estado().recomendacaoMostrada = true;
+    platform::ui::messageBox(QStringLiteral("RECOMENDAÇÃO: Caso já exista um produto semelhante cadastrado, localize este produto e "
+                                            "clique no botão Duplicar este Produto, na aba B Ações, para criar um novo produto "
+                                            "aproveitando todas as informações já cadastradas."),
+                             Icon::Warning);
+}
+
+void depoisInserir(DataSet& ds)
+{
+    poe(ds, "ID_GRUPO_IBS_CBS", -1);
+    poe(ds, "QT_DA_CAIXA", 1);
+    poe(ds, "QT_EMBALAGEM", 1);
+    poe(ds, "DT_CADASTRO", QDateTime::currentDateTime());
+    poe(ds, "DS_UNIDADE", QStringLiteral("UN"));
+    poe(ds, "CD_FORMA_OBTENCAO", QStringLiteral("T"));
+    poe(ds, "ST_CONTROLAR_ESTOQUE", QStringLiteral("S"));
+    poe(ds, "ST_DISPONIVEL_COMPRA", QStringLiteral("S"));
+    poe(ds, "QT_PRAZO_ENTREGA_COMPRA", 0);
+    static const char* const naoS[] = {"ST_VENDA", "ST_LOJA_VIRTUAL", "ST_SELECIONADO", "ST_DESCONTO_VENDA",
+                                       "ST_MOSTRA_ESTOQUE_LOJA_VIRTUAL", "TP_CALCULO_QTDE", "ST_MONTAGEM",
+                                       "ST_ANEXO_27_CONV_52_2017", "CT_OUTROS_2", "CT_OUTROS_3", "CT_OUTROS_4", "CT_OUTROS_5",
+                                       "CT_OUTROS_6", "CT_OUTROS_7", "CT_OUTROS_8", "CT_OUTROS_9", "ST_RASTREAR_NO_SERIE"};
+    for (const char* c : naoS)
+        poe(ds, c, QStringLiteral("N"));
+    QStringList zeros = {QStringLiteral("PO_ALIQUOTA_IPI"), QStringLiteral("PO_CONTRIB_PREVIDENCIA")};
+    for (const char* sufixo : {"_ENT", "_SAI"})
+        for (const char* taxa : {"PO_PIS", "PO_RED_BC_PIS", "PO_PIS_ST", "PO_RED_BC_PIS_ST", "PO_COFINS", "PO_RED_BC_COFINS",
+                                 "PO_COFINS_ST", "PO_RED_BC_COFINS_ST"})
+            zeros << QString::fromLatin1(taxa) + QString::fromLatin1(sufixo);
+    for (const QString& c : zeros)
+        ds.setFieldValue(c, QVariant::fromValue(Decimal()));
+}
+
+void antesEditar(DataSet& ds)
+{
+    auto& e = estado();
+    for (int i = 0; i < 7; ++i)
+        e.precos[i] = valor(ds, kPrecos[i].valor);
+    e.codigoAntigo = txt(ds, "CD_PRODUTO");
+}
+
+void depoisCancelar(DataSet&)
+{
+    for (Decimal& p : estado().precos)
+        p = Decimal();
+}
+
+QString geraCodigo(TdmProdutos& dm)
+{
+    Query* contagem = &dm.IBQ_Gen;
+    for (;;) {
+        dm.IBS_GEN_CD_PRODUTO.execProc();
+        const QString codigo = dm.IBS_GEN_CD_PRODUTO.output(QStringLiteral("ID")).asString();
+        if (primeiro(*contagem, QStringLiteral("select count(*) as qtde from cad_produto where cd_produto = :codigo"),
+                     {{QStringLiteral("codigo"), codigo}})
+                .toInt()
+            < 1)
+            return codigo;
+        contagem = &dm.IBQ_PesquisaCodigoProduto;
+    }
+}
+
+bool sincronizaApp()
+{
+    Query q(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction);
+    return primeiro(q, QStringLiteral("select st_sincronizar_app_forca_venda from tab_parametro where id_parametro = 1")).toString()
+           == QLatin1String("S");
+}
+
+void antesGravar(TdmProdutos& dm, DataSet& ds)
+{
+    auto& e = estado();
+    const bool inserindo = ds.state() == DataSetState::Insert;
+    const int usuario = shared::logUser();
+    e.reescreveCusto = e.reescreveVenda = e.marcaTabelasApp = false;
+    const QString sefaz = QStringLiteral(" está fora dos padrões estabelecidos pela Sefaz para a NF-e. São aceitos apenas letras, "
+                                         "números e os caracteres especiais :.+-/(). Não é permitido espaço em branco.");
+    // 1. codes fit for an NF-e, for the edit being typed in
+    if (g_servicos.CodigoForaPadraoNFe) {
+        if (tela().focoCodigoInterno() && g_servicos.CodigoForaPadraoNFe(txt(ds, "CD_PRODUTO"))) {
+            platform::ui::messageBox(QStringLiteral("O Código Interno do produto") + sefaz, Icon::Error);
+            tela().focaCodigoInterno();
+            throw platform::SilentAbort{};
+        }
+        if (tela().focoCodigoNF() && g_servicos.CodigoForaPadraoNFe(txt(ds, "CD_PRODUTO_FAB"))) {
+            platform::ui::messageBox(QStringLiteral("O Código p/ NF do produto") + sefaz, Icon::Error);
+            tela().focaCodigoNF();
+            throw platform::SilentAbort{};
+        }
+    }
+    // 2. name clean-up
+    poe(ds, "NM_PRODUTO", RemoveQuebrasLinha(txt(ds, "NM_PRODUTO")).replace(QLatin1Char(':'), QLatin1Char('.')).replace(QLatin1Char('\''), QLatin1Char(' ')));
+    // 3. NCM
+    const QString ncm = RemovePontos(txt(ds, "DS_CODIGO_IPI")).trimmed();
+    if (!ncm.isEmpty() && ncm.size() != 2 && ncm.size() != 8)
+        recusaTributacao(QStringLiteral("O código NCM do produto é inválido. Deve ter 2 ou 8 dígitos."));
+    // 4. TIPI exception
+    if (RemovePontos(txt(ds, "CD_EX_TIPI")).trimmed().size() == 1)
+        recusaTributacao(QStringLiteral("O código EX da TIPI do produto é inválido. Deve ter 2 ou 3 dígitos."));
+    // 5. IPI legal framework
+    const QString ipiEnt = txt(ds, "CD_CST_IPI_ENT").trimmed();
+    const QString ipiSai = txt(ds, "CD_CST_IPI_SAI").trimmed();
+    if (!ipiEnt.isEmpty() || !ipiSai.isEmpty()) {
+        const QString texto = txt(ds, "CD_ENQUADRAMENTO_IPI").trimmed();
+        bool ok = true;
+        const int enq = texto.isEmpty() ? 0 : texto.toInt(&ok);
+        if (!ok)
+            recusa(QStringLiteral("O Código de Enquadramento Legal do IPI informado não é válido."), Icon::Error);
+        struct Faixa {
+            const char* entrada;
+            const char* saida;
+            int de, ate;
+            const char* mensagem;
+        };
+        static const Faixa faixas[] = {
+            {"2", "52", 301, 399, "Para IPI com CST 02 ou 52 o Código de Enquadramento deve estar na faixa de 301 a 399"},
+            {"4", "54", 1, 99, "Para IPI com CST 04 ou 54 o Código de Enquadramento deve estar na faixa de 001 a 099"},
+            {"5", "55", 101, 199, "Para IPI com CST 05 ou 55 o Código de Enquadramento deve estar na faixa de 101 a 199"}};
+        bool algumaFaixa = false;
+        for (const Faixa& f : faixas) {
+            if (ipiEnt != QLatin1String(f.entrada) && ipiSai != QLatin1String(f.saida))
+                continue;
+            algumaFaixa = true;
+            if (enq < f.de || enq > f.ate)
+                recusaTributacao(QString::fromUtf8(f.mensagem));
+        }
+        if (!algumaFaixa && enq != 0)
+            recusaTributacao(QStringLiteral("Para IPI com este CST o Código de Enquadramento não deve ser informado"));
+    }
+    const int chave = nulo(ds, "ID_PRODUTO") ? -1 : inteiro(ds, "ID_PRODUTO");
+    // 6. a name another product has only warns
+    if (primeiro(dm.IBQ_Procura, QStringLiteral("select count(*) as total from cad_produto where nm_produto = :nome and id_produto <> :id"),
+                 {{QStringLiteral("nome"), txt(ds, "NM_PRODUTO")}, {QStringLiteral("id"), chave}})
+            .toInt()
+        >= 1)
+        platform::ui::messageBox(QStringLiteral("Já existe um produto cadastrado com este nome.\rAltere o nome do produto se for necessário."),
+                                 Icon::Warning);
+    // 7. internal code drawn when empty
+    if (txt(ds, "CD_PRODUTO").isEmpty())
+        poe(ds, "CD_PRODUTO", geraCodigo(dm));
+    // 8. internal code of another product
+    if (primeiro(dm.IBQ_Procura, QStringLiteral("select count(*) as total from cad_produto where cd_produto = :codigo and id_produto <> :id"),
+                 {{QStringLiteral("codigo"), txt(ds, "CD_PRODUTO")}, {QStringLiteral("id"), chave}})
+            .toInt()
+        >= 1) {
+        platform::ui::messageBox(QStringLiteral("Já existe um Produto com este Código Interno.\r Execute uma das opções abaixo:\r"
+                                                "1) Deixe o Código Interno em Branco.\r2) Use o botão [Gerar Novo Código Interno].\r"
+                                                "3) Escolha um outro Código Interno."),
+                                 Icon::Warning);
+        tela().focaCodigoInterno();
+        throw platform::SilentAbort{};
+    }
+    // 9. price marks; the price-by-quantity rows follow once the row is stored
+    if (!inserindo) {
+        for (int i = 0; i < 7; ++i) {
+            if (valor(ds, kPrecos[i].valor) == e.precos[i])
+                continue;
+            poe(ds, kPrecos[i].usuario, usuario);
+            ds.setFieldValue(QString::fromLatin1(kPrecos[i].valor) + QStringLiteral("_ANT"), QVariant::fromValue(e.precos[i]));
+            poe(ds, kPrecos[i].data, QDateTime::currentDateTime());
+        }
+        e.reescreveCusto = valor(ds, "VL_CUSTO") != e.precos[2];
+        e.reescreveVenda = valor(ds, "VL_VENDA") != e.precos[6];
+    }
+    // 10. defaults from the name and code
+    if (txt(ds, "DS_PRODUTO_NF").trimmed().isEmpty())
+        poe(ds, "DS_PRODUTO_NF", txt(ds, "NM_PRODUTO"));
+    if (txt(ds, "NM_PRODUTO_REDUZIDO").trimmed().isEmpty())
+        poe(ds, "NM_PRODUTO_REDUZIDO", txt(ds, "NM_PRODUTO").left(29));
+    if (txt(ds, "CD_PRODUTO_FAB").trimmed().isEmpty())
+        poe(ds, "CD_PRODUTO_FAB", txt(ds, "CD_PRODUTO"));
+    // 11. code for invoices of another product, whatever its manufacturer
+    if (primeiro(dm.IBQ_Procura, QStringLiteral("select count(*) from cad_produto where cd_produto_fab = :codigo and id_produto <> :id"),
+                 {{QStringLiteral("codigo"), txt(ds, "CD_PRODUTO_FAB")}, {QStringLiteral("id"), chave}})
+            .toInt()
+        >= 1)
+        recusa(QStringLiteral("Este Código p/ NF já está sendo utilizado por outro Produto.\rAltere este código se for necessário."),
+               Icon::Warning);
+    // 12. tax situation codes
+    struct Cst {
+        const char* coluna;
+        const char* imposto;
+        int direcao;
+    };
+    static const Cst csts[] = {{"CD_CST_IPI_ENT", "IPI", 1},    {"CD_CST_IPI_SAI", "IPI", 2},    {"CD_CST_PIS_ENT", "PIS", 1},
+                               {"CD_CST_PIS_SAI", "PIS", 2},    {"CD_CST_COFINS_ENT", "COFINS", 1}, {"CD_CST_COFINS_SAI", "COFINS", 2}};
+    for (const Cst& c : csts) {
+        const QString codigo = txt(ds, c.coluna).trimmed();
+        if (codigo.isEmpty())
+            continue;
+        bool ok = false;
+        const int numero = codigo.toInt(&ok);
+        if (!ok)
+            throw platform::ConversionError((QStringLiteral("'") + codigo + QStringLiteral("' is not a valid integer value")).toStdString());
+        ValidaCSTProduto(QString::fromLatin1(c.imposto), c.direcao, numero);
+    }
+    // 13. a code needs its rate (0 counts as given)
+    struct Taxa {
+        const char* codigo;
+        const char* taxa;
+        const char* mensagem;
+    };
+    static const Taxa taxas[] = {
+        {"CD_CST_IPI_SAI", "PO_ALIQUOTA_IPI", "Informe a Alíquota do IPI das Saídas, na aba 3 (Tributação)."},
+        {"CD_CST_PIS_SAI", "PO_PIS_SAI", "Informe a Alíquota do PIS das Saídas, na aba 3 (Tributação)."},
+        {"CD_CST_COFINS_SAI", "PO_COFINS_SAI", "Informe a Alíquota da COFINS das Saídas, na aba 3 (Tributação)."},
+        {"CD_CST_PIS_ENT", "PO_PIS_ENT", "Informe a Alíquota do PIS das Entradas, na aba 3 (Tributação)."},
+        {"CD_CST_COFINS_ENT", "PO_COFINS_ENT", "Informe a Alíquota da COFINS das Entradas, na aba 3 (Tributação)."}};
+    for (const Taxa& t : taxas)
+        if (!txt(ds, t.codigo).trimmed().isEmpty() && nulo(ds, t.taxa))
+            recusa(QString::fromUtf8(t.mensagem), Icon::Warning);
+    // 14. social security
+    const bool atividade = !txt(ds, "CD_ATIVIDADE_PREVIDENCIA").trimmed().isEmpty();
+    const Decimal contribuicao = valor(ds, "PO_CONTRIB_PREVIDENCIA");
+    if (atividade && contribuicao <= Decimal())
+        recusa(QStringLiteral("Informe a Alíquota de Contribuição Previdenciária, na aba 3 (Tributação)."), Icon::Warning);
+    if (!atividade && contribuicao > Decimal())
+        recusa(QStringLiteral("Informe o Código da Atividade de Contribuição Previdenciária, na aba 3 (Tributação)."), Icon::Warning);
+    // 15. ICMS group
+    if (!nulo(ds, "ID_GRUPO_ICMS")) {
+        if (nulo(ds, "ID_ORIGEM_MERC"))
+            recusa(QStringLiteral("Informe a Origem da Mercadoria na aba 3 (Tributação)."), Icon::Warning);
+        if (ncm.isEmpty())
+            recusa(QStringLiteral("Informe o Código NCM na aba 3 (Tributação)."), Icon::Warning);
+    }
+    // 16. batches
+    auto data = [&](const char* c) { return ds.fieldByName(QString::fromLatin1(c)).asDate(); };
+    if (!nulo(ds, "DT_VALIDADE") && !nulo(ds, "DT_FABRICACAO") && data("DT_FABRICACAO") > data("DT_VALIDADE"))
+        recusa(QStringLiteral("A validade do lote de fabricação não pode ser anterior à data de fabricação"), Icon::Warning);
+    if (!nulo(ds, "DT_VALIDADE_VENDA") && !nulo(ds, "DT_CRIACAO_LOTE_VENDA") && data("DT_CRIACAO_LOTE_VENDA") > data("DT_VALIDADE_VENDA"))
+        recusa(QStringLiteral("A validade do lote de venda não pode ser anterior à criação do lote."), Icon::Warning);
+    // 17. stock published to the app
+    const QString publicar = txt(ds, "CD_PUBLICAR_ESTOQUE_APP").trimmed();
+    if (publicar == QLatin1String("3") && inteiro(ds, "QT_LIMITE_APP") == 0) {
+        platform::ui::messageBox(QStringLiteral("Informe a Qtde Limite para publicar o estoque no APP"), Icon::Error);
+        tela().mostraPublicacaoApp(true);
+        throw platform::SilentAbort{};
+    }
+    if (publicar == QLatin1String("4") && inteiro(ds, "QT_FIXA_APP") == 0) {
+        platform::ui::messageBox(QStringLiteral("IInforme a Qtde Fixa para publicar o estoque no APP"), Icon::Error);
+        tela().mostraPublicacaoApp(false);
+        throw platform::SilentAbort{};
+    }
+    // 18. leaving sale with stock asks
+    if (!inserindo && antigo(ds, "ST_VENDA") == QLatin1String("S") && txt(ds, "ST_VENDA") != QLatin1String("S")
+        && RetornaEstoqueDisponivel(inteiro(ds, "ID_PRODUTO")) > Decimal()
+        && !platform::ui::askYesNo(QStringLiteral("Este produto tem estoque disponível. Deseja realmente torná-lo indisponível para vendas?")))
+        poe(ds, "ST_VENDA", QStringLiteral("S"));
+    // 19. the app receives the product again
+    if (!inserindo && sincronizaApp()) {
+        for (const char* c : {"CD_PRODUTO", "NM_PRODUTO", "ID_GR_PRODUTO", "ID_GRUPO_ICMS", "PO_ALIQUOTA_IPI", "ID_ORIGEM_MERC",
+                              "DS_UNIDADE", "NM_WEB_SITE"})
+            if (difere(ds, c)) {
+                poe(ds, "ST_SITUACAO_APP", QStringLiteral("3"));
+                break;
+            }
+        for (const char* c : {"VL_ATACADO", "VL_MINIMO", "VL_PROMOCAO", "DT_INI_PROMOCAO", "DT_FIM_PROMOCAO"})
+            if (difere(ds, c))
+                e.marcaTabelasApp = true;
+    }
+    // 20.
+    if (inserindo)
+        tela().HabilitaDesabilitaCodigoInternoFabricante(false);
+    // 21.
+    GravaLogAlteracoes(43, ds);
+}
+
+void antesExcluir(DataSet& ds)
+{
+    const QString app = txt(ds, "ST_SITUACAO_APP").trimmed();
+    if (!app.isEmpty() && app != QLatin1String("4"))
+        recusa(QStringLiteral("Antes de excluir este registro faça a exclusão no APP"), Icon::Error);
+}
+
+// The price-by-quantity rows of the product from its new cost or retail
+// price, with the prices exact (bound, never formatted).
+void reescrevePrecosQuantidade(int idProduto, Decimal base, Decimal venda, bool custo, bool varejo)
+{
+    const QVariantMap v{{QStringLiteral("base"), QVariant::fromValue(base)},
+                        {QStringLiteral("venda"), QVariant::fromValue(venda)},
+                        {QStringLiteral("id"), idProduto}};
+    if (custo) {
+        // The discount is taken from the new unit price; a product without a
+        // retail price has no discount to compute.
+        if (venda.isZero())
+            executa(QStringLiteral("update cad_produto_preco_qtd set pc_venda = :base * vl_markup where id_produto = :id"), v);
+        else
+            executa(QStringLiteral("update cad_produto_preco_qtd set pc_venda = :base * vl_markup, "
+                                   "po_desconto = (:venda - :base * vl_markup) / :venda * 100 where id_produto = :id"),
+                    v);
+    }
+    if (varejo) {
+        if (base > Decimal())
+            executa(QStringLiteral("update cad_produto_preco_qtd set pc_venda = :venda * (1 - (po_desconto / 100)), "
+                                   "vl_markup = :venda * (1 - (po_desconto / 100)) / :base where id_produto = :id"),
+                    v);
+        else
+            executa(QStringLiteral("update cad_produto_preco_qtd set pc_venda = :venda * (1 - (po_desconto / 100)) "
+                                   "where id_produto = :id"),
+                    v);
+    }
+}
+
+}  // namespace
+
+void setTelaCadastroProdutos(TelaCadastroProdutos* t) { g_tela = t; }
+void setServicosProduto(ServicosProduto servicos) { g_servicos = std::move(servicos); }
+void setPastaFotosProdutos(std::function<QString()> pasta) { g_pastaFotos = std::move(pasta); }
+
+QString NomeArquivoFotoProduto(const QString& codigo)
+{
+    QString nome;
+    for (const QChar c : codigo.trimmed()) {
+        const bool seguro = (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+                            || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('-') || c == QLatin1Char('_')
+                            || c == QLatin1Char('.');
+        nome += seguro ? c : QLatin1Char('_');
+    }
+    while (nome.startsWith(QLatin1Char('.')))
+        nome[0] = QLatin1Char('_');
+    return nome + QStringLiteral(".jpg");
+}
+
+bool RenomeiaFotoProduto(const QString& pasta, const QString& codigoAntigo, const QString& codigoNovo)
+{
+    if (pasta.isEmpty() || codigoAntigo.trimmed().isEmpty() || codigoNovo.trimmed().isEmpty())
+        return false;
+    const QDir dir(pasta);
+    const QString de = dir.filePath(NomeArquivoFotoProduto(codigoAntigo));
+    const QString para = dir.filePath(NomeArquivoFotoProduto(codigoNovo));
+    if (de == para || !QFile::exists(de) || QFile::exists(para))
+        return false;
+    return QFile::rename(de, para);
+}
+
+void ValidaCSTProduto(const QString& imposto, int direcao, int codigo)
+{
+    auto entre = [&](int de, int ate) { return codigo >= de && codigo <= ate; };
+    bool valido = false;
+    QString mensagem;
+    if (imposto == QLatin1String("IPI")) {
+        valido = direcao == 1 ? (entre(0, 5) || codigo == 49) : (entre(50, 55) || codigo == 99);
+        mensagem = direcao == 1 ? QStringLiteral("Código CST do IPI de Entrada Inválido!") : QStringLiteral("Código CST do IPI de Saída Inválido!");
+    } else {
+        // PIS and COFINS share the official table: exits 01 to 09, 49 and 99.
+        valido = direcao == 1 ? (entre(50, 56) || entre(60, 67) || entre(70, 75) || codigo == 98 || codigo == 99)
+                              : (entre(1, 9) || codigo == 49 || codigo == 99);
+        mensagem = QStringLiteral("Código CST do %1 de %2 Inválido!")
+                       .arg(imposto, direcao == 1 ? QStringLiteral("Entrada") : QStringLiteral("Saída"));
+    }
+    if (!valido)
+        recusa(mensagem, Icon::Warning);
+}
+
+void InstalaRegrasProduto(TdmProdutos& dm)
+{
+    TdmProdutos* m = &dm;
+    auto& p = dm.IBQ_Produto;
+    p.BeforeInsert = antesInserir;
+    p.OnNewRecord = [](DataSet& ds) {
+        for (const char* c : {"ST_CONTROLAR_LOTE_FABRIC", "ST_CONTROLAR_LOTE_VENDA", "ST_MOSTRAR_ESTOQUE_COMPOSICAO"})
+            poe(ds, c, QStringLiteral("N"));
+    };
+    p.AfterInsert = depoisInserir;
+    p.BeforeEdit = antesEditar;
+    p.AfterCancel = depoisCancelar;
+    p.BeforePost = [m](DataSet& ds) { antesGravar(*m, ds); };
+    p.BeforeDelete = antesExcluir;
+    dm.IBQ_Produtos.BeforePost = [](DataSet& ds) { poe(ds, "DS_CODIGO_IPI", txt(ds, "DS_CODIGO_IPI").remove(QLatin1Char('.'))); };
+}
+
+void SalvaProduto(TdmProdutos& dm)
+{
+    auto& ds = dm.IBQ_Produto;
+    auto& tr = shared::mainConnection().IBTransaction;
+    if (ds.state() != DataSetState::Edit && ds.state() != DataSetState::Insert)
+        return;
+    if (ds.state() == DataSetState::Insert && nulo(ds, "ID_PRODUTO"))
+        poe(ds, "ID_PRODUTO", primeiro(dm.IBQ_Gen, QStringLiteral("select coalesce(max(id_produto), 0) + 1 from cad_produto")).toInt());
+    auto& e = estado();
+    const QString codigoAntigo = ds.state() == DataSetState::Edit ? e.codigoAntigo : QString();
+    platform::db::Savepoint ponto(tr);
+    try {
+        ds.post();
+        ds.applyUpdates();
+        const int id = inteiro(ds, "ID_PRODUTO");
+        if (e.reescreveCusto || e.reescreveVenda)
+            reescrevePrecosQuantidade(id, valor(ds, "VL_PRECO_BASE"), valor(ds, "VL_VENDA"), e.reescreveCusto, e.reescreveVenda);
+        ponto.release();
+    } catch (...) {
+        ponto.undo();
+        throw;
+    }
+    tr.commitRetaining();
+    const int id = inteiro(ds, "ID_PRODUTO");
+    if ((e.reescreveCusto || e.reescreveVenda) && tela().mostraPrecos())
+        tela().PopulaGridPrecoQtd();
+    if (e.marcaTabelasApp && g_servicos.MarcaTabelasPrecoApp)
+        g_servicos.MarcaTabelasPrecoApp(id);
+    const QString codigo = txt(ds, "CD_PRODUTO");
+    if (!codigoAntigo.isEmpty() && codigo != codigoAntigo && g_pastaFotos)
+        RenomeiaFotoProduto(g_pastaFotos(), codigoAntigo, codigo);
+    e.reescreveCusto = e.reescreveVenda = e.marcaTabelasApp = false;
+    for (Decimal& p : e.precos)
+        p = Decimal();
+}
+
+void ExcluiProduto(TdmProdutos& dm)
+{
+    auto& ds = dm.IBQ_Produto;
+    auto& tr = shared::mainConnection().IBTransaction;
+    const int id = inteiro(ds, "ID_PRODUTO");
+    ds.remove();
+    platform::db::Savepoint ponto(tr);
+    try {
+        executa(QStringLiteral("delete from tab_produto_fornecedor where id_produto = :id"), {{QStringLiteral("id"), id}});
+        ds.applyUpdates();
+        ponto.release();
+    } catch (...) {
+        ponto.undo();
+        ds.cancelUpdates();
+        ds.refresh();
+        throw;
+    }
+    tr.commitRetaining();
+}
+
+}  // namespace products
