@@ -219,6 +219,14 @@ TfrmSugestaoData::TfrmSugestaoData(QWidget* parent) : QDialog(parent)
         e->installEventFilter(this);
 }
 
+TfrmSugestaoData::~TfrmSugestaoData()
+{
+    // The edits lose the focus as they go: no date check then.
+    for (QLineEdit* e : {dtInicial, dtFinal, ceQtdeDiasDataInicial, ceQtdeDiasDataFinal, edtIntervaloDias, edtAno,
+                         edtMes, edtDias})
+        e->removeEventFilter(this);
+}
+
 QDate TfrmSugestaoData::hoje() const { return hoje_.isValid() ? hoje_ : QDate::currentDate(); }
 
 QDate TfrmSugestaoData::data(const QLineEdit* edit)

@@ -32,6 +32,7 @@ class TfrmSugestaoData : public QDialog {
     Q_OBJECT
 public:
     explicit TfrmSugestaoData(QWidget* parent = nullptr);
+    ~TfrmSugestaoData() override;
 
     int it_iOpcaoSetarFoco = 0;  // 1: focus the start date, 2: the end date
     bool it_bOpcoesProntas = false;
