@@ -12,6 +12,11 @@ namespace {
 class Formularios : public testsupport::ScreenSuite {
 protected:
     QString nomePasta() const override { return QStringLiteral("formularios"); }
+    void SetUp() override
+    {
+        ScreenSuite::SetUp();
+        mostra();
+    }
 
     // A plain screen of that name and caption in the main window.
     QWidget* abreTela(const char* nome, const char* titulo)
