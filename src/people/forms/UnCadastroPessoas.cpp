@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
@@ -328,10 +329,12 @@ QWidget* TfrmCadastroPessoas::montaFicha()
     // registration of legal persons, and the unlock of the general data.
     auto* barra = new QHBoxLayout;
     btnTarefas = botao(QStringLiteral("btnTarefas"), QStringLiteral("Tarefas"), ficha);
-    btnIncluirTarefa = botao(QStringLiteral("btnIncluirTarefa"), QStringLiteral("+"), ficha);
+    btnIncluirTarefa = botao(QStringLiteral("btnIncluirTarefa"), QString(), ficha);
+    btnIncluirTarefa->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
     btnIncluirTarefa->setToolTip(QStringLiteral("Incluir uma nova Tarefa da Pessoa"));
     BtnOcorrencias = botao(QStringLiteral("BtnOcorrencias"), QStringLiteral("Ocorrências"), ficha);
-    BtnIncluirOcorrencia = botao(QStringLiteral("BtnIncluirOcorrencia"), QStringLiteral("+"), ficha);
+    BtnIncluirOcorrencia = botao(QStringLiteral("BtnIncluirOcorrencia"), QString(), ficha);
+    BtnIncluirOcorrencia->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
     BtnIncluirOcorrencia->setToolTip(QStringLiteral("Incluir uma nova Ocorrência da Pessoa"));
     btnInclusaoRapidaPessoa = botao(QStringLiteral("btnInclusaoRapidaPessoa"), QStringLiteral("Inclusão Rápida de PJ"), ficha);
     btnInclusaoRapidaPessoa->setToolTip(QStringLiteral("Inclusão rápida de Pessoas Jurídicas"));

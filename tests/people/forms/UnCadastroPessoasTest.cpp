@@ -91,6 +91,8 @@ protected:
         mw->setContextoLogin(ctx);
         people::setRestricaoCadPessoaSource([restricao] { return restricao; });
         mostra();
+        // The window copies the login's group at its first show only.
+        mw->grupousuario = grupo;
         mw->it_sConfiguracaoAberturaTela = QString::fromLatin1(modo);
         return qobject_cast<TfrmCadastroPessoas*>(abre(QStringLiteral("TfrmCadastroPessoas"), modo));
     }
@@ -353,6 +355,8 @@ TEST_F(CadastroPessoas, PersonButtonsNeedANamedPersonAndTheirRight)
             EXPECT_FALSE(tela->btnCadastro->isEnabled());
             EXPECT_FALSE(tela->btnDuplicar->isEnabled());
             EXPECT_TRUE(tela->BtnOcorrencias->isEnabled());
+            if (tela->dsPadrao->dataSet()->state() != DataSetState::Browse)
+                clica(mw->bttCancelar);
         }
         tela->close();
         testsupport::liberaFechadas();
@@ -417,8 +421,8 @@ TEST_F(CadastroPessoasSatelites, SatelliteSavesFirstAndReturnsToThePerson)
     auto& ds = *tela->dsPadrao->dataSet();
     ASSERT_TRUE(ds.locate(QStringLiteral("ID_PESSOA"), 3));
     tela->ExibeFicha();
-    clica(tela->btnAlterarDadosGerais);
-    QTest::keyClicks(tela->DBEdit3, QStringLiteral("X"));
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("NM_PESQUISA"), QStringLiteral("CARLOSX"));
     ASSERT_EQ(ds.state(), DataSetState::Edit);
     platform::ui::Script::clearShown();
 
@@ -480,8 +484,8 @@ TEST_F(CadastroPessoasSatelites, SatelliteRefusals)
     // An edit the rules refuse (no category left) keeps the satellite shut.
     mw->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(tela->parentWidget()));
     ASSERT_TRUE(ds.locate(QStringLiteral("ID_PESSOA"), 4));
-    clica(tela->btnAlterarDadosGerais);
-    tela->findChild<QCheckBox*>(QStringLiteral("ck_CT_CLIENTE"))->click();
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("CT_CLIENTE"), QStringLiteral("N"));
     ASSERT_EQ(ds.state(), DataSetState::Edit);
     platform::ui::Script::clearShown();
     clica(tela->BtnIncluirOcorrencia);
