@@ -9,6 +9,14 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "shell/forms/UnClassePrincipal.h"
+#include "shell/forms/UnDireitos.h"
+#include "shell/forms/Application.h"
+#include "shell/forms/UnMenuPrincipal.h"
+#include "people/UnConsultaCNPJ.h"
+#include "platform/core/Abort.h"
+#include "platform/core/Messages.h"
+#include "shared/MainConnection.h"
+#include "shared/UnValoresTarefa.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -24,6 +32,7 @@
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
@@ -172,6 +181,22 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
                               "VL_CONTRATO|Valor", "DS_INDICE_CORRECAO|Índice de Correção",
                               "NM_RESPONSAVEL_CONTRATO|Responsável"}}}),
                QStringLiteral("4.Dados Operacionais"));
+    pc->addTab(montaAcoes(), QStringLiteral("5. Ações"));
+
+    // The photo of the person: not a field, so not part of the group's lock.
+    if (auto* g = grupo(QStringLiteral("(2G) Outras Informações"))) {
+        auto* fotos = new QHBoxLayout;
+        btnIncluirFoto = botao(QStringLiteral("btnIncluirFoto"), QStringLiteral("Incluir Logo / Foto"), g->conteudo);
+        btnMostrarFoto = botao(QStringLiteral("btnMostrarFoto"), QStringLiteral("Mostrar Logo / Foto"), g->conteudo);
+        btnExcluirFoto = botao(QStringLiteral("btnExcluirFoto"), QStringLiteral("Excluir Logo / Foto"), g->conteudo);
+        for (QPushButton* b : {btnIncluirFoto, btnMostrarFoto, btnExcluirFoto})
+            fotos->addWidget(b);
+        fotos->addStretch();
+        static_cast<QFormLayout*>(g->conteudo->layout())->addRow(fotos);
+        aoClicar(btnIncluirFoto, [this] { rotinaIndisponivel(); });
+        aoClicar(btnExcluirFoto, [this] { rotinaIndisponivel(); });
+        aoClicar(btnMostrarFoto, [this] { abreTela(QStringLiteral("TfrmFotoPessoas")); });
+    }
 
     // (3E) is covered unless the person is one of our companies.
     if (auto* g = grupo(QStringLiteral("(3E) Nossa empresa"))) {
@@ -190,6 +215,8 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
         reaplicaTravas();
         if (coluna < 0)
             registroMudou();
+        for (QLineEdit* ed : std::as_const(somenteLeitura_))
+            ed->setReadOnly(true);
         atualizaNossaEmpresa();
         AcessoRestrito();
     });
@@ -222,7 +249,7 @@ QWidget* TfrmCadastroPessoas::montaFicha()
     cbTipoPessoa->addItem(QStringLiteral("Física"), QStringLiteral("F"));
     cbTipoPessoa->addItem(QStringLiteral("Jurídica"), QStringLiteral("J"));
     binder_->bind(cbTipoPessoa, QStringLiteral("TP_PESSOA"));
-    connect(cbTipoPessoa, &QComboBox::activated, this, [this] { mudancaLabel(); });
+    connect(cbTipoPessoa, &QComboBox::activated, this, &TfrmCadastroPessoas::tipoPessoaMudou);
     form->addRow(QStringLiteral("Tipo:"), cbTipoPessoa);
 
     DBEdit1 = new QLineEdit(ficha);
@@ -241,6 +268,10 @@ QWidget* TfrmCadastroPessoas::montaFicha()
     lbNomeReduzido = new QLabel(QStringLiteral("Nome Reduzido:"), ficha);
     form->addRow(lbNomeReduzido, DBEdit3);
     geral.campos << cbTipoPessoa << DBEdit1 << DBEdit2 << DBEdit3;
+    connect(DBEdit1, &QLineEdit::textChanged, this, &TfrmCadastroPessoas::HabilitaBotoesCampoObrigatorio);
+    connect(DBEdit1, &QLineEdit::editingFinished, this, &TfrmCadastroPessoas::HabilitaBotoesCampoObrigatorio);
+    connect(DBEdit2, &QLineEdit::textChanged, this, &TfrmCadastroPessoas::nomeMudou);
+    connect(DBEdit3, &QLineEdit::textChanged, this, &TfrmCadastroPessoas::nomeMudou);
     layout->addLayout(form);
 
     // Categories in the order of the Tab key.
@@ -294,12 +325,46 @@ QWidget* TfrmCadastroPessoas::montaFicha()
                             QStringLiteral("Usar Preço Promocional 2")});
     layout->addWidget(cbOpcaoPreco);
 
+    // The bottom bar: the person's tasks and occurrences, the quick
+    // registration of legal persons, and the unlock of the general data.
+    auto* barra = new QHBoxLayout;
+    btnTarefas = botao(QStringLiteral("btnTarefas"), QStringLiteral("Tarefas"), ficha);
+    btnIncluirTarefa = botao(QStringLiteral("btnIncluirTarefa"), QString(), ficha);
+    btnIncluirTarefa->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+    btnIncluirTarefa->setToolTip(QStringLiteral("Incluir uma nova Tarefa da Pessoa"));
+    BtnOcorrencias = botao(QStringLiteral("BtnOcorrencias"), QStringLiteral("Ocorrências"), ficha);
+    BtnIncluirOcorrencia = botao(QStringLiteral("BtnIncluirOcorrencia"), QString(), ficha);
+    BtnIncluirOcorrencia->setIcon(style()->standardIcon(QStyle::SP_FileDialogNewFolder));
+    BtnIncluirOcorrencia->setToolTip(QStringLiteral("Incluir uma nova Ocorrência da Pessoa"));
+    btnInclusaoRapidaPessoa = botao(QStringLiteral("btnInclusaoRapidaPessoa"), QStringLiteral("Inclusão Rápida de PJ"), ficha);
+    btnInclusaoRapidaPessoa->setToolTip(QStringLiteral("Inclusão rápida de Pessoas Jurídicas"));
+    for (QPushButton* b : {btnTarefas, btnIncluirTarefa, BtnOcorrencias, BtnIncluirOcorrencia, btnInclusaoRapidaPessoa})
+        barra->addWidget(b);
+    aoClicar(btnTarefas, [this] { tarefas(false); });
+    aoClicar(btnIncluirTarefa, [this] { tarefas(true); });
+    aoClicar(BtnOcorrencias, [this] { ocorrencias(false); });
+    aoClicar(BtnIncluirOcorrencia, [this] { ocorrencias(true); });
+    aoClicar(btnInclusaoRapidaPessoa, [this] {
+        // A new person without a name yet is given up rather than saved.
+        DataSet* ds = dsPadrao->dataSet();
+        if (ds && (ds->state() == DataSetState::Edit || ds->state() == DataSetState::Insert)) {
+            binder_->commitAll();
+            if (ds->fieldValue(QStringLiteral("NM_PESSOA")).toString().trimmed().isEmpty())
+                principal()->bttCancelar->click();
+            else
+                salvaSeEditando();
+        }
+        abreTela(QStringLiteral("TfrmCadastroRapidoPessoa"));
+    });
+    barra->addStretch();
+
     btnAlterarDadosGerais = new QPushButton(QStringLiteral("Alterar Dados Gerais"), ficha);
     btnAlterarDadosGerais->setObjectName(QStringLiteral("btnAlterarDadosGerais"));
     geral.btnAlterar = btnAlterarDadosGerais;
     connect(btnAlterarDadosGerais, &QPushButton::clicked, this, [this] { Habilita(QStringLiteral("Dados Gerais"), true); });
-    layout->addWidget(btnAlterarDadosGerais);
+    barra->addWidget(btnAlterarDadosGerais);
     layout->addStretch();
+    layout->addLayout(barra);
     grupos_.push_back(geral);
     return ficha;
 }
@@ -603,6 +668,8 @@ void TfrmCadastroPessoas::registroMudou()
     if (ds->state() == DataSetState::Browse && id != ultimoId_)
         BloqueiaGrupos();
     ultimoId_ = id;
+    HabilitaBotoesCampoObrigatorio();
+    HabilitaExclusaoApp();
     const QString opcao = ds->fieldValue(QStringLiteral("CD_OP_PRECO_PRODUTO")).toString();
     cbOpcaoPreco->setCurrentIndex(opcao == QLatin1String("1") ? 1 : opcao == QLatin1String("2") ? 2 : 0);
 }
@@ -671,16 +738,24 @@ void TfrmCadastroPessoas::FormActivate()
 {
     TfrmCadastroPadrao::FormActivate();
     alterarDoGrupo_ = alterar;
+    // Back from a satellite: the person it worked on, refreshed unless the
+    // register was left editing.
     if (iIdPessoas > 0) {
-        if (DataSet* ds = dsPadrao->dataSet(); ds && ds->active())
-            ds->locate(QStringLiteral("ID_PESSOA"), iIdPessoas);
+        const int volta = iIdPessoas;
         iIdPessoas = 0;
+        if (DataSet* ds = dsPadrao->dataSet(); ds && ds->active()) {
+            if (ds->state() == DataSetState::Browse && principal())
+                principal()->bttAtualizaClick();
+            ds->locate(QStringLiteral("ID_PESSOA"), volta);
+        }
     }
     ajustaDireitoAlterar();
     if (PermissaoAcesso) {
         CarregaLookups();
         AcessoRestrito();
     }
+    HabilitaBotoesCampoObrigatorio();
+    HabilitaExclusaoApp();
 }
 
 bool TfrmCadastroPessoas::FormClose()
@@ -688,6 +763,9 @@ bool TfrmCadastroPessoas::FormClose()
     if (!TfrmCadastroPadrao::FormClose())
         return false;
     mostraBotoesBarra(true);
+    if (TfrmClassePrincipal* mw = principal())
+        mw->it_bPermiteEditarEnquantoTelaAberta = false;
+    devolveBotoesOutrasTelas();
     if (DmDezeridi && !sqlModulo_.isEmpty()) {
         DmDezeridi->IBQ_Pessoas.close();
         DmDezeridi->IBQ_Pessoas.setSql(sqlModulo_);
@@ -724,7 +802,335 @@ void TfrmCadastroPessoas::mudancaLabel()
     }
 }
 
+// --- page "5. Ações" and the buttons of the frame -------------------------------------
+
+namespace {
+
+const QString kRotinaIndisponivel = QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema.");
+
+}  // namespace
+
+QPushButton* TfrmCadastroPessoas::botao(const QString& nome, const QString& texto, QWidget* pai)
+{
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(nome);
+    return b;
+}
+
+void TfrmCadastroPessoas::aoClicar(QAbstractButton* b, std::function<void()> acao)
+{
+    // A refusal inside the action ends it with its message; nothing escapes the click.
+    connect(b, &QAbstractButton::clicked, this, [acao = std::move(acao)] { shell::runGuarded(acao); });
+}
+
+void TfrmCadastroPessoas::habilita(QAbstractButton* b, bool ligar)
+{
+    if (b)
+        b->setEnabled(ligar && shell::TagComponente(b) == 1);
+}
+
+QWidget* TfrmCadastroPessoas::montaAcoes()
+{
+    auto* pagina = new QWidget;
+    pagina->setObjectName(QStringLiteral("tsAcoes"));
+    auto* layout = new QGridLayout(pagina);
+
+    auto* cadastro = new QGroupBox(QStringLiteral("Cadastro"), pagina);
+    auto* lc = new QVBoxLayout(cadastro);
+    btnConsultarLogEvento = botao(QStringLiteral("btnConsultarLogEvento"), QStringLiteral("Consultar Log de Eventos"), pagina);
+    btnDuplicar = botao(QStringLiteral("btnDuplicar"), QStringLiteral("Copiar os dados desta Pessoa"), pagina);
+    btnCadastro = botao(QStringLiteral("btnCadastro"), QStringLiteral("Imprimir Ficha Cadastral"), pagina);
+    for (QPushButton* b : {btnConsultarLogEvento, btnDuplicar, btnCadastro})
+        lc->addWidget(b);
+    lc->addStretch();
+    aoClicar(btnConsultarLogEvento, [this] { consultaLogEventos(); });
+    aoClicar(btnDuplicar, [this] {
+        salvaSeEditando();
+        if (QWidget* tela = abreTela(QStringLiteral("TfrmDuplicarPessoa")))
+            tela->setProperty("it_iidPessoaAtual", idPessoa());
+    });
+    aoClicar(btnCadastro, [this] { abreTela(QStringLiteral("TfrmRelCadastroPessoas")); });
+
+    auto* validacao = new QGroupBox(QStringLiteral("Validação do Cadastro"), pagina);
+    auto* lv = new QFormLayout(validacao);
+    btnValidarNFe = botao(QStringLiteral("btnValidarNFe"), QStringLiteral("Validar o cadastro para NF-e"), pagina);
+    btnVerificarCadastroReceitaFederal = botao(QStringLiteral("btnVerificarCadastroReceitaFederal"),
+                                               QStringLiteral("Atualizar Cadastro com a Receita Federal"), pagina);
+    auto* ultimaRfb = new QLineEdit(validacao);
+    ultimaRfb->setObjectName(QStringLiteral("edtUltimaAtualizacaoRFB"));
+    ultimaRfb->setMaximumWidth(180);
+    binder_->bind(ultimaRfb, QStringLiteral("DH_ULTIMA_ATUALIZACAO_RFB"));
+    ultimaRfb->setReadOnly(true);
+    somenteLeitura_ << ultimaRfb;
+    lv->addRow(btnValidarNFe);
+    lv->addRow(btnVerificarCadastroReceitaFederal);
+    lv->addRow(QStringLiteral("Última atualização:"), ultimaRfb);
+    aoClicar(btnValidarNFe, [this] {
+        salvaSeEditando();
+        if (idPessoa() > 0)
+            rotinaIndisponivel();
+    });
+    aoClicar(btnVerificarCadastroReceitaFederal, [this] { atualizaCadastroReceita(); });
+
+    auto* administrativas = new QGroupBox(QStringLiteral("Funções Administrativas"), pagina);
+    auto* la = new QVBoxLayout(administrativas);
+    btnMarcarCategoriaEmpresaPessoa = botao(QStringLiteral("btnMarcarCategoriaEmpresaPessoa"),
+                                            QStringLiteral("Atribuir a Categoria Nossa Zodurad para esta pessoa"), pagina);
+    btnDesmarcarCategoriaEmpresaPessoa = botao(QStringLiteral("btnDesmarcarCategoriaEmpresaPessoa"),
+                                               QStringLiteral("Retirar a Categoria Nossa Zodurad desta pessoa"), pagina);
+    la->addWidget(btnMarcarCategoriaEmpresaPessoa);
+    la->addWidget(btnDesmarcarCategoriaEmpresaPessoa);
+    la->addStretch();
+    for (QPushButton* b : {btnMarcarCategoriaEmpresaPessoa, btnDesmarcarCategoriaEmpresaPessoa})
+        aoClicar(b, [this] {
+            salvaSeEditando();
+            if (idPessoa() > 0)
+                rotinaIndisponivel();
+        });
+
+    auto* app = new QGroupBox(QStringLiteral("APP Força de Vendas"), pagina);
+    auto* lp = new QFormLayout(app);
+    for (const auto& [campo, rotulo] : {std::pair{"ID_APP_FORCA_VENDA", "ID do APP"},
+                                        std::pair{"DS_RETORNO_API_APP", "Retorno da API"},
+                                        std::pair{"DS_MENSAGEM_API_APP", "Mensagem da API"}}) {
+        auto* ed = new QLineEdit(app);
+        ed->setObjectName(QStringLiteral("edt_") + QString::fromLatin1(campo));
+        binder_->bind(ed, QString::fromLatin1(campo));
+        ed->setReadOnly(true);
+        somenteLeitura_ << ed;
+        lp->addRow(QString::fromUtf8(rotulo) + QLatin1Char(':'), ed);
+    }
+    btnAtualizarMensagemAPI = botao(QStringLiteral("btnAtualizarMensagemAPI"), QStringLiteral("Atualizar no APP"), pagina);
+    btnExcluirPessoaAPI = botao(QStringLiteral("btnExcluirPessoaAPI"), QStringLiteral("Excluir no APP"), pagina);
+    auto* lb = new QHBoxLayout;
+    lb->addWidget(btnAtualizarMensagemAPI);
+    lb->addWidget(btnExcluirPessoaAPI);
+    lb->addStretch();
+    lp->addRow(lb);
+    aoClicar(btnAtualizarMensagemAPI, [this] {
+        salvaSeEditando();
+        rotinaIndisponivel();
+    });
+    aoClicar(btnExcluirPessoaAPI, [this] { rotinaIndisponivel(); });
+
+    layout->addWidget(cadastro, 0, 0);
+    layout->addWidget(validacao, 0, 1);
+    layout->addWidget(administrativas, 1, 0);
+    layout->addWidget(app, 1, 1);
+    layout->setRowStretch(2, 1);
+    return pagina;
+}
+
+int TfrmCadastroPessoas::idPessoa() const
+{
+    DataSet* ds = dsPadrao ? dsPadrao->dataSet() : nullptr;
+    return ds && ds->active() && !ds->isEmpty() ? ds->fieldValue(QStringLiteral("ID_PESSOA")).toInt() : 0;
+}
+
+void TfrmCadastroPessoas::salvaSeEditando()
+{
+    DataSet* ds = dsPadrao->dataSet();
+    if (!ds || (ds->state() != DataSetState::Edit && ds->state() != DataSetState::Insert))
+        return;
+    TfrmClassePrincipal* mw = principal();
+    if (!mw)
+        throw platform::SilentAbort{};
+    mw->bttSalvar->click();
+    // The save was refused (its message is shown): nothing works on a
+    // person that is not stored as the user sees it.
+    if (ds->state() == DataSetState::Edit || ds->state() == DataSetState::Insert)
+        throw platform::SilentAbort{};
+}
+
+void TfrmCadastroPessoas::rotinaIndisponivel() { platform::ui::showInfo(kRotinaIndisponivel); }
+
+QWidget* TfrmCadastroPessoas::abreTela(const QString& classe)
+{
+    auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
+    if (!menu || !shell::formFactory(classe)) {
+        rotinaIndisponivel();
+        return nullptr;
+    }
+    return menu->AbreTelaRegistrada(classe);
+}
+
+QWidget* TfrmCadastroPessoas::AbreSatelite(const QString& classe, const QString& procura, bool desabilita,
+                                           const QString& condicaoPessoa)
+{
+    salvaSeEditando();
+    const int id = idPessoa();
+    TfrmClassePrincipal* mw = principal();
+    if (!mw || !shell::formFactory(classe)) {
+        rotinaIndisponivel();
+        return nullptr;
+    }
+    if (!procura.isEmpty())
+        mw->ProcuraRegistro = procura;
+    mw->mywhere = condicaoPessoa + QString::number(id);
+    if (desabilita)
+        setEnabled(false);
+    QPointer<TfrmCadastroPessoas> eu(this);
+    QWidget* tela = abreTela(classe);
+    if (!eu)
+        return tela;
+    iIdPessoas = id;
+    if (!desabilita)
+        return tela;
+    if (!tela) {
+        setEnabled(true);
+        return nullptr;
+    }
+    connect(tela, &QObject::destroyed, this, [this] { setEnabled(true); });
+    return tela;
+}
+
+void TfrmCadastroPessoas::ocorrencias(bool nova)
+{
+    const int id = idPessoa();
+    if (!nova && ContaOcorrenciasPessoa(id) == 0) {
+        platform::ui::showWarning(QStringLiteral("Não existem ocorrências vinculadas a esta pessoa"));
+        throw platform::SilentAbort{};
+    }
+    QWidget* tela = AbreSatelite(QStringLiteral("TfrmRegistroOcorrencias"),
+                                 nova ? QStringLiteral("id_ocorrencia,0") : QString(), true);
+    if (!tela)
+        return;
+    // The occurrences screen works on this person.
+    tela->setProperty("bPessoas", true);
+    tela->setProperty("iIdPessoa", QString::number(id));
+    if (!nova)
+        tela->setProperty("bPessoasPesquisa", true);
+}
+
+void TfrmCadastroPessoas::tarefas(bool nova)
+{
+    const int id = idPessoa();
+    if (!nova && ContaTarefasPessoa(id) == 0) {
+        platform::ui::showWarning(QStringLiteral("Não existem tarefas vinculadas a esta pessoa"));
+        throw platform::SilentAbort{};
+    }
+    auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
+    if (!menu)
+        return;
+    if (menu->VerificaFormAtivo(QStringLiteral("TfrmAgendaTarefas"), QStringLiteral("frmAgendaTarefas")))
+        return;
+    if (!shell::formFactory(QStringLiteral("TfrmAgendaTarefas"))) {
+        rotinaIndisponivel();
+        return;
+    }
+    menu->setControlPanelVisible(false);
+    if (!nova)
+        menu->ProcuraRegistro = QStringLiteral("id_pessoa,") + QString::number(id);
+    iIdPessoas = id;
+    if (QWidget* tela = abreTela(QStringLiteral("TfrmAgendaTarefas")); tela && nova)
+        tela->setProperty("iIdPessoa", id);
+}
+
+void TfrmCadastroPessoas::consultaLogEventos()
+{
+    const int id = idPessoa();
+    if (id <= 0)
+        return;
+    if (QWidget* tela = abreTela(QStringLiteral("TfrmRegistroAlteracoesDados"))) {
+        // The person table's log, of this person, from the beginning.
+        tela->setProperty("idTabela", 2);
+        tela->setProperty("idRegistro", id);
+    }
+}
+
+void TfrmCadastroPessoas::atualizaCadastroReceita()
+{
+    salvaSeEditando();
+    const int id = idPessoa();
+    if (id <= 0)
+        return;
+    platform::ui::showInfo(
+        QStringLiteral("Esta atualização pode demorar alguns segundos e está sujeita à disponibilidade deste serviço."));
+    TfrmClassePrincipal* mw = principal();
+    const int status = ConsultarCNPJReceita(id, mw ? mw->codusuario : 0, shared::mainConnection().IBDezeridi);
+    const QString mensagem = MensagemConsultaCNPJ(status);
+    if (status == CNPJ_ATUALIZADO || status == CNPJ_ATUALIZADO_COM_LOG) {
+        // The update may have added cities, a billing address and contacts.
+        if (mw)
+            mw->bttAtualizaClick();
+        dsPadrao->dataSet()->locate(QStringLiteral("ID_PESSOA"), id);
+        CarregaLookups();
+        if (status == CNPJ_ATUALIZADO)
+            platform::ui::showInfo(mensagem);
+        else
+            platform::ui::messageBox(mensagem, platform::ui::Icon::Error);
+        return;
+    }
+    if (mensagem.isEmpty())
+        return;
+    platform::ui::messageBox(mensagem, status == CNPJ_JA_ATUALIZADO_HOJE ? platform::ui::Icon::Warning
+                                                                                 : platform::ui::Icon::Error);
+    throw platform::SilentAbort{};
+}
+
+void TfrmCadastroPessoas::HabilitaBotoesCampoObrigatorio()
+{
+    if (!DBEdit1 || !BtnOcorrencias)
+        return;
+    const bool nomeada = !DBEdit1->text().isEmpty() && !DBEdit2->text().isEmpty() && !DBEdit3->text().isEmpty();
+    for (QPushButton* b : {BtnOcorrencias, BtnIncluirOcorrencia, btnCadastro, btnDuplicar, btnIncluirFoto,
+                           btnMostrarFoto, btnExcluirFoto, btnTarefas, btnIncluirTarefa})
+        habilita(b, nomeada);
+}
+
+// Typing the names: the buttons that need them follow both names.
+void TfrmCadastroPessoas::nomeMudou()
+{
+    if (!BtnOcorrencias)
+        return;
+    const bool nomeada = !DBEdit2->text().isEmpty() && !DBEdit3->text().isEmpty();
+    for (QPushButton* b : {BtnOcorrencias, BtnIncluirOcorrencia, btnCadastro, btnDuplicar, btnIncluirFoto,
+                           btnMostrarFoto, btnExcluirFoto})
+        habilita(b, nomeada);
+}
+
+// The print and copy of the person wait for the next refresh after a change
+// of the person type.
+void TfrmCadastroPessoas::tipoPessoaMudou()
+{
+    btnCadastro->setEnabled(false);
+    btnDuplicar->setEnabled(false);
+    mudancaLabel();
+}
+
+void TfrmCadastroPessoas::HabilitaExclusaoApp()
+{
+    DataSet* ds = dsPadrao->dataSet();
+    const QString situacao = ds && ds->active() && !ds->isEmpty()
+                                 ? ds->fieldValue(QStringLiteral("ST_SITUACAO_APP")).toString().trimmed()
+                                 : QString();
+    habilita(btnExcluirPessoaAPI, !situacao.isEmpty() && situacao != QLatin1String("E"));
+}
+
+void TfrmCadastroPessoas::devolveBotoesOutrasTelas()
+{
+    auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
+    if (!menu)
+        return;
+    const QString grupo = QString::number(menu->grupousuario);
+    for (QWidget* tela : menu->listaFormularios()) {
+        const QString nome = tela->objectName();
+        const char* botaoCadastro = nome == QLatin1String("frmMovimentoFinanceiro") ? "btnCadastroCliente"
+                                    : nome == QLatin1String("frmCadastroProdutos")  ? "btnCadastroFabricante"
+                                                                                     : nullptr;
+        if (!botaoCadastro)
+            continue;
+        if (auto* b = tela->findChild<QAbstractButton*>(QString::fromLatin1(botaoCadastro)))
+            b->setEnabled(EstadoBotao(grupo, nome, QString::fromLatin1(botaoCadastro)));
+        tela->setEnabled(true);
+        if (nome == QLatin1String("frmMovimentoFinanceiro"))
+            if (auto* lookup = tela->findChild<QWidget*>(QStringLiteral("lkCredorDevedor")))
+                lookup->setFocus();
+    }
+}
+
 namespace people::forms {
+
 
 void CarregaComboLookUp(QComboBox* combo, const QString& lista)
 {

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <vector>
 
 class QAbstractButton;
@@ -105,7 +106,43 @@ public:
     QWidget* ts2APF = nullptr;
     QWidget* ts2APJ = nullptr;
     QWidget* pnNossaEmpresa = nullptr;  // covers (3E) unless CT_EMPRESA
+    // Id of the person to return to at the next activation (0: none); every
+    // button that opens a satellite screen for the person sets it.
     int iIdPessoas = 0;
+
+    // Buttons of the record view's bottom bar, of "(2G)" and of "5. Ações".
+    // Each is enabled only when the user's group is granted it (its rights
+    // mark), whatever else enables it.
+    QPushButton* BtnOcorrencias = nullptr;
+    QPushButton* BtnIncluirOcorrencia = nullptr;
+    QPushButton* btnTarefas = nullptr;
+    QPushButton* btnIncluirTarefa = nullptr;
+    QPushButton* btnInclusaoRapidaPessoa = nullptr;
+    QPushButton* btnIncluirFoto = nullptr;
+    QPushButton* btnMostrarFoto = nullptr;
+    QPushButton* btnExcluirFoto = nullptr;
+    QPushButton* btnConsultarLogEvento = nullptr;
+    QPushButton* btnDuplicar = nullptr;
+    QPushButton* btnCadastro = nullptr;  // "Imprimir Ficha Cadastral"
+    QPushButton* btnValidarNFe = nullptr;
+    QPushButton* btnVerificarCadastroReceitaFederal = nullptr;
+    QPushButton* btnMarcarCategoriaEmpresaPessoa = nullptr;
+    QPushButton* btnDesmarcarCategoriaEmpresaPessoa = nullptr;
+    QPushButton* btnAtualizarMensagemAPI = nullptr;
+    QPushButton* btnExcluirPessoaAPI = nullptr;
+
+    // The buttons that need a person with code, name and short name.
+    void HabilitaBotoesCampoObrigatorio();
+    // "Excluir no APP" only for a person the app knows.
+    void HabilitaExclusaoApp();
+    // Opens a satellite screen for the current person: Salvar first when
+    // editing, the main window's ProcuraRegistro := `procura` (unless
+    // empty) and mywhere := `condicaoPessoa` plus the person's id, the
+    // screen opened through the registry, iIdPessoas := the person. With
+    // `desabilita` the register stays disabled until the satellite goes.
+    // Null when the screen did not open (not built yet, or refused).
+    QWidget* AbreSatelite(const QString& classe, const QString& procura, bool desabilita,
+                          const QString& condicaoPessoa = QStringLiteral(" and id_pessoa = "));
 
 protected:
     void FormCreate() override;
@@ -126,6 +163,28 @@ private:
     void trocaPagina(int indice);
     void atualizaNossaEmpresa();
     void ajustaDireitoAlterar();
+    QWidget* montaAcoes();
+    QPushButton* botao(const QString& nome, const QString& texto, QWidget* pai);
+    // Enables a button when `ligar` and the user's group is granted it.
+    static void habilita(QAbstractButton* b, bool ligar);
+    void aoClicar(QAbstractButton* b, std::function<void()> acao);
+    // The current person's id (0 when none).
+    int idPessoa() const;
+    // Salvar of the toolbar when the person is being edited; a refused
+    // save ends the action there.
+    void salvaSeEditando();
+    // Opens a screen through the registry; one not built yet says so.
+    QWidget* abreTela(const QString& classe);
+    void tipoPessoaMudou();
+    void nomeMudou();
+    void ocorrencias(bool nova);
+    void tarefas(bool nova);
+    void consultaLogEventos();
+    void atualizaCadastroReceita();
+    void rotinaIndisponivel();
+    // Gives back the buttons of the screens that gave them up while the
+    // register was open.
+    void devolveBotoesOutrasTelas();
 
     std::vector<Grupo> grupos_;
     struct ComboLookUp {
@@ -139,6 +198,8 @@ private:
     // The toolbar buttons hidden while a page other than the record view
     // shows, with whether each was visible.
     std::vector<std::pair<QToolButton*, bool>> barraOculta_;
+    // Fields shown and never typed into on this screen.
+    QList<QLineEdit*> somenteLeitura_;
     platform::ui::FieldBinder* binder_ = nullptr;
     platform::ui::DataSetModel* modelo_ = nullptr;
     bool alterarDoGrupo_ = false;

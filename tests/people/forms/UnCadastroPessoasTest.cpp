@@ -6,9 +6,15 @@
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
 #include "shared/MainConnection.h"
+#include "shell/forms/FormRegistry.h"
 #include "support/forms/ScreenSuite.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStackedLayout>
@@ -40,6 +46,19 @@ protected:
             "values (3, '3', 'Carlos Vendedor', 'CARLOS', 'S', 'N')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE, ID_VENDEDOR) "
             "values (4, '4', 'Dora Cliente', 'DORA', 'S', 99)",
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_OUTROS) values (6, 'Sem Codigo', 'SEMCOD', 'S')",
+            "insert into MOV_OCORRENCIA (ID_OCORRENCIA, ID_PESSOA, TX_OCORRENCIA) values (1, 1, 'Visita')",
+            // Group 20 may open the register and use only "Ocorrências" and
+            // "Tarefas"; it is not granted the financial form's person button.
+            "insert into SIS_GR_USUARIO (ID_GR_USUARIO, NM_GR_USUARIO) values (20, 'Balcao')",
+            "insert into SIS_FORMULARIO (ID_FORM, NM_FORM, DS_CAPTION, ID_APLICATIVO) values (900, 'frmCadastroPessoas', "
+            "'Pessoas', 1)",
+            "insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, NM_CLASSE) values (901, 900, "
+            "'BtnOcorrencias', 'TBitBtn')",
+            "insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, NM_CLASSE) values (902, 900, "
+            "'btnTarefas', 'TBitBtn')",
+            "insert into SIS_EVENTO_AUTORIZADO (ID_EVENTO_AUTORIZADO, ID_GR_USUARIO, ID_COMPONENTE) values (901, 20, 901)",
+            "insert into SIS_EVENTO_AUTORIZADO (ID_EVENTO_AUTORIZADO, ID_GR_USUARIO, ID_COMPONENTE) values (902, 20, 902)",
         });
         shared::mainConnection().IBTransaction.commit();
     }
@@ -62,16 +81,18 @@ protected:
     }
     // Logs in as user 7, of HR or not, optionally restricted to seller 3's
     // clients, and opens the register in that mode.
-    TfrmCadastroPessoas* abrePessoas(const char* modo, bool rh = true, const QString& restricao = {})
+    TfrmCadastroPessoas* abrePessoas(const char* modo, bool rh = true, const QString& restricao = {}, int grupo = -1)
     {
         shell::LoginContext ctx;
         ctx.codusuario = 7;
-        ctx.grupousuario = -1;
+        ctx.grupousuario = grupo;
         ctx.DepartamentoRH = rh ? QStringLiteral("S") : QStringLiteral("N");
         ctx.RestricaoCadPessoa = restricao;
         mw->setContextoLogin(ctx);
         people::setRestricaoCadPessoaSource([restricao] { return restricao; });
         mostra();
+        // The window copies the login's group at its first show only.
+        mw->grupousuario = grupo;
         mw->it_sConfiguracaoAberturaTela = QString::fromLatin1(modo);
         return qobject_cast<TfrmCadastroPessoas*>(abre(QStringLiteral("TfrmCadastroPessoas"), modo));
     }
@@ -174,6 +195,14 @@ TEST_F(CadastroPessoas, GroupPagesHideTheToolbar)
     EXPECT_EQ(tela->pc2->currentWidget()->objectName(), QStringLiteral("Documentação PJ"));
     tela->pc->setCurrentIndex(3);
     EXPECT_EQ(tela->pc3->currentWidget()->objectName(), QStringLiteral("(3A) Fornecedor"));
+    tela->pc->setCurrentIndex(0);
+    EXPECT_EQ(mw->bttIncluir->isVisibleTo(mw->bttIncluir->parentWidget()), incluirVisivel);
+    // The actions page works on the saved person: no record toolbar there either.
+    tela->pc->setCurrentIndex(5);
+    EXPECT_EQ(tela->pc->tabText(5), QStringLiteral("5. Ações"));
+    EXPECT_FALSE(mw->bttIncluir->isVisibleTo(mw->bttIncluir->parentWidget()));
+    EXPECT_FALSE(mw->bttSalvar->isVisibleTo(mw->bttSalvar->parentWidget()));
+    EXPECT_FALSE(mw->bttExcluir->isVisibleTo(mw->bttExcluir->parentWidget()));
     tela->pc->setCurrentIndex(0);
     EXPECT_EQ(mw->bttIncluir->isVisibleTo(mw->bttIncluir->parentWidget()), incluirVisivel);
 }
@@ -287,6 +316,235 @@ TEST_F(CadastroPessoas, EmployeeDocumentsHiddenOutsideHR)
         EXPECT_FALSE(coberto(tela, "Documentação PF"));
         tela->close();
         testsupport::liberaFechadas();
+    }
+}
+
+// The buttons that work on a person need its code, name and short name, and
+// each is enabled only when the user's group is granted it.
+TEST_F(CadastroPessoas, PersonButtonsNeedANamedPersonAndTheirRight)
+{
+    struct Caso {
+        const char* nome;
+        int grupo;
+        int pessoa;
+        QStringList habilitados;
+    };
+    const QStringList nove = {"BtnOcorrencias", "BtnIncluirOcorrencia", "btnCadastro", "btnDuplicar", "btnIncluirFoto",
+                              "btnMostrarFoto", "btnExcluirFoto", "btnTarefas", "btnIncluirTarefa"};
+    const Caso casos[] = {
+        {"every right, named person", -1, 1, nove},
+        {"every right, person without code", -1, 6, {}},
+        {"group granted two buttons", 20, 1, {"BtnOcorrencias", "btnTarefas"}},
+        {"group granted two buttons, person without code", 20, 6, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TfrmCadastroPessoas* tela = abrePessoas("ULT50", true, {}, c.grupo);
+        ASSERT_NE(tela, nullptr);
+        ASSERT_TRUE(tela->dsPadrao->dataSet()->locate(QStringLiteral("ID_PESSOA"), c.pessoa));
+        tela->ExibeFicha();
+        for (const QString& nome : nove)
+            EXPECT_EQ(tela->findChild<QPushButton*>(nome)->isEnabled(), c.habilitados.contains(nome)) << nome.toStdString();
+        // Buttons nobody granted stay off whatever the person.
+        EXPECT_EQ(tela->btnConsultarLogEvento->isEnabled(), c.grupo == -1);
+        // No app situation: nothing to delete in the app.
+        EXPECT_FALSE(tela->btnExcluirPessoaAPI->isEnabled());
+        if (c.grupo == -1 && c.pessoa == 1) {
+            // A change of the person type holds the print and the copy back.
+            emit tela->cbTipoPessoa->activated(1);
+            EXPECT_FALSE(tela->btnCadastro->isEnabled());
+            EXPECT_FALSE(tela->btnDuplicar->isEnabled());
+            EXPECT_TRUE(tela->BtnOcorrencias->isEnabled());
+            if (tela->dsPadrao->dataSet()->state() != DataSetState::Browse)
+                clica(mw->bttCancelar);
+        }
+        tela->close();
+        testsupport::liberaFechadas();
+    }
+}
+
+// A stand-in for a satellite screen: remembers what the register handed
+// the main window as it was created.
+struct Satelite {
+    explicit Satelite(const QString& nome) : classe(nome) {}
+    QString classe;
+    QString procura;
+    QString condicao;
+    bool cadastroHabilitado = true;
+    int criadas = 0;
+    QPointer<QWidget> tela;
+};
+
+class CadastroPessoasSatelites : public CadastroPessoas {
+protected:
+    void registra(Satelite& s)
+    {
+        shell::registerForm(s.classe, [this, &s](QWidget* parent) -> QWidget* {
+            s.procura = mw->ProcuraRegistro;
+            s.condicao = mw->mywhere;
+            if (auto* cadastro = mw->findChild<TfrmCadastroPessoas*>())
+                s.cadastroHabilitado = cadastro->isEnabled();
+            ++s.criadas;
+            auto* w = new QWidget(parent);
+            s.tela = w;
+            return w;
+        });
+        registrados_ << s.classe;
+    }
+    void TearDown() override
+    {
+        for (const QString& c : std::as_const(registrados_))
+            shell::unregisterForm(c);
+        CadastroPessoas::TearDown();
+    }
+    static void fecha(QWidget* w)
+    {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()))
+            sub->close();
+        else
+            w->close();
+        testsupport::liberaFechadas();
+        QApplication::processEvents();
+    }
+    QStringList registrados_;
+};
+
+// A new occurrence of a person being edited: the edit is saved first, the
+// occurrences screen opens for that person with the register disabled, and
+// when it goes the register is enabled again and back on the person.
+TEST_F(CadastroPessoasSatelites, SatelliteSavesFirstAndReturnsToThePerson)
+{
+    Satelite ocorrencias{QStringLiteral("TfrmRegistroOcorrencias")};
+    registra(ocorrencias);
+    TfrmCadastroPessoas* tela = abrePessoas("ULT50");
+    ASSERT_NE(tela, nullptr);
+    auto& ds = *tela->dsPadrao->dataSet();
+    ASSERT_TRUE(ds.locate(QStringLiteral("ID_PESSOA"), 3));
+    tela->ExibeFicha();
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("NM_PESQUISA"), QStringLiteral("CARLOSX"));
+    ASSERT_EQ(ds.state(), DataSetState::Edit);
+    platform::ui::Script::clearShown();
+
+    clica(tela->BtnIncluirOcorrencia);
+    EXPECT_TRUE(testsupport::mensagens().isEmpty()) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(ds.state(), DataSetState::Browse);
+    EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(),
+                                                    QStringLiteral("select NM_PESQUISA from CAD_PESSOA where ID_PESSOA = 3")),
+              QStringLiteral("CARLOSX"));
+    ASSERT_EQ(ocorrencias.criadas, 1);
+    EXPECT_EQ(ocorrencias.procura, QStringLiteral("id_ocorrencia,0"));
+    EXPECT_EQ(ocorrencias.condicao, QStringLiteral(" and id_pessoa = 3"));
+    EXPECT_FALSE(ocorrencias.cadastroHabilitado);
+    EXPECT_FALSE(tela->isEnabled());
+    EXPECT_EQ(tela->iIdPessoas, 3);
+    EXPECT_EQ(ocorrencias.tela->property("iIdPessoa").toString(), QStringLiteral("3"));
+
+    // Meanwhile the register moved elsewhere; the satellite goes.
+    ASSERT_TRUE(ds.locate(QStringLiteral("ID_PESSOA"), 1));
+    fecha(ocorrencias.tela);
+    EXPECT_TRUE(tela->isEnabled());
+    if (mw->ActiveMDIChild() != tela)
+        mw->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(tela->parentWidget()));
+    QApplication::processEvents();
+    EXPECT_EQ(mw->ActiveMDIChild(), tela);
+    EXPECT_EQ(ds.fieldValue(QStringLiteral("ID_PESSOA")).toInt(), 3);
+    EXPECT_EQ(tela->iIdPessoas, 0);
+}
+
+// "Ocorrências" refuses a person without occurrences; a refused save opens
+// nothing; a screen not built yet says so.
+TEST_F(CadastroPessoasSatelites, SatelliteRefusals)
+{
+    Satelite ocorrencias{QStringLiteral("TfrmRegistroOcorrencias")};
+    registra(ocorrencias);
+    TfrmCadastroPessoas* tela = abrePessoas("ULT50");
+    ASSERT_NE(tela, nullptr);
+    auto& ds = *tela->dsPadrao->dataSet();
+    tela->ExibeFicha();
+
+    ASSERT_TRUE(ds.locate(QStringLiteral("ID_PESSOA"), 4));
+    platform::ui::Script::clearShown();
+    clica(tela->BtnOcorrencias);
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Não existem ocorrências vinculadas a esta pessoa")});
+    EXPECT_EQ(ocorrencias.criadas, 0);
+    EXPECT_TRUE(tela->isEnabled());
+
+    // Person 1 has one: the list opens on the person, the register waits.
+    ASSERT_TRUE(ds.locate(QStringLiteral("ID_PESSOA"), 1));
+    mw->ProcuraRegistro.clear();
+    clica(tela->BtnOcorrencias);
+    ASSERT_EQ(ocorrencias.criadas, 1);
+    EXPECT_EQ(ocorrencias.condicao, QStringLiteral(" and id_pessoa = 1"));
+    EXPECT_TRUE(ocorrencias.tela->property("bPessoasPesquisa").toBool());
+    EXPECT_FALSE(tela->isEnabled());
+    fecha(ocorrencias.tela);
+    EXPECT_TRUE(tela->isEnabled());
+
+    // An edit the rules refuse (no category left) keeps the satellite shut.
+    mw->mdiArea->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(tela->parentWidget()));
+    ASSERT_TRUE(ds.locate(QStringLiteral("ID_PESSOA"), 4));
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("CT_CLIENTE"), QStringLiteral("N"));
+    ASSERT_EQ(ds.state(), DataSetState::Edit);
+    platform::ui::Script::clearShown();
+    clica(tela->BtnIncluirOcorrencia);
+    EXPECT_TRUE(testsupport::mensagens().join(QLatin1Char('|')).contains(
+        QStringLiteral("Marque pelo menos uma Categoria ou Segmento da Pessoa.")));
+    EXPECT_EQ(ocorrencias.criadas, 1);
+    EXPECT_TRUE(tela->isEnabled());
+    EXPECT_EQ(tela->iIdPessoas, 0);
+    clica(mw->bttCancelar);
+
+    // The copy of a person has no screen yet.
+    platform::ui::Script::clearShown();
+    clica(tela->btnDuplicar);
+    EXPECT_EQ(testsupport::mensagens(),
+              QStringList{QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema.")});
+}
+
+// Closing the register gives the financial movement and the product
+// register back their person buttons (when granted) and enables them.
+TEST_F(CadastroPessoasSatelites, ClosingGivesOtherScreensTheirButtonsBack)
+{
+    for (int grupo : {-1, 20}) {
+        SCOPED_TRACE(grupo);
+        struct Tela {
+            const char* classe;
+            const char* botao;
+        };
+        std::vector<QPointer<QWidget>> telas;
+        for (const Tela& t : {Tela{"TfrmMovimentoFinanceiro", "btnCadastroCliente"},
+                              Tela{"TfrmCadastroProdutos", "btnCadastroFabricante"}}) {
+            const QString botao = QString::fromLatin1(t.botao);
+            shell::registerForm(QString::fromLatin1(t.classe), [botao](QWidget* parent) -> QWidget* {
+                auto* w = new QWidget(parent);
+                auto* b = new QPushButton(QStringLiteral("Pessoa"), w);
+                b->setObjectName(botao);
+                return w;
+            });
+            registrados_ << QString::fromLatin1(t.classe);
+        }
+        TfrmCadastroPessoas* tela = abrePessoas("ULT50", true, {}, grupo);
+        ASSERT_NE(tela, nullptr);
+        QPointer<QWidget> financeiro = abre(QStringLiteral("TfrmMovimentoFinanceiro"));
+        QPointer<QWidget> produtos = abre(QStringLiteral("TfrmCadastroProdutos"));
+        ASSERT_TRUE(financeiro && produtos);
+        // They gave their buttons up while the register was in use.
+        for (QWidget* w : {financeiro.data(), produtos.data()}) {
+            w->setEnabled(false);
+            for (auto* b : w->findChildren<QPushButton*>())
+                b->setEnabled(false);
+        }
+        tela->close();
+        testsupport::liberaFechadas();
+        EXPECT_TRUE(financeiro->isEnabled());
+        EXPECT_TRUE(produtos->isEnabled());
+        EXPECT_EQ(financeiro->findChild<QPushButton*>(QStringLiteral("btnCadastroCliente"))->isEnabled(), grupo == -1);
+        EXPECT_EQ(produtos->findChild<QPushButton*>(QStringLiteral("btnCadastroFabricante"))->isEnabled(), grupo == -1);
+        EXPECT_FALSE(mw->it_bPermiteEditarEnquantoTelaAberta);
+        fecha(financeiro);
+        fecha(produtos);
     }
 }
 
