@@ -218,6 +218,7 @@ TDmAdministrador::TDmAdministrador()
                              QStringLiteral("Nome Grupo de Usuários")))
         .required = true;
     IBQGrupos.BeforeDelete = [this](DataSet& ds) { IBQGruposBeforeDelete(ds); };
+    IBQGrupos.BeforePost = [this](DataSet& ds) { IBQGruposBeforePost(ds); };
 
     // Users.
     const QString u = QStringLiteral("SIS_USUARIO");
@@ -285,6 +286,22 @@ void TDmAdministrador::IBQGruposBeforeDelete(DataSet& ds)
 {
     if (ds.fieldByName(QStringLiteral("ID_GR_USUARIO")).asInteger() == kGrupoAdministrador) {
         platform::ui::messageBox(QStringLiteral("O Grupo Administrador não pode ser Excluido!"), platform::ui::Icon::Error);
+        throw platform::SilentAbort();
+    }
+}
+
+void TDmAdministrador::IBQGruposBeforePost(DataSet& ds)
+{
+    // Groups are found by name (the duplication, the rights editor's list):
+    // two groups of one name would make the wrong one's rights the copy.
+    Query q(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction);
+    q.setSql(QStringLiteral("select first 1 ID_GR_USUARIO from SIS_GR_USUARIO where NM_GR_USUARIO = :nome"
+                            " and ID_GR_USUARIO <> :id"));
+    q.setParam(QStringLiteral("nome"), ds.fieldByName(QStringLiteral("NM_GR_USUARIO")).asString().trimmed());
+    q.setParam(QStringLiteral("id"), ds.fieldByName(QStringLiteral("ID_GR_USUARIO")).asInteger());
+    q.open();
+    if (!q.eof()) {
+        platform::ui::messageBox(QStringLiteral("Este nome de grupo já existe"), platform::ui::Icon::Error);
         throw platform::SilentAbort();
     }
 }

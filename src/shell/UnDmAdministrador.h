@@ -41,7 +41,8 @@ public:
     TDmAdministrador(const TDmAdministrador&) = delete;
     TDmAdministrador& operator=(const TDmAdministrador&) = delete;
 
-    // sis_gr_usuario; the group 1 cannot be deleted.
+    // sis_gr_usuario; the group 1 cannot be deleted, and a name another
+    // group holds (exactly) is refused.
     platform::db::DataSet IBQGrupos;
     // sis_usuario without the built-in users (key 0 or less) and without the
     // stored hash: DS_SENHA reads as null and holds a new hash only when a
@@ -67,6 +68,7 @@ public:
 
 private:
     void IBQGruposBeforeDelete(platform::db::DataSet& ds);
+    void IBQGruposBeforePost(platform::db::DataSet& ds);
     void IBQUsuariosBeforeDelete(platform::db::DataSet& ds);
     void IBQUsuariosNewRecord(platform::db::DataSet& ds);
     void IBQUsuariosAfterInsert(platform::db::DataSet& ds);

@@ -7,6 +7,7 @@
 #include "platform/ui/FieldBinder.h"
 #include "shared/UnValoresPessoa.h"
 #include "shell/UnDmAdministrador.h"
+#include "shell/forms/Application.h"
 #include "shell/forms/UnMenuPrincipal.h"
 
 #include <QFormLayout>
@@ -75,7 +76,7 @@ TfrmCadastroGrupoUsuarios::TfrmCadastroGrupoUsuarios(QWidget* parent) : TfrmCada
     auto* model = new platform::ui::DataSetModel(dsPadrao, this);
     model->attach(DBGrid1);
     connect(DBEdtCodigo, &QLineEdit::textChanged, this, [this] { HabilitaDuplicarGrupo(); });
-    connect(btnDuplicarGrupo, &QPushButton::clicked, this, [this] { btnDuplicarGrupoClick(); });
+    connect(btnDuplicarGrupo, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnDuplicarGrupoClick(); }); });
     connect(DBGrid1, &QTableView::doubleClicked, this, [] {
         if (TfrmMenuPrincipal* mw = frmMenuPrincipal())
             mw->bttFichaClick();
@@ -127,7 +128,7 @@ TfrmParDuplicarGrupoUsuario::TfrmParDuplicarGrupoUsuario(QWidget* parent) : Tfrm
     edtNomeGrupo->setMaxLength(30);
     layout->addWidget(edtNomeGrupo);
     btnConfirmar->setText(QStringLiteral("&Duplicar"));
-    connect(btnConfirmar, &QPushButton::clicked, this, [this] { btnConfirmarClick(); });
+    connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
 }
 
 void TfrmParDuplicarGrupoUsuario::pc_PreencheNomeGrupo(const QString& sNomeGrupo)
@@ -195,6 +196,25 @@ void TfrmRegistroAcessoSistema::FormShow()
         shell::DmAdministrador()->IBQGrupos.open();
     TfrmCadastroPadrao::FormShow();
     OcultaBotoesEdicao();
+}
+
+void TfrmRegistroAcessoSistema::setMostrarTodos(const QString& value)
+{
+    TfrmCadastroPadrao::setMostrarTodos(value);
+    // "Todos" has just reopened the log ordered by its first labelled column,
+    // the oldest login first; a log is read from its latest login, so the
+    // order is given back and the cursor lands on the latest login.
+    platform::db::DataSet* ds = NomeDataSet;
+    if (!ds || !ds->active())
+        return;
+    const QString sql = ds->sqlText();
+    const qsizetype ordem = sql.lastIndexOf(QLatin1String("order by"), -1, Qt::CaseInsensitive);
+    const QString ordenado = (ordem >= 0 ? sql.left(ordem) : sql).trimmed() + QStringLiteral(" order by dh_login desc");
+    if (ordenado == sql)
+        return;
+    ds->close();
+    ds->setSql(ordenado);
+    ds->open();
 }
 
 void TfrmRegistroAcessoSistema::FormActivate()

@@ -54,6 +54,8 @@ public:
 
     // No toolbar button may insert, edit, save, cancel or delete a login.
     void OcultaBotoesEdicao();
+    // "Todos" shows every login, still the latest first.
+    void setMostrarTodos(const QString& value) override;
 
 protected:
     void FormActivate() override;

@@ -7,6 +7,7 @@
 #include "shared/UnTexto.h"
 #include "shared/UnValorUnico.h"
 #include "shell/UnDmAdministrador.h"
+#include "shell/forms/Application.h"
 #include "shell/forms/UnMenuPrincipal.h"
 
 #include <QCheckBox>
@@ -213,21 +214,23 @@ TfrmCadastroUsuarios::TfrmCadastroUsuarios(QWidget* parent) : TfrmCadastroPadrao
         return shell::SenhaDigitada{bAlterarSenha, edtSenha->text(), edtConfirmacao->text()};
     };
 
-    connect(btnAlterarSenha, &QPushButton::clicked, this, [this] { btnAlterarSenhaClick(); });
-    connect(btnCancelarSenha, &QPushButton::clicked, this, [this] { btnCancelarSenhaClick(); });
-    connect(btnConsultarUsuario, &QPushButton::clicked, this, [this] { btnConsultarUsuarioClick(); });
+    connect(btnAlterarSenha, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnAlterarSenhaClick(); }); });
+    connect(btnCancelarSenha, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnCancelarSenhaClick(); }); });
+    connect(btnConsultarUsuario, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConsultarUsuarioClick(); }); });
     connect(BitBtn1, &QPushButton::clicked, this, [] {
         if (TfrmMenuPrincipal* mw = frmMenuPrincipal())
             mw->AbreTelaRegistrada(QStringLiteral("TfrmCadastroPessoas"), "INC");
     });
     connect(BtnRemetente, &QPushButton::clicked, this, [this] {
-        if (editando())
+        shell::runGuarded([this] {
+            if (editando())
+                if (TfrmMenuPrincipal* mw = frmMenuPrincipal())
+                    mw->bttSalvarClick();
             if (TfrmMenuPrincipal* mw = frmMenuPrincipal())
-                mw->bttSalvarClick();
-        if (TfrmMenuPrincipal* mw = frmMenuPrincipal())
-            mw->AbreTelaRegistrada(QStringLiteral("TfrmCadastroGrupoUsuarios"), "FICHA");
+                mw->AbreTelaRegistrada(QStringLiteral("TfrmCadastroGrupoUsuarios"), "FICHA");
+        });
     });
-    connect(lkUsuario, &QComboBox::activated, this, [this] { lkUsuarioExit(); });
+    connect(lkUsuario, &QComboBox::activated, this, [this] { shell::runGuarded([this] { lkUsuarioExit(); }); });
     connect(DBEdit1, &QLineEdit::textChanged, this, [this] {
         btnConsultarUsuario->setEnabled(DBEdit1->text().toInt() != 0);
     });

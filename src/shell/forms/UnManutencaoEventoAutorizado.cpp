@@ -5,6 +5,7 @@
 #include "platform/core/Paths.h"
 #include "shared/MainConnection.h"
 #include "shell/UnDmAdministrador.h"
+#include "shell/forms/Application.h"
 #include "shell/forms/UnDireitos.h"
 #include "shell/forms/UnMenuPrincipal.h"
 
@@ -140,38 +141,43 @@ TfrmAutorizacaoGrupoUsuario::TfrmAutorizacaoGrupoUsuario(QWidget* parent) : Tfrm
     rodape->addWidget(BitBtn3);
     layout->addLayout(rodape);
 
-    connect(lcbGrupos, &QComboBox::activated, this, [this] { SelecionaGrupo(); });
-    connect(cbAplicativo, &QComboBox::activated, this, [this] {
+    // Every handler runs guarded: a refusal ends in its silent abort and a
+    // failure reaches the error screen, whether the toolkit or code fired it.
+    const auto guardado = [](auto acao) { return [acao] { shell::runGuarded(acao); }; };
+    connect(lcbGrupos, &QComboBox::activated, this, guardado([this] { SelecionaGrupo(); }));
+    connect(cbAplicativo, &QComboBox::activated, this, guardado([this] {
         it_iIdAplicativo = shell::numeroAplicativo(cbAplicativo->currentText());
         if (grupo() != 0)
             SelecionaGrupo();
-    });
-    connect(btnPesquisarRotinaUtilizada, &QToolButton::clicked, this, [this] { SelecionaGrupo(); });
-    connect(edtPesquisarRotinaUtilizada, &QLineEdit::returnPressed, this, [this] { SelecionaGrupo(); });
-    connect(btnCancelarPesquisaRotinaUtilizada, &QToolButton::clicked, this, [this] {
+    }));
+    connect(btnPesquisarRotinaUtilizada, &QToolButton::clicked, this, guardado([this] { SelecionaGrupo(); }));
+    connect(edtPesquisarRotinaUtilizada, &QLineEdit::returnPressed, this, guardado([this] { SelecionaGrupo(); }));
+    connect(btnCancelarPesquisaRotinaUtilizada, &QToolButton::clicked, this, guardado([this] {
         edtPesquisarRotinaUtilizada->clear();
         SelecionaGrupo();
         edtPesquisarRotinaUtilizada->setFocus();
-    });
-    connect(clbForm, &QListWidget::itemClicked, this, [this] { clbFormClick(); });
-    connect(btnPesquisarAcaoPermitida, &QToolButton::clicked, this, [this] { clbFormClick(); });
-    connect(edtPesquisarAcaoPermitida, &QLineEdit::returnPressed, this, [this] { clbFormClick(); });
-    connect(btnCancelarPesquisaAcaoPermitida, &QToolButton::clicked, this, [this] {
+    }));
+    connect(clbForm, &QListWidget::itemClicked, this, guardado([this] { clbFormClick(); }));
+    connect(btnPesquisarAcaoPermitida, &QToolButton::clicked, this, guardado([this] { clbFormClick(); }));
+    connect(edtPesquisarAcaoPermitida, &QLineEdit::returnPressed, this, guardado([this] { clbFormClick(); }));
+    connect(btnCancelarPesquisaAcaoPermitida, &QToolButton::clicked, this, guardado([this] {
         edtPesquisarAcaoPermitida->clear();
         clbFormClick();
         edtPesquisarAcaoPermitida->setFocus();
-    });
-    connect(clbForm, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) { aoMudarTela(item); });
-    connect(clbComponentes, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) { aoMudarAcao(item); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { MarcaTodasTelas(true); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { MarcaTodasTelas(false); });
-    connect(BitBtn4, &QPushButton::clicked, this, [this] { MarcaTodasAcoes(true); });
-    connect(BitBtn5, &QPushButton::clicked, this, [this] { MarcaTodasAcoes(false); });
-    connect(btnIncluirGrupoUsuario, &QToolButton::clicked, this, [] {
+    }));
+    connect(clbForm, &QListWidget::itemChanged, this,
+            [this](QListWidgetItem* item) { shell::runGuarded([this, item] { aoMudarTela(item); }); });
+    connect(clbComponentes, &QListWidget::itemChanged, this,
+            [this](QListWidgetItem* item) { shell::runGuarded([this, item] { aoMudarAcao(item); }); });
+    connect(BitBtn1, &QPushButton::clicked, this, guardado([this] { MarcaTodasTelas(true); }));
+    connect(BitBtn2, &QPushButton::clicked, this, guardado([this] { MarcaTodasTelas(false); }));
+    connect(BitBtn4, &QPushButton::clicked, this, guardado([this] { MarcaTodasAcoes(true); }));
+    connect(BitBtn5, &QPushButton::clicked, this, guardado([this] { MarcaTodasAcoes(false); }));
+    connect(btnIncluirGrupoUsuario, &QToolButton::clicked, this, guardado([] {
         if (TfrmMenuPrincipal* mw = frmMenuPrincipal())
             mw->AbreTelaRegistrada(QStringLiteral("TfrmCadastroGrupoUsuarios"), "FICHA");
-    });
-    connect(btnGerarPlanilhaRestricaoAplicativo, &QPushButton::clicked, this, [this] { GeraPlanilhaRestricoes(); });
+    }));
+    connect(btnGerarPlanilhaRestricaoAplicativo, &QPushButton::clicked, this, guardado([this] { GeraPlanilhaRestricoes(); }));
     connect(BitBtn3, &QPushButton::clicked, this, [this] {
         if (auto* janela = parentWidget())
             janela->close();

@@ -1,21 +1,27 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
+#include "platform/core/Paths.h"
+#include "platform/workbook/Workbook.h"
 #include "shared/UnValidaDocumento.h"
 #include "shell/UnDmAdministrador.h"
 #include "shell/UnSenha.h"
 #include "shell/forms/AdministradorForms.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnCadastroGrupoUsuarios.h"
+#include "shell/forms/UnCadastroUsuarios.h"
 #include "shell/forms/UnManutencaoEventoAutorizado.h"
 #include "shell/forms/unAutorizacaoUsuario.h"
 #include "support/forms/ScreenSuite.h"
 
+#include <QAbstractItemModel>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -27,8 +33,8 @@ using testsupport::OutraEstacao;
 // Screens of the administrator over a small catalogue: the screen
 // "Pessoas" (frmPessoas) of application 1 with the actions Salvar and
 // Excluir, the same screen in application 2, group 5 "Vendas" without
-// rights, and the administrator CHEFE (password "Segredo1") beside the
-// cashier CAIXA of group 5.
+// rights, the administrator CHEFE (password "Segredo1") beside the
+// cashier CAIXA of group 5, and the employee Dalva (50) without a user.
 class AdministradorTelas : public testsupport::ScreenSuite {
 protected:
     static void SetUpTestSuite()
@@ -43,7 +49,8 @@ protected:
               "insert into SIS_FORMULARIO (ID_FORM, NM_FORM, DS_CAPTION, ID_APLICATIVO) values (20, 'frmPessoas', 'Pessoas', 2)",
               "insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, DS_CAPTION) values (101, 10, 'btnSalvar', 'Salvar')",
               "insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, DS_CAPTION) values (102, 10, 'btnExcluir', 'Excluir')",
-              "insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, DS_CAPTION) values (201, 20, 'btnSalvar', 'Salvar')"})
+              "insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, DS_CAPTION) values (201, 20, 'btnSalvar', 'Salvar')",
+              "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CT_FUNCIONARIO, CT_REPRESENT) values (50, 'Dalva Quorvel', 'S', 'N')"})
             o.exec(QString::fromLatin1(sql));
         o.exec(QStringLiteral("insert into SIS_USUARIO (ID_USUARIO, ID_GR_USUARIO, NM_ACESSO, DS_SENHA) values (20, 1, 'CHEFE', '%1')")
                    .arg(shell::hashPassword(QStringLiteral("Segredo1"))));
@@ -212,6 +219,9 @@ TEST_F(AdministradorTelas, TheLoginLogIsReadOnlyAndShowsAMissingLogoffEmpty)
     EXPECT_EQ(ds.fieldByName(QStringLiteral("ID_LOG_LOGIN")).asInteger(), 2);
     EXPECT_EQ(ds.fieldByName(QStringLiteral("lkUsuario")).asString(), QStringLiteral("CAIXA"));
     EXPECT_EQ(ds.fieldByName(QStringLiteral("lkGrupoUsuario")).asString(), QStringLiteral("Vendas"));
+    ds.next();
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("ID_LOG_LOGIN")).asInteger(), 1);
+    ds.first();
     QLineEdit* saida = tela->findChild<QLineEdit*>(QStringLiteral("edtDH_LOGOFF"));
     ASSERT_NE(saida, nullptr);
     EXPECT_TRUE(saida->text().isEmpty());
@@ -241,6 +251,227 @@ TEST_F(AdministradorTelas, TheDuplicationDialogCopiesTheChosenGroup)
                   databasePath(), QStringLiteral("select ID_COMPONENTE from SIS_EVENTO_AUTORIZADO where ID_GR_USUARIO = %1")
                                       .arg(dialogo.it_iIdGrupoNovo)),
               QStringLiteral("101"));
+}
+
+// Types into an edit as the user does and leaves it.
+void digita(QLineEdit* edit, const QString& texto)
+{
+    edit->clear();
+    QTest::keyClicks(edit, texto);
+    emit edit->editingFinished();
+}
+
+// Chooses an entry of a combo as the user does.
+void escolhe(QComboBox* combo, const QVariant& chave)
+{
+    const int i = combo->findData(chave);
+    ASSERT_GE(i, 0) << chave.toString().toStdString();
+    combo->setCurrentIndex(i);
+    emit combo->activated(i);
+}
+
+// Every text the screen shows: its edits and its grid's cells.
+QStringList textosVisiveis(QWidget* tela)
+{
+    QStringList textos;
+    for (QLineEdit* e : tela->findChildren<QLineEdit*>())
+        textos << e->text();
+    for (QTableView* grade : tela->findChildren<QTableView*>())
+        if (QAbstractItemModel* m = grade->model())
+            for (int r = 0; r < m->rowCount(); ++r)
+                for (int c = 0; c < m->columnCount(); ++c)
+                    textos << m->data(m->index(r, c), Qt::DisplayRole).toString();
+    return textos;
+}
+
+TEST_F(AdministradorTelas, AUserCreatedOnTheRegisterKeepsOnlyTheHashOfHisPassword)
+{
+    mostra();
+    auto* tela = dynamic_cast<TfrmCadastroUsuarios*>(abre(QStringLiteral("TfrmCadastroUsuarios"), "FICHA"));
+    ASSERT_NE(tela, nullptr);
+    auto* ds = tela->dsPadrao->dataSet();
+    clica(mw->bttIncluir);
+    ASSERT_EQ(ds->state(), platform::db::DataSetState::Insert);
+    EXPECT_FALSE(tela->edtSenha->isReadOnly());
+    escolhe(tela->lkUsuario, 50);
+    digita(tela->DBEdtLogin, QStringLiteral("DALVA"));
+    escolhe(tela->lcbGrupo, 5);
+    digita(tela->edtSenha, QStringLiteral("Segredo9"));
+    digita(tela->edtConfirmacao, QStringLiteral("Segredo8"));
+
+    // A confirmation that differs: refused, nothing written, the typing kept.
+    ui::Script::clearShown();
+    clica(mw->bttSalvar);
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Confirmação de Senha não Confere.")});
+    EXPECT_EQ(ds->state(), platform::db::DataSetState::Insert);
+    EXPECT_EQ(tela->DBEdtLogin->text(), QStringLiteral("DALVA"));
+    EXPECT_EQ(tela->edtSenha->text(), QStringLiteral("Segredo9"));
+    EXPECT_EQ(tela->edtConfirmacao->text(), QStringLiteral("Segredo8"));
+    EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(),
+                                                    QStringLiteral("select count(*) from SIS_USUARIO where NM_ACESSO = 'DALVA'")),
+              QStringLiteral("0"));
+
+    // Confirmed, the same typing saves: the row holds a hash that verifies.
+    digita(tela->edtConfirmacao, QStringLiteral("Segredo9"));
+    ui::Script::clearShown();
+    clica(mw->bttSalvar);
+    EXPECT_TRUE(testsupport::mensagens().isEmpty()) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(ds->state(), platform::db::DataSetState::Browse);
+    EXPECT_EQ(testsupport::readFromSecondAttachment(
+                  databasePath(), QStringLiteral("select ID_GR_USUARIO || '/' || ID_PESSOA || '/' || NM_USUARIO from SIS_USUARIO "
+                                                 "where NM_ACESSO = 'DALVA'")),
+              QStringLiteral("5/50/Dalva Quorvel"));
+    const QString hash = testsupport::readFromSecondAttachment(
+        databasePath(), QStringLiteral("select DS_SENHA from SIS_USUARIO where NM_ACESSO = 'DALVA'"));
+    EXPECT_TRUE(hash.startsWith(QStringLiteral("$argon2id$"))) << hash.toStdString();
+    EXPECT_TRUE(shell::verifyPassword(QStringLiteral("Segredo9"), hash));
+    EXPECT_FALSE(shell::verifyPassword(QStringLiteral("Segredo8"), hash));
+
+    // Neither the record, the grid nor the password edits show the hash, nor
+    // after "Todos" reads the users again.
+    EXPECT_TRUE(tela->edtSenha->isReadOnly());
+    EXPECT_TRUE(tela->edtSenha->text().isEmpty());
+    clica(mw->bttMostrarTodos);
+    ASSERT_TRUE(ds->locate(QStringLiteral("NM_ACESSO"), QStringLiteral("DALVA")));
+    for (const QString& texto : textosVisiveis(tela))
+        EXPECT_FALSE(texto.contains(QStringLiteral("argon2"))) << texto.toStdString();
+    EXPECT_FALSE(textosVisiveis(tela).contains(hash));
+}
+
+TEST_F(AdministradorTelas, TheGroupsRegisterCreatesRefusesATakenNameAndDuplicates)
+{
+    naOutraEstacao(QStringLiteral("insert into SIS_EVENTO_AUTORIZADO values (1, 5, 101)"));
+    mostra();
+    auto* tela = dynamic_cast<TfrmCadastroGrupoUsuarios*>(abre(QStringLiteral("TfrmCadastroGrupoUsuarios"), "FICHA"));
+    ASSERT_NE(tela, nullptr);
+    auto* ds = tela->dsPadrao->dataSet();
+    const auto um = [this](const char* sql) {
+        return testsupport::readFromSecondAttachment(databasePath(), QString::fromUtf8(sql));
+    };
+
+    // A new group takes the next key.
+    clica(mw->bttIncluir);
+    digita(tela->DBEdtNomeGrupo, QStringLiteral("Compras"));
+    ui::Script::clearShown();
+    clica(mw->bttSalvar);
+    EXPECT_TRUE(testsupport::mensagens().isEmpty()) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    const int id = um("select ID_GR_USUARIO from SIS_GR_USUARIO where NM_GR_USUARIO = 'Compras'").toInt();
+    EXPECT_GT(id, 5);
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("ID_GR_USUARIO")).asInteger(), id);
+    EXPECT_TRUE(tela->btnDuplicarGrupo->isEnabled());
+    const auto nomeDoNovo = [&] {
+        return testsupport::readFromSecondAttachment(
+            databasePath(), QStringLiteral("select NM_GR_USUARIO from SIS_GR_USUARIO where ID_GR_USUARIO = %1").arg(id));
+    };
+
+    // Renamed to a name another group holds: refused, the typing kept.
+    clica(mw->bttEditar);
+    digita(tela->DBEdtNomeGrupo, QStringLiteral("Vendas"));
+    ui::Script::clearShown();
+    clica(mw->bttSalvar);
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Este nome de grupo já existe")});
+    EXPECT_EQ(ds->state(), platform::db::DataSetState::Edit);
+    EXPECT_EQ(tela->DBEdtNomeGrupo->text(), QStringLiteral("Vendas"));
+    EXPECT_EQ(nomeDoNovo(), QStringLiteral("Compras"));
+    // Another letter case is another name (the names compare exactly).
+    digita(tela->DBEdtNomeGrupo, QStringLiteral("VENDAS"));
+    ui::Script::clearShown();
+    clica(mw->bttSalvar);
+    EXPECT_TRUE(testsupport::mensagens().isEmpty()) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(nomeDoNovo(), QStringLiteral("VENDAS"));
+    // Saved again under its own name, the group is not refused by itself.
+    clica(mw->bttEditar);
+    digita(tela->DBEdtNomeGrupo, QStringLiteral("VENDAS"));
+    ui::Script::clearShown();
+    clica(mw->bttSalvar);
+    EXPECT_TRUE(testsupport::mensagens().isEmpty()) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(ds->state(), platform::db::DataSetState::Browse);
+
+    // "Duplicar Este Grupo" on Vendas: the dialog opens on its name; a taken
+    // name is refused there, a new one copies the group's rights.
+    clica(mw->bttMostrarTodos);
+    ASSERT_TRUE(ds->locate(QStringLiteral("ID_GR_USUARIO"), 5));
+    ASSERT_TRUE(tela->btnDuplicarGrupo->isEnabled());
+    clica(tela->btnDuplicarGrupo);
+    auto* dialogo = mw->findChild<TfrmParDuplicarGrupoUsuario*>();
+    ASSERT_NE(dialogo, nullptr);
+    EXPECT_EQ(dialogo->edtNomeGrupo->text(), QStringLiteral("Vendas"));
+    ui::Script::clearShown();
+    clica(dialogo->btnConfirmar);
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Este nome de grupo já existe")});
+    EXPECT_EQ(dialogo->it_iIdGrupoNovo, 0);
+    digita(dialogo->edtNomeGrupo, QStringLiteral("Vendas Norte"));
+    ui::Script::clearShown();
+    clica(dialogo->btnConfirmar);
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Grupo de usuários duplicado com sucesso")});
+    EXPECT_GT(dialogo->it_iIdGrupoNovo, id);
+    EXPECT_EQ(um("select list(sea.ID_COMPONENTE) from SIS_EVENTO_AUTORIZADO sea join SIS_GR_USUARIO g "
+                 "on g.ID_GR_USUARIO = sea.ID_GR_USUARIO where g.NM_GR_USUARIO = 'Vendas Norte'"),
+              QStringLiteral("101"));
+}
+
+TEST_F(AdministradorTelas, TheRightsWorkbookButtonWritesAWorkbookAndHandsItToTheOpener)
+{
+    naOutraEstacao(QStringLiteral("insert into SIS_EVENTO_AUTORIZADO values (1, 5, 102)"));
+    QStringList abertos;
+    // Nothing is launched: the opener only notes what it was given.
+    auto& abridor = TfrmAutorizacaoGrupoUsuario::abreArquivo();
+    struct Restaura {
+        std::function<void(const QString&)>& hook;
+        std::function<void(const QString&)> original;
+        ~Restaura() { hook = original; }
+    } restaura{abridor, abridor};
+    abridor = [&abertos](const QString& arquivo) { abertos << arquivo; };
+    const QString arquivo =
+        shell::arquivoPlanilhaRestricoes(platform::programFolder(), shell::aplicativosDireitos().first());
+    QFile::remove(arquivo);
+
+    mostra();
+    auto* tela = dynamic_cast<TfrmAutorizacaoGrupoUsuario*>(abre(QStringLiteral("TfrmAutorizacaoGrupoUsuario")));
+    ASSERT_NE(tela, nullptr);
+    escolhe(tela->lcbGrupos, 5);
+    ui::Script::clearShown();
+    clica(tela->btnGerarPlanilhaRestricaoAplicativo);
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Planilha gerada com sucesso!")});
+    ASSERT_EQ(abertos, QStringList{arquivo});
+    {
+        platform::workbook::Reader leitor(arquivo);
+        EXPECT_EQ(leitor.sheetNames(), QStringList{QStringLiteral("Restrições de Acesso")});
+        const auto folha = leitor.sheet(0);
+        const char16_t* esperado[][4] = {
+            {u"Grupo de Usuários", u"Nome da Rotina", u"Descrição da Ação", u"Ação Permitida"},
+            {u"Vendas", u"Pessoas", u"Excluir", u"S"},
+            {u"Vendas", u"Pessoas", u"Salvar", u"N"},
+        };
+        ASSERT_EQ(folha.rowCount(), 3);
+        ASSERT_EQ(folha.columnCount(), 4);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c) {
+                SCOPED_TRACE(QStringLiteral("%1,%2").arg(r).arg(c).toStdString());
+                const auto* celula = folha.cell(r, c);
+                ASSERT_NE(celula, nullptr);
+                EXPECT_EQ(celula->text, QString::fromUtf16(esperado[r][c]));
+                EXPECT_EQ(celula->type, platform::workbook::CellType::Text);
+                EXPECT_EQ(celula->bold, r == 0);
+            }
+    }
+
+    // An application without screens: the listing and the button both say
+    // so, and neither writes nor opens anything.
+    QFile::remove(arquivo);
+    const int terceiro = 2;
+    tela->cbAplicativo->setCurrentIndex(terceiro);
+    ui::Script::clearShown();
+    emit tela->cbAplicativo->activated(terceiro);
+    EXPECT_EQ(tela->it_iIdAplicativo, 3);
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Nenhum registro encontrado!")});
+    ui::Script::clearShown();
+    clica(tela->btnGerarPlanilhaRestricaoAplicativo);
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Nenhum registro encontrado!")});
+    const QString terceiroArquivo =
+        shell::arquivoPlanilhaRestricoes(platform::programFolder(), shell::aplicativosDireitos().at(terceiro));
+    EXPECT_FALSE(QFile::exists(terceiroArquivo));
+    EXPECT_EQ(abertos.size(), 1);
 }
 
 }  // namespace
