@@ -6,6 +6,8 @@
 #include "finance/forms/FinanceForms.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Migrations.h"
+#include "products/forms/ProductsForms.h"
+#include "reports/forms/ReportsForms.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shared/forms/SharedForms.h"
@@ -48,6 +50,8 @@ int main(int argc, char* argv[])
     finance::forms::installFinanceForms();
     exchange::forms::installExchangeForms();
     people::forms::installPeopleForms();
+    products::forms::installProductsForms();
+    reports::forms::installReportsForms();
     shell::forms::installAdministradorForms();
     shell::forms::installSearchDialogs();
     shell::setErrorScreenEnabled(true);
