@@ -4,6 +4,7 @@
 #include "platform/workbook/Workbook.h"
 #include "products/forms/ProductsForms.h"
 #include "products/forms/UnParPlanilhaProdutoDisponivelVenda.h"
+#include "shared/MainConnection.h"
 #include "shared/UnFuncaoQuorvel.h"
 #include "support/forms/ScreenSuite.h"
 
@@ -20,18 +21,23 @@ namespace wb = platform::workbook;
 // PARAFUSO (for sale, 10 in stock) and PREGO (not for sale).
 class PlanilhaProdutoDisponivelVenda : public testsupport::ScreenSuite {
 protected:
-    void SetUp() override
+    static void SetUpTestSuite()
     {
-        ScreenSuite::SetUp();
-        products::forms::installProductsForms();
-        abertos_.clear();
-        shared::setWorkbookOpener([this](const QString& path) { abertos_ << path; });
+        ScreenSuite::SetUpTestSuite();
         testsupport::execute({
             "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE, ST_VENDA, VL_VENDA, VL_ATACADO, VL_MINIMO)"
             " values (10, '0010', 'PARAFUSO', 'UN', 'S', 12.5, 10, 9.75)",
             "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE, ST_VENDA) values (12, '0012', 'PREGO', 'UN', 'N')",
             "insert into CAD_PRODUTO_ESTOQUE (ID_PRODUTO, QT_ESTOQUE_ATUAL) values (10, 10)",
         });
+        shared::mainConnection().IBTransaction.commit();
+    }
+    void SetUp() override
+    {
+        ScreenSuite::SetUp();
+        products::forms::installProductsForms();
+        abertos_.clear();
+        shared::setWorkbookOpener([this](const QString& path) { abertos_ << path; });
     }
     void TearDown() override
     {
@@ -80,10 +86,17 @@ TEST_F(PlanilhaProdutoDisponivelVenda, TheListIsWrittenUnderTheSheetsNameAndOpen
         EXPECT_EQ(c->type, wb::CellType::Number);
         EXPECT_EQ(c->text, e.text);
     }
+
+    // Publishing needs the spreadsheet models register, which says so while
+    // it is not there.
+    platform::ui::Script::clearShown();
+    clica(tela->BitBtn1);
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema.")});
 }
 
 TEST_F(PlanilhaProdutoDisponivelVenda, NoProductForSaleWarnsAndLeavesNoFile)
 {
+    // Left uncommitted: the suite's tear-down rolls it back.
     testsupport::execute({"update CAD_PRODUTO set ST_VENDA = 'N'"});
     TfrmParPlanilhaProdutoDisponivelVenda* tela = abreTela();
     ASSERT_NE(tela, nullptr);

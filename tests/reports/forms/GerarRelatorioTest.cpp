@@ -10,7 +10,10 @@
 #include "shared/UnTexto.h"
 #include "support/forms/ScreenSuite.h"
 
+#include <QApplication>
 #include <QDateEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -72,6 +75,10 @@ protected:
         mostra();
         auto* tela = qobject_cast<TfrmGerarRelatorio*>(abre(QStringLiteral("TfrmGerarRelatorio")));
         if (tela) {
+            // Active, as the user sees it: the lists are (re)read then.
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(tela->parentWidget()))
+                mw->mdiArea->setActiveSubWindow(sub);
+            QApplication::processEvents();
             TfrmGerarRelatorio::setData(tela->dtInicial, QDate(2026, 3, 1));
             TfrmGerarRelatorio::setData(tela->dtFinal, QDate(2026, 3, 31));
         }
