@@ -23,7 +23,8 @@ TfrmParPlanilhaProdutoDisponivelVenda::TfrmParPlanilhaProdutoDisponivelVenda(QWi
     layout->addWidget(new QLabel(QStringLiteral("Nome da Planilha"), area));
     mskNomeRelatorio = new QLineEdit(area);
     mskNomeRelatorio->setObjectName(QStringLiteral("mskNomeRelatorio"));
-    mskNomeRelatorio->setMaxLength(30);
+    // The limit fits the default name (31 characters), so it is never cut.
+    mskNomeRelatorio->setMaxLength(31);
     mskNomeRelatorio->setText(QStringLiteral("Produtos Disponíveis para Venda"));
     layout->addWidget(mskNomeRelatorio);
     layout->addStretch(1);

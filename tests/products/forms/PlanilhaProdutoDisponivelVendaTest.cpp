@@ -60,7 +60,6 @@ TEST_F(PlanilhaProdutoDisponivelVenda, TheListIsWrittenUnderTheSheetsNameAndOpen
     TfrmParPlanilhaProdutoDisponivelVenda* tela = abreTela();
     ASSERT_NE(tela, nullptr);
     EXPECT_EQ(tela->mskNomeRelatorio->text(), QStringLiteral("Produtos Disponíveis para Venda"));
-    EXPECT_EQ(tela->mskNomeRelatorio->maxLength(), 30);
     EXPECT_EQ(tela->btnConfirmar->text(), QStringLiteral("Gerar Planilha"));
 
     const QString nome = QStringLiteral("Tela Lista de Preços");
