@@ -12,6 +12,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Migrations.h"
 #include "products/UnRegrasProduto.h"
+#include "products/forms/ProductsForms.h"
+#include "reports/forms/ReportsForms.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shared/forms/SharedForms.h"
@@ -55,6 +57,8 @@ int main(int argc, char* argv[])
     finance::forms::installFinanceForms();
     exchange::forms::installExchangeForms();
     people::forms::installPeopleForms();
+    products::forms::installProductsForms();
+    reports::forms::installReportsForms();
     shell::forms::installAdministradorForms();
     shell::forms::installSearchDialogs();
     shell::forms::installFerramentasAdministrador();

@@ -14,7 +14,7 @@ namespace ui = platform::ui;
 
 // The dialog opened as a caller opens it, with a fixed today (15/05/2024).
 class SugestaoDataDialogo : public ::testing::Test {
-protected:
+public:  // the cases below reach the dialog through the fixture
     void SetUp() override
     {
         shell::sugestaoData().limpa();

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace products::forms {
+
+// Registers the products screens under the class names the menu uses. The
+// program calls it at start-up; screen tests too.
+void installProductsForms();
+
+}  // namespace products::forms

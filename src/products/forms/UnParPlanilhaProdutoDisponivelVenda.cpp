@@ -1,0 +1,69 @@
+#include "products/forms/UnParPlanilhaProdutoDisponivelVenda.h"
+
+#include "platform/core/Messages.h"
+#include "products/forms/ProductsForms.h"
+#include "shared/MainConnection.h"
+#include "shared/UnFuncaoQuorvel.h"
+#include "shell/forms/FormRegistry.h"
+#include "shell/forms/UnMenuPrincipal.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QBoxLayout>
+#include <QVBoxLayout>
+
+TfrmParPlanilhaProdutoDisponivelVenda::TfrmParPlanilhaProdutoDisponivelVenda(QWidget* parent)
+    : TfrmParametroProcessamento(parent)
+{
+    setObjectName(QStringLiteral("frmParPlanilhaProdutoDisponivelVenda"));
+    setWindowTitle(QStringLiteral("Produtos Disponíveis para Venda"));
+    QWidget* area = areaParametros();
+    auto* layout = new QVBoxLayout(area);
+    layout->addWidget(new QLabel(QStringLiteral("Nome da Planilha"), area));
+    mskNomeRelatorio = new QLineEdit(area);
+    mskNomeRelatorio->setObjectName(QStringLiteral("mskNomeRelatorio"));
+    // The limit fits the default name (31 characters), so it is never cut.
+    mskNomeRelatorio->setMaxLength(31);
+    mskNomeRelatorio->setText(QStringLiteral("Produtos Disponíveis para Venda"));
+    layout->addWidget(mskNomeRelatorio);
+    layout->addStretch(1);
+
+    btnConfirmar->setText(QStringLiteral("Gerar Planilha"));
+    BitBtn1 = new QPushButton(QStringLiteral("Publicar Planilha"), Panel1);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    // Beside the confirm button, in the bottom panel's row of buttons.
+    if (auto* linha = qobject_cast<QBoxLayout*>(Panel1->layout()->itemAt(1)->layout()))
+        linha->insertWidget(1, BitBtn1);
+    connect(btnConfirmar, &QPushButton::clicked, this, [this] { btnConfirmarClick(); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+}
+
+void TfrmParPlanilhaProdutoDisponivelVenda::btnConfirmarClick()
+{
+    GerarPlanilhaPrecosProdutos(mskNomeRelatorio->text(), true, shared::mainConnection().IBDezeridi);
+}
+
+void TfrmParPlanilhaProdutoDisponivelVenda::BitBtn1Click()
+{
+    TfrmMenuPrincipal* mw = frmMenuPrincipal();
+    if (!mw)
+        return;
+    // The models register on the model of key -1, the one the price list
+    // is published as.
+    QWidget* tela = mw->AbreRegistro(QStringLiteral("TfrmTabelaRelatorio"), QStringLiteral("id_relatorio"), -1, false);
+    if (!tela)
+        return;
+    tela->setProperty("it_sNomePlanilha", mskNomeRelatorio->text());
+    tela->setWindowTitle(QStringLiteral("Tabela de Planilhas - ") + mskNomeRelatorio->text());
+}
+
+namespace products::forms {
+
+void installProductsForms()
+{
+    shell::registerForm(QStringLiteral("TfrmParPlanilhaProdutoDisponivelVenda"),
+                        [](QWidget*) -> QWidget* { return new TfrmParPlanilhaProdutoDisponivelVenda; });
+}
+
+}  // namespace products::forms
