@@ -297,10 +297,10 @@ TEST_F(LoteSql, TheTextSplitsIntoStatements)
 TEST_F(LoteSql, ABatchFailingOnItsThirdStatementLeavesNothing)
 {
     const QStringList lote = shell::DivideLoteSql(QStringLiteral(
-        "insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO) values (1, 'A');;\r\n"
-        "insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO) values (2, 'B');;\r\n"
-        "insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO) values (1, 'duplicado');;\r\n"
-        "insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO) values (4, 'D');;\r\n"));
+        "insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO, ID_GRUPO_CUSTO) values (1, 'A', 1);;\r\n"
+        "insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO, ID_GRUPO_CUSTO) values (2, 'B', 1);;\r\n"
+        "insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO, ID_GRUPO_CUSTO) values (1, 'duplicado', 1);;\r\n"
+        "insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO, ID_GRUPO_CUSTO) values (4, 'D', 1);;\r\n"));
     ASSERT_EQ(lote.size(), 4);
     EXPECT_THROW(shell::ExecutaLoteSql(lote, QStringLiteral("lote.sql"), shell::kUsuarioSuporte), DatabaseError);
     EXPECT_EQ(lido("select count(*) from TAB_CENTRO_CUSTO"), QStringLiteral("0"));
@@ -318,7 +318,7 @@ TEST_F(LoteSql, ABatchFailingOnItsThirdStatementLeavesNothing)
 
 TEST_F(LoteSql, OnlyTheSupportUserRunsABatchAndNeverOneWithTransactionControl)
 {
-    const QStringList lote{QStringLiteral("insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO) values (7)")};
+    const QStringList lote{QStringLiteral("insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO, ID_GRUPO_CUSTO) values (7, 'G', 1)")};
     ui::Script::clearShown();
     EXPECT_THROW(shell::ExecutaLoteSql(lote, QStringLiteral("x.sql"), 0), platform::SilentAbort);
     EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Acesso exclusivo para a Quorvel")});
@@ -388,9 +388,9 @@ protected:
         Suite::SetUp();
         comita({"delete from TAB_CENTRO_CUSTO", "delete from CAD_PESSOA where ID_PESSOA in (4001, 4002, 4003)",
                 "delete from CAD_PRODUTO where ID_PRODUTO = 4001",
-                "insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO) values (1, 'Vendas')",
-                "insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO) values (2, 'VENDAS')",
-                "insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO) values (3, 'Oficina')",
+                "insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO, ID_GRUPO_CUSTO) values (1, 'Vendas', 1)",
+                "insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO, ID_GRUPO_CUSTO) values (2, 'VENDAS', 1)",
+                "insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO, ID_GRUPO_CUSTO) values (3, 'Oficina', 1)",
                 "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, ID_CENTRO_CUSTO) values (4001, 'a', 2)",
                 "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, ID_CENTRO_CUSTO) values (4002, 'b', 3)",
                 "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, ID_CENTRO_CUSTO) values (4003, 'c', 2)",

@@ -139,8 +139,8 @@ TEST_F(FerramentasAdministradorTest, TheBatchRunsOnlyAfterTheConfirmationNamingF
     {
         QFile f(arquivo);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO) values (1, 'A');;\r\n\r\n"
-                "insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO) values (2, 'B');;\r\n");
+        f.write("insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO, ID_GRUPO_CUSTO) values (1, 'A', 1);;\r\n\r\n"
+                "insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO, ID_GRUPO_CUSTO) values (2, 'B', 1);;\r\n");
     }
     mw->codusuario = -2;
     auto* tela = abreTela<TfrmExecutarInstrucaoSQL>("TfrmExecutarInstrucaoSQL");
@@ -190,8 +190,8 @@ TEST_F(FerramentasAdministradorTest, TheExportShowsItsCountsAndWritesTheFile)
 TEST_F(FerramentasAdministradorTest, TheMergeAsksForBothCentresThenRuns)
 {
     naOutraEstacao(QStringLiteral("delete from TAB_CENTRO_CUSTO"));
-    naOutraEstacao(QStringLiteral("insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO) values (1, 'Vendas')"));
-    naOutraEstacao(QStringLiteral("insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO) values (2, 'VENDAS')"));
+    naOutraEstacao(QStringLiteral("insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO, ID_GRUPO_CUSTO) values (1, 'Vendas', 1)"));
+    naOutraEstacao(QStringLiteral("insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO, ID_GRUPO_CUSTO) values (2, 'VENDAS', 1)"));
     auto* tela = abreTela<TfrmExcluirCentroCustoDuplicado>("TfrmExcluirCentroCustoDuplicado");
     ASSERT_NE(tela, nullptr);
     tela->AbreListas();
