@@ -12,6 +12,7 @@
 #include "shared/UnTexto.h"
 #include "shell/UnSugestaoData.h"
 #include "shell/forms/FormRegistry.h"
+#include "shell/forms/UnSugestaoData.h"
 #include "shell/forms/UnMenuPrincipal.h"
 
 #include <QDateEdit>
@@ -219,42 +220,11 @@ void TfrmGerarRelatorio::sbDetalhesClick()
 
 void TfrmGerarRelatorio::btnSugerirDataEmissaoClick()
 {
-    it_iSugestaoData = 1;
-    shell::SugestaoData& sugestao = shell::sugestaoData();
-    sugestao.DataInicialSugerida = data(dtInicial);
-    sugestao.DataFinalSugerida = data(dtFinal);
-    sugestao.DataInicialAnterior = data(dtInicial);
-    sugestao.DataFinalAnterior = data(dtFinal);
-    AbreSugestaoData(1);
-}
-
-void TfrmGerarRelatorio::AbreSugestaoData(int opcaoFoco)
-{
-    const shell::FormFactory factory = shell::formFactory(QStringLiteral("TfrmSugestaoData"));
-    std::unique_ptr<QWidget> tela(factory ? factory(nullptr) : nullptr);
-    auto* dialogo = qobject_cast<QDialog*>(tela.get());
-    if (!dialogo) {
-        it_iSugestaoData = 0;
-        shell::sugestaoData().limpa();
-        platform::ui::showInfo(kNaoDisponivel);
-        return;
-    }
-    dialogo->setProperty("OpcaoFoco", opcaoFoco);
-    platform::ui::execDialog(*dialogo);
-    AplicaSugestaoData();
-}
-
-void TfrmGerarRelatorio::AplicaSugestaoData()
-{
-    if (it_iSugestaoData != 1)
-        return;
-    shell::SugestaoData& sugestao = shell::sugestaoData();
-    if (sugestao.DataInicialSugerida.isValid())
-        setData(dtInicial, sugestao.DataInicialSugerida);
-    if (sugestao.DataFinalSugerida.isValid())
-        setData(dtFinal, sugestao.DataFinalSugerida);
-    sugestao.limpa();
-    it_iSugestaoData = 0;
+    QDate inicial = data(dtInicial);
+    QDate final = data(dtFinal);
+    shell::forms::SugerePeriodo(inicial, final, 1);
+    setData(dtInicial, inicial);
+    setData(dtFinal, final);
 }
 
 void TfrmGerarRelatorio::LimpaPeriodo(int opcao)

@@ -53,7 +53,6 @@ public:
     reports::forms::ComboChave* lkEmpresa = nullptr;
     QLabel* Label4 = nullptr;
 
-    int it_iSugestaoData = 0;  // 1 while a period asked from the period dialog is to be applied
 
     // The date edits may be empty: their smallest date stands for "no
     // date" and shows blank. The date of an edit, null when it is empty.
@@ -65,7 +64,6 @@ public:
     void sbIncluirClick();
     void sbDetalhesClick();
     void btnSugerirDataEmissaoClick();
-    void AplicaSugestaoData();
     void LimpaPeriodo(int opcao);
     void dtInicialExit();
     void dtFinalExit();
@@ -75,5 +73,4 @@ protected:
     void FormActivate() override;
 
 private:
-    void AbreSugestaoData(int opcaoFoco);
 };

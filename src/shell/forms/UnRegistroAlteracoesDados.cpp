@@ -1,5 +1,7 @@
 #include "shell/forms/UnRegistroAlteracoesDados.h"
 
+#include "shell/forms/UnSugestaoData.h"
+
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/Messages.h"
@@ -21,6 +23,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <limits>
 
@@ -98,6 +101,13 @@ TfrmRegistroAlteracoesDados::TfrmRegistroAlteracoesDados(QWidget* parent) : Tfrm
     periodo->addWidget(dtInicial);
     periodo->addWidget(new QLabel(QStringLiteral("até")));
     periodo->addWidget(dtFinal);
+    btnSugerirPeriodo = new QToolButton;
+    btnSugerirPeriodo->setObjectName(QStringLiteral("btnSugerirPeriodo"));
+    btnSugerirPeriodo->setText(QStringLiteral("..."));
+    btnSugerirPeriodo->setToolTip(QStringLiteral("Escolha rápida do período"));
+    periodo->addWidget(btnSugerirPeriodo);
+    connect(btnSugerirPeriodo, &QToolButton::clicked, this,
+            [this] { shell::runGuarded([this] { btnSugerirPeriodoClick(); }); });
     g->addLayout(periodo, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("Usuário")), 1, 0);
     lkUsuario = new QComboBox;
@@ -326,4 +336,13 @@ void TfrmRegistroAlteracoesDados::MostraTextoComplementar()
     janela->Memo1->setPlainText(DBGrid1->item(r, Texto)->text().replace(QLatin1Char('\r'), QLatin1Char('\n')));
     ui::execDialog(*janela);
     delete janela.data();
+}
+
+void TfrmRegistroAlteracoesDados::btnSugerirPeriodoClick(int opcaoFoco)
+{
+    QDate inicial = dtInicial->date();
+    QDate final = dtFinal->date();
+    shell::forms::SugerePeriodo(inicial, final, opcaoFoco);
+    dtInicial->setDate(inicial);
+    dtFinal->setDate(final);
 }

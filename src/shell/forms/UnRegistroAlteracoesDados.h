@@ -7,6 +7,7 @@
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QToolButton;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -38,6 +39,7 @@ public:
     QTabWidget* PageControl1 = nullptr;
     QDateEdit* dtInicial = nullptr;
     QDateEdit* dtFinal = nullptr;
+    QToolButton* btnSugerirPeriodo = nullptr;
     QComboBox* lkUsuario = nullptr;
     QComboBox* lkTabela = nullptr;
     QComboBox* cbOrdenacao = nullptr;
@@ -54,6 +56,9 @@ public:
     QPushButton* btnDetalhesComplementar = nullptr;
 
     void btnNovaPesquisaClick() { LimpaPesquisa(); }
+    // The date-range dialog fills the period (focus on the end date when
+    // asked from it).
+    void btnSugerirPeriodoClick(int opcaoFoco = 1);
     void btnPesquisarClick() { PesquisaLog(); }
     void lkTabelaChange();
     void btnDetalhesRegistroClick() { MostraDetalhesRegistro(); }

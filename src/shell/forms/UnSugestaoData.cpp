@@ -2,6 +2,7 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/Messages.h"
+#include "platform/ui/Messages.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -562,3 +563,22 @@ void TfrmSugestaoData::pc_AlterarQtdeDiasInicialFinal()
     ceQtdeDiasDataInicial->setText(inicio.isValid() ? platform::formatFloat(double(h.daysTo(inicio)), kFormatoNumero) : QString());
     ceQtdeDiasDataFinal->setText(fim.isValid() ? platform::formatFloat(double(h.daysTo(fim)), kFormatoNumero) : QString());
 }
+
+namespace shell::forms {
+
+void SugerePeriodo(QDate& inicial, QDate& final, int opcaoFoco)
+{
+    shell::SugestaoData& sugestao = shell::sugestaoData();
+    sugestao.DataInicialSugerida = sugestao.DataInicialAnterior = inicial;
+    sugestao.DataFinalSugerida = sugestao.DataFinalAnterior = final;
+    auto* dialogo = new TfrmSugestaoData;  // frees itself when closed
+    dialogo->it_iOpcaoSetarFoco = opcaoFoco;
+    platform::ui::execDialog(*dialogo);
+    if (sugestao.DataInicialSugerida.isValid())
+        inicial = sugestao.DataInicialSugerida;
+    if (sugestao.DataFinalSugerida.isValid())
+        final = sugestao.DataFinalSugerida;
+    sugestao.limpa();
+}
+
+}  // namespace shell::forms

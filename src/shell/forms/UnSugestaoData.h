@@ -30,6 +30,7 @@ signals:
 // when closed.
 class TfrmSugestaoData : public QDialog {
     Q_OBJECT
+    Q_PROPERTY(int OpcaoFoco MEMBER it_iOpcaoSetarFoco)
 public:
     explicit TfrmSugestaoData(QWidget* parent = nullptr);
     ~TfrmSugestaoData() override;
@@ -110,3 +111,12 @@ private:
     QDate hoje_;
     bool inicializado_ = false;
 };
+
+namespace shell::forms {
+
+// Runs the dialog over a pair of dates: they go in as the suggestion and the
+// dates to fall back on, and come back changed only by a confirmed period
+// (focus option 1: the start date first, 2: the end date).
+void SugerePeriodo(QDate& inicial, QDate& final, int opcaoFoco);
+
+}  // namespace shell::forms

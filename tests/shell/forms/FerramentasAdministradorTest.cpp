@@ -10,6 +10,9 @@
 #include "shell/forms/UnNumDocumento.h"
 #include "platform/db/DataSet.h"
 #include "shell/forms/UnRegistroAlteracoesDados.h"
+#include "shell/forms/UnSugestaoData.h"
+
+#include <QToolButton>
 #include "support/forms/ScreenSuite.h"
 
 #include <QCheckBox>
@@ -130,6 +133,38 @@ TEST_F(FerramentasAdministradorTest, TheChangeLogViewerSearchesAndDescribes)
     clica(tela->btnPesquisar);
     EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Nenhum registro encontrado!")});
     EXPECT_EQ(tela->PageControl1->currentIndex(), 0);
+}
+
+TEST_F(FerramentasAdministradorTest, TheChangeLogViewerTakesItsPeriodFromTheDateDialog)
+{
+    auto* tela = abreTela<TfrmRegistroAlteracoesDados>("TfrmRegistroAlteracoesDados");
+    ASSERT_NE(tela, nullptr);
+    tela->dtInicial->setDate(QDate(2000, 1, 1));
+    tela->dtFinal->setDate(QDate(2000, 1, 31));
+
+    // Closed without a choice: the dates stay.
+    ui::Script::queueDialog([](QDialog& d) {
+        auto& dialogo = dynamic_cast<TfrmSugestaoData&>(d);
+        dialogo.show();
+        EXPECT_EQ(TfrmSugestaoData::data(dialogo.dtInicial), QDate(2000, 1, 1));
+        dialogo.btnFechar->click();
+        return int(QDialog::Rejected);
+    });
+    clica(tela->btnSugerirPeriodo);
+    EXPECT_EQ(tela->dtInicial->date(), QDate(2000, 1, 1));
+    EXPECT_EQ(tela->dtFinal->date(), QDate(2000, 1, 31));
+
+    // A ready-made period fills both dates.
+    ui::Script::queueDialog([](QDialog& d) {
+        auto& dialogo = dynamic_cast<TfrmSugestaoData&>(d);
+        dialogo.setHoje(QDate(2026, 5, 15));
+        dialogo.show();
+        dialogo.btnPeriodo[int(shell::PeriodoPronto::NesteMes)]->click();
+        return int(QDialog::Accepted);
+    });
+    clica(tela->btnSugerirPeriodo);
+    EXPECT_EQ(tela->dtInicial->date(), QDate(2026, 5, 1));
+    EXPECT_EQ(tela->dtFinal->date(), QDate(2026, 5, 31));
 }
 
 TEST_F(FerramentasAdministradorTest, TheBatchRunsOnlyAfterTheConfirmationNamingFileAndCount)
