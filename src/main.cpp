@@ -13,6 +13,7 @@
 #include "shell/forms/AdministradorForms.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/PesquisasRegistro.h"
+#include "shell/forms/SuporteForms.h"
 #include "shell/forms/UnErroSistema.h"
 #include "shell/forms/UnLocalIni.h"
 #include "shell/forms/UnMenuPrincipal.h"
@@ -50,6 +51,7 @@ int main(int argc, char* argv[])
     people::forms::installPeopleForms();
     shell::forms::installAdministradorForms();
     shell::forms::installSearchDialogs();
+    shell::forms::installSuporteForms();
     shell::setErrorScreenEnabled(true);
 
     const QStringList args = QApplication::arguments();
