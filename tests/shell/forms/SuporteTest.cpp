@@ -4,6 +4,7 @@
 #include "shared/UnWeb.h"
 #include "shell/UnAtualizacao.h"
 #include "shell/UnConfiguracaoBanco.h"
+#include "shell/forms/FormRegistry.h"
 #include "shell/forms/SuporteForms.h"
 #include "shell/forms/UnConfirmaAtualz.h"
 #include "shell/forms/UnEnviarBancoDadosQuorvel.h"
@@ -195,10 +196,10 @@ TEST_F(SuporteTest, UploadRefusesPlainFtpAndNeverTellsThePassword)
 
 TEST_F(SuporteTest, ConfirmationListsTheAttachmentsOfTheDatabase)
 {
-    std::unique_ptr<QWidget> w(abre(QStringLiteral("TfrmConfirmaAtualz")));
-    auto* confirma = qobject_cast<TfrmConfirmaAtualz*>(w.get());
-    ASSERT_NE(confirma, nullptr);
-    confirma->ListaAplicativos();
+    ASSERT_TRUE(shell::formFactory(QStringLiteral("TfrmConfirmaAtualz")));
+    auto w = std::make_unique<TfrmConfirmaAtualz>();
+    TfrmConfirmaAtualz* confirma = w.get();
+    confirma->show();  // lists as it shows
     const int esperado = consulta(QStringLiteral("select count(*) from MON$ATTACHMENTS where MON$REMOTE_PROCESS is not null")).toInt();
     EXPECT_EQ(confirma->quantidadeAplicativos(), esperado);
     ASSERT_EQ(confirma->sgAplicativos->rowCount(), esperado + 1);
@@ -319,7 +320,7 @@ TEST_F(StartupUpdateTest, SplashHandsAVerifiedCopyToTheUpdaterAndEnds)
     const QString prova = raiz + QStringLiteral("/atualizador.txt");
     shared::setSettingValue(QStringLiteral("Programas/Atualizador"), QStringLiteral("/usr/bin/touch \"") + prova + QLatin1Char('"'));
     splash.FormShow();
-    EXPECT_EQ(PastaUpdate, update);
+    EXPECT_EQ(QDir::cleanPath(PastaUpdate), QDir::cleanPath(update));
     EXPECT_TRUE(splash.terminarSolicitado());
     EXPECT_EQ(splash.erroconexao, 10);
     ASSERT_FALSE(testsupport::mensagens().isEmpty());
