@@ -173,7 +173,12 @@ TEST_F(SuporteTest, UploadRefusesPlainFtpAndNeverTellsThePassword)
     EXPECT_TRUE(testsupport::mensagens().first().contains(QStringLiteral("não é seguro")));
     EXPECT_TRUE(tela.edSenhaArquivo->text().isEmpty());
 
-    // An encrypted address whose server is not there: packed, not sent.
+    // An encrypted address whose server is not there: packed, not sent. The
+    // database is found beside the server ini, as on the server.
+    const QFileInfo banco(databasePath());
+    const QString iniBanco = banco.absolutePath() + QStringLiteral("/Envio.ini");
+    QSettings(iniBanco, QSettings::IniFormat).setValue(QStringLiteral("Database/name"), banco.fileName());
+    shared::setServerIniSource([iniBanco] { return iniBanco; });
     ui::Script::clearShown();
     shared::setSettingValue(QStringLiteral("Suporte/EnderecoEnvio"), QStringLiteral("ftps://127.0.0.1:1/Dados"));
     QStringList log;
@@ -338,7 +343,7 @@ TEST_F(StartupUpdateTest, SplashGoesOnWhenTheCopyIsNotVerifiedOrNoUpdaterIsSet)
     const QString prova = raiz + QStringLiteral("/atualizador.txt");
     shared::setSettingValue(QStringLiteral("Programas/Atualizador"), QStringLiteral("/usr/bin/touch \"") + prova + QLatin1Char('"'));
     splash.FormShow();
-    EXPECT_FALSE(splash.terminarSolicitado());
+    EXPECT_FALSE(splash.terminarSolicitado()) << testsupport::mensagens().join('\n').toStdString();
     EXPECT_EQ(splash.erroconexao, 0);
     EXPECT_TRUE(testsupport::mensagens().join('\n').contains(QStringLiteral("não confere com o manifesto")));
     QThread::msleep(200);
