@@ -90,7 +90,7 @@ QString CompactaComSenha(const QString& destino, const QStringList& arquivos, co
         const QByteArray nome = QFileInfo(caminho).fileName().toUtf8();
         if (zipOpenNewFileInZip3_64(zf, nome.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
                                     Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
-                                    chave.constData(), crc, 0)
+                                    chave.constData(), crc, 1)
             != ZIP_OK) {
             erro = QStringLiteral("cannot add ") + caminho;
             break;
