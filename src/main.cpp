@@ -22,6 +22,7 @@
 #include "shell/forms/Application.h"
 #include "shell/forms/PesquisasRegistro.h"
 #include "shell/forms/FerramentasAdministrador.h"
+#include "shell/forms/SuporteForms.h"
 #include "shell/forms/UnErroSistema.h"
 #include "shell/forms/UnLocalIni.h"
 #include "shell/forms/UnMenuPrincipal.h"
@@ -62,6 +63,7 @@ int main(int argc, char* argv[])
     shell::forms::installAdministradorForms();
     shell::forms::installSearchDialogs();
     shell::forms::installFerramentasAdministrador();
+    shell::forms::installSuporteForms();
     shell::setErrorScreenEnabled(true);
 
     const QStringList args = QApplication::arguments();

@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <QThread>
 #include <QUrl>
@@ -310,4 +312,100 @@ QStringList ExecutaDownloadArquivos(const QString& servidor, const QString& usua
     processo.closeWriteChannel();
     processo.waitForFinished(-1);
     return argumentos;
+}
+
+bool ExecutaShell(const QString& arquivo, const QStringList& parametros)
+{
+    const QFileInfo info(arquivo);
+    if (info.isFile() && info.isExecutable())
+        return QProcess::startDetached(info.absoluteFilePath(), parametros);
+    if (info.exists())
+        return shared::openDesktopUrl(QUrl::fromLocalFile(info.absoluteFilePath()));
+    if (LinkWebValido(arquivo))
+        return shared::openDesktopUrl(QUrl(arquivo));
+    return false;
+}
+
+namespace {
+
+// A value of a desktop entry's Exec key: quoted, with the characters that
+// are special inside the quotes escaped, and "%" doubled.
+QString argumentoDesktop(QString valor)
+{
+    QString r;
+    for (const QChar c : valor) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+            r += QLatin1Char('\\');
+        r += c;
+    }
+    r.replace(QLatin1Char('%'), QLatin1String("%%"));
+    // The key's own escapes come on top of the quoting: a backslash is doubled.
+    r.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    return QLatin1Char('"') + r + QLatin1Char('"');
+}
+
+QString semQuebras(QString s)
+{
+    s.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return s;
+}
+
+}  // namespace
+
+QString ConteudoAtalho(const QString& nome, const QString& programa)
+{
+    return QStringLiteral("[Desktop Entry]\nType=Application\nName=") + semQuebras(nome)
+           + QStringLiteral("\nComment=") + semQuebras(nome) + QStringLiteral("\nExec=")
+           + semQuebras(argumentoDesktop(programa)) + QStringLiteral("\nPath=")
+           + semQuebras(QFileInfo(programa).absolutePath()) + QStringLiteral("\nTerminal=false\n");
+}
+
+QString CriaAtalhoNovo(const QString& nomeExecutavel, const QString& pastaExecutavel, const QString& pastaDesktop)
+{
+    const QString nomeArquivo = QFileInfo(nomeExecutavel).fileName();
+    if (nomeArquivo.isEmpty())
+        return {};
+    const QString base = QFileInfo(nomeArquivo).completeBaseName();
+    QString pasta = pastaDesktop;
+    if (pasta.isEmpty())
+        pasta = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (pasta.isEmpty() || !QDir().mkpath(pasta))
+        return {};
+    const QString destino = QDir(pasta).filePath(QStringLiteral("Novo ") + base + QStringLiteral(".desktop"));
+    QSaveFile f(destino);
+    const QByteArray texto = ConteudoAtalho(base, QDir(pastaExecutavel).filePath(nomeArquivo)).toUtf8();
+    if (!f.open(QIODevice::WriteOnly) || f.write(texto) != texto.size() || !f.commit())
+        return {};
+    QFile::setPermissions(destino, QFile::permissions(destino) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    return destino;
+}
+
+bool VerificaExcelInstalado()
+{
+    QProcess xdg;
+    xdg.start(QStringLiteral("xdg-mime"),
+              {QStringLiteral("query"), QStringLiteral("default"),
+               QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet")});
+    if (!xdg.waitForStarted(5000))
+        return false;
+    if (!xdg.waitForFinished(10000)) {
+        xdg.kill();
+        xdg.waitForFinished(1000);
+        return false;
+    }
+    return xdg.exitStatus() == QProcess::NormalExit && xdg.exitCode() == 0
+           && !xdg.readAllStandardOutput().trimmed().isEmpty();
+}
+
+void PesquisaCNPJPorNome(const QString& nomeEmpresa)
+{
+    const QString pagina = shared::settingValue(QStringLiteral("Web/PesquisaCNPJ")).trimmed();
+    if (!LinkWebValido(pagina))
+        abandona(QStringLiteral("Não foi configurado o endereço do site de pesquisa de CNPJ (Web/PesquisaCNPJ)."));
+    platform::ui::showWarning(
+        QStringLiteral("Após abrir o site, clique no campo de pesquisa e tecle Ctrl + V para colar o nome da empresa "
+                       "informado. E depois de pesquisar, caso encontre a empresa desejada, selecione o CNPJ e tecle "
+                       "Ctrl + C para copiar para a área de trabalho."));
+    shared::copyToClipboard(nomeEmpresa);
+    shared::openDesktopUrl(QUrl(pagina));
 }

@@ -75,3 +75,23 @@ QStringList ExecutaDownloadArquivos(const QString& servidor, const QString& usua
 // The switch arguments of the download program, the password left out.
 QStringList ArgumentosDownloadArquivos(const QString& servidor, const QString& usuario, const QString& extensao,
                                        const QString& pastaA, const QString& textoC, int porta, int todos, bool r);
+
+// Opens a document or page with the desktop's application, or starts a
+// program (an executable file) with the arguments, without waiting. False
+// when nothing could be started.
+bool ExecutaShell(const QString& arquivo, const QStringList& parametros = {});
+
+// The desktop launcher "Novo <program less its extension>.desktop" in the
+// folder (the user's desktop when empty), starting the program of that
+// folder. Returns the file written, empty when it could not be written.
+QString CriaAtalhoNovo(const QString& nomeExecutavel, const QString& pastaExecutavel, const QString& pastaDesktop = {});
+// The text of that launcher.
+QString ConteudoAtalho(const QString& nome, const QString& programa);
+
+// True when the desktop names an application for spreadsheets (xdg-mime).
+bool VerificaExcelInstalado();
+
+// Puts the company name on the clipboard and opens the company-search page
+// (setting "Web/PesquisaCNPJ", an http(s) address) after telling the user
+// how to use it. An empty or non-web address is reported.
+void PesquisaCNPJPorNome(const QString& nomeEmpresa);

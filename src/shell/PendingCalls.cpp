@@ -2,7 +2,6 @@
 
 namespace shell {
 
-void ExecutaAssistente(int) {}
 void AjustarHorarioVeraoAutomatico() {}
 
 }  // namespace shell

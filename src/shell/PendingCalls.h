@@ -12,8 +12,6 @@
 
 namespace shell {
 
-// Starts the assistant program for the user. Nothing yet.
-void ExecutaAssistente(int codusuario);
 // Keeps the daylight-saving flag of the parameters in step with the
 // machine. Nothing yet.
 void AjustarHorarioVeraoAutomatico();

@@ -7,6 +7,12 @@
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/PendingCalls.h"
+#include "shared/UnPastaServidor.h"
+#include "shared/UnShell.h"
+#include "shared/UnWeb.h"
+#include "shell/UnAtualizacao.h"
+#include "shell/forms/UnConfirmaAtualz.h"
+#include "shell/forms/UnDireitos.h"
 #include "shell/UnProdutosUsuario.h"
 #include "shell/UnRestricoesUsuario.h"
 #include "shell/UnMenuPrincipalEntradas.h"
@@ -30,7 +36,11 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QFile>
+#include <QProcess>
 #include <QScreen>
+#include <QTimer>
+#include <QUrl>
 
 namespace ui = platform::ui;
 
@@ -100,6 +110,10 @@ TfrmMenuPrincipal::TfrmMenuPrincipal(QWidget* parent)
     criaPainel();
 
     criaMenu();
+    AtualizaLancadores();
+    timerMonitor_ = new QTimer(this);
+    timerMonitor_->setInterval(1000);
+    connect(timerMonitor_, &QTimer::timeout, this, [this] { shell::runGuarded([this] { VerificaMonitorComissao(); }); });
     resize(1308, 596);
     cabeNaTela();
 }
@@ -212,6 +226,10 @@ void TfrmMenuPrincipal::abreEntrada(const shell::EntradaMenu& e)
         return;
     if ((e.flags & shell::SomenteSuporte) && codusuario != -2) {
         ui::showError(QStringLiteral("Acesso exclusivo para a Quorvel"));
+        return;
+    }
+    if (e.flags & shell::Especial) {
+        abreEntradaEspecial(QString::fromUtf16(e.caminho));
         return;
     }
     const shell::FormFactory factory = (e.classe && !(e.flags & shell::Especial))
@@ -392,7 +410,8 @@ void TfrmMenuPrincipal::FormShow()
         }
 
     PainelControle();
-    shell::ExecutaAssistente(codusuario);
+    ::ExecutaAssistente(codusuario);
+    AtualizaLancadores();
     it_sConfiguracaoAberturaTela = QStringLiteral("INC");
     formShowDone_ = true;
     if (isActiveWindow())
@@ -939,4 +958,182 @@ void TfrmMenuPrincipal::bttUltimoClick()
 {
     TfrmClassePrincipal::bttUltimoClick();
     segueMovimento(false);
+}
+
+// --- support and update entries ---------------------------------------------------------------
+
+namespace {
+
+// The entries that start a program of another platform, by caption, with
+// the setting that holds its command on this workstation.
+struct Lancador {
+    const char16_t* menu;
+    const char16_t* caminho;
+    const char* chave;
+};
+const Lancador kLancadores[] = {
+    {u"Administrador", u"Procurar Atualizações", "Programas/Atualizador"},
+    {u"Administrador", u"Forçar Atualização", "Programas/Atualizador"},
+    {u"A&juda", u"Solicitar acesso remoto ao seu computador", "Programas/AcessoRemoto"},
+    {u"Comércio", u"Comissões das Vendas|Atualizar Comissões", "Programas/MonitorComissao"},
+};
+const QString kNaoConfigurado = QStringLiteral(" (não configurado neste computador)");
+
+bool processoVivo(qint64 pid)
+{
+    // A process that ended but was not reaped yet counts as gone.
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray linha = stat.readAll();
+    const qsizetype fim = linha.lastIndexOf(')');
+    return fim >= 0 && fim + 2 < linha.size() && linha.at(fim + 2) != 'Z' && linha.at(fim + 2) != 'X';
+}
+
+void gravaMarcaMonitor(bool ativo)
+{
+    shared::MainConnection& c = shared::mainConnection();
+    platform::db::Query q(&c.IBDezeridi, &c.IBT_Gen);
+    q.setSql(QStringLiteral(" update tab_parametro SET ST_MONITOR_COMISSAO_ATIVO = ")
+             + (ativo ? QStringLiteral("'S'") : QStringLiteral("'N'")));
+    q.exec();
+    c.IBT_Gen.commitRetaining();
+}
+
+QString marcaMonitor()
+{
+    shared::MainConnection& c = shared::mainConnection();
+    platform::db::Transaction tr(&c.IBDezeridi);
+    platform::db::Query q(&c.IBDezeridi, &tr);
+    q.setSql(QStringLiteral(" select tp.ST_MONITOR_COMISSAO_ATIVO from tab_parametro tp"));
+    q.open();
+    const QString marca = q.eof() ? QString() : q.field(0).asString().trimmed();
+    q.close();
+    tr.commit();
+    return marca;
+}
+
+}  // namespace
+
+void TfrmMenuPrincipal::AtualizaLancadores()
+{
+    for (const Lancador& l : kLancadores) {
+        QAction* acao = acaoMenu(QString::fromUtf16(l.menu), QString::fromUtf16(l.caminho));
+        if (!acao)
+            continue;
+        const QString base = QString::fromUtf16(l.caminho).section(QLatin1Char('|'), -1);
+        const bool configurado = !shared::programaConfigurado(QString::fromLatin1(l.chave)).isEmpty();
+        acao->setEnabled(configurado);
+        acao->setText(configurado ? base : base + kNaoConfigurado);
+        const QString dica = configurado ? QString()
+                                         : QStringLiteral("O programa desta opção não está configurado neste computador (")
+                                               + QString::fromLatin1(l.chave) + QStringLiteral(").");
+        acao->setToolTip(dica);
+        acao->setStatusTip(dica);
+    }
+}
+
+void TfrmMenuPrincipal::abreEntradaEspecial(const QString& caminho)
+{
+    if (caminho == QLatin1String("Procurar Atualizações"))
+        ProcurarAtualizaes1Click();
+    else if (caminho == QLatin1String("Forçar Atualização"))
+        ForarAtualizao1Click();
+    else if (caminho == QLatin1String("Solicitar acesso remoto ao seu computador"))
+        pc_BaixarTeamViewerSite();
+    else if (caminho.endsWith(QLatin1String("Atualizar Comissões")))
+        ExecutaMonitorComissao();
+    else if (caminho.startsWith(QLatin1String("Central de Atendimento")))
+        AbrePaginaSuporte(QStringLiteral("Suporte/CentralAtendimento"));
+    else if (caminho == QLatin1String("Outras opções de suporte técnico"))
+        AbrePaginaSuporte(QStringLiteral("Suporte/OutrasOpcoes"));
+    else
+        ui::showInfo(kNaoDisponivel);
+}
+
+namespace {
+bool podeAtualizar(TfrmMenuPrincipal& mw)
+{
+    if (mw.grupousuario == shell::kGrupoTodosDireitos || mw.VerificaUsuario(QStringLiteral("frmConfirmaAtualz")))
+        return true;
+    ui::showError(QStringLiteral("Seu usuário não tem permissão para acessar esta rotina. Entre em contato com o "
+                                 "administrador do sistema ou com o suporte."));
+    return false;
+}
+}  // namespace
+
+void TfrmMenuPrincipal::ProcurarAtualizaes1Click()
+{
+    if (!podeAtualizar(*this))
+        return;
+    QString resposta;
+    try {
+        resposta = ProcuraNovaVersao(VersaoERP, QStringLiteral("procurar"));
+    } catch (const ErroVerificacaoVersao&) {
+        ui::messageBox(QStringLiteral("Não foi possível verificar se existe uma nova versão do sistema pois não "
+                                      "conseguiu acesso ao site."),
+                       ui::Icon::None);
+        return;
+    }
+    if (resposta == QLatin1String("DIFERENTE"))
+        shell::forms::AtualizaEConfirma(this, codusuario);
+}
+
+void TfrmMenuPrincipal::ForarAtualizao1Click()
+{
+    if (!podeAtualizar(*this))
+        return;
+    TfrmForcaAtualizacao forca(this);
+    forca.setProperty("idUsuario", codusuario);
+    ui::execDialog(forca);
+}
+
+void TfrmMenuPrincipal::pc_BaixarTeamViewerSite()
+{
+    if (!shared::iniciaProgramaConfigurado(QStringLiteral("Programas/AcessoRemoto"), {}))
+        ui::showWarning(QStringLiteral("Não foi possível iniciar o aplicativo de acesso remoto.\r"
+                                       "Entre em Contato com o Administrador do Sistema"));
+}
+
+void TfrmMenuPrincipal::VerificaMonitorComissao()
+{
+    if (pidMonitor_ == 0 || processoVivo(pidMonitor_))
+        return;
+    pidMonitor_ = 0;
+    timerMonitor_->stop();
+    gravaMarcaMonitor(false);
+}
+
+void TfrmMenuPrincipal::ExecutaMonitorComissao()
+{
+    QStringList comando = shared::programaConfigurado(QStringLiteral("Programas/MonitorComissao"));
+    if (comando.isEmpty()) {
+        ui::showError(QStringLiteral("Não foi instalado o monitor comissão neste computador."));
+        return;
+    }
+    VerificaMonitorComissao();
+    if (marcaMonitor() == QLatin1String("S")) {
+        ui::showError(QStringLiteral("Já existe um usuário executando o monitor comissões"));
+        return;
+    }
+    gravaMarcaMonitor(true);
+    const QString programa = comando.takeFirst();
+    qint64 pid = 0;
+    if (!QProcess::startDetached(programa, comando << QStringLiteral("manual"), QString(), &pid) || pid <= 0) {
+        gravaMarcaMonitor(false);
+        ui::showError(QStringLiteral("Não foi possível iniciar o monitor comissão."));
+        return;
+    }
+    pidMonitor_ = pid;
+    timerMonitor_->start();
+}
+
+void TfrmMenuPrincipal::AbrePaginaSuporte(const QString& chave)
+{
+    const QString pagina = shared::settingValue(chave).trimmed();
+    if (!LinkWebValido(pagina)) {
+        ui::showWarning(QStringLiteral("A página de suporte não está configurada neste computador."));
+        return;
+    }
+    shared::openDesktopUrl(QUrl(pagina));
 }

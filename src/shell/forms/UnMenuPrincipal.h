@@ -10,6 +10,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTableView;
+class QTimer;
 class TfrmBuscaRapida;
 
 namespace platform::ui {
@@ -101,6 +102,22 @@ public:
     void setControlPanelVisible(bool visible) override;
     // The plain menu pattern for the financial management.
     void AbreGestaoFinanceira();
+
+    // --- support and update entries ---
+    void ProcurarAtualizaes1Click();
+    void ForarAtualizao1Click();
+    void pc_BaixarTeamViewerSite();
+    void ExecutaMonitorComissao();
+    // Opens the page of the setting (an http(s) address) in the browser.
+    void AbrePaginaSuporte(const QString& chave);
+    // The entries that start a program configured per workstation are
+    // disabled, and say so, while their command setting is empty.
+    void AtualizaLancadores();
+    // The commission monitor started from here, while it runs (0: none).
+    qint64 pidMonitorComissao() const { return pidMonitor_; }
+    // Clears the monitor's running mark once the monitor started from here
+    // has ended (a polling timer runs this while it lives).
+    void VerificaMonitorComissao();
     // The forms of the application, in the form list's order (front first).
     QList<QWidget*> listaFormularios() const;
 
@@ -122,6 +139,7 @@ protected:
 private:
     void criaMenu();
     void abreEntrada(const shell::EntradaMenu& entrada);
+    void abreEntradaEspecial(const QString& caminho);
     // The open instance (criada false) or a new screen not yet shown (criada true).
     QWidget* criaTela(const QString& classe, const char* modo, bool& criada);
     bool VerificaRestricaoCadastroProdutos();
@@ -139,6 +157,8 @@ private:
     QHash<QString, QAction*> acoes_;
     platform::db::Query parametros_;  // the system parameters row
     bool saidaInterna_ = false;
+    qint64 pidMonitor_ = 0;
+    QTimer* timerMonitor_ = nullptr;
 };
 
 // The one instance, created by the program entry after the login.

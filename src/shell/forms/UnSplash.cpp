@@ -262,6 +262,12 @@ void TfrmSplash::FormShow()
     QApplication::processEvents();
     ConectaBanco();
     QApplication::processEvents();
+    // Before anyone logs in, an outdated copy of the program is replaced.
+    if (erroconexao != 10 && !terminar_ && ExecutaAtualizacaoAutomatica(IBD_Teste)) {
+        erroconexao = 10;
+        solicitaTermino();
+        return;
+    }
 
     mostraStatus(QStringLiteral("Identificação do Usuário para Entrar no Sistema"));
     if (erroconexao == 10 || terminar_)

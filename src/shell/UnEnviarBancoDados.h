@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+// The copy of the database sent to support: packed into a zip protected by
+// a password made for this upload alone (shown to the user, never mailed,
+// logged or stored), uploaded only over an encrypted connection, and the
+// download link mailed to the support mailbox.
+//
+// Settings (all empty by default, nothing built in):
+//   Suporte/EnderecoEnvio  folder address of the upload ("ftps://..." or
+//                          "sftp://..."); a plain "ftp://" is refused
+//   Suporte/UsuarioEnvio, Suporte/SenhaEnvio  the upload account
+//   Suporte/ServidorEmail  SMTP server ("host" or "host:port", implicit TLS)
+//   Suporte/EmailSuporte, Suporte/SenhaEmail  sender mailbox and its password
+//   Suporte/EmailDestino   recipients, separated by "," or ";"
+
+// "<first 10 chars of the firm>_V<version>_BD<script>.zip", blanks made
+// "_", accents removed.
+QString NomeArquivoEnvioBanco(const QString& nmEmpresa, const QString& versaoErp, const QString& scriptRodado);
+// "<first 10 chars of the firm>_<yyyyMMddhhmmss>", cleaned the same way.
+QString NomePastaEnvioBanco(const QString& nmEmpresa, const QDateTime& momento);
+// A fresh password for one archive, from the system's secure generator.
+QString GeraSenhaEnvio();
+// Only "ftps://" and "sftp://" addresses with a host.
+bool EnderecoEnvioSeguro(const QString& url);
+// Packs the files (without their folders) into a zip protected by the
+// password. Empty on success, else what failed.
+QString CompactaComSenha(const QString& destino, const QStringList& arquivos, const QString& senha);
+
+struct ResultadoEnvioBanco {
+    bool enviado = false;  // the archive reached the server
+    QString senha;         // the archive's password, for the user's eyes only
+    QString arquivo;       // the archive's name
+    QString pasta;         // the server folder made for it
+};
+
+// The whole upload: finds the database file (the server ini's
+// "Database/name" beside it), copies and packs it into a temporary folder
+// (always removed), uploads and mails the link.
+// Every refusal and failure is told through the message gate; the password
+// never is. `agora` names the server folder.
+ResultadoEnvioBanco EnviaBancoDados(const QString& nmEmpresa, const QDateTime& agora);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QDialog>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+// The about box: the program's name, version, build time and database
+// version, and the contact links (settings "Suporte/EmailInformacoes",
+// "Suporte/EmailSuporte"; the site is the file server's base address).
+class TfrmSobre : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfrmSobre(QWidget* parent = nullptr);
+    // Fills the version labels (run on show).
+    void FormShow();
+
+    QLabel* lbTitulo = nullptr;
+    QLabel* lbVersao = nullptr;
+    QLabel* RxLabel3 = nullptr;
+    QLabel* lbBanco = nullptr;
+    QLabel* lbSite = nullptr;
+    QLabel* lbEmailInformacoes = nullptr;
+    QLabel* lbEmailSuporte = nullptr;
+    QPushButton* btnFechar = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+// The notice for users without internet: the support telephones (setting
+// "Suporte/Telefones").
+class TfrmSuporteSemInternet : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfrmSuporteSemInternet(QWidget* parent = nullptr);
+    QLabel* lbMensagem = nullptr;
+};
