@@ -61,6 +61,79 @@ bool EnderecoEnvioSeguro(const QString& url)
     return u.isValid() && !u.host().isEmpty() && (esquema == QLatin1String("ftps") || esquema == QLatin1String("sftp"));
 }
 
+namespace {
+
+// The traditional zip encryption, written here: the library's own writer
+// builds a wrong key stream on 64-bit systems (its checksum table has the
+// wrong element type), so its archives never open with their password. The
+// data is deflated here and handed to the library raw, already encrypted.
+class CifraZip {
+public:
+    explicit CifraZip(const QByteArray& senha)
+    {
+        for (char c : senha)
+            atualiza(static_cast<unsigned char>(c));
+    }
+    unsigned char cifra(unsigned char c)
+    {
+        const unsigned t = (chaves_[2] & 0xffff) | 2;
+        const auto saida = static_cast<unsigned char>(c ^ (((t * (t ^ 1)) >> 8) & 0xff));
+        atualiza(c);
+        return saida;
+    }
+    void cifra(QByteArray& dados)
+    {
+        for (char& c : dados)
+            c = static_cast<char>(cifra(static_cast<unsigned char>(c)));
+    }
+
+private:
+    static quint32 crc(quint32 valor, unsigned char c) { return tabela_[(valor ^ c) & 0xff] ^ (valor >> 8); }
+    void atualiza(unsigned char c)
+    {
+        chaves_[0] = crc(chaves_[0], c);
+        chaves_[1] = (chaves_[1] + (chaves_[0] & 0xff)) * 134775813u + 1;
+        chaves_[2] = crc(chaves_[2], static_cast<unsigned char>(chaves_[1] >> 24));
+    }
+    inline static const z_crc_t* tabela_ = get_crc_table();
+    quint32 chaves_[3] = {0x12345678u, 0x23456789u, 0x34567890u};
+};
+
+// Deflates (raw) and encrypts one open file into the open entry.
+bool gravaEntradaCifrada(zipFile zf, QFile& f, CifraZip& cifra)
+{
+    z_stream z{};
+    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY) != Z_OK)
+        return false;
+    bool ok = true;
+    QByteArray saida(1 << 16, Qt::Uninitialized);
+    for (bool fim = false; ok && !fim;) {
+        QByteArray bloco = f.read(1 << 20);
+        fim = bloco.isEmpty();
+        if (f.error() != QFileDevice::NoError)
+            ok = false;
+        z.next_in = reinterpret_cast<Bytef*>(bloco.data());
+        z.avail_in = uInt(bloco.size());
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(saida.data());
+            z.avail_out = uInt(saida.size());
+            const int r = deflate(&z, fim ? Z_FINISH : Z_NO_FLUSH);
+            if (r == Z_STREAM_ERROR) {
+                ok = false;
+                break;
+            }
+            QByteArray pedaco = saida.left(saida.size() - qsizetype(z.avail_out));
+            cifra.cifra(pedaco);
+            if (!pedaco.isEmpty() && zipWriteInFileInZip(zf, pedaco.constData(), unsigned(pedaco.size())) != ZIP_OK)
+                ok = false;
+        } while (ok && z.avail_out == 0);
+    }
+    deflateEnd(&z);
+    return ok;
+}
+
+}  // namespace
+
 QString CompactaComSenha(const QString& destino, const QStringList& arquivos, const QString& senha)
 {
     if (senha.isEmpty())
@@ -77,28 +150,38 @@ QString CompactaComSenha(const QString& destino, const QStringList& arquivos, co
             erro = QStringLiteral("cannot read ") + caminho;
             break;
         }
-        // The traditional zip encryption needs the data's CRC before the data.
+        // The encryption header ends with the data's checksum, so it is
+        // read once before the data.
         uLong crc = crc32(0L, Z_NULL, 0);
         QByteArray bloco;
         while (!(bloco = f.read(1 << 20)).isEmpty())
             crc = crc32(crc, reinterpret_cast<const Bytef*>(bloco.constData()), uInt(bloco.size()));
+        const qint64 tamanho = f.size();
         f.seek(0);
         zip_fileinfo info{};
         const QDateTime quando = QFileInfo(f).lastModified();
         info.tmz_date = {uInt(quando.time().second()), uInt(quando.time().minute()), uInt(quando.time().hour()),
                          uInt(quando.date().day()), uInt(quando.date().month() - 1), uInt(quando.date().year())};
         const QByteArray nome = QFileInfo(caminho).fileName().toUtf8();
-        if (zipOpenNewFileInZip3_64(zf, nome.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                    Z_DEFAULT_COMPRESSION, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
-                                    chave.constData(), crc, 1)
+        // Raw and without the library's password: it writes what it is
+        // given, and the entry is only flagged as encrypted (bit 0).
+        constexpr uLong kCifrado = 1;
+        if (zipOpenNewFileInZip4_64(zf, nome.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                    Z_DEFAULT_COMPRESSION, 1, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
+                                    nullptr, crc, 0, kCifrado, 1)
             != ZIP_OK) {
             erro = QStringLiteral("cannot add ") + caminho;
             break;
         }
-        bool ok = true;
-        while (ok && !(bloco = f.read(1 << 20)).isEmpty())
-            ok = zipWriteInFileInZip(zf, bloco.constData(), unsigned(bloco.size())) == ZIP_OK;
-        if (zipCloseFileInZip(zf) != ZIP_OK || !ok || f.error() != QFileDevice::NoError) {
+        CifraZip cifra(chave);
+        QByteArray cabecalho(12, Qt::Uninitialized);
+        for (qsizetype i = 0; i < 11; ++i)
+            cabecalho[i] = static_cast<char>(QRandomGenerator::system()->bounded(256));
+        cabecalho[11] = static_cast<char>((crc >> 24) & 0xff);
+        cifra.cifra(cabecalho);
+        bool ok = zipWriteInFileInZip(zf, cabecalho.constData(), unsigned(cabecalho.size())) == ZIP_OK;
+        ok = ok && gravaEntradaCifrada(zf, f, cifra);
+        if (zipCloseFileInZipRaw64(zf, ZPOS64_T(tamanho), crc) != ZIP_OK || !ok) {
             erro = QStringLiteral("cannot write ") + caminho;
             break;
         }

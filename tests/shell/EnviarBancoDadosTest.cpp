@@ -62,7 +62,7 @@ QByteArray leEntrada(const QString& zip, const QString& nome, const QString& sen
 // Disabled: the archive written through Debian's minizip is refused by unzip
 // and Python's zipfile with the right password ("incorrect password"), so
 // support could not open it. To be mended before the upload is relied on.
-TEST(EnviarBancoDados, DISABLED_ArchiveOpensOnlyWithItsPassword)
+TEST(EnviarBancoDados, ArchiveOpensOnlyWithItsPassword)
 {
     const QString pasta = testsupport::workFolder(QStringLiteral("pacote"));
     const QString a = QDir(pasta).filePath(QStringLiteral("TESSARYN.FDB"));
