@@ -24,6 +24,11 @@ TdmProdutos::TdmProdutos()
       IBQ_FIX_MODELO_DOC(banco(), transacao()),
       IBQ_Produto(banco(), transacao()),
       IBQ_Produtos(banco(), transacao()),
+      IBQ_Tabela_Preco(banco(), transacao()),
+      IBQ_Tabela_Preco_Produto(banco(), transacao()),
+      IBQ_CodigoIdentificacaoProduto(banco(), transacao()),
+      IBQ_ProdutoFornecedor(banco(), transacao()),
+      IBQ_ProdutoPrecoQtd(banco(), transacao()),
       IBQ_Gen(banco(), transacao()),
       IBQ_Procura(banco(), transacao()),
       IBQ_PesquisaCodigoProduto(banco(), transacao()),
@@ -48,6 +53,12 @@ TdmProdutos::TdmProdutos()
          "select * from mov_nf_comercio_despesa where st_incluir_valor <> 'S' order by 1 desc"},
         {&IBQ_Produto, "IBQ_Produto", "select * from cad_produto order by nm_produto"},
         {&IBQ_Produtos, "IBQ_Produtos", "select * from CAD_PRODUTO order by nm_produto"},
+        {&IBQ_Tabela_Preco, "IBQ_Tabela_Preco", "select * from TAB_TABELA_PRECO order by ds_tabela_preco"},
+        {&IBQ_Tabela_Preco_Produto, "IBQ_Tabela_Preco_Produto", "select tpt.* from TAB_PRECO_TABELA tpt"},
+        {&IBQ_CodigoIdentificacaoProduto, "IBQ_CodigoIdentificacaoProduto",
+         "select * from cad_produto_codigo cpc order by cpc.ct_categoria, cpc.cd_produto"},
+        {&IBQ_ProdutoFornecedor, "IBQ_ProdutoFornecedor", "select * from tab_produto_fornecedor"},
+        {&IBQ_ProdutoPrecoQtd, "IBQ_ProdutoPrecoQtd", "select * from cad_produto_preco_qtd order by qt_minima"},
     };
     for (const Declaracao& d : declaracoes) {
         d.ds->objectName = QString::fromLatin1(d.nome);
@@ -74,6 +85,11 @@ void TdmProdutos::DeclaraCampos()
     data::declareTableFields(IBQ_CadastroDesepesasNF, QStringLiteral("MOV_NF_COMERCIO_DESPESA"));
     data::declareTableFields(IBQ_Produto, QStringLiteral("CAD_PRODUTO"));
     data::declareTableFields(IBQ_Produtos, QStringLiteral("CAD_PRODUTO"));
+    data::declareTableFields(IBQ_Tabela_Preco, QStringLiteral("TAB_TABELA_PRECO"));
+    data::declareTableFields(IBQ_Tabela_Preco_Produto, QStringLiteral("TAB_PRECO_TABELA"));
+    data::declareTableFields(IBQ_CodigoIdentificacaoProduto, QStringLiteral("CAD_PRODUTO_CODIGO"));
+    data::declareTableFields(IBQ_ProdutoFornecedor, QStringLiteral("TAB_PRODUTO_FORNECEDOR"));
+    data::declareTableFields(IBQ_ProdutoPrecoQtd, QStringLiteral("CAD_PRODUTO_PRECO_QTD"));
     declarados_ = true;
     using platform::db::FieldDef;
     using platform::db::FieldKind;
@@ -107,4 +123,18 @@ void TdmProdutos::DeclaraCampos()
     IBQ_NF_Comercio_Item.fieldDef(QStringLiteral("calcVL_CUSTO_REAL_GRID")).displayFormat = QStringLiteral("#,##0.0000");
     for (DataSet* detalhe : {&IBQ_NF_Comercio_Item, &IBQ_Comercio_Servico, &IBQ_NF_Comercio_Despesa, &IBQ_CadastroDesepesasNF})
         detalhe->fieldDef(QStringLiteral("ID_NF_COMERCIO")).required = true;
+}
+
+bool TdmProdutos::ExisteProdutoTabelaPreco(int idTabelaPreco, int idProduto, int idPrecoTabela)
+{
+    IBQ_Gen.close();
+    IBQ_Gen.setSql(QStringLiteral("select count(*) from tab_preco_tabela where id_tabela_preco = :tabela "
+                                  "and id_produto = :produto and id_preco_tabela <> :chave"));
+    IBQ_Gen.setParam(QStringLiteral("tabela"), idTabelaPreco);
+    IBQ_Gen.setParam(QStringLiteral("produto"), idProduto);
+    IBQ_Gen.setParam(QStringLiteral("chave"), idPrecoTabela);
+    IBQ_Gen.open();
+    const bool livre = IBQ_Gen.field(0).asInteger() == 0;
+    IBQ_Gen.close();
+    return livre;
 }

@@ -36,6 +36,21 @@ public:
     platform::db::DataSet IBQ_Produto;
     platform::db::DataSet IBQ_Produtos;
 
+    // The price tables (tab_tabela_preco, by name) and the product prices of
+    // the tables (tab_preco_tabela).
+    platform::db::DataSet IBQ_Tabela_Preco;
+    platform::db::DataSet IBQ_Tabela_Preco_Produto;
+    // A product's identification codes (cad_produto_codigo), its suppliers
+    // (tab_produto_fornecedor) and its prices by quantity
+    // (cad_produto_preco_qtd).
+    platform::db::DataSet IBQ_CodigoIdentificacaoProduto;
+    platform::db::DataSet IBQ_ProdutoFornecedor;
+    platform::db::DataSet IBQ_ProdutoPrecoQtd;
+
+    // False when another row than `idPrecoTabela` (<= 0: none, a new row)
+    // already prices the product in the table; true otherwise.
+    bool ExisteProdutoTabelaPreco(int idTabelaPreco, int idProduto, int idPrecoTabela);
+
     // Work queries of the handlers, on IBTransaction.
     platform::db::Query IBQ_Gen;
     platform::db::Query IBQ_Procura;

@@ -437,6 +437,7 @@ void reescrevePrecosQuantidade(int idProduto, Decimal base, Decimal venda, bool 
 
 void setTelaCadastroProdutos(TelaCadastroProdutos* t) { g_tela = t; }
 void setServicosProduto(ServicosProduto servicos) { g_servicos = std::move(servicos); }
+const ServicosProduto& servicosProduto() { return g_servicos; }
 void setPastaFotosProdutos(std::function<QString()> pasta) { g_pastaFotos = std::move(pasta); }
 
 QString NomeArquivoFotoProduto(const QString& codigo)

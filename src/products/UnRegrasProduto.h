@@ -39,6 +39,7 @@ struct ServicosProduto {
     std::function<void(int)> MarcaTabelasPrecoApp;
 };
 void setServicosProduto(ServicosProduto servicos);
+const ServicosProduto& servicosProduto();
 
 // Where product photos live ("Produtos" beside the start-up ini); empty:
 // photos are not renamed.
