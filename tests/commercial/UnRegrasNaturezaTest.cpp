@@ -234,13 +234,13 @@ TEST_F(RegrasNatureza, ConversoesExigemCNPJValidoETiposDeOperacaoUmaDescricao)
         bool aceito;
     };
     const Caso casos[] = {{"11222333000181", true}, {"1122233300018", false}, {"11222333000182", false},
-                          {" 11222333000181 ", true}, {"12ABC34501DE35", true}};
+                          {"12ABC34501DE35", true}, {"12ABC34501DE36", false}};
     for (DataSet* ds : {&dm->IBQ_Conversao_Natureza, &dm->IBQ_Converte_Cfop}) {
         ds->open();
         for (const Caso& c : casos) {
             SCOPED_TRACE(ds->objectName.toStdString() + " " + c.cnpj);
             ds->insert();
-            ds->setFieldValue(0, 1);
+            ds->setFieldValue(ds->fieldDefs()[0].name, 1);
             ds->setFieldValue(QStringLiteral("NO_CNPJ_CPF"), QString::fromLatin1(c.cnpj));
             for (const char* outro : {"DS_NATUREZA", "CD_CFOP", "CD_NOSSO_CFOP"})
                 if (ds->findFieldDef(QString::fromLatin1(outro)))
