@@ -3,6 +3,8 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 
+#include <QStringList>
+
 namespace fiscal {
 
 void ValidarCSOSN(const QString& csosn)

@@ -248,7 +248,7 @@ TEST_F(RegrasICMS, PrioridadesVistasPelasConsultasDeRegras)
     grava(g, &recusado);
     ASSERT_FALSE(recusado);
     g.applyUpdates();
-    fixtures::commit();
+    shared::mainConnection().IBTransaction.commitRetaining();
     EXPECT_EQ(RetornaRegraICMSItem(1000, db), 51);
     fixtures::sql({"delete from TAB_REGRA_GRUPO where ID_REGRA_GRUPO = 2"});
     EXPECT_EQ(RetornaRegraICMSItem(1000, db), 50);
@@ -289,7 +289,7 @@ TEST_F(RegrasICMS, PrioridadesVistasPelasConsultasDeRegras)
     ASSERT_FALSE(recusado);
     EXPECT_EQ(campo(r, "NO_PRIORIDADE"), QStringLiteral("2"));
     r.applyUpdates();
-    fixtures::commit();
+    shared::mainConnection().IBTransaction.commitRetaining();
     EXPECT_EQ(RetornaRegraIBSCBSItem(1000, db), 3);
     fixtures::sql({"delete from TAB_REGRA_IBS_CBS where ID_REGRA_IBS_CBS = 3"});
     EXPECT_EQ(RetornaRegraIBSCBSItem(1000, db), 2);

@@ -17,7 +17,7 @@ namespace {
 // Type 1 "VENDA" (code "101") is stored; CFOPs 5102 (exit) and 5202 (a
 // return) exist; user 1 belongs to the sales department only.
 class RegrasNatureza : public testsupport::DatabaseSuite {
-protected:
+public:
     void SetUp() override
     {
         DatabaseSuite::SetUp();
