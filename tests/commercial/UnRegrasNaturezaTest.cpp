@@ -250,8 +250,9 @@ TEST_F(RegrasNatureza, ConversoesExigemCNPJValidoETiposDeOperacaoUmaDescricao)
             bool recusado = false;
             const QStringList textos = roda([&] { ds->post(); }, &recusado);
             EXPECT_EQ(recusado, !c.aceito);
-            if (!c.aceito)
+            if (!c.aceito) {
                 EXPECT_EQ(textos, QStringList{QStringLiteral("Número do CNPJ incorreto !")});
+            }
             if (ds->state() != platform::db::DataSetState::Browse)
                 ds->cancel();
         }
