@@ -15,7 +15,7 @@ using platform::ui::Script;
 namespace {
 
 // Type 1 "VENDA" (code "101") is stored; CFOPs 5102 (exit) and 5202 (a
-// return) exist; user 1 belongs to the sales department only.
+// return) exist; user 0 belongs to the sales department only.
 class RegrasNatureza : public testsupport::DatabaseSuite {
 public:
     void SetUp() override
@@ -27,9 +27,9 @@ public:
                        "insert into FIX_CFOP (CD_CFOP, TP_FINANC_CFOP) values ('5102', 2)",
                        "insert into FIX_CFOP (CD_CFOP, TP_FINANC_CFOP) values ('5202', 4)",
                        "update SIS_USUARIO set ST_COMPRA = 'N', ST_COMERCIAL = 'S', ST_OPERACIONAL = 'N', ST_FINANCEIRO = 'N', "
-                       "ST_FATURAMENTO = 'N', ST_OS = 'N', ST_ADMINISTRATIVO = 'N', ST_RH = 'N' where ID_USUARIO = 1"});
+                       "ST_FATURAMENTO = 'N', ST_OS = 'N', ST_ADMINISTRATIVO = 'N', ST_RH = 'N' where ID_USUARIO = 0"});
         fixtures::commit();
-        shared::setLogUserSource([] { return 1; });
+        shared::setLogUserSource([] { return 0; });
         Script::install();
         dm = std::make_unique<TDmDezeridi>();
         commercial::InstalaRegrasNatureza(*dm);
