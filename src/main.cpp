@@ -1,4 +1,5 @@
 #include "commercial/UnPrecosCustos.h"
+#include "commercial/UnRegrasNatureza.h"
 #include "commercial/UnRegrasOperacao.h"
 #include "commercial/UnValidacoesOperacao.h"
 #include "data/UnDmDezeridi.h"
@@ -9,6 +10,7 @@
 #include "people/UnRegrasPessoa.h"
 #include "exchange/forms/ExchangeForms.h"
 #include "finance/forms/FinanceForms.h"
+#include "fiscal/UnRegrasICMS.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Migrations.h"
 #include "products/UnRegrasProduto.h"
@@ -100,6 +102,10 @@ int main(int argc, char* argv[])
     DmDezeridi = new TDmDezeridi;
     people::InstalaRegrasPessoa(*DmDezeridi);
     data::InstalaRegrasParametros(*DmDezeridi);
+    commercial::InstalaRegrasNatureza(*DmDezeridi);
+    commercial::setPastaImagensNatureza([] { return QCoreApplication::applicationDirPath() + QStringLiteral("/Imagens"); });
+    fiscal::InstalaRegrasICMS(*DmDezeridi);
+    fiscal::setServicosRegrasICMS({ValidaListaEstados, commercial::FValidarNatOperacoes});
     people::setRestricaoCadPessoaSource([restricao = contexto.RestricaoCadPessoa] { return restricao; });
     auto* localIni = new TfrmLocalIni(splash);  // hidden, alive until the end
     // dmFinanceiro: not built yet.

@@ -65,13 +65,27 @@ TDmDezeridi::TDmDezeridi()
       IBQ_Modelo_Documento(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
       IBQ_Impressora(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
       IBQ_ImpressoraLookup(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
-      IBQ_TP_Documento(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction)
+      IBQ_TP_Documento(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
+      IBQ_Nat_Operacao(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
+      IBQ_OperacaoEntrada(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
+      IBQ_Fix_TP_Operacao(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
+      IBQ_Conversao_Natureza(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
+      IBQ_Converte_Cfop(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
+      IBQ_Grupo_ICMS(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
+      IBQ_Regra_ICMS(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
+      IBQ_Regra_Grupo(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
+      IBQ_INDEX_REGRA_GRUPO(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
+      IBQ_GrupoProdutoIBS_CBS(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
+      IBQ_Estado(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
+      IBQ_ST_Estado(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
+      IBQ_ClassificacaoNCM(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction)
 {
     IBS_GEN_CD_PESSOA.setProcedureName(QStringLiteral("SP_GEN_CAD_PESSOA_CD_PESSOA"));
     prepare(IBQ_Pessoas, "IBQ_Pessoas", "CAD_PESSOA", "order by NM_PESQUISA");
     prepare(IBQ_EnderecosPessoas, "IBQ_EnderecosPessoas", "CAD_END_PESSOA", "order by ID_END_PESSOA");
     prepare(IBQ_FonesContatos, "IBQ_FonesContatos", "CAD_CONTATO_PESSOA", "order by ID_CONTATO_PESSOA");
     PreparaParametrosModelos();
+    PreparaNaturezasRegrasFiscais();
     if (shared::mainConnection().IBDezeridi.connected())
         DeclaraCampos();
 }
@@ -84,6 +98,7 @@ void TDmDezeridi::DeclaraCampos()
     data::declareTableFields(IBQ_EnderecosPessoas, QStringLiteral("CAD_END_PESSOA"));
     data::declareTableFields(IBQ_FonesContatos, QStringLiteral("CAD_CONTATO_PESSOA"));
     DeclaraCamposParametrosModelos();
+    DeclaraCamposNaturezasRegrasFiscais();
     declarados_ = true;
     // Columns the database fills (defaults) show after a save.
     IBQ_Pessoas.forcedRefresh = true;

@@ -67,9 +67,36 @@ public:
     platform::db::Query IBQ_ImpressoraLookup;
     platform::db::Query IBQ_TP_Documento;
 
+    // --- operation types and fiscal rules -----------------------------------
+    // Operation types (tab_nat_operacao) by internal description, the entry
+    // types (stock movement 1), operation kinds (fix_tp_operacao) and the
+    // conversions of suppliers' natures and CFOPs; cached updates, rules
+    // attached by commercial::InstalaRegrasNatureza.
+    platform::db::DataSet IBQ_Nat_Operacao;
+    platform::db::Query IBQ_OperacaoEntrada;
+    platform::db::DataSet IBQ_Fix_TP_Operacao;
+    platform::db::DataSet IBQ_Conversao_Natureza;
+    platform::db::DataSet IBQ_Converte_Cfop;
+    // Header and footer images the operation-type form chose for the row.
+    QString gCaminhoCabecalho;
+    QString gCaminhoRodape;
+    // ICMS groups, rule bodies and group rules, the IBS/CBS rules, the states
+    // with their tax data and kinds, and the NCM classifications; rules
+    // attached by fiscal::InstalaRegrasICMS.
+    platform::db::DataSet IBQ_Grupo_ICMS;
+    platform::db::DataSet IBQ_Regra_ICMS;
+    platform::db::DataSet IBQ_Regra_Grupo;
+    platform::db::Query IBQ_INDEX_REGRA_GRUPO;  // the group rules' duplicate check
+    platform::db::DataSet IBQ_GrupoProdutoIBS_CBS;
+    platform::db::DataSet IBQ_Estado;
+    platform::db::Query IBQ_ST_Estado;
+    platform::db::DataSet IBQ_ClassificacaoNCM;
+
 private:
     void PreparaParametrosModelos();
     void DeclaraCamposParametrosModelos();
+    void PreparaNaturezasRegrasFiscais();
+    void DeclaraCamposNaturezasRegrasFiscais();
     bool declarados_ = false;
 };
 

@@ -1,0 +1,65 @@
+// The operation types, their conversions and the fiscal rule datasets of
+// DmDezeridi: statements and field declarations.
+
+#include "data/UnDmDezeridi.h"
+
+using platform::db::DataSet;
+
+void TDmDezeridi::PreparaNaturezasRegrasFiscais()
+{
+    auto prepara = [](DataSet& ds, const char* nome, const char* sql) {
+        ds.objectName = QString::fromLatin1(nome);
+        ds.setSql(QString::fromLatin1(sql));
+    };
+    prepara(IBQ_Nat_Operacao, "IBQ_Nat_Operacao", "select * from tab_nat_operacao\norder by NM_NATUREZA_INTERNO");
+    IBQ_OperacaoEntrada.setSql(
+        QStringLiteral("select * from tab_nat_operacao where id_tp_mov_estoque = 1 order by nm_natureza_interno"));
+    prepara(IBQ_Fix_TP_Operacao, "IBQ_Fix_TP_Operacao", "select * from fix_tp_operacao\norder by ds_tp_operacao");
+    prepara(IBQ_Conversao_Natureza, "IBQ_Conversao_Natureza", "select * from tab_converte_natureza");
+    prepara(IBQ_Converte_Cfop, "IBQ_Converte_Cfop", "select * from tab_converte_cfop");
+
+    prepara(IBQ_Grupo_ICMS, "IBQ_Grupo_ICMS", "select * from tab_grupo_icms order by ds_grupo_icms");
+    prepara(IBQ_Regra_ICMS, "IBQ_Regra_ICMS", "select * from tab_regra_icms order by ds_regra_icms");
+    prepara(IBQ_Regra_Grupo, "IBQ_Regra_Grupo",
+            "select * from tab_regra_grupo order by no_prioridade, id_grupo_icms, cd_sg_estado, "
+            "ct_consumidor_revendedor, cd_nat_operacao");
+    prepara(IBQ_GrupoProdutoIBS_CBS, "IBQ_GrupoProdutoIBS_CBS", "select * from TAB_REGRA_IBS_CBS");
+    prepara(IBQ_Estado, "IBQ_Estado", "select * from tab_estado order by nm_estado");
+    IBQ_ST_Estado.setSql(QStringLiteral("select * from fix_st_estado order by ds_st_estado"));
+    prepara(IBQ_ClassificacaoNCM, "IBQ_ClassificacaoNCM", "select * from tab_classificacao_ncm");
+}
+
+void TDmDezeridi::DeclaraCamposNaturezasRegrasFiscais()
+{
+    data::declareTableFields(IBQ_Nat_Operacao, QStringLiteral("TAB_NAT_OPERACAO"));
+    data::declareTableFields(IBQ_Fix_TP_Operacao, QStringLiteral("FIX_TP_OPERACAO"));
+    data::declareTableFields(IBQ_Conversao_Natureza, QStringLiteral("TAB_CONVERTE_NATUREZA"));
+    data::declareTableFields(IBQ_Converte_Cfop, QStringLiteral("TAB_CONVERTE_CFOP"));
+    data::declareTableFields(IBQ_Grupo_ICMS, QStringLiteral("TAB_GRUPO_ICMS"));
+    data::declareTableFields(IBQ_Regra_ICMS, QStringLiteral("TAB_REGRA_ICMS"));
+    data::declareTableFields(IBQ_Regra_Grupo, QStringLiteral("TAB_REGRA_GRUPO"));
+    data::declareTableFields(IBQ_GrupoProdutoIBS_CBS, QStringLiteral("TAB_REGRA_IBS_CBS"));
+    data::declareTableFields(IBQ_Estado, QStringLiteral("TAB_ESTADO"));
+    data::declareTableFields(IBQ_ClassificacaoNCM, QStringLiteral("TAB_CLASSIFICACAO_NCM"));
+
+    auto exige = [](DataSet& ds, std::initializer_list<const char*> campos) {
+        for (const char* c : campos)
+            ds.fieldDef(QString::fromLatin1(c)).required = true;
+    };
+    exige(IBQ_Nat_Operacao, {"ID_NAT_OPERACAO", "CD_INTERNO", "NM_NATUREZA_INTERNO", "ID_TP_MOV_ESTOQUE"});
+    exige(IBQ_Fix_TP_Operacao, {"ID_TP_OPERACAO"});
+    exige(IBQ_Conversao_Natureza, {"ID_CONVERTE_NATUREZA", "NO_CNPJ_CPF", "DS_NATUREZA", "ID_NAT_OPERACAO"});
+    exige(IBQ_Converte_Cfop, {"ID_CONVERTE_CFOP", "NO_CNPJ_CPF", "CD_CFOP", "CD_NOSSO_CFOP"});
+    exige(IBQ_Grupo_ICMS, {"ID_GRUPO_ICMS", "DS_GRUPO_ICMS"});
+    exige(IBQ_Regra_ICMS, {"ID_REGRA_ICMS", "DS_REGRA_ICMS", "ID_TRIBUT_ICMS"});
+    exige(IBQ_Regra_Grupo, {"ID_REGRA_GRUPO", "ID_REGRA_ICMS"});
+    exige(IBQ_GrupoProdutoIBS_CBS, {"ID_REGRA_IBS_CBS", "ID_CLASS_TRIB_IBS_CBS"});
+    exige(IBQ_Estado, {"SG_ESTADO", "NM_ESTADO", "ID_ST_ESTADO"});
+    exige(IBQ_ClassificacaoNCM, {"ID_CLASSIFICACAO_NCM"});
+    IBQ_Fix_TP_Operacao.fieldDef(QStringLiteral("DS_TP_OPERACAO")).displayLabel = QStringLiteral("Tipo de Operação");
+    IBQ_Conversao_Natureza.fieldDef(QStringLiteral("NO_CNPJ_CPF")).editMask = QStringLiteral("##.###.###/####-##;0");
+    IBQ_Converte_Cfop.fieldDef(QStringLiteral("NO_CNPJ_CPF")).editMask = QStringLiteral("##.###.###/####-##;0");
+    IBQ_GrupoProdutoIBS_CBS.fieldDef(QStringLiteral("DT_VALIDADE_INICIAL")).displayFormat = QStringLiteral("dd/mm/yyyy");
+    IBQ_GrupoProdutoIBS_CBS.fieldDef(QStringLiteral("DT_VALIDADE_FINAL")).displayFormat = QStringLiteral("dd/mm/yyyy");
+    IBQ_Estado.fieldDef(QStringLiteral("CD_ESTADO")).displayFormat = QStringLiteral("00");
+}
