@@ -6,6 +6,7 @@
 #include "data/UnDmProdutos.h"
 #include "data/UnRegrasParametros.h"
 #include "data/UndmLookUp.h"
+#include "data/forms/DataForms.h"
 #include "people/forms/PeopleForms.h"
 #include "people/UnRegrasPessoa.h"
 #include "exchange/forms/ExchangeForms.h"
@@ -57,6 +58,8 @@ int main(int argc, char* argv[])
     shell::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("duraruzedadeze4"));
     shared::forms::installSharedForms();
+    data::forms::installDataForms();
+    data::forms::installFilasImpressaoSistema();
     finance::forms::installFinanceForms();
     exchange::forms::installExchangeForms();
     people::forms::installPeopleForms();

@@ -28,6 +28,8 @@ CaixaImpressora CaixaParametrosImpressora(const QString& tpImpressora)
 
 namespace {
 
+FilasImpressao* g_filas = nullptr;
+
 void garanteEdicao(DataSet& ds)
 {
     if (ds.state() != DataSetState::Edit && ds.state() != DataSetState::Insert)
@@ -35,6 +37,9 @@ void garanteEdicao(DataSet& ds)
 }
 
 }  // namespace
+
+FilasImpressao* filasImpressao() { return g_filas; }
+void setFilasImpressao(FilasImpressao* filas) { g_filas = filas; }
 
 bool SelecionaImpressoraModelo(DataSet& modelos, FilasImpressao& filas)
 {

@@ -24,6 +24,11 @@ public:
     virtual std::optional<QString> escolheImpressora(const QString& atual) = 0;
 };
 
+// The print queues installed at start-up (null until then: the printer
+// button then offers nothing to choose).
+FilasImpressao* filasImpressao();
+void setFilasImpressao(FilasImpressao* filas);
+
 // "Matricial" for "M", "Laser / DeskJet" for "L", empty otherwise.
 QString NomeTipoImpressora(const QString& tpImpressora);
 

@@ -485,10 +485,27 @@ void ValidaCSTProduto(const QString& imposto, int direcao, int codigo)
         recusa(mensagem, Icon::Warning);
 }
 
+namespace {
+
+// The losses and minimum quantities show with the parameters' quantity mask,
+// as it stands when the products open.
+void antesAbrir(DataSet& ds)
+{
+    Query q(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction);
+    const QString mascara =
+        primeiro(q, QStringLiteral("select fm_mascara_quantidade from tab_parametro where id_parametro = 1")).toString();
+    for (const char* c : {"QT_PERDA_INCLUIR", "QT_MINIMA_EXIGIR"})
+        if (ds.findFieldDef(QString::fromLatin1(c)))
+            ds.fieldDef(QString::fromLatin1(c)).displayFormat = mascara;
+}
+
+}  // namespace
+
 void InstalaRegrasProduto(TdmProdutos& dm)
 {
     TdmProdutos* m = &dm;
     auto& p = dm.IBQ_Produto;
+    p.BeforeOpen = antesAbrir;
     p.BeforeInsert = antesInserir;
     p.OnNewRecord = [](DataSet& ds) {
         for (const char* c : {"ST_CONTROLAR_LOTE_FABRIC", "ST_CONTROLAR_LOTE_VENDA", "ST_MOSTRAR_ESTOQUE_COMPOSICAO"})

@@ -712,6 +712,9 @@ QVariant DataSet::virtualValue(int row, int column) const
         return QVariant();
     if (d->kind == FieldKind::Lookup)
         return lookupValue(row, *d);
+    // No current row (an empty dataset): nothing to compute.
+    if (row < 0)
+        return QVariant();
     if (calcRow_ == row)
         return calcValues_[size_t(column)];
     if (!OnCalcFields)
