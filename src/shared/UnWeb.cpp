@@ -3,6 +3,7 @@
 #include "platform/net/Transfer.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QHash>
 #include <QMutex>
 #include <QSettings>
@@ -120,4 +121,29 @@ QString RetornaURLServidorArquivos()
     if (!servidor.isEmpty() && VerificaURLAcessivel(servidor))
         return servidor;
     return site;
+}
+
+QString ConverteImagemZPL(const QString& arquivoPng)
+{
+    QString base = shared::settingValue(QStringLiteral("Web/ServicoEtiquetas"));
+    if (base.isEmpty())
+        return QStringLiteral("Erro: o serviço de conversão de imagens para etiqueta não está configurado.");
+    if (!QFileInfo(arquivoPng).isFile())
+        return QStringLiteral("Erro: arquivo não encontrado: ") + arquivoPng;
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    const platform::net::HttpResult r = platform::net::httpPostFile(
+        base + QStringLiteral("/v1/graphics"), QStringLiteral("file"), arquivoPng, QStringLiteral("image/png"),
+        shared::webOptions());
+    if (!r.completed)
+        return QStringLiteral("Erro: ") + r.error;
+    if (r.status != 200)
+        return QStringLiteral("Erro: ") + QString::number(r.status) + QLatin1Char('\n') + r.reason;
+    QString texto = QString::fromUtf8(r.body);
+    for (const QLatin1String marca : {QLatin1String("^XA^FO0,0^GFA,"), QLatin1String("^FS"), QLatin1String("^XZ")}) {
+        const qsizetype i = texto.indexOf(marca, 0, Qt::CaseInsensitive);
+        if (i >= 0)
+            texto.remove(i, marca.size());
+    }
+    return texto;
 }

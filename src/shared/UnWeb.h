@@ -55,3 +55,12 @@ bool BaixaArquivoURL(const QString& url, const QString& arquivo);
 // The file server's base address (setting "Web/ServidorArquivos") when it
 // answers, else the web site's (setting "Web/Site"), untested.
 QString RetornaURLServidorArquivos();
+
+// Label-printer graphic field data of a PNG file: the file is posted as a
+// multipart form (part "file", type "image/png") to "/v1/graphics" of the
+// label-rendering service (setting "Web/ServicoEtiquetas"), and the answer
+// loses its first "^XA^FO0,0^GFA,", "^FS" and "^XZ" (letter case ignored).
+// Any other answer than 200 gives "Erro: <code>" + line break + the status
+// text; a service not configured, a missing file or a failed transfer give
+// an "Erro: " text too, and nothing is sent.
+QString ConverteImagemZPL(const QString& arquivoPng);

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QThread>
 
 QString NomeExecutavel;
@@ -123,6 +124,70 @@ DecisaoAtualizacao DecideAtualizacaoLocal(const QString& programa, const QString
     return DecisaoAtualizacao::Instalar;
 }
 
+QString ArquivoExecIni()
+{
+    QString nome = NomeExecutavel;
+    if (nome.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+        nome.chop(4);
+    return QDir(PastaExecutavel).filePath(QStringLiteral("Exec-") + nome + QStringLiteral(".ini"));
+}
+
+QString ArquivoExecCompanheiro() { return QDir(PastaExecutavel).filePath(QStringLiteral("Exec-") + NomeExecutavel); }
+
+QStringList CopiaExecutaveisPastaMestre(const QString& execIni)
+{
+    QStringList copiados;
+    const QString mestre =
+        QSettings(execIni, QSettings::IniFormat).value(QStringLiteral("configuracao/pastamestre")).toString().trimmed();
+    if (mestre.isEmpty() || !QFileInfo(mestre).isDir())
+        return copiados;
+    // The master folder lies on a share: nothing of it reaches the Update
+    // folder (whose copies the workstations install and run) unless the
+    // manifest vouches for it.
+    QFile m(QDir(PastaUpdate).filePath(kArquivoManifesto));
+    const ManifestoAtualizacao manifesto = m.open(QIODevice::ReadOnly) ? LeManifesto(m.readAll()) : ManifestoAtualizacao();
+    if (!manifesto.valido)
+        return copiados;
+    QDir().mkpath(PastaUpdate);
+    const QFileInfoList arquivos = QDir(mestre).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& origem : arquivos) {
+        const QString nome = origem.fileName();
+        const bool programa = origem.isExecutable() || nome.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive);
+        if (!programa || nome.compare(kArquivoManifesto, Qt::CaseInsensitive) == 0)
+            continue;
+        const QString destino = QDir(PastaUpdate).filePath(nome);
+        if (QFileInfo::exists(destino))
+            continue;
+        // The copy itself is checked, so a file changed on the share while
+        // it was read cannot slip through.
+        const QString temporario = destino + QStringLiteral(".copia");
+        QFile::remove(temporario);
+        if (!QFile::copy(origem.absoluteFilePath(), temporario))
+            continue;
+        if (ArquivoConfere(manifesto, temporario, nome) && QFile::rename(temporario, destino))
+            copiados << nome;
+        QFile::remove(temporario);
+    }
+    return copiados;
+}
+
+void TrataArquivoExec(const QString& pastaDesktop)
+{
+    const QString ini = ArquivoExecIni();
+    if (QFileInfo::exists(ini)) {
+        CriaAtalhoNovo(NomeExecutavel, PastaExecutavel, pastaDesktop);
+        QFile::remove(ArquivoExecCompanheiro());
+        const QString base = NomeExecutavel.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)
+                                 ? NomeExecutavel.chopped(4)
+                                 : NomeExecutavel;
+        if (base.compare(QLatin1String("DuraruzEdadeze"), Qt::CaseInsensitive) == 0
+            || base.compare(QLatin1String("DuraruzEdadeze4"), Qt::CaseInsensitive) == 0)
+            CopiaExecutaveisPastaMestre(ini);
+        QFile::remove(ini);
+    }
+    QFile::remove(ArquivoExecCompanheiro());
+}
+
 QStringList ArgumentosAtualizacaoInicial()
 {
     return {QStringLiteral("@F1"), QStringLiteral("@M") + semBrancos(semBarraFinal(PastaUpdate)),
@@ -148,9 +213,10 @@ bool ExecutaAtualizacaoAutomatica(platform::db::Database& database)
                                   + QStringLiteral(" está com o arquivo DebugarMorvane.tmp"));
         return false;
     }
+    QDir().mkpath(PastaUpdate);
+    TrataArquivoExec();
     if (shared::programaConfigurado(QStringLiteral("Programas/Atualizador")).isEmpty())
         return false;
-    QDir().mkpath(PastaUpdate);
     VerificaVersaoBanco(database);
     const QString programa = QDir(PastaExecutavel).filePath(NomeExecutavel);
     switch (DecideAtualizacaoLocal(programa, PastaUpdate)) {

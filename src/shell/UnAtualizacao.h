@@ -57,6 +57,25 @@ enum class DecisaoAtualizacao {
 };
 DecisaoAtualizacao DecideAtualizacaoLocal(const QString& programa, const QString& pastaUpdate);
 
+// The Exec ini left beside a freshly installed copy: "Exec-" + the program's
+// name with ".exe" (or, without it, nothing) replaced by ".ini"; and its
+// companion "Exec-" + the program's name, which is only ever deleted.
+QString ArquivoExecIni();
+QString ArquivoExecCompanheiro();
+
+// At start-up, when the Exec ini exists: writes the "Novo ..." launcher
+// (in pastaDesktop, the user's desktop when empty), copies the master
+// folder's program files for the main program, and deletes the Exec ini.
+// The companion file is deleted in every case.
+void TrataArquivoExec(const QString& pastaDesktop = {});
+
+// Copies into the Update folder the program files of the master folder
+// (key "pastamestre" of section "configuracao" of the Exec ini) that the
+// Update folder lacks. A file is copied only when the Update folder's
+// manifest lists it with its hash; files already there are never replaced.
+// Returns the names copied.
+QStringList CopiaExecutaveisPastaMestre(const QString& execIni);
+
 // The updater's arguments (blanks of values written as "§").
 QStringList ArgumentosAtualizacaoInicial();
 QStringList ArgumentosAtualizacaoConfirmada(int idUsuario);

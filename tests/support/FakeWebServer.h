@@ -18,13 +18,15 @@ namespace testsupport {
 
 // An HTTP server on 127.0.0.1, on its own thread with blocking sockets:
 // with a certificate and key it speaks TLS (https), without them plain
-// http. It answers each GET from a table of path -> (status, body); an
-// unknown path gets 404. It records the paths asked for.
+// http. It answers each request from a table of path -> (status, body,
+// status text); an unknown path gets 404. It records the paths asked for
+// and each whole request (headers and body).
 class FakeWebServer {
 public:
     struct Answer {
         int status = 200;
         QByteArray body;
+        QByteArray reason = "X";
     };
 
     FakeWebServer(const QString& certFile = {}, const QString& keyFile = {}) : cert_(certFile), key_(keyFile)
@@ -50,10 +52,15 @@ public:
         thread_.join();
     }
 
-    void set(const QString& path, int status, const QByteArray& body)
+    void set(const QString& path, int status, const QByteArray& body, const QByteArray& reason = "X")
     {
         QMutexLocker lock(&mutex_);
-        answers_.insert(path, Answer{status, body});
+        answers_.insert(path, Answer{status, body, reason});
+    }
+    QList<QByteArray> requests()
+    {
+        QMutexLocker lock(&mutex_);
+        return requests_;
     }
     QStringList asked()
     {
@@ -97,14 +104,26 @@ private:
             if (!socket->waitForReadyRead(5000))
                 return;
         }
+        // A body announced by Content-Length (a POST) is read to its end.
+        const qsizetype headerEnd = request.indexOf("\r\n\r\n") + 4;
+        qsizetype length = 0;
+        for (const QByteArray& line : request.left(headerEnd).split('\n'))
+            if (line.toLower().startsWith("content-length:"))
+                length = line.mid(15).trimmed().toLongLong();
+        while (request.size() < headerEnd + length) {
+            if (socket->bytesAvailable() == 0 && !socket->waitForReadyRead(5000))
+                break;
+            request += socket->readAll();
+        }
         const QString path = QString::fromLatin1(request.split(' ').value(1));
         Answer answer{404, "not found"};
         {
             QMutexLocker lock(&mutex_);
             asked_ << path;
+            requests_ << request;
             answer = answers_.value(path, answer);
         }
-        QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + " X\r\nContent-Length: "
+        QByteArray reply = "HTTP/1.1 " + QByteArray::number(answer.status) + " " + answer.reason + "\r\nContent-Length: "
                            + QByteArray::number(answer.body.size()) + "\r\nConnection: close\r\n";
         if (answer.status == 301 || answer.status == 302)
             reply += "Location: /elsewhere\r\n";
@@ -123,6 +142,7 @@ private:
     QMutex mutex_;
     QHash<QString, Answer> answers_;
     QStringList asked_;
+    QList<QByteArray> requests_;
     std::thread thread_;
 };
 

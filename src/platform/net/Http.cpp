@@ -1,5 +1,7 @@
 #include "platform/net/Http.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -16,24 +18,31 @@ size_t appendBody(char* data, size_t size, size_t count, void* user)
     return size * count;
 }
 
+// Keeps the text of the last status line ("HTTP/1.1 404 Not Found" gives
+// "Not Found"); a redirect or "100 Continue" line is replaced by the next.
+size_t readHeader(char* data, size_t size, size_t count, void* user)
+{
+    auto* reason = static_cast<QString*>(user);
+    const QByteArray line = QByteArray(data, qsizetype(size * count)).trimmed();
+    if (line.startsWith("HTTP/")) {
+        const QList<QByteArray> parts = line.split(' ');
+        *reason = parts.size() > 2 ? QString::fromLatin1(line.mid(parts[0].size() + parts[1].size() + 2)) : QString();
+    }
+    return size * count;
+}
+
 struct CurlDeleter {
     void operator()(CURL* c) const { curl_easy_cleanup(c); }
 };
 
-}  // namespace
+struct MimeDeleter {
+    void operator()(curl_mime* m) const { curl_mime_free(m); }
+};
 
-bool isAllowedAddress(const QString& url)
-{
-    const QUrl parsed(url, QUrl::StrictMode);
-    if (!parsed.isValid() || parsed.host().isEmpty() || !parsed.userInfo().isEmpty())
-        return false;
-    const QString scheme = parsed.scheme().toLower();
-    if (scheme == QLatin1String("https"))
-        return true;
-    return scheme == QLatin1String("http") && parsed.host() == QLatin1String("127.0.0.1");
-}
-
-HttpResult httpGet(const QString& url, const HttpOptions& options)
+// The common part of a request: the address check, verified TLS, no
+// redirects, the answer collected. `prepare` sets what the method needs.
+template <typename Prepare>
+HttpResult perform(const QString& url, const HttpOptions& options, Prepare prepare)
 {
     HttpResult result;
     static const bool initialised = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -58,7 +67,6 @@ HttpResult httpGet(const QString& url, const HttpOptions& options)
     CURL* c = curl.get();
     curl_easy_setopt(c, CURLOPT_URL, address.constData());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https,http");
-    curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
@@ -66,14 +74,19 @@ HttpResult httpGet(const QString& url, const HttpOptions& options)
         curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, appendBody);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &result.body);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, readHeader);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, &result.reason);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, long(options.timeoutSeconds));
     curl_easy_setopt(c, CURLOPT_TIMEOUT, long(options.timeoutSeconds));
+    if (!prepare(c, result))
+        return result;
 
     const CURLcode code = curl_easy_perform(c);
     if (code != CURLE_OK) {
         result.body.clear();
+        result.reason.clear();
         result.error = QString::fromUtf8(*errorText ? errorText : curl_easy_strerror(code));
         return result;
     }
@@ -82,6 +95,55 @@ HttpResult httpGet(const QString& url, const HttpOptions& options)
     result.completed = true;
     result.status = int(status);
     return result;
+}
+
+}  // namespace
+
+bool isAllowedAddress(const QString& url)
+{
+    const QUrl parsed(url, QUrl::StrictMode);
+    if (!parsed.isValid() || parsed.host().isEmpty() || !parsed.userInfo().isEmpty())
+        return false;
+    const QString scheme = parsed.scheme().toLower();
+    if (scheme == QLatin1String("https"))
+        return true;
+    return scheme == QLatin1String("http") && parsed.host() == QLatin1String("127.0.0.1");
+}
+
+HttpResult httpGet(const QString& url, const HttpOptions& options)
+{
+    return perform(url, options, [](CURL* c, HttpResult&) {
+        curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
+        return true;
+    });
+}
+
+HttpResult httpPostFile(const QString& url, const QString& partName, const QString& file, const QString& contentType,
+                        const HttpOptions& options)
+{
+    const QFileInfo info(file);
+    const QByteArray path = QFile::encodeName(info.absoluteFilePath());
+    const QByteArray name = partName.toUtf8();
+    const QByteArray type = contentType.toUtf8();
+    const QByteArray fileName = info.fileName().toUtf8();
+    std::unique_ptr<curl_mime, MimeDeleter> mime;
+    return perform(url, options, [&](CURL* c, HttpResult& result) {
+        if (!info.isFile() || !info.isReadable()) {
+            result.error = QStringLiteral("file cannot be read: ") + file;
+            return false;
+        }
+        mime.reset(curl_mime_init(c));
+        curl_mimepart* part = mime ? curl_mime_addpart(mime.get()) : nullptr;
+        if (!part || curl_mime_name(part, name.constData()) != CURLE_OK
+            || curl_mime_filedata(part, path.constData()) != CURLE_OK
+            || curl_mime_filename(part, fileName.constData()) != CURLE_OK
+            || curl_mime_type(part, type.constData()) != CURLE_OK) {
+            result.error = QStringLiteral("the form could not be built");
+            return false;
+        }
+        curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
+        return true;
+    });
 }
 
 }  // namespace platform::net

@@ -17,11 +17,18 @@ struct HttpOptions {
 struct HttpResult {
     bool completed = false;  // the server answered (whatever its status)
     int status = 0;          // the HTTP status when completed
+    QString reason;          // the status line's text ("Not Found") when completed
     QByteArray body;         // the answer as received, undecoded
     QString error;           // the transfer's own text when not completed
 };
 
 HttpResult httpGet(const QString& url, const HttpOptions& options = {});
+
+// A POST of one file as a multipart form (one part of that name and content
+// type, carrying the file's name), with the same address rule as httpGet.
+// A file that cannot be read is not sent (error set, not completed).
+HttpResult httpPostFile(const QString& url, const QString& partName, const QString& file, const QString& contentType,
+                        const HttpOptions& options = {});
 
 // True when the address may be fetched: https, or http to 127.0.0.1.
 bool isAllowedAddress(const QString& url);

@@ -1,0 +1,112 @@
+#include "shell/UnAtualizacao.h"
+#include "support/TestDatabase.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray sha(const QByteArray& d) { return QCryptographicHash::hash(d, QCryptographicHash::Sha256).toHex(); }
+
+void grava(const QString& arquivo, const QByteArray& dados)
+{
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(dados);
+}
+
+QByteArray conteudo(const QString& arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// A program folder with its Exec ini and companion, a master folder on the
+// "share" and an Update folder whose manifest lists the master's files.
+class TrataArquivoExecTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        raiz_ = testsupport::workFolder(QStringLiteral("exec-ini"));
+        for (const char* p : {"prog", "mestre", "Update", "desktop"})
+            QDir(raiz_).mkpath(QString::fromLatin1(p));
+        PastaExecutavel = path("prog");
+        PastaUpdate = path("Update") + QLatin1Char('/');
+        desktop_ = path("desktop");
+    }
+    QString path(const char* nome) const { return QDir(raiz_).filePath(QString::fromLatin1(nome)); }
+    void preparaExec(const QString& nomeExecutavel)
+    {
+        NomeExecutavel = nomeExecutavel;
+        grava(ArquivoExecIni(), "[configuracao]\npastamestre=" + path("mestre").toUtf8() + "\n");
+        grava(ArquivoExecCompanheiro(), "x");
+    }
+    QString raiz_, desktop_;
+};
+
+TEST_F(TrataArquivoExecTest, MainProgramGetsLauncherAndOnlyVerifiedMasterFiles)
+{
+    preparaExec(QStringLiteral("DuraruzEdadeze4.exe"));
+    EXPECT_EQ(ArquivoExecIni(), path("prog/Exec-DuraruzEdadeze4.ini"));
+    grava(path("mestre/Bom.exe"), "bom");
+    grava(path("mestre/Adulterado.exe"), "trocado no share");
+    grava(path("mestre/NaoListado.exe"), "fora do manifesto");
+    grava(path("mestre/Existente.exe"), "novo");
+    grava(path("mestre/leiame.txt"), "texto");
+    grava(path("Update/Existente.exe"), "antigo");
+    grava(path("Update/manifesto.sha256"), "#versao 1\n" + sha("bom") + "  Bom.exe\n" + sha("original")
+                                               + "  Adulterado.exe\n" + sha("novo") + "  Existente.exe\n"
+                                               + sha("texto") + "  leiame.txt\n");
+
+    TrataArquivoExec(desktop_);
+
+    EXPECT_TRUE(QFileInfo::exists(desktop_ + QStringLiteral("/Novo DuraruzEdadeze4.desktop")));
+    EXPECT_FALSE(QFileInfo::exists(ArquivoExecIni()));
+    EXPECT_FALSE(QFileInfo::exists(ArquivoExecCompanheiro()));
+    EXPECT_EQ(conteudo(path("Update/Bom.exe")), QByteArray("bom"));
+    EXPECT_FALSE(QFileInfo::exists(path("Update/Adulterado.exe")));  // hash differs from the manifest
+    EXPECT_FALSE(QFileInfo::exists(path("Update/NaoListado.exe")));
+    EXPECT_EQ(conteudo(path("Update/Existente.exe")), QByteArray("antigo"));  // never replaced
+    EXPECT_FALSE(QFileInfo::exists(path("Update/leiame.txt")));               // not a program file
+    EXPECT_EQ(QDir(path("Update")).entryList(QDir::Files).size(), 3);           // no temporary left
+
+    // The next start finds no Exec ini and does nothing more.
+    QFile::remove(desktop_ + QStringLiteral("/Novo DuraruzEdadeze4.desktop"));
+    TrataArquivoExec(desktop_);
+    EXPECT_FALSE(QFileInfo::exists(desktop_ + QStringLiteral("/Novo DuraruzEdadeze4.desktop")));
+}
+
+TEST_F(TrataArquivoExecTest, WithoutManifestNothingIsCopied)
+{
+    preparaExec(QStringLiteral("DuraruzEdadeze.exe"));
+    grava(path("mestre/Bom.exe"), "bom");
+    TrataArquivoExec(desktop_);
+    EXPECT_FALSE(QFileInfo::exists(path("Update/Bom.exe")));
+    EXPECT_FALSE(QFileInfo::exists(ArquivoExecIni()));
+    EXPECT_TRUE(QFileInfo::exists(desktop_ + QStringLiteral("/Novo DuraruzEdadeze.desktop")));
+}
+
+TEST_F(TrataArquivoExecTest, OtherProgramsCopyNothingAndCompanionGoesAnyway)
+{
+    // Another program of the system: launcher and clean-up, no master copy.
+    preparaExec(QStringLiteral("OutroPrograma"));
+    EXPECT_EQ(ArquivoExecIni(), path("prog/Exec-OutroPrograma.ini"));
+    grava(path("mestre/Bom.exe"), "bom");
+    grava(path("Update/manifesto.sha256"), sha("bom") + "  Bom.exe\n");
+    TrataArquivoExec(desktop_);
+    EXPECT_TRUE(QFileInfo::exists(desktop_ + QStringLiteral("/Novo OutroPrograma.desktop")));
+    EXPECT_FALSE(QFileInfo::exists(path("Update/Bom.exe")));
+    EXPECT_FALSE(QFileInfo::exists(ArquivoExecIni()));
+    EXPECT_FALSE(QFileInfo::exists(ArquivoExecCompanheiro()));
+
+    // Without an Exec ini only the companion is deleted.
+    grava(ArquivoExecCompanheiro(), "x");
+    TrataArquivoExec(desktop_);
+    EXPECT_FALSE(QFileInfo::exists(ArquivoExecCompanheiro()));
+    EXPECT_EQ(QDir(desktop_).entryList(QDir::Files).size(), 1);
+}
+
+}  // namespace
