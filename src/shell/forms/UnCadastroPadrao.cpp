@@ -135,8 +135,12 @@ TfrmCadastroPadrao::TfrmCadastroPadrao(QWidget* parent) : TfrmFormPadrao(parent)
 
 TfrmCadastroPadrao::~TfrmCadastroPadrao()
 {
-    // The dataset usually outlives the screen (a data module's query).
+    // The dataset usually outlives the screen (a data module's query). The
+    // descendant is already gone here: nothing bound to the data source
+    // (editors, grids, their handlers in the descendant) may hear the
+    // release, so it is cut off from them first.
     dsPadrao->OnStateChange = nullptr;
+    QObject::disconnect(dsPadrao, nullptr, nullptr, nullptr);
     dsPadrao->setDataSet(nullptr);
 }
 
