@@ -1,6 +1,6 @@
 -- The category flags of a product type ("S" or "N"; other rules test them,
 -- e.g. costing takes only goods for resale, products in process and
--- finished products) and whether products of the type need a specification.
+-- finished products) and whether products of the type must carry a detailed description.
 alter table TAB_TIPO_PRODUTO add CT_MAT_PRIMA char(1);
 alter table TAB_TIPO_PRODUTO add CT_MERCADORIA char(1);
 alter table TAB_TIPO_PRODUTO add CT_EMBALAGEM char(1);
