@@ -3,6 +3,7 @@
 #include "commercial/UnRegrasOperacao.h"
 #include "commercial/UnValidacoesOperacao.h"
 #include "data/UnDmDezeridi.h"
+#include "data/UnDmFinanceiro.h"
 #include "data/UnDmProdutos.h"
 #include "data/UnRegrasParametros.h"
 #include "data/UndmLookUp.h"
@@ -111,7 +112,7 @@ int main(int argc, char* argv[])
     fiscal::setServicosRegrasICMS({ValidaListaEstados, commercial::FValidarNatOperacoes});
     people::setRestricaoCadPessoaSource([restricao = contexto.RestricaoCadPessoa] { return restricao; });
     auto* localIni = new TfrmLocalIni(splash);  // hidden, alive until the end
-    // dmFinanceiro: not built yet.
+    dmFinanceiro = new TdmFinanceiro;
     dmLookUp = new TdmLookUp;
     dmProdutos = new TdmProdutos;
     commercial::InstalaRegrasOperacao(*dmProdutos);
@@ -134,6 +135,8 @@ int main(int argc, char* argv[])
     delete DmDezeridi;
     DmDezeridi = nullptr;
     delete localIni;
+    delete dmFinanceiro;
+    dmFinanceiro = nullptr;
     delete dmProdutos;
     dmProdutos = nullptr;
     delete dmLookUp;
