@@ -50,7 +50,20 @@ protected:
         o.password = qEnvironmentVariable("ISC_PASSWORD");
         o.lockTimeout = lockTimeout;
         db.setOptions(o);
-        db.connect();
+        // The script starts the server just before the suites; its listener
+        // may still be coming up when the first test runs.
+        QElapsedTimer clock;
+        clock.start();
+        for (;;) {
+            try {
+                db.connect();
+                return;
+            } catch (const std::exception& e) {
+                if (clock.elapsed() > 30000 || !QString::fromUtf8(e.what()).contains(QStringLiteral("network request")))
+                    throw;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
     }
 
     static void exec(Database& db, Transaction& tr, const QString& sql)

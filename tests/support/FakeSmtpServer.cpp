@@ -1,5 +1,7 @@
 #include "support/FakeSmtpServer.h"
 
+#include "support/DescriptorListener.h"
+
 #include <QFile>
 #include <QProcess>
 #include <QSslCertificate>
@@ -16,7 +18,7 @@ FakeSmtpsServer::FakeSmtpsServer(const QString& certFile, const QString& keyFile
     std::promise<quint16> listening;
     std::future<quint16> bound = listening.get_future();
     thread_ = std::thread([this, &listening] {
-        QTcpServer listener;  // made and used on this thread only
+        DescriptorListener listener;  // made and used on this thread only
         listener.listen(QHostAddress::LocalHost);
         listening.set_value(listener.serverPort());
         serve(listener);
@@ -24,14 +26,13 @@ FakeSmtpsServer::FakeSmtpsServer(const QString& certFile, const QString& keyFile
     port = bound.get();
 }
 
-void FakeSmtpsServer::serve(QTcpServer& listener)
+void FakeSmtpsServer::serve(DescriptorListener& listener)
 {
-    if (!listener.waitForNewConnection(10000))
+    const qintptr descriptor = listener.next(10000);
+    if (descriptor < 0)
         return;
-    std::unique_ptr<QTcpSocket> plain(listener.nextPendingConnection());
     QSslSocket tls;
-    tls.setSocketDescriptor(plain->socketDescriptor());
-    plain->setParent(nullptr);
+    tls.setSocketDescriptor(descriptor);
     QFile c(cert_), k(key_);
     c.open(QIODevice::ReadOnly);
     k.open(QIODevice::ReadOnly);

@@ -5,9 +5,9 @@
 #include <QString>
 #include <thread>
 
-class QTcpServer;
-
 namespace testsupport {
+
+class DescriptorListener;
 
 // A one-connection SMTP server with implicit TLS on 127.0.0.1, run on its
 // own thread with blocking sockets. It records what the client said.
@@ -31,7 +31,7 @@ public:
     QList<QByteArray> rcpt;
 
 private:
-    void serve(QTcpServer& listener);
+    void serve(DescriptorListener& listener);
 
     QString cert_, key_;
     std::thread thread_;

@@ -9,6 +9,7 @@
 #include <QSslSocket>
 #include <QStringList>
 #include <QTcpServer>
+#include "support/DescriptorListener.h"
 #include <atomic>
 #include <future>
 #include <memory>
@@ -34,14 +35,13 @@ public:
         std::promise<quint16> listening;
         std::future<quint16> bound = listening.get_future();
         thread_ = std::thread([this, &listening] {
-            QTcpServer listener;
+            DescriptorListener listener;
             listener.listen(QHostAddress(QHostAddress::LocalHost));
             listening.set_value(listener.serverPort());
             while (!stop_) {
-                if (!listener.waitForNewConnection(50))
-                    continue;
-                std::unique_ptr<QTcpSocket> plain(listener.nextPendingConnection());
-                serve(*plain);
+                const qintptr descriptor = listener.next(50);
+                if (descriptor >= 0)
+                    serve(descriptor);
             }
         });
         port = bound.get();
@@ -76,13 +76,16 @@ public:
     quint16 port = 0;
 
 private:
-    void serve(QTcpSocket& plain)
+    void serve(qintptr descriptor)
     {
+        QTcpSocket plain;
         std::unique_ptr<QSslSocket> tls;
         QIODevice* io = &plain;
-        if (!cert_.isEmpty()) {
+        if (cert_.isEmpty()) {
+            plain.setSocketDescriptor(descriptor);
+        } else {
             tls = std::make_unique<QSslSocket>();
-            tls->setSocketDescriptor(plain.socketDescriptor());
+            tls->setSocketDescriptor(descriptor);
             QFile c(cert_), k(key_);
             c.open(QIODevice::ReadOnly);
             k.open(QIODevice::ReadOnly);
