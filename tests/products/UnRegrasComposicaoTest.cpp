@@ -33,6 +33,9 @@ protected:
     void SetUp() override
     {
         DatabaseSuite::SetUp();
+        for (const char* t : {"TAB_PRODUTO_MATERIA_PRIMA", "TAB_PRODUTO_INSUMO", "TAB_PRODUTO_MAO_OBRA", "TAB_SERVICO", "CAD_PRODUTO_CODIGO",
+                              "TAB_PRECO_TABELA", "CAD_PRODUTO_PRECO_QTD", "TAB_PRODUTO_FORNECEDOR", "CAD_PRODUTO"})
+            sql(QStringLiteral("delete from ") + QLatin1String(t));
         for (const char* s : {
                  "insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, CD_PRODUTO, DS_UNIDADE) values (1, 'Mesa', 'M1', 'UN')",
                  "insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, CD_PRODUTO, DS_UNIDADE, VL_PRECO_BASE) values (2, 'Tampo', 'T1', 'PC', 4)",

@@ -47,6 +47,8 @@ protected:
     {
         DatabaseSuite::SetUp();
         ASSERT_TRUE(raiz.isValid());
+        for (const char* t : {"TAB_TIPO_PRODUTO", "TAB_GRUPO_PRODUTO", "TAB_EPI", "TAB_SINALIZACAO_RISCO"})
+            sql(QStringLiteral("delete from ") + QLatin1String(t));
         for (const char* s : {
                  "insert into TAB_GRUPO_PRODUTO (ID_GR_PRODUTO, NM_GR_PRODUTO, ST_SITUACAO_APP) values (1, 'Ferragens', '1')",
                  "insert into TAB_GRUPO_PRODUTO (ID_GR_PRODUTO, NM_GR_PRODUTO) values (2, 'Tintas')",
@@ -294,10 +296,22 @@ TEST_F(RegrasTipoGrupoProduto, SinalDeRiscoUsaAPastaComAcentos)
 
 TEST_F(RegrasTipoGrupoProduto, GravacaoQueFalhaDeixaAImagemComoEstava)
 {
+    // Every write of an EPI fails from here to the end of the test.
     sql(QStringLiteral("create exception E_TESTE_EPI 'recusado'"));
     shared::mainConnection().IBTransaction.commit();
     sql(QStringLiteral("create trigger T_TESTE_EPI for TAB_EPI before update or delete as begin exception E_TESTE_EPI; end"));
     shared::mainConnection().IBTransaction.commit();
+    struct Desfaz {
+        ~Desfaz()
+        {
+            auto& tr = shared::mainConnection().IBTransaction;
+            tr.rollback();
+            sql(QStringLiteral("drop trigger T_TESTE_EPI"));
+            tr.commit();
+            sql(QStringLiteral("drop exception E_TESTE_EPI"));
+            tr.commit();
+        }
+    } desfaz;
     escreve(pastaEPI + QStringLiteral("/Luvas.jpg"));
     auto& e = dm->IBQ_EPI;
     vaiPara(e, "ID_EPI", 1);
@@ -313,6 +327,7 @@ TEST_F(RegrasTipoGrupoProduto, GravacaoQueFalhaDeixaAImagemComoEstava)
     vaiPara(e, "ID_EPI", 1);
     EXPECT_ANY_THROW(products::ExcluiEPI(*dm));
     EXPECT_EQ(le(QStringLiteral("select count(*) from tab_epi")), QStringLiteral("2"));
+    e.fetchAll();
     EXPECT_EQ(e.recordCount(), 2);
     EXPECT_EQ(arquivos(), QStringList{QStringLiteral("Imagens/EPIs/Luvas.jpg")});
 }
