@@ -15,7 +15,9 @@
 #include "fiscal/UnRegrasICMS.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Migrations.h"
+#include "products/UnRegrasComposicao.h"
 #include "products/UnRegrasProduto.h"
+#include "products/UnRegrasTipoGrupoProduto.h"
 #include "products/forms/ProductsForms.h"
 #include "reports/forms/ReportsForms.h"
 #include "shared/MainConnection.h"
@@ -117,6 +119,8 @@ int main(int argc, char* argv[])
     dmProdutos = new TdmProdutos;
     commercial::InstalaRegrasOperacao(*dmProdutos);
     products::InstalaRegrasProduto(*dmProdutos);
+    products::InstalaRegrasComposicao(*dmProdutos);
+    products::InstalaRegrasTipoGrupoProduto(*dmProdutos);
     products::setServicosProduto({CodigoForaPadraoNFe, MarcaTabelasPrecoApp});
     products::setPastaFotosProdutos([] { return QCoreApplication::applicationDirPath() + QStringLiteral("/Produtos"); });
     // dmNotaFiscal, DmServicos, dmSugestaoCompras, dmEstoque, dmSintegra:

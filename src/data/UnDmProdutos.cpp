@@ -29,6 +29,15 @@ TdmProdutos::TdmProdutos()
       IBQ_CodigoIdentificacaoProduto(banco(), transacao()),
       IBQ_ProdutoFornecedor(banco(), transacao()),
       IBQ_ProdutoPrecoQtd(banco(), transacao()),
+      IBQ_ProdutoMateriaPrima(banco(), transacao()),
+      IBQ_ProdutoInsumo(banco(), transacao()),
+      IBQ_ProdutoMaoObra(banco(), transacao()),
+      IBQ_ComponenteProduto(banco(), transacao()),
+      IBQ_ComponenteServico(banco(), transacao()),
+      IBQ_TipoProduto(banco(), transacao()),
+      IBQ_GrupoProduto(banco(), transacao()),
+      IBQ_EPI(banco(), transacao()),
+      IBQ_SinalizacaoRisco(banco(), transacao()),
       IBQ_Gen(banco(), transacao()),
       IBQ_Procura(banco(), transacao()),
       IBQ_PesquisaCodigoProduto(banco(), transacao()),
@@ -59,6 +68,14 @@ TdmProdutos::TdmProdutos()
          "select * from cad_produto_codigo cpc order by cpc.ct_categoria, cpc.cd_produto"},
         {&IBQ_ProdutoFornecedor, "IBQ_ProdutoFornecedor", "select * from tab_produto_fornecedor"},
         {&IBQ_ProdutoPrecoQtd, "IBQ_ProdutoPrecoQtd", "select * from cad_produto_preco_qtd order by qt_minima"},
+        {&IBQ_ProdutoMateriaPrima, "IBQ_ProdutoMateriaPrima",
+         "select * from tab_produto_materia_prima where id_produto = :idProduto order by no_item"},
+        {&IBQ_ProdutoInsumo, "IBQ_ProdutoInsumo", "select * from tab_produto_insumo where id_produto = :idProduto"},
+        {&IBQ_ProdutoMaoObra, "IBQ_ProdutoMaoObra", "select * from tab_produto_mao_obra where id_produto = :idProduto"},
+        {&IBQ_TipoProduto, "IBQ_TipoProduto", "select * from TAB_TIPO_PRODUTO order by nm_tp_produto"},
+        {&IBQ_GrupoProduto, "IBQ_GrupoProduto", "select * from TAB_GRUPO_PRODUTO order by nm_gr_produto"},
+        {&IBQ_EPI, "IBQ_EPI", "select * from tab_epi order by nm_epi"},
+        {&IBQ_SinalizacaoRisco, "IBQ_SinalizacaoRisco", "select * from TAB_SINALIZACAO_RISCO order by nm_risco"},
     };
     for (const Declaracao& d : declaracoes) {
         d.ds->objectName = QString::fromLatin1(d.nome);
@@ -68,6 +85,8 @@ TdmProdutos::TdmProdutos()
     IBQ_NF_Comercio_Item.setGenerator(
         {QStringLiteral("GEN_MOV_NF_COMERCIO_ITEM_ID"), QStringLiteral("ID_NF_COMERCIO_ITEM"), 1, DataSet::GeneratorApply::OnServer});
     IBQ_FIX_MODELO_DOC.setSql(QStringLiteral("select * from fix_modelo_doc"));
+    IBQ_ComponenteProduto.setSql(QStringLiteral("select id_produto, nm_produto, ds_unidade, vl_preco_base from cad_produto"));
+    IBQ_ComponenteServico.setSql(QStringLiteral("select id_servico, nm_servico, ds_unidade, vl_servico from tab_servico"));
     IBS_GEN_CD_PRODUTO.setProcedureName(QStringLiteral("SP_GEN_CAD_PRODUTO_CD_PRODUTO"));
     if (shared::mainConnection().IBDezeridi.connected())
         DeclaraCampos();
@@ -90,7 +109,15 @@ void TdmProdutos::DeclaraCampos()
     data::declareTableFields(IBQ_CodigoIdentificacaoProduto, QStringLiteral("CAD_PRODUTO_CODIGO"));
     data::declareTableFields(IBQ_ProdutoFornecedor, QStringLiteral("TAB_PRODUTO_FORNECEDOR"));
     data::declareTableFields(IBQ_ProdutoPrecoQtd, QStringLiteral("CAD_PRODUTO_PRECO_QTD"));
+    data::declareTableFields(IBQ_ProdutoMateriaPrima, QStringLiteral("TAB_PRODUTO_MATERIA_PRIMA"));
+    data::declareTableFields(IBQ_ProdutoInsumo, QStringLiteral("TAB_PRODUTO_INSUMO"));
+    data::declareTableFields(IBQ_ProdutoMaoObra, QStringLiteral("TAB_PRODUTO_MAO_OBRA"));
+    data::declareTableFields(IBQ_TipoProduto, QStringLiteral("TAB_TIPO_PRODUTO"));
+    data::declareTableFields(IBQ_GrupoProduto, QStringLiteral("TAB_GRUPO_PRODUTO"));
+    data::declareTableFields(IBQ_EPI, QStringLiteral("TAB_EPI"));
+    data::declareTableFields(IBQ_SinalizacaoRisco, QStringLiteral("TAB_SINALIZACAO_RISCO"));
     declarados_ = true;
+    DeclaraCamposComposicaoClassificacao();
     using platform::db::FieldDef;
     using platform::db::FieldKind;
     using platform::db::FieldType;
@@ -123,6 +150,64 @@ void TdmProdutos::DeclaraCampos()
     IBQ_NF_Comercio_Item.fieldDef(QStringLiteral("calcVL_CUSTO_REAL_GRID")).displayFormat = QStringLiteral("#,##0.0000");
     for (DataSet* detalhe : {&IBQ_NF_Comercio_Item, &IBQ_Comercio_Servico, &IBQ_NF_Comercio_Despesa, &IBQ_CadastroDesepesasNF})
         detalhe->fieldDef(QStringLiteral("ID_NF_COMERCIO")).required = true;
+}
+
+void TdmProdutos::DeclaraCamposComposicaoClassificacao()
+{
+    using platform::db::FieldDef;
+    using platform::db::FieldKind;
+    using platform::db::FieldType;
+    struct Composicao {
+        DataSet* ds;
+        const char* componente;
+        const char* nome;  // lookup name of the component
+        platform::db::Query* lista;
+        const char* chaveLista;
+        const char* nomeLista;
+        const char* valorLista;
+    };
+    const Composicao composicoes[] = {
+        {&IBQ_ProdutoMateriaPrima, "ID_MATERIA_PRIMA", "lkMateriaPrima", &IBQ_ComponenteProduto, "ID_PRODUTO", "NM_PRODUTO", "VL_PRECO_BASE"},
+        {&IBQ_ProdutoInsumo, "ID_INSUMO", "lkInsumo", &IBQ_ComponenteProduto, "ID_PRODUTO", "NM_PRODUTO", "VL_PRECO_BASE"},
+        {&IBQ_ProdutoMaoObra, "ID_SERVICO", "lkServico", &IBQ_ComponenteServico, "ID_SERVICO", "NM_SERVICO", "VL_SERVICO"},
+    };
+    for (const Composicao& c : composicoes) {
+        auto lookup = [&c](const char* nome, const char* resultado, FieldType tipo, int tamanho) {
+            FieldDef def;
+            def.name = QString::fromLatin1(nome);
+            def.kind = FieldKind::Lookup;
+            def.type = tipo;
+            def.size = tamanho;
+            if (tipo == FieldType::Numeric) {
+                def.precision = 18;
+                def.scale = 4;
+            }
+            def.keyFields = QString::fromLatin1(c.componente);
+            def.lookupDataSet = c.lista;
+            def.lookupKeyFields = QString::fromLatin1(c.chaveLista);
+            def.lookupResultField = QString::fromLatin1(resultado);
+            c.ds->addField(def);
+        };
+        lookup(c.nome, c.nomeLista, FieldType::VarChar, 100);
+        lookup("lkUnidade", "DS_UNIDADE", FieldType::VarChar, 6);
+        lookup("lkValorUnitario", c.valorLista, FieldType::Numeric, 20);
+        FieldDef total;
+        total.name = QStringLiteral("calcValorTotal");
+        total.kind = FieldKind::Calculated;
+        total.type = FieldType::Numeric;
+        total.precision = 18;
+        total.scale = 4;
+        total.displayFormat = QStringLiteral("###,##0.00");
+        c.ds->addField(total);
+    }
+    IBQ_TipoProduto.fieldDef(QStringLiteral("NM_TP_PRODUTO")).required = true;
+    IBQ_TipoProduto.fieldDef(QStringLiteral("NM_TP_PRODUTO")).displayLabel = QStringLiteral("Nome do Tipo de Produto");
+    IBQ_TipoProduto.fieldDef(QStringLiteral("CT_AVALIACAO_META_VENDA")).displayLabel = QStringLiteral("Incluir na Meta de Venda");
+    IBQ_GrupoProduto.fieldDef(QStringLiteral("NM_GR_PRODUTO")).required = true;
+    IBQ_EPI.fieldDef(QStringLiteral("NM_EPI")).required = true;
+    IBQ_EPI.fieldDef(QStringLiteral("NM_EPI")).displayLabel = QStringLiteral("Nome do EPI");
+    IBQ_SinalizacaoRisco.fieldDef(QStringLiteral("NM_RISCO")).required = true;
+    IBQ_SinalizacaoRisco.fieldDef(QStringLiteral("NM_RISCO")).displayLabel = QStringLiteral("Nome do Risco");
 }
 
 bool TdmProdutos::ExisteProdutoTabelaPreco(int idTabelaPreco, int idProduto, int idPrecoTabela)

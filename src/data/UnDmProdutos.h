@@ -46,6 +46,23 @@ public:
     platform::db::DataSet IBQ_CodigoIdentificacaoProduto;
     platform::db::DataSet IBQ_ProdutoFornecedor;
     platform::db::DataSet IBQ_ProdutoPrecoQtd;
+    // A product's composition (param idProduto): its raw materials (by line
+    // number), inputs and labour; each line shows its component's name, unit
+    // and unit value (lookups over the two lists below, reopened by the
+    // rules whenever a composition opens) and the calculated calcValorTotal.
+    platform::db::DataSet IBQ_ProdutoMateriaPrima;
+    platform::db::DataSet IBQ_ProdutoInsumo;
+    platform::db::DataSet IBQ_ProdutoMaoObra;
+    platform::db::Query IBQ_ComponenteProduto;  // id_produto, nm_produto, ds_unidade, vl_preco_base
+    platform::db::Query IBQ_ComponenteServico;  // id_servico, nm_servico, ds_unidade, vl_servico
+
+    // The registers that classify products: types (TAB_TIPO_PRODUTO),
+    // groups (TAB_GRUPO_PRODUTO), protective equipment (tab_epi) and risk
+    // signs (TAB_SINALIZACAO_RISCO), each by name.
+    platform::db::DataSet IBQ_TipoProduto;
+    platform::db::DataSet IBQ_GrupoProduto;
+    platform::db::DataSet IBQ_EPI;
+    platform::db::DataSet IBQ_SinalizacaoRisco;
 
     // False when another row than `idPrecoTabela` (<= 0: none, a new row)
     // already prices the product in the table; true otherwise.
@@ -59,6 +76,7 @@ public:
     platform::db::StoredProc IBS_GEN_CD_PRODUTO;
 
 private:
+    void DeclaraCamposComposicaoClassificacao();
     bool declarados_ = false;
 };
 
