@@ -15,8 +15,10 @@
 #include "fiscal/UnRegrasICMS.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Migrations.h"
+#include "products/UnRegrasCodigoProduto.h"
 #include "products/UnRegrasComposicao.h"
 #include "products/UnRegrasProduto.h"
+#include "products/UnRegrasTabelaPreco.h"
 #include "products/UnRegrasTipoGrupoProduto.h"
 #include "products/forms/ProductsForms.h"
 #include "reports/forms/ReportsForms.h"
@@ -119,6 +121,8 @@ int main(int argc, char* argv[])
     dmProdutos = new TdmProdutos;
     commercial::InstalaRegrasOperacao(*dmProdutos);
     products::InstalaRegrasProduto(*dmProdutos);
+    products::InstalaRegrasCodigoProduto(*dmProdutos);
+    products::InstalaRegrasTabelaPreco(*dmProdutos);
     products::InstalaRegrasComposicao(*dmProdutos);
     products::InstalaRegrasTipoGrupoProduto(*dmProdutos);
     products::setServicosProduto({CodigoForaPadraoNFe, MarcaTabelasPrecoApp});
