@@ -10,6 +10,10 @@ namespace platform::db {
 class Transaction;
 }
 
+namespace finance {
+using platform::db::DataSet;
+}
+
 // The rules of the financial documents of dmFinanceiro: IBQ_Financeiro (a
 // payable or receivable on the financial-movements form) and
 // IBQ_Financeiro_NF (the installments of one commercial operation). Defaults

@@ -430,8 +430,9 @@ TEST_F(RegrasFinanceiro, DocumentoBaixadoMantemMovimentoDaContaEmDia)
     ASSERT_TRUE(salva()) << ultimaMensagem().toStdString();
     const int id = dm->IBQ_Financeiro.fieldByName("ID_FINANCEIRO").asInteger();
     EXPECT_EQ(leCommitado(QStringLiteral("select ID_MOV_FINANC from MOV_CONTA where ID_MOV_CONTA = 50")), QString::number(id));
-    EXPECT_EQ(leCommitado(QStringLiteral("select VL_MOVIMENTO from MOV_CONTA where ID_MOV_CONTA = 50")), "100.00");
-    EXPECT_EQ(leCommitado(QStringLiteral("select DT_MOVIMENTO from MOV_CONTA where ID_MOV_CONTA = 50")), d2.toString(Qt::ISODate));
+    EXPECT_EQ(leCommitado(QStringLiteral("select cast(VL_MOVIMENTO * 100 as integer) from MOV_CONTA where ID_MOV_CONTA = 50")), "10000");
+    EXPECT_EQ(leCommitado(QStringLiteral("select cast(DT_MOVIMENTO as varchar(10)) from MOV_CONTA where ID_MOV_CONTA = 50")),
+              d2.toString(Qt::ISODate));
     EXPECT_TRUE(mostrou(QStringLiteral("O Valor do Movimento foi atualizado automaticamente em Conta Corrente.")));
     EXPECT_TRUE(mostrou(QStringLiteral("A Data do Movimento foi atualizada automaticamente em Conta Corrente.")));
 
@@ -440,7 +441,7 @@ TEST_F(RegrasFinanceiro, DocumentoBaixadoMantemMovimentoDaContaEmDia)
     ds.edit();
     ds.setFieldValue("VL_JUROS", QVariant::fromValue(dec("2.50")));
     ASSERT_TRUE(salva()) << ultimaMensagem().toStdString();
-    EXPECT_EQ(leCommitado(QStringLiteral("select VL_MOVIMENTO from MOV_CONTA where ID_MOV_CONTA = 50")), "102.50");
+    EXPECT_EQ(leCommitado(QStringLiteral("select cast(VL_MOVIMENTO * 100 as integer) from MOV_CONTA where ID_MOV_CONTA = 50")), "10250");
 
     // Undone: refused while the movement exists, the settlement date comes back.
     Script::clearShown();
