@@ -11,6 +11,7 @@
 #include "people/forms/PeopleForms.h"
 #include "people/UnRegrasPessoa.h"
 #include "exchange/forms/ExchangeForms.h"
+#include "finance/UnRegrasFinanceiro.h"
 #include "finance/forms/FinanceForms.h"
 #include "fiscal/UnRegrasICMS.h"
 #include "platform/db/Connection.h"
@@ -117,6 +118,7 @@ int main(int argc, char* argv[])
     people::setRestricaoCadPessoaSource([restricao = contexto.RestricaoCadPessoa] { return restricao; });
     auto* localIni = new TfrmLocalIni(splash);  // hidden, alive until the end
     dmFinanceiro = new TdmFinanceiro;
+    finance::InstalaRegrasFinanceiro(*dmFinanceiro);
     dmLookUp = new TdmLookUp;
     dmProdutos = new TdmProdutos;
     commercial::InstalaRegrasOperacao(*dmProdutos);

@@ -2,6 +2,7 @@
 
 #include "data/UnDmDezeridi.h"
 #include "shared/MainConnection.h"
+#include "shell/UnRestricoesUsuario.h"
 
 using platform::db::DataSet;
 
@@ -16,8 +17,53 @@ platform::db::Transaction* transacao() { return &shared::mainConnection().IBTran
 
 TdmFinanceiro::TdmFinanceiro()
     : IBQ_Gen(banco(), transacao()),
-      IBQ_Procura(banco(), transacao())
+      IBQ_Procura(banco(), transacao()),
+      IBQ_Financeiro(banco(), transacao()),
+      IBQ_Financeiro_NF(banco(), transacao()),
+      IBQ_ALTERA_ID_CONTA(banco(), transacao()),
+      IBQ_ALTERA_VALOR_MOV_CONTA(banco(), transacao()),
+      IBQ_ALTERA_DATA_MOV_CONTA(banco(), transacao()),
+      IBS_GEN_MOV_FINANCEIRO_DOC(banco(), transacao()),
+      IBQ_TAB_MOTIVO_FINANC(banco(), transacao()),
+      IBQ_Mov_Financeiro_CentroCusto(banco(), transacao()),
+      qr_evento(banco(), transacao())
 {
+    IBQ_Financeiro.objectName = QStringLiteral("IBQ_Financeiro");
+    // The login leaves a restricted statement for users limited to some
+    // kinds of documents.
+    const QString restrito = shell::userDataRestrictions().sqlFinanceiro;
+    IBQ_Financeiro.setSql(restrito.isEmpty() ? QStringLiteral("select * from MOV_FINANCEIRO") : restrito);
+    IBQ_Financeiro_NF.objectName = QStringLiteral("IBQ_Financeiro_NF");
+    IBQ_Financeiro_NF.setSql(QStringLiteral("select * from MOV_FINANCEIRO where id_nf_comercio = :id_nf_comercio "
+                                            "order by no_documento"));
+    for (DataSet* ds : {&IBQ_Financeiro, &IBQ_Financeiro_NF}) {
+        // The key is drawn when the row is posted, so the rules of the post
+        // and its log rows know the document they describe.
+        ds->setGenerator({QStringLiteral("GEN_MOV_FINANCEIRO_ID_PRY"), QStringLiteral("ID_FINANCEIRO"), 1,
+                          DataSet::GeneratorApply::OnPost});
+        ds->forcedRefresh = true;
+    }
+    IBQ_ALTERA_ID_CONTA.setSql(
+        QStringLiteral("update mov_conta set id_mov_financ = :id_mov_financ where id_mov_conta = :id_mov_conta"));
+    IBQ_ALTERA_VALOR_MOV_CONTA.setSql(
+        QStringLiteral("update mov_conta set vl_movimento = :vl_movimento where id_mov_conta = :id_mov_conta"));
+    IBQ_ALTERA_DATA_MOV_CONTA.setSql(
+        QStringLiteral("update mov_conta set dt_movimento = :dt_movimento where id_mov_conta = :id_mov_conta"));
+    IBS_GEN_MOV_FINANCEIRO_DOC.setProcedureName(QStringLiteral("SP_GEN_MOV_FINANCEIRO_DOC"));
+    IBQ_TAB_MOTIVO_FINANC.setSql(QStringLiteral("select * from tab_motivo_financ"));
+    IBQ_Mov_Financeiro_CentroCusto.setSql(
+        QStringLiteral("Select * from Mov_Financeiro_centro_custo where id_financeiro = :id_financeiro"));
+    qr_evento.setSql(QStringLiteral(
+        "select DH_LOG_EVENTO,DS_LOG_OBSERVACAO, s.nm_usuario, s.nm_acesso, "
+        "e.NM_EVENTO  ||' ' || Coalesce(campo.ds_campo, '') "
+        "from MOV_LOG_CONTROLE c "
+        "inner join sis_usuario s on s.id_usuario = c.id_log_usuario "
+        "inner join FIX_LOG_EVENTO e on e.id_log_evento = c.id_log_evento "
+        "left join fix_log_campo campo on campo.id_log_campo = c.id_log_campo "
+        "where e.ID_LOG_TABELA =3 "
+        "and c.id_log_registro =:id "
+        "and c.id_log_usuario =:idUsuario "
+        "order by DH_LOG_EVENTO desc"));
     if (shared::mainConnection().IBDezeridi.connected())
         DeclaraCampos();
 }
@@ -26,5 +72,26 @@ void TdmFinanceiro::DeclaraCampos()
 {
     if (declarados_)
         return;
+    data::declareTableFields(IBQ_Financeiro, QStringLiteral("MOV_FINANCEIRO"));
+    data::declareTableFields(IBQ_Financeiro_NF, QStringLiteral("MOV_FINANCEIRO"));
     declarados_ = true;
+    using platform::db::FieldDef;
+    using platform::db::FieldKind;
+    using platform::db::FieldType;
+    // The totals of a document (IBQ_Financeiro's OnCalcFields).
+    for (const char* nome : {"VL_TOTAL_REDUCOES", "VL_TOTAL_ACRESCIMOS", "VL_PAGO", "VL_TOTAL_DESCONTOS"}) {
+        FieldDef def;
+        def.name = QString::fromLatin1(nome);
+        def.kind = FieldKind::Calculated;
+        def.type = FieldType::Numeric;
+        def.precision = 18;
+        def.scale = 2;
+        def.displayFormat = QStringLiteral("###,###,##0.00");
+        IBQ_Financeiro.addField(def);
+    }
+    for (DataSet* ds : {&IBQ_Financeiro, &IBQ_Financeiro_NF})
+        for (const char* nome : {"ID_FINANCEIRO", "ID_PESSOA", "ID_EMPRESA", "ID_MOTIVO_FINANC", "ID_TP_MOV_FINANC",
+                                 "DT_EMISSAO", "DT_VENCTO", "VL_DOCUMENTO"})
+            ds->fieldDef(QString::fromLatin1(nome)).required = true;
+    IBQ_Financeiro.fieldDef(QStringLiteral("ID_SITUACAO_COBRANCA")).required = true;
 }

@@ -179,3 +179,11 @@ void MostraLimiteCreditoUtilizado(int idPessoa)
     else
         platform::ui::showWarning(QStringLiteral("Limite de Crédito do Cliente"));
 }
+
+void MostraLimiteCreditoVencido(int idPessoa, Decimal creditoUtilizado, Decimal creditoAUtilizar)
+{
+    if (finance::janelasInstaladas)
+        finance::janelasInstaladas->mostraLimiteVencido(idPessoa, creditoUtilizado, creditoAUtilizar);
+    else
+        platform::ui::showWarning(QStringLiteral("Limite de Crédito Vencido ou Insuficiente"));
+}

@@ -85,3 +85,8 @@ bool VerificaPagtoGarantidoOperacao(int idNfComercio);
 
 // Opens the used-credit window of a person.
 void MostraLimiteCreditoUtilizado(int idPessoa);
+
+// Shows the window "Limite de Crédito Vencido ou Insuficiente" of a person
+// with the credit in use elsewhere and the amount about to be used (the
+// headline through the message gate while no window is installed).
+void MostraLimiteCreditoVencido(int idPessoa, platform::Decimal creditoUtilizado, platform::Decimal creditoAUtilizar);
