@@ -11,6 +11,7 @@
 #include "people/forms/PeopleForms.h"
 #include "people/UnRegrasPessoa.h"
 #include "exchange/forms/ExchangeForms.h"
+#include "finance/UnRegrasComissao.h"
 #include "finance/forms/FinanceForms.h"
 #include "fiscal/UnRegrasICMS.h"
 #include "platform/db/Connection.h"
@@ -110,6 +111,7 @@ int main(int argc, char* argv[])
     commercial::setPastaImagensNatureza([] { return QCoreApplication::applicationDirPath() + QStringLiteral("/Imagens"); });
     fiscal::InstalaRegrasICMS(*DmDezeridi);
     fiscal::setServicosRegrasICMS({ValidaListaEstados, commercial::FValidarNatOperacoes});
+    finance::InstalaRegrasComissao(*DmDezeridi);
     people::setRestricaoCadPessoaSource([restricao = contexto.RestricaoCadPessoa] { return restricao; });
     auto* localIni = new TfrmLocalIni(splash);  // hidden, alive until the end
     dmFinanceiro = new TdmFinanceiro;
