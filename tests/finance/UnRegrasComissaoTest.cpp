@@ -213,8 +213,9 @@ TEST_F(RegrasComissao, AcertoPagoOuEstornoNaoMudaNemSaiComAMensagem)
         EXPECT_EQ(r.icones.first(), Icon::Warning);
         EXPECT_EQ(a.state(), c.exclui ? DataSetState::Browse : DataSetState::Edit);
         EXPECT_EQ(a.fieldByName(QStringLiteral("ID_ACERTO_COMISSAO")).asInteger(), c.acerto);
-        if (!c.exclui)
+        if (!c.exclui) {
             EXPECT_EQ(a.fieldByName(QStringLiteral("VL_ACERTO")).asDecimal(), dec("99.99"));  // the user's value stays
+        }
         a.cancel();
         EXPECT_FALSE(a.updatesPending());
         EXPECT_EQ(movimentos(c.acerto), QString::fromLatin1(c.movimentos));
@@ -282,7 +283,7 @@ TEST_F(RegrasComissao, ComissaoCondicaoPagamentoExigeOPercentual)
     r = roda([&] { cp.post(); });
     EXPECT_FALSE(r.recusado);
     cp.applyUpdates();
-    EXPECT_EQ(le(QStringLiteral("select PO_COMISSAO from TAB_COMISSAO_COND_PAGTO where ID_COMISSAO_COND_PAGTO = 1")),
+    EXPECT_EQ(le(QStringLiteral("select PO_COMISSAO || '' from TAB_COMISSAO_COND_PAGTO where ID_COMISSAO_COND_PAGTO = 1")),
               QStringLiteral("2.50"));
 }
 
