@@ -12,6 +12,7 @@
 #include "people/UnRegrasPessoa.h"
 #include "exchange/forms/ExchangeForms.h"
 #include "finance/UnRegrasFinanceiro.h"
+#include "finance/UnRegrasComissao.h"
 #include "finance/forms/FinanceForms.h"
 #include "fiscal/UnRegrasICMS.h"
 #include "platform/db/Connection.h"
@@ -115,6 +116,7 @@ int main(int argc, char* argv[])
     commercial::setPastaImagensNatureza([] { return QCoreApplication::applicationDirPath() + QStringLiteral("/Imagens"); });
     fiscal::InstalaRegrasICMS(*DmDezeridi);
     fiscal::setServicosRegrasICMS({ValidaListaEstados, commercial::FValidarNatOperacoes});
+    finance::InstalaRegrasComissao(*DmDezeridi);
     people::setRestricaoCadPessoaSource([restricao = contexto.RestricaoCadPessoa] { return restricao; });
     auto* localIni = new TfrmLocalIni(splash);  // hidden, alive until the end
     dmFinanceiro = new TdmFinanceiro;

@@ -92,11 +92,37 @@ public:
     platform::db::Query IBQ_ST_Estado;
     platform::db::DataSet IBQ_ClassificacaoNCM;
 
+    // --- commission settings and adjustments --------------------------------
+    // The manual commission adjustments (mov_acerto_comissao) with the lists
+    // behind their lookups (sellers, own companies); the commissions by
+    // payment condition, the price-band tables and their rows, the
+    // commissions per seller and manufacturer, the escalated tables and their
+    // bands, the monthly escalated results (newest first, written at once),
+    // the commission movements (opened empty) and their read-only list, and
+    // the ways of suggesting a commission (written at once). Rules attached
+    // by finance::InstalaRegrasComissao; an adjustment's delete statement
+    // removes its movements with it.
+    platform::db::DataSet IBQ_AcertoComissao;
+    platform::db::Query IBQ_Representante;
+    platform::db::Query IBQ_Empresa;
+    platform::db::DataSet IBQ_Comissao_Cond_Pagto;
+    platform::db::DataSet IBQ_Comissao_Vendedor;
+    platform::db::DataSet IBQ_ComissaoTabela;
+    platform::db::DataSet IBQ_TAB_COMISSAO_POR_VENDEDOR;
+    platform::db::DataSet IBQ_TAB_COMISSAO_ESCALONAMENTO;
+    platform::db::DataSet IBQ_TAB_COMISSAO_ESCALONAMENTO_FAIX;
+    platform::db::DataSet IBQ_MOV_COMISSAO_ESCALONAMENTO;
+    platform::db::DataSet IBQ_MovComissao;
+    platform::db::DataSet IBQ_ConsultaComissaoGerada;
+    platform::db::DataSet IBQ_Sugerir_Comissao;
+
 private:
     void PreparaParametrosModelos();
     void DeclaraCamposParametrosModelos();
     void PreparaNaturezasRegrasFiscais();
     void DeclaraCamposNaturezasRegrasFiscais();
+    void PreparaComissoes();
+    void DeclaraCamposComissoes();
     bool declarados_ = false;
 };
 
