@@ -11,6 +11,9 @@
 #include "people/forms/PeopleForms.h"
 #include "people/UnRegrasPessoa.h"
 #include "exchange/forms/ExchangeForms.h"
+#include "finance/UnRegrasCadastrosFinanceiros.h"
+#include "finance/UnRegrasContaCorrente.h"
+#include "finance/UnRegrasPagamento.h"
 #include "finance/forms/FinanceForms.h"
 #include "fiscal/UnRegrasICMS.h"
 #include "platform/db/Connection.h"
@@ -110,9 +113,12 @@ int main(int argc, char* argv[])
     commercial::setPastaImagensNatureza([] { return QCoreApplication::applicationDirPath() + QStringLiteral("/Imagens"); });
     fiscal::InstalaRegrasICMS(*DmDezeridi);
     fiscal::setServicosRegrasICMS({ValidaListaEstados, commercial::FValidarNatOperacoes});
+    finance::InstalaRegrasPagamento(*DmDezeridi);
     people::setRestricaoCadPessoaSource([restricao = contexto.RestricaoCadPessoa] { return restricao; });
     auto* localIni = new TfrmLocalIni(splash);  // hidden, alive until the end
     dmFinanceiro = new TdmFinanceiro;
+    finance::InstalaRegrasContaCorrente(*dmFinanceiro);
+    finance::InstalaRegrasCadastrosFinanceiros(*dmFinanceiro);
     dmLookUp = new TdmLookUp;
     dmProdutos = new TdmProdutos;
     commercial::InstalaRegrasOperacao(*dmProdutos);

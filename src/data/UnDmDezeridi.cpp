@@ -86,6 +86,7 @@ TDmDezeridi::TDmDezeridi()
     prepare(IBQ_FonesContatos, "IBQ_FonesContatos", "CAD_CONTATO_PESSOA", "order by ID_CONTATO_PESSOA");
     PreparaParametrosModelos();
     PreparaNaturezasRegrasFiscais();
+    PreparaPagamento();
     if (shared::mainConnection().IBDezeridi.connected())
         DeclaraCampos();
 }
@@ -99,6 +100,7 @@ void TDmDezeridi::DeclaraCampos()
     data::declareTableFields(IBQ_FonesContatos, QStringLiteral("CAD_CONTATO_PESSOA"));
     DeclaraCamposParametrosModelos();
     DeclaraCamposNaturezasRegrasFiscais();
+    DeclaraCamposPagamento();
     declarados_ = true;
     // Columns the database fills (defaults) show after a save.
     IBQ_Pessoas.forcedRefresh = true;

@@ -92,7 +92,16 @@ public:
     platform::db::Query IBQ_ST_Estado;
     platform::db::DataSet IBQ_ClassificacaoNCM;
 
+    // --- payment plans and payment forms ------------------------------------
+    // Payment plans (tab_plano_pagto) by name and payment forms
+    // (fix_tp_pagto) by description, cached updates; the forms' calculated
+    // calcGravaDataExtrato. Rules attached by finance::InstalaRegrasPagamento.
+    platform::db::DataSet IBQ_PlanoPagamento;
+    platform::db::DataSet IBQ_FormaPagamento;
+
 private:
+    void PreparaPagamento();
+    void DeclaraCamposPagamento();
     void PreparaParametrosModelos();
     void DeclaraCamposParametrosModelos();
     void PreparaNaturezasRegrasFiscais();

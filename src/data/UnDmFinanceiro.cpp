@@ -18,6 +18,7 @@ TdmFinanceiro::TdmFinanceiro()
     : IBQ_Gen(banco(), transacao()),
       IBQ_Procura(banco(), transacao())
 {
+    PreparaContas();
     if (shared::mainConnection().IBDezeridi.connected())
         DeclaraCampos();
 }
@@ -26,5 +27,6 @@ void TdmFinanceiro::DeclaraCampos()
 {
     if (declarados_)
         return;
+    DeclaraCamposContas();
     declarados_ = true;
 }
