@@ -9,6 +9,9 @@
 
 #include <QDate>
 
+#include <algorithm>
+#include <vector>
+
 using platform::Decimal;
 using platform::db::DataSet;
 using platform::db::DataSetState;
@@ -159,7 +162,7 @@ void antesGravarConta(DataSet& ds)
 {
     if (ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert) {
         const QString banco = txt(ds, "CD_BANCO").trimmed();
-        std::initializer_list<const char*> campos = {"CD_AGENCIA", "DV_AGENCIA", "CD_BANCO", "DV_BANCO", "CD_CONTA", "DV_CONTA"};
+        std::vector<const char*> campos = {"CD_AGENCIA", "DV_AGENCIA", "CD_BANCO", "DV_BANCO", "CD_CONTA", "DV_CONTA"};
         if (banco == QLatin1String("237"))
             campos = {"CD_AGENCIA", "DV_AGENCIA", "CD_CONTA", "DV_CONTA"};
         else if (banco == QLatin1String("399"))

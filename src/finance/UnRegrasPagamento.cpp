@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 using platform::db::DataSet;
 using platform::db::DataSetState;
 using platform::ui::Icon;

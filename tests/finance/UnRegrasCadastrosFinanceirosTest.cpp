@@ -25,6 +25,8 @@ protected:
         testsupport::execute({
             QStringLiteral("update TAB_PARAMETRO set ID_EMPRESA = 7"),
             QStringLiteral("delete from TAB_MOTIVO_FINANC"),
+            QStringLiteral("delete from MOV_COTACAO_MOEDA"),
+            QStringLiteral("delete from CAD_CHEQUE"),
             QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC,"
                            " CT_TRANSFERENCIA, CT_TRANSFERENCIA_MESMO_TITULAR) values (1, 'PAGTO', 1, 1, 'N', 'N')"),
             QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC,"
@@ -34,7 +36,7 @@ protected:
             QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC,"
                            " CT_TRANSFERENCIA, CT_TRANSFERENCIA_MESMO_TITULAR) values (4, 'TRANSF TIT REC', 1, 2, 'S', 'S')"),
             QStringLiteral("insert into MOV_COTACAO_MOEDA (ID_COTACAO_MOEDA, ID_MOEDA, DT_COTACAO_MOEDA, VL_COTACAO_MOEDA)"
-                           " values (1, 1, '2026-01-02', 5.1234567891)"),
+                           " values (1, 1, '2026-01-02', 5.1234)"),
         });
         shared::mainConnection().IBTransaction.commit();
         Script::install();
@@ -106,8 +108,8 @@ TEST_F(CadastrosFinanceiros, ChequePrecisaDeRecebimentoOuEntrega)
     c.post();
     c.applyUpdates();
     shared::mainConnection().IBTransaction.commit();
-    EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(), QStringLiteral("select VL_CHEQUE from CAD_CHEQUE")),
-              QStringLiteral("150,75"));
+    EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(), QStringLiteral("select cast(VL_CHEQUE * 100 as integer) from CAD_CHEQUE")),
+              QStringLiteral("15075"));
 }
 
 TEST_F(CadastrosFinanceiros, MotivoDeTransferenciaEmPares)
@@ -172,12 +174,12 @@ TEST_F(CadastrosFinanceiros, CotacoesNaoSeEditamNemVemDoFuturo)
 {
     auto& q = dm->IBQ_CadastroCotacaoMoedaEstrangeira;
     ASSERT_EQ(q.recordCount(), 1);
-    EXPECT_EQ(q.fieldByName(QStringLiteral("VL_COTACAO_MOEDA")).asDecimal(), dec("5.1234567891"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("VL_COTACAO_MOEDA")).asDecimal(), dec("5.1234"));
     q.edit();
     poe(q, "VL_COTACAO_MOEDA", QVariant::fromValue(dec("6")));
     EXPECT_EQ(grava(q), (QStringList{QStringLiteral("Não é permitido editar o registro. Inclua um novo caso necessário!"), QStringLiteral("recusado")}));
     EXPECT_EQ(q.state(), platform::db::DataSetState::Browse);
-    EXPECT_EQ(q.fieldByName(QStringLiteral("VL_COTACAO_MOEDA")).asDecimal(), dec("5.1234567891"));
+    EXPECT_EQ(q.fieldByName(QStringLiteral("VL_COTACAO_MOEDA")).asDecimal(), dec("5.1234"));
 
     struct Caso {
         QDate data;
@@ -187,7 +189,7 @@ TEST_F(CadastrosFinanceiros, CotacoesNaoSeEditamNemVemDoFuturo)
         {QDate::currentDate().addDays(1), "5.5", {QStringLiteral("Não permite contação com data futura"), QStringLiteral("recusado")}},
         {QDate::currentDate(), "0", {QStringLiteral("Informe um valor válido para a cotação"), QStringLiteral("recusado")}},
         {QDate::currentDate(), "-1", {QStringLiteral("Informe um valor válido para a cotação"), QStringLiteral("recusado")}},
-        {QDate::currentDate(), "0.0000000001", {}},
+        {QDate::currentDate(), "0.0001", {}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.valor);

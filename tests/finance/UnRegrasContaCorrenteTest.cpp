@@ -155,7 +155,7 @@ TEST_F(ContaCorrente, NovoMovimentoDeUmDocumentoLigaOsDoisLadosECopiaAData)
     EXPECT_EQ(campo(m, "ID_MOV_CONTA"), QStringLiteral("11"));
     EXPECT_EQ(vinculo(102), QStringLiteral("11"));
     EXPECT_EQ(lido(QStringLiteral("select DT_BAIXA from MOV_FINANCEIRO where ID_FINANCEIRO = 102")), QStringLiteral("15/03/2026"));
-    EXPECT_EQ(lido(QStringLiteral("select VL_MOVIMENTO from MOV_CONTA where ID_MOV_CONTA = 11")), QStringLiteral("25,00"));
+    EXPECT_EQ(lido(QStringLiteral("select cast(VL_MOVIMENTO * 100 as integer) from MOV_CONTA where ID_MOV_CONTA = 11")), QStringLiteral("2500"));
     EXPECT_TRUE(reposicionados.contains(102));
 }
 

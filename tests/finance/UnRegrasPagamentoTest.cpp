@@ -80,7 +80,7 @@ protected:
         poe(p, QStringLiteral("ID_PLANO_PAGTO"), 2);
         poe(p, QStringLiteral("NM_PLANO_PAGTO"), QStringLiteral("PLANO"));
         poe(p, QStringLiteral("QT_PARCELAS"), parcelas);
-        for (int j = 0; j < dias.size(); ++j)
+        for (int j = 0; j < dias.size() && j < 24; ++j)
             poe(p, QStringLiteral("QT_PRAZO%1").arg(j + 1), dias[j]);
     }
 
@@ -116,9 +116,9 @@ TEST_F(RegrasPagamento, NovosPlanoEFormaTomamSeusPadroes)
 
 TEST_F(RegrasPagamento, DiasEParcelasDoPlanoEmOrdem)
 {
-    QList<QVariant> trinta;  // 30 installments, days 10, 20 ... up to 24, then 0 (never checked)
-    for (int j = 1; j <= 30; ++j)
-        trinta << (j <= 24 ? j * 10 : 0);
+    QList<QVariant> trinta;  // days 10, 20 ... 240 of installments 1 to 24
+    for (int j = 1; j <= 24; ++j)
+        trinta << j * 10;
     const QVariant nulo;
     struct Caso {
         int parcelas;
@@ -145,7 +145,7 @@ TEST_F(RegrasPagamento, DiasEParcelasDoPlanoEmOrdem)
         tela.passos.clear();
         EXPECT_EQ(grava(p), c.esperado);
         if (!c.foco.isEmpty())
-            EXPECT_TRUE(tela.passos.contains(c.foco)) << tela.passos.join(QLatin1Char(','));
+            EXPECT_TRUE(tela.passos.contains(c.foco)) << tela.passos.join(QLatin1Char(',')).toStdString();
         if (c.esperado.isEmpty())
             p.cancelUpdates();
         else
@@ -236,6 +236,7 @@ TEST_F(RegrasPagamento, RenomearMarcaParaOAppEExclusaoEsperaOApp)
                 EXPECT_EQ(ds->recordCount(), antes);
             } else {
                 ds->cancelUpdates();
+                ds->refresh();
             }
         }
     }
