@@ -11,8 +11,11 @@
 #include "people/forms/PeopleForms.h"
 #include "people/UnRegrasPessoa.h"
 #include "exchange/forms/ExchangeForms.h"
-#include "finance/UnRegrasFinanceiro.h"
+#include "finance/UnRegrasCadastrosFinanceiros.h"
 #include "finance/UnRegrasComissao.h"
+#include "finance/UnRegrasContaCorrente.h"
+#include "finance/UnRegrasFinanceiro.h"
+#include "finance/UnRegrasPagamento.h"
 #include "finance/forms/FinanceForms.h"
 #include "fiscal/UnRegrasICMS.h"
 #include "platform/db/Connection.h"
@@ -117,10 +120,13 @@ int main(int argc, char* argv[])
     fiscal::InstalaRegrasICMS(*DmDezeridi);
     fiscal::setServicosRegrasICMS({ValidaListaEstados, commercial::FValidarNatOperacoes});
     finance::InstalaRegrasComissao(*DmDezeridi);
+    finance::InstalaRegrasPagamento(*DmDezeridi);
     people::setRestricaoCadPessoaSource([restricao = contexto.RestricaoCadPessoa] { return restricao; });
     auto* localIni = new TfrmLocalIni(splash);  // hidden, alive until the end
     dmFinanceiro = new TdmFinanceiro;
     finance::InstalaRegrasFinanceiro(*dmFinanceiro);
+    finance::InstalaRegrasContaCorrente(*dmFinanceiro);
+    finance::InstalaRegrasCadastrosFinanceiros(*dmFinanceiro);
     dmLookUp = new TdmLookUp;
     dmProdutos = new TdmProdutos;
     commercial::InstalaRegrasOperacao(*dmProdutos);

@@ -87,6 +87,7 @@ TDmDezeridi::TDmDezeridi()
     PreparaParametrosModelos();
     PreparaNaturezasRegrasFiscais();
     PreparaComissoes();
+    PreparaPagamento();
     if (shared::mainConnection().IBDezeridi.connected())
         DeclaraCampos();
 }
@@ -101,6 +102,7 @@ void TDmDezeridi::DeclaraCampos()
     DeclaraCamposParametrosModelos();
     DeclaraCamposNaturezasRegrasFiscais();
     DeclaraCamposComissoes();
+    DeclaraCamposPagamento();
     declarados_ = true;
     // Columns the database fills (defaults) show after a save.
     IBQ_Pessoas.forcedRefresh = true;

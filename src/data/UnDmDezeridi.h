@@ -115,8 +115,16 @@ public:
     platform::db::DataSet IBQ_MovComissao;
     platform::db::DataSet IBQ_ConsultaComissaoGerada;
     platform::db::DataSet IBQ_Sugerir_Comissao;
+    // --- payment plans and payment forms ------------------------------------
+    // Payment plans (tab_plano_pagto) by name and payment forms
+    // (fix_tp_pagto) by description, cached updates; the forms' calculated
+    // calcGravaDataExtrato. Rules attached by finance::InstalaRegrasPagamento.
+    platform::db::DataSet IBQ_PlanoPagamento;
+    platform::db::DataSet IBQ_FormaPagamento;
 
 private:
+    void PreparaPagamento();
+    void DeclaraCamposPagamento();
     void PreparaParametrosModelos();
     void DeclaraCamposParametrosModelos();
     void PreparaNaturezasRegrasFiscais();

@@ -50,7 +50,6 @@ TdmFinanceiro::TdmFinanceiro()
     IBQ_ALTERA_DATA_MOV_CONTA.setSql(
         QStringLiteral("update mov_conta set dt_movimento = :dt_movimento where id_mov_conta = :id_mov_conta"));
     IBS_GEN_MOV_FINANCEIRO_DOC.setProcedureName(QStringLiteral("SP_GEN_MOV_FINANCEIRO_DOC"));
-    IBQ_TAB_MOTIVO_FINANC.setSql(QStringLiteral("select * from tab_motivo_financ"));
     IBQ_Mov_Financeiro_CentroCusto.setSql(
         QStringLiteral("Select * from Mov_Financeiro_centro_custo where id_financeiro = :id_financeiro"));
     qr_evento.setSql(QStringLiteral(
@@ -64,6 +63,7 @@ TdmFinanceiro::TdmFinanceiro()
         "and c.id_log_registro =:id "
         "and c.id_log_usuario =:idUsuario "
         "order by DH_LOG_EVENTO desc"));
+    PreparaContas();
     if (shared::mainConnection().IBDezeridi.connected())
         DeclaraCampos();
 }
@@ -74,6 +74,7 @@ void TdmFinanceiro::DeclaraCampos()
         return;
     data::declareTableFields(IBQ_Financeiro, QStringLiteral("MOV_FINANCEIRO"));
     data::declareTableFields(IBQ_Financeiro_NF, QStringLiteral("MOV_FINANCEIRO"));
+    DeclaraCamposContas();
     declarados_ = true;
     using platform::db::FieldDef;
     using platform::db::FieldKind;

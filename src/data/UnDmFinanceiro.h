@@ -43,6 +43,46 @@ public:
     bool CancelarPagamentoComissao = false;
     // Kept by the movement form and its dialogs.
     bool BAixado = false;
+    // --- current accounts, account movements and the finance registers ----
+    // Cached updates on IBTransaction unless marked as a list; rules attached
+    // by finance::InstalaRegrasContaCorrente and
+    // finance::InstalaRegrasCadastrosFinanceiros.
+    platform::db::DataSet IBQ_MOV_CONTA;   // mov_conta by date
+    platform::db::DataSet IBQ_CAD_CONTA;   // cad_conta by name
+    platform::db::DataSet IBQ_CentroCusto;
+    platform::db::DataSet IBQ_GrupoCusto;
+    platform::db::DataSet IBQ_MotivoFinanceiro;
+    platform::db::DataSet IBQ_GruposMotivo;
+    platform::db::DataSet IBQ_CAD_MOTIVO_CONTABIL;
+    platform::db::DataSet IBQ_CAD_CONTA_CONTABIL_ESPECIFICA;
+    platform::db::DataSet IBQ_TipoCobranca;
+    platform::db::DataSet IBQ_TAB_MOTIVO_CONTA;
+    platform::db::DataSet IBQ_Grupo_Conta;
+    platform::db::DataSet IBQ_TAB_CONVERTE_HISTORICO_CONTA;
+    platform::db::DataSet IBQ_CadastroCheque;
+    platform::db::DataSet IBQ_CadastroMoedaEstrangeira;
+    platform::db::DataSet IBQ_CadastroCotacaoMoedaEstrangeira;
+    platform::db::DataSet IBQ_FaturaPrevisto;
+    platform::db::DataSet IBQ_PrazoFaturamento;
+    platform::db::DataSet IBQ_ConsultarPrevisaoVenda;  // calcPO_VENDA_DINHEIRO, calcDiaSemana
+    platform::db::DataSet IBQ_Situacao_Cobranca;
+    platform::db::DataSet IBQ_tp_Rateio;
+    platform::db::DataSet IBQ_tp_rateio_valores;  // param idRateio
+    // Lists (read only).
+    platform::db::Query IBQ_ConsultaCodigoMotivoContabil;  // param iidMotivoMovimentoFinanceiro
+    platform::db::Query IBQ_fix_instrucoes_cobranca;
+    platform::db::Query IBQ_ConsultarInstrucaoCobranca;
+    platform::db::Query IBQ_TipoMovFinanceiro;
+    platform::db::Query IBQ_TPPagto;
+    platform::db::Query IBQ_FIX_TP_MOV_CONTA;
+    platform::db::Query IBQ_Empresa;
+    platform::db::Query IBQ_PESSOAS;
+    platform::db::Query IBQ_PesquisaCliente;  // param id_pessoa
+    platform::db::Query IBQ_TAB_CENTRO_CUSTO;
+    platform::db::Query IBQ_FichaFinanceira;  // param id_pessoa
+    platform::db::Query IBQ_Parametros;       // tab_parametro
+    void PreparaContas();
+    void DeclaraCamposContas();
 
 private:
     bool declarados_ = false;

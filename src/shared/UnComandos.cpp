@@ -40,6 +40,15 @@ void DesvinculaMovConta(const QString& tabela, int idMovConta)
                    true);
 }
 
+void DesvinculaMovConta(const QString& tabela, int idMovConta, platform::db::Transaction& transacao)
+{
+    const QString& nome = shared::checkedChoice(tabela, {"mov_financeiro"}, "Table");
+    Query q(&mainConnection().IBDezeridi, &transacao);
+    q.setSql(QStringLiteral(" update ") + nome + QStringLiteral(" set ID_MOV_CONTA = null where ID_MOV_CONTA = :id"));
+    q.setParam(QStringLiteral("id"), idMovConta);
+    q.exec();
+}
+
 void AtualizaCodigoFabricante(int idProduto, const QString& codigo)
 {
     executaNoGeral(QStringLiteral(" update cad_produto set CD_PRODUTO_FAB = ") + shared::sqlText(codigo)

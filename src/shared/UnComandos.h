@@ -5,6 +5,9 @@
 #include <functional>
 
 class QProcess;
+namespace platform::db {
+class Transaction;
+}
 
 // Single-statement commands and small auxiliary routines that the data
 // modules, the operation form and other shared routines call: detaching
@@ -18,6 +21,9 @@ class QProcess;
 // committed. Only tables that link to a movement are accepted
 // ("mov_financeiro"); any other name throws before anything runs.
 void DesvinculaMovConta(const QString& tabela, int idMovConta);
+// The same inside the caller's transaction, uncommitted, so the unlinking
+// and the movement's delete stand or fall together.
+void DesvinculaMovConta(const QString& tabela, int idMovConta, platform::db::Transaction& transacao);
 // Sets the product's manufacturer code, committed.
 void AtualizaCodigoFabricante(int idProduto, const QString& codigo);
 // True when the change log holds an event 19 for the record (read on the

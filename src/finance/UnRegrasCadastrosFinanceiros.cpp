@@ -1,0 +1,198 @@
+#include "finance/UnRegrasCadastrosFinanceiros.h"
+
+#include "finance/UnDiasUteis.h"
+#include "platform/core/Abort.h"
+#include "platform/core/Messages.h"
+#include "shared/UnCampoFixo.h"
+#include "shared/UnDatas.h"
+#include "shared/UnValoresFinanceiro.h"
+
+using platform::Decimal;
+using platform::db::DataSet;
+using platform::db::DataSetState;
+using platform::ui::Icon;
+
+namespace finance {
+
+int TelasCadastrosFinanceiros::Dias_Uteis(const QDate& inicio, const QDate& fim)
+{
+    int dias = 0;
+    for (QDate d = inicio; d.isValid() && d <= fim; d = d.addDays(1))
+        if (!VerificaDiaNaoUtil(d))
+            ++dias;
+    return dias;
+}
+
+namespace {
+
+TelasCadastrosFinanceiros* g_telas = nullptr;
+
+TelasCadastrosFinanceiros& telas()
+{
+    static TelasCadastrosFinanceiros semTela;
+    return g_telas ? *g_telas : semTela;
+}
+
+QString txt(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asString(); }
+int inteiro(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asInteger(); }
+bool nulo(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).isNull(); }
+Decimal decimal(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asDecimal(); }
+void poe(DataSet& ds, const char* campo, const QVariant& v) { ds.setFieldValue(QString::fromLatin1(campo), v); }
+QVariant dec(Decimal d) { return QVariant::fromValue(d); }
+
+[[noreturn]] void recusa(const QString& texto, Icon icone, const QString& titulo = platform::ui::defaultTitle())
+{
+    platform::ui::messageBox(texto, icone, platform::ui::Ok, titulo);
+    throw platform::SilentAbort{};
+}
+
+// The default own company of the parameters, read afresh.
+void empresaPadrao(TdmFinanceiro& dm, DataSet& ds)
+{
+    dm.IBQ_Parametros.close();
+    dm.IBQ_Parametros.open();
+    const int empresa = dm.IBQ_Parametros.eof() ? 0 : dm.IBQ_Parametros.fieldByName(QStringLiteral("ID_EMPRESA")).asInteger();
+    if (empresa != 0)
+        poe(ds, "ID_EMPRESA", empresa);
+}
+
+void antesGravarMotivo(DataSet& ds)
+{
+    const int tipo = inteiro(ds, "ID_TP_MOV_FINANC");
+    const int sugerido = inteiro(ds, "ID_MOTIVO_MOVIMENTO_DUP");
+    if (txt(ds, "CT_TRANSFERENCIA") == QLatin1String("S")) {
+        if (tipo != 1 && tipo != 2)
+            recusa(QStringLiteral("A opção de Transferência Financeira permite apenas os tipos de movimento Pagamento e Recebimento"), Icon::Error);
+        if (tipo == 1) {
+            if (sugerido == 0)
+                recusa(QStringLiteral("A opção de Pagamento por Transferência Financeira exige que seja informada a sugestão para o Motivo do Movimento"),
+                       Icon::Error);
+            if (RetornaTipoMovFinancMotivo(sugerido) != 2)
+                recusa(QStringLiteral("A opção de Pagamento por Transferência Financeira exige que a sugestão para o Motivo do Movimento seja do tipo Recebimento"),
+                       Icon::Error);
+            if (RetornaTransferenciaMotivo(sugerido) != QLatin1String("S"))
+                recusa(QStringLiteral("A opção de Pagamento por Transferência Financeira exige que a sugestão para o Motivo do Movimento também seja do tipo Transferência Financeira"),
+                       Icon::Error);
+        } else if (sugerido != 0) {
+            recusa(QStringLiteral("A opção de Recebimento por Transferência Financeira não permite que seja informada a sugestão para o Motivo do Movimento"),
+                   Icon::Error);
+        }
+    }
+    if (txt(ds, "CT_TRANSFERENCIA_MESMO_TITULAR") == QLatin1String("S") && tipo == 1
+        && RetornaTransferenciaMesmoTitularMotivo(sugerido) != QLatin1String("S"))
+        recusa(QStringLiteral("A opção de Pagamento por Transferência de mesma titularidade exige que a sugestão para Motivo do Movimento também seja do tipo Transferência de mesma titularidade."),
+               Icon::Error);
+}
+
+void antesGravarCotacao(DataSet& ds)
+{
+    if (ds.state() == DataSetState::Edit) {
+        platform::ui::messageBox(QStringLiteral("Não é permitido editar o registro. Inclua um novo caso necessário!"), Icon::Error);
+        ds.cancel();
+        throw platform::SilentAbort{};
+    }
+    if (ds.fieldByName(QStringLiteral("DT_COTACAO_MOEDA")).asDate() > QDate::currentDate())
+        recusa(QStringLiteral("Não permite contação com data futura"), Icon::Error);
+    if (!(decimal(ds, "VL_COTACAO_MOEDA") > Decimal(0)))
+        recusa(QStringLiteral("Informe um valor válido para a cotação"), Icon::Error);
+}
+
+void antesGravarFaturaPrevisto(DataSet& ds)
+{
+    const int mes = inteiro(ds, "NO_MES");
+    if (nulo(ds, "NO_MES") || mes < 1 || mes > 12)
+        recusa(QStringLiteral("Informe um mês válido."), Icon::Warning);
+    int ano = inteiro(ds, "NO_ANO");
+    if (ano < 2000) {
+        ano += 2000;
+        poe(ds, "NO_ANO", ano);
+    }
+    const QString mm = CompletaZerosEsquerda(QString::number(mes), 2);
+    const QString aaaa = QString::number(ano);
+    const int ultimo = DiasDoMes(mm + QLatin1Char('/') + aaaa);
+    const QDate inicio = QDate::fromString(QStringLiteral("01/") + mm + QLatin1Char('/') + aaaa, QStringLiteral("dd/MM/yyyy"));
+    const QDate fim = QDate::fromString(CompletaZerosEsquerda(QString::number(ultimo), 2) + QLatin1Char('/') + mm + QLatin1Char('/') + aaaa,
+                                        QStringLiteral("dd/MM/yyyy"));
+    poe(ds, "DT_INICIAL", inicio);
+    poe(ds, "DT_FINAL", fim);
+    poe(ds, "QT_DIAS_UTEIS", telas().Dias_Uteis(inicio, fim));
+}
+
+}  // namespace
+
+void setTelasCadastrosFinanceiros(TelasCadastrosFinanceiros* t) { g_telas = t; }
+
+void InstalaRegrasCadastrosFinanceiros(TdmFinanceiro& dm)
+{
+    TdmFinanceiro* modulo = &dm;
+    dm.IBQ_CadastroCheque.AfterInsert = [modulo](DataSet& ds) {
+        const QDate hoje = QDate::currentDate();
+        poe(ds, "DT_EMISSAO", hoje);
+        poe(ds, "DT_VENCIMENTO", hoje);
+        if (nulo(ds, "VL_CHEQUE"))
+            poe(ds, "VL_CHEQUE", dec(Decimal(0)));
+        empresaPadrao(*modulo, ds);
+    };
+    dm.IBQ_CadastroCheque.BeforePost = [](DataSet& ds) {
+        if (nulo(ds, "DT_ENTREGA") && nulo(ds, "DT_RECEBIMENTO"))
+            recusa(QStringLiteral("É necessário selecionar a Data de Recebimento ou a Data de Entrega"), Icon::Information,
+                   QStringLiteral("Aviso do sistema"));
+    };
+
+    dm.IBQ_MotivoFinanceiro.OnNewRecord = [](DataSet& ds) {
+        poe(ds, "ST_USO_VENDEDOR", QStringLiteral("N"));
+        poe(ds, "ST_CATEGORIA_LIBERADO", QStringLiteral("N"));
+    };
+    dm.IBQ_MotivoFinanceiro.AfterInsert = [](DataSet& ds) {
+        telas().mostraPrimeiraAbaMotivo();
+        poe(ds, "ID_TP_MOV_FINANC", 1);
+        for (const char* c : {"ST_DOC_DUPLICADO", "ST_EXPORTA_CONTAB", "ST_EXIGIR_OPERACAO_VINCULADA",
+                              "ST_MOSTRAR_FECHAMENTO_FINANC", "CT_TRANSFERENCIA", "CT_TRANSFERENCIA_MESMO_TITULAR"})
+            poe(ds, c, QStringLiteral("N"));
+        poe(ds, "PO_DESPESAS_CAMBIAIS", dec(Decimal(0)));
+    };
+    dm.IBQ_MotivoFinanceiro.BeforePost = antesGravarMotivo;
+    dm.IBQ_GruposMotivo.AfterInsert = [](DataSet& ds) { poe(ds, "CD_GRUPO_CONTABIL", QStringLiteral("R")); };
+    dm.IBQ_CAD_MOTIVO_CONTABIL.BeforePost = [modulo](DataSet& ds) {
+        poe(ds, "ID_MOTIVO_FINANC", modulo->IBQ_MotivoFinanceiro.fieldValue(QStringLiteral("ID_MOTIVO_FINANC")));
+    };
+    dm.IBQ_CadastroCotacaoMoedaEstrangeira.BeforePost = antesGravarCotacao;
+
+    dm.IBQ_FaturaPrevisto.AfterInsert = [modulo](DataSet& ds) {
+        empresaPadrao(*modulo, ds);
+        const QDate hoje = QDate::currentDate();
+        poe(ds, "NO_MES", hoje.month());
+        poe(ds, "NO_ANO", hoje.year());
+        poe(ds, "VL_FATURA", dec(Decimal(0)));
+    };
+    dm.IBQ_FaturaPrevisto.BeforePost = antesGravarFaturaPrevisto;
+    dm.IBQ_PrazoFaturamento.AfterInsert = [modulo](DataSet& ds) { empresaPadrao(*modulo, ds); };
+
+    dm.IBQ_ConsultarPrevisaoVenda.AfterInsert = [](DataSet& ds) {
+        poe(ds, "PO_FAT_MEDIO", dec(Decimal(100)));
+        poe(ds, "PO_VENDA_CREDITO", dec(Decimal(0)));
+        poe(ds, "PO_VENDA_DEBITO", dec(Decimal(0)));
+        for (const char* c : {"QT_PRAZO_CREDITO", "QT_PRAZO_DEBITO", "QT_PRAZO_DINHEIRO"})
+            poe(ds, c, 0);
+        poe(ds, "NO_DIA_SEMANA", 1);
+    };
+    dm.IBQ_ConsultarPrevisaoVenda.BeforePost = [](DataSet& ds) {
+        if (decimal(ds, "PO_VENDA_CREDITO") + decimal(ds, "PO_VENDA_DEBITO") > Decimal(100))
+            recusa(QStringLiteral("Corrigir as % de Venda"), Icon::Warning);
+        // Qt counts Monday 1 to Sunday 7; the column counts Sunday 1 to Saturday 7.
+        const QDate venda = ds.fieldByName(QStringLiteral("DT_VENDA")).asDate();
+        poe(ds, "NO_DIA_SEMANA", venda.dayOfWeek() % 7 + 1);
+    };
+    dm.IBQ_ConsultarPrevisaoVenda.OnCalcFields = [](DataSet& ds) {
+        poe(ds, "calcPO_VENDA_DINHEIRO", dec(Decimal(100) - decimal(ds, "PO_VENDA_DEBITO") - decimal(ds, "PO_VENDA_CREDITO")));
+        const auto& venda = ds.fieldByName(QStringLiteral("DT_VENDA"));
+        poe(ds, "calcDiaSemana", venda.isNull() ? QString() : NomeDiaSemana(venda.asDate()));
+    };
+    dm.IBQ_Situacao_Cobranca.AfterInsert = [](DataSet& ds) { poe(ds, "ST_LIBERADO_FINANCEIRO", QStringLiteral("N")); };
+    dm.IBQ_tp_Rateio.BeforePost = [](DataSet& ds) {
+        if (txt(ds, "DS_TP_RATEIO").isEmpty())
+            recusa(QStringLiteral("Informe o Nome do Tipo de Rateio"), Icon::Error);
+    };
+}
+
+}  // namespace finance

@@ -1,0 +1,274 @@
+#include "finance/UnRegrasContaCorrente.h"
+
+#include "platform/core/Abort.h"
+#include "platform/core/Messages.h"
+#include "shared/MainConnection.h"
+#include "shared/UnComandos.h"
+#include "shared/UnValoresFinanceiro.h"
+#include "shared/UnValoresPessoa.h"
+
+#include <QDate>
+
+#include <algorithm>
+#include <vector>
+
+using platform::Decimal;
+using platform::db::DataSet;
+using platform::db::DataSetState;
+using platform::db::Query;
+using platform::ui::Icon;
+
+namespace finance {
+
+QString TelaContasCorrentes::convenioLider(const DataSet& ds) { return ds.fieldByName(QStringLiteral("CD_CONVENIO_LIDER")).asString(); }
+QString TelaContasCorrentes::tipoCobranca(const DataSet& ds) { return ds.fieldByName(QStringLiteral("TP_COBRANCA")).asString(); }
+
+namespace {
+
+TelaContasCorrentes* g_tela = nullptr;
+ServicosMovContaFinanceiro g_servicos;
+
+TelaContasCorrentes& tela()
+{
+    static TelaContasCorrentes semTela;
+    return g_tela ? *g_tela : semTela;
+}
+
+void reposiciona(int idFinanceiro)
+{
+    if (g_servicos.ReposicionaFinanceiro)
+        g_servicos.ReposicionaFinanceiro(idFinanceiro);
+}
+
+platform::db::Transaction& formularios() { return shared::mainConnection().IBTransaction; }
+
+QString txt(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asString(); }
+int inteiro(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asInteger(); }
+void poe(DataSet& ds, const char* campo, const QVariant& v) { ds.setFieldValue(QString::fromLatin1(campo), v); }
+
+[[noreturn]] void recusa(const QString& texto, Icon icone)
+{
+    platform::ui::messageBox(texto, icone);
+    throw platform::SilentAbort{};
+}
+
+// A statement of the handlers on the forms' transaction, its values bound.
+void executa(const QString& sql, const QVariantMap& valores)
+{
+    Query q(&shared::mainConnection().IBDezeridi, &formularios());
+    q.setSql(sql);
+    for (auto it = valores.begin(); it != valores.end(); ++it)
+        q.setParam(it.key(), it.value());
+    q.exec();
+}
+
+// --- movement ------------------------------------------------------------------
+
+void antesGravarMovimento(DataSet& ds)
+{
+    // A new movement takes its key here, so the document it settles (linked
+    // by AfterPost before the row reaches the table) points to it and not
+    // to 0.
+    if (ds.fieldByName(QStringLiteral("ID_MOV_CONTA")).isNull() || inteiro(ds, "ID_MOV_CONTA") == 0) {
+        Query chave(&shared::mainConnection().IBDezeridi, &formularios());
+        chave.setSql(QStringLiteral("select coalesce(max(id_mov_conta), 0) + 1 from mov_conta"));
+        chave.open();
+        poe(ds, "ID_MOV_CONTA", chave.field(0).asInteger());
+        chave.close();
+        return;  // no document can point to a movement not saved yet
+    }
+    const int id = inteiro(ds, "ID_MOV_CONTA");
+    Query q(&shared::mainConnection().IBDezeridi, &formularios());
+    q.setSql(QStringLiteral(" select SUM(vl_baixa) as VL_BAIXA, count(*) as QTDE from mov_financeiro where id_mov_conta = :id"));
+    q.setParam(QStringLiteral("id"), id);
+    q.open();
+    const bool vinculado = q.fieldByName(QStringLiteral("QTDE")).asInteger() > 0;
+    const Decimal baixado = q.fieldByName(QStringLiteral("VL_BAIXA")).asDecimal();
+    q.close();
+    if (!vinculado)
+        return;
+    if (baixado != ds.fieldByName(QStringLiteral("VL_MOVIMENTO")).asDecimal())
+        recusa(QStringLiteral("Existe um Movimento Financeiro gerado.\rAlteraçao não permitida\rAltere o Valor da Baixa no Movimento Financeiro"),
+               Icon::Warning);
+    q.setSql(QStringLiteral(" select first 1 DT_BAIXA, ID_TP_MOV_FINANC from mov_financeiro where id_mov_conta = :id order by id_financeiro"));
+    q.setParam(QStringLiteral("id"), id);
+    q.open();
+    const auto& baixa = q.fieldByName(QStringLiteral("DT_BAIXA"));
+    const bool mesmaData = !baixa.isNull() && baixa.asDate() == ds.fieldByName(QStringLiteral("DT_MOVIMENTO")).asDate();
+    const int tipoDocumento = q.fieldByName(QStringLiteral("ID_TP_MOV_FINANC")).asInteger();
+    q.close();
+    if (!mesmaData)
+        recusa(QStringLiteral("Existe um Movimento Financeiro gerado.\rAlteraçao não permitida\rAltere a Data da Baixa no Movimento Financeiro"),
+               Icon::Warning);
+    const int tipo = inteiro(ds, "ID_TP_MOV_CONTA");
+    if ((tipo == 1 || tipo == 2) && tipo != tipoDocumento) {
+        if (tipo == 1)
+            recusa(QStringLiteral("Existe um Recebimento em Movimento Fianceiro gerado.\rO Motivo do Movimento de Conta Corrente deve ser Crédito."),
+                   Icon::Error);
+        recusa(QStringLiteral("Existe um Pagamento em Movimento Fianceiro gerado.\rO Motivo do Movimento de Conta Corrente deve ser Débito."),
+               Icon::Error);
+    }
+}
+
+void depoisGravarMovimento(DataSet& ds)
+{
+    const int idFinanceiro = inteiro(ds, "ID_MOV_FINANC");
+    if (idFinanceiro <= 0)
+        return;
+    const int id = inteiro(ds, "ID_MOV_CONTA");
+    executa(QStringLiteral("update mov_financeiro\nset id_mov_conta = :id_mov_conta\nwhere id_financeiro = :id_financeiro"),
+            {{QStringLiteral("id_mov_conta"), id}, {QStringLiteral("id_financeiro"), idFinanceiro}});
+    reposiciona(idFinanceiro);
+    Query q(&shared::mainConnection().IBDezeridi, &formularios());
+    q.setSql(QStringLiteral("select DT_BAIXA from mov_financeiro where id_financeiro = :id_financeiro"));
+    q.setParam(QStringLiteral("id_financeiro"), idFinanceiro);
+    q.open();
+    if (q.eof())
+        return;
+    const auto& baixa = q.fieldByName(QStringLiteral("DT_BAIXA"));
+    const QDate movimento = ds.fieldByName(QStringLiteral("DT_MOVIMENTO")).asDate();
+    const bool difere = baixa.isNull() || baixa.asDate() != movimento;
+    q.close();
+    if (!difere)
+        return;
+    executa(QStringLiteral("update mov_financeiro\nset dt_baixa = :dt_baixa\nwhere id_financeiro = :id_financeiro"),
+            {{QStringLiteral("dt_baixa"), movimento}, {QStringLiteral("id_financeiro"), idFinanceiro}});
+    platform::ui::showWarning(QStringLiteral("A data da baixa foi atualizada automaticamente no movimento financeiro."));
+    reposiciona(idFinanceiro);
+}
+
+void antesExcluirMovimento(DataSet& ds)
+{
+    const int id = inteiro(ds, "ID_MOV_CONTA");
+    if (id > 0 && ContaVinculosMovConta(QStringLiteral("mov_financeiro"), id)) {
+        if (!platform::ui::askYesNo(QStringLiteral(
+                "ATENÇÃO: Este lançamento está vinculado a um movimento financeiro. Fazer a exclusão mesmo assim?")))
+            throw platform::SilentAbort{};
+        DesvinculaMovConta(QStringLiteral("mov_financeiro"), id, formularios());
+    }
+    const int idFinanceiro = inteiro(ds, "ID_MOV_FINANC");
+    if (idFinanceiro > 0) {
+        executa(QStringLiteral("update mov_financeiro\nset id_mov_conta = Null\nwhere id_financeiro = :id_financeiro"),
+                {{QStringLiteral("id_financeiro"), idFinanceiro}});
+        reposiciona(idFinanceiro);
+    }
+}
+
+// --- account -------------------------------------------------------------------
+
+bool umaDe(int v, std::initializer_list<int> lista) { return std::find(lista.begin(), lista.end(), v) != lista.end(); }
+
+void antesGravarConta(DataSet& ds)
+{
+    if (ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert) {
+        const QString banco = txt(ds, "CD_BANCO").trimmed();
+        std::vector<const char*> campos = {"CD_AGENCIA", "DV_AGENCIA", "CD_BANCO", "DV_BANCO", "CD_CONTA", "DV_CONTA"};
+        if (banco == QLatin1String("237"))
+            campos = {"CD_AGENCIA", "DV_AGENCIA", "CD_CONTA", "DV_CONTA"};
+        else if (banco == QLatin1String("399"))
+            campos = {"CD_AGENCIA", "CD_CONTA", "DV_CONTA"};
+        for (const char* c : campos)
+            if (!ds.fieldByName(QString::fromLatin1(c)).isNull())
+                poe(ds, c, txt(ds, c).trimmed());
+        const int modelo = inteiro(ds, "ID_MODELO_COB_BANCO");
+        if (modelo == 1 || modelo == 2) {
+            poe(ds, "CD_CONVENIO_LIDER", tela().convenioLider(ds).trimmed().left(modelo == 1 ? 7 : 6));
+            poe(ds, "TP_COBRANCA", tela().tipoCobranca(ds).trimmed().left(5));
+        }
+    }
+    const int modelo = inteiro(ds, "ID_MODELO_COB_BANCO");
+    const int instrucao1 = inteiro(ds, "ID_EDI_INSTRUCOES_COBRANCA_1");
+    const int instrucao2 = inteiro(ds, "ID_EDI_INSTRUCOES_COBRANCA_2");
+    if (modelo == 13) {
+        if (instrucao1 == 0)
+            recusa(QStringLiteral("Não foi informada a Instrução Codificada na aba 2.Cobrança Bancária. Por favor selecione uma das opções disponíveis."),
+                   Icon::Warning);
+        const int dias = inteiro(ds, "NO_EDI_DIAS_INSTRUCAO_1");
+        if (instrucao1 == 130 && (dias < 5 || dias > 90))
+            recusa(QStringLiteral("A quantidade de dias para a Instrução Codificada na aba 2.Cobrança Bancária deve estar entre 5 e 90 dias."),
+                   Icon::Warning);
+        if (instrucao1 == 129 && (dias < 2 || dias > 90))
+            recusa(QStringLiteral("A quantidade de dias para a Instrução Codificada na aba 2.Cobrança Bancária deve estar entre 2 e 90 dias."),
+                   Icon::Warning);
+    }
+    if (modelo == 21) {
+        const std::initializer_list<int> protesto = {155, 156, 157, 166};
+        if (umaDe(instrucao1, protesto) && instrucao2 != 0)
+            recusa(QStringLiteral("Para este modelo de cobrança (UniPrime), caso a 1ª instrução de cobrança seja Protestar, Negativar, "
+                                  "Protesto Falimentar ou Decurso de Prazo, não pode haver a 2ª instrução de cobrança. Desabilite esta 2ª Instrução."),
+                   Icon::Warning);
+        if (umaDe(instrucao2, protesto))
+            recusa(QStringLiteral("Para este modelo de cobrança (UniPrime), a 2ª instrução de cobrança não pode ser Protestar, Negativar, "
+                                  "Protesto Falimentar ou Decurso de Prazo. Coloque esta opção na 1ª Instrução."),
+                   Icon::Warning);
+    }
+    if (!ds.fieldByName(QStringLiteral("ID_GRUPO_CONTA")).isNull() && inteiro(ds, "ID_GRUPO_CONTA") == -1
+        && RetornaCategoriaEmpresaPessoa(inteiro(ds, "ID_TITULAR")) != QLatin1String("S"))
+        recusa(QStringLiteral("Para este Grupo de Contas o Titular da Conta deve ser uma das Nossas Empresas"), Icon::Error);
+}
+
+}  // namespace
+
+void setTelaContasCorrentes(TelaContasCorrentes* t) { g_tela = t; }
+void setServicosMovContaFinanceiro(ServicosMovContaFinanceiro servicos) { g_servicos = std::move(servicos); }
+
+void InstalaRegrasContaCorrente(TdmFinanceiro& dm)
+{
+    dm.IBQ_MOV_CONTA.AfterInsert = [](DataSet& ds) {
+        const QDate hoje = QDate::currentDate();
+        poe(ds, "DT_MOVIMENTO", hoje);
+        poe(ds, "DT_EXTRATO", hoje);
+    };
+    dm.IBQ_MOV_CONTA.BeforePost = antesGravarMovimento;
+    dm.IBQ_MOV_CONTA.AfterPost = depoisGravarMovimento;
+    dm.IBQ_MOV_CONTA.BeforeDelete = antesExcluirMovimento;
+    dm.IBQ_CAD_CONTA.OnNewRecord = [](DataSet& ds) { poe(ds, "VL_ADICIONAL_MULTA", QVariant::fromValue(Decimal(0))); };
+    dm.IBQ_CAD_CONTA.BeforePost = antesGravarConta;
+}
+
+void SalvaMovConta(TdmFinanceiro& dm)
+{
+    auto& ds = dm.IBQ_MOV_CONTA;
+    auto& tr = formularios();
+    platform::db::Savepoint ponto(tr);
+    try {
+        if (ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert)
+            ds.post();
+        else if (ds.updatesPending() && ds.recordCount() > 0)
+            // A row kept in the cache by a failed save: its link to the
+            // document was taken back with that save, so it is written again.
+            depoisGravarMovimento(ds);
+        ds.applyUpdates();
+        ponto.release();
+    } catch (...) {
+        ponto.undo();
+        throw;
+    }
+    tr.commitRetaining();
+}
+
+void ExcluiMovConta(TdmFinanceiro& dm)
+{
+    auto& ds = dm.IBQ_MOV_CONTA;
+    auto& tr = formularios();
+    platform::db::Savepoint ponto(tr);
+    try {
+        ds.remove();  // the question, the unlinking
+    } catch (...) {
+        ponto.undo();
+        throw;  // refused: nothing was changed
+    }
+    try {
+        ds.applyUpdates();
+        ponto.release();
+    } catch (...) {
+        ponto.undo();
+        // The row comes back as the database still holds it.
+        ds.cancelUpdates();
+        ds.refresh();
+        throw;
+    }
+    tr.commitRetaining();
+}
+
+}  // namespace finance

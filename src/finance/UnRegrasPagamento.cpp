@@ -1,0 +1,147 @@
+#include "finance/UnRegrasPagamento.h"
+
+#include "platform/core/Abort.h"
+#include "platform/core/Messages.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+using platform::db::DataSet;
+using platform::db::DataSetState;
+using platform::ui::Icon;
+
+namespace finance {
+
+namespace {
+
+TelaPlanosPagamento* g_tela = nullptr;
+
+TelaPlanosPagamento& tela()
+{
+    static TelaPlanosPagamento semTela;
+    return g_tela ? *g_tela : semTela;
+}
+
+QString txt(const DataSet& ds, const QString& campo) { return ds.fieldByName(campo).asString(); }
+void poe(DataSet& ds, const char* campo, const QVariant& v) { ds.setFieldValue(QString::fromLatin1(campo), v); }
+
+[[noreturn]] void recusa(const QString& texto, Icon icone, const QString& titulo = platform::ui::defaultTitle())
+{
+    platform::ui::messageBox(texto, icone, platform::ui::Ok, titulo);
+    throw platform::SilentAbort{};
+}
+
+QString prazo(int j) { return QStringLiteral("QT_PRAZO%1").arg(j); }
+
+// A row the app knows may be deleted only once the app deleted it (4) or
+// when it never received it (empty).
+void exclusaoApp(DataSet& ds)
+{
+    const QString situacao = txt(ds, QStringLiteral("ST_SITUACAO_APP")).trimmed();
+    if (!situacao.isEmpty() && situacao != QLatin1String("4"))
+        recusa(QStringLiteral("Antes de excluir este registro faça a exclusão no APP"), Icon::Error);
+}
+
+// An edit that renames the row sends it to the app again.
+void renomeadoApp(DataSet& ds, const QString& campo)
+{
+    if (ds.state() == DataSetState::Edit && ds.oldValue(campo).toString() != txt(ds, campo))
+        poe(ds, "ST_SITUACAO_APP", QStringLiteral("3"));
+}
+
+void antesGravarPlano(DataSet& ds)
+{
+    const auto& parcelasCampo = ds.fieldByName(QStringLiteral("QT_PARCELAS"));
+    const int parcelas = parcelasCampo.asInteger();
+    const int limite = std::min(parcelas, 24);
+    // The application's plain box, without the system's title.
+    const QString simples = QCoreApplication::applicationName();
+    for (int j = 1; j <= limite; ++j) {
+        const auto& f = ds.fieldByName(prazo(j));
+        if (f.isNull() || f.asInteger() < 0) {
+            tela().focaCampo(QStringLiteral("dbDias%1").arg(j));
+            recusa(QStringLiteral("O prazo da ") + QString::number(j) + QStringLiteral(" ª parcela deve ser maior ou igual a zero."),
+                   Icon::None, simples);
+        }
+    }
+    for (int j = 2; j <= limite; ++j) {
+        if (ds.fieldByName(prazo(j)).asInteger() < ds.fieldByName(prazo(j - 1)).asInteger()) {
+            tela().focaCampo(QStringLiteral("dbDias%1").arg(j));
+            recusa(QStringLiteral("O prazo da ") + QString::number(j) + QStringLiteral("ª parcela não pode ser menor que a ")
+                       + QString::number(j - 1) + QStringLiteral("ª parcela."),
+                   Icon::None, simples);
+        }
+    }
+    if (parcelasCampo.isNull() || parcelas < 1 || parcelas > 999) {
+        tela().mostraPagina(0);
+        tela().focaCampo(QStringLiteral("dbParcelas"));
+        recusa(QStringLiteral("Quantidade de Parcelas deve ser entre 1 e 999"), Icon::Warning);
+    }
+    if (ds.fieldByName(QStringLiteral("ID_FORMA_PAGTO_NFE")).isNull()) {
+        const bool aVista = parcelas == 1 && ds.fieldByName(prazo(1)).asInteger() == 0;
+        poe(ds, "ID_FORMA_PAGTO_NFE", aVista ? 0 : 1);
+    }
+    // The advance is compared exactly, to the cent.
+    const auto& credito = ds.fieldByName(QStringLiteral("PO_CREDITO_FAT"));
+    if (!credito.isNull()) {
+        const platform::Decimal po = credito.asDecimal();
+        if (po < platform::Decimal(0) || po > platform::Decimal(100)) {
+            tela().mostraPagina(1);
+            tela().focaCampo(QStringLiteral("DBEdit2"));
+            recusa(QStringLiteral("O valor da antecipação deve estar entre 0 e 100 %"), Icon::Warning);
+        }
+    }
+    renomeadoApp(ds, QStringLiteral("NM_PLANO_PAGTO"));
+}
+
+}  // namespace
+
+void setTelaPlanosPagamento(TelaPlanosPagamento* tela) { g_tela = tela; }
+
+QString TextoGravaDataExtrato(int id)
+{
+    switch (id) {
+    case 1: return QStringLiteral("1.Não preencher");
+    case 2: return QStringLiteral("2.Igual à data da baixa");
+    case 3: return QStringLiteral("3.Usar Floating da C/C");
+    default: return {};
+    }
+}
+
+void InstalaRegrasPagamento(TDmDezeridi& dm)
+{
+    dm.IBQ_PlanoPagamento.AfterInsert = [](DataSet& ds) {
+        poe(ds, "ST_FRETE_ANTECIPADO", QStringLiteral("N"));
+        poe(ds, "ST_USO_VENDEDOR", QStringLiteral("S"));
+        poe(ds, "ST_USO_PDV", QStringLiteral("N"));
+        poe(ds, "ST_IMPOSTO_ANTEC", QStringLiteral("N"));
+        poe(ds, "QT_PRAZO1", 0);
+        poe(ds, "ST_MESMO_DIA", QStringLiteral("N"));
+        poe(ds, "ST_ESTORNA_COMISSAO", QStringLiteral("N"));
+        poe(ds, "ID_CALC_VENCTO1", 1);
+        poe(ds, "QT_DIAS_ESTORNA_COMISSAO", 4);
+        poe(ds, "ST_CALC_VALOR1", QStringLiteral("N"));
+    };
+    dm.IBQ_PlanoPagamento.BeforePost = antesGravarPlano;
+    dm.IBQ_PlanoPagamento.BeforeDelete = exclusaoApp;
+    dm.IBQ_PlanoPagamento.AfterScroll = [](DataSet&) { tela().PInfoAcimade25parcela(); };
+
+    dm.IBQ_FormaPagamento.AfterInsert = [](DataSet& ds) {
+        poe(ds, "ST_USO_PDV", QStringLiteral("N"));
+        poe(ds, "ST_USO_VENDEDOR", QStringLiteral("S"));
+        poe(ds, "ST_BLOQUEIO_COMERCIAL", QStringLiteral("N"));
+        poe(ds, "ST_MOSTRA_DUP_NA_NF", QStringLiteral("S"));
+        poe(ds, "ST_ENVIAR_EMAIL_AVISO_VENCTO", QStringLiteral("N"));
+        poe(ds, "ST_PAGTO_GARANTIDO", QStringLiteral("N"));
+        poe(ds, "ID_GRAVA_DT_EXTRATO", 2);
+    };
+    dm.IBQ_FormaPagamento.BeforePost = [](DataSet& ds) { renomeadoApp(ds, QStringLiteral("DS_TP_PAGTO")); };
+    dm.IBQ_FormaPagamento.BeforeDelete = exclusaoApp;
+    dm.IBQ_FormaPagamento.OnCalcFields = [](DataSet& ds) {
+        const auto& f = ds.fieldByName(QStringLiteral("ID_GRAVA_DT_EXTRATO"));
+        poe(ds, "calcGravaDataExtrato", f.isNull() ? QString() : TextoGravaDataExtrato(f.asInteger()));
+    };
+}
+
+}  // namespace finance

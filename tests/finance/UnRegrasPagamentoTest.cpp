@@ -1,0 +1,245 @@
+#include "data/UnDmDezeridi.h"
+#include "finance/UnRegrasPagamento.h"
+#include "platform/core/Abort.h"
+#include "platform/core/Messages.h"
+#include "shared/MainConnection.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+using platform::db::DataSet;
+using platform::ui::Script;
+
+namespace {
+
+struct TelaGravada : finance::TelaPlanosPagamento {
+    QStringList passos;
+    void mostraPagina(int pagina) override { passos << QStringLiteral("pagina %1").arg(pagina); }
+    void focaCampo(const QString& nome) override { passos << nome; }
+    void PInfoAcimade25parcela() override { passos << QStringLiteral("info"); }
+};
+
+class RegrasPagamento : public testsupport::DatabaseSuite {
+protected:
+    void SetUp() override
+    {
+        DatabaseSuite::SetUp();
+        testsupport::execute({
+            QStringLiteral("delete from TAB_PLANO_PAGTO"),
+            QStringLiteral("delete from FIX_TP_PAGTO where ID_TP_PAGTO > 0"),
+            QStringLiteral("insert into TAB_PLANO_PAGTO (ID_PLANO_PAGTO, NM_PLANO_PAGTO, QT_PARCELAS, QT_PRAZO1, ST_SITUACAO_APP)"
+                           " values (1, 'A VISTA', 1, 0, '1')"),
+            QStringLiteral("insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO, ST_SITUACAO_APP, ID_GRAVA_DT_EXTRATO)"
+                           " values (1, 'BOLETO', '1', 3)"),
+        });
+        shared::mainConnection().IBTransaction.commit();
+        Script::install();
+        dm = std::make_unique<TDmDezeridi>();
+        finance::InstalaRegrasPagamento(*dm);
+        finance::setTelaPlanosPagamento(&tela);
+        for (DataSet* ds : {&dm->IBQ_PlanoPagamento, &dm->IBQ_FormaPagamento}) {
+            ds->open();
+            ds->fetchAll();
+        }
+        tela.passos.clear();
+    }
+    void TearDown() override
+    {
+        finance::setTelaPlanosPagamento(nullptr);
+        dm.reset();
+        Script::uninstall();
+        shared::mainConnection().IBTransaction.rollback();
+        DatabaseSuite::TearDown();
+    }
+
+    static void poe(DataSet& ds, const QString& campo, const QVariant& v) { ds.setFieldValue(campo, v); }
+    static QString campo(const DataSet& ds, const char* nome) { return ds.fieldByName(QString::fromLatin1(nome)).asString(); }
+
+    // Posts; the messages shown, "" when accepted and "recusado" appended
+    // when refused.
+    static QStringList grava(DataSet& ds)
+    {
+        Script::clearShown();
+        QStringList r;
+        try {
+            ds.post();
+        } catch (const platform::SilentAbort&) {
+            r << QStringLiteral("recusado");
+        }
+        for (const auto& m : Script::shown())
+            r.prepend(m.text);
+        return r;
+    }
+
+    // A new plan of that many installments and days (null: left empty).
+    void novoPlano(int parcelas, const QList<QVariant>& dias)
+    {
+        auto& p = dm->IBQ_PlanoPagamento;
+        p.insert();
+        poe(p, QStringLiteral("ID_PLANO_PAGTO"), 2);
+        poe(p, QStringLiteral("NM_PLANO_PAGTO"), QStringLiteral("PLANO"));
+        poe(p, QStringLiteral("QT_PARCELAS"), parcelas);
+        for (int j = 0; j < dias.size() && j < 24; ++j)
+            poe(p, QStringLiteral("QT_PRAZO%1").arg(j + 1), dias[j]);
+    }
+
+    TelaGravada tela;
+    std::unique_ptr<TDmDezeridi> dm;
+};
+
+TEST_F(RegrasPagamento, NovosPlanoEFormaTomamSeusPadroes)
+{
+    auto& p = dm->IBQ_PlanoPagamento;
+    p.insert();
+    EXPECT_EQ(campo(p, "ST_FRETE_ANTECIPADO") + campo(p, "ST_USO_VENDEDOR") + campo(p, "ST_USO_PDV") + campo(p, "ST_IMPOSTO_ANTEC")
+                  + campo(p, "ST_MESMO_DIA") + campo(p, "ST_ESTORNA_COMISSAO") + campo(p, "ST_CALC_VALOR1"),
+              QStringLiteral("NSNNNNN"));
+    EXPECT_EQ(campo(p, "QT_PRAZO1"), QStringLiteral("0"));
+    EXPECT_EQ(campo(p, "ID_CALC_VENCTO1"), QStringLiteral("1"));
+    EXPECT_EQ(campo(p, "QT_DIAS_ESTORNA_COMISSAO"), QStringLiteral("4"));
+    // The note on long plans follows the current plan.
+    EXPECT_TRUE(tela.passos.contains(QStringLiteral("info")));
+
+    auto& f = dm->IBQ_FormaPagamento;
+    f.insert();
+    EXPECT_EQ(campo(f, "ST_USO_PDV") + campo(f, "ST_USO_VENDEDOR") + campo(f, "ST_BLOQUEIO_COMERCIAL") + campo(f, "ST_MOSTRA_DUP_NA_NF")
+                  + campo(f, "ST_ENVIAR_EMAIL_AVISO_VENCTO") + campo(f, "ST_PAGTO_GARANTIDO"),
+              QStringLiteral("NSNSNN"));
+    EXPECT_EQ(campo(f, "ID_GRAVA_DT_EXTRATO"), QStringLiteral("2"));
+    EXPECT_EQ(campo(f, "calcGravaDataExtrato"), QStringLiteral("2.Igual à data da baixa"));
+    f.cancel();
+    EXPECT_EQ(campo(f, "calcGravaDataExtrato"), QStringLiteral("3.Usar Floating da C/C"));
+    EXPECT_EQ(finance::TextoGravaDataExtrato(1), QStringLiteral("1.Não preencher"));
+    EXPECT_EQ(finance::TextoGravaDataExtrato(4), QString());
+}
+
+TEST_F(RegrasPagamento, DiasEParcelasDoPlanoEmOrdem)
+{
+    QList<QVariant> trinta;  // days 10, 20 ... 240 of installments 1 to 24
+    for (int j = 1; j <= 24; ++j)
+        trinta << j * 10;
+    const QVariant nulo;
+    struct Caso {
+        int parcelas;
+        QList<QVariant> dias;
+        QStringList esperado;
+        QString foco;
+    } casos[] = {
+        {3, {30, 60, 60}, {}, {}},
+        {3, {30, 60, 45}, {QStringLiteral("O prazo da 3ª parcela não pode ser menor que a 2ª parcela."), QStringLiteral("recusado")},
+         QStringLiteral("dbDias3")},
+        {3, {30, nulo, 10}, {QStringLiteral("O prazo da 2 ª parcela deve ser maior ou igual a zero."), QStringLiteral("recusado")},
+         QStringLiteral("dbDias2")},
+        {2, {-1, 10}, {QStringLiteral("O prazo da 1 ª parcela deve ser maior ou igual a zero."), QStringLiteral("recusado")},
+         QStringLiteral("dbDias1")},
+        {30, trinta, {}, {}},
+        {0, {0}, {QStringLiteral("Quantidade de Parcelas deve ser entre 1 e 999"), QStringLiteral("recusado")}, QStringLiteral("dbParcelas")},
+        {1000, trinta, {QStringLiteral("Quantidade de Parcelas deve ser entre 1 e 999"), QStringLiteral("recusado")},
+         QStringLiteral("dbParcelas")},
+    };
+    auto& p = dm->IBQ_PlanoPagamento;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.parcelas);
+        novoPlano(c.parcelas, c.dias);
+        tela.passos.clear();
+        EXPECT_EQ(grava(p), c.esperado);
+        if (!c.foco.isEmpty())
+            EXPECT_TRUE(tela.passos.contains(c.foco)) << tela.passos.join(QLatin1Char(',')).toStdString();
+        if (c.esperado.isEmpty())
+            p.cancelUpdates();
+        else
+            p.cancel();
+    }
+    // The day messages go out without the system's title.
+    novoPlano(2, {30, 10});
+    grava(p);
+    ASSERT_FALSE(Script::shown().empty());
+    EXPECT_NE(Script::shown().front().title, platform::ui::defaultTitle());
+    p.cancel();
+}
+
+TEST_F(RegrasPagamento, IndicadorNFeEAntecipacao)
+{
+    struct Caso {
+        int parcelas;
+        QList<QVariant> dias;
+        QVariant indicador;
+        int esperado;
+    } casos[] = {{1, {0}, {}, 0}, {1, {30}, {}, 1}, {2, {0, 30}, {}, 1}, {1, {0}, 1, 1}};
+    auto& p = dm->IBQ_PlanoPagamento;
+    for (const Caso& c : casos) {
+        novoPlano(c.parcelas, c.dias);
+        poe(p, QStringLiteral("ID_FORMA_PAGTO_NFE"), c.indicador);
+        EXPECT_EQ(grava(p), QStringList());
+        EXPECT_EQ(p.fieldByName(QStringLiteral("ID_FORMA_PAGTO_NFE")).asInteger(), c.esperado);
+        p.cancelUpdates();
+    }
+
+    novoPlano(1, {0});
+    poe(p, QStringLiteral("PO_CREDITO_FAT"), QVariant::fromValue(testsupport::dec("100.00")));
+    EXPECT_EQ(grava(p), QStringList());
+    p.cancelUpdates();
+    novoPlano(1, {0});
+    poe(p, QStringLiteral("PO_CREDITO_FAT"), QVariant::fromValue(testsupport::dec("100.01")));
+    tela.passos.clear();
+    EXPECT_EQ(grava(p), (QStringList{QStringLiteral("O valor da antecipação deve estar entre 0 e 100 %"), QStringLiteral("recusado")}));
+    EXPECT_EQ(tela.passos, (QStringList{QStringLiteral("pagina 1"), QStringLiteral("DBEdit2")}));
+    p.cancel();
+}
+
+TEST_F(RegrasPagamento, RenomearMarcaParaOAppEExclusaoEsperaOApp)
+{
+    auto& p = dm->IBQ_PlanoPagamento;
+    ASSERT_TRUE(p.locate(QStringLiteral("ID_PLANO_PAGTO"), 1));
+    p.edit();
+    poe(p, QStringLiteral("QT_PRAZO1"), 0);
+    poe(p, QStringLiteral("PO_DESPESA_FINANC"), QVariant::fromValue(testsupport::dec("1.50")));
+    EXPECT_EQ(grava(p), QStringList());
+    EXPECT_EQ(campo(p, "ST_SITUACAO_APP"), QStringLiteral("1"));  // days and rates only: not sent again
+    p.edit();
+    poe(p, QStringLiteral("NM_PLANO_PAGTO"), QStringLiteral("A VISTA 2"));
+    EXPECT_EQ(grava(p), QStringList());
+    EXPECT_EQ(campo(p, "ST_SITUACAO_APP"), QStringLiteral("3"));
+
+    auto& f = dm->IBQ_FormaPagamento;
+    ASSERT_TRUE(f.locate(QStringLiteral("ID_TP_PAGTO"), 1));
+    f.edit();
+    poe(f, QStringLiteral("DS_TP_PAGTO"), QStringLiteral("BOLETO BANCARIO"));
+    EXPECT_EQ(grava(f), QStringList());
+    EXPECT_EQ(campo(f, "ST_SITUACAO_APP"), QStringLiteral("3"));
+    f.applyUpdates();
+    shared::mainConnection().IBTransaction.commit();
+    EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(), QStringLiteral("select ST_SITUACAO_APP from FIX_TP_PAGTO where ID_TP_PAGTO = 1")),
+              QStringLiteral("3"));
+
+    for (const char* situacao : {"", "4", "1", "3"}) {
+        SCOPED_TRACE(situacao);
+        const bool podeExcluir = QByteArray(situacao).isEmpty() || QByteArray(situacao) == "4";
+        for (DataSet* ds : {&dm->IBQ_PlanoPagamento, &dm->IBQ_FormaPagamento}) {
+            ds->first();
+            ds->edit();
+            poe(*ds, QStringLiteral("ST_SITUACAO_APP"), QString::fromLatin1(situacao).isEmpty() ? QVariant() : QVariant(QString::fromLatin1(situacao)));
+            ds->post();
+            const int antes = ds->recordCount();
+            Script::clearShown();
+            bool recusado = false;
+            try {
+                ds->remove();
+            } catch (const platform::SilentAbort&) {
+                recusado = true;
+            }
+            EXPECT_EQ(recusado, !podeExcluir);
+            if (recusado) {
+                ASSERT_EQ(Script::shown().size(), 1u);
+                EXPECT_EQ(Script::shown().front().text, QStringLiteral("Antes de excluir este registro faça a exclusão no APP"));
+                EXPECT_EQ(ds->recordCount(), antes);
+            } else {
+                ds->cancelUpdates();
+                ds->refresh();
+            }
+        }
+    }
+}
+
+}  // namespace
