@@ -9,6 +9,7 @@
 #include "data/UndmLookUp.h"
 #include "data/forms/DataForms.h"
 #include "people/forms/PeopleForms.h"
+#include "people/forms/UnCadastrosPessoasTabelas.h"
 #include "people/UnRegrasPessoa.h"
 #include "exchange/forms/ExchangeForms.h"
 #include "finance/forms/FinanceForms.h"
@@ -64,6 +65,7 @@ int main(int argc, char* argv[])
     finance::forms::installFinanceForms();
     exchange::forms::installExchangeForms();
     people::forms::installPeopleForms();
+    people::forms::installPeopleRegisterForms();
     products::forms::installProductsForms();
     reports::forms::installReportsForms();
     shell::forms::installAdministradorForms();
@@ -110,6 +112,7 @@ int main(int argc, char* argv[])
     commercial::setPastaImagensNatureza([] { return QCoreApplication::applicationDirPath() + QStringLiteral("/Imagens"); });
     fiscal::InstalaRegrasICMS(*DmDezeridi);
     fiscal::setServicosRegrasICMS({ValidaListaEstados, commercial::FValidarNatOperacoes});
+    fiscal::setCadastroEstadoAtivo(&TfrmCadastroEstado::ativo);
     people::setRestricaoCadPessoaSource([restricao = contexto.RestricaoCadPessoa] { return restricao; });
     auto* localIni = new TfrmLocalIni(splash);  // hidden, alive until the end
     dmFinanceiro = new TdmFinanceiro;
