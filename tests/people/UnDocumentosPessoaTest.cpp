@@ -34,9 +34,10 @@ struct Sessao : shared::AutorizacaoAdministrador {
 // the CPF "52998224725"; "D'Avila Comercio" has no apostrophe once stored.
 class DocumentosPessoa : public testsupport::DatabaseSuite {
 protected:
-    void SetUp() override
+    static void SetUpTestSuite()
     {
-        DatabaseSuite::SetUp();
+        DatabaseSuite::SetUpTestSuite();
+        // Committed: the number check reads on the general transaction.
         testsupport::execute({
             "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, NO_CNPJ_CPF) values (1, 'Ana Silva', 'ANA', "
             "'11144477735')",
@@ -45,6 +46,11 @@ protected:
             "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, NO_CNPJ_CPF) values (3, 'Bruno Souza', 'BRUNO', "
             "'52998224725')",
         });
+        shared::mainConnection().IBTransaction.commit();
+    }
+    void SetUp() override
+    {
+        DatabaseSuite::SetUp();
         shared::setAutorizacaoAdministrador(&sessao);
         Script::clearShown();
         auto& c = shared::mainConnection();
@@ -59,10 +65,14 @@ protected:
         shared::setAutorizacaoAdministrador(nullptr);
         DatabaseSuite::TearDown();
     }
+    // The policy as the number check reads it: on the general transaction
+    // (rolled back after the test).
     static void politica(int valor)
     {
-        testsupport::execute({QStringLiteral("update tab_parametro set TP_TRATAMENTO_CNPJ_CPF = '%1' where id_parametro = 1")
-                                  .arg(valor)});
+        auto& c = shared::mainConnection();
+        platform::db::Query q(&c.IBDezeridi, &c.IBT_Gen);
+        q.setSql(QStringLiteral("update tab_parametro set TP_TRATAMENTO_CNPJ_CPF = '%1' where id_parametro = 1").arg(valor));
+        q.exec();
     }
     // A new person (no key yet) or person 3 in edit, with the number typed.
     void digita(bool novo, const QString& numero)

@@ -38,7 +38,7 @@ using platform::ui::Script;
 
 namespace {
 
-// Persons 1 (a 52-character name, code "1"), 2 (own company "Matriz"),
+// Persons 1 (a 52-character name, code "1"), 2 (own company "Matriz", CPF),
 // 3 (code "P/1"); contacts 5 and 6 of person 1, 7 of person 2; city 10
 // Campinas; state SP; country 1.
 class CadastrosPessoasTabelas : public testsupport::ScreenSuite {
@@ -49,8 +49,8 @@ protected:
         testsupport::execute({
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA) values (1, '1', "
             "'Comercial de Produtos Agricolas do Oeste Paulista SA', 'AGRO')",
-            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (2, '2', "
-            "'Matriz Ltda', 'MATRIZ', 'S')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, NO_CNPJ_CPF) values (2, "
+            "'2', 'Matriz Ltda', 'MATRIZ', 'S', '11144477735')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA) values (3, 'P/1', 'Carla', 'CARLA')",
             "insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO, NO_FONE) values (5, 1, 'Joao', '1111')",
             "insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO) values (6, 1, 'Maria')",
@@ -352,8 +352,10 @@ TEST_F(CadastrosPessoasTabelas, ContactsForm)
 // the CNPJ edit takes letters (as capitals) and digits only.
 TEST_F(CadastrosPessoasTabelas, PeopleRegisterChecksTheNumber)
 {
-    testsupport::execute({"update tab_parametro set TP_TRATAMENTO_CNPJ_CPF = '4' where id_parametro = 1",
-                          "update cad_pessoa set no_cnpj_cpf = '11144477735' where id_pessoa = 2"});
+    // The number check reads the policy on the general transaction.
+    platform::db::Query politica(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBT_Gen);
+    politica.setSql(QStringLiteral("update tab_parametro set TP_TRATAMENTO_CNPJ_CPF = '4' where id_parametro = 1"));
+    politica.exec();
     auto* tela = abreTela<TfrmCadastroPessoas>("TfrmCadastroPessoas", "FICHA", QStringLiteral("id_pessoa,3"));
     ASSERT_NE(tela, nullptr);
     DataSet* ds = tela->dsPadrao->dataSet();
