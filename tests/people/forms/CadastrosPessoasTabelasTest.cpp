@@ -38,7 +38,7 @@ using platform::ui::Script;
 
 namespace {
 
-// Persons 1 (a 52-character name, code "1"), 2 (own company "Matriz", CPF),
+// Persons 1 (a 49-character name, code "1"), 2 (own company "Matriz", CPF),
 // 3 (code "P/1"); contacts 5 and 6 of person 1, 7 of person 2; city 10
 // Campinas; state SP; country 1.
 class CadastrosPessoasTabelas : public testsupport::ScreenSuite {
@@ -48,7 +48,7 @@ protected:
         ScreenSuite::SetUpTestSuite();
         testsupport::execute({
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA) values (1, '1', "
-            "'Comercial de Produtos Agricolas do Oeste Paulista SA', 'AGRO')",
+            "'Comercial de Produtos Agricolas do Oeste Paulista', 'AGRO')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, NO_CNPJ_CPF) values (2, "
             "'2', 'Matriz Ltda', 'MATRIZ', 'S', '11144477735')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA) values (3, 'P/1', 'Carla', 'CARLA')",
@@ -285,7 +285,7 @@ TEST_F(CadastrosPessoasTabelas, ContactsForm)
     auto* tela = abreTela<TfrmCadastroFonesContatos>("TfrmCadastroFonesContatos", "FICHA",
                                                       QStringLiteral("id_contato_pessoa,5"));
     ASSERT_NE(tela, nullptr);
-    EXPECT_EQ(tela->windowTitle(), QStringLiteral("Contatos - Comercial de Produtos Agricolas do Oeste Paulista SA"));
+    EXPECT_EQ(tela->windowTitle(), QStringLiteral("Contatos - Comercial de Produtos Agricolas do Oeste Paulista"));
     DataSet* ds = tela->dsPadrao->dataSet();
     ASSERT_EQ(ds->fieldByName(QStringLiteral("ID_CONTATO_PESSOA")).asInteger(), 5);
     clica(mw->bttMostrarTodos);
@@ -326,14 +326,16 @@ TEST_F(CadastrosPessoasTabelas, ContactsForm)
     // "Enviar Email" saves the contact first; the address stays an address.
     ds->setFieldValue(QStringLiteral("NO_CNPJ_CPF"), QVariant());
     ds->setFieldValue(QStringLiteral("NO_FONE"), QStringLiteral("2222"));
-    ds->setFieldValue(QStringLiteral("NM_E_MAIL"), QStringLiteral("joao@agro.com.br;ana@agro.com.br"));
+    ds->setFieldValue(QStringLiteral("NM_E_MAIL"), QStringLiteral("joao@agro.com.br"));
     clica(tela->btnEnviaEmail);
     EXPECT_EQ(ds->state(), DataSetState::Browse);
     EXPECT_EQ(um(QStringLiteral("select no_fone from cad_contato_pessoa where id_contato_pessoa = 5")), QStringLiteral("2222"));
     EXPECT_EQ(um(QStringLiteral("select nm_contato from cad_contato_pessoa where id_contato_pessoa = 5")),
               QStringLiteral("Comercial de Produtos Agricolas do Oeste"));
     ASSERT_EQ(abertas.size(), 1);
-    EXPECT_EQ(abertas.front().toEncoded(), QByteArray("mailto:joao@agro.com.br,ana@agro.com.br"));
+    EXPECT_EQ(abertas.front().toEncoded(), QByteArray("mailto:joao@agro.com.br"));
+    EXPECT_EQ(TfrmCadastroFonesContatos::enderecoMailto(QStringLiteral("joao@agro.com.br; ana@agro.com.br")).toEncoded(),
+              QByteArray("mailto:joao@agro.com.br,ana@agro.com.br"));
     EXPECT_EQ(TfrmCadastroFonesContatos::enderecoMailto(QStringLiteral("a b@x.com?bcc=c@d.com&body=x")).toEncoded(),
               QByteArray("mailto:a%20b@x.com%3Fbcc%3Dc@d.com%26body%3Dx"));
 
