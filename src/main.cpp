@@ -9,6 +9,7 @@
 #include "data/UndmLookUp.h"
 #include "data/forms/DataForms.h"
 #include "people/forms/PeopleForms.h"
+#include "people/forms/UnCadastrosPessoasTabelas.h"
 #include "people/UnRegrasPessoa.h"
 #include "exchange/forms/ExchangeForms.h"
 #include "finance/UnRegrasCadastrosFinanceiros.h"
@@ -73,6 +74,7 @@ int main(int argc, char* argv[])
     finance::forms::installFinanceForms();
     exchange::forms::installExchangeForms();
     people::forms::installPeopleForms();
+    people::forms::installPeopleRegisterForms();
     products::forms::installProductsForms();
     reports::forms::installReportsForms();
     shell::forms::installAdministradorForms();
@@ -121,6 +123,7 @@ int main(int argc, char* argv[])
     fiscal::setServicosRegrasICMS({ValidaListaEstados, commercial::FValidarNatOperacoes});
     finance::InstalaRegrasComissao(*DmDezeridi);
     finance::InstalaRegrasPagamento(*DmDezeridi);
+    fiscal::setCadastroEstadoAtivo(&TfrmCadastroEstado::ativo);
     people::setRestricaoCadPessoaSource([restricao = contexto.RestricaoCadPessoa] { return restricao; });
     auto* localIni = new TfrmLocalIni(splash);  // hidden, alive until the end
     dmFinanceiro = new TdmFinanceiro;

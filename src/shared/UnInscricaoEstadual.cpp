@@ -57,17 +57,25 @@ bool nineDigits(const QString& s, int (*regra)(int))
     return s.size() == 9 && digitIs(s, 8, regra(weightedSum(s, descending(8, 9))));
 }
 
-// AC and DF: 13 digits and two check digits over 11 and 12 digits.
-bool thirteenDigitsTwoChecks(const QString& s, const char* prefixo)
+// AC and DF: 13 digits and two check digits over 11 and 12 digits, after
+// one of the state's prefixes.
+bool thirteenDigitsTwoChecks(const QString& s, std::initializer_list<const char*> prefixos)
 {
-    if (s.size() != 13 || !s.startsWith(QLatin1String(prefixo)))
+    if (s.size() != 13)
+        return false;
+    bool prefixoValido = false;
+    for (const char* prefixo : prefixos)
+        prefixoValido = prefixoValido || s.startsWith(QLatin1String(prefixo));
+    if (!prefixoValido)
         return false;
     return digitIs(s, 11, modulus11(weightedSum(s, {4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2})))
            && digitIs(s, 12, modulus11(weightedSum(s, {5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2})));
 }
 
-bool AC(const QString& s) { return thirteenDigitsTwoChecks(s, "01"); }
-bool DF(const QString& s) { return thirteenDigitsTwoChecks(s, "07"); }
+bool AC(const QString& s) { return thirteenDigitsTwoChecks(s, {"01"}); }
+// The Federal District issued 07 first and issues 08 once 07 ran out; the
+// check digits are the same.
+bool DF(const QString& s) { return thirteenDigitsTwoChecks(s, {"07", "08"}); }
 
 // AL: 24 + kind of firm (0 normal, 3 rural producer, 5 substitute, 7 street
 // micro-firm, 8 micro-firm) + 5 digits + check digit; sum times 10, mod 11.
@@ -133,7 +141,11 @@ bool PI(const QString& s) { return nineDigits(s, modulus11); }
 bool SC(const QString& s) { return nineDigits(s, modulus11); }
 bool SE(const QString& s) { return nineDigits(s, modulus11); }
 bool MA(const QString& s) { return s.startsWith(QLatin1String("12")) && nineDigits(s, modulus11); }
-bool PA(const QString& s) { return s.startsWith(QLatin1String("15")) && nineDigits(s, modulus11); }
+// PA: 15 for the older registrations, 75 for the newer ones; same digit.
+bool PA(const QString& s)
+{
+    return (s.startsWith(QLatin1String("15")) || s.startsWith(QLatin1String("75"))) && nineDigits(s, modulus11);
+}
 
 // GO: prefixes 10, 11, 15 and the newer 20 to 29. A rest of 1 gives 1 inside
 // the range 10103105-10119997 and 0 outside it; 11094402 takes 0 or 1.

@@ -6,4 +6,8 @@ namespace people::forms {
 // the menu uses. The program calls it at start-up; screen tests too.
 void installPeopleForms();
 
+// Registers the contacts form, the cities register, the small registers of
+// the people subsystem and the photo viewer.
+void installPeopleRegisterForms();
+
 }  // namespace people::forms

@@ -1,6 +1,7 @@
 #include "people/forms/UnCadastroPessoas.h"
 
 #include "people/forms/PeopleForms.h"
+#include "people/forms/UnVerificaDocumentosPessoa.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
@@ -222,6 +223,7 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
     });
     connect(dsPadrao, &platform::db::DataSource::stateChanged, this, &TfrmCadastroPessoas::estadoMudou);
     people::setTelaCadastroPessoas(this);
+    people::forms::LigaVerificacoesDocumento(this);
 }
 
 TfrmCadastroPessoas::~TfrmCadastroPessoas()

@@ -1,0 +1,137 @@
+#include "people/UnDocumentosPessoa.h"
+
+#include "platform/core/Messages.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
+#include "shared/MainConnection.h"
+#include "shared/UnValidaDocumento.h"
+
+using platform::db::DataSet;
+using platform::db::DataSetState;
+
+namespace people {
+
+namespace {
+
+QString texto(const DataSet& ds, const char* campo) { return ds.fieldByName(QLatin1String(campo)).asString(); }
+
+bool editando(const DataSet& ds) { return ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert; }
+
+void poeEmEdicao(DataSet& ds)
+{
+    if (!editando(ds))
+        ds.edit();
+}
+
+int idPessoa(const DataSet& ds)
+{
+    const auto& campo = ds.fieldByName(QStringLiteral("ID_PESSOA"));
+    return campo.isNull() ? -1 : campo.asInteger();
+}
+
+}  // namespace
+
+bool VerificaCNPJCPFPessoa(DataSet& pessoas, int tipo, const QString& valorAnterior)
+{
+    const QString numero = texto(pessoas, "NO_CNPJ_CPF");
+    if (numero.isEmpty() || numero == valorAnterior)
+        return true;
+    const bool inserindo = pessoas.state() == DataSetState::Insert;
+    const QString resultado = ValidaCNPJCPF(tipo, idPessoa(pessoas), numero, inserindo ? QString() : valorAnterior);
+    if (resultado.isEmpty())
+        return false;
+    poeEmEdicao(pessoas);
+    pessoas.setFieldValue(QStringLiteral("NO_CNPJ_CPF"), resultado);
+    return true;
+}
+
+bool VerificaCNPJCPFXmlNFe(DataSet& pessoas, const QString& digitado, const QString& valorAnterior)
+{
+    if (digitado.isEmpty() || digitado == valorAnterior)
+        return true;
+    const bool inserindo = pessoas.state() == DataSetState::Insert;
+    const QString resultado = ValidaCNPJCPF(2, idPessoa(pessoas), digitado, inserindo ? QString() : valorAnterior);
+    poeEmEdicao(pessoas);
+    pessoas.setFieldValue(QStringLiteral("NO_CNPJ_CPF_XML_NFE"), resultado.isEmpty() ? QVariant() : QVariant(resultado));
+    return !resultado.isEmpty();
+}
+
+int ContaPessoasComNome(const QString& campo, const QString& nome, int idPessoa)
+{
+    // The column comes from a fixed pair; the typed name is a parameter.
+    const QString coluna = campo.compare(QLatin1String("NM_PESQUISA"), Qt::CaseInsensitive) == 0
+                               ? QStringLiteral("nm_pesquisa")
+                               : QStringLiteral("nm_pessoa");
+    auto& c = shared::mainConnection();
+    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
+    q.setSql(QStringLiteral(" select count(*) as total from cad_pessoa where ") + coluna
+             + QStringLiteral(" = :nome and id_pessoa <> :id"));
+    q.setParam(QStringLiteral("nome"), nome);
+    q.setParam(QStringLiteral("id"), idPessoa);
+    q.open();
+    return q.fieldByName(QStringLiteral("total")).asInteger();
+}
+
+bool VerificaNomePessoa(DataSet& pessoas, const QString& campo)
+{
+    const bool razaoSocial = campo.compare(QLatin1String("NM_PESSOA"), Qt::CaseInsensitive) == 0;
+    const QString coluna = razaoSocial ? QStringLiteral("NM_PESSOA") : QStringLiteral("NM_PESQUISA");
+    QString nome = pessoas.fieldByName(coluna).asString();
+    if (nome.contains(QLatin1Char('\''))) {
+        nome.remove(QLatin1Char('\''));
+        poeEmEdicao(pessoas);
+        pessoas.setFieldValue(coluna, nome);
+    }
+    if (razaoSocial && texto(pessoas, "NM_PESQUISA").isEmpty() && !nome.isEmpty()) {
+        poeEmEdicao(pessoas);
+        pessoas.setFieldValue(QStringLiteral("NM_PESQUISA"), nome.left(40));
+    }
+    if (pessoas.state() != DataSetState::Insert || nome.isEmpty())
+        return true;
+    if (ContaPessoasComNome(coluna, nome, idPessoa(pessoas)) > 0) {
+        platform::ui::showWarning(razaoSocial ? QStringLiteral("Razão Social já cadastrada !")
+                                              : QStringLiteral("Nome Fantasia já cadastrado !"));
+        return false;
+    }
+    return true;
+}
+
+bool VerificaPlacaPessoa(const QString& placa)
+{
+    if (placa.isEmpty() || !PlacaVeiculoInvalida(placa))
+        return true;
+    platform::ui::showWarning(QStringLiteral("Placa inválida"));
+    return false;
+}
+
+std::optional<QString> VerificaDocumentoContato(const QString& digitado)
+{
+    if (digitado.isEmpty())
+        return QString();
+    const QString numero = digitado.trimmed();
+    if (numero.size() != 11 && numero.size() != 14) {
+        platform::ui::messageBox(QStringLiteral("Número do CPF ou CNPJ incorreto."), platform::ui::Icon::Warning,
+                                 platform::ui::Ok, QStringLiteral("Aviso do sistema"));
+        return std::nullopt;
+    }
+    if (numero.size() == 11) {
+        if (!ValidaCPF(numero)) {
+            platform::ui::showWarning(QStringLiteral("Número do CPF incorreto !"));
+            return std::nullopt;
+        }
+        return QString::fromLatin1(kMascaraCPF);
+    }
+    if (!ValidaCNPJAlfanumerico(numero)) {
+        platform::ui::showWarning(QStringLiteral("Número do CNPJ incorreto !"));
+        return std::nullopt;
+    }
+    return QString::fromLatin1(kMascaraCNPJ);
+}
+
+QString MascaraDocumento(const QString& texto)
+{
+    const qsizetype n = texto.trimmed().size();
+    return n == 11 ? QString::fromLatin1(kMascaraCPF) : n == 14 ? QString::fromLatin1(kMascaraCNPJ) : QString();
+}
+
+}  // namespace people

@@ -1,0 +1,131 @@
+#include "people/forms/UnCadastroTabelaPessoas.h"
+
+#include "data/UnDmDezeridi.h"
+#include "platform/core/Messages.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DataSetModel.h"
+#include "platform/ui/FieldBinder.h"
+#include "shared/MainConnection.h"
+#include "shell/forms/FormRegistry.h"
+#include "shell/forms/UnMenuPrincipal.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableView>
+
+TfrmCadastroTabelaPessoas::TfrmCadastroTabelaPessoas(QWidget* parent, const QString& nome, const QString& titulo)
+    : TfrmCadastroPadrao(parent)
+{
+    setObjectName(nome);
+    setWindowTitle(titulo);
+    ficha = new QWidget;
+    formulario = new QFormLayout(ficha);
+    pc->addTab(ficha, QStringLiteral("Ficha"));
+    DBGrid1 = new QTableView;
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    pc->addTab(DBGrid1, QStringLiteral("Tabela"));
+    binder = new platform::ui::FieldBinder(dsPadrao, this);
+    auto* modelo = new platform::ui::DataSetModel(dsPadrao, this);
+    modelo->attach(DBGrid1);
+    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { ExibeFicha(); });
+    resize(520, 260);
+}
+
+TfrmCadastroTabelaPessoas::~TfrmCadastroTabelaPessoas()
+{
+    // The editors go before the dataset: nothing of it may reach them then.
+    if (dsPadrao)
+        disconnect(dsPadrao, nullptr, this, nullptr);
+}
+
+platform::db::DataSet& TfrmCadastroTabelaPessoas::criaDados(const QString& objeto, const QString& tabela, const QString& sql,
+                                                            std::initializer_list<const char*> obrigatorios)
+{
+    auto& c = shared::mainConnection();
+    proprios_ = std::make_unique<platform::db::DataSet>(&c.IBDezeridi, &c.IBTransaction);
+    proprios_->objectName = objeto;
+    proprios_->setSql(sql);
+    data::declareTableFields(*proprios_, tabela);
+    for (const char* campo : obrigatorios)
+        proprios_->fieldDef(QLatin1String(campo)).required = true;
+    usaDados(*proprios_);
+    return *proprios_;
+}
+
+void TfrmCadastroTabelaPessoas::usaDados(platform::db::DataSet& conjunto)
+{
+    dados = &conjunto;
+    NomeDataSet = &conjunto;
+}
+
+QLineEdit* TfrmCadastroTabelaPessoas::texto(const char* campo, const QString& rotulo, int maximo, bool maiusculas)
+{
+    auto* ed = new QLineEdit(ficha);
+    ed->setObjectName(QLatin1String(campo));
+    const platform::db::FieldDef* def = dados ? dados->findFieldDef(QLatin1String(campo)) : nullptr;
+    if (maximo > 0)
+        ed->setMaxLength(maximo);
+    else if (def && (def->type == platform::db::FieldType::VarChar || def->type == platform::db::FieldType::Char))
+        ed->setMaxLength(def->size);
+    if (maiusculas)
+        connect(ed, &QLineEdit::textEdited, ed, [ed](const QString& t) {
+            const int pos = ed->cursorPosition();
+            ed->setText(t.toUpper());
+            ed->setCursorPosition(pos);
+        });
+    binder->bind(ed, QLatin1String(campo));
+    formulario->addRow(rotulo, ed);
+    titulo(campo, rotulo);
+    return ed;
+}
+
+QComboBox* TfrmCadastroTabelaPessoas::lista(const char* campo, const QString& rotulo)
+{
+    auto* combo = new QComboBox(ficha);
+    combo->setObjectName(QLatin1String(campo));
+    combo->setMinimumContentsLength(30);
+    binder->bind(combo, QLatin1String(campo));
+    formulario->addRow(rotulo, combo);
+    titulo(campo, rotulo);
+    return combo;
+}
+
+void TfrmCadastroTabelaPessoas::titulo(const char* campo, const QString& rotulo)
+{
+    if (!dados)
+        return;
+    if (auto* def = const_cast<platform::db::FieldDef*>(dados->findFieldDef(QLatin1String(campo)))) {
+        QString limpo = rotulo;
+        if (limpo.endsWith(QLatin1Char(':')))
+            limpo.chop(1);
+        def->displayLabel = limpo;
+    }
+}
+
+void TfrmCadastroTabelaPessoas::enche(QComboBox* combo, const QString& sql)
+{
+    const QVariant atual = combo->currentData();
+    combo->clear();
+    combo->addItem(QString(), QVariant());
+    auto& c = shared::mainConnection();
+    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
+    q.setSql(sql);
+    q.open();
+    for (; !q.eof(); q.next())
+        combo->addItem(q.field(1).asString(), q.field(0).value());
+    const int i = combo->findData(atual);
+    combo->setCurrentIndex(i < 0 ? 0 : i);
+}
+
+QWidget* TfrmCadastroTabelaPessoas::abreTela(const QString& classe)
+{
+    auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
+    if (!menu || !shell::formFactory(classe)) {
+        platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema."));
+        return nullptr;
+    }
+    return menu->AbreTelaRegistrada(classe);
+}

@@ -1,0 +1,281 @@
+#include "people/forms/UnCadastrosPessoasTabelas.h"
+
+#include "data/UnDmDezeridi.h"
+#include "people/UnEstadosCidades.h"
+#include "platform/core/Abort.h"
+#include "platform/core/Messages.h"
+#include "platform/db/DataSet.h"
+#include "platform/ui/FieldBinder.h"
+#include "shared/UnShell.h"
+#include "shared/UnTexto.h"
+#include "shared/UnWeb.h"
+#include "shell/forms/UnMenuPrincipal.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QUrl>
+
+using platform::db::DataSet;
+using platform::db::DataSetState;
+
+namespace people::forms {
+
+namespace {
+std::function<void()> g_contasAlteradas;
+}
+
+void AbrePaginaConfigurada(const QString& chave, const QString& descricao)
+{
+    const QString pagina = shared::settingValue(chave).trimmed();
+    if (!LinkWebValido(pagina)) {
+        platform::ui::showWarning(QStringLiteral("Não foi configurado o endereço do site de ") + descricao + QStringLiteral(" (")
+                                  + chave + QStringLiteral(")."));
+        throw platform::SilentAbort{};
+    }
+    shared::openDesktopUrl(QUrl(pagina));
+}
+
+void setContasContabeisAlteradas(std::function<void()> aviso) { g_contasAlteradas = std::move(aviso); }
+
+}  // namespace people::forms
+
+namespace {
+
+QPushButton* botao(QWidget* pai, const char* nome, const QString& texto)
+{
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    return b;
+}
+
+}  // namespace
+
+// --- countries ----------------------------------------------------------------------
+
+TfrmCadastroPais::TfrmCadastroPais(QWidget* parent)
+    : TfrmCadastroTabelaPessoas(parent, QStringLiteral("frmCadastroPais"), QStringLiteral("Países"))
+{
+    criaDados(QStringLiteral("IBQ_Pais"), QStringLiteral("TAB_PAIS"), QStringLiteral("Select * from tab_Pais"),
+              {"NM_PAIS"});
+    texto("NM_PAIS", QStringLiteral("Nome do País:"));
+    texto("CD_PAIS", QStringLiteral("Código do BACEN:"), 4);
+    dados->fieldDef(QStringLiteral("CD_PAIS")).displayFormat = QStringLiteral("0000");
+    btnProcuraCodigoPais = botao(ficha, "btnProcuraCodigoPais", QStringLiteral("Pesquisar Código do BACEN"));
+    formulario->addRow(btnProcuraCodigoPais);
+    connect(btnProcuraCodigoPais, &QPushButton::clicked, this, [] {
+        people::forms::AbrePaginaConfigurada(QStringLiteral("Web/CodigosPaisesBACEN"),
+                                             QStringLiteral("códigos de países do BACEN"));
+    });
+}
+
+// --- states -------------------------------------------------------------------------
+
+namespace {
+TfrmCadastroEstado* g_estadoAtivo = nullptr;
+}
+
+TfrmCadastroEstado::TfrmCadastroEstado(QWidget* parent)
+    : TfrmCadastroTabelaPessoas(parent, QStringLiteral("frmCadastroEstado"), QStringLiteral("Estados"))
+{
+    if (DmDezeridi)
+        usaDados(DmDezeridi->IBQ_Estado);
+    auto* sigla = texto("SG_ESTADO", QStringLiteral("Sigla do Estado:"), 2, true);
+    sigla->setMaximumWidth(60);
+    texto("NM_ESTADO", QStringLiteral("Nome do Estado:"));
+    lkTipoEstado = lista("ID_ST_ESTADO", QStringLiteral("Tipo do Estado:"));
+    texto("PO_ALIQ_ICMS", QStringLiteral("Alíquota Interna do ICMS (%):"));
+    lkPais = lista("ID_PAIS", QStringLiteral("Nome do País:"));
+    auto* paises = new QHBoxLayout;
+    btnEstado = botao(ficha, "btnEstado", QStringLiteral("Incluir um novo País"));
+    btnConsultarPais = botao(ficha, "btnConsultarPais", QStringLiteral("Consultar o País"));
+    paises->addWidget(btnEstado);
+    paises->addWidget(btnConsultarPais);
+    formulario->addRow(paises);
+    texto("CD_ESTADO", QStringLiteral("Código do IBGE:"), 2);
+    btnMesmaPessoa = botao(ficha, "btnMesmaPessoa", QStringLiteral("Preencher Código do IBGE"));
+    formulario->addRow(btnMesmaPessoa);
+    texto("PO_ALIQ_ICMS_CT", QStringLiteral("Alíquota do ICMS p/ Conhec. Transp. (%):"));
+    texto("PO_FCP", QStringLiteral("Alíquota do Fundo de Combate à Pobreza (%):"));
+    if (dados) {
+        dados->fieldDef(QStringLiteral("PO_ALIQ_ICMS")).displayFormat = QStringLiteral("#0.00");
+        dados->fieldDef(QStringLiteral("NO_IE_SUBST")).visible = false;
+    }
+    connect(btnEstado, &QPushButton::clicked, this, [this] { abreTela(QStringLiteral("TfrmCadastroPais")); });
+    connect(btnConsultarPais, &QPushButton::clicked, this, [this] { btnConsultarPaisClick(); });
+    connect(btnMesmaPessoa, &QPushButton::clicked, this, [this] { btnMesmaPessoaClick(); });
+}
+
+TfrmCadastroEstado::~TfrmCadastroEstado()
+{
+    if (g_estadoAtivo == this)
+        g_estadoAtivo = nullptr;
+}
+
+bool TfrmCadastroEstado::ativo()
+{
+    if (!g_estadoAtivo)
+        return false;
+    TfrmClassePrincipal* mw = g_estadoAtivo->principal();
+    auto* menu = dynamic_cast<TfrmMenuPrincipal*>(mw);
+    QMdiSubWindow* sub = menu && menu->findChild<QMdiArea*>() ? menu->findChild<QMdiArea*>()->activeSubWindow() : nullptr;
+    return sub && sub->widget() == g_estadoAtivo;
+}
+
+void TfrmCadastroEstado::FormShow()
+{
+    TfrmCadastroTabelaPessoas::FormShow();
+    enche(lkTipoEstado, QStringLiteral("select id_st_estado, ds_st_estado from fix_st_estado order by ds_st_estado"));
+    enche(lkPais, QStringLiteral("Select a.id_pais, a.nm_pais from tab_Pais a order by a.nm_pais"));
+    binder->refresh();
+}
+
+void TfrmCadastroEstado::FormActivate()
+{
+    TfrmCadastroTabelaPessoas::FormActivate();
+    g_estadoAtivo = this;
+    enche(lkPais, QStringLiteral("Select a.id_pais, a.nm_pais from tab_Pais a order by a.nm_pais"));
+    binder->refresh();
+}
+
+void TfrmCadastroEstado::btnMesmaPessoaClick()
+{
+    if (!dados || !dados->active())
+        return;
+    if (dados->state() == DataSetState::Browse)
+        dados->edit();
+    const int codigo = CodigoIBGEEstado(dados->fieldByName(QStringLiteral("SG_ESTADO")).asString().trimmed());
+    dados->setFieldValue(QStringLiteral("CD_ESTADO"), codigo == 0 ? QVariant() : QVariant(codigo));
+    binder->refresh();
+}
+
+void TfrmCadastroEstado::btnConsultarPaisClick()
+{
+    if (!dados || !dados->active() || dados->fieldByName(QStringLiteral("ID_PAIS")).isNull())
+        return;
+    if (TfrmClassePrincipal* mw = principal())
+        mw->ProcuraRegistro = QStringLiteral("id_pais,") + QString::number(dados->fieldByName(QStringLiteral("ID_PAIS")).asInteger());
+    abreTela(QStringLiteral("TfrmCadastroPais"));
+}
+
+// --- sales regions, situations, financial groups ----------------------------------------
+
+TfrmRegiaoVenda::TfrmRegiaoVenda(QWidget* parent)
+    : TfrmCadastroTabelaPessoas(parent, QStringLiteral("frmRegiaoVenda"), QStringLiteral("Regiões de Venda"))
+{
+    criaDados(QStringLiteral("IBQ_Regiao_Venda"), QStringLiteral("TAB_REGIAO_VENDA"),
+              QStringLiteral("select * from tab_regiao_Venda"), {"NM_REGIAO_VENDA"});
+    texto("NM_REGIAO_VENDA", QStringLiteral("Nome da Região"));
+    auto* freq = texto("QT_FREQUENCIA_VISITA", QStringLiteral("Frequência de Visitas (Dias)"), 6);
+    freq->setMaximumWidth(80);
+}
+
+TfrmTabelaSituacao::TfrmTabelaSituacao(QWidget* parent)
+    : TfrmCadastroTabelaPessoas(parent, QStringLiteral("frmTabelaSituacao"), QStringLiteral("Tabela de Situações"))
+{
+    criaDados(QStringLiteral("IBQ_Situacao"), QStringLiteral("TAB_ST_PESSOA"),
+              QStringLiteral("select * from tab_st_pessoa order by ds_st_pessoa"), {"DS_ST_PESSOA"});
+    texto("DS_ST_PESSOA", QStringLiteral("Situação"));
+}
+
+TfrmCadastrogrupoempresa::TfrmCadastrogrupoempresa(QWidget* parent)
+    : TfrmCadastroTabelaPessoas(parent, QStringLiteral("frmCadastrogrupoempresa"), QStringLiteral("Grupo Financeiro"))
+{
+    criaDados(QStringLiteral("IBQ_Grupo_Empresa"), QStringLiteral("TAB_GRUPO_EMPRESA"),
+              QStringLiteral("Select * from tab_grupo_Empresa"), {"NM_GRUPO_EMPRESA"});
+    texto("NM_GRUPO_EMPRESA", QStringLiteral("Grupo Financeiro"));
+    lblGrupo = qobject_cast<QLabel*>(formulario->labelForField(ficha->findChild<QLineEdit*>(QStringLiteral("NM_GRUPO_EMPRESA"))));
+}
+
+void TfrmCadastrogrupoempresa::FormShow()
+{
+    TfrmCadastroTabelaPessoas::FormShow();
+    // The installation names the category its own way.
+    const QString nome = NomeCategoriaPessoa(QStringLiteral("Grupo"));
+    if (!nome.isEmpty()) {
+        if (lblGrupo)
+            lblGrupo->setText(nome);
+        dados->fieldDef(QStringLiteral("NM_GRUPO_EMPRESA")).displayLabel = nome;
+    }
+}
+
+// --- accounting codes of a person ---------------------------------------------------
+
+TfrmCadastroContaContabilClienteFornecedor::TfrmCadastroContaContabilClienteFornecedor(QWidget* parent)
+    : TfrmCadastroTabelaPessoas(parent, QStringLiteral("frmCadastroContaContabilClienteFornecedor"),
+                                QStringLiteral("Contas Contábeis para Identificação de Cliente e Fornecedor"))
+{
+    // The own company's name comes joined, for the grid.
+    auto& ds = criaDados(QStringLiteral("IBQ_CAD_PESSOA_CONTABIL"), QStringLiteral("CAD_PESSOA_CONTABIL"),
+                         QStringLiteral("select cpc.*, pe.nm_pesquisa as LKNOSSAEMPRESA from cad_pessoa_contabil cpc"
+                                        " left join cad_pessoa pe on (pe.id_pessoa = cpc.id_empresa)"),
+                         {"ID_PESSOA", "ID_EMPRESA"});
+    platform::db::FieldDef empresa;
+    empresa.name = QStringLiteral("LKNOSSAEMPRESA");
+    empresa.type = platform::db::FieldType::VarChar;
+    empresa.size = 40;
+    empresa.readOnly = true;
+    ds.addField(empresa);
+    ds.fieldDef(QStringLiteral("ID_PESSOA")).visible = false;
+    ds.fieldDef(QStringLiteral("ID_EMPRESA")).visible = false;
+    ds.OnNewRecord = [this](DataSet& d) {
+        if (idPessoa_ > 0)
+            d.setFieldValue(QStringLiteral("ID_PESSOA"), idPessoa_);
+    };
+    lkNossaEmpresa = lista("ID_EMPRESA", QStringLiteral("Nossa Zodurad"));
+    lblNossaEmpresa = qobject_cast<QLabel*>(formulario->labelForField(lkNossaEmpresa));
+    titulo("LKNOSSAEMPRESA", QStringLiteral("Nossa Zodurad"));
+    texto("CD_CONTA_CONTABIL_CLIENTE", QStringLiteral("Conta Contábil Cliente"), 0, true);
+    texto("CD_CONTA_CONTABIL_FORNECEDOR", QStringLiteral("Conta Contábil Fornecedor"), 0, true);
+}
+
+void TfrmCadastroContaContabilClienteFornecedor::FormShow()
+{
+    MostrarTodos = QStringLiteral("S");
+    // The people register names the person in the main window's condition.
+    if (TfrmClassePrincipal* mw = principal()) {
+        const QString condicao = mw->mywhere.trimmed();
+        const qsizetype igual = condicao.lastIndexOf(QLatin1Char('='));
+        if (condicao.startsWith(QLatin1String("and ID_PESSOA"), Qt::CaseInsensitive) && igual > 0)
+            idPessoa_ = condicao.mid(igual + 1).trimmed().toInt();
+    }
+    // Only the person's codes (a requested row replaces the condition).
+    dados->setSql(QStringLiteral("select cpc.*, pe.nm_pesquisa as LKNOSSAEMPRESA from cad_pessoa_contabil cpc"
+                                 " left join cad_pessoa pe on (pe.id_pessoa = cpc.id_empresa) where cpc.ID_PESSOA = ")
+                  + QString::number(idPessoa_));
+    abreEmpresas();
+    TfrmCadastroTabelaPessoas::FormShow();
+    const QString nome = NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA"));
+    if (!nome.isEmpty() && lblNossaEmpresa)
+        lblNossaEmpresa->setText(nome);
+}
+
+void TfrmCadastroContaContabilClienteFornecedor::FormActivate()
+{
+    TfrmCadastroTabelaPessoas::FormActivate();
+    // "Todos" and the searches show only the person's codes (the column is
+    // named with its table: the joined company has one of that name too).
+    if (TfrmClassePrincipal* mw = principal())
+        mw->mywhere = QStringLiteral(" and cpc.ID_PESSOA = ") + QString::number(idPessoa_);
+    abreEmpresas();
+    binder->refresh();
+}
+
+void TfrmCadastroContaContabilClienteFornecedor::abreEmpresas()
+{
+    enche(lkNossaEmpresa, QStringLiteral("select id_pessoa, nm_pesquisa from cad_pessoa where ct_empresa = 'S' order by nm_pesquisa"));
+}
+
+bool TfrmCadastroContaContabilClienteFornecedor::FormClose()
+{
+    if (!TfrmCadastroTabelaPessoas::FormClose())
+        return false;
+    if (people::forms::g_contasAlteradas)
+        people::forms::g_contasAlteradas();
+    return true;
+}
