@@ -462,6 +462,15 @@ void antesGravarFinanceiro(TdmFinanceiro& dm, DataSet& ds)
     if (inserindo)
         GravaLogEvento(40, usuario, id, QVariant(), QVariant(), QDateTime(), agora, resumoDocumento(ds), QString(),
                        &formularios());
+    // A motive may name the motive of its duplicate movement; a transfer
+    // motive there is the business of the transfer between accounts. The
+    // motive read is the document's own.
+    const Linha duplicado = primeiraLinha(
+        QStringLiteral("select id_motivo_movimento_dup from tab_motivo_financ where id_motivo_financ = :id"),
+        {{QStringLiteral("id"), inteiro(ds, "ID_MOTIVO_FINANC")}});
+    if (duplicado.achou && duplicado[0].toInt() != 0 && RetornaTransferenciaMotivo(duplicado[0].toInt()) == QLatin1String("S"))
+        recusa(QStringLiteral("A Transferência Financeira só pode ser feita pela rotina de Transferência entre Contas"),
+               Icon::Error);
     // 23.
     const int pessoa = inteiro(ds, "ID_PESSOA");
     if (pessoa != 0) {

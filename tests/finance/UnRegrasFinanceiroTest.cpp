@@ -102,6 +102,8 @@ protected:
                  "values (11, 'PAGAR', 1, 1)",
                  "insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC, "
                  "CT_TRANSFERENCIA) values (12, 'TRANSF', 1, 1, 'S')",
+                 "insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC, "
+                 "ID_MOTIVO_MOVIMENTO_DUP) values (13, 'PAGAR DUPLICANDO', 1, 1, 12)",
                  "delete from FIX_TP_PAGTO where ID_TP_PAGTO = 51",
                  "insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO, ST_PAGTO_GARANTIDO) values (51, 'A PRAZO', 'N')",
                  "insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR) values (20, 'CAIXA', 1)",
@@ -329,6 +331,9 @@ TEST_F(RegrasFinanceiro, RecusasNaOrdemComSuasMensagensNadaGravado)
          QStringLiteral("A quantidade de dias para a Instrução Codificada deve estar entre 5 e 90 dias.")},
         {{{"ID_CONTA", 22}, {"ID_EDI_INSTRUCOES_COBRANCA_1", 129}, {"NO_EDI_DIAS_INSTRUCAO_1", 1}},
          QStringLiteral("A quantidade de dias para a Instrução Codificada deve estar entre 2 e 90 dias.")},
+        // The document's own motive names a transfer motive for its duplicate.
+        {{{"ID_MOTIVO_FINANC", 13}},
+         QStringLiteral("A Transferência Financeira só pode ser feita pela rotina de Transferência entre Contas")},
     };
     for (const Caso& c : casos) {
         Script::clearShown();
