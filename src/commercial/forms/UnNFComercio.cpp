@@ -1,5 +1,7 @@
 #include "commercial/forms/UnNFComercio.h"
 
+#include "commercial/forms/UnNaturezaOperacao.h"
+
 #include "data/UnDmProdutos.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -640,6 +642,8 @@ namespace commercial::forms {
 void installCommercialForms()
 {
     shell::registerForm(QStringLiteral("TfrmNFComercio"), [](QWidget* parent) -> QWidget* { return new TfrmNFComercio(parent); });
+    shell::registerForm(QStringLiteral("TfrmNaturezaOperacao"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmNaturezaOperacao(parent); });
 }
 
 }  // namespace commercial::forms
