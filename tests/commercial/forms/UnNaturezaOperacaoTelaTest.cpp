@@ -53,6 +53,8 @@ protected:
         mostra();
         tela = qobject_cast<TfrmNaturezaOperacao*>(abre(QStringLiteral("TfrmNaturezaOperacao"), "FICHA"));
         ASSERT_TRUE(tela);
+        // The record view opens on no row until the user asks for them.
+        mw->bttMostrarTodosClick();
         ds = &DmDezeridi->IBQ_Nat_Operacao;
         ASSERT_TRUE(ds->locate(QStringLiteral("ID_NAT_OPERACAO"), 12));
     }
@@ -92,7 +94,7 @@ TEST_F(NaturezaOperacaoTela, SavingTheDuplicateUnchangedIsRefusedForItsName)
 {
     clica(tela->btnDuplicar);
     platform::ui::Script::clearShown();
-    mw->bttSalvarClick();
+    clica(mw->bttSalvar);
     EXPECT_TRUE(testsupport::mensagens().contains(QStringLiteral("Já existe uma Natureza de Operação com mesma Descrição Interna.")))
         << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
     EXPECT_NE(ds->state(), DataSetState::Browse) << "a refused save leaves the row in edit";
