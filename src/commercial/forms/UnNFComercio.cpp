@@ -64,6 +64,17 @@ void preencheLista(QComboBox* combo, const QString& sql, const QVariantMap& para
     combo->blockSignals(false);
 }
 
+// An empty field shows the list's empty first item rather than no item at
+// all, so that the first Down from an empty lookup reaches the first real
+// entry (from no item Qt would land on the empty one).
+void vazioNoPrimeiroItem(QComboBox* combo)
+{
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo](int indice) {
+        if (indice < 0 && combo->count() > 0 && !combo->itemData(0).isValid())
+            combo->setCurrentIndex(0);
+    });
+}
+
 QPushButton* botao(const char* nome, const QString& texto)
 {
     auto* b = new QPushButton(texto);
@@ -176,6 +187,8 @@ void TfrmNFComercio::montaAbaPrincipal(QWidget* aba)
     binder_->bind(RxDBLookupCombo9, QStringLiteral("ID_NAT_OPERACAO"));
     binder_->bind(cmbEmpresa, QStringLiteral("ID_EMPRESA"));
     binder_->bind(cmbDestinatario, QStringLiteral("ID_DESTINATARIO_REMETENTE"));
+    for (QComboBox* c : {RxDBLookupCombo9, cmbEmpresa, cmbDestinatario})
+        vazioNoPrimeiroItem(c);
     binder_->bind(edtSerie, QStringLiteral("DS_SERIE_NF"));
     binder_->bind(edtNumero, QStringLiteral("NR_NOTA_FISCAL"));
     binder_->bind(edtEmissao, QStringLiteral("DT_EMISSAO"));

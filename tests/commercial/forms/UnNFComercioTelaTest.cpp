@@ -78,7 +78,9 @@ protected:
     static void tecla(QWidget* alvo, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
         QTest::keyClick(alvo, k, m);
-        QTest::qWait(50);  // a toolbar key clicks its button a moment later
+        // A toolbar key clicks its button as a mouse would: the click lands
+        // 100 ms later.
+        QTest::qWait(300);
     }
     static void digita(QWidget* alvo, const QString& texto)
     {
