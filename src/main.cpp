@@ -7,6 +7,7 @@
 #include "data/UnDmProdutos.h"
 #include "data/UnRegrasParametros.h"
 #include "data/UndmLookUp.h"
+#include "commercial/forms/UnNFComercio.h"
 #include "data/forms/DataForms.h"
 #include "people/forms/PeopleForms.h"
 #include "people/forms/UnCadastrosPessoasTabelas.h"
@@ -71,6 +72,7 @@ int main(int argc, char* argv[])
     shared::forms::installSharedForms();
     data::forms::installDataForms();
     data::forms::installFilasImpressaoSistema();
+    commercial::forms::installCommercialForms();
     finance::forms::installFinanceForms();
     exchange::forms::installExchangeForms();
     people::forms::installPeopleForms();

@@ -320,6 +320,8 @@ void antesGravarConversao(DataSet& ds)
 void setTelaNaturezaOperacao(TelaNaturezaOperacao* t) { g_tela = t; }
 void setPastaImagensNatureza(std::function<QString()> pasta) { g_pastaImagens = std::move(pasta); }
 
+QString pastaImagensNatureza() { return g_pastaImagens ? g_pastaImagens() : QString(); }
+
 bool FValidarNatOperacoes(const QString& lista)
 {
     QStringList codigos = lista.mid(1).split(QLatin1Char(';'));

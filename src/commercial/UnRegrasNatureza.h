@@ -35,6 +35,8 @@ void setTelaNaturezaOperacao(TelaNaturezaOperacao* tela);
 // The folder the header and footer images of operation types are copied to
 // ("Imagens" beside the start-up ini); unset, no image is copied.
 void setPastaImagensNatureza(std::function<QString()> pasta);
+// That folder; empty when unset.
+QString pastaImagensNatureza();
 
 // True when every code of the list exists as an operation type's internal
 // code. The list's first character is dropped and the rest is cut at each

@@ -1,0 +1,88 @@
+#include "commercial/forms/UnAtualizacaoFaseProcesso.h"
+
+#include "commercial/UnControleNFComercio.h"
+#include "platform/db/Query.h"
+#include "shared/MainConnection.h"
+#include "shell/forms/Application.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrmAtualizacaoFaseProcesso::TfrmAtualizacaoFaseProcesso(QWidget* parent) : TfrmFormPadrao(parent)
+{
+    setObjectName(QStringLiteral("frmAtualizacaoFaseProcesso"));
+    setWindowTitle(QStringLiteral("Alteração da Fase do Documento"));
+    auto* coluna = new QVBoxLayout(this);
+    QString grupoAtual;
+    QFormLayout* form = nullptr;
+    for (const auto& ev : commercial::eventosFase()) {
+        const QString grupo = QString::fromUtf8(ev.grupo);
+        if (grupo != grupoAtual) {
+            auto* caixa = new QGroupBox(grupo);
+            form = new QFormLayout(caixa);
+            coluna->addWidget(caixa);
+            grupoAtual = grupo;
+        }
+        auto* combo = new QComboBox;
+        combo->setObjectName(QStringLiteral("cmbEvento%1").arg(-ev.id));
+        form->addRow(QString::fromUtf8(ev.caption), combo);
+        fases.push_back(combo);
+    }
+    btnConfirmar = new QPushButton(QStringLiteral("&Salvar"));
+    btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
+    btnFechar = new QPushButton(QStringLiteral("&Fechar"));
+    btnFechar->setObjectName(QStringLiteral("btnFechar"));
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    botoes->addWidget(btnConfirmar);
+    botoes->addWidget(btnFechar);
+    coluna->addLayout(botoes);
+    connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
+    connect(btnFechar, &QPushButton::clicked, this, [this] { close(); });
+}
+
+void TfrmAtualizacaoFaseProcesso::FormShow()
+{
+    TfrmFormPadrao::FormShow();
+    if (PermissaoAcesso)
+        carrega();
+}
+
+void TfrmAtualizacaoFaseProcesso::carrega()
+{
+    auto& c = shared::mainConnection();
+    platform::db::Query q(&c.IBDezeridi, &c.IBT_Gen);
+    q.setSql(QStringLiteral("select id_situacao_orcamento, ds_situacao_orcamento from fix_situacao_orcamento "
+                            "order by ds_situacao_orcamento"));
+    q.open();
+    QList<QPair<QString, int>> lista;
+    for (; !q.eof(); q.next())
+        lista.append({q.field(1).asString(), q.field(0).asInteger()});
+    q.close();
+    const QMap<int, int> atual = commercial::LeFasesNatureza(iidNatOperacao);
+    const auto& eventos = commercial::eventosFase();
+    for (size_t i = 0; i < eventos.size(); ++i) {
+        QComboBox* combo = fases[i];
+        combo->clear();
+        combo->addItem(QStringLiteral("<NENHUM>"), QVariant());
+        for (const auto& [nome, id] : lista)
+            combo->addItem(nome, id);
+        const int indice = combo->findData(atual.value(eventos[i].id, 0));
+        combo->setCurrentIndex(indice < 0 ? 0 : indice);
+    }
+}
+
+void TfrmAtualizacaoFaseProcesso::btnConfirmarClick()
+{
+    QMap<int, int> escolhidas;
+    const auto& eventos = commercial::eventosFase();
+    for (size_t i = 0; i < eventos.size(); ++i)
+        if (const int fase = fases[i]->currentData().toInt(); fase != 0)
+            escolhidas.insert(eventos[i].id, fase);
+    commercial::GravaFasesNatureza(iidNatOperacao, escolhidas);
+    close();
+}

@@ -1,0 +1,662 @@
+#include "commercial/forms/UnNFComercio.h"
+
+#include "commercial/forms/UnNaturezaOperacao.h"
+
+#include "data/UnDmProdutos.h"
+#include "platform/core/Abort.h"
+#include "platform/core/Messages.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
+#include "platform/ui/FieldBinder.h"
+#include "shared/MainConnection.h"
+#include "shell/forms/Application.h"
+#include "shell/forms/FormRegistry.h"
+#include "shell/forms/UnClassePrincipal.h"
+#include "shell/forms/UnDireitos.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using commercial::Aba;
+using platform::db::DataSet;
+using platform::db::DataSetState;
+
+namespace {
+
+// The captions of the tabs, in order; their numbers are the Alt keys.
+constexpr const char* kAbas[][2] = {
+    {"TabSheet3", "1.Dados Gerais"},      {"TabSheet4", "2.Produtos"},          {"TabSheet2", "3.Serviços"},
+    {"TabSheet8", "4.Despesas"},          {"TabSheet5", "5.Pagamentos"},        {"TabSheet1", "6.Detalhes Técnicos"},
+    {"TabSheet6", "7.Detalhes Comerciais"}, {"TabSheet7", "8.Dados Adicionais"}, {"TabSheet9", "9.Controle"},
+};
+
+// Fills a list with "id, name" rows of the statement, the first item
+// empty (or "<Todas>" for the quick search).
+void preencheLista(QComboBox* combo, const QString& sql, const QVariantMap& parametros, const QString& vazio)
+{
+    const QVariant atual = combo->currentData();
+    combo->blockSignals(true);
+    combo->clear();
+    combo->addItem(vazio, QVariant());
+    auto& c = shared::mainConnection();
+    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
+    q.setSql(sql);
+    for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
+        q.setParam(it.key(), it.value());
+    q.open();
+    for (; !q.eof(); q.next())
+        combo->addItem(q.field(1).asString(), q.field(0).asInteger());
+    q.close();
+    const int i = combo->findData(atual);
+    combo->setCurrentIndex(i < 0 ? 0 : i);
+    combo->blockSignals(false);
+}
+
+// An empty field shows the list's empty first item rather than no item at
+// all, so that the first Down from an empty lookup reaches the first real
+// entry (from no item Qt would land on the empty one).
+void vazioNoPrimeiroItem(QComboBox* combo)
+{
+    QObject::connect(combo, &QComboBox::currentIndexChanged, combo, [combo](int indice) {
+        if (indice < 0 && combo->count() > 0 && !combo->itemData(0).isValid())
+            combo->setCurrentIndex(0);
+    });
+}
+
+QPushButton* botao(const char* nome, const QString& texto)
+{
+    auto* b = new QPushButton(texto);
+    b->setObjectName(QLatin1String(nome));
+    return b;
+}
+
+QLineEdit* edit(const char* nome)
+{
+    auto* e = new QLineEdit;
+    e->setObjectName(QLatin1String(nome));
+    return e;
+}
+
+QComboBox* lista(const char* nome)
+{
+    auto* c = new QComboBox;
+    c->setObjectName(QLatin1String(nome));
+    return c;
+}
+
+bool editando(const DataSet& ds) { return ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert; }
+
+}  // namespace
+
+TfrmNFComercio::TfrmNFComercio(QWidget* parent) : TfrmFormPadrao(parent)
+{
+    setObjectName(QStringLiteral("frmNFComercio"));
+    setWindowTitle(QStringLiteral("Operações Comerciais"));
+    it_iWidthTelaMorvane = 778;
+    it_iHeightTelaMorvane = 460;
+
+    dsPadrao = new platform::db::DataSource(this);
+    dsPadrao->setDataSet(&dmProdutos->IBQ_NF_Comercio);
+    controle_ = std::make_unique<commercial::ControleNFComercio>(*dmProdutos, *this);
+    binder_ = new platform::ui::FieldBinder(dsPadrao, this);
+
+    pc = new QTabWidget;
+    pc->setObjectName(QStringLiteral("pc"));
+    std::vector<QWidget*> abas;
+    for (const auto& a : kAbas) {
+        auto* w = new QWidget;
+        w->setObjectName(QLatin1String(a[0]));
+        pc->addTab(w, QString::fromUtf8(a[1]));
+        abas.push_back(w);
+    }
+    montaAbaPrincipal(abas[0]);
+    // The detail tabs keep their own Incluir/Salvar/Excluir; their lines
+    // are edited by the detail screens, which come later.
+    const char* detalhes[] = {"(1)", "(2)", "(3)", "(4)", "(5)"};
+    for (int i = 1; i <= 5; ++i) {
+        auto* l = new QHBoxLayout(abas[size_t(i)]);
+        for (const char* acao : {"Incluir", "Salvar", "Excluir"}) {
+            auto* b = new QPushButton(QString::fromLatin1(acao) + QLatin1Char(' ') + QLatin1String(detalhes[i - 1]));
+            b->setObjectName(QStringLiteral("btn%1%2").arg(QLatin1String(acao)).arg(i));
+            b->setEnabled(false);
+            l->addWidget(b);
+        }
+        l->addStretch();
+    }
+    montaAbaControle(abas[8]);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(pc);
+
+    connect(pc, &QTabWidget::currentChanged, this, [this](int i) {
+        if (!atalho_)
+            shell::runGuarded([&] { pcChange(i); });
+    });
+    dsPadrao->OnStateChange = [this](platform::db::DataSource&) { dsPadraoStateChange(); };
+    dsPadrao->OnDataChange = [this](platform::db::DataSource&, int) { DBEdit34Change(); };
+    commercial::setTelaNFComercio(this);
+    resize(778, 460);
+}
+
+TfrmNFComercio::~TfrmNFComercio()
+{
+    commercial::setTelaNFComercio(nullptr);
+    dsPadrao->OnStateChange = nullptr;
+    dsPadrao->OnDataChange = nullptr;
+}
+
+DataSet& TfrmNFComercio::cabecalho() const { return dmProdutos->IBQ_NF_Comercio; }
+
+void TfrmNFComercio::montaAbaPrincipal(QWidget* aba)
+{
+    RxDBLookupCombo9 = lista("RxDBLookupCombo9");
+    cmbEmpresa = lista("RxDBLookupCombo2");
+    cmbDestinatario = lista("RxDBLookupCombo1");
+    edtSerie = edit("DBEdit2");
+    edtSerie->setMaxLength(3);
+    edtNumero = edit("DBEdit1");
+    edtNumero->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), edtNumero));
+    edtEmissao = edit("DBEdit3");
+    edtEntradaSaida = edit("DBEdit4");
+    edtObservacoes = new QPlainTextEdit;
+    edtObservacoes->setObjectName(QStringLiteral("DBMemo1"));
+    edtObservacoes->setTabChangesFocus(true);
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Natureza da Operação"), RxDBLookupCombo9);
+    form->addRow(QStringLiteral("Nossa Zodurad"), cmbEmpresa);
+    form->addRow(QStringLiteral("Remet./Dest."), cmbDestinatario);
+    form->addRow(QStringLiteral("Série"), edtSerie);
+    form->addRow(QStringLiteral("Nº Doc"), edtNumero);
+    form->addRow(QStringLiteral("Emissão"), edtEmissao);
+    form->addRow(QStringLiteral("Entrada/Saída"), edtEntradaSaida);
+    form->addRow(QStringLiteral("Observações"), edtObservacoes);
+
+    binder_->bind(RxDBLookupCombo9, QStringLiteral("ID_NAT_OPERACAO"));
+    binder_->bind(cmbEmpresa, QStringLiteral("ID_EMPRESA"));
+    binder_->bind(cmbDestinatario, QStringLiteral("ID_DESTINATARIO_REMETENTE"));
+    for (QComboBox* c : {RxDBLookupCombo9, cmbEmpresa, cmbDestinatario})
+        vazioNoPrimeiroItem(c);
+    binder_->bind(edtSerie, QStringLiteral("DS_SERIE_NF"));
+    binder_->bind(edtNumero, QStringLiteral("NR_NOTA_FISCAL"));
+    binder_->bind(edtEmissao, QStringLiteral("DT_EMISSAO"));
+    binder_->bind(edtEntradaSaida, QStringLiteral("DT_SAIDA_ENTRADA"));
+    binder_->bind(edtObservacoes, QStringLiteral("TX_OBS_NF"));
+
+    pnlBuscaRapida = new QGroupBox(QStringLiteral("BUSCA RÁPIDA"));
+    pnlBuscaRapida->setObjectName(QStringLiteral("pnlBuscaRapida"));
+    edtBuscaNumero = edit("edtBuscaNumero");
+    // The number is read as an integer: digits only.
+    edtBuscaNumero->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), edtBuscaNumero));
+    edtBuscaSerie = edit("edtBuscaSerie");
+    edtBuscaSerie->setMaxLength(3);
+    edtBuscaEmissao = edit("edtBuscaEmissao");
+    edtBuscaEmissao->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
+    cmbBuscaNatureza = lista("cmbBuscaNatureza");
+    cmbBuscaSituacao = lista("cmbBuscaSituacao");
+    cmbBuscaMovEstoque = lista("cmbBuscaMovEstoque");
+    bttConsulta = botao("bttConsulta", QStringLiteral("Pesquisar"));
+    auto* busca = new QFormLayout(pnlBuscaRapida);
+    busca->addRow(QStringLiteral("Nº Doc"), edtBuscaNumero);
+    busca->addRow(QStringLiteral("Série"), edtBuscaSerie);
+    busca->addRow(QStringLiteral("Emissão"), edtBuscaEmissao);
+    busca->addRow(QStringLiteral("Natureza"), cmbBuscaNatureza);
+    busca->addRow(QStringLiteral("Situação"), cmbBuscaSituacao);
+    busca->addRow(QStringLiteral("Mov. Estoque"), cmbBuscaMovEstoque);
+    busca->addRow(bttConsulta);
+    connect(bttConsulta, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { bttConsultaClick(); }); });
+    // Enter in a text field of the panel searches.
+    for (QLineEdit* e : {edtBuscaNumero, edtBuscaSerie, edtBuscaEmissao})
+        connect(e, &QLineEdit::returnPressed, this, [this] { shell::runGuarded([this] { bttConsultaClick(); }); });
+
+    auto* l = new QHBoxLayout(aba);
+    l->addLayout(form, 3);
+    l->addWidget(pnlBuscaRapida, 2);
+}
+
+void TfrmNFComercio::montaAbaControle(QWidget* aba)
+{
+    DBEdit34 = edit("DBEdit34");
+    DBEdit34->setReadOnly(true);
+    DBEdit34->setFocusPolicy(Qt::NoFocus);
+    btnCalcular = botao("btnCalcular", QStringLiteral("Calcular Documento"));
+    btnAbrir = botao("btnAbrir", QStringLiteral("Abrir"));
+    btnImprimir = botao("btnImprimir", QStringLiteral("Imprimir"));
+    btnCopiarDocumento = botao("btnCopiarDocumento", QStringLiteral("Copiar Documento"));
+    btnCancelarDocumento = botao("btnCancelarDocumento", QStringLiteral("Cancelar Documento"));
+    btnAtualizaEnderecos = botao("btnAtualizaEnderecos", QStringLiteral("Atualizar os endereços deste documento"));
+    btnAtualizaContato = botao("btnAtualizaContato", QStringLiteral("Atualizar as informações para contato"));
+    // Administrative moves of any document: rights of their own, and off
+    // until the screen that confirms and logs each use exists.
+    btnAlterarSituacaoAberto = botao("btnAlterarSituacaoAberto", QStringLiteral("Alterar Situação para Aberto"));
+    btnAlterarSituacaoImpresso = botao("btnAlterarSituacaoImpresso", QStringLiteral("Alterar Situação para Impresso"));
+    btnAlterarSituacaoAberto->setEnabled(false);
+    btnAlterarSituacaoImpresso->setEnabled(false);
+    auto* g = new QGridLayout(aba);
+    g->addWidget(new QLabel(QStringLiteral("Situação")), 0, 0);
+    g->addWidget(DBEdit34, 0, 1);
+    int linha = 1;
+    for (QPushButton* b : {btnCalcular, btnAbrir, btnImprimir, btnCopiarDocumento, btnCancelarDocumento,
+                           btnAtualizaEnderecos, btnAtualizaContato, btnAlterarSituacaoAberto, btnAlterarSituacaoImpresso})
+        g->addWidget(b, linha++, 0, 1, 2);
+    g->setRowStretch(linha, 1);
+}
+
+// --- lifecycle ----------------------------------------------------------------------------------------
+
+void TfrmNFComercio::FormShow()
+{
+    if (TfrmClassePrincipal* mw = principal())
+        mw->sFichaTabela = QStringLiteral("F");
+    MostrarTodos = QStringLiteral("1");
+    bLogAlteracao = true;
+    TfrmFormPadrao::FormShow();
+    if (!PermissaoAcesso)
+        return;
+    // The administrative moves stay off whatever the group holds.
+    btnAlterarSituacaoAberto->setEnabled(false);
+    btnAlterarSituacaoImpresso->setEnabled(false);
+    TfrmClassePrincipal* mw = principal();
+    controle_->codusuario = mw ? mw->codusuario : 0;
+    controle_->idVendedorRestrito = commercial::VendedorRestricaoOperacao(controle_->codusuario);
+    carregaListas();
+    controle_->AplicaFiltroInicial(mw ? mw->ProcuraRegistro : QString());
+    if (mw)
+        mw->ProcuraRegistro.clear();
+    atalho_ = true;
+    pc->setCurrentIndex(0);
+    atalho_ = false;
+    pcChange(0);
+    binder_->refresh();
+}
+
+void TfrmNFComercio::carregaListas()
+{
+    const QVariantMap usuario{{QStringLiteral("u"), controle_->codusuario}};
+    const QString naturezas = QStringLiteral(
+        "select n.id_nat_operacao, n.nm_natureza_interno from tab_nat_operacao n inner join tmp_nat_operacao_usuario t "
+        "on (t.id_nat_operacao = n.id_nat_operacao) where t.id_usuario = :u order by n.nm_natureza_interno");
+    preencheLista(RxDBLookupCombo9, naturezas, usuario, QString());
+    preencheLista(cmbBuscaNatureza,
+                  QStringLiteral("select n.id_nat_operacao, n.cd_interno || ' - ' || n.nm_natureza_interno from tab_nat_operacao n "
+                                 "inner join tmp_nat_operacao_usuario t on (t.id_nat_operacao = n.id_nat_operacao) "
+                                 "where t.id_usuario = :u order by n.cd_interno"),
+                  usuario, QStringLiteral("<Todas>"));
+    preencheLista(cmbEmpresa, QStringLiteral("select id_pessoa, nm_pesquisa from cad_pessoa where ct_empresa = 'S' order by nm_pesquisa"),
+                  {}, QString());
+    preencheLista(cmbDestinatario,
+                  QStringLiteral("select id_pessoa, nm_pesquisa from cad_pessoa where ((ct_funcionario <> 'S') or "
+                                 "(ct_funcionario is null) or (ct_cliente = 'S') or (ct_fornecedor = 'S')) order by nm_pesquisa"),
+                  {}, QString());
+    preencheLista(cmbBuscaSituacao, QStringLiteral("select id_st_nf, nm_st_nf from fix_st_nf order by id_st_nf"), {},
+                  QStringLiteral("<Todas>"));
+    preencheLista(cmbBuscaMovEstoque,
+                  QStringLiteral("select id_tp_mov_estoque, ds_tp_mov_estoque from fix_tp_mov_estoque order by id_tp_mov_estoque"),
+                  {}, QStringLiteral("<Todas>"));
+}
+
+void TfrmNFComercio::FormActivate()
+{
+    TfrmFormPadrao::FormActivate();
+    if (!PermissaoAcesso)
+        return;
+    TfrmClassePrincipal* mw = principal();
+    if (!mw)
+        return;
+    const auto& c = shared::mainConnection();
+    Q_UNUSED(c);
+    AbrirDataSet.clear();
+    NomeDataSet = &cabecalho();
+    mw->dsAtual = dsPadrao;
+    mw->myorderby.clear();
+    mw->PageControl = pc;
+    for (QToolButton* b : {mw->bttAnterior, mw->bttAtualiza, mw->bttCancelar, mw->bttExcluir, mw->bttFechar, mw->bttIncluir,
+                           mw->bttMostrarTodos, mw->bttOrdena, mw->bttPesquisa, mw->bttPrimeiro, mw->bttSalvar,
+                           mw->bttSeguinte, mw->bttUltimo})
+        b->setVisible(pc->currentIndex() == 0);
+    mw->bttFicha->hide();
+    mw->bttSalvar->setText(QStringLiteral("Salvar (F3)"));
+    mw->bttSalvar->setToolTip(QStringLiteral("Salva as Alterações do Registro Atual (F3)"));
+    {
+        platform::db::Query q(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction);
+        q.setSql(QStringLiteral("select first 1 st_confirma_sair from tab_parametro"));
+        q.open();
+        sST_Pedir_Confirmacao = q.eof() ? QString() : q.field(0).asString();
+    }
+    AtualizaBarraRegistro();
+    mw->TotalRegistros();
+}
+
+bool TfrmNFComercio::FormClose()
+{
+    DataSet& nf = cabecalho();
+    if (nf.active() && !nf.isEmpty()
+        && !controle_->ConfirmaSaidaDocumentoPendente(nf.fieldByName(QStringLiteral("ID_ST_NF")).asInteger()))
+        return false;
+    if (AbrirDataSet != QLatin1String("N") && editando(nf)) {
+        if (sST_Pedir_Confirmacao != QLatin1String("S")) {
+            salvaBarra();
+        } else {
+            const int r = platform::ui::messageBox(QStringLiteral("Salvar alterações ?"), platform::ui::Icon::Question,
+                                                   platform::ui::Yes | platform::ui::No | platform::ui::Cancel);
+            if (r == platform::ui::Cancel)
+                return false;
+            if (r == platform::ui::Yes)
+                salvaBarra();
+            else
+                nf.cancel();
+        }
+    }
+    if (TfrmClassePrincipal* mw = principal()) {
+        mw->bttSalvar->hide();
+        mw->ProcuraRegistro.clear();
+        if (mw->dsAtual == dsPadrao)
+            mw->dsAtual = nullptr;
+    }
+    if (editando(nf))
+        nf.cancel();
+    nf.close();
+    nf.setSql(QStringLiteral("select * from mov_nf_comercio "));
+    AbrirDataSet = QStringLiteral("N");
+    return TfrmFormPadrao::FormClose();
+}
+
+// --- keys -------------------------------------------------------------------------------------------
+
+bool TfrmNFComercio::FormKeyPress(QKeyEvent* e)
+{
+    // Alt+1 ... Alt+9: the header is saved, the page changes, no tab step.
+    if (e->modifiers() == Qt::AltModifier && e->key() >= Qt::Key_1 && e->key() <= Qt::Key_9) {
+        const int indice = e->key() - Qt::Key_1;
+        controle_->selecionaAbaAtalho(static_cast<Aba>(indice + 1));
+        atalho_ = true;
+        pc->setCurrentIndex(indice);
+        atalho_ = false;
+        mostraBarra(indice == 0);
+        return true;
+    }
+    if (e->modifiers() == Qt::AltModifier) {
+        QPushButton* alvo = nullptr;
+        switch (e->key()) {
+        case Qt::Key_D: alvo = btnCopiarDocumento; break;
+        case Qt::Key_C: alvo = btnCalcular; break;
+        case Qt::Key_A: alvo = btnAbrir; break;
+        case Qt::Key_I: alvo = btnImprimir; break;
+        default: break;
+        }
+        if (alvo) {
+            if (alvo->isEnabled())
+                alvo->click();
+            return true;
+        }
+    }
+    return TfrmFormPadrao::FormKeyPress(e);
+}
+
+// --- tabs and filter ---------------------------------------------------------------------------------
+
+void TfrmNFComercio::pcChange(int indice)
+{
+    controle_->pcChange(static_cast<Aba>(indice + 1));
+    TelaNFComercio::iIdNfComercio = controle_->iIdNfComercio;
+    if (indice == 0) {
+        SqlOriginal.clear();
+        if (TfrmClassePrincipal* mw = principal())
+            mw->dsAtual = dsPadrao;
+    }
+    DBEdit34Change();
+}
+
+void TfrmNFComercio::ExecutaFiltroSQL(const commercial::FiltroCabecalho& filtro)
+{
+    controle_->ExecutaFiltroSQL(filtro);
+    if (TfrmClassePrincipal* mw = principal())
+        mw->TotalRegistros();
+}
+
+void TfrmNFComercio::bttConsultaClick()
+{
+    commercial::BuscaRapida b;
+    b.numero = edtBuscaNumero->text();
+    b.serie = edtBuscaSerie->text();
+    const QString data = edtBuscaEmissao->text().trimmed();
+    if (!data.isEmpty()) {
+        b.emissao = QDate::fromString(data, QStringLiteral("dd/MM/yyyy"));
+        if (!b.emissao.isValid()) {
+            platform::ui::showWarning(QStringLiteral("Informe a data de emissão como dd/mm/aaaa."));
+            throw platform::SilentAbort();
+        }
+    }
+    b.idNatOperacao = cmbBuscaNatureza->currentData().toInt();
+    b.idStNf = cmbBuscaSituacao->currentData().toInt();
+    b.idTpMovEstoque = cmbBuscaMovEstoque->currentData().toInt();
+    controle_->bttConsulta(b, entradaBotoes());
+    TelaNFComercio::iIdNfComercio = controle_->iIdNfComercio;
+    if (TfrmClassePrincipal* mw = principal())
+        mw->TotalRegistros();
+    binder_->refresh();
+    CaptionForm();
+}
+
+void TfrmNFComercio::CaptionForm()
+{
+    DataSet& nf = cabecalho();
+    if (!nf.active() || nf.isEmpty())
+        return;
+    setWindowTitle(commercial::CaptionForm(nf.fieldByName(QStringLiteral("DS_SERIE_NF")).asString(),
+                                           nf.fieldByName(QStringLiteral("NR_NOTA_FISCAL")).asString(),
+                                           cmbDestinatario->currentText()));
+}
+
+// --- toolbar and situation ----------------------------------------------------------------------------
+
+void TfrmNFComercio::AtualizaBarraRegistro()
+{
+    TfrmClassePrincipal* mw = principal();
+    if (!mw)
+        return;
+    DataSet& nf = cabecalho();
+    commercial::EntradaBarra e;
+    e.abrirDataSetN = AbrirDataSet == QLatin1String("N");
+    switch (nf.state()) {
+    case DataSetState::Inactive: e.estado = commercial::EstadoCabecalho::Inativo; break;
+    case DataSetState::Browse: e.estado = commercial::EstadoCabecalho::Navegando; break;
+    case DataSetState::Edit: e.estado = commercial::EstadoCabecalho::Editando; break;
+    case DataSetState::Insert: e.estado = commercial::EstadoCabecalho::Inserindo; break;
+    }
+    if (mw->grupousuario != shell::kGrupoTodosDireitos) {
+        const QString grupo = QString::number(mw->grupousuario);
+        e.incluir = shell::GrupoTemDireito(mw->grupousuario, objectName(), QStringLiteral("cpfIncluir"));
+        e.alterar = shell::GrupoTemDireito(mw->grupousuario, objectName(), QStringLiteral("cpfAlterar"));
+        e.excluir = shell::GrupoTemDireito(mw->grupousuario, objectName(), QStringLiteral("cpfExcluir"));
+        Q_UNUSED(grupo);
+    }
+    e.modoConsulta = ModoConsulta == QLatin1String("S");
+    e.visaoTabela = mw->sFichaTabela == QLatin1String("T");
+    e.temLinhas = nf.active() && !nf.isEmpty();
+    const commercial::EstadoBarra b = commercial::AtualizaBarraRegistro(e);
+    if (b.cancelaInsercao || b.cancelaEdicao) {
+        nf.cancel();
+        if (b.cancelaEdicao)
+            platform::ui::showWarning(QStringLiteral("Usuário sem permissão para alterar !"));
+    }
+    auto aplica = [](const std::optional<bool>& v, std::initializer_list<QToolButton*> botoes) {
+        if (v)
+            for (QToolButton* x : botoes)
+                x->setEnabled(*v);
+    };
+    aplica(b.incluir, {mw->bttIncluir});
+    aplica(b.salvar, {mw->bttSalvar});
+    aplica(b.excluir, {mw->bttExcluir});
+    aplica(b.cancelar, {mw->bttCancelar});
+    aplica(b.navegacao, {mw->bttPrimeiro, mw->bttAnterior, mw->bttSeguinte, mw->bttUltimo});
+    aplica(b.ordena, {mw->bttOrdena});
+}
+
+void TfrmNFComercio::dsPadraoStateChange()
+{
+    AtualizaBarraRegistro();
+    DataSet& nf = cabecalho();
+    const int situacao = nf.active() && (!nf.isEmpty() || nf.state() == DataSetState::Insert)
+                             ? nf.fieldByName(QStringLiteral("ID_ST_NF")).asInteger()
+                             : 0;
+    if (situacao > 2 && situacao != 6) {
+        if (TfrmClassePrincipal* mw = principal())
+            mw->bttSalvar->setEnabled(false);
+    } else {
+        controle_->atualizaBotoes(entradaBotoes());
+    }
+}
+
+void TfrmNFComercio::DBEdit34Change()
+{
+    DataSet& nf = cabecalho();
+    const bool temLinha = nf.active() && (!nf.isEmpty() || nf.state() == DataSetState::Insert);
+    const int id = temLinha ? nf.fieldByName(QStringLiteral("ID_ST_NF")).asInteger() : 0;
+    QString nome;
+    if (id > 0) {
+        platform::db::Query q(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction);
+        q.setSql(QStringLiteral("select nm_st_nf from fix_st_nf where id_st_nf = :id"));
+        q.setParam(QStringLiteral("id"), id);
+        q.open();
+        if (!q.eof())
+            nome = q.field(0).asString();
+    }
+    DBEdit34->setText(nome);
+    const char* cores[] = {"", "color: #b8a000", "color: green", "color: black", "color: red"};
+    const commercial::CorSituacao cor = commercial::corSituacao(commercial::situacaoDe(id));
+    DBEdit34->setStyleSheet(QLatin1String(cores[static_cast<int>(cor)]));
+    // Only an open document or one reopened for correction is edited here.
+    const bool editavel = id == 0 || commercial::permiteEditarLinhas(commercial::situacaoDe(id));
+    for (QWidget* w : std::initializer_list<QWidget*>{RxDBLookupCombo9, cmbEmpresa, cmbDestinatario, edtSerie, edtNumero,
+                                                      edtEmissao, edtEntradaSaida, edtObservacoes})
+        w->setEnabled(editavel);
+}
+
+commercial::EntradaBotoesSituacao TfrmNFComercio::entradaBotoes() const
+{
+    commercial::EntradaBotoesSituacao e;
+    e.permitido = [this](const QString& nome) {
+        auto* b = findChild<QAbstractButton*>(nome);
+        return b && shell::TagComponente(b) == 1;
+    };
+    TfrmClassePrincipal* mw = principal();
+    e.direitoImprimir = !mw || mw->grupousuario == shell::kGrupoTodosDireitos
+                        || shell::GrupoTemDireito(mw->grupousuario, objectName(), commercial::botao::Imprimir);
+    DataSet& nf = cabecalho();
+    const int nat = nf.active() && (!nf.isEmpty() || nf.state() == DataSetState::Insert)
+                        ? nf.fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger()
+                        : 0;
+    if (nat > 0) {
+        platform::db::Query q(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction);
+        q.setSql(QStringLiteral("select st_imprime_nota, id_modelo_doc_aux, st_alterar_documento from tab_nat_operacao "
+                                "where id_nat_operacao = :nat"));
+        q.setParam(QStringLiteral("nat"), nat);
+        q.open();
+        if (!q.eof()) {
+            e.imprimeNota = q.field(0).asString() == QLatin1String("S");
+            e.temModeloAuxiliar = q.field(1).asInteger() != 0;
+            e.alterarDocumento = q.field(2).asString() != QLatin1String("N");
+        }
+    }
+    return e;
+}
+
+void TfrmNFComercio::aplicaBotoesSituacao(const commercial::BotoesSituacao& b)
+{
+    btnCalcular->setText(commercial::captionCalcular(b.calcular));
+    btnAbrir->setText(commercial::captionAbrir(b.abrir));
+    btnImprimir->setText(commercial::captionImprimir(b.imprimir));
+    const std::pair<QPushButton*, const commercial::EstadoBotao*> pares[] = {
+        {btnCalcular, &b.btnCalcular},       {btnAbrir, &b.btnAbrir},
+        {btnImprimir, &b.btnImprimir},       {btnCancelarDocumento, &b.btnCancelar},
+        {btnCopiarDocumento, &b.btnCopiar},  {btnAtualizaEnderecos, &b.btnEnderecos},
+        {btnAtualizaContato, &b.btnContato},
+    };
+    for (const auto& [widget, estado] : pares) {
+        widget->setEnabled(estado->habilitado);
+        if (!estado->hint.isEmpty())
+            widget->setToolTip(estado->hint);
+    }
+}
+
+void TfrmNFComercio::StatusBotoes(int) { controle_->atualizaBotoes(entradaBotoes()); }
+
+// --- what the controller and the rules ask ------------------------------------------------------------
+
+void TfrmNFComercio::salvaRegistro()
+{
+    binder_->commitAll();
+    commercial::SalvaOperacao(*dmProdutos);
+    controle_->iIdNfComercio = cabecalho().fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
+    TelaNFComercio::iIdNfComercio = controle_->iIdNfComercio;
+    binder_->refresh();
+    CaptionForm();
+}
+
+bool TfrmNFComercio::salvaBarra()
+{
+    TfrmClassePrincipal* mw = principal();
+    if (!mw || !editando(cabecalho()))
+        return false;
+    mw->bttSalvarClick();
+    return true;
+}
+
+void TfrmNFComercio::mostraBarra(bool visivel)
+{
+    TfrmClassePrincipal* mw = principal();
+    if (!mw)
+        return;
+    for (QToolButton* b : {mw->bttAnterior, mw->bttAtualiza, mw->bttCancelar, mw->bttExcluir, mw->bttFechar, mw->bttIncluir,
+                           mw->bttMostrarTodos, mw->bttOrdena, mw->bttPesquisa, mw->bttPrimeiro, mw->bttSalvar,
+                           mw->bttSeguinte, mw->bttUltimo})
+        b->setVisible(visivel);
+}
+
+void TfrmNFComercio::redesenha() { update(); }
+
+void TfrmNFComercio::preparaNovaOperacao()
+{
+    atalho_ = true;
+    pc->setCurrentIndex(0);
+    atalho_ = false;
+    controle_->paginaAtual = Aba::Principal;
+    mostraBarra(true);
+    DBEdit34Change();
+}
+
+void TfrmNFComercio::salvaCabecalho() { salvaBarra(); }
+
+int TfrmNFComercio::naturezaEscolhida() { return RxDBLookupCombo9->currentData().toInt(); }
+
+void TfrmNFComercio::focaNatureza() { RxDBLookupCombo9->setFocus(); }
+
+int TfrmNFComercio::operacaoMostrada()
+{
+    DataSet& nf = cabecalho();
+    return nf.active() && !nf.isEmpty() ? nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger() : 0;
+}
+
+namespace commercial::forms {
+
+void installCommercialForms()
+{
+    shell::registerForm(QStringLiteral("TfrmNFComercio"), [](QWidget* parent) -> QWidget* { return new TfrmNFComercio(parent); });
+    shell::registerForm(QStringLiteral("TfrmNaturezaOperacao"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmNaturezaOperacao(parent); });
+}
+
+}  // namespace commercial::forms

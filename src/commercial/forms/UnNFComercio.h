@@ -1,0 +1,124 @@
+#pragma once
+
+#include "commercial/UnControleNFComercio.h"
+#include "commercial/UnRegrasOperacao.h"
+#include "shell/forms/Capacidades.h"
+#include "shell/forms/UnFormPadrao.h"
+
+#include <QPointer>
+#include <memory>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace platform::db {
+class DataSource;
+}
+namespace platform::ui {
+class FieldBinder;
+}
+
+// "Operações Comerciais": the screen of one commercial operation. It binds
+// dmProdutos' header to the record toolbar and its widgets to
+// commercial::ControleNFComercio, which owns the situation, the buttons'
+// state, the header filter and the tab steps; the dataset rules
+// (UnRegrasOperacao) own the defaults, checks and save.
+class TfrmNFComercio : public TfrmFormPadrao,
+                       public shell::UsesRecordToolbar,
+                       public shell::SavesOwnRecord,
+                       public commercial::TelaOperacaoComercial,
+                       public commercial::TelaNFComercio {
+    Q_OBJECT
+public:
+    explicit TfrmNFComercio(QWidget* parent = nullptr);
+    ~TfrmNFComercio() override;
+
+    commercial::ControleNFComercio& controle() { return *controle_; }
+
+    QTabWidget* pc = nullptr;
+    platform::db::DataSource* dsPadrao = nullptr;
+
+    // Tab 1: the header.
+    QComboBox* RxDBLookupCombo9 = nullptr;   // operation type
+    QComboBox* cmbEmpresa = nullptr;         // our company
+    QComboBox* cmbDestinatario = nullptr;    // recipient/sender
+    QLineEdit* edtSerie = nullptr;
+    QLineEdit* edtNumero = nullptr;
+    QLineEdit* edtEmissao = nullptr;
+    QLineEdit* edtEntradaSaida = nullptr;
+    QPlainTextEdit* edtObservacoes = nullptr;
+    // The "BUSCA RÁPIDA" panel.
+    QGroupBox* pnlBuscaRapida = nullptr;
+    QLineEdit* edtBuscaNumero = nullptr;
+    QLineEdit* edtBuscaSerie = nullptr;
+    QLineEdit* edtBuscaEmissao = nullptr;
+    QComboBox* cmbBuscaNatureza = nullptr;
+    QComboBox* cmbBuscaSituacao = nullptr;
+    QComboBox* cmbBuscaMovEstoque = nullptr;
+    QPushButton* bttConsulta = nullptr;
+
+    // Tab 9: the situation and its buttons.
+    QLineEdit* DBEdit34 = nullptr;  // situation name
+    QPushButton* btnCalcular = nullptr;
+    QPushButton* btnAbrir = nullptr;
+    QPushButton* btnImprimir = nullptr;
+    QPushButton* btnCopiarDocumento = nullptr;
+    QPushButton* btnCancelarDocumento = nullptr;
+    QPushButton* btnAtualizaEnderecos = nullptr;
+    QPushButton* btnAtualizaContato = nullptr;
+    QPushButton* btnAlterarSituacaoAberto = nullptr;
+    QPushButton* btnAlterarSituacaoImpresso = nullptr;
+
+    void bttConsultaClick();
+    void AtualizaBarraRegistro();
+    void ExecutaFiltroSQL(const commercial::FiltroCabecalho& filtro);
+    void CaptionForm();
+
+    // --- shell::SavesOwnRecord ---------------------------------------------------------------
+    void salvaRegistro() override;
+
+    // --- commercial::TelaOperacaoComercial --------------------------------------------------
+    bool salvaBarra() override;
+    void mostraBarra(bool visivel) override;
+    void redesenha() override;
+    void aplicaBotoesSituacao(const commercial::BotoesSituacao& b) override;
+
+    // --- commercial::TelaNFComercio -----------------------------------------------------------
+    void preparaNovaOperacao() override;
+    void StatusBotoes(int idStNf) override;
+    void salvaCabecalho() override;
+    int naturezaEscolhida() override;
+    void focaNatureza() override;
+    int operacaoMostrada() override;
+
+protected:
+    void FormShow() override;
+    void FormActivate() override;
+    bool FormClose() override;
+    bool FormKeyPress(QKeyEvent* event) override;
+
+private:
+    void montaAbaPrincipal(QWidget* aba);
+    void montaAbaControle(QWidget* aba);
+    void carregaListas();
+    void pcChange(int indice);
+    void dsPadraoStateChange();
+    void DBEdit34Change();
+    commercial::EntradaBotoesSituacao entradaBotoes() const;
+    platform::db::DataSet& cabecalho() const;
+
+    std::unique_ptr<commercial::ControleNFComercio> controle_;
+    platform::ui::FieldBinder* binder_ = nullptr;
+    bool atalho_ = false;  // Alt+n changes the page: no tab step
+    QString sST_Pedir_Confirmacao;
+};
+
+namespace commercial::forms {
+// Registers the commercial screens under their class names.
+void installCommercialForms();
+}  // namespace commercial::forms

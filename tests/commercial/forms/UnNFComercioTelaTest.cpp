@@ -1,0 +1,192 @@
+#include "commercial/UnRegrasOperacao.h"
+#include "commercial/forms/UnAtualizacaoFaseProcesso.h"
+#include "commercial/forms/UnNFComercio.h"
+#include "data/UnDmProdutos.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
+#include "shared/MainConnection.h"
+#include "shared/UnLog.h"
+#include "support/forms/ScreenSuite.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using platform::db::DataSetState;
+
+namespace {
+
+QString le(const QString& sql)
+{
+    auto& c = shared::mainConnection();
+    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
+    q.setSql(sql);
+    q.open();
+    return q.eof() ? QString() : (q.field(0).isNull() ? QStringLiteral("null") : q.field(0).asString());
+}
+
+// The operation form on the template database: user 7 may use operation
+// type 10 only; person 1 is our company, person 2 a client.
+class NFComercioTela : public testsupport::ScreenSuite {
+protected:
+    QString nomePasta() const override { return QStringLiteral("nf-comercio"); }
+
+    static void SetUpTestSuite()
+    {
+        ScreenSuite::SetUpTestSuite();
+        testsupport::execute({
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, CT_FUNCIONARIO) "
+            "values (1, '1', 'Nossa Empresa', 'EMPRESA', 'S', 'N')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE, CT_FUNCIONARIO) "
+            "values (2, '2', 'Cliente Um', 'CLIENTE', 'S', 'N')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, "
+            "ST_IMPRIME_NOTA) values (10, 'V', 'Venda', 2, 'S')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, "
+            "ST_IMPRIME_NOTA) values (11, 'C', 'Compra', 1, 'S')",
+            "insert into TMP_NAT_OPERACAO_USUARIO (ID_USUARIO, ID_NAT_OPERACAO) values (7, 10)",
+        });
+        shared::mainConnection().IBTransaction.commit();
+    }
+
+    void SetUp() override
+    {
+        ScreenSuite::SetUp();
+        testsupport::execute({"delete from MOV_NF_COMERCIO", "delete from MOV_ATUALIZACAO_FASE_DOC"});
+        shared::mainConnection().IBTransaction.commit();
+        shared::setLogUserSource([] { return 7; });
+        dmProdutos = new TdmProdutos;
+        commercial::InstalaRegrasOperacao(*dmProdutos);
+        commercial::forms::installCommercialForms();
+        mostra();
+        mw->codusuario = 7;
+    }
+
+    void TearDown() override
+    {
+        ScreenSuite::TearDown();
+        delete dmProdutos;
+        dmProdutos = nullptr;
+        shared::setLogUserSource({});
+        shared::mainConnection().IBTransaction.rollback();
+    }
+
+    static void tecla(QWidget* alvo, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QTest::keyClick(alvo, k, m);
+        // A toolbar key clicks its button as a mouse would: the click lands
+        // 100 ms later.
+        QTest::qWait(300);
+    }
+    static void digita(QWidget* alvo, const QString& texto)
+    {
+        alvo->setFocus();
+        QTest::keyClicks(alvo, texto);
+        QTest::keyClick(alvo, Qt::Key_Tab);
+    }
+};
+
+TEST_F(NFComercioTela, CreatesAnOperationWalksTheNineTabsAndFindsItByKeyboard)
+{
+    auto* tela = qobject_cast<TfrmNFComercio*>(abre(QStringLiteral("TfrmNFComercio")));
+    ASSERT_TRUE(tela);
+    QApplication::processEvents();
+    auto& nf = dmProdutos->IBQ_NF_Comercio;
+    ASSERT_TRUE(nf.active());
+    EXPECT_TRUE(nf.isEmpty()) << "the menu opens on an empty list";
+    EXPECT_EQ(tela->pc->count(), 9);
+    // Only the user's operation types are offered.
+    EXPECT_EQ(tela->RxDBLookupCombo9->count(), 2);
+    EXPECT_EQ(tela->RxDBLookupCombo9->itemText(1), QStringLiteral("Venda"));
+
+    // F2 starts an operation in situation ABERTO.
+    tela->RxDBLookupCombo9->setFocus();
+    tecla(tela->RxDBLookupCombo9, Qt::Key_F2);
+    ASSERT_EQ(nf.state(), DataSetState::Insert);
+    EXPECT_EQ(nf.fieldByName(QStringLiteral("ID_ST_NF")).asInteger(), 1);
+
+    tecla(tela->RxDBLookupCombo9, Qt::Key_Down);
+    tecla(tela->cmbEmpresa, Qt::Key_Down);
+    tecla(tela->cmbDestinatario, Qt::Key_Down);
+    digita(tela->edtSerie, QStringLiteral("A"));
+    digita(tela->edtNumero, QStringLiteral("4321"));
+    digita(tela->edtEmissao, QStringLiteral("15/03/2025"));
+    digita(tela->edtEntradaSaida, QStringLiteral("15/03/2025"));
+    tecla(tela->edtEntradaSaida, Qt::Key_F3);
+    ASSERT_EQ(nf.state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    const QString id = nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asString();
+    EXPECT_EQ(le(QStringLiteral("select count(*) from MOV_NF_COMERCIO where NR_NOTA_FISCAL = 4321 and DS_SERIE_NF = 'A' "
+                                "and ID_NAT_OPERACAO = 10 and ID_EMPRESA = 1 and ID_DESTINATARIO_REMETENTE = 2")),
+              QStringLiteral("1"));
+    // The key came from the header's generator.
+    EXPECT_EQ(le(QStringLiteral("select gen_id(GEN_MOV_NF_COMERCIO_ID, 0) from RDB$DATABASE")), id);
+
+    // Alt+2 ... Alt+9 and back to Alt+1: each tab shown, no tab step (the
+    // toolbar is shown only on the first).
+    for (int n = 2; n <= 9; ++n) {
+        tecla(tela->pc, Qt::Key(Qt::Key_0 + n), Qt::AltModifier);
+        EXPECT_EQ(tela->pc->currentIndex(), n - 1);
+        EXPECT_TRUE(mw->bttIncluir->isHidden()) << n;
+    }
+    EXPECT_EQ(tela->DBEdit34->text(), le(QStringLiteral("select NM_ST_NF from FIX_ST_NF where ID_ST_NF = 1")));
+    EXPECT_FALSE(tela->btnAlterarSituacaoAberto->isEnabled());
+    EXPECT_FALSE(tela->btnAlterarSituacaoImpresso->isEnabled());
+    tecla(tela->pc, Qt::Key_1, Qt::AltModifier);
+    EXPECT_EQ(tela->pc->currentIndex(), 0);
+    EXPECT_FALSE(mw->bttIncluir->isHidden());
+
+    // The quick search, by number and series, finds it again; a number of
+    // another document finds nothing.
+    digita(tela->edtBuscaSerie, QStringLiteral("A"));
+    tela->edtBuscaNumero->setFocus();
+    QTest::keyClicks(tela->edtBuscaNumero, QStringLiteral("4321"));
+    tecla(tela->edtBuscaNumero, Qt::Key_Return);
+    ASSERT_EQ(nf.recordCount(), 1);
+    EXPECT_EQ(nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asString(), id);
+    EXPECT_EQ(tela->controle().iIdNfComercio, id.toInt());
+
+    // Letters never reach the number box.
+    tela->edtBuscaNumero->clear();
+    QTest::keyClicks(tela->edtBuscaNumero, QStringLiteral("x9"));
+    EXPECT_EQ(tela->edtBuscaNumero->text(), QStringLiteral("9"));
+    tecla(tela->edtBuscaNumero, Qt::Key_Return);
+    EXPECT_TRUE(nf.isEmpty());
+}
+
+TEST_F(NFComercioTela, PhaseConfigurationSavedThroughTheForm)
+{
+    testsupport::execute({"delete from FIX_SITUACAO_ORCAMENTO where ID_SITUACAO_ORCAMENTO in (901, 902)",
+                          "insert into FIX_SITUACAO_ORCAMENTO (ID_SITUACAO_ORCAMENTO, DS_SITUACAO_ORCAMENTO) values (901, 'Fase A')",
+                          "insert into FIX_SITUACAO_ORCAMENTO (ID_SITUACAO_ORCAMENTO, DS_SITUACAO_ORCAMENTO) values (902, 'Fase B')",
+                          "insert into MOV_ATUALIZACAO_FASE_DOC (ID_ATUALIZACAO_FASE_DOC, ID_NAT_OPERACAO, ID_EVENTO_FASE, "
+                          "ID_SITUACAO_ORCAMENTO) values (50, 10, -148, 902)"});
+    shared::mainConnection().IBTransaction.commit();
+    for (int vez = 0; vez < 2; ++vez) {
+        auto* tela = new TfrmAtualizacaoFaseProcesso;
+        tela->iidNatOperacao = 10;
+        tela->carrega();
+        ASSERT_EQ(tela->fases.size(), 13u);
+        // The stored configuration shows; "<NENHUM>" where there is none.
+        EXPECT_EQ(tela->fases[3]->currentText(), vez == 0 ? QStringLiteral("Fase B") : QStringLiteral("<NENHUM>"));
+        EXPECT_EQ(tela->fases[0]->currentText(), vez == 0 ? QStringLiteral("<NENHUM>") : QStringLiteral("Fase A"));
+        tela->fases[3]->setCurrentIndex(0);
+        tela->fases[0]->setCurrentIndex(tela->fases[0]->findText(QStringLiteral("Fase A")));
+        tela->fases[9]->setCurrentIndex(tela->fases[9]->findText(QStringLiteral("Fase B")));
+        tela->btnConfirmarClick();
+        delete tela;
+        EXPECT_EQ(testsupport::readFromSecondAttachment(
+                      shared::mainConnection().IBDezeridi.databaseName(),
+                      QStringLiteral("select list(ID_EVENTO_FASE || ':' || ID_SITUACAO_ORCAMENTO, ',') from "
+                                     "(select * from MOV_ATUALIZACAO_FASE_DOC where ID_NAT_OPERACAO = 10 order by ID_EVENTO_FASE desc)")),
+                  QStringLiteral("-145:901,-154:902"))
+            << vez;
+    }
+    // The keys keep growing above the one written by hand.
+    EXPECT_GT(le(QStringLiteral("select min(ID_ATUALIZACAO_FASE_DOC) from MOV_ATUALIZACAO_FASE_DOC")).toInt(), 50);
+}
+
+}  // namespace

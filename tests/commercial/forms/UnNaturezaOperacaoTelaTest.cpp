@@ -1,0 +1,130 @@
+#include "commercial/UnRegrasNatureza.h"
+#include "commercial/forms/UnNFComercio.h"
+#include "commercial/forms/UnNaturezaOperacao.h"
+#include "data/UnDmDezeridi.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
+#include "shared/MainConnection.h"
+#include "shared/UnLog.h"
+#include "support/forms/ScreenSuite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using platform::db::DataSetState;
+
+namespace {
+
+QString le(const QString& sql)
+{
+    auto& c = shared::mainConnection();
+    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
+    q.setSql(sql);
+    q.open();
+    return q.eof() ? QString() : (q.field(0).isNull() ? QStringLiteral("null") : q.field(0).asString());
+}
+
+// The operation-type register on type 12 ("Venda"), its images in a
+// folder of the test.
+class NaturezaOperacaoTela : public testsupport::ScreenSuite {
+protected:
+    QString nomePasta() const override { return QStringLiteral("natureza"); }
+
+    void SetUp() override
+    {
+        ScreenSuite::SetUp();
+        testsupport::execute({"delete from TAB_NAT_OPERACAO",
+                              "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, "
+                              "ID_TP_MOV_ESTOQUE, ST_IMPRIME_NOTA, ST_NOTA_EMPRESA, ST_COMERCIAL, ST_ATIVA, CD_CFOP2) "
+                              "values (12, 'V', 'Venda', 2, 'N', 'N', 'S', 'S', '6102')"});
+        shared::mainConnection().IBTransaction.commit();
+        imagens = pasta + QStringLiteral("/Imagens");
+        commercial::setPastaImagensNatureza([this] { return imagens; });
+        DmDezeridi = new TDmDezeridi;
+        commercial::InstalaRegrasNatureza(*DmDezeridi);
+        commercial::forms::installCommercialForms();
+        mostra();
+        tela = qobject_cast<TfrmNaturezaOperacao*>(abre(QStringLiteral("TfrmNaturezaOperacao"), "FICHA"));
+        ASSERT_TRUE(tela);
+        // The record view opens on no row until the user asks for them.
+        mw->bttMostrarTodosClick();
+        ds = &DmDezeridi->IBQ_Nat_Operacao;
+        ASSERT_TRUE(ds->locate(QStringLiteral("ID_NAT_OPERACAO"), 12));
+    }
+
+    void TearDown() override
+    {
+        ScreenSuite::TearDown();
+        delete DmDezeridi;
+        DmDezeridi = nullptr;
+        commercial::setPastaImagensNatureza({});
+        shared::mainConnection().IBTransaction.rollback();
+    }
+
+    QString imagens;
+    TfrmNaturezaOperacao* tela = nullptr;
+    platform::db::DataSet* ds = nullptr;
+};
+
+TEST_F(NaturezaOperacaoTela, DuplicationCopiesEverythingButTheKeyAndCancelLeavesNothing)
+{
+    platform::ui::Script::clearShown();
+    clica(tela->btnDuplicar);
+    ASSERT_EQ(ds->state(), DataSetState::Insert);
+    EXPECT_TRUE(ds->fieldByName(QStringLiteral("ID_NAT_OPERACAO")).isNull());
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("NM_NATUREZA_INTERNO")).asString(), QStringLiteral("Venda"));
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("CD_CFOP2")).asString(), QStringLiteral("6102"));
+    EXPECT_TRUE(testsupport::mensagens().contains(QStringLiteral("Duplicação Realizada com Sucesso!")));
+    mw->bttCancelarClick();
+    EXPECT_EQ(ds->state(), DataSetState::Browse);
+    EXPECT_EQ(le(QStringLiteral("select count(*) from TAB_NAT_OPERACAO")), QStringLiteral("1"));
+    EXPECT_EQ(testsupport::readFromSecondAttachment(shared::mainConnection().IBDezeridi.databaseName(),
+                                                    QStringLiteral("select count(*) from TAB_NAT_OPERACAO")),
+              QStringLiteral("1"));
+}
+
+TEST_F(NaturezaOperacaoTela, SavingTheDuplicateUnchangedIsRefusedForItsName)
+{
+    clica(tela->btnDuplicar);
+    platform::ui::Script::clearShown();
+    clica(mw->bttSalvar);
+    EXPECT_TRUE(testsupport::mensagens().contains(QStringLiteral("Já existe uma Natureza de Operação com mesma Descrição Interna.")))
+        << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_NE(ds->state(), DataSetState::Browse) << "a refused save leaves the row in edit";
+}
+
+TEST_F(NaturezaOperacaoTela, LeavingCfop4FillsOnlyTheEmptyOnes)
+{
+    tela->pcNatureza->setCurrentIndex(1);
+    tela->edtCfop[3]->setFocus();
+    QTest::keyClicks(tela->edtCfop[3], QStringLiteral("51a02"));
+    QTest::keyClick(tela->edtCfop[3], Qt::Key_Tab);
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("CD_CFOP4")).asString(), QStringLiteral("5102")) << "digits only";
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("CD_CFOP")).asString(), QStringLiteral("5102"));
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("CD_CFOP5")).asString(), QStringLiteral("5102"));
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("CD_CFOP2")).asString(), QStringLiteral("6102"));
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("CD_CFOP3")).asString().trimmed(), QString());
+}
+
+TEST_F(NaturezaOperacaoTela, HeaderImageIsWrittenAsCabIdJpgUnderImagens)
+{
+    const QString origem = pasta + QStringLiteral("/foto.jpg");
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    ASSERT_TRUE(img.save(origem, "JPG"));
+    tela->gravaImagem(commercial::ImagemNatureza::Cabecalho, origem);
+    EXPECT_TRUE(QFile::exists(imagens + QStringLiteral("/Cab12.JPG")));
+    EXPECT_FALSE(tela->imgCabecalho->pixmap().isNull());
+    tela->removeImagem(commercial::ImagemNatureza::Cabecalho);
+    EXPECT_FALSE(QFile::exists(imagens + QStringLiteral("/Cab12.JPG")));
+    EXPECT_TRUE(tela->imgCabecalho->pixmap().isNull());
+}
+
+}  // namespace
