@@ -224,8 +224,13 @@ RetornoCEP ConsultaCEP(const QString& cep)
     r.bairro = bairro->left(150);
     r.uf = uf->left(3);
     r.ibge = ibge->left(8);
-    if (!r.cidade.isEmpty())
-        r.situacao = RetornoCEP::Situacao::Encontrado;
+    // A city without a state of two letters cannot be registered: such an
+    // answer counts as not found.
+    if (r.cidade.isEmpty() || r.uf.trimmed().size() != 2) {
+        r.cidade.clear();
+        return r;
+    }
+    r.situacao = RetornoCEP::Situacao::Encontrado;
     return r;
 }
 

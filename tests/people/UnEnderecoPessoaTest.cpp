@@ -118,6 +118,7 @@ TEST_F(UnEnderecoPessoa, LookupOfEachAnswerKind)
     servidor.set("/ws/99999999/json/", 200, "{\n  \"erro\": \"true\"\n}");
     servidor.set("/ws/99999998/json/", 200,
                  "{\"cep\":\"\",\"logradouro\":\"\",\"bairro\":\"\",\"localidade\":\"\",\"uf\":\"\",\"ibge\":\"\"}");
+    servidor.set("/ws/99999997/json/", 200, respostaCEP("99999-997", "Sem Estado", "", ""));
     servidor.set("/ws/11111111/json/", 200, "<html>erro</html>");
     servidor.set("/ws/22222222/json/", 500, "falhou");
 
@@ -132,6 +133,7 @@ TEST_F(UnEnderecoPessoa, LookupOfEachAnswerKind)
         {"88101-000", S::Encontrado, QStringLiteral("Sao Jose"), {}},
         {"99999999", S::SemRetorno, {}, {kSemRetorno}},
         {"99999998", S::NaoEncontrado, {}, {}},
+        {"99999997", S::NaoEncontrado, {}, {}},  // a city without a state cannot be stored
         {"11111111", S::SemRetorno, {}, {kSemRetorno}},
         {"22222222", S::SemRetorno, {}, {kSemRetorno}},
         {"33333333", S::SemRetorno, {}, {kSemRetorno}},  // 404
@@ -333,17 +335,27 @@ TEST_F(ExclusaoEndereco, AllowedMovesOpenOperationsToAnotherAddressOfTheSameKind
 
 TEST_F(ExclusaoEndereco, AFailedDeleteChangesNothing)
 {
-    // The delete itself fails after the operations were moved.
-    testsupport::execute({"create exception E_TESTE_END 'recusado'"});
+    // Person 3: billing addresses 90 and 91, open operation 510 on 90; the
+    // delete itself fails after the operation was moved.
+    testsupport::execute({
+        "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA) values (3, '3', 'Caio', 'CAIO')",
+        "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, ST_FATURA, ST_ENTREGA) "
+        "values (90, 3, '1', 10, 'Fatura 1', 'S', 'S')",
+        "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, ST_FATURA, ST_ENTREGA) "
+        "values (91, 3, '1', 10, 'Fatura 2', 'S', 'S')",
+        "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, "
+        "DT_EMISSAO, ID_END_FATURAMENTO, ID_END_ENTREGA) values (510, 1, 1, 3, 1, current_date, 90, 90)",
+        "create exception E_TESTE_END 'recusado'",
+    });
     shared::mainConnection().IBTransaction.commit();
     testsupport::execute({"create trigger T_TESTE_END for CAD_END_PESSOA before delete as begin "
-                          "if (old.ID_END_PESSOA = 80) then exception E_TESTE_END; end"});
+                          "if (old.ID_END_PESSOA = 90) then exception E_TESTE_END; end"});
     shared::mainConnection().IBTransaction.commit();
-    EXPECT_THROW(people::ExcluiEnderecoPessoa(80), platform::db::DatabaseError);
-    EXPECT_EQ(um(QStringLiteral("select list(ID_END_FATURAMENTO || '/' || ID_END_ENTREGA, ' ') from (select * from "
-                                "MOV_NF_COMERCIO where ID_NF_COMERCIO in (500, 501) order by ID_NF_COMERCIO)")),
-              QStringLiteral("80/80 80/82"));
-    EXPECT_EQ(um(QStringLiteral("select count(*) from CAD_END_PESSOA where ID_END_PESSOA = 80")), QStringLiteral("1"));
+    EXPECT_THROW(people::ExcluiEnderecoPessoa(90), platform::db::DatabaseError);
+    EXPECT_EQ(um(QStringLiteral("select ID_END_FATURAMENTO || '/' || ID_END_ENTREGA from MOV_NF_COMERCIO "
+                                "where ID_NF_COMERCIO = 510")),
+              QStringLiteral("90/90"));
+    EXPECT_EQ(um(QStringLiteral("select count(*) from CAD_END_PESSOA where ID_END_PESSOA = 90")), QStringLiteral("1"));
     testsupport::execute({"drop trigger T_TESTE_END"});
     shared::mainConnection().IBTransaction.commit();
 }
