@@ -287,6 +287,14 @@ TfrmCadastroEnderecoPessoas::TfrmCadastroEnderecoPessoas(QWidget* parent) : Tfrm
     connect(DBEdit1, &QLineEdit::textEdited, this, [this] {
         DataSet* d = ds();
         if (d && d->active() && d->state() == DataSetState::Browse && dsPadrao->autoEdit) {
+            // Entering edit shows the record again: the typing stays.
+            const QString digitado = DBEdit1->text();
+            const QSignalBlocker bloqueio(DBEdit1);
+            const struct Restaura {
+                QLineEdit* e;
+                QString t;
+                ~Restaura() { e->setText(t); }
+            } restaura{DBEdit1, digitado};
             if (d->isEmpty())
                 d->insert();
             else

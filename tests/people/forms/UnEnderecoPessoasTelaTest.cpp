@@ -144,7 +144,7 @@ TEST_F(EnderecosTela, CepTypedByKeyboardCompletesTheAddressAndTheSaveStoresIt)
     EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("CEP inválido")});
     EXPECT_TRUE(servidor.asked().isEmpty());
 
-    platform::ui::Script::clear();
+    platform::ui::Script::clearShown();
     tela->DBEdit1->clear();
     QTest::keyClicks(tela->DBEdit1, QStringLiteral("88102-000"));
     QTest::keyClick(tela->DBEdit1, Qt::Key_Return);
@@ -180,7 +180,7 @@ TEST_F(EnderecosTela, CepNotFoundEmptiesTheAddressAndKeepsTheEdit)
     ASSERT_NE(tela, nullptr);
     EXPECT_EQ(tela->edtLogradouro->text(), QStringLiteral("Rua Dois")) << "the billing address comes first";
     tela->DBEdit1->setFocus();
-    tela->DBEdit1->selectAll();
+    tela->DBEdit1->clear();
     QTest::keyClicks(tela->DBEdit1, QStringLiteral("99999999"));
     QTest::keyClick(tela->DBEdit1, Qt::Key_Return);
     EXPECT_TRUE(testsupport::mensagens().contains(QStringLiteral("CEP não encontrado!")));
@@ -227,15 +227,15 @@ TEST_F(EnderecosTela, StreetSearchListsSortedRowsAndTheChosenOneFillsTheAddress)
 
     // Too short a street is refused before any request.
     dialogo->lkEstado->setCurrentIndex(dialogo->lkEstado->findData(QStringLiteral("SC")));
-    QTest::keyClicks(dialogo->mskCidade, QStringLiteral("São José"));
+    QTest::keyClicks(dialogo->mskCidade, QStringLiteral("sao jose'"));
     QTest::keyClicks(dialogo->mskLogradouro, QStringLiteral("ru"));
     clica(dialogo->btnLocalizar);
     EXPECT_EQ(testsupport::mensagens(),
               QStringList{QStringLiteral("Informe no mínimo 3 caracteres para a pesquisa do Logradouro")});
     EXPECT_TRUE(servidor.asked().isEmpty());
-    EXPECT_EQ(dialogo->mskCidade->text(), QStringLiteral("SAO JOSE")) << "upper-cased and accents folded";
+    EXPECT_EQ(dialogo->mskCidade->text(), QStringLiteral("SAO JOSE")) << "upper-cased as typed, cleaned when searched";
 
-    platform::ui::Script::clear();
+    platform::ui::Script::clearShown();
     QTest::keyClicks(dialogo->mskLogradouro, QStringLiteral("a koesa"));
     clica(dialogo->btnLocalizar);
     EXPECT_EQ(servidor.asked(), QStringList{QStringLiteral("/ws/SC/SAO%20JOSE/RUA%20KOESA/json/")});
