@@ -281,8 +281,11 @@ TfrmCadastroEnderecoPessoas::TfrmCadastroEnderecoPessoas(QWidget* parent) : Tfrm
     });
 
     // The CEP edit shows the field; typing puts the address into edit.
-    connect(dsPadrao, &platform::db::DataSource::dataChanged, this, [this](int) { mostraCEP(); });
-    connect(dsPadrao, &platform::db::DataSource::stateChanged, this, [this] { mostraCEP(); });
+    // A field written (the CEP itself, by the lookup) shows it without
+    // taking it as the record's CEP: only another row, a state change or
+    // entering the edit does, so a typed CEP is still looked up.
+    connect(dsPadrao, &platform::db::DataSource::dataChanged, this, [this](int coluna) { mostraCEP(coluna < 0); });
+    connect(dsPadrao, &platform::db::DataSource::stateChanged, this, [this] { mostraCEP(true); });
     connect(dsPadrao, &platform::db::DataSource::updateRecord, this, [this] { escreveCEP(); });
     connect(DBEdit1, &QLineEdit::textEdited, this, [this] {
         DataSet* d = ds();
@@ -342,20 +345,37 @@ int TfrmCadastroEnderecoPessoas::idEndereco() const
     return d && d->active() && !d->isEmpty() ? d->fieldValue(QStringLiteral("ID_END_PESSOA")).toInt() : 0;
 }
 
-void TfrmCadastroEnderecoPessoas::mostraCEP()
+QString TfrmCadastroEnderecoPessoas::cepDoRegistro() const
+{
+    DataSet* d = ds();
+    const bool ativo = d && d->active() && d->fieldIndex(QStringLiteral("NO_CEP")) >= 0;
+    return ativo && !d->isEmpty() ? d->fieldValue(QStringLiteral("NO_CEP")).toString().trimmed() : QString();
+}
+
+void TfrmCadastroEnderecoPessoas::mostraCEP(bool registro)
 {
     DataSet* d = ds();
     if (verificandoCEP_)
         return;
     const bool ativo = d && d->active() && d->fieldIndex(QStringLiteral("NO_CEP")) >= 0;
-    const QString cep = ativo && !d->isEmpty() ? d->fieldValue(QStringLiteral("NO_CEP")).toString().trimmed() : QString();
+    const QString cep = cepDoRegistro();
+    // What the record holds: leaving the edit without a change asks nothing.
+    if (registro)
+        ITcep = cep;
     // While the user types, the text stays as typed.
     if (DBEdit1->hasFocus() && digitosCEP(DBEdit1->text()) != cep && editando(d))
         return;
     DBEdit1->setText(people::FormataCEPEnvelope(cep));
     DBEdit1->setReadOnly(!ativo);
-    // What the record holds: leaving the edit without a change asks nothing.
-    ITcep = cep;
+}
+
+bool TfrmCadastroEnderecoPessoas::eventFilter(QObject* objeto, QEvent* evento)
+{
+    // Entering the CEP edit (the base's filter on the application sees it
+    // too): the CEP the user starts from.
+    if (objeto == DBEdit1 && evento->type() == QEvent::FocusIn && !verificandoCEP_)
+        ITcep = cepDoRegistro();
+    return TfrmCadastroPadrao::eventFilter(objeto, evento);
 }
 
 void TfrmCadastroEnderecoPessoas::escreveCEP()
@@ -649,8 +669,7 @@ void TfrmCadastroEnderecoPessoas::FormShow()
     pcPaginas->setCurrentIndex(0);
     municipios_.conecta();
     binder_->refresh();
-    mostraCEP();
-    ITcep = digitosCEP(DBEdit1->text());
+    mostraCEP(true);
 }
 
 void TfrmCadastroEnderecoPessoas::FormActivate()

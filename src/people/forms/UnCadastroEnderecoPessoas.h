@@ -79,6 +79,7 @@ public:
     QString ITcep;
 
 protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
     void FormShow() override;
     void FormActivate() override;
     bool FormClose() override;
@@ -86,7 +87,8 @@ protected:
 private:
     platform::db::DataSet* ds() const;
     int idEndereco() const;
-    void mostraCEP();
+    QString cepDoRegistro() const;
+    void mostraCEP(bool registro = false);
     void escreveCEP();
     void cepSaiu();
     void salvaSeEditando();
