@@ -2,6 +2,7 @@
 
 #include "people/forms/PeopleForms.h"
 #include "people/forms/UnVerificaDocumentosPessoa.h"
+#include "people/forms/UnCadastroEnderecoPessoas.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
@@ -18,6 +19,12 @@
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
 #include "shared/UnValoresTarefa.h"
+#include "people/UnEnderecoPessoa.h"
+#include "shared/UnMapas.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QTableWidget>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -326,6 +333,7 @@ QWidget* TfrmCadastroPessoas::montaFicha()
     cbOpcaoPreco->addItems({QStringLiteral("Usar Preço Normal"), QStringLiteral("Usar Preço Promocional 1"),
                             QStringLiteral("Usar Preço Promocional 2")});
     layout->addWidget(cbOpcaoPreco);
+    layout->addWidget(montaPainelContatosEnderecos(), 1);
 
     // The bottom bar: the person's tasks and occurrences, the quick
     // registration of legal persons, and the unlock of the general data.
@@ -603,6 +611,7 @@ void TfrmCadastroPessoas::AcessoRestrito()
             cobre(*g, funcionario && !rh);
     if (ckFuncionario_)
         ckFuncionario_->setEnabled(rh);
+    AcessoRestritoPainel(funcionario && !rh);
     // The grid repaints its hidden cells.
     if (DBGrid1)
         DBGrid1->viewport()->update();
@@ -670,6 +679,7 @@ void TfrmCadastroPessoas::registroMudou()
     if (ds->state() == DataSetState::Browse && id != ultimoId_)
         BloqueiaGrupos();
     ultimoId_ = id;
+    AtualizaPainel();
     HabilitaBotoesCampoObrigatorio();
     HabilitaExclusaoApp();
     const QString opcao = ds->fieldValue(QStringLiteral("CD_OP_PRECO_PRODUTO")).toString();
@@ -1131,6 +1141,406 @@ void TfrmCadastroPessoas::devolveBotoesOutrasTelas()
     }
 }
 
+
+// --- contacts and addresses of the person ----------------------------------------------
+
+namespace {
+
+const char* const kRestritoRH = "Acesso Restrito ao RH";
+
+// Shows the content, or covers it with the HR panel.
+QWidget* cobertura(QWidget* conteudo, QWidget*& painel, const QString& nome)
+{
+    auto* w = new QWidget;
+    auto* pilha = new QStackedLayout(w);
+    pilha->addWidget(conteudo);
+    auto* p = new QLabel(QString::fromUtf8(kRestritoRH), w);
+    p->setObjectName(nome);
+    p->setAlignment(Qt::AlignCenter);
+    p->setAutoFillBackground(true);
+    pilha->addWidget(p);
+    painel = p;
+    return w;
+}
+
+QList<QVariantList> linhas(const QString& sql, QStringList* colunas = nullptr)
+{
+    auto& c = shared::mainConnection();
+    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
+    q.setSql(sql);
+    q.open();
+    if (colunas) {
+        colunas->clear();
+        for (const auto& col : q.columns())
+            *colunas << col.name;
+    }
+    QList<QVariantList> out;
+    for (; !q.eof(); q.next()) {
+        QVariantList l;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            l << q.field(i).value();
+        out << l;
+    }
+    return out;
+}
+
+// Contact columns: shown in the grid, then the flags below it.
+const char* const kColunasContato[] = {"ID_CONTATO_PESSOA", "NM_CONTATO", "NO_FONE", "NM_E_MAIL", "DS_DEPARTAMENTO",
+                                       "DS_CARGO", "NM_EMPRESA", "ST_CONTATO_COBRANCA", "ST_CONTATO_COMERCIAL",
+                                       "ST_FONE_PRINCIPAL", "ST_FAX_PRINCIPAL", "ST_RECEBEDOR_ENTREGA"};
+const char* const kTitulosContato[] = {"Nome Contato", "Fone", "e-mail", "Depto", "Cargo", "Zodurad"};
+const char* const kFlagsContato[] = {"Contato Financeiro", "Contato Comercial", "Fone Principal", "Fone 2",
+                                     "Recebedor para Entrega"};
+// Address columns: the shown edits, then the flags.
+const char* const kCamposEndereco[] = {"NM_LOGRADOURO", "DS_NUMERO", "DS_COMPLEMENTO", "NM_BAIRRO", "NO_CEP",
+                                       "NM_CIDADE", "SG_ESTADO"};
+const std::pair<const char*, const char*> kFlagsEndereco[] = {
+    {"ST_FATURA", "Faturamento"},     {"ST_ENTREGA", "Entrega/Prestação"}, {"ST_COBRANCA", "Cobrança"},
+    {"ST_CORRESP", "Correspondência"}, {"ST_RESIDENCIAL", "Residêncial"},   {"ST_COMERCIAL", "Comercial"},
+    {"ST_CONJUGE", "Cônjuge"}};
+
+}  // namespace
+
+QWidget* TfrmCadastroPessoas::montaPainelContatosEnderecos()
+{
+    auto* painel = new QWidget;
+    painel->setObjectName(QStringLiteral("pnContatosEnderecos"));
+    auto* lp = new QHBoxLayout(painel);
+    lp->setContentsMargins(0, 0, 0, 0);
+
+    // Contacts
+    auto* caixaContatos = new QGroupBox(QStringLiteral("Contatos"));
+    auto* lc = new QVBoxLayout(caixaContatos);
+    auto* contatos = new QWidget;
+    auto* lcc = new QVBoxLayout(contatos);
+    lcc->setContentsMargins(0, 0, 0, 0);
+    RxDBGrid1 = new QTableWidget(contatos);
+    RxDBGrid1->setObjectName(QStringLiteral("RxDBGrid1"));
+    RxDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    RxDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    RxDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    RxDBGrid1->setColumnCount(int(std::size(kTitulosContato)));
+    QStringList titulos;
+    for (const char* t : kTitulosContato)
+        titulos << QString::fromUtf8(t);
+    RxDBGrid1->setHorizontalHeaderLabels(titulos);
+    lcc->addWidget(RxDBGrid1);
+    auto* flags = new QHBoxLayout;
+    for (const char* t : kFlagsContato) {
+        auto* ck = new QCheckBox(QString::fromUtf8(t), contatos);
+        ck->setAttribute(Qt::WA_TransparentForMouseEvents);
+        ck->setFocusPolicy(Qt::NoFocus);
+        flagsContato << ck;
+        flags->addWidget(ck);
+    }
+    lcc->addLayout(flags);
+    lc->addWidget(cobertura(contatos, pnRestritoContatos, QStringLiteral("pnAcessoRestritoContatos")), 1);
+    auto* bc = new QHBoxLayout;
+    BtnContato = botao(QStringLiteral("BtnContato"), QStringLiteral("Incluir (1)"), caixaContatos);
+    btnFonesContatos = botao(QStringLiteral("btnFonesContatos"), QStringLiteral("Alterar (1)"), caixaContatos);
+    BtnExcluiContato = botao(QStringLiteral("BtnExcluiContato"), QStringLiteral("Excluir (1)"), caixaContatos);
+    btnCopiarEmail = botao(QStringLiteral("btnCopiarEmail"), QStringLiteral("Copiar e-mail"), caixaContatos);
+    for (QPushButton* b : {BtnContato, btnFonesContatos, BtnExcluiContato, btnCopiarEmail})
+        bc->addWidget(b);
+    bc->addStretch();
+    lblQtdeContato = new QLabel(QStringLiteral("0"), caixaContatos);
+    lblQtdeContato->setObjectName(QStringLiteral("lblQtdeContato"));
+    bc->addWidget(lblQtdeContato);
+    lc->addLayout(bc);
+    lp->addWidget(caixaContatos, 3);
+
+    // Addresses, one at a time
+    auto* caixaEnderecos = new QGroupBox(QStringLiteral("Endereços"));
+    auto* le = new QVBoxLayout(caixaEnderecos);
+    auto* enderecos = new QWidget;
+    auto* lee = new QFormLayout(enderecos);
+    lee->setContentsMargins(0, 0, 0, 0);
+    const char* const rotulos[] = {"Endereço", "Número", "Complemento", "Bairro", "CEP", "Cidade", "UF"};
+    int i = 0;
+    for (const char* campo : kCamposEndereco) {
+        auto* ed = new QLineEdit(enderecos);
+        ed->setObjectName(QStringLiteral("edtEndereco_") + QString::fromLatin1(campo));
+        ed->setReadOnly(true);
+        camposEndereco << ed;
+        lee->addRow(QString::fromUtf8(rotulos[i++]), ed);
+    }
+    auto* fe = new QGridLayout;
+    i = 0;
+    for (const auto& [campo, texto] : kFlagsEndereco) {
+        auto* ck = new QCheckBox(QString::fromUtf8(texto), enderecos);
+        ck->setObjectName(QStringLiteral("ckEndereco_") + QString::fromLatin1(campo));
+        ck->setAttribute(Qt::WA_TransparentForMouseEvents);
+        ck->setFocusPolicy(Qt::NoFocus);
+        flagsEndereco << ck;
+        fe->addWidget(ck, i / 4, i % 4);
+        ++i;
+    }
+    lee->addRow(fe);
+    auto* nav = new QHBoxLayout;
+    btnEnderecoAnterior = new QToolButton(enderecos);
+    btnEnderecoAnterior->setObjectName(QStringLiteral("btnEnderecoAnterior"));
+    btnEnderecoAnterior->setArrowType(Qt::LeftArrow);
+    btnEnderecoAnterior->setToolTip(QStringLiteral("Endereço Anterior"));
+    btnEnderecoSeguinte = new QToolButton(enderecos);
+    btnEnderecoSeguinte->setObjectName(QStringLiteral("btnEnderecoSeguinte"));
+    btnEnderecoSeguinte->setArrowType(Qt::RightArrow);
+    btnEnderecoSeguinte->setToolTip(QStringLiteral("Endereço Seguinte"));
+    lblQtdeEndereco = new QLabel(QStringLiteral("0"), enderecos);
+    lblQtdeEndereco->setObjectName(QStringLiteral("lblQtdeEndereco"));
+    lblQtdeEndereco2 = new QLabel(QStringLiteral("/0"), enderecos);
+    lblQtdeEndereco2->setObjectName(QStringLiteral("lblQtdeEndereco2"));
+    nav->addWidget(btnEnderecoAnterior);
+    nav->addWidget(btnEnderecoSeguinte);
+    nav->addStretch();
+    nav->addWidget(lblQtdeEndereco);
+    nav->addWidget(lblQtdeEndereco2);
+    lee->addRow(nav);
+    le->addWidget(cobertura(enderecos, pnRestritoEnderecos, QStringLiteral("pnAcessoRestritoEnderecos")), 1);
+    auto* be = new QHBoxLayout;
+    BtnEndereco = botao(QStringLiteral("BtnEndereco"), QStringLiteral("Incluir (2)"), caixaEnderecos);
+    btnEnderecos = botao(QStringLiteral("btnEnderecos"), QStringLiteral("Alterar (2)"), caixaEnderecos);
+    BtnExcluirEndereco = botao(QStringLiteral("BtnExcluirEndereco"), QStringLiteral("Excluir (2)"), caixaEnderecos);
+    btnVerMapa = botao(QStringLiteral("btnVerMapa"), QStringLiteral("Ver no Mapa"), caixaEnderecos);
+    btnConsultarCidade = botao(QStringLiteral("btnConsultarCidade"), QStringLiteral("..."), caixaEnderecos);
+    btnConsultarCidade->setToolTip(QStringLiteral("Consultar Cidade"));
+    for (QPushButton* b : {BtnEndereco, btnEnderecos, BtnExcluirEndereco, btnVerMapa, btnConsultarCidade})
+        be->addWidget(b);
+    be->addStretch();
+    le->addLayout(be);
+    lp->addWidget(caixaEnderecos, 2);
+
+    connect(RxDBGrid1, &QTableWidget::currentCellChanged, this, [this](int linha) {
+        const QVariantList l = contatos_.value(linha);
+        for (int f = 0; f < flagsContato.size(); ++f)
+            flagsContato[f]->setChecked(l.value(7 + f).toString() == QLatin1String("S"));
+        AtualizaBotoes();
+    });
+    connect(RxDBGrid1, &QTableWidget::cellDoubleClicked, this, [this] {
+        if (shell::TagComponente(btnFonesContatos) == 1 && idContatoAtual() != 0 && !painelRestrito_)
+            shell::runGuarded([this] { abreContatos(false); });
+    });
+    connect(btnEnderecoAnterior, &QToolButton::clicked, this, [this] {
+        if (linhaEndereco_ > 0)
+            MostraEndereco(linhaEndereco_ - 1);
+    });
+    connect(btnEnderecoSeguinte, &QToolButton::clicked, this, [this] {
+        if (linhaEndereco_ + 1 < iqtdEndereco && linhaEndereco_ + 1 < enderecos_.size())
+            MostraEndereco(linhaEndereco_ + 1);
+    });
+    aoClicar(BtnContato, [this] { abreContatos(true); });
+    aoClicar(btnFonesContatos, [this] { abreContatos(false); });
+    aoClicar(BtnExcluiContato, [this] { excluiContato(); });
+    aoClicar(btnCopiarEmail, [this] {
+        const QString email = contatos_.value(RxDBGrid1->currentRow()).value(3).toString().trimmed();
+        if (email.isEmpty()) {
+            platform::ui::showWarning(QStringLiteral("Este contato não tem e-mail cadastrado"));
+            return;
+        }
+        QApplication::clipboard()->setText(email);
+    });
+    aoClicar(BtnEndereco, [this] { abreEndereco(true); });
+    aoClicar(btnEnderecos, [this] { abreEndereco(false); });
+    aoClicar(BtnExcluirEndereco, [this] { excluiEndereco(); });
+    aoClicar(btnVerMapa, [this] {
+        if (idEnderecoAtual() > 0)
+            AbreMapaEndereco(idEnderecoAtual(), shared::mainConnection().IBDezeridi);
+    });
+    aoClicar(btnConsultarCidade, [this] {
+        const int cidade = enderecos_.value(linhaEndereco_).value(colunasEndereco_.indexOf(QStringLiteral("ID_CIDADE"))).toInt();
+        if (cidade <= 0 || !principal())
+            return;
+        principal()->ProcuraRegistro = QStringLiteral("id_cidade,") + QString::number(cidade);
+        abreTela(QStringLiteral("TfrmCadastroCidades"));
+    });
+    return painel;
+}
+
+void TfrmCadastroPessoas::AtualizaPainel()
+{
+    const int id = idPessoa();
+    const QString pessoa = QString::number(id);
+    const int contatoAntes = idContatoAtual();
+    contatos_.clear();
+    enderecos_.clear();
+    if (id > 0) {
+        QStringList colunas;
+        for (const char* c : kColunasContato)
+            colunas << QString::fromLatin1(c);
+        contatos_ = linhas(QStringLiteral("select ") + colunas.join(QStringLiteral(", "))
+                           + QStringLiteral(" from CAD_CONTATO_PESSOA where ID_PESSOA = ") + pessoa
+                           + QStringLiteral(" order by ST_CONTATO_COBRANCA desc, ST_CONTATO_COMERCIAL desc, "
+                                            "ST_FONE_PRINCIPAL desc, ST_FAX_PRINCIPAL desc, ST_EMAIL_PRINCIPAL desc, "
+                                            "ST_EMAIL_NFE desc, ID_CONTATO_PESSOA"));
+        enderecos_ = linhas(QStringLiteral("select e.*, c.NM_CIDADE, c.SG_ESTADO from CAD_END_PESSOA e "
+                                           "left join TAB_CIDADE c on c.ID_CIDADE = e.ID_CIDADE where e.ID_PESSOA = ")
+                                + pessoa
+                                + QStringLiteral(" order by e.ST_FATURA desc, e.ST_ENTREGA desc, e.ST_COBRANCA desc, "
+                                                 "e.ST_CORRESP desc, e.ID_END_PESSOA"),
+                            &colunasEndereco_);
+    }
+    {
+        const QSignalBlocker bloqueio(RxDBGrid1);
+        RxDBGrid1->setRowCount(int(contatos_.size()));
+        for (int r = 0; r < contatos_.size(); ++r)
+            for (int c = 0; c < int(std::size(kTitulosContato)); ++c)
+                RxDBGrid1->setItem(r, c, new QTableWidgetItem(contatos_[r].value(c + 1).toString()));
+        int atual = contatos_.isEmpty() ? -1 : 0;
+        for (int r = 0; r < contatos_.size(); ++r)
+            if (contatos_[r].value(0).toInt() == contatoAntes)
+                atual = r;
+        RxDBGrid1->setCurrentCell(atual, atual < 0 ? -1 : 0);
+    }
+    const QVariantList l = contatos_.value(RxDBGrid1->currentRow());
+    for (int f = 0; f < flagsContato.size(); ++f)
+        flagsContato[f]->setChecked(l.value(7 + f).toString() == QLatin1String("S"));
+    // The counters come from the table, as other workstations left it.
+    lblQtdeContato->setText(QString::number(id > 0 ? people::ContaContatosPessoa(id) : 0));
+    iqtdEndereco = id > 0 ? people::ContaEnderecosPessoa(id) : 0;
+    lblQtdeEndereco2->setText(QStringLiteral("/") + QString::number(iqtdEndereco));
+    MostraEndereco(enderecos_.isEmpty() ? -1 : 0);
+    AcessoRestritoPainel(painelRestrito_);
+}
+
+void TfrmCadastroPessoas::MostraEndereco(int linha)
+{
+    linhaEndereco_ = linha;
+    const QVariantList l = enderecos_.value(linha);
+    int i = 0;
+    for (const char* campo : kCamposEndereco) {
+        QString valor = l.value(colunasEndereco_.indexOf(QString::fromLatin1(campo))).toString().trimmed();
+        camposEndereco[i++]->setText(valor);
+    }
+    i = 0;
+    for (const auto& [campo, texto] : kFlagsEndereco)
+        flagsEndereco[i++]->setChecked(l.value(colunasEndereco_.indexOf(QString::fromLatin1(campo))).toString()
+                                       == QLatin1String("S"));
+    lblQtdeEndereco->setText(QString::number(linha < 0 || iqtdEndereco == 0 ? 0 : linha + 1));
+    AtualizaBotoes();
+}
+
+void TfrmCadastroPessoas::ContaEnderecos()
+{
+    const int id = idPessoa();
+    iqtdEndereco = id > 0 ? people::ContaEnderecosPessoa(id) : 0;
+    lblQtdeEndereco->setText(QString::number(iqtdEndereco > 0 ? 1 : 0));
+    lblQtdeEndereco2->setText(QStringLiteral("/") + QString::number(iqtdEndereco));
+}
+
+int TfrmCadastroPessoas::idContatoAtual() const
+{
+    return RxDBGrid1 ? contatos_.value(RxDBGrid1->currentRow()).value(0).toInt() : 0;
+}
+
+int TfrmCadastroPessoas::idEnderecoAtual() const
+{
+    return enderecos_.value(linhaEndereco_).value(colunasEndereco_.indexOf(QStringLiteral("ID_END_PESSOA"))).toInt();
+}
+
+QString TfrmCadastroPessoas::NomeContatoAtual() const
+{
+    return RxDBGrid1 ? contatos_.value(RxDBGrid1->currentRow()).value(1).toString() : QString();
+}
+
+// The restriction and the buttons: for a user outside HR an employee's
+// contacts and addresses are covered and nothing on them is enabled;
+// otherwise each button follows its right and whether there is a row for it.
+void TfrmCadastroPessoas::AcessoRestritoPainel(bool restrito)
+{
+    painelRestrito_ = restrito;
+    if (!pnRestritoContatos)
+        return;
+    for (QWidget* p : {pnRestritoContatos, pnRestritoEnderecos}) {
+        auto* pilha = static_cast<QStackedLayout*>(p->parentWidget()->layout());
+        pilha->setCurrentIndex(restrito ? 1 : 0);
+    }
+    if (restrito) {
+        for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+                 BtnContato, btnFonesContatos, BtnExcluiContato, btnCopiarEmail, BtnEndereco, btnEnderecos,
+                 BtnExcluirEndereco, btnCadastro, btnConsultarCidade, btnVerMapa, btnEnderecoAnterior, btnEnderecoSeguinte})
+            if (b)
+                b->setEnabled(false);
+        return;
+    }
+    habilita(BtnContato, idPessoa() > 0);
+    habilita(BtnEndereco, idPessoa() > 0);
+    btnEnderecoAnterior->setEnabled(true);
+    btnEnderecoSeguinte->setEnabled(true);
+    AtualizaBotoes();
+}
+
+void TfrmCadastroPessoas::AtualizaBotoes()
+{
+    if (!btnFonesContatos || painelRestrito_)
+        return;
+    const bool contato = idContatoAtual() > 0;
+    habilita(btnFonesContatos, contato);
+    habilita(BtnExcluiContato, contato);
+    habilita(btnCopiarEmail, contato);
+    const bool endereco = !camposEndereco.value(0)->text().trimmed().isEmpty() && idEnderecoAtual() > 0;
+    habilita(btnEnderecos, endereco);
+    habilita(BtnExcluirEndereco, endereco);
+    habilita(btnVerMapa, endereco);
+    habilita(btnConsultarCidade, endereco);
+}
+
+void TfrmCadastroPessoas::abreContatos(bool novo)
+{
+    const QString procura = QStringLiteral("id_contato_pessoa,") + QString::number(novo ? 0 : idContatoAtual());
+    QWidget* tela = AbreSatelite(QStringLiteral("TfrmCadastroFonesContatos"), procura, !novo);
+    if (tela && novo && DmDezeridi && DmDezeridi->IBQ_FonesContatos.active()
+        && DmDezeridi->IBQ_FonesContatos.state() == DataSetState::Browse)
+        DmDezeridi->IBQ_FonesContatos.insert();
+    if (tela)
+        connect(tela, &QObject::destroyed, this, [this] { AtualizaPainel(); });
+}
+
+void TfrmCadastroPessoas::abreEndereco(bool novo)
+{
+    if (!novo) {
+        DataSet* ds = dsPadrao->dataSet();
+        if (!ds || ds->fieldValue(QStringLiteral("TP_PESSOA")).toString().trimmed().isEmpty())
+            return;
+    }
+    const QString procura = QStringLiteral("id_end_pessoa,") + QString::number(novo ? 0 : idEnderecoAtual());
+    QWidget* tela = AbreSatelite(QStringLiteral("TfrmCadastroEnderecoPessoas"), procura, true);
+    if (!tela)
+        return;
+    if (novo && DmDezeridi && DmDezeridi->IBQ_EnderecosPessoas.active()
+        && DmDezeridi->IBQ_EnderecosPessoas.state() == DataSetState::Browse)
+        DmDezeridi->IBQ_EnderecosPessoas.insert();
+    connect(tela, &QObject::destroyed, this, [this] { AtualizaPainel(); });
+}
+
+void TfrmCadastroPessoas::excluiContato()
+{
+    const int id = idContatoAtual();
+    if (id <= 0)
+        return;
+    if (!platform::ui::askYesNo(QStringLiteral("Deseja excluir este contato ?"), platform::ui::No))
+        return;
+    auto& c = shared::mainConnection();
+    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
+    q.setSql(QStringLiteral("delete from CAD_CONTATO_PESSOA where ID_CONTATO_PESSOA = ") + QString::number(id));
+    q.exec();
+    c.IBTransaction.commitRetaining();
+    AtualizaPainel();
+}
+
+void TfrmCadastroPessoas::excluiEndereco()
+{
+    const int id = idEnderecoAtual();
+    if (id <= 0)
+        return;
+    if (!platform::ui::askYesNo(QStringLiteral("Deseja excluir este Endereço ?"), platform::ui::No))
+        return;
+    // Refused (with its message) while documents need the address.
+    if (!people::ExcluiEnderecoPessoa(id))
+        return;
+    AtualizaPainel();
+    ContaEnderecos();
+    AtualizaBotoes();
+}
+
 namespace people::forms {
 
 
@@ -1160,6 +1570,8 @@ void installPeopleForms()
 {
     shell::registerForm(QStringLiteral("TfrmCadastroPessoas"),
                         [](QWidget* parent) -> QWidget* { return new TfrmCadastroPessoas(parent); });
+    shell::registerForm(QStringLiteral("TfrmCadastroEnderecoPessoas"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmCadastroEnderecoPessoas(parent); });
 }
 
 }  // namespace people::forms

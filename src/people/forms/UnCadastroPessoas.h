@@ -17,6 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QTableView;
+class QTableWidget;
 class QToolButton;
 class QWidget;
 
@@ -144,6 +145,42 @@ public:
     QWidget* AbreSatelite(const QString& classe, const QString& procura, bool desabilita,
                           const QString& condicaoPessoa = QStringLiteral(" and id_pessoa = "));
 
+    // --- contacts and addresses of the person (page "1.Dados Gerais") -----------
+    // The person's contacts (billing, commercial, main phone, second phone,
+    // main e-mail, NF-e e-mail first) and addresses (billing first), read
+    // again on every change of person.
+    QTableWidget* RxDBGrid1 = nullptr;  // the contacts
+    QLabel* lblQtdeContato = nullptr;
+    QList<QCheckBox*> flagsContato;     // read-only flags of the current contact
+    QPushButton* BtnContato = nullptr;          // "Incluir (1)"
+    QPushButton* btnFonesContatos = nullptr;    // "Alterar (1)"
+    QPushButton* BtnExcluiContato = nullptr;    // "Excluir (1)"
+    QPushButton* btnCopiarEmail = nullptr;
+    QList<QLineEdit*> camposEndereco;   // street, number, complement, district, CEP, city, state
+    QList<QCheckBox*> flagsEndereco;
+    QToolButton* btnEnderecoAnterior = nullptr;
+    QToolButton* btnEnderecoSeguinte = nullptr;
+    QLabel* lblQtdeEndereco = nullptr;   // the position
+    QLabel* lblQtdeEndereco2 = nullptr;  // "/" and the count
+    int iqtdEndereco = 0;
+    QPushButton* BtnEndereco = nullptr;          // "Incluir (2)"
+    QPushButton* btnEnderecos = nullptr;         // "Alterar (2)"
+    QPushButton* BtnExcluirEndereco = nullptr;   // "Excluir (2)"
+    QPushButton* btnVerMapa = nullptr;
+    QPushButton* btnConsultarCidade = nullptr;
+    QWidget* pnRestritoContatos = nullptr;   // "Acesso Restrito ao RH" over the contacts
+    QWidget* pnRestritoEnderecos = nullptr;  // and over the addresses
+    // Reads the person's contacts and addresses again, with their counters.
+    void AtualizaPainel();
+    void AtualizaBotoes();
+    void ContaEnderecos();
+    // The address shown (index in the person's list; -1 when none).
+    void MostraEndereco(int linha);
+    int idContatoAtual() const;
+    int idEnderecoAtual() const;
+    QString NomeContatoAtual() const;
+    bool painelRestrito() const { return painelRestrito_; }
+
 protected:
     void FormCreate() override;
     void FormShow() override;
@@ -204,4 +241,16 @@ private:
     platform::ui::DataSetModel* modelo_ = nullptr;
     bool alterarDoGrupo_ = false;
     int ultimoId_ = -1;
+    // The contacts and addresses panel.
+    QWidget* montaPainelContatosEnderecos();
+    void AcessoRestritoPainel(bool restrito);
+    void excluiContato();
+    void excluiEndereco();
+    void abreContatos(bool novo);
+    void abreEndereco(bool novo);
+    QList<QVariantList> contatos_;   // rows of the contacts grid
+    QList<QVariantList> enderecos_;  // rows of the address list
+    QStringList colunasEndereco_;
+    int linhaEndereco_ = -1;
+    bool painelRestrito_ = false;
 };

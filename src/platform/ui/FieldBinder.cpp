@@ -13,9 +13,26 @@ using db::DataSetState;
 
 FieldBinder::FieldBinder(db::DataSource* source, QObject* parent) : QObject(parent), source_(source)
 {
-    connect(source, &db::DataSource::dataChanged, this, [this](int) {
-        if (!showing_)
+    connect(source, &db::DataSource::dataChanged, this, [this](int column) {
+        if (showing_)
+            return;
+        db::DataSet* ds = dataSet();
+        if (column < 0 || !ds || size_t(column) >= ds->columns().size()) {
             refresh();
+            return;
+        }
+        // One field written by the program (a key given at the save, a
+        // lookup): its editors show it, while what the user typed into
+        // another editor and has not handed over yet stays for the post.
+        const QString& field = ds->columns()[size_t(column)].name;
+        showing_ = true;
+        for (auto& b : bindings_) {
+            if (b->widget && (!b->dirty || b->field.compare(field, Qt::CaseInsensitive) == 0)) {
+                b->show();
+                b->dirty = false;
+            }
+        }
+        showing_ = false;
     });
     connect(source, &db::DataSource::stateChanged, this, [this] {
         if (!showing_)

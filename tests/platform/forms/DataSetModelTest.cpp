@@ -79,4 +79,33 @@ TEST_F(DataSetModelTest, GridAndEditorsFollowTheDataset)
     EXPECT_EQ(model.data(model.index(1, 0), Qt::DisplayRole).toString(), QStringLiteral("Dois alterado"));
 }
 
+// A field the program writes while the user's typing in another editor is
+// not handed over yet (the key given at the save) keeps that typing; the
+// editor of the written field shows the program's value.
+TEST_F(DataSetModelTest, FieldWrittenByTheProgramKeepsTypingInOtherEditors)
+{
+    DataSource source;
+    source.setDataSet(&ds);
+    QLineEdit nome, ativo;
+    platform::ui::FieldBinder binder(&source);
+    binder.bind(&nome, QStringLiteral("NM_CAD"));
+    binder.bind(&ativo, QStringLiteral("ST_ATIVO"));
+    ds.open();
+
+    nome.setText(QStringLiteral("Um alterado"));
+    emit nome.textEdited(nome.text());
+    ativo.setText(QStringLiteral("X"));
+    emit ativo.textEdited(ativo.text());
+    ds.setFieldValue(QStringLiteral("ST_ATIVO"), QStringLiteral("N"));
+    EXPECT_EQ(nome.text(), QStringLiteral("Um alterado"));
+    EXPECT_EQ(ativo.text(), QStringLiteral("N"));
+    ds.post();
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("NM_CAD")).asString(), QStringLiteral("Um alterado"));
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("ST_ATIVO")).asString(), QStringLiteral("N"));
+
+    // Another row shows everything again.
+    ds.next();
+    EXPECT_EQ(nome.text(), QStringLiteral("Dois"));
+}
+
 }  // namespace

@@ -1,0 +1,188 @@
+#include "people/forms/UnPesquisarCEP.h"
+
+#include "people/forms/UnCadastroEnderecoPessoas.h"
+#include "platform/core/Messages.h"
+#include "platform/db/Query.h"
+#include "shared/MainConnection.h"
+#include "shell/forms/Application.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// Typed text is upper-cased as it is typed.
+void maiusculas(QLineEdit* e)
+{
+    QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+        const int pos = e->cursorPosition();
+        e->setText(t.toUpper());
+        e->setCursorPosition(pos);
+    });
+}
+
+QString contagem(int n)
+{
+    return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(n) + QStringLiteral(" CEPs encontrados.");
+}
+
+}  // namespace
+
+TfrmPesquisarCEP::TfrmPesquisarCEP(TfrmCadastroEnderecoPessoas* enderecos, QWidget* parent)
+    : QWidget(parent ? parent : static_cast<QWidget*>(enderecos), Qt::Window), enderecos_(enderecos)
+{
+    setObjectName(QStringLiteral("frmPesquisarCEP"));
+    setWindowTitle(QStringLiteral("Pesquisar CEP"));
+    resize(760, 420);
+    auto* l = new QVBoxLayout(this);
+    auto* f = new QFormLayout;
+    lkEstado = new QComboBox(this);
+    lkEstado->setObjectName(QStringLiteral("lkEstado"));
+    lkEstado->setPlaceholderText(QStringLiteral("<Informe o Estado>"));
+    f->addRow(QStringLiteral("Estado"), lkEstado);
+    mskCidade = new QLineEdit(this);
+    mskCidade->setObjectName(QStringLiteral("mskCidade"));
+    maiusculas(mskCidade);
+    f->addRow(QStringLiteral("Cidade"), mskCidade);
+    mskLogradouro = new QLineEdit(this);
+    mskLogradouro->setObjectName(QStringLiteral("mskLogradouro"));
+    maiusculas(mskLogradouro);
+    f->addRow(QStringLiteral("Logradouro"), mskLogradouro);
+    l->addLayout(f);
+    auto* linha = new QHBoxLayout;
+    btnLocalizar = new QPushButton(QStringLiteral("&Pesquisar CEP"), this);
+    btnLocalizar->setObjectName(QStringLiteral("btnLocalizar"));
+    lblCepsEncontrados = new QLabel(QStringLiteral("000 CEPs Encontrados"), this);
+    lblCepsEncontrados->setObjectName(QStringLiteral("lblCepsEncontrados"));
+    linha->addWidget(btnLocalizar);
+    linha->addStretch();
+    linha->addWidget(lblCepsEncontrados);
+    l->addLayout(linha);
+    sgGridResultado = new QTableWidget(this);
+    sgGridResultado->setObjectName(QStringLiteral("sgGridResultado"));
+    sgGridResultado->setSelectionBehavior(QAbstractItemView::SelectRows);
+    sgGridResultado->setSelectionMode(QAbstractItemView::SingleSelection);
+    sgGridResultado->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sgGridResultado->verticalHeader()->hide();
+    LimpaGradeResultado();
+    int c = 0;
+    for (int largura : {10, 103, 279, 113, 107, 93})
+        sgGridResultado->setColumnWidth(c++, largura);
+    l->addWidget(sgGridResultado, 1);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    btnConfirmar = new QPushButton(QStringLiteral("&Confirmar"), this);
+    btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
+    btnFechar = new QPushButton(QStringLiteral("&Fechar"), this);
+    btnFechar->setObjectName(QStringLiteral("btnFechar"));
+    botoes->addWidget(btnConfirmar);
+    botoes->addWidget(btnFechar);
+    l->addLayout(botoes);
+
+    for (QLineEdit* e : {mskCidade, mskLogradouro})
+        connect(e, &QLineEdit::editingFinished, this, [e] { e->setText(people::MantemLetrasDigitos(e->text())); });
+    connect(btnLocalizar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnLocalizarClick(); }); });
+    connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
+    connect(sgGridResultado, &QTableWidget::cellDoubleClicked, this,
+            [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
+    connect(btnFechar, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TfrmPesquisarCEP::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    shell::runGuarded([this] { CarregaEstados(); });
+}
+
+void TfrmPesquisarCEP::CarregaEstados()
+{
+    const QVariant escolhido = lkEstado->currentData();
+    auto& c = shared::mainConnection();
+    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
+    q.setSql(QStringLiteral("select sg_estado, nm_estado,\nnm_estado || ' - '|| sg_estado as nm_estado_uf\n"
+                            "from tab_estado\norder by nm_estado"));
+    q.open();
+    const QSignalBlocker bloqueio(lkEstado);
+    lkEstado->clear();
+    for (; !q.eof(); q.next())
+        lkEstado->addItem(q.field(2).asString(), q.field(0).asString().trimmed());
+    lkEstado->setCurrentIndex(escolhido.isValid() ? lkEstado->findData(escolhido) : -1);
+}
+
+void TfrmPesquisarCEP::LimpaGradeResultado()
+{
+    sgGridResultado->clear();
+    sgGridResultado->setColumnCount(6);
+    sgGridResultado->setRowCount(1);
+    sgGridResultado->setHorizontalHeaderLabels(
+        {QString(), QStringLiteral("Cidade"), QStringLiteral("Logradouro"), QStringLiteral("Complemento"),
+         QStringLiteral("Bairro"), QStringLiteral("CEP")});
+    // The headings are the grid's header; no row is chosen yet.
+    sgGridResultado->setRowCount(0);
+}
+
+bool TfrmPesquisarCEP::ValidaFiltrosPesquisa()
+{
+    auto recusa = [](const QString& texto, QWidget* foco) {
+        platform::ui::showError(texto);
+        foco->setFocus();
+        return false;
+    };
+    if (lkEstado->currentIndex() < 0 || lkEstado->currentData().toString().isEmpty())
+        return recusa(QStringLiteral("Informe o Estado."), lkEstado);
+    const QString cidade = mskCidade->text().trimmed();
+    if (cidade.isEmpty())
+        return recusa(QStringLiteral("Informe a Cidade."), mskCidade);
+    if (cidade.size() < 3)
+        return recusa(QStringLiteral("Informe no mínimo 3 caracteres para a pesquisa da Cidade"), mskCidade);
+    const QString rua = mskLogradouro->text().trimmed();
+    if (rua.isEmpty())
+        return recusa(QStringLiteral("Informe o Logradouro."), mskLogradouro);
+    if (rua.size() < 3)
+        return recusa(QStringLiteral("Informe no mínimo 3 caracteres para a pesquisa do Logradouro"), mskLogradouro);
+    return true;
+}
+
+void TfrmPesquisarCEP::btnLocalizarClick()
+{
+    // Text typed and not yet left is cleaned as leaving it would.
+    for (QLineEdit* e : {mskCidade, mskLogradouro})
+        e->setText(people::MantemLetrasDigitos(e->text()));
+    if (!ValidaFiltrosPesquisa())
+        return;
+    LimpaGradeResultado();
+    lblCepsEncontrados->setText(contagem(0));
+    const people::ResultadoPesquisaCEP r = people::PesquisaCEPPorLogradouro(
+        lkEstado->currentData().toString(), mskCidade->text().trimmed(), mskLogradouro->text().trimmed());
+    sgGridResultado->setRowCount(int(r.linhas.size()));
+    int linha = 0;
+    for (const people::LinhaCEP& l : r.linhas) {
+        int coluna = 1;
+        for (const QString& v : {l.cidade, l.logradouro, l.complemento, l.bairro, l.cep})
+            sgGridResultado->setItem(linha, coluna++, new QTableWidgetItem(v));
+        ++linha;
+    }
+    lblCepsEncontrados->setText(contagem(int(r.linhas.size())));
+    if (!r.linhas.isEmpty())
+        sgGridResultado->setFocus();
+}
+
+void TfrmPesquisarCEP::btnConfirmarClick()
+{
+    const int linha = sgGridResultado->currentRow();
+    if (sgGridResultado->rowCount() > 0 && linha >= 0 && sgGridResultado->item(linha, 5) && enderecos_) {
+        const QString cep = sgGridResultado->item(linha, 5)->text().remove(QLatin1Char('-'));
+        // Not found: the dialog stays for another choice.
+        if (!enderecos_->AplicaCEP(cep))
+            return;
+    }
+    close();
+}
