@@ -1,4 +1,6 @@
 #include "people/UnAppForcaVenda.h"
+#include "people/UnCadastroRapidoPessoa.h"
+#include "people/UnConsultaCNPJ.h"
 #include "people/UnDuplicarPessoa.h"
 #include "people/UnPerfilEFD.h"
 #include "platform/core/Abort.h"
@@ -348,6 +350,76 @@ TEST_F(LigacoesPessoa, CopiaLevaSatelitesComChaveDoGerador)
     EXPECT_GT(r2.novoId, r.novoId);
     EXPECT_NE(r2.codigo, r.codigo);
     EXPECT_EQ(le("select NO_CNPJ_CPF from cad_pessoa where id_pessoa = " + QString::number(r2.novoId)), "12345678909");
+}
+
+TEST_F(LigacoesPessoa, CadastroRapidoRecusasEmOrdem)
+{
+    people::CategoriasRapidas nenhuma;
+    people::CategoriasRapidas cliente;
+    cliente.cliente = true;
+    const struct {
+        QString texto;
+        people::CategoriasRapidas categorias;
+        QString mensagem;
+    } casos[] = {
+        {QString(), cliente, "Informe o CNPJ"},
+        {QStringLiteral("11222333000181"), nenhuma, "Marque pelo menos uma das Categorias da Pessoa"},
+        {QStringLiteral("11.222.333/0001-8"), cliente, "O campo CNPJ deve ter 14 dígitos"},
+    };
+    for (const auto& caso : casos) {
+        Script::clearShown();
+        EXPECT_THROW(people::ValidaCadastroRapido(caso.texto, caso.categorias), platform::SilentAbort);
+        ASSERT_EQ(Script::shown().size(), 1u) << caso.mensagem.toStdString();
+        EXPECT_EQ(Script::shown().back().text, caso.mensagem);
+        EXPECT_EQ(Script::shown().back().icon, platform::ui::Icon::Error);
+    }
+    EXPECT_EQ(people::LimpaCNPJRapido(QStringLiteral("11.222.333/0001-81")), "11222333000181");
+    EXPECT_EQ(people::LimpaCNPJRapido(QStringLiteral("ab.cd")), "ABCD");
+
+    people::CategoriasRapidas duas;
+    duas.fornecedor = true;
+    duas.motorista = true;
+    const auto campos = people::CamposPessoaRapida(QStringLiteral("11222333000181"), duas);
+    QStringList marcadas;
+    QString nome;
+    for (const auto& [coluna, valor] : campos) {
+        if (coluna.startsWith(QLatin1String("CT_")))
+            marcadas << coluna + QLatin1Char('=') + valor.toString();
+        if (coluna == QLatin1String("NM_PESSOA"))
+            nome = valor.toString();
+    }
+    EXPECT_EQ(marcadas, (QStringList{"CT_OUTROS=S", "CT_FORNECEDOR=S"}));
+    EXPECT_EQ(nome, "11222333000181") << "the provisional name is the CNPJ";
+}
+
+TEST_F(LigacoesPessoa, CadastroRapidoConsultaRegistro)
+{
+    people::setCompanyRegistryAddress(server_->base() + QStringLiteral("/rf"));
+    grava({QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, TP_PESSOA, NO_CNPJ_CPF,"
+                          " DH_ULTIMA_ATUALIZACAO_RFB) values (9800, 'R9800', '11222333000181', 'J',"
+                          " '11222333000181', '1900-01-01')"),
+           QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, TP_PESSOA, NO_CNPJ_CPF,"
+                          " DH_ULTIMA_ATUALIZACAO_RFB) values (9801, 'R9801', '11444777000161', 'J',"
+                          " '11444777000161', '1900-01-01')")});
+    // The service fails: the person keeps its provisional name.
+    server_->set(QStringLiteral("/rf/cnpj/11222333000181"), 500, "erro", "Internal");
+    EXPECT_FALSE(people::CapturaDadosEmpresa(9800, 1));
+    EXPECT_EQ(ultimaMensagem(), "Não foi possível capturar os dados com este CNPJ.");
+    EXPECT_EQ(le("select NM_PESSOA from cad_pessoa where id_pessoa = 9800"), "11222333000181");
+    // Nothing listens: the same.
+    people::setCompanyRegistryAddress(QStringLiteral("http://127.0.0.1:1/rf"));
+    Script::clearShown();
+    EXPECT_FALSE(people::CapturaDadosEmpresa(9800, 1));
+    EXPECT_EQ(ultimaMensagem(), "Não foi possível capturar os dados com este CNPJ.");
+
+    // An answer fills the name.
+    people::setCompanyRegistryAddress(server_->base() + QStringLiteral("/rf"));
+    server_->set(QStringLiteral("/rf/cnpj/11444777000161"), 200,
+                 R"({"razao_social": "EMPRESA RAPIDA LTDA", "estabelecimento": {"nome_fantasia": "RAPIDA"}})");
+    Script::clearShown();
+    EXPECT_TRUE(people::CapturaDadosEmpresa(9801, 1));
+    EXPECT_EQ(le("select NM_PESSOA from cad_pessoa where id_pessoa = 9801"), "EMPRESA RAPIDA LTDA");
+    people::setCompanyRegistryAddress(QString());
 }
 
 }  // namespace

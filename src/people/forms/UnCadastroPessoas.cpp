@@ -13,6 +13,8 @@
 #include "shell/forms/Application.h"
 #include "shell/forms/UnMenuPrincipal.h"
 #include "people/UnConsultaCNPJ.h"
+#include "people/UnAppForcaVenda.h"
+#include "people/forms/UnDialogosPessoa.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
@@ -907,11 +909,32 @@ QWidget* TfrmCadastroPessoas::montaAcoes()
     lb->addWidget(btnExcluirPessoaAPI);
     lb->addStretch();
     lp->addRow(lb);
-    aoClicar(btnAtualizarMensagemAPI, [this] {
+    // The app's calls record their outcome in the row; the refresh shows it.
+    auto apos = [this](void (*acao)(int)) {
+        const int id = idPessoa();
+        if (id <= 0)
+            return;
+        auto atualiza = [this, id] {
+            if (TfrmClassePrincipal* mw = principal())
+                mw->bttAtualizaClick();
+            dsPadrao->dataSet()->locate(QStringLiteral("ID_PESSOA"), id);
+            HabilitaExclusaoApp();
+        };
+        try {
+            acao(id);
+        } catch (const platform::SilentAbort&) {
+            throw;
+        } catch (...) {
+            atualiza();
+            throw;
+        }
+        atualiza();
+    };
+    aoClicar(btnAtualizarMensagemAPI, [this, apos] {
         salvaSeEditando();
-        rotinaIndisponivel();
+        apos(people::AtualizaPessoaApp);
     });
-    aoClicar(btnExcluirPessoaAPI, [this] { rotinaIndisponivel(); });
+    aoClicar(btnExcluirPessoaAPI, [apos] { apos(people::ExcluiPessoaApp); });
 
     layout->addWidget(cadastro, 0, 0);
     layout->addWidget(validacao, 0, 1);
@@ -1158,6 +1181,7 @@ void installPeopleForms()
 {
     shell::registerForm(QStringLiteral("TfrmCadastroPessoas"),
                         [](QWidget* parent) -> QWidget* { return new TfrmCadastroPessoas(parent); });
+    installDialogosPessoa();
 }
 
 }  // namespace people::forms
