@@ -11,6 +11,9 @@
 #include "support/FakeWebServer.h"
 #include "support/TestDatabase.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QUrl>
@@ -420,6 +423,36 @@ TEST_F(LigacoesPessoa, CadastroRapidoConsultaRegistro)
     EXPECT_TRUE(people::CapturaDadosEmpresa(9801, 1));
     EXPECT_EQ(le("select NM_PESSOA from cad_pessoa where id_pessoa = 9801"), "EMPRESA RAPIDA LTDA");
     people::setCompanyRegistryAddress(QString());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LigacoesPessoa, ValidacaoNFeGravaRelatorioNaPastaEAbre)
+{
+    grava({QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, TP_PESSOA, NO_CNPJ_CPF,"
+                          " CT_CONTRIBUINTE_ICMS, CT_CATEGORIA) values (9850, 'N9850', 'X', 'J', '11222333000180',"
+                          " 'S', 'R')")});
+    const QStringList linhas = people::ListaProblemasPessoaNFe(9850);
+    ASSERT_GE(linhas.size(), 4 + 27);
+    EXPECT_EQ(linhas.at(0), "Faltou informar a Razão Social / Nome Completo (mínimo 2 caracteres)");
+    EXPECT_EQ(linhas.at(1), "Faltou informar o CNPJ (válido) na aba de Detalhes da Pessoa");
+    EXPECT_EQ(linhas.at(2), "Sendo Contribuinte, precisa informar a Inscrição Estadual (Número ou MEI ou ISENTO) na "
+                            "aba de Detalhes da Pessoa");
+    EXPECT_EQ(linhas.at(3), "Faltou informar o E-mail p/ NF-e (válido) na tela de Informações para Contato");
+    EXPECT_EQ(linhas.at(4), "Faltou informar o Endereço de Faturamento (mínimo 2 caracteres)");
+    EXPECT_EQ(linhas.last(), "Faltou informar o Código do BACEN (2 o 4 dígitos) do País do Endereço de Cobranca");
+
+    const QString pasta = QDir(qEnvironmentVariable("ERP_TEST_WORK")).filePath(QStringLiteral("validar-nfe"));
+    QDir().mkpath(pasta);
+    EXPECT_TRUE(people::ValidarDadosPessoaNFe(9850, 1, QString(), true, pasta));
+    QFile f(QDir(pasta).filePath(QStringLiteral("ValidarNFe.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts), linhas);
+    ASSERT_EQ(abertos_.size(), 1);
+    EXPECT_EQ(QUrl(abertos_.first()).toLocalFile(), QFileInfo(f).absoluteFilePath());
+    EXPECT_TRUE(Script::shown().empty()) << "no heading given, nothing shown";
 }
 
 }  // namespace

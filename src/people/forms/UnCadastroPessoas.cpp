@@ -14,6 +14,7 @@
 #include "shell/forms/UnMenuPrincipal.h"
 #include "people/UnConsultaCNPJ.h"
 #include "people/UnAppForcaVenda.h"
+#include "people/UnValidarPessoaNFe.h"
 #include "people/forms/UnDialogosPessoa.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -869,8 +870,8 @@ QWidget* TfrmCadastroPessoas::montaAcoes()
     lv->addRow(QStringLiteral("Última atualização:"), ultimaRfb);
     aoClicar(btnValidarNFe, [this] {
         salvaSeEditando();
-        if (idPessoa() > 0)
-            rotinaIndisponivel();
+        if (idPessoa() > 0 && people::ValidarDadosPessoaNFe(idPessoa(), 1, QString(), true))
+            throw platform::SilentAbort{};
     });
     aoClicar(btnVerificarCadastroReceitaFederal, [this] { atualizaCadastroReceita(); });
 
