@@ -2,6 +2,8 @@
 #include "people/UnCadastroRapidoPessoa.h"
 #include "people/UnConsultaCNPJ.h"
 #include "people/UnDuplicarPessoa.h"
+#include "people/UnInscricoesST.h"
+#include "people/UnValidarPessoaNFe.h"
 #include "people/UnPerfilEFD.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -453,6 +455,36 @@ TEST_F(LigacoesPessoa, ValidacaoNFeGravaRelatorioNaPastaEAbre)
     ASSERT_EQ(abertos_.size(), 1);
     EXPECT_EQ(QUrl(abertos_.first()).toLocalFile(), QFileInfo(f).absoluteFilePath());
     EXPECT_TRUE(Script::shown().empty()) << "no heading given, nothing shown";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LigacoesPessoa, InscricoesSTSalvarEExcluir)
+{
+    grava({QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, TP_PESSOA, CT_EMPRESA)"
+                          " values (9900, 'S9900', 'SUBSTITUTO', 'J', 'S')")});
+    EXPECT_THROW(people::SalvaInscricaoST(9900, {0, QStringLiteral("PR"), QStringLiteral("  ")}),
+                 platform::SilentAbort);
+    EXPECT_EQ(ultimaMensagem(), "Informe a Inscrição Estadual.");
+    EXPECT_TRUE(people::ListaInscricoesST(9900).isEmpty());
+
+    // Without a state, and the same state twice.
+    const int a = people::SalvaInscricaoST(9900, {0, QString(), QStringLiteral("isento")});
+    const int b = people::SalvaInscricaoST(9900, {0, QStringLiteral("PR"), QStringLiteral("111")});
+    const int c = people::SalvaInscricaoST(9900, {0, QStringLiteral("PR"), QStringLiteral("222")});
+    EXPECT_EQ(le("select NO_IE from tab_ie_st where id_ie_st = " + QString::number(a)), "ISENTO");
+    EXPECT_EQ(le("select SG_ESTADO from tab_ie_st where id_ie_st = " + QString::number(a)), "<null>");
+    EXPECT_EQ(people::ListaInscricoesST(9900).size(), 3);
+    people::SalvaInscricaoST(9900, {b, QStringLiteral("SC"), QStringLiteral("333")});
+    EXPECT_EQ(le("select SG_ESTADO || NO_IE from tab_ie_st where id_ie_st = " + QString::number(b)), "SC333");
+
+    Script::queueAnswer(platform::ui::No);
+    EXPECT_FALSE(people::ExcluiInscricaoST(c));
+    Script::queueAnswer(platform::ui::Yes);
+    EXPECT_TRUE(people::ExcluiInscricaoST(c));
+    EXPECT_EQ(people::ListaInscricoesST(9900).size(), 2);
 }
 
 }  // namespace
