@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 using platform::db::DataSetState;
@@ -108,13 +109,10 @@ TfrmDuplicarPessoa::TfrmDuplicarPessoa(QWidget* parent) : QDialog(parent)
     connect(BitBtn1, &QPushButton::clicked, this, [this] { protegido([this] { BitBtn1Click(); }); });
 }
 
-void TfrmDuplicarPessoa::showEvent(QShowEvent* event)
+void TfrmDuplicarPessoa::setPessoaAtual(int idPessoa)
 {
-    QDialog::showEvent(event);
-    if (!carregada_) {
-        carregada_ = true;
-        CarregaPessoa(it_iidPessoaAtual);
-    }
+    it_iidPessoaAtual = idPessoa;
+    CarregaPessoa(idPessoa);
 }
 
 void TfrmDuplicarPessoa::CarregaPessoa(int idPessoa)
@@ -136,10 +134,6 @@ void TfrmDuplicarPessoa::CarregaPessoa(int idPessoa)
 
 void TfrmDuplicarPessoa::BitBtn1Click()
 {
-    if (!carregada_) {
-        carregada_ = true;
-        CarregaPessoa(it_iidPessoaAtual);
-    }
     // 1. names in use: warnings only
     for (const QString& aviso : people::AvisosDuplicidadeCopia(edtNM_PESSOA->text(), edtNM_PESQUISA->text(),
                                                                lbNome->text() == QLatin1String("Razão Social")))

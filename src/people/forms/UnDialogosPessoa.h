@@ -16,7 +16,7 @@ class QPushButton;
 
 class TfrmDuplicarPessoa : public QDialog {
     Q_OBJECT
-    Q_PROPERTY(int it_iidPessoaAtual MEMBER it_iidPessoaAtual)
+    Q_PROPERTY(int it_iidPessoaAtual READ pessoaAtual WRITE setPessoaAtual)
 public:
     explicit TfrmDuplicarPessoa(QWidget* parent = nullptr);
 
@@ -33,14 +33,12 @@ public:
     QPushButton* btnFechar = nullptr;
     QPushButton* BitBtn1 = nullptr;
 
+    int pessoaAtual() const { return it_iidPessoaAtual; }
+    // The register hands the person over once the dialog exists; the edits
+    // show it at once.
+    void setPessoaAtual(int idPessoa);
     void CarregaPessoa(int idPessoa);
     void BitBtn1Click();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    bool carregada_ = false;
 };
 
 class TfrmCadastroRapidoPessoa : public QDialog {
