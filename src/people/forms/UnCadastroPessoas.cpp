@@ -16,6 +16,7 @@
 #include "people/UnAppForcaVenda.h"
 #include "people/UnValidarPessoaNFe.h"
 #include "people/forms/UnDialogosPessoa.h"
+#include "people/forms/UnInformacoesEmpresa.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
@@ -1183,6 +1184,7 @@ void installPeopleForms()
     shell::registerForm(QStringLiteral("TfrmCadastroPessoas"),
                         [](QWidget* parent) -> QWidget* { return new TfrmCadastroPessoas(parent); });
     installDialogosPessoa();
+    installInformacoesEmpresa();
 }
 
 }  // namespace people::forms
