@@ -9,6 +9,7 @@
 #include "shared/MainConnection.h"
 #include "support/forms/ScreenSuite.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
