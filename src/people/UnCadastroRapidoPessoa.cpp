@@ -23,7 +23,8 @@ namespace {
 
 }  // namespace
 
-QString LimpaCNPJRapido(const QString& texto) { return SomenteLetrasNumeros(texto).toUpper(); }
+// The edit is upper case: a typed lower-case letter is its capital.
+QString LimpaCNPJRapido(const QString& texto) { return SomenteLetrasNumeros(texto.toUpper()); }
 
 QString ValidaCadastroRapido(const QString& texto, const CategoriasRapidas& categorias)
 {

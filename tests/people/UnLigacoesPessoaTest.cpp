@@ -271,7 +271,7 @@ TEST_F(LigacoesPessoa, PerfilEFDPrimeiraGravacaoEscreveTudo)
     people::GravaPerfilEFD(9500, p, v);
 
     EXPECT_EQ(le("select count(*) from cad_pessoa_efd where id_nossa_empresa = 9500"), "1");
-    EXPECT_EQ(le("select VL_REC_TOT from cad_pessoa_efd where id_nossa_empresa = 9500"), "1234.50");
+    EXPECT_EQ(le("select cast(VL_REC_TOT as varchar(20)) from cad_pessoa_efd where id_nossa_empresa = 9500"), "1234.50");
     const people::PerfilEFD lido = people::CarregaPerfilEFD(9500);
     EXPECT_EQ(lido.perfil, "B");
     EXPECT_EQ(lido.atividade, 9);

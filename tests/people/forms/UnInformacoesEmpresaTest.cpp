@@ -125,7 +125,7 @@ TEST_F(DialogosEmpresa, PerfilEFDVersoesERecusas)
     clica(tela->btnSalvar);
     EXPECT_EQ(um("select CD_ATIVIDADE_EFD from cad_pessoa_efd where id_nossa_empresa = 41"), "9");
     EXPECT_EQ(um("select NO_IND_REG_CUM from cad_pessoa_efd where id_nossa_empresa = 41"), "9");
-    EXPECT_EQ(um("select VL_REC_TOT from cad_pessoa_efd where id_nossa_empresa = 41"), "1234.50");
+    EXPECT_EQ(um("select cast(VL_REC_TOT as varchar(20)) from cad_pessoa_efd where id_nossa_empresa = 41"), "1234.50");
     EXPECT_EQ(um("select ST_BLOCO_K from cad_pessoa_efd where id_nossa_empresa = 41"), "S")
         << "the first save writes what the user typed";
     EXPECT_EQ(um("select NO_VERSAO_SPED from tab_parametro"), "2");
