@@ -8,6 +8,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Query.h"
+#include "platform/net/Http.h"
 #include "shared/MainConnection.h"
 #include "shared/UnWeb.h"
 #include "support/FakeWebServer.h"
@@ -169,6 +170,23 @@ TEST_F(LigacoesPessoa, AppServicoForaDoArRegistraFalhaDaInclusao)
     EXPECT_FALSE(people::IncluiClienteAppForcaVenda(9200, retorno));
     EXPECT_EQ(retorno, "500 Internal");
     EXPECT_EQ(le("select DS_RETORNO_API_APP from cad_pessoa where id_pessoa = 9200"), "500");
+}
+
+// A token or header value carrying a line break never reaches the wire.
+TEST_F(LigacoesPessoa, RequisicaoRecusaCabecalhoComQuebraDeLinha)
+{
+    const auto r = platform::net::httpRequest(QStringLiteral("POST"), server_->base() + QStringLiteral("/api/x"), "{}",
+                                              QStringLiteral("application/json"),
+                                              {QByteArray("Authorization: Bearer a\r\nX-Injected: 1")});
+    EXPECT_FALSE(r.completed);
+    EXPECT_TRUE(server_->requests().isEmpty());
+    grava({QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, TP_PESSOA)"
+                          " values (9250, 'C9250', 'CLIENTE', 'F')"),
+           QStringLiteral("update tab_parametro set DS_TOKEN_APP_FORCA_VENDA = 'a' || ascii_char(10) || 'X: 1'")});
+    QString retorno;
+    EXPECT_FALSE(people::IncluiClienteAppForcaVenda(9250, retorno));
+    EXPECT_TRUE(server_->requests().isEmpty());
+    EXPECT_EQ(le("select ST_SITUACAO_APP from cad_pessoa where id_pessoa = 9250"), "5");
 }
 
 TEST_F(LigacoesPessoa, AppRecusasAntesDeQualquerChamada)
