@@ -182,11 +182,12 @@ TfrmCadastroRapidoPessoa::TfrmCadastroRapidoPessoa(QWidget* parent) : QDialog(pa
     setObjectName(QStringLiteral("frmCadastroRapidoPessoa"));
     setWindowTitle(QStringLiteral("Inclusão Rápida de Pessoas Jurídicas"));
     setAttribute(Qt::WA_DeleteOnClose);
-    edtCNPJCPF = novaEdicao("edtCNPJCPF", 14, this);
-    // Letters (raised) and digits only; a paste brings only those.
-    edtCNPJCPF->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9A-Za-z]*")), this));
+    // Letters (raised) and digits only, at most 14: a typed mark is dropped
+    // and a pasted masked CNPJ brings only its letters and digits (the
+    // length is cut after the cleaning, so the marks do not use it up).
+    edtCNPJCPF = novaEdicao("edtCNPJCPF", 32767, this);
     connect(edtCNPJCPF, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const QString limpo = people::LimpaCNPJRapido(t);
+        const QString limpo = people::LimpaCNPJRapido(t).left(14);
         if (limpo != t)
             edtCNPJCPF->setText(limpo);
     });

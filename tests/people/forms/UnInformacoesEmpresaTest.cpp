@@ -165,3 +165,36 @@ TEST_F(DialogosEmpresa, CopiaRotulosPorTipoEAvisos)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DialogosEmpresa, CadastroRapidoEdicaoDoCNPJ)
+{
+    auto* tela = qobject_cast<TfrmCadastroRapidoPessoa*>(abre("TfrmCadastroRapidoPessoa"));
+    ASSERT_NE(tela, nullptr);
+    EXPECT_FALSE(tela->chkNossaEmpresa->isEnabled());
+    QTest::keyClicks(tela->edtCNPJCPF, QStringLiteral("11.222.333/0001-81"));
+    EXPECT_EQ(tela->edtCNPJCPF->text(), "11222333000181");
+    tela->edtCNPJCPF->clear();
+    QTest::keyClicks(tela->edtCNPJCPF, QStringLiteral("ab12cd34ef5678xyz"));
+    EXPECT_EQ(tela->edtCNPJCPF->text(), "AB12CD34EF5678");
+
+    // 13 characters: refused, nothing created.
+    tela->edtCNPJCPF->setText(QStringLiteral("1122233300018"));
+    tela->chkCliente->setChecked(true);
+    const QString antes = um("select count(*) from cad_pessoa");
+    clica(tela->btnIncluirPessoa);
+    EXPECT_EQ(testsupport::mensagens().value(0), "O campo CNPJ deve ter 14 dígitos");
+    EXPECT_EQ(um("select count(*) from cad_pessoa"), antes);
+    // The map choice is kept for the next opening.
+    tela->chkVerMapa->setChecked(true);
+    clica(tela->btnIncluirPessoa);
+    EXPECT_EQ(um("select ST_VER_MAPA_INC_PESSOA from tab_parametro"), "S");
+    tela->close();
+    testsupport::liberaFechadas();
+    auto* outra = qobject_cast<TfrmCadastroRapidoPessoa*>(abre("TfrmCadastroRapidoPessoa"));
+    ASSERT_NE(outra, nullptr);
+    EXPECT_TRUE(outra->chkVerMapa->isChecked());
+}
+
+}  // namespace
