@@ -15,6 +15,10 @@
 #include "shell/forms/Application.h"
 #include "shell/forms/UnMenuPrincipal.h"
 #include "people/UnConsultaCNPJ.h"
+#include "people/UnAppForcaVenda.h"
+#include "people/UnValidarPessoaNFe.h"
+#include "people/forms/UnDialogosPessoa.h"
+#include "people/forms/UnInformacoesEmpresa.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
@@ -879,8 +883,8 @@ QWidget* TfrmCadastroPessoas::montaAcoes()
     lv->addRow(QStringLiteral("Última atualização:"), ultimaRfb);
     aoClicar(btnValidarNFe, [this] {
         salvaSeEditando();
-        if (idPessoa() > 0)
-            rotinaIndisponivel();
+        if (idPessoa() > 0 && people::ValidarDadosPessoaNFe(idPessoa(), 1, QString(), true))
+            throw platform::SilentAbort{};
     });
     aoClicar(btnVerificarCadastroReceitaFederal, [this] { atualizaCadastroReceita(); });
 
@@ -919,11 +923,32 @@ QWidget* TfrmCadastroPessoas::montaAcoes()
     lb->addWidget(btnExcluirPessoaAPI);
     lb->addStretch();
     lp->addRow(lb);
-    aoClicar(btnAtualizarMensagemAPI, [this] {
+    // The app's calls record their outcome in the row; the refresh shows it.
+    auto apos = [this](void (*acao)(int)) {
+        const int id = idPessoa();
+        if (id <= 0)
+            return;
+        auto atualiza = [this, id] {
+            if (TfrmClassePrincipal* mw = principal())
+                mw->bttAtualizaClick();
+            dsPadrao->dataSet()->locate(QStringLiteral("ID_PESSOA"), id);
+            HabilitaExclusaoApp();
+        };
+        try {
+            acao(id);
+        } catch (const platform::SilentAbort&) {
+            throw;
+        } catch (...) {
+            atualiza();
+            throw;
+        }
+        atualiza();
+    };
+    aoClicar(btnAtualizarMensagemAPI, [this, apos] {
         salvaSeEditando();
-        rotinaIndisponivel();
+        apos(people::AtualizaPessoaApp);
     });
-    aoClicar(btnExcluirPessoaAPI, [this] { rotinaIndisponivel(); });
+    aoClicar(btnExcluirPessoaAPI, [apos] { apos(people::ExcluiPessoaApp); });
 
     layout->addWidget(cadastro, 0, 0);
     layout->addWidget(validacao, 0, 1);
@@ -1572,6 +1597,8 @@ void installPeopleForms()
                         [](QWidget* parent) -> QWidget* { return new TfrmCadastroPessoas(parent); });
     shell::registerForm(QStringLiteral("TfrmCadastroEnderecoPessoas"),
                         [](QWidget* parent) -> QWidget* { return new TfrmCadastroEnderecoPessoas(parent); });
+    installDialogosPessoa();
+    installInformacoesEmpresa();
 }
 
 }  // namespace people::forms

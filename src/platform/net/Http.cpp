@@ -35,6 +35,10 @@ struct CurlDeleter {
     void operator()(CURL* c) const { curl_easy_cleanup(c); }
 };
 
+struct ListDeleter {
+    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
+};
+
 struct MimeDeleter {
     void operator()(curl_mime* m) const { curl_mime_free(m); }
 };
@@ -142,6 +146,43 @@ HttpResult httpPostFile(const QString& url, const QString& partName, const QStri
             return false;
         }
         curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
+        return true;
+    });
+}
+
+HttpResult httpRequest(const QString& method, const QString& url, const QByteArray& body, const QString& contentType,
+                       const QList<QByteArray>& headers, const HttpOptions& options)
+{
+    const QByteArray verb = method.toLatin1();
+    QList<QByteArray> lines = headers;
+    if (!body.isEmpty() && !contentType.isEmpty())
+        lines << "Content-Type: " + contentType.toLatin1();
+    std::unique_ptr<curl_slist, ListDeleter> list;
+    return perform(url, options, [&](CURL* c, HttpResult& result) {
+        for (const QByteArray& line : lines) {
+            if (line.contains('\r') || line.contains('\n') || line.contains('\0')) {
+                result.error = QStringLiteral("header refused (line break)");
+                return false;
+            }
+            curl_slist* next = curl_slist_append(list.get(), line.constData());
+            if (!next) {
+                result.error = QStringLiteral("the headers could not be built");
+                return false;
+            }
+            list.release();
+            list.reset(next);
+        }
+        if (verb.isEmpty() || verb.contains(' ') || verb.contains('\r') || verb.contains('\n')) {
+            result.error = QStringLiteral("method refused");
+            return false;
+        }
+        curl_easy_setopt(c, CURLOPT_CUSTOMREQUEST, verb.constData());
+        if (!body.isEmpty() || verb == "POST" || verb == "PUT") {
+            curl_easy_setopt(c, CURLOPT_POSTFIELDS, body.constData());
+            curl_easy_setopt(c, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
+        }
+        if (list)
+            curl_easy_setopt(c, CURLOPT_HTTPHEADER, list.get());
         return true;
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace platform::net {
@@ -29,6 +30,13 @@ HttpResult httpGet(const QString& url, const HttpOptions& options = {});
 // A file that cannot be read is not sent (error set, not completed).
 HttpResult httpPostFile(const QString& url, const QString& partName, const QString& file, const QString& contentType,
                         const HttpOptions& options = {});
+
+// A request with a method ("POST", "PUT", "DELETE", ...), a body (sent
+// when not empty, with its content type) and extra header lines
+// ("Name: value"), with the same address rule as httpGet. Header lines that
+// carry a line break are refused (nothing sent).
+HttpResult httpRequest(const QString& method, const QString& url, const QByteArray& body, const QString& contentType,
+                       const QList<QByteArray>& headers = {}, const HttpOptions& options = {});
 
 // True when the address may be fetched: https, or http to 127.0.0.1.
 bool isAllowedAddress(const QString& url);

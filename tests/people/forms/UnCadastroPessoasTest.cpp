@@ -3,6 +3,7 @@
 #include "people/UnRegrasPessoa.h"
 #include "people/forms/PeopleForms.h"
 #include "people/forms/UnCadastroPessoas.h"
+#include "people/forms/UnDialogosPessoa.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
 #include "shared/MainConnection.h"
@@ -496,11 +497,13 @@ TEST_F(CadastroPessoasSatelites, SatelliteRefusals)
     EXPECT_EQ(tela->iIdPessoas, 0);
     clica(mw->bttCancelar);
 
-    // The copy of a person has no screen yet.
+    // The copy opens on the current person.
     platform::ui::Script::clearShown();
     clica(tela->btnDuplicar);
-    EXPECT_EQ(testsupport::mensagens(),
-              QStringList{QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema.")});
+    auto* copia = mw->findChild<TfrmDuplicarPessoa*>();
+    ASSERT_NE(copia, nullptr);
+    EXPECT_EQ(copia->it_iidPessoaAtual, 4);
+    EXPECT_FALSE(copia->edtNM_PESSOA->text().isEmpty());
 }
 
 // Closing the register gives the financial movement and the product

@@ -1,0 +1,167 @@
+#include "people/UnPerfilEFD.h"
+
+#include "platform/db/Query.h"
+#include "shared/MainConnection.h"
+
+#include <QVariant>
+
+using platform::db::Query;
+
+namespace people {
+
+namespace {
+
+std::optional<int> inteiroOpcional(const platform::db::Field& f)
+{
+    if (f.isNull() || f.asString().trimmed().isEmpty())
+        return std::nullopt;
+    return f.asString().trimmed().toInt();
+}
+
+QVariant opcional(const std::optional<int>& v) { return v ? QVariant(*v) : QVariant(); }
+QVariant chave(int v) { return v > 0 ? QVariant(v) : QVariant(); }
+QVariant texto(const QString& v)
+{
+    const QString t = v.trimmed();
+    return t.isEmpty() ? QVariant() : QVariant(t);
+}
+
+}  // namespace
+
+PerfilEFD CarregaPerfilEFD(int idNossaEmpresa)
+{
+    PerfilEFD p;
+    auto& c = shared::mainConnection();
+    Query q(&c.IBDezeridi, &c.IBT_Gen);
+    q.setSql(QStringLiteral(
+        "select CD_PERFIL_EFD, CD_ATIVIDADE_EFD, ID_CONTABILISTA, ID_ESCRITORIO_CONTAB, NO_IND_NAT_PJ,"
+        " NO_COD_INC_TRIB, NO_IND_APRO_CRED, NO_COD_TIPO_CONT, NO_IND_REG_CUM, CD_CONTRIB_PREVIDENCIA, CD_INC_TRIB,"
+        " VL_REC_TOT, VL_REC_ATIV, VL_REC_DEMAIS_ATIV, CD_CONTABIL_PROD_INVENT, ST_BLOCO_K, ST_BLOCO_H,"
+        " NO_CAMPO_REG_M200, CD_RECEITA_PIS, CD_CONTRIBUICAO_SOCIAL_PIS, NO_CAMPO_REG_M600, CD_RECEITA_COFINS,"
+        " CD_CONTRIBUICAO_SOCIAL_COFINS from CAD_PESSOA_EFD where ID_NOSSA_EMPRESA = :id"));
+    q.setParam(QStringLiteral("id"), idNossaEmpresa);
+    q.open();
+    if (q.eof())
+        return p;
+    auto f = [&](const char* n) { return q.fieldByName(QString::fromLatin1(n)); };
+    const QString perfil = f("CD_PERFIL_EFD").asString().trimmed();
+    p.perfil = perfil == QLatin1String("B") || perfil == QLatin1String("C") ? perfil : QStringLiteral("A");
+    const int atividade = f("CD_ATIVIDADE_EFD").asString().trimmed().toInt();
+    p.atividade = (atividade >= 0 && atividade <= 4) || atividade == 9 ? atividade : 0;
+    p.idContabilista = std::max(0, f("ID_CONTABILISTA").asInteger());
+    p.idEscritorio = std::max(0, f("ID_ESCRITORIO_CONTAB").asInteger());
+    p.naturezaPJ = inteiroOpcional(f("NO_IND_NAT_PJ"));
+    p.incidenciaTributaria = inteiroOpcional(f("NO_COD_INC_TRIB"));
+    p.apropriacaoCreditos = inteiroOpcional(f("NO_IND_APRO_CRED"));
+    p.tipoContribuicao = inteiroOpcional(f("NO_COD_TIPO_CONT"));
+    p.regimeCumulativo = inteiroOpcional(f("NO_IND_REG_CUM"));
+    p.incidenciaPrevidencia = inteiroOpcional(f("CD_INC_TRIB"));
+    p.codigoReceitaPrevidencia = f("CD_CONTRIB_PREVIDENCIA").asString().trimmed();
+    p.codigoContabilInventario = f("CD_CONTABIL_PROD_INVENT").asString().trimmed();
+    p.receitaPIS = f("CD_RECEITA_PIS").asString().trimmed();
+    p.receitaCOFINS = f("CD_RECEITA_COFINS").asString().trimmed();
+    p.blocoK = f("ST_BLOCO_K").asString().trimmed() == QLatin1String("S");
+    p.blocoH = f("ST_BLOCO_H").asString().trimmed() == QLatin1String("S");
+    p.receitaTotal = f("VL_REC_TOT").asDecimal();
+    p.receitaAtividade = f("VL_REC_ATIV").asDecimal();
+    p.receitaDemais = f("VL_REC_DEMAIS_ATIV").asDecimal();
+    p.campoM200 = f("NO_CAMPO_REG_M200").asInteger();
+    p.campoM600 = f("NO_CAMPO_REG_M600").asInteger();
+    p.contribuicaoSocialPIS = f("CD_CONTRIBUICAO_SOCIAL_PIS").asInteger();
+    p.contribuicaoSocialCOFINS = f("CD_CONTRIBUICAO_SOCIAL_COFINS").asInteger();
+    return p;
+}
+
+VersoesEFD CarregaVersoesEFD()
+{
+    VersoesEFD v;
+    auto& c = shared::mainConnection();
+    Query q(&c.IBDezeridi, &c.IBT_Gen);
+    q.setSql(QStringLiteral("select no_versao_sped, DT_ALT_INC_CTA, no_versao_sped_contrib from tab_parametro"
+                            " order by id_parametro"));
+    q.open();
+    if (q.eof())
+        return v;
+    v.versaoFiscal = q.field(0).asString().trimmed().toInt();
+    v.versaoContribuicoes = q.field(2).asString().trimmed().toInt();
+    const QDate data = q.field(1).value().toDate();
+    if (data.isValid() && data > QDate(1899, 12, 30))
+        v.alteracaoPlanoContas = data;
+    return v;
+}
+
+void GravaPerfilEFD(int idNossaEmpresa, const PerfilEFD& p, const VersoesEFD& versoes)
+{
+    auto& c = shared::mainConnection();
+    Query q(&c.IBDezeridi, &c.IBT_Gen);
+    q.setSql(QStringLiteral("select count(*) from cad_pessoa_efd where id_nossa_empresa = :id"));
+    q.setParam(QStringLiteral("id"), idNossaEmpresa);
+    q.open();
+    const bool existe = q.field(0).asInteger() > 0;
+    q.close();
+
+    const QString perfil =
+        p.perfil == QLatin1String("B") || p.perfil == QLatin1String("C") ? p.perfil : QStringLiteral("A");
+    const QString colunas = QStringLiteral(
+        "CD_PERFIL_EFD, CD_ATIVIDADE_EFD, ID_CONTABILISTA, ID_ESCRITORIO_CONTAB, NO_IND_NAT_PJ, NO_COD_INC_TRIB,"
+        " NO_IND_APRO_CRED, NO_COD_TIPO_CONT, NO_IND_REG_CUM, CD_CONTRIB_PREVIDENCIA, CD_INC_TRIB, VL_REC_TOT,"
+        " VL_REC_ATIV, VL_REC_DEMAIS_ATIV, ST_BLOCO_K, ST_BLOCO_H, CD_CONTABIL_PROD_INVENT, NO_CAMPO_REG_M200,"
+        " CD_RECEITA_PIS, CD_CONTRIBUICAO_SOCIAL_PIS, NO_CAMPO_REG_M600, CD_RECEITA_COFINS,"
+        " CD_CONTRIBUICAO_SOCIAL_COFINS");
+    const QStringList nomes = colunas.split(QLatin1Char(','));
+    QStringList parametros;
+    for (const QString& n : nomes)
+        parametros << QLatin1Char(':') + n.trimmed();
+    if (existe) {
+        QStringList atribuicoes;
+        for (const QString& n : nomes)
+            atribuicoes << n.trimmed() + QStringLiteral(" = :") + n.trimmed();
+        q.setSql(QStringLiteral("update cad_pessoa_efd set ") + atribuicoes.join(QStringLiteral(", "))
+                 + QStringLiteral(" where id_nossa_empresa = :ID_NOSSA_EMPRESA"));
+    } else {
+        q.setSql(QStringLiteral("insert into cad_pessoa_efd (ID_PESSOA_EFD, ID_NOSSA_EMPRESA, ") + colunas
+                 + QStringLiteral(") values ((select coalesce(max(ID_PESSOA_EFD), 0) + 1 from cad_pessoa_efd),"
+                                  " :ID_NOSSA_EMPRESA, ")
+                 + parametros.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    }
+    auto poe = [&](const char* n, const QVariant& v) { q.setParam(QString::fromLatin1(n), v); };
+    poe("ID_NOSSA_EMPRESA", idNossaEmpresa);
+    poe("CD_PERFIL_EFD", perfil);
+    poe("CD_ATIVIDADE_EFD", QString::number(p.atividade));
+    poe("ID_CONTABILISTA", chave(p.idContabilista));
+    poe("ID_ESCRITORIO_CONTAB", chave(p.idEscritorio));
+    poe("NO_IND_NAT_PJ", opcional(p.naturezaPJ));
+    poe("NO_COD_INC_TRIB", opcional(p.incidenciaTributaria));
+    poe("NO_IND_APRO_CRED", opcional(p.apropriacaoCreditos));
+    poe("NO_COD_TIPO_CONT", opcional(p.tipoContribuicao));
+    poe("NO_IND_REG_CUM", opcional(p.regimeCumulativo));
+    poe("CD_CONTRIB_PREVIDENCIA", texto(p.codigoReceitaPrevidencia));
+    poe("CD_INC_TRIB", p.incidenciaPrevidencia ? QVariant(QString::number(*p.incidenciaPrevidencia)) : QVariant());
+    poe("VL_REC_TOT", QVariant::fromValue(p.receitaTotal.rounded(2)));
+    poe("VL_REC_ATIV", QVariant::fromValue(p.receitaAtividade.rounded(2)));
+    poe("VL_REC_DEMAIS_ATIV", QVariant::fromValue(p.receitaDemais.rounded(2)));
+    poe("ST_BLOCO_K", p.blocoK ? QStringLiteral("S") : QStringLiteral("N"));
+    poe("ST_BLOCO_H", p.blocoH ? QStringLiteral("S") : QStringLiteral("N"));
+    poe("CD_CONTABIL_PROD_INVENT", texto(p.codigoContabilInventario));
+    poe("NO_CAMPO_REG_M200", chave(p.campoM200));
+    poe("CD_RECEITA_PIS", texto(p.receitaPIS));
+    poe("CD_CONTRIBUICAO_SOCIAL_PIS", chave(p.contribuicaoSocialPIS));
+    poe("NO_CAMPO_REG_M600", chave(p.campoM600));
+    poe("CD_RECEITA_COFINS", texto(p.receitaCOFINS));
+    poe("CD_CONTRIBUICAO_SOCIAL_COFINS", chave(p.contribuicaoSocialCOFINS));
+    q.exec();
+
+    Query v(&c.IBDezeridi, &c.IBT_Gen);
+    v.setSql(QStringLiteral("update tab_parametro set no_versao_sped = :fiscal, DT_ALT_INC_CTA = :data,"
+                            " no_versao_sped_contrib = :contrib"));
+    v.setParam(QStringLiteral("fiscal"),
+               versoes.versaoFiscal > 0 ? QVariant(versoes.versaoFiscal) : QVariant());
+    v.setParam(QStringLiteral("data"),
+               versoes.alteracaoPlanoContas.isValid() ? QVariant(versoes.alteracaoPlanoContas) : QVariant());
+    v.setParam(QStringLiteral("contrib"),
+               versoes.versaoContribuicoes > 0 ? QVariant(versoes.versaoContribuicoes) : QVariant());
+    v.exec();
+    c.IBT_Gen.commitRetaining();
+}
+
+}  // namespace people
