@@ -88,8 +88,16 @@ function(erp_add_test_program name folder)
     PROPERTIES
       FIXTURES_REQUIRED template_db
       SKIP_REGULAR_EXPRESSION "ERP-TEST-SKIPPED-CLEANLY"
-      ENVIRONMENT "${ERP_TEST_ENVIRONMENT}"
       TIMEOUT 600)
+  # The discovery hands its properties on as separate words, which would
+  # split the environment's list into property names; the environment is set
+  # here instead, on the list of tests the discovery leaves, after it ran.
+  set(environment_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
+  file(WRITE "${environment_file}"
+       "if(DEFINED ${name}_TESTS)\n"
+       "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${ERP_TEST_ENVIRONMENT}\")\n"
+       "endif()\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${environment_file}")
 endfunction()
 
 # The logic and the forms tests of an area: test_<area> from tests/<area>,

@@ -37,7 +37,19 @@ QString workFolder(const QString& name)
     QString base = qEnvironmentVariable("ERP_TEST_WORK");
     if (base.isEmpty())
         base = QDir::tempPath() + QStringLiteral("/erp-tests");
-    const QString folder = base + QLatin1Char('/') + QString::number(QCoreApplication::applicationPid()) + QLatin1Char('/') + name;
+    const QString processFolder = base + QLatin1Char('/') + QString::number(QCoreApplication::applicationPid());
+    // Each test process copies databases of its own: they go when it ends,
+    // unless ERP_TEST_KEEP asks to look at them.
+    struct Limpeza {
+        QString pasta;
+        ~Limpeza()
+        {
+            if (qEnvironmentVariableIsEmpty("ERP_TEST_KEEP"))
+                QDir(pasta).removeRecursively();
+        }
+    };
+    static const Limpeza limpeza{processFolder};
+    const QString folder = processFolder + QLatin1Char('/') + name;
     QDir(folder).removeRecursively();
     QDir().mkpath(folder);
     return folder;
