@@ -10,7 +10,9 @@
 #include "data/forms/DataForms.h"
 #include "people/forms/PeopleForms.h"
 #include "people/UnRegrasPessoa.h"
+#include "people/UnSituacaoCreditoPessoa.h"
 #include "exchange/forms/ExchangeForms.h"
+#include "finance/UnCreditoPessoa.h"
 #include "finance/UnRegrasFinanceiro.h"
 #include "finance/UnRegrasComissao.h"
 #include "finance/forms/FinanceForms.h"
@@ -70,6 +72,8 @@ int main(int argc, char* argv[])
     finance::forms::installFinanceForms();
     exchange::forms::installExchangeForms();
     people::forms::installPeopleForms();
+    // The people register shows the finance area's restriction window.
+    people::setVerificacaoRestricaoCredito([](int idPessoa, int tipo) { return VerificaRestricaoCreditoPessoa(idPessoa, tipo); });
     products::forms::installProductsForms();
     reports::forms::installReportsForms();
     shell::forms::installAdministradorForms();

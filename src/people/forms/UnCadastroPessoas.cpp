@@ -12,7 +12,9 @@
 #include "shell/forms/UnDireitos.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/UnMenuPrincipal.h"
+#include "people/UnCategoriaEmpresa.h"
 #include "people/UnConsultaCNPJ.h"
+#include "people/UnSituacaoCreditoPessoa.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
@@ -732,6 +734,7 @@ void TfrmCadastroPessoas::FormShow()
         Habilita(QStringLiteral("Dados Gerais"), false);
     atualizaNossaEmpresa();
     AcessoRestrito();
+    people::VerificaRestricoesCredito(idPessoa());
 }
 
 void TfrmCadastroPessoas::FormActivate()
@@ -882,10 +885,11 @@ QWidget* TfrmCadastroPessoas::montaAcoes()
     la->addWidget(btnDesmarcarCategoriaEmpresaPessoa);
     la->addStretch();
     for (QPushButton* b : {btnMarcarCategoriaEmpresaPessoa, btnDesmarcarCategoriaEmpresaPessoa})
-        aoClicar(b, [this] {
+        aoClicar(b, [this, atribuir = b == btnMarcarCategoriaEmpresaPessoa] {
             salvaSeEditando();
             if (idPessoa() > 0)
-                rotinaIndisponivel();
+                people::AlteraCategoriaNossaEmpresa(*dsPadrao->dataSet(), atribuir, [this] { salvaSeEditando(); },
+                                                    shared::mainConnection().IBDezeridi);
         });
 
     auto* app = new QGroupBox(QStringLiteral("APP Força de Vendas"), pagina);
