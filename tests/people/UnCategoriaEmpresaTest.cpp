@@ -1,3 +1,4 @@
+#include "data/UnDmDezeridi.h"
 #include "people/UnCategoriaEmpresa.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -73,6 +74,7 @@ protected:
     {
         auto& c = shared::mainConnection();
         pessoa = std::make_unique<platform::db::DataSet>(&c.IBDezeridi, &c.IBTransaction);
+        data::declareTableFields(*pessoa, QStringLiteral("CAD_PESSOA"));
         pessoa->setSql(QStringLiteral("select * from CAD_PESSOA where ID_PESSOA = %1").arg(id));
         pessoa->open();
     }
