@@ -1,6 +1,7 @@
 #include "people/forms/UnCadastroPessoas.h"
 
 #include "people/forms/PeopleForms.h"
+#include "people/forms/UnGerarCodigoPessoa.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
@@ -1162,6 +1163,8 @@ void installPeopleForms()
 {
     shell::registerForm(QStringLiteral("TfrmCadastroPessoas"),
                         [](QWidget* parent) -> QWidget* { return new TfrmCadastroPessoas(parent); });
+    shell::registerForm(QStringLiteral("TfrmGerarCodigoPessoa"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmGerarCodigoPessoa(parent); });
 }
 
 }  // namespace people::forms
