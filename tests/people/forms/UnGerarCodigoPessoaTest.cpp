@@ -67,9 +67,13 @@ protected:
 
 TEST_F(GerarCodigoPessoa, OCodigoEntraNaPessoaSemSalvar)
 {
+    mw->ProcuraRegistro = QStringLiteral("ID_PESSOA,41");
     QWidget* cadastro = abre(QStringLiteral("TfrmCadastroPessoas"));
     ASSERT_NE(cadastro, nullptr);
     auto& pessoas = DmDezeridi->IBQ_Pessoas;
+    // The register may open on a new person: that one goes untyped.
+    if (pessoas.state() == DataSetState::Insert)
+        pessoas.cancel();
     ASSERT_TRUE(pessoas.locate(QStringLiteral("ID_PESSOA"), 41));
 
     struct {
