@@ -2,6 +2,7 @@
 
 #include "people/forms/PeopleForms.h"
 #include "people/forms/UnGerarCodigoPessoa.h"
+#include "people/forms/UnSituacaoCreditoPagina.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
@@ -153,6 +154,9 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
                               "ST_TRIB_CSLL|Tributa CSLL", "PO_ALIQUOTA_CSLL|Alíquota CSLL",
                               "ST_TRIB_IRPJ|Tributa IRPJ", "PO_ALIQUOTA_IR|Alíquota IR", "ST_TRIB_ISS|Tributa ISS",
                               "PO_ALIQUOTA_ISS|Alíquota ISS"}},
+                            {QStringLiteral("(2C) Situação de Crédito"),
+                             {"VL_LIMITE_CREDITO|Limite de Crédito", "ID_ST_CREDITO|Situação do Crédito|IBQ_SituacaoCredito",
+                              "TX_RESTRICAO|Motivo da Restrição/Bloqueio do Crédito", "DT_VALIDADE_CREDITO|Data de Validade"}},
                             {QStringLiteral("(2D) Perfil Comercial"),
                              {"ID_REGIAO_VENDA|Região|IBQ_Regiao_Venda", "ID_ATIVIDADE|Atividade|IBQ_Atividade",
                               "ID_POTENCIAL|Potencial|IBQ_Potencial", "VL_AVALIACAO_1|Avaliação 1",
@@ -211,6 +215,7 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
         pnNossaEmpresa = painel;
     }
 
+    people::forms::MontaSituacaoCredito(*this);
     connect(pc, &QTabWidget::currentChanged, this, &TfrmCadastroPessoas::trocaPagina);
     // The binder shows the row itself and keeps what is being typed; the
     // locks come back on top of what it sets.
