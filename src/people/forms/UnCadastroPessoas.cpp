@@ -3,6 +3,7 @@
 #include "people/forms/PeopleForms.h"
 #include "people/forms/UnGerarCodigoPessoa.h"
 #include "people/forms/UnSituacaoCreditoPagina.h"
+#include "people/forms/UnTabelaPrecoPessoaBotoes.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
@@ -157,6 +158,12 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
                             {QStringLiteral("(2C) Situação de Crédito"),
                              {"VL_LIMITE_CREDITO|Limite de Crédito", "ID_ST_CREDITO|Situação do Crédito|IBQ_SituacaoCredito",
                               "TX_RESTRICAO|Motivo da Restrição/Bloqueio do Crédito", "DT_VALIDADE_CREDITO|Data de Validade"}},
+                            {QStringLiteral("(2E) Operações Comerciais"),
+                             {"ID_NAT_OPERACAO|Natureza de Operação|IBQ_Nat_Operacao",
+                              "ID_PLANO_PAGTO|Plano de Pagamento|IBQ_PlanoPagamento", "ID_CONTA|Conta p/ Cobrança|IBQ_Conta",
+                              "ID_TP_PAGTO|Forma de Pagamento|IBQ_TP_Pagto",
+                              "ID_TABELA_PRECO|Tabela de Preço|IBQ_TabelaPrecoCadPessoa",
+                              "CT_AVALIACAO_META_VENDA|Incluir esta pessoa na Meta de Venda"}},
                             {QStringLiteral("(2D) Perfil Comercial"),
                              {"ID_REGIAO_VENDA|Região|IBQ_Regiao_Venda", "ID_ATIVIDADE|Atividade|IBQ_Atividade",
                               "ID_POTENCIAL|Potencial|IBQ_Potencial", "VL_AVALIACAO_1|Avaliação 1",
@@ -216,6 +223,7 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
     }
 
     people::forms::MontaSituacaoCredito(*this);
+    people::forms::MontaTabelaPrecoPessoa(*this);
     connect(pc, &QTabWidget::currentChanged, this, &TfrmCadastroPessoas::trocaPagina);
     // The binder shows the row itself and keeps what is being typed; the
     // locks come back on top of what it sets.
