@@ -12,7 +12,9 @@
 #include "people/forms/PeopleForms.h"
 #include "people/forms/UnCadastrosPessoasTabelas.h"
 #include "people/UnRegrasPessoa.h"
+#include "people/UnSituacaoCreditoPessoa.h"
 #include "exchange/forms/ExchangeForms.h"
+#include "finance/UnCreditoPessoa.h"
 #include "finance/UnRegrasCadastrosFinanceiros.h"
 #include "finance/UnRegrasComissao.h"
 #include "finance/UnRegrasContaCorrente.h"
@@ -77,6 +79,8 @@ int main(int argc, char* argv[])
     exchange::forms::installExchangeForms();
     people::forms::installPeopleForms();
     people::forms::installPeopleRegisterForms();
+    // The people register shows the finance area's restriction window.
+    people::setVerificacaoRestricaoCredito([](int idPessoa, int tipo) { return VerificaRestricaoCreditoPessoa(idPessoa, tipo); });
     products::forms::installProductsForms();
     reports::forms::installReportsForms();
     shell::forms::installAdministradorForms();

@@ -3,6 +3,9 @@
 #include "people/forms/PeopleForms.h"
 #include "people/forms/UnVerificaDocumentosPessoa.h"
 #include "people/forms/UnCadastroEnderecoPessoas.h"
+#include "people/forms/UnGerarCodigoPessoa.h"
+#include "people/forms/UnSituacaoCreditoPagina.h"
+#include "people/forms/UnTabelaPrecoPessoaBotoes.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
@@ -14,11 +17,13 @@
 #include "shell/forms/UnDireitos.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/UnMenuPrincipal.h"
+#include "people/UnCategoriaEmpresa.h"
 #include "people/UnConsultaCNPJ.h"
 #include "people/UnAppForcaVenda.h"
 #include "people/UnValidarPessoaNFe.h"
 #include "people/forms/UnDialogosPessoa.h"
 #include "people/forms/UnInformacoesEmpresa.h"
+#include "people/UnSituacaoCreditoPessoa.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
@@ -162,6 +167,15 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
                               "ST_TRIB_CSLL|Tributa CSLL", "PO_ALIQUOTA_CSLL|Alíquota CSLL",
                               "ST_TRIB_IRPJ|Tributa IRPJ", "PO_ALIQUOTA_IR|Alíquota IR", "ST_TRIB_ISS|Tributa ISS",
                               "PO_ALIQUOTA_ISS|Alíquota ISS"}},
+                            {QStringLiteral("(2C) Situação de Crédito"),
+                             {"VL_LIMITE_CREDITO|Limite de Crédito", "ID_ST_CREDITO|Situação do Crédito|IBQ_SituacaoCredito",
+                              "TX_RESTRICAO|Motivo da Restrição/Bloqueio do Crédito", "DT_VALIDADE_CREDITO|Data de Validade"}},
+                            {QStringLiteral("(2E) Operações Comerciais"),
+                             {"ID_NAT_OPERACAO|Natureza de Operação|IBQ_Nat_Operacao",
+                              "ID_PLANO_PAGTO|Plano de Pagamento|IBQ_PlanoPagamento", "ID_CONTA|Conta p/ Cobrança|IBQ_Conta",
+                              "ID_TP_PAGTO|Forma de Pagamento|IBQ_TP_Pagto",
+                              "ID_TABELA_PRECO|Tabela de Preço|IBQ_TabelaPrecoCadPessoa",
+                              "CT_AVALIACAO_META_VENDA|Incluir esta pessoa na Meta de Venda"}},
                             {QStringLiteral("(2D) Perfil Comercial"),
                              {"ID_REGIAO_VENDA|Região|IBQ_Regiao_Venda", "ID_ATIVIDADE|Atividade|IBQ_Atividade",
                               "ID_POTENCIAL|Potencial|IBQ_Potencial", "VL_AVALIACAO_1|Avaliação 1",
@@ -220,6 +234,8 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
         pnNossaEmpresa = painel;
     }
 
+    people::forms::MontaSituacaoCredito(*this);
+    people::forms::MontaTabelaPrecoPessoa(*this);
     connect(pc, &QTabWidget::currentChanged, this, &TfrmCadastroPessoas::trocaPagina);
     // The binder shows the row itself and keeps what is being typed; the
     // locks come back on top of what it sets.
@@ -748,6 +764,7 @@ void TfrmCadastroPessoas::FormShow()
         Habilita(QStringLiteral("Dados Gerais"), false);
     atualizaNossaEmpresa();
     AcessoRestrito();
+    people::VerificaRestricoesCredito(idPessoa());
 }
 
 void TfrmCadastroPessoas::FormActivate()
@@ -898,10 +915,11 @@ QWidget* TfrmCadastroPessoas::montaAcoes()
     la->addWidget(btnDesmarcarCategoriaEmpresaPessoa);
     la->addStretch();
     for (QPushButton* b : {btnMarcarCategoriaEmpresaPessoa, btnDesmarcarCategoriaEmpresaPessoa})
-        aoClicar(b, [this] {
+        aoClicar(b, [this, atribuir = b == btnMarcarCategoriaEmpresaPessoa] {
             salvaSeEditando();
             if (idPessoa() > 0)
-                rotinaIndisponivel();
+                people::AlteraCategoriaNossaEmpresa(*dsPadrao->dataSet(), atribuir, [this] { salvaSeEditando(); },
+                                                    shared::mainConnection().IBDezeridi);
         });
 
     auto* app = new QGroupBox(QStringLiteral("APP Força de Vendas"), pagina);
@@ -1599,6 +1617,8 @@ void installPeopleForms()
                         [](QWidget* parent) -> QWidget* { return new TfrmCadastroEnderecoPessoas(parent); });
     installDialogosPessoa();
     installInformacoesEmpresa();
+    shell::registerForm(QStringLiteral("TfrmGerarCodigoPessoa"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmGerarCodigoPessoa(parent); });
 }
 
 }  // namespace people::forms

@@ -1,0 +1,149 @@
+#include "people/UnCategoriaEmpresa.h"
+
+#include "platform/core/Abort.h"
+#include "platform/core/Messages.h"
+#include "platform/db/Query.h"
+
+using platform::db::DataSet;
+using platform::db::DataSetState;
+
+namespace people {
+
+namespace {
+
+// The categories and segments a person may keep once it is no longer one
+// of our companies.
+const char* const kOutrasCategorias[] = {"CT_CLIENTE",  "CT_FORNECEDOR", "CT_FABRICA",  "CT_TRANSPORT",
+                                         "CT_FUNCIONARIO", "CT_REPRESENT", "CT_OUTROS",  "CT_OUTROS_2",
+                                         "CT_OUTROS_3", "CT_OUTROS_4",   "CT_OUTROS_5", "CT_OUTROS_6",
+                                         "CT_OUTROS_7", "CT_OUTROS_8",   "CT_OUTROS_9"};
+
+struct DocumentosEmpresa {
+    const char* tabela;
+    const char* contagem;  // followed by the company's id
+    const char* pergunta;
+};
+
+const DocumentosEmpresa kDocumentos[] = {
+    {"MOV_NF_COMERCIO", " select count(*) as qtde from mov_nf_comercio mc where mc.id_empresa = ",
+     "ATENÇÃO: Existem operações comerciais desta Nossa Zodurad que ficarão com acesso restrito em algumas "
+     "consultar e relatórios. Confirma esta alteração?"},
+    {"MOV_FINANCEIRO", " select count(*) as qtde from mov_financeiro mf where mf.id_empresa = ",
+     "ATENÇÃO: Existem movimentos financeiros desta Nossa Zodurad que ficarão com acesso restrito em algumas "
+     "consultar e relatórios. Confirma esta alteração?"},
+    {"MOV_MDF", " select count(*) as qtde from mov_mdf mm where mm.id_empresa = ",
+     "ATENÇÃO: Existem MDF-e desta Nossa Zodurad que ficarão com acesso restrito em algumas consultar e "
+     "relatórios. Confirma esta alteração?"},
+    {"MOV_CTE", " select count(*) as qtde from MOV_CTE mc where mc.ID_EMPRESA_CTE = ",
+     "ATENÇÃO: Existem CT-e de terceiros desta Nossa Zodurad que ficarão com acesso restrito em algumas "
+     "consultar e relatórios. Confirma esta alteração?"},
+    {"CAD_CHEQUE", " select count(*) as qtde from cad_cheque cc where cc.id_empresa = ",
+     "ATENÇÃO: Existem Cheques Pré-Datados desta Nossa Zodurad que ficarão com acesso restrito em algumas "
+     "consultar e relatórios. Confirma esta alteração?"},
+    {"MOV_PESAGEM", " select count(*) as qtde from mov_pesagem mp where mp.ID_EMPRESA = ",
+     "ATENÇÃO: Existem Registros de Pesagem desta Nossa Zodurad que ficarão com acesso restrito em algumas "
+     "consultar e relatórios. Confirma esta alteração?"},
+};
+
+[[noreturn]] void recusa(const QString& texto)
+{
+    platform::ui::showWarning(texto);
+    throw platform::SilentAbort{};
+}
+
+void confirmaOuPara(const QString& pergunta)
+{
+    if (!platform::ui::askYesNo(pergunta, platform::ui::No))
+        throw platform::SilentAbort{};
+}
+
+int contaInteiro(platform::db::Database& conexao, platform::db::Transaction* transacao, const QString& sql,
+                 const QString& parametro = {}, const QVariant& valor = {})
+{
+    platform::db::Query q(&conexao, transacao);
+    q.setSql(sql);
+    if (!parametro.isEmpty())
+        q.setParam(parametro, valor);
+    q.open();
+    const int n = q.eof() ? 0 : q.field(0).asInteger();
+    q.close();
+    return n;
+}
+
+bool flag(const DataSet& pessoa, const char* campo)
+{
+    return pessoa.fieldValue(QString::fromLatin1(campo)).toString().trimmed() == QLatin1String("S");
+}
+
+void marcaCategoria(DataSet& pessoa, const char* valor, const std::function<void()>& salva)
+{
+    if (pessoa.state() != DataSetState::Edit && pessoa.state() != DataSetState::Insert)
+        pessoa.edit();
+    pessoa.setFieldValue(QStringLiteral("CT_EMPRESA"), QString::fromLatin1(valor));
+    salva();
+}
+
+}  // namespace
+
+void AlteraCategoriaNossaEmpresa(DataSet& pessoa, bool atribuir, const std::function<void()>& salva,
+                                 platform::db::Database& conexao)
+{
+    const bool ehEmpresa = flag(pessoa, "CT_EMPRESA");
+    if (atribuir) {
+        if (ehEmpresa)
+            recusa(QStringLiteral("Esta pessoa já está na categoria Nossa Zodurad"));
+        confirmaOuPara(QStringLiteral(
+            "ATENÇÃO: Esta pessoa passará a ter a categoria de Nossa Zodurad, permitindo a gestão própria de "
+            "operações comerciais, financeiras e de estoque. Confirma esta alteração?"));
+        marcaCategoria(pessoa, "S", salva);
+        platform::ui::showWarning(QStringLiteral("Pronto. Esta pessoa agora está na categoria Nossa Zodurad"));
+        return;
+    }
+
+    if (!ehEmpresa)
+        recusa(QStringLiteral("Esta pessoa não está na categoria Nossa Zodurad."));
+    bool outraCategoria = false;
+    for (const char* campo : kOutrasCategorias)
+        outraCategoria = outraCategoria || flag(pessoa, campo);
+    if (!outraCategoria)
+        recusa(QStringLiteral("Antes de cancelar a categoria Nossa Zodurad, marque alguma outra categoria ou segmento "
+                              "desta pessoa para que não fique sem nenhuma categoria"));
+
+    // Each kind of document the company already has asks on its own.
+    platform::db::Transaction geral(&conexao);
+    const QString empresa = QString::number(pessoa.fieldValue(QStringLiteral("ID_PESSOA")).toInt());
+    for (const DocumentosEmpresa& d : kDocumentos) {
+        const bool existeTabela =
+            contaInteiro(conexao, &geral,
+                         QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = :tabela"),
+                         QStringLiteral("tabela"), QString::fromLatin1(d.tabela))
+            > 0;
+        if (existeTabela && contaInteiro(conexao, &geral, QString::fromLatin1(d.contagem) + empresa) > 0) {
+            geral.commit();
+            confirmaOuPara(QString::fromUtf8(d.pergunta));
+        }
+    }
+    geral.commit();
+
+    confirmaOuPara(QStringLiteral(
+        "ATENÇÃO: Esta pessoa PERDERÁ a categoria de Nossa Zodurad, NÃO permitindo mais a gestão própria de "
+        "operações comerciais, financeiras e de estoque. Confirma esta alteração?"));
+    marcaCategoria(pessoa, "N", salva);
+    platform::ui::showWarning(QStringLiteral("Pronto. Esta pessoa foi RETIRADA da categoria Nossa Zodurad"));
+}
+
+void VerificaConfiguracoesUninfe(int idPessoa, const QString& cnpjCpf, platform::db::Database& conexao)
+{
+    if (cnpjCpf.trimmed().isEmpty())
+        recusa(QStringLiteral("Informe o CNPJ da Zodurad"));
+    platform::db::Transaction leitura(&conexao);
+    const int enderecos = contaInteiro(
+        conexao, &leitura,
+        QStringLiteral(" select count(*) from cad_end_pessoa where id_pessoa = :pessoa and st_fatura = 'S'"),
+        QStringLiteral("pessoa"), idPessoa);
+    leitura.commit();
+    if (enderecos == 0)
+        recusa(QStringLiteral("Informe o Endereço de Faturamento da Zodurad"));
+}
+
+}  // namespace people

@@ -1,0 +1,87 @@
+#include "people/UnProximoCodigoPessoa.h"
+
+#include "platform/db/Query.h"
+
+namespace people {
+
+namespace {
+
+constexpr int kTamanhoCodigo = 15;
+constexpr int kLarguraInicial = 5;  // the first code is "00001"
+
+// The digits after the prefix, when the code is the prefix followed by
+// digits alone; empty otherwise.
+QString digitosAposPrefixo(const QString& codigo, const QString& prefixo)
+{
+    if (!codigo.startsWith(prefixo) || codigo.size() == prefixo.size())
+        return {};
+    const QString resto = codigo.mid(prefixo.size());
+    for (QChar c : resto)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return {};
+    return resto;
+}
+
+}  // namespace
+
+QString ProximoCodigoPessoa(const QString& prefixo, const QStringList& codigosEmUso)
+{
+    const QString p = prefixo.trimmed().toUpper();
+    qulonglong maior = 0;
+    int largura = kLarguraInicial;
+    bool algum = false;
+    for (const QString& bruto : codigosEmUso) {
+        const QString codigo = bruto.trimmed();
+        const QString digitos = digitosAposPrefixo(codigo, p);
+        // More digits than any code can hold cannot be a code of this shape.
+        if (digitos.isEmpty() || digitos.size() > kTamanhoCodigo)
+            continue;
+        const qulonglong n = digitos.toULongLong();
+        // Of equal numbers ("7" and "007") the wider width is kept, so the
+        // proposal is never narrower than a code already numbered that far.
+        if (!algum || n > maior || (n == maior && digitos.size() > largura)) {
+            maior = n;
+            largura = int(digitos.size());
+            algum = true;
+        }
+    }
+    // The largest of the shape plus one is above every code of the shape,
+    // so it is never a code in use.
+    const qulonglong proximo = algum ? maior + 1 : 1;
+    const QString codigo = p + QString::number(proximo).rightJustified(largura, QLatin1Char('0'));
+    return codigo.size() > kTamanhoCodigo ? QString() : codigo;
+}
+
+QString PadraoComecaCom(const QString& texto)
+{
+    QString padrao;
+    padrao.reserve(texto.size() + 2);
+    for (QChar c : texto) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            padrao += QLatin1Char('\\');
+        padrao += c;
+    }
+    return padrao + QLatin1Char('%');
+}
+
+QString GeraCodigoPessoa(const QString& prefixo, platform::db::Database& conexao)
+{
+    const QString p = prefixo.trimmed().toUpper();
+    platform::db::Query q(&conexao);
+    if (p.isEmpty()) {
+        q.setSql(QStringLiteral(" select cd_pessoa from cad_pessoa where cd_pessoa is not null"));
+    } else {
+        q.setSql(QStringLiteral(" select cd_pessoa from cad_pessoa where cd_pessoa like :prefixo escape '\\'"));
+        q.setParam(QStringLiteral("prefixo"), PadraoComecaCom(p));
+    }
+    q.open();
+    q.fetchAll();
+    QStringList codigos;
+    codigos.reserve(q.recordCount());
+    for (q.first(); !q.eof(); q.next())
+        codigos << q.field(0).asString();
+    q.close();
+    return ProximoCodigoPessoa(p, codigos);
+}
+
+}  // namespace people

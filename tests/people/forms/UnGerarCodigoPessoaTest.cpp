@@ -1,0 +1,98 @@
+#include "data/UnDmDezeridi.h"
+#include "data/UndmLookUp.h"
+#include "people/UnRegrasPessoa.h"
+#include "people/forms/PeopleForms.h"
+#include "people/forms/UnCadastroPessoas.h"
+#include "people/forms/UnGerarCodigoPessoa.h"
+#include "platform/db/DataSet.h"
+#include "shared/MainConnection.h"
+#include "support/forms/ScreenSuite.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using platform::db::DataSetState;
+
+namespace {
+
+// The code dialog over the people register: the proposal enters the
+// register's row, which stays unsaved.
+class GerarCodigoPessoa : public testsupport::ScreenSuite {
+protected:
+    QString nomePasta() const override { return QStringLiteral("gerar-codigo"); }
+
+    static void SetUpTestSuite()
+    {
+        ScreenSuite::SetUpTestSuite();
+        testsupport::execute({
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE) values (41, 'AB007', 'Ana', 'ANA', 'S')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE) values (42, '9', 'Bia', 'BIA', 'S')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE) values (43, '10', 'Caio', 'CAIO', 'S')",
+        });
+        shared::mainConnection().IBTransaction.commit();
+    }
+    void SetUp() override
+    {
+        ScreenSuite::SetUp();
+        people::forms::installPeopleForms();
+        DmDezeridi = new TDmDezeridi;
+        people::InstalaRegrasPessoa(*DmDezeridi);
+        dmLookUp = new TdmLookUp;
+        mostra();
+    }
+    void TearDown() override
+    {
+        ScreenSuite::TearDown();
+        delete dmLookUp;
+        dmLookUp = nullptr;
+        delete DmDezeridi;
+        DmDezeridi = nullptr;
+    }
+    static QString gravado(int id)
+    {
+        auto& c = shared::mainConnection();
+        platform::db::Transaction tr(&c.IBDezeridi);
+        platform::db::Query q(&c.IBDezeridi, &tr);
+        q.setSql(QStringLiteral("select CD_PESSOA from CAD_PESSOA where ID_PESSOA = %1").arg(id));
+        q.open();
+        const QString v = q.field(0).asString();
+        q.close();
+        tr.commit();
+        return v;
+    }
+};
+
+TEST_F(GerarCodigoPessoa, OCodigoEntraNaPessoaSemSalvar)
+{
+    mw->ProcuraRegistro = QStringLiteral("ID_PESSOA,41");
+    QWidget* cadastro = abre(QStringLiteral("TfrmCadastroPessoas"));
+    ASSERT_NE(cadastro, nullptr);
+    auto& pessoas = DmDezeridi->IBQ_Pessoas;
+    // The register may open on a new person: that one goes untyped.
+    if (pessoas.state() == DataSetState::Insert)
+        pessoas.cancel();
+    ASSERT_TRUE(pessoas.locate(QStringLiteral("ID_PESSOA"), 41));
+
+    struct {
+        const char* digitado;
+        const char* esperado;
+    } casos[] = {{"ab", "AB008"}, {"", "11"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        QPointer<QWidget> dialogo = abre(QStringLiteral("TfrmGerarCodigoPessoa"));
+        auto* tela = qobject_cast<TfrmGerarCodigoPessoa*>(dialogo.data());
+        ASSERT_NE(tela, nullptr);
+        tela->mskPrefixo->setText(QString::fromLatin1(c.digitado));
+        clica(tela->btnConfirmar);
+        QApplication::processEvents();
+        EXPECT_EQ(pessoas.state(), DataSetState::Edit);
+        EXPECT_EQ(pessoas.fieldByName(QStringLiteral("CD_PESSOA")).asString(), QString::fromLatin1(c.esperado));
+        EXPECT_EQ(gravado(41), QStringLiteral("AB007"));
+    }
+    pessoas.cancel();
+}
+
+}  // namespace
