@@ -88,6 +88,7 @@ TDmDezeridi::TDmDezeridi()
     PreparaNaturezasRegrasFiscais();
     PreparaComissoes();
     PreparaPagamento();
+    PreparaClasseOperacao();
     if (shared::mainConnection().IBDezeridi.connected())
         DeclaraCampos();
 }
@@ -103,6 +104,7 @@ void TDmDezeridi::DeclaraCampos()
     DeclaraCamposNaturezasRegrasFiscais();
     DeclaraCamposComissoes();
     DeclaraCamposPagamento();
+    DeclaraCamposClasseOperacao();
     declarados_ = true;
     // Columns the database fills (defaults) show after a save.
     IBQ_Pessoas.forcedRefresh = true;

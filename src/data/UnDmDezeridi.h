@@ -77,6 +77,9 @@ public:
     platform::db::DataSet IBQ_Fix_TP_Operacao;
     platform::db::DataSet IBQ_Conversao_Natureza;
     platform::db::DataSet IBQ_Converte_Cfop;
+    // Operation classes (tab_classe_operacao) by description; keys from
+    // GEN_TAB_CLASSE_OPERACAO_ID at the post.
+    platform::db::DataSet IBQ_Classe_Operacao;
     // Header and footer images the operation-type form chose for the row.
     QString gCaminhoCabecalho;
     QString gCaminhoRodape;
@@ -131,6 +134,8 @@ private:
     void DeclaraCamposNaturezasRegrasFiscais();
     void PreparaComissoes();
     void DeclaraCamposComissoes();
+    void PreparaClasseOperacao();
+    void DeclaraCamposClasseOperacao();
     bool declarados_ = false;
 };
 

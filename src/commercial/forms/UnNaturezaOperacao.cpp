@@ -2,6 +2,11 @@
 
 #include "commercial/UnCadastroNatureza.h"
 #include "commercial/forms/UnAtualizacaoFaseProcesso.h"
+#include "data/UndmLookUp.h"
+#include "platform/db/Error.h"
+#include "shared/UnSeleciona.h"
+#include "shared/UnTexto.h"
+#include "shell/forms/FormRegistry.h"
 #include "data/UnDmDezeridi.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
@@ -12,6 +17,7 @@
 #include "shell/forms/Application.h"
 #include "shell/forms/UnClassePrincipal.h"
 #include "shell/forms/UnDireitos.h"
+#include "shell/forms/UnMenuPrincipal.h"
 #include "platform/core/Abort.h"
 
 #include <QCheckBox>
@@ -25,12 +31,246 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QVBoxLayout>
 
 using platform::db::DataSet;
+
+namespace {
+
+// One editor of a tab: a flag (check box "S"/"N"), a line, a list, a text.
+enum class Tipo { Flag, Linha, Digitos, Lista, Texto };
+struct Campo {
+    Tipo tipo;
+    const char* coluna;
+    const char* rotulo;
+    const char* lista = "";  // dmLookUp's list, or "sql:" and a statement
+};
+
+constexpr Tipo Fl = Tipo::Flag, Li = Tipo::Linha, Di = Tipo::Digitos, Ls = Tipo::Lista, Tx = Tipo::Texto;
+
+const Campo k1A[] = {
+    {Ls, "ID_MODELO_DOC_FISCAL", "Modelo do Documento Fiscal",
+     "sql:select id_modelo_doc_fiscal, ds_modelo_doc_fiscal from fix_modelo_doc_fiscal order by ds_modelo_doc_fiscal"},
+    {Ls, "ID_TP_DOC_ISS", "Tipo de Documento do ISS",
+     "sql:select id_tp_doc_iss, ds_tp_doc_iss from fix_tp_doc_iss order by ds_tp_doc_iss"},
+    {Fl, "ST_ATIVA", "Ativa"},
+    {Fl, "ST_COMPRA", "Compra"}, {Fl, "ST_COMERCIAL", "Venda"}, {Fl, "ST_OPERACIONAL", "Estoque"},
+    {Fl, "ST_CONTA_PAGAR", "Conta a Pagar"}, {Fl, "ST_FATURAMENTO", "Conta a Receber"}, {Fl, "ST_OS", "Produção"},
+    {Fl, "ST_ADMINISTRATIVO", "Administração"}, {Fl, "ST_RH", "RH"},
+};
+// "Tipos Especiais"
+const Campo k1AEspeciais[] = {
+    {Fl, "ST_SERVICO_REQUISITADO", "Serviço Requisitado"}, {Fl, "ST_SERVICO_PRESTADO", "Serviço Prestado"},
+    {Fl, "ST_SERVICO_TRANSPORTE", "Transporte"}, {Fl, "ST_VENDA_ATACADO", "Venda Atacado"},
+    {Fl, "ST_HIST_COMPRA", "Compra"}, {Fl, "ST_DEVOLUCAO", "Devolução Venda"}, {Fl, "ST_RETORNO", "Retorno"},
+    {Fl, "ST_ESTAT_VENDA", "Venda"}, {Fl, "ST_PERDA", "Perda/Descarte"}, {Fl, "ST_REMESSA", "Remessa"},
+    {Fl, "ST_BONIFICACAO", "Bonificação"}, {Fl, "ST_DOACAO", "Doação"}, {Fl, "ST_SOMAR_ICMS", "Importação"},
+    {Fl, "ST_DEVOLUCAO_COMPRA", "Devolução Compra"},
+};
+const Campo k1B[] = {
+    {Ls, "ID_FINALIDADE_NFE", "Finalidade da NF-e", "IBQ_FinalidadeEmissaoNFe"},
+    {Fl, "ST_NFE_DENEGADA", "NFe Denegada"},
+    {Ls, "ID_INDIC_PRES_COMPRADOR", "Presença do Comprador", "IBQ_IndicadorPresencaComprador"},
+    {Ls, "ID_INDIC_INTERMEDIADOR", "Indicativo de Intermediador", "IBQ_IndicativoIntermediador"},
+    {Di, "NO_CNPJ_INTERMEDIADOR", "CNPJ do Intermediador"},
+    {Li, "NM_USUARIO_INTERMEDIADOR", "Usuário no Intermediador"},
+    {Ls, "ID_TP_NF_DEBITO", "Tipo de Nota de Débito", "IBQ_TipoNFDebito"},
+    {Ls, "ID_TP_NF_CREDITO", "Tipo de Nota de Crédito", "IBQ_TipoNFCredito"},
+    {Ls, "ID_TP_ENTE_GOVERNAMENTAL", "Tipo de Ente Governamental", "IBQ_TipoEnteGovernamental"},
+    {Li, "PO_REDUCAO_ALIQ_ENTE_GOVERN", "% Redução da Alíquota do Ente Governamental"},
+    {Ls, "ID_TP_OPERACAO_GOVERNAMENTAL", "Tipo de Operação Governamental", "IBQ_TipoOperacaoGovernamental"},
+};
+const Campo k1C[] = {
+    {Ls, "ID_CODIGO_OPERACAO_NFSE", "Código da Operação da NFS-e", "IBQ_CodigoOperacaoNFSe"},
+    {Fl, "ST_NFSE_SUBSTITUTA", "NFSe Substituta"},
+};
+const Campo k1D[] = {
+    {Fl, "ST_EXIGIR_CNPJ_CPF", "CNPJ/CPF"}, {Fl, "ST_EXIGIR_IE_RG", "Inscrição Estadual/RG"},
+    {Fl, "ST_EXIGIR_FONE", "Telefone"}, {Fl, "ST_EXIGIR_EMAIL", "E-mail"},
+    {Fl, "ST_EXIGIR_DT_NASCIMENTO", "Data de Nascimento"}, {Fl, "ST_EXIGIR_ENDERECO", "Endereço de Faturamento"},
+    {Fl, "ST_EXIGIR_END_ENTREGA", "Endereço de Entrega"}, {Fl, "ST_EXIGIR_END_COBRANCA", "Endereço de Cobrança"},
+    {Fl, "ST_EXIGIR_REGIAO_1", "Região 1"}, {Fl, "ST_EXIGIR_REGIAO_2", "Região 2"},
+    {Fl, "ST_EXIGIR_TRANSPORTADORA", "Transportadora"}, {Fl, "ST_EXIGIR_TP_PAGTO", "Forma de Pagamento"},
+    {Fl, "ST_QTDE_VOLUMES", "Quantidade de Volumes"}, {Fl, "ST_EXIGIR_FASE", "Fase do Processo"},
+    {Fl, "ST_EXIGIR_LOTE_FABRIC", "Lote de Fabricação"}, {Fl, "ST_EXIGIR_LOTE_VENDA", "Lote de Venda"},
+};
+// "Tributações Aceitas" and the calculation
+const Campo k2A[] = {
+    {Fl, "ST_TRIB_ICMS", "ICMS"}, {Fl, "ST_TRIB_ISS", "ISS"}, {Fl, "ST_TRIB_PIS", "PIS"}, {Fl, "ST_TRIB_CSLL", "CSLL"},
+    {Fl, "ST_TRIB_IPI", "IPI"}, {Fl, "ST_TRIB_IRPJ", "IRPJ"}, {Fl, "ST_TRIB_COFINS", "COFINS"},
+    {Fl, "ST_TRIB_IBS_CBS", "IBS e CBS"},
+    {Fl, "ST_SUBTRAIR_ICMS_PIS_COFINS", "Deduzir o ICMS da Base de Cálculo do PIS e COFINS"},
+    {Fl, "ST_ALTERAR_IMPOSTOS", "Permitir editar os valores e códigos para tributação"},
+    {Fl, "ST_CALCULAR_IMPOSTOS", "Calcular automaticamente todos os impostos"},
+    {Fl, "ST_INFORMAR_IMPOSTOS_MANUAL", "Informar manualmente e não calcular os impostos"},
+};
+const Campo k2B[] = {
+    {Fl, "ST_ATUALIZAR_LOTE_VENDA", "Atualizar o Lote de Venda"},
+    {Fl, "ST_VERIFICA_ESTOQUE", "Avisar em caso de estoque insuficiente para saída do produto"},
+    {Fl, "ST_MARCAR_ATIPICA", "Marcar vendas atípicas"},
+    {Li, "VL_FATOR_ATIPICA", "Fator para Venda Atípica"},
+    {Fl, "ST_CONFIRMAR_ATIPICA", "Pedir confirmação de venda atípica"},
+    {Fl, "ST_ATUALIZAR_LOTE_FABRI", "Atualizar o Lote de Fabricação"},
+    {Fl, "ST_GERAR_TAREFA_ESTOQUE_ZERO", "Gerar tarefa quando o estoque ficar zerado"},
+    {Fl, "ST_ESTOQUE_DISPONIVEL", "Exigir estoque disponível para saída do produto"},
+    {Fl, "ST_AVISAR_RESERVA_INSUFIC", "Avisar em caso de reserva insuficiente"},
+};
+const Campo k2C[] = {
+    {Fl, "ST_FINANCEIRO", "Informar Parcelas para Recebimento"},
+    {Fl, "ST_BAIXA_A_VISTA", "Baixar Parcelas à Vista"},
+    {Ls, "ID_MOTIVO_FINANC", "Motivo Financeiro"},
+    {Fl, "ST_AVISAR_CANCELA", "Avisar depto Financeiro em caso de Cancel. ou Devolução "},
+    {Fl, "ST_BAIXAR_PARC_DT_VENCTO", "Baixar todas as parcelas com a data do vencimento"},
+    {Fl, "ST_SOMAR_FRETE_FOB_FINANC", "Somar o frete FOB às parcelas"},
+    {Fl, "ST_AVISA_CREDITO_VENCIDO", "Avisar quando o crédito estiver vencido"},
+    {Fl, "ST_EXIGE_CREDITO_VALIDO", "Exigir crédito válido"},
+    {Fl, "ST_MOSTRAR_LIMITE_CRED_DISP", "Mostrar o limite de crédito disponível"},
+    {Fl, "ST_EXIGIR_CRED_SUFICIENTE", "Exigir crédito suficiente"},
+    {Fl, "ST_PAGAR_ROYALTIES", "Pagar Royalties"},
+};
+const Campo k2D[] = {
+    {Fl, "ST_COMISSAO", "Calcular Comissão"},
+    {Ls, "ID_SUGERIR_COMISSAO", "Sugerir Comissão", "IBQ_Sugerir_Comissao"},
+    {Fl, "ST_COMISSAO_PAGAR", "Gerar crédito da comissão"},
+    {Fl, "ST_ALTERAR_COMISSAO", "Permitir Alterar Comissão"},
+    {Fl, "ST_GERA_COMIS_DOC_ORIGEM", "Gerar comissão no documento de origem"},
+    {Fl, "ST_VERIFICA_FASE", "Bloquear a comissão conforme a fase do processo"},
+    {Fl, "ST_COMISSAO_SUPERV_VARIA_PROD", "Comissão do Supervisor com variação por produto"},
+    {Fl, "ST_DESCONTAR_COMISSAO", "Gerar débito da comissão"},
+};
+// The storage lists come with the storage registers; their keys are typed meanwhile.
+const Campo k2E[] = {
+    {Fl, "ST_ATUALIZA_ESTOQUE_ARMAZENAGEM", "Atualizar Estoque da Armazenagem"},
+    {Di, "ID_MOTIVO_SAIDA_ARMAZENAGEM", "Motivo de Saída da Armazenagem"},
+    {Di, "ID_LOCAL_ARMAZENA_SAIDA", "Local de Saída da Armazenagem"},
+    {Di, "ID_MOTIVO_ENTRADA_ARMAZENAGEM", "Motivo de Entrada na Armazenagem"},
+    {Di, "ID_LOCAL_ARMAZENA_ENTRADA", "Local de Entrada na Armazenagem"},
+    {Fl, "ST_AVISAR_EMBAL_NAO_DEVOL", "Avisar embalagens não devolvidas"},
+};
+const Campo k2F[] = {
+    {Fl, "ST_SPED_PIS_COFINS", "Incluir na EFD Contribuições"},
+    {Ls, "ID_PLANO_CONTA_CONTAB", "Conta Contábil (à vista)", "IBQ_PlanoContaContab"},
+    {Ls, "ID_PLANO_CONTA_CONTAB_PRAZO", "Conta Contábil (a prazo)", "IBQ_PlanoContaContab"},
+    {Fl, "ST_SPED_FISCAL", "Incluir no SPED Fiscal"},
+    {Ls, "ID_TP_REGISTRO_SPED", "Tipo de Registro do SPED", "IBQ_Tp_Registro_SPED"},
+};
+const Campo k2G[] = {
+    {Fl, "ST_VERIFICAR_INTEGRIDADE_DOC", "Verificar a integridade do documento"},
+    {Fl, "ST_APENAS_PROD_DISP_VENDA", "Apenas produtos disponíveis para venda"},
+    {Fl, "ST_APENAS_PROD_DISP_COMPRA", "Apenas produtos disponíveis para compra"},
+    {Fl, "ST_EXIGIR_QTDE_MIN", "Exigir a quantidade mínima"},
+    {Fl, "ST_EXIGIR_CUSTO_ATUALIZADO", "Exigir o custo atualizado"},
+    {Fl, "ST_VERIFICA_MINIMO", "Não aceita preço abaixo do Preço Mínimo"},
+    {Fl, "ST_VERIFICA_SEGMENTO_EMPRESA", "Verificar se o Produto pertence aos Segmentos de Atuação da Empresa"},
+    {Fl, "ST_VERIFICA_SEGMENTO_VENDEDOR", "Verificar se o Produto pertence aos Segmentos de Atuação do Vendedor"},
+    {Fl, "ST_VERIFICA_PRECO_ZERO", "Não aceitar preço zero"},
+};
+const Campo k2H[] = {
+    {Fl, "ST_ATUALIZA_FORNECEDOR", "Atualizar o fornecedor do produto"},
+    {Fl, "ST_AVISA_CUSTO_DESATUALIZADO", "Avisar custo desatualizado"},
+    {Fl, "ST_PEDIR_MEDIDAS", "Pedir as medidas"},
+    {Fl, "ST_INCLUIR_PERDAS", "Incluir as perdas"},
+    {Fl, "ST_CONFERENCIA_ENTRADA", "Fazer conferência para entrada"},
+    {Fl, "ST_MOSTRAR_DOC_ORIGEM", "Mostrar o documento de origem"},
+    {Fl, "ST_AVISA_PRECO_TAB_CLIENTE", "Avisar o preço da tabela do cliente"},
+    {Fl, "ST_EXPORTAR_TRALVENA", "Exportar para Tralvena após a impressão ou cancelamento"},
+    {Fl, "ST_SUGERIR_SERVICO_CLIENTE_CALC", "Sugerir os serviços do cliente no cálculo"},
+    {Fl, "ST_USAR_ID_OPER_COM_EVENTO", "Usar o número da operação no evento"},
+    {Fl, "ST_AVISAR_OPERACAO_PENDENTE_CLI", "Avisar operações pendentes do cliente"},
+    {Fl, "ST_ATUALIZAR_CADASTRO_PJ_RFB", "Atualizar o cadastro da pessoa jurídica pela Receita Federal"},
+    {Ls, "ID_OPCAO_ACAO", "Ação da Pesquisa de Mercado", "IBQ_OpcaoAcao"},
+    {Fl, "ST_SINCRONIZAR_SISTEMA_AUVO", "Sincronizar com o Sistema Auvo"},
+    {Di, "CD_TIPO_TAREFA_AUVO", "Código do Tipo de Tarefa"},
+    {Di, "CD_USUARIO_CRIA_TAREFA_AUVO", "Código do Usuário que cria a Tarefa"},
+};
+const Campo k3A[] = {
+    {Ls, "ID_TP_PRECO", "Tipo de Preço", "IBQ_Tipo_Preco"},
+    {Li, "VL_MULTIPLICADOR_PRECO", "Multiplicador do Preço"},
+    {Fl, "ST_ATUALIZA_PRODUTO", "Atualizar o cadastro dos produtos"},
+    {Fl, "ST_ATUALIZA_PRECO", "Atualizar o preço sugerido da tabela de produtos para o novo preço informado"},
+    {Fl, "ST_ATUALIZA_MINIMO", "Atualizar o Preço Mínimo"},
+    {Fl, "ST_ATUALIZA_ATACADO", "Atualizar o Preço de Atacado"},
+    {Fl, "ST_ATUALIZA_CUSTO", "Atualizar o Preço de Custo dos produtos"},
+    {Fl, "ST_DEDUZIR_ICMS_CUSTO_REAL", "Deduzir o ICMS do Custo Real"},
+    {Fl, "ST_DEDUZIR_IPI_CUSTO_REAL", "Deduzir o IPI do Custo Real"},
+    {Fl, "ST_ATUALIZAR_PRECO_BASE", "Atualizar o Preço Base para precificação dos produtos"},
+    {Fl, "ST_DEDUZIR_ICMS_PRECO_BASE", "Deduzir o ICMS do Preço Base"},
+    {Fl, "ST_DEDUZIR_IPI_PRECO_BASE", "Deduzir o IPI do Preço Base"},
+};
+const Campo k3B[] = {
+    {Ls, "ID_NAT_OPER_DUP", "Natureza da Operação da Cópia", "IBQ_Nat_Operacao"},
+    {Ls, "ID_NAT_OPER_DUP_2", "Natureza da Operação da 2ª Cópia", "IBQ_Nat_Operacao"},
+    {Fl, "ST_COMPOSICAO_DUP", "Copiar a composição dos produtos"},
+    {Fl, "ST_ZERAR_QTDE", "Zerar as quantidades"},
+    {Fl, "ST_NAO_DUPLICAR_PARCELAS", "Não copiar as parcelas"},
+    {Fl, "ST_DUPLICAR_SEM_CONFIRMACAO", "Copiar sem confirmação"},
+    {Fl, "ST_IMPRIMIR_APOS_DUPLICAR", "Imprimir após copiar"},
+    {Fl, "ST_INCLUIR_PERDA_DUPLICA", "Incluir as perdas na cópia"},
+    {Fl, "ST_APENAS_PCE_DUPLICA", "Copiar apenas as peças"},
+    {Fl, "ST_OPERACAO_ENTRE_EMPRESAS", "Operação entre empresas"},
+    {Fl, "ST_INCLUIR_SALDO_PRODUTO", "Incluir o saldo dos produtos"},
+    {Fl, "ST_USAR_PROD_SUBSTITUTO_ESTOQUE", "Usar o produto substituto do estoque"},
+    {Fl, "ST_NAO_COPIAR_REF_DOC_ORIGEM", "Não copiar a referência do documento de origem"},
+    {Fl, "ST_NAO_CRIAR_VINCULO_DO_ORIGEM", "Não criar vínculo com o documento de origem"},
+    {Fl, "ST_COPIAR_TEXTO_INF_COMPLEMENT", "Copiar o texto das informações complementares"},
+};
+const Campo k3C[] = {
+    {Tx, "TX_INFORMACAO_IMPRESSAO", "Informações para Impressão"},
+    {Tx, "TX_USO_INTERNO", "Uso Interno"},
+};
+const Campo k3D[] = {
+    {Ls, "CT_FRETE", "Valor do Frete",
+     "sql:select cd_opcao_tabela, ds_opcao_tabela from tab_opcao_tabela where id_tabela = 50 order by id_opcao_tabela"},
+    {Ls, "ID_TP_FRETE", "Tipo de Frete", "IBQ_Tipo_Frete"},
+    {Ls, "ID_VOLUME", "Volume", "IBQ_Volume"},
+    {Li, "DS_ESPECIE", "Espécie"},
+    {Li, "DS_MARCA", "Marca"},
+};
+const Campo k3E[] = {
+    {Ls, "ID_SERVICO", "Serviço de Transporte", "IBQ_ServicoCTe"},
+    {Li, "DS_PRODUTO_PRED", "Produto Predominante"},
+    {Ls, "ID_PAPEL_TOMADOR_SERV", "Tomador do Serviço", "IBQ_PapelTomadorServico"},
+};
+const Campo k3F[] = {
+    {Ls, "ID_SUGESTAO_PRODUTO", "Sugestão de Produtos", "IBQ_SugestaoProduto"},
+    {Tx, "TX_OBSERVACOES", "Observações"},
+};
+const Campo k4[] = {
+    {Ls, "ID_MODELO_DOC", "Modelo de Impressão", "IBQ_ModeloDocNF"},
+    {Li, "NM_IMPRESSAO", "Nome do Documento"},
+    {Fl, "ST_ALTERAR_DOCUMENTO", "Permitir editar o documento após a impressão"},
+    {Fl, "ST_EDITAR_SERIE_NUMERO", "Permitir editar a Série e Nº Doc"},
+    {Tx, "TX_MSG_FISCO", "Mensagem ao Fisco"},
+    {Fl, "ST_CONFIG_UNIDANFE", "Configurar o UniDANFE"},
+    {Ls, "ID_MODELO_ETIQUETA_EMB", "Etiqueta da Embalagem", "IBQ_Etiqueta_Embalagem"},
+    {Ls, "ID_MODELO_DUP", "Modelo da Duplicata", "IBQ_Modelo_Duplicata"},
+    {Ls, "ID_MODELO_DOC_AUX", "Documento Auxiliar", "IBQ_Fix_Modelo_Doc"},
+    {Li, "NM_IMPRESSAO_AUX", "Nome do Documento Auxiliar"},
+};
+const Campo k4Opcionais[] = {
+    {Fl, "ST_IMPRIMIR_DATA_ENT_SAI", "Data de Entrada/Saída"}, {Fl, "ST_IMPRIMIR_HORA_SAIDA", "Hora de Saída"},
+    {Fl, "ST_IMPRIMIR_PL_PAGTO", "Plano de Pagamento"}, {Fl, "ST_IMPRIMIR_FM_PAGTO", "Forma de Pagamento"},
+    {Fl, "ST_IMPRIMIR_REF_CLI", "Referência do Cliente"}, {Fl, "ST_IMPRIMIR_NOSSA_REF", "Nossa Referência"},
+    {Fl, "ST_IMPRIMIR_VALOR", "Valor"}, {Fl, "ST_IMPRIMIR_VEND", "VENDEDOR"},
+    {Fl, "ST_IMPRIMIR_COMISSAO", "Comissão"}, {Fl, "ST_IMPRIMIR_LOCAL", "Local"},
+    {Fl, "ST_IMPRIMIR_OBJETO_CONTRATO", "Objeto do Contrato"}, {Fl, "ST_IMPRIMIR_ESPEC_TECNICAS", "Especificações Técnicas"},
+};
+const Campo k5[] = {
+    {Tx, "TX_INICIAL", "Texto Inicial"},
+    {Tx, "TX_FINAL", "Texto Final"},
+    {Fl, "ST_IMPRIMIR_USO_INTERNO", "Imprimir o texto de uso interno"},
+};
+
+bool ehEntrada(int mov) { return mov == 1 || mov == 3 || mov == 5; }
+bool ehSaida(int mov) { return mov == 2 || mov == 4 || mov == 6; }
+
+}  // namespace
 
 TfrmNaturezaOperacao::TfrmNaturezaOperacao(QWidget* parent) : TfrmCadastroPadrao(parent)
 {
@@ -38,16 +278,93 @@ TfrmNaturezaOperacao::TfrmNaturezaOperacao(QWidget* parent) : TfrmCadastroPadrao
     setWindowTitle(QStringLiteral("Naturezas de Operação"));
     binder_ = new platform::ui::FieldBinder(dsPadrao, this);
 
+    // Puts the editors of a table of columns into a form layout.
+    auto poe = [this](QFormLayout* f, const auto& campos) {
+        for (const Campo& c : campos) {
+            const QString coluna = QLatin1String(c.coluna);
+            const QString rotulo = QString::fromUtf8(c.rotulo);
+            QWidget* w = nullptr;
+            switch (c.tipo) {
+            case Tipo::Flag: {
+                auto* b = new QCheckBox(rotulo);
+                b->setObjectName(QStringLiteral("chk") + coluna);
+                binder_->bind(b, coluna);
+                // The user's click only (the binder writes the value first).
+                connect(b, &QCheckBox::clicked, this, [this, coluna] {
+                    shell::runGuarded([this, coluna] { AtualizaControles(coluna); });
+                });
+                f->addRow(b);
+                w = b;
+                break;
+            }
+            case Tipo::Linha:
+            case Tipo::Digitos: {
+                auto* e = new QLineEdit;
+                e->setObjectName(QStringLiteral("edt") + coluna);
+                if (c.tipo == Tipo::Digitos)
+                    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
+                binder_->bind(e, coluna);
+                f->addRow(rotulo, e);
+                w = e;
+                break;
+            }
+            case Tipo::Lista: {
+                auto* cb = new QComboBox;
+                cb->setObjectName(QStringLiteral("lc") + coluna);
+                binder_->bind(cb, coluna);
+                connect(cb, QOverload<int>::of(&QComboBox::activated), this, [this, coluna] {
+                    shell::runGuarded([this, coluna] { AtualizaControles(coluna); });
+                });
+                const QString origem = QString::fromUtf8(c.lista);
+                if (origem.startsWith(QLatin1String("sql:")))
+                    listas_.push_back({cb, QString(), origem.mid(4)});
+                else if (!origem.isEmpty())
+                    listas_.push_back({cb, origem, QString()});
+                f->addRow(rotulo, cb);
+                w = cb;
+                break;
+            }
+            case Tipo::Texto: {
+                auto* t = new QPlainTextEdit;
+                t->setObjectName(QStringLiteral("mm") + coluna);
+                t->setMaximumHeight(90);
+                binder_->bind(t, coluna);
+                f->addRow(rotulo, t);
+                w = t;
+                break;
+            }
+            }
+            campos_.insert(coluna, w);
+        }
+    };
+    auto novaAba = [](QTabWidget* pai, const QString& titulo) {
+        auto* pagina = new QWidget;
+        auto* f = new QFormLayout(pagina);
+        auto* rolagem = new QScrollArea;
+        rolagem->setWidgetResizable(true);
+        rolagem->setWidget(pagina);
+        pai->addTab(rolagem, titulo);
+        return f;
+    };
+    auto subAbas = [](QTabWidget* pai, const char* nome, const QString& titulo) {
+        auto* t = new QTabWidget;
+        t->setObjectName(QLatin1String(nome));
+        pai->addTab(t, titulo);
+        return t;
+    };
+
     auto* ficha = new QWidget;
     ficha->setObjectName(QStringLiteral("TabSheet1"));
     auto* coluna = new QVBoxLayout(ficha);
     pcNatureza = new QTabWidget;
     pcNatureza->setObjectName(QStringLiteral("pcNatureza"));
     coluna->addWidget(pcNatureza);
+    pcCadastro = subAbas(pcNatureza, "pcCadastro", QStringLiteral("&1. Cadastro"));
+    pcRegras = subAbas(pcNatureza, "pcRegras", QStringLiteral("&2. Regras"));
+    pcSugestoes = subAbas(pcNatureza, "pcSugestoes", QStringLiteral("&3. Sugestões"));
 
     // 1A. the base register
-    auto* base = new QWidget;
-    auto* f1 = new QFormLayout(base);
+    QFormLayout* f1 = novaAba(pcCadastro, QStringLiteral("1A. Cadastro Base"));
     edtNome = new QLineEdit;
     edtNome->setObjectName(QStringLiteral("DBEdit1"));
     edtCodigo = new QLineEdit;
@@ -60,22 +377,70 @@ TfrmNaturezaOperacao::TfrmNaturezaOperacao(QWidget* parent) : TfrmCadastroPadrao
     binder_->bind(edtNome, QStringLiteral("NM_NATUREZA_INTERNO"));
     binder_->bind(edtCodigo, QStringLiteral("CD_INTERNO"));
     binder_->bind(cmbMovEstoque, QStringLiteral("ID_TP_MOV_ESTOQUE"));
-    const std::pair<const char*, const char*> flags[] = {
-        {"ST_ATIVA", "Ativa"},          {"ST_COMPRA", "Compra"},          {"ST_COMERCIAL", "Venda"},
-        {"ST_OPERACIONAL", "Estoque"},  {"ST_CONTA_PAGAR", "Conta a Pagar"}, {"ST_FATURAMENTO", "Conta a Receber"},
-        {"ST_OS", "Produção"},          {"ST_ADMINISTRATIVO", "Administração"}, {"ST_RH", "RH"},
-    };
-    for (const auto& [campo, texto] : flags) {
-        auto* c = new QCheckBox(QString::fromUtf8(texto));
-        c->setObjectName(QStringLiteral("chk") + QLatin1String(campo));
-        f1->addRow(c);
-        binder_->bind(c, QLatin1String(campo));
+    campos_.insert(QStringLiteral("NM_NATUREZA_INTERNO"), edtNome);
+    campos_.insert(QStringLiteral("CD_INTERNO"), edtCodigo);
+    campos_.insert(QStringLiteral("ID_TP_MOV_ESTOQUE"), cmbMovEstoque);
+    connect(cmbMovEstoque, QOverload<int>::of(&QComboBox::activated), this,
+            [this] { shell::runGuarded([this] { AtualizaControles(QStringLiteral("ID_TP_MOV_ESTOQUE")); }); });
+    cmbClasse = new QComboBox;
+    cmbClasse->setObjectName(QStringLiteral("lcClasseOperacao"));
+    btnClasse = new QPushButton(QStringLiteral("Incluir uma nova Classe de Operação"));
+    btnClasse->setObjectName(QStringLiteral("btnClasse"));
+    auto* linhaClasse = new QHBoxLayout;
+    linhaClasse->addWidget(cmbClasse, 1);
+    linhaClasse->addWidget(btnClasse);
+    f1->addRow(QStringLiteral("Classe de Operação"), linhaClasse);
+    binder_->bind(cmbClasse, QStringLiteral("ID_CLASSE_OPERACAO"));
+    campos_.insert(QStringLiteral("ID_CLASSE_OPERACAO"), cmbClasse);
+    connect(btnClasse, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnClasseClick(); }); });
+    poe(f1, k1A);
+    auto* especiais = new QLabel(QStringLiteral("Tipos Especiais"));
+    f1->addRow(especiais);
+    poe(f1, k1AEspeciais);
+    poe(novaAba(pcCadastro, QStringLiteral("1B. Opções da NF-e")), k1B);
+    poe(novaAba(pcCadastro, QStringLiteral("1C. Opções da NFS-e")), k1C);
+    poe(novaAba(pcCadastro, QStringLiteral("1D. Informações Obrigatórias")), k1D);
+
+    poe(novaAba(pcRegras, QStringLiteral("2A. Tributação")), k2A);
+    poe(novaAba(pcRegras, QStringLiteral("2B. Estoque")), k2B);
+    QFormLayout* f2c = novaAba(pcRegras, QStringLiteral("2C. Financeiro"));
+    poe(f2c, k2C);
+    btnMotivo = new QPushButton(QStringLiteral("Incluir um novo Motivo Financeiro"));
+    btnMotivo->setObjectName(QStringLiteral("btnMotivo"));
+    f2c->addRow(btnMotivo);
+    connect(btnMotivo, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnMotivoClick(); }); });
+    poe(novaAba(pcRegras, QStringLiteral("2D. Comissões")), k2D);
+    poe(novaAba(pcRegras, QStringLiteral("2E. Armazenagem")), k2E);
+    poe(novaAba(pcRegras, QStringLiteral("2F. Contabilidade")), k2F);
+    poe(novaAba(pcRegras, QStringLiteral("2G. Outras Validações")), k2G);
+    QFormLayout* f2h = novaAba(pcRegras, QStringLiteral("2H. Outras Ações"));
+    btnFase = new QPushButton(QStringLiteral("Alteração da Fase do Documento"));
+    btnFase->setObjectName(QStringLiteral("btnFase"));
+    poe(f2h, k2H);
+    f2h->addRow(btnFase);
+    connect(btnFase, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnFaseClick(); }); });
+    // The motives of the type's direction, each time the tab is entered.
+    connect(pcRegras, &QTabWidget::currentChanged, this, [this](int i) {
+        if (i == 2)
+            shell::runGuarded([this] { carregaMotivos(); });
+    });
+
+    poe(novaAba(pcSugestoes, QStringLiteral("3A. Preços")), k3A);
+    QFormLayout* f3b = novaAba(pcSugestoes, QStringLiteral("3B. Copiar Documento"));
+    poe(f3b, k3B);
+    for (int i = 0; i < 2; ++i) {
+        btnPesquisaDup[i] = new QPushButton(QStringLiteral("Pesquisar"));
+        btnPesquisaDup[i]->setObjectName(i == 0 ? QStringLiteral("btnPesquisaDup") : QStringLiteral("btnPesquisaDup2"));
+        f3b->insertRow(i * 2 + 1, btnPesquisaDup[i]);
+        connect(btnPesquisaDup[i], &QPushButton::clicked, this, [this, i] { shell::runGuarded([this, i] { btnPesquisaDupClick(i); }); });
     }
-    pcNatureza->addTab(base, QStringLiteral("1A. Cadastro Base"));
+    poe(novaAba(pcSugestoes, QStringLiteral("3C. Textos")), k3C);
+    poe(novaAba(pcSugestoes, QStringLiteral("3D. Transporte")), k3D);
+    poe(novaAba(pcSugestoes, QStringLiteral("3E. CT-e")), k3E);
+    poe(novaAba(pcSugestoes, QStringLiteral("3F. Outras Sugestões")), k3F);
 
     // 4. print options and CFOPs
-    auto* impressao = new QWidget;
-    auto* f4 = new QFormLayout(impressao);
+    QFormLayout* f4 = novaAba(pcNatureza, QStringLiteral("&4. Opções para Impressão"));
     chkNotaEmpresa = new QCheckBox(QStringLiteral("Usar Documento Próprio"));
     chkNotaEmpresa->setObjectName(QStringLiteral("chkNotaEmpresa"));
     chkImprimeNota = new QCheckBox(QStringLiteral("Imprimir Documento"));
@@ -84,10 +449,34 @@ TfrmNaturezaOperacao::TfrmNaturezaOperacao(QWidget* parent) : TfrmCadastroPadrao
     edtSerie->setObjectName(QStringLiteral("edtSerie"));
     f4->addRow(chkNotaEmpresa);
     f4->addRow(chkImprimeNota);
-    f4->addRow(QStringLiteral("Série"), edtSerie);
     binder_->bind(chkNotaEmpresa, QStringLiteral("ST_NOTA_EMPRESA"));
     binder_->bind(chkImprimeNota, QStringLiteral("ST_IMPRIME_NOTA"));
+    campos_.insert(QStringLiteral("ST_NOTA_EMPRESA"), chkNotaEmpresa);
+    campos_.insert(QStringLiteral("ST_IMPRIME_NOTA"), chkImprimeNota);
+    for (QCheckBox* b : {chkNotaEmpresa, chkImprimeNota}) {
+        const QString col = b == chkNotaEmpresa ? QStringLiteral("ST_NOTA_EMPRESA") : QStringLiteral("ST_IMPRIME_NOTA");
+        connect(b, &QCheckBox::clicked, this, [this, col] { shell::runGuarded([this, col] { AtualizaControles(col); }); });
+    }
+    poe(f4, k4);
+    f4->addRow(QStringLiteral("Série"), edtSerie);
     binder_->bind(edtSerie, QStringLiteral("DS_SERIE_NF"));
+    campos_.insert(QStringLiteral("DS_SERIE_NF"), edtSerie);
+    auto* copias = new QLineEdit;
+    copias->setObjectName(QStringLiteral("edtQT_COPIAS"));
+    copias->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), copias));
+    binder_->bind(copias, QStringLiteral("QT_COPIAS"));
+    campos_.insert(QStringLiteral("QT_COPIAS"), copias);
+    btnCopiasMais = new QPushButton(QStringLiteral("+"));
+    btnCopiasMais->setObjectName(QStringLiteral("btnCopiasMais"));
+    btnCopiasMenos = new QPushButton(QStringLiteral("-"));
+    btnCopiasMenos->setObjectName(QStringLiteral("btnCopiasMenos"));
+    auto* linhaCopias = new QHBoxLayout;
+    linhaCopias->addWidget(copias, 1);
+    linhaCopias->addWidget(btnCopiasMais);
+    linhaCopias->addWidget(btnCopiasMenos);
+    f4->addRow(QStringLiteral("Cópias"), linhaCopias);
+    connect(btnCopiasMais, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnCopiasClick(1); }); });
+    connect(btnCopiasMenos, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnCopiasClick(-1); }); });
     const char* cfops[] = {"CD_CFOP", "CD_CFOP2", "CD_CFOP3", "CD_CFOP4", "CD_CFOP5"};
     for (int i = 0; i < 5; ++i) {
         edtCfop[i] = new QLineEdit;
@@ -96,6 +485,7 @@ TfrmNaturezaOperacao::TfrmNaturezaOperacao(QWidget* parent) : TfrmCadastroPadrao
         edtCfop[i]->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtCfop[i]));
         f4->addRow(QLatin1String(cfops[i]), edtCfop[i]);
         binder_->bind(edtCfop[i], QLatin1String(cfops[i]));
+        campos_.insert(QLatin1String(cfops[i]), edtCfop[i]);
     }
     // Leaving CD_CFOP4 fills the empty CFOPs with it.
     connect(edtCfop[3], &QLineEdit::editingFinished, this, [this] {
@@ -105,10 +495,14 @@ TfrmNaturezaOperacao::TfrmNaturezaOperacao(QWidget* parent) : TfrmCadastroPadrao
                 return;
             binder_->commitAll();
             commercial::PreencheCFOPs(*ds);
-            binder_->refresh();
+            mostraRegistro();
         });
     });
-    pcNatureza->addTab(impressao, QStringLiteral("&4. Opções para Impressão"));
+    f4->addRow(new QLabel(QStringLiteral("Impressões Opcionais")));
+    poe(f4, k4Opcionais);
+
+    // 5. texts of the print
+    poe(novaAba(pcNatureza, QStringLiteral("&5. Texto para Impressão")), k5);
 
     // 6. header and footer images
     auto* imagens = new QWidget;
@@ -148,15 +542,11 @@ TfrmNaturezaOperacao::TfrmNaturezaOperacao(QWidget* parent) : TfrmCadastroPadrao
 
     btnDuplicar = new QPushButton(QStringLiteral("Duplicar Natureza da Operação"));
     btnDuplicar->setObjectName(QStringLiteral("btnDuplicar"));
-    btnFase = new QPushButton(QStringLiteral("Alteração da Fase do Documento"));
-    btnFase->setObjectName(QStringLiteral("btnFase"));
     auto* rodape = new QHBoxLayout;
     rodape->addWidget(btnDuplicar);
-    rodape->addWidget(btnFase);
     rodape->addStretch();
     coluna->addLayout(rodape);
     connect(btnDuplicar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnDuplicarClick(); }); });
-    connect(btnFase, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnFaseClick(); }); });
     pc->addTab(ficha, QStringLiteral("Ficha"));
 
     DBGrid1 = new QTableView;
@@ -174,8 +564,12 @@ TfrmNaturezaOperacao::TfrmNaturezaOperacao(QWidget* parent) : TfrmCadastroPadrao
         if (coluna < 0)
             dsPadraoDataChange();
     };
+    // After the binder has shown the row (it enables every editor), the
+    // dependent editors are set again.
+    connect(dsPadrao, &platform::db::DataSource::dataChanged, this, [this] { habilitaControles(); });
+    connect(dsPadrao, &platform::db::DataSource::stateChanged, this, [this] { habilitaControles(); });
     commercial::setTelaNaturezaOperacao(this);
-    resize(700, 520);
+    resize(760, 560);
 }
 
 TfrmNaturezaOperacao::~TfrmNaturezaOperacao()
@@ -189,9 +583,75 @@ void TfrmNaturezaOperacao::FormShow()
 {
     if (DmDezeridi)
         NomeDataSet = &DmDezeridi->IBQ_Nat_Operacao;
-    cmbMovEstoque->clear();
-    cmbMovEstoque->addItem(QString(), QVariant());
+    // The categories' names the company gave its sellers and supervisors.
+    if (auto* b = qobject_cast<QCheckBox*>(campo(QStringLiteral("ST_VERIFICA_SEGMENTO_VENDEDOR"))))
+        b->setText(QStringLiteral("Verificar se o Produto pertence aos Segmentos de Atuação do ")
+                   + NomeCategoriaPessoa(QStringLiteral("VENDEDOR")));
+    if (auto* b = qobject_cast<QCheckBox*>(campo(QStringLiteral("ST_COMISSAO_SUPERV_VARIA_PROD"))))
+        b->setText(QStringLiteral("Comissão do ") + NomeCategoriaPessoa(QStringLiteral("SUPERVISOR"))
+                   + QStringLiteral(" com variação por produto"));
+    carregaListas();
+    TfrmCadastroPadrao::FormShow();
+    if (permissaoAcesso()) {
+        mostraRegistro();
+        dsPadraoDataChange();
+        habilitaControles();
+    }
+}
+
+void TfrmNaturezaOperacao::FormActivate()
+{
+    TfrmCadastroPadrao::FormActivate();
+    if (!permissaoAcesso())
+        return;
+    // What other registers added meanwhile (a class, a motive) shows here;
+    // what the user typed reaches the row first.
+    binder_->commitAll();
+    carregaListas();
+    if (auto* b = qobject_cast<QCheckBox*>(campo(QStringLiteral("ST_IMPRIMIR_VEND"))))
+        b->setText(NomeCategoriaPessoa(QStringLiteral("VENDEDOR")).toUpper());
+    mostraRegistro();
+    habilitaControles();
+}
+
+void TfrmNaturezaOperacao::carregaLista(const Lista& l)
+{
+    const QSignalBlocker bloqueio(l.combo);
+    l.combo->clear();
+    l.combo->addItem(QString(), QVariant());
+    l.combo->setToolTip(QString());
+    try {
+        if (!l.lista.isEmpty()) {
+            // Without the lookup module (a tool started without it) the list stays empty.
+            if (!dmLookUp || !dmLookUp->possui(l.lista))
+                return;
+            const data::ListaLookUp& d = dmLookUp->descricao(l.lista);
+            DataSet& ds = dmLookUp->Reabre(l.lista);
+            for (ds.first(); !ds.eof(); ds.next())
+                l.combo->addItem(ds.fieldByName(d.exibe).asString(), ds.fieldByName(d.chave).value());
+        } else {
+            auto& c = shared::mainConnection();
+            platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
+            q.setSql(l.sql);
+            q.open();
+            for (; !q.eof(); q.next())
+                l.combo->addItem(q.field(1).asString(), q.field(0).value());
+        }
+    } catch (const platform::db::DatabaseError& e) {
+        // A list whose table this database does not have yet: the combo
+        // says so; any other failure is a fault.
+        if (e.sqlCode() != -204)
+            throw;
+        l.combo->setToolTip(QStringLiteral("Lista indisponível neste banco de dados: ") + e.message());
+    }
+}
+
+void TfrmNaturezaOperacao::carregaListas()
+{
     {
+        const QSignalBlocker bloqueio(cmbMovEstoque);
+        cmbMovEstoque->clear();
+        cmbMovEstoque->addItem(QString(), QVariant());
         auto& c = shared::mainConnection();
         platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
         q.setSql(QStringLiteral("select id_tp_mov_estoque, ds_tp_mov_estoque from fix_tp_mov_estoque order by id_tp_mov_estoque"));
@@ -199,11 +659,230 @@ void TfrmNaturezaOperacao::FormShow()
         for (; !q.eof(); q.next())
             cmbMovEstoque->addItem(q.field(1).asString(), q.field(0).asInteger());
     }
-    TfrmCadastroPadrao::FormShow();
-    if (permissaoAcesso()) {
-        binder_->refresh();
-        dsPadraoDataChange();
+    {
+        // A class created meanwhile in its register shows here on the way back.
+        const QSignalBlocker bloqueio(cmbClasse);
+        cmbClasse->clear();
+        cmbClasse->addItem(QString(), 0);  // 0: the type belongs to no class
+        auto& c = shared::mainConnection();
+        platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
+        q.setSql(QStringLiteral("select id_classe_operacao, ds_classe_operacao from tab_classe_operacao order by ds_classe_operacao"));
+        q.open();
+        for (; !q.eof(); q.next())
+            cmbClasse->addItem(q.field(1).asString(), q.field(0).asInteger());
     }
+    for (const Lista& l : listas_)
+        carregaLista(l);
+    carregaMotivos();
+}
+
+void TfrmNaturezaOperacao::carregaMotivos()
+{
+    // Payment motives for entry types, receipt motives for the others.
+    auto* cb = qobject_cast<QComboBox*>(campo(QStringLiteral("ID_MOTIVO_FINANC")));
+    DataSet* ds = dsPadrao->dataSet();
+    const int mov = ds && ds->active() && !ds->isEmpty() ? ds->fieldByName(QStringLiteral("ID_TP_MOV_ESTOQUE")).asInteger() : 0;
+    carregaLista({cb, ehEntrada(mov) ? QStringLiteral("IBQ_MotivoFinancPagto") : QStringLiteral("IBQ_MotivoFinancRecebto"), QString()});
+    if (ds && ds->active()) {
+        binder_->commitAll();
+        mostraRegistro();
+    }
+}
+
+void TfrmNaturezaOperacao::AtualizaControles(const QString& origem)
+{
+    DataSet* ds = dsPadrao->dataSet();
+    if (!ds || !ds->active() || ds->isEmpty() || atualizando_)
+        return;
+    struct Guarda {
+        bool& b;
+        ~Guarda() { b = false; }
+    } guarda{atualizando_};
+    atualizando_ = true;
+    binder_->commitAll();
+    const bool editando = ds->state() == platform::db::DataSetState::Edit || ds->state() == platform::db::DataSetState::Insert;
+    auto sim = [ds](const char* c) { return ds->fieldByName(QLatin1String(c)).asString() == QLatin1String("S"); };
+    auto poe = [ds, editando](const char* c, const QVariant& v) {
+        if (editando && ds->fieldByName(QLatin1String(c)).value() != v)
+            ds->setFieldValue(QLatin1String(c), v);
+    };
+    const QString N = QStringLiteral("N");
+
+    // What a change implies, only while editing and only for the change made.
+    if (editando) {
+        if (origem == QLatin1String("ST_NOTA_EMPRESA") && !sim("ST_NOTA_EMPRESA"))
+            poe("ST_IMPRIME_NOTA", N);
+        if ((origem == QLatin1String("ST_IMPRIME_NOTA") || origem == QLatin1String("ST_NOTA_EMPRESA")) && !sim("ST_IMPRIME_NOTA")) {
+            poe("ID_MODELO_DOC", QVariant());
+            poe("NM_IMPRESSAO", QVariant());
+        }
+        if (origem == QLatin1String("ID_MODELO_DOC") && ds->fieldByName(QStringLiteral("ID_MODELO_DOC")).asInteger() == 2)
+            poe("NM_IMPRESSAO", QStringLiteral("Pedido de Venda"));
+        if (origem == QLatin1String("ST_COMISSAO") && !sim("ST_COMISSAO")) {
+            for (const char* c : {"ST_COMISSAO_PAGAR", "ST_DESCONTAR_COMISSAO", "ST_ALTERAR_COMISSAO",
+                                  "ST_COMISSAO_SUPERV_VARIA_PROD", "ST_VERIFICA_FASE", "ST_GERA_COMIS_DOC_ORIGEM"})
+                poe(c, N);
+            poe("ID_SUGERIR_COMISSAO", QVariant());
+        }
+        if (origem == QLatin1String("ST_COMISSAO_PAGAR") && sim("ST_COMISSAO_PAGAR"))
+            poe("ST_GERA_COMIS_DOC_ORIGEM", N);
+        if (origem == QLatin1String("ST_GERA_COMIS_DOC_ORIGEM") && sim("ST_GERA_COMIS_DOC_ORIGEM"))
+            poe("ST_COMISSAO", QStringLiteral("S"));
+        if (origem == QLatin1String("ST_CALCULAR_IMPOSTOS") && sim("ST_CALCULAR_IMPOSTOS"))
+            poe("ST_INFORMAR_IMPOSTOS_MANUAL", N);
+        if (origem == QLatin1String("ST_INFORMAR_IMPOSTOS_MANUAL") && sim("ST_INFORMAR_IMPOSTOS_MANUAL"))
+            poe("ST_CALCULAR_IMPOSTOS", N);
+        if (origem == QLatin1String("ST_MARCAR_ATIPICA") && !sim("ST_MARCAR_ATIPICA"))
+            poe("ST_CONFIRMAR_ATIPICA", N);
+    }
+    atualizando_ = false;
+    habilitaControles();
+    if (origem == QLatin1String("ID_TP_MOV_ESTOQUE"))
+        carregaMotivos();
+}
+
+void TfrmNaturezaOperacao::habilitaControles()
+{
+    DataSet* ds = dsPadrao->dataSet();
+    if (!ds || !ds->active() || ds->isEmpty())
+        return;
+    auto sim = [ds](const char* c) { return ds->fieldByName(QLatin1String(c)).asString() == QLatin1String("S"); };
+    auto habilita = [this](const char* c, bool on) {
+        if (QWidget* w = campo(QLatin1String(c)))
+            w->setEnabled(on);
+    };
+    // Shown unticked and off, without touching the row.
+    auto desmarca = [this](const char* c) {
+        if (auto* b = qobject_cast<QCheckBox*>(campo(QLatin1String(c)))) {
+            const QSignalBlocker bloqueio(b);
+            b->setChecked(false);
+            b->setEnabled(false);
+        }
+    };
+    auto somenteLeitura = [this](const char* c, bool ro) {
+        if (auto* e = qobject_cast<QLineEdit*>(campo(QLatin1String(c)))) {
+            e->setReadOnly(ro);
+            e->setStyleSheet(ro ? QStringLiteral("background-color: silver") : QStringLiteral("background-color: white"));
+            e->setFocusPolicy(ro ? Qt::NoFocus : Qt::StrongFocus);
+        }
+    };
+    const int mov = ds->fieldByName(QStringLiteral("ID_TP_MOV_ESTOQUE")).asInteger();
+
+    // Bonus and donation only on entry types.
+    habilita("ST_BONIFICACAO", ehEntrada(mov));
+    habilita("ST_DOACAO", ehEntrada(mov));
+    // Own document, print, model and name.
+    edtSerie->setEnabled(sim("ST_NOTA_EMPRESA"));
+    if (sim("ST_NOTA_EMPRESA"))
+        habilita("ST_IMPRIME_NOTA", true);
+    else
+        desmarca("ST_IMPRIME_NOTA");
+    habilita("ID_MODELO_DOC", sim("ST_IMPRIME_NOTA") && sim("ST_NOTA_EMPRESA"));
+    habilita("NM_IMPRESSAO", sim("ST_IMPRIME_NOTA") && sim("ST_NOTA_EMPRESA"));
+    // Commissions.
+    const bool comissao = sim("ST_COMISSAO");
+    for (const char* c : {"ST_COMISSAO_PAGAR", "ST_ALTERAR_COMISSAO", "ID_SUGERIR_COMISSAO", "ST_COMISSAO_SUPERV_VARIA_PROD",
+                          "ST_VERIFICA_FASE", "ST_DESCONTAR_COMISSAO"})
+        habilita(c, comissao);
+    if (!comissao) {
+        desmarca("ST_COMISSAO_PAGAR");
+        desmarca("ST_ALTERAR_COMISSAO");
+    }
+    if (sim("ST_COMISSAO_PAGAR") && comissao)
+        desmarca("ST_GERA_COMIS_DOC_ORIGEM");
+    else
+        habilita("ST_GERA_COMIS_DOC_ORIGEM", true);
+    // Storage: an exit type takes the motives only.
+    const bool armazena = sim("ST_ATUALIZA_ESTOQUE_ARMAZENAGEM");
+    habilita("ID_MOTIVO_SAIDA_ARMAZENAGEM", armazena);
+    habilita("ID_MOTIVO_ENTRADA_ARMAZENAGEM", armazena);
+    habilita("ID_LOCAL_ARMAZENA_SAIDA", armazena && !ehSaida(mov));
+    habilita("ID_LOCAL_ARMAZENA_ENTRADA", armazena && !ehSaida(mov));
+    // Installments.
+    const bool financeiro = sim("ST_FINANCEIRO");
+    for (const char* c : {"ID_MOTIVO_FINANC", "ID_MODELO_DUP", "ST_BAIXA_A_VISTA", "ST_AVISAR_CANCELA", "ST_BAIXAR_PARC_DT_VENCTO"})
+        habilita(c, financeiro);
+    btnMotivo->setEnabled(financeiro);
+    if (auto* b = qobject_cast<QCheckBox*>(campo(QStringLiteral("ST_FINANCEIRO")))) {
+        if (ehEntrada(mov))
+            b->setText(QStringLiteral("Informar Parcelas para Pagamento"));
+        else if (ehSaida(mov))
+            b->setText(QStringLiteral("Informar Parcelas para Recebimento"));
+    }
+    // Prices.
+    const bool preco = !ds->fieldByName(QStringLiteral("ID_TP_PRECO")).isNull()
+                       && ds->fieldByName(QStringLiteral("ID_TP_PRECO")).asInteger() != 0;
+    habilita("VL_MULTIPLICADOR_PRECO", preco);
+    habilita("ST_ATUALIZA_PRECO", preco);
+    habilita("ST_DEDUZIR_ICMS_CUSTO_REAL", sim("ST_ATUALIZA_CUSTO"));
+    habilita("ST_DEDUZIR_IPI_CUSTO_REAL", sim("ST_ATUALIZA_CUSTO"));
+    habilita("ST_DEDUZIR_ICMS_PRECO_BASE", sim("ST_ATUALIZAR_PRECO_BASE"));
+    habilita("ST_DEDUZIR_IPI_PRECO_BASE", sim("ST_ATUALIZAR_PRECO_BASE"));
+    // Atypical sales.
+    somenteLeitura("VL_FATOR_ATIPICA", !sim("ST_MARCAR_ATIPICA"));
+    if (sim("ST_MARCAR_ATIPICA"))
+        habilita("ST_CONFIRMAR_ATIPICA", true);
+    else
+        desmarca("ST_CONFIRMAR_ATIPICA");
+    // Field-service synchronisation.
+    somenteLeitura("CD_TIPO_TAREFA_AUVO", !sim("ST_SINCRONIZAR_SISTEMA_AUVO"));
+    somenteLeitura("CD_USUARIO_CRIA_TAREFA_AUVO", !sim("ST_SINCRONIZAR_SISTEMA_AUVO"));
+}
+
+void TfrmNaturezaOperacao::mostraRegistro()
+{
+    // The binder enables every editor as it shows the row.
+    binder_->refresh();
+    habilitaControles();
+}
+
+void TfrmNaturezaOperacao::btnMotivoClick()
+{
+    TfrmMenuPrincipal* mw = frmMenuPrincipal();
+    if (!shell::formFactory(QStringLiteral("TfrmCadastroMotivoFinanceiro"))) {
+        platform::ui::showWarning(QStringLiteral("O cadastro de Motivos Financeiros ainda não está disponível."));
+        return;
+    }
+    if (mw)
+        mw->AbreTelaRegistrada(QStringLiteral("TfrmCadastroMotivoFinanceiro"), "INC");
+}
+
+void TfrmNaturezaOperacao::btnCopiasClick(int passo)
+{
+    DataSet* ds = dsPadrao->dataSet();
+    if (!ds || !ds->active() || ds->isEmpty())
+        return;
+    binder_->commitAll();
+    const int atual = ds->fieldByName(QStringLiteral("QT_COPIAS")).asInteger();
+    // Never below 0.
+    if (passo < 0 && atual <= 0)
+        return;
+    if (ds->state() == platform::db::DataSetState::Browse)
+        ds->edit();
+    ds->setFieldValue(QStringLiteral("QT_COPIAS"), atual + passo);
+    mostraRegistro();
+}
+
+void TfrmNaturezaOperacao::btnPesquisaDupClick(int qual)
+{
+    DataSet* ds = dsPadrao->dataSet();
+    if (!ds || !ds->active() || ds->isEmpty())
+        return;
+    const int escolhida = SelecionaNaturezaOperacao();
+    if (escolhida == 0)
+        return;
+    binder_->commitAll();
+    if (ds->state() == platform::db::DataSetState::Browse)
+        ds->edit();
+    ds->setFieldValue(qual == 0 ? QStringLiteral("ID_NAT_OPER_DUP") : QStringLiteral("ID_NAT_OPER_DUP_2"), escolhida);
+    mostraRegistro();
+}
+
+void TfrmNaturezaOperacao::btnClasseClick()
+{
+    // The register of classes is brought forward when it is open already.
+    if (TfrmMenuPrincipal* mw = frmMenuPrincipal())
+        mw->AbreTelaRegistrada(QStringLiteral("TfrmClasseOperacao"), "FICHA");
 }
 
 void TfrmNaturezaOperacao::dsPadraoDataChange()
@@ -233,7 +912,7 @@ void TfrmNaturezaOperacao::btnDuplicarClick()
         return;
     binder_->commitAll();
     commercial::DuplicaNatureza(*ds);
-    binder_->refresh();
+    mostraRegistro();
 }
 
 void TfrmNaturezaOperacao::btnFaseClick()

@@ -4,6 +4,7 @@
 #include "commercial/UnRegrasNatureza.h"
 #include "shell/forms/UnCadastroPadrao.h"
 
+#include <QHash>
 #include <QPointer>
 
 class QCheckBox;
@@ -22,17 +23,24 @@ class DataSetModel;
 // "Naturezas de Operação": the operation types (DmDezeridi->IBQ_Nat_Operacao)
 // kept through the record toolbar. The save checks and defaults are the
 // dataset's rules (UnRegrasNatureza); the CFOP fill, the duplication and the
-// image files are UnCadastroNatureza's.
+// image files are UnCadastroNatureza's. Every column of the type has its
+// editor on a tab; the editors that depend on others are enabled (and, while
+// editing, cleared) by AtualizaControles.
 class TfrmNaturezaOperacao : public TfrmCadastroPadrao, public commercial::TelaNaturezaOperacao {
     Q_OBJECT
 public:
     explicit TfrmNaturezaOperacao(QWidget* parent = nullptr);
     ~TfrmNaturezaOperacao() override;
 
-    QTabWidget* pcNatureza = nullptr;  // the record view's tabs
+    QTabWidget* pcNatureza = nullptr;  // the record view's tabs 1 to 6
+    QTabWidget* pcCadastro = nullptr;  // sub-tabs 1A to 1D
+    QTabWidget* pcRegras = nullptr;    // sub-tabs 2A to 2H
+    QTabWidget* pcSugestoes = nullptr; // sub-tabs 3A to 3F
     QLineEdit* edtNome = nullptr;      // NM_NATUREZA_INTERNO
     QLineEdit* edtCodigo = nullptr;    // CD_INTERNO
     QComboBox* cmbMovEstoque = nullptr;
+    QComboBox* cmbClasse = nullptr;    // ID_CLASSE_OPERACAO
+    QPushButton* btnClasse = nullptr;  // "Incluir uma nova Classe de Operação"
     QCheckBox* chkNotaEmpresa = nullptr;
     QCheckBox* chkImprimeNota = nullptr;
     QLineEdit* edtSerie = nullptr;
@@ -41,13 +49,28 @@ public:
     QLabel* imgRodape = nullptr;
     QPushButton* btnDuplicar = nullptr;
     QPushButton* btnFase = nullptr;
+    QPushButton* btnMotivo = nullptr;       // "Incluir um novo Motivo Financeiro"
+    QPushButton* btnCopiasMais = nullptr;   // QT_COPIAS up
+    QPushButton* btnCopiasMenos = nullptr;  // QT_COPIAS down
+    QPushButton* btnPesquisaDup[2] = {};    // ID_NAT_OPER_DUP, ID_NAT_OPER_DUP_2
     QTableView* DBGrid1 = nullptr;
+
+    // The editor of a column of the type (any tab); null for none.
+    QWidget* campo(const QString& coluna) const { return campos_.value(coluna.toUpper()); }
 
     void btnDuplicarClick();
     void btnFaseClick();
+    void btnClasseClick();
+    void btnMotivoClick();
+    void btnCopiasClick(int passo);
+    void btnPesquisaDupClick(int qual);
     // Copies the chosen JPEG as the row's header or footer file.
     void gravaImagem(commercial::ImagemNatureza tipo, const QString& arquivo);
     void removeImagem(commercial::ImagemNatureza tipo);
+    // The dependent editors after a change of `origem` (a column; empty on
+    // a record change): enabling, captions and, while editing, the values a
+    // change implies.
+    void AtualizaControles(const QString& origem = QString());
 
     // --- commercial::TelaNaturezaOperacao ------------------------------------------------
     void mostraDadosGerais() override;
@@ -55,10 +78,26 @@ public:
 
 protected:
     void FormShow() override;
+    void FormActivate() override;
 
 private:
+    struct Lista {
+        QComboBox* combo;
+        QString lista;  // dmLookUp's list, or
+        QString sql;    // a statement of key and description
+    };
     void dsPadraoDataChange();
+    // Enabling, captions and the display of the dependent editors from the
+    // row (never writes the row).
+    void habilitaControles();
+    void mostraRegistro();
+    void carregaListas();
+    void carregaLista(const Lista& l);
+    void carregaMotivos();
     platform::ui::FieldBinder* binder_ = nullptr;
     platform::ui::DataSetModel* modelo_ = nullptr;
     QPointer<TfrmAtualizacaoFaseProcesso> fase_;
+    QHash<QString, QWidget*> campos_;
+    std::vector<Lista> listas_;
+    bool atualizando_ = false;
 };

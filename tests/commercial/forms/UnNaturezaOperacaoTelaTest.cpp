@@ -102,7 +102,7 @@ TEST_F(NaturezaOperacaoTela, SavingTheDuplicateUnchangedIsRefusedForItsName)
 
 TEST_F(NaturezaOperacaoTela, LeavingCfop4FillsOnlyTheEmptyOnes)
 {
-    tela->pcNatureza->setCurrentIndex(1);
+    tela->pcNatureza->setCurrentIndex(3);
     tela->edtCfop[3]->setFocus();
     QTest::keyClicks(tela->edtCfop[3], QStringLiteral("51a02"));
     QTest::keyClick(tela->edtCfop[3], Qt::Key_Tab);
