@@ -1,5 +1,6 @@
 #include "commercial/forms/UnNFComercio.h"
 
+#include "commercial/forms/UnClasseOperacao.h"
 #include "commercial/forms/UnNaturezaOperacao.h"
 
 #include "data/UnDmProdutos.h"
@@ -239,7 +240,9 @@ void TfrmNFComercio::montaAbaControle(QWidget* aba)
     btnAtualizaEnderecos = botao("btnAtualizaEnderecos", QStringLiteral("Atualizar os endereços deste documento"));
     btnAtualizaContato = botao("btnAtualizaContato", QStringLiteral("Atualizar as informações para contato"));
     // Administrative moves of any document: rights of their own, and off
-    // until the screen that confirms and logs each use exists.
+    // until the screen that confirms and logs each use exists. Their names
+    // are the rights catalogue's components of the two moves
+    // (commercial::componenteSituacaoAdministrativa).
     btnAlterarSituacaoAberto = botao("btnAlterarSituacaoAberto", QStringLiteral("Alterar Situação para Aberto"));
     btnAlterarSituacaoImpresso = botao("btnAlterarSituacaoImpresso", QStringLiteral("Alterar Situação para Impresso"));
     btnAlterarSituacaoAberto->setEnabled(false);
@@ -657,6 +660,8 @@ void installCommercialForms()
     shell::registerForm(QStringLiteral("TfrmNFComercio"), [](QWidget* parent) -> QWidget* { return new TfrmNFComercio(parent); });
     shell::registerForm(QStringLiteral("TfrmNaturezaOperacao"),
                         [](QWidget* parent) -> QWidget* { return new TfrmNaturezaOperacao(parent); });
+    shell::registerForm(QStringLiteral("TfrmClasseOperacao"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmClasseOperacao(parent); });
 }
 
 }  // namespace commercial::forms
