@@ -1,9 +1,10 @@
 -- The administrative moves of a commercial operation to ABERTO and to
--- IMPRESSO: their log events, their buttons in the rights catalogue (so a
--- group can be granted each one on its own) and their grant to the
--- administrators' group (1). Other groups get them only by an explicit
--- grant. Catalogue rows take negative keys like the ones the catalogue
--- registers itself; the screen's row is reused when it is there already.
+-- IMPRESSO: their log events, and their rights. Each move is a button of
+-- the operation form ("frmNFComercio") in the rights catalogue, which the
+-- catalogue registers itself under keys of its own; the administrators'
+-- group (1) is granted each button as it enters the catalogue (trigger),
+-- and now when it is there already. Other groups get them only by an
+-- explicit grant.
 insert into FIX_LOG_EVENTO (ID_LOG_EVENTO, ID_LOG_TABELA, NM_EVENTO, ST_LOG_ATIVO)
   values (36, 1, 'Alterada Situação para Aberto', 'S');
 insert into FIX_LOG_EVENTO (ID_LOG_EVENTO, ID_LOG_TABELA, NM_EVENTO, ST_LOG_ATIVO)
@@ -11,49 +12,33 @@ insert into FIX_LOG_EVENTO (ID_LOG_EVENTO, ID_LOG_TABELA, NM_EVENTO, ST_LOG_ATIV
 
 set term ^ ;
 
+create trigger SIS_COMPONENTE_AI_SITUACAO_NF for SIS_COMPONENTE
+active after insert position 10
+as
+begin
+  if (new.NM_COMPONENTE in ('btnAlterarSituacaoAberto', 'btnAlterarSituacaoImpresso')
+      and exists (select 1 from SIS_FORMULARIO f
+                  where f.ID_FORM = new.ID_FORM and f.NM_FORM = 'frmNFComercio' and f.ID_APLICATIVO = 1)
+      and exists (select 1 from SIS_GR_USUARIO g where g.ID_GR_USUARIO = 1)
+      and not exists (select 1 from SIS_EVENTO_AUTORIZADO a
+                      where a.ID_GR_USUARIO = 1 and a.ID_COMPONENTE = new.ID_COMPONENTE)) then
+    insert into SIS_EVENTO_AUTORIZADO (ID_EVENTO_AUTORIZADO, ID_GR_USUARIO, ID_COMPONENTE)
+      select coalesce(max(ID_EVENTO_AUTORIZADO), 0) + 1, 1, new.ID_COMPONENTE from SIS_EVENTO_AUTORIZADO;
+end^
+
 execute block
 as
-declare variable FORM integer;
 declare variable COMP integer;
-declare variable NOME varchar(50);
-declare variable CAPTION varchar(100);
-declare variable I integer;
 begin
-  select first 1 ID_FORM from SIS_FORMULARIO where NM_FORM = 'frmNFComercio' and ID_APLICATIVO = 1 into :FORM;
-  if (FORM is null) then
-  begin
-    select coalesce(min(ID_FORM), 0) - 1 from SIS_FORMULARIO into :FORM;
-    if (FORM >= 0) then FORM = -1;
-    insert into SIS_FORMULARIO (ID_FORM, NM_FORM, DS_CAPTION, ID_APLICATIVO, ST_MODIFICADO)
-      values (:FORM, 'frmNFComercio', 'Operações Comerciais', 1, 'S');
-  end
-  I = 1;
-  while (I <= 2) do
-  begin
-    if (I = 1) then
-    begin
-      NOME = 'btnAlterarSituacaoAberto';
-      CAPTION = 'Alterar Situação para Aberto';
-    end
-    else
-    begin
-      NOME = 'btnAlterarSituacaoImpresso';
-      CAPTION = 'Alterar Situação para Impresso';
-    end
-    COMP = null;
-    select first 1 ID_COMPONENTE from SIS_COMPONENTE where ID_FORM = :FORM and NM_COMPONENTE = :NOME into :COMP;
-    if (COMP is null) then
-    begin
-      select coalesce(min(ID_COMPONENTE), 0) - 1 from SIS_COMPONENTE into :COMP;
-      if (COMP >= 0) then COMP = -1;
-      insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, NM_CLASSE, DS_CAPTION, ST_ATIVO, ST_MODIFICADO)
-        values (:COMP, :FORM, :NOME, 'TBitBtn', :CAPTION, 'S', 'S');
-    end
-    if (not exists (select 1 from SIS_EVENTO_AUTORIZADO where ID_GR_USUARIO = 1 and ID_COMPONENTE = :COMP)) then
+  if (exists (select 1 from SIS_GR_USUARIO where ID_GR_USUARIO = 1)) then
+    for select c.ID_COMPONENTE from SIS_COMPONENTE c join SIS_FORMULARIO f on f.ID_FORM = c.ID_FORM
+        where f.NM_FORM = 'frmNFComercio' and f.ID_APLICATIVO = 1
+          and c.NM_COMPONENTE in ('btnAlterarSituacaoAberto', 'btnAlterarSituacaoImpresso')
+          and not exists (select 1 from SIS_EVENTO_AUTORIZADO a
+                          where a.ID_GR_USUARIO = 1 and a.ID_COMPONENTE = c.ID_COMPONENTE)
+        into :COMP do
       insert into SIS_EVENTO_AUTORIZADO (ID_EVENTO_AUTORIZADO, ID_GR_USUARIO, ID_COMPONENTE)
         select coalesce(max(ID_EVENTO_AUTORIZADO), 0) + 1, 1, :COMP from SIS_EVENTO_AUTORIZADO;
-    I = I + 1;
-  end
 end^
 
 set term ; ^

@@ -36,7 +36,19 @@ protected:
                               "matching (ID_GR_USUARIO)",
                               "update or insert into SIS_USUARIO (ID_USUARIO, NM_USUARIO, ID_GR_USUARIO, NM_ACESSO) "
                               "values (5, 'VENDEDOR', 2, 'VEND') matching (ID_USUARIO)",
-                              "delete from SIS_EVENTO_AUTORIZADO where ID_GR_USUARIO = 2"});
+                              "delete from SIS_EVENTO_AUTORIZADO where ID_GR_USUARIO = 2",
+                              // The catalogue as the support user's login registers the operation form.
+                              "update or insert into SIS_FORMULARIO (ID_FORM, NM_FORM, DS_CAPTION, ID_APLICATIVO, ST_MODIFICADO) "
+                              "values (-7, 'frmNFComercio', 'Operações Comerciais', 1, 'S') matching (ID_FORM)",
+                              "update or insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, NM_CLASSE, DS_CAPTION, "
+                              "ST_ATIVO, ST_MODIFICADO) values (-20, -7, 'btnCalcular', 'TBitBtn', 'Calcular Documento', 'S', 'S') "
+                              "matching (ID_COMPONENTE)",
+                              "update or insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, NM_CLASSE, DS_CAPTION, "
+                              "ST_ATIVO, ST_MODIFICADO) values (-21, -7, 'btnAlterarSituacaoAberto', 'TBitBtn', "
+                              "'Alterar Situação para Aberto', 'S', 'S') matching (ID_COMPONENTE)",
+                              "update or insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, NM_CLASSE, DS_CAPTION, "
+                              "ST_ATIVO, ST_MODIFICADO) values (-22, -7, 'btnAlterarSituacaoImpresso', 'TBitBtn', "
+                              "'Alterar Situação para Impresso', 'S', 'S') matching (ID_COMPONENTE)"});
         shared::mainConnection().IBTransaction.commit();
     }
     void TearDown() override
@@ -61,12 +73,11 @@ TEST_F(SituacaoAdministrativaTest, OnlyTheAdministratorsHoldTheMovesByDefault)
         EXPECT_EQ(commercial::forms::GrupoPodeAlterarSituacao(grupo, SituacaoAdministrativa::Impresso), c.impresso);
     }
     EXPECT_TRUE(commercial::forms::GrupoPodeAlterarSituacao(-1, SituacaoAdministrativa::Impresso));
-    // Each move is a button of the operation form in the catalogue, once.
-    for (SituacaoAdministrativa s : {SituacaoAdministrativa::Aberto, SituacaoAdministrativa::Impresso})
-        EXPECT_EQ(le(QStringLiteral("select count(*) from SIS_COMPONENTE sc join SIS_FORMULARIO sf on sf.ID_FORM = sc.ID_FORM "
-                                    "where sf.NM_FORM = 'frmNFComercio' and sf.ID_APLICATIVO = 1 and sc.NM_COMPONENTE = '")
-                     + commercial::componenteSituacaoAdministrativa(s) + QStringLiteral("'")),
-                  QStringLiteral("1"));
+    // The administrators get the two moves as the catalogue takes them in,
+    // once each, and no other button of the form.
+    EXPECT_EQ(le(QStringLiteral("select count(*) from SIS_EVENTO_AUTORIZADO where ID_GR_USUARIO = 1 and ID_COMPONENTE in (-21, -22)")),
+              QStringLiteral("2"));
+    EXPECT_EQ(le(QStringLiteral("select count(*) from SIS_EVENTO_AUTORIZADO where ID_COMPONENTE = -20")), QStringLiteral("0"));
 }
 
 TEST_F(SituacaoAdministrativaTest, EachMoveIsARightOfItsOwn)
@@ -74,9 +85,7 @@ TEST_F(SituacaoAdministrativaTest, EachMoveIsARightOfItsOwn)
     // Granting one move to the sellers gives them that one only.
     testsupport::execute(
         {"insert into SIS_EVENTO_AUTORIZADO (ID_EVENTO_AUTORIZADO, ID_GR_USUARIO, ID_COMPONENTE) "
-         "select coalesce(max(ID_EVENTO_AUTORIZADO), 0) + 1, 2, (select first 1 sc.ID_COMPONENTE from SIS_COMPONENTE sc "
-         "join SIS_FORMULARIO sf on sf.ID_FORM = sc.ID_FORM where sf.NM_FORM = 'frmNFComercio' "
-         "and sc.NM_COMPONENTE = 'btnAlterarSituacaoImpresso') from SIS_EVENTO_AUTORIZADO"});
+         "select coalesce(max(ID_EVENTO_AUTORIZADO), 0) + 1, 2, -22 from SIS_EVENTO_AUTORIZADO"});
     shared::mainConnection().IBTransaction.commit();
     EXPECT_TRUE(commercial::forms::GrupoPodeAlterarSituacao(2, SituacaoAdministrativa::Impresso));
     EXPECT_FALSE(commercial::forms::GrupoPodeAlterarSituacao(2, SituacaoAdministrativa::Aberto));
