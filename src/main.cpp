@@ -81,6 +81,13 @@ int main(int argc, char* argv[])
     people::forms::installPeopleRegisterForms();
     // The people register shows the finance area's restriction window.
     people::setVerificacaoRestricaoCredito([](int idPessoa, int tipo) { return VerificaRestricaoCreditoPessoa(idPessoa, tipo); });
+    people::setLegendaValidadeCredito([](const QDateTime& validade, const QDate& hoje) {
+        const finance::LegendaValidadeCredito l = finance::legendaValidadeCredito(validade, hoje);
+        using Cor = people::ValidadeCredito::Cor;
+        return people::ValidadeCredito{l.texto, l.cor == finance::LegendaValidadeCredito::Cor::Verde      ? Cor::Verde
+                                                : l.cor == finance::LegendaValidadeCredito::Cor::Vermelha ? Cor::Vermelha
+                                                                                                          : Cor::Inalterada};
+    });
     products::forms::installProductsForms();
     reports::forms::installReportsForms();
     shell::forms::installAdministradorForms();

@@ -99,6 +99,24 @@ void setVerificacaoRestricaoCredito(std::function<bool(int, int)> verificacao)
     verificacaoRestricao() = std::move(verificacao);
 }
 
+namespace {
+std::function<ValidadeCredito(const QDateTime&, const QDate&)>& legendaValidade()
+{
+    static std::function<ValidadeCredito(const QDateTime&, const QDate&)> legenda;
+    return legenda;
+}
+}  // namespace
+
+void setLegendaValidadeCredito(std::function<ValidadeCredito(const QDateTime&, const QDate&)> legenda)
+{
+    legendaValidade() = std::move(legenda);
+}
+
+ValidadeCredito MostraValidadeCredito(const QDateTime& validade, const QDate& hoje)
+{
+    return legendaValidade() ? legendaValidade()(validade, hoje) : ValidadeCredito{};
+}
+
 void VerificaRestricoesCredito(int idPessoa)
 {
     if (idPessoa <= 0 || !verificacaoRestricao())

@@ -5,6 +5,7 @@
 #include "platform/db/DataSet.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -75,5 +76,21 @@ void setVerificacaoRestricaoCredito(std::function<bool(int idPessoa, int tipo)> 
 // On showing the register on a person: the window of credit with
 // restrictions, then that of blocked credit, each when its condition holds.
 void VerificaRestricoesCredito(int idPessoa);
+
+// The legend of the credit validity date: "Válido por mais N dias" and
+// "Válido apenas para hoje" in green, "Venceu a N dias" in red, nothing for
+// no date (the colour left as it was).
+struct ValidadeCredito {
+    enum class Cor { Inalterada, Verde, Vermelha };
+    QString texto;
+    Cor cor = Cor::Inalterada;
+};
+
+// The finance area installs the rule of the legend at start-up; without it
+// the legend is empty.
+void setLegendaValidadeCredito(std::function<ValidadeCredito(const QDateTime& validade, const QDate& hoje)> legenda);
+
+// The legend of a validity date seen on the day given.
+ValidadeCredito MostraValidadeCredito(const QDateTime& validade, const QDate& hoje);
 
 }  // namespace people

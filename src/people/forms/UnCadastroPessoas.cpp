@@ -4,6 +4,7 @@
 #include "people/forms/UnVerificaDocumentosPessoa.h"
 #include "people/forms/UnCadastroEnderecoPessoas.h"
 #include "people/forms/UnGerarCodigoPessoa.h"
+#include "people/forms/UnPadroesOperacaoPagina.h"
 #include "people/forms/UnSituacaoCreditoPagina.h"
 #include "people/forms/UnTabelaPrecoPessoaBotoes.h"
 #include "platform/db/DataSet.h"
@@ -175,7 +176,11 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
                               "ID_PLANO_PAGTO|Plano de Pagamento|IBQ_PlanoPagamento", "ID_CONTA|Conta p/ Cobrança|IBQ_Conta",
                               "ID_TP_PAGTO|Forma de Pagamento|IBQ_TP_Pagto",
                               "ID_TABELA_PRECO|Tabela de Preço|IBQ_TabelaPrecoCadPessoa",
-                              "CT_AVALIACAO_META_VENDA|Incluir esta pessoa na Meta de Venda"}},
+                              "ID_VENDEDOR|Vendedor|IBQ_Vendedor", "ID_TP_FRETE|Tipo de Frete|IBQ_Tipo_Frete",
+                              "ID_TRANSPORTADORA|Transportadora|IBQ_Transportador",
+                              "DS_PLACA_VEICULO|Placa do Veículo", "DS_UF_PLACA|UF da Placa",
+                              "CT_AVALIACAO_META_VENDA|Incluir esta pessoa na Meta de Venda",
+                              "ID_EMPRESA|Faturar pela Nossa Zodurad|IBQ_Empresa"}},
                             {QStringLiteral("(2D) Perfil Comercial"),
                              {"ID_REGIAO_VENDA|Região|IBQ_Regiao_Venda", "ID_ATIVIDADE|Atividade|IBQ_Atividade",
                               "ID_POTENCIAL|Potencial|IBQ_Potencial", "VL_AVALIACAO_1|Avaliação 1",
@@ -195,12 +200,33 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
                             {QStringLiteral("(3C) Motorista"),
                              {"NO_REGISTRO_CNH|Registro CNH", "CT_CNH|Categoria CNH", "DT_VALIDADE_CNH|Validade CNH",
                               "DS_PLACA_VEICULO|Placa do Veículo", "DS_UF_PLACA|UF da Placa"}},
-                            {QStringLiteral("(3D) Transportador"), {"CD_RNTRC|RNTRC"}},
+                            {QStringLiteral("(3D) Transportador"),
+                             {"ID_NAT_OPERACAO_CT|Natureza de Operação (código)|IBQ_NaturezaOperacaoCodigoCTe",
+                              "ID_NAT_OPERACAO_CT|Natureza de Operação|IBQ_NaturezaOperacaoCTe",
+                              "VL_FRETE_TONELADA|Valor do Frete por Tonelada", "ID_TP_PAGTO_CT|Forma de Pagamento|IBQ_TP_Pagto",
+                              "ID_CONTA_CT|Conta|IBQ_Conta", "CD_RNTRC|Código RNTRC"}},
                             {QStringLiteral("(3B) Vendedor"),
                              {"DS_SERIE_PEDIDO_APP_FORCA_VENDA|Série dos Pedidos do APP"}}}),
                QStringLiteral("3.Dados Específicos"));
     pc->addTab(montaPagina(QStringLiteral("4.Dados Operacionais"), pc4,
-                           {{QStringLiteral("(4D) Contrato"),
+                           {{QStringLiteral("(4A) Financeiro"),
+                             {"ID_MOTIVO_FINANC|Motivo|IBQ_Tab_Motivo_Financ",
+                              "ID_EMPRESA_PARA_FINANCEIRO|Nossa Zodurad|IBQ_Empresa", "DS_HISTORICO|Histórico",
+                              "ID_CENTRO_CUSTO|Centro de Custo|IBQ_CentroCusto", "DIA_VENCIMENTO|Dia do Vencimento",
+                              "VL_DOCUMENTO|Valor do Documento", "VL_IRRF|Valor do IRRF", "VL_DESCONTO|Valor do Desconto",
+                              "ID_TP_PAGTO|Forma de Pagamento|IBQ_TP_Pagto", "ID_CONTA|Conta p/ Cobrança|IBQ_Conta",
+                              "ST_ANTECIPAR_VENCTO_DIA_UTIL|Antecipar dia do vencimento se não for um dia útil bancário",
+                              "TX_INSTRUCOES_PAGTO|Instruções p/ Pagto"}},
+                            {QStringLiteral("(4B) Pagamentos"),
+                             {"ID_EDI_FINALIDADE_DOC|Finalidade DOC|IBQ_Finalidade_doc",
+                              "ID_EDI_FINALIDADE_TED|Finalidade TED|IBQ_Finalidade_Ted",
+                              "CD_EDI_RECEITA|Código Receita / Pagamento", "NO_EDI_REFERENCIA|Nº Referência",
+                              "CD_EDI_BANCO|Banco", "CD_EDI_AGENCIA|Agência", "CD_EDI_CONTA|Conta Corrente",
+                              "DV_EDI_CONTA|Dígito da Conta"}},
+                            {QStringLiteral("(4C) Serviços"),
+                             {"ID_SERVICO|Serviço|IBQ_Servicos", "DS_SERVICO_NF|Descrição p/ NF", "QT_SERVICO|Quantidade",
+                              "VL_UNITARIO|Valor Unitário", "TX_COMPLEMENTAR|Especificações Técnicas"}},
+                            {QStringLiteral("(4D) Contrato"),
                              {"ST_CONTRATO|Tem Contrato", "CT_MENSALISTA|Mensalista",
                               "DS_OBJETO_CONTRATO|Objeto do Contrato", "DT_INI_CONTRATO|Início",
                               "DT_FIM_CONTRATO|Fim", "ST_RENOVACAO_AUTOMATICA|Renovação Automática",
@@ -236,6 +262,7 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
 
     people::forms::MontaSituacaoCredito(*this);
     people::forms::MontaTabelaPrecoPessoa(*this);
+    people::forms::MontaPadroesOperacao(*this);
     connect(pc, &QTabWidget::currentChanged, this, &TfrmCadastroPessoas::trocaPagina);
     // The binder shows the row itself and keeps what is being typed; the
     // locks come back on top of what it sets.
@@ -285,7 +312,20 @@ QWidget* TfrmCadastroPessoas::montaFicha()
     DBEdit1->setMaximumWidth(160);
     DBEdit1->setObjectName(QStringLiteral("DBEdit1"));
     binder_->bind(DBEdit1, QStringLiteral("CD_PESSOA"));
-    form->addRow(QStringLiteral("Código:"), DBEdit1);
+    // The next free code goes into the row being edited; Salvar stores it.
+    auto* linhaCodigo = new QHBoxLayout;
+    linhaCodigo->addWidget(DBEdit1);
+    btnGerarCodigo = botao(QStringLiteral("btnGerarCodigo"), QStringLiteral("Gerar Novo Código"), ficha);
+    linhaCodigo->addWidget(btnGerarCodigo);
+    linhaCodigo->addStretch();
+    form->addRow(QStringLiteral("Código:"), linhaCodigo);
+    aoClicar(btnGerarCodigo, [this] {
+        DataSet* ds = dsPadrao->dataSet();
+        if (!ds || !ds->active())
+            return;
+        binder_->commitAll();
+        abreTela(QStringLiteral("TfrmGerarCodigoPessoa"));
+    });
     DBEdit2 = new QLineEdit(ficha);
     DBEdit2->setObjectName(QStringLiteral("DBEdit2"));
     binder_->bind(DBEdit2, QStringLiteral("NM_PESSOA"));
@@ -509,8 +549,12 @@ void TfrmCadastroPessoas::aplicaTrava(Grupo& g)
     const bool liberar = g.desbloqueado;
     for (QWidget* w : g.campos) {
         if (auto* ed = qobject_cast<QLineEdit*>(w)) {
+            // Unlocked, an editor takes input again wherever the row does.
+            DataSet* ds = dsPadrao ? dsPadrao->dataSet() : nullptr;
             if (!liberar)
                 ed->setReadOnly(true);
+            else if (!somenteLeitura_.contains(ed))
+                ed->setReadOnly(!ds || !ds->active());
             QPalette pal = ed->palette();
             pal.setColor(QPalette::Base, liberar ? QColor(Qt::white) : QColor(Qt::lightGray));
             ed->setPalette(pal);

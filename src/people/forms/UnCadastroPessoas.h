@@ -91,6 +91,7 @@ public:
     static void cobre(Grupo& g, bool cobrir);
 
     QLineEdit* DBEdit1 = nullptr;  // code
+    QPushButton* btnGerarCodigo = nullptr;  // "Gerar Novo Código"
     QLineEdit* DBEdit2 = nullptr;  // name
     QLineEdit* DBEdit3 = nullptr;  // short name
     QComboBox* cbTipoPessoa = nullptr;

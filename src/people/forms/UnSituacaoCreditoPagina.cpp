@@ -27,6 +27,7 @@ const QString kGrupo = QStringLiteral("(2C) Situação de Crédito");
 
 struct PaginaCredito {
     TfrmCadastroPessoas* tela;
+    QLabel* validade;
     QLabel* utilizado;
     QLabel* disponivel;
     QPushButton* validar;
@@ -41,6 +42,7 @@ struct PaginaCredito {
         const QString legenda = LegendaValidarProximosDias(RetornaDiasValidadeCredito());
         if (!legenda.isEmpty())
             validar->setText(legenda);
+        mostraValidade();
         saldos->setRowCount(0);
         if (id <= 0) {
             for (QLabel* l : {utilizado, disponivel, total})
@@ -66,6 +68,21 @@ struct PaginaCredito {
         total->setText(t.texto);
         negativo->setVisible(t.negativo);
     }
+
+    // The state of the validity date, as the row holds it now.
+    void mostraValidade() const
+    {
+        platform::db::DataSet* ds = tela->dsPadrao ? tela->dsPadrao->dataSet() : nullptr;
+        const QDateTime data = ds && ds->active() && !ds->isEmpty()
+                                   ? ds->fieldValue(QStringLiteral("DT_VALIDADE_CREDITO")).toDateTime()
+                                   : QDateTime();
+        const ValidadeCredito v = MostraValidadeCredito(data, QDate::currentDate());
+        validade->setText(v.texto);
+        if (v.cor == ValidadeCredito::Cor::Verde)
+            validade->setStyleSheet(QStringLiteral("color: green"));
+        else if (v.cor == ValidadeCredito::Cor::Vermelha)
+            validade->setStyleSheet(QStringLiteral("color: red"));
+    }
 };
 
 }  // namespace
@@ -76,10 +93,11 @@ void MontaSituacaoCredito(TfrmCadastroPessoas& tela)
     if (!g)
         return;
     auto* form = static_cast<QFormLayout*>(g->conteudo->layout());
-    auto* p = new PaginaCredito{&tela, new QLabel(g->conteudo), new QLabel(g->conteudo),
+    auto* p = new PaginaCredito{&tela, new QLabel(g->conteudo), new QLabel(g->conteudo), new QLabel(g->conteudo),
                                 new QPushButton(QStringLiteral("Validar para os próximos dias"), g->conteudo),
                                 new QTableWidget(0, 2, g->conteudo), new QLabel(g->conteudo),
                                 new QLabel(QStringLiteral("SALDO NEGATIVO"), g->conteudo)};
+    p->validade->setObjectName(QStringLiteral("lblValidade"));
     p->utilizado->setObjectName(QStringLiteral("lblCreditoUtilizado"));
     p->disponivel->setObjectName(QStringLiteral("lblCreditoDisponivel"));
     p->validar->setObjectName(QStringLiteral("btnValidarProximosDias"));
@@ -92,7 +110,9 @@ void MontaSituacaoCredito(TfrmCadastroPessoas& tela)
     p->negativo->setStyleSheet(QStringLiteral("color: red; font-weight: bold"));
     p->negativo->setVisible(false);
 
-    const int antesDoAlterar = form->rowCount() - 1;
+    int antesDoAlterar = form->rowCount() - 1;
+    form->insertRow(antesDoAlterar, p->validade);
+    ++antesDoAlterar;
     form->insertRow(antesDoAlterar, p->validar);
     form->insertRow(antesDoAlterar + 1, p->utilizado);
     form->insertRow(antesDoAlterar + 2, p->disponivel);
@@ -121,6 +141,10 @@ void MontaSituacaoCredito(TfrmCadastroPessoas& tela)
     });
     if (auto* limite = g->conteudo->findChild<QLineEdit*>(kGrupo + QStringLiteral("|VL_LIMITE_CREDITO")))
         QObject::connect(limite, &QLineEdit::editingFinished, pagina, atualizaSeVisivel);
+    // Leaving the date shows its state at once (the binder has written it).
+    if (auto* data = g->conteudo->findChild<QLineEdit*>(kGrupo + QStringLiteral("|DT_VALIDADE_CREDITO")))
+        QObject::connect(data, &QLineEdit::editingFinished, pagina,
+                         [p] { shell::runGuarded([p] { p->mostraValidade(); }); });
 
     // The validation is saved at once, whatever the group's lock.
     QObject::connect(p->validar, &QPushButton::clicked, pagina, [p] {

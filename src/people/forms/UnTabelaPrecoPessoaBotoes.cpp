@@ -1,18 +1,25 @@
 #include "people/forms/UnTabelaPrecoPessoaBotoes.h"
 
+#include "data/UnDmProdutos.h"
 #include "data/UndmLookUp.h"
 #include "people/UnTabelaPrecoPessoa.h"
 #include "people/forms/UnCadastroPessoas.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
+#include "platform/ui/Messages.h"
 #include "shared/MainConnection.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnMenuPrincipal.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QToolButton>
+#include <memory>
 
 namespace people::forms {
 
@@ -33,14 +40,94 @@ int pessoaAtual(TfrmCadastroPessoas& tela)
 }
 
 // The price-table screens belong to the pricing area; one not built yet says so.
-QWidget* abreTelaPreco(const QString& classe)
+bool disponivel(const QString& classe)
 {
+    if (frmMenuPrincipal() && shell::formFactory(classe))
+        return true;
+    platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema."));
+    return false;
+}
+
+QWidget* abreTelaPreco(const QString& classe, const char* modo = nullptr)
+{
+    return disponivel(classe) ? frmMenuPrincipal()->AbreTelaRegistrada(classe, modo) : nullptr;
+}
+
+bool editando(platform::db::DataSet& ds)
+{
+    return ds.state() == platform::db::DataSetState::Edit || ds.state() == platform::db::DataSetState::Insert;
+}
+
+// "Criar tabela de preço para esta pessoa": the person is stored first (a
+// new one needs its key), the creation dialog names and stores the table,
+// and the person is stored again linked to it.
+void criaTabela(TfrmCadastroPessoas& tela)
+{
+    VerificaCriarTabelaPrecoPessoa(tabelaAtual(tela));
+    platform::db::DataSet* ds = tela.dsPadrao->dataSet();
     TfrmMenuPrincipal* mw = frmMenuPrincipal();
-    if (!mw || !shell::formFactory(classe)) {
-        platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema."));
-        return nullptr;
+    if (!ds || !ds->active() || !mw)
+        return;
+    if (editando(*ds)) {
+        mw->bttSalvar->click();
+        if (editando(*ds))
+            return;  // the save was refused and said why
     }
-    return mw->AbreTelaRegistrada(classe);
+    const int pessoa = pessoaAtual(tela);
+    if (pessoa <= 0 || !dmProdutos || !disponivel(QStringLiteral("TfrmCriarTabelaPreco")))
+        return;
+    IniciaTabelaPrecoPessoa(*dmProdutos, ds->fieldValue(QStringLiteral("NM_PESQUISA")).toString());
+    std::unique_ptr<QWidget> janela(shell::formFactory(QStringLiteral("TfrmCriarTabelaPreco"))(&tela));
+    auto* dialogo = qobject_cast<QDialog*>(janela.get());
+    if (!dialogo)
+        return;
+    dialogo->setProperty("itIdCliente", pessoa);
+    platform::ui::execDialog(*dialogo);
+    const int nova = dialogo->property("idTabelaCriada").toInt();
+    if (dmProdutos->IBQ_Tabela_Preco.state() == platform::db::DataSetState::Insert)
+        dmProdutos->IBQ_Tabela_Preco.cancel();
+    if (nova <= 0)
+        return;
+    if (dmLookUp)
+        dmLookUp->Reabre(QStringLiteral("IBQ_TabelaPreco"));
+    tela.CarregaLookups();
+    if (!editando(*ds))
+        ds->edit();
+    ds->setFieldValue(QStringLiteral("ID_TABELA_PRECO"), nova);
+    mw->bttSalvar->click();
+}
+
+// "Incluir produto nesta tabela de preço": a new price row of the person's
+// table, active, the product to be chosen.
+void incluiProduto(TfrmCadastroPessoas& tela)
+{
+    QWidget* w = abreTelaPreco(QStringLiteral("TfrmTabelaPrecoProduto"), "INC");
+    const int tabela = tabelaAtual(tela);
+    if (!w || tabela <= 0)
+        return;
+    if (auto* lk = w->findChild<QComboBox*>(QStringLiteral("lkTabelaPreco"))) {
+        for (int i = 0; i < lk->count(); ++i)
+            if (lk->itemData(i).isValid() && lk->itemData(i).toInt() == tabela) {
+                lk->setCurrentIndex(i);
+                emit lk->activated(i);
+                break;
+            }
+    }
+    if (auto* ativo = w->findChild<QCheckBox*>(QStringLiteral("chkAtivo")))
+        ativo->setChecked(true);
+    if (auto* produto = w->findChild<QComboBox*>(QStringLiteral("lkProduto")))
+        produto->setFocus();
+}
+
+// "Consultar os produtos desta tabela de preço": the prices of the table.
+void consultaProdutos(TfrmCadastroPessoas& tela)
+{
+    const int tabela = tabelaAtual(tela);
+    TfrmMenuPrincipal* mw = frmMenuPrincipal();
+    if (tabela <= 0 || !mw || !disponivel(QStringLiteral("TfrmTabelaPrecoProduto")))
+        return;
+    mw->ProcuraRegistro = QStringLiteral("ID_TABELA_PRECO,") + QString::number(tabela);
+    mw->AbreTelaRegistrada(QStringLiteral("TfrmTabelaPrecoProduto"));
 }
 
 }  // namespace
@@ -75,17 +162,10 @@ void MontaTabelaPrecoPessoa(TfrmCadastroPessoas& tela)
     QObject::connect(tela.dsPadrao, &platform::db::DataSource::dataChanged, g->conteudo, estados);
     estados(-1);
 
-    QObject::connect(criar, &QPushButton::clicked, g->conteudo, [t] {
-        shell::runGuarded([t] {
-            VerificaCriarTabelaPrecoPessoa(tabelaAtual(*t));
-            if (QWidget* w = abreTelaPreco(QStringLiteral("TfrmCriarTabelaPreco")))
-                w->setProperty("itIdCliente", pessoaAtual(*t));
-        });
-    });
-    for (QPushButton* b : {incluir, consultar})
-        QObject::connect(b, &QPushButton::clicked, g->conteudo, [] {
-            shell::runGuarded([] { abreTelaPreco(QStringLiteral("TfrmTabelaPrecoProduto")); });
-        });
+    QObject::connect(criar, &QPushButton::clicked, g->conteudo, [t] { shell::runGuarded([t] { criaTabela(*t); }); });
+    QObject::connect(incluir, &QPushButton::clicked, g->conteudo, [t] { shell::runGuarded([t] { incluiProduto(*t); }); });
+    QObject::connect(consultar, &QPushButton::clicked, g->conteudo,
+                     [t] { shell::runGuarded([t] { consultaProdutos(*t); }); });
     QObject::connect(excluir, &QPushButton::clicked, g->conteudo, [t] {
         shell::runGuarded([t] {
             const int tabela = tabelaAtual(*t);

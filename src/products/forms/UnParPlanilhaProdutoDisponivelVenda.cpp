@@ -2,6 +2,8 @@
 
 #include "platform/core/Messages.h"
 #include "products/forms/ProductsForms.h"
+#include "products/forms/UnCriarTabelaPreco.h"
+#include "products/forms/UnTabelaPrecoProduto.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncaoQuorvel.h"
 #include "shell/forms/FormRegistry.h"
@@ -64,6 +66,10 @@ void installProductsForms()
 {
     shell::registerForm(QStringLiteral("TfrmParPlanilhaProdutoDisponivelVenda"),
                         [](QWidget*) -> QWidget* { return new TfrmParPlanilhaProdutoDisponivelVenda; });
+    shell::registerForm(QStringLiteral("TfrmCriarTabelaPreco"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmCriarTabelaPreco(parent); });
+    shell::registerForm(QStringLiteral("TfrmTabelaPrecoProduto"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmTabelaPrecoProduto(parent); });
 }
 
 }  // namespace products::forms

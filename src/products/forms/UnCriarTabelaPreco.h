@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class QPushButton;
+
+// "Criar Tabela de Preço": names the price table its opener put into insert
+// in dmProdutos->IBQ_Tabela_Preco before creating the dialog (for the
+// client itIdCliente; the proposed name shows at once), refuses an
+// empty or used name, marks the table active, gives it the next key and
+// stores it at once. idTabelaCriada is the new table's key afterwards (0
+// when the user gave up).
+class TfrmCriarTabelaPreco : public QDialog {
+    Q_OBJECT
+    Q_PROPERTY(int itIdCliente MEMBER itIdCliente)
+    Q_PROPERTY(int idTabelaCriada READ tabelaCriada)
+public:
+    explicit TfrmCriarTabelaPreco(QWidget* parent = nullptr);
+
+    int itIdCliente = 0;
+    QLineEdit* edtNomeTabela = nullptr;
+    QPushButton* btnCriarTabela = nullptr;
+    QPushButton* btnCancelar = nullptr;
+
+    int tabelaCriada() const { return idTabelaCriada_; }
+
+    // "Criar Tabela"; a refusal says why and leaves the dialog open.
+    void btnCriarTabelaClick();
+
+private:
+    int idTabelaCriada_ = 0;
+};
