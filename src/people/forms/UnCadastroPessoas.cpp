@@ -7,6 +7,7 @@
 #include "people/forms/UnPadroesOperacaoPagina.h"
 #include "people/forms/UnSituacaoCreditoPagina.h"
 #include "people/forms/UnTabelaPrecoPessoaBotoes.h"
+#include "people/forms/UnConsultasPessoaBotoes.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
@@ -231,7 +232,8 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
                               "DS_OBJETO_CONTRATO|Objeto do Contrato", "DT_INI_CONTRATO|Início",
                               "DT_FIM_CONTRATO|Fim", "ST_RENOVACAO_AUTOMATICA|Renovação Automática",
                               "VL_CONTRATO|Valor", "DS_INDICE_CORRECAO|Índice de Correção",
-                              "NM_RESPONSAVEL_CONTRATO|Responsável"}}}),
+                              "NM_RESPONSAVEL_CONTRATO|Responsável"}},
+                            {QStringLiteral("(4F) Integração"), {"CD_INTERNO_AUVO|Código Interno Auvo"}}}),
                QStringLiteral("4.Dados Operacionais"));
     pc->addTab(montaAcoes(), QStringLiteral("5. Ações"));
 
@@ -263,6 +265,7 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
     people::forms::MontaSituacaoCredito(*this);
     people::forms::MontaTabelaPrecoPessoa(*this);
     people::forms::MontaPadroesOperacao(*this);
+    people::forms::MontaConsultasPessoa(*this);
     connect(pc, &QTabWidget::currentChanged, this, &TfrmCadastroPessoas::trocaPagina);
     // The binder shows the row itself and keeps what is being typed; the
     // locks come back on top of what it sets.

@@ -1,10 +1,13 @@
 #include "people/forms/UnInformacoesEmpresa.h"
 
+#include "data/UnDmDezeridi.h"
 #include "people/UnInscricoesST.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Format.h"
 #include "platform/core/Messages.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "platform/ui/FieldBinder.h"
 #include "shared/MainConnection.h"
 #include "shell/forms/FormRegistry.h"
 
@@ -244,6 +247,25 @@ TfrmInformacoesPessoaSPEDFiscal::TfrmInformacoesPessoaSPEDFiscal(QWidget* parent
     f5->addRow(QStringLiteral("Código da Contribuição Social"), edtContribuicaoCOFINS);
     pc->addTab(t5, QStringLiteral("5. EFD Contribuições"));
 
+    // The person responsible before the state's Sintegra files is a field of
+    // the person being shown in the register: typed here, saved by the
+    // register's Salvar with the rest of the person.
+    auto* t6 = new QWidget;
+    auto* f6 = new QFormLayout(t6);
+    dsPessoa_ = new platform::db::DataSource(this);
+    if (DmDezeridi)
+        dsPessoa_->setDataSet(&DmDezeridi->IBQ_Pessoas);
+    binderPessoa_ = new platform::ui::FieldBinder(dsPessoa_, this);
+    edtPessoaSintegra = new QLineEdit(t6);
+    edtPessoaSintegra->setObjectName(QStringLiteral("edtPessoaSintegra"));
+    edtFoneSintegra = new QLineEdit(t6);
+    edtFoneSintegra->setObjectName(QStringLiteral("edtFoneSintegra"));
+    binderPessoa_->bind(edtPessoaSintegra, QStringLiteral("NM_PESSOA_SINTEGRA"));
+    binderPessoa_->bind(edtFoneSintegra, QStringLiteral("DS_FONE_SINTEGRA"));
+    f6->addRow(QStringLiteral("Pessoa Responsável pelo Sintegra"), edtPessoaSintegra);
+    f6->addRow(QStringLiteral("Fone da Pessoa Responsável"), edtFoneSintegra);
+    pc->addTab(t6, QStringLiteral("6. Sintegra"));
+
     btnSalvar = new QPushButton(QStringLiteral("Salvar"), this);
     btnSalvar->setObjectName(QStringLiteral("btnSalvar"));
     btnCancelar = new QPushButton(QStringLiteral("Cancelar"), this);
@@ -263,6 +285,14 @@ TfrmInformacoesPessoaSPEDFiscal::TfrmInformacoesPessoaSPEDFiscal(QWidget* parent
     });
     connect(btnCancelar, &QPushButton::clicked, this, &QWidget::close);
     CarregaInformacoes(0);
+}
+
+void TfrmInformacoesPessoaSPEDFiscal::closeEvent(QCloseEvent* event)
+{
+    // What was typed on "6. Sintegra" stays in the person's row for the
+    // register's Salvar, however the dialog is closed.
+    protegido([this] { binderPessoa_->commitAll(); });
+    QDialog::closeEvent(event);
 }
 
 void TfrmInformacoesPessoaSPEDFiscal::keyReleaseEvent(QKeyEvent* event)

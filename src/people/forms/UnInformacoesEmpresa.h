@@ -12,6 +12,13 @@ class QPushButton;
 class QTableWidget;
 class QTabWidget;
 
+namespace platform::db {
+class DataSource;
+}
+namespace platform::ui {
+class FieldBinder;
+}
+
 // The own company's fiscal-book profile (TfrmInformacoesPessoaSPEDFiscal)
 // and its substitute state registrations (TfrmCadastroInscricaoEstadualEmpresa).
 // The company is handed over in the property iidNossaEmpresa / iidEmpresa.
@@ -56,11 +63,18 @@ public:
     QLineEdit* edtCampoM600 = nullptr;
     QLineEdit* edtReceitaCOFINS = nullptr;
     QLineEdit* edtContribuicaoCOFINS = nullptr;
+    QLineEdit* edtPessoaSintegra = nullptr;  // "6. Sintegra", on the register's person
+    QLineEdit* edtFoneSintegra = nullptr;
     QPushButton* btnSalvar = nullptr;
     QPushButton* btnCancelar = nullptr;
 
 protected:
     void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    platform::db::DataSource* dsPessoa_ = nullptr;
+    platform::ui::FieldBinder* binderPessoa_ = nullptr;
 };
 
 class TfrmCadastroInscricaoEstadualEmpresa : public QDialog {
