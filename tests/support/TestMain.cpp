@@ -1,4 +1,6 @@
 #include "platform/core/Messages.h"
+#include "platform/core/Paths.h"
+#include "support/TestDatabase.h"
 
 #include <QCoreApplication>
 #include "support/SkipMarker.h"
@@ -11,6 +13,9 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     testsupport::installSkipMarker();
+    // Files the program writes beside itself go to this process's own
+    // folder: several processes of one test program run at once.
+    platform::setProgramFolder(testsupport::workFolder(QStringLiteral("programa")));
     // No test ever waits for an answer: answers come from the script, and a
     // question nobody expected fails the running test.
     platform::ui::Script::install();

@@ -29,9 +29,19 @@ QString joinPath(const QString& folder, const QString& name)
     return f + QLatin1Char('/') + n;
 }
 
+namespace {
+QString& programFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+}  // namespace
+
+void setProgramFolder(const QString& folder) { programFolderOverride() = folder; }
+
 QString programFolder()
 {
-    QString dir = QCoreApplication::applicationDirPath();
+    QString dir = programFolderOverride().isEmpty() ? QCoreApplication::applicationDirPath() : programFolderOverride();
     if (!dir.endsWith(QLatin1Char('/')))
         dir += QLatin1Char('/');
     return dir;

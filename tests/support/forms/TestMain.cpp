@@ -1,4 +1,6 @@
 #include "platform/core/Messages.h"
+#include "platform/core/Paths.h"
+#include "support/TestDatabase.h"
 #include "shared/forms/SharedForms.h"
 
 #include <QApplication>
@@ -16,6 +18,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     testsupport::installSkipMarker();
+    // Files the program writes beside itself go to this process's own
+    // folder: several processes of one test program run at once.
+    platform::setProgramFolder(testsupport::workFolder(QStringLiteral("programa")));
     shared::forms::installSharedForms();
     // No test ever blocks on a message box: answers come from the script,
     // and a question nobody expected fails the running test.
