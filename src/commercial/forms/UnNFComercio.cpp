@@ -620,13 +620,8 @@ bool TfrmNFComercio::salvaBarra()
 
 void TfrmNFComercio::mostraBarra(bool visivel)
 {
-    TfrmClassePrincipal* mw = principal();
-    if (!mw)
-        return;
-    for (QToolButton* b : {mw->bttAnterior, mw->bttAtualiza, mw->bttCancelar, mw->bttExcluir, mw->bttFechar, mw->bttIncluir,
-                           mw->bttMostrarTodos, mw->bttOrdena, mw->bttPesquisa, mw->bttPrimeiro, mw->bttSalvar,
-                           mw->bttSeguinte, mw->bttUltimo})
-        b->setVisible(visivel);
+    if (TfrmClassePrincipal* mw = principal())
+        mw->MostraBarraRegistro(visivel);
 }
 
 void TfrmNFComercio::redesenha() { update(); }

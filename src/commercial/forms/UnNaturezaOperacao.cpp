@@ -30,6 +30,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -542,10 +543,25 @@ TfrmNaturezaOperacao::TfrmNaturezaOperacao(QWidget* parent) : TfrmCadastroPadrao
 
     btnDuplicar = new QPushButton(QStringLiteral("Duplicar Natureza da Operação"));
     btnDuplicar->setObjectName(QStringLiteral("btnDuplicar"));
-    auto* rodape = new QHBoxLayout;
+    pnlRodape = new QWidget;
+    pnlRodape->setObjectName(QStringLiteral("pnlRodape"));
+    auto* rodape = new QHBoxLayout(pnlRodape);
+    rodape->setContentsMargins(0, 0, 0, 0);
     rodape->addWidget(btnDuplicar);
     rodape->addStretch();
-    coluna->addLayout(rodape);
+    auto* btnFechar = new QPushButton(QStringLiteral("Fechar"));
+    btnFechar->setObjectName(QStringLiteral("btnFechar"));
+    rodape->addWidget(btnFechar);
+    coluna->addWidget(pnlRodape);
+    connect(btnFechar, &QPushButton::clicked, this, [this] {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->close();
+        else
+            close();
+    });
+    connect(pcNatureza, &QTabWidget::currentChanged, this, [this](int i) { shell::runGuarded([this, i] { pcNaturezaChange(i); }); });
+    connect(pcCadastro, &QTabWidget::currentChanged, this, [this](int i) { shell::runGuarded([this, i] { pcCadastroChange(i); }); });
+    connect(pc, &QTabWidget::currentChanged, this, [this](int i) { shell::runGuarded([this, i] { pcChange(i); }); });
     connect(btnDuplicar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnDuplicarClick(); }); });
     pc->addTab(ficha, QStringLiteral("Ficha"));
 
@@ -612,6 +628,80 @@ void TfrmNaturezaOperacao::FormActivate()
         b->setText(NomeCategoriaPessoa(QStringLiteral("VENDEDOR")).toUpper());
     mostraRegistro();
     habilitaControles();
+}
+
+bool TfrmNaturezaOperacao::FormClose()
+{
+    if (!TfrmCadastroPadrao::FormClose())
+        return false;
+    if (TfrmClassePrincipal* mw = principal())
+        mw->MostraBarraRegistro(true);
+    return true;
+}
+
+bool TfrmNaturezaOperacao::salvaEdicao()
+{
+    platform::db::DataSet* ds = NomeDataSet;
+    if (!ds || !ds->active() || !(ds->state() == platform::db::DataSetState::Edit || ds->state() == platform::db::DataSetState::Insert))
+        return true;
+    binder_->commitAll();
+    if (ds->fieldByName(QStringLiteral("ID_TP_MOV_ESTOQUE")).isNull()) {
+        platform::ui::showWarning(QStringLiteral("Tipo de Movimento de Estoque é Obrigatório"));
+        {
+            const QSignalBlocker b1(pcNatureza);
+            const QSignalBlocker b2(pcCadastro);
+            pcNatureza->setCurrentIndex(0);
+            pcCadastro->setCurrentIndex(0);
+        }
+        if (TfrmClassePrincipal* mw = principal())
+            mw->MostraBarraRegistro(true);
+        cmbMovEstoque->setFocus();
+        return false;
+    }
+    if (TfrmClassePrincipal* mw = principal())
+        mw->bttSalvarClick();
+    return true;
+}
+
+void TfrmNaturezaOperacao::pcNaturezaChange(int indice)
+{
+    if (trocandoAba_)
+        return;
+    trocandoAba_ = true;
+    struct Fim {
+        bool& f;
+        ~Fim() { f = false; }
+    } fim{trocandoAba_};
+    if (!salvaEdicao())
+        return;
+    if (TfrmClassePrincipal* mw = principal())
+        mw->MostraBarraRegistro(indice == 0);
+    if (indice == 1)
+        pcRegras->setCurrentIndex(0);
+}
+
+void TfrmNaturezaOperacao::pcCadastroChange(int)
+{
+    if (trocandoAba_)
+        return;
+    trocandoAba_ = true;
+    struct Fim {
+        bool& f;
+        ~Fim() { f = false; }
+    } fim{trocandoAba_};
+    salvaEdicao();
+}
+
+void TfrmNaturezaOperacao::pcChange(int indice)
+{
+    const bool ficha = indice == 0;
+    if (ficha) {
+        const QSignalBlocker bloqueio(pcNatureza);
+        pcNatureza->setCurrentIndex(0);
+    }
+    pnlRodape->setVisible(ficha);
+    if (TfrmClassePrincipal* mw = principal())
+        mw->MostraBarraRegistro(true);
 }
 
 void TfrmNaturezaOperacao::carregaLista(const Lista& l)

@@ -48,6 +48,7 @@ public:
     QLabel* imgCabecalho = nullptr;
     QLabel* imgRodape = nullptr;
     QPushButton* btnDuplicar = nullptr;
+    QWidget* pnlRodape = nullptr;  // "Duplicar Natureza da Operação" and "Fechar"
     QPushButton* btnFase = nullptr;
     QPushButton* btnMotivo = nullptr;       // "Incluir um novo Motivo Financeiro"
     QPushButton* btnCopiasMais = nullptr;   // QT_COPIAS up
@@ -59,6 +60,12 @@ public:
     QWidget* campo(const QString& coluna) const { return campos_.value(coluna.toUpper()); }
 
     void btnDuplicarClick();
+    // A change of tab saves the row being edited (refused, back on tab 1,
+    // while it has no stock movement type); only tab 1 shows the toolbar.
+    void pcNaturezaChange(int indice);
+    void pcCadastroChange(int indice);
+    // Record view: first tab, toolbar and bottom panel; grid: no panel.
+    void pcChange(int indice);
     void btnFaseClick();
     void btnClasseClick();
     void btnMotivoClick();
@@ -79,6 +86,7 @@ public:
 protected:
     void FormShow() override;
     void FormActivate() override;
+    bool FormClose() override;
 
 private:
     struct Lista {
@@ -87,6 +95,10 @@ private:
         QString sql;    // a statement of key and description
     };
     void dsPadraoDataChange();
+    // Saves the row when it is being edited; false (after the warning) when
+    // it has no stock movement type.
+    bool salvaEdicao();
+    bool trocandoAba_ = false;
     // Enabling, captions and the display of the dependent editors from the
     // row (never writes the row).
     void habilitaControles();

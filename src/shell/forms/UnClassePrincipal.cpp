@@ -649,6 +649,14 @@ void TfrmClassePrincipal::focaPrimeiroControle()
         primeiro->setFocus();
 }
 
+void TfrmClassePrincipal::MostraBarraRegistro(bool visivel)
+{
+    for (QToolButton* b : {bttAnterior, bttAtualiza, bttCancelar, bttExcluir, bttFechar, bttIncluir, bttMostrarTodos, bttOrdena,
+                           bttPesquisa, bttPrimeiro, bttSeguinte, bttUltimo})
+        b->setVisible(visivel);
+    bttSalvar->setVisible(visivel && sFichaTabela != QLatin1String("T"));
+}
+
 void TfrmClassePrincipal::bttSalvarClick()
 {
     DataSet* ds = dataSetAtual();

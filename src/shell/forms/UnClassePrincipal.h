@@ -146,6 +146,9 @@ public:
     void SalvaNavegacao();
     // After a record move: the move buttons follow the position.
     void Navegacao();
+    // Shows or hides the record toolbar for screens whose other tabs are
+    // not the bound record's; shown again, "Salvar" follows the view.
+    void MostraBarraRegistro(bool visivel);
 
     void bttIncluirClick();
     void bttSalvarClick();

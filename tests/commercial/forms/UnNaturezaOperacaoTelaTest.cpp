@@ -8,6 +8,8 @@
 #include "shared/UnLog.h"
 #include "support/forms/ScreenSuite.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -125,6 +127,71 @@ TEST_F(NaturezaOperacaoTela, HeaderImageIsWrittenAsCabIdJpgUnderImagens)
     tela->removeImagem(commercial::ImagemNatureza::Cabecalho);
     EXPECT_FALSE(QFile::exists(imagens + QStringLiteral("/Cab12.JPG")));
     EXPECT_TRUE(tela->imgCabecalho->pixmap().isNull());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NaturezaOperacaoTela, ChangingTabSavesTheEditedRowAndOnlyTabOneShowsTheToolbar)
+{
+    tela->pcRegras->setCurrentIndex(3);
+    ds->edit();
+    ds->setFieldValue(QStringLiteral("CD_CFOP2"), QVariant());  // no CFOP table in the fixture
+    ds->setFieldValue(QStringLiteral("NM_NATUREZA_INTERNO"), QStringLiteral("Venda a prazo"));
+    tela->pcNatureza->setCurrentIndex(1);
+    EXPECT_EQ(ds->state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(testsupport::readFromSecondAttachment(shared::mainConnection().IBDezeridi.databaseName(),
+                                                    QStringLiteral("select NM_NATUREZA_INTERNO from TAB_NAT_OPERACAO")),
+              QStringLiteral("Venda a prazo"));
+    EXPECT_EQ(tela->pcRegras->currentIndex(), 0) << "tab 2 opens on 2A";
+    EXPECT_TRUE(mw->bttSalvar->isHidden());
+    EXPECT_TRUE(mw->bttIncluir->isHidden());
+    tela->pcNatureza->setCurrentIndex(0);
+    EXPECT_FALSE(mw->bttSalvar->isHidden());
+    EXPECT_FALSE(mw->bttIncluir->isHidden());
+
+    // A sub-tab of tab 1 saves too.
+    ds->edit();
+    ds->setFieldValue(QStringLiteral("NM_NATUREZA_INTERNO"), QStringLiteral("Venda à vista"));
+    tela->pcCadastro->setCurrentIndex(2);
+    EXPECT_EQ(ds->state(), DataSetState::Browse);
+    EXPECT_EQ(testsupport::readFromSecondAttachment(shared::mainConnection().IBDezeridi.databaseName(),
+                                                    QStringLiteral("select NM_NATUREZA_INTERNO from TAB_NAT_OPERACAO")),
+              QStringLiteral("Venda à vista"));
+}
+
+TEST_F(NaturezaOperacaoTela, WithoutStockMovementTypeTheTabChangeIsRefused)
+{
+    tela->pcNatureza->setCurrentIndex(0);
+    tela->pcCadastro->setCurrentIndex(1);
+    ds->edit();
+    ds->setFieldValue(QStringLiteral("NM_NATUREZA_INTERNO"), QStringLiteral("Sem movimento"));
+    ds->setFieldValue(QStringLiteral("ID_TP_MOV_ESTOQUE"), QVariant());
+    platform::ui::Script::clearShown();
+    tela->pcNatureza->setCurrentIndex(4);
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Tipo de Movimento de Estoque é Obrigatório")});
+    EXPECT_EQ(tela->pcNatureza->currentIndex(), 0);
+    EXPECT_EQ(tela->pcCadastro->currentIndex(), 0);
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(tela->cmbMovEstoque));
+    EXPECT_FALSE(mw->bttSalvar->isHidden());
+    EXPECT_EQ(ds->state(), DataSetState::Edit) << "nothing saved, nothing lost";
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("NM_NATUREZA_INTERNO")).asString(), QStringLiteral("Sem movimento"));
+    EXPECT_EQ(le(QStringLiteral("select NM_NATUREZA_INTERNO from TAB_NAT_OPERACAO")), QStringLiteral("Venda"));
+}
+
+TEST_F(NaturezaOperacaoTela, TheGridHidesTheBottomPanelAndTheRecordViewShowsTabOne)
+{
+    tela->pcNatureza->setCurrentIndex(4);
+    mw->bttFichaClick();  // to the grid
+    ASSERT_EQ(tela->pc->currentIndex(), 1);
+    EXPECT_TRUE(tela->pnlRodape->isHidden());
+    EXPECT_FALSE(mw->bttIncluir->isHidden());
+    mw->bttFichaClick();  // back to the record view
+    ASSERT_EQ(tela->pc->currentIndex(), 0);
+    EXPECT_FALSE(tela->pnlRodape->isHidden());
+    EXPECT_EQ(tela->pcNatureza->currentIndex(), 0);
+    EXPECT_FALSE(mw->bttSalvar->isHidden());
 }
 
 }  // namespace
