@@ -3,9 +3,12 @@
 #include "platform/core/Messages.h"
 #include "products/forms/ProductsForms.h"
 #include "products/forms/UnCriarTabelaPreco.h"
+#include "products/forms/UnPesquisaAvancadaProduto.h"
+#include "products/forms/UnPesquisaProdutoComercio.h"
 #include "products/forms/UnTabelaPrecoProduto.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncaoQuorvel.h"
+#include "shared/UnSeleciona.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnMenuPrincipal.h"
 
@@ -70,6 +73,9 @@ void installProductsForms()
                         [](QWidget* parent) -> QWidget* { return new TfrmCriarTabelaPreco(parent); });
     shell::registerForm(QStringLiteral("TfrmTabelaPrecoProduto"),
                         [](QWidget* parent) -> QWidget* { return new TfrmTabelaPrecoProduto(parent); });
+    shell::registerForm(QStringLiteral("TfrmPesquisaAvancadaProduto"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmPesquisaAvancadaProduto(parent); });
+    shared::setProductSearchLauncher(&SelecionaProdutoPelaPesquisa);
 }
 
 }  // namespace products::forms

@@ -1,0 +1,208 @@
+#include "products/UnPesquisaProduto.h"
+
+#include "platform/db/Query.h"
+#include "shared/UnFuncoes.h"
+
+#include <algorithm>
+
+using platform::db::Database;
+using platform::db::Query;
+using shell::PesquisaSql;
+
+namespace products {
+
+namespace {
+
+const QString kComercio = QStringLiteral(
+    " select cp.id_produto, cp.cd_produto, cp.cd_produto_fab, cp.nm_produto_reduzido, cp.vl_venda,"
+    " cp.id_origem_merc, cp.nm_produto, cp.st_venda, coalesce(cpe.qt_estoque_atual, 0) as calcEstoqueAtual"
+    " from cad_produto cp left join cad_produto_estoque cpe on (cpe.id_produto = cp.id_produto) where 0=0 ");
+
+const QString kAvancada = QStringLiteral(
+    " select  cp.id_produto, cp.nm_produto, cp.cd_produto, cp.cd_local, cp.vl_atacado, cp.vl_venda, cp.vl_compra,"
+    " cp.vl_custo, cp.vl_maximo, cp.vl_minimo,  cpe.QT_ESTOQUE_ATUAL, cpe.QT_SAIDA_PEND FROM cad_produto cp"
+    " left join cad_produto_estoque cpe on (cpe.id_produto = cp.id_produto) where 0=0 ");
+
+// " and <column> like <text>%" with the text taken literally.
+void comecaCom(PesquisaSql& s, const QString& coluna, const QString& texto)
+{
+    if (texto.isEmpty())
+        return;
+    s.text += QStringLiteral(" and ") + coluna + QStringLiteral(" like ")
+              + s.bind(EscapaLike(texto.toUpper()) + QLatin1Char('%')) + QStringLiteral(" escape '\\'");
+}
+
+void chave(PesquisaSql& s, const char* coluna, const std::optional<int>& valor)
+{
+    if (valor)
+        s.text += QStringLiteral(" and ") + QLatin1String(coluna) + QStringLiteral(" = ") + QString::number(*valor);
+}
+
+// The operation type's flags and the user's list, with or without the alias.
+void restringe(PesquisaSql& s, const RestricoesPesquisaProduto& r, const QString& prefixo)
+{
+    if (r.apenasVendaNatureza)
+        s.text += QStringLiteral(" and ") + prefixo + QStringLiteral("st_venda = 'S'");
+    if (r.apenasCompraNatureza)
+        s.text += QStringLiteral(" and ") + prefixo + QStringLiteral("st_disponivel_compra = 'S'");
+    if (r.usuarioComLista)
+        s.text += QStringLiteral(" and ") + prefixo
+                  + QStringLiteral("id_produto in (select id_produto from cad_produto_usuario where id_usuario = ")
+                  + QString::number(*r.usuarioComLista) + QLatin1Char(')');
+}
+
+QString sim(Query& q, const char* coluna) { return q.fieldByName(QLatin1String(coluna)).asString().trimmed(); }
+
+}  // namespace
+
+QString EscapaLike(const QString& texto)
+{
+    QString out;
+    out.reserve(texto.size());
+    for (QChar c : texto) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    return out;
+}
+
+QString FiltroNomeProdutoParametros(PesquisaSql& sql, const QString& alias, const QString& texto)
+{
+    const QString a = shared::checkedIdentifier(alias);
+    QStringList pecas;
+    for (const QString& bruta : shared::ExtraiPalavras(texto)) {
+        const QString palavra = bruta.trimmed().toUpper();
+        if (palavra.isEmpty())
+            continue;
+        const QString padrao = sql.bind(QLatin1Char('%') + EscapaLike(palavra) + QLatin1Char('%'));
+        pecas << QStringLiteral("(Upper(%1.nm_produto) like %2 escape '\\' or Upper(%1.ds_produto_nf) like %2 escape '\\')")
+                     .arg(a, padrao);
+    }
+    if (pecas.isEmpty())
+        return QString();
+    return QStringLiteral(" (") + pecas.join(QStringLiteral(" and ")) + QLatin1Char(')');
+}
+
+PesquisaSql SqlPesquisaProduto(PesquisaProduto dialogo, const CriteriosPesquisaProduto& c,
+                               const RestricoesPesquisaProduto& r)
+{
+    PesquisaSql s;
+    s.text = dialogo == PesquisaProduto::Comercio ? kComercio : kAvancada;
+
+    comecaCom(s, QStringLiteral("Upper(cp.nm_produto)"), c.inicioNome);
+    if (!c.codigo.isEmpty())
+        s.text += QStringLiteral(" and cp.cd_produto = ") + s.bind(c.codigo.toUpper());
+    comecaCom(s, QStringLiteral("cp.cd_produto"), c.inicioCodigo);
+    comecaCom(s, QStringLiteral("cp.cd_produto_fab"), c.codigoFabricante);
+    comecaCom(s, QStringLiteral("cp.NO_REGISTRO"), c.numeroRegistro);
+    chave(s, "cp.id_fabrica", c.idFabrica);
+    chave(s, "cp.id_tp_produto", c.idTpProduto);
+    chave(s, "cp.id_gr_produto", c.idGrProduto);
+    chave(s, "cp.id_atividade", c.idAtividade);
+    if (c.apenasDisponivelVenda)
+        s.text += QStringLiteral(" and ( cp.st_venda = 'S')");
+    if (c.apenasDisponivelCompra)
+        s.text += QStringLiteral(" and ( cp.st_disponivel_compra = 'S')");
+    // Blanks alone are no words: no condition rather than a dangling "and".
+    const QString nome = FiltroNomeProdutoParametros(s, QStringLiteral("cp"), c.partesNome);
+    if (!nome.isEmpty())
+        s.text += QStringLiteral(" and") + nome;
+
+    // The advanced search has no operation type; the user's list bounds both,
+    // whatever the boxes say.
+    RestricoesPesquisaProduto limites = r;
+    if (dialogo == PesquisaProduto::Avancada)
+        limites.apenasVendaNatureza = limites.apenasCompraNatureza = false;
+    restringe(s, limites, QStringLiteral("cp."));
+
+    s.text += QStringLiteral(" order by cp.nm_produto ");
+    return s;
+}
+
+PesquisaSql SqlProdutoPorCodigo(const QString& codigo, const RestricoesPesquisaProduto& r)
+{
+    PesquisaSql s;
+    s.text = kComercio + QStringLiteral(" and cp.cd_produto = ") + s.bind(codigo);
+    restringe(s, r, QStringLiteral("cp."));
+    return s;
+}
+
+QString TextoComValores(const PesquisaSql& sql)
+{
+    // One pass from left to right, so a value written in is never read again
+    // as a marker; markers stand only outside literals.
+    const QString& t = sql.text;
+    QString out;
+    out.reserve(t.size());
+    bool literal = false;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const QChar ch = t.at(i);
+        if (ch == QLatin1Char('\''))
+            literal = !literal;
+        if (!literal && ch == QLatin1Char(':') && i + 1 < t.size() && t.at(i + 1) == QLatin1Char('p')) {
+            qsizetype j = i + 2;
+            while (j < t.size() && t.at(j).isDigit())
+                ++j;
+            const QString nome = t.mid(i + 1, j - i - 1);
+            const auto it = std::find_if(sql.params.begin(), sql.params.end(),
+                                         [&](const auto& p) { return p.first == nome; });
+            if (j > i + 2 && it != sql.params.end()) {
+                out += platform::db::quotedSql(it->second.toString());
+                i = j - 1;
+                continue;
+            }
+        }
+        out += ch;
+    }
+    return out;
+}
+
+bool SugereApenasDisponivelVenda(int idUsuario, Database& database)
+{
+    Query q(&database);
+    q.setSql(QStringLiteral("select st_Restricao_pro from sis_usuario where id_usuario = ") + QString::number(idUsuario));
+    q.open();
+    return !q.isEmpty() && sim(q, "ST_RESTRICAO_PRO") == QLatin1String("S");
+}
+
+std::optional<int> UsuarioComListaProdutos(int idUsuario, Database& database)
+{
+    Query q(&database);
+    q.setSql(QStringLiteral("select ST_RESTRICAO_PRO_VENDA, ST_RESTRICAO_PRO_SEG from sis_usuario where id_usuario = ")
+             + QString::number(idUsuario));
+    q.open();
+    if (!q.isEmpty()
+        && (sim(q, "ST_RESTRICAO_PRO_VENDA") == QLatin1String("S") || sim(q, "ST_RESTRICAO_PRO_SEG") == QLatin1String("S")))
+        return idUsuario;
+    return std::nullopt;
+}
+
+void LeRestricoesNatureza(int idNatOperacao, RestricoesPesquisaProduto& r, Database& database)
+{
+    r.apenasVendaNatureza = r.apenasCompraNatureza = false;
+    Query q(&database);
+    q.setSql(QStringLiteral(" select tno.ST_APENAS_PROD_DISP_VENDA, tno.ST_APENAS_PROD_DISP_COMPRA from tab_nat_operacao tno"
+                            " where tno.id_nat_operacao = ")
+             + QString::number(idNatOperacao));
+    q.open();
+    if (q.isEmpty())
+        return;
+    r.apenasVendaNatureza = sim(q, "ST_APENAS_PROD_DISP_VENDA") == QLatin1String("S");
+    r.apenasCompraNatureza = sim(q, "ST_APENAS_PROD_DISP_COMPRA") == QLatin1String("S");
+}
+
+MascarasPesquisaProduto LeMascarasPesquisaProduto(Database& database)
+{
+    Query q(&database);
+    q.setSql(QStringLiteral(" select fm_mascara_quantidade, fm_mascara_valor from tab_parametro"));
+    q.open();
+    MascarasPesquisaProduto m;
+    if (!q.isEmpty()) {
+        m.valor = q.fieldByName(QStringLiteral("FM_MASCARA_VALOR")).asString().trimmed();
+        m.quantidade = q.fieldByName(QStringLiteral("FM_MASCARA_QUANTIDADE")).asString().trimmed();
+    }
+    return m;
+}
+
+}  // namespace products

@@ -1,0 +1,94 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+#include "shell/UnPesquisaDialogos.h"
+
+#include <QString>
+#include <optional>
+
+// The statements of the two product searches: the product search that picks
+// one product (`TfrmPesquisaProdutoComercio`) and the advanced search that
+// hands its statement to the main window's product grid
+// (`TfrmPesquisaAvancadaProduto`). Both read the same criteria; whatever the
+// user typed reaches the engine as a parameter (the advanced search's text
+// carries it as a quoted literal, see TextoComValores), and a "%" or "_"
+// typed in a box matches itself. Keys and fixed texts are the only
+// statement text.
+
+namespace products {
+
+// The criteria as the user left them. A text counts when it is not empty
+// (blanks count); a lookup counts when an entry is chosen.
+struct CriteriosPesquisaProduto {
+    QString partesNome;        // mePalavraChave: every word somewhere in the name or NF description
+    QString inicioNome;        // meProduto
+    QString codigo;            // meCodigo: the exact internal code
+    QString inicioCodigo;      // meCodigoInterno
+    QString codigoFabricante;  // meCodigoFabricante: start of the code for NF
+    QString numeroRegistro;    // mskNumeroRegistro
+    std::optional<int> idFabrica;
+    std::optional<int> idTpProduto;
+    std::optional<int> idGrProduto;
+    std::optional<int> idAtividade;
+    bool apenasDisponivelVenda = false;   // ckbProdutoInativo
+    bool apenasDisponivelCompra = false;  // ckbProdutoDispCompra / ckbApenasProdutoDisponivelCompra
+};
+
+// What bounds every search of a dialog, whatever the boxes say: the
+// operation type's flags (product search only) and the user's own list of
+// products.
+struct RestricoesPesquisaProduto {
+    bool apenasVendaNatureza = false;   // it_bST_APENAS_PROD_DISP_VENDA
+    bool apenasCompraNatureza = false;  // it_bST_APENAS_PROD_DISP_COMPRA
+    // The user whose CAD_PRODUTO_USUARIO rows are all he may see; empty for
+    // a user without a product restriction.
+    std::optional<int> usuarioComLista;
+};
+
+enum class PesquisaProduto { Comercio, Avancada };
+
+// The search statement of either dialog, ordered by name. The product
+// search's rows carry the current stock over all companies (the per-product
+// figure of CAD_PRODUTO_ESTOQUE, 0 without one) as CALCESTOQUEATUAL.
+shell::PesquisaSql SqlPesquisaProduto(PesquisaProduto dialogo, const CriteriosPesquisaProduto& criterios,
+                                      const RestricoesPesquisaProduto& restricoes);
+
+// "Confirmar" with a code typed and no row to confirm: the product of that
+// exact code (as typed) within the operation type's flags and the user's
+// list, with the same columns as the product search.
+shell::PesquisaSql SqlProdutoPorCodigo(const QString& codigo, const RestricoesPesquisaProduto& restricoes);
+
+// The words of `texto` each somewhere in the upper-cased NM_PRODUTO or
+// DS_PRODUTO_NF of the alias, as MontaFiltroNomeProduto splits them, with
+// the words bound as parameters: " (...)", or empty for a text without words.
+QString FiltroNomeProdutoParametros(shell::PesquisaSql& sql, const QString& alias, const QString& texto);
+
+// The text with "\" as the escape of "%", "_" and itself, for
+// `like ... escape '\'`.
+QString EscapaLike(const QString& texto);
+
+// The statement with every parameter written in as a quoted literal, for a
+// caller that runs SQL text (the main window's product grid).
+QString TextoComValores(const shell::PesquisaSql& sql);
+
+// Whether the user's ST_RESTRICAO_PRO is "S": the dialogs then start with
+// "Apenas produtos disponíveis para venda" marked.
+bool SugereApenasDisponivelVenda(int idUsuario, platform::db::Database& database);
+
+// The user's product list restriction: the user when his
+// ST_RESTRICAO_PRO_VENDA or ST_RESTRICAO_PRO_SEG is "S", else empty.
+std::optional<int> UsuarioComListaProdutos(int idUsuario, platform::db::Database& database);
+
+// The operation type's ST_APENAS_PROD_DISP_VENDA / _COMPRA into the flags; an
+// unknown type (0 included) sets neither.
+void LeRestricoesNatureza(int idNatOperacao, RestricoesPesquisaProduto& restricoes,
+                          platform::db::Database& database);
+
+// The parameters' display masks of values and quantities, trimmed.
+struct MascarasPesquisaProduto {
+    QString valor;
+    QString quantidade;
+};
+MascarasPesquisaProduto LeMascarasPesquisaProduto(platform::db::Database& database);
+
+}  // namespace products
