@@ -207,7 +207,7 @@ TEST_F(ItensOperacaoTest, StockWarningOnlyForEntryAndExitDocuments)
 {
     // Stock of product 10 in company 1: 5 bought.
     fixtures::sql({"insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, QT_PRODUTO, "
-                   "VL_UNITARIO, VL_TOTAL) values (900, 101, 10, 'PARAFUSO SEXTAVADO', 5, 1, 5)"});
+                   "VL_UNITARIO, VL_TOTAL, PO_COMISSAO) values (900, 101, 10, 'PARAFUSO SEXTAVADO', 5, 1, 5, 0)"});
     fixtures::commit();
     EXPECT_EQ(commercial::EstoqueAtualProduto(1, 10, 0), dec("5"));
     EXPECT_EQ(commercial::EstoqueAtualProduto(1, 10, 900), dec("0")) << "the line itself is left out";
@@ -296,7 +296,7 @@ TEST_F(ItensOperacaoTest, TypedTotalRewritesTheUnitPriceByTheValueMask)
     novaLinha(10, "3", "30.00", "10");
     ASSERT_TRUE(salva());
     EXPECT_EQ(fixtures::le(QStringLiteral("select VL_UNITARIO from MOV_NF_COMERCIO_ITEM where ID_PRODUTO = 10")),
-              QStringLiteral("10.0000"));
+              QStringLiteral("10"));
 }
 
 TEST_F(ItensOperacaoTest, DeleteAsksRefusesExpenseTiedAndPlacesOnTheNeighbour)
@@ -307,7 +307,7 @@ TEST_F(ItensOperacaoTest, DeleteAsksRefusesExpenseTiedAndPlacesOnTheNeighbour)
     novaLinha(10, "1", nullptr, "10");
     ASSERT_TRUE(salva());
     fixtures::sql({"insert into MOV_NF_COMERCIO_DESPESA (ID_NF_COMERCIO_DESPESA, ID_NF_COMERCIO, ID_PRODUTO, DS_DESPESA, "
-                   "VL_DESPESA) values (1, 101, 10, 'FRETE', 5)"});
+                   "VL_DESPESA, DT_DESPESA) values (1, 101, 10, 'FRETE', 5, '2025-03-10')"});
     fixtures::commit();
     ASSERT_TRUE(linhas().locate(QStringLiteral("ID_PRODUTO"), 10));
 
