@@ -104,9 +104,8 @@ TEST_F(NFComercioItensTela, TwoItemsAddedThroughF2AndF3ByKeyboardOnly)
     QApplication::processEvents();
     ASSERT_EQ(dmProdutos->IBQ_NF_Comercio.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger(), 500);
 
-    // Ctrl+Tab to "2.Produtos": the tab's steps open the lines.
-    tela->pc->setFocus();
-    tecla(tela->pc, Qt::Key_Tab, Qt::ControlModifier);
+    // Alt+2 shows "2.Produtos"; F2 opens the lines when they are closed.
+    tecla(tela->pc, Qt::Key_2, Qt::AltModifier);
     ASSERT_EQ(tela->pc->currentIndex(), 1);
     ASSERT_TRUE(tela->btnIncluirItem->isEnabled());
     auto& linhas = dmProdutos->IBQ_NF_Comercio_Item;
