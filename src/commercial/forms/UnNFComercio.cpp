@@ -127,6 +127,8 @@ TfrmNFComercio::TfrmNFComercio(QWidget* parent) : TfrmFormPadrao(parent)
     // are edited by the detail screens, which come later.
     const char* detalhes[] = {"(1)", "(2)", "(3)", "(4)", "(5)"};
     for (int i = 1; i <= 5; ++i) {
+        if (i == 1 || i == 5)
+            continue;  // items and serial numbers: montaAbasItensSeries
         auto* l = new QHBoxLayout(abas[size_t(i)]);
         for (const char* acao : {"Incluir", "Salvar", "Excluir"}) {
             auto* b = new QPushButton(QString::fromLatin1(acao) + QLatin1Char(' ') + QLatin1String(detalhes[i - 1]));
@@ -136,6 +138,7 @@ TfrmNFComercio::TfrmNFComercio(QWidget* parent) : TfrmFormPadrao(parent)
         }
         l->addStretch();
     }
+    montaAbasItensSeries(abas[1], abas[5]);
     montaAbaControle(abas[8]);
 
     auto* layout = new QVBoxLayout(this);
@@ -380,6 +383,8 @@ bool TfrmNFComercio::FormClose()
 
 bool TfrmNFComercio::FormKeyPress(QKeyEvent* e)
 {
+    if (teclaDetalhe(e))
+        return true;
     // Alt+1 ... Alt+9: the header is saved, the page changes, no tab step.
     if (e->modifiers() == Qt::AltModifier && e->key() >= Qt::Key_1 && e->key() <= Qt::Key_9) {
         const int indice = e->key() - Qt::Key_1;
@@ -546,6 +551,7 @@ void TfrmNFComercio::DBEdit34Change()
     for (QWidget* w : std::initializer_list<QWidget*>{RxDBLookupCombo9, cmbEmpresa, cmbDestinatario, edtSerie, edtNumero,
                                                       edtEmissao, edtEntradaSaida, edtObservacoes})
         w->setEnabled(editavel);
+    habilitaBotoesDetalhe();
 }
 
 commercial::EntradaBotoesSituacao TfrmNFComercio::entradaBotoes() const

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "commercial/UnControleNFComercio.h"
+#include "commercial/UnItensOperacao.h"
+#include "commercial/UnSeriesOperacao.h"
 #include "commercial/UnRegrasOperacao.h"
 #include "shell/forms/Capacidades.h"
 #include "shell/forms/UnFormPadrao.h"
@@ -15,6 +17,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QTableView;
 
 namespace platform::db {
 class DataSource;
@@ -95,6 +98,48 @@ public:
     int naturezaEscolhida() override;
     void focaNatureza() override;
     int operacaoMostrada() override;
+
+    // --- item lines (tab 2) and equipment serial numbers (tab 6) -------------------------------
+    // Handlers in UnNFComercioItens.cpp; the rules are commercial::ItensOperacao and
+    // commercial::SeriesOperacao, which the tabs bind.
+    struct DetalhesItensSeries;
+    std::shared_ptr<DetalhesItensSeries> detalhes_;
+    platform::db::DataSource* dsPadrao1 = nullptr;  // the item lines
+    QTableView* RxDBGrid1 = nullptr;
+    QComboBox* RxDBLookupCombo11 = nullptr;  // product by name
+    QLineEdit* DBEdit14 = nullptr;           // NM_PRODUTO
+    QLineEdit* DBEdit15 = nullptr;           // QT_PRODUTO
+    QLineEdit* DBEdit17 = nullptr;           // VL_UNITARIO
+    QLineEdit* DBEdit18 = nullptr;           // VL_TOTAL
+    QLabel* lblUnidade = nullptr;
+    QLabel* lblItens = nullptr;
+    QPushButton* btnIncluirItem = nullptr;
+    QPushButton* btnSalvarItem = nullptr;
+    QPushButton* btnExcluirItem = nullptr;
+    QTableView* gradeSerie = nullptr;
+    QComboBox* RxDBLookupCombo14 = nullptr;  // equipment
+    QLineEdit* edtNoSerie = nullptr;
+    QLabel* lblPosicaoSerie = nullptr;
+    QPushButton* bttIncluirSerie = nullptr;
+    QPushButton* bttSalvarSerie = nullptr;
+    QPushButton* bttExcluirSerie = nullptr;
+    commercial::ItensOperacao& itens();
+    commercial::SeriesOperacao& series();
+    void montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries);
+    void btnIncluirItemClick();
+    void btnSalvarItemClick();
+    void btnExcluirItemClick();
+    void bttIncluirSerieClick();
+    void bttSalvarSerieClick();
+    void bttExcluirSerieClick();
+    // F2, F3, F5 on tabs 2 and 6; true when taken.
+    bool teclaDetalhe(QKeyEvent* e);
+    void habilitaBotoesDetalhe();
+    bool linhaPendente(commercial::Aba aba) override;
+    void salvaLinha(commercial::Aba aba) override;
+    void preparaAba(commercial::Aba aba) override;
+    void habilitaGradeItens(bool sim) override;
+    // --- end of item lines and serial numbers ---------------------------------------------------
 
 protected:
     void FormShow() override;

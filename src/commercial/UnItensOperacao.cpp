@@ -1,0 +1,518 @@
+#include "commercial/UnItensOperacao.h"
+
+#include "commercial/UnPrecosCustos.h"
+#include "commercial/UnRegrasOperacao.h"
+#include "commercial/UnValoresNFe.h"
+#include "platform/core/Abort.h"
+#include "platform/core/Messages.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
+#include "shared/MainConnection.h"
+#include "shared/UnNumeros.h"
+#include "shared/UnSeleciona.h"
+#include "shared/UnValoresNatureza.h"
+#include "shared/UnValoresProduto.h"
+
+#include <QDate>
+#include <QVariantMap>
+
+namespace commercial {
+
+using platform::Decimal;
+using platform::db::DataSet;
+using platform::db::DataSetState;
+
+namespace {
+
+ConferenciaEntradaProduto g_conferencia;
+
+// One row of a statement on the forms' transaction (so it sees the lines
+// this workstation has just written), values bound as parameters.
+class Consulta {
+public:
+    Consulta(const QString& sql, const QVariantMap& parametros = {})
+        : q_(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction)
+    {
+        q_.setSql(sql);
+        for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
+            q_.setParam(it.key(), it.value());
+        q_.open();
+    }
+    bool achou() const { return !q_.eof(); }
+    QString texto(const char* c) const { return achou() ? q_.fieldByName(QLatin1String(c)).asString() : QString(); }
+    int inteiro(const char* c) const { return achou() ? q_.fieldByName(QLatin1String(c)).asInteger() : 0; }
+    Decimal valor(const char* c) const { return achou() ? q_.fieldByName(QLatin1String(c)).asDecimal() : Decimal(); }
+    bool nulo(const char* c) const { return !achou() || q_.fieldByName(QLatin1String(c)).isNull(); }
+
+private:
+    platform::db::Query q_;
+};
+
+bool nulo(const DataSet& ds, const char* c) { return ds.fieldByName(QLatin1String(c)).isNull(); }
+int inteiro(const DataSet& ds, const char* c) { return ds.fieldByName(QLatin1String(c)).asInteger(); }
+QString texto(const DataSet& ds, const char* c) { return ds.fieldByName(QLatin1String(c)).asString(); }
+Decimal valor(const DataSet& ds, const char* c) { return ds.fieldByName(QLatin1String(c)).asDecimal(); }
+void poe(DataSet& ds, const char* c, const QVariant& v) { ds.setFieldValue(QLatin1String(c), v); }
+void poeValor(DataSet& ds, const char* c, Decimal v) { ds.setFieldValue(QLatin1String(c), QVariant::fromValue(v)); }
+
+bool editando(const DataSet& ds) { return ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert; }
+
+// n / d rounded half away from zero (d > 0).
+__int128 divideArredondando(__int128 n, __int128 d)
+{
+    const bool negativo = n < 0;
+    const __int128 a = negativo ? -n : n;
+    __int128 q = a / d;
+    if ((a % d) * 2 >= d)
+        ++q;
+    return negativo ? -q : q;
+}
+
+__int128 potencia10(int n)
+{
+    __int128 p = 1;
+    while (n-- > 0)
+        p *= 10;
+    return p;
+}
+
+// quantity x price rounded half up to two decimals, computed exactly.
+Decimal totalArredondado(Decimal quantidade, Decimal preco)
+{
+    const __int128 produto = static_cast<__int128>(quantidade.units()) * preco.units();  // scale 10^8
+    const __int128 centavos = divideArredondando(produto, 1'000'000);
+    return Decimal::fromUnits(static_cast<std::int64_t>(centavos * 100));
+}
+
+// ValorConfere on exact values: the total is the rounded product within 0.01.
+bool valorConfere(Decimal quantidade, Decimal preco, Decimal total)
+{
+    return (totalArredondado(quantidade, preco) - total).abs() <= Decimal::fromUnits(100);
+}
+
+void semConferencia()
+{
+    platform::ui::showInfo(QStringLiteral("A Conferência para Entrada de Produtos ainda não está disponível."));
+}
+
+}  // namespace
+
+void setConferenciaEntradaProduto(ConferenciaEntradaProduto conferencia) { g_conferencia = std::move(conferencia); }
+
+int CasasDecimaisMascara(const QString& mascara)
+{
+    // The decimals of the (positive) section: the digit places after the
+    // first point.
+    const QString secao = mascara.section(QLatin1Char(';'), 0, 0);
+    const int ponto = secao.indexOf(QLatin1Char('.'));
+    if (ponto < 0)
+        return 0;
+    int casas = 0;
+    for (int i = ponto + 1; i < secao.size(); ++i) {
+        const QChar c = secao.at(i);
+        if (c == QLatin1Char('0') || c == QLatin1Char('#'))
+            ++casas;
+        else
+            break;
+    }
+    return std::min(casas, Decimal::places);
+}
+
+Decimal UnitarioPeloTotal(Decimal total, Decimal quantidade, const QString& mascaraValor)
+{
+    if (quantidade.isZero())
+        throw std::domain_error("quantity zero");
+    const int casas = CasasDecimaisMascara(mascaraValor);
+    // total / quantity in units of 10^-casas: both sides carry the same scale.
+    const __int128 n = static_cast<__int128>(total.units()) * potencia10(casas);
+    __int128 d = quantidade.units();
+    __int128 num = n;
+    if (d < 0) {
+        d = -d;
+        num = -num;
+    }
+    const __int128 q = divideArredondando(num, d);
+    return Decimal::fromUnits(static_cast<std::int64_t>(q * potencia10(Decimal::places - casas)));
+}
+
+Decimal EstoqueAtualProduto(int idEmpresa, int idProduto, int idNfComercioItem)
+{
+    Consulta c(QStringLiteral("select sum(mci.qt_produto * (3 - (2 * mc.id_tp_mov_estoque))) as estoque_atual "
+                              "from mov_nf_comercio_item mci "
+                              "inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio) "
+                              "where mc.id_empresa = :idEmpresa and mci.id_produto = :idProduto "
+                              "and mci.id_nf_comercio_item <> :idNfComercioItem and mc.id_tp_mov_estoque < 3"),
+               {{QStringLiteral("idEmpresa"), idEmpresa},
+                {QStringLiteral("idProduto"), idProduto},
+                {QStringLiteral("idNfComercioItem"), idNfComercioItem}});
+    return c.valor("estoque_atual");
+}
+
+// --- ItensOperacao ----------------------------------------------------------------
+
+ItensOperacao::ItensOperacao(TdmProdutos& dm, TelaItensOperacao& tela) : dm_(dm), tela_(tela) {}
+
+DataSet& ItensOperacao::linhas() const { return dm_.IBQ_NF_Comercio_Item; }
+
+bool ItensOperacao::emEdicao() const { return editando(linhas()); }
+
+int ItensOperacao::documento() const
+{
+    const DataSet& h = dm_.IBQ_NF_Comercio;
+    return h.active() && !h.isEmpty() ? inteiro(h, "ID_NF_COMERCIO") : 0;
+}
+
+void ItensOperacao::StartTabela()
+{
+    DataSet& ds = linhas();
+    ds.close();
+    ds.setParam(QStringLiteral("id_nf_comercio"), documento());
+    ds.open();
+    ds.fetchAll();
+}
+
+int ItensOperacao::contagem() const
+{
+    const DataSet& ds = linhas();
+    return ds.active() ? ds.recordCount() : 0;
+}
+
+void ItensOperacao::GuardaAgrupamentoItem()
+{
+    const DataSet& ds = linhas();
+    Kit = AgrupamentoItem();
+    if (!ds.active() || ds.isEmpty())
+        return;
+    Kit.idItem = inteiro(ds, "ID_NF_COMERCIO_ITEM");
+    Kit.noItem = inteiro(ds, "NO_ITEM");
+    Kit.noKit = inteiro(ds, "NO_KIT");
+    Kit.qtKit = inteiro(ds, "QT_KIT") > 0 ? inteiro(ds, "QT_KIT") : 1;
+    Kit.observacoes = texto(ds, "DS_OBSERVACOES");
+    Kit.pedidoCliente = texto(ds, "DS_PEDIDO_CLIENTE");
+    Kit.itemPedidoCliente = inteiro(ds, "NO_ITEM_PEDIDO_CLIENTE") + 1;
+}
+
+void ItensOperacao::posicionaEm(int idItem)
+{
+    DataSet& ds = linhas();
+    if (idItem > 0 && ds.active())
+        ds.locate(QStringLiteral("ID_NF_COMERCIO_ITEM"), idItem);
+}
+
+void ItensOperacao::lembraVizinho()
+{
+    // GuardaItemVizinho: the next line, or the previous one from the last.
+    DataSet& ds = linhas();
+    Kit.idItem = 0;
+    if (!ds.active() || ds.isEmpty())
+        return;
+    const int atual = inteiro(ds, "ID_NF_COMERCIO_ITEM");
+    ds.next();
+    if (ds.eof() || inteiro(ds, "ID_NF_COMERCIO_ITEM") == atual) {
+        ds.locate(QStringLiteral("ID_NF_COMERCIO_ITEM"), atual);
+        ds.prior();
+    }
+    const int vizinho = inteiro(ds, "ID_NF_COMERCIO_ITEM");
+    Kit.idItem = vizinho != atual ? vizinho : 0;
+    ds.locate(QStringLiteral("ID_NF_COMERCIO_ITEM"), atual);
+}
+
+void ItensOperacao::Incluir()
+{
+    DataSet& ds = linhas();
+    // 1.
+    if (emEdicao())
+        Salvar();
+    // 2. the insert event gives the header's id and the kit defaults; on a
+    // header without a key it stores the header and abandons the insert.
+    if (!ds.active())
+        StartTabela();
+    GuardaAgrupamentoItem();
+    const int linhasAntes = contagem();
+    ds.append();
+    tela_.focaProduto();
+    // 3. the document model's limit of lines
+    const int natureza = inteiro(dm_.IBQ_NF_Comercio, "ID_NAT_OPERACAO");
+    Consulta modelo(QStringLiteral("select fix.qt_max_item, nat.st_imprime_nota from tab_nat_operacao nat "
+                                   "left join fix_modelo_doc fix on (nat.id_modelo_doc = fix.id_modelo_doc) "
+                                   "where nat.id_nat_operacao = :nat"),
+                    {{QStringLiteral("nat"), natureza}});
+    if (modelo.achou() && modelo.texto("st_imprime_nota") == QLatin1String("S") && !modelo.nulo("qt_max_item")) {
+        const int maximo = modelo.inteiro("qt_max_item");
+        if (maximo == 0 && linhasAntes > 0)
+            platform::ui::showWarning(QStringLiteral("Esse Modelo não aceita Produtos."));
+        else if (maximo < linhasAntes + 1)
+            platform::ui::showWarning(
+                QStringLiteral("A quantidade de produtos ultrapassou o limite permitido para este Modelo de Documento."));
+    }
+    // 4.
+    if (bMostrarPesquisaProduto) {
+        const int produto = SelecionaProduto(false, false, natureza);
+        if (produto > 0 && emEdicao()) {
+            ProdutoEscolhido(produto);
+            tela_.focaQuantidade();
+        }
+    }
+}
+
+void ItensOperacao::ProdutoEscolhido(int idProduto)
+{
+    if (idProduto <= 0)
+        return;
+    DataSet& ds = linhas();
+    const int doc = documento();
+    // 1.
+    Consulta produto(QStringLiteral("select ds_unidade, ds_produto_nf, tx_especificacoes, vl_custo, po_comissao, "
+                                    "id_centro_custo, id_origem_merc from cad_produto where id_produto = :id"),
+                     {{QStringLiteral("id"), idProduto}});
+    if (!produto.achou())
+        return;
+    Consulta existente(QStringLiteral("select first 1 id_produto from mov_nf_comercio_item "
+                                      "where id_nf_comercio = :doc and id_produto = :produto"),
+                       {{QStringLiteral("doc"), doc}, {QStringLiteral("produto"), idProduto}});
+    if (!existente.achou())
+        bConfEntrada = true;
+    // 3. (the line is in edit before it takes the product)
+    if (!editando(ds))
+        ds.edit();
+    poe(ds, "ID_PRODUTO", idProduto);
+    // 2.
+    if (texto(ds, "NM_PRODUTO").trimmed().isEmpty())
+        poe(ds, "NM_PRODUTO", produto.texto("ds_produto_nf").trimmed().left(120).trimmed());
+    poe(ds, "TX_ESPECIFICACOES", produto.texto("tx_especificacoes").trimmed());
+    poeValor(ds, "VL_CUSTO_VENDA", produto.valor("vl_custo"));
+    if (nulo(ds, "QT_PRODUTO"))
+        poeValor(ds, "QT_PRODUTO", Decimal());
+    poe(ds, "ID_CENTRO_CUSTO", produto.inteiro("id_centro_custo") != 0 ? QVariant(produto.inteiro("id_centro_custo")) : QVariant());
+    if (!produto.texto("ds_unidade").trimmed().isEmpty())
+        tela_.mostraUnidade(produto.texto("ds_unidade").trimmed());
+    for (const char* aliquota : {"PO_ALIQ_ICMS", "PO_ALIQ_IPI"})
+        if (nulo(ds, aliquota))
+            poeValor(ds, aliquota, Decimal());
+    if (!produto.nulo("id_origem_merc"))
+        poe(ds, "ID_ORIGEM_MERC", produto.inteiro("id_origem_merc"));
+    if (nulo(ds, "VL_UNITARIO"))
+        SugerePrecoItem();
+    const int natureza = inteiro(dm_.IBQ_NF_Comercio, "ID_NAT_OPERACAO");
+    if (RetornaNatOperacaoComissaoSupervVariaProd(natureza) == QLatin1String("S"))
+        poeValor(ds, "PO_COMISSAO_SUPERVISOR", RetornaComissaoSupervisorProduto(idProduto));
+    poe(ds, "NO_ITEM", Kit.noItem);
+    if (Kit.noKit != 0)
+        poe(ds, "NO_KIT", Kit.noKit);
+    poe(ds, "QT_KIT", Kit.qtKit);
+    poe(ds, "DS_OBSERVACOES", Kit.observacoes);
+    poe(ds, "DS_PEDIDO_CLIENTE", Kit.pedidoCliente);
+    poe(ds, "NO_ITEM_PEDIDO_CLIENTE", Kit.itemPedidoCliente);
+    if (!nulo(ds, "QT_PRODUTO") && Kit.qtKit != 0)
+        poeValor(ds, "QT_PRODUTO_KIT", valor(ds, "QT_PRODUTO") / Decimal(Kit.qtKit));
+    // 3.
+    poe(ds, "CT_REVENDEDOR", RetornaCategoriaPessoa(inteiro(dm_.IBQ_NF_Comercio, "ID_DESTINATARIO_REMETENTE")));
+}
+
+void ItensOperacao::SugerePrecoItem()
+{
+    DataSet& ds = linhas();
+    const int natureza = inteiro(dm_.IBQ_NF_Comercio, "ID_NAT_OPERACAO");
+    Consulta tipo(QStringLiteral("select st_comissao, id_tp_preco from tab_nat_operacao where id_nat_operacao = :nat"),
+                  {{QStringLiteral("nat"), natureza}});
+    telaNFComercio().stcomissao = tipo.texto("st_comissao");
+    if (!ds.active() || nulo(ds, "ID_PRODUTO"))
+        return;
+    if (ds.state() == DataSetState::Browse)
+        ds.edit();
+    if ((valor(ds, "VL_UNITARIO") <= Decimal() || texto(ds, "ST_MANTER_PRECO") != QLatin1String("S")) && editando(ds)) {
+        const Decimal quantidade = valor(ds, "QT_PRODUTO");
+        const Decimal preco = RetornaPrecoProdutoOperacao(documento(), inteiro(ds, "ID_PRODUTO"), quantidade);
+        poeValor(ds, "VL_UNITARIO", preco);
+        poeValor(ds, "VL_UNIT_TABELA", preco);
+        poeValor(ds, "VL_TOTAL", totalArredondado(quantidade, preco));
+    }
+    if (nulo(ds, "QT_PRODUTO"))
+        poeValor(ds, "QT_PRODUTO", Decimal());
+}
+
+void ItensOperacao::RecalculaTotal()
+{
+    DataSet& ds = linhas();
+    if (!editando(ds))
+        return;
+    poeValor(ds, "VL_TOTAL", totalArredondado(valor(ds, "QT_PRODUTO"), valor(ds, "VL_UNITARIO")));
+}
+
+void ItensOperacao::Salvar()
+{
+    DataSet& ds = linhas();
+    const DataSet& nf = dm_.IBQ_NF_Comercio;
+    // 1.
+    if (!editando(ds))
+        throw platform::SilentAbort();
+    const bool inserindo = ds.state() == DataSetState::Insert;
+    const int idItem = inserindo ? 0 : inteiro(ds, "ID_NF_COMERCIO_ITEM");
+    const int idProduto = inteiro(ds, "ID_PRODUTO");
+    const int natureza = inteiro(nf, "ID_NAT_OPERACAO");
+    // 2.
+    const QDate emissao = nf.fieldByName(QStringLiteral("DT_EMISSAO")).asDateTime().date();
+    if (emissao.isValid() && !nf.fieldByName(QStringLiteral("DT_EMISSAO")).isNull())
+        poe(ds, "DT_MOV_PREVISTO", emissao.addDays(inteiro(ds, "QT_DIAS_PRAZO_ENTREGA")));
+    // 3.
+    if (valor(ds, "VL_TOTAL") > kLimiteTotalItem) {
+        platform::ui::showWarning(QStringLiteral("Valor total do Produto ultrapassou o Limite Permitido !"));
+        tela_.focaQuantidade();
+        throw platform::SilentAbort();
+    }
+    Consulta tipo(QStringLiteral("select st_verifica_minimo, st_verifica_estoque, st_estoque_disponivel, "
+                                 "st_conferencia_entrada from tab_nat_operacao where id_nat_operacao = :nat"),
+                  {{QStringLiteral("nat"), natureza}});
+    // 4. a minimum of 0 means the product has none
+    if (tipo.texto("st_verifica_minimo") == QLatin1String("S")) {
+        Consulta limites(QStringLiteral("select vl_maximo, vl_minimo from cad_produto where id_produto = :id"),
+                         {{QStringLiteral("id"), idProduto}});
+        const Decimal minimo = limites.valor("vl_minimo");
+        if (minimo > Decimal() && valor(ds, "VL_UNITARIO") < minimo) {
+            platform::ui::showWarning(QStringLiteral("O preço do produto não pode ser menor do que R$ ")
+                                      + shared::formatMasked(minimo, QStringLiteral("###,###,##0.00")));
+            tela_.focaUnitario();
+            throw platform::SilentAbort();
+        }
+    }
+    // 5. only documents that move stock in or out are evaluated
+    if (tipo.texto("st_verifica_estoque") == QLatin1String("S") || tipo.texto("st_estoque_disponivel") == QLatin1String("S")) {
+        const int movimento = inteiro(nf, "ID_TP_MOV_ESTOQUE");
+        if (movimento == 1 || movimento == 2) {
+            const int empresa = inteiro(nf, "ID_EMPRESA");
+            const Decimal estoque = EstoqueAtualProduto(empresa, idProduto, idItem);
+            const Decimal quantidade = valor(ds, "QT_PRODUTO");
+            const Decimal depois = movimento == 1 ? estoque + quantidade : estoque - quantidade;
+            if (depois < Decimal()) {
+                Consulta pessoa(QStringLiteral("select cd_pessoa from cad_pessoa where id_pessoa = :id"),
+                                {{QStringLiteral("id"), empresa}});
+                platform::ui::showWarning(QStringLiteral("Não existe estoque suficiente do produto ") + RetornaCdProduto(idProduto)
+                                          + QStringLiteral(" na empresa ") + pessoa.texto("cd_pessoa"));
+            }
+        }
+    }
+    // 6.
+    if (texto(ds, "NM_PRODUTO").trimmed() != RetornaDescricaoProdutoNF(idProduto))
+        platform::ui::showWarning(QStringLiteral(
+            "ATENÇÃO: A Descrição p/ NF está diferente da indicada no cadastro do produto. Se quiser atualizar esta "
+            "informação clique no botão do raio no final da descrição"));
+    // 7. goods-receipt conference: a new line, a new product, or a stored
+    // quantity of 0 now changed
+    if (!inserindo) {
+        Consulta guardada(QStringLiteral("select qt_produto from mov_nf_comercio_item where id_nf_comercio_item = :id"),
+                          {{QStringLiteral("id"), idItem}});
+        if (guardada.achou() && guardada.valor("qt_produto").isZero() && !valor(ds, "QT_PRODUTO").isZero())
+            bConfEntrada = true;
+    }
+    if ((inserindo || bConfEntrada) && tipo.texto("st_conferencia_entrada") == QLatin1String("S")) {
+        bConfEntrada = false;
+        bCancelarConferenciaProduto = false;
+        if (g_conferencia)
+            bCancelarConferenciaProduto = g_conferencia(documento(), idProduto);
+        else
+            semConferencia();
+        if (bCancelarConferenciaProduto) {
+            auto& tr = shared::mainConnection().IBTransaction;
+            if (inserindo) {
+                ds.cancel();
+            } else {
+                try {
+                    ds.cancel();
+                    ds.remove();
+                    ds.applyUpdates();
+                    tr.commitRetaining();
+                } catch (...) {
+                    tr.rollbackRetaining();
+                    StartTabela();
+                    throw;
+                }
+            }
+            tela_.mostraContagemItens(contagem());
+            tela_.habilitaGradeLinhas(true);
+            return;
+        }
+    }
+    // 8.
+    if (nulo(ds, "PO_ALIQ_ICMS"))
+        poeValor(ds, "PO_ALIQ_ICMS", Decimal());
+    if (!editando(ds))
+        throw platform::SilentAbort();
+    // 9. a typed total rewrites the unit price
+    const Decimal quantidade = valor(ds, "QT_PRODUTO");
+    const Decimal total = valor(ds, "VL_TOTAL");
+    if (quantidade > Decimal() && !valorConfere(quantidade, valor(ds, "VL_UNITARIO"), total))
+        poeValor(ds, "VL_UNITARIO", UnitarioPeloTotal(total, quantidade, mascaraValor));
+    // 10.
+    ds.post();
+    ds.applyUpdates();
+    shared::mainConnection().IBTransaction.commitRetaining();
+    // 11. back on the line saved (a new line: the document's latest)
+    int voltar = idItem;
+    if (inserindo) {
+        Consulta ultimo(QStringLiteral("select max(id_nf_comercio_item) as id from mov_nf_comercio_item where id_nf_comercio = :doc"),
+                        {{QStringLiteral("doc"), documento()}});
+        voltar = ultimo.inteiro("id");
+    }
+    StartTabela();
+    posicionaEm(voltar);
+    GuardaAgrupamentoItem();
+    // 12.
+    tela_.mostraContagemItens(contagem());
+    tela_.quantidadeRapida(QStringLiteral("1"));
+    tela_.habilitaGradeLinhas(true);
+}
+
+void ItensOperacao::Excluir()
+{
+    DataSet& ds = linhas();
+    // 1.
+    bConfEntrada = false;
+    if (!ds.active())
+        return;
+    // 2. a line not stored yet is dropped
+    if (ds.state() == DataSetState::Insert) {
+        ds.cancel();
+        lembraVizinho();
+        tela_.habilitaGradeLinhas(true);
+        posicionaEm(Kit.idItem);
+        return;
+    }
+    if (ds.isEmpty())
+        return;
+    // 3.
+    lembraVizinho();
+    if (!nulo(ds, "ID_PRODUTO") && inteiro(ds, "ID_PRODUTO") != 0) {
+        if (!platform::ui::askYesNo(QStringLiteral("Excluir este registro ?"), platform::ui::No))
+            return;
+        const int produto = inteiro(ds, "ID_PRODUTO");
+        Consulta despesa(QStringLiteral("select first 1 id_produto from mov_nf_comercio_despesa "
+                                        "where id_nf_comercio = :doc and id_produto = :produto"),
+                         {{QStringLiteral("doc"), documento()}, {QStringLiteral("produto"), produto}});
+        if (despesa.achou()) {
+            platform::ui::showWarning(QStringLiteral("Existem despesas extras cadastradas para esse produto.")
+                                      + QLatin1Char('\n')
+                                      + QStringLiteral("Para excluir este registro é necessário primeiro excluir as "
+                                                       "despesas extras do produto"));
+            throw platform::SilentAbort();
+        }
+        auto& tr = shared::mainConnection().IBTransaction;
+        try {
+            if (ds.state() == DataSetState::Edit)
+                ds.cancel();
+            ds.remove();
+            ds.applyUpdates();
+            tr.commitRetaining();
+        } catch (...) {
+            // The line comes back as stored.
+            tr.rollbackRetaining();
+            StartTabela();
+            tela_.mostraContagemItens(contagem());
+            throw;
+        }
+        tela_.mostraContagemItens(contagem());
+    }
+    // 4.
+    posicionaEm(Kit.idItem);
+}
+
+}  // namespace commercial

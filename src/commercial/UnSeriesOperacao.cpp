@@ -1,0 +1,169 @@
+#include "commercial/UnSeriesOperacao.h"
+
+#include "data/UnDmDezeridi.h"
+#include "platform/core/Abort.h"
+#include "platform/core/Messages.h"
+#include "platform/db/Query.h"
+#include "shared/MainConnection.h"
+#include "shared/UnValoresProduto.h"
+
+namespace commercial {
+
+using platform::db::DataSet;
+using platform::db::DataSetState;
+
+SeriesOperacao::SeriesOperacao(TelaSeriesOperacao& tela)
+    : IBQ_NoSerie(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction), tela_(tela)
+{
+    IBQ_NoSerie.objectName = QStringLiteral("IBQ_NoSerie");
+    IBQ_NoSerie.setSql(QStringLiteral("select * from mov_nf_comercio_serie where id_nf_comercio = :id_nf_comercio "
+                                      "order by id_nf_comercio_serie"));
+    data::declareTableFields(IBQ_NoSerie, QStringLiteral("MOV_NF_COMERCIO_SERIE"));
+    IBQ_NoSerie.setGenerator({QStringLiteral("GEN_MOV_NF_COMERCIO_SERIE_ID"), QStringLiteral("ID_NF_COMERCIO_SERIE"), 1,
+                              DataSet::GeneratorApply::OnNewRecord});
+    IBQ_NoSerie.AfterInsert = [this](DataSet& ds) { ds.setFieldValue(QStringLiteral("ID_NF_COMERCIO"), idNfComercio_); };
+    IBQ_NoSerie.AfterScroll = [this](DataSet& ds) {
+        if (Indica_registro)
+            return;
+        iRegistroAtual = ds.isEmpty() ? 0 : 1;
+        mostra();
+    };
+}
+
+bool SeriesOperacao::emEdicao() const
+{
+    return IBQ_NoSerie.state() == DataSetState::Edit || IBQ_NoSerie.state() == DataSetState::Insert;
+}
+
+QString SeriesOperacao::posicao() const
+{
+    const int linhas = IBQ_NoSerie.active() ? IBQ_NoSerie.recordCount() : 0;
+    return QString::number(iRegistroAtual) + QStringLiteral(" de ") + QString::number(linhas);
+}
+
+void SeriesOperacao::mostra() { tela_.mostraPosicao(posicao()); }
+
+void SeriesOperacao::Abre(int idNfComercio)
+{
+    idNfComercio_ = idNfComercio;
+    IBQ_NoSerie.close();
+    if (idNfComercio <= 0) {
+        iRegistroAtual = 0;
+        mostra();
+        return;
+    }
+    IBQ_NoSerie.setParam(QStringLiteral("id_nf_comercio"), idNfComercio);
+    IBQ_NoSerie.open();
+    IBQ_NoSerie.fetchAll();
+    iRegistroAtual = IBQ_NoSerie.isEmpty() ? 0 : 1;
+    mostra();
+}
+
+void SeriesOperacao::Fecha()
+{
+    if (emEdicao())
+        IBQ_NoSerie.cancel();
+    IBQ_NoSerie.close();
+    idNfComercio_ = 0;
+    iRegistroAtual = 0;
+    mostra();
+}
+
+void SeriesOperacao::Incluir()
+{
+    if (emEdicao())
+        Salvar();
+    if (!IBQ_NoSerie.active() || idNfComercio_ <= 0)
+        throw platform::SilentAbort();
+    IBQ_NoSerie.append();
+    tela_.focaEquipamento();
+}
+
+void SeriesOperacao::Salvar()
+{
+    DataSet& ds = IBQ_NoSerie;
+    // 1.
+    if (!emEdicao())
+        throw platform::SilentAbort();
+    const bool temProduto = ds.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger() != 0;
+    // 3. an edited row without equipment stays in edit
+    if (!temProduto) {
+        if (ds.state() == DataSetState::Insert) {
+            platform::ui::showInfo(QStringLiteral("Informe o Produto"));
+            tela_.mostraAbaSeries();
+            tela_.focaEquipamento();
+            throw platform::SilentAbort();
+        }
+        return;
+    }
+    // 2.
+    const bool inserindo = ds.state() == DataSetState::Insert;
+    auto& tr = shared::mainConnection().IBTransaction;
+    Indica_registro = !inserindo;
+    try {
+        ds.post();
+        ds.applyUpdates();
+        tr.commitRetaining();
+    } catch (...) {
+        Indica_registro = false;
+        throw;
+    }
+    Indica_registro = false;
+    if (inserindo)
+        iRegistroAtual = ds.recordCount();
+    mostra();
+}
+
+void SeriesOperacao::Excluir()
+{
+    DataSet& ds = IBQ_NoSerie;
+    if (!ds.active() || (ds.isEmpty() && ds.state() != DataSetState::Insert))
+        return;
+    if (ds.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger() == 0)
+        return;
+    if (!platform::ui::askYesNo(QStringLiteral("Excluir este registro ?"), platform::ui::No))
+        return;
+    auto& tr = shared::mainConnection().IBTransaction;
+    try {
+        if (ds.state() == DataSetState::Insert) {
+            ds.cancel();
+        } else {
+            if (ds.state() == DataSetState::Edit)
+                ds.cancel();
+            ds.remove();
+            ds.applyUpdates();
+            tr.commitRetaining();
+        }
+    } catch (...) {
+        // The row comes back as stored.
+        tr.rollbackRetaining();
+        Abre(idNfComercio_);
+        throw;
+    }
+    iRegistroAtual = ds.isEmpty() ? 0 : 1;
+    mostra();
+}
+
+void SeriesOperacao::ProdutoEscolhido(int idProduto)
+{
+    DataSet& ds = IBQ_NoSerie;
+    if (idProduto <= 0 || !ds.active())
+        return;
+    platform::db::Query q(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction);
+    q.setSql(QStringLiteral("select nm_produto_reduzido, no_registro, ds_composicao from cad_produto where id_produto = :id"));
+    q.setParam(QStringLiteral("id"), idProduto);
+    q.open();
+    if (q.eof())
+        return;
+    const bool editando = emEdicao();
+    if (!editando)
+        ds.edit();
+    ds.setFieldValue(QStringLiteral("ID_PRODUTO"), idProduto);
+    if (ds.fieldByName(QStringLiteral("DS_PRODUTO")).asString().isEmpty() || editando)
+        ds.setFieldValue(QStringLiteral("DS_PRODUTO"), RetornaDescricaoProdutoNF(idProduto).left(120));
+    ds.setFieldValue(QStringLiteral("NM_MODELO"), q.fieldByName(QStringLiteral("nm_produto_reduzido")).asString().left(20));
+    ds.setFieldValue(QStringLiteral("NO_SERIE"), q.fieldByName(QStringLiteral("no_registro")).asString().left(20));
+    ds.setFieldValue(QStringLiteral("DS_ACESSORIOS"), q.fieldByName(QStringLiteral("ds_composicao")).asString().left(80));
+}
+
+}  // namespace commercial

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/db/DataSet.h"
+
+#include <QString>
+
+// The equipment serial numbers of a commercial operation (tab
+// "6.Detalhes Técnicos" of the operation form) without widgets: one row of
+// mov_nf_comercio_serie per piece of equipment, added, saved and deleted one
+// at a time, each save or delete applied and committed retaining at once.
+// Keys come from GEN_MOV_NF_COMERCIO_SERIE_ID when a row is added, so two
+// workstations adding at the same moment never draw the same key.
+
+namespace commercial {
+
+// What the rules move on the screen. Unset members do nothing.
+class TelaSeriesOperacao {
+public:
+    virtual ~TelaSeriesOperacao() = default;
+    // The position label: "2 de 3", "0 de 0".
+    virtual void mostraPosicao(const QString& /*texto*/) {}
+    virtual void focaEquipamento() {}
+    virtual void mostraAbaSeries() {}
+};
+
+class SeriesOperacao {
+public:
+    explicit SeriesOperacao(TelaSeriesOperacao& tela);
+    SeriesOperacao(const SeriesOperacao&) = delete;
+    SeriesOperacao& operator=(const SeriesOperacao&) = delete;
+
+    // The serial numbers of the document (param id_nf_comercio), on the
+    // main connection's IBTransaction.
+    platform::db::DataSet IBQ_NoSerie;
+
+    int iRegistroAtual = 0;
+    bool Indica_registro = false;  // an edited row is being posted
+
+    // Opens the document's rows (none for 0) and shows the position.
+    void Abre(int idNfComercio);
+    void Fecha();
+    // iRegistroAtual + " de " + the row count.
+    QString posicao() const;
+
+    // "Incluir (5)": a row being edited is saved first, then a row is added.
+    void Incluir();
+    // "Salvar (5)": a new row without equipment is refused with "Informe o
+    // Produto".
+    void Salvar();
+    // "Excluir (5)": after "Excluir este registro ?"; a failure rolls back
+    // (retaining) and the row stays.
+    void Excluir();
+    // The equipment chosen (RxDBLookupCombo14Change): description, model,
+    // serial number and accessories from the product.
+    void ProdutoEscolhido(int idProduto);
+
+    bool emEdicao() const;
+
+private:
+    void mostra();
+    TelaSeriesOperacao& tela_;
+    int idNfComercio_ = 0;
+};
+
+}  // namespace commercial

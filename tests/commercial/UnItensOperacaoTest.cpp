@@ -1,0 +1,459 @@
+#include "commercial/UnItensOperacao.h"
+#include "commercial/UnRegrasOperacao.h"
+#include "commercial/UnSeriesOperacao.h"
+#include "data/UnDmProdutos.h"
+#include "platform/core/Abort.h"
+#include "platform/core/Messages.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DataSet.h"
+#include "shared/UnSeleciona.h"
+
+#include "Fixtures.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+using platform::Decimal;
+using platform::db::DataSetState;
+using platform::ui::Script;
+using testsupport::dec;
+
+namespace {
+
+// Person 1 our company (code "E1"), person 2 the client. Products: 10
+// "PARAFUSO" (retail 10.00, minimum 8.00), 11 "PORCA" (minimum 0). Types:
+// 20 a sale checking minimum price and stock, with conference; 21 a purchase
+// with conference; 22 a transfer (movement 3) checking stock. Document 100
+// is a sale, 101 a purchase, 102 the transfer.
+class ItensOperacaoTest : public testsupport::DatabaseSuite {
+protected:
+    struct Tela : commercial::TelaItensOperacao {
+        int contagem = -1;
+        int focosUnitario = 0, focosQuantidade = 0;
+        void mostraContagemItens(int n) override { contagem = n; }
+        void focaUnitario() override { ++focosUnitario; }
+        void focaQuantidade() override { ++focosQuantidade; }
+    };
+
+    void SetUp() override
+    {
+        DatabaseSuite::SetUp();
+        fixtures::limpa({"MOV_NF_COMERCIO_DESPESA", "MOV_NF_COMERCIO_ITEM", "MOV_NF_COMERCIO_SERIE", "MOV_NF_COMERCIO",
+                         "CAD_PRODUTO", "TAB_NAT_OPERACAO", "CAD_PESSOA"});
+        fixtures::sql({
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (1, 'E1', 'Empresa', 'EMPRESA', 'S')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE) values (2, '2', 'Cliente', 'CLIENTE', 'S')",
+            "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_PRODUTO_NF, DS_UNIDADE, VL_VENDA, VL_MINIMO, VL_CUSTO, "
+            "NM_PRODUTO_REDUZIDO, NO_REGISTRO, DS_COMPOSICAO) values (10, 'P10', 'PARAFUSO', 'PARAFUSO SEXTAVADO', 'UN', 10, 8, 6, "
+            "'PS-10', 'REG123', 'CHAVE E MANUAL')",
+            "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_PRODUTO_NF, DS_UNIDADE, VL_VENDA, VL_MINIMO) "
+            "values (11, 'P11', 'PORCA', 'PORCA', 'UN', 2, 0)",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, ID_TP_PRECO, "
+            "VL_MULTIPLICADOR_PRECO, ST_VERIFICA_MINIMO, ST_VERIFICA_ESTOQUE, ST_CONFERENCIA_ENTRADA) "
+            "values (20, 'V', 'Venda', 2, 6, 1, 'S', 'S', 'S')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, ID_TP_PRECO, "
+            "VL_MULTIPLICADOR_PRECO, ST_VERIFICA_ESTOQUE, ST_CONFERENCIA_ENTRADA) values (21, 'C', 'Compra', 1, 6, 1, 'S', 'S')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, ID_TP_PRECO, "
+            "VL_MULTIPLICADOR_PRECO, ST_VERIFICA_ESTOQUE) values (22, 'T', 'Transferencia', 3, 6, 1, 'S')",
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, "
+            "DT_EMISSAO, ID_TP_MOV_ESTOQUE) values (100, 1, 20, 2, 1, '2025-03-10', 2)",
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, "
+            "DT_EMISSAO, ID_TP_MOV_ESTOQUE) values (101, 1, 21, 2, 1, '2025-03-10', 1)",
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, "
+            "DT_EMISSAO, ID_TP_MOV_ESTOQUE) values (102, 1, 22, 2, 1, '2025-03-10', 3)",
+        });
+        fixtures::commit();
+        Script::install();
+        dmProdutos = new TdmProdutos;
+        commercial::InstalaRegrasOperacao(*dmProdutos);
+        commercial::setConferenciaEntradaProduto([this](int, int) {
+            ++conferencias;
+            return cancelarConferencia;
+        });
+        itens = std::make_unique<commercial::ItensOperacao>(*dmProdutos, tela);
+        itens->bMostrarPesquisaProduto = false;
+    }
+
+    void TearDown() override
+    {
+        itens.reset();
+        delete dmProdutos;
+        dmProdutos = nullptr;
+        commercial::setConferenciaEntradaProduto({});
+        shared::setProductSearchLauncher({});
+        Script::uninstall();
+        shared::mainConnection().IBTransaction.rollback();
+        DatabaseSuite::TearDown();
+    }
+
+    // The header on the document, its lines open.
+    void documento(int id)
+    {
+        auto& h = dmProdutos->IBQ_NF_Comercio;
+        h.close();
+        h.setSql(QStringLiteral("select * from MOV_NF_COMERCIO where ID_NF_COMERCIO = ") + QString::number(id));
+        h.open();
+        itens->StartTabela();
+    }
+
+    platform::db::DataSet& linhas() { return dmProdutos->IBQ_NF_Comercio_Item; }
+
+    // A new line of the product with quantity, and the total when given
+    // (else the proposed one).
+    void novaLinha(int produto, const char* quantidade, const char* total = nullptr, const char* unitario = nullptr)
+    {
+        itens->Incluir();
+        itens->ProdutoEscolhido(produto);
+        linhas().setFieldValue(QStringLiteral("QT_PRODUTO"), QVariant::fromValue(dec(quantidade)));
+        if (unitario)
+            linhas().setFieldValue(QStringLiteral("VL_UNITARIO"), QVariant::fromValue(dec(unitario)));
+        if (total)
+            linhas().setFieldValue(QStringLiteral("VL_TOTAL"), QVariant::fromValue(dec(total)));
+        else
+            itens->SugerePrecoItem();
+    }
+
+    // Saves; true when the save went through (false: aborted).
+    bool salva()
+    {
+        try {
+            itens->Salvar();
+            return true;
+        } catch (const platform::SilentAbort&) {
+            return false;
+        }
+    }
+
+    QStringList mensagens() const
+    {
+        QStringList m;
+        for (const auto& s : Script::shown())
+            m << s.text;
+        return m;
+    }
+
+    Tela tela;
+    std::unique_ptr<commercial::ItensOperacao> itens;
+    int conferencias = 0;
+    bool cancelarConferencia = false;
+};
+
+TEST_F(ItensOperacaoTest, ChosenProductFillsTheLineAndTheTypePricesIt)
+{
+    documento(100);
+    int pedida = -1;
+    shared::setProductSearchLauncher([&](bool, bool, int nat) {
+        pedida = nat;
+        return 10;
+    });
+    itens->bMostrarPesquisaProduto = true;
+    itens->Incluir();
+    EXPECT_EQ(pedida, 20) << "the search is restricted to the operation type";
+    auto& ds = linhas();
+    ASSERT_EQ(ds.state(), DataSetState::Insert);
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger(), 10);
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("NM_PRODUTO")).asString(), QStringLiteral("PARAFUSO SEXTAVADO"));
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("VL_CUSTO_VENDA")).asDecimal(), dec("6"));
+    // Retail price times 1, for quantity 1 from the insert event.
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("VL_UNITARIO")).asDecimal(), dec("10"));
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("VL_UNIT_TABELA")).asDecimal(), dec("10"));
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("VL_TOTAL")).asDecimal(), dec("10"));
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("NO_ITEM")).asInteger(), 1);
+    EXPECT_TRUE(itens->bConfEntrada) << "a product the document does not have yet";
+    EXPECT_EQ(tela.focosQuantidade, 1);
+
+    ASSERT_TRUE(salva()) << mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral("select count(*) from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO = 100")),
+              QStringLiteral("1")) << "committed at once";
+    EXPECT_EQ(fixtures::le(QStringLiteral("select DT_MOV_PREVISTO from MOV_NF_COMERCIO_ITEM")), QStringLiteral("10/03/2025"));
+    EXPECT_EQ(tela.contagem, 1);
+}
+
+TEST_F(ItensOperacaoTest, SaveChecksTotalLimitAndMinimumPrice)
+{
+    struct Caso {
+        int documento, produto;
+        const char *quantidade, *unitario, *total;
+        bool aceita;
+        const char* mensagem;
+    } casos[] = {
+        {101, 11, "1", "1000000000", "1000000000.00", true, nullptr},
+        {101, 11, "1", "1000000000.01", "1000000000.01", false, "Valor total do Produto ultrapassou o Limite Permitido !"},
+        {100, 10, "1", "7.99", "7.99", false, "O preço do produto não pode ser menor do que R$ 8,00"},
+        {100, 10, "1", "8", "8", true, nullptr},
+        {100, 11, "1", "0.01", "0.01", true, nullptr},  // minimum 0 never blocks
+        {100, 11, "2", "0", "0", true, nullptr},
+    };
+    cancelarConferencia = false;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.unitario);
+        fixtures::limpa({"MOV_NF_COMERCIO_ITEM"});
+        fixtures::commit();
+        documento(c.documento);
+        Script::clearShown();
+        novaLinha(c.produto, c.quantidade, c.total, c.unitario);
+        EXPECT_EQ(salva(), c.aceita) << mensagens().join(QLatin1Char('\n')).toStdString();
+        if (c.mensagem) {
+            EXPECT_TRUE(mensagens().contains(QString::fromUtf8(c.mensagem))) << mensagens().join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(linhas().state(), DataSetState::Insert) << "the line stays for the user to correct";
+            linhas().cancel();
+        }
+        EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral("select count(*) from MOV_NF_COMERCIO_ITEM")),
+                  c.aceita ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+}
+
+TEST_F(ItensOperacaoTest, StockWarningOnlyForEntryAndExitDocuments)
+{
+    // Stock of product 10 in company 1: 5 bought.
+    fixtures::sql({"insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, QT_PRODUTO, "
+                   "VL_UNITARIO, VL_TOTAL, PO_COMISSAO) values (900, 101, 10, 'PARAFUSO SEXTAVADO', 5, 1, 5, 0)"});
+    fixtures::commit();
+    EXPECT_EQ(commercial::EstoqueAtualProduto(1, 10, 0), dec("5"));
+    EXPECT_EQ(commercial::EstoqueAtualProduto(1, 10, 900), dec("0")) << "the line itself is left out";
+    const QString aviso = QStringLiteral("Não existe estoque suficiente do produto P10 na empresa E1");
+    struct Caso {
+        int documento;
+        const char* quantidade;
+        bool avisa;
+    } casos[] = {
+        {100, "5", false}, {100, "6", true},  // exit: 5 - 6 < 0
+        {101, "6", false},                    // entry adds
+        {102, "600", false},                  // movement 3: not evaluated
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.documento) + " " + c.quantidade);
+        documento(c.documento);
+        Script::clearShown();
+        novaLinha(10, c.quantidade, nullptr, "10");
+        ASSERT_TRUE(salva()) << "the warning never blocks";
+        EXPECT_EQ(mensagens().contains(aviso), c.avisa) << mensagens().join(QLatin1Char('\n')).toStdString();
+        fixtures::sql(QStringLiteral("delete from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO_ITEM <> 900"));
+        fixtures::commit();
+    }
+}
+
+TEST_F(ItensOperacaoTest, DescriptionDifferentFromTheRegisterOnlyWarns)
+{
+    documento(101);
+    novaLinha(11, "1", nullptr, "2");
+    linhas().setFieldValue(QStringLiteral("NM_PRODUTO"), QStringLiteral("PORCA ESPECIAL"));
+    ASSERT_TRUE(salva());
+    EXPECT_TRUE(mensagens().filter(QStringLiteral("ATENÇÃO: A Descrição p/ NF está diferente")).size() == 1);
+}
+
+TEST_F(ItensOperacaoTest, ConferenceOnNewLineAndOnQuantityFromZeroOnly)
+{
+    documento(101);
+    novaLinha(11, "0", "0", "2");
+    ASSERT_TRUE(salva());
+    EXPECT_EQ(conferencias, 1) << "a new line";
+    auto mudaQuantidade = [&](const char* q) {
+        linhas().edit();
+        linhas().setFieldValue(QStringLiteral("QT_PRODUTO"), QVariant::fromValue(dec(q)));
+        linhas().setFieldValue(QStringLiteral("VL_TOTAL"), QVariant::fromValue(dec(q) * dec("2")));
+        ASSERT_TRUE(salva());
+    };
+    mudaQuantidade("5");
+    EXPECT_EQ(conferencias, 2) << "0 to 5";
+    mudaQuantidade("6");
+    EXPECT_EQ(conferencias, 2) << "5 to 6";
+
+    // A cancelled conference removes the line being saved, stored or new.
+    cancelarConferencia = true;
+    linhas().edit();
+    linhas().setFieldValue(QStringLiteral("QT_PRODUTO"), QVariant::fromValue(dec("0")));
+    ASSERT_TRUE(salva());
+    EXPECT_EQ(conferencias, 2);
+    novaLinha(10, "1", nullptr, "10");
+    ASSERT_TRUE(salva());
+    EXPECT_EQ(conferencias, 3);
+    EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral("select list(ID_PRODUTO) from MOV_NF_COMERCIO_ITEM")), QStringLiteral("11"));
+    EXPECT_EQ(tela.contagem, 1);
+}
+
+TEST_F(ItensOperacaoTest, TypedTotalRewritesTheUnitPriceByTheValueMask)
+{
+    struct Caso {
+        const char *mascara, *quantidade, *total, *unitario;
+    } casos[] = {
+        {"#,##0.00", "3", "100.00", "33.33"},
+        {"#,##0.000", "3", "100.00", "33.333"},
+        {"#,##0.00", "3", "200.00", "66.67"},
+        {"#,##0", "3", "100.00", "33"},
+        {"#,##0.00", "0.333", "1.00", "3.00"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.mascara);
+        EXPECT_EQ(commercial::UnitarioPeloTotal(dec(c.total), dec(c.quantidade), QString::fromLatin1(c.mascara)), dec(c.unitario));
+    }
+    documento(101);
+    novaLinha(11, "3", "100.00", "2");
+    ASSERT_TRUE(salva());
+    EXPECT_EQ(fixtures::le(QStringLiteral("select VL_UNITARIO || '|' || VL_TOTAL from MOV_NF_COMERCIO_ITEM")),
+              QStringLiteral("33.3300|100.00"));
+    // A total that matches quantity x price keeps the price.
+    novaLinha(10, "3", "30.00", "10");
+    ASSERT_TRUE(salva());
+    EXPECT_EQ(fixtures::le(QStringLiteral("select VL_UNITARIO from MOV_NF_COMERCIO_ITEM where ID_PRODUTO = 10")),
+              QStringLiteral("10"));
+}
+
+TEST_F(ItensOperacaoTest, DeleteAsksRefusesExpenseTiedAndPlacesOnTheNeighbour)
+{
+    documento(101);
+    novaLinha(11, "1", nullptr, "2");
+    ASSERT_TRUE(salva());
+    novaLinha(10, "1", nullptr, "10");
+    ASSERT_TRUE(salva());
+    fixtures::sql({"insert into MOV_NF_COMERCIO_DESPESA (ID_NF_COMERCIO_DESPESA, ID_NF_COMERCIO, ID_PRODUTO, DS_DESPESA, "
+                   "VL_DESPESA, DT_DESPESA) values (1, 101, 10, 'FRETE', 5, '2025-03-10')"});
+    fixtures::commit();
+    ASSERT_TRUE(linhas().locate(QStringLiteral("ID_PRODUTO"), 10));
+
+    // No keeps the line.
+    Script::queueAnswer(platform::ui::No);
+    itens->Excluir();
+    EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral("select count(*) from MOV_NF_COMERCIO_ITEM")), QStringLiteral("2"));
+    // Yes with an expense of the product is refused.
+    Script::queueAnswer(platform::ui::Yes);
+    EXPECT_THROW(itens->Excluir(), platform::SilentAbort);
+    EXPECT_EQ(Script::shown().back().text,
+              QStringLiteral("Existem despesas extras cadastradas para esse produto.\nPara excluir este registro é "
+                             "necessário primeiro excluir as despesas extras do produto"));
+    EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral("select count(*) from MOV_NF_COMERCIO_ITEM")), QStringLiteral("2"));
+
+    // Without the expense, the last line goes and the cursor is on the one before.
+    fixtures::sql({"delete from MOV_NF_COMERCIO_DESPESA"});
+    fixtures::commit();
+    const int ultimo = linhas().recordCount();
+    linhas().last();
+    const int produtoUltimo = linhas().fieldByName(QStringLiteral("ID_PRODUTO")).asInteger();
+    Script::queueAnswer(platform::ui::Yes);
+    itens->Excluir();
+    EXPECT_EQ(linhas().recordCount(), ultimo - 1);
+    EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral("select count(*) from MOV_NF_COMERCIO_ITEM where ID_PRODUTO = ")
+                                       + QString::number(produtoUltimo)),
+              QStringLiteral("0"));
+    EXPECT_NE(linhas().fieldByName(QStringLiteral("ID_PRODUTO")).asInteger(), produtoUltimo);
+    EXPECT_EQ(tela.contagem, 1);
+}
+
+TEST_F(ItensOperacaoTest, FailedDeleteRollsBackAndKeepsTheLine)
+{
+    documento(101);
+    novaLinha(11, "1", nullptr, "2");
+    ASSERT_TRUE(salva());
+    fixtures::sql({"create exception E_TESTE_ITEM 'refused'",
+                   "create trigger T_TESTE_ITEM for MOV_NF_COMERCIO_ITEM before delete as begin exception E_TESTE_ITEM; end"});
+    fixtures::commit();
+    Script::queueAnswer(platform::ui::Yes);
+    EXPECT_ANY_THROW(itens->Excluir());
+    EXPECT_EQ(linhas().recordCount(), 1) << "the line stays in the list";
+    EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral("select count(*) from MOV_NF_COMERCIO_ITEM")), QStringLiteral("1"));
+    fixtures::sql({"drop trigger T_TESTE_ITEM", "drop exception E_TESTE_ITEM"});
+    fixtures::commit();
+}
+
+// --- serial numbers -----------------------------------------------------------------
+
+class SeriesOperacaoTest : public ItensOperacaoTest {
+protected:
+    struct TelaSerie : commercial::TelaSeriesOperacao {
+        QString posicao;
+        void mostraPosicao(const QString& t) override { posicao = t; }
+    };
+    void adiciona(commercial::SeriesOperacao& s, int produto)
+    {
+        s.Incluir();
+        if (produto)
+            s.ProdutoEscolhido(produto);
+        s.Salvar();
+    }
+    TelaSerie telaSerie;
+};
+
+TEST_F(SeriesOperacaoTest, AddsFillsAndCountsThenDeletesToZero)
+{
+    commercial::SeriesOperacao s(telaSerie);
+    s.Abre(100);
+    EXPECT_EQ(telaSerie.posicao, QStringLiteral("0 de 0"));
+    adiciona(s, 10);
+    const auto& ds = s.IBQ_NoSerie;
+    EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral("select ID_NF_COMERCIO || '|' || DS_PRODUTO || '|' || NM_MODELO || '|' || "
+                                                      "NO_SERIE || '|' || DS_ACESSORIOS from MOV_NF_COMERCIO_SERIE")),
+              QStringLiteral("100|PARAFUSO SEXTAVADO|PS-10|REG123|CHAVE E MANUAL"));
+    adiciona(s, 11);
+    adiciona(s, 10);
+    EXPECT_EQ(telaSerie.posicao, QStringLiteral("3 de 3"));
+
+    // A new row without equipment is refused and stays.
+    EXPECT_THROW(adiciona(s, 0), platform::SilentAbort);
+    EXPECT_EQ(Script::shown().back().text, QStringLiteral("Informe o Produto"));
+    EXPECT_EQ(ds.state(), DataSetState::Insert);
+    s.IBQ_NoSerie.cancel();
+
+    // No keeps the row; Yes deletes, to "0 de 0".
+    Script::queueAnswer(platform::ui::No);
+    s.Excluir();
+    EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral("select count(*) from MOV_NF_COMERCIO_SERIE")), QStringLiteral("3"));
+    for (int i = 0; i < 3; ++i) {
+        Script::queueAnswer(platform::ui::Yes);
+        s.Excluir();
+    }
+    EXPECT_EQ(telaSerie.posicao, QStringLiteral("0 de 0"));
+    EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral("select count(*) from MOV_NF_COMERCIO_SERIE")), QStringLiteral("0"));
+}
+
+TEST_F(SeriesOperacaoTest, FailedDeleteRollsBackAndTheRowStays)
+{
+    commercial::SeriesOperacao s(telaSerie);
+    s.Abre(100);
+    adiciona(s, 10);
+    fixtures::sql({"create exception E_TESTE_SERIE 'refused'",
+                   "create trigger T_TESTE_SERIE for MOV_NF_COMERCIO_SERIE before delete as begin exception E_TESTE_SERIE; end"});
+    fixtures::commit();
+    Script::queueAnswer(platform::ui::Yes);
+    EXPECT_ANY_THROW(s.Excluir());
+    EXPECT_EQ(s.IBQ_NoSerie.recordCount(), 1);
+    EXPECT_EQ(telaSerie.posicao, QStringLiteral("1 de 1"));
+    EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral("select count(*) from MOV_NF_COMERCIO_SERIE")), QStringLiteral("1"));
+    fixtures::sql({"drop trigger T_TESTE_SERIE", "drop exception E_TESTE_SERIE"});
+    fixtures::commit();
+}
+
+TEST_F(SeriesOperacaoTest, TwoWorkstationsAddingAtOnceDrawDifferentKeys)
+{
+    commercial::SeriesOperacao s(telaSerie);
+    s.Abre(100);
+    // This workstation starts a row: its key is drawn, nothing committed.
+    s.Incluir();
+    s.ProdutoEscolhido(10);
+    const int nossa = s.IBQ_NoSerie.fieldByName(QStringLiteral("ID_NF_COMERCIO_SERIE")).asInteger();
+    EXPECT_GT(nossa, 0);
+    // Another workstation adds and commits one meanwhile, with and without
+    // a key of its own drawn the same way.
+    platform::db::Database outra;
+    outra.setDatabaseName(shared::mainConnection().IBDezeridi.databaseName());
+    outra.connect();
+    {
+        platform::db::Transaction t(&outra);
+        platform::db::Query q(&outra, &t);
+        q.setSql(QStringLiteral("insert into MOV_NF_COMERCIO_SERIE (ID_NF_COMERCIO_SERIE, ID_NF_COMERCIO, ID_PRODUTO) "
+                                "values (gen_id(GEN_MOV_NF_COMERCIO_SERIE_ID, 1), 101, 11)"));
+        q.exec();
+        q.setSql(QStringLiteral("insert into MOV_NF_COMERCIO_SERIE (ID_NF_COMERCIO, ID_PRODUTO) values (101, 11)"));
+        q.exec();
+        t.commit();
+    }
+    outra.disconnect();
+    ASSERT_NO_THROW(s.Salvar());
+    EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral("select count(distinct ID_NF_COMERCIO_SERIE) || '|' || count(*) from "
+                                                      "MOV_NF_COMERCIO_SERIE")),
+              QStringLiteral("3|3"));
+    EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral("select ID_NF_COMERCIO from MOV_NF_COMERCIO_SERIE where ID_NF_COMERCIO_SERIE = ")
+                                       + QString::number(nossa)),
+              QStringLiteral("100"));
+}
+
+}  // namespace

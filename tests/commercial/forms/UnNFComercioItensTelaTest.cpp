@@ -1,0 +1,133 @@
+#include "commercial/UnItensOperacao.h"
+#include "commercial/UnRegrasOperacao.h"
+#include "commercial/forms/UnNFComercio.h"
+#include "data/UnDmProdutos.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
+#include "shared/MainConnection.h"
+#include "shared/UnLog.h"
+#include "shared/UnSeleciona.h"
+#include "support/forms/ScreenSuite.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using platform::db::DataSetState;
+
+namespace {
+
+QString le(const QString& sql)
+{
+    return testsupport::readFromSecondAttachment(shared::mainConnection().IBDezeridi.databaseName(), sql);
+}
+
+// Document 500 (type 40 "Venda", recipient 2) of user 7; products 30 and 31
+// priced by retail.
+class NFComercioItensTela : public testsupport::ScreenSuite {
+protected:
+    QString nomePasta() const override { return QStringLiteral("nf-comercio-itens"); }
+
+    static void SetUpTestSuite()
+    {
+        ScreenSuite::SetUpTestSuite();
+        testsupport::execute({
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, CT_FUNCIONARIO) "
+            "values (1, '1', 'Nossa Empresa', 'EMPRESA', 'S', 'N')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE, CT_FUNCIONARIO) "
+            "values (2, '2', 'Cliente Um', 'CLIENTE', 'S', 'N')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, ID_TP_PRECO, "
+            "VL_MULTIPLICADOR_PRECO) values (40, 'V', 'Venda', 2, 6, 1)",
+            "insert into TMP_NAT_OPERACAO_USUARIO (ID_USUARIO, ID_NAT_OPERACAO) values (7, 40)",
+            "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_PRODUTO_NF, DS_UNIDADE, VL_VENDA) "
+            "values (30, 'A30', 'ALICATE', 'ALICATE', 'UN', 12.5)",
+            "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_PRODUTO_NF, DS_UNIDADE, VL_VENDA) "
+            "values (31, 'B31', 'BROCA', 'BROCA', 'UN', 3)",
+        });
+        shared::mainConnection().IBTransaction.commit();
+    }
+
+    void SetUp() override
+    {
+        ScreenSuite::SetUp();
+        testsupport::execute({"delete from MOV_NF_COMERCIO_ITEM", "delete from MOV_NF_COMERCIO",
+                              "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, "
+                              "ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, ID_TP_MOV_ESTOQUE) "
+                              "values (500, 1, 40, 2, 1, '2025-03-10', 2)"});
+        shared::mainConnection().IBTransaction.commit();
+        shared::setLogUserSource([] { return 7; });
+        dmProdutos = new TdmProdutos;
+        commercial::InstalaRegrasOperacao(*dmProdutos);
+        commercial::forms::installCommercialForms();
+        mostra();
+        mw->codusuario = 7;
+    }
+
+    void TearDown() override
+    {
+        ScreenSuite::TearDown();
+        delete dmProdutos;
+        dmProdutos = nullptr;
+        shared::setLogUserSource({});
+        shared::setProductSearchLauncher({});
+        shared::mainConnection().IBTransaction.rollback();
+    }
+
+    static void tecla(QWidget* alvo, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QTest::keyClick(alvo, k, m);
+        QTest::qWait(100);
+    }
+    // Replaces the text of the focused edit and leaves it.
+    static void digita(QWidget* alvo, const QString& texto)
+    {
+        QTest::keyClick(alvo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(alvo, texto);
+        QTest::keyClick(alvo, Qt::Key_Tab);
+    }
+};
+
+TEST_F(NFComercioItensTela, TwoItemsAddedThroughF2AndF3ByKeyboardOnly)
+{
+    QList<int> produtos{30, 31};
+    shared::setProductSearchLauncher([&](bool, bool, int nat) {
+        EXPECT_EQ(nat, 40);
+        return produtos.isEmpty() ? 0 : produtos.takeFirst();
+    });
+    mw->ProcuraRegistro = QStringLiteral("id_nf_comercio,500");
+    auto* tela = qobject_cast<TfrmNFComercio*>(abre(QStringLiteral("TfrmNFComercio")));
+    ASSERT_TRUE(tela);
+    QApplication::processEvents();
+    ASSERT_EQ(dmProdutos->IBQ_NF_Comercio.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger(), 500);
+
+    // Alt+2 shows "2.Produtos"; F2 opens the lines when they are closed.
+    tecla(tela->pc, Qt::Key_2, Qt::AltModifier);
+    ASSERT_EQ(tela->pc->currentIndex(), 1);
+    ASSERT_TRUE(tela->btnIncluirItem->isEnabled());
+    auto& linhas = dmProdutos->IBQ_NF_Comercio_Item;
+
+    // F2: a line with the product the search gives, the quantity focused.
+    tecla(tela->pc, Qt::Key_F2);
+    ASSERT_EQ(linhas.state(), DataSetState::Insert) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), tela->DBEdit15);
+    digita(tela->DBEdit15, QStringLiteral("2"));
+    tecla(tela->DBEdit17, Qt::Key_F3);
+    ASSERT_EQ(linhas.state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+
+    tecla(tela->RxDBGrid1, Qt::Key_F2);
+    ASSERT_EQ(linhas.state(), DataSetState::Insert);
+    digita(tela->DBEdit15, QStringLiteral("3"));
+    tecla(tela->DBEdit17, Qt::Key_F3);
+    ASSERT_EQ(linhas.state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+
+    EXPECT_EQ(le(QStringLiteral("select list(ID_PRODUTO || ':' || QT_PRODUTO || ':' || VL_UNITARIO || ':' || VL_TOTAL, ' ') "
+                                "from (select * from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO = 500 order by ID_PRODUTO)")),
+              QStringLiteral("30:2.000:12.5000:25.00 31:3.000:3.0000:9.00"));
+    EXPECT_EQ(tela->lblItens->text(), QStringLiteral("Itens: 2"));
+}
+
+}  // namespace
