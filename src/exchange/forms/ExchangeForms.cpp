@@ -1,6 +1,7 @@
 #include "exchange/forms/ExchangeForms.h"
 
 #include "exchange/UnTipoEmissaoUniNFe.h"
+#include "exchange/forms/UnConfiguracoesUninfe.h"
 #include "shell/forms/UnMSgCheck.h"
 
 #include <QCheckBox>
@@ -26,6 +27,10 @@ void mostraAvisoContingencia(const QString& texto, bool exigeCiencia)
 
 }  // namespace
 
-void installExchangeForms() { exchange::setContingencyNotice(mostraAvisoContingencia); }
+void installExchangeForms()
+{
+    exchange::setContingencyNotice(mostraAvisoContingencia);
+    installConfiguracoesUninfe();
+}
 
 }  // namespace exchange::forms

@@ -8,6 +8,7 @@
 #include "people/forms/UnSituacaoCreditoPagina.h"
 #include "people/forms/UnTabelaPrecoPessoaBotoes.h"
 #include "people/forms/UnConsultasPessoaBotoes.h"
+#include "people/forms/UnNossaEmpresaPagina.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
@@ -197,7 +198,24 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
                            {{QStringLiteral("(3A) Fornecedor"),
                              {"QT_DIAS_PEDIDO|Dias para Pedido", "QT_DIAS_ENTREGA|Dias para Entrega",
                               "ST_GENERICO_CAPTURA_XML|Fornecedor genérico na captura de XML"}},
-                            {QStringLiteral("(3E) Nossa empresa"), {}},
+                            {QStringLiteral("(3E) Nossa empresa"),
+                             {"#Opções para Emissão de Documentos Fiscais", "NO_PROXIMO_NSU|Próximo NSU",
+                              "ST_EMITENTE_NFE|Zodurad Emitente de NF-e", "ST_EMITENTE_NFSE|Zodurad Emitente de NFS-e",
+                              "ST_EMITENTE_MDFE|Zodurad Emitente de MDF-e", "ST_EMITENTE_CTE|Zodurad Emitente de CT-e",
+                              "ST_EMISSOR_NACIONAL_NFSE|Emissor Nacional de NFS-e",
+                              "NO_CNPJ_CPF_XML_NFE|CNPJ ou CPF autorizado a acessar o XML da NF-e",
+                              "# Tributos Recolhidos pela Zodurad ", "CT_TRIBUTACAO_ICMS|ICMS", "CT_TRIBUTACAO_IPI|IPI",
+                              "#Informações Comerciais", "PO_INADIMPLENCIA_VENDAS|Inadimplência sobre as vendas",
+                              "#Opções para NF-e (Comércio)", "ID_REGIME_TRIBUTARIO|Regime Tributário|IBQ_RegimeTributario",
+                              "PO_CREDITO_ICMS|Crédito do ICMS",
+                              "ST_CLAU_23_CONV_52_2017|Cláusula 23 do Convênio ICMS 52/2017",
+                              "ST_REGIME_TRIBUT_SIMPLES_HIBRID|Simples Híbrido", "#Opções para NFS-e (Serviços)",
+                              "ID_REGIME_ESPECIAL_TRIBUTACAO|Regime Especial Municipal|IBQ_RegimeEspecial",
+                              "ID_REGIME_ESPECIAL_TRIBUT_MUN|Regime Especial\u00a0Nacional|IBQ_RegimeEspecialNacional",
+                              "ID_REGIME_TRIBUTACAO_SERVICOS|Situação Simples Nacional|"
+                              "IBQ_TabelaSituacaoSimplesNacionalServico",
+                              "ID_REGIME_APUR_TRIBUT_SIMP_NAC|Regime Tributário|IBQ_RegimeApuracaoTributSimplesNacional",
+                              "CD_EMPRESA_SISTEMA_CONTABIL|Código da Zodurad no Sistema Contábil"}},
                             {QStringLiteral("(3C) Motorista"),
                              {"NO_REGISTRO_CNH|Registro CNH", "CT_CNH|Categoria CNH", "DT_VALIDADE_CNH|Validade CNH",
                               "DS_PLACA_VEICULO|Placa do Veículo", "DS_UF_PLACA|UF da Placa"}},
@@ -265,6 +283,7 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
     people::forms::MontaSituacaoCredito(*this);
     people::forms::MontaTabelaPrecoPessoa(*this);
     people::forms::MontaPadroesOperacao(*this);
+    people::forms::MontaNossaEmpresa(*this);
     people::forms::MontaConsultasPessoa(*this);
     connect(pc, &QTabWidget::currentChanged, this, &TfrmCadastroPessoas::trocaPagina);
     // The binder shows the row itself and keeps what is being typed; the
@@ -463,6 +482,14 @@ QWidget* TfrmCadastroPessoas::montaPagina(const QString& titulo, QStackedWidget*
         cobertura->addWidget(g.conteudo);
         auto* form = new QFormLayout(g.conteudo);
         for (const QString& entrada : campos) {
+            // "#Title" opens a box of the group's fields under that caption.
+            if (entrada.startsWith(QLatin1Char('#'))) {
+                auto* titulo = new QLabel(entrada.mid(1), g.conteudo);
+                titulo->setObjectName(nome + QStringLiteral("|") + entrada);
+                titulo->setStyleSheet(QStringLiteral("font-weight: bold"));
+                form->addRow(titulo);
+                continue;
+            }
             const QStringList partes = entrada.split(QLatin1Char('|'));
             const QString nomeCampo = partes.at(0);
             const QString rotulo = partes.value(1, nomeCampo);

@@ -13,8 +13,12 @@
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnMenuPrincipal.h"
+#include "platform/ui/Messages.h"
+#include "shared/UnWeb.h"
 
+#include <QApplication>
 #include <QBoxLayout>
+#include <QDialog>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QLabel>
@@ -113,6 +117,74 @@ Botao* novo(QWidget* pai, const QString& nome, const QString& texto, const QStri
 void aoClicar(QAbstractButton* b, std::function<void()> acao)
 {
     QObject::connect(b, &QAbstractButton::clicked, b, [acao = std::move(acao)] { shell::runGuarded(acao); });
+}
+
+// The editor of a field on a group's page (as the register names it).
+QWidget* campoDoGrupo(TfrmCadastroPessoas& tela, const QString& grupo, const char* nome)
+{
+    return tela.findChild<QWidget*>(grupo + QLatin1Char('|') + QLatin1String(nome));
+}
+
+// The row after the editor's on its form (the end when it is not there).
+int linhaApos(QFormLayout* form, QWidget* editor)
+{
+    int linha = -1;
+    QFormLayout::ItemRole papel{};
+    if (editor)
+        form->getWidgetPosition(editor, &linha, &papel);
+    return linha < 0 ? -1 : linha + 1;
+}
+
+// Sets a button right after the editor on its row; false when the editor
+// is not on the form.
+bool poeAoLado(QFormLayout* form, QWidget* editor, QAbstractButton* botao)
+{
+    int linha = -1;
+    QFormLayout::ItemRole papel{};
+    if (editor)
+        form->getWidgetPosition(editor, &linha, &papel);
+    if (linha < 0)
+        return false;
+    QLayoutItem* itemRotulo = form->itemAt(linha, QFormLayout::LabelRole);
+    QWidget* rotulo = itemRotulo ? itemRotulo->widget() : nullptr;
+    const QFormLayout::TakeRowResult tirada = form->takeRow(linha);
+    delete tirada.labelItem;
+    delete tirada.fieldItem;
+    auto* fila = new QHBoxLayout;
+    fila->addWidget(editor);
+    fila->addWidget(botao);
+    fila->addStretch();
+    form->insertRow(linha, rotulo, fila);
+    return true;
+}
+
+// The transmitter settings of the company, modal; an instance already
+// open comes to the front instead.
+void abreConfiguracoesUninfe(int id)
+{
+    const QString classe = QStringLiteral("TfrmConfiguracoesUninfe");
+    if (jaAberta(classe))
+        return;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->objectName().compare(classe.mid(1), Qt::CaseInsensitive) == 0) {
+            w->raise();
+            w->activateWindow();
+            return;
+        }
+    const shell::FormFactory fabrica = shell::formFactory(classe);
+    TfrmMenuPrincipal* mw = frmMenuPrincipal();
+    if (!fabrica || !mw) {
+        platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema."));
+        return;
+    }
+    std::unique_ptr<QWidget> tela(fabrica(mw));
+    if (!tela)
+        return;
+    if (tela->objectName().isEmpty())
+        tela->setObjectName(classe.mid(1));
+    tela->setProperty("it_iidPessoa", id);
+    if (auto* dialogo = qobject_cast<QDialog*>(tela.get()))
+        platform::ui::execDialog(*dialogo);
 }
 
 QFormLayout* formulario(TfrmCadastroPessoas::Grupo* g)
@@ -276,26 +348,30 @@ BotoesEmpresa montaEmpresa(TfrmCadastroPessoas& tela)
         auto* convenio = novo<QToolButton>(pai, QStringLiteral("Image23"), QStringLiteral("?"),
                                            QStringLiteral("Consultar o Convênio ICMS 52/2017"));
         aoClicar(convenio, [] { AbreTutorialFormulario(kFormulario, kTopicoConvenio); });
-        auto* clausula = new QHBoxLayout;
-        clausula->addWidget(new QLabel(QStringLiteral("Cláusula 23 do Convênio ICMS 52/2017"), pai));
-        clausula->addWidget(convenio);
-        clausula->addStretch();
-        form->addRow(clausula);
-        auto* linha = new QHBoxLayout;
-        linha->addWidget(b.configUninfe);
-        linha->addWidget(b.informacoesSPED);
-        linha->addStretch();
-        form->addRow(linha);
+        // The agreement's picture beside its box; the transmitter settings
+        // under the number authorised to the XML; the EFD profile last.
+        if (!poeAoLado(form, campoDoGrupo(tela, kNossaEmpresa, "ST_CLAU_23_CONV_52_2017"), convenio)) {
+            auto* clausula = new QHBoxLayout;
+            clausula->addWidget(new QLabel(QStringLiteral("Cláusula 23 do Convênio ICMS 52/2017"), pai));
+            clausula->addWidget(convenio);
+            clausula->addStretch();
+            form->addRow(clausula);
+        }
+        auto* linhaUninfe = new QHBoxLayout;
+        linhaUninfe->addWidget(b.configUninfe);
+        linhaUninfe->addStretch();
+        form->insertRow(linhaApos(form, campoDoGrupo(tela, kNossaEmpresa, "NO_CNPJ_CPF_XML_NFE")), linhaUninfe);
+        auto* linhaEFD = new QHBoxLayout;
+        linhaEFD->addWidget(b.informacoesSPED);
+        linhaEFD->addStretch();
+        form->insertRow(linhaApos(form, campoDoGrupo(tela, kNossaEmpresa, "CD_EMPRESA_SISTEMA_CONTABIL")), linhaEFD);
 
         aoClicar(b.configUninfe, [&tela] {
             const int id = idPessoa(tela);
             if (id <= 0)
                 return;
             people::VerificaConfiguracoesUninfe(id, campo(tela, "NO_CNPJ_CPF"), shared::mainConnection().IBDezeridi);
-            if (jaAberta(QStringLiteral("TfrmConfiguracoesUninfe")))
-                return;
-            if (QWidget* t = abreTela(QStringLiteral("TfrmConfiguracoesUninfe")))
-                t->setProperty("it_iidPessoa", id);
+            abreConfiguracoesUninfe(id);
         });
         aoClicar(b.informacoesSPED, [&tela] {
             const int id = idPessoa(tela);
@@ -356,9 +432,32 @@ void montaIntegracao(TfrmCadastroPessoas& tela)
     externo->setObjectName(QStringLiteral("edtCodigoExternoAuvo"));
     externo->setReadOnly(true);
     externo->setMaximumWidth(160);
-    form->addRow(QStringLiteral("Código Externo Auvo:"), externo);
+    auto* copiar = novo<QToolButton>(pai, QStringLiteral("btnCopiarCodigoExternoAuvo"), QStringLiteral("Copiar"),
+                                     QStringLiteral("Copiar o código externo Auvo"));
+    auto* linhaExterno = new QHBoxLayout;
+    linhaExterno->addWidget(externo);
+    linhaExterno->addWidget(copiar);
+    linhaExterno->addStretch();
+    form->addRow(QStringLiteral("Código Externo Auvo:"), linhaExterno);
     QObject::connect(tela.dsPadrao, &platform::db::DataSource::dataChanged, externo,
                      [&tela, externo] { externo->setText(campo(tela, "ID_PESSOA")); });
+    aoClicar(copiar, [externo] {
+        externo->selectAll();
+        shared::copyToClipboard(externo->text());
+    });
+
+    // The code is typed only after its own unlock button, for a person
+    // that has an id (the group has no other unlock button).
+    auto* alterar = novo<QToolButton>(pai, QStringLiteral("btnAlterarCodigoSistemaAuvo"), QStringLiteral("Alterar"),
+                                      QStringLiteral("Alterar Código Interno Auvo"));
+    if (!poeAoLado(form, campoDoGrupo(tela, kIntegracao, "CD_INTERNO_AUVO"), alterar))
+        form->addRow(alterar);
+    if (g->btnAlterar)
+        g->btnAlterar->hide();
+    aoClicar(alterar, [&tela] {
+        if (idPessoa(tela) > 0)
+            tela.Habilita(kIntegracao, true);
+    });
 
     auto* incluir = novo<QPushButton>(pai, QStringLiteral("btnIncluirSistemaAuvo"),
                                       QStringLiteral("Incluir este Cliente no Sistema Auvo"));

@@ -1,0 +1,128 @@
+#include "exchange/UnPastasNFe.h"
+
+#include "platform/core/Paths.h"
+#include "platform/db/Query.h"
+#include "shared/MainConnection.h"
+#include "shared/UnFuncoes.h"
+#include "shared/UnPastaServidor.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+#include <stdexcept>
+
+using platform::db::Query;
+
+namespace exchange {
+
+NfeCompanyContext& nfeCompanyContext()
+{
+    static NfeCompanyContext contexto;
+    return contexto;
+}
+
+}  // namespace exchange
+
+namespace {
+
+QString comBarra(const QString& pasta)
+{
+    return pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/');
+}
+
+// A CNPJ or a month becomes one folder level: only letters and digits (the
+// CNPJ also not empty, or the backup of every company would mix).
+void exigeNomeSimples(const QString& nome, const char* oque, bool podeVazio)
+{
+    static const QRegularExpression simples(QStringLiteral("^[A-Za-z0-9]*$"));
+    if (!simples.match(nome).hasMatch() || (nome.isEmpty() && !podeVazio))
+        throw std::runtime_error((QString::fromUtf8(oque) + nome).toStdString());
+}
+
+QString cnpjDaEmpresa(int idEmpresa)
+{
+    auto& c = shared::mainConnection();
+    Query q(&c.IBDezeridi, &c.IBTransaction);
+    q.setSql(QStringLiteral("select no_cnpj_cpf from cad_pessoa where id_pessoa = :id"));
+    q.setParam(QStringLiteral("id"), idEmpresa);
+    q.open();
+    return q.eof() ? QString() : q.fieldByName(QStringLiteral("no_cnpj_cpf")).asString();
+}
+
+}  // namespace
+
+QString RetornaPastaRaizNFe() { return comBarra(platform::nativePath(LeParametro(QStringLiteral("NM_CAMINHO_RAIZ_NFE")))); }
+
+QString RetornaPastaUniNFe(int tipo, const QString& base)
+{
+    static const char* const sufixos[] = {nullptr,
+                                          "Envio",
+                                          "EnvioEmLote",
+                                          "Retorno",
+                                          "Enviado",
+                                          "Erro",
+                                          "Validar",
+                                          nullptr,
+                                          "Validar/Validado",
+                                          "Enviado/Autorizados",
+                                          "Enviado/Denegados",
+                                          "Enviado/EmProcessamento",
+                                          "Retorno/OK"};
+    if (tipo < 0 || tipo >= int(std::size(sufixos)) || !sufixos[tipo])
+        return QString();
+    return comBarra(platform::joinPath(base, QString::fromLatin1(sufixos[tipo])));
+}
+
+QString RetornaPastaBackupNFe(const QString& cnpj, const QString& subpasta, int idEmpresa, bool denegado)
+{
+    QString numero = cnpj;
+    if (numero.trimmed().isEmpty()) {
+        numero = cnpjDaEmpresa(idEmpresa);
+        exchange::nfeCompanyContext().CNPJEmpresaNFe = numero;
+    }
+    exigeNomeSimples(numero, "CNPJ inválido para a pasta de backup da NF-e: ", false);
+    exigeNomeSimples(subpasta, "Pasta inválida para o backup da NF-e: ", true);
+
+    const QString backup = comBarra(platform::joinPath(RetornaPastaDadosServidor(), QStringLiteral("Backup NFe")));
+    const QString empresa = comBarra(backup + numero);
+    const QString situacao = comBarra(empresa + (denegado ? QStringLiteral("Denegados") : QStringLiteral("Autorizados")));
+    const QString pasta = comBarra(situacao + subpasta);
+    // One level at a time, each only when missing; a level that cannot be
+    // made shows itself when the file is written there.
+    for (const QString& nivel : {backup, empresa, situacao, pasta})
+        if (!QDir(nivel).exists())
+            QDir().mkdir(nivel);
+    return pasta;
+}
+
+namespace exchange {
+
+DadosConfiguracaoUninfe LeDadosConfiguracaoUninfe(int idPessoa)
+{
+    auto& c = shared::mainConnection();
+    Query q(&c.IBDezeridi, &c.IBTransaction);
+    q.setSql(QStringLiteral(
+        "select p.no_cnpj_cpf, p.nm_pessoa, p.nm_pesquisa, e.nm_estado,\n"
+        "       (select o.ds_opcao_tabela from tab_parametro tp\n"
+        "          join tab_opcao_tabela o on o.id_opcao_tabela = tp.id_ambiente_nfe\n"
+        "         where tp.id_parametro = 1) as ds_ambiente\n"
+        "  from cad_pessoa p\n"
+        "  left join cad_end_pessoa ep on ep.id_pessoa = p.id_pessoa and ep.st_fatura = 'S'\n"
+        "  left join tab_cidade c on c.id_cidade = ep.id_cidade\n"
+        "  left join tab_estado e on e.sg_estado = c.sg_estado\n"
+        " where p.id_pessoa = :id\n"
+        " order by ep.id_end_pessoa"));
+    q.setParam(QStringLiteral("id"), idPessoa);
+    q.open();
+    DadosConfiguracaoUninfe d;
+    if (q.eof())
+        return d;
+    d.cnpj = q.fieldByName(QStringLiteral("no_cnpj_cpf")).asString();
+    d.nome = q.fieldByName(QStringLiteral("nm_pessoa")).asString();
+    d.nomeReduzido = q.fieldByName(QStringLiteral("nm_pesquisa")).asString();
+    d.estado = q.fieldByName(QStringLiteral("nm_estado")).asString();
+    d.ambiente = q.fieldByName(QStringLiteral("ds_ambiente")).asString();
+    return d;
+}
+
+}  // namespace exchange
