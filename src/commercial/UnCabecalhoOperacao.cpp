@@ -156,7 +156,10 @@ ResultadoNatureza AlteraNatureza(DataSet& nf)
     // The type the document had before this edit, for the calculation to
     // see that it changed.
     if (nf.state() == DataSetState::Edit)
-        r.idNatOperacaoControle = nf.oldValue(QStringLiteral("ID_NAT_OPERACAO")).toInt();
+        r.idNatOperacaoControle = shared::LeInteiro(
+            QStringLiteral("select id_nat_operacao from mov_nf_comercio where id_nf_comercio = ")
+                + sqlId(inteiro(nf, "ID_NF_COMERCIO")),
+            OnTransaction::Forms);
     const int idNat = inteiro(nf, "ID_NAT_OPERACAO");
     if (idNat == 0)
         return r;

@@ -91,7 +91,7 @@ AdaptacaoNatureza AdaptaNatureza(const NaturezaTela& natureza, int idStNf, bool 
 
 // What changing the operation type leaves for the form.
 struct ResultadoNatureza {
-    int idNatOperacaoControle = 0;  // it_iID_NAT_OPERACAO_CONTROLE_ALTERACAO
+    int idNatOperacaoControle = 0;  // it_iID_NAT_OPERACAO_CONTROLE_ALTERACAO: the stored type of a header being edited
     int idTpMovEstoqueControle = 0; // it_iID_TP_MOV_ESTOQUE_CONTROLE_ALTERACAO
     QString cfop;
     QString stfinanceiro;

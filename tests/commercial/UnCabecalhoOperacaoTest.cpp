@@ -253,8 +253,8 @@ protected:
             "values (21, 'C', 'Compra', 1, 'E')",
             "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, DS_SERIE_NF) "
             "values (22, 'P', 'Pedido', 2, 'P2')",
-            "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, VL_MAXIMO) values (40, '40', 'Com maximo', 10)",
-            "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, VL_MAXIMO) values (41, '41', 'Sem maximo', 0)",
+            "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE, VL_MAXIMO) values (40, '40', 'Com maximo', 'UN', 10)",
+            "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE, VL_MAXIMO) values (41, '41', 'Sem maximo', 'UN', 0)",
         });
         fixtures::commit();
     }
@@ -423,7 +423,9 @@ TEST_F(Cabecalho, RecipientFillsOnlyEmptyColumnsButAlwaysTheSeller)
         EXPECT_EQ(v("DS_PLACA_VEICULO"), QLatin1String(c.placa));
         EXPECT_EQ(v("ID_CONTA"), QLatin1String(c.conta));
         EXPECT_EQ(v("ID_EMPRESA"), c.cheio ? QStringLiteral("11") : QStringLiteral("1"));
-        EXPECT_EQ(v("ID_TP_FRETE"), c.cheio ? QStringLiteral("5") : QStringLiteral("2"));
+        // The carrier comes before the freight type: an empty header takes
+        // the carrier's, not the person's.
+        EXPECT_EQ(v("ID_TP_FRETE"), c.cheio ? QStringLiteral("5") : QStringLiteral("3"));
         EXPECT_EQ(v("ID_TP_PAGTO"), c.cheio ? QStringLiteral("15") : QStringLiteral("9"));
         EXPECT_EQ(v("ID_PLANO_PAGTO"), c.cheio ? QStringLiteral("17") : QStringLiteral("7"));
         // The seller is always the recipient's.
