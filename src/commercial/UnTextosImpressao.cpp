@@ -246,3 +246,42 @@ void ValidaVolumesImportacao(int idNfComercio)
     platform::ui::messageBox(falta, platform::ui::Icon::Error);
     throw platform::SilentAbort{};
 }
+
+QString AlinhaTextoEsquerda(const QString& texto, int largura)
+{
+    if (largura <= 0)
+        return QString();
+    if (texto.size() >= largura)
+        return texto.left(largura);
+    return texto + QString(largura - texto.size(), QLatin1Char(' '));
+}
+
+QString AlinhaTextoDireita(const QString& texto, int largura)
+{
+    if (largura <= 0)
+        return QString();
+    if (texto.size() >= largura)
+        return texto.left(largura);
+    return QString(largura - texto.size(), QLatin1Char(' ')) + texto;
+}
+
+QString ConverteCodigosImpressora(const QString& codigos)
+{
+    QString resultado;
+    QString numero;
+    for (QChar c : codigos) {
+        if (c != QLatin1Char(';')) {
+            numero += c;
+            continue;
+        }
+        bool ok = false;
+        const int codigo = numero.trimmed().toInt(&ok);
+        // A printer takes bytes: anything else is a damaged setting, which
+        // must not reach the printer as some other command.
+        if (!ok || codigo < 0 || codigo > 255)
+            throw platform::ConversionError("Código de impressora inválido: \"" + numero.toStdString() + "\"");
+        resultado += QChar(codigo);
+        numero.clear();
+    }
+    return resultado;
+}

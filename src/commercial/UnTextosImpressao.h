@@ -48,3 +48,17 @@ QString MontaTextoDI(int idNfComercio);
 // first transport field an import document lacks: volumes, their species,
 // gross weight, net weight.
 void ValidaVolumesImportacao(int idNfComercio);
+
+// --- fixed-width lines and control codes of the matrix-printer layouts ---------------------------
+
+// The text cut to `largura` characters, or padded with blanks on the right
+// to that width.
+QString AlinhaTextoEsquerda(const QString& texto, int largura);
+// The text cut to `largura` characters, or padded with blanks on the left
+// to that width.
+QString AlinhaTextoDireita(const QString& texto, int largura);
+// The characters of a stored control code: decimal codes each closed by
+// ";" ("27;69;" gives ESC and "E"). Digits after the last ";" are not a
+// code yet and are left out ("27;69" gives ESC alone). A piece that is not
+// a number from 0 to 255 throws platform::ConversionError.
+QString ConverteCodigosImpressora(const QString& codigos);

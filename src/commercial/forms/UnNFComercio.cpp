@@ -198,6 +198,7 @@ void TfrmNFComercio::montaAbaPrincipal(QWidget* aba)
     binder_->bind(edtEmissao, QStringLiteral("DT_EMISSAO"));
     binder_->bind(edtEntradaSaida, QStringLiteral("DT_SAIDA_ENTRADA"));
     binder_->bind(edtObservacoes, QStringLiteral("TX_OBS_NF"));
+    montaCabecalho(form);
 
     pnlBuscaRapida = new QGroupBox(QStringLiteral("BUSCA RÁPIDA"));
     pnlBuscaRapida->setObjectName(QStringLiteral("pnlBuscaRapida"));
@@ -311,6 +312,7 @@ void TfrmNFComercio::carregaListas()
     preencheLista(cmbBuscaMovEstoque,
                   QStringLiteral("select id_tp_mov_estoque, ds_tp_mov_estoque from fix_tp_mov_estoque order by id_tp_mov_estoque"),
                   {}, QStringLiteral("<Todas>"));
+    carregaListasCabecalho();
 }
 
 void TfrmNFComercio::FormActivate()
@@ -383,7 +385,7 @@ bool TfrmNFComercio::FormClose()
 
 bool TfrmNFComercio::FormKeyPress(QKeyEvent* e)
 {
-    if (teclaDetalhe(e))
+    if (teclaDetalhe(e) || teclaCabecalho(e))
         return true;
     // Alt+1 ... Alt+9: the header is saved, the page changes, no tab step.
     if (e->modifiers() == Qt::AltModifier && e->key() >= Qt::Key_1 && e->key() <= Qt::Key_9) {

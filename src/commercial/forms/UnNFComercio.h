@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commercial/UnCabecalhoOperacao.h"
 #include "commercial/UnControleNFComercio.h"
 #include "commercial/UnItensOperacao.h"
 #include "commercial/UnSeriesOperacao.h"
@@ -11,6 +12,7 @@
 #include <memory>
 
 class QComboBox;
+class QFormLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -108,7 +110,7 @@ public:
     QTableView* RxDBGrid1 = nullptr;
     QComboBox* RxDBLookupCombo11 = nullptr;  // product by name
     QLineEdit* DBEdit14 = nullptr;           // NM_PRODUTO
-    QLineEdit* DBEdit15 = nullptr;           // QT_PRODUTO
+    QLineEdit* DBEdit16 = nullptr;           // QT_PRODUTO
     QLineEdit* DBEdit17 = nullptr;           // VL_UNITARIO
     QLineEdit* DBEdit18 = nullptr;           // VL_TOTAL
     QLabel* lblUnidade = nullptr;
@@ -140,6 +142,52 @@ public:
     void preparaAba(commercial::Aba aba) override;
     void habilitaGradeItens(bool sim) override;
     // --- end of item lines and serial numbers ---------------------------------------------------
+
+    // --- Header: operation type and parties (UnNFComercioCabecalho.cpp) ----------------------
+public:
+    QComboBox* RxDBLookupCombo6 = nullptr;  // carrier
+    QComboBox* dblVendedor = nullptr;       // seller
+    QLineEdit* edtPlaca = nullptr;          // DS_PLACA_VEICULO
+    QLineEdit* edtUFPlaca = nullptr;        // DS_UF_PLACA
+    QLineEdit* edtContato = nullptr;        // NM_CONTATO
+    QLabel* lblVendedor = nullptr;
+    QLabel* lblParte = nullptr;
+    QLabel* lblData = nullptr;
+    QPushButton* btnDetalheComissao = nullptr;  // "Comissão (1)"
+
+    // The form's state taken from the operation type and the document.
+    int it_iID_NAT_OPERACAO_CONTROLE_ALTERACAO = 0;
+    int it_iID_TP_MOV_ESTOQUE_CONTROLE_ALTERACAO = 0;
+    QString cfop;
+    QString stfinanceiro;
+    QString sLancarDuplicata;
+    QString sTXTNatureza;
+    QString sCalcularImpostos;
+    QString sAlterarImpostos;
+    QString sSomarICMSTotalDocumento;
+    QString ErroPadrao = QStringLiteral("Este documento não pode ser CALCULADO.");
+    QString sRetorno;
+    commercial::ValoresDocumento valoresDocumento;
+
+    void ConfiguraTelaNatureza();
+    void RxDBLookupCombo2Change();  // the operation type changed
+    void RxDBLookupCombo3Change();  // the recipient/sender changed
+    void RxDBLookupCombo6Change();  // the carrier changed
+    void dblVendedorChange();       // the seller changed
+    void DBEdit25Change();          // another document shown
+    void DBEdit17Exit();            // the item's unit price left
+    void DBEdit11Change();          // products or services value changed
+    void btnDetalheComissaoClick();
+    void AbreListaTransportadores(int idNfComercio);
+    QString RetornaUFCidadeFaturamento(int idCidade);
+    void PesquisaDestinatario();    // Alt+R
+
+private:
+    void montaCabecalho(QFormLayout* form);
+    void carregaListasCabecalho();
+    bool teclaCabecalho(QKeyEvent* e);
+    int idDocumentoMostrado_ = -1;
+    // --- end of the header block -------------------------------------------------------------
 
 protected:
     void FormShow() override;

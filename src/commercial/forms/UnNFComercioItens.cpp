@@ -50,7 +50,7 @@ struct TfrmNFComercio::DetalhesItensSeries : commercial::TelaItensOperacao, comm
         if (form.RxDBLookupCombo11->isEnabled())
             form.RxDBLookupCombo11->setFocus();
     }
-    void focaQuantidade() override { form.DBEdit15->setFocus(); }
+    void focaQuantidade() override { form.DBEdit16->setFocus(); }
     void focaUnitario() override { form.DBEdit17->setFocus(); }
     void mostraContagemItens(int n) override { form.lblItens->setText(QStringLiteral("Itens: %1").arg(n)); }
     void habilitaGradeLinhas(bool sim) override
@@ -130,7 +130,7 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
     RxDBLookupCombo11->setObjectName(QStringLiteral("RxDBLookupCombo11"));
     DBEdit14 = editDetalhe("DBEdit14");
     DBEdit14->setMaxLength(120);
-    DBEdit15 = editDetalhe("DBEdit15");
+    DBEdit16 = editDetalhe("DBEdit16");
     DBEdit17 = editDetalhe("DBEdit17");
     DBEdit18 = editDetalhe("DBEdit18");
     lblUnidade = new QLabel;
@@ -148,7 +148,7 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
 
     d.binderItens->bind(RxDBLookupCombo11, QStringLiteral("ID_PRODUTO"));
     d.binderItens->bind(DBEdit14, QStringLiteral("NM_PRODUTO"));
-    d.binderItens->bind(DBEdit15, QStringLiteral("QT_PRODUTO"));
+    d.binderItens->bind(DBEdit16, QStringLiteral("QT_PRODUTO"));
     d.binderItens->bind(DBEdit17, QStringLiteral("VL_UNITARIO"));
     d.binderItens->bind(DBEdit18, QStringLiteral("VL_TOTAL"));
 
@@ -156,7 +156,7 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
     linha->addRow(QStringLiteral("Produto"), RxDBLookupCombo11);
     linha->addRow(QStringLiteral("Descrição p/ NF"), DBEdit14);
     auto* qtde = new QHBoxLayout;
-    qtde->addWidget(DBEdit15);
+    qtde->addWidget(DBEdit16);
     qtde->addWidget(lblUnidade);
     linha->addRow(QStringLiteral("Quantidade"), qtde);
     linha->addRow(QStringLiteral("Valor Unitário"), DBEdit17);
@@ -177,14 +177,20 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
         const int id = RxDBLookupCombo11->itemData(i).toInt();
         shell::runGuarded([&] { itens().ProdutoEscolhido(id); });
     });
-    // Leaving the quantity or the unit price brings the total along.
-    for (QLineEdit* e : {DBEdit15, DBEdit17})
-        connect(e, &QLineEdit::editingFinished, this, [this] {
-            shell::runGuarded([this] {
-                detalhes_->binderItens->commitAll();
-                itens().RecalculaTotal();
-            });
+    // Leaving the quantity brings the total along; leaving the unit price
+    // runs its checks too.
+    connect(DBEdit16, &QLineEdit::editingFinished, this, [this] {
+        shell::runGuarded([this] {
+            detalhes_->binderItens->commitAll();
+            itens().RecalculaTotal();
         });
+    });
+    connect(DBEdit17, &QLineEdit::editingFinished, this, [this] {
+        shell::runGuarded([this] {
+            detalhes_->binderItens->commitAll();
+            DBEdit17Exit();
+        });
+    });
 
     // Tab 6: the equipment serial numbers.
     d.dsNoSerie = std::make_unique<platform::db::DataSource>(nullptr);

@@ -113,14 +113,14 @@ TEST_F(NFComercioItensTela, TwoItemsAddedThroughF2AndF3ByKeyboardOnly)
     // F2: a line with the product the search gives, the quantity focused.
     tecla(tela->pc, Qt::Key_F2);
     ASSERT_EQ(linhas.state(), DataSetState::Insert) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
-    EXPECT_EQ(QApplication::focusWidget(), tela->DBEdit15);
-    digita(tela->DBEdit15, QStringLiteral("2"));
+    EXPECT_EQ(QApplication::focusWidget(), tela->DBEdit16);
+    digita(tela->DBEdit16, QStringLiteral("2"));
     tecla(tela->DBEdit17, Qt::Key_F3);
     ASSERT_EQ(linhas.state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
 
     tecla(tela->RxDBGrid1, Qt::Key_F2);
     ASSERT_EQ(linhas.state(), DataSetState::Insert);
-    digita(tela->DBEdit15, QStringLiteral("3"));
+    digita(tela->DBEdit16, QStringLiteral("3"));
     tecla(tela->DBEdit17, Qt::Key_F3);
     ASSERT_EQ(linhas.state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
 

@@ -1,0 +1,348 @@
+// The operation form's header: the operation type, the recipient/sender,
+// the carrier and the seller, and the handlers that run when the form shows
+// another document or the user leaves an item's unit price. What to fill is
+// decided in commercial/UnCabecalhoOperacao; this file moves the controls.
+
+#include "commercial/forms/UnNFComercio.h"
+
+#include "data/UnDmProdutos.h"
+#include "finance/UnCreditoPessoa.h"
+#include "platform/core/Messages.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
+#include "platform/ui/FieldBinder.h"
+#include "shared/MainConnection.h"
+#include "shared/UnSeleciona.h"
+#include "shared/UnTexto.h"
+#include "shell/forms/Application.h"
+#include "shell/forms/UnClassePrincipal.h"
+#include "shell/forms/UnDireitos.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+using platform::Decimal;
+using platform::db::DataSet;
+using platform::db::DataSetState;
+
+namespace {
+
+bool temLinha(const DataSet& ds) { return ds.active() && (!ds.isEmpty() || ds.state() == DataSetState::Insert); }
+
+bool editando(const DataSet& ds) { return ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert; }
+
+int campo(const DataSet& ds, const char* nome) { return temLinha(ds) ? ds.fieldByName(QLatin1String(nome)).asInteger() : 0; }
+
+// "id, name" rows of the statement into the list, the first item empty.
+void carregaLista(QComboBox* combo, const QString& sql, int id = 0)
+{
+    const QVariant atual = combo->currentData();
+    combo->blockSignals(true);
+    combo->clear();
+    combo->addItem(QString(), QVariant());
+    auto& c = shared::mainConnection();
+    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
+    q.setSql(sql);
+    if (sql.contains(QLatin1String(":id")))
+        q.setParam(QStringLiteral("id"), id);
+    q.open();
+    for (; !q.eof(); q.next())
+        combo->addItem(q.field(1).asString(), q.field(0).asInteger());
+    q.close();
+    const int i = combo->findData(atual);
+    combo->setCurrentIndex(i < 0 ? 0 : i);
+    combo->blockSignals(false);
+}
+
+// Where the group holds the button (the base form's mark).
+bool permitido(const QWidget* w) { return w && shell::TagComponente(w) == 1; }
+
+void somenteLeitura(QLineEdit* e, bool sim)
+{
+    e->setReadOnly(sim);
+    e->setFocusPolicy(sim ? Qt::NoFocus : Qt::StrongFocus);
+}
+
+}  // namespace
+
+void TfrmNFComercio::montaCabecalho(QFormLayout* form)
+{
+    RxDBLookupCombo6 = new QComboBox;
+    RxDBLookupCombo6->setObjectName(QStringLiteral("RxDBLookupCombo6"));
+    dblVendedor = new QComboBox;
+    dblVendedor->setObjectName(QStringLiteral("dblVendedor"));
+    edtPlaca = new QLineEdit;
+    edtPlaca->setObjectName(QStringLiteral("DBEdit44"));
+    edtPlaca->setMaxLength(10);
+    edtUFPlaca = new QLineEdit;
+    edtUFPlaca->setObjectName(QStringLiteral("DBEdit45"));
+    edtUFPlaca->setMaxLength(2);
+    edtContato = new QLineEdit;
+    edtContato->setObjectName(QStringLiteral("DBEdit21"));
+    btnDetalheComissao = new QPushButton(QStringLiteral("Comissão (1)"));
+    btnDetalheComissao->setObjectName(QStringLiteral("btnDetalheComissao"));
+    btnDetalheComissao->setEnabled(false);
+
+    // The captions that follow the direction of the operation type.
+    lblParte = qobject_cast<QLabel*>(form->labelForField(cmbDestinatario));
+    lblData = qobject_cast<QLabel*>(form->labelForField(edtEntradaSaida));
+    lblVendedor = new QLabel(NomeCategoriaPessoa(QStringLiteral("VENDEDOR")));
+    lblVendedor->setObjectName(QStringLiteral("lblVendedor"));
+    form->addRow(NomeCategoriaPessoa(QStringLiteral("TRANSPORTADORA")), RxDBLookupCombo6);
+    form->addRow(QStringLiteral("Placa / UF"), edtPlaca);
+    form->addRow(QString(), edtUFPlaca);
+    form->addRow(lblVendedor, dblVendedor);
+    form->addRow(QStringLiteral("Contato"), edtContato);
+    form->addRow(btnDetalheComissao);
+
+    binder_->bind(RxDBLookupCombo6, QStringLiteral("ID_TRANSPORTADORA"));
+    binder_->bind(dblVendedor, QStringLiteral("ID_VENDEDOR"));
+    binder_->bind(edtPlaca, QStringLiteral("DS_PLACA_VEICULO"));
+    binder_->bind(edtUFPlaca, QStringLiteral("DS_UF_PLACA"));
+    binder_->bind(edtContato, QStringLiteral("NM_CONTATO"));
+
+    // The binder hands a choice to the row first (it connected before), so
+    // each handler reads the new value from the header.
+    connect(RxDBLookupCombo9, QOverload<int>::of(&QComboBox::activated), this,
+            [this] { shell::runGuarded([this] { RxDBLookupCombo2Change(); }); });
+    connect(cmbDestinatario, QOverload<int>::of(&QComboBox::activated), this,
+            [this] { shell::runGuarded([this] { RxDBLookupCombo3Change(); }); });
+    connect(RxDBLookupCombo6, QOverload<int>::of(&QComboBox::activated), this,
+            [this] { shell::runGuarded([this] { RxDBLookupCombo6Change(); }); });
+    connect(dblVendedor, QOverload<int>::of(&QComboBox::activated), this,
+            [this] { shell::runGuarded([this] { dblVendedorChange(); }); });
+    connect(btnDetalheComissao, &QPushButton::clicked, this,
+            [this] { shell::runGuarded([this] { btnDetalheComissaoClick(); }); });
+
+    // Another document (or the key of a new one) shown: the cached values
+    // are taken again; any field change may move the commission button.
+    connect(dsPadrao, &platform::db::DataSource::dataChanged, this, [this](int) {
+        DataSet& nf = cabecalho();
+        const int id = temLinha(nf) ? nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger() : -1;
+        if (id != idDocumentoMostrado_) {
+            idDocumentoMostrado_ = id;
+            shell::runGuarded([this] { DBEdit25Change(); });
+        }
+        DBEdit11Change();
+    });
+}
+
+void TfrmNFComercio::carregaListasCabecalho()
+{
+    carregaLista(dblVendedor,
+                 QStringLiteral("select id_pessoa, nm_pesquisa from cad_pessoa where ct_represent = 'S' order by nm_pesquisa"));
+    AbreListaTransportadores(operacaoMostrada());
+}
+
+void TfrmNFComercio::AbreListaTransportadores(int idNfComercio)
+{
+    // Carriers and drivers, and the document's own carrier whatever it is.
+    carregaLista(RxDBLookupCombo6,
+                 QStringLiteral("select id_pessoa, nm_pesquisa from cad_pessoa where ct_transport = 'S' or ct_outros = 'S' "
+                                "or id_pessoa = (select id_transportadora from mov_nf_comercio where id_nf_comercio = :id) "
+                                "order by nm_pesquisa"),
+                 idNfComercio);
+    binder_->refresh();
+}
+
+bool TfrmNFComercio::teclaCabecalho(QKeyEvent* e)
+{
+    if (e->modifiers() == Qt::AltModifier && e->key() == Qt::Key_R && pc->currentIndex() == 0) {
+        shell::runGuarded([this] { PesquisaDestinatario(); });
+        return true;
+    }
+    return false;
+}
+
+void TfrmNFComercio::PesquisaDestinatario()
+{
+    DataSet& nf = cabecalho();
+    if (!temLinha(nf) || !cmbDestinatario->isEnabled())
+        return;
+    const int id = SelecionaPessoa(QStringLiteral("R"));
+    if (id <= 0)
+        return;
+    // A person included in the search is not in the list yet.
+    if (cmbDestinatario->findData(id) < 0) {
+        auto& c = shared::mainConnection();
+        platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
+        q.setSql(QStringLiteral("select nm_pesquisa from cad_pessoa where id_pessoa = :id"));
+        q.setParam(QStringLiteral("id"), id);
+        q.open();
+        cmbDestinatario->addItem(q.eof() ? QString() : q.field(0).asString(), id);
+    }
+    binder_->commitAll();
+    if (!editando(nf))
+        nf.edit();
+    nf.setFieldValue(QStringLiteral("ID_DESTINATARIO_REMETENTE"), id);
+    RxDBLookupCombo3Change();
+    cmbDestinatario->setFocus();
+}
+
+void TfrmNFComercio::ConfiguraTelaNatureza()
+{
+    DataSet& nf = cabecalho();
+    const int idNat = campo(nf, "ID_NAT_OPERACAO");
+    const int situacao = campo(nf, "ID_ST_NF");
+    if (idNat != 0) {
+        sLancarNF = QStringLiteral("N");
+        sLancarDuplicata = QStringLiteral("N");
+        const commercial::NaturezaTela n = commercial::LeNaturezaTela(idNat);
+        const bool manterFrete = temLinha(nf) && nf.fieldByName(QStringLiteral("ST_MANTER_FRETE")).asString() == QLatin1String("S");
+        const commercial::AdaptacaoNatureza a =
+            commercial::AdaptaNatureza(n, situacao, manterFrete, NomeCategoriaPessoa(QStringLiteral("VENDEDOR")));
+        if (a.rotulos) {
+            lblVendedor->setText(a.rotulos->vendedor);
+            if (lblParte)
+                lblParte->setText(a.rotulos->parte);
+            if (lblData)
+                lblData->setText(a.rotulos->data);
+        }
+        sLancarNF = a.sLancarNF;
+        sLancarDuplicata = a.sLancarDuplicata;
+        sTXTNatureza = a.sTXTNatureza;
+        sCalcularImpostos = a.sCalcularImpostos;
+        sAlterarImpostos = a.sAlterarImpostos;
+        sSomarICMSTotalDocumento = a.sSomarICMSTotalDocumento;
+        controle_->atualizaBotoes(entradaBotoes());
+        somenteLeitura(edtSerie, a.serieNumeroSomenteLeitura);
+        somenteLeitura(edtNumero, a.serieNumeroSomenteLeitura);
+        // Items (1), services (2) and installments (4), and outside an
+        // editable situation the expenses (3) too.
+        for (int i : {1, 2, 3, 4}) {
+            for (const char* acao : {"Incluir", "Salvar", "Excluir"}) {
+                auto* b = findChild<QPushButton*>(QStringLiteral("btn%1%2").arg(QLatin1String(acao)).arg(i));
+                if (!b)
+                    continue;
+                if (!a.detalhesHabilitados)
+                    b->setEnabled(false);
+                else if (i != 3)
+                    b->setEnabled(permitido(b));
+            }
+        }
+        if (!a.abrir)
+            btnAbrir->setEnabled(false);
+        else
+            btnAbrir->setEnabled(permitido(btnAbrir));
+    }
+}
+
+void TfrmNFComercio::RxDBLookupCombo2Change()
+{
+    DataSet& nf = cabecalho();
+    // The header's type before this edit is read before the type's values
+    // reach the row; the screen is configured for the new type either way.
+    const commercial::ResultadoNatureza r = commercial::AlteraNatureza(nf);
+    it_iID_NAT_OPERACAO_CONTROLE_ALTERACAO = r.idNatOperacaoControle;
+    ConfiguraTelaNatureza();
+    cfop.clear();
+    if (campo(nf, "ID_NAT_OPERACAO") == 0)
+        return;
+    it_iID_TP_MOV_ESTOQUE_CONTROLE_ALTERACAO = r.idTpMovEstoqueControle;
+    cfop = r.cfop;
+    stfinanceiro = r.stfinanceiro;
+    stcomissao = r.stcomissao;
+    if (r.mostrarLimiteCredito && campo(nf, "ID_DESTINATARIO_REMETENTE") != 0)
+        MostraLimiteCreditoUtilizado(campo(nf, "ID_DESTINATARIO_REMETENTE"));
+}
+
+void TfrmNFComercio::RxDBLookupCombo3Change()
+{
+    CaptionForm();
+    DataSet& nf = cabecalho();
+    if (campo(nf, "ID_DESTINATARIO_REMETENTE") == 0)
+        return;
+    const commercial::ResultadoDestinatario r = commercial::AlteraDestinatario(nf);
+    if (r.transportadoraMudou)
+        RxDBLookupCombo6Change();
+    if (r.vendedorMudou)
+        dblVendedorChange();
+    if (r.sugerirServico)
+        platform::ui::showInfo(QStringLiteral("A sugestão de serviços deste cliente com o cálculo do documento ainda não "
+                                              "está disponível."));
+}
+
+void TfrmNFComercio::RxDBLookupCombo6Change()
+{
+    DataSet& nf = cabecalho();
+    const int id = campo(nf, "ID_TRANSPORTADORA");
+    // The list holds the carriers and this document's own carrier.
+    if (id != 0 && RxDBLookupCombo6->findData(id) < 0)
+        AbreListaTransportadores(operacaoMostrada());
+    commercial::AlteraTransportadora(nf);
+}
+
+void TfrmNFComercio::dblVendedorChange()
+{
+    // The seller's commission split (the additional commissioned persons
+    // from the recipient's and the seller's registers) comes with the
+    // commission screens; until then the seller alone is kept.
+}
+
+void TfrmNFComercio::DBEdit25Change()
+{
+    DataSet& nf = cabecalho();
+    ConfiguraTelaNatureza();
+    valoresDocumento = commercial::LeValoresDocumento(nf);
+    TelaNFComercio::idNatOperacao = valoresDocumento.idNatOperacao;
+    if (valoresDocumento.idNatOperacaoControle)
+        it_iID_NAT_OPERACAO_CONTROLE_ALTERACAO = *valoresDocumento.idNatOperacaoControle;
+    if (valoresDocumento.idTpMovEstoqueControle)
+        it_iID_TP_MOV_ESTOQUE_CONTROLE_ALTERACAO = *valoresDocumento.idTpMovEstoqueControle;
+    if (valoresDocumento.idNatOperacao != 0) {
+        stfinanceiro = valoresDocumento.stfinanceiro;
+        stcomissao = valoresDocumento.stcomissao;
+    }
+    const int id = campo(nf, "ID_NF_COMERCIO");
+    if (id != 0)
+        CaptionForm();
+    AbreListaTransportadores(id);
+}
+
+void TfrmNFComercio::DBEdit17Exit()
+{
+    // The item tab's unit-price and quantity edits.
+    struct Controles : commercial::TelaPrecoItem {
+        QWidget* preco = nullptr;
+        QWidget* quantidade = nullptr;
+        void focaQuantidade() override
+        {
+            if (quantidade && quantidade->isEnabled())
+                quantidade->setFocus();
+        }
+        void focaPreco() override
+        {
+            if (preco)
+                preco->setFocus();
+        }
+    } tela;
+    tela.preco = DBEdit17;
+    tela.quantidade = DBEdit16;
+    commercial::SaidaPrecoUnitario(dmProdutos->IBQ_NF_Comercio_Item, tela);
+}
+
+void TfrmNFComercio::DBEdit11Change()
+{
+    DataSet& nf = cabecalho();
+    const bool comValor = temLinha(nf)
+                          && (nf.fieldByName(QStringLiteral("VL_PRODUTOS")).asDecimal() > Decimal()
+                              || nf.fieldByName(QStringLiteral("VL_SERVICO")).asDecimal() > Decimal());
+    btnDetalheComissao->setEnabled(comValor && permitido(btnDetalheComissao));
+}
+
+void TfrmNFComercio::btnDetalheComissaoClick()
+{
+    if (editando(cabecalho()))
+        salvaBarra();
+    platform::ui::showInfo(QStringLiteral("Os detalhes da comissão de venda ainda não estão disponíveis."));
+}
+
+QString TfrmNFComercio::RetornaUFCidadeFaturamento(int idCidade)
+{
+    return commercial::RetornaUFCidadeFaturamento(cabecalho(), idCidade, ErroPadrao, &sRetorno);
+}

@@ -1,0 +1,138 @@
+#include "commercial/UnRegrasOperacao.h"
+#include "commercial/forms/UnNFComercio.h"
+#include "data/UnDmProdutos.h"
+#include "platform/db/DataSet.h"
+#include "shared/MainConnection.h"
+#include "shared/UnLog.h"
+#include "shared/UnSeleciona.h"
+#include "support/forms/ScreenSuite.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using platform::db::DataSetState;
+
+namespace {
+
+// User 7 may use types 30 (an entry whose series and number are locked)
+// and 31 (an exit); person 2 is a client whose defaults name seller 3 and
+// carrier 4 (with plate), person 1 our company.
+class NFComercioCabecalhoTela : public testsupport::ScreenSuite {
+protected:
+    QString nomePasta() const override { return QStringLiteral("nf-comercio-cabecalho"); }
+
+    static void SetUpTestSuite()
+    {
+        ScreenSuite::SetUpTestSuite();
+        testsupport::execute({
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, CT_FUNCIONARIO) "
+            "values (1, '1', 'Nossa Empresa', 'EMPRESA', 'S', 'N')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_REPRESENT) "
+            "values (3, '3', 'Vendedor Um', 'VENDEDOR', 'S')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_TRANSPORT, DS_PLACA_VEICULO, DS_UF_PLACA) "
+            "values (4, '4', 'Transportes', 'TRANSP', 'S', 'XYZ9A88', 'MG')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE, CT_FUNCIONARIO, ID_EMPRESA, "
+            "ID_VENDEDOR, ID_TRANSPORTADORA) values (2, '2', 'Cliente Um', 'CLIENTE', 'S', 'N', 1, 3, 4)",
+            "insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO, ST_CONTATO_COMERCIAL) "
+            "values (1, 2, 'Maria', 'S')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, "
+            "ST_IMPRIME_NOTA, ST_EDITAR_SERIE_NUMERO, ID_MODELO_DOC) values (30, 'E', 'A Entrada', 1, 'S', 'N', 55)",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, "
+            "ST_IMPRIME_NOTA) values (31, 'S', 'B Saida', 2, 'S')",
+            "insert into TMP_NAT_OPERACAO_USUARIO (ID_USUARIO, ID_NAT_OPERACAO) values (7, 30)",
+            "insert into TMP_NAT_OPERACAO_USUARIO (ID_USUARIO, ID_NAT_OPERACAO) values (7, 31)",
+        });
+        shared::mainConnection().IBTransaction.commit();
+    }
+
+    void SetUp() override
+    {
+        ScreenSuite::SetUp();
+        testsupport::execute({"delete from MOV_NF_COMERCIO"});
+        shared::mainConnection().IBTransaction.commit();
+        shared::setLogUserSource([] { return 7; });
+        shared::setPersonSearchLauncher([this](const QString& tipo) {
+            tiposPesquisados << tipo;
+            return 2;
+        });
+        dmProdutos = new TdmProdutos;
+        commercial::InstalaRegrasOperacao(*dmProdutos);
+        commercial::forms::installCommercialForms();
+        mostra();
+        mw->codusuario = 7;
+    }
+
+    void TearDown() override
+    {
+        ScreenSuite::TearDown();
+        delete dmProdutos;
+        dmProdutos = nullptr;
+        shared::setPersonSearchLauncher({});
+        shared::setLogUserSource({});
+        shared::mainConnection().IBTransaction.rollback();
+    }
+
+    static void tecla(QWidget* alvo, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QTest::keyClick(alvo, k, m);
+        QTest::qWait(300);
+    }
+
+    QStringList tiposPesquisados;
+};
+
+TEST_F(NFComercioCabecalhoTela, TakesAnOperationTypeAndARecipientThroughAltRByKeyboard)
+{
+    auto* tela = qobject_cast<TfrmNFComercio*>(abre(QStringLiteral("TfrmNFComercio")));
+    ASSERT_TRUE(tela);
+    QApplication::processEvents();
+    auto& nf = dmProdutos->IBQ_NF_Comercio;
+    auto v = [&nf](const char* c) { return nf.fieldByName(QLatin1String(c)).asString(); };
+
+    tela->RxDBLookupCombo9->setFocus();
+    tecla(tela->RxDBLookupCombo9, Qt::Key_F2);
+    ASSERT_EQ(nf.state(), DataSetState::Insert);
+
+    // The entry type: captions of an entry, its model, series and number locked.
+    tecla(tela->RxDBLookupCombo9, Qt::Key_Down);
+    EXPECT_EQ(v("ID_NAT_OPERACAO"), QStringLiteral("30"));
+    EXPECT_EQ(v("ID_TP_MOV_ESTOQUE"), QStringLiteral("1"));
+    EXPECT_EQ(v("ID_MODELO_DOC"), QStringLiteral("55"));
+    EXPECT_EQ(tela->lblVendedor->text(), QStringLiteral("Comprador"));
+    EXPECT_EQ(tela->lblParte->text(), QStringLiteral("Remetente"));
+    EXPECT_EQ(tela->lblData->text(), QStringLiteral("Entrada"));
+    EXPECT_TRUE(tela->edtSerie->isReadOnly());
+    EXPECT_TRUE(tela->edtNumero->isReadOnly());
+
+    // The exit type: the other captions, series and number free again; the
+    // header keeps the movement it already had and drops the entry's model.
+    tecla(tela->RxDBLookupCombo9, Qt::Key_Down);
+    EXPECT_EQ(v("ID_NAT_OPERACAO"), QStringLiteral("31"));
+    EXPECT_EQ(v("ID_TP_MOV_ESTOQUE"), QStringLiteral("1"));
+    EXPECT_EQ(v("ID_MODELO_DOC"), QString());
+    EXPECT_EQ(tela->lblParte->text(), QStringLiteral("Destinatário"));
+    EXPECT_EQ(tela->lblData->text(), QStringLiteral("Saída"));
+    EXPECT_FALSE(tela->edtSerie->isReadOnly());
+
+    // Alt+R: the recipient search for senders/recipients; the client's
+    // defaults arrive in the header and on screen.
+    tecla(tela->RxDBLookupCombo9, Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(tiposPesquisados, QStringList{QStringLiteral("R")});
+    EXPECT_EQ(v("ID_DESTINATARIO_REMETENTE"), QStringLiteral("2"));
+    EXPECT_EQ(tela->cmbDestinatario->currentText(), QStringLiteral("CLIENTE"));
+    EXPECT_EQ(v("ID_EMPRESA"), QStringLiteral("1"));
+    EXPECT_EQ(tela->cmbEmpresa->currentText(), QStringLiteral("EMPRESA"));
+    EXPECT_EQ(tela->dblVendedor->currentText(), QStringLiteral("VENDEDOR"));
+    EXPECT_EQ(tela->RxDBLookupCombo6->currentText(), QStringLiteral("TRANSP"));
+    EXPECT_EQ(tela->edtPlaca->text(), QStringLiteral("XYZ9A88"));
+    EXPECT_EQ(tela->edtUFPlaca->text(), QStringLiteral("MG"));
+    EXPECT_EQ(tela->edtContato->text(), QStringLiteral("Maria"));
+    EXPECT_EQ(nf.state(), DataSetState::Insert);
+    EXPECT_TRUE(testsupport::mensagens().isEmpty()) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    nf.cancel();
+}
+
+}  // namespace
