@@ -92,12 +92,12 @@ protected:
         for (const auto& l : linhas)
             sql << pessoa(l.id, l.cd, l.nome, l.pesquisa, l.doc, l.coluna, l.ativo);
         sql << QStringLiteral("update CAD_PESSOA set ID_VENDEDOR = 9104 where ID_PESSOA = 9108")
-            << QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NM_LOGRADOURO, ST_FATURA)"
-                              " values (9101, 9101, 9001, 'RUA A', 'S')")
-            << QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NM_LOGRADOURO, ST_FATURA)"
-                              " values (9102, 9102, 9002, 'RUA B', 'S')")
-            << QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NM_LOGRADOURO, ST_FATURA)"
-                              " values (9103, 9103, 9001, 'RUA C', 'N')")
+            << QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NM_LOGRADOURO, ST_FATURA, NO_CEP)"
+                              " values (9101, 9101, 9001, 'RUA A', 'S', '01000000')")
+            << QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NM_LOGRADOURO, ST_FATURA, NO_CEP)"
+                              " values (9102, 9102, 9002, 'RUA B', 'S', '01000000')")
+            << QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NM_LOGRADOURO, ST_FATURA, NO_CEP)"
+                              " values (9103, 9103, 9001, 'RUA C', 'N', '01000000')")
             << QStringLiteral("insert into SIS_USUARIO (ID_USUARIO, NM_USUARIO, ID_GR_USUARIO, NM_ACESSO, ID_PESSOA,"
                               " ST_RESTRICAO_CLI) values (9201, 'VENDEDOR', 2, 'VEND', 9104, 'S')")
             << QStringLiteral("insert into SIS_USUARIO (ID_USUARIO, NM_USUARIO, ID_GR_USUARIO, NM_ACESSO, ST_RESTRICAO_CLI)"
@@ -189,7 +189,7 @@ TEST_F(PesquisaPessoaComercio, EachCriterionAloneAndHoldingAQuote)
         {"start of the name is not a middle", f([](auto& x) { x.inicioNome = QStringLiteral("comercio"); }), {}},
         {"CNPJ with its mask", f([](auto& x) { x.cnpjCpf = QStringLiteral("11.222.333"); }), {9101}},
         {"CPF start", f([](auto& x) { x.cnpjCpf = QStringLiteral("529"); }), {9102}},
-        {"CNPJ holding a quote", f([](auto& x) { x.cnpjCpf = QStringLiteral("11'2"); }), {}},
+        {"CNPJ holding a quote, reduced to its digits", f([](auto& x) { x.cnpjCpf = QStringLiteral("11'2"); }), {9101}},
         {"code, upper-cased and whole", f([](auto& x) { x.codigo = QStringLiteral("c002"); }), {9102}},
         {"code holding a quote", f([](auto& x) { x.codigo = QStringLiteral("C'002"); }), {}},
         {"start of the code", f([](auto& x) { x.inicioCodigo = QStringLiteral("c00"); }), {9101, 9102, 9108}},
@@ -274,8 +274,9 @@ TEST_F(PesquisaPessoaComercio, ConfirmByCodeWithBothMessages)
                                                   QString()),
                   caso.esperado);
         EXPECT_EQ(ultimaMensagem(), QString::fromUtf8(caso.mensagem));
-        if (*caso.mensagem)
+        if (*caso.mensagem) {
             EXPECT_EQ(Script::shown().back().icon, platform::ui::Icon::Warning);
+        }
     }
 }
 
@@ -336,8 +337,9 @@ TEST_F(PesquisaPessoaComercio, InclusionsRefuseInOrder)
         QString cnpj = QString::fromLatin1(caso.cnpj);
         EXPECT_EQ(people::ValidaInclusaoRapidaPJ(cnpj, caso.categorias ? cliente : CategoriasRapidas{}), caso.campo);
         EXPECT_EQ(ultimaMensagem(), QString::fromUtf8(caso.mensagem));
-        if (caso.campo == CampoInclusao::Nenhum)
+        if (caso.campo == CampoInclusao::Nenhum) {
             EXPECT_EQ(cnpj, "11444777000161");
+        }
     }
 
     struct CasoPessoa {
@@ -385,7 +387,7 @@ TEST_F(PesquisaPessoaComercio, NewPersonTakesGeneratorKeyAndParameters)
     const QString onde = QStringLiteral(" from cad_pessoa where id_pessoa = ") + QString::number(id);
     EXPECT_EQ(le(QStringLiteral("select nm_pessoa || '|' || nm_pesquisa || '|' || tp_pessoa || '|' || '[' ||"
                                 " no_cnpj_cpf || ']' || id_regime_tributario_federal") + onde),
-              QStringLiteral("JOÃO D'ÁVILA|JOÃO D'ÁVILA|F|[]|-249"));
+              QStringLiteral("JOÃO D'ÁVILA|JOÃO D'ÁVILA|F|[]-249"));
     EXPECT_EQ(le(QStringLiteral("select ct_cliente || ct_fornecedor || ct_fabrica || ct_transport || ct_empresa ||"
                                 " ct_funcionario || ct_represent || ct_outros || ct_outros_2 || ct_outros_9 ||"
                                 " st_ativo_inativo || st_selecionado || st_generico_captura_xml") + onde),
