@@ -26,6 +26,7 @@
 #include "people/UnValidarPessoaNFe.h"
 #include "people/forms/UnDialogosPessoa.h"
 #include "people/forms/UnInformacoesEmpresa.h"
+#include "people/forms/UnPesquisaPessoaComercio.h"
 #include "people/UnSituacaoCreditoPessoa.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -1691,6 +1692,7 @@ void installPeopleForms()
                         [](QWidget* parent) -> QWidget* { return new TfrmCadastroEnderecoPessoas(parent); });
     installDialogosPessoa();
     installInformacoesEmpresa();
+    installPesquisaPessoaComercio();
     shell::registerForm(QStringLiteral("TfrmGerarCodigoPessoa"),
                         [](QWidget* parent) -> QWidget* { return new TfrmGerarCodigoPessoa(parent); });
 }

@@ -6,7 +6,6 @@
 #include "shell/forms/UnPesquisaServicoGeral.h"
 #include "shell/forms/UnPesquisarMotivoMovimentoFinanceiro.h"
 #include "shell/forms/unPesquisaNaturezaOperacao.h"
-#include "shell/forms/unPesquisaPessoa.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -37,7 +36,6 @@ void installSearchDialogs()
     shared::setSearchLauncher(Busca::CentroCusto, launcher(&TfrmPesquisaCentroCusto::iidCentroCusto));
     shared::setSearchLauncher(Busca::NaturezaOperacao, launcher(&TfrmPesquisaNaturezaOperacao::it_iidNatOperacao));
     shared::setSearchLauncher(Busca::Servico, launcher(&TfrmPesquisaServicoGeral::it_iidServico));
-    shared::setPersonSearchLauncher(&SelecionaPessoaPelaPesquisa);
     shared::setFolderChooser([](const QString& titulo, const QString& pastaInicial) -> std::optional<QString> {
         const QString pasta = QFileDialog::getExistingDirectory(QApplication::activeWindow(), titulo, pastaInicial);
         if (pasta.isEmpty())

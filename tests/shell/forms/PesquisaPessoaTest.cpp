@@ -44,6 +44,7 @@ protected:
     {
         ScreenSuite::SetUp();
         shell::forms::installSearchDialogs();
+        shared::setPersonSearchLauncher(&shell::forms::SelecionaPessoaPelaPesquisa);
         mostra();
     }
 
