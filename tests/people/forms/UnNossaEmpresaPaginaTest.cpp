@@ -151,9 +151,11 @@ TEST_F(NossaEmpresaPagina, FieldsAndCaptions)
         {"CT_TRIBUTACAO_IPI", "IPI"}, {"ST_CLAU_23_CONV_52_2017", "Cláusula 23 do Convênio ICMS 52/2017"},
         {"ST_REGIME_TRIBUT_SIMPLES_HIBRID", "Simples Híbrido"},
     };
-    for (const auto& c : caixas)
-        if (auto* ck = campo<QCheckBox>(tela, c.campo))
-            EXPECT_EQ(ck->text(), QString::fromUtf8(c.texto)) << c.campo;
+    for (const auto& c : caixas) {
+        auto* ck = campo<QCheckBox>(tela, c.campo);
+        ASSERT_NE(ck, nullptr) << c.campo;
+        EXPECT_EQ(ck->text(), QString::fromUtf8(c.texto)) << c.campo;
+    }
     EXPECT_EQ(campo<QLineEdit>(tela, "NO_PROXIMO_NSU")->toolTip(), QStringLiteral("Número Sequencial Único"));
     EXPECT_EQ(campo<QCheckBox>(tela, "ST_CLAU_23_CONV_52_2017")->toolTip(),
               QStringLiteral("Indica se a empresa atende às condições desta cláusula"));
