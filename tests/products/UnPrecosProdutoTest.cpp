@@ -2,6 +2,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "products/UnPrecosProduto.h"
+#include "products/UnRegrasCodigoProduto.h"
 #include "products/UnRegrasProduto.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
@@ -209,7 +210,9 @@ TEST_F(PrecosProduto, HistoricoDeCadaPrecoAlterado)
                            "VL_MAXIMO_ANT = null, VL_ATACADO_ANT = null, VL_VENDA_ANT = null, VL_PRECO_BASE_ANT = null, "
                            "ID_USUARIO_PC_COMPRA = null, ID_USUARIO_PC_CUSTO = null, ID_USUARIO_PC_MINIMO = null, "
                            "ID_USUARIO_PC_MAXIMO = null, ID_USUARIO_PC_ATACADO = null, ID_USUARIO_PC_VAREJO = null, "
-                           "ID_USUARIO_PC_BASE = null where ID_PRODUTO = 3"));
+                           "ID_USUARIO_PC_BASE = null, DH_PRECO_COMPRA = null, DH_PRECO_CUSTO = null, DH_PRECO_MINIMO = null, "
+                           "DH_PRECO_MAXIMO = null, DH_PRECO_ATACADO = null, DH_PRECO_VAREJO = null, DH_PRECO_BASE = null "
+                           "where ID_PRODUTO = 3"));
         shared::mainConnection().IBTransaction.commit();
         dm->IBQ_Produto.close();
         dm->IBQ_Produto.open();

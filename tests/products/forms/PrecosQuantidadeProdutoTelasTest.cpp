@@ -91,7 +91,7 @@ protected:
     TfrmPrecoProQuantidade* dialogo() const { return qobject_cast<TfrmPrecoProQuantidade*>(aba->dialogo()); }
     QString linhas() const
     {
-        return um(QStringLiteral("select list(QT_MINIMA || '/' || PC_VENDA || '/' || PO_DESCONTO || '/' || VL_MARKUP, ';') from "
+        return um(QStringLiteral("select list(QT_MINIMA || '/' || PC_VENDA || '/' || PO_DESCONTO || '/' || cast(VL_MARKUP as numeric(9, 6)), ';') from "
                                  "(select * from CAD_PRODUTO_PRECO_QTD where ID_PRODUTO = 81 order by QT_MINIMA)"));
     }
 
@@ -133,7 +133,7 @@ TEST_F(PrecosQuantidadeTelas, IncluiPeloDialogoEFecharGrava)
     d->close();
     testsupport::liberaFechadas();
     EXPECT_EQ(dialogo(), nullptr);
-    EXPECT_EQ(linhas(), QStringLiteral("10/90.0000/10.00/2.25;20/85.0000/15.00/2.125"));
+    EXPECT_EQ(linhas(), QStringLiteral("10/90.0000/10.00/2.250000;20/85.0000/15.00/2.125000"));
     EXPECT_EQ(aba->lista().recordCount(), 2);
     EXPECT_GT(um(QStringLiteral("select max(ID_PRODUTO_PRECO_QTD) from CAD_PRODUTO_PRECO_QTD")).toInt(), 83)
         << "the key comes from the generator";
@@ -155,7 +155,7 @@ TEST_F(PrecosQuantidadeTelas, AlteraPeloDialogoESalva)
     EXPECT_EQ(ds.fieldByName(QStringLiteral("PO_DESCONTO")).asDecimal(), dec("20"));
     clica(mw->bttSalvar);
     EXPECT_EQ(ds.state(), DataSetState::Browse);
-    EXPECT_EQ(linhas(), QStringLiteral("10/80.0000/20.00/2"));
+    EXPECT_EQ(linhas(), QStringLiteral("10/80.0000/20.00/2.000000"));
     d->close();
     testsupport::liberaFechadas();
     EXPECT_EQ(aba->lista().fieldByName(QStringLiteral("PC_VENDA")).asDecimal(), dec("80"));
@@ -169,7 +169,7 @@ TEST_F(PrecosQuantidadeTelas, ExcluiPerguntando)
     clica(aba->btnExcluirPrecoQtd);
     ASSERT_EQ(Script::shown().size(), 1u);
     EXPECT_EQ(Script::shown()[0].text, QStringLiteral("Deseja excluir este Preço do Produto por Quantidade ?"));
-    EXPECT_EQ(linhas(), QStringLiteral("10/90.0000/10.00/2.25"));
+    EXPECT_EQ(linhas(), QStringLiteral("10/90.0000/10.00/2.250000"));
     responde(platform::ui::Yes);
     clica(aba->btnExcluirPrecoQtd);
     EXPECT_EQ(linhas(), QString());
