@@ -24,6 +24,7 @@
 #include "fiscal/UnRegrasICMS.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Migrations.h"
+#include "products/UnPrecosProduto.h"
 #include "products/UnRegrasCodigoProduto.h"
 #include "products/UnRegrasComposicao.h"
 #include "products/UnRegrasProduto.h"
@@ -147,6 +148,7 @@ int main(int argc, char* argv[])
     dmProdutos = new TdmProdutos;
     commercial::InstalaRegrasOperacao(*dmProdutos);
     products::InstalaRegrasProduto(*dmProdutos);
+    products::InstalaRegrasPrecosProduto(*dmProdutos);
     products::InstalaRegrasCodigoProduto(*dmProdutos);
     products::InstalaRegrasTabelaPreco(*dmProdutos);
     products::InstalaRegrasComposicao(*dmProdutos);

@@ -413,9 +413,11 @@ void reescrevePrecosQuantidade(int idProduto, Decimal base, Decimal venda, bool 
                         {QStringLiteral("id"), idProduto}};
     if (custo) {
         // The discount is taken from the new unit price; a product without a
-        // retail price has no discount to compute.
+        // retail price has no discount: it is 0.
         if (venda.isZero())
-            executa(QStringLiteral("update cad_produto_preco_qtd set pc_venda = :base * vl_markup where id_produto = :id"), v);
+            executa(QStringLiteral("update cad_produto_preco_qtd set pc_venda = :base * vl_markup, po_desconto = 0 "
+                                   "where id_produto = :id"),
+                    v);
         else
             executa(QStringLiteral("update cad_produto_preco_qtd set pc_venda = :base * vl_markup, "
                                    "po_desconto = (:venda - :base * vl_markup) / :venda * 100 where id_produto = :id"),

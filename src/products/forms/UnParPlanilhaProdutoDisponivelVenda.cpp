@@ -5,6 +5,7 @@
 #include "products/forms/UnCriarTabelaPreco.h"
 #include "products/forms/UnPesquisaAvancadaProduto.h"
 #include "products/forms/UnPesquisaProdutoComercio.h"
+#include "products/forms/UnPrecoProQuantidade.h"
 #include "products/forms/UnTabelaPrecoProduto.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncaoQuorvel.h"
@@ -75,6 +76,8 @@ void installProductsForms()
                         [](QWidget* parent) -> QWidget* { return new TfrmTabelaPrecoProduto(parent); });
     shell::registerForm(QStringLiteral("TfrmPesquisaAvancadaProduto"),
                         [](QWidget* parent) -> QWidget* { return new TfrmPesquisaAvancadaProduto(parent); });
+    shell::registerForm(QStringLiteral("TfrmPrecoProQuantidade"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmPrecoProQuantidade(parent); });
     shared::setProductSearchLauncher(&SelecionaProdutoPelaPesquisa);
 }
 
