@@ -40,6 +40,7 @@ protected:
         for (const char* s : {
                  "insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, CD_PRODUTO, CD_PRODUTO_FAB, DS_UNIDADE) values (1, 'Parafuso', 'P1', 'P1', 'UN')",
                  "insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, CD_PRODUTO, CD_PRODUTO_FAB, DS_UNIDADE) values (2, 'Porca', 'P2', 'NF2', 'UN')",
+                 "delete from CAD_PRODUTO_CODIGO",
                  "insert into CAD_PRODUTO_CODIGO values (1, 1, null, 'I', 'P1')",
                  "insert into CAD_PRODUTO_CODIGO values (2, 1, 5, 'O', 'ABC')",
                  "insert into CAD_PRODUTO_CODIGO values (3, 2, null, 'I', 'P2')",
