@@ -39,7 +39,8 @@ bool existe(const QString& sql, const QString& valor)
 bool codigoEmUso(const QString& codigo)
 {
     return existe(QStringLiteral("select 1 from cad_produto_codigo where id_proprietario is null and cd_produto = :valor"), codigo)
-           || existe(QStringLiteral("select 1 from cad_produto where cd_produto = :valor or cd_produto_fab = :valor"), codigo);
+           || existe(QStringLiteral("select 1 from cad_produto where cd_produto = :valor"), codigo)
+           || existe(QStringLiteral("select 1 from cad_produto where cd_produto_fab = :valor"), codigo);
 }
 
 ResultadoDuplicacao recusa(const QString& texto, CampoDuplicacao foco)
