@@ -1,3 +1,4 @@
+#include "products/forms/UnCodigosProdutoDialogos.h"
 #include "products/forms/UnParPlanilhaProdutoDisponivelVenda.h"
 
 #include "platform/core/Messages.h"
@@ -76,6 +77,12 @@ void installProductsForms()
     shell::registerForm(QStringLiteral("TfrmPesquisaAvancadaProduto"),
                         [](QWidget* parent) -> QWidget* { return new TfrmPesquisaAvancadaProduto(parent); });
     shared::setProductSearchLauncher(&SelecionaProdutoPelaPesquisa);
+    shell::registerForm(QStringLiteral("TfrmGerarCodigoProduto"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmGerarCodigoProduto(parent); });
+    shell::registerForm(QStringLiteral("TfrmAtualizaCodigoProduto"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmAtualizaCodigoProduto(parent); });
+    shell::registerForm(QStringLiteral("TfrmParametroDuplicarProduto"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmParametroDuplicarProduto(parent); });
 }
 
 }  // namespace products::forms
