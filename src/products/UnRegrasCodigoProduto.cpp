@@ -118,8 +118,11 @@ void codigoAntesExcluir(TdmProdutos& dm, DataSet& ds)
 {
     if (txt(ds, "CT_CATEGORIA") == QLatin1String("I"))
         recusa(QStringLiteral("Este é o Código Interno do Produto e não pode ser excluído"));
-    // The internal code serves again as the code for invoices, written in
-    // the transaction that applies the row's delete.
+    // Without its "N" row the internal code serves again as the code for
+    // invoices, written in the transaction that applies the row's delete.
+    // Other codes leave the product as it is.
+    if (txt(ds, "CT_CATEGORIA") != QLatin1String("N"))
+        return;
     Query q = consulta();
     q.setSql(QStringLiteral("update cad_produto set cd_produto_fab = cd_produto where id_produto = :produto"));
     q.setParam(QStringLiteral("produto"), inteiro(ds, "ID_PRODUTO"));
@@ -161,6 +164,8 @@ bool FcValidacao(int idProdutoCodigo, int idProprietario, const QString& codigo,
 void InstalaRegrasCodigoProduto(TdmProdutos& dm)
 {
     TdmProdutos* m = &dm;
+    dm.IBQ_CodigoIdentificacaoProduto.setGenerator({QStringLiteral("GEN_CAD_PRODUTO_CODIGO_ID"), QStringLiteral("ID_PRODUTO_CODIGO"), 1,
+                                                    DataSet::GeneratorApply::OnNewRecord});
     dm.IBQ_CodigoIdentificacaoProduto.AfterInsert = [m](DataSet& ds) { codigoDepoisInserir(*m, ds); };
     dm.IBQ_CodigoIdentificacaoProduto.BeforePost = [m](DataSet& ds) { codigoAntesGravar(*m, ds); };
     dm.IBQ_CodigoIdentificacaoProduto.BeforeDelete = [m](DataSet& ds) { codigoAntesExcluir(*m, ds); };
@@ -183,9 +188,11 @@ void SalvaCodigoProduto(TdmProdutos& dm)
     platform::db::Savepoint ponto(tr);
     try {
         ds.post();
+        // The row first: the database keeps the product's "I" and "N" rows
+        // in step with its codes, and finds this row already there.
+        ds.applyUpdates();
         if (dm.IBQ_Produto.active())
             dm.IBQ_Produto.applyUpdates();
-        ds.applyUpdates();
         ponto.release();
     } catch (...) {
         ponto.undo();

@@ -40,6 +40,7 @@ protected:
         for (const char* s : {
                  "insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, CD_PRODUTO, CD_PRODUTO_FAB, DS_UNIDADE) values (1, 'Parafuso', 'P1', 'P1', 'UN')",
                  "insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, CD_PRODUTO, CD_PRODUTO_FAB, DS_UNIDADE) values (2, 'Porca', 'P2', 'NF2', 'UN')",
+                 "delete from CAD_PRODUTO_CODIGO",
                  "insert into CAD_PRODUTO_CODIGO values (1, 1, null, 'I', 'P1')",
                  "insert into CAD_PRODUTO_CODIGO values (2, 1, 5, 'O', 'ABC')",
                  "insert into CAD_PRODUTO_CODIGO values (3, 2, null, 'I', 'P2')",
@@ -228,6 +229,7 @@ TEST_F(RegrasCodigoProduto, NovoCodigoInternoGravaProdutoELinhaJuntos)
 TEST_F(RegrasCodigoProduto, RecusaDoProdutoRecusaALinha)
 {
     sql(QStringLiteral("update cad_produto set cd_produto_fab = 'SOFAB' where id_produto = 2"));
+    sql(QStringLiteral("delete from cad_produto_codigo where id_produto = 2 and ct_categoria = 'N'"));
     shared::mainConnection().IBTransaction.commit();
     bool recusado = false;
     const QStringList textos = novo(50, "N", QStringLiteral("SOFAB"), 0, &recusado);
@@ -264,6 +266,20 @@ TEST_F(RegrasCodigoProduto, ExclusaoDoNFVoltaAoInternoEInternoNaoSeExclui)
     c.applyUpdates();
     EXPECT_EQ(produto(1, "cd_produto_fab"), QStringLiteral("P1"));
     EXPECT_EQ(dm->IBQ_Produto.fieldByName(QStringLiteral("CD_PRODUTO_FAB")).asString(), QStringLiteral("P1"));
+}
+
+// Deleting another code ("O") leaves the product's code for invoices as it is.
+TEST_F(RegrasCodigoProduto, ExclusaoDeOutroCodigoMantemCodigoNF)
+{
+    sql(QStringLiteral("update cad_produto set cd_produto_fab = 'NF1' where id_produto = 1"));
+    dm->IBQ_Produto.refreshRecord();
+    abreCodigos(1);
+    auto& c = dm->IBQ_CodigoIdentificacaoProduto;
+    vaiPara(c, "ID_PRODUTO_CODIGO", 2);
+    c.remove();
+    c.applyUpdates();
+    EXPECT_EQ(produto(1, "cd_produto_fab"), QStringLiteral("NF1"));
+    EXPECT_EQ(le(QStringLiteral("select count(*) from cad_produto_codigo where id_produto_codigo = 2")), QStringLiteral("0"));
 }
 
 TEST_F(RegrasCodigoProduto, FornecedorEPrecoPorQuantidadeNovos)

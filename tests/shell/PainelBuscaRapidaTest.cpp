@@ -182,6 +182,8 @@ protected:
             "insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE, CD_PRODUTO, ST_VENDA) values (11, 'PARAFUSO FENDA', 'UN', 'P11', 'N')",
             "insert into CAD_PRODUTO_ESTOQUE (ID_PRODUTO, QT_ESTOQUE_ATUAL, QT_SAIDA_PEND) values (10, 10, 12)",
             "insert into CAD_PRODUTO_ESTOQUE (ID_PRODUTO, QT_ESTOQUE_ATUAL, QT_SAIDA_PEND) values (11, 10, 4)",
+            // the product's own code rows, as written by the database, give way to the fixture's
+            "delete from CAD_PRODUTO_CODIGO",
             "insert into CAD_PRODUTO_CODIGO (ID_PRODUTO_CODIGO, ID_PRODUTO, CT_CATEGORIA, CD_PRODUTO) values (1, 10, 'I', 'P10')",
             "insert into CAD_PRODUTO_CODIGO (ID_PRODUTO_CODIGO, ID_PRODUTO, CT_CATEGORIA, CD_PRODUTO) values (2, 10, 'O', 'FORN-77')",
             "insert into CAD_PRODUTO_CODIGO (ID_PRODUTO_CODIGO, ID_PRODUTO, CT_CATEGORIA, CD_PRODUTO) values (3, 11, 'I', 'P11')",

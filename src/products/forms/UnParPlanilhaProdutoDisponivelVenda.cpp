@@ -1,3 +1,4 @@
+#include "products/forms/UnCodigosProdutoDialogos.h"
 #include "products/forms/UnParPlanilhaProdutoDisponivelVenda.h"
 
 #include "platform/core/Messages.h"
@@ -79,6 +80,12 @@ void installProductsForms()
     shell::registerForm(QStringLiteral("TfrmPrecoProQuantidade"),
                         [](QWidget* parent) -> QWidget* { return new TfrmPrecoProQuantidade(parent); });
     shared::setProductSearchLauncher(&SelecionaProdutoPelaPesquisa);
+    shell::registerForm(QStringLiteral("TfrmGerarCodigoProduto"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmGerarCodigoProduto(parent); });
+    shell::registerForm(QStringLiteral("TfrmAtualizaCodigoProduto"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmAtualizaCodigoProduto(parent); });
+    shell::registerForm(QStringLiteral("TfrmParametroDuplicarProduto"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmParametroDuplicarProduto(parent); });
 }
 
 }  // namespace products::forms

@@ -68,6 +68,7 @@ protected:
                                 " (2, 'SILVA & D''AVILA LTDA', 'SILVA', '120')"),
                  QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE, CD_PRODUTO, VL_CUSTO, VL_VENDA) values"
                                 " (10, 'PARAFUSO', 'UN', 'P10', 2.5, 4.9)"),
+                 QStringLiteral("delete from CAD_PRODUTO_CODIGO"),
                  QStringLiteral("insert into CAD_PRODUTO_CODIGO (ID_PRODUTO_CODIGO, ID_PRODUTO, CT_CATEGORIA, CD_PRODUTO) values"
                                 " (1, 10, 'I', 'P10')"),
                  QStringLiteral("insert into CAD_PRODUTO_USUARIO (ID_USUARIO, ID_PRODUTO, ST_SITUACAO) values (31, 10, 'I')"),

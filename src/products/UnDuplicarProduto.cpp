@@ -1,0 +1,151 @@
+#include "products/UnDuplicarProduto.h"
+
+#include "platform/core/Decimal.h"
+#include "platform/core/Messages.h"
+#include "platform/db/Connection.h"
+#include "products/UnRegrasProduto.h"
+#include "shared/MainConnection.h"
+
+#include <QtGlobal>
+#include <exception>
+#include <tuple>
+
+using platform::db::Query;
+using platform::ui::Icon;
+
+namespace products {
+
+namespace {
+
+const QString kFalha = QStringLiteral("Ocorreu um problema na duplicação do produto. O produto não foi duplicado.");
+
+Query consulta()
+{
+    return Query(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction);
+}
+
+bool existe(const QString& sql, const QString& valor)
+{
+    Query q = consulta();
+    q.setSql(sql);
+    q.setParam(QStringLiteral("valor"), valor);
+    q.open();
+    return !q.eof();
+}
+
+// A code another product already answers to: an ownerless code row, or a
+// product's own internal code or code for invoices (a table the code rows
+// lag behind on an old database).
+bool codigoEmUso(const QString& codigo)
+{
+    return existe(QStringLiteral("select 1 from cad_produto_codigo where id_proprietario is null and cd_produto = :valor"), codigo)
+           || existe(QStringLiteral("select 1 from cad_produto where cd_produto = :valor"), codigo)
+           || existe(QStringLiteral("select 1 from cad_produto where cd_produto_fab = :valor"), codigo);
+}
+
+ResultadoDuplicacao recusa(const QString& texto, CampoDuplicacao foco)
+{
+    platform::ui::messageBox(texto, Icon::Warning);
+    return {0, foco};
+}
+
+int proximaChave(const char* gerador)
+{
+    Query q = consulta();
+    q.setSql(QStringLiteral("select gen_id(%1, 1) from rdb$database").arg(QLatin1String(gerador)));
+    q.open();
+    return q.field(0).asInteger();
+}
+
+}  // namespace
+
+ResultadoDuplicacao DuplicaProduto(int idProdutoOrigem, const DadosDuplicacao& dados)
+{
+    const QString codigo = dados.codigo.left(60).trimmed().toUpper();
+    const QString codigoNF = dados.codigoNF.left(60).trimmed().toUpper();
+    const QString nome = dados.nome.left(120).trimmed();
+    if (codigo.isEmpty())
+        return recusa(QStringLiteral("Informe o Código Interno"), CampoDuplicacao::Codigo);
+    if (codigoNF.isEmpty())
+        return recusa(QStringLiteral("Informe o Código p/ NF"), CampoDuplicacao::CodigoNF);
+    if (nome.isEmpty())
+        return recusa(QStringLiteral("Informe a Descrição do Produto"), CampoDuplicacao::Nome);
+
+    auto& tr = shared::mainConnection().IBTransaction;
+    try {
+        if (codigoEmUso(codigo))
+            return recusa(QStringLiteral("Este Código Interno já está sendo utilizado por outro Produto. Escolha um outro código"),
+                          CampoDuplicacao::Codigo);
+        if (codigoEmUso(codigoNF))
+            return recusa(
+                QStringLiteral("Este Código p/ NF já está sendo utilizado por outro Produto. Escolha um outro Código p/ NF."),
+                CampoDuplicacao::CodigoNF);
+        if (existe(QStringLiteral("select 1 from cad_produto where nm_produto = :valor"), nome))
+            return recusa(QStringLiteral("Este Nome do Produto já está sendo utilizada por outro Produto. Escolha um outro Nome do "
+                                         "Produto."),
+                          CampoDuplicacao::Nome);
+        const auto& foraPadrao = servicosProduto().CodigoForaPadraoNFe;
+        const QString padrao = QStringLiteral(
+            " do produto está fora dos padrões estabelecidos pela Sefaz para a NF-e. São aceitos apenas letras, números e os "
+            "caracteres especiais :.+-/(). Não é permitido espaço em branco.");
+        for (auto [texto, rotulo, foco] : {std::tuple{&codigo, "O Código Interno", CampoDuplicacao::Codigo},
+                                           std::tuple{&codigoNF, "O Código p/ NF", CampoDuplicacao::CodigoNF}}) {
+            if (foraPadrao && foraPadrao(*texto)) {
+                platform::ui::messageBox(QString::fromUtf8(rotulo) + padrao, Icon::Warning);
+                platform::ui::messageBox(kFalha, Icon::Error);
+                return {0, foco};
+            }
+        }
+
+        int novo = 0;
+        {
+            platform::db::Savepoint ponto(tr);
+            novo = proximaChave("GEN_CAD_PRODUTO_ID");
+            Query q = consulta();
+            q.setSql(QStringLiteral("execute procedure DUPLICA_PRODUTO(:anterior, :novo, :codigo, :codigo_nf, :nome)"));
+            q.setParam(QStringLiteral("anterior"), idProdutoOrigem);
+            q.setParam(QStringLiteral("novo"), novo);
+            q.setParam(QStringLiteral("codigo"), codigo);
+            q.setParam(QStringLiteral("codigo_nf"), codigoNF);
+            q.setParam(QStringLiteral("nome"), nome);
+            q.exec();
+
+            // The suppliers in the order they were read, each share exact.
+            Query fornecedores = consulta();
+            fornecedores.setSql(QStringLiteral("select id_fornecedor, po_participacao from tab_produto_fornecedor "
+                                               "where id_produto = :produto order by id_produto_fornecedor"));
+            fornecedores.setParam(QStringLiteral("produto"), idProdutoOrigem);
+            fornecedores.open();
+            fornecedores.fetchAll();
+            Query grava = consulta();
+            grava.setSql(QStringLiteral("insert into tab_produto_fornecedor (id_produto_fornecedor, id_produto, id_fornecedor, "
+                                        "po_participacao) values (:chave, :produto, :fornecedor, :participacao)"));
+            for (fornecedores.first(); !fornecedores.eof(); fornecedores.next()) {
+                grava.setParam(QStringLiteral("chave"), proximaChave("GEN_TAB_PRODUTO_FORNECEDOR_ID"));
+                grava.setParam(QStringLiteral("produto"), novo);
+                grava.setParam(QStringLiteral("fornecedor"), fornecedores.field(0).value());
+                const auto parte = fornecedores.field(1);
+                grava.setParam(QStringLiteral("participacao"),
+                               parte.isNull() ? QVariant() : QVariant::fromValue(parte.asDecimal()));
+                grava.exec();
+            }
+
+            Query nomes = consulta();
+            nomes.setSql(QStringLiteral("update cad_produto set ds_produto_nf = :nome_nf, nm_produto_reduzido = :reduzido "
+                                        "where id_produto = :produto"));
+            nomes.setParam(QStringLiteral("nome_nf"), nome);
+            nomes.setParam(QStringLiteral("reduzido"), nome.left(29));
+            nomes.setParam(QStringLiteral("produto"), novo);
+            nomes.exec();
+            ponto.release();
+        }
+        tr.commitRetaining();
+        return {novo, CampoDuplicacao::Nenhum};
+    } catch (const std::exception& e) {
+        qWarning("DuplicaProduto: %s", e.what());
+        platform::ui::messageBox(kFalha, Icon::Error);
+        return {};
+    }
+}
+
+}  // namespace products
