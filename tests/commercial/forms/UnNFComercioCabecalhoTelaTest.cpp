@@ -2,6 +2,7 @@
 #include "commercial/forms/UnNFComercio.h"
 #include "data/UnDmProdutos.h"
 #include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shared/UnSeleciona.h"
@@ -10,6 +11,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -133,6 +136,70 @@ TEST_F(NFComercioCabecalhoTela, TakesAnOperationTypeAndARecipientThroughAltRByKe
     EXPECT_EQ(nf.state(), DataSetState::Insert);
     EXPECT_TRUE(testsupport::mensagens().isEmpty()) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
     nf.cancel();
+}
+
+// The whole header-and-items path by keyboard: a type, the recipient
+// through Alt+R, then two lines through F2 and F3 on "2.Produtos".
+TEST_F(NFComercioCabecalhoTela, ATypeARecipientAndTwoItemsByKeyboardOnly)
+{
+    testsupport::execute({"insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_PRODUTO_NF, DS_UNIDADE, VL_VENDA) "
+                          "values (30, 'A30', 'ALICATE', 'ALICATE', 'UN', 12.5)",
+                          "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_PRODUTO_NF, DS_UNIDADE, VL_VENDA) "
+                          "values (31, 'B31', 'BROCA', 'BROCA', 'UN', 3)",
+                          "update TAB_NAT_OPERACAO set ID_TP_PRECO = 6, VL_MULTIPLICADOR_PRECO = 1 where ID_NAT_OPERACAO = 31"});
+    shared::mainConnection().IBTransaction.commit();
+    QList<int> produtos{30, 31};
+    shared::setProductSearchLauncher([&](bool, bool, int nat) {
+        EXPECT_EQ(nat, 31);
+        return produtos.isEmpty() ? 0 : produtos.takeFirst();
+    });
+    auto* tela = qobject_cast<TfrmNFComercio*>(abre(QStringLiteral("TfrmNFComercio")));
+    ASSERT_TRUE(tela);
+    QApplication::processEvents();
+    auto& nf = dmProdutos->IBQ_NF_Comercio;
+
+    tela->RxDBLookupCombo9->setFocus();
+    tecla(tela->RxDBLookupCombo9, Qt::Key_F2);
+    tecla(tela->RxDBLookupCombo9, Qt::Key_Down);
+    tecla(tela->RxDBLookupCombo9, Qt::Key_Down);
+    ASSERT_EQ(nf.fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger(), 31);
+    tecla(tela->RxDBLookupCombo9, Qt::Key_R, Qt::AltModifier);
+    ASSERT_EQ(nf.fieldByName(QStringLiteral("ID_DESTINATARIO_REMETENTE")).asInteger(), 2);
+    for (QLineEdit* data : {tela->edtEmissao, tela->edtEntradaSaida}) {
+        data->setFocus();
+        QTest::keyClicks(data, QStringLiteral("15/03/2025"));
+        QTest::keyClick(data, Qt::Key_Tab);
+    }
+
+    // Alt+2 saves the header and shows the lines.
+    tecla(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
+    ASSERT_EQ(tela->pc->currentIndex(), 1) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(nf.state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    const int id = nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
+    ASSERT_GT(id, 0);
+    auto& linhas = dmProdutos->IBQ_NF_Comercio_Item;
+    for (const char* qtde : {"2", "3"}) {
+        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : tela->pc, Qt::Key_F2);
+        ASSERT_EQ(linhas.state(), DataSetState::Insert) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+        ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(tela->DBEdit16));
+        QTest::keyClick(tela->DBEdit16, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(tela->DBEdit16, QString::fromLatin1(qtde));
+        QTest::keyClick(tela->DBEdit16, Qt::Key_Tab);
+        tecla(QApplication::focusWidget(), Qt::Key_F3);
+        ASSERT_EQ(linhas.state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    }
+    EXPECT_EQ(testsupport::readFromSecondAttachment(
+                  shared::mainConnection().IBDezeridi.databaseName(),
+                  QStringLiteral("select list(ID_PRODUTO || ':' || QT_PRODUTO || ':' || VL_TOTAL, ' ') from (select * from "
+                                 "MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO = %1 order by ID_PRODUTO)")
+                      .arg(id)),
+              QStringLiteral("30:2.000:25.00 31:3.000:9.00"));
+    EXPECT_EQ(testsupport::readFromSecondAttachment(shared::mainConnection().IBDezeridi.databaseName(),
+                                                    QStringLiteral("select ID_DESTINATARIO_REMETENTE || ':' || ID_NAT_OPERACAO "
+                                                                   "from MOV_NF_COMERCIO where ID_NF_COMERCIO = %1")
+                                                        .arg(id)),
+              QStringLiteral("2:31"));
+    shared::setProductSearchLauncher({});
 }
 
 }  // namespace
