@@ -44,6 +44,7 @@ struct ContadorComandos {
 class CarregadorCalculo : public ConsultasFiscais {
 public:
     CarregadorCalculo(platform::db::Database& database, int idNfComercio, ContadorComandos* contador = nullptr);
+    ~CarregadorCalculo() override;
     const DocumentoCalculo& documento() const { return documento_; }
     DocumentoCalculo& documento() { return documento_; }
 
@@ -88,7 +89,15 @@ void GravaCalculoProdutos(platform::db::Database& database, const DocumentoCalcu
 // The entry point the operation form's Calcular calls: loads the
 // operation, runs the step, shows a refusal and aborts silently, or writes
 // the result and runs the steps of other areas that follow each line.
+// The form's working values the step reads besides the database.
+struct ContextoCalculo {
+    bool xmlImportado = false;   // it_bXmlImportado
+    int idTpRegistroSped = 0;    // it_iID_TP_REGISTRO_SPED
+    int idUsuario = 0;           // codusuario
+    QStringList codigosFiscais;  // sCodigoFiscal
+    std::optional<QString> stOperacaoSimplesNacional;  // sST_OPERACAO_SIMPLES_NACIONAL
+};
 ResultadoCalculo CalcularProdutosOperacao(int idNfComercio, DecisoesCalculo& decisoes,
-                                          ContadorComandos* contador = nullptr);
+                                          const ContextoCalculo& contexto = {}, ContadorComandos* contador = nullptr);
 
 }  // namespace fiscal
