@@ -96,7 +96,7 @@ void gravaLinha(Comandos& cmd, const ImpostosLinha& i)
     }
     col("vl_base_isento_ipi", dec(i.vlBaseIsentoIpi));
     col("vl_base_isento_icms", dec(i.vlBaseIsentoIcms));
-    col("no_cfop", inteiroOuNulo(i.noCfop));
+    col("no_cfop", textoOuNulo(i.noCfop));
     col("cd_cfop", textoOuNulo(i.cdCfop));
     col("id_regra_icms", i.idRegraIcms);
     if (i.gravaRegraEValores) {
@@ -175,7 +175,7 @@ void GravaCalculoProdutos(Database& database, const DocumentoCalculo& doc, const
                     {{QStringLiteral("origem"), inteiroOuNulo(c.idOrigemMerc)},
                      {QStringLiteral("tribut"), inteiroOuNulo(c.idTributIcms)},
                      {QStringLiteral("cfop"), textoOuNulo(c.cdCfop)},
-                     {QStringLiteral("tipo"), inteiroOuNulo(c.noCfop)},
+                     {QStringLiteral("tipo"), textoOuNulo(c.noCfop)},
                      {QStringLiteral("item"), c.idNfComercioItem}});
 
     for (const auto& f : r.fornecedores)
