@@ -246,3 +246,47 @@ Decimal proportionHalfEven(Decimal value, Decimal numerator, Decimal denominator
 }
 
 }  // namespace shared
+
+namespace {
+
+std::int64_t unitsPerPlace(int decimals)
+{
+    std::int64_t p = 1;
+    for (int i = decimals; i < Decimal::places; ++i)
+        p *= 10;
+    return p;
+}
+
+}  // namespace
+
+Decimal Arredonda(Decimal value, int decimals)
+{
+    if (decimals >= Decimal::places)
+        return value;
+    const std::int64_t step = unitsPerPlace(decimals);
+    const std::int64_t u = value.units();
+    if (u >= 0) {
+        // The first discarded digit decides: cut one place deeper, add a
+        // half, cut again.
+        const std::int64_t t = u / (step / 10);
+        return Decimal::fromUnits((t + 5) / 10 * step);
+    }
+    return Decimal::fromUnits(u / step * step);
+}
+
+Decimal TruncaDecimais(int decimals, Decimal value)
+{
+    if (decimals >= Decimal::places)
+        return value;
+    const std::int64_t step = unitsPerPlace(decimals);
+    return Decimal::fromUnits(value.units() / step * step);
+}
+
+Decimal TruncaDuasCasas(Decimal value)
+{
+    const std::int64_t step = unitsPerPlace(2);
+    const std::int64_t u = value.units();
+    const std::int64_t cut = (u < 0 ? -u : u) + 10;  // + 0.001 on the magnitude
+    const std::int64_t r = cut / step * step;
+    return Decimal::fromUnits(u < 0 ? -r : r);
+}

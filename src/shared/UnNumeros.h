@@ -116,3 +116,13 @@ platform::Decimal proportionHalfEven(platform::Decimal value, platform::Decimal 
                                      platform::Decimal denominator);
 
 }  // namespace shared
+
+// The same routines on the four-place fixed point, exact on the held value
+// (no binary error can move a tie): Arredonda rounds on the first discarded
+// digit (1.2349 gives 1.23, 1.2350 gives 1.24; negatives lose their extra
+// digits toward zero, -2.346 gives -2.34); TruncaDecimais and
+// TruncaDuasCasas cut the magnitude, the latter after adding 0.001. Places
+// beyond four leave the value as it is.
+platform::Decimal Arredonda(platform::Decimal value, int decimals);
+platform::Decimal TruncaDecimais(int decimals, platform::Decimal value);
+platform::Decimal TruncaDuasCasas(platform::Decimal value);

@@ -1,0 +1,38 @@
+#include "fiscal/UnMotorFiscal.h"
+
+namespace fiscal {
+
+using platform::ui::Icon;
+
+bool DecisoesCalculo::excluirQuantidadeZero()
+{
+    return platform::ui::askYesNo(QStringLiteral("Excluir os produtos com Quantidade zero?"));
+}
+
+bool DecisoesCalculo::alterarCategoriaConsumidor(const QString& pergunta)
+{
+    return platform::ui::messageBox(pergunta, Icon::Warning, platform::ui::Yes | platform::ui::No)
+           == platform::ui::Yes;
+}
+
+bool DecisoesCalculo::renovarValidadePreco(const QString& pergunta)
+{
+    return platform::ui::messageBox(pergunta, Icon::Question, platform::ui::Yes | platform::ui::No,
+                                    QStringLiteral("Confirm"))
+           == platform::ui::Yes;
+}
+
+bool DecisoesCalculo::alterarTotalDigitado(const QString& pergunta)
+{
+    return platform::ui::messageBox(pergunta, Icon::None, platform::ui::Yes | platform::ui::No) == platform::ui::Yes;
+}
+
+void DecisoesCalculo::avisar(const QString& texto, Icon icone) { platform::ui::messageBox(texto, icone); }
+
+GanchosCalculo& ganchosCalculo()
+{
+    static GanchosCalculo ganchos;
+    return ganchos;
+}
+
+}  // namespace fiscal

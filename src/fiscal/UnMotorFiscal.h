@@ -1,0 +1,409 @@
+#pragma once
+
+#include "platform/core/Decimal.h"
+#include "platform/core/Messages.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
+#include <memory>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// The plain values the tax engine of a commercial operation works on, the
+// lookups it asks for, the questions it puts to the user and what it
+// answers. The engine reads nothing and writes nothing itself: a loader
+// fills these values from the database in a few set-based statements, the
+// engine computes every line and the header, and a writer stores the
+// results in one short unit of work. Amounts are the four-place Decimal;
+// the apportionment ratios are doubles, as the calculation defines them.
+
+namespace fiscal {
+
+using platform::Decimal;
+
+// Regimes and codes that the rules compare by number.
+constexpr int kRegimeSimplesNacional = -158;  // lines carry a CSOSN
+constexpr int kRegimePisCofinsItem = -160;    // PIS/COFINS per line
+
+// The operation header (mov_nf_comercio).
+struct CabecalhoCalculo {
+    int idNfComercio = 0;
+    int idEmpresa = 0;
+    int idDestinatarioRemetente = 0;
+    int idEndEntrega = 0;
+    int idTpFrete = 0;
+    int idModeloDocFiscal = 0;
+    int idTpMovEstoque = 0;
+    int idNatOperacao = 0;
+    int idLocalArmazena = 0;
+    int idVendedor = 0;
+    int idPlanoPagto = 0;
+    QDate dtEmissao;
+    QString sgEstado;
+    Decimal vlProdutos;
+    Decimal vlFrete;
+    Decimal vlSeguro;
+    Decimal vlOutDespesas;
+    Decimal vlDesconto;
+    Decimal vlIpi;
+    Decimal vlServico;
+    Decimal vlDespesaExtra;
+    Decimal vlTotalPesoBrut;
+    Decimal vlTotalPesoLiq;
+    Decimal vlVolumeProdTotal;
+    int noVolumes = 0;
+    QString stManterFrete;
+    QString ctCalcularPeso;
+};
+
+// A product line (mov_nf_comercio_item), in grid order.
+struct LinhaCalculo {
+    int idNfComercioItem = 0;
+    int noItem = 0;
+    int idProduto = 0;
+    QString nmProduto;
+    Decimal qtProduto;
+    Decimal vlUnitario;
+    Decimal vlTotal;
+    Decimal vlFreteUnit;
+    Decimal vlImpostoImportacao;
+    Decimal vlIpi;  // as stored: kept by a line of an import addition
+    QString ctRevendedor;
+    QString stFixarCfop;
+    QString cdCfop;
+    QString stManterPreco;
+    QString stFreteIncluso;
+    QString cdSituacaoTributaria;
+    QString cdCsosn;
+    int noAdicao = 0;
+    int noItemAdicao = 0;
+    int idItemOrigem = 0;
+};
+
+// The product of a line (cad_produto with its origin and EFD type).
+struct ProdutoCalculo {
+    int idProduto = 0;
+    QString cdProduto;
+    QString dsUnidade;
+    QString dsCodigoIpi;  // NCM
+    QString cdExTipi;
+    QString dsOrigemMerc;  // fix_origem_merc.ds_origem_merc
+    QString idOrigemMercTexto;  // cad_produto.id_origem_merc as text, empty when null
+    bool temFabricante = false;
+    int idUnidTrib = 0;
+    Decimal vlFatorUnidTrib;
+    QString cdCstIpiEnt, cdCstIpiSai, cdCstPisEnt, cdCstPisSai, cdCstCofinsEnt, cdCstCofinsSai;
+    Decimal poPisEnt, poPisSai, poCofinsEnt, poCofinsSai;
+    Decimal poAliquotaIpi;
+    QString cdEnquadramentoIpi;
+    QString cdFormaObtencao;
+    Decimal pesoLiquido;
+    Decimal pesoBruto;
+    Decimal vlVolumeUnit;
+    Decimal vlMinimo;
+    int idGrupoIcms = 0;
+    bool temTipo = false;
+    int idTipoItemEfd = -1;  // -1: the type has none
+};
+
+// The operation type (tab_nat_operacao with its model's fix_modelo_doc).
+struct NaturezaCalculo {
+    int idNatOperacao = 0;
+    bool temModelo = true;  // a fix_modelo_doc row was found
+    int qtMaxItem = 0;
+    int idModeloDocFiscal = 0;
+    bool temModeloDocFiscal = false;  // ID_MODELO_DOC_FISCAL is not null
+    QString stImprimeNota;
+    int idTpPreco = 0;
+    QString stAtualizaProduto;
+    QString stAtualizaFornecedor;
+    QString stCalcularImpostos;
+    QString stComissao;
+    QString stCfop2St;
+    QString stAtualizaEstoqueArmazenagem;
+    int idMotivoSaidaArmazenagem = 0;
+    int idLocalArmazenaSaida = 0;
+    int idMotivoEntradaArmazenagem = 0;
+    QString cdCfop, cdCfop2, cdCfop4, cdCfop5;
+    QString stNotaEmpresa;
+    QString stTribIpi, stTribIcms, stTribPis, stTribCofins;
+    QString stSomarIcms;
+    QString stVerificaEstoque, stGerarTarefaEstoqueZero, stEstoqueDisponivel;
+    QString stVerificaPrecoZero;
+    int idFinalidadeNfe = 0;     // row id (-292 return, -265 complementary)
+    int cdFinalidadeEmissao = 0; // iidFinalidadeEmissao: the code (2 complementary, 4 return)
+    int idTpMovEstoque = 0;      // the type's own movement kind
+    QString ctFrete;             // sCodigoFrete
+    int idVolume = 0;
+    QString stAvisaPrecoTabCliente;
+    QString stVerificaSegmentoEmpresa, stVerificaSegmentoVendedor;
+    QString stTribIbsCbs;
+};
+
+// The issuing company (cad_pessoa of ID_EMPRESA).
+struct EmpresaCalculo {
+    int idPessoa = 0;
+    QString cdPessoa;
+    int idRegimeTributario = 0;
+    QString ctTributacaoIpi;
+    QString ctTributacaoIcms;
+    QString stRegimeSimplesHibrido;
+    Decimal poAliquotaSimples, poAliquotaPis, poAliquotaCofins, poAliquotaCsll, poAliquotaIr;
+    QString ufFatura;
+};
+
+// The recipient (cad_pessoa of ID_DESTINATARIO_REMETENTE).
+struct DestinatarioCalculo {
+    int idPessoa = 0;
+    QString ctCategoria;
+    QString ctContribuinteIcms;
+    Decimal poCargaMedia;
+    int idTabelaPreco = 0;
+    Decimal vlFreteTonelada;
+    // tab_estado.id_st_estado of the state of the header's delivery address
+    // (0 when the address is not the recipient's).
+    int idStEstadoEntrega = 0;
+    QString dsCategoria;  // description of the consumer category
+};
+
+// System parameters and the moment of the calculation.
+struct ParametrosCalculo {
+    int pzAtualizaPreco = 0;
+    int pzMaxAtualizaPreco = 0;
+    Decimal poDespesaExtraVenda;
+    Decimal poDespesaFinancPlano;  // of the header's payment plan
+    QDateTime agora;
+    int idUsuario = 0;
+    int idTpRegistroSped = 0;  // it_iID_TP_REGISTRO_SPED
+    bool xmlImportado = false; // it_bXmlImportado
+    QStringList codigosFiscais;  // sCodigoFiscal before the calculation
+};
+
+// A row of the recipient's price table for a product.
+struct PrecoTabelaCalculo {
+    bool existe = false;
+    int idPrecoTabela = 0;
+    Decimal vlPreco;
+    QDate dtValidadePreco;
+    QDate dtUltimoReajuste;
+};
+
+// The ICMS rule of a line with the values the tax step reads.
+struct RegraICMS {
+    int idRegraICMS = 0;
+    int idTributICMS = 0;
+    QString sTipoTributacao;
+    Decimal nAliquotaICMS, nAliquotaICMS_ST, nRedutorICMS, nRedutorICMS_ST, nMVA, nRedutorBC;
+    QString sCarga_Media_Regra_ICMS;
+    QString sBaseRealICMSST;
+    QString sCD_CSOSN_RegraICMS;
+    QString sCD_BENEF_RegraICMS;
+    QString sST_SUBST_TRIB;
+    QString sCodigoRegra;
+    QString cdCstIpi, cdCstPis, cdCstCofins, cdEnquadramentoIpi;
+};
+
+// Approximate-tax rates of an NCM in a state.
+struct AliquotasIBPT {
+    Decimal nacional, importado, estadual, municipal;
+};
+
+// The lookups of the engine: the ICMS rule of a line (or the refusal text
+// of the rule step), the approximate-tax rates, the poverty-fund rate of a
+// state and the CFOP's financial type. The loader answers them from what it
+// read once for the whole document.
+class ConsultasFiscais {
+public:
+    virtual ~ConsultasFiscais() = default;
+    // The rule, or the text that refuses the line.
+    struct ResultadoRegra {
+        std::optional<RegraICMS> regra;
+        QString erro;
+    };
+    virtual ResultadoRegra regraICMS(const LinhaCalculo& linha, const ProdutoCalculo& produto) = 0;
+    virtual AliquotasIBPT aliquotasIBPT(const QString& ncm, const QString& uf) = 0;
+    virtual Decimal percentualFCP(const QString& uf) = 0;
+    // fix_cfop.tp_financ_cfop of a CFOP; nullopt when it is not listed.
+    virtual std::optional<int> tipoFinanceiroCFOP(const QString& cfop) = 0;
+    // The stock of a product in the company over other lines (the given
+    // line excluded).
+    virtual Decimal estoqueAtual(int idProduto, int idNfComercioItem) = 0;
+    virtual PrecoTabelaCalculo precoTabela(int idTabelaPreco, int idProduto) = 0;
+    virtual bool fornecedorVinculado(int idProduto, int idFornecedor) = 0;
+};
+
+// The questions of the calculation. The default answers go through the
+// message gate; tests script them there or override them.
+class DecisoesCalculo {
+public:
+    virtual ~DecisoesCalculo() = default;
+    virtual bool excluirQuantidadeZero();
+    virtual bool alterarCategoriaConsumidor(const QString& pergunta);
+    virtual bool renovarValidadePreco(const QString& pergunta);
+    virtual bool alterarTotalDigitado(const QString& pergunta);
+    // A warning after which the calculation goes on.
+    virtual void avisar(const QString& texto, platform::ui::Icon icone);
+};
+
+// A refusal: the message to show, then the calculation ends with nothing
+// written.
+struct RecusaCalculo {
+    QString texto;
+    platform::ui::Icon icone = platform::ui::Icon::Warning;
+    bool abaProdutos = false;     // the products tab is made active first
+    bool erro = false;            // sRetorno := "Erro"
+    bool detalhesProduto = false; // the line's details dialog opens on its tax tab
+    int idNfComercioItem = 0;     // the line refused, when one is
+};
+
+// What 7.102 stores on a line: its three updates.
+struct ImpostosLinha {
+    int idNfComercioItem = 0;
+    bool gravaRegraEValores = true;  // false for an imported document (starred columns kept)
+    bool gravaIpiPisCofins = true;   // false for a line of an import addition
+    int idTributIcms = 0;
+    QString cdIpi;
+    QString cdRegra;
+    Decimal poAliqIcms;
+    QString cdSituacaoTributaria;
+    QString idOrigemMerc;
+    QString cdCsosn;
+    QString cdBenef;
+    Decimal vlBaseTotalIcms;
+    Decimal poReducaoIcms;
+    Decimal vlIcms;
+    Decimal vlIcmsMin;
+    Decimal poValAgregado;
+    QString cdCstIpi, cdCstPis, cdCstCofins;
+    int cdEnquadramentoIpi = 0;
+    Decimal vlIcmsOp, vlIcmsDif, poDifIcms;
+    QString stManterPreco, stFixarCfop;
+    Decimal vlBaseIpi, vlIpi, poAliqIpi;
+    Decimal vlBcPis, poPis, vlPis, vlBcCofins, poCofins, vlCofins;
+    Decimal vlBaseIsentoIpi, vlBaseIsentoIcms;
+    QString noCfop;
+    QString cdCfop;
+    int idRegraIcms = 0;
+    // second update (ICMS-ST), written unless imported
+    Decimal vlBaseIcmsSubst, poIcmsSubst, vlIcmsSubst;
+    // third update (FCP), always written
+    Decimal vlBcFcp, poFcp, vlFcp, vlBcFcpSt, poFcpSt, vlFcpSt, vlBcFcpUfDest, poDevol, vlIpiDevol, poFcpUfDest,
+        vlFcpUfDest;
+    bool aplicarIBSCBS = false;  // hand the line to the IBS/CBS rules
+};
+
+// The running state of one calculation: the form's working fields.
+struct EstadoCalculo {
+    // flags from the company and the operation type
+    QString sOperacaoTributaIPI, sEmpresaTributaIPI, sOperacaoTributaICMS, sEmpresaTributaICMS;
+    QString sOperacaoTributaPIS, sOperacaoTributaCOFINS;
+    QString sSomarICMSTotalDocumento;
+    QString sCalcularImpostos;
+    QString sST_OPERACAO_SIMPLES_NACIONAL;
+    QString sST_SUBST_TRIB;       // of the last rule loaded
+    QString sCD_CSOSN_RegraICMS;  // of the last rule loaded
+    int iIdRegimeTributarioEmpresa = 0;
+    QString sRegimeSimplesHibrido;
+    int iidFinalidadeEmissao = 0;
+    int iNoItem = 0;
+    QStringList sCodigoFiscal;
+    // document accumulators
+    Decimal cVT_PRO, cVT_DESP;
+    double cFatorAjuste = 0;
+    Decimal cRestoValorFreteAjust, cRestoValorSeguroAjust, cRestoOutrasDespAjust;
+    Decimal cVT_IPI, cVT_BASE_ICMS, cVT_ICMS, cVL_ICMS_NORMAL, cVT_BASE_ICMS_SUBST, cVL_BASE_ICMS_SUBST,
+        cVL_ICMS_PREVISTO, cVT_IPIDEVOL, cVT_FCPST;
+    Decimal cSomaTotalProdutos, cSomaTotalFrete, cSomaTotalPesoLiq, cSomaTotalPesoBruto, cSomaTotalQtdeProduto,
+        cSomaQtdeVolumes;
+    int iSomaTotalProdutos = 0;
+    Decimal nVl_ICMS_Sub;
+    Decimal nValorIPI;
+};
+
+// What the calculation hands the writer.
+struct ResultadoCalculo {
+    std::optional<RecusaCalculo> recusa;
+    // opening steps
+    std::vector<int> linhasExcluidas;      // zero-quantity lines deleted
+    bool renumerar = false;
+    QString novaCategoria;                 // non-empty: ct_revendedor of every line
+    bool zerarICMSItens = false;
+    bool zerarIPIItens = false;
+    bool excluirIBSCBS = false;
+    // per line, in grid order
+    std::vector<ImpostosLinha> impostos;
+    struct CfopDigitado {
+        int idNfComercioItem = 0;
+        QString idOrigemMerc;   // null when empty
+        QString idTributIcms;   // null when empty
+        QString cdCfop;
+        QString noCfop;
+    };
+    std::vector<CfopDigitado> cfopsDigitados;  // typed-tax operations
+    struct VinculoFornecedor {
+        int idProduto = 0;
+        int idFornecedor = 0;
+    };
+    std::vector<VinculoFornecedor> fornecedores;
+    struct PrecoTabela {
+        int idTabelaPreco = 0;
+        int idProduto = 0;
+        bool novo = false;
+        Decimal vlPreco;
+        bool reajuste = false;       // validity, adjustment date, user and previous price too
+        Decimal vlUltimoPreco;
+        QDateTime dtValidadePreco;
+        QDateTime dtUltimoReajuste;
+        int idUsuario = 0;
+    };
+    std::vector<PrecoTabela> precosTabela;
+    struct PrecoProduto {
+        int idProduto = 0;
+        int idTpPreco = 0;
+        Decimal vlUnitario;
+    };
+    std::vector<PrecoProduto> precosProduto;  // kinds 1 to 6 (price history)
+    // header
+    struct Cabecalho {
+        Decimal vlProdutos;
+        std::optional<Decimal> vlFrete;
+        std::optional<Decimal> vlTotalPesoBrut, vlTotalPesoLiq, vlVolumeProdTotal;
+        // the totals of a calculated-tax operation
+        bool totais = false;
+        Decimal vlBaseIcmsSubst, vlIcmsSubst, vlBaseIcms, vlIcms, vlIpi;
+        std::optional<int> noVolumes;
+        Decimal vlTotalNf, vlFreteIncluso, vlDespesaImposto;
+        // the sale result, when it is computed
+        std::optional<Decimal> vlBaseComissao, vlResultadoVenda;
+        // a typed-tax operation whose typed totals the user accepted to change
+        std::optional<Decimal> vlIpiDigitado, vlProdutosDigitado;
+    } cabecalho;
+    EstadoCalculo estado;
+    bool avisoPrecoZero = false;
+};
+
+// The calls into steps other areas own. Each is empty until the area that
+// builds it registers it; an empty one does nothing (see docs/ARCHITECTURE.md,
+// Pending).
+struct GanchosCalculo {
+    std::function<void(int idNfComercio)> ZeraIPIItens;
+    std::function<void(int idNfComercio)> ExcluiIBSCBSDocumento;
+    std::function<void(int idNfComercio)> GravaAliquotaICMSUFDestino;
+    std::function<void(int idRegraICMS)> ValidaCSOSNRegraICMS;
+    std::function<void(int idNfComercioItem)> ValidaCSTICMSItem;
+    std::function<void(int idNfComercioItem, int noItem)> AplicarRegrasIBSCBS;
+    std::function<void(int idNfComercioItem)> SugereComissaoFaixaPreco;
+    std::function<void(int idNfComercioItem)> MarcarAtipica;
+    std::function<void(int idProduto, const QString& nmProduto)> VerificaOcorrenciaProduto;
+    std::function<void(int idProduto, int idPessoa, int tipo)> ValidaCategoriasProdutoPessoa;
+    std::function<std::optional<Decimal>(int idNfComercio)> CalculaBaseComissao;
+    std::function<void(int idProduto, int idTpPreco, Decimal vlUnitario)> GravaPrecoComHistorico;
+};
+GanchosCalculo& ganchosCalculo();
+
+}  // namespace fiscal

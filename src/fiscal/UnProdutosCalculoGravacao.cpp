@@ -1,0 +1,294 @@
+#include "fiscal/UnProdutosCalculo.h"
+
+#include "platform/core/Abort.h"
+#include "platform/db/Query.h"
+#include "shared/MainConnection.h"
+
+#include <map>
+#include <memory>
+
+using platform::Decimal;
+using platform::db::Database;
+using platform::db::Query;
+
+namespace fiscal {
+
+namespace {
+
+QVariant dec(Decimal v) { return QVariant::fromValue(v); }
+QVariant textoOuNulo(const QString& v) { return v.trimmed().isEmpty() ? QVariant() : QVariant(v); }
+QVariant inteiroOuNulo(const QString& v)
+{
+    bool ok = false;
+    const int n = v.trimmed().toInt(&ok);
+    return ok ? QVariant(n) : QVariant();
+}
+
+// Statements reused across lines, prepared once per text.
+class Comandos {
+public:
+    Comandos(Database& db, ContadorComandos* contador) : db_(db), contador_(contador) {}
+    void executa(const QString& sql, const std::vector<std::pair<QString, QVariant>>& params)
+    {
+        auto& q = cache_[sql];
+        if (!q) {
+            q = std::make_unique<Query>(&db_);
+            q->setSql(sql);
+        }
+        for (const auto& [nome, valor] : params)
+            q->setParam(nome, valor);
+        q->exec();
+        if (contador_)
+            ++contador_->escritas;
+    }
+
+private:
+    Database& db_;
+    ContadorComandos* contador_;
+    std::map<QString, std::unique_ptr<Query>> cache_;
+};
+
+// The line's update: the rule and value columns unless imported, IPI/PIS/
+// COFINS unless a line of an import addition, the ST and FCP columns.
+void gravaLinha(Comandos& cmd, const ImpostosLinha& i)
+{
+    std::vector<std::pair<QString, QVariant>> p;
+    QStringList sets;
+    auto col = [&](const char* coluna, const QVariant& v) {
+        const QString nome = QString::fromLatin1(coluna);
+        sets << nome + QStringLiteral(" = :") + nome;
+        p.emplace_back(nome, v);
+    };
+    col("id_tribut_icms", i.idTributIcms);
+    col("cd_ipi", textoOuNulo(i.cdIpi));
+    col("cd_regra", textoOuNulo(i.cdRegra));
+    if (i.gravaRegraEValores) {
+        col("po_aliq_icms", dec(i.poAliqIcms));
+        col("cd_situacao_tributaria", textoOuNulo(i.cdSituacaoTributaria));
+        col("id_origem_merc", inteiroOuNulo(i.idOrigemMerc));
+        col("cd_csosn", textoOuNulo(i.cdCsosn));
+        col("cd_benef", textoOuNulo(i.cdBenef));
+        col("vl_base_total_icms", dec(i.vlBaseTotalIcms));
+        col("po_reducao_icms", dec(i.poReducaoIcms));
+        col("vl_icms", dec(i.vlIcms));
+        col("vl_icms_min", dec(i.vlIcmsMin));
+        col("po_val_agregado", dec(i.poValAgregado));
+        col("cd_cst_ipi", textoOuNulo(i.cdCstIpi));
+        col("cd_cst_pis", textoOuNulo(i.cdCstPis));
+        col("cd_cst_cofins", textoOuNulo(i.cdCstCofins));
+        col("cd_enquadramento_ipi", i.cdEnquadramentoIpi == 0 ? QVariant() : QVariant(QString::number(i.cdEnquadramentoIpi)));
+        col("vl_icms_op", dec(i.vlIcmsOp));
+        col("vl_icms_dif", dec(i.vlIcmsDif));
+        col("po_dif_icms", dec(i.poDifIcms));
+        col("st_manter_preco", i.stManterPreco);
+        col("st_fixar_cfop", i.stFixarCfop);
+    }
+    if (i.gravaIpiPisCofins) {
+        col("vl_base_ipi", dec(i.vlBaseIpi));
+        col("vl_ipi", dec(i.vlIpi));
+        col("po_aliq_ipi", dec(i.poAliqIpi));
+        col("vl_bc_pis", dec(i.vlBcPis));
+        col("po_pis", dec(i.poPis));
+        col("vl_pis", dec(i.vlPis));
+        col("vl_bc_cofins", dec(i.vlBcCofins));
+        col("po_cofins", dec(i.poCofins));
+        col("vl_cofins", dec(i.vlCofins));
+    }
+    col("vl_base_isento_ipi", dec(i.vlBaseIsentoIpi));
+    col("vl_base_isento_icms", dec(i.vlBaseIsentoIcms));
+    col("no_cfop", textoOuNulo(i.noCfop));
+    col("cd_cfop", textoOuNulo(i.cdCfop));
+    col("id_regra_icms", i.idRegraIcms);
+    if (i.gravaRegraEValores) {
+        col("vl_base_icms_subst", dec(i.vlBaseIcmsSubst));
+        col("po_icms_subst", dec(i.poIcmsSubst));
+        col("vl_icms_subst", dec(i.vlIcmsSubst));
+    }
+    col("vl_bcfcp", dec(i.vlBcFcp));
+    col("po_fcp", dec(i.poFcp));
+    col("vl_fcp", dec(i.vlFcp));
+    col("vl_bcfcpst", dec(i.vlBcFcpSt));
+    col("po_fcpst", dec(i.poFcpSt));
+    col("vl_fcpst", dec(i.vlFcpSt));
+    col("vl_bcfcpufdest", dec(i.vlBcFcpUfDest));
+    col("po_devol", dec(i.poDevol));
+    col("vl_ipidevol", dec(i.vlIpiDevol));
+    col("po_fcpufdest", dec(i.poFcpUfDest));
+    col("vl_fcpufdest", dec(i.vlFcpUfDest));
+    p.emplace_back(QStringLiteral("item"), i.idNfComercioItem);
+    cmd.executa(QStringLiteral("update mov_nf_comercio_item set ") + sets.join(QStringLiteral(", "))
+                    + QStringLiteral(" where id_nf_comercio_item = :item"),
+                p);
+}
+
+}  // namespace
+
+void GravaCalculoProdutos(Database& database, const DocumentoCalculo& doc, const ResultadoCalculo& r,
+                          ContadorComandos* contador)
+{
+    if (r.recusa)
+        return;
+    platform::db::Transaction& tr = *database.defaultTransaction();
+    platform::db::Savepoint savepoint(tr);
+    Comandos cmd(database, contador);
+    const int id = doc.cabecalho.idNfComercio;
+    const std::pair<QString, QVariant> doc_{QStringLiteral("id"), id};
+
+    // Indicators of lines that never had them.
+    cmd.executa(QStringLiteral("update mov_nf_comercio_item set ct_revendedor = 'C' where id_nf_comercio = :id"
+                               " and ct_revendedor is null"),
+                {doc_});
+    cmd.executa(QStringLiteral("update mov_nf_comercio_item set st_manter_comissao = 'N' where id_nf_comercio = :id"
+                               " and st_manter_comissao is null"),
+                {doc_});
+    for (int item : r.linhasExcluidas)
+        cmd.executa(QStringLiteral("delete from mov_nf_comercio_item where id_nf_comercio_item = :item"),
+                    {{QStringLiteral("item"), item}});
+    if (r.renumerar) {
+        std::vector<int> ids;
+        for (const LinhaCalculo& l : doc.linhas)
+            if (std::find(r.linhasExcluidas.begin(), r.linhasExcluidas.end(), l.idNfComercioItem) == r.linhasExcluidas.end())
+                ids.push_back(l.idNfComercioItem);
+        std::sort(ids.begin(), ids.end());
+        for (size_t n = 0; n < ids.size(); ++n)
+            cmd.executa(QStringLiteral("update mov_nf_comercio_item set no_item = :n where id_nf_comercio_item = :item"),
+                        {{QStringLiteral("n"), int(n) + 1}, {QStringLiteral("item"), ids[n]}});
+    }
+    if (!r.novaCategoria.isEmpty())
+        cmd.executa(QStringLiteral("update mov_nf_comercio_item set ct_revendedor = :cat where id_nf_comercio = :id"),
+                    {doc_, {QStringLiteral("cat"), r.novaCategoria}});
+    if (r.zerarIPIItens && ganchosCalculo().ZeraIPIItens)
+        ganchosCalculo().ZeraIPIItens(id);
+    if (r.zerarICMSItens)
+        cmd.executa(QStringLiteral("update mov_nf_comercio_item set po_aliq_icms = 0, po_reducao_icms = 0,"
+                                   " vl_custo_real = 0, vl_icms = 0, cd_ipi = '', cd_regra = '' where id_nf_comercio = :id"),
+                    {doc_});
+    if (r.excluirIBSCBS && ganchosCalculo().ExcluiIBSCBSDocumento)
+        ganchosCalculo().ExcluiIBSCBSDocumento(id);
+
+    for (const ImpostosLinha& i : r.impostos)
+        gravaLinha(cmd, i);
+    for (const ResultadoCalculo::CfopDigitado& c : r.cfopsDigitados)
+        cmd.executa(QStringLiteral("update mov_nf_comercio_item set id_regra_icms = null, id_origem_merc = :origem,"
+                                   " id_tribut_icms = :tribut, cd_cfop = coalesce(:cfop, cd_cfop), no_cfop = :tipo"
+                                   " where id_nf_comercio_item = :item"),
+                    {{QStringLiteral("origem"), inteiroOuNulo(c.idOrigemMerc)},
+                     {QStringLiteral("tribut"), inteiroOuNulo(c.idTributIcms)},
+                     {QStringLiteral("cfop"), textoOuNulo(c.cdCfop)},
+                     {QStringLiteral("tipo"), textoOuNulo(c.noCfop)},
+                     {QStringLiteral("item"), c.idNfComercioItem}});
+
+    for (const auto& f : r.fornecedores)
+        cmd.executa(QStringLiteral("insert into tab_produto_fornecedor (id_produto, id_fornecedor, po_participacao)"
+                                   " values (:produto, :fornecedor, 0)"),
+                    {{QStringLiteral("produto"), f.idProduto}, {QStringLiteral("fornecedor"), f.idFornecedor}});
+    for (const auto& p : r.precosTabela) {
+        const std::vector<std::pair<QString, QVariant>> chave{{QStringLiteral("tabela"), p.idTabelaPreco},
+                                                              {QStringLiteral("produto"), p.idProduto}};
+        if (p.novo) {
+            auto params = chave;
+            params.emplace_back(QStringLiteral("preco"), dec(p.vlPreco));
+            cmd.executa(QStringLiteral("insert into tab_preco_tabela (id_tabela_preco, id_produto, vl_preco, po_desconto)"
+                                       " values (:tabela, :produto, :preco, 0)"),
+                        params);
+        }
+        auto params = chave;
+        params.emplace_back(QStringLiteral("preco"), dec(p.vlPreco));
+        if (p.reajuste) {
+            params.emplace_back(QStringLiteral("validade"), p.dtValidadePreco.date());
+            params.emplace_back(QStringLiteral("reajuste"), p.dtUltimoReajuste);
+            params.emplace_back(QStringLiteral("usuario"), p.idUsuario);
+            params.emplace_back(QStringLiteral("ultimo"), dec(p.vlUltimoPreco));
+            cmd.executa(QStringLiteral("update tab_preco_tabela set vl_preco = :preco, dt_validade_preco = :validade,"
+                                       " dt_ultimo_reajuste = :reajuste, id_usuario = :usuario, vl_ultimo_preco = :ultimo"
+                                       " where id_tabela_preco = :tabela and id_produto = :produto"),
+                        params);
+        } else {
+            cmd.executa(QStringLiteral("update tab_preco_tabela set vl_preco = :preco where id_tabela_preco = :tabela"
+                                       " and id_produto = :produto"),
+                        params);
+        }
+    }
+
+    // The header.
+    const ResultadoCalculo::Cabecalho& c = r.cabecalho;
+    std::vector<std::pair<QString, QVariant>> p{doc_};
+    QStringList sets;
+    auto col = [&](const char* coluna, const QVariant& v) {
+        const QString nome = QString::fromLatin1(coluna);
+        sets << nome + QStringLiteral(" = :") + nome;
+        p.emplace_back(nome, v);
+    };
+    col("vl_produtos", dec(c.vlProdutosDigitado.value_or(c.vlProdutos)));
+    if (c.vlFrete)
+        col("vl_frete", dec(*c.vlFrete));
+    if (c.vlTotalPesoBrut)
+        col("vl_total_peso_brut", dec(*c.vlTotalPesoBrut));
+    if (c.vlTotalPesoLiq)
+        col("vl_total_peso_liq", dec(*c.vlTotalPesoLiq));
+    if (c.vlVolumeProdTotal)
+        col("vl_volume_prod_total", dec(*c.vlVolumeProdTotal));
+    if (c.vlIpiDigitado)
+        col("vl_ipi", dec(*c.vlIpiDigitado));
+    if (c.totais) {
+        col("vl_base_icms_subst", dec(c.vlBaseIcmsSubst));
+        col("vl_icms_subst", dec(c.vlIcmsSubst));
+        col("vl_base_icms", dec(c.vlBaseIcms));
+        col("vl_icms", dec(c.vlIcms));
+        col("vl_ipi", dec(c.vlIpi));
+        if (c.noVolumes)
+            col("no_volumes", *c.noVolumes);
+        col("vl_total_nf", dec(c.vlTotalNf));
+        col("vl_frete_incluso", dec(c.vlFreteIncluso));
+        col("vl_despesa_imposto", dec(c.vlDespesaImposto));
+        if (c.vlBaseComissao)
+            col("vl_base_comissao", dec(*c.vlBaseComissao));
+        if (c.vlResultadoVenda)
+            col("vl_resultado_venda", dec(*c.vlResultadoVenda));
+    }
+    cmd.executa(QStringLiteral("update mov_nf_comercio set ") + sets.join(QStringLiteral(", "))
+                    + QStringLiteral(" where id_nf_comercio = :id"),
+                p);
+    savepoint.release();
+    tr.commitRetaining();
+}
+
+ResultadoCalculo CalcularProdutosOperacao(int idNfComercio, DecisoesCalculo& decisoes, const ContextoCalculo& contexto,
+                                          ContadorComandos* contador)
+{
+    Database& database = shared::mainConnection().IBDezeridi;
+    CarregadorCalculo carga(database, idNfComercio, contador);
+    ParametrosCalculo& par = carga.documento().parametros;
+    par.xmlImportado = contexto.xmlImportado;
+    par.idTpRegistroSped = contexto.idTpRegistroSped;
+    par.idUsuario = contexto.idUsuario;
+    par.codigosFiscais = contexto.codigosFiscais;
+    carga.documento().stOperacaoSimplesNacional = contexto.stOperacaoSimplesNacional;
+    ResultadoCalculo r = ValidarProdutosCalculo(carga.documento(), carga, decisoes);
+    if (r.recusa) {
+        if (!r.recusa->texto.isEmpty())
+            platform::ui::messageBox(r.recusa->texto, r.recusa->icone);
+        throw platform::SilentAbort();
+    }
+    GravaCalculoProdutos(database, carga.documento(), r, contador);
+
+    // The steps of other areas that follow each line, once the lines stand.
+    const GanchosCalculo& g = ganchosCalculo();
+    if (g.GravaAliquotaICMSUFDestino)
+        g.GravaAliquotaICMSUFDestino(idNfComercio);
+    for (const ImpostosLinha& i : r.impostos)
+        if (i.aplicarIBSCBS && g.AplicarRegrasIBSCBS)
+            g.AplicarRegrasIBSCBS(i.idNfComercioItem, 0);
+    for (const LinhaCalculo& l : carga.documento().linhas) {
+        if (carga.documento().natureza.stComissao == QLatin1String("S") && g.SugereComissaoFaixaPreco)
+            g.SugereComissaoFaixaPreco(l.idNfComercioItem);
+        if (g.MarcarAtipica)
+            g.MarcarAtipica(l.idNfComercioItem);
+    }
+    for (const auto& p : r.precosProduto)
+        if (g.GravaPrecoComHistorico)
+            g.GravaPrecoComHistorico(p.idProduto, p.idTpPreco, p.vlUnitario);
+    return r;
+}
+
+}  // namespace fiscal

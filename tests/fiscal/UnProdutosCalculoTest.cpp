@@ -1,0 +1,186 @@
+#include "fiscal/UnProdutosCalculo.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace fiscal;
+using platform::Decimal;
+using testsupport::dec;
+
+namespace {
+
+class Consultas : public ConsultasFiscais {
+public:
+    RegraICMS regra;
+    ResultadoRegra regraICMS(const LinhaCalculo&, const ProdutoCalculo&) override
+    {
+        ResultadoRegra r;
+        r.regra = regra;
+        return r;
+    }
+    AliquotasIBPT aliquotasIBPT(const QString&, const QString&) override { return {}; }
+    Decimal percentualFCP(const QString&) override { return Decimal(0); }
+    std::optional<int> tipoFinanceiroCFOP(const QString& cfop) override
+    {
+        if (cfop == QLatin1String("5102"))
+            return 2;
+        return std::nullopt;
+    }
+    Decimal estoqueAtual(int, int) override { return Decimal(0); }
+    PrecoTabelaCalculo precoTabela(int, int) override { return {}; }
+    bool fornecedorVinculado(int, int) override { return false; }
+};
+
+// Answers recorded instead of asked.
+class Decisoes : public DecisoesCalculo {
+public:
+    bool excluir = false;
+    QStringList avisos;
+    bool excluirQuantidadeZero() override { return excluir; }
+    bool alterarCategoriaConsumidor(const QString&) override { return false; }
+    void avisar(const QString& texto, platform::ui::Icon) override { avisos << texto; }
+};
+
+// An NF-e sale with three lines of 10.00 and a freight typed on the header.
+DocumentoCalculo documento()
+{
+    DocumentoCalculo d;
+    d.cabecalho.idNfComercio = 1;
+    d.cabecalho.idTpMovEstoque = 2;
+    d.cabecalho.idModeloDocFiscal = 55;
+    d.cabecalho.vlFrete = dec("10.00");
+    d.cabecalho.ctCalcularPeso = QStringLiteral("N");
+    d.natureza.idModeloDocFiscal = 55;
+    d.natureza.temModeloDocFiscal = true;
+    d.natureza.stImprimeNota = QStringLiteral("S");
+    d.natureza.qtMaxItem = 990;
+    d.natureza.stCalcularImpostos = QStringLiteral("S");
+    d.natureza.stTribIcms = QStringLiteral("S");
+    d.natureza.ctFrete = QStringLiteral("I");
+    d.natureza.cdCfop = QStringLiteral("5102");
+    d.empresa.ctTributacaoIcms = QStringLiteral("S");
+    d.destinatario.ctCategoria = QStringLiteral("R");
+    ProdutoCalculo p;
+    p.idProduto = 10;
+    p.dsUnidade = QStringLiteral("UN");
+    p.dsCodigoIpi = QStringLiteral("1234.56.78");
+    p.dsOrigemMerc = QStringLiteral("0 - Nacional");
+    p.idOrigemMercTexto = QStringLiteral("0");
+    p.cdCstPisSai = p.cdCstCofinsSai = QStringLiteral("01");
+    p.pesoBruto = dec("2.5");
+    p.pesoLiquido = dec("2");
+    d.produtos.insert(10, p);
+    for (int i = 1; i <= 3; ++i) {
+        LinhaCalculo l;
+        l.idNfComercioItem = i;
+        l.noItem = i;
+        l.idProduto = 10;
+        l.qtProduto = Decimal(1);
+        l.vlUnitario = l.vlTotal = dec("10.00");
+        l.ctRevendedor = QStringLiteral("R");
+        d.linhas.push_back(l);
+    }
+    return d;
+}
+
+}  // namespace
+
+TEST(ValidarProdutosCalculo, ComputesEveryLineAndTheHeader)
+{
+    DocumentoCalculo d = documento();
+    Consultas c;
+    c.regra.idRegraICMS = 5;
+    c.regra.sTipoTributacao = QStringLiteral("00");
+    c.regra.nAliquotaICMS = dec("18");
+    Decisoes q;
+    const ResultadoCalculo r = ValidarProdutosCalculo(d, c, q);
+    ASSERT_FALSE(r.recusa) << r.recusa->texto.toStdString();
+    ASSERT_EQ(r.impostos.size(), 3u);
+    // Bases 13.33, 13.33, 13.33: the freight remainder is dropped on the third line.
+    EXPECT_EQ(r.impostos[0].vlBaseTotalIcms, dec("13.33"));
+    EXPECT_EQ(r.impostos[2].vlBaseTotalIcms, dec("13.33"));
+    EXPECT_EQ(r.cabecalho.vlProdutos, dec("30.00"));
+    EXPECT_EQ(r.cabecalho.vlBaseIcms, dec("39.99"));
+    EXPECT_EQ(r.cabecalho.vlIcms, dec("7.20"));  // 2.40 x 3
+    EXPECT_EQ(r.cabecalho.vlTotalPesoBrut, dec("7.5"));
+    EXPECT_EQ(r.cabecalho.vlTotalNf, dec("40.00"));
+    EXPECT_TRUE(q.avisos.isEmpty());
+}
+
+TEST(ValidarProdutosCalculo, RefusalsOfTheLinesFiscalData)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(DocumentoCalculo&)> muda;
+        const char* texto;
+    } casos[] = {
+        {"no_unit", [](DocumentoCalculo& d) { d.produtos[10].dsUnidade.clear(); }, "O item 1 está sem a unidade"},
+        {"no_origin", [](DocumentoCalculo& d) { d.produtos[10].idOrigemMercTexto.clear(); },
+         "Não foi informada a Origem da Mercadoria do item 1."},
+        {"ncm_7_digits", [](DocumentoCalculo& d) { d.produtos[10].dsCodigoIpi = QStringLiteral("1234567"); },
+         "O código NCM do item 1 é inválido. Deve ter 2 ou 8 dígitos."},
+        {"ncm_empty", [](DocumentoCalculo& d) { d.produtos[10].dsCodigoIpi.clear(); },
+         "O código NCM do item 1 é inválido. Deve ter 2 ou 8 dígitos."},
+        {"ex_1_char", [](DocumentoCalculo& d) { d.produtos[10].cdExTipi = QStringLiteral("1"); },
+         "O código EX da TIPI do item 1 é inválido. Deve ter 2 ou 3 dígitos."},
+        {"no_pis_cst", [](DocumentoCalculo& d) { d.produtos[10].cdCstPisSai.clear(); },
+         "Não foi informado o CST do PIS de Saída do item 1"},
+        {"model_without_products", [](DocumentoCalculo& d) { d.natureza.qtMaxItem = 0; },
+         "Esse Modelo não aceita o Comércio de Produtos."},
+        {"model_limit", [](DocumentoCalculo& d) { d.natureza.qtMaxItem = 2; },
+         "Este modelo de documento permite no máximo 2 Produto(s)"},
+        {"zero_price_refused",
+         [](DocumentoCalculo& d) {
+             d.natureza.stVerificaPrecoZero = QStringLiteral("S");
+             d.linhas[0].vlUnitario = Decimal(0);
+         },
+         "Esta operação não aceita produtos com preço zero."},
+        {"unknown_cfop", [](DocumentoCalculo& d) { d.natureza.cdCfop = QStringLiteral("5999"); },
+         "A CFOP do item 1 não é válida"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        DocumentoCalculo d = documento();
+        k.muda(d);
+        Consultas c;
+        c.regra.sTipoTributacao = QStringLiteral("00");
+        Decisoes q;
+        const ResultadoCalculo r = ValidarProdutosCalculo(d, c, q);
+        ASSERT_TRUE(r.recusa);
+        EXPECT_EQ(r.recusa->texto, QString::fromUtf8(k.texto));
+    }
+    // The NCM and EX forms that pass.
+    for (const char* ncm : {"1234.56.78", "12"}) {
+        for (const char* ex : {"", "01", "001"}) {
+            DocumentoCalculo d = documento();
+            d.produtos[10].dsCodigoIpi = QLatin1String(ncm);
+            d.produtos[10].cdExTipi = QLatin1String(ex);
+            Consultas c;
+            Decisoes q;
+            EXPECT_FALSE(ValidarProdutosCalculo(d, c, q).recusa) << ncm << " " << ex;
+        }
+    }
+}
+
+TEST(ValidarProdutosCalculo, ZeroQuantitiesAndZeroPrices)
+{
+    DocumentoCalculo d = documento();
+    d.linhas[0].qtProduto = Decimal(0);
+    d.linhas[1].vlUnitario = Decimal(0);
+    d.linhas[2].vlUnitario = Decimal(0);
+    Consultas c;
+    Decisoes q;
+    q.excluir = true;
+    ResultadoCalculo r = ValidarProdutosCalculo(d, c, q);
+    ASSERT_FALSE(r.recusa);
+    EXPECT_EQ(r.linhasExcluidas, std::vector<int>{1});
+    EXPECT_TRUE(r.renumerar);
+    EXPECT_EQ(r.impostos.size(), 2u);
+    EXPECT_EQ(q.avisos, QStringList{QStringLiteral("Existem produtos com preço zero.")}) << "told once per run";
+
+    q = Decisoes();
+    d.natureza.cdFinalidadeEmissao = 2;  // a complementary NF-e skips the check
+    r = ValidarProdutosCalculo(d, c, q);
+    EXPECT_EQ(r.impostos.size(), 3u) << "declined: the line stays";
+    EXPECT_TRUE(q.avisos.isEmpty());
+}
