@@ -2,6 +2,7 @@
 
 #include "platform/core/Messages.h"
 #include "products/forms/ProductsForms.h"
+#include "products/forms/UnCadastroProdutos.h"
 #include "products/forms/UnCriarTabelaPreco.h"
 #include "products/forms/UnPesquisaAvancadaProduto.h"
 #include "products/forms/UnPesquisaProdutoComercio.h"
@@ -76,6 +77,7 @@ void installProductsForms()
     shell::registerForm(QStringLiteral("TfrmPesquisaAvancadaProduto"),
                         [](QWidget* parent) -> QWidget* { return new TfrmPesquisaAvancadaProduto(parent); });
     shared::setProductSearchLauncher(&SelecionaProdutoPelaPesquisa);
+    installCadastroProdutos();
 }
 
 }  // namespace products::forms
