@@ -58,7 +58,6 @@ void FieldBinder::setReadOnly(const QWidget* scope, bool readOnly)
 {
     if (!scope)
         return;
-    showing_ = true;
     for (auto& b : bindings_) {
         if (!b->widget || (b->widget != scope && !scope->isAncestorOf(b->widget)))
             continue;
@@ -66,9 +65,19 @@ void FieldBinder::setReadOnly(const QWidget* scope, bool readOnly)
         if (readOnly)
             commitIfDirty(*b);
         b->locked = readOnly;
-        b->show();
+        // Only the lock changes: the editor keeps what it holds, and a
+        // lock applied while the binder is itself at work leaves it so.
+        const bool estava = showing_;
+        showing_ = true;
+        if (auto* edit = qobject_cast<QLineEdit*>(b->widget.data()))
+            edit->setReadOnly(readOnly || !dataSet() || !dataSet()->active() || dataSet()->fieldIndex(b->field) < 0
+                              || (dataSet()->findFieldDef(b->field) && dataSet()->findFieldDef(b->field)->readOnly));
+        else if (auto* memo = qobject_cast<QPlainTextEdit*>(b->widget.data()))
+            memo->setReadOnly(readOnly || !dataSet() || !dataSet()->active() || dataSet()->fieldIndex(b->field) < 0);
+        else
+            b->widget->setEnabled(!readOnly && dataSet() && dataSet()->active() && dataSet()->fieldIndex(b->field) >= 0);
+        showing_ = estava;
     }
-    showing_ = false;
 }
 
 bool FieldBinder::isReadOnly(const QWidget* editor) const

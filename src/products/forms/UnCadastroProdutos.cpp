@@ -373,7 +373,10 @@ QWidget* TfrmCadastroProdutos::montaCampos(QWidget* pagina, const QStringList& c
                 combo->addItem(QString(), QVariant());
                 for (const QString& opcao : tipo.mid(2).split(QLatin1Char(';'))) {
                     const int igual = opcao.indexOf(QLatin1Char('='));
-                    combo->addItem(opcao.mid(igual + 1), opcao.left(igual));
+                    // Numeric keys go to their integer columns as numbers.
+                    bool numero = false;
+                    const int chave = opcao.left(igual).toInt(&numero);
+                    combo->addItem(opcao.mid(igual + 1), numero ? QVariant(chave) : QVariant(opcao.left(igual)));
                 }
             } else {
                 combos_.push_back({combo, tipo.mid(2)});
@@ -820,7 +823,7 @@ void TfrmCadastroProdutos::trocaPagina(int indice)
         return;
     }
     paginaAnterior_ = indice;
-    mostraBotoesBarra(indice == 0);
+    mostraBotoesBarra(indice <= 1);
     for (int i = 0; i < pc->count(); ++i)
         if (i <= 1)
             pc->setTabVisible(i, i == 0 && indice != 1);
@@ -850,12 +853,14 @@ void TfrmCadastroProdutos::mostraBotoesBarra(bool mostrar)
         barraOculta_.clear();
         return;
     }
-    if (!barraOculta_.empty())
-        return;
+    // The activation shows the toolbar again: hidden again, keeping what
+    // was shown before the first hiding.
+    const bool guarda = barraOculta_.empty();
     for (QToolButton* b : {mw->bttPrimeiro, mw->bttAnterior, mw->bttSeguinte, mw->bttUltimo, mw->bttIncluir, mw->bttSalvar,
                            mw->bttExcluir, mw->bttCancelar, mw->bttAtualiza, mw->bttMostrarTodos, mw->bttOrdena,
                            mw->bttPesquisa, mw->bttFechar}) {
-        barraOculta_.emplace_back(b, b->isVisibleTo(b->parentWidget()));
+        if (guarda)
+            barraOculta_.emplace_back(b, b->isVisibleTo(b->parentWidget()));
         b->setVisible(false);
     }
 }
@@ -944,7 +949,7 @@ void TfrmCadastroProdutos::FormActivate()
                   + QString::number(mw->codusuario) + QStringLiteral(")");
         mw->mywhere = mywhere;
     }
-    mostraBotoesBarra(pc->currentIndex() == 0);
+    mostraBotoesBarra(pc->currentIndex() <= 1);
     registroMudou();
 }
 
