@@ -33,6 +33,9 @@ TelaCadastroProdutos& tela()
     return g_tela ? *g_tela : semTela;
 }
 
+// The register's context of the save under way (null: none given).
+const ContextoGravacaoProduto* g_contexto = nullptr;
+
 // What the rules keep between the events of one edit and its save.
 struct Estado {
     bool recomendacaoMostrada = false;
@@ -207,14 +210,17 @@ void antesGravar(TdmProdutos& dm, DataSet& ds)
     e.reescreveCusto = e.reescreveVenda = e.marcaTabelasApp = false;
     const QString sefaz = QStringLiteral(" está fora dos padrões estabelecidos pela Sefaz para a NF-e. São aceitos apenas letras, "
                                          "números e os caracteres especiais :.+-/(). Não é permitido espaço em branco.");
-    // 1. codes fit for an NF-e, for the edit being typed in
+    // 1. codes fit for an NF-e: every code changed in this edit (or being
+    // typed in), so no character outside the set reaches a document
     if (g_servicos.CodigoForaPadraoNFe) {
-        if (tela().focoCodigoInterno() && g_servicos.CodigoForaPadraoNFe(txt(ds, "CD_PRODUTO"))) {
+        const bool focoInterno = g_contexto && g_contexto->focoCodigoInterno;
+        const bool focoNF = g_contexto && g_contexto->focoCodigoNF;
+        if ((focoInterno || difere(ds, "CD_PRODUTO")) && g_servicos.CodigoForaPadraoNFe(txt(ds, "CD_PRODUTO"))) {
             platform::ui::messageBox(QStringLiteral("O Código Interno do produto") + sefaz, Icon::Error);
             tela().focaCodigoInterno();
             throw platform::SilentAbort{};
         }
-        if (tela().focoCodigoNF() && g_servicos.CodigoForaPadraoNFe(txt(ds, "CD_PRODUTO_FAB"))) {
+        if ((focoNF || difere(ds, "CD_PRODUTO_FAB")) && g_servicos.CodigoForaPadraoNFe(txt(ds, "CD_PRODUTO_FAB"))) {
             platform::ui::messageBox(QStringLiteral("O Código p/ NF do produto") + sefaz, Icon::Error);
             tela().focaCodigoNF();
             throw platform::SilentAbort{};
@@ -284,15 +290,25 @@ void antesGravar(TdmProdutos& dm, DataSet& ds)
     }
     // 9. price marks; the price-by-quantity rows follow once the row is stored
     if (!inserindo) {
+        Decimal inicio[7];
+        for (int i = 0; i < 7; ++i)
+            inicio[i] = e.precos[i];
+        if (g_contexto && g_contexto->temValoresIniciais) {
+            const ContextoGravacaoProduto& c = *g_contexto;
+            const Decimal doRegistro[7] = {c.vl_preco_base, c.vl_compra, c.vl_custo, c.vl_minimo,
+                                           c.vl_maximo,     c.vl_atacado, c.vl_venda};
+            for (int i = 0; i < 7; ++i)
+                inicio[i] = doRegistro[i];
+        }
         for (int i = 0; i < 7; ++i) {
-            if (valor(ds, kPrecos[i].valor) == e.precos[i])
+            if (valor(ds, kPrecos[i].valor) == inicio[i])
                 continue;
             poe(ds, kPrecos[i].usuario, usuario);
-            ds.setFieldValue(QString::fromLatin1(kPrecos[i].valor) + QStringLiteral("_ANT"), QVariant::fromValue(e.precos[i]));
+            ds.setFieldValue(QString::fromLatin1(kPrecos[i].valor) + QStringLiteral("_ANT"), QVariant::fromValue(inicio[i]));
             poe(ds, kPrecos[i].data, QDateTime::currentDateTime());
         }
-        e.reescreveCusto = valor(ds, "VL_CUSTO") != e.precos[2];
-        e.reescreveVenda = valor(ds, "VL_VENDA") != e.precos[6];
+        e.reescreveCusto = valor(ds, "VL_CUSTO") != inicio[2];
+        e.reescreveVenda = valor(ds, "VL_VENDA") != inicio[6];
     }
     // 10. defaults from the name and code
     if (txt(ds, "DS_PRODUTO_NF").trimmed().isEmpty())
@@ -521,6 +537,15 @@ void InstalaRegrasProduto(TdmProdutos& dm)
     dm.IBQ_Produtos.BeforePost = [](DataSet& ds) { poe(ds, "DS_CODIGO_IPI", txt(ds, "DS_CODIGO_IPI").remove(QLatin1Char('.'))); };
 }
 
+void SalvaProduto(TdmProdutos& dm, const ContextoGravacaoProduto& contexto)
+{
+    struct Contexto {
+        explicit Contexto(const ContextoGravacaoProduto* c) { g_contexto = c; }
+        ~Contexto() { g_contexto = nullptr; }
+    } emVigor(&contexto);
+    SalvaProduto(dm);
+}
+
 void SalvaProduto(TdmProdutos& dm)
 {
     auto& ds = dm.IBQ_Produto;
@@ -530,7 +555,9 @@ void SalvaProduto(TdmProdutos& dm)
     if (ds.state() == DataSetState::Insert && nulo(ds, "ID_PRODUTO"))
         poe(ds, "ID_PRODUTO", primeiro(dm.IBQ_Gen, QStringLiteral("select coalesce(max(id_produto), 0) + 1 from cad_produto")).toInt());
     auto& e = estado();
-    const QString codigoAntigo = ds.state() == DataSetState::Edit ? e.codigoAntigo : QString();
+    const QString codigoAntigo = ds.state() != DataSetState::Edit                 ? QString()
+                                 : g_contexto && g_contexto->temValoresIniciais ? g_contexto->nome_antigo
+                                                                                : e.codigoAntigo;
     platform::db::Savepoint ponto(tr);
     try {
         ds.post();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/UnDmProdutos.h"
+#include "platform/core/Decimal.h"
 
 #include <QString>
 #include <functional>
@@ -19,8 +20,6 @@ namespace products {
 class TelaCadastroProdutos {
 public:
     virtual ~TelaCadastroProdutos() = default;
-    virtual bool focoCodigoInterno() { return false; }  // DBEdit2 has the focus
-    virtual bool focoCodigoNF() { return false; }       // Edt_CodigoFabricante has the focus
     virtual void focaCodigoInterno() {}
     virtual void focaCodigoNF() {}
     virtual void mostraTributacao() {}                   // pc to TabSheet5
@@ -66,6 +65,20 @@ void InstalaRegrasProduto(TdmProdutos& dm);
 // commit retaining. A refusal or failure leaves nothing written. The photo
 // follows a new code and the app marks are made once the save is committed.
 void SalvaProduto(TdmProdutos& dm);
+
+// What the register knew of the edit when it asked for the save: the seven
+// prices and the internal code as the edit found them, and which code
+// editor holds the focus. The save's price marks and photo rename compare
+// against these; a save without a context compares against what the rules
+// took when the edit began.
+struct ContextoGravacaoProduto {
+    bool temValoresIniciais = false;
+    platform::Decimal vl_compra, vl_custo, vl_minimo, vl_maximo, vl_atacado, vl_venda, vl_preco_base;
+    QString nome_antigo;
+    bool focoCodigoInterno = false;  // "Código Interno" is being typed in
+    bool focoCodigoNF = false;       // "Código p/ NF" is being typed in
+};
+void SalvaProduto(TdmProdutos& dm, const ContextoGravacaoProduto& contexto);
 
 // Deletes the current product with its supplier rows as one unit of work;
 // a refusal or failure leaves both as they were.

@@ -1,5 +1,6 @@
 #include "platform/ui/FieldBinder.h"
 
+#include "platform/core/Decimal.h"
 #include "platform/ui/DataSetModel.h"
 
 #include <QCheckBox>
@@ -51,6 +52,40 @@ void FieldBinder::refresh()
         }
     }
     showing_ = false;
+}
+
+void FieldBinder::setReadOnly(const QWidget* scope, bool readOnly)
+{
+    if (!scope)
+        return;
+    for (auto& b : bindings_) {
+        if (!b->widget || (b->widget != scope && !scope->isAncestorOf(b->widget)))
+            continue;
+        // What was typed before the lock still reaches its field.
+        if (readOnly)
+            commitIfDirty(*b);
+        b->locked = readOnly;
+        // Only the lock changes: the editor keeps what it holds, and a
+        // lock applied while the binder is itself at work leaves it so.
+        const bool estava = showing_;
+        showing_ = true;
+        if (auto* edit = qobject_cast<QLineEdit*>(b->widget.data()))
+            edit->setReadOnly(readOnly || !dataSet() || !dataSet()->active() || dataSet()->fieldIndex(b->field) < 0
+                              || (dataSet()->findFieldDef(b->field) && dataSet()->findFieldDef(b->field)->readOnly));
+        else if (auto* memo = qobject_cast<QPlainTextEdit*>(b->widget.data()))
+            memo->setReadOnly(readOnly || !dataSet() || !dataSet()->active() || dataSet()->fieldIndex(b->field) < 0);
+        else
+            b->widget->setEnabled(!readOnly && dataSet() && dataSet()->active() && dataSet()->fieldIndex(b->field) >= 0);
+        showing_ = estava;
+    }
+}
+
+bool FieldBinder::isReadOnly(const QWidget* editor) const
+{
+    for (const auto& b : bindings_)
+        if (b->widget == editor)
+            return b->locked;
+    return false;
 }
 
 void FieldBinder::commitAll()
@@ -113,6 +148,14 @@ QVariant FieldBinder::parseText(const QString& field, const QString& text) const
     if (def->isNumeric()) {
         QString t = text.trimmed();
         t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
+        // An exact column takes the typed digits as they are, never through
+        // a binary value.
+        if (def->type == db::FieldType::Numeric) {
+            const std::optional<Decimal> exato = Decimal::parseSql(t);
+            if (!exato)
+                throw db::DatabaseError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+            return QVariant::fromValue(*exato);
+        }
         bool ok = false;
         const double v = t.toDouble(&ok);
         if (!ok)
@@ -136,14 +179,14 @@ void FieldBinder::bind(QLineEdit* edit, const QString& field)
     Binding* raw = b.get();
     b->widget = edit;
     b->field = field;
-    b->show = [this, edit, field] {
+    b->show = [this, edit, field, raw] {
         db::DataSet* ds = dataSet();
         const bool active = ds && ds->active() && ds->fieldIndex(field) >= 0;
         const db::FieldDef* def = active ? ds->findFieldDef(field) : nullptr;
         edit->setText(active ? displayText(def, ds->fieldByName(field).value()) : QString());
         if (def && def->size > 0 && !def->isNumeric())
             edit->setMaxLength(def->size);
-        edit->setReadOnly(!active || (def && def->readOnly));
+        edit->setReadOnly(!active || (def && def->readOnly) || raw->locked);
     };
     b->commit = [this, edit, field] { write(field, parseText(field, edit->text())); };
     connect(edit, &QLineEdit::textEdited, this, [this, raw] { startEdit(*raw); });
@@ -158,11 +201,11 @@ void FieldBinder::bind(QPlainTextEdit* edit, const QString& field)
     Binding* raw = b.get();
     b->widget = edit;
     b->field = field;
-    b->show = [this, edit, field] {
+    b->show = [this, edit, field, raw] {
         db::DataSet* ds = dataSet();
         const bool active = ds && ds->active() && ds->fieldIndex(field) >= 0;
         edit->setPlainText(active ? ds->fieldByName(field).asString() : QString());
-        edit->setReadOnly(!active);
+        edit->setReadOnly(!active || raw->locked);
     };
     b->commit = [this, edit, field] {
         const QString t = edit->toPlainText();
@@ -179,11 +222,11 @@ void FieldBinder::bind(QCheckBox* box, const QString& field, const QString& chec
     Binding* raw = b.get();
     b->widget = box;
     b->field = field;
-    b->show = [this, box, field, checked] {
+    b->show = [this, box, field, checked, raw] {
         db::DataSet* ds = dataSet();
         const bool active = ds && ds->active() && ds->fieldIndex(field) >= 0;
         box->setChecked(active && ds->fieldByName(field).asString() == checked);
-        box->setEnabled(active);
+        box->setEnabled(active && !raw->locked);
     };
     b->commit = [this, box, field, checked, unchecked] { write(field, box->isChecked() ? checked : unchecked); };
     connect(box, &QCheckBox::toggled, this, [this, raw] {
@@ -200,7 +243,7 @@ void FieldBinder::bind(QComboBox* combo, const QString& field)
     Binding* raw = b.get();
     b->widget = combo;
     b->field = field;
-    b->show = [this, combo, field] {
+    b->show = [this, combo, field, raw] {
         db::DataSet* ds = dataSet();
         const bool active = ds && ds->active() && ds->fieldIndex(field) >= 0;
         const QVariant v = active ? ds->fieldByName(field).value() : QVariant();
@@ -209,7 +252,7 @@ void FieldBinder::bind(QComboBox* combo, const QString& field)
             if (combo->itemData(i).toString() == v.toString())
                 found = i;
         combo->setCurrentIndex(found);
-        combo->setEnabled(active);
+        combo->setEnabled(active && !raw->locked);
     };
     b->commit = [this, combo, field] { write(field, combo->currentData()); };
     connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, raw] {

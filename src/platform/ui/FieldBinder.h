@@ -31,6 +31,14 @@ public:
     // A list whose items carry the field's values as their data.
     void bind(QComboBox* combo, const QString& field);
 
+    // Locks (true) or unlocks the editors bound inside `scope` (the scope
+    // itself included): a locked line edit or memo is read-only, a locked
+    // check box or list disabled, whatever the row allows. The lock holds
+    // across refreshes until it is lifted by another call.
+    void setReadOnly(const QWidget* scope, bool readOnly);
+    // Is the editor bound and locked?
+    bool isReadOnly(const QWidget* editor) const;
+
     // Shows the current row again in every editor.
     void refresh();
     // Writes every editor that holds a change into its field.
@@ -43,6 +51,7 @@ private:
         std::function<void()> show;
         std::function<void()> commit;
         bool dirty = false;
+        bool locked = false;
     };
     db::DataSet* dataSet() const { return source_ ? source_->dataSet() : nullptr; }
     void startEdit(Binding& b);

@@ -3,6 +3,7 @@
 
 #include "platform/core/Messages.h"
 #include "products/forms/ProductsForms.h"
+#include "products/forms/UnCadastroProdutos.h"
 #include "products/forms/UnCriarTabelaPreco.h"
 #include "products/forms/UnPesquisaAvancadaProduto.h"
 #include "products/forms/UnPesquisaProdutoComercio.h"
@@ -86,6 +87,7 @@ void installProductsForms()
                         [](QWidget* parent) -> QWidget* { return new TfrmAtualizaCodigoProduto(parent); });
     shell::registerForm(QStringLiteral("TfrmParametroDuplicarProduto"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParametroDuplicarProduto(parent); });
+    installCadastroProdutos();
 }
 
 }  // namespace products::forms

@@ -1,0 +1,978 @@
+#include "products/forms/UnCadastroProdutos.h"
+
+#include "data/UnDmProdutos.h"
+#include "data/UndmLookUp.h"
+#include "people/forms/UnCadastroPessoas.h"
+#include "platform/core/Abort.h"
+#include "platform/core/Messages.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DataSetModel.h"
+#include "platform/ui/FieldBinder.h"
+#include "products/UnCadastroProdutos.h"
+#include "shared/MainConnection.h"
+#include "shared/UnFuncoes.h"
+#include "shared/UnTexto.h"
+#include "shared/UnValoresPessoa.h"
+#include "shell/UnProdutosUsuario.h"
+#include "shell/forms/Application.h"
+#include "shell/forms/FormRegistry.h"
+#include "shell/forms/UnDireitos.h"
+#include "shell/forms/UnMenuPrincipal.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QScrollArea>
+#include <QStackedLayout>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+using platform::db::DataSet;
+using platform::db::DataSetState;
+
+namespace {
+
+const QString kRotinaIndisponivel = QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema.");
+const QString kRestrito = QStringLiteral("CONTEÚDO DE ACESSO RESTRITO");
+
+// Letters typed in lower case become capitals as they are typed.
+class Maiusculas : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override
+    {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
+// The buttons of a tab that its lock disables and its unlock enables (when
+// the group may use them).
+const char* const kBotoesTravados[] = {
+    "btnPesquisarPessoas",  "btnManterCusto",       "btnIncluirPrecoQtd",        "btnAlteraPreco",
+    "btnExcluirPreco",      "btnPesquisaProduto",   "btnIncluirFornecedor",      "btnAlterarFornecedorProduto",
+    "btnExcluirFornecedor", "btnIncluirFoto",       "btnAtualizarEstoqueProdutoAPI", "btnAtualizarEntradaPrevistaProdutoAPI"};
+
+// Each field as "COLUMN|Caption" with an optional third part: "M" memo,
+// "C" flag, "R" shown only, "U" capitals, "D" digits only, "N" NCM,
+// "L:list" a lookup list of dmLookUp, "O:value=text;..." fixed options.
+const QStringList kFicha = {
+    "NO_REGISTRO|Nº Registro", "CD_PRODUTO|Código Interno|U", "CD_PRODUTO_FAB|Código p/ NF|U",
+    "NM_PRODUTO|Nome do Produto", "DS_PRODUTO_NF|Descrição p/ NF", "NM_PRODUTO_REDUZIDO|Nome Reduzido",
+    "DS_UNIDADE|Unidade|U", "DS_QTDE_EMBALAGEM|Qtde da Embalagem", "ID_TP_PRODUTO|Tipo do Produto|L:IBQ_TipoProduto",
+    "ID_GR_PRODUTO|Grupo do Produto|L:IBQ_GrupoProduto", "ID_ATIVIDADE|Aplicação do Produto|L:IBQ_Atividade",
+    "ID_CENTRO_CUSTO|Centro de Custo|L:IBQ_CentroCusto", "ID_CLIENTE|Cliente|L:IBQ_CLIENTE",
+    "DT_CADASTRO|Data do Cadastro", "ST_SELECIONADO|Selecionado|C", "CT_OUTROS_2|Segmento 1|C", "CT_OUTROS_3|Segmento 2|C",
+    "CT_OUTROS_4|Segmento 3|C", "CT_OUTROS_5|Segmento 4|C", "CT_OUTROS_6|Segmento 5|C", "CT_OUTROS_7|Segmento 6|C",
+    "CT_OUTROS_8|Segmento 7|C", "CT_OUTROS_9|Segmento 8|C"};
+const QStringList k2A = {
+    "PESO_BRUTO|Peso Bruto", "PESO_LIQUIDO|Peso Líquido", "VL_COMPRIMENTO|Medidas (C x L x A)", "VL_LARGURA|Largura",
+    "VL_ALTURA|Altura", "VL_VOLUME_UNIT|Volume Unitário", "QT_DA_CAIXA|Qtde da Caixa",
+    "ID_MODELO_ETIQUETA|Etiqueta p/ Embalagem|L:IBQ_Etiqueta_Embalagem", "DS_FINALIDADE|Indicação / Finalidade",
+    "ID_ESPECIFICACAO_ADICIONAL|Especificação Adicional|L:IBQ_Especificacao_Adicional", "QT_VALIDADE|Validade",
+    "ID_TP_VALIDADE|Unidade da Validade|O:1=Dias;2=Meses;3=Anos", "QT_MESES_GARANTIA|Garantia (meses)",
+    "ST_RASTREAR_NO_SERIE|Fazer o rastreamento pelo Nº de Série|C"};
+const QStringList k2B = {"TX_DADOS_ADICIONAIS|Informações Complementares (para uso internto)|M",
+                         "TX_ESPECIFICACOES|Especificações Técnicas|M", "DS_MODO_USAR|Modo de Usar|M",
+                         "DS_COMPOSICAO|Composição|M", "TX_PRECAUCOES|Precauções|M",
+                         "TX_OBS_NF|Informações Complementares (para incluir nas Operações Comerciais)|M"};
+const QStringList k3A = {
+    "ID_ORIGEM_MERC|Origem da Mercadoria|L:IBQ_OrigemMercadoria", "DS_CODIGO_IPI|Código NCM|N",
+    "ID_GRUPO_ICMS|Grupo de Produtos para ICMS|L:IBQ_Grupo_ICMS",
+    "ID_GRUPO_IBS_CBS|Grupo de Produtos para IBS e CBS|L:IBQ_GRUPO_IBS_CBS", "CD_CEST|Código CEST",
+    "ST_ANEXO_27_CONV_52_2017|Produto relacionado no Anexo XXVII do Convênio ICMS 52/2017|C",
+    "CD_BENEF_FISCAL|Código de Benefício Fiscal na UF", "CD_CST_IPI_ENT|CST IPI de Entrada",
+    "CD_CST_IPI_SAI|CST IPI de Saída", "PO_ALIQUOTA_IPI|Alíquota", "CD_ENQUADRAMENTO_IPI|Código de Enquadramento Legal do IPI|D",
+    "CD_FORMA_OBTENCAO|Forma de Obtenção|O:T=Produto de Terceiros;P=Produção Própria",
+    "ID_UNID_TRIB|Unidade para Tributação|L:IBQ_UnidadeMedidaTrib", "VL_FATOR_UNID_TRIB|Fator de Conversão",
+    "CD_GTIN|Código GTIN|U", "CD_EX_TIPI|Código EX da TIPI"};
+const QStringList k3B = {"CD_ATIVIDADE_PREVIDENCIA|Código da Atividade", "PO_CONTRIB_PREVIDENCIA|Alíquota de Contribuição",
+                         "CD_NATUREZA_RECEITA_CST_PIS|PIS", "CD_NATUREZA_RECEITA_CST_COFINS|COFINS",
+                         "ID_CLAS_IBS_ZFM|Classificação para IBS na ZFM"};
+QStringList pisCofins()
+{
+    QStringList campos;
+    for (const auto& [imposto, nome] : {std::pair{"PIS", "PIS"}, std::pair{"COFINS", "COFINS"}})
+        for (const auto& [sufixo, direcao] : {std::pair{"SAI", "de Saída"}, std::pair{"ENT", "de Entrada"}}) {
+            const QString t = QString::fromLatin1(nome) + QLatin1Char(' ') + QString::fromUtf8(direcao);
+            const QString s = QString::fromLatin1(sufixo);
+            const QString i = QString::fromLatin1(imposto);
+            campos << QStringLiteral("CD_CST_%1_%2|%3: CST").arg(i, s, t) << QStringLiteral("PO_%1_%2|%3: Alíquota").arg(i, s, t)
+                   << QStringLiteral("PO_RED_BC_%1_%2|%3: Redução da Base").arg(i, s, t)
+                   << QStringLiteral("PO_%1_ST_%2|%3: Alíquota ST").arg(i, s, t)
+                   << QStringLiteral("PO_RED_BC_%1_ST_%2|%3: Redução da Base ST").arg(i, s, t);
+        }
+    return campos;
+}
+const QStringList kPrecos = {
+    "VL_COMPRA|Compra", "VL_COMPRA_ANT|Compra anterior|R", "VL_CUSTO|Custo", "VL_CUSTO_ANT|Custo anterior|R",
+    "VL_MINIMO|Mínimo", "VL_MINIMO_ANT|Mínimo anterior|R", "VL_MAXIMO|Máximo", "VL_MAXIMO_ANT|Máximo anterior|R",
+    "VL_ATACADO|Atacado", "VL_ATACADO_ANT|Atacado anterior|R", "VL_VENDA|Varejo", "VL_VENDA_ANT|Varejo anterior|R",
+    "VL_PRECO_BASE|Base", "VL_PRECO_BASE_ANT|Base anterior|R", "VL_MARKUP_ATACADO|Mark-up Atacado",
+    "VL_MARKUP_VAREJO|Mark-up Varejo", "VL_MARKUP_MINIMO|Mark-up Mínimo", "VL_PROMOCAO|Preço Promocional",
+    "DT_INI_PROMOCAO|Validade de", "DT_FIM_PROMOCAO|a", "ST_DESCONTO_VENDA|Permitir Desconto na Venda|C",
+    "PO_COMISSAO|Comissão de Venda", "PO_COMISSAO_SUPERVISOR|Comissão Supervisor"};
+const QStringList k5A = {"CD_LOCAL|Local de Armazenagem|U", "ID_ACAO_SUGERIDA_ESTOQUE|Ação Sugerida para Estoque"};
+const QStringList k5C = {"ST_CONTROLAR_LOTE_FABRIC|Controle de Lote de Fabricação|C", "NO_LOTE|Nº do Lote",
+                         "DT_FABRICACAO|Data de Fabricação", "DT_VALIDADE|Validade",
+                         "ST_CONTROLAR_LOTE_VENDA|Controle de Lote de Venda|C", "NO_LOTE_VENDA|Nº do Lote de Venda",
+                         "DT_CRIACAO_LOTE_VENDA|Criação do Lote", "DT_VALIDADE_VENDA|Validade do Lote"};
+const QStringList k5F = {
+    "ST_CONTROLAR_ESTOQUE|Controlar o Estoque deste Produto|C", "ST_MOSTRA_ESTOQUE_LOJA_VIRTUAL|Mostrar Estoque na Loja Virtual|C",
+    "ST_MOSTRAR_ESTOQUE_COMPOSICAO|Mostrar estoque conforme composição|C",
+    "ST_MONTAGEM|Incluir na Montagem / Desmontagem de kits|C", "QT_ESTOQUE_MIN|Estoque Mínimo",
+    "QT_ESTOQUE_MAX|Estoque Máximo", "PO_PERDA_ESTOQUE|Perda de Estoque", "CD_PUBLICAR_ESTOQUE_APP|APP Força de Vendas",
+    "QT_LIMITE_APP|Qtde Limite", "QT_FIXA_APP|Qtde Fixa", "QT_ESTOQUE_PUBLICADO_APP|Estoque Publicado|R",
+    "ST_PUBLICAR_ENTRADA_PREVISTA|Publicar Entrada Prevista|C"};
+const QStringList kCompra = {
+    "ID_PRODUTO_ENTRADA_ESTOQUE|Produto Substituto", "QT_PRODUTO_ENTRADA_ESTOQUE|Multiplicador da Qtde",
+    "ID_PREVISAO_DEMANDA|Método p/ Previsão de Demanda", "QT_PRAZO_ENTREGA_COMPRA|Prazo de Entrega na Compra",
+    "QT_DIAS_PROVISAO_ESTOQUE|Período para Provisionar Estoque", "ST_DISPONIVEL_COMPRA|Disponível para Compra|C",
+    "QT_DIAS_ESTOQUE|Estoque Suficiente para|R", "QT_SUGESTAO_COMPRA|Sugestão de Compra|R"};
+const QStringList kVenda = {
+    "PO_PERDA_INCLUIR|Incluir Perda na Qtde (%)", "QT_PERDA_INCLUIR|Incluir Perda na Qtde",
+    "QT_MINIMA_EXIGIR|Exigir Qtde Miníma",
+    "TP_CALCULO_QTDE|Opções para Cálculo da Qtde|O:N=Não Calcular;Q=Calcular Qtde;C=Calcular Comprimento;A=Calcular "
+    "Área;P=Calcular Perímetro",
+    "QT_VENDA_MEDIA|Venda Média ", "ID_TP_DEMANDA|Tipo de Demanda", "ID_CLASSE_ABC|Classificação ABC",
+    "ST_VENDA|Disponível para Venda|C", "ST_LOJA_VIRTUAL|Disponível para Loja Virtual / APP|C",
+    "ID_PRODUTO_BASE|Produto Base|L:IBQ_ProdutoBase", "QT_EMBALAGEM|Qtde da Embalagem"};
+const QStringList kFornecedores = {
+    "ID_TP_PARTICIPACAO|Tipo de Participação|O:-1=Fixa;-2=Variável", "PO_PARTICIPACAO_FIXA|Participação Fixa",
+    "PO_PARTICIPACAO_POR1|Participação por R$ 1,00", "PO_PARTICIPACAO_MIN|Participação Mínima",
+    "PO_PARTICIPACAO_MAX|Participação Máxima", "VL_ROY_DESPESA1|Valor Despesa 1 em R$",
+    "VL_ROY_DESPESA2|Valor Despesa 2 em US$", "ID_FABRICA|Fabricante|L:IBQ_Fabricante"};
+const QStringList kAnexos = {"NM_WEB_SITE|Documento Anexo", "ID_SITUACAO_ESPECIFICACAO|Situação das especificações",
+                             "ID_SITUACAO_FOTO|Situação da Foto", "ID_SITUACAO_ANEXO|Situação do Anexo"};
+const QStringList kApp = {"ID_APP_FORCA_VENDA|ID do APP|R", "DS_RETORNO_API_APP|Retorno da API|R",
+                          "DS_MENSAGEM_API_APP|Mensagem da API|R", "ST_SITUACAO_APP|Situação no APP|R"};
+
+}  // namespace
+
+TfrmCadastroProdutos::TfrmCadastroProdutos(QWidget* parent) : TfrmCadastroPadrao(parent)
+{
+    setObjectName(QStringLiteral("frmCadastroProdutos"));
+    setWindowTitle(QStringLiteral("Produtos"));
+    resize(980, 640);
+    if (dmProdutos)
+        NomeDataSet = &dmProdutos->IBQ_Produto;
+    binder_ = new platform::ui::FieldBinder(dsPadrao, this);
+
+    pc->addTab(montaFicha(), QStringLiteral("&1.Dados Gerais"));
+    DBGrid1 = new QTableView;
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    pc->addTab(DBGrid1, QString());
+    modelo_ = new platform::ui::DataSetModel(dsPadrao, this);
+    modelo_->attach(DBGrid1);
+    connect(DBGrid1, &QTableView::doubleClicked, this, [this] { ExibeFicha(); });
+
+    auto subAbas = [this](QTabWidget*& interno, const QString& nome,
+                          const std::vector<std::tuple<QString, QStringList, QString, QString>>& paginas) {
+        interno = new QTabWidget;
+        interno->setObjectName(nome);
+        for (const auto& [titulo, campos, desbloqueio, nomeBotao] : paginas)
+            interno->addTab(montaPagina(titulo, campos, desbloqueio, nomeBotao), titulo);
+        connect(interno, &QTabWidget::currentChanged, this, [this] { trocaSubPagina(); });
+        return interno;
+    };
+
+    tsEspecificacoes = envolveRestrita(
+        subAbas(pc2, QStringLiteral("pc2"),
+                {{QStringLiteral("2A. Especificações Gerais"), k2A,
+                  QStringLiteral("Alterar Especificações / Especificações Gerais"), QStringLiteral("btnAlterarEspecificacoesGerais")},
+                 {QStringLiteral("2B. Textos Complementares"), k2B,
+                  QStringLiteral("Alterar Especificações / Textos Complementares"), QStringLiteral("btnAlterarTextosComplementares")},
+                 {QStringLiteral("2C. Gestão de Riscos"), {}, QString(), QString()}}),
+        QStringLiteral("btnAcessarAbaEspecificacoes"), QStringLiteral("Acessar a aba Especifcações"));
+    pc->addTab(tsEspecificacoes, QStringLiteral("&2.Especificações"));
+
+    tsTributacao = envolveRestrita(
+        subAbas(pc3, QStringLiteral("pc3"),
+                {{QStringLiteral("3A. Informações Gerais"), k3A, QStringLiteral("Alterar Tributação / Informações Gerais"),
+                  QStringLiteral("btnAlterarTributacaoInformacoesGerais")},
+                 {QStringLiteral("3B. Outras Classificações"), k3B, QStringLiteral("Alterar Tributação / Outras Classificações"),
+                  QStringLiteral("btnAlterarTributacaoOutrasClassificacoes")},
+                 {QStringLiteral("3C. PIS / COFINS"), pisCofins(), QStringLiteral("Alterar Tributação / PIS / COFINS"),
+                  QStringLiteral("btnAlterarTributacaoPisCofins")}}),
+        QStringLiteral("btnAcessarAbaTributacao"), QStringLiteral("Acessar a aba Tributação"));
+    pc->addTab(tsTributacao, QStringLiteral("&3.Tributação"));
+
+    QWidget* precos = montaPagina(QStringLiteral("tsPrecoConteudo"), kPrecos, QStringLiteral("Alterar Preços"),
+                                  QStringLiteral("btnAlterarPrecos"));
+    {
+        // The quantity prices come in their own list, put here at start-up.
+        pnlPrecoQuantidade = new QWidget(precos);
+        pnlPrecoQuantidade->setObjectName(QStringLiteral("pnlPrecoQuantidade"));
+        new QVBoxLayout(pnlPrecoQuantidade);
+        auto* manter = botao(QStringLiteral("btnManterCusto"), QStringLiteral("Manter o preço de custo atual"), precos);
+        auto* outras = botao(QStringLiteral("btnConsultarOutrasTabelas"), QStringLiteral("Consultar Outras Tabelas de Preço"), precos);
+        aoClicar(manter, [this] { rotinaIndisponivel(); });
+        aoClicar(outras, [this] { rotinaIndisponivel(); });
+        auto* layout = static_cast<QVBoxLayout*>(precos->layout());
+        auto* linha = new QHBoxLayout;
+        linha->addWidget(manter);
+        linha->addWidget(outras);
+        linha->addStretch();
+        layout->addLayout(linha);
+        layout->addWidget(pnlPrecoQuantidade, 1);
+    }
+    tsPreco = envolveRestrita(precos, QStringLiteral("btnAcessarConteudoPreco"), QStringLiteral("Acessar o conteúdo de Preços"));
+    pc->addTab(tsPreco, QStringLiteral("&4.Preços"));
+
+    tsEstoque = envolveRestrita(
+        subAbas(pc5, QStringLiteral("pc5"),
+                {{QStringLiteral("5A. Estoque Atual"), k5A, QStringLiteral("Alterar Estoque / Estoque Atual"),
+                  QStringLiteral("btnAlterarEstoqueAtual")},
+                 {QStringLiteral("5B. Armazenagem"), {}, QString(), QString()},
+                 {QStringLiteral("5C. Controle de Lote"), k5C, QStringLiteral("Alterar Estoque / Controle de Lote"),
+                  QStringLiteral("btnAlterarControleLote")},
+                 {QStringLiteral("5D. Previsão de Estoque"), {"QT_PRAZO_ENTREGA_COMPRA|Prazo de Entrega na Compra|R"}, QString(),
+                  QString()},
+                 {QStringLiteral("5E. Estoque do Fabricante"), {"QT_PRAZO_ENTREGA_COMPRA|Prazo de Entrega na Compra|R"},
+                  QString(), QString()},
+                 {QStringLiteral("5F. Controle de Estoque"), k5F, QStringLiteral("Alterar Estoque / Configurações"),
+                  QStringLiteral("btnAlterarEstoqueConfiguracoes")}}),
+        QStringLiteral("btnAcessarAbaEstoque"), QStringLiteral("Acessar a aba Estoque"));
+    pc->addTab(tsEstoque, QStringLiteral("&5.Estoque"));
+
+    tsCompra = envolveRestrita(montaPagina(QStringLiteral("tsCompraConteudo"), kCompra, QStringLiteral("Alterar Compra"),
+                                           QStringLiteral("btnAlterarCompra")),
+                               QStringLiteral("btnAcessarAbaCompra"), QStringLiteral("Acessar a aba Compra"));
+    pc->addTab(tsCompra, QStringLiteral("&6.Compra"));
+    tsVenda = envolveRestrita(montaPagina(QStringLiteral("tsVendaConteudo"), kVenda, QStringLiteral("Alterar Venda"),
+                                          QStringLiteral("btnAlterarVenda")),
+                              QStringLiteral("btnAcessarAbaVenda"), QStringLiteral("Acessar a aba Venda"));
+    pc->addTab(tsVenda, QStringLiteral("&7.Venda"));
+    QWidget* fornecedores = montaPagina(QStringLiteral("tsFornecedoresConteudo"), kFornecedores,
+                                        QStringLiteral("Alterar Fornecedores"), QStringLiteral("btnAlterarFornecedores"));
+    for (const auto& [nome, texto] : {std::pair{"btnIncluirFornecedor", "Incluir (2)"},
+                                      std::pair{"btnAlterarFornecedorProduto", "Alterar (2)"},
+                                      std::pair{"btnExcluirFornecedor", "Excluir (2)"}}) {
+        auto* b = botao(QString::fromLatin1(nome), QString::fromUtf8(texto), fornecedores);
+        fornecedores->layout()->addWidget(b);
+        aoClicar(b, [this] { abreTela(QStringLiteral("TfrmProdutoFornecedor")); });
+    }
+    tsFornecedores = envolveRestrita(fornecedores, QStringLiteral("btnAcessarAbaFornecedor"),
+                                     QStringLiteral("Acessar a aba Fornecedores"));
+    pc->addTab(tsFornecedores, QStringLiteral("&8.Fornecedores"));
+    tsAnexos = envolveRestrita(montaPagina(QStringLiteral("tsAnexosConteudo"), kAnexos, QStringLiteral("Alterar Anexos"),
+                                           QStringLiteral("btnAlterarAnexos")),
+                               QStringLiteral("btnAcessarAbaAnexos"), QStringLiteral("Acessar a aba Anexos"));
+    pc->addTab(tsAnexos, QStringLiteral("&9.Anexos"));
+
+    QWidget* codigos = montaPagina(QStringLiteral("tsCodigosConteudo"), {"ID_PRODUTO|ID Produto|R"}, QString(), QString());
+    pnlCodigos = new QWidget(codigos);
+    pnlCodigos->setObjectName(QStringLiteral("pnlCodigos"));
+    new QVBoxLayout(pnlCodigos);
+    static_cast<QVBoxLayout*>(codigos->layout())->addWidget(pnlCodigos, 1);
+    tsCodigos = envolveRestrita(codigos, QStringLiteral("btnAcessarAbaCodigos"), QStringLiteral("Acessar a aba Códigos"));
+    pc->addTab(tsCodigos, QStringLiteral("&A. Códigos"));
+    tsAcoes = montaAcoes();
+    pc->addTab(tsAcoes, QStringLiteral("&B. Ações"));
+
+    // The volume follows the dimensions, the defaults follow the name and
+    // the codes, the participation fields follow their type.
+    auto aoSair = [this](const char* coluna, std::function<void()> acao) {
+        if (auto* ed = qobject_cast<QLineEdit*>(editor(QString::fromLatin1(coluna))))
+            connect(ed, &QLineEdit::editingFinished, this, [acao = std::move(acao)] { shell::runGuarded(acao); });
+    };
+    auto* ds = NomeDataSet;
+    auto noDataSet = [ds](void (*regra)(DataSet&)) {
+        return [ds, regra] {
+            if (ds && ds->active())
+                regra(*ds);
+        };
+    };
+    aoSair("NM_PRODUTO", noDataSet(&products::PreencheNomesProduto));
+    for (const char* c : {"VL_COMPRIMENTO", "VL_LARGURA", "VL_ALTURA"})
+        aoSair(c, noDataSet(&products::CalculaVolumeProduto));
+    if (auto* grupo = qobject_cast<QComboBox*>(editor(QStringLiteral("ID_GR_PRODUTO"))))
+        connect(grupo, &QComboBox::activated, this,
+                [f = noDataSet(&products::PropoeCentroCustoGrupo)] { shell::runGuarded(f); });
+    if (auto* tipo = qobject_cast<QComboBox*>(editor(QStringLiteral("ID_TP_PARTICIPACAO"))))
+        connect(tipo, &QComboBox::activated, this, [this] { participacao(); });
+    connect(DBEdit2, &QLineEdit::editingFinished, this, [this] { saiCodigo(DBEdit2, true); });
+    connect(Edt_CodigoFabricante, &QLineEdit::editingFinished, this, [this] { saiCodigo(Edt_CodigoFabricante, false); });
+    connect(DBEdit2, &QLineEdit::textChanged, this, [this](const QString& t) { btnMostrarFoto->setEnabled(!t.isEmpty()); });
+
+    connect(pc, &QTabWidget::currentChanged, this, &TfrmCadastroProdutos::trocaPagina);
+    connect(dsPadrao, &platform::db::DataSource::stateChanged, this, &TfrmCadastroProdutos::estadoMudou);
+    connect(dsPadrao, &platform::db::DataSource::dataChanged, this, [this](int coluna) {
+        if (coluna < 0)
+            registroMudou();
+        participacao();
+    });
+    products::setTelaCadastroProdutos(this);
+    BloqueiaAbas();
+}
+
+TfrmCadastroProdutos::~TfrmCadastroProdutos()
+{
+    if (dsPadrao)
+        disconnect(dsPadrao, nullptr, this, nullptr);
+    products::setTelaCadastroProdutos(nullptr);
+}
+
+// --- building the tabs --------------------------------------------------------------------------------
+
+QPushButton* TfrmCadastroProdutos::botao(const QString& nome, const QString& texto, QWidget* pai)
+{
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(nome);
+    return b;
+}
+
+void TfrmCadastroProdutos::aoClicar(QAbstractButton* b, std::function<void()> acao)
+{
+    connect(b, &QAbstractButton::clicked, this, [acao = std::move(acao)] { shell::runGuarded(acao); });
+}
+
+void TfrmCadastroProdutos::habilita(QAbstractButton* b, bool ligar)
+{
+    if (b)
+        b->setEnabled(ligar && shell::TagComponente(b) == 1);
+}
+
+QWidget* TfrmCadastroProdutos::montaCampos(QWidget* pagina, const QStringList& campos)
+{
+    auto* area = new QWidget(pagina);
+    auto* grade = new QGridLayout(area);
+    int n = 0;
+    const int colunas = campos.size() > 12 ? 2 : 1;
+    for (const QString& especificacao : campos) {
+        const QStringList partes = especificacao.split(QLatin1Char('|'));
+        const QString coluna = partes.value(0);
+        const QString rotulo = partes.value(1);
+        const QString tipo = partes.value(2);
+        QWidget* w = nullptr;
+        if (tipo == QLatin1String("M")) {
+            auto* memo = new QPlainTextEdit(area);
+            memo->setTabChangesFocus(true);
+            memo->setMaximumHeight(70);
+            binder_->bind(memo, coluna);
+            w = memo;
+        } else if (tipo == QLatin1String("C")) {
+            auto* ck = new QCheckBox(rotulo, area);
+            binder_->bind(ck, coluna);
+            w = ck;
+        } else if (tipo.startsWith(QLatin1String("L:")) || tipo.startsWith(QLatin1String("O:"))) {
+            auto* combo = new QComboBox(area);
+            if (tipo.startsWith(QLatin1String("O:"))) {
+                combo->addItem(QString(), QVariant());
+                for (const QString& opcao : tipo.mid(2).split(QLatin1Char(';'))) {
+                    const int igual = opcao.indexOf(QLatin1Char('='));
+                    // Numeric keys go to their integer columns as numbers.
+                    bool numero = false;
+                    const int chave = opcao.left(igual).toInt(&numero);
+                    combo->addItem(opcao.mid(igual + 1), numero ? QVariant(chave) : QVariant(opcao.left(igual)));
+                }
+            } else {
+                combos_.push_back({combo, tipo.mid(2)});
+            }
+            binder_->bind(combo, coluna);
+            w = combo;
+        } else {
+            auto* ed = new QLineEdit(area);
+            if (tipo == QLatin1String("U"))
+                ed->setValidator(new Maiusculas(ed));
+            else if (tipo == QLatin1String("D"))
+                ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), ed));
+            else if (tipo == QLatin1String("N"))
+                ed->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]{0,10}")), ed));
+            binder_->bind(ed, coluna);
+            if (tipo == QLatin1String("R"))
+                ed->setFocusPolicy(Qt::ClickFocus);
+            w = ed;
+        }
+        w->setObjectName(QStringLiteral("edt_") + coluna);
+        if (!editores_.contains(coluna))
+            editores_.insert(coluna, w);
+        const int linha = n / colunas;
+        const int col = (n % colunas) * 2;
+        if (tipo == QLatin1String("C"))
+            grade->addWidget(w, linha, col + 1);
+        else {
+            auto* label = new QLabel(rotulo + QLatin1Char(':'), area);
+            label->setObjectName(QStringLiteral("lbl_") + coluna);
+            label->setBuddy(w);
+            grade->addWidget(label, linha, col);
+            grade->addWidget(w, linha, col + 1);
+        }
+        ++n;
+    }
+    grade->setRowStretch(n / colunas + 1, 1);
+    return area;
+}
+
+QWidget* TfrmCadastroProdutos::montaPagina(const QString& nome, const QStringList& campos, const QString& desbloqueio,
+                                          const QString& nomeBotao)
+{
+    auto* pagina = new QWidget;
+    pagina->setObjectName(nome);
+    auto* layout = new QVBoxLayout(pagina);
+    Trava t;
+    t.pagina = pagina;
+    if (!desbloqueio.isEmpty()) {
+        t.btnAlterar = botao(nomeBotao, desbloqueio, pagina);
+        auto* linha = new QHBoxLayout;
+        linha->addWidget(t.btnAlterar);
+        linha->addStretch();
+        layout->addLayout(linha);
+        aoClicar(t.btnAlterar, [this, pagina] {
+            DataSet* ds = dsPadrao->dataSet();
+            if (!ds || !ds->active() || (ds->isEmpty() && ds->state() != DataSetState::Insert))
+                return;
+            LiberaEdicaoAba(pagina, true);
+        });
+    }
+    layout->addWidget(montaCampos(pagina, campos));
+    travas_.push_back(t);
+    return pagina;
+}
+
+// A tab whose content the group may be kept from seeing: the content and
+// the covering panel in one stack, and the hidden button whose right opens it.
+QWidget* TfrmCadastroProdutos::envolveRestrita(QWidget* conteudo, const QString& nomeBotao, const QString& caption)
+{
+    auto* aba = new QWidget;
+    aba->setObjectName(QStringLiteral("ts_") + conteudo->objectName());
+    AbaRestrita r;
+    r.aba = aba;
+    r.conteudo = conteudo;
+    r.cobertura = new QStackedLayout(aba);
+    r.cobertura->addWidget(conteudo);
+    auto* painel = new QLabel(kRestrito, aba);
+    painel->setObjectName(QStringLiteral("pnlRestrito_") + nomeBotao.mid(3));
+    painel->setAlignment(Qt::AlignCenter);
+    painel->setAutoFillBackground(true);
+    QPalette pal = painel->palette();
+    pal.setColor(QPalette::Window, QColor(192, 192, 192));
+    painel->setPalette(pal);
+    QFont fonte = painel->font();
+    fonte.setBold(true);
+    painel->setFont(fonte);
+    r.cobertura->addWidget(painel);
+    r.painel = painel;
+    r.btnAcesso = botao(nomeBotao, caption, conteudo);
+    r.btnAcesso->setFocusPolicy(Qt::NoFocus);
+    abasRestritas.push_back(r);
+    return aba;
+}
+
+QWidget* TfrmCadastroProdutos::montaFicha()
+{
+    QWidget* ficha = montaPagina(QStringLiteral("TabSheet1"), kFicha, QStringLiteral("Alterar Dados Gerais"),
+                                 QStringLiteral("btnAlterarDadosGerais"));
+    TabSheet1 = ficha;
+    DBEdit1 = qobject_cast<QLineEdit*>(editor(QStringLiteral("NO_REGISTRO")));
+    DBEdit2 = qobject_cast<QLineEdit*>(editor(QStringLiteral("CD_PRODUTO")));
+    DBEdit2->setObjectName(QStringLiteral("DBEdit2"));
+    Edt_CodigoFabricante = qobject_cast<QLineEdit*>(editor(QStringLiteral("CD_PRODUTO_FAB")));
+    Edt_CodigoFabricante->setObjectName(QStringLiteral("Edt_CodigoFabricante"));
+    edtNome = qobject_cast<QLineEdit*>(editor(QStringLiteral("NM_PRODUTO")));
+    editor(QStringLiteral("DT_CADASTRO"))->setFocusPolicy(Qt::ClickFocus);
+    // The segments take the names the categories are given.
+    for (int i = 2; i <= 9; ++i)
+        if (auto* ck = qobject_cast<QCheckBox*>(editor(QStringLiteral("CT_OUTROS_%1").arg(i))))
+            ck->setProperty("categoria", QStringLiteral("Outros %1").arg(i));
+    auto* linha = new QHBoxLayout;
+    btnGerarCodigo = botao(QStringLiteral("btnGerarCodigo"), QStringLiteral("Gerar novo Código Interno"), ficha);
+    btnMostrarFoto = botao(QStringLiteral("btnMostrarFoto"), QStringLiteral("Mostrar Foto"), ficha);
+    auto* log = botao(QStringLiteral("btnConsultarLogEvento"), QStringLiteral("Consultar Log de Eventos"), ficha);
+    for (QPushButton* b : {btnGerarCodigo, btnMostrarFoto, log})
+        linha->addWidget(b);
+    linha->addStretch();
+    static_cast<QVBoxLayout*>(ficha->layout())->addLayout(linha);
+    aoClicar(btnGerarCodigo, [this] {
+        binder_->commitAll();
+        abreTela(QStringLiteral("TfrmGerarCodigoProduto"));
+    });
+    aoClicar(btnMostrarFoto, [this] { rotinaIndisponivel(); });
+    aoClicar(log, [this] {
+        salvaSeEditando();
+        abreTela(QStringLiteral("TfrmRegistroAlteracoesDados"));
+    });
+    return ficha;
+}
+
+QWidget* TfrmCadastroProdutos::montaAcoes()
+{
+    QWidget* pagina = montaPagina(QStringLiteral("tsAcoes"), kApp, QString(), QString());
+    auto* grade = new QGridLayout;
+    // Each button opens its screen through the registry: a screen not built
+    // yet says so.
+    struct Acao {
+        const char* nome;
+        const char* texto;
+        const char* classe;
+    };
+    static const Acao acoes[] = {
+        {"btnConsultarOcorrencias", "Consultar Ocorrências", "TfrmRegistroOcorrencias"},
+        {"btnIncluirOcorrencia", "Incluir Nova Ocorrência", "TfrmRegistroOcorrencias"},
+        {"btnHistoricoCompras", "Consultar Histórico de Compras", "TfrmConsultarHistoricoMovimento"},
+        {"btnHistoricoVendas", "Consultar Histórico de Vendas", "TfrmConsultarHistoricoMovimento"},
+        {"btnResumoMovimentos", "Consultar Resumo dos Movimentos", "TfrmConsultaResumoMovimento"},
+        {"btnDemandaEstoque", "Consultar Demanda e Estoque", "TfrmAvaliacaoDemanda"},
+        {"btnDuplicar", "Duplicar este Produto", "TfrmParametroDuplicarProduto"},
+        {"btnImprimirEtiqueta", "Imprimir Etiqueta", "TfrmParRelEtiquetaProduto"},
+        {"btnFichaTecnica", "Ficha Técnica", "TfrmPrecificacaoProduto"},
+    };
+    int n = 0;
+    for (const Acao& a : acoes) {
+        auto* b = botao(QString::fromLatin1(a.nome), QString::fromUtf8(a.texto), pagina);
+        grade->addWidget(b, n / 3, n % 3);
+        ++n;
+        botoesProduto_ << b;
+        const QString classe = QString::fromLatin1(a.classe);
+        if (b->objectName() == QLatin1String("btnDuplicar")) {
+            btnDuplicar = b;
+            aoClicar(b, [this, classe] {
+                salvaSeEditando();
+                abreTela(classe);
+                HabilitaDesabilitaCodigoInternoFabricante(true);
+            });
+        } else {
+            aoClicar(b, [this, classe] {
+                salvaSeEditando();
+                abreTela(classe, QStringLiteral("id_produto,") + QString::number(idProduto()));
+            });
+        }
+    }
+    static_cast<QVBoxLayout*>(pagina->layout())->insertLayout(0, grade);
+    return pagina;
+}
+
+// --- the locks -------------------------------------------------------------------------------------
+
+TfrmCadastroProdutos::Trava* TfrmCadastroProdutos::trava(QWidget* pagina)
+{
+    for (auto& t : travas_)
+        if (t.pagina == pagina)
+            return &t;
+    return nullptr;
+}
+
+bool TfrmCadastroProdutos::liberada(QWidget* pagina) const
+{
+    for (const auto& t : travas_)
+        if (t.pagina == pagina)
+            return t.liberada;
+    return false;
+}
+
+void TfrmCadastroProdutos::LiberaEdicaoAba(QWidget* pagina, bool liberar)
+{
+    Trava* t = trava(pagina);
+    if (!t)
+        return;
+    t->liberada = liberar;
+    binder_->setReadOnly(pagina, !liberar);
+    for (const char* nome : kBotoesTravados)
+        for (auto* b : pagina->findChildren<QAbstractButton*>(QString::fromLatin1(nome)))
+            habilita(b, liberar);
+    // The codes stay closed outside an insert, whatever the tab.
+    if (pagina == TabSheet1) {
+        DataSet* ds = dsPadrao->dataSet();
+        HabilitaDesabilitaCodigoInternoFabricante(liberar && ds && ds->state() == DataSetState::Insert);
+    }
+}
+
+void TfrmCadastroProdutos::BloqueiaAbas()
+{
+    for (auto& t : travas_)
+        LiberaEdicaoAba(t.pagina, false);
+}
+
+TfrmCadastroProdutos::Trava* TfrmCadastroProdutos::travaEmVista()
+{
+    QWidget* atual = pc->currentWidget();
+    for (const AbaRestrita& r : abasRestritas)
+        if (r.aba == atual) {
+            atual = r.conteudo;
+            break;
+        }
+    if (auto* interno = qobject_cast<QTabWidget*>(atual))
+        atual = interno->currentWidget();
+    return trava(atual);
+}
+
+void TfrmCadastroProdutos::AplicaAcessoRestrito()
+{
+    for (AbaRestrita& r : abasRestritas) {
+        // The rights check has enabled the buttons the group may use.
+        const bool restrita = !r.btnAcesso->isEnabled();
+        r.cobertura->setCurrentWidget(restrita ? r.painel : r.conteudo);
+        r.btnAcesso->hide();
+    }
+}
+
+void TfrmCadastroProdutos::HabilitaDesabilitaCodigoInternoFabricante(bool bEstado)
+{
+    for (QLineEdit* ed : {DBEdit2, Edt_CodigoFabricante}) {
+        binder_->setReadOnly(ed, !bEstado);
+        QPalette pal = ed->palette();
+        pal.setColor(QPalette::Base, bEstado ? QColor(Qt::white) : QColor(192, 192, 192));
+        ed->setPalette(pal);
+    }
+    habilita(btnGerarCodigo, bEstado);
+}
+
+// --- the rules' side ------------------------------------------------------------------------------
+
+void TfrmCadastroProdutos::focaCodigoInterno() { DBEdit2->setFocus(); }
+void TfrmCadastroProdutos::focaCodigoNF() { Edt_CodigoFabricante->setFocus(); }
+void TfrmCadastroProdutos::mostraTributacao() { pc->setCurrentWidget(tsTributacao); }
+void TfrmCadastroProdutos::mostraPublicacaoApp(bool limite)
+{
+    pc->setCurrentWidget(tsEstoque);
+    pc5->setCurrentIndex(pc5->count() - 1);
+    if (QWidget* w = editor(limite ? QStringLiteral("QT_LIMITE_APP") : QStringLiteral("QT_FIXA_APP")))
+        w->setFocus();
+}
+bool TfrmCadastroProdutos::mostraPrecos() { return pc->currentWidget() == tsPreco; }
+void TfrmCadastroProdutos::PopulaGridPrecoQtd()
+{
+    // The quantity-price list placed in pnlPrecoQuantidade reads the
+    // product itself; nothing is kept here.
+}
+
+products::ContextoGravacaoProduto TfrmCadastroProdutos::contextoGravacao() const
+{
+    products::ContextoGravacaoProduto c;
+    c.temValoresIniciais = temValoresIniciais;
+    c.vl_compra = vl_compra;
+    c.vl_custo = vl_custo;
+    c.vl_minimo = vl_minimo;
+    c.vl_maximo = vl_maximo;
+    c.vl_atacado = vl_atacado;
+    c.vl_venda = vl_venda;
+    c.vl_preco_base = vl_preco_base;
+    c.nome_antigo = nome_antigo;
+    c.focoCodigoInterno = DBEdit2->hasFocus();
+    c.focoCodigoNF = Edt_CodigoFabricante->hasFocus();
+    return c;
+}
+
+void TfrmCadastroProdutos::salvaRegistro()
+{
+    if (!dmProdutos)
+        return;
+    const products::ContextoGravacaoProduto contexto = contextoGravacao();
+    binder_->commitAll();
+    products::SalvaProduto(*dmProdutos, contexto);
+    binder_->refresh();
+    BloqueiaAbas();
+}
+
+bool TfrmCadastroProdutos::ValidaProdutoFabricante(const QString& CdProdutoFab, int) const
+{
+    auto& c = shared::mainConnection();
+    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
+    q.setSql(QStringLiteral("select p.id_produto from cad_produto p where p.cd_produto_fab = :codigo and p.id_produto <> :id"));
+    q.setParam(QStringLiteral("codigo"), CdProdutoFab);
+    q.setParam(QStringLiteral("id"), idProduto() > 0 ? idProduto() : -1);
+    q.open();
+    return !q.eof();
+}
+
+// --- reactions ------------------------------------------------------------------------------------
+
+int TfrmCadastroProdutos::idProduto() const
+{
+    DataSet* ds = dsPadrao ? dsPadrao->dataSet() : nullptr;
+    return ds && ds->active() && !ds->isEmpty() ? ds->fieldValue(QStringLiteral("ID_PRODUTO")).toInt() : 0;
+}
+
+void TfrmCadastroProdutos::saiCodigo(QLineEdit* edit, bool interno)
+{
+    shell::runGuarded([&] {
+        DataSet* ds = dsPadrao->dataSet();
+        if (!ds || !ds->active())
+            return;
+        const bool editando = ds->state() == DataSetState::Edit || ds->state() == DataSetState::Insert;
+        const QString coluna = interno ? QStringLiteral("CD_PRODUTO") : QStringLiteral("CD_PRODUTO_FAB");
+        if (editando && products::CodigoProdutoForaPadraoNFe(ds->fieldByName(coluna).asString())) {
+            platform::ui::messageBox((interno ? QStringLiteral("O Código Interno do produto") : QStringLiteral("O Código p/ NF do produto"))
+                                         + QStringLiteral(" está fora dos padrões estabelecidos pela Sefaz para a NF-e. São aceitos "
+                                                          "apenas letras, números e os caracteres especiais :.+-/(). Não é "
+                                                          "permitido espaço em branco."),
+                                     platform::ui::Icon::Warning);
+            edit->setFocus();
+            throw platform::SilentAbort{};
+        }
+        if (interno && Edt_CodigoFabricante->text().isEmpty())
+            products::PreencheCodigoNF(*ds);
+    });
+}
+
+void TfrmCadastroProdutos::participacao()
+{
+    DataSet* ds = dsPadrao->dataSet();
+    const QVariant tipo = ds && ds->active() ? ds->fieldValue(QStringLiteral("ID_TP_PARTICIPACAO")) : QVariant();
+    const products::CamposParticipacao campos = products::CamposParticipacaoEditaveis(tipo);
+    auto ajusta = [this](const char* coluna, bool aberto) {
+        auto* ed = qobject_cast<QLineEdit*>(editor(QString::fromLatin1(coluna)));
+        if (!ed)
+            return;
+        const bool pode = aberto && liberada(tsFornecedores->findChild<QWidget*>(QStringLiteral("tsFornecedoresConteudo")));
+        binder_->setReadOnly(ed, !pode);
+        ed->setFocusPolicy(aberto ? Qt::StrongFocus : Qt::NoFocus);
+        QPalette pal = ed->palette();
+        pal.setColor(QPalette::Base, aberto ? QColor(Qt::white) : QColor(192, 192, 192));
+        ed->setPalette(pal);
+    };
+    ajusta("PO_PARTICIPACAO_FIXA", campos.fixa);
+    for (const char* c : {"PO_PARTICIPACAO_POR1", "PO_PARTICIPACAO_MIN", "PO_PARTICIPACAO_MAX"})
+        ajusta(c, campos.variavel);
+}
+
+void TfrmCadastroProdutos::estadoMudou()
+{
+    DataSet* ds = dsPadrao->dataSet();
+    const DataSetState estado = ds ? ds->state() : DataSetState::Inactive;
+    if (estado == DataSetState::Edit && estadoAnterior_ != DataSetState::Edit) {
+        // The prices and the code as the edit finds them, for the save.
+        auto v = [ds](const char* c) { return ds->fieldByName(QString::fromLatin1(c)).asDecimal(); };
+        vl_compra = v("VL_COMPRA");
+        vl_custo = v("VL_CUSTO");
+        vl_minimo = v("VL_MINIMO");
+        vl_maximo = v("VL_MAXIMO");
+        vl_atacado = v("VL_ATACADO");
+        vl_venda = v("VL_VENDA");
+        vl_preco_base = v("VL_PRECO_BASE");
+        nome_antigo = ds->fieldByName(QStringLiteral("CD_PRODUTO")).asString();
+        temValoresIniciais = true;
+    } else if (estado != DataSetState::Edit) {
+        vl_compra = vl_custo = vl_minimo = vl_maximo = vl_atacado = vl_venda = vl_preco_base = platform::Decimal();
+        temValoresIniciais = false;
+    }
+    if (estado == DataSetState::Insert && estadoAnterior_ != DataSetState::Insert) {
+        BloqueiaAbas();
+        if (Trava* t = travaEmVista())
+            LiberaEdicaoAba(t->pagina, true);
+        HabilitaDesabilitaCodigoInternoFabricante(true);
+        if (pc->currentWidget() == TabSheet1)
+            DBEdit2->setFocus();
+    } else if (estado == DataSetState::Browse && estadoAnterior_ != DataSetState::Browse) {
+        BloqueiaAbas();
+    }
+    estadoAnterior_ = estado;
+    participacao();
+}
+
+void TfrmCadastroProdutos::registroMudou()
+{
+    DataSet* ds = dsPadrao->dataSet();
+    if (!ds || !ds->active())
+        return;
+    const bool inserindo = ds->state() == DataSetState::Insert;
+    HabilitaDesabilitaCodigoInternoFabricante(inserindo);
+    const int id = idProduto();
+    for (QAbstractButton* b : std::as_const(botoesProduto_))
+        habilita(b, id > 0);
+    setWindowTitle(ds->isEmpty() && !inserindo ? QStringLiteral("Produtos")
+                                               : QStringLiteral("Produtos - ") + ds->fieldByName(QStringLiteral("CD_PRODUTO")).asString()
+                                                     + QStringLiteral(" - ") + ds->fieldByName(QStringLiteral("NM_PRODUTO")).asString());
+    if (ds->state() == DataSetState::Browse)
+        nome_antigo = ds->fieldByName(QStringLiteral("CD_PRODUTO")).asString();
+    btnMostrarFoto->setEnabled(!DBEdit2->text().isEmpty());
+}
+
+void TfrmCadastroProdutos::salvaSeEditando()
+{
+    DataSet* ds = dsPadrao->dataSet();
+    if (!ds || (ds->state() != DataSetState::Edit && ds->state() != DataSetState::Insert))
+        return;
+    TfrmClassePrincipal* mw = principal();
+    if (!mw)
+        throw platform::SilentAbort{};
+    mw->dsAtual = dsPadrao;
+    mw->bttSalvarClick();
+    if (ds->state() == DataSetState::Edit || ds->state() == DataSetState::Insert)
+        throw platform::SilentAbort{};
+}
+
+void TfrmCadastroProdutos::trocaPagina(int indice)
+{
+    if (trocandoPagina_)
+        return;
+    // A pending edit is saved before another tab shows; a refused save
+    // keeps the tab where the user was.
+    bool salvo = true;
+    shell::runGuarded([&] {
+        salvo = false;
+        salvaSeEditando();
+        salvo = true;
+    });
+    if (!salvo) {
+        trocandoPagina_ = true;
+        pc->setCurrentIndex(paginaAnterior_);
+        trocandoPagina_ = false;
+        return;
+    }
+    paginaAnterior_ = indice;
+    mostraBotoesBarra(indice <= 1);
+    for (int i = 0; i < pc->count(); ++i)
+        if (i <= 1)
+            pc->setTabVisible(i, i == 0 && indice != 1);
+    if (pc->currentWidget() == tsEspecificacoes)
+        pc2->setCurrentIndex(0);
+    BloqueiaAbas();
+    if (indice == 0 && DBEdit1 && DBEdit1->isEnabled())
+        DBEdit1->setFocus();
+}
+
+void TfrmCadastroProdutos::trocaSubPagina()
+{
+    if (trocandoPagina_)
+        return;
+    shell::runGuarded([this] { salvaSeEditando(); });
+    BloqueiaAbas();
+}
+
+void TfrmCadastroProdutos::mostraBotoesBarra(bool mostrar)
+{
+    TfrmClassePrincipal* mw = principal();
+    if (!mw)
+        return;
+    if (mostrar) {
+        for (auto& [b, visivel] : barraOculta_)
+            b->setVisible(visivel);
+        barraOculta_.clear();
+        return;
+    }
+    // The activation shows the toolbar again: hidden again, keeping what
+    // was shown before the first hiding.
+    const bool guarda = barraOculta_.empty();
+    for (QToolButton* b : {mw->bttPrimeiro, mw->bttAnterior, mw->bttSeguinte, mw->bttUltimo, mw->bttIncluir, mw->bttSalvar,
+                           mw->bttExcluir, mw->bttCancelar, mw->bttAtualiza, mw->bttMostrarTodos, mw->bttOrdena,
+                           mw->bttPesquisa, mw->bttFechar}) {
+        if (guarda)
+            barraOculta_.emplace_back(b, b->isVisibleTo(b->parentWidget()));
+        b->setVisible(false);
+    }
+}
+
+void TfrmCadastroProdutos::carregaLookups()
+{
+    if (!dmLookUp)
+        return;
+    for (const auto& c : combos_) {
+        const QSignalBlocker bloqueio(c.combo);
+        people::forms::CarregaComboLookUp(c.combo, c.lista);
+    }
+    binder_->refresh();
+}
+
+void TfrmCadastroProdutos::rotinaIndisponivel() { platform::ui::showInfo(kRotinaIndisponivel); }
+
+void TfrmCadastroProdutos::abreTela(const QString& classe, const QString& procura)
+{
+    auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
+    if (!menu || !shell::formFactory(classe)) {
+        rotinaIndisponivel();
+        return;
+    }
+    if (!procura.isEmpty())
+        menu->ProcuraRegistro = procura;
+    if (QWidget* tela = menu->AbreTelaRegistrada(classe))
+        tela->setProperty("itIdProduto", idProduto());
+}
+
+// --- life of the screen ---------------------------------------------------------------------------
+
+void TfrmCadastroProdutos::FormShow()
+{
+    TfrmClassePrincipal* mw = principal();
+    // A user who sees only some products does not open the register.
+    if (mw && VerificaRestricaoProdutosUsuario(mw->codusuario, shared::mainConnection().IBDezeridi)) {
+        platform::ui::messageBox(
+            QStringLiteral("Acesso negado. O seu usuário não tem permissão para acessar o cadastro deste produto."),
+            platform::ui::Icon::Warning);
+        PermissaoAcesso = false;
+        liberaRecusado();
+        return;
+    }
+    if (dmProdutos) {
+        dmProdutos->DeclaraCampos();
+        NomeDataSet = &dmProdutos->IBQ_Produto;
+    }
+    const bool ficha = mw && mw->it_sConfiguracaoAberturaTela == QLatin1String("FICHA");
+    TfrmCadastroPadrao::FormShow();
+    if (!PermissaoAcesso)
+        return;
+    if (ficha)
+        pc->setCurrentIndex(0);
+    for (int i = 2; i <= 9; ++i)
+        if (auto* ck = qobject_cast<QCheckBox*>(editor(QStringLiteral("CT_OUTROS_%1").arg(i))))
+            ck->setText(NomeCategoriaPessoa(QStringLiteral("Outros %1").arg(i)));
+    if (auto* l = findChild<QLabel*>(QStringLiteral("lbl_ID_FABRICA")))
+        l->setText(NomeCategoriaPessoa(QStringLiteral("Fabricante")) + QLatin1Char(':'));
+    for (const auto& [coluna, parametro] : {std::pair{"DS_FINALIDADE", "DS_INDICACAO_FINALIDADE"},
+                                            std::pair{"ID_ESPECIFICACAO_ADICIONAL", "DS_ESPECIFICACAO_ADICIONAL"}}) {
+        const QString texto = LeParametro(QString::fromLatin1(parametro)).trimmed();
+        if (auto* l = findChild<QLabel*>(QStringLiteral("lbl_") + QString::fromLatin1(coluna)); l && !texto.isEmpty())
+            l->setText(texto + QLatin1Char(':'));
+    }
+    carregaLookups();
+    AplicaAcessoRestrito();
+    trocaPagina(pc->currentIndex());
+    registroMudou();
+    DataSet* ds = dsPadrao->dataSet();
+    estadoAnterior_ = DataSetState::Inactive;
+    estadoMudou();
+    if (!ds || ds->state() != DataSetState::Insert)
+        BloqueiaAbas();
+}
+
+void TfrmCadastroProdutos::FormActivate()
+{
+    TfrmCadastroPadrao::FormActivate();
+    if (!PermissaoAcesso)
+        return;
+    TfrmClassePrincipal* mw = principal();
+    if (mw && (RestricaoProdutosVenda(mw->codusuario) == QLatin1String("S")
+               || RestricaoProdutosSegmento(mw->codusuario) == QLatin1String("S"))) {
+        mywhere = QStringLiteral(" and id_produto in (select id_produto from cad_produto_usuario where id_usuario = ")
+                  + QString::number(mw->codusuario) + QStringLiteral(")");
+        mw->mywhere = mywhere;
+    }
+    mostraBotoesBarra(pc->currentIndex() <= 1);
+    registroMudou();
+}
+
+bool TfrmCadastroProdutos::FormClose()
+{
+    if (!TfrmCadastroPadrao::FormClose())
+        return false;
+    mostraBotoesBarra(true);
+    if (TfrmClassePrincipal* mw = principal()) {
+        for (QToolButton* b : {mw->bttPrimeiro, mw->bttAnterior, mw->bttSeguinte, mw->bttUltimo, mw->bttIncluir, mw->bttSalvar,
+                               mw->bttExcluir, mw->bttCancelar, mw->bttAtualiza, mw->bttMostrarTodos, mw->bttOrdena,
+                               mw->bttPesquisa, mw->bttFechar, mw->bttFicha, mw->bttExcel})
+            b->hide();
+    }
+    return true;
+}
+
+namespace products::forms {
+
+void installCadastroProdutos()
+{
+    shell::registerForm(QStringLiteral("TfrmCadastroProdutos"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmCadastroProdutos(parent); });
+}
+
+}  // namespace products::forms

@@ -1,0 +1,372 @@
+#include "data/UnDmProdutos.h"
+#include "data/UndmLookUp.h"
+#include "platform/core/Messages.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
+#include "products/UnRegrasProduto.h"
+#include "products/forms/ProductsForms.h"
+#include "products/forms/UnCadastroProdutos.h"
+#include "shared/MainConnection.h"
+#include "shared/UnLog.h"
+#include "shell/LoginContext.h"
+#include "support/forms/ScreenSuite.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::db::DataSetState;
+using platform::ui::Script;
+
+// What another workstation reads, committed.
+QString daOutraEstacao(const QString& path, const QString& sql)
+{
+    platform::db::Database db;
+    db.setDatabaseName(path);
+    db.connect();
+    platform::db::Transaction tr(&db);
+    platform::db::Query q(&db, &tr);
+    q.setSql(sql);
+    q.open();
+    const QString v = q.eof() || q.field(0).isNull() ? QString() : q.field(0).asString().trimmed();
+    q.close();
+    tr.commit();
+    return v;
+}
+
+// The characters an NF-e code may hold.
+bool foraDoPadrao(const QString& codigo)
+{
+    static const QString validos = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789:.+-/()");
+    for (const QChar c : codigo)
+        if (!validos.contains(c))
+            return true;
+    return false;
+}
+
+// Product 1 "Parafuso" (P1, retail 10, base 8); group 3 with cost centre 7,
+// group 4 without; cost centres 7 and 9. Group 30 may open the register,
+// change and insert, see the prices and taxes and unlock the prices only.
+// User 8 sees only the products listed for him.
+class CadastroProdutosTelas : public testsupport::ScreenSuite {
+protected:
+    QString nomePasta() const override { return QStringLiteral("cadastro-produtos"); }
+    static void SetUpTestSuite()
+    {
+        ScreenSuite::SetUpTestSuite();
+        testsupport::execute({
+            "insert into TAB_GRUPO_CUSTO (ID_GRUPO_CUSTO, NM_GRUPO_CUSTO) values (1, 'Geral')",
+            "insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO, ID_GRUPO_CUSTO) values (7, 'Loja', 1)",
+            "insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO, ID_GRUPO_CUSTO) values (9, 'Fábrica', 1)",
+            "insert into TAB_GRUPO_PRODUTO (ID_GR_PRODUTO, NM_GR_PRODUTO, ID_CENTRO_CUSTO) values (3, 'Ferragens', 7)",
+            "insert into TAB_GRUPO_PRODUTO (ID_GR_PRODUTO, NM_GR_PRODUTO) values (4, 'Diversos')",
+            "insert into SIS_GR_USUARIO (ID_GR_USUARIO, NM_GR_USUARIO) values (30, 'Balcao')",
+            "insert into SIS_FORMULARIO (ID_FORM, NM_FORM, DS_CAPTION, ID_APLICATIVO) values (950, 'frmCadastroProdutos', "
+            "'Produtos', 1)",
+            "insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, NM_CLASSE) values (951, 950, 'cpfAlterar', "
+            "'cpfAlterar')",
+            "insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, NM_CLASSE) values (952, 950, 'cpfIncluir', "
+            "'cpfIncluir')",
+            "insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, NM_CLASSE) values (953, 950, "
+            "'btnAlterarPrecos', 'TBitBtn')",
+            "insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, NM_CLASSE) values (954, 950, "
+            "'btnAcessarConteudoPreco', 'TBitBtn')",
+            "insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, NM_CLASSE) values (955, 950, "
+            "'btnAcessarAbaTributacao', 'TBitBtn')",
+            "insert into SIS_EVENTO_AUTORIZADO (ID_EVENTO_AUTORIZADO, ID_GR_USUARIO, ID_COMPONENTE) values (951, 30, 951)",
+            "insert into SIS_EVENTO_AUTORIZADO (ID_EVENTO_AUTORIZADO, ID_GR_USUARIO, ID_COMPONENTE) values (952, 30, 952)",
+            "insert into SIS_EVENTO_AUTORIZADO (ID_EVENTO_AUTORIZADO, ID_GR_USUARIO, ID_COMPONENTE) values (953, 30, 953)",
+            "insert into SIS_EVENTO_AUTORIZADO (ID_EVENTO_AUTORIZADO, ID_GR_USUARIO, ID_COMPONENTE) values (954, 30, 954)",
+            "insert into SIS_EVENTO_AUTORIZADO (ID_EVENTO_AUTORIZADO, ID_GR_USUARIO, ID_COMPONENTE) values (955, 30, 955)",
+            "update SIS_USUARIO set ST_RESTRICAO_PRO_VENDA = 'N', ST_RESTRICAO_PRO_SEG = 'N'",
+        });
+        shared::mainConnection().IBTransaction.commit();
+    }
+    void SetUp() override
+    {
+        ScreenSuite::SetUp();
+        testsupport::execute({
+            "delete from CAD_PRODUTO_PRECO_QTD",
+            "delete from CAD_PRODUTO",
+            "insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, CD_PRODUTO, CD_PRODUTO_FAB, DS_UNIDADE, VL_VENDA, "
+            "VL_PRECO_BASE, ST_VENDA) values (1, 'Parafuso', 'P1', 'P1', 'UN', 10, 8, 'N')",
+        });
+        shared::mainConnection().IBTransaction.commit();
+        shared::setLogUserSource([] { return 7; });
+        products::forms::installProductsForms();
+        products::setServicosProduto({&foraDoPadrao, {}});
+        dmLookUp = new TdmLookUp;
+        dmProdutos = new TdmProdutos;
+        products::InstalaRegrasProduto(*dmProdutos);
+    }
+    void TearDown() override
+    {
+        ScreenSuite::TearDown();
+        products::setServicosProduto({});
+        shared::setLogUserSource({});
+        delete dmProdutos;
+        dmProdutos = nullptr;
+        delete dmLookUp;
+        dmLookUp = nullptr;
+        shared::mainConnection().IBTransaction.rollback();
+    }
+
+    TfrmCadastroProdutos* abreProdutos(int usuario = 7, int grupo = -1, const char* modo = "ULT50")
+    {
+        shell::LoginContext ctx;
+        ctx.codusuario = usuario;
+        ctx.grupousuario = grupo;
+        mw->setContextoLogin(ctx);
+        mostra();
+        mw->codusuario = usuario;
+        mw->grupousuario = grupo;
+        mw->it_sConfiguracaoAberturaTela = QString::fromLatin1(modo);
+        auto* tela = qobject_cast<TfrmCadastroProdutos*>(abre(QStringLiteral("TfrmCadastroProdutos"), modo));
+        QApplication::processEvents();
+        return tela;
+    }
+    static platform::db::DataSet& produto() { return dmProdutos->IBQ_Produto; }
+    static QString campo(const char* nome) { return produto().fieldByName(QString::fromLatin1(nome)).asString(); }
+    static QLineEdit* edit(TfrmCadastroProdutos* tela, const char* coluna)
+    {
+        return qobject_cast<QLineEdit*>(tela->editor(QString::fromLatin1(coluna)));
+    }
+    static bool coberta(TfrmCadastroProdutos* tela, QWidget* aba)
+    {
+        for (const auto& r : tela->abasRestritas)
+            if (r.aba == aba)
+                return r.cobertura->currentWidget() == r.painel;
+        return false;
+    }
+    static void tecla(QWidget* alvo, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QTest::keyClick(alvo, k, m);
+        QTest::qWait(300);
+    }
+    // Types into the editor and leaves it with Tab.
+    static void digita(QWidget* alvo, const QString& texto)
+    {
+        alvo->setFocus();
+        QTest::keyClicks(alvo, texto);
+        QTest::keyClick(alvo, Qt::Key_Tab);
+    }
+};
+
+TEST_F(CadastroProdutosTelas, UsuarioComListaDeProdutosNaoAbreOCadastro)
+{
+    testsupport::execute({"update SIS_USUARIO set ST_RESTRICAO_PRO_VENDA = 'S' where ID_USUARIO = 0"});
+    shared::mainConnection().IBTransaction.commit();
+    Script::clearShown();
+    EXPECT_EQ(abreProdutos(0), nullptr);
+    EXPECT_TRUE(testsupport::mensagens().contains(
+        QStringLiteral("Acesso negado. O seu usuário não tem permissão para acessar o cadastro deste produto.")))
+        << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    testsupport::execute({"update SIS_USUARIO set ST_RESTRICAO_PRO_VENDA = 'N' where ID_USUARIO = 0"});
+    shared::mainConnection().IBTransaction.commit();
+}
+
+// Which tabs a group sees and which unlock buttons it may press.
+TEST_F(CadastroProdutosTelas, DireitosDecidemAbasCobertasEEditaveis)
+{
+    struct Caso {
+        const char* nome;
+        int grupo;
+        bool especificacoesCoberta, tributacaoCoberta, precoCoberto, codigosCoberta;
+        bool alterarPrecos, alterarTributacao, alterarDadosGerais;
+    };
+    static const Caso casos[] = {
+        {"todos_os_direitos", -1, false, false, false, false, true, true, true},
+        {"balcao_so_precos", 30, true, false, false, true, true, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto* tela = abreProdutos(7, c.grupo);
+        ASSERT_NE(tela, nullptr);
+        clica(mw->bttFicha);
+        EXPECT_EQ(coberta(tela, tela->tsEspecificacoes), c.especificacoesCoberta);
+        EXPECT_EQ(coberta(tela, tela->tsTributacao), c.tributacaoCoberta);
+        EXPECT_EQ(coberta(tela, tela->tsPreco), c.precoCoberto);
+        EXPECT_EQ(coberta(tela, tela->tsCodigos), c.codigosCoberta);
+        for (const auto& r : tela->abasRestritas)
+            EXPECT_TRUE(r.btnAcesso->isHidden()) << r.btnAcesso->objectName().toStdString();
+        auto* alterarPrecos = tela->findChild<QPushButton*>(QStringLiteral("btnAlterarPrecos"));
+        auto* alterarTributacao = tela->findChild<QPushButton*>(QStringLiteral("btnAlterarTributacaoInformacoesGerais"));
+        auto* alterarGerais = tela->findChild<QPushButton*>(QStringLiteral("btnAlterarDadosGerais"));
+        EXPECT_EQ(alterarPrecos->isEnabled(), c.alterarPrecos);
+        EXPECT_EQ(alterarTributacao->isEnabled(), c.alterarTributacao);
+        EXPECT_EQ(alterarGerais->isEnabled(), c.alterarDadosGerais);
+
+        // Every tab starts locked; its button unlocks it and no other.
+        QLineEdit* venda = edit(tela, "VL_VENDA");
+        QLineEdit* ncm = edit(tela, "DS_CODIGO_IPI");
+        EXPECT_TRUE(venda->isReadOnly());
+        EXPECT_TRUE(ncm->isReadOnly());
+        tela->pc->setCurrentWidget(tela->tsPreco);
+        clica(alterarPrecos);
+        EXPECT_EQ(!venda->isReadOnly(), c.alterarPrecos);
+        EXPECT_TRUE(ncm->isReadOnly());
+        EXPECT_TRUE(edit(tela, "NM_PRODUTO")->isReadOnly());
+        tela->close();
+        testsupport::liberaFechadas();
+    }
+}
+
+TEST_F(CadastroProdutosTelas, PadroesPreenchidosAoDigitar)
+{
+    auto* tela = abreProdutos();
+    ASSERT_NE(tela, nullptr);
+    Script::clearShown();
+    clica(mw->bttIncluir);
+    ASSERT_EQ(produto().state(), DataSetState::Insert);
+    // The defaults of a new product.
+    EXPECT_EQ(campo("DS_UNIDADE"), QStringLiteral("UN"));
+    EXPECT_EQ(campo("QT_DA_CAIXA"), QStringLiteral("1"));
+    EXPECT_EQ(campo("ST_CONTROLAR_ESTOQUE"), QStringLiteral("S"));
+    EXPECT_EQ(campo("ST_VENDA"), QStringLiteral("N"));
+    EXPECT_FALSE(tela->DBEdit2->isReadOnly()) << "the codes open while inserting";
+
+    // A code with a blank or a lower-case letter is refused; capitals are typed as such.
+    Script::clearShown();
+    digita(tela->DBEdit2, QStringLiteral("ab 1"));
+    EXPECT_TRUE(testsupport::mensagens().join(QLatin1Char('|')).contains(QStringLiteral("O Código Interno do produto está fora")));
+    EXPECT_TRUE(tela->Edt_CodigoFabricante->text().isEmpty());
+    tela->DBEdit2->clear();
+    Script::clearShown();
+    digita(tela->DBEdit2, QStringLiteral("ab-12"));
+    EXPECT_TRUE(testsupport::mensagens().isEmpty()) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(campo("CD_PRODUTO"), QStringLiteral("AB-12"));
+    EXPECT_EQ(campo("CD_PRODUTO_FAB"), QStringLiteral("AB-12"));
+
+    // A name of 40 characters gives the description and a short name of 29.
+    const QString nome = QStringLiteral("PARAFUSO SEXTAVADO ACO INOX 8MM X 40MM A");
+    ASSERT_EQ(nome.size(), 40);
+    digita(tela->edtNome, nome);
+    EXPECT_EQ(campo("DS_PRODUTO_NF"), nome);
+    EXPECT_EQ(campo("NM_PRODUTO_REDUZIDO"), nome.left(29));
+
+    // The group's cost centre fills an empty one and leaves a chosen one.
+    auto* grupo = qobject_cast<QComboBox*>(tela->editor(QStringLiteral("ID_GR_PRODUTO")));
+    ASSERT_NE(grupo, nullptr);
+    auto escolhe = [](QComboBox* combo, int chave) {
+        const int i = combo->findData(chave);
+        ASSERT_GE(i, 0) << chave;
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+    };
+    escolhe(grupo, 3);
+    EXPECT_EQ(campo("ID_CENTRO_CUSTO"), QStringLiteral("7"));
+    produto().setFieldValue(QStringLiteral("ID_CENTRO_CUSTO"), 9);
+    escolhe(grupo, 3);
+    EXPECT_EQ(campo("ID_CENTRO_CUSTO"), QStringLiteral("9"));
+
+    // The volume from the three dimensions, only when none is zero.
+    tela->pc->setCurrentWidget(tela->tsEspecificacoes);
+    clica(mw->bttSalvar);
+    ASSERT_EQ(produto().state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    clica(tela->findChild<QPushButton*>(QStringLiteral("btnAlterarEspecificacoesGerais")));
+    struct Medidas {
+        const char* nome;
+        const char *c, *l, *a;
+        const char* volume;
+    };
+    static const Medidas medidas[] = {{"altura_zero", "10", "20", "0", ""}, {"todas", "10", "20", "5", "1000"}};
+    for (const Medidas& m : medidas) {
+        SCOPED_TRACE(m.nome);
+        for (auto [coluna, valor] : {std::pair{"VL_COMPRIMENTO", m.c}, std::pair{"VL_LARGURA", m.l}, std::pair{"VL_ALTURA", m.a}}) {
+            QLineEdit* ed = edit(tela, coluna);
+            ed->clear();
+            digita(ed, QString::fromLatin1(valor));
+        }
+        const QString volume = campo("VL_VOLUME_UNIT");
+        EXPECT_EQ(volume.isEmpty() ? QString() : QString::number(volume.toDouble()), QString::fromLatin1(m.volume));
+    }
+    clica(mw->bttCancelar);
+
+    // The participation type opens its own fields only (once tab 8 is unlocked).
+    tela->pc->setCurrentWidget(tela->tsFornecedores);
+    clica(tela->findChild<QPushButton*>(QStringLiteral("btnAlterarFornecedores")));
+    auto* tipo = qobject_cast<QComboBox*>(tela->editor(QStringLiteral("ID_TP_PARTICIPACAO")));
+    struct Participacao {
+        const char* nome;
+        int tipo;
+        bool fixa, variavel;
+    };
+    static const Participacao tipos[] = {{"fixa", -1, true, false}, {"variavel", -2, false, true}};
+    for (const Participacao& p : tipos) {
+        SCOPED_TRACE(p.nome);
+        escolhe(tipo, p.tipo);
+        EXPECT_EQ(!edit(tela, "PO_PARTICIPACAO_FIXA")->isReadOnly(), p.fixa);
+        for (const char* c : {"PO_PARTICIPACAO_POR1", "PO_PARTICIPACAO_MIN", "PO_PARTICIPACAO_MAX"})
+            EXPECT_EQ(!edit(tela, c)->isReadOnly(), p.variavel) << c;
+    }
+    clica(mw->bttCancelar);
+}
+
+// A code for NF changed without its editor (a quote slipped in) is still
+// refused by the save.
+TEST_F(CadastroProdutosTelas, CodigoAlteradoForaDoEditorRecusadoNaGravacao)
+{
+    auto* tela = abreProdutos();
+    ASSERT_NE(tela, nullptr);
+    ASSERT_EQ(campo("ID_PRODUTO"), QStringLiteral("1"));
+    produto().edit();
+    produto().setFieldValue(QStringLiteral("CD_PRODUTO_FAB"), QStringLiteral("P1'X"));
+    Script::clearShown();
+    clica(mw->bttSalvar);
+    EXPECT_TRUE(testsupport::mensagens().join(QLatin1Char('|')).contains(QStringLiteral("O Código p/ NF do produto está fora")));
+    EXPECT_EQ(produto().state(), DataSetState::Edit);
+    clica(mw->bttCancelar);
+    EXPECT_EQ(daOutraEstacao(databasePath(), QStringLiteral("select CD_PRODUTO_FAB from CAD_PRODUTO where ID_PRODUTO = 1")),
+              QStringLiteral("P1"));
+}
+
+TEST_F(CadastroProdutosTelas, ProdutoCriadoEPrecoGravadoSoPeloTeclado)
+{
+    auto* tela = abreProdutos(7, -1, "FICHA");
+    ASSERT_NE(tela, nullptr);
+    tela->DBEdit1->setFocus();
+    tecla(tela->DBEdit1, Qt::Key_F2);
+    ASSERT_EQ(produto().state(), DataSetState::Insert);
+    digita(tela->DBEdit2, QStringLiteral("TEC-1"));
+    digita(tela->edtNome, QStringLiteral("Porca de teclado"));
+    tecla(tela->edtNome, Qt::Key_F3);
+    ASSERT_EQ(produto().state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    const QString id = campo("ID_PRODUTO");
+    EXPECT_EQ(daOutraEstacao(databasePath(), QStringLiteral("select NM_PRODUTO_REDUZIDO from CAD_PRODUTO where CD_PRODUTO = 'TEC-1'")),
+              QStringLiteral("Porca de teclado"));
+
+    // Alt+4, the unlock button by Tab and Space, a retail price, F3.
+    tecla(tela->pc, Qt::Key_4, Qt::AltModifier);
+    ASSERT_EQ(tela->pc->currentWidget(), tela->tsPreco);
+    EXPECT_FALSE(mw->bttIncluir->isVisibleTo(mw->bttIncluir->parentWidget())) << "the toolbar is tab 1's";
+    QLineEdit* venda = edit(tela, "VL_VENDA");
+    EXPECT_TRUE(venda->isReadOnly());
+    auto* alterar = tela->findChild<QPushButton*>(QStringLiteral("btnAlterarPrecos"));
+    alterar->setFocus();
+    tecla(alterar, Qt::Key_Space);
+    ASSERT_FALSE(venda->isReadOnly());
+    digita(venda, QStringLiteral("12,5"));
+    // The toolbar stays on tab 1: going back to it saves the price.
+    tecla(venda, Qt::Key_1, Qt::AltModifier);
+    ASSERT_EQ(produto().state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(venda->isReadOnly()) << "locked again after the save";
+    EXPECT_EQ(tela->pc->currentIndex(), 0);
+    EXPECT_TRUE(mw->bttIncluir->isVisibleTo(mw->bttIncluir->parentWidget()));
+    const QString onde = QStringLiteral(" from CAD_PRODUTO where ID_PRODUTO = ") + id;
+    EXPECT_EQ(daOutraEstacao(databasePath(), QStringLiteral("select VL_VENDA") + onde), QStringLiteral("12,5"));
+    // The price history from the price the edit found.
+    EXPECT_EQ(daOutraEstacao(databasePath(), QStringLiteral("select coalesce(VL_VENDA_ANT, 0)") + onde), QStringLiteral("0"));
+    EXPECT_EQ(daOutraEstacao(databasePath(), QStringLiteral("select ID_USUARIO_PC_VAREJO") + onde), QStringLiteral("7"));
+}
+
+}  // namespace
