@@ -3,6 +3,7 @@
 
 #include "platform/core/Messages.h"
 #include "products/forms/ProductsForms.h"
+#include "products/forms/UnCadastroCodigoIdentificacaoProduto.h"
 #include "products/forms/UnCriarTabelaPreco.h"
 #include "products/forms/UnPesquisaAvancadaProduto.h"
 #include "products/forms/UnPesquisaProdutoComercio.h"
@@ -86,6 +87,8 @@ void installProductsForms()
                         [](QWidget* parent) -> QWidget* { return new TfrmAtualizaCodigoProduto(parent); });
     shell::registerForm(QStringLiteral("TfrmParametroDuplicarProduto"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParametroDuplicarProduto(parent); });
+    shell::registerForm(QStringLiteral("TfrmCadastroCodigoIdentificacaoProduto"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmCadastroCodigoIdentificacaoProduto(parent); });
 }
 
 }  // namespace products::forms
