@@ -3,17 +3,35 @@
 #include "platform/core/Messages.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Query.h"
+#include "data/UnDmProdutos.h"
+#include "platform/core/Abort.h"
+#include "platform/db/DataSet.h"
 #include "products/UnCodigosProduto.h"
+#include "products/forms/UnCadastroCodigoIdentificacaoProduto.h"
 #include "shared/MainConnection.h"
 #include "shell/forms/Application.h"
-#include "shell/forms/FormRegistry.h"
+#include "shell/forms/UnFormPadrao.h"
+#include "shell/forms/UnClassePrincipal.h"
+#include "shell/forms/UnMenuPrincipal.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+namespace {
+
+using platform::db::DataSet;
+
+bool editando(const DataSet& ds)
+{
+    return ds.state() == platform::db::DataSetState::Edit || ds.state() == platform::db::DataSetState::Insert;
+}
+
+}  // namespace
 
 TfraCodigosProduto::TfraCodigosProduto(QWidget* parent) : QWidget(parent)
 {
@@ -44,14 +62,20 @@ TfraCodigosProduto::TfraCodigosProduto(QWidget* parent) : QWidget(parent)
     btnAlterarCodigo = botao("btnAlterarCodigo", QStringLiteral("Alterar (3)"));
     btnExcluiCodigo = botao("btnExcluiCodigo", QStringLiteral("Excluir (3)"));
     layout->addLayout(linha);
-    connect(btnIncluirCodigo, &QPushButton::clicked, this, [this] { abreDialogo(true); });
-    connect(btnAlterarCodigo, &QPushButton::clicked, this, [this] { abreDialogo(false); });
+    connect(btnIncluirCodigo, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { abreDialogo(true); }); });
+    connect(btnAlterarCodigo, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { abreDialogo(false); }); });
     connect(RxDBGrid2, &QTableWidget::cellDoubleClicked, this, [this] {
         if (btnAlterarCodigo->isEnabled())
-            abreDialogo(false);
+            shell::runGuarded([this] { abreDialogo(false); });
     });
     connect(btnExcluiCodigo, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { exclui(); }); });
     atualiza();
+}
+
+TfraCodigosProduto::~TfraCodigosProduto()
+{
+    if (dialogo_)
+        disconnect(dialogo_, nullptr, this, nullptr);
 }
 
 void TfraCodigosProduto::mostraProduto(int idProduto)
@@ -103,23 +127,48 @@ void TfraCodigosProduto::atualiza()
 
 void TfraCodigosProduto::abreDialogo(bool incluir)
 {
-    const auto fabrica = shell::formFactory(QStringLiteral("TfrmCadastroCodigoIdentificacaoProduto"));
-    if (!fabrica) {
-        platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema."));
+    auto* menu = dynamic_cast<TfrmMenuPrincipal*>(frmClassePrincipal());
+    if (!menu || !dmProdutos || idProduto_ < 1 || somenteLeitura_)
+        return;
+    // A change of the product being typed is saved first: the code rules
+    // post and store the product with the codes they write. A refused save
+    // keeps the dialog closed.
+    DataSet& produto = dmProdutos->IBQ_Produto;
+    if (produto.active() && editando(produto)) {
+        menu->bttSalvar->click();
+        if (editando(produto))
+            throw platform::SilentAbort{};
+    }
+    // The dialog starts on the current code.
+    if (const int chave = codigoAtual(); chave > 0)
+        menu->ProcuraRegistro = QStringLiteral("ID_PRODUTO_CODIGO,") + QString::number(chave);
+    menu->mywhere = QStringLiteral(" and id_produto = ") + QString::number(idProduto_);
+    // The register waits while the dialog is open.
+    QPointer<QWidget> cadastro;
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (qobject_cast<TfrmFormPadrao*>(w))
+            cadastro = w;
+    if (cadastro)
+        cadastro->setEnabled(false);
+    QWidget* tela = menu->AbreTelaRegistrada(QStringLiteral("TfrmCadastroCodigoIdentificacaoProduto"), "FICHA");
+    auto* dialogo = qobject_cast<TfrmCadastroCodigoIdentificacaoProduto*>(tela);
+    if (!dialogo) {
+        menu->ProcuraRegistro.clear();
+        if (cadastro)
+            cadastro->setEnabled(true);
         return;
     }
-    QWidget* tela = fabrica(window());
-    if (!tela)
-        return;
-    tela->setProperty("idProduto", idProduto_);
-    tela->setProperty("idProdutoCodigo", codigoAtual());
-    tela->setProperty("bIncluir", incluir);
-    tela->setAttribute(Qt::WA_DeleteOnClose);
-    connect(tela, &QObject::destroyed, this, [this] {
-        atualiza();
-        emit codigosAlterados();
-    });
-    tela->show();
+    if (dialogo_ != dialogo) {
+        dialogo_ = dialogo;
+        connect(dialogo, &QObject::destroyed, this, [this, cadastro] {
+            if (cadastro)
+                cadastro->setEnabled(true);
+            shell::runGuarded([this] { atualiza(); });
+            emit codigosAlterados();
+        });
+    }
+    if (incluir)
+        dialogo->incluiCodigo();
 }
 
 void TfraCodigosProduto::exclui()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -14,6 +15,7 @@ class TfraCodigosProduto : public QWidget {
     Q_OBJECT
 public:
     explicit TfraCodigosProduto(QWidget* parent = nullptr);
+    ~TfraCodigosProduto() override;
 
     // Shows the codes of the product (0: none).
     void mostraProduto(int idProduto);
@@ -27,6 +29,8 @@ public:
 
     // The key of the current row (0: none).
     int codigoAtual() const;
+    // The code dialog while it is open.
+    QWidget* dialogo() const { return dialogo_; }
 
 signals:
     // The product's codes changed (the register refreshes the product).
@@ -39,4 +43,5 @@ private:
 
     int idProduto_ = 0;
     bool somenteLeitura_ = false;
+    QPointer<QWidget> dialogo_;
 };

@@ -101,7 +101,11 @@ void TfrmAtualizaCodigoProduto::showEvent(QShowEvent* event)
 
 void TfrmAtualizaCodigoProduto::executa()
 {
-    products::ProgressoPreenchimento progresso{[this](const QString& status) {
+    // A table that already holds rows is left as it is, and so is the dialog
+    // until it closes.
+    bool preencheu = false;
+    products::ProgressoPreenchimento progresso{[this, &preencheu](const QString& status) {
+                                                   preencheu = true;
                                                    lblStatus->setText(status);
                                                    lblStatus->repaint();
                                                },
@@ -111,6 +115,8 @@ void TfrmAtualizaCodigoProduto::executa()
                                                }};
     shell::runGuarded([&] {
         products::PreencheTabelaCodigos(progresso);
+        if (!preencheu)
+            return;
         Gauge->hide();
         lblLegenda->hide();
         setWindowTitle(lblStatus->text());

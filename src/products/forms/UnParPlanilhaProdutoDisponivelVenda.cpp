@@ -4,6 +4,7 @@
 #include "platform/core/Messages.h"
 #include "products/forms/ProductsForms.h"
 #include "products/forms/UnCadastroProdutos.h"
+#include "products/forms/UnCadastroCodigoIdentificacaoProduto.h"
 #include "products/forms/UnCriarTabelaPreco.h"
 #include "products/forms/UnPesquisaAvancadaProduto.h"
 #include "products/forms/UnPesquisaProdutoComercio.h"
@@ -88,6 +89,8 @@ void installProductsForms()
     shell::registerForm(QStringLiteral("TfrmParametroDuplicarProduto"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParametroDuplicarProduto(parent); });
     installCadastroProdutos();
+    shell::registerForm(QStringLiteral("TfrmCadastroCodigoIdentificacaoProduto"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmCadastroCodigoIdentificacaoProduto(parent); });
 }
 
 }  // namespace products::forms
