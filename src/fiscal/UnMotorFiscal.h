@@ -73,6 +73,8 @@ struct LinhaCalculo {
     Decimal vlFreteUnit;
     Decimal vlImpostoImportacao;
     Decimal vlIpi;  // as stored: kept by a line of an import addition
+    // ICMS amounts as stored: what a typed-tax or imported line keeps
+    Decimal vlBaseTotalIcms, vlIcms, vlIcmsOp, vlIcmsDif, vlBaseIcmsSubst, vlIcmsSubst;
     QString ctRevendedor;
     QString stFixarCfop;
     QString cdCfop;
@@ -154,6 +156,7 @@ struct EmpresaCalculo {
     QString ctTributacaoIcms;
     QString stRegimeSimplesHibrido;
     Decimal poAliquotaSimples, poAliquotaPis, poAliquotaCofins, poAliquotaCsll, poAliquotaIr;
+    Decimal poCreditoIcms;  // ICMS credit a Simples Nacional company passes on
     QString ufFatura;
 };
 
@@ -196,6 +199,7 @@ struct PrecoTabelaCalculo {
 // The ICMS rule of a line with the values the tax step reads.
 struct RegraICMS {
     int idRegraICMS = 0;
+    QString dsRegraICMS;
     int idTributICMS = 0;
     QString sTipoTributacao;
     Decimal nAliquotaICMS, nAliquotaICMS_ST, nRedutorICMS, nRedutorICMS_ST, nMVA, nRedutorBC;
@@ -309,6 +313,7 @@ struct EstadoCalculo {
     QString sCD_CSOSN_RegraICMS;  // of the last rule loaded
     int iIdRegimeTributarioEmpresa = 0;
     QString sRegimeSimplesHibrido;
+    Decimal cPoCreditoICMSEmpresa;
     int iidFinalidadeEmissao = 0;
     int iNoItem = 0;
     QStringList sCodigoFiscal;
@@ -394,8 +399,6 @@ struct GanchosCalculo {
     std::function<void(int idNfComercio)> ZeraIPIItens;
     std::function<void(int idNfComercio)> ExcluiIBSCBSDocumento;
     std::function<void(int idNfComercio)> GravaAliquotaICMSUFDestino;
-    std::function<void(int idRegraICMS)> ValidaCSOSNRegraICMS;
-    std::function<void(int idNfComercioItem)> ValidaCSTICMSItem;
     std::function<void(int idNfComercioItem, int noItem)> AplicarRegrasIBSCBS;
     std::function<void(int idNfComercioItem)> SugereComissaoFaixaPreco;
     std::function<void(int idNfComercioItem)> MarcarAtipica;

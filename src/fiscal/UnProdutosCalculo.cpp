@@ -1,5 +1,6 @@
 #include "fiscal/UnProdutosCalculo.h"
 
+#include "fiscal/UnValidacoesCST.h"
 #include "shared/UnNumeros.h"
 
 #include <algorithm>
@@ -82,6 +83,7 @@ void Passo::abertura()
     st.sSomarICMSTotalDocumento = nat.stSomarIcms;
     st.iIdRegimeTributarioEmpresa = doc.empresa.idRegimeTributario;
     st.sRegimeSimplesHibrido = doc.empresa.stRegimeSimplesHibrido;
+    st.cPoCreditoICMSEmpresa = doc.empresa.poCreditoIcms;
     st.iidFinalidadeEmissao = nat.cdFinalidadeEmissao;
     st.sST_OPERACAO_SIMPLES_NACIONAL = doc.stOperacaoSimplesNacional.value_or(
         doc.empresa.idRegimeTributario == kRegimeSimplesNacional ? S : QStringLiteral("N"));
@@ -435,10 +437,34 @@ void Passo::linha(LinhaCalculo& l, const ProdutoCalculo& p)
     // 16. Taxes, or the CFOP of a typed-tax operation.
     QString cstFinal = l.cdSituacaoTributaria;
     QString cfopFinal;
+    // The line's ICMS codes and amounts as they will stand once written:
+    // what this run computed, and the stored values it leaves alone.
+    ItemValidacaoCST icms;
+    icms.idNfComercioItem = id;
+    icms.noItem = l.noItem;
+    icms.idProduto = l.idProduto;
+    icms.cdProduto = p.cdProduto;
+    icms.cdCSOSN = l.cdCsosn.trimmed();
+    icms.vlBaseTotalICMS = l.vlBaseTotalIcms;
+    icms.vlICMS = r.zerarICMSItens ? Decimal(0) : l.vlIcms;
+    icms.vlICMSOp = l.vlIcmsOp;
+    icms.vlICMSDif = l.vlIcmsDif;
+    icms.vlBaseICMSSubst = l.vlBaseIcmsSubst;
+    icms.vlICMSSubst = l.vlIcmsSubst;
     if (st.sCalcularImpostos == S) {
         ImpostosLinha imp = CalcularImpostosItens(l, p, cab, nat, doc.destinatario, par, consultas, st);
-        if (imp.gravaRegraEValores)
+        if (imp.gravaRegraEValores) {
             cstFinal = imp.cdSituacaoTributaria;
+            icms.cdCSOSN = imp.cdCsosn;
+            icms.vlBaseTotalICMS = imp.vlBaseTotalIcms;
+            icms.vlICMS = imp.vlIcms;
+            icms.vlICMSOp = imp.vlIcmsOp;
+            icms.vlICMSDif = imp.vlIcmsDif;
+            icms.vlBaseICMSSubst = imp.vlBaseIcmsSubst;
+            icms.vlICMSSubst = imp.vlIcmsSubst;
+        }
+        icms.idTributICMS = imp.idTributIcms;
+        icms.temTributICMS = true;  // always written, 0 included
         cfopFinal = imp.cdCfop;
         r.impostos.push_back(imp);
     } else {
@@ -463,6 +489,9 @@ void Passo::linha(LinhaCalculo& l, const ProdutoCalculo& p)
         d.cdCfop = cfop.trimmed();
         d.noCfop = tipo;
         cfopFinal = d.cdCfop.isEmpty() ? l.cdCfop : d.cdCfop;
+        bool numero = false;
+        icms.idTributICMS = d.idTributIcms.toInt(&numero);
+        icms.temTributICMS = numero;
         r.cfopsDigitados.push_back(d);
     }
 
@@ -493,8 +522,10 @@ void Passo::linha(LinhaCalculo& l, const ProdutoCalculo& p)
                    Icon::Warning, id);
     }
     // 19. The line's ICMS CST.
-    if (modelo == 55 && st.sST_OPERACAO_SIMPLES_NACIONAL != S && ganchosCalculo().ValidaCSTICMSItem)
-        ganchosCalculo().ValidaCSTICMSItem(id);
+    icms.cdCFOP = cfopFinal;
+    if (modelo == 55 && st.sST_OPERACAO_SIMPLES_NACIONAL != S)
+        if (const ResultadoCST falha = ValidaCSTICMSItem(icms))
+            recusa(falha->mensagem, falha->icone, id);
 
     // 20, 21. Freight, weights and volumes.
     if (l.stFreteIncluso != S)

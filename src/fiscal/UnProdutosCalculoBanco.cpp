@@ -97,7 +97,7 @@ void CarregadorCalculo::carrega(Database& database, int id)
                 " nat.st_verifica_segmento_vendedor, nat.st_trib_ibs_cbs, nat.cd_interno,"
                 " emp.cd_pessoa as emp_cd, emp.id_regime_tributario as emp_regime, emp.ct_tributacao_ipi,"
                 " emp.ct_tributacao_icms, emp.st_regime_tribut_simples_hibrid, emp.po_aliquota_simples,"
-                " emp.po_aliquota_pis, emp.po_aliquota_cofins, emp.po_aliquota_csll, emp.po_aliquota_ir,"
+                " emp.po_aliquota_pis, emp.po_aliquota_cofins, emp.po_aliquota_csll, emp.po_aliquota_ir, emp.po_credito_icms,"
                 " (select first 1 tc.sg_estado from cad_end_pessoa ep inner join tab_cidade tc on (tc.id_cidade ="
                 "  ep.id_cidade) where ep.id_pessoa = mc.id_empresa and ep.st_fatura = 'S') as emp_uf,"
                 " (select count(*) from cad_end_pessoa ep inner join tab_cidade tc on (tc.id_cidade = ep.id_cidade)"
@@ -207,6 +207,7 @@ void CarregadorCalculo::carrega(Database& database, int id)
     e.poAliquotaCofins = valor(h, "po_aliquota_cofins");
     e.poAliquotaCsll = valor(h, "po_aliquota_csll");
     e.poAliquotaIr = valor(h, "po_aliquota_ir");
+    e.poCreditoIcms = valor(h, "po_credito_icms");
     e.ufFatura = texto(h, "emp_uf");
 
     DestinatarioCalculo& r = d.destinatario;
@@ -242,6 +243,8 @@ void CarregadorCalculo::carrega(Database& database, int id)
                 " mci.vl_unitario, mci.vl_total, mci.vl_frete_unit, mci.vl_imposto_importacao, mci.vl_ipi,"
                 " mci.ct_revendedor, mci.st_fixar_cfop, mci.cd_cfop, mci.st_manter_preco, mci.st_frete_incluso,"
                 " mci.cd_situacao_tributaria, mci.cd_csosn, mci.no_adicao, mci.no_item_adicao, mci.id_item_origem,"
+                " mci.vl_base_total_icms, mci.vl_icms as vl_icms_linha, mci.vl_icms_op, mci.vl_icms_dif,"
+                " mci.vl_base_icms_subst, mci.vl_icms_subst,"
                 " p.cd_produto, p.ds_unidade, p.ds_codigo_ipi, p.cd_ex_tipi, p.id_origem_merc, om.ds_origem_merc,"
                 " fab.cd_pessoa as cd_fabricante, p.id_unid_trib, p.vl_fator_unid_trib, p.cd_cst_ipi_ent,"
                 " p.cd_cst_ipi_sai, p.cd_cst_pis_ent, p.cd_cst_pis_sai, p.cd_cst_cofins_ent, p.cd_cst_cofins_sai,"
@@ -279,6 +282,12 @@ void CarregadorCalculo::carrega(Database& database, int id)
         x.noAdicao = inteiro(l, "no_adicao");
         x.noItemAdicao = inteiro(l, "no_item_adicao");
         x.idItemOrigem = inteiro(l, "id_item_origem");
+        x.vlBaseTotalIcms = valor(l, "vl_base_total_icms");
+        x.vlIcms = valor(l, "vl_icms_linha");
+        x.vlIcmsOp = valor(l, "vl_icms_op");
+        x.vlIcmsDif = valor(l, "vl_icms_dif");
+        x.vlBaseIcmsSubst = valor(l, "vl_base_icms_subst");
+        x.vlIcmsSubst = valor(l, "vl_icms_subst");
         d.linhas.push_back(x);
         if (d.produtos.contains(x.idProduto))
             continue;
@@ -347,7 +356,7 @@ void CarregadorCalculo::carrega(Database& database, int id)
         return x->idRegraGrupo < y->idRegraGrupo;
     });
     Query b(&database);
-    abre(b, QStringLiteral("select r.id_regra_icms, r.id_tribut_icms, r.cd_csosn, r.po_aliq_icms, r.po_reducao_icms,"
+    abre(b, QStringLiteral("select r.id_regra_icms, r.ds_regra_icms, r.id_tribut_icms, r.cd_csosn, r.po_aliq_icms, r.po_reducao_icms,"
                            " r.po_val_agregado, r.po_aliq_icms_st, r.po_reducao_icms_st, r.po_reducao_bc_icms,"
                            " r.st_carga_media, r.st_base_real_icms_st, r.cd_cst_ipi, r.cd_cst_pis, r.cd_cst_cofins,"
                            " r.cd_enquadramento_ipi, r.cd_benef, r.tx_msg_fisco, t.ds_tribut_icms, t.st_subst_trib"
@@ -358,6 +367,7 @@ void CarregadorCalculo::carrega(Database& database, int id)
         b.moveTo(row);
         RegraICMS x;
         x.idRegraICMS = inteiro(b, "id_regra_icms");
+        x.dsRegraICMS = texto(b, "ds_regra_icms");
         x.idTributICMS = inteiro(b, "id_tribut_icms");
         const QString ds = texto(b, "ds_tribut_icms");
         if (!ds.trimmed().isEmpty())
