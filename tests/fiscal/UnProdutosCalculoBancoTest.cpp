@@ -207,3 +207,43 @@ TEST_F(CalculoBanco, RefusalsOfTheLineStep)
         testsupport::execute({QString::fromLatin1(c.desfaz)});
     }
 }
+
+TEST_F(CalculoBanco, CodesThatDoNotFitTheComputedAmountsWriteNothing)
+{
+    operacao(6, 2);
+    const QString antes = linhasComoTexto(6);
+    struct Caso {
+        const char* nome;
+        const char* preparo;
+        const char* texto;  // nullptr: calculated and written
+    } casos[] = {
+        {"cst41_rule_with_a_rate", "update tab_regra_icms set id_tribut_icms = 41 where id_regra_icms = 1",
+         "Não permite Valor da BC do ICMS para CST do ICMS 41. Vide item 1 dos produtos"},
+        {"simples_csosn101_without_credit",
+         "execute block as begin update tab_regra_icms set id_tribut_icms = 0, cd_csosn = '101' where id_regra_icms = 1;"
+         " update cad_pessoa set id_regime_tributario = -158, po_credito_icms = null where id_pessoa = 1; end",
+         "Informe a % do crédito do ICMS da nossa empresa."},
+        {"simples_csosn101_with_credit", "update cad_pessoa set po_credito_icms = 1.25 where id_pessoa = 1", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        testsupport::execute({QString::fromUtf8(c.preparo)});
+        Script::clearShown();
+        const bool refused = recusado(6);
+        if (!c.texto) {
+            EXPECT_FALSE(refused);
+            EXPECT_EQ(um("select list(cd_csosn || ' ' || coalesce(cd_situacao_tributaria, '-') || ' ' || vl_icms, ';')"
+                         " from mov_nf_comercio_item where id_nf_comercio = 6"),
+                      QStringLiteral("101 - 0.00;101 - 0.00"));
+            continue;
+        }
+        EXPECT_TRUE(refused);
+        ASSERT_EQ(Script::shown().size(), 1u);
+        EXPECT_EQ(Script::shown()[0].text, QString::fromUtf8(c.texto));
+        EXPECT_EQ(linhasComoTexto(6), antes);
+        EXPECT_EQ(um("select coalesce(vl_produtos, -1) from mov_nf_comercio where id_nf_comercio = 6"),
+                  QStringLiteral("-1"));
+    }
+    testsupport::execute({"update tab_regra_icms set id_tribut_icms = 0, cd_csosn = null where id_regra_icms = 1",
+                          "update cad_pessoa set id_regime_tributario = 1, po_credito_icms = null where id_pessoa = 1"});
+}

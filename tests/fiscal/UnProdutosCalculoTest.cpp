@@ -184,3 +184,84 @@ TEST(ValidarProdutosCalculo, ZeroQuantitiesAndZeroPrices)
     EXPECT_EQ(r.impostos.size(), 3u) << "declined: the line stays";
     EXPECT_TRUE(q.avisos.isEmpty());
 }
+
+// The CST of each line against the amounts it will carry, and the CSOSN
+// of the rule of a Simples Nacional company, checked on the values the run
+// computed (or the stored ones a typed-tax line keeps).
+TEST(ValidarProdutosCalculo, LineCstAndRuleCsosnAgainstTheComputedValues)
+{
+    auto regra = [](int cst, const char* aliquota, const char* diferimento = "0") {
+        return [=](DocumentoCalculo&, RegraICMS& r) {
+            r.idRegraICMS = 7;
+            r.idTributICMS = cst;
+            r.sTipoTributacao = QString::number(cst).rightJustified(2, QLatin1Char('0'));
+            r.nAliquotaICMS = dec(aliquota);
+            r.nRedutorICMS = dec(diferimento);
+        };
+    };
+    auto digitado = [](const char* cst, const char* csosn, const char* vlIcms, const char* vlIcmsSubst) {
+        return [=](DocumentoCalculo& d, RegraICMS&) {
+            d.natureza.stCalcularImpostos = QStringLiteral("N");
+            d.cabecalho.vlProdutos = dec("30.00");
+            for (LinhaCalculo& l : d.linhas) {
+                l.cdSituacaoTributaria = QLatin1String(cst);
+                l.cdCsosn = QLatin1String(csosn);
+                l.vlIcms = dec(vlIcms);
+                l.vlIcmsSubst = dec(vlIcmsSubst);
+            }
+        };
+    };
+    auto simples = [](const char* csosn, const char* credito, bool importado = false) {
+        return [=](DocumentoCalculo& d, RegraICMS& r) {
+            d.empresa.idRegimeTributario = kRegimeSimplesNacional;
+            d.empresa.poCreditoIcms = dec(credito);
+            d.parametros.xmlImportado = importado;
+            r.idRegraICMS = importado ? 0 : 7;
+            r.dsRegraICMS = QStringLiteral("SIMPLES SP");
+            r.sTipoTributacao = QStringLiteral("00");
+            r.sCD_CSOSN_RegraICMS = QLatin1String(csosn);
+        };
+    };
+    struct Caso {
+        const char* nome;
+        std::function<void(DocumentoCalculo&, RegraICMS&)> muda;
+        const char* texto;  // nullptr: the document passes
+    } casos[] = {
+        {"cst41_with_a_computed_base", regra(41, "18"),
+         "Não permite Valor da BC do ICMS para CST do ICMS 41. Vide item 1 dos produtos"},
+        {"cst0_taxed", regra(0, "18"), nullptr},
+        {"cst51_may_defer", regra(51, "18", "33.33"), nullptr},
+        {"cst20_with_deferral", regra(20, "18", "33.33"),
+         "O ICMS Diferido só pode ser utilizado com o CST 51. Vide item 1 dos produtos"},
+        {"cst41_outside_nfe",
+         [&](DocumentoCalculo& d, RegraICMS& r) {
+             regra(41, "18")(d, r);
+             d.natureza.idModeloDocFiscal = 0;
+         },
+         nullptr},
+        {"typed_cst60_keeps_a_stored_st_value", digitado("060", "", "0", "1.80"),
+         "Não permite Valor do ICMS ST para CST do ICMS 60. Vide item 1 dos produtos"},
+        {"typed_without_cst_or_csosn", digitado("", "", "0", "0"), "Informe o CST ou CSOSN do item 1"},
+        {"typed_cst0_with_icms", digitado("000", "", "1.80", "0"), nullptr},
+        {"csosn101_without_credit", simples("101", "0"), "Informe a % do crédito do ICMS da nossa empresa."},
+        {"csosn101_with_credit", simples("101", "1.25"), nullptr},
+        {"rule_without_csosn", simples(" ", "1.25"), "Informe o CSOSN da Regra de Cálculo do ICMS: SIMPLES SP"},
+        {"imported_line_applies_no_rule", simples("", "0", true), nullptr},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        DocumentoCalculo d = documento();
+        Consultas c;
+        k.muda(d, c.regra);
+        Decisoes q;
+        const ResultadoCalculo r = ValidarProdutosCalculo(d, c, q);
+        if (!k.texto) {
+            EXPECT_FALSE(r.recusa) << r.recusa->texto.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(r.recusa);
+        EXPECT_EQ(r.recusa->texto, QString::fromUtf8(k.texto));
+        EXPECT_EQ(r.recusa->icone, platform::ui::Icon::Warning);
+        EXPECT_EQ(r.recusa->idNfComercioItem, 1) << "the first line is refused";
+    }
+}
