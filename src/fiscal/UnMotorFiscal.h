@@ -85,6 +85,7 @@ struct LinhaCalculo {
     int noAdicao = 0;
     int noItemAdicao = 0;
     int idItemOrigem = 0;
+    QDate dtMovPrevisto;  // delivery forecast of the line
 };
 
 // The product of a line (cad_produto with its origin and EFD type).
@@ -137,6 +138,7 @@ struct NaturezaCalculo {
     QString stSomarIcms;
     QString stVerificaEstoque, stGerarTarefaEstoqueZero, stEstoqueDisponivel;
     QString stVerificaPrecoZero;
+    QString stAvisarReservaInsufic;
     int idFinalidadeNfe = 0;     // row id (-292 return, -265 complementary)
     int cdFinalidadeEmissao = 0; // iidFinalidadeEmissao: the code (2 complementary, 4 return)
     int idTpMovEstoque = 0;      // the type's own movement kind
@@ -406,6 +408,15 @@ struct GanchosCalculo {
     std::function<void(int idProduto, int idPessoa, int tipo)> ValidaCategoriasProdutoPessoa;
     std::function<std::optional<Decimal>(int idNfComercio)> CalculaBaseComissao;
     std::function<void(int idProduto, int idTpPreco, Decimal vlUnitario)> GravaPrecoComHistorico;
+    // Stock readers of the delivery forecast and the reservation warning;
+    // without them neither is computed. `RetornaEstoqueProduto` takes the
+    // company (0: all) and the date (null: none) besides its mode.
+    std::function<Decimal(int idProduto, int idEmpresa, int modo, const QDate& data)> RetornaEstoqueProduto;
+    std::function<Decimal(int idProduto, const QDate& data)> RetornaQtdePendenteAteData;
+    std::function<Decimal(int idProduto, int idNfComercio, const QDate& data)> RetornaQtdeDocumentoAntesData;
+    std::function<Decimal(int idProduto, int idNfComercio, int noItem, Decimal qtProduto, const QDate& data)>
+        RetornaQtdeDocumentoNaData;
+    std::function<int(int idProduto)> RetornaPrazoEntregaCompra;
 };
 GanchosCalculo& ganchosCalculo();
 

@@ -65,6 +65,7 @@ struct Passo {
     ProdutoCalculo produto(int id) const { return doc.produtos.value(id); }
     void abertura();
     void linha(LinhaCalculo& l, const ProdutoCalculo& p);
+    void previsaoEntrega(const LinhaCalculo& l);
     void tabelaPreco(const LinhaCalculo& l);
     void encerramento();
 };
@@ -253,6 +254,39 @@ void Passo::tabelaPreco(const LinhaCalculo& l)
     }
 }
 
+void Passo::previsaoEntrega(const LinhaCalculo& l)
+{
+    const GanchosCalculo& g = ganchosCalculo();
+    if (!g.RetornaEstoqueProduto || !g.RetornaQtdePendenteAteData || !g.RetornaQtdeDocumentoAntesData
+        || !g.RetornaQtdeDocumentoNaData || !g.RetornaPrazoEntregaCompra)
+        return;
+    const QDate hoje = doc.parametros.agora.date();
+    const QDate previsto = l.dtMovPrevisto;
+    // The stock of every company today, plus what arrives by the forecast
+    // date, less what other documents take before it and on that day.
+    const Decimal previsao = g.RetornaEstoqueProduto(l.idProduto, 0, 0, hoje)
+                             + g.RetornaQtdePendenteAteData(l.idProduto, previsto)
+                             - g.RetornaQtdeDocumentoAntesData(l.idProduto, cab.idNfComercio, previsto)
+                             - g.RetornaQtdeDocumentoNaData(l.idProduto, cab.idNfComercio, l.noItem, l.qtProduto, previsto);
+    if (!previsao.isNegative())
+        return;
+    const QString n = item(l.noItem);
+    const QString entrega = previsto.toString(QStringLiteral("dd/MM/yyyy"));
+    const QDate compra = previsto.addDays(-g.RetornaPrazoEntregaCompra(l.idProduto));
+    decisoes.avisar(QStringLiteral("Será necessário comprar ") + shared::formatMasked(-previsao, QStringLiteral("#,##0.00"))
+                        + QStringLiteral(" ") + QStringLiteral(" do item ") + n + QStringLiteral(" até o dia ")
+                        + compra.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" para garantir a entrega até o dia ")
+                        + entrega,
+                    Icon::Warning);
+    if (hoje > compra)
+        decisoes.avisar(QStringLiteral(" Não existe tempo hábil para fazer a compra necessária do item ") + n
+                            + QStringLiteral(" e garantir a entrega até o dia ") + entrega,
+                        Icon::Warning);
+    if (doc.natureza.stEstoqueDisponivel == S)
+        recusa(QStringLiteral("Não existe estoque suficiente do item ") + n + QStringLiteral(" para realizar esta operação"),
+               Icon::Warning, l.idNfComercioItem);
+}
+
 void Passo::linha(LinhaCalculo& l, const ProdutoCalculo& p)
 {
     const NaturezaCalculo& nat = doc.natureza;
@@ -405,6 +439,19 @@ void Passo::linha(LinhaCalculo& l, const ProdutoCalculo& p)
                 recusa(texto, Icon::Warning, id);
             decisoes.avisar(texto, Icon::Warning);
         }
+        if (nat.idTpMovEstoque == 4)
+            previsaoEntrega(l);
+    }
+
+    // 9. A reservation the stock cannot cover is told, not refused.
+    const GanchosCalculo& g = ganchosCalculo();
+    if (nat.stAvisarReservaInsufic == S && cab.idTpMovEstoque == 4 && g.RetornaEstoqueProduto) {
+        const Decimal estoque = g.RetornaEstoqueProduto(l.idProduto, 0, 4, QDate());
+        const Decimal saidasPendentes = g.RetornaEstoqueProduto(l.idProduto, 0, 6, QDate());
+        if ((estoque - saidasPendentes).isNegative())
+            decisoes.avisar(QStringLiteral("ATENÇÃO - Não existe estoque suficiente para reservar esta quantidade do item ")
+                                + n,
+                            Icon::Warning);
     }
 
     // 10. The product's alerts.

@@ -92,7 +92,7 @@ void CarregadorCalculo::carrega(Database& database, int id)
                 " nat.cd_cfop, nat.cd_cfop2, nat.cd_cfop4, nat.cd_cfop5, nat.st_nota_empresa, nat.st_trib_ipi,"
                 " nat.st_trib_icms, nat.st_trib_pis, nat.st_trib_cofins, nat.st_somar_icms, nat.st_verifica_estoque,"
                 " nat.st_gerar_tarefa_estoque_zero, nat.st_estoque_disponivel, nat.st_verifica_preco_zero,"
-                " nat.id_finalidade_nfe, fin.cd_opcao_tabela as cd_finalidade, nat.id_tp_mov_estoque as nat_tp_mov,"
+                " nat.st_avisar_reserva_insufic, nat.id_finalidade_nfe, fin.cd_opcao_tabela as cd_finalidade, nat.id_tp_mov_estoque as nat_tp_mov,"
                 " nat.ct_frete, nat.id_volume, nat.st_avisa_preco_tab_cliente, nat.st_verifica_segmento_empresa,"
                 " nat.st_verifica_segmento_vendedor, nat.st_trib_ibs_cbs, nat.cd_interno,"
                 " emp.cd_pessoa as emp_cd, emp.id_regime_tributario as emp_regime, emp.ct_tributacao_ipi,"
@@ -184,6 +184,7 @@ void CarregadorCalculo::carrega(Database& database, int id)
     n.stGerarTarefaEstoqueZero = texto(h, "st_gerar_tarefa_estoque_zero");
     n.stEstoqueDisponivel = texto(h, "st_estoque_disponivel");
     n.stVerificaPrecoZero = texto(h, "st_verifica_preco_zero");
+    n.stAvisarReservaInsufic = texto(h, "st_avisar_reserva_insufic");
     n.idFinalidadeNfe = inteiro(h, "id_finalidade_nfe");
     n.cdFinalidadeEmissao = texto(h, "cd_finalidade").trimmed().toInt();
     n.idTpMovEstoque = inteiro(h, "nat_tp_mov");
@@ -244,7 +245,7 @@ void CarregadorCalculo::carrega(Database& database, int id)
                 " mci.ct_revendedor, mci.st_fixar_cfop, mci.cd_cfop, mci.st_manter_preco, mci.st_frete_incluso,"
                 " mci.cd_situacao_tributaria, mci.cd_csosn, mci.no_adicao, mci.no_item_adicao, mci.id_item_origem,"
                 " mci.vl_base_total_icms, mci.vl_icms as vl_icms_linha, mci.vl_icms_op, mci.vl_icms_dif,"
-                " mci.vl_base_icms_subst, mci.vl_icms_subst,"
+                " mci.vl_base_icms_subst, mci.vl_icms_subst, mci.dt_mov_previsto,"
                 " p.cd_produto, p.ds_unidade, p.ds_codigo_ipi, p.cd_ex_tipi, p.id_origem_merc, om.ds_origem_merc,"
                 " fab.cd_pessoa as cd_fabricante, p.id_unid_trib, p.vl_fator_unid_trib, p.cd_cst_ipi_ent,"
                 " p.cd_cst_ipi_sai, p.cd_cst_pis_ent, p.cd_cst_pis_sai, p.cd_cst_cofins_ent, p.cd_cst_cofins_sai,"
@@ -288,6 +289,7 @@ void CarregadorCalculo::carrega(Database& database, int id)
         x.vlIcmsDif = valor(l, "vl_icms_dif");
         x.vlBaseIcmsSubst = valor(l, "vl_base_icms_subst");
         x.vlIcmsSubst = valor(l, "vl_icms_subst");
+        x.dtMovPrevisto = data(l, "dt_mov_previsto");
         d.linhas.push_back(x);
         if (d.produtos.contains(x.idProduto))
             continue;

@@ -265,3 +265,132 @@ TEST(ValidarProdutosCalculo, LineCstAndRuleCsosnAgainstTheComputedValues)
         EXPECT_EQ(r.recusa->idNfComercioItem, 1) << "the first line is refused";
     }
 }
+
+namespace {
+
+// Stock readers answering fixed quantities, removed again at the end.
+struct LeitoresEstoque {
+    QHash<int, Decimal> estoquePorModo;  // mode -> stock
+    Decimal pendente, antes, naData;
+    int prazo = 10;
+    QStringList chamadas;
+    LeitoresEstoque()
+    {
+        GanchosCalculo& g = ganchosCalculo();
+        g.RetornaEstoqueProduto = [this](int produto, int empresa, int modo, const QDate& data) {
+            chamadas << QStringLiteral("estoque %1 %2 %3 %4").arg(produto).arg(empresa).arg(modo).arg(data.toString(Qt::ISODate));
+            return estoquePorModo.value(modo);
+        };
+        g.RetornaQtdePendenteAteData = [this](int, const QDate&) { return pendente; };
+        g.RetornaQtdeDocumentoAntesData = [this](int, int, const QDate&) { return antes; };
+        g.RetornaQtdeDocumentoNaData = [this](int, int, int, Decimal, const QDate&) { return naData; };
+        g.RetornaPrazoEntregaCompra = [this](int) { return prazo; };
+    }
+    ~LeitoresEstoque()
+    {
+        GanchosCalculo& g = ganchosCalculo();
+        g.RetornaEstoqueProduto = nullptr;
+        g.RetornaQtdePendenteAteData = nullptr;
+        g.RetornaQtdeDocumentoAntesData = nullptr;
+        g.RetornaQtdeDocumentoNaData = nullptr;
+        g.RetornaPrazoEntregaCompra = nullptr;
+    }
+};
+
+// One line of a delivery-forecast operation (movement kind 4) due on
+// 15/03/2025, computed on 01/03/2025.
+DocumentoCalculo previsao()
+{
+    DocumentoCalculo d = documento();
+    d.linhas.resize(1);
+    d.linhas[0].dtMovPrevisto = QDate(2025, 3, 15);
+    d.cabecalho.idTpMovEstoque = 4;
+    d.natureza.idTpMovEstoque = 4;
+    d.natureza.stVerificaEstoque = QStringLiteral("S");
+    d.parametros.agora = QDateTime(QDate(2025, 3, 1), QTime(9, 0));
+    return d;
+}
+
+}  // namespace
+
+TEST(ValidarProdutosCalculo, DeliveryForecastTellsWhatToBuyAndByWhen)
+{
+    const QString compra = QStringLiteral("Será necessário comprar 3,00  do item 1 até o dia 05/03/2025 para garantir a "
+                                          "entrega até o dia 15/03/2025");
+    const QString tarde =
+        QStringLiteral(" Não existe tempo hábil para fazer a compra necessária do item 1 e garantir a entrega até o dia "
+                       "15/03/2025");
+    struct Caso {
+        const char* nome;
+        const char* naData;      // the quantity other documents take on the day
+        QDate hoje;
+        bool disponivel;         // ST_ESTOQUE_DISPONIVEL
+        QStringList avisos;
+        const char* recusa;
+    } casos[] = {
+        {"covered", "3", QDate(2025, 3, 1), false, {}, nullptr},
+        {"buy_in_time", "6", QDate(2025, 3, 1), false, {compra}, nullptr},
+        {"on_the_last_day", "6", QDate(2025, 3, 5), false, {compra}, nullptr},
+        {"too_late", "6", QDate(2025, 3, 6), false, {compra, tarde}, nullptr},
+        {"available_stock_required", "6", QDate(2025, 3, 1), true, {compra},
+         "Não existe estoque suficiente do item 1 para realizar esta operação"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nome);
+        LeitoresEstoque leitores;
+        leitores.estoquePorModo.insert(0, Decimal(5));
+        leitores.pendente = Decimal(2);
+        leitores.antes = Decimal(4);
+        leitores.naData = dec(k.naData);  // 5 + 2 - 4 - 6 = -3
+        DocumentoCalculo d = previsao();
+        d.parametros.agora = QDateTime(k.hoje, QTime(9, 0));
+        if (k.disponivel)
+            d.natureza.stEstoqueDisponivel = QStringLiteral("S");
+        Consultas c;
+        Decisoes q;
+        const ResultadoCalculo r = ValidarProdutosCalculo(d, c, q);
+        EXPECT_EQ(q.avisos, k.avisos);
+        EXPECT_EQ(r.recusa.has_value(), k.recusa != nullptr);
+        if (k.recusa && r.recusa) {
+            EXPECT_EQ(r.recusa->texto, QString::fromUtf8(k.recusa));
+        }
+        EXPECT_EQ(leitores.chamadas, QStringList{QStringLiteral("estoque 10 0 0 %1").arg(k.hoje.toString(Qt::ISODate))})
+            << "all companies, today";
+    }
+    // Without the stock readers the forecast is not computed at all.
+    DocumentoCalculo d = previsao();
+    Consultas c;
+    Decisoes q;
+    EXPECT_FALSE(ValidarProdutosCalculo(d, c, q).recusa);
+    EXPECT_TRUE(q.avisos.isEmpty());
+}
+
+TEST(ValidarProdutosCalculo, ShortReservationIsToldAndTheCalculationGoesOn)
+{
+    struct Caso {
+        const char* estoque;
+        const char* saidas;
+        bool aviso;
+    } casos[] = {{"2", "3", true}, {"3", "3", false}, {"0", "0", false}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.saidas);
+        LeitoresEstoque leitores;
+        leitores.estoquePorModo.insert(4, dec(k.estoque));
+        leitores.estoquePorModo.insert(6, dec(k.saidas));
+        DocumentoCalculo d = previsao();
+        d.natureza.idTpMovEstoque = 2;  // no forecast by the type itself
+        d.natureza.stVerificaEstoque.clear();
+        d.natureza.stAvisarReservaInsufic = QStringLiteral("S");
+        Consultas c;
+        Decisoes q;
+        EXPECT_FALSE(ValidarProdutosCalculo(d, c, q).recusa);
+        EXPECT_EQ(q.avisos.size(), k.aviso ? 1 : 0);
+        if (k.aviso && !q.avisos.isEmpty()) {
+            EXPECT_EQ(q.avisos[0],
+                      QStringLiteral("ATENÇÃO - Não existe estoque suficiente para reservar esta quantidade do item 1"));
+        }
+        EXPECT_EQ(leitores.chamadas,
+                  (QStringList{QStringLiteral("estoque 10 0 4 "), QStringLiteral("estoque 10 0 6 ")}))
+            << "all companies, no date";
+    }
+}
