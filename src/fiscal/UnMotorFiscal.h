@@ -59,6 +59,11 @@ struct CabecalhoCalculo {
     int noVolumes = 0;
     QString stManterFrete;
     QString ctCalcularPeso;
+    // The operation's own storage document (kind 1), 0 when none, and
+    // whether it holds entry (factor 1) or exit (factor -1) lines.
+    int idArmazenagem = 0;
+    bool armazenagemComEntradas = false;
+    bool armazenagemComSaidas = false;
 };
 
 // A product line (mov_nf_comercio_item), in grid order.
@@ -392,6 +397,13 @@ struct ResultadoCalculo {
     } cabecalho;
     EstadoCalculo estado;
     bool avisoPrecoZero = false;
+    // The operation's storage document found before this run: its header
+    // is rewritten, and it is deleted when its lines move the other way;
+    // otherwise its lines of products the operation no longer has go.
+    struct Armazenagem {
+        int idArmazenagem = 0;
+        bool excluir = false;
+    } armazenagem;
 };
 
 // The calls into steps other areas own. Each is empty until the area that
@@ -417,6 +429,9 @@ struct GanchosCalculo {
     std::function<Decimal(int idProduto, int idNfComercio, int noItem, Decimal qtProduto, const QDate& data)>
         RetornaQtdeDocumentoNaData;
     std::function<int(int idProduto)> RetornaPrazoEntregaCompra;
+    // The storage documents' own routines.
+    std::function<void(int idArmazena)> AtualizaDocArmazenagem;
+    std::function<void(int idArmazena)> ExcluiDocArmazenagem;
 };
 GanchosCalculo& ganchosCalculo();
 

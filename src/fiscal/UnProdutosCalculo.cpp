@@ -190,6 +190,16 @@ void Passo::abertura()
         && ((nat.idMotivoEntradaArmazenagem != 0 && saida(cab.idTpMovEstoque))
             || (nat.idMotivoSaidaArmazenagem != 0 && entrada(cab.idTpMovEstoque))))
         recusa(QStringLiteral("Informe o Local de Separação na aba 8 (Dados Adicionais)."), Icon::Warning);
+    if (nat.stAtualizaEstoqueArmazenagem != S && cab.idArmazenagem != 0)
+        recusa(QStringLiteral("Existe um documento na armazenagem vinculado a esta operação comercial mas esta natureza de "
+                              "operação não está habilitada para este recurso. Execute o Excluir Doc Armazenagem da aba 9 "
+                              "( Controle ) ou altere a Natureza da Operação."),
+               Icon::Warning);
+    if (cab.idArmazenagem != 0) {
+        r.armazenagem.idArmazenagem = cab.idArmazenagem;
+        r.armazenagem.excluir = (entrada(cab.idTpMovEstoque) && cab.armazenagemComSaidas)
+                                || (saida(cab.idTpMovEstoque) && cab.armazenagemComEntradas);
+    }
 }
 
 void Passo::tabelaPreco(const LinhaCalculo& l)

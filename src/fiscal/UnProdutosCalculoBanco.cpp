@@ -112,7 +112,9 @@ void CarregadorCalculo::carrega(Database& database, int id)
                 " (select first 1 ef.po_fcp from tab_estado ef where ef.sg_estado = mc.sg_estado) as po_fcp_destino,"
                 " par.pz_atualiza_preco, par.pz_max_atualiza_preco, par.po_despesa_extra_venda,"
                 " pl.po_despesa_financ, (select count(*) from tab_regra_grupo rg where rg.no_prioridade is null)"
-                "  as sem_prioridade"
+                "  as sem_prioridade,"
+                " (select first 1 a.id_armazena from mov_armazena a where a.id_nf_comercio = mc.id_nf_comercio"
+                "  and a.tp_nf_comercio = 1 order by a.id_armazena) as id_armazenagem"
                 " from mov_nf_comercio mc"
                 " left join tab_nat_operacao nat on (nat.id_nat_operacao = mc.id_nat_operacao)"
                 " left join fix_modelo_doc mod on (mod.id_modelo_doc = nat.id_modelo_doc)"
@@ -152,6 +154,15 @@ void CarregadorCalculo::carrega(Database& database, int id)
     c.noVolumes = inteiro(h, "no_volumes");
     c.stManterFrete = texto(h, "st_manter_frete");
     c.ctCalcularPeso = texto(h, "ct_calcular_peso");
+    c.idArmazenagem = inteiro(h, "id_armazenagem");
+    if (c.idArmazenagem != 0) {
+        Query m(&database);
+        abre(m, QStringLiteral("select sum(iif(vl_fator_mov = 1, 1, 0)) as entradas, sum(iif(vl_fator_mov = -1, 1, 0))"
+                               " as saidas from mov_armazena_pro where id_armazena = :armazena and 0 <> :id"),
+             {{QStringLiteral("armazena"), c.idArmazenagem}});
+        c.armazenagemComEntradas = inteiro(m, "entradas") > 0;
+        c.armazenagemComSaidas = inteiro(m, "saidas") > 0;
+    }
 
     NaturezaCalculo& n = d.natureza;
     n.idNatOperacao = c.idNatOperacao;

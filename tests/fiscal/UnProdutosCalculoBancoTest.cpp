@@ -247,3 +247,49 @@ TEST_F(CalculoBanco, CodesThatDoNotFitTheComputedAmountsWriteNothing)
     testsupport::execute({"update tab_regra_icms set id_tribut_icms = 0, cd_csosn = null where id_regra_icms = 1",
                           "update cad_pessoa set id_regime_tributario = 1, po_credito_icms = null where id_pessoa = 1"});
 }
+
+TEST_F(CalculoBanco, TheOperationsStorageDocument)
+{
+    operacao(7, 2);
+    testsupport::execute({
+        "insert into MOV_ARMAZENA (ID_ARMAZENA, ID_NF_COMERCIO, TP_NF_COMERCIO) values (70, 7, 1)",
+        "insert into MOV_ARMAZENA_PRO (ID_ARMAZENA_PRO, ID_ARMAZENA, ID_PRODUTO, VL_FATOR_MOV) values (701, 70, 10, -1)",
+        "insert into MOV_ARMAZENA_PRO (ID_ARMAZENA_PRO, ID_ARMAZENA, ID_PRODUTO, VL_FATOR_MOV) values (702, 70, 11, -1)",
+    });
+    QStringList chamadas;
+    GanchosCalculo& g = ganchosCalculo();
+    g.AtualizaDocArmazenagem = [&](int id) { chamadas << QStringLiteral("atualiza %1").arg(id); };
+    g.ExcluiDocArmazenagem = [&](int id) { chamadas << QStringLiteral("exclui %1").arg(id); };
+    const QString produtos = QStringLiteral("select list(id_produto) from (select id_produto from mov_armazena_pro"
+                                            " where id_armazena = 70 order by id_produto)");
+
+    // A type that keeps no storage refuses the operation's document.
+    EXPECT_TRUE(recusado(7));
+    ASSERT_EQ(Script::shown().size(), 1u);
+    EXPECT_EQ(Script::shown()[0].text,
+              QStringLiteral("Existe um documento na armazenagem vinculado a esta operação comercial mas esta natureza de "
+                             "operação não está habilitada para este recurso. Execute o Excluir Doc Armazenagem da aba 9 "
+                             "( Controle ) ou altere a Natureza da Operação."));
+    EXPECT_EQ(um(produtos), QStringLiteral("10,11"));
+    EXPECT_TRUE(chamadas.isEmpty());
+
+    // A storage type: the header is rewritten and the line of product 11,
+    // which the operation no longer has, goes.
+    testsupport::execute({"update tab_nat_operacao set st_atualiza_estoque_armazenagem = 'S' where id_nat_operacao = 1"});
+    EXPECT_FALSE(recusado(7));
+    EXPECT_EQ(um(produtos), QStringLiteral("10"));
+    EXPECT_EQ(chamadas, QStringList{QStringLiteral("atualiza 70")});
+
+    // An exit whose document holds an entry line: the document is deleted
+    // instead, its lines left to that deletion.
+    chamadas.clear();
+    testsupport::execute({"insert into MOV_ARMAZENA_PRO (ID_ARMAZENA_PRO, ID_ARMAZENA, ID_PRODUTO, VL_FATOR_MOV)"
+                          " values (703, 70, 11, 1)"});
+    EXPECT_FALSE(recusado(7));
+    EXPECT_EQ(chamadas, (QStringList{QStringLiteral("atualiza 70"), QStringLiteral("exclui 70")}));
+    EXPECT_EQ(um(produtos), QStringLiteral("10,11"));
+
+    g.AtualizaDocArmazenagem = nullptr;
+    g.ExcluiDocArmazenagem = nullptr;
+    testsupport::execute({"update tab_nat_operacao set st_atualiza_estoque_armazenagem = null where id_nat_operacao = 1"});
+}
