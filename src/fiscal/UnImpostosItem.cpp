@@ -1,5 +1,6 @@
 #include "fiscal/UnImpostosItem.h"
 
+#include "fiscal/UnValidacoesCST.h"
 #include "shared/UnNumeros.h"
 
 using platform::Decimal;
@@ -182,8 +183,12 @@ ImpostosLinha CalcularImpostosItens(const LinhaCalculo& linha, const ProdutoCalc
         }
 
         // 11. The CSOSN of the rule, for NF-e of the simplified regime.
-        if (regime == kRegimeSimplesNacional && cab.idModeloDocFiscal == 55 && ganchosCalculo().ValidaCSOSNRegraICMS)
-            ganchosCalculo().ValidaCSOSNRegraICMS(regra.idRegraICMS);
+        // An imported line applies no rule (it keeps its supplier's codes),
+        // so there is no rule CSOSN to hold it to.
+        if (regime == kRegimeSimplesNacional && cab.idModeloDocFiscal == 55 && !par.xmlImportado)
+            if (const ResultadoCST falha =
+                    ValidaCSOSNRegraICMS(regra.sCD_CSOSN_RegraICMS, regra.dsRegraICMS, st.cPoCreditoICMSEmpresa))
+                recusa(falha->mensagem, falha->icone, linha.idNfComercioItem);
 
         // 12. Situation codes the rule imposes.
         if (iREGRA_ICMS != 0) {

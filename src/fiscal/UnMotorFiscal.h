@@ -59,6 +59,11 @@ struct CabecalhoCalculo {
     int noVolumes = 0;
     QString stManterFrete;
     QString ctCalcularPeso;
+    // The operation's own storage document (kind 1), 0 when none, and
+    // whether it holds entry (factor 1) or exit (factor -1) lines.
+    int idArmazenagem = 0;
+    bool armazenagemComEntradas = false;
+    bool armazenagemComSaidas = false;
 };
 
 // A product line (mov_nf_comercio_item), in grid order.
@@ -73,6 +78,8 @@ struct LinhaCalculo {
     Decimal vlFreteUnit;
     Decimal vlImpostoImportacao;
     Decimal vlIpi;  // as stored: kept by a line of an import addition
+    // ICMS amounts as stored: what a typed-tax or imported line keeps
+    Decimal vlBaseTotalIcms, vlIcms, vlIcmsOp, vlIcmsDif, vlBaseIcmsSubst, vlIcmsSubst;
     QString ctRevendedor;
     QString stFixarCfop;
     QString cdCfop;
@@ -83,6 +90,7 @@ struct LinhaCalculo {
     int noAdicao = 0;
     int noItemAdicao = 0;
     int idItemOrigem = 0;
+    QDate dtMovPrevisto;  // delivery forecast of the line
 };
 
 // The product of a line (cad_produto with its origin and EFD type).
@@ -135,6 +143,7 @@ struct NaturezaCalculo {
     QString stSomarIcms;
     QString stVerificaEstoque, stGerarTarefaEstoqueZero, stEstoqueDisponivel;
     QString stVerificaPrecoZero;
+    QString stAvisarReservaInsufic;
     int idFinalidadeNfe = 0;     // row id (-292 return, -265 complementary)
     int cdFinalidadeEmissao = 0; // iidFinalidadeEmissao: the code (2 complementary, 4 return)
     int idTpMovEstoque = 0;      // the type's own movement kind
@@ -154,6 +163,7 @@ struct EmpresaCalculo {
     QString ctTributacaoIcms;
     QString stRegimeSimplesHibrido;
     Decimal poAliquotaSimples, poAliquotaPis, poAliquotaCofins, poAliquotaCsll, poAliquotaIr;
+    Decimal poCreditoIcms;  // ICMS credit a Simples Nacional company passes on
     QString ufFatura;
 };
 
@@ -196,6 +206,7 @@ struct PrecoTabelaCalculo {
 // The ICMS rule of a line with the values the tax step reads.
 struct RegraICMS {
     int idRegraICMS = 0;
+    QString dsRegraICMS;
     int idTributICMS = 0;
     QString sTipoTributacao;
     Decimal nAliquotaICMS, nAliquotaICMS_ST, nRedutorICMS, nRedutorICMS_ST, nMVA, nRedutorBC;
@@ -309,6 +320,7 @@ struct EstadoCalculo {
     QString sCD_CSOSN_RegraICMS;  // of the last rule loaded
     int iIdRegimeTributarioEmpresa = 0;
     QString sRegimeSimplesHibrido;
+    Decimal cPoCreditoICMSEmpresa;
     int iidFinalidadeEmissao = 0;
     int iNoItem = 0;
     QStringList sCodigoFiscal;
@@ -385,6 +397,13 @@ struct ResultadoCalculo {
     } cabecalho;
     EstadoCalculo estado;
     bool avisoPrecoZero = false;
+    // The operation's storage document found before this run: its header
+    // is rewritten, and it is deleted when its lines move the other way;
+    // otherwise its lines of products the operation no longer has go.
+    struct Armazenagem {
+        int idArmazenagem = 0;
+        bool excluir = false;
+    } armazenagem;
 };
 
 // The calls into steps other areas own. Each is empty until the area that
@@ -394,8 +413,6 @@ struct GanchosCalculo {
     std::function<void(int idNfComercio)> ZeraIPIItens;
     std::function<void(int idNfComercio)> ExcluiIBSCBSDocumento;
     std::function<void(int idNfComercio)> GravaAliquotaICMSUFDestino;
-    std::function<void(int idRegraICMS)> ValidaCSOSNRegraICMS;
-    std::function<void(int idNfComercioItem)> ValidaCSTICMSItem;
     std::function<void(int idNfComercioItem, int noItem)> AplicarRegrasIBSCBS;
     std::function<void(int idNfComercioItem)> SugereComissaoFaixaPreco;
     std::function<void(int idNfComercioItem)> MarcarAtipica;
@@ -403,6 +420,18 @@ struct GanchosCalculo {
     std::function<void(int idProduto, int idPessoa, int tipo)> ValidaCategoriasProdutoPessoa;
     std::function<std::optional<Decimal>(int idNfComercio)> CalculaBaseComissao;
     std::function<void(int idProduto, int idTpPreco, Decimal vlUnitario)> GravaPrecoComHistorico;
+    // Stock readers of the delivery forecast and the reservation warning;
+    // without them neither is computed. `RetornaEstoqueProduto` takes the
+    // company (0: all) and the date (null: none) besides its mode.
+    std::function<Decimal(int idProduto, int idEmpresa, int modo, const QDate& data)> RetornaEstoqueProduto;
+    std::function<Decimal(int idProduto, const QDate& data)> RetornaQtdePendenteAteData;
+    std::function<Decimal(int idProduto, int idNfComercio, const QDate& data)> RetornaQtdeDocumentoAntesData;
+    std::function<Decimal(int idProduto, int idNfComercio, int noItem, Decimal qtProduto, const QDate& data)>
+        RetornaQtdeDocumentoNaData;
+    std::function<int(int idProduto)> RetornaPrazoEntregaCompra;
+    // The storage documents' own routines.
+    std::function<void(int idArmazena)> AtualizaDocArmazenagem;
+    std::function<void(int idArmazena)> ExcluiDocArmazenagem;
 };
 GanchosCalculo& ganchosCalculo();
 

@@ -1,5 +1,6 @@
 #include "fiscal/UnProdutosCalculo.h"
 
+#include "fiscal/UnValidacoesCST.h"
 #include "shared/UnNumeros.h"
 
 #include <algorithm>
@@ -64,6 +65,7 @@ struct Passo {
     ProdutoCalculo produto(int id) const { return doc.produtos.value(id); }
     void abertura();
     void linha(LinhaCalculo& l, const ProdutoCalculo& p);
+    void previsaoEntrega(const LinhaCalculo& l);
     void tabelaPreco(const LinhaCalculo& l);
     void encerramento();
 };
@@ -82,6 +84,7 @@ void Passo::abertura()
     st.sSomarICMSTotalDocumento = nat.stSomarIcms;
     st.iIdRegimeTributarioEmpresa = doc.empresa.idRegimeTributario;
     st.sRegimeSimplesHibrido = doc.empresa.stRegimeSimplesHibrido;
+    st.cPoCreditoICMSEmpresa = doc.empresa.poCreditoIcms;
     st.iidFinalidadeEmissao = nat.cdFinalidadeEmissao;
     st.sST_OPERACAO_SIMPLES_NACIONAL = doc.stOperacaoSimplesNacional.value_or(
         doc.empresa.idRegimeTributario == kRegimeSimplesNacional ? S : QStringLiteral("N"));
@@ -187,6 +190,16 @@ void Passo::abertura()
         && ((nat.idMotivoEntradaArmazenagem != 0 && saida(cab.idTpMovEstoque))
             || (nat.idMotivoSaidaArmazenagem != 0 && entrada(cab.idTpMovEstoque))))
         recusa(QStringLiteral("Informe o Local de Separação na aba 8 (Dados Adicionais)."), Icon::Warning);
+    if (nat.stAtualizaEstoqueArmazenagem != S && cab.idArmazenagem != 0)
+        recusa(QStringLiteral("Existe um documento na armazenagem vinculado a esta operação comercial mas esta natureza de "
+                              "operação não está habilitada para este recurso. Execute o Excluir Doc Armazenagem da aba 9 "
+                              "( Controle ) ou altere a Natureza da Operação."),
+               Icon::Warning);
+    if (cab.idArmazenagem != 0) {
+        r.armazenagem.idArmazenagem = cab.idArmazenagem;
+        r.armazenagem.excluir = (entrada(cab.idTpMovEstoque) && cab.armazenagemComSaidas)
+                                || (saida(cab.idTpMovEstoque) && cab.armazenagemComEntradas);
+    }
 }
 
 void Passo::tabelaPreco(const LinhaCalculo& l)
@@ -249,6 +262,39 @@ void Passo::tabelaPreco(const LinhaCalculo& l)
         linhaPreco.dtUltimoReajuste = agora.date();
         r.precosTabela.push_back(renova);
     }
+}
+
+void Passo::previsaoEntrega(const LinhaCalculo& l)
+{
+    const GanchosCalculo& g = ganchosCalculo();
+    if (!g.RetornaEstoqueProduto || !g.RetornaQtdePendenteAteData || !g.RetornaQtdeDocumentoAntesData
+        || !g.RetornaQtdeDocumentoNaData || !g.RetornaPrazoEntregaCompra)
+        return;
+    const QDate hoje = doc.parametros.agora.date();
+    const QDate previsto = l.dtMovPrevisto;
+    // The stock of every company today, plus what arrives by the forecast
+    // date, less what other documents take before it and on that day.
+    const Decimal previsao = g.RetornaEstoqueProduto(l.idProduto, 0, 0, hoje)
+                             + g.RetornaQtdePendenteAteData(l.idProduto, previsto)
+                             - g.RetornaQtdeDocumentoAntesData(l.idProduto, cab.idNfComercio, previsto)
+                             - g.RetornaQtdeDocumentoNaData(l.idProduto, cab.idNfComercio, l.noItem, l.qtProduto, previsto);
+    if (!previsao.isNegative())
+        return;
+    const QString n = item(l.noItem);
+    const QString entrega = previsto.toString(QStringLiteral("dd/MM/yyyy"));
+    const QDate compra = previsto.addDays(-g.RetornaPrazoEntregaCompra(l.idProduto));
+    decisoes.avisar(QStringLiteral("Será necessário comprar ") + shared::formatMasked(-previsao, QStringLiteral("#,##0.00"))
+                        + QStringLiteral(" ") + QStringLiteral(" do item ") + n + QStringLiteral(" até o dia ")
+                        + compra.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" para garantir a entrega até o dia ")
+                        + entrega,
+                    Icon::Warning);
+    if (hoje > compra)
+        decisoes.avisar(QStringLiteral(" Não existe tempo hábil para fazer a compra necessária do item ") + n
+                            + QStringLiteral(" e garantir a entrega até o dia ") + entrega,
+                        Icon::Warning);
+    if (doc.natureza.stEstoqueDisponivel == S)
+        recusa(QStringLiteral("Não existe estoque suficiente do item ") + n + QStringLiteral(" para realizar esta operação"),
+               Icon::Warning, l.idNfComercioItem);
 }
 
 void Passo::linha(LinhaCalculo& l, const ProdutoCalculo& p)
@@ -403,6 +449,19 @@ void Passo::linha(LinhaCalculo& l, const ProdutoCalculo& p)
                 recusa(texto, Icon::Warning, id);
             decisoes.avisar(texto, Icon::Warning);
         }
+        if (nat.idTpMovEstoque == 4)
+            previsaoEntrega(l);
+    }
+
+    // 9. A reservation the stock cannot cover is told, not refused.
+    const GanchosCalculo& g = ganchosCalculo();
+    if (nat.stAvisarReservaInsufic == S && cab.idTpMovEstoque == 4 && g.RetornaEstoqueProduto) {
+        const Decimal estoque = g.RetornaEstoqueProduto(l.idProduto, 0, 4, QDate());
+        const Decimal saidasPendentes = g.RetornaEstoqueProduto(l.idProduto, 0, 6, QDate());
+        if ((estoque - saidasPendentes).isNegative())
+            decisoes.avisar(QStringLiteral("ATENÇÃO - Não existe estoque suficiente para reservar esta quantidade do item ")
+                                + n,
+                            Icon::Warning);
     }
 
     // 10. The product's alerts.
@@ -435,10 +494,34 @@ void Passo::linha(LinhaCalculo& l, const ProdutoCalculo& p)
     // 16. Taxes, or the CFOP of a typed-tax operation.
     QString cstFinal = l.cdSituacaoTributaria;
     QString cfopFinal;
+    // The line's ICMS codes and amounts as they will stand once written:
+    // what this run computed, and the stored values it leaves alone.
+    ItemValidacaoCST icms;
+    icms.idNfComercioItem = id;
+    icms.noItem = l.noItem;
+    icms.idProduto = l.idProduto;
+    icms.cdProduto = p.cdProduto;
+    icms.cdCSOSN = l.cdCsosn.trimmed();
+    icms.vlBaseTotalICMS = l.vlBaseTotalIcms;
+    icms.vlICMS = r.zerarICMSItens ? Decimal(0) : l.vlIcms;
+    icms.vlICMSOp = l.vlIcmsOp;
+    icms.vlICMSDif = l.vlIcmsDif;
+    icms.vlBaseICMSSubst = l.vlBaseIcmsSubst;
+    icms.vlICMSSubst = l.vlIcmsSubst;
     if (st.sCalcularImpostos == S) {
         ImpostosLinha imp = CalcularImpostosItens(l, p, cab, nat, doc.destinatario, par, consultas, st);
-        if (imp.gravaRegraEValores)
+        if (imp.gravaRegraEValores) {
             cstFinal = imp.cdSituacaoTributaria;
+            icms.cdCSOSN = imp.cdCsosn;
+            icms.vlBaseTotalICMS = imp.vlBaseTotalIcms;
+            icms.vlICMS = imp.vlIcms;
+            icms.vlICMSOp = imp.vlIcmsOp;
+            icms.vlICMSDif = imp.vlIcmsDif;
+            icms.vlBaseICMSSubst = imp.vlBaseIcmsSubst;
+            icms.vlICMSSubst = imp.vlIcmsSubst;
+        }
+        icms.idTributICMS = imp.idTributIcms;
+        icms.temTributICMS = true;  // always written, 0 included
         cfopFinal = imp.cdCfop;
         r.impostos.push_back(imp);
     } else {
@@ -463,6 +546,9 @@ void Passo::linha(LinhaCalculo& l, const ProdutoCalculo& p)
         d.cdCfop = cfop.trimmed();
         d.noCfop = tipo;
         cfopFinal = d.cdCfop.isEmpty() ? l.cdCfop : d.cdCfop;
+        bool numero = false;
+        icms.idTributICMS = d.idTributIcms.toInt(&numero);
+        icms.temTributICMS = numero;
         r.cfopsDigitados.push_back(d);
     }
 
@@ -493,8 +579,10 @@ void Passo::linha(LinhaCalculo& l, const ProdutoCalculo& p)
                    Icon::Warning, id);
     }
     // 19. The line's ICMS CST.
-    if (modelo == 55 && st.sST_OPERACAO_SIMPLES_NACIONAL != S && ganchosCalculo().ValidaCSTICMSItem)
-        ganchosCalculo().ValidaCSTICMSItem(id);
+    icms.cdCFOP = cfopFinal;
+    if (modelo == 55 && st.sST_OPERACAO_SIMPLES_NACIONAL != S)
+        if (const ResultadoCST falha = ValidaCSTICMSItem(icms))
+            recusa(falha->mensagem, falha->icone, id);
 
     // 20, 21. Freight, weights and volumes.
     if (l.stFreteIncluso != S)

@@ -92,12 +92,12 @@ void CarregadorCalculo::carrega(Database& database, int id)
                 " nat.cd_cfop, nat.cd_cfop2, nat.cd_cfop4, nat.cd_cfop5, nat.st_nota_empresa, nat.st_trib_ipi,"
                 " nat.st_trib_icms, nat.st_trib_pis, nat.st_trib_cofins, nat.st_somar_icms, nat.st_verifica_estoque,"
                 " nat.st_gerar_tarefa_estoque_zero, nat.st_estoque_disponivel, nat.st_verifica_preco_zero,"
-                " nat.id_finalidade_nfe, fin.cd_opcao_tabela as cd_finalidade, nat.id_tp_mov_estoque as nat_tp_mov,"
+                " nat.st_avisar_reserva_insufic, nat.id_finalidade_nfe, fin.cd_opcao_tabela as cd_finalidade, nat.id_tp_mov_estoque as nat_tp_mov,"
                 " nat.ct_frete, nat.id_volume, nat.st_avisa_preco_tab_cliente, nat.st_verifica_segmento_empresa,"
                 " nat.st_verifica_segmento_vendedor, nat.st_trib_ibs_cbs, nat.cd_interno,"
                 " emp.cd_pessoa as emp_cd, emp.id_regime_tributario as emp_regime, emp.ct_tributacao_ipi,"
                 " emp.ct_tributacao_icms, emp.st_regime_tribut_simples_hibrid, emp.po_aliquota_simples,"
-                " emp.po_aliquota_pis, emp.po_aliquota_cofins, emp.po_aliquota_csll, emp.po_aliquota_ir,"
+                " emp.po_aliquota_pis, emp.po_aliquota_cofins, emp.po_aliquota_csll, emp.po_aliquota_ir, emp.po_credito_icms,"
                 " (select first 1 tc.sg_estado from cad_end_pessoa ep inner join tab_cidade tc on (tc.id_cidade ="
                 "  ep.id_cidade) where ep.id_pessoa = mc.id_empresa and ep.st_fatura = 'S') as emp_uf,"
                 " (select count(*) from cad_end_pessoa ep inner join tab_cidade tc on (tc.id_cidade = ep.id_cidade)"
@@ -112,7 +112,9 @@ void CarregadorCalculo::carrega(Database& database, int id)
                 " (select first 1 ef.po_fcp from tab_estado ef where ef.sg_estado = mc.sg_estado) as po_fcp_destino,"
                 " par.pz_atualiza_preco, par.pz_max_atualiza_preco, par.po_despesa_extra_venda,"
                 " pl.po_despesa_financ, (select count(*) from tab_regra_grupo rg where rg.no_prioridade is null)"
-                "  as sem_prioridade"
+                "  as sem_prioridade,"
+                " (select first 1 a.id_armazena from mov_armazena a where a.id_nf_comercio = mc.id_nf_comercio"
+                "  and a.tp_nf_comercio = 1 order by a.id_armazena) as id_armazenagem"
                 " from mov_nf_comercio mc"
                 " left join tab_nat_operacao nat on (nat.id_nat_operacao = mc.id_nat_operacao)"
                 " left join fix_modelo_doc mod on (mod.id_modelo_doc = nat.id_modelo_doc)"
@@ -152,6 +154,15 @@ void CarregadorCalculo::carrega(Database& database, int id)
     c.noVolumes = inteiro(h, "no_volumes");
     c.stManterFrete = texto(h, "st_manter_frete");
     c.ctCalcularPeso = texto(h, "ct_calcular_peso");
+    c.idArmazenagem = inteiro(h, "id_armazenagem");
+    if (c.idArmazenagem != 0) {
+        Query m(&database);
+        abre(m, QStringLiteral("select sum(iif(vl_fator_mov = 1, 1, 0)) as entradas, sum(iif(vl_fator_mov = -1, 1, 0))"
+                               " as saidas from mov_armazena_pro where id_armazena = :armazena and 0 <> :id"),
+             {{QStringLiteral("armazena"), c.idArmazenagem}});
+        c.armazenagemComEntradas = inteiro(m, "entradas") > 0;
+        c.armazenagemComSaidas = inteiro(m, "saidas") > 0;
+    }
 
     NaturezaCalculo& n = d.natureza;
     n.idNatOperacao = c.idNatOperacao;
@@ -184,6 +195,7 @@ void CarregadorCalculo::carrega(Database& database, int id)
     n.stGerarTarefaEstoqueZero = texto(h, "st_gerar_tarefa_estoque_zero");
     n.stEstoqueDisponivel = texto(h, "st_estoque_disponivel");
     n.stVerificaPrecoZero = texto(h, "st_verifica_preco_zero");
+    n.stAvisarReservaInsufic = texto(h, "st_avisar_reserva_insufic");
     n.idFinalidadeNfe = inteiro(h, "id_finalidade_nfe");
     n.cdFinalidadeEmissao = texto(h, "cd_finalidade").trimmed().toInt();
     n.idTpMovEstoque = inteiro(h, "nat_tp_mov");
@@ -207,6 +219,7 @@ void CarregadorCalculo::carrega(Database& database, int id)
     e.poAliquotaCofins = valor(h, "po_aliquota_cofins");
     e.poAliquotaCsll = valor(h, "po_aliquota_csll");
     e.poAliquotaIr = valor(h, "po_aliquota_ir");
+    e.poCreditoIcms = valor(h, "po_credito_icms");
     e.ufFatura = texto(h, "emp_uf");
 
     DestinatarioCalculo& r = d.destinatario;
@@ -242,6 +255,8 @@ void CarregadorCalculo::carrega(Database& database, int id)
                 " mci.vl_unitario, mci.vl_total, mci.vl_frete_unit, mci.vl_imposto_importacao, mci.vl_ipi,"
                 " mci.ct_revendedor, mci.st_fixar_cfop, mci.cd_cfop, mci.st_manter_preco, mci.st_frete_incluso,"
                 " mci.cd_situacao_tributaria, mci.cd_csosn, mci.no_adicao, mci.no_item_adicao, mci.id_item_origem,"
+                " mci.vl_base_total_icms, mci.vl_icms as vl_icms_linha, mci.vl_icms_op, mci.vl_icms_dif,"
+                " mci.vl_base_icms_subst, mci.vl_icms_subst, mci.dt_mov_previsto,"
                 " p.cd_produto, p.ds_unidade, p.ds_codigo_ipi, p.cd_ex_tipi, p.id_origem_merc, om.ds_origem_merc,"
                 " fab.cd_pessoa as cd_fabricante, p.id_unid_trib, p.vl_fator_unid_trib, p.cd_cst_ipi_ent,"
                 " p.cd_cst_ipi_sai, p.cd_cst_pis_ent, p.cd_cst_pis_sai, p.cd_cst_cofins_ent, p.cd_cst_cofins_sai,"
@@ -279,6 +294,13 @@ void CarregadorCalculo::carrega(Database& database, int id)
         x.noAdicao = inteiro(l, "no_adicao");
         x.noItemAdicao = inteiro(l, "no_item_adicao");
         x.idItemOrigem = inteiro(l, "id_item_origem");
+        x.vlBaseTotalIcms = valor(l, "vl_base_total_icms");
+        x.vlIcms = valor(l, "vl_icms_linha");
+        x.vlIcmsOp = valor(l, "vl_icms_op");
+        x.vlIcmsDif = valor(l, "vl_icms_dif");
+        x.vlBaseIcmsSubst = valor(l, "vl_base_icms_subst");
+        x.vlIcmsSubst = valor(l, "vl_icms_subst");
+        x.dtMovPrevisto = data(l, "dt_mov_previsto");
         d.linhas.push_back(x);
         if (d.produtos.contains(x.idProduto))
             continue;
@@ -347,7 +369,7 @@ void CarregadorCalculo::carrega(Database& database, int id)
         return x->idRegraGrupo < y->idRegraGrupo;
     });
     Query b(&database);
-    abre(b, QStringLiteral("select r.id_regra_icms, r.id_tribut_icms, r.cd_csosn, r.po_aliq_icms, r.po_reducao_icms,"
+    abre(b, QStringLiteral("select r.id_regra_icms, r.ds_regra_icms, r.id_tribut_icms, r.cd_csosn, r.po_aliq_icms, r.po_reducao_icms,"
                            " r.po_val_agregado, r.po_aliq_icms_st, r.po_reducao_icms_st, r.po_reducao_bc_icms,"
                            " r.st_carga_media, r.st_base_real_icms_st, r.cd_cst_ipi, r.cd_cst_pis, r.cd_cst_cofins,"
                            " r.cd_enquadramento_ipi, r.cd_benef, r.tx_msg_fisco, t.ds_tribut_icms, t.st_subst_trib"
@@ -358,6 +380,7 @@ void CarregadorCalculo::carrega(Database& database, int id)
         b.moveTo(row);
         RegraICMS x;
         x.idRegraICMS = inteiro(b, "id_regra_icms");
+        x.dsRegraICMS = texto(b, "ds_regra_icms");
         x.idTributICMS = inteiro(b, "id_tribut_icms");
         const QString ds = texto(b, "ds_tribut_icms");
         if (!ds.trimmed().isEmpty())

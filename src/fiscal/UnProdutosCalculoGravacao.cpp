@@ -166,6 +166,12 @@ void GravaCalculoProdutos(Database& database, const DocumentoCalculo& doc, const
     if (r.excluirIBSCBS && ganchosCalculo().ExcluiIBSCBSDocumento)
         ganchosCalculo().ExcluiIBSCBSDocumento(id);
 
+    // Storage lines of products the operation no longer has.
+    if (r.armazenagem.idArmazenagem != 0 && !r.armazenagem.excluir)
+        cmd.executa(QStringLiteral("delete from mov_armazena_pro where id_armazena = :armazena and id_produto not in"
+                                   " (select x.id_produto from mov_nf_comercio_item x where x.id_nf_comercio = :id)"),
+                    {doc_, {QStringLiteral("armazena"), r.armazenagem.idArmazenagem}});
+
     for (const ImpostosLinha& i : r.impostos)
         gravaLinha(cmd, i);
     for (const ResultadoCalculo::CfopDigitado& c : r.cfopsDigitados)
@@ -274,6 +280,12 @@ ResultadoCalculo CalcularProdutosOperacao(int idNfComercio, DecisoesCalculo& dec
 
     // The steps of other areas that follow each line, once the lines stand.
     const GanchosCalculo& g = ganchosCalculo();
+    if (const int armazena = r.armazenagem.idArmazenagem) {
+        if (g.AtualizaDocArmazenagem)
+            g.AtualizaDocArmazenagem(armazena);
+        if (r.armazenagem.excluir && g.ExcluiDocArmazenagem)
+            g.ExcluiDocArmazenagem(armazena);
+    }
     if (g.GravaAliquotaICMSUFDestino)
         g.GravaAliquotaICMSUFDestino(idNfComercio);
     for (const ImpostosLinha& i : r.impostos)

@@ -207,3 +207,89 @@ TEST_F(CalculoBanco, RefusalsOfTheLineStep)
         testsupport::execute({QString::fromLatin1(c.desfaz)});
     }
 }
+
+TEST_F(CalculoBanco, CodesThatDoNotFitTheComputedAmountsWriteNothing)
+{
+    operacao(6, 2);
+    const QString antes = linhasComoTexto(6);
+    struct Caso {
+        const char* nome;
+        const char* preparo;
+        const char* texto;  // nullptr: calculated and written
+    } casos[] = {
+        {"cst41_rule_with_a_rate", "update tab_regra_icms set id_tribut_icms = 41 where id_regra_icms = 1",
+         "Não permite Valor da BC do ICMS para CST do ICMS 41. Vide item 1 dos produtos"},
+        {"simples_csosn101_without_credit",
+         "execute block as begin update tab_regra_icms set id_tribut_icms = 0, cd_csosn = '101' where id_regra_icms = 1;"
+         " update cad_pessoa set id_regime_tributario = -158, po_credito_icms = null where id_pessoa = 1; end",
+         "Informe a % do crédito do ICMS da nossa empresa."},
+        {"simples_csosn101_with_credit", "update cad_pessoa set po_credito_icms = 1.25 where id_pessoa = 1", nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        testsupport::execute({QString::fromUtf8(c.preparo)});
+        Script::clearShown();
+        const bool refused = recusado(6);
+        if (!c.texto) {
+            EXPECT_FALSE(refused);
+            EXPECT_EQ(um("select list(cd_csosn || ' ' || coalesce(cd_situacao_tributaria, '-') || ' ' || vl_icms, ';')"
+                         " from mov_nf_comercio_item where id_nf_comercio = 6"),
+                      QStringLiteral("101 - 0.00;101 - 0.00"));
+            continue;
+        }
+        EXPECT_TRUE(refused);
+        ASSERT_EQ(Script::shown().size(), 1u);
+        EXPECT_EQ(Script::shown()[0].text, QString::fromUtf8(c.texto));
+        EXPECT_EQ(linhasComoTexto(6), antes);
+        EXPECT_EQ(um("select coalesce(vl_produtos, -1) from mov_nf_comercio where id_nf_comercio = 6"),
+                  QStringLiteral("-1"));
+    }
+    testsupport::execute({"update tab_regra_icms set id_tribut_icms = 0, cd_csosn = null where id_regra_icms = 1",
+                          "update cad_pessoa set id_regime_tributario = 1, po_credito_icms = null where id_pessoa = 1"});
+}
+
+TEST_F(CalculoBanco, TheOperationsStorageDocument)
+{
+    operacao(7, 2);
+    testsupport::execute({
+        "insert into MOV_ARMAZENA (ID_ARMAZENA, ID_NF_COMERCIO, TP_NF_COMERCIO) values (70, 7, 1)",
+        "insert into MOV_ARMAZENA_PRO (ID_ARMAZENA_PRO, ID_ARMAZENA, ID_PRODUTO, VL_FATOR_MOV) values (701, 70, 10, -1)",
+        "insert into MOV_ARMAZENA_PRO (ID_ARMAZENA_PRO, ID_ARMAZENA, ID_PRODUTO, VL_FATOR_MOV) values (702, 70, 11, -1)",
+    });
+    QStringList chamadas;
+    GanchosCalculo& g = ganchosCalculo();
+    g.AtualizaDocArmazenagem = [&](int id) { chamadas << QStringLiteral("atualiza %1").arg(id); };
+    g.ExcluiDocArmazenagem = [&](int id) { chamadas << QStringLiteral("exclui %1").arg(id); };
+    const QString produtos = QStringLiteral("select list(id_produto) from (select id_produto from mov_armazena_pro"
+                                            " where id_armazena = 70 order by id_produto)");
+
+    // A type that keeps no storage refuses the operation's document.
+    EXPECT_TRUE(recusado(7));
+    ASSERT_EQ(Script::shown().size(), 1u);
+    EXPECT_EQ(Script::shown()[0].text,
+              QStringLiteral("Existe um documento na armazenagem vinculado a esta operação comercial mas esta natureza de "
+                             "operação não está habilitada para este recurso. Execute o Excluir Doc Armazenagem da aba 9 "
+                             "( Controle ) ou altere a Natureza da Operação."));
+    EXPECT_EQ(um(produtos), QStringLiteral("10,11"));
+    EXPECT_TRUE(chamadas.isEmpty());
+
+    // A storage type: the header is rewritten and the line of product 11,
+    // which the operation no longer has, goes.
+    testsupport::execute({"update tab_nat_operacao set st_atualiza_estoque_armazenagem = 'S' where id_nat_operacao = 1"});
+    EXPECT_FALSE(recusado(7));
+    EXPECT_EQ(um(produtos), QStringLiteral("10"));
+    EXPECT_EQ(chamadas, QStringList{QStringLiteral("atualiza 70")});
+
+    // An exit whose document holds an entry line: the document is deleted
+    // instead, its lines left to that deletion.
+    chamadas.clear();
+    testsupport::execute({"insert into MOV_ARMAZENA_PRO (ID_ARMAZENA_PRO, ID_ARMAZENA, ID_PRODUTO, VL_FATOR_MOV)"
+                          " values (703, 70, 11, 1)"});
+    EXPECT_FALSE(recusado(7));
+    EXPECT_EQ(chamadas, (QStringList{QStringLiteral("atualiza 70"), QStringLiteral("exclui 70")}));
+    EXPECT_EQ(um(produtos), QStringLiteral("10,11"));
+
+    g.AtualizaDocArmazenagem = nullptr;
+    g.ExcluiDocArmazenagem = nullptr;
+    testsupport::execute({"update tab_nat_operacao set st_atualiza_estoque_armazenagem = null where id_nat_operacao = 1"});
+}
