@@ -625,7 +625,7 @@ void TfrmCadastroProdutos::LiberaEdicaoAba(QWidget* pagina, bool liberar)
     // The codes stay closed outside an insert, whatever the tab.
     if (pagina == TabSheet1) {
         DataSet* ds = dsPadrao->dataSet();
-        HabilitaDesabilitaCodigoInternoFabricante(liberar && ds && ds->state() == DataSetState::Insert);
+        HabilitaDesabilitaCodigoInternoFabricante(liberar && ds && (ds->state() == DataSetState::Insert || copiaEmEdicao_));
     }
 }
 
@@ -716,6 +716,8 @@ void TfrmCadastroProdutos::salvaRegistro()
     products::SalvaProduto(*dmProdutos, contexto);
     binder_->refresh();
     BloqueiaAbas();
+    if (pc->currentWidget() == tsPreco)
+        MostraReajustes();
 }
 
 bool TfrmCadastroProdutos::ValidaProdutoFabricante(const QString& CdProdutoFab, int) const
@@ -808,6 +810,8 @@ void TfrmCadastroProdutos::estadoMudou()
         if (pc->currentWidget() == TabSheet1)
             DBEdit2->setFocus();
     } else if (estado == DataSetState::Browse && estadoAnterior_ != DataSetState::Browse) {
+        // A copy saved or cancelled keeps its codes from now on.
+        copiaEmEdicao_ = false;
         BloqueiaAbas();
     }
     estadoAnterior_ = estado;
@@ -820,7 +824,7 @@ void TfrmCadastroProdutos::registroMudou()
     if (!ds || !ds->active())
         return;
     const bool inserindo = ds->state() == DataSetState::Insert;
-    HabilitaDesabilitaCodigoInternoFabricante(inserindo);
+    HabilitaDesabilitaCodigoInternoFabricante(inserindo || copiaEmEdicao_);
     const int id = idProduto();
     for (QAbstractButton* b : std::as_const(botoesProduto_))
         habilita(b, id > 0);
@@ -883,9 +887,12 @@ void TfrmCadastroProdutos::trocaPagina(int indice)
     }
     paginaAnterior_ = indice;
     mostraBotoesBarra(indice <= 1);
+    // The record view shows every tab but the grid; the grid shows alone.
     for (int i = 0; i < pc->count(); ++i)
         if (i <= 1)
             pc->setTabVisible(i, i == 0 && indice != 1);
+        else if (indice <= 1)
+            pc->setTabVisible(i, indice == 0);
     if (pc->currentWidget() == tsEspecificacoes)
         pc2->setCurrentIndex(0);
     BloqueiaAbas();
@@ -1116,6 +1123,7 @@ void TfrmCadastroProdutos::btnDuplicarClick()
     connect(dialogo, &TfrmParametroDuplicarProduto::produtoDuplicado, this, [this](int) {
         // The copy is in edit for the user to complete: showing tab 1 must
         // not save it, and its codes stay open until it is saved.
+        copiaEmEdicao_ = true;
         semSalvarAoTrocar_ = true;
         pc->setCurrentWidget(TabSheet1);
         semSalvarAoTrocar_ = false;

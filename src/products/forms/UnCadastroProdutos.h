@@ -215,6 +215,7 @@ private:
     int paginaAnterior_ = 0;
     bool trocandoPagina_ = false;
     bool semSalvarAoTrocar_ = false;
+    bool copiaEmEdicao_ = false;  // a duplicated product not saved yet: its codes stay open
     int produtoListado_ = -1;
 };
 
