@@ -10,6 +10,11 @@
 #include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "products/UnCadastroProdutos.h"
+#include "products/UnCodigosProduto.h"
+#include "products/UnPrecosProduto.h"
+#include "products/forms/UnCodigosProdutoAba.h"
+#include "products/forms/UnCodigosProdutoDialogos.h"
+#include "products/forms/UnPrecosQuantidadeProdutoAba.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
 #include "shared/UnTexto.h"
@@ -27,15 +32,18 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -57,6 +65,32 @@ public:
         return Acceptable;
     }
 };
+
+// The buttons of the lists placed on the tabs follow their lists' state,
+// but never past the group's right to each of them.
+class DireitoDoBotao : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* objeto, QEvent* evento) override
+    {
+        if (evento->type() == QEvent::EnabledChange) {
+            auto* b = static_cast<QWidget*>(objeto);
+            if (b->isEnabled() && shell::TagComponente(b) != 1)
+                b->setEnabled(false);
+        }
+        return false;
+    }
+};
+
+void sujeitaAoDireito(QObject* dono, std::initializer_list<QPushButton*> botoes)
+{
+    auto* filtro = new DireitoDoBotao(dono);
+    for (QPushButton* b : botoes)
+        b->installEventFilter(filtro);
+}
+
+// The seven prices in the order of their change panels.
+const char* const kPainelPreco[] = {"Compra", "Custo", "Mínimo", "Máximo", "Atacado", "Varejo", "Base"};
 
 // The buttons of a tab that its lock disables and its unlock enables (when
 // the group may use them).
@@ -215,10 +249,16 @@ TfrmCadastroProdutos::TfrmCadastroProdutos(QWidget* parent) : TfrmCadastroPadrao
         // The quantity prices come in their own list, put here at start-up.
         pnlPrecoQuantidade = new QWidget(precos);
         pnlPrecoQuantidade->setObjectName(QStringLiteral("pnlPrecoQuantidade"));
-        new QVBoxLayout(pnlPrecoQuantidade);
+        auto* lista = new QVBoxLayout(pnlPrecoQuantidade);
+        lista->setContentsMargins(0, 0, 0, 0);
+        fraPrecosQuantidade = new TfraPrecosQuantidadeProduto(pnlPrecoQuantidade);
+        lista->addWidget(fraPrecosQuantidade);
+        sujeitaAoDireito(this, {fraPrecosQuantidade->btnIncluirPrecoQtd, fraPrecosQuantidade->btnAlterarPrecoQtd,
+                                fraPrecosQuantidade->btnExcluirPrecoQtd});
+        montaReajustes(precos);
         auto* manter = botao(QStringLiteral("btnManterCusto"), QStringLiteral("Manter o preço de custo atual"), precos);
         auto* outras = botao(QStringLiteral("btnConsultarOutrasTabelas"), QStringLiteral("Consultar Outras Tabelas de Preço"), precos);
-        aoClicar(manter, [this] { rotinaIndisponivel(); });
+        aoClicar(manter, [this] { btnManterCustoClick(); });
         aoClicar(outras, [this] { rotinaIndisponivel(); });
         auto* layout = static_cast<QVBoxLayout*>(precos->layout());
         auto* linha = new QHBoxLayout;
@@ -257,13 +297,7 @@ TfrmCadastroProdutos::TfrmCadastroProdutos(QWidget* parent) : TfrmCadastroPadrao
     pc->addTab(tsVenda, QStringLiteral("&7.Venda"));
     QWidget* fornecedores = montaPagina(QStringLiteral("tsFornecedoresConteudo"), kFornecedores,
                                         QStringLiteral("Alterar Fornecedores"), QStringLiteral("btnAlterarFornecedores"));
-    for (const auto& [nome, texto] : {std::pair{"btnIncluirFornecedor", "Incluir (2)"},
-                                      std::pair{"btnAlterarFornecedorProduto", "Alterar (2)"},
-                                      std::pair{"btnExcluirFornecedor", "Excluir (2)"}}) {
-        auto* b = botao(QString::fromLatin1(nome), QString::fromUtf8(texto), fornecedores);
-        fornecedores->layout()->addWidget(b);
-        aoClicar(b, [this] { abreTela(QStringLiteral("TfrmProdutoFornecedor")); });
-    }
+    montaFornecedores(fornecedores);
     tsFornecedores = envolveRestrita(fornecedores, QStringLiteral("btnAcessarAbaFornecedor"),
                                      QStringLiteral("Acessar a aba Fornecedores"));
     pc->addTab(tsFornecedores, QStringLiteral("&8.Fornecedores"));
@@ -275,7 +309,13 @@ TfrmCadastroProdutos::TfrmCadastroProdutos(QWidget* parent) : TfrmCadastroPadrao
     QWidget* codigos = montaPagina(QStringLiteral("tsCodigosConteudo"), {"ID_PRODUTO|ID Produto|R"}, QString(), QString());
     pnlCodigos = new QWidget(codigos);
     pnlCodigos->setObjectName(QStringLiteral("pnlCodigos"));
-    new QVBoxLayout(pnlCodigos);
+    auto* listaCodigos = new QVBoxLayout(pnlCodigos);
+    listaCodigos->setContentsMargins(0, 0, 0, 0);
+    fraCodigos = new TfraCodigosProduto(pnlCodigos);
+    listaCodigos->addWidget(fraCodigos);
+    sujeitaAoDireito(this, {fraCodigos->btnIncluirCodigo, fraCodigos->btnAlterarCodigo, fraCodigos->btnExcluiCodigo});
+    connect(fraCodigos, &TfraCodigosProduto::codigosAlterados, this,
+            [this] { shell::runGuarded([this] { AtualizaGridCodigoProduto(); }); });
     static_cast<QVBoxLayout*>(codigos->layout())->addWidget(pnlCodigos, 1);
     tsCodigos = envolveRestrita(codigos, QStringLiteral("btnAcessarAbaCodigos"), QStringLiteral("Acessar a aba Códigos"));
     pc->addTab(tsCodigos, QStringLiteral("&A. Códigos"));
@@ -313,6 +353,8 @@ TfrmCadastroProdutos::TfrmCadastroProdutos(QWidget* parent) : TfrmCadastroPadrao
         if (coluna < 0)
             registroMudou();
         participacao();
+        if (pc->currentWidget() == tsPreco)
+            MostraReajustes();
     });
     products::setTelaCadastroProdutos(this);
     BloqueiaAbas();
@@ -495,10 +537,7 @@ QWidget* TfrmCadastroProdutos::montaFicha()
         linha->addWidget(b);
     linha->addStretch();
     static_cast<QVBoxLayout*>(ficha->layout())->addLayout(linha);
-    aoClicar(btnGerarCodigo, [this] {
-        binder_->commitAll();
-        abreTela(QStringLiteral("TfrmGerarCodigoProduto"));
-    });
+    aoClicar(btnGerarCodigo, [this] { btnGerarCodigoClick(); });
     aoClicar(btnMostrarFoto, [this] { rotinaIndisponivel(); });
     aoClicar(log, [this] {
         salvaSeEditando();
@@ -538,11 +577,7 @@ QWidget* TfrmCadastroProdutos::montaAcoes()
         const QString classe = QString::fromLatin1(a.classe);
         if (b->objectName() == QLatin1String("btnDuplicar")) {
             btnDuplicar = b;
-            aoClicar(b, [this, classe] {
-                salvaSeEditando();
-                abreTela(classe);
-                HabilitaDesabilitaCodigoInternoFabricante(true);
-            });
+            aoClicar(b, [this] { btnDuplicarClick(); });
         } else {
             aoClicar(b, [this, classe] {
                 salvaSeEditando();
@@ -582,10 +617,15 @@ void TfrmCadastroProdutos::LiberaEdicaoAba(QWidget* pagina, bool liberar)
     for (const char* nome : kBotoesTravados)
         for (auto* b : pagina->findChildren<QAbstractButton*>(QString::fromLatin1(nome)))
             habilita(b, liberar);
+    // The lists placed on the tab follow its lock.
+    if (fraPrecosQuantidade && pagina->isAncestorOf(fraPrecosQuantidade))
+        fraPrecosQuantidade->setSomenteLeitura(!liberar);
+    if (grdFornecedores && pagina->isAncestorOf(grdFornecedores))
+        botoesFornecedores();
     // The codes stay closed outside an insert, whatever the tab.
     if (pagina == TabSheet1) {
         DataSet* ds = dsPadrao->dataSet();
-        HabilitaDesabilitaCodigoInternoFabricante(liberar && ds && ds->state() == DataSetState::Insert);
+        HabilitaDesabilitaCodigoInternoFabricante(liberar && ds && (ds->state() == DataSetState::Insert || copiaEmEdicao_));
     }
 }
 
@@ -615,6 +655,8 @@ void TfrmCadastroProdutos::AplicaAcessoRestrito()
         const bool restrita = !r.btnAcesso->isEnabled();
         r.cobertura->setCurrentWidget(restrita ? r.painel : r.conteudo);
         r.btnAcesso->hide();
+        if (r.aba == tsCodigos && fraCodigos)
+            fraCodigos->setSomenteLeitura(restrita);
     }
 }
 
@@ -644,8 +686,8 @@ void TfrmCadastroProdutos::mostraPublicacaoApp(bool limite)
 bool TfrmCadastroProdutos::mostraPrecos() { return pc->currentWidget() == tsPreco; }
 void TfrmCadastroProdutos::PopulaGridPrecoQtd()
 {
-    // The quantity-price list placed in pnlPrecoQuantidade reads the
-    // product itself; nothing is kept here.
+    if (fraPrecosQuantidade)
+        fraPrecosQuantidade->mostraProduto(idProduto());
 }
 
 products::ContextoGravacaoProduto TfrmCadastroProdutos::contextoGravacao() const
@@ -674,6 +716,8 @@ void TfrmCadastroProdutos::salvaRegistro()
     products::SalvaProduto(*dmProdutos, contexto);
     binder_->refresh();
     BloqueiaAbas();
+    if (pc->currentWidget() == tsPreco)
+        MostraReajustes();
 }
 
 bool TfrmCadastroProdutos::ValidaProdutoFabricante(const QString& CdProdutoFab, int) const
@@ -766,6 +810,8 @@ void TfrmCadastroProdutos::estadoMudou()
         if (pc->currentWidget() == TabSheet1)
             DBEdit2->setFocus();
     } else if (estado == DataSetState::Browse && estadoAnterior_ != DataSetState::Browse) {
+        // A copy saved or cancelled keeps its codes from now on.
+        copiaEmEdicao_ = false;
         BloqueiaAbas();
     }
     estadoAnterior_ = estado;
@@ -778,7 +824,7 @@ void TfrmCadastroProdutos::registroMudou()
     if (!ds || !ds->active())
         return;
     const bool inserindo = ds->state() == DataSetState::Insert;
-    HabilitaDesabilitaCodigoInternoFabricante(inserindo);
+    HabilitaDesabilitaCodigoInternoFabricante(inserindo || copiaEmEdicao_);
     const int id = idProduto();
     for (QAbstractButton* b : std::as_const(botoesProduto_))
         habilita(b, id > 0);
@@ -788,6 +834,22 @@ void TfrmCadastroProdutos::registroMudou()
     if (ds->state() == DataSetState::Browse)
         nome_antigo = ds->fieldByName(QStringLiteral("CD_PRODUTO")).asString();
     btnMostrarFoto->setEnabled(!DBEdit2->text().isEmpty());
+    mostraListas(false);
+    if (pc->currentWidget() == tsPreco)
+        MostraReajustes();
+}
+
+// The lists of the tabs show the register's product; they are read again
+// when the product changes, or on demand.
+void TfrmCadastroProdutos::mostraListas(bool forcar)
+{
+    const int id = idProduto();
+    if (!forcar && id == produtoListado_)
+        return;
+    produtoListado_ = id;
+    fraCodigos->mostraProduto(id);
+    fraPrecosQuantidade->mostraProduto(id);
+    AtualizaFornecedores();
 }
 
 void TfrmCadastroProdutos::salvaSeEditando()
@@ -811,11 +873,12 @@ void TfrmCadastroProdutos::trocaPagina(int indice)
     // A pending edit is saved before another tab shows; a refused save
     // keeps the tab where the user was.
     bool salvo = true;
-    shell::runGuarded([&] {
-        salvo = false;
-        salvaSeEditando();
-        salvo = true;
-    });
+    if (!semSalvarAoTrocar_)
+        shell::runGuarded([&] {
+            salvo = false;
+            salvaSeEditando();
+            salvo = true;
+        });
     if (!salvo) {
         trocandoPagina_ = true;
         pc->setCurrentIndex(paginaAnterior_);
@@ -824,14 +887,29 @@ void TfrmCadastroProdutos::trocaPagina(int indice)
     }
     paginaAnterior_ = indice;
     mostraBotoesBarra(indice <= 1);
+    // The record view shows every tab but the grid; the grid shows alone.
     for (int i = 0; i < pc->count(); ++i)
         if (i <= 1)
             pc->setTabVisible(i, i == 0 && indice != 1);
+        else if (indice <= 1)
+            pc->setTabVisible(i, indice == 0);
     if (pc->currentWidget() == tsEspecificacoes)
         pc2->setCurrentIndex(0);
     BloqueiaAbas();
     if (indice == 0 && DBEdit1 && DBEdit1->isEnabled())
         DBEdit1->setFocus();
+    // The tab entered shows its lists as they are now.
+    shell::runGuarded([this] {
+        QWidget* atual = pc->currentWidget();
+        if (atual == tsPreco) {
+            PopulaGridPrecoQtd();
+            MostraReajustes();
+        } else if (atual == tsCodigos) {
+            AtualizaGridCodigoProduto();
+        } else if (atual == tsFornecedores) {
+            AtualizaFornecedores();
+        }
+    });
 }
 
 void TfrmCadastroProdutos::trocaSubPagina()
@@ -928,6 +1006,7 @@ void TfrmCadastroProdutos::FormShow()
     }
     carregaLookups();
     AplicaAcessoRestrito();
+    VerificaTabelaCodigos();
     trocaPagina(pc->currentIndex());
     registroMudou();
     DataSet* ds = dsPadrao->dataSet();
@@ -951,6 +1030,8 @@ void TfrmCadastroProdutos::FormActivate()
     }
     mostraBotoesBarra(pc->currentIndex() <= 1);
     registroMudou();
+    // The rights are known now: the lists' buttons take them.
+    shell::runGuarded([this] { mostraListas(true); });
 }
 
 bool TfrmCadastroProdutos::FormClose()
@@ -965,6 +1046,256 @@ bool TfrmCadastroProdutos::FormClose()
             b->hide();
     }
     return true;
+}
+
+// --- the lists and actions of the tabs ------------------------------------------------------------
+
+QWidget* TfrmCadastroProdutos::telaPai() const
+{
+    // A dialog of the register is a window of the main window: the register
+    // itself is disabled while it is open.
+    if (TfrmClassePrincipal* mw = principal())
+        return mw;
+    return nullptr;
+}
+
+void TfrmCadastroProdutos::AtualizaGridCodigoProduto()
+{
+    DataSet* ds = dsPadrao->dataSet();
+    if (ds && ds->active() && !ds->isEmpty() && ds->state() == DataSetState::Browse) {
+        ds->refreshRecord();
+        binder_->refresh();
+    }
+    fraCodigos->mostraProduto(idProduto());
+}
+
+void TfrmCadastroProdutos::VerificaTabelaCodigos()
+{
+    if (!products::TabelaCodigosVazia())
+        return;
+    TfrmAtualizaCodigoProduto atualiza(telaPai());
+    atualiza.exec();
+}
+
+void TfrmCadastroProdutos::MostraReajustes()
+{
+    DataSet* ds = dsPadrao->dataSet();
+    std::vector<products::AlteracaoPreco> alteracoes;
+    if (ds && ds->active() && !ds->isEmpty())
+        alteracoes = products::AlteracoesPrecos(*ds);
+    for (size_t i = 0; i < reajustes.size(); ++i) {
+        const PainelReajuste& p = reajustes[i];
+        if (i < alteracoes.size()) {
+            p.percentual->setText(alteracoes[i].percentual.toBrazilian(2, false));
+            p.atualizacao->setText(alteracoes[i].dataHora);
+            p.usuario->setText(alteracoes[i].usuario);
+        } else {
+            p.percentual->clear();
+            p.atualizacao->clear();
+            p.usuario->clear();
+        }
+    }
+}
+
+void TfrmCadastroProdutos::btnManterCustoClick()
+{
+    DataSet* ds = dsPadrao->dataSet();
+    if (!ds || !ds->active() || idProduto() <= 0)
+        return;
+    // A price being typed is saved first with its own history, so the
+    // confirmation is not taken for a change of the cost.
+    salvaSeEditando();
+    if (!products::ManterPrecoCustoAtual(*ds))
+        return;
+    binder_->refresh();
+    salvaSeEditando();
+    MostraReajustes();
+}
+
+void TfrmCadastroProdutos::btnDuplicarClick()
+{
+    salvaSeEditando();
+    if (idProduto() <= 0)
+        return;
+    auto* dialogo = new TfrmParametroDuplicarProduto(telaPai());
+    setEnabled(false);
+    connect(dialogo, &QObject::destroyed, this, [this] { setEnabled(true); });
+    connect(dialogo, &TfrmParametroDuplicarProduto::produtoDuplicado, this, [this](int) {
+        // The copy is in edit for the user to complete: showing tab 1 must
+        // not save it, and its codes stay open until it is saved.
+        copiaEmEdicao_ = true;
+        semSalvarAoTrocar_ = true;
+        pc->setCurrentWidget(TabSheet1);
+        semSalvarAoTrocar_ = false;
+        binder_->refresh();
+        registroMudou();
+        mostraListas(true);
+        HabilitaDesabilitaCodigoInternoFabricante(true);
+    });
+    dialogo->show();
+}
+
+void TfrmCadastroProdutos::btnGerarCodigoClick()
+{
+    binder_->commitAll();
+    auto* dialogo = new TfrmGerarCodigoProduto(telaPai());
+    dialogo->iOpcaoCodigo = products::OrigemCodigo::Produto;
+    QPointer<TfrmCadastroProdutos> cadastro(this);
+    dialogo->entrega = [cadastro](const QString& codigo) {
+        if (!cadastro)
+            return;
+        DataSet* ds = cadastro->dsPadrao->dataSet();
+        if (!ds || !ds->active())
+            return;
+        if (ds->state() != DataSetState::Edit && ds->state() != DataSetState::Insert)
+            ds->edit();
+        ds->setFieldValue(QStringLiteral("CD_PRODUTO"), codigo.left(60).trimmed());
+        cadastro->binder_->refresh();
+    };
+    dialogo->show();
+}
+
+void TfrmCadastroProdutos::montaReajustes(QWidget* precos)
+{
+    auto* grupo = new QGroupBox(QStringLiteral("Reajustes"), precos);
+    grupo->setObjectName(QStringLiteral("gbReajustes"));
+    auto* grade = new QGridLayout(grupo);
+    int coluna = 1;
+    for (const char* titulo : {"Reajuste (%)", "Atualização", "Usuário"})
+        grade->addWidget(new QLabel(QString::fromUtf8(titulo), grupo), 0, coluna++);
+    static const char* const colunas[] = {"VL_COMPRA", "VL_CUSTO", "VL_MINIMO", "VL_MAXIMO", "VL_ATACADO", "VL_VENDA", "VL_PRECO_BASE"};
+    for (int i = 0; i < 7; ++i) {
+        PainelReajuste p;
+        p.coluna = QString::fromLatin1(colunas[i]);
+        p.percentual = new QLabel(grupo);
+        p.percentual->setObjectName(QStringLiteral("pnlReajuste%1").arg(i + 1));
+        p.percentual->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        p.percentual->setFrameShape(QFrame::Panel);
+        p.percentual->setFrameShadow(QFrame::Sunken);
+        p.atualizacao = new QLineEdit(grupo);
+        p.atualizacao->setObjectName(QStringLiteral("edtAtualizacao%1").arg(i + 1));
+        p.usuario = new QLineEdit(grupo);
+        p.usuario->setObjectName(QStringLiteral("edtUsuario%1").arg(i + 1));
+        for (QLineEdit* e : {p.atualizacao, p.usuario}) {
+            e->setReadOnly(true);
+            e->setFocusPolicy(Qt::NoFocus);
+        }
+        grade->addWidget(new QLabel(QString::fromUtf8(kPainelPreco[i]) + QLatin1Char(':'), grupo), i + 1, 0);
+        grade->addWidget(p.percentual, i + 1, 1);
+        grade->addWidget(p.atualizacao, i + 1, 2);
+        grade->addWidget(p.usuario, i + 1, 3);
+        reajustes.push_back(p);
+    }
+    static_cast<QVBoxLayout*>(precos->layout())->addWidget(grupo);
+}
+
+void TfrmCadastroProdutos::montaFornecedores(QWidget* fornecedores)
+{
+    grdFornecedores = new QTableWidget(0, 3, fornecedores);
+    grdFornecedores->setObjectName(QStringLiteral("grdFornecedores"));
+    grdFornecedores->setHorizontalHeaderLabels(
+        {QStringLiteral("Fornecedor"), QStringLiteral("Participação"), QStringLiteral("Gerar Royalties")});
+    grdFornecedores->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdFornecedores->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdFornecedores->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdFornecedores->horizontalHeader()->setStretchLastSection(true);
+    auto* layout = static_cast<QVBoxLayout*>(fornecedores->layout());
+    layout->addWidget(grdFornecedores, 1);
+    auto* linha = new QHBoxLayout;
+    auto* incluir = botao(QStringLiteral("btnIncluirFornecedor"), QStringLiteral("Incluir (2)"), fornecedores);
+    auto* alterar = botao(QStringLiteral("btnAlterarFornecedorProduto"), QStringLiteral("Alterar (2)"), fornecedores);
+    btnExcluirFornecedor = botao(QStringLiteral("btnExcluirFornecedor"), QStringLiteral("Excluir (2)"), fornecedores);
+    btnConsultarFornecedor = botao(QStringLiteral("btnConsultarFornecedor"), QStringLiteral("Consultar"), fornecedores);
+    for (QPushButton* b : {incluir, alterar, btnExcluirFornecedor, btnConsultarFornecedor})
+        linha->addWidget(b);
+    linha->addStretch();
+    layout->addLayout(linha);
+    auto chave = [this](int coluna) {
+        const int r = grdFornecedores->currentRow();
+        QTableWidgetItem* item = r >= 0 ? grdFornecedores->item(r, 0) : nullptr;
+        return item ? item->data(Qt::UserRole + coluna).toInt() : 0;
+    };
+    aoClicar(incluir, [this] {
+        salvaSeEditando();
+        abreTela(QStringLiteral("TfrmProdutoFornecedor"));
+    });
+    aoClicar(alterar, [this, chave] {
+        salvaSeEditando();
+        abreTela(QStringLiteral("TfrmProdutoFornecedor"), QStringLiteral("id_produto_fornecedor,") + QString::number(chave(0)));
+    });
+    aoClicar(btnExcluirFornecedor, [this] { btnExcluirFornecedorClick(); });
+    auto consultar = [this, chave] {
+        if (chave(1) > 0)
+            abreTela(QStringLiteral("TfrmCadastroPessoas"), QStringLiteral("id_pessoa,") + QString::number(chave(1)));
+    };
+    aoClicar(btnConsultarFornecedor, consultar);
+    connect(grdFornecedores, &QTableWidget::cellDoubleClicked, this, [consultar] { shell::runGuarded(consultar); });
+}
+
+void TfrmCadastroProdutos::AtualizaFornecedores()
+{
+    grdFornecedores->setRowCount(0);
+    const int id = idProduto();
+    auto& c = shared::mainConnection();
+    if (id > 0 && c.IBDezeridi.connected()) {
+        platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
+        q.setSql(QStringLiteral("select pf.id_produto_fornecedor, pf.id_fornecedor, pe.nm_pesquisa, pf.po_participacao, "
+                                "pf.st_gerar_royalties from tab_produto_fornecedor pf "
+                                "left join cad_pessoa pe on (pe.id_pessoa = pf.id_fornecedor) "
+                                "where pf.id_produto = :idProduto order by pf.id_produto_fornecedor"));
+        q.setParam(QStringLiteral("idProduto"), id);
+        q.open();
+        for (; !q.eof(); q.next()) {
+            const int r = grdFornecedores->rowCount();
+            grdFornecedores->insertRow(r);
+            auto* nome = new QTableWidgetItem(q.fieldByName(QStringLiteral("NM_PESQUISA")).asString());
+            nome->setData(Qt::UserRole, q.fieldByName(QStringLiteral("ID_PRODUTO_FORNECEDOR")).asInteger());
+            nome->setData(Qt::UserRole + 1, q.fieldByName(QStringLiteral("ID_FORNECEDOR")).asInteger());
+            grdFornecedores->setItem(r, 0, nome);
+            const auto& participacao = q.fieldByName(QStringLiteral("PO_PARTICIPACAO"));
+            auto* po = new QTableWidgetItem(
+                participacao.isNull() ? QString() : participacao.asDecimal().toBrazilian(2, false) + QLatin1Char('%'));
+            po->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grdFornecedores->setItem(r, 1, po);
+            grdFornecedores->setItem(r, 2, new QTableWidgetItem(q.fieldByName(QStringLiteral("ST_GERAR_ROYALTIES")).asString()));
+        }
+        if (grdFornecedores->rowCount() > 0)
+            grdFornecedores->setCurrentCell(0, 0);
+    }
+    botoesFornecedores();
+}
+
+void TfrmCadastroProdutos::botoesFornecedores()
+{
+    const bool linhas = grdFornecedores->rowCount() > 0;
+    habilita(btnExcluirFornecedor,
+             linhas && liberada(tsFornecedores ? tsFornecedores->findChild<QWidget*>(QStringLiteral("tsFornecedoresConteudo")) : nullptr));
+    habilita(btnConsultarFornecedor, linhas);
+}
+
+void TfrmCadastroProdutos::btnExcluirFornecedorClick()
+{
+    const int r = grdFornecedores->currentRow();
+    QTableWidgetItem* item = r >= 0 ? grdFornecedores->item(r, 0) : nullptr;
+    if (!item)
+        return;
+    if (!platform::ui::askYesNo(QStringLiteral("Deseja excluir este Fornecedor do Produto ?"), platform::ui::No))
+        return;
+    auto& c = shared::mainConnection();
+    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
+    q.setSql(QStringLiteral("delete from tab_produto_fornecedor where id_produto_fornecedor = :id"));
+    q.setParam(QStringLiteral("id"), item->data(Qt::UserRole).toInt());
+    q.exec();
+    c.IBTransaction.commitRetaining();
+    AtualizaFornecedores();
+}
+
+void TfrmCadastroProdutos::excluiRegistro()
+{
+    if (!dmProdutos)
+        return;
+    products::ExcluiProduto(*dmProdutos);
+    mostraListas(true);
 }
 
 namespace products::forms {

@@ -21,7 +21,10 @@ class QStackedLayout;
 class QTabWidget;
 class QToolButton;
 class QTableView;
+class QTableWidget;
 class QWidget;
+class TfraCodigosProduto;
+class TfraPrecosQuantidadeProduto;
 
 namespace platform::ui {
 class FieldBinder;
@@ -34,8 +37,12 @@ class DataSetModel;
 // are covered. The lock is the field binder's read-only contract over the
 // tab's page. Salvar hands the product's save rules
 // (products::SalvaProduto) the register's context: the prices and code as
-// the edit found them and which code editor is being typed in.
-class TfrmCadastroProdutos : public TfrmCadastroPadrao, public products::TelaCadastroProdutos, public shell::SavesOwnRecord {
+// the edit found them and which code editor is being typed in. Excluir
+// deletes the product with its suppliers in one unit of work.
+class TfrmCadastroProdutos : public TfrmCadastroPadrao,
+                             public products::TelaCadastroProdutos,
+                             public shell::SavesOwnRecord,
+                             public shell::DeletesOwnRecord {
     Q_OBJECT
 public:
     explicit TfrmCadastroProdutos(QWidget* parent = nullptr);
@@ -70,6 +77,25 @@ public:
     void salvaRegistro() override;
     // What Salvar hands the save rules.
     products::ContextoGravacaoProduto contextoGravacao() const;
+
+    // --- Excluir (shell::DeletesOwnRecord) ------------------------------------------
+    void excluiRegistro() override;
+
+    // Reads the product again (the code rules may have changed its codes)
+    // unless it is being typed, then the code list.
+    void AtualizaGridCodigoProduto();
+    // An empty code table is filled once, modally.
+    void VerificaTabelaCodigos();
+    // The seven change panels with the date-time and user of each price.
+    void MostraReajustes();
+    // "Manter o preço de custo atual": confirms the current cost and saves.
+    void btnManterCustoClick();
+    // "Duplicar este Produto" and "Gerar novo Código Interno".
+    void btnDuplicarClick();
+    void btnGerarCodigoClick();
+    // The supplier rows of the product on tab 8.
+    void AtualizaFornecedores();
+    void btnExcluirFornecedorClick();
 
     // Locks (false) or unlocks (true) a page: its fields through the
     // binder, its listed buttons by their rights.
@@ -110,6 +136,20 @@ public:
     // Where the code list of tab A and the quantity prices of tab 4 go.
     QWidget* pnlCodigos = nullptr;
     QWidget* pnlPrecoQuantidade = nullptr;
+    TfraCodigosProduto* fraCodigos = nullptr;
+    TfraPrecosQuantidadeProduto* fraPrecosQuantidade = nullptr;
+    // The change of each price (pnlReajuste1 ... 7) and when and by whom.
+    struct PainelReajuste {
+        QString coluna;
+        QLabel* percentual = nullptr;
+        QLineEdit* atualizacao = nullptr;
+        QLineEdit* usuario = nullptr;
+    };
+    std::vector<PainelReajuste> reajustes;
+    // The suppliers of tab 8.
+    QTableWidget* grdFornecedores = nullptr;
+    QPushButton* btnExcluirFornecedor = nullptr;
+    QPushButton* btnConsultarFornecedor = nullptr;
 
     QLineEdit* DBEdit1 = nullptr;               // NO_REGISTRO, the first of tab 1
     QLineEdit* DBEdit2 = nullptr;               // CD_PRODUTO, "Código Interno"
@@ -154,6 +194,11 @@ private:
     void participacao();
     void carregaLookups();
     void saiCodigo(QLineEdit* edit, bool interno);
+    void montaReajustes(QWidget* precos);
+    void montaFornecedores(QWidget* fornecedores);
+    void mostraListas(bool forcar);
+    void botoesFornecedores();
+    QWidget* telaPai() const;
 
     platform::ui::FieldBinder* binder_ = nullptr;
     platform::ui::DataSetModel* modelo_ = nullptr;
@@ -169,6 +214,9 @@ private:
     platform::db::DataSetState estadoAnterior_ = platform::db::DataSetState::Inactive;
     int paginaAnterior_ = 0;
     bool trocandoPagina_ = false;
+    bool semSalvarAoTrocar_ = false;
+    bool copiaEmEdicao_ = false;  // a duplicated product not saved yet: its codes stay open
+    int produtoListado_ = -1;
 };
 
 namespace products::forms {

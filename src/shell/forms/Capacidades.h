@@ -81,4 +81,14 @@ public:
     virtual void salvaRegistro() = 0;
 };
 
+// A register whose record is deleted together with rows of other datasets
+// in one unit of work (the product with its suppliers): Excluir, once the
+// user has confirmed, hands the delete to it instead of removing the record
+// alone. A refusal ends in the silent abort; a database error is thrown.
+class DeletesOwnRecord {
+public:
+    virtual ~DeletesOwnRecord() = default;
+    virtual void excluiRegistro() = 0;
+};
+
 }  // namespace shell

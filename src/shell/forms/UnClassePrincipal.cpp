@@ -772,6 +772,11 @@ void TfrmClassePrincipal::bttAtualizaClick()
 
 // --- Excluir ----------------------------------------------------------------------------------------
 
+namespace {
+const QString kExclusaoReferenciada = QStringLiteral(
+    "Exclusão não permitida. Este registro já foi utilizado em algum outro cadastro e por isso não pode ser excluído.");
+}  // namespace
+
 void TfrmClassePrincipal::bttExcluirClick()
 {
     DataSet* ds = dataSetAtual();
@@ -805,6 +810,16 @@ void TfrmClassePrincipal::bttExcluirClick()
             }
             if (valor == 0)
                 return;
+            if (auto* proprio = dynamic_cast<shell::DeletesOwnRecord*>(ActiveMDIChild())) {
+                try {
+                    proprio->excluiRegistro();
+                } catch (const DatabaseError& e) {
+                    if (!e.isForeignKeyViolation())
+                        throw;
+                    ui::showError(kExclusaoReferenciada);
+                }
+                return;
+            }
             ds->remove();
         }
         excluiRegistro(*ds, campo, chave);
@@ -830,8 +845,7 @@ void TfrmClassePrincipal::excluiRegistro(DataSet& ds, const QString& campo, cons
             // The original failure is what the user must see.
         }
         if (e.isForeignKeyViolation()) {
-            ui::showError(QStringLiteral("Exclusão não permitida. Este registro já foi utilizado em algum outro cadastro e por "
-                                         "isso não pode ser excluído."));
+            ui::showError(kExclusaoReferenciada);
             return;
         }
         throw;

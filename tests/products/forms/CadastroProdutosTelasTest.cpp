@@ -6,6 +6,9 @@
 #include "products/UnRegrasProduto.h"
 #include "products/forms/ProductsForms.h"
 #include "products/forms/UnCadastroProdutos.h"
+#include "products/forms/UnCodigosProdutoAba.h"
+#include "products/forms/UnCodigosProdutoDialogos.h"
+#include "products/forms/UnPrecosQuantidadeProdutoAba.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shell/LoginContext.h"
@@ -19,6 +22,7 @@
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -97,6 +101,7 @@ protected:
         ScreenSuite::SetUp();
         testsupport::execute({
             "delete from CAD_PRODUTO_PRECO_QTD",
+            "delete from TAB_PRODUTO_FORNECEDOR",
             "delete from CAD_PRODUTO",
             "insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, CD_PRODUTO, CD_PRODUTO_FAB, DS_UNIDADE, VL_VENDA, "
             "VL_PRECO_BASE, ST_VENDA) values (1, 'Parafuso', 'P1', 'P1', 'UN', 10, 8, 'N')",
@@ -212,6 +217,7 @@ TEST_F(CadastroProdutosTelas, DireitosDecidemAbasCobertasEEditaveis)
         EXPECT_TRUE(venda->isReadOnly());
         EXPECT_TRUE(ncm->isReadOnly());
         tela->pc->setCurrentWidget(tela->tsPreco);
+        EXPECT_EQ(tela->pc->currentWidget(), tela->tsPreco) << "the record view shows every tab";
         clica(alterarPrecos);
         EXPECT_EQ(!venda->isReadOnly(), c.alterarPrecos);
         EXPECT_TRUE(ncm->isReadOnly());
@@ -367,6 +373,265 @@ TEST_F(CadastroProdutosTelas, ProdutoCriadoEPrecoGravadoSoPeloTeclado)
     // The price history from the price the edit found.
     EXPECT_EQ(daOutraEstacao(databasePath(), QStringLiteral("select coalesce(VL_VENDA_ANT, 0)") + onde), QStringLiteral("0"));
     EXPECT_EQ(daOutraEstacao(databasePath(), QStringLiteral("select ID_USUARIO_PC_VAREJO") + onde), QStringLiteral("7"));
+}
+
+// Product 2 "Arruela" with a code of supplier 7, a price by quantity and a
+// supplier; product 1 with none of them.
+void poeSegundoProduto()
+{
+    testsupport::execute({
+        "insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, CD_PRODUTO, CD_PRODUTO_FAB, DS_UNIDADE, VL_VENDA, VL_PRECO_BASE) "
+        "values (2, 'Arruela', 'A2', 'NF-A2', 'UN', 100, 40)",
+        "insert into CAD_PRODUTO_CODIGO (ID_PRODUTO, ID_PROPRIETARIO, CT_CATEGORIA, CD_PRODUTO) values (2, 7, 'O', 'F-7')",
+        "insert into CAD_PRODUTO_PRECO_QTD (ID_PRODUTO_PRECO_QTD, ID_PRODUTO, QT_MINIMA, PC_VENDA, PO_DESCONTO, VL_MARKUP, "
+        "ST_LOJA_VIRTUAL) values (82, 2, 10, 90, 10, 2.25, 'N')",
+        "insert into TAB_PRODUTO_FORNECEDOR (ID_PRODUTO_FORNECEDOR, ID_PRODUTO, ID_FORNECEDOR, PO_PARTICIPACAO) values (5, 2, 7, 12.5)",
+    });
+    shared::mainConnection().IBTransaction.commit();
+}
+
+// The code list and the quantity prices show the register's product; the
+// quantity prices open with tab 4's lock, never past the group's rights;
+// the code list is closed to a group that may not see tab A.
+TEST_F(CadastroProdutosTelas, ListasSeguemOProdutoEATrava)
+{
+    poeSegundoProduto();
+    struct Caso {
+        const char* nome;
+        int grupo;
+        bool incluiPreco;  // the right to "Incluir (1)"
+        bool codigos;      // tab A seen: its buttons open
+    };
+    static const Caso casos[] = {{"todos_os_direitos", -1, true, true}, {"balcao_so_precos", 30, false, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        auto* tela = abreProdutos(7, c.grupo);
+        ASSERT_NE(tela, nullptr);
+        clica(mw->bttFicha);  // from the grid to the record view, every tab shown
+        TfraCodigosProduto* codigos = tela->fraCodigos;
+        TfraPrecosQuantidadeProduto* precos = tela->fraPrecosQuantidade;
+        ASSERT_TRUE(tela->pnlCodigos->isAncestorOf(codigos));
+        ASSERT_TRUE(tela->pnlPrecoQuantidade->isAncestorOf(precos));
+        struct Produto {
+            int id;
+            const char* codigos;
+            int precos, fornecedores;
+        };
+        for (const Produto& p : {Produto{2, "3", 1, 1}, Produto{1, "1", 0, 0}}) {
+            SCOPED_TRACE(p.id);
+            ASSERT_TRUE(produto().locate(QStringLiteral("ID_PRODUTO"), p.id));
+            QApplication::processEvents();
+            EXPECT_EQ(codigos->lblQtdeCodigo->text(), QString::fromLatin1(p.codigos));
+            EXPECT_EQ(precos->produto(), p.id);
+            EXPECT_EQ(precos->lista().recordCount(), p.precos);
+            EXPECT_EQ(tela->grdFornecedores->rowCount(), p.fornecedores);
+            EXPECT_EQ(codigos->btnIncluirCodigo->isEnabled(), c.codigos);
+        }
+        ASSERT_TRUE(produto().locate(QStringLiteral("ID_PRODUTO"), 2));
+        QApplication::processEvents();
+        EXPECT_EQ(tela->grdFornecedores->item(0, 1)->text(), QStringLiteral("12,50%"));
+
+        // Tab 4 locked: the list only shows; unlocked: its buttons by right.
+        tela->pc->setCurrentWidget(tela->tsPreco);
+        ASSERT_EQ(tela->pc->currentWidget(), tela->tsPreco);
+        EXPECT_FALSE(precos->btnIncluirPrecoQtd->isEnabled());
+        EXPECT_FALSE(precos->btnAlterarPrecoQtd->isEnabled());
+        clica(tela->findChild<QPushButton*>(QStringLiteral("btnAlterarPrecos")));
+        EXPECT_EQ(precos->btnIncluirPrecoQtd->isEnabled(), c.incluiPreco);
+        EXPECT_EQ(precos->btnAlterarPrecoQtd->isEnabled(), c.grupo == -1);
+        // Another tab locks tab 4 again.
+        tela->pc->setCurrentWidget(tela->tsVenda);
+        ASSERT_EQ(tela->pc->currentWidget(), tela->tsVenda);
+        EXPECT_FALSE(precos->btnIncluirPrecoQtd->isEnabled());
+        tela->close();
+        testsupport::liberaFechadas();
+    }
+}
+
+// "Duplicar este Produto": the register waits for the dialog, then shows
+// the copy on tab 1, in edit, with its codes open and its own lists.
+TEST_F(CadastroProdutosTelas, DuplicacaoLevaOCadastroParaACopia)
+{
+    poeSegundoProduto();
+    auto* tela = abreProdutos();
+    ASSERT_NE(tela, nullptr);
+    clica(mw->bttFicha);
+    ASSERT_TRUE(produto().locate(QStringLiteral("ID_PRODUTO"), 2));
+    tela->pc->setCurrentWidget(tela->tsAcoes);
+    ASSERT_EQ(tela->pc->currentWidget(), tela->tsAcoes);
+    clica(tela->btnDuplicar);
+    auto* dialogo = mw->findChild<TfrmParametroDuplicarProduto*>();
+    ASSERT_NE(dialogo, nullptr);
+    EXPECT_FALSE(tela->isEnabled()) << "the register waits for the dialog";
+    EXPECT_EQ(dialogo->edtCdProduto->text(), QStringLiteral("A2"));
+    dialogo->edtCdProduto->setText(QStringLiteral("A3"));
+    dialogo->edtCd_Produto_Fab->setText(QStringLiteral("NF-A3"));
+    dialogo->edtNm_Produto->setText(QStringLiteral("Arruela lisa"));
+    Script::clearShown();
+    clica(dialogo->BitBtn1);
+    testsupport::liberaFechadas();
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Produto Duplicado com Sucesso")});
+    EXPECT_EQ(mw->findChild<TfrmParametroDuplicarProduto*>(), nullptr);
+    EXPECT_TRUE(tela->isEnabled());
+
+    // On tab 1, the copy in edit and not saved by the change of tab.
+    EXPECT_EQ(tela->pc->currentWidget(), tela->TabSheet1);
+    ASSERT_EQ(produto().state(), DataSetState::Edit);
+    const int copia = campo("ID_PRODUTO").toInt();
+    EXPECT_GT(copia, 2);
+    EXPECT_EQ(campo("CD_PRODUTO"), QStringLiteral("A3"));
+    EXPECT_FALSE(tela->DBEdit2->isReadOnly()) << "the copy's codes stay open until it is saved";
+    EXPECT_FALSE(tela->Edt_CodigoFabricante->isReadOnly());
+    EXPECT_TRUE(tela->windowTitle().contains(QStringLiteral("A3")));
+    EXPECT_EQ(tela->fraCodigos->lblQtdeCodigo->text(), QStringLiteral("2")) << "its I and N codes";
+    EXPECT_EQ(tela->fraPrecosQuantidade->produto(), copia);
+    EXPECT_EQ(tela->fraPrecosQuantidade->lista().recordCount(), 0) << "quantity prices are not copied";
+    EXPECT_EQ(tela->grdFornecedores->rowCount(), 1) << "its supplier";
+
+    // The user completes it and saves it: the codes close.
+    clica(tela->findChild<QPushButton*>(QStringLiteral("btnAlterarDadosGerais")));
+    EXPECT_FALSE(tela->DBEdit2->isReadOnly()) << "unlocking tab 1 keeps the copy's codes open";
+    tela->edtNome->clear();
+    digita(tela->edtNome, QStringLiteral("Arruela lisa 8mm"));
+    clica(mw->bttSalvar);
+    ASSERT_EQ(produto().state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(tela->DBEdit2->isReadOnly());
+    EXPECT_EQ(daOutraEstacao(databasePath(), QStringLiteral("select NM_PRODUTO from CAD_PRODUTO where ID_PRODUTO = %1").arg(copia)),
+              QStringLiteral("Arruela lisa 8mm"));
+}
+
+// An empty code table is filled when the register opens; "Gerar novo
+// Código Interno" hands the new product the next code of the prefix.
+TEST_F(CadastroProdutosTelas, TabelaDeCodigosVaziaEGeracaoDeCodigo)
+{
+    testsupport::execute({"delete from CAD_PRODUTO_CODIGO"});
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = abreProdutos(7, -1, "FICHA");
+    ASSERT_NE(tela, nullptr);
+    EXPECT_EQ(daOutraEstacao(databasePath(), QStringLiteral("select list(CT_CATEGORIA || ':' || CD_PRODUTO) from CAD_PRODUTO_CODIGO")),
+              QStringLiteral("I:P1"));
+
+    clica(mw->bttIncluir);
+    ASSERT_EQ(produto().state(), DataSetState::Insert);
+    ASSERT_TRUE(tela->btnGerarCodigo->isEnabled());
+    clica(tela->btnGerarCodigo);
+    auto* gerar = mw->findChild<TfrmGerarCodigoProduto*>();
+    ASSERT_NE(gerar, nullptr);
+    QTest::keyClicks(gerar->mskPrefixo, QStringLiteral("p"));
+    clica(gerar->btnConfirmar);
+    testsupport::liberaFechadas();
+    EXPECT_EQ(campo("CD_PRODUTO"), QStringLiteral("P2"));
+    EXPECT_EQ(tela->DBEdit2->text(), QStringLiteral("P2"));
+    clica(mw->bttCancelar);
+}
+
+// The change panels of tab 4 after a save, and "Manter o preço de custo
+// atual" confirming a cost changed from 8 to 10.
+TEST_F(CadastroProdutosTelas, PaineisDeReajusteEManterCusto)
+{
+    testsupport::execute({"update CAD_PRODUTO set VL_CUSTO = 10, VL_CUSTO_ANT = 8 where ID_PRODUTO = 1"});
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = abreProdutos();
+    ASSERT_NE(tela, nullptr);
+    clica(mw->bttFicha);
+    ASSERT_TRUE(produto().locate(QStringLiteral("ID_PRODUTO"), 1));
+    auto painel = [tela](int i) { return tela->findChild<QLabel*>(QStringLiteral("pnlReajuste%1").arg(i))->text(); };
+    auto usuario = [tela](int i) { return tela->findChild<QLineEdit*>(QStringLiteral("edtUsuario%1").arg(i))->text(); };
+    auto atualizacao = [tela](int i) { return tela->findChild<QLineEdit*>(QStringLiteral("edtAtualizacao%1").arg(i))->text(); };
+    tela->pc->setCurrentWidget(tela->tsPreco);
+    ASSERT_EQ(tela->pc->currentWidget(), tela->tsPreco);
+    EXPECT_EQ(painel(2), QStringLiteral("25,00"));
+    EXPECT_EQ(painel(6), QStringLiteral("0,00")) << "no previous retail price";
+    EXPECT_TRUE(atualizacao(6).isEmpty());
+
+    // Retail 10 to 11: saved, its panel shows 10 % with when and by whom.
+    clica(tela->findChild<QPushButton*>(QStringLiteral("btnAlterarPrecos")));
+    QLineEdit* venda = edit(tela, "VL_VENDA");
+    venda->clear();
+    digita(venda, QStringLiteral("11"));
+    ASSERT_EQ(produto().state(), DataSetState::Edit);
+    clica(mw->bttSalvar);
+    ASSERT_EQ(produto().state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    QApplication::processEvents();
+    EXPECT_EQ(painel(6), QStringLiteral("10,00"));
+    EXPECT_EQ(atualizacao(6).left(10), QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    auto& c = shared::mainConnection();
+    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
+    q.setSql(QStringLiteral("select NM_USUARIO from SIS_USUARIO where ID_USUARIO = 7"));
+    q.open();
+    const QString nomeUsuario = q.eof() ? QString() : q.field(0).asString();
+    q.close();
+    EXPECT_EQ(usuario(6), nomeUsuario);
+    EXPECT_EQ(painel(2), QStringLiteral("25,00")) << "the cost was not touched";
+
+    // Manter: the cost is its own previous value, saved at once.
+    auto* manter = tela->findChild<QPushButton*>(QStringLiteral("btnManterCusto"));
+    EXPECT_FALSE(manter->isEnabled()) << "locked again after the save";
+    clica(tela->findChild<QPushButton*>(QStringLiteral("btnAlterarPrecos")));
+    ASSERT_TRUE(manter->isEnabled());
+    clica(manter);
+    EXPECT_EQ(produto().state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(painel(2), QStringLiteral("0,00"));
+    EXPECT_FALSE(atualizacao(2).isEmpty());
+    const QString onde = QStringLiteral(" from CAD_PRODUTO where ID_PRODUTO = 1");
+    EXPECT_EQ(daOutraEstacao(databasePath(), QStringLiteral("select VL_CUSTO || '/' || VL_CUSTO_ANT || '/' || ID_USUARIO_PC_CUSTO") + onde),
+              QStringLiteral("10.0000/10.0000/7"));
+}
+
+// Excluir: a product the app still knows and a product another record
+// refers to keep their suppliers; otherwise both go together.
+TEST_F(CadastroProdutosTelas, ExcluirRecusadoMantemFornecedores)
+{
+    testsupport::execute({
+        "insert into TAB_PRODUTO_FORNECEDOR (ID_PRODUTO_FORNECEDOR, ID_PRODUTO, ID_FORNECEDOR, PO_PARTICIPACAO) values (1, 1, 7, 10)",
+        "insert into TAB_PRODUTO_FORNECEDOR (ID_PRODUTO_FORNECEDOR, ID_PRODUTO, ID_FORNECEDOR, PO_PARTICIPACAO) values (2, 1, 8, 5)",
+        "update CAD_PRODUTO set ST_SITUACAO_APP = '1' where ID_PRODUTO = 1",
+        "create table T_USA_PRODUTO (ID_PRODUTO integer references CAD_PRODUTO (ID_PRODUTO))",
+    });
+    shared::mainConnection().IBTransaction.commit();
+    testsupport::execute({"insert into T_USA_PRODUTO (ID_PRODUTO) values (1)"});
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = abreProdutos();
+    ASSERT_NE(tela, nullptr);
+    clica(mw->bttFicha);
+    ASSERT_EQ(campo("ID_PRODUTO"), QStringLiteral("1"));
+    const QString fornecedores = QStringLiteral("select count(*) from TAB_PRODUTO_FORNECEDOR");
+    const QString produtos = QStringLiteral("select count(*) from CAD_PRODUTO");
+
+    struct Caso {
+        const char* nome;
+        const char* antes;  // run before the delete
+        const char* mensagem;
+        const char* fornecedores;
+        const char* produtos;
+    };
+    static const Caso casos[] = {
+        {"no_app", nullptr, "Antes de excluir este registro faça a exclusão no APP", "2", "1"},
+        {"referido", "update CAD_PRODUTO set ST_SITUACAO_APP = '4' where ID_PRODUTO = 1",
+         "Exclusão não permitida. Este registro já foi utilizado em algum outro cadastro e por isso não pode ser excluído.", "2", "1"},
+        {"livre", "delete from T_USA_PRODUTO", nullptr, "0", "0"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.antes) {
+            naOutraEstacao(QString::fromUtf8(c.antes));
+            clica(mw->bttAtualiza);
+        }
+        Script::clearShown();
+        responde(platform::ui::Yes);
+        clica(mw->bttExcluir);
+        const QStringList vistas = testsupport::mensagens();
+        ASSERT_GE(vistas.size(), 1);
+        EXPECT_EQ(vistas.first(), QStringLiteral("Excluir este registro ?"));
+        EXPECT_EQ(vistas.mid(1), c.mensagem ? QStringList{QString::fromUtf8(c.mensagem)} : QStringList{});
+        EXPECT_EQ(daOutraEstacao(databasePath(), fornecedores), QString::fromLatin1(c.fornecedores));
+        EXPECT_EQ(daOutraEstacao(databasePath(), produtos), QString::fromLatin1(c.produtos));
+        if (c.mensagem) {
+            EXPECT_EQ(campo("ID_PRODUTO"), QStringLiteral("1")) << "the product is still shown";
+            EXPECT_EQ(tela->grdFornecedores->rowCount(), 2);
+        }
+    }
+    EXPECT_EQ(tela->grdFornecedores->rowCount(), 0);
 }
 
 }  // namespace
