@@ -1,4 +1,5 @@
 #include "people/forms/UnCadastroEnderecoPessoas.h"
+#include "shell/forms/BotoesTela.h"
 
 #include "data/UnDmDezeridi.h"
 #include "people/UnImpressaoEnvelope.h"
@@ -611,7 +612,7 @@ QWidget* TfrmCadastroEnderecoPessoas::abreTela(const QString& classe)
 {
     auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
     if (!menu || !shell::formFactory(classe)) {
-        platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema."));
+        shell::forms::AvisaRotinaIndisponivel();
         return nullptr;
     }
     return menu->AbreTelaRegistrada(classe);
@@ -645,7 +646,7 @@ void TfrmCadastroEnderecoPessoas::abreCidades(bool nova)
     }
     auto* menu = dynamic_cast<TfrmMenuPrincipal*>(mw);
     if (!menu || !shell::formFactory(QStringLiteral("TfrmCadastroCidades"))) {
-        platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema."));
+        shell::forms::AvisaRotinaIndisponivel();
         return;
     }
     menu->AbreTelaRegistrada(QStringLiteral("TfrmCadastroCidades"), "INC");

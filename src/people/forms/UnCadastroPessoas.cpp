@@ -1,4 +1,5 @@
 #include "people/forms/UnCadastroPessoas.h"
+#include "shell/forms/BotoesTela.h"
 
 #include "people/forms/PeopleForms.h"
 #include "people/forms/UnVerificaDocumentosPessoa.h"
@@ -914,28 +915,20 @@ void TfrmCadastroPessoas::mudancaLabel()
 
 namespace {
 
-const QString kRotinaIndisponivel = QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema.");
 
 }  // namespace
 
 QPushButton* TfrmCadastroPessoas::botao(const QString& nome, const QString& texto, QWidget* pai)
 {
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    return b;
+    return shell::forms::botaoNomeado(nome, texto, pai);
 }
 
 void TfrmCadastroPessoas::aoClicar(QAbstractButton* b, std::function<void()> acao)
 {
-    // A refusal inside the action ends it with its message; nothing escapes the click.
-    connect(b, &QAbstractButton::clicked, this, [acao = std::move(acao)] { shell::runGuarded(acao); });
+    shell::forms::aoClicar(this, b, std::move(acao));
 }
 
-void TfrmCadastroPessoas::habilita(QAbstractButton* b, bool ligar)
-{
-    if (b)
-        b->setEnabled(ligar && shell::TagComponente(b) == 1);
-}
+void TfrmCadastroPessoas::habilita(QAbstractButton* b, bool ligar) { shell::forms::habilitaPorDireito(b, ligar); }
 
 QWidget* TfrmCadastroPessoas::montaAcoes()
 {
@@ -1072,7 +1065,7 @@ void TfrmCadastroPessoas::salvaSeEditando()
         throw platform::SilentAbort{};
 }
 
-void TfrmCadastroPessoas::rotinaIndisponivel() { platform::ui::showInfo(kRotinaIndisponivel); }
+void TfrmCadastroPessoas::rotinaIndisponivel() { shell::forms::AvisaRotinaIndisponivel(); }
 
 QWidget* TfrmCadastroPessoas::abreTela(const QString& classe)
 {

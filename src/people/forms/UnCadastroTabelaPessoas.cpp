@@ -1,4 +1,5 @@
 #include "people/forms/UnCadastroTabelaPessoas.h"
+#include "shell/forms/BotoesTela.h"
 
 #include "data/UnDmDezeridi.h"
 #include "platform/core/Messages.h"
@@ -124,7 +125,7 @@ QWidget* TfrmCadastroTabelaPessoas::abreTela(const QString& classe)
 {
     auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
     if (!menu || !shell::formFactory(classe)) {
-        platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema."));
+        shell::forms::AvisaRotinaIndisponivel();
         return nullptr;
     }
     return menu->AbreTelaRegistrada(classe);

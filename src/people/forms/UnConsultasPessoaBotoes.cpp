@@ -1,4 +1,5 @@
 #include "people/forms/UnConsultasPessoaBotoes.h"
+#include "shell/forms/BotoesTela.h"
 
 #include "people/UnAppForcaVenda.h"
 #include "people/UnCategoriaEmpresa.h"
@@ -90,7 +91,7 @@ QWidget* abreTela(const QString& classe)
 {
     TfrmMenuPrincipal* mw = frmMenuPrincipal();
     if (!mw || !shell::formFactory(classe)) {
-        platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema."));
+        shell::forms::AvisaRotinaIndisponivel();
         return nullptr;
     }
     return mw->AbreTelaRegistrada(classe);
@@ -174,7 +175,7 @@ void abreConfiguracoesUninfe(int id)
     const shell::FormFactory fabrica = shell::formFactory(classe);
     TfrmMenuPrincipal* mw = frmMenuPrincipal();
     if (!fabrica || !mw) {
-        platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema."));
+        shell::forms::AvisaRotinaIndisponivel();
         return;
     }
     std::unique_ptr<QWidget> tela(fabrica(mw));

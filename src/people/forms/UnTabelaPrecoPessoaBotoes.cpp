@@ -1,4 +1,5 @@
 #include "people/forms/UnTabelaPrecoPessoaBotoes.h"
+#include "shell/forms/BotoesTela.h"
 
 #include "data/UnDmProdutos.h"
 #include "data/UndmLookUp.h"
@@ -44,7 +45,7 @@ bool disponivel(const QString& classe)
 {
     if (frmMenuPrincipal() && shell::formFactory(classe))
         return true;
-    platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema."));
+    shell::forms::AvisaRotinaIndisponivel();
     return false;
 }
 

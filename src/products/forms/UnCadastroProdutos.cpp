@@ -1,4 +1,5 @@
 #include "products/forms/UnCadastroProdutos.h"
+#include "shell/forms/BotoesTela.h"
 
 #include "data/UnDmProdutos.h"
 #include "data/UndmLookUp.h"
@@ -52,7 +53,6 @@ using platform::db::DataSetState;
 
 namespace {
 
-const QString kRotinaIndisponivel = QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema.");
 const QString kRestrito = QStringLiteral("CONTEÚDO DE ACESSO RESTRITO");
 
 // Letters typed in lower case become capitals as they are typed.
@@ -371,21 +371,15 @@ TfrmCadastroProdutos::~TfrmCadastroProdutos()
 
 QPushButton* TfrmCadastroProdutos::botao(const QString& nome, const QString& texto, QWidget* pai)
 {
-    auto* b = new QPushButton(texto, pai);
-    b->setObjectName(nome);
-    return b;
+    return shell::forms::botaoNomeado(nome, texto, pai);
 }
 
 void TfrmCadastroProdutos::aoClicar(QAbstractButton* b, std::function<void()> acao)
 {
-    connect(b, &QAbstractButton::clicked, this, [acao = std::move(acao)] { shell::runGuarded(acao); });
+    shell::forms::aoClicar(this, b, std::move(acao));
 }
 
-void TfrmCadastroProdutos::habilita(QAbstractButton* b, bool ligar)
-{
-    if (b)
-        b->setEnabled(ligar && shell::TagComponente(b) == 1);
-}
+void TfrmCadastroProdutos::habilita(QAbstractButton* b, bool ligar) { shell::forms::habilitaPorDireito(b, ligar); }
 
 QWidget* TfrmCadastroProdutos::montaCampos(QWidget* pagina, const QStringList& campos)
 {
@@ -954,7 +948,7 @@ void TfrmCadastroProdutos::carregaLookups()
     binder_->refresh();
 }
 
-void TfrmCadastroProdutos::rotinaIndisponivel() { platform::ui::showInfo(kRotinaIndisponivel); }
+void TfrmCadastroProdutos::rotinaIndisponivel() { shell::forms::AvisaRotinaIndisponivel(); }
 
 void TfrmCadastroProdutos::abreTela(const QString& classe, const QString& procura)
 {

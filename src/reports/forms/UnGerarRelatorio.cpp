@@ -1,4 +1,5 @@
 #include "reports/forms/UnGerarRelatorio.h"
+#include "shell/forms/BotoesTela.h"
 
 #include "data/UndmLookUp.h"
 #include "platform/core/Abort.h"
@@ -26,7 +27,6 @@
 
 namespace {
 
-const QString kNaoDisponivel = QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema.");
 // The smallest date of the edits stands for "no date".
 const QDate kSemData(1899, 12, 30);
 
@@ -198,7 +198,7 @@ void TfrmGerarRelatorio::sbIncluirClick()
 {
     TfrmMenuPrincipal* mw = frmMenuPrincipal();
     if (!shell::formFactory(QStringLiteral("TfrmTabelaRelatorio")) || !mw) {
-        platform::ui::showInfo(kNaoDisponivel);
+        shell::forms::AvisaRotinaIndisponivel();
         return;
     }
     mw->AbreTelaRegistrada(QStringLiteral("TfrmTabelaRelatorio"));

@@ -1,4 +1,5 @@
 #include "shell/forms/UnFormularios.h"
+#include "shell/forms/BotoesTela.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -86,7 +87,7 @@ void AbreFormulario(const QString& classe, QPointer<QWidget>& referencia, int mo
     if (modo != 1 && !(modo == 2 && valorChave != 0))
         return;
     if (!shell::formFactory(classe)) {
-        platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema."));
+        shell::forms::AvisaRotinaIndisponivel();
         return;
     }
     if (modo == 1) {

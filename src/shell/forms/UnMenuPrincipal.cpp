@@ -1,4 +1,5 @@
 #include "shell/forms/UnMenuPrincipal.h"
+#include "shell/forms/BotoesTela.h"
 
 #include "platform/ui/Messages.h"
 #include "shared/MainConnection.h"
@@ -48,7 +49,6 @@ namespace {
 
 TfrmMenuPrincipal* g_menuPrincipal = nullptr;
 
-const QString kNaoDisponivel = QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema.");
 const QString kTitulo = QStringLiteral("Quorvel Zodurad");
 
 }  // namespace
@@ -236,7 +236,7 @@ void TfrmMenuPrincipal::abreEntrada(const shell::EntradaMenu& e)
                                            ? shell::formFactory(QString::fromLatin1(e.classe))
                                            : shell::FormFactory();
     if (!factory) {
-        ui::showInfo(kNaoDisponivel);
+        shell::forms::AvisaRotinaIndisponivel();
         return;
     }
     bool criada = false;
@@ -670,7 +670,7 @@ QWidget* TfrmMenuPrincipal::abreComoMenu(const QString& classe)
         }
     // A screen without a menu entry opens as the plain pattern does.
     if (!shell::formFactory(classe)) {
-        ui::showInfo(kNaoDisponivel);
+        shell::forms::AvisaRotinaIndisponivel();
         return nullptr;
     }
     return AbreTelaRegistrada(classe);
@@ -762,7 +762,7 @@ void TfrmMenuPrincipal::RxDBGrid1CellClick()
     QWidget* tela = nullptr;
     if (nmForm == QLatin1String("frmMovimentoContas")) {
         if (!shell::formFactory(classe)) {
-            ui::showInfo(kNaoDisponivel);
+            shell::forms::AvisaRotinaIndisponivel();
             return;
         }
         bool criada = false;
@@ -839,7 +839,7 @@ QWidget* TfrmMenuPrincipal::AbreRegistro(const QString& classe, const QString& c
     if (checaProdutos && VerificaRestricaoCadastroProdutos())
         return nullptr;
     if (!shell::formFactory(classe)) {
-        ui::showInfo(kNaoDisponivel);
+        shell::forms::AvisaRotinaIndisponivel();
         return nullptr;
     }
     if (VerificaFormAtivo(classe, classe.mid(1)))
@@ -852,7 +852,7 @@ QString TfrmMenuPrincipal::AbrePesquisaAvancada(const QString& classe, const cha
 {
     const shell::FormFactory factory = shell::formFactory(classe);
     if (!factory) {
-        ui::showInfo(kNaoDisponivel);
+        shell::forms::AvisaRotinaIndisponivel();
         return QString();
     }
     std::unique_ptr<QWidget> tela(factory(this));
@@ -869,7 +869,7 @@ void TfrmMenuPrincipal::DBGrid2DblClick()
     if (VerificaFormAtivo(QStringLiteral("TfrmAgendaTarefas"), QStringLiteral("frmAgendaTarefas")))
         return;
     if (!shell::formFactory(QStringLiteral("TfrmAgendaTarefas"))) {
-        ui::showInfo(kNaoDisponivel);
+        shell::forms::AvisaRotinaIndisponivel();
         return;
     }
     if (IBQ_TarefasPendentes.active() && !IBQ_TarefasPendentes.isEmpty()
@@ -882,7 +882,7 @@ void TfrmMenuPrincipal::DBGrid2DblClick()
 void TfrmMenuPrincipal::Btn_IncluirTarefaClick()
 {
     if (!shell::formFactory(QStringLiteral("TfrmAgendaTarefas"))) {
-        ui::showInfo(kNaoDisponivel);
+        shell::forms::AvisaRotinaIndisponivel();
         return;
     }
     AbreTelaRegistrada(QStringLiteral("TfrmAgendaTarefas"));
@@ -894,7 +894,7 @@ void TfrmMenuPrincipal::BtnMensagemRecebidaClick()
         return;
     const shell::FormFactory factory = shell::formFactory(QStringLiteral("TfrmCorreioInterno"));
     if (!factory) {
-        ui::showInfo(kNaoDisponivel);
+        shell::forms::AvisaRotinaIndisponivel();
         return;
     }
     ProcuraRegistro = QStringLiteral("id_destinatario,") + QString::number(codusuario);
@@ -906,7 +906,7 @@ void TfrmMenuPrincipal::BtnMensagemRecebidaClick()
 void TfrmMenuPrincipal::BtnCorreioInternoClick()
 {
     if (!shell::formFactory(QStringLiteral("TfrmCorreioInterno"))) {
-        ui::showInfo(kNaoDisponivel);
+        shell::forms::AvisaRotinaIndisponivel();
         return;
     }
     AbreTelaRegistrada(QStringLiteral("TfrmCorreioInterno"));
@@ -1048,7 +1048,7 @@ void TfrmMenuPrincipal::abreEntradaEspecial(const QString& caminho)
     else if (caminho == QLatin1String("Outras opções de suporte técnico"))
         AbrePaginaSuporte(QStringLiteral("Suporte/OutrasOpcoes"));
     else
-        ui::showInfo(kNaoDisponivel);
+        shell::forms::AvisaRotinaIndisponivel();
 }
 
 namespace {
