@@ -228,15 +228,18 @@ TEST_F(ServerTest, ConcurrentSavesOfTheLargestKeyPlusOneKeepOnlyTheSuccessfulOne
     ASSERT_TRUE(unexpected.isEmpty()) << unexpected.join(QStringLiteral("\n")).toStdString();
     ASSERT_GT(saved.size(), kStations);
 
+    // Rows are told apart by their record key: right after the race the
+    // server's garbage collector is still moving the undone versions, and a
+    // scan may then meet one record twice.
     Transaction ta(&a);
     const QString ours = QStringLiteral(" from CAD_PESSOA where NM_PESSOA starting with 'Corrida '");
-    EXPECT_EQ(count(a, ta, QStringLiteral("select count(*)") + ours), saved.size());
+    EXPECT_EQ(count(a, ta, QStringLiteral("select count(distinct rdb$db_key)") + ours), saved.size());
     EXPECT_EQ(count(a, ta, QStringLiteral("select count(*) from (select NM_PESSOA") + ours
-                               + QStringLiteral(" group by NM_PESSOA having count(*) > 1)")),
+                               + QStringLiteral(" group by NM_PESSOA having count(distinct rdb$db_key) > 1)")),
               0)
         << "a save reported as failed left its row beside the one saved again";
     EXPECT_EQ(count(a, ta, QStringLiteral("select count(*) from (select ID_PESSOA from CAD_PESSOA group by ID_PESSOA "
-                                          "having count(*) > 1)")),
+                                          "having count(distinct rdb$db_key) > 1)")),
               0)
         << "a key stored twice";
     Query names(&a, &ta);
