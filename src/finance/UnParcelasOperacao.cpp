@@ -1,0 +1,336 @@
+#include "finance/UnParcelasOperacao.h"
+
+#include "data/UnDmFinanceiro.h"
+#include "finance/UnParcelasPlano.h"
+#include "finance/UnRegrasFinanceiro.h"
+#include "platform/core/Abort.h"
+#include "platform/core/Decimal.h"
+#include "platform/core/Messages.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
+#include "shared/MainConnection.h"
+#include "shared/UnNumeros.h"
+#include "shared/UnValorUnico.h"
+#include "shared/UnValoresFinanceiro.h"
+
+#include <QStringList>
+#include <stdexcept>
+
+namespace finance {
+
+using platform::Decimal;
+using platform::db::DataSet;
+using platform::db::DataSetState;
+using platform::db::Query;
+using platform::ui::Icon;
+
+namespace {
+
+[[noreturn]] void recusa(const QString& texto)
+{
+    platform::ui::messageBox(texto, Icon::Warning);
+    throw platform::SilentAbort{};
+}
+
+DataSet& parcelas()
+{
+    if (!dmFinanceiro)
+        throw std::logic_error("the finance data module is not created");
+    return dmFinanceiro->IBQ_Financeiro_NF;
+}
+
+bool emEdicao(const DataSet& ds) { return ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert; }
+
+void poe(DataSet& ds, const char* campo, const QVariant& v) { ds.setFieldValue(QString::fromLatin1(campo), v); }
+Decimal valor(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asDecimal(); }
+QVariant nuloSeZero(int v) { return v == 0 ? QVariant() : QVariant(v); }
+
+// The payment type the guards test: the stored one of an existing row, the
+// header's for a new one.
+int tipoPagtoGuardado(const DataSet& ds, const FormularioParcela& form)
+{
+    if (ds.state() == DataSetState::Insert)
+        return form.idTpPagto;
+    shared::SingleRow linha(QStringLiteral("select mf.ID_TP_PAGTO from MOV_FINANCEIRO mf where mf.ID_FINANCEIRO = ")
+                                + QString::number(ds.fieldByName(QStringLiteral("ID_FINANCEIRO")).asInteger()),
+                            shared::OnTransaction::Forms);
+    return linha.integer();
+}
+
+bool temPagamento(const DataSet& ds) { return !ds.fieldByName(QStringLiteral("DT_BAIXA")).isNull(); }
+
+}  // namespace
+
+bool RetornaBloqueioComercialTipoPagto(int idTpPagto)
+{
+    shared::SingleRow linha(QStringLiteral("select ST_BLOQUEIO_COMERCIAL from FIX_TP_PAGTO where ID_TP_PAGTO = ")
+                                + QString::number(idTpPagto),
+                            shared::OnTransaction::Forms);
+    return linha.flag();
+}
+
+FormularioParcela FormularioDoDocumento(int idNfComercio)
+{
+    FormularioParcela f;
+    f.idNfComercio = idNfComercio;
+    auto& c = shared::mainConnection();
+    Query q(&c.IBDezeridi, &c.IBTransaction);
+    q.setSql(QStringLiteral("select c.ID_DESTINATARIO_REMETENTE, c.ID_EMPRESA, c.DT_EMISSAO, c.ID_NAT_OPERACAO, "
+                            "c.ID_PLANO_PAGTO, c.ID_TP_PAGTO, n.ID_MOTIVO_FINANC, m.ID_TP_MOV_FINANC, m.ID_CENTRO_CUSTO "
+                            "from MOV_NF_COMERCIO c left join TAB_NAT_OPERACAO n on n.ID_NAT_OPERACAO = c.ID_NAT_OPERACAO "
+                            "left join TAB_MOTIVO_FINANC m on m.ID_MOTIVO_FINANC = n.ID_MOTIVO_FINANC "
+                            "where c.ID_NF_COMERCIO = :id"));
+    q.setParam(QStringLiteral("id"), idNfComercio);
+    q.open();
+    if (q.eof())
+        return f;
+    f.idPessoa = q.fieldByName(QStringLiteral("ID_DESTINATARIO_REMETENTE")).asInteger();
+    f.idEmpresa = q.fieldByName(QStringLiteral("ID_EMPRESA")).asInteger();
+    f.dtEmissao = q.fieldByName(QStringLiteral("DT_EMISSAO")).asDate();
+    f.idNatOperacao = q.fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger();
+    f.idPlanoPagto = q.fieldByName(QStringLiteral("ID_PLANO_PAGTO")).asInteger();
+    f.idTpPagto = q.fieldByName(QStringLiteral("ID_TP_PAGTO")).asInteger();
+    f.idMotivoFinanc = q.fieldByName(QStringLiteral("ID_MOTIVO_FINANC")).asInteger();
+    f.idTpMovFinanc = q.fieldByName(QStringLiteral("ID_TP_MOV_FINANC")).asInteger();
+    f.idCentroCusto = q.fieldByName(QStringLiteral("ID_CENTRO_CUSTO")).asInteger();
+    return f;
+}
+
+void SalvaParcelaOperacao(const FormularioParcela& form, OrigemParcela origem, bool commit)
+{
+    DataSet& ds = parcelas();
+    auto& con = shared::mainConnection();
+    // 1. A row whose earlier save failed to apply is taken up again.
+    if (ds.state() == DataSetState::Browse && ds.active() && !ds.isEmpty()
+        && ds.updateStatus() != platform::db::UpdateStatus::Unmodified)
+        ds.edit();
+    if (!emEdicao(ds))
+        throw platform::SilentAbort{};
+    // 2. The user may not touch a paid installment nor one of a blocked
+    // payment type; the generation only refuses to settle a blocked one.
+    const bool bloqueada = RetornaBloqueioComercialTipoPagto(tipoPagtoGuardado(ds, form));
+    const bool paga = temPagamento(ds);
+    const bool recusada = origem == OrigemParcela::Usuario ? (bloqueada || paga) : (bloqueada && paga);
+    if (recusada) {
+        platform::ui::messageBox(
+            QStringLiteral("Não permite alterar parcela baixada ou com forma de pagto bloqueada para o Comercial"),
+            Icon::Warning);
+        ds.cancel();
+        telaParcelasOperacao().habilitaGradeParcelas(true);
+        throw platform::SilentAbort{};
+    }
+    // 3.
+    if (ds.state() == DataSetState::Insert && ds.fieldByName(QStringLiteral("ID_FINANCEIRO")).asInteger() == 0) {
+        platform::db::StoredProc sp(&con.IBDezeridi, &con.IBTransaction);
+        sp.setProcedureName(QStringLiteral("SP_GEN_MOV_FINANCEIRO_ID_PRY"));
+        sp.execProc();
+        poe(ds, "ID_FINANCEIRO", sp.output(QStringLiteral("ID")).asInteger());
+    }
+    // 4.
+    poe(ds, "DT_EMISSAO", form.dtEmissao.isValid() ? QVariant(form.dtEmissao) : QVariant());
+    poe(ds, "ID_PESSOA", form.idPessoa);
+    poe(ds, "ID_EMPRESA", form.idEmpresa);
+    poe(ds, "ID_NF_COMERCIO", form.idNfComercio);
+    if (ds.fieldByName(QStringLiteral("ID_SITUACAO_COBRANCA")).isNull())
+        poe(ds, "ID_SITUACAO_COBRANCA", 0);
+    // 5. A down payment ("/A"), or every installment when the plan says so,
+    // takes the plan's first motive and its account.
+    const QString numero = ds.fieldByName(QStringLiteral("NO_DOCUMENTO")).asString();
+    const bool entrada = numero.contains(QLatin1String("/A"));
+    if (!entrada && RetornaAplicarMotivoTodas(form.idPlanoPagto) != QLatin1String("S")) {
+        poe(ds, "ID_MOTIVO_FINANC", nuloSeZero(form.idMotivoFinanc));
+        poe(ds, "ID_TP_MOV_FINANC", nuloSeZero(form.idTpMovFinanc));
+    } else {
+        const int tipoAtual = ds.fieldByName(QStringLiteral("ID_TP_MOV_FINANC")).asInteger();
+        const bool receber = tipoAtual == 2 || tipoAtual == 4 || tipoAtual == 6;
+        const int motivoPlano = RetornaCampoPlanoPagto(
+            form.idPlanoPagto, receber ? QStringLiteral("ID_MOTIVO_RECEBTO1") : QStringLiteral("ID_MOTIVO_PAGTO1"));
+        if (motivoPlano != 0) {
+            poe(ds, "ID_MOTIVO_FINANC", motivoPlano);
+            poe(ds, "DS_HISTORICO", RetornaHistoricoMotivo(motivoPlano));
+            poe(ds, "ID_TP_MOV_FINANC", RetornaTipoMovFinancMotivo(motivoPlano));
+        } else {
+            poe(ds, "ID_MOTIVO_FINANC", nuloSeZero(form.idMotivoFinanc));
+            if (form.idMotivoFinanc != 0)
+                poe(ds, "DS_HISTORICO", RetornaHistoricoMotivo(form.idMotivoFinanc));
+            poe(ds, "ID_TP_MOV_FINANC", nuloSeZero(form.idTpMovFinanc));
+        }
+        const int contaPlano = RetornaCampoPlanoPagto(
+            form.idPlanoPagto, entrada ? QStringLiteral("ID_CONTA1") : QStringLiteral("ID_CONTA_OUTRAS"));
+        if (contaPlano != 0)
+            poe(ds, "ID_CONTA", contaPlano);
+    }
+    // 6.
+    if (form.idCentroCusto > 0)
+        poe(ds, "ID_CENTRO_CUSTO", form.idCentroCusto);
+    // 7. The net value, less the plan's collection expense.
+    Decimal liquido = valor(ds, "VL_DOCUMENTO");
+    for (const char* c : {"VL_ABATIMENTO", "VL_DESCONTO", "VL_IRRF", "VL_PIS_RETIDO", "VL_COFINS_RETIDO", "VL_CS_RETIDO",
+                          "VL_ISS_RETIDO"})
+        liquido -= valor(ds, c);
+    for (const char* c : {"VL_MULTA", "VL_JUROS", "VL_MONETARIA", "VL_OUTROS_ACRESCIMOS", "VL_OUTROS"})
+        liquido += valor(ds, c);
+    if (form.idPlanoPagto != 0) {
+        shared::SingleRow plano(QStringLiteral("select PO_DESPESA_COBRANCA from TAB_PLANO_PAGTO where ID_PLANO_PAGTO = ")
+                                    + QString::number(form.idPlanoPagto),
+                                shared::OnTransaction::Forms);
+        const Decimal reducoes = Arredonda(plano.amount() / Decimal::fromInt64(100) * liquido, 4);
+        poe(ds, "VL_OUTRAS_REDUCOES", QVariant::fromValue(reducoes));
+        liquido -= reducoes;
+    }
+    poe(ds, "VL_BAIXA", QVariant::fromValue(liquido));
+    // 8.
+    if (ds.fieldByName(QStringLiteral("ID_TP_PAGTO")).isNull()) {
+        telaParcelasOperacao().mostraAbaParcelas();
+        recusa(QStringLiteral("Informe a Forma de Pagto da Parcela"));
+    }
+    // 9. A failure to apply leaves the row in edit with the user's values.
+    {
+        platform::db::Savepoint ponto(con.IBTransaction);
+        try {
+            ds.post();
+            ds.applyUpdates();
+            ponto.release();
+        } catch (...) {
+            ponto.undo();
+            throw;
+        }
+    }
+    if (commit)
+        con.IBTransaction.commitRetaining();
+    telaParcelasOperacao().habilitaGradeParcelas(true);
+}
+
+void IncluiParcelaOperacao(const FormularioParcela& form)
+{
+    DataSet& ds = parcelas();
+    if (emEdicao(ds))
+        SalvaParcelaOperacao(form, OrigemParcela::Usuario, true);
+    if (!ds.active()) {
+        ds.setParam(QStringLiteral("id_nf_comercio"), form.idNfComercio);
+        ds.open();
+    }
+    ds.insert();
+    poe(ds, "ID_NF_COMERCIO", form.idNfComercio);
+    poe(ds, "ID_PESSOA", form.idPessoa);
+    shared::SingleRow nat(QStringLiteral("select id_motivo_financ, id_tp_mov_estoque from tab_nat_operacao "
+                                         "where id_nat_operacao = ")
+                              + QString::number(form.idNatOperacao),
+                          shared::OnTransaction::Forms);
+    const int motivo = nat.integer(QStringLiteral("ID_MOTIVO_FINANC"));
+    const int tipoEstoque = nat.integer(QStringLiteral("ID_TP_MOV_ESTOQUE"));
+    poe(ds, "ID_MOTIVO_FINANC", nuloSeZero(motivo));
+    poe(ds, "ID_TP_MOV_FINANC", tipoEstoque != 0 ? tipoEstoque : 2);
+    poe(ds, "DT_EMISSAO", form.dtEmissao.isValid() ? QVariant(form.dtEmissao) : QVariant());
+    poe(ds, "ID_EMPRESA", form.idEmpresa);
+    if (motivo != 0) {
+        shared::SingleRow m(QStringLiteral("select id_centro_custo from tab_motivo_financ where id_motivo_financ = ")
+                                + QString::number(motivo),
+                            shared::OnTransaction::Forms);
+        poe(ds, "ID_CENTRO_CUSTO", nuloSeZero(m.integer()));
+    }
+    poe(ds, "ID_TP_PAGTO", nuloSeZero(form.idTpPagto));
+    poe(ds, "ID_SITUACAO_COBRANCA", 0);
+}
+
+bool ExcluiParcelaOperacao()
+{
+    DataSet& ds = parcelas();
+    if (!ds.active() || ds.isEmpty())
+        return false;
+    if (!platform::ui::askYesNo(QStringLiteral("Excluir este registro ?"), platform::ui::No))
+        return false;
+    if (emEdicao(ds))
+        ds.cancel();
+    const bool bloqueada = RetornaBloqueioComercialTipoPagto(ds.fieldByName(QStringLiteral("ID_TP_PAGTO")).asInteger());
+    if (bloqueada || temPagamento(ds))
+        recusa(QStringLiteral("Não permite excluir parcela baixada ou com forma de pagto bloqueada para o Comercial"));
+    auto& con = shared::mainConnection();
+    platform::db::Savepoint ponto(con.IBTransaction);
+    try {
+        ds.remove();
+        ds.applyUpdates();
+        ponto.release();
+    } catch (...) {
+        ponto.undo();
+        ds.cancelUpdates();
+        throw;
+    }
+    con.IBTransaction.commitRetaining();
+    return true;
+}
+
+MudancaPlano MudancaPlanoPagto(int idPlanoNovo, int idPlanoGravado)
+{
+    MudancaPlano m;
+    if (idPlanoNovo != 0) {
+        m.consultarPlanoHabilitado = true;
+        shared::SingleRow plano(QStringLiteral("select st_frete_antecipado, st_imposto_antec from tab_plano_pagto "
+                                               "where id_plano_pagto = ")
+                                    + QString::number(idPlanoNovo),
+                                shared::OnTransaction::Forms);
+        m.stIncluirFreteParc = plano.flag(QStringLiteral("ST_FRETE_ANTECIPADO")) ? QStringLiteral("S") : QStringLiteral("N");
+        m.stImpostoAntec = plano.flag(QStringLiteral("ST_IMPOSTO_ANTEC")) ? QStringLiteral("S") : QStringLiteral("N");
+    }
+    m.mudouPlanoPagto = idPlanoNovo != idPlanoGravado;
+    return m;
+}
+
+void RenumeraParcelasDocumento(int idNfComercio, const QString& nrNotaFiscal)
+{
+    auto& con = shared::mainConnection();
+    Query q(&con.IBDezeridi, &con.IBTransaction);
+    q.setSql(QStringLiteral("select f.ID_FINANCEIRO, f.NO_DOCUMENTO, f.DT_BAIXA, t.ST_BLOQUEIO_COMERCIAL "
+                            "from MOV_FINANCEIRO f left join FIX_TP_PAGTO t on t.ID_TP_PAGTO = f.ID_TP_PAGTO "
+                            "where f.ID_NF_COMERCIO = :id order by f.NO_DOCUMENTO"));
+    q.setParam(QStringLiteral("id"), idNfComercio);
+    q.open();
+    q.fetchAll();
+    QStringList mantidas;
+    platform::db::Savepoint ponto(con.IBTransaction);
+    Query up(&con.IBDezeridi, &con.IBTransaction);
+    up.setSql(QStringLiteral("update MOV_FINANCEIRO set NO_DOCUMENTO = :no where ID_FINANCEIRO = :id"));
+    for (q.first(); !q.eof(); q.next()) {
+        const QString antigo = q.fieldByName(QStringLiteral("NO_DOCUMENTO")).asString();
+        // Paid or blocked installments are the finance side's: their number
+        // stays as it is known there.
+        if (!q.fieldByName(QStringLiteral("DT_BAIXA")).isNull()
+            || q.fieldByName(QStringLiteral("ST_BLOQUEIO_COMERCIAL")).asString() == QLatin1String("S")) {
+            mantidas << antigo.trimmed();
+            continue;
+        }
+        const QString novo = nrNotaFiscal + QLatin1Char('/') + FcNUmeroParcelaDoc(antigo);
+        if (novo == antigo)
+            continue;
+        up.setParam(QStringLiteral("no"), novo);
+        up.setParam(QStringLiteral("id"), q.fieldByName(QStringLiteral("ID_FINANCEIRO")).asInteger());
+        up.exec();
+    }
+    ponto.release();
+    con.IBTransaction.commitRetaining();
+    if (dmFinanceiro && dmFinanceiro->IBQ_Financeiro_NF.active()) {
+        DataSet& ds = dmFinanceiro->IBQ_Financeiro_NF;
+        if (emEdicao(ds))
+            ds.cancel();
+        ds.cancelUpdates();
+        ds.close();
+        ds.setParam(QStringLiteral("id_nf_comercio"), idNfComercio);
+        ds.open();
+    }
+    if (!mantidas.isEmpty())
+        platform::ui::messageBox(QStringLiteral("As parcelas baixadas ou com forma de pagto bloqueada para o Comercial "
+                                                "mantiveram o número: ")
+                                     + mantidas.join(QStringLiteral(", ")),
+                                 Icon::Warning);
+}
+
+bool VerificaDuplicatas(int idNfComercio)
+{
+    shared::SingleRow linha(QStringLiteral(" SELECT count(*) as qtde FROM mov_financeiro  WHERE id_nf_comercio = ")
+                                + QString::number(idNfComercio) + QStringLiteral(" and dt_baixa is not null"),
+                            shared::OnTransaction::Forms);
+    return linha.integer() > 0;
+}
+
+}  // namespace finance
