@@ -48,10 +48,12 @@ QString benchDatabase()
                            "ID_ST_NF, DT_EMISSAO, ID_TP_MOV_ESTOQUE) values (1, 1, 1, 2, 1, '2025-03-10', 3)"));
     executa(QStringLiteral("execute block as declare i integer = 1; begin while (i <= %1) do begin "
                            "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_PRODUTO_NF, DS_UNIDADE, VL_VENDA) "
-                           "values (:i, 'P' || :i, 'PRODUTO ' || :i, 'PRODUTO ' || :i, 'UN', 1.25); "
-                           "insert into CAD_PRODUTO_CODIGO (ID_PRODUTO_CODIGO, ID_PRODUTO, CT_CATEGORIA, CD_PRODUTO) "
-                           "values (:i, :i, 'B', '789' || :i); i = i + 1; end end")
+                           "values (:i, '789' || :i, 'PRODUTO ' || :i, 'PRODUTO ' || :i, 'UN', 1.25); i = i + 1; end end")
                 .arg(kProdutos));
+    // The register of codes takes each product's own code.
+    executa(QStringLiteral("insert into CAD_PRODUTO_CODIGO (ID_PRODUTO_CODIGO, ID_PRODUTO, CT_CATEGORIA, CD_PRODUTO) "
+                           "select 100000 + p.ID_PRODUTO, p.ID_PRODUTO, 'I', p.CD_PRODUTO from CAD_PRODUTO p "
+                           "where not exists (select 1 from CAD_PRODUTO_CODIGO c where c.ID_PRODUTO = p.ID_PRODUTO)"));
     tr.commit();
     db.disconnect();
     return path;
