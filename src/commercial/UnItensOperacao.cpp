@@ -1,5 +1,6 @@
 #include "commercial/UnItensOperacao.h"
 
+#include "commercial/UnControleNFComercio.h"
 #include "commercial/UnPrecosCustos.h"
 #include "commercial/UnRegrasOperacao.h"
 #include "commercial/UnValoresNFe.h"
@@ -25,6 +26,8 @@ using platform::db::DataSetState;
 namespace {
 
 ConferenciaEntradaProduto g_conferencia;
+std::function<void(int)> g_mostraOcorrencias;
+long long g_comandos = 0;
 
 // One row of a statement on the forms' transaction (so it sees the lines
 // this workstation has just written), values bound as parameters.
@@ -36,6 +39,7 @@ public:
         q_.setSql(sql);
         for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
             q_.setParam(it.key(), it.value());
+        ++g_comandos;
         q_.open();
     }
     bool achou() const { return !q_.eof(); }
@@ -90,6 +94,14 @@ bool valorConfere(Decimal quantidade, Decimal preco, Decimal total)
     return (totalArredondado(quantidade, preco) - total).abs() <= Decimal::fromUnits(100);
 }
 
+[[noreturn]] void recusaPorDespesas()
+{
+    platform::ui::showWarning(QStringLiteral("Existem despesas extras cadastradas para esse produto.") + QLatin1Char('\n')
+                              + QStringLiteral("Para excluir este registro é necessário primeiro excluir as "
+                                               "despesas extras do produto"));
+    throw platform::SilentAbort();
+}
+
 void semConferencia()
 {
     platform::ui::showInfo(QStringLiteral("A Conferência para Entrada de Produtos ainda não está disponível."));
@@ -98,6 +110,67 @@ void semConferencia()
 }  // namespace
 
 void setConferenciaEntradaProduto(ConferenciaEntradaProduto conferencia) { g_conferencia = std::move(conferencia); }
+void setMostraOcorrenciasProduto(std::function<void(int)> mostra) { g_mostraOcorrencias = std::move(mostra); }
+long long ComandosItens() { return g_comandos; }
+
+HabilitacaoItens HabilitaBotoesItens(int situacao, DataSetState estado, bool temLinhas, bool temDescricao)
+{
+    HabilitacaoItens h;
+    h.linhasEditaveis = permiteEditarLinhas(situacaoDe(situacao));
+    const bool aberto = situacaoDe(situacao) == SituacaoNF::Aberto;
+    if (estado == DataSetState::Edit || estado == DataSetState::Insert) {
+        h.incluir = h.salvar = h.excluir = h.detalhes = true;
+    } else {
+        // Browsing: a new line or a delete only on an open document.
+        h.incluir = aberto;
+        h.excluir = temLinhas && aberto;
+    }
+    h.detalhes = h.detalhes || temDescricao;
+    return h;
+}
+
+ConsultaProdutos FiltraProdutosNatureza(int idNatOperacao, int idUsuario)
+{
+    ConsultaProdutos c;
+    c.sql = QStringLiteral(" select id_produto, nm_produto, cd_produto, cd_produto_fab, ds_unidade, cd_local from cad_produto where 0=0");
+    Consulta tipo(QStringLiteral(" select tno.ST_APENAS_PROD_DISP_VENDA, tno.ST_APENAS_PROD_DISP_COMPRA from tab_nat_operacao tno "
+                                 "where tno.id_nat_operacao = :nat"),
+                  {{QStringLiteral("nat"), idNatOperacao}});
+    const QString sim = QStringLiteral("S");
+    if (tipo.texto("ST_APENAS_PROD_DISP_VENDA") == sim) {
+        c.sql += QStringLiteral(" and st_venda = :venda");
+        c.parametros.insert(QStringLiteral("venda"), sim);
+    }
+    if (tipo.texto("ST_APENAS_PROD_DISP_COMPRA") == sim) {
+        c.sql += QStringLiteral(" and st_disponivel_compra = :compra");
+        c.parametros.insert(QStringLiteral("compra"), sim);
+    }
+    Consulta usuario(QStringLiteral("select ST_RESTRICAO_PRO_VENDA, ST_RESTRICAO_PRO_SEG from sis_usuario where id_usuario = :usuario"),
+                     {{QStringLiteral("usuario"), idUsuario}});
+    if (usuario.texto("ST_RESTRICAO_PRO_VENDA") == sim || usuario.texto("ST_RESTRICAO_PRO_SEG") == sim) {
+        c.sql += QStringLiteral(" and id_produto in (select id_produto from cad_produto_usuario where id_usuario = :usuario)");
+        c.parametros.insert(QStringLiteral("usuario"), idUsuario);
+    }
+    c.sql += QStringLiteral(" order by nm_produto, cd_produto, cd_produto_fab");
+    return c;
+}
+
+void VerificaOcorrenciaProduto(int idProduto, const QString& nmProduto)
+{
+    Consulta ocorrencias(QStringLiteral("select count(*) as total from mov_ocorrencia where id_produto = :produto and ct_alerta = 'S'"),
+                         {{QStringLiteral("produto"), idProduto}});
+    const int total = ocorrencias.inteiro("total");
+    if (total <= 0)
+        return;
+    const QString pergunta = QStringLiteral("Existem ") + QString::number(total) + QStringLiteral(" Avisos de Alerta para ")
+                             + nmProduto + QStringLiteral(". Mostrar Avisos?");
+    if (platform::ui::messageBox(pergunta, platform::ui::Icon::Warning, platform::ui::Yes | platform::ui::No) != platform::ui::Yes)
+        return;
+    if (g_mostraOcorrencias)
+        g_mostraOcorrencias(idProduto);
+    else
+        platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema."));
+}
 
 int CasasDecimaisMascara(const QString& mascara)
 {
@@ -118,21 +191,41 @@ int CasasDecimaisMascara(const QString& mascara)
     return std::min(casas, Decimal::places);
 }
 
-Decimal UnitarioPeloTotal(Decimal total, Decimal quantidade, const QString& mascaraValor)
+namespace {
+
+// total / quantity rounded half up, exactly, to the decimals given.
+Decimal quocienteArredondado(Decimal total, Decimal quantidade, int casas)
 {
-    if (quantidade.isZero())
-        throw std::domain_error("quantity zero");
-    const int casas = CasasDecimaisMascara(mascaraValor);
-    // total / quantity in units of 10^-casas: both sides carry the same scale.
-    const __int128 n = static_cast<__int128>(total.units()) * potencia10(casas);
+    // Both carry four places: total x 10^casas / quantity counts 10^-casas.
+    __int128 num = static_cast<__int128>(total.units()) * potencia10(casas);
     __int128 d = quantidade.units();
-    __int128 num = n;
     if (d < 0) {
         d = -d;
         num = -num;
     }
     const __int128 q = divideArredondando(num, d);
     return Decimal::fromUnits(static_cast<std::int64_t>(q * potencia10(Decimal::places - casas)));
+}
+
+const Decimal kUmCentavo = Decimal::fromUnits(100);
+
+}  // namespace
+
+Decimal UnitarioPeloTotal(Decimal total, Decimal quantidade, const QString& mascaraValor)
+{
+    if (quantidade.isZero())
+        throw std::domain_error("quantity zero");
+    // 1. at the value mask
+    Decimal unitario = quocienteArredondado(total, quantidade, CasasDecimaisMascara(mascaraValor));
+    if ((total - unitario * quantidade).abs() <= kUmCentavo)
+        return unitario;
+    // 2. three decimals, checked on the product at three decimals
+    unitario = quocienteArredondado(total, quantidade, 3);
+    const Decimal confere = (quantidade * unitario).rounded(3);
+    if ((total - confere).abs() <= kUmCentavo)
+        return unitario;
+    // 3. four decimals, whatever it gives
+    return quocienteArredondado(total, quantidade, 4);
 }
 
 Decimal EstoqueAtualProduto(int idEmpresa, int idProduto, int idNfComercioItem)
@@ -167,6 +260,7 @@ void ItensOperacao::StartTabela()
     DataSet& ds = linhas();
     ds.close();
     ds.setParam(QStringLiteral("id_nf_comercio"), documento());
+    ++g_comandos;
     ds.open();
     ds.fetchAll();
 }
@@ -197,6 +291,32 @@ void ItensOperacao::posicionaEm(int idItem)
     DataSet& ds = linhas();
     if (idItem > 0 && ds.active())
         ds.locate(QStringLiteral("ID_NF_COMERCIO_ITEM"), idItem);
+}
+
+void ItensOperacao::GuardaItemVizinho() { lembraVizinho(); }
+
+void ItensOperacao::ReposicionaItem() { posicionaEm(Kit.idItem); }
+
+int ItensOperacao::RetornaMaiorIdItem(int idNfComercio)
+{
+    Consulta ultimo(QStringLiteral("select max(id_nf_comercio_item) as maior from mov_nf_comercio_item where id_nf_comercio = :doc"),
+                    {{QStringLiteral("doc"), idNfComercio}});
+    return ultimo.inteiro("maior");
+}
+
+void ItensOperacao::AtualizaGrid()
+{
+    if (Kit.idItem == 0)
+        return;
+    StartTabela();
+    ReposicionaItem();
+    Kit.idItem = 0;
+}
+
+int ItensOperacao::situacao() const
+{
+    const DataSet& h = dm_.IBQ_NF_Comercio;
+    return h.active() && !h.isEmpty() ? inteiro(h, "ID_ST_NF") : 0;
 }
 
 void ItensOperacao::lembraVizinho()
@@ -444,15 +564,11 @@ void ItensOperacao::Salvar()
         poeValor(ds, "VL_UNITARIO", UnitarioPeloTotal(total, quantidade, mascaraValor));
     // 10.
     ds.post();
+    ++g_comandos;
     ds.applyUpdates();
     shared::mainConnection().IBTransaction.commitRetaining();
     // 11. back on the line saved (a new line: the document's latest)
-    int voltar = idItem;
-    if (inserindo) {
-        Consulta ultimo(QStringLiteral("select max(id_nf_comercio_item) as id from mov_nf_comercio_item where id_nf_comercio = :doc"),
-                        {{QStringLiteral("doc"), documento()}});
-        voltar = ultimo.inteiro("id");
-    }
+    const int voltar = inserindo ? RetornaMaiorIdItem(documento()) : idItem;
     StartTabela();
     posicionaEm(voltar);
     GuardaAgrupamentoItem();
@@ -488,18 +604,14 @@ void ItensOperacao::Excluir()
         Consulta despesa(QStringLiteral("select first 1 id_produto from mov_nf_comercio_despesa "
                                         "where id_nf_comercio = :doc and id_produto = :produto"),
                          {{QStringLiteral("doc"), documento()}, {QStringLiteral("produto"), produto}});
-        if (despesa.achou()) {
-            platform::ui::showWarning(QStringLiteral("Existem despesas extras cadastradas para esse produto.")
-                                      + QLatin1Char('\n')
-                                      + QStringLiteral("Para excluir este registro é necessário primeiro excluir as "
-                                                       "despesas extras do produto"));
-            throw platform::SilentAbort();
-        }
+        if (despesa.achou())
+            recusaPorDespesas();
         auto& tr = shared::mainConnection().IBTransaction;
         try {
             if (ds.state() == DataSetState::Edit)
                 ds.cancel();
             ds.remove();
+            ++g_comandos;
             ds.applyUpdates();
             tr.commitRetaining();
         } catch (...) {
@@ -513,6 +625,167 @@ void ItensOperacao::Excluir()
     }
     // 4.
     posicionaEm(Kit.idItem);
+}
+
+// --- quick inclusion, field exits, delete all ---------------------------------------
+
+void ItensOperacao::InclusaoRapida(const QString& codigo, const QString& quantidadeTexto)
+{
+    DataSet& ds = linhas();
+    const QString textoQuantidade = quantidadeTexto.trimmed().isEmpty() ? QStringLiteral("1") : quantidadeTexto.trimmed();
+    const Decimal quantidade = Decimal::fromBrazilian(textoQuantidade);
+    // 1-2. The code reaches the statement only as a parameter.
+    Consulta codigoProduto(QStringLiteral("select first 1 id_produto from cad_produto_codigo where cd_produto = :codigo"),
+                           {{QStringLiteral("codigo"), codigo}});
+    const int produto = codigoProduto.inteiro("id_produto");
+    if (produto < 1) {
+        platform::ui::showWarning(QStringLiteral("Produto não Cadastrado !"));
+        throw platform::SilentAbort();
+    }
+    // 3.
+    bMostrarPesquisaProduto = false;
+    // A line being edited is kept before another one is touched.
+    if (emEdicao())
+        Salvar();
+    // 4. Read from the database: another workstation may have added it.
+    Consulta existente(QStringLiteral("select first 1 id_nf_comercio_item from mov_nf_comercio_item "
+                                      "where id_nf_comercio = :doc and id_produto = :produto "
+                                      "order by ds_observacoes, no_kit, no_item, id_nf_comercio_item"),
+                       {{QStringLiteral("doc"), documento()}, {QStringLiteral("produto"), produto}});
+    if (!existente.achou()) {
+        // 5.
+        Incluir();
+        if (!emEdicao())
+            return;  // the header could not be stored: no line
+        poe(ds, "ID_PRODUTO", produto);
+        poeValor(ds, "QT_PRODUTO", quantidade);
+        ProdutoEscolhido(produto);
+    } else {
+        // 6.
+        const int idItem = existente.inteiro("id_nf_comercio_item");
+        if (!ds.active() || !ds.locate(QStringLiteral("ID_NF_COMERCIO_ITEM"), idItem)) {
+            StartTabela();
+            ds.locate(QStringLiteral("ID_NF_COMERCIO_ITEM"), idItem);
+        }
+        if (!editando(ds))
+            ds.edit();
+        poeValor(ds, "QT_PRODUTO", valor(ds, "QT_PRODUTO") + quantidade);
+    }
+    // 7.
+    if (editando(ds)) {
+        const Decimal q = valor(ds, "QT_PRODUTO");
+        poeValor(ds, "VL_TOTAL", q > Decimal() ? totalArredondado(q, valor(ds, "VL_UNITARIO")) : Decimal());
+    }
+    // 8. the save reopens the lines on the line saved
+    Salvar();
+}
+
+void ItensOperacao::SaidaQuantidade()
+{
+    DataSet& ds = linhas();
+    if (!ds.active() || (ds.isEmpty() && !editando(ds)))
+        return;
+    // 1.
+    if (valor(ds, "VL_TOTAL") > kLimiteTotalItem) {
+        platform::ui::showWarning(QStringLiteral("Valor total do Produto ultrapassou o Limite Permitido !"));
+        tela_.focaQuantidade();
+        throw platform::SilentAbort();
+    }
+    const Decimal quantidade = valor(ds, "QT_PRODUTO");
+    // 2. told, and the exit goes on
+    if (quantidade.isNegative()) {
+        platform::ui::messageBox(QStringLiteral(" A Quantidade não pode ser negativa "), platform::ui::Icon::None);
+        tela_.focaQuantidade();
+    }
+    // 3.
+    if (quantidade.isZero() && valor(ds, "VL_UNITARIO").isZero())
+        throw platform::SilentAbort();
+    // 4.
+    if (!editando(ds))
+        return;
+    const Decimal inteira = quantidade.rounded(0, Decimal::Rounding::HalfEven);
+    poeValor(ds, "QT_PRODUTO_KIT", !inteira.isZero() && Kit.qtKit != 0 ? inteira / Decimal(Kit.qtKit) : Decimal());
+    if (texto(ds, "ST_MANTER_PRECO") != QLatin1String("S")) {
+        const int natureza = inteiro(dm_.IBQ_NF_Comercio, "ID_NAT_OPERACAO");
+        if (RetornaTipoPrecoNatOperacao(natureza) == 8)
+            poeValor(ds, "VL_UNITARIO", RetornaPrecoProdutoOperacao(documento(), inteiro(ds, "ID_PRODUTO"), quantidade));
+    }
+    poeValor(ds, "VL_TOTAL", totalArredondado(quantidade, valor(ds, "VL_UNITARIO")));
+}
+
+void ItensOperacao::SaidaTotal()
+{
+    DataSet& ds = linhas();
+    if (!editando(ds))
+        return;
+    const Decimal quantidade = valor(ds, "QT_PRODUTO");
+    const Decimal total = valor(ds, "VL_TOTAL");
+    // No quantity: there is no price that makes up the total.
+    if (quantidade.isZero() || valorConfere(quantidade, valor(ds, "VL_UNITARIO"), total))
+        return;
+    poeValor(ds, "VL_UNITARIO", UnitarioPeloTotal(total, quantidade, mascaraValor));
+}
+
+void ItensOperacao::ConfirmaCampoItem(const QString& campo)
+{
+    tela_.habilitaGradeLinhas(true);
+    if (campo == QLatin1String("QT_PRODUTO"))
+        SaidaQuantidade();
+    else if (campo == QLatin1String("VL_TOTAL"))
+        SaidaTotal();
+    else if (campo == QLatin1String("VL_UNITARIO"))
+        RecalculaTotal();
+    if (emEdicao())
+        Salvar();
+}
+
+void ItensOperacao::ExcluirTodos()
+{
+    DataSet& ds = linhas();
+    // 1.
+    if (emEdicao())
+        Salvar();
+    // 2.
+    if (!permiteEditarLinhas(situacaoDe(situacao()))) {
+        platform::ui::showWarning(
+            QStringLiteral("Para excluir todos os produtos o documento deve estar com a situação ABERTO ou EM EDIÇÃO."));
+        throw platform::SilentAbort();
+    }
+    // 3.
+    if (!ds.active() || ds.isEmpty()) {
+        platform::ui::showWarning(QStringLiteral("Não existe produtos neste documento."));
+        throw platform::SilentAbort();
+    }
+    // Expenses tied to a product of the document would be left without
+    // their line: refused as the single delete refuses them.
+    const int doc = documento();
+    Consulta despesa(QStringLiteral("select first 1 d.id_produto from mov_nf_comercio_despesa d "
+                                    "where d.id_nf_comercio = :doc and d.id_produto in "
+                                    "(select i.id_produto from mov_nf_comercio_item i where i.id_nf_comercio = :doc)"),
+                     {{QStringLiteral("doc"), doc}});
+    if (despesa.achou())
+        recusaPorDespesas();
+    // 4.
+    if (platform::ui::messageBox(QStringLiteral("Confirma a exclusão de todos os produtos deste documento?"),
+                                 platform::ui::Icon::Warning, platform::ui::Yes | platform::ui::No)
+        != platform::ui::Yes)
+        return;
+    auto& c = shared::mainConnection();
+    try {
+        platform::db::Query IBQ_Excluir(&c.IBDezeridi, &c.IBTransaction);
+        IBQ_Excluir.setSql(QStringLiteral("delete from mov_nf_comercio_item where id_nf_comercio = :doc"));
+        IBQ_Excluir.setParam(QStringLiteral("doc"), doc);
+        ++g_comandos;
+        IBQ_Excluir.exec();
+        c.IBTransaction.commitRetaining();
+    } catch (...) {
+        c.IBTransaction.rollbackRetaining();
+        StartTabela();
+        tela_.mostraContagemItens(contagem());
+        throw;
+    }
+    StartTabela();
+    tela_.mostraContagemItens(0);
 }
 
 }  // namespace commercial

@@ -4,6 +4,7 @@
 #include "platform/core/Decimal.h"
 
 #include <QString>
+#include <QVariantMap>
 #include <functional>
 
 // The item lines of a commercial operation (tab "2.Produtos" of the
@@ -56,7 +57,10 @@ struct AgrupamentoItem {
 int CasasDecimaisMascara(const QString& mascara);
 
 // The unit price that makes up a typed total: total / quantity rounded
-// half up, exactly, to the decimals of the value mask.
+// half up, exactly, to the decimals of the value mask; when quantity x that
+// price misses the total by more than 0.01, to three decimals, and when
+// that still misses, to four. So the price takes the fewest decimals that
+// give the total back (100.00 for 6: 16.667; 1.00 for 1000: 0.001).
 platform::Decimal UnitarioPeloTotal(platform::Decimal total, platform::Decimal quantidade, const QString& mascaraValor);
 
 // The largest total a line may carry.
@@ -65,6 +69,37 @@ inline constexpr platform::Decimal kLimiteTotalItem = platform::Decimal::fromUni
 // The stock of the product in the company from the lines of documents that
 // move stock (types 1 and 2), leaving out the line given.
 platform::Decimal EstoqueAtualProduto(int idEmpresa, int idProduto, int idNfComercioItem);
+
+// What the items tab may do (the wanted state; the screen enables a button
+// only where the user's group holds it).
+struct HabilitacaoItens {
+    bool linhasEditaveis = false;  // the line buttons of every tab, service and equipment controls
+    bool incluir = false;          // "Incluir (1)"
+    bool salvar = false;           // "Salvar (1)"
+    bool excluir = false;          // "Excluir (1)"
+    bool detalhes = false;         // "Detalhes"
+};
+// The situation of the document (ID_ST_NF) and the state of the current line.
+HabilitacaoItens HabilitaBotoesItens(int situacao, platform::db::DataSetState estado, bool temLinhas, bool temDescricao);
+
+// The product list of the line editor for an operation type: only products
+// for sale or for purchase as the type says, only the user's own list when
+// he is restricted to it. Values go as parameters.
+struct ConsultaProdutos {
+    QString sql;
+    QVariantMap parametros;
+};
+ConsultaProdutos FiltraProdutosNatureza(int idNatOperacao, int idUsuario);
+
+// The alert occurrences of a product: asks whether to show them when there
+// are any. Registered as the calculation's VerificaOcorrenciaProduto.
+void VerificaOcorrenciaProduto(int idProduto, const QString& nmProduto);
+// Shows the alert occurrences of the product (the occurrences screen,
+// registered by the screens of the area); unset: not available yet.
+void setMostraOcorrenciasProduto(std::function<void(int idProduto)> mostra);
+
+// Statements sent by the item rules so far (the benchmark reads it).
+long long ComandosItens();
 
 class ItensOperacao {
 public:
@@ -100,6 +135,41 @@ public:
     void GuardaAgrupamentoItem();
 
     bool emEdicao() const;
+
+    // The quick inclusion ("INCLUSÃO RÁPIDA"): the product of the scanned
+    // or typed code gets a new line of the quantity, or the first line that
+    // already has it is topped up; the line is saved. A blank quantity
+    // counts 1. An unknown code is refused with "Produto não Cadastrado !".
+    void InclusaoRapida(const QString& codigo, const QString& quantidade);
+    // Leaving the quantity (DBEdit16Exit): limit and sign checks, the
+    // quantity per kit, the price by quantity (kind 8) unless fixed, the
+    // total. A refusal aborts with focus back on the quantity.
+    void SaidaQuantidade();
+    // Leaving the total (DBEdit32Exit): a total that does not agree with
+    // the line sets the unit price from it.
+    void SaidaTotal();
+    // Enter in a line editor (ConfirmaCampoItem): the exit rule of the
+    // field, then the line saved while it is being edited.
+    void ConfirmaCampoItem(const QString& campo);
+    // "Excluir todos os produtos": a pending line saved first; refused
+    // outside ABERTO and EM EDIÇÃO, without lines, and while a product has
+    // expenses on the document; after the confirmation all lines go at once.
+    void ExcluirTodos();
+    // The situation (ID_ST_NF) of the header's document.
+    int situacao() const;
+
+    // GuardaDadosKit: the context of the current line for the next one.
+    void GuardaDadosKit() { GuardaAgrupamentoItem(); }
+    // The line after the current one (the one before, from the last) is
+    // remembered in Kit.idItem.
+    void GuardaItemVizinho();
+    // The lines on Kit.idItem (nothing when no line has it).
+    void ReposicionaItem();
+    // The largest line key of the document.
+    static int RetornaMaiorIdItem(int idNfComercio);
+    // After another window changed lines: reopened on Kit.idItem, which is
+    // then cleared. Nothing when Kit.idItem is 0.
+    void AtualizaGrid();
 
 private:
     platform::db::DataSet& linhas() const;

@@ -1,8 +1,10 @@
 #include "commercial/UnRegrasOperacao.h"
 
 #include "commercial/UnEstoquePrevisto.h"
+#include "commercial/UnItensOperacao.h"
 #include "commercial/UnManutencaoOperacao.h"
 #include "commercial/UnResumoRegistro.h"
+#include "fiscal/UnMotorFiscal.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Format.h"
 #include "platform/core/Messages.h"
@@ -549,6 +551,8 @@ TelaNFComercio& telaNFComercio()
 void InstalaRegrasOperacao(TdmProdutos& dm)
 {
     TdmProdutos* m = &dm;
+    // The calculation's product step asks about each product's alerts.
+    fiscal::ganchosCalculo().VerificaOcorrenciaProduto = VerificaOcorrenciaProduto;
     auto& op = dm.IBQ_NF_Comercio;
     op.OnNewRecord = [](DataSet& ds) { poe(ds, "ST_ENVIAR_TRALVENA", QStringLiteral("N")); };
     op.AfterInsert = [m](DataSet& ds) { depoisInserirOperacao(*m, ds); };

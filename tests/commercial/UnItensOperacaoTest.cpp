@@ -280,7 +280,13 @@ TEST_F(ItensOperacaoTest, TypedTotalRewritesTheUnitPriceByTheValueMask)
         {"#,##0.00", "3", "100.00", "33.33"},
         {"#,##0.000", "3", "100.00", "33.333"},
         {"#,##0.00", "3", "200.00", "66.67"},
-        {"#,##0", "3", "100.00", "33"},
+        // 33 x 3 misses by 1.00: three decimals give it back.
+        {"#,##0", "3", "100.00", "33.333"},
+        {"#,##0.00", "6", "100.00", "16.667"},
+        {"#,##0.00", "4", "10.00", "2.50"},
+        {"#,##0.00", "1000", "1.00", "0.001"},
+        // 0.001 x 7000 = 7.000 still misses: the fourth place is taken.
+        {"#,##0.00", "7000", "10.00", "0.0014"},
         {"#,##0.00", "0.333", "1.00", "3.00"},
     };
     for (const Caso& c : casos) {
@@ -356,6 +362,321 @@ TEST_F(ItensOperacaoTest, FailedDeleteRollsBackAndKeepsTheLine)
 }
 
 // --- serial numbers -----------------------------------------------------------------
+
+// --- quick inclusion, field exits, delete all -----------------------------------------------
+
+// Codes of the register: "789A" is product 10, "P11" product 11, "ARR" a
+// product 12 priced 0.3333 (so totals round). Document 101 (purchase,
+// retail prices) takes the scans.
+class InclusaoRapidaTest : public ItensOperacaoTest {
+protected:
+    void SetUp() override
+    {
+        ItensOperacaoTest::SetUp();
+        fixtures::limpa({"CAD_PRODUTO_CODIGO", "CAD_PRODUTO_PRECO_QTD", "MOV_OCORRENCIA"});
+        fixtures::sql({
+            "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_PRODUTO_NF, DS_UNIDADE, VL_VENDA) "
+            "values (12, 'P12', 'ARRUELA', 'ARRUELA', 'UN', 0.3333)",
+            "insert into CAD_PRODUTO_CODIGO (ID_PRODUTO_CODIGO, ID_PRODUTO, CT_CATEGORIA, CD_PRODUTO) values (901, 10, 'B', '789A')",
+            "insert into CAD_PRODUTO_CODIGO (ID_PRODUTO_CODIGO, ID_PRODUTO, CT_CATEGORIA, CD_PRODUTO) values (902, 11, 'I', 'P11')",
+            "insert into CAD_PRODUTO_CODIGO (ID_PRODUTO_CODIGO, ID_PRODUTO, CT_CATEGORIA, CD_PRODUTO) values (903, 12, 'I', 'ARR')",
+        });
+        fixtures::commit();
+    }
+
+    // Runs the quick inclusion; false when it was refused.
+    bool escaneia(const char* codigo, const char* quantidade)
+    {
+        try {
+            itens->InclusaoRapida(QString::fromUtf8(codigo), QString::fromUtf8(quantidade));
+            return true;
+        } catch (const platform::SilentAbort&) {
+            return false;
+        }
+    }
+
+    QString linhasGravadas(int doc = 101)
+    {
+        return fixtures::leOutraEstacao(QStringLiteral("select list(ID_PRODUTO || ':' || QT_PRODUTO || ':' || VL_UNITARIO || ':' || "
+                                                       "VL_TOTAL, ' ') from (select * from MOV_NF_COMERCIO_ITEM where "
+                                                       "ID_NF_COMERCIO = %1 order by ID_NF_COMERCIO_ITEM)")
+                                            .arg(doc));
+    }
+
+    // The current line's quantity exit; false when refused.
+    bool saiQuantidade(const char* quantidade)
+    {
+        linhas().setFieldValue(QStringLiteral("QT_PRODUTO"), QVariant::fromValue(dec(quantidade)));
+        try {
+            itens->SaidaQuantidade();
+            return true;
+        } catch (const platform::SilentAbort&) {
+            return false;
+        }
+    }
+
+    Decimal campo(const char* c) { return linhas().fieldByName(QLatin1String(c)).asDecimal(); }
+};
+
+TEST_F(InclusaoRapidaTest, ScansCreateOrTopUpTheFirstLineAndSaveAtOnce)
+{
+    documento(101);
+    ASSERT_TRUE(escaneia("ARR", "3"));
+    ASSERT_TRUE(escaneia("789A", ""));  // blank quantity: 1
+    EXPECT_EQ(linhasGravadas(), QStringLiteral("12:3.000:0.3333:1.00 10:1.000:10.0000:10.00"));
+    // The same code again tops up its line; the price stays and the total
+    // is round(0.3333 x 10, 2).
+    ASSERT_TRUE(escaneia("ARR", "7"));
+    EXPECT_EQ(linhasGravadas(), QStringLiteral("12:10.000:0.3333:3.33 10:1.000:10.0000:10.00"));
+    EXPECT_EQ(linhas().fieldByName(QStringLiteral("ID_PRODUTO")).asInteger(), 12);  // shown again
+    EXPECT_FALSE(itens->emEdicao());
+    EXPECT_FALSE(itens->bMostrarPesquisaProduto);
+
+    // A line another workstation added is found in the database and topped up.
+    fixtures::sql({"insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, QT_PRODUTO, VL_UNITARIO, "
+                   "VL_TOTAL, NO_ITEM, NO_KIT, QT_KIT, NM_PRODUTO, PO_COMISSAO) values (900, 101, 11, 2, 2, 4, 1, 1, 1, 'PORCA', 0)"});
+    fixtures::commit();
+    ASSERT_TRUE(escaneia("P11", "1"));
+    EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral("select QT_PRODUTO || ':' || VL_TOTAL from MOV_NF_COMERCIO_ITEM "
+                                                      "where ID_NF_COMERCIO_ITEM = 900")),
+              QStringLiteral("3.000:6.00"));
+}
+
+TEST_F(InclusaoRapidaTest, UnknownCodeIsRefusedAndTheCodeNeverBecomesSql)
+{
+    documento(101);
+    for (const char* codigo : {"NAOEXISTE", "X' or '1'='1", "789A'--"}) {
+        SCOPED_TRACE(codigo);
+        const auto antes = Script::shown().size();
+        EXPECT_FALSE(escaneia(codigo, "1"));
+        ASSERT_EQ(Script::shown().size(), antes + 1);
+        EXPECT_EQ(Script::shown().back().text, QStringLiteral("Produto não Cadastrado !"));
+        EXPECT_EQ(Script::shown().back().icon, platform::ui::Icon::Warning);
+    }
+    EXPECT_EQ(linhasGravadas(), QString());
+}
+
+TEST_F(InclusaoRapidaTest, StatementsPerScanDoNotGrowWithTheLines)
+{
+    documento(101);
+    ASSERT_TRUE(escaneia("ARR", "1"));
+    ASSERT_TRUE(escaneia("P11", "1"));
+    auto antes = commercial::ComandosItens();
+    ASSERT_TRUE(escaneia("ARR", "1"));
+    const auto poucas = commercial::ComandosItens() - antes;
+    for (int i = 0; i < 20; ++i)
+        fixtures::sql(QStringLiteral("insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, QT_PRODUTO, "
+                                     "VL_UNITARIO, VL_TOTAL, NO_ITEM, NO_KIT, QT_KIT, NM_PRODUTO, PO_COMISSAO) values (%1, 101, 10, 1, 10, 10, 1, 1, 1, 'P', 0)")
+                          .arg(1000 + i));
+    fixtures::commit();
+    antes = commercial::ComandosItens();
+    ASSERT_TRUE(escaneia("ARR", "1"));
+    EXPECT_EQ(commercial::ComandosItens() - antes, poucas);
+}
+
+TEST_F(InclusaoRapidaTest, QuantityExitSetsKitShareAndTotalAndRefusesItsLimits)
+{
+    documento(101);
+    itens->Incluir();
+    itens->ProdutoEscolhido(12);
+    itens->Kit.qtKit = 4;
+    struct Caso {
+        const char *quantidade, *porKit, *total;
+    } casos[] = {
+        {"10.4", "2.5", "3.47"},  // round(10.4) = 10; 10 / 4
+        {"0.4", "0", "0.13"},     // rounds to 0: no share
+        {"10.5", "2.5", "3.50"},  // a tie goes to the even 10
+        {"11.5", "3", "3.83"},    // and to 12
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.quantidade);
+        ASSERT_TRUE(saiQuantidade(c.quantidade));
+        EXPECT_EQ(campo("QT_PRODUTO_KIT"), dec(c.porKit));
+        EXPECT_EQ(campo("VL_TOTAL"), dec(c.total));
+    }
+    // A negative quantity is told and the exit goes on.
+    ASSERT_TRUE(saiQuantidade("-2"));
+    EXPECT_EQ(Script::shown().back().text, QStringLiteral(" A Quantidade não pode ser negativa "));
+    EXPECT_EQ(campo("VL_TOTAL"), dec("-0.67"));
+    // Quantity and price both 0: refused without a word.
+    const auto mostradas = Script::shown().size();
+    linhas().setFieldValue(QStringLiteral("VL_UNITARIO"), QVariant::fromValue(Decimal()));
+    EXPECT_FALSE(saiQuantidade("0"));
+    EXPECT_EQ(Script::shown().size(), mostradas);
+    // A total over one billion refuses the exit and keeps the quantity's focus.
+    linhas().setFieldValue(QStringLiteral("VL_TOTAL"), QVariant::fromValue(dec("1000000000.01")));
+    const int focos = tela.focosQuantidade;
+    EXPECT_FALSE(saiQuantidade("1"));
+    EXPECT_EQ(Script::shown().back().text, QStringLiteral("Valor total do Produto ultrapassou o Limite Permitido !"));
+    EXPECT_EQ(tela.focosQuantidade, focos + 1);
+}
+
+TEST_F(InclusaoRapidaTest, PriceByQuantityIsReReadUnlessTheUnitPriceIsFixed)
+{
+    fixtures::sql({"insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, ID_TP_PRECO, "
+                   "VL_MULTIPLICADOR_PRECO) values (23, 'Q', 'Venda por quantidade', 3, 8, 1)",
+                   "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, "
+                   "DT_EMISSAO, ID_TP_MOV_ESTOQUE) values (103, 1, 23, 2, 1, '2025-03-10', 3)",
+                   "insert into CAD_PRODUTO_PRECO_QTD (ID_PRODUTO_PRECO_QTD, ID_PRODUTO, QT_MINIMA, PC_VENDA) values (1, 10, 1, 10)",
+                   "insert into CAD_PRODUTO_PRECO_QTD (ID_PRODUTO_PRECO_QTD, ID_PRODUTO, QT_MINIMA, PC_VENDA) values (2, 10, 10, 9)"});
+    fixtures::commit();
+    documento(103);
+    ASSERT_TRUE(escaneia("789A", "5"));
+    EXPECT_EQ(linhasGravadas(103), QStringLiteral("10:5.000:10.0000:50.00"));
+    linhas().edit();
+    ASSERT_TRUE(saiQuantidade("12"));
+    EXPECT_EQ(campo("VL_UNITARIO"), dec("9"));
+    EXPECT_EQ(campo("VL_TOTAL"), dec("108.00"));
+    linhas().setFieldValue(QStringLiteral("ST_MANTER_PRECO"), QStringLiteral("S"));
+    ASSERT_TRUE(saiQuantidade("5"));
+    EXPECT_EQ(campo("VL_UNITARIO"), dec("9"));
+    EXPECT_EQ(campo("VL_TOTAL"), dec("45.00"));
+}
+
+TEST_F(InclusaoRapidaTest, TypedTotalExitKeepsTheTotalAndConfirmSavesTheLine)
+{
+    documento(101);
+    ASSERT_TRUE(escaneia("789A", "6"));
+    linhas().edit();
+    linhas().setFieldValue(QStringLiteral("VL_TOTAL"), QVariant::fromValue(dec("100.00")));
+    itens->ConfirmaCampoItem(QStringLiteral("VL_TOTAL"));
+    EXPECT_EQ(linhasGravadas(), QStringLiteral("10:6.000:16.6670:100.00"));
+    // Outside an edit the exit touches nothing.
+    itens->SaidaTotal();
+    EXPECT_EQ(campo("VL_UNITARIO"), dec("16.667"));
+}
+
+TEST_F(InclusaoRapidaTest, DeleteAllRefusesAsItShouldThenEmptiesTheDocument)
+{
+    // No lines.
+    documento(101);
+    EXPECT_THROW(itens->ExcluirTodos(), platform::SilentAbort);
+    EXPECT_EQ(Script::shown().back().text, QStringLiteral("Não existe produtos neste documento."));
+    ASSERT_TRUE(escaneia("789A", "1"));
+    ASSERT_TRUE(escaneia("P11", "1"));
+    // A product with an expense: the single delete's refusal.
+    fixtures::sql({"insert into MOV_NF_COMERCIO_DESPESA (ID_NF_COMERCIO_DESPESA, ID_NF_COMERCIO, ID_PRODUTO, DS_DESPESA, "
+                   "VL_DESPESA, DT_DESPESA) values (1, 101, 11, 'FRETE', 5, '2025-03-10')"});
+    fixtures::commit();
+    EXPECT_THROW(itens->ExcluirTodos(), platform::SilentAbort);
+    EXPECT_TRUE(Script::shown().back().text.startsWith(QStringLiteral("Existem despesas extras cadastradas para esse produto.")));
+    fixtures::sql({"delete from MOV_NF_COMERCIO_DESPESA"});
+    fixtures::commit();
+    // No keeps them.
+    Script::queueAnswer(platform::ui::No);
+    itens->ExcluirTodos();
+    EXPECT_EQ(Script::shown().back().text, QStringLiteral("Confirma a exclusão de todos os produtos deste documento?"));
+    EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral("select count(*) from MOV_NF_COMERCIO_ITEM")), QStringLiteral("2"));
+    // Yes: gone and committed.
+    Script::queueAnswer(platform::ui::Yes);
+    itens->ExcluirTodos();
+    EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral("select count(*) from MOV_NF_COMERCIO_ITEM")), QStringLiteral("0"));
+    EXPECT_EQ(itens->contagem(), 0);
+    EXPECT_EQ(tela.contagem, 0);
+    // Another situation than ABERTO or EM EDIÇÃO.
+    ASSERT_TRUE(escaneia("789A", "1"));
+    fixtures::sql({"update MOV_NF_COMERCIO set ID_ST_NF = 3 where ID_NF_COMERCIO = 101"});
+    fixtures::commit();
+    documento(101);
+    EXPECT_THROW(itens->ExcluirTodos(), platform::SilentAbort);
+    EXPECT_EQ(Script::shown().back().text,
+              QStringLiteral("Para excluir todos os produtos o documento deve estar com a situação ABERTO ou EM EDIÇÃO."));
+    EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral("select count(*) from MOV_NF_COMERCIO_ITEM")), QStringLiteral("1"));
+}
+
+TEST_F(InclusaoRapidaTest, DeletingAMiddleLineShowsTheNextAndAtualizaGridReturnsToIt)
+{
+    documento(101);
+    for (const char* c : {"789A", "P11", "ARR"})
+        ASSERT_TRUE(escaneia(c, "1"));
+    const int maior = commercial::ItensOperacao::RetornaMaiorIdItem(101);
+    EXPECT_EQ(fixtures::le(QStringLiteral("select max(ID_NF_COMERCIO_ITEM) from MOV_NF_COMERCIO_ITEM")), QString::number(maior));
+    ASSERT_TRUE(linhas().locate(QStringLiteral("ID_PRODUTO"), 11));
+    Script::queueAnswer(platform::ui::Yes);
+    itens->Excluir();
+    EXPECT_EQ(linhas().fieldByName(QStringLiteral("ID_PRODUTO")).asInteger(), 12);  // the following line
+    // Another window changed the lines and asks to show the first one again.
+    linhas().first();
+    itens->Kit.idItem = linhas().fieldByName(QStringLiteral("ID_NF_COMERCIO_ITEM")).asInteger();
+    linhas().last();
+    itens->AtualizaGrid();
+    EXPECT_EQ(linhas().fieldByName(QStringLiteral("ID_PRODUTO")).asInteger(), 10);
+    EXPECT_EQ(itens->Kit.idItem, 0);
+}
+
+TEST(HabilitaBotoesItens, BySituationAndLineState)
+{
+    using S = DataSetState;
+    struct Caso {
+        int situacao;
+        S estado;
+        bool temLinhas, temDescricao;
+        bool editaveis, incluir, salvar, excluir, detalhes;
+    } casos[] = {
+        {1, S::Browse, true, false, true, true, false, true, false},
+        {1, S::Browse, false, false, true, true, false, false, false},
+        {6, S::Browse, true, true, true, false, false, false, true},
+        {6, S::Edit, true, false, true, true, true, true, true},
+        {3, S::Browse, true, false, false, false, false, false, false},
+        {3, S::Insert, true, false, false, true, true, true, true},
+        {2, S::Browse, true, true, false, false, false, false, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.situacao << " " << int(c.estado));
+        const auto h = commercial::HabilitaBotoesItens(c.situacao, c.estado, c.temLinhas, c.temDescricao);
+        EXPECT_EQ(h.linhasEditaveis, c.editaveis);
+        EXPECT_EQ(h.incluir, c.incluir);
+        EXPECT_EQ(h.salvar, c.salvar);
+        EXPECT_EQ(h.excluir, c.excluir);
+        EXPECT_EQ(h.detalhes, c.detalhes);
+    }
+}
+
+TEST_F(InclusaoRapidaTest, ProductListFollowsTheTypeAndTheUsersRestriction)
+{
+    fixtures::sql({"update CAD_PRODUTO set ST_VENDA = 'S' where ID_PRODUTO in (10, 11)",
+                   "update CAD_PRODUTO set ST_DISPONIVEL_COMPRA = 'S' where ID_PRODUTO in (11, 12)",
+                   "update TAB_NAT_OPERACAO set ST_APENAS_PROD_DISP_VENDA = 'S' where ID_NAT_OPERACAO = 20",
+                   "update TAB_NAT_OPERACAO set ST_APENAS_PROD_DISP_COMPRA = 'S' where ID_NAT_OPERACAO = 21"});
+    fixtures::commit();
+    auto lista = [](int natureza, int usuario) {
+        const auto c = commercial::FiltraProdutosNatureza(natureza, usuario);
+        auto& con = shared::mainConnection();
+        platform::db::Query q(&con.IBDezeridi, &con.IBTransaction);
+        q.setSql(c.sql);
+        for (auto it = c.parametros.cbegin(); it != c.parametros.cend(); ++it)
+            q.setParam(it.key(), it.value());
+        q.open();
+        QStringList nomes;
+        for (; !q.eof(); q.next())
+            nomes << q.fieldByName(QStringLiteral("nm_produto")).asString();
+        return nomes.join(QLatin1Char(','));
+    };
+    EXPECT_EQ(lista(20, 0), QStringLiteral("PARAFUSO,PORCA"));
+    EXPECT_EQ(lista(21, 0), QStringLiteral("ARRUELA,PORCA"));
+    EXPECT_EQ(lista(22, 0), QStringLiteral("ARRUELA,PARAFUSO,PORCA"));
+}
+
+TEST_F(InclusaoRapidaTest, AlertOccurrencesAskOnlyWhenThereAreAny)
+{
+    int mostrado = 0;
+    commercial::setMostraOcorrenciasProduto([&](int id) { mostrado = id; });
+    commercial::VerificaOcorrenciaProduto(10, QStringLiteral("PARAFUSO"));
+    EXPECT_TRUE(Script::shown().empty());
+    fixtures::sql({"insert into MOV_OCORRENCIA (ID_OCORRENCIA, ID_PRODUTO, CT_ALERTA, TX_OCORRENCIA) values (1, 10, 'S', 'a')",
+                   "insert into MOV_OCORRENCIA (ID_OCORRENCIA, ID_PRODUTO, CT_ALERTA, TX_OCORRENCIA) values (2, 10, 'S', 'b')",
+                   "insert into MOV_OCORRENCIA (ID_OCORRENCIA, ID_PRODUTO, CT_ALERTA, TX_OCORRENCIA) values (3, 10, 'N', 'c')"});
+    fixtures::commit();
+    Script::queueAnswer(platform::ui::No);
+    commercial::VerificaOcorrenciaProduto(10, QStringLiteral("PARAFUSO"));
+    ASSERT_EQ(Script::shown().size(), 1u);
+    EXPECT_EQ(Script::shown().back().text, QStringLiteral("Existem 2 Avisos de Alerta para PARAFUSO. Mostrar Avisos?"));
+    EXPECT_EQ(mostrado, 0);
+    Script::queueAnswer(platform::ui::Yes);
+    commercial::VerificaOcorrenciaProduto(10, QStringLiteral("PARAFUSO"));
+    EXPECT_EQ(mostrado, 10);
+    commercial::setMostraOcorrenciasProduto({});
+}
 
 class SeriesOperacaoTest : public ItensOperacaoTest {
 protected:

@@ -141,6 +141,16 @@ public:
     void salvaLinha(commercial::Aba aba) override;
     void preparaAba(commercial::Aba aba) override;
     void habilitaGradeItens(bool sim) override;
+    // Quick inclusion, the line editors' Enter, the grid walk, delete all.
+    QLineEdit* Edit3 = nullptr;      // "Código do Produto (F12)"
+    QLineEdit* MaskEdit2 = nullptr;  // "Qtde (F11)"
+    QPushButton* btnExcluirProdutos = nullptr;  // "Excluir todos os produtos"
+    void Edit3KeyPress();            // Enter in the code edit
+    void ConfirmaCampoItem(const QString& campo);
+    void RxDBGrid1KeyPress();        // Enter in the grid
+    void RxDBGrid1DblClick();
+    void btnExcluirProdutosClick();
+    bool enterItens();  // Enter on tab 2; true when taken
     // --- end of item lines and serial numbers ---------------------------------------------------
 
     // --- Header: operation type and parties (UnNFComercioCabecalho.cpp) ----------------------

@@ -6,6 +6,7 @@
 #include "commercial/forms/UnNFComercio.h"
 
 #include "data/UnDmProdutos.h"
+#include "platform/core/Abort.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
 #include "platform/ui/DataSetModel.h"
@@ -16,7 +17,10 @@
 #include "shell/forms/UnClassePrincipal.h"
 #include "shell/forms/UnDireitos.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QRegularExpressionValidator>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -59,6 +63,11 @@ struct TfrmNFComercio::DetalhesItensSeries : commercial::TelaItensOperacao, comm
         form.RxDBGrid1->viewport()->update();
     }
     void mostraUnidade(const QString& u) override { form.lblUnidade->setText(u); }
+    void quantidadeRapida(const QString& t) override
+    {
+        if (form.MaskEdit2)
+            form.MaskEdit2->setText(t);
+    }
 
     // --- commercial::TelaSeriesOperacao ---
     void mostraPosicao(const QString& t) override
@@ -109,6 +118,7 @@ QLineEdit* editDetalhe(const char* nome)
 }
 
 bool emEdicao(const DataSet& ds) { return ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert; }
+
 
 }  // namespace
 
@@ -166,9 +176,27 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
         botoes->addWidget(w);
     botoes->addStretch();
     auto* v = new QVBoxLayout(abaItens);
+    // "INCLUSÃO RÁPIDA": a code and a quantity, Enter makes or tops up the line.
+    auto* rapida = new QGroupBox(QStringLiteral("INCLUSÃO RÁPIDA"));
+    Edit3 = editDetalhe("Edit3");
+    MaskEdit2 = editDetalhe("MaskEdit2");
+    MaskEdit2->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]{0,6}")), MaskEdit2));
+    MaskEdit2->setText(QStringLiteral("1"));
+    auto* fr = new QFormLayout(rapida);
+    fr->addRow(QStringLiteral("Código do Produto (F12)"), Edit3);
+    fr->addRow(QStringLiteral("Qtde (F11)"), MaskEdit2);
+    btnExcluirProdutos = new QPushButton(QStringLiteral("Excluir todos os produtos"));
+    btnExcluirProdutos->setObjectName(QStringLiteral("btnExcluirProdutos"));
+    botoes->insertWidget(3, btnExcluirProdutos);
+    v->addWidget(rapida);
     v->addLayout(linha);
     v->addLayout(botoes);
     v->addWidget(RxDBGrid1, 1);
+    // The quantity takes at most eight characters and the unit price twelve.
+    DBEdit16->setMaxLength(8);
+    DBEdit17->setMaxLength(12);
+    connect(RxDBGrid1, &QTableView::doubleClicked, this, [this] { RxDBGrid1DblClick(); });
+    connect(btnExcluirProdutos, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnExcluirProdutosClick(); }); });
 
     connect(btnIncluirItem, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnIncluirItemClick(); }); });
     connect(btnSalvarItem, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnSalvarItemClick(); }); });
@@ -182,7 +210,15 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
     connect(DBEdit16, &QLineEdit::editingFinished, this, [this] {
         shell::runGuarded([this] {
             detalhes_->binderItens->commitAll();
-            itens().RecalculaTotal();
+            itens().SaidaQuantidade();
+            detalhes_->binderItens->refresh();
+        });
+    });
+    connect(DBEdit18, &QLineEdit::editingFinished, this, [this] {
+        shell::runGuarded([this] {
+            detalhes_->binderItens->commitAll();
+            itens().SaidaTotal();
+            detalhes_->binderItens->refresh();
         });
     });
     connect(DBEdit17, &QLineEdit::editingFinished, this, [this] {
@@ -273,6 +309,114 @@ void TfrmNFComercio::bttExcluirSerieClick()
     detalhes_->binderSerie->refresh();
 }
 
+bool TfrmNFComercio::enterItens()
+{
+    QWidget* foco = QApplication::focusWidget();
+    if (foco == Edit3) {
+        Edit3KeyPress();
+        return true;
+    }
+    if (foco == MaskEdit2) {
+        Edit3->setFocus();
+        return true;
+    }
+    // The line editors confirm their field; at their limit even Enter is
+    // ignored (the quantity takes eight characters, the unit price twelve).
+    const struct {
+        QLineEdit* edit;
+        const char* campo;
+        int limite;
+    } editores[] = {{DBEdit16, "QT_PRODUTO", 7}, {DBEdit17, "VL_UNITARIO", 11}, {DBEdit18, "VL_TOTAL", 0}};
+    for (const auto& ed : editores) {
+        if (foco != ed.edit)
+            continue;
+        if (ed.limite == 0 || ed.edit->text().size() <= ed.limite)
+            ConfirmaCampoItem(QLatin1String(ed.campo));
+        return true;
+    }
+    if (foco == RxDBGrid1 || (foco && RxDBGrid1->isAncestorOf(foco))) {
+        RxDBGrid1KeyPress();
+        return true;
+    }
+    return false;
+}
+
+void TfrmNFComercio::Edit3KeyPress()
+{
+    if (MaskEdit2->text().trimmed().isEmpty())
+        MaskEdit2->setText(QStringLiteral("1"));
+    shell::runGuarded([this] {
+        detalhes_->binderItens->commitAll();
+        itens().InclusaoRapida(Edit3->text(), MaskEdit2->text());
+    });
+    // Whatever happened, the next code can be typed at once.
+    detalhes_->binderItens->refresh();
+    detalhes_->mostraContagemItens(itens().contagem());
+    Edit3->clear();
+    if (Edit3->isEnabled())
+        Edit3->setFocus();
+}
+
+void TfrmNFComercio::ConfirmaCampoItem(const QString& campo)
+{
+    shell::runGuarded([&] {
+        detalhes_->binderItens->commitAll();
+        itens().ConfirmaCampoItem(campo);
+    });
+    detalhes_->binderItens->refresh();
+    if (RxDBGrid1->isEnabled())
+        RxDBGrid1->setFocus();
+}
+
+namespace {
+
+// The field of the grid's current column.
+QString campoDaColuna(QTableView* grade, const DataSet& ds)
+{
+    auto* modelo = qobject_cast<platform::ui::DataSetModel*>(grade->model());
+    const int coluna = grade->currentIndex().isValid() ? grade->currentIndex().column() : -1;
+    if (!modelo || coluna < 0)
+        return QString();
+    const int i = modelo->datasetColumn(coluna);
+    return i >= 0 && i < int(ds.fieldDefs().size()) ? ds.fieldDefs()[size_t(i)].name.toUpper() : QString();
+}
+
+}  // namespace
+
+void TfrmNFComercio::RxDBGrid1KeyPress()
+{
+    const int s = itens().situacao();
+    if (s != 1 && s != 3)
+        return;
+    const QString campo = campoDaColuna(RxDBGrid1, dmProdutos->IBQ_NF_Comercio_Item);
+    if (campo == QLatin1String("QT_PRODUTO"))
+        DBEdit16->setFocus();
+    else if (campo == QLatin1String("VL_UNITARIO"))
+        DBEdit17->setFocus();
+    else if (campo == QLatin1String("VL_TOTAL"))
+        DBEdit18->setFocus();
+}
+
+void TfrmNFComercio::RxDBGrid1DblClick()
+{
+    const int s = itens().situacao();
+    if (s != 1 && s != 6)
+        return;
+    const QString campo = campoDaColuna(RxDBGrid1, dmProdutos->IBQ_NF_Comercio_Item);
+    if (campo == QLatin1String("QT_PRODUTO"))
+        DBEdit16->setFocus();
+    else if (campo == QLatin1String("VL_UNITARIO"))
+        DBEdit17->setFocus();
+}
+
+void TfrmNFComercio::btnExcluirProdutosClick()
+{
+    detalhes_->binderItens->commitAll();
+    itens().ExcluirTodos();
+    detalhes_->binderItens->refresh();
+    detalhes_->mostraContagemItens(itens().contagem());
+}
+
 // --- keys and enabling -------------------------------------------------------------------------------
 
 bool TfrmNFComercio::teclaDetalhe(QKeyEvent* e)
@@ -288,8 +432,23 @@ bool TfrmNFComercio::teclaDetalhe(QKeyEvent* e)
         }
         return true;
     };
+    if (aba == 1 && (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter))
+        return enterItens();
     if (aba == 1) {
         switch (e->key()) {
+        case Qt::Key_F11:
+        case Qt::Key_F12:
+            // The line being edited is saved, then the quick inclusion.
+            if (linhaPendente(Aba::Itens))
+                shell::runGuarded([this] { btnSalvarItemClick(); });
+            if (e->key() == Qt::Key_F12) {
+                Edit3->clear();
+                Edit3->setFocus();
+            } else {
+                MaskEdit2->setText(QStringLiteral("1"));
+                MaskEdit2->setFocus();
+            }
+            return true;
         case Qt::Key_F2: return aciona(btnIncluirItem, true);
         case Qt::Key_F3: return aciona(btnSalvarItem, true);
         case Qt::Key_F5: return aciona(btnExcluirItem, false);
@@ -326,7 +485,7 @@ void TfrmNFComercio::habilitaBotoesDetalhe()
     const bool temId = temLinha && nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger() > 0;
     // Only where the group holds the button (the base form's tag 1).
     auto permite = [](QPushButton* b) { return shell::TagComponente(b) == 1; };
-    for (QPushButton* b : {btnIncluirItem, btnSalvarItem, btnExcluirItem})
+    for (QPushButton* b : {btnIncluirItem, btnSalvarItem, btnExcluirItem, btnExcluirProdutos})
         b->setEnabled(editavel && permite(b));
     for (QPushButton* b : {bttIncluirSerie, bttSalvarSerie, bttExcluirSerie})
         b->setEnabled(editavel && temId && permite(b));

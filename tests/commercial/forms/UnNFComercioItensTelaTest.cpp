@@ -127,7 +127,66 @@ TEST_F(NFComercioItensTela, TwoItemsAddedThroughF2AndF3ByKeyboardOnly)
     EXPECT_EQ(le(QStringLiteral("select list(ID_PRODUTO || ':' || QT_PRODUTO || ':' || VL_UNITARIO || ':' || VL_TOTAL, ' ') "
                                 "from (select * from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO = 500 order by ID_PRODUTO)")),
               QStringLiteral("30:2.000:12.5000:25.00 31:3.000:3.0000:9.00"));
+    EXPECT_EQ(tela->lblItens->text(), QStringLiteral("Itens: 2")) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(NFComercioItensTela, QuickInclusionTakesThreeScansAndATypedTotalByKeyboardOnly)
+{
+    testsupport::execute({"delete from CAD_PRODUTO_CODIGO",
+                          "insert into CAD_PRODUTO_CODIGO (ID_PRODUTO_CODIGO, ID_PRODUTO, CT_CATEGORIA, CD_PRODUTO) "
+                          "values (1, 30, 'B', '7890030')",
+                          "insert into CAD_PRODUTO_CODIGO (ID_PRODUTO_CODIGO, ID_PRODUTO, CT_CATEGORIA, CD_PRODUTO) "
+                          "values (2, 31, 'B', '7890031')"});
+    shared::mainConnection().IBTransaction.commit();
+    mw->ProcuraRegistro = QStringLiteral("id_nf_comercio,500");
+    auto* tela = qobject_cast<TfrmNFComercio*>(abre(QStringLiteral("TfrmNFComercio")));
+    ASSERT_TRUE(tela);
+    QApplication::processEvents();
+    tecla(tela->pc, Qt::Key_2, Qt::AltModifier);
+    ASSERT_EQ(tela->pc->currentIndex(), 1);
+
+    // F11: the quantity; F12: the code; a scanner types the code and Enter.
+    tecla(tela->pc, Qt::Key_F11);
+    ASSERT_EQ(QApplication::focusWidget(), tela->MaskEdit2);
+    QTest::keyClick(tela->MaskEdit2, Qt::Key_Backspace);
+    QTest::keyClicks(tela->MaskEdit2, QStringLiteral("6"));
+    tecla(tela->MaskEdit2, Qt::Key_F12);
+    ASSERT_EQ(QApplication::focusWidget(), tela->Edit3);
+    for (const char* codigo : {"7890030", "7890031", "7890030"}) {
+        QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(codigo));
+        tecla(QApplication::focusWidget(), Qt::Key_Return);
+        ASSERT_EQ(QApplication::focusWidget(), tela->Edit3) << codigo;
+        EXPECT_TRUE(tela->Edit3->text().isEmpty());
+    }
+    EXPECT_EQ(le(QStringLiteral("select list(ID_PRODUTO || ':' || QT_PRODUTO || ':' || VL_TOTAL, ' ') "
+                                "from (select * from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO = 500 order by ID_PRODUTO)")),
+              QStringLiteral("30:7.000:87.50 31:1.000:3.00"))
+        << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(tela->lblItens->text(), QStringLiteral("Itens: 2"));
+
+    // An unknown code is refused; the code edit is ready again.
+    QTest::keyClicks(tela->Edit3, QStringLiteral("NADA"));
+    tecla(tela->Edit3, Qt::Key_Return);
+    EXPECT_TRUE(testsupport::mensagens().contains(QStringLiteral("Produto não Cadastrado !")));
+    EXPECT_EQ(QApplication::focusWidget(), tela->Edit3);
+
+    // On the line of product 31 a total of 100.00 is typed and Enter saves it.
+    ASSERT_TRUE(dmProdutos->IBQ_NF_Comercio_Item.locate(QStringLiteral("ID_PRODUTO"), 31));
+    QApplication::processEvents();
+    tela->DBEdit16->setFocus();
+    QTest::keyClick(tela->DBEdit16, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(tela->DBEdit16, QStringLiteral("6"));
+    tecla(tela->DBEdit16, Qt::Key_Tab);
+    tecla(tela->DBEdit17, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), tela->DBEdit18);
+    QTest::keyClick(tela->DBEdit18, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(tela->DBEdit18, QStringLiteral("100,00"));
+    tecla(tela->DBEdit18, Qt::Key_Return);
+    EXPECT_EQ(le(QStringLiteral("select QT_PRODUTO || ':' || VL_UNITARIO || ':' || VL_TOTAL from MOV_NF_COMERCIO_ITEM "
+                                "where ID_NF_COMERCIO = 500 and ID_PRODUTO = 31")),
+              QStringLiteral("6.000:16.6670:100.00"))
+        << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(dmProdutos->IBQ_NF_Comercio_Item.state(), DataSetState::Browse);
 }
 
 }  // namespace
