@@ -69,15 +69,28 @@ QVariant dec(Decimal v) { return QVariant::fromValue(v); }
 // one the savepoint covers: they see what the earlier steps wrote and not
 // yet committed (the shared getters read on the general transaction and
 // would not).
-Query consulta(const QString& sql, const Parametros& params = {})
+// An open query of the calculation's reads.
+class Leitura {
+public:
+    explicit Leitura(std::unique_ptr<Query> q) : q_(std::move(q)) {}
+    platform::db::Field field(int i) const { return q_->field(i); }
+    platform::db::Field fieldByName(const QString& nome) const { return q_->fieldByName(nome); }
+    bool eof() const { return q_->eof(); }
+    void next() { q_->next(); }
+
+private:
+    std::unique_ptr<Query> q_;
+};
+
+Leitura consulta(const QString& sql, const Parametros& params = {})
 {
     auto& c = shared::mainConnection();
-    Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(sql);
+    auto q = std::make_unique<Query>(&c.IBDezeridi, &c.IBTransaction);
+    q->setSql(sql);
     for (const auto& [nome, valor] : params)
-        q.setParam(nome, valor);
-    q.open();
-    return q;
+        q->setParam(nome, valor);
+    q->open();
+    return Leitura(std::move(q));
 }
 
 void executa(const QString& sql, const Parametros& params = {})
@@ -92,13 +105,13 @@ void executa(const QString& sql, const Parametros& params = {})
 
 int conta(const QString& sql, int id)
 {
-    Query q = consulta(sql, {{QStringLiteral("id"), id}});
+    Leitura q = consulta(sql, {{QStringLiteral("id"), id}});
     return q.eof() ? 0 : q.field(0).asInteger();
 }
 
 bool existeTabela(const QString& tabela)
 {
-    Query q = consulta(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = :t"),
+    Leitura q = consulta(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = :t"),
                        {{QStringLiteral("t"), tabela.toUpper()}});
     return q.field(0).asInteger() > 0;
 }
@@ -124,7 +137,7 @@ struct Cabecalho {
 
 Cabecalho leCabecalho(int id)
 {
-    Query q = consulta(QStringLiteral(
+    Leitura q = consulta(QStringLiteral(
         "select id_st_nf, id_nat_operacao, id_empresa, id_destinatario_remetente, id_transportadora, id_vendedor,"
         " id_tp_frete, id_plano_pagto, id_conta, no_volumes, id_modelo_doc, id_tp_mov_estoque, id_canal_divulgacao,"
         " id_cidade, id_modelo_doc_fiscal, ds_serie_nf, ds_placa_veiculo, tx_obs_nf, nr_nota_fiscal, dt_vencto1,"
@@ -198,7 +211,7 @@ struct Natureza {
 
 Natureza leNatureza(int idNatOperacao)
 {
-    Query q = consulta(QStringLiteral(
+    Leitura q = consulta(QStringLiteral(
         "select id_modelo_doc_fiscal, id_modelo_doc, id_sugerir_comissao, id_finalidade_nfe, st_nota_empresa,"
         " ds_serie_nf, st_imprime_nota, st_somar_icms, st_financeiro, st_qtde_volumes, st_retorno, st_devolucao,"
         " st_calcular_impostos, tx_msg_fisco, st_imprimir_objeto_contrato, cd_cfop from tab_nat_operacao"
@@ -243,7 +256,7 @@ void para(const QString& texto, ui::Icon icone)
 // The regime of the document's company and its hybrid flag.
 std::pair<int, QString> regimeEmpresa(int idEmpresa)
 {
-    Query q = consulta(QStringLiteral("select id_regime_tributario, st_regime_tribut_simples_hibrid from cad_pessoa"
+    Leitura q = consulta(QStringLiteral("select id_regime_tributario, st_regime_tribut_simples_hibrid from cad_pessoa"
                                       " where id_pessoa = :id"),
                        {{QStringLiteral("id"), idEmpresa}});
     if (q.eof())
@@ -260,7 +273,7 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
 
     // The item with the greatest value of a column (ties: the latest key).
     auto itemMaior = [&](const QString& coluna) {
-        Query q = consulta(QStringLiteral("select first 1 id_nf_comercio_item from mov_nf_comercio_item"
+        Leitura q = consulta(QStringLiteral("select first 1 id_nf_comercio_item from mov_nf_comercio_item"
                                           " where id_nf_comercio = :id order by %1 desc, id_nf_comercio_item desc")
                                .arg(coluna),
                            doc);
@@ -281,7 +294,7 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
         ajusta("vl_total_ajustado", valor, itemMaior(QStringLiteral("vl_base_total_icms")));
     }
     // 2. The item sums.
-    Query s = consulta(QStringLiteral(
+    Leitura s = consulta(QStringLiteral(
         "select sum(coalesce(vl_base_total_icms, 0) + coalesce(vl_base_isento_icms, 0) + coalesce(vl_base_outras_icms, 0)),"
         " sum(vl_base_total_icms), sum(vl_base_isento_icms), sum(vl_base_outras_icms), sum(vl_desconto_ajustado),"
         " sum(vl_frete_ajustado), sum(vl_seguro_ajustado), sum(vl_outras_ajustado) from mov_nf_comercio_item"
@@ -312,7 +325,7 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
     }
     // 4. Other expenses, with the document's expenses included in the value.
     {
-        Query d = consulta(QStringLiteral("select sum(vl_despesa) from mov_nf_comercio_despesa where id_nf_comercio = :id"
+        Leitura d = consulta(QStringLiteral("select sum(vl_despesa) from mov_nf_comercio_despesa where id_nf_comercio = :id"
                                           " and st_incluir_valor = 'S' and coalesce(id_produto, 0) = 0"),
                            doc);
         const Decimal alvo = cab.vlOutDespesas + d.field(0).asDecimal();
@@ -337,7 +350,7 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
         if (somaBaseTotal > Decimal()) {
             coluna = QStringLiteral("vl_base_total_icms");
             item = [&] {
-                Query q = consulta(QStringLiteral("select first 1 id_nf_comercio_item from mov_nf_comercio_item"
+                Leitura q = consulta(QStringLiteral("select first 1 id_nf_comercio_item from mov_nf_comercio_item"
                                                   " where id_nf_comercio = :id order by vl_icms desc,"
                                                   " id_nf_comercio_item desc"),
                                    doc);
@@ -352,7 +365,7 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
         }
         if (item > 0) {
             const Decimal valor = cab.vlTotalNf - somaBaseIcms;
-            Query it = consulta(QStringLiteral("select vl_icms, vl_base_total_icms from mov_nf_comercio_item"
+            Leitura it = consulta(QStringLiteral("select vl_icms, vl_base_total_icms from mov_nf_comercio_item"
                                                " where id_nf_comercio_item = :item"),
                                 {{QStringLiteral("item"), item}});
             const Decimal icmsAntes = it.field(0).asDecimal(), baseAntes = it.field(1).asDecimal();
@@ -461,7 +474,7 @@ AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
         if (!cab.dtVencto1.isValid())
             return;
         // VerificaPrazoPrimeiraParcela
-        Query q = consulta(QStringLiteral("select coalesce(qt_prazo2, 0), coalesce(qt_parcelas, 0) from tab_plano_pagto"
+        Leitura q = consulta(QStringLiteral("select coalesce(qt_prazo2, 0), coalesce(qt_parcelas, 0) from tab_plano_pagto"
                                           " where id_plano_pagto = :id"),
                            {{QStringLiteral("id"), cab.idPlanoPagto}});
         if (q.eof())
@@ -549,7 +562,7 @@ AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
         ctx.sSomarICMS = n.stSomarIcms;
         ctx.iidFinalidadeEmissao = 0;
         if (n.idFinalidadeNfe != 0) {
-            Query q = consulta(QStringLiteral("select cd_opcao_tabela from tab_opcao_tabela where id_tabela = 43"
+            Leitura q = consulta(QStringLiteral("select cd_opcao_tabela from tab_opcao_tabela where id_tabela = 43"
                                               " and id_opcao_tabela = :id"),
                                {{QStringLiteral("id"), n.idFinalidadeNfe}});
             if (!q.eof())
@@ -599,11 +612,8 @@ AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
         if (ctx.iQtdeProduto == 0)
             ctx.iQtdeProduto = conta(QStringLiteral("select count(*) from mov_nf_comercio_item where id_nf_comercio = :id"),
                                      id);
-        Query q = consulta(QStringLiteral("select sum(vl_comissao) from mov_nf_comercio_item where id_nf_comercio = :id"),
-                           {{QStringLiteral("id"), id}});
-        ctx.cSomaComissao = q.field(0).asDecimal();
         if (ctx.cSomaTotalProdutos.isZero()) {
-            Query t = consulta(QStringLiteral("select sum(vl_total) from mov_nf_comercio_item where id_nf_comercio = :id"),
+            Leitura t = consulta(QStringLiteral("select sum(vl_total) from mov_nf_comercio_item where id_nf_comercio = :id"),
                                {{QStringLiteral("id"), id}});
             ctx.cSomaTotalProdutos = t.field(0).asDecimal();
         }
@@ -630,9 +640,11 @@ AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
                                            " documento."));
     });
     acao.passo(QStringLiteral("C.30"), [&ctx, id, recarrega] {
-        executa(QStringLiteral("update mov_nf_comercio set vl_comissao = :comissao%1 where id_nf_comercio = :id")
-                    .arg(ctx.iQtdeServico == 0 ? QStringLiteral(", vl_servico = 0") : QString()),
-                {{QStringLiteral("comissao"), dec(ctx.cSomaComissao)}, {QStringLiteral("id"), id}});
+        // The product step does not hand over the lines' commission sum
+        // yet (docs/ARCHITECTURE.md, Pending): VL_COMISSAO is left as it is.
+        if (ctx.iQtdeServico == 0)
+            executa(QStringLiteral("update mov_nf_comercio set vl_servico = 0 where id_nf_comercio = :id"),
+                    {{QStringLiteral("id"), id}});
         recarrega();
     });
     acao.passo(QStringLiteral("C.31"), [&ctx, e, id, recarrega] {
@@ -645,7 +657,7 @@ AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
             if (!ctx.sTXTMsgFisco.at(i).trimmed().isEmpty())
                 texto += ctx.sTXTMsgFisco.at(i) + QStringLiteral("; ");
         {
-            Query q = consulta(QStringLiteral("select tx_msg_fisco from cad_pessoa where id_pessoa = :id"),
+            Leitura q = consulta(QStringLiteral("select tx_msg_fisco from cad_pessoa where id_pessoa = :id"),
                                {{QStringLiteral("id"), e->cab.idEmpresa}});
             if (!q.eof() && !q.field(0).asString().isEmpty())
                 texto += q.field(0).asString() + QStringLiteral("; ");
@@ -680,7 +692,7 @@ AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
         recarrega();
     });
     acao.passo(QStringLiteral("C.32"), [&ctx, id] {
-        Query q = consulta(QStringLiteral("select sum(vl_despesa) from mov_nf_comercio_despesa where id_nf_comercio = :id"
+        Leitura q = consulta(QStringLiteral("select sum(vl_despesa) from mov_nf_comercio_despesa where id_nf_comercio = :id"
                                           " and st_incluir_valor = 'S'"),
                            {{QStringLiteral("id"), id}});
         ctx.nValorDespesaExtra = q.field(0).asDecimal();
@@ -699,7 +711,7 @@ AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
             executa(QStringLiteral("update mov_nf_comercio set vl_total_nf = :total where id_nf_comercio = :id"),
                     {{QStringLiteral("total"), dec(total)}, {QStringLiteral("id"), id}});
         } else {
-            Query q = consulta(QStringLiteral("select sum(vl_ipi_devol), sum(vl_fcp_st) from mov_nf_comercio_item"
+            Leitura q = consulta(QStringLiteral("select sum(vl_ipidevol), sum(vl_fcpst) from mov_nf_comercio_item"
                                               " where id_nf_comercio = :id"),
                                {{QStringLiteral("id"), id}});
             Decimal auxiliar = cab.vlIcmsSubst + ctx.cSomaTotalProdutos + ctx.nValorDespesaExtra + cab.vlFrete
@@ -759,7 +771,7 @@ AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
         // The state situation of the header's city, for the CFOP check.
         int situacaoEstado = 0;
         {
-            Query q = consulta(QStringLiteral("select te.id_st_estado from tab_cidade tc inner join tab_estado te on"
+            Leitura q = consulta(QStringLiteral("select te.id_st_estado from tab_cidade tc inner join tab_estado te on"
                                               " (tc.sg_estado = te.sg_estado) where tc.id_cidade = :id"),
                                {{QStringLiteral("id"), e->cab.idCidade}});
             if (!q.eof())
@@ -772,7 +784,7 @@ AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
         };
         std::vector<Item> itens;
         {
-            Query q = consulta(QStringLiteral("select mci.id_nf_comercio_item, mci.id_produto, coalesce(mci.id_centro_custo,"
+            Leitura q = consulta(QStringLiteral("select mci.id_nf_comercio_item, mci.id_produto, coalesce(mci.id_centro_custo,"
                                               " 0), mci.cd_cfop, cp.cd_produto from mov_nf_comercio_item mci left join"
                                               " cad_produto cp on (cp.id_produto = mci.id_produto) where"
                                               " mci.id_nf_comercio = :id order by mci.no_item, mci.id_nf_comercio_item"),
@@ -800,7 +812,7 @@ AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
             }
             pendentes::CalcularTotaisDocumento(it.id);
             {
-                Query q = consulta(QStringLiteral("select vl_total_ajustado from mov_nf_comercio_item"
+                Leitura q = consulta(QStringLiteral("select vl_total_ajustado from mov_nf_comercio_item"
                                                   " where id_nf_comercio_item = :id"),
                                    {{QStringLiteral("id"), it.id}});
                 ctx.cTotal_Ajustado += q.field(0).asDecimal();
@@ -831,19 +843,19 @@ AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
         pendentes::GravaTotalICMSUFDestino(id);
         pendentes::GeraTextoTributosAproximados(id);
         recarrega();
-        Query q = consulta(QStringLiteral("select tx_msg_fisco from mov_nf_comercio where id_nf_comercio = :id"),
+        Leitura q = consulta(QStringLiteral("select tx_msg_fisco from mov_nf_comercio where id_nf_comercio = :id"),
                            {{QStringLiteral("id"), id}});
         QString texto = q.field(0).asString();
         // The DIFAL value text whenever the document has a DIFAL total.
         {
-            Query d = consulta(QStringLiteral("select sum(vl_icms_uf_dest) from mov_nf_comercio_item"
+            Leitura d = consulta(QStringLiteral("select sum(vl_icms_uf_dest) from mov_nf_comercio_item"
                                               " where id_nf_comercio = :id"),
                                {{QStringLiteral("id"), id}});
             if (d.field(0).asDecimal() > Decimal())
                 texto = MontaTextoValorDIFAL(id) + texto;
         }
         texto = MontaTextoLegalDIFAL(id) + texto;
-        Query f = consulta(QStringLiteral("select tp_financ_cfop from fix_cfop where cd_cfop = :cfop"),
+        Leitura f = consulta(QStringLiteral("select tp_financ_cfop from fix_cfop where cd_cfop = :cfop"),
                            {{QStringLiteral("cfop"), e->nat.cdCfop}});
         if (!f.eof() && f.field(0).asInteger() == 2 && LeParametro(QStringLiteral("ST_INCLUIR_USO_PRODUTO_DANFE")) == S)
             texto = pendentes::MontarTextoFinalidadeMercadorias(id) + texto;
@@ -908,7 +920,7 @@ AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
     });
     acao.passo(QStringLiteral("C.45"), [e, id] {
         if (RetornaNatOperacaoExigirCredSuficiente(e->cab.idNatOperacao) == S)
-            finance::VerificaLimiteCreditoOperacao(id);
+            VerificaLimiteCreditoOperacao(id);
     });
     acao.passo(QStringLiteral("C.46"), [id] { pendentes::VerificaIntegridadeDocumentosGerados(id); });
     acao.passo(QStringLiteral("C.48"), [&ctx, e, id, recarrega] {

@@ -269,8 +269,8 @@ TEST_F(CalculoDocumento, RoundingDifferencesGoToOneItem)
                           " 25.00 when 40103 then 12.49 else 12.50 end where id_nf_comercio = 401"});
     commit();
     ASSERT_EQ(calcula(401).fim, FimAcao::Concluida);
-    EXPECT_EQ(um("select vl_total_nf from mov_nf_comercio where id_nf_comercio = 401"), QStringLiteral("50.00"));
-    EXPECT_EQ(todas("select vl_total_ajustado from mov_nf_comercio_item where id_nf_comercio = 401 order by"
+    EXPECT_EQ(um("select vl_total_nf || '' from mov_nf_comercio where id_nf_comercio = 401"), QStringLiteral("50.00"));
+    EXPECT_EQ(todas("select vl_total_ajustado || '' from mov_nf_comercio_item where id_nf_comercio = 401 order by"
                     " id_nf_comercio_item"),
               QStringLiteral("12.50 / 25.01 / 12.49"));
 
@@ -283,7 +283,7 @@ TEST_F(CalculoDocumento, RoundingDifferencesGoToOneItem)
                           " 4.99 else 5.00 end where id_nf_comercio = 402"});
     commit();
     ASSERT_EQ(calcula(402).fim, FimAcao::Concluida);
-    EXPECT_EQ(todas("select vl_outras_ajustado from mov_nf_comercio_item where id_nf_comercio = 402 order by"
+    EXPECT_EQ(todas("select vl_outras_ajustado || '' from mov_nf_comercio_item where id_nf_comercio = 402 order by"
                     " id_nf_comercio_item"),
               QStringLiteral("5.00 / 5.00 / 5.00"));
 }
@@ -327,6 +327,9 @@ TEST_F(CalculoDocumento, AStopAfterTheProductStepLeavesTheLinesUntouched)
                           " ST_CALCULAR_IMPOSTOS, ST_TRIB_ICMS, ST_TRIB_IPI, CD_CFOP, CT_FRETE) values (4, '104',"
                           " 'VENDA DIGITADA', 2, 1, 55, 'S', 'N', 'S', 'N', '6102', 'I')"});
     operacao(701, tres, 4, QStringLiteral("VL_TOTAL_NF = 999"));
+    testsupport::execute({"update mov_nf_comercio_item set cd_situacao_tributaria = '000', vl_base_total_icms = 10,"
+                          " vl_icms = 1.20, po_aliq_icms = 12 where id_nf_comercio = 701"});
+    commit();
     const QString antes = retrato(701);
     Script::clearShown();
     Script::queueAnswer(platform::ui::No);
@@ -336,7 +339,8 @@ TEST_F(CalculoDocumento, AStopAfterTheProductStepLeavesTheLinesUntouched)
     EXPECT_EQ(r.passo, QStringLiteral("C.33"));
     EXPECT_EQ(ctx.sRetorno, QStringLiteral("Erro"));
     ASSERT_FALSE(Script::shown().empty());
-    EXPECT_TRUE(Script::shown().back().text.startsWith(QStringLiteral("O Valor Total informado não confere.")));
+    EXPECT_TRUE(Script::shown().back().text.startsWith(QStringLiteral("O Valor Total informado não confere.")))
+        << Script::shown().back().text.toStdString();
     EXPECT_TRUE(r.executados.contains(QStringLiteral("C.27")));
     EXPECT_EQ(retrato(701), antes);
 }

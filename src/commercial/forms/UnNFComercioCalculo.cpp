@@ -49,7 +49,7 @@ commercial::FimAcao TfrmNFComercio::executaCalculo()
         bLogAlteracao = true;
         habilitaGradeItens(true);
         // Show what the calculation left (or the document as it was).
-        DataSet& cab = cabecalho();
+        platform::db::DataSet& cab = cabecalho();
         if (cab.isOpen() && !cab.isEmpty()
             && cab.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger() == id)
             cab.refreshRecord();
