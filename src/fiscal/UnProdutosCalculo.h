@@ -82,9 +82,11 @@ private:
 };
 
 // Stores what a calculation computed, in one unit of work on the main
-// transaction; nothing is written when it refused.
+// transaction; nothing is written when it refused. With `confirmar` false
+// the writes stay uncommitted in the caller's unit of work.
 void GravaCalculoProdutos(platform::db::Database& database, const DocumentoCalculo& documento,
-                          const ResultadoCalculo& resultado, ContadorComandos* contador = nullptr);
+                          const ResultadoCalculo& resultado, ContadorComandos* contador = nullptr,
+                          bool confirmar = true);
 
 // The entry point the operation form's Calcular calls: loads the
 // operation, runs the step, shows a refusal and aborts silently, or writes
@@ -96,6 +98,9 @@ struct ContextoCalculo {
     int idUsuario = 0;           // codusuario
     QStringList codigosFiscais;  // sCodigoFiscal
     std::optional<QString> stOperacaoSimplesNacional;  // sST_OPERACAO_SIMPLES_NACIONAL
+    // Commit retaining once written. The document's calculation runs the
+    // step inside its own unit of work and commits (or undoes) it whole.
+    bool confirmar = true;
 };
 ResultadoCalculo CalcularProdutosOperacao(int idNfComercio, DecisoesCalculo& decisoes,
                                           const ContextoCalculo& contexto = {}, ContadorComandos* contador = nullptr);

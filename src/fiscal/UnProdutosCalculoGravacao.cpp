@@ -124,7 +124,7 @@ void gravaLinha(Comandos& cmd, const ImpostosLinha& i)
 }  // namespace
 
 void GravaCalculoProdutos(Database& database, const DocumentoCalculo& doc, const ResultadoCalculo& r,
-                          ContadorComandos* contador)
+                          ContadorComandos* contador, bool confirmar)
 {
     if (r.recusa)
         return;
@@ -256,7 +256,8 @@ void GravaCalculoProdutos(Database& database, const DocumentoCalculo& doc, const
                     + QStringLiteral(" where id_nf_comercio = :id"),
                 p);
     savepoint.release();
-    tr.commitRetaining();
+    if (confirmar)
+        tr.commitRetaining();
 }
 
 ResultadoCalculo CalcularProdutosOperacao(int idNfComercio, DecisoesCalculo& decisoes, const ContextoCalculo& contexto,
@@ -276,7 +277,7 @@ ResultadoCalculo CalcularProdutosOperacao(int idNfComercio, DecisoesCalculo& dec
             platform::ui::messageBox(r.recusa->texto, r.recusa->icone);
         throw platform::SilentAbort();
     }
-    GravaCalculoProdutos(database, carga.documento(), r, contador);
+    GravaCalculoProdutos(database, carga.documento(), r, contador, contexto.confirmar);
 
     // The steps of other areas that follow each line, once the lines stand.
     const GanchosCalculo& g = ganchosCalculo();

@@ -3,6 +3,7 @@
 #include "commercial/UnCabecalhoOperacao.h"
 #include "commercial/UnControleNFComercio.h"
 #include "commercial/UnItensOperacao.h"
+#include "commercial/UnPassosAcao.h"
 #include "commercial/UnSeriesOperacao.h"
 #include "commercial/UnRegrasOperacao.h"
 #include "shell/forms/Capacidades.h"
@@ -198,6 +199,18 @@ private:
     bool teclaCabecalho(QKeyEvent* e);
     int idDocumentoMostrado_ = -1;
     // --- end of the header block -------------------------------------------------------------
+
+    // --- Calcular (UnNFComercioCalculo.cpp) ------------------------------------------------------
+public:
+    bool bBotaoGerarParcelas = false;  // the calculation was started by "Gerar Parcelas"
+    void btnCalcularClick();
+    void btnGerarParcClick();
+    // Runs the calculation on the document shown (the print calls it too).
+    commercial::FimAcao executaCalculo();
+
+private:
+    void montaCalculo();
+    // --- end of Calcular -----------------------------------------------------------------------
 
 protected:
     void FormShow() override;

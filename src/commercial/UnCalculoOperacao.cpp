@@ -1,0 +1,996 @@
+#include "commercial/UnCalculoOperacao.h"
+
+#include "commercial/UnManutencaoOperacao.h"
+#include "commercial/UnPassosPendentesCalculo.h"
+#include "commercial/UnTextosImpressao.h"
+#include "commercial/UnValidacoesOperacao.h"
+#include "commercial/UnValoresNFe.h"
+#include "finance/UnCreditoPessoa.h"
+#include "fiscal/UnProdutosCalculo.h"
+#include "fiscal/UnValidacoesCST.h"
+#include "platform/core/Abort.h"
+#include "platform/core/Messages.h"
+#include "platform/db/Error.h"
+#include "platform/db/Query.h"
+#include "shared/MainConnection.h"
+#include "shared/UnCampoFixo.h"
+#include "shared/UnComandos.h"
+#include "shared/UnFuncoes.h"
+#include "shared/UnNumeros.h"
+#include "shared/UnTexto.h"
+#include "shared/UnValidaDocumento.h"
+#include "shared/UnValoresFinanceiro.h"
+#include "shared/UnValoresNatureza.h"
+#include "shared/UnValoresOperacao.h"
+#include "shared/UnValoresPessoa.h"
+
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+using platform::db::Query;
+namespace ui = platform::ui;
+
+namespace commercial {
+
+PassosCalculo& passosCalculo()
+{
+    static PassosCalculo passos;
+    return passos;
+}
+
+QString LegendaClassificacaoFiscal(const QStringList& codigos)
+{
+    QString texto;
+    const auto& indice = passosCalculo().RetornaIndiceClassificacaoFiscal;
+    for (int i = 0; i < codigos.size() && i < 20; ++i) {
+        const QString& codigo = codigos.at(i);
+        if (codigo.trimmed().isEmpty())
+            continue;
+        const int posicao = indice ? indice(codigos, codigo).toInt() : i + 1;
+        if (posicao < 1)
+            continue;
+        texto += QChar(u'A' + (posicao - 1)) + QStringLiteral("=") + codigo + QStringLiteral("; ");
+    }
+    if (texto.isEmpty())
+        return texto;
+    return QStringLiteral("Legenda C.F.: ") + texto + QStringLiteral(",") + QStringLiteral("#");
+}
+
+namespace {
+
+const QString S = QStringLiteral("S");
+using Parametros = std::vector<std::pair<QString, QVariant>>;
+
+QVariant dec(Decimal v) { return QVariant::fromValue(v); }
+
+// Reads and writes of the calculation run on the forms' transaction, the
+// one the savepoint covers: they see what the earlier steps wrote and not
+// yet committed (the shared getters read on the general transaction and
+// would not).
+// An open query of the calculation's reads.
+class Leitura {
+public:
+    explicit Leitura(std::unique_ptr<Query> q) : q_(std::move(q)) {}
+    platform::db::Field field(int i) const { return q_->field(i); }
+    platform::db::Field fieldByName(const QString& nome) const { return q_->fieldByName(nome); }
+    bool eof() const { return q_->eof(); }
+    void next() { q_->next(); }
+
+private:
+    std::unique_ptr<Query> q_;
+};
+
+Leitura consulta(const QString& sql, const Parametros& params = {})
+{
+    auto& c = shared::mainConnection();
+    auto q = std::make_unique<Query>(&c.IBDezeridi, &c.IBTransaction);
+    q->setSql(sql);
+    for (const auto& [nome, valor] : params)
+        q->setParam(nome, valor);
+    q->open();
+    return Leitura(std::move(q));
+}
+
+void executa(const QString& sql, const Parametros& params = {})
+{
+    auto& c = shared::mainConnection();
+    Query q(&c.IBDezeridi, &c.IBTransaction);
+    q.setSql(sql);
+    for (const auto& [nome, valor] : params)
+        q.setParam(nome, valor);
+    q.exec();
+}
+
+int conta(const QString& sql, int id)
+{
+    Leitura q = consulta(sql, {{QStringLiteral("id"), id}});
+    return q.eof() ? 0 : q.field(0).asInteger();
+}
+
+bool existeTabela(const QString& tabela)
+{
+    Leitura q = consulta(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = :t"),
+                       {{QStringLiteral("t"), tabela.toUpper()}});
+    return q.field(0).asInteger() > 0;
+}
+
+QString formataValor(Decimal v, const QString& prefixo = QString())
+{
+    return prefixo + v.toBrazilian(2, true);
+}
+
+// The header row as the calculation reads it.
+struct Cabecalho {
+    int idStNf = 0, idNatOperacao = 0, idEmpresa = 0, idDestinatario = 0, idTransportadora = 0, idVendedor = 0;
+    int idTpFrete = 0, idPlanoPagto = 0, idConta = 0, noVolumes = 0, idModeloDoc = 0, idTpMovEstoque = 0;
+    int idCanalDivulgacao = 0, idCidade = 0, idModeloDocFiscal = 0;
+    QString dsSerieNf, dsPlaca, txObsNf;
+    int nrNotaFiscal = 0;
+    QDate dtVencto1, dtEmissao, dtDocOrigem;
+    bool cancelada = false;
+    Decimal vlFrete, vlDesconto, vlSeguro, vlOutDespesas, vlIcmsSubst, vlIpi, vlIcms, vlPis, vlCofins,
+        vlImpostoImportacao, vlTotalNf, vlProdutos, vlServico, vlBaseIcms, vlFinanceiro;
+    Decimal retIr, retIss, retPis, retCofins, retCsll;
+};
+
+Cabecalho leCabecalho(int id)
+{
+    Leitura q = consulta(QStringLiteral(
+        "select id_st_nf, id_nat_operacao, id_empresa, id_destinatario_remetente, id_transportadora, id_vendedor,"
+        " id_tp_frete, id_plano_pagto, id_conta, no_volumes, id_modelo_doc, id_tp_mov_estoque, id_canal_divulgacao,"
+        " id_cidade, id_modelo_doc_fiscal, ds_serie_nf, ds_placa_veiculo, tx_obs_nf, nr_nota_fiscal, dt_vencto1,"
+        " dt_emissao, dt_doc_origem, dh_cancel_nfe, vl_frete, vl_desconto, vl_seguro, vl_out_despesas,"
+        " vl_icms_subst, vl_ipi, vl_icms, vl_pis, vl_cofins, vl_imposto_importacao, vl_total_nf, vl_produtos,"
+        " vl_servico, vl_base_icms, vl_financeiro, vl_retencao_ir, vl_retencao_iss, vl_retencao_pis,"
+        " vl_retencao_cofins, vl_retencao_csll from mov_nf_comercio where id_nf_comercio = :id"),
+                       {{QStringLiteral("id"), id}});
+    if (q.eof())
+        throw platform::SilentAbort();
+    Cabecalho c;
+    auto i = [&](const char* n) { return q.fieldByName(QString::fromLatin1(n)).asInteger(); };
+    auto t = [&](const char* n) { return q.fieldByName(QString::fromLatin1(n)).asString(); };
+    auto d = [&](const char* n) { return q.fieldByName(QString::fromLatin1(n)).asDecimal(); };
+    auto dt = [&](const char* n) {
+        const auto f = q.fieldByName(QString::fromLatin1(n));
+        return f.isNull() ? QDate() : f.asDate();
+    };
+    c.idStNf = i("id_st_nf");
+    c.idNatOperacao = i("id_nat_operacao");
+    c.idEmpresa = i("id_empresa");
+    c.idDestinatario = i("id_destinatario_remetente");
+    c.idTransportadora = i("id_transportadora");
+    c.idVendedor = i("id_vendedor");
+    c.idTpFrete = i("id_tp_frete");
+    c.idPlanoPagto = i("id_plano_pagto");
+    c.idConta = i("id_conta");
+    c.noVolumes = i("no_volumes");
+    c.idModeloDoc = i("id_modelo_doc");
+    c.idTpMovEstoque = i("id_tp_mov_estoque");
+    c.idCanalDivulgacao = i("id_canal_divulgacao");
+    c.idCidade = i("id_cidade");
+    c.idModeloDocFiscal = i("id_modelo_doc_fiscal");
+    c.dsSerieNf = t("ds_serie_nf");
+    c.dsPlaca = t("ds_placa_veiculo");
+    c.txObsNf = t("tx_obs_nf");
+    c.nrNotaFiscal = i("nr_nota_fiscal");
+    c.dtVencto1 = dt("dt_vencto1");
+    c.dtEmissao = dt("dt_emissao");
+    c.dtDocOrigem = dt("dt_doc_origem");
+    c.cancelada = !q.fieldByName(QStringLiteral("dh_cancel_nfe")).isNull();
+    c.vlFrete = d("vl_frete");
+    c.vlDesconto = d("vl_desconto");
+    c.vlSeguro = d("vl_seguro");
+    c.vlOutDespesas = d("vl_out_despesas");
+    c.vlIcmsSubst = d("vl_icms_subst");
+    c.vlIpi = d("vl_ipi");
+    c.vlIcms = d("vl_icms");
+    c.vlPis = d("vl_pis");
+    c.vlCofins = d("vl_cofins");
+    c.vlImpostoImportacao = d("vl_imposto_importacao");
+    c.vlTotalNf = d("vl_total_nf");
+    c.vlProdutos = d("vl_produtos");
+    c.vlServico = d("vl_servico");
+    c.vlBaseIcms = d("vl_base_icms");
+    c.vlFinanceiro = d("vl_financeiro");
+    c.retIr = d("vl_retencao_ir");
+    c.retIss = d("vl_retencao_iss");
+    c.retPis = d("vl_retencao_pis");
+    c.retCofins = d("vl_retencao_cofins");
+    c.retCsll = d("vl_retencao_csll");
+    return c;
+}
+
+// The operation type's columns the calculation reads.
+struct Natureza {
+    int idModeloDocFiscal = 0, idModeloDoc = 0, idSugerirComissao = 0, idFinalidadeNfe = 0;
+    QString stNotaEmpresa, dsSerieNf, stImprimeNota, stSomarIcms, stFinanceiro, stQtdeVolumes, stRetorno,
+        stDevolucao, stCalcularImpostos, txMsgFisco, stImprimirObjetoContrato, cdCfop;
+};
+
+Natureza leNatureza(int idNatOperacao)
+{
+    Leitura q = consulta(QStringLiteral(
+        "select id_modelo_doc_fiscal, id_modelo_doc, id_sugerir_comissao, id_finalidade_nfe, st_nota_empresa,"
+        " ds_serie_nf, st_imprime_nota, st_somar_icms, st_financeiro, st_qtde_volumes, st_retorno, st_devolucao,"
+        " st_calcular_impostos, tx_msg_fisco, st_imprimir_objeto_contrato, cd_cfop from tab_nat_operacao"
+        " where id_nat_operacao = :id"),
+                       {{QStringLiteral("id"), idNatOperacao}});
+    Natureza n;
+    if (q.eof())
+        return n;
+    auto i = [&](const char* c) { return q.fieldByName(QString::fromLatin1(c)).asInteger(); };
+    auto t = [&](const char* c) { return q.fieldByName(QString::fromLatin1(c)).asString(); };
+    n.idModeloDocFiscal = i("id_modelo_doc_fiscal");
+    n.idModeloDoc = i("id_modelo_doc");
+    n.idSugerirComissao = i("id_sugerir_comissao");
+    n.idFinalidadeNfe = i("id_finalidade_nfe");
+    n.stNotaEmpresa = t("st_nota_empresa");
+    n.dsSerieNf = t("ds_serie_nf");
+    n.stImprimeNota = t("st_imprime_nota");
+    n.stSomarIcms = t("st_somar_icms");
+    n.stFinanceiro = t("st_financeiro");
+    n.stQtdeVolumes = t("st_qtde_volumes");
+    n.stRetorno = t("st_retorno");
+    n.stDevolucao = t("st_devolucao");
+    n.stCalcularImpostos = t("st_calcular_impostos");
+    n.txMsgFisco = t("tx_msg_fisco");
+    n.stImprimirObjetoContrato = t("st_imprimir_objeto_contrato");
+    n.cdCfop = t("cd_cfop");
+    return n;
+}
+
+void recusa(const QString& texto, ui::Icon icone)
+{
+    ui::messageBox(texto, icone);
+    throw platform::SilentAbort();
+}
+
+void para(const QString& texto, ui::Icon icone)
+{
+    ui::messageBox(texto, icone);
+    ParaAcao();
+}
+
+// The regime of the document's company and its hybrid flag.
+std::pair<int, QString> regimeEmpresa(int idEmpresa)
+{
+    Leitura q = consulta(QStringLiteral("select id_regime_tributario, st_regime_tribut_simples_hibrid from cad_pessoa"
+                                      " where id_pessoa = :id"),
+                       {{QStringLiteral("id"), idEmpresa}});
+    if (q.eof())
+        return {0, QString()};
+    return {q.field(0).asInteger(), q.field(1).asString()};
+}
+
+// Step 40: the rounding differences of the document go to one item.
+void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
+{
+    const int id = ctx.idNfComercio;
+    const Parametros doc{{QStringLiteral("id"), id}};
+    Decimal ajusteIBSCBS;  // it_cValorAjusteItemIBS_CBS
+
+    // The item with the greatest value of a column (ties: the latest key).
+    auto itemMaior = [&](const QString& coluna) {
+        Leitura q = consulta(QStringLiteral("select first 1 id_nf_comercio_item from mov_nf_comercio_item"
+                                          " where id_nf_comercio = :id order by %1 desc, id_nf_comercio_item desc")
+                               .arg(coluna),
+                           doc);
+        return q.eof() ? 0 : q.field(0).asInteger();
+    };
+    auto ajusta = [&](const char* coluna, Decimal valor, int item) {
+        if (item <= 0)
+            return;
+        executa(QStringLiteral("update mov_nf_comercio_item set %1 = coalesce(%1, 0) + :valor where id_nf_comercio = :id"
+                               " and id_nf_comercio_item = :item")
+                    .arg(QString::fromLatin1(coluna)),
+                {{QStringLiteral("valor"), dec(valor)}, {QStringLiteral("id"), id}, {QStringLiteral("item"), item}});
+    };
+
+    // 1. The total.
+    if (cab.vlTotalNf != ctx.cTotal_Ajustado) {
+        const Decimal valor = cab.vlTotalNf - ctx.cTotal_Ajustado;
+        ajusta("vl_total_ajustado", valor, itemMaior(QStringLiteral("vl_base_total_icms")));
+    }
+    // 2. The item sums.
+    Leitura s = consulta(QStringLiteral(
+        "select sum(coalesce(vl_base_total_icms, 0) + coalesce(vl_base_isento_icms, 0) + coalesce(vl_base_outras_icms, 0)),"
+        " sum(vl_base_total_icms), sum(vl_base_isento_icms), sum(vl_base_outras_icms), sum(vl_desconto_ajustado),"
+        " sum(vl_frete_ajustado), sum(vl_seguro_ajustado), sum(vl_outras_ajustado) from mov_nf_comercio_item"
+        " where id_nf_comercio = :id"),
+                       doc);
+    const Decimal somaBaseIcms = s.field(0).asDecimal(), somaBaseTotal = s.field(1).asDecimal(),
+                  somaBaseIsento = s.field(2).asDecimal(), somaDesconto = s.field(4).asDecimal(),
+                  somaFrete = s.field(5).asDecimal(), somaSeguro = s.field(6).asDecimal(),
+                  somaOutras = s.field(7).asDecimal();
+    const int ultimo = ctx.idUltimoProdutoAjustado;
+    // 3. Discount, freight, insurance. A discount lowers the item's value, so
+    // its difference counts against the IBS/CBS item value; freight and
+    // insurance raise it.
+    if (cab.vlDesconto != somaDesconto) {
+        const Decimal valor = cab.vlDesconto - somaDesconto;
+        ajusta("vl_desconto_ajustado", valor, ultimo);
+        ajusteIBSCBS -= valor;
+    }
+    if (cab.vlFrete != somaFrete) {
+        const Decimal valor = cab.vlFrete - somaFrete;
+        ajusta("vl_frete_ajustado", valor, ultimo);
+        ajusteIBSCBS += valor;
+    }
+    if (cab.vlSeguro != somaSeguro) {
+        const Decimal valor = cab.vlSeguro - somaSeguro;
+        ajusta("vl_seguro_ajustado", valor, ultimo);
+        ajusteIBSCBS += valor;
+    }
+    // 4. Other expenses, with the document's expenses included in the value.
+    {
+        Leitura d = consulta(QStringLiteral("select sum(vl_despesa) from mov_nf_comercio_despesa where id_nf_comercio = :id"
+                                          " and st_incluir_valor = 'S' and coalesce(id_produto, 0) = 0"),
+                           doc);
+        const Decimal alvo = cab.vlOutDespesas + d.field(0).asDecimal();
+        if (alvo != somaOutras) {
+            const Decimal valor = alvo - somaOutras;
+            ajusta("vl_outras_ajustado", valor, ultimo);
+            ajusteIBSCBS += valor;
+        }
+    }
+    // 5. The IBS/CBS value of that item.
+    const auto [regime, hibrido] = regimeEmpresa(cab.idEmpresa);
+    Q_UNUSED(hibrido);
+    if (regime == -160 && cab.idModeloDocFiscal == 55 && !ajusteIBSCBS.isZero() && ultimo > 0
+        && existeTabela(QStringLiteral("MOV_NF_COMERCIO_IBS_CBS")))
+        executa(QStringLiteral("update mov_nf_comercio_ibs_cbs set vl_item = coalesce(vl_item, 0) + :valor"
+                               " where id_nf_comercio_item = :item"),
+                {{QStringLiteral("valor"), dec(ajusteIBSCBS)}, {QStringLiteral("item"), ultimo}});
+    // 6. The ICMS base.
+    if (ctx.sCalcularImpostos == S && cab.vlTotalNf != somaBaseIcms) {
+        QString coluna;
+        int item = 0;
+        if (somaBaseTotal > Decimal()) {
+            coluna = QStringLiteral("vl_base_total_icms");
+            item = [&] {
+                Leitura q = consulta(QStringLiteral("select first 1 id_nf_comercio_item from mov_nf_comercio_item"
+                                                  " where id_nf_comercio = :id order by vl_icms desc,"
+                                                  " id_nf_comercio_item desc"),
+                                   doc);
+                return q.eof() ? 0 : q.field(0).asInteger();
+            }();
+        } else if (somaBaseIsento > Decimal()) {
+            coluna = QStringLiteral("vl_base_isento_icms");
+            item = itemMaior(coluna);
+        } else {
+            coluna = QStringLiteral("vl_base_outras_icms");
+            item = itemMaior(coluna);
+        }
+        if (item > 0) {
+            const Decimal valor = cab.vlTotalNf - somaBaseIcms;
+            Leitura it = consulta(QStringLiteral("select vl_icms, vl_base_total_icms from mov_nf_comercio_item"
+                                               " where id_nf_comercio_item = :item"),
+                                {{QStringLiteral("item"), item}});
+            const Decimal icmsAntes = it.field(0).asDecimal(), baseAntes = it.field(1).asDecimal();
+            executa(QStringLiteral("update mov_nf_comercio_item set %1 = coalesce(%1, 0) + :valor where id_nf_comercio"
+                                   " = :id and id_nf_comercio_item = :item")
+                        .arg(coluna),
+                    {{QStringLiteral("valor"), dec(valor)}, {QStringLiteral("id"), id}, {QStringLiteral("item"), item}});
+            if (coluna == QLatin1String("vl_base_total_icms")) {
+                // The item's ICMS follows its base at the item's own rate.
+                Decimal novo;
+                Decimal truncado;
+                if (!baseAntes.isZero()) {
+                    const Decimal produto = (baseAntes + valor) * icmsAntes / baseAntes;
+                    novo = Arredonda(produto, 2);
+                    truncado = TruncaDecimais(2, produto);
+                }
+                executa(QStringLiteral("update mov_nf_comercio_item set vl_icms = :icms, vl_icms_min = :minimo"
+                                       " where id_nf_comercio = :id and id_nf_comercio_item = :item"),
+                        {{QStringLiteral("icms"), dec(novo)}, {QStringLiteral("minimo"), dec(truncado)},
+                         {QStringLiteral("id"), id}, {QStringLiteral("item"), item}});
+                executa(QStringLiteral("update mov_nf_comercio set vl_base_icms = coalesce(vl_base_icms, 0) + :base,"
+                                       " vl_icms = coalesce(vl_icms, 0) + :icms where id_nf_comercio = :id"),
+                        {{QStringLiteral("base"), dec(valor)}, {QStringLiteral("icms"), dec(novo - icmsAntes)},
+                         {QStringLiteral("id"), id}});
+            }
+        }
+    }
+}
+
+}  // namespace
+
+AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
+{
+    struct Estado {
+        std::unique_ptr<platform::db::Savepoint> unidade;
+        Cabecalho cab;
+        Natureza nat;
+        bool custoExigido = false;
+    };
+    auto e = std::make_shared<Estado>();
+    const int id = ctx.idNfComercio;
+    const Parametros doc{{QStringLiteral("id"), id}};
+    auto& c = shared::mainConnection();
+    auto recarrega = [e, id] { e->cab = leCabecalho(id); };
+
+    AcaoEmPassos acao(QStringLiteral("Calcular Documento"));
+    acao.passo(QStringLiteral("C.01"), [&ctx, e, recarrega] {
+        ctx.sRetorno.clear();
+        ctx.situacaoFinal = 0;
+        recarrega();
+        e->nat = leNatureza(e->cab.idNatOperacao);
+    });
+    acao.passo(QStringLiteral("C.03"), [&ctx, id] { ctx.xmlImportado = VerificaLogEvento19(id); });
+    // From here on the calculation writes: one unit of work.
+    acao.passo(QStringLiteral("C.04"), [&ctx, e, id, &c, recarrega] {
+        e->unidade = std::make_unique<platform::db::Savepoint>(c.IBTransaction);
+        if (e->cab.idStNf != 1)
+            return;
+        const bool trocaSerie = e->nat.stNotaEmpresa == S && !e->nat.dsSerieNf.trimmed().isEmpty()
+                                && e->nat.dsSerieNf.trimmed() != e->cab.dsSerieNf.trimmed();
+        executa(QStringLiteral("update mov_nf_comercio set id_modelo_doc_fiscal = :modelo%1 where id_nf_comercio = :id")
+                    .arg(trocaSerie ? QStringLiteral(", ds_serie_nf = :serie, nr_nota_fiscal = null") : QString()),
+                trocaSerie ? Parametros{{QStringLiteral("modelo"), e->nat.idModeloDocFiscal},
+                                        {QStringLiteral("serie"), e->nat.dsSerieNf.trimmed()},
+                                        {QStringLiteral("id"), id}}
+                           : Parametros{{QStringLiteral("modelo"), e->nat.idModeloDocFiscal}, {QStringLiteral("id"), id}});
+        recarrega();
+        Q_UNUSED(ctx);
+    });
+    acao.passo(QStringLiteral("C.05"), [&ctx, id, &c] {
+        fiscal::CamposValidacaoCST campos;
+        fiscal::ExigeCSTouCSOSN(id, campos, c.IBDezeridi);
+        ctx.sST_SAIDA_DEVOLUCAO = campos.sST_SAIDA_DEVOLUCAO;
+        ctx.sST_OPERACAO_SIMPLES_NACIONAL = campos.sST_OPERACAO_SIMPLES_NACIONAL;
+    });
+    acao.passo(QStringLiteral("C.06"), [id] {
+        if (pendentes::ExigeUFPlaca(id) || pendentes::ValidaUFPlaca(id))
+            ParaAcao();
+    });
+    acao.passo(QStringLiteral("C.07"), [id] {
+        if (!pendentes::VerificaEmpresaSimplesIPI(id))
+            para(QStringLiteral("Zodurad no Simples Nacional não pode recolher IPI.\rAltere as configurações da Nossa"
+                                " Zodurad, na aba de Outras Informações / Nossa Zodurad."),
+                 ui::Icon::Error);
+    });
+    acao.passo(QStringLiteral("C.08"), [&ctx, e] {
+        ctx.sCalcularImpostos = e->nat.stCalcularImpostos;
+        if (ctx.xmlImportado && ctx.sCalcularImpostos == S)
+            para(QStringLiteral("Esta NF-e foi importada via XML e não deve ser calculada pelo sistema.\rDesmarque a"
+                                " opção de Calcular Automaticamente desta Natureza de Operação"),
+                 ui::Icon::Error);
+    });
+    acao.passo(QStringLiteral("C.09"), [e] {
+        if (e->cab.vlFrete > Decimal() && e->cab.idTpFrete != 1 && e->cab.idTpFrete != 2)
+            para(QStringLiteral("O Valor do Frete só pode ser destacado quando o Tipo de Frete for CIF ou FOB"),
+                 ui::Icon::Error);
+    });
+    acao.passo(QStringLiteral("C.10"), [e] {
+        const Cabecalho& cab = e->cab;
+        if (cab.idPlanoPagto < 1)
+            return;
+        if (pendentes::RetornaCalculoPrimeiroVencimento(cab.idPlanoPagto) != 1 && cab.dtVencto1.isValid())
+            recusa(QStringLiteral(" Não permite informar o Vencto da 1ª parcela quando a opção de calcular o 1º vencto"
+                                  " não for Dias Corridos"),
+                   ui::Icon::Error);
+        if (!cab.dtVencto1.isValid())
+            return;
+        // VerificaPrazoPrimeiraParcela
+        Leitura q = consulta(QStringLiteral("select coalesce(qt_prazo2, 0), coalesce(qt_parcelas, 0) from tab_plano_pagto"
+                                          " where id_plano_pagto = :id"),
+                           {{QStringLiteral("id"), cab.idPlanoPagto}});
+        if (q.eof())
+            return;
+        const int prazo2 = q.field(0).asInteger();
+        if (q.field(1).asInteger() > 1 && cab.dtEmissao.isValid() && cab.dtEmissao.daysTo(cab.dtVencto1) > prazo2)
+            recusa(QStringLiteral("A primeira parcela não pode tem um prazo para pagamento maior que o da segunda"
+                                  " parcela que é de ")
+                       + QString::number(prazo2) + QStringLiteral(" dias."),
+                   ui::Icon::Warning);
+    });
+    acao.passo(QStringLiteral("C.12"), [&ctx, e] {
+        if (RetornaRestricaoClienteUsuario(ctx.idUsuario) == S
+            && RetornaVendedorPessoa(e->cab.idDestinatario) != RetornaPessoaUsuario(ctx.idUsuario))
+            recusa(QStringLiteral("Este cliente não pertence à sua carteira de atendimento. Operação não permitida."),
+                   ui::Icon::Error);
+    });
+    acao.passo(QStringLiteral("C.13"), [id, recarrega] {
+        if (const auto& f = passosCalculo().PreencheEnderecosDocumento) {
+            f(id);
+            recarrega();
+        }
+    });
+    acao.passo(QStringLiteral("C.14"), [e] {
+        if (e->nat.idModeloDocFiscal == 0)
+            return;
+        pendentes::ValidaNossaEmpresa(e->cab.idDestinatario, e->cab.idEmpresa);
+        pendentes::ValidaCNPJCPFPessoa(e->cab.idDestinatario, 1);
+        pendentes::ValidaCNPJCPFPessoa(e->cab.idTransportadora, 2);
+    });
+    acao.passo(QStringLiteral("C.15"), [&ctx, e] {
+        if (VerificaRestricaoCreditoPessoa(e->cab.idDestinatario, 3)) {
+            ctx.sRetorno = QStringLiteral("Erro");
+            throw platform::SilentAbort();
+        }
+        VerificaRestricaoCreditoPessoa(e->cab.idDestinatario, 2);
+    });
+    acao.passo(QStringLiteral("C.16"), [e] {
+        for (int pessoa : {e->cab.idDestinatario, e->cab.idEmpresa, e->cab.idTransportadora, e->cab.idVendedor})
+            if (pessoa > 0)
+                pendentes::VerificaOcorrenciaPessoa(pessoa);
+    });
+    acao.passo(QStringLiteral("C.17"), [id] { pendentes::ValidaDatas(id); });
+    acao.passo(QStringLiteral("C.18"), [e] {
+        if (LeParametro(QStringLiteral("ST_TITULAR_DIFERENTE_NF")) == S && e->cab.idConta != 0
+            && RetornaTitularConta(e->cab.idConta) != e->cab.idEmpresa)
+            recusa(QStringLiteral("A Conta p/ Cobrança deve ser da mesma Zodurad emitente deste documento"),
+                   ui::Icon::Error);
+    });
+    acao.passo(QStringLiteral("C.19"), [e, id, &c] {
+        fiscal::ValidaCFOPLocalizacao(id, c.IBDezeridi);
+        pendentes::ValidaContribuinteDestinatario(e->cab.idDestinatario);
+        pendentes::AtualizaCadastroReceita(id);
+        pendentes::ValidaNaturezaDocumento(id);
+        pendentes::ValidaDadosDestinatario(id);
+        ValidaTipoMovFinanceiroDocumento(id);
+        if (e->cab.idCanalDivulgacao == 0)
+            pendentes::SelecionaCanalDivulgacao(id);
+        if (!e->cab.dsPlaca.trimmed().isEmpty() && PlacaVeiculoInvalida(e->cab.dsPlaca.trimmed()))
+            recusa(QStringLiteral("Placa inválida"), ui::Icon::Warning);
+        pendentes::ValidaEnderecos(id);
+    });
+    acao.passo(QStringLiteral("C.20"), [&ctx, e] {
+        if (conta(QStringLiteral("select count(*) from cad_end_pessoa where id_pessoa = :id"), e->cab.idEmpresa) == 0) {
+            ctx.sRetorno = QStringLiteral("Erro");
+            recusa(QStringLiteral("Informe o endereço de faturamento do(a) ")
+                       + NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA")),
+                   ui::Icon::Warning);
+        }
+    });
+    acao.passo(QStringLiteral("C.21"), [e, id] {
+        pendentes::ValidaDadosFiscaisDocumento(id);
+        pendentes::ValidaDescontoTotal(id);
+        if (e->cab.idTpMovEstoque == 1)
+            pendentes::AvisaEntradasPendentesFornecedor(e->cab.idDestinatario);
+    });
+    acao.passo(QStringLiteral("C.22"), [&ctx, e] {
+        const Natureza& n = e->nat;
+        ctx.iidSugerirComissao = n.idSugerirComissao;
+        ctx.sStFinanceiro = n.stFinanceiro;
+        ctx.sST_QTDE_VOLUMES = n.stQtdeVolumes;
+        ctx.sST_RETORNO = n.stRetorno;
+        ctx.sST_DEVOLUCAO = n.stDevolucao;
+        ctx.sST_IMPRIME_NOTA = n.stImprimeNota;
+        ctx.sSomarICMS = n.stSomarIcms;
+        ctx.iidFinalidadeEmissao = 0;
+        if (n.idFinalidadeNfe != 0) {
+            Leitura q = consulta(QStringLiteral("select cd_opcao_tabela from tab_opcao_tabela where id_tabela = 43"
+                                              " and id_opcao_tabela = :id"),
+                               {{QStringLiteral("id"), n.idFinalidadeNfe}});
+            if (!q.eof())
+                ctx.iidFinalidadeEmissao = q.field(0).asInteger();
+        }
+    });
+    acao.passo(QStringLiteral("C.23"), [&ctx, e, id] {
+        if (e->cab.idPlanoPagto != 0 && VerificaPlanoPagtoUsoVendedor(id) != 0)
+            recusa(QStringLiteral("O Plano de Pagamento escolhido não é permitido para operações de venda"),
+                   ui::Icon::Error);
+        if (VerificaFormaPagtoUsoVendedor(id) != 0)
+            recusa(QStringLiteral("A Forma de Pagamento escolhida não é permitida para operações de venda"),
+                   ui::Icon::Error);
+        if (e->nat.stImprimeNota != S && e->cab.nrNotaFiscal == 0) {
+            ctx.sRetorno = QStringLiteral("Erro");
+            recusa(QStringLiteral("O número do documento é obrigatório para esta operação."), ui::Icon::Error);
+        }
+    });
+    acao.passo(QStringLiteral("C.24"), [&ctx, e, id] {
+        static const QList<int> modelos{1, 2, 6, 7, 8, 21, 22, 55};
+        ctx.sStGeraSintegra = modelos.contains(e->nat.idModeloDocFiscal) ? S : QStringLiteral("N");
+        executa(QStringLiteral("update mov_nf_comercio set st_gerar_sintegra = :s where id_nf_comercio = :id"),
+                {{QStringLiteral("s"), ctx.sStGeraSintegra}, {QStringLiteral("id"), id}});
+    });
+    acao.passo(QStringLiteral("C.27"), [&ctx, e, id, recarrega] {
+        ctx.sCodigoFiscal.clear();
+        ctx.sTXTMsgFisco.clear();
+        if (const auto& f = passosCalculo().CarregaTributacaoEmpresaNatureza)
+            f(e->cab.idEmpresa, e->cab.idNatOperacao);
+        pendentes::DistribuiDescontos(id, 1);
+        pendentes::DistribuiDescontos(id, 2);
+        pendentes::DefineLocaisArmazenagem(id);
+        pendentes::PreencheIndicadoresItens(id);
+        fiscal::ContextoCalculo contexto;
+        contexto.xmlImportado = ctx.xmlImportado;
+        contexto.idUsuario = ctx.idUsuario;
+        contexto.stOperacaoSimplesNacional = ctx.sST_OPERACAO_SIMPLES_NACIONAL;
+        contexto.confirmar = false;  // this calculation commits once, at its end
+        fiscal::DecisoesCalculo perguntas;
+        const fiscal::ResultadoCalculo r =
+            fiscal::CalcularProdutosOperacao(id, ctx.decisoes ? *ctx.decisoes : perguntas, contexto);
+        ctx.sCodigoFiscal = r.estado.sCodigoFiscal;
+        ctx.cSomaTotalProdutos = r.estado.cSomaTotalProdutos;
+        ctx.cVT_IPIDEVOL = r.estado.cVT_IPIDEVOL;
+        ctx.cVT_FCPST = r.estado.cVT_FCPST;
+        ctx.iQtdeProduto = r.estado.iSomaTotalProdutos;
+        if (ctx.iQtdeProduto == 0)
+            ctx.iQtdeProduto = conta(QStringLiteral("select count(*) from mov_nf_comercio_item where id_nf_comercio = :id"),
+                                     id);
+        if (ctx.cSomaTotalProdutos.isZero()) {
+            Leitura t = consulta(QStringLiteral("select sum(vl_total) from mov_nf_comercio_item where id_nf_comercio = :id"),
+                               {{QStringLiteral("id"), id}});
+            ctx.cSomaTotalProdutos = t.field(0).asDecimal();
+        }
+        recarrega();
+    });
+    acao.passo(QStringLiteral("C.28"), [&ctx, e] {
+        if (ctx.sST_QTDE_VOLUMES == S && e->cab.noVolumes == 0) {
+            ctx.sRetorno = QStringLiteral("Erro");
+            recusa(QStringLiteral("A Quantidade de Volumes para o transportador é obrigatória para esta Natureza de"
+                                  " Operação"),
+                   ui::Icon::Error);
+        }
+    });
+    acao.passo(QStringLiteral("C.29"), [&ctx, id] {
+        ctx.iQtdeServico = conta(QStringLiteral("select count(*) from mov_nf_comercio_servico where id_nf_comercio = :id"),
+                                 id);
+        if (ctx.iQtdeServico >= 1)
+            pendentes::ValidaServicosCalculo(id);
+        ctx.iQtdeDetalheTecnico =
+            conta(QStringLiteral("select count(*) from mov_nf_comercio_serie where id_nf_comercio = :id"), id);
+        if (ctx.iidFinalidadeEmissao != 2 && ctx.iQtdeProduto == 0 && ctx.iQtdeServico == 0
+            && ctx.iQtdeDetalheTecnico == 0)
+            ui::showWarning(QStringLiteral("Não foi informado nenhum Produto, Serviço nem Detalhes Técnicos neste"
+                                           " documento."));
+    });
+    acao.passo(QStringLiteral("C.30"), [&ctx, id, recarrega] {
+        // The product step does not hand over the lines' commission sum
+        // yet (docs/ARCHITECTURE.md, Pending): VL_COMISSAO is left as it is.
+        if (ctx.iQtdeServico == 0)
+            executa(QStringLiteral("update mov_nf_comercio set vl_servico = 0 where id_nf_comercio = :id"),
+                    {{QStringLiteral("id"), id}});
+        recarrega();
+    });
+    acao.passo(QStringLiteral("C.31"), [&ctx, e, id, recarrega] {
+        QString texto;
+        // The legend only for the print models that print it (the model the
+        // document had before this calculation).
+        if (e->cab.idModeloDoc == 1 || e->cab.idModeloDoc == 4)
+            texto = LegendaClassificacaoFiscal(ctx.sCodigoFiscal);
+        for (int i = 0; i < ctx.sTXTMsgFisco.size() && i < 20; ++i)
+            if (!ctx.sTXTMsgFisco.at(i).trimmed().isEmpty())
+                texto += ctx.sTXTMsgFisco.at(i) + QStringLiteral("; ");
+        {
+            Leitura q = consulta(QStringLiteral("select tx_msg_fisco from cad_pessoa where id_pessoa = :id"),
+                               {{QStringLiteral("id"), e->cab.idEmpresa}});
+            if (!q.eof() && !q.field(0).asString().isEmpty())
+                texto += q.field(0).asString() + QStringLiteral("; ");
+        }
+        ctx.sTextoInformacoes = texto;
+        QString segundo;
+        if (!e->nat.txMsgFisco.isEmpty())
+            segundo = e->nat.txMsgFisco + QStringLiteral("; ");
+        if (!e->cab.txObsNf.isEmpty())
+            segundo += e->cab.txObsNf + QStringLiteral("; ");
+        if (e->nat.stImprimirObjetoContrato == S) {
+            const QString objeto = RetornaObjetoContrato(e->cab.idDestinatario);
+            if (!objeto.isEmpty())
+                segundo += objeto + QStringLiteral("; ");
+        }
+        const QString impressao = e->nat.idModeloDoc == 50
+                                      ? RemoveQuebrasLinha(MontaTextoInformacaoImpressao(id))
+                                      : QString();
+        executa(QStringLiteral("update mov_nf_comercio set tx_msg_fisco = :texto, id_modelo_doc = :modelo,"
+                               " id_modelo_doc_fiscal = :fiscal%1 where id_nf_comercio = :id")
+                    .arg(e->nat.idModeloDoc == 50 ? QStringLiteral(", tx_informacao_impressao = :impressao") : QString()),
+                e->nat.idModeloDoc == 50
+                    ? Parametros{{QStringLiteral("texto"), RemoveQuebrasLinha(texto + segundo)},
+                                 {QStringLiteral("modelo"), e->nat.idModeloDoc},
+                                 {QStringLiteral("fiscal"), e->nat.idModeloDocFiscal},
+                                 {QStringLiteral("impressao"), impressao},
+                                 {QStringLiteral("id"), id}}
+                    : Parametros{{QStringLiteral("texto"), RemoveQuebrasLinha(texto + segundo)},
+                                 {QStringLiteral("modelo"), e->nat.idModeloDoc},
+                                 {QStringLiteral("fiscal"), e->nat.idModeloDocFiscal},
+                                 {QStringLiteral("id"), id}});
+        recarrega();
+    });
+    acao.passo(QStringLiteral("C.32"), [&ctx, id] {
+        Leitura q = consulta(QStringLiteral("select sum(vl_despesa) from mov_nf_comercio_despesa where id_nf_comercio = :id"
+                                          " and st_incluir_valor = 'S'"),
+                           {{QStringLiteral("id"), id}});
+        ctx.nValorDespesaExtra = q.field(0).asDecimal();
+    });
+    acao.passo(QStringLiteral("C.33"), [&ctx, e, id, recarrega] {
+        const Cabecalho& cab = e->cab;
+        const bool somar = ctx.sSomarICMS == S;
+        const Decimal impostos = cab.vlIcms + cab.vlPis + cab.vlCofins + cab.vlImpostoImportacao;
+        if (ctx.sCalcularImpostos == S) {
+            ctx.nVl_Total_NF = cab.vlIcmsSubst + ctx.cSomaTotalProdutos + ctx.nValorDespesaExtra + cab.vlFrete
+                               + cab.vlOutDespesas + cab.vlSeguro + cab.vlIpi + ctx.cVT_IPIDEVOL + ctx.cVT_FCPST
+                               + cab.vlServico;
+            Decimal total = ctx.nVl_Total_NF - cab.vlDesconto;
+            if (somar)
+                total = total + impostos;
+            executa(QStringLiteral("update mov_nf_comercio set vl_total_nf = :total where id_nf_comercio = :id"),
+                    {{QStringLiteral("total"), dec(total)}, {QStringLiteral("id"), id}});
+        } else {
+            Leitura q = consulta(QStringLiteral("select sum(vl_ipidevol), sum(vl_fcpst) from mov_nf_comercio_item"
+                                              " where id_nf_comercio = :id"),
+                               {{QStringLiteral("id"), id}});
+            Decimal auxiliar = cab.vlIcmsSubst + ctx.cSomaTotalProdutos + ctx.nValorDespesaExtra + cab.vlFrete
+                               + cab.vlOutDespesas + cab.vlSeguro + cab.vlServico + cab.vlIpi + q.field(0).asDecimal()
+                               + q.field(1).asDecimal() - cab.vlDesconto;
+            if (somar)
+                auxiliar = auxiliar + impostos;
+            if (cab.vlTotalNf != auxiliar) {
+                const QString pergunta = QStringLiteral("O Valor Total informado não confere.\rValor calculado = ")
+                                         + formataValor(auxiliar, QStringLiteral("R$ ")) + QStringLiteral("\r")
+                                         + QStringLiteral("Alterar o Valor Total?");
+                if (!ui::askYesNo(pergunta)) {
+                    ctx.sRetorno = QStringLiteral("Erro");
+                    ParaAcao();
+                }
+                executa(QStringLiteral("update mov_nf_comercio set vl_total_nf = :total where id_nf_comercio = :id"),
+                        {{QStringLiteral("total"), dec(auxiliar)}, {QStringLiteral("id"), id}});
+            }
+            ctx.nVl_Total_NF = auxiliar;
+        }
+        recarrega();
+    });
+    acao.passo(QStringLiteral("C.34"), [e, id, recarrega] {
+        const Cabecalho& cab = e->cab;
+        const Decimal liquido = cab.vlTotalNf - cab.retIr - cab.retIss - cab.retPis - cab.retCofins - cab.retCsll;
+        executa(QStringLiteral("update mov_nf_comercio set vl_liquido = :liquido where id_nf_comercio = :id"),
+                {{QStringLiteral("liquido"), dec(liquido)}, {QStringLiteral("id"), id}});
+        recarrega();
+    });
+    acao.passo(QStringLiteral("C.35"), [&ctx, id, recarrega] {
+        if (const auto& f = passosCalculo().AtualizaCabecalhoCalculo) {
+            f(id, ctx);
+            recarrega();
+        }
+    });
+    acao.passo(QStringLiteral("C.36"), [e] {
+        if (e->cab.vlDesconto > e->cab.vlProdutos + e->cab.vlServico)
+            recusa(QStringLiteral("O valor do desconto é incompatível"), ui::Icon::Warning);
+    });
+    acao.passo(QStringLiteral("C.37"), [&ctx, e, id] {
+        ctx.cTotal_Ajustado = Decimal();
+        ctx.idUltimoProdutoAjustado = 0;
+        if (e->cab.idTpMovEstoque == 2 || e->cab.idTpMovEstoque == 4) {
+            pendentes::CopiaLoteVendaItens(id);
+            pendentes::CopiaLoteFabricacaoItens(id);
+        }
+        pendentes::ExigeLoteFabricacao(id);
+        pendentes::ExigeLoteVenda(id);
+        if ((ctx.sST_DEVOLUCAO == S || ctx.sST_RETORNO == S)
+            && (!e->cab.dtDocOrigem.isValid() || e->cab.dtDocOrigem <= platform::db::zeroDate()))
+            recusa(QStringLiteral("Esta é uma operação de Devolução/Retorno de mercadorias.\rInforme a data do documento"
+                                  " de origem na aba de controle."),
+                   ui::Icon::Warning);
+    });
+    acao.passo(QStringLiteral("C.38"), [&ctx, e, id] {
+        e->custoExigido = false;
+        // The state situation of the header's city, for the CFOP check.
+        int situacaoEstado = 0;
+        {
+            Leitura q = consulta(QStringLiteral("select te.id_st_estado from tab_cidade tc inner join tab_estado te on"
+                                              " (tc.sg_estado = te.sg_estado) where tc.id_cidade = :id"),
+                               {{QStringLiteral("id"), e->cab.idCidade}});
+            if (!q.eof())
+                situacaoEstado = q.field(0).asInteger();
+        }
+        const bool contribuinte = RetornaContribuinteICMS(e->cab.idDestinatario) == S;
+        struct Item {
+            int id = 0, idProduto = 0, idCentroCusto = 0;
+            QString cfop, cdProduto;
+        };
+        std::vector<Item> itens;
+        {
+            Leitura q = consulta(QStringLiteral("select mci.id_nf_comercio_item, mci.id_produto, coalesce(mci.id_centro_custo,"
+                                              " 0), mci.cd_cfop, cp.cd_produto from mov_nf_comercio_item mci left join"
+                                              " cad_produto cp on (cp.id_produto = mci.id_produto) where"
+                                              " mci.id_nf_comercio = :id order by mci.no_item, mci.id_nf_comercio_item"),
+                               {{QStringLiteral("id"), id}});
+            for (; !q.eof(); q.next())
+                itens.push_back({q.field(0).asInteger(), q.field(1).asInteger(), q.field(2).asInteger(),
+                                 q.field(3).asString(), q.field(4).asString()});
+        }
+        int noItem = 0;
+        for (const Item& it : itens) {
+            ++noItem;
+            if (!it.cfop.trimmed().isEmpty()) {
+                const QString msg = fiscal::ValidaCFOP(it.cfop, situacaoEstado, it.cdProduto, fiscal::CFOPProdutos,
+                                                       e->cab.idTpMovEstoque);
+                if (!msg.isEmpty() && contribuinte)
+                    recusa(msg, ui::Icon::Error);
+            }
+            if (pendentes::ExigeCustoAtualizado(e->cab.idNatOperacao)) {
+                if (const int dias = pendentes::CustoDesatualizado(it.id); dias >= 1) {
+                    ui::showInfo(QStringLiteral("O Preço de Custo do item ") + QString::number(noItem)
+                                 + QStringLiteral("\r") + QStringLiteral(" está a ") + QString::number(dias)
+                                 + QStringLiteral(" dias sem atualização."));
+                    e->custoExigido = true;
+                }
+            }
+            pendentes::CalcularTotaisDocumento(it.id);
+            {
+                Leitura q = consulta(QStringLiteral("select vl_total_ajustado from mov_nf_comercio_item"
+                                                  " where id_nf_comercio_item = :id"),
+                                   {{QStringLiteral("id"), it.id}});
+                ctx.cTotal_Ajustado += q.field(0).asDecimal();
+                ctx.idUltimoProdutoAjustado = it.id;
+            }
+            if (ctx.sST_DEVOLUCAO == S || ctx.sST_RETORNO == S)
+                pendentes::ValidaCustoEntradaDevolucao(it.id);
+            else
+                pendentes::CalculaCustoRealItem(it.id);
+            pendentes::CalculaValoresIBSCBSItens(it.id);
+            pendentes::AtualizaPrecosProduto(it.id);
+            if (ctx.sCalcularImpostos == S)
+                pendentes::CalculaPartilhaICMSUFDestino(it.id);
+            executa(QStringLiteral("update mov_nf_comercio_item set st_gerar_sintegra = :s, dt_sintegra = :d"
+                                   " where id_nf_comercio_item = :id"),
+                    {{QStringLiteral("s"), ctx.sStGeraSintegra},
+                     {QStringLiteral("d"), ctx.DtSintegra.isValid() ? QVariant(ctx.DtSintegra) : QVariant()},
+                     {QStringLiteral("id"), it.id}});
+            if (it.idCentroCusto == 0 && it.idProduto > 0)
+                executa(QStringLiteral("update mov_nf_comercio_item set id_centro_custo = (select id_centro_custo from"
+                                       " cad_produto where id_produto = :produto) where id_nf_comercio_item = :id"),
+                        {{QStringLiteral("produto"), it.idProduto}, {QStringLiteral("id"), it.id}});
+            if (e->nat.stNotaEmpresa == S && e->nat.idModeloDocFiscal == 55)
+                pendentes::ValidarEnquadramentoIPI(it.id, noItem);
+        }
+    });
+    acao.passo(QStringLiteral("C.39"), [&ctx, e, id, recarrega] {
+        pendentes::GravaTotalICMSUFDestino(id);
+        pendentes::GeraTextoTributosAproximados(id);
+        recarrega();
+        Leitura q = consulta(QStringLiteral("select tx_msg_fisco from mov_nf_comercio where id_nf_comercio = :id"),
+                           {{QStringLiteral("id"), id}});
+        QString texto = q.field(0).asString();
+        // The DIFAL value text whenever the document has a DIFAL total.
+        {
+            Leitura d = consulta(QStringLiteral("select sum(vl_icms_uf_dest) from mov_nf_comercio_item"
+                                              " where id_nf_comercio = :id"),
+                               {{QStringLiteral("id"), id}});
+            if (d.field(0).asDecimal() > Decimal())
+                texto = MontaTextoValorDIFAL(id) + texto;
+        }
+        texto = MontaTextoLegalDIFAL(id) + texto;
+        Leitura f = consulta(QStringLiteral("select tp_financ_cfop from fix_cfop where cd_cfop = :cfop"),
+                           {{QStringLiteral("cfop"), e->nat.cdCfop}});
+        if (!f.eof() && f.field(0).asInteger() == 2 && LeParametro(QStringLiteral("ST_INCLUIR_USO_PRODUTO_DANFE")) == S)
+            texto = pendentes::MontarTextoFinalidadeMercadorias(id) + texto;
+        if (ctx.sSomarICMS == S)
+            texto = MontaTextoDI(id) + QStringLiteral(". ") + texto;
+        executa(QStringLiteral("update mov_nf_comercio set tx_msg_fisco = :texto where id_nf_comercio = :id"),
+                {{QStringLiteral("texto"), texto}, {QStringLiteral("id"), id}});
+        if (e->custoExigido)
+            throw platform::SilentAbort();
+    });
+    acao.passo(QStringLiteral("C.40"), [&ctx, e, recarrega] {
+        recarrega();
+        AjustaArredondamento(ctx, e->cab);
+        recarrega();
+    });
+    acao.passo(QStringLiteral("C.41"), [&ctx, e, id, recarrega] {
+        if (ctx.xmlImportado || ctx.sCalcularImpostos != QLatin1String("N"))
+            return;
+        const bool manual = RetornaNatOperacaoInformarImpostosManual(e->cab.idNatOperacao) == S;
+        if (ctx.sSomarICMS == S) {
+            if (!manual)
+                pendentes::RecalcularICMSST(id);
+            return;
+        }
+        if (!manual)
+            pendentes::ValidarTotaisICMS(id);
+        if (ctx.sST_SAIDA_DEVOLUCAO == S && ctx.sST_OPERACAO_SIMPLES_NACIONAL == S) {
+            if (e->cab.vlIpi > Decimal())
+                ui::showWarning(QStringLiteral("Nas operações do Simples Nacional não é permitido informar valor do IPI."
+                                               " O valor total do IPI será incluído em Outras Despesas."));
+            executa(QStringLiteral("update mov_nf_comercio set vl_out_despesas = coalesce(vl_out_despesas, 0) +"
+                                   " coalesce(vl_ipi, 0), vl_ipi = 0 where id_nf_comercio = :id"),
+                    {{QStringLiteral("id"), id}});
+            recarrega();
+        }
+    });
+    acao.passo(QStringLiteral("C.42"), [&ctx, e, id, &c] {
+        if ((e->nat.idModeloDocFiscal == 55 || e->nat.idModeloDocFiscal == 50) && ctx.sST_OPERACAO_SIMPLES_NACIONAL == S
+            && ctx.idUltimoProdutoAjustado != 0)
+            fiscal::ValidaCSOSNItens(ctx.idUltimoProdutoAjustado, c.IBDezeridi);
+        Q_UNUSED(id);
+    });
+    acao.passo(QStringLiteral("C.43"), [&ctx, id, recarrega] {
+        pendentes::VerificaIESubstituto(id);
+        // Without the financial checks the installments are generated when
+        // the document has none or the user asked for them.
+        if (const auto& gera = passosCalculo().GeraParcelasPlanoPagto) {
+            const int parcelas =
+                conta(QStringLiteral("select count(*) from mov_financeiro where id_nf_comercio = :id"), id);
+            if (parcelas == 0 || ctx.bBotaoGerarParcelas)
+                gera(id, ctx);
+        }
+        if (const auto& rateia = passosCalculo().RateiaCentroCustoParcelas)
+            rateia(id);
+        recarrega();
+    });
+    acao.passo(QStringLiteral("C.44"), [&ctx, e, id] {
+        if (ctx.iidSugerirComissao == 4)
+            pendentes::CalculaComissaoCondicaoPagto(id);
+        if (e->cab.vlProdutos > Decimal())
+            pendentes::CalculaComissaoDocumento(id);
+    });
+    acao.passo(QStringLiteral("C.45"), [e, id] {
+        if (RetornaNatOperacaoExigirCredSuficiente(e->cab.idNatOperacao) == S)
+            VerificaLimiteCreditoOperacao(id);
+    });
+    acao.passo(QStringLiteral("C.46"), [id] { pendentes::VerificaIntegridadeDocumentosGerados(id); });
+    acao.passo(QStringLiteral("C.48"), [&ctx, e, id, recarrega] {
+        if (ctx.bBotaoGerarParcelas)
+            return;
+        int situacao = 2;
+        if (ctx.recalcular)
+            situacao = e->cab.cancelada ? 4 : (e->nat.stImprimeNota == S ? 3 : 5);
+        executa(QStringLiteral("update mov_nf_comercio set id_st_nf = :s where id_nf_comercio = :id"),
+                {{QStringLiteral("s"), situacao}, {QStringLiteral("id"), id}});
+        ctx.situacaoFinal = situacao;
+        pendentes::GravaLog(id, 3);
+        recarrega();
+    });
+    acao.passo(QStringLiteral("C.50"), [e, id, &c] {
+        QString fase;
+        AtualizaFaseDocumento(-146, e->cab.idNatOperacao, id, fase, c.IBTransaction);
+        if (!existeTabela(QStringLiteral("TAB_LOCAL_ARMAZENA")))
+            return;
+        const QString base = QStringLiteral(
+            "select count(*) from mov_armazena_pro map inner join mov_armazena ma on (ma.id_armazena = map.id_armazena)"
+            " inner join tab_local_armazena tla on (tla.id_local_armazena = map.id_local_armazena)"
+            " where ma.id_nf_comercio = :id and tla.id_tp_estoque = ");
+        if (conta(base + QStringLiteral("4"), id) >= 1)
+            AtualizaFaseDocumento(-152, e->cab.idNatOperacao, id, fase, c.IBTransaction);
+        if (conta(base + QStringLiteral("5"), id) >= 1)
+            AtualizaFaseDocumento(-153, e->cab.idNatOperacao, id, fase, c.IBTransaction);
+    });
+    acao.passo(QStringLiteral("C.51"), [e, id] {
+        if (e->cab.idStNf == 3 || e->cab.idStNf == 5)
+            pendentes::DefineCalculoComissaoDocumento(id);
+        const auto [regime, hibrido] = regimeEmpresa(e->cab.idEmpresa);
+        if (regime == -160 || hibrido == S)
+            pendentes::AtualizaTotaisIBSCBS(id);
+        pendentes::VerificaPendenciasCliente(id);
+        pendentes::AtualizaLoteFabricacaoProdutos(id);
+        pendentes::AtualizaLoteVendaProdutos(id);
+    });
+    // The calculation stands: it is written once, here.
+    acao.passo(QStringLiteral("C.55"), [&ctx, e, id, &c] {
+        e->unidade->release();
+        e->unidade.reset();
+        c.IBTransaction.commitRetaining();
+        const Cabecalho cab = leCabecalho(id);
+        if (ctx.sStFinanceiro == S && cab.vlFinanceiro != cab.vlTotalNf)
+            ui::showInfo(QStringLiteral("O Valor Financeiro ficou ")
+                         + formataValor(cab.vlTotalNf - cab.vlFinanceiro, QStringLiteral("R$ "))
+                         + QStringLiteral(" menor que o Valor Total do documento devido ao Tipo de Frete ou CFOP de"
+                                          " alguns produtos não gerarem movimento financeiro."));
+        pendentes::PreencheMacroSeisPorCento(id);
+    });
+    // Whatever ended the calculation early takes back everything it wrote.
+    acao.aoFim([e](FimAcao) {
+        if (!e->unidade)
+            return;
+        try {
+            e->unidade->undo();
+        } catch (const platform::db::DatabaseError&) {
+            // The transaction itself failed; the error that ended the
+            // calculation goes on to the error screen.
+        }
+        e->unidade.reset();
+    });
+    Q_UNUSED(doc);
+    return acao;
+}
+
+ResultadoAcao CalcularDocumento(ContextoCalculoDocumento& contexto)
+{
+    return MontaCalculoDocumento(contexto).executa();
+}
+
+}  // namespace commercial

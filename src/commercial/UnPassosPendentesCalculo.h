@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+
+// Steps of the document's calculation whose owners are not built yet. Each
+// has its final name and does nothing (no check, no value, no message), so
+// the calculation runs its order around them; see docs/ARCHITECTURE.md,
+// "Pending". A step that answers a refusal answers "no refusal".
+
+namespace commercial::pendentes {
+
+bool ExigeUFPlaca(int idNfComercio);              // true: stop
+bool ValidaUFPlaca(int idNfComercio);             // true: stop
+bool VerificaEmpresaSimplesIPI(int idNfComercio); // false: refuse
+int RetornaCalculoPrimeiroVencimento(int idPlanoPagto);  // 1: calendar days
+void ValidaNossaEmpresa(int idPessoa, int idEmpresa);
+void ValidaCNPJCPFPessoa(int idPessoa, int tipo);
+void VerificaOcorrenciaPessoa(int idPessoa);
+void ValidaDatas(int idNfComercio);
+void ValidaContribuinteDestinatario(int idPessoa);
+void AtualizaCadastroReceita(int idNfComercio);
+void ValidaNaturezaDocumento(int idNfComercio);
+void ValidaDadosDestinatario(int idNfComercio);
+void SelecionaCanalDivulgacao(int idNfComercio);
+void ValidaEnderecos(int idNfComercio);
+void ValidaDadosFiscaisDocumento(int idNfComercio);
+void ValidaDescontoTotal(int idNfComercio);
+void AvisaEntradasPendentesFornecedor(int idPessoa);
+void DistribuiDescontos(int idNfComercio, int tipo);
+void DefineLocaisArmazenagem(int idNfComercio);
+void PreencheIndicadoresItens(int idNfComercio);
+void ValidaServicosCalculo(int idNfComercio);
+void CopiaLoteVendaItens(int idNfComercio);
+void CopiaLoteFabricacaoItens(int idNfComercio);
+void ExigeLoteFabricacao(int idNfComercio);
+void ExigeLoteVenda(int idNfComercio);
+int CustoDesatualizado(int idNfComercioItem);     // days; 0: up to date
+bool ExigeCustoAtualizado(int idNatOperacao);
+bool VerificaCustoDesatualizado(int idNatOperacao);
+void CalcularTotaisDocumento(int idNfComercioItem);
+void ValidaCustoEntradaDevolucao(int idNfComercioItem);
+void CalculaCustoRealItem(int idNfComercioItem);
+void CalculaValoresIBSCBSItens(int idNfComercioItem);
+void AtualizaPrecosProduto(int idNfComercioItem);
+void CalculaPartilhaICMSUFDestino(int idNfComercioItem);
+void ValidarEnquadramentoIPI(int idNfComercioItem, int noItem);
+void GravaTotalICMSUFDestino(int idNfComercio);
+void GeraTextoTributosAproximados(int idNfComercio);
+QString MontarTextoFinalidadeMercadorias(int idNfComercio);
+void RecalcularICMSST(int idNfComercio);
+void ValidarTotaisICMS(int idNfComercio);
+void VerificaIESubstituto(int idNfComercio);
+void CalculaComissaoCondicaoPagto(int idNfComercio);
+void CalculaComissaoDocumento(int idNfComercio);
+void VerificaIntegridadeDocumentosGerados(int idNfComercio);
+void GravaLog(int idNfComercio, int evento);
+void DefineCalculoComissaoDocumento(int idNfComercio);
+void AtualizaTotaisIBSCBS(int idNfComercio);
+void VerificaPendenciasCliente(int idNfComercio);
+void AtualizaLoteFabricacaoProdutos(int idNfComercio);
+void AtualizaLoteVendaProdutos(int idNfComercio);
+void PreencheMacroSeisPorCento(int idNfComercio);
+
+}  // namespace commercial::pendentes

@@ -1,0 +1,67 @@
+// "Calcular Documento" / "Recalcular Documento" of the operation form: the
+// button and Alt+C run commercial::CalcularDocumento on the document shown;
+// the form saves its pending edits first and shows the result afterwards.
+
+#include "commercial/forms/UnNFComercio.h"
+
+#include "commercial/UnCalculoOperacao.h"
+#include "data/UnDmProdutos.h"
+#include "platform/db/DataSet.h"
+#include "shared/UnProgresso.h"
+#include "shell/forms/Application.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+
+void TfrmNFComercio::montaCalculo()
+{
+    connect(btnCalcular, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnCalcularClick(); }); });
+}
+
+void TfrmNFComercio::btnCalcularClick() { executaCalculo(); }
+
+commercial::FimAcao TfrmNFComercio::executaCalculo()
+{
+    controle_->SalvaEdicoesPendentes();
+    const int id = cabecalho().isEmpty() ? 0 : cabecalho().fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
+    if (id == 0) {
+        bBotaoGerarParcelas = false;
+        return commercial::FimAcao::Concluida;
+    }
+    commercial::ContextoCalculoDocumento ctx;
+    ctx.idNfComercio = id;
+    ctx.recalcular = btnCalcular->text() == QLatin1String("Recalcular Documento");
+    ctx.bBotaoGerarParcelas = bBotaoGerarParcelas;
+    ctx.idUsuario = controle_->codusuario;
+    bLogAlteracao = false;
+    if (!bBotaoGerarParcelas && pc->currentIndex() != 0) {
+        atalho_ = true;
+        pc->setCurrentIndex(0);
+        atalho_ = false;
+        mostraBarra(true);
+    }
+    MostraProgresso();
+    IniciaProgresso(QStringLiteral("Calculando o documento"), windowTitle(), QString(), 0, 45);
+    commercial::AcaoEmPassos acao = commercial::MontaCalculoDocumento(ctx);
+    acao.aoFim([this, id](commercial::FimAcao) {
+        FechaProgresso();
+        bBotaoGerarParcelas = false;
+        bLogAlteracao = true;
+        habilitaGradeItens(true);
+        // Show what the calculation left (or the document as it was).
+        platform::db::DataSet& cab = cabecalho();
+        if (cab.isOpen() && !cab.isEmpty()
+            && cab.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger() == id)
+            cab.refreshRecord();
+        ConfiguraTelaNatureza();
+    });
+    const commercial::ResultadoAcao r = acao.executa();
+    sRetorno = ctx.sRetorno;
+    return r.fim;
+}
+
+void TfrmNFComercio::btnGerarParcClick()
+{
+    bBotaoGerarParcelas = true;
+    executaCalculo();
+}

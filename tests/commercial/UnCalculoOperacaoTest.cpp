@@ -1,0 +1,346 @@
+#include "commercial/UnCalculoOperacao.h"
+#include "platform/core/Messages.h"
+#include "platform/db/Query.h"
+#include "shared/MainConnection.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace commercial;
+using platform::ui::Script;
+
+namespace {
+
+QString um(const QString& sql)
+{
+    auto& c = shared::mainConnection();
+    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
+    q.setSql(sql);
+    q.open();
+    return q.eof() ? QString() : (q.field(0).isNull() ? QStringLiteral("null") : q.field(0).asString());
+}
+
+QString todas(const QString& sql)
+{
+    auto& c = shared::mainConnection();
+    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
+    q.setSql(sql);
+    q.open();
+    QStringList linhas;
+    for (; !q.eof(); q.next()) {
+        QStringList cols;
+        for (int i = 0; i < q.fieldCount(); ++i)
+            cols << (q.field(i).isNull() ? QStringLiteral("null") : q.field(i).asString());
+        linhas << cols.join(QLatin1Char('|'));
+    }
+    return linhas.join(QStringLiteral(" / "));
+}
+
+void commit() { shared::mainConnection().IBTransaction.commitRetaining(); }
+
+// A company in SP (1) selling to a reseller in RJ (2) by NF-e, ICMS 12 % by
+// the one rule of ICMS group 1. Operation types: 1 prints and issues the
+// firm's own series "2"; 2 does not print; 3 asks for the volumes; 4 has
+// the taxes typed in. Company 3 has no address.
+class CalculoDocumento : public testsupport::DatabaseSuite {
+protected:
+    void SetUp() override
+    {
+        DatabaseSuite::SetUp();
+        Script::install();
+        static bool feito = false;
+        if (feito)
+            return;
+        feito = true;
+        testsupport::execute({
+            "insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, PO_FCP) values ('SP', 'SAO PAULO', 1, 0)",
+            "insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, PO_FCP) values ('RJ', 'RIO', 2, 0)",
+            "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (1, 'SAO PAULO', 'SP')",
+            "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (2, 'RIO', 'RJ')",
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, ID_REGIME_TRIBUTARIO, CT_TRIBUTACAO_ICMS,"
+            " CT_TRIBUTACAO_IPI) values (1, 'EMPRESA', 'E1', 1, 'S', 'N')",
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, CT_CATEGORIA, CT_CONTRIBUINTE_ICMS)"
+            " values (2, 'CLIENTE', 'C2', 'R', 'S')",
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, ID_REGIME_TRIBUTARIO, CT_TRIBUTACAO_ICMS,"
+            " CT_TRIBUTACAO_IPI) values (3, 'SEM ENDERECO', 'E3', 1, 'S', 'N')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, ST_FATURA)"
+            " values (1, 1, '01000000', 1, 'RUA A', 'S')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, ST_FATURA)"
+            " values (2, 2, '20000000', 2, 'RUA B', 'S')",
+            "insert into FIX_MODELO_DOC (ID_MODELO_DOC, CD_MODELO_DOC, DS_MODELO_DOC, QT_MAX_ITEM, QT_MAX_PARCELA,"
+            " ID_TP_DOCUMENTO) values (1, 'NF1', 'NF-E', 990, 10, 1)",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE,"
+            " ID_MODELO_DOC, ID_MODELO_DOC_FISCAL, ST_IMPRIME_NOTA, ST_CALCULAR_IMPOSTOS, ST_TRIB_ICMS, ST_TRIB_IPI,"
+            " CD_CFOP, CT_FRETE, ST_NOTA_EMPRESA, DS_SERIE_NF) values (1, '101', 'VENDA', 2, 1, 55, 'S', 'S', 'S',"
+            " 'N', '6102', 'I', 'S', '2')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE,"
+            " ID_MODELO_DOC, ID_MODELO_DOC_FISCAL, ST_IMPRIME_NOTA, ST_CALCULAR_IMPOSTOS, ST_TRIB_ICMS, ST_TRIB_IPI,"
+            " CD_CFOP, CT_FRETE) values (2, '102', 'VENDA SEM IMPRESSAO', 2, 1, 55, 'N', 'S', 'S', 'N', '6102', 'I')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE,"
+            " ID_MODELO_DOC, ID_MODELO_DOC_FISCAL, ST_IMPRIME_NOTA, ST_CALCULAR_IMPOSTOS, ST_TRIB_ICMS, ST_TRIB_IPI,"
+            " CD_CFOP, CT_FRETE, ST_QTDE_VOLUMES) values (3, '103', 'VENDA COM VOLUMES', 2, 1, 55, 'S', 'S', 'S', 'N',"
+            " '6102', 'I', 'S')",
+            "insert into FIX_CFOP (CD_CFOP, TP_FINANC_CFOP) values ('6102', 2)",
+            "insert into TAB_GRUPO_ICMS (ID_GRUPO_ICMS, DS_GRUPO_ICMS) values (1, 'GERAL')",
+            "insert into TAB_REGRA_ICMS (ID_REGRA_ICMS, DS_REGRA_ICMS, ID_TRIBUT_ICMS, PO_ALIQ_ICMS)"
+            " values (1, 'INTERESTADUAL', 0, 12)",
+            "insert into TAB_REGRA_GRUPO (ID_REGRA_GRUPO, NO_PRIORIDADE, ID_GRUPO_ICMS, ID_REGRA_ICMS,"
+            " CT_CONSUMIDOR_REVENDEDOR, CT_CONTRIBUINTE_ICMS, CD_SG_ESTADO) values (1, 1, 1, 1, 'T', 'T', 'RJ;')",
+            "insert into TAB_PLANO_PAGTO (ID_PLANO_PAGTO, NM_PLANO_PAGTO, QT_PARCELAS, QT_PRAZO1, QT_PRAZO2)"
+            " values (1, '30/60', 2, 30, 60)",
+        });
+        // Ten products with ten fiscal classifications.
+        for (int p = 0; p < 10; ++p)
+            testsupport::execute({QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE,"
+                                                 " DS_CODIGO_IPI, ID_ORIGEM_MERC, ID_GRUPO_ICMS, CD_CST_PIS_SAI,"
+                                                 " CD_CST_COFINS_SAI) values (%1, 'P%1', 'UN', '7318.15.0%2', 0, 1,"
+                                                 " '01', '01')")
+                                      .arg(10 + p)
+                                      .arg(p)});
+        commit();
+    }
+    void TearDown() override
+    {
+        Script::uninstall();
+        DatabaseSuite::TearDown();
+    }
+
+    // Operation `id` of type `natureza` with one line per price (product 10
+    // on every line unless `produtosDistintos`), freight 10.00 by CIF, series
+    // "1" number 55; `extra` is an update of the header run afterwards.
+    static void operacao(int id, const QStringList& precos, int natureza = 1, const QString& extra = QString(),
+                         bool produtosDistintos = false)
+    {
+        testsupport::execute({QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO,"
+                                             " ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, SG_ESTADO,"
+                                             " ID_TP_MOV_ESTOQUE, ID_MODELO_DOC_FISCAL, ID_MODELO_DOC, VL_FRETE,"
+                                             " ID_TP_FRETE, CT_CALCULAR_PESO, DS_SERIE_NF, NR_NOTA_FISCAL, ID_CIDADE)"
+                                             " values (%1, 1, %2, 2, 1, '2025-03-10', 'RJ', 2, 55, 1, 10, 1, 'N',"
+                                             " '1', 55, 2)")
+                                  .arg(id)
+                                  .arg(natureza)});
+        for (int n = 1; n <= precos.size(); ++n)
+            testsupport::execute({QStringLiteral("insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO,"
+                                                 " ID_PRODUTO, NM_PRODUTO, NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL,"
+                                                 " PO_COMISSAO, CD_CFOP, CT_REVENDEDOR) values (%1, %2, %3, 'P', %4, 1,"
+                                                 " %5, %5, 0, '6102', 'R')")
+                                      .arg(id * 100 + n)
+                                      .arg(id)
+                                      .arg(produtosDistintos ? 9 + n : 10)
+                                      .arg(n)
+                                      .arg(precos.at(n - 1))});
+        if (!extra.isEmpty())
+            testsupport::execute({QStringLiteral("update MOV_NF_COMERCIO set %1 where ID_NF_COMERCIO = %2")
+                                      .arg(extra)
+                                      .arg(id)});
+        commit();
+    }
+
+    // Every column of the header and of its lines.
+    static QString retrato(int id)
+    {
+        return todas(QStringLiteral("select * from mov_nf_comercio where id_nf_comercio = %1").arg(id)) + QStringLiteral(
+                   " // ")
+               + todas(QStringLiteral("select * from mov_nf_comercio_item where id_nf_comercio = %1 order by"
+                                      " id_nf_comercio_item")
+                           .arg(id));
+    }
+
+    static ResultadoAcao calcula(int id, bool recalcular = false, ContextoCalculoDocumento* saida = nullptr)
+    {
+        ContextoCalculoDocumento ctx;
+        ctx.idNfComercio = id;
+        ctx.recalcular = recalcular;
+        const ResultadoAcao r = CalcularDocumento(ctx);
+        if (saida)
+            *saida = ctx;
+        return r;
+    }
+};
+
+const QStringList tres{"10.00", "10.00", "10.00"};
+
+}  // namespace
+
+TEST_F(CalculoDocumento, ARefusalLeavesTheDocumentAsItWas)
+{
+    struct Caso {
+        const char* nome;
+        int natureza;
+        const char* extra;
+        const char* mensagem;
+        FimAcao fim;
+        const char* passo;
+        bool erro;  // sRetorno "Erro"
+    };
+    const Caso casos[] = {
+        {"freight without CIF or FOB", 1, "ID_TP_FRETE = 0",
+         "O Valor do Frete só pode ser destacado quando o Tipo de Frete for CIF ou FOB", FimAcao::Parada, "C.09",
+         false},
+        {"first due date beyond the second", 1, "ID_PLANO_PAGTO = 1, DT_VENCTO1 = '2025-05-30'",
+         "A primeira parcela não pode tem um prazo para pagamento maior que o da segunda parcela que é de 60 dias.",
+         FimAcao::Abortada, "C.10", false},
+        {"invalid plate", 1, "DS_PLACA_VEICULO = 'X1'", "Placa inválida", FimAcao::Abortada, "C.19", false},
+        {"company without address", 1, "ID_EMPRESA = 3", "Informe o endereço de faturamento do(a) Nossa Zodurad",
+         FimAcao::Abortada, "C.20", true},
+        {"number required", 2, "NR_NOTA_FISCAL = 0", "O número do documento é obrigatório para esta operação.",
+         FimAcao::Abortada, "C.23", true},
+        {"volumes required, after the product step", 3, "NO_VOLUMES = 0",
+         "A Quantidade de Volumes para o transportador é obrigatória para esta Natureza de Operação",
+         FimAcao::Abortada, "C.28", true},
+        {"discount above the products, after the product step", 1, "VL_DESCONTO = 1000",
+         "O valor do desconto é incompatível", FimAcao::Abortada, "C.36", false},
+    };
+    int id = 100;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        operacao(++id, tres, c.natureza, QString::fromUtf8(c.extra));
+        const QString antes = retrato(id);
+        Script::clearShown();
+        ContextoCalculoDocumento ctx;
+        const ResultadoAcao r = calcula(id, false, &ctx);
+        EXPECT_EQ(r.fim, c.fim);
+        EXPECT_EQ(r.passo, QString::fromLatin1(c.passo));
+        ASSERT_FALSE(Script::shown().empty());
+        EXPECT_EQ(Script::shown().back().text, QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(ctx.sRetorno, c.erro ? QStringLiteral("Erro") : QString());
+        EXPECT_EQ(retrato(id), antes) << "header and lines untouched";
+        EXPECT_EQ(um(QStringLiteral("select id_st_nf from mov_nf_comercio where id_nf_comercio = %1").arg(id)),
+                  QStringLiteral("1"));
+    }
+}
+
+TEST_F(CalculoDocumento, TheSituationAfterCalcularAndRecalcular)
+{
+    struct Caso {
+        const char* nome;
+        int natureza;
+        const char* extra;
+        bool recalcular;
+        bool gerarParcelas;
+        const char* situacao;
+    };
+    const Caso casos[] = {
+        {"Calcular", 1, "", false, false, "2"},
+        {"Recalcular, cancelled NF-e", 1, "ID_ST_NF = 6, DH_CANCEL_NFE = '2025-03-11 10:00'", true, false, "4"},
+        {"Recalcular, the type prints", 1, "ID_ST_NF = 6", true, false, "3"},
+        {"Recalcular, the type does not print", 2, "ID_ST_NF = 6", true, false, "5"},
+        {"Gerar Parcelas keeps the situation", 1, "ID_ST_NF = 6", true, true, "6"},
+    };
+    int id = 200;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        operacao(++id, tres, c.natureza, QString::fromUtf8(c.extra));
+        ContextoCalculoDocumento ctx;
+        ctx.idNfComercio = id;
+        ctx.recalcular = c.recalcular;
+        ctx.bBotaoGerarParcelas = c.gerarParcelas;
+        const ResultadoAcao r = CalcularDocumento(ctx);
+        EXPECT_EQ(r.fim, FimAcao::Concluida) << r.passo.toStdString();
+        EXPECT_EQ(testsupport::readFromSecondAttachment(
+                      databasePath(), QStringLiteral("select id_st_nf from mov_nf_comercio where id_nf_comercio = %1")
+                                          .arg(id)),
+                  QString::fromLatin1(c.situacao))
+            << "committed";
+    }
+}
+
+TEST_F(CalculoDocumento, AnOpenDocumentTakesTheSeriesOfItsType)
+{
+    operacao(301, tres);
+    ASSERT_EQ(calcula(301).fim, FimAcao::Concluida);
+    EXPECT_EQ(um("select ds_serie_nf || '|' || coalesce(nr_nota_fiscal, 0) || '|' || id_modelo_doc_fiscal from"
+                 " mov_nf_comercio where id_nf_comercio = 301"),
+              QStringLiteral("2|0|55"));
+    // A document being edited keeps its series and number.
+    operacao(302, tres, 1, QStringLiteral("ID_ST_NF = 6"));
+    ASSERT_EQ(calcula(302, true).fim, FimAcao::Concluida);
+    EXPECT_EQ(um("select ds_serie_nf || '|' || nr_nota_fiscal from mov_nf_comercio where id_nf_comercio = 302"),
+              QStringLiteral("1|55"));
+}
+
+TEST_F(CalculoDocumento, RoundingDifferencesGoToOneItem)
+{
+    // 10.00, 20.00, 10.00 with freight 10.00: bases 12.50, 25.00, 12.50 and
+    // a total of 50.00; the adjusted totals left at 49.99 give the missing
+    // cent to the line with the greatest ICMS base.
+    operacao(401, {"10.00", "20.00", "10.00"});
+    testsupport::execute({"update mov_nf_comercio_item set vl_total_ajustado = case id_nf_comercio_item when 40102 then"
+                          " 25.00 when 40103 then 12.49 else 12.50 end where id_nf_comercio = 401"});
+    commit();
+    ASSERT_EQ(calcula(401).fim, FimAcao::Concluida);
+    EXPECT_EQ(um("select vl_total_nf || '' from mov_nf_comercio where id_nf_comercio = 401"), QStringLiteral("50.00"));
+    EXPECT_EQ(todas("select vl_total_ajustado || '' from mov_nf_comercio_item where id_nf_comercio = 401 order by"
+                    " id_nf_comercio_item"),
+              QStringLiteral("12.50 / 25.01 / 12.49"));
+
+    // Included document expenses of 5.00 and other expenses of 10.00 against
+    // lines whose other expenses sum to 14.99: the last line takes +0.01.
+    operacao(402, tres, 1, QStringLiteral("VL_OUT_DESPESAS = 10"));
+    testsupport::execute({"insert into MOV_NF_COMERCIO_DESPESA (ID_NF_COMERCIO_DESPESA, ID_NF_COMERCIO, DS_DESPESA,"
+                          " VL_DESPESA, DT_DESPESA, ST_INCLUIR_VALOR) values (1, 402, 'TAXA', 5, '2025-03-10', 'S')",
+                          "update mov_nf_comercio_item set vl_outras_ajustado = case id_nf_comercio_item when 40203 then"
+                          " 4.99 else 5.00 end where id_nf_comercio = 402"});
+    commit();
+    ASSERT_EQ(calcula(402).fim, FimAcao::Concluida);
+    EXPECT_EQ(todas("select vl_outras_ajustado || '' from mov_nf_comercio_item where id_nf_comercio = 402 order by"
+                    " id_nf_comercio_item"),
+              QStringLiteral("5.00 / 5.00 / 5.00"));
+}
+
+TEST_F(CalculoDocumento, TheIcmsBaseIsBroughtToTheTotal)
+{
+    // Three lines of 10.00 and freight 10.00: bases of 13.33 each (39.99)
+    // against a total of 40.00. The line with the greatest ICMS (the last
+    // of three equal ones) takes the cent; its ICMS stays 12 % of it.
+    operacao(501, tres);
+    ASSERT_EQ(calcula(501).fim, FimAcao::Concluida);
+    EXPECT_EQ(todas("select vl_base_total_icms || ' ' || vl_icms from mov_nf_comercio_item where id_nf_comercio = 501"
+                    " order by id_nf_comercio_item"),
+              QStringLiteral("13.33 1.60 / 13.33 1.60 / 13.34 1.60"));
+    EXPECT_EQ(um("select vl_base_icms || ' ' || vl_icms from mov_nf_comercio where id_nf_comercio = 501"),
+              QStringLiteral("40.00 4.80"));
+}
+
+TEST_F(CalculoDocumento, TheLegendOfTheFiscalClassifications)
+{
+    operacao(601, QStringList(10, QStringLiteral("10.00")), 1, QString(), true);
+    ASSERT_EQ(calcula(601).fim, FimAcao::Concluida);
+    QString esperado = QStringLiteral("Legenda C.F.: ");
+    for (int i = 0; i < 10; ++i)
+        esperado += QChar(u'A' + i) + QStringLiteral("=7318.15.0%1; ").arg(i);
+    esperado += QStringLiteral(",#");
+    EXPECT_EQ(um("select tx_msg_fisco from mov_nf_comercio where id_nf_comercio = 601"), esperado);
+    // A print model other than 1 or 4 prints no legend.
+    operacao(602, QStringList(2, QStringLiteral("10.00")), 1, QStringLiteral("ID_MODELO_DOC = 2"), true);
+    ASSERT_EQ(calcula(602).fim, FimAcao::Concluida);
+    EXPECT_EQ(um("select coalesce(tx_msg_fisco, '') from mov_nf_comercio where id_nf_comercio = 602"), QString());
+    EXPECT_EQ(LegendaClassificacaoFiscal({}), QString());
+}
+
+TEST_F(CalculoDocumento, AStopAfterTheProductStepLeavesTheLinesUntouched)
+{
+    // The product step has written taxes and totals when the typed total is
+    // questioned; "No" stops the calculation and takes all of it back.
+    testsupport::execute({"insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO,"
+                          " ID_TP_MOV_ESTOQUE, ID_MODELO_DOC, ID_MODELO_DOC_FISCAL, ST_IMPRIME_NOTA,"
+                          " ST_CALCULAR_IMPOSTOS, ST_TRIB_ICMS, ST_TRIB_IPI, CD_CFOP, CT_FRETE) values (4, '104',"
+                          " 'VENDA DIGITADA', 2, 1, 55, 'S', 'N', 'S', 'N', '6102', 'I')"});
+    operacao(701, tres, 4, QStringLiteral("VL_TOTAL_NF = 999"));
+    testsupport::execute({"update mov_nf_comercio_item set cd_situacao_tributaria = '000', vl_base_total_icms = 10,"
+                          " vl_icms = 1.20, po_aliq_icms = 12 where id_nf_comercio = 701"});
+    commit();
+    const QString antes = retrato(701);
+    Script::clearShown();
+    Script::queueAnswer(platform::ui::No);
+    ContextoCalculoDocumento ctx;
+    const ResultadoAcao r = calcula(701, false, &ctx);
+    EXPECT_EQ(r.fim, FimAcao::Parada);
+    EXPECT_EQ(r.passo, QStringLiteral("C.33"));
+    EXPECT_EQ(ctx.sRetorno, QStringLiteral("Erro"));
+    ASSERT_FALSE(Script::shown().empty());
+    EXPECT_TRUE(Script::shown().back().text.startsWith(QStringLiteral("O Valor Total informado não confere.")))
+        << Script::shown().back().text.toStdString();
+    EXPECT_TRUE(r.executados.contains(QStringLiteral("C.27")));
+    EXPECT_EQ(retrato(701), antes);
+}

@@ -1,0 +1,123 @@
+#include "commercial/UnRegrasOperacao.h"
+#include "commercial/forms/UnNFComercio.h"
+#include "data/UnDmProdutos.h"
+#include "platform/db/DataSet.h"
+#include "shared/MainConnection.h"
+#include "shared/UnLog.h"
+#include "support/forms/ScreenSuite.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString le(const QString& sql)
+{
+    return testsupport::readFromSecondAttachment(shared::mainConnection().IBDezeridi.databaseName(), sql);
+}
+
+// Document 800 (type 50, NF-e by CIF from SP to RJ) with two lines of
+// product 60, opened by user 7.
+class NFComercioCalculoTela : public testsupport::ScreenSuite {
+protected:
+    QString nomePasta() const override { return QStringLiteral("nf-comercio-calculo"); }
+
+    static void SetUpTestSuite()
+    {
+        ScreenSuite::SetUpTestSuite();
+        testsupport::execute({
+            "insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, PO_FCP) values ('SP', 'SAO PAULO', 1, 0)",
+            "insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, PO_FCP) values ('RJ', 'RIO', 2, 0)",
+            "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (1, 'SAO PAULO', 'SP')",
+            "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (2, 'RIO', 'RJ')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, CT_FUNCIONARIO,"
+            " ID_REGIME_TRIBUTARIO, CT_TRIBUTACAO_ICMS, CT_TRIBUTACAO_IPI) values (1, '1', 'Nossa Empresa',"
+            " 'EMPRESA', 'S', 'N', 1, 'S', 'N')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE, CT_FUNCIONARIO,"
+            " CT_CATEGORIA, CT_CONTRIBUINTE_ICMS) values (2, '2', 'Cliente Um', 'CLIENTE', 'S', 'N', 'R', 'S')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, ST_FATURA)"
+            " values (1, 1, '01000000', 1, 'RUA A', 'S')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, ST_FATURA)"
+            " values (2, 2, '20000000', 2, 'RUA B', 'S')",
+            "insert into FIX_MODELO_DOC (ID_MODELO_DOC, CD_MODELO_DOC, DS_MODELO_DOC, QT_MAX_ITEM, QT_MAX_PARCELA,"
+            " ID_TP_DOCUMENTO) values (1, 'NF1', 'NF-E', 990, 10, 1)",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE,"
+            " ID_MODELO_DOC, ID_MODELO_DOC_FISCAL, ST_IMPRIME_NOTA, ST_CALCULAR_IMPOSTOS, ST_TRIB_ICMS, ST_TRIB_IPI,"
+            " CD_CFOP, CT_FRETE, ID_TP_PRECO, VL_MULTIPLICADOR_PRECO) values (50, '101', 'VENDA', 2, 1, 55, 'S', 'S',"
+            " 'S', 'N', '6102', 'I', 6, 1)",
+            "insert into TMP_NAT_OPERACAO_USUARIO (ID_USUARIO, ID_NAT_OPERACAO) values (7, 50)",
+            "insert into FIX_CFOP (CD_CFOP, TP_FINANC_CFOP) values ('6102', 2)",
+            "insert into TAB_GRUPO_ICMS (ID_GRUPO_ICMS, DS_GRUPO_ICMS) values (1, 'GERAL')",
+            "insert into TAB_REGRA_ICMS (ID_REGRA_ICMS, DS_REGRA_ICMS, ID_TRIBUT_ICMS, PO_ALIQ_ICMS)"
+            " values (1, 'INTERESTADUAL', 0, 12)",
+            "insert into TAB_REGRA_GRUPO (ID_REGRA_GRUPO, NO_PRIORIDADE, ID_GRUPO_ICMS, ID_REGRA_ICMS,"
+            " CT_CONSUMIDOR_REVENDEDOR, CT_CONTRIBUINTE_ICMS, CD_SG_ESTADO) values (1, 1, 1, 1, 'T', 'T', 'RJ;')",
+            "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE, DS_CODIGO_IPI, ID_ORIGEM_MERC,"
+            " ID_GRUPO_ICMS, CD_CST_PIS_SAI, CD_CST_COFINS_SAI) values (60, 'A60', 'ALICATE', 'UN', '7318.15.00', 0,"
+            " 1, '01', '01')",
+        });
+        shared::mainConnection().IBTransaction.commit();
+    }
+
+    void SetUp() override
+    {
+        ScreenSuite::SetUp();
+        testsupport::execute({"delete from MOV_NF_COMERCIO_ITEM", "delete from MOV_NF_COMERCIO",
+                              "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO,"
+                              " ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, SG_ESTADO, ID_TP_MOV_ESTOQUE,"
+                              " ID_MODELO_DOC_FISCAL, ID_MODELO_DOC, VL_FRETE, ID_TP_FRETE, CT_CALCULAR_PESO, ID_CIDADE)"
+                              " values (800, 1, 50, 2, 1, '2025-03-10', 'RJ', 2, 55, 1, 0, 1, 'N', 2)",
+                              "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO,"
+                              " NM_PRODUTO, NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO, CD_CFOP,"
+                              " CT_REVENDEDOR) values (8001, 800, 60, 'ALICATE', 1, 2, 12.5, 25, 0, '6102', 'R')",
+                              "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO,"
+                              " NM_PRODUTO, NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO, CD_CFOP,"
+                              " CT_REVENDEDOR) values (8002, 800, 60, 'ALICATE', 2, 1, 15, 15, 0, '6102', 'R')"});
+        shared::mainConnection().IBTransaction.commit();
+        shared::setLogUserSource([] { return 7; });
+        dmProdutos = new TdmProdutos;
+        commercial::InstalaRegrasOperacao(*dmProdutos);
+        commercial::forms::installCommercialForms();
+        mostra();
+        mw->codusuario = 7;
+    }
+
+    void TearDown() override
+    {
+        ScreenSuite::TearDown();
+        delete dmProdutos;
+        dmProdutos = nullptr;
+        shared::setLogUserSource({});
+        shared::mainConnection().IBTransaction.rollback();
+    }
+};
+
+TEST_F(NFComercioCalculoTela, AnOperationIsCalculatedWithAltCByKeyboardOnly)
+{
+    mw->ProcuraRegistro = QStringLiteral("id_nf_comercio,800");
+    auto* tela = qobject_cast<TfrmNFComercio*>(abre(QStringLiteral("TfrmNFComercio")));
+    ASSERT_TRUE(tela);
+    QApplication::processEvents();
+    ASSERT_EQ(dmProdutos->IBQ_NF_Comercio.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger(), 800);
+    ASSERT_TRUE(tela->btnCalcular->isEnabled());
+    EXPECT_EQ(tela->btnCalcular->text(), QStringLiteral("Calcular Documento"));
+
+    // From the items tab: Alt+C calculates and comes back to tab 1.
+    QTest::keyClick(tela->pc, Qt::Key_2, Qt::AltModifier);
+    QTest::qWait(50);
+    QTest::keyClick(tela->pc, Qt::Key_C, Qt::AltModifier);
+    QTest::qWait(100);
+
+    EXPECT_EQ(le(QStringLiteral("select id_st_nf || ' ' || vl_produtos || ' ' || vl_total_nf || ' ' || vl_icms from"
+                                " mov_nf_comercio where id_nf_comercio = 800")),
+              QStringLiteral("2 40.00 40.00 4.80"))
+        << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(tela->pc->currentIndex(), 0);
+    EXPECT_EQ(dmProdutos->IBQ_NF_Comercio.fieldByName(QStringLiteral("ID_ST_NF")).asInteger(), 2)
+        << "the form shows the calculated document";
+}
+
+}  // namespace
