@@ -13,6 +13,7 @@
 #include "people/forms/UnCadastrosPessoasTabelas.h"
 #include "people/UnRegrasPessoa.h"
 #include "people/UnSituacaoCreditoPessoa.h"
+#include "exchange/UnMonitorNFe.h"
 #include "exchange/forms/ExchangeForms.h"
 #include "finance/UnCreditoPessoa.h"
 #include "finance/UnRegrasCadastrosFinanceiros.h"
@@ -78,6 +79,7 @@ int main(int argc, char* argv[])
     commercial::forms::installCommercialForms();
     finance::forms::installFinanceForms();
     exchange::forms::installExchangeForms();
+    exchange::InstalaMonitorDocumentosFiscais();
     people::forms::installPeopleForms();
     people::forms::installPeopleRegisterForms();
     // The people register shows the finance area's restriction window.

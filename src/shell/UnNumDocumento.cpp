@@ -51,6 +51,40 @@ int ReservaProximoNumero(int empresa, int modelo, const QString& serie)
     return ReservaProximoNumero(empresa, modelo, serie, shared::mainConnection().IBDezeridi);
 }
 
+bool DevolveNumeroReservado(int empresa, int modelo, const QString& serie, int numero, platform::db::Database& conexao)
+{
+    for (int tentativa = 1;; ++tentativa) {
+        platform::db::Transaction tr(&conexao, platform::db::Transaction::EndAction::Rollback);
+        try {
+            platform::db::Query q(&conexao, &tr);
+            q.setSql(QStringLiteral("update TAB_NUM_DOCUMENTO set NO_PROXIMO_NUM = :numero"
+                                    " where ID_NUM_DOCUMENTO = (select first 1 ID_NUM_DOCUMENTO from TAB_NUM_DOCUMENTO"
+                                    " where ID_EMPRESA = :empresa and ID_MODELO_DOC = :modelo"
+                                    " and coalesce(trim(DS_SERIE_NF), '') = :serie order by ID_NUM_DOCUMENTO)"
+                                    " and NO_PROXIMO_NUM = :seguinte"));
+            q.setParam(QStringLiteral("numero"), numero);
+            q.setParam(QStringLiteral("seguinte"), numero + 1);
+            q.setParam(QStringLiteral("empresa"), empresa);
+            q.setParam(QStringLiteral("modelo"), modelo);
+            q.setParam(QStringLiteral("serie"), serie.trimmed());
+            q.exec();
+            const bool devolvido = q.rowsAffected() > 0;
+            tr.commit();
+            return devolvido;
+        } catch (const platform::db::DatabaseError& e) {
+            if (tr.active())
+                tr.rollback();
+            if (!e.isLockConflict() || tentativa >= kTentativas)
+                throw;
+        }
+    }
+}
+
+bool DevolveNumeroReservado(int empresa, int modelo, const QString& serie, int numero)
+{
+    return DevolveNumeroReservado(empresa, modelo, serie, numero, shared::mainConnection().IBDezeridi);
+}
+
 int EmpresaPadraoNumDocumento()
 {
     return shared::LeInteiro(QStringLiteral("select first 1 ID_EMPRESA from TAB_PARAMETRO order by ID_PARAMETRO"));

@@ -19,6 +19,12 @@ namespace shell {
 int ReservaProximoNumero(int empresa, int modelo, const QString& serie, platform::db::Database& conexao);
 int ReservaProximoNumero(int empresa, int modelo, const QString& serie);
 
+// Gives a reserved number back: the row goes back to `numero` only while it
+// still holds `numero` + 1 (no other workstation reserved after it), in a
+// short transaction of its own. True when it was given back.
+bool DevolveNumeroReservado(int empresa, int modelo, const QString& serie, int numero, platform::db::Database& conexao);
+bool DevolveNumeroReservado(int empresa, int modelo, const QString& serie, int numero);
+
 // Rules of the register's rows: the company a new row proposes (that of the
 // parameter row, 0 when it has none), and the series a row keeps when saved
 // (none for a model whose document kind is 8).

@@ -2,6 +2,7 @@
 
 #include "commercial/UnCabecalhoOperacao.h"
 #include "commercial/UnControleNFComercio.h"
+#include "commercial/UnImpressaoOperacao.h"
 #include "commercial/UnItensOperacao.h"
 #include "commercial/UnPassosAcao.h"
 #include "commercial/UnSeriesOperacao.h"
@@ -211,6 +212,19 @@ public:
 private:
     void montaCalculo();
     // --- end of Calcular -----------------------------------------------------------------------
+    // --- Imprimir: print and issue (UnNFComercioImpressao.cpp) -------------------------------
+public:
+    // Set by the auxiliary-model window when it starts a print of the model chosen.
+    bool bImprimirDocAux = false;
+    bool bShowImprimirDocAux = false;
+    QString modelodoc;
+    bool imprimindo = false;
+    commercial::EstadoImpressao estadoImpressao;
+    void btnImprimirClick();
+
+private:
+    void ligaImpressao();
+    // --- end of the print block ----------------------------------------------------------------
 
 protected:
     void FormShow() override;

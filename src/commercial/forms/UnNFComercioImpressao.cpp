@@ -1,0 +1,62 @@
+#include "commercial/forms/UnNFComercio.h"
+#include "data/UnDmProdutos.h"
+#include "platform/db/DataSet.h"
+#include "platform/ui/FieldBinder.h"
+#include "shell/forms/Application.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+
+// "Imprimir" (Alt+I, also "Arquivar" and "Reimprimir"): the form hands its
+// state to commercial::ImprimeDocumento and shows the outcome.
+
+void TfrmNFComercio::ligaImpressao()
+{
+    connect(btnImprimir, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnImprimirClick(); }); });
+}
+
+void TfrmNFComercio::btnImprimirClick()
+{
+    if (imprimindo)
+        return;
+    platform::db::DataSet& nf = cabecalho();
+    if (!nf.active() || nf.isEmpty())
+        return;
+    commercial::ContextoImpressao ctx;
+    ctx.acao = controle_->botoes.imprimir;
+    const QVariant anterior = nf.oldValue(QStringLiteral("ID_ST_NF"));
+    ctx.situacaoAnterior = anterior.isValid() ? anterior.toInt() : nf.fieldByName(QStringLiteral("ID_ST_NF")).asInteger();
+    ctx.bImprimirDocAux = bImprimirDocAux;
+    ctx.bShowImprimirDocAux = bShowImprimirDocAux;
+    ctx.modelodoc = modelodoc;
+    ctx.abaPrincipalAtiva = pc->currentIndex() == 0;
+    ctx.codusuario = controle_->codusuario;
+
+    commercial::TelaImpressao tela;
+    tela.inicio = [this] {
+        imprimindo = true;
+        btnImprimir->setEnabled(false);
+    };
+    tela.ativaAbaPrincipal = [this] {
+        atalho_ = true;
+        pc->setCurrentIndex(0);
+        atalho_ = false;
+    };
+    tela.habilitaBotoes = [this](bool v) { mostraBarra(v); };
+    tela.statusBotoes = [this](int st) { StatusBotoes(st); };
+    tela.desabilitaEdicaoLinhas = [this] { habilitaBotoesDetalhe(); };
+    tela.configuraTelaNatureza = [this] { ConfiguraTelaNatureza(); };
+    tela.atualiza = [this] { binder_->refresh(); };
+    tela.fim = [this] {
+        btnImprimir->setEnabled(true);
+        bImprimirDocAux = false;
+        bShowImprimirDocAux = false;
+        imprimindo = false;
+        binder_->refresh();
+        StatusBotoes(0);
+    };
+    const auto calcular = [this] { return executaCalculo(); };
+    const commercial::ResultadoImpressao r = commercial::ImprimeDocumento(*dmProdutos, *controle_, ctx, calcular, tela);
+    estadoImpressao = r.estado;
+    modelodoc = r.estado.modelodoc;
+}
