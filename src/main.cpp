@@ -1,5 +1,6 @@
 #include "commercial/UnPrecosCustos.h"
 #include "commercial/UnRegrasNatureza.h"
+#include "commercial/UnCalculoOperacao.h"
 #include "commercial/UnRegrasOperacao.h"
 #include "commercial/UnValidacoesOperacao.h"
 #include "data/UnDmDezeridi.h"
@@ -149,6 +150,7 @@ int main(int argc, char* argv[])
     dmLookUp = new TdmLookUp;
     dmProdutos = new TdmProdutos;
     commercial::InstalaRegrasOperacao(*dmProdutos);
+    commercial::InstalaPassosCalculo();
     products::InstalaRegrasProduto(*dmProdutos);
     products::InstalaRegrasPrecosProduto(*dmProdutos);
     products::InstalaRegrasCodigoProduto(*dmProdutos);

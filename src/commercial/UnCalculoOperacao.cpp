@@ -898,14 +898,19 @@ AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
             fiscal::ValidaCSOSNItens(ctx.idUltimoProdutoAjustado, c.IBDezeridi);
         Q_UNUSED(id);
     });
-    acao.passo(QStringLiteral("C.43"), [&ctx, id, recarrega] {
+    acao.passo(QStringLiteral("C.43"), [&ctx, e, id, recarrega] {
         pendentes::VerificaIESubstituto(id);
         // Without the financial checks the installments are generated when
-        // the document has none or the user asked for them.
+        // the document has none, when they no longer add up to the financial
+        // amount, or when the user asked for them (the generation refuses
+        // to replace settled ones).
         if (const auto& gera = passosCalculo().GeraParcelasPlanoPagto) {
-            const int parcelas =
-                conta(QStringLiteral("select count(*) from mov_financeiro where id_nf_comercio = :id"), id);
-            if (parcelas == 0 || ctx.bBotaoGerarParcelas)
+            Leitura q = consulta(QStringLiteral("select count(*), coalesce(sum(vl_documento), 0) from mov_financeiro"
+                                                " where id_nf_comercio = :id"),
+                                 {{QStringLiteral("id"), id}});
+            const int parcelas = q.field(0).asInteger();
+            const Decimal soma = q.field(1).asDecimal();
+            if (parcelas == 0 || ctx.bBotaoGerarParcelas || soma != e->cab.vlFinanceiro)
                 gera(id, ctx);
         }
         if (const auto& rateia = passosCalculo().RateiaCentroCustoParcelas)

@@ -38,6 +38,10 @@ struct ContextoCalculoDocumento {
     bool bBotaoGerarParcelas = false; // started by "Gerar Parcelas": no tab switch, no situation change
     int idUsuario = 0;
     fiscal::DecisoesCalculo* decisoes = nullptr;  // the product step's questions (the message gate when null)
+    // the form's working fields the header update reads and gives back
+    int idNatOperacaoControle = 0;   // it_iID_NAT_OPERACAO_CONTROLE_ALTERACAO
+    int idTpMovEstoqueControle = 0;  // it_iID_TP_MOV_ESTOQUE_CONTROLE_ALTERACAO
+    QDate dDataPrimeiraParc;         // DT_VENCTO1 as the document was loaded
 
     // left by the calculation
     QString sRetorno;  // "Erro" after the refusals that set it
@@ -79,6 +83,10 @@ struct PassosCalculo {
     std::function<void(int idNfComercio)> RateiaCentroCustoParcelas;
 };
 PassosCalculo& passosCalculo();
+
+// Sets the steps above to the routines of the areas that own them (the
+// program calls it at start-up).
+void InstalaPassosCalculo();
 
 // The calculation (`btnCalcularClick` without the form). Its steps show
 // their own messages; the result says how it ended. Database errors are

@@ -1,4 +1,6 @@
 #include "commercial/UnCalculoOperacao.h"
+#include "data/UnDmFinanceiro.h"
+#include "finance/UnRegrasFinanceiro.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Query.h"
 #include "shared/MainConnection.h"
@@ -48,10 +50,9 @@ protected:
     {
         DatabaseSuite::SetUp();
         Script::install();
-        static bool feito = false;
-        if (feito)
+        // once per database (each suite has its own copy)
+        if (um(QStringLiteral("select count(*) from cad_pessoa where id_pessoa = 1")) != QLatin1String("0"))
             return;
-        feito = true;
         testsupport::execute({
             "insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, PO_FCP) values ('SP', 'SAO PAULO', 1, 0)",
             "insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, PO_FCP) values ('RJ', 'RIO', 2, 0)",
@@ -343,4 +344,104 @@ TEST_F(CalculoDocumento, AStopAfterTheProductStepLeavesTheLinesUntouched)
         << Script::shown().back().text.toStdString();
     EXPECT_TRUE(r.executados.contains(QStringLiteral("C.27")));
     EXPECT_EQ(retrato(701), antes);
+}
+
+// The steps of the other units, registered as the program does, run inside
+// the calculation's one unit of work.
+class CalculoDocumentoCompleto : public CalculoDocumento {
+protected:
+    void SetUp() override
+    {
+        CalculoDocumento::SetUp();
+        salvos_ = passosCalculo();
+        InstalaPassosCalculo();
+        dm_ = std::make_unique<TdmFinanceiro>();
+        dmFinanceiro = dm_.get();
+        finance::InstalaRegrasFinanceiro(*dm_);
+        if (um(QStringLiteral("select count(*) from tab_motivo_financ where id_motivo_financ = 10")) != QLatin1String("0"))
+            return;
+        testsupport::execute({
+            "insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC,"
+            " DS_HISTORICO) values (10, 'RECEBER', 1, 2, 'VENDA')",
+            "delete from FIX_TP_PAGTO where ID_TP_PAGTO = 51",
+            "insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO) values (51, 'A PRAZO')",
+            "insert into TAB_GRUPO_CUSTO (ID_GRUPO_CUSTO, NM_GRUPO_CUSTO) values (1, 'GERAL')",
+            "insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO, ID_GRUPO_CUSTO) values (1, 'A', 1)",
+            "update TAB_NAT_OPERACAO set ST_FINANCEIRO = 'S', ID_MOTIVO_FINANC = 10 where ID_NAT_OPERACAO = 1",
+            // the NF-e settings: normal emission by the taxpayer's program
+            "insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA)"
+            " values (-251, 40, '1', 'NORMAL')",
+            "insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA)"
+            " values (-300, 44, '0', 'APLICATIVO DO CONTRIBUINTE')",
+            "update TAB_PARAMETRO set ID_FORMATO_IMP_DANFE = 1, ID_AMBIENTE_NFE = 2, NO_VERSAO_EMISSOR_NFE = '4.00',"
+            " ID_FORMA_EMISSAO_NFE = -251 where ID_PARAMETRO = 1",
+        });
+        commit();
+    }
+    void TearDown() override
+    {
+        passosCalculo() = salvos_;
+        dmFinanceiro = nullptr;
+        dm_.reset();
+        CalculoDocumento::TearDown();
+    }
+
+    static QString parcelas(int id)
+    {
+        return todas(QStringLiteral("select f.no_documento || ' ' || f.vl_documento || ' ' || f.dt_vencto || ' '"
+                                    " || coalesce((select sum(r.vl_rateio) from mov_financeiro_centro_custo r"
+                                    " where r.id_financeiro = f.id_financeiro), 0)"
+                                    " from mov_financeiro f where f.id_nf_comercio = %1 order by f.no_documento")
+                         .arg(id));
+    }
+
+    PassosCalculo salvos_;
+    std::unique_ptr<TdmFinanceiro> dm_;
+};
+
+TEST_F(CalculoDocumentoCompleto, CalcularWritesTheAddressesTheInstallmentsAndTheirSplit)
+{
+    // Three lines of 10.00 and CIF freight 10.00 on plan 30/60, every line of
+    // cost centre A: two installments of 20.00, each split wholly to A.
+    operacao(801, tres, 1, QStringLiteral("ID_PLANO_PAGTO = 1, ID_TP_PAGTO = 51, ID_CIDADE = null, DT_SAIDA_ENTRADA = '2025-03-10'"));
+    testsupport::execute({"update mov_nf_comercio_item set id_centro_custo = 1 where id_nf_comercio = 801"});
+    commit();
+    {
+        const ResultadoAcao r = calcula(801);
+        ASSERT_EQ(r.fim, FimAcao::Concluida) << r.passo.toStdString() << " "
+                                             << (Script::shown().empty() ? std::string() : Script::shown().back().text.toStdString());
+    }
+    EXPECT_EQ(todas("select vl_financeiro, id_end_faturamento, id_cidade, no_mes_apuracao_icms"
+                 " from mov_nf_comercio where id_nf_comercio = 801"),
+              QStringLiteral("40|2|2|3"));
+    EXPECT_EQ(parcelas(801), QStringLiteral("/A 20.00 2025-04-09 20.00 / /B 20.00 2025-05-09 20.00"));
+
+    // A second calculation with the same amounts keeps the installments; a
+    // changed amount makes them again.
+    const QString chaves = todas("select id_financeiro from mov_financeiro where id_nf_comercio = 801 order by 1");
+    ASSERT_EQ(calcula(801, true).fim, FimAcao::Concluida);
+    EXPECT_EQ(todas("select id_financeiro from mov_financeiro where id_nf_comercio = 801 order by 1"), chaves);
+    testsupport::execute({"update mov_nf_comercio set id_st_nf = 6 where id_nf_comercio = 801",
+                          "update mov_nf_comercio_item set vl_unitario = 20, vl_total = 20 where id_nf_comercio_item = 80101"});
+    commit();
+    ASSERT_EQ(calcula(801, true).fim, FimAcao::Concluida);
+    EXPECT_EQ(parcelas(801), QStringLiteral("/A 25.00 2025-04-09 25.00 / /B 25.00 2025-05-09 25.00"));
+}
+
+TEST_F(CalculoDocumentoCompleto, AFailureAfterTheInstallmentsTakesThemBack)
+{
+    // The split fails on the database after the installments were made:
+    // neither the installments nor the header's new values stay.
+    operacao(802, tres, 1, QStringLiteral("ID_PLANO_PAGTO = 1, ID_TP_PAGTO = 51"));
+    testsupport::execute({"update mov_nf_comercio_item set id_centro_custo = 1 where id_nf_comercio = 802"});
+    testsupport::execute({"create exception E_TESTE_RATEIO 'split refused'"});
+    testsupport::execute({"create trigger T_TESTE_RATEIO for MOV_FINANCEIRO_CENTRO_CUSTO before insert as"
+                          " begin exception E_TESTE_RATEIO; end"});
+    commit();
+    const QString antes = retrato(802);
+    EXPECT_ANY_THROW(calcula(802));
+    testsupport::execute({"drop trigger T_TESTE_RATEIO", "drop exception E_TESTE_RATEIO"});
+    commit();
+    EXPECT_EQ(parcelas(802), QString());
+    EXPECT_EQ(retrato(802), antes);
 }

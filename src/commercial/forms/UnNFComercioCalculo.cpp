@@ -33,6 +33,9 @@ commercial::FimAcao TfrmNFComercio::executaCalculo()
     ctx.recalcular = btnCalcular->text() == QLatin1String("Recalcular Documento");
     ctx.bBotaoGerarParcelas = bBotaoGerarParcelas;
     ctx.idUsuario = controle_->codusuario;
+    ctx.idNatOperacaoControle = it_iID_NAT_OPERACAO_CONTROLE_ALTERACAO;
+    ctx.idTpMovEstoqueControle = it_iID_TP_MOV_ESTOQUE_CONTROLE_ALTERACAO;
+    ctx.dDataPrimeiraParc = valoresDocumento.dDataPrimeiraParc;
     bLogAlteracao = false;
     if (!bBotaoGerarParcelas && pc->currentIndex() != 0) {
         atalho_ = true;
@@ -57,6 +60,8 @@ commercial::FimAcao TfrmNFComercio::executaCalculo()
     });
     const commercial::ResultadoAcao r = acao.executa();
     sRetorno = ctx.sRetorno;
+    it_iID_NAT_OPERACAO_CONTROLE_ALTERACAO = ctx.idNatOperacaoControle;
+    it_iID_TP_MOV_ESTOQUE_CONTROLE_ALTERACAO = ctx.idTpMovEstoqueControle;
     return r.fim;
 }
 

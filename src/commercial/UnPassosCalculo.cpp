@@ -1,0 +1,37 @@
+// The steps of the calculation that other units own, put in their place in
+// the driver's order, and the print's installment renumbering.
+
+#include "commercial/UnCalculoOperacao.h"
+#include "commercial/UnEnderecosOperacao.h"
+#include "commercial/UnImpressaoOperacao.h"
+#include "commercial/UnRateioCentroCusto.h"
+#include "finance/UnParcelasOperacao.h"
+#include "finance/UnParcelasPlano.h"
+#include "fiscal/UnAtualizaCabecalho.h"
+
+namespace commercial {
+
+void InstalaPassosCalculo()
+{
+    auto& p = passosCalculo();
+    p.PreencheEnderecosDocumento = [](int id) { return PreencheEnderecosDocumento(id); };
+    p.AtualizaCabecalhoCalculo = [](int id, ContextoCalculoDocumento& c) {
+        fiscal::ContextoCabecalho cab;
+        cab.idTpMovEstoqueControle = c.idTpMovEstoqueControle;
+        cab.idNatOperacaoControle = c.idNatOperacaoControle;
+        cab.sLancarDuplicata = c.sStFinanceiro;
+        const fiscal::ResultadoCabecalho r = fiscal::AtualizaCabecalhoCalculo(id, cab);
+        c.idTpMovEstoqueControle = r.idTpMovEstoqueControle;
+        c.idNatOperacaoControle = r.idNatOperacaoControle;
+        c.DtSintegra = r.dtSintegra;
+    };
+    p.GeraParcelasPlanoPagto = [](int id, ContextoCalculoDocumento& c) {
+        finance::GeraParcelasPlanoPagto(id, finance::ContextoParcelas{c.sStFinanceiro, c.dDataPrimeiraParc});
+    };
+    p.RateiaCentroCustoParcelas = [](int id) { RateiaCentroCustoParcelas(id); };
+    ganchosImpressao().renumeraParcelas = [](int id, const QString& numero) {
+        finance::RenumeraParcelasDocumento(id, numero);
+    };
+}
+
+}  // namespace commercial
