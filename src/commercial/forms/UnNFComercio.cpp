@@ -140,6 +140,7 @@ TfrmNFComercio::TfrmNFComercio(QWidget* parent) : TfrmFormPadrao(parent)
     }
     montaAbasItensSeries(abas[1], abas[5]);
     montaAbaControle(abas[8]);
+    ligaCancelamento();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pc);
