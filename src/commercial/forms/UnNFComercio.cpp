@@ -142,6 +142,7 @@ TfrmNFComercio::TfrmNFComercio(QWidget* parent) : TfrmFormPadrao(parent)
     montaAbaControle(abas[8]);
     montaCalculo();
     ligaImpressao();
+    ligaCancelamento();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pc);

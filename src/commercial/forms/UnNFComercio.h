@@ -225,6 +225,21 @@ public:
 private:
     void ligaImpressao();
     // --- end of the print block ----------------------------------------------------------------
+    // --- Document cancellation (UnNFComercioCancelamento.cpp) ---------------------------------
+    // "Cancelar Documento": the refusals and the hand-over are
+    // commercial::CancelaDocumento's; the form answers the acknowledgement and
+    // opens the windows. The cancellation window sets bCancelarDocumento
+    // through the property when it cancelled.
+    Q_PROPERTY(bool bCancelarDocumento MEMBER bCancelarDocumento)
+public:
+    QString itAcaoNfe;                // "cancelar" while a cancellation is under way
+    bool bCancelarDocumento = false;
+    void btnCancelarClick();
+    // The acknowledgement box for an action ("cancelamentodoc"); true when
+    // the user went on.
+    bool PcMsgCiente(const QString& acao);
+    void ligaCancelamento();  // binds the button (from the constructor)
+    // --- end of document cancellation ------------------------------------------------------------
 
 protected:
     void FormShow() override;

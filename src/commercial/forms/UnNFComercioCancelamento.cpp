@@ -1,0 +1,107 @@
+#include "commercial/UnCancelamentoOperacao.h"
+#include "commercial/forms/UnNFComercio.h"
+#include "platform/core/Abort.h"
+#include "platform/db/DataSet.h"
+#include "platform/ui/Messages.h"
+#include "shell/forms/BotoesTela.h"
+#include "shell/forms/FormRegistry.h"
+#include "shell/forms/UnMSgCheck.h"
+#include "shell/forms/UnMenuPrincipal.h"
+
+#include <QDialog>
+#include <QPushButton>
+#include <memory>
+
+namespace {
+
+// The windows of the cancellation, opened by class name: a window not
+// built yet answers that it is not available.
+class JanelasCancelamento : public commercial::TelaCancelamento {
+public:
+    explicit JanelasCancelamento(TfrmNFComercio& form) : form_(form) {}
+
+    bool PcMsgCiente(const QString& acao) override { return form_.PcMsgCiente(acao); }
+
+    bool abreCancelamento(int id, bool nfe) override
+    {
+        const QString classe = QStringLiteral("TfrmCancelarDocumento");
+        TfrmMenuPrincipal* mw = frmMenuPrincipal();
+        if (mw && mw->VerificaFormAtivo(classe, classe.mid(1)))
+            return false;  // brought to the front; it goes on there
+        const shell::FormFactory fabrica = shell::formFactory(classe);
+        if (!fabrica) {
+            shell::forms::AvisaRotinaIndisponivel();
+            return false;
+        }
+        // The form must not reopen its dataset while the window works.
+        form_.AbrirDataSet = QStringLiteral("N");
+        std::unique_ptr<QWidget> janela(fabrica(mw ? static_cast<QWidget*>(mw) : &form_));
+        if (!janela)
+            return false;
+        if (janela->objectName().isEmpty())
+            janela->setObjectName(classe.mid(1));
+        if (nfe) {
+            bool aceita = true;
+            if (QMetaObject::invokeMethod(janela.get(), "VerificarTipoEmissaoNFe", Q_RETURN_ARG(bool, aceita),
+                                          Q_ARG(int, id))
+                && !aceita)
+                throw platform::SilentAbort();
+        }
+        janela->setProperty("iidNfComercio", id);
+        janela->setProperty("frmNFComercio", QVariant::fromValue(static_cast<QObject*>(&form_)));
+        if (auto* dialogo = qobject_cast<QDialog*>(janela.get()))
+            platform::ui::execDialog(*dialogo);
+        return form_.bCancelarDocumento;
+    }
+
+    void abreDetalhes(int id, bool nfe) override
+    {
+        const QString classe = nfe ? QStringLiteral("TfrmDetalhesNFe") : QStringLiteral("TfrmDetalhesNFSe");
+        TfrmMenuPrincipal* mw = frmMenuPrincipal();
+        if (!mw || !shell::formFactory(classe)) {
+            shell::forms::AvisaRotinaIndisponivel();
+            return;
+        }
+        if (QWidget* janela = mw->AbreTelaRegistrada(classe))
+            janela->setProperty("iidNfComercio", id);
+    }
+
+private:
+    TfrmNFComercio& form_;
+};
+
+}  // namespace
+
+bool TfrmNFComercio::PcMsgCiente(const QString& acao)
+{
+    TfrmMsgCheck caixa(this);
+    caixa.btCancelar->hide();
+    if (acao.toLower() == QLatin1String("cancelamentodoc")) {
+        caixa.btCancelar->setText(QStringLiteral("Sair sem Cancelar"));
+        caixa.btCancelar->setGeometry(280, caixa.btCancelar->y(), 125, caixa.btCancelar->height());
+        caixa.btCancelar->show();
+        caixa.PCTextodeInformacao(
+            QStringLiteral("Este procedimento irá alterar a situação do documento para CANCELADO, \n"
+                           "cancelar os movimentos de estoque e dar baixa nas parcelas pendentes de \n"
+                           "pagamento com valor zero."));
+        caixa.btOk->setText(QStringLiteral("Continuar"));
+    }
+    caixa.ShowModal();
+    return bMsgCheckConfirmado;
+}
+
+void TfrmNFComercio::btnCancelarClick()
+{
+    platform::db::DataSet& nf = cabecalho();
+    if (!nf.active() || nf.isEmpty())
+        return;
+    itAcaoNfe = QStringLiteral("cancelar");
+    bCancelarDocumento = false;
+    JanelasCancelamento janelas(*this);
+    commercial::CancelaDocumento(nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger(), janelas);
+}
+
+void TfrmNFComercio::ligaCancelamento()
+{
+    shell::forms::aoClicar(this, btnCancelarDocumento, [this] { btnCancelarClick(); });
+}
