@@ -110,6 +110,18 @@ std::optional<RotulosMovimento> RotulosTipoMovimento(int idTpMovEstoque, const Q
     }
 }
 
+std::optional<bool> HabilitaEditFrete(bool manterFrete, const QString& ctFrete)
+{
+    if (manterFrete)
+        return true;
+    const QString c = ctFrete.trimmed().toUpper();
+    if (c == QLatin1String("C") || c == QLatin1String("P"))
+        return false;
+    if (c == QLatin1String("I"))
+        return true;
+    return std::nullopt;
+}
+
 AdaptacaoNatureza AdaptaNatureza(const NaturezaTela& n, int idStNf, bool manterFrete, const QString& nomeCategoriaVendedor)
 {
     AdaptacaoNatureza a;
@@ -137,14 +149,8 @@ AdaptacaoNatureza AdaptaNatureza(const NaturezaTela& n, int idStNf, bool manterF
     a.sugerirComissao = n.idSugerirComissao > 0 && n.idSugerirComissao != 6;
     a.abrir = !linhasEditaveis && !(idStNf == 3 && eh(n.stAlterarDocumento, "N"));
     a.armazenagem = eh(n.stAtualizaEstoqueArmazenagem, "S");
-    if (idStNf == 1) {
-        if (manterFrete)
-            a.valorFrete = true;
-        else if (eh(n.ctFrete, "C") || eh(n.ctFrete, "P"))
-            a.valorFrete = false;
-        else if (eh(n.ctFrete, "I"))
-            a.valorFrete = true;
-    }
+    if (idStNf == 1)
+        a.valorFrete = HabilitaEditFrete(manterFrete, n.ctFrete);
     return a;
 }
 

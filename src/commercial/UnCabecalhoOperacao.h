@@ -84,6 +84,12 @@ struct AdaptacaoNatureza {
     std::optional<bool> valorFrete;          // nothing: the freight edit stays as it was
 };
 
+// "Fixar valor do frete" clicked (DBCheckBox20Click): whether the header's
+// freight edit is enabled. Kept freight is typed by hand; otherwise the
+// operation type's freight category decides: "C" and "P" lock it, "I"
+// opens it, and any other leaves the edit as it is (nothing).
+std::optional<bool> HabilitaEditFrete(bool manterFrete, const QString& ctFrete);
+
 // ConfiguraTelaNatureza's decisions for a type shown in the lookup, a
 // document situation and the document's "keep freight" mark.
 AdaptacaoNatureza AdaptaNatureza(const NaturezaTela& natureza, int idStNf, bool manterFrete,

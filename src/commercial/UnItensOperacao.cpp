@@ -155,6 +155,21 @@ ConsultaProdutos FiltraProdutosNatureza(int idNatOperacao, int idUsuario)
     return c;
 }
 
+bool MarcaPesoInformado(DataSet& cabecalho, const std::optional<Decimal>& pesoAnterior)
+{
+    DataSet& nf = cabecalho;
+    if (!nf.active() || nf.isEmpty() || inteiro(nf, "ID_NF_COMERCIO") <= 0)
+        return false;
+    const auto& peso = nf.fieldByName(QStringLiteral("VL_TOTAL_PESO_BRUT"));
+    const std::optional<Decimal> atual = peso.isNull() ? std::nullopt : std::optional<Decimal>(peso.asDecimal());
+    if (atual == pesoAnterior)
+        return false;
+    if (!editando(nf))
+        nf.edit();
+    poe(nf, "CT_CALCULAR_PESO", QStringLiteral("S"));
+    return true;
+}
+
 void VerificaOcorrenciaProduto(int idProduto, const QString& nmProduto)
 {
     Consulta ocorrencias(QStringLiteral("select count(*) as total from mov_ocorrencia where id_produto = :produto and ct_alerta = 'S'"),
@@ -737,6 +752,40 @@ void ItensOperacao::ConfirmaCampoItem(const QString& campo)
         RecalculaTotal();
     if (emEdicao())
         Salvar();
+}
+
+void ItensOperacao::PesquisaProduto()
+{
+    if (documento() < 1)
+        return;
+    DataSet& ds = linhas();
+    if (emEdicao()) {
+        if (inteiro(ds, "ID_PRODUTO") != 0)
+            Salvar();
+        else
+            ds.cancel();
+    }
+    if (!permiteEditarLinhas(situacaoDe(situacao()))) {
+        platform::ui::showWarning(QStringLiteral("Para incluir um produto é necessário que o documento da operação "
+                                                 "comercial esteja com a situação ABERTO ou EM EDIÇÃO."));
+        throw platform::SilentAbort();
+    }
+    const int natureza = inteiro(dm_.IBQ_NF_Comercio, "ID_NAT_OPERACAO");
+    const bool venda = natureza > 0 && NaturezaApenasProdDispVenda(natureza) == QLatin1String("S");
+    const bool compra = natureza > 0 && NaturezaApenasProdDispCompra(natureza) == QLatin1String("S");
+    const int produto = SelecionaProduto(venda, compra, natureza);
+    if (produto <= 0)
+        return;
+    if (!ds.active())
+        StartTabela();
+    // The search fills the line shown; only a document without any line
+    // gets one to fill.
+    if (!emEdicao() && ds.isEmpty()) {
+        GuardaAgrupamentoItem();
+        ds.append();
+    }
+    ProdutoEscolhido(produto);
+    tela_.focaQuantidade();
 }
 
 void ItensOperacao::ExcluirTodos()

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariantMap>
 #include <functional>
+#include <optional>
 
 // The item lines of a commercial operation (tab "2.Produtos" of the
 // operation form) without widgets: what choosing a product fills in, the
@@ -98,6 +99,13 @@ void VerificaOcorrenciaProduto(int idProduto, const QString& nmProduto);
 // registered by the screens of the area); unset: not available yet.
 void setMostraOcorrenciasProduto(std::function<void(int idProduto)> mostra);
 
+// Leaving the header's gross weight (DBEdit59Exit): a saved header whose
+// weight now differs from `pesoAnterior` (its value when the edit began,
+// nothing for an empty weight) is
+// put in edit and marked CT_CALCULAR_PESO = "S", so the calculation keeps
+// the typed weight. True when marked.
+bool MarcaPesoInformado(platform::db::DataSet& cabecalho, const std::optional<platform::Decimal>& pesoAnterior);
+
 // Statements sent by the item rules so far (the benchmark reads it).
 long long ComandosItens();
 
@@ -151,6 +159,13 @@ public:
     // Enter in a line editor (ConfirmaCampoItem): the exit rule of the
     // field, then the line saved while it is being edited.
     void ConfirmaCampoItem(const QString& campo);
+    // "Pesquisar Produto (Alt + P)": a pending line with a product is saved,
+    // one without is cancelled; refused outside ABERTO and EM EDIÇÃO; the
+    // product search opens with the operation type's "available for sale /
+    // for purchase" flags, and the chosen product fills the current line
+    // (a document without lines gets its first one). Nothing while the
+    // header has no key.
+    void PesquisaProduto();
     // "Excluir todos os produtos": a pending line saved first; refused
     // outside ABERTO and EM EDIÇÃO, without lines, and while a product has
     // expenses on the document; after the confirmation all lines go at once.

@@ -4,7 +4,9 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Query.h"
+#include "commercial/UnManutencaoOperacao.h"
 #include "shared/MainConnection.h"
+#include "shared/UnSeleciona.h"
 #include "shared/UnValoresProduto.h"
 
 namespace commercial {
@@ -13,8 +15,14 @@ using platform::db::DataSet;
 using platform::db::DataSetState;
 
 SeriesOperacao::SeriesOperacao(TelaSeriesOperacao& tela)
-    : IBQ_NoSerie(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction), tela_(tela)
+    : IBQ_NoSerie(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
+      ibqResumoProdutos(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
+      tela_(tela)
 {
+    ibqResumoProdutos.objectName = QStringLiteral("ibqResumoProdutos");
+    ibqResumoProdutos.setSql(QStringLiteral(" select b.cd_produto, b.nm_produto, a.qt_produto  from mov_nf_comercio_item a "
+                                            "inner join cad_produto b on (b.id_produto = a.id_produto) "
+                                            "where a.id_nf_comercio = :id_nf_comercio order by b.nm_produto "));
     IBQ_NoSerie.objectName = QStringLiteral("IBQ_NoSerie");
     IBQ_NoSerie.setSql(QStringLiteral("select * from mov_nf_comercio_serie where id_nf_comercio = :id_nf_comercio "
                                       "order by id_nf_comercio_serie"));
@@ -164,6 +172,74 @@ void SeriesOperacao::ProdutoEscolhido(int idProduto)
     ds.setFieldValue(QStringLiteral("NM_MODELO"), q.fieldByName(QStringLiteral("nm_produto_reduzido")).asString().left(20));
     ds.setFieldValue(QStringLiteral("NO_SERIE"), q.fieldByName(QStringLiteral("no_registro")).asString().left(20));
     ds.setFieldValue(QStringLiteral("DS_ACESSORIOS"), q.fieldByName(QStringLiteral("ds_composicao")).asString().left(80));
+}
+
+void SeriesOperacao::SalvaPendente()
+{
+    if (!emEdicao())
+        return;
+    if (IBQ_NoSerie.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger() != 0)
+        Salvar();
+    else
+        IBQ_NoSerie.cancel();
+}
+
+void SeriesOperacao::PesquisaEquipamento(int situacao, int idNatOperacao)
+{
+    if (idNfComercio_ <= 0)
+        return;
+    SalvaPendente();
+    if (situacao != 1 && situacao != 6) {
+        platform::ui::showWarning(QStringLiteral("Para incluir um equipamento é necessário que o documento da operação "
+                                                 "comercial esteja com a situação ABERTO ou EM EDIÇÃO."));
+        throw platform::SilentAbort();
+    }
+    const int produto = SelecionaProduto(false, false, idNatOperacao);
+    if (produto <= 0)
+        return;
+    if (!IBQ_NoSerie.active())
+        Abre(idNfComercio_);
+    if (!emEdicao() && IBQ_NoSerie.isEmpty())
+        IBQ_NoSerie.append();
+    ProdutoEscolhido(produto);
+    tela_.focaEquipamento();
+}
+
+void SeriesOperacao::IncluirEquipamentosRastreados()
+{
+    if (idNfComercio_ <= 0)
+        return;
+    SalvaPendente();
+    GeraSeriesItens(idNfComercio_);
+    Abre(idNfComercio_);
+    // Reopened on the first row; the label gives the count.
+    iRegistroAtual = IBQ_NoSerie.recordCount();
+    mostra();
+}
+
+void SeriesOperacao::ExcluirTodos()
+{
+    if (idNfComercio_ <= 0)
+        return;
+    SalvaPendente();
+    if (platform::ui::messageBox(QStringLiteral("Confirma a exclusão de todos os equipamentos deste documento?"),
+                                 platform::ui::Icon::Warning, platform::ui::Yes | platform::ui::No)
+        != platform::ui::Yes)
+        return;
+    ExcluiSeriesOperacao(idNfComercio_);
+    Abre(idNfComercio_);
+    iRegistroAtual = IBQ_NoSerie.recordCount();
+    mostra();
+}
+
+void SeriesOperacao::AtualizaResumoProdutos()
+{
+    if (idNfComercio_ <= 0)
+        return;
+    ibqResumoProdutos.close();
+    ibqResumoProdutos.setParam(QStringLiteral("id_nf_comercio"), idNfComercio_);
+    ibqResumoProdutos.open();
+    Abre(idNfComercio_);
 }
 
 }  // namespace commercial

@@ -56,6 +56,29 @@ public:
 
     bool emEdicao() const;
 
+    // What every action of the tab does first: a row being edited with
+    // equipment is saved, one without is dropped.
+    void SalvaPendente();
+    // "Pesquisar Equipamento": refused outside ABERTO (1) and EM EDIÇÃO (6);
+    // the product search for the operation type, and the chosen product
+    // becomes the equipment of the current row (the first row of a
+    // document without any). Nothing without a document.
+    void PesquisaEquipamento(int situacao, int idNatOperacao);
+    // "Incluir os equipamentos para rastreamento": one row per unit of each
+    // tracked product of the lines (GeraSeriesItens), then the rows are
+    // shown from the first, the label giving the count.
+    void IncluirEquipamentosRastreados();
+    // "Excluir todos os equipamentos": after the confirmation, every row of
+    // the document goes (ExcluiSeriesOperacao).
+    void ExcluirTodos();
+
+    // The products of the document's lines with their quantities, by name.
+    platform::db::DataSet ibqResumoProdutos;
+    // Reopens the summary and the rows (AtualizaResumoProdutos).
+    void AtualizaResumoProdutos();
+
+    int documento() const { return idNfComercio_; }
+
 private:
     void mostra();
     TelaSeriesOperacao& tela_;

@@ -1,3 +1,4 @@
+#include "commercial/UnCabecalhoOperacao.h"
 #include "commercial/UnItensOperacao.h"
 #include "commercial/UnRegrasOperacao.h"
 #include "commercial/UnSeriesOperacao.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <optional>
 
 using platform::Decimal;
 using platform::db::DataSetState;
@@ -778,3 +780,173 @@ TEST_F(SeriesOperacaoTest, TwoWorkstationsAddingAtOnceDrawDifferentKeys)
 }
 
 }  // namespace
+
+TEST_F(ItensOperacaoTest, ProductSearchOnlyInOpenOrEditingDocumentsWithTheTypesFlags)
+{
+    fixtures::sql("update TAB_NAT_OPERACAO set ST_APENAS_PROD_DISP_VENDA = 'S', ST_APENAS_PROD_DISP_COMPRA = 'N' "
+                  "where ID_NAT_OPERACAO = 20");
+    fixtures::commit();
+    struct Caso {
+        int situacao;
+        bool abre;
+    } casos[] = {{1, true}, {2, false}, {3, false}, {4, false}, {5, false}, {6, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.situacao);
+        fixtures::sql(QStringLiteral("update MOV_NF_COMERCIO set ID_ST_NF = %1 where ID_NF_COMERCIO = 100").arg(c.situacao));
+        fixtures::commit();
+        documento(100);
+        int chamadas = 0;
+        shared::setProductSearchLauncher([&](bool venda, bool compra, int nat) {
+            ++chamadas;
+            EXPECT_TRUE(venda);
+            EXPECT_FALSE(compra);
+            EXPECT_EQ(nat, 20);
+            return 11;
+        });
+        Script::clearShown();
+        if (!c.abre) {
+            EXPECT_THROW(itens->PesquisaProduto(), platform::SilentAbort);
+            EXPECT_EQ(chamadas, 0);
+            EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Para incluir um produto é necessário que o documento da operação "
+                                                              "comercial esteja com a situação ABERTO ou EM EDIÇÃO.")});
+            continue;
+        }
+        itens->PesquisaProduto();
+        EXPECT_EQ(chamadas, 1);
+        // A document without lines gets its first one, holding the product.
+        EXPECT_EQ(linhas().state(), DataSetState::Insert);
+        EXPECT_EQ(linhas().fieldByName(QStringLiteral("ID_PRODUTO")).asInteger(), 11);
+        EXPECT_EQ(tela.focosQuantidade, 1);
+        // A pending line without a product is dropped before the search.
+        linhas().cancel();
+        itens->Incluir();
+        shared::setProductSearchLauncher([](bool, bool, int) { return 0; });
+        itens->PesquisaProduto();
+        EXPECT_EQ(linhas().state(), DataSetState::Browse);
+        EXPECT_EQ(itens->contagem(), 0);
+        tela.focosQuantidade = 0;
+    }
+}
+
+// "Fixar valor do frete": kept freight is typed; else the type's freight
+// category locks ("C", "P"), opens ("I") or leaves the edit alone.
+TEST(HabilitaEditFrete, KeptFreightOrTheTypesCategory)
+{
+    struct Caso {
+        bool manter;
+        const char* categoria;
+        std::optional<bool> esperado;
+    } casos[] = {
+        {true, "C", true}, {true, "", true},  {false, "C", false}, {false, "P", false},
+        {false, "I", true}, {false, "", std::nullopt}, {false, "X", std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.categoria) + (c.manter ? " kept" : ""));
+        EXPECT_EQ(commercial::HabilitaEditFrete(c.manter, QString::fromLatin1(c.categoria)), c.esperado);
+    }
+}
+
+TEST_F(ItensOperacaoTest, GrossWeightTypedOverTheStoredOneMarksTheHeader)
+{
+    auto& nf = dmProdutos->IBQ_NF_Comercio;
+    struct Caso {
+        std::optional<Decimal> antes;
+        const char* agora;  // nullptr: empty
+        bool marca;
+    } casos[] = {
+        {std::nullopt, "12.5", true},
+        {dec("12.5"), "12.5", false},
+        {dec("12.5"), "12.50", false},
+        {dec("12.5"), "13", true},
+        {dec("12.5"), nullptr, true},
+        {std::nullopt, nullptr, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.agora ? c.agora : "empty");
+        documento(100);
+        nf.edit();
+        nf.setFieldValue(QStringLiteral("VL_TOTAL_PESO_BRUT"), c.agora ? QVariant::fromValue(dec(c.agora)) : QVariant());
+        nf.setFieldValue(QStringLiteral("CT_CALCULAR_PESO"), QStringLiteral("N"));
+        EXPECT_EQ(commercial::MarcaPesoInformado(nf, c.antes), c.marca);
+        EXPECT_EQ(nf.fieldByName(QStringLiteral("CT_CALCULAR_PESO")).asString(), c.marca ? QStringLiteral("S") : QStringLiteral("N"));
+        nf.cancel();
+    }
+    // A header without a document is left alone.
+    nf.close();
+    nf.setSql(QStringLiteral("select * from MOV_NF_COMERCIO where ID_NF_COMERCIO = -1"));
+    nf.open();
+    EXPECT_FALSE(commercial::MarcaPesoInformado(nf, std::nullopt));
+}
+
+TEST_F(SeriesOperacaoTest, OneRowPerUnitOfTrackedProductsAndDeleteAllOnlyAfterYes)
+{
+    fixtures::sql({
+        "update CAD_PRODUTO set ST_RASTREAR_NO_SERIE = 'S' where ID_PRODUTO = 10",
+        "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, QT_PRODUTO, VL_UNITARIO, "
+        "VL_TOTAL, PO_COMISSAO) values (5001, 100, 10, 'PARAFUSO', 3, 10, 30, 0)",
+        "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, QT_PRODUTO, VL_UNITARIO, "
+        "VL_TOTAL, PO_COMISSAO) values (5002, 100, 11, 'PORCA', 2, 2, 4, 0)",
+    });
+    fixtures::commit();
+    commercial::SeriesOperacao s(telaSerie);
+    s.Abre(100);
+    s.IncluirEquipamentosRastreados();
+    EXPECT_EQ(telaSerie.posicao, QStringLiteral("3 de 3"));
+    EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral("select count(*) || ':' || min(ID_PRODUTO) || ':' || max(ID_PRODUTO) "
+                                                      "from MOV_NF_COMERCIO_SERIE where ID_NF_COMERCIO = 100")),
+              QStringLiteral("3:10:10"));
+    // A row added by hand afterwards draws a key of its own.
+    adiciona(s, 11);
+    EXPECT_EQ(s.IBQ_NoSerie.recordCount(), 4);
+
+    // The summary lists the lines by name.
+    s.AtualizaResumoProdutos();
+    QStringList resumo;
+    for (s.ibqResumoProdutos.first(); !s.ibqResumoProdutos.eof(); s.ibqResumoProdutos.next())
+        resumo << s.ibqResumoProdutos.fieldByName(QStringLiteral("nm_produto")).asString();
+    EXPECT_EQ(resumo, (QStringList{QStringLiteral("PARAFUSO"), QStringLiteral("PORCA")}));
+
+    Script::queueAnswer(platform::ui::No);
+    s.ExcluirTodos();
+    EXPECT_EQ(Script::shown().back().text, QStringLiteral("Confirma a exclusão de todos os equipamentos deste documento?"));
+    EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral("select count(*) from MOV_NF_COMERCIO_SERIE")), QStringLiteral("4"));
+    Script::queueAnswer(platform::ui::Yes);
+    s.ExcluirTodos();
+    EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral("select count(*) from MOV_NF_COMERCIO_SERIE")), QStringLiteral("0"));
+    EXPECT_EQ(telaSerie.posicao, QStringLiteral("0 de 0"));
+}
+
+TEST_F(SeriesOperacaoTest, EquipmentSearchRefusedOutsideOpenOrEditingAndChosenProductTruncated)
+{
+    fixtures::sql(QStringLiteral("update CAD_PRODUTO set NM_PRODUTO_REDUZIDO = '%1', NO_REGISTRO = '%2', DS_COMPOSICAO = '%3' "
+                                 "where ID_PRODUTO = 10")
+                      .arg(QStringLiteral("MODELO-ABCDEFGHIJKLMNOPQ"), QStringLiteral("REG-0123456789"),
+                           QString(79, QLatin1Char('A')) + QStringLiteral("BCD")));
+    fixtures::commit();
+    commercial::SeriesOperacao s(telaSerie);
+    s.Abre(100);
+    int chamadas = 0;
+    shared::setProductSearchLauncher([&](bool venda, bool compra, int nat) {
+        ++chamadas;
+        EXPECT_FALSE(venda || compra);
+        EXPECT_EQ(nat, 20);
+        return 10;
+    });
+    for (int situacao : {2, 3, 4, 5}) {
+        Script::clearShown();
+        EXPECT_THROW(s.PesquisaEquipamento(situacao, 20), platform::SilentAbort);
+        EXPECT_EQ(mensagens(), QStringList{QStringLiteral("Para incluir um equipamento é necessário que o documento da operação "
+                                                          "comercial esteja com a situação ABERTO ou EM EDIÇÃO.")});
+    }
+    EXPECT_EQ(chamadas, 0);
+    s.PesquisaEquipamento(6, 20);
+    EXPECT_EQ(chamadas, 1);
+    const auto& ds = s.IBQ_NoSerie;
+    EXPECT_EQ(ds.state(), DataSetState::Insert);
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("NM_MODELO")).asString(), QStringLiteral("MODELO-ABCDEFGHIJKLM"));
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("NO_SERIE")).asString(), QStringLiteral("REG-0123456789"));
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("DS_ACESSORIOS")).asString(), QString(79, QLatin1Char('A')) + QStringLiteral("B"));
+    // The next search saves the row first.
+    s.PesquisaEquipamento(1, 20);
+    EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral("select count(*) from MOV_NF_COMERCIO_SERIE")), QStringLiteral("1"));
+}

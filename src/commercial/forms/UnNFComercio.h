@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <memory>
 
+class QAbstractButton;
+class QBoxLayout;
 class QComboBox;
 class QFormLayout;
 class QGroupBox;
@@ -153,6 +155,38 @@ public:
     void RxDBGrid1DblClick();
     void btnExcluirProdutosClick();
     bool enterItens();  // Enter on tab 2; true when taken
+    // Enabling by situation and line state, the product search and list, the
+    // equipment actions of tab 6.
+    QPushButton* btnPesquisaProduto = nullptr;       // "Pesquisar Produto (Alt + P)"
+    QPushButton* btnEspecificacoes = nullptr;        // "Detalhes" (Alt+E)
+    QPushButton* btnPesquisarEquipamento = nullptr;
+    QPushButton* btnIncluirProdutoDetalheTecnico = nullptr;  // "Incluir os equipamentos para rastreamento"
+    QPushButton* btnExcluiTodosrEquipamentos = nullptr;      // "Excluir todos os equipamentos"
+    QPushButton* btMostraEquip = nullptr;            // "Mostrar os equipamentos do cliente"
+    QPushButton* btnAlterarNoSerie = nullptr;        // "Alterar Nº de Série"
+    QTableView* gradeResumoProdutos = nullptr;       // ibqResumoProdutos
+    int iIdItemNF = 0;  // product of the line last shown or clicked
+    // The header's situation lets lines be added and changed (ABERTO, EM
+    // EDIÇÃO); the other tabs' line buttons follow it.
+    bool situacaoPermiteLinhas() const;
+    // A line button by situation: enabled where the group holds it (one it
+    // does not hold is left alone), disabled outside ABERTO and EM EDIÇÃO.
+    void HabilitaBotaoSituacao(QAbstractButton* b) const;
+    void HabilitaBotoesSituacao();
+    void HabilitaValoresItem(bool sim);
+    void FiltraProdutosNatureza(int idNatOperacao);
+    void dsPadrao1StateChange();
+    void dsPadrao1DataChange(int coluna);
+    void btnPesquisaProdutoClick();
+    void btnEspecificacoesClick();
+    void btnPesquisarEquipamentoClick();
+    void btnIncluirProdutoDetalheTecnicoClick();
+    void btnExcluiTodosrEquipamentosClick();
+    void btMostraEquipClick();
+    void btnAlterarNoSerieClick();
+    void AtualizaResumoProdutos();
+    void montaAcoesItensSeries(QBoxLayout* botoesItens, QBoxLayout* abaSeries);
+    bool teclaAltItens(QKeyEvent* e);  // Alt+P, Alt+E on tab 2
     // --- end of item lines and serial numbers ---------------------------------------------------
 
     // --- Header: operation type and parties (UnNFComercioCabecalho.cpp) ----------------------

@@ -6,6 +6,10 @@
 #include "commercial/forms/UnNFComercio.h"
 
 #include "data/UnDmProdutos.h"
+#include "commercial/UnControleNFComercio.h"
+#include "shell/forms/FormRegistry.h"
+#include "shell/forms/BotoesTela.h"
+#include "platform/ui/Messages.h"
 #include "platform/core/Abort.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
@@ -13,12 +17,16 @@
 #include "platform/ui/FieldBinder.h"
 #include "shared/MainConnection.h"
 #include "shared/UnNumeros.h"
+#include "shared/UnValoresPessoa.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/UnClassePrincipal.h"
 #include "shell/forms/UnDireitos.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <memory>
+#include <QBoxLayout>
+#include <QDialog>
 #include <QGroupBox>
 #include <QRegularExpressionValidator>
 #include <QFormLayout>
@@ -265,6 +273,7 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
         const int id = RxDBLookupCombo14->itemData(i).toInt();
         shell::runGuarded([&] { series().ProdutoEscolhido(id); });
     });
+    montaAcoesItensSeries(botoes, vs);
 }
 
 // --- buttons ---------------------------------------------------------------------------------------
@@ -359,6 +368,19 @@ void TfrmNFComercio::Edit3KeyPress()
 
 void TfrmNFComercio::ConfirmaCampoItem(const QString& campo)
 {
+    // The grid shows the confirmed field as its selected column.
+    RxDBGrid1->setEnabled(true);
+    if (auto* modelo = qobject_cast<platform::ui::DataSetModel*>(RxDBGrid1->model())) {
+        const auto& defs = dmProdutos->IBQ_NF_Comercio_Item.fieldDefs();
+        for (int c = 0; c < modelo->columnCount(); ++c) {
+            const int i = modelo->datasetColumn(c);
+            if (i >= 0 && i < int(defs.size()) && defs[size_t(i)].name.compare(campo, Qt::CaseInsensitive) == 0) {
+                const int linha = RxDBGrid1->currentIndex().isValid() ? RxDBGrid1->currentIndex().row() : 0;
+                RxDBGrid1->setCurrentIndex(modelo->index(linha, c));
+                break;
+            }
+        }
+    }
     shell::runGuarded([&] {
         detalhes_->binderItens->commitAll();
         itens().ConfirmaCampoItem(campo);
@@ -421,6 +443,8 @@ void TfrmNFComercio::btnExcluirProdutosClick()
 
 bool TfrmNFComercio::teclaDetalhe(QKeyEvent* e)
 {
+    if (teclaAltItens(e))
+        return true;
     if (e->modifiers() != Qt::NoModifier || AbrirDataSet == QLatin1String("N"))
         return false;
     const int aba = pc->currentIndex();
@@ -485,10 +509,14 @@ void TfrmNFComercio::habilitaBotoesDetalhe()
     const bool temId = temLinha && nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger() > 0;
     // Only where the group holds the button (the base form's tag 1).
     auto permite = [](QPushButton* b) { return shell::TagComponente(b) == 1; };
-    for (QPushButton* b : {btnIncluirItem, btnSalvarItem, btnExcluirItem, btnExcluirProdutos})
-        b->setEnabled(editavel && permite(b));
-    for (QPushButton* b : {bttIncluirSerie, bttSalvarSerie, bttExcluirSerie})
-        b->setEnabled(editavel && temId && permite(b));
+    btnExcluirProdutos->setEnabled(editavel && permite(btnExcluirProdutos));
+    // The situation first, then the state of the line refines tab 2.
+    HabilitaBotoesSituacao();
+    for (QPushButton* b : {bttIncluirSerie, bttSalvarSerie, bttExcluirSerie, btnIncluirProdutoDetalheTecnico,
+                           btnExcluiTodosrEquipamentos})
+        if (!temId)
+            b->setEnabled(false);
+    dsPadrao1StateChange();
 }
 
 // --- what the controller asks of the tabs -----------------------------------------------------------
@@ -516,8 +544,17 @@ void TfrmNFComercio::preparaAba(Aba aba)
 {
     if (!detalhes_)
         return;
+    DataSet& nf = dmProdutos->IBQ_NF_Comercio;
     if (aba == Aba::Itens) {
-        preencheProdutos(RxDBLookupCombo11, QStringLiteral("select id_produto, nm_produto from cad_produto order by nm_produto"));
+        // The product list of the document's operation type.
+        const int natureza = nf.active() && !nf.isEmpty() ? nf.fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger() : 0;
+        if (natureza > 0)
+            FiltraProdutosNatureza(natureza);
+        else
+            preencheProdutos(RxDBLookupCombo11,
+                             QStringLiteral("select id_produto, nm_produto from cad_produto order by nm_produto"));
+        if (situacaoPermiteLinhas())
+            HabilitaValoresItem(!PermiteEditarPrecoOperacao(controle_->codusuario));
         itens().StartTabela();
         detalhes_->mostraContagemItens(itens().contagem());
         detalhes_->binderItens->refresh();
@@ -536,4 +573,298 @@ void TfrmNFComercio::habilitaGradeItens(bool sim)
 {
     if (RxDBGrid1)
         detalhes_->habilitaGradeLinhas(sim);
+}
+
+// --- enabling by situation and state, product search, details, equipment actions ---------------------
+
+namespace {
+
+QPushButton* botaoAcao(const char* nome, const QString& texto)
+{
+    auto* b = new QPushButton(texto);
+    b->setObjectName(QLatin1String(nome));
+    return b;
+}
+
+bool temLinhaAtual(const DataSet& ds) { return ds.active() && (!ds.isEmpty() || ds.state() == DataSetState::Insert); }
+
+int campoInteiro(const DataSet& ds, const char* campo)
+{
+    return temLinhaAtual(ds) ? ds.fieldByName(QLatin1String(campo)).asInteger() : 0;
+}
+
+bool permitido(const QAbstractButton* b) { return shell::TagComponente(b) == 1; }
+
+// A dialog of another area, opened by its class name with the values it
+// reads; "not available" while nobody registered it.
+void abreDialogoRegistrado(QWidget* pai, const QString& classe, const QVariantMap& valores)
+{
+    const shell::FormFactory fabrica = shell::formFactory(classe);
+    if (!fabrica) {
+        shell::forms::AvisaRotinaIndisponivel();
+        return;
+    }
+    std::unique_ptr<QWidget> tela(fabrica(pai));
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        tela->setProperty(it.key().toUtf8().constData(), it.value());
+    if (auto* dialogo = qobject_cast<QDialog*>(tela.get()))
+        platform::ui::execDialog(*dialogo);
+}
+
+}  // namespace
+
+void TfrmNFComercio::montaAcoesItensSeries(QBoxLayout* botoesItens, QBoxLayout* abaSeries)
+{
+    btnPesquisaProduto = botaoAcao("btnPesquisaProduto", QStringLiteral("Pesquisar Produto (Alt + P)"));
+    btnEspecificacoes = botaoAcao("btnEspecificacoes", QStringLiteral("Detalhes"));
+    btnEspecificacoes->setEnabled(false);
+    botoesItens->insertWidget(3, btnPesquisaProduto);
+    botoesItens->insertWidget(4, btnEspecificacoes);
+    connect(btnPesquisaProduto, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnPesquisaProdutoClick(); }); });
+    connect(btnEspecificacoes, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnEspecificacoesClick(); }); });
+    // A click or F2 on "Incluir (1)" opens the product search for the new
+    // line; the quick inclusion clears the mark.
+    connect(btnIncluirItem, &QPushButton::pressed, this, [this] { itens().bMostrarPesquisaProduto = true; });
+
+    btnPesquisarEquipamento = botaoAcao("btnPesquisarEquipamento", QStringLiteral("Pesquisar Equipamento"));
+    btnIncluirProdutoDetalheTecnico =
+        botaoAcao("btnIncluirProdutoDetalheTecnico", QStringLiteral("Incluir os equipamentos para rastreamento"));
+    btnExcluiTodosrEquipamentos = botaoAcao("btnExcluiTodosrEquipamentos", QStringLiteral("Excluir todos os equipamentos"));
+    btMostraEquip = botaoAcao("btMostraEquip", QStringLiteral("Mostrar os equipamentos do cliente"));
+    btnAlterarNoSerie = botaoAcao("btnAlterarNoSerie", QStringLiteral("Alterar Nº de Série"));
+    auto* linha = new QHBoxLayout;
+    for (QPushButton* b : {btnPesquisarEquipamento, btnIncluirProdutoDetalheTecnico, btnExcluiTodosrEquipamentos, btMostraEquip,
+                           btnAlterarNoSerie})
+        linha->addWidget(b);
+    linha->addStretch();
+    abaSeries->insertLayout(2, linha);
+    gradeResumoProdutos = new QTableView;
+    gradeResumoProdutos->setObjectName(QStringLiteral("gradeResumoProdutos"));
+    auto* dsResumo = new platform::db::DataSource(this);
+    dsResumo->setDataSet(&series().ibqResumoProdutos);
+    gradeResumoProdutos->setModel(new platform::ui::DataSetModel(dsResumo, gradeResumoProdutos));
+    gradeResumoProdutos->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    abaSeries->addWidget(gradeResumoProdutos);
+    const std::pair<QPushButton*, void (TfrmNFComercio::*)()> acoes[] = {
+        {btnPesquisarEquipamento, &TfrmNFComercio::btnPesquisarEquipamentoClick},
+        {btnIncluirProdutoDetalheTecnico, &TfrmNFComercio::btnIncluirProdutoDetalheTecnicoClick},
+        {btnExcluiTodosrEquipamentos, &TfrmNFComercio::btnExcluiTodosrEquipamentosClick},
+        {btMostraEquip, &TfrmNFComercio::btMostraEquipClick},
+        {btnAlterarNoSerie, &TfrmNFComercio::btnAlterarNoSerieClick},
+    };
+    for (const auto& [b, acao] : acoes)
+        connect(b, &QPushButton::clicked, this, [this, acao = acao] { shell::runGuarded([this, acao] { (this->*acao)(); }); });
+
+    dsPadrao1->OnStateChange = [this](platform::db::DataSource&) { dsPadrao1StateChange(); };
+    dsPadrao1->OnDataChange = [this](platform::db::DataSource&, int coluna) { dsPadrao1DataChange(coluna); };
+    connect(this, &QObject::destroyed, dsPadrao1, [ds = dsPadrao1] {
+        ds->OnStateChange = nullptr;
+        ds->OnDataChange = nullptr;
+    });
+}
+
+// --- enabling -----------------------------------------------------------------------------------------
+
+bool TfrmNFComercio::situacaoPermiteLinhas() const
+{
+    const int situacao = campoInteiro(dmProdutos->IBQ_NF_Comercio, "ID_ST_NF");
+    return commercial::permiteEditarLinhas(commercial::situacaoDe(situacao));
+}
+
+void TfrmNFComercio::HabilitaBotaoSituacao(QAbstractButton* b) const
+{
+    if (!b)
+        return;
+    if (!situacaoPermiteLinhas())
+        b->setEnabled(false);
+    else if (permitido(b))
+        b->setEnabled(true);
+}
+
+void TfrmNFComercio::HabilitaBotoesSituacao()
+{
+    if (!detalhes_)
+        return;
+    for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
+             btnIncluirItem, btnSalvarItem, btnExcluirItem, bttIncluirSerie, bttSalvarSerie, bttExcluirSerie,
+             btnIncluirProdutoDetalheTecnico, btnExcluiTodosrEquipamentos})
+        HabilitaBotaoSituacao(b);
+}
+
+void TfrmNFComercio::HabilitaValoresItem(bool sim)
+{
+    DBEdit17->setEnabled(sim);
+    DBEdit18->setEnabled(sim);
+}
+
+void TfrmNFComercio::dsPadrao1StateChange()
+{
+    if (!detalhes_)
+        return;
+    itens().bConfEntrada = false;
+    const DataSet& ds = dmProdutos->IBQ_NF_Comercio_Item;
+    const bool temDescricao = temLinhaAtual(ds) && !ds.fieldByName(QStringLiteral("NM_PRODUTO")).asString().trimmed().isEmpty();
+    const commercial::HabilitacaoItens h = commercial::HabilitaBotoesItens(
+        campoInteiro(dmProdutos->IBQ_NF_Comercio, "ID_ST_NF"), ds.state(), ds.active() && !ds.isEmpty(), temDescricao);
+    // Each button goes on only where the group holds it.
+    const std::pair<QPushButton*, bool> botoes[] = {
+        {btnIncluirItem, h.incluir}, {btnSalvarItem, h.salvar}, {btnExcluirItem, h.excluir}, {btnEspecificacoes, h.detalhes}};
+    for (const auto& [b, ligar] : botoes)
+        b->setEnabled(ligar && permitido(b));
+}
+
+void TfrmNFComercio::dsPadrao1DataChange(int coluna)
+{
+    if (!detalhes_ || campoInteiro(dmProdutos->IBQ_NF_Comercio, "ID_NF_COMERCIO") <= 0)
+        return;
+    HabilitaBotoesSituacao();
+    const DataSet& ds = dmProdutos->IBQ_NF_Comercio_Item;
+    const bool temDescricao = temLinhaAtual(ds) && !ds.fieldByName(QStringLiteral("NM_PRODUTO")).asString().trimmed().isEmpty();
+    if (temDescricao && permitido(btnEspecificacoes))
+        btnEspecificacoes->setEnabled(true);
+    const int produto = campoInteiro(ds, "ID_PRODUTO");
+    iIdItemNF = produto;
+    // The unit is read when another line or product is shown, not on every
+    // keystroke of the line.
+    if (produto > 0 && (coluna < 0 || coluna == ds.fieldIndex(QStringLiteral("ID_PRODUTO")))) {
+        auto& c = shared::mainConnection();
+        platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
+        q.setSql(QStringLiteral(" select ds_unidade from cad_produto where id_produto = :id"));
+        q.setParam(QStringLiteral("id"), produto);
+        q.open();
+        if (!q.eof())
+            lblUnidade->setText(q.field(0).asString());
+    }
+}
+
+// --- product list and search --------------------------------------------------------------------------
+
+void TfrmNFComercio::FiltraProdutosNatureza(int idNatOperacao)
+{
+    const commercial::ConsultaProdutos consulta = commercial::FiltraProdutosNatureza(idNatOperacao, controle_->codusuario);
+    const QVariant atual = RxDBLookupCombo11->currentData();
+    RxDBLookupCombo11->blockSignals(true);
+    RxDBLookupCombo11->clear();
+    RxDBLookupCombo11->addItem(QString(), QVariant());
+    auto& c = shared::mainConnection();
+    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
+    q.setSql(consulta.sql);
+    for (auto it = consulta.parametros.cbegin(); it != consulta.parametros.cend(); ++it)
+        q.setParam(it.key(), it.value());
+    q.open();
+    for (; !q.eof(); q.next())
+        RxDBLookupCombo11->addItem(q.fieldByName(QStringLiteral("nm_produto")).asString(),
+                                   q.fieldByName(QStringLiteral("id_produto")).asInteger());
+    const int i = RxDBLookupCombo11->findData(atual);
+    RxDBLookupCombo11->setCurrentIndex(i < 0 ? 0 : i);
+    RxDBLookupCombo11->blockSignals(false);
+}
+
+void TfrmNFComercio::btnPesquisaProdutoClick()
+{
+    detalhes_->binderItens->commitAll();
+    try {
+        itens().PesquisaProduto();
+    } catch (...) {
+        detalhes_->binderItens->refresh();
+        throw;
+    }
+    detalhes_->binderItens->refresh();
+    detalhes_->mostraContagemItens(itens().contagem());
+}
+
+void TfrmNFComercio::btnEspecificacoesClick()
+{
+    DataSet& ds = dmProdutos->IBQ_NF_Comercio_Item;
+    if (ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert)
+        btnSalvarItemClick();
+    const int linha = campoInteiro(ds, "ID_NF_COMERCIO_ITEM");
+    if (linha <= 0)
+        return;
+    abreDialogoRegistrado(this, QStringLiteral("TfrmEspecificacoesProdutoNF"),
+                          {{QStringLiteral("ID_NF_COMERCIO_ITEM"), linha}, {QStringLiteral("pagina"), QStringLiteral("TabSheet1")}});
+    // The editor may have changed the line: shown again where it was.
+    itens().Kit.idItem = linha;
+    itens().AtualizaGrid();
+    detalhes_->binderItens->refresh();
+}
+
+bool TfrmNFComercio::teclaAltItens(QKeyEvent* e)
+{
+    if (e->modifiers() != Qt::AltModifier || pc->currentIndex() != 1)
+        return false;
+    if (e->key() == Qt::Key_P) {
+        shell::runGuarded([this] { btnPesquisaProdutoClick(); });
+        return true;
+    }
+    if (e->key() == Qt::Key_E) {
+        shell::runGuarded([this] { btnEspecificacoesClick(); });
+        return true;
+    }
+    return false;
+}
+
+// --- equipment ----------------------------------------------------------------------------------------
+
+void TfrmNFComercio::btnPesquisarEquipamentoClick()
+{
+    detalhes_->binderSerie->commitAll();
+    const DataSet& nf = dmProdutos->IBQ_NF_Comercio;
+    try {
+        series().PesquisaEquipamento(campoInteiro(nf, "ID_ST_NF"), campoInteiro(nf, "ID_NAT_OPERACAO"));
+    } catch (...) {
+        detalhes_->binderSerie->refresh();
+        throw;
+    }
+    detalhes_->binderSerie->refresh();
+}
+
+void TfrmNFComercio::btnIncluirProdutoDetalheTecnicoClick()
+{
+    detalhes_->binderSerie->commitAll();
+    series().IncluirEquipamentosRastreados();
+    detalhes_->binderSerie->refresh();
+}
+
+void TfrmNFComercio::btnExcluiTodosrEquipamentosClick()
+{
+    detalhes_->binderSerie->commitAll();
+    series().ExcluirTodos();
+    detalhes_->binderSerie->refresh();
+}
+
+void TfrmNFComercio::btMostraEquipClick()
+{
+    detalhes_->binderSerie->commitAll();
+    series().SalvaPendente();
+    const int cliente = campoInteiro(dmProdutos->IBQ_NF_Comercio, "ID_DESTINATARIO_REMETENTE");
+    abreDialogoRegistrado(this, QStringLiteral("TfrmEquipCliente"),
+                          {{QStringLiteral("id_destinatario_remetente"), cliente},
+                           {QStringLiteral("id_nf_comercio"), series().documento()}});
+    series().Abre(series().documento());
+    detalhes_->binderSerie->refresh();
+}
+
+void TfrmNFComercio::btnAlterarNoSerieClick()
+{
+    detalhes_->binderSerie->commitAll();
+    series().SalvaPendente();
+    const int linha = campoInteiro(series().IBQ_NoSerie, "ID_NF_COMERCIO_SERIE");
+    if (linha <= 0)
+        return;
+    abreDialogoRegistrado(this, QStringLiteral("TfrmAlterarSerieDetalhesTecnicos"),
+                          {{QStringLiteral("id_nf_comercio_serie"), linha}});
+    series().Abre(series().documento());
+    series().IBQ_NoSerie.locate(QStringLiteral("ID_NF_COMERCIO_SERIE"), linha);
+    detalhes_->binderSerie->refresh();
+}
+
+void TfrmNFComercio::AtualizaResumoProdutos()
+{
+    if (series().documento() <= 0)
+        return;
+    series().AtualizaResumoProdutos();
+    detalhes_->binderSerie->refresh();
+    if (btnAbrir->isEnabled())
+        btnAbrir->click();
 }

@@ -190,3 +190,55 @@ TEST_F(NFComercioItensTela, QuickInclusionTakesThreeScansAndATypedTotalByKeyboar
 }
 
 }  // namespace
+
+TEST_F(NFComercioItensTela, AltPSearchesWithTheTypesFlagsAndLineButtonsFollowSituationAndState)
+{
+    testsupport::execute({"update TAB_NAT_OPERACAO set ST_APENAS_PROD_DISP_COMPRA = 'S' where ID_NAT_OPERACAO = 40"});
+    shared::mainConnection().IBTransaction.commit();
+    int chamadas = 0;
+    shared::setProductSearchLauncher([&](bool venda, bool compra, int nat) {
+        ++chamadas;
+        EXPECT_FALSE(venda);
+        EXPECT_TRUE(compra);
+        EXPECT_EQ(nat, 40);
+        return 31;
+    });
+    mw->ProcuraRegistro = QStringLiteral("id_nf_comercio,500");
+    auto* tela = qobject_cast<TfrmNFComercio*>(abre(QStringLiteral("TfrmNFComercio")));
+    ASSERT_TRUE(tela);
+    QApplication::processEvents();
+    tecla(tela->pc, Qt::Key_2, Qt::AltModifier);
+    ASSERT_EQ(tela->pc->currentIndex(), 1);
+    auto& linhas = dmProdutos->IBQ_NF_Comercio_Item;
+    // Open document, no lines, browsing: a line may be added, none deleted.
+    EXPECT_TRUE(tela->btnIncluirItem->isEnabled());
+    EXPECT_FALSE(tela->btnExcluirItem->isEnabled());
+
+    tecla(tela->pc, Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(chamadas, 1);
+    ASSERT_EQ(linhas.state(), DataSetState::Insert);
+    EXPECT_EQ(linhas.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger(), 31);
+    EXPECT_EQ(tela->lblUnidade->text(), QStringLiteral("UN"));
+    EXPECT_EQ(tela->iIdItemNF, 31);
+    // Editing: save and delete are offered.
+    EXPECT_TRUE(tela->btnSalvarItem->isEnabled());
+    EXPECT_TRUE(tela->btnExcluirItem->isEnabled());
+    tecla(tela->pc, Qt::Key_F3);
+    ASSERT_EQ(linhas.state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(tela->btnExcluirItem->isEnabled());
+
+    // A printed document: no line button, and the search is refused.
+    auto& nf = dmProdutos->IBQ_NF_Comercio;
+    testsupport::execute({"update MOV_NF_COMERCIO set ID_ST_NF = 3 where ID_NF_COMERCIO = 500"});
+    shared::mainConnection().IBTransaction.commit();
+    nf.refresh();
+    linhas.first();
+    tela->HabilitaBotoesSituacao();
+    tela->dsPadrao1StateChange();
+    for (QPushButton* b : {tela->btnIncluirItem, tela->btnSalvarItem, tela->btnExcluirItem, tela->bttIncluirSerie,
+                           tela->btnIncluirProdutoDetalheTecnico})
+        EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
+    tecla(tela->pc, Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(chamadas, 1);
+    EXPECT_TRUE(testsupport::mensagens().join(QLatin1Char('\n')).contains(QStringLiteral("Para incluir um produto")));
+}
