@@ -336,6 +336,8 @@ void TfrmNFComercio::habilitaBotoesDetalhe()
 
 bool TfrmNFComercio::linhaPendente(Aba aba)
 {
+    if (aba == Aba::Parcelas)
+        return parcelaPendente();
     if (!detalhes_)
         return false;
     if (aba == Aba::Itens)
@@ -347,6 +349,8 @@ bool TfrmNFComercio::linhaPendente(Aba aba)
 
 void TfrmNFComercio::salvaLinha(Aba aba)
 {
+    if (aba == Aba::Parcelas)
+        return btnSalvarDuplicataClick();
     if (aba == Aba::Itens)
         btnSalvarItemClick();
     else if (aba == Aba::InfTecnicas)
@@ -355,6 +359,10 @@ void TfrmNFComercio::salvaLinha(Aba aba)
 
 void TfrmNFComercio::preparaAba(Aba aba)
 {
+    if (aba == Aba::Parcelas) {
+        abreParcelas(true);
+        return habilitaBotoesParcelas();
+    }
     if (!detalhes_)
         return;
     if (aba == Aba::Itens) {
