@@ -293,16 +293,16 @@ void RenumeraParcelasDocumento(int idNfComercio, const QString& nrNotaFiscal)
     up.setSql(QStringLiteral("update MOV_FINANCEIRO set NO_DOCUMENTO = :no where ID_FINANCEIRO = :id"));
     for (q.first(); !q.eof(); q.next()) {
         const QString antigo = q.fieldByName(QStringLiteral("NO_DOCUMENTO")).asString();
+        const QString novo = nrNotaFiscal + QLatin1Char('/') + FcNUmeroParcelaDoc(antigo);
+        if (novo == antigo)
+            continue;
         // Paid or blocked installments are the finance side's: their number
-        // stays as it is known there.
+        // stays as it is known there (named only when it would have changed).
         if (!q.fieldByName(QStringLiteral("DT_BAIXA")).isNull()
             || q.fieldByName(QStringLiteral("ST_BLOQUEIO_COMERCIAL")).asString() == QLatin1String("S")) {
             mantidas << antigo.trimmed();
             continue;
         }
-        const QString novo = nrNotaFiscal + QLatin1Char('/') + FcNUmeroParcelaDoc(antigo);
-        if (novo == antigo)
-            continue;
         up.setParam(QStringLiteral("no"), novo);
         up.setParam(QStringLiteral("id"), q.fieldByName(QStringLiteral("ID_FINANCEIRO")).asInteger());
         up.exec();

@@ -82,7 +82,8 @@ MudancaPlano MudancaPlanoPagto(int idPlanoNovo, int idPlanoGravado);
 // `DBEdit2Exit`: every installment of the document takes the number
 // nrNotaFiscal + "/" + the part of its old number behind the slash,
 // committed retaining. Paid installments and those of a payment type blocked
-// for the commercial side keep their number; they are named in a warning.
+// for the commercial side keep their number; those whose number would have
+// changed are named in a warning.
 // IBQ_Financeiro_NF is reloaded when it is open.
 void RenumeraParcelasDocumento(int idNfComercio, const QString& nrNotaFiscal);
 

@@ -608,6 +608,12 @@ TEST_F(SalvaParcela, RenumeraMantendoPagasEBloqueadas)
                                                "mantiveram o número: 100/3, 100/4"));
     dm->IBQ_Financeiro_NF.fetchAll();
     EXPECT_EQ(dm->IBQ_Financeiro_NF.recordCount(), 4);
+    // The same number again changes nothing and names nothing: the kept
+    // rows are only named where their number would have changed.
+    sql(QStringLiteral("update MOV_FINANCEIRO set NO_DOCUMENTO = '105/' || (ID_FINANCEIRO - 899) where ID_FINANCEIRO in (902, 903)"));
+    Script::clearShown();
+    finance::RenumeraParcelasDocumento(40, QStringLiteral("105"));
+    EXPECT_TRUE(Script::shown().empty()) << ultimaMensagem().toStdString();
     EXPECT_TRUE(finance::VerificaDuplicatas(40));
     sql(QStringLiteral("update MOV_FINANCEIRO set DT_BAIXA = null"));
     EXPECT_FALSE(finance::VerificaDuplicatas(40));

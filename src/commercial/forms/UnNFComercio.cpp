@@ -127,8 +127,8 @@ TfrmNFComercio::TfrmNFComercio(QWidget* parent) : TfrmFormPadrao(parent)
     // are edited by the detail screens, which come later.
     const char* detalhes[] = {"(1)", "(2)", "(3)", "(4)", "(5)"};
     for (int i = 1; i <= 5; ++i) {
-        if (i == 1 || i == 5)
-            continue;  // items and serial numbers: montaAbasItensSeries
+        if (i == 1 || i == 4 || i == 5)
+            continue;  // items, installments and serial numbers have their own
         auto* l = new QHBoxLayout(abas[size_t(i)]);
         for (const char* acao : {"Incluir", "Salvar", "Excluir"}) {
             auto* b = new QPushButton(QString::fromLatin1(acao) + QLatin1Char(' ') + QLatin1String(detalhes[i - 1]));
@@ -139,6 +139,7 @@ TfrmNFComercio::TfrmNFComercio(QWidget* parent) : TfrmFormPadrao(parent)
         l->addStretch();
     }
     montaAbasItensSeries(abas[1], abas[5]);
+    montaAbaParcelas(abas[4]);
     montaAbaControle(abas[8]);
     montaCalculo();
     ligaImpressao();
@@ -388,7 +389,7 @@ bool TfrmNFComercio::FormClose()
 
 bool TfrmNFComercio::FormKeyPress(QKeyEvent* e)
 {
-    if (teclaDetalhe(e) || teclaCabecalho(e))
+    if (teclaParcelas(e) || teclaDetalhe(e) || teclaCabecalho(e))
         return true;
     // Alt+1 ... Alt+9: the header is saved, the page changes, no tab step.
     if (e->modifiers() == Qt::AltModifier && e->key() >= Qt::Key_1 && e->key() <= Qt::Key_9) {

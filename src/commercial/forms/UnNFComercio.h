@@ -7,6 +7,7 @@
 #include "commercial/UnPassosAcao.h"
 #include "commercial/UnSeriesOperacao.h"
 #include "commercial/UnRegrasOperacao.h"
+#include "finance/UnParcelasOperacao.h"
 #include "shell/forms/Capacidades.h"
 #include "shell/forms/UnFormPadrao.h"
 
@@ -15,6 +16,7 @@
 
 class QAbstractButton;
 class QBoxLayout;
+class QCheckBox;
 class QComboBox;
 class QFormLayout;
 class QGroupBox;
@@ -239,7 +241,6 @@ private:
 public:
     bool bBotaoGerarParcelas = false;  // the calculation was started by "Gerar Parcelas"
     void btnCalcularClick();
-    void btnGerarParcClick();
     // Runs the calculation on the document shown (the print calls it too).
     commercial::FimAcao executaCalculo();
 
@@ -274,6 +275,77 @@ public:
     bool PcMsgCiente(const QString& acao);
     void ligaCancelamento();  // binds the button (from the constructor)
     // --- end of document cancellation ------------------------------------------------------------
+    // --- installments (tab 5) ------------------------------------------------------------------
+    // Handlers in UnNFComercioParcelas.cpp; the rules are finance::UnParcelasOperacao and
+    // finance::UnParcelasPlano, on dmFinanceiro->IBQ_Financeiro_NF.
+public:
+    struct TelaParcelas;
+    std::shared_ptr<TelaParcelas> telaParcelas_;
+    platform::db::DataSource* dsPadrao2 = nullptr;  // the installments
+    platform::ui::FieldBinder* binderParcelas_ = nullptr;
+    // "Parâmetros para Geração das Parcelas" (the header).
+    QComboBox* cmbContaCobranca = nullptr;    // ID_CONTA
+    QComboBox* RxDBLookupCombo5 = nullptr;    // ID_PLANO_PAGTO
+    QComboBox* cmbFormaPagto = nullptr;       // ID_TP_PAGTO
+    QLineEdit* edtValorPrimeiraParc = nullptr;  // VL_PRIMEIRA_PARC
+    QLineEdit* edtVencto1 = nullptr;            // DT_VENCTO1
+    QCheckBox* CheckBoxIncluirFrete = nullptr;  // ST_INCLUIR_FRETE_PARC
+    QCheckBox* CheckBoxImpostoAntec = nullptr;  // ST_IMPOSTO_ANTEC
+    QLineEdit* edtValorFinanceiro = nullptr;    // VL_FINANCEIRO, read only
+    // The installment being edited.
+    QTableView* RxDBGrid2 = nullptr;
+    QLineEdit* edtNoDocumento = nullptr;      // NO_DOCUMENTO
+    QLineEdit* DBDateEdit3 = nullptr;         // DT_VENCTO
+    QLineEdit* DBEdit40 = nullptr;            // VL_DOCUMENTO
+    QComboBox* cmbContaParcela = nullptr;     // ID_CONTA
+    QLineEdit* edtDocCobranca = nullptr;      // NO_DOC_COBRANCA
+    QComboBox* cmbTipoPagtoParcela = nullptr;  // ID_TP_PAGTO
+    QLineEdit* edtDataBaixa = nullptr;        // DT_BAIXA, read only
+    QLineEdit* edtValorBaixa = nullptr;       // VL_BAIXA, read only
+    QPushButton* btnIncluirDuplicata = nullptr;  // "Incluir (4)"
+    QPushButton* btnSalvarDuplicata = nullptr;   // "Salvar (4)"
+    QPushButton* btnExcluirDuplicata = nullptr;  // "Excluir (4)"
+    QPushButton* btnGerarParc = nullptr;
+    QPushButton* btnExcluirPagtos = nullptr;
+    QPushButton* btnConsultarPlanoPagto = nullptr;
+    QPushButton* btnConsultarFormaPagto = nullptr;
+    QPushButton* BitBtn1 = nullptr;            // the installments in finance
+    QPushButton* btnTipoCobranca = nullptr;    // a new account for collection
+    QPushButton* BtnBancoCobranca = nullptr;   // a new payment plan
+    bool Mudou_Plano_Pagto = false;
+    bool bAvisoParcela = false;
+    bool bDuplicatasBaixadas = false;
+    QString parcela;  // the text of the installments grid's selected cell
+
+    void montaAbaParcelas(QWidget* aba);
+    void btnIncluirDuplicataClick();
+    void btnSalvarDuplicataClick();
+    void btnExcluirDuplicataClick();
+    void btnGerarParcClick();
+    void geraParcelasPeloCalculo();
+    void btnExcluirPagtosClick();
+    void btnConsultarPlanoPagtoClick();
+    void btnConsultarFormaPagtoClick();
+    void BitBtn1Click();
+    void btnTipoCobrancaClick();
+    void BtnBancoCobrancaClick();
+    void RxDBLookupCombo5Change();
+    void DBEdit2Exit();
+    void CheckBoxIncluirFreteClick();
+    void DBEdit40Change();
+    void VerificaDuplicatas();
+    void dsPadrao2StateChange();
+    void habilitaBotoesParcelas();
+    // Opens the installments of the shown document (reload: even when open).
+    void abreParcelas(bool recarrega);
+    // F2, F3, F5 and Alt+G on tab 5; true when taken.
+    bool teclaParcelas(QKeyEvent* e);
+    bool parcelaPendente();
+
+private:
+    finance::FormularioParcela formularioParcela() const;
+    void travaPrimeiraParcela();
+    // --- end of installments --------------------------------------------------------------------
 
 protected:
     void FormShow() override;

@@ -64,9 +64,3 @@ commercial::FimAcao TfrmNFComercio::executaCalculo()
     it_iID_TP_MOV_ESTOQUE_CONTROLE_ALTERACAO = ctx.idTpMovEstoqueControle;
     return r.fim;
 }
-
-void TfrmNFComercio::btnGerarParcClick()
-{
-    bBotaoGerarParcelas = true;
-    executaCalculo();
-}

@@ -523,6 +523,8 @@ void TfrmNFComercio::habilitaBotoesDetalhe()
 
 bool TfrmNFComercio::linhaPendente(Aba aba)
 {
+    if (aba == Aba::Parcelas)
+        return parcelaPendente();
     if (!detalhes_)
         return false;
     if (aba == Aba::Itens)
@@ -534,6 +536,8 @@ bool TfrmNFComercio::linhaPendente(Aba aba)
 
 void TfrmNFComercio::salvaLinha(Aba aba)
 {
+    if (aba == Aba::Parcelas)
+        return btnSalvarDuplicataClick();
     if (aba == Aba::Itens)
         btnSalvarItemClick();
     else if (aba == Aba::InfTecnicas)
@@ -542,6 +546,10 @@ void TfrmNFComercio::salvaLinha(Aba aba)
 
 void TfrmNFComercio::preparaAba(Aba aba)
 {
+    if (aba == Aba::Parcelas) {
+        abreParcelas(true);
+        return habilitaBotoesParcelas();
+    }
     if (!detalhes_)
         return;
     DataSet& nf = dmProdutos->IBQ_NF_Comercio;

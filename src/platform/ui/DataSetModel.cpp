@@ -16,6 +16,10 @@ QString displayText(const db::FieldDef* def, const QVariant& value)
     if (!value.isValid() || value.isNull())
         return QString();
     const QString format = def ? def->displayFormat : QString();
+    // An amount the program or an editor wrote keeps its exact type until the
+    // row is read again; it shows as a stored one does.
+    if (value.metaType() == QMetaType::fromType<Decimal>())
+        return formatFloat(value.value<Decimal>(), format);
     switch (value.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:

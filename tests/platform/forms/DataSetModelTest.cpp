@@ -109,3 +109,25 @@ TEST_F(DataSetModelTest, FieldWrittenByTheProgramKeepsTypingInOtherEditors)
 }
 
 }  // namespace
+
+namespace {
+
+// An amount the program writes as an exact decimal shows in the grid and in
+// its editor with the field's mask, as a stored one does.
+TEST_F(DataSetModelTest, AmountWrittenAsDecimalShowsWithTheFieldsMask)
+{
+    ds.fieldDef(QStringLiteral("VL_CAD")).displayFormat = QStringLiteral("#,##0.00");
+    DataSource source;
+    source.setDataSet(&ds);
+    platform::ui::DataSetModel model(&source);
+    QLineEdit valor;
+    platform::ui::FieldBinder binder(&source);
+    binder.bind(&valor, QStringLiteral("VL_CAD"));
+    ds.open();
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("VL_CAD"), QVariant::fromValue(*platform::Decimal::parseSql(QStringLiteral("1234.5"))));
+    EXPECT_EQ(valor.text(), QStringLiteral("1.234,50"));
+    EXPECT_EQ(model.data(model.index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("1.234,50"));
+}
+
+}  // namespace

@@ -1,0 +1,588 @@
+// Tab "5.Pagamentos" of the operation form: the parameters the header gives
+// the installments, the installments grid and editors, and the buttons that
+// add, save, delete, generate and consult them. The rules live in
+// finance/UnParcelasOperacao and finance/UnParcelasPlano; these handlers
+// move values between the widgets and those rules.
+
+#include "commercial/forms/UnNFComercio.h"
+
+#include "data/UnDmFinanceiro.h"
+#include "data/UnDmProdutos.h"
+#include "finance/UnParcelasOperacao.h"
+#include "finance/UnParcelasPlano.h"
+#include "finance/UnRegrasFinanceiro.h"
+#include "platform/core/Abort.h"
+#include "platform/db/Connection.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Query.h"
+#include "platform/ui/DataSetModel.h"
+#include "platform/ui/FieldBinder.h"
+#include "shared/MainConnection.h"
+#include "shared/UnValorUnico.h"
+#include "shell/forms/Application.h"
+#include "shell/forms/UnClassePrincipal.h"
+#include "shell/forms/UnDireitos.h"
+#include "shell/forms/UnFormularios.h"
+#include "shell/forms/UnMenuPrincipal.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using platform::db::DataSet;
+using platform::db::DataSetState;
+
+namespace {
+
+constexpr int kAbaParcelas = 4;  // index of "5.Pagamentos"
+
+bool temLinha(const DataSet& ds) { return ds.active() && (!ds.isEmpty() || ds.state() == DataSetState::Insert); }
+
+bool emEdicao(const DataSet& ds) { return ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert; }
+
+int inteiro(const DataSet& ds, const char* campo)
+{
+    return temLinha(ds) ? ds.fieldByName(QLatin1String(campo)).asInteger() : 0;
+}
+
+DataSet* parcelasDs() { return dmFinanceiro ? &dmFinanceiro->IBQ_Financeiro_NF : nullptr; }
+
+QPushButton* botao(const char* nome, const QString& texto)
+{
+    auto* b = new QPushButton(texto);
+    b->setObjectName(QLatin1String(nome));
+    return b;
+}
+
+QLineEdit* editor(const char* nome)
+{
+    auto* e = new QLineEdit;
+    e->setObjectName(QLatin1String(nome));
+    return e;
+}
+
+QComboBox* lista(const char* nome)
+{
+    auto* c = new QComboBox;
+    c->setObjectName(QLatin1String(nome));
+    return c;
+}
+
+// "id, name" rows into the list, the first item empty; the choice stays.
+void carregaLista(QComboBox* combo, const QString& sql)
+{
+    const QVariant atual = combo->currentData();
+    combo->blockSignals(true);
+    combo->clear();
+    combo->addItem(QString(), QVariant());
+    auto& c = shared::mainConnection();
+    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
+    q.setSql(sql);
+    q.open();
+    for (; !q.eof(); q.next())
+        combo->addItem(q.field(1).asString(), q.field(0).asInteger());
+    q.close();
+    const int i = combo->findData(atual);
+    combo->setCurrentIndex(i < 0 ? 0 : i);
+    combo->blockSignals(false);
+}
+
+bool permitido(const QWidget* w) { return w && shell::TagComponente(w) == 1; }
+
+}  // namespace
+
+// What the installment rules ask of the open operation form.
+struct TfrmNFComercio::TelaParcelas : finance::TelaParcelasOperacao {
+    explicit TelaParcelas(TfrmNFComercio& f) : form(f) { finance::setTelaParcelasOperacao(this); }
+    ~TelaParcelas() override
+    {
+        if (&finance::telaParcelasOperacao() == this)
+            finance::setTelaParcelasOperacao(nullptr);
+    }
+    TelaParcelas(const TelaParcelas&) = delete;
+    TelaParcelas& operator=(const TelaParcelas&) = delete;
+    TfrmNFComercio& form;
+
+    bool aberta() const override { return true; }
+    int operacaoAtual() const override { return inteiro(dmProdutos->IBQ_NF_Comercio, "ID_NF_COMERCIO"); }
+    int destinatarioAtual() const override { return inteiro(dmProdutos->IBQ_NF_Comercio, "ID_DESTINATARIO_REMETENTE"); }
+    void HabilitaBotoes(bool sim) override { form.mostraBarra(sim); }
+    void mostraAbaParcelas() override
+    {
+        // Only the page changes: the tab step would save the row being saved.
+        form.atalho_ = true;
+        form.pc->setCurrentIndex(kAbaParcelas);
+        form.atalho_ = false;
+        form.controle().paginaAtual = commercial::Aba::Parcelas;
+        if (form.cmbTipoPagtoParcela->isEnabled())
+            form.cmbTipoPagtoParcela->setFocus();
+    }
+    void habilitaGradeParcelas(bool sim) override
+    {
+        form.RxDBGrid2->setEnabled(sim);
+        form.RxDBGrid2->viewport()->update();
+    }
+    void salvaCabecalho() override { form.salvaBarra(); }
+};
+
+void TfrmNFComercio::montaAbaParcelas(QWidget* aba)
+{
+    telaParcelas_ = std::make_shared<TelaParcelas>(*this);
+
+    // The header's parameters of the generation.
+    cmbContaCobranca = lista("RxDBLookupCombo4");
+    RxDBLookupCombo5 = lista("RxDBLookupCombo5");
+    cmbFormaPagto = lista("RxDBLookupCombo7");
+    edtValorPrimeiraParc = editor("DBEdit38");
+    edtVencto1 = editor("DBDateEdit2");
+    edtVencto1->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
+    CheckBoxIncluirFrete = new QCheckBox(QStringLiteral("Incluir Frete na 1º Parcela"));
+    CheckBoxIncluirFrete->setObjectName(QStringLiteral("CheckBoxIncluirFrete"));
+    CheckBoxImpostoAntec = new QCheckBox(QStringLiteral("Incluir os Impostos na 1ª Parcela"));
+    CheckBoxImpostoAntec->setObjectName(QStringLiteral("CheckBoxImpostoAntec"));
+    edtValorFinanceiro = editor("DBEdit39");
+    edtValorFinanceiro->setFocusPolicy(Qt::NoFocus);
+    binder_->bind(cmbContaCobranca, QStringLiteral("ID_CONTA"));
+    binder_->bind(RxDBLookupCombo5, QStringLiteral("ID_PLANO_PAGTO"));
+    binder_->bind(cmbFormaPagto, QStringLiteral("ID_TP_PAGTO"));
+    binder_->bind(edtValorPrimeiraParc, QStringLiteral("VL_PRIMEIRA_PARC"));
+    binder_->bind(edtVencto1, QStringLiteral("DT_VENCTO1"));
+    binder_->bind(CheckBoxIncluirFrete, QStringLiteral("ST_INCLUIR_FRETE_PARC"));
+    binder_->bind(CheckBoxImpostoAntec, QStringLiteral("ST_IMPOSTO_ANTEC"));
+    binder_->bind(edtValorFinanceiro, QStringLiteral("VL_FINANCEIRO"));
+    binder_->setReadOnly(edtValorFinanceiro, true);
+
+    btnGerarParc = botao("btnGerarParc", QStringLiteral("Gerar Parcelas"));
+    btnGerarParc->setToolTip(QStringLiteral("Gerar Parcelas (Alt+G)"));
+    btnExcluirPagtos = botao("btnExcluirPagtos", QStringLiteral("Excluir todas as parcelas"));
+    btnConsultarPlanoPagto = botao("btnConsultarPlanoPagto", QStringLiteral("Consultar Plano de Pagto"));
+    btnConsultarFormaPagto = botao("btnConsultarFormaPagto", QStringLiteral("Consultar Forma Pagto"));
+    BitBtn1 = botao("BitBtn1", QStringLiteral("Consultar as parcelas geradas no financeiro"));
+    btnTipoCobranca = botao("btnTipoCobranca", QStringLiteral("Incluir uma Nova Conta para Cobrança"));
+    BtnBancoCobranca = botao("BtnBancoCobranca", QStringLiteral("Incluir um novo Plano de Pagamento"));
+
+    auto* grupo = new QGroupBox(QStringLiteral("Parâmetros para Geração das Parcelas"));
+    grupo->setObjectName(QStringLiteral("GroupBoxParametrosParcelas"));
+    auto* g = new QGridLayout(grupo);
+    g->addWidget(new QLabel(QStringLiteral("Conta p/ Cobrança")), 0, 0);
+    g->addWidget(cmbContaCobranca, 0, 1);
+    g->addWidget(btnTipoCobranca, 0, 2);
+    g->addWidget(new QLabel(QStringLiteral("Plano de Pagto")), 1, 0);
+    g->addWidget(RxDBLookupCombo5, 1, 1);
+    g->addWidget(btnConsultarPlanoPagto, 1, 2);
+    g->addWidget(BtnBancoCobranca, 1, 3);
+    g->addWidget(new QLabel(QStringLiteral("Forma de Pagto")), 2, 0);
+    g->addWidget(cmbFormaPagto, 2, 1);
+    g->addWidget(btnConsultarFormaPagto, 2, 2);
+    g->addWidget(new QLabel(QStringLiteral("Valor da 1º Parcela")), 3, 0);
+    g->addWidget(edtValorPrimeiraParc, 3, 1);
+    g->addWidget(new QLabel(QStringLiteral("Vencto 1ª Parcela")), 4, 0);
+    g->addWidget(edtVencto1, 4, 1);
+    g->addWidget(CheckBoxIncluirFrete, 5, 0, 1, 2);
+    g->addWidget(CheckBoxImpostoAntec, 6, 0, 1, 2);
+    g->addWidget(new QLabel(QStringLiteral("VALOR FINANCEIRO")), 7, 0);
+    g->addWidget(edtValorFinanceiro, 7, 1);
+    g->addWidget(btnGerarParc, 8, 0);
+    g->addWidget(btnExcluirPagtos, 8, 1);
+
+    // The installments.
+    dsPadrao2 = new platform::db::DataSource(this);
+    dsPadrao2->setDataSet(parcelasDs());
+    binderParcelas_ = new platform::ui::FieldBinder(dsPadrao2, this);
+    edtNoDocumento = editor("DBEdit36");
+    DBDateEdit3 = editor("DBDateEdit3");
+    DBDateEdit3->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
+    DBEdit40 = editor("DBEdit40");
+    cmbContaParcela = lista("RxDBLookupCombo8");
+    edtDocCobranca = editor("DBEdit41");
+    cmbTipoPagtoParcela = lista("RxDBLookupCombo10");
+    edtDataBaixa = editor("DBEdit42");
+    edtValorBaixa = editor("DBEdit43");
+    for (QLineEdit* e : {edtDataBaixa, edtValorBaixa})
+        e->setFocusPolicy(Qt::NoFocus);
+    binderParcelas_->bind(edtNoDocumento, QStringLiteral("NO_DOCUMENTO"));
+    binderParcelas_->bind(DBDateEdit3, QStringLiteral("DT_VENCTO"));
+    binderParcelas_->bind(DBEdit40, QStringLiteral("VL_DOCUMENTO"));
+    binderParcelas_->bind(cmbContaParcela, QStringLiteral("ID_CONTA"));
+    binderParcelas_->bind(edtDocCobranca, QStringLiteral("NO_DOC_COBRANCA"));
+    binderParcelas_->bind(cmbTipoPagtoParcela, QStringLiteral("ID_TP_PAGTO"));
+    binderParcelas_->bind(edtDataBaixa, QStringLiteral("DT_BAIXA"));
+    binderParcelas_->bind(edtValorBaixa, QStringLiteral("VL_BAIXA"));
+    binderParcelas_->setReadOnly(edtDataBaixa, true);
+    binderParcelas_->setReadOnly(edtValorBaixa, true);
+
+    btnIncluirDuplicata = botao("btnIncluirDuplicata", QStringLiteral("Incluir (4)"));
+    btnSalvarDuplicata = botao("btnSalvarDuplicata", QStringLiteral("Salvar (4)"));
+    btnExcluirDuplicata = botao("btnExcluirDuplicata", QStringLiteral("Excluir (4)"));
+    for (QPushButton* b : {btnIncluirDuplicata, btnSalvarDuplicata, btnExcluirDuplicata, btnGerarParc, btnExcluirPagtos,
+                           btnConsultarPlanoPagto})
+        b->setEnabled(false);
+
+    RxDBGrid2 = new QTableView;
+    RxDBGrid2->setObjectName(QStringLiteral("RxDBGrid2"));
+    RxDBGrid2->setModel(new platform::ui::DataSetModel(dsPadrao2, RxDBGrid2));
+    RxDBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
+    RxDBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    auto* linha = new QFormLayout;
+    linha->addRow(QStringLiteral("Nº Parcela"), edtNoDocumento);
+    linha->addRow(QStringLiteral("Vencimento"), DBDateEdit3);
+    linha->addRow(QStringLiteral("Valor"), DBEdit40);
+    linha->addRow(QStringLiteral("Conta p/ Cobrança"), cmbContaParcela);
+    linha->addRow(QStringLiteral("Doc. Cobrança"), edtDocCobranca);
+    linha->addRow(QStringLiteral("Forma de Pagto"), cmbTipoPagtoParcela);
+    linha->addRow(QStringLiteral("Data Baixa"), edtDataBaixa);
+    linha->addRow(QStringLiteral("Valor Baixa"), edtValorBaixa);
+    auto* botoes = new QHBoxLayout;
+    for (QPushButton* b : {btnIncluirDuplicata, btnSalvarDuplicata, btnExcluirDuplicata, BitBtn1})
+        botoes->addWidget(b);
+    botoes->addStretch();
+
+    auto* esquerda = new QVBoxLayout;
+    esquerda->addWidget(grupo);
+    esquerda->addLayout(linha);
+    esquerda->addStretch();
+    auto* direita = new QVBoxLayout;
+    direita->addLayout(botoes);
+    direita->addWidget(RxDBGrid2, 1);
+    auto* h = new QHBoxLayout(aba);
+    h->addLayout(esquerda, 2);
+    h->addLayout(direita, 3);
+
+    const std::pair<QPushButton*, void (TfrmNFComercio::*)()> acoes[] = {
+        {btnIncluirDuplicata, &TfrmNFComercio::btnIncluirDuplicataClick},
+        {btnSalvarDuplicata, &TfrmNFComercio::btnSalvarDuplicataClick},
+        {btnExcluirDuplicata, &TfrmNFComercio::btnExcluirDuplicataClick},
+        {btnGerarParc, &TfrmNFComercio::btnGerarParcClick},
+        {btnExcluirPagtos, &TfrmNFComercio::btnExcluirPagtosClick},
+        {btnConsultarPlanoPagto, &TfrmNFComercio::btnConsultarPlanoPagtoClick},
+        {btnConsultarFormaPagto, &TfrmNFComercio::btnConsultarFormaPagtoClick},
+        {BitBtn1, &TfrmNFComercio::BitBtn1Click},
+        {btnTipoCobranca, &TfrmNFComercio::btnTipoCobrancaClick},
+        {BtnBancoCobranca, &TfrmNFComercio::BtnBancoCobrancaClick},
+    };
+    for (const auto& [b, acao] : acoes)
+        connect(b, &QPushButton::clicked, this, [this, acao = acao] { shell::runGuarded([&] { (this->*acao)(); }); });
+
+    // The binder hands the choice to the header first (it connected before).
+    connect(RxDBLookupCombo5, QOverload<int>::of(&QComboBox::activated), this,
+            [this] { shell::runGuarded([this] { RxDBLookupCombo5Change(); }); });
+    connect(CheckBoxIncluirFrete, &QCheckBox::clicked, this,
+            [this] { shell::runGuarded([this] { CheckBoxIncluirFreteClick(); }); });
+    connect(DBEdit40, &QLineEdit::editingFinished, this, [this] { shell::runGuarded([this] { DBEdit40Change(); }); });
+    connect(edtNumero, &QLineEdit::editingFinished, this, [this] { shell::runGuarded([this] { DBEdit2Exit(); }); });
+    connect(RxDBGrid2, &QTableView::clicked, this, [this](const QModelIndex& i) { parcela = i.data().toString(); });
+    connect(dsPadrao2, &platform::db::DataSource::stateChanged, this, [this] { dsPadrao2StateChange(); });
+    // Another document or another situation: the buttons and the lock of
+    // the first value follow it.
+    connect(dsPadrao, &platform::db::DataSource::dataChanged, this, [this](int) {
+        travaPrimeiraParcela();
+        habilitaBotoesParcelas();
+    });
+    // The page shows the installments of the document shown, also when an
+    // Alt key brought it (no tab step then).
+    connect(pc, &QTabWidget::currentChanged, this, [this](int indice) {
+        if (indice == kAbaParcelas)
+            shell::runGuarded([this] {
+                abreParcelas(false);
+                habilitaBotoesParcelas();
+            });
+    });
+}
+
+// --- lists and loading ---------------------------------------------------------------------------------
+
+void TfrmNFComercio::abreParcelas(bool recarrega)
+{
+    DataSet* ds = parcelasDs();
+    if (!ds)
+        return;
+    const int id = operacaoMostrada();
+    if (!recarrega && ds->active() && ds->param(QStringLiteral("id_nf_comercio")).toInt() == id)
+        return;
+    carregaLista(cmbContaCobranca, QStringLiteral("select id_conta, nm_conta from cad_conta order by nm_conta"));
+    carregaLista(cmbContaParcela, QStringLiteral("select id_conta, nm_conta from cad_conta order by nm_conta"));
+    carregaLista(RxDBLookupCombo5,
+                 QStringLiteral("select id_plano_pagto, nm_plano_pagto from tab_plano_pagto order by nm_plano_pagto"));
+    carregaLista(cmbFormaPagto, QStringLiteral("select id_tp_pagto, ds_tp_pagto from fix_tp_pagto order by ds_tp_pagto"));
+    carregaLista(cmbTipoPagtoParcela, QStringLiteral("select id_tp_pagto, ds_tp_pagto from fix_tp_pagto order by ds_tp_pagto"));
+    binder_->refresh();
+    if (ds->active()) {
+        if (emEdicao(*ds))
+            ds->cancel();
+        ds->cancelUpdates();
+        ds->close();
+    }
+    ds->setParam(QStringLiteral("id_nf_comercio"), id);
+    ds->open();
+    binderParcelas_->refresh();
+    travaPrimeiraParcela();
+}
+
+finance::FormularioParcela TfrmNFComercio::formularioParcela() const
+{
+    DataSet& nf = cabecalho();
+    const int id = inteiro(nf, "ID_NF_COMERCIO");
+    // The stored document gives the operation type's motive; the header as
+    // shown gives the rest (it may hold edits not saved yet).
+    finance::FormularioParcela f = finance::FormularioDoDocumento(id);
+    f.idNfComercio = id;
+    f.idPessoa = inteiro(nf, "ID_DESTINATARIO_REMETENTE");
+    f.idEmpresa = inteiro(nf, "ID_EMPRESA");
+    f.dtEmissao = temLinha(nf) ? nf.fieldByName(QStringLiteral("DT_EMISSAO")).asDate() : QDate();
+    f.idNatOperacao = inteiro(nf, "ID_NAT_OPERACAO");
+    f.idPlanoPagto = inteiro(nf, "ID_PLANO_PAGTO");
+    f.idTpPagto = inteiro(nf, "ID_TP_PAGTO");
+    return f;
+}
+
+// --- the installment buttons ---------------------------------------------------------------------
+
+void TfrmNFComercio::btnIncluirDuplicataClick()
+{
+    DataSet* ds = parcelasDs();
+    if (!ds || operacaoMostrada() == 0)
+        return;
+    binderParcelas_->commitAll();
+    // An installment in edit is saved first, when the user may save it.
+    if (emEdicao(*ds) && btnSalvarDuplicata->isEnabled())
+        btnSalvarDuplicataClick();
+    abreParcelas(false);
+    finance::IncluiParcelaOperacao(formularioParcela());
+    binderParcelas_->refresh();
+    edtNoDocumento->setFocus();
+}
+
+void TfrmNFComercio::btnSalvarDuplicataClick()
+{
+    if (!parcelasDs())
+        throw platform::SilentAbort{};
+    binderParcelas_->commitAll();
+    finance::SalvaParcelaOperacao(formularioParcela(), finance::OrigemParcela::Usuario, true);
+    binderParcelas_->refresh();
+    controle().atualizaBotoes(entradaBotoes());
+    habilitaBotoesParcelas();
+}
+
+void TfrmNFComercio::btnExcluirDuplicataClick()
+{
+    if (!parcelasDs())
+        return;
+    finance::ExcluiParcelaOperacao();
+    binderParcelas_->refresh();
+    habilitaBotoesParcelas();
+}
+
+void TfrmNFComercio::btnGerarParcClick()
+{
+    if (emEdicao(cabecalho()))
+        salvaBarra();
+    if (operacaoMostrada() == 0)
+        return;
+    geraParcelasPeloCalculo();
+    if (pc->currentIndex() == kAbaParcelas) {
+        abreParcelas(true);
+        habilitaBotoesParcelas();
+    }
+}
+
+void TfrmNFComercio::geraParcelasPeloCalculo()
+{
+    // The calculation with bBotaoGerarParcelas: it neither moves to another
+    // tab nor changes the situation, and settles everything as one unit of
+    // work (a refusal leaves the old installments).
+    DataSet* ds = parcelasDs();
+    if (!ds)
+        return;
+    if (emEdicao(*ds))
+        ds->cancel();
+    bBotaoGerarParcelas = true;
+    executaCalculo();
+}
+
+void TfrmNFComercio::btnExcluirPagtosClick()
+{
+    DataSet* ds = parcelasDs();
+    if (!ds || operacaoMostrada() == 0)
+        return;
+    binderParcelas_->commitAll();
+    if (emEdicao(*ds))
+        btnSalvarDuplicataClick();
+    finance::ExcluiTodasParcelas(operacaoMostrada());
+    abreParcelas(true);
+    habilitaBotoesParcelas();
+}
+
+void TfrmNFComercio::btnConsultarPlanoPagtoClick()
+{
+    static QPointer<QWidget> tela;
+    const int plano = inteiro(cabecalho(), "ID_PLANO_PAGTO");
+    AbreFormulario(QStringLiteral("TfrmCadastroPlanosPagamento"), tela, 2, QStringLiteral("ID_PLANO_PAGTO"), plano);
+    if (plano != 0)
+        AbrirDataSet = QStringLiteral("N");
+}
+
+void TfrmNFComercio::btnConsultarFormaPagtoClick()
+{
+    static QPointer<QWidget> tela;
+    const int tipo = inteiro(cabecalho(), "ID_TP_PAGTO");
+    AbreFormulario(QStringLiteral("TfrmCadastroFormasPagamento"), tela, 2, QStringLiteral("ID_TP_PAGTO"), tipo);
+    if (tipo != 0)
+        AbrirDataSet = QStringLiteral("N");
+}
+
+void TfrmNFComercio::BitBtn1Click()
+{
+    const int id = operacaoMostrada();
+    controle().iIdNfComercio = id;
+    TelaNFComercio::iIdNfComercio = id;
+    auto* mw = dynamic_cast<TfrmMenuPrincipal*>(principal());
+    if (!mw)
+        return;
+    mw->AbreRegistro(QStringLiteral("TfrmMovimentoFinanceiro"), QStringLiteral("id_nf_comercio"), id, false);
+    AbrirDataSet = QStringLiteral("N");
+}
+
+void TfrmNFComercio::btnTipoCobrancaClick()
+{
+    static QPointer<QWidget> tela;
+    AbreFormulario(QStringLiteral("TfrmCadastroContasCorrentes"), tela, 1);
+    AbrirDataSet = QStringLiteral("N");
+}
+
+void TfrmNFComercio::BtnBancoCobrancaClick()
+{
+    static QPointer<QWidget> tela;
+    AbreFormulario(QStringLiteral("TfrmCadastroPlanosPagamento"), tela, 1);
+    AbrirDataSet = QStringLiteral("N");
+}
+
+// --- field handlers --------------------------------------------------------------------------------
+
+void TfrmNFComercio::RxDBLookupCombo5Change()
+{
+    DataSet& nf = cabecalho();
+    const int id = inteiro(nf, "ID_NF_COMERCIO");
+    int gravado = 0;
+    if (id != 0) {
+        shared::SingleRow linha(QStringLiteral("select ID_PLANO_PAGTO from MOV_NF_COMERCIO where ID_NF_COMERCIO = ")
+                                    + QString::number(id),
+                                shared::OnTransaction::Forms);
+        gravado = linha.integer();
+    }
+    const finance::MudancaPlano m = finance::MudancaPlanoPagto(inteiro(nf, "ID_PLANO_PAGTO"), gravado);
+    btnConsultarPlanoPagto->setEnabled(m.consultarPlanoHabilitado && permitido(btnConsultarPlanoPagto));
+    if (!m.stIncluirFreteParc.isEmpty() && emEdicao(nf)) {
+        nf.setFieldValue(QStringLiteral("ST_INCLUIR_FRETE_PARC"), m.stIncluirFreteParc);
+        nf.setFieldValue(QStringLiteral("ST_IMPOSTO_ANTEC"), m.stImpostoAntec);
+        travaPrimeiraParcela();
+    }
+    Mudou_Plano_Pagto = m.mudouPlanoPagto;
+    bAvisoParcela = m.mudouPlanoPagto;
+}
+
+void TfrmNFComercio::DBEdit2Exit()
+{
+    DataSet& nf = cabecalho();
+    const int id = inteiro(nf, "ID_NF_COMERCIO");
+    if (id == 0)
+        return;
+    const QString numero = nf.fieldByName(QStringLiteral("NR_NOTA_FISCAL")).asString().trimmed();
+    // A document without a number has nothing to number its installments by.
+    if (numero.isEmpty())
+        return;
+    finance::RenumeraParcelasDocumento(id, numero);
+    binderParcelas_->refresh();
+}
+
+void TfrmNFComercio::CheckBoxIncluirFreteClick()
+{
+    DataSet& nf = cabecalho();
+    travaPrimeiraParcela();
+    if (CheckBoxIncluirFrete->isChecked() && emEdicao(nf))
+        nf.setFieldValue(QStringLiteral("VL_PRIMEIRA_PARC"), QVariant::fromValue(platform::Decimal()));
+}
+
+void TfrmNFComercio::travaPrimeiraParcela()
+{
+    DataSet& nf = cabecalho();
+    const bool frete = temLinha(nf) && nf.fieldByName(QStringLiteral("ST_INCLUIR_FRETE_PARC")).asString() == QLatin1String("S");
+    binder_->setReadOnly(edtValorPrimeiraParc, frete);
+    edtValorPrimeiraParc->setStyleSheet(frete ? QStringLiteral("background-color: silver") : QStringLiteral("background-color: white"));
+}
+
+void TfrmNFComercio::DBEdit40Change()
+{
+    DataSet* ds = parcelasDs();
+    if (ds && emEdicao(*ds))
+        ds->setFieldValue(QStringLiteral("VL_BAIXA"), ds->fieldValue(QStringLiteral("VL_DOCUMENTO")));
+}
+
+void TfrmNFComercio::VerificaDuplicatas()
+{
+    bDuplicatasBaixadas = finance::VerificaDuplicatas(operacaoMostrada());
+}
+
+// --- enabling and keys -----------------------------------------------------------------------------
+
+void TfrmNFComercio::dsPadrao2StateChange() { habilitaBotoesParcelas(); }
+
+void TfrmNFComercio::habilitaBotoesParcelas()
+{
+    if (!btnIncluirDuplicata)
+        return;
+    DataSet& nf = cabecalho();
+    DataSet* ds = parcelasDs();
+    const int situacao = inteiro(nf, "ID_ST_NF");
+    const bool temId = inteiro(nf, "ID_NF_COMERCIO") > 0;
+    // Installments change only on an open document or one reopened for
+    // correction, and only where the group holds the button.
+    const bool editavel = ds && temId && commercial::permiteEditarLinhas(commercial::situacaoDe(situacao));
+    const bool editando = ds && emEdicao(*ds);
+    const bool temParcelas = ds && ds->active() && !ds->isEmpty();
+    btnIncluirDuplicata->setEnabled(editavel && !editando && permitido(btnIncluirDuplicata));
+    btnSalvarDuplicata->setEnabled(editavel && editando && permitido(btnSalvarDuplicata));
+    btnExcluirDuplicata->setEnabled(editavel && (editando || temParcelas) && permitido(btnExcluirDuplicata));
+    btnExcluirPagtos->setEnabled(editavel && permitido(btnExcluirPagtos));
+    btnGerarParc->setEnabled(editavel && permitido(btnGerarParc));
+    btnConsultarPlanoPagto->setEnabled(inteiro(nf, "ID_PLANO_PAGTO") != 0 && permitido(btnConsultarPlanoPagto));
+}
+
+bool TfrmNFComercio::teclaParcelas(QKeyEvent* e)
+{
+    if (pc->currentIndex() != kAbaParcelas || AbrirDataSet == QLatin1String("N"))
+        return false;
+    if (e->modifiers() == Qt::AltModifier && e->key() == Qt::Key_G) {
+        if (btnGerarParc->isEnabled())
+            btnGerarParc->click();
+        return true;
+    }
+    if (e->modifiers() != Qt::NoModifier)
+        return false;
+    QPushButton* alvo = nullptr;
+    switch (e->key()) {
+    case Qt::Key_F2: alvo = btnIncluirDuplicata; break;
+    case Qt::Key_F3: alvo = btnSalvarDuplicata; break;
+    case Qt::Key_F5: alvo = btnExcluirDuplicata; break;
+    default: return false;
+    }
+    if (alvo->isEnabled())
+        alvo->click();
+    return true;
+}
+
+bool TfrmNFComercio::parcelaPendente()
+{
+    DataSet* ds = parcelasDs();
+    return ds && btnSalvarDuplicata && emEdicao(*ds) && btnSalvarDuplicata->isEnabled();
+}

@@ -1,0 +1,335 @@
+#include "commercial/UnCalculoOperacao.h"
+#include "commercial/UnRegrasOperacao.h"
+#include "commercial/forms/UnNFComercio.h"
+#include "data/UnDmFinanceiro.h"
+#include "data/UnDmProdutos.h"
+#include "finance/UnRegrasFinanceiro.h"
+#include "platform/db/DataSet.h"
+#include "shared/MainConnection.h"
+#include "shared/UnLog.h"
+#include "support/forms/ScreenSuite.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using platform::db::DataSetState;
+using platform::ui::Script;
+
+namespace {
+
+QString le(const QString& sql)
+{
+    return testsupport::readFromSecondAttachment(shared::mainConnection().IBDezeridi.databaseName(), sql);
+}
+
+// What another workstation sees of the document's installments.
+QString parcelasGravadas(const char* colunas = "NO_DOCUMENTO")
+{
+    return le(QStringLiteral("select list(c, ' ') from (select %1 as c from MOV_FINANCEIRO where ID_NF_COMERCIO = 500 "
+                             "order by NO_DOCUMENTO)")
+                  .arg(QLatin1String(colunas)));
+}
+
+// Document 500 number 100 (type 40 "Venda", financial, motive 10; recipient
+// 2; plan 1 of 3 x 30/60/90; payment type 51; account 20; 100.00 financial)
+// of user 7. Payment type 52 is blocked for the commercial side; plan 7
+// takes freight and taxes into the first installment.
+class NFComercioParcelasTela : public testsupport::ScreenSuite {
+protected:
+    QString nomePasta() const override { return QStringLiteral("nf-comercio-parcelas"); }
+
+    static void SetUpTestSuite()
+    {
+        ScreenSuite::SetUpTestSuite();
+        testsupport::execute({
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, CT_FUNCIONARIO) "
+            "values (1, '1', 'Nossa Empresa', 'EMPRESA', 'S', 'N')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE, CT_FUNCIONARIO) "
+            "values (2, '2', 'Cliente Um', 'CLIENTE', 'S', 'N')",
+            "insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC, "
+            "DS_HISTORICO) values (10, 'RECEBER', 1, 2, 'VENDA')",
+            "delete from FIX_TP_PAGTO where ID_TP_PAGTO in (51, 52)",
+            "insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO) values (51, 'A PRAZO')",
+            "insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO, ST_BLOQUEIO_COMERCIAL) values (52, 'CARTAO', 'S')",
+            "insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR) values (20, 'BANCO', 1)",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, "
+            "ID_MOTIVO_FINANC, ST_FINANCEIRO) values (40, 'V', 'Venda', 2, 10, 'S')",
+            "insert into TMP_NAT_OPERACAO_USUARIO (ID_USUARIO, ID_NAT_OPERACAO) values (7, 40)",
+            "insert into TAB_PLANO_PAGTO (ID_PLANO_PAGTO, NM_PLANO_PAGTO, QT_PARCELAS, QT_PRAZO1, QT_PRAZO2, QT_PRAZO3) "
+            "values (1, '30/60/90', 3, 30, 60, 90)",
+            "insert into TAB_PLANO_PAGTO (ID_PLANO_PAGTO, NM_PLANO_PAGTO, QT_PARCELAS, QT_PRAZO1, ST_FRETE_ANTECIPADO, "
+            "ST_IMPOSTO_ANTEC) values (7, 'ENTRADA', 1, 0, 'S', 'S')",
+            "update TAB_PARAMETRO set ST_VENCTO_CONTA_PAGAR_RECEBER = 'N'",
+            // what the calculation behind "Gerar Parcelas" needs: addresses
+            // and a product
+            "insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, PO_FCP) values ('SP', 'SAO PAULO', 1, 0)",
+            "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (1, 'SAO PAULO', 'SP')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, ST_FATURA)"
+            " values (1, 1, '01000000', 1, 'RUA A', 'S')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, ST_FATURA)"
+            " values (2, 2, '01000001', 1, 'RUA B', 'S')",
+            "insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (10, 'PRODUTO', 'UN')",
+            "update CAD_PESSOA set CT_CATEGORIA = 'R' where ID_PESSOA = 2",
+        });
+        shared::mainConnection().IBTransaction.commit();
+    }
+
+    void SetUp() override
+    {
+        ScreenSuite::SetUp();
+        testsupport::execute({"delete from MOV_FINANCEIRO", "delete from MOV_NF_COMERCIO_ITEM", "delete from MOV_NF_COMERCIO",
+                              "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, "
+                              "ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, ID_TP_MOV_ESTOQUE, NR_NOTA_FISCAL, "
+                              "ID_PLANO_PAGTO, ID_TP_PAGTO, ID_CONTA, VL_FINANCEIRO, VL_TOTAL_NF, VL_LIQUIDO, "
+                              "ST_INCLUIR_FRETE_PARC, ST_IMPOSTO_ANTEC) "
+                              "values (500, 1, 40, 2, 1, '2025-03-12', 2, '100', 1, 51, 20, 100, 100, 100, 'N', 'N')",
+                              "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, "
+                              "NM_PRODUTO, NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO, CT_REVENDEDOR) "
+                              "values (50001, 500, 10, 'PRODUTO', 1, 1, 100, 100, 0, 'R')"});
+        shared::mainConnection().IBTransaction.commit();
+        shared::setLogUserSource([] { return 7; });
+        dmProdutos = new TdmProdutos;
+        commercial::InstalaRegrasOperacao(*dmProdutos);
+        dmFinanceiro = new TdmFinanceiro;
+        finance::InstalaRegrasFinanceiro(*dmFinanceiro);
+        commercial::forms::installCommercialForms();
+        passosSalvos_ = commercial::passosCalculo();
+        commercial::InstalaPassosCalculo();
+        mostra();
+        mw->codusuario = 7;
+    }
+
+    void TearDown() override
+    {
+        ScreenSuite::TearDown();
+        commercial::passosCalculo() = passosSalvos_;
+        delete dmFinanceiro;
+        dmFinanceiro = nullptr;
+        delete dmProdutos;
+        dmProdutos = nullptr;
+        shared::setLogUserSource({});
+        shared::mainConnection().IBTransaction.rollback();
+    }
+
+    commercial::PassosCalculo passosSalvos_;
+
+    // An installment of document 500 worth 50.00 in payment type 51;
+    // `extra` sets more columns.
+    static void parcela(int id, const char* numero, const char* extra = nullptr)
+    {
+        testsupport::execute({QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_NF_COMERCIO, ID_PESSOA, "
+                                             "ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, DT_EMISSAO, DT_VENCTO, "
+                                             "VL_DOCUMENTO, ID_TP_PAGTO, NO_DOCUMENTO, ID_SITUACAO_COBRANCA) values "
+                                             "(%1, 500, 2, 1, 10, 2, '2025-03-12', '2025-04-12', 50, 51, '%2', 0)")
+                                  .arg(id)
+                                  .arg(QLatin1String(numero))});
+        if (extra)
+            testsupport::execute({QStringLiteral("update MOV_FINANCEIRO set %1 where ID_FINANCEIRO = %2")
+                                      .arg(QLatin1String(extra))
+                                      .arg(id)});
+        shared::mainConnection().IBTransaction.commit();
+    }
+
+    // Opens document 500 and shows "5.Pagamentos" with Alt+5.
+    TfrmNFComercio* abreNaAbaParcelas()
+    {
+        mw->ProcuraRegistro = QStringLiteral("id_nf_comercio,500");
+        auto* tela = qobject_cast<TfrmNFComercio*>(abre(QStringLiteral("TfrmNFComercio")));
+        if (!tela)
+            return nullptr;
+        QApplication::processEvents();
+        tecla(tela->pc, Qt::Key_5, Qt::AltModifier);
+        return tela;
+    }
+
+    static void tecla(QWidget* alvo, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QTest::keyClick(alvo, k, m);
+        QTest::qWait(50);
+    }
+    // Replaces the text of the focused edit and leaves it with Tab.
+    static void digita(QWidget* alvo, const QString& texto)
+    {
+        QTest::keyClick(alvo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(alvo, texto);
+        QTest::keyClick(alvo, Qt::Key_Tab);
+    }
+    static std::string vistas() { return testsupport::mensagens().join(QLatin1Char('\n')).toStdString(); }
+    static platform::db::DataSet& parcelas() { return dmFinanceiro->IBQ_Financeiro_NF; }
+};
+
+TEST_F(NFComercioParcelasTela, InstallmentAddedByKeyboardIsStoredWithTheDocumentsValues)
+{
+    auto* tela = abreNaAbaParcelas();
+    ASSERT_TRUE(tela);
+    ASSERT_EQ(tela->pc->currentIndex(), 4);
+    ASSERT_TRUE(tela->btnIncluirDuplicata->isEnabled());
+    EXPECT_FALSE(tela->btnSalvarDuplicata->isEnabled());
+
+    // F2: a new installment, its number focused; the buttons follow the edit.
+    tecla(tela->pc, Qt::Key_F2);
+    ASSERT_EQ(parcelas().state(), DataSetState::Insert) << vistas();
+    EXPECT_EQ(QApplication::focusWidget(), tela->edtNoDocumento);
+    EXPECT_FALSE(tela->btnIncluirDuplicata->isEnabled());
+    EXPECT_TRUE(tela->btnSalvarDuplicata->isEnabled());
+    digita(tela->edtNoDocumento, QStringLiteral("100/1"));
+    EXPECT_EQ(QApplication::focusWidget(), tela->DBDateEdit3);
+    digita(tela->DBDateEdit3, QStringLiteral("15/04/2025"));
+    digita(tela->DBEdit40, QStringLiteral("250,00"));
+    // The value is the settlement value while editing.
+    EXPECT_EQ(parcelas().fieldByName(QStringLiteral("VL_BAIXA")).asDecimal(), platform::Decimal::fromInt64(250)) << vistas();
+    EXPECT_EQ(tela->edtValorBaixa->text(), QStringLiteral("250"));
+    tecla(QApplication::focusWidget(), Qt::Key_F3);
+    ASSERT_EQ(parcelas().state(), DataSetState::Browse) << vistas();
+    EXPECT_TRUE(tela->btnIncluirDuplicata->isEnabled());
+    EXPECT_TRUE(tela->btnExcluirDuplicata->isEnabled());
+
+    // Committed: another workstation sees it, with the header's payment
+    // type, the operation type's motive and its kind, and the net value.
+    EXPECT_EQ(parcelasGravadas("NO_DOCUMENTO || ':' || DT_VENCTO || ':' || VL_DOCUMENTO || ':' || ID_TP_PAGTO || ':' || "
+                               "ID_MOTIVO_FINANC || ':' || ID_TP_MOV_FINANC || ':' || ID_PESSOA || ':' || VL_BAIXA"),
+              QStringLiteral("100/1:2025-04-15:250.00:51:10:2:2:250.00"));
+}
+
+TEST_F(NFComercioParcelasTela, PaidOrBlockedInstallmentIsRefusedOnSaveAndOnDelete)
+{
+    struct Caso {
+        const char* nome;
+        const char* extra;
+    };
+    const Caso casos[] = {{"paid", "DT_BAIXA = '2025-03-20', VL_BAIXA = 50"}, {"blocked payment type", "ID_TP_PAGTO = 52"}};
+    auto* tela = abreNaAbaParcelas();
+    ASSERT_TRUE(tela);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        testsupport::execute({"delete from MOV_FINANCEIRO"});
+        parcela(900, "100/1", c.extra);
+        tela->abreParcelas(true);
+        tela->habilitaBotoesParcelas();
+        Script::clearShown();
+
+        // Typing a new value and F3: refused, the edit cancelled.
+        tela->DBEdit40->setFocus();
+        digita(tela->DBEdit40, QStringLiteral("80,00"));
+        ASSERT_EQ(parcelas().state(), DataSetState::Edit);
+        tecla(QApplication::focusWidget(), Qt::Key_F3);
+        EXPECT_EQ(parcelas().state(), DataSetState::Browse);
+        EXPECT_EQ(testsupport::mensagens(),
+                  QStringList{QStringLiteral("Não permite alterar parcela baixada ou com forma de pagto bloqueada para o Comercial")});
+        EXPECT_TRUE(tela->RxDBGrid2->isEnabled());
+
+        // F5, Yes: refused too.
+        Script::clearShown();
+        platform::ui::Script::queueAnswer(platform::ui::Yes);
+        tecla(tela->RxDBGrid2, Qt::Key_F5);
+        EXPECT_EQ(testsupport::mensagens(),
+                  (QStringList{QStringLiteral("Excluir este registro ?"),
+                               QStringLiteral("Não permite excluir parcela baixada ou com forma de pagto bloqueada para o "
+                                              "Comercial")}));
+        EXPECT_EQ(parcelasGravadas("NO_DOCUMENTO || ':' || VL_DOCUMENTO"), QStringLiteral("100/1:50.00"));
+    }
+}
+
+TEST_F(NFComercioParcelasTela, DeletingAllInstallmentsKeepsTheSettledOne)
+{
+    parcela(900, "100/1", "DT_BAIXA = '2025-03-20', VL_BAIXA = 50");
+    parcela(901, "100/2");
+    parcela(902, "100/3");
+    auto* tela = abreNaAbaParcelas();
+    ASSERT_TRUE(tela);
+    ASSERT_TRUE(tela->btnExcluirPagtos->isEnabled());
+    responde(platform::ui::Yes);
+    clica(tela->btnExcluirPagtos);
+    EXPECT_EQ(parcelasGravadas(), QStringLiteral("100/1")) << vistas();
+    EXPECT_EQ(parcelas().recordCount(), 1);
+}
+
+TEST_F(NFComercioParcelasTela, ChoosingAnotherPlanTakesItsFlagsAndMarksTheChange)
+{
+    auto* tela = abreNaAbaParcelas();
+    ASSERT_TRUE(tela);
+    auto& nf = dmProdutos->IBQ_NF_Comercio;
+    tela->RxDBLookupCombo5->setFocus();
+    ASSERT_EQ(tela->RxDBLookupCombo5->currentData().toInt(), 1);
+
+    // Down: plan 7 ("ENTRADA"), which takes freight and taxes in the first.
+    tecla(tela->RxDBLookupCombo5, Qt::Key_Down);
+    ASSERT_EQ(nf.fieldByName(QStringLiteral("ID_PLANO_PAGTO")).asInteger(), 7) << vistas();
+    EXPECT_EQ(nf.fieldByName(QStringLiteral("ST_INCLUIR_FRETE_PARC")).asString(), QStringLiteral("S"));
+    EXPECT_EQ(nf.fieldByName(QStringLiteral("ST_IMPOSTO_ANTEC")).asString(), QStringLiteral("S"));
+    EXPECT_TRUE(tela->CheckBoxIncluirFrete->isChecked());
+    EXPECT_TRUE(tela->CheckBoxImpostoAntec->isChecked());
+    EXPECT_TRUE(tela->edtValorPrimeiraParc->isReadOnly());
+    EXPECT_TRUE(tela->Mudou_Plano_Pagto);
+    EXPECT_TRUE(tela->bAvisoParcela);
+
+    // Up: the stored plan again, whose flags are off; no change marked.
+    tecla(tela->RxDBLookupCombo5, Qt::Key_Up);
+    EXPECT_EQ(nf.fieldByName(QStringLiteral("ID_PLANO_PAGTO")).asInteger(), 1);
+    EXPECT_EQ(nf.fieldByName(QStringLiteral("ST_INCLUIR_FRETE_PARC")).asString(), QStringLiteral("N"));
+    EXPECT_EQ(nf.fieldByName(QStringLiteral("ST_IMPOSTO_ANTEC")).asString(), QStringLiteral("N"));
+    EXPECT_FALSE(tela->edtValorPrimeiraParc->isReadOnly());
+    EXPECT_FALSE(tela->Mudou_Plano_Pagto);
+    EXPECT_FALSE(tela->bAvisoParcela);
+}
+
+TEST_F(NFComercioParcelasTela, LeavingTheDocumentNumberRenumbersTheInstallments)
+{
+    parcela(900, "100/1");
+    parcela(901, "100/2");
+    parcela(902, "100/3", "DT_BAIXA = '2025-03-20', VL_BAIXA = 50");
+    auto* tela = abreNaAbaParcelas();
+    ASSERT_TRUE(tela);
+    tecla(tela->pc, Qt::Key_1, Qt::AltModifier);
+    ASSERT_EQ(tela->pc->currentIndex(), 0);
+    tela->edtNumero->setFocus();
+    Script::clearShown();
+    digita(tela->edtNumero, QStringLiteral("105"));
+    EXPECT_EQ(parcelasGravadas(), QStringLiteral("100/3 105/1 105/2")) << vistas();
+    EXPECT_EQ(testsupport::mensagens(),
+              QStringList{QStringLiteral("As parcelas baixadas ou com forma de pagto bloqueada para o Comercial mantiveram o "
+                                         "número: 100/3")});
+
+    // Leaving it again without a change names no installment.
+    Script::clearShown();
+    tela->edtNumero->setFocus();
+    tecla(tela->edtNumero, Qt::Key_Tab);
+    EXPECT_TRUE(testsupport::mensagens().isEmpty()) << vistas();
+    EXPECT_EQ(parcelasGravadas(), QStringLiteral("100/3 105/1 105/2"));
+}
+
+TEST_F(NFComercioParcelasTela, AltGGeneratesTheInstallmentsOfThePlan)
+{
+    auto* tela = abreNaAbaParcelas();
+    ASSERT_TRUE(tela);
+    ASSERT_TRUE(tela->btnGerarParc->isEnabled());
+    tecla(tela->RxDBGrid2, Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(parcelasGravadas("NO_DOCUMENTO || ':' || VL_DOCUMENTO || ':' || DT_VENCTO"),
+              QStringLiteral("100/A:33.33:2025-04-11 100/B:33.33:2025-05-11 100/C:33.34:2025-06-10"))
+        << vistas();
+    EXPECT_EQ(parcelas().recordCount(), 3);
+}
+
+TEST_F(NFComercioParcelasTela, RefusedGenerationKeepsTheOldInstallments)
+{
+    parcela(900, "100/1", "DT_BAIXA = '2025-03-20', VL_BAIXA = 50");
+    parcela(901, "100/2");
+    auto* tela = abreNaAbaParcelas();
+    ASSERT_TRUE(tela);
+    Script::clearShown();
+    tecla(tela->RxDBGrid2, Qt::Key_G, Qt::AltModifier);
+    ASSERT_EQ(testsupport::mensagens().size(), 1);
+    EXPECT_TRUE(testsupport::mensagens().front().startsWith(QStringLiteral("Existem parcelas baixadas")));
+    EXPECT_EQ(parcelasGravadas(), QStringLiteral("100/1 100/2"));
+    // Nothing left pending on the transaction for a later commit either.
+    shared::mainConnection().IBTransaction.commitRetaining();
+    EXPECT_EQ(parcelasGravadas(), QStringLiteral("100/1 100/2"));
+}
+
+}  // namespace
