@@ -42,20 +42,10 @@ PassosCalculo& passosCalculo()
 
 QString LegendaClassificacaoFiscal(const QStringList& codigos)
 {
-    QString texto;
-    const auto& indice = passosCalculo().RetornaIndiceClassificacaoFiscal;
-    for (int i = 0; i < codigos.size() && i < 20; ++i) {
-        const QString& codigo = codigos.at(i);
-        if (codigo.trimmed().isEmpty())
-            continue;
-        const int posicao = indice ? indice(codigos, codigo).toInt() : i + 1;
-        if (posicao < 1)
-            continue;
-        texto += QChar(u'A' + (posicao - 1)) + QStringLiteral("=") + codigo + QStringLiteral("; ");
-    }
-    if (texto.isEmpty())
-        return texto;
-    return QStringLiteral("Legenda C.F.: ") + texto + QStringLiteral(",") + QStringLiteral("#");
+    ClassificacaoFiscal lista;
+    for (const QString& codigo : codigos)
+        lista.AdicionaClassificacaoFiscal(codigo);
+    return lista.textoLegenda();
 }
 
 namespace {
@@ -590,8 +580,7 @@ AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
     acao.passo(QStringLiteral("C.27"), [&ctx, e, id, recarrega] {
         ctx.sCodigoFiscal.clear();
         ctx.sTXTMsgFisco.clear();
-        if (const auto& f = passosCalculo().CarregaTributacaoEmpresaNatureza)
-            f(e->cab.idEmpresa, e->cab.idNatOperacao);
+        ctx.tributacao = CarregaTributacaoEmpresaNatureza(e->cab.idEmpresa, e->cab.idNatOperacao);
         pendentes::DistribuiDescontos(id, 1);
         pendentes::DistribuiDescontos(id, 2);
         pendentes::DefineLocaisArmazenagem(id);

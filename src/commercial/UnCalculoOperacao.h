@@ -1,6 +1,7 @@
 #pragma once
 
 #include "commercial/UnPassosAcao.h"
+#include "commercial/UnTributacaoDocumento.h"
 #include "platform/core/Decimal.h"
 
 #include <QDate>
@@ -62,6 +63,7 @@ struct ContextoCalculoDocumento {
     int idUltimoProdutoAjustado = 0;
     QDate DtSintegra;
     QString sTextoInformacoes;
+    TributacaoDocumento tributacao;  // the company's and operation type's tax settings
     int situacaoFinal = 0;  // ID_ST_NF written at the end (0: unchanged)
 };
 
@@ -71,10 +73,6 @@ struct PassosCalculo {
     // the billing and delivery addresses of the document; true when the
     // recipient has an address
     std::function<bool(int idNfComercio)> PreencheEnderecosDocumento;
-    // the company's and operation type's tax settings
-    std::function<void(int idEmpresa, int idNatOperacao)> CarregaTributacaoEmpresaNatureza;
-    // the position ("1" to "20") of a code in the classification list, or ""
-    std::function<QString(const QStringList& lista, const QString& codigo)> RetornaIndiceClassificacaoFiscal;
     // the header updates once VL_LIQUIDO is set
     std::function<void(int idNfComercio, ContextoCalculoDocumento& contexto)> AtualizaCabecalhoCalculo;
     // the installments from the payment plan
