@@ -1,3 +1,4 @@
+#include "commercial/UnImpressaoOperacao.h"
 #include "commercial/UnRegrasOperacao.h"
 #include "commercial/forms/UnNFComercio.h"
 #include "data/UnDmProdutos.h"
@@ -55,6 +56,17 @@ protected:
             " values (1, 'INTERESTADUAL', 0, 12)",
             "insert into TAB_REGRA_GRUPO (ID_REGRA_GRUPO, NO_PRIORIDADE, ID_GRUPO_ICMS, ID_REGRA_ICMS,"
             " CT_CONSUMIDOR_REVENDEDOR, CT_CONTRIBUINTE_ICMS, CD_SG_ESTADO) values (1, 1, 1, 1, 'T', 'T', 'RJ;')",
+            // An order (print model NF28, two copies, numbered from 120) that
+            // is no fiscal document.
+            "insert into FIX_MODELO_DOC (ID_MODELO_DOC, CD_MODELO_DOC, DS_MODELO_DOC, QT_MAX_ITEM, QT_MAX_PARCELA,"
+            " ID_TP_DOCUMENTO, QT_COPIAS) values (2, 'NF28', 'PEDIDO', 990, 10, 1, 2)",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE,"
+            " ID_MODELO_DOC, ID_MODELO_DOC_FISCAL, ST_IMPRIME_NOTA, ST_CALCULAR_IMPOSTOS, ST_TRIB_ICMS, ST_TRIB_IPI,"
+            " CD_CFOP, CT_FRETE, ID_TP_PRECO, VL_MULTIPLICADOR_PRECO) values (51, '102', 'PEDIDO', 2, 2, 0, 'S', 'S',"
+            " 'S', 'N', '6102', 'I', 6, 1)",
+            "insert into TMP_NAT_OPERACAO_USUARIO (ID_USUARIO, ID_NAT_OPERACAO) values (7, 51)",
+            "insert into TAB_NUM_DOCUMENTO (ID_NUM_DOCUMENTO, ID_EMPRESA, ID_MODELO_DOC, DS_SERIE_NF, NO_PROXIMO_NUM)"
+            " values (1, 1, 2, '1', 120)",
             "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE, DS_CODIGO_IPI, ID_ORIGEM_MERC,"
             " ID_GRUPO_ICMS, CD_CST_PIS_SAI, CD_CST_COFINS_SAI) values (60, 'A60', 'ALICATE', 'UN', '7318.15.00', 0,"
             " 1, '01', '01')",
@@ -118,6 +130,39 @@ TEST_F(NFComercioCalculoTela, AnOperationIsCalculatedWithAltCByKeyboardOnly)
     EXPECT_EQ(tela->pc->currentIndex(), 0);
     EXPECT_EQ(dmProdutos->IBQ_NF_Comercio.fieldByName(QStringLiteral("ID_ST_NF")).asInteger(), 2)
         << "the form shows the calculated document";
+}
+
+TEST_F(NFComercioCalculoTela, AnOrderIsCalculatedWithAltCAndPrintedWithAltIByKeyboardOnly)
+{
+    testsupport::execute({"update MOV_NF_COMERCIO set ID_NAT_OPERACAO = 51, ID_MODELO_DOC = 2, ID_MODELO_DOC_FISCAL = 0,"
+                          " DS_SERIE_NF = '1', DT_SAIDA_ENTRADA = '2025-03-10' where ID_NF_COMERCIO = 800"});
+    shared::mainConnection().IBTransaction.commit();
+    QStringList impressos;
+    commercial::impressaoDocumentos().imprimeLayout = [&](int id, const QString& modelo, int copias) {
+        impressos << QStringLiteral("%1 %2 x%3").arg(id).arg(modelo).arg(copias);
+        return true;
+    };
+    mw->ProcuraRegistro = QStringLiteral("id_nf_comercio,800");
+    auto* tela = qobject_cast<TfrmNFComercio*>(abre(QStringLiteral("TfrmNFComercio")));
+    ASSERT_TRUE(tela);
+    QApplication::processEvents();
+
+    QTest::keyClick(tela->pc, Qt::Key_C, Qt::AltModifier);
+    QTest::qWait(100);
+    ASSERT_EQ(le(QStringLiteral("select id_st_nf from mov_nf_comercio where id_nf_comercio = 800")), QStringLiteral("2"))
+        << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+
+    platform::ui::Script::queueAnswer(platform::ui::Yes);  // no document numbered 119: print anyway?
+    platform::ui::Script::queueAnswer(platform::ui::Yes);  // print number 120?
+    QTest::keyClick(tela->pc, Qt::Key_I, Qt::AltModifier);
+    QTest::qWait(100);
+    EXPECT_EQ(le(QStringLiteral("select id_st_nf || ' ' || nr_nota_fiscal from mov_nf_comercio where id_nf_comercio = 800")),
+              QStringLiteral("3 120"))
+        << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(impressos, QStringList{QStringLiteral("800 NF28 x2")});
+    EXPECT_EQ(le(QStringLiteral("select no_proximo_num from tab_num_documento where id_num_documento = 1")),
+              QStringLiteral("121"));
+    commercial::impressaoDocumentos() = {};
 }
 
 }  // namespace
