@@ -23,14 +23,22 @@ bool sim(const Query& q, const char* column) { return q.fieldByName(QString::fro
 
 // Person results: the main-phone contact comes in the same statement, so a
 // page of persons costs no further query.
-const char* const kColunasPessoa =
-    " SELECT cad_pessoa.id_pessoa, cad_pessoa.nm_pesquisa, cad_pessoa.nm_pessoa, cad_pessoa.no_cnpj_cpf,"
-    " cad_pessoa.ct_funcionario, cad_pessoa.cd_pessoa, cad_pessoa.id_st_credito,"
-    " (select first 1 c.nm_contato from cad_contato_pessoa c where c.id_pessoa = cad_pessoa.id_pessoa"
-    " and c.st_fone_principal = 'S' order by c.id_contato_pessoa + 0) as nm_contato,"
-    " (select first 1 c.no_fone from cad_contato_pessoa c where c.id_pessoa = cad_pessoa.id_pessoa"
-    " and c.st_fone_principal = 'S' order by c.id_contato_pessoa + 0) as no_telefone"
-    " FROM cad_pessoa";
+// The persons' statement: the condition and the order apply to cad_pessoa
+// alone, and the main contact is read for the rows fetched only (outside
+// the sorted set), so a page costs the same whatever the number of matches.
+QString consultaPessoas(const QString& condicao)
+{
+    return QStringLiteral(
+               " SELECT p.*,"
+               " (select first 1 c.nm_contato from cad_contato_pessoa c where c.id_pessoa = p.id_pessoa"
+               " and c.st_fone_principal = 'S' order by c.id_contato_pessoa + 0) as nm_contato,"
+               " (select first 1 c.no_fone from cad_contato_pessoa c where c.id_pessoa = p.id_pessoa"
+               " and c.st_fone_principal = 'S' order by c.id_contato_pessoa + 0) as no_telefone"
+               " FROM (SELECT cad_pessoa.id_pessoa, cad_pessoa.nm_pesquisa, cad_pessoa.nm_pessoa, cad_pessoa.no_cnpj_cpf,"
+               " cad_pessoa.ct_funcionario, cad_pessoa.cd_pessoa, cad_pessoa.id_st_credito"
+               " FROM cad_pessoa ")
+           + condicao + QStringLiteral(" ORDER BY cad_pessoa.nm_pesquisa) p");
+}
 
 const char* const kColunasProduto =
     " SELECT %1cp.id_produto, cp.nm_produto, cp.cd_produto, cp.cd_local, cp.vl_atacado, cp.vl_venda, cp.vl_compra,"
@@ -114,9 +122,9 @@ bool PreparaBuscaPessoaNome(Query& query, const QString& texto, const ContextoBu
         nome << QStringLiteral("cad_pessoa.nm_pessoa containing :p%1").arg(i);
     }
     query.close();
-    query.setSql(QString::fromLatin1(kColunasPessoa) + QStringLiteral(" where 1=1 and ((") + pesquisa.join(QStringLiteral(" and "))
-                 + QStringLiteral(") or (") + nome.join(QStringLiteral(" and ")) + QStringLiteral("))") + restricaoPessoa(contexto)
-                 + QStringLiteral(" ORDER BY cad_pessoa.nm_pesquisa"));
+    query.setSql(consultaPessoas(QStringLiteral(" where 1=1 and ((") + pesquisa.join(QStringLiteral(" and "))
+                                 + QStringLiteral(") or (") + nome.join(QStringLiteral(" and ")) + QStringLiteral("))")
+                                 + restricaoPessoa(contexto)));
     for (int i = 0; i < palavras.size(); ++i)
         query.setParam(QStringLiteral("p%1").arg(i), palavras[i]);
     return true;
@@ -136,8 +144,7 @@ bool PreparaBuscaPessoaCodigo(Query& query, const QString& texto, const Contexto
     if (!documento.isEmpty())
         condicao += QStringLiteral(" or cad_pessoa.no_cnpj_cpf") + op + QStringLiteral(":documento");
     query.close();
-    query.setSql(QString::fromLatin1(kColunasPessoa) + QStringLiteral(" WHERE (") + condicao + QLatin1Char(')')
-                 + restricaoPessoa(contexto) + QStringLiteral(" ORDER BY cad_pessoa.nm_pesquisa"));
+    query.setSql(consultaPessoas(QStringLiteral(" WHERE (") + condicao + QLatin1Char(')') + restricaoPessoa(contexto)));
     query.setParam(QStringLiteral("codigo"), codigo);
     if (!documento.isEmpty())
         query.setParam(QStringLiteral("documento"), documento);
