@@ -1,4 +1,5 @@
 #include "commercial/forms/UnNFComercio.h"
+#include "commercial/forms/UnNFComercioComponentes.h"
 
 #include "commercial/forms/UnClasseOperacao.h"
 #include "commercial/forms/UnNaturezaOperacao.h"
@@ -33,6 +34,8 @@
 using commercial::Aba;
 using platform::db::DataSet;
 using platform::db::DataSetState;
+
+using namespace commercial::forms::componentes;
 
 namespace {
 
@@ -76,28 +79,9 @@ void vazioNoPrimeiroItem(QComboBox* combo)
     });
 }
 
-QPushButton* botao(const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
 
-QLineEdit* edit(const char* nome)
-{
-    auto* e = new QLineEdit;
-    e->setObjectName(QLatin1String(nome));
-    return e;
-}
 
-QComboBox* lista(const char* nome)
-{
-    auto* c = new QComboBox;
-    c->setObjectName(QLatin1String(nome));
-    return c;
-}
 
-bool editando(const DataSet& ds) { return ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert; }
 
 }  // namespace
 
@@ -357,7 +341,7 @@ bool TfrmNFComercio::FormClose()
     if (nf.active() && !nf.isEmpty()
         && !controle_->ConfirmaSaidaDocumentoPendente(nf.fieldByName(QStringLiteral("ID_ST_NF")).asInteger()))
         return false;
-    if (AbrirDataSet != QLatin1String("N") && editando(nf)) {
+    if (AbrirDataSet != QLatin1String("N") && emEdicao(nf)) {
         if (sST_Pedir_Confirmacao != QLatin1String("S")) {
             salvaBarra();
         } else {
@@ -377,7 +361,7 @@ bool TfrmNFComercio::FormClose()
         if (mw->dsAtual == dsPadrao)
             mw->dsAtual = nullptr;
     }
-    if (editando(nf))
+    if (emEdicao(nf))
         nf.cancel();
     nf.close();
     nf.setSql(QStringLiteral("select * from mov_nf_comercio "));
@@ -624,7 +608,7 @@ void TfrmNFComercio::salvaRegistro()
 bool TfrmNFComercio::salvaBarra()
 {
     TfrmClassePrincipal* mw = principal();
-    if (!mw || !editando(cabecalho()))
+    if (!mw || !emEdicao(cabecalho()))
         return false;
     mw->bttSalvarClick();
     return true;

@@ -4,6 +4,7 @@
 // decided in commercial/UnCabecalhoOperacao; this file moves the controls.
 
 #include "commercial/forms/UnNFComercio.h"
+#include "commercial/forms/UnNFComercioComponentes.h"
 
 #include "data/UnDmProdutos.h"
 #include "finance/UnCreditoPessoa.h"
@@ -30,37 +31,10 @@ using platform::Decimal;
 using platform::db::DataSet;
 using platform::db::DataSetState;
 
+using namespace commercial::forms::componentes;
+
 namespace {
 
-bool temLinha(const DataSet& ds) { return ds.active() && (!ds.isEmpty() || ds.state() == DataSetState::Insert); }
-
-bool editando(const DataSet& ds) { return ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert; }
-
-int campo(const DataSet& ds, const char* nome) { return temLinha(ds) ? ds.fieldByName(QLatin1String(nome)).asInteger() : 0; }
-
-// "id, name" rows of the statement into the list, the first item empty.
-void carregaLista(QComboBox* combo, const QString& sql, int id = 0)
-{
-    const QVariant atual = combo->currentData();
-    combo->blockSignals(true);
-    combo->clear();
-    combo->addItem(QString(), QVariant());
-    auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(sql);
-    if (sql.contains(QLatin1String(":id")))
-        q.setParam(QStringLiteral("id"), id);
-    q.open();
-    for (; !q.eof(); q.next())
-        combo->addItem(q.field(1).asString(), q.field(0).asInteger());
-    q.close();
-    const int i = combo->findData(atual);
-    combo->setCurrentIndex(i < 0 ? 0 : i);
-    combo->blockSignals(false);
-}
-
-// Where the group holds the button (the base form's mark).
-bool permitido(const QWidget* w) { return w && shell::TagComponente(w) == 1; }
 
 void somenteLeitura(QLineEdit* e, bool sim)
 {
@@ -177,7 +151,7 @@ void TfrmNFComercio::PesquisaDestinatario()
         cmbDestinatario->addItem(q.eof() ? QString() : q.field(0).asString(), id);
     }
     binder_->commitAll();
-    if (!editando(nf))
+    if (!emEdicao(nf))
         nf.edit();
     nf.setFieldValue(QStringLiteral("ID_DESTINATARIO_REMETENTE"), id);
     RxDBLookupCombo3Change();
@@ -187,8 +161,8 @@ void TfrmNFComercio::PesquisaDestinatario()
 void TfrmNFComercio::ConfiguraTelaNatureza()
 {
     DataSet& nf = cabecalho();
-    const int idNat = campo(nf, "ID_NAT_OPERACAO");
-    const int situacao = campo(nf, "ID_ST_NF");
+    const int idNat = campoInteiro(nf, "ID_NAT_OPERACAO");
+    const int situacao = campoInteiro(nf, "ID_ST_NF");
     if (idNat != 0) {
         sLancarNF = QStringLiteral("N");
         sLancarDuplicata = QStringLiteral("N");
@@ -241,21 +215,21 @@ void TfrmNFComercio::RxDBLookupCombo2Change()
     it_iID_NAT_OPERACAO_CONTROLE_ALTERACAO = r.idNatOperacaoControle;
     ConfiguraTelaNatureza();
     cfop.clear();
-    if (campo(nf, "ID_NAT_OPERACAO") == 0)
+    if (campoInteiro(nf, "ID_NAT_OPERACAO") == 0)
         return;
     it_iID_TP_MOV_ESTOQUE_CONTROLE_ALTERACAO = r.idTpMovEstoqueControle;
     cfop = r.cfop;
     stfinanceiro = r.stfinanceiro;
     stcomissao = r.stcomissao;
-    if (r.mostrarLimiteCredito && campo(nf, "ID_DESTINATARIO_REMETENTE") != 0)
-        MostraLimiteCreditoUtilizado(campo(nf, "ID_DESTINATARIO_REMETENTE"));
+    if (r.mostrarLimiteCredito && campoInteiro(nf, "ID_DESTINATARIO_REMETENTE") != 0)
+        MostraLimiteCreditoUtilizado(campoInteiro(nf, "ID_DESTINATARIO_REMETENTE"));
 }
 
 void TfrmNFComercio::RxDBLookupCombo3Change()
 {
     CaptionForm();
     DataSet& nf = cabecalho();
-    if (campo(nf, "ID_DESTINATARIO_REMETENTE") == 0)
+    if (campoInteiro(nf, "ID_DESTINATARIO_REMETENTE") == 0)
         return;
     const commercial::ResultadoDestinatario r = commercial::AlteraDestinatario(nf);
     if (r.transportadoraMudou)
@@ -270,7 +244,7 @@ void TfrmNFComercio::RxDBLookupCombo3Change()
 void TfrmNFComercio::RxDBLookupCombo6Change()
 {
     DataSet& nf = cabecalho();
-    const int id = campo(nf, "ID_TRANSPORTADORA");
+    const int id = campoInteiro(nf, "ID_TRANSPORTADORA");
     // The list holds the carriers and this document's own carrier.
     if (id != 0 && RxDBLookupCombo6->findData(id) < 0)
         AbreListaTransportadores(operacaoMostrada());
@@ -298,7 +272,7 @@ void TfrmNFComercio::DBEdit25Change()
         stfinanceiro = valoresDocumento.stfinanceiro;
         stcomissao = valoresDocumento.stcomissao;
     }
-    const int id = campo(nf, "ID_NF_COMERCIO");
+    const int id = campoInteiro(nf, "ID_NF_COMERCIO");
     if (id != 0)
         CaptionForm();
     AbreListaTransportadores(id);
@@ -337,7 +311,7 @@ void TfrmNFComercio::DBEdit11Change()
 
 void TfrmNFComercio::btnDetalheComissaoClick()
 {
-    if (editando(cabecalho()))
+    if (emEdicao(cabecalho()))
         salvaBarra();
     platform::ui::showInfo(QStringLiteral("Os detalhes da comissão de venda ainda não estão disponíveis."));
 }

@@ -4,6 +4,7 @@
 // rules; these handlers only route clicks, keys and focus.
 
 #include "commercial/forms/UnNFComercio.h"
+#include "commercial/forms/UnNFComercioComponentes.h"
 
 #include "data/UnDmProdutos.h"
 #include "commercial/UnControleNFComercio.h"
@@ -91,6 +92,8 @@ struct TfrmNFComercio::DetalhesItensSeries : commercial::TelaItensOperacao, comm
     void mostraAbaSeries() override { form.pc->setCurrentIndex(5); }
 };
 
+using namespace commercial::forms::componentes;
+
 namespace {
 
 void preencheProdutos(QComboBox* combo, const QString& sql)
@@ -112,20 +115,12 @@ void preencheProdutos(QComboBox* combo, const QString& sql)
 
 QPushButton* botaoDetalhe(const char* nome, const QString& texto)
 {
-    auto* b = new QPushButton(texto);
-    b->setObjectName(QLatin1String(nome));
+    auto* b = botao(nome, texto);
     b->setEnabled(false);
     return b;
 }
 
-QLineEdit* editDetalhe(const char* nome)
-{
-    auto* e = new QLineEdit;
-    e->setObjectName(QLatin1String(nome));
-    return e;
-}
 
-bool emEdicao(const DataSet& ds) { return ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert; }
 
 
 }  // namespace
@@ -146,11 +141,11 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
     d.binderItens = new platform::ui::FieldBinder(dsPadrao1, this);
     RxDBLookupCombo11 = new QComboBox;
     RxDBLookupCombo11->setObjectName(QStringLiteral("RxDBLookupCombo11"));
-    DBEdit14 = editDetalhe("DBEdit14");
+    DBEdit14 = edit("DBEdit14");
     DBEdit14->setMaxLength(120);
-    DBEdit16 = editDetalhe("DBEdit16");
-    DBEdit17 = editDetalhe("DBEdit17");
-    DBEdit18 = editDetalhe("DBEdit18");
+    DBEdit16 = edit("DBEdit16");
+    DBEdit17 = edit("DBEdit17");
+    DBEdit18 = edit("DBEdit18");
     lblUnidade = new QLabel;
     lblUnidade->setObjectName(QStringLiteral("lblUnidade"));
     lblItens = new QLabel;
@@ -186,8 +181,8 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
     auto* v = new QVBoxLayout(abaItens);
     // "INCLUSÃO RÁPIDA": a code and a quantity, Enter makes or tops up the line.
     auto* rapida = new QGroupBox(QStringLiteral("INCLUSÃO RÁPIDA"));
-    Edit3 = editDetalhe("Edit3");
-    MaskEdit2 = editDetalhe("MaskEdit2");
+    Edit3 = edit("Edit3");
+    MaskEdit2 = edit("MaskEdit2");
     MaskEdit2->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]{0,6}")), MaskEdit2));
     MaskEdit2->setText(QStringLiteral("1"));
     auto* fr = new QFormLayout(rapida);
@@ -242,7 +237,7 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
     d.binderSerie = std::make_unique<platform::ui::FieldBinder>(d.dsNoSerie.get(), nullptr);
     RxDBLookupCombo14 = new QComboBox;
     RxDBLookupCombo14->setObjectName(QStringLiteral("RxDBLookupCombo14"));
-    edtNoSerie = editDetalhe("DBEdit61");
+    edtNoSerie = edit("DBEdit61");
     edtNoSerie->setMaxLength(20);
     lblPosicaoSerie = new QLabel(QStringLiteral("0 de 0"));
     lblPosicaoSerie->setObjectName(QStringLiteral("lblPosicaoSerie"));
@@ -587,21 +582,8 @@ void TfrmNFComercio::habilitaGradeItens(bool sim)
 
 namespace {
 
-QPushButton* botaoAcao(const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
 
-bool temLinhaAtual(const DataSet& ds) { return ds.active() && (!ds.isEmpty() || ds.state() == DataSetState::Insert); }
 
-int campoInteiro(const DataSet& ds, const char* campo)
-{
-    return temLinhaAtual(ds) ? ds.fieldByName(QLatin1String(campo)).asInteger() : 0;
-}
-
-bool permitido(const QAbstractButton* b) { return shell::TagComponente(b) == 1; }
 
 // A dialog of another area, opened by its class name with the values it
 // reads; "not available" while nobody registered it.
@@ -623,8 +605,8 @@ void abreDialogoRegistrado(QWidget* pai, const QString& classe, const QVariantMa
 
 void TfrmNFComercio::montaAcoesItensSeries(QBoxLayout* botoesItens, QBoxLayout* abaSeries)
 {
-    btnPesquisaProduto = botaoAcao("btnPesquisaProduto", QStringLiteral("Pesquisar Produto (Alt + P)"));
-    btnEspecificacoes = botaoAcao("btnEspecificacoes", QStringLiteral("Detalhes"));
+    btnPesquisaProduto = botao("btnPesquisaProduto", QStringLiteral("Pesquisar Produto (Alt + P)"));
+    btnEspecificacoes = botao("btnEspecificacoes", QStringLiteral("Detalhes"));
     btnEspecificacoes->setEnabled(false);
     botoesItens->insertWidget(3, btnPesquisaProduto);
     botoesItens->insertWidget(4, btnEspecificacoes);
@@ -634,12 +616,12 @@ void TfrmNFComercio::montaAcoesItensSeries(QBoxLayout* botoesItens, QBoxLayout* 
     // line; the quick inclusion clears the mark.
     connect(btnIncluirItem, &QPushButton::pressed, this, [this] { itens().bMostrarPesquisaProduto = true; });
 
-    btnPesquisarEquipamento = botaoAcao("btnPesquisarEquipamento", QStringLiteral("Pesquisar Equipamento"));
+    btnPesquisarEquipamento = botao("btnPesquisarEquipamento", QStringLiteral("Pesquisar Equipamento"));
     btnIncluirProdutoDetalheTecnico =
-        botaoAcao("btnIncluirProdutoDetalheTecnico", QStringLiteral("Incluir os equipamentos para rastreamento"));
-    btnExcluiTodosrEquipamentos = botaoAcao("btnExcluiTodosrEquipamentos", QStringLiteral("Excluir todos os equipamentos"));
-    btMostraEquip = botaoAcao("btMostraEquip", QStringLiteral("Mostrar os equipamentos do cliente"));
-    btnAlterarNoSerie = botaoAcao("btnAlterarNoSerie", QStringLiteral("Alterar Nº de Série"));
+        botao("btnIncluirProdutoDetalheTecnico", QStringLiteral("Incluir os equipamentos para rastreamento"));
+    btnExcluiTodosrEquipamentos = botao("btnExcluiTodosrEquipamentos", QStringLiteral("Excluir todos os equipamentos"));
+    btMostraEquip = botao("btMostraEquip", QStringLiteral("Mostrar os equipamentos do cliente"));
+    btnAlterarNoSerie = botao("btnAlterarNoSerie", QStringLiteral("Alterar Nº de Série"));
     auto* linha = new QHBoxLayout;
     for (QPushButton* b : {btnPesquisarEquipamento, btnIncluirProdutoDetalheTecnico, btnExcluiTodosrEquipamentos, btMostraEquip,
                            btnAlterarNoSerie})
@@ -711,7 +693,7 @@ void TfrmNFComercio::dsPadrao1StateChange()
         return;
     itens().bConfEntrada = false;
     const DataSet& ds = dmProdutos->IBQ_NF_Comercio_Item;
-    const bool temDescricao = temLinhaAtual(ds) && !ds.fieldByName(QStringLiteral("NM_PRODUTO")).asString().trimmed().isEmpty();
+    const bool temDescricao = temLinha(ds) && !ds.fieldByName(QStringLiteral("NM_PRODUTO")).asString().trimmed().isEmpty();
     const commercial::HabilitacaoItens h = commercial::HabilitaBotoesItens(
         campoInteiro(dmProdutos->IBQ_NF_Comercio, "ID_ST_NF"), ds.state(), ds.active() && !ds.isEmpty(), temDescricao);
     // Each button goes on only where the group holds it.
@@ -727,7 +709,7 @@ void TfrmNFComercio::dsPadrao1DataChange(int coluna)
         return;
     HabilitaBotoesSituacao();
     const DataSet& ds = dmProdutos->IBQ_NF_Comercio_Item;
-    const bool temDescricao = temLinhaAtual(ds) && !ds.fieldByName(QStringLiteral("NM_PRODUTO")).asString().trimmed().isEmpty();
+    const bool temDescricao = temLinha(ds) && !ds.fieldByName(QStringLiteral("NM_PRODUTO")).asString().trimmed().isEmpty();
     if (temDescricao && permitido(btnEspecificacoes))
         btnEspecificacoes->setEnabled(true);
     const int produto = campoInteiro(ds, "ID_PRODUTO");

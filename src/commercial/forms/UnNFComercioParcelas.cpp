@@ -5,6 +5,7 @@
 // move values between the widgets and those rules.
 
 #include "commercial/forms/UnNFComercio.h"
+#include "commercial/forms/UnNFComercioComponentes.h"
 
 #include "data/UnDmFinanceiro.h"
 #include "data/UnDmProdutos.h"
@@ -42,62 +43,19 @@
 using platform::db::DataSet;
 using platform::db::DataSetState;
 
+using namespace commercial::forms::componentes;
+
 namespace {
 
 constexpr int kAbaParcelas = 4;  // index of "5.Pagamentos"
 
-bool temLinha(const DataSet& ds) { return ds.active() && (!ds.isEmpty() || ds.state() == DataSetState::Insert); }
-
-bool emEdicao(const DataSet& ds) { return ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert; }
-
-int inteiro(const DataSet& ds, const char* campo)
-{
-    return temLinha(ds) ? ds.fieldByName(QLatin1String(campo)).asInteger() : 0;
-}
 
 DataSet* parcelasDs() { return dmFinanceiro ? &dmFinanceiro->IBQ_Financeiro_NF : nullptr; }
 
-QPushButton* botao(const char* nome, const QString& texto)
-{
-    auto* b = new QPushButton(texto);
-    b->setObjectName(QLatin1String(nome));
-    return b;
-}
 
-QLineEdit* editor(const char* nome)
-{
-    auto* e = new QLineEdit;
-    e->setObjectName(QLatin1String(nome));
-    return e;
-}
 
-QComboBox* lista(const char* nome)
-{
-    auto* c = new QComboBox;
-    c->setObjectName(QLatin1String(nome));
-    return c;
-}
 
-// "id, name" rows into the list, the first item empty; the choice stays.
-void carregaLista(QComboBox* combo, const QString& sql)
-{
-    const QVariant atual = combo->currentData();
-    combo->blockSignals(true);
-    combo->clear();
-    combo->addItem(QString(), QVariant());
-    auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(sql);
-    q.open();
-    for (; !q.eof(); q.next())
-        combo->addItem(q.field(1).asString(), q.field(0).asInteger());
-    q.close();
-    const int i = combo->findData(atual);
-    combo->setCurrentIndex(i < 0 ? 0 : i);
-    combo->blockSignals(false);
-}
 
-bool permitido(const QWidget* w) { return w && shell::TagComponente(w) == 1; }
 
 }  // namespace
 
@@ -114,8 +72,8 @@ struct TfrmNFComercio::TelaParcelas : finance::TelaParcelasOperacao {
     TfrmNFComercio& form;
 
     bool aberta() const override { return true; }
-    int operacaoAtual() const override { return inteiro(dmProdutos->IBQ_NF_Comercio, "ID_NF_COMERCIO"); }
-    int destinatarioAtual() const override { return inteiro(dmProdutos->IBQ_NF_Comercio, "ID_DESTINATARIO_REMETENTE"); }
+    int operacaoAtual() const override { return campoInteiro(dmProdutos->IBQ_NF_Comercio, "ID_NF_COMERCIO"); }
+    int destinatarioAtual() const override { return campoInteiro(dmProdutos->IBQ_NF_Comercio, "ID_DESTINATARIO_REMETENTE"); }
     void HabilitaBotoes(bool sim) override { form.mostraBarra(sim); }
     void mostraAbaParcelas() override
     {
@@ -143,14 +101,14 @@ void TfrmNFComercio::montaAbaParcelas(QWidget* aba)
     cmbContaCobranca = lista("RxDBLookupCombo4");
     RxDBLookupCombo5 = lista("RxDBLookupCombo5");
     cmbFormaPagto = lista("RxDBLookupCombo7");
-    edtValorPrimeiraParc = editor("DBEdit38");
-    edtVencto1 = editor("DBDateEdit2");
+    edtValorPrimeiraParc = edit("DBEdit38");
+    edtVencto1 = edit("DBDateEdit2");
     edtVencto1->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
     CheckBoxIncluirFrete = new QCheckBox(QStringLiteral("Incluir Frete na 1º Parcela"));
     CheckBoxIncluirFrete->setObjectName(QStringLiteral("CheckBoxIncluirFrete"));
     CheckBoxImpostoAntec = new QCheckBox(QStringLiteral("Incluir os Impostos na 1ª Parcela"));
     CheckBoxImpostoAntec->setObjectName(QStringLiteral("CheckBoxImpostoAntec"));
-    edtValorFinanceiro = editor("DBEdit39");
+    edtValorFinanceiro = edit("DBEdit39");
     edtValorFinanceiro->setFocusPolicy(Qt::NoFocus);
     binder_->bind(cmbContaCobranca, QStringLiteral("ID_CONTA"));
     binder_->bind(RxDBLookupCombo5, QStringLiteral("ID_PLANO_PAGTO"));
@@ -199,15 +157,15 @@ void TfrmNFComercio::montaAbaParcelas(QWidget* aba)
     dsPadrao2 = new platform::db::DataSource(this);
     dsPadrao2->setDataSet(parcelasDs());
     binderParcelas_ = new platform::ui::FieldBinder(dsPadrao2, this);
-    edtNoDocumento = editor("DBEdit36");
-    DBDateEdit3 = editor("DBDateEdit3");
+    edtNoDocumento = edit("DBEdit36");
+    DBDateEdit3 = edit("DBDateEdit3");
     DBDateEdit3->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
-    DBEdit40 = editor("DBEdit40");
+    DBEdit40 = edit("DBEdit40");
     cmbContaParcela = lista("RxDBLookupCombo8");
-    edtDocCobranca = editor("DBEdit41");
+    edtDocCobranca = edit("DBEdit41");
     cmbTipoPagtoParcela = lista("RxDBLookupCombo10");
-    edtDataBaixa = editor("DBEdit42");
-    edtValorBaixa = editor("DBEdit43");
+    edtDataBaixa = edit("DBEdit42");
+    edtValorBaixa = edit("DBEdit43");
     for (QLineEdit* e : {edtDataBaixa, edtValorBaixa})
         e->setFocusPolicy(Qt::NoFocus);
     binderParcelas_->bind(edtNoDocumento, QStringLiteral("NO_DOCUMENTO"));
@@ -332,17 +290,17 @@ void TfrmNFComercio::abreParcelas(bool recarrega)
 finance::FormularioParcela TfrmNFComercio::formularioParcela() const
 {
     DataSet& nf = cabecalho();
-    const int id = inteiro(nf, "ID_NF_COMERCIO");
+    const int id = campoInteiro(nf, "ID_NF_COMERCIO");
     // The stored document gives the operation type's motive; the header as
     // shown gives the rest (it may hold edits not saved yet).
     finance::FormularioParcela f = finance::FormularioDoDocumento(id);
     f.idNfComercio = id;
-    f.idPessoa = inteiro(nf, "ID_DESTINATARIO_REMETENTE");
-    f.idEmpresa = inteiro(nf, "ID_EMPRESA");
+    f.idPessoa = campoInteiro(nf, "ID_DESTINATARIO_REMETENTE");
+    f.idEmpresa = campoInteiro(nf, "ID_EMPRESA");
     f.dtEmissao = temLinha(nf) ? nf.fieldByName(QStringLiteral("DT_EMISSAO")).asDate() : QDate();
-    f.idNatOperacao = inteiro(nf, "ID_NAT_OPERACAO");
-    f.idPlanoPagto = inteiro(nf, "ID_PLANO_PAGTO");
-    f.idTpPagto = inteiro(nf, "ID_TP_PAGTO");
+    f.idNatOperacao = campoInteiro(nf, "ID_NAT_OPERACAO");
+    f.idPlanoPagto = campoInteiro(nf, "ID_PLANO_PAGTO");
+    f.idTpPagto = campoInteiro(nf, "ID_TP_PAGTO");
     return f;
 }
 
@@ -426,7 +384,7 @@ void TfrmNFComercio::btnExcluirPagtosClick()
 void TfrmNFComercio::btnConsultarPlanoPagtoClick()
 {
     static QPointer<QWidget> tela;
-    const int plano = inteiro(cabecalho(), "ID_PLANO_PAGTO");
+    const int plano = campoInteiro(cabecalho(), "ID_PLANO_PAGTO");
     AbreFormulario(QStringLiteral("TfrmCadastroPlanosPagamento"), tela, 2, QStringLiteral("ID_PLANO_PAGTO"), plano);
     if (plano != 0)
         AbrirDataSet = QStringLiteral("N");
@@ -435,7 +393,7 @@ void TfrmNFComercio::btnConsultarPlanoPagtoClick()
 void TfrmNFComercio::btnConsultarFormaPagtoClick()
 {
     static QPointer<QWidget> tela;
-    const int tipo = inteiro(cabecalho(), "ID_TP_PAGTO");
+    const int tipo = campoInteiro(cabecalho(), "ID_TP_PAGTO");
     AbreFormulario(QStringLiteral("TfrmCadastroFormasPagamento"), tela, 2, QStringLiteral("ID_TP_PAGTO"), tipo);
     if (tipo != 0)
         AbrirDataSet = QStringLiteral("N");
@@ -472,7 +430,7 @@ void TfrmNFComercio::BtnBancoCobrancaClick()
 void TfrmNFComercio::RxDBLookupCombo5Change()
 {
     DataSet& nf = cabecalho();
-    const int id = inteiro(nf, "ID_NF_COMERCIO");
+    const int id = campoInteiro(nf, "ID_NF_COMERCIO");
     int gravado = 0;
     if (id != 0) {
         shared::SingleRow linha(QStringLiteral("select ID_PLANO_PAGTO from MOV_NF_COMERCIO where ID_NF_COMERCIO = ")
@@ -480,7 +438,7 @@ void TfrmNFComercio::RxDBLookupCombo5Change()
                                 shared::OnTransaction::Forms);
         gravado = linha.integer();
     }
-    const finance::MudancaPlano m = finance::MudancaPlanoPagto(inteiro(nf, "ID_PLANO_PAGTO"), gravado);
+    const finance::MudancaPlano m = finance::MudancaPlanoPagto(campoInteiro(nf, "ID_PLANO_PAGTO"), gravado);
     btnConsultarPlanoPagto->setEnabled(m.consultarPlanoHabilitado && permitido(btnConsultarPlanoPagto));
     if (!m.stIncluirFreteParc.isEmpty() && emEdicao(nf)) {
         nf.setFieldValue(QStringLiteral("ST_INCLUIR_FRETE_PARC"), m.stIncluirFreteParc);
@@ -494,7 +452,7 @@ void TfrmNFComercio::RxDBLookupCombo5Change()
 void TfrmNFComercio::DBEdit2Exit()
 {
     DataSet& nf = cabecalho();
-    const int id = inteiro(nf, "ID_NF_COMERCIO");
+    const int id = campoInteiro(nf, "ID_NF_COMERCIO");
     if (id == 0)
         return;
     const QString numero = nf.fieldByName(QStringLiteral("NR_NOTA_FISCAL")).asString().trimmed();
@@ -543,8 +501,8 @@ void TfrmNFComercio::habilitaBotoesParcelas()
         return;
     DataSet& nf = cabecalho();
     DataSet* ds = parcelasDs();
-    const int situacao = inteiro(nf, "ID_ST_NF");
-    const bool temId = inteiro(nf, "ID_NF_COMERCIO") > 0;
+    const int situacao = campoInteiro(nf, "ID_ST_NF");
+    const bool temId = campoInteiro(nf, "ID_NF_COMERCIO") > 0;
     // Installments change only on an open document or one reopened for
     // correction, and only where the group holds the button.
     const bool editavel = ds && temId && commercial::permiteEditarLinhas(commercial::situacaoDe(situacao));
@@ -555,7 +513,7 @@ void TfrmNFComercio::habilitaBotoesParcelas()
     btnExcluirDuplicata->setEnabled(editavel && (editando || temParcelas) && permitido(btnExcluirDuplicata));
     btnExcluirPagtos->setEnabled(editavel && permitido(btnExcluirPagtos));
     btnGerarParc->setEnabled(editavel && permitido(btnGerarParc));
-    btnConsultarPlanoPagto->setEnabled(inteiro(nf, "ID_PLANO_PAGTO") != 0 && permitido(btnConsultarPlanoPagto));
+    btnConsultarPlanoPagto->setEnabled(campoInteiro(nf, "ID_PLANO_PAGTO") != 0 && permitido(btnConsultarPlanoPagto));
 }
 
 bool TfrmNFComercio::teclaParcelas(QKeyEvent* e)
