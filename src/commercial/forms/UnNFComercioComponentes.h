@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace platform::db {
+class DataSet;
+}
+
+// Small helpers the pages of the operation form share: named controls, the
+// state of a dataset's current row, lists filled from a statement and the
+// group's right to a button.
+
+namespace commercial::forms::componentes {
+
+QPushButton* botao(const char* nome, const QString& texto);
+QLineEdit* edit(const char* nome);
+QComboBox* lista(const char* nome);
+
+bool emEdicao(const platform::db::DataSet& ds);
+// The dataset stands on a row (or is inserting one).
+bool temLinha(const platform::db::DataSet& ds);
+// An integer column of the current row; 0 without a row.
+int campoInteiro(const platform::db::DataSet& ds, const char* campo);
+
+// "id, name" rows of the statement into the list, the first item empty; the
+// choice stays when it is still listed. A statement naming ":id" gets `id`.
+void carregaLista(QComboBox* combo, const QString& sql, int id = 0);
+
+// Where the group holds the button (the base form's mark).
+bool permitido(const QWidget* w);
+
+}  // namespace commercial::forms::componentes
