@@ -2,6 +2,7 @@
 
 #include "commercial/UnManutencaoOperacao.h"
 #include "commercial/UnPassosPendentesCalculo.h"
+#include "finance/UnParcelasPlano.h"
 #include "commercial/UnTextosImpressao.h"
 #include "commercial/UnValidacoesOperacao.h"
 #include "commercial/UnValoresNFe.h"
@@ -457,7 +458,7 @@ AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
         const Cabecalho& cab = e->cab;
         if (cab.idPlanoPagto < 1)
             return;
-        if (pendentes::RetornaCalculoPrimeiroVencimento(cab.idPlanoPagto) != 1 && cab.dtVencto1.isValid())
+        if (finance::RetornaCalculoPrimeiroVencimento(cab.idPlanoPagto) != 1 && cab.dtVencto1.isValid())
             recusa(QStringLiteral(" Não permite informar o Vencto da 1ª parcela quando a opção de calcular o 1º vencto"
                                   " não for Dias Corridos"),
                    ui::Icon::Error);

@@ -5,7 +5,6 @@ namespace commercial::pendentes {
 bool ExigeUFPlaca(int) { return false; }
 bool ValidaUFPlaca(int) { return false; }
 bool VerificaEmpresaSimplesIPI(int) { return true; }
-int RetornaCalculoPrimeiroVencimento(int) { return 1; }
 void ValidaNossaEmpresa(int, int) {}
 void ValidaCNPJCPFPessoa(int, int) {}
 void VerificaOcorrenciaPessoa(int) {}

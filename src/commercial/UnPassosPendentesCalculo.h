@@ -12,7 +12,6 @@ namespace commercial::pendentes {
 bool ExigeUFPlaca(int idNfComercio);              // true: stop
 bool ValidaUFPlaca(int idNfComercio);             // true: stop
 bool VerificaEmpresaSimplesIPI(int idNfComercio); // false: refuse
-int RetornaCalculoPrimeiroVencimento(int idPlanoPagto);  // 1: calendar days
 void ValidaNossaEmpresa(int idPessoa, int idEmpresa);
 void ValidaCNPJCPFPessoa(int idPessoa, int tipo);
 void VerificaOcorrenciaPessoa(int idPessoa);

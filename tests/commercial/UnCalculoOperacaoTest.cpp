@@ -89,6 +89,8 @@ protected:
             " CT_CONSUMIDOR_REVENDEDOR, CT_CONTRIBUINTE_ICMS, CD_SG_ESTADO) values (1, 1, 1, 1, 'T', 'T', 'RJ;')",
             "insert into TAB_PLANO_PAGTO (ID_PLANO_PAGTO, NM_PLANO_PAGTO, QT_PARCELAS, QT_PRAZO1, QT_PRAZO2)"
             " values (1, '30/60', 2, 30, 60)",
+            "insert into TAB_PLANO_PAGTO (ID_PLANO_PAGTO, NM_PLANO_PAGTO, QT_PARCELAS, QT_PRAZO1, QT_PRAZO2, ID_CALC_VENCTO1)"
+            " values (2, 'FORA O MES', 2, 0, 30, 4)",
         });
         // Ten products with ten fiscal classifications.
         for (int p = 0; p < 10; ++p)
@@ -180,6 +182,9 @@ TEST_F(CalculoDocumento, ARefusalLeavesTheDocumentAsItWas)
          false},
         {"first due date beyond the second", 1, "ID_PLANO_PAGTO = 1, DT_VENCTO1 = '2025-05-30'",
          "A primeira parcela não pode tem um prazo para pagamento maior que o da segunda parcela que é de 60 dias.",
+         FimAcao::Abortada, "C.10", false},
+        {"typed first due date on a plan that counts it otherwise", 1, "ID_PLANO_PAGTO = 2, DT_VENCTO1 = '2025-04-01'",
+         " Não permite informar o Vencto da 1ª parcela quando a opção de calcular o 1º vencto não for Dias Corridos",
          FimAcao::Abortada, "C.10", false},
         {"invalid plate", 1, "DS_PLACA_VEICULO = 'X1'", "Placa inválida", FimAcao::Abortada, "C.19", false},
         {"company without address", 1, "ID_EMPRESA = 3", "Informe o endereço de faturamento do(a) Nossa Zodurad",
