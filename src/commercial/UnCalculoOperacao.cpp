@@ -255,7 +255,7 @@ std::pair<int, QString> regimeEmpresa(int idEmpresa)
     return {q.field(0).asInteger(), q.field(1).asString()};
 }
 
-// Step 40: the rounding differences of the document go to one item.
+// C.40: the rounding differences of the document go to one item.
 void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
 {
     const int id = ctx.idNfComercio;
