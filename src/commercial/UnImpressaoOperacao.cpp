@@ -9,8 +9,8 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/Messages.h"
-#include "platform/db/Error.h"
 #include "platform/db/Query.h"
+#include "platform/db/ShortTransaction.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncaoQuorvel.h"
 #include "shared/UnValoresNatureza.h"
@@ -48,7 +48,6 @@ using platform::db::DataSet;
 using platform::db::DataSetState;
 using platform::db::Query;
 
-constexpr int kTentativas = 5;
 
 void indisponivel(const QString& rotina)
 {
@@ -99,21 +98,7 @@ bool tabelaExiste(const QString& tabela)
 template <typename F>
 auto emTransacaoCurta(F&& corpo)
 {
-    auto& db = shared::mainConnection().IBDezeridi;
-    for (int tentativa = 1;; ++tentativa) {
-        platform::db::Transaction tr(&db, platform::db::Transaction::EndAction::Rollback);
-        try {
-            Query q(&db, &tr);
-            auto r = corpo(q);
-            tr.commit();
-            return r;
-        } catch (const platform::db::DatabaseError& e) {
-            if (tr.active())
-                tr.rollback();
-            if (!e.isLockConflict() || tentativa >= kTentativas)
-                throw;
-        }
-    }
+    return platform::db::inShortTransaction(shared::mainConnection().IBDezeridi, std::forward<F>(corpo));
 }
 
 // Models that show the confirmation window before printing: NF1 to NF18,

@@ -1,49 +1,35 @@
 #include "shell/UnNumDocumento.h"
 
-#include "platform/db/Error.h"
 #include "platform/db/Query.h"
+#include "platform/db/ShortTransaction.h"
 #include "shared/MainConnection.h"
 #include "shared/UnValorUnico.h"
 #include "shared/UnValoresNatureza.h"
 
 namespace shell {
 
-namespace {
-
 // A workstation that waited for another's reservation meets an update
-// conflict when that one commits; the next try reads the committed row.
-constexpr int kTentativas = 5;
-
-}  // namespace
+// conflict when that one commits; the next try (inShortTransaction) reads
+// the committed row.
 
 int ReservaProximoNumero(int empresa, int modelo, const QString& serie, platform::db::Database& conexao)
 {
-    for (int tentativa = 1;; ++tentativa) {
-        platform::db::Transaction tr(&conexao, platform::db::Transaction::EndAction::Rollback);
-        try {
-            platform::db::Query q(&conexao, &tr);
-            // The first row of the key, as printing has always taken it.
-            q.setSql(QStringLiteral("update TAB_NUM_DOCUMENTO set NO_PROXIMO_NUM = NO_PROXIMO_NUM + 1"
-                                    " where ID_NUM_DOCUMENTO = (select first 1 ID_NUM_DOCUMENTO from TAB_NUM_DOCUMENTO"
-                                    " where ID_EMPRESA = :empresa and ID_MODELO_DOC = :modelo"
-                                    " and coalesce(trim(DS_SERIE_NF), '') = :serie order by ID_NUM_DOCUMENTO)"
-                                    " and NO_PROXIMO_NUM <> 0"
-                                    " returning old.NO_PROXIMO_NUM"));
-            q.setParam(QStringLiteral("empresa"), empresa);
-            q.setParam(QStringLiteral("modelo"), modelo);
-            q.setParam(QStringLiteral("serie"), serie.trimmed());
-            q.open();
-            const int numero = q.eof() ? 0 : q.field(0).asInteger();
-            q.close();
-            tr.commit();
-            return numero;
-        } catch (const platform::db::DatabaseError& e) {
-            if (tr.active())
-                tr.rollback();
-            if (!e.isLockConflict() || tentativa >= kTentativas)
-                throw;
-        }
-    }
+    return platform::db::inShortTransaction(conexao, [&](platform::db::Query& q) {
+        // The first row of the key, as printing has always taken it.
+        q.setSql(QStringLiteral("update TAB_NUM_DOCUMENTO set NO_PROXIMO_NUM = NO_PROXIMO_NUM + 1"
+                                " where ID_NUM_DOCUMENTO = (select first 1 ID_NUM_DOCUMENTO from TAB_NUM_DOCUMENTO"
+                                " where ID_EMPRESA = :empresa and ID_MODELO_DOC = :modelo"
+                                " and coalesce(trim(DS_SERIE_NF), '') = :serie order by ID_NUM_DOCUMENTO)"
+                                " and NO_PROXIMO_NUM <> 0"
+                                " returning old.NO_PROXIMO_NUM"));
+        q.setParam(QStringLiteral("empresa"), empresa);
+        q.setParam(QStringLiteral("modelo"), modelo);
+        q.setParam(QStringLiteral("serie"), serie.trimmed());
+        q.open();
+        const int numero = q.eof() ? 0 : q.field(0).asInteger();
+        q.close();
+        return numero;
+    });
 }
 
 int ReservaProximoNumero(int empresa, int modelo, const QString& serie)
@@ -53,31 +39,20 @@ int ReservaProximoNumero(int empresa, int modelo, const QString& serie)
 
 bool DevolveNumeroReservado(int empresa, int modelo, const QString& serie, int numero, platform::db::Database& conexao)
 {
-    for (int tentativa = 1;; ++tentativa) {
-        platform::db::Transaction tr(&conexao, platform::db::Transaction::EndAction::Rollback);
-        try {
-            platform::db::Query q(&conexao, &tr);
-            q.setSql(QStringLiteral("update TAB_NUM_DOCUMENTO set NO_PROXIMO_NUM = :numero"
-                                    " where ID_NUM_DOCUMENTO = (select first 1 ID_NUM_DOCUMENTO from TAB_NUM_DOCUMENTO"
-                                    " where ID_EMPRESA = :empresa and ID_MODELO_DOC = :modelo"
-                                    " and coalesce(trim(DS_SERIE_NF), '') = :serie order by ID_NUM_DOCUMENTO)"
-                                    " and NO_PROXIMO_NUM = :seguinte"));
-            q.setParam(QStringLiteral("numero"), numero);
-            q.setParam(QStringLiteral("seguinte"), numero + 1);
-            q.setParam(QStringLiteral("empresa"), empresa);
-            q.setParam(QStringLiteral("modelo"), modelo);
-            q.setParam(QStringLiteral("serie"), serie.trimmed());
-            q.exec();
-            const bool devolvido = q.rowsAffected() > 0;
-            tr.commit();
-            return devolvido;
-        } catch (const platform::db::DatabaseError& e) {
-            if (tr.active())
-                tr.rollback();
-            if (!e.isLockConflict() || tentativa >= kTentativas)
-                throw;
-        }
-    }
+    return platform::db::inShortTransaction(conexao, [&](platform::db::Query& q) {
+        q.setSql(QStringLiteral("update TAB_NUM_DOCUMENTO set NO_PROXIMO_NUM = :numero"
+                                " where ID_NUM_DOCUMENTO = (select first 1 ID_NUM_DOCUMENTO from TAB_NUM_DOCUMENTO"
+                                " where ID_EMPRESA = :empresa and ID_MODELO_DOC = :modelo"
+                                " and coalesce(trim(DS_SERIE_NF), '') = :serie order by ID_NUM_DOCUMENTO)"
+                                " and NO_PROXIMO_NUM = :seguinte"));
+        q.setParam(QStringLiteral("numero"), numero);
+        q.setParam(QStringLiteral("seguinte"), numero + 1);
+        q.setParam(QStringLiteral("empresa"), empresa);
+        q.setParam(QStringLiteral("modelo"), modelo);
+        q.setParam(QStringLiteral("serie"), serie.trimmed());
+        q.exec();
+        return q.rowsAffected() > 0;
+    });
 }
 
 bool DevolveNumeroReservado(int empresa, int modelo, const QString& serie, int numero)

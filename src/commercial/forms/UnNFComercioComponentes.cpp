@@ -44,7 +44,7 @@ int campoInteiro(const DataSet& ds, const char* campo)
     return temLinha(ds) ? ds.fieldByName(QLatin1String(campo)).asInteger() : 0;
 }
 
-void carregaLista(QComboBox* combo, const QString& sql, int id)
+void carregaLista(QComboBox* combo, const QString& sql, const QVariantMap& parametros)
 {
     const QVariant atual = combo->currentData();
     combo->blockSignals(true);
@@ -53,8 +53,8 @@ void carregaLista(QComboBox* combo, const QString& sql, int id)
     auto& c = shared::mainConnection();
     platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
     q.setSql(sql);
-    if (sql.contains(QLatin1String(":id")))
-        q.setParam(QStringLiteral("id"), id);
+    for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
+        q.setParam(it.key(), it.value());
     q.open();
     for (; !q.eof(); q.next())
         combo->addItem(q.field(1).asString(), q.field(0).asInteger());
@@ -62,6 +62,14 @@ void carregaLista(QComboBox* combo, const QString& sql, int id)
     const int i = combo->findData(atual);
     combo->setCurrentIndex(i < 0 ? 0 : i);
     combo->blockSignals(false);
+}
+
+void carregaLista(QComboBox* combo, const QString& sql, int id)
+{
+    QVariantMap parametros;
+    if (sql.contains(QLatin1String(":id")))
+        parametros.insert(QStringLiteral("id"), id);
+    carregaLista(combo, sql, parametros);
 }
 
 bool permitido(const QWidget* w) { return w && shell::TagComponente(w) == 1; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 
 class QComboBox;
 class QLineEdit;
@@ -27,8 +28,10 @@ bool temLinha(const platform::db::DataSet& ds);
 // An integer column of the current row; 0 without a row.
 int campoInteiro(const platform::db::DataSet& ds, const char* campo);
 
-// "id, name" rows of the statement into the list, the first item empty; the
-// choice stays when it is still listed. A statement naming ":id" gets `id`.
+// "id, name" rows of the statement (its first two columns) into the list,
+// the first item empty; the choice stays when it is still listed.
+void carregaLista(QComboBox* combo, const QString& sql, const QVariantMap& parametros);
+// The same for a statement that names at most the parameter ":id".
 void carregaLista(QComboBox* combo, const QString& sql, int id = 0);
 
 // Where the group holds the button (the base form's mark).

@@ -96,23 +96,6 @@ using namespace commercial::forms::componentes;
 
 namespace {
 
-void preencheProdutos(QComboBox* combo, const QString& sql)
-{
-    const QVariant atual = combo->currentData();
-    combo->blockSignals(true);
-    combo->clear();
-    combo->addItem(QString(), QVariant());
-    auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(sql);
-    q.open();
-    for (; !q.eof(); q.next())
-        combo->addItem(q.field(1).asString(), q.field(0).asInteger());
-    const int i = combo->findData(atual);
-    combo->setCurrentIndex(i < 0 ? 0 : i);
-    combo->blockSignals(false);
-}
-
 QPushButton* botaoDetalhe(const char* nome, const QString& texto)
 {
     auto* b = botao(nome, texto);
@@ -554,7 +537,7 @@ void TfrmNFComercio::preparaAba(Aba aba)
         if (natureza > 0)
             FiltraProdutosNatureza(natureza);
         else
-            preencheProdutos(RxDBLookupCombo11,
+            carregaLista(RxDBLookupCombo11,
                              QStringLiteral("select id_produto, nm_produto from cad_produto order by nm_produto"));
         if (situacaoPermiteLinhas())
             HabilitaValoresItem(!PermiteEditarPrecoOperacao(controle_->codusuario));
@@ -562,7 +545,7 @@ void TfrmNFComercio::preparaAba(Aba aba)
         detalhes_->mostraContagemItens(itens().contagem());
         detalhes_->binderItens->refresh();
     } else if (aba == Aba::InfTecnicas) {
-        preencheProdutos(RxDBLookupCombo14,
+        carregaLista(RxDBLookupCombo14,
                          QStringLiteral("select p.id_produto, p.nm_produto from cad_produto p inner join tab_tipo_produto t "
                                         "on (t.id_tp_produto = p.id_tp_produto) where t.ct_equipamento = 'S' "
                                         "order by p.nm_produto"));
@@ -732,22 +715,7 @@ void TfrmNFComercio::dsPadrao1DataChange(int coluna)
 void TfrmNFComercio::FiltraProdutosNatureza(int idNatOperacao)
 {
     const commercial::ConsultaProdutos consulta = commercial::FiltraProdutosNatureza(idNatOperacao, controle_->codusuario);
-    const QVariant atual = RxDBLookupCombo11->currentData();
-    RxDBLookupCombo11->blockSignals(true);
-    RxDBLookupCombo11->clear();
-    RxDBLookupCombo11->addItem(QString(), QVariant());
-    auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(consulta.sql);
-    for (auto it = consulta.parametros.cbegin(); it != consulta.parametros.cend(); ++it)
-        q.setParam(it.key(), it.value());
-    q.open();
-    for (; !q.eof(); q.next())
-        RxDBLookupCombo11->addItem(q.fieldByName(QStringLiteral("nm_produto")).asString(),
-                                   q.fieldByName(QStringLiteral("id_produto")).asInteger());
-    const int i = RxDBLookupCombo11->findData(atual);
-    RxDBLookupCombo11->setCurrentIndex(i < 0 ? 0 : i);
-    RxDBLookupCombo11->blockSignals(false);
+    carregaLista(RxDBLookupCombo11, consulta.sql, consulta.parametros);
 }
 
 void TfrmNFComercio::btnPesquisaProdutoClick()
