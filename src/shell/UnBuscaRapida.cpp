@@ -21,23 +21,65 @@ namespace {
 
 bool sim(const Query& q, const char* column) { return q.fieldByName(QString::fromLatin1(column)).asString() == QLatin1String("S"); }
 
-// Person results: the main-phone contact comes in the same statement, so a
-// page of persons costs no further query.
-// The persons' statement: the condition and the order apply to cad_pessoa
-// alone, and the main contact is read for the rows fetched only (outside
-// the sorted set), so a page costs the same whatever the number of matches.
+// The main-phone contact of the person p, read for the rows fetched only.
+const char* const kContatoPrincipal =
+    " (select first 1 c.nm_contato from cad_contato_pessoa c where c.id_pessoa = p.id_pessoa"
+    " and c.st_fone_principal = 'S' order by c.id_contato_pessoa + 0) as nm_contato,"
+    " (select first 1 c.no_fone from cad_contato_pessoa c where c.id_pessoa = p.id_pessoa"
+    " and c.st_fone_principal = 'S' order by c.id_contato_pessoa + 0) as no_telefone";
+
+// The persons' statement of the code search: the condition and the order
+// apply to cad_pessoa alone, and the main contact is read outside the sorted
+// set, so a page costs the same whatever the number of matches.
 QString consultaPessoas(const QString& condicao)
 {
-    return QStringLiteral(
-               " SELECT p.*,"
-               " (select first 1 c.nm_contato from cad_contato_pessoa c where c.id_pessoa = p.id_pessoa"
-               " and c.st_fone_principal = 'S' order by c.id_contato_pessoa + 0) as nm_contato,"
-               " (select first 1 c.no_fone from cad_contato_pessoa c where c.id_pessoa = p.id_pessoa"
-               " and c.st_fone_principal = 'S' order by c.id_contato_pessoa + 0) as no_telefone"
-               " FROM (SELECT cad_pessoa.id_pessoa, cad_pessoa.nm_pesquisa, cad_pessoa.nm_pessoa, cad_pessoa.no_cnpj_cpf,"
-               " cad_pessoa.ct_funcionario, cad_pessoa.cd_pessoa, cad_pessoa.id_st_credito"
-               " FROM cad_pessoa ")
+    return QStringLiteral(" SELECT p.*,") + QLatin1String(kContatoPrincipal)
+           + QStringLiteral(" FROM (SELECT cad_pessoa.id_pessoa, cad_pessoa.nm_pesquisa, cad_pessoa.nm_pessoa, cad_pessoa.no_cnpj_cpf,"
+                            " cad_pessoa.ct_funcionario, cad_pessoa.cd_pessoa, cad_pessoa.id_st_credito"
+                            " FROM cad_pessoa ")
            + condicao + QStringLiteral(" ORDER BY cad_pessoa.nm_pesquisa) p");
+}
+
+// The name search filters and sorts the narrow copy of the names
+// (cad_pessoa_busca) and reads the register for the rows fetched. The left
+// join keeps the sorted names as the outer stream, so their order holds; the
+// user's restriction, written on cad_pessoa, joins the register inside.
+QString consultaPessoasPorNome(const QString& condicao, const QString& restricao)
+{
+    return QStringLiteral(" SELECT p.id_pessoa, p.nm_pesquisa, pe.nm_pessoa, pe.no_cnpj_cpf, pe.ct_funcionario, pe.cd_pessoa,"
+                          " pe.id_st_credito,")
+           + QLatin1String(kContatoPrincipal) + QStringLiteral(" FROM (SELECT b.id_pessoa, b.nm_pesquisa FROM cad_pessoa_busca b")
+           + (restricao.isEmpty() ? QString() : QStringLiteral(" join cad_pessoa on cad_pessoa.id_pessoa = b.id_pessoa"))
+           + QStringLiteral(" where ") + condicao + restricao
+           + QStringLiteral(" ORDER BY b.nm_pesquisa) p left join cad_pessoa pe on pe.id_pessoa = p.id_pessoa");
+}
+
+// A typed word as a "like" pattern found anywhere, and its comparison with
+// a column. A typed "%" or "_" stays a plain character through an escape,
+// written only when the word has one: a pattern without it is matched much
+// faster. The pattern goes as a varchar(kTamanhoPadrao); a word is cut at a
+// length no name comes near, which finds what the whole word finds: nothing.
+constexpr int kTamanhoPadrao = 1024;
+
+bool temCuringa(const QString& palavra) { return palavra.contains(QLatin1Char('%')) || palavra.contains(QLatin1Char('_')); }
+
+QString padraoContem(const QString& palavra)
+{
+    const bool escapa = temCuringa(palavra);
+    QString padrao = QStringLiteral("%");
+    for (const QChar c : palavra.left(kTamanhoPadrao / 2 - 2)) {
+        if (escapa && (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\')))
+            padrao += QLatin1Char('\\');
+        padrao += c;
+    }
+    return padrao + QLatin1Char('%');
+}
+
+// "coluna like <the upper-cased pattern p<indice>>", for the word typed.
+QString comparaPadrao(const QString& coluna, int indice, const QString& palavra)
+{
+    return coluna + QStringLiteral(" like upper(cast(:p%1 as varchar(%2)))").arg(indice).arg(kTamanhoPadrao)
+           + (temCuringa(palavra) ? QStringLiteral(" escape '\\'") : QString());
 }
 
 const char* const kColunasProduto =
@@ -111,22 +153,23 @@ ContextoBusca LeContextoBusca(int codusuario, const QString& restricaoCadPessoa,
 
 bool PreparaBuscaPessoaNome(Query& query, const QString& texto, const ContextoBusca& contexto)
 {
-    const QStringList palavras = texto.toUpper().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList palavras = texto.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     if (palavras.isEmpty())
         return false;
-    // "containing" finds the word anywhere in any case, and keeps a typed
-    // "%" or "_" a plain character.
+    // Every word must occur in the search name, or every word in the name.
+    // The stored copies are upper case; the database upper-cases the typed
+    // word by the same rule, accents included.
     QStringList pesquisa, nome;
     for (int i = 0; i < palavras.size(); ++i) {
-        pesquisa << QStringLiteral("cad_pessoa.nm_pesquisa containing :p%1").arg(i);
-        nome << QStringLiteral("cad_pessoa.nm_pessoa containing :p%1").arg(i);
+        pesquisa << comparaPadrao(QStringLiteral("b.nm_pesquisa_maiusc"), i, palavras[i]);
+        nome << comparaPadrao(QStringLiteral("b.nm_pessoa_maiusc"), i, palavras[i]);
     }
     query.close();
-    query.setSql(consultaPessoas(QStringLiteral(" where 1=1 and ((") + pesquisa.join(QStringLiteral(" and "))
-                                 + QStringLiteral(") or (") + nome.join(QStringLiteral(" and ")) + QStringLiteral("))")
-                                 + restricaoPessoa(contexto)));
+    query.setSql(consultaPessoasPorNome(QStringLiteral("((") + pesquisa.join(QStringLiteral(" and ")) + QStringLiteral(") or (")
+                                            + nome.join(QStringLiteral(" and ")) + QStringLiteral("))"),
+                                        restricaoPessoa(contexto)));
     for (int i = 0; i < palavras.size(); ++i)
-        query.setParam(QStringLiteral("p%1").arg(i), palavras[i]);
+        query.setParam(QStringLiteral("p%1").arg(i), padraoContem(palavras[i]));
     return true;
 }
 

@@ -174,6 +174,8 @@ protected:
             " CT_FUNCIONARIO) values (2, 'SILVA COMERCIO LTDA', 'SILVA COMERCIO', '120', '11222333000181', 'S', 51, 'N')",
             "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CD_PESSOA, NO_CNPJ_CPF, CT_CLIENTE, CT_FUNCIONARIO)"
             " values (3, 'MARIA D''AVILA', 'MARIA', '1234', '98765432100', 'N', 'S')",
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CD_PESSOA, NO_CNPJ_CPF, CT_CLIENTE, CT_FUNCIONARIO)"
+            " values (4, 'Açougue 100% Boi_Gordo', 'açougue são joão', '77', '55555555555', 'N', 'N')",
             "insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO, NO_FONE, ST_FONE_PRINCIPAL)"
             " values (1, 1, 'SECRETARIA', '1111', 'N')",
             "insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO, NO_FONE, ST_FONE_PRINCIPAL)"
@@ -211,6 +213,13 @@ TEST_F(BuscaRapida, PersonsByNameCodeAndDocument)
         {"every_word", true, QStringLiteral("silva jose"), &livre, {"1"}},
         {"quote_is_plain_text", true, QStringLiteral("d'avila"), &livre, {"3"}},
         {"quote_injection_finds_nothing", true, QStringLiteral("' or 1=1 or '"), &livre, {}},
+        {"accents_in_any_case", true, QStringLiteral("AÇOUGUE São"), &livre, {"4"}},
+        {"percent_in_name_is_literal", true, QStringLiteral("100%"), &livre, {"4"}},
+        {"underscore_in_name_is_literal", true, QStringLiteral("i_g"), &livre, {"4"}},
+        {"wildcards_alone_find_only_themselves", true, QStringLiteral("% _"), &livre, {"4"}},
+        {"backslash_in_name_is_literal", true, QStringLiteral("\\o"), &livre, {}},
+        {"word_longer_than_both_names", true, QString(5000, QLatin1Char('s')), &livre, {}},
+        {"name_hides_client_of_other_seller", true, QStringLiteral("silva"), &restrito, {"1"}},
         {"code_prefix", false, QStringLiteral("12"), &livre, {"3", "2", "1"}},
         {"code_exact", false, QStringLiteral("12"), &exata, {"1"}},
         {"cpf_with_mask_exact", false, QStringLiteral("123.456.789-09"), &exata, {"1"}},
@@ -244,7 +253,7 @@ TEST_F(BuscaRapida, PersonRowsBringTheMainContactAndTheGuardedDocument)
         ASSERT_TRUE(shell::PreparaBuscaPessoaNome(q, QStringLiteral("a"), contexto));
         q.open();
         q.fetchAll();
-        ASSERT_EQ(q.recordCount(), 3);
+        ASSERT_EQ(q.recordCount(), 4);
         ASSERT_TRUE(q.locate(QStringLiteral("ID_PESSOA"), 1));
         EXPECT_EQ(q.fieldByName(QStringLiteral("NM_CONTATO")).asString(), QStringLiteral("JOSE"));
         EXPECT_EQ(q.fieldByName(QStringLiteral("NO_TELEFONE")).asString(), QStringLiteral("2222"));
@@ -259,6 +268,25 @@ TEST_F(BuscaRapida, PersonRowsBringTheMainContactAndTheGuardedDocument)
     EXPECT_EQ(shell::CorSituacaoCredito(2), 0xFFFF00u);
     EXPECT_EQ(shell::CorSituacaoCredito(3), 0xFF0000u);
     EXPECT_EQ(shell::CorSituacaoCredito(1), 0xFFFFFFu);
+}
+
+// The search reads a copy of the names that the register keeps: a renamed
+// person is found by the new name only, a deleted one no more.
+TEST_F(BuscaRapida, NameSearchFollowsRenamesAndDeletions)
+{
+    auto achados = [this](const char* texto) {
+        DataSet q(&db());
+        EXPECT_TRUE(shell::PreparaBuscaPessoaNome(q, QString::fromUtf8(texto), shell::ContextoBusca()));
+        return coluna(q, "ID_PESSOA");
+    };
+    testsupport::execute({"update CAD_PESSOA set NM_PESSOA = 'MARIA SOUZA' where ID_PESSOA = 3"});
+    EXPECT_EQ(achados("souza"), QStringList{"3"});
+    EXPECT_EQ(achados("avila"), QStringList());
+    testsupport::execute({"update CAD_PESSOA set NM_PESQUISA = 'ANA' where ID_PESSOA = 3"});
+    EXPECT_EQ(achados("ana"), QStringList{"3"});
+    EXPECT_EQ(achados("maria"), QStringList{"3"}) << "still in the full name";
+    testsupport::execute({"delete from CAD_CONTATO_PESSOA where ID_PESSOA = 3", "delete from CAD_PESSOA where ID_PESSOA = 3"});
+    EXPECT_EQ(achados("maria"), QStringList());
 }
 
 TEST_F(BuscaRapida, ProductsByNameAndAnyCodeWithAvailableStock)
