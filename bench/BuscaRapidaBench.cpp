@@ -1,14 +1,12 @@
 // The quick search by a name over 100,000 persons with two contacts each:
 // the time to the first page of the result, main contact included, and the
 // statements it takes (one, whatever the page size).
+#include "BenchDatabase.h"
 #include "platform/db/DataSet.h"
-#include "platform/db/Migrations.h"
 #include "shared/MainConnection.h"
 #include "shell/UnBuscaRapida.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <benchmark/benchmark.h>
 
 using namespace platform::db;
@@ -22,14 +20,8 @@ QString benchDatabase()
     static QString path;
     if (!path.isEmpty())
         return path;
-    path = QDir::tempPath() + QStringLiteral("/erp-bench-busca.fdb");
-    QFile::remove(path);
     Database db;
-    db.setDatabaseName(path);
-    ConnectOptions o;
-    o.forcedWrites = false;
-    db.setOptions(o);
-    MigrationRunner::openOrCreate(db);
+    path = bench::criaBancoBench(db, QStringLiteral("erp-bench-busca.fdb"));
     Transaction tr(&db);
     Query q(&db, &tr);
     // One person in ten is a SOUZA; every person has a main phone and a

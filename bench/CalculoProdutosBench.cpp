@@ -3,42 +3,30 @@
 // added-value margin, by average load and by real base), over 500 rule
 // applications: the whole calculation (load, engine, save) and the engine
 // alone, with the statements sent.
+#include "BenchDatabase.h"
 #include "fiscal/UnProdutosCalculo.h"
-#include "platform/db/Migrations.h"
 #include "platform/db/Query.h"
 #include "shared/MainConnection.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <benchmark/benchmark.h>
 
 using namespace platform::db;
 
 namespace {
 
+using bench::executa;
+
 constexpr int kLinhas = 990;
 constexpr int kAplicacoes = 500;
-
-void executa(Query& q, const QString& sql)
-{
-    q.setSql(sql);
-    q.exec();
-}
 
 QString benchDatabase()
 {
     static QString path;
     if (!path.isEmpty())
         return path;
-    path = QDir::tempPath() + QStringLiteral("/erp-bench-calculo.fdb");
-    QFile::remove(path);
     Database db;
-    db.setDatabaseName(path);
-    ConnectOptions o;
-    o.forcedWrites = false;
-    db.setOptions(o);
-    MigrationRunner::openOrCreate(db);
+    path = bench::criaBancoBench(db, QStringLiteral("erp-bench-calculo.fdb"));
     Transaction tr(&db);
     Query q(&db, &tr);
     for (const char* sql : {

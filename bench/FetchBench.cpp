@@ -1,13 +1,11 @@
 // Fetching 100,000 rows of ten columns: through AbreConsulta and the query
 // layer, against the same fetch written directly on the client's OO API.
+#include "BenchDatabase.h"
 #include "platform/db/FbApi.h"
-#include "platform/db/Migrations.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <benchmark/benchmark.h>
 
 using namespace platform::db;
@@ -23,14 +21,8 @@ QString benchDatabase()
     static QString path;
     if (!path.isEmpty())
         return path;
-    path = QDir::tempPath() + QStringLiteral("/erp-bench.fdb");
-    QFile::remove(path);
     Database db;
-    db.setDatabaseName(path);
-    ConnectOptions o;
-    o.forcedWrites = false;
-    db.setOptions(o);
-    db.createDatabase();
+    path = bench::criaBancoBench(db, QStringLiteral("erp-bench.fdb"), bench::Esquema::Vazio);
     Transaction tr(&db);
     Query q(&db, &tr);
     q.setSql(QStringLiteral(

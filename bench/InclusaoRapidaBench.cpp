@@ -3,17 +3,15 @@
 // each one sends. The statements per scan stay the same however many lines
 // the document already has, so the 500th scan should take no more than
 // about twice the first.
+#include "BenchDatabase.h"
 #include "commercial/UnItensOperacao.h"
 #include "commercial/UnRegrasOperacao.h"
 #include "data/UnDmProdutos.h"
-#include "platform/db/Migrations.h"
 #include "platform/db/Query.h"
 #include "shared/MainConnection.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <cstdio>
 
 using namespace platform::db;
@@ -24,14 +22,8 @@ constexpr int kProdutos = 500;
 
 QString benchDatabase()
 {
-    const QString path = QDir::tempPath() + QStringLiteral("/erp-bench-inclusao-rapida.fdb");
-    QFile::remove(path);
     Database db;
-    db.setDatabaseName(path);
-    ConnectOptions o;
-    o.forcedWrites = false;
-    db.setOptions(o);
-    MigrationRunner::openOrCreate(db);
+    const QString path = bench::criaBancoBench(db, QStringLiteral("erp-bench-inclusao-rapida.fdb"));
     Transaction tr(&db);
     Query q(&db, &tr);
     auto executa = [&](const QString& sql) {

@@ -1,43 +1,31 @@
 // The cost-centre split of an operation of 360 open installments whose
 // lines name 3 cost centres: 1080 shares replaced, with the statements it
 // sends. Each iteration undoes its writes, so every run starts alike.
+#include "BenchDatabase.h"
 #include "commercial/UnRateioCentroCusto.h"
 #include "fiscal/UnProdutosCalculo.h"
-#include "platform/db/Migrations.h"
 #include "platform/db/Query.h"
 #include "shared/MainConnection.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <benchmark/benchmark.h>
 
 using namespace platform::db;
 
 namespace {
 
+using bench::executa;
+
 constexpr int kParcelas = 360;
 constexpr int kCentros = 3;
-
-void executa(Query& q, const QString& sql)
-{
-    q.setSql(sql);
-    q.exec();
-}
 
 QString benchDatabase()
 {
     static QString path;
     if (!path.isEmpty())
         return path;
-    path = QDir::tempPath() + QStringLiteral("/erp-bench-rateio.fdb");
-    QFile::remove(path);
     Database db;
-    db.setDatabaseName(path);
-    ConnectOptions o;
-    o.forcedWrites = false;
-    db.setOptions(o);
-    MigrationRunner::openOrCreate(db);
+    path = bench::criaBancoBench(db, QStringLiteral("erp-bench-rateio.fdb"));
     Transaction tr(&db);
     Query q(&db, &tr);
     executa(q, QStringLiteral("insert into TAB_GRUPO_CUSTO (ID_GRUPO_CUSTO, NM_GRUPO_CUSTO) values (1, 'GERAL')"));

@@ -186,17 +186,7 @@ void SalvaParcelaOperacao(const FormularioParcela& form, OrigemParcela origem, b
         recusa(QStringLiteral("Informe a Forma de Pagto da Parcela"));
     }
     // 9. A failure to apply leaves the row in edit with the user's values.
-    {
-        platform::db::Savepoint ponto(con.IBTransaction);
-        try {
-            ds.post();
-            ds.applyUpdates();
-            ponto.release();
-        } catch (...) {
-            ponto.undo();
-            throw;
-        }
-    }
+    platform::db::postAndApply(ds, con.IBTransaction);
     if (commit)
         con.IBTransaction.commitRetaining();
     telaParcelasOperacao().habilitaGradeParcelas(true);

@@ -790,15 +790,7 @@ void SalvaFinanceiro(TdmFinanceiro& dm)
         return;
     // The checks, the commission rows, the account movement, the log rows and
     // the applied row stand or fall together.
-    platform::db::Savepoint ponto(tr);
-    try {
-        ds.post();
-        ds.applyUpdates();
-        ponto.release();
-    } catch (...) {
-        ponto.undo();
-        throw;
-    }
+    platform::db::postAndApply(ds, tr);
     tr.commitRetaining();
 }
 

@@ -129,15 +129,7 @@ void SalvaPrecoTabela(TdmProdutos& dm)
     if (ds.state() != DataSetState::Edit && ds.state() != DataSetState::Insert)
         return;
     auto& tr = *transacao();
-    platform::db::Savepoint ponto(tr);
-    try {
-        ds.post();
-        ds.applyUpdates();
-        ponto.release();
-    } catch (...) {
-        ponto.undo();
-        throw;
-    }
+    platform::db::postAndApply(ds, tr);
     tr.commitRetaining();
 }
 

@@ -13,14 +13,7 @@ using platform::ui::Script;
 
 namespace {
 
-QString um(const QString& sql)
-{
-    auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(sql);
-    q.open();
-    return q.eof() ? QString() : (q.field(0).isNull() ? QStringLiteral("null") : q.field(0).asString());
-}
+using testsupport::readValue;
 
 QString todas(const QString& sql)
 {
@@ -51,7 +44,7 @@ protected:
         DatabaseSuite::SetUp();
         Script::install();
         // once per database (each suite has its own copy)
-        if (um(QStringLiteral("select count(*) from cad_pessoa where id_pessoa = 1")) != QLatin1String("0"))
+        if (readValue(QStringLiteral("select count(*) from cad_pessoa where id_pessoa = 1")) != QLatin1String("0"))
             return;
         testsupport::execute({
             "insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, PO_FCP) values ('SP', 'SAO PAULO', 1, 0)",
@@ -211,7 +204,7 @@ TEST_F(CalculoDocumento, ARefusalLeavesTheDocumentAsItWas)
         EXPECT_EQ(Script::shown().back().text, QString::fromUtf8(c.mensagem));
         EXPECT_EQ(ctx.sRetorno, c.erro ? QStringLiteral("Erro") : QString());
         EXPECT_EQ(retrato(id), antes) << "header and lines untouched";
-        EXPECT_EQ(um(QStringLiteral("select id_st_nf from mov_nf_comercio where id_nf_comercio = %1").arg(id)),
+        EXPECT_EQ(readValue(QStringLiteral("select id_st_nf from mov_nf_comercio where id_nf_comercio = %1").arg(id)),
                   QStringLiteral("1"));
     }
 }
@@ -255,13 +248,13 @@ TEST_F(CalculoDocumento, AnOpenDocumentTakesTheSeriesOfItsType)
 {
     operacao(301, tres);
     ASSERT_EQ(calcula(301).fim, FimAcao::Concluida);
-    EXPECT_EQ(um("select ds_serie_nf || '|' || coalesce(nr_nota_fiscal, 0) || '|' || id_modelo_doc_fiscal from"
-                 " mov_nf_comercio where id_nf_comercio = 301"),
+    EXPECT_EQ(readValue("select ds_serie_nf || '|' || coalesce(nr_nota_fiscal, 0) || '|' || id_modelo_doc_fiscal from"
+                        " mov_nf_comercio where id_nf_comercio = 301"),
               QStringLiteral("2|0|55"));
     // A document being edited keeps its series and number.
     operacao(302, tres, 1, QStringLiteral("ID_ST_NF = 6"));
     ASSERT_EQ(calcula(302, true).fim, FimAcao::Concluida);
-    EXPECT_EQ(um("select ds_serie_nf || '|' || nr_nota_fiscal from mov_nf_comercio where id_nf_comercio = 302"),
+    EXPECT_EQ(readValue("select ds_serie_nf || '|' || nr_nota_fiscal from mov_nf_comercio where id_nf_comercio = 302"),
               QStringLiteral("1|55"));
 }
 
@@ -275,7 +268,7 @@ TEST_F(CalculoDocumento, RoundingDifferencesGoToOneItem)
                           " 25.00 when 40103 then 12.49 else 12.50 end where id_nf_comercio = 401"});
     commit();
     ASSERT_EQ(calcula(401).fim, FimAcao::Concluida);
-    EXPECT_EQ(um("select vl_total_nf || '' from mov_nf_comercio where id_nf_comercio = 401"), QStringLiteral("50.00"));
+    EXPECT_EQ(readValue("select vl_total_nf || '' from mov_nf_comercio where id_nf_comercio = 401"), QStringLiteral("50.00"));
     EXPECT_EQ(todas("select vl_total_ajustado || '' from mov_nf_comercio_item where id_nf_comercio = 401 order by"
                     " id_nf_comercio_item"),
               QStringLiteral("12.50 / 25.01 / 12.49"));
@@ -304,7 +297,7 @@ TEST_F(CalculoDocumento, TheIcmsBaseIsBroughtToTheTotal)
     EXPECT_EQ(todas("select vl_base_total_icms || ' ' || vl_icms from mov_nf_comercio_item where id_nf_comercio = 501"
                     " order by id_nf_comercio_item"),
               QStringLiteral("13.33 1.60 / 13.33 1.60 / 13.34 1.60"));
-    EXPECT_EQ(um("select vl_base_icms || ' ' || vl_icms from mov_nf_comercio where id_nf_comercio = 501"),
+    EXPECT_EQ(readValue("select vl_base_icms || ' ' || vl_icms from mov_nf_comercio where id_nf_comercio = 501"),
               QStringLiteral("40.00 4.80"));
 }
 
@@ -316,11 +309,11 @@ TEST_F(CalculoDocumento, TheLegendOfTheFiscalClassifications)
     for (int i = 0; i < 10; ++i)
         esperado += QChar(u'A' + i) + QStringLiteral("=7318.15.0%1; ").arg(i);
     esperado += QStringLiteral(",#");
-    EXPECT_EQ(um("select tx_msg_fisco from mov_nf_comercio where id_nf_comercio = 601"), esperado);
+    EXPECT_EQ(readValue("select tx_msg_fisco from mov_nf_comercio where id_nf_comercio = 601"), esperado);
     // A print model other than 1 or 4 prints no legend.
     operacao(602, QStringList(2, QStringLiteral("10.00")), 1, QStringLiteral("ID_MODELO_DOC = 2"), true);
     ASSERT_EQ(calcula(602).fim, FimAcao::Concluida);
-    EXPECT_EQ(um("select coalesce(tx_msg_fisco, '') from mov_nf_comercio where id_nf_comercio = 602"), QString());
+    EXPECT_EQ(readValue("select coalesce(tx_msg_fisco, '') from mov_nf_comercio where id_nf_comercio = 602"), QString());
     EXPECT_EQ(LegendaClassificacaoFiscal({}), QString());
 }
 
@@ -363,7 +356,7 @@ protected:
         dm_ = std::make_unique<TdmFinanceiro>();
         dmFinanceiro = dm_.get();
         finance::InstalaRegrasFinanceiro(*dm_);
-        if (um(QStringLiteral("select count(*) from tab_motivo_financ where id_motivo_financ = 10")) != QLatin1String("0"))
+        if (readValue(QStringLiteral("select count(*) from tab_motivo_financ where id_motivo_financ = 10")) != QLatin1String("0"))
             return;
         testsupport::execute({
             "insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC,"

@@ -19,14 +19,7 @@ using testsupport::dec;
 
 namespace {
 
-QString le(const QString& sql)
-{
-    auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(sql);
-    q.open();
-    return q.eof() ? QString() : q.field(0).isNull() ? QStringLiteral("null") : q.field(0).asString();
-}
+using testsupport::readValue;
 
 void sql(const QString& s) { testsupport::execute({s}); }
 
@@ -228,11 +221,11 @@ TEST_F(PrecosProduto, HistoricoDeCadaPrecoAlterado)
                                           + onde),
                   QStringLiteral("100.0000|0|com"));
         // Only this price is marked.
-        EXPECT_EQ(le(QStringLiteral("select coalesce(ID_USUARIO_PC_COMPRA, 1) + coalesce(ID_USUARIO_PC_CUSTO, 1) + "
-                                    "coalesce(ID_USUARIO_PC_MINIMO, 1) + coalesce(ID_USUARIO_PC_MAXIMO, 1) + "
-                                    "coalesce(ID_USUARIO_PC_ATACADO, 1) + coalesce(ID_USUARIO_PC_VAREJO, 1) + "
-                                    "coalesce(ID_USUARIO_PC_BASE, 1)")
-                     + onde),
+        EXPECT_EQ(readValue(QStringLiteral("select coalesce(ID_USUARIO_PC_COMPRA, 1) + coalesce(ID_USUARIO_PC_CUSTO, 1) + "
+                                           "coalesce(ID_USUARIO_PC_MINIMO, 1) + coalesce(ID_USUARIO_PC_MAXIMO, 1) + "
+                                           "coalesce(ID_USUARIO_PC_ATACADO, 1) + coalesce(ID_USUARIO_PC_VAREJO, 1) + "
+                                           "coalesce(ID_USUARIO_PC_BASE, 1)")
+                            + onde),
                   QStringLiteral("6"));
         const auto alteracoes = products::AlteracoesPrecos(dm->IBQ_Produto);
         ASSERT_EQ(alteracoes.size(), 7u);

@@ -16,14 +16,7 @@ using platform::ui::Script;
 
 namespace {
 
-QString le(const QString& sql)
-{
-    auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(sql);
-    q.open();
-    return q.eof() ? QString() : q.field(0).isNull() ? QStringLiteral("null") : q.field(0).asString();
-}
+using testsupport::readValue;
 
 void sql(const QString& s) { testsupport::execute({s}); }
 
@@ -122,7 +115,7 @@ protected:
 
     QString produto(int id, const char* coluna)
     {
-        return le(QStringLiteral("select %1 from cad_produto where id_produto = %2").arg(QLatin1String(coluna)).arg(id));
+        return readValue(QStringLiteral("select %1 from cad_produto where id_produto = %2").arg(QLatin1String(coluna)).arg(id));
     }
 
     std::unique_ptr<TdmProdutos> dm;
@@ -180,7 +173,7 @@ TEST_F(RegrasCodigoProduto, RecusasEmOrdemComSuasMensagens)
         }
     }
     EXPECT_EQ(produto(1, "cd_produto"), QStringLiteral("P1"));
-    EXPECT_EQ(le(QStringLiteral("select count(*) from cad_produto_codigo")), QStringLiteral("9"));
+    EXPECT_EQ(readValue(QStringLiteral("select count(*) from cad_produto_codigo")), QStringLiteral("9"));
 }
 
 TEST_F(RegrasCodigoProduto, CategoriaDoInternoEDoNFNaoMuda)
@@ -211,7 +204,7 @@ TEST_F(RegrasCodigoProduto, NovoCodigoInternoGravaProdutoELinhaJuntos)
     ASSERT_FALSE(recusado);
     // no "N" row: both codes of the product follow
     EXPECT_EQ(produto(1, "cd_produto || '/' || cd_produto_fab"), QStringLiteral("P1-NOVO/P1-NOVO"));
-    EXPECT_EQ(le(QStringLiteral("select cd_produto from cad_produto_codigo where id_produto_codigo = 1")), QStringLiteral("P1-NOVO"));
+    EXPECT_EQ(readValue(QStringLiteral("select cd_produto from cad_produto_codigo where id_produto_codigo = 1")), QStringLiteral("P1-NOVO"));
     // with an "N" row, only the internal code
     sql(QStringLiteral("insert into CAD_PRODUTO_CODIGO values (7, 1, null, 'N', 'NF1')"));
     abreCodigos(1);
@@ -237,7 +230,7 @@ TEST_F(RegrasCodigoProduto, RecusaDoProdutoRecusaALinha)
     ASSERT_EQ(textos.size(), 1);
     EXPECT_TRUE(textos[0].startsWith(QStringLiteral("Este Código p/ NF já está sendo utilizado")));
     EXPECT_EQ(produto(1, "cd_produto_fab"), QStringLiteral("P1"));
-    EXPECT_EQ(le(QStringLiteral("select count(*) from cad_produto_codigo where id_produto_codigo = 50")), QStringLiteral("0"));
+    EXPECT_EQ(readValue(QStringLiteral("select count(*) from cad_produto_codigo where id_produto_codigo = 50")), QStringLiteral("0"));
 }
 
 // The row's apply fails (its key is taken) after the product took the
@@ -246,7 +239,7 @@ TEST_F(RegrasCodigoProduto, FalhaAoGravarLinhaDesfazOProduto)
 {
     EXPECT_ANY_THROW(novo(6, "N", QStringLiteral("NF1"), 0, nullptr));
     EXPECT_EQ(produto(1, "cd_produto_fab"), QStringLiteral("P1"));
-    EXPECT_EQ(le(QStringLiteral("select cd_produto from cad_produto_codigo where id_produto_codigo = 6")), QStringLiteral("SOLTO"));
+    EXPECT_EQ(readValue(QStringLiteral("select cd_produto from cad_produto_codigo where id_produto_codigo = 6")), QStringLiteral("SOLTO"));
 }
 
 TEST_F(RegrasCodigoProduto, ExclusaoDoNFVoltaAoInternoEInternoNaoSeExclui)
@@ -279,7 +272,7 @@ TEST_F(RegrasCodigoProduto, ExclusaoDeOutroCodigoMantemCodigoNF)
     c.remove();
     c.applyUpdates();
     EXPECT_EQ(produto(1, "cd_produto_fab"), QStringLiteral("NF1"));
-    EXPECT_EQ(le(QStringLiteral("select count(*) from cad_produto_codigo where id_produto_codigo = 2")), QStringLiteral("0"));
+    EXPECT_EQ(readValue(QStringLiteral("select count(*) from cad_produto_codigo where id_produto_codigo = 2")), QStringLiteral("0"));
 }
 
 TEST_F(RegrasCodigoProduto, FornecedorEPrecoPorQuantidadeNovos)

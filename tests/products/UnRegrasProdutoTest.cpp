@@ -18,14 +18,7 @@ using testsupport::dec;
 
 namespace {
 
-QString le(const QString& sql)
-{
-    auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(sql);
-    q.open();
-    return q.eof() ? QString() : q.field(0).isNull() ? QStringLiteral("null") : q.field(0).asString();
-}
+using testsupport::readValue;
 
 void sql(const QString& s) { testsupport::execute({s}); }
 void commit() { shared::mainConnection().IBTransaction.commit(); }
@@ -256,9 +249,9 @@ TEST_F(RegrasProduto, GravarRecusaComAMensagemDoPasso)
             EXPECT_FALSE(recusado) << textos.join(QLatin1Char('|')).toStdString();
         }
         // Whatever happened, the product's name and the other products stand.
-        EXPECT_EQ(le(QStringLiteral("select count(*) from CAD_PRODUTO")), QStringLiteral("2"));
+        EXPECT_EQ(readValue(QStringLiteral("select count(*) from CAD_PRODUTO")), QStringLiteral("2"));
     }
-    EXPECT_EQ(le(QStringLiteral("select CD_PRODUTO from CAD_PRODUTO where ID_PRODUTO = 1")), QStringLiteral("X' or '1'='1"));
+    EXPECT_EQ(readValue(QStringLiteral("select CD_PRODUTO from CAD_PRODUTO where ID_PRODUTO = 1")), QStringLiteral("X' or '1'='1"));
 }
 
 TEST_F(RegrasProduto, NomeRepetidoSoAvisa)
@@ -280,8 +273,8 @@ TEST_F(RegrasProduto, PrecoDeVendaMarcaEReescrevePrecosPorQuantidadeAposGravar)
     bool recusado = true;
     salva(&recusado);
     ASSERT_FALSE(recusado);
-    EXPECT_EQ(le(QStringLiteral("select ID_USUARIO_PC_VAREJO || '|' || VL_VENDA_ANT || '|' || coalesce(ID_USUARIO_PC_CUSTO, 0) "
-                                "|| '|' || iif(DH_PRECO_VAREJO is null, 'sem', 'com') from CAD_PRODUTO where ID_PRODUTO = 1")),
+    EXPECT_EQ(readValue(QStringLiteral("select ID_USUARIO_PC_VAREJO || '|' || VL_VENDA_ANT || '|' || coalesce(ID_USUARIO_PC_CUSTO, 0) "
+                                       "|| '|' || iif(DH_PRECO_VAREJO is null, 'sem', 'com') from CAD_PRODUTO where ID_PRODUTO = 1")),
               QStringLiteral("7|10.0000|0|com"));
     // From the exact new price: 12.3456 less 10 % and less 0 %, not 12.35.
     EXPECT_EQ(testsupport::readFromSecondAttachment(
@@ -299,7 +292,7 @@ TEST_F(RegrasProduto, PrecoRecusadoNaoMexeNosPrecosPorQuantidade)
     bool recusado = false;
     salva(&recusado);
     EXPECT_TRUE(recusado);
-    EXPECT_EQ(le(QStringLiteral("select list(PC_VENDA, ';') from (select PC_VENDA from CAD_PRODUTO_PRECO_QTD order by 1)")),
+    EXPECT_EQ(readValue(QStringLiteral("select list(PC_VENDA, ';') from (select PC_VENDA from CAD_PRODUTO_PRECO_QTD order by 1)")),
               QStringLiteral("9.0000;10.0000"));
     dm->IBQ_Produto.cancel();
 }
@@ -313,10 +306,10 @@ TEST_F(RegrasProduto, CustoReescrevePeloPrecoBase)
     salva(&recusado);
     ASSERT_FALSE(recusado);
     // Base 8 times the markups 1.125 and 1.25; discounts from retail 10.
-    EXPECT_EQ(le(QStringLiteral("select list(PC_VENDA || '/' || PO_DESCONTO, ';') from (select PC_VENDA, PO_DESCONTO from "
-                                "CAD_PRODUTO_PRECO_QTD order by 1)")),
+    EXPECT_EQ(readValue(QStringLiteral("select list(PC_VENDA || '/' || PO_DESCONTO, ';') from (select PC_VENDA, PO_DESCONTO from "
+                                       "CAD_PRODUTO_PRECO_QTD order by 1)")),
               QStringLiteral("9.0000/10.00;10.0000/0.00"));
-    EXPECT_EQ(le(QStringLiteral("select VL_CUSTO_ANT from CAD_PRODUTO where ID_PRODUTO = 1")), QStringLiteral("5"));
+    EXPECT_EQ(readValue(QStringLiteral("select VL_CUSTO_ANT from CAD_PRODUTO where ID_PRODUTO = 1")), QStringLiteral("5"));
 }
 
 TEST_F(RegrasProduto, SaidaDeVendaComEstoquePerguntaEAppRecebeDeNovo)
@@ -342,10 +335,10 @@ TEST_F(RegrasProduto, SaidaDeVendaComEstoquePerguntaEAppRecebeDeNovo)
     ASSERT_FALSE(recusado);
     EXPECT_EQ(textos, QStringList{QStringLiteral("Este produto tem estoque disponível. Deseja realmente torná-lo indisponível para vendas?")});
     // No keeps it for sale; the other changes are saved and the app told.
-    EXPECT_EQ(le(QStringLiteral("select ST_VENDA || '|' || NM_PRODUTO || '|' || ST_SITUACAO_APP from CAD_PRODUTO where ID_PRODUTO = 1")),
+    EXPECT_EQ(readValue(QStringLiteral("select ST_VENDA || '|' || NM_PRODUTO || '|' || ST_SITUACAO_APP from CAD_PRODUTO where ID_PRODUTO = 1")),
               QStringLiteral("S|Parafuso sextavado|3"));
     EXPECT_EQ(marcados, std::vector<int>{1});
-    EXPECT_EQ(le(QStringLiteral("select count(*) from MOV_LOG_CONTROLE where ID_LOG_EVENTO = 43 and ID_LOG_REGISTRO = 1")),
+    EXPECT_EQ(readValue(QStringLiteral("select count(*) from MOV_LOG_CONTROLE where ID_LOG_EVENTO = 43 and ID_LOG_REGISTRO = 1")),
               QStringLiteral("1"));
 }
 
@@ -357,7 +350,7 @@ TEST_F(RegrasProduto, ExclusaoComFornecedoresNumaUnidade)
     const QStringList textos = roda([&] { products::ExcluiProduto(*dm); }, &recusado);
     EXPECT_TRUE(recusado);
     EXPECT_EQ(textos, QStringList{QStringLiteral("Antes de excluir este registro faça a exclusão no APP")});
-    EXPECT_EQ(le(QStringLiteral("select count(*) from CAD_PRODUTO")), QStringLiteral("2"));
+    EXPECT_EQ(readValue(QStringLiteral("select count(*) from CAD_PRODUTO")), QStringLiteral("2"));
 
     // A delete the database refuses keeps the suppliers.
     sql(QStringLiteral("create exception E_TESTE_PRODUTO 'falha de teste'"));
@@ -366,8 +359,8 @@ TEST_F(RegrasProduto, ExclusaoComFornecedoresNumaUnidade)
     commit();
     vaiPara(1);
     EXPECT_ANY_THROW(products::ExcluiProduto(*dm));
-    EXPECT_EQ(le(QStringLiteral("select count(*) from TAB_PRODUTO_FORNECEDOR")), QStringLiteral("2"));
-    EXPECT_EQ(le(QStringLiteral("select count(*) from CAD_PRODUTO")), QStringLiteral("2"));
+    EXPECT_EQ(readValue(QStringLiteral("select count(*) from TAB_PRODUTO_FORNECEDOR")), QStringLiteral("2"));
+    EXPECT_EQ(readValue(QStringLiteral("select count(*) from CAD_PRODUTO")), QStringLiteral("2"));
     EXPECT_EQ(dm->IBQ_Produto.recordCount(), 2);
     shared::mainConnection().IBTransaction.rollback();
     sql(QStringLiteral("drop trigger T_TESTE_PRODUTO"));

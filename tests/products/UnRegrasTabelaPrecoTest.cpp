@@ -18,14 +18,7 @@ using testsupport::dec;
 
 namespace {
 
-QString le(const QString& sql)
-{
-    auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(sql);
-    q.open();
-    return q.eof() ? QString() : q.field(0).isNull() ? QStringLiteral("null") : q.field(0).asString();
-}
+using testsupport::readValue;
 
 void sql(const QString& s) { testsupport::execute({s}); }
 
@@ -114,10 +107,10 @@ TEST_F(RegrasTabelaPreco, NovaTabelaInativaSemRestricaoELogDaInclusao)
     t.setFieldValue(QStringLiteral("DS_TABELA_PRECO"), QStringLiteral("Promoção"));
     t.post();
     t.applyUpdates();
-    EXPECT_EQ(le(QStringLiteral("select ds_log_observacao || '/' || id_log_usuario || '/' || id_log_registro from mov_log_controle "
-                                "where id_log_evento = 47")),
+    EXPECT_EQ(readValue(QStringLiteral("select ds_log_observacao || '/' || id_log_usuario || '/' || id_log_registro from mov_log_controle "
+                                       "where id_log_evento = 47")),
               QStringLiteral("Inclusão/7/3"));
-    EXPECT_EQ(le(QStringLiteral("select coalesce(st_situacao_app, '-') from tab_tabela_preco where id_tabela_preco = 3")), QStringLiteral("-"));
+    EXPECT_EQ(readValue(QStringLiteral("select coalesce(st_situacao_app, '-') from tab_tabela_preco where id_tabela_preco = 3")), QStringLiteral("-"));
 }
 
 TEST_F(RegrasTabelaPreco, RenomearMarcaParaReenvioAoApp)
@@ -141,11 +134,11 @@ TEST_F(RegrasTabelaPreco, ExclusaoDeTabelaRespeitaOApp)
     bool recusado = false;
     EXPECT_EQ(roda([&] { t.remove(); }, &recusado), QStringList{QStringLiteral("Antes de excluir este registro faça a exclusão no APP")});
     EXPECT_TRUE(recusado);
-    EXPECT_EQ(le(QStringLiteral("select count(*) from mov_log_controle where id_log_evento = 49")), QStringLiteral("0"));
+    EXPECT_EQ(readValue(QStringLiteral("select count(*) from mov_log_controle where id_log_evento = 49")), QStringLiteral("0"));
     vaiPara(t, "ID_TABELA_PRECO", 1);
     roda([&] { t.remove(); }, &recusado);
     EXPECT_FALSE(recusado);
-    EXPECT_EQ(le(QStringLiteral("select ds_log_observacao from mov_log_controle where id_log_evento = 49 and id_log_registro = 1")),
+    EXPECT_EQ(readValue(QStringLiteral("select ds_log_observacao from mov_log_controle where id_log_evento = 49 and id_log_registro = 1")),
               QStringLiteral("Excluída a tabela Atacado (ID 1)"));
 }
 
@@ -179,8 +172,8 @@ TEST_F(RegrasTabelaPreco, RecusasEmOrdem)
     bool recusado = true;
     EXPECT_TRUE(roda([&] { products::SalvaPrecoTabela(*dm); }, &recusado).isEmpty());
     EXPECT_FALSE(recusado);
-    EXPECT_EQ(le(QStringLiteral("select count(*) from tab_preco_tabela")), QStringLiteral("2"));
-    EXPECT_EQ(le(QStringLiteral("select count(*) from mov_log_controle where id_log_evento = 51 and id_log_registro = 2")),
+    EXPECT_EQ(readValue(QStringLiteral("select count(*) from tab_preco_tabela")), QStringLiteral("2"));
+    EXPECT_EQ(readValue(QStringLiteral("select count(*) from mov_log_controle where id_log_evento = 51 and id_log_registro = 2")),
               QStringLiteral("1"));
 }
 
@@ -195,7 +188,7 @@ TEST_F(RegrasTabelaPreco, EdicaoQueRepeteProdutoERecusada)
     EXPECT_EQ(roda([&] { products::SalvaPrecoTabela(*dm); }, &recusado),
               QStringList{QStringLiteral("Já existe este produto para esta tabela")});
     EXPECT_TRUE(recusado);
-    EXPECT_EQ(le(QStringLiteral("select id_produto from tab_preco_tabela where id_preco_tabela = 2")), QStringLiteral("2"));
+    EXPECT_EQ(readValue(QStringLiteral("select id_produto from tab_preco_tabela where id_preco_tabela = 2")), QStringLiteral("2"));
     // The same product in another table is fine.
     precos().setFieldValue(QStringLiteral("ID_TABELA_PRECO"), 2);
     roda([&] { products::SalvaPrecoTabela(*dm); }, &recusado);
@@ -208,7 +201,7 @@ TEST_F(RegrasTabelaPreco, RestricaoUnicaGuardaOPar)
 {
     EXPECT_ANY_THROW(sql(QStringLiteral(
         "insert into TAB_PRECO_TABELA (ID_PRECO_TABELA, ID_TABELA_PRECO, ID_PRODUTO, VL_PRECO) values (9, 1, 1, 11)")));
-    EXPECT_EQ(le(QStringLiteral("select count(*) from tab_preco_tabela where id_produto = 1")), QStringLiteral("1"));
+    EXPECT_EQ(readValue(QStringLiteral("select count(*) from tab_preco_tabela where id_produto = 1")), QStringLiteral("1"));
 }
 
 TEST_F(RegrasTabelaPreco, DatasEPrecoAnteriorSeguemAMudancaDePreco)
@@ -239,10 +232,10 @@ TEST_F(RegrasTabelaPreco, DatasEPrecoAnteriorSeguemAMudancaDePreco)
     p.edit();
     p.setFieldValue(QStringLiteral("VL_PRECO"), QVariant::fromValue(dec("10.0001")));
     products::SalvaPrecoTabela(*dm);
-    EXPECT_EQ(le(QStringLiteral("select datediff(day from current_date to dt_validade_preco) from tab_preco_tabela "
-                                "where id_preco_tabela = 1")),
+    EXPECT_EQ(readValue(QStringLiteral("select datediff(day from current_date to dt_validade_preco) from tab_preco_tabela "
+                                       "where id_preco_tabela = 1")),
               QStringLiteral("30"));
-    EXPECT_EQ(le(QStringLiteral("select vl_ultimo_preco || '/' || id_usuario from tab_preco_tabela where id_preco_tabela = 1")),
+    EXPECT_EQ(readValue(QStringLiteral("select vl_ultimo_preco || '/' || id_usuario from tab_preco_tabela where id_preco_tabela = 1")),
               QStringLiteral("10.0000/9"));
 }
 
@@ -250,7 +243,7 @@ TEST_F(RegrasTabelaPreco, ExclusaoDePrecoRegistraProdutoETabela)
 {
     vaiPara(precos(), "ID_PRECO_TABELA", 1);
     precos().remove();
-    EXPECT_EQ(le(QStringLiteral("select ds_log_observacao from mov_log_controle where id_log_evento = 53 and id_log_registro = 1")),
+    EXPECT_EQ(readValue(QStringLiteral("select ds_log_observacao from mov_log_controle where id_log_evento = 53 and id_log_registro = 1")),
               QStringLiteral("Excluído o produto P1 da tabela Atacado"));
 }
 

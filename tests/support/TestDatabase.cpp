@@ -102,6 +102,15 @@ void DatabaseSuite::TearDown()
 
 QString DatabaseSuite::databasePath() { return g_suiteDatabase; }
 
+QString readValue(const QString& sql)
+{
+    auto& c = shared::mainConnection();
+    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
+    q.setSql(sql);
+    q.open();
+    return q.eof() ? QString() : (q.field(0).isNull() ? QStringLiteral("null") : q.field(0).asString());
+}
+
 QString readFromSecondAttachment(const QString& database, const QString& sql)
 {
     platform::db::Database db;

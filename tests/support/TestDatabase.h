@@ -39,6 +39,11 @@ protected:
     static QString databasePath();
 };
 
+// Runs a statement on the main connection, in its default transaction, and
+// returns the first column of the first row as text: empty when there is no
+// row, "null" for a null value.
+QString readValue(const QString& sql);
+
 // Runs a statement on a new attachment to the same database and returns
 // the first column of the first row as text (empty when there is none).
 QString readFromSecondAttachment(const QString& database, const QString& sql);

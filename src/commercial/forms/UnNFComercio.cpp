@@ -46,28 +46,6 @@ constexpr const char* kAbas[][2] = {
     {"TabSheet6", "7.Detalhes Comerciais"}, {"TabSheet7", "8.Dados Adicionais"}, {"TabSheet9", "9.Controle"},
 };
 
-// Fills a list with "id, name" rows of the statement, the first item
-// empty (or "<Todas>" for the quick search).
-void preencheLista(QComboBox* combo, const QString& sql, const QVariantMap& parametros, const QString& vazio)
-{
-    const QVariant atual = combo->currentData();
-    combo->blockSignals(true);
-    combo->clear();
-    combo->addItem(vazio, QVariant());
-    auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(sql);
-    for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
-        q.setParam(it.key(), it.value());
-    q.open();
-    for (; !q.eof(); q.next())
-        combo->addItem(q.field(1).asString(), q.field(0).asInteger());
-    q.close();
-    const int i = combo->findData(atual);
-    combo->setCurrentIndex(i < 0 ? 0 : i);
-    combo->blockSignals(false);
-}
-
 // An empty field shows the list's empty first item rather than no item at
 // all, so that the first Down from an empty lookup reaches the first real
 // entry (from no item Qt would land on the empty one).
@@ -283,21 +261,21 @@ void TfrmNFComercio::carregaListas()
     const QString naturezas = QStringLiteral(
         "select n.id_nat_operacao, n.nm_natureza_interno from tab_nat_operacao n inner join tmp_nat_operacao_usuario t "
         "on (t.id_nat_operacao = n.id_nat_operacao) where t.id_usuario = :u order by n.nm_natureza_interno");
-    preencheLista(RxDBLookupCombo9, naturezas, usuario, QString());
-    preencheLista(cmbBuscaNatureza,
+    carregaLista(RxDBLookupCombo9, naturezas, usuario, QString());
+    carregaLista(cmbBuscaNatureza,
                   QStringLiteral("select n.id_nat_operacao, n.cd_interno || ' - ' || n.nm_natureza_interno from tab_nat_operacao n "
                                  "inner join tmp_nat_operacao_usuario t on (t.id_nat_operacao = n.id_nat_operacao) "
                                  "where t.id_usuario = :u order by n.cd_interno"),
                   usuario, QStringLiteral("<Todas>"));
-    preencheLista(cmbEmpresa, QStringLiteral("select id_pessoa, nm_pesquisa from cad_pessoa where ct_empresa = 'S' order by nm_pesquisa"),
+    carregaLista(cmbEmpresa, QStringLiteral("select id_pessoa, nm_pesquisa from cad_pessoa where ct_empresa = 'S' order by nm_pesquisa"),
                   {}, QString());
-    preencheLista(cmbDestinatario,
+    carregaLista(cmbDestinatario,
                   QStringLiteral("select id_pessoa, nm_pesquisa from cad_pessoa where ((ct_funcionario <> 'S') or "
                                  "(ct_funcionario is null) or (ct_cliente = 'S') or (ct_fornecedor = 'S')) order by nm_pesquisa"),
                   {}, QString());
-    preencheLista(cmbBuscaSituacao, QStringLiteral("select id_st_nf, nm_st_nf from fix_st_nf order by id_st_nf"), {},
+    carregaLista(cmbBuscaSituacao, QStringLiteral("select id_st_nf, nm_st_nf from fix_st_nf order by id_st_nf"), {},
                   QStringLiteral("<Todas>"));
-    preencheLista(cmbBuscaMovEstoque,
+    carregaLista(cmbBuscaMovEstoque,
                   QStringLiteral("select id_tp_mov_estoque, ds_tp_mov_estoque from fix_tp_mov_estoque order by id_tp_mov_estoque"),
                   {}, QStringLiteral("<Todas>"));
     carregaListasCabecalho();

@@ -44,12 +44,12 @@ int campoInteiro(const DataSet& ds, const char* campo)
     return temLinha(ds) ? ds.fieldByName(QLatin1String(campo)).asInteger() : 0;
 }
 
-void carregaLista(QComboBox* combo, const QString& sql, const QVariantMap& parametros)
+void carregaLista(QComboBox* combo, const QString& sql, const QVariantMap& parametros, const QString& vazio)
 {
     const QVariant atual = combo->currentData();
     combo->blockSignals(true);
     combo->clear();
-    combo->addItem(QString(), QVariant());
+    combo->addItem(vazio, QVariant());
     auto& c = shared::mainConnection();
     platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
     q.setSql(sql);

@@ -29,8 +29,9 @@ bool temLinha(const platform::db::DataSet& ds);
 int campoInteiro(const platform::db::DataSet& ds, const char* campo);
 
 // "id, name" rows of the statement (its first two columns) into the list,
-// the first item empty; the choice stays when it is still listed.
-void carregaLista(QComboBox* combo, const QString& sql, const QVariantMap& parametros);
+// the first item empty (or showing `vazio`, such as "<Todas>" for a
+// search); the choice stays when it is still listed.
+void carregaLista(QComboBox* combo, const QString& sql, const QVariantMap& parametros, const QString& vazio = QString());
 // The same for a statement that names at most the parameter ":id".
 void carregaLista(QComboBox* combo, const QString& sql, int id = 0);
 

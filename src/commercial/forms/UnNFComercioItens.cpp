@@ -195,16 +195,12 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
     // runs its checks too.
     connect(DBEdit16, &QLineEdit::editingFinished, this, [this] {
         shell::runGuarded([this] {
-            detalhes_->binderItens->commitAll();
-            itens().SaidaQuantidade();
-            detalhes_->binderItens->refresh();
+            detalhes_->binderItens->runOnRow([this] { itens().SaidaQuantidade(); });
         });
     });
     connect(DBEdit18, &QLineEdit::editingFinished, this, [this] {
         shell::runGuarded([this] {
-            detalhes_->binderItens->commitAll();
-            itens().SaidaTotal();
-            detalhes_->binderItens->refresh();
+            detalhes_->binderItens->runOnRow([this] { itens().SaidaTotal(); });
         });
     });
     connect(DBEdit17, &QLineEdit::editingFinished, this, [this] {
@@ -258,16 +254,12 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
 
 void TfrmNFComercio::btnIncluirItemClick()
 {
-    detalhes_->binderItens->commitAll();
-    itens().Incluir();
-    detalhes_->binderItens->refresh();
+    detalhes_->binderItens->runOnRow([this] { itens().Incluir(); });
 }
 
 void TfrmNFComercio::btnSalvarItemClick()
 {
-    detalhes_->binderItens->commitAll();
-    itens().Salvar();
-    detalhes_->binderItens->refresh();
+    detalhes_->binderItens->runOnRow([this] { itens().Salvar(); });
 }
 
 void TfrmNFComercio::btnExcluirItemClick()
@@ -278,16 +270,12 @@ void TfrmNFComercio::btnExcluirItemClick()
 
 void TfrmNFComercio::bttIncluirSerieClick()
 {
-    detalhes_->binderSerie->commitAll();
-    series().Incluir();
-    detalhes_->binderSerie->refresh();
+    detalhes_->binderSerie->runOnRow([this] { series().Incluir(); });
 }
 
 void TfrmNFComercio::bttSalvarSerieClick()
 {
-    detalhes_->binderSerie->commitAll();
-    series().Salvar();
-    detalhes_->binderSerie->refresh();
+    detalhes_->binderSerie->runOnRow([this] { series().Salvar(); });
 }
 
 void TfrmNFComercio::bttExcluirSerieClick()
@@ -411,9 +399,7 @@ void TfrmNFComercio::RxDBGrid1DblClick()
 
 void TfrmNFComercio::btnExcluirProdutosClick()
 {
-    detalhes_->binderItens->commitAll();
-    itens().ExcluirTodos();
-    detalhes_->binderItens->refresh();
+    detalhes_->binderItens->runOnRow([this] { itens().ExcluirTodos(); });
     detalhes_->mostraContagemItens(itens().contagem());
 }
 
@@ -720,14 +706,7 @@ void TfrmNFComercio::FiltraProdutosNatureza(int idNatOperacao)
 
 void TfrmNFComercio::btnPesquisaProdutoClick()
 {
-    detalhes_->binderItens->commitAll();
-    try {
-        itens().PesquisaProduto();
-    } catch (...) {
-        detalhes_->binderItens->refresh();
-        throw;
-    }
-    detalhes_->binderItens->refresh();
+    detalhes_->binderItens->runOnRow([this] { itens().PesquisaProduto(); });
     detalhes_->mostraContagemItens(itens().contagem());
 }
 
@@ -766,29 +745,19 @@ bool TfrmNFComercio::teclaAltItens(QKeyEvent* e)
 
 void TfrmNFComercio::btnPesquisarEquipamentoClick()
 {
-    detalhes_->binderSerie->commitAll();
     const DataSet& nf = dmProdutos->IBQ_NF_Comercio;
-    try {
-        series().PesquisaEquipamento(campoInteiro(nf, "ID_ST_NF"), campoInteiro(nf, "ID_NAT_OPERACAO"));
-    } catch (...) {
-        detalhes_->binderSerie->refresh();
-        throw;
-    }
-    detalhes_->binderSerie->refresh();
+    detalhes_->binderSerie->runOnRow(
+        [&] { series().PesquisaEquipamento(campoInteiro(nf, "ID_ST_NF"), campoInteiro(nf, "ID_NAT_OPERACAO")); });
 }
 
 void TfrmNFComercio::btnIncluirProdutoDetalheTecnicoClick()
 {
-    detalhes_->binderSerie->commitAll();
-    series().IncluirEquipamentosRastreados();
-    detalhes_->binderSerie->refresh();
+    detalhes_->binderSerie->runOnRow([this] { series().IncluirEquipamentosRastreados(); });
 }
 
 void TfrmNFComercio::btnExcluiTodosrEquipamentosClick()
 {
-    detalhes_->binderSerie->commitAll();
-    series().ExcluirTodos();
-    detalhes_->binderSerie->refresh();
+    detalhes_->binderSerie->runOnRow([this] { series().ExcluirTodos(); });
 }
 
 void TfrmNFComercio::btMostraEquipClick()

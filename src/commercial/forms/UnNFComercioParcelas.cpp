@@ -322,9 +322,8 @@ void TfrmNFComercio::btnSalvarDuplicataClick()
 {
     if (!parcelasDs())
         throw platform::SilentAbort{};
-    binderParcelas_->commitAll();
-    finance::SalvaParcelaOperacao(formularioParcela(), finance::OrigemParcela::Usuario, true);
-    binderParcelas_->refresh();
+    binderParcelas_->runOnRow(
+        [this] { finance::SalvaParcelaOperacao(formularioParcela(), finance::OrigemParcela::Usuario, true); });
     controle().atualizaBotoes(entradaBotoes());
     habilitaBotoesParcelas();
 }

@@ -788,6 +788,19 @@ DataSource::~DataSource()
         dataSet_->removeDataSource(this);
 }
 
+void postAndApply(DataSet& dataSet, Transaction& transaction)
+{
+    Savepoint savepoint(transaction);
+    try {
+        dataSet.post();
+        dataSet.applyUpdates();
+        savepoint.release();
+    } catch (...) {
+        savepoint.undo();
+        throw;
+    }
+}
+
 void DataSource::setDataSet(DataSet* dataSet)
 {
     if (dataSet_ == dataSet)

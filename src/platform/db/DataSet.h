@@ -197,6 +197,12 @@ private:
     friend class DataSource;
 };
 
+// Posts the row and applies the dataset's cached changes as one unit, under
+// a savepoint of `transaction`: when either fails, what the apply wrote is
+// undone and the exception goes on, the dataset keeping its cache (and a
+// refused post its row in edit). Nothing is committed.
+void postAndApply(DataSet& dataSet, Transaction& transaction);
+
 // Binds forms to a dataset: notifies state and data changes.
 class DataSource : public QObject {
     Q_OBJECT

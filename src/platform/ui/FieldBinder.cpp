@@ -95,6 +95,18 @@ void FieldBinder::commitAll()
             commitIfDirty(*b);
 }
 
+void FieldBinder::runOnRow(const std::function<void()>& action)
+{
+    commitAll();
+    try {
+        action();
+    } catch (...) {
+        refresh();
+        throw;
+    }
+    refresh();
+}
+
 void FieldBinder::commitIfDirty(Binding& b)
 {
     if (!b.dirty)

@@ -43,6 +43,9 @@ public:
     void refresh();
     // Writes every editor that holds a change into its field.
     void commitAll();
+    // Writes the editors' changes, runs `action` on the row and shows the
+    // row again, also when the action fails (its exception goes on).
+    void runOnRow(const std::function<void()>& action);
 
 private:
     struct Binding {

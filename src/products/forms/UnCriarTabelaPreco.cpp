@@ -104,15 +104,7 @@ void TfrmCriarTabelaPreco::btnCriarTabelaClick()
     // Stored as one unit: a refused or failed save leaves nothing written
     // and the row in insert, so the user may correct the name.
     auto& tr = shared::mainConnection().IBTransaction;
-    platform::db::Savepoint ponto(tr);
-    try {
-        tabela.post();
-        tabela.applyUpdates();
-        ponto.release();
-    } catch (...) {
-        ponto.undo();
-        throw;
-    }
+    platform::db::postAndApply(tabela, tr);
     tr.commitRetaining();
     idTabelaCriada_ = chave;
     accept();

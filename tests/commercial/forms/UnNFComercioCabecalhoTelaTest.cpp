@@ -6,7 +6,7 @@
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shared/UnSeleciona.h"
-#include "support/forms/ScreenSuite.h"
+#include "NFComercioTelaSuite.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -23,13 +23,13 @@ namespace {
 // User 7 may use types 30 (an entry whose series and number are locked)
 // and 31 (an exit); person 2 is a client whose defaults name seller 3 and
 // carrier 4 (with plate), person 1 our company.
-class NFComercioCabecalhoTela : public testsupport::ScreenSuite {
+class NFComercioCabecalhoTela : public testsupport::NFComercioTelaSuite {
 protected:
     QString nomePasta() const override { return QStringLiteral("nf-comercio-cabecalho"); }
 
     static void SetUpTestSuite()
     {
-        ScreenSuite::SetUpTestSuite();
+        NFComercioTelaSuite::SetUpTestSuite();
         testsupport::execute({
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, CT_FUNCIONARIO) "
             "values (1, '1', 'Nossa Empresa', 'EMPRESA', 'S', 'N')",
@@ -53,35 +53,19 @@ protected:
 
     void SetUp() override
     {
-        ScreenSuite::SetUp();
+        NFComercioTelaSuite::SetUp();
         testsupport::execute({"delete from MOV_NF_COMERCIO"});
         shared::mainConnection().IBTransaction.commit();
-        shared::setLogUserSource([] { return 7; });
         shared::setPersonSearchLauncher([this](const QString& tipo) {
             tiposPesquisados << tipo;
             return 2;
         });
-        dmProdutos = new TdmProdutos;
-        commercial::InstalaRegrasOperacao(*dmProdutos);
-        commercial::forms::installCommercialForms();
-        mostra();
-        mw->codusuario = 7;
-    }
-
-    void TearDown() override
-    {
-        ScreenSuite::TearDown();
-        delete dmProdutos;
-        dmProdutos = nullptr;
-        shared::setPersonSearchLauncher({});
-        shared::setLogUserSource({});
-        shared::mainConnection().IBTransaction.rollback();
+        abreOperacoes();
     }
 
     static void tecla(QWidget* alvo, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
     {
-        QTest::keyClick(alvo, k, m);
-        QTest::qWait(300);
+        NFComercioTelaSuite::tecla(alvo, k, m, 300);
     }
 
     QStringList tiposPesquisados;

@@ -5,7 +5,7 @@
 #include "platform/db/DataSet.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
-#include "support/forms/ScreenSuite.h"
+#include "NFComercioTelaSuite.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -22,13 +22,13 @@ QString le(const QString& sql)
 
 // Document 800 (type 50, NF-e by CIF from SP to RJ) with two lines of
 // product 60, opened by user 7.
-class NFComercioCalculoTela : public testsupport::ScreenSuite {
+class NFComercioCalculoTela : public testsupport::NFComercioTelaSuite {
 protected:
     QString nomePasta() const override { return QStringLiteral("nf-comercio-calculo"); }
 
     static void SetUpTestSuite()
     {
-        ScreenSuite::SetUpTestSuite();
+        NFComercioTelaSuite::SetUpTestSuite();
         testsupport::execute({
             "insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, PO_FCP) values ('SP', 'SAO PAULO', 1, 0)",
             "insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, PO_FCP) values ('RJ', 'RIO', 2, 0)",
@@ -76,7 +76,7 @@ protected:
 
     void SetUp() override
     {
-        ScreenSuite::SetUp();
+        NFComercioTelaSuite::SetUp();
         testsupport::execute({"delete from MOV_NF_COMERCIO_ITEM", "delete from MOV_NF_COMERCIO",
                               "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO,"
                               " ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, SG_ESTADO, ID_TP_MOV_ESTOQUE,"
@@ -89,22 +89,9 @@ protected:
                               " NM_PRODUTO, NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO, CD_CFOP,"
                               " CT_REVENDEDOR) values (8002, 800, 60, 'ALICATE', 2, 1, 15, 15, 0, '6102', 'R')"});
         shared::mainConnection().IBTransaction.commit();
-        shared::setLogUserSource([] { return 7; });
-        dmProdutos = new TdmProdutos;
-        commercial::InstalaRegrasOperacao(*dmProdutos);
-        commercial::forms::installCommercialForms();
-        mostra();
-        mw->codusuario = 7;
+        abreOperacoes();
     }
 
-    void TearDown() override
-    {
-        ScreenSuite::TearDown();
-        delete dmProdutos;
-        dmProdutos = nullptr;
-        shared::setLogUserSource({});
-        shared::mainConnection().IBTransaction.rollback();
-    }
 };
 
 TEST_F(NFComercioCalculoTela, AnOperationIsCalculatedWithAltCByKeyboardOnly)

@@ -6,7 +6,7 @@
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shell/forms/UnMSgCheck.h"
-#include "support/forms/ScreenSuite.h"
+#include "NFComercioTelaSuite.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -19,24 +19,17 @@ using platform::ui::Script;
 
 namespace {
 
-QString le(const QString& sql)
-{
-    auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(sql);
-    q.open();
-    return q.eof() ? QString() : (q.field(0).isNull() ? QStringLiteral("null") : q.field(0).asString());
-}
+using testsupport::readValue;
 
 // An issued (IMPRESSO) document of print model 1, number 777 of series
 // "C", shown on the operation form; user 7 may use its operation type.
-class NFComercioCancelamentoTela : public testsupport::ScreenSuite {
+class NFComercioCancelamentoTela : public testsupport::NFComercioTelaSuite {
 protected:
     QString nomePasta() const override { return QStringLiteral("nf-cancelamento"); }
 
     static void SetUpTestSuite()
     {
-        ScreenSuite::SetUpTestSuite();
+        NFComercioTelaSuite::SetUpTestSuite();
         testsupport::execute({
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, CT_FUNCIONARIO) "
             "values (1, '1', 'Nossa Empresa', 'EMPRESA', 'S', 'N')",
@@ -54,13 +47,8 @@ protected:
 
     void SetUp() override
     {
-        ScreenSuite::SetUp();
-        shared::setLogUserSource([] { return 7; });
-        dmProdutos = new TdmProdutos;
-        commercial::InstalaRegrasOperacao(*dmProdutos);
-        commercial::forms::installCommercialForms();
-        mostra();
-        mw->codusuario = 7;
+        NFComercioTelaSuite::SetUp();
+        abreOperacoes();
         tela = qobject_cast<TfrmNFComercio*>(abre(QStringLiteral("TfrmNFComercio")));
         ASSERT_TRUE(tela);
         QApplication::processEvents();
@@ -75,19 +63,10 @@ protected:
         Script::clearShown();
     }
 
-    void TearDown() override
-    {
-        ScreenSuite::TearDown();
-        delete dmProdutos;
-        dmProdutos = nullptr;
-        shared::setLogUserSource({});
-        shared::mainConnection().IBTransaction.rollback();
-    }
-
     static QString situacao()
     {
-        return le(QStringLiteral("select id_st_nf || '/' || coalesce(dh_cancel_nfe, '-') from mov_nf_comercio"
-                                 " where id_nf_comercio = 50"));
+        return readValue(QStringLiteral("select id_st_nf || '/' || coalesce(dh_cancel_nfe, '-') from mov_nf_comercio"
+                                        " where id_nf_comercio = 50"));
     }
 
     // Answers the acknowledgement box: ticks it and goes on, or leaves.

@@ -7,7 +7,7 @@
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shared/UnSeleciona.h"
-#include "support/forms/ScreenSuite.h"
+#include "NFComercioTelaSuite.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -28,13 +28,13 @@ QString le(const QString& sql)
 
 // Document 500 (type 40 "Venda", recipient 2) of user 7; products 30 and 31
 // priced by retail.
-class NFComercioItensTela : public testsupport::ScreenSuite {
+class NFComercioItensTela : public testsupport::NFComercioTelaSuite {
 protected:
     QString nomePasta() const override { return QStringLiteral("nf-comercio-itens"); }
 
     static void SetUpTestSuite()
     {
-        ScreenSuite::SetUpTestSuite();
+        NFComercioTelaSuite::SetUpTestSuite();
         testsupport::execute({
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, CT_FUNCIONARIO) "
             "values (1, '1', 'Nossa Empresa', 'EMPRESA', 'S', 'N')",
@@ -53,42 +53,15 @@ protected:
 
     void SetUp() override
     {
-        ScreenSuite::SetUp();
+        NFComercioTelaSuite::SetUp();
         testsupport::execute({"delete from MOV_NF_COMERCIO_ITEM", "delete from MOV_NF_COMERCIO",
                               "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, "
                               "ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, ID_TP_MOV_ESTOQUE) "
                               "values (500, 1, 40, 2, 1, '2025-03-10', 2)"});
         shared::mainConnection().IBTransaction.commit();
-        shared::setLogUserSource([] { return 7; });
-        dmProdutos = new TdmProdutos;
-        commercial::InstalaRegrasOperacao(*dmProdutos);
-        commercial::forms::installCommercialForms();
-        mostra();
-        mw->codusuario = 7;
+        abreOperacoes();
     }
 
-    void TearDown() override
-    {
-        ScreenSuite::TearDown();
-        delete dmProdutos;
-        dmProdutos = nullptr;
-        shared::setLogUserSource({});
-        shared::setProductSearchLauncher({});
-        shared::mainConnection().IBTransaction.rollback();
-    }
-
-    static void tecla(QWidget* alvo, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
-    {
-        QTest::keyClick(alvo, k, m);
-        QTest::qWait(100);
-    }
-    // Replaces the text of the focused edit and leaves it.
-    static void digita(QWidget* alvo, const QString& texto)
-    {
-        QTest::keyClick(alvo, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(alvo, texto);
-        QTest::keyClick(alvo, Qt::Key_Tab);
-    }
 };
 
 TEST_F(NFComercioItensTela, TwoItemsAddedThroughF2AndF3ByKeyboardOnly)

@@ -7,7 +7,7 @@
 #include "platform/db/DataSet.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
-#include "support/forms/ScreenSuite.h"
+#include "NFComercioTelaSuite.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,13 +40,13 @@ QString parcelasGravadas(const char* colunas = "NO_DOCUMENTO")
 // 2; plan 1 of 3 x 30/60/90; payment type 51; account 20; 100.00 financial)
 // of user 7. Payment type 52 is blocked for the commercial side; plan 7
 // takes freight and taxes into the first installment.
-class NFComercioParcelasTela : public testsupport::ScreenSuite {
+class NFComercioParcelasTela : public testsupport::NFComercioTelaSuite {
 protected:
     QString nomePasta() const override { return QStringLiteral("nf-comercio-parcelas"); }
 
     static void SetUpTestSuite()
     {
-        ScreenSuite::SetUpTestSuite();
+        NFComercioTelaSuite::SetUpTestSuite();
         testsupport::execute({
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, CT_FUNCIONARIO) "
             "values (1, '1', 'Nossa Empresa', 'EMPRESA', 'S', 'N')",
@@ -82,7 +82,7 @@ protected:
 
     void SetUp() override
     {
-        ScreenSuite::SetUp();
+        NFComercioTelaSuite::SetUp();
         testsupport::execute({"delete from MOV_FINANCEIRO", "delete from MOV_NF_COMERCIO_ITEM", "delete from MOV_NF_COMERCIO",
                               "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, "
                               "ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, ID_TP_MOV_ESTOQUE, NR_NOTA_FISCAL, "
@@ -93,28 +93,20 @@ protected:
                               "NM_PRODUTO, NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO, CT_REVENDEDOR) "
                               "values (50001, 500, 10, 'PRODUTO', 1, 1, 100, 100, 0, 'R')"});
         shared::mainConnection().IBTransaction.commit();
-        shared::setLogUserSource([] { return 7; });
-        dmProdutos = new TdmProdutos;
-        commercial::InstalaRegrasOperacao(*dmProdutos);
-        dmFinanceiro = new TdmFinanceiro;
-        finance::InstalaRegrasFinanceiro(*dmFinanceiro);
-        commercial::forms::installCommercialForms();
         passosSalvos_ = commercial::passosCalculo();
         commercial::InstalaPassosCalculo();
-        mostra();
-        mw->codusuario = 7;
+        abreOperacoes([] {
+            dmFinanceiro = new TdmFinanceiro;
+            finance::InstalaRegrasFinanceiro(*dmFinanceiro);
+        });
     }
 
     void TearDown() override
     {
-        ScreenSuite::TearDown();
+        NFComercioTelaSuite::TearDown();
         commercial::passosCalculo() = passosSalvos_;
         delete dmFinanceiro;
         dmFinanceiro = nullptr;
-        delete dmProdutos;
-        dmProdutos = nullptr;
-        shared::setLogUserSource({});
-        shared::mainConnection().IBTransaction.rollback();
     }
 
     commercial::PassosCalculo passosSalvos_;
@@ -148,18 +140,6 @@ protected:
         return tela;
     }
 
-    static void tecla(QWidget* alvo, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
-    {
-        QTest::keyClick(alvo, k, m);
-        QTest::qWait(50);
-    }
-    // Replaces the text of the focused edit and leaves it with Tab.
-    static void digita(QWidget* alvo, const QString& texto)
-    {
-        QTest::keyClick(alvo, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(alvo, texto);
-        QTest::keyClick(alvo, Qt::Key_Tab);
-    }
     static std::string vistas() { return testsupport::mensagens().join(QLatin1Char('\n')).toStdString(); }
     static platform::db::DataSet& parcelas() { return dmFinanceiro->IBQ_Financeiro_NF; }
 };

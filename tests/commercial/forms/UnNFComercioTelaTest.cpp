@@ -6,7 +6,7 @@
 #include "platform/db/Query.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
-#include "support/forms/ScreenSuite.h"
+#include "NFComercioTelaSuite.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -21,24 +21,17 @@ using platform::db::DataSetState;
 
 namespace {
 
-QString le(const QString& sql)
-{
-    auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(sql);
-    q.open();
-    return q.eof() ? QString() : (q.field(0).isNull() ? QStringLiteral("null") : q.field(0).asString());
-}
+using testsupport::readValue;
 
 // The operation form on the template database: user 7 may use operation
 // type 10 only; person 1 is our company, person 2 a client.
-class NFComercioTela : public testsupport::ScreenSuite {
+class NFComercioTela : public testsupport::NFComercioTelaSuite {
 protected:
     QString nomePasta() const override { return QStringLiteral("nf-comercio"); }
 
     static void SetUpTestSuite()
     {
-        ScreenSuite::SetUpTestSuite();
+        NFComercioTelaSuite::SetUpTestSuite();
         testsupport::execute({
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, CT_FUNCIONARIO) "
             "values (1, '1', 'Nossa Empresa', 'EMPRESA', 'S', 'N')",
@@ -55,24 +48,10 @@ protected:
 
     void SetUp() override
     {
-        ScreenSuite::SetUp();
+        NFComercioTelaSuite::SetUp();
         testsupport::execute({"delete from MOV_NF_COMERCIO", "delete from MOV_ATUALIZACAO_FASE_DOC"});
         shared::mainConnection().IBTransaction.commit();
-        shared::setLogUserSource([] { return 7; });
-        dmProdutos = new TdmProdutos;
-        commercial::InstalaRegrasOperacao(*dmProdutos);
-        commercial::forms::installCommercialForms();
-        mostra();
-        mw->codusuario = 7;
-    }
-
-    void TearDown() override
-    {
-        ScreenSuite::TearDown();
-        delete dmProdutos;
-        dmProdutos = nullptr;
-        shared::setLogUserSource({});
-        shared::mainConnection().IBTransaction.rollback();
+        abreOperacoes();
     }
 
     static void tecla(QWidget* alvo, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
@@ -119,11 +98,11 @@ TEST_F(NFComercioTela, CreatesAnOperationWalksTheNineTabsAndFindsItByKeyboard)
     tecla(tela->edtEntradaSaida, Qt::Key_F3);
     ASSERT_EQ(nf.state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
     const QString id = nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asString();
-    EXPECT_EQ(le(QStringLiteral("select count(*) from MOV_NF_COMERCIO where NR_NOTA_FISCAL = 4321 and DS_SERIE_NF = 'A' "
-                                "and ID_NAT_OPERACAO = 10 and ID_EMPRESA = 1 and ID_DESTINATARIO_REMETENTE = 2")),
+    EXPECT_EQ(readValue(QStringLiteral("select count(*) from MOV_NF_COMERCIO where NR_NOTA_FISCAL = 4321 and DS_SERIE_NF = 'A' "
+                                       "and ID_NAT_OPERACAO = 10 and ID_EMPRESA = 1 and ID_DESTINATARIO_REMETENTE = 2")),
               QStringLiteral("1"));
     // The key came from the header's generator.
-    EXPECT_EQ(le(QStringLiteral("select gen_id(GEN_MOV_NF_COMERCIO_ID, 0) from RDB$DATABASE")), id);
+    EXPECT_EQ(readValue(QStringLiteral("select gen_id(GEN_MOV_NF_COMERCIO_ID, 0) from RDB$DATABASE")), id);
 
     // Alt+2 ... Alt+9 and back to Alt+1: each tab shown, no tab step (the
     // toolbar is shown only on the first).
@@ -132,7 +111,7 @@ TEST_F(NFComercioTela, CreatesAnOperationWalksTheNineTabsAndFindsItByKeyboard)
         EXPECT_EQ(tela->pc->currentIndex(), n - 1);
         EXPECT_TRUE(mw->bttIncluir->isHidden()) << n;
     }
-    EXPECT_EQ(tela->DBEdit34->text(), le(QStringLiteral("select NM_ST_NF from FIX_ST_NF where ID_ST_NF = 1")));
+    EXPECT_EQ(tela->DBEdit34->text(), readValue(QStringLiteral("select NM_ST_NF from FIX_ST_NF where ID_ST_NF = 1")));
     EXPECT_FALSE(tela->btnAlterarSituacaoAberto->isEnabled());
     EXPECT_FALSE(tela->btnAlterarSituacaoImpresso->isEnabled());
     tecla(tela->pc, Qt::Key_1, Qt::AltModifier);
@@ -186,7 +165,7 @@ TEST_F(NFComercioTela, PhaseConfigurationSavedThroughTheForm)
             << vez;
     }
     // The keys keep growing above the one written by hand.
-    EXPECT_GT(le(QStringLiteral("select min(ID_ATUALIZACAO_FASE_DOC) from MOV_ATUALIZACAO_FASE_DOC")).toInt(), 50);
+    EXPECT_GT(readValue(QStringLiteral("select min(ID_ATUALIZACAO_FASE_DOC) from MOV_ATUALIZACAO_FASE_DOC")).toInt(), 50);
 }
 
 }  // namespace

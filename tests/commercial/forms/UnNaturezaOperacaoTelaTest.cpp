@@ -24,14 +24,7 @@ using platform::db::DataSetState;
 
 namespace {
 
-QString le(const QString& sql)
-{
-    auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(sql);
-    q.open();
-    return q.eof() ? QString() : (q.field(0).isNull() ? QStringLiteral("null") : q.field(0).asString());
-}
+using testsupport::readValue;
 
 // The operation-type register on type 12 ("Venda"), its images in a
 // folder of the test.
@@ -86,7 +79,7 @@ TEST_F(NaturezaOperacaoTela, DuplicationCopiesEverythingButTheKeyAndCancelLeaves
     EXPECT_TRUE(testsupport::mensagens().contains(QStringLiteral("Duplicação Realizada com Sucesso!")));
     mw->bttCancelarClick();
     EXPECT_EQ(ds->state(), DataSetState::Browse);
-    EXPECT_EQ(le(QStringLiteral("select count(*) from TAB_NAT_OPERACAO")), QStringLiteral("1"));
+    EXPECT_EQ(readValue(QStringLiteral("select count(*) from TAB_NAT_OPERACAO")), QStringLiteral("1"));
     EXPECT_EQ(testsupport::readFromSecondAttachment(shared::mainConnection().IBDezeridi.databaseName(),
                                                     QStringLiteral("select count(*) from TAB_NAT_OPERACAO")),
               QStringLiteral("1"));
@@ -177,7 +170,7 @@ TEST_F(NaturezaOperacaoTela, WithoutStockMovementTypeTheTabChangeIsRefused)
     EXPECT_FALSE(mw->bttSalvar->isHidden());
     EXPECT_EQ(ds->state(), DataSetState::Edit) << "nothing saved, nothing lost";
     EXPECT_EQ(ds->fieldByName(QStringLiteral("NM_NATUREZA_INTERNO")).asString(), QStringLiteral("Sem movimento"));
-    EXPECT_EQ(le(QStringLiteral("select NM_NATUREZA_INTERNO from TAB_NAT_OPERACAO")), QStringLiteral("Venda"));
+    EXPECT_EQ(readValue(QStringLiteral("select NM_NATUREZA_INTERNO from TAB_NAT_OPERACAO")), QStringLiteral("Venda"));
 }
 
 TEST_F(NaturezaOperacaoTela, TheGridHidesTheBottomPanelAndTheRecordViewShowsTabOne)

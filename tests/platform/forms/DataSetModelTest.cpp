@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QTableView>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 using namespace platform::db;
 
@@ -106,6 +107,31 @@ TEST_F(DataSetModelTest, FieldWrittenByTheProgramKeepsTypingInOtherEditors)
     // Another row shows everything again.
     ds.next();
     EXPECT_EQ(nome.text(), QStringLiteral("Dois"));
+}
+
+// An action run on the row sees what was typed; the editors show the row
+// as the action left it, also when it fails.
+TEST_F(DataSetModelTest, ActionOnTheRowSeesTheTypingAndIsShownEvenWhenItFails)
+{
+    DataSource source;
+    source.setDataSet(&ds);
+    QLineEdit nome;
+    platform::ui::FieldBinder binder(&source);
+    binder.bind(&nome, QStringLiteral("NM_CAD"));
+    ds.open();
+
+    nome.setText(QStringLiteral("Um alterado"));
+    emit nome.textEdited(nome.text());
+    QString visto;
+    binder.runOnRow([&] { visto = ds.fieldByName(QStringLiteral("NM_CAD")).asString(); });
+    EXPECT_EQ(visto, QStringLiteral("Um alterado"));
+
+    EXPECT_THROW(binder.runOnRow([&] {
+        ds.cancel();
+        throw std::runtime_error("refused");
+    }),
+                 std::runtime_error);
+    EXPECT_EQ(nome.text(), QStringLiteral("Um")) << "the cancelled row is shown again";
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+// The database a bench fills: a new file in the temporary folder (an old one
+// of the same name is removed), forced writes off, left connected on `db`.
+#include "platform/db/Migrations.h"
+#include "platform/db/Query.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace bench {
+
+enum class Esquema { Sistema, Vazio };
+
+// The path of the new database; `Esquema::Sistema` applies the system's
+// migrations, `Esquema::Vazio` leaves it without tables.
+inline QString criaBancoBench(platform::db::Database& db, const QString& arquivo, Esquema esquema = Esquema::Sistema)
+{
+    const QString path = QDir::tempPath() + QLatin1Char('/') + arquivo;
+    QFile::remove(path);
+    db.setDatabaseName(path);
+    platform::db::ConnectOptions o;
+    o.forcedWrites = false;
+    db.setOptions(o);
+    if (esquema == Esquema::Sistema)
+        platform::db::MigrationRunner::openOrCreate(db);
+    else
+        db.createDatabase();
+    return path;
+}
+
+inline void executa(platform::db::Query& q, const QString& sql)
+{
+    q.setSql(sql);
+    q.exec();
+}
+
+}  // namespace bench

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "commercial/UnRegrasOperacao.h"
+#include "commercial/forms/UnNFComercio.h"
+#include "data/UnDmProdutos.h"
+#include "shared/MainConnection.h"
+#include "shared/UnLog.h"
+#include "shared/UnSeleciona.h"
+#include "support/forms/ScreenSuite.h"
+
+#include <QTest>
+#include <functional>
+
+namespace testsupport {
+
+// The suites of the operation form: user 7 at the main window, the products
+// data module with the operation's rules, the commercial screens
+// registered. Each suite commits its own rows first.
+class NFComercioTelaSuite : public ScreenSuite {
+protected:
+    // `antesDasTelas` runs once the operation's rules stand and before the
+    // screens are registered (another data module and its rules).
+    void abreOperacoes(const std::function<void()>& antesDasTelas = {})
+    {
+        shared::setLogUserSource([] { return 7; });
+        dmProdutos = new TdmProdutos;
+        commercial::InstalaRegrasOperacao(*dmProdutos);
+        if (antesDasTelas)
+            antesDasTelas();
+        commercial::forms::installCommercialForms();
+        mostra();
+        mw->codusuario = 7;
+    }
+
+    void TearDown() override
+    {
+        ScreenSuite::TearDown();
+        delete dmProdutos;
+        dmProdutos = nullptr;
+        shared::setLogUserSource({});
+        shared::setProductSearchLauncher({});
+        shared::setPersonSearchLauncher({});
+        shared::mainConnection().IBTransaction.rollback();
+    }
+
+    static void tecla(QWidget* alvo, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier, int esperaMs = 100)
+    {
+        QTest::keyClick(alvo, k, m);
+        QTest::qWait(esperaMs);
+    }
+    // Replaces the text of the focused edit and leaves it with Tab.
+    static void digita(QWidget* alvo, const QString& texto)
+    {
+        QTest::keyClick(alvo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(alvo, texto);
+        QTest::keyClick(alvo, Qt::Key_Tab);
+    }
+};
+
+}  // namespace testsupport
