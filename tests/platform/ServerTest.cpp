@@ -172,7 +172,12 @@ TEST(LockConflict, EveryWayAHeldRowEndsAWriteIsALockConflict)
 TEST_F(ServerTest, ConcurrentSavesOfTheLargestKeyPlusOneKeepOnlyTheSuccessfulOnes)
 {
     constexpr int kStations = 20;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(8);
+    // Each station races for a few seconds and until it has saved twice;
+    // a loaded machine may hand out the keys slowly, so the race is only
+    // cut short at the hard limit.
+    const auto start = std::chrono::steady_clock::now();
+    const auto deadline = start + std::chrono::seconds(8);
+    const auto hardLimit = start + std::chrono::seconds(90);
     std::mutex mutex;
     QSet<QString> saved;
     QStringList unexpected;
@@ -189,8 +194,12 @@ TEST_F(ServerTest, ConcurrentSavesOfTheLargestKeyPlusOneKeepOnlyTheSuccessfulOne
             Query largest(&db, &tr);
             largest.setSql(QStringLiteral("select max(ID_PESSOA) from CAD_PESSOA"));
             int sequence = 0;
+            int savedHere = 0;
             QString name;
-            while (std::chrono::steady_clock::now() < deadline) {
+            for (;;) {
+                const auto now = std::chrono::steady_clock::now();
+                if (now >= hardLimit || (now >= deadline && savedHere >= 2))
+                    break;
                 if (!ds.updatesPending()) {
                     // Each new person has a name of its own.
                     name = QStringLiteral("Corrida %1-%2").arg(number).arg(++sequence);
@@ -206,6 +215,7 @@ TEST_F(ServerTest, ConcurrentSavesOfTheLargestKeyPlusOneKeepOnlyTheSuccessfulOne
                 try {
                     ds.applyUpdates();
                     tr.commitRetaining();
+                    ++savedHere;
                     const std::lock_guard lock(mutex);
                     saved.insert(name);
                 } catch (const DatabaseError& e) {
