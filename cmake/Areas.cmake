@@ -5,10 +5,20 @@
 # Widgets), and erp_<area>_forms, its screens (src/<area>/forms). The
 # platform's folders are one library each, named erp_platform_<folder>.
 set(ERP_PCH_HEADERS <QString> <QStringList> <QVariant> <QDate> <QDateTime> <QList> <QHash> <memory> <vector> <string>)
+# The screens spend most of their compile time reading the widget headers:
+# the ones most of them include are read once, into the precompiled header.
+set(ERP_PCH_FORMS_HEADERS ${ERP_PCH_HEADERS} <functional> <QApplication> <QWidget> <QDialog> <QLabel>
+    <QLineEdit> <QPushButton> <QToolButton> <QComboBox> <QCheckBox> <QGroupBox> <QTabWidget>
+    <QTableView> <QTableWidget> <QHeaderView> <QBoxLayout> <QFormLayout> <QGridLayout> <QKeyEvent>
+    <QPointer> <QPlainTextEdit> <QMdiArea> <QMdiSubWindow>)
 
-# erp_add_library(<target> DIR <folder under src> [EXCLUDE <subfolder>...] DEPS <libraries>...)
+# erp_add_library(<target> DIR <folder under src> [EXCLUDE <subfolder>...] DEPS <libraries>...
+#                 [PCH <headers>...])
 function(erp_add_library target)
-  cmake_parse_arguments(ARG "" "DIR" "EXCLUDE;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "DIR" "EXCLUDE;DEPS;PCH" ${ARGN})
+  if(NOT ARG_PCH)
+    set(ARG_PCH ${ERP_PCH_HEADERS})
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS
        "${CMAKE_SOURCE_DIR}/src/${ARG_DIR}/*.cpp" "${CMAKE_SOURCE_DIR}/src/${ARG_DIR}/*.h")
   foreach(excluded IN LISTS ARG_EXCLUDE)
@@ -22,15 +32,18 @@ function(erp_add_library target)
   add_library(${target} STATIC ${sources})
   target_include_directories(${target} PUBLIC "${CMAKE_SOURCE_DIR}/src")
   target_link_libraries(${target} PUBLIC ${ARG_DEPS})
-  target_precompile_headers(${target} PRIVATE ${ERP_PCH_HEADERS})
+  target_precompile_headers(${target} PRIVATE ${ARG_PCH})
   if(ERP_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
 endfunction()
 
-# erp_add_area(<area> DEPS <logic deps>... FORMS_DEPS <forms deps>...)
+# erp_add_area(<area> DEPS <logic deps>... FORMS_DEPS <forms deps>... [ALWAYS_FORMS])
+# The screens are left out when ERP_BUILD_SCREENS is off, but for an area
+# marked ALWAYS_FORMS (windows that rules and the screen tests of the
+# platform need).
 function(erp_add_area area)
-  cmake_parse_arguments(ARG "" "" "DEPS;FORMS_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "ALWAYS_FORMS" "" "DEPS;FORMS_DEPS" ${ARGN})
   # The areas below, as far as they exist: logic links logic, forms link forms.
   set(logic_deps ${ARG_DEPS})
   set(forms_deps ${ARG_FORMS_DEPS})
@@ -51,8 +64,9 @@ function(erp_add_area area)
       target_link_libraries(erp_${area} INTERFACE ${logic_deps})
     endif()
   endif()
-  if(TARGET erp_${area})
-    erp_add_library(erp_${area}_forms DIR ${area}/forms DEPS erp_${area} ${forms_deps})
+  if(TARGET erp_${area} AND (ERP_BUILD_SCREENS OR ARG_ALWAYS_FORMS))
+    erp_add_library(erp_${area}_forms DIR ${area}/forms DEPS erp_${area} ${forms_deps}
+                    PCH ${ERP_PCH_FORMS_HEADERS})
   endif()
   set(ERP_AREAS ${ERP_AREAS} ${area} PARENT_SCOPE)
 endfunction()
@@ -112,7 +126,13 @@ function(erp_add_area_tests area)
     list(APPEND ARG_FORMS_DEPS erp_${area}_forms)
   endif()
   erp_add_test_program(test_${area} ${area} SUPPORT erp_test_support DEPS ${ARG_DEPS})
-  erp_add_test_program(test_${area}_forms ${area}/forms SUPPORT erp_test_support_forms DEPS ${ARG_FORMS_DEPS})
+  # The platform's screen tests need no area screens: they run wherever the
+  # platform's screens layer is built.
+  if(area STREQUAL "platform")
+    erp_add_test_program(test_${area}_forms ${area}/forms SUPPORT erp_test_support_widgets DEPS ${ARG_FORMS_DEPS})
+  elseif(ERP_BUILD_SCREENS)
+    erp_add_test_program(test_${area}_forms ${area}/forms SUPPORT erp_test_support_forms DEPS ${ARG_FORMS_DEPS})
+  endif()
   if(TARGET test_${area})
     add_test(NAME test_${area}.links_no_widgets
              COMMAND sh -c "! ldd \"$1\" | grep -E 'libQt6(Widgets|Gui)'" sh $<TARGET_FILE:test_${area}>)
