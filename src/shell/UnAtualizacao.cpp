@@ -198,12 +198,17 @@ bool ehLinkOuFalta(const QString& arquivo, bool& falta)
 
 PreparoAtualizacao recusa(DecisaoAtualizacao d, const QString& motivo, const QString& pastaLocal = {})
 {
-    if (!pastaLocal.isEmpty())
-        QDir(pastaLocal).removeRecursively();
+    DescartaAtualizacaoLocal(pastaLocal);
     return {d, QString(), motivo};
 }
 
 }  // namespace
+
+void DescartaAtualizacaoLocal(const QString& pastaLocal)
+{
+    if (!pastaLocal.isEmpty() && QDir::isAbsolutePath(pastaLocal))
+        QDir(pastaLocal).removeRecursively();
+}
 
 PreparoAtualizacao PreparaAtualizacaoLocal(const QString& programa, const QString& pastaUpdate, bool forcar,
                                            const QString& base)
@@ -366,7 +371,7 @@ bool ExecutaAtualizacaoAutomatica(platform::db::Database& database)
     if (shared::iniciaProgramaConfigurado(QStringLiteral("Programas/Atualizador"),
                                           ArgumentosAtualizacaoInicial(preparo.pastaLocal)))
         return true;
-    QDir(preparo.pastaLocal).removeRecursively();
+    DescartaAtualizacaoLocal(preparo.pastaLocal);
     return false;
 }
 

@@ -85,6 +85,9 @@ struct PreparoAtualizacao {
 // when empty).
 PreparoAtualizacao PreparaAtualizacaoLocal(const QString& programa, const QString& pastaUpdate, bool forcar = false,
                                            const QString& base = {});
+// Removes a local folder the preparation made (nothing for an empty or
+// relative path, which would name the working folder).
+void DescartaAtualizacaoLocal(const QString& pastaLocal);
 
 // The Exec ini left beside a freshly installed copy: "Exec-" + the program's
 // name with ".exe" (or, without it, nothing) replaced by ".ini"; and its

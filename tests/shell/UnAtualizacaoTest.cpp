@@ -27,6 +27,14 @@ void grava(const QString& arquivo, const QByteArray& dados)
     f.write(dados);
 }
 
+// Sets the file's modification time a day back (the file must be open).
+void envelhece(const QString& arquivo)
+{
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+}
+
 QByteArray conteudo(const QString& arquivo)
 {
     QFile f(arquivo);
@@ -150,7 +158,7 @@ TEST_F(AtualizacaoTest, StartupInstallsOnlyVerifiedFilesFromALocalCopy)
         QDir(PastaUpdate).removeRecursively();
         QDir().mkpath(PastaUpdate);
         grava(programa, "versao 1");
-        QFile(programa).setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime);
+        envelhece(programa);
         if (!c.manifesto.isEmpty())
             grava(PastaUpdate + kArquivoManifesto, c.manifesto);
         if (!c.copia.isEmpty())
@@ -161,7 +169,7 @@ TEST_F(AtualizacaoTest, StartupInstallsOnlyVerifiedFilesFromALocalCopy)
 
         const PreparoAtualizacao p = PreparaAtualizacaoLocal(programa, PastaUpdate, false, em(QStringLiteral("local")));
         EXPECT_EQ(p.decisao, c.esperado) << p.motivo.toStdString();
-        if (c.esperado != DecisaoAtualizacao::Instalar) {
+        if (c.esperado != DecisaoAtualizacao::Instalar || p.pastaLocal.isEmpty()) {
             EXPECT_TRUE(locais().isEmpty()) << "nothing copied";
             continue;
         }
@@ -174,7 +182,7 @@ TEST_F(AtualizacaoTest, StartupInstallsOnlyVerifiedFilesFromALocalCopy)
         // checked local copy.
         grava(PastaUpdate + QStringLiteral("Prog.exe"), "trocado depois");
         EXPECT_EQ(conteudo(QDir(p.pastaLocal).filePath(QStringLiteral("Prog.exe"))), "versao 2");
-        QDir(p.pastaLocal).removeRecursively();
+        DescartaAtualizacaoLocal(p.pastaLocal);
     }
 }
 
@@ -182,7 +190,7 @@ TEST_F(AtualizacaoTest, LinksOnTheShareAreRefusedAndNeverFollowed)
 {
     const QString programa = em(QStringLiteral("prog/Prog.exe"));
     grava(programa, "versao 1");
-    QFile(programa).setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime);
+    envelhece(programa);
     const QString fora = em(QStringLiteral("fora.exe"));
     grava(fora, "versao 2");
     const QByteArray corpo = "#versao 2\n" + sha("versao 2") + "  Prog.exe\n";

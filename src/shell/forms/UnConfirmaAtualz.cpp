@@ -151,7 +151,7 @@ void TfrmConfirmaAtualz::btatualizaClick()
     }
     if (!shared::iniciaProgramaConfigurado(QStringLiteral("Programas/Atualizador"),
                                            ArgumentosAtualizacaoConfirmada(preparo.pastaLocal, it_iIdUsuario))) {
-        QDir(preparo.pastaLocal).removeRecursively();
+        DescartaAtualizacaoLocal(preparo.pastaLocal);
         ui::showError(QStringLiteral("O programa de atualização não pôde ser iniciado."));
         return;
     }
