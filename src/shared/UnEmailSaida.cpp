@@ -8,6 +8,7 @@
 #include "shared/UnShell.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <stdexcept>
 
@@ -17,6 +18,10 @@ namespace {
 
 void gravaArquivo(const QString& caminho, const QStringList& linhas)
 {
+    // The e-mail folder is shared: a link planted under the name would make
+    // the save write wherever it points.
+    if (QFileInfo(caminho).isSymLink())
+        throw std::runtime_error(("refused to write the outbox file " + caminho + ": it is a symbolic link").toStdString());
     QSaveFile arquivo(caminho);
     QByteArray conteudo;
     for (const QString& l : linhas)

@@ -67,7 +67,8 @@ bool GravaArquivoConectado(const QString& estado)
 {
     const QString pasta = RetornaPastaDadosServidor();
     bool gravado = false;
-    if (QFileInfo(pasta).isDir()) {
+    // A link planted under the marker's name is never written through.
+    if (QFileInfo(pasta).isDir() && !QFileInfo(pasta + QStringLiteral("Conectado.txt")).isSymLink()) {
         QSaveFile marca(pasta + QStringLiteral("Conectado.txt"));
         if (marca.open(QIODevice::WriteOnly)) {
             marca.write(estado.toLatin1() + "\r\n");

@@ -211,6 +211,13 @@ TEST_F(WebTest, OutboxFileLinesAndAFailedWrite)
     const QList<QByteArray> linhas = conteudo(arquivo).split('\n');
     EXPECT_EQ(linhas.size(), 7);  // six lines and the empty rest
     EXPECT_EQ(linhas.value(2), "Cco: loja@ex.com\r");
+    // A link planted under the file's name is refused, its target untouched.
+    grava(pasta + QStringLiteral("alvo.txt"), "original");
+    ASSERT_TRUE(QFile::link(pasta + QStringLiteral("alvo.txt"), pasta + QStringLiteral("Caixa de Saída/Link.cfe")));
+    EXPECT_THROW(GravaEmailSaida(pasta, QStringLiteral("Caixa de Saída/"), QStringLiteral("Link"), {}, {}, {}, {}, {}, {},
+                                 QStringLiteral(".pdf"), {}),
+                 std::runtime_error);
+    EXPECT_EQ(conteudo(pasta + QStringLiteral("alvo.txt")), "original");
     // A missing outbox folder is a failure the caller hears of.
     EXPECT_THROW(GravaEmailSaida(pasta, QStringLiteral("Nao Existe/"), QStringLiteral("x"), {}, {}, {}, {}, {}, {},
                                  QStringLiteral(".pdf"), {}),
