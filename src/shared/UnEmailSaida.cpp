@@ -8,6 +8,7 @@
 #include "shared/UnShell.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <stdexcept>
 
@@ -17,6 +18,10 @@ namespace {
 
 void gravaArquivo(const QString& caminho, const QStringList& linhas)
 {
+    // The e-mail folder is shared: a link planted under the name would make
+    // the save write wherever it points.
+    if (QFileInfo(caminho).isSymLink())
+        throw std::runtime_error(("refused to write the outbox file " + caminho + ": it is a symbolic link").toStdString());
     QSaveFile arquivo(caminho);
     QByteArray conteudo;
     for (const QString& l : linhas)
@@ -117,16 +122,38 @@ QStringList ArgumentosEmailDesktop(const QStringList& linhas)
         a << QStringLiteral("--body") << valor(QStringLiteral("body"));
     for (int i = 0; tem(QStringLiteral("attachment") + QString::number(i)); ++i)
         a << QStringLiteral("--attach") << valor(QStringLiteral("attachment") + QString::number(i));
-    const QString para = valor(QStringLiteral("to"));
-    // The address is one argument after "--": it cannot become an option.
-    a << QStringLiteral("--");
+    // The address is the last argument; xdg-email takes no "--". It is
+    // passed only when it is a plain address (see EnderecoEmailDesktopValido).
+    const QString para = valor(QStringLiteral("to")).trimmed();
     if (!para.isEmpty())
         a << para;
     return a;
 }
 
+bool EnderecoEmailDesktopValido(const QString& endereco)
+{
+    const QString e = endereco.trimmed();
+    if (e.isEmpty() || e.startsWith(QLatin1Char('-')) || !e.contains(QLatin1Char('@')))
+        return false;
+    for (const QChar c : e)
+        if (c.isSpace() || c.category() == QChar::Other_Control || QStringLiteral(":?&%,;<>\"'").contains(c))
+            return false;
+    return true;
+}
+
 int EnviaEmailMAPI(const QStringList& linhas)
 {
+    QString para;
+    for (const QString& l : linhas)
+        if (l.section(QLatin1Char('='), 0, 0) == QLatin1String("to"))
+            para = l.section(QLatin1Char('='), 1).trimmed();
+    // The address becomes part of a mailto: link: one that could be read as
+    // an option or carry link fields (an attachment among them) is refused.
+    if (!para.isEmpty() && !EnderecoEmailDesktopValido(para)) {
+        platform::ui::messageBox(QStringLiteral("Endereço de e-mail inválido: ") + para, platform::ui::Icon::Error,
+                                 platform::ui::Ok, QStringLiteral("Error"));
+        return -1;
+    }
     const int codigo = ExecutaArquivo(QStringLiteral("xdg-email"), ArgumentosEmailDesktop(linhas), true);
     if (codigo != 0)
         platform::ui::messageBox(QStringLiteral("Erro tentando mandar E-Mail..."), platform::ui::Icon::Error,

@@ -29,10 +29,17 @@ bool GravaEmailRelatorioProprietario(int idEmpresa, int idProprietario, const QS
 // Hands one message to the desktop's mail program (xdg-email): lines
 // "to=", "subject=", "body=", "attachment0=", "attachment1=" ... (numbered
 // from 0, up to the first gap). 0 when the program took it; a failure shows
-// "Erro tentando mandar E-Mail..." and returns its code.
+// "Erro tentando mandar E-Mail..." and returns its code. An address that
+// fails EnderecoEmailDesktopValido is refused (-1) and nothing starts.
 int EnviaEmailMAPI(const QStringList& linhas);
-// The xdg-email arguments for the lines (for tests and the call above).
+// The xdg-email arguments for the lines (for tests and the call above): the
+// options, then the address as the last argument.
 QStringList ArgumentosEmailDesktop(const QStringList& linhas);
+// True for one plain address: not empty, with "@", not starting with "-",
+// without blanks, control characters or any of : ? & % , ; < > " ' (which
+// would let it become an option or add fields, such as an attachment, to
+// the mailto: link the mail program receives).
+bool EnderecoEmailDesktopValido(const QString& endereco);
 
 // True when every character of the lower-cased text is a-z, 0-9, "@", ".",
 // "-", "_", ";" or a blank.

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTextStream>
@@ -134,17 +135,41 @@ bool ProcessoEmExecucao(const QString& executavel)
     return false;
 }
 
+QStringList TiposAnexoPermitidos()
+{
+    const QString lista = shared::settingValue(QStringLiteral("Anexos/Tipos"));
+    QStringList tipos;
+    for (const QString& t : lista.split(QRegularExpression(QStringLiteral("[,; ]+")), Qt::SkipEmptyParts))
+        tipos << t.trimmed().toLower().remove(QLatin1Char('.'));
+    if (!tipos.isEmpty())
+        return tipos;
+    return {QStringLiteral("pdf"),  QStringLiteral("png"),  QStringLiteral("jpg"),  QStringLiteral("jpeg"),
+            QStringLiteral("gif"),  QStringLiteral("bmp"),  QStringLiteral("tif"),  QStringLiteral("tiff"),
+            QStringLiteral("webp"), QStringLiteral("doc"),  QStringLiteral("docx"), QStringLiteral("xls"),
+            QStringLiteral("xlsx"), QStringLiteral("ppt"),  QStringLiteral("pptx"), QStringLiteral("odt"),
+            QStringLiteral("ods"),  QStringLiteral("odp"),  QStringLiteral("rtf"),  QStringLiteral("csv"),
+            QStringLiteral("txt"),  QStringLiteral("xml")};
+}
+
 void AbreAnexo(const QString& nome)
 {
     if (!nomeSimples(nome))
         abandona(QStringLiteral("Nome de anexo inválido: ") + nome);
-    const QFileInfo arquivo(RetornaPastaDadosServidor() + QStringLiteral("Anexos/") + nome);
-    if (!arquivo.exists())
+    const QString pasta = RetornaPastaDadosServidor() + QStringLiteral("Anexos/");
+    const QFileInfo arquivo(pasta + nome);
+    if (!arquivo.exists() && !arquivo.isSymLink())
         abandona(QStringLiteral("Não foi encontrado o arquivo ") + nome, platform::ui::Icon::Information);
-    // Attachments are documents: a folder or a program is never started.
-    if (!arquivo.isFile() || arquivo.isExecutable())
+    // Attachments are documents of the folder itself: a link (which could
+    // point anywhere), a folder, a program or a type the desktop might run
+    // (a launcher, a script) is never handed to it.
+    const QString real = arquivo.canonicalFilePath();
+    const QString pastaReal = QFileInfo(pasta).canonicalFilePath();
+    const bool dentro = !real.isEmpty() && !pastaReal.isEmpty() && real.startsWith(pastaReal + QLatin1Char('/'))
+                        && !real.mid(pastaReal.size() + 1).contains(QLatin1Char('/'));
+    if (arquivo.isSymLink() || !dentro || !arquivo.isFile() || arquivo.isExecutable()
+        || !TiposAnexoPermitidos().contains(arquivo.suffix().toLower()))
         abandona(QStringLiteral("O anexo não é um documento e não será aberto: ") + nome);
-    shared::openDesktopUrl(QUrl::fromLocalFile(arquivo.absoluteFilePath()));
+    shared::openDesktopUrl(QUrl::fromLocalFile(real));
 }
 
 bool LinkWebValido(const QString& link)

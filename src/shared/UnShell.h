@@ -30,9 +30,15 @@ int ExecutaArquivo(const QString& programa, const QStringList& argumentos, bool 
 bool ProcessoEmExecucao(const QString& executavel);
 
 // Opens "Anexos/<nome>" of the data folder with the desktop's application.
-// A name holding a separator or "..", a folder or an executable file is
-// refused; a missing file is reported. Both abandon the action.
+// Only a document of the folder itself opens: a name holding a separator or
+// "..", a symbolic link, a path that resolves outside "Anexos", a folder,
+// an executable file or a type outside the allowed list is refused; a
+// missing file is reported. Both abandon the action.
 void AbreAnexo(const QString& nome);
+// The file types (extensions, lower case) an attachment may have: setting
+// "Anexos/Tipos" of the program ini (separated by "," ";" or blanks), by
+// default PDF, images, office documents, text, CSV and XML.
+QStringList TiposAnexoPermitidos();
 
 // The consultation pages of the parameters: the link is read from
 // TAB_PARAMETRO; an empty link or one that is not an http(s) address is

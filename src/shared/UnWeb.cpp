@@ -72,10 +72,15 @@ QString programIni()
     return s.programIni.isEmpty() ? QCoreApplication::applicationFilePath() + QStringLiteral(".ini") : s.programIni;
 }
 
-platform::net::HttpOptions webOptions()
+platform::net::HttpOptions webOptions(WebKind kind)
 {
     platform::net::HttpOptions options;
     options.caFile = settingValue(QStringLiteral("Web/CertificadosCA"));
+    const bool download = kind == WebKind::Download;
+    bool ok = false;
+    const qint64 mb = settingValue(download ? QStringLiteral("Web/LimiteDownloadMB") : QStringLiteral("Web/LimiteRespostaMB"))
+                          .toLongLong(&ok);
+    options.maxBytes = (ok && mb > 0 ? mb : (download ? 512 : 16)) * 1024 * 1024;
     return options;
 }
 
@@ -91,9 +96,13 @@ void copyToClipboard(const QString& text)
 
 }  // namespace shared
 
-bool BaixaArquivoHTTPS(const QString& url, const QString& arquivo)
+bool BaixaArquivoHTTPS(const QString& url, const QString& arquivo, QString* erro)
 {
-    return platform::net::downloadToFile(url, arquivo, shared::webOptions()).ok;
+    const platform::net::TransferResult r =
+        platform::net::downloadToFile(url, arquivo, shared::webOptions(shared::WebKind::Download));
+    if (erro)
+        *erro = r.error;
+    return r.ok;
 }
 
 bool VerificaURLAcessivel(const QString& url)

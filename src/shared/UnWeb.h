@@ -25,8 +25,12 @@ void setProgramIni(const QString& path);
 QString programIni();
 
 // Request options: the certificate authorities of setting
-// "Web/CertificadosCA" (empty: the system's).
-platform::net::HttpOptions webOptions();
+// "Web/CertificadosCA" (empty: the system's) and the size limit of the
+// kind: answers read into memory (setting "Web/LimiteRespostaMB", 16 MiB by
+// default) or files downloaded (setting "Web/LimiteDownloadMB", 512 MiB by
+// default). A larger answer is refused.
+enum class WebKind { Answer, Download };
+platform::net::HttpOptions webOptions(WebKind kind = WebKind::Answer);
 
 // What the desktop does for the rules: open a page or a file with the
 // user's application, put a text on the clipboard. The forms library
@@ -43,8 +47,10 @@ void copyToClipboard(const QString& text);
 }  // namespace shared
 
 // GET of the address into the file. The file is replaced only by a complete
-// answer (2xx); on failure an existing file stays as it was.
-bool BaixaArquivoHTTPS(const QString& url, const QString& arquivo);
+// answer (2xx); on failure an existing file stays as it was. A target that
+// is a symbolic link, or an answer over the download limit, is refused; the
+// reason is in `erro` when given.
+bool BaixaArquivoHTTPS(const QString& url, const QString& arquivo, QString* erro = nullptr);
 // True when a GET of the address answers 2xx.
 bool VerificaURLAcessivel(const QString& url);
 // True when the server answers 200 or 302; an address without a scheme is

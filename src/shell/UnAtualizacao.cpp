@@ -3,6 +3,8 @@
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Query.h"
+#include "platform/net/Http.h"
+#include "shared/UnPastaServidor.h"
 #include "shared/UnShell.h"
 #include "shared/UnWeb.h"
 
@@ -13,7 +15,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QThread>
+
+#include <sodium.h>
+#include <unistd.h>
 
 QString NomeExecutavel;
 QString PastaExecutavel;
@@ -27,6 +34,46 @@ namespace {
 const QString kCaminhoSite = QStringLiteral("/update/Atualizacao/Quorvel%20Empresa/");
 const QString kAtualizador = QStringLiteral("QuorvelAtualizador.exe");
 const QString kAtualizadorNovo = QStringLiteral("oldQuorvelAtualizador.exe");
+
+// The maker's Ed25519 public key, hex. The key pair is made at release time
+// (scripts/sign-update keygen), the private half kept off the repository;
+// the public half printed by that command goes here. Empty: no manifest is
+// valid and no workstation is updated.
+const char* const kChavePublicaHex = "";
+
+QByteArray& chaveDefinida()
+{
+    static QByteArray chave;
+    return chave;
+}
+
+// A name that stays inside the folder it is looked up in.
+bool nomeArquivoSimples(const QString& nome)
+{
+    return !nome.isEmpty() && !nome.contains(QLatin1Char('/')) && !nome.contains(QLatin1Char('\\'))
+           && nome != QLatin1String(".") && nome != QLatin1String("..") && !nome.contains(QChar(0));
+}
+
+// The bytes the signature covers and the signature, when the last line is
+// "#assinatura <base64 of 64 bytes>".
+bool separaAssinatura(const QByteArray& conteudo, QByteArray& corpo, QByteArray& assinatura)
+{
+    QByteArray texto = conteudo;
+    while (texto.endsWith('\n') || texto.endsWith('\r') || texto.endsWith(' '))
+        texto.chop(1);
+    const qsizetype quebra = texto.lastIndexOf('\n');
+    const QByteArray ultima = texto.mid(quebra + 1);
+    static const QByteArray marca = "#assinatura ";
+    if (!ultima.startsWith(marca))
+        return false;
+    const auto decodificado =
+        QByteArray::fromBase64Encoding(ultima.mid(marca.size()).trimmed(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!decodificado || decodificado.decoded.size() != qsizetype(crypto_sign_BYTES))
+        return false;
+    corpo = conteudo.left(quebra + 1);
+    assinatura = decodificado.decoded;
+    return true;
+}
 
 ManifestoAtualizacao& ultimoManifesto()
 {
@@ -71,11 +118,30 @@ void VerificaVersaoBanco(platform::db::Database& database)
     ScriptRodado = q.eof() ? 0 : q.field(1).asInteger();
 }
 
-ManifestoAtualizacao LeManifesto(const QByteArray& conteudo)
+QByteArray ChavePublicaAtualizacao()
+{
+    if (!chaveDefinida().isEmpty())
+        return chaveDefinida();
+    return QByteArray::fromHex(kChavePublicaHex);
+}
+
+void DefineChavePublicaAtualizacao(const QByteArray& chave) { chaveDefinida() = chave; }
+
+ManifestoAtualizacao LeManifesto(const QByteArray& conteudo, const QByteArray& chave)
 {
     ManifestoAtualizacao m;
+    // The signature first: nothing of an unsigned text is read.
+    QByteArray corpo, assinatura;
+    if (chave.size() != qsizetype(crypto_sign_PUBLICKEYBYTES) || sodium_init() < 0
+        || !separaAssinatura(conteudo, corpo, assinatura)
+        || crypto_sign_verify_detached(reinterpret_cast<const unsigned char*>(assinatura.constData()),
+                                       reinterpret_cast<const unsigned char*>(corpo.constData()),
+                                       static_cast<unsigned long long>(corpo.size()),
+                                       reinterpret_cast<const unsigned char*>(chave.constData()))
+               != 0)
+        return m;
     static const QRegularExpression linhaHash(QStringLiteral("^([0-9a-fA-F]{64}) [ *](.+)$"));
-    for (const QByteArray& bruta : conteudo.split('\n')) {
+    for (const QByteArray& bruta : corpo.split('\n')) {
         const QString linha = QString::fromUtf8(bruta).trimmed();
         if (linha.startsWith(QLatin1String("#versao "))) {
             m.versao = linha.mid(8).trimmed();
@@ -84,10 +150,24 @@ ManifestoAtualizacao LeManifesto(const QByteArray& conteudo)
         const QRegularExpressionMatch h = linhaHash.match(linha);
         if (!h.hasMatch())
             continue;
-        m.hashes.insert(h.captured(2).trimmed().toLower(), h.captured(1).toLower().toLatin1());
+        const QString nome = h.captured(2).trimmed();
+        // A name that could reach outside the folder spoils the whole list.
+        if (!nomeArquivoSimples(nome))
+            return ManifestoAtualizacao();
+        if (!m.hashes.contains(nome.toLower()))
+            m.arquivos << nome;
+        m.hashes.insert(nome.toLower(), h.captured(1).toLower().toLatin1());
         m.valido = true;
     }
     return m;
+}
+
+ManifestoAtualizacao LeManifestoPasta(const QString& pasta)
+{
+    QByteArray conteudo;
+    if (!shared::leArquivoSemLink(QDir(pasta).filePath(kArquivoManifesto), kLimiteManifesto, conteudo))
+        return {};
+    return LeManifesto(conteudo);
 }
 
 QByteArray HashArquivo(const QString& arquivo)
@@ -107,21 +187,69 @@ bool ArquivoConfere(const ManifestoAtualizacao& manifesto, const QString& arquiv
     return manifesto.valido && !esperado.isEmpty() && HashArquivo(arquivo) == esperado;
 }
 
-DecisaoAtualizacao DecideAtualizacaoLocal(const QString& programa, const QString& pastaUpdate)
+namespace {
+
+bool ehLinkOuFalta(const QString& arquivo, bool& falta)
+{
+    const QFileInfo info(arquivo);
+    falta = !info.exists() && !info.isSymLink();
+    return falta || info.isSymLink() || !info.isFile();
+}
+
+PreparoAtualizacao recusa(DecisaoAtualizacao d, const QString& motivo, const QString& pastaLocal = {})
+{
+    DescartaAtualizacaoLocal(pastaLocal);
+    return {d, QString(), motivo};
+}
+
+}  // namespace
+
+void DescartaAtualizacaoLocal(const QString& pastaLocal)
+{
+    if (!pastaLocal.isEmpty() && QDir::isAbsolutePath(pastaLocal))
+        QDir(pastaLocal).removeRecursively();
+}
+
+PreparoAtualizacao PreparaAtualizacaoLocal(const QString& programa, const QString& pastaUpdate, bool forcar,
+                                           const QString& base)
 {
     const QString nome = QFileInfo(programa).fileName();
     const QString copia = QDir(pastaUpdate).filePath(nome);
-    if (!QFileInfo(copia).isFile())
-        return DecisaoAtualizacao::SemCopia;
-    if (RetornaDataArquivo(programa) == RetornaDataArquivo(copia))
-        return DecisaoAtualizacao::Atual;
-    QFile m(QDir(pastaUpdate).filePath(kArquivoManifesto));
-    const ManifestoAtualizacao manifesto = m.open(QIODevice::ReadOnly) ? LeManifesto(m.readAll()) : ManifestoAtualizacao();
-    if (!ArquivoConfere(manifesto, copia, nome))
-        return DecisaoAtualizacao::NaoVerificado;
-    if (HashArquivo(programa) == HashArquivo(copia))
-        return DecisaoAtualizacao::Atual;
-    return DecisaoAtualizacao::Instalar;
+    bool falta = false;
+    if (ehLinkOuFalta(copia, falta))
+        return falta ? recusa(DecisaoAtualizacao::SemCopia, QStringLiteral("Não foi encontrado o arquivo ") + copia)
+                     : recusa(DecisaoAtualizacao::NaoVerificado, copia + QStringLiteral(" não é um arquivo comum"));
+    if (!forcar && RetornaDataArquivo(programa) == RetornaDataArquivo(copia))
+        return {DecisaoAtualizacao::Atual, {}, {}};
+    const ManifestoAtualizacao manifesto = LeManifestoPasta(pastaUpdate);
+    if (!manifesto.valido || !manifesto.hashes.contains(nome.toLower()))
+        return recusa(DecisaoAtualizacao::NaoVerificado,
+                      QStringLiteral("o manifesto de atualização falta, não tem assinatura válida ou não lista ") + nome);
+    if (!forcar && HashArquivo(programa) == manifesto.hashes.value(nome.toLower()))
+        return {DecisaoAtualizacao::Atual, {}, {}};
+
+    // Each listed file is copied once into a folder only this user can
+    // reach, and checked there: what the updater installs is that checked
+    // copy, whatever happens on the share afterwards.
+    QTemporaryDir privada((base.isEmpty() ? QDir::tempPath() : base) + QStringLiteral("/atualizacao-XXXXXX"));
+    if (!privada.isValid())
+        return recusa(DecisaoAtualizacao::NaoVerificado, QStringLiteral("não foi possível criar a pasta local da atualização"));
+    privada.setAutoRemove(false);
+    const QString local = privada.path();
+    QFile::setPermissions(local, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    for (const QString& arquivo : manifesto.arquivos) {
+        const QString origem = QDir(pastaUpdate).filePath(arquivo);
+        if (ehLinkOuFalta(origem, falta))
+            return falta ? recusa(DecisaoAtualizacao::SemCopia, QStringLiteral("Não foi encontrado o arquivo ") + origem, local)
+                         : recusa(DecisaoAtualizacao::NaoVerificado, origem + QStringLiteral(" não é um arquivo comum"), local);
+        const QString destino = QDir(local).filePath(arquivo);
+        QString erro;
+        if (!shared::copiaSemLink(origem, destino, &erro))
+            return recusa(DecisaoAtualizacao::NaoVerificado, erro, local);
+        if (HashArquivo(destino) != manifesto.hashes.value(arquivo.toLower()))
+            return recusa(DecisaoAtualizacao::NaoVerificado, origem + QStringLiteral(" não confere com o manifesto"), local);
+    }
+    return {DecisaoAtualizacao::Instalar, local, {}};
 }
 
 QString ArquivoExecIni()
@@ -142,31 +270,35 @@ QStringList CopiaExecutaveisPastaMestre(const QString& execIni)
     if (mestre.isEmpty() || !QFileInfo(mestre).isDir())
         return copiados;
     // The master folder lies on a share: nothing of it reaches the Update
-    // folder (whose copies the workstations install and run) unless the
+    // folder (whose copies the workstations install) unless the signed
     // manifest vouches for it.
-    QFile m(QDir(PastaUpdate).filePath(kArquivoManifesto));
-    const ManifestoAtualizacao manifesto = m.open(QIODevice::ReadOnly) ? LeManifesto(m.readAll()) : ManifestoAtualizacao();
+    const ManifestoAtualizacao manifesto = LeManifestoPasta(PastaUpdate);
     if (!manifesto.valido)
         return copiados;
     QDir().mkpath(PastaUpdate);
-    const QFileInfoList arquivos = QDir(mestre).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QFileInfo& origem : arquivos) {
-        const QString nome = origem.fileName();
+    for (const QString& nome : shared::arquivosSemLinks(mestre)) {
+        const QFileInfo origem(QDir(mestre).filePath(nome));
         const bool programa = origem.isExecutable() || nome.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive);
-        if (!programa || nome.compare(kArquivoManifesto, Qt::CaseInsensitive) == 0)
+        if (!programa || nome.compare(kArquivoManifesto, Qt::CaseInsensitive) == 0
+            || !manifesto.hashes.contains(nome.toLower()))
             continue;
         const QString destino = QDir(PastaUpdate).filePath(nome);
-        if (QFileInfo::exists(destino))
+        const QFileInfo existente(destino);
+        if (existente.exists() || existente.isSymLink())
             continue;
-        // The copy itself is checked, so a file changed on the share while
-        // it was read cannot slip through.
-        const QString temporario = destino + QStringLiteral(".copia");
-        QFile::remove(temporario);
-        if (!QFile::copy(origem.absoluteFilePath(), temporario))
+        // A fresh file of our own is written and checked, then takes the
+        // name in one rename that replaces nothing (a link planted under
+        // the name meanwhile makes it fail).
+        QTemporaryFile reserva(QDir(PastaUpdate).filePath(QStringLiteral(".copia-XXXXXX")));
+        if (!reserva.open())
             continue;
-        if (ArquivoConfere(manifesto, temporario, nome) && QFile::rename(temporario, destino))
+        const QString temporario = reserva.fileName();
+        reserva.close();
+        reserva.remove();
+        if (shared::copiaSemLink(origem.absoluteFilePath(), temporario, nullptr, true)
+            && ArquivoConfere(manifesto, temporario, nome) && shared::instalaSemSubstituir(temporario, destino))
             copiados << nome;
-        QFile::remove(temporario);
+        ::unlink(QFile::encodeName(temporario).constData());
     }
     return copiados;
 }
@@ -188,16 +320,16 @@ void TrataArquivoExec(const QString& pastaDesktop)
     QFile::remove(ArquivoExecCompanheiro());
 }
 
-QStringList ArgumentosAtualizacaoInicial()
+QStringList ArgumentosAtualizacaoInicial(const QString& origem)
 {
-    return {QStringLiteral("@F1"), QStringLiteral("@M") + semBrancos(semBarraFinal(PastaUpdate)),
+    return {QStringLiteral("@F1"), QStringLiteral("@M") + semBrancos(semBarraFinal(origem)),
             QStringLiteral("@E") + semBrancos(semBarraFinal(PastaExecutavel)), QStringLiteral("@A") + NomeExecutavel};
 }
 
-QStringList ArgumentosAtualizacaoConfirmada(int idUsuario)
+QStringList ArgumentosAtualizacaoConfirmada(const QString& origem, int idUsuario)
 {
     return {QStringLiteral("@F3"),
-            QStringLiteral("@M") + semBrancos(semBarraFinal(PastaUpdate)),
+            QStringLiteral("@M") + semBrancos(semBarraFinal(origem)),
             QStringLiteral("@V") + semBrancos(VersaoERP),
             QStringLiteral("@E") + semBrancos(semBarraFinal(PastaExecutavel)),
             QStringLiteral("@B") + semBrancos(NomeBanco),
@@ -219,18 +351,16 @@ bool ExecutaAtualizacaoAutomatica(platform::db::Database& database)
         return false;
     VerificaVersaoBanco(database);
     const QString programa = QDir(PastaExecutavel).filePath(NomeExecutavel);
-    switch (DecideAtualizacaoLocal(programa, PastaUpdate)) {
+    const PreparoAtualizacao preparo = PreparaAtualizacaoLocal(programa, PastaUpdate);
+    switch (preparo.decisao) {
     case DecisaoAtualizacao::Atual:
-        return false;
     case DecisaoAtualizacao::SemCopia:
-        platform::ui::showWarning(QStringLiteral("Falha na atualização do aplicativo. Não foi encontrado o arquivo ")
-                                  + NomeExecutavel + QStringLiteral(" na pasta ") + PastaUpdate
-                                  + QStringLiteral(".\nO Sistema será finalizado."));
-        return true;
+        return false;
     case DecisaoAtualizacao::NaoVerificado:
         platform::ui::showWarning(QStringLiteral("A cópia do aplicativo ") + NomeExecutavel
                                   + QStringLiteral(" na pasta ") + PastaUpdate
-                                  + QStringLiteral(" não confere com o manifesto de atualização e não será instalada."));
+                                  + QStringLiteral(" não confere com o manifesto de atualização e não será instalada.\n")
+                                  + preparo.motivo);
         return false;
     case DecisaoAtualizacao::Instalar:
         break;
@@ -238,7 +368,11 @@ bool ExecutaAtualizacaoAutomatica(platform::db::Database& database)
     platform::ui::showInfo(QStringLiteral("AVISO: Existe uma nova versão do aplicativo ")
                            + NomeExecutavel.section(QLatin1Char('.'), 0, 0)
                            + QStringLiteral(". A atualização será feita automaticamente. Aguarde..."));
-    return shared::iniciaProgramaConfigurado(QStringLiteral("Programas/Atualizador"), ArgumentosAtualizacaoInicial());
+    if (shared::iniciaProgramaConfigurado(QStringLiteral("Programas/Atualizador"),
+                                          ArgumentosAtualizacaoInicial(preparo.pastaLocal)))
+        return true;
+    DescartaAtualizacaoLocal(preparo.pastaLocal);
+    return false;
 }
 
 QString TextoSemAtualizacao()
@@ -255,19 +389,14 @@ QString ProcuraNovaVersao(const QString& versao, const QString& modo)
     const QString base = RetornaURLServidorArquivos();
     if (base.isEmpty())
         throw ErroVerificacaoVersao("no update site configured");
-    QDir().mkpath(PastaUpdate);
-    const QString temporario = QDir(PastaUpdate).filePath(QStringLiteral("versao.tmp"));
-    const bool baixado = BaixaArquivoHTTPS(base + kCaminhoSite + kArquivoManifesto, temporario);
-    QByteArray conteudo;
-    if (baixado) {
-        QFile f(temporario);
-        if (f.open(QIODevice::ReadOnly))
-            conteudo = f.readAll();
-    }
-    QFile::remove(temporario);
-    const ManifestoAtualizacao manifesto = LeManifesto(conteudo);
-    if (!baixado || !manifesto.valido || manifesto.versao.isEmpty())
-        throw ErroVerificacaoVersao("the update manifest could not be fetched");
+    // Read into memory: no file on the share is written for the check.
+    platform::net::HttpOptions opcoes = shared::webOptions();
+    opcoes.maxBytes = kLimiteManifesto;
+    const platform::net::HttpResult r = platform::net::httpGet(base + kCaminhoSite + kArquivoManifesto, opcoes);
+    const ManifestoAtualizacao manifesto =
+        r.completed && r.status == 200 ? LeManifesto(r.body) : ManifestoAtualizacao();
+    if (!manifesto.valido || manifesto.versao.isEmpty())
+        throw ErroVerificacaoVersao("the update manifest could not be fetched or is not validly signed");
     ultimoManifesto() = manifesto;
     if (manifesto.versao == versao.trimmed()) {
         if (modo == QLatin1String("procurar"))
@@ -280,20 +409,35 @@ QString ProcuraNovaVersao(const QString& versao, const QString& modo)
 
 bool AtualizaAtualizador(const ManifestoAtualizacao& manifesto)
 {
-    const QString novo = QDir(PastaUpdate).filePath(kAtualizadorNovo);
-    const QString base = RetornaURLServidorArquivos();
-    QDir().mkpath(PastaUpdate);
-    const bool baixado = !base.isEmpty() && BaixaArquivoHTTPS(base + kCaminhoSite + kAtualizador, novo);
-    if (!baixado || !ArquivoConfere(manifesto, novo, kAtualizador)) {
-        QFile::remove(novo);
+    auto falha = [] {
         platform::ui::messageBox(QStringLiteral("Não foi possível baixar o aplicativo Quorvel Atualizador do site da "
                                                 "Quorvel. A atualização do sistema será abortada."),
                                  platform::ui::Icon::None);
         return false;
+    };
+    // Downloaded and checked in a private local folder, never on the share.
+    const QString base = RetornaURLServidorArquivos();
+    QTemporaryDir local;
+    if (base.isEmpty() || !local.isValid())
+        return falha();
+    const QString baixado = local.filePath(kAtualizador);
+    if (!BaixaArquivoHTTPS(base + kCaminhoSite + kAtualizador, baixado) || !ArquivoConfere(manifesto, baixado, kAtualizador))
+        return falha();
+
+    QDir().mkpath(PastaUpdate);
+    const QByteArray novo = QFile::encodeName(QDir(PastaUpdate).filePath(kAtualizadorNovo));
+    const QByteArray instalado = QFile::encodeName(QDir(PastaUpdate).filePath(kAtualizador));
+    // unlink removes a name (a planted link included), never what it points to.
+    ::unlink(novo.constData());
+    if (!shared::copiaSemLink(baixado, QFile::decodeName(novo), nullptr, true)
+        || !ArquivoConfere(manifesto, QFile::decodeName(novo), kAtualizador)) {
+        ::unlink(novo.constData());
+        return falha();
     }
-    const QString instalado = QDir(PastaUpdate).filePath(kAtualizador);
-    QFile::remove(instalado);
-    const bool ok = QFile::rename(novo, instalado);
-    QFile::remove(novo);
-    return ok;
+    ::unlink(instalado.constData());
+    if (!shared::instalaSemSubstituir(QFile::decodeName(novo), QFile::decodeName(instalado))) {
+        ::unlink(novo.constData());
+        return falha();
+    }
+    return true;
 }

@@ -33,16 +33,33 @@ void VerificaVersaoBanco(platform::db::Database& database);
 
 // The update manifest: what the update folder (on the server's share, or on
 // the maker's update site) offers, as SHA-256 hashes in the form sha256sum
-// writes ("<64 hex digits>  <file name>"), and the current version on a
-// line "#versao <version>". Nothing downloaded or found on a share is
-// installed or run unless its hash is listed here.
+// writes ("<64 hex digits>  <file name>"), the current version on a line
+// "#versao <version>", and as its last line "#assinatura <base64>": the
+// maker's Ed25519 signature of every byte before that line. The signature
+// is checked against the public key built into the program before anything
+// else is read; a manifest without it, with a wrong one, or listing a name
+// that is not a plain file name is not valid. Nothing downloaded or found on
+// a share is installed or run unless a valid manifest lists its hash.
 struct ManifestoAtualizacao {
-    bool valido = false;  // at least one well-formed hash line
+    bool valido = false;  // signed, and at least one well-formed hash line
     QString versao;
     QHash<QString, QByteArray> hashes;  // file name (lower case) -> lower-case hex
+    QStringList arquivos;               // the names as listed, in order
 };
 inline const QString kArquivoManifesto = QStringLiteral("manifesto.sha256");
-ManifestoAtualizacao LeManifesto(const QByteArray& conteudo);
+// Largest manifest read (a list of names and hashes).
+inline constexpr qint64 kLimiteManifesto = 1024 * 1024;
+
+// The maker's public key (32 bytes) the manifests are checked with: the one
+// built into the program, or the one a test put in its place. Without a key
+// no manifest is valid and nothing is ever installed.
+QByteArray ChavePublicaAtualizacao();
+void DefineChavePublicaAtualizacao(const QByteArray& chave);  // for tests; empty restores the built-in one
+
+ManifestoAtualizacao LeManifesto(const QByteArray& conteudo, const QByteArray& chave = ChavePublicaAtualizacao());
+// Reads and checks the manifest of a folder on a share (never through a
+// link, at most kLimiteManifesto bytes).
+ManifestoAtualizacao LeManifestoPasta(const QString& pasta);
 // Lower-case hex SHA-256 of the file; empty when it cannot be read.
 QByteArray HashArquivo(const QString& arquivo);
 // True when the manifest lists the file under its name with the file's hash.
@@ -50,12 +67,27 @@ bool ArquivoConfere(const ManifestoAtualizacao& manifesto, const QString& arquiv
 
 // The start-up decision for the running program against the Update folder.
 enum class DecisaoAtualizacao {
-    Atual,          // same time stamp, or same content
-    Instalar,       // the folder's copy differs and its hash is in the manifest
-    NaoVerificado,  // the copy differs but no manifest lists its hash
-    SemCopia,       // no copy in the Update folder
+    Atual,          // the running program is the one the manifest lists
+    Instalar,       // every listed file copied and verified in a local folder
+    NaoVerificado,  // no valid manifest, or a copy that does not match it
+    SemCopia,       // a listed file is missing: no update
 };
-DecisaoAtualizacao DecideAtualizacaoLocal(const QString& programa, const QString& pastaUpdate);
+struct PreparoAtualizacao {
+    DecisaoAtualizacao decisao = DecisaoAtualizacao::NaoVerificado;
+    // With Instalar: a private local folder (owner-only rights) holding
+    // exactly the listed files, each copied from the share and verified
+    // there; the updater installs from it and nothing reads the share again.
+    QString pastaLocal;
+    QString motivo;  // why not, for the message
+};
+// `forcar`: prepare the local copy even when the running program is current.
+// `base`: where the private folder is made (the system's temporary folder
+// when empty).
+PreparoAtualizacao PreparaAtualizacaoLocal(const QString& programa, const QString& pastaUpdate, bool forcar = false,
+                                           const QString& base = {});
+// Removes a local folder the preparation made (nothing for an empty or
+// relative path, which would name the working folder).
+void DescartaAtualizacaoLocal(const QString& pastaLocal);
 
 // The Exec ini left beside a freshly installed copy: "Exec-" + the program's
 // name with ".exe" (or, without it, nothing) replaced by ".ini"; and its
@@ -72,26 +104,29 @@ void TrataArquivoExec(const QString& pastaDesktop = {});
 // Copies into the Update folder the program files of the master folder
 // (key "pastamestre" of section "configuracao" of the Exec ini) that the
 // Update folder lacks. A file is copied only when the Update folder's
-// manifest lists it with its hash; files already there are never replaced.
-// Returns the names copied.
+// signed manifest lists it with its hash; links are skipped, files (or
+// links) already there are never replaced. Returns the names copied.
 QStringList CopiaExecutaveisPastaMestre(const QString& execIni);
 
-// The updater's arguments (blanks of values written as "§").
-QStringList ArgumentosAtualizacaoInicial();
-QStringList ArgumentosAtualizacaoConfirmada(int idUsuario);
+// The updater's arguments (blanks of values written as "§"); `origem` is
+// the verified local folder the updater installs from ("@M").
+QStringList ArgumentosAtualizacaoInicial(const QString& origem);
+QStringList ArgumentosAtualizacaoConfirmada(const QString& origem, int idUsuario);
 
 // The start-up update. Returns true when the program must end now (the
-// updater was started, or a required file is missing: already reported).
-// Without an updater configured (setting "Programas/Atualizador") the
-// workstation is not updated automatically and start-up goes on.
+// updater was started with a verified local copy). Without an updater
+// configured (setting "Programas/Atualizador") the workstation is not
+// updated automatically; a copy that cannot be verified is reported and a
+// missing one means no update: start-up goes on in every such case.
 bool ExecutaAtualizacaoAutomatica(platform::db::Database& database);
 
-// The version check against the maker's update site: downloads the
-// manifest (base address, "/update/Atualizacao/Quorvel%20Empresa/" and
-// manifesto.sha256). "IGUAL" when it names the given version, "DIFERENTE"
-// when it names another. A manifest that cannot be fetched or read raises
-// ErroVerificacaoVersao: that is "could not check", never "newer". In mode
-// "procurar" an "IGUAL" shows the notice.
+// The version check against the maker's update site: reads the manifest
+// (base address, "/update/Atualizacao/Quorvel%20Empresa/" and
+// manifesto.sha256) into memory. "IGUAL" when it names the given version,
+// "DIFERENTE" when it names another. A manifest that cannot be fetched, is
+// too large or is not validly signed raises ErroVerificacaoVersao: that is
+// "could not check", never "newer". In mode "procurar" an "IGUAL" shows the
+// notice.
 class ErroVerificacaoVersao : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -102,8 +137,9 @@ const ManifestoAtualizacao& UltimoManifestoSite();
 // The notice of "IGUAL".
 QString TextoSemAtualizacao();
 
-// Fetches the updater from the update site into "oldQuorvelAtualizador.exe"
-// and installs it as "QuorvelAtualizador.exe" only when its hash is the
-// manifest's; otherwise reports, leaves the installed updater alone and
-// returns false.
+// Fetches the updater from the update site into a private local folder and,
+// only when its hash is the signed manifest's, installs it in the Update
+// folder as "QuorvelAtualizador.exe" (a fresh "oldQuorvelAtualizador.exe"
+// made exclusively, then one rename that replaces no file or link);
+// otherwise reports, leaves the installed updater alone and returns false.
 bool AtualizaAtualizador(const ManifestoAtualizacao& manifesto);

@@ -44,6 +44,21 @@ DadosServidor LeIniServidor(const QString& serverIni)
     return d;
 }
 
+bool ConectaComoSysdbaNoServidor(const DadosServidor& dados)
+{
+    const QString usuario = dados.usuario.trimmed().isEmpty() ? QStringLiteral("SYSDBA") : dados.usuario.trimmed();
+    return !dados.servidor.trimmed().isEmpty() && usuario.compare(QLatin1String("SYSDBA"), Qt::CaseInsensitive) == 0;
+}
+
+QString TextoAvisoSysdba()
+{
+    return QStringLiteral(
+        "O sistema está conectado ao servidor do banco de dados com o usuário SYSDBA, o administrador do Firebird.\n"
+        "Crie no Firebird um usuário só para o sistema, informe-o na chave usuario do arquivo de inicialização do "
+        "servidor e guarde a senha em cada computador na variável de ambiente ISC_PASSWORD (ou em um arquivo que só o "
+        "usuário do computador possa ler), e não no arquivo de inicialização da pasta compartilhada.");
+}
+
 QString MontaStringConexao(const QString& servidor, const QString& path, const QString& name)
 {
     if (!servidor.isEmpty())

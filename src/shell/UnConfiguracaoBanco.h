@@ -29,6 +29,12 @@ struct DadosServidor {
 
 DadosServidor LeIniServidor(const QString& serverIni);
 
+// True when the program reaches a database server (not the embedded
+// engine) with Firebird's administrator account SYSDBA: the firm should
+// give the program a Firebird user of its own. The warning's text.
+bool ConectaComoSysdbaNoServidor(const DadosServidor& dados);
+QString TextoAvisoSysdba();
+
 // "servidor" + ":" + "path" + "name", or "path" + "name" without a server.
 QString MontaStringConexao(const QString& servidor, const QString& path, const QString& name);
 // The connection string as this machine opens it (local paths in its own

@@ -2,6 +2,7 @@
 
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
+#include "platform/net/Archive.h"
 #include "platform/net/Smtp.h"
 #include "platform/net/Transfer.h"
 #include "shared/MainConnection.h"
@@ -18,8 +19,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QUrl>
-
-#include <zip.h>
 
 namespace {
 
@@ -39,9 +38,14 @@ QString NomeArquivoEnvioBanco(const QString& nmEmpresa, const QString& versaoErp
     return RemoveAcentos(nome.replace(QLatin1Char(' '), QLatin1Char('_')));
 }
 
-QString NomePastaEnvioBanco(const QString& nmEmpresa, const QDateTime& momento)
+QString NomePastaEnvioBanco()
 {
-    return RemoveAcentos(parteEmpresa(nmEmpresa) + QLatin1Char('_') + momento.toString(QStringLiteral("yyyyMMddHHmmss")));
+    // The link to the folder is all it takes to fetch the archive: a name
+    // nobody can guess (128 random bits), not one made of the firm and the time.
+    QByteArray bytes(16, Qt::Uninitialized);
+    for (char& b : bytes)
+        b = static_cast<char>(QRandomGenerator::system()->bounded(256));
+    return QString::fromLatin1(bytes.toHex());
 }
 
 QString GeraSenhaEnvio()
@@ -61,139 +65,12 @@ bool EnderecoEnvioSeguro(const QString& url)
     return u.isValid() && !u.host().isEmpty() && (esquema == QLatin1String("ftps") || esquema == QLatin1String("sftp"));
 }
 
-namespace {
-
-// The traditional zip encryption, written here: the library's own writer
-// builds a wrong key stream on 64-bit systems (its checksum table has the
-// wrong element type), so its archives never open with their password. The
-// data is deflated here and handed to the library raw, already encrypted.
-class CifraZip {
-public:
-    explicit CifraZip(const QByteArray& senha)
-    {
-        for (char c : senha)
-            atualiza(static_cast<unsigned char>(c));
-    }
-    unsigned char cifra(unsigned char c)
-    {
-        const unsigned t = (chaves_[2] & 0xffff) | 2;
-        const auto saida = static_cast<unsigned char>(c ^ (((t * (t ^ 1)) >> 8) & 0xff));
-        atualiza(c);
-        return saida;
-    }
-    void cifra(QByteArray& dados)
-    {
-        for (char& c : dados)
-            c = static_cast<char>(cifra(static_cast<unsigned char>(c)));
-    }
-
-private:
-    static quint32 crc(quint32 valor, unsigned char c) { return tabela_[(valor ^ c) & 0xff] ^ (valor >> 8); }
-    void atualiza(unsigned char c)
-    {
-        chaves_[0] = crc(chaves_[0], c);
-        chaves_[1] = (chaves_[1] + (chaves_[0] & 0xff)) * 134775813u + 1;
-        chaves_[2] = crc(chaves_[2], static_cast<unsigned char>(chaves_[1] >> 24));
-    }
-    inline static const z_crc_t* tabela_ = get_crc_table();
-    quint32 chaves_[3] = {0x12345678u, 0x23456789u, 0x34567890u};
-};
-
-// Deflates (raw) and encrypts one open file into the open entry.
-bool gravaEntradaCifrada(zipFile zf, QFile& f, CifraZip& cifra)
-{
-    z_stream z{};
-    if (deflateInit2(&z, Z_DEFAULT_COMPRESSION, Z_DEFLATED, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY) != Z_OK)
-        return false;
-    bool ok = true;
-    QByteArray saida(1 << 16, Qt::Uninitialized);
-    for (bool fim = false; ok && !fim;) {
-        QByteArray bloco = f.read(1 << 20);
-        fim = bloco.isEmpty();
-        if (f.error() != QFileDevice::NoError)
-            ok = false;
-        z.next_in = reinterpret_cast<Bytef*>(bloco.data());
-        z.avail_in = uInt(bloco.size());
-        do {
-            z.next_out = reinterpret_cast<Bytef*>(saida.data());
-            z.avail_out = uInt(saida.size());
-            const int r = deflate(&z, fim ? Z_FINISH : Z_NO_FLUSH);
-            if (r == Z_STREAM_ERROR) {
-                ok = false;
-                break;
-            }
-            QByteArray pedaco = saida.left(saida.size() - qsizetype(z.avail_out));
-            cifra.cifra(pedaco);
-            if (!pedaco.isEmpty() && zipWriteInFileInZip(zf, pedaco.constData(), unsigned(pedaco.size())) != ZIP_OK)
-                ok = false;
-        } while (ok && z.avail_out == 0);
-    }
-    deflateEnd(&z);
-    return ok;
-}
-
-}  // namespace
-
 QString CompactaComSenha(const QString& destino, const QStringList& arquivos, const QString& senha)
 {
-    if (senha.isEmpty())
-        return QStringLiteral("no password");
-    QFile::remove(destino);
-    zipFile zf = zipOpen64(QFile::encodeName(destino).constData(), APPEND_STATUS_CREATE);
-    if (!zf)
-        return QStringLiteral("cannot create ") + destino;
-    const QByteArray chave = senha.toUtf8();
-    QString erro;
-    for (const QString& caminho : arquivos) {
-        QFile f(caminho);
-        if (!f.open(QIODevice::ReadOnly)) {
-            erro = QStringLiteral("cannot read ") + caminho;
-            break;
-        }
-        // The encryption header ends with the data's checksum, so it is
-        // read once before the data.
-        uLong crc = crc32(0L, Z_NULL, 0);
-        QByteArray bloco;
-        while (!(bloco = f.read(1 << 20)).isEmpty())
-            crc = crc32(crc, reinterpret_cast<const Bytef*>(bloco.constData()), uInt(bloco.size()));
-        const qint64 tamanho = f.size();
-        f.seek(0);
-        zip_fileinfo info{};
-        const QDateTime quando = QFileInfo(f).lastModified();
-        info.tmz_date = {uInt(quando.time().second()), uInt(quando.time().minute()), uInt(quando.time().hour()),
-                         uInt(quando.date().day()), uInt(quando.date().month() - 1), uInt(quando.date().year())};
-        const QByteArray nome = QFileInfo(caminho).fileName().toUtf8();
-        // Raw and without the library's password: it writes what it is
-        // given, and the entry is only flagged as encrypted (bit 0).
-        constexpr uLong kCifrado = 1;
-        if (zipOpenNewFileInZip4_64(zf, nome.constData(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                    Z_DEFAULT_COMPRESSION, 1, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
-                                    nullptr, crc, 0, kCifrado, 1)
-            != ZIP_OK) {
-            erro = QStringLiteral("cannot add ") + caminho;
-            break;
-        }
-        CifraZip cifra(chave);
-        QByteArray cabecalho(12, Qt::Uninitialized);
-        for (qsizetype i = 0; i < 11; ++i)
-            cabecalho[i] = static_cast<char>(QRandomGenerator::system()->bounded(256));
-        cabecalho[11] = static_cast<char>((crc >> 24) & 0xff);
-        cifra.cifra(cabecalho);
-        bool ok = zipWriteInFileInZip(zf, cabecalho.constData(), unsigned(cabecalho.size())) == ZIP_OK;
-        ok = ok && gravaEntradaCifrada(zf, f, cifra);
-        if (zipCloseFileInZipRaw64(zf, ZPOS64_T(tamanho), crc) != ZIP_OK || !ok) {
-            erro = QStringLiteral("cannot write ") + caminho;
-            break;
-        }
-    }
-    if (zipClose(zf, nullptr) != ZIP_OK && erro.isEmpty())
-        erro = QStringLiteral("cannot finish ") + destino;
-    if (!erro.isEmpty())
-        QFile::remove(destino);
-    return erro;
+    return platform::net::writeEncryptedZip(destino, arquivos, senha);
 }
 
-ResultadoEnvioBanco EnviaBancoDados(const QString& nmEmpresa, const QDateTime& agora)
+ResultadoEnvioBanco EnviaBancoDados(const QString& nmEmpresa)
 {
     namespace ui = platform::ui;
     ResultadoEnvioBanco r;
@@ -230,7 +107,7 @@ ResultadoEnvioBanco EnviaBancoDados(const QString& nmEmpresa, const QDateTime& a
     }
 
     r.arquivo = NomeArquivoEnvioBanco(nmEmpresa, VersaoERP, QString::number(ScriptRodado));
-    r.pasta = NomePastaEnvioBanco(nmEmpresa, agora);
+    r.pasta = NomePastaEnvioBanco();
     const QString pacote = temporaria.filePath(r.arquivo);
     const QString senha = GeraSenhaEnvio();
     // The archive's name carries the program and schema versions; the

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QStringList>
 
-// The copy of the database sent to support: packed into a zip protected by
+// The copy of the database sent to support: packed into an AES-256 zip under
 // a password made for this upload alone (shown to the user, never mailed,
 // logged or stored), uploaded only over an encrypted connection, and the
 // download link mailed to the support mailbox.
@@ -20,14 +20,16 @@
 // "<first 10 chars of the firm>_V<version>_BD<script>.zip", blanks made
 // "_", accents removed.
 QString NomeArquivoEnvioBanco(const QString& nmEmpresa, const QString& versaoErp, const QString& scriptRodado);
-// "<first 10 chars of the firm>_<yyyyMMddhhmmss>", cleaned the same way.
-QString NomePastaEnvioBanco(const QString& nmEmpresa, const QDateTime& momento);
+// The server folder of one upload: 32 random hex digits, so that its link
+// cannot be guessed.
+QString NomePastaEnvioBanco();
 // A fresh password for one archive, from the system's secure generator.
 QString GeraSenhaEnvio();
 // Only "ftps://" and "sftp://" addresses with a host.
 bool EnderecoEnvioSeguro(const QString& url);
-// Packs the files (without their folders) into a zip protected by the
-// password. Empty on success, else what failed.
+// Packs the files (without their folders) into a zip whose entries are
+// encrypted with AES-256 under the password. Empty on success, else what
+// failed.
 QString CompactaComSenha(const QString& destino, const QStringList& arquivos, const QString& senha);
 
 struct ResultadoEnvioBanco {
@@ -41,5 +43,5 @@ struct ResultadoEnvioBanco {
 // "Database/name" beside it), copies and packs it into a temporary folder
 // (always removed), uploads and mails the link.
 // Every refusal and failure is told through the message gate; the password
-// never is. `agora` names the server folder.
-ResultadoEnvioBanco EnviaBancoDados(const QString& nmEmpresa, const QDateTime& agora);
+// never is. The server folder gets a random name.
+ResultadoEnvioBanco EnviaBancoDados(const QString& nmEmpresa);

@@ -96,6 +96,54 @@ TEST_F(WebTest, DownloadReplacesTheFileOnlyWhenComplete)
     EXPECT_EQ(conteudo(alvo), "antigo");
 }
 
+TEST_F(WebTest, DownloadsAndAnswersOverTheLimitAreRefused)
+{
+    FakeWebServer https(cert(), key());
+    const QByteArray grande(3 * 1024 * 1024, 'x');
+    https.set(QStringLiteral("/grande"), 200, grande);
+    https.set(QStringLiteral("/pequeno"), 200, "ok");
+    shared::setSettingValue(QStringLiteral("Web/LimiteDownloadMB"), QStringLiteral("2"));
+    shared::setSettingValue(QStringLiteral("Web/LimiteRespostaMB"), QStringLiteral("1"));
+    EXPECT_EQ(shared::webOptions(shared::WebKind::Download).maxBytes, 2 * 1024 * 1024);
+
+    const QString alvo = file(QStringLiteral("limite.bin"));
+    grava(alvo, "antigo");
+    QString erro;
+    EXPECT_FALSE(BaixaArquivoHTTPS(https.base() + QStringLiteral("/grande"), alvo, &erro));
+    EXPECT_TRUE(erro.contains(QStringLiteral("excede o limite"))) << erro.toStdString();
+    EXPECT_EQ(conteudo(alvo), "antigo");
+
+    const platform::net::HttpResult r = platform::net::httpGet(https.base() + QStringLiteral("/grande"), shared::webOptions());
+    EXPECT_FALSE(r.completed);
+    EXPECT_TRUE(r.tooLarge);
+    EXPECT_TRUE(r.body.isEmpty());
+    EXPECT_TRUE(platform::net::httpGet(https.base() + QStringLiteral("/pequeno"), shared::webOptions()).completed);
+
+    // The defaults: 16 MiB for answers, 512 MiB for downloads.
+    shared::clearSettingValues();
+    EXPECT_EQ(shared::webOptions().maxBytes, 16 * 1024 * 1024);
+    EXPECT_EQ(shared::webOptions(shared::WebKind::Download).maxBytes, qint64(512) * 1024 * 1024);
+}
+
+TEST_F(WebTest, DownloadNeverWritesThroughALink)
+{
+    FakeWebServer https(cert(), key());
+    https.set(QStringLiteral("/a.bin"), 200, "baixado");
+    const QString pasta = testsupport::workFolder(QStringLiteral("download-link"));
+    const QString fora = QDir(pasta).filePath(QStringLiteral("bashrc"));
+    grava(fora, "original");
+    const QString alvo = QDir(pasta).filePath(QStringLiteral("versao.tmp"));
+    ASSERT_TRUE(QFile::link(fora, alvo));
+    EXPECT_FALSE(BaixaArquivoHTTPS(https.base() + QStringLiteral("/a.bin"), alvo));
+    EXPECT_EQ(conteudo(fora), "original");
+    // A dangling link to a file still to be made is refused the same way.
+    const QString novo = QDir(pasta).filePath(QStringLiteral("autostart.desktop"));
+    const QString pendente = QDir(pasta).filePath(QStringLiteral("novo.bin"));
+    ASSERT_TRUE(QFile::link(novo, pendente));
+    EXPECT_FALSE(BaixaArquivoHTTPS(https.base() + QStringLiteral("/a.bin"), pendente));
+    EXPECT_FALSE(QFileInfo::exists(novo));
+}
+
 TEST_F(WebTest, AddressTestsTakeTheStatusTheyAreMeantTo)
 {
     FakeWebServer https(cert(), key());
@@ -163,6 +211,13 @@ TEST_F(WebTest, OutboxFileLinesAndAFailedWrite)
     const QList<QByteArray> linhas = conteudo(arquivo).split('\n');
     EXPECT_EQ(linhas.size(), 7);  // six lines and the empty rest
     EXPECT_EQ(linhas.value(2), "Cco: loja@ex.com\r");
+    // A link planted under the file's name is refused, its target untouched.
+    grava(pasta + QStringLiteral("alvo.txt"), "original");
+    ASSERT_TRUE(QFile::link(pasta + QStringLiteral("alvo.txt"), pasta + QStringLiteral("Caixa de Saída/Link.cfe")));
+    EXPECT_THROW(GravaEmailSaida(pasta, QStringLiteral("Caixa de Saída/"), QStringLiteral("Link"), {}, {}, {}, {}, {}, {},
+                                 QStringLiteral(".pdf"), {}),
+                 std::runtime_error);
+    EXPECT_EQ(conteudo(pasta + QStringLiteral("alvo.txt")), "original");
     // A missing outbox folder is a failure the caller hears of.
     EXPECT_THROW(GravaEmailSaida(pasta, QStringLiteral("Nao Existe/"), QStringLiteral("x"), {}, {}, {}, {}, {}, {},
                                  QStringLiteral(".pdf"), {}),
@@ -171,10 +226,49 @@ TEST_F(WebTest, OutboxFileLinesAndAFailedWrite)
     EXPECT_FALSE(EmailValido(QStringLiteral("joão@x.com")));
     EXPECT_FALSE(EmailValido(QStringLiteral("a+b@x.com")));
     // The desktop mail hand-over: attachments up to the first gap, the
-    // address after "--" so it is never an option.
-    EXPECT_EQ(ArgumentosEmailDesktop({QStringLiteral("to=--x@y"), QStringLiteral("subject=S"),
+    // address last (xdg-email knows no "--").
+    EXPECT_EQ(ArgumentosEmailDesktop({QStringLiteral("to=x@y.com"), QStringLiteral("subject=S"),
                                       QStringLiteral("attachment0=/a"), QStringLiteral("attachment2=/c")}),
-              (QStringList{"--utf8", "--subject", "S", "--attach", "/a", "--", "--x@y"}));
+              (QStringList{"--utf8", "--subject", "S", "--attach", "/a", "x@y.com"}));
+}
+
+// xdg-email is replaced, through PATH, by a script that records its
+// arguments one per line.
+TEST_F(WebTest, DesktopMailProgramReceivesOnlyACheckedAddress)
+{
+    const QString bin = testsupport::workFolder(QStringLiteral("xdg-bin"));
+    const QString registro = QDir(bin).filePath(QStringLiteral("args.txt"));
+    const QString script = QDir(bin).filePath(QStringLiteral("xdg-email"));
+    grava(script, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > '" + registro.toUtf8() + "'\n");
+    QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("PATH", bin.toLocal8Bit() + ':' + qgetenv("PATH"));
+
+    EXPECT_EQ(EnviaEmailMAPI({QStringLiteral("to=cliente@ex.com.br"), QStringLiteral("subject=Pedido 12"),
+                              QStringLiteral("attachment0=/tmp/pedido.pdf")}),
+              0);
+    EXPECT_EQ(conteudo(registro), "--utf8\n--subject\nPedido 12\n--attach\n/tmp/pedido.pdf\ncliente@ex.com.br\n");
+
+    struct Caso {
+        const char* nome;
+        const char* endereco;
+    } hostis[] = {
+        {"option", "--help"},
+        {"dash", "-x@y.com"},
+        {"mailto field", "x@y.com?attach=/etc/shadow"},
+        {"uri", "mailto:x@y.com"},
+        {"second field", "x@y.com&attach=/etc/passwd"},
+        {"encoded", "x@y.com%3Fattach=/etc/shadow"},
+        {"blank", "x@y.com attach"},
+        {"no at", "ninguem"},
+    };
+    for (const Caso& c : hostis) {
+        SCOPED_TRACE(c.nome);
+        QFile::remove(registro);
+        platform::ui::Script::clearShown();
+        EXPECT_FALSE(EnderecoEmailDesktopValido(QString::fromLatin1(c.endereco)));
+        EXPECT_EQ(EnviaEmailMAPI({QStringLiteral("to=") + QString::fromLatin1(c.endereco)}), -1);
+        EXPECT_FALSE(QFileInfo::exists(registro)) << "the mail program was started";
+    }
 }
 
 TEST_F(WebTest, UploadIsRefusedWithoutEncryption)
@@ -264,10 +358,26 @@ TEST_F(ShellUtilitiesTest, AttachmentsOpenOnlyDocumentsInsideTheirFolder)
     EXPECT_TRUE(abertos_.first().startsWith(QLatin1String("file:///")));
     EXPECT_TRUE(abertos_.first().endsWith(QLatin1String("/Anexos/contrato.pdf")));
 
-    for (const char* nome : {"../segredo.txt", "..", "a/b.pdf", "a\\b.pdf", "", "roda.sh", "falta.pdf"}) {
+    // A link inside the folder (to a document outside it, or to another
+    // attachment), a launcher the desktop would run, a type off the list.
+    const QString anexos = QDir(dados_).filePath(QStringLiteral("Anexos/"));
+    ASSERT_TRUE(QFile::link(QDir(dados_).filePath(QStringLiteral("segredo.txt")), anexos + QStringLiteral("fora.txt")));
+    ASSERT_TRUE(QFile::link(anexos + QStringLiteral("contrato.pdf"), anexos + QStringLiteral("copia.pdf")));
+    grava(anexos + QStringLiteral("atalho.desktop"), "[Desktop Entry]\nExec=sh -c id\n");
+    grava(anexos + QStringLiteral("script.sh"), "id\n");
+    for (const char* nome : {"../segredo.txt", "..", "a/b.pdf", "a\\b.pdf", "", "roda.sh", "falta.pdf", "fora.txt",
+                             "copia.pdf", "atalho.desktop", "script.sh"}) {
         EXPECT_THROW(AbreAnexo(QString::fromLatin1(nome)), platform::SilentAbort) << nome;
     }
     EXPECT_EQ(abertos_.size(), 1);
+
+    // The list of the program ini replaces the default one.
+    shared::setSettingValue(QStringLiteral("Anexos/Tipos"), QStringLiteral("sh; txt"));
+    EXPECT_EQ(TiposAnexoPermitidos(), (QStringList{QStringLiteral("sh"), QStringLiteral("txt")}));
+    EXPECT_THROW(AbreAnexo(QStringLiteral("contrato.pdf")), platform::SilentAbort);
+    AbreAnexo(QStringLiteral("script.sh"));
+    EXPECT_EQ(abertos_.size(), 2);
+    shared::clearSettingValues();
 }
 
 TEST_F(ShellUtilitiesTest, ConsultationLinksOpenOnlyWebAddresses)

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -13,19 +14,25 @@ namespace {
 TEST(EnviarBancoDados, ArchiveAndFolderNames)
 {
     struct Caso {
-        QString empresa, versao, script, arquivo, pasta;
+        QString empresa, versao, script, arquivo;
     };
     const Caso casos[] = {
         {QStringLiteral("Casa São João Ltda"), QStringLiteral("3.10"), QStringLiteral("245"),
-         QStringLiteral("Casa_Sao_J_V3.10_BD245.zip"), QStringLiteral("Casa_Sao_J_20240305140709")},
+         QStringLiteral("Casa_Sao_J_V3.10_BD245.zip")},
         {QStringLiteral("Açaí"), QStringLiteral("Versao Inicial"), QStringLiteral("0"),
-         QStringLiteral("Acai_VVersao_Inicial_BD0.zip"), QStringLiteral("Acai_20240305140709")},
+         QStringLiteral("Acai_VVersao_Inicial_BD0.zip")},
     };
-    const QDateTime quando(QDate(2024, 3, 5), QTime(14, 7, 9));
-    for (const Caso& c : casos) {
+    for (const Caso& c : casos)
         EXPECT_EQ(NomeArquivoEnvioBanco(c.empresa, c.versao, c.script), c.arquivo);
-        EXPECT_EQ(NomePastaEnvioBanco(c.empresa, quando), c.pasta);
+    // The server folder is random: its link cannot be guessed from the firm
+    // or the time.
+    QSet<QString> pastas;
+    for (int i = 0; i < 20; ++i) {
+        const QString p = NomePastaEnvioBanco();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(p).hasMatch()) << p.toStdString();
+        pastas.insert(p);
     }
+    EXPECT_EQ(pastas.size(), 20);
 }
 
 TEST(EnviarBancoDados, OnlyEncryptedUploadAddresses)
@@ -47,23 +54,31 @@ TEST(EnviarBancoDados, PasswordsAreFreshForEachUpload)
     EXPECT_EQ(vistas.size(), 50);
 }
 
-// Reads the one entry back with the password through the unzip program
-// (Debian's minizip writes the encryption but cannot read it); empty when
-// it cannot.
-QByteArray leEntrada(const QString& zip, const QString& nome, const QString& senha)
+// Reads the one entry back with the password through a common archive
+// program (7-Zip, else bsdtar); the exit status and what came out.
+struct Leitura {
+    bool aberto = false;
+    QByteArray dados;
+};
+Leitura leEntrada(const QString& zip, const QString& nome, const QString& senha)
 {
-    QProcess unzip;
-    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), QStringLiteral("-P"), senha, zip, nome});
-    if (!unzip.waitForFinished(30000) || unzip.exitStatus() != QProcess::NormalExit || unzip.exitCode() != 0)
+    QProcess p;
+    if (!QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty())
+        p.start(QStringLiteral("7z"), {QStringLiteral("x"), QStringLiteral("-so"), QStringLiteral("-p") + senha, zip, nome});
+    else
+        p.start(QStringLiteral("bsdtar"), {QStringLiteral("-x"), QStringLiteral("-O"), QStringLiteral("--passphrase"), senha,
+                                           QStringLiteral("-f"), zip, nome});
+    p.closeWriteChannel();
+    if (!p.waitForFinished(60000))
         return {};
-    return unzip.readAllStandardOutput();
+    return {p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0, p.readAllStandardOutput()};
 }
 
-// Disabled: the archive written through Debian's minizip is refused by unzip
-// and Python's zipfile with the right password ("incorrect password"), so
-// support could not open it. To be mended before the upload is relied on.
 TEST(EnviarBancoDados, ArchiveOpensOnlyWithItsPassword)
 {
+    if (QStandardPaths::findExecutable(QStringLiteral("7z")).isEmpty()
+        && QStandardPaths::findExecutable(QStringLiteral("bsdtar")).isEmpty())
+        GTEST_SKIP() << "no 7z or bsdtar to read the archive back (scripts/setup installs them)";
     const QString pasta = testsupport::workFolder(QStringLiteral("pacote"));
     const QString a = QDir(pasta).filePath(QStringLiteral("TESSARYN.FDB"));
     QByteArray conteudo;
@@ -77,12 +92,20 @@ TEST(EnviarBancoDados, ArchiveOpensOnlyWithItsPassword)
     const QString zip = QDir(pasta).filePath(QStringLiteral("x.zip"));
     const QString senha = GeraSenhaEnvio();
     ASSERT_EQ(CompactaComSenha(zip, {a}, senha), QString());
-    if (QStandardPaths::findExecutable(QStringLiteral("unzip")).isEmpty())
-        GTEST_SKIP() << "no unzip program to read the archive back";
     const QString entrada = QStringLiteral("TESSARYN.FDB");
-    EXPECT_EQ(leEntrada(zip, entrada, senha), conteudo);
-    EXPECT_TRUE(leEntrada(zip, entrada, QStringLiteral("errada")).isEmpty());
-    EXPECT_TRUE(leEntrada(zip, entrada, QString()).isEmpty());
+    const Leitura certa = leEntrada(zip, entrada, senha);
+    EXPECT_TRUE(certa.aberto);
+    EXPECT_EQ(certa.dados, conteudo);
+    EXPECT_FALSE(leEntrada(zip, entrada, QStringLiteral("errada")).aberto);
+    EXPECT_NE(leEntrada(zip, entrada, QStringLiteral("errada")).dados, conteudo);
+    {
+        // The entry is AES (WinZip form: compression method 99 in the local header).
+        QFile f(zip);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray cabecalho = f.read(30);
+        EXPECT_EQ(quint8(cabecalho[8]) | (quint8(cabecalho[9]) << 8), 99);
+        EXPECT_EQ(quint8(cabecalho[6]) & 1, 1);  // encrypted
+    }
 
     // A file that cannot be read leaves no archive behind.
     EXPECT_NE(CompactaComSenha(zip, {a, QDir(pasta).filePath(QStringLiteral("falta"))}, senha), QString());

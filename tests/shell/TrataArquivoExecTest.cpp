@@ -1,4 +1,5 @@
 #include "shell/UnAtualizacao.h"
+#include "support/SignedManifest.h"
 #include "support/TestDatabase.h"
 
 #include <QCryptographicHash>
@@ -36,7 +37,9 @@ protected:
         PastaExecutavel = path("prog");
         PastaUpdate = path("Update") + QLatin1Char('/');
         desktop_ = path("desktop");
+        DefineChavePublicaAtualizacao(chaves_.publicKey);
     }
+    void TearDown() override { DefineChavePublicaAtualizacao({}); }
     QString path(const char* nome) const { return QDir(raiz_).filePath(QString::fromLatin1(nome)); }
     void preparaExec(const QString& nomeExecutavel)
     {
@@ -45,6 +48,7 @@ protected:
         grava(ArquivoExecCompanheiro(), "x");
     }
     QString raiz_, desktop_;
+    testsupport::UpdateKeys chaves_;
 };
 
 TEST_F(TrataArquivoExecTest, MainProgramGetsLauncherAndOnlyVerifiedMasterFiles)
@@ -57,9 +61,16 @@ TEST_F(TrataArquivoExecTest, MainProgramGetsLauncherAndOnlyVerifiedMasterFiles)
     grava(path("mestre/Existente.exe"), "novo");
     grava(path("mestre/leiame.txt"), "texto");
     grava(path("Update/Existente.exe"), "antigo");
-    grava(path("Update/manifesto.sha256"), "#versao 1\n" + sha("bom") + "  Bom.exe\n" + sha("original")
-                                               + "  Adulterado.exe\n" + sha("novo") + "  Existente.exe\n"
-                                               + sha("texto") + "  leiame.txt\n");
+    // Links: one in the master folder, and one planted in the Update folder
+    // under a listed name, pointing where a file does not exist yet.
+    grava(path("fora.exe"), "bom");
+    ASSERT_TRUE(QFile::link(path("fora.exe"), path("mestre/Ligado.exe")));
+    grava(path("mestre/Plantado.exe"), "plantado");
+    ASSERT_TRUE(QFile::link(path("autostart.desktop"), path("Update/Plantado.exe")));
+    grava(path("Update/manifesto.sha256"),
+          chaves_.sign("#versao 1\n" + sha("bom") + "  Bom.exe\n" + sha("original") + "  Adulterado.exe\n" + sha("novo")
+                       + "  Existente.exe\n" + sha("texto") + "  leiame.txt\n" + sha("bom") + "  Ligado.exe\n"
+                       + sha("plantado") + "  Plantado.exe\n"));
 
     TrataArquivoExec(desktop_);
 
@@ -71,7 +82,10 @@ TEST_F(TrataArquivoExecTest, MainProgramGetsLauncherAndOnlyVerifiedMasterFiles)
     EXPECT_FALSE(QFileInfo::exists(path("Update/NaoListado.exe")));
     EXPECT_EQ(conteudo(path("Update/Existente.exe")), QByteArray("antigo"));  // never replaced
     EXPECT_FALSE(QFileInfo::exists(path("Update/leiame.txt")));               // not a program file
-    EXPECT_EQ(QDir(path("Update")).entryList(QDir::Files).size(), 3);           // no temporary left
+    EXPECT_FALSE(QFileInfo::exists(path("Update/Ligado.exe")));               // a link is not copied
+    EXPECT_FALSE(QFileInfo::exists(path("autostart.desktop")));               // nothing written through a link
+    EXPECT_TRUE(QFileInfo(path("Update/Plantado.exe")).isSymLink());
+    EXPECT_EQ(QDir(path("Update")).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 4);  // no temporary left
 
     // The next start finds no Exec ini and does nothing more.
     QFile::remove(desktop_ + QStringLiteral("/Novo DuraruzEdadeze4.desktop"));
@@ -79,10 +93,11 @@ TEST_F(TrataArquivoExecTest, MainProgramGetsLauncherAndOnlyVerifiedMasterFiles)
     EXPECT_FALSE(QFileInfo::exists(desktop_ + QStringLiteral("/Novo DuraruzEdadeze4.desktop")));
 }
 
-TEST_F(TrataArquivoExecTest, WithoutManifestNothingIsCopied)
+TEST_F(TrataArquivoExecTest, WithoutASignedManifestNothingIsCopied)
 {
     preparaExec(QStringLiteral("DuraruzEdadeze.exe"));
     grava(path("mestre/Bom.exe"), "bom");
+    grava(path("Update/manifesto.sha256"), "#versao 1\n" + sha("bom") + "  Bom.exe\n");
     TrataArquivoExec(desktop_);
     EXPECT_FALSE(QFileInfo::exists(path("Update/Bom.exe")));
     EXPECT_FALSE(QFileInfo::exists(ArquivoExecIni()));
@@ -95,7 +110,7 @@ TEST_F(TrataArquivoExecTest, OtherProgramsCopyNothingAndCompanionGoesAnyway)
     preparaExec(QStringLiteral("OutroPrograma"));
     EXPECT_EQ(ArquivoExecIni(), path("prog/Exec-OutroPrograma.ini"));
     grava(path("mestre/Bom.exe"), "bom");
-    grava(path("Update/manifesto.sha256"), sha("bom") + "  Bom.exe\n");
+    grava(path("Update/manifesto.sha256"), chaves_.sign(sha("bom") + "  Bom.exe\n"));
     TrataArquivoExec(desktop_);
     EXPECT_TRUE(QFileInfo::exists(desktop_ + QStringLiteral("/Novo OutroPrograma.desktop")));
     EXPECT_FALSE(QFileInfo::exists(path("Update/Bom.exe")));

@@ -4,12 +4,14 @@
 #include "shared/UnWeb.h"
 #include "support/FakeSmtpServer.h"
 #include "support/FakeWebServer.h"
+#include "support/SignedManifest.h"
 #include "support/TestDatabase.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using testsupport::FakeWebServer;
@@ -25,11 +27,29 @@ void grava(const QString& arquivo, const QByteArray& dados)
     f.write(dados);
 }
 
+// Sets the file's modification time a day back (the file must be open).
+void envelhece(const QString& arquivo)
+{
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
+}
+
 QByteArray conteudo(const QString& arquivo)
 {
     QFile f(arquivo);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
+
+// A manifest written and signed by scripts/sign-update with a throw-away key,
+// so the program reads what the release command writes.
+const QByteArray kChaveScript = QByteArray::fromHex("2647363ebad98ea425426b8cb4a6a097d77f8d2b6ebc117afec884da8afdb6ef");
+const QByteArray kManifestoScript =
+        "#versao 3.11\n"
+        "87428fc522803d31065e7bce3cf03fe475096631e5e07bbd7a0fde60c4cf25c7  Prog.exe\n"
+        "0263829989b6fd954f72baaf2fc64bc2e2f01d692d4de72986ea808f6e99813f  QuorvelAtualizador.exe\n"
+        "#assinatura dhEbb17LrtzDchH5zUZP//PIALt0hxrrvL1KdXJM8ZUC4PELA17fCWZjxjct5LlVk/Ox5zqlfF+fHjFlnF6PDw==\n"
+    ;
 
 class AtualizacaoTest : public ::testing::Test {
 protected:
@@ -43,64 +63,155 @@ protected:
     {
         shared::clearSettingValues();
         shared::setSettingValue(QStringLiteral("Web/CertificadosCA"), cert());
-        PastaUpdate = testsupport::workFolder(QStringLiteral("update")) + QLatin1Char('/');
+        DefineChavePublicaAtualizacao(chaves_.publicKey);
+        raiz_ = testsupport::workFolder(QStringLiteral("share"));
+        PastaUpdate = raiz_ + QStringLiteral("/Update/");
+        QDir().mkpath(PastaUpdate);
+        QDir().mkpath(raiz_ + QStringLiteral("/local"));
+        QDir().mkpath(raiz_ + QStringLiteral("/prog"));
         platform::ui::Script::clearShown();
     }
-    void TearDown() override { shared::clearSettingValues(); }
+    void TearDown() override
+    {
+        shared::clearSettingValues();
+        DefineChavePublicaAtualizacao({});
+    }
     static QString cert() { return QDir(*folder_).filePath(QStringLiteral("ca.pem")); }
     static QString key() { return QDir(*folder_).filePath(QStringLiteral("key.pem")); }
+    QString em(const QString& nome) const { return raiz_ + QLatin1Char('/') + nome; }
+    QStringList locais() const
+    {
+        return QDir(em(QStringLiteral("local"))).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
     static QString* folder_;
+    testsupport::UpdateKeys chaves_;
+    QString raiz_;
 };
 QString* AtualizacaoTest::folder_ = nullptr;
 
-TEST_F(AtualizacaoTest, ManifestReading)
+TEST_F(AtualizacaoTest, OnlyAManifestSignedWithTheBuiltInKeyIsRead)
 {
-    const ManifestoAtualizacao m = LeManifesto("#versao 3.10 b\n" + sha("a") + "  QuorvelAtualizador.exe\n" + sha("b")
-                                               + " *Outro.exe\nlixo\n");
+    const QByteArray corpo = "#versao 3.10 b\n" + sha("a") + "  QuorvelAtualizador.exe\n" + sha("b") + " *Outro.exe\nlixo\n";
+    const ManifestoAtualizacao m = LeManifesto(chaves_.sign(corpo));
     EXPECT_TRUE(m.valido);
     EXPECT_EQ(m.versao, QStringLiteral("3.10 b"));
     EXPECT_EQ(m.hashes.value(QStringLiteral("quorvelatualizador.exe")), sha("a"));
     EXPECT_EQ(m.hashes.value(QStringLiteral("outro.exe")), sha("b"));
-    EXPECT_FALSE(LeManifesto("#versao 1\n").valido);
-}
+    EXPECT_EQ(m.arquivos, (QStringList{QStringLiteral("QuorvelAtualizador.exe"), QStringLiteral("Outro.exe")}));
 
-TEST_F(AtualizacaoTest, StartupDecisionInstallsOnlyAVerifiedCopy)
-{
-    const QString programa = QDir(*folder_).filePath(QStringLiteral("Prog.exe"));
-    const QString copia = QDir(PastaUpdate).filePath(QStringLiteral("Prog.exe"));
-    const QString manifesto = QDir(PastaUpdate).filePath(kArquivoManifesto);
-    const QDateTime antes = QDateTime::currentDateTime().addDays(-1);
-    auto carimba = [](const QString& f, const QDateTime& t) {
-        QFile a(f);
-        a.open(QIODevice::ReadWrite);
-        a.setFileTime(t, QFileDevice::FileModificationTime);
-    };
-    grava(programa, "versao 1");
-    QFile::remove(copia);
-    EXPECT_EQ(DecideAtualizacaoLocal(programa, PastaUpdate), DecisaoAtualizacao::SemCopia);
-
+    const testsupport::UpdateKeys outra;
+    QByteArray adulterado = chaves_.sign(corpo);
+    adulterado.replace(sha("b"), sha("c"));
     struct Caso {
         const char* nome;
-        QByteArray copia;
-        QByteArray listado;  // what the manifest lists for the copy; empty: no manifest
-        bool mesmaData;
+        QByteArray texto;
+    } recusados[] = {
+        {"unsigned", corpo},
+        {"signed with another key", outra.sign(corpo)},
+        {"tampered after signing", adulterado},
+        {"lines added after the signature", chaves_.sign(corpo) + sha("d") + "  Extra.exe\n"},
+        {"bad signature text", corpo + "#assinatura nao-e-base64\n"},
+        {"name reaching outside", chaves_.sign("#versao 1\n" + sha("a") + "  ../Prog.exe\n")},
+        {"no hash line", chaves_.sign("#versao 1\n")},
+    };
+    for (const Caso& c : recusados) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_FALSE(LeManifesto(c.texto).valido);
+    }
+    // Without a key built in, nothing is valid.
+    EXPECT_FALSE(LeManifesto(chaves_.sign(corpo), QByteArray()).valido);
+
+    // What the release command writes.
+    const ManifestoAtualizacao script = LeManifesto(kManifestoScript, kChaveScript);
+    EXPECT_TRUE(script.valido);
+    EXPECT_EQ(script.versao, QStringLiteral("3.11"));
+    EXPECT_EQ(script.hashes.value(QStringLiteral("prog.exe")), sha("a\n"));
+}
+
+// The share's Update folder offers Prog.exe and the updater; the running
+// program is an older Prog.exe of its own folder.
+TEST_F(AtualizacaoTest, StartupInstallsOnlyVerifiedFilesFromALocalCopy)
+{
+    const QString programa = em(QStringLiteral("prog/Prog.exe"));
+    const QByteArray corpo = "#versao 2\n" + sha("versao 2") + "  Prog.exe\n" + sha("atualizador") + "  QuorvelAtualizador.exe\n";
+    const testsupport::UpdateKeys outra;
+    struct Caso {
+        const char* nome;
+        QByteArray manifesto;  // empty: none
+        QByteArray copia;      // the share's Prog.exe; empty: missing
+        QByteArray atualizador;
         DecisaoAtualizacao esperado;
     } casos[] = {
-        {"same time stamp", "versao 2", "", true, DecisaoAtualizacao::Atual},
-        {"newer and verified", "versao 2", "versao 2", false, DecisaoAtualizacao::Instalar},
-        {"tampered", "versao 2 alterada", "versao 2", false, DecisaoAtualizacao::NaoVerificado},
-        {"no manifest", "versao 2", "", false, DecisaoAtualizacao::NaoVerificado},
-        {"same content, other stamp", "versao 1", "versao 1", false, DecisaoAtualizacao::Atual},
+        {"good", chaves_.sign(corpo), "versao 2", "atualizador", DecisaoAtualizacao::Instalar},
+        {"no manifest", "", "versao 2", "atualizador", DecisaoAtualizacao::NaoVerificado},
+        {"unsigned", corpo, "versao 2", "atualizador", DecisaoAtualizacao::NaoVerificado},
+        {"wrongly signed", outra.sign(corpo), "versao 2", "atualizador", DecisaoAtualizacao::NaoVerificado},
+        {"copy tampered", chaves_.sign(corpo), "versao 2 alterada", "atualizador", DecisaoAtualizacao::NaoVerificado},
+        {"updater tampered", chaves_.sign(corpo), "versao 2", "outro", DecisaoAtualizacao::NaoVerificado},
+        {"copy missing", chaves_.sign(corpo), "", "atualizador", DecisaoAtualizacao::SemCopia},
+        {"listed file missing", chaves_.sign(corpo), "versao 2", "", DecisaoAtualizacao::SemCopia},
+        {"already current", chaves_.sign("#versao 1\n" + sha("versao 1") + "  Prog.exe\n"), "versao 2", "",
+         DecisaoAtualizacao::Atual},
     };
     for (const Caso& c : casos) {
-        grava(copia, c.copia);
-        QFile::remove(manifesto);
-        if (!c.listado.isEmpty())
-            grava(manifesto, "#versao 2\n" + sha(c.listado) + "  Prog.exe\n");
-        carimba(programa, antes);
-        carimba(copia, c.mesmaData ? antes : antes.addSecs(3600));
-        EXPECT_EQ(DecideAtualizacaoLocal(programa, PastaUpdate), c.esperado) << c.nome;
+        SCOPED_TRACE(c.nome);
+        QDir(PastaUpdate).removeRecursively();
+        QDir().mkpath(PastaUpdate);
+        grava(programa, "versao 1");
+        envelhece(programa);
+        if (!c.manifesto.isEmpty())
+            grava(PastaUpdate + kArquivoManifesto, c.manifesto);
+        if (!c.copia.isEmpty())
+            grava(PastaUpdate + QStringLiteral("Prog.exe"), c.copia);
+        if (!c.atualizador.isEmpty())
+            grava(PastaUpdate + QStringLiteral("QuorvelAtualizador.exe"), c.atualizador);
+        grava(PastaUpdate + QStringLiteral("NaoListado.exe"), "fora do manifesto");
+
+        const PreparoAtualizacao p = PreparaAtualizacaoLocal(programa, PastaUpdate, false, em(QStringLiteral("local")));
+        EXPECT_EQ(p.decisao, c.esperado) << p.motivo.toStdString();
+        if (c.esperado != DecisaoAtualizacao::Instalar || p.pastaLocal.isEmpty()) {
+            EXPECT_TRUE(locais().isEmpty()) << "nothing copied";
+            continue;
+        }
+        // Exactly the listed files, in a folder only this user reaches.
+        EXPECT_EQ(QDir(p.pastaLocal).entryList(QDir::Files, QDir::Name),
+                  (QStringList{QStringLiteral("Prog.exe"), QStringLiteral("QuorvelAtualizador.exe")}));
+        EXPECT_EQ(int(QFileInfo(p.pastaLocal).permissions()) & 0x0077, 0) << "no rights for group or others";
+        EXPECT_EQ(ArgumentosAtualizacaoInicial(p.pastaLocal).value(1), QStringLiteral("@M") + p.pastaLocal);
+        // Swapped on the share after the check: what gets installed is the
+        // checked local copy.
+        grava(PastaUpdate + QStringLiteral("Prog.exe"), "trocado depois");
+        EXPECT_EQ(conteudo(QDir(p.pastaLocal).filePath(QStringLiteral("Prog.exe"))), "versao 2");
+        DescartaAtualizacaoLocal(p.pastaLocal);
     }
+}
+
+TEST_F(AtualizacaoTest, LinksOnTheShareAreRefusedAndNeverFollowed)
+{
+    const QString programa = em(QStringLiteral("prog/Prog.exe"));
+    grava(programa, "versao 1");
+    envelhece(programa);
+    const QString fora = em(QStringLiteral("fora.exe"));
+    grava(fora, "versao 2");
+    const QByteArray corpo = "#versao 2\n" + sha("versao 2") + "  Prog.exe\n";
+
+    // The copy is a link (to content the manifest even lists).
+    grava(PastaUpdate + kArquivoManifesto, chaves_.sign(corpo));
+    ASSERT_TRUE(QFile::link(fora, PastaUpdate + QStringLiteral("Prog.exe")));
+    EXPECT_EQ(PreparaAtualizacaoLocal(programa, PastaUpdate, false, em(QStringLiteral("local"))).decisao,
+              DecisaoAtualizacao::NaoVerificado);
+    EXPECT_TRUE(locais().isEmpty());
+
+    // The manifest is a link to a signed one elsewhere.
+    QFile::remove(PastaUpdate + QStringLiteral("Prog.exe"));
+    grava(PastaUpdate + QStringLiteral("Prog.exe"), "versao 2");
+    grava(em(QStringLiteral("manifesto-fora")), chaves_.sign(corpo));
+    QFile::remove(PastaUpdate + kArquivoManifesto);
+    ASSERT_TRUE(QFile::link(em(QStringLiteral("manifesto-fora")), PastaUpdate + kArquivoManifesto));
+    EXPECT_FALSE(LeManifestoPasta(PastaUpdate).valido);
+    EXPECT_EQ(PreparaAtualizacaoLocal(programa, PastaUpdate, false, em(QStringLiteral("local"))).decisao,
+              DecisaoAtualizacao::NaoVerificado);
+    EXPECT_TRUE(locais().isEmpty());
 }
 
 TEST_F(AtualizacaoTest, VersionCheckAndUpdaterRefresh)
@@ -109,26 +220,35 @@ TEST_F(AtualizacaoTest, VersionCheckAndUpdaterRefresh)
     shared::setSettingValue(QStringLiteral("Web/Site"), site.base());
     const QString caminho = QStringLiteral("/update/Atualizacao/Quorvel%20Empresa/");
     const QByteArray atualizador = "programa atualizador";
-    site.set(caminho + kArquivoManifesto, 200, "#versao 3.11\n" + sha(atualizador) + "  QuorvelAtualizador.exe\n");
+    const QByteArray corpo = "#versao 3.11\n" + sha(atualizador) + "  QuorvelAtualizador.exe\n";
+    site.set(caminho + kArquivoManifesto, 200, chaves_.sign(corpo));
+    // A link planted under the old probe name is never written through.
+    const QString bashrc = em(QStringLiteral("bashrc"));
+    grava(bashrc, "original");
+    ASSERT_TRUE(QFile::link(bashrc, PastaUpdate + QStringLiteral("versao.tmp")));
 
     EXPECT_EQ(ProcuraNovaVersao(QStringLiteral("3.11"), QStringLiteral("procurar")), QStringLiteral("IGUAL"));
     EXPECT_EQ(ProcuraNovaVersao(QStringLiteral("3.10"), QStringLiteral("procurar")), QStringLiteral("DIFERENTE"));
-    EXPECT_FALSE(QFileInfo::exists(QDir(PastaUpdate).filePath(QStringLiteral("versao.tmp"))));
+    EXPECT_EQ(conteudo(bashrc), "original");
 
-    // Unreachable, missing or unreadable manifest: could not check, never "newer".
+    // Unreachable, missing, unsigned, wrongly signed or oversized manifest:
+    // could not check, never "newer".
+    const testsupport::UpdateKeys outra;
+    for (const QByteArray& texto : {QByteArray("<html>pagina</html>"), corpo, outra.sign(corpo),
+                                    chaves_.sign(corpo + "#" + QByteArray(kLimiteManifesto, 'x') + "\n")}) {
+        site.set(caminho + kArquivoManifesto, 200, texto);
+        EXPECT_THROW(ProcuraNovaVersao(QStringLiteral("3.10"), QStringLiteral("procurar")), ErroVerificacaoVersao);
+    }
     site.set(caminho + kArquivoManifesto, 404, "");
-    EXPECT_THROW(ProcuraNovaVersao(QStringLiteral("3.10"), QStringLiteral("procurar")), ErroVerificacaoVersao);
-    site.set(caminho + kArquivoManifesto, 200, "<html>pagina</html>");
     EXPECT_THROW(ProcuraNovaVersao(QStringLiteral("3.10"), QStringLiteral("procurar")), ErroVerificacaoVersao);
     shared::setSettingValue(QStringLiteral("Web/Site"), QStringLiteral("https://127.0.0.1:1"));
     EXPECT_THROW(ProcuraNovaVersao(QStringLiteral("3.10"), QStringLiteral("procurar")), ErroVerificacaoVersao);
     shared::setSettingValue(QStringLiteral("Web/Site"), site.base());
 
-    const QString instalado = QDir(PastaUpdate).filePath(QStringLiteral("QuorvelAtualizador.exe"));
-    const QString novo = QDir(PastaUpdate).filePath(QStringLiteral("oldQuorvelAtualizador.exe"));
+    const QString instalado = PastaUpdate + QStringLiteral("QuorvelAtualizador.exe");
+    const QString novo = PastaUpdate + QStringLiteral("oldQuorvelAtualizador.exe");
     grava(instalado, "atualizador antigo");
-    const ManifestoAtualizacao manifesto =
-        LeManifesto("#versao 3.11\n" + sha(atualizador) + "  QuorvelAtualizador.exe\n");
+    const ManifestoAtualizacao manifesto = LeManifesto(chaves_.sign(corpo));
 
     site.set(caminho + QStringLiteral("QuorvelAtualizador.exe"), 200, "programa adulterado");
     EXPECT_FALSE(AtualizaAtualizador(manifesto));
@@ -139,10 +259,19 @@ TEST_F(AtualizacaoTest, VersionCheckAndUpdaterRefresh)
     EXPECT_FALSE(AtualizaAtualizador(manifesto));
     EXPECT_EQ(conteudo(instalado), "atualizador antigo");
 
+    // Links planted under both names: replaced, their targets untouched.
+    const QString profile = em(QStringLiteral("profile"));
+    grava(profile, "perfil");
+    ASSERT_TRUE(QFile::link(profile, novo));
+    QFile::remove(instalado);
+    ASSERT_TRUE(QFile::link(bashrc, instalado));
     site.set(caminho + QStringLiteral("QuorvelAtualizador.exe"), 200, atualizador);
     EXPECT_TRUE(AtualizaAtualizador(manifesto));
+    EXPECT_FALSE(QFileInfo(instalado).isSymLink());
     EXPECT_EQ(conteudo(instalado), atualizador);
-    EXPECT_FALSE(QFileInfo::exists(novo));
+    EXPECT_FALSE(QFileInfo::exists(novo) || QFileInfo(novo).isSymLink());
+    EXPECT_EQ(conteudo(profile), "perfil");
+    EXPECT_EQ(conteudo(bashrc), "original");
 }
 
 TEST_F(AtualizacaoTest, UpdaterArgumentsKeepNoBlank)
@@ -152,8 +281,8 @@ TEST_F(AtualizacaoTest, UpdaterArgumentsKeepNoBlank)
     NomeExecutavel = QStringLiteral("DuraruzEdadeze4.exe");
     NomeBanco = QStringLiteral("srv:/dados/banco.fdb");
     VersaoERP = QStringLiteral("3.10 b");
-    EXPECT_EQ(ArgumentosAtualizacaoConfirmada(7),
-              (QStringList{QStringLiteral("@F3"), QStringLiteral("@M/srv/Meu§Sistema/Update"),
+    EXPECT_EQ(ArgumentosAtualizacaoConfirmada(QStringLiteral("/tmp/atualizacao x/"), 7),
+              (QStringList{QStringLiteral("@F3"), QStringLiteral("@M/tmp/atualizacao§x"),
                            QStringLiteral("@V3.10§b"), QStringLiteral("@E/opt/Meu§Erp"),
                            QStringLiteral("@Bsrv:/dados/banco.fdb"), QStringLiteral("@ADuraruzEdadeze4.exe"),
                            QStringLiteral("@I7")}));

@@ -11,10 +11,23 @@ namespace platform::net {
 
 namespace {
 
+struct Sink {
+    QByteArray* body;
+    qint64 maxBytes;
+    bool tooLarge = false;
+};
+
+// Stops the transfer (a write error for libcurl) once the answer passes the
+// limit, so a hostile server cannot fill the memory.
 size_t appendBody(char* data, size_t size, size_t count, void* user)
 {
-    auto* body = static_cast<QByteArray*>(user);
-    body->append(data, qsizetype(size * count));
+    auto* sink = static_cast<Sink*>(user);
+    const qint64 n = qint64(size * count);
+    if (sink->maxBytes > 0 && sink->body->size() + n > sink->maxBytes) {
+        sink->tooLarge = true;
+        return 0;
+    }
+    sink->body->append(data, qsizetype(n));
     return size * count;
 }
 
@@ -76,8 +89,11 @@ HttpResult perform(const QString& url, const HttpOptions& options, Prepare prepa
     curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!ca.isEmpty())
         curl_easy_setopt(c, CURLOPT_CAINFO, ca.constData());
+    Sink sink{&result.body, options.maxBytes, false};
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, appendBody);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &result.body);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+    if (options.maxBytes > 0)
+        curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.maxBytes));
     curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, readHeader);
     curl_easy_setopt(c, CURLOPT_HEADERDATA, &result.reason);
     curl_easy_setopt(c, CURLOPT_ERRORBUFFER, errorText);
@@ -91,7 +107,9 @@ HttpResult perform(const QString& url, const HttpOptions& options, Prepare prepa
     if (code != CURLE_OK) {
         result.body.clear();
         result.reason.clear();
-        result.error = QString::fromUtf8(*errorText ? errorText : curl_easy_strerror(code));
+        result.tooLarge = sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED;
+        result.error = result.tooLarge ? tooLargeMessage(options.maxBytes)
+                                       : QString::fromUtf8(*errorText ? errorText : curl_easy_strerror(code));
         return result;
     }
     long status = 0;
@@ -102,6 +120,11 @@ HttpResult perform(const QString& url, const HttpOptions& options, Prepare prepa
 }
 
 }  // namespace
+
+QString tooLargeMessage(qint64 maxBytes)
+{
+    return QStringLiteral("A resposta do servidor excede o limite de %1 bytes e foi recusada.").arg(maxBytes);
+}
 
 bool isAllowedAddress(const QString& url)
 {

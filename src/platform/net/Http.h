@@ -9,10 +9,16 @@ namespace platform::net {
 // A plain HTTP GET through libcurl. The address must be https (certificate
 // and host name always verified, against the system's authorities or the
 // given file); plain http is accepted only for a server on 127.0.0.1, which
-// is what the tests run. Redirects are not followed.
+// is what the tests run. Redirects are not followed. An answer larger than
+// maxBytes is refused (not completed, tooLarge set, the body dropped): the
+// size announced by the server is checked before the transfer, the bytes
+// received while it runs.
+inline constexpr qint64 kDefaultMaxAnswerBytes = 16 * 1024 * 1024;
+
 struct HttpOptions {
     QString caFile;           // empty: the system's certificate authorities
     int timeoutSeconds = 60;  // for the whole transfer
+    qint64 maxBytes = kDefaultMaxAnswerBytes;
 };
 
 struct HttpResult {
@@ -21,7 +27,11 @@ struct HttpResult {
     QString reason;          // the status line's text ("Not Found") when completed
     QByteArray body;         // the answer as received, undecoded
     QString error;           // the transfer's own text when not completed
+    bool tooLarge = false;   // refused: the answer exceeded maxBytes
 };
+
+// The refusal text of an answer over the limit.
+QString tooLargeMessage(qint64 maxBytes);
 
 HttpResult httpGet(const QString& url, const HttpOptions& options = {});
 

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QUrl>
 
 #include <curl/curl.h>
@@ -24,11 +24,23 @@ bool curlReady()
     return initialised;
 }
 
+struct FileSink {
+    QIODevice* device;
+    qint64 maxBytes;
+    qint64 written = 0;
+    bool tooLarge = false;
+};
+
 size_t writeToDevice(char* data, size_t size, size_t count, void* user)
 {
-    auto* device = static_cast<QIODevice*>(user);
+    auto* sink = static_cast<FileSink*>(user);
     const qint64 wanted = qint64(size * count);
-    return device->write(data, wanted) == wanted ? size * count : 0;
+    if (sink->maxBytes > 0 && sink->written + wanted > sink->maxBytes) {
+        sink->tooLarge = true;
+        return 0;
+    }
+    sink->written += wanted;
+    return sink->device->write(data, wanted) == wanted ? size * count : 0;
 }
 
 size_t readFromDevice(char* data, size_t size, size_t count, void* user)
@@ -75,10 +87,17 @@ TransferResult downloadToFile(const QString& url, const QString& target, const H
         result.error = QStringLiteral("libcurl could not start");
         return result;
     }
-    // The answer goes to a temporary file in the target's folder; only a
-    // complete answer is renamed over the target.
-    QSaveFile file(target);
-    if (!file.open(QIODevice::WriteOnly)) {
+    // The answer goes to a fresh temporary file in the target's folder
+    // (created exclusively, so a planted name or link is never written
+    // through); only a complete answer is renamed over the target, and
+    // rename replaces a name, it never follows a link.
+    const QFileInfo targetInfo(target);
+    if (targetInfo.isSymLink()) {
+        result.error = QStringLiteral("the target is a symbolic link: ") + target;
+        return result;
+    }
+    QTemporaryFile file(targetInfo.absolutePath() + QStringLiteral("/.download-XXXXXX"));
+    if (!file.open()) {
         result.error = file.errorString();
         return result;
     }
@@ -86,26 +105,39 @@ TransferResult downloadToFile(const QString& url, const QString& target, const H
     const QByteArray ca = options.caFile.toLocal8Bit();
     char errorText[CURL_ERROR_SIZE] = {};
     CURL* c = curl.get();
+    FileSink sink{&file, options.maxBytes, 0, false};
     commonOptions(c, address, ca, errorText, options.timeoutSeconds);
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "https,http");
     curl_easy_setopt(c, CURLOPT_HTTPGET, 1L);
     curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, writeToDevice);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, static_cast<QIODevice*>(&file));
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, &sink);
+    if (options.maxBytes > 0)
+        curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(options.maxBytes));
 
     const CURLcode code = curl_easy_perform(c);
     long status = 0;
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
     result.status = int(status);
     if (code != CURLE_OK || status < 200 || status > 299) {
-        file.cancelWriting();
-        result.error = code != CURLE_OK ? curlError(code, errorText) : QStringLiteral("HTTP %1").arg(status);
+        result.tooLarge = sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED;
+        result.error = result.tooLarge       ? tooLargeMessage(options.maxBytes)
+                       : code != CURLE_OK ? curlError(code, errorText)
+                                          : QStringLiteral("HTTP %1").arg(status);
         return result;
     }
-    if (!file.commit()) {
-        result.error = file.errorString();
+    // Readable as an ordinary new file would be (the temporary one is private).
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                        | QFileDevice::ReadOther);
+    if (!file.flush() || QFileInfo(target).isSymLink()) {
+        result.error = QStringLiteral("the download could not be kept: ") + target;
         return result;
     }
+    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(targetInfo.absoluteFilePath()).constData()) != 0) {
+        result.error = QStringLiteral("the download could not be kept: ") + target;
+        return result;
+    }
+    file.setAutoRemove(false);
     result.ok = true;
     return result;
 }

@@ -14,11 +14,15 @@ struct TransferResult {
     bool ok = false;
     int status = 0;  // the HTTP status when the server answered
     QString error;   // the transfer's own text when not ok
+    bool tooLarge = false;
 };
 
-// GET of the address into a temporary file beside the target, which
-// replaces the target only when the whole answer arrived with a 2xx status:
-// a failed download leaves an existing target as it was.
+// GET of the address into a fresh temporary file beside the target (made
+// exclusively, never through a link), which replaces the target only when
+// the whole answer arrived with a 2xx status: a failed download leaves an
+// existing target as it was. A target that is a symbolic link is refused;
+// an answer over options.maxBytes is refused (tooLarge). Callers download
+// into a folder of their own, never into a shared one.
 TransferResult downloadToFile(const QString& url, const QString& target, const HttpOptions& options = {});
 
 struct UploadOptions {

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -134,9 +135,24 @@ void TfrmConfirmaAtualz::btatualizaClick()
                       "feche o aplicativo."));
         return;
     }
-    if (!shared::iniciaProgramaConfigurado(QStringLiteral("Programas/Atualizador"),
-                                           ArgumentosAtualizacaoConfirmada(it_iIdUsuario))) {
+    if (shared::programaConfigurado(QStringLiteral("Programas/Atualizador")).isEmpty()) {
         ui::showError(QStringLiteral("O programa de atualização não está configurado neste computador."));
+        return;
+    }
+    // The updater installs only a local copy checked against the signed
+    // manifest, never the share's files.
+    const PreparoAtualizacao preparo = PreparaAtualizacaoLocal(
+        QDir(PastaExecutavel).filePath(NomeExecutavel), PastaUpdate, true);
+    if (preparo.decisao != DecisaoAtualizacao::Instalar) {
+        ui::showError(QStringLiteral("Os arquivos da atualização na pasta ") + PastaUpdate
+                      + QStringLiteral(" não conferem com o manifesto de atualização e não serão instalados.\n")
+                      + preparo.motivo);
+        return;
+    }
+    if (!shared::iniciaProgramaConfigurado(QStringLiteral("Programas/Atualizador"),
+                                           ArgumentosAtualizacaoConfirmada(preparo.pastaLocal, it_iIdUsuario))) {
+        DescartaAtualizacaoLocal(preparo.pastaLocal);
+        ui::showError(QStringLiteral("O programa de atualização não pôde ser iniciado."));
         return;
     }
     iniciouAtualizador_ = true;

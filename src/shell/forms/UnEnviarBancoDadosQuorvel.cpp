@@ -54,7 +54,7 @@ void TfrmEnviarBancoDadosQuorvel::EnviaBancoDados()
     MostraProgresso();
     ResultadoEnvioBanco r;
     try {
-        r = ::EnviaBancoDados(empresa, QDateTime::currentDateTime());
+        r = ::EnviaBancoDados(empresa);
     } catch (...) {
         FechaProgresso();
         throw;

@@ -353,6 +353,13 @@ void TfrmSplash::ConectaBanco()
         IBD_Teste.setOptions(OpcoesConexao(dados));
         IBD_Teste.connect();
         ConfiguraPastasAtualizacao(IBD_Teste.databaseName(), localarquivoiniteste);
+        // Once per run: the administrator account over the network is a
+        // setting to mend, not a reason to stop.
+        static bool avisouSysdba = false;
+        if (!avisouSysdba && ConectaComoSysdbaNoServidor(dados)) {
+            avisouSysdba = true;
+            ui::showWarning(TextoAvisoSysdba());
+        }
     } catch (const DatabaseError&) {
         IBD_Teste.disconnect();
         erroconexao = 10;
@@ -519,6 +526,15 @@ bool TfrmSplash::ConfereUsuarioSenha(bool limpaSenhaErrada, int& idUsuario, int&
         return false;
     }
 
+    // Failed attempts are counted in the database per name: a restart or
+    // another workstation does not give a guesser more tries.
+    if (shell::loginBloqueado(IBD_Teste, usuario)) {
+        if (limpaSenhaErrada)
+            meSenha->clear();
+        falhaLogin(shell::textoLoginBloqueado(), meSenha);
+        return false;
+    }
+
     // The name is compared by the database, exactly (case included); the
     // password against each matching user's hash, here.
     IBQ_Login.close();
@@ -528,6 +544,7 @@ bool TfrmSplash::ConfereUsuarioSenha(bool limpaSenhaErrada, int& idUsuario, int&
     IBQ_Login.fetchAll();
     if (IBQ_Login.isEmpty()) {
         IBQ_Login.close();
+        shell::registraFalhaLogin(IBD_Teste, usuario);
         falhaLogin(QStringLiteral("Usuário incorreto!"), meUsuario);
         return false;
     }
@@ -543,9 +560,11 @@ bool TfrmSplash::ConfereUsuarioSenha(bool limpaSenhaErrada, int& idUsuario, int&
     if (!confere) {
         if (limpaSenhaErrada)
             meSenha->clear();
+        shell::registraFalhaLogin(IBD_Teste, usuario);
         falhaLogin(QStringLiteral("Senha incorreta !"), meSenha);
         return false;
     }
+    shell::limpaFalhasLogin(IBD_Teste, usuario);
     return true;
 }
 

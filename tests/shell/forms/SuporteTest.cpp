@@ -3,6 +3,7 @@
 #include "shared/MainConnection.h"
 #include "shared/UnWeb.h"
 #include "shell/UnAtualizacao.h"
+#include "support/SignedManifest.h"
 #include "shell/UnConfiguracaoBanco.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/SuporteForms.h"
@@ -305,14 +306,17 @@ protected:
     void TearDown() override
     {
         shared::clearSettingValues();
+        DefineChavePublicaAtualizacao({});
         EXPECT_EQ(ui::Script::pendingAnswers(), 0);
     }
     void manifesto(const QByteArray& hash)
     {
+        DefineChavePublicaAtualizacao(chaves.publicKey);
         QFile m(update + kArquivoManifesto);
         ASSERT_TRUE(m.open(QIODevice::WriteOnly));
-        m.write("#versao 3.10\n" + hash + "  " + QFileInfo(copia).fileName().toUtf8() + "\n");
+        m.write(chaves.sign("#versao 3.10\n" + hash + "  " + QFileInfo(copia).fileName().toUtf8() + "\n"));
     }
+    testsupport::UpdateKeys chaves;
     QString raiz, serverIni, update, copia;
     TfrmSplash splash;
 };
