@@ -3,7 +3,6 @@
 #include "platform/core/Format.h"
 
 #include <QCoreApplication>
-#include <algorithm>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QHash>
@@ -12,6 +11,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <algorithm>
 #include <zint.h>
 
 namespace platform::report {
