@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <algorithm>
 #include <zint.h>
 
 namespace platform::report {
@@ -138,9 +139,12 @@ private:
     void prepare();
     std::vector<PlacedItem> resolve(const Band& band, qreal& height);
     QString textOf(const Element& e) const;
-    void place(Band& band, bool pageBand = false);
+    bool place(Band& band, bool pageBand = false);
     void startPage();
     void finishPage(bool last);
+    void newPage();
+    void repeatHeaders();
+    void numberGroupPages();
     void accumulate();
     std::vector<QVariant> keys() const;
     void emitFooters(int fromLevel);
@@ -157,7 +161,9 @@ private:
     qreal y_ = 0;
     qreal bodyTop_ = 0;
     qreal footerTop_ = 0;
-    bool inPageBand_ = false;
+    bool breakPending_ = false;             // a band asked for a new page after it
+    std::vector<bool> open_;                // group levels whose header printed and footer not yet
+    std::vector<std::vector<int>> starts_;  // per group level, the page of each occurrence's header
 };
 
 void Layouter::prepare()
@@ -177,6 +183,8 @@ void Layouter::prepare()
                 fonts_.insert(e.get(), paintFont(e->font));
         }
     scopes_.assign(r_.groups().size() + 1, Totals{std::vector<platform::Decimal>(std::size_t(sumFields_.size())), 0});
+    open_.assign(r_.groups().size(), false);
+    starts_.assign(r_.groups().size(), {});
     const Band* footer = r_.band(BandKind::PageFooter);
     footerTop_ = doc_.page.sheetHeight() - doc_.page.bottomMargin - (footer ? footer->height : 0);
 }
@@ -261,21 +269,27 @@ std::vector<PlacedItem> Layouter::resolve(const Band& band, qreal& height)
     return items;
 }
 
-void Layouter::place(Band& band, bool pageBand)
+bool Layouter::place(Band& band, bool pageBand)
 {
     if (band.beforePrint && !band.beforePrint(band))
-        return;
-    if (band.height <= 0 && band.elements().empty())
-        return;
+        return false;
+    if (band.height <= 0 && band.elements().empty()) {
+        // An empty band may still end its page.
+        if (!pageBand && band.newPageAfter)
+            breakPending_ = true;
+        return true;
+    }
     qreal height = 0;
     std::vector<PlacedItem> items = resolve(band, height);
-    // A band that does not fit goes to the next page, unless the page holds
-    // nothing but its headers (a band taller than a page is cut, not looped).
-    if (!pageBand && y_ + height > footerTop_ && y_ > bodyTop_) {
-        finishPage(false);
-        startPage();
+    // A band that does not fit, or that follows one ending its page, goes
+    // to the next page, unless the page holds nothing but its headers (a
+    // band taller than a page is cut, not looped).
+    if (!pageBand && y_ > bodyTop_ && (breakPending_ || y_ + height > footerTop_)) {
+        newPage();
         items = resolve(band, height);
     }
+    if (!pageBand)
+        breakPending_ = band.newPageAfter;
     const QPointF offset(doc_.page.leftMargin, y_);
     auto& page = doc_.pages.back();
     for (auto& item : items) {
@@ -283,6 +297,7 @@ void Layouter::place(Band& band, bool pageBand)
         page.push_back(std::move(item));
     }
     y_ += height;
+    return true;
 }
 
 void Layouter::startPage()
@@ -296,10 +311,37 @@ void Layouter::startPage()
     if (Band* header = r_.band(BandKind::PageHeader); header && (number > 1 || r_.firstPageHeader))
         place(*header, true);
     if (number == 1)
-        if (Band* title = r_.band(BandKind::Title))
-            place(*title, true);
+        if (Band* title = r_.band(BandKind::Title); title && place(*title, true) && title->newPageAfter) {
+            // A cover page: the title alone with the page's own bands.
+            rows_ = saved;
+            finishPage(false);
+            startPage();
+            return;
+        }
     if (Band* columns = r_.band(BandKind::ColumnHeader))
         place(*columns, true);
+    rows_ = saved;
+    bodyTop_ = y_;
+}
+
+void Layouter::newPage()
+{
+    breakPending_ = false;
+    finishPage(false);
+    startPage();
+    repeatHeaders();
+}
+
+void Layouter::repeatHeaders()
+{
+    // The headers show their group's values even when a sub-detail's rows
+    // ran onto the page.
+    const RowSource* saved = rows_;
+    rows_ = r_.source;
+    const auto& groups = r_.groups();
+    for (std::size_t level = 0; level < groups.size(); ++level)
+        if (open_[level] && groups[level].repeatHeader)
+            place(*groups[level].header, true);
     rows_ = saved;
     bodyTop_ = y_;
 }
@@ -336,8 +378,11 @@ std::vector<QVariant> Layouter::keys() const
 void Layouter::emitFooters(int fromLevel)
 {
     const auto& groups = r_.groups();
-    for (int level = int(groups.size()) - 1; level >= fromLevel; --level)
+    for (int level = int(groups.size()) - 1; level >= fromLevel; --level) {
+        // A footer that runs onto a new page still has its header above it.
         place(*groups[std::size_t(level)].footer);
+        open_[std::size_t(level)] = false;
+    }
 }
 
 void Layouter::emitHeaders(int fromLevel)
@@ -347,8 +392,36 @@ void Layouter::emitHeaders(int fromLevel)
         Totals& t = scopes_[std::size_t(level + 1)];
         t.count = 0;
         std::fill(t.sums.begin(), t.sums.end(), platform::Decimal());
-        place(*groups[std::size_t(level)].header);
+        const Group& g = groups[std::size_t(level)];
+        if (g.startOnNewPage && y_ > bodyTop_)
+            newPage();
+        place(*g.header);
+        open_[std::size_t(level)] = true;
+        starts_[std::size_t(level)].push_back(doc_.pageCount() - 1);
     }
+}
+
+void Layouter::numberGroupPages()
+{
+    for (int index = 0; index < doc_.pageCount(); ++index)
+        for (PlacedItem& item : doc_.pages[std::size_t(index)]) {
+            const Element& e = *item.element;
+            if (!dependsOnPageCount(e) || e.level < 0)
+                continue;
+            if (e.level >= int(starts_.size())) {
+                item.text = pageText(e, index + 1, doc_.pageCount());
+                continue;
+            }
+            // The occurrence whose header printed last on or before this
+            // page; a page before the group's first header shows nothing.
+            const std::vector<int>& starts = starts_[std::size_t(e.level)];
+            const auto next = std::upper_bound(starts.begin(), starts.end(), index);
+            if (next == starts.begin())
+                continue;
+            const int first = *(next - 1);
+            const int end = next == starts.end() ? doc_.pageCount() : *next;
+            item.text = pageText(e, index - first + 1, end - first);
+        }
 }
 
 void Layouter::emitSubDetails()
@@ -406,12 +479,11 @@ void Layouter::run()
     if (Band* summary = r_.band(BandKind::Summary))
         place(*summary);
     finishPage(true);
+    numberGroupPages();
 }
 
-void drawImage(QPainter& p, const QRectF& r, const QImage& image, ImageFit fit)
+QRectF imageRect(const QRectF& r, const QImage& image, ImageFit fit)
 {
-    if (image.isNull())
-        return;
     QRectF target = r;
     if (fit != ImageFit::Stretch) {
         QSizeF size = image.size();
@@ -420,27 +492,133 @@ void drawImage(QPainter& p, const QRectF& r, const QImage& image, ImageFit fit)
         target = QRectF(QPointF(), size);
         target.moveCenter(r.center());
     }
-    p.drawImage(target, image);
+    return target;
+}
+
+void drawImage(QPainter& p, const QRectF& r, const QImage& image, ImageFit fit)
+{
+    if (!image.isNull())
+        p.drawImage(imageRect(r, image, fit), image);
+}
+
+// Where a bar code's symbol lies in its element: a linear code fills it, a
+// QR code's square modules are centred in it.
+QRectF symbolRect(const QRectF& r, const BarcodeShape& shape, BarcodeType type)
+{
+    if (type != BarcodeType::QrCode || shape.size.isEmpty())
+        return r;
+    const qreal scale = qMin(r.width() / shape.size.width(), r.height() / shape.size.height());
+    QRectF symbol(QPointF(), shape.size * scale);
+    symbol.moveCenter(r.center());
+    return symbol;
 }
 
 void drawBarcode(QPainter& p, const QRectF& r, const BarcodeShape& shape, BarcodeType type)
 {
     if (shape.size.isEmpty())
         return;
-    qreal sx = r.width() / shape.size.width();
-    qreal sy = r.height() / shape.size.height();
-    QPointF origin = r.topLeft();
-    if (type == BarcodeType::QrCode) {
-        // Square modules, centred in the element.
-        sx = sy = qMin(sx, sy);
-        origin += QPointF((r.width() - shape.size.width() * sx) / 2, (r.height() - shape.size.height() * sy) / 2);
-    }
+    const QRectF symbol = symbolRect(r, shape, type);
+    const qreal sx = symbol.width() / shape.size.width();
+    const qreal sy = symbol.height() / shape.size.height();
+    const QPointF origin = symbol.topLeft();
     p.save();
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
     for (const QRectF& bar : shape.bars)
         p.drawRect(QRectF(origin.x() + bar.x() * sx, origin.y() + bar.y() * sy, bar.width() * sx, bar.height() * sy));
     p.restore();
+}
+
+// The white a reader needs around a symbol, in modules: left and right of
+// a linear code, all round a QR code.
+int quietModules(BarcodeType type)
+{
+    return type == BarcodeType::QrCode ? 4 : 10;
+}
+
+QRectF quietZone(const PlacedItem& item)
+{
+    const BarcodeType type = item.element->barcode;
+    const QRectF symbol = symbolRect(item.rect, *item.barcode, type);
+    const qreal margin = quietModules(type) * symbol.width() / qMax(1, item.barcode->modules);
+    return type == BarcodeType::QrCode ? symbol.adjusted(-margin, -margin, margin, margin)
+                                       : symbol.adjusted(-margin, 0, margin, 0);
+}
+
+// The parts of the sheet an item marks (nothing for an empty text or a
+// missing picture; a frame without fill marks only its border).
+std::vector<QRectF> inkOf(const PlacedItem& item)
+{
+    const Element& e = *item.element;
+    const QRectF& r = item.rect;
+    const qreal pen = e.penWidth;
+    if (isTextKind(e.kind)) {
+        if (item.text.isEmpty() && !dependsOnPageCount(e) && !e.background.isValid())
+            return {};
+        return {r};
+    }
+    switch (e.kind) {
+    case ElementKind::Line:
+        if (e.height == 0)
+            return {QRectF(r.left(), r.top() - pen / 2, r.width(), pen)};
+        return {QRectF(r.left() - pen / 2, r.top(), pen, r.height())};
+    case ElementKind::Frame:
+        if (e.background.isValid() && e.background.alpha() > 0 && e.background != QColor(Qt::white))
+            return {r.adjusted(-pen / 2, -pen / 2, pen / 2, pen / 2)};
+        if (pen <= 0)
+            return {};
+        return {QRectF(r.left() - pen / 2, r.top() - pen / 2, r.width() + pen, pen),
+                QRectF(r.left() - pen / 2, r.bottom() - pen / 2, r.width() + pen, pen),
+                QRectF(r.left() - pen / 2, r.top() - pen / 2, pen, r.height() + pen),
+                QRectF(r.right() - pen / 2, r.top() - pen / 2, pen, r.height() + pen)};
+    case ElementKind::Image:
+        if (item.image.isNull())
+            return {};
+        return {imageRect(r, item.image, e.fit)};
+    case ElementKind::Barcode:
+        if (!item.barcode)
+            return {};
+        return {symbolRect(r, *item.barcode, e.barcode)};
+    default:
+        return {};
+    }
+}
+
+QString describe(const Element& e)
+{
+    if (!e.name.isEmpty())
+        return e.name;
+    return QStringLiteral("em %1 mm, %2 mm da faixa").arg(e.x / 10.0).arg(e.y / 10.0);
+}
+
+// Refuses a page where another element lies in a bar code's quiet zone.
+void checkQuietZones(const std::vector<PlacedItem>& page, int number)
+{
+    for (const PlacedItem& code : page) {
+        if (code.element->kind != ElementKind::Barcode || !code.barcode || code.barcode->modules <= 0)
+            continue;
+        const QRectF zone = quietZone(code);
+        for (const PlacedItem& other : page) {
+            if (&other == &code)
+                continue;
+            for (const QRectF& ink : inkOf(other))
+                if (ink.intersects(zone)) {
+                    const qreal margin = quietModules(code.element->barcode)
+                                       * symbolRect(code.rect, *code.barcode, code.element->barcode).width()
+                                       / code.barcode->modules / 10.0;
+                    throw ReportError(
+                        QStringLiteral("o código de barras %1 da página %2 precisa de %3 mm livres %4 "
+                                       "para ser lido, e o elemento %5 ocupa esse espaço")
+                            .arg(describe(*code.element))
+                            .arg(number)
+                            .arg(QString::number(margin, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(',')))
+                            .arg(code.element->barcode == BarcodeType::QrCode ? QStringLiteral("em volta")
+                                                                             : QStringLiteral("dos lados"))
+                            .arg(describe(*other.element))
+                            .toStdString());
+                }
+        }
+    }
 }
 
 }  // namespace
@@ -476,6 +654,7 @@ BarcodeShape encodeBarcode(BarcodeType type, const QByteArray& data)
         throw ReportError(std::string("código de barras recusado: ") + symbol.s->errtxt);
     BarcodeShape shape;
     shape.size = QSizeF(symbol.s->vector->width, symbol.s->vector->height);
+    shape.modules = symbol.s->width;
     for (const zint_vector_rect* rect = symbol.s->vector->rectangles; rect; rect = rect->next)
         if (rect->colour == -1 || rect->colour == 7)
             shape.bars.emplace_back(rect->x, rect->y, rect->width, rect->height);
@@ -489,6 +668,8 @@ Document render(Report& report, const QDateTime& printedAt)
     doc.title = report.title;
     doc.printedAt = printedAt;
     Layouter(report, doc).run();
+    for (int index = 0; index < doc.pageCount(); ++index)
+        checkQuietZones(doc.pages[std::size_t(index)], index + 1);
     return doc;
 }
 
@@ -514,7 +695,8 @@ void Document::paintPage(QPainter& p, int index, qreal dotsPerInch) const
                 font = fonts.insert(&e, paintFont(e.font));
             p.setFont(*font);
             p.setPen(e.colour);
-            p.drawText(r, textFlags(e), dependsOnPageCount(e) ? pageText(e, index + 1, pageCount()) : item.text);
+            const bool reportPages = dependsOnPageCount(e) && e.level < 0;
+            p.drawText(r, textFlags(e), reportPages ? pageText(e, index + 1, pageCount()) : item.text);
             continue;
         }
         switch (e.kind) {

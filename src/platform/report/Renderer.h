@@ -24,9 +24,10 @@ public:
 };
 
 // A bar code already encoded: its modules as rectangles in the symbol's
-// own units.
+// own units, and how many modules wide the symbol is.
 struct BarcodeShape {
     QSizeF size;
+    int modules = 0;
     std::vector<QRectF> bars;
 };
 
@@ -72,9 +73,12 @@ public:
 };
 
 // Lays out the report over its rows: groups, totals, bands growing with
-// wrapped texts, pages breaking with their headers and footers, and the
-// page count known to every page. A report without rows gives no page
-// unless it prints even when empty.
+// wrapped texts, pages breaking with their headers and footers (and where
+// a group or a band asks for a new page, repeating the headers of the
+// groups that ask for it), and the page count known to every page. A
+// report without rows gives no page unless it prints even when empty.
+// Throws ReportError when a bar code's data does not fit its symbology or
+// another element lies in a bar code's quiet zone.
 Document render(Report& report, const QDateTime& printedAt = QDateTime::currentDateTime());
 
 }  // namespace platform::report

@@ -57,10 +57,11 @@ Element& Band::addCount(int x, int y, int w, int h, int level)
     return e;
 }
 
-Element& Band::addSystem(int x, int y, int w, int h, SystemData data)
+Element& Band::addSystem(int x, int y, int w, int h, SystemData data, int level)
 {
     Element& e = add(ElementKind::System, x, y, w, h);
     e.system = data;
+    e.level = level;
     return e;
 }
 

@@ -51,7 +51,9 @@ enum class BandKind {
     PageFooter,    // bottom of every page
 };
 
-// Values the system fills in as it prints.
+// Values the system fills in as it prints. The page number, the page count
+// and "x de y" count the report's pages, or, with a group level, the pages
+// of that group's current occurrence (see Group).
 enum class SystemData { PageNumber, PageCount, PageOfCount, Date, Time, DateTime, ReportTitle };
 
 enum class AggregateKind { Sum, Count };
@@ -94,7 +96,7 @@ public:
     bool wordWrap = false;  // a wrapped text grows its band
     std::function<QVariant(const Context&)> expression;
     AggregateKind aggregate = AggregateKind::Sum;
-    int level = -1;         // aggregate scope: group level, -1 the report
+    int level = -1;         // aggregate and page number scope: group level, -1 the report
     SystemData system = SystemData::PageNumber;
     int penWidth = 3;       // lines and frames, tenths of a millimetre
     QImage image;           // Image: a picture set by code (a logo)
@@ -118,6 +120,11 @@ public:
 };
 
 // A horizontal strip of the page. Its height grows to hold wrapped texts.
+//
+// A bar code's rectangle is the symbol itself: its quiet zone (ten narrow
+// bars left and right of Interleaved 2 of 5 and Code 128, four modules all
+// round a QR code) lies outside it, and a layout that puts another element
+// there is refused when it renders.
 class Band {
 public:
     Band(BandKind kind, int height) : kind(kind), height(height) {}
@@ -125,6 +132,11 @@ public:
     BandKind kind;
     int height;
     QString name;
+    // The band that prints next starts a new page; nothing follows the last
+    // band, so no empty page is added. The title starts the report's second
+    // page at once (a cover page); the page header, column header and page
+    // footer ignore it.
+    bool newPageAfter = false;
     // Printed only when the event answers true (it may also change
     // elements, as a band's before-print event does).
     std::function<bool(Band&)> beforePrint;
@@ -141,7 +153,7 @@ public:
     Element& addExpression(int x, int y, int w, int h, std::function<QVariant(const Context&)> expression);
     Element& addSum(int x, int y, int w, int h, const QString& field, int level = -1);
     Element& addCount(int x, int y, int w, int h, int level = -1);
-    Element& addSystem(int x, int y, int w, int h, SystemData data);
+    Element& addSystem(int x, int y, int w, int h, SystemData data, int level = -1);
     Element& addLine(int x, int y, int w, int h);      // horizontal when h is 0, else vertical
     Element& addFrame(int x, int y, int w, int h, const QColor& fill = QColor());
     Element& addImage(int x, int y, int w, int h, const QString& field = QString());
@@ -157,11 +169,24 @@ private:
 
 // A break of the rows: a new group starts whenever the key changes. Groups
 // nest in the order they are added (the first is the outermost).
+//
+// Page numbers of a group level count the pages from the one where the
+// group's header printed up to the page before the next occurrence's
+// header; a page where one occurrence ends and the next begins counts as
+// the first of the next, so layouts numbered per group start it on a new
+// page.
 struct Group {
     QString field;                                   // the key, or
     std::function<QVariant(const RowSource&)> key;   // an expression of the row
     Band* header = nullptr;
     Band* footer = nullptr;
+    // Each occurrence begins on a new page (unless the page holds nothing
+    // yet but its page bands and the repeated headers of outer groups).
+    bool startOnNewPage = false;
+    // When the group's bands run onto a new page, its header prints again
+    // at the top of the page, under the headers of the page and of the
+    // outer groups, with the values of the group's current row.
+    bool repeatHeader = false;
 };
 
 class Report {

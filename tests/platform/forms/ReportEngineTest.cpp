@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -332,6 +333,180 @@ TEST(ReportEngine, BarcodeDataItsSymbologyRefusesFailsTheRender)
         report.printIfEmpty = true;
         report.addBand(BandKind::Summary, 100).addBarcode(0, 0, 500, 100, c.type, QString(), QString::fromLatin1(c.data));
         EXPECT_THROW(render(report), ReportError);
+    }
+}
+
+// The 44 digits of a boleto's bar code, made different by a seed.
+QString boletoDigits(int seed)
+{
+    return QStringLiteral("2379338128600000001234567890123456789012345%1").arg(seed);
+}
+
+// The codes zbarimg finds on a page of the PDF at 300 dpi.
+QStringList codesOnPage(const QString& pdf, int page)
+{
+    const QString png = outFile(QFileInfo(pdf).completeBaseName() + QStringLiteral("_%1.png").arg(page));
+    if (!testsupport::pdfPageImage(pdf, page, 300).save(png))
+        return {QStringLiteral("(no image)")};
+    QStringList found = testsupport::decodeBarcodes(png);
+    found.sort();
+    return found;
+}
+
+// Documents one per page, each numbered on its own ("Folha 1 de 2"), the
+// report's pages numbered over all of them, and a document that runs onto
+// a second page with its header (bar code included) printed again there.
+TEST(ReportEngine, GroupsStartOnNewPagesRepeatTheirHeaderAndNumberTheirPages)
+{
+    MemoryRowSource rows({QStringLiteral("DOC"), QStringLiteral("BARRAS"), QStringLiteral("ITEM")});
+    const struct {
+        const char* doc;
+        int items;
+    } documents[] = {{"A", 2}, {"B", 30}, {"C", 1}};
+    for (int d = 0; d < 3; ++d)
+        for (int i = 1; i <= documents[d].items; ++i)
+            rows.append({QString::fromLatin1(documents[d].doc), boletoDigits(d), QStringLiteral("Item %1").arg(i)});
+    Report report;
+    report.page.width = 1480;
+    report.page.length = 2100;
+    report.source = &rows;
+    Band& header = report.addBand(BandKind::PageHeader, 80);
+    header.addText(0, 0, 600, 60, QStringLiteral("Documentos"));
+    header.addSystem(800, 0, 480, 60, SystemData::PageOfCount).align(Qt::AlignRight | Qt::AlignVCenter);
+    Group& g = report.addGroup(QStringLiteral("DOC"), 230, 60);
+    g.startOnNewPage = true;
+    g.repeatHeader = true;
+    g.header->addText(0, 0, 300, 60, QStringLiteral("Documento"));
+    g.header->addField(300, 0, 200, 60, QStringLiteral("DOC"));
+    g.header->addText(800, 0, 200, 60, QStringLiteral("Folha"));
+    g.header->addSystem(1000, 0, 280, 60, SystemData::PageOfCount, 0).align(Qt::AlignRight | Qt::AlignVCenter);
+    g.header->addBarcode(0, 80, 1030, 130, BarcodeType::Interleaved2of5, QStringLiteral("BARRAS"));
+    g.footer->addText(0, 0, 600, 60, QStringLiteral("Total do documento"));
+    g.footer->addCount(800, 0, 200, 60, 0);
+    report.addBand(BandKind::Detail, 60).addField(100, 0, 600, 60, QStringLiteral("ITEM"));
+    const Document doc = render(report);
+    ASSERT_EQ(doc.pageCount(), 4);
+    const QString pdf = outFile(QStringLiteral("documentos.pdf"));
+    doc.writePdf(pdf);
+
+    const struct Page {
+        const char* doc;
+        const char* sheet;
+        int seed;
+        bool footer;
+    } pages[] = {{"A", "1 de 1", 0, true}, {"B", "1 de 2", 1, false}, {"B", "2 de 2", 1, true}, {"C", "1 de 1", 2, true}};
+    QStringList items[3];
+    for (int page = 1; page <= 4; ++page) {
+        SCOPED_TRACE(page);
+        const Page& expected = pages[page - 1];
+        const QStringList lines = squeezedLines(testsupport::pdfPageText(pdf, page));
+        ASSERT_GE(lines.size(), 3) << lines.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(lines[0], QStringLiteral("Documentos %1 de 4").arg(page));
+        EXPECT_EQ(lines[1], QStringLiteral("Documento %1 Folha %2").arg(QLatin1String(expected.doc),
+                                                                         QLatin1String(expected.sheet)));
+        const int d = expected.seed;
+        items[d] << lines.filter(QRegularExpression(QStringLiteral("^Item \\d+$")));
+        EXPECT_EQ(lines.last() == QStringLiteral("Total do documento %1").arg(documents[d].items), expected.footer)
+            << lines.last().toStdString();
+        EXPECT_EQ(codesOnPage(pdf, page), QStringList{QStringLiteral("I2/5:") + boletoDigits(d)});
+    }
+    // Every item of every document once, in order, none lost at the break.
+    for (int d = 0; d < 3; ++d) {
+        QStringList expected;
+        for (int i = 1; i <= documents[d].items; ++i)
+            expected << QStringLiteral("Item %1").arg(i);
+        EXPECT_EQ(items[d], expected) << documents[d].doc;
+    }
+}
+
+// A cover page, then one row per page; the last row's break adds no empty
+// page.
+TEST(ReportEngine, BandEndsItsPage)
+{
+    MemoryRowSource rows({QStringLiteral("LINHA")});
+    for (int i = 1; i <= 3; ++i)
+        rows.append({QStringLiteral("Linha %1").arg(i)});
+    Report report;
+    report.source = &rows;
+    Band& title = report.addBand(BandKind::Title, 100);
+    title.addText(0, 0, 1000, 100, QStringLiteral("Capa do relatório"));
+    title.newPageAfter = true;
+    report.addBand(BandKind::ColumnHeader, 60).addText(0, 0, 600, 60, QStringLiteral("Coluna"));
+    Band& detail = report.addBand(BandKind::Detail, 60);
+    detail.addField(0, 0, 600, 60, QStringLiteral("LINHA"));
+    detail.newPageAfter = true;
+    report.addBand(BandKind::PageFooter, 60).addSystem(0, 0, 600, 60, SystemData::PageOfCount);
+    const Document doc = render(report);
+    ASSERT_EQ(doc.pageCount(), 4);
+    const QString pdf = outFile(QStringLiteral("nova_pagina.pdf"));
+    doc.writePdf(pdf);
+    const QStringList expected[] = {
+        {QStringLiteral("Capa do relatório"), QStringLiteral("1 de 4")},
+        {QStringLiteral("Coluna"), QStringLiteral("Linha 1"), QStringLiteral("2 de 4")},
+        {QStringLiteral("Coluna"), QStringLiteral("Linha 2"), QStringLiteral("3 de 4")},
+        {QStringLiteral("Coluna"), QStringLiteral("Linha 3"), QStringLiteral("4 de 4")},
+    };
+    for (int page = 1; page <= 4; ++page)
+        EXPECT_EQ(squeezedLines(testsupport::pdfPageText(pdf, page)), expected[page - 1]) << page;
+}
+
+// An element in a bar code's quiet zone is refused with a message naming
+// both; white enough around the code (a linear code needs it only at its
+// sides) renders a code that reads.
+TEST(ReportEngine, BarcodeKeepsItsQuietZone)
+{
+    const QString boleto = boletoDigits(7);
+    const QString qr = QStringLiteral("https://exemplo.com.br/q");
+    struct Case {
+        const char* name;
+        BarcodeType type;
+        QRect code;   // the code's rectangle on the band
+        QRect other;  // a text, or a frame when frame is set
+        bool frame;
+        const char* refusal;  // the white asked for; empty: accepted
+    } cases[] = {
+        // Ten bars of 0.254 mm beside the 2 of 5; four modules of 1.2 mm
+        // round the QR (25 modules in 30 mm).
+        {"text_1mm_left_of_2of5", BarcodeType::Interleaved2of5, {300, 100, 1030, 130}, {0, 100, 290, 60}, false, "2,5 mm"},
+        {"text_1mm_right_of_qr", BarcodeType::QrCode, {0, 100, 300, 300}, {310, 200, 400, 60}, false, "4,8 mm"},
+        {"text_1mm_under_qr", BarcodeType::QrCode, {0, 100, 300, 300}, {0, 410, 400, 60}, false, "4,8 mm"},
+        {"frame_1mm_round_2of5", BarcodeType::Interleaved2of5, {300, 100, 1030, 130}, {290, 90, 1050, 150}, true, "2,5 mm"},
+        {"text_1mm_over_2of5", BarcodeType::Interleaved2of5, {300, 100, 1030, 130}, {300, 30, 600, 60}, false, ""},
+        {"text_3mm_left_of_2of5", BarcodeType::Interleaved2of5, {300, 100, 1030, 130}, {0, 100, 270, 60}, false, ""},
+        {"frame_4mm_round_2of5", BarcodeType::Interleaved2of5, {300, 100, 1030, 130}, {260, 60, 1110, 210}, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Report report;
+        report.printIfEmpty = true;
+        Band& band = report.addBand(BandKind::Summary, 500);
+        const QString data = c.type == BarcodeType::QrCode ? qr : boleto;
+        band.addBarcode(c.code.x(), c.code.y(), c.code.width(), c.code.height(), c.type, QString(), data)
+            .withName(QStringLiteral("CODIGO"));
+        // A text ends at its box's edge nearest the code.
+        const QRect& o = c.other;
+        if (c.frame)
+            band.addFrame(o.x(), o.y(), o.width(), o.height()).withName(QStringLiteral("VIZINHO"));
+        else
+            band.addText(o.x(), o.y(), o.width(), o.height(), QStringLiteral("Sacado"))
+                .withName(QStringLiteral("VIZINHO"))
+                .align((o.x() < c.code.x() ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        if (*c.refusal) {
+            try {
+                render(report);
+                ADD_FAILURE() << "rendered";
+            } catch (const ReportError& e) {
+                const QString message = QString::fromStdString(e.what());
+                EXPECT_TRUE(message.contains(QStringLiteral("código de barras CODIGO")) && message.contains(QStringLiteral("VIZINHO"))
+                            && message.contains(QLatin1String(c.refusal)))
+                    << e.what();
+            }
+            continue;
+        }
+        const QString pdf = outFile(QStringLiteral("margem_%1.pdf").arg(QLatin1String(c.name)));
+        render(report).writePdf(pdf);
+        const QString prefix = c.type == BarcodeType::QrCode ? QStringLiteral("QR-Code:") : QStringLiteral("I2/5:");
+        EXPECT_EQ(codesOnPage(pdf, 1), QStringList{prefix + data});
     }
 }
 
