@@ -544,7 +544,11 @@ QString DataSet::modifySqlFor(const std::vector<QVariant>& values, const std::ve
         const size_t c = size_t(defColumn_[i]);
         if (c >= values.size() || c >= original.size() || differs(values[c], original[c])) {
             changed << d.originColumn();
-            types.push_back(c < columns().size() ? columns()[c].type : d.type);
+            // Only a value read from the column itself says what it held (a
+            // select may hide a column behind an expression of its name).
+            const bool read = c < columns().size() && columns()[c].relation.compare(table, Qt::CaseInsensitive) == 0
+                              && columns()[c].origin.compare(d.originColumn(), Qt::CaseInsensitive) == 0;
+            types.push_back(read ? columns()[c].type : FieldType::Unknown);
         }
     }
     if (changed.isEmpty())
@@ -560,6 +564,8 @@ QString DataSet::modifySqlFor(const std::vector<QVariant>& values, const std::ve
         if (c == key)
             continue;
         switch (types[size_t(i)]) {
+        case FieldType::Unknown:
+            break;
         case FieldType::TextBlob:
         case FieldType::BinaryBlob:
             // A blob cannot be compared with what was read.

@@ -242,8 +242,9 @@ void postAndApply(DataSet& dataSet, Transaction& transaction);
 // part of a failed write for the next commit to keep, and puts every dataset
 // back as it was when the unit began: the row being edited or inserted is in
 // edit or insert again with what the user typed, the cached changes pending,
-// so the next save posts (and runs its checks and logs) again. The datasets
-// on the transaction stay open (a rollback drains their cursors).
+// so the next save posts (and runs its checks and logs) again. The rollback
+// is retaining: the results open on the transaction keep their cursors and
+// read on after the undo.
 class UnitOfWork {
 public:
     UnitOfWork(Transaction& transaction, std::initializer_list<DataSet*> dataSets);
