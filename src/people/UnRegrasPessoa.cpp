@@ -623,9 +623,11 @@ void SalvaPessoa(TDmDezeridi& dm)
     };
     const Chave chaves[] = {{"CAD_PESSOA", "ID_PESSOA"}, {"CAD_END_PESSOA", "ID_END_PESSOA"},
                             {"CAD_CONTATO_PESSOA", "ID_CONTATO_PESSOA"}};
-    // The whole save stands or falls together: a post refused after another
-    // one took its change-log rows also takes those rows back.
-    platform::db::Savepoint ponto(c.IBTransaction);
+    // The whole save stands or falls together: whatever fails (a refused
+    // post, a write the engine refuses) rolls the transaction back, so no
+    // part of this save reaches a later commit, and the three datasets come
+    // back as they were, the rows typed in edit or insert for another save.
+    platform::db::UnitOfWork unidade(c.IBTransaction, {&dm.IBQ_Pessoas, &dm.IBQ_EnderecosPessoas, &dm.IBQ_FonesContatos});
     // Keys of new rows, then the posts (the rules' checks and questions).
     for (int i = 0; i < 3; ++i) {
         DataSet& ds = *conjuntos[i];
@@ -657,8 +659,7 @@ void SalvaPessoa(TDmDezeridi& dm)
         dm.IBQ_EnderecosPessoas.applyUpdates();
     if (dm.IBQ_FonesContatos.active())
         dm.IBQ_FonesContatos.applyUpdates();
-    ponto.release();
-    c.IBTransaction.commitRetaining();
+    unidade.commit();
 }
 
 }  // namespace people

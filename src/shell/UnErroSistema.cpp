@@ -1,5 +1,6 @@
 #include "shell/UnErroSistema.h"
 
+#include "platform/db/Error.h"
 #include "platform/db/Query.h"
 #include "platform/net/Smtp.h"
 #include "shared/MainConnection.h"
@@ -23,6 +24,14 @@ namespace {
 
 const QString kRestart = QStringLiteral("Ocorreu uma falha inesperada e para proteger seus dados, a aplicação precisa ser reiniciada.");
 const QString kJaExiste = QStringLiteral(" que você está tentando cadastrar já existe no sistema.");
+// A key or unique value taken: with several workstations saving at once,
+// another one may have saved the same value first. The save left nothing
+// written and the typed values on the screen.
+const QString kChaveDuplicada =
+    QStringLiteral("Não foi possível salvar: já existe um registro com este código ou chave, possivelmente gravado ao mesmo "
+                   "tempo por outro usuário");
+const QString kSolucaoChaveDuplicada =
+    QStringLiteral("Os dados digitados continuam na tela. Confira os códigos informados e clique em Salvar novamente.");
 
 // The name in double quotes after "on table" (the table the engine names).
 QString tabelaDaMensagem(const QString& message)
@@ -88,8 +97,10 @@ ErrorClassification ClassificaErro(const QString& message, const IndexLookup& lo
     };
 
     // The engine reports a row another user holds either as a lock conflict
-    // or, for a no-wait update, as an update conflict: the same condition.
-    if (contemQualquerCaixa(m, "lock conflict") || contemQualquerCaixa(m, "update conflicts with concurrent update"))
+    // or, for a no-wait update, as an update conflict, and a wait that ran
+    // out as a lock time-out: the same condition.
+    if (contemQualquerCaixa(m, "lock conflict") || contemQualquerCaixa(m, "update conflicts with concurrent update")
+        || contemQualquerCaixa(m, "lock time-out"))
         expected(QStringLiteral("Não foi possível salvar suas alterações porque outra pessoa já está editando este mesmo registro."),
                  QStringLiteral("Aguarde alguns instantes e tente novamente."));
     if (contemQualquerCaixa(m, "dataset not in edit"))
@@ -104,8 +115,16 @@ ErrorClassification ClassificaErro(const QString& message, const IndexLookup& lo
             expected(QStringLiteral("A sigla que você inseriu já está sendo utilizada por outro estado no cadastro."),
                      QStringLiteral("Verifique a informação e tente novamente com uma sigla diferente."));
         else
-            restart(QStringLiteral("Houve violação de chave primária na tabela ") + tabela);
+            expected(kChaveDuplicada + (tabela.isEmpty() ? QString() : QStringLiteral(" (tabela ") + tabela + QLatin1Char(')'))
+                         + QLatin1Char('.'),
+                     kSolucaoChaveDuplicada);
     }
+    // A save that found its row changed by another workstation since it was
+    // read (the data layer's own text): nothing was written.
+    if (m.contains(platform::db::kRowChangedMessage))
+        expected(platform::db::kRowChangedMessage,
+                 QStringLiteral("Os dados digitados continuam na tela. Anote-os, clique em Cancelar para ler o registro como "
+                                "o outro usuário o gravou e repita a sua alteração."));
     // A search with an empty value leaves the statement broken where the value
     // should be: the end of the command or the next clause, which the engine
     // reports alike as an SQL syntax error (-104).
@@ -130,14 +149,16 @@ ErrorClassification ClassificaErro(const QString& message, const IndexLookup& lo
                  QStringLiteral("Este registro não pode ser excluído porque está sendo usado na tabela de ") + tabela);
         r.mostrarTodos = true;
     }
-    if (m.contains(QLatin1String("attempt to store duplicate value")) && lookup.indexNames) {
+    if (m.contains(QLatin1String("attempt to store duplicate value"))) {
         const QString indice = m.section(QLatin1Char('"'), 1, 1);
-        const QStringList nomes = lookup.indexNames(indice);
+        const QStringList nomes = lookup.indexNames ? lookup.indexNames(indice) : QStringList();
         if (!nomes.isEmpty()) {
             QString palavras = nomes.front().trimmed();
             palavras.chop(5);
             palavras.replace(QLatin1Char('_'), QLatin1Char(' '));
             expected(palavras + kJaExiste, QStringLiteral("Para continuar, por favor, informe um outro nome ou cancele esta operação"));
+        } else {
+            expected(kChaveDuplicada + QLatin1Char('.'), kSolucaoChaveDuplicada);
         }
     }
     if (m.contains(QLatin1String("null segment of UNIQUE KEY")) && lookup.fieldNames) {

@@ -323,13 +323,50 @@ TEST_F(RegrasPessoa, PessoaComEnderecosEContatosNumSoSalvarEUmEnderecoDeFaturame
     bool refused = false;
     salva(&refused);
     EXPECT_TRUE(refused);
-    EXPECT_EQ(e.state(), DataSetState::Browse);
+    EXPECT_EQ(e.state(), DataSetState::Edit) << "the address is typed again, for the next save to post";
+    EXPECT_EQ(e.fieldByName("ST_FATURA").asString(), "S");
     EXPECT_EQ(primeiro("select ST_FATURA from CAD_END_PESSOA where NO_CEP = '01001000'"), "S");
     f.setFieldValue("NM_E_MAIL", "ruim@empresa.com.br");
+    Script::queueAnswer(platform::ui::Yes);
     salva(&refused);
     EXPECT_FALSE(refused);
     EXPECT_EQ(primeiro("select ST_FATURA from CAD_END_PESSOA where NO_CEP = '01001000'"), "N");
     EXPECT_EQ(primeiro("select ST_FATURA from CAD_END_PESSOA where NO_CEP = '20040002'"), "S");
+}
+
+// The engine refuses the contact after the person's insert reached the
+// database: nothing of the save stays for a later commit, and the rows are
+// as typed for the next save, which stores the person once.
+TEST_F(RegrasPessoa, UmaFalhaDepoisDaGravacaoNaoDeixaNadaEMantemODigitado)
+{
+    auto contagem = [this](const QString& sql) { return testsupport::readFromSecondAttachment(databasePath(), sql); };
+    novaPessoa({{"NM_PESSOA", "Falha Depois"}, {"CT_CLIENTE", "S"}});
+    auto& p = dm->IBQ_Pessoas;
+    auto& f = dm->IBQ_FonesContatos;
+    f.insert();
+    f.setFieldValue("NM_CONTATO", "Rita");
+    f.setFieldValue("NO_FONE", QString(30, QLatin1Char('9')));  // longer than its column
+    EXPECT_THROW(people::SalvaPessoa(*dm), platform::db::DatabaseError);
+    EXPECT_EQ(p.state(), DataSetState::Insert);
+    EXPECT_EQ(p.fieldByName("NM_PESSOA").asString(), "Falha Depois");
+    EXPECT_EQ(f.state(), DataSetState::Insert);
+    EXPECT_EQ(f.fieldByName("NO_FONE").asString(), QString(30, QLatin1Char('9')));
+
+    // Another save on the transaction commits nothing of the failed one.
+    shared::mainConnection().IBTransaction.commitRetaining();
+    EXPECT_EQ(contagem("select count(*) from CAD_PESSOA where NM_PESSOA = 'Falha Depois'"), "0");
+
+    f.setFieldValue("NO_FONE", "1133334444");
+    bool recusado = true;
+    salva(&recusado);
+    ASSERT_FALSE(recusado);
+    const QString id = contagem("select ID_PESSOA from CAD_PESSOA where NM_PESSOA = 'Falha Depois'");
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(id, p.fieldByName("ID_PESSOA").asString());
+    EXPECT_EQ(contagem("select count(*) from CAD_PESSOA where NM_PESSOA = 'Falha Depois'"), "1");
+    EXPECT_EQ(contagem("select count(*) from MOV_LOG_CONTROLE where ID_LOG_EVENTO = 38 and DS_LOG_OBSERVACAO containing 'Falha Depois'"),
+              "1");
+    EXPECT_EQ(contagem("select list(NO_FONE) from CAD_CONTATO_PESSOA where ID_PESSOA = " + id), "1133334444");
 }
 
 TEST_F(RegrasPessoa, RecusasDeEnderecoEContato)

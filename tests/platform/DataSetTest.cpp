@@ -20,7 +20,7 @@ protected:
         for (const char* ddl : {
                  "create table T_GRUPO (ID_GRUPO integer not null primary key, NM_GRUPO varchar(30))",
                  "create table T_CAD (ID_CAD integer not null primary key, NM_CAD varchar(40), VL_CAD numeric(15,2), "
-                 "ST_ATIVO char(1), ID_GRUPO integer references T_GRUPO, CD_AUTO varchar(20))",
+                 "ST_ATIVO char(1), ID_GRUPO integer references T_GRUPO, CD_AUTO varchar(20), DT_CAD timestamp, TX_CAD blob sub_type text)",
                  "create generator GEN_T_CAD",
                  "create trigger T_CAD_BI for T_CAD before insert as begin new.CD_AUTO = 'C' || new.ID_CAD; end",
                  // What a BeforePost writes beside the row (a change log).
@@ -543,6 +543,215 @@ TEST_F(DataSetTest, ACommitThatFailsInADestructorIsLoggedAndRolledBack)
     ASSERT_GE(warnings.size(), 2) << warnings.join(QLatin1Char('\n')).toStdString();
     for (const QString& w : warnings)
         EXPECT_TRUE(w.contains(QStringLiteral("commit refused on request"))) << w.toStdString();
+}
+
+// Two workstations, A and B, read row 1 and each saves a change of it, A
+// first. B's save must see A's change to a column B changes: B is refused
+// (nothing written, what B typed kept); a column only B changes goes
+// through. What is stored is read from a third attachment.
+TEST_F(DataSetTest, TwoStationsSaveOneRow)
+{
+    const QString seedNull = QStringLiteral("update T_CAD set ST_ATIVO = null where ID_CAD = 1");
+    const QString seedTime = QStringLiteral("update T_CAD set DT_CAD = '2024-05-06 07:08:09.1234' where ID_CAD = 1");
+    const QDateTime timeA(QDate(2025, 1, 1), QTime(0, 0));
+    const QDateTime timeB(QDate(2025, 1, 2), QTime(3, 4, 5));
+    struct Row {
+        const char* name;
+        QString seed;         // how row 1 is before both read it
+        const char* aColumn;  // empty: A deletes the row
+        QVariant aValue;
+        const char* bColumn;
+        QVariant bValue;
+        bool overlapping;  // B writes while A still holds the row
+        bool aCommits;     // A commits (or, overlapping, gives up)
+        bool bRefused;
+        const char* storedSql;  // over row 1, read from a third attachment
+        const char* stored;
+    } rows[] = {
+        {"same_column_one_after_the_other", {}, "NM_CAD", QStringLiteral("Nome de A"), "NM_CAD", QStringLiteral("Nome de B"), false,
+         true, true, "NM_CAD", "Nome de A"},
+        {"same_column_overlapping", {}, "NM_CAD", QStringLiteral("Nome de A"), "NM_CAD", QStringLiteral("Nome de B"), true, true,
+         true, "NM_CAD", "Nome de A"},
+        {"same_column_overlapping_and_a_gives_up", {}, "NM_CAD", QStringLiteral("Nome de A"), "NM_CAD",
+         QStringLiteral("Nome de B"), true, false, false, "NM_CAD", "Nome de B"},
+        {"different_columns", {}, "NM_CAD", QStringLiteral("Nome de A"), "VL_CAD", 99, false, true, false,
+         "NM_CAD || ':' || VL_CAD", "Nome de A:99.00"},
+        {"different_columns_overlapping", {}, "NM_CAD", QStringLiteral("Nome de A"), "VL_CAD", 99, true, true, false,
+         "NM_CAD || ':' || VL_CAD", "Nome de A:99.00"},
+        {"both_fill_an_empty_column", seedNull, "ST_ATIVO", QStringLiteral("A"), "ST_ATIVO", QStringLiteral("B"), false, true,
+         true, "ST_ATIVO", "A"},
+        {"b_fills_an_empty_column", seedNull, "NM_CAD", QStringLiteral("Nome de A"), "ST_ATIVO", QStringLiteral("B"), false,
+         true, false, "NM_CAD || ':' || ST_ATIVO", "Nome de A:B"},
+        {"b_empties_a_column_a_changed", {}, "VL_CAD", 11, "VL_CAD", QVariant(), false, true, true, "'' || VL_CAD", "11.00"},
+        // Read to the millisecond, stored to a tenth of it: no false refusal.
+        {"timestamp_stored_finer_than_read", seedTime, "NM_CAD", QStringLiteral("Nome de A"), "DT_CAD", timeB, false, true,
+         false, "NM_CAD || ':' || DT_CAD", "Nome de A:2025-01-02 03:04:05.0000"},
+        {"both_change_a_timestamp", seedTime, "DT_CAD", timeA, "DT_CAD", timeB, false, true, true, "'' || DT_CAD",
+         "2025-01-01 00:00:00.0000"},
+        // A blob is left out of the match: the later save wins.
+        {"both_change_a_text_blob", {}, "TX_CAD", QStringLiteral("Texto de A"), "TX_CAD", QStringLiteral("Texto de B"), false,
+         true, false, "TX_CAD", "Texto de B"},
+        {"a_deleted_the_row", {}, "", QVariant(), "NM_CAD", QStringLiteral("Nome de B"), false, true, true, "count(*)", "0"},
+    };
+    auto declareAll = [](DataSet& d) {
+        declare(d);
+        d.addField({.name = QStringLiteral("DT_CAD"), .origin = QStringLiteral("\"T_CAD\".\"DT_CAD\""), .type = FieldType::Timestamp});
+        d.addField({.name = QStringLiteral("TX_CAD"), .origin = QStringLiteral("\"T_CAD\".\"TX_CAD\""), .type = FieldType::TextBlob});
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        exec(QStringLiteral("update or insert into T_CAD (ID_CAD, NM_CAD, VL_CAD, ST_ATIVO, ID_GRUPO, DT_CAD, TX_CAD) "
+                            "values (1, 'Um', 10.5, 'S', 1, null, 'Texto')"));
+        if (!row.seed.isEmpty())
+            exec(row.seed);
+        tr.commitRetaining();
+
+        Database dbB;
+        dbB.setDatabaseName(*path_);
+        dbB.setOptions(quickOptions());
+        Transaction trB(&dbB);
+        DataSet a(&db, &tr);
+        DataSet b(&dbB, &trB);
+        declareAll(a);
+        declareAll(b);
+        a.open();
+        b.open();
+
+        if (*row.aColumn) {
+            a.edit();
+            a.setFieldValue(QString::fromLatin1(row.aColumn), row.aValue);
+            a.post();
+        } else {
+            a.remove();
+        }
+        a.applyUpdates();
+        if (!row.overlapping)
+            tr.commitRetaining();
+
+        b.edit();
+        b.setFieldValue(QString::fromLatin1(row.bColumn), row.bValue);
+        b.post();
+        if (row.overlapping) {
+            try {
+                b.applyUpdates();
+                ADD_FAILURE() << "B wrote a row A holds";
+            } catch (const DatabaseError& e) {
+                EXPECT_TRUE(e.isLockConflict()) << e.message().toStdString();
+                EXPECT_TRUE(e.isUpdateConflict());
+            }
+            // B saves again once A is done.
+            if (row.aCommits)
+                tr.commitRetaining();
+            else
+                tr.rollbackRetaining();
+        }
+        bool refused = false;
+        try {
+            b.applyUpdates();
+            trB.commit();
+        } catch (const RowChangedError& e) {
+            refused = true;
+            EXPECT_EQ(e.message(), QStringLiteral("O registro foi alterado por outro usuário. Atualize o registro antes de salvar."));
+            EXPECT_TRUE(e.isUpdateConflict());
+            EXPECT_TRUE(b.updatesPending()) << "B's change stays for the user";
+            const QVariant typed = b.fieldByName(QString::fromLatin1(row.bColumn)).value();
+            if (row.bValue.isNull())
+                EXPECT_TRUE(typed.isNull());
+            else
+                EXPECT_EQ(typed, row.bValue);
+            trB.rollback();
+        }
+        EXPECT_EQ(refused, row.bRefused);
+        EXPECT_EQ(other(QStringLiteral("select %1 from T_CAD where ID_CAD = 1").arg(QLatin1String(row.storedSql)).toLatin1().constData()),
+                  QString::fromLatin1(row.stored));
+    }
+}
+
+// A save of two datasets as one unit of work fails after the first one's
+// writes reached the database: the transaction is rolled back, so nothing
+// of the save is kept by a later commit on it or by the next save, and both
+// datasets are back as typed, for a save that posts them again.
+TEST_F(DataSetTest, AFailedUnitOfWorkLeavesNothingAndKeepsWhatWasTyped)
+{
+    attach();
+    DataSet groupSet(&db, &tr);
+    groupSet.objectName = QStringLiteral("IBQ_Grupo");
+    groupSet.setSql(QStringLiteral("select * from T_GRUPO order by ID_GRUPO"));
+    groupSet.addField({.name = QStringLiteral("ID_GRUPO"), .origin = QStringLiteral("\"T_GRUPO\".\"ID_GRUPO\""),
+                       .type = FieldType::Integer, .required = true});
+    groupSet.addField({.name = QStringLiteral("NM_GRUPO"), .origin = QStringLiteral("\"T_GRUPO\".\"NM_GRUPO\""), .size = 30});
+    ds.open();
+    groupSet.open();
+    // Another screen's result on the same transaction, left open.
+    Query sibling(&db, &tr);
+    sibling.setSql(QStringLiteral("select ID_CAD from T_CAD order by ID_CAD"));
+    sibling.open();
+
+    // A change already in the cache, a new row being typed, a new group
+    // whose key is taken.
+    ASSERT_TRUE(ds.locate(QStringLiteral("ID_CAD"), 2));
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("NM_CAD"), QStringLiteral("Dois alterado"));
+    ds.post();
+    ds.BeforePost = [](DataSet& d) {
+        Query log(d.database(), d.transaction());
+        log.setSql(QStringLiteral("insert into T_LOG values ('gravado')"));
+        log.exec();
+    };
+    ds.insert();
+    ds.setFieldValue(QStringLiteral("ID_CAD"), 5);
+    ds.setFieldValue(QStringLiteral("NM_CAD"), QStringLiteral("Cinco"));
+    groupSet.insert();
+    groupSet.setFieldValue(QStringLiteral("ID_GRUPO"), 1);
+    groupSet.setFieldValue(QStringLiteral("NM_GRUPO"), QStringLiteral("Novo grupo"));
+
+    auto save = [&] {
+        UnitOfWork unit(tr, {&ds, &groupSet});
+        ds.post();
+        ds.applyUpdates();
+        groupSet.post();
+        groupSet.applyUpdates();
+        unit.commit();
+    };
+    try {
+        save();
+        FAIL() << "the taken key went through";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.isUniqueViolation()) << e.message().toStdString();
+    }
+    EXPECT_EQ(ds.state(), DataSetState::Insert);
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("ID_CAD")).asInteger(), 5);
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("NM_CAD")).asString(), QStringLiteral("Cinco"));
+    EXPECT_EQ(groupSet.state(), DataSetState::Insert);
+    EXPECT_EQ(groupSet.fieldByName(QStringLiteral("NM_GRUPO")).asString(), QStringLiteral("Novo grupo"));
+    ds.cancel();
+    EXPECT_TRUE(ds.updatesPending()) << "the change of row 2 is still to be saved";
+    ASSERT_TRUE(ds.locate(QStringLiteral("ID_CAD"), 2));
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("NM_CAD")).asString(), QStringLiteral("Dois alterado"));
+    ds.insert();
+    ds.setFieldValue(QStringLiteral("ID_CAD"), 5);
+    ds.setFieldValue(QStringLiteral("NM_CAD"), QStringLiteral("Cinco"));
+    ASSERT_TRUE(sibling.isOpen());
+    sibling.fetchAll();
+    EXPECT_EQ(sibling.recordCount(), 2) << "the other result reads on, without the failed save's row";
+
+    // Another commit on the transaction keeps nothing of the failed save.
+    exec(QStringLiteral("update T_GRUPO set NM_GRUPO = 'Primeiro' where ID_GRUPO = 1"));
+    tr.commitRetaining();
+    EXPECT_EQ(other("select count(*) from T_CAD where ID_CAD = 5"), QStringLiteral("0"));
+    EXPECT_EQ(other("select NM_CAD from T_CAD where ID_CAD = 2"), QStringLiteral("Dois"));
+    EXPECT_EQ(other("select count(*) from T_LOG"), QStringLiteral("0"));
+
+    groupSet.setFieldValue(QStringLiteral("ID_GRUPO"), 3);
+    save();
+    EXPECT_FALSE(ds.updatesPending());
+    EXPECT_EQ(ds.state(), DataSetState::Browse);
+    EXPECT_EQ(other("select list(ID_CAD || ':' || NM_CAD, ',') from (select * from T_CAD order by ID_CAD)"),
+              QStringLiteral("1:Um,2:Dois alterado,5:Cinco"));
+    EXPECT_EQ(other("select count(*) from T_LOG"), QStringLiteral("1")) << "one save, one log row";
+    EXPECT_EQ(other("select NM_GRUPO from T_GRUPO where ID_GRUPO = 3"), QStringLiteral("Novo grupo"));
+    exec(QStringLiteral("delete from T_GRUPO where ID_GRUPO = 3"));
+    tr.commitRetaining();
 }
 
 }  // namespace

@@ -23,6 +23,14 @@ const QString kRelatorio = QStringLiteral(
     "transtorno. Por favor, reinicie o sistema e tente novamente.");
 const QString kGenerico = QStringLiteral("Ocorreu um problema que não pode ser tratado automaticamente pelo sistema");
 const QString kJaExiste = QStringLiteral(" que você está tentando cadastrar já existe no sistema.");
+const QString kChaveDuplicada = QStringLiteral(
+    "Não foi possível salvar: já existe um registro com este código ou chave, possivelmente gravado ao mesmo tempo por outro usuário");
+const QString kSolucaoChaveDuplicada =
+    QStringLiteral("Os dados digitados continuam na tela. Confira os códigos informados e clique em Salvar novamente.");
+const QString kRegistroAlterado = QStringLiteral("O registro foi alterado por outro usuário. Atualize o registro antes de salvar.");
+const QString kSolucaoRegistroAlterado = QStringLiteral(
+    "Os dados digitados continuam na tela. Anote-os, clique em Cancelar para ler o registro como o outro usuário o gravou e "
+    "repita a sua alteração.");
 
 class ErroSistemaTest : public testsupport::DatabaseSuite {
 protected:

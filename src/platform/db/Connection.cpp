@@ -58,6 +58,11 @@ bool DatabaseError::isLockConflict() const
         || message_.contains(QLatin1String("lock time-out"), Qt::CaseInsensitive);
 }
 
+bool DatabaseError::isUpdateConflict() const
+{
+    return isLockConflict() || message_.contains(kRowChangedMessage);
+}
+
 bool DatabaseError::isForeignKeyViolation() const
 {
     return gdsCode_ == isc_foreign_key || message_.contains(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive);

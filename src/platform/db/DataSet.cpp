@@ -1,7 +1,9 @@
 #include "platform/db/DataSet.h"
 
+#include <QDebug>
 #include <QRegularExpression>
 
+#include <exception>
 #include <optional>
 
 namespace platform::db {
@@ -440,7 +442,7 @@ void DataSet::remove()
     const int status = rowStatus(row);
     if (!cachedUpdates && updateObject_) {
         const std::vector<QVariant> values = rowValues(row);
-        runStatement(deleteSql(), values, &values, false, -1);
+        runStatement(deleteSql(), values, &values);
     } else if (status != int(UpdateStatus::Inserted)) {
         const std::vector<QVariant>* original = rowOriginal(row);
         deleted_.push_back({UpdateStatus::Deleted, original ? *original : rowValues(row)});
@@ -523,21 +525,31 @@ QString DataSet::modifySql() const
 }
 
 // The generated modify sets only the columns this edit changed: a column
-// another workstation changed meanwhile keeps its committed value. Empty
-// when nothing changed. A statement set by hand is used as written.
+// another workstation changed meanwhile keeps its committed value. It also
+// matches the values those columns had when the row was read, so a change
+// another workstation made meanwhile to one of them is never overwritten:
+// the row is then not found (see runModify). Empty when nothing changed.
+// A statement set by hand is used as written.
 QString DataSet::modifySqlFor(const std::vector<QVariant>& values, const std::vector<QVariant>& original) const
 {
     if (!modifySql_.isEmpty())
         return modifySql_;
     const QString table = updateTable();
     QStringList changed;
+    std::vector<FieldType> types;
     for (size_t i = 0; i < defs_.size(); ++i) {
         const FieldDef& d = defs_[i];
         if (d.kind != FieldKind::Data || d.originTable() != table || changed.contains(d.originColumn()))
             continue;
         const size_t c = size_t(defColumn_[i]);
-        if (c >= values.size() || c >= original.size() || differs(values[c], original[c]))
+        if (c >= values.size() || c >= original.size() || differs(values[c], original[c])) {
             changed << d.originColumn();
+            // Only a value read from the column itself says what it held (a
+            // select may hide a column behind an expression of its name).
+            const bool read = c < columns().size() && columns()[c].relation.compare(table, Qt::CaseInsensitive) == 0
+                              && columns()[c].origin.compare(d.originColumn(), Qt::CaseInsensitive) == 0;
+            types.push_back(read ? columns()[c].type : FieldType::Unknown);
+        }
     }
     if (changed.isEmpty())
         return QString();
@@ -545,7 +557,33 @@ QString DataSet::modifySqlFor(const std::vector<QVariant>& values, const std::ve
     for (const QString& c : columnsOf(defs_, table))
         if (changed.contains(c))
             sets << QStringLiteral("%1 = :%1").arg(c);
-    return QStringLiteral("update %1 set %2 where %3 = :OLD_%3").arg(table, sets.join(QStringLiteral(", ")), keyField());
+    const QString key = keyField();
+    QStringList match{QStringLiteral("%1 = :OLD_%1").arg(key)};
+    for (qsizetype i = 0; i < changed.size(); ++i) {
+        const QString& c = changed[i];
+        if (c == key)
+            continue;
+        switch (types[size_t(i)]) {
+        case FieldType::Unknown:
+            break;
+        case FieldType::TextBlob:
+        case FieldType::BinaryBlob:
+            // A blob cannot be compared with what was read.
+            break;
+        case FieldType::Time:
+        case FieldType::Timestamp:
+        {
+            // Read to the millisecond; the engine keeps a tenth of that.
+            const QString old = QStringLiteral("cast(:OLD_%1 as %2)")
+                                    .arg(c, types[size_t(i)] == FieldType::Time ? QStringLiteral("time") : QStringLiteral("timestamp"));
+            match << QStringLiteral("((%1 is null and %2 is null) or (%1 >= %2 and %1 < dateadd(1 millisecond to %2)))").arg(c, old);
+            break;
+        }
+        default:
+            match << QStringLiteral("%1 is not distinct from :OLD_%1").arg(c);
+        }
+    }
+    return QStringLiteral("update %1 set %2 where %3").arg(table, sets.join(QStringLiteral(", ")), match.join(QStringLiteral(" and ")));
 }
 
 QString DataSet::deleteSql() const
@@ -565,8 +603,8 @@ QString DataSet::refreshSql() const
 
 // Runs one of the update statements: a parameter takes the value of the
 // field of its name, ":OLD_X" the value X had when the row was read.
-void DataSet::runStatement(const QString& sql, const std::vector<QVariant>& values, const std::vector<QVariant>* old,
-                           bool readBack, int row)
+// Returns the rows it touched.
+int DataSet::runStatement(const QString& sql, const std::vector<QVariant>& values, const std::vector<QVariant>* old)
 {
     if (sql.trimmed().isEmpty() || (updateTable().isEmpty() && insertSql_.isEmpty()))
         throw DatabaseError(QStringLiteral("%1: no update statement").arg(objectName));
@@ -588,29 +626,54 @@ void DataSet::runStatement(const QString& sql, const std::vector<QVariant>& valu
         q.setParam(p, source[size_t(c)]);
     }
     q.exec();
-    if (readBack && row >= 0) {
-        Query r(database(), transaction());
-        r.setSql(refreshSql());
-        const int keyColumn = fieldIndex(keyField());
-        r.setParam(keyField(), keyColumn >= 0 ? valueAt(row, keyColumn) : QVariant());
-        r.open();
-        if (!r.eof())
-            for (int i = 0; i < r.fieldCount(); ++i) {
-                int c = fieldIndex(r.columns()[size_t(i)].name);
-                if (c >= 0)
-                    setRowValue(row, c, r.field(i).value());
-            }
-    }
+    return q.rowsAffected();
+}
+
+// Reads the row back as stored (forcedRefresh: what triggers wrote).
+void DataSet::readBackRow(int row)
+{
+    Query r(database(), transaction());
+    r.setSql(refreshSql());
+    const int keyColumn = fieldIndex(keyField());
+    r.setParam(keyField(), keyColumn >= 0 ? valueAt(row, keyColumn) : QVariant());
+    r.open();
+    if (!r.eof())
+        for (int i = 0; i < r.fieldCount(); ++i) {
+            int c = fieldIndex(r.columns()[size_t(i)].name);
+            if (c >= 0)
+                setRowValue(row, c, r.field(i).value());
+        }
+}
+
+void DataSet::runInsert(int row)
+{
+    runStatement(insertSql(), rowValues(row), nullptr);
+    if (forcedRefresh)
+        readBackRow(row);
+}
+
+// Runs the modify of a row. The generated one finds no row when another
+// workstation changed what this edit changes (or deleted the row) since the
+// row was read: nothing is written and the save is refused, the row keeping
+// what the user typed.
+void DataSet::runModify(int row, const std::vector<QVariant>* original)
+{
+    const std::vector<QVariant> values = rowValues(row);
+    const QString sql = original ? modifySqlFor(values, *original) : modifySql();
+    if (sql.isEmpty())
+        return;
+    if (runStatement(sql, values, original) == 0 && original && modifySql_.isEmpty())
+        throw RowChangedError();
+    if (forcedRefresh)
+        readBackRow(row);
 }
 
 void DataSet::writeRowNow(int row, UpdateStatus status)
 {
-    const std::vector<QVariant> values = rowValues(row);
-    if (status == UpdateStatus::Inserted) {
-        runStatement(insertSql(), values, nullptr, forcedRefresh, row);
-    } else if (const QString sql = modifySqlFor(values, editSaved_); !sql.isEmpty()) {
-        runStatement(sql, values, &editSaved_, forcedRefresh, row);
-    }
+    if (status == UpdateStatus::Inserted)
+        runInsert(row);
+    else
+        runModify(row, &editSaved_);
 }
 
 void DataSet::applyUpdates()
@@ -626,18 +689,13 @@ void DataSet::applyUpdates()
     // cache keeps every change for another try.
     Savepoint savepoint(*transaction());
     for (const Pending& p : deleted_)
-        runStatement(deleteSql(), p.original, &p.original, false, -1);
+        runStatement(deleteSql(), p.original, &p.original);
     for (int r = 0; r < recordCount(); ++r) {
         const int status = rowStatus(r);
-        if (status == int(UpdateStatus::Modified)) {
-            const std::vector<QVariant> values = rowValues(r);
-            const std::vector<QVariant>* original = rowOriginal(r);
-            const QString sql = original ? modifySqlFor(values, *original) : modifySql();
-            if (!sql.isEmpty())
-                runStatement(sql, values, original, forcedRefresh, r);
-        } else if (status == int(UpdateStatus::Inserted)) {
-            runStatement(insertSql(), rowValues(r), nullptr, forcedRefresh, r);
-        }
+        if (status == int(UpdateStatus::Modified))
+            runModify(r, rowOriginal(r));
+        else if (status == int(UpdateStatus::Inserted))
+            runInsert(r);
     }
     savepoint.release();
     deleted_.clear();
@@ -645,6 +703,72 @@ void DataSet::applyUpdates()
         setRowStatus(r, int(UpdateStatus::Unmodified));
         clearRowOriginal(r);
     }
+}
+
+DataSet::SaveState DataSet::saveState() const
+{
+    SaveState s;
+    s.active = isOpen();
+    if (!s.active)
+        return s;
+    s.generation = generation();
+    s.state = state_;
+    s.editRow = editRow_;
+    s.current = currentRow();
+    s.modified = modified_;
+    s.editSaved = editSaved_;
+    for (int r = 0; r < recordCount(); ++r) {
+        const int status = rowStatus(r);
+        if (status == int(UpdateStatus::Unmodified) && r != editRow_)
+            continue;
+        SaveState::Row row{r, status, rowValues(r), std::nullopt};
+        if (const auto* original = rowOriginal(r))
+            row.original = *original;
+        s.rows.push_back(std::move(row));
+    }
+    for (const Pending& p : deleted_)
+        s.deleted.push_back(p.original);
+    return s;
+}
+
+void DataSet::restoreSaveState(const SaveState& saved)
+{
+    // Rows only move when the dataset is read again; a rollback draining
+    // the cursor adds rows at the end.
+    if (!saved.active || !isOpen() || generation() != saved.generation)
+        return;
+    std::vector<bool> kept(size_t(recordCount()), false);
+    for (const SaveState::Row& row : saved.rows) {
+        if (row.row >= recordCount())
+            continue;
+        kept[size_t(row.row)] = true;
+        setRowValues(row.row, row.values);
+        setRowStatus(row.row, row.status);
+        if (row.original)
+            setRowOriginal(row.row, *row.original);
+        else
+            clearRowOriginal(row.row);
+    }
+    // A row without a change before the save has none after it.
+    for (int r = 0; r < recordCount(); ++r)
+        if (!kept[size_t(r)] && rowStatus(r) != int(UpdateStatus::Unmodified)) {
+            setRowStatus(r, int(UpdateStatus::Unmodified));
+            clearRowOriginal(r);
+        }
+    deleted_.clear();
+    for (const std::vector<QVariant>& original : saved.deleted)
+        deleted_.push_back({UpdateStatus::Deleted, original});
+    const bool editing = saved.state == DataSetState::Edit || saved.state == DataSetState::Insert;
+    editRow_ = editing ? saved.editRow : -1;
+    editSaved_ = editing ? saved.editSaved : std::vector<QVariant>();
+    modified_ = editing && saved.modified;
+    posting_ = false;
+    postingOld_.clear();
+    const int count = recordCount();
+    const int at = editing ? saved.editRow : std::min(saved.current, count - 1);
+    setPosition(at, count == 0 || at < 0, count == 0);
+    setState(editing ? saved.state : DataSetState::Browse);
+    notifyData(-1);
 }
 
 void DataSet::cancelUpdates()
@@ -694,11 +818,21 @@ void DataSet::refreshRecord()
     r.open();
     if (r.eof())
         return;
+    // A cached change of a column read again is replaced by the stored
+    // value, which is then also the one its next save matches.
+    std::optional<std::vector<QVariant>> original;
+    if (const auto* o = rowOriginal(row))
+        original = *o;
     for (int i = 0; i < r.fieldCount(); ++i) {
         const int c = fieldIndex(r.columns()[size_t(i)].name);
-        if (c >= 0)
-            setRowValue(row, c, r.field(i).value());
+        if (c < 0)
+            continue;
+        setRowValue(row, c, r.field(i).value());
+        if (original && size_t(c) < original->size())
+            (*original)[size_t(c)] = r.field(i).value();
     }
+    if (original)
+        setRowOriginal(row, std::move(*original));
     notifyData(-1);
 }
 
@@ -799,6 +933,54 @@ void postAndApply(DataSet& dataSet, Transaction& transaction)
         savepoint.undo();
         throw;
     }
+}
+
+UnitOfWork::UnitOfWork(Transaction& transaction, std::initializer_list<DataSet*> dataSets) : transaction_(transaction)
+{
+    for (DataSet* ds : dataSets)
+        if (ds)
+            saved_.emplace_back(ds, ds->saveState());
+}
+
+UnitOfWork::~UnitOfWork()
+{
+    if (done_)
+        return;
+    try {
+        rollback();
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "A failed save could not be undone:" << QString::fromStdString(e.what());
+    }
+}
+
+void UnitOfWork::commit()
+{
+    if (done_)
+        return;
+    transaction_.commitRetaining();
+    done_ = true;
+}
+
+void UnitOfWork::rollback()
+{
+    if (done_)
+        return;
+    done_ = true;
+    std::exception_ptr failure;
+    try {
+        // Retaining: the results open on the transaction (other screens')
+        // keep their cursors and read on after the undo, so none of them
+        // shows a row of the failed save.
+        transaction_.rollbackRetaining();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // The datasets come back whatever the rollback said: the user keeps what
+    // was typed.
+    for (auto& [ds, state] : saved_)
+        ds->restoreSaveState(state);
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void DataSource::setDataSet(DataSet* dataSet)

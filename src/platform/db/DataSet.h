@@ -4,6 +4,8 @@
 
 #include <QObject>
 #include <functional>
+#include <initializer_list>
+#include <optional>
 
 namespace platform::db {
 
@@ -101,10 +103,38 @@ public:
     void applyUpdates();
     void cancelUpdates();
 
+    // What a save may change of the dataset on this side: its state, the row
+    // being edited or inserted with what was typed, the cached changes. A
+    // unit of work keeps it to put the dataset back after a failed save.
+    struct SaveState {
+        struct Row {
+            int row = -1;
+            int status = 0;
+            std::vector<QVariant> values;
+            std::optional<std::vector<QVariant>> original;
+        };
+        bool active = false;
+        int generation = -1;
+        DataSetState state = DataSetState::Inactive;
+        int editRow = -1;
+        int current = -1;
+        bool modified = false;
+        std::vector<QVariant> editSaved;
+        std::vector<Row> rows;  // the rows with a cached change, and the one being edited
+        std::vector<std::vector<QVariant>> deleted;
+    };
+    SaveState saveState() const;
+    // Puts the dataset back as it was. A dataset closed or read again since
+    // is left as it is now.
+    void restoreSaveState(const SaveState& saved);
+
     // The statements, generated from the declared fields unless set. The
     // generated modify shown here names every column; as run, it sets only
     // the columns the row's edit changed (and a row without a change is not
-    // written).
+    // written), and finds the row by its key and the values those columns
+    // had when read (blobs apart): when another workstation changed one of
+    // them meanwhile, or deleted the row, nothing is written and the apply
+    // fails with RowChangedError.
     void setInsertSql(const QString& sql) { insertSql_ = sql; }
     void setModifySql(const QString& sql) { modifySql_ = sql; }
     void setDeleteSql(const QString& sql) { deleteSql_ = sql; }
@@ -158,8 +188,10 @@ private:
     int columnOf(const QString& name) const;
     void computeCalcFields(int row) const;
     QVariant lookupValue(int row, const FieldDef& def) const;
-    void runStatement(const QString& sql, const std::vector<QVariant>& values, const std::vector<QVariant>* old,
-                      bool readBack, int row);
+    int runStatement(const QString& sql, const std::vector<QVariant>& values, const std::vector<QVariant>* old);
+    void readBackRow(int row);
+    void runInsert(int row);
+    void runModify(int row, const std::vector<QVariant>* original);
     void writeRowNow(int row, UpdateStatus status);
     QString modifySqlFor(const std::vector<QVariant>& values, const std::vector<QVariant>& original) const;
     void bindDeclaredColumns();
@@ -202,6 +234,33 @@ private:
 // undone and the exception goes on, the dataset keeping its cache (and a
 // refused post its row in edit). Nothing is committed.
 void postAndApply(DataSet& dataSet, Transaction& transaction);
+
+// One save of a screen as a unit of work: the datasets it posts and applies
+// in `transaction`. Made before the first post; commit() commits the
+// transaction, retaining it. Ended without a commit (a failure passing by),
+// it rolls the whole transaction back, since undoing a savepoint could leave
+// part of a failed write for the next commit to keep, and puts every dataset
+// back as it was when the unit began: the row being edited or inserted is in
+// edit or insert again with what the user typed, the cached changes pending,
+// so the next save posts (and runs its checks and logs) again. The rollback
+// is retaining: the results open on the transaction keep their cursors and
+// read on after the undo.
+class UnitOfWork {
+public:
+    UnitOfWork(Transaction& transaction, std::initializer_list<DataSet*> dataSets);
+    ~UnitOfWork();  // undoes an unfinished unit; never throws
+    UnitOfWork(const UnitOfWork&) = delete;
+    UnitOfWork& operator=(const UnitOfWork&) = delete;
+
+    void commit();
+    // Undoes the unit at once (what the destructor does).
+    void rollback();
+
+private:
+    Transaction& transaction_;
+    std::vector<std::pair<DataSet*, DataSet::SaveState>> saved_;
+    bool done_ = false;
+};
 
 // Binds forms to a dataset: notifies state and data changes.
 class DataSource : public QObject {

@@ -19,11 +19,24 @@ public:
     bool isLockConflict() const;
     bool isForeignKeyViolation() const;
     bool isUniqueViolation() const;
+    // The row is not as this workstation read it: another one holds it
+    // (a lock conflict) or changed it meanwhile (RowChangedError).
+    bool isUpdateConflict() const;
 
 private:
     QString message_;
     long gdsCode_;
     int sqlCode_;
+};
+
+// What a save is told when the row it modifies is no longer as it was read:
+// another workstation changed (or deleted) it meanwhile. Nothing was written.
+inline const QString kRowChangedMessage =
+    QStringLiteral("O registro foi alterado por outro usuário. Atualize o registro antes de salvar.");
+
+class RowChangedError : public DatabaseError {
+public:
+    RowChangedError() : DatabaseError(kRowChangedMessage) {}
 };
 
 }  // namespace platform::db

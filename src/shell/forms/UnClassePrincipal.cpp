@@ -671,6 +671,13 @@ void TfrmClassePrincipal::bttSalvarClick()
         return;
     }
     iniciaTransacao(*ds);
+    // The save stands or falls whole: when the post is refused or the apply
+    // fails, the transaction is rolled back (the change log BeforePost wrote
+    // included) and the row is again in edit or insert with what the user
+    // typed, for another save that posts it afresh.
+    std::optional<platform::db::UnitOfWork> salvamento;
+    if (auto* tr = ds->transaction())
+        salvamento.emplace(*tr, std::initializer_list<DataSet*>{ds});
 
     // A new record of a dataset without a generator takes the next key of its
     // table; the states register keeps the key the user typed.
@@ -688,11 +695,6 @@ void TfrmClassePrincipal::bttSalvarClick()
         }
     }
 
-    // The save stands or falls whole: a refused post or a failed apply also
-    // takes back what BeforePost wrote in the transaction (the change log).
-    std::optional<platform::db::Savepoint> salvamento;
-    if (auto* tr = ds->transaction())
-        salvamento.emplace(*tr);
     ds->post();
     try {
         ds->applyUpdates();
@@ -709,9 +711,7 @@ void TfrmClassePrincipal::bttSalvarClick()
         throw;
     }
     if (salvamento)
-        salvamento->release();
-    if (auto* tr = ds->transaction())
-        tr->commitRetaining();
+        salvamento->commit();
     TotalRegistros();
 }
 
@@ -836,6 +836,13 @@ void TfrmClassePrincipal::excluiRegistro(DataSet& ds, const QString& campo, cons
             tr->commitRetaining();
     } catch (const DatabaseError& e) {
         // The row is still in the database: it comes back on the screen.
+        // Nothing of the failed delete may reach a later commit.
+        try {
+            if (auto* tr = ds.transaction())
+                tr->rollbackRetaining();
+        } catch (const DatabaseError&) {
+            // The original failure is what the user must see.
+        }
         try {
             ds.cancelUpdates();
             ds.close();

@@ -357,12 +357,56 @@ TEST_F(ClassePrincipalTest, AFailedSaveIsReportedAndKeepsTheTypedValuesForAnothe
     ASSERT_EQ(ui::Script::shown().size(), 1u) << "the lock conflict is reported";
     EXPECT_EQ(ui::Script::shown().front().icon, ui::Icon::Error);
     EXPECT_EQ(nomeAtual(), QStringLiteral("Meu texto"));
-    EXPECT_TRUE(ds->updatesPending());
+    EXPECT_EQ(ds->state(), DataSetState::Edit) << "the row stays in edit for another save";
 
     outraEstacao.reset();  // the other workstation gives up its change
     mw->bttSalvarClick();
     EXPECT_EQ(outra(QStringLiteral("select NM_CAD from T_CAD_TESTE where ID_CAD = 2")), QStringLiteral("Meu texto"));
     EXPECT_FALSE(ds->updatesPending());
+}
+
+// Another workstation saved the row after this one read it: the save is
+// refused with its reason, writes nothing and keeps what was typed;
+// Cancelar or Atualizar shows the row as the other one saved it, and a
+// change typed on that goes through.
+TEST_F(ClassePrincipalTest, ARowChangedByAnotherWorkstationIsRefusedAndKeepsTheTypedValues)
+{
+    struct Row {
+        const char* name;
+        void (TfrmClassePrincipal::*reread)();
+    } rows[] = {
+        {"cancelar", &TfrmClassePrincipal::bttCancelarClick},
+        {"atualizar", &TfrmClassePrincipal::bttAtualizaClick},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ui::Script::clearShown();
+        ASSERT_TRUE(ds->locate(QStringLiteral("ID_CAD"), 2));
+        const QString outroNome = QStringLiteral("Da outra estação, ") + QLatin1String(row.name);
+        {
+            OutraEstacao outraEstacao(databasePath());
+            outraEstacao.exec(QStringLiteral("update T_CAD_TESTE set NM_CAD = '%1' where ID_CAD = 2").arg(outroNome));
+            outraEstacao.tr.commit();
+        }
+        ds->edit();
+        ds->setFieldValue(QStringLiteral("NM_CAD"), QStringLiteral("Meu texto"));
+        mw->bttSalvar->click();
+        EXPECT_EQ(mostradas(),
+                  QStringList{QStringLiteral("O registro foi alterado por outro usuário. Atualize o registro antes de salvar.")});
+        EXPECT_EQ(nomeAtual(), QStringLiteral("Meu texto"));
+        EXPECT_EQ(ds->state(), DataSetState::Edit);
+        EXPECT_EQ(outra(QStringLiteral("select NM_CAD from T_CAD_TESTE where ID_CAD = 2")), outroNome);
+
+        (mw.get()->*row.reread)();
+        EXPECT_EQ(nomeAtual(), outroNome);
+        ds->edit();
+        ds->setFieldValue(QStringLiteral("ST_ATIVO"), QStringLiteral("S"));
+        ds->setFieldValue(QStringLiteral("NM_CAD"), QStringLiteral("Meu texto, ") + QLatin1String(row.name));
+        mw->bttSalvarClick();
+        EXPECT_FALSE(ds->updatesPending());
+        EXPECT_EQ(outra(QStringLiteral("select NM_CAD from T_CAD_TESTE where ID_CAD = 2")),
+                  QStringLiteral("Meu texto, ") + QLatin1String(row.name));
+    }
 }
 
 TEST_F(ClassePrincipalTest, ANewKeyTakenByAnotherWorkstationFailsClearlyAndTheNextSaveTakesANewOne)

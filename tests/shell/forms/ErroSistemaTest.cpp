@@ -111,6 +111,11 @@ TEST_F(ErroSistemaTelaTest, ExplainsLogsReportsAndEndsAsTheConditionAsks)
     const Row rows[] = {
         {"expected_condition_shows_plain_texts", QStringLiteral("lock conflict on no wait transaction"), bloqueio,
          QStringLiteral("Aguarde alguns instantes e tente novamente."), false, false, false, bloqueio},
+        {"key_taken_by_another_workstation_is_explained_and_goes_on",
+         engineText("insert into T_ERRO_ITEM values (1, 'Outro', 1)"), kChaveDuplicada + QStringLiteral(" (tabela T_ERRO_ITEM)."),
+         kSolucaoChaveDuplicada, false, false, false, kChaveDuplicada + QStringLiteral(" (tabela T_ERRO_ITEM).")},
+        {"row_changed_by_another_workstation_is_explained_and_goes_on", kRegistroAlterado, kRegistroAlterado,
+         kSolucaoRegistroAlterado, false, false, false, kRegistroAlterado},
         {"unclassified_is_reported_and_goes_on", sintaxe, kGenerico, desenho, true, false, false, QString(sintaxe).replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '))},
         {"unsafe_condition_is_reported_and_ends", QStringLiteral("access violation at address 0"), kGenerico, kRelatorio, true,
          true, true, kRestart},
