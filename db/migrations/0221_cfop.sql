@@ -4,9 +4,10 @@
 -- services in use by trade and industry (purchases, sales, returns,
 -- transfers, substitute taxation, fixed assets, remittances and the other
 -- entries and exits), for operations within the state (1, 5), with other
--- states (2, 6) and abroad (3, 7). Codes the table adds for a trade of its
--- own (energy, communication, fuel, transport services) are registered in
--- CFOP when a firm needs them.
+-- states (2, 6) and abroad (3, 7), with the table's own descriptions. Left
+-- out: the codes only the suppliers of energy, communication, fuel and
+-- transport services issue, and the rarer import and export codes; a later
+-- migration adds them when a firm of those trades needs them.
 --
 -- TP_FINANC_CFOP is the financial movement of the operation (the keys of
 -- FIX_TP_MOV_FINANC): 1 purchase (payment), 2 sale (receipt), 3 return of a
