@@ -30,6 +30,9 @@ QString benchDatabase()
     Transaction tr(&db);
     Query q(&db, &tr);
     for (const char* sql : {
+             // the bench's own states, cities, print model and CFOPs replace
+             // the installation's
+             "delete from TAB_CIDADE", "delete from TAB_ESTADO", "delete from FIX_MODELO_DOC", "delete from FIX_CFOP",
              "insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, PO_FCP) values ('SP', 'SAO PAULO', 1, 0)",
              "insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, PO_FCP) values ('MG', 'MINAS', 2, 2)",
              "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (1, 'SAO PAULO', 'SP')",

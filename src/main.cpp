@@ -49,6 +49,7 @@
 #include "shell/forms/UnSplash.h"
 
 #include <QTextStream>
+#include <QTimer>
 
 namespace {
 
@@ -74,6 +75,7 @@ int main(int argc, char* argv[])
 {
     shell::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("duraruzedadeze4"));
+    shell::instalaTerminoPorSinal();
     shared::forms::installSharedForms();
     data::forms::installDataForms();
     data::forms::installFilasImpressaoSistema();
@@ -165,6 +167,9 @@ int main(int argc, char* argv[])
 
     // The window shows when the loop starts; its show opens the connection.
     menuPrincipal->show();
+    // Once the show has opened the connection (its own queued call runs
+    // first), the termination signals are the program's again.
+    QTimer::singleShot(0, menuPrincipal, [] { shell::instalaTerminoPorSinal(); });
     const int result = QApplication::exec();
 
     // Freed in this order (not the reverse of the creation): DmAdministrador,

@@ -6,6 +6,7 @@
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shared/UnValidaDocumento.h"
+#include "shell/UnRestricoesUsuario.h"
 
 #include <QDir>
 #include <QFile>
@@ -289,8 +290,9 @@ void depoisGravarNatureza(DataSet& ds)
                             "st_os, st_administrativo, st_rh from sis_usuario where id_usuario = :usuario"));
     q.setParam(QStringLiteral("usuario"), shared::logUser());
     q.open();
-    bool acesso = false;
-    if (!q.eof()) {
+    // The administrators reach every type whatever its departments.
+    bool acesso = !q.eof() && GrupoAlcancaTudo(q.fieldByName(QStringLiteral("ID_GR_USUARIO")).asInteger());
+    if (!q.eof() && !acesso) {
         const std::pair<const char*, const char*> pares[] = {
             {"ST_COMPRA", "ST_COMPRA"},   {"ST_COMERCIAL", "ST_COMERCIAL"},     {"ST_OPERACIONAL", "ST_OPERACIONAL"},
             {"ST_FINANCEIRO", "ST_CONTA_PAGAR"}, {"ST_FATURAMENTO", "ST_FATURAMENTO"}, {"ST_OS", "ST_OS"},

@@ -53,6 +53,8 @@ void AplicaRestricaoProdutosLookUp(int codusuario)
     lookups.sqlProdutoNF = sql;
 }
 
+bool GrupoAlcancaTudo(int idGrUsuario) { return idGrUsuario == 1 || idGrUsuario == -1; }
+
 void AtualizaNaturezasUsuario(int codusuario)
 {
     Query q(&shared::mainConnection().IBDezeridi);
@@ -69,7 +71,7 @@ void AtualizaNaturezasUsuario(int codusuario)
         {"st_financeiro", "st_conta_pagar"}, {"st_faturamento", "st_faturamento"}, {"st_os", "st_os"},
         {"st_administrativo", "st_administrativo"}, {"st_rh", "st_rh"},
     };
-    const bool administrador = !q.eof() && q.fieldByName(QStringLiteral("id_gr_usuario")).asInteger() == 1;
+    const bool administrador = !q.eof() && GrupoAlcancaTudo(q.fieldByName(QStringLiteral("id_gr_usuario")).asInteger());
     QString condicoes;
     if (!q.eof() && !administrador)
         for (const auto& area : areas)

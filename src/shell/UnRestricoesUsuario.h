@@ -35,8 +35,13 @@ QString MontaRestricaoCadPessoa(int idUsuario, platform::db::Database& conexao =
 // uses them.
 void AplicaRestricaoProdutosLookUp(int codusuario);
 
+// The groups whose users reach every department and operation type and
+// pass the department rules (the human-resources one among them): the
+// administrators (group 1) and the built-in support group (-1).
+bool GrupoAlcancaTudo(int idGrUsuario);
+
 // Refills the user's rows of tmp_nat_operacao_usuario: every operation type
-// for the administrators (group 1), otherwise the types of the user's
+// for the groups of GrupoAlcancaTudo, otherwise the types of the user's
 // business areas, none without an area. Committed as one batch.
 void AtualizaNaturezasUsuario(int codusuario);
 

@@ -4,6 +4,7 @@
 #include "shell/UnRestricoesUsuario.h"
 #include "support/TestDatabase.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
 #include <memory>
@@ -79,6 +80,43 @@ TEST_F(LookUp, EveryListOpensOrIsPending)
         EXPECT_FALSE(l.chave.isEmpty());
         EXPECT_FALSE(l.exibe.isEmpty());
     }
+}
+
+// A new database, as the program makes it.
+class ListasInstaladas : public testsupport::InstalledDatabaseSuite {};
+
+// Every fixed table (fix_*) that a list of the catalogue reads holds rows on
+// a new database: a firm cannot fill them. Those a register of the system
+// fills are named with their register; a table still to come is skipped.
+TEST_F(ListasInstaladas, FixedTablesOfTheListsHaveRows)
+{
+    static const QSet<QString> preenchidasPelaEmpresa = {
+        QStringLiteral("FIX_SITUACAO_ORCAMENTO"),  // Fases do Processo
+        QStringLiteral("FIX_TP_OPERACAO"),         // Tipos de Serviço Técnico
+    };
+    static const QRegularExpression tabelaFixa(QStringLiteral("\\bfrom\\s+(fix_\\w+)|\\bjoin\\s+(fix_\\w+)"),
+                                               QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> tabelas;
+    for (const auto& l : data::catalogoLookUp())
+        for (auto it = tabelaFixa.globalMatch(l.sql); it.hasNext();) {
+            const auto m = it.next();
+            tabelas.insert((m.captured(1).isEmpty() ? m.captured(2) : m.captured(1)).toUpper());
+        }
+    ASSERT_GT(tabelas.size(), 20);
+    int conferidas = 0;
+    for (const QString& tabela : tabelas) {
+        SCOPED_TRACE(tabela.toStdString());
+        if (preenchidasPelaEmpresa.contains(tabela))
+            continue;
+        if (testsupport::readValue(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = '%1'")
+                                    .arg(tabela))
+                .toInt()
+            == 0)
+            continue;
+        ++conferidas;
+        EXPECT_GT(testsupport::readValue(QStringLiteral("select count(*) from ") + tabela).toInt(), 0);
+    }
+    EXPECT_GE(conferidas, 20);
 }
 
 TEST_F(LookUp, PeopleListsFollowTheCategories)
@@ -178,7 +216,6 @@ const QSet<QString>& listasPendentes()
         QStringLiteral("IBQ_OrigemMercadoria"),
         QStringLiteral("IBQ_Pais"),
         QStringLiteral("IBQ_PlanoContaContab"),
-        QStringLiteral("IBQ_PrecoSugestaoCompra"),
         QStringLiteral("IBQ_PrioridadeTarefa"),
         QStringLiteral("IBQ_ProdutoBase"),
         QStringLiteral("IBQ_ProdutoFornecedor"),
@@ -205,7 +242,6 @@ const QSet<QString>& listasPendentes()
         QStringLiteral("IBQ_TipoEstado"),
         QStringLiteral("IBQ_TipoEstoque"),
         QStringLiteral("IBQ_TipoProduto"),
-        QStringLiteral("IBQ_Tipo_Preco"),
         QStringLiteral("IBQ_TpContato"),
         QStringLiteral("IBQ_Veiculo_Reboque"),
         QStringLiteral("IBQ_Volume"),

@@ -46,6 +46,7 @@ public:
             "insert into SIS_USUARIO (ID_USUARIO, NM_USUARIO, ID_GR_USUARIO, NM_ACESSO, ST_COMPRA, ST_COMERCIAL, ST_OPERACIONAL,"
             " ST_FINANCEIRO, ST_FATURAMENTO, ST_OS, ST_ADMINISTRATIVO, ST_RH)"
             " values (14, 'Nada', 9, 'NADA', 'N', 'N', 'N', 'N', 'N', 'N', 'N', 'N')",
+            "insert into SIS_USUARIO (ID_USUARIO, NM_USUARIO, ID_GR_USUARIO, NM_ACESSO) values (15, 'Suporte', -1, 'SUP')",
             "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CT_CLIENTE) values (77, 'Vendedor', 'N')",
             "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CT_CLIENTE, ID_VENDEDOR) values (1, 'Cliente dele', 'S', 77)",
             "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CT_CLIENTE, ID_VENDEDOR) values (2, 'Cliente de outro', 'S', 78)",
@@ -86,6 +87,7 @@ TEST_F(UnRestricoesUsuario, OperationTypesFollowTheUsersAreas)
         QString expected;
     } rows[] = {
         {"administrator_gets_every_type_whatever_his_areas", 12, QStringLiteral("1,2,3,4")},
+        {"support_group_gets_every_type_without_areas", 15, QStringLiteral("1,2,3,4")},
         {"purchase_and_financial_areas", 13, QStringLiteral("1,3")},
         {"no_area_gets_none", 14, QString()},
     };

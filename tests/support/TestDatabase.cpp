@@ -3,11 +3,14 @@
 #include "platform/db/Migrations.h"
 #include "platform/ui/Messages.h"
 #include "shared/MainConnection.h"
+#include "support/LinhasInstalacao.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <stdexcept>
 
 namespace testsupport {
 
@@ -21,15 +24,42 @@ QString templateDatabase()
     if (path.isEmpty())
         path = QCoreApplication::applicationDirPath() + QStringLiteral("/../template.fdb");
     if (!QFileInfo::exists(path)) {
-        platform::db::Database db;
-        db.setDatabaseName(path);
         platform::db::ConnectOptions o;
         o.forcedWrites = false;
+        const QString installed = caminhoInstalado(path);
+        if (!QFileInfo::exists(installed)) {
+            platform::db::Database db;
+            db.setDatabaseName(installed);
+            db.setOptions(o);
+            platform::db::MigrationRunner::openOrCreate(db);
+            db.disconnect();
+        }
+        if (!QFile::copy(installed, path))
+            throw std::runtime_error("cannot copy the installed database");
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+        platform::db::Database db;
+        db.setDatabaseName(path);
+        db.setOptions(o);
+        db.connect();
+        removeLinhasInstalacao(db);
+        db.disconnect();
+    }
+    return QFileInfo(path).absoluteFilePath();
+}
+
+QString installedDatabase()
+{
+    const QString path = caminhoInstalado(templateDatabase());
+    if (!QFileInfo::exists(path)) {
+        platform::db::ConnectOptions o;
+        o.forcedWrites = false;
+        platform::db::Database db;
+        db.setDatabaseName(path);
         db.setOptions(o);
         platform::db::MigrationRunner::openOrCreate(db);
         db.disconnect();
     }
-    return QFileInfo(path).absoluteFilePath();
+    return path;
 }
 
 QString workFolder(const QString& name)
@@ -55,21 +85,30 @@ QString workFolder(const QString& name)
     return folder;
 }
 
-QString freshDatabase(const QString& name)
+QString freshDatabase(const QString& name) { return copiaBanco(templateDatabase(), name); }
+
+QString freshInstalledDatabase(const QString& name) { return copiaBanco(installedDatabase(), name); }
+
+QString copiaBanco(const QString& origem, const QString& name)
 {
     const QString folder = workFolder(QStringLiteral("db-") + name);
     const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".fdb");
-    if (!QFile::copy(templateDatabase(), path))
+    if (!QFile::copy(origem, path))
         throw std::runtime_error("cannot copy the template database");
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup
                                     | QFile::ReadOther | QFile::WriteOther);
     return path;
 }
 
-void DatabaseSuite::SetUpTestSuite()
+void DatabaseSuite::SetUpTestSuite() { abreBancoSuite(false); }
+
+void InstalledDatabaseSuite::SetUpTestSuite() { abreBancoSuite(true); }
+
+void DatabaseSuite::abreBancoSuite(bool instalado)
 {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_suite();
-    g_suiteDatabase = freshDatabase(QString::fromLatin1(info ? info->name() : "suite"));
+    const QString nome = QString::fromLatin1(info ? info->name() : "suite");
+    g_suiteDatabase = instalado ? freshInstalledDatabase(nome) : freshDatabase(nome);
     auto& c = shared::mainConnection();
     c.IBDezeridi.disconnect();
     c.IBDezeridi.setDatabaseName(g_suiteDatabase);

@@ -23,6 +23,16 @@ QString templateDatabase();
 // A private copy of the template for one suite.
 QString freshDatabase(const QString& name);
 
+// The database as the program's --cria-banco makes it, with every
+// installation row (the template lacks those of the tables whose rows the
+// suites make themselves: support/LinhasInstalacao.h), and a private copy
+// of it.
+QString installedDatabase();
+QString freshInstalledDatabase(const QString& name);
+
+// A private copy of a database file for one suite, in its work folder.
+QString copiaBanco(const QString& origem, const QString& name);
+
 // A folder of this test process, emptied on creation.
 QString workFolder(const QString& name);
 
@@ -37,6 +47,13 @@ protected:
     void SetUp() override;
     void TearDown() override;
     static QString databasePath();
+    static void abreBancoSuite(bool instalado);
+};
+
+// The same on a copy of the installed database.
+class InstalledDatabaseSuite : public DatabaseSuite {
+public:
+    static void SetUpTestSuite();
 };
 
 // Runs a statement on the main connection, in its default transaction, and

@@ -7,6 +7,7 @@
 #include "commercial/UnCalculoOperacao.h"
 #include "data/UnDmProdutos.h"
 #include "platform/db/DataSet.h"
+#include "platform/ui/FieldBinder.h"
 #include "shared/UnProgresso.h"
 #include "shell/forms/Application.h"
 
@@ -57,6 +58,8 @@ commercial::FimAcao TfrmNFComercio::executaCalculo()
             && cab.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger() == id)
             cab.refreshRecord();
         ConfiguraTelaNatureza();
+        // The totals and the situation the calculation wrote show at once.
+        binder_->refresh();
     });
     const commercial::ResultadoAcao r = acao.executa();
     sRetorno = ctx.sRetorno;

@@ -1,4 +1,5 @@
 #include "people/forms/UnCadastroPessoas.h"
+#include "shell/UnRestricoesUsuario.h"
 #include "shell/forms/BotoesTela.h"
 
 #include "people/forms/PeopleForms.h"
@@ -564,7 +565,9 @@ TfrmCadastroPessoas::Grupo* TfrmCadastroPessoas::grupo(const QString& nome)
 bool TfrmCadastroPessoas::usuarioDoRH() const
 {
     const TfrmClassePrincipal* mw = principal();
-    return mw && mw->contextoLogin().DepartamentoRH == QLatin1String("S");
+    return mw
+           && (mw->contextoLogin().DepartamentoRH == QLatin1String("S")
+               || GrupoAlcancaTudo(mw->contextoLogin().grupousuario));
 }
 
 void TfrmCadastroPessoas::Habilita(const QString& nome, bool liberar)

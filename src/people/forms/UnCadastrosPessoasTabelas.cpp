@@ -83,8 +83,12 @@ TfrmCadastroEstado* g_estadoAtivo = nullptr;
 TfrmCadastroEstado::TfrmCadastroEstado(QWidget* parent)
     : TfrmCadastroTabelaPessoas(parent, QStringLiteral("frmCadastroEstado"), QStringLiteral("Estados"))
 {
-    if (DmDezeridi)
+    // The module's fields are declared on first use, which may be this
+    // register when it opens before any other of the module's screens.
+    if (DmDezeridi) {
+        DmDezeridi->DeclaraCampos();
         usaDados(DmDezeridi->IBQ_Estado);
+    }
     auto* sigla = texto("SG_ESTADO", QStringLiteral("Sigla do Estado:"), 2, true);
     sigla->setMaximumWidth(60);
     texto("NM_ESTADO", QStringLiteral("Nome do Estado:"));

@@ -44,4 +44,12 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 };
 
+// Ends the program cleanly on SIGTERM, SIGINT or SIGHUP (a desktop logout,
+// a shutdown): the open screens close as after Fechar, a pending question
+// is refused, the main window logs the logoff and closes the connection,
+// and the loop ends (within a few seconds even if a screen holds on). The
+// database client library sets handlers of its own when it first
+// attaches, so the program installs these again once it is connected.
+void instalaTerminoPorSinal();
+
 }  // namespace shell

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace testsupport {
+
+// The suites' template is the installed database less the installation
+// rows of the tables whose rows the suites make themselves (states, cities,
+// countries, municipalities, CFOP codes, state kinds, print models and
+// their kinds, freight kinds, printer families, accounting items,
+// potentials): each suite's fixture states what it relies on. The
+// installed database, as the program's --cria-banco makes it, is kept
+// beside the template for the suites that check the installation itself.
+inline const QStringList& tabelasSemLinhasInstalacao()
+{
+    static const QStringList tabelas = {
+        QStringLiteral("TAB_MUNICIPIO"),   QStringLiteral("TAB_CIDADE"),       QStringLiteral("TAB_ESTADO"),
+        QStringLiteral("TAB_PAIS"),        QStringLiteral("FIX_CFOP"),         QStringLiteral("FIX_ST_ESTADO"),
+        QStringLiteral("FIX_MODELO_DOC"),  QStringLiteral("FIX_TP_DOCUMENTO"), QStringLiteral("FIX_TP_FRETE"),
+        QStringLiteral("FIX_IMPRESSORA"),  QStringLiteral("FIX_INFORMACAO_CONTABIL"),
+        QStringLiteral("FIX_POTENCIAL"),
+    };
+    return tabelas;
+}
+
+inline void removeLinhasInstalacao(platform::db::Database& db)
+{
+    platform::db::Transaction tr(&db);
+    platform::db::Query q(&db, &tr);
+    for (const QString& tabela : tabelasSemLinhasInstalacao()) {
+        q.setSql(QStringLiteral("delete from ") + tabela);
+        q.exec();
+    }
+    tr.commit();
+}
+
+// "template.fdb" -> "template-instalado.fdb", in the same folder.
+inline QString caminhoInstalado(const QString& caminhoTemplate)
+{
+    QString base = caminhoTemplate;
+    if (base.endsWith(QLatin1String(".fdb"), Qt::CaseInsensitive))
+        base.chop(4);
+    return base + QStringLiteral("-instalado.fdb");
+}
+
+}  // namespace testsupport
