@@ -339,9 +339,9 @@ TEST_F(CalculoDocumento, TheSaleResultAndTheCommissionBase)
     testsupport::execute({"update mov_nf_comercio_item set id_produto = 30 where id_nf_comercio_item = 46201"});
     commit();
     ASSERT_EQ(calcula(462).fim, FimAcao::Concluida);
-    EXPECT_EQ(readValue("select coalesce(vl_base_comissao, -1) || ' ' || vl_resultado_venda from mov_nf_comercio"
-                        " where id_nf_comercio = 462"),
-              QStringLiteral("-1 0.00"));
+    EXPECT_EQ(readValue("select coalesce(vl_base_comissao || '', 'null') || ' ' || vl_resultado_venda from"
+                        " mov_nf_comercio where id_nf_comercio = 462"),
+              QStringLiteral("null 0.00"));
 }
 
 TEST_F(CalculoDocumento, AProductOutsideTheCompanysSegmentsIsRefused)
@@ -354,7 +354,7 @@ TEST_F(CalculoDocumento, AProductOutsideTheCompanysSegmentsIsRefused)
                           " ID_ORIGEM_MERC, ID_GRUPO_ICMS, CD_CST_PIS_SAI, CD_CST_COFINS_SAI, CT_OUTROS_2) values (31,"
                           " 'SEG31', 'SEGMENTO', 'UN', '7318.15.00', 0, 1, '01', '01', 'S') matching (ID_PRODUTO)"});
     operacao(471, tres, 6);
-    testsupport::execute({"update mov_nf_comercio_item set id_produto = 31 where id_nf_comercio_item = 47102"});
+    testsupport::execute({"update mov_nf_comercio_item set id_produto = 31 where id_nf_comercio = 471"});
     commit();
     const QString antes = retrato(471);
     Script::clearShown();
@@ -376,8 +376,13 @@ TEST_F(CalculoDocumento, TheCreditCheckJudgesTheTotalJustCalculated)
                           " ID_TP_MOV_ESTOQUE, ID_MODELO_DOC, ID_MODELO_DOC_FISCAL, ST_IMPRIME_NOTA, ST_CALCULAR_IMPOSTOS,"
                           " ST_TRIB_ICMS, ST_TRIB_IPI, CD_CFOP, CT_FRETE, ST_EXIGIR_CRED_SUFICIENTE) values (7, '107',"
                           " 'VENDA COM CREDITO', 2, 1, 55, 'S', 'S', 'S', 'N', '6102', 'I', 'S') matching (ID_NAT_OPERACAO)",
-                          "update CAD_PESSOA set VL_LIMITE_CREDITO = 100 where ID_PESSOA = 2"});
-    operacao(481, {"140.00"}, 7, QStringLiteral("VL_TOTAL_NF = 50"));
+                          // a client of its own, with a limit of 100.00
+                          "update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, CT_CATEGORIA,"
+                          " CT_CONTRIBUINTE_ICMS, VL_LIMITE_CREDITO) values (4, 'CLIENTE LIMITE', 'C4', 'R', 'S', 100)"
+                          " matching (ID_PESSOA)",
+                          "update or insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE,"
+                          " NM_LOGRADOURO, ST_FATURA) values (4, 4, '20000000', 2, 'RUA D', 'S') matching (ID_END_PESSOA)"});
+    operacao(481, {"140.00"}, 7, QStringLiteral("VL_TOTAL_NF = 50, ID_DESTINATARIO_REMETENTE = 4"));
     const QString antes = retrato(481);
     Script::clearShown();
     const ResultadoAcao r = calcula(481);
@@ -387,10 +392,8 @@ TEST_F(CalculoDocumento, TheCreditCheckJudgesTheTotalJustCalculated)
     EXPECT_EQ(Script::shown().back().text, QStringLiteral("Limite de Crédito Vencido ou Insuficiente"));
     EXPECT_EQ(retrato(481), antes);
     // Within the limit the calculation goes through.
-    operacao(482, {"80.00"}, 7, QStringLiteral("VL_TOTAL_NF = 500"));
+    operacao(482, {"80.00"}, 7, QStringLiteral("VL_TOTAL_NF = 500, ID_DESTINATARIO_REMETENTE = 4"));
     EXPECT_EQ(calcula(482).fim, FimAcao::Concluida);
-    testsupport::execute({"update CAD_PESSOA set VL_LIMITE_CREDITO = null where ID_PESSOA = 2"});
-    commit();
 }
 
 TEST(PassosNaoConstruidos, AStepNotBuiltFailsTheTestThatReachesItUndeclared)

@@ -29,10 +29,15 @@ protected:
         shared::setLogUserSource([] { return 7; });
         dmProdutos = new TdmProdutos;
         commercial::InstalaRegrasOperacao(*dmProdutos);
-        // The calculation runs with the program's set of steps; the ones
-        // not built yet are declared pending.
-        commercial::InstalaPassosCalculo();
-        pendentes_ = std::make_unique<platform::PendingSteps>(fixtures::passosNaoConstruidos());
+        // The calculation runs with the program's product-step hooks; the
+        // steps not built yet are declared pending, and so are the other
+        // units' steps, which a suite that needs them installs
+        // (commercial::InstalaPassosCalculo).
+        commercial::InstalaGanchosProdutos();
+        pendentes_ = std::make_unique<platform::PendingSteps>(
+            fixtures::passosNaoConstruidos()
+            + QStringList{QStringLiteral("PreencheEnderecosDocumento"), QStringLiteral("AtualizaCabecalhoCalculo"),
+                          QStringLiteral("GeraParcelasPlanoPagto"), QStringLiteral("RateiaCentroCustoParcelas")});
         if (antesDasTelas)
             antesDasTelas();
         commercial::forms::installCommercialForms();
