@@ -386,6 +386,139 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
     }
 }
 
+// The adjusted values of every line of the document (`CalculaValoresAjustadosItem`):
+// the facts read in a few statements driven by the document's own lines,
+// each line computed by the fiscal rule and written by one prepared update.
+class AjustesItens {
+public:
+    AjustesItens(const ContextoCalculoDocumento& ctx, const Cabecalho& cab, const Natureza& nat)
+    {
+        const int id = ctx.idNfComercio;
+        const Parametros doc{{QStringLiteral("id"), id}};
+        Leitura f = consulta(QStringLiteral(
+            "select (select first 1 tc.sg_estado from cad_end_pessoa ep inner join tab_cidade tc on"
+            " (tc.id_cidade = ep.id_cidade) where ep.id_pessoa = mc.id_empresa and ep.st_fatura = 'S') as uf_empresa,"
+            " cli.ct_categoria, (select first 1 fc.tp_financ_cfop from fix_cfop fc where fc.cd_cfop = tno.cd_cfop)"
+            " as tp_financ_cfop from mov_nf_comercio mc"
+            " left join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
+            " left join cad_pessoa cli on (cli.id_pessoa = mc.id_destinatario_remetente)"
+            " where mc.id_nf_comercio = :id"),
+                             doc);
+        const QString uf = f.fieldByName(QStringLiteral("uf_empresa")).asString();
+        const QString categoria = f.fieldByName(QStringLiteral("ct_categoria")).asString();
+        const bool cfopFinanceiro = f.fieldByName(QStringLiteral("tp_financ_cfop")).asInteger() == 2;
+        // The approximate taxes: a sale, consignment or shipment to a final
+        // consumer by NF-e, or a service invoice, under a CFOP that moves money.
+        const int tp = cab.idTpMovEstoque;
+        const bool saida = tp == 2 || tp == 4 || tp == 6;
+        const bool qualifica = (cab.idModeloDocFiscal == 55 && nat.idFinalidadeNfe == -264 && saida
+                                && categoria == QLatin1String("C"))
+                               || (cab.idModeloDocFiscal == 99 && saida);
+        aproximados_ = qualifica && cfopFinanceiro;
+
+        // The document's expenses included in the value, by product (none: general).
+        QHash<int, Decimal> despesas;
+        Decimal gerais;
+        {
+            Leitura d = consulta(QStringLiteral("select id_produto, sum(vl_despesa) from mov_nf_comercio_despesa"
+                                                " where id_nf_comercio = :id and st_incluir_valor = 'S'"
+                                                " group by id_produto"),
+                                 doc);
+            for (; !d.eof(); d.next()) {
+                if (d.field(0).isNull())
+                    gerais += d.field(1).asDecimal();
+                else
+                    despesas[d.field(0).asInteger()] += d.field(1).asDecimal();
+            }
+        }
+        QHash<QString, fiscal::AliquotasIBPT> aliquotas;
+        if (aproximados_) {
+            Leitura n = consulta(QStringLiteral(
+                "select n.cd_ncm_nbs, n.po_aliq_nac, n.po_aliq_imp, n.po_aliq_est, n.po_aliq_mun"
+                " from (select distinct p.ds_codigo_ipi from mov_nf_comercio_item m inner join cad_produto p"
+                " on (p.id_produto = m.id_produto) where m.id_nf_comercio = :id) d"
+                " inner join tab_ncm_nbs n on (n.cd_ncm_nbs = d.ds_codigo_ipi and n.sg_estado = :uf)"
+                " where n.cd_tabela = '0' order by n.id_ncm_nbs"),
+                                 {{QStringLiteral("id"), id}, {QStringLiteral("uf"), uf}});
+            for (; !n.eof(); n.next()) {
+                const QString ncm = n.field(0).asString();
+                if (!aliquotas.contains(ncm))
+                    aliquotas.insert(ncm, {n.field(1).asDecimal(), n.field(2).asDecimal(), n.field(3).asDecimal(),
+                                           n.field(4).asDecimal()});
+            }
+        }
+        Leitura l = consulta(QStringLiteral(
+            "select mci.id_nf_comercio_item, mci.id_produto, mci.vl_total, mci.vl_ipi, mci.vl_icms_subst,"
+            " mci.vl_base_total_icms, mci.vl_base_isento_icms, mci.vl_fcpst, mci.vl_pis, mci.vl_cofins,"
+            " mci.vl_imposto_importacao, mci.vl_icms, mci.id_origem_merc, cp.ds_codigo_ipi"
+            " from mov_nf_comercio_item mci left join cad_produto cp on (cp.id_produto = mci.id_produto)"
+            " where mci.id_nf_comercio = :id"),
+                             doc);
+        for (; !l.eof(); l.next()) {
+            auto v = [&](const char* c) { return l.fieldByName(QString::fromLatin1(c)).asDecimal(); };
+            fiscal::EntradaAjusteItem x;
+            x.vlTotal = v("vl_total");
+            x.vlIpi = v("vl_ipi");
+            x.vlIcmsSubst = v("vl_icms_subst");
+            x.vlBaseTotalIcms = v("vl_base_total_icms");
+            x.vlBaseIsentoIcms = v("vl_base_isento_icms");
+            x.vlFcpSt = v("vl_fcpst");
+            x.vlPis = v("vl_pis");
+            x.vlCofins = v("vl_cofins");
+            x.vlImpostoImportacao = v("vl_imposto_importacao");
+            x.vlIcms = v("vl_icms");
+            const auto origem = l.fieldByName(QStringLiteral("id_origem_merc"));
+            x.idOrigemMerc = origem.isNull() ? QString() : origem.asString().trimmed();
+            x.dsCodigoIpi = l.fieldByName(QStringLiteral("ds_codigo_ipi")).asString().trimmed();
+            x.despesasLinha = despesas.value(l.fieldByName(QStringLiteral("id_produto")).asInteger());
+            x.despesasGerais = gerais;
+            x.vlDesconto = cab.vlDesconto;
+            x.vlFrete = cab.vlFrete;
+            x.vlSeguro = cab.vlSeguro;
+            x.vlOutDespesas = cab.vlOutDespesas;
+            x.vlProdutos = cab.vlProdutos;
+            x.sCalcularImpostos = ctx.sCalcularImpostos;
+            x.sSomarICMSTotalDocumento = ctx.sSomarICMS;
+            x.impostosAproximados = aproximados_ && !x.dsCodigoIpi.isEmpty();
+            if (x.impostosAproximados)
+                x.aliquotas = aliquotas.value(x.dsCodigoIpi);
+            entradas_.insert(l.field(0).asInteger(), x);
+        }
+        auto& c = shared::mainConnection();
+        grava_ = std::make_unique<Query>(&c.IBDezeridi, &c.IBTransaction);
+        grava_->setSql(QStringLiteral(
+            "update mov_nf_comercio_item set vl_total_ajustado = :total, vl_base_outras_icms = :outras_icms,"
+            " vl_base_outras_ipi = 0, vl_desconto_ajustado = :desconto, vl_frete_ajustado = :frete,"
+            " vl_seguro_ajustado = :seguro, vl_outras_ajustado = :outras, vl_outros_tributos = :tributos,"
+            " vl_outros_tributos_est = :tributos_est where id_nf_comercio_item = :item"));
+    }
+
+    // Computes and writes the line's adjusted values; its adjusted total.
+    Decimal ajusta(int idNfComercioItem)
+    {
+        const auto it = entradas_.constFind(idNfComercioItem);
+        if (it == entradas_.constEnd())
+            return Decimal();
+        const fiscal::AjusteItem a = fiscal::CalculaValoresAjustadosItem(*it);
+        grava_->setParam(QStringLiteral("total"), dec(a.vlTotalAjustado));
+        grava_->setParam(QStringLiteral("outras_icms"), dec(a.vlBaseOutrasIcms));
+        grava_->setParam(QStringLiteral("desconto"), dec(a.vlDescontoAjustado));
+        grava_->setParam(QStringLiteral("frete"), dec(a.vlFreteAjustado));
+        grava_->setParam(QStringLiteral("seguro"), dec(a.vlSeguroAjustado));
+        grava_->setParam(QStringLiteral("outras"), dec(a.vlOutrasAjustado));
+        grava_->setParam(QStringLiteral("tributos"), dec(a.vlOutrosTributos));
+        grava_->setParam(QStringLiteral("tributos_est"), dec(a.vlOutrosTributosEst));
+        grava_->setParam(QStringLiteral("item"), idNfComercioItem);
+        grava_->exec();
+        return a.vlTotalAjustado;
+    }
+
+private:
+    bool aproximados_ = false;
+    QHash<int, fiscal::EntradaAjusteItem> entradas_;
+    std::unique_ptr<Query> grava_;
+};
+
 }  // namespace
 
 AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
@@ -484,7 +617,8 @@ AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
                    ui::Icon::Error);
     });
     acao.passo(QStringLiteral("C.13"), [id, recarrega] {
-        if (const auto& f = passosCalculo().PreencheEnderecosDocumento) {
+        if (const auto& f = passosCalculo().PreencheEnderecosDocumento;
+            fiscal::ganchoPronto(f, "PreencheEnderecosDocumento")) {
             f(id);
             recarrega();
         }
@@ -732,7 +866,8 @@ AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
         recarrega();
     });
     acao.passo(QStringLiteral("C.35"), [&ctx, id, recarrega] {
-        if (const auto& f = passosCalculo().AtualizaCabecalhoCalculo) {
+        if (const auto& f = passosCalculo().AtualizaCabecalhoCalculo;
+            fiscal::ganchoPronto(f, "AtualizaCabecalhoCalculo")) {
             f(id, ctx);
             recarrega();
         }
@@ -783,6 +918,7 @@ AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
                 itens.push_back({q.field(0).asInteger(), q.field(1).asInteger(), q.field(2).asInteger(),
                                  q.field(3).asString(), q.field(4).asString()});
         }
+        AjustesItens ajustes(ctx, e->cab, e->nat);
         int noItem = 0;
         for (const Item& it : itens) {
             ++noItem;
@@ -800,14 +936,8 @@ AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
                     e->custoExigido = true;
                 }
             }
-            pendentes::CalcularTotaisDocumento(it.id);
-            {
-                Leitura q = consulta(QStringLiteral("select vl_total_ajustado from mov_nf_comercio_item"
-                                                  " where id_nf_comercio_item = :id"),
-                                   {{QStringLiteral("id"), it.id}});
-                ctx.cTotal_Ajustado += q.field(0).asDecimal();
-                ctx.idUltimoProdutoAjustado = it.id;
-            }
+            ctx.cTotal_Ajustado += ajustes.ajusta(it.id);
+            ctx.idUltimoProdutoAjustado = it.id;
             if (ctx.sST_DEVOLUCAO == S || ctx.sST_RETORNO == S)
                 pendentes::ValidaCustoEntradaDevolucao(it.id);
             else
@@ -816,20 +946,23 @@ AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
             pendentes::AtualizaPrecosProduto(it.id);
             if (ctx.sCalcularImpostos == S)
                 pendentes::CalculaPartilhaICMSUFDestino(it.id);
-            executa(QStringLiteral("update mov_nf_comercio_item set st_gerar_sintegra = :s, dt_sintegra = :d"
-                                   " where id_nf_comercio_item = :id"),
-                    {{QStringLiteral("s"), ctx.sStGeraSintegra},
-                     {QStringLiteral("d"), ctx.DtSintegra.isValid() ? QVariant(ctx.DtSintegra) : QVariant()},
-                     {QStringLiteral("id"), it.id}});
-            if (it.idCentroCusto == 0 && it.idProduto > 0)
-                executa(QStringLiteral("update mov_nf_comercio_item set id_centro_custo = (select id_centro_custo from"
-                                       " cad_produto where id_produto = :produto) where id_nf_comercio_item = :id"),
-                        {{QStringLiteral("produto"), it.idProduto}, {QStringLiteral("id"), it.id}});
             if (e->nat.stNotaEmpresa == S && e->nat.idModeloDocFiscal == 55)
                 pendentes::ValidarEnquadramentoIPI(it.id, noItem);
         }
+        // What every line takes alike is written for the document at once:
+        // the SINTEGRA marks, and the product's cost centre where the line
+        // has none.
+        executa(QStringLiteral("update mov_nf_comercio_item set st_gerar_sintegra = :s, dt_sintegra = :d"
+                               " where id_nf_comercio = :id"),
+                {{QStringLiteral("s"), ctx.sStGeraSintegra},
+                 {QStringLiteral("d"), ctx.DtSintegra.isValid() ? QVariant(ctx.DtSintegra) : QVariant()},
+                 {QStringLiteral("id"), id}});
+        executa(QStringLiteral("update mov_nf_comercio_item mci set mci.id_centro_custo = (select p.id_centro_custo"
+                               " from cad_produto p where p.id_produto = mci.id_produto) where mci.id_nf_comercio = :id"
+                               " and coalesce(mci.id_centro_custo, 0) = 0 and mci.id_produto > 0"),
+                {{QStringLiteral("id"), id}});
     });
-    acao.passo(QStringLiteral("C.39"), [&ctx, e, id, recarrega] {
+    acao.passo(QStringLiteral("C.39"), [&ctx, e, id, &c, recarrega] {
         pendentes::GravaTotalICMSUFDestino(id);
         pendentes::GeraTextoTributosAproximados(id);
         recarrega();
@@ -842,15 +975,15 @@ AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
                                               " where id_nf_comercio = :id"),
                                {{QStringLiteral("id"), id}});
             if (d.field(0).asDecimal() > Decimal())
-                texto = MontaTextoValorDIFAL(id) + texto;
+                texto = MontaTextoValorDIFAL(id, c.IBTransaction) + texto;
         }
-        texto = MontaTextoLegalDIFAL(id) + texto;
+        texto = MontaTextoLegalDIFAL(id, c.IBTransaction) + texto;
         Leitura f = consulta(QStringLiteral("select tp_financ_cfop from fix_cfop where cd_cfop = :cfop"),
                            {{QStringLiteral("cfop"), e->nat.cdCfop}});
         if (!f.eof() && f.field(0).asInteger() == 2 && LeParametro(QStringLiteral("ST_INCLUIR_USO_PRODUTO_DANFE")) == S)
             texto = pendentes::MontarTextoFinalidadeMercadorias(id) + texto;
         if (ctx.sSomarICMS == S)
-            texto = MontaTextoDI(id) + QStringLiteral(". ") + texto;
+            texto = MontaTextoDI(id, c.IBTransaction) + QStringLiteral(". ") + texto;
         executa(QStringLiteral("update mov_nf_comercio set tx_msg_fisco = :texto where id_nf_comercio = :id"),
                 {{QStringLiteral("texto"), texto}, {QStringLiteral("id"), id}});
         if (e->custoExigido)
@@ -894,7 +1027,8 @@ AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
         // the document has none, when they no longer add up to the financial
         // amount, or when the user asked for them (the generation refuses
         // to replace settled ones).
-        if (const auto& gera = passosCalculo().GeraParcelasPlanoPagto) {
+        if (const auto& gera = passosCalculo().GeraParcelasPlanoPagto;
+            fiscal::ganchoPronto(gera, "GeraParcelasPlanoPagto")) {
             Leitura q = consulta(QStringLiteral("select count(*), coalesce(sum(vl_documento), 0) from mov_financeiro"
                                                 " where id_nf_comercio = :id"),
                                  {{QStringLiteral("id"), id}});
@@ -903,7 +1037,8 @@ AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
             if (parcelas == 0 || ctx.bBotaoGerarParcelas || soma != e->cab.vlFinanceiro)
                 gera(id, ctx);
         }
-        if (const auto& rateia = passosCalculo().RateiaCentroCustoParcelas)
+        if (const auto& rateia = passosCalculo().RateiaCentroCustoParcelas;
+            fiscal::ganchoPronto(rateia, "RateiaCentroCustoParcelas"))
             rateia(id);
         recarrega();
     });
@@ -913,9 +1048,9 @@ AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
         if (e->cab.vlProdutos > Decimal())
             pendentes::CalculaComissaoDocumento(id);
     });
-    acao.passo(QStringLiteral("C.45"), [e, id] {
+    acao.passo(QStringLiteral("C.45"), [e, id, &c] {
         if (RetornaNatOperacaoExigirCredSuficiente(e->cab.idNatOperacao) == S)
-            VerificaLimiteCreditoOperacao(id);
+            VerificaLimiteCreditoOperacao(id, c.IBTransaction);
     });
     acao.passo(QStringLiteral("C.46"), [id] { pendentes::VerificaIntegridadeDocumentosGerados(id); });
     acao.passo(QStringLiteral("C.48"), [&ctx, e, id, recarrega] {

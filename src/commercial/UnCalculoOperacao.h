@@ -68,7 +68,7 @@ struct ContextoCalculoDocumento {
 };
 
 // Steps that other areas own, called at their place in the order; an unset
-// one is skipped (the start-up code of the owning area sets them).
+// one is skipped and loud (InstalaPassosCalculo sets them).
 struct PassosCalculo {
     // the billing and delivery addresses of the document; true when the
     // recipient has an address
@@ -82,9 +82,13 @@ struct PassosCalculo {
 };
 PassosCalculo& passosCalculo();
 
-// Sets the steps above to the routines of the areas that own them (the
-// program calls it at start-up).
+// Sets the steps above, and the product step's hooks (fiscal::ganchosCalculo)
+// that are built, to the routines of the areas that own them. The program
+// calls it at start-up and the test fixtures of the calculation call it too,
+// so both run the same set.
 void InstalaPassosCalculo();
+// The product step's hooks alone (part of InstalaPassosCalculo).
+void InstalaGanchosProdutos();
 
 // The calculation (`btnCalcularClick` without the form). Its steps show
 // their own messages; the result says how it ended. Database errors are

@@ -1,15 +1,31 @@
 // The steps of the calculation that other units own, put in their place in
-// the driver's order, and the print's installment renumbering.
+// the driver's order, the product step's hooks that are built, and the
+// print's installment renumbering. The program and the test fixtures install
+// this same set.
 
 #include "commercial/UnCalculoOperacao.h"
 #include "commercial/UnEnderecosOperacao.h"
 #include "commercial/UnImpressaoOperacao.h"
+#include "commercial/UnItensOperacao.h"
 #include "commercial/UnRateioCentroCusto.h"
+#include "commercial/UnValidacoesOperacao.h"
+#include "finance/UnComissaoOperacao.h"
 #include "finance/UnParcelasOperacao.h"
 #include "finance/UnParcelasPlano.h"
 #include "fiscal/UnAtualizaCabecalho.h"
+#include "fiscal/UnMotorFiscal.h"
 
 namespace commercial {
+
+void InstalaGanchosProdutos()
+{
+    // The routines that are built; the other hooks stay unset and are loud
+    // when reached.
+    auto& g = fiscal::ganchosCalculo();
+    g.VerificaOcorrenciaProduto = VerificaOcorrenciaProduto;
+    g.ValidaCategoriasProdutoPessoa = ValidaCategoriasProdutoPessoa;
+    g.CalculaBaseComissao = [](int id) { return std::optional<platform::Decimal>(CalculaBaseComissao(id)); };
+}
 
 void InstalaPassosCalculo()
 {
@@ -42,6 +58,7 @@ void InstalaPassosCalculo()
         finance::GeraParcelasPlanoPagto(id, finance::ContextoParcelas{c.sStFinanceiro, c.dDataPrimeiraParc});
     };
     p.RateiaCentroCustoParcelas = [](int id) { RateiaCentroCustoParcelas(id); };
+    InstalaGanchosProdutos();
     ganchosImpressao().renumeraParcelas = [](int id, const QString& numero) {
         finance::RenumeraParcelasDocumento(id, numero);
     };

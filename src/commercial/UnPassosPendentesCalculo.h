@@ -1,13 +1,19 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Steps of the document's calculation whose owners are not built yet. Each
 // has its final name and does nothing (no check, no value, no message), so
 // the calculation runs its order around them; see docs/ARCHITECTURE.md,
-// "Pending". A step that answers a refusal answers "no refusal".
+// "Pending". A step that answers a refusal answers "no refusal". Each is
+// loud when reached (platform/core/Pending.h): the program logs it once, a
+// test fails unless it declared the step pending.
 
 namespace commercial::pendentes {
+
+// The names of every stand-in below, for the tests that pass through them.
+QStringList PassosPendentes();
 
 bool ExigeUFPlaca(int idNfComercio);              // true: stop
 bool ValidaUFPlaca(int idNfComercio);             // true: stop
@@ -36,7 +42,6 @@ void ExigeLoteVenda(int idNfComercio);
 int CustoDesatualizado(int idNfComercioItem);     // days; 0: up to date
 bool ExigeCustoAtualizado(int idNatOperacao);
 bool VerificaCustoDesatualizado(int idNatOperacao);
-void CalcularTotaisDocumento(int idNfComercioItem);
 void ValidaCustoEntradaDevolucao(int idNfComercioItem);
 void CalculaCustoRealItem(int idNfComercioItem);
 void CalculaValoresIBSCBSItens(int idNfComercioItem);

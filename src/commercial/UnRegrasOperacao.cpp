@@ -551,8 +551,6 @@ TelaNFComercio& telaNFComercio()
 void InstalaRegrasOperacao(TdmProdutos& dm)
 {
     TdmProdutos* m = &dm;
-    // The calculation's product step asks about each product's alerts.
-    fiscal::ganchosCalculo().VerificaOcorrenciaProduto = VerificaOcorrenciaProduto;
     auto& op = dm.IBQ_NF_Comercio;
     op.OnNewRecord = [](DataSet& ds) { poe(ds, "ST_ENVIAR_TRALVENA", QStringLiteral("N")); };
     op.AfterInsert = [m](DataSet& ds) { depoisInserirOperacao(*m, ds); };

@@ -75,28 +75,40 @@ QString valorVendedor(const SingleRow& documento)
 
 }  // namespace
 
-QString MontaTextoValorDIFAL(int idNfComercio)
+QString MontaTextoValorDIFAL(int idNfComercio, platform::db::Transaction& transacao)
 {
-    const int destinatario = shared::LeInteiro(
-        shared::columnById("id_destinatario_remetente", "mov_nf_comercio", "id_nf_comercio", idNfComercio));
-    const Decimal total = RetornaTotalICMSUFDestino(idNfComercio);
-    if (RetornaContribuinteICMS(destinatario) == QLatin1String("S") && total > Decimal())
+    const SingleRow d(QStringLiteral("select cli.ct_contribuinte_icms, (select sum(mci.vl_icms_uf_dest) from"
+                                     " mov_nf_comercio_item mci where mci.id_nf_comercio = mc.id_nf_comercio) as difal"
+                                     " from mov_nf_comercio mc"
+                                     " left join cad_pessoa cli on (cli.id_pessoa = mc.id_destinatario_remetente)"
+                                     " where mc.id_nf_comercio = ")
+                          + sqlId(idNfComercio),
+                      *transacao.database(), &transacao);
+    const Decimal total = d.amount(QStringLiteral("difal"));
+    if (d.text(QStringLiteral("ct_contribuinte_icms")) == QLatin1String("S") && total > Decimal())
         return QStringLiteral("Valor do DIFAL R$ ") + valor(total) + QStringLiteral("; ");
     return QString();
 }
 
-QString MontaTextoLegalDIFAL(int idNfComercio)
+QString MontaTextoLegalDIFAL(int idNfComercio, platform::db::Transaction& transacao)
 {
     const SingleRow d(QStringLiteral("select tno.ST_IMPRIME_NOTA, mc.id_modelo_doc_fiscal, mc.id_tp_mov_estoque,"
-                                     " mc.id_destinatario_remetente, mc.id_end_faturamento, tno.id_finalidade_nfe,"
-                                     " emp.id_regime_tributario, cli.no_ie_rg, mc.sg_estado"
+                                     " tno.id_finalidade_nfe, emp.id_regime_tributario, cli.no_ie_rg, mc.sg_estado,"
+                                     " cli.ct_categoria, cli.ct_contribuinte_icms,"
+                                     " (select first 1 te.id_st_estado from cad_end_pessoa cep"
+                                     " inner join tab_cidade tc on (tc.id_cidade = cep.id_cidade)"
+                                     " inner join tab_estado te on (te.sg_estado = tc.sg_estado)"
+                                     " where cep.id_pessoa = mc.id_destinatario_remetente"
+                                     " and cep.id_end_pessoa = mc.id_end_faturamento) as st_estado_fatura,"
+                                     " (select sum(mci.vl_icms_uf_dest) from mov_nf_comercio_item mci"
+                                     " where mci.id_nf_comercio = mc.id_nf_comercio) as difal"
                                      " from mov_nf_comercio mc"
                                      " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
                                      " inner join cad_pessoa emp on (emp.id_pessoa = mc.id_empresa)"
                                      " inner join cad_pessoa cli on (cli.id_pessoa = mc.id_destinatario_remetente)"
                                      " where mc.id_nf_comercio = ")
-                      + sqlId(idNfComercio));
-    const int destinatario = d.integer(QStringLiteral("id_destinatario_remetente"));
+                          + sqlId(idNfComercio),
+                      *transacao.database(), &transacao);
     const int tipo = d.integer(QStringLiteral("id_tp_mov_estoque"));
 
     // Only a printed NF-e leaving for a final consumer in a state of the
@@ -107,16 +119,17 @@ QString MontaTextoLegalDIFAL(int idNfComercio)
         return QString();
     if (tipo != 2 && tipo != 4 && tipo != 6)
         return QString();
-    if (RetornaSituacaoEstadoEndereco(destinatario, d.integer(QStringLiteral("id_end_faturamento"))) != 2)
+    if (d.integer(QStringLiteral("st_estado_fatura")) != 2)
         return QString();
     if (d.integer(QStringLiteral("id_finalidade_nfe")) != -264)
         return QString();
-    if (RetornaCategoriaPessoa(destinatario) != QLatin1String("C"))
+    if (d.text(QStringLiteral("ct_categoria")) != QLatin1String("C"))
         return QString();
     if (d.integer(QStringLiteral("id_regime_tributario")) == -158)
         return QString();
 
-    if (RetornaContribuinteICMS(destinatario) != QLatin1String("S") && RetornaTotalICMSUFDestino(idNfComercio) > Decimal())
+    if (d.text(QStringLiteral("ct_contribuinte_icms")) != QLatin1String("S")
+        && d.amount(QStringLiteral("difal")) > Decimal())
         return kRemarkNaoContribuinte;
     if (temRegistroEstadual(d.text(QStringLiteral("no_ie_rg")))
         && estadoCobraDifalDoDestinatario(d.text(QStringLiteral("sg_estado"))))
@@ -212,11 +225,12 @@ QString MontaTextoInformacaoImpressao(int idNfComercio)
     return limpaTextoInformacao(texto);
 }
 
-QString MontaTextoDI(int idNfComercio)
+QString MontaTextoDI(int idNfComercio, platform::db::Transaction& transacao)
 {
     const SingleRow d(QStringLiteral("select mc.DS_DI, mc.dt_desembaraco, mc.vl_imposto_importacao, mc.vl_pis,"
                                      " mc.vl_cofins from mov_nf_comercio mc where mc.id_nf_comercio = ")
-                      + sqlId(idNfComercio));
+                          + sqlId(idNfComercio),
+                      *transacao.database(), &transacao);
     QString texto = QStringLiteral("DI: ") + d.text(QStringLiteral("DS_DI")).trimmed() + QStringLiteral(" - ");
     const QDate liberacao = d.dateTime(QStringLiteral("dt_desembaraco")).date();
     if (liberacao != platform::db::zeroDate())

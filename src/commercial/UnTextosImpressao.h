@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Connection.h"
+
 #include <QString>
 
 // Texts a commercial operation carries when it is printed or issued: the
@@ -11,18 +13,19 @@
 // text in which the system keeps entries "label value;" and finds an entry
 // by its label alone, so users may type their own text around them. Amounts
 // are written "###,###,##0.00" with the Brazilian separators. Database
-// errors reach the caller.
+// errors reach the caller. The builders the calculation calls read on the
+// unit of work they are given, so they see what it has written.
 
 // "Valor do DIFAL R$ <total>; " when the recipient pays ICMS and the items'
 // ICMS due to the destination state adds up to more than 0; empty otherwise.
-QString MontaTextoValorDIFAL(int idNfComercio);
+QString MontaTextoValorDIFAL(int idNfComercio, platform::db::Transaction& transacao);
 
 // The legal remark of an NF-e exit to a final consumer in a state of the
 // country: for a consumer who does not pay ICMS, with a DIFAL total, the
 // remark that the DIFAL was collected; for a consumer with a state
 // registration in one of the states that charge the DIFAL to the recipient,
 // the remark that the recipient collects it; otherwise empty.
-QString MontaTextoLegalDIFAL(int idNfComercio);
+QString MontaTextoLegalDIFAL(int idNfComercio, platform::db::Transaction& transacao);
 
 // The text without the entries of the label: each from the label through
 // the first ";" after it (and one blank after that), or to the end of the
@@ -42,7 +45,7 @@ QString MontaTextoInformacaoImpressao(int idNfComercio);
 // "DI: <number> - Liberação: <dd/mm/yyyy> - II: R$ <tax> - PIS: R$ <pis> -
 // COFINS: R$ <cofins>"; the clearance part is left out when the document has
 // no clearance date.
-QString MontaTextoDI(int idNfComercio);
+QString MontaTextoDI(int idNfComercio, platform::db::Transaction& transacao);
 
 // Stops the current action (an error box, then the silent abort) at the
 // first transport field an import document lacks: volumes, their species,

@@ -3,6 +3,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Format.h"
 #include "platform/core/Messages.h"
+#include "platform/db/Error.h"
 #include "platform/db/Query.h"
 #include "shared/MainConnection.h"
 #include "shared/UnValorUnico.h"
@@ -101,43 +102,84 @@ bool VerificaRestricaoCreditoPessoa(int idPessoa, int tipo)
     return true;
 }
 
-void VerificaLimiteCreditoOperacao(int idNfComercio)
-{
-    // 1. The operation; its recipient is the client.
-    const SingleRow operacao(
-        QStringLiteral(" select mc.id_nf_comercio, mc.vl_total_nf, mc.id_destinatario_remetente from mov_nf_comercio mc"
-                       " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
-                       " where mc.id_nf_comercio = %1")
-            .arg(sqlId(idNfComercio)));
-    const int idCliente = operacao.integer(QStringLiteral("id_destinatario_remetente"));
+namespace {
 
-    // 2. Credit in use by the client's other open, not guaranteed receivables
-    // (refuses an operation that does not exist or has no recipient).
-    const Decimal creditoUtilizado = RetornaCreditoUtilizadoPessoa(idNfComercio);
+// What the credit check of an operation judges, read in one statement on the
+// caller's unit of work: the total and installments a calculation has just
+// written count.
+struct FatosCreditoOperacao {
+    int idCliente = 0;
+    Decimal vlTotalNf;
+    int parcelas = 0;               // every installment of the operation
+    Decimal parcelasAbertas;        // its open, not guaranteed rows of kinds 2, 4 and 6
+    Decimal creditoUtilizado;       // the client's other open, not guaranteed receivables
+    Decimal limite;
+    QDateTime validade;
+};
+
+FatosCreditoOperacao leFatosCredito(int idNfComercio, platform::db::Transaction& transacao)
+{
+    const SingleRow r(
+        QStringLiteral(
+            "select mc.id_destinatario_remetente, mc.vl_total_nf, cli.vl_limite_credito, cli.dt_validade_credito,"
+            " (select count(mf.id_financeiro) from mov_financeiro mf where mf.id_nf_comercio = mc.id_nf_comercio)"
+            " as parcelas,"
+            " (select sum(mf.vl_baixa) from mov_financeiro mf left join fix_tp_pagto ftp on"
+            " (ftp.id_tp_pagto = mf.id_tp_pagto) where mf.id_nf_comercio = mc.id_nf_comercio"
+            " and mf.id_tp_mov_financ in (2, 4, 6) and mf.dt_baixa is null and ftp.st_pagto_garantido <> 'S')"
+            " as abertas,"
+            " (select sum(mf.vl_baixa) from mov_financeiro mf inner join fix_tp_pagto ftp on"
+            " (ftp.id_tp_pagto = mf.id_tp_pagto) where mf.id_pessoa = mc.id_destinatario_remetente"
+            " and mf.id_tp_mov_financ = 2 and mf.dt_baixa is null and ftp.st_pagto_garantido <> 'S'"
+            " and coalesce(mf.id_nf_comercio, 0) <> mc.id_nf_comercio) as utilizado"
+            " from mov_nf_comercio mc"
+            " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
+            " left join cad_pessoa cli on (cli.id_pessoa = mc.id_destinatario_remetente)"
+            " where mc.id_nf_comercio = %1")
+            .arg(sqlId(idNfComercio)),
+        *transacao.database(), &transacao);
+    // Without a recipient there is no person to check: say so instead of
+    // judging an empty key.
+    if (!r.found() || r.text(QStringLiteral("id_destinatario_remetente")).isEmpty())
+        throw platform::db::DatabaseError(
+            QStringLiteral("Commercial operation %1 has no recipient to check credit for").arg(idNfComercio));
+    FatosCreditoOperacao f;
+    f.idCliente = r.integer(QStringLiteral("id_destinatario_remetente"));
+    f.vlTotalNf = r.amount(QStringLiteral("vl_total_nf"));
+    f.parcelas = r.integer(QStringLiteral("parcelas"));
+    f.parcelasAbertas = r.amount(QStringLiteral("abertas"));
+    f.creditoUtilizado = r.amount(QStringLiteral("utilizado"));
+    f.limite = r.amount(QStringLiteral("vl_limite_credito"));
+    f.validade = r.dateTime(QStringLiteral("dt_validade_credito"));
+    return f;
+}
+
+}  // namespace
+
+void VerificaLimiteCreditoOperacao(int idNfComercio, platform::db::Transaction& transacao)
+{
+    // 1, 2, 4. The operation, its client, the client's credit in use
+    // elsewhere, limit and validity (refuses an operation that does not
+    // exist or has no recipient).
+    const FatosCreditoOperacao f = leFatosCredito(idNfComercio, transacao);
 
     // 3. What this operation uses: its open, not guaranteed installments, or
     // its total while it has none.
-    const Decimal valorOperacao = ContaParcelasOperacao(idNfComercio) > Decimal()
-                                      ? RetornaParcelasAbertasOperacao(idNfComercio)
-                                      : operacao.amount(QStringLiteral("vl_total_nf"));
-
-    // 4. The client's limit and validity.
-    const QDateTime validade = RetornaValidadeCreditoPessoa(idCliente);
-    const Decimal limite = RetornaLimiteCreditoPessoa(idCliente);
+    const Decimal valorOperacao = f.parcelas > 0 ? f.parcelasAbertas : f.vlTotalNf;
 
     // 5. What the operation asks beyond the credit available.
-    const Decimal excesso = valorOperacao - (limite - creditoUtilizado);
+    const Decimal excesso = valorOperacao - (f.limite - f.creditoUtilizado);
 
     // 6. A short limit, or an expired analysis not covered by guaranteed
     // payments, shows the window.
-    const bool limiteInsuficiente = limite < creditoUtilizado + valorOperacao;
-    const bool validadeVencida = !finance::semData(validade) && QDate::currentDate() > validade.date();
-    if (!limiteInsuficiente && !(validadeVencida && !VerificaPagtoGarantidoOperacao(idNfComercio)))
+    const bool limiteInsuficiente = f.limite < f.creditoUtilizado + valorOperacao;
+    const bool validadeVencida = !finance::semData(f.validade) && QDate::currentDate() > f.validade.date();
+    if (!limiteInsuficiente && !(validadeVencida && !VerificaPagtoGarantidoOperacao(idNfComercio, transacao)))
         return;
 
     // 7. The window only informs.
     if (finance::janelasInstaladas)
-        finance::janelasInstaladas->mostraLimiteVencido(idCliente, creditoUtilizado, valorOperacao);
+        finance::janelasInstaladas->mostraLimiteVencido(f.idCliente, f.creditoUtilizado, valorOperacao);
     else
         platform::ui::showWarning(QStringLiteral("Limite de Crédito Vencido ou Insuficiente"));
 
@@ -149,16 +191,23 @@ void VerificaLimiteCreditoOperacao(int idNfComercio)
 
 bool VerificaPagtoGarantidoOperacao(int idNfComercio)
 {
+    return VerificaPagtoGarantidoOperacao(idNfComercio, shared::mainConnection().IBT_Gen);
+}
+
+bool VerificaPagtoGarantidoOperacao(int idNfComercio, platform::db::Transaction& transacao)
+{
     const QString id = sqlId(idNfComercio);
+    platform::db::Database& database = *transacao.database();
     const bool propriaGarantida =
         SingleRow(QStringLiteral(" select ftp.st_pagto_garantido from mov_nf_comercio mc"
                                  " left join fix_tp_pagto ftp on (ftp.id_tp_pagto = mc.id_tp_pagto)"
                                  " where mc.id_nf_comercio = %1")
-                      .arg(id))
+                      .arg(id),
+                  database, &transacao)
             .flag();
 
     // The installments grouped by the guaranteed flag of their payment type.
-    platform::db::Query grupos(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBT_Gen);
+    platform::db::Query grupos(&database, &transacao);
     grupos.setSql(QStringLiteral(" select ftp.st_pagto_garantido, count(mf.id_financeiro) as qtde from mov_financeiro mf"
                                  " left join fix_tp_pagto ftp on (ftp.id_tp_pagto = mf.id_tp_pagto)"
                                  " where mf.id_nf_comercio = %1 group by ftp.st_pagto_garantido")

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Decimal.h"
+#include "platform/db/Connection.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -73,15 +74,19 @@ bool semData(const QDateTime& valor);
 bool VerificaRestricaoCreditoPessoa(int idPessoa, int tipo);
 
 // Checks a commercial operation against its client's credit limit and
-// validity. Shows the limit window when the limit is short or the validity
-// expired (unless every payment is guaranteed); when the amount of the
-// operation exceeds the credit available, throws platform::SilentAbort after
-// the window closed. An operation that does not exist, or has no recipient,
-// throws platform::db::DatabaseError.
-void VerificaLimiteCreditoOperacao(int idNfComercio);
+// validity, reading on the unit of work given (the calculation's, so the
+// total and installments it has just written count). Shows the limit window
+// when the limit is short or the validity expired (unless every payment is
+// guaranteed); when the amount of the operation exceeds the credit
+// available, throws platform::SilentAbort after the window closed. An
+// operation that does not exist, or has no recipient, throws
+// platform::db::DatabaseError.
+void VerificaLimiteCreditoOperacao(int idNfComercio, platform::db::Transaction& transacao);
 
-// True when the operation is paid only with guaranteed payment types.
+// True when the operation is paid only with guaranteed payment types: on
+// the general transaction, or on the unit of work given.
 bool VerificaPagtoGarantidoOperacao(int idNfComercio);
+bool VerificaPagtoGarantidoOperacao(int idNfComercio, platform::db::Transaction& transacao);
 
 // Opens the used-credit window of a person.
 void MostraLimiteCreditoUtilizado(int idPessoa);

@@ -29,6 +29,29 @@ bool DecisoesCalculo::alterarTotalDigitado(const QString& pergunta)
 
 void DecisoesCalculo::avisar(const QString& texto, Icon icone) { platform::ui::messageBox(texto, icone); }
 
+QStringList NomesGanchosCalculo()
+{
+    return {
+        QStringLiteral("ZeraIPIItens"),
+        QStringLiteral("ExcluiIBSCBSDocumento"),
+        QStringLiteral("GravaAliquotaICMSUFDestino"),
+        QStringLiteral("AplicarRegrasIBSCBS"),
+        QStringLiteral("SugereComissaoFaixaPreco"),
+        QStringLiteral("MarcarAtipica"),
+        QStringLiteral("VerificaOcorrenciaProduto"),
+        QStringLiteral("ValidaCategoriasProdutoPessoa"),
+        QStringLiteral("CalculaBaseComissao"),
+        QStringLiteral("GravaPrecoComHistorico"),
+        QStringLiteral("RetornaEstoqueProduto"),
+        QStringLiteral("RetornaQtdePendenteAteData"),
+        QStringLiteral("RetornaQtdeDocumentoAntesData"),
+        QStringLiteral("RetornaQtdeDocumentoNaData"),
+        QStringLiteral("RetornaPrazoEntregaCompra"),
+        QStringLiteral("AtualizaDocArmazenagem"),
+        QStringLiteral("ExcluiDocArmazenagem"),
+    };
+}
+
 GanchosCalculo& ganchosCalculo()
 {
     static GanchosCalculo ganchos;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Pending.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/Messages.h"
 
@@ -96,6 +97,9 @@ struct LinhaCalculo {
 // The product of a line (cad_produto with its origin and EFD type).
 struct ProdutoCalculo {
     int idProduto = 0;
+    // Alert occurrences of the product, when the loader counted them (the
+    // product's alerts are asked about only when there are any).
+    std::optional<int> qtAlertas;
     QString cdProduto;
     QString dsUnidade;
     QString dsCodigoIpi;  // NCM
@@ -389,6 +393,9 @@ struct ResultadoCalculo {
         bool totais = false;
         Decimal vlBaseIcmsSubst, vlIcmsSubst, vlBaseIcms, vlIcms, vlIpi;
         std::optional<int> noVolumes;
+        // vlTotalNf is the total the tax expense and the sale result are
+        // computed over; the document's VL_TOTAL_NF is written by the
+        // calculation driver alone, with discount, services and expenses.
         Decimal vlTotalNf, vlFreteIncluso, vlDespesaImposto;
         // the sale result, when it is computed
         std::optional<Decimal> vlBaseComissao, vlResultadoVenda;
@@ -407,8 +414,9 @@ struct ResultadoCalculo {
 };
 
 // The calls into steps other areas own. Each is empty until the area that
-// builds it registers it; an empty one does nothing (see docs/ARCHITECTURE.md,
-// Pending).
+// builds it registers it (commercial::InstalaPassosCalculo, which the
+// program and the test fixtures call); an empty one reached is skipped and
+// loud (see docs/ARCHITECTURE.md, Pending).
 struct GanchosCalculo {
     std::function<void(int idNfComercio)> ZeraIPIItens;
     std::function<void(int idNfComercio)> ExcluiIBSCBSDocumento;
@@ -434,5 +442,19 @@ struct GanchosCalculo {
     std::function<void(int idArmazena)> ExcluiDocArmazenagem;
 };
 GanchosCalculo& ganchosCalculo();
+
+// True when the hook is set; an unset one reached is loud
+// (platform/core/Pending.h) and the caller skips it.
+template <class Gancho>
+bool ganchoPronto(const Gancho& gancho, const char* nome)
+{
+    if (!gancho)
+        platform::reachedPendingStep(QString::fromLatin1(nome));
+    return static_cast<bool>(gancho);
+}
+
+// The names of the hooks above, for the tests of the engine that run it
+// without the program's set.
+QStringList NomesGanchosCalculo();
 
 }  // namespace fiscal

@@ -267,8 +267,13 @@ void Passo::tabelaPreco(const LinhaCalculo& l)
 void Passo::previsaoEntrega(const LinhaCalculo& l)
 {
     const GanchosCalculo& g = ganchosCalculo();
-    if (!g.RetornaEstoqueProduto || !g.RetornaQtdePendenteAteData || !g.RetornaQtdeDocumentoAntesData
-        || !g.RetornaQtdeDocumentoNaData || !g.RetornaPrazoEntregaCompra)
+    // Every reader missing is told, not only the first.
+    bool prontos = ganchoPronto(g.RetornaEstoqueProduto, "RetornaEstoqueProduto");
+    prontos = ganchoPronto(g.RetornaQtdePendenteAteData, "RetornaQtdePendenteAteData") && prontos;
+    prontos = ganchoPronto(g.RetornaQtdeDocumentoAntesData, "RetornaQtdeDocumentoAntesData") && prontos;
+    prontos = ganchoPronto(g.RetornaQtdeDocumentoNaData, "RetornaQtdeDocumentoNaData") && prontos;
+    prontos = ganchoPronto(g.RetornaPrazoEntregaCompra, "RetornaPrazoEntregaCompra") && prontos;
+    if (!prontos)
         return;
     const QDate hoje = doc.parametros.agora.date();
     const QDate previsto = l.dtMovPrevisto;
@@ -348,7 +353,8 @@ void Passo::linha(LinhaCalculo& l, const ProdutoCalculo& p)
     }
 
     // 5. Segments of the company and the seller.
-    if (ganchosCalculo().ValidaCategoriasProdutoPessoa) {
+    if ((nat.stVerificaSegmentoEmpresa == S || nat.stVerificaSegmentoVendedor == S)
+        && ganchoPronto(ganchosCalculo().ValidaCategoriasProdutoPessoa, "ValidaCategoriasProdutoPessoa")) {
         if (nat.stVerificaSegmentoEmpresa == S)
             ganchosCalculo().ValidaCategoriasProdutoPessoa(l.idProduto, cab.idEmpresa, 1);
         if (nat.stVerificaSegmentoVendedor == S)
@@ -455,7 +461,8 @@ void Passo::linha(LinhaCalculo& l, const ProdutoCalculo& p)
 
     // 9. A reservation the stock cannot cover is told, not refused.
     const GanchosCalculo& g = ganchosCalculo();
-    if (nat.stAvisarReservaInsufic == S && cab.idTpMovEstoque == 4 && g.RetornaEstoqueProduto) {
+    if (nat.stAvisarReservaInsufic == S && cab.idTpMovEstoque == 4
+        && ganchoPronto(g.RetornaEstoqueProduto, "RetornaEstoqueProduto")) {
         const Decimal estoque = g.RetornaEstoqueProduto(l.idProduto, 0, 4, QDate());
         const Decimal saidasPendentes = g.RetornaEstoqueProduto(l.idProduto, 0, 6, QDate());
         if ((estoque - saidasPendentes).isNegative())
@@ -465,7 +472,8 @@ void Passo::linha(LinhaCalculo& l, const ProdutoCalculo& p)
     }
 
     // 10. The product's alerts.
-    if (ganchosCalculo().VerificaOcorrenciaProduto)
+    if (p.qtAlertas.value_or(1) > 0
+        && ganchoPronto(ganchosCalculo().VerificaOcorrenciaProduto, "VerificaOcorrenciaProduto"))
         ganchosCalculo().VerificaOcorrenciaProduto(l.idProduto, l.nmProduto);
 
     // 11. Zero price: refused, or told once per calculation.

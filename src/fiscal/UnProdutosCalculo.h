@@ -73,6 +73,7 @@ private:
     Decimal fcpDestino_;
     QHash<QString, int> cfops_;
     QHash<int, Decimal> estoque_;
+    QHash<int, Decimal> movimentoLinha_;  // what each line of a stock-moving document adds to the sum
     QHash<int, PrecoTabelaCalculo> precos_;
     QSet<int> fornecidos_;
     // facts of the rule search shared by every line

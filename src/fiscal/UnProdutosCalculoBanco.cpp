@@ -263,7 +263,8 @@ void CarregadorCalculo::carrega(Database& database, int id)
                 " p.po_pis_ent, p.po_pis_sai, p.po_cofins_ent, p.po_cofins_sai, p.po_aliquota_ipi,"
                 " p.cd_enquadramento_ipi, p.cd_forma_obtencao, p.peso_liquido, p.peso_bruto, p.vl_volume_unit,"
                 " p.vl_minimo, p.id_grupo_icms, gi.id_grupo_icms as grupo_existe, tp.id_tp_produto as tipo_existe,"
-                " tp.id_tipo_item_efd"
+                " tp.id_tipo_item_efd, (select count(*) from mov_ocorrencia o where o.id_produto = mci.id_produto"
+                " and o.ct_alerta = 'S') as qt_alertas"
                 " from mov_nf_comercio_item mci"
                 " inner join cad_produto p on (p.id_produto = mci.id_produto)"
                 " left join fix_origem_merc om on (om.id_origem_merc = p.id_origem_merc)"
@@ -301,6 +302,8 @@ void CarregadorCalculo::carrega(Database& database, int id)
         x.vlBaseIcmsSubst = valor(l, "vl_base_icms_subst");
         x.vlIcmsSubst = valor(l, "vl_icms_subst");
         x.dtMovPrevisto = data(l, "dt_mov_previsto");
+        if (c.idTpMovEstoque < 3)
+            movimentoLinha_.insert(x.idNfComercioItem, vezes(x.qtProduto, Decimal(3 - 2 * c.idTpMovEstoque)));
         d.linhas.push_back(x);
         if (d.produtos.contains(x.idProduto))
             continue;
@@ -335,6 +338,7 @@ void CarregadorCalculo::carrega(Database& database, int id)
         y.idGrupoIcms = l.fieldByName(QStringLiteral("grupo_existe")).isNull() ? 0 : inteiro(l, "id_grupo_icms");
         y.temTipo = !l.fieldByName(QStringLiteral("tipo_existe")).isNull();
         y.idTipoItemEfd = l.fieldByName(QStringLiteral("id_tipo_item_efd")).isNull() ? -1 : inteiro(l, "id_tipo_item_efd");
+        y.qtAlertas = inteiro(l, "qt_alertas");
         d.produtos.insert(y.idProduto, y);
     }
 
@@ -407,9 +411,10 @@ void CarregadorCalculo::carrega(Database& database, int id)
     // Approximate-tax rates of the document's NCMs in the company's state.
     Query i(&database);
     abre(i, QStringLiteral("select n.cd_ncm_nbs, n.po_aliq_nac, n.po_aliq_imp, n.po_aliq_est, n.po_aliq_mun"
-                           " from tab_ncm_nbs n where n.cd_tabela = '0' and n.sg_estado = :uf and n.cd_ncm_nbs in"
-                           " (select p.ds_codigo_ipi from mov_nf_comercio_item m inner join cad_produto p on"
-                           " (p.id_produto = m.id_produto) where m.id_nf_comercio = :id)"),
+                           " from (select distinct p.ds_codigo_ipi from mov_nf_comercio_item m inner join cad_produto p"
+                           " on (p.id_produto = m.id_produto) where m.id_nf_comercio = :id) d"
+                           " inner join tab_ncm_nbs n on (n.cd_ncm_nbs = d.ds_codigo_ipi and n.sg_estado = :uf)"
+                           " where n.cd_tabela = '0' order by n.id_ncm_nbs"),
          {{QStringLiteral("uf"), e.ufFatura}});
     for (int row = 0; row < i.recordCount(); ++row) {
         i.moveTo(row);
@@ -426,15 +431,19 @@ void CarregadorCalculo::carrega(Database& database, int id)
         cfops_.insert(texto(f, "cd_cfop").trimmed(), inteiro(f, "tp_financ_cfop"));
     }
 
-    // Stock of the document's products over the company's movements.
+    // Stock of the document's products over the company's movements: one
+    // sum per product of the document, each walking that product's lines
+    // through the product index (the company is checked on the header row
+    // found by its key, never used to choose the rows).
     if (n.stVerificaEstoque == QLatin1String("S") || n.stGerarTarefaEstoqueZero == QLatin1String("S")
         || n.stEstoqueDisponivel == QLatin1String("S")) {
         Query s(&database);
-        abre(s, QStringLiteral("select mci.id_produto, sum(mci.qt_produto * (3 - (2 * mc.id_tp_mov_estoque))) as estoque"
+        abre(s, QStringLiteral("select d.id_produto, (select sum(mci.qt_produto * (3 - (2 * mc.id_tp_mov_estoque)))"
                                " from mov_nf_comercio_item mci inner join mov_nf_comercio mc on"
-                               " (mc.id_nf_comercio = mci.id_nf_comercio) where mc.id_empresa = :empresa"
-                               " and mc.id_tp_mov_estoque < 3 and mci.id_produto in (select x.id_produto from"
-                               " mov_nf_comercio_item x where x.id_nf_comercio = :id) group by mci.id_produto"),
+                               " (mc.id_nf_comercio = mci.id_nf_comercio) where mci.id_produto = d.id_produto"
+                               " and mc.id_empresa + 0 = :empresa and mc.id_tp_mov_estoque < 3) as estoque"
+                               " from (select distinct x.id_produto from mov_nf_comercio_item x"
+                               " where x.id_nf_comercio = :id) d"),
              {{QStringLiteral("empresa"), c.idEmpresa}});
         for (int row = 0; row < s.recordCount(); ++row) {
             s.moveTo(row);
@@ -444,10 +453,11 @@ void CarregadorCalculo::carrega(Database& database, int id)
 
     if (r.idTabelaPreco >= 1) {
         Query t(&database);
-        abre(t, QStringLiteral("select id_preco_tabela, id_produto, vl_preco, dt_validade_preco, dt_ultimo_reajuste"
-                               " from tab_preco_tabela where id_tabela_preco = :tabela and id_produto in"
-                               " (select x.id_produto from mov_nf_comercio_item x where x.id_nf_comercio = :id)"
-                               " order by id_preco_tabela"),
+        abre(t, QStringLiteral("select t.id_preco_tabela, t.id_produto, t.vl_preco, t.dt_validade_preco,"
+                               " t.dt_ultimo_reajuste from (select distinct x.id_produto from mov_nf_comercio_item x"
+                               " where x.id_nf_comercio = :id) d inner join tab_preco_tabela t on"
+                               " (t.id_tabela_preco = :tabela and t.id_produto = d.id_produto)"
+                               " order by t.id_preco_tabela"),
              {{QStringLiteral("tabela"), r.idTabelaPreco}});
         for (int row = 0; row < t.recordCount(); ++row) {
             t.moveTo(row);
@@ -467,9 +477,10 @@ void CarregadorCalculo::carrega(Database& database, int id)
 
     if (n.stAtualizaFornecedor == QLatin1String("S")) {
         Query v(&database);
-        abre(v, QStringLiteral("select distinct id_produto from tab_produto_fornecedor where id_fornecedor = :fornecedor"
-                               " and id_produto in (select x.id_produto from mov_nf_comercio_item x where"
-                               " x.id_nf_comercio = :id)"),
+        abre(v, QStringLiteral("select distinct f.id_produto from (select distinct x.id_produto from"
+                               " mov_nf_comercio_item x where x.id_nf_comercio = :id) d inner join"
+                               " tab_produto_fornecedor f on (f.id_fornecedor = :fornecedor and f.id_produto ="
+                               " d.id_produto)"),
              {{QStringLiteral("fornecedor"), c.idDestinatarioRemetente}});
         for (int row = 0; row < v.recordCount(); ++row) {
             v.moveTo(row);
@@ -558,16 +569,9 @@ std::optional<int> CarregadorCalculo::tipoFinanceiroCFOP(const QString& cfop)
 
 Decimal CarregadorCalculo::estoqueAtual(int idProduto, int idNfComercioItem)
 {
-    Decimal total = estoque_.value(idProduto);
     // The sum covers this document's own lines when it moves stock; the
     // line asked about is left out.
-    const int tp = documento_.cabecalho.idTpMovEstoque;
-    if (tp < 3) {
-        for (const LinhaCalculo& l : documento_.linhas)
-            if (l.idNfComercioItem == idNfComercioItem)
-                total -= vezes(l.qtProduto, Decimal(3 - 2 * tp));
-    }
-    return total;
+    return estoque_.value(idProduto) - movimentoLinha_.value(idNfComercioItem);
 }
 
 PrecoTabelaCalculo CarregadorCalculo::precoTabela(int, int idProduto) { return precos_.value(idProduto); }

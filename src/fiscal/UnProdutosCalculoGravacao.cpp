@@ -157,13 +157,13 @@ void GravaCalculoProdutos(Database& database, const DocumentoCalculo& doc, const
     if (!r.novaCategoria.isEmpty())
         cmd.executa(QStringLiteral("update mov_nf_comercio_item set ct_revendedor = :cat where id_nf_comercio = :id"),
                     {doc_, {QStringLiteral("cat"), r.novaCategoria}});
-    if (r.zerarIPIItens && ganchosCalculo().ZeraIPIItens)
+    if (r.zerarIPIItens && ganchoPronto(ganchosCalculo().ZeraIPIItens, "ZeraIPIItens"))
         ganchosCalculo().ZeraIPIItens(id);
     if (r.zerarICMSItens)
         cmd.executa(QStringLiteral("update mov_nf_comercio_item set po_aliq_icms = 0, po_reducao_icms = 0,"
                                    " vl_custo_real = 0, vl_icms = 0, cd_ipi = '', cd_regra = '' where id_nf_comercio = :id"),
                     {doc_});
-    if (r.excluirIBSCBS && ganchosCalculo().ExcluiIBSCBSDocumento)
+    if (r.excluirIBSCBS && ganchoPronto(ganchosCalculo().ExcluiIBSCBSDocumento, "ExcluiIBSCBSDocumento"))
         ganchosCalculo().ExcluiIBSCBSDocumento(id);
 
     // Storage lines of products the operation no longer has.
@@ -244,7 +244,6 @@ void GravaCalculoProdutos(Database& database, const DocumentoCalculo& doc, const
         col("vl_ipi", dec(c.vlIpi));
         if (c.noVolumes)
             col("no_volumes", *c.noVolumes);
-        col("vl_total_nf", dec(c.vlTotalNf));
         col("vl_frete_incluso", dec(c.vlFreteIncluso));
         col("vl_despesa_imposto", dec(c.vlDespesaImposto));
         if (c.vlBaseComissao)
@@ -282,24 +281,25 @@ ResultadoCalculo CalcularProdutosOperacao(int idNfComercio, DecisoesCalculo& dec
     // The steps of other areas that follow each line, once the lines stand.
     const GanchosCalculo& g = ganchosCalculo();
     if (const int armazena = r.armazenagem.idArmazenagem) {
-        if (g.AtualizaDocArmazenagem)
+        if (ganchoPronto(g.AtualizaDocArmazenagem, "AtualizaDocArmazenagem"))
             g.AtualizaDocArmazenagem(armazena);
-        if (r.armazenagem.excluir && g.ExcluiDocArmazenagem)
+        if (r.armazenagem.excluir && ganchoPronto(g.ExcluiDocArmazenagem, "ExcluiDocArmazenagem"))
             g.ExcluiDocArmazenagem(armazena);
     }
-    if (g.GravaAliquotaICMSUFDestino)
+    if (ganchoPronto(g.GravaAliquotaICMSUFDestino, "GravaAliquotaICMSUFDestino"))
         g.GravaAliquotaICMSUFDestino(idNfComercio);
     for (const ImpostosLinha& i : r.impostos)
-        if (i.aplicarIBSCBS && g.AplicarRegrasIBSCBS)
+        if (i.aplicarIBSCBS && ganchoPronto(g.AplicarRegrasIBSCBS, "AplicarRegrasIBSCBS"))
             g.AplicarRegrasIBSCBS(i.idNfComercioItem, 0);
     for (const LinhaCalculo& l : carga.documento().linhas) {
-        if (carga.documento().natureza.stComissao == QLatin1String("S") && g.SugereComissaoFaixaPreco)
+        if (carga.documento().natureza.stComissao == QLatin1String("S")
+            && ganchoPronto(g.SugereComissaoFaixaPreco, "SugereComissaoFaixaPreco"))
             g.SugereComissaoFaixaPreco(l.idNfComercioItem);
-        if (g.MarcarAtipica)
+        if (ganchoPronto(g.MarcarAtipica, "MarcarAtipica"))
             g.MarcarAtipica(l.idNfComercioItem);
     }
     for (const auto& p : r.precosProduto)
-        if (g.GravaPrecoComHistorico)
+        if (ganchoPronto(g.GravaPrecoComHistorico, "GravaPrecoComHistorico"))
             g.GravaPrecoComHistorico(p.idProduto, p.idTpPreco, p.vlUnitario);
     return r;
 }

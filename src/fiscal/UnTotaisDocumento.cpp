@@ -93,7 +93,7 @@ void AtualizaTotaisCabecalho(const CabecalhoCalculo& cab, const NaturezaCalculo&
     }
     if (semMinimo) {
         r.vlResultadoVenda = Decimal(0);
-    } else if (ganchosCalculo().CalculaBaseComissao) {
+    } else if (ganchoPronto(ganchosCalculo().CalculaBaseComissao, "CalculaBaseComissao")) {
         if (const auto base = ganchosCalculo().CalculaBaseComissao(cab.idNfComercio)) {
             r.vlBaseComissao = *base;
             r.vlResultadoVenda = *base - r.vlDespesaImposto

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "commercial/UnPassosPendentesCalculo.h"
+#include "fiscal/UnMotorFiscal.h"
 #include "platform/db/Query.h"
 #include "shared/MainConnection.h"
 #include "support/TestDatabase.h"
@@ -12,6 +14,18 @@
 // or read on the general transaction or a transaction of their own, so
 // fixtures are committed: each test starts by emptying the tables it uses.
 namespace fixtures {
+
+// The steps a calculation passes through whose routines are not built yet:
+// the stand-ins and the product step's hooks left unset by
+// commercial::InstalaPassosCalculo. A suite that runs Calcular declares them
+// pending (platform::PendingSteps); any other step reached unset fails it.
+inline QStringList passosNaoConstruidos()
+{
+    QStringList nomes = commercial::pendentes::PassosPendentes() + fiscal::NomesGanchosCalculo();
+    for (const char* instalado : {"VerificaOcorrenciaProduto", "ValidaCategoriasProdutoPessoa", "CalculaBaseComissao"})
+        nomes.removeAll(QString::fromLatin1(instalado));
+    return nomes;
+}
 
 inline void sql(const QString& statement) { testsupport::execute({statement}); }
 

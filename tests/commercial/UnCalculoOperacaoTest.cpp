@@ -1,14 +1,18 @@
+#include "commercial/Fixtures.h"
 #include "commercial/UnCalculoOperacao.h"
 #include "data/UnDmFinanceiro.h"
 #include "finance/UnRegrasFinanceiro.h"
 #include "platform/core/Messages.h"
+#include "platform/core/Pending.h"
 #include "platform/db/Query.h"
 #include "shared/MainConnection.h"
 #include "support/TestDatabase.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace commercial;
+using platform::Decimal;
 using platform::ui::Script;
 
 namespace {
@@ -43,6 +47,13 @@ protected:
     {
         DatabaseSuite::SetUp();
         Script::install();
+        // The driver runs with the program's product-step hooks; the steps of
+        // the other units stay unset here (CalculoDocumentoCompleto installs
+        // them), and with the stand-ins they are declared pending.
+        InstalaGanchosProdutos();
+        pendentes_ = std::make_unique<platform::PendingSteps>(fixtures::passosNaoConstruidos() + QStringList{
+            QStringLiteral("PreencheEnderecosDocumento"), QStringLiteral("AtualizaCabecalhoCalculo"),
+            QStringLiteral("GeraParcelasPlanoPagto"), QStringLiteral("RateiaCentroCustoParcelas")});
         // once per database (each suite has its own copy)
         if (readValue(QStringLiteral("select count(*) from cad_pessoa where id_pessoa = 1")) != QLatin1String("0"))
             return;
@@ -97,9 +108,12 @@ protected:
     }
     void TearDown() override
     {
+        pendentes_.reset();
         Script::uninstall();
         DatabaseSuite::TearDown();
     }
+
+    std::unique_ptr<platform::PendingSteps> pendentes_;
 
     // Operation `id` of type `natureza` with one line per price (product 10
     // on every line unless `produtosDistintos`), freight 10.00 by CIF, series
@@ -260,31 +274,137 @@ TEST_F(CalculoDocumento, AnOpenDocumentTakesTheSeriesOfItsType)
 
 TEST_F(CalculoDocumento, RoundingDifferencesGoToOneItem)
 {
-    // 10.00, 20.00, 10.00 with freight 10.00: bases 12.50, 25.00, 12.50 and
-    // a total of 50.00; the adjusted totals left at 49.99 give the missing
-    // cent to the line with the greatest ICMS base.
-    operacao(401, {"10.00", "20.00", "10.00"});
-    testsupport::execute({"update mov_nf_comercio_item set vl_total_ajustado = case id_nf_comercio_item when 40102 then"
-                          " 25.00 when 40103 then 12.49 else 12.50 end where id_nf_comercio = 401"});
-    commit();
+    // Three lines of 10.00 with freight 10.00: freight shares of 3.33 and
+    // adjusted totals of 13.33 (39.99) against a total of 40.00; the cent
+    // goes to the line with the greatest ICMS base (the latest of equals).
+    operacao(401, tres);
     ASSERT_EQ(calcula(401).fim, FimAcao::Concluida);
-    EXPECT_EQ(readValue("select vl_total_nf || '' from mov_nf_comercio where id_nf_comercio = 401"), QStringLiteral("50.00"));
-    EXPECT_EQ(todas("select vl_total_ajustado || '' from mov_nf_comercio_item where id_nf_comercio = 401 order by"
-                    " id_nf_comercio_item"),
-              QStringLiteral("12.50 / 25.01 / 12.49"));
+    EXPECT_EQ(readValue("select vl_total_nf || '' from mov_nf_comercio where id_nf_comercio = 401"), QStringLiteral("40.00"));
+    EXPECT_EQ(todas("select vl_frete_ajustado || ' ' || vl_total_ajustado from mov_nf_comercio_item"
+                    " where id_nf_comercio = 401 order by id_nf_comercio_item"),
+              QStringLiteral("3.33 13.33 / 3.33 13.33 / 3.33 13.34"));
 
-    // Included document expenses of 5.00 and other expenses of 10.00 against
-    // lines whose other expenses sum to 14.99: the last line takes +0.01.
+    // Other expenses of 10.00 give shares of 3.33 (9.99): the last line
+    // takes the missing cent.
     operacao(402, tres, 1, QStringLiteral("VL_OUT_DESPESAS = 10"));
-    testsupport::execute({"insert into MOV_NF_COMERCIO_DESPESA (ID_NF_COMERCIO_DESPESA, ID_NF_COMERCIO, DS_DESPESA,"
-                          " VL_DESPESA, DT_DESPESA, ST_INCLUIR_VALOR) values (1, 402, 'TAXA', 5, '2025-03-10', 'S')",
-                          "update mov_nf_comercio_item set vl_outras_ajustado = case id_nf_comercio_item when 40203 then"
-                          " 4.99 else 5.00 end where id_nf_comercio = 402"});
-    commit();
     ASSERT_EQ(calcula(402).fim, FimAcao::Concluida);
     EXPECT_EQ(todas("select vl_outras_ajustado || '' from mov_nf_comercio_item where id_nf_comercio = 402 order by"
                     " id_nf_comercio_item"),
-              QStringLiteral("5.00 / 5.00 / 5.00"));
+              QStringLiteral("3.33 / 3.33 / 3.34"));
+}
+
+TEST_F(CalculoDocumento, EachLineTakesItsShareOfTheHeaderValues)
+{
+    // A line of 250.00 in products of 1,000.00 with discount 10.00 and
+    // freight 30.00 takes 2.50 and 7.50; a general expense of 4.00 included
+    // in the value joins the other expenses, a line's own one its total.
+    operacao(451, {"250.00", "750.00"}, 1, QStringLiteral("VL_DESCONTO = 10, VL_FRETE = 30"), true);
+    testsupport::execute({"insert into MOV_NF_COMERCIO_DESPESA (ID_NF_COMERCIO_DESPESA, ID_NF_COMERCIO, DS_DESPESA,"
+                          " VL_DESPESA, DT_DESPESA, ST_INCLUIR_VALOR) values (451, 451, 'TAXA', 4, '2025-03-10', 'S')",
+                          "insert into MOV_NF_COMERCIO_DESPESA (ID_NF_COMERCIO_DESPESA, ID_NF_COMERCIO, ID_PRODUTO,"
+                          " DS_DESPESA, VL_DESPESA, DT_DESPESA, ST_INCLUIR_VALOR) values (452, 451, 11, 'FRETE ITEM', 2,"
+                          " '2025-03-10', 'S')"});
+    commit();
+    ContextoCalculoDocumento ctx;
+    ASSERT_EQ(calcula(451, false, &ctx).fim, FimAcao::Concluida);
+    EXPECT_EQ(todas("select vl_desconto_ajustado || ' ' || vl_frete_ajustado || ' ' || vl_seguro_ajustado || ' ' ||"
+                    " vl_outras_ajustado || ' ' || vl_total_ajustado || ' ' || vl_base_outras_ipi from"
+                    " mov_nf_comercio_item where id_nf_comercio = 451 order by id_nf_comercio_item"),
+              QStringLiteral("2.50 7.50 0.00 1.00 256.00 0.00 / 7.50 22.50 0.00 3.00 770.00 0.00"));
+    // The running total is what the lines were given.
+    EXPECT_EQ(ctx.cTotal_Ajustado, Decimal::fromSql(QLatin1String("1026")));
+    // The other ICMS base is what the taxed and exempt bases leave of it.
+    EXPECT_EQ(readValue("select count(*) from mov_nf_comercio_item where id_nf_comercio = 451 and vl_base_outras_icms"
+                        " <> vl_total_ajustado - coalesce(vl_base_total_icms, 0) - coalesce(vl_base_isento_icms, 0)"),
+              QStringLiteral("0"));
+}
+
+TEST_F(CalculoDocumento, TheSaleResultAndTheCommissionBase)
+{
+    // Products with a minimum price of 60.00: two lines of 100.00 and
+    // freight 10.00 (total 210.00, ICMS 25.20), no tax rates on the company.
+    // Base 200.00 (products less discount); result 200.00 - 25.20 - 120.00.
+    testsupport::execute({"update or insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE, DS_CODIGO_IPI,"
+                          " ID_ORIGEM_MERC, ID_GRUPO_ICMS, CD_CST_PIS_SAI, CD_CST_COFINS_SAI, VL_MINIMO) values (30,"
+                          " 'MINIMO', 'UN', '7318.15.00', 0, 1, '01', '01', 60) matching (ID_PRODUTO)"});
+    operacao(461, {"100.00", "100.00"}, 1, QStringLiteral("VL_PRODUTOS = 200"));
+    testsupport::execute({"update mov_nf_comercio_item set id_produto = 30 where id_nf_comercio = 461"});
+    commit();
+    ASSERT_EQ(calcula(461).fim, FimAcao::Concluida);
+    EXPECT_EQ(readValue("select vl_base_comissao || ' ' || vl_resultado_venda from mov_nf_comercio where id_nf_comercio"
+                        " = 461"),
+              QStringLiteral("200.00 54.80"));
+    // One product without a minimum price: no result.
+    operacao(462, {"100.00", "100.00"}, 1, QStringLiteral("VL_PRODUTOS = 200"));
+    testsupport::execute({"update mov_nf_comercio_item set id_produto = 30 where id_nf_comercio_item = 46201"});
+    commit();
+    ASSERT_EQ(calcula(462).fim, FimAcao::Concluida);
+    EXPECT_EQ(readValue("select coalesce(vl_base_comissao || '', 'null') || ' ' || vl_resultado_venda from"
+                        " mov_nf_comercio where id_nf_comercio = 462"),
+              QStringLiteral("null 0.00"));
+}
+
+TEST_F(CalculoDocumento, AProductOutsideTheCompanysSegmentsIsRefused)
+{
+    testsupport::execute({"update or insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO,"
+                          " ID_TP_MOV_ESTOQUE, ID_MODELO_DOC, ID_MODELO_DOC_FISCAL, ST_IMPRIME_NOTA, ST_CALCULAR_IMPOSTOS,"
+                          " ST_TRIB_ICMS, ST_TRIB_IPI, CD_CFOP, CT_FRETE, ST_VERIFICA_SEGMENTO_EMPRESA) values (6, '106',"
+                          " 'VENDA POR SEGMENTO', 2, 1, 55, 'S', 'S', 'S', 'N', '6102', 'I', 'S') matching (ID_NAT_OPERACAO)",
+                          "update or insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE, DS_CODIGO_IPI,"
+                          " ID_ORIGEM_MERC, ID_GRUPO_ICMS, CD_CST_PIS_SAI, CD_CST_COFINS_SAI, CT_OUTROS_2) values (31,"
+                          " 'SEG31', 'SEGMENTO', 'UN', '7318.15.00', 0, 1, '01', '01', 'S') matching (ID_PRODUTO)"});
+    operacao(471, tres, 6);
+    testsupport::execute({"update mov_nf_comercio_item set id_produto = 31 where id_nf_comercio = 471"});
+    commit();
+    const QString antes = retrato(471);
+    Script::clearShown();
+    const ResultadoAcao r = calcula(471);
+    EXPECT_EQ(r.fim, FimAcao::Abortada);
+    EXPECT_EQ(r.passo, QStringLiteral("C.27"));
+    ASSERT_FALSE(Script::shown().empty());
+    EXPECT_EQ(Script::shown().back().text,
+              QStringLiteral("O produto SEG31 não pertence aos segmentos de atuação desta Zodurad"));
+    EXPECT_EQ(retrato(471), antes);
+}
+
+TEST_F(CalculoDocumento, TheCreditCheckJudgesTheTotalJustCalculated)
+{
+    // A limit of 100.00; the stored total says 50.00, the calculation makes
+    // it 150.00 (140.00 and freight 10.00): the check sees 150.00, stops
+    // the calculation and nothing is written.
+    testsupport::execute({"update or insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO,"
+                          " ID_TP_MOV_ESTOQUE, ID_MODELO_DOC, ID_MODELO_DOC_FISCAL, ST_IMPRIME_NOTA, ST_CALCULAR_IMPOSTOS,"
+                          " ST_TRIB_ICMS, ST_TRIB_IPI, CD_CFOP, CT_FRETE, ST_EXIGIR_CRED_SUFICIENTE) values (7, '107',"
+                          " 'VENDA COM CREDITO', 2, 1, 55, 'S', 'S', 'S', 'N', '6102', 'I', 'S') matching (ID_NAT_OPERACAO)",
+                          // a client of its own, with a limit of 100.00
+                          "update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, CT_CATEGORIA,"
+                          " CT_CONTRIBUINTE_ICMS, VL_LIMITE_CREDITO) values (4, 'CLIENTE LIMITE', 'C4', 'R', 'S', 100)"
+                          " matching (ID_PESSOA)",
+                          "update or insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE,"
+                          " NM_LOGRADOURO, ST_FATURA) values (4, 4, '20000000', 2, 'RUA D', 'S') matching (ID_END_PESSOA)"});
+    operacao(481, {"140.00"}, 7, QStringLiteral("VL_TOTAL_NF = 50, ID_DESTINATARIO_REMETENTE = 4"));
+    const QString antes = retrato(481);
+    Script::clearShown();
+    const ResultadoAcao r = calcula(481);
+    EXPECT_EQ(r.fim, FimAcao::Abortada);
+    EXPECT_EQ(r.passo, QStringLiteral("C.45"));
+    ASSERT_FALSE(Script::shown().empty());
+    EXPECT_EQ(Script::shown().back().text, QStringLiteral("Limite de Crédito Vencido ou Insuficiente"));
+    EXPECT_EQ(retrato(481), antes);
+    // Within the limit the calculation goes through.
+    operacao(482, {"80.00"}, 7, QStringLiteral("VL_TOTAL_NF = 500, ID_DESTINATARIO_REMETENTE = 4"));
+    EXPECT_EQ(calcula(482).fim, FimAcao::Concluida);
+}
+
+TEST(PassosNaoConstruidos, AStepNotBuiltFailsTheTestThatReachesItUndeclared)
+{
+    EXPECT_NONFATAL_FAILURE(pendentes::ValidaDatas(1), "ValidaDatas");
+    EXPECT_NONFATAL_FAILURE(fiscal::ganchoPronto(fiscal::GanchosCalculo().MarcarAtipica, "MarcarAtipica"),
+                            "MarcarAtipica");
+    // Declared, it is passed through in silence.
+    const platform::PendingSteps declarados({QStringLiteral("ValidaDatas"), QStringLiteral("MarcarAtipica")});
+    pendentes::ValidaDatas(1);
+    EXPECT_FALSE(fiscal::ganchoPronto(fiscal::GanchosCalculo().MarcarAtipica, "MarcarAtipica"));
 }
 
 TEST_F(CalculoDocumento, TheIcmsBaseIsBroughtToTheTotal)
@@ -353,6 +473,7 @@ protected:
         CalculoDocumento::SetUp();
         salvos_ = passosCalculo();
         InstalaPassosCalculo();
+        pendentes_ = std::make_unique<platform::PendingSteps>(fixtures::passosNaoConstruidos());
         dm_ = std::make_unique<TdmFinanceiro>();
         dmFinanceiro = dm_.get();
         finance::InstalaRegrasFinanceiro(*dm_);

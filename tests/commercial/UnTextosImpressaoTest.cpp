@@ -3,6 +3,7 @@
 #include "commercial/UnValoresNFe.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
+#include "shared/MainConnection.h"
 #include "shared/UnTexto.h"
 
 #include <gtest/gtest.h>
@@ -96,7 +97,7 @@ TEST_F(TextosImpressao, DifalValueOnlyForTaxpayersWithADifalTotal)
                         QLatin1String(c.contribuinte) == QLatin1String("null")
                             ? QStringLiteral("null")
                             : QStringLiteral("'%1'").arg(QLatin1String(c.contribuinte))));
-        EXPECT_EQ(MontaTextoValorDIFAL(100), c.esperado);
+        EXPECT_EQ(MontaTextoValorDIFAL(100, shared::mainConnection().IBTransaction), c.esperado);
     }
 }
 
@@ -147,7 +148,7 @@ TEST_F(TextosImpressao, DifalLegalRemarkFollowsTheDocumentAndTheRecipient)
             "update CAD_PESSOA set ID_REGIME_TRIBUTARIO = -160 where ID_PESSOA = 1;"
             "update MOV_NF_COMERCIO_ITEM set VL_ICMS_UF_DEST = 12.5"));
         altera(c.mudanca);
-        EXPECT_EQ(MontaTextoLegalDIFAL(100), c.esperado);
+        EXPECT_EQ(MontaTextoLegalDIFAL(100, shared::mainConnection().IBTransaction), c.esperado);
     }
 }
 
@@ -262,13 +263,13 @@ TEST_F(TextosImpressao, ImportTextLeavesOutAMissingClearanceDate)
 {
     altera(QStringLiteral("update MOV_NF_COMERCIO set DS_DI = ' 26/0123456-7 ', DT_DESEMBARACO = '2026-02-15',"
                           " VL_IMPOSTO_IMPORTACAO = 1234.5, VL_PIS = 10, VL_COFINS = 0.46"));
-    EXPECT_EQ(MontaTextoDI(100),
+    EXPECT_EQ(MontaTextoDI(100, shared::mainConnection().IBTransaction),
               QStringLiteral("DI: 26/0123456-7 - Liberação: 15/02/2026 - II: R$ 1.234,50 - PIS: R$ 10,00 - COFINS: R$ 0,46"));
     altera(QStringLiteral("update MOV_NF_COMERCIO set DT_DESEMBARACO = null"));
-    EXPECT_EQ(MontaTextoDI(100), QStringLiteral("DI: 26/0123456-7 - II: R$ 1.234,50 - PIS: R$ 10,00 - COFINS: R$ 0,46"));
+    EXPECT_EQ(MontaTextoDI(100, shared::mainConnection().IBTransaction), QStringLiteral("DI: 26/0123456-7 - II: R$ 1.234,50 - PIS: R$ 10,00 - COFINS: R$ 0,46"));
     altera(QStringLiteral("update MOV_NF_COMERCIO set DS_DI = null, VL_IMPOSTO_IMPORTACAO = null, VL_PIS = null,"
                           " VL_COFINS = null"));
-    EXPECT_EQ(MontaTextoDI(100), QStringLiteral("DI:  - II: R$ 0,00 - PIS: R$ 0,00 - COFINS: R$ 0,00"));
+    EXPECT_EQ(MontaTextoDI(100, shared::mainConnection().IBTransaction), QStringLiteral("DI:  - II: R$ 0,00 - PIS: R$ 0,00 - COFINS: R$ 0,00"));
 }
 
 TEST_F(TextosImpressao, AnImportMustStateItsVolumes)

@@ -226,7 +226,7 @@ TEST_F(CreditoPessoa, OperationAgainstLimitAndValidity)
         janelas.limites.clear();
         bool abortou = false;
         try {
-            VerificaLimiteCreditoOperacao(nf);
+            VerificaLimiteCreditoOperacao(nf, shared::mainConnection().IBTransaction);
         } catch (const platform::SilentAbort&) {
             abortou = true;
         }
@@ -243,7 +243,7 @@ TEST_F(CreditoPessoa, OperationAgainstLimitAndValidity)
 
 TEST_F(CreditoPessoa, OperationWithoutRecipientIsAnError)
 {
-    EXPECT_THROW(VerificaLimiteCreditoOperacao(404), platform::db::DatabaseError);
+    EXPECT_THROW(VerificaLimiteCreditoOperacao(404, shared::mainConnection().IBTransaction), platform::db::DatabaseError);
     EXPECT_TRUE(janelas.limites.empty());
 }
 

@@ -1,4 +1,5 @@
 #include "fiscal/UnProdutosCalculo.h"
+#include "platform/core/Pending.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Query.h"
@@ -14,6 +15,10 @@ using platform::ui::Script;
 using testsupport::dec;
 
 namespace {
+
+// The product step's own tests run it without the program's hooks: every
+// hook is declared pending here (the calculation's suites install the set).
+const platform::PendingSteps ganchosPendentes{fiscal::NomesGanchosCalculo()};
 
 QString um(const QString& sql)
 {
@@ -129,9 +134,11 @@ TEST_F(CalculoBanco, CalculatesAndStoresLinesAndHeader)
     EXPECT_EQ(um("select list(vl_icms || ' ' || vl_base_total_icms || ' ' || cd_cfop || ' ' || cd_situacao_tributaria,"
                  " ';') from (select * from mov_nf_comercio_item where id_nf_comercio = 1 order by no_item)"),
               QStringLiteral("1.60 13.33 6102 000;1.60 13.33 6102 000;1.60 13.33 6102 000"));
-    EXPECT_EQ(um("select vl_produtos || ' ' || vl_icms || ' ' || vl_base_icms || ' ' || vl_total_nf || ' ' ||"
+    // The document total is the calculation's own (written once, by the
+    // driver): the product step leaves it as it was.
+    EXPECT_EQ(um("select vl_produtos || ' ' || vl_icms || ' ' || vl_base_icms || ' ' || coalesce(vl_total_nf || '', 'null') || ' ' ||"
                  " vl_total_peso_brut from mov_nf_comercio where id_nf_comercio = 1"),
-              QStringLiteral("30.00 4.80 39.99 40.00 1.5000"));
+              QStringLiteral("30.00 4.80 39.99 null 1.5000"));
     EXPECT_EQ(um("select count(*) from mov_nf_comercio_item where id_nf_comercio = 1 and st_manter_comissao = 'N'"),
               QStringLiteral("3"));
     EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(),

@@ -1,4 +1,5 @@
 #include "fiscal/UnProdutosCalculo.h"
+#include "platform/core/Pending.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,10 @@ using platform::Decimal;
 using testsupport::dec;
 
 namespace {
+
+// The product step's own tests run it without the program's hooks: every
+// hook is declared pending here (the calculation's suites install the set).
+const platform::PendingSteps ganchosPendentes{fiscal::NomesGanchosCalculo()};
 
 class Consultas : public ConsultasFiscais {
 public:

@@ -1,4 +1,5 @@
 #include "fiscal/UnProdutosCalculo.h"
+#include "platform/core/Pending.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Query.h"
@@ -11,6 +12,10 @@ using namespace fiscal;
 using platform::ui::Script;
 
 namespace {
+
+// The product step's own tests run it without the program's hooks: every
+// hook is declared pending here (the calculation's suites install the set).
+const platform::PendingSteps ganchosPendentes{fiscal::NomesGanchosCalculo()};
 
 QString um(const QString& sql)
 {

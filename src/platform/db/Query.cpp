@@ -1,4 +1,5 @@
 #include "platform/db/Query.h"
+#include "platform/db/StatementCount.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Format.h"
@@ -6,6 +7,7 @@
 #include "platform/db/FbApi.h"
 
 #include <QLocale>
+#include <atomic>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -218,6 +220,8 @@ ISC_QUAD writeBlob(IAttachment* att, ITransaction* tra, const QByteArray& data)
     blob.close(status);
     return id;
 }
+
+std::atomic<long long> statementsSentCount{0};
 
 }  // namespace
 
@@ -569,6 +573,8 @@ void buildInput(BoundInput& in, IMessageMetadata* declared, const std::vector<QS
 
 }  // namespace
 
+long long statementsSent() { return statementsSentCount.load(); }
+
 void Query::open()
 {
     if (open_)
@@ -612,6 +618,7 @@ void Query::open()
         columns_.push_back(std::move(c));
     }
 
+    ++statementsSentCount;
     if (prepared_->type == isc_info_sql_stmt_select || prepared_->type == isc_info_sql_stmt_select_for_upd) {
         cursor_ = prepared_->statement->openCursor(status.get(), tra, in.meta, in.buffer.data(), out, 0);
         status.check();
@@ -842,6 +849,7 @@ void Query::exec()
         ITransaction* tra = tr->handle();
         BoundInput in;
         buildInput(in, prepared_->input, prepared_->paramNames, paramValues_, att, tra);
+        ++statementsSentCount;
         prepared_->statement->execute(status.get(), tra, in.meta, in.buffer.data(), nullptr, nullptr);
         status.check();
     }

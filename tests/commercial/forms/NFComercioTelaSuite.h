@@ -1,6 +1,9 @@
 #pragma once
 
+#include "commercial/Fixtures.h"
+#include "commercial/UnCalculoOperacao.h"
 #include "commercial/UnRegrasOperacao.h"
+#include "platform/core/Pending.h"
 #include "commercial/forms/UnNFComercio.h"
 #include "data/UnDmProdutos.h"
 #include "shared/MainConnection.h"
@@ -10,6 +13,7 @@
 
 #include <QTest>
 #include <functional>
+#include <memory>
 
 namespace testsupport {
 
@@ -25,6 +29,15 @@ protected:
         shared::setLogUserSource([] { return 7; });
         dmProdutos = new TdmProdutos;
         commercial::InstalaRegrasOperacao(*dmProdutos);
+        // The calculation runs with the program's product-step hooks; the
+        // steps not built yet are declared pending, and so are the other
+        // units' steps, which a suite that needs them installs
+        // (commercial::InstalaPassosCalculo).
+        commercial::InstalaGanchosProdutos();
+        pendentes_ = std::make_unique<platform::PendingSteps>(
+            fixtures::passosNaoConstruidos()
+            + QStringList{QStringLiteral("PreencheEnderecosDocumento"), QStringLiteral("AtualizaCabecalhoCalculo"),
+                          QStringLiteral("GeraParcelasPlanoPagto"), QStringLiteral("RateiaCentroCustoParcelas")});
         if (antesDasTelas)
             antesDasTelas();
         commercial::forms::installCommercialForms();
@@ -41,7 +54,10 @@ protected:
         shared::setProductSearchLauncher({});
         shared::setPersonSearchLauncher({});
         shared::mainConnection().IBTransaction.rollback();
+        pendentes_.reset();
     }
+
+    std::unique_ptr<platform::PendingSteps> pendentes_;
 
     static void tecla(QWidget* alvo, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier, int esperaMs = 100)
     {

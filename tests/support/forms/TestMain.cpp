@@ -1,5 +1,6 @@
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
+#include "platform/core/Pending.h"
 #include "support/TestDatabase.h"
 #include "shared/forms/SharedForms.h"
 
@@ -26,5 +27,10 @@ int main(int argc, char** argv)
     // and a question nobody expected fails the running test.
     platform::ui::Script::install();
     platform::ui::Script::setUnexpectedHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
+    // A step not built yet (or a hook its owner did not register) fails the
+    // test that reaches it, unless the test declared it pending.
+    platform::setPendingStepHandler([](const QString& name) {
+        ADD_FAILURE() << "reached the step not built yet " << name.toStdString() << " without declaring it pending";
+    });
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,296 @@
+// Calcular of a commercial operation on a company with years of data: 5,000
+// products, 200,000 earlier operations of 10 lines (2 million lines) and a
+// fiscal table of 27 states. Calcular of a 10-line and of a 990-line
+// operation, whole (every step, its writes and the commit) and the product
+// step's load and save apart, with the statements each sends and the rows
+// the engine read for it.
+//
+// The history is built once per temporary folder (erp-bench-historico.fdb)
+// and kept: a later run reuses it when it is complete.
+#include "BenchDatabase.h"
+#include "commercial/UnCalculoOperacao.h"
+#include "fiscal/UnProdutosCalculo.h"
+#include "platform/core/Messages.h"
+#include "platform/db/Query.h"
+#include "platform/db/StatementCount.h"
+#include "shared/MainConnection.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <cstdio>
+#include <QFile>
+#include <benchmark/benchmark.h>
+
+using namespace platform::db;
+
+namespace {
+
+using bench::executa;
+
+constexpr int kProdutos = 5000;
+constexpr int kOperacoes = 200000;
+constexpr int kLinhasHistorico = 10;
+constexpr int kPrimeiraHistorico = 1001;
+// The operations calculated: 1 with 10 lines, 2 with 990.
+constexpr int kLinhasPequena = 10;
+constexpr int kLinhasGrande = 990;
+
+int conta(Database& db, const QString& sql)
+{
+    Query q(&db);
+    q.setSql(sql);
+    q.open();
+    return q.field(0).asInteger();
+}
+
+void preencheHistorico(Database& db)
+{
+    {
+        Transaction tr(&db);
+        Query q(&db, &tr);
+        for (const char* sql : {
+                 "insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, PO_FCP) values ('SP', 'SAO PAULO', 1, 0)",
+                 "insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, PO_FCP) values ('RJ', 'RIO', 2, 0)",
+                 "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (1, 'SAO PAULO', 'SP')",
+                 "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (2, 'RIO', 'RJ')",
+                 "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, ID_REGIME_TRIBUTARIO, CT_TRIBUTACAO_ICMS,"
+                 " CT_TRIBUTACAO_IPI) values (1, 'EMPRESA', 'E1', 1, 'S', 'N')",
+                 "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, CT_CATEGORIA, CT_CONTRIBUINTE_ICMS)"
+                 " values (2, 'CLIENTE', 'C2', 'R', 'S')",
+                 "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, ST_FATURA)"
+                 " values (1, 1, '01000000', 1, 'RUA A', 'S')",
+                 "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, ST_FATURA)"
+                 " values (2, 2, '20000000', 2, 'RUA B', 'S')",
+                 "insert into FIX_MODELO_DOC (ID_MODELO_DOC, CD_MODELO_DOC, DS_MODELO_DOC, QT_MAX_ITEM, QT_MAX_PARCELA,"
+                 " ID_TP_DOCUMENTO) values (1, 'NF1', 'NF-E', 990, 10, 1)",
+                 // Stock is checked and the recipient becomes each product's supplier:
+                 // both read over the document's products.
+                 "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE,"
+                 " ID_MODELO_DOC, ID_MODELO_DOC_FISCAL, ST_IMPRIME_NOTA, ST_CALCULAR_IMPOSTOS, ST_TRIB_ICMS, ST_TRIB_IPI,"
+                 " CD_CFOP, CT_FRETE, ST_VERIFICA_ESTOQUE, ST_ATUALIZA_FORNECEDOR) values (1, '101', 'VENDA', 2, 1, 55,"
+                 " 'S', 'S', 'S', 'N', '6102', 'I', 'S', 'S')",
+                 "insert into FIX_CFOP (CD_CFOP, TP_FINANC_CFOP) values ('6102', 2)",
+                 "insert into TAB_GRUPO_ICMS (ID_GRUPO_ICMS, DS_GRUPO_ICMS) values (1, 'GERAL')",
+                 "insert into TAB_REGRA_ICMS (ID_REGRA_ICMS, DS_REGRA_ICMS, ID_TRIBUT_ICMS, PO_ALIQ_ICMS)"
+                 " values (1, 'INTERESTADUAL', 0, 12)",
+                 "insert into TAB_REGRA_GRUPO (ID_REGRA_GRUPO, NO_PRIORIDADE, ID_GRUPO_ICMS, ID_REGRA_ICMS,"
+                 " CT_CONSUMIDOR_REVENDEDOR, CT_CONTRIBUINTE_ICMS, CD_SG_ESTADO) values (1, 1, 1, 1, 'T', 'T', 'RJ;')",
+             })
+            executa(q, QString::fromLatin1(sql));
+        // 5,000 products over 1,000 fiscal classifications, and the
+        // approximate-tax table of those classifications in 27 states.
+        executa(q, QStringLiteral("execute block as declare i integer = 1; begin while (i <= %1) do begin"
+                                  " insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE, DS_CODIGO_IPI,"
+                                  " ID_ORIGEM_MERC, ID_GRUPO_ICMS, CD_CST_PIS_SAI, CD_CST_COFINS_SAI) values (:i, 'P' || :i,"
+                                  " 'UN', '7318.' || lpad(mod(:i, 1000), 4, '0'), 0, 1, '01', '01'); i = i + 1; end end")
+                           .arg(kProdutos));
+        executa(q, QStringLiteral("execute block as declare i integer = 0; declare u integer; begin"
+                                  " while (i < 1000) do begin u = 0; while (u < 27) do begin"
+                                  " insert into TAB_NCM_NBS (ID_NCM_NBS, CD_NCM_NBS, CD_TABELA, PO_ALIQ_NAC, PO_ALIQ_IMP,"
+                                  " PO_ALIQ_EST, PO_ALIQ_MUN, SG_ESTADO) values (:i * 27 + :u + 1, '7318.' || lpad(:i, 4,"
+                                  " '0'), '0', 13.45, 15.45, 18, 0, iif(:u = 0, 'SP', iif(:u = 1, 'RJ', 'X' || :u)));"
+                                  " u = u + 1; end i = i + 1; end end"));
+        tr.commit();
+    }
+    // The history, in chunks of 10,000 operations: three sales for each
+    // purchase, each line of another product.
+    for (int inicio = kPrimeiraHistorico; inicio < kPrimeiraHistorico + kOperacoes; inicio += 10000) {
+        Transaction tr(&db);
+        Query q(&db, &tr);
+        executa(q, QStringLiteral("execute block as declare i integer = %1; declare j integer; begin"
+                                  " while (i < %2) do begin"
+                                  " insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO,"
+                                  " ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, SG_ESTADO, ID_TP_MOV_ESTOQUE,"
+                                  " ID_MODELO_DOC_FISCAL, VL_TOTAL_NF) values (:i, 1, 1, 2, 3, dateadd(mod(:i, 1800) day"
+                                  " to date '2020-01-01'), 'RJ', iif(mod(:i, 4) = 0, 1, 2), 55, 100);"
+                                  " j = 0; while (j < %3) do begin"
+                                  " insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO,"
+                                  " NM_PRODUTO, NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL) values (:i * %3 + :j, :i,"
+                                  " mod(:i * 7 + :j * 501, %4) + 1, 'P', :j + 1, iif(mod(:i, 4) = 0, 30, 1), 10, 10);"
+                                  " j = j + 1; end i = i + 1; end end")
+                           .arg(inicio)
+                           .arg(inicio + 10000)
+                           .arg(kLinhasHistorico)
+                           .arg(kProdutos));
+        tr.commit();
+    }
+    // The two operations calculated, their lines keyed above the history's.
+    Transaction tr(&db);
+    Query q(&db, &tr);
+    const int base = (kPrimeiraHistorico + kOperacoes + 1) * kLinhasHistorico;
+    int linha = base;
+    for (const auto& [id, linhas] : {std::pair{1, kLinhasPequena}, std::pair{2, kLinhasGrande}}) {
+        executa(q, QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO,"
+                                  " ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, SG_ESTADO, ID_TP_MOV_ESTOQUE,"
+                                  " ID_MODELO_DOC_FISCAL, ID_MODELO_DOC, VL_FRETE, ID_TP_FRETE, CT_CALCULAR_PESO,"
+                                  " DS_SERIE_NF, NR_NOTA_FISCAL, ID_CIDADE) values (%1, 1, 1, 2, 1, '2025-03-10', 'RJ', 2,"
+                                  " 55, 1, 10, 1, 'N', '1', %1, 2)")
+                           .arg(id));
+        executa(q, QStringLiteral("execute block as declare j integer = 0; begin while (j < %2) do begin"
+                                  " insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO,"
+                                  " NM_PRODUTO, NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO, CT_REVENDEDOR)"
+                                  " values (%3 + :j, %1, mod(:j * 37, %4) + 1, 'P', :j + 1, 3, 12.34, 37.02, 0, 'R');"
+                                  " j = j + 1; end end")
+                           .arg(id)
+                           .arg(linhas)
+                           .arg(linha)
+                           .arg(kProdutos));
+        linha += linhas;
+    }
+    // The indexes' statistics as a maintained database has them.
+    for (const char* indice : {"IX_MOV_NF_COMERCIO_ITEM_NF", "IX_MOV_NF_COMERCIO_ITEM_PROD", "IX_MOV_NF_COMERCIO_DOCUMENTO",
+                               "IX_TAB_NCM_NBS_CODIGO", "IX_TAB_PRODUTO_FORNECEDOR_FORN"})
+        executa(q, QStringLiteral("set statistics index %1").arg(QString::fromLatin1(indice)));
+    tr.commit();
+}
+
+QString benchDatabase()
+{
+    static QString path;
+    if (!path.isEmpty())
+        return path;
+    const QString arquivo = QStringLiteral("erp-bench-historico.fdb");
+    const QString existente = QDir::tempPath() + QLatin1Char('/') + arquivo;
+    if (QFile::exists(existente)) {
+        Database db;
+        db.setDatabaseName(existente);
+        try {
+            db.connect();
+            const bool completa =
+                conta(db, QStringLiteral("select count(*) from mov_nf_comercio_item where id_nf_comercio = 2")) == kLinhasGrande;
+            db.disconnect();
+            if (completa)
+                return path = existente;
+        } catch (const std::exception&) {
+        }
+    }
+    Database db;
+    QElapsedTimer relogio;
+    relogio.start();
+    path = bench::criaBancoBench(db, arquivo);
+    preencheHistorico(db);
+    db.disconnect();
+    fprintf(stderr, "history built in %.1f s\n", relogio.elapsed() / 1000.0);
+    return path;
+}
+
+// Rows the engine read for this attachment so far: sequential and by index.
+std::pair<qint64, qint64> linhasLidas(Database& db)
+{
+    Transaction tr(&db);
+    Query q(&db, &tr);
+    q.setSql(QStringLiteral("select r.mon$record_seq_reads, r.mon$record_idx_reads from mon$attachments a inner join"
+                            " mon$record_stats r on (r.mon$stat_id = a.mon$stat_id) where a.mon$attachment_id ="
+                            " current_connection"));
+    q.open();
+    const std::pair<qint64, qint64> r{q.field(0).asInt64(), q.field(1).asInt64()};
+    tr.commit();
+    return r;
+}
+
+// Nothing is asked of a complete operation; a question stops the run.
+class SemPerguntas : public fiscal::DecisoesCalculo {
+public:
+    bool perguntou = false;
+    bool excluirQuantidadeZero() override { return perguntou = true; }
+    bool alterarCategoriaConsumidor(const QString&) override { return !(perguntou = true); }
+    void avisar(const QString&, platform::ui::Icon) override {}
+};
+
+int operacaoDe(const benchmark::State& state) { return state.range(0) == kLinhasPequena ? 1 : 2; }
+
+// The rows read and the statements sent, per iteration.
+void contadores(benchmark::State& state, long long comandos, std::pair<qint64, qint64> antes,
+                std::pair<qint64, qint64> depois)
+{
+    const double n = double(state.iterations());
+    state.counters["statements"] = double(comandos) / n;
+    state.counters["seq_reads"] = double(depois.first - antes.first) / n;
+    state.counters["idx_reads"] = double(depois.second - antes.second) / n;
+}
+
+void BM_Calcular(benchmark::State& state)
+{
+    auto& c = shared::mainConnection();
+    c.IBDezeridi.setDatabaseName(benchDatabase());
+    c.IBDezeridi.connect();
+    const int id = operacaoDe(state);
+    long long comandos = 0;
+    const auto antes = linhasLidas(c.IBDezeridi);
+    for (auto _ : state) {
+        SemPerguntas decisoes;
+        commercial::ContextoCalculoDocumento ctx;
+        ctx.idNfComercio = id;
+        ctx.decisoes = &decisoes;
+        const long long inicio = statementsSent();
+        const commercial::ResultadoAcao r = commercial::CalcularDocumento(ctx);
+        comandos += statementsSent() - inicio;
+        if (r.fim != commercial::FimAcao::Concluida || decisoes.perguntou)
+            state.SkipWithError("the calculation did not run through");
+    }
+    contadores(state, comandos, antes, linhasLidas(c.IBDezeridi));
+    c.IBDezeridi.disconnect();
+}
+BENCHMARK(BM_Calcular)->Arg(kLinhasPequena)->Arg(kLinhasGrande)->Unit(benchmark::kMillisecond);
+
+// The product step's load alone.
+void BM_CargaCalculo(benchmark::State& state)
+{
+    auto& c = shared::mainConnection();
+    c.IBDezeridi.setDatabaseName(benchDatabase());
+    c.IBDezeridi.connect();
+    const int id = operacaoDe(state);
+    long long comandos = 0;
+    const auto antes = linhasLidas(c.IBDezeridi);
+    for (auto _ : state) {
+        const long long inicio = statementsSent();
+        fiscal::CarregadorCalculo carga(c.IBDezeridi, id);
+        benchmark::DoNotOptimize(carga.documento().linhas.size());
+        comandos += statementsSent() - inicio;
+    }
+    contadores(state, comandos, antes, linhasLidas(c.IBDezeridi));
+    c.IBTransaction.commit();
+    c.IBDezeridi.disconnect();
+}
+BENCHMARK(BM_CargaCalculo)->Arg(kLinhasPequena)->Arg(kLinhasGrande)->Unit(benchmark::kMillisecond);
+
+// The product step's save alone (undone after each run).
+void BM_GravacaoCalculo(benchmark::State& state)
+{
+    auto& c = shared::mainConnection();
+    c.IBDezeridi.setDatabaseName(benchDatabase());
+    c.IBDezeridi.connect();
+    const int id = operacaoDe(state);
+    long long comandos = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        fiscal::CarregadorCalculo carga(c.IBDezeridi, id);
+        SemPerguntas decisoes;
+        const fiscal::ResultadoCalculo r = fiscal::ValidarProdutosCalculo(carga.documento(), carga, decisoes);
+        if (r.recusa)
+            state.SkipWithError(r.recusa->texto.toStdString().c_str());
+        state.ResumeTiming();
+        const long long inicio = statementsSent();
+        fiscal::GravaCalculoProdutos(c.IBDezeridi, carga.documento(), r, nullptr, false);
+        comandos += statementsSent() - inicio;
+        state.PauseTiming();
+        c.IBTransaction.rollbackRetaining();
+        state.ResumeTiming();
+    }
+    state.counters["statements"] = double(comandos) / double(state.iterations());
+    c.IBTransaction.rollback();
+    c.IBDezeridi.disconnect();
+}
+BENCHMARK(BM_GravacaoCalculo)->Arg(kLinhasPequena)->Arg(kLinhasGrande)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    commercial::InstalaPassosCalculo();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
