@@ -1,5 +1,6 @@
 #include "shared/UnWeb.h"
 
+#include "platform/core/Paths.h"
 #include "platform/net/Transfer.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,14 @@ Settings& settings()
     return s;
 }
 
+// The program's ini lies beside it, in its folder as platform::programFolder
+// names it.
+QString defaultProgramIni()
+{
+    return platform::programFolder() + QFileInfo(QCoreApplication::applicationFilePath()).fileName()
+           + QStringLiteral(".ini");
+}
+
 shared::DesktopHooks& hooks()
 {
     static shared::DesktopHooks h;
@@ -39,8 +48,7 @@ QString settingValue(const QString& key)
     const auto it = s.values.constFind(key);
     if (it != s.values.constEnd())
         return it.value();
-    const QString ini = s.programIni.isEmpty() ? QCoreApplication::applicationFilePath() + QStringLiteral(".ini")
-                                               : s.programIni;
+    const QString ini = s.programIni.isEmpty() ? defaultProgramIni() : s.programIni;
     return QSettings(ini, QSettings::IniFormat).value(key).toString().trimmed();
 }
 
@@ -69,7 +77,7 @@ QString programIni()
 {
     Settings& s = settings();
     QMutexLocker lock(&s.mutex);
-    return s.programIni.isEmpty() ? QCoreApplication::applicationFilePath() + QStringLiteral(".ini") : s.programIni;
+    return s.programIni.isEmpty() ? defaultProgramIni() : s.programIni;
 }
 
 platform::net::HttpOptions webOptions(WebKind kind)

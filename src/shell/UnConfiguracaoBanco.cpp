@@ -8,7 +8,9 @@
 
 QString ArquivoIniPrograma()
 {
-    return QCoreApplication::applicationFilePath() + QStringLiteral(".ini");
+    // Beside the program, in its folder as platform::programFolder names it.
+    return platform::programFolder() + QFileInfo(QCoreApplication::applicationFilePath()).fileName()
+           + QStringLiteral(".ini");
 }
 
 QString LeNomeArquivoIniServidor(const QString& programIni)

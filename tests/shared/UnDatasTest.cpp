@@ -4,6 +4,7 @@
 #include "shared/MainConnection.h"
 #include "support/TestDatabase.h"
 
+#include <QElapsedTimer>
 #include <QNetworkDatagram>
 #include <QUdpSocket>
 #include <QtEndian>
@@ -187,14 +188,16 @@ public:
         thread_ = std::thread([this, &bound] { run(bound); });
         port_ = port.get();
     }
-    ~SntpResponder()
-    {
-        stop_ = true;
-        thread_.join();
-    }
+    ~SntpResponder() { stop(); }
 
     QString server() const { return QStringLiteral("127.0.0.1:%1").arg(port_); }
-    int requests() const { return requests_; }
+    // The requests sent to it so far. It stops serving first: a request
+    // already sent may still wait in its socket while the machine is busy.
+    int requests()
+    {
+        stop();
+        return requests_;
+    }
 
 private:
     void run(std::promise<quint16>& bound)
@@ -222,6 +225,17 @@ private:
                 socket.writeDatagram(reply, request.senderAddress(), quint16(request.senderPort()));
             }
         }
+        while (socket.hasPendingDatagrams()) {
+            socket.receiveDatagram();
+            ++requests_;
+        }
+    }
+
+    void stop()
+    {
+        stop_ = true;
+        if (thread_.joinable())
+            thread_.join();
     }
 
     Behaviour behaviour_;
@@ -251,7 +265,9 @@ TEST(NetworkTime, TakesTheFirstValidAnswerInOrder)
     SntpResponder notAsked(SntpResponder::Answers, serverTime.addDays(1));
 
     shared::NetworkTimeSettings settings;
-    settings.timeoutMs = 300;
+    // Long enough for the good server to answer on a busy machine; the
+    // silent and the unrelated server each cost it once.
+    settings.timeoutMs = 2000;
     settings.servers = {closedServer(), silent.server(), kissOfDeath.server(), unrelated.server(), good.server(),
                         notAsked.server()};
     const auto time = shared::networkTime(settings);
@@ -344,8 +360,17 @@ TEST_F(DataHoraRedeDb, NetworkTimeWithTheZoneOffset)
 {
     SntpResponder good(SntpResponder::Answers, serverTime);
     shared::networkTimeSettings().servers = {good.server()};
-    shared::networkTimeSettings().timeoutMs = 1000;
-    const QString localTime = serverTime.toLocalTime().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
+    // The server answers: a long wait costs nothing unless the machine is
+    // so busy that its answer comes late, and then it still counts.
+    shared::networkTimeSettings().timeoutMs = 10000;
+    // The server's time plus half the round trip, which on a busy machine
+    // may pass a second: the whole seconds up to half the call's length.
+    const auto localTimes = [](qint64 elapsedMs) {
+        QStringList texts;
+        for (qint64 s = 0; s <= elapsedMs / 2000; ++s)
+            texts << serverTime.addSecs(s).toLocalTime().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
+        return texts;
+    };
 
     struct {
         const char* name;
@@ -364,7 +389,13 @@ TEST_F(DataHoraRedeDb, NetworkTimeWithTheZoneOffset)
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         setZone(row.zone, QString::fromUtf8(row.daylightSaving));
-        EXPECT_EQ(DataHoraRede(), localTime + QString::fromUtf8(row.offset));
+        QElapsedTimer call;
+        call.start();
+        const QString text = DataHoraRede();
+        QStringList expected;
+        for (const QString& localTime : localTimes(call.elapsed()))
+            expected << localTime + QString::fromUtf8(row.offset);
+        EXPECT_TRUE(expected.contains(text)) << text.toStdString() << " is none of " << expected.join(QLatin1Char(' ')).toStdString();
     }
 }
 

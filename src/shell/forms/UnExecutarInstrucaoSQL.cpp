@@ -3,12 +3,12 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Format.h"
 #include "platform/core/Messages.h"
+#include "platform/core/Paths.h"
 #include "shell/UnExecutarInstrucaoSQL.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/UnClassePrincipal.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -91,7 +91,7 @@ void TfrmExecutarInstrucaoSQL::ExecutaArquivoSQL()
 // ---------------------------------------------------------------------------
 
 TfrmGerarSQLRestricaoFormBotaoSistema::TfrmGerarSQLRestricaoFormBotaoSistema(QWidget* parent)
-    : TfrmParametroProcessamento(parent), pastaArquivo(QCoreApplication::applicationDirPath())
+    : TfrmParametroProcessamento(parent), pastaArquivo(platform::programFolder())
 {
     setObjectName(QStringLiteral("frmGerarSQLRestricaoFormBotaoSistema"));
     setWindowTitle(QStringLiteral("Exportar Formulários e Botões do Sistema"));

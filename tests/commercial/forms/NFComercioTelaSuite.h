@@ -63,6 +63,7 @@ protected:
     {
         QTest::keyClick(alvo, k, m);
         QTest::qWait(esperaMs);
+        esperaCliques();
     }
     // Replaces the text of the focused edit and leaves it with Tab.
     static void digita(QWidget* alvo, const QString& texto)

@@ -109,6 +109,7 @@ TEST_F(NFComercioCalculoTela, AnOperationIsCalculatedWithAltCByKeyboardOnly)
     QTest::qWait(50);
     QTest::keyClick(tela->pc, Qt::Key_C, Qt::AltModifier);
     QTest::qWait(100);
+    testsupport::esperaCliques();
 
     EXPECT_EQ(le(QStringLiteral("select id_st_nf || ' ' || vl_produtos || ' ' || vl_total_nf || ' ' || vl_icms from"
                                 " mov_nf_comercio where id_nf_comercio = 800")),
@@ -136,6 +137,7 @@ TEST_F(NFComercioCalculoTela, AnOrderIsCalculatedWithAltCAndPrintedWithAltIByKey
 
     QTest::keyClick(tela->pc, Qt::Key_C, Qt::AltModifier);
     QTest::qWait(100);
+    testsupport::esperaCliques();
     ASSERT_EQ(le(QStringLiteral("select id_st_nf from mov_nf_comercio where id_nf_comercio = 800")), QStringLiteral("2"))
         << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
 
@@ -143,6 +145,7 @@ TEST_F(NFComercioCalculoTela, AnOrderIsCalculatedWithAltCAndPrintedWithAltIByKey
     platform::ui::Script::queueAnswer(platform::ui::Yes);  // print number 120?
     QTest::keyClick(tela->pc, Qt::Key_I, Qt::AltModifier);
     QTest::qWait(100);
+    testsupport::esperaCliques();
     EXPECT_EQ(le(QStringLiteral("select id_st_nf || ' ' || nr_nota_fiscal from mov_nf_comercio where id_nf_comercio = 800")),
               QStringLiteral("3 120"))
         << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();

@@ -60,6 +60,7 @@ protected:
         // A toolbar key clicks its button as a mouse would: the click lands
         // 100 ms later.
         QTest::qWait(300);
+        testsupport::esperaCliques();
     }
     static void digita(QWidget* alvo, const QString& texto)
     {

@@ -157,6 +157,7 @@ protected:
     {
         QTest::keyClick(alvo, k, m);
         QTest::qWait(300);
+        testsupport::esperaCliques();
     }
     // Types into the editor and leaves it with Tab.
     static void digita(QWidget* alvo, const QString& texto)

@@ -6,6 +6,7 @@
 #include "shell/forms/Application.h"
 #include "shell/forms/UnMenuPrincipal.h"
 #include "support/TestDatabase.h"
+#include "support/forms/ScreenSuite.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -699,15 +700,18 @@ TEST_F(ClassePrincipalTest, TheKeysOfTheCaptionsReachOnlyTheButtonsShowing)
 
     QTest::keyClick(form->nome, Qt::Key_F2);
     QTest::qWait(300);  // a key clicks its button as a mouse would, a moment later
+    testsupport::esperaCliques();
     EXPECT_EQ(ds->state(), DataSetState::Browse) << "a hidden button takes no key";
     mw->bttIncluir->show();
     mw->bttSalvar->show();
     QTest::keyClick(form->nome, Qt::Key_F2);
     QTest::qWait(300);
+    testsupport::esperaCliques();
     EXPECT_EQ(ds->state(), DataSetState::Insert);
     ds->setFieldValue(QStringLiteral("NM_CAD"), QStringLiteral("Pelo teclado"));
     QTest::keyClick(form->nome, Qt::Key_F3);
     QTest::qWait(300);
+    testsupport::esperaCliques();
     EXPECT_EQ(ds->state(), DataSetState::Browse);
     EXPECT_EQ(outra(QStringLiteral("select NM_CAD from T_CAD_TESTE where ID_CAD = 5")), QStringLiteral("Pelo teclado"));
 }

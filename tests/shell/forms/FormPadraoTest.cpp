@@ -275,6 +275,7 @@ TEST_F(FormPadraoTest, TheFunctionKeysActOnlyOnTheActiveScreensBinding)
     auto f2 = [&] {
         QTest::keyClick(tela->edtPrimeiro, Qt::Key_F2);
         QTest::qWait(300);  // a key clicks its button as a mouse would, a moment later
+        testsupport::esperaCliques();
     };
 
     f2();

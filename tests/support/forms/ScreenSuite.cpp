@@ -47,6 +47,19 @@ void mostraJanelaPrincipal(TfrmMenuPrincipal& mw, const QString& database, const
 
 void liberaFechadas() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+void esperaCliques()
+{
+    // The button stays down from the key until its click has run.
+    const auto algumAbaixado = [] {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isDown())
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !algumAbaixado(); }, 30000)) << "a button stayed down";
+    QCoreApplication::processEvents();
+}
+
 QStringList mensagens()
 {
     QStringList texts;

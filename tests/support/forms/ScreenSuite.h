@@ -34,6 +34,10 @@ void mostraJanelaPrincipal(TfrmMenuPrincipal& mw, const QString& database, const
 // Deferred deletes run now (a closed screen is gone afterwards).
 void liberaFechadas();
 
+// A key of a button clicks it as a mouse would, a moment later: waits until
+// every click a key started has landed, however busy the machine is.
+void esperaCliques();
+
 // The texts of the messages shown since the script was last cleared.
 QStringList mensagens();
 
