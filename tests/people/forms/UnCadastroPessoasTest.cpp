@@ -323,8 +323,12 @@ TEST_F(CadastroPessoas, SearchTextsNeverLiftTheSellerRestriction)
     struct Apagar {
         ~Apagar()
         {
-            testsupport::execute({"delete from CAD_PESSOA where ID_PESSOA between 40 and 49"});
-            shared::mainConnection().IBTransaction.commit();
+            try {
+                testsupport::execute({"delete from CAD_PESSOA where ID_PESSOA between 40 and 49"});
+                shared::mainConnection().IBTransaction.commit();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
         }
     } apagar;
 

@@ -261,8 +261,9 @@ TEST_F(ExportaExcelTest, TheSheetKeepsTheDatasetsRowRestriction)
     ds.setRowRestriction(QStringLiteral("t"), QStringLiteral("t.ST_OCULTO is distinct from 'N'"));
     ds.open();
     ASSERT_TRUE(gera(QStringLiteral("Restrito"), &form));
+    const wb::SheetContents planilha = wb::Reader(arquivo(QStringLiteral("Restrito"))).sheet(0);
     QStringList nomes;
-    for (const wb::Cell& c : wb::Reader(arquivo(QStringLiteral("Restrito"))).sheet(0).cells)
+    for (const wb::Cell& c : planilha.cells)
         if (c.type == wb::CellType::Text)
             nomes << c.text;
     EXPECT_TRUE(nomes.contains(QStringLiteral("Ana")));
