@@ -341,9 +341,12 @@ TEST_F(CadastroPessoas, SearchTextsNeverLiftTheSellerRestriction)
             SCOPED_TRACE(std::string(textos[i]) + (restricao.isEmpty() ? " (unrestricted)" : " (seller)"));
             // What the search dialog does with a typed name.
             shell::SearchRow nome;
-            nome.label = QStringLiteral("Nome / Razão Social");
+            const platform::db::FieldDef* campo = ds.findFieldDef(QStringLiteral("NM_PESSOA"));
+            ASSERT_NE(campo, nullptr);
+            nome.label = campo->displayName();
             nome.text = QString::fromLatin1(textos[i]);
             const QString clausula = shell::searchWhereClause(ds, {nome}, tela->mywhere);
+            ASSERT_TRUE(clausula.contains(QLatin1String("NM_PESSOA"))) << clausula.toStdString();
             const QString instrucao = shell::replaceWhereClause(ds.sqlText(), clausula);
             ds.close();
             ds.setSql(instrucao);
