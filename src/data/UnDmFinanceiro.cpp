@@ -29,10 +29,11 @@ TdmFinanceiro::TdmFinanceiro()
       qr_evento(banco(), transacao())
 {
     IBQ_Financeiro.objectName = QStringLiteral("IBQ_Financeiro");
-    // The login leaves a restricted statement for users limited to some
-    // kinds of documents.
-    const QString restrito = shell::userDataRestrictions().sqlFinanceiro;
-    IBQ_Financeiro.setSql(restrito.isEmpty() ? QStringLiteral("select * from MOV_FINANCEIRO") : restrito);
+    // The login leaves a condition for users limited to some kinds of
+    // documents; kept apart from the statement, it holds whatever statement
+    // a screen or a search sets.
+    IBQ_Financeiro.setSql(QStringLiteral("select * from MOV_FINANCEIRO"));
+    IBQ_Financeiro.setRowRestriction(QStringLiteral("mf"), shell::userDataRestrictions().restricaoFinanceiro);
     IBQ_Financeiro_NF.objectName = QStringLiteral("IBQ_Financeiro_NF");
     IBQ_Financeiro_NF.setSql(QStringLiteral("select * from MOV_FINANCEIRO where id_nf_comercio = :id_nf_comercio "
                                             "order by no_documento"));

@@ -565,29 +565,15 @@ EstadoPessoas& estadoPessoas()
 
 bool PermiteEditarSemDireito(int idPessoa) { return idPessoa != 0 && estadoPessoas().pessoasInseridas.contains(idPessoa); }
 
-QString AplicaRestricaoPessoas(const QString& sql, const QString& condicao)
+void AplicaRestricaoPessoas(DataSet& ds, const QString& condicao)
 {
-    if (condicao.isEmpty())
-        return sql;
-    const QString upper = sql.toUpper();
-    if (upper.contains(QLatin1String("WHERE  0=1")))
-        return sql;
-    const QString junta = upper.contains(QLatin1String("WHERE")) ? QStringLiteral(" and ") : QStringLiteral(" Where ");
-    const int order = upper.indexOf(QLatin1String("ORDER BY"));
-    if (order < 0)
-        return sql + junta + condicao;
-    return sql.left(order) + junta + condicao + QLatin1Char(' ') + sql.mid(order);
+    ds.setRowRestriction(QStringLiteral("cad_pessoa"), condicao);
 }
 
 void InstalaRegrasPessoa(TDmDezeridi& dm)
 {
     TDmDezeridi* m = &dm;
-    dm.IBQ_Pessoas.BeforeOpen = [](DataSet& ds) {
-        const QString condicao = g_restricao ? g_restricao() : QString();
-        const QString novo = AplicaRestricaoPessoas(ds.sqlText(), condicao);
-        if (novo != ds.sqlText())
-            ds.setSql(novo);
-    };
+    dm.IBQ_Pessoas.BeforeOpen = [](DataSet& ds) { AplicaRestricaoPessoas(ds, g_restricao ? g_restricao() : QString()); };
     dm.IBQ_Pessoas.BeforeInsert = [](DataSet&) { tela().voltaPrimeiraPagina(); };
     dm.IBQ_Pessoas.AfterInsert = depoisInserirPessoa;
     dm.IBQ_Pessoas.BeforeEdit = antesEditarPessoa;

@@ -65,10 +65,12 @@ bool PermiteEditarSemDireito(int idPessoa);
 // Attaches the rules to the module's person, address and contact datasets.
 void InstalaRegrasPessoa(TDmDezeridi& dm);
 
-// The SQL text with the user's restriction added (BeforeOpen of the persons):
-// before the ORDER BY or at the end, joined by " and " or " Where "; the
-// empty placeholder "WHERE  0=1" and an empty condition leave it as it is.
-QString AplicaRestricaoPessoas(const QString& sql, const QString& condicao);
+// Restricts the persons' dataset to the user's condition (BeforeOpen of the
+// persons): its statement, whatever it holds, runs inside a select that
+// keeps the rows meeting the condition (alias cad_pessoa); the statement's
+// own text is left as the register built it. An empty condition removes the
+// restriction.
+void AplicaRestricaoPessoas(platform::db::DataSet& ds, const QString& condicao);
 
 // Saves the person with its addresses and contacts as one unit of work on
 // IBTransaction: keys for new rows, the flags of the other stored rows

@@ -89,8 +89,9 @@ const char* const kColunasProduto =
 
 QString restricaoPessoa(const ContextoBusca& c)
 {
+    // Whole, whatever operators the condition joins.
     return c.restricaoCliente && !c.restricaoCadPessoa.trimmed().isEmpty()
-               ? QStringLiteral(" and ") + c.restricaoCadPessoa
+               ? QStringLiteral(" and (") + c.restricaoCadPessoa + QStringLiteral(")")
                : QString();
 }
 

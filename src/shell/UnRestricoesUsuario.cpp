@@ -166,7 +166,7 @@ void ValidaPessoaUsuarioUnica(int idUsuario, int idPessoa)
     }
 }
 
-void DefineSqlFinanceiroUsuario(const QString& sql) { shell::userDataRestrictions().sqlFinanceiro = sql; }
+void DefineRestricaoFinanceiroUsuario(const QString& condicao) { shell::userDataRestrictions().restricaoFinanceiro = condicao; }
 
 namespace shell {
 

@@ -57,19 +57,19 @@ QString MontaFiltroRestricaoFinanceira(const TRestricaoAcessoFinanceiroUsuario& 
 // cadastrado" and ends the save silently. A user id of 0 is a new user.
 void ValidaPessoaUsuarioUnica(int idUsuario, int idPessoa);
 
-// Sets the statement of the financial documents' dataset to the login's
-// restricted one.
-void DefineSqlFinanceiroUsuario(const QString& sql);
+// Sets the login's condition on the financial documents (alias mf), which
+// their dataset keeps apart from its statement (Query::setRowRestriction).
+void DefineRestricaoFinanceiroUsuario(const QString& condicao);
 
 namespace shell {
 
 // What the login's restrictions leave for datasets built later: each
-// dataset reads its statement here when it is created, and the financial
-// screens read the user's financial restriction.
+// dataset reads its statement or its row restriction here when it is
+// created, and the financial screens read the user's financial restriction.
 struct UserDataRestrictions {
     QString sqlProduto;    // TdmLookUp.IBQ_Produto
     QString sqlProdutoNF;  // TdmLookUp.IBQ_ProdutoNF
-    QString sqlFinanceiro; // TdmFinanceiro.IBQ_Financeiro; empty: its own statement
+    QString restricaoFinanceiro;  // rows of TdmFinanceiro.IBQ_Financeiro (alias mf); empty: every row
     TRestricaoAcessoFinanceiroUsuario restricaoFinanceira;
 };
 

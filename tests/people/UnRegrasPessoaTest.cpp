@@ -4,6 +4,7 @@
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
+#include "shell/UnRestricoesUsuario.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,7 @@ protected:
     void TearDown() override
     {
         dm.reset();
+        people::setRestricaoCadPessoaSource({});
         Script::uninstall();
         shared::setLogUserSource({});
         shared::mainConnection().IBTransaction.rollback();
@@ -256,19 +258,52 @@ TEST_F(RegrasPessoa, RestricaoDoVendedorEExclusoes)
     EXPECT_FALSE(recusado);
 }
 
-TEST(RestricaoPessoas, CondicaoEntraAntesDoOrderByUmaVez)
+// The seller's restriction holds whatever the statement holds: its own where
+// joined by "or", a union, literals and comments that read as clauses, a
+// first; the rows come in the statement's order and its text stays as set.
+TEST_F(RegrasPessoa, RestricaoDoVendedorValeParaQualquerInstrucao)
 {
-    const QString cond = QStringLiteral("(ID_VENDEDOR = 3 or CT_CLIENTE <> 'S')");
-    struct { const char* sql; QString esperado; } casos[] = {
-        {"select * from cad_pessoa", "select * from cad_pessoa Where " + cond},
-        {"select * from cad_pessoa where ct_cliente = 'S'", "select * from cad_pessoa where ct_cliente = 'S' and " + cond},
-        {"select * from cad_pessoa order by nm_pesquisa",
-         "select * from cad_pessoa  Where " + cond + " order by nm_pesquisa"},
-        {"select * from cad_pessoa where  0=1 order by nm_pesquisa", "select * from cad_pessoa where  0=1 order by nm_pesquisa"},
+    // Persons 2 and 5 are seller 3's clients, 4 is nobody's.
+    testsupport::execute({"insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, CT_CLIENTE, ID_VENDEDOR) "
+                          "values (5, 'C5', 'it''s WHERE  0=1', 'S', 3)"},
+                         &shared::mainConnection().IBDezeridi);
+    const QString vendedor = MontaRestricaoCadPessoa(8, shared::mainConnection().IBDezeridi);
+    struct Caso {
+        const char* sql;
+        const char* vendedor;  // ids seen by seller 3, in order
+        const char* todos;     // ids seen without a restriction
     };
-    for (const auto& c : casos)
-        EXPECT_EQ(people::AplicaRestricaoPessoas(QString::fromLatin1(c.sql), cond), c.esperado) << c.sql;
-    EXPECT_EQ(people::AplicaRestricaoPessoas("select * from cad_pessoa", QString()), "select * from cad_pessoa");
+    const Caso casos[] = {
+        {"select * from CAD_PESSOA where ID_PESSOA in (2, 4, 5) order by ID_PESSOA desc", "5,2", "5,4,2"},
+        {"select * from CAD_PESSOA where ID_PESSOA = 4 or ID_PESSOA = 2", "2", "2,4"},
+        {"select * from CAD_PESSOA where ID_PESSOA = 4 union select * from CAD_PESSOA where ID_PESSOA = 2", "2", "2,4"},
+        {"select * from CAD_PESSOA where  0=1", "", ""},
+        {"select * from CAD_PESSOA where NM_PESSOA <> 'x WHERE  0=1' and ID_PESSOA in (4, 5) order by ID_PESSOA", "5",
+         "4,5"},
+        {"select * from CAD_PESSOA where NM_PESSOA like '%ORDER BY 1%' or ID_PESSOA in (4, 2) order by ID_PESSOA", "2",
+         "2,4"},
+        {"select * from CAD_PESSOA where NM_PESSOA = 'it''s WHERE  0=1' or ID_PESSOA = 4 order by ID_PESSOA", "5", "4,5"},
+        {"select * from CAD_PESSOA /* where 0=1 order by */ where ID_PESSOA in (2, 4) -- order by 1", "2", "2,4"},
+        {"select * from CAD_PESSOA where ID_PESSOA in (2, 4) union all select * from CAD_PESSOA where "
+         "NM_PESSOA = ') or (1=1' order by 1",
+         "2", "2,4"},
+    };
+    auto& p = dm->IBQ_Pessoas;
+    for (const QString& condicao : {vendedor, QString()}) {
+        people::setRestricaoCadPessoaSource([condicao] { return condicao; });
+        for (const Caso& c : casos) {
+            const QString sql = QString::fromUtf8(c.sql);
+            SCOPED_TRACE(sql.toStdString() + (condicao.isEmpty() ? " (unrestricted)" : " (seller)"));
+            p.close();
+            p.setSql(sql);
+            ASSERT_NO_THROW(p.open());
+            QStringList ids;
+            for (p.first(); !p.eof(); p.next())
+                ids << p.fieldByName("ID_PESSOA").asString();
+            EXPECT_EQ(ids.join(','), QLatin1String(condicao.isEmpty() ? c.todos : c.vendedor));
+            EXPECT_EQ(p.sqlText(), sql);
+        }
+    }
 }
 
 TEST_F(RegrasPessoa, PessoaComEnderecosEContatosNumSoSalvarEUmEnderecoDeFaturamento)

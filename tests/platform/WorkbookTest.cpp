@@ -752,6 +752,28 @@ TEST(WorkbookTest, CraftedWorkbooksAreRefusedNamingTheSheetAndCell)
          {}, {QStringLiteral("célula C4:"), QStringLiteral("valor numérico inválido")}},
         {"date-is-nan.xlsx", sheetData("<row r=\"4\"><c r=\"C4\" s=\"1\"><v>nan</v></c></row>"),
          {}, {QStringLiteral("célula C4:"), QStringLiteral("valor numérico inválido")}},
+
+        // Date cells that hold no date.
+        {"date-cell-month-13.xlsx", sheetData("<row r=\"4\"><c r=\"C4\" t=\"d\"><v>2024-13-45</v></c></row>"),
+         {}, {QStringLiteral("planilha \"Plan1\", célula C4:"), QStringLiteral("data inválida (2024-13-45)")}},
+        {"date-cell-text.xlsx", sheetData("<row r=\"4\"><c r=\"C4\" t=\"d\"><v>zzz</v></c></row>"),
+         {}, {QStringLiteral("célula C4:"), QStringLiteral("data inválida (zzz)")}},
+        {"date-cell-february-30.xlsx", sheetData("<row r=\"1\"><c r=\"A1\" t=\"d\"><v>2024-02-30T10:00:00</v></c></row>"),
+         {}, {QStringLiteral("célula A1:"), QStringLiteral("data inválida")}},
+
+        // A second cell at the place of another.
+        {"same-reference-twice-in-a-row.xlsx", sheetData("<row r=\"2\"><c r=\"B2\"><v>1</v></c><c r=\"B2\"><v>2</v></c></row>"),
+         {}, {QStringLiteral("planilha \"Plan1\", célula B2:"), QStringLiteral("aparece mais de uma vez")}},
+        {"same-reference-in-two-rows.xlsx",
+         sheetData("<row r=\"2\"><c r=\"B2\"><v>1</v></c></row><row r=\"2\"><c r=\"B2\" t=\"s\"><v>0</v></c></row>"),
+         {}, {QStringLiteral("célula B2:"), QStringLiteral("aparece mais de uma vez")}},
+        {"reference-and-next-place-meet.xlsx",
+         sheetData("<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"1\"><c><v>2</v></c></row>"),
+         {}, {QStringLiteral("célula A1:"), QStringLiteral("aparece mais de uma vez")}},
+        {"same-place-far-apart-out-of-order.xlsx",
+         sheetData("<row r=\"3\"><c r=\"C3\"><v>1</v></c><c r=\"A3\"><v>2</v></c></row>"
+                   "<row r=\"1\"><c r=\"A1\"><v>3</v></c></row><row r=\"3\"><c r=\"C3\"><v>4</v></c></row>"),
+         {}, {QStringLiteral("célula C3:"), QStringLiteral("aparece mais de uma vez")}},
     };
     const QString base = folder();
     for (const Case& c : cases) {
@@ -773,6 +795,51 @@ TEST(WorkbookTest, CraftedWorkbooksAreRefusedNamingTheSheetAndCell)
             EXPECT_LT(timer.elapsed(), testsupport::timeAllowance(c.maxMilliseconds));
         }
     }
+}
+
+// Cells out of the order of their places are found at their place and
+// listed in the file's order; ISO dates read as dates, an empty one as an
+// empty cell.
+TEST(WorkbookTest, CellsOutOfOrderAndIsoDatesReadAtTheirPlace)
+{
+    const QString path = folder() + QStringLiteral("/fora-de-ordem.xlsx");
+    writeCrafted(path, sheetData("<row r=\"3\"><c r=\"B3\" t=\"d\"><v>2024-02-29T10:30:00</v></c><c r=\"A3\"><v>7.50</v></c></row>"
+                                 "<row r=\"1\"><c r=\"A1\" t=\"d\"><v>1899-12-31</v></c><c r=\"B1\" t=\"d\"><v></v></c>"
+                                 "<c r=\"C1\" t=\"s\"><f>A1</f><v>1</v></c></row>"));
+    const SheetContents sheet = Reader(path).sheet(0);
+    QStringList order;
+    for (const Cell& c : sheet.cells)
+        order << cellReference(c.row, c.column);
+    EXPECT_EQ(order.join(QLatin1Char(' ')), QStringLiteral("B3 A3 A1 B1 C1"));
+
+    struct Row {
+        int row, column;
+        CellType type;
+        QString text;
+        QDateTime dateTime;
+    };
+    const Row rows[] = {
+        {2, 1, CellType::Date, QStringLiteral("2024-02-29T10:30:00"), QDateTime(QDate(2024, 2, 29), QTime(10, 30))},
+        {2, 0, CellType::Number, QStringLiteral("7.50"), {}},
+        {0, 0, CellType::Date, QStringLiteral("1899-12-31"), QDateTime(QDate(1899, 12, 31), QTime(0, 0))},
+        {0, 1, CellType::Empty, QString(), {}},
+        {0, 2, CellType::Text, QStringLiteral("segundo"), {}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(cellReference(r.row, r.column).toStdString());
+        const Cell* c = sheet.cell(r.row, r.column);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->type, r.type);
+        EXPECT_EQ(c->text, r.text);
+        EXPECT_EQ(sheet.text(r.row, r.column), r.text);
+        EXPECT_EQ(c->dateTime, r.dateTime);
+    }
+    EXPECT_EQ(sheet.cell(2, 1)->number, dateSerial(QDateTime(QDate(2024, 2, 29), QTime(10, 30))));
+    EXPECT_EQ(sheet.cell(0, 2)->formula, QStringLiteral("A1"));
+    EXPECT_EQ(sheet.cell(1, 0), nullptr);
+    EXPECT_EQ(sheet.cell(2, 2), nullptr);
+    EXPECT_EQ(sheet.rowCount(), 3);
+    EXPECT_EQ(sheet.columnCount(), 3);
 }
 
 TEST(WorkbookTest, CellsAtTheEdgesOfTheSheetReadAtTheirPlace)

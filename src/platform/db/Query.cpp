@@ -309,6 +309,30 @@ void Query::setSql(const QString& text)
         sql_ << text;
 }
 
+void Query::setRowRestriction(const QString& alias, const QString& condition)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
+    if (!condition.trimmed().isEmpty() && !identifier.match(alias).hasMatch())
+        throw DatabaseError(QStringLiteral("Invalid alias for a row restriction: %1").arg(alias));
+    const QString novo = condition.trimmed().isEmpty() ? QString() : condition;
+    if (novo == restriction_ && (novo.isEmpty() || alias == restrictionAlias_))
+        return;
+    close();
+    restriction_ = novo;
+    restrictionAlias_ = novo.isEmpty() ? QString() : alias;
+}
+
+QString Query::statementText() const
+{
+    const QString text = sqlText();
+    if (restriction_.isEmpty() || text.trimmed().isEmpty())
+        return text;
+    // Each part on its own line: a line comment ending the statement ends
+    // before the closing parenthesis.
+    return QStringLiteral("select * from (\n") + text + QStringLiteral("\n) ") + restrictionAlias_
+           + QStringLiteral(" where (\n") + restriction_ + QStringLiteral("\n)");
+}
+
 void Query::setParam(const QString& name, const QVariant& value) { paramValues_.insert(name.toUpper(), value); }
 
 QVariant Query::param(const QString& name) const { return paramValues_.value(name.toUpper()); }
@@ -316,7 +340,7 @@ QVariant Query::param(const QString& name) const { return paramValues_.value(nam
 QStringList Query::paramNames()
 {
     std::vector<QString> names;
-    positionalSql(sqlText(), names);
+    positionalSql(statementText(), names);
     QStringList out;
     for (const QString& n : names)
         if (!out.contains(n))
@@ -337,7 +361,7 @@ void Query::prepare()
     Transaction* tr = transaction();
     if (!tr)
         throw DatabaseError(QStringLiteral("Query has no transaction"));
-    const QString text = sqlText();
+    const QString text = statementText();
     if (prepared_ && prepared_->text == text && prepared_->database == database_ && database_->connected())
         return;
     prepared_.reset();

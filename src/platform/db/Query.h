@@ -116,6 +116,21 @@ public:
     void setSql(const QString& text);
     QString sqlText() const { return sql_.join(QLatin1Char('\n')); }
 
+    // A condition every row of the result meets, kept apart from the
+    // statement's text: the statement runs as a derived table,
+    //   select * from (<statement>) <alias> where (<condition>)
+    // so nothing the text holds (its own where, order by or union, typed
+    // literals, comments) decides where the condition goes, and a new text
+    // set by setSql keeps it. The condition names the statement's columns
+    // through `alias` and must come from the program, never from typed
+    // text; an empty condition removes it. The statement's order holds: the
+    // derived table's rows are only filtered.
+    void setRowRestriction(const QString& alias, const QString& condition);
+    const QString& rowRestriction() const { return restriction_; }
+    const QString& rowRestrictionAlias() const { return restrictionAlias_; }
+    // The text prepared: the statement, wrapped by the row restriction.
+    QString statementText() const;
+
     // Named parameters. A statement that defines routines (procedures,
     // triggers, blocks) keeps its ":variables" and takes no parameters.
     // An amount goes exactly as QVariant::fromValue(platform::Decimal): into
@@ -235,6 +250,7 @@ private:
     Database* database_ = nullptr;
     Transaction* transaction_ = nullptr;
     QStringList sql_;
+    QString restrictionAlias_, restriction_;
     QHash<QString, QVariant> paramValues_;
 
     std::unique_ptr<Prepared> prepared_;

@@ -1,5 +1,6 @@
 #include "platform/workbook/Workbook.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,11 +10,13 @@
 #include <unzip.h>
 #include <xlsxwriter.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <numeric>
 #include <optional>
 
 namespace platform::workbook {
@@ -279,7 +282,15 @@ public:
     static constexpr int kMaxAttributes = 128;
 
     // `where` begins every message: the file and the part or sheet.
-    PartXml(const QByteArray& data, const QString& where) : xml_(data), where_(where) { checkAttributeCounts(data); }
+    // The stream reader reads the part through a device, a block at a
+    // time: given the bytes themselves it would decode all of them at once,
+    // twice the part's size again.
+    PartXml(const QByteArray& data, const QString& where) : data_(data), buffer_(&data_), where_(where)
+    {
+        checkAttributeCounts(data);
+        buffer_.open(QIODevice::ReadOnly);
+        xml_.setDevice(&buffer_);
+    }
 
     bool atEnd() const { return xml_.atEnd(); }
     // The next token; Invalid at the end or on an error (see check()).
@@ -358,6 +369,8 @@ private:
         }
     }
 
+    QByteArray data_;
+    QBuffer buffer_;
     QXmlStreamReader xml_;
     QString where_;
     int depth_ = 0;
@@ -878,37 +891,97 @@ void Writer::close()
     }
 }
 
-// --- SheetContents --------------------------------------------------------
+// --- Cells and SheetContents -----------------------------------------------
+
+Cell Cells::operator[](size_t index) const
+{
+    const Slot& slot = slots_.at(index);
+    Cell cell;
+    cell.row = int(slot.row);
+    cell.column = slot.column;
+    cell.type = CellType(slot.type);
+    cell.number = slot.number;
+    cell.text = textOf(slot);
+    cell.numberFormat = formats_.at(slot.format);
+    cell.bold = (slot.flags & Bold) != 0;
+    if (slot.flags & HasFormula)
+        cell.formula = formulas_.at(quint32(index));
+    if (cell.type == CellType::Date)
+        cell.dateTime = (slot.flags & IsoDate) ? QDateTime::fromString(cell.text, Qt::ISODateWithMs)
+                                               : dateFromSerial(cell.number, date1904_);
+    return cell;
+}
+
+QString Cells::textOf(const Slot& slot) const
+{
+    if (slot.text == kNoText)
+        return QString();
+    if (slot.flags & SharedText)
+        return shared_.at(slot.text);
+    const quint32 start = ownStarts_[slot.text];
+    return QString::fromUtf8(ownTexts_.constData() + start, qsizetype(ownStarts_[slot.text + 1] - start));
+}
+
+void Cells::keepText(Slot& slot, const QString& text)
+{
+    slot.flags &= quint8(~SharedText);
+    slot.text = quint32(ownStarts_.size() - 1);
+    ownTexts_ += text.toUtf8();
+    ownStarts_.push_back(quint32(ownTexts_.size()));
+}
+
+qsizetype Cells::find(int row, int column) const
+{
+    const qint64 key = cellKey(row, column);
+    auto keyOf = [this](quint32 index) { return cellKey(int(slots_[index].row), slots_[index].column); };
+    if (byPlace_.empty()) {
+        // The file's order is the order of places: search the cells themselves.
+        const auto it = std::lower_bound(slots_.begin(), slots_.end(), key, [](const Slot& s, qint64 k) {
+            return cellKey(int(s.row), s.column) < k;
+        });
+        return it != slots_.end() && cellKey(int(it->row), it->column) == key ? it - slots_.begin() : -1;
+    }
+    const auto it = std::lower_bound(byPlace_.begin(), byPlace_.end(), key,
+                                     [&keyOf](quint32 index, qint64 k) { return keyOf(index) < k; });
+    return it != byPlace_.end() && keyOf(*it) == key ? qsizetype(*it) : -1;
+}
 
 const Cell* SheetContents::cell(int row, int column) const
 {
     // Keys are unique only inside the sheet.
     if (row < 0 || row >= kMaxRows || column < 0 || column >= kMaxColumns)
         return nullptr;
-    const auto it = index_.constFind(cellKey(row, column));
-    return it == index_.cend() ? nullptr : &cells[size_t(*it)];
+    const qsizetype index = cells.find(row, column);
+    if (index < 0)
+        return nullptr;
+    auto it = asked_.find(quint32(index));
+    if (it == asked_.end())
+        it = asked_.emplace(quint32(index), cells[size_t(index)]).first;
+    return &it->second;
 }
 
 int SheetContents::rowCount() const
 {
     int rows = 0;
-    for (const Cell& c : cells)
-        rows = std::max(rows, c.row + 1);
+    for (const Cells::Slot& s : cells.slots_)
+        rows = std::max(rows, int(s.row) + 1);
     return rows;
 }
 
 int SheetContents::columnCount() const
 {
     int columns = 0;
-    for (const Cell& c : cells)
-        columns = std::max(columns, c.column + 1);
+    for (const Cells::Slot& s : cells.slots_)
+        columns = std::max(columns, int(s.column) + 1);
     return columns;
 }
 
 QString SheetContents::text(int row, int column) const
 {
-    const Cell* c = cell(row, column);
-    return c ? c->text : QString();
+    if (row < 0 || row >= kMaxRows || column < 0 || column >= kMaxColumns)
+        return QString();
+    const qsizetype index = cells.find(row, column);
+    return index < 0 ? QString() : cells.textOf(cells.slots_[size_t(index)]);
 }
 
 // --- Reader ---------------------------------------------------------------
@@ -1130,6 +1203,13 @@ SheetContents Reader::sheet(int index) const
     std::vector<ColumnRange> widths;
     int row = -1;
     int column = -1;
+    Cells& store = contents.cells;
+    store.shared_ = strings_;
+    store.date1904_ = date1904_;
+    QHash<QString, quint32> formatIndex;
+    const QString repeated = QStringLiteral("a célula aparece mais de uma vez na planilha");
+    qint64 lastKey = -1;
+    bool inPlaceOrder = true;  // each cell after the one before it, as spreadsheets write them
     while (!xml.atEnd()) {
         xml.next();
         if (!xml.isStart())
@@ -1149,20 +1229,21 @@ SheetContents Reader::sheet(int index) const
             row = int(number - 1);
             column = -1;
         } else if (name == QLatin1String("c")) {
-            if (qint64(contents.cells.size()) >= limits_.maxCells)
+            if (qint64(store.slots_.size()) >= limits_.maxCells)
                 throw fail(QStringLiteral("linha %1").arg(row + 1),
                            QStringLiteral("mais de %1 células, o limite de leitura").arg(limits_.maxCells));
             // Where the cell lies: its reference, or the place after the
             // previous cell of the row.
-            Cell cell;
+            int cellRow = 0;
+            int cellColumn = 0;
             const QString ref = xml.attribute("r");
             if (ref.isEmpty()) {
-                cell.row = std::max(row, 0);
+                cellRow = std::max(row, 0);
                 if (column + 1 >= kMaxColumns)
-                    throw fail(cellPlace(cellReference(cell.row, column + 1)), outside);
-                cell.column = column + 1;
+                    throw fail(cellPlace(cellReference(cellRow, column + 1)), outside);
+                cellColumn = column + 1;
             } else {
-                switch (parseReference(ref, cell.row, cell.column)) {
+                switch (parseReference(ref, cellRow, cellColumn)) {
                 case Reference::Valid:
                     break;
                 case Reference::Malformed:
@@ -1171,8 +1252,14 @@ SheetContents Reader::sheet(int index) const
                     throw fail(cellPlace(shown(ref)), outside);
                 }
             }
-            column = cell.column;
-            auto where = [&cell] { return cellPlace(cellReference(cell.row, cell.column)); };
+            column = cellColumn;
+            auto where = [&] { return cellPlace(cellReference(cellRow, cellColumn)); };
+            // A second cell at a place: which one the file means is unknown.
+            const qint64 key = cellKey(cellRow, cellColumn);
+            if (key == lastKey)
+                throw fail(where(), repeated);
+            inPlaceOrder = inPlaceOrder && key > lastKey;
+            lastKey = key;
 
             // Its format: style 0 is the plain one, whether or not the file lists it.
             const QString s = xml.attribute("s");
@@ -1186,11 +1273,23 @@ SheetContents Reader::sheet(int index) const
                 throw fail(where(), QStringLiteral("usa o estilo %1, mas o arquivo não tem estilos (xl/styles.xml)").arg(styleIndex));
             else if (styleIndex != 0)
                 throw fail(where(), QStringLiteral("o estilo %1 não existe (há %2)").arg(styleIndex).arg(styles_.size()));
-            cell.numberFormat = style.numberFormat.isEmpty() ? QStringLiteral("General") : style.numberFormat;
-            cell.bold = style.bold;
+            const QString numberFormat = style.numberFormat.isEmpty() ? QStringLiteral("General") : style.numberFormat;
+
+            Cells::Slot cell;
+            cell.row = quint32(cellRow);
+            cell.column = quint16(cellColumn);
+            auto format = formatIndex.constFind(numberFormat);
+            if (format == formatIndex.cend()) {
+                format = formatIndex.insert(numberFormat, quint32(store.formats_.size()));
+                store.formats_ << numberFormat;
+            }
+            cell.format = *format;
+            if (style.bold)
+                cell.flags |= Cells::Bold;
             const QString type = xml.attribute("t");
 
             QString value;
+            QString formula;
             bool hasValue = false;
             const int level = xml.depth();
             while (xml.next() != QXmlStreamReader::Invalid && xml.depth() >= level) {
@@ -1200,7 +1299,7 @@ SheetContents Reader::sheet(int index) const
                     value = xml.text();
                     hasValue = true;
                 } else if (xml.name() == QLatin1String("f")) {
-                    cell.formula = xml.text();
+                    formula = xml.text();
                 } else if (xml.name() == QLatin1String("is")) {
                     value = readStringItem(xml);
                     hasValue = true;
@@ -1210,49 +1309,72 @@ SheetContents Reader::sheet(int index) const
             }
             xml.check();
 
-            // An empty value of a number is no value.
+            // An empty value of a number or a date is no value.
             const bool numeric = type.isEmpty() || type == QLatin1String("n");
-            if (!hasValue || (numeric && value.trimmed().isEmpty())) {
-                cell.type = CellType::Empty;
+            const bool date = type == QLatin1String("d");
+            CellType cellType = CellType::Empty;
+            if (!hasValue || ((numeric || date) && value.trimmed().isEmpty())) {
+                cellType = CellType::Empty;
             } else if (type == QLatin1String("s")) {
                 if (!hasSharedStrings_)
                     throw fail(where(), QStringLiteral("usa textos compartilhados, mas o arquivo não tem xl/sharedStrings.xml"));
                 const qint64 item = parseIndex(value);
                 if (item < 0 || item >= strings_.size())
                     throw fail(where(), QStringLiteral("o texto compartilhado %1 não existe (há %2)").arg(shown(value)).arg(strings_.size()));
-                cell.type = CellType::Text;
-                cell.text = strings_.at(item);
+                cellType = CellType::Text;
+                cell.text = quint32(item);
+                cell.flags |= Cells::SharedText;
             } else if (type == QLatin1String("inlineStr") || type == QLatin1String("str")) {
-                cell.type = CellType::Text;
-                cell.text = type == QLatin1String("str") ? unescapeText(value) : value;
+                cellType = CellType::Text;
+                store.keepText(cell, type == QLatin1String("str") ? unescapeText(value) : value);
             } else if (type == QLatin1String("b")) {
-                cell.type = CellType::Boolean;
-                cell.text = value;
+                cellType = CellType::Boolean;
+                store.keepText(cell, value);
                 cell.number = value.trimmed() == QLatin1String("1") ? 1 : 0;
             } else if (type == QLatin1String("e")) {
-                cell.type = CellType::Error;
-                cell.text = value;
-            } else if (type == QLatin1String("d")) {
-                cell.type = CellType::Date;
-                cell.text = value;
-                cell.dateTime = QDateTime::fromString(value, Qt::ISODateWithMs);
-                if (cell.dateTime.isValid() && cell.dateTime.date() >= QDate(1900, 1, 1))
-                    cell.number = dateSerial(cell.dateTime);
+                cellType = CellType::Error;
+                store.keepText(cell, value);
+            } else if (date) {
+                const QDateTime dateTime = QDateTime::fromString(value, Qt::ISODateWithMs);
+                if (!dateTime.isValid())
+                    throw fail(where(), QStringLiteral("data inválida (%1)").arg(shown(value)));
+                cellType = CellType::Date;
+                cell.flags |= Cells::IsoDate;
+                store.keepText(cell, value);
+                if (dateTime.date() >= QDate(1900, 1, 1))
+                    cell.number = dateSerial(dateTime);
             } else {
                 bool ok = false;
-                cell.text = value;
                 cell.number = value.toDouble(&ok);
                 if (!ok || !std::isfinite(cell.number))
                     throw fail(where(), QStringLiteral("valor numérico inválido (%1)").arg(shown(value)));
-                cell.type = isDateFormat(cell.numberFormat) ? CellType::Date : CellType::Number;
-                if (cell.type == CellType::Date)
-                    cell.dateTime = dateFromSerial(cell.number, date1904_);
+                cellType = isDateFormat(numberFormat) ? CellType::Date : CellType::Number;
+                store.keepText(cell, value);
             }
-            contents.index_.insert(cellKey(cell.row, cell.column), int(contents.cells.size()));
-            contents.cells.push_back(std::move(cell));
+            cell.type = quint8(cellType);
+            if (!formula.isEmpty()) {
+                cell.flags |= Cells::HasFormula;
+                store.formulas_.emplace(quint32(store.slots_.size()), formula);
+            }
+            store.slots_.push_back(cell);
         }
     }
     xml.check();
+    if (!inPlaceOrder) {
+        // Cells out of order: an index by place, which also shows a place
+        // given twice however far apart.
+        std::vector<quint32>& byPlace = store.byPlace_;
+        byPlace.resize(store.slots_.size());
+        std::iota(byPlace.begin(), byPlace.end(), quint32(0));
+        auto keyOf = [&store](quint32 index) { return cellKey(int(store.slots_[index].row), store.slots_[index].column); };
+        std::stable_sort(byPlace.begin(), byPlace.end(), [&keyOf](quint32 a, quint32 b) { return keyOf(a) < keyOf(b); });
+        const auto twice = std::adjacent_find(byPlace.begin(), byPlace.end(),
+                                              [&keyOf](quint32 a, quint32 b) { return keyOf(a) == keyOf(b); });
+        if (twice != byPlace.end()) {
+            const Cells::Slot& slot = store.slots_[*twice];
+            throw fail(cellPlace(cellReference(int(slot.row), slot.column)), repeated);
+        }
+    }
     contents.columnWidths = columnWidths(widths);
     return contents;
 }

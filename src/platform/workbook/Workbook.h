@@ -6,10 +6,12 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 struct lxw_workbook;
@@ -163,12 +165,87 @@ struct Cell {
     bool bold = false;
 };
 
+class Reader;
+struct SheetContents;
+
+// The cells of a sheet read back, in file order. They are kept compactly
+// (24 bytes a cell, its text apart: a shared text is the workbook's one
+// copy, a number's text a few bytes) and a Cell is built when one is asked
+// for, so iterating gives values, not references into the store.
+class Cells {
+public:
+    class const_iterator {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = Cell;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = Cell;
+        const_iterator() = default;
+        Cell operator*() const { return (*cells_)[index_]; }
+        const_iterator& operator++()
+        {
+            ++index_;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator before = *this;
+            ++index_;
+            return before;
+        }
+        bool operator==(const const_iterator& other) const { return index_ == other.index_; }
+
+    private:
+        friend class Cells;
+        const_iterator(const Cells* cells, size_t index) : cells_(cells), index_(index) {}
+        const Cells* cells_ = nullptr;
+        size_t index_ = 0;
+    };
+
+    size_t size() const { return slots_.size(); }
+    bool empty() const { return slots_.empty(); }
+    Cell operator[](size_t index) const;
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, slots_.size()); }
+
+private:
+    friend class Reader;
+    friend struct SheetContents;
+    static constexpr quint32 kNoText = 0xffffffffu;
+    enum Flag : quint8 { Bold = 1, SharedText = 2, HasFormula = 4, IsoDate = 8 };
+    struct Slot {
+        double number = 0;
+        quint32 row = 0;
+        quint32 text = kNoText;  // into shared_ (SharedText) or ownStarts_
+        quint32 format = 0;      // into formats_
+        quint16 column = 0;
+        quint8 type = 0;         // CellType
+        quint8 flags = 0;
+    };
+    // The index of the cell at a place, -1 when none.
+    qsizetype find(int row, int column) const;
+    QString textOf(const Slot& slot) const;
+    // Keeps a text of the file's own for the slot.
+    void keepText(Slot& slot, const QString& text);
+
+    std::vector<Slot> slots_;
+    QStringList shared_;                 // the workbook's shared texts
+    QByteArray ownTexts_;                // the other texts, UTF-8, one after another
+    std::vector<quint32> ownStarts_{0};  // where each of them starts; the last entry is the end
+    QStringList formats_;                // the distinct number formats
+    std::unordered_map<quint32, QString> formulas_;  // cell index -> formula
+    std::vector<quint32> byPlace_;       // cell indexes by place, when the file's order is not that
+    bool date1904_ = false;
+};
+
 // A sheet read back: its cells in file order and the widths of its columns.
 struct SheetContents {
     QString name;
-    std::vector<Cell> cells;
+    Cells cells;
     std::map<int, double> columnWidths;  // column -> width, for columns that have one
 
+    // The cell at a place, or null. The cell lives as long as the contents.
     const Cell* cell(int row, int column) const;
     // One past the last row and column that hold a cell (0 when empty).
     int rowCount() const;
@@ -177,8 +254,7 @@ struct SheetContents {
     QString text(int row, int column) const;
 
 private:
-    friend class Reader;
-    QHash<qint64, int> index_;
+    mutable std::unordered_map<quint32, Cell> asked_;  // the cells handed out by cell()
 };
 
 // How much a reader takes in before it refuses a file. Generous for the
@@ -189,9 +265,9 @@ struct ReadLimits {
     // The most bytes any part of the file may hold once inflated.
     qint64 maxPartSize = qint64(256) * 1024 * 1024;
     // The most cells a sheet, and shared texts the workbook, may hold. A
-    // cell takes some 130 bytes of memory however few the file spends on
-    // it ("<c/>"), so the part size alone would let a small file claim
-    // gigabytes.
+    // cell takes some 24 bytes of memory besides its text however few the
+    // file spends on it ("<c/>"), so the part size alone would let a small
+    // file claim far more than its size.
     qint64 maxCells = 5'000'000;
 };
 
@@ -201,9 +277,10 @@ struct ReadLimits {
 // the machine or be read wrong: a part or a sheet past the limits (a part's
 // inflated size as declared and as actually inflated), XML nested deeper or
 // with more attributes on an element than any workbook has, a cell or row
-// outside A1:XFD1048576 or with a malformed reference, a shared text or
-// style that does not exist or whose part is missing, a number cell that
-// holds no number. The text names the sheet and the cell.
+// outside A1:XFD1048576 or with a malformed reference, a second cell at
+// the place of another, a shared text or style that does not exist or whose
+// part is missing, a number cell that holds no number, a date cell (t="d")
+// that holds no date. The text names the sheet and the cell.
 class Reader {
 public:
     explicit Reader(const QString& path, const ReadLimits& limits = {});

@@ -370,9 +370,7 @@ void TfrmMenuPrincipal::FormShow()
     iIdGridProdutos = -1;
     leParametros();
 
-    if (!contextoLogin().RestricaoFinanceiro.isEmpty())
-        DefineSqlFinanceiroUsuario(QStringLiteral("Select mf.* from mov_financeiro mf where ")
-                                          + contextoLogin().RestricaoFinanceiro);
+    DefineRestricaoFinanceiroUsuario(contextoLogin().RestricaoFinanceiro);
     AtualizaNaturezasUsuario(codusuario);
     AplicaRestricaoProdutosLookUp(codusuario);
 

@@ -381,6 +381,9 @@ bool TfrmParametroExcel::GeraPlanilhaExcel()
             IBQ_Padrao.close();
             IBQ_Padrao.setSql(ds->sqlText());
             copyParams(*ds, IBQ_Padrao);
+            // The rows the user may see: the restriction the dataset keeps
+            // apart from its statement goes with it.
+            IBQ_Padrao.setRowRestriction(ds->rowRestrictionAlias(), ds->rowRestriction());
             IBQ_Padrao.open();
             int written = 0;
             shell::writeRegisterSheet(sheet, *ds, columns, IBQ_Padrao, IBQ_Gen, [&] {

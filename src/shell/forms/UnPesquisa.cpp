@@ -613,6 +613,7 @@ void TfrmPesquisa::MontaConteudoPesquisa(int r, const FieldDef& field, SearchEdi
             // itself is left as it is.
             ed.ib = std::make_unique<platform::db::Query>(source->database(), source->transaction());
             ed.ib->setSql(source->sqlText());
+            ed.ib->setRowRestriction(source->rowRestrictionAlias(), source->rowRestriction());
             for (const QString& p : source->paramNames())
                 ed.ib->setParam(p, source->param(p));
             ed.ib->open();

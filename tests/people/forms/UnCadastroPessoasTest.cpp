@@ -8,6 +8,7 @@
 #include "platform/db/DataSet.h"
 #include "shared/MainConnection.h"
 #include "shell/forms/FormRegistry.h"
+#include "shell/forms/UnPesquisa.h"
 #include "support/forms/ScreenSuite.h"
 
 #include <QApplication>
@@ -291,6 +292,70 @@ TEST_F(CadastroPessoas, SellerAndCategoryRestrictionsOnOpening)
         ids.removeIf([](const QString& id) { return id.toInt() > 4; });  // persons saved by other cases
         EXPECT_EQ(ids, c.ids);
         EXPECT_EQ(tela->findChild<QCheckBox*>(QStringLiteral("ck_CT_FUNCIONARIO"))->isEnabled(), c.rh);
+        tela->close();
+        testsupport::liberaFechadas();
+    }
+}
+
+// A search text that reads as SQL (a where, an order by, a union, quotes,
+// comments) stays a value of the search: the seller still sees only his
+// clients, and the statement runs.
+TEST_F(CadastroPessoas, SearchTextsNeverLiftTheSellerRestriction)
+{
+    const char* const textos[] = {"WHERE  0=1", "ORDER BY NM_PESSOA", "x' UNION SELECT * FROM CAD_PESSOA --",
+                                  "/* nada */ where 1=1", "d'agua -- order by 1"};
+    // Person 40 + 2i is seller 3's client, 41 + 2i another seller's, both
+    // named by the text.
+    QStringList insercoes;
+    for (int i = 0; i < int(std::size(textos)); ++i) {
+        const QString nome = platform::db::quotedSql(QString::fromLatin1(textos[i]));
+        insercoes << QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, CT_CLIENTE, ID_VENDEDOR) "
+                                    "values (%1, 'R%1', %2, 'S', 3)")
+                         .arg(40 + 2 * i)
+                         .arg(nome)
+                  << QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, CT_CLIENTE, ID_VENDEDOR) "
+                                    "values (%1, 'R%1', %2, 'S', 99)")
+                         .arg(41 + 2 * i)
+                         .arg(nome);
+    }
+    testsupport::execute(insercoes);
+    shared::mainConnection().IBTransaction.commit();
+    struct Apagar {
+        ~Apagar()
+        {
+            try {
+                testsupport::execute({"delete from CAD_PESSOA where ID_PESSOA between 40 and 49"});
+                shared::mainConnection().IBTransaction.commit();
+            } catch (const std::exception& e) {
+                ADD_FAILURE() << e.what();
+            }
+        }
+    } apagar;
+
+    const QString vendedor = QStringLiteral(" ((cad_pessoa.ID_VENDEDOR = 3) or (cad_pessoa.CT_CLIENTE <> 'S'))");
+    for (const QString& restricao : {vendedor, QString()}) {
+        TfrmCadastroPessoas* tela = abrePessoas("ULT50", true, restricao);
+        ASSERT_NE(tela, nullptr);
+        auto& ds = *tela->dsPadrao->dataSet();
+        for (int i = 0; i < int(std::size(textos)); ++i) {
+            SCOPED_TRACE(std::string(textos[i]) + (restricao.isEmpty() ? " (unrestricted)" : " (seller)"));
+            // What the search dialog does with a typed name.
+            shell::SearchRow nome;
+            const platform::db::FieldDef* campo = ds.findFieldDef(QStringLiteral("NM_PESSOA"));
+            ASSERT_NE(campo, nullptr);
+            nome.label = campo->displayName();
+            nome.text = QString::fromLatin1(textos[i]);
+            const QString clausula = shell::searchWhereClause(ds, {nome}, tela->mywhere);
+            ASSERT_TRUE(clausula.contains(QLatin1String("NM_PESSOA"))) << clausula.toStdString();
+            const QString instrucao = shell::replaceWhereClause(ds.sqlText(), clausula);
+            ds.close();
+            ds.setSql(instrucao);
+            ASSERT_NO_THROW(ds.open());
+            QStringList esperado{QString::number(40 + 2 * i)};
+            if (restricao.isEmpty())
+                esperado << QString::number(41 + 2 * i);
+            EXPECT_EQ(idsDaGrade(tela), esperado);
+        }
         tela->close();
         testsupport::liberaFechadas();
     }

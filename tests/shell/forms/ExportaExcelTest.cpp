@@ -253,6 +253,23 @@ TEST_F(ExportaExcelTest, AnEmptyRegisterWritesNothing)
     EXPECT_TRUE(opened.isEmpty());
 }
 
+// A restriction the dataset keeps apart from its statement (a login's)
+// holds in the sheet as on the screen.
+TEST_F(ExportaExcelTest, TheSheetKeepsTheDatasetsRowRestriction)
+{
+    ds.close();
+    ds.setRowRestriction(QStringLiteral("t"), QStringLiteral("t.ST_OCULTO is distinct from 'N'"));
+    ds.open();
+    ASSERT_TRUE(gera(QStringLiteral("Restrito"), &form));
+    const wb::SheetContents planilha = wb::Reader(arquivo(QStringLiteral("Restrito"))).sheet(0);
+    QStringList nomes;
+    for (const wb::Cell& c : planilha.cells)
+        if (c.type == wb::CellType::Text)
+            nomes << c.text;
+    EXPECT_TRUE(nomes.contains(QStringLiteral("Ana")));
+    EXPECT_FALSE(nomes.contains(QStringLiteral("Bruno")));
+}
+
 TEST_F(ExportaExcelTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo)
 {
     struct Row {
