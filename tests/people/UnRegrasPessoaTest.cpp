@@ -132,7 +132,9 @@ TEST_F(RegrasPessoa, NovaPessoaTemOsPadroesEUmCodigoDoGerador)
         EXPECT_EQ(p.fieldByName(QString::fromLatin1(c.campo)).asString(), QString::fromLatin1(c.valor)) << c.campo;
     EXPECT_EQ(p.fieldByName("DT_CADASTRO").asDate(), QDate::currentDate());
 
-    // The generator's next code is taken by hand already: the one after it comes.
+    // The generator's next code is taken by hand already: the one after it
+    // comes. (The first code, "1", is the own company's.)
+    primeiro("select gen_id(GEN_CAD_PESSOA_CD_PESSOA, 1) from rdb$database");
     const QString proximo = primeiro("select gen_id(GEN_CAD_PESSOA_CD_PESSOA, 0) + 1 from rdb$database");
     testsupport::execute({"insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA) values (50, '" + proximo + "', 'Tomado')"});
     bool recusado = true;
@@ -222,9 +224,11 @@ TEST_F(RegrasPessoa, CodigoTomadoPorOutraEstacaoEntreAVerificacaoEAGravacao)
         SCOPED_TRACE(caso.nome);
         const QString nome = QStringLiteral("Concorrida %1").arg(++n);
         const QString digitado = QString::fromLatin1(caso.digitado);
-        const QString tomado = digitado.isEmpty()
-                                   ? QString::number(primeiro("select gen_id(GEN_CAD_PESSOA_CD_PESSOA, 0) + 1 from rdb$database").toInt())
-                                   : digitado;
+        // The first code the save will draw that no stored person holds.
+        int livre = primeiro("select gen_id(GEN_CAD_PESSOA_CD_PESSOA, 0) + 1 from rdb$database").toInt();
+        while (primeiro(QStringLiteral("select count(*) from CAD_PESSOA where CD_PESSOA = '%1'").arg(livre)).toInt() > 0)
+            ++livre;
+        const QString tomado = digitado.isEmpty() ? QString::number(livre) : digitado;
         // The other workstation holds the code, uncommitted while our check
         // runs, and commits while our insert waits for it.
         platform::db::Database outra;
