@@ -1,5 +1,6 @@
 #include "commercial/UnManutencaoOperacao.h"
 
+#include "platform/db/Keys.h"
 #include "platform/db/Query.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
@@ -173,7 +174,6 @@ void GeraSeriesItens(int idNfComercio)
                 existentes.insert(q.field(0).asInteger(), q.field(1).asInteger());
         }
 
-        int proximoId = std::max(leInteiro(tr, QStringLiteral(" select max(ID_NF_COMERCIO_SERIE) from MOV_NF_COMERCIO_SERIE")), 0) + 1;
         Query insere(tr.database(), &tr);
         insere.setSql(QStringLiteral(" INSERT INTO MOV_NF_COMERCIO_SERIE (ID_NF_COMERCIO_SERIE, ID_NF_COMERCIO, ID_PRODUTO,"
                                      " DS_PRODUTO, NM_MODELO, NO_SERIE, DS_ACESSORIOS)"
@@ -185,7 +185,7 @@ void GeraSeriesItens(int idNfComercio)
                     --jaFeitas;
                     continue;
                 }
-                insere.setParam(QStringLiteral("id"), proximoId++);
+                insere.setParam(QStringLiteral("id"), int(platform::db::nextKey(tr, QStringLiteral("GEN_MOV_NF_COMERCIO_SERIE_ID"))));
                 insere.setParam(QStringLiteral("operacao"), idNfComercio);
                 insere.setParam(QStringLiteral("produto"), item.produto);
                 insere.setParam(QStringLiteral("descricao"), item.descricao);

@@ -2,6 +2,7 @@
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
+#include "platform/db/Keys.h"
 #include "shared/MainConnection.h"
 #include "shared/UnComandos.h"
 #include "shared/UnValoresFinanceiro.h"
@@ -70,11 +71,7 @@ void antesGravarMovimento(DataSet& ds)
     // by AfterPost before the row reaches the table) points to it and not
     // to 0.
     if (ds.fieldByName(QStringLiteral("ID_MOV_CONTA")).isNull() || inteiro(ds, "ID_MOV_CONTA") == 0) {
-        Query chave(&shared::mainConnection().IBDezeridi, &formularios());
-        chave.setSql(QStringLiteral("select coalesce(max(id_mov_conta), 0) + 1 from mov_conta"));
-        chave.open();
-        poe(ds, "ID_MOV_CONTA", chave.field(0).asInteger());
-        chave.close();
+        poe(ds, "ID_MOV_CONTA", int(platform::db::nextKey(formularios(), QStringLiteral("GEN_MOV_CONTA_ID"))));
         return;  // no document can point to a movement not saved yet
     }
     const int id = inteiro(ds, "ID_MOV_CONTA");

@@ -1,6 +1,7 @@
 #include "people/UnConsultaCNPJ.h"
 
 #include "platform/core/Latin1.h"
+#include "platform/db/Keys.h"
 #include "platform/db/Query.h"
 #include "platform/net/Http.h"
 #include "shared/UnLogAcesso.h"
@@ -16,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+using platform::db::nextKey;
 using platform::db::Query;
 using platform::db::Savepoint;
 
@@ -330,8 +332,7 @@ int AtualizaEnderecoCNPJ(const QJsonObject& estabelecimentoJson, int idPessoa, i
         " NM_BAIRRO, DS_COMPLEMENTO, ST_COBRANCA, ST_CORRESP, ST_ENTREGA, ST_FATURA, ST_COMERCIAL, ST_CONJUGE,"
         " ST_RESIDENCIAL) VALUES (:ID_END_PESSOA, :ID_PESSOA, :ID_CIDADE, :NO_CEP, :NM_LOGRADOURO, :DS_NUMERO,"
         " :NM_BAIRRO, :DS_COMPLEMENTO, :ST_COBRANCA, :ST_CORRESP, :ST_ENTREGA, 'S', 'S', 'N', 'N')"));
-    ins.setParam(QStringLiteral("ID_END_PESSOA"), RetornaProximoID(QStringLiteral("CAD_END_PESSOA"),
-                                                                   QStringLiteral("ID_END_PESSOA"), conexao));
+    ins.setParam(QStringLiteral("ID_END_PESSOA"), int(nextKey(*conexao.defaultTransaction(), QStringLiteral("GEN_CAD_END_PESSOA_ID"))));
     ins.setParam(QStringLiteral("ID_PESSOA"), idPessoa);
     ins.setParam(QStringLiteral("ID_CIDADE"), idCidade);
     ins.setParam(QStringLiteral("NO_CEP"), cep);
@@ -374,7 +375,7 @@ void incluiContato(Database& conexao, int idPessoa, const QVariant& fone, const 
         " ST_CONTATO_COBRANCA, ST_CONTATO_COMERCIAL) VALUES (:ID, :ID_PESSOA, :NO_FONE, :NM_CONTATO, :NM_E_MAIL,"
         " :F1, :F2, :F3, :F4, :F5, :F6, :F7)"));
     q.setParam(QStringLiteral("ID"),
-               RetornaProximoID(QStringLiteral("CAD_CONTATO_PESSOA"), QStringLiteral("ID_CONTATO_PESSOA"), conexao));
+               int(nextKey(*conexao.defaultTransaction(), QStringLiteral("GEN_CAD_CONTATO_PESSOA_ID"))));
     q.setParam(QStringLiteral("ID_PESSOA"), idPessoa);
     q.setParam(QStringLiteral("NO_FONE"), fone);
     q.setParam(QStringLiteral("NM_CONTATO"), nome);
@@ -499,7 +500,7 @@ int AtualizaInscricoesCNPJ(const QJsonObject& estabelecimentoJson, int idPessoa,
                 q.setSql(QStringLiteral(" INSERT INTO TAB_IE_ST (ID_IE_ST, ID_NOSSA_EMPRESA, SG_ESTADO, NO_IE)"
                                         " VALUES (:ID_IE_ST, :ID_NOSSA_EMPRESA, :SG_ESTADO, :NO_IE)"));
                 q.setParam(QStringLiteral("ID_IE_ST"),
-                           RetornaProximoID(QStringLiteral("TAB_IE_ST"), QStringLiteral("ID_IE_ST"), conexao));
+                           int(nextKey(*conexao.defaultTransaction(), QStringLiteral("GEN_TAB_IE_ST_ID"))));
                 q.setParam(QStringLiteral("ID_NOSSA_EMPRESA"), idPessoa);
                 q.setParam(QStringLiteral("SG_ESTADO"), uf);
             }
@@ -571,7 +572,7 @@ int LocalizaOuIncluiCidade(const QString& nomeCidade, const QString& uf, const Q
     }
     q.close();
 
-    const int id = RetornaProximoID(QStringLiteral("TAB_CIDADE"), QStringLiteral("ID_CIDADE"), conexao);
+    const int id = int(nextKey(*conexao.defaultTransaction(), QStringLiteral("GEN_TAB_CIDADE_ID")));
     bool numero = false;
     const int codigo = codigoIBGE.trimmed().toInt(&numero);
     Query ins(&conexao);

@@ -1,5 +1,6 @@
 #include "people/UnEstadosCidades.h"
 
+#include "platform/db/Keys.h"
 #include "platform/db/Query.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
@@ -99,7 +100,7 @@ int GaranteCidadeCadastrada(const QString& nomeCidade, const QString& sigla, con
     }
     q.close();
 
-    const int id = ProximoCodigo(QStringLiteral("TAB_CIDADE"), QStringLiteral("ID_CIDADE"));
+    const int id = int(platform::db::nextKey(conexao.IBT_Gen, QStringLiteral("GEN_TAB_CIDADE_ID")));
     bool numero = false;
     const int codigo = codigoMunicipio.trimmed().toInt(&numero);
     IncluiCidade(id, nome, sigla, numero ? QString::number(codigo) : QString());

@@ -2,6 +2,7 @@
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
+#include "platform/db/Keys.h"
 #include "platform/db/Query.h"
 #include "shared/MainConnection.h"
 
@@ -36,10 +37,7 @@ int SalvaInscricaoST(int idEmpresa, const InscricaoST& i)
     Query q(&c.IBDezeridi, &c.IBTransaction);
     int id = i.id;
     if (id <= 0) {
-        q.setSql(QStringLiteral("select coalesce(max(id_ie_st), 0) + 1 from tab_ie_st"));
-        q.open();
-        id = q.field(0).asInteger();
-        q.close();
+        id = int(platform::db::nextKey(c.IBTransaction, QStringLiteral("GEN_TAB_IE_ST_ID")));
         q.setSql(QStringLiteral("insert into tab_ie_st (ID_IE_ST, ID_NOSSA_EMPRESA, SG_ESTADO, NO_IE)"
                                 " values (:id, :empresa, :estado, :ie)"));
     } else {

@@ -120,8 +120,7 @@ void GravaPerfilEFD(int idNossaEmpresa, const PerfilEFD& p, const VersoesEFD& ve
                  + QStringLiteral(" where id_nossa_empresa = :ID_NOSSA_EMPRESA"));
     } else {
         q.setSql(QStringLiteral("insert into cad_pessoa_efd (ID_PESSOA_EFD, ID_NOSSA_EMPRESA, ") + colunas
-                 + QStringLiteral(") values ((select coalesce(max(ID_PESSOA_EFD), 0) + 1 from cad_pessoa_efd),"
-                                  " :ID_NOSSA_EMPRESA, ")
+                 + QStringLiteral(") values (gen_id(GEN_CAD_PESSOA_EFD_ID, 1), :ID_NOSSA_EMPRESA, ")
                  + parametros.join(QStringLiteral(", ")) + QLatin1Char(')'));
     }
     auto poe = [&](const char* n, const QVariant& v) { q.setParam(QString::fromLatin1(n), v); };

@@ -2,10 +2,10 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
+#include "platform/db/Keys.h"
 #include "platform/db/Query.h"
 #include "shared/MainConnection.h"
 
-#include <algorithm>
 
 namespace people {
 
@@ -32,10 +32,7 @@ bool IncluiPessoaCidade(int idCidade, int idPessoa)
         // transaction would take whatever else is pending with it.
         platform::db::Savepoint marca(c.IBTransaction);
         platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-        q.setSql(QStringLiteral("select max(id_pessoa_cidade) from cad_pessoa_cidade"));
-        q.open();
-        const int id = std::max(q.field(0).asInteger(), 0) + 1;
-        q.close();
+        const int id = int(platform::db::nextKey(c.IBTransaction, QStringLiteral("GEN_CAD_PESSOA_CIDADE_ID")));
         q.setSql(QStringLiteral("insert into cad_pessoa_cidade (id_pessoa_cidade, id_pessoa, id_cidade)"
                                 " values (:id, :idPessoa, :idCidade)"));
         q.setParam(QStringLiteral("id"), id);

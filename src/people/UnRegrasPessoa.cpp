@@ -3,6 +3,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Keys.h"
 #include "shared/MainConnection.h"
 #include "shared/UnAuxiliares.h"
 #include "shared/UnLog.h"
@@ -11,6 +12,8 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 using platform::Decimal;
 using platform::db::DataSet;
@@ -212,6 +215,23 @@ void antesEditarPessoa(DataSet& ds)
         recusa(kSoVendedor, Icon::Error);
 }
 
+// A code another person holds: the user chooses what to do, nothing is saved.
+[[noreturn]] void recusaCodigoEmUso()
+{
+    platform::ui::messageBox(QStringLiteral("Já existe uma Pessoa com este código.\r Execute uma das opções abaixo:\r"
+                                            "1) Deixe o código em Branco.\r2) Use o botão [Gerar Novo Código].\r"
+                                            "3) Escolha um outro código."),
+                             Icon::Warning);
+    tela().focaCodigo();
+    throw platform::SilentAbort{};
+}
+
+// The save met the code of a person another workstation stored meanwhile.
+bool codigoTomadoPorOutro(const platform::db::DatabaseError& e)
+{
+    return e.isUniqueViolation() && e.message().contains(QLatin1String("UQ_CAD_PESSOA_CD_PESSOA"), Qt::CaseInsensitive);
+}
+
 QString geraCodigo(TDmDezeridi& dm)
 {
     Query* contagem = &dm.IBQ_Gen;
@@ -262,8 +282,9 @@ void antesGravarPessoa(TDmDezeridi& dm, DataSet& ds)
     if (txt(ds, "NM_PESQUISA").isEmpty())
         poe(ds, "NM_PESQUISA", txt(ds, "NM_PESSOA").left(40));
     // 6. a code drawn when none is typed
-    if (txt(ds, "CD_PESSOA").trimmed().isEmpty())
+    if (txt(ds, "CD_PESSOA").trimmed().isEmpty()) {
         poe(ds, "CD_PESSOA", geraCodigo(dm));
+    }
     // 7. a code another person has
     {
         const int chave = ds.fieldByName(QStringLiteral("ID_PESSOA")).isNull() ? -1 : inteiro(ds, "ID_PESSOA");
@@ -271,14 +292,8 @@ void antesGravarPessoa(TDmDezeridi& dm, DataSet& ds)
                                    QStringLiteral("select count(*) as total from cad_pessoa where cd_pessoa = :codigo and id_pessoa <> :id"),
                                    {{QStringLiteral("codigo"), txt(ds, "CD_PESSOA")}, {QStringLiteral("id"), chave}})
                               .toInt();
-        if (total > 0) {
-            platform::ui::messageBox(QStringLiteral("Já existe uma Pessoa com este código.\r Execute uma das opções abaixo:\r"
-                                                    "1) Deixe o código em Branco.\r2) Use o botão [Gerar Novo Código].\r"
-                                                    "3) Escolha um outro código."),
-                                     Icon::Warning);
-            tela().focaCodigo();
-            throw platform::SilentAbort{};
-        }
+        if (total > 0)
+            recusaCodigoEmUso();
     }
     // 8. at least one category
     bool categoria = false;
@@ -544,13 +559,6 @@ void antesGravarContato(TDmDezeridi& dm, DataSet& ds)
     GravaLogAlteracoes(27, ds);
 }
 
-int proximaChave(Query& q, const char* tabela, const char* chave)
-{
-    return primeiro(q, QStringLiteral("select coalesce(max(%1), 0) + 1 from %2")
-                           .arg(QString::fromLatin1(chave), QString::fromLatin1(tabela)))
-        .toInt();
-}
-
 }  // namespace
 
 void setTelaCadastroPessoas(TelaCadastroPessoas* t) { g_tela = t; }
@@ -604,15 +612,16 @@ void SalvaPessoa(TDmDezeridi& dm)
     auto& c = shared::mainConnection();
     DataSet* conjuntos[] = {&dm.IBQ_Pessoas, &dm.IBQ_EnderecosPessoas, &dm.IBQ_FonesContatos};
     struct Chave {
-        const char* tabela;
+        const char* gerador;
         const char* coluna;
     };
-    const Chave chaves[] = {{"CAD_PESSOA", "ID_PESSOA"}, {"CAD_END_PESSOA", "ID_END_PESSOA"},
-                            {"CAD_CONTATO_PESSOA", "ID_CONTATO_PESSOA"}};
+    const Chave chaves[] = {{"GEN_CAD_PESSOA_ID_PESSOA", "ID_PESSOA"}, {"GEN_CAD_END_PESSOA_ID", "ID_END_PESSOA"},
+                            {"GEN_CAD_CONTATO_PESSOA_ID", "ID_CONTATO_PESSOA"}};
     // The whole save stands or falls together: whatever fails (a refused
     // post, a write the engine refuses) rolls the transaction back, so no
     // part of this save reaches a later commit, and the three datasets come
-    // back as they were, the rows typed in edit or insert for another save.
+    // back as they were, the rows typed in edit or insert for another save
+    // (keys and a code drawn by this save are drawn anew by the next).
     platform::db::UnitOfWork unidade(c.IBTransaction, {&dm.IBQ_Pessoas, &dm.IBQ_EnderecosPessoas, &dm.IBQ_FonesContatos});
     // Keys of new rows, then the posts (the rules' checks and questions).
     for (int i = 0; i < 3; ++i) {
@@ -620,10 +629,7 @@ void SalvaPessoa(TDmDezeridi& dm)
         if (!ds.active())
             continue;
         if (ds.state() == DataSetState::Insert && ds.fieldByName(QString::fromLatin1(chaves[i].coluna)).isNull()) {
-            int chave = proximaChave(dm.IBQ_Gen, chaves[i].tabela, chaves[i].coluna);
-            // Rows of this save already keyed in the cache come first.
-            for (int row = 0; row < ds.recordCount(); ++row)
-                chave = std::max(chave, ds.valueAt(row, ds.fieldIndex(QString::fromLatin1(chaves[i].coluna))).toInt() + 1);
+            const int chave = int(platform::db::nextKey(c.IBTransaction, QLatin1String(chaves[i].gerador)));
             ds.setFieldValue(QString::fromLatin1(chaves[i].coluna), chave);
             if (i == 0) {
                 // The person's new key reaches its rows typed before it had one.
@@ -638,7 +644,18 @@ void SalvaPessoa(TDmDezeridi& dm)
         if (ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert)
             ds.post();
     }
-    dm.IBQ_Pessoas.applyUpdates();
+    try {
+        dm.IBQ_Pessoas.applyUpdates();
+    } catch (const platform::db::DatabaseError& e) {
+        if (!codigoTomadoPorOutro(e))
+            throw;
+        // Another workstation stored a person with this code after our
+        // check: the unit of work undoes the whole save as the refusal
+        // leaves (the engine may keep part of an insert that failed on a
+        // key, to be committed later), the typed values stay, and a code
+        // this save drew itself is drawn anew on the next save.
+        recusaCodigoEmUso();
+    }
     limpaFlags(dm.IBQ_EnderecosPessoas, dm.IBQ_VerificaStatus, kEndereco, kFlagsEndereco);
     limpaFlags(dm.IBQ_FonesContatos, dm.IBQ_VerificaStatus, kContato, kFlagsContato);
     if (dm.IBQ_EnderecosPessoas.active())

@@ -3,6 +3,7 @@
 #include "platform/core/Decimal.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Keys.h"
 #include "products/UnRegrasProduto.h"
 #include "shared/MainConnection.h"
 
@@ -49,14 +50,6 @@ ResultadoDuplicacao recusa(const QString& texto, CampoDuplicacao foco)
     return {0, foco};
 }
 
-int proximaChave(const char* gerador)
-{
-    Query q = consulta();
-    q.setSql(QStringLiteral("select gen_id(%1, 1) from rdb$database").arg(QLatin1String(gerador)));
-    q.open();
-    return q.field(0).asInteger();
-}
-
 }  // namespace
 
 ResultadoDuplicacao DuplicaProduto(int idProdutoOrigem, const DadosDuplicacao& dados)
@@ -100,7 +93,7 @@ ResultadoDuplicacao DuplicaProduto(int idProdutoOrigem, const DadosDuplicacao& d
         int novo = 0;
         {
             platform::db::Savepoint ponto(tr);
-            novo = proximaChave("GEN_CAD_PRODUTO_ID");
+            novo = int(platform::db::nextKey(tr, QStringLiteral("GEN_CAD_PRODUTO_ID")));
             Query q = consulta();
             q.setSql(QStringLiteral("execute procedure DUPLICA_PRODUTO(:anterior, :novo, :codigo, :codigo_nf, :nome)"));
             q.setParam(QStringLiteral("anterior"), idProdutoOrigem);
@@ -121,7 +114,7 @@ ResultadoDuplicacao DuplicaProduto(int idProdutoOrigem, const DadosDuplicacao& d
             grava.setSql(QStringLiteral("insert into tab_produto_fornecedor (id_produto_fornecedor, id_produto, id_fornecedor, "
                                         "po_participacao) values (:chave, :produto, :fornecedor, :participacao)"));
             for (fornecedores.first(); !fornecedores.eof(); fornecedores.next()) {
-                grava.setParam(QStringLiteral("chave"), proximaChave("GEN_TAB_PRODUTO_FORNECEDOR_ID"));
+                grava.setParam(QStringLiteral("chave"), platform::db::nextKey(tr, QStringLiteral("GEN_TAB_PRODUTO_FORNECEDOR_ID")));
                 grava.setParam(QStringLiteral("produto"), novo);
                 grava.setParam(QStringLiteral("fornecedor"), fornecedores.field(0).value());
                 const auto parte = fornecedores.field(1);

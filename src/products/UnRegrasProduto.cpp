@@ -3,6 +3,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Keys.h"
 #include "shared/MainConnection.h"
 #include "shared/UnCampoFixo.h"
 #include "shared/UnLog.h"
@@ -553,7 +554,7 @@ void SalvaProduto(TdmProdutos& dm)
     if (ds.state() != DataSetState::Edit && ds.state() != DataSetState::Insert)
         return;
     if (ds.state() == DataSetState::Insert && nulo(ds, "ID_PRODUTO"))
-        poe(ds, "ID_PRODUTO", primeiro(dm.IBQ_Gen, QStringLiteral("select coalesce(max(id_produto), 0) + 1 from cad_produto")).toInt());
+        poe(ds, "ID_PRODUTO", int(platform::db::nextKey(tr, QStringLiteral("GEN_CAD_PRODUTO_ID"))));
     auto& e = estado();
     const QString codigoAntigo = ds.state() != DataSetState::Edit                 ? QString()
                                  : g_contexto && g_contexto->temValoresIniciais ? g_contexto->nome_antigo

@@ -3,6 +3,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Keys.h"
 #include "shared/MainConnection.h"
 #include "shared/UnShell.h"
 #include "shared/UnValoresProduto.h"
@@ -79,14 +80,15 @@ void grupoAntesExcluir(DataSet& ds)
 struct Cadastro {
     const char* tabela;
     const char* chave;
+    const char* gerador;  // of the key
     const char* nome;
     QString (*pasta)();
     // What the save and the delete leave for after the commit.
     QString renomeiaDe, renomeiaPara, exclui;
 };
 
-Cadastro g_epi{"TAB_EPI", "ID_EPI", "NM_EPI", &RetornaPastaEPIs, {}, {}, {}};
-Cadastro g_risco{"TAB_SINALIZACAO_RISCO", "ID_SINALIZACAO_RISCO", "NM_RISCO", &RetornaPastaSinalizacoesRisco, {}, {}, {}};
+Cadastro g_epi{"TAB_EPI", "ID_EPI", "GEN_TAB_EPI_ID", "NM_EPI", &RetornaPastaEPIs, {}, {}, {}};
+Cadastro g_risco{"TAB_SINALIZACAO_RISCO", "ID_SINALIZACAO_RISCO", "GEN_TAB_SINALIZACAO_RISCO_ID", "NM_RISCO", &RetornaPastaSinalizacoesRisco, {}, {}, {}};
 
 void nomeAntesGravar(Cadastro& c, DataSet& ds)
 {
@@ -166,12 +168,8 @@ void salva(Cadastro& c, DataSet& ds)
     auto& tr = shared::mainConnection().IBTransaction;
     platform::db::Savepoint ponto(tr);
     try {
-        if (ds.state() == DataSetState::Insert && ds.fieldByName(chave).isNull()) {
-            Query q(&shared::mainConnection().IBDezeridi, &tr);
-            q.setSql(QStringLiteral("select coalesce(max(%1), 0) + 1 from %2").arg(QLatin1String(c.chave), QLatin1String(c.tabela)));
-            q.open();
-            ds.setFieldValue(chave, q.field(0).asInteger());
-        }
+        if (ds.state() == DataSetState::Insert && ds.fieldByName(chave).isNull())
+            ds.setFieldValue(chave, int(platform::db::nextKey(tr, QLatin1String(c.gerador))));
         ds.post();
         ds.applyUpdates();
         ponto.release();

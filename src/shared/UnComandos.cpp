@@ -1,6 +1,7 @@
 #include "shared/UnComandos.h"
 
 #include "platform/core/Messages.h"
+#include "platform/db/Keys.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
 #include "shared/UnValorUnico.h"
@@ -157,9 +158,9 @@ void IncluiEstado(const QString& sgEstado, const QString& nmEstado, int idPais, 
 
 void IncluiCidade(int idCidade, const QString& nmCidade, const QString& sgEstado, const QString& cdMunicipio)
 {
-    if (idCidade == 0)
-        idCidade = ProximoCodigo(QStringLiteral("TAB_CIDADE"), QStringLiteral("ID_CIDADE"));
     auto& conexao = mainConnection();
+    if (idCidade == 0)
+        idCidade = int(platform::db::nextKey(conexao.IBT_Gen, QStringLiteral("GEN_TAB_CIDADE_ID")));
     Query q(&conexao.IBDezeridi, &conexao.IBT_Gen);
     q.setSql(QStringLiteral("insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO)"
                             " values (:ID_CIDADE, :NM_CIDADE, :SG_ESTADO, :CD_MUNICIPIO)"));

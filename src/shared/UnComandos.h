@@ -51,7 +51,7 @@ QString TiraAcentosCidade(const QString& texto);
 
 // Inserts a state, committed retaining on the general transaction.
 void IncluiEstado(const QString& sgEstado, const QString& nmEstado, int idPais, int idStEstado);
-// Inserts a city (id 0: the largest id plus one), committed retaining on
+// Inserts a city (id 0: the next key of its generator), committed retaining on
 // the general transaction. The municipality code is a text of digits; an
 // empty one stores null.
 void IncluiCidade(int idCidade, const QString& nmCidade, const QString& sgEstado, const QString& cdMunicipio);

@@ -151,15 +151,6 @@ void ExecutaComandoSQL(Query& query, const QString& statement, bool commit) { Ex
 
 void ExecutaInstrucaoSQL(Query& query, const QString& statement, bool commit) { ExecutaComando(query, statement, commit); }
 
-int ProximoCodigo(const QString& table, const QString& column)
-{
-    Query q(&mainConnection().IBDezeridi, &mainConnection().IBT_Gen);
-    q.setSql(QStringLiteral(" select coalesce(max(") + shared::checkedIdentifier(column)
-             + QStringLiteral("),0)+1  as codigo from  ") + shared::checkedIdentifier(table));
-    q.open();
-    return q.fieldByName(QStringLiteral("codigo")).asInteger();
-}
-
 int RetornaCampoInteiro(const QString& table, const QString& column, const QString& keyColumn, int keyValue)
 {
     Query q(&mainConnection().IBDezeridi, &mainConnection().IBTransaction);

@@ -19,8 +19,6 @@ void ExecutaComando(Query& query, const QString& statement, bool commit);
 void ExecutaComandoSQL(Query& query, const QString& statement, bool commit);
 void ExecutaInstrucaoSQL(Query& query, const QString& statement, bool commit);
 
-// Largest value of the column plus one (1 for an empty table).
-int ProximoCodigo(const QString& table, const QString& column);
 // The column of the row whose key column equals the key, on IBTransaction.
 int RetornaCampoInteiro(const QString& table, const QString& column, const QString& keyColumn, int keyValue);
 // Runs a key generator procedure and returns its output ID.

@@ -1,5 +1,6 @@
 #include "shared/UnLogAcesso.h"
 
+#include "platform/db/Keys.h"
 #include "platform/db/Query.h"
 #include "shared/UnFuncoes.h"
 
@@ -13,6 +14,7 @@
 
 using platform::db::DatabaseError;
 using platform::db::Query;
+using platform::db::Transaction;
 
 namespace {
 
@@ -56,17 +58,6 @@ QString textoUnico(Database& conexao, const QString& sql, std::optional<int> cha
 
 }  // namespace
 
-int RetornaProximoID(const QString& tabela, const QString& coluna, Database& conexao)
-{
-    Query q(&conexao);
-    q.setSql(QStringLiteral(" select max(") + shared::checkedIdentifier(coluna) + QStringLiteral(") as ID")
-             + QStringLiteral(" from ") + shared::checkedIdentifier(tabela));
-    q.open();
-    const int maior = q.fieldByName(QStringLiteral("ID")).asInteger();
-    q.close();
-    return maior > 0 ? maior + 1 : 1;
-}
-
 int GravaLogLogin(int idUsuario, int idGrUsuario, const QString& aplicativo, Database& conexao)
 {
     Query q(&conexao);
@@ -79,21 +70,12 @@ int GravaLogLogin(int idUsuario, int idGrUsuario, const QString& aplicativo, Dat
     q.setParam(QStringLiteral("DH_LOGIN"), agoraSemMilissegundos());
     q.setParam(QStringLiteral("CD_IP"), RetornaIPLocal());
 
-    // Every workstation writes this log and the key is the largest plus one,
-    // so two logins at the same moment can ask for the same key: the one that
-    // loses takes the next key instead of failing the login.
-    int chave = 0;
-    for (int tentativa = 1;; ++tentativa) {
-        chave = std::max(RetornaProximoID(QStringLiteral("SIS_LOG_LOGIN"), QStringLiteral("ID_LOG_LOGIN"), conexao), chave + 1);
-        q.setParam(QStringLiteral("ID_LOG_LOGIN"), chave);
-        try {
-            q.exec();
-            break;
-        } catch (const DatabaseError& e) {
-            if (tentativa >= 10 || !(e.isUniqueViolation() || e.isLockConflict()))
-                throw;
-        }
-    }
+    Transaction* tr = q.transaction();
+    if (!tr)
+        throw DatabaseError(QStringLiteral("GravaLogLogin: the connection has no default transaction"));
+    const int chave = int(platform::db::nextKey(*tr, QStringLiteral("GEN_SIS_LOG_LOGIN_ID")));
+    q.setParam(QStringLiteral("ID_LOG_LOGIN"), chave);
+    q.exec();
     q.setSql(QStringLiteral("commit retain"));
     q.exec();
     return chave;

@@ -18,10 +18,6 @@ int GravaLogLogin(int idUsuario, int idGrUsuario, const QString& aplicativo, Dat
 // missing row changes nothing.
 void GravaLogoffLogin(int idLogLogin, Database& conexao);
 
-// Largest key of the table plus one; 1 when the largest is empty, 0 or
-// negative. Nothing is reserved.
-int RetornaProximoID(const QString& tabela, const QString& coluna, Database& conexao);
-
 // The workstation's IPv4 address, dotted (at most 15 characters).
 QString RetornaIPLocal();
 

@@ -4,6 +4,7 @@
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Keys.h"
 #include "platform/db/Query.h"
 #include "platform/workbook/Workbook.h"
 #include "shared/MainConnection.h"
@@ -21,6 +22,7 @@ using platform::db::DataSet;
 using platform::db::FieldDef;
 using platform::db::FieldKind;
 using platform::db::FieldType;
+using platform::db::nextKey;
 using platform::db::Query;
 using platform::db::Transaction;
 using shared::sqlId;
@@ -144,14 +146,6 @@ int idEventoAutorizado(Transaction& tr, int grupo, int idComponente)
     return q.eof() ? 0 : q.field(0).asInteger();
 }
 
-// The largest key plus one, read in the unit of work's own transaction.
-int proximaChave(Transaction& tr, const char* tabela, const char* coluna)
-{
-    Query q(tr.database(), &tr);
-    abre(q, QStringLiteral("select max(%1) from %2").arg(QLatin1String(coluna), QLatin1String(tabela)));
-    return q.field(0).asInteger() + 1;
-}
-
 void executa(Transaction& tr, const QString& sql)
 {
     Query q(tr.database(), &tr);
@@ -166,7 +160,7 @@ void alteraDireito(Transaction& tr, int grupo, int idComponente, bool conceder)
     if (conceder && idEvento == 0)
         executa(tr, QStringLiteral(" insert into sis_evento_autorizado (id_evento_autorizado, id_gr_usuario, id_componente)"
                                    " values (")
-                        + sqlId(proximaChave(tr, "sis_evento_autorizado", "id_evento_autorizado")) + QLatin1Char(',')
+                        + sqlId(int(nextKey(tr, QStringLiteral("GEN_SIS_EVENTO_AUTORIZADO_ID")))) + QLatin1Char(',')
                         + sqlId(grupo) + QLatin1Char(',') + sqlId(idComponente) + QLatin1Char(')'));
     else if (!conceder && idEvento != 0)
         executa(tr, QStringLiteral(" delete from sis_evento_autorizado where id_evento_autorizado = ") + sqlId(idEvento));
@@ -412,7 +406,7 @@ int DuplicaGrupo(int idGrupoAntigo, const QString& nomeNovo)
     // One unit of work: a failure anywhere rolls the group and its rights
     // back together.
     Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-    const int idNovo = proximaChave(tr, "SIS_GR_USUARIO", "ID_GR_USUARIO");
+    const int idNovo = int(nextKey(tr, QStringLiteral("GEN_SIS_GR_USUARIO_ID")));
     {
         Query q(tr.database(), &tr);
         q.setSql(QStringLiteral(" INSERT INTO SIS_GR_USUARIO (ID_GR_USUARIO, NM_GR_USUARIO) VALUES (:id, :nome)"));
@@ -433,11 +427,10 @@ int DuplicaGrupo(int idGrupoAntigo, const QString& nomeNovo)
         struct Fecha {
             ~Fecha() { FechaProgresso(); }
         } fecha;
-        int proximo = proximaChave(tr, "SIS_EVENTO_AUTORIZADO", "ID_EVENTO_AUTORIZADO");
         for (; !eventos.eof(); eventos.next()) {
             executa(tr, QStringLiteral(" INSERT INTO SIS_EVENTO_AUTORIZADO (ID_EVENTO_AUTORIZADO, ID_GR_USUARIO, "
                                        "ID_COMPONENTE) VALUES (")
-                            + sqlId(proximo++) + QLatin1Char(',') + sqlId(idNovo) + QLatin1Char(',')
+                            + sqlId(int(nextKey(tr, QStringLiteral("GEN_SIS_EVENTO_AUTORIZADO_ID")))) + QLatin1Char(',') + sqlId(idNovo) + QLatin1Char(',')
                             + sqlId(eventos.field(0).asInteger()) + QLatin1Char(')'));
             IncrementaProgresso();
         }

@@ -8,7 +8,10 @@
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 #include <memory>
+#include <thread>
 
 using platform::db::DataSet;
 using platform::db::DataSetState;
@@ -131,7 +134,9 @@ TEST_F(RegrasPessoa, NovaPessoaTemOsPadroesEUmCodigoDoGerador)
         EXPECT_EQ(p.fieldByName(QString::fromLatin1(c.campo)).asString(), QString::fromLatin1(c.valor)) << c.campo;
     EXPECT_EQ(p.fieldByName("DT_CADASTRO").asDate(), QDate::currentDate());
 
-    // The generator's next code is taken by hand already: the one after it comes.
+    // The generator's next code is taken by hand already: the one after it
+    // comes. (The first code, "1", is the own company's.)
+    primeiro("select gen_id(GEN_CAD_PESSOA_CD_PESSOA, 1) from rdb$database");
     const QString proximo = primeiro("select gen_id(GEN_CAD_PESSOA_CD_PESSOA, 0) + 1 from rdb$database");
     testsupport::execute({"insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA) values (50, '" + proximo + "', 'Tomado')"});
     bool recusado = true;
@@ -197,6 +202,85 @@ TEST_F(RegrasPessoa, RecusasDoPostComSuasMensagens)
     bool recusado = true;
     salva(&recusado);
     EXPECT_FALSE(recusado);
+}
+
+// Another workstation stores a person with the code our save is about to
+// write, after our check: the save is refused with the code message and
+// leaves nothing; the next save takes a new drawn code, or the user types
+// another one, as the message says.
+TEST_F(RegrasPessoa, CodigoTomadoPorOutraEstacaoEntreAVerificacaoEAGravacao)
+{
+    const QString duplicado = QStringLiteral("Já existe uma Pessoa com este código.\r Execute uma das opções abaixo:\r"
+                                             "1) Deixe o código em Branco.\r2) Use o botão [Gerar Novo Código].\r"
+                                             "3) Escolha um outro código.");
+    struct Caso {
+        const char* nome;
+        const char* digitado;      // empty: the save draws the code
+        const char* novoDigitado;  // what the user types after the refusal; empty: leaves it as it is
+    } casos[] = {
+        {"codigo_sorteado", "", ""},
+        {"codigo_digitado", "T77", "T78"},
+    };
+    int n = 0;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const QString nome = QStringLiteral("Concorrida %1").arg(++n);
+        const QString digitado = QString::fromLatin1(caso.digitado);
+        // The first code the save will draw that no stored person holds.
+        int livre = primeiro("select gen_id(GEN_CAD_PESSOA_CD_PESSOA, 0) + 1 from rdb$database").toInt();
+        while (primeiro(QStringLiteral("select count(*) from CAD_PESSOA where CD_PESSOA = '%1'").arg(livre)).toInt() > 0)
+            ++livre;
+        const QString tomado = digitado.isEmpty() ? QString::number(livre) : digitado;
+        // The other workstation holds the code, uncommitted while our check
+        // runs, and commits while our insert waits for it.
+        platform::db::Database outra;
+        outra.setDatabaseName(databasePath());
+        outra.setOptions({});
+        platform::db::Transaction tr(&outra);
+        platform::db::Query q(&outra, &tr);
+        q.setSql(QStringLiteral("insert into CAD_PESSOA (CD_PESSOA, NM_PESSOA, CT_CLIENTE) values (:cd, 'Da outra estação', 'S')"));
+        q.setParam(QStringLiteral("cd"), tomado);
+        q.exec();
+        std::thread confirma([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            tr.commit();
+        });
+        QVariantMap campos{{"NM_PESSOA", nome}, {"CT_CLIENTE", "S"}};
+        if (!digitado.isEmpty())
+            campos["CD_PESSOA"] = digitado;
+        novaPessoa(campos);
+        bool recusado = false;
+        QStringList textos = salva(&recusado);
+        confirma.join();
+        EXPECT_TRUE(recusado);
+        EXPECT_EQ(textos, QStringList{duplicado});
+        EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(),
+                                                        QStringLiteral("select count(*) from CAD_PESSOA where NM_PESSOA = '%1'").arg(nome)),
+                  QStringLiteral("0"))
+            << "the refused save left its row";
+        auto& p = dm->IBQ_Pessoas;
+        EXPECT_EQ(p.fieldByName("NM_PESSOA").asString(), nome) << "the typed values stay";
+        EXPECT_EQ(p.fieldByName("CD_PESSOA").asString(), digitado) << "a drawn code is drawn anew, a typed one stays";
+
+        if (*caso.novoDigitado) {
+            // The typed code meets the other's, now committed, at the check.
+            textos = salva(&recusado);
+            EXPECT_TRUE(recusado);
+            EXPECT_EQ(textos, QStringList{duplicado});
+            if (p.state() == DataSetState::Browse)
+                p.edit();
+            p.setFieldValue("CD_PESSOA", QString::fromLatin1(caso.novoDigitado));
+        }
+        textos = salva(&recusado);
+        ASSERT_FALSE(recusado) << textos.join("|").toStdString();
+        const QString gravado = testsupport::readFromSecondAttachment(
+            databasePath(), QStringLiteral("select CD_PESSOA from CAD_PESSOA where NM_PESSOA = '%1'").arg(nome));
+        if (*caso.novoDigitado)
+            EXPECT_EQ(gravado, QString::fromLatin1(caso.novoDigitado));
+        else
+            EXPECT_GT(gravado.toInt(), tomado.toInt());
+        outra.disconnect();
+    }
 }
 
 TEST_F(RegrasPessoa, AvaliacaoGeralEMarcaDoAppEmUmaEdicao)

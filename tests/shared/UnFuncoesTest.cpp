@@ -122,10 +122,6 @@ TEST_F(UnFuncoesDb, ExecutaComandoWithAndWithoutCommit)
 
 TEST_F(UnFuncoesDb, KeysAndCodes)
 {
-    EXPECT_EQ(ProximoCodigo(QStringLiteral("cad_pessoa"), QStringLiteral("id_pessoa")), 1) << "empty table";
-    EXPECT_EQ(ProximoCodigo(QStringLiteral("tab_parametro"), QStringLiteral("id_parametro")), 2);
-    EXPECT_THROW(ProximoCodigo(QStringLiteral("cad_pessoa; delete"), QStringLiteral("id_pessoa")), DatabaseError);
-
     EXPECT_EQ(RetornaCampoInteiro(QStringLiteral("sis_usuario"), QStringLiteral("id_gr_usuario"),
                                   QStringLiteral("id_usuario"), -2),
               -1);

@@ -33,17 +33,13 @@ protected:
     static QString committed(const QString& sql) { return testsupport::readFromSecondAttachment(databasePath(), sql); }
 };
 
-TEST_F(UnLogAcesso, NextKeyOfATable)
+TEST_F(UnLogAcesso, LoginKeysComeFromTheGeneratorAndPassKeysWrittenByHand)
 {
-    executa(QStringLiteral("delete from SIS_LOG_LOGIN"));
-    EXPECT_EQ(RetornaProximoID(QStringLiteral("SIS_LOG_LOGIN"), QStringLiteral("ID_LOG_LOGIN"), db()), 1) << "empty table";
     executa(QStringLiteral("insert into SIS_LOG_LOGIN (ID_LOG_LOGIN) values (-5)"));
-    EXPECT_EQ(RetornaProximoID(QStringLiteral("SIS_LOG_LOGIN"), QStringLiteral("ID_LOG_LOGIN"), db()), 1) << "negative largest key";
-    executa(QStringLiteral("insert into SIS_LOG_LOGIN (ID_LOG_LOGIN) values (41)"));
-    EXPECT_EQ(RetornaProximoID(QStringLiteral("SIS_LOG_LOGIN"), QStringLiteral("ID_LOG_LOGIN"), db()), 42);
-    EXPECT_THROW(RetornaProximoID(QStringLiteral("SIS_LOG_LOGIN; drop table X"), QStringLiteral("ID_LOG_LOGIN"), db()),
-                 platform::db::DatabaseError)
-        << "only plain identifiers reach the statement";
+    const int primeiro = GravaLogLogin(7, 3, QStringLiteral("Quorvel Zodurad"), db());
+    ASSERT_GT(primeiro, 0);
+    executa(QStringLiteral("insert into SIS_LOG_LOGIN (ID_LOG_LOGIN) values (%1)").arg(primeiro + 40));
+    EXPECT_EQ(GravaLogLogin(7, 3, QStringLiteral("Quorvel Zodurad"), db()), primeiro + 41);
 }
 
 TEST_F(UnLogAcesso, LoginAndLogoffRows)
@@ -77,25 +73,27 @@ TEST_F(UnLogAcesso, LoginAndLogoffRows)
     EXPECT_EQ(committed(QStringLiteral("select count(*) from SIS_LOG_LOGIN where DH_LOGOFF is not null")), antesDeNada);
 }
 
-TEST_F(UnLogAcesso, ConcurrentLoginTakesTheFollowingKey)
+TEST_F(UnLogAcesso, ConcurrentLoginsTakeKeysOfTheirOwn)
 {
-    const int proximo = RetornaProximoID(QStringLiteral("SIS_LOG_LOGIN"), QStringLiteral("ID_LOG_LOGIN"), db());
-    // Another workstation has just inserted that key and not committed yet.
+    // Another workstation has just logged in and not committed yet: ours
+    // neither waits for it nor meets its key.
     Database outra;
     outra.setDatabaseName(databasePath());
     outra.setOptions({});
     Transaction tr(&outra);
     Query q(&outra, &tr);
-    q.setSql(QStringLiteral("insert into SIS_LOG_LOGIN (ID_LOG_LOGIN, ID_USUARIO) values (:id, 99)"));
-    q.setParam(QStringLiteral("id"), proximo);
-    q.exec();
+    q.setSql(QStringLiteral("insert into SIS_LOG_LOGIN (ID_USUARIO) values (99) returning ID_LOG_LOGIN"));
+    q.open();
+    const int delaChave = q.field(0).asInteger();
+    q.close();
 
-    EXPECT_EQ(GravaLogLogin(8, 1, QStringLiteral("Quorvel Zodurad"), db()), proximo + 1);
+    const int nossa = GravaLogLogin(8, 1, QStringLiteral("Quorvel Zodurad"), db());
+    EXPECT_NE(nossa, delaChave);
     tr.commit();
     outra.disconnect();
-    EXPECT_EQ(committed(QStringLiteral("select ID_USUARIO from SIS_LOG_LOGIN where ID_LOG_LOGIN = ") + QString::number(proximo)),
+    EXPECT_EQ(committed(QStringLiteral("select ID_USUARIO from SIS_LOG_LOGIN where ID_LOG_LOGIN = ") + QString::number(delaChave)),
               QStringLiteral("99"));
-    EXPECT_EQ(committed(QStringLiteral("select ID_USUARIO from SIS_LOG_LOGIN where ID_LOG_LOGIN = ") + QString::number(proximo + 1)),
+    EXPECT_EQ(committed(QStringLiteral("select ID_USUARIO from SIS_LOG_LOGIN where ID_LOG_LOGIN = ") + QString::number(nossa)),
               QStringLiteral("8"));
 }
 

@@ -99,7 +99,8 @@ TEST_F(Administrador, ADuplicatedGroupHoldsExactlyTheRightsOfItsSource)
               QStringLiteral("Vendas Externas"));
     EXPECT_EQ(direitos(6), direitos(5));
     EXPECT_EQ(direitos(6), QStringLiteral("103;111"));
-    // Keys go on from the largest one; the source keeps its rows.
+    // Keys come from the generator, past the rows written by hand; the
+    // source keeps its rows.
     EXPECT_EQ(le(QStringLiteral("select ID_EVENTO_AUTORIZADO from SIS_EVENTO_AUTORIZADO where ID_GR_USUARIO = 6 order by 1")),
               QStringLiteral("3;4"));
     // A group without rights becomes an empty group.

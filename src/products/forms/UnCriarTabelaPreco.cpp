@@ -4,6 +4,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Keys.h"
 #include "platform/db/Query.h"
 #include "shared/MainConnection.h"
 #include "shell/forms/Application.h"
@@ -34,17 +35,6 @@ bool nomeEmUso(const QString& nome)
     const bool usado = q.field(0).asInteger() > 0;
     q.close();
     return usado;
-}
-
-int proximaChave()
-{
-    auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(QStringLiteral("select gen_id(GEN_TAB_TABELA_PRECO_ID, 1) from RDB$DATABASE"));
-    q.open();
-    const int chave = q.field(0).asInteger();
-    q.close();
-    return chave;
 }
 
 }  // namespace
@@ -99,11 +89,11 @@ void TfrmCriarTabelaPreco::btnCriarTabelaClick()
     }
     tabela.setFieldValue(QStringLiteral("DS_TABELA_PRECO"), nome);
     tabela.setFieldValue(QStringLiteral("ST_TABELA_ATIVA"), QStringLiteral("S"));
-    const int chave = proximaChave();
+    auto& tr = shared::mainConnection().IBTransaction;
+    const int chave = int(platform::db::nextKey(tr, QStringLiteral("GEN_TAB_TABELA_PRECO_ID")));
     tabela.setFieldValue(QStringLiteral("ID_TABELA_PRECO"), chave);
     // Stored as one unit: a refused or failed save leaves nothing written
     // and the row in insert, so the user may correct the name.
-    auto& tr = shared::mainConnection().IBTransaction;
     platform::db::postAndApply(tabela, tr);
     tr.commitRetaining();
     idTabelaCriada_ = chave;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Abort.h"
 #include "platform/core/Paths.h"
+#include "platform/db/Keys.h"
 #include "platform/ui/Messages.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
@@ -493,14 +494,14 @@ DataSet* TfrmClassePrincipal::dataSetAtual() const { return dsAtual ? dsAtual->d
 
 // --- keys and counts ---------------------------------------------------------------------------
 
-int TfrmClassePrincipal::AdicionaID(const QString& Tabela, const QString& Campo)
+int TfrmClassePrincipal::AdicionaID(const QString& Tabela, const QString& /*Campo*/)
 {
-    IBQ_ID.close();
-    IBQ_ID.setSql(QStringLiteral(" select max(") + shared::checkedIdentifier(Campo) + QStringLiteral(") as ultimo from ")
-                  + shared::checkedIdentifier(Tabela));
-    IBQ_ID.open();
-    const int ultimo = IBQ_ID.fieldByName(QStringLiteral("ultimo")).asInteger();
-    return ultimo > 0 ? ultimo + 1 : 1;
+    // The key comes from the generator the table's before-insert trigger
+    // draws from: two workstations adding at once never get the same one.
+    platform::db::Transaction* tr = IBQ_ID.transaction();
+    if (!tr)
+        throw DatabaseError(QStringLiteral("AdicionaID: no transaction"));
+    return int(platform::db::nextKey(*tr, platform::db::keyGeneratorOf(*tr, Tabela)));
 }
 
 void TfrmClassePrincipal::TotalRegistros()

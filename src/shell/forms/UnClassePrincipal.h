@@ -136,7 +136,9 @@ public:
     }
 
     // --- routines ----------------------------------------------------------------
-    // Largest value of the column plus one; 1 when it is empty, 0 or negative.
+    // The next key of the table, from the generator its before-insert
+    // trigger draws from (platform::db::keyGeneratorOf); throws for a table
+    // without one.
     int AdicionaID(const QString& Tabela, const QString& Campo);
     // Fetches every row of the bound dataset (when browsing) and refreshes
     // the legend; errors are ignored.
@@ -209,7 +211,8 @@ public:
     void IncluiEventos(QWidget* form);
     // The text without "&" and "'".
     static QString RetiraCaracteresEspeciais(const QString& Texto);
-    // The key of a new catalogue row: the smallest key minus one, or -1.
+    // The key of a new catalogue row (sis_formulario, sis_componente): the
+    // next negative key of the table's own generator, counting down from -1.
     int RetornaIDNegativo(const QString& tabela, const QString& campo);
     // The key of a component of the screen, or 0.
     int RetornaIDComponente(int idForm, const QString& nomeComponente);

@@ -1,6 +1,7 @@
 #include "shell/forms/UnDireitos.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/Keys.h"
 #include "platform/db/Query.h"
 #include "platform/ui/Messages.h"
 #include "shared/MainConnection.h"
@@ -15,6 +16,7 @@
 #include <QVariant>
 
 namespace ui = platform::ui;
+using platform::db::DatabaseError;
 using platform::db::quotedSql;
 
 namespace {
@@ -159,12 +161,21 @@ QString TfrmClassePrincipal::RetiraCaracteresEspeciais(const QString& Texto)
     return limpo;
 }
 
-int TfrmClassePrincipal::RetornaIDNegativo(const QString& tabela, const QString& campo)
+int TfrmClassePrincipal::RetornaIDNegativo(const QString& tabela, const QString& /*campo*/)
 {
-    const int menor = primeiroInteiro(QStringLiteral(" select min(") + shared::checkedIdentifier(campo)
-                                      + QStringLiteral(") as ultimo") + QStringLiteral(" from ")
-                                      + shared::checkedIdentifier(tabela));
-    return menor < 0 ? menor - 1 : -1;
+    // Counted down from the table's own generator of negative keys.
+    const QString t = tabela.trimmed().toUpper();
+    QString gerador;
+    if (t == QLatin1String("SIS_FORMULARIO"))
+        gerador = QStringLiteral("GEN_SIS_FORMULARIO_NEG");
+    else if (t == QLatin1String("SIS_COMPONENTE"))
+        gerador = QStringLiteral("GEN_SIS_COMPONENTE_NEG");
+    else
+        throw DatabaseError(QStringLiteral("RetornaIDNegativo: %1 takes no negative keys").arg(tabela));
+    platform::db::Transaction* tr = consulta().transaction();
+    if (!tr)
+        throw DatabaseError(QStringLiteral("RetornaIDNegativo: no transaction"));
+    return int(platform::db::nextKey(*tr, gerador, -1));
 }
 
 int TfrmClassePrincipal::idFormulario(const QString& chave)

@@ -20,6 +20,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 namespace ui = platform::ui;
@@ -145,6 +147,16 @@ protected:
             q.exec();
         }
         c.IBTransaction.commit();
+        // Their keys' generators, as the migrations give every table (a
+        // key of 0 is a row of its own here).
+        for (const char* gerador : {
+                 "execute procedure SIS_GERADOR_CHAVE('T_CAD_TESTE', 'ID_CAD', 'GEN_T_CAD_TESTE_ID', 'T_CAD_TESTE_BI', 0)",
+                 "execute procedure SIS_GERADOR_CHAVE('T_CHAVE_TESTE', 'ID', 'GEN_T_CHAVE_TESTE_ID', 'T_CHAVE_TESTE_BI', 0)",
+             }) {
+            q.setSql(QString::fromLatin1(gerador));
+            q.exec();
+        }
+        c.IBTransaction.commit();
     }
 
     void SetUp() override
@@ -217,30 +229,34 @@ protected:
     CadastroTeste* form = nullptr;
 };
 
-TEST_F(ClassePrincipalTest, AdicionaIDGivesTheLargestKeyPlusOneOrOne)
+TEST_F(ClassePrincipalTest, AdicionaIDDrawsFromTheTablesGeneratorPastKeysWrittenByHand)
 {
     struct Row {
         const char* name;
-        std::vector<int> keys;
-        int expected;
+        std::vector<int> keys;  // written by hand by another workstation
     } rows[] = {
-        {"empty_table", {}, 1},
-        {"largest_zero", {0, -4}, 1},
-        {"largest_negative", {-7}, 1},
-        {"largest_41", {-3, 41, 7}, 42},
+        {"nothing_written", {}},
+        {"zero_and_negative", {0, -4}},
+        {"negative", {-7}},
+        {"largest_far_ahead", {-3, 410, 7}},
     };
+    int anterior = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        mw->IBQ_ID.close();
         OutraEstacao outraEstacao(databasePath());
-        outraEstacao.exec(QStringLiteral("delete from T_CHAVE_TESTE"));
-        for (int k : row.keys)
+        int maior = anterior;
+        for (int k : row.keys) {
             outraEstacao.exec(QStringLiteral("insert into T_CHAVE_TESTE values (%1)").arg(k));
+            maior = std::max(maior, k);
+        }
         outraEstacao.tr.commit();
-        EXPECT_EQ(mw->AdicionaID(QStringLiteral("T_CHAVE_TESTE"), QStringLiteral("ID")), row.expected);
+        const int chave = mw->AdicionaID(QStringLiteral("T_CHAVE_TESTE"), QStringLiteral("ID"));
+        EXPECT_EQ(chave, maior + 1);
+        anterior = chave;
     }
-    EXPECT_THROW(mw->AdicionaID(QStringLiteral("T_CHAVE_TESTE; delete from T_CAD_TESTE"), QStringLiteral("ID")), DatabaseError)
-        << "names reach the statement only as plain identifiers";
+    EXPECT_THROW(mw->AdicionaID(QStringLiteral("T_USO_TESTE"), QStringLiteral("ID_USO")), DatabaseError)
+        << "a table without a key generator";
+    EXPECT_THROW(mw->AdicionaID(QStringLiteral("T_CHAVE_TESTE; delete from T_CAD_TESTE"), QStringLiteral("ID")), DatabaseError);
 }
 
 TEST_F(ClassePrincipalTest, IncluirFromTheGridAndSalvarTakeTheNextKeyAndCommit)
