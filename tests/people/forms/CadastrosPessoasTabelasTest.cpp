@@ -117,8 +117,8 @@ protected:
     QString copiado;
 };
 
-// Each small register gives a new row the table's next key, and refuses a
-// row without its required name.
+// Each small register gives a new row a key above those stored (from the
+// table's generator), and refuses a row without its required name.
 TEST_F(CadastrosPessoasTabelas, SmallRegistersKeysAndRequiredNames)
 {
     struct Caso {
@@ -135,7 +135,7 @@ TEST_F(CadastrosPessoasTabelas, SmallRegistersKeysAndRequiredNames)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.classe);
-        const int proxima = um(QStringLiteral("select coalesce(max(%1), 0) + 1 from %2").arg(QLatin1String(c.chave), QLatin1String(c.tabela))).toInt();
+        const int maior = um(QStringLiteral("select coalesce(max(%1), 0) from %2").arg(QLatin1String(c.chave), QLatin1String(c.tabela))).toInt();
         auto* tela = abreTela<TfrmCadastroTabelaPessoas>(c.classe, "INC");
         ASSERT_NE(tela, nullptr);
         DataSet* ds = tela->dsPadrao->dataSet();
@@ -148,10 +148,10 @@ TEST_F(CadastrosPessoasTabelas, SmallRegistersKeysAndRequiredNames)
         ds->setFieldValue(QLatin1String(c.nome), QStringLiteral("Nome d'Teste"));
         clica(mw->bttSalvar);
         EXPECT_EQ(ds->state(), DataSetState::Browse);
-        EXPECT_EQ(um(QStringLiteral("select %1 from %2 where %3 = %4")
-                         .arg(QLatin1String(c.nome), QLatin1String(c.tabela), QLatin1String(c.chave))
-                         .arg(proxima)),
-                  QStringLiteral("Nome d'Teste"));
+        EXPECT_GT(um(QStringLiteral("select %1 from %2 where %3 = 'Nome d''Teste'")
+                         .arg(QLatin1String(c.chave), QLatin1String(c.tabela), QLatin1String(c.nome)))
+                      .toInt(),
+                  maior);
         tela->close();
         testsupport::liberaFechadas();
     }

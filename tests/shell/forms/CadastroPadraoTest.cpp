@@ -62,8 +62,12 @@ protected:
     static void SetUpTestSuite()
     {
         DatabaseSuite::SetUpTestSuite();
+        {
+            OutraEstacao o(databasePath());
+            o.exec(QString::fromLatin1(kTabelaPessoas));
+        }
         OutraEstacao o(databasePath());
-        o.exec(QString::fromLatin1(kTabelaPessoas));
+        o.exec(QString::fromLatin1(kGeradorPessoas));
     }
 
     QString nomePasta() const override { return QStringLiteral("cadastro-padrao"); }
@@ -443,7 +447,7 @@ TEST_F(CadastroPadraoTest, ClosingWithANewRecordSavesDropsOrStays)
         const char* confirmaSair;
         int resposta;  // 0: no question
         bool fechada;
-        const char* gravado;  // NM_PESSOA of key 61 afterwards
+        const char* gravado;  // NM_PESSOA of the new key (above 60) afterwards
     } rows[] = {
         {"cancel_keeps_the_screen", "N", ui::Cancel, false, ""},
         {"no_drops_the_record", "N", ui::No, true, ""},
@@ -470,7 +474,7 @@ TEST_F(CadastroPadraoTest, ClosingWithANewRecordSavesDropsOrStays)
         EXPECT_EQ(ui::Script::shown().size(), row.resposta ? 1u : 0u);
         EXPECT_EQ(form.isNull(), row.fechada);
         EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(),
-                                                        QStringLiteral("select NM_PESSOA from T_PESSOA_TESTE where ID_PESSOA = 61")),
+                                                        QStringLiteral("select NM_PESSOA from T_PESSOA_TESTE where ID_PESSOA > 60")),
                   QString::fromLatin1(row.gravado));
         if (!row.fechada) {
             EXPECT_EQ(ds->state(), DataSetState::Insert) << "the typed record stays";

@@ -437,7 +437,8 @@ TEST_F(ClassePrincipalTest, ANewKeyTakenByAnotherWorkstationFailsClearlyAndTheNe
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const int taken = mw->AdicionaID(QStringLiteral("T_CAD_TESTE"), QStringLiteral("ID_CAD"));
+        // The key the save is about to draw.
+        const int taken = outra(QStringLiteral("select gen_id(GEN_T_CAD_TESTE_ID, 0) + 1 from rdb$database")).toInt();
         OutraEstacao outraEstacao(databasePath());
         // The other workstation inserts the same key after ours was read.
         ds->BeforePost = [&](DataSet&) {
@@ -487,7 +488,7 @@ TEST_F(ClassePrincipalTest, ASaveThatFailsLeavesNoChangeLogRow)
             limpeza.exec(QStringLiteral("delete from MOV_LOG_CONTROLE"));
             limpeza.tr.commit();
         }
-        const int livre = mw->AdicionaID(QStringLiteral("T_CAD_TESTE"), QStringLiteral("ID_CAD"));
+        const int livre = outra(QStringLiteral("select gen_id(GEN_T_CAD_TESTE_ID, 0) + 1 from rdb$database")).toInt();
         OutraEstacao outraEstacao(databasePath());
         bool tomarChave = row.keyTaken;
         ds->BeforePost = [&](DataSet& d) {

@@ -136,6 +136,9 @@ private:
 inline const char* const kTabelaPessoas =
     "create table T_PESSOA_TESTE (ID_PESSOA integer not null primary key, NM_PESSOA varchar(40), "
     "ST_ATIVO char(1), VL_LIMITE numeric(15,2))";
+// Its key's generator and trigger, as the migrations give every table.
+inline const char* const kGeradorPessoas =
+    "execute procedure SIS_GERADOR_CHAVE('T_PESSOA_TESTE', 'ID_PESSOA', 'GEN_T_PESSOA_TESTE_ID', 'T_PESSOA_TESTE_BI', 1)";
 
 inline platform::db::FieldDef campo(const char* name, platform::db::FieldType type, const QString& label = QString(),
                                     int tag = 0)
