@@ -119,14 +119,19 @@ TEST_F(UnComandosDb, RetornaCampoTextoBindsTheKey)
 
 TEST_F(UnComandosDb, StatesAndCities)
 {
+    // New cities take the next keys of the table's generator, whatever rows
+    // the database held before.
+    const int base = testsupport::readFromSecondAttachment(
+                         databasePath(), QStringLiteral("select gen_id(GEN_TAB_CIDADE_ID, 0) from rdb$database"))
+                         .toInt();
     IncluiCidade(0, QStringLiteral("São José"), QStringLiteral("SC"), QStringLiteral("4216602"));
     IncluiCidade(0, QStringLiteral("Sem código"), QStringLiteral("SC"), QString());
     IncluiCidade(40, QStringLiteral("Quarenta"), QStringLiteral("SP"), QStringLiteral("3550308"));
     EXPECT_EQ(testsupport::readFromSecondAttachment(
                   databasePath(), QStringLiteral("select list(id_cidade || ':' || nm_cidade || ':' || sg_estado || ':' || coalesce(cd_municipio, 0), '|')"
                                                  " from (select * from tab_cidade order by id_cidade)")),
-              QStringLiteral("1:São José:SC:4216602|2:Sem código:SC:0|40:Quarenta:SP:3550308"))
-        << "the first city of an empty table takes id 1; committed";
+              QStringLiteral("%1:São José:SC:4216602|%2:Sem código:SC:0|40:Quarenta:SP:3550308").arg(base + 1).arg(base + 2))
+        << "new cities take the generator's next keys; committed";
 
     IncluiEstado(QStringLiteral("X'"), QStringLiteral("D'Estado"), 1058, 3);
     EXPECT_EQ(testsupport::readFromSecondAttachment(
