@@ -1,4 +1,5 @@
 #include "products/UnRegrasProduto.h"
+#include "platform/db/DataSet.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -559,19 +560,16 @@ void SalvaProduto(TdmProdutos& dm)
     const QString codigoAntigo = ds.state() != DataSetState::Edit                 ? QString()
                                  : g_contexto && g_contexto->temValoresIniciais ? g_contexto->nome_antigo
                                                                                 : e.codigoAntigo;
-    platform::db::Savepoint ponto(tr);
-    try {
-        ds.post();
-        ds.applyUpdates();
-        const int id = inteiro(ds, "ID_PRODUTO");
-        if (e.reescreveCusto || e.reescreveVenda)
-            reescrevePrecosQuantidade(id, valor(ds, "VL_PRECO_BASE"), valor(ds, "VL_VENDA"), e.reescreveCusto, e.reescreveVenda);
-        ponto.release();
-    } catch (...) {
-        ponto.undo();
-        throw;
-    }
-    tr.commitRetaining();
+    // The save stands or falls whole: a refused post or a failed write rolls
+    // the transaction back and leaves the product in edit or insert with what
+    // was typed, its cache as before the save, for another save.
+    platform::db::UnitOfWork unidade(tr, {&ds});
+    ds.post();
+    ds.applyUpdates();
+    if (e.reescreveCusto || e.reescreveVenda)
+        reescrevePrecosQuantidade(inteiro(ds, "ID_PRODUTO"), valor(ds, "VL_PRECO_BASE"), valor(ds, "VL_VENDA"), e.reescreveCusto,
+                                  e.reescreveVenda);
+    unidade.commit();
     const int id = inteiro(ds, "ID_PRODUTO");
     if ((e.reescreveCusto || e.reescreveVenda) && tela().mostraPrecos())
         tela().PopulaGridPrecoQtd();
