@@ -1,5 +1,4 @@
 #include "people/forms/UnCadastroPessoas.h"
-#include "shell/UnRestricoesUsuario.h"
 #include "shell/forms/BotoesTela.h"
 
 #include "people/forms/PeopleForms.h"
@@ -565,9 +564,7 @@ TfrmCadastroPessoas::Grupo* TfrmCadastroPessoas::grupo(const QString& nome)
 bool TfrmCadastroPessoas::usuarioDoRH() const
 {
     const TfrmClassePrincipal* mw = principal();
-    return mw
-           && (mw->contextoLogin().DepartamentoRH == QLatin1String("S")
-               || GrupoAlcancaTudo(mw->contextoLogin().grupousuario));
+    return mw && mw->contextoLogin().DepartamentoRH == QLatin1String("S");
 }
 
 void TfrmCadastroPessoas::Habilita(const QString& nome, bool liberar)
