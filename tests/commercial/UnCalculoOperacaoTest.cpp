@@ -274,15 +274,16 @@ TEST_F(CalculoDocumento, AnOpenDocumentTakesTheSeriesOfItsType)
 
 TEST_F(CalculoDocumento, RoundingDifferencesGoToOneItem)
 {
-    // Three lines of 10.00 with freight 10.00: freight shares of 3.33 and
-    // adjusted totals of 13.33 (39.99) against a total of 40.00; the cent
-    // goes to the line with the greatest ICMS base (the latest of equals).
+    // Three lines of 10.00 with freight 10.00: the shares add up to the
+    // freight (3.33, 3.33 and 3.34, the cent on one line) and the adjusted
+    // totals to the document's 40.00.
     operacao(401, tres);
     ASSERT_EQ(calcula(401).fim, FimAcao::Concluida);
     EXPECT_EQ(readValue("select vl_total_nf || '' from mov_nf_comercio where id_nf_comercio = 401"), QStringLiteral("40.00"));
     EXPECT_EQ(todas("select vl_frete_ajustado || ' ' || vl_total_ajustado from mov_nf_comercio_item"
-                    " where id_nf_comercio = 401 order by id_nf_comercio_item"),
-              QStringLiteral("3.33 13.33 / 3.33 13.33 / 3.33 13.34"));
+                    " where id_nf_comercio = 401 order by id_nf_comercio_item")
+                  .toStdString(),
+              "3.33 13.33 / 3.33 13.33 / 3.34 13.34");
 
     // Other expenses of 10.00 give shares of 3.33 (9.99): the last line
     // takes the missing cent.
