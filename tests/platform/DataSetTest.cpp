@@ -451,6 +451,34 @@ TEST_F(DataSetTest, AnEditThatChangesNothingWritesNothing)
     holder.rollback();
 }
 
+TEST_F(DataSetTest, ACancelledEditAfterASaveKeepsWhatTheSaveWrote)
+{
+    attach();
+    for (const bool cached : {true, false}) {
+        SCOPED_TRACE(cached ? "cached" : "direct");
+        ds.close();
+        ds.cachedUpdates = cached;
+        ds.open();
+        ds.edit();
+        ds.setFieldValue(QStringLiteral("NM_CAD"), cached ? QStringLiteral("Salvo A") : QStringLiteral("Salvo B"));
+        ds.post();
+        ds.applyUpdates();
+        tr.commitRetaining();
+        // An edit given up shows the saved row, not the one first read, and
+        // the next save matches what is stored.
+        ds.edit();
+        ds.setFieldValue(QStringLiteral("NM_CAD"), QStringLiteral("Desistido"));
+        ds.cancel();
+        EXPECT_EQ(ds.fieldByName(QStringLiteral("NM_CAD")).asString(), cached ? QStringLiteral("Salvo A") : QStringLiteral("Salvo B"));
+        ds.edit();
+        ds.setFieldValue(QStringLiteral("NM_CAD"), QStringLiteral("De novo"));
+        ds.post();
+        EXPECT_NO_THROW(ds.applyUpdates());
+        tr.commitRetaining();
+        EXPECT_EQ(other("select NM_CAD from T_CAD where ID_CAD = 1"), QStringLiteral("De novo"));
+    }
+}
+
 TEST_F(DataSetTest, AModifyStatementSetByHandRunsAsWritten)
 {
     attach();

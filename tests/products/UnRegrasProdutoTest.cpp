@@ -213,7 +213,7 @@ TEST_F(RegrasProduto, GravarRecusaComAMensagemDoPasso)
         {"ipi52Com301", {{"CD_CST_IPI_SAI", "52"}, {"CD_ENQUADRAMENTO_IPI", "301"}, {"PO_ALIQUOTA_IPI", 0}}, ""},
         {"ipi50Com1", {{"CD_CST_IPI_SAI", "50"}, {"CD_ENQUADRAMENTO_IPI", "1"}, {"PO_ALIQUOTA_IPI", 0}},
          "Para IPI com este CST o Código de Enquadramento não deve ser informado"},
-        {"enquadramentoSemCst", {{"CD_ENQUADRAMENTO_IPI", "7"}}, ""},
+        {"enquadramentoSemCst", {{"CD_CST_IPI_SAI", QVariant()}, {"CD_ENQUADRAMENTO_IPI", "7"}}, ""},
         {"enquadramentoTexto", {{"CD_CST_IPI_ENT", "4"}, {"CD_ENQUADRAMENTO_IPI", "x"}},
          "O Código de Enquadramento Legal do IPI informado não é válido."},
         {"pisSaidaZero", {{"CD_CST_PIS_SAI", "0"}, {"PO_PIS_SAI", 0}}, "Código CST do PIS de Saída Inválido!"},

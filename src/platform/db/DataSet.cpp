@@ -411,9 +411,9 @@ void DataSet::cancel()
         removeRow(row);
         const int count = recordCount();
         setPosition(count == 0 ? -1 : std::min(row, count - 1), count == 0, count == 0);
-    } else if (rowStatus(row) == int(UpdateStatus::Unmodified) && dropRowValues(row)) {
-        // Read again as fetched.
     } else {
+        // Back to what the row held when the edit began: an earlier save of
+        // this row may have written values other than the fetched ones.
         setRowValues(row, editSaved_);
     }
     editSaved_.clear();

@@ -1124,15 +1124,6 @@ void Query::setRowValues(int row, std::vector<QVariant> values)
     rows_[size_t(row)].values = std::make_unique<std::vector<QVariant>>(std::move(values));
 }
 
-bool Query::dropRowValues(int row)
-{
-    Row& r = rows_[size_t(row)];
-    if (!r.data)
-        return false;
-    r.values.reset();
-    return true;
-}
-
 void Query::addVirtualColumn(const ColumnInfo& column)
 {
     ColumnInfo c = column;

@@ -223,9 +223,6 @@ protected:
     void setRowValues(int row, std::vector<QVariant> values);
     void setCurrent(int row, bool bof, bool eof);  // moves and runs afterScroll
     void setPosition(int row, bool bof, bool eof); // moves only
-    // Forgets a row's own values and reads it as fetched again; false for a
-    // row that has nothing else (an inserted one).
-    bool dropRowValues(int row);
 
 private:
     friend class Field;
