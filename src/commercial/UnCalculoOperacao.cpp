@@ -11,6 +11,7 @@
 #include "fiscal/UnValidacoesCST.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
 #include "shared/MainConnection.h"
@@ -524,7 +525,7 @@ private:
 AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
 {
     struct Estado {
-        std::unique_ptr<platform::db::Savepoint> unidade;
+        std::unique_ptr<platform::db::UnitOfWork> unidade;
         Cabecalho cab;
         Natureza nat;
         bool custoExigido = false;
@@ -545,7 +546,7 @@ AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
     acao.passo(QStringLiteral("C.03"), [&ctx, id] { ctx.xmlImportado = VerificaLogEvento19(id); });
     // From here on the calculation writes: one unit of work.
     acao.passo(QStringLiteral("C.04"), [&ctx, e, id, &c, recarrega] {
-        e->unidade = std::make_unique<platform::db::Savepoint>(c.IBTransaction);
+        e->unidade = std::make_unique<platform::db::UnitOfWork>(c.IBTransaction, std::initializer_list<platform::db::DataSet*>{});
         if (e->cab.idStNf != 1)
             return;
         const bool trocaSerie = e->nat.stNotaEmpresa == S && !e->nat.dsSerieNf.trimmed().isEmpty()
@@ -1091,9 +1092,8 @@ AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
     });
     // The calculation stands: it is written once, here.
     acao.passo(QStringLiteral("C.55"), [&ctx, e, id, &c] {
-        e->unidade->release();
+        e->unidade->commit();
         e->unidade.reset();
-        c.IBTransaction.commitRetaining();
         const Cabecalho cab = leCabecalho(id);
         if (ctx.sStFinanceiro == S && cab.vlFinanceiro != cab.vlTotalNf)
             ui::showInfo(QStringLiteral("O Valor Financeiro ficou ")
@@ -1107,7 +1107,7 @@ AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
         if (!e->unidade)
             return;
         try {
-            e->unidade->undo();
+            e->unidade->rollback();
         } catch (const platform::db::DatabaseError&) {
             // The transaction itself failed; the error that ended the
             // calculation goes on to the error screen.

@@ -4,6 +4,7 @@
 #include "commercial/UnItensOperacao.h"
 #include "commercial/UnManutencaoOperacao.h"
 #include "commercial/UnResumoRegistro.h"
+#include "finance/UnParcelasPlano.h"
 #include "fiscal/UnMotorFiscal.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Format.h"
@@ -296,26 +297,18 @@ void arquivaOperacao(DataSet& ds)
     auto& tela = telaNFComercio();
     auto& tr = formularios();
     const int id = inteiro(ds, "ID_NF_COMERCIO");
-    platform::db::Savepoint ponto(tr);
-    try {
-        efeitosExclusao(id, inteiro(ds, "ID_NAT_OPERACAO"), inteiro(ds, "ID_NF_COMERCIO_ORIGEM"));
-        tela.AlteraTipoMovimentoProdutoParcela();
-        ds.edit();
-        poe(ds, "ID_ST_NF", 7);
-        if (NaturezaExportaTralvena(inteiro(ds, "ID_NAT_OPERACAO")))
-            poe(ds, "ST_ENVIAR_TRALVENA", QStringLiteral("S"));
-        tela.StatusBotoes(7);
-        ds.post();
-        ds.applyUpdates();
-        ponto.release();
-    } catch (...) {
-        ponto.undo();
-        if (ds.state() == DataSetState::Edit)
-            ds.cancel();
-        ds.cancelUpdates();
-        throw;
-    }
-    tr.commitRetaining();
+    platform::db::UnitOfWork unidade(tr, {&ds});
+    efeitosExclusao(id, inteiro(ds, "ID_NAT_OPERACAO"), inteiro(ds, "ID_NF_COMERCIO_ORIGEM"));
+    finance::AlteraTipoMovimentoProdutoParcela(id);
+    ds.refreshRecord();  // the header's new movement type, also what its post matches
+    ds.edit();
+    poe(ds, "ID_ST_NF", 7);
+    if (NaturezaExportaTralvena(inteiro(ds, "ID_NAT_OPERACAO")))
+        poe(ds, "ST_ENVIAR_TRALVENA", QStringLiteral("S"));
+    tela.StatusBotoes(7);
+    ds.post();
+    ds.applyUpdates();
+    unidade.commit();
 }
 
 void antesExcluirOperacao(DataSet& ds)
@@ -612,16 +605,10 @@ void SalvaOperacao(TdmProdutos& dm)
         return;
     // The log rows of the post and the applied row stand or fall together; a
     // failure leaves the user's values in the dataset's cache.
-    platform::db::Savepoint ponto(tr);
-    try {
-        ds.post();
-        ponto.release();
-    } catch (...) {
-        ponto.undo();
-        throw;
-    }
+    platform::db::UnitOfWork unidade(tr, {&ds});
+    ds.post();
+    unidade.commit();
     telaNFComercio().iIdNfComercio = inteiro(ds, "ID_NF_COMERCIO");
-    tr.commitRetaining();
 }
 
 void ExcluiOperacao(TdmProdutos& dm)
@@ -632,23 +619,23 @@ void ExcluiOperacao(TdmProdutos& dm)
     const int natureza = inteiro(ds, "ID_NAT_OPERACAO");
     const int origem = inteiro(ds, "ID_NF_COMERCIO_ORIGEM");
     const QString resumo = ResumoDocumento(id);
-    // The refusals and the archiving of a document being edited run here.
+    // The refusals and the archiving of a document being edited (a unit of
+    // its own) run here.
     ds.remove();
-    platform::db::Savepoint ponto(tr);
+    platform::db::UnitOfWork unidade(tr, {&ds});
     try {
         ds.applyUpdates();
         efeitosExclusao(id, natureza, origem);
         const QDateTime agora = QDateTime::currentDateTime();
         GravaLogEvento(11, shared::logUser(), id, QVariant(), QVariant(), QDateTime(), agora, resumo, QString(), &tr);
-        ponto.release();
     } catch (...) {
-        ponto.undo();
+        unidade.rollback();
         // The row comes back as the database still holds it.
         ds.cancelUpdates();
         ds.refresh();
         throw;
     }
-    tr.commitRetaining();
+    unidade.commit();
 }
 
 QList<int> OperacoesMesmoNumero(const DataSet& ds)

@@ -30,7 +30,6 @@ public:
 
     virtual void preparaNovaOperacao() {}            // data page, client controls cleared, DBEdit34Change
     virtual void StatusBotoes(int /*idStNf*/) {}
-    virtual void AlteraTipoMovimentoProdutoParcela() {}
     // The header has no key yet: the form shows its buttons and the data page
     // and stores the header through the toolbar's Save.
     virtual void salvaCabecalho() {}

@@ -237,17 +237,17 @@ bool ExcluiParcelaOperacao()
     if (bloqueada || temPagamento(ds))
         recusa(QStringLiteral("Não permite excluir parcela baixada ou com forma de pagto bloqueada para o Comercial"));
     auto& con = shared::mainConnection();
-    platform::db::Savepoint ponto(con.IBTransaction);
+    platform::db::UnitOfWork unidade(con.IBTransaction, {&ds});
+    ds.remove();
     try {
-        ds.remove();
         ds.applyUpdates();
-        ponto.release();
     } catch (...) {
-        ponto.undo();
-        ds.cancelUpdates();
+        unidade.rollback();
+        // The installment comes back as the database still holds it.
+        ds.refresh();
         throw;
     }
-    con.IBTransaction.commitRetaining();
+    unidade.commit();
     return true;
 }
 

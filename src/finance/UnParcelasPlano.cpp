@@ -526,18 +526,14 @@ bool ExcluiTodasParcelas(int idNfComercio)
 
 void AlteraTipoMovimentoProdutoParcela(int idNfComercio)
 {
-    auto& con = shared::mainConnection();
     shared::SingleRow st(QStringLiteral("select ID_TP_MOV_ESTOQUE from MOV_NF_COMERCIO where ID_NF_COMERCIO = ")
                              + QString::number(idNfComercio),
                          shared::OnTransaction::Forms);
     const int tipo = ladoEntrada(st.integer()) ? 5 : 6;
-    platform::db::Savepoint ponto(con.IBTransaction);
     executa(QStringLiteral("update MOV_NF_COMERCIO set ID_TP_MOV_ESTOQUE = %1 where ID_NF_COMERCIO = :id").arg(tipo),
             idNfComercio);
     executa(QStringLiteral("update MOV_FINANCEIRO set ID_TP_MOV_FINANC = %1 where ID_NF_COMERCIO = :id").arg(tipo),
             idNfComercio);
-    ponto.release();
-    con.IBTransaction.commitRetaining();
 }
 
 void RestauraTiposMovimentoNatureza(int idNfComercio)

@@ -105,7 +105,8 @@ bool ExcluiTodasParcelas(int idNfComercio);
 // `AlteraTipoMovimentoProdutoParcela`: a document closed instead of deleted
 // keeps its rows as kind 5 (entry side: stock types 1, 3, 5) or 6; the
 // header's id_tp_mov_estoque and its installments' id_tp_mov_financ take
-// that kind, committed retaining as one unit of work.
+// that kind. Written in the forms transaction and committed by the caller,
+// with the archiving it is part of.
 void AlteraTipoMovimentoProdutoParcela(int idNfComercio);
 
 // `RestauraTiposMovimentoNatureza`: a reopened document takes back its

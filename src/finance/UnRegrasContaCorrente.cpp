@@ -227,45 +227,32 @@ void SalvaMovConta(TdmFinanceiro& dm)
 {
     auto& ds = dm.IBQ_MOV_CONTA;
     auto& tr = formularios();
-    platform::db::Savepoint ponto(tr);
-    try {
-        if (ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert)
-            ds.post();
-        else if (ds.updatesPending() && ds.recordCount() > 0)
-            // A row kept in the cache by a failed save: its link to the
-            // document was taken back with that save, so it is written again.
-            depoisGravarMovimento(ds);
-        ds.applyUpdates();
-        ponto.release();
-    } catch (...) {
-        ponto.undo();
-        throw;
-    }
-    tr.commitRetaining();
+    platform::db::UnitOfWork unidade(tr, {&ds});
+    if (ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert)
+        ds.post();
+    else if (ds.updatesPending() && ds.recordCount() > 0)
+        // A row kept in the cache by a failed save: its link to the
+        // document was taken back with that save, so it is written again.
+        depoisGravarMovimento(ds);
+    ds.applyUpdates();
+    unidade.commit();
 }
 
 void ExcluiMovConta(TdmFinanceiro& dm)
 {
     auto& ds = dm.IBQ_MOV_CONTA;
     auto& tr = formularios();
-    platform::db::Savepoint ponto(tr);
-    try {
-        ds.remove();  // the question, the unlinking
-    } catch (...) {
-        ponto.undo();
-        throw;  // refused: nothing was changed
-    }
+    platform::db::UnitOfWork unidade(tr, {&ds});
+    ds.remove();  // the question, the unlinking; refused: nothing was changed
     try {
         ds.applyUpdates();
-        ponto.release();
     } catch (...) {
-        ponto.undo();
+        unidade.rollback();
         // The row comes back as the database still holds it.
-        ds.cancelUpdates();
         ds.refresh();
         throw;
     }
-    tr.commitRetaining();
+    unidade.commit();
 }
 
 }  // namespace finance

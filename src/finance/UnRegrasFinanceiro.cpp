@@ -790,30 +790,24 @@ void SalvaFinanceiro(TdmFinanceiro& dm)
         return;
     // The checks, the commission rows, the account movement, the log rows and
     // the applied row stand or fall together.
-    platform::db::postAndApply(ds, tr);
-    tr.commitRetaining();
+    platform::db::saveAsUnit(ds, tr);
 }
 
 void ExcluiFinanceiro(TdmFinanceiro& dm)
 {
     auto& ds = dm.IBQ_Financeiro;
     auto& tr = formularios();
-    platform::db::Savepoint ponto(tr);
+    platform::db::UnitOfWork unidade(tr, {&ds});
+    ds.remove();  // refused: the row never left
     try {
-        ds.remove();
         ds.applyUpdates();
-        ponto.release();
     } catch (...) {
-        ponto.undo();
-        // A refused delete never left the row; a failed one brings it back as
-        // the database still holds it.
-        if (ds.updatesPending()) {
-            ds.cancelUpdates();
-            ds.refresh();
-        }
+        unidade.rollback();
+        // The row comes back as the database still holds it.
+        ds.refresh();
         throw;
     }
-    tr.commitRetaining();
+    unidade.commit();
 }
 
 }  // namespace finance

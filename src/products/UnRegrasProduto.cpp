@@ -589,18 +589,18 @@ void ExcluiProduto(TdmProdutos& dm)
     auto& tr = shared::mainConnection().IBTransaction;
     const int id = inteiro(ds, "ID_PRODUTO");
     ds.remove();
-    platform::db::Savepoint ponto(tr);
+    platform::db::UnitOfWork unidade(tr, {&ds});
     try {
         executa(QStringLiteral("delete from tab_produto_fornecedor where id_produto = :id"), {{QStringLiteral("id"), id}});
         ds.applyUpdates();
-        ponto.release();
     } catch (...) {
-        ponto.undo();
+        unidade.rollback();
+        // The product comes back as the database still holds it.
         ds.cancelUpdates();
         ds.refresh();
         throw;
     }
-    tr.commitRetaining();
+    unidade.commit();
 }
 
 }  // namespace products

@@ -129,8 +129,7 @@ void SalvaPrecoTabela(TdmProdutos& dm)
     if (ds.state() != DataSetState::Edit && ds.state() != DataSetState::Insert)
         return;
     auto& tr = *transacao();
-    platform::db::postAndApply(ds, tr);
-    tr.commitRetaining();
+    platform::db::saveAsUnit(ds, tr);
 }
 
 }  // namespace products

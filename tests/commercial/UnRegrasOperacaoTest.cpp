@@ -437,8 +437,11 @@ TEST_F(RegrasOperacao, ExclusaoCujoEfeitoFalhaNaoDeixaNada)
 
 TEST_F(RegrasOperacao, DocumentoEmEdicaoEArquivado)
 {
-    guarda(80, 6);
-    fixtures::sql({"insert into TAB_TAREFA (ID_TAREFA, DS_TAREFA, ID_NF_COMERCIO) values (1, 'ligar', 80)"});
+    guarda(80, 6, ", ID_TP_MOV_ESTOQUE", ", 2");
+    fixtures::sql({"insert into TAB_TAREFA (ID_TAREFA, DS_TAREFA, ID_NF_COMERCIO) values (1, 'ligar', 80)",
+                   "insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, DT_EMISSAO, "
+                   "DT_VENCTO, VL_DOCUMENTO, ID_SITUACAO_COBRANCA, ID_NF_COMERCIO) "
+                   "values (1, 2, 1, 1, 2, '2025-03-10', '2025-04-10', 100, 1, 80)"});
     fixtures::commit();
     tela.idNatOperacao = 10;
     abre(80);
@@ -446,7 +449,10 @@ TEST_F(RegrasOperacao, DocumentoEmEdicaoEArquivado)
     const QStringList textos = exclui(&recusado);
     EXPECT_TRUE(recusado);
     EXPECT_TRUE(textos.isEmpty());
-    EXPECT_EQ(leOutraEstacao(QStringLiteral("select ID_ST_NF from MOV_NF_COMERCIO where ID_NF_COMERCIO = 80")), QStringLiteral("7"));
+    // Closed with the sale side's kind, header and installment, in the one commit.
+    EXPECT_EQ(leOutraEstacao(QStringLiteral("select ID_ST_NF || '|' || ID_TP_MOV_ESTOQUE from MOV_NF_COMERCIO where ID_NF_COMERCIO = 80")),
+              QStringLiteral("7|6"));
+    EXPECT_EQ(leOutraEstacao(QStringLiteral("select ID_TP_MOV_FINANC from MOV_FINANCEIRO")), QStringLiteral("6"));
     EXPECT_EQ(leOutraEstacao(QStringLiteral("select count(*) from TAB_TAREFA")), QStringLiteral("0"));
     EXPECT_EQ(tela.statusBotoes, 7);
     EXPECT_EQ(dm->IBQ_NF_Comercio.recordCount(), 1);

@@ -129,6 +129,7 @@ TEST_F(ContaCorrente, MovimentoVinculadoGuardaValorDataELado)
     testsupport::execute({QStringLiteral("update MOV_FINANCEIRO set ID_MOV_CONTA = null where ID_FINANCEIRO = 101"),
                           QStringLiteral("update MOV_FINANCEIRO set ID_MOV_CONTA = 10, ID_TP_MOV_FINANC = 1 where ID_FINANCEIRO = 100"),
                           QStringLiteral("update MOV_FINANCEIRO set VL_BAIXA = 100.00 where ID_FINANCEIRO = 100")});
+    shared::mainConnection().IBTransaction.commitRetaining();
     m.edit();
     poe(m, "ID_TP_MOV_CONTA", 2);
     EXPECT_EQ(executa([&] { finance::SalvaMovConta(*dm); }),

@@ -180,6 +180,7 @@ TEST_F(RegrasTabelaPreco, RecusasEmOrdem)
 TEST_F(RegrasTabelaPreco, EdicaoQueRepeteProdutoERecusada)
 {
     sql(QStringLiteral("insert into TAB_PRECO_TABELA (ID_PRECO_TABELA, ID_TABELA_PRECO, ID_PRODUTO, VL_PRECO) values (2, 1, 2, 3)"));
+    shared::mainConnection().IBTransaction.commitRetaining();
     precos().refresh();
     vaiPara(precos(), "ID_PRECO_TABELA", 2);
     precos().edit();

@@ -935,6 +935,19 @@ void postAndApply(DataSet& dataSet, Transaction& transaction)
     }
 }
 
+void saveAsUnit(DataSet& dataSet, Transaction& transaction)
+{
+    UnitOfWork unit(transaction, {&dataSet});
+    try {
+        dataSet.post();
+    } catch (...) {
+        unit.leaveDataSets();
+        throw;
+    }
+    dataSet.applyUpdates();
+    unit.commit();
+}
+
 UnitOfWork::UnitOfWork(Transaction& transaction, std::initializer_list<DataSet*> dataSets) : transaction_(transaction)
 {
     for (DataSet* ds : dataSets)

@@ -235,6 +235,10 @@ private:
 // refused post its row in edit). Nothing is committed.
 void postAndApply(DataSet& dataSet, Transaction& transaction);
 
+// Posts the row and applies the dataset's cached changes as one unit of work
+// (below) on `transaction`, committed when both succeed.
+void saveAsUnit(DataSet& dataSet, Transaction& transaction);
+
 // One save of a screen as a unit of work: the datasets it posts and applies
 // in `transaction`. Made before the first post; commit() commits the
 // transaction, retaining it. Ended without a commit (a failure passing by),
@@ -255,6 +259,9 @@ public:
     void commit();
     // Undoes the unit at once (what the destructor does).
     void rollback();
+    // An undo from here on leaves the datasets as they are: a refused post
+    // keeps its row as its checks left it.
+    void leaveDataSets() { saved_.clear(); }
 
 private:
     Transaction& transaction_;

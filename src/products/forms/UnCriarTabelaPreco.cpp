@@ -94,8 +94,7 @@ void TfrmCriarTabelaPreco::btnCriarTabelaClick()
     tabela.setFieldValue(QStringLiteral("ID_TABELA_PRECO"), chave);
     // Stored as one unit: a refused or failed save leaves nothing written
     // and the row in insert, so the user may correct the name.
-    platform::db::postAndApply(tabela, tr);
-    tr.commitRetaining();
+    platform::db::saveAsUnit(tabela, tr);
     idTabelaCriada_ = chave;
     accept();
 }
