@@ -238,6 +238,9 @@ void TfrmNFComercio::FormShow()
     TfrmFormPadrao::FormShow();
     if (!PermissaoAcesso)
         return;
+    // The top menus stay off while the operation is on screen.
+    if (TfrmClassePrincipal* mw = principal())
+        mw->HabilitaDesabilitaMenu(false);
     // The administrative moves stay off whatever the group holds.
     btnAlterarSituacaoAberto->setEnabled(false);
     btnAlterarSituacaoImpresso->setEnabled(false);
@@ -336,6 +339,7 @@ bool TfrmNFComercio::FormClose()
     if (TfrmClassePrincipal* mw = principal()) {
         mw->bttSalvar->hide();
         mw->ProcuraRegistro.clear();
+        mw->HabilitaDesabilitaMenu(true);
         if (mw->dsAtual == dsPadrao)
             mw->dsAtual = nullptr;
     }

@@ -28,6 +28,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QShortcutEvent>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabBar>
@@ -272,6 +273,11 @@ TfrmClassePrincipal::TfrmClassePrincipal(QWidget* parent)
     layout->addWidget(mdiArea, 1);
     setCentralWidget(central);
 
+    // Esc with no screen open ends the program wherever the focus is in the
+    // window: the control panel's edits and lists take the key for
+    // themselves, so it is seen before them (eventFilter).
+    qApp->installEventFilter(this);
+
     FormCreate();
 }
 
@@ -456,6 +462,17 @@ void TfrmClassePrincipal::EscondeBotoesBarra()
 
 bool TfrmClassePrincipal::eventFilter(QObject* watched, QEvent* event)
 {
+    // Esc with no screen open ends the program, also when a toolbar
+    // button's key (Cancelar) takes it.
+    const bool esc = (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape
+                      && static_cast<QKeyEvent*>(event)->modifiers() == Qt::NoModifier)
+                     || (event->type() == QEvent::Shortcut
+                         && static_cast<QShortcutEvent*>(event)->key() == QKeySequence(Qt::Key_Escape));
+    if (esc && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this && !QApplication::activePopupWidget()
+        && MDIChildCount() == 0 && !closed_) {
+        close();
+        return true;
+    }
     // A key of a toolbar button: with the binding of another screen (or of
     // one already closed) the key does nothing.
     if (event->type() == QEvent::Shortcut && qobject_cast<QToolButton*>(watched) && !bindingBelongsToActiveScreen())

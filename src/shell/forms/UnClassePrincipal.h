@@ -178,6 +178,9 @@ public:
     QString CapturaTela();
     QPixmap CaptureScreenRect(const QRect& rect);
     void Sair1Click();
+    // Enables or disables the top menus (the screen of commercial operations
+    // turns them off while it is shown); the menu window has them.
+    virtual void HabilitaDesabilitaMenu(bool Value) { Q_UNUSED(Value); }
 
     // The active MDI child's form (the widget inside the sub-window).
     QWidget* ActiveMDIChild() const;

@@ -82,7 +82,7 @@ public:
     // its sub-window. Null when nobody registered it or it refused itself.
     QWidget* AbreTelaRegistrada(const QString& classe, const char* modo = nullptr);
     // Enables or disables the twelve top menus.
-    void HabilitaDesabilitaMenu(bool Value);
+    void HabilitaDesabilitaMenu(bool Value) override;
     // Refreshes the control panel.
     void PainelControle() override;
     // Runs the current shortcut of the to-do list.

@@ -10,6 +10,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -78,6 +80,8 @@ TEST_F(NFComercioTela, CreatesAnOperationWalksTheNineTabsAndFindsItByKeyboard)
     auto& nf = dmProdutos->IBQ_NF_Comercio;
     ASSERT_TRUE(nf.active());
     EXPECT_TRUE(nf.isEmpty()) << "the menu opens on an empty list";
+    for (QMenu* m : mw->menusTopo())
+        EXPECT_FALSE(m->menuAction()->isEnabled()) << "off while the operation is shown: " << m->title().toStdString();
     EXPECT_EQ(tela->pc->count(), 9);
     // Only the user's operation types are offered.
     EXPECT_EQ(tela->RxDBLookupCombo9->count(), 2);
@@ -135,6 +139,10 @@ TEST_F(NFComercioTela, CreatesAnOperationWalksTheNineTabsAndFindsItByKeyboard)
     EXPECT_EQ(tela->edtBuscaNumero->text(), QStringLiteral("9"));
     tecla(tela->edtBuscaNumero, Qt::Key_Return);
     EXPECT_TRUE(nf.isEmpty());
+
+    mw->mdiArea->closeAllSubWindows();
+    for (QMenu* m : mw->menusTopo())
+        EXPECT_TRUE(m->menuAction()->isEnabled()) << "on again after the close: " << m->title().toStdString();
 }
 
 TEST_F(NFComercioTela, PhaseConfigurationSavedThroughTheForm)

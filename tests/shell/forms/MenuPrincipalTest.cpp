@@ -10,6 +10,7 @@
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/PendingCalls.h"
+#include "shell/forms/UnBuscaRapida.h"
 #include "shell/forms/UnMenuPrincipal.h"
 #include "support/TestDatabase.h"
 
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -161,6 +163,29 @@ TEST_F(MenuPrincipalTest, AnOpenScreenIsBroughtForwardAndAClosedOneIsCreatedAgai
     escolhe("Tabelas", "Regiões de Venda");
     EXPECT_EQ(criadas[QStringLiteral("TfrmRegiaoVenda")], 2);
     EXPECT_EQ(mw->MDIChildCount(), 2);
+}
+
+TEST_F(MenuPrincipalTest, EscWithNoScreenOpenEndsTheProgramFromTheControlPanel)
+{
+    mw->show();
+    QApplication::setActiveWindow(mw.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mw.get()));
+    QWidget* painel = mw->buscaRapida->edtCliente;
+
+    // With a screen open the key is the screen's.
+    auto* tela = novaTela("frmRegiaoVenda");
+    mw->AbreFilhoMDI(tela);
+    QTest::keyClick(tela, Qt::Key_Escape);
+    QTest::keyClick(painel, Qt::Key_Escape);
+    EXPECT_TRUE(mw->isVisible());
+    EXPECT_EQ(mw->MDIChildCount(), 1);
+
+    mw->mdiArea->closeAllSubWindows();
+    liberaFechadas();
+    QApplication::processEvents();
+    painel->setFocus();
+    QTest::keyClick(painel, Qt::Key_Escape);
+    EXPECT_FALSE(mw->isVisible()) << "Esc in the control panel's search ends the program";
 }
 
 TEST(PodeReaproveitarFormulario, ATaskAgendaAheadOfAnOperationRefusesReuse)
