@@ -80,6 +80,7 @@ QLineEdit* TfrmCadastroTabelaPessoas::texto(const char* campo, const QString& ro
     binder->bind(ed, QLatin1String(campo));
     formulario->addRow(rotulo, ed);
     titulo(campo, rotulo);
+    cresceParaAFicha();
     return ed;
 }
 
@@ -91,7 +92,18 @@ QComboBox* TfrmCadastroTabelaPessoas::lista(const char* campo, const QString& ro
     binder->bind(combo, QLatin1String(campo));
     formulario->addRow(rotulo, combo);
     titulo(campo, rotulo);
+    cresceParaAFicha();
     return combo;
+}
+
+void TfrmCadastroTabelaPessoas::cresceParaAFicha()
+{
+    // Every row at its full height: the window grows with the form (the
+    // form's own margins and the page's frame around it).
+    formulario->activate();
+    const QSize ficha = formulario->totalSizeHint() + QSize(24, 48);
+    if (ficha.height() > height() || ficha.width() > width())
+        resize(std::max(width(), ficha.width()), std::max(height(), ficha.height()));
 }
 
 void TfrmCadastroTabelaPessoas::titulo(const char* campo, const QString& rotulo)

@@ -45,6 +45,8 @@ protected:
     QComboBox* lista(const char* campo, const QString& rotulo);
     // The grid's title of the column.
     void titulo(const char* campo, const QString& rotulo);
+    // Grows the window until every row of the form shows at its height.
+    void cresceParaAFicha();
     // Fills a list from a statement whose first column is the key and the
     // second the text shown, with an empty first entry.
     static void enche(QComboBox* combo, const QString& sql);

@@ -1,0 +1,119 @@
+#include "products/forms/UnTabelasICMS.h"
+
+#include "data/UnDmDezeridi.h"
+#include "platform/db/DataSet.h"
+#include "platform/ui/FieldBinder.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace {
+
+// The module's fields are declared on first use, which may be one of these
+// registers when it opens before any other of the module's screens.
+void declara()
+{
+    if (DmDezeridi)
+        DmDezeridi->DeclaraCampos();
+}
+
+// A fixed list of (text, stored value) for a one-letter field.
+void opcoes(QComboBox* combo, std::initializer_list<std::pair<const char*, const char*>> itens)
+{
+    combo->clear();
+    combo->addItem(QString(), QVariant());
+    for (const auto& [texto, valor] : itens)
+        combo->addItem(QString::fromUtf8(texto), QString::fromLatin1(valor));
+}
+
+const QString kGrupos = QStringLiteral("select id_grupo_icms, ds_grupo_icms from tab_grupo_icms order by ds_grupo_icms");
+const QString kRegras = QStringLiteral("select id_regra_icms, ds_regra_icms from tab_regra_icms order by ds_regra_icms");
+const QString kTributacoes = QStringLiteral("select id_tribut_icms, ds_tribut_icms from fix_tribut_icms order by ds_tribut_icms");
+
+}  // namespace
+
+TfrmTabelaGrupoICMS::TfrmTabelaGrupoICMS(QWidget* parent)
+    : TfrmCadastroTabelaPessoas(parent, QStringLiteral("frmTabelaGrupoICMS"), QStringLiteral("Grupos de Produtos para ICMS"))
+{
+    declara();
+    if (DmDezeridi)
+        usaDados(DmDezeridi->IBQ_Grupo_ICMS);
+    texto("DS_GRUPO_ICMS", QStringLiteral("Descrição do Grupo:"));
+}
+
+TfrmTabelaRegrasICMS::TfrmTabelaRegrasICMS(QWidget* parent)
+    : TfrmCadastroTabelaPessoas(parent, QStringLiteral("frmTabelaRegrasICMS"), QStringLiteral("Regras de Cálculo do ICMS"))
+{
+    declara();
+    if (DmDezeridi)
+        usaDados(DmDezeridi->IBQ_Regra_ICMS);
+    texto("DS_REGRA_ICMS", QStringLiteral("Descrição da Regra:"));
+    lkTributacao = lista("ID_TRIBUT_ICMS", QStringLiteral("Tributação do ICMS (CST):"));
+    texto("CD_CSOSN", QStringLiteral("CSOSN (Simples Nacional):"), 3);
+    texto("PO_ALIQ_ICMS", QStringLiteral("Alíquota do ICMS (%):"));
+    texto("PO_REDUCAO_BC_ICMS", QStringLiteral("Redução da Base do ICMS (%):"));
+    texto("PO_REDUCAO_ICMS", QStringLiteral("Diferimento do ICMS (%):"));
+    texto("PO_VAL_AGREGADO", QStringLiteral("Margem de Valor Agregado - MVA (%):"));
+    texto("PO_ALIQ_ICMS_ST", QStringLiteral("Alíquota do ICMS ST (%):"));
+    texto("PO_REDUCAO_ICMS_ST", QStringLiteral("Redução da Base do ICMS ST (%):"));
+    texto("PO_ICMS_UF_DEST", QStringLiteral("Alíquota Interna da UF de Destino (%):"));
+    texto("PO_ICMS_INTER", QStringLiteral("Alíquota Interestadual (%):"));
+    texto("DT_VALIDADE", QStringLiteral("Validade:"));
+    texto("CD_CST_IPI", QStringLiteral("CST do IPI:"), 2);
+    texto("CD_CST_PIS", QStringLiteral("CST do PIS:"), 2);
+    texto("CD_CST_COFINS", QStringLiteral("CST do COFINS:"), 2);
+    texto("CD_ENQUADRAMENTO_IPI", QStringLiteral("Enquadramento Legal do IPI:"), 3);
+    texto("CD_BENEF", QStringLiteral("Código do Benefício Fiscal:"));
+}
+
+void TfrmTabelaRegrasICMS::FormShow()
+{
+    TfrmCadastroTabelaPessoas::FormShow();
+    enche(lkTributacao, kTributacoes);
+    binder->refresh();
+}
+
+void TfrmTabelaRegrasICMS::FormActivate()
+{
+    TfrmCadastroTabelaPessoas::FormActivate();
+    enche(lkTributacao, kTributacoes);
+}
+
+TfrmTabelaRegrasGrupoICMS::TfrmTabelaRegrasGrupoICMS(QWidget* parent)
+    : TfrmCadastroTabelaPessoas(parent, QStringLiteral("frmTabelaRegrasGrupoICMS"), QStringLiteral("Aplicações das Regras de ICMS"))
+{
+    declara();
+    if (DmDezeridi)
+        usaDados(DmDezeridi->IBQ_Regra_Grupo);
+    lkGrupo = lista("ID_GRUPO_ICMS", QStringLiteral("Grupo de Produtos para ICMS:"));
+    lkRegra = lista("ID_REGRA_ICMS", QStringLiteral("Regra de Cálculo do ICMS:"));
+    cbUso = lista("CT_CONSUMIDOR_REVENDEDOR", QStringLiteral("Uso da Mercadoria:"));
+    opcoes(cbUso, {{"Consumidor", "C"}, {"Revendedor", "R"}, {"Industrialização", "I"}, {"Todos", "T"}});
+    cbContribuinte = lista("CT_CONTRIBUINTE_ICMS", QStringLiteral("Destinatário Contribuinte do ICMS:"));
+    opcoes(cbContribuinte, {{"Sim", "S"}, {"Não", "N"}, {"Todos", "T"}});
+    texto("CD_SG_ESTADO", QStringLiteral("Estados de Destino (ex.: SP;RJ;):"), 0, true);
+    texto("CD_SG_ESTADO_ORIGEM", QStringLiteral("Estados de Origem (ex.: SP;):"), 0, true);
+    texto("CD_NAT_OPERACAO", QStringLiteral("Tipos de Operação (ex.: ;101;102;):"));
+    texto("CD_ORIGEM_MERC", QStringLiteral("Origens da Mercadoria (ex.: 0;1;):"));
+    texto("NO_PRIORIDADE", QStringLiteral("Prioridade:"));
+    auto* fixar = lista("ST_FIXAR_PRIORIDADE", QStringLiteral("Fixar a Prioridade:"));
+    opcoes(fixar, {{"Sim", "S"}, {"Não", "N"}});
+    texto("DT_VALIDADE_INICIAL", QStringLiteral("Validade Inicial:"));
+    texto("DT_VALIDADE_FINAL", QStringLiteral("Validade Final:"));
+}
+
+void TfrmTabelaRegrasGrupoICMS::FormShow()
+{
+    TfrmCadastroTabelaPessoas::FormShow();
+    enche(lkGrupo, kGrupos);
+    enche(lkRegra, kRegras);
+    binder->refresh();
+}
+
+void TfrmTabelaRegrasGrupoICMS::FormActivate()
+{
+    TfrmCadastroTabelaPessoas::FormActivate();
+    // Groups and rules registered meanwhile are offered.
+    enche(lkGrupo, kGrupos);
+    enche(lkRegra, kRegras);
+}
