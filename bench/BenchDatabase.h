@@ -29,10 +29,15 @@ inline QString criaBancoBench(platform::db::Database& db, const QString& arquivo
     return path;
 }
 
+// Runs a statement of the fixture; a failure names it.
 inline void executa(platform::db::Query& q, const QString& sql)
 {
     q.setSql(sql);
-    q.exec();
+    try {
+        q.exec();
+    } catch (const platform::db::DatabaseError& e) {
+        throw platform::db::DatabaseError(QString::fromUtf8(e.what()) + QStringLiteral("\nin: ") + sql.left(300));
+    }
 }
 
 }  // namespace bench

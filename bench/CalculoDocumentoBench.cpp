@@ -89,7 +89,8 @@ void preencheHistorico(Database& db)
                                   " while (i < 1000) do begin u = 0; while (u < 27) do begin"
                                   " insert into TAB_NCM_NBS (ID_NCM_NBS, CD_NCM_NBS, CD_TABELA, PO_ALIQ_NAC, PO_ALIQ_IMP,"
                                   " PO_ALIQ_EST, PO_ALIQ_MUN, SG_ESTADO) values (:i * 27 + :u + 1, '7318.' || lpad(:i, 4,"
-                                  " '0'), '0', 13.45, 15.45, 18, 0, iif(:u = 0, 'SP', iif(:u = 1, 'RJ', 'X' || :u)));"
+                                  " '0'), '0', 13.45, 15.45, 18, 0, iif(:u = 0, 'SP', iif(:u = 1, 'RJ',"
+                                  " ascii_char(65 + :u / 26) || ascii_char(65 + mod(:u, 26)))));"
                                   " u = u + 1; end i = i + 1; end end"));
         tr.commit();
     }
@@ -106,8 +107,8 @@ void preencheHistorico(Database& db)
                                   " to date '2020-01-01'), 'RJ', iif(mod(:i, 4) = 0, 1, 2), 55, 100);"
                                   " j = 0; while (j < %3) do begin"
                                   " insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO,"
-                                  " NM_PRODUTO, NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL) values (:i * %3 + :j, :i,"
-                                  " mod(:i * 7 + :j * 501, %4) + 1, 'P', :j + 1, iif(mod(:i, 4) = 0, 30, 1), 10, 10);"
+                                  " NM_PRODUTO, NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO) values (:i * %3 + :j, :i,"
+                                  " mod(:i * 7 + :j * 501, %4) + 1, 'P', :j + 1, iif(mod(:i, 4) = 0, 30, 1), 10, 10, 0);"
                                   " j = j + 1; end i = i + 1; end end")
                            .arg(inicio)
                            .arg(inicio + 10000)
