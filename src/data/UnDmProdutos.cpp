@@ -97,6 +97,10 @@ void TdmProdutos::DeclaraCampos()
     if (declarados_)
         return;
     data::declareTableFields(IBQ_NF_Comercio, QStringLiteral("MOV_NF_COMERCIO"));
+    // The totals and taxes of the header, as tab 1 shows them.
+    for (const char* total : {"VL_PRODUTOS", "VL_SERVICO", "VL_FRETE", "VL_SEGURO", "VL_OUT_DESPESAS", "VL_IPI", "VL_DESCONTO",
+                              "VL_BASE_ICMS", "VL_ICMS", "VL_BASE_ICMS_SUBST", "VL_ICMS_SUBST", "VL_TOTAL_NF"})
+        IBQ_NF_Comercio.fieldDef(QLatin1String(total)).displayFormat = QStringLiteral("###,###,##0.00");
     data::declareTableFields(IBQ_ST_NF, QStringLiteral("FIX_ST_NF"));
     data::declareTableFields(IBQ_NF_Comercio_Item, QStringLiteral("MOV_NF_COMERCIO_ITEM"));
     data::declareTableFields(IBQ_Comercio_Servico, QStringLiteral("MOV_NF_COMERCIO_SERVICO"));

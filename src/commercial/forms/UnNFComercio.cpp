@@ -17,6 +17,7 @@
 #include "shell/forms/UnDireitos.h"
 
 #include <QComboBox>
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -67,8 +68,10 @@ TfrmNFComercio::TfrmNFComercio(QWidget* parent) : TfrmFormPadrao(parent)
 {
     setObjectName(QStringLiteral("frmNFComercio"));
     setWindowTitle(QStringLiteral("Operações Comerciais"));
-    it_iWidthTelaMorvane = 778;
-    it_iHeightTelaMorvane = 460;
+    // Wide enough for the header, its totals and the quick search side by
+    // side at 1366x768.
+    it_iWidthTelaMorvane = 1180;
+    it_iHeightTelaMorvane = 600;
 
     dsPadrao = new platform::db::DataSource(this);
     dsPadrao->setDataSet(&dmProdutos->IBQ_NF_Comercio);
@@ -117,7 +120,7 @@ TfrmNFComercio::TfrmNFComercio(QWidget* parent) : TfrmFormPadrao(parent)
     dsPadrao->OnStateChange = [this](platform::db::DataSource&) { dsPadraoStateChange(); };
     dsPadrao->OnDataChange = [this](platform::db::DataSource&, int) { DBEdit34Change(); };
     commercial::setTelaNFComercio(this);
-    resize(778, 460);
+    resize(1180, 600);
 }
 
 TfrmNFComercio::~TfrmNFComercio()
@@ -165,6 +168,7 @@ void TfrmNFComercio::montaAbaPrincipal(QWidget* aba)
     binder_->bind(edtEntradaSaida, QStringLiteral("DT_SAIDA_ENTRADA"));
     binder_->bind(edtObservacoes, QStringLiteral("TX_OBS_NF"));
     montaCabecalho(form);
+    montaTotaisVolumes();
 
     pnlBuscaRapida = new QGroupBox(QStringLiteral("BUSCA RÁPIDA"));
     pnlBuscaRapida->setObjectName(QStringLiteral("pnlBuscaRapida"));
@@ -192,9 +196,82 @@ void TfrmNFComercio::montaAbaPrincipal(QWidget* aba)
     for (QLineEdit* e : {edtBuscaNumero, edtBuscaSerie, edtBuscaEmissao})
         connect(e, &QLineEdit::returnPressed, this, [this] { shell::runGuarded([this] { bttConsultaClick(); }); });
 
-    auto* l = new QHBoxLayout(aba);
-    l->addLayout(form, 3);
-    l->addWidget(pnlBuscaRapida, 2);
+    auto* g = new QGridLayout(aba);
+    g->addLayout(form, 0, 0, 2, 1);
+    g->addWidget(grpTotais, 0, 1);
+    g->addWidget(grpVolumes, 1, 1);
+    g->addWidget(pnlBuscaRapida, 0, 2, 2, 1, Qt::AlignTop);
+    g->setColumnStretch(0, 3);
+    g->setColumnStretch(1, 3);
+    g->setColumnStretch(2, 2);
+}
+
+void TfrmNFComercio::montaTotaisVolumes()
+{
+    edtNossoPedido = edit("DBEdit5");
+    edtPedidoCliente = edit("DBEdit6");
+    binder_->bind(edtNossoPedido, QStringLiteral("DS_NOSSO_PEDIDO"));
+    binder_->bind(edtPedidoCliente, QStringLiteral("DS_PEDIDO_CLIENTE"));
+    cmbNaturezaCodigo = lista("RxDBLookupCombo10");
+    binder_->bind(cmbNaturezaCodigo, QStringLiteral("ID_NAT_OPERACAO"));
+    vazioNoPrimeiroItem(cmbNaturezaCodigo);
+    // Chosen by its code, the type runs the same change as by its name.
+    connect(cmbNaturezaCodigo, QOverload<int>::of(&QComboBox::activated), this,
+            [this] { shell::runGuarded([this] { RxDBLookupCombo2Change(); }); });
+    cmbMovEstoque = lista("DBLookupComboBox1");
+    binder_->bind(cmbMovEstoque, QStringLiteral("ID_TP_MOV_ESTOQUE"));
+    cmbMovEstoque->setEnabled(false);
+
+    // Totals and taxes: written by Calcular, read only here.
+    grpTotais = new QGroupBox(QStringLiteral("Totais"));
+    grpTotais->setObjectName(QStringLiteral("grpTotais"));
+    auto* totais = new QGridLayout(grpTotais);
+    const std::pair<const char*, const char*> valores[] = {
+        {"VL_PRODUTOS", "Produtos"},       {"VL_SERVICO", "Serviços"},           {"VL_FRETE", "Frete"},
+        {"VL_SEGURO", "Seguro"},           {"VL_OUT_DESPESAS", "Outras Despesas"}, {"VL_IPI", "IPI"},
+        {"VL_DESCONTO", "Desconto"},       {"VL_BASE_ICMS", "Base do ICMS"},     {"VL_ICMS", "ICMS"},
+        {"VL_BASE_ICMS_SUBST", "Base do ICMS ST"}, {"VL_ICMS_SUBST", "ICMS ST"}, {"VL_TOTAL_NF", "Total do Documento"},
+    };
+    int i = 0;
+    for (const auto& [campo, rotulo] : valores) {
+        auto* e = edit(campo);
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setAlignment(Qt::AlignRight);
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("999.999.999,99")) + 12);
+        binder_->bind(e, QLatin1String(campo));
+        totais->addWidget(new QLabel(QString::fromUtf8(rotulo)), i / 2, (i % 2) * 2);
+        totais->addWidget(e, i / 2, (i % 2) * 2 + 1);
+        ++i;
+    }
+    binder_->setReadOnly(grpTotais, true);
+
+    // Volumes and weights.
+    grpVolumes = new QGroupBox(QStringLiteral("Volumes"));
+    grpVolumes->setObjectName(QStringLiteral("grpVolumes"));
+    auto* volumes = new QGridLayout(grpVolumes);
+    const std::pair<const char*, const char*> campos[] = {
+        {"NO_VOLUMES", "Quantidade"}, {"DS_ESPECIE", "Espécie"},          {"DS_MARCA", "Marca"},
+        {"DS_NUMERO", "Numeração"},   {"VL_TOTAL_PESO_BRUT", "Peso Bruto"}, {"VL_TOTAL_PESO_LIQ", "Peso Líquido"},
+    };
+    i = 0;
+    for (const auto& [campo, rotulo] : campos) {
+        auto* e = edit(campo);
+        binder_->bind(e, QLatin1String(campo));
+        volumes->addWidget(new QLabel(QString::fromUtf8(rotulo)), i / 2, (i % 2) * 2);
+        volumes->addWidget(e, i / 2, (i % 2) * 2 + 1);
+        ++i;
+    }
+    chkManterPeso = new QCheckBox(QStringLiteral("Manter Peso Informado"));
+    chkManterPeso->setObjectName(QStringLiteral("DBCheckBox1"));
+    binder_->bind(chkManterPeso, QStringLiteral("CT_CALCULAR_PESO"));
+    volumes->addWidget(chkManterPeso, 3, 0, 1, 4);
+    auto* referencias = new QFormLayout;
+    referencias->addRow(QStringLiteral("Natureza (código)"), cmbNaturezaCodigo);
+    referencias->addRow(QStringLiteral("Mov. Estoque"), cmbMovEstoque);
+    referencias->addRow(QStringLiteral("Nosso Pedido"), edtNossoPedido);
+    referencias->addRow(QStringLiteral("Pedido do Cliente"), edtPedidoCliente);
+    volumes->addLayout(referencias, 4, 0, 1, 4);
 }
 
 void TfrmNFComercio::montaAbaControle(QWidget* aba)
@@ -278,6 +355,14 @@ void TfrmNFComercio::carregaListas()
                   {}, QString());
     carregaLista(cmbBuscaSituacao, QStringLiteral("select id_st_nf, nm_st_nf from fix_st_nf order by id_st_nf"), {},
                   QStringLiteral("<Todas>"));
+    carregaLista(cmbNaturezaCodigo,
+                  QStringLiteral("select n.id_nat_operacao, n.cd_interno || ' - ' || n.nm_natureza_interno from tab_nat_operacao n "
+                                 "inner join tmp_nat_operacao_usuario t on (t.id_nat_operacao = n.id_nat_operacao) "
+                                 "where t.id_usuario = :u order by n.cd_interno"),
+                  usuario, QString());
+    carregaLista(cmbMovEstoque,
+                  QStringLiteral("select id_tp_mov_estoque, ds_tp_mov_estoque from fix_tp_mov_estoque order by id_tp_mov_estoque"),
+                  {}, QString());
     carregaLista(cmbBuscaMovEstoque,
                   QStringLiteral("select id_tp_mov_estoque, ds_tp_mov_estoque from fix_tp_mov_estoque order by id_tp_mov_estoque"),
                   {}, QStringLiteral("<Todas>"));
@@ -521,7 +606,8 @@ void TfrmNFComercio::DBEdit34Change()
     // Only an open document or one reopened for correction is edited here.
     const bool editavel = id == 0 || commercial::permiteEditarLinhas(commercial::situacaoDe(id));
     for (QWidget* w : std::initializer_list<QWidget*>{RxDBLookupCombo9, cmbEmpresa, cmbDestinatario, edtSerie, edtNumero,
-                                                      edtEmissao, edtEntradaSaida, edtObservacoes})
+                                                      edtEmissao, edtEntradaSaida, edtObservacoes, cmbNaturezaCodigo,
+                                                      edtNossoPedido, edtPedidoCliente, grpVolumes})
         w->setEnabled(editavel);
     habilitaBotoesDetalhe();
 }

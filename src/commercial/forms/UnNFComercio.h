@@ -63,6 +63,16 @@ public:
     QLineEdit* edtEmissao = nullptr;
     QLineEdit* edtEntradaSaida = nullptr;
     QPlainTextEdit* edtObservacoes = nullptr;
+    // The operation type by internal code, the references, the stock
+    // movement kind (read only), the totals and taxes (read only, written by
+    // Calcular), volumes and weights.
+    QComboBox* cmbNaturezaCodigo = nullptr;
+    QLineEdit* edtNossoPedido = nullptr;
+    QLineEdit* edtPedidoCliente = nullptr;
+    QComboBox* cmbMovEstoque = nullptr;
+    QGroupBox* grpTotais = nullptr;
+    QGroupBox* grpVolumes = nullptr;
+    QCheckBox* chkManterPeso = nullptr;  // "Manter Peso Informado"
     // The "BUSCA RÁPIDA" panel.
     QGroupBox* pnlBuscaRapida = nullptr;
     QLineEdit* edtBuscaNumero = nullptr;
@@ -232,6 +242,7 @@ public:
 
 private:
     void montaCabecalho(QFormLayout* form);
+    void montaTotaisVolumes();
     void carregaListasCabecalho();
     bool teclaCabecalho(QKeyEvent* e);
     int idDocumentoMostrado_ = -1;

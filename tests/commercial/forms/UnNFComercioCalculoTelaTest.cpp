@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -96,6 +97,7 @@ protected:
 
 TEST_F(NFComercioCalculoTela, AnOperationIsCalculatedWithAltCByKeyboardOnly)
 {
+    mw->resize(1366, 768);
     mw->ProcuraRegistro = QStringLiteral("id_nf_comercio,800");
     auto* tela = qobject_cast<TfrmNFComercio*>(abre(QStringLiteral("TfrmNFComercio")));
     ASSERT_TRUE(tela);
@@ -118,6 +120,12 @@ TEST_F(NFComercioCalculoTela, AnOperationIsCalculatedWithAltCByKeyboardOnly)
     EXPECT_EQ(tela->pc->currentIndex(), 0);
     EXPECT_EQ(dmProdutos->IBQ_NF_Comercio.fieldByName(QStringLiteral("ID_ST_NF")).asInteger(), 2)
         << "the form shows the calculated document";
+    // Tab 1 shows the totals and taxes just written, in the Brazilian format.
+    auto* total = tela->findChild<QLineEdit*>(QStringLiteral("VL_TOTAL_NF"));
+    ASSERT_NE(total, nullptr);
+    EXPECT_EQ(total->text(), QStringLiteral("40,00"));
+    EXPECT_EQ(tela->findChild<QLineEdit*>(QStringLiteral("VL_ICMS"))->text(), QStringLiteral("4,80"));
+    EXPECT_TRUE(total->isReadOnly());
 }
 
 TEST_F(NFComercioCalculoTela, AnOrderIsCalculatedWithAltCAndPrintedWithAltIByKeyboardOnly)
