@@ -342,11 +342,16 @@ void TfrmNFComercio::carregaListas()
         "select n.id_nat_operacao, n.nm_natureza_interno from tab_nat_operacao n inner join tmp_nat_operacao_usuario t "
         "on (t.id_nat_operacao = n.id_nat_operacao) where t.id_usuario = :u order by n.nm_natureza_interno");
     carregaLista(RxDBLookupCombo9, naturezas, usuario, QString());
-    carregaLista(cmbBuscaNatureza,
-                  QStringLiteral("select n.id_nat_operacao, n.cd_interno || ' - ' || n.nm_natureza_interno from tab_nat_operacao n "
-                                 "inner join tmp_nat_operacao_usuario t on (t.id_nat_operacao = n.id_nat_operacao) "
-                                 "where t.id_usuario = :u order by n.cd_interno"),
-                  usuario, QStringLiteral("<Todas>"));
+    // The types by internal code and the stock movement kinds: the header's
+    // own lists and the quick search's.
+    const QString naturezasPorCodigo = QStringLiteral(
+        "select n.id_nat_operacao, n.cd_interno || ' - ' || n.nm_natureza_interno from tab_nat_operacao n "
+        "inner join tmp_nat_operacao_usuario t on (t.id_nat_operacao = n.id_nat_operacao) "
+        "where t.id_usuario = :u order by n.cd_interno");
+    const QString movimentos =
+        QStringLiteral("select id_tp_mov_estoque, ds_tp_mov_estoque from fix_tp_mov_estoque order by id_tp_mov_estoque");
+    carregaLista(cmbNaturezaCodigo, naturezasPorCodigo, usuario, QString());
+    carregaLista(cmbBuscaNatureza, naturezasPorCodigo, usuario, QStringLiteral("<Todas>"));
     carregaLista(cmbEmpresa, QStringLiteral("select id_pessoa, nm_pesquisa from cad_pessoa where ct_empresa = 'S' order by nm_pesquisa"),
                   {}, QString());
     carregaLista(cmbDestinatario,
@@ -355,17 +360,8 @@ void TfrmNFComercio::carregaListas()
                   {}, QString());
     carregaLista(cmbBuscaSituacao, QStringLiteral("select id_st_nf, nm_st_nf from fix_st_nf order by id_st_nf"), {},
                   QStringLiteral("<Todas>"));
-    carregaLista(cmbNaturezaCodigo,
-                  QStringLiteral("select n.id_nat_operacao, n.cd_interno || ' - ' || n.nm_natureza_interno from tab_nat_operacao n "
-                                 "inner join tmp_nat_operacao_usuario t on (t.id_nat_operacao = n.id_nat_operacao) "
-                                 "where t.id_usuario = :u order by n.cd_interno"),
-                  usuario, QString());
-    carregaLista(cmbMovEstoque,
-                  QStringLiteral("select id_tp_mov_estoque, ds_tp_mov_estoque from fix_tp_mov_estoque order by id_tp_mov_estoque"),
-                  {}, QString());
-    carregaLista(cmbBuscaMovEstoque,
-                  QStringLiteral("select id_tp_mov_estoque, ds_tp_mov_estoque from fix_tp_mov_estoque order by id_tp_mov_estoque"),
-                  {}, QStringLiteral("<Todas>"));
+    carregaLista(cmbMovEstoque, movimentos, {}, QString());
+    carregaLista(cmbBuscaMovEstoque, movimentos, {}, QStringLiteral("<Todas>"));
     carregaListasCabecalho();
 }
 

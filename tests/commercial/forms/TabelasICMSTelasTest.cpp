@@ -85,14 +85,7 @@ protected:
         Script::clearShown();
         clica(mw->bttSalvar);
         EXPECT_EQ(static_cast<TfrmCadastroTabelaPessoas*>(tela)->dsPadrao->dataSet()->state(), DataSetState::Browse)
-            << mensagens().toStdString();
-    }
-    static QString mensagens()
-    {
-        QStringList t;
-        for (const auto& m : Script::shown())
-            t << m.text;
-        return t.join(QLatin1Char('|'));
+            << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
     }
     static QString le(const char* sql) { return testsupport::readFromSecondAttachment(databasePath(), QString::fromUtf8(sql)); }
 };
