@@ -187,25 +187,6 @@ void VerificaOcorrenciaProduto(int idProduto, const QString& nmProduto)
         platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema."));
 }
 
-int CasasDecimaisMascara(const QString& mascara)
-{
-    // The decimals of the (positive) section: the digit places after the
-    // first point.
-    const QString secao = mascara.section(QLatin1Char(';'), 0, 0);
-    const int ponto = secao.indexOf(QLatin1Char('.'));
-    if (ponto < 0)
-        return 0;
-    int casas = 0;
-    for (int i = ponto + 1; i < secao.size(); ++i) {
-        const QChar c = secao.at(i);
-        if (c == QLatin1Char('0') || c == QLatin1Char('#'))
-            ++casas;
-        else
-            break;
-    }
-    return std::min(casas, Decimal::places);
-}
-
 namespace {
 
 // total / quantity rounded half up, exactly, to the decimals given.

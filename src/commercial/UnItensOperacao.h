@@ -54,9 +54,6 @@ struct AgrupamentoItem {
     int itemPedidoCliente = 1;
 };
 
-// The decimals of a numeric display mask ("#,##0.00" has 2; none: 0).
-int CasasDecimaisMascara(const QString& mascara);
-
 // The unit price that makes up a typed total: total / quantity rounded
 // half up, exactly, to the decimals of the value mask; when quantity x that
 // price misses the total by more than 0.01, to three decimals, and when

@@ -166,25 +166,6 @@ bool ManterPrecoCustoAtual(DataSet& produto)
     return true;
 }
 
-int CasasDecimaisMascara(const QString& mascara)
-{
-    const QString secao = mascara.section(QLatin1Char(';'), 0, 0);
-    const int ponto = secao.indexOf(QLatin1Char('.'));
-    if (secao.trimmed().isEmpty())
-        return Decimal::places;
-    if (ponto < 0)
-        return 0;
-    int casas = 0;
-    for (int i = ponto + 1; i < secao.size(); ++i) {
-        const QChar c = secao.at(i);
-        if (c == QLatin1Char('0') || c == QLatin1Char('#'))
-            ++casas;
-        else
-            break;
-    }
-    return std::min(casas, int(Decimal::places));
-}
-
 Decimal DescontoPrecoQuantidade(Decimal varejo, Decimal preco, const QString& mascaraValor)
 {
     if (varejo.isZero())

@@ -54,10 +54,6 @@ bool ManterPrecoCustoAtual(platform::db::DataSet& produto);
 
 // --- prices by minimum quantity ------------------------------------------------
 
-// The decimals a numeric display mask shows (its first section); four when
-// the mask is empty or shows more.
-int CasasDecimaisMascara(const QString& mascara);
-
 // The discount of a unit price from the retail price, in per cent, rounded
 // half up to the decimals the value mask shows; 0 without a retail price.
 platform::Decimal DescontoPrecoQuantidade(platform::Decimal varejo, platform::Decimal preco, const QString& mascaraValor);

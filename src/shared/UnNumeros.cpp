@@ -192,6 +192,25 @@ QString formatMasked(Decimal value, const QString& mask) { return platform::form
 
 QString RetornaMascara(int number) { return shared::maskByNumber(number, shared::displayMasks()); }
 
+int CasasDecimaisMascara(const QString& mascara)
+{
+    const QString secao = mascara.section(QLatin1Char(';'), 0, 0);
+    if (secao.trimmed().isEmpty())
+        return platform::Decimal::places;
+    const int ponto = secao.indexOf(QLatin1Char('.'));
+    if (ponto < 0)
+        return 0;
+    int casas = 0;
+    for (int i = ponto + 1; i < secao.size(); ++i) {
+        const QChar c = secao.at(i);
+        if (c == QLatin1Char('0') || c == QLatin1Char('#'))
+            ++casas;
+        else
+            break;
+    }
+    return std::min(casas, int(platform::Decimal::places));
+}
+
 void AplicaMascarasDataSource(platform::db::DataSource& dataSource)
 {
     platform::db::DataSet* dataSet = dataSource.dataSet();

@@ -98,6 +98,11 @@ QString formatMasked(platform::Decimal value, const QString& mask);
 // Mask by number from the main window's masks (shared::displayMasks()).
 QString RetornaMascara(int number);
 
+// The decimals a numeric display mask shows (its first section): "#,##0.00"
+// has 2, "#,##0" none; four (all the fixed point holds) when the mask is
+// empty or shows more.
+int CasasDecimaisMascara(const QString& mascara);
+
 // Gives every floating, currency or fixed-decimal field of the data
 // source's dataset the mask of its tag (shared::maskForField) as display and
 // edit format; other fields are left alone.

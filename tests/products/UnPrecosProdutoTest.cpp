@@ -382,12 +382,4 @@ TEST_F(PrecosProduto, GravaExcluiELimpaPrecosPorQuantidade)
     EXPECT_GT(ds.fieldByName(QStringLiteral("ID_PRODUTO_PRECO_QTD")).asInteger(), 52);
 }
 
-TEST(CasasDecimaisMascara, PrimeiraSecao)
-{
-    const std::pair<const char*, int> casos[] = {{"###,##0.00", 2}, {"#,##0.000;-#,##0.000", 3}, {"#,##0", 0},
-                                                 {"", 4},           {"0.000000", 4},             {"#,##0.0#", 2}};
-    for (const auto& [mascara, casas] : casos)
-        EXPECT_EQ(products::CasasDecimaisMascara(QString::fromLatin1(mascara)), casas) << mascara;
-}
-
 }  // namespace

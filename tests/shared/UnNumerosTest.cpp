@@ -295,4 +295,14 @@ TEST(AplicaMascarasDataSource, DecimalFieldsTakeTheMaskOfTheirTag)
     shared::displayMasks() = saved;
 }
 
+// Prices from a typed total and quantity discounts round to what the
+// value mask shows; with no mask the fixed point's four places.
+TEST(CasasDecimaisMascara, PrimeiraSecao)
+{
+    const std::pair<const char*, int> casos[] = {{"###,##0.00", 2}, {"#,##0.000;-#,##0.000", 3}, {"#,##0", 0},
+                                                 {"", 4},           {"0.000000", 4},             {"#,##0.0#", 2}};
+    for (const auto& [mascara, casas] : casos)
+        EXPECT_EQ(CasasDecimaisMascara(QString::fromLatin1(mascara)), casas) << mascara;
+}
+
 }  // namespace
