@@ -1,6 +1,7 @@
 #include "people/UnProximoCodigoPessoa.h"
 
 #include "platform/db/Query.h"
+#include "shared/UnTexto.h"
 
 namespace people {
 
@@ -52,17 +53,7 @@ QString ProximoCodigoPessoa(const QString& prefixo, const QStringList& codigosEm
     return codigo.size() > kTamanhoCodigo ? QString() : codigo;
 }
 
-QString PadraoComecaCom(const QString& texto)
-{
-    QString padrao;
-    padrao.reserve(texto.size() + 2);
-    for (QChar c : texto) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            padrao += QLatin1Char('\\');
-        padrao += c;
-    }
-    return padrao + QLatin1Char('%');
-}
+QString PadraoComecaCom(const QString& texto) { return EscapaLike(texto) + QLatin1Char('%'); }
 
 QString GeraCodigoPessoa(const QString& prefixo, platform::db::Database& conexao)
 {

@@ -1,5 +1,7 @@
 #include "products/UnCodigosProduto.h"
 
+#include "shared/UnTexto.h"
+
 #include "platform/core/Messages.h"
 #include "platform/db/Connection.h"
 #include "products/UnPesquisaProduto.h"

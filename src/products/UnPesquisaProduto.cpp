@@ -1,6 +1,7 @@
 #include "products/UnPesquisaProduto.h"
 
 #include "platform/db/Query.h"
+#include "shared/UnTexto.h"
 #include "shared/UnFuncoes.h"
 
 #include <algorithm>
@@ -54,18 +55,6 @@ void restringe(PesquisaSql& s, const RestricoesPesquisaProduto& r, const QString
 QString sim(Query& q, const char* coluna) { return q.fieldByName(QLatin1String(coluna)).asString().trimmed(); }
 
 }  // namespace
-
-QString EscapaLike(const QString& texto)
-{
-    QString out;
-    out.reserve(texto.size());
-    for (QChar c : texto) {
-        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
-            out += QLatin1Char('\\');
-        out += c;
-    }
-    return out;
-}
 
 QString FiltroNomeProdutoParametros(PesquisaSql& sql, const QString& alias, const QString& texto)
 {

@@ -63,10 +63,6 @@ shell::PesquisaSql SqlProdutoPorCodigo(const QString& codigo, const RestricoesPe
 // the words bound as parameters: " (...)", or empty for a text without words.
 QString FiltroNomeProdutoParametros(shell::PesquisaSql& sql, const QString& alias, const QString& texto);
 
-// The text with "\" as the escape of "%", "_" and itself, for
-// `like ... escape '\'`.
-QString EscapaLike(const QString& texto);
-
 // The statement with every parameter written in as a quoted literal, for a
 // caller that runs SQL text (the main window's product grid).
 QString TextoComValores(const shell::PesquisaSql& sql);

@@ -43,6 +43,18 @@ QString ExtraiCampo(const QString& text, int fieldNumber, QChar separator)
     throw std::runtime_error(QStringLiteral("Campo não encontrado.").toStdString());
 }
 
+QString EscapaLike(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('%') || c == QLatin1Char('_'))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    return out;
+}
+
 QString RemoveAspas(const QString& text)
 {
     return without(text, [](QChar c) { return c == QLatin1Char('"') || c == QLatin1Char('\''); });

@@ -16,6 +16,10 @@ QString ExtraiCampo(const QString& text, int fieldNumber, QChar separator);
 
 // Without double and single quotes.
 QString RemoveAspas(const QString& text);
+
+// The text with "\" before "%", "_" and "\" itself, for a pattern compared
+// with `like ... escape '\'`: typed wildcards are found literally.
+QString EscapaLike(const QString& text);
 QString RemovePontos(const QString& text);
 QString RemoveVirgulas(const QString& text);
 QString RemoveCaractere(const QString& text, QChar character);

@@ -1,6 +1,7 @@
 #include "shell/UnPesquisaDialogos.h"
 
 #include "shared/UnFuncoes.h"
+#include "shared/UnTexto.h"
 
 namespace shell {
 
@@ -9,6 +10,17 @@ QString PesquisaSql::bind(const QVariant& value)
     const QString name = QStringLiteral("p") + QString::number(params.size() + 1);
     params.emplace_back(name, value);
     return QLatin1Char(':') + name;
+}
+
+QString PesquisaSql::likeComecaCom(const QString& texto)
+{
+    return QStringLiteral(" like ") + bind(EscapaLike(texto) + QLatin1Char('%')) + QStringLiteral(" escape '\\'");
+}
+
+QString PesquisaSql::likeContem(const QString& texto)
+{
+    return QStringLiteral(" like ") + bind(QLatin1Char('%') + EscapaLike(texto) + QLatin1Char('%'))
+           + QStringLiteral(" escape '\\'");
 }
 
 void AbrePesquisa(platform::db::Query& query, const PesquisaSql& sql, platform::db::Transaction* transaction)
@@ -32,8 +44,7 @@ PesquisaSql SqlPesquisaMotivo(const FiltroMotivo& filtro)
         " select tmf.id_motivo_financ, tmf.ds_motivo_financ, ftf.ds_tp_mov_financ from tab_motivo_financ tmf"
         " inner join fix_tp_mov_financ ftf on (ftf.id_tp_mov_financ = tmf.id_tp_mov_financ) where 0=0");
     if (!filtro.palavraChave.trimmed().isEmpty())
-        s.text += QStringLiteral(" and Upper(tmf.ds_motivo_financ) like ")
-                  + s.bind(QLatin1Char('%') + filtro.palavraChave.toUpper() + QLatin1Char('%'));
+        s.text += QStringLiteral(" and Upper(tmf.ds_motivo_financ)") + s.likeContem(filtro.palavraChave.toUpper());
     if (filtro.tipo == TipoMovimentoMotivo::Pagamento)
         s.text += QStringLiteral(" and tmf.id_tp_mov_financ in (1,3,5)");
     else if (filtro.tipo == TipoMovimentoMotivo::Recebimento)
@@ -63,10 +74,9 @@ PesquisaSql SqlPesquisaNatureza(const FiltroNatureza& filtro)
         " from tab_nat_operacao tno left join tab_classe_operacao tco on (tco.id_classe_operacao = "
         "tno.id_classe_operacao) where 0=0");
     if (!filtro.codigoInterno.trimmed().isEmpty())
-        s.text += QStringLiteral(" and tno.CD_INTERNO like ")
-                  + s.bind(QLatin1Char('%') + filtro.codigoInterno.trimmed().toUpper() + QLatin1Char('%'));
+        s.text += QStringLiteral(" and tno.CD_INTERNO") + s.likeContem(filtro.codigoInterno.trimmed().toUpper());
     if (!filtro.cfop.trimmed().isEmpty())
-        s.text += QStringLiteral(" and tno.CD_CFOP like ") + s.bind(filtro.cfop.trimmed() + QLatin1Char('%'));
+        s.text += QStringLiteral(" and tno.CD_CFOP") + s.likeComecaCom(filtro.cfop.trimmed());
 
     if (filtro.grupoCfop == GrupoCfop::SemCfop) {
         s.text += QStringLiteral(" and (");
@@ -85,8 +95,7 @@ PesquisaSql SqlPesquisaNatureza(const FiltroNatureza& filtro)
     }
 
     if (!filtro.descricaoInterna.trimmed().isEmpty())
-        s.text += QStringLiteral(" and tno.NM_NATUREZA_INTERNO like ")
-                  + s.bind(QLatin1Char('%') + filtro.descricaoInterna.trimmed() + QLatin1Char('%'));
+        s.text += QStringLiteral(" and tno.NM_NATUREZA_INTERNO") + s.likeContem(filtro.descricaoInterna.trimmed());
     if (filtro.idModeloDocFiscal != 0)
         s.text += QStringLiteral(" and tno.ID_MODELO_DOC_FISCAL = ") + QString::number(filtro.idModeloDocFiscal);
     if (filtro.idTpDocIss != 0)
@@ -133,8 +142,7 @@ PesquisaSql SqlPesquisaServico(const FiltroServico& filtro)
     for (const QString& raw : shared::ExtraiPalavras(filtro.partesNome)) {
         const QString palavra = raw.trimmed().toUpper();
         if (!palavra.isEmpty())
-            palavras << QStringLiteral("(Upper(ts.NM_SERVICO) like ")
-                            + s.bind(QLatin1Char('%') + palavra + QLatin1Char('%')) + QLatin1Char(')');
+            palavras << QStringLiteral("(Upper(ts.NM_SERVICO)") + s.likeContem(palavra) + QLatin1Char(')');
     }
     if (!palavras.isEmpty())
         s.text += QStringLiteral(" and (") + palavras.join(QStringLiteral(" and ")) + QLatin1Char(')');
@@ -146,11 +154,9 @@ PesquisaSql SqlPesquisaServico(const FiltroServico& filtro)
     };
     igual(QStringLiteral("ts.cd_servico"), filtro.codigoInterno);
     if (!filtro.inicioNome.trimmed().isEmpty())
-        s.text += QStringLiteral(" and Upper(ts.nm_servico) like ")
-                  + s.bind(filtro.inicioNome.trimmed().toUpper() + QLatin1Char('%'));
+        s.text += QStringLiteral(" and Upper(ts.nm_servico)") + s.likeComecaCom(filtro.inicioNome.trimmed().toUpper());
     if (!filtro.inicioCodigo.trimmed().isEmpty())
-        s.text += QStringLiteral(" and Upper(ts.cd_servico) like ")
-                  + s.bind(filtro.inicioCodigo.trimmed().toUpper() + QLatin1Char('%'));
+        s.text += QStringLiteral(" and Upper(ts.cd_servico)") + s.likeComecaCom(filtro.inicioCodigo.trimmed().toUpper());
     igual(QStringLiteral("ts.CD_SERVICO_NFE"), filtro.codigoIssqn);
     igual(QStringLiteral("ts.CD_ISSQN_MUNICIPAL"), filtro.codigoComplementar);
     igual(QStringLiteral("ts.CD_NBS"), filtro.codigoNbs);
@@ -176,8 +182,7 @@ PesquisaSql SqlPesquisaCentroCusto(const FiltroCentroCusto& filtro)
     if (filtro.idGrupoCusto != 0)
         s.text += QStringLiteral(" and id_grupo_custo = ") + QString::number(filtro.idGrupoCusto);
     if (!filtro.parteNome.isEmpty())
-        s.text += QStringLiteral(" and Upper(nm_centro_custo) like ")
-                  + s.bind(QLatin1Char('%') + filtro.parteNome.toUpper() + QLatin1Char('%'));
+        s.text += QStringLiteral(" and Upper(nm_centro_custo)") + s.likeContem(filtro.parteNome.toUpper());
     s.text += QStringLiteral(" order by nm_centro_custo ");
     return s;
 }
@@ -202,9 +207,9 @@ PesquisaSql SqlPesquisaPessoa(const FiltroPessoa& filtro, bool mostrarTodos)
         linhas << QStringLiteral("select * from cad_pessoa where 1=1");
         // Names match from their beginning, whatever the case.
         if (!filtro.nomeCompleto.isEmpty())
-            linhas << QStringLiteral("and upper(nm_pessoa) like ") + s.bind(filtro.nomeCompleto.toUpper() + QLatin1Char('%'));
+            linhas << QStringLiteral("and upper(nm_pessoa)") + s.likeComecaCom(filtro.nomeCompleto.toUpper());
         if (!filtro.nomePesquisa.isEmpty())
-            linhas << QStringLiteral("and upper(nm_pesquisa) like ") + s.bind(filtro.nomePesquisa.toUpper() + QLatin1Char('%'));
+            linhas << QStringLiteral("and upper(nm_pesquisa)") + s.likeComecaCom(filtro.nomePesquisa.toUpper());
         if (!filtro.cnpjCpf.isEmpty())
             linhas << QStringLiteral("and no_cnpj_cpf = ") + s.bind(filtro.cnpjCpf);
     }

@@ -20,6 +20,10 @@ struct PesquisaSql {
 
     // Adds a parameter and returns its marker (":p1", ":p2", ...).
     QString bind(const QVariant& value);
+    // " like <marker> escape '\'" for a text typed into a search box, its
+    // "%", "_" and "\" found literally: from the column's start or anywhere.
+    QString likeComecaCom(const QString& texto);
+    QString likeContem(const QString& texto);
 };
 
 // Opens the statement on the query with its parameters and fetches every

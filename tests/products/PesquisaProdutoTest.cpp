@@ -230,10 +230,4 @@ TEST_F(PesquisaProduto_, EstoqueAtualNasLinhas)
     EXPECT_EQ(linhas, 4);
 }
 
-TEST(EscapaLike, EscapaCoringasEAEscapa)
-{
-    EXPECT_EQ(products::EscapaLike(QStringLiteral("a%b_c\\d")), QStringLiteral("a\\%b\\_c\\\\d"));
-    EXPECT_EQ(products::EscapaLike(QStringLiteral("abc")), QStringLiteral("abc"));
-}
-
 }  // namespace

@@ -267,4 +267,10 @@ TEST(UnTexto, CaracterValidoLote)
     }
 }
 
+TEST(EscapaLike, EscapaCoringasEAEscapa)
+{
+    EXPECT_EQ(EscapaLike(QStringLiteral("a%b_c\\d")), QStringLiteral("a\\%b\\_c\\\\d"));
+    EXPECT_EQ(EscapaLike(QStringLiteral("abc")), QStringLiteral("abc"));
+}
+
 }  // namespace

@@ -180,6 +180,8 @@ TEST_F(PesquisaDialogos, ServicoPorCadaCriterio)
         {"codigo com aspas", [](FiltroServico& f) { f.codigoInterno = QStringLiteral("in'01"); }, "3"},
         {"inicio do nome", [](FiltroServico& f) { f.inicioNome = QStringLiteral("manutenção"); }, "2"},
         {"inicio do codigo", [](FiltroServico& f) { f.inicioCodigo = QStringLiteral("m"); }, "1,2"},
+        {"curingas digitados valem como texto", [](FiltroServico& f) { f.inicioCodigo = QStringLiteral("%01"); }, ""},
+        {"sublinhado digitado vale como texto", [](FiltroServico& f) { f.partesNome = QStringLiteral("_anutencao"); }, ""},
         {"issqn", [](FiltroServico& f) { f.codigoIssqn = QStringLiteral("1401"); }, "1"},
         {"complementar", [](FiltroServico& f) { f.codigoComplementar = QStringLiteral("001"); }, "1"},
         {"nbs", [](FiltroServico& f) { f.codigoNbs = QStringLiteral("114052000"); }, "1"},
@@ -210,6 +212,7 @@ TEST_F(PesquisaDialogos, CentroCustoPorCadaCriterioOrdenadoPorNome)
         {"grupo", {QString(), 1, QString()}, "1,3"},
         {"parte do nome acentuada", {QString(), 0, QStringLiteral("fábr")}, "2"},
         {"parte do nome com aspas", {QString(), 0, QStringLiteral("o'brien")}, "3"},
+        {"porcento digitado vale como texto", {QString(), 0, QStringLiteral("%")}, ""},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -232,6 +235,8 @@ TEST_F(PesquisaDialogos, PessoaPorCadaCriterio)
         {"nome acentuado", [](FiltroPessoa& f) { f.nomeCompleto = QStringLiteral("ômega"); }, false, "5"},
         {"nome com aspas", [](FiltroPessoa& f) { f.nomeCompleto = QStringLiteral("bruno o'b"); }, false, "2"},
         {"nome no meio nao acha", [](FiltroPessoa& f) { f.nomeCompleto = QStringLiteral("souza"); }, false, ""},
+        {"curinga digitado vale como texto", [](FiltroPessoa& f) { f.nomeCompleto = QStringLiteral("%souza"); }, false, ""},
+        {"sublinhado digitado vale como texto", [](FiltroPessoa& f) { f.nomePesquisa = QStringLiteral("_nat"); }, false, ""},
         {"nome p pesquisa", [](FiltroPessoa& f) { f.nomePesquisa = QStringLiteral("anat"); }, false, "4"},
         {"cnpj cpf", [](FiltroPessoa& f) { f.cnpjCpf = QStringLiteral("11111111111"); }, false, "1"},
         {"cliente ou fornecedor",
