@@ -214,7 +214,7 @@ const Simples kSimples[] = {
     {"IBQ_ContaCorrenteBoleto", "cad_Conta", CONTAS, "ST_IMPRIME_BOLETO = 'E' and ID_MODELO_COB_BANCO is not null"},
     // states and cities with their shown texts
     {"IBQ_Estado", "tab_estado", "sg_estado, cast(nm_estado || ' - ' || sg_estado as varchar(25)) as NM_ESTADO_UF, nm_estado"},
-    {"IBQ_Cidades", "tab_cidade", "id_cidade, cast(nm_cidade || ' - ' || sg_estado as varchar(35)) as CIDADE_ESTADO, nm_cidade, sg_estado"},
+    {"IBQ_Cidades", "tab_cidade", "id_cidade, cast(nm_cidade || ' - ' || sg_estado as varchar(65)) as CIDADE_ESTADO, nm_cidade, sg_estado"},
     {"IBQ_MoedaEstrangeira", "tab_moeda_estrangeira",
      "id_moeda_estrangeira, cast(cd_moeda || ' - ' || trim(ds_simbolo) || ' - ' || nm_moeda as varchar(59)) as "
      "DS_MOEDA_ESTRANGEIRA, cd_moeda, ds_simbolo, nm_moeda", "", "", P},

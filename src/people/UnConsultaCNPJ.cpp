@@ -4,6 +4,7 @@
 #include "platform/db/Keys.h"
 #include "platform/db/Query.h"
 #include "platform/net/Http.h"
+#include "shared/UnComandos.h"
 #include "shared/UnLogAcesso.h"
 #include "shell/UnConfiguracaoBanco.h"
 
@@ -280,7 +281,7 @@ int AtualizaEnderecoCNPJ(const QJsonObject& estabelecimentoJson, int idPessoa, i
 
     const QString cep = corta(LeTextoJSON(estabelecimento, QStringLiteral("cep")), 8);
     const QString logradouro = LeTextoJSON(estabelecimento, QStringLiteral("logradouro"));
-    const QString nomeCidade = corta(LeTextoJSON(cidade, QStringLiteral("nome")), 30);
+    const QString nomeCidade = corta(LeTextoJSON(cidade, QStringLiteral("nome")), kTamanhoNomeCidade);
     if (cep.isEmpty() || logradouro.trimmed().isEmpty() || nomeCidade.isEmpty() || uf.isEmpty())
         return 0;
 

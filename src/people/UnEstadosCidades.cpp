@@ -87,6 +87,7 @@ int GaranteCidadeCadastrada(const QString& nomeCidade, const QString& sigla, con
 {
     auto& conexao = shared::mainConnection();
     const QString nome = TiraAcentosCidade(nomeCidade);
+    VerificaTamanhoNomeCidade(nome);
     Query q(&conexao.IBDezeridi, &conexao.IBT_Gen);
     q.setSql(QStringLiteral(" select * from tab_cidade   where upper(nm_cidade) = :NM_CIDADE"
                             " and upper(sg_estado) = :SG_ESTADO"));

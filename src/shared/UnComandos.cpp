@@ -13,6 +13,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <stdexcept>
 #include <sys/types.h>
 #include <sys/wait.h>
 
@@ -156,8 +157,18 @@ void IncluiEstado(const QString& sgEstado, const QString& nmEstado, int idPais, 
     conexao.IBT_Gen.commitRetaining();
 }
 
+void VerificaTamanhoNomeCidade(const QString& nmCidade)
+{
+    if (nmCidade.size() > kTamanhoNomeCidade)
+        throw std::invalid_argument(QStringLiteral("O nome da cidade \"%1\" tem mais de %2 caracteres.")
+                                        .arg(nmCidade)
+                                        .arg(kTamanhoNomeCidade)
+                                        .toStdString());
+}
+
 void IncluiCidade(int idCidade, const QString& nmCidade, const QString& sgEstado, const QString& cdMunicipio)
 {
+    VerificaTamanhoNomeCidade(nmCidade);
     auto& conexao = mainConnection();
     if (idCidade == 0)
         idCidade = int(platform::db::nextKey(conexao.IBT_Gen, QStringLiteral("GEN_TAB_CIDADE_ID")));

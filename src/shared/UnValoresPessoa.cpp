@@ -2,6 +2,7 @@
 
 #include "platform/db/Error.h"
 #include "shared/MainConnection.h"
+#include "shared/UnComandos.h"
 #include "shared/UnCampoFixo.h"
 #include "shared/UnFuncoes.h"
 #include "shared/UnValorUnico.h"
@@ -183,7 +184,7 @@ QString RetornaDescricaoPotencial(int id)
 QString RetornaIdMunicipio(const QString& cidade, const QString& estado, platform::db::Database& database,
                            platform::db::Transaction* transaction)
 {
-    const QString chaveCidade = maiusculasAZ(cidade.left(30).trimmed());
+    const QString chaveCidade = maiusculasAZ(cidade.left(kTamanhoNomeCidade).trimmed());
     const QString chaveEstado = maiusculasAZ(estado);
     return shared::SingleRow(QStringLiteral("select id_municipio from tab_municipio where upper(nm_cidade) = ")
                                  + sqlText(chaveCidade) + QStringLiteral(" and upper(sg_estado) = ")

@@ -79,6 +79,21 @@ TEST_F(UnEstadosCidades, CitiesAreFoundByFoldedNameOrCreated)
               QStringLiteral("-1"));
     EXPECT_EQ(GaranteCidadeCadastrada(QStringLiteral("O'Higgins"), QStringLiteral("PR"), QString()), 44);
     EXPECT_EQ(GaranteCidadeCadastrada(QStringLiteral("o'higgins"), QStringLiteral("PR"), QString()), 44);
+
+    // Names beyond the old 30 characters are stored whole; one beyond the
+    // column is refused with its message and writes nothing.
+    const QString longo = QStringLiteral("Vila Bela da Santissima Trindade do Rio Guapore de Mato Gr");
+    ASSERT_EQ(longo.size(), 58);
+    EXPECT_EQ(GaranteCidadeCadastrada(longo, QStringLiteral("MT"), QStringLiteral("5105507")), 45);
+    EXPECT_EQ(committed(QStringLiteral("select NM_CIDADE from TAB_CIDADE where ID_CIDADE = 45")), longo);
+    try {
+        GaranteCidadeCadastrada(longo + QStringLiteral("osso"), QStringLiteral("MT"), QString());
+        ADD_FAILURE() << "a 62-character name was accepted";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QStringLiteral("O nome da cidade \"%1osso\" tem mais de 60 caracteres.").arg(longo));
+    }
+    EXPECT_EQ(committed(QStringLiteral("select count(*) from TAB_CIDADE where ID_CIDADE > 45")), QStringLiteral("0"));
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ public:
             "insert into TAB_ST_PESSOA (ID_ST_PESSOA, DS_ST_PESSOA) values (9008, 'Bloqueado')",
             "insert into FIX_POTENCIAL (ID_POTENCIAL, DS_POTENCIAL) values (9009, 'Alto')",
             "insert into TAB_MUNICIPIO (ID_MUNICIPIO, NM_CIDADE, SG_ESTADO) values (4317103, 'SANT''ANA DO LIVRAMENTO', 'RS')",
-            "insert into TAB_MUNICIPIO (ID_MUNICIPIO, NM_CIDADE, SG_ESTADO) values (1, 'VILA DE NOME BEM COMPRIDO DE T', 'MG')",
+            "insert into TAB_MUNICIPIO (ID_MUNICIPIO, NM_CIDADE, SG_ESTADO) values (1, 'VILA DE NOME BEM COMPRIDO DE TESTES', 'MG')",
+            "insert into TAB_MUNICIPIO (ID_MUNICIPIO, NM_CIDADE, SG_ESTADO) values (2, 'VILA DE NOME MUITO MAS MUITO COMPRIDO DE TESTES QUE PASSA DO', 'MG')",
             "insert into CAD_VEICULO (ID_VEICULO, DS_PLACA_VEICULO) values (7, 'ABC1D23')",
             "insert into SIS_USUARIO (ID_USUARIO, NM_USUARIO, ID_GR_USUARIO, NM_ACESSO, ID_PESSOA, ST_RESTRICAO_PRO_VENDA, "
             "ST_RESTRICAO_PRO_SEG, ST_RESTRICAO_CLI, ST_PERMITIR_EDITAR_PRECO_OP_COM, ST_PERMITIR_ACESSO_CUSTO_OP_COM) "
@@ -212,7 +213,13 @@ TEST_F(UnValoresPessoa, RetornaIdMunicipio)
         {"apostrophe_lower_case", [&] { return RetornaIdMunicipio(QStringLiteral(" sant'ana do livramento "),
                                                                   QStringLiteral("rs"), c.IBDezeridi, &c.IBT_Gen); },
          "4317103"},
-        {"first_30_characters", [&] { return RetornaIdMunicipio(longo, QStringLiteral("MG"), c.IBDezeridi, nullptr); }, "1"},
+        {"beyond_30_characters", [&] { return RetornaIdMunicipio(longo, QStringLiteral("MG"), c.IBDezeridi, nullptr); }, "1"},
+        {"first_60_characters",
+         [&] {
+             return RetornaIdMunicipio(QStringLiteral("Vila de Nome Muito mas Muito Comprido de Testes que Passa Dos Limites"),
+                                       QStringLiteral("MG"), c.IBDezeridi, nullptr);
+         },
+         "2"},
         {"other_state", [&] { return RetornaIdMunicipio(longo, QStringLiteral("SP"), c.IBDezeridi, nullptr); }, ""},
     });
 }
