@@ -61,36 +61,46 @@ int main(int argc, char** argv)
     c.IBDezeridi.connect();
     dmProdutos = new TdmProdutos;
     commercial::InstalaRegrasOperacao(*dmProdutos);
-    commercial::TelaItensOperacao tela;
-    commercial::ItensOperacao itens(*dmProdutos, tela);
-    auto& h = dmProdutos->IBQ_NF_Comercio;
-    h.setSql(QStringLiteral("select * from MOV_NF_COMERCIO where ID_NF_COMERCIO = 1"));
-    h.open();
-    itens.StartTabela();
+    int linhas = 0;
+    {
+        // The screen's items and their rules live inside the data module's
+        // lifetime: they are gone before it is.
+        commercial::TelaItensOperacao tela;
+        commercial::ItensOperacao itens(*dmProdutos, tela);
+        auto& h = dmProdutos->IBQ_NF_Comercio;
+        h.setSql(QStringLiteral("select * from MOV_NF_COMERCIO where ID_NF_COMERCIO = 1"));
+        h.open();
+        itens.StartTabela();
 
-    double primeiro = 0, ultimo = 0;
-    long long comandosPrimeiro = 0, comandosUltimo = 0;
-    for (int i = 1; i <= kProdutos; ++i) {
-        const long long antes = commercial::ComandosItens();
-        QElapsedTimer t;
-        t.start();
-        itens.InclusaoRapida(QStringLiteral("789") + QString::number(i), QStringLiteral("2"));
-        const double ms = t.nsecsElapsed() / 1e6;
-        if (i == 1) {
-            primeiro = ms;
-            comandosPrimeiro = commercial::ComandosItens() - antes;
+        double primeiro = 0, ultimo = 0;
+        long long comandosPrimeiro = 0, comandosUltimo = 0;
+        for (int i = 1; i <= kProdutos; ++i) {
+            const long long antes = commercial::ComandosItens();
+            QElapsedTimer t;
+            t.start();
+            itens.InclusaoRapida(QStringLiteral("789") + QString::number(i), QStringLiteral("2"));
+            const double ms = t.nsecsElapsed() / 1e6;
+            if (i == 1) {
+                primeiro = ms;
+                comandosPrimeiro = commercial::ComandosItens() - antes;
+            }
+            if (i == kProdutos) {
+                ultimo = ms;
+                comandosUltimo = commercial::ComandosItens() - antes;
+            }
         }
-        if (i == kProdutos) {
-            ultimo = ms;
-            comandosUltimo = commercial::ComandosItens() - antes;
-        }
+        linhas = itens.contagem();
+        std::printf("lines: %d\n", linhas);
+        std::printf("scan 1:   %.2f ms, %lld statements\n", primeiro, comandosPrimeiro);
+        std::printf("scan %d: %.2f ms, %lld statements\n", kProdutos, ultimo, comandosUltimo);
+        std::printf("ratio: %.2f (target: at most 2)\n", primeiro > 0 ? ultimo / primeiro : 0.0);
     }
-    std::printf("lines: %d\n", itens.contagem());
-    std::printf("scan 1:   %.2f ms, %lld statements\n", primeiro, comandosPrimeiro);
-    std::printf("scan %d: %.2f ms, %lld statements\n", kProdutos, ultimo, comandosUltimo);
-    std::printf("ratio: %.2f (target: at most 2)\n", primeiro > 0 ? ultimo / primeiro : 0.0);
     delete dmProdutos;
     dmProdutos = nullptr;
     c.IBDezeridi.disconnect();
-    return itens.contagem() == kProdutos ? 0 : 1;
+    if (linhas != kProdutos) {
+        std::fprintf(stderr, "expected %d lines, the document holds %d\n", kProdutos, linhas);
+        return 1;
+    }
+    return 0;
 }
