@@ -44,6 +44,9 @@ bool ExcluiTabelaPrecoPessoa(int idPessoa, int idTabelaPreco, platform::db::Data
     } else {
         q.setSql(QStringLiteral(" update cad_pessoa set id_tabela_preco = null where id_tabela_preco = ") + tabela);
         q.exec();
+        // The table's prices go with it: none may point to a table that is gone.
+        q.setSql(QStringLiteral(" delete from tab_preco_tabela where id_tabela_preco = ") + tabela);
+        q.exec();
         q.setSql(QStringLiteral(" delete from tab_tabela_preco where id_tabela_preco = ") + tabela);
         q.exec();
     }

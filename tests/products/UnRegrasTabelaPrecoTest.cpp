@@ -1,6 +1,7 @@
 #include "data/UnDmProdutos.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
+#include "platform/db/Error.h"
 #include "products/UnRegrasTabelaPreco.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
@@ -140,6 +141,18 @@ TEST_F(RegrasTabelaPreco, ExclusaoDeTabelaRespeitaOApp)
     EXPECT_FALSE(recusado);
     EXPECT_EQ(readValue(QStringLiteral("select ds_log_observacao from mov_log_controle where id_log_evento = 49 and id_log_registro = 1")),
               QStringLiteral("Excluída a tabela Atacado (ID 1)"));
+
+    // Table 1 still prices product 1: the database refuses the delete, and
+    // the log row of the refused delete goes back with it.
+    try {
+        t.applyUpdates();
+        ADD_FAILURE() << "a price table with prices was deleted";
+    } catch (const platform::db::DatabaseError& e) {
+        EXPECT_TRUE(e.isForeignKeyViolation()) << e.message().toStdString();
+    }
+    shared::mainConnection().IBTransaction.rollback();
+    EXPECT_EQ(readValue(QStringLiteral("select count(*) from TAB_TABELA_PRECO where ID_TABELA_PRECO = 1")), QStringLiteral("1"));
+    EXPECT_EQ(readValue(QStringLiteral("select count(*) from mov_log_controle where id_log_evento = 49")), QStringLiteral("0"));
 }
 
 TEST_F(RegrasTabelaPreco, RecusasEmOrdem)

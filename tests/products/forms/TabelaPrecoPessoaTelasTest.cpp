@@ -174,6 +174,9 @@ TEST_F(TabelaPrecoPessoaTelas, CriaTabelaPrecificaProdutoERemove)
     EXPECT_EQ(um(QStringLiteral("select ID_TABELA_PRECO from CAD_PESSOA where ID_PESSOA = 65")), QString());
     EXPECT_EQ(um(QStringLiteral("select count(*) from TAB_TABELA_PRECO where ID_TABELA_PRECO = ") + tabela),
               QStringLiteral("0"));
+    EXPECT_EQ(um(QStringLiteral("select count(*) from TAB_PRECO_TABELA where ID_TABELA_PRECO = ") + tabela),
+              QStringLiteral("0"))
+        << "its prices go with it";
     EXPECT_TRUE(botao("btnCriarTabelaPreco")->isEnabled());
 }
 
