@@ -174,6 +174,8 @@ const QString TDmAdministrador::kSqlGrupos = QStringLiteral("select * from sis_g
 
 const QString TDmAdministrador::kSqlLogLogin = QStringLiteral("select *\nfrom sis_log_login\norder by dh_login desc");
 
+const QString TDmAdministrador::kSqlPessoas = QStringLiteral("select id_pessoa, nm_pessoa from cad_pessoa order by nm_pessoa");
+
 // Every column but the stored hash, which is never read: DS_SENHA comes as
 // null and takes a new hash only when the user's password is typed.
 const QString TDmAdministrador::kSqlUsuarios = [] {
@@ -344,6 +346,25 @@ void TDmAdministrador::IBQUsuariosBeforePost(DataSet& ds)
     ValidaPessoaUsuarioUnica(novo ? 0 : idUsuario, idPessoa);
     campoRecusado = CampoUsuario::Nenhum;
 
+    // A user is an employee of the firm: a person linked now without the
+    // employee mark becomes one only when an administrator ticked the mark at
+    // the register. A user whose employee lost the mark later keeps him.
+    bool marcarFuncionario = false;
+    const bool pessoaNova = novo || ds.oldValue(QStringLiteral("ID_PESSOA")).toInt() != idPessoa;
+    if (idPessoa != 0 && pessoaNova
+        && shared::LeTexto(QStringLiteral("select ct_funcionario from cad_pessoa where id_pessoa = ") + sqlId(idPessoa),
+                           shared::OnTransaction::Forms)
+               != kS) {
+        const MarcaFuncionario marca = marcaFuncionario ? marcaFuncionario() : MarcaFuncionario{};
+        // Group -1 holds every right.
+        if (!marca.marcar || marca.grupoLogado != -1)
+            recusa(CampoUsuario::Pessoa,
+                   QStringLiteral("Informe o ") + NomeCategoriaPessoa(QStringLiteral("FUNCIONARIO"))
+                       + QStringLiteral(" Cadastrado"),
+                   false);
+        marcarFuncionario = true;
+    }
+
     if (idPessoa != 0) {
         const QString nome = shared::LeTexto(QStringLiteral("select nm_pessoa from cad_pessoa where id_pessoa = ")
                                                  + sqlId(idPessoa),
@@ -358,9 +379,21 @@ void TDmAdministrador::IBQUsuariosBeforePost(DataSet& ds)
         recusa(CampoUsuario::Nenhum,
                QStringLiteral("Não permite marcar as opções exclusivas para vendedores para usuários que não são vendedores."));
 
-    // Last, once every check passed: the typed password becomes its hash.
+    // Last, once every check passed: the typed password becomes its hash,
+    // and the person an employee, in the save's unit of work (a failed save
+    // takes the mark back with the user).
     if (digitada.alterarSenha || novo)
         ds.setFieldValue(QStringLiteral("DS_SENHA"), hashPassword(digitada.senha));
+    if (marcarFuncionario) {
+        Query q(&shared::mainConnection().IBDezeridi, ds.transaction());
+        q.setSql(QStringLiteral("update cad_pessoa set ct_funcionario = 'S' where id_pessoa = :id"));
+        q.setParam(QStringLiteral("id"), idPessoa);
+        q.exec();
+        if (IBQFuncionarios.isOpen()) {
+            IBQFuncionarios.close();
+            IBQFuncionarios.open();
+        }
+    }
 }
 
 TDmAdministrador* DmAdministrador() { return g_dm; }

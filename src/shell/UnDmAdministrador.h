@@ -30,6 +30,16 @@ struct SenhaDigitada {
     QString confirmacao;
 };
 
+// The employee mark the users register gives with a user: a user is always
+// an employee of the firm, and an administrator (group -1, every right) may
+// mark the chosen person as one from the register, so a new firm's first
+// users need no HR user. The person becomes an employee in the save of the
+// user; the employee documents stay with HR in the people register.
+struct MarcaFuncionario {
+    bool marcar = false;  // the register's employee mark is ticked
+    int grupoLogado = 0;  // the group of the user at the register
+};
+
 // The focus a refused user save asks the screen to move to.
 enum class CampoUsuario { Nenhum, Senha, Confirmacao, Pessoa };
 
@@ -57,6 +67,8 @@ public:
 
     // The register gives the typed password here; read by the user's post.
     std::function<SenhaDigitada()> senhaDigitada;
+    // The register gives the employee mark here; read by the user's post.
+    std::function<MarcaFuncionario()> marcaFuncionario;
     // Where the last refused user post wants the focus.
     CampoUsuario campoRecusado = CampoUsuario::Nenhum;
 
@@ -65,6 +77,8 @@ public:
     static const QString kSqlGrupos;
     static const QString kSqlUsuarios;
     static const QString kSqlLogLogin;
+    // Every person, for the administrator's choice of the user's employee.
+    static const QString kSqlPessoas;
 
 private:
     void IBQGruposBeforeDelete(platform::db::DataSet& ds);

@@ -1,9 +1,13 @@
 #include "data/UndmLookUp.h"
 #include "platform/db/Error.h"
 #include "shared/MainConnection.h"
+#include "shared/UnLogAcesso.h"
 #include "shell/UnRestricoesUsuario.h"
 #include "support/TestDatabase.h"
 
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
@@ -85,9 +89,33 @@ TEST_F(LookUp, EveryListOpensOrIsPending)
 // A new database, as the program makes it.
 class ListasInstaladas : public testsupport::InstalledDatabaseSuite {};
 
-// Every fixed table (fix_*) that a list of the catalogue reads holds rows on
-// a new database: a firm cannot fill them. Those a register of the system
-// fills are named with their register; a table still to come is skipped.
+// The fixed tables (fix_*) the screens and the data modules name in their
+// own statements, beside the lookup catalogue: read from the sources, so a
+// new screen's list is checked as soon as it is written.
+QSet<QString> tabelasFixasDasTelas()
+{
+    static const QRegularExpression tabelaFixa(QStringLiteral("\\bfix_\\w+"), QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> tabelas;
+    QDirIterator it(QStringLiteral(ERP_SOURCE_DIR "/src"), {QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString caminho = it.next();
+        if (!caminho.contains(QLatin1String("/forms/")) && !caminho.contains(QLatin1String("/src/data/")))
+            continue;
+        QFile arquivo(caminho);
+        if (!arquivo.open(QIODevice::ReadOnly))
+            continue;
+        const QString texto = QString::fromUtf8(arquivo.readAll());
+        for (auto m = tabelaFixa.globalMatch(texto); m.hasNext();)
+            tabelas.insert(m.next().captured(0).toUpper());
+    }
+    return tabelas;
+}
+
+// Every fixed table (fix_*) that a list of the catalogue, a screen or a data
+// module reads holds rows on a new database: a firm cannot fill them. Those
+// a register of the system fills are named with their register; a table
+// still to come is skipped.
 TEST_F(ListasInstaladas, FixedTablesOfTheListsHaveRows)
 {
     static const QSet<QString> preenchidasPelaEmpresa = {
@@ -103,6 +131,10 @@ TEST_F(ListasInstaladas, FixedTablesOfTheListsHaveRows)
             tabelas.insert((m.captured(1).isEmpty() ? m.captured(2) : m.captured(1)).toUpper());
         }
     ASSERT_GT(tabelas.size(), 20);
+    const QSet<QString> dasTelas = tabelasFixasDasTelas();
+    // The screens name tables the catalogue does not (the change log's).
+    ASSERT_TRUE(dasTelas.contains(QStringLiteral("FIX_LOG_TABELA")));
+    tabelas.unite(dasTelas);
     int conferidas = 0;
     for (const QString& tabela : tabelas) {
         SCOPED_TRACE(tabela.toStdString());
@@ -116,7 +148,58 @@ TEST_F(ListasInstaladas, FixedTablesOfTheListsHaveRows)
         ++conferidas;
         EXPECT_GT(testsupport::readValue(QStringLiteral("select count(*) from ") + tabela).toInt(), 0);
     }
-    EXPECT_GE(conferidas, 20);
+    EXPECT_GE(conferidas, 24);
+}
+
+// The NF-e's means of payment (list 84): the layout's codes, two digits
+// each, with the two keys the system reads fixed: -334 "Outros" (the only
+// one whose description goes into the NF-e) and -454 the store credit.
+TEST_F(ListasInstaladas, TheNFeMeansOfPaymentAreTheLayoutsCodes)
+{
+    TdmLookUp dm;
+    DataSet& ds = dm.Reabre(QStringLiteral("IBQ_FormaPagtoNFe"));
+    QStringList codigos;
+    QMap<int, QString> porChave;
+    for (ds.first(); !ds.eof(); ds.next()) {
+        const QString codigo = ds.fieldByName(QStringLiteral("CD_OPCAO_TABELA")).asString();
+        codigos << codigo;
+        porChave.insert(ds.fieldByName(QStringLiteral("ID_OPCAO_TABELA")).asInteger(), codigo);
+        EXPECT_TRUE(ds.fieldByName(QStringLiteral("DS_OPCAO_TABELA")).asString().startsWith(codigo + QStringLiteral(" - ")))
+            << codigo.toStdString();
+    }
+    codigos.sort();
+    EXPECT_EQ(codigos, QStringLiteral("01 02 03 04 05 10 11 12 13 15 16 17 18 19 90 99").split(QLatin1Char(' ')));
+    EXPECT_EQ(porChave.value(-334), QStringLiteral("99"));
+    EXPECT_EQ(porChave.value(-454), QStringLiteral("05"));
+
+    // The system's payment forms that name their means carry its code.
+    auto& c = shared::mainConnection();
+    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
+    q.setSql(QStringLiteral("select ftp.ID_TP_PAGTO, tot.CD_OPCAO_TABELA from FIX_TP_PAGTO ftp join TAB_OPCAO_TABELA tot "
+                            "on tot.ID_OPCAO_TABELA = ftp.ID_TP_PAGTO_NFE order by ftp.ID_TP_PAGTO desc"));
+    q.open();
+    QStringList formas;
+    for (; !q.eof(); q.next())
+        formas << q.field(0).asString() + QLatin1Char('=') + q.field(1).asString();
+    EXPECT_EQ(formas.join(QLatin1Char(' ')), QStringLiteral("-2=15 -4=01 -5=02 -6=02 -8=03 -9=04"));
+}
+
+// The firm's departments (list 86) hold every key a user's department
+// marks stand for, so the phases of the process can name them.
+TEST_F(ListasInstaladas, TheDepartmentsHoldEveryKeyOfAUsersMarks)
+{
+    testsupport::execute({"insert into SIS_USUARIO (ID_USUARIO, ID_GR_USUARIO, NM_ACESSO, ST_OPERACIONAL, ST_COMERCIAL, "
+                          "ST_ADMINISTRATIVO, ST_FINANCEIRO, ST_COMPRA, ST_FATURAMENTO, ST_OS, ST_RH) "
+                          "values (70, 1, 'TODOS', 'S', 'S', 'S', 'S', 'S', 'S', 'S', 'S')"});
+    shared::mainConnection().IBTransaction.commit();
+    const QString chaves = RetornaModulosUsuario(70, shared::mainConnection().IBDezeridi);
+    ASSERT_EQ(chaves.split(QLatin1Char(',')).size(), 8) << chaves.toStdString();
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from TAB_OPCAO_TABELA where ID_TABELA = 86 "
+                                                    "and ID_OPCAO_TABELA in (%1)")
+                                         .arg(chaves)),
+              QStringLiteral("8"));
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from TAB_OPCAO_TABELA where ID_TABELA = 86")),
+              QStringLiteral("8"));
 }
 
 TEST_F(LookUp, PeopleListsFollowTheCategories)

@@ -299,11 +299,13 @@ protected:
     void SetUp() override
     {
         Administrador::SetUp();
-        executa({"insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CT_REPRESENT) values (1, 'Ana Funcionária de Nome Bem Comprido Demais', 'N')",
-                 "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CT_REPRESENT) values (2, 'Beto Vendedor', 'S')",
-                 "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CT_REPRESENT) values (3, 'Caio', 'N')"});
+        executa({"insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CT_REPRESENT, CT_FUNCIONARIO) values (1, 'Ana Funcionária de Nome Bem Comprido Demais', 'N', 'S')",
+                 "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CT_REPRESENT, CT_FUNCIONARIO) values (2, 'Beto Vendedor', 'S', 'S')",
+                 "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CT_REPRESENT, CT_FUNCIONARIO) values (3, 'Caio', 'N', 'S')",
+                 "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CT_REPRESENT, CT_FUNCIONARIO) values (4, 'Davi', 'N', 'N')"});
         dm = std::make_unique<shell::TDmAdministrador>();
         dm->senhaDigitada = [this] { return senha; };
+        dm->marcaFuncionario = [this] { return marca; };
         dm->IBQGrupos.open();
         dm->IBQUsuarios.open();
     }
@@ -332,8 +334,75 @@ protected:
     QString hash(int id) const { return le(QStringLiteral("select DS_SENHA from SIS_USUARIO where ID_USUARIO = %1").arg(id)); }
 
     shell::SenhaDigitada senha;
+    shell::MarcaFuncionario marca;
     std::unique_ptr<shell::TDmAdministrador> dm;
 };
+
+// A person who is not an employee becomes one with the user only when the
+// administrators' group of every right (-1) ticked the mark; anyone else is
+// refused and the person stays as he was.
+TEST_F(Usuarios, OnlyTheAdministratorMakesTheUsersPersonAnEmployee)
+{
+    struct Row {
+        const char* name;
+        shell::MarcaFuncionario marca;
+        bool salvo;
+    } rows[] = {
+        {"administrator_without_the_mark", {false, -1}, false},
+        {"group_1_with_the_mark", {true, shell::kGrupoAdministrador}, false},
+        {"other_group_with_the_mark", {true, 5}, false},
+        {"administrator_with_the_mark", {true, -1}, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Script::clearShown();
+        senha = {false, QStringLiteral("a"), QStringLiteral("a")};
+        marca = row.marca;
+        novo(33, "DAVI", 4);
+        if (row.salvo) {
+            EXPECT_NO_THROW(salva());
+            EXPECT_TRUE(Script::shown().empty());
+        } else {
+            EXPECT_THROW(dm->IBQUsuarios.post(), platform::SilentAbort);
+            ASSERT_EQ(Script::shown().size(), 1u);
+            EXPECT_EQ(Script::shown().front().text, QStringLiteral("Informe o Funcionário Cadastrado"));
+            EXPECT_EQ(dm->campoRecusado, shell::CampoUsuario::Pessoa);
+            dm->IBQUsuarios.cancel();
+        }
+        EXPECT_EQ(le(QStringLiteral("select CT_FUNCIONARIO || '/' || (select count(*) from SIS_USUARIO where ID_PESSOA = 4) "
+                                    "from CAD_PESSOA where ID_PESSOA = 4")),
+                  row.salvo ? QStringLiteral("S/1") : QStringLiteral("N/0"));
+    }
+
+    // A user whose employee lost the mark afterwards is still saved as he
+    // is, by anyone.
+    executa({"update CAD_PESSOA set CT_FUNCIONARIO = 'N' where ID_PESSOA = 4"});
+    dm->IBQUsuarios.close();
+    dm->IBQUsuarios.open();
+    ASSERT_TRUE(dm->IBQUsuarios.locate(QStringLiteral("ID_USUARIO"), 33));
+    marca = {false, 5};
+    senha = {};
+    dm->IBQUsuarios.edit();
+    dm->IBQUsuarios.setFieldValue(QStringLiteral("ST_COMPRA"), QStringLiteral("S"));
+    EXPECT_NO_THROW(salva());
+    EXPECT_EQ(le(QStringLiteral("select CT_FUNCIONARIO from CAD_PESSOA where ID_PESSOA = 4")), QStringLiteral("N"));
+}
+
+// The mark is written in the save of the user: a save that fails after the
+// post takes it back with the user.
+TEST_F(Usuarios, AFailedSaveTakesTheEmployeeMarkBack)
+{
+    executa({"insert into SIS_USUARIO (ID_USUARIO, ID_GR_USUARIO, NM_ACESSO, ID_PESSOA) values (40, 5, 'CAIO', 3)"});
+    senha = {false, QStringLiteral("a"), QStringLiteral("a")};
+    marca = {true, -1};
+    novo(40, "DAVI", 4);  // the key another user holds: the apply fails
+    auto& tr = shared::mainConnection().IBTransaction;
+    EXPECT_ANY_THROW(platform::db::saveAsUnit(dm->IBQUsuarios, tr));
+    EXPECT_EQ(le(QStringLiteral("select CT_FUNCIONARIO || '/' || (select count(*) from SIS_USUARIO where NM_ACESSO = 'DAVI') "
+                                "from CAD_PESSOA where ID_PESSOA = 4")),
+              QStringLiteral("N/0"));
+    dm->IBQUsuarios.cancel();
+}
 
 TEST_F(Usuarios, ANewUserIsSavedWithTheHashOfHisPasswordAndItsDefaults)
 {

@@ -8,6 +8,7 @@
 #include "shared/UnValorUnico.h"
 #include "shell/UnDmAdministrador.h"
 #include "shell/forms/Application.h"
+#include "shell/forms/UnDireitos.h"
 #include "shell/forms/UnMenuPrincipal.h"
 
 #include <QCheckBox>
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
 #include <QToolButton>
@@ -85,8 +87,12 @@ TfrmCadastroUsuarios::TfrmCadastroUsuarios(QWidget* parent) : TfrmCadastroPadrao
     btnConsultarUsuario->setObjectName(QStringLiteral("btnConsultarUsuario"));
     BitBtn1 = new QPushButton(QStringLiteral("Incluir um novo Usuário"), ficha);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    ckFuncionario = new QCheckBox(ficha);
+    ckFuncionario->setObjectName(QStringLiteral("ckFuncionario"));
+    ckFuncionario->setEnabled(false);
     auto* linhaPessoa = new QHBoxLayout;
     linhaPessoa->addWidget(lkUsuario, 1);
+    linhaPessoa->addWidget(ckFuncionario);
     linhaPessoa->addWidget(btnConsultarUsuario);
     linhaPessoa->addWidget(BitBtn1);
     lblFuncionario = new QLabel(ficha);
@@ -213,6 +219,13 @@ TfrmCadastroUsuarios::TfrmCadastroUsuarios(QWidget* parent) : TfrmCadastroPadrao
     dm->senhaDigitada = [this] {
         return shell::SenhaDigitada{bAlterarSenha, edtSenha->text(), edtConfirmacao->text()};
     };
+    // So does the employee mark, with who is asking: the module checks the
+    // group itself.
+    dm->marcaFuncionario = [this] {
+        const TfrmMenuPrincipal* mw = frmMenuPrincipal();
+        return shell::MarcaFuncionario{ckFuncionario->isEnabled() && ckFuncionario->isChecked(),
+                                       mw ? mw->grupousuario : 0};
+    };
 
     connect(btnAlterarSenha, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnAlterarSenhaClick(); }); });
     connect(btnCancelarSenha, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnCancelarSenhaClick(); }); });
@@ -230,7 +243,12 @@ TfrmCadastroUsuarios::TfrmCadastroUsuarios(QWidget* parent) : TfrmCadastroPadrao
                 mw->AbreTelaRegistrada(QStringLiteral("TfrmCadastroGrupoUsuarios"), "FICHA");
         });
     });
-    connect(lkUsuario, &QComboBox::activated, this, [this] { shell::runGuarded([this] { lkUsuarioExit(); }); });
+    connect(lkUsuario, &QComboBox::activated, this, [this] {
+        shell::runGuarded([this] {
+            lkUsuarioExit();
+            AtualizaMarcaFuncionario();
+        });
+    });
     connect(DBEdit1, &QLineEdit::textChanged, this, [this] {
         btnConsultarUsuario->setEnabled(DBEdit1->text().toInt() != 0);
     });
@@ -249,8 +267,16 @@ TfrmCadastroUsuarios::TfrmCadastroUsuarios(QWidget* parent) : TfrmCadastroPadrao
 
 TfrmCadastroUsuarios::~TfrmCadastroUsuarios()
 {
-    if (shell::TDmAdministrador* dm = shell::DmAdministrador())
+    if (shell::TDmAdministrador* dm = shell::DmAdministrador()) {
         dm->senhaDigitada = nullptr;
+        dm->marcaFuncionario = nullptr;
+    }
+}
+
+bool TfrmCadastroUsuarios::administrador() const
+{
+    const TfrmMenuPrincipal* mw = frmMenuPrincipal();
+    return mw && mw->grupousuario == shell::kGrupoTodosDireitos;
 }
 
 bool TfrmCadastroUsuarios::editando() const
@@ -264,7 +290,10 @@ void TfrmCadastroUsuarios::preencheListas()
     shell::TDmAdministrador* dm = shell::DmAdministrador();
     dm->IBQFuncionarios.close();
     dm->IBQFuncionarios.open();
-    preencheCombo(lkUsuario, dm->IBQFuncionarios.sqlText(), false);
+    // The administrator may make any person an employee, so he chooses
+    // among everyone; the others among the employees.
+    preencheCombo(lkUsuario, administrador() ? shell::TDmAdministrador::kSqlPessoas : dm->IBQFuncionarios.sqlText(),
+                  false);
     preencheCombo(lcbGrupo, QStringLiteral("select id_gr_usuario, nm_gr_usuario from sis_gr_usuario order by nm_gr_usuario"), false);
     // The price types come with the products; until their table exists the
     // user may only choose none.
@@ -290,6 +319,7 @@ void TfrmCadastroUsuarios::FormShow()
     // Captions follow the category names of the firm.
     const QString funcionario = NomeCategoriaPessoa(QStringLiteral("FUNCIONARIO"));
     lblFuncionario->setText(funcionario + QStringLiteral(" Cadastrado (Obrigatório)"));
+    ckFuncionario->setText(funcionario);
     for (int s = 0; s < cbSegmentos.size(); ++s) {
         const QString nome = NomeCategoriaPessoa(QStringLiteral("OUTROS %1").arg(s + 2));
         if (!nome.isEmpty())
@@ -334,6 +364,25 @@ void TfrmCadastroUsuarios::dsPadraoDataChange()
     }
     btnConsultarUsuario->setEnabled(NomeDataSet->fieldByName(QStringLiteral("ID_PESSOA")).asInteger() != 0);
     AtualizaEdicaoSenha();
+    AtualizaMarcaFuncionario();
+}
+
+void TfrmCadastroUsuarios::AtualizaMarcaFuncionario()
+{
+    const bool comRegistro = NomeDataSet && NomeDataSet->active() && !(NomeDataSet->eof() && NomeDataSet->bof());
+    const int pessoa = comRegistro ? NomeDataSet->fieldByName(QStringLiteral("ID_PESSOA")).asInteger() : 0;
+    // While the same person stays chosen in an edit, the tick given stays.
+    if (editando() && pessoa == pessoaDaMarca_)
+        return;
+    pessoaDaMarca_ = editando() ? pessoa : -1;
+    const bool funcionario = pessoa != 0
+                             && shared::LeTexto(QStringLiteral("select ct_funcionario from cad_pessoa where id_pessoa = ")
+                                                    + QString::number(pessoa),
+                                                shared::OnTransaction::Forms)
+                                    == QLatin1String("S");
+    const QSignalBlocker bloqueio(ckFuncionario);
+    ckFuncionario->setChecked(funcionario);
+    ckFuncionario->setEnabled(administrador() && editando() && pessoa != 0 && !funcionario);
 }
 
 void TfrmCadastroUsuarios::AtualizaEdicaoSenha()

@@ -27,6 +27,9 @@ public:
     QLineEdit* DBEdtCodigo = nullptr;
     QComboBox* lkUsuario = nullptr;  // the employee
     QLabel* lblFuncionario = nullptr;
+    // The chosen person's employee mark: shown to everyone, ticked only by
+    // an administrator (group -1) on a person who is not an employee yet.
+    QCheckBox* ckFuncionario = nullptr;
     QLineEdit* DBEdtNome = nullptr;
     QLineEdit* DBEdtLogin = nullptr;
     QComboBox* lcbGrupo = nullptr;
@@ -53,6 +56,7 @@ public:
     void btnCancelarSenhaClick();
     void lkUsuarioExit();
     void btnConsultarUsuarioClick();
+    void AtualizaMarcaFuncionario();
 
 protected:
     void FormShow() override;
@@ -61,4 +65,6 @@ protected:
 private:
     void preencheListas();
     bool editando() const;
+    bool administrador() const;
+    int pessoaDaMarca_ = -1;  // the person the employee mark was read for
 };

@@ -14,6 +14,7 @@
 #include "support/forms/ScreenSuite.h"
 
 #include <QAbstractItemModel>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -34,7 +35,8 @@ using testsupport::OutraEstacao;
 // "Pessoas" (frmPessoas) of application 1 with the actions Salvar and
 // Excluir, the same screen in application 2, group 5 "Vendas" without
 // rights, the administrator CHEFE (password "Segredo1") beside the
-// cashier CAIXA of group 5, and the employee Dalva (50) without a user.
+// cashier CAIXA of group 5, the employee Dalva (50) without a user and
+// Ernesto (51), a person who is no employee.
 class AdministradorTelas : public testsupport::ScreenSuite {
 protected:
     static void SetUpTestSuite()
@@ -50,7 +52,8 @@ protected:
               "insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, DS_CAPTION) values (101, 10, 'btnSalvar', 'Salvar')",
               "insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, DS_CAPTION) values (102, 10, 'btnExcluir', 'Excluir')",
               "insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, DS_CAPTION) values (201, 20, 'btnSalvar', 'Salvar')",
-              "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CT_FUNCIONARIO, CT_REPRESENT) values (50, 'Dalva Quorvel', 'S', 'N')"})
+              "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CT_FUNCIONARIO, CT_REPRESENT) values (50, 'Dalva Quorvel', 'S', 'N')",
+              "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CT_FUNCIONARIO, CT_REPRESENT) values (51, 'Ernesto Zodurad', 'N', 'N')"})
             o.exec(QString::fromLatin1(sql));
         o.exec(QStringLiteral("insert into SIS_USUARIO (ID_USUARIO, ID_GR_USUARIO, NM_ACESSO, DS_SENHA) values (20, 1, 'CHEFE', '%1')")
                    .arg(shell::hashPassword(QStringLiteral("Segredo1"))));
@@ -472,6 +475,109 @@ TEST_F(AdministradorTelas, TheRightsWorkbookButtonWritesAWorkbookAndHandsItToThe
         shell::arquivoPlanilhaRestricoes(platform::programFolder(), shell::aplicativosDireitos().at(terceiro));
     EXPECT_FALSE(QFile::exists(terceiroArquivo));
     EXPECT_EQ(abertos.size(), 1);
+}
+
+// A key of the toolbar, pressed in the screen: its button clicks a moment
+// later, as a mouse would.
+void tecla(QWidget* alvo, Qt::Key key)
+{
+    QTest::keyClick(alvo, key);
+    QTest::qWait(300);
+    testsupport::esperaCliques();
+}
+
+// A check box ticked from the keyboard.
+void marca(QAbstractButton* box)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+}
+
+// The administrator (group -1) makes a person the firm's employee and user
+// and gives him his departments from the users register alone, by keyboard.
+TEST_F(AdministradorTelas, TheAdministratorMakesAPersonAnEmployeeAndUserWithHisDepartments)
+{
+    naOutraEstacao(QStringLiteral("insert into SIS_GR_USUARIO values (9, 'Estoquistas')"));
+    mostra();
+    auto* tela = dynamic_cast<TfrmCadastroUsuarios*>(abre(QStringLiteral("TfrmCadastroUsuarios"), "FICHA"));
+    ASSERT_NE(tela, nullptr);
+    auto* ds = tela->dsPadrao->dataSet();
+    EXPECT_EQ(tela->ckFuncionario->text(), QStringLiteral("Funcionário"));
+    tela->DBEdtLogin->setFocus();
+    tecla(tela->DBEdtLogin, Qt::Key_F2);
+    ASSERT_EQ(ds->state(), platform::db::DataSetState::Insert);
+    EXPECT_FALSE(tela->ckFuncionario->isEnabled());
+
+    // Every person is offered to the administrator; one who is no employee
+    // leaves the mark free to tick.
+    tela->lkUsuario->setFocus();
+    QTest::keyClicks(tela->lkUsuario, QStringLiteral("Ernesto"));
+    ASSERT_EQ(tela->lkUsuario->currentData().toInt(), 51);
+    EXPECT_TRUE(tela->ckFuncionario->isEnabled());
+    EXPECT_FALSE(tela->ckFuncionario->isChecked());
+    tela->DBEdtLogin->setFocus();
+    QTest::keyClicks(tela->DBEdtLogin, QStringLiteral("ERNESTO"));
+    tela->lcbGrupo->setFocus();
+    QTest::keyClicks(tela->lcbGrupo, QStringLiteral("Estoquistas"));
+    ASSERT_EQ(tela->lcbGrupo->currentData().toInt(), 9);
+    tela->edtSenha->setFocus();
+    QTest::keyClicks(tela->edtSenha, QStringLiteral("Segredo9"));
+    tela->edtConfirmacao->setFocus();
+    QTest::keyClicks(tela->edtConfirmacao, QStringLiteral("Segredo9"));
+    for (const char* departamento : {"cbST_COMERCIAL", "cbST_FATURAMENTO"}) {
+        auto* box = tela->findChild<QCheckBox*>(QLatin1String(departamento));
+        ASSERT_NE(box, nullptr) << departamento;
+        marca(box);
+    }
+
+    // Without the mark the save is refused and writes nothing.
+    ui::Script::clearShown();
+    tecla(tela->DBEdtLogin, Qt::Key_F3);
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Informe o Funcionário Cadastrado")});
+    EXPECT_EQ(ds->state(), platform::db::DataSetState::Insert);
+    const QString estado = QStringLiteral(
+        "select p.CT_FUNCIONARIO || '/' || coalesce((select u.ID_GR_USUARIO || u.ST_COMERCIAL || u.ST_FATURAMENTO || u.ST_RH "
+        "from SIS_USUARIO u where u.NM_ACESSO = 'ERNESTO'), '-') from CAD_PESSOA p where p.ID_PESSOA = 51");
+    EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(), estado), QStringLiteral("N/-"));
+
+    // Ticked, the same typing saves the user and the person's mark together;
+    // the mark then shows, no longer to be changed here.
+    marca(tela->ckFuncionario);
+    EXPECT_TRUE(tela->ckFuncionario->isChecked());
+    ui::Script::clearShown();
+    tecla(tela->DBEdtLogin, Qt::Key_F3);
+    EXPECT_TRUE(testsupport::mensagens().isEmpty()) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(ds->state(), platform::db::DataSetState::Browse);
+    EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(), estado), QStringLiteral("S/9SSN"));
+    EXPECT_TRUE(tela->ckFuncionario->isChecked());
+    EXPECT_FALSE(tela->ckFuncionario->isEnabled());
+}
+
+// Any other group chooses among the employees only and cannot tick the mark.
+TEST_F(AdministradorTelas, OtherGroupsChooseAmongTheEmployeesOnly)
+{
+    // Group 5 may open the register.
+    for (const char* sql : {"insert into SIS_FORMULARIO (ID_FORM, NM_FORM, DS_CAPTION, ID_APLICATIVO) "
+                            "values (30, 'frmCadastroUsuarios', 'Usuários', 1)",
+                            "insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, DS_CAPTION) "
+                            "values (301, 30, 'cpfIncluir', 'Incluir')",
+                            "insert into SIS_EVENTO_AUTORIZADO values (30, 5, 301)",
+                            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CT_FUNCIONARIO) values (52, 'Fabiana', 'N')"})
+        naOutraEstacao(QString::fromUtf8(sql));
+    mw->grupousuario = 5;
+    mostra();
+    auto* tela = dynamic_cast<TfrmCadastroUsuarios*>(abre(QStringLiteral("TfrmCadastroUsuarios"), "FICHA"));
+    ASSERT_NE(tela, nullptr) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    tela->dsPadrao->dataSet()->insert();
+    EXPECT_GE(tela->lkUsuario->findData(50), 0);
+    EXPECT_LT(tela->lkUsuario->findData(52), 0);
+    escolhe(tela->lkUsuario, 50);
+    EXPECT_TRUE(tela->ckFuncionario->isChecked());
+    EXPECT_FALSE(tela->ckFuncionario->isEnabled());
+    tela->dsPadrao->dataSet()->cancel();
+    naOutraEstacao(QStringLiteral("delete from SIS_EVENTO_AUTORIZADO where ID_COMPONENTE = 301"));
+    naOutraEstacao(QStringLiteral("delete from SIS_COMPONENTE where ID_FORM = 30"));
+    naOutraEstacao(QStringLiteral("delete from SIS_FORMULARIO where ID_FORM = 30"));
 }
 
 }  // namespace
