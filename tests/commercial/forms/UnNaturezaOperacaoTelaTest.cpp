@@ -249,8 +249,9 @@ TEST_F(NaturezaNaTelaOperacao, ATypeSavedOrDeletedInItsRegisterShowsInTheOpenOpe
     QTest::keyClick(registro->edtNome, Qt::Key_Tab);
     QTest::keyClicks(registro->edtCodigo, QStringLiteral("090"));
     QTest::keyClick(registro->edtCodigo, Qt::Key_Tab);
-    registro->cmbMovEstoque->setFocus();
-    registro->cmbMovEstoque->setCurrentIndex(registro->cmbMovEstoque->findData(2));
+    ds->setFieldValue(QStringLiteral("ST_IMPRIME_NOTA"), QStringLiteral("N"));  // no print model to ask for
+    ds->setFieldValue(QStringLiteral("ST_COMERCIAL"), QStringLiteral("S"));
+    ds->setFieldValue(QStringLiteral("ID_TP_MOV_ESTOQUE"), 2);
     clica(mw->bttSalvar);
     ASSERT_EQ(ds->state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
     const int nova = ds->fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger();
