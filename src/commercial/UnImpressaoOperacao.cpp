@@ -15,7 +15,7 @@
 #include "shared/UnFuncaoQuorvel.h"
 #include "shared/UnValoresNatureza.h"
 #include "shared/UnValoresPessoa.h"
-#include "shell/UnNumDocumento.h"
+#include "platform/db/Error.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -140,6 +140,28 @@ Vezes vezesDoModelo(const QString& m)
     if (m == QLatin1String("SEM"))
         return Vezes::SemImpressao;
     return Vezes::Nenhuma;
+}
+
+// Takes the next number of the company, print model and series (the
+// series compared trimmed, the key's first row, as printing has always
+// taken it) on `tr`, leaving the row holding the one after; 0 when no row
+// or its next number is 0. Held by `tr` until it ends.
+int TomaProximoNumero(platform::db::Transaction& tr, int empresa, int modelo, const QString& serie)
+{
+    Query q(&shared::mainConnection().IBDezeridi, &tr);
+    q.setSql(QStringLiteral("update TAB_NUM_DOCUMENTO set NO_PROXIMO_NUM = NO_PROXIMO_NUM + 1"
+                            " where ID_NUM_DOCUMENTO = (select first 1 ID_NUM_DOCUMENTO from TAB_NUM_DOCUMENTO"
+                            " where ID_EMPRESA = :empresa and ID_MODELO_DOC = :modelo"
+                            " and coalesce(trim(DS_SERIE_NF), '') = :serie order by ID_NUM_DOCUMENTO)"
+                            " and NO_PROXIMO_NUM <> 0"
+                            " returning old.NO_PROXIMO_NUM"));
+    q.setParam(QStringLiteral("empresa"), empresa);
+    q.setParam(QStringLiteral("modelo"), modelo);
+    q.setParam(QStringLiteral("serie"), serie.trimmed());
+    q.open();
+    const int numero = q.eof() ? 0 : q.field(0).asInteger();
+    q.close();
+    return numero;
 }
 
 // The print's working state, shared by its steps.
@@ -384,10 +406,9 @@ struct Impressao {
             aborta(semLinha, platform::ui::Icon::Error);
         if (l[0].toInt() == 0)
             aborta(semNumero, platform::ui::Icon::Error);
-        // Reserved and committed before anything else happens.
-        e.numero = shell::ReservaProximoNumero(empresa, idModeloTipo, serie());
-        if (e.numero == 0)
-            aborta(semNumero, platform::ui::Icon::Error);
+        // The number the counter offers now: the checks and the question
+        // below are about it. It is taken at "1.13", with the save.
+        e.numero = l[0].toInt();
         reservou = true;
     }
 
@@ -419,21 +440,45 @@ struct Impressao {
                                                   platform::ui::Icon::Question, platform::ui::Yes | platform::ui::No,
                                                   platform::ui::defaultTitle(), platform::ui::No)
                          == platform::ui::Yes;
-        if (sim)
-            return;
-        // Given back only while no other workstation reserved after it.
-        shell::DevolveNumeroReservado(empresa, idModeloTipo, serie(), e.numero);
-        throw platform::SilentAbort();
+        if (!sim)
+            throw platform::SilentAbort();  // nothing was taken
     }
 
+    // The number is taken from the counter and written on the document in
+    // one unit of work: both are committed together or neither is, so a
+    // refused save loses no number and two workstations never share one
+    // (the second waits for the first's row and reads it again).
     void gravaNumero()
     {
         if (!reservou)
             return;
-        grava([&](DataSet& ds) {
-            if (ds.fieldByName(QStringLiteral("NR_NOTA_FISCAL")).asInteger() == 0)
-                ds.setFieldValue(QStringLiteral("NR_NOTA_FISCAL"), e.numero);
-        });
+        if (nf().state() != DataSetState::Edit && nf().state() != DataSetState::Insert)
+            nf().edit();
+        if (nf().fieldByName(QStringLiteral("NR_NOTA_FISCAL")).asInteger() != 0) {
+            SalvaOperacao(dm);
+            return;
+        }
+        for (int tentativa = 1;; ++tentativa) {
+            try {
+                SalvaOperacao(dm, [&](platform::db::Transaction& tr) {
+                    const int numero = TomaProximoNumero(tr, empresa, idModeloTipo, serie());
+                    if (numero == 0)
+                        aborta(QStringLiteral("Este documento não pode ser impresso.\rInforme o próximo número na tabela "
+                                              "de numeração de documentos."),
+                               platform::ui::Icon::Error);
+                    e.numero = numero;
+                    nf().setFieldValue(QStringLiteral("NR_NOTA_FISCAL"), numero);
+                });
+                return;
+            } catch (const platform::db::DatabaseError& erro) {
+                // Another workstation took the counter's row first: the unit
+                // was undone, the row is in edit again; read the counter anew.
+                if (!erro.isLockConflict() || tentativa >= 5)
+                    throw;
+                if (nf().state() != DataSetState::Edit && nf().state() != DataSetState::Insert)
+                    nf().edit();
+            }
+        }
     }
 
     void numeroExistente()
@@ -548,11 +593,26 @@ struct Impressao {
             grava([](DataSet& ds) { ds.setFieldValue(QStringLiteral("HR_IMPRESSAO"), QDateTime::currentDateTime()); });
     }
 
+    // The document goes by its electronic request (NF-e, NFS-e, XML01),
+    // whose own windows say what became of it.
+    bool eletronico()
+    {
+        const int fiscal = inteiro("ID_MODELO_DOC_FISCAL");
+        return fiscal == 55 || fiscal == 99 || e.modelodoc == QLatin1String("XML01");
+    }
+
     void despacha()
     {
         const Vezes v = vezesDoModelo(e.modelodoc);
-        if (v == Vezes::Nenhuma)
-            return;  // XML01 and the NF models: nothing here
+        if (v == Vezes::Nenhuma) {
+            // XML01 and the NF models: nothing here
+            if (!eletronico())
+                semImpressao = e.modelodoc.isEmpty()
+                                   ? QStringLiteral("o tipo de operação não tem modelo de impressão")
+                                   : QStringLiteral("o modelo ") + e.modelodoc
+                                         + QStringLiteral(" não tem impressão nesta versão do sistema");
+            return;
+        }
         if (e.modelodoc == QLatin1String("PD1") || e.modelodoc == QLatin1String("PD3"))
             e.sTipoDocumento = QStringLiteral("P");
         else if (e.modelodoc == QLatin1String("OC1"))
@@ -564,10 +624,32 @@ struct Impressao {
         const int vezes = v == Vezes::CadaCopia ? e.iCopias : 1;
         const auto& f = impressaoDocumentos().imprimeLayout;
         if (!f) {
-            indisponivel(QStringLiteral("A impressão do modelo ") + e.modelodoc);
+            semImpressao = QStringLiteral("a impressão do modelo ") + e.modelodoc
+                           + QStringLiteral(" ainda não está disponível nesta versão do sistema");
             return;
         }
         e.bImpressaoOk = f(id, e.modelodoc, vezes);
+        if (!e.bImpressaoOk)
+            semImpressao = QStringLiteral("a impressão do modelo ") + e.modelodoc + QStringLiteral(" não foi concluída");
+    }
+    QString semImpressao;  // why the layout did not print
+
+    // What the print came to, with the number printed: the layouts'
+    // documents only (the electronic ones have their own windows).
+    void avisaResultado()
+    {
+        if (ctx.acao == AcaoImprimir::Arquivar || eletronico())
+            return;
+        const int numero = numeroDocumento();
+        const QString documento = numero > 0 ? QStringLiteral("Documento Nº ") + QString::number(numero)
+                                                   + QStringLiteral(", série ") + serie().trimmed()
+                                             : QStringLiteral("Documento");
+        if (e.bImpressaoOk && e.modelodoc == QLatin1String("SEM"))
+            platform::ui::showInfo(documento + QStringLiteral(" registrado como impresso (modelo sem impressão)."));
+        else if (e.bImpressaoOk)
+            platform::ui::showInfo(documento + QStringLiteral(" impresso."));
+        else if (!semImpressao.isEmpty())
+            platform::ui::showWarning(documento + QStringLiteral(" não foi impresso: ") + semImpressao + QLatin1Char('.'));
     }
 
     void xml()
@@ -830,6 +912,7 @@ ResultadoImpressao ImprimeDocumento(TdmProdutos& dm, ControleNFComercio& control
         .passo(QStringLiteral("1.24"), [&] { p.nfe(); })
         .passo(QStringLiteral("1.25"), [&] { p.nfseDocumento(); })
         .passo(QStringLiteral("1.26"), [&] { p.situacaoFinal(); })
+        .passo(QStringLiteral("1.26.1"), [&] { p.avisaResultado(); })
         .passo(QStringLiteral("1.27"),
                [&] {
                    if (tela.habilitaBotoes)

@@ -15,11 +15,14 @@
 // and runs the operation type's follow-up. The same driver serves
 // "Arquivar" (no numbering) and "Reimprimir" (one copy, no numbering).
 //
-// Numbers are reserved before anything is asked: the read and the increment
-// are one statement committed at once (shell::ReservaProximoNumero), so two
-// workstations never print the same number. Only "No" to the question about
-// a missing previous number gives the number back, and only while the
-// counter still stands just above it; any later refusal keeps it.
+// The number comes from the counter of the company, the type's print model
+// and the series (TAB_NUM_DOCUMENTO). The checks and the question about a
+// missing previous number look at the number the counter offers; the save
+// that writes it on the document ("1.13") takes it from the counter in the
+// same unit of work, so the counter and the document are committed together
+// or not at all, and a second workstation waits for the first's row and
+// takes the next. A refusal after that save keeps the number. The print
+// ends with a message naming the number printed or why nothing was.
 
 namespace commercial {
 

@@ -1,5 +1,6 @@
 #include "commercial/UnRegrasNatureza.h"
 
+#include "commercial/UnAvisoNaturezas.h"
 #include "commercial/UnValidacoesOperacao.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -351,7 +352,11 @@ void InstalaRegrasNatureza(TDmDezeridi& dm)
     dm.IBQ_Nat_Operacao.OnNewRecord = novaNatureza;
     dm.IBQ_Nat_Operacao.AfterInsert = depoisInserirNatureza;
     dm.IBQ_Nat_Operacao.BeforePost = [m](DataSet& ds) { antesGravarNatureza(*m, ds); };
-    dm.IBQ_Nat_Operacao.AfterPost = depoisGravarNatureza;
+    dm.IBQ_Nat_Operacao.AfterPost = [](DataSet& ds) {
+        depoisGravarNatureza(ds);
+        avisoNaturezas().avisa();
+    };
+    dm.IBQ_Nat_Operacao.AfterDelete = [](DataSet&) { avisoNaturezas().avisa(); };
     dm.IBQ_Fix_TP_Operacao.BeforePost = [](DataSet& ds) {
         if (txt(ds, "DS_TP_OPERACAO").isEmpty())
             recusa(QStringLiteral("Informe o Tipo de Serviço"), Icon::Error);

@@ -586,7 +586,7 @@ void InstalaRegrasOperacao(TdmProdutos& dm)
     };
 }
 
-void SalvaOperacao(TdmProdutos& dm)
+void SalvaOperacao(TdmProdutos& dm, const std::function<void(platform::db::Transaction&)>& naUnidade)
 {
     auto& ds = dm.IBQ_NF_Comercio;
     auto& tr = formularios();
@@ -606,6 +606,8 @@ void SalvaOperacao(TdmProdutos& dm)
     // The log rows of the post and the applied row stand or fall together; a
     // failure leaves the user's values in the dataset's cache.
     platform::db::UnitOfWork unidade(tr, {&ds});
+    if (naUnidade)
+        naUnidade(tr);
     ds.post();
     unidade.commit();
     telaNFComercio().iIdNfComercio = inteiro(ds, "ID_NF_COMERCIO");

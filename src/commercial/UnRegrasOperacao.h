@@ -3,6 +3,7 @@
 #include "data/UnDmProdutos.h"
 
 #include <QList>
+#include <functional>
 #include <QString>
 
 // The rules of the commercial-operation datasets of dmProdutos: the header
@@ -56,8 +57,10 @@ void InstalaRegrasOperacao(TdmProdutos& dm);
 // IBTransaction: the key of a new operation (SP_GEN_MOV_NF_COMERCIO_ID),
 // the post with its checks and log rows, the row applied, then commit
 // retaining. A refusal or failure leaves nothing written (the row stays in
-// the dataset with the user's values) and is raised.
-void SalvaOperacao(TdmProdutos& dm);
+// the dataset with the user's values) and is raised. `naUnidade`, when set,
+// runs inside the unit before the post (a write that must stand or fall
+// with the row, such as the document number taken from its counter).
+void SalvaOperacao(TdmProdutos& dm, const std::function<void(platform::db::Transaction&)>& naUnidade = {});
 
 // Deletes the current operation. The refusals change nothing; a document
 // being edited (situation 6) is archived as 7 instead. Otherwise the row,

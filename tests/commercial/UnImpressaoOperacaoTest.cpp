@@ -185,20 +185,23 @@ TEST_F(Impressao, FirstPrintReservesTheNumberPrintsTheCopiesAndMarksPrinted)
     EXPECT_EQ(coluna(1, "ID_ST_NF"), QStringLiteral("3"));
     EXPECT_EQ(coluna(1, "CT_CUSTO_MARGEM"), QStringLiteral("N"));
     EXPECT_NE(coluna(1, "HR_IMPRESSAO"), QStringLiteral("null"));
-    EXPECT_EQ(textos(), QStringList{QStringLiteral("Confirma a impressão do documento Nº 120, Série 1, Modelo NF28 ?")});
+    EXPECT_EQ(textos(), (QStringList{QStringLiteral("Confirma a impressão do documento Nº 120, Série 1, Modelo NF28 ?"),
+                                     QStringLiteral("Documento Nº 120, série 1 impresso.")}));
     // What the print wrote is committed: another workstation sees it.
     EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral("select ID_ST_NF || '-' || NR_NOTA_FISCAL from MOV_NF_COMERCIO "
                                                       "where ID_NF_COMERCIO = 1")),
               QStringLiteral("3-120"));
 }
 
-TEST_F(Impressao, AnotherWorkstationsReservationIsWaitedForAndNeverShared)
+TEST_F(Impressao, AnotherWorkstationsNumberIsWaitedForAndNeverShared)
 {
-    documento(120, 21, 3, 120);
+    documento(119, 21, 3, 119);
     documento(1, 21, 2, 0);
     numeracao(902, 120);
     fixtures::commit();
-    // The other workstation has reserved 120 and not committed yet.
+    // The other workstation is saving its document with 120 and has not
+    // committed yet: this one offers 120, waits for the row at the save
+    // and takes 121.
     platform::db::Database outra;
     outra.setDatabaseName(databasePath());
     outra.setOptions({});
@@ -215,15 +218,46 @@ TEST_F(Impressao, AnotherWorkstationsReservationIsWaitedForAndNeverShared)
     conclui.join();
     outra.disconnect();
     EXPECT_EQ(r.acao.fim, FimAcao::Concluida);
+    EXPECT_EQ(r.estado.numero, 121);
     EXPECT_EQ(coluna(1, "NR_NOTA_FISCAL"), QStringLiteral("121"));
     EXPECT_EQ(proximo(902), QStringLiteral("122"));
+    EXPECT_EQ(textos(), (QStringList{QStringLiteral("Confirma a impressão do documento Nº 121, Série 1, Modelo NF28 ?"),
+                                     QStringLiteral("Documento Nº 121, série 1 impresso.")}));
 }
 
-TEST_F(Impressao, MissingPreviousNumberNoGivesTheNumberBackOnlyWhileNobodyTookTheNext)
+TEST_F(Impressao, AFailedSaveOfTheNumberLeavesTheCounterAsItWas)
+{
+    // The database refuses the document's row while it is marked: the
+    // number taken from the counter goes back with the refused save.
+    documento(776, 21, 3, 776);
+    documento(1, 21, 2, 0, "DS_NOSSO_PEDIDO = 'RECUSA'");
+    numeracao(902, 777);
+    fixtures::commit();
+    fixtures::sql({"create exception E_DOCUMENTO_RECUSADO 'documento recusado'",
+                   "create trigger TG_RECUSA_DOCUMENTO for MOV_NF_COMERCIO before update as begin "
+                   "if (new.DS_NOSSO_PEDIDO = 'RECUSA') then exception E_DOCUMENTO_RECUSADO; end"});
+    fixtures::commit();
+    EXPECT_ANY_THROW(imprime(1));
+    EXPECT_EQ(proximo(902), QStringLiteral("777"));
+    EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral("select NR_NOTA_FISCAL from MOV_NF_COMERCIO where ID_NF_COMERCIO = 1")),
+              QStringLiteral("0"));
+    EXPECT_TRUE(layouts.isEmpty());
+    fixtures::sql(QStringLiteral("update MOV_NF_COMERCIO set DS_NOSSO_PEDIDO = null where ID_NF_COMERCIO = 1"));
+
+    // The next print takes the same number.
+    Script::clearShown();
+    Script::queueAnswer(platform::ui::Yes);
+    const auto r = imprime(1);
+    EXPECT_EQ(r.acao.fim, FimAcao::Concluida);
+    EXPECT_EQ(coluna(1, "NR_NOTA_FISCAL"), QStringLiteral("777"));
+    EXPECT_EQ(proximo(902), QStringLiteral("778"));
+}
+
+TEST_F(Impressao, MissingPreviousNumberNoTakesNothing)
 {
     documento(1, 21, 2, 0);
     numeracao(902, 120);
-    // No: 120 is given back, the next print offers 120 again.
+    // No: nothing was taken, the next print offers 120 again.
     Script::queueAnswer(platform::ui::No);
     auto r = imprime(1);
     EXPECT_EQ(r.acao.fim, FimAcao::Abortada);
@@ -236,8 +270,8 @@ TEST_F(Impressao, MissingPreviousNumberNoGivesTheNumberBackOnlyWhileNobodyTookTh
     EXPECT_EQ(coluna(1, "ID_ST_NF"), QStringLiteral("2"));
     EXPECT_TRUE(layouts.isEmpty());
 
-    // Another workstation takes 121 while the question is open: No keeps
-    // 120 taken, so 121 is never handed out twice.
+    // Another workstation takes 120 while the question is open: No leaves
+    // the counter as that one left it.
     Script::uninstall();
     platform::ui::setMessagePresenter([this](const platform::ui::ShownMessage& m, int) {
         if (m.icon != platform::ui::Icon::Question)
@@ -245,21 +279,21 @@ TEST_F(Impressao, MissingPreviousNumberNoGivesTheNumberBackOnlyWhileNobodyTookTh
         platform::db::Database outra;
         outra.setDatabaseName(databasePath());
         outra.setOptions({});
-        EXPECT_EQ(shell::ReservaProximoNumero(1, 902, QStringLiteral("1"), outra), 121);
+        EXPECT_EQ(shell::ReservaProximoNumero(1, 902, QStringLiteral("1"), outra), 120);
         outra.disconnect();
         return int(platform::ui::No);
     });
     r = imprime(1);
     Script::install();
     EXPECT_EQ(r.acao.fim, FimAcao::Abortada);
-    EXPECT_EQ(proximo(902), QStringLiteral("122"));
+    EXPECT_EQ(proximo(902), QStringLiteral("121"));
 
-    // Yes prints with 122 (121 is the other's).
+    // Yes prints with 121 (120 is the other's).
     Script::queueAnswer(platform::ui::Yes);
     Script::queueAnswer(platform::ui::Yes);
     r = imprime(1);
     EXPECT_EQ(r.acao.fim, FimAcao::Concluida);
-    EXPECT_EQ(coluna(1, "NR_NOTA_FISCAL"), QStringLiteral("122"));
+    EXPECT_EQ(coluna(1, "NR_NOTA_FISCAL"), QStringLiteral("121"));
 }
 
 TEST_F(Impressao, DuplicateNumbersWarnOnReservationAndRefuseBeforePrinting)
@@ -318,13 +352,17 @@ TEST_F(Impressao, ReprintArchiveAndModelNF1)
     EXPECT_EQ(coluna(2, "ID_ST_NF"), QStringLiteral("5"));
     EXPECT_EQ(coluna(2, "NR_NOTA_FISCAL"), QStringLiteral("0"));
 
-    // NF1: numbered and confirmed, but no layout runs and the situation stays.
+    // NF1: numbered and confirmed, but no layout runs and the situation
+    // stays; the user is told the number and why.
     layouts.clear();
     documento(3, 20, 2, 0);
     numeracao(901, 1);
     Script::queueAnswer(platform::ui::Yes);
+    Script::clearShown();
     r = imprime(3);
     EXPECT_EQ(r.acao.fim, FimAcao::Concluida);
+    EXPECT_EQ(textos().value(1), QStringLiteral("Documento Nº 1, série 1 não foi impresso: o modelo NF1 não tem impressão "
+                                                "nesta versão do sistema."));
     EXPECT_TRUE(layouts.isEmpty());
     EXPECT_FALSE(r.estado.bImpressaoOk);
     EXPECT_EQ(coluna(3, "NR_NOTA_FISCAL"), QStringLiteral("1"));

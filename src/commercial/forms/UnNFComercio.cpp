@@ -1,4 +1,6 @@
 #include "commercial/forms/UnNFComercio.h"
+
+#include "commercial/UnAvisoNaturezas.h"
 #include "commercial/forms/UnNFComercioComponentes.h"
 
 #include "commercial/forms/UnClasseOperacao.h"
@@ -108,6 +110,10 @@ TfrmNFComercio::TfrmNFComercio(QWidget* parent) : TfrmFormPadrao(parent)
     montaAbaControle(abas[8]);
     montaCalculo();
     ligaImpressao();
+    // A type saved or deleted in its register shows here at once; the lists
+    // keep the type chosen.
+    connect(&commercial::avisoNaturezas(), &commercial::AvisoNaturezas::naturezasAlteradas, this,
+            [this] { shell::runGuarded([this] { carregaNaturezas(); }); });
     ligaCancelamento();
 
     auto* layout = new QVBoxLayout(this);
@@ -335,23 +341,27 @@ void TfrmNFComercio::FormShow()
     binder_->refresh();
 }
 
-void TfrmNFComercio::carregaListas()
+void TfrmNFComercio::carregaNaturezas()
 {
     const QVariantMap usuario{{QStringLiteral("u"), controle_->codusuario}};
     const QString naturezas = QStringLiteral(
         "select n.id_nat_operacao, n.nm_natureza_interno from tab_nat_operacao n inner join tmp_nat_operacao_usuario t "
         "on (t.id_nat_operacao = n.id_nat_operacao) where t.id_usuario = :u order by n.nm_natureza_interno");
     carregaLista(RxDBLookupCombo9, naturezas, usuario, QString());
-    // The types by internal code and the stock movement kinds: the header's
-    // own lists and the quick search's.
+    // The types by internal code: the header's own list and the quick search's.
     const QString naturezasPorCodigo = QStringLiteral(
         "select n.id_nat_operacao, n.cd_interno || ' - ' || n.nm_natureza_interno from tab_nat_operacao n "
         "inner join tmp_nat_operacao_usuario t on (t.id_nat_operacao = n.id_nat_operacao) "
         "where t.id_usuario = :u order by n.cd_interno");
-    const QString movimentos =
-        QStringLiteral("select id_tp_mov_estoque, ds_tp_mov_estoque from fix_tp_mov_estoque order by id_tp_mov_estoque");
     carregaLista(cmbNaturezaCodigo, naturezasPorCodigo, usuario, QString());
     carregaLista(cmbBuscaNatureza, naturezasPorCodigo, usuario, QStringLiteral("<Todas>"));
+}
+
+void TfrmNFComercio::carregaListas()
+{
+    carregaNaturezas();
+    const QString movimentos =
+        QStringLiteral("select id_tp_mov_estoque, ds_tp_mov_estoque from fix_tp_mov_estoque order by id_tp_mov_estoque");
     carregaLista(cmbEmpresa, QStringLiteral("select id_pessoa, nm_pesquisa from cad_pessoa where ct_empresa = 'S' order by nm_pesquisa"),
                   {}, QString());
     carregaLista(cmbDestinatario,

@@ -368,6 +368,9 @@ private:
     void montaAbaPrincipal(QWidget* aba);
     void montaAbaControle(QWidget* aba);
     void carregaListas();
+    // The operation types the user reaches, by name and by code (header and
+    // quick search), again; each list keeps its choice.
+    void carregaNaturezas();
     void pcChange(int indice);
     void dsPadraoStateChange();
     void DBEdit34Change();

@@ -585,6 +585,14 @@ TfrmNaturezaOperacao::TfrmNaturezaOperacao(QWidget* parent) : TfrmCadastroPadrao
     connect(dsPadrao, &platform::db::DataSource::dataChanged, this, [this] { habilitaControles(); });
     connect(dsPadrao, &platform::db::DataSource::stateChanged, this, [this] { habilitaControles(); });
     commercial::setTelaNaturezaOperacao(this);
+    // An empty field shows a list's empty first item rather than no item,
+    // so that Down from an empty list reaches its first entry (from no item
+    // Qt lands on the empty one, which the empty field puts back to none).
+    for (QComboBox* lista : findChildren<QComboBox*>())
+        connect(lista, &QComboBox::currentIndexChanged, lista, [lista](int indice) {
+            if (indice < 0 && lista->count() > 0 && !lista->itemData(0).isValid())
+                lista->setCurrentIndex(0);
+        });
     resize(760, 560);
 }
 

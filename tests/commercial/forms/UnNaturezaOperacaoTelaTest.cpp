@@ -7,6 +7,7 @@
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "support/forms/ScreenSuite.h"
+#include "NFComercioTelaSuite.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -185,6 +186,95 @@ TEST_F(NaturezaOperacaoTela, TheGridHidesTheBottomPanelAndTheRecordViewShowsTabO
     EXPECT_FALSE(tela->pnlRodape->isHidden());
     EXPECT_EQ(tela->pcNatureza->currentIndex(), 0);
     EXPECT_FALSE(mw->bttSalvar->isHidden());
+}
+
+}  // namespace
+
+namespace {
+
+// The operation screen and the operation-type register open side by side,
+// as administrator 7, over type 50 ("VENDA", code 101).
+class NaturezaNaTelaOperacao : public testsupport::NFComercioTelaSuite {
+protected:
+    QString nomePasta() const override { return QStringLiteral("natureza-operacao"); }
+
+    void SetUp() override
+    {
+        NFComercioTelaSuite::SetUp();
+        testsupport::execute({"delete from TMP_NAT_OPERACAO_USUARIO", "delete from TAB_NAT_OPERACAO",
+                              "insert into SIS_USUARIO (ID_USUARIO, ID_GR_USUARIO, NM_ACESSO) values (7, 1, 'ANA')",
+                              "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, "
+                              "ID_TP_MOV_ESTOQUE, ST_IMPRIME_NOTA, ST_NOTA_EMPRESA, ST_COMERCIAL, ST_ATIVA) "
+                              "values (50, '101', 'VENDA', 2, 'N', 'N', 'S', 'S')",
+                              "insert into TMP_NAT_OPERACAO_USUARIO (ID_USUARIO, ID_NAT_OPERACAO) values (7, 50)"});
+        shared::mainConnection().IBTransaction.commit();
+        abreOperacoes([] {
+            DmDezeridi = new TDmDezeridi;
+            commercial::InstalaRegrasNatureza(*DmDezeridi);
+        });
+    }
+
+    void TearDown() override
+    {
+        NFComercioTelaSuite::TearDown();
+        delete DmDezeridi;
+        DmDezeridi = nullptr;
+    }
+
+    static QStringList itens(const QComboBox* c)
+    {
+        QStringList r;
+        for (int i = 1; i < c->count(); ++i)
+            r << c->itemText(i);
+        return r;
+    }
+};
+
+TEST_F(NaturezaNaTelaOperacao, ATypeSavedOrDeletedInItsRegisterShowsInTheOpenOperationScreen)
+{
+    mw->resize(1366, 768);
+    auto* operacao = qobject_cast<TfrmNFComercio*>(abre(QStringLiteral("TfrmNFComercio")));
+    ASSERT_TRUE(operacao);
+    QApplication::processEvents();
+    EXPECT_EQ(itens(operacao->RxDBLookupCombo9), QStringList{QStringLiteral("VENDA")});
+    // The quick search's choice stays through the reload.
+    operacao->cmbBuscaNatureza->setCurrentIndex(operacao->cmbBuscaNatureza->findData(50));
+
+    auto* registro = qobject_cast<TfrmNaturezaOperacao*>(abre(QStringLiteral("TfrmNaturezaOperacao"), "FICHA"));
+    ASSERT_TRUE(registro);
+    mw->bttIncluirClick();
+    auto* ds = &DmDezeridi->IBQ_Nat_Operacao;
+    ASSERT_EQ(ds->state(), DataSetState::Insert);
+    QTest::keyClicks(registro->edtNome, QStringLiteral("TROCA"));
+    QTest::keyClick(registro->edtNome, Qt::Key_Tab);
+    QTest::keyClicks(registro->edtCodigo, QStringLiteral("090"));
+    QTest::keyClick(registro->edtCodigo, Qt::Key_Tab);
+    ds->setFieldValue(QStringLiteral("ST_IMPRIME_NOTA"), QStringLiteral("N"));  // no print model to ask for
+    ds->setFieldValue(QStringLiteral("ST_COMERCIAL"), QStringLiteral("S"));
+    ds->setFieldValue(QStringLiteral("ID_TP_MOV_ESTOQUE"), 2);
+    clica(mw->bttSalvar);
+    ASSERT_EQ(ds->state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    const int nova = ds->fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger();
+    QTest::qWait(50);
+
+    // No restart: both lists by name and by code hold the new type, the
+    // choice made before stays.
+    EXPECT_EQ(itens(operacao->RxDBLookupCombo9), (QStringList{QStringLiteral("TROCA"), QStringLiteral("VENDA")}));
+    EXPECT_EQ(itens(operacao->cmbNaturezaCodigo),
+              (QStringList{QStringLiteral("090 - TROCA"), QStringLiteral("101 - VENDA")}));
+    EXPECT_EQ(operacao->cmbBuscaNatureza->currentData().toInt(), 50);
+    EXPECT_GE(operacao->cmbBuscaNatureza->findData(nova), 0);
+
+    // Deleted, it goes from the lists.
+    responde(platform::ui::Yes);
+    clica(mw->bttExcluir);
+    QTest::qWait(50);
+    EXPECT_EQ(testsupport::readFromSecondAttachment(shared::mainConnection().IBDezeridi.databaseName(),
+                                                    QStringLiteral("select count(*) from TAB_NAT_OPERACAO")),
+              QStringLiteral("1"));
+    EXPECT_EQ(itens(operacao->RxDBLookupCombo9), QStringList{QStringLiteral("VENDA")});
+    EXPECT_EQ(operacao->cmbNaturezaCodigo->findData(nova), -1);
+    EXPECT_EQ(operacao->cmbBuscaNatureza->currentData().toInt(), 50);
 }
 
 }  // namespace

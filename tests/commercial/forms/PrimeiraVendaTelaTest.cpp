@@ -1,0 +1,286 @@
+#include "commercial/Fixtures.h"
+#include "commercial/UnCalculoOperacao.h"
+#include "commercial/UnPrecosCustos.h"
+#include "commercial/UnRegrasNatureza.h"
+#include "commercial/UnRegrasOperacao.h"
+#include "commercial/UnValidacoesOperacao.h"
+#include "commercial/forms/UnNFComercio.h"
+#include "commercial/forms/UnNaturezaOperacao.h"
+#include "data/UnDmDezeridi.h"
+#include "data/UnDmFinanceiro.h"
+#include "data/UnDmProdutos.h"
+#include "data/UnRegrasParametros.h"
+#include "data/UndmLookUp.h"
+#include "finance/UnRegrasCadastrosFinanceiros.h"
+#include "finance/UnRegrasComissao.h"
+#include "finance/UnRegrasContaCorrente.h"
+#include "finance/UnRegrasFinanceiro.h"
+#include "finance/UnRegrasPagamento.h"
+#include "fiscal/UnRegrasICMS.h"
+#include "people/UnRegrasPessoa.h"
+#include "people/forms/PeopleForms.h"
+#include "people/forms/UnCadastroEnderecoPessoas.h"
+#include "people/forms/UnCadastroPessoas.h"
+#include "platform/core/Messages.h"
+#include "platform/core/Pending.h"
+#include "platform/db/DataSet.h"
+#include "products/UnPrecosProduto.h"
+#include "products/UnRegrasCodigoProduto.h"
+#include "products/UnRegrasComposicao.h"
+#include "products/UnRegrasProduto.h"
+#include "products/UnRegrasTabelaPreco.h"
+#include "products/UnRegrasTipoGrupoProduto.h"
+#include "products/forms/ProductsForms.h"
+#include "products/forms/UnCadastroProdutos.h"
+#include "shared/MainConnection.h"
+#include "shared/UnLog.h"
+#include "shared/UnSeleciona.h"
+#include "shell/LoginContext.h"
+#include "shell/UnSenha.h"
+#include "shell/forms/FerramentasAdministrador.h"
+#include "shell/forms/UnNumDocumento.h"
+#include "shell/forms/UnSplash.h"
+#include "support/forms/ScreenSuite.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using platform::db::DataSetState;
+
+namespace {
+
+// A firm's first day on a database made as --cria-banco makes it, with the
+// installation rows and nothing else: the first password, the registers and
+// the first sale, typed as a user would. The search windows that pick a
+// person or a product answer with the one the user would pick; everything
+// else goes through the screens' keys.
+class PrimeiraVendaTela : public testsupport::ScreenSuite {
+protected:
+    static void SetUpTestSuite() { abreBancoSuite(true); }
+
+    QString nomePasta() const override { return QStringLiteral("primeira-venda"); }
+
+    void TearDown() override
+    {
+        ScreenSuite::TearDown();
+        shared::setLogUserSource({});
+        shared::setProductSearchLauncher({});
+        shared::setPersonSearchLauncher({});
+        people::setRestricaoCadPessoaSource({});
+        products::setServicosProduto({});
+        fiscal::setServicosRegrasICMS({});
+        delete dmProdutos;
+        dmProdutos = nullptr;
+        delete dmLookUp;
+        dmLookUp = nullptr;
+        delete dmFinanceiro;
+        dmFinanceiro = nullptr;
+        delete DmDezeridi;
+        DmDezeridi = nullptr;
+        shared::mainConnection().IBTransaction.rollback();
+        pendentes_.reset();
+    }
+
+    // The data modules, their rules and the screens, as the program makes
+    // them after the login of `usuario`.
+    void montaPrograma(int usuario, int grupo)
+    {
+        shared::setLogUserSource([usuario] { return usuario; });
+        DmDezeridi = new TDmDezeridi;
+        people::InstalaRegrasPessoa(*DmDezeridi);
+        data::InstalaRegrasParametros(*DmDezeridi);
+        commercial::InstalaRegrasNatureza(*DmDezeridi);
+        fiscal::InstalaRegrasICMS(*DmDezeridi);
+        fiscal::setServicosRegrasICMS({ValidaListaEstados, commercial::FValidarNatOperacoes});
+        finance::InstalaRegrasComissao(*DmDezeridi);
+        finance::InstalaRegrasPagamento(*DmDezeridi);
+        dmFinanceiro = new TdmFinanceiro;
+        finance::InstalaRegrasFinanceiro(*dmFinanceiro);
+        finance::InstalaRegrasContaCorrente(*dmFinanceiro);
+        finance::InstalaRegrasCadastrosFinanceiros(*dmFinanceiro);
+        dmLookUp = new TdmLookUp;
+        dmProdutos = new TdmProdutos;
+        commercial::InstalaRegrasOperacao(*dmProdutos);
+        commercial::InstalaPassosCalculo();
+        products::InstalaRegrasProduto(*dmProdutos);
+        products::InstalaRegrasPrecosProduto(*dmProdutos);
+        products::InstalaRegrasCodigoProduto(*dmProdutos);
+        products::InstalaRegrasTabelaPreco(*dmProdutos);
+        products::InstalaRegrasComposicao(*dmProdutos);
+        products::InstalaRegrasTipoGrupoProduto(*dmProdutos);
+        products::setServicosProduto({CodigoForaPadraoNFe, MarcaTabelasPrecoApp});
+        // The steps the program does not have yet pass by, as they do there.
+        pendentes_ = std::make_unique<platform::PendingSteps>(fixtures::passosNaoConstruidos());
+        people::forms::installPeopleForms();
+        products::forms::installProductsForms();
+        commercial::forms::installCommercialForms();
+        shell::forms::installFerramentasAdministrador();
+
+        shell::LoginContext ctx;
+        ctx.codusuario = usuario;
+        ctx.grupousuario = grupo;
+        ctx.DepartamentoRH = QStringLiteral("S");
+        mw->setContextoLogin(ctx);
+        mostra();
+        mw->resize(1366, 768);
+        mw->codusuario = usuario;
+        mw->grupousuario = grupo;
+        mw->it_sConfiguracaoAberturaTela = QStringLiteral("FICHA");
+    }
+
+    template <typename T>
+    T* abreTela(const char* classe)
+    {
+        auto* tela = qobject_cast<T*>(abre(QString::fromLatin1(classe), "FICHA"));
+        QApplication::processEvents();
+        return tela;
+    }
+
+    // A key on the widget (it takes the focus first), and what it started.
+    static void tecla(QWidget* alvo, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        if (alvo && QApplication::focusWidget() != alvo)
+            alvo->setFocus();
+        QTest::keyClick(alvo, k, m);
+        QTest::qWait(200);
+        testsupport::esperaCliques();
+    }
+    // The text typed into the widget, left with Tab.
+    static void digita(QWidget* alvo, const QString& texto)
+    {
+        alvo->setFocus();
+        QTest::keyClick(alvo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(alvo, texto);
+        QTest::keyClick(alvo, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    // A list item picked by typing its first letters.
+    static void escolhe(QComboBox* lista, const QString& inicio)
+    {
+        lista->setFocus();
+        QTest::keyClicks(lista, inicio);
+        QTest::qWait(50);
+        QApplication::processEvents();
+    }
+    // The list's item holding `valor`, reached from the first with the
+    // arrow keys.
+    static void escolheValor(QComboBox* lista, const QVariant& valor)
+    {
+        ASSERT_NE(lista, nullptr);
+        lista->setFocus();
+        QTest::keyClick(lista, Qt::Key_Home);
+        for (int i = 0; i < lista->count() && lista->currentData() != valor; ++i)
+            QTest::keyClick(lista, Qt::Key_Down);
+        QApplication::processEvents();
+        ASSERT_EQ(lista->currentData(), valor)
+            << lista->objectName().toStdString() << " items " << lista->count() << " enabled " << lista->isEnabled()
+            << " visible " << lista->isVisible() << " focus " << lista->hasFocus() << " at " << lista->currentIndex();
+    }
+    static void escolheTexto(QComboBox* lista, const QString& texto)
+    {
+        ASSERT_NE(lista, nullptr);
+        const int i = lista->findText(texto);
+        ASSERT_GE(i, 0) << texto.toStdString() << " not in " << lista->objectName().toStdString();
+        escolheValor(lista, lista->itemData(i));
+    }
+    // The tabs that hold the widget brought forward with Ctrl+PageDown.
+    static void mostraPagina(QWidget* campo)
+    {
+        for (QWidget* w = campo; w; w = w->parentWidget()) {
+            auto* abas = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
+            if (!abas || abas->indexOf(w) < 0)
+                continue;
+            for (int i = 0; i < abas->count() && abas->currentWidget() != w; ++i) {
+                QTest::keyClick(abas, Qt::Key_PageDown, Qt::ControlModifier);
+                QApplication::processEvents();
+            }
+        }
+        QApplication::processEvents();
+    }
+    // A check box ticked with the space bar.
+    static void marca(QCheckBox* caixa)
+    {
+        ASSERT_NE(caixa, nullptr);
+        caixa->setFocus();
+        if (!caixa->isChecked())
+            QTest::keyClick(caixa, Qt::Key_Space);
+        QApplication::processEvents();
+    }
+    QString segundaEstacao(const QString& sql) const { return testsupport::readFromSecondAttachment(databasePath(), sql); }
+    static QString avisos() { return testsupport::mensagens().join(QLatin1Char('\n')); }
+    void foto(QWidget* tela, const char* nome) const
+    {
+        tela->window()->grab().save(QDir(pasta).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
+    }
+
+    std::unique_ptr<platform::PendingSteps> pendentes_;
+};
+
+TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
+{
+    // --- the first password -------------------------------------------------------------
+    shell::setPasswordHashCost(shell::PasswordHashCost::Minimum);
+    {
+        TfrmSplash splash;
+        splash.IBD_Teste.setDatabaseName(databasePath());
+        splash.IBD_Teste.setOptions({});
+        splash.MostraUsuarios();
+        ASSERT_TRUE(splash.primeiroAcesso());
+        splash.mskNovaSenha->setFocus();
+        QTest::keyClicks(splash.mskNovaSenha, QStringLiteral("Pr1meiro"));
+        QTest::keyClick(splash.mskNovaSenha, Qt::Key_Tab);
+        QTest::keyClicks(splash.mskConfirmaSenha, QStringLiteral("Pr1meiro"));
+        QTest::keyClick(splash.mskConfirmaSenha, Qt::Key_Return);
+        ASSERT_TRUE(splash.bAutorizado) << avisos().toStdString();
+        ASSERT_EQ(splash.grupousuario, -1);
+        montaPrograma(splash.codusuario, splash.grupousuario);
+    }
+
+    // --- our company ----------------------------------------------------------------------
+    auto* pessoas = abreTela<TfrmCadastroPessoas>("TfrmCadastroPessoas");
+    ASSERT_NE(pessoas, nullptr);
+    auto* pessoa = pessoas->dsPadrao->dataSet();
+    tecla(pessoas->DBEdit2, Qt::Key_F2);
+    ASSERT_EQ(pessoa->state(), DataSetState::Insert) << avisos().toStdString();
+    escolhe(pessoas->cbTipoPessoa, QStringLiteral("J"));
+    digita(pessoas->DBEdit2, QStringLiteral("Ferragens Primeira Ltda"));
+    digita(pessoas->DBEdit3, QStringLiteral("PRIMEIRA"));
+    marca(pessoas->ckNossaEmpresa);
+    foto(pessoas, "1-empresa");
+    platform::ui::Script::clearShown();
+    tecla(pessoas->DBEdit3, Qt::Key_F3);
+    ASSERT_EQ(pessoa->state(), DataSetState::Browse) << avisos().toStdString();
+    const int empresa = pessoa->fieldByName(QStringLiteral("ID_PESSOA")).asInteger();
+    ASSERT_EQ(segundaEstacao(QStringLiteral("select CT_EMPRESA || TP_PESSOA from CAD_PESSOA where ID_PESSOA = %1").arg(empresa)),
+              QStringLiteral("SJ"));
+
+    // --- the operation type: a sale of our own document, printed without a layout -----
+    auto* tipos = abreTela<TfrmNaturezaOperacao>("TfrmNaturezaOperacao");
+    ASSERT_NE(tipos, nullptr);
+    auto* tipo = &DmDezeridi->IBQ_Nat_Operacao;
+    tecla(tipos->edtNome, Qt::Key_F2);
+    ASSERT_EQ(tipo->state(), DataSetState::Insert) << avisos().toStdString();
+    digita(tipos->edtNome, QStringLiteral("VENDA"));
+    digita(tipos->edtCodigo, QStringLiteral("5102"));
+    escolheValor(tipos->cmbMovEstoque, 2);
+    marca(qobject_cast<QCheckBox*>(tipos->campo(QStringLiteral("ST_COMERCIAL"))));
+    foto(tipos, "2-tipo");
+    EXPECT_EQ(tipo->fieldByName(QStringLiteral("ID_TP_MOV_ESTOQUE")).asInteger(), 2);
+    EXPECT_EQ(tipo->fieldByName(QStringLiteral("NM_NATUREZA_INTERNO")).asString(), QStringLiteral("VENDA"));
+    EXPECT_EQ(tipo->fieldByName(QStringLiteral("ST_COMERCIAL")).asString(), QStringLiteral("S"));
+    // Further steps (the print model, which the first save already asks
+    // for, the numbering, the client, the products and the sale) are not
+    // reached by keyboard yet.
+    tipo->cancel();
+}
+
+}  // namespace
