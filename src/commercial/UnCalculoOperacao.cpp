@@ -520,601 +520,871 @@ private:
     std::unique_ptr<Query> grava_;
 };
 
+// The calculation's own state beside the form's context: the unit of work
+// its writes belong to, and the header and operation type as last read.
+// Every step takes it.
+struct EstadoDocumento {
+    explicit EstadoDocumento(ContextoCalculoDocumento& contexto)
+        : ctx(contexto), id(contexto.idNfComercio), c(shared::mainConnection())
+    {
+    }
+    // The header again, once a step has written it.
+    void recarrega() { cab = leCabecalho(id); }
+
+    ContextoCalculoDocumento& ctx;
+    const int id;
+    shared::MainConnection& c;
+    std::unique_ptr<platform::db::UnitOfWork> unidade;
+    Cabecalho cab;
+    Natureza nat;
+    bool custoExigido = false;  // an item's cost is outdated on a type that requires it (C.38, abort in C.39)
+};
+
+// C.01: the header and the operation type as they stand.
+void LeDocumento(EstadoDocumento& e)
+{
+    ContextoCalculoDocumento& ctx = e.ctx;
+    ctx.sRetorno.clear();
+    ctx.situacaoFinal = 0;
+    e.recarrega();
+    e.nat = leNatureza(e.cab.idNatOperacao);
+}
+
+// C.03: a document imported from XML.
+void VerificaXmlImportado(EstadoDocumento& e)
+{
+    e.ctx.xmlImportado = VerificaLogEvento19(e.id);
+}
+
+// C.04: the unit of work opens; an open document takes the type's fiscal model and series.
+void AbreUnidadeEAtualizaSerie(EstadoDocumento& e)
+{
+    const int id = e.id;
+    e.unidade = std::make_unique<platform::db::UnitOfWork>(e.c.IBTransaction, std::initializer_list<platform::db::DataSet*>{});
+    if (e.cab.idStNf != 1)
+        return;
+    const bool trocaSerie = e.nat.stNotaEmpresa == S && !e.nat.dsSerieNf.trimmed().isEmpty()
+                            && e.nat.dsSerieNf.trimmed() != e.cab.dsSerieNf.trimmed();
+    executa(QStringLiteral("update mov_nf_comercio set id_modelo_doc_fiscal = :modelo%1 where id_nf_comercio = :id")
+                .arg(trocaSerie ? QStringLiteral(", ds_serie_nf = :serie, nr_nota_fiscal = null") : QString()),
+            trocaSerie ? Parametros{{QStringLiteral("modelo"), e.nat.idModeloDocFiscal},
+                                    {QStringLiteral("serie"), e.nat.dsSerieNf.trimmed()},
+                                    {QStringLiteral("id"), id}}
+                       : Parametros{{QStringLiteral("modelo"), e.nat.idModeloDocFiscal}, {QStringLiteral("id"), id}});
+    e.recarrega();
+}
+
+// C.05: the CST or CSOSN the company's regime requires.
+void ExigeCSTouCSOSNDocumento(EstadoDocumento& e)
+{
+    ContextoCalculoDocumento& ctx = e.ctx;
+    fiscal::CamposValidacaoCST campos;
+    fiscal::ExigeCSTouCSOSN(e.id, campos, e.c.IBDezeridi);
+    ctx.sST_SAIDA_DEVOLUCAO = campos.sST_SAIDA_DEVOLUCAO;
+    ctx.sST_OPERACAO_SIMPLES_NACIONAL = campos.sST_OPERACAO_SIMPLES_NACIONAL;
+}
+
+// C.06: the vehicle plate's state.
+void ExigeUFPlacaDocumento(EstadoDocumento& e)
+{
+    const int id = e.id;
+    if (pendentes::ExigeUFPlaca(id) || pendentes::ValidaUFPlaca(id))
+        ParaAcao();
+}
+
+// C.07: a Simples Nacional company does not levy IPI.
+void VerificaSimplesIPI(EstadoDocumento& e)
+{
+    if (!pendentes::VerificaEmpresaSimplesIPI(e.id))
+        para(QStringLiteral("Zodurad no Simples Nacional não pode recolher IPI.\rAltere as configurações da Nossa"
+                            " Zodurad, na aba de Outras Informações / Nossa Zodurad."),
+             ui::Icon::Error);
+}
+
+// C.08: an imported NF-e is not calculated by the system.
+void VerificaCalculoXmlImportado(EstadoDocumento& e)
+{
+    ContextoCalculoDocumento& ctx = e.ctx;
+    ctx.sCalcularImpostos = e.nat.stCalcularImpostos;
+    if (ctx.xmlImportado && ctx.sCalcularImpostos == S)
+        para(QStringLiteral("Esta NF-e foi importada via XML e não deve ser calculada pelo sistema.\rDesmarque a"
+                            " opção de Calcular Automaticamente desta Natureza de Operação"),
+             ui::Icon::Error);
+}
+
+// C.09: freight is shown only for CIF or FOB.
+void ValidaTipoFrete(EstadoDocumento& e)
+{
+    if (e.cab.vlFrete > Decimal() && e.cab.idTpFrete != 1 && e.cab.idTpFrete != 2)
+        para(QStringLiteral("O Valor do Frete só pode ser destacado quando o Tipo de Frete for CIF ou FOB"),
+             ui::Icon::Error);
+}
+
+// C.10: the first due date against the payment plan.
+void VerificaPrimeiroVencimento(EstadoDocumento& e)
+{
+    const Cabecalho& cab = e.cab;
+    if (cab.idPlanoPagto < 1)
+        return;
+    if (finance::RetornaCalculoPrimeiroVencimento(cab.idPlanoPagto) != 1 && cab.dtVencto1.isValid())
+        recusa(QStringLiteral(" Não permite informar o Vencto da 1ª parcela quando a opção de calcular o 1º vencto"
+                              " não for Dias Corridos"),
+               ui::Icon::Error);
+    if (!cab.dtVencto1.isValid())
+        return;
+    // VerificaPrazoPrimeiraParcela
+    Leitura q = consulta(QStringLiteral("select coalesce(qt_prazo2, 0), coalesce(qt_parcelas, 0) from tab_plano_pagto"
+                                      " where id_plano_pagto = :id"),
+                       {{QStringLiteral("id"), cab.idPlanoPagto}});
+    if (q.eof())
+        return;
+    const int prazo2 = q.field(0).asInteger();
+    if (q.field(1).asInteger() > 1 && cab.dtEmissao.isValid() && cab.dtEmissao.daysTo(cab.dtVencto1) > prazo2)
+        recusa(QStringLiteral("A primeira parcela não pode tem um prazo para pagamento maior que o da segunda"
+                              " parcela que é de ")
+                   + QString::number(prazo2) + QStringLiteral(" dias."),
+               ui::Icon::Warning);
+}
+
+// C.12: the recipient belongs to the user's portfolio.
+void VerificaCarteiraCliente(EstadoDocumento& e)
+{
+    ContextoCalculoDocumento& ctx = e.ctx;
+    if (RetornaRestricaoClienteUsuario(ctx.idUsuario) == S
+        && RetornaVendedorPessoa(e.cab.idDestinatario) != RetornaPessoaUsuario(ctx.idUsuario))
+        recusa(QStringLiteral("Este cliente não pertence à sua carteira de atendimento. Operação não permitida."),
+               ui::Icon::Error);
+}
+
+// C.13: the document's addresses.
+void PreencheEnderecos(EstadoDocumento& e)
+{
+    if (const auto& f = passosCalculo().PreencheEnderecosDocumento;
+        fiscal::ganchoPronto(f, "PreencheEnderecosDocumento")) {
+        f(e.id);
+        e.recarrega();
+    }
+}
+
+// C.14: our company, the recipient's and the carrier's documents.
+void ValidaPessoasDocumento(EstadoDocumento& e)
+{
+    if (e.nat.idModeloDocFiscal == 0)
+        return;
+    pendentes::ValidaNossaEmpresa(e.cab.idDestinatario, e.cab.idEmpresa);
+    pendentes::ValidaCNPJCPFPessoa(e.cab.idDestinatario, 1);
+    pendentes::ValidaCNPJCPFPessoa(e.cab.idTransportadora, 2);
+}
+
+// C.15: the recipient's credit restrictions.
+void VerificaCreditoDestinatario(EstadoDocumento& e)
+{
+    if (VerificaRestricaoCreditoPessoa(e.cab.idDestinatario, 3)) {
+        e.ctx.sRetorno = QStringLiteral("Erro");
+        throw platform::SilentAbort();
+    }
+    VerificaRestricaoCreditoPessoa(e.cab.idDestinatario, 2);
+}
+
+// C.16: the alerts of the parties.
+void VerificaOcorrenciasPessoas(EstadoDocumento& e)
+{
+    for (int pessoa : {e.cab.idDestinatario, e.cab.idEmpresa, e.cab.idTransportadora, e.cab.idVendedor})
+        if (pessoa > 0)
+            pendentes::VerificaOcorrenciaPessoa(pessoa);
+}
+
+// C.17: the document's dates.
+void ValidaDatasDocumento(EstadoDocumento& e)
+{
+    pendentes::ValidaDatas(e.id);
+}
+
+// C.18: the collection account belongs to the issuing company.
+void ValidaTitularConta(EstadoDocumento& e)
+{
+    if (LeParametro(QStringLiteral("ST_TITULAR_DIFERENTE_NF")) == S && e.cab.idConta != 0
+        && RetornaTitularConta(e.cab.idConta) != e.cab.idEmpresa)
+        recusa(QStringLiteral("A Conta p/ Cobrança deve ser da mesma Zodurad emitente deste documento"),
+               ui::Icon::Error);
+}
+
+// C.19: CFOP, recipient, operation type, channel, plate and addresses.
+void ValidaCadastrosDocumento(EstadoDocumento& e)
+{
+    const int id = e.id;
+    fiscal::ValidaCFOPLocalizacao(id, e.c.IBDezeridi);
+    pendentes::ValidaContribuinteDestinatario(e.cab.idDestinatario);
+    pendentes::AtualizaCadastroReceita(id);
+    pendentes::ValidaNaturezaDocumento(id);
+    pendentes::ValidaDadosDestinatario(id);
+    ValidaTipoMovFinanceiroDocumento(id);
+    if (e.cab.idCanalDivulgacao == 0)
+        pendentes::SelecionaCanalDivulgacao(id);
+    if (!e.cab.dsPlaca.trimmed().isEmpty() && PlacaVeiculoInvalida(e.cab.dsPlaca.trimmed()))
+        recusa(QStringLiteral("Placa inválida"), ui::Icon::Warning);
+    pendentes::ValidaEnderecos(id);
+}
+
+// C.20: the company's billing address.
+void ExigeEnderecoEmpresa(EstadoDocumento& e)
+{
+    if (conta(QStringLiteral("select count(*) from cad_end_pessoa where id_pessoa = :id"), e.cab.idEmpresa) == 0) {
+        e.ctx.sRetorno = QStringLiteral("Erro");
+        recusa(QStringLiteral("Informe o endereço de faturamento do(a) ")
+                   + NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA")),
+               ui::Icon::Warning);
+    }
+}
+
+// C.21: fiscal data, total discount and a supplier's pending entries.
+void ValidaDadosFiscais(EstadoDocumento& e)
+{
+    const int id = e.id;
+    pendentes::ValidaDadosFiscaisDocumento(id);
+    pendentes::ValidaDescontoTotal(id);
+    if (e.cab.idTpMovEstoque == 1)
+        pendentes::AvisaEntradasPendentesFornecedor(e.cab.idDestinatario);
+}
+
+// C.22: the operation type's flags the later steps read.
+void LeFlagsNatureza(EstadoDocumento& e)
+{
+    ContextoCalculoDocumento& ctx = e.ctx;
+    const Natureza& n = e.nat;
+    ctx.iidSugerirComissao = n.idSugerirComissao;
+    ctx.sStFinanceiro = n.stFinanceiro;
+    ctx.sST_QTDE_VOLUMES = n.stQtdeVolumes;
+    ctx.sST_RETORNO = n.stRetorno;
+    ctx.sST_DEVOLUCAO = n.stDevolucao;
+    ctx.sST_IMPRIME_NOTA = n.stImprimeNota;
+    ctx.sSomarICMS = n.stSomarIcms;
+    ctx.iidFinalidadeEmissao = 0;
+    if (n.idFinalidadeNfe != 0) {
+        Leitura q = consulta(QStringLiteral("select cd_opcao_tabela from tab_opcao_tabela where id_tabela = 43"
+                                          " and id_opcao_tabela = :id"),
+                           {{QStringLiteral("id"), n.idFinalidadeNfe}});
+        if (!q.eof())
+            ctx.iidFinalidadeEmissao = q.field(0).asInteger();
+    }
+}
+
+// C.23: the sellers' payment restrictions and the document number.
+void VerificaRestricoesPagamento(EstadoDocumento& e)
+{
+    const int id = e.id;
+    if (e.cab.idPlanoPagto != 0 && VerificaPlanoPagtoUsoVendedor(id) != 0)
+        recusa(QStringLiteral("O Plano de Pagamento escolhido não é permitido para operações de venda"),
+               ui::Icon::Error);
+    if (VerificaFormaPagtoUsoVendedor(id) != 0)
+        recusa(QStringLiteral("A Forma de Pagamento escolhida não é permitida para operações de venda"),
+               ui::Icon::Error);
+    if (e.nat.stImprimeNota != S && e.cab.nrNotaFiscal == 0) {
+        e.ctx.sRetorno = QStringLiteral("Erro");
+        recusa(QStringLiteral("O número do documento é obrigatório para esta operação."), ui::Icon::Error);
+    }
+}
+
+// C.24: the SINTEGRA mark.
+void MarcaSintegra(EstadoDocumento& e)
+{
+    ContextoCalculoDocumento& ctx = e.ctx;
+    static const QList<int> modelos{1, 2, 6, 7, 8, 21, 22, 55};
+    ctx.sStGeraSintegra = modelos.contains(e.nat.idModeloDocFiscal) ? S : QStringLiteral("N");
+    executa(QStringLiteral("update mov_nf_comercio set st_gerar_sintegra = :s where id_nf_comercio = :id"),
+            {{QStringLiteral("s"), ctx.sStGeraSintegra}, {QStringLiteral("id"), e.id}});
+}
+
+// C.27: the tax settings, discounts, storage and the product-line step.
+void CalculaProdutos(EstadoDocumento& e)
+{
+    ContextoCalculoDocumento& ctx = e.ctx;
+    const int id = e.id;
+    ctx.sCodigoFiscal.clear();
+    ctx.sTXTMsgFisco.clear();
+    ctx.tributacao = CarregaTributacaoEmpresaNatureza(e.cab.idEmpresa, e.cab.idNatOperacao);
+    pendentes::DistribuiDescontos(id, 1);
+    pendentes::DistribuiDescontos(id, 2);
+    pendentes::DefineLocaisArmazenagem(id);
+    pendentes::PreencheIndicadoresItens(id);
+    fiscal::ContextoCalculo contexto;
+    contexto.xmlImportado = ctx.xmlImportado;
+    contexto.idUsuario = ctx.idUsuario;
+    contexto.stOperacaoSimplesNacional = ctx.sST_OPERACAO_SIMPLES_NACIONAL;
+    contexto.confirmar = false;  // this calculation commits once, at its end
+    fiscal::DecisoesCalculo perguntas;
+    const fiscal::ResultadoCalculo r =
+        fiscal::CalcularProdutosOperacao(id, ctx.decisoes ? *ctx.decisoes : perguntas, contexto);
+    ctx.sCodigoFiscal = r.estado.sCodigoFiscal;
+    ctx.cSomaTotalProdutos = r.estado.cSomaTotalProdutos;
+    ctx.cVT_IPIDEVOL = r.estado.cVT_IPIDEVOL;
+    ctx.cVT_FCPST = r.estado.cVT_FCPST;
+    ctx.iQtdeProduto = r.estado.iSomaTotalProdutos;
+    if (ctx.iQtdeProduto == 0)
+        ctx.iQtdeProduto = conta(QStringLiteral("select count(*) from mov_nf_comercio_item where id_nf_comercio = :id"),
+                                 id);
+    if (ctx.cSomaTotalProdutos.isZero()) {
+        Leitura t = consulta(QStringLiteral("select sum(vl_total) from mov_nf_comercio_item where id_nf_comercio = :id"),
+                           {{QStringLiteral("id"), id}});
+        ctx.cSomaTotalProdutos = t.field(0).asDecimal();
+    }
+    e.recarrega();
+}
+
+// C.28: the number of volumes the operation type requires.
+void ExigeQuantidadeVolumes(EstadoDocumento& e)
+{
+    ContextoCalculoDocumento& ctx = e.ctx;
+    if (ctx.sST_QTDE_VOLUMES == S && e.cab.noVolumes == 0) {
+        ctx.sRetorno = QStringLiteral("Erro");
+        recusa(QStringLiteral("A Quantidade de Volumes para o transportador é obrigatória para esta Natureza de"
+                              " Operação"),
+               ui::Icon::Error);
+    }
+}
+
+// C.29: services and serial lines.
+void ContaServicosEDetalhes(EstadoDocumento& e)
+{
+    ContextoCalculoDocumento& ctx = e.ctx;
+    const int id = e.id;
+    ctx.iQtdeServico = conta(QStringLiteral("select count(*) from mov_nf_comercio_servico where id_nf_comercio = :id"),
+                             id);
+    if (ctx.iQtdeServico >= 1)
+        pendentes::ValidaServicosCalculo(id);
+    ctx.iQtdeDetalheTecnico =
+        conta(QStringLiteral("select count(*) from mov_nf_comercio_serie where id_nf_comercio = :id"), id);
+    if (ctx.iidFinalidadeEmissao != 2 && ctx.iQtdeProduto == 0 && ctx.iQtdeServico == 0
+        && ctx.iQtdeDetalheTecnico == 0)
+        ui::showWarning(QStringLiteral("Não foi informado nenhum Produto, Serviço nem Detalhes Técnicos neste"
+                                       " documento."));
+}
+
+// C.30: the header's service value.
+void AtualizaValorServico(EstadoDocumento& e)
+{
+    // The product step does not hand over the lines' commission sum
+    // yet (docs/ARCHITECTURE.md, Pending): VL_COMISSAO is left as it is.
+    if (e.ctx.iQtdeServico == 0)
+        executa(QStringLiteral("update mov_nf_comercio set vl_servico = 0 where id_nf_comercio = :id"),
+                {{QStringLiteral("id"), e.id}});
+    e.recarrega();
+}
+
+// C.31: the fiscal remarks and the print models.
+void MontaObservacoesFiscais(EstadoDocumento& e)
+{
+    ContextoCalculoDocumento& ctx = e.ctx;
+    const int id = e.id;
+    QString texto;
+    // The legend only for the print models that print it (the model the
+    // document had before this calculation).
+    if (e.cab.idModeloDoc == 1 || e.cab.idModeloDoc == 4)
+        texto = LegendaClassificacaoFiscal(ctx.sCodigoFiscal);
+    for (int i = 0; i < ctx.sTXTMsgFisco.size() && i < 20; ++i)
+        if (!ctx.sTXTMsgFisco.at(i).trimmed().isEmpty())
+            texto += ctx.sTXTMsgFisco.at(i) + QStringLiteral("; ");
+    {
+        Leitura q = consulta(QStringLiteral("select tx_msg_fisco from cad_pessoa where id_pessoa = :id"),
+                           {{QStringLiteral("id"), e.cab.idEmpresa}});
+        if (!q.eof() && !q.field(0).asString().isEmpty())
+            texto += q.field(0).asString() + QStringLiteral("; ");
+    }
+    ctx.sTextoInformacoes = texto;
+    QString segundo;
+    if (!e.nat.txMsgFisco.isEmpty())
+        segundo = e.nat.txMsgFisco + QStringLiteral("; ");
+    if (!e.cab.txObsNf.isEmpty())
+        segundo += e.cab.txObsNf + QStringLiteral("; ");
+    if (e.nat.stImprimirObjetoContrato == S) {
+        const QString objeto = RetornaObjetoContrato(e.cab.idDestinatario);
+        if (!objeto.isEmpty())
+            segundo += objeto + QStringLiteral("; ");
+    }
+    const QString impressao = e.nat.idModeloDoc == 50
+                                  ? RemoveQuebrasLinha(MontaTextoInformacaoImpressao(id))
+                                  : QString();
+    executa(QStringLiteral("update mov_nf_comercio set tx_msg_fisco = :texto, id_modelo_doc = :modelo,"
+                           " id_modelo_doc_fiscal = :fiscal%1 where id_nf_comercio = :id")
+                .arg(e.nat.idModeloDoc == 50 ? QStringLiteral(", tx_informacao_impressao = :impressao") : QString()),
+            e.nat.idModeloDoc == 50
+                ? Parametros{{QStringLiteral("texto"), RemoveQuebrasLinha(texto + segundo)},
+                             {QStringLiteral("modelo"), e.nat.idModeloDoc},
+                             {QStringLiteral("fiscal"), e.nat.idModeloDocFiscal},
+                             {QStringLiteral("impressao"), impressao},
+                             {QStringLiteral("id"), id}}
+                : Parametros{{QStringLiteral("texto"), RemoveQuebrasLinha(texto + segundo)},
+                             {QStringLiteral("modelo"), e.nat.idModeloDoc},
+                             {QStringLiteral("fiscal"), e.nat.idModeloDocFiscal},
+                             {QStringLiteral("id"), id}});
+    e.recarrega();
+}
+
+// C.32: the expenses included in the value.
+void SomaDespesasIncluidas(EstadoDocumento& e)
+{
+    Leitura q = consulta(QStringLiteral("select sum(vl_despesa) from mov_nf_comercio_despesa where id_nf_comercio = :id"
+                                      " and st_incluir_valor = 'S'"),
+                       {{QStringLiteral("id"), e.id}});
+    e.ctx.nValorDespesaExtra = q.field(0).asDecimal();
+}
+
+// C.33: the document total.
+void CalculaTotalDocumento(EstadoDocumento& e)
+{
+    ContextoCalculoDocumento& ctx = e.ctx;
+    const int id = e.id;
+    const Cabecalho& cab = e.cab;
+    const bool somar = ctx.sSomarICMS == S;
+    const Decimal impostos = cab.vlIcms + cab.vlPis + cab.vlCofins + cab.vlImpostoImportacao;
+    if (ctx.sCalcularImpostos == S) {
+        ctx.nVl_Total_NF = cab.vlIcmsSubst + ctx.cSomaTotalProdutos + ctx.nValorDespesaExtra + cab.vlFrete
+                           + cab.vlOutDespesas + cab.vlSeguro + cab.vlIpi + ctx.cVT_IPIDEVOL + ctx.cVT_FCPST
+                           + cab.vlServico;
+        Decimal total = ctx.nVl_Total_NF - cab.vlDesconto;
+        if (somar)
+            total = total + impostos;
+        executa(QStringLiteral("update mov_nf_comercio set vl_total_nf = :total where id_nf_comercio = :id"),
+                {{QStringLiteral("total"), dec(total)}, {QStringLiteral("id"), id}});
+    } else {
+        Leitura q = consulta(QStringLiteral("select sum(vl_ipidevol), sum(vl_fcpst) from mov_nf_comercio_item"
+                                          " where id_nf_comercio = :id"),
+                           {{QStringLiteral("id"), id}});
+        Decimal auxiliar = cab.vlIcmsSubst + ctx.cSomaTotalProdutos + ctx.nValorDespesaExtra + cab.vlFrete
+                           + cab.vlOutDespesas + cab.vlSeguro + cab.vlServico + cab.vlIpi + q.field(0).asDecimal()
+                           + q.field(1).asDecimal() - cab.vlDesconto;
+        if (somar)
+            auxiliar = auxiliar + impostos;
+        if (cab.vlTotalNf != auxiliar) {
+            const QString pergunta = QStringLiteral("O Valor Total informado não confere.\rValor calculado = ")
+                                     + formataValor(auxiliar, QStringLiteral("R$ ")) + QStringLiteral("\r")
+                                     + QStringLiteral("Alterar o Valor Total?");
+            if (!ui::askYesNo(pergunta)) {
+                ctx.sRetorno = QStringLiteral("Erro");
+                ParaAcao();
+            }
+            executa(QStringLiteral("update mov_nf_comercio set vl_total_nf = :total where id_nf_comercio = :id"),
+                    {{QStringLiteral("total"), dec(auxiliar)}, {QStringLiteral("id"), id}});
+        }
+        ctx.nVl_Total_NF = auxiliar;
+    }
+    e.recarrega();
+}
+
+// C.34: the net value.
+void GravaValorLiquido(EstadoDocumento& e)
+{
+    const Cabecalho& cab = e.cab;
+    const Decimal liquido = cab.vlTotalNf - cab.retIr - cab.retIss - cab.retPis - cab.retCofins - cab.retCsll;
+    executa(QStringLiteral("update mov_nf_comercio set vl_liquido = :liquido where id_nf_comercio = :id"),
+            {{QStringLiteral("liquido"), dec(liquido)}, {QStringLiteral("id"), e.id}});
+    e.recarrega();
+}
+
+// C.35: the header updates of the other areas.
+void AtualizaCabecalhoDocumento(EstadoDocumento& e)
+{
+    if (const auto& f = passosCalculo().AtualizaCabecalhoCalculo;
+        fiscal::ganchoPronto(f, "AtualizaCabecalhoCalculo")) {
+        f(e.id, e.ctx);
+        e.recarrega();
+    }
+}
+
+// C.36: the discount against products and services.
+void ValidaDesconto(EstadoDocumento& e)
+{
+    if (e.cab.vlDesconto > e.cab.vlProdutos + e.cab.vlServico)
+        recusa(QStringLiteral("O valor do desconto é incompatível"), ui::Icon::Warning);
+}
+
+// C.37: lots and the origin date of a return.
+void ValidaLotesEDevolucao(EstadoDocumento& e)
+{
+    ContextoCalculoDocumento& ctx = e.ctx;
+    const int id = e.id;
+    ctx.cTotal_Ajustado = Decimal();
+    ctx.idUltimoProdutoAjustado = 0;
+    if (e.cab.idTpMovEstoque == 2 || e.cab.idTpMovEstoque == 4) {
+        pendentes::CopiaLoteVendaItens(id);
+        pendentes::CopiaLoteFabricacaoItens(id);
+    }
+    pendentes::ExigeLoteFabricacao(id);
+    pendentes::ExigeLoteVenda(id);
+    if ((ctx.sST_DEVOLUCAO == S || ctx.sST_RETORNO == S)
+        && (!e.cab.dtDocOrigem.isValid() || e.cab.dtDocOrigem <= platform::db::zeroDate()))
+        recusa(QStringLiteral("Esta é uma operação de Devolução/Retorno de mercadorias.\rInforme a data do documento"
+                              " de origem na aba de controle."),
+               ui::Icon::Warning);
+}
+
+// An item of the document as the item loop reads it.
+struct ItemDocumento {
+    int id = 0, idProduto = 0, idCentroCusto = 0;
+    QString cfop, cdProduto;
+};
+
+// The state situation of the header's city, for the CFOP check.
+int situacaoEstadoCidade(int idCidade)
+{
+    int situacaoEstado = 0;
+    Leitura q = consulta(QStringLiteral("select te.id_st_estado from tab_cidade tc inner join tab_estado te on"
+                                      " (tc.sg_estado = te.sg_estado) where tc.id_cidade = :id"),
+                       {{QStringLiteral("id"), idCidade}});
+    if (!q.eof())
+        situacaoEstado = q.field(0).asInteger();
+    return situacaoEstado;
+}
+
+std::vector<ItemDocumento> leItensDocumento(int id)
+{
+    std::vector<ItemDocumento> itens;
+    Leitura q = consulta(QStringLiteral("select mci.id_nf_comercio_item, mci.id_produto, coalesce(mci.id_centro_custo,"
+                                      " 0), mci.cd_cfop, cp.cd_produto from mov_nf_comercio_item mci left join"
+                                      " cad_produto cp on (cp.id_produto = mci.id_produto) where"
+                                      " mci.id_nf_comercio = :id order by mci.no_item, mci.id_nf_comercio_item"),
+                       {{QStringLiteral("id"), id}});
+    for (; !q.eof(); q.next())
+        itens.push_back({q.field(0).asInteger(), q.field(1).asInteger(), q.field(2).asInteger(),
+                         q.field(3).asString(), q.field(4).asString()});
+    return itens;
+}
+
+// C.38, one item: its CFOP, the age of its cost, its adjusted values, real
+// cost, IBS/CBS values, prices, DIFAL split and IPI classification.
+void CalculaItem(EstadoDocumento& e, AjustesItens& ajustes, const ItemDocumento& it, int noItem, int situacaoEstado,
+                 bool contribuinte)
+{
+    ContextoCalculoDocumento& ctx = e.ctx;
+    if (!it.cfop.trimmed().isEmpty()) {
+        const QString msg = fiscal::ValidaCFOP(it.cfop, situacaoEstado, it.cdProduto, fiscal::CFOPProdutos,
+                                               e.cab.idTpMovEstoque);
+        if (!msg.isEmpty() && contribuinte)
+            recusa(msg, ui::Icon::Error);
+    }
+    if (pendentes::ExigeCustoAtualizado(e.cab.idNatOperacao)) {
+        if (const int dias = pendentes::CustoDesatualizado(it.id); dias >= 1) {
+            ui::showInfo(QStringLiteral("O Preço de Custo do item ") + QString::number(noItem)
+                         + QStringLiteral("\r") + QStringLiteral(" está a ") + QString::number(dias)
+                         + QStringLiteral(" dias sem atualização."));
+            e.custoExigido = true;
+        }
+    }
+    ctx.cTotal_Ajustado += ajustes.ajusta(it.id);
+    ctx.idUltimoProdutoAjustado = it.id;
+    if (ctx.sST_DEVOLUCAO == S || ctx.sST_RETORNO == S)
+        pendentes::ValidaCustoEntradaDevolucao(it.id);
+    else
+        pendentes::CalculaCustoRealItem(it.id);
+    pendentes::CalculaValoresIBSCBSItens(it.id);
+    pendentes::AtualizaPrecosProduto(it.id);
+    if (ctx.sCalcularImpostos == S)
+        pendentes::CalculaPartilhaICMSUFDestino(it.id);
+    if (e.nat.stNotaEmpresa == S && e.nat.idModeloDocFiscal == 55)
+        pendentes::ValidarEnquadramentoIPI(it.id, noItem);
+}
+
+// What every line takes alike is written for the document at once: the
+// SINTEGRA marks, and the product's cost centre where the line has none.
+void GravaMarcasItens(EstadoDocumento& e)
+{
+    const ContextoCalculoDocumento& ctx = e.ctx;
+    const int id = e.id;
+    executa(QStringLiteral("update mov_nf_comercio_item set st_gerar_sintegra = :s, dt_sintegra = :d"
+                           " where id_nf_comercio = :id"),
+            {{QStringLiteral("s"), ctx.sStGeraSintegra},
+             {QStringLiteral("d"), ctx.DtSintegra.isValid() ? QVariant(ctx.DtSintegra) : QVariant()},
+             {QStringLiteral("id"), id}});
+    executa(QStringLiteral("update mov_nf_comercio_item mci set mci.id_centro_custo = (select p.id_centro_custo"
+                           " from cad_produto p where p.id_produto = mci.id_produto) where mci.id_nf_comercio = :id"
+                           " and coalesce(mci.id_centro_custo, 0) = 0 and mci.id_produto > 0"),
+            {{QStringLiteral("id"), id}});
+}
+
+// C.38: the items in grid order, then what they all take alike.
+void CalculaItens(EstadoDocumento& e)
+{
+    e.custoExigido = false;
+    const int situacaoEstado = situacaoEstadoCidade(e.cab.idCidade);
+    const bool contribuinte = RetornaContribuinteICMS(e.cab.idDestinatario) == S;
+    const std::vector<ItemDocumento> itens = leItensDocumento(e.id);
+    AjustesItens ajustes(e.ctx, e.cab, e.nat);
+    int noItem = 0;
+    for (const ItemDocumento& it : itens)
+        CalculaItem(e, ajustes, it, ++noItem, situacaoEstado, contribuinte);
+    GravaMarcasItens(e);
+}
+
+// C.39: the DIFAL, approximate-tax and import texts of the header.
+void GravaTextosFiscais(EstadoDocumento& e)
+{
+    const int id = e.id;
+    auto& c = e.c;
+    pendentes::GravaTotalICMSUFDestino(id);
+    pendentes::GeraTextoTributosAproximados(id);
+    e.recarrega();
+    Leitura q = consulta(QStringLiteral("select tx_msg_fisco from mov_nf_comercio where id_nf_comercio = :id"),
+                       {{QStringLiteral("id"), id}});
+    QString texto = q.field(0).asString();
+    // The DIFAL value text whenever the document has a DIFAL total.
+    {
+        Leitura d = consulta(QStringLiteral("select sum(vl_icms_uf_dest) from mov_nf_comercio_item"
+                                          " where id_nf_comercio = :id"),
+                           {{QStringLiteral("id"), id}});
+        if (d.field(0).asDecimal() > Decimal())
+            texto = MontaTextoValorDIFAL(id, c.IBTransaction) + texto;
+    }
+    texto = MontaTextoLegalDIFAL(id, c.IBTransaction) + texto;
+    Leitura f = consulta(QStringLiteral("select tp_financ_cfop from fix_cfop where cd_cfop = :cfop"),
+                       {{QStringLiteral("cfop"), e.nat.cdCfop}});
+    if (!f.eof() && f.field(0).asInteger() == 2 && LeParametro(QStringLiteral("ST_INCLUIR_USO_PRODUTO_DANFE")) == S)
+        texto = pendentes::MontarTextoFinalidadeMercadorias(id) + texto;
+    if (e.ctx.sSomarICMS == S)
+        texto = MontaTextoDI(id, c.IBTransaction) + QStringLiteral(". ") + texto;
+    executa(QStringLiteral("update mov_nf_comercio set tx_msg_fisco = :texto where id_nf_comercio = :id"),
+            {{QStringLiteral("texto"), texto}, {QStringLiteral("id"), id}});
+    if (e.custoExigido)
+        throw platform::SilentAbort();
+}
+
+// C.40: the rounding differences.
+void AjustaArredondamentoDocumento(EstadoDocumento& e)
+{
+    e.recarrega();
+    AjustaArredondamento(e.ctx, e.cab);
+    e.recarrega();
+}
+
+// C.41: operation types with typed taxes.
+void AjustaImpostosManuais(EstadoDocumento& e)
+{
+    ContextoCalculoDocumento& ctx = e.ctx;
+    const int id = e.id;
+    if (ctx.xmlImportado || ctx.sCalcularImpostos != QLatin1String("N"))
+        return;
+    const bool manual = RetornaNatOperacaoInformarImpostosManual(e.cab.idNatOperacao) == S;
+    if (ctx.sSomarICMS == S) {
+        if (!manual)
+            pendentes::RecalcularICMSST(id);
+        return;
+    }
+    if (!manual)
+        pendentes::ValidarTotaisICMS(id);
+    if (ctx.sST_SAIDA_DEVOLUCAO == S && ctx.sST_OPERACAO_SIMPLES_NACIONAL == S) {
+        if (e.cab.vlIpi > Decimal())
+            ui::showWarning(QStringLiteral("Nas operações do Simples Nacional não é permitido informar valor do IPI."
+                                           " O valor total do IPI será incluído em Outras Despesas."));
+        executa(QStringLiteral("update mov_nf_comercio set vl_out_despesas = coalesce(vl_out_despesas, 0) +"
+                               " coalesce(vl_ipi, 0), vl_ipi = 0 where id_nf_comercio = :id"),
+                {{QStringLiteral("id"), id}});
+        e.recarrega();
+    }
+}
+
+// C.42: the CSOSN of the items.
+void ValidaCSOSNDocumento(EstadoDocumento& e)
+{
+    ContextoCalculoDocumento& ctx = e.ctx;
+    if ((e.nat.idModeloDocFiscal == 55 || e.nat.idModeloDocFiscal == 50) && ctx.sST_OPERACAO_SIMPLES_NACIONAL == S
+        && ctx.idUltimoProdutoAjustado != 0)
+        fiscal::ValidaCSOSNItens(ctx.idUltimoProdutoAjustado, e.c.IBDezeridi);
+}
+
+// C.43: installments and their cost-centre split.
+void GeraParcelas(EstadoDocumento& e)
+{
+    ContextoCalculoDocumento& ctx = e.ctx;
+    const int id = e.id;
+    pendentes::VerificaIESubstituto(id);
+    // Without the financial checks the installments are generated when
+    // the document has none, when they no longer add up to the financial
+    // amount, or when the user asked for them (the generation refuses
+    // to replace settled ones).
+    if (const auto& gera = passosCalculo().GeraParcelasPlanoPagto;
+        fiscal::ganchoPronto(gera, "GeraParcelasPlanoPagto")) {
+        Leitura q = consulta(QStringLiteral("select count(*), coalesce(sum(vl_documento), 0) from mov_financeiro"
+                                            " where id_nf_comercio = :id"),
+                             {{QStringLiteral("id"), id}});
+        const int parcelas = q.field(0).asInteger();
+        const Decimal soma = q.field(1).asDecimal();
+        if (parcelas == 0 || ctx.bBotaoGerarParcelas || soma != e.cab.vlFinanceiro)
+            gera(id, ctx);
+    }
+    if (const auto& rateia = passosCalculo().RateiaCentroCustoParcelas;
+        fiscal::ganchoPronto(rateia, "RateiaCentroCustoParcelas"))
+        rateia(id);
+    e.recarrega();
+}
+
+// C.44: commissions.
+void CalculaComissoes(EstadoDocumento& e)
+{
+    const int id = e.id;
+    if (e.ctx.iidSugerirComissao == 4)
+        pendentes::CalculaComissaoCondicaoPagto(id);
+    if (e.cab.vlProdutos > Decimal())
+        pendentes::CalculaComissaoDocumento(id);
+}
+
+// C.45: the credit limit.
+void VerificaLimiteCredito(EstadoDocumento& e)
+{
+    if (RetornaNatOperacaoExigirCredSuficiente(e.cab.idNatOperacao) == S)
+        VerificaLimiteCreditoOperacao(e.id, e.c.IBTransaction);
+}
+
+// C.46: the documents generated from this one.
+void VerificaIntegridade(EstadoDocumento& e)
+{
+    pendentes::VerificaIntegridadeDocumentosGerados(e.id);
+}
+
+// C.48: the situation.
+void GravaSituacao(EstadoDocumento& e)
+{
+    ContextoCalculoDocumento& ctx = e.ctx;
+    const int id = e.id;
+    if (ctx.bBotaoGerarParcelas)
+        return;
+    int situacao = 2;
+    if (ctx.recalcular)
+        situacao = e.cab.cancelada ? 4 : (e.nat.stImprimeNota == S ? 3 : 5);
+    executa(QStringLiteral("update mov_nf_comercio set id_st_nf = :s where id_nf_comercio = :id"),
+            {{QStringLiteral("s"), situacao}, {QStringLiteral("id"), id}});
+    ctx.situacaoFinal = situacao;
+    pendentes::GravaLog(id, 3);
+    e.recarrega();
+}
+
+// C.50: the process phases.
+void AtualizaFasesProcesso(EstadoDocumento& e)
+{
+    const int id = e.id;
+    auto& c = e.c;
+    QString fase;
+    AtualizaFaseDocumento(-146, e.cab.idNatOperacao, id, fase, c.IBTransaction);
+    if (!existeTabela(QStringLiteral("TAB_LOCAL_ARMAZENA")))
+        return;
+    const QString base = QStringLiteral(
+        "select count(*) from mov_armazena_pro map inner join mov_armazena ma on (ma.id_armazena = map.id_armazena)"
+        " inner join tab_local_armazena tla on (tla.id_local_armazena = map.id_local_armazena)"
+        " where ma.id_nf_comercio = :id and tla.id_tp_estoque = ");
+    if (conta(base + QStringLiteral("4"), id) >= 1)
+        AtualizaFaseDocumento(-152, e.cab.idNatOperacao, id, fase, c.IBTransaction);
+    if (conta(base + QStringLiteral("5"), id) >= 1)
+        AtualizaFaseDocumento(-153, e.cab.idNatOperacao, id, fase, c.IBTransaction);
+}
+
+// C.51: commission, IBS/CBS totals, client pendencies and lots.
+void AtualizacoesFinais(EstadoDocumento& e)
+{
+    const int id = e.id;
+    if (e.cab.idStNf == 3 || e.cab.idStNf == 5)
+        pendentes::DefineCalculoComissaoDocumento(id);
+    const auto [regime, hibrido] = regimeEmpresa(e.cab.idEmpresa);
+    if (regime == -160 || hibrido == S)
+        pendentes::AtualizaTotaisIBSCBS(id);
+    pendentes::VerificaPendenciasCliente(id);
+    pendentes::AtualizaLoteFabricacaoProdutos(id);
+    pendentes::AtualizaLoteVendaProdutos(id);
+}
+
+// C.55: the unit of work commits.
+void ConfirmaCalculo(EstadoDocumento& e)
+{
+    const int id = e.id;
+    e.unidade->commit();
+    e.unidade.reset();
+    const Cabecalho cab = leCabecalho(id);
+    if (e.ctx.sStFinanceiro == S && cab.vlFinanceiro != cab.vlTotalNf)
+        ui::showInfo(QStringLiteral("O Valor Financeiro ficou ")
+                     + formataValor(cab.vlTotalNf - cab.vlFinanceiro, QStringLiteral("R$ "))
+                     + QStringLiteral(" menor que o Valor Total do documento devido ao Tipo de Frete ou CFOP de"
+                                      " alguns produtos não gerarem movimento financeiro."));
+    pendentes::PreencheMacroSeisPorCento(id);
+}
+
+// Whatever ended the calculation early takes back everything it wrote.
+void DesfazCalculo(EstadoDocumento& e)
+{
+    if (!e.unidade)
+        return;
+    try {
+        e.unidade->rollback();
+    } catch (const platform::db::DatabaseError&) {
+        // The transaction itself failed; the error that ended the
+        // calculation goes on to the error screen.
+    }
+    e.unidade.reset();
+}
+
 }  // namespace
 
 AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
 {
-    struct Estado {
-        std::unique_ptr<platform::db::UnitOfWork> unidade;
-        Cabecalho cab;
-        Natureza nat;
-        bool custoExigido = false;
-    };
-    auto e = std::make_shared<Estado>();
-    const int id = ctx.idNfComercio;
-    const Parametros doc{{QStringLiteral("id"), id}};
-    auto& c = shared::mainConnection();
-    auto recarrega = [e, id] { e->cab = leCabecalho(id); };
-
+    auto e = std::make_shared<EstadoDocumento>(ctx);
     AcaoEmPassos acao(QStringLiteral("Calcular Documento"));
-    acao.passo(QStringLiteral("C.01"), [&ctx, e, recarrega] {
-        ctx.sRetorno.clear();
-        ctx.situacaoFinal = 0;
-        recarrega();
-        e->nat = leNatureza(e->cab.idNatOperacao);
-    });
-    acao.passo(QStringLiteral("C.03"), [&ctx, id] { ctx.xmlImportado = VerificaLogEvento19(id); });
+    auto passo = [&acao, e](const char* codigo, void (*corpo)(EstadoDocumento&)) {
+        acao.passo(QString::fromLatin1(codigo), [e, corpo] { corpo(*e); });
+    };
+
+    // Preparation.
+    passo("C.01", LeDocumento);
+    passo("C.03", VerificaXmlImportado);
     // From here on the calculation writes: one unit of work.
-    acao.passo(QStringLiteral("C.04"), [&ctx, e, id, &c, recarrega] {
-        e->unidade = std::make_unique<platform::db::UnitOfWork>(c.IBTransaction, std::initializer_list<platform::db::DataSet*>{});
-        if (e->cab.idStNf != 1)
-            return;
-        const bool trocaSerie = e->nat.stNotaEmpresa == S && !e->nat.dsSerieNf.trimmed().isEmpty()
-                                && e->nat.dsSerieNf.trimmed() != e->cab.dsSerieNf.trimmed();
-        executa(QStringLiteral("update mov_nf_comercio set id_modelo_doc_fiscal = :modelo%1 where id_nf_comercio = :id")
-                    .arg(trocaSerie ? QStringLiteral(", ds_serie_nf = :serie, nr_nota_fiscal = null") : QString()),
-                trocaSerie ? Parametros{{QStringLiteral("modelo"), e->nat.idModeloDocFiscal},
-                                        {QStringLiteral("serie"), e->nat.dsSerieNf.trimmed()},
-                                        {QStringLiteral("id"), id}}
-                           : Parametros{{QStringLiteral("modelo"), e->nat.idModeloDocFiscal}, {QStringLiteral("id"), id}});
-        recarrega();
-        Q_UNUSED(ctx);
-    });
-    acao.passo(QStringLiteral("C.05"), [&ctx, id, &c] {
-        fiscal::CamposValidacaoCST campos;
-        fiscal::ExigeCSTouCSOSN(id, campos, c.IBDezeridi);
-        ctx.sST_SAIDA_DEVOLUCAO = campos.sST_SAIDA_DEVOLUCAO;
-        ctx.sST_OPERACAO_SIMPLES_NACIONAL = campos.sST_OPERACAO_SIMPLES_NACIONAL;
-    });
-    acao.passo(QStringLiteral("C.06"), [id] {
-        if (pendentes::ExigeUFPlaca(id) || pendentes::ValidaUFPlaca(id))
-            ParaAcao();
-    });
-    acao.passo(QStringLiteral("C.07"), [id] {
-        if (!pendentes::VerificaEmpresaSimplesIPI(id))
-            para(QStringLiteral("Zodurad no Simples Nacional não pode recolher IPI.\rAltere as configurações da Nossa"
-                                " Zodurad, na aba de Outras Informações / Nossa Zodurad."),
-                 ui::Icon::Error);
-    });
-    acao.passo(QStringLiteral("C.08"), [&ctx, e] {
-        ctx.sCalcularImpostos = e->nat.stCalcularImpostos;
-        if (ctx.xmlImportado && ctx.sCalcularImpostos == S)
-            para(QStringLiteral("Esta NF-e foi importada via XML e não deve ser calculada pelo sistema.\rDesmarque a"
-                                " opção de Calcular Automaticamente desta Natureza de Operação"),
-                 ui::Icon::Error);
-    });
-    acao.passo(QStringLiteral("C.09"), [e] {
-        if (e->cab.vlFrete > Decimal() && e->cab.idTpFrete != 1 && e->cab.idTpFrete != 2)
-            para(QStringLiteral("O Valor do Frete só pode ser destacado quando o Tipo de Frete for CIF ou FOB"),
-                 ui::Icon::Error);
-    });
-    acao.passo(QStringLiteral("C.10"), [e] {
-        const Cabecalho& cab = e->cab;
-        if (cab.idPlanoPagto < 1)
-            return;
-        if (finance::RetornaCalculoPrimeiroVencimento(cab.idPlanoPagto) != 1 && cab.dtVencto1.isValid())
-            recusa(QStringLiteral(" Não permite informar o Vencto da 1ª parcela quando a opção de calcular o 1º vencto"
-                                  " não for Dias Corridos"),
-                   ui::Icon::Error);
-        if (!cab.dtVencto1.isValid())
-            return;
-        // VerificaPrazoPrimeiraParcela
-        Leitura q = consulta(QStringLiteral("select coalesce(qt_prazo2, 0), coalesce(qt_parcelas, 0) from tab_plano_pagto"
-                                          " where id_plano_pagto = :id"),
-                           {{QStringLiteral("id"), cab.idPlanoPagto}});
-        if (q.eof())
-            return;
-        const int prazo2 = q.field(0).asInteger();
-        if (q.field(1).asInteger() > 1 && cab.dtEmissao.isValid() && cab.dtEmissao.daysTo(cab.dtVencto1) > prazo2)
-            recusa(QStringLiteral("A primeira parcela não pode tem um prazo para pagamento maior que o da segunda"
-                                  " parcela que é de ")
-                       + QString::number(prazo2) + QStringLiteral(" dias."),
-                   ui::Icon::Warning);
-    });
-    acao.passo(QStringLiteral("C.12"), [&ctx, e] {
-        if (RetornaRestricaoClienteUsuario(ctx.idUsuario) == S
-            && RetornaVendedorPessoa(e->cab.idDestinatario) != RetornaPessoaUsuario(ctx.idUsuario))
-            recusa(QStringLiteral("Este cliente não pertence à sua carteira de atendimento. Operação não permitida."),
-                   ui::Icon::Error);
-    });
-    acao.passo(QStringLiteral("C.13"), [id, recarrega] {
-        if (const auto& f = passosCalculo().PreencheEnderecosDocumento;
-            fiscal::ganchoPronto(f, "PreencheEnderecosDocumento")) {
-            f(id);
-            recarrega();
-        }
-    });
-    acao.passo(QStringLiteral("C.14"), [e] {
-        if (e->nat.idModeloDocFiscal == 0)
-            return;
-        pendentes::ValidaNossaEmpresa(e->cab.idDestinatario, e->cab.idEmpresa);
-        pendentes::ValidaCNPJCPFPessoa(e->cab.idDestinatario, 1);
-        pendentes::ValidaCNPJCPFPessoa(e->cab.idTransportadora, 2);
-    });
-    acao.passo(QStringLiteral("C.15"), [&ctx, e] {
-        if (VerificaRestricaoCreditoPessoa(e->cab.idDestinatario, 3)) {
-            ctx.sRetorno = QStringLiteral("Erro");
-            throw platform::SilentAbort();
-        }
-        VerificaRestricaoCreditoPessoa(e->cab.idDestinatario, 2);
-    });
-    acao.passo(QStringLiteral("C.16"), [e] {
-        for (int pessoa : {e->cab.idDestinatario, e->cab.idEmpresa, e->cab.idTransportadora, e->cab.idVendedor})
-            if (pessoa > 0)
-                pendentes::VerificaOcorrenciaPessoa(pessoa);
-    });
-    acao.passo(QStringLiteral("C.17"), [id] { pendentes::ValidaDatas(id); });
-    acao.passo(QStringLiteral("C.18"), [e] {
-        if (LeParametro(QStringLiteral("ST_TITULAR_DIFERENTE_NF")) == S && e->cab.idConta != 0
-            && RetornaTitularConta(e->cab.idConta) != e->cab.idEmpresa)
-            recusa(QStringLiteral("A Conta p/ Cobrança deve ser da mesma Zodurad emitente deste documento"),
-                   ui::Icon::Error);
-    });
-    acao.passo(QStringLiteral("C.19"), [e, id, &c] {
-        fiscal::ValidaCFOPLocalizacao(id, c.IBDezeridi);
-        pendentes::ValidaContribuinteDestinatario(e->cab.idDestinatario);
-        pendentes::AtualizaCadastroReceita(id);
-        pendentes::ValidaNaturezaDocumento(id);
-        pendentes::ValidaDadosDestinatario(id);
-        ValidaTipoMovFinanceiroDocumento(id);
-        if (e->cab.idCanalDivulgacao == 0)
-            pendentes::SelecionaCanalDivulgacao(id);
-        if (!e->cab.dsPlaca.trimmed().isEmpty() && PlacaVeiculoInvalida(e->cab.dsPlaca.trimmed()))
-            recusa(QStringLiteral("Placa inválida"), ui::Icon::Warning);
-        pendentes::ValidaEnderecos(id);
-    });
-    acao.passo(QStringLiteral("C.20"), [&ctx, e] {
-        if (conta(QStringLiteral("select count(*) from cad_end_pessoa where id_pessoa = :id"), e->cab.idEmpresa) == 0) {
-            ctx.sRetorno = QStringLiteral("Erro");
-            recusa(QStringLiteral("Informe o endereço de faturamento do(a) ")
-                       + NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA")),
-                   ui::Icon::Warning);
-        }
-    });
-    acao.passo(QStringLiteral("C.21"), [e, id] {
-        pendentes::ValidaDadosFiscaisDocumento(id);
-        pendentes::ValidaDescontoTotal(id);
-        if (e->cab.idTpMovEstoque == 1)
-            pendentes::AvisaEntradasPendentesFornecedor(e->cab.idDestinatario);
-    });
-    acao.passo(QStringLiteral("C.22"), [&ctx, e] {
-        const Natureza& n = e->nat;
-        ctx.iidSugerirComissao = n.idSugerirComissao;
-        ctx.sStFinanceiro = n.stFinanceiro;
-        ctx.sST_QTDE_VOLUMES = n.stQtdeVolumes;
-        ctx.sST_RETORNO = n.stRetorno;
-        ctx.sST_DEVOLUCAO = n.stDevolucao;
-        ctx.sST_IMPRIME_NOTA = n.stImprimeNota;
-        ctx.sSomarICMS = n.stSomarIcms;
-        ctx.iidFinalidadeEmissao = 0;
-        if (n.idFinalidadeNfe != 0) {
-            Leitura q = consulta(QStringLiteral("select cd_opcao_tabela from tab_opcao_tabela where id_tabela = 43"
-                                              " and id_opcao_tabela = :id"),
-                               {{QStringLiteral("id"), n.idFinalidadeNfe}});
-            if (!q.eof())
-                ctx.iidFinalidadeEmissao = q.field(0).asInteger();
-        }
-    });
-    acao.passo(QStringLiteral("C.23"), [&ctx, e, id] {
-        if (e->cab.idPlanoPagto != 0 && VerificaPlanoPagtoUsoVendedor(id) != 0)
-            recusa(QStringLiteral("O Plano de Pagamento escolhido não é permitido para operações de venda"),
-                   ui::Icon::Error);
-        if (VerificaFormaPagtoUsoVendedor(id) != 0)
-            recusa(QStringLiteral("A Forma de Pagamento escolhida não é permitida para operações de venda"),
-                   ui::Icon::Error);
-        if (e->nat.stImprimeNota != S && e->cab.nrNotaFiscal == 0) {
-            ctx.sRetorno = QStringLiteral("Erro");
-            recusa(QStringLiteral("O número do documento é obrigatório para esta operação."), ui::Icon::Error);
-        }
-    });
-    acao.passo(QStringLiteral("C.24"), [&ctx, e, id] {
-        static const QList<int> modelos{1, 2, 6, 7, 8, 21, 22, 55};
-        ctx.sStGeraSintegra = modelos.contains(e->nat.idModeloDocFiscal) ? S : QStringLiteral("N");
-        executa(QStringLiteral("update mov_nf_comercio set st_gerar_sintegra = :s where id_nf_comercio = :id"),
-                {{QStringLiteral("s"), ctx.sStGeraSintegra}, {QStringLiteral("id"), id}});
-    });
-    acao.passo(QStringLiteral("C.27"), [&ctx, e, id, recarrega] {
-        ctx.sCodigoFiscal.clear();
-        ctx.sTXTMsgFisco.clear();
-        ctx.tributacao = CarregaTributacaoEmpresaNatureza(e->cab.idEmpresa, e->cab.idNatOperacao);
-        pendentes::DistribuiDescontos(id, 1);
-        pendentes::DistribuiDescontos(id, 2);
-        pendentes::DefineLocaisArmazenagem(id);
-        pendentes::PreencheIndicadoresItens(id);
-        fiscal::ContextoCalculo contexto;
-        contexto.xmlImportado = ctx.xmlImportado;
-        contexto.idUsuario = ctx.idUsuario;
-        contexto.stOperacaoSimplesNacional = ctx.sST_OPERACAO_SIMPLES_NACIONAL;
-        contexto.confirmar = false;  // this calculation commits once, at its end
-        fiscal::DecisoesCalculo perguntas;
-        const fiscal::ResultadoCalculo r =
-            fiscal::CalcularProdutosOperacao(id, ctx.decisoes ? *ctx.decisoes : perguntas, contexto);
-        ctx.sCodigoFiscal = r.estado.sCodigoFiscal;
-        ctx.cSomaTotalProdutos = r.estado.cSomaTotalProdutos;
-        ctx.cVT_IPIDEVOL = r.estado.cVT_IPIDEVOL;
-        ctx.cVT_FCPST = r.estado.cVT_FCPST;
-        ctx.iQtdeProduto = r.estado.iSomaTotalProdutos;
-        if (ctx.iQtdeProduto == 0)
-            ctx.iQtdeProduto = conta(QStringLiteral("select count(*) from mov_nf_comercio_item where id_nf_comercio = :id"),
-                                     id);
-        if (ctx.cSomaTotalProdutos.isZero()) {
-            Leitura t = consulta(QStringLiteral("select sum(vl_total) from mov_nf_comercio_item where id_nf_comercio = :id"),
-                               {{QStringLiteral("id"), id}});
-            ctx.cSomaTotalProdutos = t.field(0).asDecimal();
-        }
-        recarrega();
-    });
-    acao.passo(QStringLiteral("C.28"), [&ctx, e] {
-        if (ctx.sST_QTDE_VOLUMES == S && e->cab.noVolumes == 0) {
-            ctx.sRetorno = QStringLiteral("Erro");
-            recusa(QStringLiteral("A Quantidade de Volumes para o transportador é obrigatória para esta Natureza de"
-                                  " Operação"),
-                   ui::Icon::Error);
-        }
-    });
-    acao.passo(QStringLiteral("C.29"), [&ctx, id] {
-        ctx.iQtdeServico = conta(QStringLiteral("select count(*) from mov_nf_comercio_servico where id_nf_comercio = :id"),
-                                 id);
-        if (ctx.iQtdeServico >= 1)
-            pendentes::ValidaServicosCalculo(id);
-        ctx.iQtdeDetalheTecnico =
-            conta(QStringLiteral("select count(*) from mov_nf_comercio_serie where id_nf_comercio = :id"), id);
-        if (ctx.iidFinalidadeEmissao != 2 && ctx.iQtdeProduto == 0 && ctx.iQtdeServico == 0
-            && ctx.iQtdeDetalheTecnico == 0)
-            ui::showWarning(QStringLiteral("Não foi informado nenhum Produto, Serviço nem Detalhes Técnicos neste"
-                                           " documento."));
-    });
-    acao.passo(QStringLiteral("C.30"), [&ctx, id, recarrega] {
-        // The product step does not hand over the lines' commission sum
-        // yet (docs/ARCHITECTURE.md, Pending): VL_COMISSAO is left as it is.
-        if (ctx.iQtdeServico == 0)
-            executa(QStringLiteral("update mov_nf_comercio set vl_servico = 0 where id_nf_comercio = :id"),
-                    {{QStringLiteral("id"), id}});
-        recarrega();
-    });
-    acao.passo(QStringLiteral("C.31"), [&ctx, e, id, recarrega] {
-        QString texto;
-        // The legend only for the print models that print it (the model the
-        // document had before this calculation).
-        if (e->cab.idModeloDoc == 1 || e->cab.idModeloDoc == 4)
-            texto = LegendaClassificacaoFiscal(ctx.sCodigoFiscal);
-        for (int i = 0; i < ctx.sTXTMsgFisco.size() && i < 20; ++i)
-            if (!ctx.sTXTMsgFisco.at(i).trimmed().isEmpty())
-                texto += ctx.sTXTMsgFisco.at(i) + QStringLiteral("; ");
-        {
-            Leitura q = consulta(QStringLiteral("select tx_msg_fisco from cad_pessoa where id_pessoa = :id"),
-                               {{QStringLiteral("id"), e->cab.idEmpresa}});
-            if (!q.eof() && !q.field(0).asString().isEmpty())
-                texto += q.field(0).asString() + QStringLiteral("; ");
-        }
-        ctx.sTextoInformacoes = texto;
-        QString segundo;
-        if (!e->nat.txMsgFisco.isEmpty())
-            segundo = e->nat.txMsgFisco + QStringLiteral("; ");
-        if (!e->cab.txObsNf.isEmpty())
-            segundo += e->cab.txObsNf + QStringLiteral("; ");
-        if (e->nat.stImprimirObjetoContrato == S) {
-            const QString objeto = RetornaObjetoContrato(e->cab.idDestinatario);
-            if (!objeto.isEmpty())
-                segundo += objeto + QStringLiteral("; ");
-        }
-        const QString impressao = e->nat.idModeloDoc == 50
-                                      ? RemoveQuebrasLinha(MontaTextoInformacaoImpressao(id))
-                                      : QString();
-        executa(QStringLiteral("update mov_nf_comercio set tx_msg_fisco = :texto, id_modelo_doc = :modelo,"
-                               " id_modelo_doc_fiscal = :fiscal%1 where id_nf_comercio = :id")
-                    .arg(e->nat.idModeloDoc == 50 ? QStringLiteral(", tx_informacao_impressao = :impressao") : QString()),
-                e->nat.idModeloDoc == 50
-                    ? Parametros{{QStringLiteral("texto"), RemoveQuebrasLinha(texto + segundo)},
-                                 {QStringLiteral("modelo"), e->nat.idModeloDoc},
-                                 {QStringLiteral("fiscal"), e->nat.idModeloDocFiscal},
-                                 {QStringLiteral("impressao"), impressao},
-                                 {QStringLiteral("id"), id}}
-                    : Parametros{{QStringLiteral("texto"), RemoveQuebrasLinha(texto + segundo)},
-                                 {QStringLiteral("modelo"), e->nat.idModeloDoc},
-                                 {QStringLiteral("fiscal"), e->nat.idModeloDocFiscal},
-                                 {QStringLiteral("id"), id}});
-        recarrega();
-    });
-    acao.passo(QStringLiteral("C.32"), [&ctx, id] {
-        Leitura q = consulta(QStringLiteral("select sum(vl_despesa) from mov_nf_comercio_despesa where id_nf_comercio = :id"
-                                          " and st_incluir_valor = 'S'"),
-                           {{QStringLiteral("id"), id}});
-        ctx.nValorDespesaExtra = q.field(0).asDecimal();
-    });
-    acao.passo(QStringLiteral("C.33"), [&ctx, e, id, recarrega] {
-        const Cabecalho& cab = e->cab;
-        const bool somar = ctx.sSomarICMS == S;
-        const Decimal impostos = cab.vlIcms + cab.vlPis + cab.vlCofins + cab.vlImpostoImportacao;
-        if (ctx.sCalcularImpostos == S) {
-            ctx.nVl_Total_NF = cab.vlIcmsSubst + ctx.cSomaTotalProdutos + ctx.nValorDespesaExtra + cab.vlFrete
-                               + cab.vlOutDespesas + cab.vlSeguro + cab.vlIpi + ctx.cVT_IPIDEVOL + ctx.cVT_FCPST
-                               + cab.vlServico;
-            Decimal total = ctx.nVl_Total_NF - cab.vlDesconto;
-            if (somar)
-                total = total + impostos;
-            executa(QStringLiteral("update mov_nf_comercio set vl_total_nf = :total where id_nf_comercio = :id"),
-                    {{QStringLiteral("total"), dec(total)}, {QStringLiteral("id"), id}});
-        } else {
-            Leitura q = consulta(QStringLiteral("select sum(vl_ipidevol), sum(vl_fcpst) from mov_nf_comercio_item"
-                                              " where id_nf_comercio = :id"),
-                               {{QStringLiteral("id"), id}});
-            Decimal auxiliar = cab.vlIcmsSubst + ctx.cSomaTotalProdutos + ctx.nValorDespesaExtra + cab.vlFrete
-                               + cab.vlOutDespesas + cab.vlSeguro + cab.vlServico + cab.vlIpi + q.field(0).asDecimal()
-                               + q.field(1).asDecimal() - cab.vlDesconto;
-            if (somar)
-                auxiliar = auxiliar + impostos;
-            if (cab.vlTotalNf != auxiliar) {
-                const QString pergunta = QStringLiteral("O Valor Total informado não confere.\rValor calculado = ")
-                                         + formataValor(auxiliar, QStringLiteral("R$ ")) + QStringLiteral("\r")
-                                         + QStringLiteral("Alterar o Valor Total?");
-                if (!ui::askYesNo(pergunta)) {
-                    ctx.sRetorno = QStringLiteral("Erro");
-                    ParaAcao();
-                }
-                executa(QStringLiteral("update mov_nf_comercio set vl_total_nf = :total where id_nf_comercio = :id"),
-                        {{QStringLiteral("total"), dec(auxiliar)}, {QStringLiteral("id"), id}});
-            }
-            ctx.nVl_Total_NF = auxiliar;
-        }
-        recarrega();
-    });
-    acao.passo(QStringLiteral("C.34"), [e, id, recarrega] {
-        const Cabecalho& cab = e->cab;
-        const Decimal liquido = cab.vlTotalNf - cab.retIr - cab.retIss - cab.retPis - cab.retCofins - cab.retCsll;
-        executa(QStringLiteral("update mov_nf_comercio set vl_liquido = :liquido where id_nf_comercio = :id"),
-                {{QStringLiteral("liquido"), dec(liquido)}, {QStringLiteral("id"), id}});
-        recarrega();
-    });
-    acao.passo(QStringLiteral("C.35"), [&ctx, id, recarrega] {
-        if (const auto& f = passosCalculo().AtualizaCabecalhoCalculo;
-            fiscal::ganchoPronto(f, "AtualizaCabecalhoCalculo")) {
-            f(id, ctx);
-            recarrega();
-        }
-    });
-    acao.passo(QStringLiteral("C.36"), [e] {
-        if (e->cab.vlDesconto > e->cab.vlProdutos + e->cab.vlServico)
-            recusa(QStringLiteral("O valor do desconto é incompatível"), ui::Icon::Warning);
-    });
-    acao.passo(QStringLiteral("C.37"), [&ctx, e, id] {
-        ctx.cTotal_Ajustado = Decimal();
-        ctx.idUltimoProdutoAjustado = 0;
-        if (e->cab.idTpMovEstoque == 2 || e->cab.idTpMovEstoque == 4) {
-            pendentes::CopiaLoteVendaItens(id);
-            pendentes::CopiaLoteFabricacaoItens(id);
-        }
-        pendentes::ExigeLoteFabricacao(id);
-        pendentes::ExigeLoteVenda(id);
-        if ((ctx.sST_DEVOLUCAO == S || ctx.sST_RETORNO == S)
-            && (!e->cab.dtDocOrigem.isValid() || e->cab.dtDocOrigem <= platform::db::zeroDate()))
-            recusa(QStringLiteral("Esta é uma operação de Devolução/Retorno de mercadorias.\rInforme a data do documento"
-                                  " de origem na aba de controle."),
-                   ui::Icon::Warning);
-    });
-    acao.passo(QStringLiteral("C.38"), [&ctx, e, id] {
-        e->custoExigido = false;
-        // The state situation of the header's city, for the CFOP check.
-        int situacaoEstado = 0;
-        {
-            Leitura q = consulta(QStringLiteral("select te.id_st_estado from tab_cidade tc inner join tab_estado te on"
-                                              " (tc.sg_estado = te.sg_estado) where tc.id_cidade = :id"),
-                               {{QStringLiteral("id"), e->cab.idCidade}});
-            if (!q.eof())
-                situacaoEstado = q.field(0).asInteger();
-        }
-        const bool contribuinte = RetornaContribuinteICMS(e->cab.idDestinatario) == S;
-        struct Item {
-            int id = 0, idProduto = 0, idCentroCusto = 0;
-            QString cfop, cdProduto;
-        };
-        std::vector<Item> itens;
-        {
-            Leitura q = consulta(QStringLiteral("select mci.id_nf_comercio_item, mci.id_produto, coalesce(mci.id_centro_custo,"
-                                              " 0), mci.cd_cfop, cp.cd_produto from mov_nf_comercio_item mci left join"
-                                              " cad_produto cp on (cp.id_produto = mci.id_produto) where"
-                                              " mci.id_nf_comercio = :id order by mci.no_item, mci.id_nf_comercio_item"),
-                               {{QStringLiteral("id"), id}});
-            for (; !q.eof(); q.next())
-                itens.push_back({q.field(0).asInteger(), q.field(1).asInteger(), q.field(2).asInteger(),
-                                 q.field(3).asString(), q.field(4).asString()});
-        }
-        AjustesItens ajustes(ctx, e->cab, e->nat);
-        int noItem = 0;
-        for (const Item& it : itens) {
-            ++noItem;
-            if (!it.cfop.trimmed().isEmpty()) {
-                const QString msg = fiscal::ValidaCFOP(it.cfop, situacaoEstado, it.cdProduto, fiscal::CFOPProdutos,
-                                                       e->cab.idTpMovEstoque);
-                if (!msg.isEmpty() && contribuinte)
-                    recusa(msg, ui::Icon::Error);
-            }
-            if (pendentes::ExigeCustoAtualizado(e->cab.idNatOperacao)) {
-                if (const int dias = pendentes::CustoDesatualizado(it.id); dias >= 1) {
-                    ui::showInfo(QStringLiteral("O Preço de Custo do item ") + QString::number(noItem)
-                                 + QStringLiteral("\r") + QStringLiteral(" está a ") + QString::number(dias)
-                                 + QStringLiteral(" dias sem atualização."));
-                    e->custoExigido = true;
-                }
-            }
-            ctx.cTotal_Ajustado += ajustes.ajusta(it.id);
-            ctx.idUltimoProdutoAjustado = it.id;
-            if (ctx.sST_DEVOLUCAO == S || ctx.sST_RETORNO == S)
-                pendentes::ValidaCustoEntradaDevolucao(it.id);
-            else
-                pendentes::CalculaCustoRealItem(it.id);
-            pendentes::CalculaValoresIBSCBSItens(it.id);
-            pendentes::AtualizaPrecosProduto(it.id);
-            if (ctx.sCalcularImpostos == S)
-                pendentes::CalculaPartilhaICMSUFDestino(it.id);
-            if (e->nat.stNotaEmpresa == S && e->nat.idModeloDocFiscal == 55)
-                pendentes::ValidarEnquadramentoIPI(it.id, noItem);
-        }
-        // What every line takes alike is written for the document at once:
-        // the SINTEGRA marks, and the product's cost centre where the line
-        // has none.
-        executa(QStringLiteral("update mov_nf_comercio_item set st_gerar_sintegra = :s, dt_sintegra = :d"
-                               " where id_nf_comercio = :id"),
-                {{QStringLiteral("s"), ctx.sStGeraSintegra},
-                 {QStringLiteral("d"), ctx.DtSintegra.isValid() ? QVariant(ctx.DtSintegra) : QVariant()},
-                 {QStringLiteral("id"), id}});
-        executa(QStringLiteral("update mov_nf_comercio_item mci set mci.id_centro_custo = (select p.id_centro_custo"
-                               " from cad_produto p where p.id_produto = mci.id_produto) where mci.id_nf_comercio = :id"
-                               " and coalesce(mci.id_centro_custo, 0) = 0 and mci.id_produto > 0"),
-                {{QStringLiteral("id"), id}});
-    });
-    acao.passo(QStringLiteral("C.39"), [&ctx, e, id, &c, recarrega] {
-        pendentes::GravaTotalICMSUFDestino(id);
-        pendentes::GeraTextoTributosAproximados(id);
-        recarrega();
-        Leitura q = consulta(QStringLiteral("select tx_msg_fisco from mov_nf_comercio where id_nf_comercio = :id"),
-                           {{QStringLiteral("id"), id}});
-        QString texto = q.field(0).asString();
-        // The DIFAL value text whenever the document has a DIFAL total.
-        {
-            Leitura d = consulta(QStringLiteral("select sum(vl_icms_uf_dest) from mov_nf_comercio_item"
-                                              " where id_nf_comercio = :id"),
-                               {{QStringLiteral("id"), id}});
-            if (d.field(0).asDecimal() > Decimal())
-                texto = MontaTextoValorDIFAL(id, c.IBTransaction) + texto;
-        }
-        texto = MontaTextoLegalDIFAL(id, c.IBTransaction) + texto;
-        Leitura f = consulta(QStringLiteral("select tp_financ_cfop from fix_cfop where cd_cfop = :cfop"),
-                           {{QStringLiteral("cfop"), e->nat.cdCfop}});
-        if (!f.eof() && f.field(0).asInteger() == 2 && LeParametro(QStringLiteral("ST_INCLUIR_USO_PRODUTO_DANFE")) == S)
-            texto = pendentes::MontarTextoFinalidadeMercadorias(id) + texto;
-        if (ctx.sSomarICMS == S)
-            texto = MontaTextoDI(id, c.IBTransaction) + QStringLiteral(". ") + texto;
-        executa(QStringLiteral("update mov_nf_comercio set tx_msg_fisco = :texto where id_nf_comercio = :id"),
-                {{QStringLiteral("texto"), texto}, {QStringLiteral("id"), id}});
-        if (e->custoExigido)
-            throw platform::SilentAbort();
-    });
-    acao.passo(QStringLiteral("C.40"), [&ctx, e, recarrega] {
-        recarrega();
-        AjustaArredondamento(ctx, e->cab);
-        recarrega();
-    });
-    acao.passo(QStringLiteral("C.41"), [&ctx, e, id, recarrega] {
-        if (ctx.xmlImportado || ctx.sCalcularImpostos != QLatin1String("N"))
-            return;
-        const bool manual = RetornaNatOperacaoInformarImpostosManual(e->cab.idNatOperacao) == S;
-        if (ctx.sSomarICMS == S) {
-            if (!manual)
-                pendentes::RecalcularICMSST(id);
-            return;
-        }
-        if (!manual)
-            pendentes::ValidarTotaisICMS(id);
-        if (ctx.sST_SAIDA_DEVOLUCAO == S && ctx.sST_OPERACAO_SIMPLES_NACIONAL == S) {
-            if (e->cab.vlIpi > Decimal())
-                ui::showWarning(QStringLiteral("Nas operações do Simples Nacional não é permitido informar valor do IPI."
-                                               " O valor total do IPI será incluído em Outras Despesas."));
-            executa(QStringLiteral("update mov_nf_comercio set vl_out_despesas = coalesce(vl_out_despesas, 0) +"
-                                   " coalesce(vl_ipi, 0), vl_ipi = 0 where id_nf_comercio = :id"),
-                    {{QStringLiteral("id"), id}});
-            recarrega();
-        }
-    });
-    acao.passo(QStringLiteral("C.42"), [&ctx, e, id, &c] {
-        if ((e->nat.idModeloDocFiscal == 55 || e->nat.idModeloDocFiscal == 50) && ctx.sST_OPERACAO_SIMPLES_NACIONAL == S
-            && ctx.idUltimoProdutoAjustado != 0)
-            fiscal::ValidaCSOSNItens(ctx.idUltimoProdutoAjustado, c.IBDezeridi);
-        Q_UNUSED(id);
-    });
-    acao.passo(QStringLiteral("C.43"), [&ctx, e, id, recarrega] {
-        pendentes::VerificaIESubstituto(id);
-        // Without the financial checks the installments are generated when
-        // the document has none, when they no longer add up to the financial
-        // amount, or when the user asked for them (the generation refuses
-        // to replace settled ones).
-        if (const auto& gera = passosCalculo().GeraParcelasPlanoPagto;
-            fiscal::ganchoPronto(gera, "GeraParcelasPlanoPagto")) {
-            Leitura q = consulta(QStringLiteral("select count(*), coalesce(sum(vl_documento), 0) from mov_financeiro"
-                                                " where id_nf_comercio = :id"),
-                                 {{QStringLiteral("id"), id}});
-            const int parcelas = q.field(0).asInteger();
-            const Decimal soma = q.field(1).asDecimal();
-            if (parcelas == 0 || ctx.bBotaoGerarParcelas || soma != e->cab.vlFinanceiro)
-                gera(id, ctx);
-        }
-        if (const auto& rateia = passosCalculo().RateiaCentroCustoParcelas;
-            fiscal::ganchoPronto(rateia, "RateiaCentroCustoParcelas"))
-            rateia(id);
-        recarrega();
-    });
-    acao.passo(QStringLiteral("C.44"), [&ctx, e, id] {
-        if (ctx.iidSugerirComissao == 4)
-            pendentes::CalculaComissaoCondicaoPagto(id);
-        if (e->cab.vlProdutos > Decimal())
-            pendentes::CalculaComissaoDocumento(id);
-    });
-    acao.passo(QStringLiteral("C.45"), [e, id, &c] {
-        if (RetornaNatOperacaoExigirCredSuficiente(e->cab.idNatOperacao) == S)
-            VerificaLimiteCreditoOperacao(id, c.IBTransaction);
-    });
-    acao.passo(QStringLiteral("C.46"), [id] { pendentes::VerificaIntegridadeDocumentosGerados(id); });
-    acao.passo(QStringLiteral("C.48"), [&ctx, e, id, recarrega] {
-        if (ctx.bBotaoGerarParcelas)
-            return;
-        int situacao = 2;
-        if (ctx.recalcular)
-            situacao = e->cab.cancelada ? 4 : (e->nat.stImprimeNota == S ? 3 : 5);
-        executa(QStringLiteral("update mov_nf_comercio set id_st_nf = :s where id_nf_comercio = :id"),
-                {{QStringLiteral("s"), situacao}, {QStringLiteral("id"), id}});
-        ctx.situacaoFinal = situacao;
-        pendentes::GravaLog(id, 3);
-        recarrega();
-    });
-    acao.passo(QStringLiteral("C.50"), [e, id, &c] {
-        QString fase;
-        AtualizaFaseDocumento(-146, e->cab.idNatOperacao, id, fase, c.IBTransaction);
-        if (!existeTabela(QStringLiteral("TAB_LOCAL_ARMAZENA")))
-            return;
-        const QString base = QStringLiteral(
-            "select count(*) from mov_armazena_pro map inner join mov_armazena ma on (ma.id_armazena = map.id_armazena)"
-            " inner join tab_local_armazena tla on (tla.id_local_armazena = map.id_local_armazena)"
-            " where ma.id_nf_comercio = :id and tla.id_tp_estoque = ");
-        if (conta(base + QStringLiteral("4"), id) >= 1)
-            AtualizaFaseDocumento(-152, e->cab.idNatOperacao, id, fase, c.IBTransaction);
-        if (conta(base + QStringLiteral("5"), id) >= 1)
-            AtualizaFaseDocumento(-153, e->cab.idNatOperacao, id, fase, c.IBTransaction);
-    });
-    acao.passo(QStringLiteral("C.51"), [e, id] {
-        if (e->cab.idStNf == 3 || e->cab.idStNf == 5)
-            pendentes::DefineCalculoComissaoDocumento(id);
-        const auto [regime, hibrido] = regimeEmpresa(e->cab.idEmpresa);
-        if (regime == -160 || hibrido == S)
-            pendentes::AtualizaTotaisIBSCBS(id);
-        pendentes::VerificaPendenciasCliente(id);
-        pendentes::AtualizaLoteFabricacaoProdutos(id);
-        pendentes::AtualizaLoteVendaProdutos(id);
-    });
+    passo("C.04", AbreUnidadeEAtualizaSerie);
+    passo("C.05", ExigeCSTouCSOSNDocumento);
+    passo("C.06", ExigeUFPlacaDocumento);
+    passo("C.07", VerificaSimplesIPI);
+    passo("C.08", VerificaCalculoXmlImportado);
+    passo("C.09", ValidaTipoFrete);
+    passo("C.10", VerificaPrimeiroVencimento);
+    // Parties and permissions.
+    passo("C.12", VerificaCarteiraCliente);
+    passo("C.13", PreencheEnderecos);
+    passo("C.14", ValidaPessoasDocumento);
+    passo("C.15", VerificaCreditoDestinatario);
+    passo("C.16", VerificaOcorrenciasPessoas);
+    passo("C.17", ValidaDatasDocumento);
+    passo("C.18", ValidaTitularConta);
+    passo("C.19", ValidaCadastrosDocumento);
+    passo("C.20", ExigeEnderecoEmpresa);
+    passo("C.21", ValidaDadosFiscais);
+    passo("C.22", LeFlagsNatureza);
+    passo("C.23", VerificaRestricoesPagamento);
+    passo("C.24", MarcaSintegra);
+    // Products, services and header sums.
+    passo("C.27", CalculaProdutos);
+    passo("C.28", ExigeQuantidadeVolumes);
+    passo("C.29", ContaServicosEDetalhes);
+    passo("C.30", AtualizaValorServico);
+    // Fiscal remarks and totals.
+    passo("C.31", MontaObservacoesFiscais);
+    passo("C.32", SomaDespesasIncluidas);
+    passo("C.33", CalculaTotalDocumento);
+    passo("C.34", GravaValorLiquido);
+    passo("C.35", AtualizaCabecalhoDocumento);
+    passo("C.36", ValidaDesconto);
+    // The items.
+    passo("C.37", ValidaLotesEDevolucao);
+    passo("C.38", CalculaItens);
+    passo("C.39", GravaTextosFiscais);
+    // Rounding adjustment and typed taxes.
+    passo("C.40", AjustaArredondamentoDocumento);
+    passo("C.41", AjustaImpostosManuais);
+    // Closing checks and finance.
+    passo("C.42", ValidaCSOSNDocumento);
+    passo("C.43", GeraParcelas);
+    passo("C.44", CalculaComissoes);
+    passo("C.45", VerificaLimiteCredito);
+    passo("C.46", VerificaIntegridade);
+    // Situation and persistence.
+    passo("C.48", GravaSituacao);
+    passo("C.50", AtualizaFasesProcesso);
+    passo("C.51", AtualizacoesFinais);
     // The calculation stands: it is written once, here.
-    acao.passo(QStringLiteral("C.55"), [&ctx, e, id, &c] {
-        e->unidade->commit();
-        e->unidade.reset();
-        const Cabecalho cab = leCabecalho(id);
-        if (ctx.sStFinanceiro == S && cab.vlFinanceiro != cab.vlTotalNf)
-            ui::showInfo(QStringLiteral("O Valor Financeiro ficou ")
-                         + formataValor(cab.vlTotalNf - cab.vlFinanceiro, QStringLiteral("R$ "))
-                         + QStringLiteral(" menor que o Valor Total do documento devido ao Tipo de Frete ou CFOP de"
-                                          " alguns produtos não gerarem movimento financeiro."));
-        pendentes::PreencheMacroSeisPorCento(id);
-    });
-    // Whatever ended the calculation early takes back everything it wrote.
-    acao.aoFim([e](FimAcao) {
-        if (!e->unidade)
-            return;
-        try {
-            e->unidade->rollback();
-        } catch (const platform::db::DatabaseError&) {
-            // The transaction itself failed; the error that ended the
-            // calculation goes on to the error screen.
-        }
-        e->unidade.reset();
-    });
-    Q_UNUSED(doc);
+    passo("C.55", ConfirmaCalculo);
+    acao.aoFim([e](FimAcao) { DesfazCalculo(*e); });
     return acao;
 }
 

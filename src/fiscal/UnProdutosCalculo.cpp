@@ -68,6 +68,35 @@ struct Passo {
     void previsaoEntrega(const LinhaCalculo& l);
     void tabelaPreco(const LinhaCalculo& l);
     void encerramento();
+
+    // The checks and sums of one line, in their order.
+    void dadosFiscaisProduto(const LinhaCalculo& l, const ProdutoCalculo& p);
+    void aliquotasTransparencia(const LinhaCalculo& l, const ProdutoCalculo& p);
+    void registroProducao(const LinhaCalculo& l, const ProdutoCalculo& p);
+    void segmentosEmpresaVendedor(const LinhaCalculo& l);
+    void exigenciasNFe(const LinhaCalculo& l, const ProdutoCalculo& p);
+    void impostosDigitados(const LinhaCalculo& l);
+    void estoqueLinha(const LinhaCalculo& l);
+    void reservaInsuficiente(const LinhaCalculo& l);
+    void alertasProduto(const LinhaCalculo& l, const ProdutoCalculo& p);
+    void precoZero(const LinhaCalculo& l);
+    void fornecedorProduto(const LinhaCalculo& l);
+    void precosProduto(const LinhaCalculo& l);
+    struct ImpostosFinais;
+    ImpostosFinais impostosOuCfop(const LinhaCalculo& l, const ProdutoCalculo& p);
+    void cfopFinalidade(const LinhaCalculo& l, const ImpostosFinais& f);
+    void exportacao(const LinhaCalculo& l, const ImpostosFinais& f);
+    void cstIcmsLinha(const LinhaCalculo& l, ImpostosFinais& f);
+    void somasLinha(const LinhaCalculo& l, const ProdutoCalculo& p);
+};
+
+// The line's CST and CFOP once its taxes were computed or typed, and its
+// ICMS codes and amounts as they will stand once written: what this run
+// computed, and the stored values it leaves alone.
+struct Passo::ImpostosFinais {
+    QString cstFinal;
+    QString cfopFinal;
+    ItemValidacaoCST icms;
 };
 
 void Passo::abertura()
@@ -304,35 +333,60 @@ void Passo::previsaoEntrega(const LinhaCalculo& l)
 
 void Passo::linha(LinhaCalculo& l, const ProdutoCalculo& p)
 {
-    const NaturezaCalculo& nat = doc.natureza;
-    const ParametrosCalculo& par = doc.parametros;
-    EstadoCalculo& st = r.estado;
-    const int id = l.idNfComercioItem;
-    st.iNoItem = l.noItem;
-    const QString n = item(l.noItem);
-    const int modelo = nat.idModeloDocFiscal;
+    r.estado.iNoItem = l.noItem;
+    dadosFiscaisProduto(l, p);
+    aliquotasTransparencia(l, p);
+    registroProducao(l, p);
+    segmentosEmpresaVendedor(l);
+    exigenciasNFe(l, p);
+    impostosDigitados(l);
+    estoqueLinha(l);
+    reservaInsuficiente(l);
+    alertasProduto(l, p);
+    precoZero(l);
+    fornecedorProduto(l);
+    precosProduto(l);
+    ImpostosFinais f = impostosOuCfop(l, p);
+    cfopFinalidade(l, f);
+    exportacao(l, f);
+    cstIcmsLinha(l, f);
+    somasLinha(l, p);
+}
 
-    // 2. The product's fiscal data.
+// 2. The product's fiscal data.
+void Passo::dadosFiscaisProduto(const LinhaCalculo& l, const ProdutoCalculo& p)
+{
+    const int id = l.idNfComercioItem;
+    const QString n = item(l.noItem);
     if (p.dsUnidade.trimmed().isEmpty())
         recusa(QStringLiteral("O item ") + n + QStringLiteral(" está sem a unidade"), Icon::Error, id, true, true);
-    if (!par.xmlImportado && modelo != 0 && p.idOrigemMercTexto.trimmed().isEmpty())
+    if (!doc.parametros.xmlImportado && doc.natureza.idModeloDocFiscal != 0 && p.idOrigemMercTexto.trimmed().isEmpty())
         recusa(QStringLiteral("Não foi informada a Origem da Mercadoria do item ") + n + QStringLiteral("."), Icon::Error,
                id, true);
+}
 
-    // 3. Approximate-tax rates of the NCM for consumer sales.
-    if (doc.destinatario.ctCategoria == QLatin1String("C") && cab.idTpMovEstoque == 2 && nat.temModeloDocFiscal) {
+// 3. Approximate-tax rates of the NCM for consumer sales.
+void Passo::aliquotasTransparencia(const LinhaCalculo& l, const ProdutoCalculo& p)
+{
+    if (doc.destinatario.ctCategoria == QLatin1String("C") && cab.idTpMovEstoque == 2 && doc.natureza.temModeloDocFiscal) {
         const AliquotasIBPT a = consultas.aliquotasIBPT(p.dsCodigoIpi, doc.empresa.ufFatura);
         if ((a.nacional + a.importado + a.estadual + a.municipal).isZero())
             decisoes.avisar(QStringLiteral("Não foi informada a alíquota dos impostos (Lei da Transparência) para o NCM ")
-                                + p.dsCodigoIpi + QStringLiteral(", utilizado no item ") + n
+                                + p.dsCodigoIpi + QStringLiteral(", utilizado no item ") + item(l.noItem)
                                 + QStringLiteral(" desta NF-e.")
                                 + QStringLiteral(" Isso não impede a emissão da NF-e mas resolva assim que possível. "
                                                  "Para resolver, execute a rotina Atualizar Tabela de Impostos do IBPT no "
                                                  "menu Produtos / Tabelas Auxiliares."),
                             Icon::Warning);
     }
+}
 
-    // 4. Documents that record production.
+// 4. Documents that record production.
+void Passo::registroProducao(const LinhaCalculo& l, const ProdutoCalculo& p)
+{
+    const ParametrosCalculo& par = doc.parametros;
+    const int id = l.idNfComercioItem;
+    const QString n = item(l.noItem);
     if (par.idTpRegistroSped == -351 && !(p.idTipoItemEfd == 3 || p.idTipoItemEfd == 4))
         recusa(QStringLiteral("O documento para o registro dos Itens Produzidos ( K230 do Sped Fiscal ) deve conter apenas "
                               "produtos dos tipos para EFD 03 ou 04 e o item ")
@@ -351,8 +405,12 @@ void Passo::linha(LinhaCalculo& l, const ProdutoCalculo& p)
                        + n + QStringLiteral(" não tem esta referência."),
                    Icon::Error, id);
     }
+}
 
-    // 5. Segments of the company and the seller.
+// 5. Segments of the company and the seller.
+void Passo::segmentosEmpresaVendedor(const LinhaCalculo& l)
+{
+    const NaturezaCalculo& nat = doc.natureza;
     if ((nat.stVerificaSegmentoEmpresa == S || nat.stVerificaSegmentoVendedor == S)
         && ganchoPronto(ganchosCalculo().ValidaCategoriasProdutoPessoa, "ValidaCategoriasProdutoPessoa")) {
         if (nat.stVerificaSegmentoEmpresa == S)
@@ -360,57 +418,71 @@ void Passo::linha(LinhaCalculo& l, const ProdutoCalculo& p)
         if (nat.stVerificaSegmentoVendedor == S)
             ganchosCalculo().ValidaCategoriasProdutoPessoa(l.idProduto, cab.idVendedor, 2);
     }
+}
 
-    // 6. What an NF-e needs of the product.
-    if (modelo == 55) {
-        if (nat.stImprimeNota == S) {
-            const QString ncm = p.dsCodigoIpi.trimmed().remove(QLatin1Char('.')).trimmed();
-            if (ncm.size() != 2 && ncm.size() != 8)
-                recusa(QStringLiteral("O código NCM do item ") + n + QStringLiteral(" é inválido. ")
-                           + QStringLiteral("Deve ter 2 ou 8 dígitos."),
-                       Icon::Error, id, true, true);
-        }
-        const QString ex = p.cdExTipi.trimmed().remove(QLatin1Char('.')).trimmed();
-        if (ex.size() == 1)
-            recusa(QStringLiteral("O código EX da TIPI do item ") + n + QStringLiteral(" é inválido. ")
-                       + QStringLiteral("Deve ter 2 ou 3 dígitos."),
+// 6. What an NF-e needs of the product.
+void Passo::exigenciasNFe(const LinhaCalculo& l, const ProdutoCalculo& p)
+{
+    const NaturezaCalculo& nat = doc.natureza;
+    const EstadoCalculo& st = r.estado;
+    const int id = l.idNfComercioItem;
+    const QString n = item(l.noItem);
+    if (nat.idModeloDocFiscal != 55)
+        return;
+    if (nat.stImprimeNota == S) {
+        const QString ncm = p.dsCodigoIpi.trimmed().remove(QLatin1Char('.')).trimmed();
+        if (ncm.size() != 2 && ncm.size() != 8)
+            recusa(QStringLiteral("O código NCM do item ") + n + QStringLiteral(" é inválido. ")
+                       + QStringLiteral("Deve ter 2 ou 8 dígitos."),
                    Icon::Error, id, true, true);
-        if (nat.stSomarIcms == S && !p.temFabricante)
-            recusa(QStringLiteral("Informe o Fabricante no cadastro do item ") + n + QStringLiteral("."), Icon::Error, id,
-                   true, true);
-        static const QStringList cfopsUnidade = {QStringLiteral("1501"), QStringLiteral("2501"), QStringLiteral("5501"),
-                                                 QStringLiteral("5502"), QStringLiteral("5504"), QStringLiteral("5505"),
-                                                 QStringLiteral("6501"), QStringLiteral("6502"), QStringLiteral("6504"),
-                                                 QStringLiteral("6505")};
-        const QString cfop = l.cdCfop.trimmed();
-        if (((cfop.startsWith(QLatin1Char('3')) || cfop.startsWith(QLatin1Char('7'))) && cab.idTpMovEstoque == 2)
-            || cfopsUnidade.contains(cfop)) {
-            if (p.idUnidTrib == 0)
-                recusa(QStringLiteral("Faltou informar a Unidade para Tributação do item ") + n + QStringLiteral("."),
-                       Icon::Error, id, true, true);
-            if (p.vlFatorUnidTrib.isZero())
-                recusa(QStringLiteral("Faltou informar o Fator de Conversão para a Unidade para Tributação do item ") + n
-                           + QStringLiteral("."),
-                       Icon::Error, id, true, true);
-        }
-        const bool ent = entrada(cab.idTpMovEstoque);
-        const QString direcao = ent ? QStringLiteral("Entrada") : QStringLiteral("Saída");
-        if (st.sOperacaoTributaIPI == S && st.sEmpresaTributaIPI == S
-            && (ent ? p.cdCstIpiEnt : p.cdCstIpiSai).trimmed().isEmpty())
-            recusa(QStringLiteral("Não foi informado o CST do IPI de ") + direcao + QStringLiteral(" do item ") + n,
-                   Icon::Warning, id);
-        if (!par.xmlImportado) {
-            if ((ent ? p.cdCstPisEnt : p.cdCstPisSai).trimmed().isEmpty())
-                recusa(QStringLiteral("Não foi informado o CST do PIS de ") + direcao + QStringLiteral(" do item ") + n,
-                       Icon::Warning, id);
-            if ((ent ? p.cdCstCofinsEnt : p.cdCstCofinsSai).trimmed().isEmpty())
-                recusa(QStringLiteral("Não foi informado o CST do COFINS de ") + direcao + QStringLiteral(" do item ") + n,
-                       Icon::Warning, id);
-        }
     }
+    const QString ex = p.cdExTipi.trimmed().remove(QLatin1Char('.')).trimmed();
+    if (ex.size() == 1)
+        recusa(QStringLiteral("O código EX da TIPI do item ") + n + QStringLiteral(" é inválido. ")
+                   + QStringLiteral("Deve ter 2 ou 3 dígitos."),
+               Icon::Error, id, true, true);
+    if (nat.stSomarIcms == S && !p.temFabricante)
+        recusa(QStringLiteral("Informe o Fabricante no cadastro do item ") + n + QStringLiteral("."), Icon::Error, id,
+               true, true);
+    static const QStringList cfopsUnidade = {QStringLiteral("1501"), QStringLiteral("2501"), QStringLiteral("5501"),
+                                             QStringLiteral("5502"), QStringLiteral("5504"), QStringLiteral("5505"),
+                                             QStringLiteral("6501"), QStringLiteral("6502"), QStringLiteral("6504"),
+                                             QStringLiteral("6505")};
+    const QString cfop = l.cdCfop.trimmed();
+    if (((cfop.startsWith(QLatin1Char('3')) || cfop.startsWith(QLatin1Char('7'))) && cab.idTpMovEstoque == 2)
+        || cfopsUnidade.contains(cfop)) {
+        if (p.idUnidTrib == 0)
+            recusa(QStringLiteral("Faltou informar a Unidade para Tributação do item ") + n + QStringLiteral("."),
+                   Icon::Error, id, true, true);
+        if (p.vlFatorUnidTrib.isZero())
+            recusa(QStringLiteral("Faltou informar o Fator de Conversão para a Unidade para Tributação do item ") + n
+                       + QStringLiteral("."),
+                   Icon::Error, id, true, true);
+    }
+    const bool ent = entrada(cab.idTpMovEstoque);
+    const QString direcao = ent ? QStringLiteral("Entrada") : QStringLiteral("Saída");
+    if (st.sOperacaoTributaIPI == S && st.sEmpresaTributaIPI == S
+        && (ent ? p.cdCstIpiEnt : p.cdCstIpiSai).trimmed().isEmpty())
+        recusa(QStringLiteral("Não foi informado o CST do IPI de ") + direcao + QStringLiteral(" do item ") + n,
+               Icon::Warning, id);
+    if (!doc.parametros.xmlImportado) {
+        if ((ent ? p.cdCstPisEnt : p.cdCstPisSai).trimmed().isEmpty())
+            recusa(QStringLiteral("Não foi informado o CST do PIS de ") + direcao + QStringLiteral(" do item ") + n,
+                   Icon::Warning, id);
+        if ((ent ? p.cdCstCofinsEnt : p.cdCstCofinsSai).trimmed().isEmpty())
+            recusa(QStringLiteral("Não foi informado o CST do COFINS de ") + direcao + QStringLiteral(" do item ") + n,
+                   Icon::Warning, id);
+    }
+}
 
-    // 7. Typed taxes.
-    if (st.sCalcularImpostos == QLatin1String("N") && modelo != 0) {
+// 7. Typed taxes.
+void Passo::impostosDigitados(const LinhaCalculo& l)
+{
+    const NaturezaCalculo& nat = doc.natureza;
+    const EstadoCalculo& st = r.estado;
+    const int id = l.idNfComercioItem;
+    const QString n = item(l.noItem);
+    if (st.sCalcularImpostos == QLatin1String("N") && nat.idModeloDocFiscal != 0) {
         const QString cst = l.cdSituacaoTributaria.left(3);
         if (!cst.trimmed().isEmpty() && !cstDigitadoValido(cst))
             recusa(QStringLiteral("O CST do item ") + n
@@ -440,8 +512,13 @@ void Passo::linha(LinhaCalculo& l, const ProdutoCalculo& p)
                        + QStringLiteral(" não é válido. Deve ser 101, 102, 103, 201, 202, 203, 300, 400, 500 ou 900."),
                    Icon::Error, id);
     }
+}
 
-    // 8. Stock over the company's other lines.
+// 8. Stock over the company's other lines.
+void Passo::estoqueLinha(const LinhaCalculo& l)
+{
+    const NaturezaCalculo& nat = doc.natureza;
+    const int id = l.idNfComercioItem;
     if (nat.stVerificaEstoque == S || nat.stGerarTarefaEstoqueZero == S || nat.stEstoqueDisponivel == S) {
         std::optional<Decimal> resultante;
         if (cab.idTpMovEstoque == 1)
@@ -449,7 +526,7 @@ void Passo::linha(LinhaCalculo& l, const ProdutoCalculo& p)
         else if (cab.idTpMovEstoque == 2)
             resultante = consultas.estoqueAtual(l.idProduto, id) - l.qtProduto;
         if (resultante && resultante->isNegative() && (nat.stVerificaEstoque == S || nat.stEstoqueDisponivel == S)) {
-            const QString texto = QStringLiteral("Não existe estoque suficiente do item ") + n
+            const QString texto = QStringLiteral("Não existe estoque suficiente do item ") + item(l.noItem)
                                   + QStringLiteral(" na empresa ") + doc.empresa.cdPessoa;
             if (nat.stEstoqueDisponivel == S)
                 recusa(texto, Icon::Warning, id);
@@ -458,53 +535,73 @@ void Passo::linha(LinhaCalculo& l, const ProdutoCalculo& p)
         if (nat.idTpMovEstoque == 4)
             previsaoEntrega(l);
     }
+}
 
-    // 9. A reservation the stock cannot cover is told, not refused.
+// 9. A reservation the stock cannot cover is told, not refused.
+void Passo::reservaInsuficiente(const LinhaCalculo& l)
+{
     const GanchosCalculo& g = ganchosCalculo();
-    if (nat.stAvisarReservaInsufic == S && cab.idTpMovEstoque == 4
+    if (doc.natureza.stAvisarReservaInsufic == S && cab.idTpMovEstoque == 4
         && ganchoPronto(g.RetornaEstoqueProduto, "RetornaEstoqueProduto")) {
         const Decimal estoque = g.RetornaEstoqueProduto(l.idProduto, 0, 4, QDate());
         const Decimal saidasPendentes = g.RetornaEstoqueProduto(l.idProduto, 0, 6, QDate());
         if ((estoque - saidasPendentes).isNegative())
             decisoes.avisar(QStringLiteral("ATENÇÃO - Não existe estoque suficiente para reservar esta quantidade do item ")
-                                + n,
+                                + item(l.noItem),
                             Icon::Warning);
     }
+}
 
-    // 10. The product's alerts.
+// 10. The product's alerts.
+void Passo::alertasProduto(const LinhaCalculo& l, const ProdutoCalculo& p)
+{
     if (p.qtAlertas.value_or(1) > 0
         && ganchoPronto(ganchosCalculo().VerificaOcorrenciaProduto, "VerificaOcorrenciaProduto"))
         ganchosCalculo().VerificaOcorrenciaProduto(l.idProduto, l.nmProduto);
+}
 
-    // 11. Zero price: refused, or told once per calculation.
-    if (st.iidFinalidadeEmissao != 2 && l.vlUnitario.isZero() && !r.avisoPrecoZero) {
-        if (nat.stVerificaPrecoZero == S)
-            recusa(QStringLiteral("Esta operação não aceita produtos com preço zero."), Icon::Error, id);
+// 11. Zero price: refused, or told once per calculation.
+void Passo::precoZero(const LinhaCalculo& l)
+{
+    if (r.estado.iidFinalidadeEmissao != 2 && l.vlUnitario.isZero() && !r.avisoPrecoZero) {
+        if (doc.natureza.stVerificaPrecoZero == S)
+            recusa(QStringLiteral("Esta operação não aceita produtos com preço zero."), Icon::Error, l.idNfComercioItem);
         decisoes.avisar(QStringLiteral("Existem produtos com preço zero."), Icon::Warning);
         r.avisoPrecoZero = true;
     }
+}
 
-    // 12. The recipient becomes a supplier of the product.
-    if (nat.stAtualizaFornecedor == S && !fornecedoresNovos.contains(l.idProduto)
+// 12. The recipient becomes a supplier of the product.
+void Passo::fornecedorProduto(const LinhaCalculo& l)
+{
+    if (doc.natureza.stAtualizaFornecedor == S && !fornecedoresNovos.contains(l.idProduto)
         && !consultas.fornecedorVinculado(l.idProduto, cab.idDestinatarioRemetente)) {
         fornecedoresNovos.insert(l.idProduto);
         r.fornecedores.push_back({l.idProduto, cab.idDestinatarioRemetente});
     }
+}
 
-    // 13, 14. Product prices and the recipient's price table.
+// 13, 14. Product prices and the recipient's price table.
+void Passo::precosProduto(const LinhaCalculo& l)
+{
+    const NaturezaCalculo& nat = doc.natureza;
     if (nat.idTpPreco >= 1 && nat.stAtualizaProduto == S && l.vlUnitario > Decimal(0)) {
         if (nat.idTpPreco <= 6)
             r.precosProduto.push_back({l.idProduto, nat.idTpPreco, l.vlUnitario});
         else if (nat.idTpPreco == 7)
             tabelaPreco(l);
     }
+}
 
-    // 16. Taxes, or the CFOP of a typed-tax operation.
-    QString cstFinal = l.cdSituacaoTributaria;
-    QString cfopFinal;
-    // The line's ICMS codes and amounts as they will stand once written:
-    // what this run computed, and the stored values it leaves alone.
-    ItemValidacaoCST icms;
+// 16. Taxes, or the CFOP of a typed-tax operation.
+Passo::ImpostosFinais Passo::impostosOuCfop(const LinhaCalculo& l, const ProdutoCalculo& p)
+{
+    const NaturezaCalculo& nat = doc.natureza;
+    EstadoCalculo& st = r.estado;
+    const int id = l.idNfComercioItem;
+    ImpostosFinais f;
+    f.cstFinal = l.cdSituacaoTributaria;
+    ItemValidacaoCST& icms = f.icms;
     icms.idNfComercioItem = id;
     icms.noItem = l.noItem;
     icms.idProduto = l.idProduto;
@@ -517,9 +614,9 @@ void Passo::linha(LinhaCalculo& l, const ProdutoCalculo& p)
     icms.vlBaseICMSSubst = l.vlBaseIcmsSubst;
     icms.vlICMSSubst = l.vlIcmsSubst;
     if (st.sCalcularImpostos == S) {
-        ImpostosLinha imp = CalcularImpostosItens(l, p, cab, nat, doc.destinatario, par, consultas, st);
+        ImpostosLinha imp = CalcularImpostosItens(l, p, cab, nat, doc.destinatario, doc.parametros, consultas, st);
         if (imp.gravaRegraEValores) {
-            cstFinal = imp.cdSituacaoTributaria;
+            f.cstFinal = imp.cdSituacaoTributaria;
             icms.cdCSOSN = imp.cdCsosn;
             icms.vlBaseTotalICMS = imp.vlBaseTotalIcms;
             icms.vlICMS = imp.vlIcms;
@@ -530,7 +627,7 @@ void Passo::linha(LinhaCalculo& l, const ProdutoCalculo& p)
         }
         icms.idTributICMS = imp.idTributIcms;
         icms.temTributICMS = true;  // always written, 0 included
-        cfopFinal = imp.cdCfop;
+        f.cfopFinal = imp.cdCfop;
         r.impostos.push_back(imp);
     } else {
         st.sST_SUBST_TRIB.clear();  // no rule is loaded for typed taxes
@@ -553,16 +650,23 @@ void Passo::linha(LinhaCalculo& l, const ProdutoCalculo& p)
         d.idTributIcms = l.cdSituacaoTributaria.mid(1, 2).trimmed();
         d.cdCfop = cfop.trimmed();
         d.noCfop = tipo;
-        cfopFinal = d.cdCfop.isEmpty() ? l.cdCfop : d.cdCfop;
+        f.cfopFinal = d.cdCfop.isEmpty() ? l.cdCfop : d.cdCfop;
         bool numero = false;
         icms.idTributICMS = d.idTributIcms.toInt(&numero);
         icms.temTributICMS = numero;
         r.cfopsDigitados.push_back(d);
     }
+    return f;
+}
 
-    // 17. The CFOP against the NF-e finality.
-    if (modelo != 0) {
-        const std::optional<int> tipo = consultas.tipoFinanceiroCFOP(cfopFinal);
+// 17. The CFOP against the NF-e finality.
+void Passo::cfopFinalidade(const LinhaCalculo& l, const ImpostosFinais& f)
+{
+    const NaturezaCalculo& nat = doc.natureza;
+    const int id = l.idNfComercioItem;
+    const QString n = item(l.noItem);
+    if (nat.idModeloDocFiscal != 0) {
+        const std::optional<int> tipo = consultas.tipoFinanceiroCFOP(f.cfopFinal);
         if (!tipo)
             recusa(QStringLiteral("A CFOP do item ") + n + QStringLiteral(" não é válida"), Icon::Warning, id);
         const bool devolucao = *tipo == 3 || *tipo == 4;
@@ -575,24 +679,36 @@ void Passo::linha(LinhaCalculo& l, const ProdutoCalculo& p)
                        + QStringLiteral(" ( Devolução ) não é válida para esta Finalidade de Emissão da NF-e"),
                    Icon::Warning, id);
     }
-    // 18. Exports are not taxed.
-    if (modelo == 55 && cfopFinal.startsWith(QLatin1Char('7'))) {
-        QString cauda = cstFinal.mid(1, 2);
+}
+
+// 18. Exports are not taxed.
+void Passo::exportacao(const LinhaCalculo& l, const ImpostosFinais& f)
+{
+    if (doc.natureza.idModeloDocFiscal == 55 && f.cfopFinal.startsWith(QLatin1Char('7'))) {
+        QString cauda = f.cstFinal.mid(1, 2);
         if (cauda.isEmpty())
             cauda = QStringLiteral("0");
-        if (cauda != QLatin1String("41") && st.sCD_CSOSN_RegraICMS != QLatin1String("300"))
+        if (cauda != QLatin1String("41") && r.estado.sCD_CSOSN_RegraICMS != QLatin1String("300"))
             recusa(QStringLiteral("Nas operações de exportação deve usar CST do ICMS = 41 ( Não tributada ) ou CSOSN = "
                                   "300 ( Imune ). Vide item ")
-                       + n + QStringLiteral(" dos produtos."),
-                   Icon::Warning, id);
+                       + item(l.noItem) + QStringLiteral(" dos produtos."),
+                   Icon::Warning, l.idNfComercioItem);
     }
-    // 19. The line's ICMS CST.
-    icms.cdCFOP = cfopFinal;
-    if (modelo == 55 && st.sST_OPERACAO_SIMPLES_NACIONAL != S)
-        if (const ResultadoCST falha = ValidaCSTICMSItem(icms))
-            recusa(falha->mensagem, falha->icone, id);
+}
 
-    // 20, 21. Freight, weights and volumes.
+// 19. The line's ICMS CST.
+void Passo::cstIcmsLinha(const LinhaCalculo& l, ImpostosFinais& f)
+{
+    f.icms.cdCFOP = f.cfopFinal;
+    if (doc.natureza.idModeloDocFiscal == 55 && r.estado.sST_OPERACAO_SIMPLES_NACIONAL != S)
+        if (const ResultadoCST falha = ValidaCSTICMSItem(f.icms))
+            recusa(falha->mensagem, falha->icone, l.idNfComercioItem);
+}
+
+// 20, 21. Freight, weights and volumes.
+void Passo::somasLinha(const LinhaCalculo& l, const ProdutoCalculo& p)
+{
+    EstadoCalculo& st = r.estado;
     if (l.stFreteIncluso != S)
         st.cSomaTotalFrete += vezes(l.qtProduto, l.vlFreteUnit);
     const QString ncm = p.dsCodigoIpi.trimmed();

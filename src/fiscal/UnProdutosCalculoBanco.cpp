@@ -29,6 +29,8 @@ struct CarregadorCalculo::Aplicacao {
 
 namespace {
 
+using Aplicacao = CarregadorCalculo::Aplicacao;
+
 std::optional<int> inteiroOuNulo(const Query& q, const char* coluna)
 {
     const auto f = q.fieldByName(QLatin1String(coluna));
@@ -52,33 +54,31 @@ QDate data(const Query& q, const char* coluna)
     return f.isNull() ? QDate() : f.asDate();
 }
 
-}  // namespace
 
-CarregadorCalculo::CarregadorCalculo(Database& database, int idNfComercio, ContadorComandos* contador)
-    : contador_(contador)
-{
-    carrega(database, idNfComercio);
-}
+// Opens one statement of the load on the document's key, reads it whole
+// and counts it.
+struct Abertura {
+    Database& database;
+    int id;
+    ContadorComandos* contador;
 
-CarregadorCalculo::~CarregadorCalculo() = default;
-
-void CarregadorCalculo::carrega(Database& database, int id)
-{
-    auto abre = [&](Query& q, const QString& sql, const QVariantHash& outros = {}) {
+    void operator()(Query& q, const QString& sql, const QVariantHash& outros = {}) const
+    {
         q.setSql(sql);
         q.setParam(QStringLiteral("id"), id);
         for (auto it = outros.constBegin(); it != outros.constEnd(); ++it)
             q.setParam(it.key(), it.value());
         q.open();
         q.fetchAll();
-        if (contador_)
-            ++contador_->leituras;
-    };
-    DocumentoCalculo& d = documento_;
+        if (contador)
+            ++contador->leituras;
+    }
+};
 
-    // The header with its operation type, model, company, recipient, plan,
-    // parameters and the states the rules read.
-    Query h(&database);
+// The header with its operation type, model, company, recipient, plan,
+// parameters and the states the rules read: one row.
+void abreCabecalho(const Abertura& abre, Query& h)
+{
     abre(h, QStringLiteral(
                 "select mc.id_nf_comercio, mc.id_empresa, mc.id_destinatario_remetente, mc.id_end_entrega, mc.id_tp_frete,"
                 " mc.id_modelo_doc_fiscal, mc.id_tp_mov_estoque, mc.id_nat_operacao, mc.id_local_armazena, mc.id_vendedor,"
@@ -124,9 +124,10 @@ void CarregadorCalculo::carrega(Database& database, int id)
                 " left join tab_parametro par on (par.id_parametro = 1)"
                 " left join tab_plano_pagto pl on (pl.id_plano_pagto = mc.id_plano_pagto)"
                 " where mc.id_nf_comercio = :id"));
-    if (h.isEmpty())
-        throw std::runtime_error("commercial operation not found");
-    CabecalhoCalculo& c = d.cabecalho;
+}
+
+void leCabecalho(const Query& h, int id, CabecalhoCalculo& c)
+{
     c.idNfComercio = id;
     c.idEmpresa = inteiro(h, "id_empresa");
     c.idDestinatarioRemetente = inteiro(h, "id_destinatario_remetente");
@@ -155,17 +156,22 @@ void CarregadorCalculo::carrega(Database& database, int id)
     c.stManterFrete = texto(h, "st_manter_frete");
     c.ctCalcularPeso = texto(h, "ct_calcular_peso");
     c.idArmazenagem = inteiro(h, "id_armazenagem");
-    if (c.idArmazenagem != 0) {
-        Query m(&database);
-        abre(m, QStringLiteral("select sum(iif(vl_fator_mov = 1, 1, 0)) as entradas, sum(iif(vl_fator_mov = -1, 1, 0))"
-                               " as saidas from mov_armazena_pro where id_armazena = :armazena and 0 <> :id"),
-             {{QStringLiteral("armazena"), c.idArmazenagem}});
-        c.armazenagemComEntradas = inteiro(m, "entradas") > 0;
-        c.armazenagemComSaidas = inteiro(m, "saidas") > 0;
-    }
+}
 
-    NaturezaCalculo& n = d.natureza;
-    n.idNatOperacao = c.idNatOperacao;
+// Whether the storage document linked to the operation has entries and exits.
+void leArmazenagem(const Abertura& abre, CabecalhoCalculo& c)
+{
+    Query m(&abre.database);
+    abre(m, QStringLiteral("select sum(iif(vl_fator_mov = 1, 1, 0)) as entradas, sum(iif(vl_fator_mov = -1, 1, 0))"
+                           " as saidas from mov_armazena_pro where id_armazena = :armazena and 0 <> :id"),
+         {{QStringLiteral("armazena"), c.idArmazenagem}});
+    c.armazenagemComEntradas = inteiro(m, "entradas") > 0;
+    c.armazenagemComSaidas = inteiro(m, "saidas") > 0;
+}
+
+void leNatureza(const Query& h, int idNatOperacao, NaturezaCalculo& n)
+{
+    n.idNatOperacao = idNatOperacao;
     n.temModelo = !h.fieldByName(QStringLiteral("modelo_existe")).isNull();
     n.qtMaxItem = inteiro(h, "qt_max_item");
     n.idModeloDocFiscal = inteiro(h, "nat_modelo_fiscal");
@@ -205,10 +211,11 @@ void CarregadorCalculo::carrega(Database& database, int id)
     n.stVerificaSegmentoEmpresa = texto(h, "st_verifica_segmento_empresa");
     n.stVerificaSegmentoVendedor = texto(h, "st_verifica_segmento_vendedor");
     n.stTribIbsCbs = texto(h, "st_trib_ibs_cbs");
-    cdInterno_ = texto(h, "cd_interno");
+}
 
-    EmpresaCalculo& e = d.empresa;
-    e.idPessoa = c.idEmpresa;
+void leEmpresa(const Query& h, int idEmpresa, EmpresaCalculo& e)
+{
+    e.idPessoa = idEmpresa;
     e.cdPessoa = texto(h, "emp_cd");
     e.idRegimeTributario = inteiro(h, "emp_regime");
     e.ctTributacaoIpi = texto(h, "ct_tributacao_ipi");
@@ -221,9 +228,11 @@ void CarregadorCalculo::carrega(Database& database, int id)
     e.poAliquotaIr = valor(h, "po_aliquota_ir");
     e.poCreditoIcms = valor(h, "po_credito_icms");
     e.ufFatura = texto(h, "emp_uf");
+}
 
-    DestinatarioCalculo& r = d.destinatario;
-    r.idPessoa = c.idDestinatarioRemetente;
+void leDestinatario(const Query& h, int idDestinatario, DestinatarioCalculo& r)
+{
+    r.idPessoa = idDestinatario;
     r.ctCategoria = texto(h, "ct_categoria");
     r.ctContribuinteIcms = texto(h, "ct_contribuinte_icms");
     r.poCargaMedia = valor(h, "po_carga_media");
@@ -231,25 +240,23 @@ void CarregadorCalculo::carrega(Database& database, int id)
     r.vlFreteTonelada = valor(h, "vl_frete_tonelada");
     r.idStEstadoEntrega = inteiro(h, "st_estado_entrega");
     r.dsCategoria = texto(h, "ds_categoria");
+}
 
-    ParametrosCalculo& p = d.parametros;
+void leParametros(const Query& h, ParametrosCalculo& p)
+{
     p.pzAtualizaPreco = inteiro(h, "pz_atualiza_preco");
     p.pzMaxAtualizaPreco = inteiro(h, "pz_max_atualiza_preco");
     p.poDespesaExtraVenda = valor(h, "po_despesa_extra_venda");
     p.poDespesaFinancPlano = valor(h, "po_despesa_financ");
     p.agora = QDateTime::currentDateTime();
-    fcpDestino_ = valor(h, "po_fcp_destino");
-    prioridadeNula_ = inteiro(h, "sem_prioridade") > 0;
-    // The rule search reads the billing addresses of both parties; without
-    // either, only rules whose criteria are all open can match.
-    fatosCompletos_ = !e.ufFatura.isEmpty() && inteiro(h, "cli_fatura") > 0;
-    regimeDestinatario_ = inteiro(h, "id_regime_tributario_federal");
-    ufOrigem_ = e.ufFatura;
-    categoriaRegra_ = r.ctCategoria;
-    contribuinteRegra_ = r.ctContribuinteIcms;
+}
 
-    // The lines with their products, in grid order.
-    Query l(&database);
+// The lines with their products, in grid order; what each line of a
+// stock-moving document adds to the stock sum.
+void leLinhas(const Abertura& abre, DocumentoCalculo& d, QHash<int, Decimal>& movimentoLinha)
+{
+    const CabecalhoCalculo& c = d.cabecalho;
+    Query l(&abre.database);
     abre(l, QStringLiteral(
                 "select mci.id_nf_comercio_item, mci.no_item, mci.id_produto, mci.nm_produto, mci.qt_produto,"
                 " mci.vl_unitario, mci.vl_total, mci.vl_frete_unit, mci.vl_imposto_importacao, mci.vl_ipi,"
@@ -303,7 +310,7 @@ void CarregadorCalculo::carrega(Database& database, int id)
         x.vlIcmsSubst = valor(l, "vl_icms_subst");
         x.dtMovPrevisto = data(l, "dt_mov_previsto");
         if (c.idTpMovEstoque < 3)
-            movimentoLinha_.insert(x.idNfComercioItem, vezes(x.qtProduto, Decimal(3 - 2 * c.idTpMovEstoque)));
+            movimentoLinha.insert(x.idNfComercioItem, vezes(x.qtProduto, Decimal(3 - 2 * c.idTpMovEstoque)));
         d.linhas.push_back(x);
         if (d.produtos.contains(x.idProduto))
             continue;
@@ -341,9 +348,13 @@ void CarregadorCalculo::carrega(Database& database, int id)
         y.qtAlertas = inteiro(l, "qt_alertas");
         d.produtos.insert(y.idProduto, y);
     }
+}
 
-    // Every rule application and every rule body, once.
-    Query a(&database);
+// Every rule application once, in the order the search tries them.
+void leAplicacoes(const Abertura& abre, std::vector<Aplicacao*>& aplicacoes,
+                  std::vector<std::unique_ptr<Aplicacao>>& donos)
+{
+    Query a(&abre.database);
     abre(a, QStringLiteral("select * from tab_regra_grupo"));
     for (int row = 0; row < a.recordCount(); ++row) {
         a.moveTo(row);
@@ -362,17 +373,22 @@ void CarregadorCalculo::carrega(Database& database, int id)
         x->inicio = data(a, "dt_validade_inicial");
         x->fim = data(a, "dt_validade_final");
         x->idRegraICMS = inteiro(a, "id_regra_icms");
-        aplicacoes_.push_back(x.get());
-        donos_.push_back(std::move(x));
+        aplicacoes.push_back(x.get());
+        donos.push_back(std::move(x));
     }
-    std::stable_sort(aplicacoes_.begin(), aplicacoes_.end(), [](const Aplicacao* x, const Aplicacao* y) {
+    std::stable_sort(aplicacoes.begin(), aplicacoes.end(), [](const Aplicacao* x, const Aplicacao* y) {
         if (x->prioridade.has_value() != y->prioridade.has_value())
             return x->prioridade.has_value();
         if (x->prioridade != y->prioridade)
             return *x->prioridade < *y->prioridade;
         return x->idRegraGrupo < y->idRegraGrupo;
     });
-    Query b(&database);
+}
+
+// Every rule body the applications name, with its fiscal message.
+void leRegras(const Abertura& abre, QHash<int, RegraICMS>& regras, QHash<int, QString>& mensagensRegra)
+{
+    Query b(&abre.database);
     abre(b, QStringLiteral("select r.id_regra_icms, r.ds_regra_icms, r.id_tribut_icms, r.cd_csosn, r.po_aliq_icms, r.po_reducao_icms,"
                            " r.po_val_agregado, r.po_aliq_icms_st, r.po_reducao_icms_st, r.po_reducao_bc_icms,"
                            " r.st_carga_media, r.st_base_real_icms_st, r.cd_cst_ipi, r.cd_cst_pis, r.cd_cst_cofins,"
@@ -404,89 +420,158 @@ void CarregadorCalculo::carrega(Database& database, int id)
         x.cdCstPis = texto(b, "cd_cst_pis");
         x.cdCstCofins = texto(b, "cd_cst_cofins");
         x.cdEnquadramentoIpi = texto(b, "cd_enquadramento_ipi");
-        regras_.insert(x.idRegraICMS, x);
-        mensagensRegra_.insert(x.idRegraICMS, texto(b, "tx_msg_fisco"));
+        regras.insert(x.idRegraICMS, x);
+        mensagensRegra.insert(x.idRegraICMS, texto(b, "tx_msg_fisco"));
     }
+}
 
-    // Approximate-tax rates of the document's NCMs in the company's state.
-    Query i(&database);
+// Approximate-tax rates of the document's NCMs in the company's state.
+void leAliquotasIBPT(const Abertura& abre, const QString& uf, QHash<QString, AliquotasIBPT>& ibpt)
+{
+    Query i(&abre.database);
     abre(i, QStringLiteral("select n.cd_ncm_nbs, n.po_aliq_nac, n.po_aliq_imp, n.po_aliq_est, n.po_aliq_mun"
                            " from (select distinct p.ds_codigo_ipi from mov_nf_comercio_item m inner join cad_produto p"
                            " on (p.id_produto = m.id_produto) where m.id_nf_comercio = :id) d"
                            " inner join tab_ncm_nbs n on (n.cd_ncm_nbs = d.ds_codigo_ipi and n.sg_estado = :uf)"
                            " where n.cd_tabela = '0' order by n.id_ncm_nbs"),
-         {{QStringLiteral("uf"), e.ufFatura}});
+         {{QStringLiteral("uf"), uf}});
     for (int row = 0; row < i.recordCount(); ++row) {
         i.moveTo(row);
         const QString ncm = texto(i, "cd_ncm_nbs");
-        if (!ibpt_.contains(ncm))
-            ibpt_.insert(ncm, {valor(i, "po_aliq_nac"), valor(i, "po_aliq_imp"), valor(i, "po_aliq_est"),
+        if (!ibpt.contains(ncm))
+            ibpt.insert(ncm, {valor(i, "po_aliq_nac"), valor(i, "po_aliq_imp"), valor(i, "po_aliq_est"),
                                valor(i, "po_aliq_mun")});
     }
+}
 
-    Query f(&database);
+// The financial kind of every CFOP.
+void leCfops(const Abertura& abre, QHash<QString, int>& cfops)
+{
+    Query f(&abre.database);
     abre(f, QStringLiteral("select cd_cfop, tp_financ_cfop from fix_cfop where 0 <> :id"));
     for (int row = 0; row < f.recordCount(); ++row) {
         f.moveTo(row);
-        cfops_.insert(texto(f, "cd_cfop").trimmed(), inteiro(f, "tp_financ_cfop"));
+        cfops.insert(texto(f, "cd_cfop").trimmed(), inteiro(f, "tp_financ_cfop"));
     }
+}
 
-    // Stock of the document's products over the company's movements: one
-    // sum per product of the document, each walking that product's lines
-    // through the product index (the company is checked on the header row
-    // found by its key, never used to choose the rows).
+// Stock of the document's products over the company's movements: one
+// sum per product of the document, each walking that product's lines
+// through the product index (the company is checked on the header row
+// found by its key, never used to choose the rows).
+void leEstoque(const Abertura& abre, int idEmpresa, QHash<int, Decimal>& estoque)
+{
+    Query s(&abre.database);
+    abre(s, QStringLiteral("select d.id_produto, (select sum(mci.qt_produto * (3 - (2 * mc.id_tp_mov_estoque)))"
+                           " from mov_nf_comercio_item mci inner join mov_nf_comercio mc on"
+                           " (mc.id_nf_comercio = mci.id_nf_comercio) where mci.id_produto = d.id_produto"
+                           " and mc.id_empresa + 0 = :empresa and mc.id_tp_mov_estoque < 3) as estoque"
+                           " from (select distinct x.id_produto from mov_nf_comercio_item x"
+                           " where x.id_nf_comercio = :id) d"),
+         {{QStringLiteral("empresa"), idEmpresa}});
+    for (int row = 0; row < s.recordCount(); ++row) {
+        s.moveTo(row);
+        estoque.insert(inteiro(s, "id_produto"), valor(s, "estoque"));
+    }
+}
+
+// The recipient's price-table rows of the document's products.
+void lePrecosTabela(const Abertura& abre, int idTabelaPreco, QHash<int, PrecoTabelaCalculo>& precos)
+{
+    Query t(&abre.database);
+    abre(t, QStringLiteral("select t.id_preco_tabela, t.id_produto, t.vl_preco, t.dt_validade_preco,"
+                           " t.dt_ultimo_reajuste from (select distinct x.id_produto from mov_nf_comercio_item x"
+                           " where x.id_nf_comercio = :id) d inner join tab_preco_tabela t on"
+                           " (t.id_tabela_preco = :tabela and t.id_produto = d.id_produto)"
+                           " order by t.id_preco_tabela"),
+         {{QStringLiteral("tabela"), idTabelaPreco}});
+    for (int row = 0; row < t.recordCount(); ++row) {
+        t.moveTo(row);
+        const int produto = inteiro(t, "id_produto");
+        if (precos.contains(produto))
+            continue;
+        PrecoTabelaCalculo x;
+        x.existe = true;
+        x.idPrecoTabela = inteiro(t, "id_preco_tabela");
+        x.vlPreco = valor(t, "vl_preco");
+        x.dtValidadePreco = data(t, "dt_validade_preco");
+        const auto reajuste = t.fieldByName(QStringLiteral("dt_ultimo_reajuste"));
+        x.dtUltimoReajuste = reajuste.isNull() ? QDate() : reajuste.asDateTime().date();
+        precos.insert(produto, x);
+    }
+}
+
+// The document's products the recipient already supplies.
+void leFornecidos(const Abertura& abre, int idFornecedor, QSet<int>& fornecidos)
+{
+    Query v(&abre.database);
+    abre(v, QStringLiteral("select distinct f.id_produto from (select distinct x.id_produto from"
+                           " mov_nf_comercio_item x where x.id_nf_comercio = :id) d inner join"
+                           " tab_produto_fornecedor f on (f.id_fornecedor = :fornecedor and f.id_produto ="
+                           " d.id_produto)"),
+         {{QStringLiteral("fornecedor"), idFornecedor}});
+    for (int row = 0; row < v.recordCount(); ++row) {
+        v.moveTo(row);
+        fornecidos.insert(inteiro(v, "id_produto"));
+    }
+}
+
+}  // namespace
+
+CarregadorCalculo::CarregadorCalculo(Database& database, int idNfComercio, ContadorComandos* contador)
+    : contador_(contador)
+{
+    carrega(database, idNfComercio);
+}
+
+CarregadorCalculo::~CarregadorCalculo() = default;
+
+void CarregadorCalculo::carrega(Database& database, int id)
+{
+    const Abertura abre{database, id, contador_};
+    DocumentoCalculo& d = documento_;
+
+    // The header row first: the document's parts are read from it.
+    Query h(&database);
+    abreCabecalho(abre, h);
+    if (h.isEmpty())
+        throw std::runtime_error("commercial operation not found");
+    CabecalhoCalculo& c = d.cabecalho;
+    leCabecalho(h, id, c);
+    if (c.idArmazenagem != 0)
+        leArmazenagem(abre, c);
+    NaturezaCalculo& n = d.natureza;
+    leNatureza(h, c.idNatOperacao, n);
+    cdInterno_ = texto(h, "cd_interno");
+    EmpresaCalculo& e = d.empresa;
+    leEmpresa(h, c.idEmpresa, e);
+    DestinatarioCalculo& r = d.destinatario;
+    leDestinatario(h, c.idDestinatarioRemetente, r);
+    leParametros(h, d.parametros);
+    // What the lookups answer from the header row, and the facts of the
+    // rule search shared by every line.
+    fcpDestino_ = valor(h, "po_fcp_destino");
+    prioridadeNula_ = inteiro(h, "sem_prioridade") > 0;
+    // The rule search reads the billing addresses of both parties; without
+    // either, only rules whose criteria are all open can match.
+    fatosCompletos_ = !e.ufFatura.isEmpty() && inteiro(h, "cli_fatura") > 0;
+    regimeDestinatario_ = inteiro(h, "id_regime_tributario_federal");
+    ufOrigem_ = e.ufFatura;
+    categoriaRegra_ = r.ctCategoria;
+    contribuinteRegra_ = r.ctContribuinteIcms;
+
+    leLinhas(abre, d, movimentoLinha_);
+    leAplicacoes(abre, aplicacoes_, donos_);
+    leRegras(abre, regras_, mensagensRegra_);
+    leAliquotasIBPT(abre, e.ufFatura, ibpt_);
+    leCfops(abre, cfops_);
     if (n.stVerificaEstoque == QLatin1String("S") || n.stGerarTarefaEstoqueZero == QLatin1String("S")
-        || n.stEstoqueDisponivel == QLatin1String("S")) {
-        Query s(&database);
-        abre(s, QStringLiteral("select d.id_produto, (select sum(mci.qt_produto * (3 - (2 * mc.id_tp_mov_estoque)))"
-                               " from mov_nf_comercio_item mci inner join mov_nf_comercio mc on"
-                               " (mc.id_nf_comercio = mci.id_nf_comercio) where mci.id_produto = d.id_produto"
-                               " and mc.id_empresa + 0 = :empresa and mc.id_tp_mov_estoque < 3) as estoque"
-                               " from (select distinct x.id_produto from mov_nf_comercio_item x"
-                               " where x.id_nf_comercio = :id) d"),
-             {{QStringLiteral("empresa"), c.idEmpresa}});
-        for (int row = 0; row < s.recordCount(); ++row) {
-            s.moveTo(row);
-            estoque_.insert(inteiro(s, "id_produto"), valor(s, "estoque"));
-        }
-    }
-
-    if (r.idTabelaPreco >= 1) {
-        Query t(&database);
-        abre(t, QStringLiteral("select t.id_preco_tabela, t.id_produto, t.vl_preco, t.dt_validade_preco,"
-                               " t.dt_ultimo_reajuste from (select distinct x.id_produto from mov_nf_comercio_item x"
-                               " where x.id_nf_comercio = :id) d inner join tab_preco_tabela t on"
-                               " (t.id_tabela_preco = :tabela and t.id_produto = d.id_produto)"
-                               " order by t.id_preco_tabela"),
-             {{QStringLiteral("tabela"), r.idTabelaPreco}});
-        for (int row = 0; row < t.recordCount(); ++row) {
-            t.moveTo(row);
-            const int produto = inteiro(t, "id_produto");
-            if (precos_.contains(produto))
-                continue;
-            PrecoTabelaCalculo x;
-            x.existe = true;
-            x.idPrecoTabela = inteiro(t, "id_preco_tabela");
-            x.vlPreco = valor(t, "vl_preco");
-            x.dtValidadePreco = data(t, "dt_validade_preco");
-            const auto reajuste = t.fieldByName(QStringLiteral("dt_ultimo_reajuste"));
-            x.dtUltimoReajuste = reajuste.isNull() ? QDate() : reajuste.asDateTime().date();
-            precos_.insert(produto, x);
-        }
-    }
-
-    if (n.stAtualizaFornecedor == QLatin1String("S")) {
-        Query v(&database);
-        abre(v, QStringLiteral("select distinct f.id_produto from (select distinct x.id_produto from"
-                               " mov_nf_comercio_item x where x.id_nf_comercio = :id) d inner join"
-                               " tab_produto_fornecedor f on (f.id_fornecedor = :fornecedor and f.id_produto ="
-                               " d.id_produto)"),
-             {{QStringLiteral("fornecedor"), c.idDestinatarioRemetente}});
-        for (int row = 0; row < v.recordCount(); ++row) {
-            v.moveTo(row);
-            fornecidos_.insert(inteiro(v, "id_produto"));
-        }
-    }
+        || n.stEstoqueDisponivel == QLatin1String("S"))
+        leEstoque(abre, c.idEmpresa, estoque_);
+    if (r.idTabelaPreco >= 1)
+        lePrecosTabela(abre, r.idTabelaPreco, precos_);
+    if (n.stAtualizaFornecedor == QLatin1String("S"))
+        leFornecidos(abre, c.idDestinatarioRemetente, fornecidos_);
 }
 
 ConsultasFiscais::ResultadoRegra CarregadorCalculo::regraICMS(const LinhaCalculo& linha, const ProdutoCalculo& produto)
