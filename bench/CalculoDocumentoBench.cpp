@@ -37,10 +37,32 @@ constexpr int kLinhasGrande = 990;
 
 int conta(Database& db, const QString& sql)
 {
-    Query q(&db);
+    Transaction tr(&db);
+    Query q(&db, &tr);
     q.setSql(sql);
     q.open();
-    return q.field(0).asInteger();
+    const int n = q.field(0).asInteger();
+    tr.commit();
+    return n;
+}
+
+// The settings the whole Calcular asks for, written again on every start (a
+// history built before they were part of the fixture gets them too).
+void preencheConfiguracoes(Database& db)
+{
+    Transaction tr(&db);
+    Query q(&db, &tr);
+    for (const char* sql : {
+             // The NF-e settings: normal emission by the taxpayer's program.
+             "update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA)"
+             " values (-251, 40, '1', 'NORMAL')",
+             "update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA)"
+             " values (-300, 44, '0', 'APLICATIVO DO CONTRIBUINTE')",
+             "update TAB_PARAMETRO set ID_FORMATO_IMP_DANFE = 1, ID_AMBIENTE_NFE = 2, NO_VERSAO_EMISSOR_NFE = '4.00',"
+             " ID_FORMA_EMISSAO_NFE = -251 where ID_PARAMETRO = 1",
+         })
+        executa(q, QString::fromLatin1(sql));
+    tr.commit();
 }
 
 void preencheHistorico(Database& db)
@@ -160,10 +182,14 @@ QString benchDatabase()
             db.connect();
             const bool completa =
                 conta(db, QStringLiteral("select count(*) from mov_nf_comercio_item where id_nf_comercio = 2")) == kLinhasGrande;
+            if (completa)
+                preencheConfiguracoes(db);
             db.disconnect();
             if (completa)
                 return path = existente;
-        } catch (const std::exception&) {
+            fprintf(stderr, "the kept history is incomplete: building it again\n");
+        } catch (const std::exception& e) {
+            fprintf(stderr, "the kept history cannot be used (%s): building it again\n", e.what());
         }
     }
     Database db;
@@ -171,6 +197,7 @@ QString benchDatabase()
     relogio.start();
     path = bench::criaBancoBench(db, arquivo);
     preencheHistorico(db);
+    preencheConfiguracoes(db);
     db.disconnect();
     fprintf(stderr, "history built in %.1f s\n", relogio.elapsed() / 1000.0);
     return path;
@@ -227,8 +254,13 @@ void BM_Calcular(benchmark::State& state)
         const long long inicio = statementsSent();
         const commercial::ResultadoAcao r = commercial::CalcularDocumento(ctx);
         comandos += statementsSent() - inicio;
-        if (r.fim != commercial::FimAcao::Concluida || decisoes.perguntou)
-            state.SkipWithError("the calculation did not run through");
+        if (r.fim != commercial::FimAcao::Concluida || decisoes.perguntou) {
+            // The step that ended it; its message went to the log.
+            const std::string motivo = "the calculation did not run through: ended at step " + r.passo.toStdString()
+                                       + (decisoes.perguntou ? " (a question was asked)" : "");
+            state.SkipWithError(motivo.c_str());
+            break;
+        }
     }
     contadores(state, comandos, antes, linhasLidas(c.IBDezeridi));
     c.IBDezeridi.disconnect();

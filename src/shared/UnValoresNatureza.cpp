@@ -69,10 +69,16 @@ QString RetornaCodigoInternoNatOperacao(int id) { return LeTexto(natureza("CD_IN
 
 QString RetornaClasseOperacaoNatOperacao(int id)
 {
-    return LeTexto(QStringLiteral("select tco.ds_classe_operacao from tab_nat_operacao tno "
-                                  "inner join tab_classe_operacao tco on tco.id_classe_operacao = tno.id_classe_operacao "
-                                  "where tno.id_nat_operacao = ")
-                   + sqlId(id));
+    // The type's key goes as a parameter: one prepared statement for every type.
+    sSQLGeral = QStringLiteral("select tco.ds_classe_operacao from tab_nat_operacao tno "
+                               "inner join tab_classe_operacao tco on tco.id_classe_operacao = tno.id_classe_operacao "
+                               "where tno.id_nat_operacao = :nat");
+    auto& conexao = shared::mainConnection();
+    platform::db::Query q(&conexao.IBDezeridi, &conexao.IBT_Gen);
+    q.setSql(sSQLGeral);
+    q.setParam(QStringLiteral("nat"), id);
+    q.open();
+    return q.eof() || q.field(0).isNull() ? QString() : q.field(0).asString();
 }
 
 // --- Small fixed lists and option tables ------------------------------------

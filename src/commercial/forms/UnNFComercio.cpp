@@ -307,6 +307,7 @@ void TfrmNFComercio::montaAbaControle(QWidget* aba)
     for (QPushButton* b : {btnCalcular, btnAbrir, btnImprimir, btnCopiarDocumento, btnCancelarDocumento,
                            btnAtualizaEnderecos, btnAtualizaContato, btnAlterarSituacaoAberto, btnAlterarSituacaoImpresso})
         g->addWidget(b, linha++, 0, 1, 2);
+    montaMarcasControle(g);
     g->setRowStretch(linha, 1);
 }
 
@@ -616,6 +617,7 @@ void TfrmNFComercio::DBEdit34Change()
                                                       edtNossoPedido, edtPedidoCliente, grpVolumes})
         w->setEnabled(editavel);
     habilitaBotoesDetalhe();
+    mostraMarcasControle();
 }
 
 commercial::EntradaBotoesSituacao TfrmNFComercio::entradaBotoes() const

@@ -19,6 +19,7 @@ class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -286,6 +287,24 @@ public:
     bool PcMsgCiente(const QString& acao);
     void ligaCancelamento();  // binds the button (from the constructor)
     // --- end of document cancellation ------------------------------------------------------------
+    // --- Tab 9: the returned and integrity marks, the operation class (UnNFComercioControle.cpp) ---
+    // Shown when the tab is shown and whenever the shown document changes.
+    // The marking buttons' actions are not built yet: the two returned
+    // buttons (one visible at a time, by ST_DEVOLVIDO) stay disabled;
+    // "Alterar Integridade" follows the situation (ABERTO only) and the
+    // group's right.
+    QLabel* lblSituacaoDevolucao = nullptr;       // "DEVOLVIDO" / "NORMAL"
+    QPushButton* btnAlterarDevolucao = nullptr;   // "Marcar como Devolvido"
+    QPushButton* btnCancelarDevolucao = nullptr;  // "Desmarcar como Devolvido"
+    QLabel* lblVerificarIntegridade = nullptr;    // "VERIFICAR" / "NÃO VERIFICAR"
+    QPushButton* btnAlterarIntegridade = nullptr;
+    QLineEdit* edtClasseOperacao = nullptr;       // the operation type's class, read only
+    void mostraMarcasControle();
+
+private:
+    void montaMarcasControle(QGridLayout* aba);
+    int idNatClasseMostrada_ = -1;  // the type whose class is shown; -1 reads it again
+    // --- end of tab 9's marks ------------------------------------------------------------------------
     // --- installments (tab 5) ------------------------------------------------------------------
     // Handlers in UnNFComercioParcelas.cpp; the rules are finance::UnParcelasOperacao and
     // finance::UnParcelasPlano, on dmFinanceiro->IBQ_Financeiro_NF.

@@ -117,6 +117,9 @@ TEST_F(NFComercioTela, CreatesAnOperationWalksTheNineTabsAndFindsItByKeyboard)
         EXPECT_TRUE(mw->bttIncluir->isHidden()) << n;
     }
     EXPECT_EQ(tela->DBEdit34->text(), readValue(QStringLiteral("select NM_ST_NF from FIX_ST_NF where ID_ST_NF = 1")));
+    // The new document is neither returned nor under the integrity control.
+    EXPECT_EQ(tela->lblSituacaoDevolucao->text(), QStringLiteral("NORMAL"));
+    EXPECT_EQ(tela->lblVerificarIntegridade->text(), QStringLiteral("NÃO VERIFICAR"));
     EXPECT_FALSE(tela->btnAlterarSituacaoAberto->isEnabled());
     EXPECT_FALSE(tela->btnAlterarSituacaoImpresso->isEnabled());
     tecla(tela->pc, Qt::Key_1, Qt::AltModifier);
@@ -143,6 +146,79 @@ TEST_F(NFComercioTela, CreatesAnOperationWalksTheNineTabsAndFindsItByKeyboard)
     mw->mdiArea->closeAllSubWindows();
     for (QMenu* m : mw->menusTopo())
         EXPECT_TRUE(m->menuAction()->isEnabled()) << "on again after the close: " << m->title().toStdString();
+}
+
+TEST_F(NFComercioTela, TabNineShowsTheMarksAndTheClassOfTheShownDocument)
+{
+    testsupport::execute({
+        "delete from TAB_CLASSE_OPERACAO where ID_CLASSE_OPERACAO = 90",
+        "insert into TAB_CLASSE_OPERACAO (ID_CLASSE_OPERACAO, DS_CLASSE_OPERACAO) values (90, 'Revenda de Mercadorias')",
+        "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF,"
+        " DT_EMISSAO, DS_SERIE_NF, NR_NOTA_FISCAL, ST_DEVOLVIDO, ST_VERIFICAR_INTEGRIDADE_DOC)"
+        " values (61, 1, 10, 2, 1, '2025-03-10', 'T', 61, 'N', 'N')",
+        "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF,"
+        " DT_EMISSAO, DS_SERIE_NF, NR_NOTA_FISCAL, ST_DEVOLVIDO, ST_VERIFICAR_INTEGRIDADE_DOC)"
+        " values (62, 1, 10, 2, 3, '2025-03-10', 'T', 62, 'S', 'S')",
+        "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF,"
+        " DT_EMISSAO, DS_SERIE_NF, NR_NOTA_FISCAL, ST_DEVOLVIDO, ST_VERIFICAR_INTEGRIDADE_DOC)"
+        " values (63, 1, 10, 2, 1, '2025-03-10', 'T', 63, null, 'S')",
+    });
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = qobject_cast<TfrmNFComercio*>(abre(QStringLiteral("TfrmNFComercio")));
+    ASSERT_TRUE(tela);
+    QApplication::processEvents();
+
+    struct Caso {
+        int numero;
+        const char* classe;  // the type's class key, null for none
+        const char* devolucao;
+        const char* botaoDevolucao;
+        const char* integridade;
+        bool alteraIntegridade;  // situation ABERTO only
+        const char* classeMostrada;
+    };
+    const Caso casos[] = {
+        {61, nullptr, "NORMAL", "Marcar como Devolvido", "NÃO VERIFICAR", true, ""},
+        {62, "90", "DEVOLVIDO", "Desmarcar como Devolvido", "VERIFICAR", false, "Revenda de Mercadorias"},
+        {63, "90", "NORMAL", "Marcar como Devolvido", "VERIFICAR", true, "Revenda de Mercadorias"},
+        // A class key that names no class shows none.
+        {61, "91", "NORMAL", "Marcar como Devolvido", "NÃO VERIFICAR", true, ""},
+    };
+    auto botaoVisivel = [tela] {
+        EXPECT_NE(tela->btnAlterarDevolucao->isHidden(), tela->btnCancelarDevolucao->isHidden()) << "one at a time";
+        return tela->btnAlterarDevolucao->isHidden() ? tela->btnCancelarDevolucao : tela->btnAlterarDevolucao;
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero);
+        testsupport::execute({QStringLiteral("update TAB_NAT_OPERACAO set ID_CLASSE_OPERACAO = %1 where ID_NAT_OPERACAO = 10")
+                                  .arg(c.classe ? QLatin1String(c.classe) : QLatin1String("null"))});
+        shared::mainConnection().IBTransaction.commit();
+        // The user finds the document on tab 1 and goes to tab 9.
+        tecla(tela->pc, Qt::Key_1, Qt::AltModifier);
+        tela->edtBuscaSerie->setText(QStringLiteral("T"));
+        tela->edtBuscaNumero->setText(QString::number(c.numero));
+        tecla(tela->edtBuscaNumero, Qt::Key_Return);
+        ASSERT_EQ(dmProdutos->IBQ_NF_Comercio.recordCount(), 1);
+        tecla(tela->pc, Qt::Key_9, Qt::AltModifier);
+        ASSERT_EQ(tela->pc->currentIndex(), 8);
+        EXPECT_EQ(tela->lblSituacaoDevolucao->text(), QString::fromUtf8(c.devolucao));
+        QPushButton* devolucao = botaoVisivel();
+        EXPECT_EQ(devolucao->text(), QString::fromUtf8(c.botaoDevolucao));
+        EXPECT_FALSE(devolucao->isEnabled()) << "marking a document returned is not offered yet";
+        EXPECT_EQ(tela->lblVerificarIntegridade->text(), QString::fromUtf8(c.integridade));
+        EXPECT_EQ(tela->btnAlterarIntegridade->isEnabled(), c.alteraIntegridade);
+        EXPECT_EQ(tela->edtClasseOperacao->text(), QString::fromUtf8(c.classeMostrada));
+        EXPECT_TRUE(tela->edtClasseOperacao->isReadOnly());
+    }
+
+    // Another document shown while the tab stays on screen: the marks follow it.
+    tela->edtBuscaNumero->setText(QStringLiteral("62"));
+    tela->bttConsultaClick();
+    ASSERT_EQ(tela->pc->currentIndex(), 8);
+    EXPECT_EQ(tela->lblSituacaoDevolucao->text(), QStringLiteral("DEVOLVIDO"));
+    EXPECT_EQ(botaoVisivel()->text(), QStringLiteral("Desmarcar como Devolvido"));
+    EXPECT_EQ(tela->lblVerificarIntegridade->text(), QStringLiteral("VERIFICAR"));
+    EXPECT_FALSE(tela->btnAlterarIntegridade->isEnabled());
 }
 
 TEST_F(NFComercioTela, PhaseConfigurationSavedThroughTheForm)
