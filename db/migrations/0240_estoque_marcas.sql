@@ -422,6 +422,10 @@ active before insert or update position 10
 as
 declare variable PROXIMA date;
 begin
+  -- The recalculation writes whole runs of rows with their last day and
+  -- mends the row before them itself (ESTOQUE_GRAVA_DIAS).
+  if (rdb$get_context('USER_TRANSACTION', 'ESTOQUE_GRAVA_DIAS') is not null) then
+    exit;
   if (inserting
       or new.ID_PRODUTO is distinct from old.ID_PRODUTO
       or new.ID_EMPRESA is distinct from old.ID_EMPRESA
@@ -439,6 +443,8 @@ create trigger MOV_PRODUTO_ESTOQUE_FIM_A for MOV_PRODUTO_ESTOQUE
 active after insert or update or delete position 10
 as
 begin
+  if (rdb$get_context('USER_TRANSACTION', 'ESTOQUE_GRAVA_DIAS') is not null) then
+    exit;
   if (updating
       and new.ID_PRODUTO is not distinct from old.ID_PRODUTO
       and new.ID_EMPRESA is not distinct from old.ID_EMPRESA
@@ -448,6 +454,67 @@ begin
     execute procedure ESTOQUE_FIM_ANTERIOR(old.ID_PRODUTO, old.ID_EMPRESA, old.DT_MOVIMENTO);
   if (not deleting) then
     execute procedure ESTOQUE_FIM_ANTERIOR(new.ID_PRODUTO, new.ID_EMPRESA, new.DT_MOVIMENTO);
+end^
+
+-- Writes a product's recomputed daily rows from I_DESDE on, in pieces of
+-- fixed-width records (company 10, day 10 as YYYY-MM-DD, in, out, cost
+-- in, stock, average 20 each, last day of the position 10: 130 characters).
+-- The first piece deletes the rows from I_DESDE on; the last one mends the
+-- last day of each company's row before I_DESDE and clears the product's
+-- taken mark. The caller commits after the last piece.
+create procedure ESTOQUE_GRAVA_DIAS (
+    I_PRODUTO integer,
+    I_DESDE date,
+    I_PRIMEIRO smallint,
+    I_ULTIMO smallint,
+    I_LINHAS varchar(32760))
+as
+declare variable P integer = 1;
+declare variable N integer;
+declare variable EMPRESA integer;
+declare variable ULTIMA date;
+declare variable PROXIMA date;
+declare variable R varchar(130);
+declare variable X integer;
+begin
+  X = rdb$set_context('USER_TRANSACTION', 'ESTOQUE_GRAVA_DIAS', '1');
+  if (I_PRIMEIRO = 1) then
+    -- "+ 0": the rows of the product, not the whole history by day
+    delete from MOV_PRODUTO_ESTOQUE where ID_PRODUTO = :I_PRODUTO and DT_MOVIMENTO + 0 >= :I_DESDE;
+  N = char_length(coalesce(I_LINHAS, ''));
+  while (P + 129 <= N) do
+  begin
+    R = substring(I_LINHAS from P for 130);
+    insert into MOV_PRODUTO_ESTOQUE (ID_PRODUTO, ID_EMPRESA, DT_MOVIMENTO, QT_TOTAL_ENTRADA, QT_TOTAL_SAIDA,
+                                     VL_CUSTO_REAL_ENTRADA, QT_ESTOQUE_ATUAL, VL_CUSTO_MEDIO, DT_FIM_POSICAO)
+    values (:I_PRODUTO, cast(trim(substring(:R from 1 for 10)) as integer),
+            cast(substring(:R from 11 for 10) as date),
+            cast(trim(substring(:R from 21 for 20)) as numeric(18,4)),
+            cast(trim(substring(:R from 41 for 20)) as numeric(18,4)),
+            cast(trim(substring(:R from 61 for 20)) as numeric(18,4)),
+            cast(trim(substring(:R from 81 for 20)) as numeric(18,4)),
+            cast(trim(substring(:R from 101 for 20)) as numeric(18,4)),
+            cast(substring(:R from 121 for 10) as date));
+    P = P + 130;
+  end
+  if (I_ULTIMO = 1) then
+  begin
+    for select m.ID_EMPRESA, max(m.DT_MOVIMENTO) from MOV_PRODUTO_ESTOQUE m
+         where m.ID_PRODUTO = :I_PRODUTO and m.DT_MOVIMENTO + 0 < :I_DESDE
+         group by m.ID_EMPRESA
+          into :EMPRESA, :ULTIMA
+    do
+    begin
+      PROXIMA = null;
+      select min(m.DT_MOVIMENTO) from MOV_PRODUTO_ESTOQUE m
+       where m.ID_PRODUTO = :I_PRODUTO and m.ID_EMPRESA = :EMPRESA and m.DT_MOVIMENTO > :ULTIMA
+        into :PROXIMA;
+      update MOV_PRODUTO_ESTOQUE m set m.DT_FIM_POSICAO = coalesce(:PROXIMA - 1, date '3000-12-31')
+       where m.ID_PRODUTO = :I_PRODUTO and m.ID_EMPRESA = :EMPRESA and m.DT_MOVIMENTO = :ULTIMA;
+    end
+    update CAD_PRODUTO_ESTOQUE set DT_AUXILIAR = null where ID_PRODUTO = :I_PRODUTO;
+  end
+  X = rdb$set_context('USER_TRANSACTION', 'ESTOQUE_GRAVA_DIAS', null);
 end^
 
 -- Positions. I_MODO filters rows as RETORNA_POSICAO_ESTOQUE does (0 stock

@@ -129,9 +129,10 @@ void tomaTrava(Database& database, Transaction& trava)
     }
 }
 
-// The daily rows of one product from its day on, written in statements of
-// at most this many rows each.
-constexpr int kLinhasPorComando = 200;
+// The daily rows of one product from its day on go to ESTOQUE_GRAVA_DIAS
+// in pieces of at most this many 130-character records (32,760 characters).
+constexpr int kLinhasPorComando = 252;
+const QDate kUltimoDia(3000, 12, 31);
 
 }  // namespace
 
@@ -301,8 +302,11 @@ ResultadoRecalculo RecalculaEstoqueCustoMedio(int idProduto, const QDate& data, 
         anterior.setSql(QStringLiteral(
             "select m.ID_EMPRESA, m.QT_ESTOQUE_ATUAL, m.VL_CUSTO_MEDIO * m.QT_ESTOQUE_ATUAL from MOV_PRODUTO_ESTOQUE m"
             " where m.ID_PRODUTO = :produto and m.DT_MOVIMENTO = (select max(p.DT_MOVIMENTO) from MOV_PRODUTO_ESTOQUE p"
-            " where p.ID_PRODUTO = m.ID_PRODUTO and p.ID_EMPRESA = m.ID_EMPRESA and p.DT_MOVIMENTO < :dia)"
+            " where p.ID_PRODUTO = m.ID_PRODUTO and p.ID_EMPRESA = m.ID_EMPRESA and p.DT_MOVIMENTO + 0 < :dia)"
             " order by m.ID_EMPRESA, m.ID_PRODUTO_ESTOQUE"));
+        Query grava(&database, &tr);
+        grava.setSql(QStringLiteral(
+            "execute procedure ESTOQUE_GRAVA_DIAS(:produto, :desde, :primeiro, :ultimo, :linhas)"));
         for (const auto& [id, inicio] : produtos) {
             janela.avanca();
             std::map<int, Posicao> posicoes;
@@ -313,9 +317,16 @@ ResultadoRecalculo RecalculaEstoqueCustoMedio(int idProduto, const QDate& data, 
                 posicoes[anterior.field(0).asInteger()] = {anterior.field(1).asDecimal(), anterior.field(2).asDecimal()};
             anterior.close();
 
-            QStringList comandos;
-            comandos << QStringLiteral("delete from MOV_PRODUTO_ESTOQUE where ID_PRODUTO = %1 and DT_MOVIMENTO >= %2;")
-                            .arg(QString::number(id), dataIso(inicio));
+            // The rows in fixed-width records, each with the last day of its
+            // position: the day before the company's next row, 31.12.3000 for
+            // its last (every later row is rewritten).
+            struct Linha {
+                int empresa;
+                QDate dia;
+                const Dia* d;
+                Decimal estoque, medio;
+            };
+            std::vector<Linha> novas;
             for (const auto& [chave, d] : dias[id]) {
                 Posicao& p = posicoes[chave.first];
                 const Decimal estoque = p.estoque + d.entrada - d.saida;
@@ -324,23 +335,33 @@ ResultadoRecalculo RecalculaEstoqueCustoMedio(int idProduto, const QDate& data, 
                     medio = divideMeioPar(d.custo + p.valor, d.entrada + p.estoque);
                 else if (d.entrada > Decimal())
                     medio = divideMeioPar(d.custo, d.entrada);
-                comandos << QStringLiteral(
-                                "insert into MOV_PRODUTO_ESTOQUE (ID_PRODUTO, ID_EMPRESA, DT_MOVIMENTO, QT_TOTAL_ENTRADA,"
-                                " QT_TOTAL_SAIDA, VL_CUSTO_REAL_ENTRADA, QT_ESTOQUE_ATUAL, VL_CUSTO_MEDIO)"
-                                " values (%1, %2, %3, %4, %5, %6, %7, %8);")
-                                .arg(QString::number(id), QString::number(chave.first), dataIso(QDate::fromJulianDay(chave.second)),
-                                     d.entrada.toSql(), d.saida.toSql(), d.custo.toSql(), estoque.toSql(), medio.toSql());
+                novas.push_back({chave.first, QDate::fromJulianDay(chave.second), &d, estoque, medio});
                 // The next day starts from this one as stored.
                 p.estoque = estoque;
                 p.valor = medio * estoque;
-                ++r.linhas;
             }
-            comandos << QStringLiteral("update CAD_PRODUTO_ESTOQUE set DT_AUXILIAR = null where ID_PRODUTO = %1;").arg(id);
-            for (qsizetype i = 0; i < comandos.size(); i += kLinhasPorComando) {
-                q.setSql(QStringLiteral("execute block as begin\n") + comandos.mid(i, kLinhasPorComando).join(QLatin1Char('\n'))
-                         + QStringLiteral("\nend"));
-                q.exec();
+            QStringList registros;
+            for (size_t i = 0; i < novas.size(); ++i) {
+                const Linha& l = novas[i];
+                const QDate fim = i + 1 < novas.size() && novas[i + 1].empresa == l.empresa ? novas[i + 1].dia.addDays(-1)
+                                                                                           : kUltimoDia;
+                registros << QString::number(l.empresa).rightJustified(10) + l.dia.toString(Qt::ISODate)
+                                 + l.d->entrada.toSql().rightJustified(20) + l.d->saida.toSql().rightJustified(20)
+                                 + l.d->custo.toSql().rightJustified(20) + l.estoque.toSql().rightJustified(20)
+                                 + l.medio.toSql().rightJustified(20) + fim.toString(Qt::ISODate);
             }
+            r.linhas += int(novas.size());
+            qsizetype i = 0;
+            do {
+                const QStringList parte = registros.mid(i, kLinhasPorComando);
+                grava.setParam(QStringLiteral("produto"), id);
+                grava.setParam(QStringLiteral("desde"), inicio);
+                grava.setParam(QStringLiteral("primeiro"), i == 0 ? 1 : 0);
+                grava.setParam(QStringLiteral("ultimo"), i + kLinhasPorComando >= registros.size() ? 1 : 0);
+                grava.setParam(QStringLiteral("linhas"), parte.join(QString()));
+                grava.exec();
+                i += kLinhasPorComando;
+            } while (i < registros.size());
             tr.commit();
             ++r.commits;
             ++r.produtos;
