@@ -33,6 +33,7 @@
 #include "products/UnRegrasTabelaPreco.h"
 #include "products/UnRegrasTipoGrupoProduto.h"
 #include "products/forms/ProductsForms.h"
+#include "stock/forms/UnProgressaoAtualizaEstoque.h"
 #include "reports/forms/ReportsForms.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
@@ -95,6 +96,7 @@ int main(int argc, char* argv[])
                                                                                                           : Cor::Inalterada};
     });
     products::forms::installProductsForms();
+    stock::forms::installStockForms();
     reports::forms::installReportsForms();
     shell::forms::installAdministradorForms();
     shell::forms::installSearchDialogs();

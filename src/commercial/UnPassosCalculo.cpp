@@ -14,6 +14,7 @@
 #include "finance/UnParcelasPlano.h"
 #include "fiscal/UnAtualizaCabecalho.h"
 #include "fiscal/UnMotorFiscal.h"
+#include "stock/UnFuncoesEstoque.h"
 
 namespace commercial {
 
@@ -25,6 +26,9 @@ void InstalaGanchosProdutos()
     g.VerificaOcorrenciaProduto = VerificaOcorrenciaProduto;
     g.ValidaCategoriasProdutoPessoa = ValidaCategoriasProdutoPessoa;
     g.CalculaBaseComissao = [](int id) { return std::optional<platform::Decimal>(CalculaBaseComissao(id)); };
+    g.RetornaEstoqueProduto = [](int idProduto, int idEmpresa, int modo, const QDate& data) {
+        return stock::RetornaEstoqueProduto(idEmpresa, idProduto, modo, data);
+    };
 }
 
 void InstalaPassosCalculo()

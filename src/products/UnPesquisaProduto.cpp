@@ -17,12 +17,12 @@ namespace {
 const QString kComercio = QStringLiteral(
     " select cp.id_produto, cp.cd_produto, cp.cd_produto_fab, cp.nm_produto_reduzido, cp.vl_venda,"
     " cp.id_origem_merc, cp.nm_produto, cp.st_venda, coalesce(cpe.qt_estoque_atual, 0) as calcEstoqueAtual"
-    " from cad_produto cp left join cad_produto_estoque cpe on (cpe.id_produto = cp.id_produto) where 0=0 ");
+    " from cad_produto cp left join VW_PRODUTO_ESTOQUE cpe on (cpe.id_produto = cp.id_produto) where 0=0 ");
 
 const QString kAvancada = QStringLiteral(
     " select  cp.id_produto, cp.nm_produto, cp.cd_produto, cp.cd_local, cp.vl_atacado, cp.vl_venda, cp.vl_compra,"
     " cp.vl_custo, cp.vl_maximo, cp.vl_minimo,  cpe.QT_ESTOQUE_ATUAL, cpe.QT_SAIDA_PEND FROM cad_produto cp"
-    " left join cad_produto_estoque cpe on (cpe.id_produto = cp.id_produto) where 0=0 ");
+    " left join VW_PRODUTO_ESTOQUE cpe on (cpe.id_produto = cp.id_produto) where 0=0 ");
 
 // " and <column> like <text>%" with the text taken literally.
 void comecaCom(PesquisaSql& s, const QString& coluna, const QString& texto)

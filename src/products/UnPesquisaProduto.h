@@ -49,7 +49,7 @@ enum class PesquisaProduto { Comercio, Avancada };
 
 // The search statement of either dialog, ordered by name. The product
 // search's rows carry the current stock over all companies (the per-product
-// figure of CAD_PRODUTO_ESTOQUE, 0 without one) as CALCESTOQUEATUAL.
+// figure of VW_PRODUTO_ESTOQUE, 0 without one) as CALCESTOQUEATUAL.
 shell::PesquisaSql SqlPesquisaProduto(PesquisaProduto dialogo, const CriteriosPesquisaProduto& criterios,
                                       const RestricoesPesquisaProduto& restricoes);
 

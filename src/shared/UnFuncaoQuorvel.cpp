@@ -922,7 +922,7 @@ platform::Decimal ConsultaEstoqueProduto(int idEmpresa, int idProduto, int tipo,
     else if (idEmpresa != 0 && comData)
         sql += QStringLiteral(" from rpe_sem_produto (%1, %2, %3) rpe").arg(id(idEmpresa), dataSql(data), id(tipo));
     else
-        sql += QStringLiteral(" from CAD_PRODUTO_ESTOQUE rpe where rpe.id_produto = ") + id(idProduto);
+        sql += QStringLiteral(" from VW_PRODUTO_ESTOQUE rpe where rpe.id_produto = ") + id(idProduto);
     Query q(&database);
     q.setSql(sql);
     q.open();

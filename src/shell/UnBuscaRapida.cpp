@@ -85,7 +85,7 @@ QString comparaPadrao(const QString& coluna, int indice, const QString& palavra)
 const char* const kColunasProduto =
     " SELECT %1cp.id_produto, cp.nm_produto, cp.cd_produto, cp.cd_local, cp.vl_atacado, cp.vl_venda, cp.vl_compra,"
     " cp.vl_custo, cp.vl_maximo, cp.vl_minimo, cpe.QT_ESTOQUE_ATUAL, cpe.QT_SAIDA_PEND"
-    " FROM cad_produto cp left join cad_produto_estoque cpe on (cpe.id_produto = cp.id_produto)";
+    " FROM cad_produto cp left join VW_PRODUTO_ESTOQUE cpe on (cpe.id_produto = cp.id_produto)";
 
 QString restricaoPessoa(const ContextoBusca& c)
 {

@@ -22,7 +22,8 @@ namespace fixtures {
 inline QStringList passosNaoConstruidos()
 {
     QStringList nomes = commercial::pendentes::PassosPendentes() + fiscal::NomesGanchosCalculo();
-    for (const char* instalado : {"VerificaOcorrenciaProduto", "ValidaCategoriasProdutoPessoa", "CalculaBaseComissao"})
+    for (const char* instalado : {"VerificaOcorrenciaProduto", "ValidaCategoriasProdutoPessoa", "CalculaBaseComissao",
+                                  "RetornaEstoqueProduto"})
         nomes.removeAll(QString::fromLatin1(instalado));
     return nomes;
 }

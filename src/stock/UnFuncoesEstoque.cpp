@@ -1,0 +1,379 @@
+#include "stock/UnFuncoesEstoque.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/db/Query.h"
+#include "platform/db/StatementCount.h"
+#include "shared/MainConnection.h"
+
+#include <QStringList>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace stock {
+
+using platform::db::Database;
+using platform::db::DatabaseError;
+using platform::db::Query;
+using platform::db::Transaction;
+
+namespace {
+
+std::function<std::unique_ptr<ProgressoAtualizaEstoque>()>& fabricaProgresso()
+{
+    static std::function<std::unique_ptr<ProgressoAtualizaEstoque>()> fabrica;
+    return fabrica;
+}
+
+bool temData(const QDate& data) { return data.isValid() && data != platform::db::zeroDate(); }
+
+QString dataSql(const QDate& data) { return QLatin1Char('\'') + data.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('\''); }
+
+QString dataIso(const QDate& data) { return QStringLiteral("date '") + data.toString(Qt::ISODate) + QLatin1Char('\''); }
+
+// A product id that came as text: only digits go into the statement.
+int idDeTexto(const QString& texto)
+{
+    bool ok = false;
+    const int id = texto.trimmed().toInt(&ok);
+    return ok ? id : 0;
+}
+
+// Quotient of two amounts rounded to 0.0001, a tie to the even digit.
+Decimal divideMeioPar(Decimal a, Decimal b)
+{
+    const bool negativo = (a.units() < 0) != (b.units() < 0);
+    const __int128 n = __int128(a.units() < 0 ? -a.units() : a.units()) * 10000;
+    const __int128 d = b.units() < 0 ? -b.units() : b.units();
+    __int128 q = n / d;
+    const __int128 r = n % d;
+    if (2 * r > d || (2 * r == d && (q % 2) != 0))
+        ++q;
+    return Decimal::fromUnits(std::int64_t(negativo ? -q : q));
+}
+
+// The first column of the first row, 0 when there is none.
+Decimal primeiroValor(Database& database, Transaction* transaction, const QString& sql)
+{
+    Query q(&database, transaction);
+    q.setSql(sql);
+    q.open();
+    return q.eof() ? Decimal() : q.field(0).asDecimal();
+}
+
+// Closes the window however the run ends.
+struct Janela {
+    std::unique_ptr<ProgressoAtualizaEstoque> p;
+    void fase(int f)
+    {
+        if (p)
+            p->Progressao(f);
+    }
+    void faixa(int m)
+    {
+        if (p)
+            p->defineFaixa(m);
+    }
+    void avanca()
+    {
+        if (p)
+            p->avanca();
+    }
+    ~Janela()
+    {
+        if (p) {
+            try {
+                p->Progressao(5);
+            } catch (...) {
+            }
+        }
+    }
+};
+
+// One day of one company: the totals of the operations' lines.
+struct Dia {
+    Decimal entrada;
+    Decimal saida;
+    Decimal custo;
+};
+// Company and day (Julian) to the day's totals, in order.
+using Dias = std::map<std::pair<int, qint64>, Dia>;
+
+struct Posicao {
+    Decimal estoque;
+    Decimal valor;  // average cost times stock
+};
+
+// Takes the lock row on its own transaction, waiting for a run of another
+// workstation to end.
+void tomaTrava(Database& database, Transaction& trava)
+{
+    for (;;) {
+        try {
+            Query q(&database, &trava);
+            q.setSql(QStringLiteral("update SIS_TRAVA_ESTOQUE set DH_INICIO = current_timestamp where NM_TRAVA = 'RECALCULO'"));
+            q.exec();
+            if (q.rowsAffected() == 0) {
+                q.setSql(QStringLiteral("insert into SIS_TRAVA_ESTOQUE (NM_TRAVA, DH_INICIO) values ('RECALCULO', current_timestamp)"));
+                q.exec();
+            }
+            return;
+        } catch (const DatabaseError& e) {
+            if (!e.isLockConflict() && !e.isUpdateConflict() && !e.isUniqueViolation())
+                throw;
+            if (trava.active())
+                trava.rollback();
+        }
+    }
+}
+
+// The daily rows of one product from its day on go to ESTOQUE_GRAVA_DIAS
+// in pieces of at most this many 130-character records (32,760 characters).
+constexpr int kLinhasPorComando = 252;
+const QDate kUltimoDia(3000, 12, 31);
+
+}  // namespace
+
+void setProgressoAtualizaEstoque(std::function<std::unique_ptr<ProgressoAtualizaEstoque>()> fabrica)
+{
+    fabricaProgresso() = std::move(fabrica);
+}
+
+Decimal RetornaEstoqueProduto(int idEmpresa, int idProduto, int modo, const QDate& data)
+{
+    return RetornaEstoqueProduto(idEmpresa, idProduto, modo, data, shared::mainConnection().IBDezeridi);
+}
+
+Decimal RetornaEstoqueProduto(int idEmpresa, int idProduto, int modo, const QDate& data, Database& database)
+{
+    if (idProduto == 0)
+        return Decimal();
+    const QString coluna = modo == 5   ? QStringLiteral("qt_entrada_pend")
+                           : modo == 6 ? QStringLiteral("qt_saida_pend")
+                                       : QStringLiteral("qt_estoque_atual");
+    const QString produto = QString::number(idProduto);
+    const QString empresa = QString::number(idEmpresa);
+    QString sql = QStringLiteral(" select rpe.") + coluna + QStringLiteral(" as qt_estoque_atual from ");
+    if (idEmpresa != 0 && temData(data))
+        sql += QStringLiteral("rpe_individual (%1, %2, %3, %4) rpe").arg(empresa, produto, dataSql(data), QString::number(modo));
+    else if (temData(data))
+        sql += QStringLiteral("rpe_sem_empresa (%1, %2, %3) rpe").arg(produto, dataSql(data), QString::number(modo));
+    else if (idEmpresa != 0)
+        sql += QStringLiteral("VW_PRODUTO_ESTOQUE_EMPRESA rpe where rpe.id_produto = %1 and rpe.id_empresa = %2").arg(produto, empresa);
+    else
+        sql += QStringLiteral("VW_PRODUTO_ESTOQUE rpe where rpe.id_produto = ") + produto;
+    auto& c = shared::mainConnection();
+    Transaction* t = &database == &c.IBDezeridi ? &c.IBT_Gen : database.defaultTransaction();
+    return primeiroValor(database, t, sql).rounded(4);
+}
+
+TResumoEstoque RetornaResumoEstoqueProduto(int idEmpresa, const QString& idProduto, const QDate& data)
+{
+    auto& c = shared::mainConnection();
+    Query q(&c.IBDezeridi, &c.IBT_Gen);
+    q.setSql(QStringLiteral(
+                 " select first 1 sum(m.qt_total_entrada), sum(m.qt_total_saida), sum(m.vl_custo_medio * m.qt_estoque_atual),"
+                 " sum(m.qt_estoque_atual), sum(m.vl_custo_real_entrada) from mov_produto_estoque m"
+                 " where m.id_produto = %1 and m.dt_movimento <= '%2' and m.id_empresa %3"
+                 " group by m.id_produto, m.id_empresa, m.dt_movimento order by m.dt_movimento desc, m.id_empresa")
+                 .arg(QString::number(idDeTexto(idProduto)), data.toString(QStringLiteral("MM/dd/yyyy")),
+                      idEmpresa == 0 ? QStringLiteral("<> 0") : QStringLiteral("= ") + QString::number(idEmpresa)));
+    q.open();
+    TResumoEstoque r;
+    if (q.eof())
+        return r;
+    r.TotalEntrada = q.field(0).asDecimal();
+    r.TotalSaida = q.field(1).asDecimal();
+    r.CustoMedio = q.field(2).asDecimal();
+    r.EstoqueAtual = q.field(3).asDecimal();
+    r.CustoRealEntrada = q.field(4).asDecimal();
+    return r;
+}
+
+bool ExisteMovimentoEstoqueData(int idEmpresa, const QString& idProduto, const QDate& data)
+{
+    auto& c = shared::mainConnection();
+    Query q(&c.IBDezeridi, &c.IBT_Gen);
+    q.setSql(QStringLiteral(" select first 1 1 from mov_produto_estoque where id_empresa = %1 and id_produto = %2"
+                            " and dt_movimento = '%3'")
+                 .arg(QString::number(idEmpresa), QString::number(idDeTexto(idProduto)),
+                      data.toString(QStringLiteral("MM/dd/yyyy"))));
+    q.open();
+    return !q.eof();
+}
+
+bool ExisteEstoqueAtualizar(const QDate& data) { return ExisteEstoqueAtualizar(data, shared::mainConnection().IBDezeridi); }
+
+bool ExisteEstoqueAtualizar(const QDate& data, Database& database)
+{
+    auto& c = shared::mainConnection();
+    Query q(&database, &database == &c.IBDezeridi ? &c.IBT_Gen : database.defaultTransaction());
+    q.setSql(QStringLiteral(" select first 1 1 from VW_ESTOQUE_ATUALIZAR where DT_ATUALIZAR <= '%1'")
+                 .arg(data.toString(QStringLiteral("MM/dd/yyyy"))));
+    q.open();
+    return !q.eof();
+}
+
+ResultadoRecalculo RecalculaEstoqueCustoMedio(int idProduto, const QDate& data)
+{
+    return RecalculaEstoqueCustoMedio(idProduto, data, shared::mainConnection().IBDezeridi);
+}
+
+ResultadoRecalculo RecalculaEstoqueCustoMedio(int idProduto, const QDate& data, Database& database)
+{
+    const long long comandosAntes = platform::db::statementsSent();
+    ResultadoRecalculo r;
+    struct Conta {
+        ResultadoRecalculo& r;
+        long long antes;
+        ~Conta() { r.comandos = platform::db::statementsSent() - antes; }
+    } conta{r, comandosAntes};
+    const QString produto = idProduto == 0 ? QString() : QStringLiteral(" and ID_PRODUTO = ") + QString::number(idProduto);
+
+    // Nothing due: no window, nothing written.
+    {
+        Transaction leitura(&database, Transaction::EndAction::Rollback);
+        Query q(&database, &leitura);
+        q.setSql(QStringLiteral("select first 1 1 from VW_ESTOQUE_ATUALIZAR where DT_ATUALIZAR <= ") + dataIso(data) + produto);
+        q.open();
+        if (q.eof())
+            return r;
+    }
+
+    Janela janela{fabricaProgresso() ? fabricaProgresso()() : nullptr};
+    janela.fase(1);
+
+    // Runs follow each other: the lock row stays held until this one ends
+    // (rolled back, it leaves nothing of its own).
+    Transaction trava(&database, Transaction::EndAction::Rollback);
+    tomaTrava(database, trava);
+
+    Transaction tr(&database, Transaction::EndAction::Rollback);
+    Query q(&database, &tr);
+    try {
+        // The marks due now are taken; those saved later stay for the next run.
+        q.setSql(QStringLiteral("execute procedure ESTOQUE_TOMA_MARCAS(%1, %2)")
+                     .arg(idProduto == 0 ? QStringLiteral("null") : QString::number(idProduto), dataIso(data)));
+        q.exec();
+        tr.commit();
+        ++r.commits;
+
+        std::vector<std::pair<int, QDate>> produtos;
+        q.setSql(QStringLiteral("select ID_PRODUTO, DT_AUXILIAR from CAD_PRODUTO_ESTOQUE where DT_AUXILIAR is not null"
+                                " order by ID_PRODUTO"));
+        q.open();
+        for (; !q.eof(); q.next())
+            produtos.emplace_back(q.field(0).asInteger(), q.field(1).asDate());
+
+        // The day totals of every product taken, from its day on.
+        janela.fase(2);
+        janela.faixa(0);
+        std::map<int, Dias> dias;
+        q.setSql(QStringLiteral(
+            "select i.ID_PRODUTO, n.ID_EMPRESA, n.DT_SAIDA_ENTRADA, n.ID_TP_MOV_ESTOQUE, sum(i.QT_PRODUTO), sum(i.VL_CUSTO_REAL)"
+            " from CAD_PRODUTO_ESTOQUE e"
+            " join MOV_NF_COMERCIO_ITEM i on i.ID_PRODUTO = e.ID_PRODUTO"
+            " join MOV_NF_COMERCIO n on n.ID_NF_COMERCIO = i.ID_NF_COMERCIO"
+            " where e.DT_AUXILIAR is not null and n.DT_SAIDA_ENTRADA >= e.DT_AUXILIAR and n.ID_TP_MOV_ESTOQUE in (1, 2)"
+            " group by i.ID_PRODUTO, n.ID_EMPRESA, n.DT_SAIDA_ENTRADA, n.ID_TP_MOV_ESTOQUE"));
+        q.open();
+        for (; !q.eof(); q.next()) {
+            Dia& d = dias[q.field(0).asInteger()][{q.field(1).asInteger(), q.field(2).asDate().toJulianDay()}];
+            if (q.field(3).asInteger() == 1) {
+                d.entrada = q.field(4).asDecimal();
+                d.custo = q.field(5).asDecimal();
+            } else {
+                d.saida = q.field(4).asDecimal();
+            }
+        }
+        q.close();
+
+        // Days whose lines add up to nothing get no row.
+        janela.fase(3);
+        for (auto& [id, porDia] : dias)
+            std::erase_if(porDia, [](const auto& d) { return d.second.entrada.isZero() && d.second.saida.isZero(); });
+
+        // Each product in one unit: its rows from its day on, rewritten.
+        janela.fase(4);
+        janela.faixa(int(produtos.size()));
+        Query anterior(&database, &tr);
+        anterior.setSql(QStringLiteral(
+            "select m.ID_EMPRESA, m.QT_ESTOQUE_ATUAL, m.VL_CUSTO_MEDIO * m.QT_ESTOQUE_ATUAL from MOV_PRODUTO_ESTOQUE m"
+            " where m.ID_PRODUTO = :produto and m.DT_MOVIMENTO = (select max(p.DT_MOVIMENTO) from MOV_PRODUTO_ESTOQUE p"
+            " where p.ID_PRODUTO = m.ID_PRODUTO and p.ID_EMPRESA = m.ID_EMPRESA and p.DT_MOVIMENTO + 0 < :dia)"
+            " order by m.ID_EMPRESA, m.ID_PRODUTO_ESTOQUE"));
+        Query grava(&database, &tr);
+        grava.setSql(QStringLiteral(
+            "execute procedure ESTOQUE_GRAVA_DIAS(:produto, :desde, :primeiro, :ultimo, :linhas)"));
+        for (const auto& [id, inicio] : produtos) {
+            janela.avanca();
+            std::map<int, Posicao> posicoes;
+            anterior.setParam(QStringLiteral("produto"), id);
+            anterior.setParam(QStringLiteral("dia"), inicio);
+            anterior.open();
+            for (; !anterior.eof(); anterior.next())
+                posicoes[anterior.field(0).asInteger()] = {anterior.field(1).asDecimal(), anterior.field(2).asDecimal()};
+            anterior.close();
+
+            // The rows in fixed-width records, each with the last day of its
+            // position: the day before the company's next row, 31.12.3000 for
+            // its last (every later row is rewritten).
+            struct Linha {
+                int empresa;
+                QDate dia;
+                const Dia* d;
+                Decimal estoque, medio;
+            };
+            std::vector<Linha> novas;
+            for (const auto& [chave, d] : dias[id]) {
+                Posicao& p = posicoes[chave.first];
+                const Decimal estoque = p.estoque + d.entrada - d.saida;
+                Decimal medio;
+                if (p.estoque > Decimal() && p.valor > Decimal())
+                    medio = divideMeioPar(d.custo + p.valor, d.entrada + p.estoque);
+                else if (d.entrada > Decimal())
+                    medio = divideMeioPar(d.custo, d.entrada);
+                novas.push_back({chave.first, QDate::fromJulianDay(chave.second), &d, estoque, medio});
+                // The next day starts from this one as stored.
+                p.estoque = estoque;
+                p.valor = medio * estoque;
+            }
+            QStringList registros;
+            for (size_t i = 0; i < novas.size(); ++i) {
+                const Linha& l = novas[i];
+                const QDate fim = i + 1 < novas.size() && novas[i + 1].empresa == l.empresa ? novas[i + 1].dia.addDays(-1)
+                                                                                           : kUltimoDia;
+                registros << QString::number(l.empresa).rightJustified(10) + l.dia.toString(Qt::ISODate)
+                                 + l.d->entrada.toSql().rightJustified(20) + l.d->saida.toSql().rightJustified(20)
+                                 + l.d->custo.toSql().rightJustified(20) + l.estoque.toSql().rightJustified(20)
+                                 + l.medio.toSql().rightJustified(20) + fim.toString(Qt::ISODate);
+            }
+            r.linhas += int(novas.size());
+            qsizetype i = 0;
+            do {
+                const QStringList parte = registros.mid(i, kLinhasPorComando);
+                grava.setParam(QStringLiteral("produto"), id);
+                grava.setParam(QStringLiteral("desde"), inicio);
+                grava.setParam(QStringLiteral("primeiro"), i == 0 ? 1 : 0);
+                grava.setParam(QStringLiteral("ultimo"), i + kLinhasPorComando >= registros.size() ? 1 : 0);
+                grava.setParam(QStringLiteral("linhas"), parte.join(QString()));
+                grava.exec();
+                i += kLinhasPorComando;
+            } while (i < registros.size());
+            tr.commit();
+            ++r.commits;
+            ++r.produtos;
+        }
+    } catch (...) {
+        // The product under way keeps its rows and its taken mark, which the
+        // next run takes back.
+        if (tr.active())
+            tr.rollback();
+        throw;
+    }
+    return r;
+}
+
+}  // namespace stock

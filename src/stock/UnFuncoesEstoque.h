@@ -1,0 +1,88 @@
+#pragma once
+
+#include "platform/core/Decimal.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace platform::db {
+class Database;
+class Transaction;
+}  // namespace platform::db
+
+// The stock of the products: readers of the positions the database keeps
+// (daily rows, summary rows and the marks the operations' triggers leave,
+// db/migrations/0240) and the recalculation of the daily rows and the
+// weighted average cost.
+namespace stock {
+
+using platform::Decimal;
+
+// The latest daily row of a product on or before a day.
+struct TResumoEstoque {
+    Decimal TotalEntrada;
+    Decimal TotalSaida;
+    // The value of the stock that day: average cost times stock.
+    Decimal CustoMedio;
+    Decimal EstoqueAtual;
+    Decimal CustoRealEntrada;
+};
+
+// The stock of a product. Company 0 means every company; a null (or zero)
+// date means now. Mode 5 reads the pending entries, 6 the pending exits,
+// any other the stock; with a date the mode goes to the position procedure
+// (0 to 3 filter by the stock, so a filtered-out position reads 0). A
+// company without a date reads the company's current quantities. No product,
+// or a missing row, gives 0. Runs on the general transaction, or on the
+// given database's default transaction.
+Decimal RetornaEstoqueProduto(int idEmpresa, int idProduto, int modo, const QDate& data);
+Decimal RetornaEstoqueProduto(int idEmpresa, int idProduto, int modo, const QDate& data,
+                              platform::db::Database& database);
+
+// The product's latest daily row on or before the day, in the company (0:
+// any company); zeros when there is none.
+TResumoEstoque RetornaResumoEstoqueProduto(int idEmpresa, const QString& idProduto, const QDate& data);
+
+// Whether the product has a daily row in the company on the day.
+bool ExisteMovimentoEstoqueData(int idEmpresa, const QString& idProduto, const QDate& data);
+
+// Whether some product's daily rows are due for recalculation by the day
+// (a mark on or before it, folded or not, or left by a run that ended early).
+bool ExisteEstoqueAtualizar(const QDate& data);
+bool ExisteEstoqueAtualizar(const QDate& data, platform::db::Database& database);
+
+// The window of the recalculation: phases 1 to 4 show their text, 5 closes
+// it. The forms register it; without one the run shows nothing.
+class ProgressoAtualizaEstoque {
+public:
+    virtual ~ProgressoAtualizaEstoque() = default;
+    virtual void Progressao(int fase) = 0;
+    // The bar's range for the phase that follows (0: none), position 0.
+    virtual void defineFaixa(int maximo) = 0;
+    // One step of the bar; serves the window system's pending events.
+    virtual void avanca() = 0;
+};
+void setProgressoAtualizaEstoque(std::function<std::unique_ptr<ProgressoAtualizaEstoque>()> fabrica);
+
+// What a run did, for the bench and the tests.
+struct ResultadoRecalculo {
+    int produtos = 0;      // products recomputed
+    int linhas = 0;        // daily rows written
+    long long comandos = 0;  // statements sent to the engine
+    int commits = 0;
+};
+
+// Recomputes the daily rows and the average cost of the products whose mark
+// is due by the day (one product, or every one when idProduto is 0). Runs of
+// several workstations follow each other (a lock row held on a transaction
+// of the run's own); each product is computed in memory and written in one
+// unit of work that also clears its taken mark, so a failure leaves that
+// product's rows as they were and its mark due for the next run. A database
+// error reaches the caller; the window is closed on every path.
+ResultadoRecalculo RecalculaEstoqueCustoMedio(int idProduto, const QDate& data);
+ResultadoRecalculo RecalculaEstoqueCustoMedio(int idProduto, const QDate& data, platform::db::Database& database);
+
+}  // namespace stock

@@ -1,0 +1,626 @@
+#include "EstoqueFixture.h"
+
+#include "platform/db/Connection.h"
+#include "stock/UnFuncoesEstoque.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <thread>
+
+using namespace estoque;
+using stock::RecalculaEstoqueCustoMedio;
+using stock::RetornaEstoqueProduto;
+
+namespace {
+
+const QDate kDia(2024, 3, 1);
+QDate dia(int n) { return kDia.addDays(n); }
+
+// A progress that records what the run showed and can act between products.
+struct ProgressoGravado : stock::ProgressoAtualizaEstoque {
+    QList<int>* fases;
+    std::function<void(int)> aCada;
+    int passos = 0;
+    ProgressoGravado(QList<int>* f, std::function<void(int)> a) : fases(f), aCada(std::move(a)) {}
+    void Progressao(int fase) override { fases->append(fase); }
+    void defineFaixa(int) override {}
+    void avanca() override
+    {
+        ++passos;
+        if (aCada)
+            aCada(passos);
+    }
+};
+
+// One operation of one line: movement type 1 with its cost, or 2.
+void entrada(int op, int empresa, const QDate& d, int produto, const char* qt, const char* custo)
+{
+    operacao(op, empresa, 1, d);
+    linha(op, op, produto, qt, custo);
+}
+void saida(int op, int empresa, const QDate& d, int produto, const char* qt)
+{
+    operacao(op, empresa, 2, d);
+    linha(op, op, produto, qt, "0");
+}
+
+class EstoqueSuite : public testsupport::DatabaseSuite {
+protected:
+    QList<int> fases;
+    void SetUp() override
+    {
+        DatabaseSuite::SetUp();
+        limpa();
+        fases.clear();
+        instalaProgresso({});
+    }
+    void TearDown() override
+    {
+        stock::setProgressoAtualizaEstoque({});
+        DatabaseSuite::TearDown();
+    }
+    void instalaProgresso(std::function<void(int)> aCada)
+    {
+        stock::setProgressoAtualizaEstoque([this, aCada]() -> std::unique_ptr<stock::ProgressoAtualizaEstoque> {
+            return std::make_unique<ProgressoGravado>(&fases, aCada);
+        });
+    }
+    static QString caminho() { return databasePath(); }
+};
+
+// Several products over two companies and scattered days: entries with and
+// without cost, exits beyond the stock, a day with entry and exit.
+void carteira(int base = 0)
+{
+    int op = 1000 + base;
+    const char* qts[] = {"10", "3.5", "7", "12.25", "1", "40", "2.125"};
+    const char* custos[] = {"100", "35.7", "0", nullptr, "13.3333", "401", "9.99"};
+    for (int p = 1; p <= 4; ++p) {
+        for (int k = 0; k < 9; ++k) {
+            const int empresa = 1 + (k + p) % 2;
+            const QDate d = dia((k * 3 + p) % 11);
+            const int tipo = (k % 3 == 2) ? 2 : 1;
+            operacao(++op, empresa, tipo, d);
+            linha(op, op, p, qts[(k + p) % 7], tipo == 1 ? custos[(k * p) % 7] : "0");
+        }
+    }
+    commit();
+}
+
+TEST_F(EstoqueSuite, ExemploDaMediaPonderadaEOraculo)
+{
+    entrada(1, 1, dia(0), 7, "10", "100");
+    entrada(2, 1, dia(1), 7, "10", "300");
+    saida(3, 1, dia(2), 7, "5");
+    saida(4, 1, dia(3), 7, "20");
+    entrada(5, 1, dia(4), 7, "10", "150");
+    commit();
+
+    const stock::ResultadoRecalculo r = RecalculaEstoqueCustoMedio(0, dia(10));
+    EXPECT_EQ(r.produtos, 1);
+    EXPECT_EQ(linhas(QStringList{"select cast(QT_ESTOQUE_ATUAL as varchar(20)), cast(VL_CUSTO_MEDIO as varchar(20)),",
+                                 " cast(DT_FIM_POSICAO as varchar(10)) from MOV_PRODUTO_ESTOQUE order by DT_MOVIMENTO"}
+                          .join(QString())),
+              (QStringList{"10.000|10.0000|2024-03-01", "20.000|20.0000|2024-03-02", "15.000|20.0000|2024-03-03",
+                           "-5.000|20.0000|2024-03-04", "5.000|15.0000|3000-12-31"}));
+    EXPECT_EQ(linhasDiarias(), comoLinhas(oraculo()));
+    EXPECT_EQ(fases, (QList<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(valor("select count(*) from CAD_PRODUTO_ESTOQUE where DT_AUXILIAR is not null or DT_ATUALIZAR is not null"),
+              QStringLiteral("0"));
+    EXPECT_EQ(valor("select count(*) from VW_PRODUTO_ESTOQUE where DT_ATUALIZAR is not null"), QStringLiteral("0"));
+    EXPECT_EQ(RetornaEstoqueProduto(0, 7, 4, QDate()), dec("5"));
+}
+
+TEST_F(EstoqueSuite, CarteiraIgualAoOraculoDepoisDeMudancasParciais)
+{
+    carteira();
+    RecalculaEstoqueCustoMedio(0, dia(30));
+    ASSERT_GT(oraculo().size(), 20u);
+    EXPECT_EQ(linhasDiarias(), comoLinhas(oraculo()));
+    // A later change in the middle of the history recomputes from that day.
+    sql(QStringLiteral("update MOV_NF_COMERCIO_ITEM set QT_PRODUTO = 99, VL_CUSTO_REAL = 1 where ID_NF_COMERCIO_ITEM = 1004"));
+    sql(QStringLiteral("update MOV_NF_COMERCIO set DT_SAIDA_ENTRADA = %1 where ID_NF_COMERCIO = 1012").arg(data(dia(1))));
+    sql(QStringLiteral("delete from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO_ITEM = 1030"));
+    commit();
+    RecalculaEstoqueCustoMedio(0, dia(30));
+    EXPECT_EQ(linhasDiarias(), comoLinhas(oraculo()));
+    // Each row's position holds to the day before the next row.
+    EXPECT_EQ(valor("select count(*) from MOV_PRODUTO_ESTOQUE m where m.DT_FIM_POSICAO <> coalesce((select min(p.DT_MOVIMENTO)"
+                    " from MOV_PRODUTO_ESTOQUE p where p.ID_PRODUTO = m.ID_PRODUTO and p.ID_EMPRESA = m.ID_EMPRESA"
+                    " and p.DT_MOVIMENTO > m.DT_MOVIMENTO) - 1, date '3000-12-31')"),
+              QStringLiteral("0"));
+}
+
+TEST_F(EstoqueSuite, CasosDeBorda)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(EstoqueSuite&)> prepara;
+        int produto;
+        QDate ate;
+        QStringList esperado;  // product|company|day|in|out|cost|stock|average
+    };
+    const std::vector<Caso> casos = {
+        {"entrada e saida no mesmo dia e duas empresas",
+         [](EstoqueSuite&) {
+             entrada(1, 1, dia(0), 5, "4", "40");
+             saida(2, 1, dia(0), 5, "1");
+             entrada(3, 2, dia(0), 5, "2", "30");
+         },
+         0, dia(0),
+         {"5|1|2024-03-01|4.000|1.000|40.0000|3.000|10.0000", "5|2|2024-03-01|2.000|0.000|30.0000|2.000|15.0000"}},
+        {"entrada sem custo e tipos 3 a 6 fora das linhas diarias",
+         [](EstoqueSuite&) {
+             operacao(1, 1, 1, dia(0));
+             linha(1, 1, 5, "4", nullptr);
+             for (int t = 3; t <= 6; ++t) {
+                 operacao(t, 1, t, dia(0));
+                 linha(t, t, 5, "9", "9");
+             }
+         },
+         0, dia(0), {"5|1|2024-03-01|4.000|0.000|0.0000|4.000|0.0000"}},
+        {"saida sobre estoque zero e entrada depois recomeca a media",
+         [](EstoqueSuite&) {
+             saida(1, 1, dia(0), 5, "2");
+             saida(2, 1, dia(1), 5, "1");
+             entrada(3, 1, dia(2), 5, "4", "10");
+         },
+         0, dia(5),
+         {"5|1|2024-03-01|0.000|2.000|0.0000|-2.000|0.0000", "5|1|2024-03-02|0.000|1.000|0.0000|-3.000|0.0000",
+          "5|1|2024-03-03|4.000|0.000|10.0000|1.000|2.5000"}},
+        {"marca posterior a data fica pendente", [](EstoqueSuite&) { entrada(1, 1, dia(3), 5, "1", "1"); }, 0, dia(2),
+         {}},
+        {"media arredonda meio para par",
+         [](EstoqueSuite&) {
+             entrada(1, 1, dia(0), 5, "4", "0.0002");
+             entrada(2, 1, dia(0), 6, "4", "0.001");
+         },
+         0, dia(0),
+         {"5|1|2024-03-01|4.000|0.000|0.0002|4.000|0.0000", "6|1|2024-03-01|4.000|0.000|0.0010|4.000|0.0002"}},
+        {"um produto dado deixa os outros pendentes",
+         [](EstoqueSuite&) {
+             entrada(1, 1, dia(0), 5, "1", "1");
+             entrada(2, 1, dia(0), 6, "1", "1");
+         },
+         6, dia(0), {"6|1|2024-03-01|1.000|0.000|1.0000|1.000|1.0000"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        limpa();
+        c.prepara(*this);
+        commit();
+        RecalculaEstoqueCustoMedio(c.produto, c.ate);
+        EXPECT_EQ(linhasDiarias(), c.esperado);
+    }
+    // The last case left product 5 due, the previous ones nothing else.
+    EXPECT_TRUE(stock::ExisteEstoqueAtualizar(dia(0)));
+    EXPECT_FALSE(stock::ExisteEstoqueAtualizar(dia(-1)));
+    EXPECT_EQ(valor("select ID_PRODUTO from VW_ESTOQUE_ATUALIZAR"), QStringLiteral("5"));
+}
+
+TEST_F(EstoqueSuite, DiaSemMovimentoRestanteEApagadoENadaDevidoNaoEscreve)
+{
+    entrada(1, 1, dia(0), 5, "3", "3");
+    entrada(2, 1, dia(1), 5, "3", "6");
+    commit();
+    RecalculaEstoqueCustoMedio(0, dia(9));
+    sql(QStringLiteral("delete from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO_ITEM = 2"));
+    commit();
+    RecalculaEstoqueCustoMedio(0, dia(9));
+    EXPECT_EQ(linhasDiarias(), QStringList{"5|1|2024-03-01|3.000|0.000|3.0000|3.000|1.0000"});
+    EXPECT_EQ(valor("select cast(DT_FIM_POSICAO as varchar(10)) from MOV_PRODUTO_ESTOQUE"), QStringLiteral("3000-12-31"));
+
+    fases.clear();
+    const stock::ResultadoRecalculo r = RecalculaEstoqueCustoMedio(0, dia(9));
+    EXPECT_EQ(r.produtos, 0);
+    EXPECT_EQ(r.commits, 0);
+    EXPECT_TRUE(fases.isEmpty());
+}
+
+TEST_F(EstoqueSuite, LeiturasDoEstoque)
+{
+    entrada(1, 1, dia(0), 5, "10", "100");
+    entrada(2, 2, dia(2), 5, "4", "80");
+    saida(3, 1, dia(4), 5, "3");
+    operacao(4, 1, 3, dia(0));
+    linha(4, 4, 5, "6", "0");
+    operacao(5, 2, 4, dia(0));
+    linha(5, 5, 5, "2.5", "0");
+    commit();
+    RecalculaEstoqueCustoMedio(0, dia(9));
+
+    struct Caso {
+        int empresa, modo;
+        QDate data;
+        const char* esperado;
+    };
+    const Caso casos[] = {
+        {0, 4, QDate(), "11"},     {0, 5, QDate(), "6"},     {0, 6, QDate(), "2.5"},   {0, 0, QDate(), "11"},
+        {0, 4, dia(1), "10"},      {0, 4, dia(3), "14"},     {0, 5, dia(3), "6"},      {0, 6, dia(3), "2.5"},
+        {1, 4, dia(4), "7"},       {2, 4, dia(4), "4"},      {1, 5, dia(4), "6"},      {2, 6, dia(4), "2.5"},
+        {2, 5, dia(4), "0"},       {1, 4, dia(-1), "0"},     {1, 1, dia(-1), "0"},     {1, 2, dia(-1), "0"},
+        {1, 4, QDate(), "7"},      {2, 4, QDate(), "4"},     {0, 4, platform::db::zeroDate(), "11"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("empresa %1 modo %2 data %3").arg(c.empresa).arg(c.modo).arg(c.data.toString()).toStdString());
+        EXPECT_EQ(RetornaEstoqueProduto(c.empresa, 5, c.modo, c.data), dec(c.esperado));
+    }
+    EXPECT_EQ(RetornaEstoqueProduto(0, 99, 4, QDate()), dec("0"));
+    EXPECT_EQ(RetornaEstoqueProduto(0, 0, 4, QDate()), dec("0"));
+
+    // The latest row on or before the day, in a company or any.
+    auto resumo = [](int empresa, const QDate& d) {
+        const stock::TResumoEstoque r = stock::RetornaResumoEstoqueProduto(empresa, QStringLiteral("5"), d);
+        return QStringList{r.TotalEntrada.toSql(), r.TotalSaida.toSql(), r.CustoMedio.toSql(), r.EstoqueAtual.toSql(),
+                           r.CustoRealEntrada.toSql()}
+            .join(QLatin1Char('|'));
+    };
+    EXPECT_EQ(resumo(1, dia(-1)), QStringLiteral("0|0|0|0|0"));
+    EXPECT_EQ(resumo(1, dia(0)), QStringLiteral("10|0|100|10|100"));
+    EXPECT_EQ(resumo(1, dia(3)), QStringLiteral("10|0|100|10|100"));
+    EXPECT_EQ(resumo(1, dia(4)), QStringLiteral("0|3|70|7|0"));
+    EXPECT_EQ(resumo(0, dia(3)), QStringLiteral("4|0|80|4|80"));
+    EXPECT_EQ(resumo(1, QDate(2030, 1, 1)), QStringLiteral("0|3|70|7|0"));
+    EXPECT_EQ(stock::RetornaResumoEstoqueProduto(1, QStringLiteral("5 or 1=1"), dia(4)).EstoqueAtual, dec("0"));
+
+    EXPECT_TRUE(stock::ExisteMovimentoEstoqueData(1, QStringLiteral("5"), dia(4)));
+    EXPECT_FALSE(stock::ExisteMovimentoEstoqueData(2, QStringLiteral("5"), dia(4)));
+    EXPECT_FALSE(stock::ExisteEstoqueAtualizar(dia(100)));
+    // A mark on the day itself is due.
+    saida(6, 1, dia(20), 5, "1");
+    commit();
+    EXPECT_FALSE(stock::ExisteEstoqueAtualizar(dia(19)));
+    EXPECT_TRUE(stock::ExisteEstoqueAtualizar(dia(20)));
+    // The current stock sees the unfolded change at once.
+    EXPECT_EQ(RetornaEstoqueProduto(0, 5, 4, QDate()), dec("10"));
+    EXPECT_EQ(RetornaEstoqueProduto(1, 5, 4, QDate()), dec("6"));
+}
+
+// Every path of the triggers marks the earliest day of the old and the new
+// product, and the summary then equals the sums of the lines.
+TEST_F(EstoqueSuite, GatilhosMarcamEResumoIgualAsSomas)
+{
+    struct Caso {
+        const char* nome;
+        const char* comando;
+        QStringList marcas;  // product|earliest day
+    };
+    const std::vector<Caso> casos = {
+        {"inclusao de linha", "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO,"
+                              " NM_PRODUTO, PO_COMISSAO, QT_PRODUTO, VL_CUSTO_REAL) values (9, 2, 3, 'P', 0, 1, 1)",
+         {"3|2024-03-06"}},
+        {"quantidade", "update MOV_NF_COMERCIO_ITEM set QT_PRODUTO = 8 where ID_NF_COMERCIO_ITEM = 1", {"1|2024-03-03"}},
+        {"produto", "update MOV_NF_COMERCIO_ITEM set ID_PRODUTO = 2 where ID_NF_COMERCIO_ITEM = 1",
+         {"1|2024-03-03", "2|2024-03-03"}},
+        {"custo", "update MOV_NF_COMERCIO_ITEM set VL_CUSTO_REAL = 7 where ID_NF_COMERCIO_ITEM = 1", {"1|2024-03-03"}},
+        {"exclusao de linha", "delete from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO_ITEM = 2", {"1|2024-03-06"}},
+        {"data do cabecalho", "update MOV_NF_COMERCIO set DT_SAIDA_ENTRADA = '2024-03-02' where ID_NF_COMERCIO = 2",
+         {"1|2024-03-02"}},
+        {"empresa do cabecalho", "update MOV_NF_COMERCIO set ID_EMPRESA = 2 where ID_NF_COMERCIO = 1", {"1|2024-03-03"}},
+        {"tipo do cabecalho", "update MOV_NF_COMERCIO set ID_TP_MOV_ESTOQUE = 4 where ID_NF_COMERCIO = 2",
+         {"1|2024-03-06"}},
+        {"tipo pendente para efetivo", "update MOV_NF_COMERCIO set ID_TP_MOV_ESTOQUE = 1 where ID_NF_COMERCIO = 3",
+         {"1|2024-03-04"}},
+        {"exclusao do cabecalho", "delete from MOV_NF_COMERCIO where ID_NF_COMERCIO = 1", {"1|2024-03-03"}},
+        {"cabecalho sem mudanca de estoque", "update MOV_NF_COMERCIO set ID_ST_NF = 2 where ID_NF_COMERCIO = 1", {}},
+    };
+    const QString soma = QStringLiteral(
+        "select p.ID_PRODUTO, cast(coalesce(v.QT_ESTOQUE_ATUAL, 0) as numeric(15,3)),"
+        " cast(coalesce(v.QT_ENTRADA_PEND, 0) as numeric(15,3)), cast(coalesce(v.QT_SAIDA_PEND, 0) as numeric(15,3)),"
+        " (select cast(coalesce(sum(iif(n.ID_TP_MOV_ESTOQUE = 1 and n.DT_SAIDA_ENTRADA is not null, i.QT_PRODUTO, 0))"
+        "   - sum(iif(n.ID_TP_MOV_ESTOQUE = 2 and n.DT_SAIDA_ENTRADA is not null, i.QT_PRODUTO, 0)), 0) as numeric(15,3))"
+        "   from MOV_NF_COMERCIO_ITEM i join MOV_NF_COMERCIO n on n.ID_NF_COMERCIO = i.ID_NF_COMERCIO"
+        "   where i.ID_PRODUTO = p.ID_PRODUTO),"
+        " (select cast(coalesce(sum(i.QT_PRODUTO), 0) as numeric(15,3)) from MOV_NF_COMERCIO_ITEM i join MOV_NF_COMERCIO n"
+        "   on n.ID_NF_COMERCIO = i.ID_NF_COMERCIO where i.ID_PRODUTO = p.ID_PRODUTO and n.ID_TP_MOV_ESTOQUE = 3),"
+        " (select cast(coalesce(sum(i.QT_PRODUTO), 0) as numeric(15,3)) from MOV_NF_COMERCIO_ITEM i join MOV_NF_COMERCIO n"
+        "   on n.ID_NF_COMERCIO = i.ID_NF_COMERCIO where i.ID_PRODUTO = p.ID_PRODUTO and n.ID_TP_MOV_ESTOQUE = 4)"
+        " from (select 1 as ID_PRODUTO from RDB$DATABASE union select 2 from RDB$DATABASE union select 3 from RDB$DATABASE) p"
+        " left join VW_PRODUTO_ESTOQUE v on v.ID_PRODUTO = p.ID_PRODUTO");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        limpa();
+        operacao(1, 1, 1, dia(2));
+        linha(1, 1, 1, "5", "50");
+        operacao(2, 1, 2, dia(5));
+        linha(2, 2, 1, "2", "0");
+        operacao(3, 1, 3, dia(3));
+        linha(3, 3, 1, "4", "0");
+        commit();
+        // Start from folded marks.
+        RecalculaEstoqueCustoMedio(0, dia(30));
+        ASSERT_EQ(valor("select count(*) from MOV_PRODUTO_ESTOQUE_MARCA"), QStringLiteral("0"));
+        sql(QString::fromUtf8(c.comando));
+        commit();
+        EXPECT_EQ(linhas(QStringLiteral("select ID_PRODUTO, cast(min(DT_ATUALIZAR) as varchar(10)) from"
+                                        " MOV_PRODUTO_ESTOQUE_MARCA group by ID_PRODUTO having min(DT_ATUALIZAR) is not null"
+                                        " order by 1")),
+                  c.marcas);
+        for (int passo = 0; passo < 2; ++passo) {
+            for (const QString& r : linhas(soma)) {
+                const QStringList v = r.split(QLatin1Char('|'));
+                EXPECT_EQ(v.mid(1, 3), v.mid(4, 3)) << "produto " << v[0].toStdString();
+            }
+            // Folded by the run, the sums hold the same.
+            RecalculaEstoqueCustoMedio(0, dia(30));
+        }
+        EXPECT_EQ(linhasDiarias(), comoLinhas(oraculo()));
+    }
+    // ATUALIZA_ESTOQUE repairs a summary that diverges.
+    sql(QStringLiteral("update CAD_PRODUTO_ESTOQUE set QT_ESTOQUE_ATUAL = 77, QT_SAIDA_PEND = 3"));
+    sql(QStringLiteral("execute procedure ATUALIZA_ESTOQUE(1)"));
+    commit();
+    for (const QString& r : linhas(soma)) {
+        const QStringList v = r.split(QLatin1Char('|'));
+        EXPECT_EQ(v.mid(1, 3), v.mid(4, 3)) << "produto " << v[0].toStdString();
+    }
+}
+
+// The position procedures against the oracle, around every row, for one
+// company and all, modes 0 to 6.
+TEST_F(EstoqueSuite, ProcedimentosDePosicaoIgualAoOraculo)
+{
+    carteira();
+    operacao(1, 1, 3, dia(0));
+    linha(1, 1, 2, "6", "0");
+    operacao(2, 2, 4, dia(0));
+    linha(2, 2, 2, "1.5", "0");
+    commit();
+    RecalculaEstoqueCustoMedio(0, dia(30));
+    const std::vector<LinhaOraculo> o = oraculo();
+    ASSERT_GT(o.size(), 20u);
+    ASSERT_EQ(linhasDiarias(), comoLinhas(o));
+
+    // Position of a product in a company (0: all) at the end of a day.
+    struct Pos {
+        qint64 qt = 0, valor = 0, unit = 0;
+        QDate ultimo;
+        bool tem = false;
+    };
+    auto posicao = [&](int produto, int empresa, const QDate& d) {
+        Pos p;
+        std::map<int, const LinhaOraculo*> ultima;
+        for (const LinhaOraculo& l : o)
+            if (l.produto == produto && (empresa == 0 || l.empresa == empresa) && l.dia <= d)
+                ultima[l.empresa] = &l;
+        for (const auto& [e, l] : ultima) {
+            p.tem = true;
+            p.qt += l->estoque;
+            // stock times unit cost, to 1e-4 half away from zero as the engine assigns it
+            const __int128 v = __int128(l->estoque) * l->medio;  // 1e-7
+            const __int128 m = ((v < 0 ? -v : v) + 500) / 1000;
+            p.valor += qint64(v < 0 ? -m : m);
+            if (!p.ultimo.isValid() || l->dia > p.ultimo) {
+                p.ultimo = l->dia;
+                p.unit = l->medio;
+            }
+        }
+        return p;
+    };
+    auto passa = [](int modo, qint64 qt) {
+        return modo == 0 ? qt != 0 : modo == 1 ? qt == 0 : modo == 2 ? qt > 0 : modo == 3 ? qt < 0 : true;
+    };
+    std::vector<QDate> dias;
+    for (const LinhaOraculo& l : o)
+        for (int k = -1; k <= 1; ++k)
+            dias.push_back(l.dia.addDays(k));
+    std::sort(dias.begin(), dias.end());
+    dias.erase(std::unique(dias.begin(), dias.end()), dias.end());
+    for (const QDate& d : dias) {
+        for (int modo = 0; modo <= 6; ++modo) {
+            for (int produto = 1; produto <= 4; ++produto) {
+                for (int empresa = 0; empresa <= 2; ++empresa) {
+                    SCOPED_TRACE(QStringLiteral("dia %1 modo %2 produto %3 empresa %4")
+                                     .arg(d.toString(Qt::ISODate))
+                                     .arg(modo)
+                                     .arg(produto)
+                                     .arg(empresa)
+                                     .toStdString());
+                    const Pos p = posicao(produto, empresa, d);
+                    // The pending columns: product 2 has one open order in each company.
+                    QString entrada = QStringLiteral("0.000"), saidaPend = QStringLiteral("0.000");
+                    if (produto == 2) {
+                        entrada = empresa == 2 ? QStringLiteral("0.000") : QStringLiteral("6.000");
+                        saidaPend = empresa == 1 ? QStringLiteral("0.000") : QStringLiteral("1.500");
+                    }
+                    const QString esperado = passa(modo, p.qt)
+                                                 ? QStringList{comoTexto(p.qt, 3), comoTexto(p.valor, 4), comoTexto(p.unit, 4),
+                                                               entrada, saidaPend}
+                                                       .join(QLatin1Char('|'))
+                                                 : QString();
+                    const QString colunas = QStringLiteral(
+                        "cast(QT_ESTOQUE_ATUAL as varchar(30)), cast(VL_CUSTO_MEDIO as varchar(30)),"
+                        " cast(VL_CUSTO_MEDIO_UNIT as varchar(30)), cast(QT_ENTRADA_PEND as varchar(30)),"
+                        " cast(QT_SAIDA_PEND as varchar(30))");
+                    const QStringList lido =
+                        empresa == 0
+                            ? linhas(QStringLiteral("select %1 from RPE_SEM_EMPRESA(%2, %3, %4)").arg(colunas).arg(produto).arg(data(d)).arg(modo))
+                            : linhas(QStringLiteral("select %1 from RPE_INDIVIDUAL(%2, %3, %4, %5)")
+                                         .arg(colunas)
+                                         .arg(empresa)
+                                         .arg(produto)
+                                         .arg(data(d))
+                                         .arg(modo));
+                    EXPECT_EQ(lido, esperado.isEmpty() ? QStringList() : QStringList{esperado});
+                    if (empresa == 0)
+                        continue;
+                    // Every product of the company: a row only for products with rows by then.
+                    const QStringList semProduto = linhas(
+                        QStringLiteral("select cast(QT_ESTOQUE_ATUAL as varchar(30)), cast(VL_CUSTO_MEDIO as varchar(30)),"
+                                       " cast(VL_CUSTO_MEDIO_UNIT as varchar(30)) from RPE_SEM_PRODUTO(%1, %2, %3)"
+                                       " where ID_PRODUTO = %4")
+                            .arg(empresa)
+                            .arg(data(d))
+                            .arg(modo)
+                            .arg(produto));
+                    const QString esperadoSemProduto =
+                        p.tem && passa(modo, p.qt)
+                            ? QStringList{comoTexto(p.qt, 3), comoTexto(p.valor, 4), comoTexto(p.unit, 4)}.join(QLatin1Char('|'))
+                            : QString();
+                    EXPECT_EQ(semProduto, esperadoSemProduto.isEmpty() ? QStringList() : QStringList{esperadoSemProduto});
+                }
+            }
+        }
+    }
+    // The current position per company, without a date, sums to the summary.
+    for (int produto = 1; produto <= 4; ++produto) {
+        for (int modo = 0; modo <= 6; ++modo) {
+            QStringList esperado;
+            for (int empresa = 1; empresa <= 2; ++empresa) {
+                const Pos p = posicao(produto, empresa, QDate(3000, 1, 1));
+                if (p.tem && passa(modo, p.qt))
+                    esperado << QStringLiteral("%1|%2|%3").arg(empresa).arg(comoTexto(p.qt, 3), comoTexto(p.valor, 4));
+            }
+            EXPECT_EQ(linhas(QStringLiteral("select ID_EMPRESA, cast(QT_ESTOQUE_ATUAL as varchar(30)),"
+                                            " cast(VL_CUSTO_MEDIO as varchar(30)) from RPE_SEM_EMPRESA_DATA(%1, %2)"
+                                            " order by ID_EMPRESA")
+                                 .arg(produto)
+                                 .arg(modo)),
+                      esperado)
+                << "produto " << produto << " modo " << modo;
+        }
+        EXPECT_EQ(valor(QStringLiteral("select cast(sum(QT_ESTOQUE_ATUAL) as varchar(30)) from RPE_SEM_EMPRESA_DATA(%1, 4)")
+                            .arg(produto)),
+                  valor(QStringLiteral("select cast(QT_ESTOQUE_ATUAL as varchar(30)) from VW_PRODUTO_ESTOQUE"
+                                       " where ID_PRODUTO = %1")
+                            .arg(produto)));
+    }
+}
+
+// The stock of a product in a company now, without one line of a document.
+TEST_F(EstoqueSuite, EstoqueAtualSemUmaLinha)
+{
+    entrada(1, 1, dia(0), 5, "10", "100");
+    operacao(2, 1, 2, dia(1));
+    linha(2, 2, 5, "3", "0");
+    linha(3, 2, 5, "2", "0");
+    entrada(4, 2, dia(0), 5, "7", "7");
+    commit();
+    auto semLinha = [](int empresa, const char* item) {
+        return valor(QStringLiteral("select cast(QT_ESTOQUE_ATUAL as varchar(30)) from ESTOQUE_ATUAL_SEM_ITEM(5, %1, %2)")
+                         .arg(empresa)
+                         .arg(QString::fromLatin1(item)));
+    };
+    EXPECT_EQ(semLinha(1, "null"), QStringLiteral("5.000"));
+    EXPECT_EQ(semLinha(1, "2"), QStringLiteral("8.000"));
+    EXPECT_EQ(semLinha(1, "1"), QStringLiteral("-5.000"));
+    EXPECT_EQ(semLinha(2, "2"), QStringLiteral("7.000"));  // a line of another company counts nothing here
+    RecalculaEstoqueCustoMedio(0, dia(9));
+    EXPECT_EQ(semLinha(1, "3"), QStringLiteral("7.000"));
+}
+
+// --- Several workstations ------------------------------------------------
+
+TEST_F(EstoqueSuite, DuasEstacoesSalvamOMesmoProdutoAoMesmoTempo)
+{
+    entrada(1, 1, dia(0), 5, "10", "100");
+    commit();
+    RecalculaEstoqueCustoMedio(0, dia(9));
+    OutraEstacao a(caminho());
+    OutraEstacao b(caminho());
+    operacao(10, 1, 2, dia(1), &a.db);
+    linha(10, 10, 5, "1", "0", &a.db);
+    // B saves the same product while A's save is still open: nothing to wait for.
+    operacao(11, 1, 1, dia(2), &b.db);
+    linha(11, 11, 5, "4", "8", &b.db);
+    commit(&b.db);
+    commit(&a.db);
+    EXPECT_EQ(RetornaEstoqueProduto(0, 5, 4, QDate()), dec("13"));
+    RecalculaEstoqueCustoMedio(0, dia(9));
+    EXPECT_EQ(linhasDiarias(), comoLinhas(oraculo()));
+    EXPECT_EQ(RetornaEstoqueProduto(0, 5, 4, QDate()), dec("13"));
+}
+
+TEST_F(EstoqueSuite, SalvarDuranteUmaExecucaoNadaSePerdeNemContaDuasVezes)
+{
+    carteira();
+    OutraEstacao outra(caminho());
+    // Between the second and the third product: entries and exits of the
+    // first (done) and of the fourth (not reached yet).
+    instalaProgresso([&](int passo) {
+        if (passo != 3)
+            return;
+        operacao(50, 1, 1, dia(1), &outra.db);
+        linha(50, 50, 1, "5", "55", &outra.db);
+        linha(51, 50, 4, "2", "4", &outra.db);
+        operacao(52, 2, 2, dia(0), &outra.db);
+        linha(52, 52, 1, "1", "0", &outra.db);
+        linha(53, 52, 4, "3", "0", &outra.db);
+        commit(&outra.db);
+    });
+    RecalculaEstoqueCustoMedio(0, dia(30));
+    instalaProgresso({});
+    EXPECT_TRUE(stock::ExisteEstoqueAtualizar(dia(30)));
+    RecalculaEstoqueCustoMedio(0, dia(30));
+    EXPECT_EQ(linhasDiarias(), comoLinhas(oraculo()));
+    for (int produto = 1; produto <= 4; ++produto)
+        EXPECT_EQ(RetornaEstoqueProduto(0, produto, 4, QDate()),
+                  Decimal::fromSql(valor(QStringLiteral("select cast(coalesce(sum(QT_ESTOQUE_ATUAL), 0) as varchar(30))"
+                                                        " from RPE_SEM_EMPRESA_DATA(%1, 4)")
+                                             .arg(produto))))
+            << "produto " << produto;
+    EXPECT_FALSE(stock::ExisteEstoqueAtualizar(dia(30)));
+}
+
+TEST_F(EstoqueSuite, DuasExecucoesJuntasDaoOOraculo)
+{
+    carteira();
+    stock::setProgressoAtualizaEstoque({});
+    OutraEstacao a(caminho());
+    OutraEstacao b(caminho());
+    std::exception_ptr erroA, erroB;
+    stock::ResultadoRecalculo ra, rb;
+    std::thread ta([&] {
+        try {
+            ra = RecalculaEstoqueCustoMedio(0, dia(30), a.db);
+        } catch (...) {
+            erroA = std::current_exception();
+        }
+    });
+    std::thread tb([&] {
+        try {
+            rb = RecalculaEstoqueCustoMedio(0, dia(30), b.db);
+        } catch (...) {
+            erroB = std::current_exception();
+        }
+    });
+    ta.join();
+    tb.join();
+    EXPECT_FALSE(erroA);
+    EXPECT_FALSE(erroB);
+    // One did the work, the other found nothing left (or both shared none twice).
+    EXPECT_EQ(ra.produtos + rb.produtos, 4);
+    EXPECT_EQ(linhasDiarias(), comoLinhas(oraculo()));
+    EXPECT_FALSE(stock::ExisteEstoqueAtualizar(dia(30)));
+}
+
+TEST_F(EstoqueSuite, FalhaNoTerceiroProdutoDeixaOsDoisPrimeirosProntos)
+{
+    carteira();
+    sql(QStringLiteral("create exception ERRO_TESTE_ESTOQUE 'falha de teste'"));
+    commit();
+    sql(QStringLiteral("create trigger TESTE_FALHA_ESTOQUE for MOV_PRODUTO_ESTOQUE active before insert position 99 as"
+                       " begin if (new.ID_PRODUTO = 3) then exception ERRO_TESTE_ESTOQUE; end"));
+    commit();
+    EXPECT_THROW(RecalculaEstoqueCustoMedio(0, dia(30)), platform::db::DatabaseError);
+    EXPECT_EQ(fases.last(), 5);  // the window closed
+    EXPECT_EQ(linhas(QStringLiteral("select ID_PRODUTO from CAD_PRODUTO_ESTOQUE where DT_AUXILIAR is not null order by 1")),
+              (QStringList{"3", "4"}));
+    const QStringList esperado = comoLinhas(oraculo());
+    EXPECT_EQ(linhas(QStringLiteral("select distinct ID_PRODUTO from MOV_PRODUTO_ESTOQUE order by 1")),
+              (QStringList{"1", "2"}));
+    EXPECT_EQ(linhasDiarias(), esperado.filter(QRegularExpression(QStringLiteral("^[12]\\|"))));
+    EXPECT_TRUE(stock::ExisteEstoqueAtualizar(dia(30)));
+
+    sql(QStringLiteral("drop trigger TESTE_FALHA_ESTOQUE"));
+    commit();
+    const stock::ResultadoRecalculo r = RecalculaEstoqueCustoMedio(0, dia(30));
+    EXPECT_EQ(r.produtos, 2);
+    EXPECT_EQ(linhasDiarias(), esperado);
+    EXPECT_FALSE(stock::ExisteEstoqueAtualizar(dia(30)));
+}
+
+}  // namespace
