@@ -164,7 +164,9 @@ void antesGravarNatureza(TDmDezeridi& dm, DataSet& ds)
     // 5.
     if (marcado(ds, "ST_FINANCEIRO") && !tela().mostraMotivoFinanceiro(ds))
         recusa(QStringLiteral("Informe o Motivo Financeiro"), Icon::Error);
-    if (marcado(ds, "ST_IMPRIME_NOTA") && !tela().mostraModeloImpressao(ds))
+    // The print box counts as the register shows it: ticked only for a type
+    // of the firm's own document, where the model can be chosen.
+    if (marcado(ds, "ST_IMPRIME_NOTA") && marcado(ds, "ST_NOTA_EMPRESA") && !tela().mostraModeloImpressao(ds))
         recusa(QStringLiteral("Informe o Modelo para Impressão"), Icon::Error);
     // 6. and 7. Special kinds against the stock direction.
     const int mov = inteiro(ds, "ID_TP_MOV_ESTOQUE");

@@ -118,7 +118,12 @@ TEST_F(RegrasNatureza, GravarRecusaNaOrdemComAMensagemDoPasso)
         {"intermediador", [](R& t) { t.poe("NO_CNPJ_INTERMEDIADOR", QStringLiteral("11222333000180")); },
          "O CNPJ do Intermediador não é válido"},
         {"motivo", [](R& t) { t.poe("ST_FINANCEIRO", QStringLiteral("S")); }, "Informe o Motivo Financeiro"},
-        {"modelo", [](R& t) { t.poe("ST_IMPRIME_NOTA", QStringLiteral("S")); }, "Informe o Modelo para Impressão"},
+        {"modelo",
+         [](R& t) {
+             t.poe("ST_NOTA_EMPRESA", QStringLiteral("S"));
+             t.poe("ST_IMPRIME_NOTA", QStringLiteral("S"));
+         },
+         "Informe o Modelo para Impressão"},
         {"entrada_venda", [](R& t) { t.poe("ID_TP_MOV_ESTOQUE", 1); t.poe("ST_ESTAT_VENDA", QStringLiteral("S")); },
          "O tipo especial Venda é permitido apenas para saídas do estoque"},
         {"entrada_perda", [](R& t) { t.poe("ID_TP_MOV_ESTOQUE", 5); t.poe("ST_PERDA", QStringLiteral("S")); },
@@ -179,6 +184,10 @@ TEST_F(RegrasNatureza, GravarCorrigeEAvisaSemRecusar)
     poe("CD_CFOP", QStringLiteral("5102"));
     poe("ST_COMERCIAL", QStringLiteral("N"));
     poe("ST_FATURAMENTO", QStringLiteral("S"));
+    // A new type keeps its print box ticked, but not for the firm's own
+    // document the register shows it off: no model is asked for.
+    poe("ST_IMPRIME_NOTA", QStringLiteral("S"));
+    ASSERT_EQ(campo("ST_NOTA_EMPRESA"), QStringLiteral("N"));
     bool recusado = false;
     const QStringList textos = roda([&] { dm->IBQ_Nat_Operacao.post(); }, &recusado);
     EXPECT_FALSE(recusado);
