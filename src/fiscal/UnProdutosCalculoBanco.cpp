@@ -461,12 +461,12 @@ void leCfops(const Abertura& abre, QHash<QString, int>& cfops)
 // found by its key, never used to choose the rows).
 void leEstoque(const Abertura& abre, int idEmpresa, QHash<int, Decimal>& estoque)
 {
+    // Every line of movement types 1 and 2 of the company, dated or not, as
+    // the database keeps it per product: read in the document's products,
+    // not the history.
     Query s(&abre.database);
-    abre(s, QStringLiteral("select d.id_produto, (select sum(mci.qt_produto * (3 - (2 * mc.id_tp_mov_estoque)))"
-                           " from mov_nf_comercio_item mci inner join mov_nf_comercio mc on"
-                           " (mc.id_nf_comercio = mci.id_nf_comercio) where mci.id_produto = d.id_produto"
-                           " and mc.id_empresa + 0 = :empresa and mc.id_tp_mov_estoque < 3) as estoque"
-                           " from (select distinct x.id_produto from mov_nf_comercio_item x"
+    abre(s, QStringLiteral("select d.id_produto, (select e.qt_lancado from estoque_lancado(d.id_produto, :empresa) e)"
+                           " as estoque from (select distinct x.id_produto from mov_nf_comercio_item x"
                            " where x.id_nf_comercio = :id) d"),
          {{QStringLiteral("empresa"), idEmpresa}});
     for (int row = 0; row < s.recordCount(); ++row) {

@@ -306,6 +306,11 @@ TEST_F(EstoqueSuite, GatilhosMarcamEResumoIgualAsSomas)
          {"1|2024-03-04"}},
         {"exclusao do cabecalho", "delete from MOV_NF_COMERCIO where ID_NF_COMERCIO = 1", {"1|2024-03-03"}},
         {"cabecalho sem mudanca de estoque", "update MOV_NF_COMERCIO set ID_ST_NF = 2 where ID_NF_COMERCIO = 1", {}},
+        {"cabecalho perde a data", "update MOV_NF_COMERCIO set DT_SAIDA_ENTRADA = null where ID_NF_COMERCIO = 2",
+         {"1|2024-03-06"}},
+        {"cabecalho ganha a data", "update MOV_NF_COMERCIO set DT_SAIDA_ENTRADA = '2024-03-09' where ID_NF_COMERCIO = 4",
+         {"2|2024-03-09"}},
+        {"linha sem data", "update MOV_NF_COMERCIO_ITEM set QT_PRODUTO = 1 where ID_NF_COMERCIO_ITEM = 4", {}},
     };
     const QString soma = QStringLiteral(
         "select p.ID_PRODUTO, cast(coalesce(v.QT_ESTOQUE_ATUAL, 0) as numeric(15,3)),"
@@ -320,6 +325,27 @@ TEST_F(EstoqueSuite, GatilhosMarcamEResumoIgualAsSomas)
         "   on n.ID_NF_COMERCIO = i.ID_NF_COMERCIO where i.ID_PRODUTO = p.ID_PRODUTO and n.ID_TP_MOV_ESTOQUE = 4)"
         " from (select 1 as ID_PRODUTO from RDB$DATABASE union select 2 from RDB$DATABASE union select 3 from RDB$DATABASE) p"
         " left join VW_PRODUTO_ESTOQUE v on v.ID_PRODUTO = p.ID_PRODUTO");
+    // What a sale's stock warning reads (every line of types 1 and 2, dated
+    // or not, in the company) against the same sum over the lines.
+    const QString lancado = QStringLiteral(
+        "select p.ID_PRODUTO, e.ID_EMPRESA, (select cast(l.QT_LANCADO as numeric(15,3))"
+        "   from ESTOQUE_LANCADO(p.ID_PRODUTO, e.ID_EMPRESA) l),"
+        " (select cast(coalesce(sum(mci.QT_PRODUTO * (3 - (2 * mc.ID_TP_MOV_ESTOQUE))), 0) as numeric(15,3))"
+        "   from MOV_NF_COMERCIO_ITEM mci join MOV_NF_COMERCIO mc on mc.ID_NF_COMERCIO = mci.ID_NF_COMERCIO"
+        "   where mci.ID_PRODUTO = p.ID_PRODUTO and mc.ID_EMPRESA = e.ID_EMPRESA and mc.ID_TP_MOV_ESTOQUE < 3)"
+        " from (select 1 as ID_PRODUTO from RDB$DATABASE union select 2 from RDB$DATABASE union select 3 from RDB$DATABASE) p"
+        " cross join (select 1 as ID_EMPRESA from RDB$DATABASE union select 2 from RDB$DATABASE) e");
+    auto confere = [&](const char* quando) {
+        for (const QString& r : linhas(soma)) {
+            const QStringList v = r.split(QLatin1Char('|'));
+            EXPECT_EQ(v.mid(1, 3), v.mid(4, 3)) << quando << ", produto " << v[0].toStdString();
+        }
+        for (const QString& r : linhas(lancado)) {
+            const QStringList v = r.split(QLatin1Char('|'));
+            EXPECT_EQ(v[2], v[3]) << quando << ", lancado do produto " << v[0].toStdString() << " na empresa "
+                                  << v[1].toStdString();
+        }
+    };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         limpa();
@@ -329,6 +355,8 @@ TEST_F(EstoqueSuite, GatilhosMarcamEResumoIgualAsSomas)
         linha(2, 2, 1, "2", "0");
         operacao(3, 1, 3, dia(3));
         linha(3, 3, 1, "4", "0");
+        operacao(4, 2, 1, QDate());
+        linha(4, 4, 2, "3", "30");
         commit();
         // Start from folded marks.
         RecalculaEstoqueCustoMedio(0, dia(30));
@@ -339,24 +367,55 @@ TEST_F(EstoqueSuite, GatilhosMarcamEResumoIgualAsSomas)
                                         " MOV_PRODUTO_ESTOQUE_MARCA group by ID_PRODUTO having min(DT_ATUALIZAR) is not null"
                                         " order by 1")),
                   c.marcas);
-        for (int passo = 0; passo < 2; ++passo) {
-            for (const QString& r : linhas(soma)) {
-                const QStringList v = r.split(QLatin1Char('|'));
-                EXPECT_EQ(v.mid(1, 3), v.mid(4, 3)) << "produto " << v[0].toStdString();
-            }
-            // Folded by the run, the sums hold the same.
-            RecalculaEstoqueCustoMedio(0, dia(30));
-        }
+        confere("com as marcas");
+        // Folded by the run, the sums hold the same.
+        RecalculaEstoqueCustoMedio(0, dia(30));
+        confere("incorporadas");
         EXPECT_EQ(linhasDiarias(), comoLinhas(oraculo()));
     }
     // ATUALIZA_ESTOQUE repairs a summary that diverges.
     sql(QStringLiteral("update CAD_PRODUTO_ESTOQUE set QT_ESTOQUE_ATUAL = 77, QT_SAIDA_PEND = 3"));
+    sql(QStringLiteral("update CAD_PRODUTO_ESTOQUE_EMPRESA set QT_SEM_DATA = 5"));
+    for (int produto = 1; produto <= 3; ++produto)
+        sql(QStringLiteral("execute procedure ATUALIZA_ESTOQUE(%1)").arg(produto));
+    commit();
+    confere("reparado");
+}
+
+// A save that commits while ATUALIZA_ESTOQUE sums the lines is counted once:
+// here the save commits (on a transaction of its own, as another
+// workstation's) just after the first company's row is written, before the
+// second company's marks are read.
+TEST_F(EstoqueSuite, AtualizaEstoqueContaUmaVezOQueSeSalvaDuranteASoma)
+{
+    entrada(1, 1, dia(0), 1, "10", "100");
+    entrada(2, 2, dia(0), 1, "20", "200");
+    operacao(3, 2, 2, dia(1));
+    commit();
+    RecalculaEstoqueCustoMedio(0, dia(30));
+    sql(QStringLiteral(
+        "create trigger T_SALVA_NO_MEIO for CAD_PRODUTO_ESTOQUE_EMPRESA after insert as"
+        " begin"
+        "   if (new.ID_EMPRESA = 1 and rdb$get_context('USER_TRANSACTION', 'SALVOU') is null) then"
+        "   begin"
+        "     rdb$set_context('USER_TRANSACTION', 'SALVOU', '1');"
+        "     in autonomous transaction do"
+        "       insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO,"
+        "                                         PO_COMISSAO, QT_PRODUTO, VL_CUSTO_REAL)"
+        "       values (3, 3, 1, 'P', 0, 4, 0);"
+        "   end"
+        " end"));
+    commit();
     sql(QStringLiteral("execute procedure ATUALIZA_ESTOQUE(1)"));
     commit();
-    for (const QString& r : linhas(soma)) {
-        const QStringList v = r.split(QLatin1Char('|'));
-        EXPECT_EQ(v.mid(1, 3), v.mid(4, 3)) << "produto " << v[0].toStdString();
-    }
+    ASSERT_EQ(valor(QStringLiteral("select count(*) from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO_ITEM = 3")),
+              QStringLiteral("1"));
+    EXPECT_EQ(linhas(QStringLiteral("select v.ID_EMPRESA, cast(v.QT_ESTOQUE_ATUAL as varchar(30)) from"
+                                    " VW_PRODUTO_ESTOQUE_EMPRESA v where v.ID_PRODUTO = 1 order by 1")),
+              (QStringList{"1|10.000", "2|16.000"}));
+    EXPECT_EQ(valor(QStringLiteral("select cast(QT_ESTOQUE_ATUAL as varchar(30)) from VW_PRODUTO_ESTOQUE"
+                                   " where ID_PRODUTO = 1")),
+              QStringLiteral("26.000"));
 }
 
 // The position procedures against the oracle, around every row, for one

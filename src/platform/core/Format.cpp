@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include <QStringList>
+
 namespace platform {
 
 namespace {

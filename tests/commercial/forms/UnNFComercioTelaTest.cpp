@@ -9,6 +9,7 @@
 #include "NFComercioTelaSuite.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
