@@ -1,4 +1,5 @@
 #include "commercial/UnCabecalhoOperacao.h"
+#include "platform/db/Campos.h"
 
 #include "finance/UnCreditoPessoa.h"
 #include "platform/core/Abort.h"
@@ -20,11 +21,9 @@ namespace commercial {
 
 namespace {
 
-bool editando(const DataSet& ds) { return ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert; }
 
 bool temLinha(const DataSet& ds) { return ds.active() && (!ds.isEmpty() || ds.state() == DataSetState::Insert); }
 
-int inteiro(const DataSet& ds, const char* campo) { return ds.fieldByName(QLatin1String(campo)).asInteger(); }
 
 QString texto(const DataSet& ds, const char* campo) { return ds.fieldByName(QLatin1String(campo)).asString(); }
 

@@ -31,6 +31,8 @@
 #include <utility>
 #include <vector>
 
+using platform::ui::refuse;
+
 using platform::db::Query;
 namespace ui = platform::ui;
 
@@ -231,12 +233,6 @@ Natureza leNatureza(int idNatOperacao)
     n.stImprimirObjetoContrato = t("st_imprimir_objeto_contrato");
     n.cdCfop = t("cd_cfop");
     return n;
-}
-
-void recusa(const QString& texto, ui::Icon icone)
-{
-    ui::messageBox(texto, icone);
-    throw platform::SilentAbort();
 }
 
 void para(const QString& texto, ui::Icon icone)
@@ -627,7 +623,7 @@ void VerificaPrimeiroVencimento(EstadoDocumento& e)
     if (cab.idPlanoPagto < 1)
         return;
     if (finance::RetornaCalculoPrimeiroVencimento(cab.idPlanoPagto) != 1 && cab.dtVencto1.isValid())
-        recusa(QStringLiteral(" Não permite informar o Vencto da 1ª parcela quando a opção de calcular o 1º vencto"
+        refuse(QStringLiteral(" Não permite informar o Vencto da 1ª parcela quando a opção de calcular o 1º vencto"
                               " não for Dias Corridos"),
                ui::Icon::Error);
     if (!cab.dtVencto1.isValid())
@@ -640,7 +636,7 @@ void VerificaPrimeiroVencimento(EstadoDocumento& e)
         return;
     const int prazo2 = q.field(0).asInteger();
     if (q.field(1).asInteger() > 1 && cab.dtEmissao.isValid() && cab.dtEmissao.daysTo(cab.dtVencto1) > prazo2)
-        recusa(QStringLiteral("A primeira parcela não pode tem um prazo para pagamento maior que o da segunda"
+        refuse(QStringLiteral("A primeira parcela não pode tem um prazo para pagamento maior que o da segunda"
                               " parcela que é de ")
                    + QString::number(prazo2) + QStringLiteral(" dias."),
                ui::Icon::Warning);
@@ -652,7 +648,7 @@ void VerificaCarteiraCliente(EstadoDocumento& e)
     ContextoCalculoDocumento& ctx = e.ctx;
     if (RetornaRestricaoClienteUsuario(ctx.idUsuario) == S
         && RetornaVendedorPessoa(e.cab.idDestinatario) != RetornaPessoaUsuario(ctx.idUsuario))
-        recusa(QStringLiteral("Este cliente não pertence à sua carteira de atendimento. Operação não permitida."),
+        refuse(QStringLiteral("Este cliente não pertence à sua carteira de atendimento. Operação não permitida."),
                ui::Icon::Error);
 }
 
@@ -705,7 +701,7 @@ void ValidaTitularConta(EstadoDocumento& e)
 {
     if (LeParametro(QStringLiteral("ST_TITULAR_DIFERENTE_NF")) == S && e.cab.idConta != 0
         && RetornaTitularConta(e.cab.idConta) != e.cab.idEmpresa)
-        recusa(QStringLiteral("A Conta p/ Cobrança deve ser da mesma Zodurad emitente deste documento"),
+        refuse(QStringLiteral("A Conta p/ Cobrança deve ser da mesma Zodurad emitente deste documento"),
                ui::Icon::Error);
 }
 
@@ -722,7 +718,7 @@ void ValidaCadastrosDocumento(EstadoDocumento& e)
     if (e.cab.idCanalDivulgacao == 0)
         pendentes::SelecionaCanalDivulgacao(id);
     if (!e.cab.dsPlaca.trimmed().isEmpty() && PlacaVeiculoInvalida(e.cab.dsPlaca.trimmed()))
-        recusa(QStringLiteral("Placa inválida"), ui::Icon::Warning);
+        refuse(QStringLiteral("Placa inválida"), ui::Icon::Warning);
     pendentes::ValidaEnderecos(id);
 }
 
@@ -731,7 +727,7 @@ void ExigeEnderecoEmpresa(EstadoDocumento& e)
 {
     if (conta(QStringLiteral("select count(*) from cad_end_pessoa where id_pessoa = :id"), e.cab.idEmpresa) == 0) {
         e.ctx.sRetorno = QStringLiteral("Erro");
-        recusa(QStringLiteral("Informe o endereço de faturamento do(a) ")
+        refuse(QStringLiteral("Informe o endereço de faturamento do(a) ")
                    + NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA")),
                ui::Icon::Warning);
     }
@@ -774,14 +770,14 @@ void VerificaRestricoesPagamento(EstadoDocumento& e)
 {
     const int id = e.id;
     if (e.cab.idPlanoPagto != 0 && VerificaPlanoPagtoUsoVendedor(id) != 0)
-        recusa(QStringLiteral("O Plano de Pagamento escolhido não é permitido para operações de venda"),
+        refuse(QStringLiteral("O Plano de Pagamento escolhido não é permitido para operações de venda"),
                ui::Icon::Error);
     if (VerificaFormaPagtoUsoVendedor(id) != 0)
-        recusa(QStringLiteral("A Forma de Pagamento escolhida não é permitida para operações de venda"),
+        refuse(QStringLiteral("A Forma de Pagamento escolhida não é permitida para operações de venda"),
                ui::Icon::Error);
     if (e.nat.stImprimeNota != S && e.cab.nrNotaFiscal == 0) {
         e.ctx.sRetorno = QStringLiteral("Erro");
-        recusa(QStringLiteral("O número do documento é obrigatório para esta operação."), ui::Icon::Error);
+        refuse(QStringLiteral("O número do documento é obrigatório para esta operação."), ui::Icon::Error);
     }
 }
 
@@ -837,7 +833,7 @@ void ExigeQuantidadeVolumes(EstadoDocumento& e)
     ContextoCalculoDocumento& ctx = e.ctx;
     if (ctx.sST_QTDE_VOLUMES == S && e.cab.noVolumes == 0) {
         ctx.sRetorno = QStringLiteral("Erro");
-        recusa(QStringLiteral("A Quantidade de Volumes para o transportador é obrigatória para esta Natureza de"
+        refuse(QStringLiteral("A Quantidade de Volumes para o transportador é obrigatória para esta Natureza de"
                               " Operação"),
                ui::Icon::Error);
     }
@@ -995,7 +991,7 @@ void AtualizaCabecalhoDocumento(EstadoDocumento& e)
 void ValidaDesconto(EstadoDocumento& e)
 {
     if (e.cab.vlDesconto > e.cab.vlProdutos + e.cab.vlServico)
-        recusa(QStringLiteral("O valor do desconto é incompatível"), ui::Icon::Warning);
+        refuse(QStringLiteral("O valor do desconto é incompatível"), ui::Icon::Warning);
 }
 
 // C.37: lots and the origin date of a return.
@@ -1013,7 +1009,7 @@ void ValidaLotesEDevolucao(EstadoDocumento& e)
     pendentes::ExigeLoteVenda(id);
     if ((ctx.sST_DEVOLUCAO == S || ctx.sST_RETORNO == S)
         && (!e.cab.dtDocOrigem.isValid() || e.cab.dtDocOrigem <= platform::db::zeroDate()))
-        recusa(QStringLiteral("Esta é uma operação de Devolução/Retorno de mercadorias.\rInforme a data do documento"
+        refuse(QStringLiteral("Esta é uma operação de Devolução/Retorno de mercadorias.\rInforme a data do documento"
                               " de origem na aba de controle."),
                ui::Icon::Warning);
 }
@@ -1060,7 +1056,7 @@ void CalculaItem(EstadoDocumento& e, AjustesItens& ajustes, const ItemDocumento&
         const QString msg = fiscal::ValidaCFOP(it.cfop, situacaoEstado, it.cdProduto, fiscal::CFOPProdutos,
                                                e.cab.idTpMovEstoque);
         if (!msg.isEmpty() && contribuinte)
-            recusa(msg, ui::Icon::Error);
+            refuse(msg, ui::Icon::Error);
     }
     if (pendentes::ExigeCustoAtualizado(e.cab.idNatOperacao)) {
         if (const int dias = pendentes::CustoDesatualizado(it.id); dias >= 1) {

@@ -8,6 +8,8 @@
 
 #include <memory>
 
+using platform::ui::refuse;
+
 namespace commercial {
 
 namespace {
@@ -61,12 +63,6 @@ DocumentoCancelamento leDocumento(int id)
     return d;
 }
 
-[[noreturn]] void recusa(const QString& texto, Icon icone, const QString& titulo = platform::ui::defaultTitle())
-{
-    platform::ui::messageBox(texto, icone, platform::ui::Ok, titulo);
-    throw platform::SilentAbort();
-}
-
 // A linked document that asks for integrity checking: the copy made from
 // this one (`copia`) or this one's origin.
 void verificaIntegridade(const DocumentoCancelamento& d, bool copia)
@@ -88,7 +84,7 @@ void verificaIntegridade(const DocumentoCancelamento& d, bool copia)
         return;
     const platform::db::Field data = q.fieldByName(QStringLiteral("dt_emissao"));
     const QString emissao = data.isNull() ? QString() : data.asDate().toString(QStringLiteral("dd/MM/yyyy"));
-    recusa(QStringLiteral("Cancelamento Não Permitido. Existe verificação de integridade com o documento ")
+    refuse(QStringLiteral("Cancelamento Não Permitido. Existe verificação de integridade com o documento ")
                + QStringLiteral("Emissão : ") + emissao + QStringLiteral(" Série : ")
                + q.fieldByName(QStringLiteral("ds_serie_nf")).asString() + QStringLiteral(" Nº: ")
                + q.fieldByName(QStringLiteral("nr_nota_fiscal")).asString(),
@@ -112,18 +108,18 @@ ResultadoAcao CancelaDocumento(int idNfComercio, TelaCancelamento& tela, QDate h
         .passo(QStringLiteral("CD.02"),
                [nfe, doc] {
                    if (nfe() && doc->chaveAcesso.trimmed().isEmpty())
-                       recusa(QStringLiteral("Não permite cancelar uma NF-e sem a chave de acesso"), Icon::Error);
+                       refuse(QStringLiteral("Não permite cancelar uma NF-e sem a chave de acesso"), Icon::Error);
                })
         .passo(QStringLiteral("CD.03"),
                [doc, hoje] {
                    if (doc->dtEmissao.isValid() && doc->dtEmissao > hoje)
-                       recusa(QStringLiteral("Não permite cancelar um documento com data de emissão futura."),
+                       refuse(QStringLiteral("Não permite cancelar um documento com data de emissão futura."),
                               Icon::Error);
                })
         .passo(QStringLiteral("CD.04"),
                [doc] {
                    if (RetornaIdArmazenagem(doc->id) != 0)
-                       recusa(QStringLiteral("Cancelamento não permitido porque existe um Doc Armazenagem vinculado a "
+                       refuse(QStringLiteral("Cancelamento não permitido porque existe um Doc Armazenagem vinculado a "
                                              "esta operação. Se necessário, utilize o botão Excluir Doc Armazenagem "
                                              "da aba 9 Controle."),
                               Icon::Error, QStringLiteral("Aviso do sistema"));

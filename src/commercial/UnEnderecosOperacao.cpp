@@ -6,6 +6,8 @@
 #include "shared/MainConnection.h"
 #include "shared/UnValorUnico.h"
 
+using platform::ui::refuse;
+
 namespace commercial {
 
 using shared::OnTransaction;
@@ -13,12 +15,6 @@ using shared::SingleRow;
 using shared::sqlId;
 
 namespace {
-
-[[noreturn]] void recusa(const QString& mensagem)
-{
-    platform::ui::showWarning(mensagem);
-    throw platform::SilentAbort{};
-}
 
 // The first address of the recipient flagged in the given column.
 SingleRow enderecoMarcado(int idPessoa, const char* marca)
@@ -61,7 +57,7 @@ bool PreencheEnderecosDocumento(int idNfComercio)
     const SingleRow fatura = enderecoMarcado(idPessoa, "st_fatura");
     if (fatura.found()) {
         if (fatura.text(QStringLiteral("NO_CEP")).trimmed().length() < 8)
-            recusa(QStringLiteral("O endereço de faturamento do remetente/destinatario está com o CEP inválido."));
+            refuse(QStringLiteral("O endereço de faturamento do remetente/destinatario está com o CEP inválido."));
         existeEndereco = true;
         if (cab.text(QStringLiteral("ID_END_FATURAMENTO")).isEmpty() || cab.text(QStringLiteral("ID_CIDADE")).isEmpty())
             gravaEndereco(idNfComercio, "ID_END_FATURAMENTO", "ID_CIDADE", "SG_ESTADO", fatura);
@@ -72,7 +68,7 @@ bool PreencheEnderecosDocumento(int idNfComercio)
                             OnTransaction::Forms);
         const bool exige = nat.text(QStringLiteral("st_exigir_endereco")) == QLatin1String("S");
         if (exige || nat.integer(QStringLiteral("ID_MODELO_DOC_FISCAL")) > 0)
-            recusa(QStringLiteral("Informe o Endereço de Faturamento do Remetente/Destinatário"));
+            refuse(QStringLiteral("Informe o Endereço de Faturamento do Remetente/Destinatário"));
     }
 
     if (cab.text(QStringLiteral("ID_END_ENTREGA")).isEmpty()) {

@@ -1,4 +1,5 @@
 #include "commercial/UnItensOperacao.h"
+#include "platform/db/Campos.h"
 
 #include "commercial/UnControleNFComercio.h"
 #include "commercial/UnPrecosCustos.h"
@@ -52,14 +53,10 @@ private:
     platform::db::Query q_;
 };
 
-bool nulo(const DataSet& ds, const char* c) { return ds.fieldByName(QLatin1String(c)).isNull(); }
-int inteiro(const DataSet& ds, const char* c) { return ds.fieldByName(QLatin1String(c)).asInteger(); }
 QString texto(const DataSet& ds, const char* c) { return ds.fieldByName(QLatin1String(c)).asString(); }
 Decimal valor(const DataSet& ds, const char* c) { return ds.fieldByName(QLatin1String(c)).asDecimal(); }
-void poe(DataSet& ds, const char* c, const QVariant& v) { ds.setFieldValue(QLatin1String(c), v); }
 void poeValor(DataSet& ds, const char* c, Decimal v) { ds.setFieldValue(QLatin1String(c), QVariant::fromValue(v)); }
 
-bool editando(const DataSet& ds) { return ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert; }
 
 // n / d rounded half away from zero (d > 0).
 __int128 divideArredondando(__int128 n, __int128 d)

@@ -16,7 +16,7 @@ using shared::mainConnection;
 
 namespace {
 
-QString id(int value) { return QString::number(value); }
+QString idPreco(int value) { return QString::number(value); }
 
 QVariant amount(Decimal value) { return QVariant::fromValue(value); }
 
@@ -51,12 +51,12 @@ bool marcado(const QString& flag) { return flag == QLatin1String("S"); }
 Decimal precoTabelaCliente(int idDestinatario, int idProduto)
 {
     Query q(&mainConnection().IBDezeridi);
-    AbreConsulta(q, QStringLiteral(" SELECT id_pessoa, id_tabela_preco  FROM cad_pessoa  WHERE id_pessoa = ") + id(idDestinatario));
+    AbreConsulta(q, QStringLiteral(" SELECT id_pessoa, id_tabela_preco  FROM cad_pessoa  WHERE id_pessoa = ") + idPreco(idDestinatario));
     const int tabela = q.fieldByName(QStringLiteral("id_tabela_preco")).asInteger();
     if (q.eof() || tabela <= 0)
         return Decimal();
-    return valor(QStringLiteral(" SELECT id_tabela_preco, vl_preco  FROM tab_preco_tabela  WHERE id_tabela_preco = ") + id(tabela)
-                     + QStringLiteral(" and id_produto = ") + id(idProduto),
+    return valor(QStringLiteral(" SELECT id_tabela_preco, vl_preco  FROM tab_preco_tabela  WHERE id_tabela_preco = ") + idPreco(tabela)
+                     + QStringLiteral(" and id_produto = ") + idPreco(idProduto),
                  "vl_preco");
 }
 
@@ -67,7 +67,7 @@ Decimal precoFaixaQuantidade(int idProduto, Decimal quantidade)
     Query q(&mainConnection().IBDezeridi);
     abreComParametros(q,
                       QStringLiteral(" select cpp.qt_minima, cpp.pc_venda from cad_produto_preco_qtd cpp where cpp.id_produto = ")
-                          + id(idProduto)
+                          + idPreco(idProduto)
                           + QStringLiteral(" and cpp.qt_minima <= cast(:quantidade as numeric(18,4)) order by cpp.qt_minima desc"),
                       {{"quantidade", amount(quantidade)}});
     return q.fieldByName(QStringLiteral("pc_venda")).asDecimal();
@@ -79,7 +79,7 @@ Decimal precoBase(int tipoPreco, int idProduto, int idDestinatario, Decimal quan
     if (tipoPreco >= 1 && tipoPreco <= 6) {
         return valor(QStringLiteral(" select vl_compra, vl_custo, vl_minimo, vl_maximo, vl_atacado, vl_venda from cad_produto"
                                     " where id_produto = ")
-                         + id(idProduto),
+                         + idPreco(idProduto),
                      colunas[tipoPreco - 1]);
     }
     if (tipoPreco == 7)
@@ -97,7 +97,7 @@ Decimal despesas(int idNfComercio, const QString& condicao)
 {
     return valor(QStringLiteral(" select Coalesce(Sum(mcd.vl_despesa), 0) as VL_DESPESA from mov_nf_comercio_despesa mcd"
                                 " where mcd.id_nf_comercio = ")
-                     + id(idNfComercio) + condicao,
+                     + idPreco(idNfComercio) + condicao,
                  "VL_DESPESA");
 }
 
@@ -112,7 +112,7 @@ Decimal RetornaPrecoProdutoOperacao(int idNfComercio, int idProduto, Decimal qua
                                           " from mov_nf_comercio mc"
                                           " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
                                           " where mc.id_nf_comercio = ")
-                               + id(idNfComercio));
+                               + idPreco(idNfComercio));
     const int destinatario = operacao.fieldByName(QStringLiteral("id_destinatario_remetente")).asInteger();
     const int tipoPreco = operacao.fieldByName(QStringLiteral("id_tp_preco")).asInteger();
     const int natureza = operacao.fieldByName(QStringLiteral("id_nat_operacao")).asInteger();
@@ -120,7 +120,7 @@ Decimal RetornaPrecoProdutoOperacao(int idNfComercio, int idProduto, Decimal qua
     const Decimal base = precoBase(tipoPreco, idProduto, destinatario, quantidade);
     // A NULL multiplier reads as 0 and proposes nothing.
     const Decimal multiplicador = valor(
-        QStringLiteral(" select vl_multiplicador_preco from tab_nat_operacao where id_nat_operacao = ") + id(natureza),
+        QStringLiteral(" select vl_multiplicador_preco from tab_nat_operacao where id_nat_operacao = ") + idPreco(natureza),
         "vl_multiplicador_preco");
     return shared::productHalfEven(base, multiplicador);
 }
@@ -135,7 +135,7 @@ void CalculaCustoRealItem(int idNfComercioItem)
                                       " from mov_nf_comercio_item mci"
                                       " inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)"
                                       " where mci.id_nf_comercio_item = ")
-                           + id(idNfComercioItem)
+                           + idPreco(idNfComercioItem)
                            + QStringLiteral(" group by mci.id_nf_comercio, mci.id_produto, mc.vl_total_nf, mc.id_nat_operacao"));
     if (item.eof())
         return;  // no such item: nothing to store
@@ -149,7 +149,7 @@ void CalculaCustoRealItem(int idNfComercioItem)
 
     // Expenses not included in the value: the product's own, and those of the
     // whole document, of which the item bears its share of the total.
-    const Decimal despesasProduto = despesas(documento, QStringLiteral(" and mcd.id_produto = ") + id(produto) + naoIncluidas);
+    const Decimal despesasProduto = despesas(documento, QStringLiteral(" and mcd.id_produto = ") + idPreco(produto) + naoIncluidas);
     const Decimal despesasDocumento = despesas(documento, QStringLiteral(" and mcd.id_produto is null") + naoIncluidas);
     Decimal acrescimos = despesasProduto;
     if (!totalDocumento.isZero())
@@ -169,7 +169,7 @@ void CalculaCustoRealItem(int idNfComercioItem)
     Query gravacao(&c.IBDezeridi, &c.IBT_Gen);
     gravacao.setSql(QStringLiteral(" UPDATE mov_nf_comercio_item mci  SET mci.vl_custo_real = :valor"
                                    " WHERE mci.id_nf_comercio_item = ")
-                    + id(idNfComercioItem));
+                    + idPreco(idNfComercioItem));
     gravacao.setParam(QStringLiteral("valor"), amount(custoReal));
     gravacao.exec();
     c.IBT_Gen.commitRetaining();
@@ -184,7 +184,7 @@ Decimal CalculaPrecoBaseItem(int idNfComercioItem)
                                       " inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)"
                                       " inner join cad_pessoa emp on (emp.id_pessoa = mc.id_empresa)"
                                       " where mci.id_nf_comercio_item = ")
-                           + id(idNfComercioItem));
+                           + idPreco(idNfComercioItem));
     if (item.eof())
         return Decimal();
     const int documento = item.fieldByName(QStringLiteral("id_nf_comercio")).asInteger();
@@ -203,9 +203,9 @@ Decimal CalculaPrecoBaseItem(int idNfComercioItem)
     const int ultimoItemProduto = shared::LeInteiro(
         QStringLiteral(" select Coalesce(max(mci.id_nf_comercio_item), 0) as MaxProduto from mov_nf_comercio_item mci"
                        " where mci.id_produto = ")
-        + id(produto) + QStringLiteral(" and mci.id_nf_comercio = ") + id(documento));
+        + idPreco(produto) + QStringLiteral(" and mci.id_nf_comercio = ") + idPreco(documento));
     if (ultimoItemProduto == idNfComercioItem)
-        despesasProprias = despesas(documento, QStringLiteral(" and mcd.id_produto = ") + id(produto));
+        despesasProprias = despesas(documento, QStringLiteral(" and mcd.id_produto = ") + idPreco(produto));
 
     const Decimal produtosIncluidas =
         despesas(documento, QStringLiteral(" and id_produto is not null and mcd.st_incluir_valor = 'S'"));
@@ -228,8 +228,8 @@ int RetornaIDPrecoTabelaValor(int idTabelaPreco, int idProduto, Decimal preco)
 {
     Query q(&mainConnection().IBDezeridi);
     abreComParametros(q,
-                      QStringLiteral(" select ID_PRECO_TABELA from TAB_PRECO_TABELA where ID_TABELA_PRECO = ") + id(idTabelaPreco)
-                          + QStringLiteral(" and ID_PRODUTO = ") + id(idProduto)
+                      QStringLiteral(" select ID_PRECO_TABELA from TAB_PRECO_TABELA where ID_TABELA_PRECO = ") + idPreco(idTabelaPreco)
+                          + QStringLiteral(" and ID_PRODUTO = ") + idPreco(idProduto)
                           + QStringLiteral(" and VL_PRECO = :preco order by ID_PRECO_TABELA"),
                       {{"preco", amount(preco)}});
     return q.fieldByName(QStringLiteral("ID_PRECO_TABELA")).asInteger();
@@ -248,10 +248,10 @@ void MarcaTabelasPrecoApp(int idProduto)
     // back instead of leaving it for whoever commits the general transaction next.
     run(QStringLiteral("savepoint ERP_MARCA_APP"));
     try {
-        run(QStringLiteral(" update tab_preco_tabela tpt set tpt.st_situacao_app = '3' where tpt.id_produto = ") + id(idProduto));
+        run(QStringLiteral(" update tab_preco_tabela tpt set tpt.st_situacao_app = '3' where tpt.id_produto = ") + idPreco(idProduto));
         run(QStringLiteral(" update tab_tabela_preco ttp set ttp.st_situacao_app = '3' where ttp.id_tabela_preco in"
                            " ( select tpt.id_tabela_preco from tab_preco_tabela tpt where tpt.id_produto = ")
-            + id(idProduto) + QStringLiteral(" )"));
+            + idPreco(idProduto) + QStringLiteral(" )"));
     } catch (...) {
         run(QStringLiteral("rollback to savepoint ERP_MARCA_APP"));
         throw;

@@ -1,4 +1,5 @@
 #include "commercial/UnRegrasNatureza.h"
+#include "platform/db/Campos.h"
 
 #include "commercial/UnAvisoNaturezas.h"
 #include "commercial/UnValidacoesOperacao.h"
@@ -11,6 +12,8 @@
 
 #include <QDir>
 #include <QFile>
+
+using platform::ui::refuse;
 
 using platform::db::DataSet;
 using platform::db::DataSetState;
@@ -30,26 +33,16 @@ bool TelaNaturezaOperacao::mostraModeloImpressao(const DataSet& ds)
 
 namespace {
 
-TelaNaturezaOperacao* g_tela = nullptr;
+TelaNaturezaOperacao* g_telaNaturezaOperacao = nullptr;
 std::function<QString()> g_pastaImagens;
 
-TelaNaturezaOperacao& tela()
+TelaNaturezaOperacao& telaNaturezaOperacao()
 {
     static TelaNaturezaOperacao semTela;
-    return g_tela ? *g_tela : semTela;
+    return g_telaNaturezaOperacao ? *g_telaNaturezaOperacao : semTela;
 }
 
-QString txt(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asString(); }
-int inteiro(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asInteger(); }
-bool nulo(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).isNull(); }
 bool marcado(const DataSet& ds, const char* campo) { return txt(ds, campo) == QLatin1String("S"); }
-void poe(DataSet& ds, const char* campo, const QVariant& v) { ds.setFieldValue(QString::fromLatin1(campo), v); }
-
-[[noreturn]] void recusa(const QString& texto, Icon icone)
-{
-    platform::ui::messageBox(texto, icone);
-    throw platform::SilentAbort{};
-}
 
 // The first column of the first row of a statement with typed values bound
 // as parameters, on the main connection's IBTransaction.
@@ -120,7 +113,7 @@ void depoisInserirNatureza(DataSet& ds)
     poe(ds, "ID_INDIC_INTERMEDIADOR", -449);
     for (const char* c : kFlagsNaoAposInserir)
         poe(ds, c, QStringLiteral("N"));
-    tela().mostraDadosGerais();
+    telaNaturezaOperacao().mostraDadosGerais();
 }
 
 // Copies the chosen image, when its file exists, as the type's own and
@@ -147,7 +140,7 @@ void antesGravarNatureza(TDmDezeridi& dm, DataSet& ds)
            {{QStringLiteral("nome"), txt(ds, "NM_NATUREZA_INTERNO")}, {QStringLiteral("id"), id}})
             .toInt()
         > 0)
-        recusa(QStringLiteral("Já existe uma Natureza de Operação com mesma Descrição Interna."), Icon::Warning);
+        refuse(QStringLiteral("Já existe uma Natureza de Operação com mesma Descrição Interna."), Icon::Warning);
     // 2.
     if (marcado(ds, "ST_TRIB_ICMS") && txt(ds, "ST_EXIGIR_ENDERECO") == QLatin1String("N")) {
         platform::ui::messageBox(QStringLiteral("A opção de exigir endereço de faturamento foi marcada para fazer o cálculo do ICMS"),
@@ -156,18 +149,18 @@ void antesGravarNatureza(TDmDezeridi& dm, DataSet& ds)
     }
     // 3.
     if (!nulo(ds, "ID_MODELO_DOC_FISCAL") && marcado(ds, "ST_CFOP2_ST") && txt(ds, "CD_CFOP2").isEmpty())
-        recusa(QStringLiteral("Informe o 2º CFOP na aba Opções para Impressão."), Icon::Warning);
+        refuse(QStringLiteral("Informe o 2º CFOP na aba Opções para Impressão."), Icon::Warning);
     // 4.
     const QString intermediador = txt(ds, "NO_CNPJ_INTERMEDIADOR");
     if (!intermediador.isEmpty() && !ValidaCNPJAlfanumerico(intermediador))
-        recusa(QStringLiteral("O CNPJ do Intermediador não é válido"), Icon::Warning);
+        refuse(QStringLiteral("O CNPJ do Intermediador não é válido"), Icon::Warning);
     // 5.
-    if (marcado(ds, "ST_FINANCEIRO") && !tela().mostraMotivoFinanceiro(ds))
-        recusa(QStringLiteral("Informe o Motivo Financeiro"), Icon::Error);
+    if (marcado(ds, "ST_FINANCEIRO") && !telaNaturezaOperacao().mostraMotivoFinanceiro(ds))
+        refuse(QStringLiteral("Informe o Motivo Financeiro"), Icon::Error);
     // The print box counts as the register shows it: ticked only for a type
     // of the firm's own document, where the model can be chosen.
-    if (marcado(ds, "ST_IMPRIME_NOTA") && marcado(ds, "ST_NOTA_EMPRESA") && !tela().mostraModeloImpressao(ds))
-        recusa(QStringLiteral("Informe o Modelo para Impressão"), Icon::Error);
+    if (marcado(ds, "ST_IMPRIME_NOTA") && marcado(ds, "ST_NOTA_EMPRESA") && !telaNaturezaOperacao().mostraModeloImpressao(ds))
+        refuse(QStringLiteral("Informe o Modelo para Impressão"), Icon::Error);
     // 6. and 7. Special kinds against the stock direction.
     const int mov = inteiro(ds, "ID_TP_MOV_ESTOQUE");
     struct Especial {
@@ -179,7 +172,7 @@ void antesGravarNatureza(TDmDezeridi& dm, DataSet& ds)
                                   Especial{"ST_DEVOLUCAO_COMPRA", "Devolução de Compra"},
                                   Especial{"ST_SERVICO_PRESTADO", "Serviço Prestado"}, Especial{"ST_PERDA", "Perda/Descarte"}})
             if (marcado(ds, e.campo))
-                recusa(QStringLiteral("O tipo especial ") + QString::fromUtf8(e.nome)
+                refuse(QStringLiteral("O tipo especial ") + QString::fromUtf8(e.nome)
                            + QStringLiteral(" é permitido apenas para saídas do estoque"),
                        Icon::Error);
     }
@@ -188,20 +181,20 @@ void antesGravarNatureza(TDmDezeridi& dm, DataSet& ds)
                                   Especial{"ST_DEVOLUCAO", "Devolução de Venda"},
                                   Especial{"ST_SERVICO_REQUISITADO", "Serviço Requisitado"}})
             if (marcado(ds, e.campo))
-                recusa(QStringLiteral("O tipo especial ") + QString::fromUtf8(e.nome)
+                refuse(QStringLiteral("O tipo especial ") + QString::fromUtf8(e.nome)
                            + QStringLiteral(" é permitido apenas para entradas no estoque"),
                        Icon::Error);
     }
     // 8. Storage stock.
     if (marcado(ds, "ST_ATUALIZA_ESTOQUE_ARMAZENAGEM")) {
         if (entrada(mov) && !nulo(ds, "ID_MOTIVO_SAIDA_ARMAZENAGEM") && nulo(ds, "ID_LOCAL_ARMAZENA_SAIDA"))
-            recusa(QStringLiteral("Informe o Local da Saída da Armazenagem."), Icon::Warning);
+            refuse(QStringLiteral("Informe o Local da Saída da Armazenagem."), Icon::Warning);
         if (saida(mov) && nulo(ds, "ID_MOTIVO_SAIDA_ARMAZENAGEM"))
-            recusa(QStringLiteral("Informe o Motivo do Movimento para saída da Armazenagem."), Icon::Warning);
+            refuse(QStringLiteral("Informe o Motivo do Movimento para saída da Armazenagem."), Icon::Warning);
     }
     // 9.
     if (!nulo(ds, "ID_TP_ENTE_GOVERNAMENTAL") && nulo(ds, "ID_TP_OPERACAO_GOVERNAMENTAL"))
-        recusa(QStringLiteral("Quando estiver preenchido o Tipo de Ente Governamental na aba 1B deve preencher também o "
+        refuse(QStringLiteral("Quando estiver preenchido o Tipo de Ente Governamental na aba 1B deve preencher também o "
                               "Tipo de Operação Governamental."),
                Icon::Warning);
     // 10. The images of a type not stored yet; the copies stay even when a
@@ -214,7 +207,7 @@ void antesGravarNatureza(TDmDezeridi& dm, DataSet& ds)
         const QString pasta = g_pastaImagens();
         const QString cab = copiaImagem(dm.gCaminhoCabecalho, pasta, QStringLiteral("Cab%1.JPG").arg(id));
         const QString rod = copiaImagem(dm.gCaminhoRodape, pasta, QStringLiteral("Rod%1.JPG").arg(id));
-        tela().mostraImagens(cab, rod);
+        telaNaturezaOperacao().mostraImagens(cab, rod);
     }
     // 11.
     if (ds.state() == DataSetState::Insert)
@@ -229,36 +222,36 @@ void antesGravarNatureza(TDmDezeridi& dm, DataSet& ds)
             continue;
         const QString inicio = QStringLiteral("A CFOP ") + cfop;
         if (!ValidaTipoFinanceiroCFOP(cfop, 0))
-            recusa(inicio + QStringLiteral(" na aba 4 não é válida"), Icon::Error);
+            refuse(inicio + QStringLiteral(" na aba 4 não é válida"), Icon::Error);
         if (finalidade == -292 && !ValidaTipoFinanceiroCFOP(cfop, 34))
-            recusa(inicio + QStringLiteral(" na aba 4 não é válida para esta Finalidade de Emissão da NF-e ( Devolução )"),
+            refuse(inicio + QStringLiteral(" na aba 4 não é válida para esta Finalidade de Emissão da NF-e ( Devolução )"),
                    Icon::Error);
         if (finalidade != -292 && finalidade != -265 && ValidaTipoFinanceiroCFOP(cfop, 34))
-            recusa(inicio + QStringLiteral(" ( Devolução ) na aba 4 não é válida para esta Finalidade de Emissão da NF-e"),
+            refuse(inicio + QStringLiteral(" ( Devolução ) na aba 4 não é válida para esta Finalidade de Emissão da NF-e"),
                    Icon::Error);
     }
     // 13. Accounts of the EFD-Contribuições file.
     if (marcado(ds, "ST_SPED_PIS_COFINS")) {
         if (nulo(ds, "ID_PLANO_CONTA_CONTAB")) {
-            tela().mostraContabilidade();
-            recusa(QStringLiteral("Informe a Conta contábil para operações a vista para a geração do arquivo EFD Contribuições"),
+            telaNaturezaOperacao().mostraContabilidade();
+            refuse(QStringLiteral("Informe a Conta contábil para operações a vista para a geração do arquivo EFD Contribuições"),
                    Icon::Warning);
         }
         if (nulo(ds, "ID_PLANO_CONTA_CONTAB_PRAZO")) {
-            tela().mostraContabilidade();
-            recusa(QStringLiteral("Informe a Conta contábil para operações a prazo para a geração do arquivo EFD Contribuições"),
+            telaNaturezaOperacao().mostraContabilidade();
+            refuse(QStringLiteral("Informe a Conta contábil para operações a prazo para a geração do arquivo EFD Contribuições"),
                    Icon::Warning);
         }
     }
     // 14. SPED registers against the stock movement.
     const int registro = inteiro(ds, "ID_TP_REGISTRO_SPED");
     if (registro == -351 && mov != 1)
-        recusa(QStringLiteral("Para gerar o registro K230 do Sped o tipo de movimento do estoque deve ser de Entrada"),
+        refuse(QStringLiteral("Para gerar o registro K230 do Sped o tipo de movimento do estoque deve ser de Entrada"),
                Icon::Warning);
     if (registro == -352 && mov != 2)
-        recusa(QStringLiteral("Para gerar o registro K235 do Sped o tipo de movimento do estoque deve ser de Saída"), Icon::Error);
+        refuse(QStringLiteral("Para gerar o registro K235 do Sped o tipo de movimento do estoque deve ser de Saída"), Icon::Error);
     if (registro == -353 && mov != 1 && mov != 2)
-        recusa(QStringLiteral("Para gerar o registro K280 do Sped o tipo de movimento do estoque deve ser de Entrada ou Saída"),
+        refuse(QStringLiteral("Para gerar o registro K280 do Sped o tipo de movimento do estoque deve ser de Entrada ou Saída"),
                Icon::Error);
     // 15. Departments.
     bool algum = false;
@@ -266,14 +259,14 @@ void antesGravarNatureza(TDmDezeridi& dm, DataSet& ds)
                           "ST_ADMINISTRATIVO", "ST_RH"})
         algum = algum || marcado(ds, c);
     if (!algum)
-        recusa(QStringLiteral("Marque pelo menos uma opção no quadro de Departamentos que podem ter acesso, na aba 1 Dados Gerais"),
+        refuse(QStringLiteral("Marque pelo menos uma opção no quadro de Departamentos que podem ter acesso, na aba 1 Dados Gerais"),
                Icon::Error);
     // 16. Field-service integration.
     if (marcado(ds, "ST_SINCRONIZAR_SISTEMA_AUVO") && (nulo(ds, "CD_TIPO_TAREFA_AUVO") || nulo(ds, "CD_USUARIO_CRIA_TAREFA_AUVO")))
-        recusa(QStringLiteral("Informe os parâmetros para integração com o Sistema Auvo ou desmarque esta opção"), Icon::Error);
+        refuse(QStringLiteral("Informe os parâmetros para integração com o Sistema Auvo ou desmarque esta opção"), Icon::Error);
     // 17. Financial motive against the stock direction.
     if (VerificaTipoMovFinancNatureza(id, mov, inteiro(ds, "ID_MOTIVO_FINANC"), txt(ds, "ST_FINANCEIRO"))) {
-        tela().mostraFinanceiro();
+        telaNaturezaOperacao().mostraFinanceiro();
         throw platform::SilentAbort{};
     }
     // 18. NF-e carry IBS and CBS.
@@ -317,12 +310,12 @@ void antesGravarConversao(DataSet& ds)
 {
     const QString cnpj = txt(ds, "NO_CNPJ_CPF").trimmed();
     if (cnpj.length() != 14 || !ValidaCNPJAlfanumerico(cnpj))
-        recusa(QStringLiteral("Número do CNPJ incorreto !"), Icon::Error);
+        refuse(QStringLiteral("Número do CNPJ incorreto !"), Icon::Error);
 }
 
 }  // namespace
 
-void setTelaNaturezaOperacao(TelaNaturezaOperacao* t) { g_tela = t; }
+void setTelaNaturezaOperacao(TelaNaturezaOperacao* t) { g_telaNaturezaOperacao = t; }
 void setPastaImagensNatureza(std::function<QString()> pasta) { g_pastaImagens = std::move(pasta); }
 
 QString pastaImagensNatureza() { return g_pastaImagens ? g_pastaImagens() : QString(); }
@@ -361,7 +354,7 @@ void InstalaRegrasNatureza(TDmDezeridi& dm)
     dm.IBQ_Nat_Operacao.AfterDelete = [](DataSet&) { avisoNaturezas().avisa(); };
     dm.IBQ_Fix_TP_Operacao.BeforePost = [](DataSet& ds) {
         if (txt(ds, "DS_TP_OPERACAO").isEmpty())
-            recusa(QStringLiteral("Informe o Tipo de Serviço"), Icon::Error);
+            refuse(QStringLiteral("Informe o Tipo de Serviço"), Icon::Error);
     };
     dm.IBQ_Conversao_Natureza.BeforePost = antesGravarConversao;
     dm.IBQ_Converte_Cfop.BeforePost = antesGravarConversao;

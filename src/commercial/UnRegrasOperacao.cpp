@@ -1,4 +1,5 @@
 #include "commercial/UnRegrasOperacao.h"
+#include "platform/db/Campos.h"
 
 #include "commercial/UnEstoquePrevisto.h"
 #include "commercial/UnItensOperacao.h"
@@ -20,6 +21,8 @@
 
 #include <QDateTime>
 
+using platform::ui::refuse;
+
 using platform::Decimal;
 using platform::db::DataSet;
 using platform::db::DataSetState;
@@ -31,13 +34,9 @@ namespace commercial {
 
 namespace {
 
-TelaNFComercio* g_tela = nullptr;
+TelaNFComercio* g_telaNFComercio = nullptr;
 
-QString txt(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asString(); }
-int inteiro(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asInteger(); }
 Decimal valor(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asDecimal(); }
-bool nulo(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).isNull(); }
-void poe(DataSet& ds, const char* campo, const QVariant& v) { ds.setFieldValue(QString::fromLatin1(campo), v); }
 void poeValor(DataSet& ds, const char* campo, Decimal v) { poe(ds, campo, QVariant::fromValue(v)); }
 QVariant antigo(const DataSet& ds, const char* campo) { return ds.oldValue(QString::fromLatin1(campo)); }
 bool vazio(const QVariant& v) { return !v.isValid() || v.isNull(); }
@@ -54,12 +53,6 @@ Decimal decimalDe(const QVariant& v)
 }
 
 Transaction& formularios() { return shared::mainConnection().IBTransaction; }
-
-[[noreturn]] void recusa(const QString& texto, Icon icone, const QString& titulo = platform::ui::defaultTitle())
-{
-    platform::ui::messageBox(texto, icone, platform::ui::Ok, titulo);
-    throw platform::SilentAbort{};
-}
 
 // The first row of a statement run on IBTransaction, its values bound.
 struct Linha {
@@ -165,12 +158,12 @@ void antesGravarOperacao(DataSet& ds)
     // 1. the user's client portfolio
     if (RetornaRestricaoClienteUsuario(usuario) == QLatin1String("S")
         && RetornaVendedorPessoa(inteiro(ds, "ID_DESTINATARIO_REMETENTE")) != RetornaPessoaUsuario(usuario))
-        recusa(QStringLiteral("Este cliente não pertence à sua carteira de atendimento. Operação não permitida."), Icon::Error);
+        refuse(QStringLiteral("Este cliente não pertence à sua carteira de atendimento. Operação não permitida."), Icon::Error);
     // 2. date window
     if (foraDaJanela(ds, "DT_EMISSAO"))
-        recusa(QStringLiteral("Altere a data de Emissão. Deve ser entre 01/01/1970 e 01/01/2050."), Icon::Error);
+        refuse(QStringLiteral("Altere a data de Emissão. Deve ser entre 01/01/1970 e 01/01/2050."), Icon::Error);
     if (foraDaJanela(ds, "DT_SAIDA_ENTRADA"))
-        recusa(QStringLiteral("Altere a data de Entrada/Saída. Deve ser entre 01/01/1970 e 01/01/2050."), Icon::Error);
+        refuse(QStringLiteral("Altere a data de Entrada/Saída. Deve ser entre 01/01/1970 e 01/01/2050."), Icon::Error);
     // 3. what the operation type gives the record
     const int natureza = inteiro(ds, "ID_NAT_OPERACAO");
     const Linha tipo = primeiraLinha(QStringLiteral("select id_tp_mov_estoque, id_modelo_doc, id_modelo_doc_fiscal, st_financeiro "
@@ -319,11 +312,11 @@ void antesExcluirOperacao(DataSet& ds)
     // 1.
     const int situacao = inteiro(ds, "ID_ST_NF");
     if (situacao != 1 && situacao != 6)
-        recusa(QStringLiteral("A exclusão é permitda apenas para documentos com as situações ABERTO ou EM EDIÇÃO"), Icon::Warning,
+        refuse(QStringLiteral("A exclusão é permitda apenas para documentos com as situações ABERTO ou EM EDIÇÃO"), Icon::Warning,
                titulo);
     // 2.
     if (RetornaIdArmazenagem(id) != 0)
-        recusa(QStringLiteral("Exclusão não permitida porque existe um Doc Armazenagem vinculado a esta operação. Se necessário, "
+        refuse(QStringLiteral("Exclusão não permitida porque existe um Doc Armazenagem vinculado a esta operação. Se necessário, "
                               "utilize o botão Excluir Doc Armazenagem da aba 9 Controle."),
                Icon::Warning, titulo);
     // 3. paid installments
@@ -331,13 +324,13 @@ void antesExcluirOperacao(DataSet& ds)
     tela.bDuplicatasBaixadas = ContaParcelasBaixadas(id) > 0;
     // 4.
     if (!nulo(ds, "ID_COMISSAO_GERADA") && inteiro(ds, "ID_COMISSAO_GERADA") != 0)
-        recusa(QStringLiteral("03-Alteração / Exclusão não permitida, pois já foi\rgerada comissão deste documento.\rN° Protocolo: ")
+        refuse(QStringLiteral("03-Alteração / Exclusão não permitida, pois já foi\rgerada comissão deste documento.\rN° Protocolo: ")
                    + txt(ds, "ID_COMISSAO_GERADA") + QStringLiteral("\r")
                    + QStringLiteral("Se for necessário utilize o botão Cancelar Pagamento da Comissão"),
                Icon::Warning);
     // 5.
     if (tela.bDuplicatasBaixadas)
-        recusa(QStringLiteral("Este Documento não pode ser excluido\r    pois existem parcelas baixadas"), Icon::Error);
+        refuse(QStringLiteral("Este Documento não pode ser excluido\r    pois existem parcelas baixadas"), Icon::Error);
     // 9. a document being edited is archived, not deleted
     if (situacao == 6) {
         arquivaOperacao(ds);
@@ -533,12 +526,12 @@ void depoisInserirServico(DataSet& ds)
 
 }  // namespace
 
-void setTelaNFComercio(TelaNFComercio* tela) { g_tela = tela; }
+void setTelaNFComercio(TelaNFComercio* tela) { g_telaNFComercio = tela; }
 
 TelaNFComercio& telaNFComercio()
 {
     static TelaNFComercio semTela;
-    return g_tela ? *g_tela : semTela;
+    return g_telaNFComercio ? *g_telaNFComercio : semTela;
 }
 
 void InstalaRegrasOperacao(TdmProdutos& dm)

@@ -5,6 +5,8 @@
 #include "shared/UnTexto.h"
 #include "shared/UnValorUnico.h"
 
+using platform::ui::refuse;
+
 using platform::ui::Icon;
 using shared::LeInteiro;
 using shared::LeTexto;
@@ -21,12 +23,6 @@ const QString kRecebimentoNaEntrada = QStringLiteral(
 const QString kPagamentoNaSaida = QStringLiteral(
     "O tipo de movimento financeiro de Pagamento não pode ser usado nas naturezas de operação de Saída. "
     "Altere o Motivo do Movimento Financeiro para algum tipo de Recebimento.");
-
-[[noreturn]] void recusa(const QString& mensagem, Icon icone)
-{
-    platform::ui::messageBox(mensagem, icone);
-    throw platform::SilentAbort{};
-}
 
 bool entrada(int tipo) { return tipo == 1 || tipo == 3 || tipo == 5; }
 bool saida(int tipo) { return tipo == 2 || tipo == 4 || tipo == 6; }
@@ -72,15 +68,15 @@ QStringList segmentosMarcados(const SingleRow& row)
 void ValidaTipoMovFinanceiroDocumento(int idNfComercio)
 {
     if (temParcelas(idNfComercio, QStringLiteral(" and mc.id_tp_mov_estoque in (1,3,5) and mf.id_tp_mov_financ in (2,4,6) ")))
-        recusa(kRecebimentoNaEntrada, Icon::Error);
+        refuse(kRecebimentoNaEntrada, Icon::Error);
     if (temParcelas(idNfComercio, QStringLiteral(" and mc.id_tp_mov_estoque in (2,4,6) and mf.id_tp_mov_financ in (1,3,5) ")))
-        recusa(kPagamentoNaSaida, Icon::Error);
+        refuse(kPagamentoNaSaida, Icon::Error);
 }
 
 void ValidaBoletoContasPagar(int idNfComercio)
 {
     if (temParcelas(idNfComercio, QStringLiteral(" and mc.id_tp_mov_estoque in (1,3,5) and mf.id_tp_pagto = -2")))
-        recusa(QStringLiteral("Não permite gerar Boleto de Cobrança para Contas a Pagar. "
+        refuse(QStringLiteral("Não permite gerar Boleto de Cobrança para Contas a Pagar. "
                               "Altere as parcelas para uma outra Forma de Pagamento."),
                Icon::Error);
 }
@@ -163,10 +159,10 @@ void ValidaCategoriasProdutoPessoa(int idProduto, int idPessoa, int tipo)
 
     const QString codigo = produto.text(QStringLiteral("CD_PRODUTO"));
     if (tipo == 2)
-        recusa(QStringLiteral("O produto ") + codigo + QStringLiteral(" não pertence aos segmentos de atuação deste ")
+        refuse(QStringLiteral("O produto ") + codigo + QStringLiteral(" não pertence aos segmentos de atuação deste ")
                    + NomeCategoriaPessoa(QStringLiteral("Vendedor")),
                Icon::Warning);
-    recusa(QStringLiteral("O produto ") + codigo + QStringLiteral(" não pertence aos segmentos de atuação desta Zodurad"),
+    refuse(QStringLiteral("O produto ") + codigo + QStringLiteral(" não pertence aos segmentos de atuação desta Zodurad"),
            Icon::Warning);
 }
 
@@ -174,7 +170,7 @@ void ValidaDestinatarioNossaEmpresa(int idPessoa)
 {
     if (LeTexto(QStringLiteral(" select pe.ct_empresa from cad_pessoa pe where pe.id_pessoa = ") + sqlId(idPessoa))
         != QLatin1String("S"))
-        recusa(QStringLiteral("Operação não permitida. Esta natureza de operação é utilizada para fazer a "
+        refuse(QStringLiteral("Operação não permitida. Esta natureza de operação é utilizada para fazer a "
                               "transferência de estoque entre as Nossas Empresas. E para isso o "
                               "Remetente/Destinatário também deve ser uma Nossa Zodurad."),
                Icon::Error);

@@ -1,4 +1,5 @@
 #include "data/UnRegrasParametros.h"
+#include "platform/db/Campos.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -13,19 +14,18 @@ namespace data {
 
 namespace {
 
-TelaParametros* g_tela = nullptr;
+TelaParametros* g_telaParametros = nullptr;
 
 const char* const kPastas[] = {"NM_CAMINHO_RAIZ_NFE",  "NM_PASTA_CTE", "NM_PASTA_EDI",
                                "NM_PASTA_EMAIL",       "NM_CAMINHO_RAIZ_NFSE", "NM_PASTA_NFE",
                                "NM_CAMINHO_RAIZ_MDFE", "NM_CAMINHO_RAIZ_CTE",  "NM_PASTA_ARQUIVO_FTP"};
 
-QString txt(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asString(); }
 
 [[noreturn]] void recusaApp(const char* texto)
 {
     platform::ui::messageBox(QString::fromUtf8(texto), Icon::Error);
-    if (g_tela)
-        g_tela->mostraVendaExterna();
+    if (g_telaParametros)
+        g_telaParametros->mostraVendaExterna();
     throw platform::SilentAbort{};
 }
 
@@ -65,7 +65,7 @@ void antesGravarParametros(DataSet& ds)
 
 }  // namespace
 
-void setTelaParametros(TelaParametros* tela) { g_tela = tela; }
+void setTelaParametros(TelaParametros* tela) { g_telaParametros = tela; }
 
 const QStringList& ColunasSecretasParametro()
 {

@@ -9,7 +9,7 @@ using shared::mainConnection;
 
 namespace {
 
-QString id(int value) { return QString::number(value); }
+QString idComissao(int value) { return QString::number(value); }
 
 // A seller-slot column: slot 1 has no digit (id_vendedor, id_vendedor2 ...).
 QString slot(const char* column, int k)
@@ -114,7 +114,7 @@ Decimal CalculaBaseComissao(int idNfComercio)
     Query q(&mainConnection().IBDezeridi);
     AbreConsulta(q, QStringLiteral(" select SUM(qt_produto * vl_frete_unit) as Valor from mov_nf_comercio_item "
                                    " where id_nf_comercio = ")
-                        + id(idNfComercio) + QStringLiteral(" and ST_FRETE_INCLUSO = 'S'"));
+                        + idComissao(idNfComercio) + QStringLiteral(" and ST_FRETE_INCLUSO = 'S'"));
     const Decimal freteIncluso = q.fieldByName(QStringLiteral("Valor")).asDecimal();
 
     AbreConsulta(q, QStringLiteral(" select mc.vl_desconto, mc.vl_produtos, mc.VL_FRETE, mc.VL_SEGURO, mc.VL_SERVICO, "
@@ -122,7 +122,7 @@ Decimal CalculaBaseComissao(int idNfComercio)
                                    " from mov_nf_comercio mc"
                                    " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
                                    " where id_nf_comercio = ")
-                        + id(idNfComercio));
+                        + idComissao(idNfComercio));
     const auto v = [&](const char* column) { return q.fieldByName(QLatin1String(column)).asDecimal(); };
 
     Decimal base = v("vl_produtos") - v("vl_desconto");
@@ -142,7 +142,7 @@ void AtualizaComissaoItens(int idNfComercio, Decimal percentual)
     auto& c = mainConnection();
     Query q(&c.IBDezeridi, &c.IBT_Gen);
     q.setSql(QStringLiteral(" update mov_nf_comercio_item set po_comissao = :percentual where ID_NF_COMERCIO = ")
-             + id(idNfComercio));
+             + idComissao(idNfComercio));
     q.setParam(QStringLiteral("percentual"), QVariant::fromValue(percentual.rounded(2)));
     q.exec();
     c.IBT_Gen.commitRetaining();
@@ -152,7 +152,7 @@ void MarcaCalculoComissao(int idNfComercio, const QString& marca)
 {
     auto& c = mainConnection();
     Query q(&c.IBDezeridi, &c.IBT_Gen);
-    q.setSql(QStringLiteral(" update mov_financeiro set st_calc_comissao = :marca where ID_NF_COMERCIO = ") + id(idNfComercio));
+    q.setSql(QStringLiteral(" update mov_financeiro set st_calc_comissao = :marca where ID_NF_COMERCIO = ") + idComissao(idNfComercio));
     q.setParam(QStringLiteral("marca"), marca);
     q.exec();
     c.IBT_Gen.commitRetaining();

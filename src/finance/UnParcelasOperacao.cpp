@@ -1,4 +1,5 @@
 #include "finance/UnParcelasOperacao.h"
+#include "platform/db/Campos.h"
 
 #include "data/UnDmFinanceiro.h"
 #include "finance/UnParcelasPlano.h"
@@ -17,6 +18,8 @@
 #include <QStringList>
 #include <stdexcept>
 
+using platform::ui::refuse;
+
 namespace finance {
 
 using platform::Decimal;
@@ -27,12 +30,6 @@ using platform::ui::Icon;
 
 namespace {
 
-[[noreturn]] void recusa(const QString& texto)
-{
-    platform::ui::messageBox(texto, Icon::Warning);
-    throw platform::SilentAbort{};
-}
-
 DataSet& parcelas()
 {
     if (!dmFinanceiro)
@@ -42,7 +39,6 @@ DataSet& parcelas()
 
 bool emEdicao(const DataSet& ds) { return ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert; }
 
-void poe(DataSet& ds, const char* campo, const QVariant& v) { ds.setFieldValue(QString::fromLatin1(campo), v); }
 Decimal valor(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asDecimal(); }
 QVariant nuloSeZero(int v) { return v == 0 ? QVariant() : QVariant(v); }
 
@@ -183,7 +179,7 @@ void SalvaParcelaOperacao(const FormularioParcela& form, OrigemParcela origem, b
     // 8.
     if (ds.fieldByName(QStringLiteral("ID_TP_PAGTO")).isNull()) {
         telaParcelasOperacao().mostraAbaParcelas();
-        recusa(QStringLiteral("Informe a Forma de Pagto da Parcela"));
+        refuse(QStringLiteral("Informe a Forma de Pagto da Parcela"));
     }
     // 9. A failure to apply leaves the row in edit with the user's values.
     platform::db::postAndApply(ds, con.IBTransaction);
@@ -235,7 +231,7 @@ bool ExcluiParcelaOperacao()
         ds.cancel();
     const bool bloqueada = RetornaBloqueioComercialTipoPagto(ds.fieldByName(QStringLiteral("ID_TP_PAGTO")).asInteger());
     if (bloqueada || temPagamento(ds))
-        recusa(QStringLiteral("Não permite excluir parcela baixada ou com forma de pagto bloqueada para o Comercial"));
+        refuse(QStringLiteral("Não permite excluir parcela baixada ou com forma de pagto bloqueada para o Comercial"));
     auto& con = shared::mainConnection();
     platform::db::UnitOfWork unidade(con.IBTransaction, {&ds});
     ds.remove();

@@ -1,4 +1,5 @@
 #include "finance/UnParcelasPlano.h"
+#include "platform/db/Campos.h"
 
 #include "data/UnDmFinanceiro.h"
 #include "finance/UnDiasUteis.h"
@@ -18,6 +19,8 @@
 #include <QDateTime>
 #include <memory>
 #include <stdexcept>
+
+using platform::ui::refuse;
 
 namespace finance {
 
@@ -227,12 +230,6 @@ namespace {
 
 using platform::ui::Icon;
 
-[[noreturn]] void recusa(const QString& texto)
-{
-    platform::ui::messageBox(texto, Icon::Warning);
-    throw platform::SilentAbort{};
-}
-
 bool ladoEntrada(int tpMovEstoque) { return tpMovEstoque == 1 || tpMovEstoque == 3 || tpMovEstoque == 5; }
 
 std::unique_ptr<Query> consulta(const QString& sql)
@@ -254,7 +251,6 @@ void executa(const QString& sql, int id)
 
 bool nuloOuZero(const QVariant& v) { return !v.isValid() || v.isNull() || v.toInt() == 0; }
 
-void poe(DataSet& ds, const char* campo, const QVariant& v) { ds.setFieldValue(QString::fromLatin1(campo), v); }
 void poeValor(DataSet& ds, const char* campo, Decimal v) { poe(ds, campo, QVariant::fromValue(v)); }
 
 // The installments dataset shown again from the database, without pending
@@ -308,7 +304,7 @@ void GeraParcelasPlanoPagto(int idNfComercio, const ContextoParcelas& ctx)
 
     // 1.1
     if (ladoEntrada(tpMovEstoque) && tpPagtoCabecalho.isValid() && tpPagtoCabecalho.toInt() == -2)
-        recusa(QStringLiteral("Não permite gerar Boleto de Cobrança para Contas a Pagar. Altere para uma outra Forma de "
+        refuse(QStringLiteral("Não permite gerar Boleto de Cobrança para Contas a Pagar. Altere para uma outra Forma de "
                               "Pagamento."));
 
     // From here on everything written (the first value on the header, the
@@ -330,13 +326,13 @@ void GeraParcelasPlanoPagto(int idNfComercio, const ContextoParcelas& ctx)
         const int n = RetornaQtdeParcelas(idPlano);
         const Decimal zero;
         if (n == 1 && vlPrimeiraParc > zero)
-            recusa(QStringLiteral("Não permite informar o valor da primeira parcela quando for parcela única."));
+            refuse(QStringLiteral("Não permite informar o valor da primeira parcela quando for parcela única."));
         if (n >= 2 && vlTotalNf <= vlPrimeiraParc && !vlPrimeiraParc.isZero())
-            recusa(QStringLiteral("O valor da 1ª parcela deve ser menor que o valor total do documento."));
+            refuse(QStringLiteral("O valor da 1ª parcela deve ser menor que o valor total do documento."));
         Decimal primeira;
         if (vlPrimeiraParc > zero) {
             if (vlLiquido < vlPrimeiraParc)
-                recusa(QStringLiteral("Valor da Primeira Parcela Incompatível"));
+                refuse(QStringLiteral("Valor da Primeira Parcela Incompatível"));
             primeira = vlPrimeiraParc;
         }
 
@@ -351,7 +347,7 @@ void GeraParcelasPlanoPagto(int idNfComercio, const ContextoParcelas& ctx)
             shared::OnTransaction::Forms);
         if (antigas.integer(QStringLiteral("qt")) > 0) {
             if (antigas.integer(QStringLiteral("qt_presas")) > 0)
-                recusa(QStringLiteral("Existem parcelas baixadas ou com forma de pagto bloqueada para o Comercial neste "
+                refuse(QStringLiteral("Existem parcelas baixadas ou com forma de pagto bloqueada para o Comercial neste "
                                       "documento. Estorne a baixa ou altere essas parcelas no financeiro antes de gerar as "
                                       "parcelas novamente."));
             if (ctx.stFinanceiro == QLatin1String("S"))
@@ -500,13 +496,13 @@ bool ExcluiTodasParcelas(int idNfComercio)
                              + QString::number(idNfComercio),
                          shared::OnTransaction::Forms);
     if (qt.integer() == 0)
-        recusa(QStringLiteral("Não existe parcelas neste documento."));
+        refuse(QStringLiteral("Não existe parcelas neste documento."));
     shared::SingleRow st(QStringLiteral("select ID_ST_NF from MOV_NF_COMERCIO where ID_NF_COMERCIO = ")
                              + QString::number(idNfComercio),
                          shared::OnTransaction::Forms);
     const int situacao = st.integer();
     if (situacao != 1 && situacao != 6)
-        recusa(QStringLiteral("Para excluir todas as parcelas o documento deve estar com a situação ABERTO ou EM EDIÇÃO."));
+        refuse(QStringLiteral("Para excluir todas as parcelas o documento deve estar com a situação ABERTO ou EM EDIÇÃO."));
     if (!platform::ui::askYesNo(QStringLiteral("Confirma a exclusão de todas as parcelas NÃO baixadas deste documento?")))
         return false;
     {

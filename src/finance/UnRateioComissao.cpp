@@ -7,22 +7,18 @@
 
 #include <stdexcept>
 
+using platform::ui::refuse;
+
 using platform::Decimal;
 using platform::db::Database;
 using platform::db::Query;
 
 namespace {
 
-QString id(int value) { return QString::number(value); }
+QString idRateio(int value) { return QString::number(value); }
 
 // Slot k of the operation's seller columns: slot 1 has no digit.
 QString coluna(const char* name, int k) { return QLatin1String(name) + (k == 1 ? QString() : QString::number(k)); }
-
-void recusa(const QString& texto)
-{
-    platform::ui::showWarning(texto);
-    throw platform::SilentAbort{};
-}
 
 // The system's truncation to cents. The values are exact on the four-place
 // grid, where the small addend of TruncaDecimais never changes a digit.
@@ -56,7 +52,7 @@ std::vector<ItemBase> leItens(Query& q, int idNfComercio, const TabelaRateioComi
                             " inner join tab_parametro tp on (tp.id_parametro = 1)"
                             " where id_nf_comercio = ")
                  .arg(base)
-             + id(idNfComercio)
+             + idRateio(idNfComercio)
              + QStringLiteral(" group by mci.id_produto, cp.id_fabrica, mci.no_item, mci.id_nf_comercio_item"
                               " order by mci.no_item, mci.id_nf_comercio_item"));
     q.open();
@@ -141,7 +137,7 @@ void RatearComissaoVendedores(int idNfComercio, TabelaRateioComissao& itens, boo
                             " mc.po_comissao4, mc.po_comissao5, mc.st_comissao_ad2, mc.st_comissao_ad3, mc.st_comissao_ad4,"
                             " mc.st_comissao_ad5, mc.vl_desconto, mc.vl_servico from mov_nf_comercio mc"
                             " where mc.id_nf_comercio = ")
-             + id(idNfComercio));
+             + idRateio(idNfComercio));
     q.open();
 
     // 2. In a split every seller after the first must be an additional one.
@@ -150,7 +146,7 @@ void RatearComissaoVendedores(int idNfComercio, TabelaRateioComissao& itens, boo
         for (int k = 2; k <= 5; ++k) {
             if (q.fieldByName(coluna("PO_COMISSAO", k)).asDecimal() > Decimal()
                 && q.fieldByName(coluna("ST_COMISSAO_AD", k)).asString() != QLatin1String("S"))
-                recusa(QStringLiteral("Quando o tipo de comissão é Rateio por Vendedor deve estar marcada a opção Comissão "
+                refuse(QStringLiteral("Quando o tipo de comissão é Rateio por Vendedor deve estar marcada a opção Comissão "
                                       "Adicional de todos os comissionados em Detalhes da Comissão de Venda"));
         }
     }
@@ -194,13 +190,13 @@ void RatearComissaoVendedores(int idNfComercio, TabelaRateioComissao& itens, boo
                 soma += r.valores[size_t(i)];
             const Decimal percentual = total.isZero() ? Decimal() : percentualDe(soma, total);
             gravacao.executa(QStringLiteral(" update mov_nf_comercio mc set mc.") + coluna("PO_COMISSAO", i + 1)
-                                 + QStringLiteral(" = :valor where mc.id_nf_comercio = ") + id(idNfComercio),
+                                 + QStringLiteral(" = :valor where mc.id_nf_comercio = ") + idRateio(idNfComercio),
                              &percentual);
         }
         // 6. Their sum.
         gravacao.executa(QStringLiteral(" update mov_nf_comercio mc set mc.VL_PO_PRODUTO_TOTAL = PO_COMISSAO + PO_COMISSAO2"
                                         " + PO_COMISSAO3 + PO_COMISSAO4 + PO_COMISSAO5 where mc.id_nf_comercio = ")
-                         + id(idNfComercio));
+                         + idRateio(idNfComercio));
         // 7. Each item's effective percentage.
         for (const ComissaoItemRateio& r : itens) {
             if (r.idNfComercioItem == 0)
@@ -211,7 +207,7 @@ void RatearComissaoVendedores(int idNfComercio, TabelaRateioComissao& itens, boo
             const Decimal percentual = r.base > Decimal() ? percentualDe(soma, r.base) : Decimal();
             gravacao.executa(QStringLiteral(" update mov_nf_comercio_item mci  set mci.po_comissao = :valor"
                                             " where mci.id_nf_comercio_item = ")
-                                 + id(r.idNfComercioItem),
+                                 + idRateio(r.idNfComercioItem),
                              &percentual);
         }
     } catch (...) {
@@ -228,12 +224,12 @@ void VerificaManterComissao(int idNfComercio, int tipoComissao, Database& conexa
     Query q(&conexao);
     q.setSql(QStringLiteral(" select count(*) as qtde from mov_nf_comercio_item mci where mci.st_manter_comissao = 'S'"
                             " and mci.id_nf_comercio = ")
-             + id(idNfComercio));
+             + idRateio(idNfComercio));
     q.open();
     const int fixos = q.fieldByName(QStringLiteral("qtde")).asInteger();
     q.close();
     if (fixos > 0)
-        recusa(QStringLiteral("Quando o tipo de comissão é Rateio por Vendedor não é permitido marcar a opção Fixar "
+        refuse(QStringLiteral("Quando o tipo de comissão é Rateio por Vendedor não é permitido marcar a opção Fixar "
                               "comissão de venda dos produtos"));
 }
 

@@ -1,4 +1,5 @@
 #include "finance/UnRegrasCadastrosFinanceiros.h"
+#include "platform/db/Campos.h"
 
 #include "finance/UnDiasUteis.h"
 #include "platform/core/Abort.h"
@@ -6,6 +7,8 @@
 #include "shared/UnCampoFixo.h"
 #include "shared/UnDatas.h"
 #include "shared/UnValoresFinanceiro.h"
+
+using platform::ui::refuse;
 
 using platform::Decimal;
 using platform::db::DataSet;
@@ -33,18 +36,8 @@ TelasCadastrosFinanceiros& telas()
     return g_telas ? *g_telas : semTela;
 }
 
-QString txt(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asString(); }
-int inteiro(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asInteger(); }
-bool nulo(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).isNull(); }
 Decimal decimal(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asDecimal(); }
-void poe(DataSet& ds, const char* campo, const QVariant& v) { ds.setFieldValue(QString::fromLatin1(campo), v); }
 QVariant dec(Decimal d) { return QVariant::fromValue(d); }
-
-[[noreturn]] void recusa(const QString& texto, Icon icone, const QString& titulo = platform::ui::defaultTitle())
-{
-    platform::ui::messageBox(texto, icone, platform::ui::Ok, titulo);
-    throw platform::SilentAbort{};
-}
 
 // The default own company of the parameters, read afresh.
 void empresaPadrao(TdmFinanceiro& dm, DataSet& ds)
@@ -62,25 +55,25 @@ void antesGravarMotivo(DataSet& ds)
     const int sugerido = inteiro(ds, "ID_MOTIVO_MOVIMENTO_DUP");
     if (txt(ds, "CT_TRANSFERENCIA") == QLatin1String("S")) {
         if (tipo != 1 && tipo != 2)
-            recusa(QStringLiteral("A opção de Transferência Financeira permite apenas os tipos de movimento Pagamento e Recebimento"), Icon::Error);
+            refuse(QStringLiteral("A opção de Transferência Financeira permite apenas os tipos de movimento Pagamento e Recebimento"), Icon::Error);
         if (tipo == 1) {
             if (sugerido == 0)
-                recusa(QStringLiteral("A opção de Pagamento por Transferência Financeira exige que seja informada a sugestão para o Motivo do Movimento"),
+                refuse(QStringLiteral("A opção de Pagamento por Transferência Financeira exige que seja informada a sugestão para o Motivo do Movimento"),
                        Icon::Error);
             if (RetornaTipoMovFinancMotivo(sugerido) != 2)
-                recusa(QStringLiteral("A opção de Pagamento por Transferência Financeira exige que a sugestão para o Motivo do Movimento seja do tipo Recebimento"),
+                refuse(QStringLiteral("A opção de Pagamento por Transferência Financeira exige que a sugestão para o Motivo do Movimento seja do tipo Recebimento"),
                        Icon::Error);
             if (RetornaTransferenciaMotivo(sugerido) != QLatin1String("S"))
-                recusa(QStringLiteral("A opção de Pagamento por Transferência Financeira exige que a sugestão para o Motivo do Movimento também seja do tipo Transferência Financeira"),
+                refuse(QStringLiteral("A opção de Pagamento por Transferência Financeira exige que a sugestão para o Motivo do Movimento também seja do tipo Transferência Financeira"),
                        Icon::Error);
         } else if (sugerido != 0) {
-            recusa(QStringLiteral("A opção de Recebimento por Transferência Financeira não permite que seja informada a sugestão para o Motivo do Movimento"),
+            refuse(QStringLiteral("A opção de Recebimento por Transferência Financeira não permite que seja informada a sugestão para o Motivo do Movimento"),
                    Icon::Error);
         }
     }
     if (txt(ds, "CT_TRANSFERENCIA_MESMO_TITULAR") == QLatin1String("S") && tipo == 1
         && RetornaTransferenciaMesmoTitularMotivo(sugerido) != QLatin1String("S"))
-        recusa(QStringLiteral("A opção de Pagamento por Transferência de mesma titularidade exige que a sugestão para Motivo do Movimento também seja do tipo Transferência de mesma titularidade."),
+        refuse(QStringLiteral("A opção de Pagamento por Transferência de mesma titularidade exige que a sugestão para Motivo do Movimento também seja do tipo Transferência de mesma titularidade."),
                Icon::Error);
 }
 
@@ -92,16 +85,16 @@ void antesGravarCotacao(DataSet& ds)
         throw platform::SilentAbort{};
     }
     if (ds.fieldByName(QStringLiteral("DT_COTACAO_MOEDA")).asDate() > QDate::currentDate())
-        recusa(QStringLiteral("Não permite contação com data futura"), Icon::Error);
+        refuse(QStringLiteral("Não permite contação com data futura"), Icon::Error);
     if (!(decimal(ds, "VL_COTACAO_MOEDA") > Decimal(0)))
-        recusa(QStringLiteral("Informe um valor válido para a cotação"), Icon::Error);
+        refuse(QStringLiteral("Informe um valor válido para a cotação"), Icon::Error);
 }
 
 void antesGravarFaturaPrevisto(DataSet& ds)
 {
     const int mes = inteiro(ds, "NO_MES");
     if (nulo(ds, "NO_MES") || mes < 1 || mes > 12)
-        recusa(QStringLiteral("Informe um mês válido."), Icon::Warning);
+        refuse(QStringLiteral("Informe um mês válido."), Icon::Warning);
     int ano = inteiro(ds, "NO_ANO");
     if (ano < 2000) {
         ano += 2000;
@@ -135,7 +128,7 @@ void InstalaRegrasCadastrosFinanceiros(TdmFinanceiro& dm)
     };
     dm.IBQ_CadastroCheque.BeforePost = [](DataSet& ds) {
         if (nulo(ds, "DT_ENTREGA") && nulo(ds, "DT_RECEBIMENTO"))
-            recusa(QStringLiteral("É necessário selecionar a Data de Recebimento ou a Data de Entrega"), Icon::Information,
+            refuse(QStringLiteral("É necessário selecionar a Data de Recebimento ou a Data de Entrega"), Icon::Information,
                    QStringLiteral("Aviso do sistema"));
     };
 
@@ -178,7 +171,7 @@ void InstalaRegrasCadastrosFinanceiros(TdmFinanceiro& dm)
     };
     dm.IBQ_ConsultarPrevisaoVenda.BeforePost = [](DataSet& ds) {
         if (decimal(ds, "PO_VENDA_CREDITO") + decimal(ds, "PO_VENDA_DEBITO") > Decimal(100))
-            recusa(QStringLiteral("Corrigir as % de Venda"), Icon::Warning);
+            refuse(QStringLiteral("Corrigir as % de Venda"), Icon::Warning);
         // Qt counts Monday 1 to Sunday 7; the column counts Sunday 1 to Saturday 7.
         const QDate venda = ds.fieldByName(QStringLiteral("DT_VENDA")).asDate();
         poe(ds, "NO_DIA_SEMANA", venda.dayOfWeek() % 7 + 1);
@@ -191,7 +184,7 @@ void InstalaRegrasCadastrosFinanceiros(TdmFinanceiro& dm)
     dm.IBQ_Situacao_Cobranca.AfterInsert = [](DataSet& ds) { poe(ds, "ST_LIBERADO_FINANCEIRO", QStringLiteral("N")); };
     dm.IBQ_tp_Rateio.BeforePost = [](DataSet& ds) {
         if (txt(ds, "DS_TP_RATEIO").isEmpty())
-            recusa(QStringLiteral("Informe o Nome do Tipo de Rateio"), Icon::Error);
+            refuse(QStringLiteral("Informe o Nome do Tipo de Rateio"), Icon::Error);
     };
 }
 

@@ -1,9 +1,12 @@
 #include "finance/UnRegrasComissao.h"
+#include "platform/db/Campos.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/Messages.h"
 #include "shared/UnTexto.h"
+
+using platform::ui::refuse;
 
 using platform::db::DataSet;
 using platform::db::DataSetState;
@@ -13,26 +16,16 @@ namespace finance {
 
 namespace {
 
-QString txt(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asString(); }
-int inteiro(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asInteger(); }
-bool nulo(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).isNull(); }
 bool zero(const DataSet& ds, const char* campo)
 {
     return ds.fieldByName(QString::fromLatin1(campo)).asDecimal() == platform::Decimal(0);
-}
-void poe(DataSet& ds, const char* campo, const QVariant& v) { ds.setFieldValue(QString::fromLatin1(campo), v); }
-
-[[noreturn]] void recusa(const QString& texto, Icon icone)
-{
-    platform::ui::messageBox(texto, icone);
-    throw platform::SilentAbort{};
 }
 
 // The refusal of a change or delete of a paid adjustment; the number in
 // front tells which of the two was tried.
 [[noreturn]] void recusaAcertoPago(const DataSet& ds, const char* prefixo)
 {
-    recusa(QString::fromUtf8(prefixo) + QStringLiteral("Alteração / Exclusão não permitida, pois já foi\r")
+    refuse(QString::fromUtf8(prefixo) + QStringLiteral("Alteração / Exclusão não permitida, pois já foi\r")
                + QStringLiteral("gerada comissão deste documento.\r") + QStringLiteral("N° Protocolo: ")
                + txt(ds, "ID_COMISSAO_GERADA") + QStringLiteral("\r")
                + QStringLiteral("Se for necessário utilize o botão Cancelar Pagamento da Comissão"),
@@ -59,7 +52,7 @@ void antesGravarAcerto(DataSet& ds)
     if (!nulo(ds, "ID_COMISSAO_GERADA"))
         recusaAcertoPago(ds, "01 -");
     if (!nulo(ds, "ID_COMISSAO_ESTORNADA"))
-        recusa(QStringLiteral("Não permite alteração pois este é um estorno de comissão antecipada."), Icon::Warning);
+        refuse(QStringLiteral("Não permite alteração pois este é um estorno de comissão antecipada."), Icon::Warning);
 }
 
 void antesExcluirAcerto(TDmDezeridi& dm, DataSet& ds)
@@ -67,7 +60,7 @@ void antesExcluirAcerto(TDmDezeridi& dm, DataSet& ds)
     if (!nulo(ds, "ID_COMISSAO_GERADA"))
         recusaAcertoPago(ds, "02- ");
     if (!nulo(ds, "ID_COMISSAO_ESTORNADA"))
-        recusa(QStringLiteral("Não permite a exclusão pois este é um estorno de comissão antecipada."), Icon::Warning);
+        refuse(QStringLiteral("Não permite a exclusão pois este é um estorno de comissão antecipada."), Icon::Warning);
     auto& q = dm.IBQ_Gen;
     q.close();
     q.setSql(QStringLiteral(" select count(*) as qtde from mov_comissao where id_acerto_comissao = ")
@@ -76,7 +69,7 @@ void antesExcluirAcerto(TDmDezeridi& dm, DataSet& ds)
     const int pagos = q.field(0).asInteger();
     q.close();
     if (pagos > 0)
-        recusa(QStringLiteral("Não é possivel excluir este registro pois já foram gerados pagamentos deste acerto de "
+        refuse(QStringLiteral("Não é possivel excluir este registro pois já foram gerados pagamentos deste acerto de "
                               "comissão."),
                Icon::Warning);
     // The movements are deleted by the adjustment's delete statement
@@ -90,17 +83,17 @@ void antesExcluirAcerto(TDmDezeridi& dm, DataSet& ds)
 void antesGravarCondPagto(DataSet& ds)
 {
     if (zero(ds, "PO_COMISSAO"))
-        recusa(QStringLiteral("Informe a Comissão do ") + NomeCategoriaPessoa(QStringLiteral("Vendedor")), Icon::Warning);
+        refuse(QStringLiteral("Informe a Comissão do ") + NomeCategoriaPessoa(QStringLiteral("Vendedor")), Icon::Warning);
 }
 
 void antesGravarPorVendedor(DataSet& ds)
 {
     if (inteiro(ds, "ID_EMPRESA") == 0)
-        recusa(QStringLiteral("Informe a Nossa Zodurad"), Icon::Error);
+        refuse(QStringLiteral("Informe a Nossa Zodurad"), Icon::Error);
     if (inteiro(ds, "ID_VENDEDOR") == 0)
-        recusa(QStringLiteral("Informe o Vendedor"), Icon::Error);
+        refuse(QStringLiteral("Informe o Vendedor"), Icon::Error);
     if (zero(ds, "PO_COMISSAO"))
-        recusa(QStringLiteral("Informe a % Comissão"), Icon::Error);
+        refuse(QStringLiteral("Informe a % Comissão"), Icon::Error);
 }
 
 void antesGravarFaixaEscalonamento(TDmDezeridi& dm, DataSet& ds)
@@ -112,7 +105,7 @@ void antesGravarFaixaEscalonamento(TDmDezeridi& dm, DataSet& ds)
         poe(ds, "ID_COMISSAO_ESCALONAMENTO",
             dm.IBQ_TAB_COMISSAO_ESCALONAMENTO.fieldByName(QStringLiteral("ID_COMISSAO_ESCALONAMENTO")).value());
     if (zero(ds, "VL_FAIXA_VALOR_FINAL"))
-        recusa(QStringLiteral("Informe o valor final da faixa"), Icon::Error);
+        refuse(QStringLiteral("Informe o valor final da faixa"), Icon::Error);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "finance/UnRegrasContaCorrente.h"
+#include "platform/db/Campos.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -13,6 +14,8 @@
 #include <algorithm>
 #include <vector>
 
+using platform::ui::refuse;
+
 using platform::Decimal;
 using platform::db::DataSet;
 using platform::db::DataSetState;
@@ -26,13 +29,13 @@ QString TelaContasCorrentes::tipoCobranca(const DataSet& ds) { return ds.fieldBy
 
 namespace {
 
-TelaContasCorrentes* g_tela = nullptr;
+TelaContasCorrentes* g_telaContasCorrentes = nullptr;
 ServicosMovContaFinanceiro g_servicos;
 
-TelaContasCorrentes& tela()
+TelaContasCorrentes& telaContasCorrentes()
 {
     static TelaContasCorrentes semTela;
-    return g_tela ? *g_tela : semTela;
+    return g_telaContasCorrentes ? *g_telaContasCorrentes : semTela;
 }
 
 void reposiciona(int idFinanceiro)
@@ -41,22 +44,13 @@ void reposiciona(int idFinanceiro)
         g_servicos.ReposicionaFinanceiro(idFinanceiro);
 }
 
-platform::db::Transaction& formularios() { return shared::mainConnection().IBTransaction; }
+platform::db::Transaction& formulariosContas() { return shared::mainConnection().IBTransaction; }
 
-QString txt(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asString(); }
-int inteiro(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asInteger(); }
-void poe(DataSet& ds, const char* campo, const QVariant& v) { ds.setFieldValue(QString::fromLatin1(campo), v); }
-
-[[noreturn]] void recusa(const QString& texto, Icon icone)
-{
-    platform::ui::messageBox(texto, icone);
-    throw platform::SilentAbort{};
-}
 
 // A statement of the handlers on the forms' transaction, its values bound.
 void executa(const QString& sql, const QVariantMap& valores)
 {
-    Query q(&shared::mainConnection().IBDezeridi, &formularios());
+    Query q(&shared::mainConnection().IBDezeridi, &formulariosContas());
     q.setSql(sql);
     for (auto it = valores.begin(); it != valores.end(); ++it)
         q.setParam(it.key(), it.value());
@@ -71,11 +65,11 @@ void antesGravarMovimento(DataSet& ds)
     // by AfterPost before the row reaches the table) points to it and not
     // to 0.
     if (ds.fieldByName(QStringLiteral("ID_MOV_CONTA")).isNull() || inteiro(ds, "ID_MOV_CONTA") == 0) {
-        poe(ds, "ID_MOV_CONTA", int(platform::db::nextKey(formularios(), QStringLiteral("GEN_MOV_CONTA_ID"))));
+        poe(ds, "ID_MOV_CONTA", int(platform::db::nextKey(formulariosContas(), QStringLiteral("GEN_MOV_CONTA_ID"))));
         return;  // no document can point to a movement not saved yet
     }
     const int id = inteiro(ds, "ID_MOV_CONTA");
-    Query q(&shared::mainConnection().IBDezeridi, &formularios());
+    Query q(&shared::mainConnection().IBDezeridi, &formulariosContas());
     q.setSql(QStringLiteral(" select SUM(vl_baixa) as VL_BAIXA, count(*) as QTDE from mov_financeiro where id_mov_conta = :id"));
     q.setParam(QStringLiteral("id"), id);
     q.open();
@@ -85,7 +79,7 @@ void antesGravarMovimento(DataSet& ds)
     if (!vinculado)
         return;
     if (baixado != ds.fieldByName(QStringLiteral("VL_MOVIMENTO")).asDecimal())
-        recusa(QStringLiteral("Existe um Movimento Financeiro gerado.\rAlteraçao não permitida\rAltere o Valor da Baixa no Movimento Financeiro"),
+        refuse(QStringLiteral("Existe um Movimento Financeiro gerado.\rAlteraçao não permitida\rAltere o Valor da Baixa no Movimento Financeiro"),
                Icon::Warning);
     q.setSql(QStringLiteral(" select first 1 DT_BAIXA, ID_TP_MOV_FINANC from mov_financeiro where id_mov_conta = :id order by id_financeiro"));
     q.setParam(QStringLiteral("id"), id);
@@ -95,14 +89,14 @@ void antesGravarMovimento(DataSet& ds)
     const int tipoDocumento = q.fieldByName(QStringLiteral("ID_TP_MOV_FINANC")).asInteger();
     q.close();
     if (!mesmaData)
-        recusa(QStringLiteral("Existe um Movimento Financeiro gerado.\rAlteraçao não permitida\rAltere a Data da Baixa no Movimento Financeiro"),
+        refuse(QStringLiteral("Existe um Movimento Financeiro gerado.\rAlteraçao não permitida\rAltere a Data da Baixa no Movimento Financeiro"),
                Icon::Warning);
     const int tipo = inteiro(ds, "ID_TP_MOV_CONTA");
     if ((tipo == 1 || tipo == 2) && tipo != tipoDocumento) {
         if (tipo == 1)
-            recusa(QStringLiteral("Existe um Recebimento em Movimento Fianceiro gerado.\rO Motivo do Movimento de Conta Corrente deve ser Crédito."),
+            refuse(QStringLiteral("Existe um Recebimento em Movimento Fianceiro gerado.\rO Motivo do Movimento de Conta Corrente deve ser Crédito."),
                    Icon::Error);
-        recusa(QStringLiteral("Existe um Pagamento em Movimento Fianceiro gerado.\rO Motivo do Movimento de Conta Corrente deve ser Débito."),
+        refuse(QStringLiteral("Existe um Pagamento em Movimento Fianceiro gerado.\rO Motivo do Movimento de Conta Corrente deve ser Débito."),
                Icon::Error);
     }
 }
@@ -116,7 +110,7 @@ void depoisGravarMovimento(DataSet& ds)
     executa(QStringLiteral("update mov_financeiro\nset id_mov_conta = :id_mov_conta\nwhere id_financeiro = :id_financeiro"),
             {{QStringLiteral("id_mov_conta"), id}, {QStringLiteral("id_financeiro"), idFinanceiro}});
     reposiciona(idFinanceiro);
-    Query q(&shared::mainConnection().IBDezeridi, &formularios());
+    Query q(&shared::mainConnection().IBDezeridi, &formulariosContas());
     q.setSql(QStringLiteral("select DT_BAIXA from mov_financeiro where id_financeiro = :id_financeiro"));
     q.setParam(QStringLiteral("id_financeiro"), idFinanceiro);
     q.open();
@@ -141,7 +135,7 @@ void antesExcluirMovimento(DataSet& ds)
         if (!platform::ui::askYesNo(QStringLiteral(
                 "ATENÇÃO: Este lançamento está vinculado a um movimento financeiro. Fazer a exclusão mesmo assim?")))
             throw platform::SilentAbort{};
-        DesvinculaMovConta(QStringLiteral("mov_financeiro"), id, formularios());
+        DesvinculaMovConta(QStringLiteral("mov_financeiro"), id, formulariosContas());
     }
     const int idFinanceiro = inteiro(ds, "ID_MOV_FINANC");
     if (idFinanceiro > 0) {
@@ -169,8 +163,8 @@ void antesGravarConta(DataSet& ds)
                 poe(ds, c, txt(ds, c).trimmed());
         const int modelo = inteiro(ds, "ID_MODELO_COB_BANCO");
         if (modelo == 1 || modelo == 2) {
-            poe(ds, "CD_CONVENIO_LIDER", tela().convenioLider(ds).trimmed().left(modelo == 1 ? 7 : 6));
-            poe(ds, "TP_COBRANCA", tela().tipoCobranca(ds).trimmed().left(5));
+            poe(ds, "CD_CONVENIO_LIDER", telaContasCorrentes().convenioLider(ds).trimmed().left(modelo == 1 ? 7 : 6));
+            poe(ds, "TP_COBRANCA", telaContasCorrentes().tipoCobranca(ds).trimmed().left(5));
         }
     }
     const int modelo = inteiro(ds, "ID_MODELO_COB_BANCO");
@@ -178,35 +172,35 @@ void antesGravarConta(DataSet& ds)
     const int instrucao2 = inteiro(ds, "ID_EDI_INSTRUCOES_COBRANCA_2");
     if (modelo == 13) {
         if (instrucao1 == 0)
-            recusa(QStringLiteral("Não foi informada a Instrução Codificada na aba 2.Cobrança Bancária. Por favor selecione uma das opções disponíveis."),
+            refuse(QStringLiteral("Não foi informada a Instrução Codificada na aba 2.Cobrança Bancária. Por favor selecione uma das opções disponíveis."),
                    Icon::Warning);
         const int dias = inteiro(ds, "NO_EDI_DIAS_INSTRUCAO_1");
         if (instrucao1 == 130 && (dias < 5 || dias > 90))
-            recusa(QStringLiteral("A quantidade de dias para a Instrução Codificada na aba 2.Cobrança Bancária deve estar entre 5 e 90 dias."),
+            refuse(QStringLiteral("A quantidade de dias para a Instrução Codificada na aba 2.Cobrança Bancária deve estar entre 5 e 90 dias."),
                    Icon::Warning);
         if (instrucao1 == 129 && (dias < 2 || dias > 90))
-            recusa(QStringLiteral("A quantidade de dias para a Instrução Codificada na aba 2.Cobrança Bancária deve estar entre 2 e 90 dias."),
+            refuse(QStringLiteral("A quantidade de dias para a Instrução Codificada na aba 2.Cobrança Bancária deve estar entre 2 e 90 dias."),
                    Icon::Warning);
     }
     if (modelo == 21) {
         const std::initializer_list<int> protesto = {155, 156, 157, 166};
         if (umaDe(instrucao1, protesto) && instrucao2 != 0)
-            recusa(QStringLiteral("Para este modelo de cobrança (UniPrime), caso a 1ª instrução de cobrança seja Protestar, Negativar, "
+            refuse(QStringLiteral("Para este modelo de cobrança (UniPrime), caso a 1ª instrução de cobrança seja Protestar, Negativar, "
                                   "Protesto Falimentar ou Decurso de Prazo, não pode haver a 2ª instrução de cobrança. Desabilite esta 2ª Instrução."),
                    Icon::Warning);
         if (umaDe(instrucao2, protesto))
-            recusa(QStringLiteral("Para este modelo de cobrança (UniPrime), a 2ª instrução de cobrança não pode ser Protestar, Negativar, "
+            refuse(QStringLiteral("Para este modelo de cobrança (UniPrime), a 2ª instrução de cobrança não pode ser Protestar, Negativar, "
                                   "Protesto Falimentar ou Decurso de Prazo. Coloque esta opção na 1ª Instrução."),
                    Icon::Warning);
     }
     if (!ds.fieldByName(QStringLiteral("ID_GRUPO_CONTA")).isNull() && inteiro(ds, "ID_GRUPO_CONTA") == -1
         && RetornaCategoriaEmpresaPessoa(inteiro(ds, "ID_TITULAR")) != QLatin1String("S"))
-        recusa(QStringLiteral("Para este Grupo de Contas o Titular da Conta deve ser uma das Nossas Empresas"), Icon::Error);
+        refuse(QStringLiteral("Para este Grupo de Contas o Titular da Conta deve ser uma das Nossas Empresas"), Icon::Error);
 }
 
 }  // namespace
 
-void setTelaContasCorrentes(TelaContasCorrentes* t) { g_tela = t; }
+void setTelaContasCorrentes(TelaContasCorrentes* t) { g_telaContasCorrentes = t; }
 void setServicosMovContaFinanceiro(ServicosMovContaFinanceiro servicos) { g_servicos = std::move(servicos); }
 
 void InstalaRegrasContaCorrente(TdmFinanceiro& dm)
@@ -226,7 +220,7 @@ void InstalaRegrasContaCorrente(TdmFinanceiro& dm)
 void SalvaMovConta(TdmFinanceiro& dm)
 {
     auto& ds = dm.IBQ_MOV_CONTA;
-    auto& tr = formularios();
+    auto& tr = formulariosContas();
     platform::db::UnitOfWork unidade(tr, {&ds});
     if (ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert)
         ds.post();
@@ -241,7 +235,7 @@ void SalvaMovConta(TdmFinanceiro& dm)
 void ExcluiMovConta(TdmFinanceiro& dm)
 {
     auto& ds = dm.IBQ_MOV_CONTA;
-    auto& tr = formularios();
+    auto& tr = formulariosContas();
     platform::db::UnitOfWork unidade(tr, {&ds});
     ds.remove();  // the question, the unlinking; refused: nothing was changed
     try {

@@ -1,4 +1,5 @@
 #include "finance/UnRegrasFinanceiro.h"
+#include "platform/db/Campos.h"
 
 #include "data/UnDmProdutos.h"
 #include "finance/UnCreditoPessoa.h"
@@ -16,6 +17,8 @@
 
 #include <QDateTime>
 
+using platform::ui::refuse;
+
 using platform::Decimal;
 using platform::db::DataSet;
 using platform::db::DataSetState;
@@ -27,13 +30,10 @@ namespace finance {
 
 namespace {
 
-TelaMovimentoFinanceiro* g_tela = nullptr;
+TelaMovimentoFinanceiro* g_telaMovimentoFinanceiro = nullptr;
 TelaParcelasOperacao* g_telaParcelas = nullptr;
 
-QString txt(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asString(); }
-int inteiro(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asInteger(); }
 Decimal valor(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asDecimal(); }
-bool nulo(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).isNull(); }
 // An id column holding a reference: neither null nor 0.
 bool preenchido(const DataSet& ds, const char* campo) { return !nulo(ds, campo) && inteiro(ds, campo) != 0; }
 QDate data(const DataSet& ds, const char* campo)
@@ -42,7 +42,6 @@ QDate data(const DataSet& ds, const char* campo)
 }
 // A date that is there: valid and after the zero date.
 bool temData(const QDate& d) { return d.isValid() && d > QDate(1899, 12, 30); }
-void poe(DataSet& ds, const char* campo, const QVariant& v) { ds.setFieldValue(QString::fromLatin1(campo), v); }
 void poeValor(DataSet& ds, const char* campo, Decimal v) { poe(ds, campo, QVariant::fromValue(v)); }
 bool vazio(const QVariant& v) { return !v.isValid() || v.isNull(); }
 // An amount read from a statement (Decimal, or a number).
@@ -56,12 +55,6 @@ Decimal decimalDe(const QVariant& v)
 }
 
 Transaction& formularios() { return shared::mainConnection().IBTransaction; }
-
-[[noreturn]] void recusa(const QString& texto, Icon icone, const QString& titulo = platform::ui::defaultTitle())
-{
-    platform::ui::messageBox(texto, icone, platform::ui::Ok, titulo);
-    throw platform::SilentAbort{};
-}
 
 void avisa(const QString& texto, Icon icone, const QString& titulo = platform::ui::defaultTitle())
 {
@@ -245,7 +238,7 @@ void movimentoVinculado(TdmFinanceiro& dm, DataSet& ds)
     // 8.3 a debit pays, a credit receives
     const int tipoConta = mov[1].toInt();
     if (tipoConta != inteiro(ds, "ID_TP_MOV_FINANC"))
-        recusa(tipoConta == 1 ? QStringLiteral("Existe um Débito em Conta Corrente gerado.\rO Motivo do Movimento Financeiro "
+        refuse(tipoConta == 1 ? QStringLiteral("Existe um Débito em Conta Corrente gerado.\rO Motivo do Movimento Financeiro "
                                                "deve ser Pagamento.")
                               : QStringLiteral("Existe um Crédito em Conta Corrente gerado.\rO Motivo do Movimento Financeiro "
                                                "deve ser Recebimento."),
@@ -295,13 +288,13 @@ void instrucaoCodificada(const DataSet& ds)
     const int instrucao = inteiro(ds, "ID_EDI_INSTRUCOES_COBRANCA_1");
     const int diasInstrucao = inteiro(ds, "NO_EDI_DIAS_INSTRUCAO_1");
     if (instrucao == 0)
-        recusa(QStringLiteral("Não foi informada a Instrução de Cobrança. Por favor selecione uma das opções disponíveis nos "
+        refuse(QStringLiteral("Não foi informada a Instrução de Cobrança. Por favor selecione uma das opções disponíveis nos "
                               "Detalhes da Cobrança na aba 3.Cobrança."),
                Icon::Warning);
     if (instrucao == 130 && (diasInstrucao < 5 || diasInstrucao > 90))
-        recusa(QStringLiteral("A quantidade de dias para a Instrução Codificada deve estar entre 5 e 90 dias."), Icon::Warning);
+        refuse(QStringLiteral("A quantidade de dias para a Instrução Codificada deve estar entre 5 e 90 dias."), Icon::Warning);
     if (instrucao == 129 && (diasInstrucao < 2 || diasInstrucao > 90))
-        recusa(QStringLiteral("A quantidade de dias para a Instrução Codificada deve estar entre 2 e 90 dias."), Icon::Warning);
+        refuse(QStringLiteral("A quantidade de dias para a Instrução Codificada deve estar entre 2 e 90 dias."), Icon::Warning);
 }
 
 // Step 24: the credit limit of a receivable.
@@ -373,7 +366,7 @@ void antesGravarFinanceiro(TdmFinanceiro& dm, DataSet& ds)
     if (!nulo(ds, "ID_COMISSAO_GERADA") && preenchido(ds, "ID_NF_COMERCIO")) {
         const QString protocolo = txt(ds, "ID_COMISSAO_GERADA");
         ds.cancel();
-        recusa(QStringLiteral("04-Alteração / Exclusão não permitida, pois já foi\rgerada comissão deste documento.\rN° "
+        refuse(QStringLiteral("04-Alteração / Exclusão não permitida, pois já foi\rgerada comissão deste documento.\rN° "
                               "Protocolo: ")
                    + protocolo + QStringLiteral("\r") + QStringLiteral("Se for necessário utilize o botão Cancelar Pagamento "
                                                                         "da Comissão"),
@@ -382,18 +375,18 @@ void antesGravarFinanceiro(TdmFinanceiro& dm, DataSet& ds)
     // 4. the update targets the row by its key (the generated statement does).
     // 5.
     if (tela.textoCredorDevedor(ds).trimmed().isEmpty())
-        recusa(QStringLiteral("Credor/Devedor não informado."), Icon::Warning);
+        refuse(QStringLiteral("Credor/Devedor não informado."), Icon::Warning);
     if (tela.textoEmpresa(ds).trimmed().isEmpty())
-        recusa(QStringLiteral("Nossa Zodurad não informada."), Icon::Warning);
+        refuse(QStringLiteral("Nossa Zodurad não informada."), Icon::Warning);
     // 6.
     if (LeParametro(QStringLiteral("ST_TITULAR_DIFERENTE_NF")) == QLatin1String("S") && inteiro(ds, "ID_CONTA") != 0
         && RetornaTitularConta(inteiro(ds, "ID_CONTA")) != inteiro(ds, "ID_EMPRESA"))
-        recusa(QStringLiteral("A Conta Crédito/Débito deve ser da mesma Zodurad emitente deste documento. Clique em Cancelar na "
+        refuse(QStringLiteral("A Conta Crédito/Débito deve ser da mesma Zodurad emitente deste documento. Clique em Cancelar na "
                               "barra de ferramentas e depois altere a Conta Crédito/Débito na aba 3 Cobrança."),
                Icon::Error);
     // 7.
     if (RetornaTransferenciaMotivo(inteiro(ds, "ID_MOTIVO_FINANC")) == QLatin1String("S"))
-        recusa(QStringLiteral("Lançamento não permitido. A Transferência Financeira só pode ser feita pela rotina de Gestão "
+        refuse(QStringLiteral("Lançamento não permitido. A Transferência Financeira só pode ser feita pela rotina de Gestão "
                               "Financeira"),
                Icon::Error);
     // 8.
@@ -424,7 +417,7 @@ void antesGravarFinanceiro(TdmFinanceiro& dm, DataSet& ds)
     // 15. paid commissions refuse the change here; the rows themselves are
     // removed only once every check below has passed.
     if (comissao && id != 0 && comissaoPaga(id, formularios()))
-        recusa(kComissaoPaga, Icon::Warning);
+        refuse(kComissaoPaga, Icon::Warning);
     // 16.
     static const char* const valores[] = {"VL_DOCUMENTO", "VL_OUTROS", "VL_TOTAL_ACRESCIMOS", "VL_TOTAL_REDUCOES", "VL_IRRF",
                                           "VL_PIS_RETIDO", "VL_COFINS_RETIDO", "VL_DESCONTO", "VL_ABATIMENTO",
@@ -435,7 +428,7 @@ void antesGravarFinanceiro(TdmFinanceiro& dm, DataSet& ds)
                         : QLatin1String(c) == QLatin1String("VL_TOTAL_REDUCOES")   ? totalReducoes(ds)
                                                                                    : valor(ds, c);
         if (v < Decimal())
-            recusa(QStringLiteral("Não aceita valores negativos"), Icon::Warning);
+            refuse(QStringLiteral("Não aceita valores negativos"), Icon::Warning);
     }
     // 17.
     if (txt(ds, "NO_DOCUMENTO").trimmed().isEmpty()) {
@@ -469,7 +462,7 @@ void antesGravarFinanceiro(TdmFinanceiro& dm, DataSet& ds)
         QStringLiteral("select id_motivo_movimento_dup from tab_motivo_financ where id_motivo_financ = :id"),
         {{QStringLiteral("id"), inteiro(ds, "ID_MOTIVO_FINANC")}});
     if (duplicado.achou && duplicado[0].toInt() != 0 && RetornaTransferenciaMotivo(duplicado[0].toInt()) == QLatin1String("S"))
-        recusa(QStringLiteral("A Transferência Financeira só pode ser feita pela rotina de Transferência entre Contas"),
+        refuse(QStringLiteral("A Transferência Financeira só pode ser feita pela rotina de Transferência entre Contas"),
                Icon::Error);
     // 23.
     const int pessoa = inteiro(ds, "ID_PESSOA");
@@ -550,12 +543,12 @@ void antesExcluirFinanceiro(DataSet& ds)
     // 1.
     const int idMovConta = inteiro(ds, "ID_MOV_CONTA");
     if (idMovConta > 0 && ContaVinculosMovConta(QStringLiteral("mov_conta"), idMovConta))
-        recusa(QStringLiteral("Exclusão não permitida. Este lançamento está vinculado a um movimento de conta corrente. Exclua "
+        refuse(QStringLiteral("Exclusão não permitida. Este lançamento está vinculado a um movimento de conta corrente. Exclua "
                               "antes o movimento de conta corrente que está vinculado."),
                Icon::Warning);
     // 2.
     if (!nulo(ds, "ID_COMISSAO_GERADA"))
-        recusa(QStringLiteral("05-Alteração / Exclusão não permitida, pois já foi\rgerada comissão deste documento.\rN° "
+        refuse(QStringLiteral("05-Alteração / Exclusão não permitida, pois já foi\rgerada comissão deste documento.\rN° "
                               "Protocolo: ")
                    + txt(ds, "ID_COMISSAO_GERADA") + QStringLiteral("\r")
                    + QStringLiteral("Se for necessário utilize o botão Cancelar Pagamento da Comissão"),
@@ -566,18 +559,18 @@ void antesExcluirFinanceiro(DataSet& ds)
                                                       "nf.id_nf_comercio = f.id_nf_comercio where f.id_financeiro = :id"),
                                        {{QStringLiteral("id"), id}});
         if (st[0].toString().trimmed() != QLatin1String("4"))
-            recusa(QStringLiteral("Este documento está vinculado a uma operação comercial e a exclusão só pode ser feita pela "
+            refuse(QStringLiteral("Este documento está vinculado a uma operação comercial e a exclusão só pode ser feita pela "
                                   "operação comercial."),
                    Icon::Warning);
     }
     // 4.
     if (preenchido(ds, "ID_CTE"))
-        recusa(QStringLiteral("Não foi pssível excluir este documento pois está vinculado a um conhecimento de transporte "
+        refuse(QStringLiteral("Não foi pssível excluir este documento pois está vinculado a um conhecimento de transporte "
                               "eletrônico."),
                Icon::Warning);
     // 5.
     if (temData(data(ds, "DT_BAIXA")))
-        recusa(QStringLiteral("Este documento já foi baixado.\rExclusão não permitida.\rCancele a baixa antes de exluir o "
+        refuse(QStringLiteral("Este documento já foi baixado.\rExclusão não permitida.\rCancele a baixa antes de exluir o "
                               "documento."),
                Icon::Information);
     // 6. written in the delete's unit of work
@@ -701,12 +694,12 @@ int TelaParcelasOperacao::destinatarioAtual() const
     return inteiro(dmProdutos->IBQ_NF_Comercio, "ID_DESTINATARIO_REMETENTE");
 }
 
-void setTelaMovimentoFinanceiro(TelaMovimentoFinanceiro* tela) { g_tela = tela; }
+void setTelaMovimentoFinanceiro(TelaMovimentoFinanceiro* tela) { g_telaMovimentoFinanceiro = tela; }
 
 TelaMovimentoFinanceiro& telaMovimentoFinanceiro()
 {
     static TelaMovimentoFinanceiro semTela;
-    return g_tela ? *g_tela : semTela;
+    return g_telaMovimentoFinanceiro ? *g_telaMovimentoFinanceiro : semTela;
 }
 
 void setTelaParcelasOperacao(TelaParcelasOperacao* tela) { g_telaParcelas = tela; }

@@ -1,4 +1,5 @@
 #include "finance/UnRegrasPagamento.h"
+#include "platform/db/Campos.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -6,6 +7,8 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+
+using platform::ui::refuse;
 
 using platform::db::DataSet;
 using platform::db::DataSetState;
@@ -15,22 +18,14 @@ namespace finance {
 
 namespace {
 
-TelaPlanosPagamento* g_tela = nullptr;
+TelaPlanosPagamento* g_telaPlanosPagamento = nullptr;
 
-TelaPlanosPagamento& tela()
+TelaPlanosPagamento& telaPlanosPagamento()
 {
     static TelaPlanosPagamento semTela;
-    return g_tela ? *g_tela : semTela;
+    return g_telaPlanosPagamento ? *g_telaPlanosPagamento : semTela;
 }
 
-QString txt(const DataSet& ds, const QString& campo) { return ds.fieldByName(campo).asString(); }
-void poe(DataSet& ds, const char* campo, const QVariant& v) { ds.setFieldValue(QString::fromLatin1(campo), v); }
-
-[[noreturn]] void recusa(const QString& texto, Icon icone, const QString& titulo = platform::ui::defaultTitle())
-{
-    platform::ui::messageBox(texto, icone, platform::ui::Ok, titulo);
-    throw platform::SilentAbort{};
-}
 
 QString prazo(int j) { return QStringLiteral("QT_PRAZO%1").arg(j); }
 
@@ -40,7 +35,7 @@ void exclusaoApp(DataSet& ds)
 {
     const QString situacao = txt(ds, QStringLiteral("ST_SITUACAO_APP")).trimmed();
     if (!situacao.isEmpty() && situacao != QLatin1String("4"))
-        recusa(QStringLiteral("Antes de excluir este registro faça a exclusão no APP"), Icon::Error);
+        refuse(QStringLiteral("Antes de excluir este registro faça a exclusão no APP"), Icon::Error);
 }
 
 // An edit that renames the row sends it to the app again.
@@ -60,23 +55,23 @@ void antesGravarPlano(DataSet& ds)
     for (int j = 1; j <= limite; ++j) {
         const auto& f = ds.fieldByName(prazo(j));
         if (f.isNull() || f.asInteger() < 0) {
-            tela().focaCampo(QStringLiteral("dbDias%1").arg(j));
-            recusa(QStringLiteral("O prazo da ") + QString::number(j) + QStringLiteral(" ª parcela deve ser maior ou igual a zero."),
+            telaPlanosPagamento().focaCampo(QStringLiteral("dbDias%1").arg(j));
+            refuse(QStringLiteral("O prazo da ") + QString::number(j) + QStringLiteral(" ª parcela deve ser maior ou igual a zero."),
                    Icon::None, simples);
         }
     }
     for (int j = 2; j <= limite; ++j) {
         if (ds.fieldByName(prazo(j)).asInteger() < ds.fieldByName(prazo(j - 1)).asInteger()) {
-            tela().focaCampo(QStringLiteral("dbDias%1").arg(j));
-            recusa(QStringLiteral("O prazo da ") + QString::number(j) + QStringLiteral("ª parcela não pode ser menor que a ")
+            telaPlanosPagamento().focaCampo(QStringLiteral("dbDias%1").arg(j));
+            refuse(QStringLiteral("O prazo da ") + QString::number(j) + QStringLiteral("ª parcela não pode ser menor que a ")
                        + QString::number(j - 1) + QStringLiteral("ª parcela."),
                    Icon::None, simples);
         }
     }
     if (parcelasCampo.isNull() || parcelas < 1 || parcelas > 999) {
-        tela().mostraPagina(0);
-        tela().focaCampo(QStringLiteral("dbParcelas"));
-        recusa(QStringLiteral("Quantidade de Parcelas deve ser entre 1 e 999"), Icon::Warning);
+        telaPlanosPagamento().mostraPagina(0);
+        telaPlanosPagamento().focaCampo(QStringLiteral("dbParcelas"));
+        refuse(QStringLiteral("Quantidade de Parcelas deve ser entre 1 e 999"), Icon::Warning);
     }
     if (ds.fieldByName(QStringLiteral("ID_FORMA_PAGTO_NFE")).isNull()) {
         const bool aVista = parcelas == 1 && ds.fieldByName(prazo(1)).asInteger() == 0;
@@ -87,9 +82,9 @@ void antesGravarPlano(DataSet& ds)
     if (!credito.isNull()) {
         const platform::Decimal po = credito.asDecimal();
         if (po < platform::Decimal(0) || po > platform::Decimal(100)) {
-            tela().mostraPagina(1);
-            tela().focaCampo(QStringLiteral("DBEdit2"));
-            recusa(QStringLiteral("O valor da antecipação deve estar entre 0 e 100 %"), Icon::Warning);
+            telaPlanosPagamento().mostraPagina(1);
+            telaPlanosPagamento().focaCampo(QStringLiteral("DBEdit2"));
+            refuse(QStringLiteral("O valor da antecipação deve estar entre 0 e 100 %"), Icon::Warning);
         }
     }
     renomeadoApp(ds, QStringLiteral("NM_PLANO_PAGTO"));
@@ -97,7 +92,7 @@ void antesGravarPlano(DataSet& ds)
 
 }  // namespace
 
-void setTelaPlanosPagamento(TelaPlanosPagamento* tela) { g_tela = tela; }
+void setTelaPlanosPagamento(TelaPlanosPagamento* tela) { g_telaPlanosPagamento = tela; }
 
 QString TextoGravaDataExtrato(int id)
 {
@@ -125,7 +120,7 @@ void InstalaRegrasPagamento(TDmDezeridi& dm)
     };
     dm.IBQ_PlanoPagamento.BeforePost = antesGravarPlano;
     dm.IBQ_PlanoPagamento.BeforeDelete = exclusaoApp;
-    dm.IBQ_PlanoPagamento.AfterScroll = [](DataSet&) { tela().PInfoAcimade25parcela(); };
+    dm.IBQ_PlanoPagamento.AfterScroll = [](DataSet&) { telaPlanosPagamento().PInfoAcimade25parcela(); };
 
     dm.IBQ_FormaPagamento.AfterInsert = [](DataSet& ds) {
         poe(ds, "ST_USO_PDV", QStringLiteral("N"));

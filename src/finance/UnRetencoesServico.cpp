@@ -84,7 +84,7 @@ struct Operacao {
 bool sim(const Query& q, const char* column) { return q.fieldByName(QLatin1String(column)).asString().trimmed() == QLatin1String("S"); }
 Decimal valor(const Query& q, const char* column) { return q.fieldByName(QLatin1String(column)).asDecimal(); }
 
-QString id(int value) { return QString::number(value); }
+QString idRetencao(int value) { return QString::number(value); }
 
 std::optional<Operacao> leOperacao(shared::MainConnection& c, int idNfComercio)
 {
@@ -103,7 +103,7 @@ std::optional<Operacao> leOperacao(shared::MainConnection& c, int idNfComercio)
         " inner join cad_pessoa emp on (emp.id_pessoa = mc.id_empresa)"
         " inner join cad_pessoa pe on (pe.id_pessoa = mc.id_destinatario_remetente)"
         " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
-        " where mc.id_nf_comercio = ") + id(idNfComercio));
+        " where mc.id_nf_comercio = ") + idRetencao(idNfComercio));
     q.open();
     if (q.isEmpty())
         return std::nullopt;
@@ -139,7 +139,7 @@ Decimal retencaoIssEntrega(shared::MainConnection& c, int idPessoa)
     Query q(&c.IBDezeridi, &c.IBT_Gen);
     q.setSql(QStringLiteral("select first 1 tc.PO_RETENCAO_ISS from cad_end_pessoa cep"
                             " inner join tab_cidade tc on (tc.id_cidade = cep.id_cidade)"
-                            " where cep.id_pessoa = ") + id(idPessoa)
+                            " where cep.id_pessoa = ") + idRetencao(idPessoa)
              + QStringLiteral(" and cep.st_entrega = 'S' order by cep.id_end_pessoa"));
     q.open();
     return q.isEmpty() ? Decimal() : valor(q, "PO_RETENCAO_ISS");
@@ -158,11 +158,11 @@ Decimal servicosDoMes(shared::MainConnection& c, int idNfComercio, const Operaca
                             " inner join cad_pessoa pe on (pe.id_pessoa = mc.id_destinatario_remetente)"
                             " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
                             " where mc.dt_emissao between :inicio and :emissao"
-                            " and mc.id_empresa = ") + id(op.idEmpresa)
+                            " and mc.id_empresa = ") + idRetencao(op.idEmpresa)
              + (porDocumento ? QStringLiteral(" and pe.no_cnpj_cpf = :documento")
-                             : QStringLiteral(" and pe.id_pessoa = ") + id(op.idCliente))
+                             : QStringLiteral(" and pe.id_pessoa = ") + idRetencao(op.idCliente))
              + QStringLiteral(" and mc.vl_servico > 0 and tno.st_trib_irpj = 'S' and mc.id_st_nf in (3,5)"
-                              " and mc.id_nf_comercio <> ") + id(idNfComercio));
+                              " and mc.id_nf_comercio <> ") + idRetencao(idNfComercio));
     q.setParam(QStringLiteral("inicio"), QDate(op.dtEmissao.year(), op.dtEmissao.month(), 1));
     q.setParam(QStringLiteral("emissao"), op.dtEmissao);
     if (porDocumento)
@@ -183,7 +183,7 @@ std::optional<Parcela> primeiraParcela(shared::MainConnection& c, int idNfComerc
     q.setSql(QStringLiteral("select first 1 mf.ID_FINANCEIRO, mf.VL_DOCUMENTO, mf.VL_BAIXA,"
                             " (coalesce(mf.VL_IRRF, 0) + coalesce(mf.VL_PIS_RETIDO, 0) + coalesce(mf.VL_COFINS_RETIDO, 0)"
                             " + coalesce(mf.VL_CS_RETIDO, 0) + coalesce(mf.VL_ISS_RETIDO, 0)) as VL_TOTAL_DEDUCOES"
-                            " from mov_financeiro mf where mf.id_nf_comercio = ") + id(idNfComercio)
+                            " from mov_financeiro mf where mf.id_nf_comercio = ") + idRetencao(idNfComercio)
              + QStringLiteral(" order by mf.id_financeiro"));
     q.open();
     if (q.isEmpty())
@@ -234,8 +234,8 @@ void recalculaValorLiquido(shared::MainConnection& c, const QString& onde)
                               " + coalesce(mf.VL_VARIACAO_CAMBIAL, 0) where ") + onde);
 }
 
-QString parcela(int idFinanceiro) { return QStringLiteral("mf.ID_FINANCEIRO = ") + id(idFinanceiro); }
-QString parcelasDaOperacao(int idNfComercio) { return QStringLiteral("mf.id_nf_comercio = ") + id(idNfComercio); }
+QString parcela(int idFinanceiro) { return QStringLiteral("mf.ID_FINANCEIRO = ") + idRetencao(idFinanceiro); }
+QString parcelasDaOperacao(int idNfComercio) { return QStringLiteral("mf.id_nf_comercio = ") + idRetencao(idNfComercio); }
 
 }  // namespace
 
@@ -265,7 +265,7 @@ void CalculaRetencoesServico(int idNfComercio)
         }
         executa(c,
                 QStringLiteral("update mov_nf_comercio mc set mc.VL_ISS = :iss, mc.VL_RETENCAO_ISS = :retido,"
-                               " mc.PO_ALIQUOTA_ISS = :aliquota where mc.id_nf_comercio = ") + id(idNfComercio),
+                               " mc.PO_ALIQUOTA_ISS = :aliquota where mc.id_nf_comercio = ") + idRetencao(idNfComercio),
                 {{"iss", duasCasas(iss)}, {"retido", duasCasas(retencoes.iss)}, {"aliquota", duasCasas(op.aliquotaIssEmpresa)}});
 
         // Services billed to the client this month, this operation included.
@@ -273,7 +273,7 @@ void CalculaRetencoesServico(int idNfComercio)
             const Decimal totalMes = servicosDoMes(c, idNfComercio, op) + op.vlServico;
             executa(c,
                     QStringLiteral("update mov_nf_comercio mc set mc.vl_tot_serv_mes = :total where mc.id_nf_comercio = ")
-                        + id(idNfComercio),
+                        + idRetencao(idNfComercio),
                     {{"total", duasCasas(totalMes)}});
         }
 
@@ -310,11 +310,11 @@ void CalculaRetencoesServico(int idNfComercio)
     // installment), and every installment's net amount is recomputed.
     executa(c,
             QStringLiteral("update mov_nf_comercio mc set mc.vl_tot_serv_mes = 0, mc.VL_ISS = 0, mc.VL_RETENCAO_ISS = 0,"
-                           " mc.PO_ALIQUOTA_ISS = :aliquota where mc.id_nf_comercio = ") + id(idNfComercio),
+                           " mc.PO_ALIQUOTA_ISS = :aliquota where mc.id_nf_comercio = ") + idRetencao(idNfComercio),
             {{"aliquota", duasCasas(op.aliquotaIssEmpresa)}});
     if (const std::optional<Parcela> primeira = primeiraParcela(c, idNfComercio)) {
         gravaRetencoes(c, parcelasDaOperacao(idNfComercio) + QStringLiteral(" and mf.ID_FINANCEIRO <> ")
-                              + id(primeira->idFinanceiro),
+                              + idRetencao(primeira->idFinanceiro),
                        Retencoes{});
         gravaRetencoes(c, parcela(primeira->idFinanceiro), retencoes);
         recalculaValorLiquido(c, parcelasDaOperacao(idNfComercio));

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVariant>
 
+using platform::ui::refuse;
+
 namespace fiscal {
 
 using platform::Decimal;
@@ -56,12 +58,6 @@ QDate data(const SingleRow& row, const QString& coluna)
     return row.dateTime(coluna).date();
 }
 
-[[noreturn]] void recusa(const QString& mensagem)
-{
-    platform::ui::showWarning(mensagem);
-    throw platform::SilentAbort{};
-}
-
 // The states whose contingency service is the first of the two.
 bool estadoContingenciaAN(const QString& uf)
 {
@@ -91,11 +87,11 @@ void verificaSerie(int idFormaEmissao, const QString& serieTexto)
     bool numero = false;
     const int serie = serieTexto.trimmed().toInt(&numero);
     if (codigo == 3 && (!numero || serie < 900))
-        recusa(QStringLiteral("A série para emissão de NF-e de Contingência SCAN deve ser de 900 a 999."));
+        refuse(QStringLiteral("A série para emissão de NF-e de Contingência SCAN deve ser de 900 a 999."));
     if (codigo == 1 && (!numero || serie >= 900))
-        recusa(QStringLiteral("A série para emissão de NF-e Normal deve ser de 1 a 899."));
+        refuse(QStringLiteral("A série para emissão de NF-e Normal deve ser de 1 a 899."));
     if (codigo == 5 && (!numero || serie >= 890))
-        recusa(QStringLiteral(
+        refuse(QStringLiteral(
             "A série para emissão de NF-e de Contingência em Formulário de Segurança deve ser de 1 a 899."));
 }
 
@@ -111,7 +107,7 @@ void atualizaRegistroNFe(int idNfComercio, const SingleRow& cab, const SingleRow
                                          " where tp.id_parametro = 1"));
     for (const char* coluna : {"ID_FORMATO_IMP_DANFE", "ID_AMBIENTE_NFE", "NO_VERSAO_EMISSOR_NFE", "ID_FORMA_EMISSAO_NFE"})
         if (param.text(QString::fromLatin1(coluna)).trimmed().isEmpty())
-            recusa(QStringLiteral("Informe as configurações gerais para Nota Fiscal Eletrônica."));
+            refuse(QStringLiteral("Informe as configurações gerais para Nota Fiscal Eletrônica."));
 
     const SingleRow nfe(QStringLiteral(" select first 1 ID_NFE, CD_CHAVE_ACESSO_NFE, ID_FORMA_EMISSAO_NFE from mov_nfe"
                                        " where id_nf_comercio = ")

@@ -28,7 +28,7 @@ bool in(const QString& value, std::initializer_list<const char*> list)
     return false;
 }
 
-[[noreturn]] void recusa(const QString& texto, Icon icone, int idItem, bool aba = false, bool detalhes = false)
+[[noreturn]] void recusaItem(const QString& texto, Icon icone, int idItem, bool aba = false, bool detalhes = false)
 {
     RecusaCalculo r;
     r.texto = texto;
@@ -200,7 +200,7 @@ void RecusaSemRegra(ImpostosEmCalculo& c)
 {
     c.semRegra = !c.achada.erro.isEmpty();
     if (c.semRegra && (c.st.sOperacaoTributaICMS == c.S || c.cab.idModeloDocFiscal != 0))
-        recusa(c.achada.erro, Icon::Error, c.linha.idNfComercioItem, true, true);
+        recusaItem(c.achada.erro, Icon::Error, c.linha.idNfComercioItem, true, true);
 }
 
 // 9. The rule's values, when ICMS is taxed.
@@ -227,7 +227,7 @@ void OrigemMercadoria(ImpostosEmCalculo& c)
 {
     if (c.produto.dsOrigemMerc.trimmed().isEmpty()) {
         if (c.st.sOperacaoTributaICMS == c.S || c.cab.idModeloDocFiscal != 0)
-            recusa(QStringLiteral("Informe a Origem da mercadoria no cadastro do item ") + QString::number(c.st.iNoItem),
+            recusaItem(QStringLiteral("Informe a Origem da mercadoria no cadastro do item ") + QString::number(c.st.iNoItem),
                    Icon::Error, c.linha.idNfComercioItem);
     } else {
         c.origem = c.produto.dsOrigemMerc.left(1);
@@ -242,7 +242,7 @@ void CsosnRegra(ImpostosEmCalculo& c)
     if (c.regime == kRegimeSimplesNacional && c.cab.idModeloDocFiscal == 55 && !c.par.xmlImportado)
         if (const ResultadoCST falha =
                 ValidaCSOSNRegraICMS(c.regra.sCD_CSOSN_RegraICMS, c.regra.dsRegraICMS, c.st.cPoCreditoICMSEmpresa))
-            recusa(falha->mensagem, falha->icone, c.linha.idNfComercioItem);
+            recusaItem(falha->mensagem, falha->icone, c.linha.idNfComercioItem);
 }
 
 // 12. Situation codes the rule imposes.
@@ -350,7 +350,7 @@ void CfopLinha(ImpostosEmCalculo& c)
         }
     }
     if (c.cfop.trimmed().isEmpty() && nat.idModeloDocFiscal != 0)
-        recusa(mensagemCfop(c.tipoCfop), Icon::Warning, c.linha.idNfComercioItem);
+        recusaItem(mensagemCfop(c.tipoCfop), Icon::Warning, c.linha.idNfComercioItem);
 }
 
 // 17. CST or CSOSN, never both.
@@ -412,7 +412,7 @@ void IcmsSt(ImpostosEmCalculo& c)
     const Decimal cVL_PRO = c.cVL_PRO;
     if (c.icmsTributado) {
         if (c.cargaMedia == S && c.dest.poCargaMedia.isZero())
-            recusa(QStringLiteral("Não foi possível calcular o ICMS ST do item ") + QString::number(st.iNoItem)
+            recusaItem(QStringLiteral("Não foi possível calcular o ICMS ST do item ") + QString::number(st.iNoItem)
                        + QStringLiteral(" pois não foi informada a Carga Média, no Cadastro do Cliente / Outras "
                                         "Informações / Tributação. "),
                    Icon::Error, c.linha.idNfComercioItem);

@@ -1,4 +1,5 @@
 #include "fiscal/UnRegrasICMS.h"
+#include "platform/db/Campos.h"
 
 #include "fiscal/UnValidacoesNFe.h"
 #include "platform/core/Abort.h"
@@ -6,6 +7,8 @@
 #include "shared/MainConnection.h"
 
 #include <QDate>
+
+using platform::ui::refuse;
 
 using platform::db::DataSet;
 using platform::db::DataSetState;
@@ -19,18 +22,15 @@ QString TelaRegrasGrupoICMS::uso(const DataSet& ds) { return ds.fieldByName(QStr
 namespace {
 
 ServicosRegrasICMS g_servicos;
-TelaRegrasGrupoICMS* g_tela = nullptr;
+TelaRegrasGrupoICMS* g_telaRegrasGrupoICMS = nullptr;
 std::function<bool()> g_cadastroEstadoAtivo;
 
-TelaRegrasGrupoICMS& tela()
+TelaRegrasGrupoICMS& telaRegrasGrupoICMS()
 {
     static TelaRegrasGrupoICMS semTela;
-    return g_tela ? *g_tela : semTela;
+    return g_telaRegrasGrupoICMS ? *g_telaRegrasGrupoICMS : semTela;
 }
 
-QString txt(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asString(); }
-bool nulo(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).isNull(); }
-void poe(DataSet& ds, const char* campo, const QVariant& v) { ds.setFieldValue(QString::fromLatin1(campo), v); }
 // A value to bind: an empty field binds as null.
 QVariant valor(const DataSet& ds, const char* campo)
 {
@@ -38,18 +38,12 @@ QVariant valor(const DataSet& ds, const char* campo)
     return f.isNull() ? QVariant() : f.value();
 }
 
-[[noreturn]] void recusa(const QString& texto, Icon icone)
-{
-    platform::ui::messageBox(texto, icone);
-    throw platform::SilentAbort{};
-}
-
 void validade(const DataSet& ds)
 {
     if (nulo(ds, "DT_VALIDADE_INICIAL") || nulo(ds, "DT_VALIDADE_FINAL"))
         return;
     if (ds.fieldByName(QStringLiteral("DT_VALIDADE_INICIAL")).asDate() > ds.fieldByName(QStringLiteral("DT_VALIDADE_FINAL")).asDate())
-        recusa(QStringLiteral("A data Final da Validade não pode ser menor que a data Inicial."), Icon::Warning);
+        refuse(QStringLiteral("A data Final da Validade não pode ser menor que a data Inicial."), Icon::Warning);
 }
 
 // A state list closed by ";", every state registered; the service warns.
@@ -111,8 +105,8 @@ void duplicadaRegraGrupo(TDmDezeridi& dm, DataSet& ds)
     if (ds.state() == DataSetState::Edit)
         sql += QStringLiteral(" and id_regra_grupo <> :id");
     q.setSql(sql);
-    const QVariant grupo = tela().grupoICMS(ds);
-    const QString uso = tela().uso(ds);
+    const QVariant grupo = telaRegrasGrupoICMS().grupoICMS(ds);
+    const QString uso = telaRegrasGrupoICMS().uso(ds);
     q.setParam(QStringLiteral("grupo"), grupo.isNull() || !grupo.isValid() ? QVariant() : grupo);
     q.setParam(QStringLiteral("estados"), txt(ds, "CD_SG_ESTADO"));
     q.setParam(QStringLiteral("naturezas"), txt(ds, "CD_NAT_OPERACAO"));
@@ -128,7 +122,7 @@ void duplicadaRegraGrupo(TDmDezeridi& dm, DataSet& ds)
     const bool existe = !q.eof();
     q.close();
     if (existe)
-        recusa(QStringLiteral("Já existe uma regra para esta situação"), Icon::None);
+        refuse(QStringLiteral("Já existe uma regra para esta situação"), Icon::None);
 }
 
 void antesGravarRegraGrupo(TDmDezeridi& dm, DataSet& ds)
@@ -166,7 +160,7 @@ void antesGravarRegraICMS(DataSet& ds)
     if (!csosn.isEmpty())
         ValidarCSOSN(csosn);
     if (ValidarCodigoBeneficio(txt(ds, "CD_BENEF")))
-        recusa(QStringLiteral("Código de Benefício Fiscal inválido. Vide observações deste campo na aba 3."), Icon::Warning);
+        refuse(QStringLiteral("Código de Benefício Fiscal inválido. Vide observações deste campo na aba 3."), Icon::Warning);
     const QString cst = txt(ds, "CD_CST_IPI").trimmed();
     if (cst.isEmpty())
         return;
@@ -176,27 +170,27 @@ void antesGravarRegraICMS(DataSet& ds)
         bool ok = false;
         enquadramento = texto.trimmed().toInt(&ok);
         if (!ok)
-            recusa(QStringLiteral("O Código de Enquadramento Legal do IPI informado não é válido."), Icon::Error);
+            refuse(QStringLiteral("O Código de Enquadramento Legal do IPI informado não é válido."), Icon::Error);
     }
     const int codigo = cst.toInt();
     if (codigo == 2 || codigo == 52) {
         if (enquadramento < 301 || enquadramento > 399)
-            recusa(QStringLiteral("Para IPI com CST 02 ou 52 o Código de Enquadramento deve estar na faixa de 301 a 399"), Icon::Error);
+            refuse(QStringLiteral("Para IPI com CST 02 ou 52 o Código de Enquadramento deve estar na faixa de 301 a 399"), Icon::Error);
     } else if (codigo == 4 || codigo == 54) {
         if (enquadramento < 1 || enquadramento > 99)
-            recusa(QStringLiteral("Para IPI com CST 04 ou 54 o Código de Enquadramento deve estar na faixa de 001 a 099"), Icon::Error);
+            refuse(QStringLiteral("Para IPI com CST 04 ou 54 o Código de Enquadramento deve estar na faixa de 001 a 099"), Icon::Error);
     } else if (codigo == 5 || codigo == 55) {
         if (enquadramento < 101 || enquadramento > 199)
-            recusa(QStringLiteral("Para IPI com CST 05 ou 55 o Código de Enquadramento deve estar na faixa de 101 a 199"), Icon::Error);
+            refuse(QStringLiteral("Para IPI com CST 05 ou 55 o Código de Enquadramento deve estar na faixa de 101 a 199"), Icon::Error);
     } else if (enquadramento != 0) {
-        recusa(QStringLiteral("Para IPI com este CST o Código de Enquadramento não deve ser informado"), Icon::Error);
+        refuse(QStringLiteral("Para IPI com este CST o Código de Enquadramento não deve ser informado"), Icon::Error);
     }
 }
 
 }  // namespace
 
 void setServicosRegrasICMS(ServicosRegrasICMS servicos) { g_servicos = std::move(servicos); }
-void setTelaRegrasGrupoICMS(TelaRegrasGrupoICMS* t) { g_tela = t; }
+void setTelaRegrasGrupoICMS(TelaRegrasGrupoICMS* t) { g_telaRegrasGrupoICMS = t; }
 void setCadastroEstadoAtivo(std::function<bool()> ativo) { g_cadastroEstadoAtivo = std::move(ativo); }
 
 int PrioridadeRegraGrupo(const DataSet& ds)
@@ -246,7 +240,7 @@ void InstalaRegrasICMS(TDmDezeridi& dm)
     dm.IBQ_Grupo_ICMS.BeforeDelete = [](DataSet& ds) {
         const QString situacao = txt(ds, "ST_SITUACAO_APP");
         if (!situacao.isEmpty() && situacao != QLatin1String("4"))
-            recusa(QStringLiteral("Antes de excluir este registro faça a exclusão no APP"), Icon::Error);
+            refuse(QStringLiteral("Antes de excluir este registro faça a exclusão no APP"), Icon::Error);
     };
     dm.IBQ_Regra_ICMS.AfterInsert = [](DataSet& ds) {
         for (const char* c : {"ST_CARGA_MEDIA", "ST_BASE_REAL_ICMS_ST", "ST_BASE_REAL_DIFAL", "ST_USAR_ALIQ_EFET_ICMS_DIFAL",
@@ -276,7 +270,7 @@ void InstalaRegrasICMS(TDmDezeridi& dm)
         bool numero = false;
         const int sigla = txt(ds, "SG_ESTADO").trimmed().toInt(&numero);
         if (numero && sigla < 0)
-            recusa(QStringLiteral("Este Registro é reservado pelo sistema.\r     Alteração não permitida"), Icon::Error);
+            refuse(QStringLiteral("Este Registro é reservado pelo sistema.\r     Alteração não permitida"), Icon::Error);
     };
 }
 

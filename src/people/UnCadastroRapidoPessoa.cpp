@@ -15,7 +15,7 @@ namespace people {
 
 namespace {
 
-[[noreturn]] void recusa(const QString& texto)
+[[noreturn]] void recusaComErro(const QString& texto)
 {
     platform::ui::messageBox(texto, platform::ui::Icon::Error);
     throw platform::SilentAbort{};
@@ -29,12 +29,12 @@ QString LimpaCNPJRapido(const QString& texto) { return SomenteLetrasNumeros(text
 QString ValidaCadastroRapido(const QString& texto, const CategoriasRapidas& categorias)
 {
     if (texto.isEmpty())
-        recusa(QStringLiteral("Informe o CNPJ"));
+        recusaComErro(QStringLiteral("Informe o CNPJ"));
     if (!categorias.alguma())
-        recusa(QStringLiteral("Marque pelo menos uma das Categorias da Pessoa"));
+        recusaComErro(QStringLiteral("Marque pelo menos uma das Categorias da Pessoa"));
     const QString cnpj = LimpaCNPJRapido(texto).trimmed();
     if (cnpj.size() != 14)
-        recusa(QStringLiteral("O campo CNPJ deve ter 14 dígitos"));
+        recusaComErro(QStringLiteral("O campo CNPJ deve ter 14 dígitos"));
     const QString aceito = ValidaCNPJCPF(2, 0, cnpj, QString());
     if (aceito.isEmpty())
         throw platform::SilentAbort{};

@@ -4,6 +4,8 @@
 #include "platform/core/Messages.h"
 #include "platform/db/Query.h"
 
+using platform::ui::refuse;
+
 using platform::db::DataSet;
 using platform::db::DataSetState;
 
@@ -45,12 +47,6 @@ const DocumentosEmpresa kDocumentos[] = {
      "consultar e relatórios. Confirma esta alteração?"},
 };
 
-[[noreturn]] void recusa(const QString& texto)
-{
-    platform::ui::showWarning(texto);
-    throw platform::SilentAbort{};
-}
-
 void confirmaOuPara(const QString& pergunta)
 {
     if (!platform::ui::askYesNo(pergunta, platform::ui::No))
@@ -91,7 +87,7 @@ void AlteraCategoriaNossaEmpresa(DataSet& pessoa, bool atribuir, const std::func
     const bool ehEmpresa = flag(pessoa, "CT_EMPRESA");
     if (atribuir) {
         if (ehEmpresa)
-            recusa(QStringLiteral("Esta pessoa já está na categoria Nossa Zodurad"));
+            refuse(QStringLiteral("Esta pessoa já está na categoria Nossa Zodurad"));
         confirmaOuPara(QStringLiteral(
             "ATENÇÃO: Esta pessoa passará a ter a categoria de Nossa Zodurad, permitindo a gestão própria de "
             "operações comerciais, financeiras e de estoque. Confirma esta alteração?"));
@@ -101,12 +97,12 @@ void AlteraCategoriaNossaEmpresa(DataSet& pessoa, bool atribuir, const std::func
     }
 
     if (!ehEmpresa)
-        recusa(QStringLiteral("Esta pessoa não está na categoria Nossa Zodurad."));
+        refuse(QStringLiteral("Esta pessoa não está na categoria Nossa Zodurad."));
     bool outraCategoria = false;
     for (const char* campo : kOutrasCategorias)
         outraCategoria = outraCategoria || flag(pessoa, campo);
     if (!outraCategoria)
-        recusa(QStringLiteral("Antes de cancelar a categoria Nossa Zodurad, marque alguma outra categoria ou segmento "
+        refuse(QStringLiteral("Antes de cancelar a categoria Nossa Zodurad, marque alguma outra categoria ou segmento "
                               "desta pessoa para que não fique sem nenhuma categoria"));
 
     // Each kind of document the company already has asks on its own.
@@ -135,7 +131,7 @@ void AlteraCategoriaNossaEmpresa(DataSet& pessoa, bool atribuir, const std::func
 void VerificaConfiguracoesUninfe(int idPessoa, const QString& cnpjCpf, platform::db::Database& conexao)
 {
     if (cnpjCpf.trimmed().isEmpty())
-        recusa(QStringLiteral("Informe o CNPJ da Zodurad"));
+        refuse(QStringLiteral("Informe o CNPJ da Zodurad"));
     platform::db::Transaction leitura(&conexao);
     const int enderecos = contaInteiro(
         conexao, &leitura,
@@ -143,7 +139,7 @@ void VerificaConfiguracoesUninfe(int idPessoa, const QString& cnpjCpf, platform:
         QStringLiteral("pessoa"), idPessoa);
     leitura.commit();
     if (enderecos == 0)
-        recusa(QStringLiteral("Informe o Endereço de Faturamento da Zodurad"));
+        refuse(QStringLiteral("Informe o Endereço de Faturamento da Zodurad"));
 }
 
 }  // namespace people

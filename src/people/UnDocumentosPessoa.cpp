@@ -1,4 +1,5 @@
 #include "people/UnDocumentosPessoa.h"
+#include "platform/db/Campos.h"
 
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
@@ -15,7 +16,6 @@ namespace {
 
 QString texto(const DataSet& ds, const char* campo) { return ds.fieldByName(QLatin1String(campo)).asString(); }
 
-bool editando(const DataSet& ds) { return ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert; }
 
 void poeEmEdicao(DataSet& ds)
 {

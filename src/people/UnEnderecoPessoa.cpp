@@ -71,7 +71,7 @@ std::optional<QString> membro(const QJsonObject& o, const char* nome)
     return it->toVariant().toString();
 }
 
-Query consulta()
+Query consultaEndereco()
 {
     auto& c = shared::mainConnection();
     return Query(&c.IBDezeridi, &c.IBTransaction);
@@ -388,7 +388,7 @@ bool ExcluiEnderecoPessoa(int idEndereco)
     auto& c = shared::mainConnection();
     const QString id = QString::number(idEndereco);
     const int idPessoa = [&] {
-        Query q = consulta();
+        Query q = consultaEndereco();
         q.setSql(QStringLiteral("select id_pessoa from cad_end_pessoa where id_end_pessoa = ") + id);
         q.open();
         return q.eof() ? 0 : q.fieldByName(QStringLiteral("id_pessoa")).asInteger();
@@ -396,7 +396,7 @@ bool ExcluiEnderecoPessoa(int idEndereco)
 
     // Issued documents keep the address they were issued with.
     {
-        Query q = consulta();
+        Query q = consultaEndereco();
         q.setSql(QStringLiteral("select id_nf_comercio, nr_nota_fiscal from mov_nf_comercio where (id_end_faturamento = ")
                  + id + QStringLiteral(" or id_end_entrega = ") + id + QStringLiteral(") and id_st_nf not in ")
                  + QLatin1String(kAbertas) + QStringLiteral(" order by id_nf_comercio"));
@@ -412,13 +412,13 @@ bool ExcluiEnderecoPessoa(int idEndereco)
     // Open documents move to another address of the same kind.
     QList<std::pair<const UsoEndereco*, int>> trocas;
     for (const UsoEndereco& uso : kUsos) {
-        Query q = consulta();
+        Query q = consultaEndereco();
         q.setSql(QStringLiteral("select id_nf_comercio, nr_nota_fiscal from mov_nf_comercio where ")
                  + QLatin1String(uso.coluna) + QStringLiteral(" = ") + id + QStringLiteral(" order by id_nf_comercio"));
         q.open();
         if (q.eof())
             continue;
-        Query outro = consulta();
+        Query outro = consultaEndereco();
         outro.setSql(QStringLiteral("select first 1 id_end_pessoa from cad_end_pessoa where id_pessoa = ")
                      + QString::number(idPessoa) + QStringLiteral(" and id_end_pessoa <> ") + id
                      + QStringLiteral(" and ") + QLatin1String(uso.flag) + QStringLiteral(" = 'S' order by id_end_pessoa"));
@@ -436,13 +436,13 @@ bool ExcluiEnderecoPessoa(int idEndereco)
     {
         platform::db::Savepoint sp(c.IBTransaction);
         for (const auto& [uso, novo] : std::as_const(trocas)) {
-            Query u = consulta();
+            Query u = consultaEndereco();
             u.setSql(QStringLiteral("update mov_nf_comercio set ") + QLatin1String(uso->coluna) + QStringLiteral(" = ")
                      + QString::number(novo) + QStringLiteral(" where ") + QLatin1String(uso->coluna)
                      + QStringLiteral(" = ") + id);
             u.exec();
         }
-        Query d = consulta();
+        Query d = consultaEndereco();
         d.setSql(QStringLiteral("delete from cad_end_pessoa where id_end_pessoa = ") + id);
         d.exec();
         sp.release();

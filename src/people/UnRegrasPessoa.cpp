@@ -1,4 +1,5 @@
 #include "people/UnRegrasPessoa.h"
+#include "platform/db/Campos.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -15,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+using platform::ui::refuse;
+
 using platform::Decimal;
 using platform::db::DataSet;
 using platform::db::DataSetState;
@@ -25,25 +28,16 @@ namespace people {
 
 namespace {
 
-TelaCadastroPessoas* g_tela = nullptr;
+TelaCadastroPessoas* g_telaCadastroPessoas = nullptr;
 TelaContatos* g_contatos = nullptr;
 std::function<QString()> g_restricao;
 
-TelaCadastroPessoas& tela()
+TelaCadastroPessoas& telaCadastroPessoas()
 {
     static TelaCadastroPessoas semTela;
-    return g_tela ? *g_tela : semTela;
+    return g_telaCadastroPessoas ? *g_telaCadastroPessoas : semTela;
 }
 
-[[noreturn]] void recusa(const QString& texto, Icon icone, const QString& titulo = platform::ui::defaultTitle())
-{
-    platform::ui::messageBox(texto, icone, platform::ui::Ok, titulo);
-    throw platform::SilentAbort{};
-}
-
-QString txt(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asString(); }
-int inteiro(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asInteger(); }
-void poe(DataSet& ds, const char* campo, const QVariant& valor) { ds.setFieldValue(QString::fromLatin1(campo), valor); }
 QString antigo(const DataSet& ds, const char* campo) { return ds.oldValue(QString::fromLatin1(campo)).toString(); }
 
 // The first value of a statement run on IBTransaction, its values bound.
@@ -200,10 +194,10 @@ void depoisInserirPessoa(DataSet& ds)
     const Restricao r = restricaoUsuario();
     if (r.ativa)
         poe(ds, "ID_VENDEDOR", r.pessoa);
-    if (tela().alterarDadosGeraisHabilitado())
-        tela().alterarDadosGerais();
-    tela().mudancaLabel();
-    tela().focaNome();
+    if (telaCadastroPessoas().alterarDadosGeraisHabilitado())
+        telaCadastroPessoas().alterarDadosGerais();
+    telaCadastroPessoas().mudancaLabel();
+    telaCadastroPessoas().focaNome();
     estadoPessoas().it_sValorAnteriorEdicaoNO_CNPJ_CPF.clear();
 }
 
@@ -212,7 +206,7 @@ void antesEditarPessoa(DataSet& ds)
     estadoPessoas().it_sValorAnteriorEdicaoNO_CNPJ_CPF = txt(ds, "NO_CNPJ_CPF");
     const Restricao r = restricaoUsuario();
     if (r.ativa && !r.vendedor)
-        recusa(kSoVendedor, Icon::Error);
+        refuse(kSoVendedor, Icon::Error);
 }
 
 // A code another person holds: the user chooses what to do, nothing is saved.
@@ -222,7 +216,7 @@ void antesEditarPessoa(DataSet& ds)
                                             "1) Deixe o código em Branco.\r2) Use o botão [Gerar Novo Código].\r"
                                             "3) Escolha um outro código."),
                              Icon::Warning);
-    tela().focaCodigo();
+    telaCadastroPessoas().focaCodigo();
     throw platform::SilentAbort{};
 }
 
@@ -256,17 +250,17 @@ void antesGravarPessoa(TDmDezeridi& dm, DataSet& ds)
     const Restricao r = restricaoUsuario();
     if (r.ativa) {
         if (!r.vendedor)
-            recusa(kSoVendedor, Icon::Error);
+            refuse(kSoVendedor, Icon::Error);
         // A new person's earlier seller is the user's own (set on insert).
         const int vendedorAntes = inserindo ? inteiro(ds, "ID_VENDEDOR") : ds.oldValue(QStringLiteral("ID_VENDEDOR")).toInt();
         if (vendedorAntes != r.pessoa)
-            recusa(QStringLiteral("Ação não permitida. As configurações do seu usuário permitem a alteração apenas dos seus clientes."),
+            refuse(QStringLiteral("Ação não permitida. As configurações do seu usuário permitem a alteração apenas dos seus clientes."),
                    Icon::Error);
     }
     // 2. due day
     const int dia = inteiro(ds, "DIA_VENCIMENTO");
     if (dia < 0 || dia > 30)
-        recusa(QStringLiteral("O Dia do Vencimento (aba 4A) não é válido. Use 30 para indicar o último dia do mês."), Icon::Error);
+        refuse(QStringLiteral("O Dia do Vencimento (aba 4A) não é válido. Use 30 para indicar o último dia do mês."), Icon::Error);
     // 3. birth date of a natural person with a CPF
     if (txt(ds, "TP_PESSOA") == QLatin1String("F") && ds.fieldByName(QStringLiteral("DT_NASCIMENTO")).isNull()
         && !txt(ds, "NO_CNPJ_CPF").trimmed().isEmpty())
@@ -300,7 +294,7 @@ void antesGravarPessoa(TDmDezeridi& dm, DataSet& ds)
     for (const char* c : kCategorias)
         categoria = categoria || txt(ds, c) == QLatin1String("S");
     if (!categoria)
-        recusa(QStringLiteral("Marque pelo menos uma Categoria ou Segmento da Pessoa."), Icon::Warning);
+        refuse(QStringLiteral("Marque pelo menos uma Categoria ou Segmento da Pessoa."), Icon::Warning);
     // 9. collection account of another company
     if (inteiro(ds, "ID_EMPRESA") != 0 && inteiro(ds, "ID_CONTA") != 0) {
         const int titular = primeiro(dm.QrAux, QStringLiteral("select id_titular from cad_conta where id_conta = :conta"),
@@ -313,7 +307,7 @@ void antesGravarPessoa(TDmDezeridi& dm, DataSet& ds)
     }
     // 10. price option
     static const char* const opcoes[] = {"N", "1", "2"};
-    const int opcao = tela().opcaoPreco();
+    const int opcao = telaCadastroPessoas().opcaoPreco();
     if (opcao >= 0 && opcao <= 2)
         poe(ds, "CD_OP_PRECO_PRODUTO", QString::fromLatin1(opcoes[opcao]));
     // 11. general rating, weighted by the parameters' factors
@@ -397,18 +391,18 @@ void depoisGravarPessoa(TDmDezeridi& dm, DataSet& ds)
 void antesExcluirPessoa(DataSet& ds)
 {
     if (txt(ds, "CT_EMPRESA") == QLatin1String("S"))
-        recusa(QStringLiteral("Não é permitida a exclusão de pessoas da categoria Nossa Zodurad"), Icon::Error);
+        refuse(QStringLiteral("Não é permitida a exclusão de pessoas da categoria Nossa Zodurad"), Icon::Error);
     const Restricao r = restricaoUsuario();
     if (r.ativa) {
         if (!r.vendedor)
-            recusa(kSoVendedor, Icon::Error);
+            refuse(kSoVendedor, Icon::Error);
         if (inteiro(ds, "ID_VENDEDOR") != r.pessoa)
-            recusa(QStringLiteral("Exclusão não permitida. As configurações do seu usuário permitem a exclusão apenas dos seus clientes."),
+            refuse(QStringLiteral("Exclusão não permitida. As configurações do seu usuário permitem a exclusão apenas dos seus clientes."),
                    Icon::Error);
     }
     const QString app = txt(ds, "ST_SITUACAO_APP").trimmed();
     if (!app.isEmpty() && app != QLatin1String("4"))
-        recusa(QStringLiteral("Antes de excluir este registro faça a exclusão no APP"), Icon::Error);
+        refuse(QStringLiteral("Antes de excluir este registro faça a exclusão no APP"), Icon::Error);
     const QDateTime agora = QDateTime::currentDateTime();
     GravaLogEvento(39, shared::logUser(), inteiro(ds, "ID_PESSOA"), 0, 0, agora, agora,
                    QStringLiteral("Código: ") + txt(ds, "CD_PESSOA") + QStringLiteral(" - CNPJ/CPF: ") + txt(ds, "NO_CNPJ_CPF")
@@ -459,20 +453,20 @@ void depoisInserirEndereco(TDmDezeridi& dm, DataSet& ds)
 void antesGravarEndereco(TDmDezeridi& dm, DataSet& ds)
 {
     if (txt(ds, "NO_CEP").trimmed().size() != 8)
-        recusa(QStringLiteral("CEP inválido"), Icon::Warning);
+        refuse(QStringLiteral("CEP inválido"), Icon::Warning);
     for (const Flag& f : kFlagsEndereco)
         verificaFlag(ds, dm.IBQ_VerificaStatus, kEndereco, f);
     if (ds.fieldByName(QStringLiteral("VL_ZOOM_MAP")).asDecimal() == Decimal())
         poe(ds, "VL_ZOOM_MAP", QVariant::fromValue(Decimal::fromInt64(19)));
     const Decimal zoom = ds.fieldByName(QStringLiteral("VL_ZOOM_MAP")).asDecimal();
     if (zoom < Decimal::fromInt64(3) || zoom > Decimal::fromInt64(21))
-        recusa(QStringLiteral("O valor do Zoom só pode variar de 3,00 a 21,00"), Icon::Warning);
+        refuse(QStringLiteral("O valor do Zoom só pode variar de 3,00 a 21,00"), Icon::Warning);
     const Decimal lat = ds.fieldByName(QStringLiteral("NO_LATITUDE_MAP")).asDecimal();
     if (lat < Decimal::fromInt64(-90) || lat > Decimal::fromInt64(90))
-        recusa(QStringLiteral("O valor da Latitude só pode variar de -90 a 90"), Icon::Warning);
+        refuse(QStringLiteral("O valor da Latitude só pode variar de -90 a 90"), Icon::Warning);
     const Decimal lon = ds.fieldByName(QStringLiteral("NO_LONGITUDE_MAP")).asDecimal();
     if (lon < Decimal::fromInt64(-180) || lon > Decimal::fromInt64(180))
-        recusa(QStringLiteral("O valor da Longitude só pode variar de -180 a 180"), Icon::Warning);
+        refuse(QStringLiteral("O valor da Longitude só pode variar de -180 a 180"), Icon::Warning);
     if (ds.state() == DataSetState::Edit
         && (antigo(ds, "ST_FATURA") == QLatin1String("S") || antigo(ds, "ST_ENTREGA") == QLatin1String("S")
             || txt(ds, "ST_FATURA") == QLatin1String("S") || txt(ds, "ST_ENTREGA") == QLatin1String("S"))
@@ -549,7 +543,7 @@ void antesGravarContato(TDmDezeridi& dm, DataSet& ds)
         }
     }
     if (!txt(ds, "NM_E_MAIL").trimmed().isEmpty() && VerificaEnderecosEmail(txt(ds, "NM_E_MAIL").trimmed()) == QLatin1String("ERRO"))
-        recusa(QStringLiteral("Corrigir, pois existe algum e-mail inválido."), Icon::Error);
+        refuse(QStringLiteral("Corrigir, pois existe algum e-mail inválido."), Icon::Error);
     if (ds.state() == DataSetState::Edit
         && (antigo(ds, "ST_CONTATO_COBRANCA") == QLatin1String("S") || antigo(ds, "ST_CONTATO_COMERCIAL") == QLatin1String("S")
             || txt(ds, "ST_CONTATO_COBRANCA") == QLatin1String("S") || txt(ds, "ST_CONTATO_COMERCIAL") == QLatin1String("S"))
@@ -561,7 +555,7 @@ void antesGravarContato(TDmDezeridi& dm, DataSet& ds)
 
 }  // namespace
 
-void setTelaCadastroPessoas(TelaCadastroPessoas* t) { g_tela = t; }
+void setTelaCadastroPessoas(TelaCadastroPessoas* t) { g_telaCadastroPessoas = t; }
 void setTelaContatos(TelaContatos* t) { g_contatos = t; }
 void setRestricaoCadPessoaSource(std::function<QString()> source) { g_restricao = std::move(source); }
 
@@ -582,7 +576,7 @@ void InstalaRegrasPessoa(TDmDezeridi& dm)
 {
     TDmDezeridi* m = &dm;
     dm.IBQ_Pessoas.BeforeOpen = [](DataSet& ds) { AplicaRestricaoPessoas(ds, g_restricao ? g_restricao() : QString()); };
-    dm.IBQ_Pessoas.BeforeInsert = [](DataSet&) { tela().voltaPrimeiraPagina(); };
+    dm.IBQ_Pessoas.BeforeInsert = [](DataSet&) { telaCadastroPessoas().voltaPrimeiraPagina(); };
     dm.IBQ_Pessoas.AfterInsert = depoisInserirPessoa;
     dm.IBQ_Pessoas.BeforeEdit = antesEditarPessoa;
     dm.IBQ_Pessoas.BeforePost = [m](DataSet& ds) { antesGravarPessoa(*m, ds); };
@@ -603,7 +597,7 @@ void InstalaRegrasPessoa(TDmDezeridi& dm)
     dm.IBQ_FonesContatos.AfterScroll = [m](DataSet& ds) {
         if (!ds.isEmpty())
             m->CarregaEventos(4, inteiro(ds, "ID_CONTATO_PESSOA"), inteiro(ds, "ID_LOG"));
-        tela().botaoEmail();
+        telaCadastroPessoas().botaoEmail();
     };
 }
 

@@ -14,7 +14,7 @@ namespace products {
 
 namespace {
 
-Query consulta()
+Query consultaCodigos()
 {
     return Query(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction);
 }
@@ -60,7 +60,7 @@ QString ProximoCodigoPrefixo(const QString& codigo)
 QString MaiorCodigoComPrefixo(OrigemCodigo origem, const QString& prefixo)
 {
     const QString tabela = origem == OrigemCodigo::TabelaCodigos ? QStringLiteral("cad_produto_codigo") : QStringLiteral("cad_produto");
-    Query q = consulta();
+    Query q = consultaCodigos();
     q.setSql(QStringLiteral("select max(cd_produto) as codigo from %1 where cd_produto like :prefixo escape '\\'").arg(tabela));
     q.setParam(QStringLiteral("prefixo"), EscapaLike(prefixo.toUpper()) + QLatin1Char('%'));
     q.open();
@@ -72,7 +72,7 @@ QString ProximoCodigoSequencia()
     auto& c = shared::mainConnection();
     platform::db::StoredProc sp(&c.IBDezeridi, &c.IBTransaction);
     sp.setProcedureName(QStringLiteral("SP_GEN_CAD_PRODUTO_CD_PRODUTO"));
-    Query uso = consulta();
+    Query uso = consultaCodigos();
     uso.setSql(QStringLiteral("select count(*) as qtde from cad_produto where cd_produto = :codigo"));
     for (;;) {
         sp.execProc();
@@ -95,7 +95,7 @@ QString GeraCodigoProduto(OrigemCodigo origem, const QString& prefixo)
 
 bool TabelaCodigosVazia()
 {
-    Query q = consulta();
+    Query q = consultaCodigos();
     q.setSql(QStringLiteral("select count(*) as qtde from cad_produto_codigo"));
     q.open();
     return q.field(0).asInteger() == 0;
@@ -110,17 +110,17 @@ int PreencheTabelaCodigos(const ProgressoPreenchimento& progresso)
     auto fase = [&](const QString& status, const QString& leitura, const char* categoria, bool pulaExistentes) {
         if (progresso.fase)
             progresso.fase(status);
-        Query linhas = consulta();
+        Query linhas = consultaCodigos();
         linhas.setSql(leitura);
         linhas.open();
         linhas.fetchAll();
         const int maximo = linhas.recordCount();
         if (progresso.passo)
             progresso.passo(0, maximo);
-        Query existe = consulta();
+        Query existe = consultaCodigos();
         existe.setSql(
             QStringLiteral("select count(*) as qtde from cad_produto_codigo where cd_produto = :codigo and id_proprietario is null"));
-        Query grava = consulta();
+        Query grava = consultaCodigos();
         grava.setSql(QStringLiteral("insert into cad_produto_codigo (id_produto_codigo, id_produto, cd_produto, id_proprietario, ct_categoria) "
                                     "values (gen_id(GEN_CAD_PRODUTO_CODIGO_ID, 1), :produto, :codigo, null, :categoria)"));
         platform::db::Savepoint ponto(tr);
@@ -164,7 +164,7 @@ bool ExcluiCodigoProduto(int idProdutoCodigo)
     if (platform::ui::messageBox(QStringLiteral("Excluir este registro?"), Icon::Information, platform::ui::Yes | platform::ui::No)
         != platform::ui::Yes)
         return false;
-    Query linha = consulta();
+    Query linha = consultaCodigos();
     linha.setSql(QStringLiteral("select id_produto, ct_categoria from cad_produto_codigo where id_produto_codigo = :chave"));
     linha.setParam(QStringLiteral("chave"), idProdutoCodigo);
     linha.open();
@@ -182,12 +182,12 @@ bool ExcluiCodigoProduto(int idProdutoCodigo)
     {
         platform::db::Savepoint ponto(tr);
         if (categoria == QLatin1String("N")) {
-            Query q = consulta();
+            Query q = consultaCodigos();
             q.setSql(QStringLiteral("update cad_produto set cd_produto_fab = cd_produto where id_produto = :produto"));
             q.setParam(QStringLiteral("produto"), produto);
             q.exec();
         }
-        Query q = consulta();
+        Query q = consultaCodigos();
         q.setSql(QStringLiteral("delete from cad_produto_codigo where id_produto_codigo = :chave"));
         q.setParam(QStringLiteral("chave"), idProdutoCodigo);
         q.exec();

@@ -20,14 +20,14 @@ namespace {
 
 const QString kFalha = QStringLiteral("Ocorreu um problema na duplicação do produto. O produto não foi duplicado.");
 
-Query consulta()
+Query consultaDuplicacao()
 {
     return Query(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction);
 }
 
 bool existe(const QString& sql, const QString& valor)
 {
-    Query q = consulta();
+    Query q = consultaDuplicacao();
     q.setSql(sql);
     q.setParam(QStringLiteral("valor"), valor);
     q.open();
@@ -94,7 +94,7 @@ ResultadoDuplicacao DuplicaProduto(int idProdutoOrigem, const DadosDuplicacao& d
         {
             platform::db::Savepoint ponto(tr);
             novo = int(platform::db::nextKey(tr, QStringLiteral("GEN_CAD_PRODUTO_ID")));
-            Query q = consulta();
+            Query q = consultaDuplicacao();
             q.setSql(QStringLiteral("execute procedure DUPLICA_PRODUTO(:anterior, :novo, :codigo, :codigo_nf, :nome)"));
             q.setParam(QStringLiteral("anterior"), idProdutoOrigem);
             q.setParam(QStringLiteral("novo"), novo);
@@ -104,13 +104,13 @@ ResultadoDuplicacao DuplicaProduto(int idProdutoOrigem, const DadosDuplicacao& d
             q.exec();
 
             // The suppliers in the order they were read, each share exact.
-            Query fornecedores = consulta();
+            Query fornecedores = consultaDuplicacao();
             fornecedores.setSql(QStringLiteral("select id_fornecedor, po_participacao from tab_produto_fornecedor "
                                                "where id_produto = :produto order by id_produto_fornecedor"));
             fornecedores.setParam(QStringLiteral("produto"), idProdutoOrigem);
             fornecedores.open();
             fornecedores.fetchAll();
-            Query grava = consulta();
+            Query grava = consultaDuplicacao();
             grava.setSql(QStringLiteral("insert into tab_produto_fornecedor (id_produto_fornecedor, id_produto, id_fornecedor, "
                                         "po_participacao) values (:chave, :produto, :fornecedor, :participacao)"));
             for (fornecedores.first(); !fornecedores.eof(); fornecedores.next()) {
@@ -123,7 +123,7 @@ ResultadoDuplicacao DuplicaProduto(int idProdutoOrigem, const DadosDuplicacao& d
                 grava.exec();
             }
 
-            Query nomes = consulta();
+            Query nomes = consultaDuplicacao();
             nomes.setSql(QStringLiteral("update cad_produto set ds_produto_nf = :nome_nf, nm_produto_reduzido = :reduzido "
                                         "where id_produto = :produto"));
             nomes.setParam(QStringLiteral("nome_nf"), nome);

@@ -1,4 +1,5 @@
 #include "products/UnPrecoTabelaProduto.h"
+#include "platform/db/Campos.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Format.h"
@@ -32,7 +33,6 @@ Decimal decimal(const DataSet& ds, const char* campo)
     return f.isNull() ? Decimal() : f.asDecimal();
 }
 
-bool editando(const DataSet& ds) { return ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert; }
 
 const QString kOrdem = QStringLiteral(" order by tpt.ID_TABELA_PRECO, tpt.ID_PRODUTO");
 

@@ -1,10 +1,13 @@
 #include "products/UnRegrasCodigoProduto.h"
+#include "platform/db/Campos.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Connection.h"
 #include "products/UnRegrasProduto.h"
 #include "shared/MainConnection.h"
+
+using platform::ui::refuse;
 
 using platform::db::DataSet;
 using platform::db::DataSetState;
@@ -15,18 +18,8 @@ namespace products {
 
 namespace {
 
-QString txt(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asString(); }
-int inteiro(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asInteger(); }
-bool nulo(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).isNull(); }
-void poe(DataSet& ds, const char* campo, const QVariant& v) { ds.setFieldValue(QString::fromLatin1(campo), v); }
 
-[[noreturn]] void recusa(const QString& texto)
-{
-    platform::ui::messageBox(texto, Icon::Warning);
-    throw platform::SilentAbort{};
-}
-
-Query consulta()
+Query consultaCodigo()
 {
     return Query(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction);
 }
@@ -34,7 +27,7 @@ Query consulta()
 // Whether the product has a code row of the category other than `chave`.
 bool temOutraLinha(int idProduto, const char* categoria, int chave)
 {
-    Query q = consulta();
+    Query q = consultaCodigo();
     q.setSql(QStringLiteral("select 1 from cad_produto_codigo where ct_categoria = :categoria and id_produto = :produto "
                             "and id_produto_codigo <> :chave"));
     q.setParam(QStringLiteral("categoria"), QString::fromLatin1(categoria));
@@ -71,10 +64,10 @@ void codigoAntesGravar(TdmProdutos& dm, DataSet& ds)
     // 1. length
     if (codigo.size() > 60) {
         if (categoria == QLatin1String("I"))
-            recusa(QStringLiteral("O código Interno deve conter no máximo 60 caracteres!"));
+            refuse(QStringLiteral("O código Interno deve conter no máximo 60 caracteres!"));
         if (categoria == QLatin1String("N"))
-            recusa(QStringLiteral("O código p/ NF deve conter no máximo 60 caracteres!"));
-        recusa(QStringLiteral("O Novo Código deve conter no máximo 60 caracteres!"));
+            refuse(QStringLiteral("O código p/ NF deve conter no máximo 60 caracteres!"));
+        refuse(QStringLiteral("O Novo Código deve conter no máximo 60 caracteres!"));
     }
     // 2. uniqueness
     const int dono = nulo(ds, "ID_PROPRIETARIO") ? 0 : inteiro(ds, "ID_PROPRIETARIO");
@@ -84,22 +77,22 @@ void codigoAntesGravar(TdmProdutos& dm, DataSet& ds)
     if (ds.state() == DataSetState::Edit) {
         const QString antes = ds.oldValue(QStringLiteral("CT_CATEGORIA")).toString();
         if (antes == QLatin1String("I") && categoria != antes)
-            recusa(QStringLiteral("Não permite alterar o Tipo de Código quando for Código Interno."));
+            refuse(QStringLiteral("Não permite alterar o Tipo de Código quando for Código Interno."));
         if (antes == QLatin1String("N") && categoria != antes)
-            recusa(QStringLiteral("Não permite alterar o Tipo de Código quando for Código p/ NF."));
+            refuse(QStringLiteral("Não permite alterar o Tipo de Código quando for Código p/ NF."));
     }
     // 4. codes printed on an NF-e
     const bool interno = categoria == QLatin1String("I");
     const bool nf = categoria == QLatin1String("N");
     const auto& foraPadrao = servicosProduto().CodigoForaPadraoNFe;
     if ((interno || nf) && foraPadrao && foraPadrao(codigo))
-        recusa(QStringLiteral("O Código do Produto está fora dos padrões estabelecidos pela Sefaz para a NF-e. São aceitos apenas "
+        refuse(QStringLiteral("O Código do Produto está fora dos padrões estabelecidos pela Sefaz para a NF-e. São aceitos apenas "
                               "letras, números e os caracteres especiais :.+-/(). Não é permitido espaço em branco."));
     // 5. and 6. the product takes the code; its own save rules run on the
     // post and a refusal there refuses this row too.
     if (interno) {
         if (temOutraLinha(produto, "I", chave))
-            recusa(QStringLiteral("Já existe outro produto com este mesmo código interno."));
+            refuse(QStringLiteral("Já existe outro produto com este mesmo código interno."));
         DataSet& p = produtoEmEdicao(dm);
         poe(p, "CD_PRODUTO", codigo);
         if (!temOutraLinha(produto, "N", chave))
@@ -107,7 +100,7 @@ void codigoAntesGravar(TdmProdutos& dm, DataSet& ds)
         p.post();
     } else if (nf) {
         if (temOutraLinha(produto, "N", chave))
-            recusa(QStringLiteral("Já existe outro produto com este mesmo código para NF."));
+            refuse(QStringLiteral("Já existe outro produto com este mesmo código para NF."));
         DataSet& p = produtoEmEdicao(dm);
         poe(p, "CD_PRODUTO_FAB", codigo);
         p.post();
@@ -117,13 +110,13 @@ void codigoAntesGravar(TdmProdutos& dm, DataSet& ds)
 void codigoAntesExcluir(TdmProdutos& dm, DataSet& ds)
 {
     if (txt(ds, "CT_CATEGORIA") == QLatin1String("I"))
-        recusa(QStringLiteral("Este é o Código Interno do Produto e não pode ser excluído"));
+        refuse(QStringLiteral("Este é o Código Interno do Produto e não pode ser excluído"));
     // Without its "N" row the internal code serves again as the code for
     // invoices, written in the transaction that applies the row's delete.
     // Other codes leave the product as it is.
     if (txt(ds, "CT_CATEGORIA") != QLatin1String("N"))
         return;
-    Query q = consulta();
+    Query q = consultaCodigo();
     q.setSql(QStringLiteral("update cad_produto set cd_produto_fab = cd_produto where id_produto = :produto"));
     q.setParam(QStringLiteral("produto"), inteiro(ds, "ID_PRODUTO"));
     q.exec();
@@ -136,7 +129,7 @@ void codigoAntesExcluir(TdmProdutos& dm, DataSet& ds)
 bool FcValidacao(int idProdutoCodigo, int idProprietario, const QString& codigo, const QString& categoria)
 {
     const bool porDono = categoria == QLatin1String("O") && idProprietario > 0;
-    Query q = consulta();
+    Query q = consultaCodigo();
     q.setSql(QStringLiteral("select id_produto from cad_produto_codigo where ct_categoria = :categoria and cd_produto = :codigo "
                             "and id_produto_codigo <> :chave")
              + (porDono ? QStringLiteral(" and id_proprietario = :dono") : QString()));

@@ -1,4 +1,5 @@
 #include "products/UnRegrasProduto.h"
+#include "platform/db/Campos.h"
 #include "platform/db/DataSet.h"
 
 #include "platform/core/Abort.h"
@@ -15,6 +16,8 @@
 #include <QDir>
 #include <QFile>
 
+using platform::ui::refuse;
+
 using platform::Decimal;
 using platform::db::DataSet;
 using platform::db::DataSetState;
@@ -25,14 +28,14 @@ namespace products {
 
 namespace {
 
-TelaCadastroProdutos* g_tela = nullptr;
+TelaCadastroProdutos* g_telaCadastroProdutos = nullptr;
 ServicosProduto g_servicos;
 std::function<QString()> g_pastaFotos;
 
-TelaCadastroProdutos& tela()
+TelaCadastroProdutos& telaCadastroProdutos()
 {
     static TelaCadastroProdutos semTela;
-    return g_tela ? *g_tela : semTela;
+    return g_telaCadastroProdutos ? *g_telaCadastroProdutos : semTela;
 }
 
 // The register's context of the save under way (null: none given).
@@ -68,11 +71,7 @@ const Preco kPrecos[7] = {
     {"VL_MAXIMO", "ID_USUARIO_PC_MAXIMO", "DH_PRECO_MAXIMO"},   {"VL_ATACADO", "ID_USUARIO_PC_ATACADO", "DH_PRECO_ATACADO"},
     {"VL_VENDA", "ID_USUARIO_PC_VAREJO", "DH_PRECO_VAREJO"}};
 
-QString txt(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asString(); }
-int inteiro(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asInteger(); }
 Decimal valor(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asDecimal(); }
-bool nulo(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).isNull(); }
-void poe(DataSet& ds, const char* campo, const QVariant& v) { ds.setFieldValue(QString::fromLatin1(campo), v); }
 QString antigo(const DataSet& ds, const char* campo) { return ds.oldValue(QString::fromLatin1(campo)).toString(); }
 
 // Whether the field's value differs from the one it was read with; amounts
@@ -95,15 +94,10 @@ bool difere(const DataSet& ds, const char* campo)
     return antes.toString() != agora.toString();
 }
 
-[[noreturn]] void recusa(const QString& texto, Icon icone)
-{
-    platform::ui::messageBox(texto, icone);
-    throw platform::SilentAbort{};
-}
 [[noreturn]] void recusaTributacao(const QString& texto)
 {
     platform::ui::messageBox(texto, Icon::Error);
-    tela().mostraTributacao();
+    telaCadastroProdutos().mostraTributacao();
     throw platform::SilentAbort{};
 }
 
@@ -219,12 +213,12 @@ void antesGravar(TdmProdutos& dm, DataSet& ds)
         const bool focoNF = g_contexto && g_contexto->focoCodigoNF;
         if ((focoInterno || difere(ds, "CD_PRODUTO")) && g_servicos.CodigoForaPadraoNFe(txt(ds, "CD_PRODUTO"))) {
             platform::ui::messageBox(QStringLiteral("O Código Interno do produto") + sefaz, Icon::Error);
-            tela().focaCodigoInterno();
+            telaCadastroProdutos().focaCodigoInterno();
             throw platform::SilentAbort{};
         }
         if ((focoNF || difere(ds, "CD_PRODUTO_FAB")) && g_servicos.CodigoForaPadraoNFe(txt(ds, "CD_PRODUTO_FAB"))) {
             platform::ui::messageBox(QStringLiteral("O Código p/ NF do produto") + sefaz, Icon::Error);
-            tela().focaCodigoNF();
+            telaCadastroProdutos().focaCodigoNF();
             throw platform::SilentAbort{};
         }
     }
@@ -245,7 +239,7 @@ void antesGravar(TdmProdutos& dm, DataSet& ds)
         bool ok = true;
         const int enq = texto.isEmpty() ? 0 : texto.toInt(&ok);
         if (!ok)
-            recusa(QStringLiteral("O Código de Enquadramento Legal do IPI informado não é válido."), Icon::Error);
+            refuse(QStringLiteral("O Código de Enquadramento Legal do IPI informado não é válido."), Icon::Error);
         struct Faixa {
             const char* entrada;
             const char* saida;
@@ -287,7 +281,7 @@ void antesGravar(TdmProdutos& dm, DataSet& ds)
                                                 "1) Deixe o Código Interno em Branco.\r2) Use o botão [Gerar Novo Código Interno].\r"
                                                 "3) Escolha um outro Código Interno."),
                                  Icon::Warning);
-        tela().focaCodigoInterno();
+        telaCadastroProdutos().focaCodigoInterno();
         throw platform::SilentAbort{};
     }
     // 9. price marks; the price-by-quantity rows follow once the row is stored
@@ -324,7 +318,7 @@ void antesGravar(TdmProdutos& dm, DataSet& ds)
                  {{QStringLiteral("codigo"), txt(ds, "CD_PRODUTO_FAB")}, {QStringLiteral("id"), chave}})
             .toInt()
         >= 1)
-        recusa(QStringLiteral("Este Código p/ NF já está sendo utilizado por outro Produto.\rAltere este código se for necessário."),
+        refuse(QStringLiteral("Este Código p/ NF já está sendo utilizado por outro Produto.\rAltere este código se for necessário."),
                Icon::Warning);
     // 12. tax situation codes
     struct Cst {
@@ -358,37 +352,37 @@ void antesGravar(TdmProdutos& dm, DataSet& ds)
         {"CD_CST_COFINS_ENT", "PO_COFINS_ENT", "Informe a Alíquota da COFINS das Entradas, na aba 3 (Tributação)."}};
     for (const Taxa& t : taxas)
         if (!txt(ds, t.codigo).trimmed().isEmpty() && nulo(ds, t.taxa))
-            recusa(QString::fromUtf8(t.mensagem), Icon::Warning);
+            refuse(QString::fromUtf8(t.mensagem), Icon::Warning);
     // 14. social security
     const bool atividade = !txt(ds, "CD_ATIVIDADE_PREVIDENCIA").trimmed().isEmpty();
     const Decimal contribuicao = valor(ds, "PO_CONTRIB_PREVIDENCIA");
     if (atividade && contribuicao <= Decimal())
-        recusa(QStringLiteral("Informe a Alíquota de Contribuição Previdenciária, na aba 3 (Tributação)."), Icon::Warning);
+        refuse(QStringLiteral("Informe a Alíquota de Contribuição Previdenciária, na aba 3 (Tributação)."), Icon::Warning);
     if (!atividade && contribuicao > Decimal())
-        recusa(QStringLiteral("Informe o Código da Atividade de Contribuição Previdenciária, na aba 3 (Tributação)."), Icon::Warning);
+        refuse(QStringLiteral("Informe o Código da Atividade de Contribuição Previdenciária, na aba 3 (Tributação)."), Icon::Warning);
     // 15. ICMS group
     if (!nulo(ds, "ID_GRUPO_ICMS")) {
         if (nulo(ds, "ID_ORIGEM_MERC"))
-            recusa(QStringLiteral("Informe a Origem da Mercadoria na aba 3 (Tributação)."), Icon::Warning);
+            refuse(QStringLiteral("Informe a Origem da Mercadoria na aba 3 (Tributação)."), Icon::Warning);
         if (ncm.isEmpty())
-            recusa(QStringLiteral("Informe o Código NCM na aba 3 (Tributação)."), Icon::Warning);
+            refuse(QStringLiteral("Informe o Código NCM na aba 3 (Tributação)."), Icon::Warning);
     }
     // 16. batches
     auto data = [&](const char* c) { return ds.fieldByName(QString::fromLatin1(c)).asDate(); };
     if (!nulo(ds, "DT_VALIDADE") && !nulo(ds, "DT_FABRICACAO") && data("DT_FABRICACAO") > data("DT_VALIDADE"))
-        recusa(QStringLiteral("A validade do lote de fabricação não pode ser anterior à data de fabricação"), Icon::Warning);
+        refuse(QStringLiteral("A validade do lote de fabricação não pode ser anterior à data de fabricação"), Icon::Warning);
     if (!nulo(ds, "DT_VALIDADE_VENDA") && !nulo(ds, "DT_CRIACAO_LOTE_VENDA") && data("DT_CRIACAO_LOTE_VENDA") > data("DT_VALIDADE_VENDA"))
-        recusa(QStringLiteral("A validade do lote de venda não pode ser anterior à criação do lote."), Icon::Warning);
+        refuse(QStringLiteral("A validade do lote de venda não pode ser anterior à criação do lote."), Icon::Warning);
     // 17. stock published to the app
     const QString publicar = txt(ds, "CD_PUBLICAR_ESTOQUE_APP").trimmed();
     if (publicar == QLatin1String("3") && inteiro(ds, "QT_LIMITE_APP") == 0) {
         platform::ui::messageBox(QStringLiteral("Informe a Qtde Limite para publicar o estoque no APP"), Icon::Error);
-        tela().mostraPublicacaoApp(true);
+        telaCadastroProdutos().mostraPublicacaoApp(true);
         throw platform::SilentAbort{};
     }
     if (publicar == QLatin1String("4") && inteiro(ds, "QT_FIXA_APP") == 0) {
         platform::ui::messageBox(QStringLiteral("IInforme a Qtde Fixa para publicar o estoque no APP"), Icon::Error);
-        tela().mostraPublicacaoApp(false);
+        telaCadastroProdutos().mostraPublicacaoApp(false);
         throw platform::SilentAbort{};
     }
     // 18. leaving sale with stock asks
@@ -410,7 +404,7 @@ void antesGravar(TdmProdutos& dm, DataSet& ds)
     }
     // 20.
     if (inserindo)
-        tela().HabilitaDesabilitaCodigoInternoFabricante(false);
+        telaCadastroProdutos().HabilitaDesabilitaCodigoInternoFabricante(false);
     // 21.
     GravaLogAlteracoes(43, ds);
 }
@@ -419,7 +413,7 @@ void antesExcluir(DataSet& ds)
 {
     const QString app = txt(ds, "ST_SITUACAO_APP").trimmed();
     if (!app.isEmpty() && app != QLatin1String("4"))
-        recusa(QStringLiteral("Antes de excluir este registro faça a exclusão no APP"), Icon::Error);
+        refuse(QStringLiteral("Antes de excluir este registro faça a exclusão no APP"), Icon::Error);
 }
 
 // The price-by-quantity rows of the product from its new cost or retail
@@ -455,7 +449,7 @@ void reescrevePrecosQuantidade(int idProduto, Decimal base, Decimal venda, bool 
 
 }  // namespace
 
-void setTelaCadastroProdutos(TelaCadastroProdutos* t) { g_tela = t; }
+void setTelaCadastroProdutos(TelaCadastroProdutos* t) { g_telaCadastroProdutos = t; }
 void setServicosProduto(ServicosProduto servicos) { g_servicos = std::move(servicos); }
 const ServicosProduto& servicosProduto() { return g_servicos; }
 void setPastaFotosProdutos(std::function<QString()> pasta) { g_pastaFotos = std::move(pasta); }
@@ -502,7 +496,7 @@ void ValidaCSTProduto(const QString& imposto, int direcao, int codigo)
                        .arg(imposto, direcao == 1 ? QStringLiteral("Entrada") : QStringLiteral("Saída"));
     }
     if (!valido)
-        recusa(mensagem, Icon::Warning);
+        refuse(mensagem, Icon::Warning);
 }
 
 namespace {
@@ -571,8 +565,8 @@ void SalvaProduto(TdmProdutos& dm)
                                   e.reescreveVenda);
     unidade.commit();
     const int id = inteiro(ds, "ID_PRODUTO");
-    if ((e.reescreveCusto || e.reescreveVenda) && tela().mostraPrecos())
-        tela().PopulaGridPrecoQtd();
+    if ((e.reescreveCusto || e.reescreveVenda) && telaCadastroProdutos().mostraPrecos())
+        telaCadastroProdutos().PopulaGridPrecoQtd();
     if (e.marcaTabelasApp && g_servicos.MarcaTabelasPrecoApp)
         g_servicos.MarcaTabelasPrecoApp(id);
     const QString codigo = txt(ds, "CD_PRODUTO");

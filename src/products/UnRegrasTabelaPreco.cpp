@@ -1,4 +1,5 @@
 #include "products/UnRegrasTabelaPreco.h"
+#include "platform/db/Campos.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -10,6 +11,8 @@
 
 #include <QDateTime>
 
+using platform::ui::refuse;
+
 using platform::Decimal;
 using platform::db::DataSet;
 using platform::db::DataSetState;
@@ -19,17 +22,7 @@ namespace products {
 
 namespace {
 
-QString txt(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asString(); }
-int inteiro(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asInteger(); }
-bool nulo(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).isNull(); }
-void poe(DataSet& ds, const char* campo, const QVariant& v) { ds.setFieldValue(QString::fromLatin1(campo), v); }
 platform::db::Transaction* transacao() { return &shared::mainConnection().IBTransaction; }
-
-[[noreturn]] void recusa(const QString& texto, Icon icone)
-{
-    platform::ui::messageBox(texto, icone);
-    throw platform::SilentAbort{};
-}
 
 // The situation in the sales-force app allows a delete only when empty or 4
 // (the app removed the record).
@@ -37,7 +30,7 @@ void recusaSeNoApp(const DataSet& ds)
 {
     const QString app = txt(ds, "ST_SITUACAO_APP").trimmed();
     if (!app.isEmpty() && app != QLatin1String("4"))
-        recusa(QStringLiteral("Antes de excluir este registro faça a exclusão no APP"), Icon::Error);
+        refuse(QStringLiteral("Antes de excluir este registro faça a exclusão no APP"), Icon::Error);
 }
 
 void tabelaAntesGravar(DataSet& ds)
@@ -64,15 +57,15 @@ void precoAntesGravar(TdmProdutos& dm, DataSet& ds)
 {
     const bool inserindo = ds.state() == DataSetState::Insert;
     if (nulo(ds, "ID_TABELA_PRECO"))
-        recusa(QStringLiteral("Tabela de preço é obrigatório"), Icon::Warning);
+        refuse(QStringLiteral("Tabela de preço é obrigatório"), Icon::Warning);
     if (nulo(ds, "ID_PRODUTO"))
-        recusa(QStringLiteral("Produto é obrigatório"), Icon::Warning);
+        refuse(QStringLiteral("Produto é obrigatório"), Icon::Warning);
     if (nulo(ds, "VL_PRECO"))
-        recusa(QStringLiteral("Preço do produto é obrigatório"), Icon::Warning);
+        refuse(QStringLiteral("Preço do produto é obrigatório"), Icon::Warning);
     // A product has one price per table, whether the row is new or edited.
     const int chave = nulo(ds, "ID_PRECO_TABELA") ? -1 : inteiro(ds, "ID_PRECO_TABELA");
     if (!dm.ExisteProdutoTabelaPreco(inteiro(ds, "ID_TABELA_PRECO"), inteiro(ds, "ID_PRODUTO"), chave))
-        recusa(QStringLiteral("Já existe este produto para esta tabela"), Icon::Warning);
+        refuse(QStringLiteral("Já existe este produto para esta tabela"), Icon::Warning);
     const QVariant antes = ds.oldValue(QStringLiteral("VL_PRECO"));
     const bool antesVazio = !antes.isValid() || antes.isNull();
     const Decimal precoAntigo = antesVazio                                     ? Decimal()

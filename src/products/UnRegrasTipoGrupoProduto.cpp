@@ -1,4 +1,5 @@
 #include "products/UnRegrasTipoGrupoProduto.h"
+#include "platform/db/Campos.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -21,8 +22,6 @@ namespace products {
 
 namespace {
 
-QString txt(const DataSet& ds, const QString& campo) { return ds.fieldByName(campo).asString(); }
-void poe(DataSet& ds, const char* campo, const QVariant& v) { ds.setFieldValue(QString::fromLatin1(campo), v); }
 
 // ---- product types --------------------------------------------------------
 

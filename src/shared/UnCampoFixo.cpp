@@ -11,7 +11,7 @@ namespace {
 
 bool isBlankOrControl(QChar c) { return c.unicode() <= 0x20; }
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool ehDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 QString variantText(const QVariant& v)
 {
@@ -222,7 +222,7 @@ QString NormalizaTextoImportacao(const QString& text)
 
 QString ApenasDigitos(const QString& text)
 {
-    return filtered(text, isDigit);
+    return filtered(text, ehDigito);
 }
 
 QString ExtraiDigitos(const QString& text) { return ApenasDigitos(text); }
@@ -231,12 +231,12 @@ QString SomenteNumeros(const QString& text) { return ApenasDigitos(text); }
 
 bool EhDigito(const QString& text)
 {
-    return !text.isEmpty() && isDigit(text.at(0));
+    return !text.isEmpty() && ehDigito(text.at(0));
 }
 
 QString SomenteLetrasNumeros(const QString& text)
 {
-    return filtered(text, [](QChar c) { return isDigit(c) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')); });
+    return filtered(text, [](QChar c) { return ehDigito(c) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')); });
 }
 
 QString RemoveBrancos(const QString& text)

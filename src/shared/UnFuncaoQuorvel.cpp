@@ -71,7 +71,7 @@ int contagem(Database& database, const QString& sql)
     return q.isEmpty() ? 0 : q.field(0).asInteger();
 }
 
-QString id(int value) { return QString::number(value); }
+QString idFuncao(int value) { return QString::number(value); }
 
 // The questions the joins ask of a model.
 class Modelo {
@@ -82,7 +82,7 @@ public:
     bool coluna(const QString& campos) const
     {
         return contagem(database_, QStringLiteral(" select count(*) as qtde from tab_relatorio_coluna trc where trc.id_relatorio = ")
-                                       + id(id_) + QStringLiteral(" and trc.id_relatorio_campo in (") + campos
+                                       + idFuncao(id_) + QStringLiteral(" and trc.id_relatorio_campo in (") + campos
                                        + QStringLiteral(")"))
                > 0;
     }
@@ -92,7 +92,7 @@ public:
         return contagem(database_,
                         QStringLiteral(" select count(*) as qtde from tab_relatorio_parametro trp left join fix_relatorio_filtro frf"
                                        " on (frf.id_relatorio_filtro = trp.id_relatorio_filtro) where trp.id_relatorio = ")
-                            + id(id_) + QStringLiteral(" and frf.id_relatorio_tabela = ") + id(tabela)
+                            + idFuncao(id_) + QStringLiteral(" and frf.id_relatorio_tabela = ") + idFuncao(tabela)
                             + QStringLiteral(" and frf.no_item_combo in (") + itens + QStringLiteral(")"))
                > 0;
     }
@@ -164,7 +164,7 @@ QString juncoesDocumento(const Modelo& m)
         {171, QStringLiteral(" left join tab_canal_divulgacao tcd on (tcd.id_canal_divulgacao = mc.id_canal_divulgacao)")},
     };
     Query q(&m.database());
-    q.setSql(QStringLiteral(" select id_relatorio_campo from tab_relatorio_coluna trc where trc.id_relatorio = ") + id(m.relatorio())
+    q.setSql(QStringLiteral(" select id_relatorio_campo from tab_relatorio_coluna trc where trc.id_relatorio = ") + idFuncao(m.relatorio())
              + QStringLiteral(" and trc.id_relatorio_campo in (76,77,78,106,171,174) order by trc.id_relatorio_campo "));
     q.open();
     for (; !q.eof(); q.next()) {
@@ -297,20 +297,20 @@ Escolhas leEscolhas(int idRelatorio, int tabela, Database& database)
     Query filtros(&database);
     filtros.setSql(QStringLiteral(" select frf.id_relatorio_filtro, frf.no_item_combo from fix_relatorio_filtro frf"
                                   " where frf.id_relatorio_tabela = ")
-                   + id(tabela));
+                   + idFuncao(tabela));
     filtros.open();
     Query valores(&database);
     for (; !filtros.eof(); filtros.next()) {
         const int item = filtros.field(1).asInteger();
         valores.close();
         valores.setSql(QStringLiteral(" select * from tab_relatorio_parametro where id_relatorio_filtro = ")
-                       + id(filtros.field(0).asInteger()) + QStringLiteral(" and id_relatorio = ") + id(idRelatorio)
+                       + idFuncao(filtros.field(0).asInteger()) + QStringLiteral(" and id_relatorio = ") + idFuncao(idRelatorio)
                        + QStringLiteral(" order by id_relatorio_parametro"));
         valores.open();
         for (; !valores.eof(); valores.next()) {
             const auto chave = valores.fieldByName(QStringLiteral("ID_OPCAO_FILTRO"));
             if (!chave.isNull())
-                e.chaves[item] << id(chave.asInteger());
+                e.chaves[item] << idFuncao(chave.asInteger());
             const QString estado = valores.fieldByName(QStringLiteral("SG_ESTADO")).asString().trimmed();
             if (!estado.isEmpty())
                 e.estados[item] << estado;
@@ -385,7 +385,7 @@ TrechoSql filtrosClientes(int idRelatorio, Database& database)
     }
     if (e.tem(0)) {
         const bool todas = valorUnico(database, QStringLiteral(" select st_exigir_categoria from tab_relatorio where id_relatorio = ")
-                                                    + id(idRelatorio))
+                                                    + idFuncao(idRelatorio))
                                .trimmed()
                            == QLatin1String("S");
         QStringList termos;
@@ -489,7 +489,7 @@ std::vector<Coluna> colunasModelo(int idRelatorio, const QString& coluna, Databa
                             " left join fix_relatorio_campo frc on (trc.id_relatorio_campo = frc.id_relatorio_campo)"
                             " where trc.id_relatorio = ")
                  .arg(coluna)
-             + id(idRelatorio) + QStringLiteral(" order by trc.no_coluna"));
+             + idFuncao(idRelatorio) + QStringLiteral(" order by trc.no_coluna"));
     q.open();
     std::vector<Coluna> colunas;
     for (; !q.eof(); q.next())
@@ -603,7 +603,7 @@ QString MontaColunasRelatorio(int idRelatorio, Database& database)
 
 bool RelatorioPorItem(int idRelatorio, Database& database)
 {
-    const QString chave = id(idRelatorio);
+    const QString chave = idFuncao(idRelatorio);
     return contagem(database, QStringLiteral(" select count(*) as qtde from tab_relatorio_coluna trc left join fix_relatorio_campo frc"
                                              " on (trc.id_relatorio_campo = frc.id_relatorio_campo) where trc.id_relatorio = ")
                                   + chave + QStringLiteral(" and frc.id_relatorio_tabela = 2"))
@@ -683,7 +683,7 @@ QString MontaOrderByRelatorio(int idRelatorio, Database& database)
     q.setSql(QStringLiteral(" select tro.id_relatorio_campo, tro.no_ordem, frc.nm_campo_tabela, tro.ST_DESCENDENTE"
                             " from tab_relatorio_ordem tro left join fix_relatorio_campo frc"
                             " on (tro.id_relatorio_campo = frc.id_relatorio_campo) where tro.id_relatorio = ")
-             + id(idRelatorio) + QStringLiteral(" order by tro.no_ordem"));
+             + idFuncao(idRelatorio) + QStringLiteral(" order by tro.no_ordem"));
     q.open();
     QString lista;
     for (; !q.eof(); q.next()) {
@@ -700,7 +700,7 @@ QString MontaOrderByRelatorio(int idRelatorio, Database& database)
 
 QString RetornaNomeRelatorio(int idRelatorio, Database& database)
 {
-    return valorUnico(database, QStringLiteral(" select tr.nm_relatorio from tab_relatorio tr where tr.id_relatorio = ") + id(idRelatorio));
+    return valorUnico(database, QStringLiteral(" select tr.nm_relatorio from tab_relatorio tr where tr.id_relatorio = ") + idFuncao(idRelatorio));
 }
 
 TrechoSql MontaSqlRelatorio(int idRelatorio, int idEmpresa, const QDate& dataInicial, const QDate& dataFinal, Database& database)
@@ -740,7 +740,7 @@ TrechoSql MontaSqlRelatorio(int idRelatorio, int idEmpresa, const QDate& dataIni
     sql.parametros.insert(QStringLiteral("dt_inicial"), dataInicial);
     sql.parametros.insert(QStringLiteral("dt_final"), dataFinal);
     if (idEmpresa != 0)
-        sql.sql += QStringLiteral(" and mc.id_empresa = ") + id(idEmpresa);
+        sql.sql += QStringLiteral(" and mc.id_empresa = ") + idFuncao(idEmpresa);
     if (!filtros.sql.trimmed().isEmpty())
         sql.sql += QLatin1Char(' ') + filtros.sql.trimmed();
     if (!groupBy.trimmed().isEmpty())
@@ -777,7 +777,7 @@ bool GerarPlanilhaRelatorio(int idRelatorio, const QString& nomeArquivo, const T
                             bool interativo)
 {
     const bool totalizar =
-        valorUnico(database, QStringLiteral(" select st_nao_totalizar  from tab_relatorio where id_relatorio = ") + id(idRelatorio))
+        valorUnico(database, QStringLiteral(" select st_nao_totalizar  from tab_relatorio where id_relatorio = ") + idFuncao(idRelatorio))
             .trimmed()
         != QLatin1String("S");
     const QString caminho = shared::workbookPath(platform::programFolder(), nomeArquivo);
@@ -916,13 +916,13 @@ platform::Decimal ConsultaEstoqueProduto(int idEmpresa, int idProduto, int tipo,
     const bool comData = data.isValid() && data != platform::db::zeroDate();
     QString sql = QStringLiteral(" select rpe.qt_estoque_atual");
     if (idEmpresa != 0 && idProduto != 0 && comData)
-        sql += QStringLiteral(" from rpe_individual (%1, %2, %3, %4) rpe").arg(id(idEmpresa), id(idProduto), dataSql(data), id(tipo));
+        sql += QStringLiteral(" from rpe_individual (%1, %2, %3, %4) rpe").arg(idFuncao(idEmpresa), idFuncao(idProduto), dataSql(data), idFuncao(tipo));
     else if (idProduto != 0 && comData)
-        sql += QStringLiteral(" from rpe_sem_empresa (%1, %2, %3) rpe").arg(id(idProduto), dataSql(data), id(tipo));
+        sql += QStringLiteral(" from rpe_sem_empresa (%1, %2, %3) rpe").arg(idFuncao(idProduto), dataSql(data), idFuncao(tipo));
     else if (idEmpresa != 0 && comData)
-        sql += QStringLiteral(" from rpe_sem_produto (%1, %2, %3) rpe").arg(id(idEmpresa), dataSql(data), id(tipo));
+        sql += QStringLiteral(" from rpe_sem_produto (%1, %2, %3) rpe").arg(idFuncao(idEmpresa), dataSql(data), idFuncao(tipo));
     else
-        sql += QStringLiteral(" from VW_PRODUTO_ESTOQUE rpe where rpe.id_produto = ") + id(idProduto);
+        sql += QStringLiteral(" from VW_PRODUTO_ESTOQUE rpe where rpe.id_produto = ") + idFuncao(idProduto);
     Query q(&database);
     q.setSql(sql);
     q.open();
@@ -934,7 +934,7 @@ platform::Decimal RetornaEntradaPendenteProduto(int idProduto, Database& databas
     Query q(&database);
     q.setSql(QStringLiteral(" select SUM(mci.qt_produto) as qt_produto from mov_nf_comercio_item mci inner join mov_nf_comercio mc"
                             " on (mc.id_nf_comercio = mci.id_nf_comercio) where mc.id_tp_mov_estoque = 3 and id_produto = ")
-             + id(idProduto));
+             + idFuncao(idProduto));
     q.open();
     return q.isEmpty() ? Decimal() : q.field(0).asDecimal();
 }
@@ -944,7 +944,7 @@ platform::Decimal RetornaSaidaPendenteProduto(int idProduto, Database& database)
     Query q(&database);
     q.setSql(QStringLiteral(" select Sum(mci.qt_produto) as Qtde from mov_nf_comercio_item mci inner join mov_nf_comercio mc"
                             " on (mci.id_nf_comercio = mc.id_nf_comercio) where mc.id_tp_mov_estoque = 4 and mci.id_produto = ")
-             + id(idProduto));
+             + idFuncao(idProduto));
     q.open();
     return q.isEmpty() ? Decimal() : q.field(0).asDecimal();
 }

@@ -13,7 +13,7 @@ using platform::ui::Icon;
 
 namespace {
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool ehDigitoDocumento(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 bool isCapital(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); }
 
 // Check digit of modulus 11: a rest of 0 or 1 gives 0, otherwise 11 - rest.
@@ -53,7 +53,7 @@ bool ValidaCPF(const QString& cpf)
     if (cpf.size() != 11)
         return false;
     for (int i = 0; i < 10; ++i)
-        if (!isDigit(cpf.at(i)))
+        if (!ehDigitoDocumento(cpf.at(i)))
             return false;
 
     QString s = cpf.left(9);
@@ -71,7 +71,7 @@ bool ValidaCPF(const QString& cpf)
 int ValorCaracterCNPJ(QChar caracter)
 {
     const QChar c = caracter.toUpper();
-    if (!isDigit(c) && !isCapital(c))
+    if (!ehDigitoDocumento(c) && !isCapital(c))
         throw std::invalid_argument(QStringLiteral("Caractere inválido no CNPJ.").toStdString());
     return c.unicode() - 48;
 }
@@ -179,10 +179,10 @@ bool PlacaVeiculoInvalida(const QString& placa)
         return true;
     // The fifth character tells the formats apart: a digit in the former
     // (ABC1234), a letter in the Mercosul one (ABC1D23).
-    const bool antiga = isDigit(p.at(4));
+    const bool antiga = ehDigitoDocumento(p.at(4));
     for (int i = 0; i < 7; ++i) {
         const bool letra = i < 3 || (!antiga && i == 4);
-        if (letra ? !isCapital(p.at(i)) : !isDigit(p.at(i)))
+        if (letra ? !isCapital(p.at(i)) : !ehDigitoDocumento(p.at(i)))
             return true;
     }
     return false;

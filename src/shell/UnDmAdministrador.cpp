@@ -33,7 +33,7 @@ namespace {
 
 TDmAdministrador* g_dm = nullptr;
 
-const QString kS = QStringLiteral("S");
+const QString kSimAdministrador = QStringLiteral("S");
 const QString kN = QStringLiteral("N");
 
 FieldDef campo(const QString& tabela, const QString& nome, FieldType tipo, int tamanho = 0,
@@ -354,7 +354,7 @@ void TDmAdministrador::IBQUsuariosBeforePost(DataSet& ds)
     if (idPessoa != 0 && pessoaNova
         && shared::LeTexto(QStringLiteral("select ct_funcionario from cad_pessoa where id_pessoa = ") + sqlId(idPessoa),
                            shared::OnTransaction::Forms)
-               != kS) {
+               != kSimAdministrador) {
         const MarcaFuncionario marca = marcaFuncionario ? marcaFuncionario() : MarcaFuncionario{};
         // Group -1 holds every right.
         if (!marca.marcar || marca.grupoLogado != -1)
@@ -374,8 +374,8 @@ void TDmAdministrador::IBQUsuariosBeforePost(DataSet& ds)
 
     bool opcaoVendedor = false;
     for (const QString& opcao : kOpcoesVendedor)
-        opcaoVendedor = opcaoVendedor || ds.fieldByName(opcao).asString() == kS;
-    if (opcaoVendedor && RetornaRepresentantePessoa(idPessoa) != kS)
+        opcaoVendedor = opcaoVendedor || ds.fieldByName(opcao).asString() == kSimAdministrador;
+    if (opcaoVendedor && RetornaRepresentantePessoa(idPessoa) != kSimAdministrador)
         recusa(CampoUsuario::Nenhum,
                QStringLiteral("Não permite marcar as opções exclusivas para vendedores para usuários que não são vendedores."));
 
@@ -610,7 +610,7 @@ bool GeraPlanilhaRestricoes(const QString& arquivo, int aplicativo, int grupo)
         sheet.writeText(linha, 0, q.field(0).asString());
         sheet.writeText(linha, 1, q.field(1).asString());
         sheet.writeText(linha, 2, q.field(2).asString());
-        sheet.writeText(linha, 3, q.field(3).isNull() ? kN : kS);
+        sheet.writeText(linha, 3, q.field(3).isNull() ? kN : kSimAdministrador);
         IncrementaProgressoGeral();
     }
     sheet.fitColumns();

@@ -14,9 +14,9 @@ using shared::sqlId;
 
 namespace {
 
-const QString kS = QStringLiteral("S");
+const QString kSimRestricao = QStringLiteral("S");
 
-bool marcado(const Query& q, const char* coluna) { return q.fieldByName(QLatin1String(coluna)).asString() == kS; }
+bool marcado(const Query& q, const char* coluna) { return q.fieldByName(QLatin1String(coluna)).asString() == kSimRestricao; }
 
 }  // namespace
 
@@ -26,7 +26,7 @@ QString MontaRestricaoCadPessoa(int idUsuario, platform::db::Database& conexao)
     q.setSql(QStringLiteral(" select su.ID_PESSOA from sis_usuario su where su.id_usuario = ") + sqlId(idUsuario));
     q.open();
     const int idPessoa = q.eof() ? 0 : q.fieldByName(QStringLiteral("ID_PESSOA")).asInteger();
-    const QString naoCliente = QStringLiteral("(cad_pessoa.CT_CLIENTE <> ") + quotedSql(kS) + QLatin1Char(')');
+    const QString naoCliente = QStringLiteral("(cad_pessoa.CT_CLIENTE <> ") + quotedSql(kSimRestricao) + QLatin1Char(')');
     if (idPessoa == 0)
         return naoCliente;
     return QStringLiteral(" ((cad_pessoa.ID_VENDEDOR = ") + sqlId(idPessoa) + QStringLiteral(") or ") + naoCliente
@@ -77,7 +77,7 @@ void AtualizaNaturezasUsuario(int codusuario)
         for (const auto& area : areas)
             if (marcado(q, area.usuario))
                 condicoes += (condicoes.isEmpty() ? QStringLiteral(" ") : QStringLiteral(" or "))
-                             + QLatin1String(area.natureza) + QStringLiteral(" = ") + quotedSql(kS);
+                             + QLatin1String(area.natureza) + QStringLiteral(" = ") + quotedSql(kSimRestricao);
 
     QString selecao = QStringLiteral(" select id_nat_operacao from tab_nat_operacao");
     if (administrador) {
@@ -148,7 +148,7 @@ QString MontaFiltroRestricaoFinanceira(const TRestricaoAcessoFinanceiroUsuario& 
     if (restricao.bSomenteCategoriaLiberado) {
         if (!filtro.isEmpty())
             filtro += QStringLiteral(" and ");
-        filtro += shared::checkedIdentifier(campoCategoria) + QStringLiteral(" = ") + quotedSql(kS);
+        filtro += shared::checkedIdentifier(campoCategoria) + QStringLiteral(" = ") + quotedSql(kSimRestricao);
     }
     return filtro;
 }

@@ -144,7 +144,7 @@ TEST(ParcelasPlano, AjusteDeDiaUtilAtingeCadaVencimento)
 
 // --- on the database ----------------------------------------------------------------
 
-void sql(const QString& s) { testsupport::execute({s}); }
+void sqlPlano(const QString& s) { testsupport::execute({s}); }
 void commit() { shared::mainConnection().IBTransaction.commit(); }
 
 QString texto(const platform::db::Field& f)
@@ -243,9 +243,9 @@ protected:
             "values (7, 'ENTRADA', 3, 0, 30, 60, 14, 21, 22, 2, 'S')",
         };
         for (const char* c : base)
-            sql(QString::fromUtf8(c));
+            sqlPlano(QString::fromUtf8(c));
         for (int i = 1; i <= 24; ++i)
-            sql(QStringLiteral("update TAB_PLANO_PAGTO set QT_PRAZO%1 = %2 where ID_PLANO_PAGTO = 4").arg(i).arg(30 * i));
+            sqlPlano(QStringLiteral("update TAB_PLANO_PAGTO set QT_PRAZO%1 = %2 where ID_PLANO_PAGTO = 4").arg(i).arg(30 * i));
         commit();
     }
 
@@ -253,8 +253,8 @@ protected:
     {
         DatabaseSuite::SetUp();
         for (const char* t : {"MOV_FINANCEIRO", "MOV_LOG_CONTROLE", "MOV_NF_COMERCIO"})
-            sql(QStringLiteral("delete from ") + QString::fromLatin1(t));
-        sql(QStringLiteral("update TAB_PARAMETRO set ST_VENCTO_CONTA_PAGAR_RECEBER = 'N' where ID_PARAMETRO = 1"));
+            sqlPlano(QStringLiteral("delete from ") + QString::fromLatin1(t));
+        sqlPlano(QStringLiteral("update TAB_PARAMETRO set ST_VENCTO_CONTA_PAGAR_RECEBER = 'N' where ID_PARAMETRO = 1"));
         commit();
         shared::setLogUserSource([] { return 7; });
         dm = std::make_unique<TdmFinanceiro>();
@@ -276,24 +276,24 @@ protected:
     // plan 1, payment type 51, account 20; `extra` sets more columns.
     void documento(const QString& extra = {}, int id = 40)
     {
-        sql(QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_DESTINATARIO_REMETENTE, "
+        sqlPlano(QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_DESTINATARIO_REMETENTE, "
                            "ID_NAT_OPERACAO, ID_ST_NF, DT_EMISSAO, ID_PLANO_PAGTO, ID_TP_PAGTO, ID_CONTA, VL_FINANCEIRO, "
                            "VL_TOTAL_NF, VL_LIQUIDO) values (%1, 1, 2, 30, 1, '2025-03-12', 1, 51, 20, 100, 100, 100)")
                 .arg(id));
         if (!extra.isEmpty())
-            sql(QStringLiteral("update MOV_NF_COMERCIO set %1 where ID_NF_COMERCIO = %2").arg(extra).arg(id));
+            sqlPlano(QStringLiteral("update MOV_NF_COMERCIO set %1 where ID_NF_COMERCIO = %2").arg(extra).arg(id));
     }
 
     void parcela(int id, const char* numero, const QString& extra = {})
     {
-        sql(QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_NF_COMERCIO, ID_PESSOA, ID_EMPRESA, "
+        sqlPlano(QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_NF_COMERCIO, ID_PESSOA, ID_EMPRESA, "
                            "ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, ID_TP_PAGTO, "
                            "NO_DOCUMENTO, ID_SITUACAO_COBRANCA) values (%1, 40, 2, 1, 10, 2, '2025-03-12', '2025-04-12', "
                            "50, 51, '%2', 0)")
                 .arg(id)
                 .arg(QLatin1String(numero)));
         if (!extra.isEmpty())
-            sql(QStringLiteral("update MOV_FINANCEIRO set %1 where ID_FINANCEIRO = %2").arg(extra).arg(id));
+            sqlPlano(QStringLiteral("update MOV_FINANCEIRO set %1 where ID_FINANCEIRO = %2").arg(extra).arg(id));
     }
 
     // Runs the generation; false when it was refused.
@@ -362,8 +362,8 @@ TEST_F(ParcelasOperacao, ValoresEPrimeiraParcelaDoCabecalho)
          {"/A|100.00", "/B|50.00", "/C|50.00"}, "100.00"},
     };
     for (const Caso& c : casos) {
-        sql(QStringLiteral("delete from MOV_FINANCEIRO"));
-        sql(QStringLiteral("delete from MOV_NF_COMERCIO"));
+        sqlPlano(QStringLiteral("delete from MOV_FINANCEIRO"));
+        sqlPlano(QStringLiteral("delete from MOV_NF_COMERCIO"));
         documento(c.cabecalho);
         ASSERT_TRUE(gera()) << c.nome << ": " << ultimaMensagem().toStdString();
         std::vector<QString> esperado;
@@ -402,8 +402,8 @@ TEST_F(ParcelasOperacao, RecusasDeixamAsParcelasAntigas)
          "altere essas parcelas no financeiro antes de gerar as parcelas novamente."},
     };
     for (const Caso& c : casos) {
-        sql(QStringLiteral("delete from MOV_FINANCEIRO"));
-        sql(QStringLiteral("delete from MOV_NF_COMERCIO"));
+        sqlPlano(QStringLiteral("delete from MOV_FINANCEIRO"));
+        sqlPlano(QStringLiteral("delete from MOV_NF_COMERCIO"));
         documento(c.cabecalho);
         parcela(900, "OLD/1", c.antiga);
         const QString primeiraAntes = le("select VL_PRIMEIRA_PARC from MOV_NF_COMERCIO");
@@ -423,7 +423,7 @@ TEST_F(ParcelasOperacao, SemFinanceiroOuSemPlano)
     ASSERT_TRUE(gera());
     EXPECT_TRUE(parcelas().empty());
 
-    sql(QStringLiteral("update MOV_NF_COMERCIO set VL_FINANCEIRO = 100, ID_PLANO_PAGTO = null"));
+    sqlPlano(QStringLiteral("update MOV_NF_COMERCIO set VL_FINANCEIRO = 100, ID_PLANO_PAGTO = null"));
     parcela(901, "OLD/2");
     ASSERT_TRUE(gera());
     EXPECT_EQ(parcelas("ID_FINANCEIRO"), std::vector<QString>{QStringLiteral("901")});
@@ -438,11 +438,11 @@ TEST_F(ParcelasOperacao, NumerosDeDocumentoNumerado)
     EXPECT_EQ(r.front(), QStringLiteral("1234/01|10.00"));
     EXPECT_EQ(r.back(), QStringLiteral("1234/30|10.00"));
     // 24 installments end on X
-    sql(QStringLiteral("update TAB_PLANO_PAGTO set QT_PARCELAS = 24 where ID_PLANO_PAGTO = 4"));
+    sqlPlano(QStringLiteral("update TAB_PLANO_PAGTO set QT_PARCELAS = 24 where ID_PLANO_PAGTO = 4"));
     commit();
     ASSERT_TRUE(gera());
     EXPECT_EQ(parcelas("NO_DOCUMENTO").back(), QStringLiteral("1234/X"));
-    sql(QStringLiteral("update TAB_PLANO_PAGTO set QT_PARCELAS = 30 where ID_PLANO_PAGTO = 4"));
+    sqlPlano(QStringLiteral("update TAB_PLANO_PAGTO set QT_PARCELAS = 30 where ID_PLANO_PAGTO = 4"));
     commit();
 }
 
@@ -452,15 +452,15 @@ TEST_F(ParcelasOperacao, SabadoSoSeMoveComParametroEAVistaSaiBaixada)
     documento(QStringLiteral("ID_PLANO_PAGTO = 6, DT_EMISSAO = '2025-03-11'"));
     ASSERT_TRUE(gera());
     EXPECT_EQ(parcelas("DT_VENCTO"), std::vector<QString>{QStringLiteral("2025-03-15")});
-    sql(QStringLiteral("update TAB_PARAMETRO set ST_VENCTO_CONTA_PAGAR_RECEBER = 'S' where ID_PARAMETRO = 1"));
+    sqlPlano(QStringLiteral("update TAB_PARAMETRO set ST_VENCTO_CONTA_PAGAR_RECEBER = 'S' where ID_PARAMETRO = 1"));
     commit();
     ASSERT_TRUE(gera());
     EXPECT_EQ(parcelas("DT_VENCTO"), std::vector<QString>{QStringLiteral("2025-03-17")});
 
     // A cash sale: the installment due on the issue date is settled, the
     // later one is not.
-    sql(QStringLiteral("update TAB_PARAMETRO set ST_VENCTO_CONTA_PAGAR_RECEBER = 'N' where ID_PARAMETRO = 1"));
-    sql(QStringLiteral("update MOV_NF_COMERCIO set ID_NAT_OPERACAO = 32, ID_PLANO_PAGTO = 5"));
+    sqlPlano(QStringLiteral("update TAB_PARAMETRO set ST_VENCTO_CONTA_PAGAR_RECEBER = 'N' where ID_PARAMETRO = 1"));
+    sqlPlano(QStringLiteral("update MOV_NF_COMERCIO set ID_NAT_OPERACAO = 32, ID_PLANO_PAGTO = 5"));
     ASSERT_TRUE(gera()) << ultimaMensagem().toStdString();
     EXPECT_EQ(parcelas("NO_DOCUMENTO, DT_VENCTO, DT_BAIXA"),
               (std::vector<QString>{QStringLiteral("/A|2025-03-11|2025-03-11"), QStringLiteral("/B|2025-04-10|null")}));
@@ -506,8 +506,8 @@ TEST_F(SalvaParcela, GuardasDaParcelaBaixadaOuBloqueada)
         {"bloqueada e baixada pela geração", "ID_TP_PAGTO = 52, DT_BAIXA = '2025-03-20'", O::Geracao, false},
     };
     for (const Caso& c : casos) {
-        sql(QStringLiteral("delete from MOV_FINANCEIRO"));
-        sql(QStringLiteral("delete from MOV_NF_COMERCIO"));
+        sqlPlano(QStringLiteral("delete from MOV_FINANCEIRO"));
+        sqlPlano(QStringLiteral("delete from MOV_NF_COMERCIO"));
         documento();
         parcela(900, "/B", c.extra);
         commit();
@@ -610,12 +610,12 @@ TEST_F(SalvaParcela, RenumeraMantendoPagasEBloqueadas)
     EXPECT_EQ(dm->IBQ_Financeiro_NF.recordCount(), 4);
     // The same number again changes nothing and names nothing: the kept
     // rows are only named where their number would have changed.
-    sql(QStringLiteral("update MOV_FINANCEIRO set NO_DOCUMENTO = '105/' || (ID_FINANCEIRO - 899) where ID_FINANCEIRO in (902, 903)"));
+    sqlPlano(QStringLiteral("update MOV_FINANCEIRO set NO_DOCUMENTO = '105/' || (ID_FINANCEIRO - 899) where ID_FINANCEIRO in (902, 903)"));
     Script::clearShown();
     finance::RenumeraParcelasDocumento(40, QStringLiteral("105"));
     EXPECT_TRUE(Script::shown().empty()) << ultimaMensagem().toStdString();
     EXPECT_TRUE(finance::VerificaDuplicatas(40));
-    sql(QStringLiteral("update MOV_FINANCEIRO set DT_BAIXA = null"));
+    sqlPlano(QStringLiteral("update MOV_FINANCEIRO set DT_BAIXA = null"));
     EXPECT_FALSE(finance::VerificaDuplicatas(40));
 }
 
@@ -656,11 +656,11 @@ TEST_F(SalvaParcela, ExcluirTodasDeixaBaixadasEBloqueadas)
     EXPECT_TRUE(finance::ExcluiTodasParcelas(40));
     EXPECT_EQ(parcelas("ID_FINANCEIRO"), (std::vector<QString>{QStringLiteral("900"), QStringLiteral("901")}));
 
-    sql(QStringLiteral("update MOV_NF_COMERCIO set ID_ST_NF = 2"));
+    sqlPlano(QStringLiteral("update MOV_NF_COMERCIO set ID_ST_NF = 2"));
     EXPECT_THROW(finance::ExcluiTodasParcelas(40), platform::SilentAbort);
     EXPECT_EQ(ultimaMensagem(),
               QStringLiteral("Para excluir todas as parcelas o documento deve estar com a situação ABERTO ou EM EDIÇÃO."));
-    sql(QStringLiteral("delete from MOV_FINANCEIRO"));
+    sqlPlano(QStringLiteral("delete from MOV_FINANCEIRO"));
     EXPECT_THROW(finance::ExcluiTodasParcelas(40), platform::SilentAbort);
     EXPECT_EQ(ultimaMensagem(), QStringLiteral("Não existe parcelas neste documento."));
 }

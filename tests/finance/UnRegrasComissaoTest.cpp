@@ -19,7 +19,7 @@ using testsupport::dec;
 namespace {
 
 // The first column of the first row as text, on the forms' transaction.
-QString le(const QString& sql)
+QString leComissao(const QString& sql)
 {
     auto& c = shared::mainConnection();
     platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
@@ -30,7 +30,7 @@ QString le(const QString& sql)
 
 QString movimentos(int acerto)
 {
-    return le(QStringLiteral("select list(ID_COMISSAO, ',') from (select ID_COMISSAO from MOV_COMISSAO "
+    return leComissao(QStringLiteral("select list(ID_COMISSAO, ',') from (select ID_COMISSAO from MOV_COMISSAO "
                              "where ID_ACERTO_COMISSAO = %1 order by ID_COMISSAO)")
                   .arg(acerto));
 }
@@ -233,10 +233,10 @@ TEST_F(RegrasComissao, ExcluirAcertoRemoveSeusMovimentosAoAplicar)
     EXPECT_EQ(movimentos(1), QStringLiteral("11,12"));
 
     a.applyUpdates();
-    EXPECT_EQ(le(QStringLiteral("select count(*) from MOV_ACERTO_COMISSAO where ID_ACERTO_COMISSAO = 1")), QStringLiteral("0"));
+    EXPECT_EQ(leComissao(QStringLiteral("select count(*) from MOV_ACERTO_COMISSAO where ID_ACERTO_COMISSAO = 1")), QStringLiteral("0"));
     EXPECT_EQ(movimentos(1), QString());
     EXPECT_EQ(movimentos(6), QStringLiteral("61"));
-    EXPECT_EQ(le(QStringLiteral("select count(*) from MOV_COMISSAO")), QStringLiteral("5"));
+    EXPECT_EQ(leComissao(QStringLiteral("select count(*) from MOV_COMISSAO")), QStringLiteral("5"));
 }
 
 // The database refuses the adjustment's delete after its movements were
@@ -253,7 +253,7 @@ TEST_F(RegrasComissao, ExclusaoRecusadaPeloBancoMantemOsMovimentos)
         EXPECT_TRUE(e.isForeignKeyViolation()) << e.message().toStdString();
     }
     EXPECT_EQ(movimentos(5), QStringLiteral("51"));
-    EXPECT_EQ(le(QStringLiteral("select count(*) from MOV_ACERTO_COMISSAO where ID_ACERTO_COMISSAO = 5")), QStringLiteral("1"));
+    EXPECT_EQ(leComissao(QStringLiteral("select count(*) from MOV_ACERTO_COMISSAO where ID_ACERTO_COMISSAO = 5")), QStringLiteral("1"));
     // The toolbar drops the failed delete and reads the row again; the
     // other rows' work in the same transaction goes on.
     a.cancelUpdates();
@@ -283,7 +283,7 @@ TEST_F(RegrasComissao, ComissaoCondicaoPagamentoExigeOPercentual)
     r = roda([&] { cp.post(); });
     EXPECT_FALSE(r.recusado);
     cp.applyUpdates();
-    EXPECT_EQ(le(QStringLiteral("select PO_COMISSAO || '' from TAB_COMISSAO_COND_PAGTO where ID_COMISSAO_COND_PAGTO = 1")),
+    EXPECT_EQ(leComissao(QStringLiteral("select PO_COMISSAO || '' from TAB_COMISSAO_COND_PAGTO where ID_COMISSAO_COND_PAGTO = 1")),
               QStringLiteral("2.50"));
 }
 
@@ -348,7 +348,7 @@ TEST_F(RegrasComissao, FaixaEscalonamentoGravaInicioZeroNaTabelaAtual)
     r = roda([&] { f.post(); });
     EXPECT_FALSE(r.recusado);
     f.applyUpdates();
-    EXPECT_EQ(le(QStringLiteral("select ID_COMISSAO_ESCALONAMENTO || '|' || VL_FAIXA_VALOR || '|' || VL_FAIXA_VALOR_FINAL "
+    EXPECT_EQ(leComissao(QStringLiteral("select ID_COMISSAO_ESCALONAMENTO || '|' || VL_FAIXA_VALOR || '|' || VL_FAIXA_VALOR_FINAL "
                                 "from TAB_COMISSAO_ESCALONAMENTO_FAIX")),
               QStringLiteral("3|0.00|1000.00"));
 
@@ -357,7 +357,7 @@ TEST_F(RegrasComissao, FaixaEscalonamentoGravaInicioZeroNaTabelaAtual)
     f.setFieldValue(QStringLiteral("VL_FAIXA_VALOR"), QVariant::fromValue(dec("250")));
     f.post();
     f.applyUpdates();
-    EXPECT_EQ(le(QStringLiteral("select ID_COMISSAO_ESCALONAMENTO || '|' || VL_FAIXA_VALOR from TAB_COMISSAO_ESCALONAMENTO_FAIX")),
+    EXPECT_EQ(leComissao(QStringLiteral("select ID_COMISSAO_ESCALONAMENTO || '|' || VL_FAIXA_VALOR from TAB_COMISSAO_ESCALONAMENTO_FAIX")),
               QStringLiteral("3|0.00"));
 }
 

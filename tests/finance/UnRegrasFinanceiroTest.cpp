@@ -21,12 +21,12 @@ using testsupport::dec;
 
 namespace {
 
-void sql(const QString& s) { testsupport::execute({s}); }
+void sqlFinanceiro(const QString& s) { testsupport::execute({s}); }
 void commit() { shared::mainConnection().IBTransaction.commit(); }
 
 // The first column of the first row as text on the forms' transaction;
 // empty without a row, "null" for NULL.
-QString le(const QString& statement)
+QString leFinanceiro(const QString& statement)
 {
     auto& c = shared::mainConnection();
     platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
@@ -112,7 +112,7 @@ protected:
                  "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, "
                  "ID_MOTIVO_FINANC, ST_COMISSAO_PAGAR) values (30, 'V', 'VENDA', 2, 10, 'S')",
              })
-            sql(QString::fromUtf8(s));
+            sqlFinanceiro(QString::fromUtf8(s));
         commit();
     }
 
@@ -120,8 +120,8 @@ protected:
     {
         DatabaseSuite::SetUp();
         for (const char* t : {"MOV_FINANCEIRO", "MOV_CONTA", "MOV_COMISSAO", "MOV_LOG_CONTROLE", "MOV_NF_COMERCIO"})
-            sql(QStringLiteral("delete from ") + QString::fromLatin1(t));
-        sql(QStringLiteral("update TAB_PARAMETRO set ST_VENCTO_CONTA_PAGAR_RECEBER = 'N', ST_TITULAR_DIFERENTE_NF = 'N' "
+            sqlFinanceiro(QStringLiteral("delete from ") + QString::fromLatin1(t));
+        sqlFinanceiro(QStringLiteral("update TAB_PARAMETRO set ST_VENCTO_CONTA_PAGAR_RECEBER = 'N', ST_TITULAR_DIFERENTE_NF = 'N' "
                            "where ID_PARAMETRO = 1"));
         commit();
         shared::setLogUserSource([] { return 7; });
@@ -189,7 +189,7 @@ protected:
     static void documento(int id, int pessoa, int tipo, const char* valorDoc, const QString& extra = {},
                           const QString& extraValores = {})
     {
-        sql(QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, "
+        sqlFinanceiro(QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, "
                            "ID_TP_MOV_FINANC, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_SITUACAO_COBRANCA, ID_MOV_CONTA, "
                            "ID_TP_PAGTO%1) values (%2, 'D%2', %3, 1, 10, %4, current_date, current_date + 5, %5, %5, 0, 0, 51%6)")
                 .arg(extra)
@@ -238,7 +238,7 @@ TEST_F(RegrasFinanceiro, NovoDocumentoRecebeOsPadroesEOsTotaisSomamAsParcelas)
 
 TEST_F(RegrasFinanceiro, ParcelaDeOperacaoTomaOperacaoPessoaTipoEMotivoDoCabecalho)
 {
-    sql(QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_DESTINATARIO_REMETENTE, ID_NAT_OPERACAO, "
+    sqlFinanceiro(QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_DESTINATARIO_REMETENTE, ID_NAT_OPERACAO, "
                        "ID_ST_NF, DT_EMISSAO) values (40, 1, 2, 30, 1, '2025-03-10')"));
     commit();
     TdmProdutos produtos;
@@ -293,7 +293,7 @@ TEST_F(RegrasFinanceiro, VencimentoVaiParaDiaUtilConformeParametroEPessoa)
         {"N", 2, domingo},             // calendar days
     };
     for (const Caso& c : casos) {
-        sql(QStringLiteral("update TAB_PARAMETRO set ST_VENCTO_CONTA_PAGAR_RECEBER = '%1' where ID_PARAMETRO = 1")
+        sqlFinanceiro(QStringLiteral("update TAB_PARAMETRO set ST_VENCTO_CONTA_PAGAR_RECEBER = '%1' where ID_PARAMETRO = 1")
                 .arg(QLatin1String(c.parametro)));
         commit();
         novo({{"ID_PESSOA", c.pessoa}, {"DT_VENCTO", domingo}});
@@ -304,7 +304,7 @@ TEST_F(RegrasFinanceiro, VencimentoVaiParaDiaUtilConformeParametroEPessoa)
 
 TEST_F(RegrasFinanceiro, RecusasNaOrdemComSuasMensagensNadaGravado)
 {
-    sql(QStringLiteral("update TAB_PARAMETRO set ST_TITULAR_DIFERENTE_NF = 'S' where ID_PARAMETRO = 1"));
+    sqlFinanceiro(QStringLiteral("update TAB_PARAMETRO set ST_TITULAR_DIFERENTE_NF = 'S' where ID_PARAMETRO = 1"));
     commit();
     const QString negativos = QStringLiteral("Não aceita valores negativos");
     struct Caso {
@@ -341,8 +341,8 @@ TEST_F(RegrasFinanceiro, RecusasNaOrdemComSuasMensagensNadaGravado)
         EXPECT_FALSE(salva()) << c.mensagem.toStdString();
         EXPECT_EQ(ultimaMensagem(), c.mensagem);
         EXPECT_EQ(dm->IBQ_Financeiro.state(), DataSetState::Insert);
-        EXPECT_EQ(le(QStringLiteral("select count(*) from MOV_FINANCEIRO")), "0");
-        EXPECT_EQ(le(QStringLiteral("select count(*) from MOV_LOG_CONTROLE")), "0");
+        EXPECT_EQ(leFinanceiro(QStringLiteral("select count(*) from MOV_FINANCEIRO")), "0");
+        EXPECT_EQ(leFinanceiro(QStringLiteral("select count(*) from MOV_LOG_CONTROLE")), "0");
         dm->IBQ_Financeiro.cancel();
     }
     // The limits themselves pass, and a value typed directly loses its base.
@@ -368,17 +368,17 @@ TEST_F(RegrasFinanceiro, NovoDocumentoGanhaNumeroEPrimeiroLogDeInclusao)
     auto& ds = dm->IBQ_Financeiro;
     const int id = ds.fieldByName("ID_FINANCEIRO").asInteger();
     EXPECT_FALSE(ds.fieldByName("NO_DOCUMENTO").asString().trimmed().isEmpty());
-    EXPECT_EQ(le(QStringLiteral("select DS_LOG_OBSERVACAO from MOV_LOG_CONTROLE where ID_LOG_EVENTO = 24 and ID_LOG_REGISTRO = %1")
+    EXPECT_EQ(leFinanceiro(QStringLiteral("select DS_LOG_OBSERVACAO from MOV_LOG_CONTROLE where ID_LOG_EVENTO = 24 and ID_LOG_REGISTRO = %1")
                      .arg(id)),
               QStringLiteral("Nº da viagem alterada de: 0 para: 5"));
-    EXPECT_TRUE(le(QStringLiteral("select DS_LOG_OBSERVACAO from MOV_LOG_CONTROLE where ID_LOG_EVENTO = 40 and ID_LOG_REGISTRO = %1")
+    EXPECT_TRUE(leFinanceiro(QStringLiteral("select DS_LOG_OBSERVACAO from MOV_LOG_CONTROLE where ID_LOG_EVENTO = 40 and ID_LOG_REGISTRO = %1")
                        .arg(id))
                     .contains(QStringLiteral("Valor: 100,00 - Vencto: ")));
     // An edit that leaves the trip number alone logs nothing more.
     ds.edit();
     ds.setFieldValue("DS_HISTORICO", "OUTRO");
     ASSERT_TRUE(salva());
-    EXPECT_EQ(le(QStringLiteral("select count(*) from MOV_LOG_CONTROLE where ID_LOG_EVENTO = 24")), "1");
+    EXPECT_EQ(leFinanceiro(QStringLiteral("select count(*) from MOV_LOG_CONTROLE where ID_LOG_EVENTO = 24")), "1");
 }
 
 TEST_F(RegrasFinanceiro, ReceberAcimaDoLimiteMostraJanelaERecusaSemValorDeBaixa)
@@ -407,7 +407,7 @@ TEST_F(RegrasFinanceiro, ReceberAcimaDoLimiteMostraJanelaERecusaSemValorDeBaixa)
 TEST_F(RegrasFinanceiro, NumeroRepetidoAvisaComONumeroDigitadoComoValor)
 {
     documento(61, 2, 2, "10.00");
-    sql(QStringLiteral("update MOV_FINANCEIRO set NO_DOCUMENTO = 'A''1' where ID_FINANCEIRO = 61"));
+    sqlFinanceiro(QStringLiteral("update MOV_FINANCEIRO set NO_DOCUMENTO = 'A''1' where ID_FINANCEIRO = 61"));
     commit();
     novo({{"NO_DOCUMENTO", "A'1 "}});
     EXPECT_TRUE(salva());
@@ -425,7 +425,7 @@ TEST_F(RegrasFinanceiro, DocumentoBaixadoMantemMovimentoDaContaEmDia)
 {
     const QDate d1 = QDate::currentDate().addDays(-3);
     const QDate d2 = QDate::currentDate().addDays(-1);
-    sql(QStringLiteral("insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA, VL_MOVIMENTO) "
+    sqlFinanceiro(QStringLiteral("insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA, VL_MOVIMENTO) "
                        "values (50, 20, '%1', 1, 2, 90)")
             .arg(d1.toString(Qt::ISODate)));
     commit();
@@ -460,20 +460,20 @@ TEST_F(RegrasFinanceiro, DocumentoBaixadoMantemMovimentoDaContaEmDia)
 
     // A payable against a credit is refused and leaves the movement's link
     // as it was.
-    sql(QStringLiteral("update MOV_CONTA set ID_MOV_FINANC = null where ID_MOV_CONTA = 50"));
+    sqlFinanceiro(QStringLiteral("update MOV_CONTA set ID_MOV_FINANC = null where ID_MOV_CONTA = 50"));
     commit();
     novo({{"ID_MOV_CONTA", 50}, {"DT_BAIXA", d2}, {"ID_TP_MOV_FINANC", 1}, {"ID_MOTIVO_FINANC", 11}});
     EXPECT_FALSE(salva());
     EXPECT_EQ(ultimaMensagem(), QStringLiteral("Existe um Crédito em Conta Corrente gerado.\rO Motivo do Movimento Financeiro "
                                                "deve ser Recebimento."));
-    EXPECT_EQ(le(QStringLiteral("select ID_MOV_FINANC from MOV_CONTA where ID_MOV_CONTA = 50")), "null");
+    EXPECT_EQ(leFinanceiro(QStringLiteral("select ID_MOV_FINANC from MOV_CONTA where ID_MOV_CONTA = 50")), "null");
 }
 
 TEST_F(RegrasFinanceiro, ComissoesSaemSoDepoisDeTodasAsVerificacoes)
 {
     documento(62, 2, 2, "100.00");
     for (int i : {1, 2})
-        sql(QStringLiteral("insert into MOV_COMISSAO (ID_COMISSAO, TP_REGISTRO, ID_FINANCEIRO) values (%1, '2', 62)").arg(i));
+        sqlFinanceiro(QStringLiteral("insert into MOV_COMISSAO (ID_COMISSAO, TP_REGISTRO, ID_FINANCEIRO) values (%1, '2', 62)").arg(i));
     commit();
     abre(62);
     auto& ds = dm->IBQ_Financeiro;
@@ -481,32 +481,32 @@ TEST_F(RegrasFinanceiro, ComissoesSaemSoDepoisDeTodasAsVerificacoes)
     ds.edit();
     ds.setFieldValue("VL_MULTA", QVariant::fromValue(dec("-1.00")));
     EXPECT_FALSE(salva());
-    EXPECT_EQ(le(QStringLiteral("select count(*) from MOV_COMISSAO where ID_FINANCEIRO = 62")), "2");
+    EXPECT_EQ(leFinanceiro(QStringLiteral("select count(*) from MOV_COMISSAO where ID_FINANCEIRO = 62")), "2");
     // Every check passed: they go with the save.
     ds.setFieldValue("VL_MULTA", QVariant::fromValue(dec("1.00")));
     ASSERT_TRUE(salva()) << ultimaMensagem().toStdString();
     EXPECT_EQ(leCommitado(QStringLiteral("select count(*) from MOV_COMISSAO where ID_FINANCEIRO = 62")), "0");
     // A paid commission refuses the change and keeps its row.
-    sql(QStringLiteral("insert into MOV_COMISSAO (ID_COMISSAO, TP_REGISTRO, ID_FINANCEIRO, ID_COMISSAO_GERADA) values (3, '2', 62, 9)"));
+    sqlFinanceiro(QStringLiteral("insert into MOV_COMISSAO (ID_COMISSAO, TP_REGISTRO, ID_FINANCEIRO, ID_COMISSAO_GERADA) values (3, '2', 62, 9)"));
     commit();
     ds.edit();
     ds.setFieldValue("VL_MULTA", QVariant::fromValue(dec("2.00")));
     EXPECT_FALSE(salva());
     EXPECT_EQ(ultimaMensagem(), QStringLiteral("Não é possivel alterar a comissão pois já foram gerados pagamentos da comissão "
                                                "desta duplicata."));
-    EXPECT_EQ(le(QStringLiteral("select count(*) from MOV_COMISSAO where ID_FINANCEIRO = 62")), "1");
+    EXPECT_EQ(leFinanceiro(QStringLiteral("select count(*) from MOV_COMISSAO where ID_FINANCEIRO = 62")), "1");
 }
 
 TEST_F(RegrasFinanceiro, ExclusoesRecusadasDeixamTudoNoLugar)
 {
-    sql(QStringLiteral("insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA, VL_MOVIMENTO) "
+    sqlFinanceiro(QStringLiteral("insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA, VL_MOVIMENTO) "
                        "values (51, 20, current_date, 1, 2, 10)"));
-    sql(QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_DESTINATARIO_REMETENTE, ID_NAT_OPERACAO, "
+    sqlFinanceiro(QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_DESTINATARIO_REMETENTE, ID_NAT_OPERACAO, "
                        "ID_ST_NF, DT_EMISSAO) values (41, 1, 2, 30, 3, current_date)"));
-    sql(QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_DESTINATARIO_REMETENTE, ID_NAT_OPERACAO, "
+    sqlFinanceiro(QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_DESTINATARIO_REMETENTE, ID_NAT_OPERACAO, "
                        "ID_ST_NF, DT_EMISSAO) values (42, 1, 2, 30, 4, current_date)"));
     documento(70, 2, 2, "10.00");
-    sql(QStringLiteral("update MOV_FINANCEIRO set ID_MOV_CONTA = 51 where ID_FINANCEIRO = 70"));
+    sqlFinanceiro(QStringLiteral("update MOV_FINANCEIRO set ID_MOV_CONTA = 51 where ID_FINANCEIRO = 70"));
     documento(71, 2, 2, "10.00", QStringLiteral(", ID_COMISSAO_GERADA"), QStringLiteral(", 9"));
     documento(72, 2, 2, "10.00", QStringLiteral(", ID_NF_COMERCIO"), QStringLiteral(", 41"));
     documento(73, 2, 2, "10.00", QStringLiteral(", ID_CTE"), QStringLiteral(", 5"));
@@ -534,7 +534,7 @@ TEST_F(RegrasFinanceiro, ExclusoesRecusadasDeixamTudoNoLugar)
         EXPECT_FALSE(dm->IBQ_Financeiro.updatesPending()) << id;
         EXPECT_EQ(leCommitado(QStringLiteral("select count(*) from MOV_FINANCEIRO where ID_FINANCEIRO = %1").arg(id)), "1");
     }
-    EXPECT_EQ(le(QStringLiteral("select count(*) from MOV_LOG_CONTROLE")), "0");
+    EXPECT_EQ(leFinanceiro(QStringLiteral("select count(*) from MOV_LOG_CONTROLE")), "0");
     // An installment of a finished operation goes, with its log.
     abre(75);
     finance::ExcluiFinanceiro(*dm);

@@ -15,12 +15,12 @@ using testsupport::dec;
 
 namespace {
 
-void sql(const QString& s) { testsupport::execute({s}); }
+void sqlCabecalho(const QString& s) { testsupport::execute({s}); }
 void commit() { shared::mainConnection().IBTransaction.commitRetaining(); }
 
 // First column of the first row on the forms' transaction (which holds the
 // step's uncommitted writes); "null" for NULL, empty when no row.
-QString le(const QString& s)
+QString leCabecalho(const QString& s)
 {
     auto& c = shared::mainConnection();
     platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
@@ -33,7 +33,7 @@ QString le(const QString& s)
 
 QString cabecalho(int id, const char* coluna)
 {
-    return le(QStringLiteral("select %1 from mov_nf_comercio where id_nf_comercio = %2").arg(QLatin1String(coluna)).arg(id));
+    return leCabecalho(QStringLiteral("select %1 from mov_nf_comercio where id_nf_comercio = %2").arg(QLatin1String(coluna)).arg(id));
 }
 
 // Company 1 (Simples, billed in SP, credit 1.25 %), recipient 2 (final
@@ -112,26 +112,26 @@ protected:
     // freight; `ajustes` is a SET list applied after the insert.
     static void documento(int id, const QString& ajustes = QString())
     {
-        sql(QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO,"
+        sqlCabecalho(QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO,"
                            " ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SAIDA_ENTRADA, ID_TP_MOV_ESTOQUE,"
                            " DS_SERIE_NF, VL_TOTAL_NF, ID_TP_FRETE) values (%1, 1, 1, 2, 1, '2025-03-10', '2025-03-12', 2,"
                            " '1', 1000, 1)")
                 .arg(id));
         if (!ajustes.isEmpty())
-            sql(QStringLiteral("update MOV_NF_COMERCIO set %1 where ID_NF_COMERCIO = %2").arg(ajustes).arg(id));
+            sqlCabecalho(QStringLiteral("update MOV_NF_COMERCIO set %1 where ID_NF_COMERCIO = %2").arg(ajustes).arg(id));
         commit();
     }
 
     static void item(int idItem, int id, const char* cfop, const char* total, const char* extras = "")
     {
         const QString cfopSql = cfop ? QStringLiteral("'%1'").arg(QLatin1String(cfop)) : QStringLiteral("null");
-        sql(QStringLiteral("insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO,"
+        sqlCabecalho(QStringLiteral("insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO,"
                            " PO_COMISSAO, CD_CFOP, VL_TOTAL) values (%1, %2, 1, 'P', 0, %3, %4)")
                 .arg(idItem)
                 .arg(id)
                 .arg(cfopSql, QLatin1String(total)));
         if (*extras)
-            sql(QStringLiteral("update MOV_NF_COMERCIO_ITEM set %1 where ID_NF_COMERCIO_ITEM = %2")
+            sqlCabecalho(QStringLiteral("update MOV_NF_COMERCIO_ITEM set %1 where ID_NF_COMERCIO_ITEM = %2")
                     .arg(QLatin1String(extras))
                     .arg(idItem));
         commit();
@@ -180,7 +180,7 @@ TEST_F(AtualizaCabecalho, ValorFinanceiroSemCfopsSemFinanceiroEFreteFOB)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
-        sql(QStringLiteral("update TAB_NAT_OPERACAO set ST_SOMAR_FRETE_FOB_FINANC = '%1' where ID_NAT_OPERACAO = 1")
+        sqlCabecalho(QStringLiteral("update TAB_NAT_OPERACAO set ST_SOMAR_FRETE_FOB_FINANC = '%1' where ID_NAT_OPERACAO = 1")
                 .arg(QLatin1String(c.somarFob)));
         documento(c.id, QStringLiteral("ID_TP_FRETE = %1, VL_FRETE = 50").arg(c.tpFrete));
         item(c.id * 10 + 1, c.id, "5102", "500");
@@ -262,28 +262,28 @@ TEST_F(AtualizaCabecalho, TipoDeMovimentoDeEstoqueSoEnquantoAberto)
 
 TEST_F(AtualizaCabecalho, RegistroNFeComFormaDeContingenciaPeloEstadoDaEmpresa)
 {
-    sql(QStringLiteral("update TAB_PARAMETRO set ID_FORMA_EMISSAO_NFE = -252 where ID_PARAMETRO = 1"));
+    sqlCabecalho(QStringLiteral("update TAB_PARAMETRO set ID_FORMA_EMISSAO_NFE = -252 where ID_PARAMETRO = 1"));
     commit();
     documento(401);                                                     // company in SP
     documento(402, QStringLiteral("ID_EMPRESA = 3, DS_SERIE_NF = '900'"));  // company in BA
     EXPECT_EQ(roda(401, contexto()), QString());
     EXPECT_EQ(roda(402, contexto()), QString());
-    sql(QStringLiteral("update TAB_PARAMETRO set ID_FORMA_EMISSAO_NFE = -251 where ID_PARAMETRO = 1"));
+    sqlCabecalho(QStringLiteral("update TAB_PARAMETRO set ID_FORMA_EMISSAO_NFE = -251 where ID_PARAMETRO = 1"));
     commit();
 
     const QString colunas = QStringLiteral("ID_FORMA_EMISSAO_NFE || '|' || ID_FORMATO_IMP_DANFE || '|' || ID_AMBIENTE_NFE"
                                            " || '|' || NO_VERSAO_EMISSOR_NFE || '|' || ID_FINALIDADE_NFE || '|' ||"
                                            " ID_PROCESSO_EMISSAO_NFE || '|' || CD_OP_CONSUMIDOR_FINAL || '|' ||"
                                            " ID_INDIC_PRES_COMPRADOR");
-    EXPECT_EQ(le(QStringLiteral("select %1 from mov_nfe where id_nf_comercio = 401").arg(colunas)),
+    EXPECT_EQ(leCabecalho(QStringLiteral("select %1 from mov_nfe where id_nf_comercio = 401").arg(colunas)),
               QStringLiteral("-253|1|2|4.00|-262|-300|1|-70"));
-    EXPECT_EQ(le(QStringLiteral("select %1 from mov_nfe where id_nf_comercio = 402").arg(colunas)),
+    EXPECT_EQ(leCabecalho(QStringLiteral("select %1 from mov_nfe where id_nf_comercio = 402").arg(colunas)),
               QStringLiteral("-254|1|2|4.00|-262|-300|1|-70"));
     // Keys come from the generator, and a second calculation edits the row.
     EXPECT_EQ(roda(401, contexto()), QString());
-    EXPECT_EQ(le(QStringLiteral("select count(*) from mov_nfe where id_nf_comercio = 401")), QStringLiteral("1"));
-    EXPECT_NE(le(QStringLiteral("select id_nfe from mov_nfe where id_nf_comercio = 401")),
-              le(QStringLiteral("select id_nfe from mov_nfe where id_nf_comercio = 402")));
+    EXPECT_EQ(leCabecalho(QStringLiteral("select count(*) from mov_nfe where id_nf_comercio = 401")), QStringLiteral("1"));
+    EXPECT_NE(leCabecalho(QStringLiteral("select id_nfe from mov_nfe where id_nf_comercio = 401")),
+              leCabecalho(QStringLiteral("select id_nfe from mov_nfe where id_nf_comercio = 402")));
 }
 
 TEST_F(AtualizaCabecalho, FaixasDeSerieRecusamSemDeixarRegistro)
@@ -306,12 +306,12 @@ TEST_F(AtualizaCabecalho, FaixasDeSerieRecusamSemDeixarRegistro)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         Script::clearShown();
-        sql(QStringLiteral("update TAB_PARAMETRO set ID_FORMA_EMISSAO_NFE = %1 where ID_PARAMETRO = 1").arg(c.forma));
+        sqlCabecalho(QStringLiteral("update TAB_PARAMETRO set ID_FORMA_EMISSAO_NFE = %1 where ID_PARAMETRO = 1").arg(c.forma));
         commit();
         documento(c.id, QStringLiteral("DS_SERIE_NF = '%1', TX_MSG_FISCO = 'X'").arg(QLatin1String(c.serie)));
         EXPECT_EQ(roda(c.id, contexto()), QString::fromUtf8(c.mensagem));
         const bool recusado = *c.mensagem != 0;
-        EXPECT_EQ(le(QStringLiteral("select count(*) from mov_nfe where id_nf_comercio = %1").arg(c.id)),
+        EXPECT_EQ(leCabecalho(QStringLiteral("select count(*) from mov_nfe where id_nf_comercio = %1").arg(c.id)),
                   recusado ? QStringLiteral("0") : QStringLiteral("1"));
         // A refusal leaves the header as it was, too.
         EXPECT_EQ(cabecalho(c.id, "VL_FINANCEIRO"), recusado ? QStringLiteral("null") : QStringLiteral("1000"));
@@ -319,7 +319,7 @@ TEST_F(AtualizaCabecalho, FaixasDeSerieRecusamSemDeixarRegistro)
             EXPECT_EQ(cabecalho(c.id, "TX_MSG_FISCO"), QStringLiteral("X"));
         }
     }
-    sql(QStringLiteral("update TAB_PARAMETRO set ID_FORMA_EMISSAO_NFE = -251 where ID_PARAMETRO = 1"));
+    sqlCabecalho(QStringLiteral("update TAB_PARAMETRO set ID_FORMA_EMISSAO_NFE = -251 where ID_PARAMETRO = 1"));
     commit();
 }
 
@@ -329,13 +329,13 @@ TEST_F(AtualizaCabecalho, RegistroComChaveMantemConfiguracaoESoConfereASerie)
     documento(601, QStringLiteral("DS_SERIE_NF = '900'"));
     documento(602, QStringLiteral("DS_SERIE_NF = '5'"));
     for (int id : {601, 602})
-        sql(QStringLiteral("insert into MOV_NFE (ID_NF_COMERCIO, ID_FORMA_EMISSAO_NFE, ID_AMBIENTE_NFE, NO_VERSAO_EMISSOR_NFE,"
+        sqlCabecalho(QStringLiteral("insert into MOV_NFE (ID_NF_COMERCIO, ID_FORMA_EMISSAO_NFE, ID_AMBIENTE_NFE, NO_VERSAO_EMISSOR_NFE,"
                            " CD_CHAVE_ACESSO_NFE) values (%1, -252, 1, '3.10', 'NFe35250300000000000000550010000000011000000011')")
                 .arg(id));
     commit();
 
     EXPECT_EQ(roda(601, contexto()), QString());
-    EXPECT_EQ(le(QStringLiteral("select ID_FORMA_EMISSAO_NFE || '|' || ID_AMBIENTE_NFE || '|' || NO_VERSAO_EMISSOR_NFE"
+    EXPECT_EQ(leCabecalho(QStringLiteral("select ID_FORMA_EMISSAO_NFE || '|' || ID_AMBIENTE_NFE || '|' || NO_VERSAO_EMISSOR_NFE"
                                 " || '|' || coalesce(ID_FORMATO_IMP_DANFE, 0) from mov_nfe where id_nf_comercio = 601")),
               QStringLiteral("-252|1|3.10|0"));
     EXPECT_EQ(roda(602, contexto()), QStringLiteral("A série para emissão de NF-e de Contingência SCAN deve ser de 900 a 999."));
@@ -343,15 +343,15 @@ TEST_F(AtualizaCabecalho, RegistroComChaveMantemConfiguracaoESoConfereASerie)
 
 TEST_F(AtualizaCabecalho, SemConfiguracaoDeNFeRecusa)
 {
-    sql(QStringLiteral("update TAB_PARAMETRO set NO_VERSAO_EMISSOR_NFE = null where ID_PARAMETRO = 1"));
+    sqlCabecalho(QStringLiteral("update TAB_PARAMETRO set NO_VERSAO_EMISSOR_NFE = null where ID_PARAMETRO = 1"));
     commit();
     documento(701);
     const QString mensagem = roda(701, contexto());
-    sql(QStringLiteral("update TAB_PARAMETRO set NO_VERSAO_EMISSOR_NFE = '4.00' where ID_PARAMETRO = 1"));
+    sqlCabecalho(QStringLiteral("update TAB_PARAMETRO set NO_VERSAO_EMISSOR_NFE = '4.00' where ID_PARAMETRO = 1"));
     commit();
     EXPECT_EQ(mensagem, QStringLiteral("Informe as configurações gerais para Nota Fiscal Eletrônica."));
     EXPECT_EQ(Script::shown().back().icon, platform::ui::Icon::Warning);
-    EXPECT_EQ(le(QStringLiteral("select count(*) from mov_nfe where id_nf_comercio = 701")), QStringLiteral("0"));
+    EXPECT_EQ(leCabecalho(QStringLiteral("select count(*) from mov_nfe where id_nf_comercio = 701")), QStringLiteral("0"));
 }
 
 TEST_F(AtualizaCabecalho, TextoDoCreditoDoSimples)
@@ -470,10 +470,10 @@ TEST_F(AtualizaCabecalho, RegistroNFSeSoParaQuemNaoEmiteNoSistemaNacional)
         EXPECT_EQ(roda(1101, contexto(6, 4)), QString());
         EXPECT_EQ(roda(1102, contexto(6, 4)), QString());
     }
-    EXPECT_EQ(le(QStringLiteral("select count(*) from mov_nfse where id_nf_comercio = 1101")), QStringLiteral("1"));
-    EXPECT_EQ(le(QStringLiteral("select count(*) from mov_nfse where id_nf_comercio = 1102")), QStringLiteral("0"));
-    EXPECT_EQ(le(QStringLiteral("select count(*) from mov_nfe where id_nf_comercio = 1101")), QStringLiteral("0"));
-    EXPECT_GT(le(QStringLiteral("select id_nfse from mov_nfse where id_nf_comercio = 1101")).toInt(), 0);
+    EXPECT_EQ(leCabecalho(QStringLiteral("select count(*) from mov_nfse where id_nf_comercio = 1101")), QStringLiteral("1"));
+    EXPECT_EQ(leCabecalho(QStringLiteral("select count(*) from mov_nfse where id_nf_comercio = 1102")), QStringLiteral("0"));
+    EXPECT_EQ(leCabecalho(QStringLiteral("select count(*) from mov_nfe where id_nf_comercio = 1101")), QStringLiteral("0"));
+    EXPECT_GT(leCabecalho(QStringLiteral("select id_nfse from mov_nfse where id_nf_comercio = 1101")).toInt(), 0);
 }
 
 TEST_F(AtualizaCabecalho, SomasDosItensEImpostosDosServicos)

@@ -18,9 +18,9 @@ namespace {
 
 // The product step's own tests run it without the program's hooks: every
 // hook is declared pending here (the calculation's suites install the set).
-const platform::PendingSteps ganchosPendentes{fiscal::NomesGanchosCalculo()};
+const platform::PendingSteps ganchosPendentesBanco{fiscal::NomesGanchosCalculo()};
 
-QString um(const QString& sql)
+QString umBanco(const QString& sql)
 {
     platform::db::Query q(&shared::mainConnection().IBDezeridi);
     q.setSql(sql);
@@ -105,7 +105,7 @@ protected:
 
     static QString linhasComoTexto(int id)
     {
-        return um(QStringLiteral("select list(coalesce(vl_icms, -1) || '/' || coalesce(cd_cfop, '-') || '/' ||"
+        return umBanco(QStringLiteral("select list(coalesce(vl_icms, -1) || '/' || coalesce(cd_cfop, '-') || '/' ||"
                                  " coalesce(no_item, 0) || '/' || coalesce(ct_revendedor, 'null'), ';') from"
                                  " (select * from mov_nf_comercio_item where id_nf_comercio = %1 order by"
                                  " id_nf_comercio_item)")
@@ -113,7 +113,7 @@ protected:
     }
 };
 
-bool recusado(int id, const ContextoCalculo& contexto = {})
+bool recusadoBanco(int id, const ContextoCalculo& contexto = {})
 {
     DecisoesCalculo decisoes;
     try {
@@ -129,17 +129,17 @@ bool recusado(int id, const ContextoCalculo& contexto = {})
 TEST_F(CalculoBanco, CalculatesAndStoresLinesAndHeader)
 {
     operacao(1, 3);
-    EXPECT_FALSE(recusado(1));
+    EXPECT_FALSE(recusadoBanco(1));
     // Base 10.00 + freight share 3.33: ICMS 12 % = 1.60 per line.
-    EXPECT_EQ(um("select list(vl_icms || ' ' || vl_base_total_icms || ' ' || cd_cfop || ' ' || cd_situacao_tributaria,"
+    EXPECT_EQ(umBanco("select list(vl_icms || ' ' || vl_base_total_icms || ' ' || cd_cfop || ' ' || cd_situacao_tributaria,"
                  " ';') from (select * from mov_nf_comercio_item where id_nf_comercio = 1 order by no_item)"),
               QStringLiteral("1.60 13.33 6102 000;1.60 13.33 6102 000;1.60 13.33 6102 000"));
     // The document total is the calculation's own (written once, by the
     // driver): the product step leaves it as it was.
-    EXPECT_EQ(um("select vl_produtos || ' ' || vl_icms || ' ' || vl_base_icms || ' ' || coalesce(vl_total_nf || '', 'null') || ' ' ||"
+    EXPECT_EQ(umBanco("select vl_produtos || ' ' || vl_icms || ' ' || vl_base_icms || ' ' || coalesce(vl_total_nf || '', 'null') || ' ' ||"
                  " vl_total_peso_brut from mov_nf_comercio where id_nf_comercio = 1"),
               QStringLiteral("30.00 4.80 39.99 null 1.5000"));
-    EXPECT_EQ(um("select count(*) from mov_nf_comercio_item where id_nf_comercio = 1 and st_manter_comissao = 'N'"),
+    EXPECT_EQ(umBanco("select count(*) from mov_nf_comercio_item where id_nf_comercio = 1 and st_manter_comissao = 'N'"),
               QStringLiteral("3"));
     EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(),
                                                     "select vl_icms from mov_nf_comercio where id_nf_comercio = 1"),
@@ -153,11 +153,11 @@ TEST_F(CalculoBanco, ARefusalWritesNothingEvenAtLine500Of990)
     const QString antes = linhasComoTexto(2);
     QElapsedTimer t;
     t.start();
-    EXPECT_TRUE(recusado(2));
+    EXPECT_TRUE(recusadoBanco(2));
     ASSERT_EQ(Script::shown().size(), 1u);
     EXPECT_EQ(Script::shown()[0].text, QStringLiteral("O código NCM do item 500 é inválido. Deve ter 2 ou 8 dígitos."));
     EXPECT_EQ(linhasComoTexto(2), antes);
-    EXPECT_EQ(um("select coalesce(vl_produtos, -1) from mov_nf_comercio where id_nf_comercio = 2"), QStringLiteral("-1"));
+    EXPECT_EQ(umBanco("select coalesce(vl_produtos, -1) from mov_nf_comercio where id_nf_comercio = 2"), QStringLiteral("-1"));
     EXPECT_LT(t.elapsed(), testsupport::timeAllowance(2000));
 }
 
@@ -165,7 +165,7 @@ TEST_F(CalculoBanco, ZeroPricesAreToldOnce)
 {
     operacao(3, 2, 0, "0");
     Script::clearShown();
-    EXPECT_FALSE(recusado(3));
+    EXPECT_FALSE(recusadoBanco(3));
     ASSERT_EQ(Script::shown().size(), 1u);
     EXPECT_EQ(Script::shown()[0].text, QStringLiteral("Existem produtos com preço zero."));
 }
@@ -173,9 +173,9 @@ TEST_F(CalculoBanco, ZeroPricesAreToldOnce)
 TEST_F(CalculoBanco, AnImportedDocumentKeepsItsRatesAndSituation)
 {
     operacao(4, 1);
-    EXPECT_FALSE(recusado(4, ContextoCalculo{true, 0, 0, {}, std::nullopt}));
+    EXPECT_FALSE(recusadoBanco(4, ContextoCalculo{true, 0, 0, {}, std::nullopt}));
     // The supplier's ICMS stays; the CFOP and the rule are rewritten.
-    EXPECT_EQ(um("select vl_icms || ' ' || po_aliq_icms || ' ' || cd_cfop || ' ' || id_regra_icms from"
+    EXPECT_EQ(umBanco("select vl_icms || ' ' || po_aliq_icms || ' ' || cd_cfop || ' ' || id_regra_icms from"
                  " mov_nf_comercio_item where id_nf_comercio = 4"),
               QStringLiteral("99.00 7.00 6102 0"));
 }
@@ -207,7 +207,7 @@ TEST_F(CalculoBanco, RefusalsOfTheLineStep)
         SCOPED_TRACE(c.nome);
         testsupport::execute({QString::fromLatin1(c.preparo)});
         Script::clearShown();
-        EXPECT_TRUE(recusado(5));
+        EXPECT_TRUE(recusadoBanco(5));
         ASSERT_EQ(Script::shown().size(), 1u);
         EXPECT_EQ(Script::shown()[0].text, QString::fromUtf8(c.texto));
         EXPECT_EQ(linhasComoTexto(5), antes);
@@ -236,10 +236,10 @@ TEST_F(CalculoBanco, CodesThatDoNotFitTheComputedAmountsWriteNothing)
         SCOPED_TRACE(c.nome);
         testsupport::execute({QString::fromUtf8(c.preparo)});
         Script::clearShown();
-        const bool refused = recusado(6);
+        const bool refused = recusadoBanco(6);
         if (!c.texto) {
             EXPECT_FALSE(refused);
-            EXPECT_EQ(um("select list(cd_csosn || ' ' || coalesce(cd_situacao_tributaria, '-') || ' ' || vl_icms, ';')"
+            EXPECT_EQ(umBanco("select list(cd_csosn || ' ' || coalesce(cd_situacao_tributaria, '-') || ' ' || vl_icms, ';')"
                          " from mov_nf_comercio_item where id_nf_comercio = 6"),
                       QStringLiteral("101 - 0.00;101 - 0.00"));
             continue;
@@ -248,7 +248,7 @@ TEST_F(CalculoBanco, CodesThatDoNotFitTheComputedAmountsWriteNothing)
         ASSERT_EQ(Script::shown().size(), 1u);
         EXPECT_EQ(Script::shown()[0].text, QString::fromUtf8(c.texto));
         EXPECT_EQ(linhasComoTexto(6), antes);
-        EXPECT_EQ(um("select coalesce(vl_produtos, -1) from mov_nf_comercio where id_nf_comercio = 6"),
+        EXPECT_EQ(umBanco("select coalesce(vl_produtos, -1) from mov_nf_comercio where id_nf_comercio = 6"),
                   QStringLiteral("-1"));
     }
     testsupport::execute({"update tab_regra_icms set id_tribut_icms = 0, cd_csosn = null where id_regra_icms = 1",
@@ -271,20 +271,20 @@ TEST_F(CalculoBanco, TheOperationsStorageDocument)
                                             " where id_armazena = 70 order by id_produto)");
 
     // A type that keeps no storage refuses the operation's document.
-    EXPECT_TRUE(recusado(7));
+    EXPECT_TRUE(recusadoBanco(7));
     ASSERT_EQ(Script::shown().size(), 1u);
     EXPECT_EQ(Script::shown()[0].text,
               QStringLiteral("Existe um documento na armazenagem vinculado a esta operação comercial mas esta natureza de "
                              "operação não está habilitada para este recurso. Execute o Excluir Doc Armazenagem da aba 9 "
                              "( Controle ) ou altere a Natureza da Operação."));
-    EXPECT_EQ(um(produtos), QStringLiteral("10,11"));
+    EXPECT_EQ(umBanco(produtos), QStringLiteral("10,11"));
     EXPECT_TRUE(chamadas.isEmpty());
 
     // A storage type: the header is rewritten and the line of product 11,
     // which the operation no longer has, goes.
     testsupport::execute({"update tab_nat_operacao set st_atualiza_estoque_armazenagem = 'S' where id_nat_operacao = 1"});
-    EXPECT_FALSE(recusado(7));
-    EXPECT_EQ(um(produtos), QStringLiteral("10"));
+    EXPECT_FALSE(recusadoBanco(7));
+    EXPECT_EQ(umBanco(produtos), QStringLiteral("10"));
     EXPECT_EQ(chamadas, QStringList{QStringLiteral("atualiza 70")});
 
     // An exit whose document holds an entry line: the document is deleted
@@ -292,9 +292,9 @@ TEST_F(CalculoBanco, TheOperationsStorageDocument)
     chamadas.clear();
     testsupport::execute({"insert into MOV_ARMAZENA_PRO (ID_ARMAZENA_PRO, ID_ARMAZENA, ID_PRODUTO, VL_FATOR_MOV)"
                           " values (703, 70, 11, 1)"});
-    EXPECT_FALSE(recusado(7));
+    EXPECT_FALSE(recusadoBanco(7));
     EXPECT_EQ(chamadas, (QStringList{QStringLiteral("atualiza 70"), QStringLiteral("exclui 70")}));
-    EXPECT_EQ(um(produtos), QStringLiteral("10,11"));
+    EXPECT_EQ(umBanco(produtos), QStringLiteral("10,11"));
 
     g.AtualizaDocArmazenagem = nullptr;
     g.ExcluiDocArmazenagem = nullptr;

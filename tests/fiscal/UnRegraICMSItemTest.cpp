@@ -15,9 +15,9 @@ namespace {
 
 // The product step's own tests run it without the program's hooks: every
 // hook is declared pending here (the calculation's suites install the set).
-const platform::PendingSteps ganchosPendentes{fiscal::NomesGanchosCalculo()};
+const platform::PendingSteps ganchosPendentesRegra{fiscal::NomesGanchosCalculo()};
 
-QString um(const QString& sql)
+QString umRegra(const QString& sql)
 {
     platform::db::Query q(&shared::mainConnection().IBDezeridi);
     q.setSql(sql);
@@ -106,7 +106,7 @@ protected:
     }
 };
 
-bool recusado(int id)
+bool recusadoRegra(int id)
 {
     DecisoesCalculo decisoes;
     try {
@@ -124,8 +124,8 @@ TEST_F(RegraICMSItem, TheRulesMessageCodeIsItsPlaceAmongTheDocumentsMessages)
     // Rules 1, 2, 3, then rule 1's message again (rule 5), then rule 4: the
     // fourth distinct message is "04", a repeated one keeps its code.
     operacao(1, {11, 12, 13, 15, 14});
-    EXPECT_FALSE(recusado(1));
-    EXPECT_EQ(um("select list(cd_regra, ' ') from (select cd_regra from mov_nf_comercio_item where id_nf_comercio = 1"
+    EXPECT_FALSE(recusadoRegra(1));
+    EXPECT_EQ(umRegra("select list(cd_regra, ' ') from (select cd_regra from mov_nf_comercio_item where id_nf_comercio = 1"
                  " order by no_item)"),
               QStringLiteral("01 02 03 01 04"));
 }
@@ -145,10 +145,10 @@ TEST_F(RegraICMSItem, AProductWithoutICMSGroupIsNamedByItsPlaceInTheCalculation)
         SCOPED_TRACE(c.nome);
         operacao(c.id, c.produtos);
         Script::clearShown();
-        EXPECT_TRUE(recusado(c.id));
+        EXPECT_TRUE(recusadoRegra(c.id));
         ASSERT_EQ(Script::shown().size(), 1u);
         EXPECT_EQ(Script::shown()[0].text, QString::fromUtf8(c.texto));
-        EXPECT_EQ(um(QStringLiteral("select count(*) from mov_nf_comercio_item where id_nf_comercio = %1 and"
+        EXPECT_EQ(umRegra(QStringLiteral("select count(*) from mov_nf_comercio_item where id_nf_comercio = %1 and"
                                     " cd_regra is not null")
                          .arg(c.id)),
                   QStringLiteral("0"))
@@ -161,12 +161,12 @@ TEST_F(RegraICMSItem, ARuleApplicationWithoutPriorityRefusesBeforeAnyLine)
     operacao(4, {11});
     testsupport::execute({"update tab_regra_grupo set no_prioridade = null where id_regra_grupo = 5"});
     Script::clearShown();
-    EXPECT_TRUE(recusado(4));
+    EXPECT_TRUE(recusadoRegra(4));
     ASSERT_EQ(Script::shown().size(), 1u);
     EXPECT_EQ(Script::shown()[0].text,
               QStringLiteral("Informe a Prioridade da Regra do ICMS na Aplicação das Regras para ICMS"));
     EXPECT_EQ(Script::shown()[0].icon, platform::ui::Icon::Warning);
-    EXPECT_EQ(um("select count(*) from mov_nf_comercio_item where id_nf_comercio = 4 and cd_regra is not null"),
+    EXPECT_EQ(umRegra("select count(*) from mov_nf_comercio_item where id_nf_comercio = 4 and cd_regra is not null"),
               QStringLiteral("0"));
     testsupport::execute({"update tab_regra_grupo set no_prioridade = 5 where id_regra_grupo = 5"});
 }

@@ -16,7 +16,7 @@ using testsupport::execute;
 
 namespace {
 
-QString le(const QString& sql)
+QString leCodigos(const QString& sql)
 {
     auto& c = shared::mainConnection();
     platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
@@ -42,7 +42,7 @@ QStringList mostradas()
 
 QString codigos(int produto)
 {
-    return le(QStringLiteral("select ct_categoria, cd_produto from cad_produto_codigo where id_produto = %1 "
+    return leCodigos(QStringLiteral("select ct_categoria, cd_produto from cad_produto_codigo where id_produto = %1 "
                              "order by ct_categoria, cd_produto")
                   .arg(produto));
 }
@@ -113,7 +113,7 @@ TEST_F(CodigosProduto, CodigoGeradoComPrefixo)
 // Without a prefix the sequence gives the next number no product uses.
 TEST_F(CodigosProduto, CodigoDaSequenciaPulaOsUsados)
 {
-    const QString proximo = le(QStringLiteral("select gen_id(GEN_CAD_PRODUTO_CD_PRODUTO, 0) + 1 from rdb$database"));
+    const QString proximo = leCodigos(QStringLiteral("select gen_id(GEN_CAD_PRODUTO_CD_PRODUTO, 0) + 1 from rdb$database"));
     produto(1, proximo.toUtf8().constData(), nullptr);
     produto(2, QString::number(proximo.toInt() + 1).toUtf8().constData(), nullptr);
     EXPECT_EQ(products::GeraCodigoProduto(products::OrigemCodigo::Produto, QStringLiteral("  ")),
@@ -146,7 +146,7 @@ TEST_F(CodigosProduto, TabelaDeCodigosAcompanhaOProduto)
         EXPECT_EQ(codigos(1), QString::fromUtf8(p.linhas)) << p.sql;
     }
     // keys from the generator, never reused
-    EXPECT_EQ(le(QStringLiteral("select count(*) from cad_produto_codigo")), QStringLiteral("0"));
+    EXPECT_EQ(leCodigos(QStringLiteral("select count(*) from cad_produto_codigo")), QStringLiteral("0"));
 }
 
 // "Excluir (3)": the internal code stays; an "N" row gives the internal code
@@ -158,13 +158,13 @@ TEST_F(CodigosProduto, ExclusaoDeCodigoPelaLista)
              "delete from CAD_PRODUTO_CODIGO where CT_CATEGORIA = 'N'",
              "insert into CAD_PRODUTO_CODIGO (ID_PRODUTO, ID_PROPRIETARIO, CT_CATEGORIA, CD_PRODUTO) values (1, 5, 'O', 'F-1')"});
     auto chave = [](const char* categoria) {
-        return le(QStringLiteral("select id_produto_codigo from cad_produto_codigo where ct_categoria = '%1'").arg(QLatin1String(categoria)))
+        return leCodigos(QStringLiteral("select id_produto_codigo from cad_produto_codigo where ct_categoria = '%1'").arg(QLatin1String(categoria)))
             .toInt();
     };
     // "O": deleted, the code for invoices kept
     Script::queueAnswer(platform::ui::Yes);
     EXPECT_TRUE(products::ExcluiCodigoProduto(chave("O")));
-    EXPECT_EQ(le(QStringLiteral("select cd_produto_fab from cad_produto")), QStringLiteral("OUTRO"));
+    EXPECT_EQ(leCodigos(QStringLiteral("select cd_produto_fab from cad_produto")), QStringLiteral("OUTRO"));
     // "I": refused
     Script::clearShown();
     Script::queueAnswer(platform::ui::Yes);
@@ -179,7 +179,7 @@ TEST_F(CodigosProduto, ExclusaoDeCodigoPelaLista)
     Script::queueAnswer(platform::ui::Yes);
     EXPECT_TRUE(products::ExcluiCodigoProduto(chave("N")));
     EXPECT_EQ(codigos(1), QStringLiteral("I|P1"));
-    EXPECT_EQ(le(QStringLiteral("select cd_produto_fab from cad_produto")), QStringLiteral("P1"));
+    EXPECT_EQ(leCodigos(QStringLiteral("select cd_produto_fab from cad_produto")), QStringLiteral("P1"));
 }
 
 // An old database without code rows: one "I" row per internal code (the
@@ -197,7 +197,7 @@ TEST_F(CodigosProduto, PreenchimentoUnicoDaTabela)
     products::ProgressoPreenchimento progresso{[&](const QString& s) { fases << s; },
                                                [&](int posicao, int maximo) { ultimo = posicao == maximo ? maximo : -1; }};
     EXPECT_EQ(products::PreencheTabelaCodigos(progresso), 4);
-    EXPECT_EQ(le(QStringLiteral("select ct_categoria, cd_produto, id_produto from cad_produto_codigo order by ct_categoria, cd_produto")),
+    EXPECT_EQ(leCodigos(QStringLiteral("select ct_categoria, cd_produto, id_produto from cad_produto_codigo order by ct_categoria, cd_produto")),
               QStringLiteral("I|A|2;I|B|3;I|C|4;N|NFX|4"));
     EXPECT_EQ(fases, (QStringList{QStringLiteral("Executando processamento 1/2"), QStringLiteral("Executando processamento 2/2"),
                                   QStringLiteral("Processamento Concluído")}));
@@ -205,7 +205,7 @@ TEST_F(CodigosProduto, PreenchimentoUnicoDaTabela)
     EXPECT_EQ(products::PreencheTabelaCodigos(), 0);
     // the keys came from the generator: a later row takes the next one
     execute({"insert into CAD_PRODUTO_CODIGO (ID_PRODUTO, CT_CATEGORIA, CD_PRODUTO) values (1, 'O', 'Z')"});
-    EXPECT_EQ(le(QStringLiteral("select count(distinct id_produto_codigo) from cad_produto_codigo")), QStringLiteral("5"));
+    EXPECT_EQ(leCodigos(QStringLiteral("select count(distinct id_produto_codigo) from cad_produto_codigo")), QStringLiteral("5"));
 }
 
 class DuplicarProduto : public CodigosProduto {
@@ -223,7 +223,7 @@ protected:
         shared::mainConnection().IBTransaction.commit();
         products::setServicosProduto({[](const QString& c) { return c.contains(QLatin1Char(' ')); }, {}});
     }
-    static QString contagem() { return le(QStringLiteral("select (select count(*) from cad_produto) || '/' || (select count(*) from "
+    static QString contagem() { return leCodigos(QStringLiteral("select (select count(*) from cad_produto) || '/' || (select count(*) from "
                                                          "tab_produto_fornecedor) || '/' || (select count(*) from cad_produto_codigo) "
                                                          "from rdb$database")); }
 };
@@ -302,21 +302,21 @@ TEST_F(DuplicarProduto, CopiaComFornecedoresECodigos)
         const auto r = products::DuplicaProduto(1, {QString::fromUtf8(caso.codigo), QString::fromUtf8(caso.codigoNF), nome});
         ASSERT_GT(r.idProduto, 2) << caso.codigo;
         EXPECT_TRUE(mostradas().isEmpty());
-        EXPECT_EQ(le(QStringLiteral("select cd_produto, nm_produto, ds_produto_nf, nm_produto_reduzido, ds_unidade, cast(vl_venda as varchar(20)), "
+        EXPECT_EQ(leCodigos(QStringLiteral("select cd_produto, nm_produto, ds_produto_nf, nm_produto_reduzido, ds_unidade, cast(vl_venda as varchar(20)), "
                                     "id_app_forca_venda, st_situacao_app from cad_produto where id_produto = %1")
                          .arg(r.idProduto)),
                   QStringList({QString::fromUtf8(caso.codigo).toUpper(), nome, nome, nome.left(29), QStringLiteral("UN"),
                                QStringLiteral("12.3400"), QStringLiteral("null"), QStringLiteral("null")})
                       .join(QLatin1Char('|')));
-        EXPECT_EQ(le(QStringLiteral("select id_fornecedor, cast(po_participacao as varchar(20)) from tab_produto_fornecedor where id_produto = %1 "
+        EXPECT_EQ(leCodigos(QStringLiteral("select id_fornecedor, cast(po_participacao as varchar(20)) from tab_produto_fornecedor where id_produto = %1 "
                                     "order by id_produto_fornecedor")
                          .arg(r.idProduto)),
                   QStringLiteral("7|12.5000;8|33.3333"));
         EXPECT_EQ(codigos(r.idProduto), QString::fromUtf8(caso.linhas));
-        EXPECT_EQ(le(QStringLiteral("select count(*) from cad_produto_preco_qtd where id_produto = %1").arg(r.idProduto)),
+        EXPECT_EQ(leCodigos(QStringLiteral("select count(*) from cad_produto_preco_qtd where id_produto = %1").arg(r.idProduto)),
                   QStringLiteral("0"));
     }
-    EXPECT_EQ(le(QStringLiteral("select count(distinct id_produto_fornecedor) from tab_produto_fornecedor")), QStringLiteral("6"));
+    EXPECT_EQ(leCodigos(QStringLiteral("select count(distinct id_produto_fornecedor) from tab_produto_fornecedor")), QStringLiteral("6"));
     // the copy is committed: a second attachment sees it
     EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(), QStringLiteral("select count(*) from cad_produto")),
               QStringLiteral("4"));

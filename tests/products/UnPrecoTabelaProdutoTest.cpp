@@ -124,7 +124,7 @@ QStringList ditas()
     return r;
 }
 
-QString le(const QString& sql)
+QString lePreco(const QString& sql)
 {
     auto& c = shared::mainConnection();
     platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
@@ -246,12 +246,12 @@ TEST_F(PrecoTabelaProduto, LoteValidadoEmUmaUnidadeDeTrabalho)
         EXPECT_EQ(testsupport::readFromSecondAttachment(
                       databasePath(), QStringLiteral("select DT_VALIDADE_PRECO from TAB_PRECO_TABELA where ID_PRECO_TABELA = ") +
                                           QLatin1String(id)),
-                  le(QStringLiteral("select cast('") + ate.toString(Qt::ISODate) + QStringLiteral("' as date) from RDB$DATABASE")))
+                  lePreco(QStringLiteral("select cast('") + ate.toString(Qt::ISODate) + QStringLiteral("' as date) from RDB$DATABASE")))
             << id;
-    EXPECT_EQ(le(QStringLiteral("select VL_PRECO from TAB_PRECO_TABELA where ID_PRECO_TABELA = 1")), QStringLiteral("120"));
-    EXPECT_EQ(le(QStringLiteral("select cast(DT_ULTIMO_REAJUSTE as date) - current_date from TAB_PRECO_TABELA where ID_PRECO_TABELA = 1")),
+    EXPECT_EQ(lePreco(QStringLiteral("select VL_PRECO from TAB_PRECO_TABELA where ID_PRECO_TABELA = 1")), QStringLiteral("120"));
+    EXPECT_EQ(lePreco(QStringLiteral("select cast(DT_ULTIMO_REAJUSTE as date) - current_date from TAB_PRECO_TABELA where ID_PRECO_TABELA = 1")),
               QStringLiteral("-40"));
-    EXPECT_EQ(le(QStringLiteral("select DT_VALIDADE_PRECO - current_date from TAB_PRECO_TABELA where ID_PRECO_TABELA = 2")),
+    EXPECT_EQ(lePreco(QStringLiteral("select DT_VALIDADE_PRECO - current_date from TAB_PRECO_TABELA where ID_PRECO_TABELA = 2")),
               QStringLiteral("10"));
 }
 
@@ -264,7 +264,7 @@ TEST_F(PrecoTabelaProduto, LoteRecusadoNoMeioNaoGravaNada)
                           "begin if (new.ID_PRECO_TABELA = 2) then exception E_TESTE_LOTE; end"});
     shared::mainConnection().IBTransaction.commit();
     ids(products::SqlFiltraPrecos(products::FiltroPrecos::PorTabela, 1));
-    const QString logsAntes = le(QStringLiteral("select count(*) from MOV_LOG_CONTROLE"));
+    const QString logsAntes = lePreco(QStringLiteral("select count(*) from MOV_LOG_CONTROLE"));
     try {
         products::ValidaLotePrecos(*dm, QDate::currentDate().addDays(90));
         ADD_FAILURE() << "the batch went through";
@@ -273,9 +273,9 @@ TEST_F(PrecoTabelaProduto, LoteRecusadoNoMeioNaoGravaNada)
     }
     EXPECT_FALSE(linhas().updatesPending());
     EXPECT_EQ(linhas().state(), DataSetState::Browse);
-    EXPECT_EQ(le(QStringLiteral("select count(*) from TAB_PRECO_TABELA where DT_VALIDADE_PRECO > current_date + 80")),
+    EXPECT_EQ(lePreco(QStringLiteral("select count(*) from TAB_PRECO_TABELA where DT_VALIDADE_PRECO > current_date + 80")),
               QStringLiteral("0"));
-    EXPECT_EQ(le(QStringLiteral("select count(*) from MOV_LOG_CONTROLE")), logsAntes);
+    EXPECT_EQ(lePreco(QStringLiteral("select count(*) from MOV_LOG_CONTROLE")), logsAntes);
     vaiPara(1);
     EXPECT_EQ(linhas().fieldValue(QStringLiteral("DT_VALIDADE_PRECO")).toDate(), QDate::currentDate().addDays(-1));
     testsupport::execute({"drop trigger TR_TESTE_LOTE", "drop exception E_TESTE_LOTE"});
@@ -287,10 +287,10 @@ TEST_F(PrecoTabelaProduto, RenovaUmPreco)
     ids(products::SqlFiltraPrecos(products::FiltroPrecos::PorTabela, 1));
     vaiPara(1);
     products::RenovaValidadePreco(*dm, QDate::currentDate());
-    EXPECT_EQ(le(QStringLiteral("select DT_VALIDADE_PRECO - current_date from TAB_PRECO_TABELA where ID_PRECO_TABELA = 1")),
+    EXPECT_EQ(lePreco(QStringLiteral("select DT_VALIDADE_PRECO - current_date from TAB_PRECO_TABELA where ID_PRECO_TABELA = 1")),
               QStringLiteral("30"));
-    EXPECT_EQ(le(QStringLiteral("select VL_PRECO from TAB_PRECO_TABELA where ID_PRECO_TABELA = 1")), QStringLiteral("120"));
-    EXPECT_EQ(le(QStringLiteral("select VL_ULTIMO_PRECO from TAB_PRECO_TABELA where ID_PRECO_TABELA = 1")), QStringLiteral("null"));
+    EXPECT_EQ(lePreco(QStringLiteral("select VL_PRECO from TAB_PRECO_TABELA where ID_PRECO_TABELA = 1")), QStringLiteral("120"));
+    EXPECT_EQ(lePreco(QStringLiteral("select VL_ULTIMO_PRECO from TAB_PRECO_TABELA where ID_PRECO_TABELA = 1")), QStringLiteral("null"));
 }
 
 TEST_F(PrecoTabelaProduto, AplicaSugestaoOuDesiste)
@@ -304,19 +304,19 @@ TEST_F(PrecoTabelaProduto, AplicaSugestaoOuDesiste)
     Script::queueAnswer(platform::ui::No);
     EXPECT_THROW(products::AplicaPrecoSugerido(*dm, info.precoSugerido), platform::SilentAbort);
     EXPECT_EQ(linhas().state(), DataSetState::Browse);
-    EXPECT_EQ(le(QStringLiteral("select VL_PRECO from TAB_PRECO_TABELA where ID_PRECO_TABELA = 1")), QStringLiteral("120"));
+    EXPECT_EQ(lePreco(QStringLiteral("select VL_PRECO from TAB_PRECO_TABELA where ID_PRECO_TABELA = 1")), QStringLiteral("120"));
 
     Script::queueAnswer(platform::ui::Yes);
     products::AplicaPrecoSugerido(*dm, info.precoSugerido);
     EXPECT_TRUE(ditas().contains(
         QStringLiteral("Confirma a alteração do Preço do Produto para o Novo Preço Sugerido?")));
     const QString linha = QStringLiteral(" from TAB_PRECO_TABELA where ID_PRECO_TABELA = 1");
-    EXPECT_EQ(le(QStringLiteral("select VL_PRECO") + linha), QStringLiteral("144"));
-    EXPECT_EQ(le(QStringLiteral("select VL_ULTIMO_PRECO") + linha), QStringLiteral("120"));
-    EXPECT_EQ(le(QStringLiteral("select VL_PRECO_BASE") + linha), QStringLiteral("100"));
-    EXPECT_EQ(le(QStringLiteral("select DT_VALIDADE_PRECO - current_date") + linha), QStringLiteral("30"));
-    EXPECT_EQ(le(QStringLiteral("select cast(DT_ULTIMO_REAJUSTE as date) - current_date") + linha), QStringLiteral("0"));
-    EXPECT_EQ(le(QStringLiteral("select ID_USUARIO") + linha), QStringLiteral("7"));
+    EXPECT_EQ(lePreco(QStringLiteral("select VL_PRECO") + linha), QStringLiteral("144"));
+    EXPECT_EQ(lePreco(QStringLiteral("select VL_ULTIMO_PRECO") + linha), QStringLiteral("120"));
+    EXPECT_EQ(lePreco(QStringLiteral("select VL_PRECO_BASE") + linha), QStringLiteral("100"));
+    EXPECT_EQ(lePreco(QStringLiteral("select DT_VALIDADE_PRECO - current_date") + linha), QStringLiteral("30"));
+    EXPECT_EQ(lePreco(QStringLiteral("select cast(DT_ULTIMO_REAJUSTE as date) - current_date") + linha), QStringLiteral("0"));
+    EXPECT_EQ(lePreco(QStringLiteral("select ID_USUARIO") + linha), QStringLiteral("7"));
     // Saved as the price the base moved to: nothing left to suggest.
     const auto depois = products::CalculaInformacoesReajuste(products::LeDadosPrecoTabela(linhas()), QDateTime::currentDateTime());
     EXPECT_FALSE(depois.mostraVariacao);
@@ -341,7 +341,7 @@ TEST_F(PrecoTabelaProduto, DuplicaALinhaEmInclusao)
     EXPECT_THROW(products::SalvaPrecoPendente(*dm), platform::SilentAbort);
     linhas().setFieldValue(QStringLiteral("ID_TABELA_PRECO"), 2);
     products::SalvaPrecoPendente(*dm);
-    EXPECT_EQ(le(QStringLiteral("select VL_PRECO from TAB_PRECO_TABELA where ID_TABELA_PRECO = 2 and ID_PRODUTO = 2")),
+    EXPECT_EQ(lePreco(QStringLiteral("select VL_PRECO from TAB_PRECO_TABELA where ID_TABELA_PRECO = 2 and ID_PRODUTO = 2")),
               QStringLiteral("120"));
 
     linhas().edit();

@@ -18,7 +18,7 @@ namespace {
 
 using testsupport::readValue;
 
-void sql(const QString& s) { testsupport::execute({s}); }
+void sqlCodigo(const QString& s) { testsupport::execute({s}); }
 
 // Product 1 "P1" (code rows: 1 "I" P1, 2 "O" ABC of owner 5) and product 2
 // "P2" (rows: 3 "I" P2, 4 "N" NF2, 5 "O" XYZ of owner 6, 6 "O" SOLTO
@@ -29,7 +29,7 @@ protected:
     {
         DatabaseSuite::SetUp();
         for (const char* t : {"CAD_PRODUTO_CODIGO", "TAB_PRECO_TABELA", "CAD_PRODUTO_PRECO_QTD", "TAB_PRODUTO_FORNECEDOR", "CAD_PRODUTO"})
-            sql(QStringLiteral("delete from ") + QLatin1String(t));
+            sqlCodigo(QStringLiteral("delete from ") + QLatin1String(t));
         for (const char* s : {
                  "insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, CD_PRODUTO, CD_PRODUTO_FAB, DS_UNIDADE) values (1, 'Parafuso', 'P1', 'P1', 'UN')",
                  "insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, CD_PRODUTO, CD_PRODUTO_FAB, DS_UNIDADE) values (2, 'Porca', 'P2', 'NF2', 'UN')",
@@ -41,7 +41,7 @@ protected:
                  "insert into CAD_PRODUTO_CODIGO values (5, 2, 6, 'O', 'XYZ')",
                  "insert into CAD_PRODUTO_CODIGO values (6, 2, null, 'O', 'SOLTO')",
              })
-            sql(QString::fromUtf8(s));
+            sqlCodigo(QString::fromUtf8(s));
         shared::mainConnection().IBTransaction.commit();
         shared::setLogUserSource([] { return 7; });
         Script::install();
@@ -128,7 +128,7 @@ TEST_F(RegrasCodigoProduto, PrimeiroCodigoEInternoOsDemaisOutros)
     EXPECT_EQ(c.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger(), 1);
     EXPECT_EQ(c.fieldByName(QStringLiteral("CT_CATEGORIA")).asString(), QStringLiteral("O"));
     c.cancel();
-    sql(QStringLiteral("delete from cad_produto_codigo where id_produto = 1"));
+    sqlCodigo(QStringLiteral("delete from cad_produto_codigo where id_produto = 1"));
     abreCodigos(1);
     c.insert();
     EXPECT_EQ(c.fieldByName(QStringLiteral("CT_CATEGORIA")).asString(), QStringLiteral("I"));
@@ -178,7 +178,7 @@ TEST_F(RegrasCodigoProduto, RecusasEmOrdemComSuasMensagens)
 
 TEST_F(RegrasCodigoProduto, CategoriaDoInternoEDoNFNaoMuda)
 {
-    sql(QStringLiteral("insert into CAD_PRODUTO_CODIGO values (7, 1, null, 'N', 'NF1')"));
+    sqlCodigo(QStringLiteral("insert into CAD_PRODUTO_CODIGO values (7, 1, null, 'N', 'NF1')"));
     abreCodigos(1);
     auto& c = dm->IBQ_CodigoIdentificacaoProduto;
     for (auto [id, mensagem] : {std::pair{1, "Não permite alterar o Tipo de Código quando for Código Interno."},
@@ -206,7 +206,7 @@ TEST_F(RegrasCodigoProduto, NovoCodigoInternoGravaProdutoELinhaJuntos)
     EXPECT_EQ(produto(1, "cd_produto || '/' || cd_produto_fab"), QStringLiteral("P1-NOVO/P1-NOVO"));
     EXPECT_EQ(readValue(QStringLiteral("select cd_produto from cad_produto_codigo where id_produto_codigo = 1")), QStringLiteral("P1-NOVO"));
     // with an "N" row, only the internal code
-    sql(QStringLiteral("insert into CAD_PRODUTO_CODIGO values (7, 1, null, 'N', 'NF1')"));
+    sqlCodigo(QStringLiteral("insert into CAD_PRODUTO_CODIGO values (7, 1, null, 'N', 'NF1')"));
     abreCodigos(1);
     vaiPara(c, "ID_PRODUTO_CODIGO", 1);
     c.edit();
@@ -221,8 +221,8 @@ TEST_F(RegrasCodigoProduto, NovoCodigoInternoGravaProdutoELinhaJuntos)
 // neither the product nor the code row.
 TEST_F(RegrasCodigoProduto, RecusaDoProdutoRecusaALinha)
 {
-    sql(QStringLiteral("update cad_produto set cd_produto_fab = 'SOFAB' where id_produto = 2"));
-    sql(QStringLiteral("delete from cad_produto_codigo where id_produto = 2 and ct_categoria = 'N'"));
+    sqlCodigo(QStringLiteral("update cad_produto set cd_produto_fab = 'SOFAB' where id_produto = 2"));
+    sqlCodigo(QStringLiteral("delete from cad_produto_codigo where id_produto = 2 and ct_categoria = 'N'"));
     shared::mainConnection().IBTransaction.commit();
     bool recusado = false;
     const QStringList textos = novo(50, "N", QStringLiteral("SOFAB"), 0, &recusado);
@@ -244,8 +244,8 @@ TEST_F(RegrasCodigoProduto, FalhaAoGravarLinhaDesfazOProduto)
 
 TEST_F(RegrasCodigoProduto, ExclusaoDoNFVoltaAoInternoEInternoNaoSeExclui)
 {
-    sql(QStringLiteral("insert into CAD_PRODUTO_CODIGO values (7, 1, null, 'N', 'NF1')"));
-    sql(QStringLiteral("update cad_produto set cd_produto_fab = 'NF1' where id_produto = 1"));
+    sqlCodigo(QStringLiteral("insert into CAD_PRODUTO_CODIGO values (7, 1, null, 'N', 'NF1')"));
+    sqlCodigo(QStringLiteral("update cad_produto set cd_produto_fab = 'NF1' where id_produto = 1"));
     abreCodigos(1);
     dm->IBQ_Produto.refreshRecord();
     auto& c = dm->IBQ_CodigoIdentificacaoProduto;
@@ -264,7 +264,7 @@ TEST_F(RegrasCodigoProduto, ExclusaoDoNFVoltaAoInternoEInternoNaoSeExclui)
 // Deleting another code ("O") leaves the product's code for invoices as it is.
 TEST_F(RegrasCodigoProduto, ExclusaoDeOutroCodigoMantemCodigoNF)
 {
-    sql(QStringLiteral("update cad_produto set cd_produto_fab = 'NF1' where id_produto = 1"));
+    sqlCodigo(QStringLiteral("update cad_produto set cd_produto_fab = 'NF1' where id_produto = 1"));
     dm->IBQ_Produto.refreshRecord();
     abreCodigos(1);
     auto& c = dm->IBQ_CodigoIdentificacaoProduto;

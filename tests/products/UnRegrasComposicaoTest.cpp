@@ -14,9 +14,9 @@ using testsupport::dec;
 
 namespace {
 
-void sql(const QString& s) { testsupport::execute({s}); }
+void sqlComposicao(const QString& s) { testsupport::execute({s}); }
 
-QString le(const QString& s)
+QString leComposicao(const QString& s)
 {
     auto& c = shared::mainConnection();
     platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
@@ -35,7 +35,7 @@ protected:
         DatabaseSuite::SetUp();
         for (const char* t : {"TAB_PRODUTO_MATERIA_PRIMA", "TAB_PRODUTO_INSUMO", "TAB_PRODUTO_MAO_OBRA", "TAB_SERVICO", "CAD_PRODUTO_CODIGO",
                               "TAB_PRECO_TABELA", "CAD_PRODUTO_PRECO_QTD", "TAB_PRODUTO_FORNECEDOR", "CAD_PRODUTO"})
-            sql(QStringLiteral("delete from ") + QLatin1String(t));
+            sqlComposicao(QStringLiteral("delete from ") + QLatin1String(t));
         for (const char* s : {
                  "insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, CD_PRODUTO, DS_UNIDADE) values (1, 'Mesa', 'M1', 'UN')",
                  "insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, CD_PRODUTO, DS_UNIDADE, VL_PRECO_BASE) values (2, 'Tampo', 'T1', 'PC', 4)",
@@ -51,7 +51,7 @@ protected:
                  "insert into TAB_PRODUTO_INSUMO (ID_PRODUTO_INSUMO, ID_PRODUTO, ID_INSUMO, QT_UTILIZADO, NO_ITEM) values (1, 1, 2, 0.125, 1)",
                  "insert into TAB_PRODUTO_MAO_OBRA (ID_PRODUTO_MAO_OBRA, ID_PRODUTO, ID_SERVICO, QT_UTILIZADO, NO_ITEM) values (1, 1, 1, 2.5, 1)",
              })
-            sql(QString::fromUtf8(s));
+            sqlComposicao(QString::fromUtf8(s));
         shared::mainConnection().IBTransaction.commit();
         dm = std::make_unique<TdmProdutos>();
         products::InstalaRegrasComposicao(*dm);
@@ -137,7 +137,7 @@ TEST_F(RegrasComposicao, NovaLinhaRecebeNumeroAoGravar)
         EXPECT_EQ(ds.fieldByName(QStringLiteral("NO_ITEM")).asInteger(), c.esperado);
         ds.applyUpdates();
         const QString tabela = ds.fieldDef(QString::fromLatin1(c.chave)).originTable();
-        EXPECT_EQ(le(QStringLiteral("select no_item from %1 where %2 = %3").arg(tabela, QString::fromLatin1(c.chave)).arg(chave)),
+        EXPECT_EQ(leComposicao(QStringLiteral("select no_item from %1 where %2 = %3").arg(tabela, QString::fromLatin1(c.chave)).arg(chave)),
                   QString::number(c.esperado));
     }
     // Editing a line does not renumber it.
@@ -194,7 +194,7 @@ TEST_F(RegrasComposicao, ReabrirMostraOPrecoAtualDoComponente)
     abre(mp, 1);
     vaiPara(mp, "ID_PRODUTO_MATERIA_PRIMA", 1);
     EXPECT_EQ(mp.fieldByName(QStringLiteral("calcValorTotal")).asDecimal(), dec("10"));
-    sql(QStringLiteral("update cad_produto set vl_preco_base = 4.1 where id_produto = 2"));
+    sqlComposicao(QStringLiteral("update cad_produto set vl_preco_base = 4.1 where id_produto = 2"));
     abre(mp, 1);
     vaiPara(mp, "ID_PRODUTO_MATERIA_PRIMA", 1);
     EXPECT_EQ(mp.fieldByName(QStringLiteral("calcValorTotal")).asDecimal(), dec("10.25"));

@@ -20,7 +20,7 @@ namespace {
 
 using testsupport::readValue;
 
-void sql(const QString& s) { testsupport::execute({s}); }
+void sqlProduto(const QString& s) { testsupport::execute({s}); }
 void commit() { shared::mainConnection().IBTransaction.commit(); }
 
 TEST(ValidaCSTProduto, TabelaOficialPorImpostoEDirecao)
@@ -95,7 +95,7 @@ protected:
     {
         DatabaseSuite::SetUp();
         for (const char* t : {"TAB_PRODUTO_FORNECEDOR", "CAD_PRODUTO_PRECO_QTD", "CAD_PRODUTO", "MOV_LOG_CONTROLE"})
-            sql(QStringLiteral("delete from ") + QLatin1String(t));
+            sqlProduto(QStringLiteral("delete from ") + QLatin1String(t));
         for (const char* s : {
                  "insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, CD_PRODUTO, CD_PRODUTO_FAB, DS_UNIDADE, VL_VENDA, VL_PRECO_BASE, "
                  "VL_CUSTO, ST_VENDA) values (1, 'Parafuso', 'P1', 'P1', 'UN', 10, 8, 5, 'N')",
@@ -108,7 +108,7 @@ protected:
                  "insert into TAB_PRODUTO_FORNECEDOR (ID_PRODUTO_FORNECEDOR, ID_PRODUTO, ID_FORNECEDOR) values (1, 1, 5)",
                  "insert into TAB_PRODUTO_FORNECEDOR (ID_PRODUTO_FORNECEDOR, ID_PRODUTO, ID_FORNECEDOR) values (2, 1, 6)",
              })
-            sql(QString::fromUtf8(s));
+            sqlProduto(QString::fromUtf8(s));
         commit();
         shared::setLogUserSource([] { return 7; });
         Script::install();
@@ -314,11 +314,11 @@ TEST_F(RegrasProduto, CustoReescrevePeloPrecoBase)
 
 TEST_F(RegrasProduto, SaidaDeVendaComEstoquePerguntaEAppRecebeDeNovo)
 {
-    sql(QStringLiteral("delete from MOV_PRODUTO_ESTOQUE"));
-    sql(QStringLiteral("insert into MOV_PRODUTO_ESTOQUE (ID_PRODUTO_ESTOQUE, ID_PRODUTO, ID_EMPRESA, DT_MOVIMENTO, QT_ESTOQUE_ATUAL) "
+    sqlProduto(QStringLiteral("delete from MOV_PRODUTO_ESTOQUE"));
+    sqlProduto(QStringLiteral("insert into MOV_PRODUTO_ESTOQUE (ID_PRODUTO_ESTOQUE, ID_PRODUTO, ID_EMPRESA, DT_MOVIMENTO, QT_ESTOQUE_ATUAL) "
                        "values (1, 1, 1, current_date - 1, 6)"));
-    sql(QStringLiteral("update CAD_PRODUTO set ST_VENDA = 'S' where ID_PRODUTO = 1"));
-    sql(QStringLiteral("update TAB_PARAMETRO set ST_SINCRONIZAR_APP_FORCA_VENDA = 'S' where ID_PARAMETRO = 1"));
+    sqlProduto(QStringLiteral("update CAD_PRODUTO set ST_VENDA = 'S' where ID_PRODUTO = 1"));
+    sqlProduto(QStringLiteral("update TAB_PARAMETRO set ST_SINCRONIZAR_APP_FORCA_VENDA = 'S' where ID_PARAMETRO = 1"));
     commit();
     std::vector<int> marcados;
     products::setServicosProduto({{}, [&](int id) { marcados.push_back(id); }});
@@ -353,8 +353,8 @@ TEST_F(RegrasProduto, ExclusaoComFornecedoresNumaUnidade)
     EXPECT_EQ(readValue(QStringLiteral("select count(*) from CAD_PRODUTO")), QStringLiteral("2"));
 
     // A delete the database refuses keeps the suppliers.
-    sql(QStringLiteral("create exception E_TESTE_PRODUTO 'falha de teste'"));
-    sql(QStringLiteral("create trigger T_TESTE_PRODUTO for CAD_PRODUTO before delete as begin if (old.ID_PRODUTO = 1) then "
+    sqlProduto(QStringLiteral("create exception E_TESTE_PRODUTO 'falha de teste'"));
+    sqlProduto(QStringLiteral("create trigger T_TESTE_PRODUTO for CAD_PRODUTO before delete as begin if (old.ID_PRODUTO = 1) then "
                        "exception E_TESTE_PRODUTO; end"));
     commit();
     vaiPara(1);
@@ -363,8 +363,8 @@ TEST_F(RegrasProduto, ExclusaoComFornecedoresNumaUnidade)
     EXPECT_EQ(readValue(QStringLiteral("select count(*) from CAD_PRODUTO")), QStringLiteral("2"));
     EXPECT_EQ(dm->IBQ_Produto.recordCount(), 2);
     shared::mainConnection().IBTransaction.rollback();
-    sql(QStringLiteral("drop trigger T_TESTE_PRODUTO"));
-    sql(QStringLiteral("drop exception E_TESTE_PRODUTO"));
+    sqlProduto(QStringLiteral("drop trigger T_TESTE_PRODUTO"));
+    sqlProduto(QStringLiteral("drop exception E_TESTE_PRODUTO"));
     commit();
 
     // Otherwise the product and its suppliers go together.

@@ -19,7 +19,7 @@ using platform::ui::Script;
 
 namespace {
 
-void sql(const QString& s) { testsupport::execute({s}); }
+void sqlTipoGrupo(const QString& s) { testsupport::execute({s}); }
 
 QString le(const QString& s)
 {
@@ -48,7 +48,7 @@ protected:
         DatabaseSuite::SetUp();
         ASSERT_TRUE(raiz.isValid());
         for (const char* t : {"TAB_TIPO_PRODUTO", "TAB_GRUPO_PRODUTO", "TAB_EPI", "TAB_SINALIZACAO_RISCO"})
-            sql(QStringLiteral("delete from ") + QLatin1String(t));
+            sqlTipoGrupo(QStringLiteral("delete from ") + QLatin1String(t));
         for (const char* s : {
                  "insert into TAB_GRUPO_PRODUTO (ID_GR_PRODUTO, NM_GR_PRODUTO, ST_SITUACAO_APP) values (1, 'Ferragens', '1')",
                  "insert into TAB_GRUPO_PRODUTO (ID_GR_PRODUTO, NM_GR_PRODUTO) values (2, 'Tintas')",
@@ -57,7 +57,7 @@ protected:
                  "insert into TAB_EPI (ID_EPI, NM_EPI) values (2, 'Óculos')",
                  "insert into TAB_SINALIZACAO_RISCO (ID_SINALIZACAO_RISCO, NM_RISCO) values (1, 'Inflamável')",
              })
-            sql(QString::fromUtf8(s));
+            sqlTipoGrupo(QString::fromUtf8(s));
         shared::mainConnection().IBTransaction.commit();
         shared::setServerIniSource([ini = raiz.filePath(QStringLiteral("servidor.ini"))] { return ini; });
         pastaEPI = raiz.filePath(QStringLiteral("Imagens/EPIs"));
@@ -297,18 +297,18 @@ TEST_F(RegrasTipoGrupoProduto, SinalDeRiscoUsaAPastaComAcentos)
 TEST_F(RegrasTipoGrupoProduto, GravacaoQueFalhaDeixaAImagemComoEstava)
 {
     // Every write of an EPI fails from here to the end of the test.
-    sql(QStringLiteral("create exception E_TESTE_EPI 'recusado'"));
+    sqlTipoGrupo(QStringLiteral("create exception E_TESTE_EPI 'recusado'"));
     shared::mainConnection().IBTransaction.commit();
-    sql(QStringLiteral("create trigger T_TESTE_EPI for TAB_EPI before update or delete as begin exception E_TESTE_EPI; end"));
+    sqlTipoGrupo(QStringLiteral("create trigger T_TESTE_EPI for TAB_EPI before update or delete as begin exception E_TESTE_EPI; end"));
     shared::mainConnection().IBTransaction.commit();
     struct Desfaz {
         ~Desfaz()
         {
             auto& tr = shared::mainConnection().IBTransaction;
             tr.rollback();
-            sql(QStringLiteral("drop trigger T_TESTE_EPI"));
+            sqlTipoGrupo(QStringLiteral("drop trigger T_TESTE_EPI"));
             tr.commit();
-            sql(QStringLiteral("drop exception E_TESTE_EPI"));
+            sqlTipoGrupo(QStringLiteral("drop exception E_TESTE_EPI"));
             tr.commit();
         }
     } desfaz;
@@ -334,7 +334,7 @@ TEST_F(RegrasTipoGrupoProduto, GravacaoQueFalhaDeixaAImagemComoEstava)
 
 TEST_F(RegrasTipoGrupoProduto, ImagemDeOutroEPIComOMesmoNomeNaoSePerde)
 {
-    sql(QStringLiteral("insert into TAB_EPI (ID_EPI, NM_EPI) values (3, 'Luvas')"));
+    sqlTipoGrupo(QStringLiteral("insert into TAB_EPI (ID_EPI, NM_EPI) values (3, 'Luvas')"));
     shared::mainConnection().IBTransaction.commit();
     dm->IBQ_EPI.refresh();
     escreve(pastaEPI + QStringLiteral("/Luvas.jpg"));

@@ -16,7 +16,7 @@ using platform::db::DataSetState;
 using platform::db::Query;
 using platform::ui::Script;
 
-QString le(const QString& sql)
+QString leAdministrador(const QString& sql)
 {
     auto& c = shared::mainConnection();
     Query q(&c.IBDezeridi, &c.IBT_Gen);
@@ -84,7 +84,7 @@ protected:
 
     static QString direitos(int grupo)
     {
-        return le(QStringLiteral("select ID_COMPONENTE from SIS_EVENTO_AUTORIZADO where ID_GR_USUARIO = %1 order by 1")
+        return leAdministrador(QStringLiteral("select ID_COMPONENTE from SIS_EVENTO_AUTORIZADO where ID_GR_USUARIO = %1 order by 1")
                       .arg(grupo));
     }
 };
@@ -95,13 +95,13 @@ TEST_F(Administrador, ADuplicatedGroupHoldsExactlyTheRightsOfItsSource)
 {
     const int novo = shell::DuplicaGrupo(5, QStringLiteral("  Vendas Externas "));
     EXPECT_EQ(novo, 6);
-    EXPECT_EQ(le(QStringLiteral("select NM_GR_USUARIO from SIS_GR_USUARIO where ID_GR_USUARIO = 6")),
+    EXPECT_EQ(leAdministrador(QStringLiteral("select NM_GR_USUARIO from SIS_GR_USUARIO where ID_GR_USUARIO = 6")),
               QStringLiteral("Vendas Externas"));
     EXPECT_EQ(direitos(6), direitos(5));
     EXPECT_EQ(direitos(6), QStringLiteral("103;111"));
     // Keys come from the generator, past the rows written by hand; the
     // source keeps its rows.
-    EXPECT_EQ(le(QStringLiteral("select ID_EVENTO_AUTORIZADO from SIS_EVENTO_AUTORIZADO where ID_GR_USUARIO = 6 order by 1")),
+    EXPECT_EQ(leAdministrador(QStringLiteral("select ID_EVENTO_AUTORIZADO from SIS_EVENTO_AUTORIZADO where ID_GR_USUARIO = 6 order by 1")),
               QStringLiteral("3;4"));
     // A group without rights becomes an empty group.
     const int vazio = shell::DuplicaGrupo(1, QStringLiteral("Adm 2"));
@@ -118,8 +118,8 @@ TEST_F(Administrador, ADuplicationThatFailsHalfWayLeavesNothing)
     shared::mainConnection().IBTransaction.commit();
 
     EXPECT_ANY_THROW(shell::DuplicaGrupo(5, QStringLiteral("Copia")));
-    EXPECT_EQ(le(QStringLiteral("select count(*) from SIS_GR_USUARIO where NM_GR_USUARIO = 'Copia'")), QStringLiteral("0"));
-    EXPECT_EQ(le(QStringLiteral("select count(*) from SIS_EVENTO_AUTORIZADO")), QStringLiteral("2"));
+    EXPECT_EQ(leAdministrador(QStringLiteral("select count(*) from SIS_GR_USUARIO where NM_GR_USUARIO = 'Copia'")), QStringLiteral("0"));
+    EXPECT_EQ(leAdministrador(QStringLiteral("select count(*) from SIS_EVENTO_AUTORIZADO")), QStringLiteral("2"));
 
     executa({"drop trigger T_TESTE_DIREITO", "drop exception E_TESTE_DIREITO"});
 }
@@ -237,7 +237,7 @@ TEST_F(Administrador, TheRightsWorkbookListsGroupsAgainstActions)
 
     // Every group: the three groups against the five actions and the empty screen.
     ASSERT_TRUE(shell::GeraPlanilhaRestricoes(arquivo, 1, 0));
-    const int grupos = le(QStringLiteral("select count(*) from SIS_GR_USUARIO")).toInt();
+    const int grupos = leAdministrador(QStringLiteral("select count(*) from SIS_GR_USUARIO")).toInt();
     EXPECT_EQ(platform::workbook::Reader(arquivo).sheet(0).rowCount(), 1 + grupos * 6);
 
     // An application without screens writes no file.
@@ -331,7 +331,7 @@ protected:
         dm->IBQUsuarios.applyUpdates();
         shared::mainConnection().IBTransaction.commitRetaining();
     }
-    QString hash(int id) const { return le(QStringLiteral("select DS_SENHA from SIS_USUARIO where ID_USUARIO = %1").arg(id)); }
+    QString hash(int id) const { return leAdministrador(QStringLiteral("select DS_SENHA from SIS_USUARIO where ID_USUARIO = %1").arg(id)); }
 
     shell::SenhaDigitada senha;
     shell::MarcaFuncionario marca;
@@ -369,7 +369,7 @@ TEST_F(Usuarios, OnlyTheAdministratorMakesTheUsersPersonAnEmployee)
             EXPECT_EQ(dm->campoRecusado, shell::CampoUsuario::Pessoa);
             dm->IBQUsuarios.cancel();
         }
-        EXPECT_EQ(le(QStringLiteral("select CT_FUNCIONARIO || '/' || (select count(*) from SIS_USUARIO where ID_PESSOA = 4) "
+        EXPECT_EQ(leAdministrador(QStringLiteral("select CT_FUNCIONARIO || '/' || (select count(*) from SIS_USUARIO where ID_PESSOA = 4) "
                                     "from CAD_PESSOA where ID_PESSOA = 4")),
                   row.salvo ? QStringLiteral("S/1") : QStringLiteral("N/0"));
     }
@@ -385,7 +385,7 @@ TEST_F(Usuarios, OnlyTheAdministratorMakesTheUsersPersonAnEmployee)
     dm->IBQUsuarios.edit();
     dm->IBQUsuarios.setFieldValue(QStringLiteral("ST_COMPRA"), QStringLiteral("S"));
     EXPECT_NO_THROW(salva());
-    EXPECT_EQ(le(QStringLiteral("select CT_FUNCIONARIO from CAD_PESSOA where ID_PESSOA = 4")), QStringLiteral("N"));
+    EXPECT_EQ(leAdministrador(QStringLiteral("select CT_FUNCIONARIO from CAD_PESSOA where ID_PESSOA = 4")), QStringLiteral("N"));
 }
 
 // The mark is written in the save of the user: a save that fails after the
@@ -398,7 +398,7 @@ TEST_F(Usuarios, AFailedSaveTakesTheEmployeeMarkBack)
     novo(40, "DAVI", 4);  // the key another user holds: the apply fails
     auto& tr = shared::mainConnection().IBTransaction;
     EXPECT_ANY_THROW(platform::db::saveAsUnit(dm->IBQUsuarios, tr));
-    EXPECT_EQ(le(QStringLiteral("select CT_FUNCIONARIO || '/' || (select count(*) from SIS_USUARIO where NM_ACESSO = 'DAVI') "
+    EXPECT_EQ(leAdministrador(QStringLiteral("select CT_FUNCIONARIO || '/' || (select count(*) from SIS_USUARIO where NM_ACESSO = 'DAVI') "
                                 "from CAD_PESSOA where ID_PESSOA = 4")),
               QStringLiteral("N/0"));
     dm->IBQUsuarios.cancel();
@@ -412,7 +412,7 @@ TEST_F(Usuarios, ANewUserIsSavedWithTheHashOfHisPasswordAndItsDefaults)
     EXPECT_EQ(dm->IBQUsuarios.fieldByName(QStringLiteral("ST_RH")).asString(), QStringLiteral("N"));
     salva();
     EXPECT_TRUE(shell::verifyPassword(QStringLiteral("Abc123"), hash(30)));
-    EXPECT_EQ(le(QStringLiteral("select NM_USUARIO, CD_PRECO1, CD_PRECO2, ST_PERMITIR_ACESSO_TAB_PRECO from SIS_USUARIO "
+    EXPECT_EQ(leAdministrador(QStringLiteral("select NM_USUARIO, CD_PRECO1, CD_PRECO2, ST_PERMITIR_ACESSO_TAB_PRECO from SIS_USUARIO "
                                 "where ID_USUARIO = 30")),
               QStringLiteral("Ana Funcionária de Nome Bem Comprido Dem|0|0|N"));
 
@@ -505,7 +505,7 @@ TEST_F(Usuarios, TheAdministratorsGroupAndBuiltInUsersCannotBeDeleted)
     dm->IBQGrupos.remove();
     dm->IBQGrupos.applyUpdates();
     shared::mainConnection().IBTransaction.commitRetaining();
-    EXPECT_EQ(le(QStringLiteral("select count(*) from SIS_GR_USUARIO where ID_GR_USUARIO = 5")), QStringLiteral("0"));
+    EXPECT_EQ(leAdministrador(QStringLiteral("select count(*) from SIS_GR_USUARIO where ID_GR_USUARIO = 5")), QStringLiteral("0"));
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ QString listaDe(int usuario)
     return rows(QStringLiteral("select id_produto, st_situacao from cad_produto_usuario where id_usuario = %1 order by 1").arg(usuario));
 }
 
-void sql(const QString& statement) { testsupport::execute({statement}); }
+void sqlProdutos(const QString& statement) { testsupport::execute({statement}); }
 void commit() { shared::mainConnection().IBTransaction.commit(); }
 
 // Products: 1 segment 2 for sale, 2 segment 3 for sale, 3 segment 2 not for
@@ -41,9 +41,9 @@ protected:
     void SetUp() override
     {
         DatabaseSuite::SetUp();
-        sql(QStringLiteral("delete from CAD_PRODUTO_USUARIO"));
-        sql(QStringLiteral("delete from CAD_PRODUTO"));
-        sql(QStringLiteral("delete from SIS_USUARIO where ID_USUARIO >= 30"));
+        sqlProdutos(QStringLiteral("delete from CAD_PRODUTO_USUARIO"));
+        sqlProdutos(QStringLiteral("delete from CAD_PRODUTO"));
+        sqlProdutos(QStringLiteral("delete from SIS_USUARIO where ID_USUARIO >= 30"));
         for (const char* s : {
                  "insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE, CT_OUTROS_2, ST_VENDA) values (1, 'a', 'UN', 'S', 'S')",
                  "insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE, CT_OUTROS_3, ST_VENDA) values (2, 'b', 'UN', 'S', 'S')",
@@ -61,7 +61,7 @@ protected:
                  " CT_OUTROS_2, CT_OUTROS_3, CT_OUTROS_9) values (34, 'semseg', 9, 'SEMSEG', 'S', 'N', 'N', 'N')",
                  "insert into CAD_PRODUTO_USUARIO (ID_USUARIO, ID_PRODUTO, ST_SITUACAO) values (33, 1, 'I')",
              })
-            sql(QString::fromUtf8(s));
+            sqlProdutos(QString::fromUtf8(s));
         commit();
     }
 };
@@ -100,8 +100,8 @@ TEST_F(UnProdutosUsuario, RebuildKeepsAddsAndRemoves)
     auto& db = shared::mainConnection().IBDezeridi;
     ASSERT_EQ(AtualizaProdutosUsuario(31, QStringLiteral("N"), db), QStringLiteral("OK"));
     // Product 2 leaves the sale, product 3 enters it.
-    sql(QStringLiteral("update CAD_PRODUTO set ST_VENDA = 'N' where ID_PRODUTO = 2"));
-    sql(QStringLiteral("update CAD_PRODUTO set ST_VENDA = 'S' where ID_PRODUTO = 3"));
+    sqlProdutos(QStringLiteral("update CAD_PRODUTO set ST_VENDA = 'N' where ID_PRODUTO = 2"));
+    sqlProdutos(QStringLiteral("update CAD_PRODUTO set ST_VENDA = 'S' where ID_PRODUTO = 3"));
     commit();
     EXPECT_EQ(AtualizaProdutosUsuario(31, QStringLiteral("N"), db), QStringLiteral("OK"));
     EXPECT_EQ(listaDe(31), QStringLiteral("1:M,3:I,4:M"));
@@ -112,8 +112,8 @@ TEST_F(UnProdutosUsuario, InterruptedRebuildNeedsTheForce)
     auto& db = shared::mainConnection().IBDezeridi;
     ASSERT_EQ(AtualizaProdutosUsuario(30, QStringLiteral("N"), db), QStringLiteral("OK"));
     // A run that stopped after marking: one row still "A", one stale row.
-    sql(QStringLiteral("update CAD_PRODUTO_USUARIO set ST_SITUACAO = 'A' where ID_USUARIO = 30 and ID_PRODUTO = 1"));
-    sql(QStringLiteral("insert into CAD_PRODUTO_USUARIO (ID_USUARIO, ID_PRODUTO, ST_SITUACAO) values (30, 4, 'A')"));
+    sqlProdutos(QStringLiteral("update CAD_PRODUTO_USUARIO set ST_SITUACAO = 'A' where ID_USUARIO = 30 and ID_PRODUTO = 1"));
+    sqlProdutos(QStringLiteral("insert into CAD_PRODUTO_USUARIO (ID_USUARIO, ID_PRODUTO, ST_SITUACAO) values (30, 4, 'A')"));
     commit();
 
     EXPECT_EQ(AtualizaProdutosUsuario(30, QStringLiteral("N"), db), QStringLiteral("E2"));
@@ -126,7 +126,7 @@ TEST_F(UnProdutosUsuario, InterruptedRebuildNeedsTheForce)
 TEST_F(UnProdutosUsuario, EveryUserInOneRunTheLastErrorCounts)
 {
     auto& db = shared::mainConnection().IBDezeridi;
-    sql(QStringLiteral("insert into CAD_PRODUTO_USUARIO (ID_USUARIO, ID_PRODUTO, ST_SITUACAO) values (31, 4, 'A')"));
+    sqlProdutos(QStringLiteral("insert into CAD_PRODUTO_USUARIO (ID_USUARIO, ID_PRODUTO, ST_SITUACAO) values (31, 4, 'A')"));
     commit();
     EXPECT_EQ(AtualizaProdutosUsuario(0, QStringLiteral("N"), db), QStringLiteral("E2"))
         << "user 31 is skipped, the others are rebuilt";

@@ -29,7 +29,7 @@ using platform::db::DataSetState;
 namespace {
 const char* const kObrigatorioNFe = "Informação obrigatória para NF-e";
 
-QPushButton* botao(QWidget* pai, const char* nome, const QString& texto, const QString& dica = {})
+QPushButton* botaoCidade(QWidget* pai, const char* nome, const QString& texto, const QString& dica = {})
 {
     auto* b = new QPushButton(texto, pai);
     b->setObjectName(QLatin1String(nome));
@@ -70,8 +70,8 @@ TfrmCadastroCidades::TfrmCadastroCidades(QWidget* parent)
     auto* he = new QHBoxLayout(estado);
     he->setContentsMargins(0, 0, 0, 0);
     he->addWidget(obrigatorio(lkEstado), 1);
-    BtnEstado = botao(estado, "BtnEstado", QStringLiteral("+"), QStringLiteral("Incluir um novo Estado"));
-    BitBtn4 = botao(estado, "BitBtn4", QStringLiteral("?"), QStringLiteral("Consultar o Estado"));
+    BtnEstado = botaoCidade(estado, "BtnEstado", QStringLiteral("+"), QStringLiteral("Incluir um novo Estado"));
+    BitBtn4 = botaoCidade(estado, "BitBtn4", QStringLiteral("?"), QStringLiteral("Consultar o Estado"));
     he->addWidget(BtnEstado);
     he->addWidget(BitBtn4);
     formulario->addRow(QStringLiteral("Nome do Estado"), estado);
@@ -83,7 +83,7 @@ TfrmCadastroCidades::TfrmCadastroCidades(QWidget* parent)
     auto* hi = new QHBoxLayout(ibge);
     hi->setContentsMargins(0, 0, 0, 0);
     hi->addWidget(obrigatorio(edtCodigoIBGE), 1);
-    btnMesmaPessoa = botao(ibge, "btnMesmaPessoa", QStringLiteral("Pesquisar Código do IBGE"),
+    btnMesmaPessoa = botaoCidade(ibge, "btnMesmaPessoa", QStringLiteral("Pesquisar Código do IBGE"),
                            QStringLiteral("Após abrir o site, use Ctrl+V para colar o nome da cidade no campo de pesquisa"));
     hi->addWidget(btnMesmaPessoa);
     formulario->addRow(QStringLiteral("Código do IBGE"), ibge);
@@ -118,10 +118,10 @@ TfrmCadastroCidades::TfrmCadastroCidades(QWidget* parent)
     RxDBGrid1->horizontalHeader()->setStretchLastSection(true);
     vp->addWidget(RxDBGrid1, 1);
     auto* hb = new QHBoxLayout;
-    BitBtn1 = botao(tsPessoas, "BitBtn1", QStringLiteral("&Consultar"), QStringLiteral("Consultar a pessoa selecionada (Alt + C)"));
-    BitBtn2 = botao(tsPessoas, "BitBtn2", QStringLiteral("&Excluir (1)"),
+    BitBtn1 = botaoCidade(tsPessoas, "BitBtn1", QStringLiteral("&Consultar"), QStringLiteral("Consultar a pessoa selecionada (Alt + C)"));
+    BitBtn2 = botaoCidade(tsPessoas, "BitBtn2", QStringLiteral("&Excluir (1)"),
                     QStringLiteral("Excluir a pessoa selecionada na lista (Alt + E)"));
-    BitBtn3 = botao(tsPessoas, "BitBtn3", QStringLiteral("&Incluir (1)"), QStringLiteral("Incluir uma pessoa na lista (Alt + I)"));
+    BitBtn3 = botaoCidade(tsPessoas, "BitBtn3", QStringLiteral("&Incluir (1)"), QStringLiteral("Incluir uma pessoa na lista (Alt + I)"));
     for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3})
         hb->addWidget(b);
     hb->addStretch();

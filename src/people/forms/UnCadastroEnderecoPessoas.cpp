@@ -51,7 +51,7 @@ QString digitosCEP(const QString& texto)
     return s.trimmed();
 }
 
-QPushButton* botao(const char* nome, const QString& texto)
+QPushButton* botaoEndereco(const char* nome, const QString& texto)
 {
     auto* b = new QPushButton(texto);
     b->setObjectName(QLatin1String(nome));
@@ -59,7 +59,7 @@ QPushButton* botao(const char* nome, const QString& texto)
 }
 
 // The red mark of the fields an NF-e needs.
-QWidget* obrigatorio(QWidget* campo)
+QWidget* obrigatorioEndereco(QWidget* campo)
 {
     auto* w = new QWidget;
     auto* l = new QHBoxLayout(w);
@@ -144,9 +144,9 @@ TfrmCadastroEnderecoPessoas::TfrmCadastroEnderecoPessoas(QWidget* parent) : Tfrm
     DBEdit1 = edit("DBEdit1", nullptr);
     DBEdit1->setMaxLength(10);
     DBEdit1->setMaximumWidth(120);
-    sbCEP2 = botao("sbCEP2", QStringLiteral("Pesquisar CEP"));
+    sbCEP2 = botaoEndereco("sbCEP2", QStringLiteral("Pesquisar CEP"));
     auto* linhaCep = new QHBoxLayout;
-    linhaCep->addWidget(obrigatorio(DBEdit1));
+    linhaCep->addWidget(obrigatorioEndereco(DBEdit1));
     linhaCep->addWidget(sbCEP2);
     linhaCep->addStretch();
     f->addRow(QStringLiteral("CEP"), linhaCep);
@@ -154,29 +154,29 @@ TfrmCadastroEnderecoPessoas::TfrmCadastroEnderecoPessoas(QWidget* parent) : Tfrm
     cbCidade->setObjectName(QStringLiteral("cbCidade"));
     cbCidade->setMinimumContentsLength(30);
     binder_->bind(cbCidade, QStringLiteral("ID_CIDADE"));
-    Btn_TipoProduto = botao("Btn_TipoProduto", QStringLiteral("+"));
+    Btn_TipoProduto = botaoEndereco("Btn_TipoProduto", QStringLiteral("+"));
     Btn_TipoProduto->setToolTip(QStringLiteral("Incluir uma Nova Cidade"));
-    btnConsultarCidade = botao("btnConsultarCidade", QStringLiteral("..."));
+    btnConsultarCidade = botaoEndereco("btnConsultarCidade", QStringLiteral("..."));
     btnConsultarCidade->setToolTip(QStringLiteral("Consultar Cidade"));
     auto* linhaCidade = new QHBoxLayout;
-    linhaCidade->addWidget(obrigatorio(cbCidade));
+    linhaCidade->addWidget(obrigatorioEndereco(cbCidade));
     linhaCidade->addWidget(Btn_TipoProduto);
     linhaCidade->addWidget(btnConsultarCidade);
     linhaCidade->addStretch();
     f->addRow(QStringLiteral("Cidade"), linhaCidade);
     edtLogradouro = edit("edtLogradouro", "NM_LOGRADOURO");
-    f->addRow(QStringLiteral("Endereço"), obrigatorio(edtLogradouro));
+    f->addRow(QStringLiteral("Endereço"), obrigatorioEndereco(edtLogradouro));
     edtNumero = edit("edtNumero", "DS_NUMERO");
-    f->addRow(QStringLiteral("Número"), obrigatorio(edtNumero));
+    f->addRow(QStringLiteral("Número"), obrigatorioEndereco(edtNumero));
     edtComplemento = edit("edtComplemento", "DS_COMPLEMENTO");
     f->addRow(QStringLiteral("Complemento"), edtComplemento);
     edtBairro = edit("edtBairro", "NM_BAIRRO");
-    f->addRow(QStringLiteral("Bairro"), obrigatorio(edtBairro));
+    f->addRow(QStringLiteral("Bairro"), obrigatorioEndereco(edtBairro));
     auto* uso = new QGroupBox(QStringLiteral("Utilização do Endereço"));
     auto* lu = new QHBoxLayout(uso);
-    lu->addWidget(obrigatorio(flag(QStringLiteral("Faturamento"), "ST_FATURA")));
-    lu->addWidget(obrigatorio(flag(QStringLiteral("Entrega / Prestação"), "ST_ENTREGA")));
-    lu->addWidget(obrigatorio(flag(QStringLiteral("Cobrança"), "ST_COBRANCA")));
+    lu->addWidget(obrigatorioEndereco(flag(QStringLiteral("Faturamento"), "ST_FATURA")));
+    lu->addWidget(obrigatorioEndereco(flag(QStringLiteral("Entrega / Prestação"), "ST_ENTREGA")));
+    lu->addWidget(obrigatorioEndereco(flag(QStringLiteral("Cobrança"), "ST_COBRANCA")));
     lu->addWidget(flag(QStringLiteral("Correspondência"), "ST_CORRESP"));
     auto* tipo = new QGroupBox(QStringLiteral("Tipo de Endereço"));
     auto* lt = new QHBoxLayout(tipo);
@@ -237,9 +237,9 @@ TfrmCadastroEnderecoPessoas::TfrmCadastroEnderecoPessoas(QWidget* parent) : Tfrm
     fm->addRow(QStringLiteral("Latitude"), edtLatitude);
     fm->addRow(QStringLiteral("Longitude"), edtLongitude);
     fm->addRow(QStringLiteral("Zoom"), edtZoom);
-    btnDefinirCoordenadaEndereco = botao("btnDefinirCoordenadaEndereco", QStringLiteral("Definir Coordenadas do Endereço"));
-    btnAjustarZoom = botao("btnAjustarZoom", QStringLiteral("Ajustar o Zoom"));
-    btnMostrarMapaGPS = botao("btnMostrarMapaGPS", QStringLiteral("Mostrar Mapa GPS"));
+    btnDefinirCoordenadaEndereco = botaoEndereco("btnDefinirCoordenadaEndereco", QStringLiteral("Definir Coordenadas do Endereço"));
+    btnAjustarZoom = botaoEndereco("btnAjustarZoom", QStringLiteral("Ajustar o Zoom"));
+    btnMostrarMapaGPS = botaoEndereco("btnMostrarMapaGPS", QStringLiteral("Mostrar Mapa GPS"));
     for (QPushButton* b : {btnDefinirCoordenadaEndereco, btnAjustarZoom, btnMostrarMapaGPS})
         fm->addRow(b);
     pcPaginas->addTab(mapa, QStringLiteral("4.Mapa GPS"));
@@ -247,11 +247,11 @@ TfrmCadastroEnderecoPessoas::TfrmCadastroEnderecoPessoas(QWidget* parent) : Tfrm
     // 5. Ações
     auto* acoes = new QWidget;
     auto* la = new QVBoxLayout(acoes);
-    btnImprimeEnvelope = botao("btnImprimeEnvelope", QStringLiteral("Imprimir Envelope"));
-    Btn_ImprimirEtiqueta = botao("Btn_ImprimirEtiqueta", QStringLiteral("Imprimir Etiqueta"));
-    BitBtn2 = botao("BitBtn2", QStringLiteral("Atualizar Endereço pelo CEP"));
-    btnVerMapa = botao("btnVerMapa", QStringLiteral("Ver no Mapa"));
-    btnConsultarLogEvento = botao("btnConsultarLogEvento", QStringLiteral("Consultar Log de Eventos"));
+    btnImprimeEnvelope = botaoEndereco("btnImprimeEnvelope", QStringLiteral("Imprimir Envelope"));
+    Btn_ImprimirEtiqueta = botaoEndereco("Btn_ImprimirEtiqueta", QStringLiteral("Imprimir Etiqueta"));
+    BitBtn2 = botaoEndereco("BitBtn2", QStringLiteral("Atualizar Endereço pelo CEP"));
+    btnVerMapa = botaoEndereco("btnVerMapa", QStringLiteral("Ver no Mapa"));
+    btnConsultarLogEvento = botaoEndereco("btnConsultarLogEvento", QStringLiteral("Consultar Log de Eventos"));
     for (QPushButton* b : {btnImprimeEnvelope, Btn_ImprimirEtiqueta, BitBtn2, btnVerMapa, btnConsultarLogEvento})
         la->addWidget(b);
     la->addStretch();
@@ -263,7 +263,7 @@ TfrmCadastroEnderecoPessoas::TfrmCadastroEnderecoPessoas(QWidget* parent) : Tfrm
     lf->addWidget(pcPaginas);
     auto* rodape = new QHBoxLayout;
     rodape->addStretch();
-    BitBtn1 = botao("BitBtn1", QStringLiteral("&Fechar"));
+    BitBtn1 = botaoEndereco("BitBtn1", QStringLiteral("&Fechar"));
     rodape->addWidget(BitBtn1);
     lf->addLayout(rodape);
     pc->addTab(ficha, QStringLiteral("Ficha"));

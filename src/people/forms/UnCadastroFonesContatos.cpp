@@ -1,4 +1,5 @@
 #include "people/forms/UnCadastroFonesContatos.h"
+#include "platform/db/Campos.h"
 
 #include "data/UnDmDezeridi.h"
 #include "people/UnDocumentosPessoa.h"
@@ -41,7 +42,7 @@ using platform::db::DataSetState;
 namespace {
 
 // The grid's columns, in order.
-const char* const kColunasGrade[] = {
+const char* const kColunasGradeFones[] = {
     "NM_CONTATO",    "ST_CONTATO_COBRANCA", "ST_CONTATO_COMERCIAL", "ST_RECEBEDOR_ENTREGA", "NO_FONE",
     "ST_FONE_PRINCIPAL", "ST_FAX_PRINCIPAL", "NM_E_MAIL", "ST_EMAIL_PRINCIPAL", "ST_EMAIL_NFE",
     "ST_EMAIL_COMISSAO", "DS_DEPARTAMENTO", "DS_CARGO", "CT_PROCURADOR", "CT_ADMINISTRADOR",
@@ -51,7 +52,6 @@ const char* const kColunasGrade[] = {
 
 DataSet* contatos() { return DmDezeridi ? &DmDezeridi->IBQ_FonesContatos : nullptr; }
 
-bool editando(const DataSet& ds) { return ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert; }
 
 // Keeps a line edit's text in one case as it is typed.
 void forcaCaixa(QLineEdit* ed, bool maiusculas)
@@ -333,7 +333,7 @@ void TfrmCadastroFonesContatos::ordenaGrade()
     const int colunas = modelo_->columnCount();
     std::vector<bool> usada(size_t(colunas), false);
     int destino = 0;
-    for (const char* nome : kColunasGrade) {
+    for (const char* nome : kColunasGradeFones) {
         const int coluna = ds->fieldIndex(QLatin1String(nome));
         for (int c = 0; c < colunas; ++c)
             if (modelo_->datasetColumn(c) == coluna) {

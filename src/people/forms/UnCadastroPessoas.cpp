@@ -103,7 +103,7 @@ private:
 };
 
 // The grid's columns, in order, with their titles (empty: the field's own).
-const std::pair<const char*, const char*> kColunasGrade[] = {
+const std::pair<const char*, const char*> kColunasGradePessoas[] = {
     {"TP_PESSOA", "Tipo"}, {"NM_PESSOA", "Nome"}, {"NM_PESQUISA", "Nome Fantasia / Social"}, {"CD_PESSOA", "Código"},
     {"CT_CLIENTE", ""}, {"CT_FORNECEDOR", ""}, {"CT_FABRICA", ""}, {"CT_EMPRESA", ""}, {"CT_OUTROS", ""},
     {"CT_TRANSPORT", ""}, {"CT_FUNCIONARIO", ""}, {"CT_REPRESENT", ""}, {"CT_OUTROS_2", ""}, {"CT_OUTROS_3", ""},
@@ -731,7 +731,7 @@ void TfrmCadastroPessoas::ajustaGrade()
     DataSet* ds = dsPadrao->dataSet();
     if (!ds || !modelo_)
         return;
-    for (const auto& [campo, titulo] : kColunasGrade)
+    for (const auto& [campo, titulo] : kColunasGradePessoas)
         if (*titulo && ds->findFieldDef(QString::fromLatin1(campo)))
             ds->fieldDef(QString::fromLatin1(campo)).displayLabel = QString::fromUtf8(titulo);
     for (const auto& [campo, texto] : kCategorias)
@@ -739,7 +739,7 @@ void TfrmCadastroPessoas::ajustaGrade()
             ds->fieldDef(QString::fromLatin1(campo)).displayLabel = QString::fromUtf8(texto) + QStringLiteral(" (S/N)");
     QHeaderView* cabecalho = DBGrid1->horizontalHeader();
     int destino = 0;
-    for (const auto& [campo, titulo] : kColunasGrade) {
+    for (const auto& [campo, titulo] : kColunasGradePessoas) {
         for (int col = 0; col < modelo_->columnCount(); ++col) {
             const int c = modelo_->datasetColumn(col);
             if (c < 0 || ds->fieldDefs().at(size_t(c)).name != QLatin1String(campo))

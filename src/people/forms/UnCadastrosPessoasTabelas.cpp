@@ -47,7 +47,7 @@ void setContasContabeisAlteradas(std::function<void()> aviso) { g_contasAlterada
 
 namespace {
 
-QPushButton* botao(QWidget* pai, const char* nome, const QString& texto)
+QPushButton* botaoTabela(QWidget* pai, const char* nome, const QString& texto)
 {
     auto* b = new QPushButton(texto, pai);
     b->setObjectName(QLatin1String(nome));
@@ -66,7 +66,7 @@ TfrmCadastroPais::TfrmCadastroPais(QWidget* parent)
     texto("NM_PAIS", QStringLiteral("Nome do País:"));
     texto("CD_PAIS", QStringLiteral("Código do BACEN:"), 4);
     dados->fieldDef(QStringLiteral("CD_PAIS")).displayFormat = QStringLiteral("0000");
-    btnProcuraCodigoPais = botao(ficha, "btnProcuraCodigoPais", QStringLiteral("Pesquisar Código do BACEN"));
+    btnProcuraCodigoPais = botaoTabela(ficha, "btnProcuraCodigoPais", QStringLiteral("Pesquisar Código do BACEN"));
     formulario->addRow(btnProcuraCodigoPais);
     connect(btnProcuraCodigoPais, &QPushButton::clicked, this, [] {
         people::forms::AbrePaginaConfigurada(QStringLiteral("Web/CodigosPaisesBACEN"),
@@ -96,13 +96,13 @@ TfrmCadastroEstado::TfrmCadastroEstado(QWidget* parent)
     texto("PO_ALIQ_ICMS", QStringLiteral("Alíquota Interna do ICMS (%):"));
     lkPais = lista("ID_PAIS", QStringLiteral("Nome do País:"));
     auto* paises = new QHBoxLayout;
-    btnEstado = botao(ficha, "btnEstado", QStringLiteral("Incluir um novo País"));
-    btnConsultarPais = botao(ficha, "btnConsultarPais", QStringLiteral("Consultar o País"));
+    btnEstado = botaoTabela(ficha, "btnEstado", QStringLiteral("Incluir um novo País"));
+    btnConsultarPais = botaoTabela(ficha, "btnConsultarPais", QStringLiteral("Consultar o País"));
     paises->addWidget(btnEstado);
     paises->addWidget(btnConsultarPais);
     formulario->addRow(paises);
     texto("CD_ESTADO", QStringLiteral("Código do IBGE:"), 2);
-    btnMesmaPessoa = botao(ficha, "btnMesmaPessoa", QStringLiteral("Preencher Código do IBGE"));
+    btnMesmaPessoa = botaoTabela(ficha, "btnMesmaPessoa", QStringLiteral("Preencher Código do IBGE"));
     formulario->addRow(btnMesmaPessoa);
     texto("PO_ALIQ_ICMS_CT", QStringLiteral("Alíquota do ICMS p/ Conhec. Transp. (%):"));
     texto("PO_FCP", QStringLiteral("Alíquota do Fundo de Combate à Pobreza (%):"));

@@ -59,7 +59,7 @@ int primeiroEndereco(int idPessoa)
 
 // Runs an action; a refusal ends it with its message already shown.
 template <typename F>
-void protegido(F acao)
+void protegidoDialogo(F acao)
 {
     try {
         acao();
@@ -106,7 +106,7 @@ TfrmDuplicarPessoa::TfrmDuplicarPessoa(QWidget* parent) : QDialog(parent)
         it_bCancelarDuplicacao = true;
         close();
     });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { protegido([this] { BitBtn1Click(); }); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { protegidoDialogo([this] { BitBtn1Click(); }); });
 }
 
 void TfrmDuplicarPessoa::setPessoaAtual(int idPessoa)
@@ -230,14 +230,14 @@ TfrmCadastroRapidoPessoa::TfrmCadastroRapidoPessoa(QWidget* parent) : QDialog(pa
     layout->addWidget(chkVerMapa);
     layout->addLayout(botoes);
     connect(btnFechar, &QPushButton::clicked, this, &QWidget::close);
-    connect(btnIncluirPessoa, &QPushButton::clicked, this, [this] { protegido([this] { btnIncluirPessoaClick(); }); });
+    connect(btnIncluirPessoa, &QPushButton::clicked, this, [this] { protegidoDialogo([this] { btnIncluirPessoaClick(); }); });
     edtCNPJCPF->setFocus();
 }
 
 void TfrmCadastroRapidoPessoa::keyReleaseEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        protegido([this] { btnIncluirPessoaClick(); });
+        protegidoDialogo([this] { btnIncluirPessoaClick(); });
     else if (event->key() == Qt::Key_Escape)
         close();
     else

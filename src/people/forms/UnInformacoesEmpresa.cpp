@@ -32,7 +32,7 @@ using platform::Decimal;
 namespace {
 
 template <typename F>
-void protegido(F acao)
+void protegidoEmpresa(F acao)
 {
     try {
         acao();
@@ -278,7 +278,7 @@ TfrmInformacoesPessoaSPEDFiscal::TfrmInformacoesPessoaSPEDFiscal(QWidget* parent
     layout->addWidget(pc);
     layout->addLayout(botoes);
     connect(btnSalvar, &QPushButton::clicked, this, [this] {
-        protegido([this] {
+        protegidoEmpresa([this] {
             GravaInformacoes(iidNossaEmpresa);
             close();
         });
@@ -291,7 +291,7 @@ void TfrmInformacoesPessoaSPEDFiscal::closeEvent(QCloseEvent* event)
 {
     // What was typed on "6. Sintegra" stays in the person's row for the
     // register's Salvar, however the dialog is closed.
-    protegido([this] { binderPessoa_->commitAll(); });
+    protegidoEmpresa([this] { binderPessoa_->commitAll(); });
     QDialog::closeEvent(event);
 }
 
@@ -432,9 +432,9 @@ TfrmCadastroInscricaoEstadualEmpresa::TfrmCadastroInscricaoEstadualEmpresa(QWidg
     layout->addWidget(grid);
     layout->addLayout(campos);
     layout->addLayout(botoes);
-    connect(btnIncluir, &QPushButton::clicked, this, [this] { protegido([this] { btnIncluirClick(); }); });
-    connect(btnSalvar, &QPushButton::clicked, this, [this] { protegido([this] { btnSalvarClick(); }); });
-    connect(btnExcluir, &QPushButton::clicked, this, [this] { protegido([this] { btnExcluirClick(); }); });
+    connect(btnIncluir, &QPushButton::clicked, this, [this] { protegidoEmpresa([this] { btnIncluirClick(); }); });
+    connect(btnSalvar, &QPushButton::clicked, this, [this] { protegidoEmpresa([this] { btnSalvarClick(); }); });
+    connect(btnExcluir, &QPushButton::clicked, this, [this] { protegidoEmpresa([this] { btnExcluirClick(); }); });
     connect(btnFechar, &QPushButton::clicked, this, &QWidget::close);
     connect(grid, &QTableWidget::currentCellChanged, this, [this] {
         if (!editando_)

@@ -23,11 +23,11 @@ namespace people::forms {
 
 namespace {
 
-const QString kGrupo = QStringLiteral("(3E) Nossa empresa");
+const QString kGrupoEmpresa = QStringLiteral("(3E) Nossa empresa");
 
 QWidget* editor(TfrmCadastroPessoas& tela, const char* campo)
 {
-    return tela.findChild<QWidget*>(kGrupo + QLatin1Char('|') + QLatin1String(campo));
+    return tela.findChild<QWidget*>(kGrupoEmpresa + QLatin1Char('|') + QLatin1String(campo));
 }
 
 // Puts a text (a unit) after the editor on its row.
@@ -107,7 +107,7 @@ void ligaCNPJXml(TfrmCadastroPessoas& tela)
 
 void MontaNossaEmpresa(TfrmCadastroPessoas& tela)
 {
-    TfrmCadastroPessoas::Grupo* g = tela.grupo(kGrupo);
+    TfrmCadastroPessoas::Grupo* g = tela.grupo(kGrupoEmpresa);
     auto* form = g && g->conteudo ? qobject_cast<QFormLayout*>(g->conteudo->layout()) : nullptr;
     if (!form)
         return;
@@ -125,7 +125,7 @@ void MontaNossaEmpresa(TfrmCadastroPessoas& tela)
     auto* binder = tela.findChild<platform::ui::FieldBinder*>(QString(), Qt::FindDirectChildrenOnly);
     if (binder) {
         auto* memo = new QPlainTextEdit(g->conteudo);
-        memo->setObjectName(kGrupo + QStringLiteral("|TX_MSG_FISCO"));
+        memo->setObjectName(kGrupoEmpresa + QStringLiteral("|TX_MSG_FISCO"));
         memo->setMaximumHeight(80);
         binder->bind(memo, QStringLiteral("TX_MSG_FISCO"));
         int linha = form->rowCount();

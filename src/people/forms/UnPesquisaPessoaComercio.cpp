@@ -33,7 +33,7 @@ using people::CampoInclusao;
 
 namespace {
 
-QPushButton* botao(const char* nome, const QString& texto, QWidget* pai, const QString& dica = {})
+QPushButton* botaoPesquisa(const char* nome, const QString& texto, QWidget* pai, const QString& dica = {})
 {
     auto* b = new QPushButton(texto, pai);
     b->setObjectName(QLatin1String(nome));
@@ -60,7 +60,7 @@ QCheckBox* caixa(const char* nome, const QString& texto, QWidget* pai)
 
 // Runs an action; a refusal ends it with its message already shown.
 template <typename F>
-void protegido(F acao)
+void protegidoPesquisa(F acao)
 {
     try {
         acao();
@@ -146,17 +146,17 @@ TfrmPesquisaPessoaComercio::TfrmPesquisaPessoaComercio(QWidget* parent)
     DBGrid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] {
         DBGrid1->setFocus();
-        protegido([this] { Confirmar(); });
+        protegidoPesquisa([this] { Confirmar(); });
     });
     lblQtdePessoas = new QLabel(QStringLiteral("0"), tsPesquisaPessoa);
     lblQtdePessoas->setObjectName(QStringLiteral("lblQtdePessoas"));
-    BitBtn4 = botao("BitBtn4", QStringLiteral("Pesquisar"), tsPesquisaPessoa,
+    BitBtn4 = botaoPesquisa("BitBtn4", QStringLiteral("Pesquisar"), tsPesquisaPessoa,
                     QStringLiteral("Pesquisar no cadastro de pessoas (Enter)"));
-    BitBtn2 = botao("BitBtn2", QStringLiteral("Confirmar"), tsPesquisaPessoa, QStringLiteral("Confirma a pesquisa (Enter)"));
-    connect(BitBtn4, &QPushButton::clicked, this, [this] { protegido([this] { Pesquisar(); }); });
+    BitBtn2 = botaoPesquisa("BitBtn2", QStringLiteral("Confirmar"), tsPesquisaPessoa, QStringLiteral("Confirma a pesquisa (Enter)"));
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { protegidoPesquisa([this] { Pesquisar(); }); });
     connect(BitBtn2, &QPushButton::clicked, this, [this] {
         BitBtn2->setFocus();
-        protegido([this] { Confirmar(); });
+        protegidoPesquisa([this] { Confirmar(); });
     });
 
     auto* f1 = new QFormLayout;
@@ -211,8 +211,8 @@ TfrmPesquisaPessoaComercio::TfrmPesquisaPessoaComercio(QWidget* parent)
         gPJ->addWidget(oitoPJ[i], i % 4, i / 4);
     ckbIncPJ_VerMapa = caixa("ckbIncPJ_VerMapa", QStringLiteral("Ver no mapa após a inclusão"), tsInclusaoRapidaPJ);
     ckbIncPJ_VerMapa->setChecked(LeParametro(QStringLiteral("ST_VER_MAPA_INC_PESSOA")).trimmed() == QLatin1String("S"));
-    btnIncPJ = botao("btnIncPJ", QStringLiteral("Capturar os Dados e Incluir a Pessoa"), tsInclusaoRapidaPJ);
-    connect(btnIncPJ, &QPushButton::clicked, this, [this] { protegido([this] { IncluiPessoa(2); }); });
+    btnIncPJ = botaoPesquisa("btnIncPJ", QStringLiteral("Capturar os Dados e Incluir a Pessoa"), tsInclusaoRapidaPJ);
+    connect(btnIncPJ, &QPushButton::clicked, this, [this] { protegidoPesquisa([this] { IncluiPessoa(2); }); });
     auto* f2 = new QFormLayout;
     f2->addRow(QStringLiteral("CNPJ"), edtIncPJ_CNPJ);
     auto* v2 = new QVBoxLayout(tsInclusaoRapidaPJ);
@@ -261,8 +261,8 @@ TfrmPesquisaPessoaComercio::TfrmPesquisaPessoaComercio(QWidget* parent)
                                  ckbInc_NossaEmpresa, ckbInc_Funcionario, ckbInc_Vendedor,   ckbInc_Motorista};
     for (int i = 0; i < oito.size(); ++i)
         gInc->addWidget(oito[i], i % 4, i / 4);
-    btnIncPessoa = botao("btnIncPessoa", QStringLiteral("Incluir a Pessoa"), tsInclusaoPessoa);
-    connect(btnIncPessoa, &QPushButton::clicked, this, [this] { protegido([this] { IncluiPessoa(3); }); });
+    btnIncPessoa = botaoPesquisa("btnIncPessoa", QStringLiteral("Incluir a Pessoa"), tsInclusaoPessoa);
+    connect(btnIncPessoa, &QPushButton::clicked, this, [this] { protegidoPesquisa([this] { IncluiPessoa(3); }); });
     auto* f3 = new QFormLayout;
     f3->addRow(lblIncNome, edtIncNome);
     f3->addRow(lblIncNomePesquisa, edtIncNomePesquisa);
@@ -280,11 +280,11 @@ TfrmPesquisaPessoaComercio::TfrmPesquisaPessoaComercio(QWidget* parent)
     edtIncCNPJCPF->installEventFilter(this);
 
     // --- bottom bar ---
-    btnFechar = botao("btnFechar", QStringLiteral("&Fechar"), this, QStringLiteral("Fechar a pesquisa (Esc)"));
-    btnNovaPesquisa = botao("btnNovaPesquisa", QStringLiteral("&Nova Pesquisa"), this,
+    btnFechar = botaoPesquisa("btnFechar", QStringLiteral("&Fechar"), this, QStringLiteral("Fechar a pesquisa (Esc)"));
+    btnNovaPesquisa = botaoPesquisa("btnNovaPesquisa", QStringLiteral("&Nova Pesquisa"), this,
                             QStringLiteral("Inicia uma nova pesquisa (Alt + N)"));
-    btnInclusaoRapidaPJ = botao("btnInclusaoRapidaPJ", QStringLiteral("Inclusão Rápida de PJ"), this);
-    btnInclusaoPessoa = botao("btnInclusaoPessoa", QStringLiteral("Inclusão de Pessoas"), this);
+    btnInclusaoRapidaPJ = botaoPesquisa("btnInclusaoRapidaPJ", QStringLiteral("Inclusão Rápida de PJ"), this);
+    btnInclusaoPessoa = botaoPesquisa("btnInclusaoPessoa", QStringLiteral("Inclusão de Pessoas"), this);
     connect(btnFechar, &QPushButton::clicked, this, [this] { Fechar(); });
     connect(btnNovaPesquisa, &QPushButton::clicked, this, [this] { PreparaPesquisa(); });
     connect(btnInclusaoRapidaPJ, &QPushButton::clicked, this, [this] {
@@ -534,9 +534,9 @@ void TfrmPesquisaPessoaComercio::keyPressEvent(QKeyEvent* event)
     }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && pc->currentWidget() == tsPesquisaPessoa) {
         if (focusWidget() == DBGrid1)
-            protegido([this] { Confirmar(); });
+            protegidoPesquisa([this] { Confirmar(); });
         else
-            protegido([this] { Pesquisar(); });
+            protegidoPesquisa([this] { Pesquisar(); });
         return;
     }
     QDialog::keyPressEvent(event);

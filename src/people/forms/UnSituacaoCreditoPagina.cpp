@@ -23,7 +23,7 @@ namespace people::forms {
 
 namespace {
 
-const QString kGrupo = QStringLiteral("(2C) Situação de Crédito");
+const QString kGrupoCredito = QStringLiteral("(2C) Situação de Crédito");
 
 struct PaginaCredito {
     TfrmCadastroPessoas* tela;
@@ -89,7 +89,7 @@ struct PaginaCredito {
 
 void MontaSituacaoCredito(TfrmCadastroPessoas& tela)
 {
-    TfrmCadastroPessoas::Grupo* g = tela.grupo(kGrupo);
+    TfrmCadastroPessoas::Grupo* g = tela.grupo(kGrupoCredito);
     if (!g)
         return;
     auto* form = static_cast<QFormLayout*>(g->conteudo->layout());
@@ -139,10 +139,10 @@ void MontaSituacaoCredito(TfrmCadastroPessoas& tela)
         if (coluna < 0)
             atualizaSeVisivel();
     });
-    if (auto* limite = g->conteudo->findChild<QLineEdit*>(kGrupo + QStringLiteral("|VL_LIMITE_CREDITO")))
+    if (auto* limite = g->conteudo->findChild<QLineEdit*>(kGrupoCredito + QStringLiteral("|VL_LIMITE_CREDITO")))
         QObject::connect(limite, &QLineEdit::editingFinished, pagina, atualizaSeVisivel);
     // Leaving the date shows its state at once (the binder has written it).
-    if (auto* data = g->conteudo->findChild<QLineEdit*>(kGrupo + QStringLiteral("|DT_VALIDADE_CREDITO")))
+    if (auto* data = g->conteudo->findChild<QLineEdit*>(kGrupoCredito + QStringLiteral("|DT_VALIDADE_CREDITO")))
         QObject::connect(data, &QLineEdit::editingFinished, pagina,
                          [p] { shell::runGuarded([p] { p->mostraValidade(); }); });
 

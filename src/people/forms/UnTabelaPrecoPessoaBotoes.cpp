@@ -26,7 +26,7 @@ namespace people::forms {
 
 namespace {
 
-const QString kGrupo = QStringLiteral("(2E) Operações Comerciais");
+const QString kGrupoPrecos = QStringLiteral("(2E) Operações Comerciais");
 
 int tabelaAtual(TfrmCadastroPessoas& tela)
 {
@@ -135,7 +135,7 @@ void consultaProdutos(TfrmCadastroPessoas& tela)
 
 void MontaTabelaPrecoPessoa(TfrmCadastroPessoas& tela)
 {
-    TfrmCadastroPessoas::Grupo* g = tela.grupo(kGrupo);
+    TfrmCadastroPessoas::Grupo* g = tela.grupo(kGrupoPrecos);
     if (!g)
         return;
     auto* form = static_cast<QFormLayout*>(g->conteudo->layout());

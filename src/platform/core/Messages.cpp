@@ -1,5 +1,7 @@
 #include "platform/core/Messages.h"
 
+#include "platform/core/Abort.h"
+
 #include <QtGlobal>
 
 #include <deque>
@@ -67,6 +69,12 @@ int messageBox(const QString& text, Icon icon, int buttons, const QString& title
     // Nobody to ask: the log keeps the text, the action takes the safe way.
     qWarning("%s: %s", qUtf8Printable(title), qUtf8Printable(text));
     return safeAnswer(buttons);
+}
+
+void refuse(const QString& text, Icon icon, const QString& title)
+{
+    messageBox(text, icon, Ok, title);
+    throw SilentAbort{};
 }
 
 void Script::install()

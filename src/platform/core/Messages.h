@@ -35,6 +35,9 @@ int messageBox(const QString& text, Icon icon = Icon::Information, int buttons =
 inline void showInfo(const QString& text) { messageBox(text, Icon::Information); }
 inline void showWarning(const QString& text) { messageBox(text, Icon::Warning); }
 inline void showError(const QString& text) { messageBox(text, Icon::Error); }
+// Tells the user why a step cannot go on and stops it: the caller's work
+// unwinds by SilentAbort, with no second message.
+[[noreturn]] void refuse(const QString& text, Icon icon = Icon::Warning, const QString& title = defaultTitle());
 // Yes/No question; true for Yes.
 inline bool askYesNo(const QString& text, int defaultButton = Yes)
 {

@@ -1,10 +1,10 @@
 #include "platform/net/Http.h"
+#include "platform/net/CurlHandles.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
-#include <curl/curl.h>
 #include <memory>
 
 namespace platform::net {
@@ -43,18 +43,6 @@ size_t readHeader(char* data, size_t size, size_t count, void* user)
     }
     return size * count;
 }
-
-struct CurlDeleter {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
-};
-
-struct ListDeleter {
-    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
-};
-
-struct MimeDeleter {
-    void operator()(curl_mime* m) const { curl_mime_free(m); }
-};
 
 // The common part of a request: the address check, verified TLS, no
 // redirects, the answer collected. `prepare` sets what the method needs.

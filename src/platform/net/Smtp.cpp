@@ -1,10 +1,10 @@
 #include "platform/net/Smtp.h"
+#include "platform/net/CurlHandles.h"
 
 #include <QDateTime>
 #include <QLocale>
 #include <QTimeZone>
 
-#include <curl/curl.h>
 #include <memory>
 
 namespace platform::net {
@@ -50,13 +50,6 @@ size_t readPayload(char* buffer, size_t size, size_t count, void* user)
     payload->sent += qsizetype(n);
     return n;
 }
-
-struct CurlDeleter {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
-};
-struct ListDeleter {
-    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
-};
 
 }  // namespace
 

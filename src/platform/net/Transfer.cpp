@@ -1,4 +1,5 @@
 #include "platform/net/Transfer.h"
+#include "platform/net/CurlHandles.h"
 
 #include <QDir>
 #include <QFile>
@@ -6,17 +7,12 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
-#include <curl/curl.h>
 #include <cstdio>
 #include <memory>
 
 namespace platform::net {
 
 namespace {
-
-struct CurlDeleter {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
-};
 
 bool curlReady()
 {

@@ -1,4 +1,5 @@
 #include "products/forms/UnCadastroCodigoIdentificacaoProduto.h"
+#include "platform/db/Campos.h"
 
 #include "data/UnDmProdutos.h"
 #include "data/UndmLookUp.h"
@@ -34,7 +35,6 @@ namespace {
 
 DataSet* codigos() { return dmProdutos ? &dmProdutos->IBQ_CodigoIdentificacaoProduto : nullptr; }
 
-bool editando(const DataSet& ds) { return ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert; }
 
 bool temLinha(const DataSet& ds) { return ds.active() && (editando(ds) || !ds.isEmpty()); }
 

@@ -1,4 +1,5 @@
 #include "products/forms/UnCodigosProdutoAba.h"
+#include "platform/db/Campos.h"
 
 #include "platform/core/Messages.h"
 #include "platform/db/Connection.h"
@@ -25,11 +26,6 @@
 namespace {
 
 using platform::db::DataSet;
-
-bool editando(const DataSet& ds)
-{
-    return ds.state() == platform::db::DataSetState::Edit || ds.state() == platform::db::DataSetState::Insert;
-}
 
 }  // namespace
 

@@ -29,7 +29,7 @@ void maiusculas(QLineEdit* edit)
     });
 }
 
-QPushButton* botao(QWidget* pai, const char* nome, const QString& texto)
+QPushButton* botaoDialogo(QWidget* pai, const char* nome, const QString& texto)
 {
     auto* b = new QPushButton(texto, pai);
     b->setObjectName(QString::fromLatin1(nome));
@@ -52,9 +52,9 @@ TfrmGerarCodigoProduto::TfrmGerarCodigoProduto(QWidget* parent) : QDialog(parent
     form->addRow(QStringLiteral("Prefixo:"), mskPrefixo);
     layout->addLayout(form);
     auto* botoes = new QHBoxLayout;
-    btnConfirmar = botao(this, "btnConfirmar", QStringLiteral("&Gerar Código com Prefixo"));
+    btnConfirmar = botaoDialogo(this, "btnConfirmar", QStringLiteral("&Gerar Código com Prefixo"));
     btnConfirmar->setDefault(true);
-    btnFechar = botao(this, "btnFechar", QStringLiteral("Fechar"));
+    btnFechar = botaoDialogo(this, "btnFechar", QStringLiteral("Fechar"));
     botoes->addStretch();
     botoes->addWidget(btnConfirmar);
     botoes->addWidget(btnFechar);
@@ -82,7 +82,7 @@ TfrmAtualizaCodigoProduto::TfrmAtualizaCodigoProduto(QWidget* parent) : QDialog(
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
     Gauge = new QProgressBar(this);
     Gauge->setObjectName(QStringLiteral("Gauge"));
-    auto* ok = botao(this, "BitBtn1", QStringLiteral("OK"));
+    auto* ok = botaoDialogo(this, "BitBtn1", QStringLiteral("OK"));
     layout->addWidget(lblLegenda);
     layout->addWidget(lblStatus);
     layout->addWidget(Gauge);
@@ -148,10 +148,10 @@ TfrmParametroDuplicarProduto::TfrmParametroDuplicarProduto(QWidget* parent) : QD
     form->addRow(QStringLiteral("Novo Nome do Produto"), edtNm_Produto);
     layout->addLayout(form);
     auto* botoes = new QHBoxLayout;
-    btnGerarCodigo = botao(this, "btnGerarCodigo", QStringLiteral("Gerar Novo Código Interno"));
-    BitBtn2 = botao(this, "BitBtn2", QStringLiteral("Copiar Código Interno"));
-    BitBtn1 = botao(this, "BitBtn1", QStringLiteral("Duplicar Produto"));
-    Fechar = botao(this, "Fechar", QStringLiteral("Fechar"));
+    btnGerarCodigo = botaoDialogo(this, "btnGerarCodigo", QStringLiteral("Gerar Novo Código Interno"));
+    BitBtn2 = botaoDialogo(this, "BitBtn2", QStringLiteral("Copiar Código Interno"));
+    BitBtn1 = botaoDialogo(this, "BitBtn1", QStringLiteral("Duplicar Produto"));
+    Fechar = botaoDialogo(this, "Fechar", QStringLiteral("Fechar"));
     for (QPushButton* b : {btnGerarCodigo, BitBtn2, BitBtn1, Fechar})
         botoes->addWidget(b);
     layout->addLayout(botoes);

@@ -15,15 +15,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using platform::ui::refuse;
+
 using platform::db::DataSetState;
 
 namespace {
-
-[[noreturn]] void recusa(const QString& texto)
-{
-    platform::ui::showWarning(texto);
-    throw platform::SilentAbort{};
-}
 
 bool nomeEmUso(const QString& nome)
 {
@@ -79,9 +75,9 @@ void TfrmCriarTabelaPreco::btnCriarTabelaClick()
     platform::db::DataSet& tabela = dmProdutos->IBQ_Tabela_Preco;
     const QString nome = edtNomeTabela->text().trimmed();
     if (nome.isEmpty())
-        recusa(QStringLiteral("Informe o Nome da Tabela"));
+        refuse(QStringLiteral("Informe o Nome da Tabela"));
     if (nomeEmUso(nome))
-        recusa(QStringLiteral("Já existe uma tabela de preço com este nome"));
+        refuse(QStringLiteral("Já existe uma tabela de preço com este nome"));
     if (tabela.state() != DataSetState::Insert) {
         if (!tabela.active())
             tabela.open();

@@ -1,4 +1,5 @@
 #include "products/forms/UnPrecoProQuantidade.h"
+#include "platform/db/Campos.h"
 
 #include "data/UnDmProdutos.h"
 #include "platform/core/Abort.h"
@@ -28,7 +29,6 @@ namespace {
 
 DataSet* precos() { return dmProdutos ? &dmProdutos->IBQ_ProdutoPrecoQtd : nullptr; }
 
-bool editando(const DataSet& ds) { return ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert; }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "products/forms/UnPrecosQuantidadeProdutoAba.h"
+#include "platform/db/Campos.h"
 
 #include "data/UnDmDezeridi.h"
 #include "data/UnDmProdutos.h"
@@ -28,7 +29,6 @@ using platform::db::DataSetState;
 
 namespace {
 
-bool editando(const DataSet& ds) { return ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert; }
 
 }  // namespace
 

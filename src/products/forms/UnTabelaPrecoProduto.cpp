@@ -46,7 +46,7 @@ using platform::db::DataSetState;
 
 namespace {
 
-QPushButton* botao(const char* nome, const QString& texto, QWidget* pai)
+QPushButton* botaoTabela(const char* nome, const QString& texto, QWidget* pai)
 {
     auto* b = new QPushButton(texto, pai);
     b->setObjectName(QLatin1String(nome));
@@ -121,7 +121,7 @@ void TfrmTabelaPrecoProduto::montaPaginaPreco()
     lkTabelaPreco->setObjectName(QStringLiteral("lkTabelaPreco"));
     lkProduto = lista("ID_PRODUTO", QStringLiteral("Produto:"));
     lkProduto->setObjectName(QStringLiteral("lkProduto"));
-    btnPesquisaProdutoAntigo = botao("btnPesquisaProdutoAntigo", QStringLiteral("Pesquisar produto"), ficha);
+    btnPesquisaProdutoAntigo = botaoTabela("btnPesquisaProdutoAntigo", QStringLiteral("Pesquisar produto"), ficha);
     formulario->addRow(QString(), btnPesquisaProdutoAntigo);
     edtCodigoProduto = leitura("edtCodigoProduto", ficha);
     formulario->addRow(QStringLiteral("Código Interno:"), edtCodigoProduto);
@@ -137,15 +137,15 @@ void TfrmTabelaPrecoProduto::montaPaginaPreco()
     formulario->addRow(QString(), lblValidadePreco);
 
     auto* grade = new QGridLayout;
-    btnDuplicarPreco = botao("btnDuplicarPreco", QStringLiteral("Duplicar Preço"), ficha);
-    btnConsultarTabelaPreco = botao("btnConsultarTabelaPreco", QStringLiteral("Consultar a Tabela de Preços"), ficha);
-    btnConsultarProduto = botao("btnConsultarProduto", QStringLiteral("Consultar o Produto"), ficha);
-    btnFichaTecnica = botao("btnFichaTecnica", QStringLiteral("Ficha Técnica do Produto"), ficha);
+    btnDuplicarPreco = botaoTabela("btnDuplicarPreco", QStringLiteral("Duplicar Preço"), ficha);
+    btnConsultarTabelaPreco = botaoTabela("btnConsultarTabelaPreco", QStringLiteral("Consultar a Tabela de Preços"), ficha);
+    btnConsultarProduto = botaoTabela("btnConsultarProduto", QStringLiteral("Consultar o Produto"), ficha);
+    btnFichaTecnica = botaoTabela("btnFichaTecnica", QStringLiteral("Ficha Técnica do Produto"), ficha);
     btnPesquisarProdutosTabela =
-        botao("btnPesquisarProdutosTabela", QStringLiteral("Pesquisar outros produtos desta mesma tabela"), ficha);
+        botaoTabela("btnPesquisarProdutosTabela", QStringLiteral("Pesquisar outros produtos desta mesma tabela"), ficha);
     btnPesquisarTabelasProduto =
-        botao("btnPesquisarTabelasProduto", QStringLiteral("Pesquisar outras tabelas deste mesmo produto"), ficha);
-    btnConsultarLogEventos = botao("btnConsultarLogEventos", QStringLiteral("Consultar Log de Eventos"), ficha);
+        botaoTabela("btnPesquisarTabelasProduto", QStringLiteral("Pesquisar outras tabelas deste mesmo produto"), ficha);
+    btnConsultarLogEventos = botaoTabela("btnConsultarLogEventos", QStringLiteral("Consultar Log de Eventos"), ficha);
     const QList<QPushButton*> botoes{btnDuplicarPreco,          btnConsultarTabelaPreco,    btnConsultarProduto,
                                      btnFichaTecnica,           btnPesquisarProdutosTabela, btnPesquisarTabelasProduto,
                                      btnConsultarLogEventos};
@@ -180,7 +180,7 @@ void TfrmTabelaPrecoProduto::montaPaginaValidade()
     lblSituacaoPreco = new QLabel(tbsValidade);
     lblSituacaoPreco->setObjectName(QStringLiteral("lblSituacaoPreco"));
     f->addRow(QString(), lblSituacaoPreco);
-    btnRenovarValidade = botao("btnRenovarValidade", QStringLiteral("Validar este preço"), tbsValidade);
+    btnRenovarValidade = botaoTabela("btnRenovarValidade", QStringLiteral("Validar este preço"), tbsValidade);
     f->addRow(QString(), btnRenovarValidade);
     l->addLayout(f);
 
@@ -191,7 +191,7 @@ void TfrmTabelaPrecoProduto::montaPaginaValidade()
     fl->addRow(lblQtdeAtualizarValidade);
     dtValidarAteDia = campoData("dtValidarAteDia", lote);
     fl->addRow(QStringLiteral("Validar estes preços até o dia"), dtValidarAteDia);
-    btnValidarLotePreco = botao("btnValidarLotePreco", QStringLiteral("Validar este Lote de Preços"), lote);
+    btnValidarLotePreco = botaoTabela("btnValidarLotePreco", QStringLiteral("Validar este Lote de Preços"), lote);
     fl->addRow(QString(), btnValidarLotePreco);
     l->addWidget(lote);
     l->addStretch();
@@ -243,7 +243,7 @@ void TfrmTabelaPrecoProduto::montaPaginaReajuste()
     ceNovoPrecoSugerido = leitura("ceNovoPrecoSugerido", tbsControle);
     lblNovoPrecoSugerido = rotulo(QStringLiteral("Novo Preço Sugerido"));
     poe(lblNovoPrecoSugerido, ceNovoPrecoSugerido);
-    btnAtualizarPrecoProduto = botao("btnAtualizarPrecoProduto", QStringLiteral("Aplicar o Novo Preço Sugerido"), tbsControle);
+    btnAtualizarPrecoProduto = botaoTabela("btnAtualizarPrecoProduto", QStringLiteral("Aplicar o Novo Preço Sugerido"), tbsControle);
     g->addWidget(btnAtualizarPrecoProduto, linha++, 1);
     g->setRowStretch(linha, 1);
     pcFicha->addTab(tbsControle, QStringLiteral("3. Reajuste do Preço"));
@@ -302,7 +302,7 @@ void TfrmTabelaPrecoProduto::montaPaginaPesquisa()
     chkApenasTabelasAtivas =
         marca("chkApenasTabelasAtivas", QStringLiteral("Apenas das Tabelas de Preço disponíveis para uso nas vendas"));
     g->addWidget(chkApenasTabelasAtivas, 4, 0, 1, 4);
-    btnPesquisarPrecos = botao("btnPesquisarPrecos", QStringLiteral("Pesquisar Preços"), grupo);
+    btnPesquisarPrecos = botaoTabela("btnPesquisarPrecos", QStringLiteral("Pesquisar Preços"), grupo);
     g->addWidget(btnPesquisarPrecos, 5, 0);
     l->addWidget(grupo);
     l->addStretch();

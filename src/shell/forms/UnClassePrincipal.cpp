@@ -1,4 +1,5 @@
 #include "shell/forms/UnClassePrincipal.h"
+#include "platform/db/Campos.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Paths.h"
@@ -47,7 +48,6 @@ using platform::db::FieldKind;
 
 namespace {
 
-bool editando(const DataSet& ds) { return ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert; }
 
 // A record that is not in the database yet: being inserted, or inserted and
 // kept in the cache by a save that failed.

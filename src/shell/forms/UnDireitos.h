@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/UnExecutarInstrucaoSQL.h"
+
 #include <QList>
 #include <QString>
 
@@ -18,9 +20,8 @@ namespace shell {
 
 // The group that holds every right.
 inline constexpr int kGrupoTodosDireitos = -1;
-// The maker's support user: while it is logged in, screens register
-// themselves and their buttons.
-inline constexpr int kUsuarioSuporte = -2;
+// The maker's support user (kUsuarioSuporte): while it is logged in,
+// screens register themselves and their buttons.
 
 // A screen's key: its component name without an instance suffix. When the
 // name has a "_" followed by at most two characters, it is cut before that

@@ -7,7 +7,7 @@
 #include <QValidator>
 
 namespace {
-class UpperValidator : public QValidator {
+class MaiusculasMotivo : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override
@@ -26,7 +26,7 @@ TfrmPesquisarMotivoMovimentoFinanceiro::TfrmPesquisarMotivoMovimentoFinanceiro(Q
 {
     setObjectName(QStringLiteral("frmPesquisarMotivoMovimentoFinanceiro"));
     edtPalavraChave = new QLineEdit(this);
-    edtPalavraChave->setValidator(new UpperValidator(edtPalavraChave));
+    edtPalavraChave->setValidator(new MaiusculasMotivo(edtPalavraChave));
     cbTipoMovimento = new QComboBox(this);
     cbTipoMovimento->addItems({QStringLiteral("Pagamento"), QStringLiteral("Recebimento"), QStringLiteral("Todos")});
     lcGrupoMotivo = new QComboBox(this);

@@ -13,7 +13,7 @@
 #include <QValidator>
 
 namespace {
-class UpperValidator : public QValidator {
+class MaiusculasNatureza : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& input, int&) const override
@@ -39,7 +39,7 @@ TfrmPesquisaNaturezaOperacao::TfrmPesquisaNaturezaOperacao(QWidget* parent)
     formatoQtde_ = QStringLiteral("#,###,##0");
     edtCodigoInterno = new QLineEdit(this);
     edtCodigoInterno->setMaxLength(5);
-    edtCodigoInterno->setValidator(new UpperValidator(edtCodigoInterno));
+    edtCodigoInterno->setValidator(new MaiusculasNatureza(edtCodigoInterno));
     edtCfop = new QLineEdit(this);
     edtCfop->setMaxLength(4);
     // Only digits can be typed; any other key, Backspace included, is refused.

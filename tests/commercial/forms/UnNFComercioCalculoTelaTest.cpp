@@ -16,7 +16,7 @@
 
 namespace {
 
-QString le(const QString& sql)
+QString leCalculo(const QString& sql)
 {
     return testsupport::readFromSecondAttachment(shared::mainConnection().IBDezeridi.databaseName(), sql);
 }
@@ -113,7 +113,7 @@ TEST_F(NFComercioCalculoTela, AnOperationIsCalculatedWithAltCByKeyboardOnly)
     QTest::qWait(100);
     testsupport::esperaCliques();
 
-    EXPECT_EQ(le(QStringLiteral("select id_st_nf || ' ' || vl_produtos || ' ' || vl_total_nf || ' ' || vl_icms from"
+    EXPECT_EQ(leCalculo(QStringLiteral("select id_st_nf || ' ' || vl_produtos || ' ' || vl_total_nf || ' ' || vl_icms from"
                                 " mov_nf_comercio where id_nf_comercio = 800")),
               QStringLiteral("2 40.00 40.00 4.80"))
         << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
@@ -146,7 +146,7 @@ TEST_F(NFComercioCalculoTela, AnOrderIsCalculatedWithAltCAndPrintedWithAltIByKey
     QTest::keyClick(tela->pc, Qt::Key_C, Qt::AltModifier);
     QTest::qWait(100);
     testsupport::esperaCliques();
-    ASSERT_EQ(le(QStringLiteral("select id_st_nf from mov_nf_comercio where id_nf_comercio = 800")), QStringLiteral("2"))
+    ASSERT_EQ(leCalculo(QStringLiteral("select id_st_nf from mov_nf_comercio where id_nf_comercio = 800")), QStringLiteral("2"))
         << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
 
     platform::ui::Script::queueAnswer(platform::ui::Yes);  // no document numbered 119: print anyway?
@@ -154,11 +154,11 @@ TEST_F(NFComercioCalculoTela, AnOrderIsCalculatedWithAltCAndPrintedWithAltIByKey
     QTest::keyClick(tela->pc, Qt::Key_I, Qt::AltModifier);
     QTest::qWait(100);
     testsupport::esperaCliques();
-    EXPECT_EQ(le(QStringLiteral("select id_st_nf || ' ' || nr_nota_fiscal from mov_nf_comercio where id_nf_comercio = 800")),
+    EXPECT_EQ(leCalculo(QStringLiteral("select id_st_nf || ' ' || nr_nota_fiscal from mov_nf_comercio where id_nf_comercio = 800")),
               QStringLiteral("3 120"))
         << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(impressos, QStringList{QStringLiteral("800 NF28 x2")});
-    EXPECT_EQ(le(QStringLiteral("select no_proximo_num from tab_num_documento where id_num_documento = 1")),
+    EXPECT_EQ(leCalculo(QStringLiteral("select no_proximo_num from tab_num_documento where id_num_documento = 1")),
               QStringLiteral("121"));
     commercial::impressaoDocumentos() = {};
 }

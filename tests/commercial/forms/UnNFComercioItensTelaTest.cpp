@@ -21,7 +21,7 @@ using platform::db::DataSetState;
 
 namespace {
 
-QString le(const QString& sql)
+QString leItens(const QString& sql)
 {
     return testsupport::readFromSecondAttachment(shared::mainConnection().IBDezeridi.databaseName(), sql);
 }
@@ -97,7 +97,7 @@ TEST_F(NFComercioItensTela, TwoItemsAddedThroughF2AndF3ByKeyboardOnly)
     tecla(tela->DBEdit17, Qt::Key_F3);
     ASSERT_EQ(linhas.state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
 
-    EXPECT_EQ(le(QStringLiteral("select list(ID_PRODUTO || ':' || QT_PRODUTO || ':' || VL_UNITARIO || ':' || VL_TOTAL, ' ') "
+    EXPECT_EQ(leItens(QStringLiteral("select list(ID_PRODUTO || ':' || QT_PRODUTO || ':' || VL_UNITARIO || ':' || VL_TOTAL, ' ') "
                                 "from (select * from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO = 500 order by ID_PRODUTO)")),
               QStringLiteral("30:2.000:12.5000:25.00 31:3.000:3.0000:9.00"));
     EXPECT_EQ(tela->lblItens->text(), QStringLiteral("Itens: 2")) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
@@ -131,7 +131,7 @@ TEST_F(NFComercioItensTela, QuickInclusionTakesThreeScansAndATypedTotalByKeyboar
         ASSERT_EQ(QApplication::focusWidget(), tela->Edit3) << codigo;
         EXPECT_TRUE(tela->Edit3->text().isEmpty());
     }
-    EXPECT_EQ(le(QStringLiteral("select list(ID_PRODUTO || ':' || QT_PRODUTO || ':' || VL_TOTAL, ' ') "
+    EXPECT_EQ(leItens(QStringLiteral("select list(ID_PRODUTO || ':' || QT_PRODUTO || ':' || VL_TOTAL, ' ') "
                                 "from (select * from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO = 500 order by ID_PRODUTO)")),
               QStringLiteral("30:7.000:87.50 31:1.000:3.00"))
         << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
@@ -155,7 +155,7 @@ TEST_F(NFComercioItensTela, QuickInclusionTakesThreeScansAndATypedTotalByKeyboar
     QTest::keyClick(tela->DBEdit18, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClicks(tela->DBEdit18, QStringLiteral("100,00"));
     tecla(tela->DBEdit18, Qt::Key_Return);
-    EXPECT_EQ(le(QStringLiteral("select QT_PRODUTO || ':' || VL_UNITARIO || ':' || VL_TOTAL from MOV_NF_COMERCIO_ITEM "
+    EXPECT_EQ(leItens(QStringLiteral("select QT_PRODUTO || ':' || VL_UNITARIO || ':' || VL_TOTAL from MOV_NF_COMERCIO_ITEM "
                                 "where ID_NF_COMERCIO = 500 and ID_PRODUTO = 31")),
               QStringLiteral("6.000:16.6670:100.00"))
         << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();

@@ -23,7 +23,7 @@ using platform::ui::Script;
 
 namespace {
 
-QString le(const QString& sql)
+QString leParcelas(const QString& sql)
 {
     return testsupport::readFromSecondAttachment(shared::mainConnection().IBDezeridi.databaseName(), sql);
 }
@@ -31,7 +31,7 @@ QString le(const QString& sql)
 // What another workstation sees of the document's installments.
 QString parcelasGravadas(const char* colunas = "NO_DOCUMENTO")
 {
-    return le(QStringLiteral("select list(c, ' ') from (select %1 as c from MOV_FINANCEIRO where ID_NF_COMERCIO = 500 "
+    return leParcelas(QStringLiteral("select list(c, ' ') from (select %1 as c from MOV_FINANCEIRO where ID_NF_COMERCIO = 500 "
                              "order by NO_DOCUMENTO)")
                   .arg(QLatin1String(colunas)));
 }

@@ -10,7 +10,7 @@ using commercial::SituacaoAdministrativa;
 
 namespace {
 
-QString le(const QString& sql)
+QString leSituacao(const QString& sql)
 {
     return testsupport::readFromSecondAttachment(shared::mainConnection().IBDezeridi.databaseName(), sql);
 }
@@ -75,9 +75,9 @@ TEST_F(SituacaoAdministrativaTest, OnlyTheAdministratorsHoldTheMovesByDefault)
     EXPECT_TRUE(commercial::forms::GrupoPodeAlterarSituacao(-1, SituacaoAdministrativa::Impresso));
     // The administrators get the two moves as the catalogue takes them in,
     // once each, and no other button of the form.
-    EXPECT_EQ(le(QStringLiteral("select count(*) from SIS_EVENTO_AUTORIZADO where ID_GR_USUARIO = 1 and ID_COMPONENTE in (-21, -22)")),
+    EXPECT_EQ(leSituacao(QStringLiteral("select count(*) from SIS_EVENTO_AUTORIZADO where ID_GR_USUARIO = 1 and ID_COMPONENTE in (-21, -22)")),
               QStringLiteral("2"));
-    EXPECT_EQ(le(QStringLiteral("select count(*) from SIS_EVENTO_AUTORIZADO where ID_COMPONENTE = -20")), QStringLiteral("0"));
+    EXPECT_EQ(leSituacao(QStringLiteral("select count(*) from SIS_EVENTO_AUTORIZADO where ID_COMPONENTE = -20")), QStringLiteral("0"));
 }
 
 TEST_F(SituacaoAdministrativaTest, EachMoveIsARightOfItsOwn)
@@ -107,10 +107,10 @@ TEST_F(SituacaoAdministrativaTest, EachUseIsLogged)
         SCOPED_TRACE(c.evento);
         commercial::GravaLogSituacaoAdministrativa(c.s, c.registro, 5);
         const QString onde = QStringLiteral(" from MOV_LOG_CONTROLE where ID_LOG_REGISTRO = ") + QString::number(c.registro);
-        EXPECT_EQ(le(QStringLiteral("select ID_LOG_EVENTO") + onde), QLatin1String(c.evento));
-        EXPECT_EQ(le(QStringLiteral("select ID_LOG_USUARIO") + onde), QStringLiteral("5"));
-        EXPECT_EQ(le(QStringLiteral("select DS_LOG_OBSERVACAO") + onde), QString::fromUtf8(c.observacao));
-        EXPECT_EQ(le(QStringLiteral("select NM_EVENTO from FIX_LOG_EVENTO where ID_LOG_EVENTO = ") + QLatin1String(c.evento)),
+        EXPECT_EQ(leSituacao(QStringLiteral("select ID_LOG_EVENTO") + onde), QLatin1String(c.evento));
+        EXPECT_EQ(leSituacao(QStringLiteral("select ID_LOG_USUARIO") + onde), QStringLiteral("5"));
+        EXPECT_EQ(leSituacao(QStringLiteral("select DS_LOG_OBSERVACAO") + onde), QString::fromUtf8(c.observacao));
+        EXPECT_EQ(leSituacao(QStringLiteral("select NM_EVENTO from FIX_LOG_EVENTO where ID_LOG_EVENTO = ") + QLatin1String(c.evento)),
                   QString::fromUtf8(c.observacao));
     }
 }
@@ -122,7 +122,7 @@ TEST_F(SituacaoAdministrativaTest, TheLogJoinsTheMovesWorkAndGoesWithItsRollback
         c.IBTransaction.start();
     commercial::GravaLogSituacaoAdministrativa(SituacaoAdministrativa::Aberto, 903, 0, &c.IBTransaction);
     c.IBTransaction.rollback();
-    EXPECT_EQ(le(QStringLiteral("select count(*) from MOV_LOG_CONTROLE where ID_LOG_REGISTRO = 903")), QStringLiteral("0"));
+    EXPECT_EQ(leSituacao(QStringLiteral("select count(*) from MOV_LOG_CONTROLE where ID_LOG_REGISTRO = 903")), QStringLiteral("0"));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 
 namespace {
 
-QString um(const QString& sql)
+QString umBotoes(const QString& sql)
 {
     auto& c = shared::mainConnection();
     platform::db::Transaction tr(&c.IBDezeridi);
@@ -73,8 +73,8 @@ TEST_F(TabelaPrecoPessoaBotoes, EstadosEExclusaoPeloCadastro)
 
     responde(platform::ui::Yes);
     clica(excluir);
-    EXPECT_EQ(um("select ID_TABELA_PRECO from CAD_PESSOA where ID_PESSOA = 61"), QString());
-    EXPECT_EQ(um("select count(*) from TAB_TABELA_PRECO where ID_TABELA_PRECO = 70"), QStringLiteral("0"));
+    EXPECT_EQ(umBotoes("select ID_TABELA_PRECO from CAD_PESSOA where ID_PESSOA = 61"), QString());
+    EXPECT_EQ(umBotoes("select count(*) from TAB_TABELA_PRECO where ID_TABELA_PRECO = 70"), QStringLiteral("0"));
     // The register shows the person without a table again.
     EXPECT_TRUE(criar->isEnabled());
     EXPECT_FALSE(excluir->isEnabled());

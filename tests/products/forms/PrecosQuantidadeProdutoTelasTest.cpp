@@ -25,7 +25,7 @@ using platform::db::DataSetState;
 using platform::ui::Script;
 using testsupport::dec;
 
-QString um(const QString& sql)
+QString umQuantidade(const QString& sql)
 {
     auto& c = shared::mainConnection();
     platform::db::Transaction tr(&c.IBDezeridi);
@@ -39,7 +39,7 @@ QString um(const QString& sql)
 }
 
 // Types into an edit and leaves it, as a user does.
-void digita(QLineEdit* edit, const char* texto)
+void digitaQuantidade(QLineEdit* edit, const char* texto)
 {
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
@@ -91,7 +91,7 @@ protected:
     TfrmPrecoProQuantidade* dialogo() const { return qobject_cast<TfrmPrecoProQuantidade*>(aba->dialogo()); }
     QString linhas() const
     {
-        return um(QStringLiteral("select list(QT_MINIMA || '/' || PC_VENDA || '/' || PO_DESCONTO || '/' || cast(VL_MARKUP as numeric(9, 6)), ';') from "
+        return umQuantidade(QStringLiteral("select list(QT_MINIMA || '/' || PC_VENDA || '/' || PO_DESCONTO || '/' || cast(VL_MARKUP as numeric(9, 6)), ';') from "
                                  "(select * from CAD_PRODUTO_PRECO_QTD where ID_PRODUTO = 81 order by QT_MINIMA)"));
     }
 
@@ -101,7 +101,7 @@ protected:
 TEST_F(PrecosQuantidadeTelas, ListaSemLinhasVaziasESomenteLeitura)
 {
     EXPECT_EQ(aba->lista().recordCount(), 1) << "the empty row 83 is removed as the list is read";
-    EXPECT_EQ(um(QStringLiteral("select count(*) from CAD_PRODUTO_PRECO_QTD where ID_PRODUTO_PRECO_QTD = 83")), QStringLiteral("0"));
+    EXPECT_EQ(umQuantidade(QStringLiteral("select count(*) from CAD_PRODUTO_PRECO_QTD where ID_PRODUTO_PRECO_QTD = 83")), QStringLiteral("0"));
     EXPECT_TRUE(aba->btnIncluirPrecoQtd->isEnabled());
     EXPECT_TRUE(aba->btnAlterarPrecoQtd->isEnabled());
     aba->setSomenteLeitura(true);
@@ -126,8 +126,8 @@ TEST_F(PrecosQuantidadeTelas, IncluiPeloDialogoEFecharGrava)
     auto& ds = dmProdutos->IBQ_ProdutoPrecoQtd;
     ASSERT_EQ(ds.state(), DataSetState::Insert);
     EXPECT_EQ(ds.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger(), 81);
-    digita(d->edtQtdeMinima, "20");
-    digita(d->edtDesconto, "15");
+    digitaQuantidade(d->edtQtdeMinima, "20");
+    digitaQuantidade(d->edtDesconto, "15");
     EXPECT_EQ(ds.fieldByName(QStringLiteral("PC_VENDA")).asDecimal(), dec("85"));
     EXPECT_DOUBLE_EQ(ds.fieldByName(QStringLiteral("VL_MARKUP")).asDouble(), 2.125);
     d->close();
@@ -135,7 +135,7 @@ TEST_F(PrecosQuantidadeTelas, IncluiPeloDialogoEFecharGrava)
     EXPECT_EQ(dialogo(), nullptr);
     EXPECT_EQ(linhas(), QStringLiteral("10/90.0000/10.00/2.250000;20/85.0000/15.00/2.125000"));
     EXPECT_EQ(aba->lista().recordCount(), 2);
-    EXPECT_GT(um(QStringLiteral("select max(ID_PRODUTO_PRECO_QTD) from CAD_PRODUTO_PRECO_QTD")).toInt(), 83)
+    EXPECT_GT(umQuantidade(QStringLiteral("select max(ID_PRODUTO_PRECO_QTD) from CAD_PRODUTO_PRECO_QTD")).toInt(), 83)
         << "the key comes from the generator";
 }
 
@@ -150,7 +150,7 @@ TEST_F(PrecosQuantidadeTelas, AlteraPeloDialogoESalva)
     auto& ds = dmProdutos->IBQ_ProdutoPrecoQtd;
     ASSERT_EQ(ds.state(), DataSetState::Edit);
     EXPECT_EQ(ds.fieldByName(QStringLiteral("ID_PRODUTO_PRECO_QTD")).asInteger(), 82);
-    digita(d->edtMarkup, "2");
+    digitaQuantidade(d->edtMarkup, "2");
     EXPECT_EQ(ds.fieldByName(QStringLiteral("PC_VENDA")).asDecimal(), dec("80"));
     EXPECT_EQ(ds.fieldByName(QStringLiteral("PO_DESCONTO")).asDecimal(), dec("20"));
     clica(mw->bttSalvar);

@@ -26,7 +26,7 @@ namespace {
 using platform::db::DataSetState;
 using platform::ui::Script;
 
-QString um(const QString& sql)
+QString umPessoa(const QString& sql)
 {
     auto& c = shared::mainConnection();
     platform::db::Transaction tr(&c.IBDezeridi);
@@ -117,12 +117,12 @@ TEST_F(TabelaPrecoPessoaTelas, CriaTabelaPrecificaProdutoERemove)
     const QStringList ditas = testsupport::mensagens();
     EXPECT_TRUE(ditas.contains(QStringLiteral("Informe o Nome da Tabela"))) << ditas.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(ditas.contains(QStringLiteral("Já existe uma tabela de preço com este nome")));
-    const QString tabela = um(QStringLiteral("select ID_TABELA_PRECO from TAB_TABELA_PRECO where DS_TABELA_PRECO = 'TABELA DO 65'"));
+    const QString tabela = umPessoa(QStringLiteral("select ID_TABELA_PRECO from TAB_TABELA_PRECO where DS_TABELA_PRECO = 'TABELA DO 65'"));
     ASSERT_FALSE(tabela.isEmpty());
     EXPECT_GT(tabela.toInt(), 64);
-    EXPECT_EQ(um(QStringLiteral("select ST_TABELA_ATIVA from TAB_TABELA_PRECO where ID_TABELA_PRECO = ") + tabela),
+    EXPECT_EQ(umPessoa(QStringLiteral("select ST_TABELA_ATIVA from TAB_TABELA_PRECO where ID_TABELA_PRECO = ") + tabela),
               QStringLiteral("S"));
-    EXPECT_EQ(um(QStringLiteral("select ID_TABELA_PRECO from CAD_PESSOA where ID_PESSOA = 65")), tabela);
+    EXPECT_EQ(umPessoa(QStringLiteral("select ID_TABELA_PRECO from CAD_PESSOA where ID_PESSOA = 65")), tabela);
     EXPECT_EQ(DmDezeridi->IBQ_Pessoas.state(), DataSetState::Browse);
     EXPECT_FALSE(botao("btnCriarTabelaPreco")->isEnabled());
     EXPECT_TRUE(botao("btnIncluirTabelaPreco")->isEnabled());
@@ -148,9 +148,9 @@ TEST_F(TabelaPrecoPessoaTelas, CriaTabelaPrecificaProdutoERemove)
     emit precos->edtPreco->editingFinished();
     clica(mw->bttSalvar);
     EXPECT_EQ(dmProdutos->IBQ_Tabela_Preco_Produto.state(), DataSetState::Browse);
-    EXPECT_EQ(um(QStringLiteral("select VL_PRECO from TAB_PRECO_TABELA where ID_PRODUTO = 66 and ID_TABELA_PRECO = ") + tabela),
+    EXPECT_EQ(umPessoa(QStringLiteral("select VL_PRECO from TAB_PRECO_TABELA where ID_PRODUTO = 66 and ID_TABELA_PRECO = ") + tabela),
               QStringLiteral("12,3456"));
-    EXPECT_EQ(um(QStringLiteral("select ST_ATIVO from TAB_PRECO_TABELA where ID_PRODUTO = 66")), QStringLiteral("S"));
+    EXPECT_EQ(umPessoa(QStringLiteral("select ST_ATIVO from TAB_PRECO_TABELA where ID_PRODUTO = 66")), QStringLiteral("S"));
     clica(mw->bttFechar);
     QApplication::processEvents();
     testsupport::liberaFechadas();
@@ -171,10 +171,10 @@ TEST_F(TabelaPrecoPessoaTelas, CriaTabelaPrecificaProdutoERemove)
     // The table, used by this person alone, goes with the link.
     Script::queueAnswer(platform::ui::Yes);
     clica(botao("btnExcluirTabelaPreco"));
-    EXPECT_EQ(um(QStringLiteral("select ID_TABELA_PRECO from CAD_PESSOA where ID_PESSOA = 65")), QString());
-    EXPECT_EQ(um(QStringLiteral("select count(*) from TAB_TABELA_PRECO where ID_TABELA_PRECO = ") + tabela),
+    EXPECT_EQ(umPessoa(QStringLiteral("select ID_TABELA_PRECO from CAD_PESSOA where ID_PESSOA = 65")), QString());
+    EXPECT_EQ(umPessoa(QStringLiteral("select count(*) from TAB_TABELA_PRECO where ID_TABELA_PRECO = ") + tabela),
               QStringLiteral("0"));
-    EXPECT_EQ(um(QStringLiteral("select count(*) from TAB_PRECO_TABELA where ID_TABELA_PRECO = ") + tabela),
+    EXPECT_EQ(umPessoa(QStringLiteral("select count(*) from TAB_PRECO_TABELA where ID_TABELA_PRECO = ") + tabela),
               QStringLiteral("0"))
         << "its prices go with it";
     EXPECT_TRUE(botao("btnCriarTabelaPreco")->isEnabled());
@@ -187,8 +187,8 @@ TEST_F(TabelaPrecoPessoaTelas, DesistirDaCriacaoDeixaAPessoaSemTabela)
         return int(QDialog::Rejected);
     });
     clica(botao("btnCriarTabelaPreco"));
-    EXPECT_EQ(um(QStringLiteral("select ID_TABELA_PRECO from CAD_PESSOA where ID_PESSOA = 65")), QString());
-    EXPECT_EQ(um(QStringLiteral("select count(*) from TAB_TABELA_PRECO where DS_TABELA_PRECO = 'CLIENTE65'")),
+    EXPECT_EQ(umPessoa(QStringLiteral("select ID_TABELA_PRECO from CAD_PESSOA where ID_PESSOA = 65")), QString());
+    EXPECT_EQ(umPessoa(QStringLiteral("select count(*) from TAB_TABELA_PRECO where DS_TABELA_PRECO = 'CLIENTE65'")),
               QStringLiteral("0"));
     EXPECT_NE(dmProdutos->IBQ_Tabela_Preco.state(), DataSetState::Insert);
     EXPECT_TRUE(botao("btnCriarTabelaPreco")->isEnabled());

@@ -26,7 +26,7 @@ namespace {
 using platform::db::DataSetState;
 using platform::ui::Script;
 
-QString um(const QString& sql)
+QString umProduto(const QString& sql)
 {
     auto& c = shared::mainConnection();
     platform::db::Transaction tr(&c.IBDezeridi);
@@ -92,7 +92,7 @@ protected:
     static platform::db::DataSet& linhas() { return dmProdutos->IBQ_Tabela_Preco_Produto; }
     static QString diasDeValidade(int id)
     {
-        return um(QStringLiteral("select DT_VALIDADE_PRECO - current_date from TAB_PRECO_TABELA where ID_PRECO_TABELA = ") +
+        return umProduto(QStringLiteral("select DT_VALIDADE_PRECO - current_date from TAB_PRECO_TABELA where ID_PRECO_TABELA = ") +
                   QString::number(id));
     }
 
@@ -114,7 +114,7 @@ TEST_F(TabelaPrecoProdutoTelas, PrimeiraPaginaMostraValidadeERecusaDuplicarSemPr
         << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
     EXPECT_NE(linhas().state(), DataSetState::Insert);
     clica(mw->bttCancelar);
-    EXPECT_EQ(um(QStringLiteral("select count(*) from TAB_PRECO_TABELA")), QStringLiteral("2"));
+    EXPECT_EQ(umProduto(QStringLiteral("select count(*) from TAB_PRECO_TABELA")), QStringLiteral("2"));
 
     // A copy waits in insert with the row's values; an unsaved row copies nothing.
     Script::clearShown();
@@ -156,7 +156,7 @@ TEST_F(TabelaPrecoProdutoTelas, RenovaUmPrecoEDepoisOLote)
     EXPECT_TRUE(testsupport::mensagens().contains(QStringLiteral("Lote de preço validado com sucesso")));
     EXPECT_EQ(diasDeValidade(74), QStringLiteral("60"));
     EXPECT_EQ(diasDeValidade(75), QStringLiteral("60"));
-    EXPECT_EQ(um(QStringLiteral("select VL_PRECO from TAB_PRECO_TABELA where ID_PRECO_TABELA = 75")), QStringLiteral("130"));
+    EXPECT_EQ(umProduto(QStringLiteral("select VL_PRECO from TAB_PRECO_TABELA where ID_PRECO_TABELA = 75")), QStringLiteral("130"));
 }
 
 TEST_F(TabelaPrecoProdutoTelas, ReajusteSugeridoRecusadoEDepoisAplicado)
@@ -172,13 +172,13 @@ TEST_F(TabelaPrecoProdutoTelas, ReajusteSugeridoRecusadoEDepoisAplicado)
 
     responde(platform::ui::No);
     clica(tela->btnAtualizarPrecoProduto);
-    EXPECT_EQ(um(QStringLiteral("select VL_PRECO from TAB_PRECO_TABELA where ID_PRECO_TABELA = 74")), QStringLiteral("120"));
+    EXPECT_EQ(umProduto(QStringLiteral("select VL_PRECO from TAB_PRECO_TABELA where ID_PRECO_TABELA = 74")), QStringLiteral("120"));
 
     responde(platform::ui::Yes);
     clica(tela->btnAtualizarPrecoProduto);
     EXPECT_TRUE(testsupport::mensagens().contains(QStringLiteral("O Preço do Produto foi atualizado com sucesso")));
-    EXPECT_EQ(um(QStringLiteral("select VL_PRECO from TAB_PRECO_TABELA where ID_PRECO_TABELA = 74")), QStringLiteral("144"));
-    EXPECT_EQ(um(QStringLiteral("select VL_ULTIMO_PRECO from TAB_PRECO_TABELA where ID_PRECO_TABELA = 74")),
+    EXPECT_EQ(umProduto(QStringLiteral("select VL_PRECO from TAB_PRECO_TABELA where ID_PRECO_TABELA = 74")), QStringLiteral("144"));
+    EXPECT_EQ(umProduto(QStringLiteral("select VL_ULTIMO_PRECO from TAB_PRECO_TABELA where ID_PRECO_TABELA = 74")),
               QStringLiteral("120"));
     EXPECT_EQ(diasDeValidade(74), QStringLiteral("30"));
     EXPECT_EQ(tela->edVlrUltReajuste->text(), QStringLiteral("20,00"));

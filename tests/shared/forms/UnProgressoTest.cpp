@@ -31,7 +31,7 @@ const Window kWindows[] = {
 };
 
 // Runs the frees the event loop would run after a close.
-void flushDeletes()
+void flushDeletesProgresso()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -51,7 +51,7 @@ protected:
     {
         FechaProgresso();
         FechaProgressoGeral();
-        flushDeletes();
+        flushDeletesProgresso();
     }
     const Window& w() const { return GetParam(); }
 };
@@ -184,7 +184,7 @@ TEST_P(UnProgressoTest, FechaFreesTheWindowAndCanBeRepeated)
     EXPECT_EQ(w().current(), nullptr);
     ASSERT_FALSE(window.isNull());  // freed by the event loop, not inside the close
     EXPECT_FALSE(window->isVisible());
-    flushDeletes();
+    flushDeletesProgresso();
     EXPECT_TRUE(window.isNull());
 
     // A process's clean-up that runs twice, or steps after the close.
@@ -207,7 +207,7 @@ TEST_P(UnProgressoTest, UserClosingTheWindowMidProcessIsHarmless)
             EXPECT_EQ(w().current(), nullptr);
         }
         if (record == 6)
-            flushDeletes();  // the window may be freed while the process still runs
+            flushDeletesProgresso();  // the window may be freed while the process still runs
         w().incrementa();
         if (record == 7)
             w().inicia("Aguarde ...", "Segunda etapa", "", 0, 5);
@@ -234,7 +234,7 @@ TEST_P(UnProgressoTest, MostraAgainReplacesTheShownWindow)
     ASSERT_NE(second.data(), nullptr);
     EXPECT_NE(second.data(), first.data());
     EXPECT_EQ(second->windowTitle(), QString::fromLatin1(w().name));
-    flushDeletes();
+    flushDeletesProgresso();
     EXPECT_TRUE(first.isNull());  // nothing is left on screen with no way to close it
     EXPECT_EQ(liveWindowsNamed(w().name), 1);
 
@@ -269,7 +269,7 @@ TEST(UnProgressoTwoWindows, BothWindowsRunSideBySideIndependently)
     IncrementaProgresso();
     EXPECT_EQ(frmProgresso()->ggProgresso->progress(), 3);
     FechaProgresso();
-    flushDeletes();
+    flushDeletesProgresso();
     EXPECT_EQ(frmProgresso(), nullptr);
 }
 

@@ -39,9 +39,9 @@ const QString kInterno = QStringLiteral("Exclusão não permitida. Registro nece
 
 // A register screen as the base register form will be: two pages over the
 // dataset, bound to the toolbar.
-class CadastroTeste : public QWidget, public shell::RegisterForm {
+class CadastroClasse : public QWidget, public shell::RegisterForm {
 public:
-    explicit CadastroTeste(DataSet& ds)
+    explicit CadastroClasse(DataSet& ds)
     {
         setObjectName(QStringLiteral("frmCadastroTeste"));
         setWindowTitle(kCaption);
@@ -88,14 +88,14 @@ platform::db::ConnectOptions esperaCurta()
 }
 
 // Another workstation: its own attachment and transaction on the same database.
-struct OutraEstacao {
-    explicit OutraEstacao(const QString& path)
+struct EstacaoClasse {
+    explicit EstacaoClasse(const QString& path)
     {
         db.setDatabaseName(path);
         db.setOptions(esperaCurta());
         db.setDefaultTransaction(&tr);
     }
-    ~OutraEstacao()
+    ~EstacaoClasse()
     {
         if (tr.active())
             tr.rollback();
@@ -163,7 +163,7 @@ protected:
     {
         DatabaseSuite::SetUp();
         shared::mainConnection().IBDezeridi.setOptions(esperaCurta());
-        OutraEstacao setup(databasePath());
+        EstacaoClasse setup(databasePath());
         for (const char* sql : {
                  "delete from T_USO_TESTE", "delete from T_CAD_TESTE", "delete from T_GRUPO_TESTE",
                  "insert into T_GRUPO_TESTE values (1, 'Grupo')",
@@ -189,7 +189,7 @@ protected:
         ds->addField(campo("ID_GRUPO", FieldType::Integer));
 
         mw = std::make_unique<TfrmMenuPrincipal>();
-        form = new CadastroTeste(*ds);
+        form = new CadastroClasse(*ds);
         mw->AbreFilhoMDI(form);
         mw->dsAtual = &form->dsPadrao;
         mw->mywhere = QStringLiteral("where ST_ATIVO = 'S'");
@@ -226,7 +226,7 @@ protected:
 
     std::unique_ptr<DataSet> ds;
     std::unique_ptr<TfrmMenuPrincipal> mw;
-    CadastroTeste* form = nullptr;
+    CadastroClasse* form = nullptr;
 };
 
 TEST_F(ClassePrincipalTest, AdicionaIDDrawsFromTheTablesGeneratorPastKeysWrittenByHand)
@@ -243,7 +243,7 @@ TEST_F(ClassePrincipalTest, AdicionaIDDrawsFromTheTablesGeneratorPastKeysWritten
     int anterior = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        OutraEstacao outraEstacao(databasePath());
+        EstacaoClasse outraEstacao(databasePath());
         int maior = anterior;
         for (int k : row.keys) {
             outraEstacao.exec(QStringLiteral("insert into T_CHAVE_TESTE values (%1)").arg(k));
@@ -293,7 +293,7 @@ TEST_F(ClassePrincipalTest, CancelarDropsTheChangeAndRereadsTheRecord)
     ASSERT_TRUE(ds->locate(QStringLiteral("ID_CAD"), 1));
     ds->edit();
     ds->setFieldValue(QStringLiteral("NM_CAD"), QStringLiteral("Alterado"));
-    OutraEstacao outraEstacao(databasePath());
+    EstacaoClasse outraEstacao(databasePath());
     outraEstacao.exec(QStringLiteral("update T_CAD_TESTE set NM_CAD = 'Um de outra estação' where ID_CAD = 1"));
     outraEstacao.tr.commit();
 
@@ -343,7 +343,7 @@ TEST_F(ClassePrincipalTest, ExcluirRefusesInternalAndReferencedRecordsAndDeletes
 
 TEST_F(ClassePrincipalTest, AFailedDeleteOtherThanAReferenceIsReportedAndTheRecordComesBack)
 {
-    OutraEstacao outraEstacao(databasePath());
+    EstacaoClasse outraEstacao(databasePath());
     outraEstacao.exec(QStringLiteral("update T_CAD_TESTE set NM_CAD = 'Em uso' where ID_CAD = 2"));  // holds the row
 
     ASSERT_TRUE(ds->locate(QStringLiteral("ID_CAD"), 2));
@@ -364,7 +364,7 @@ TEST_F(ClassePrincipalTest, AFailedDeleteOtherThanAReferenceIsReportedAndTheReco
 
 TEST_F(ClassePrincipalTest, AFailedSaveIsReportedAndKeepsTheTypedValuesForAnotherSave)
 {
-    auto outraEstacao = std::make_unique<OutraEstacao>(databasePath());
+    auto outraEstacao = std::make_unique<EstacaoClasse>(databasePath());
     outraEstacao->exec(QStringLiteral("update T_CAD_TESTE set NM_CAD = 'Em uso' where ID_CAD = 2"));
 
     ASSERT_TRUE(ds->locate(QStringLiteral("ID_CAD"), 2));
@@ -401,7 +401,7 @@ TEST_F(ClassePrincipalTest, ARowChangedByAnotherWorkstationIsRefusedAndKeepsTheT
         ASSERT_TRUE(ds->locate(QStringLiteral("ID_CAD"), 2));
         const QString outroNome = QStringLiteral("Da outra estação, ") + QLatin1String(row.name);
         {
-            OutraEstacao outraEstacao(databasePath());
+            EstacaoClasse outraEstacao(databasePath());
             outraEstacao.exec(QStringLiteral("update T_CAD_TESTE set NM_CAD = '%1' where ID_CAD = 2").arg(outroNome));
             outraEstacao.tr.commit();
         }
@@ -439,7 +439,7 @@ TEST_F(ClassePrincipalTest, ANewKeyTakenByAnotherWorkstationFailsClearlyAndTheNe
         SCOPED_TRACE(row.name);
         // The key the save is about to draw.
         const int taken = outra(QStringLiteral("select gen_id(GEN_T_CAD_TESTE_ID, 0) + 1 from rdb$database")).toInt();
-        OutraEstacao outraEstacao(databasePath());
+        EstacaoClasse outraEstacao(databasePath());
         // The other workstation inserts the same key after ours was read.
         ds->BeforePost = [&](DataSet&) {
             outraEstacao.exec(QStringLiteral("insert into T_CAD_TESTE values (%1, 'Da outra estação', 'S', 1)").arg(taken));
@@ -484,12 +484,12 @@ TEST_F(ClassePrincipalTest, ASaveThatFailsLeavesNoChangeLogRow)
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         {
-            OutraEstacao limpeza(databasePath());
+            EstacaoClasse limpeza(databasePath());
             limpeza.exec(QStringLiteral("delete from MOV_LOG_CONTROLE"));
             limpeza.tr.commit();
         }
         const int livre = outra(QStringLiteral("select gen_id(GEN_T_CAD_TESTE_ID, 0) + 1 from rdb$database")).toInt();
-        OutraEstacao outraEstacao(databasePath());
+        EstacaoClasse outraEstacao(databasePath());
         bool tomarChave = row.keyTaken;
         ds->BeforePost = [&](DataSet& d) {
             GravaLogControle(21, 7, d.fieldByName(QStringLiteral("ID_CAD")).asInteger(), 0, QDateTime(),
@@ -593,7 +593,7 @@ TEST_F(ClassePrincipalTest, MovingWhileEditingSavesAsksOrStays)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        OutraEstacao outraEstacao(databasePath());
+        EstacaoClasse outraEstacao(databasePath());
         outraEstacao.exec(QStringLiteral("update T_CAD_TESTE set NM_CAD = 'Um' where ID_CAD = 1"));
         outraEstacao.exec(QStringLiteral("update TAB_PARAMETRO set ST_CONFIRMA_SAIR = '%1'").arg(QLatin1String(row.confirmaSair)));
         outraEstacao.tr.commit();

@@ -25,7 +25,7 @@ using namespace telasteste;
 using testsupport::liberaFechadas;
 using testsupport::mensagens;
 
-const QString kNaoDisponivel = QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema.");
+const QString kNaoDisponivelPainel = QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema.");
 
 // User 30 works in the commercial area; user 31 too, with a product list
 // of his own (restricted). Dates are relative to today.
@@ -125,7 +125,7 @@ TEST_F(PainelControleTela, ThePanelShowsTheUsersCountsAndGivesWayToAnOpenScreen)
     // A shortcut whose screen nobody built says so.
     mw->RxDBGrid1->setCurrentIndex(mw->modeloFazer->index(1, 0));
     mw->RxDBGrid1CellClick();
-    EXPECT_EQ(mensagens(), QStringList{kNaoDisponivel});
+    EXPECT_EQ(mensagens(), QStringList{kNaoDisponivelPainel});
     EXPECT_EQ(mw->MDIChildCount(), 0);
 
     // A screen takes the panel's place; closing the last one brings it back.
@@ -156,7 +156,7 @@ TEST_F(PainelControleTela, TheQuickSearchFindsPersonsAndProductsAndOpensTheirReg
     busca().RxDBGrid3->setCurrentIndex(busca().modeloPessoas->index(1, 0));
     EXPECT_EQ(mw->iIdGrid, 1);
     busca().abrePessoa(busca().IBQ_PesquisaCliente);
-    EXPECT_EQ(mensagens(), QStringList{kNaoDisponivel});
+    EXPECT_EQ(mensagens(), QStringList{kNaoDisponivelPainel});
     EXPECT_EQ(mw->MDIChildCount(), 0);
 
     QStringList pedidos;
