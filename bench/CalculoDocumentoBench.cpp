@@ -161,6 +161,9 @@ void preencheHistorico(Database& db)
                            .arg(kProdutos));
         linha += linhas;
     }
+    // The stock marks of the history folded into the kept figures, as the
+    // stock recalculation of a maintained database leaves them.
+    executa(q, QStringLiteral("execute procedure ESTOQUE_INCORPORA_MARCAS(null)"));
     // The indexes' statistics as a maintained database has them.
     for (const char* indice : {"IX_MOV_NF_COMERCIO_ITEM_NF", "IX_MOV_NF_COMERCIO_ITEM_PROD", "IX_MOV_NF_COMERCIO_DOCUMENTO",
                                "IX_TAB_NCM_NBS_CODIGO", "IX_TAB_PRODUTO_FORNECEDOR_FORN"})
@@ -180,8 +183,10 @@ QString benchDatabase()
         db.setDatabaseName(existente);
         try {
             db.connect();
+            // A history made before the schema's last change is made again.
             const bool completa =
-                conta(db, QStringLiteral("select count(*) from mov_nf_comercio_item where id_nf_comercio = 2")) == kLinhasGrande;
+                platform::db::MigrationRunner().pending(db).isEmpty()
+                && conta(db, QStringLiteral("select count(*) from mov_nf_comercio_item where id_nf_comercio = 2")) == kLinhasGrande;
             if (completa)
                 preencheConfiguracoes(db);
             db.disconnect();

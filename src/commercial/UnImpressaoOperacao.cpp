@@ -15,6 +15,7 @@
 #include "shared/UnFuncaoQuorvel.h"
 #include "shared/UnValoresNatureza.h"
 #include "shared/UnValoresPessoa.h"
+#include "shell/UnNumDocumento.h"
 #include "platform/db/Error.h"
 
 #include <QDate>
@@ -140,28 +141,6 @@ Vezes vezesDoModelo(const QString& m)
     if (m == QLatin1String("SEM"))
         return Vezes::SemImpressao;
     return Vezes::Nenhuma;
-}
-
-// Takes the next number of the company, print model and series (the
-// series compared trimmed, the key's first row, as printing has always
-// taken it) on `tr`, leaving the row holding the one after; 0 when no row
-// or its next number is 0. Held by `tr` until it ends.
-int TomaProximoNumero(platform::db::Transaction& tr, int empresa, int modelo, const QString& serie)
-{
-    Query q(&shared::mainConnection().IBDezeridi, &tr);
-    q.setSql(QStringLiteral("update TAB_NUM_DOCUMENTO set NO_PROXIMO_NUM = NO_PROXIMO_NUM + 1"
-                            " where ID_NUM_DOCUMENTO = (select first 1 ID_NUM_DOCUMENTO from TAB_NUM_DOCUMENTO"
-                            " where ID_EMPRESA = :empresa and ID_MODELO_DOC = :modelo"
-                            " and coalesce(trim(DS_SERIE_NF), '') = :serie order by ID_NUM_DOCUMENTO)"
-                            " and NO_PROXIMO_NUM <> 0"
-                            " returning old.NO_PROXIMO_NUM"));
-    q.setParam(QStringLiteral("empresa"), empresa);
-    q.setParam(QStringLiteral("modelo"), modelo);
-    q.setParam(QStringLiteral("serie"), serie.trimmed());
-    q.open();
-    const int numero = q.eof() ? 0 : q.field(0).asInteger();
-    q.close();
-    return numero;
 }
 
 // The print's working state, shared by its steps.
@@ -461,7 +440,8 @@ struct Impressao {
         for (int tentativa = 1;; ++tentativa) {
             try {
                 SalvaOperacao(dm, [&](platform::db::Transaction& tr) {
-                    const int numero = TomaProximoNumero(tr, empresa, idModeloTipo, serie());
+                    Query numeracao(&shared::mainConnection().IBDezeridi, &tr);
+                    const int numero = shell::TomaProximoNumero(numeracao, empresa, idModeloTipo, serie());
                     if (numero == 0)
                         aborta(QStringLiteral("Este documento não pode ser impresso.\rInforme o próximo número na tabela "
                                               "de numeração de documentos."),

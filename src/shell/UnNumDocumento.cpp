@@ -12,24 +12,28 @@ namespace shell {
 // conflict when that one commits; the next try (inShortTransaction) reads
 // the committed row.
 
+int TomaProximoNumero(platform::db::Query& q, int empresa, int modelo, const QString& serie)
+{
+    // The first row of the key, as printing has always taken it.
+    q.setSql(QStringLiteral("update TAB_NUM_DOCUMENTO set NO_PROXIMO_NUM = NO_PROXIMO_NUM + 1"
+                            " where ID_NUM_DOCUMENTO = (select first 1 ID_NUM_DOCUMENTO from TAB_NUM_DOCUMENTO"
+                            " where ID_EMPRESA = :empresa and ID_MODELO_DOC = :modelo"
+                            " and coalesce(trim(DS_SERIE_NF), '') = :serie order by ID_NUM_DOCUMENTO)"
+                            " and NO_PROXIMO_NUM <> 0"
+                            " returning old.NO_PROXIMO_NUM"));
+    q.setParam(QStringLiteral("empresa"), empresa);
+    q.setParam(QStringLiteral("modelo"), modelo);
+    q.setParam(QStringLiteral("serie"), serie.trimmed());
+    q.open();
+    const int numero = q.eof() ? 0 : q.field(0).asInteger();
+    q.close();
+    return numero;
+}
+
 int ReservaProximoNumero(int empresa, int modelo, const QString& serie, platform::db::Database& conexao)
 {
-    return platform::db::inShortTransaction(conexao, [&](platform::db::Query& q) {
-        // The first row of the key, as printing has always taken it.
-        q.setSql(QStringLiteral("update TAB_NUM_DOCUMENTO set NO_PROXIMO_NUM = NO_PROXIMO_NUM + 1"
-                                " where ID_NUM_DOCUMENTO = (select first 1 ID_NUM_DOCUMENTO from TAB_NUM_DOCUMENTO"
-                                " where ID_EMPRESA = :empresa and ID_MODELO_DOC = :modelo"
-                                " and coalesce(trim(DS_SERIE_NF), '') = :serie order by ID_NUM_DOCUMENTO)"
-                                " and NO_PROXIMO_NUM <> 0"
-                                " returning old.NO_PROXIMO_NUM"));
-        q.setParam(QStringLiteral("empresa"), empresa);
-        q.setParam(QStringLiteral("modelo"), modelo);
-        q.setParam(QStringLiteral("serie"), serie.trimmed());
-        q.open();
-        const int numero = q.eof() ? 0 : q.field(0).asInteger();
-        q.close();
-        return numero;
-    });
+    return platform::db::inShortTransaction(
+        conexao, [&](platform::db::Query& q) { return TomaProximoNumero(q, empresa, modelo, serie); });
 }
 
 int ReservaProximoNumero(int empresa, int modelo, const QString& serie)

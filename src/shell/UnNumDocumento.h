@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Connection.h"
+#include "platform/db/Query.h"
 
 #include <QString>
 
@@ -18,6 +19,9 @@ namespace shell {
 // row is then left as it is).
 int ReservaProximoNumero(int empresa, int modelo, const QString& serie, platform::db::Database& conexao);
 int ReservaProximoNumero(int empresa, int modelo, const QString& serie);
+// The same step on the caller's transaction (the query's), for a number
+// taken inside a larger unit of work: the row stays held until it ends.
+int TomaProximoNumero(platform::db::Query& q, int empresa, int modelo, const QString& serie);
 
 // Gives a reserved number back: the row goes back to `numero` only while it
 // still holds `numero` + 1 (no other workstation reserved after it), in a
