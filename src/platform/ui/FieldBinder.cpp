@@ -236,9 +236,8 @@ void FieldBinder::bind(QLineEdit* edit, const QString& field, TextKind kind)
         const bool active = ds && ds->active() && ds->fieldIndex(field) >= 0;
         const db::FieldDef* def = active ? ds->findFieldDef(field) : nullptr;
         edit->setText(active ? editorText(def, kind, ds->fieldByName(field).value()) : QString());
-        // A masked document or CEP is longer than what the field keeps.
-        if (def && def->size > 0 && !def->isNumeric() && kind == TextKind::Automatic && def->editMask.isEmpty())
-            edit->setMaxLength(def->size);
+        if (const int length = active ? editorMaxLength(def, kind) : 0; length > 0)
+            edit->setMaxLength(length);
         edit->setReadOnly(!active || (def && def->readOnly) || raw->locked);
     };
     b->commit = [this, edit, field, kind] {

@@ -4,6 +4,7 @@
 #include "platform/ui/DataSetModel.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -261,6 +262,19 @@ TypedValue readTypedText(const db::FieldDef* def, TextKind kind, const QString& 
     if (!def->editMask.isEmpty())
         return {QVariant(unmaskedText(def->editMask, text)), {}};
     return {QVariant(text), {}};
+}
+
+int editorMaxLength(const db::FieldDef* def, TextKind kind)
+{
+    if (kind == TextKind::CpfCnpj)
+        return 18;  // "12.345.678/0001-90"
+    if (kind == TextKind::Cep)
+        return 10;  // "01.310-100"
+    if (!def || def->size <= 0 || def->isNumeric() || def->type == db::FieldType::Date || def->type == db::FieldType::Timestamp)
+        return 0;
+    if (!def->editMask.isEmpty())
+        return std::max(def->size, int(editMaskOf(def->editMask).pattern.size()));
+    return def->size;
 }
 
 QString editorText(const db::FieldDef* def, TextKind kind, const QVariant& value)

@@ -36,6 +36,10 @@ TypedValue readTypedText(const db::FieldDef* def, TextKind kind, const QString& 
 // field's edit mask.
 QString editorText(const db::FieldDef* def, TextKind kind, const QVariant& value);
 
+// How many characters an editor of the field takes: the field's size for
+// text, room for the mask's literals where there is a mask; 0 for no limit.
+int editorMaxLength(const db::FieldDef* def, TextKind kind);
+
 // The check digits of a CPF (11 digits) or CNPJ (14 characters, upper
 // case). The program installs the system's check at start-up; without one
 // only the form (digits, length) is checked.

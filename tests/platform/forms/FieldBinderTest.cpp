@@ -247,4 +247,32 @@ TEST_F(FieldBinderTest, CorrectedTextIsTakenAndARefusedOneStopsAnActionOnTheRow)
     EXPECT_EQ(messages(), QStringList());
 }
 
+// A mask the data module gives the field ("...;0": literals out of the
+// field) shows the stored number masked, and a text typed in the mask
+// reaches the field without its literals.
+TEST_F(FieldBinderTest, FieldsEditMaskShowsTheValueMaskedAndKeepsItsLiteralsOutOfTheField)
+{
+    openRow(1);
+    ds->fieldDef(QStringLiteral("NO_CEP")).editMask = QStringLiteral("00000\\-000;0;_");
+    ds->fieldDef(QStringLiteral("NO_DOC")).editMask = QStringLiteral("###.###.###-##;0; ");
+    auto* doc = new QLineEdit;
+    auto* cep = new QLineEdit;
+    window->layout()->addWidget(doc);
+    window->layout()->addWidget(cep);
+    binder->bind(doc, QStringLiteral("NO_DOC"));
+    binder->bind(cep, QStringLiteral("NO_CEP"));
+    EXPECT_EQ(doc->text(), QStringLiteral("529.982.247-25"));
+    EXPECT_EQ(cep->text(), QStringLiteral("01001-000"));
+
+    type(doc, QStringLiteral("123.456.789-09"));
+    type(cep, QStringLiteral("04538133"));
+    postAndApply(*ds, tr);
+    tr.commitRetaining();
+    EXPECT_EQ(stored(QStringLiteral("NO_DOC"), 1), QStringLiteral("12345678909"));
+    EXPECT_EQ(stored(QStringLiteral("NO_CEP"), 1), QStringLiteral("04538133"));
+    EXPECT_EQ(doc->text(), QStringLiteral("123.456.789-09"));
+    EXPECT_EQ(cep->text(), QStringLiteral("04538-133"));
+    EXPECT_EQ(messages(), QStringList());
+}
+
 }  // namespace
