@@ -20,7 +20,7 @@ using platform::ui::TextKind;
 
 namespace {
 
-const char* const kCamposOriginais = "7, 10, 1, '2000-01-01', '2000-01-01 08:00', '52998224725', '01001000'";
+const char* const kOriginalValues = "7, 10, 1, '2000-01-01', '2000-01-01 08:00', '52998224725', '01001000'";
 
 // A register screen over one row of a table with a column of each kind
 // the binder reads: the editors stand in a form with captions, but the
@@ -46,7 +46,7 @@ protected:
     void openRow(int id)
     {
         Query q(&db, &tr);
-        q.setSql(QStringLiteral("insert into T_DIG values (%1, %2)").arg(id).arg(QLatin1String(kCamposOriginais)));
+        q.setSql(QStringLiteral("insert into T_DIG values (%1, %2)").arg(id).arg(QLatin1String(kOriginalValues)));
         q.exec();
         tr.commitRetaining();
 
@@ -128,7 +128,7 @@ protected:
     QLineEdit* outro = nullptr;
 };
 
-struct Digitado {
+struct TypedCase {
     const char* field;
     const char* typed;
     const char* shown;    // what the editor shows once left
@@ -141,7 +141,7 @@ struct Digitado {
 // field keeps its value and a save that finds it writes nothing.
 TEST_F(FieldBinderTest, TypedTextIsReadInTheBrazilianFormOrRefusedWhereItWasTyped)
 {
-    const Digitado cases[] = {
+    const TypedCase cases[] = {
         {"QT_ITEM", "2,5", "2,500", "", "2.500"},
         {"QT_ITEM", "2.5", "2,500", "", "2.500"},
         {"VL_PRECO", "1.234,56", "1.234,56", "", "1234.56"},
@@ -184,7 +184,7 @@ TEST_F(FieldBinderTest, TypedTextIsReadInTheBrazilianFormOrRefusedWhereItWasType
         {"NO_CEP", "0131010", "0131010", "O CEP \"0131010\" do campo CEP não é válido: digite os 8 números.", "01001000"},
     };
     int id = 0;
-    for (const Digitado& c : cases) {
+    for (const TypedCase& c : cases) {
         ++id;
         const QString field = QLatin1String(c.field);
         SCOPED_TRACE(QStringLiteral("%1 <- \"%2\"").arg(field, QString::fromUtf8(c.typed)).toStdString());
