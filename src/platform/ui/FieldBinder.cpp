@@ -1,10 +1,13 @@
 #include "platform/ui/FieldBinder.h"
 
-#include "platform/core/Decimal.h"
+#include "platform/core/Abort.h"
+#include "platform/core/Messages.h"
 #include "platform/ui/DataSetModel.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -61,7 +64,8 @@ void FieldBinder::setReadOnly(const QWidget* scope, bool readOnly)
     for (auto& b : bindings_) {
         if (!b->widget || (b->widget != scope && !scope->isAncestorOf(b->widget)))
             continue;
-        // What was typed before the lock still reaches its field.
+        // What was typed before the lock still reaches its field; a refused
+        // text stays in the editor for the user to see.
         if (readOnly)
             commitIfDirty(*b);
         b->locked = readOnly;
@@ -90,9 +94,15 @@ bool FieldBinder::isReadOnly(const QWidget* editor) const
 
 void FieldBinder::commitAll()
 {
-    for (auto& b : bindings_)
-        if (b->widget)
-            commitIfDirty(*b);
+    for (auto& b : bindings_) {
+        if (!b->widget)
+            continue;
+        const QString refusal = commitIfDirty(*b);
+        if (!refusal.isEmpty()) {
+            tellRefusal(*b, refusal);
+            throw SilentAbort{};
+        }
+    }
 }
 
 void FieldBinder::runOnRow(const std::function<void()>& action)
@@ -107,12 +117,78 @@ void FieldBinder::runOnRow(const std::function<void()>& action)
     refresh();
 }
 
-void FieldBinder::commitIfDirty(Binding& b)
+QString FieldBinder::commitIfDirty(Binding& b)
 {
     if (!b.dirty)
-        return;
+        return QString();
     b.dirty = false;
-    b.commit();
+    try {
+        const QString refusal = b.commit();
+        // A refused text is still a change the field has not taken.
+        b.dirty = !refusal.isEmpty();
+        return refusal;
+    } catch (...) {
+        b.dirty = true;
+        throw;
+    }
+}
+
+void FieldBinder::leave(Binding& b)
+{
+    if (refusing_)
+        return;
+    const bool dirty = b.dirty;
+    const QString refusal = commitIfDirty(b);
+    if (!refusal.isEmpty()) {
+        tellRefusal(b, refusal);
+        return;
+    }
+    // The value taken shows as the field has it ("25" becomes "25,00").
+    db::DataSet* ds = dataSet();
+    if (dirty && b.widget && ds && (ds->state() == DataSetState::Edit || ds->state() == DataSetState::Insert)) {
+        showing_ = true;
+        b.show();
+        showing_ = false;
+    }
+}
+
+void FieldBinder::tellRefusal(Binding& b, const QString& refusal)
+{
+    // The message box takes the focus: the editor's own leaving then is not
+    // a second refusal.
+    refusing_ = true;
+    try {
+        messageBox(refusal, Icon::Warning);
+    } catch (...) {
+        refusing_ = false;
+        throw;
+    }
+    refusing_ = false;
+    if (b.widget)
+        b.widget->setFocus();
+}
+
+QString FieldBinder::fieldName(const QWidget* editor, const QString& field) const
+{
+    // The caption the user sees beside the editor, else the field's label.
+    QString caption;
+    if (editor && editor->window())
+        for (const QLabel* label : editor->window()->findChildren<QLabel*>())
+            if (label->buddy() == editor)
+                caption = label->text();
+    if (caption.isEmpty() && editor && editor->parentWidget())
+        for (const QFormLayout* form : editor->parentWidget()->findChildren<QFormLayout*>())
+            if (const auto* label = qobject_cast<const QLabel*>(form->labelForField(const_cast<QWidget*>(editor))))
+                caption = label->text();
+    caption.remove(QLatin1Char('&'));
+    caption = caption.trimmed();
+    while (caption.endsWith(QLatin1Char(':')) || caption.endsWith(QLatin1Char('*')))
+        caption = caption.chopped(1).trimmed();
+    if (!caption.isEmpty())
+        return caption;
+    db::DataSet* ds = dataSet();
+    const db::FieldDef* def = ds ? ds->findFieldDef(field) : nullptr;
+    return def ? def->displayName() : field;
 }
 
 void FieldBinder::startEdit(Binding& b)
@@ -149,60 +225,30 @@ void FieldBinder::write(const QString& field, const QVariant& value)
     showing_ = false;
 }
 
-QVariant FieldBinder::parseText(const QString& field, const QString& text) const
-{
-    db::DataSet* ds = dataSet();
-    const db::FieldDef* def = ds ? ds->findFieldDef(field) : nullptr;
-    if (text.isEmpty())
-        return QVariant();
-    if (!def)
-        return text;
-    if (def->isNumeric()) {
-        QString t = text.trimmed();
-        t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-        // An exact column takes the typed digits as they are, never through
-        // a binary value.
-        if (def->type == db::FieldType::Numeric) {
-            const std::optional<Decimal> exato = Decimal::parseSql(t);
-            if (!exato)
-                throw db::DatabaseError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
-            return QVariant::fromValue(*exato);
-        }
-        bool ok = false;
-        const double v = t.toDouble(&ok);
-        if (!ok)
-            throw db::DatabaseError(QStringLiteral("'%1' is not a valid floating point value").arg(text));
-        if (def->type == db::FieldType::Integer || def->type == db::FieldType::SmallInt || def->type == db::FieldType::BigInt)
-            return QVariant(qint64(v));
-        return v;
-    }
-    if (def->type == db::FieldType::Date || def->type == db::FieldType::Timestamp) {
-        const QDate d = QDate::fromString(text.trimmed().left(10), QStringLiteral("dd/MM/yyyy"));
-        if (!d.isValid())
-            throw db::DatabaseError(QStringLiteral("'%1' is not a valid date").arg(text));
-        return def->type == db::FieldType::Date ? QVariant(d) : QVariant(QDateTime(d, QTime(0, 0)));
-    }
-    return text;
-}
-
-void FieldBinder::bind(QLineEdit* edit, const QString& field)
+void FieldBinder::bind(QLineEdit* edit, const QString& field, TextKind kind)
 {
     auto b = std::make_unique<Binding>();
     Binding* raw = b.get();
     b->widget = edit;
     b->field = field;
-    b->show = [this, edit, field, raw] {
+    b->show = [this, edit, field, kind, raw] {
         db::DataSet* ds = dataSet();
         const bool active = ds && ds->active() && ds->fieldIndex(field) >= 0;
         const db::FieldDef* def = active ? ds->findFieldDef(field) : nullptr;
-        edit->setText(active ? displayText(def, ds->fieldByName(field).value()) : QString());
-        if (def && def->size > 0 && !def->isNumeric())
-            edit->setMaxLength(def->size);
+        edit->setText(active ? editorText(def, kind, ds->fieldByName(field).value()) : QString());
+        if (const int length = active ? editorMaxLength(def, kind) : 0; length > 0)
+            edit->setMaxLength(length);
         edit->setReadOnly(!active || (def && def->readOnly) || raw->locked);
     };
-    b->commit = [this, edit, field] { write(field, parseText(field, edit->text())); };
+    b->commit = [this, edit, field, kind] {
+        db::DataSet* ds = dataSet();
+        const TypedValue typed = readTypedText(ds ? ds->findFieldDef(field) : nullptr, kind, edit->text(), fieldName(edit, field));
+        if (typed.refusal.isEmpty())
+            write(field, typed.value);
+        return typed.refusal;
+    };
     connect(edit, &QLineEdit::textEdited, this, [this, raw] { startEdit(*raw); });
-    connect(edit, &QLineEdit::editingFinished, this, [raw] { commitIfDirty(*raw); });
+    connect(edit, &QLineEdit::editingFinished, this, [this, raw] { leave(*raw); });
     bindings_.push_back(std::move(b));
     raw->show();
 }
@@ -222,6 +268,7 @@ void FieldBinder::bind(QPlainTextEdit* edit, const QString& field)
     b->commit = [this, edit, field] {
         const QString t = edit->toPlainText();
         write(field, t.isEmpty() ? QVariant() : QVariant(t));
+        return QString();
     };
     connect(edit, &QPlainTextEdit::textChanged, this, [this, raw] { startEdit(*raw); });
     bindings_.push_back(std::move(b));
@@ -240,7 +287,10 @@ void FieldBinder::bind(QCheckBox* box, const QString& field, const QString& chec
         box->setChecked(active && ds->fieldByName(field).asString() == checked);
         box->setEnabled(active && !raw->locked);
     };
-    b->commit = [this, box, field, checked, unchecked] { write(field, box->isChecked() ? checked : unchecked); };
+    b->commit = [this, box, field, checked, unchecked] {
+        write(field, box->isChecked() ? checked : unchecked);
+        return QString();
+    };
     connect(box, &QCheckBox::toggled, this, [this, raw] {
         startEdit(*raw);
         commitIfDirty(*raw);
@@ -266,7 +316,10 @@ void FieldBinder::bind(QComboBox* combo, const QString& field)
         combo->setCurrentIndex(found);
         combo->setEnabled(active && !raw->locked);
     };
-    b->commit = [this, combo, field] { write(field, combo->currentData()); };
+    b->commit = [this, combo, field] {
+        write(field, combo->currentData());
+        return QString();
+    };
     connect(combo, QOverload<int>::of(&QComboBox::activated), this, [this, raw] {
         startEdit(*raw);
         commitIfDirty(*raw);

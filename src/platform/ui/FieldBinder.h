@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/DataSet.h"
+#include "platform/ui/FieldText.h"
 
 #include <QObject>
 #include <QPointer>
@@ -17,13 +18,19 @@ namespace platform::ui {
 // Ties editors to the fields of a data source's dataset: the editors show
 // the current row; typing in one puts the dataset in edit (when the data
 // source allows it) and the value reaches the field when the editor is
-// left or the row is posted.
+// left or the row is posted. A line edit reads and shows its text in the
+// Brazilian form (FieldText.h); a text that does not read is refused where
+// it was typed: the message names the field, the editor keeps the text and
+// the focus, and the field keeps its value. A post (or runOnRow) that finds
+// a refused text tells the same and stops by SilentAbort.
 class FieldBinder : public QObject {
     Q_OBJECT
 public:
     explicit FieldBinder(db::DataSource* source, QObject* parent = nullptr);
 
-    void bind(QLineEdit* edit, const QString& field);
+    // `kind` says what the text holds beyond the column's type (a CPF/CNPJ,
+    // a CEP).
+    void bind(QLineEdit* edit, const QString& field, TextKind kind = TextKind::Automatic);
     void bind(QPlainTextEdit* edit, const QString& field);
     // A flag field: checked writes the first value, unchecked the second.
     void bind(QCheckBox* box, const QString& field, const QString& checked = QStringLiteral("S"),
@@ -41,7 +48,8 @@ public:
 
     // Shows the current row again in every editor.
     void refresh();
-    // Writes every editor that holds a change into its field.
+    // Writes every editor that holds a change into its field; a refused
+    // text is told and stops the caller by SilentAbort.
     void commitAll();
     // Writes the editors' changes, runs `action` on the row and shows the
     // row again, also when the action fails (its exception goes on).
@@ -52,19 +60,23 @@ private:
         QPointer<QWidget> widget;
         QString field;
         std::function<void()> show;
-        std::function<void()> commit;
+        // Writes the editor's value; returns why it is refused, empty when written.
+        std::function<QString()> commit;
         bool dirty = false;
         bool locked = false;
     };
     db::DataSet* dataSet() const { return source_ ? source_->dataSet() : nullptr; }
     void startEdit(Binding& b);
-    static void commitIfDirty(Binding& b);
+    static QString commitIfDirty(Binding& b);
+    void leave(Binding& b);
+    void tellRefusal(Binding& b, const QString& refusal);
     void write(const QString& field, const QVariant& value);
-    QVariant parseText(const QString& field, const QString& text) const;
+    QString fieldName(const QWidget* editor, const QString& field) const;
 
     QPointer<db::DataSource> source_;
     std::vector<std::unique_ptr<Binding>> bindings_;
     bool showing_ = false;
+    bool refusing_ = false;
 };
 
 }  // namespace platform::ui

@@ -1,8 +1,10 @@
 #include "shared/forms/SharedForms.h"
 
+#include "platform/ui/FieldText.h"
 #include "platform/ui/Messages.h"
 #include "shared/UnFuncaoQuorvel.h"
 #include "shared/UnMsg.h"
+#include "shared/UnValidaDocumento.h"
 #include "shared/UnWeb.h"
 #include "shared/forms/UnMensagemConfirmarGenerica.h"
 #include "shared/forms/UnProgressoForm.h"
@@ -33,6 +35,9 @@ void showAcknowledgement(const QString& texto)
 void installSharedForms()
 {
     platform::ui::installMessageBoxes();
+    // Editors bound as CPF/CNPJ check the digits as the registers do.
+    platform::ui::setDocumentCheck(
+        [](const QString& numero) { return numero.size() == 11 ? ValidaCPF(numero) : ValidaCNPJAlfanumerico(numero); });
     setAcknowledgeDialog(showAcknowledgement);
     installProgressWindows();
     shared::setWorkbookOpener([](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); });

@@ -164,7 +164,7 @@ TEST_F(NFComercioParcelasTela, InstallmentAddedByKeyboardIsStoredWithTheDocument
     digita(tela->DBEdit40, QStringLiteral("250,00"));
     // The value is the settlement value while editing.
     EXPECT_EQ(parcelas().fieldByName(QStringLiteral("VL_BAIXA")).asDecimal(), platform::Decimal::fromInt64(250)) << vistas();
-    EXPECT_EQ(tela->edtValorBaixa->text(), QStringLiteral("250"));
+    EXPECT_EQ(tela->edtValorBaixa->text(), QStringLiteral("250,00")) << "an amount shows with its places";
     tecla(QApplication::focusWidget(), Qt::Key_F3);
     ASSERT_EQ(parcelas().state(), DataSetState::Browse) << vistas();
     EXPECT_TRUE(tela->btnIncluirDuplicata->isEnabled());
