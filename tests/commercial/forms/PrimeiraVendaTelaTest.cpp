@@ -277,10 +277,43 @@ TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
     EXPECT_EQ(tipo->fieldByName(QStringLiteral("ID_TP_MOV_ESTOQUE")).asInteger(), 2);
     EXPECT_EQ(tipo->fieldByName(QStringLiteral("NM_NATUREZA_INTERNO")).asString(), QStringLiteral("VENDA"));
     EXPECT_EQ(tipo->fieldByName(QStringLiteral("ST_COMERCIAL")).asString(), QStringLiteral("S"));
-    // Further steps (the print model, which the first save already asks
-    // for, the numbering, the client, the products and the sale) are not
-    // reached by keyboard yet.
-    tipo->cancel();
+    // Our own document, registered as printed without a layout ("SEM"),
+    // priced by the sale price.
+    auto* propria = tipos->chkNotaEmpresa;
+    mostraPagina(propria);
+    marca(propria);
+    marca(tipos->chkImprimeNota);
+    escolheValor(qobject_cast<QComboBox*>(tipos->campo(QStringLiteral("ID_MODELO_DOC"))), 6);
+    digita(tipos->edtSerie, QStringLiteral("1"));
+    auto* tipoPreco = qobject_cast<QComboBox*>(tipos->campo(QStringLiteral("ID_TP_PRECO")));
+    mostraPagina(tipoPreco);
+    escolheValor(tipoPreco, 6);
+    foto(tipos, "2-tipo-impressao");
+    platform::ui::Script::clearShown();
+    tecla(tipoPreco, Qt::Key_F3);
+    ASSERT_EQ(tipo->state(), DataSetState::Browse) << avisos().toStdString();
+    const int natureza = tipo->fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select ST_NOTA_EMPRESA || ST_IMPRIME_NOTA || ' ' || ID_MODELO_DOC || ' ' || ID_TP_PRECO"
+                                            " from TAB_NAT_OPERACAO where ID_NAT_OPERACAO = %1")
+                                 .arg(natureza)),
+              QStringLiteral("SS 6 6"));
+
+    // --- the numbering of our documents -------------------------------------------------
+    auto* numeracao = abreTela<TfrmNumDocumento>("TfrmNumDocumento");
+    ASSERT_NE(numeracao, nullptr);
+    auto* numero = numeracao->dsPadrao->dataSet();
+    tecla(numeracao->lkEmpresa, Qt::Key_F2);
+    ASSERT_EQ(numero->state(), DataSetState::Insert) << avisos().toStdString();
+    escolheValor(numeracao->lkEmpresa, empresa);
+    escolheValor(numeracao->lkModeloDoc, 6);
+    digita(numeracao->edtSerie, QStringLiteral("1"));
+    digita(numeracao->edtProximoNumero, QStringLiteral("1"));
+    foto(numeracao, "3-numeracao");
+    tecla(numeracao->edtProximoNumero, Qt::Key_F3);
+    ASSERT_EQ(numero->state(), DataSetState::Browse) << avisos().toStdString();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_EMPRESA || ' ' || ID_MODELO_DOC || ' ' || trim(DS_SERIE_NF) || ' ' || NO_PROXIMO_NUM"
+                                            " from TAB_NUM_DOCUMENTO")),
+              QStringLiteral("%1 6 1 1").arg(empresa));
 }
 
 }  // namespace
