@@ -49,6 +49,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -192,17 +193,23 @@ protected:
         ASSERT_GE(i, 0) << texto.toStdString() << " not in " << lista->objectName().toStdString();
         escolheValor(lista, lista->itemData(i));
     }
-    // The tabs that hold the widget brought forward with Ctrl+PageDown.
+    // The tabs that hold the widget brought forward with Alt and the
+    // number their titles underline.
     static void mostraPagina(QWidget* campo)
     {
         for (QWidget* w = campo; w; w = w->parentWidget()) {
             auto* abas = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
-            if (!abas || abas->indexOf(w) < 0)
+            const int i = abas ? abas->indexOf(w) : -1;
+            if (i < 0 || abas->currentIndex() == i)
                 continue;
-            for (int i = 0; i < abas->count() && abas->currentWidget() != w; ++i) {
-                QTest::keyClick(abas, Qt::Key_PageDown, Qt::ControlModifier);
-                QApplication::processEvents();
-            }
+            const QString titulo = abas->tabText(i);
+            const int marca = titulo.indexOf(QLatin1Char('&'));
+            ASSERT_GE(marca, 0) << "no key reaches the page " << titulo.toStdString();
+            QWidget* foco = QApplication::focusWidget() ? QApplication::focusWidget() : abas;
+            QTest::keyClick(foco, Qt::Key(titulo.at(marca + 1).toUpper().unicode()), Qt::AltModifier);
+            QApplication::processEvents();
+            ASSERT_EQ(abas->currentIndex(), i) << "Alt+" << titulo.at(marca + 1).toLatin1() << " did not show "
+                                               << titulo.toStdString();
         }
         QApplication::processEvents();
     }
@@ -285,13 +292,19 @@ TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
     marca(tipos->chkImprimeNota);
     escolheValor(qobject_cast<QComboBox*>(tipos->campo(QStringLiteral("ID_MODELO_DOC"))), 6);
     digita(tipos->edtSerie, QStringLiteral("1"));
+    foto(tipos, "2-tipo-impressao");
     auto* tipoPreco = qobject_cast<QComboBox*>(tipos->campo(QStringLiteral("ID_TP_PRECO")));
     mostraPagina(tipoPreco);
     escolheValor(tipoPreco, 6);
-    foto(tipos, "2-tipo-impressao");
+    foto(tipos, "2-tipo-preco");
+    // Saved from the first page, where the record keys act.
+    mostraPagina(tipos->edtNome);
     platform::ui::Script::clearShown();
-    tecla(tipoPreco, Qt::Key_F3);
-    ASSERT_EQ(tipo->state(), DataSetState::Browse) << avisos().toStdString();
+    tecla(tipos->edtNome, Qt::Key_F3);
+    ASSERT_EQ(tipo->state(), DataSetState::Browse) << avisos().toStdString() << " focus "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "-") << " "
+        << tipo->fieldByName(QStringLiteral("ID_MODELO_DOC")).asString().toStdString() << " "
+        << tipo->fieldByName(QStringLiteral("ST_NOTA_EMPRESA")).asString().toStdString();
     const int natureza = tipo->fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger();
     EXPECT_EQ(segundaEstacao(QStringLiteral("select ST_NOTA_EMPRESA || ST_IMPRIME_NOTA || ' ' || ID_MODELO_DOC || ' ' || ID_TP_PRECO"
                                             " from TAB_NAT_OPERACAO where ID_NAT_OPERACAO = %1")
@@ -314,6 +327,43 @@ TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
     EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_EMPRESA || ' ' || ID_MODELO_DOC || ' ' || trim(DS_SERIE_NF) || ' ' || NO_PROXIMO_NUM"
                                             " from TAB_NUM_DOCUMENTO")),
               QStringLiteral("%1 6 1 1").arg(empresa));
+
+    // --- the client: a legal person with its CNPJ and a billing address ---------------
+    pessoas = abreTela<TfrmCadastroPessoas>("TfrmCadastroPessoas");
+    ASSERT_NE(pessoas, nullptr);
+    pessoa = pessoas->dsPadrao->dataSet();
+    tecla(pessoas->DBEdit2, Qt::Key_F2);
+    ASSERT_EQ(pessoa->state(), DataSetState::Insert) << avisos().toStdString();
+    escolhe(pessoas->cbTipoPessoa, QStringLiteral("J"));
+    digita(pessoas->DBEdit2, QStringLiteral("Construtora Cliente Ltda"));
+    digita(pessoas->DBEdit3, QStringLiteral("CLIENTE"));
+    marca(pessoas->findChild<QCheckBox*>(QStringLiteral("ck_CT_CLIENTE")));
+    auto* cnpj = pessoas->findChild<QLineEdit*>(QStringLiteral("Documentação PJ|NO_CNPJ_CPF"));
+    ASSERT_NE(cnpj, nullptr);
+    mostraPagina(cnpj);
+    ASSERT_TRUE(cnpj->isVisible()) << pessoas->pc->currentIndex() << " " << pessoas->pc2->currentWidget()->objectName().toStdString()
+        << " " << pessoas->pc2->isVisible() << " " << cnpj->parentWidget()->isVisible();
+    if (cnpj->isReadOnly()) {
+        auto* alterar = pessoas->findChild<QPushButton*>(QStringLiteral("btnAlterar Documentação PJ"));
+        ASSERT_NE(alterar, nullptr);
+        tecla(alterar, Qt::Key_Space);
+    }
+    ASSERT_FALSE(cnpj->isReadOnly());
+    // Typed into the empty masked edit (the test's Ctrl+A carries the
+    // letter "a", which this mask takes as a character).
+    cnpj->setFocus();
+    QTest::keyClicks(cnpj, QStringLiteral("11.222.333/0001-81"));
+    QTest::keyClick(cnpj, Qt::Key_Tab);
+    foto(pessoas, "4-cliente-cnpj");
+    mostraPagina(pessoas->DBEdit3);
+    foto(pessoas, "4-cliente");
+    platform::ui::Script::clearShown();
+    tecla(pessoas->DBEdit3, Qt::Key_F3);
+    ASSERT_EQ(pessoa->state(), DataSetState::Browse) << avisos().toStdString();
+    const int cliente = pessoa->fieldByName(QStringLiteral("ID_PESSOA")).asInteger();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select CT_CLIENTE || TP_PESSOA || ' ' || NO_CNPJ_CPF from CAD_PESSOA where ID_PESSOA = %1")
+                                 .arg(cliente)),
+              QStringLiteral("SJ 11222333000181"));
 }
 
 }  // namespace
