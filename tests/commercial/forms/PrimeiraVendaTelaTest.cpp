@@ -35,6 +35,8 @@
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shared/UnSeleciona.h"
+#include "shared/UnWeb.h"
+#include "support/FakeWebServer.h"
 #include "shell/LoginContext.h"
 #include "shell/UnSenha.h"
 #include "shell/forms/FerramentasAdministrador.h"
@@ -74,6 +76,7 @@ protected:
     {
         ScreenSuite::TearDown();
         shared::setLogUserSource({});
+        shared::clearSettingValues();
         shared::setProductSearchLauncher({});
         shared::setPersonSearchLauncher({});
         people::setRestricaoCadPessoaSource({});
@@ -364,6 +367,40 @@ TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
     EXPECT_EQ(segundaEstacao(QStringLiteral("select CT_CLIENTE || TP_PESSOA || ' ' || NO_CNPJ_CPF from CAD_PESSOA where ID_PESSOA = %1")
                                  .arg(cliente)),
               QStringLiteral("SJ 11222333000181"));
+
+    // Its billing address: the postal-code service does not know the CEP,
+    // the city is picked from the installation's cities with the arrow keys.
+    testsupport::FakeWebServer servicoCEP;
+    servicoCEP.set("/ws/01001000/json/", 200, "{\"erro\": \"true\"}");
+    shared::setSettingValue(QStringLiteral("ViaCEP/EnderecoBase"), servicoCEP.base());
+    tecla(pessoas->BtnEndereco, Qt::Key_Space);
+    auto* endereco = qobject_cast<TfrmCadastroEnderecoPessoas*>(mw->ActiveMDIChild());
+    ASSERT_NE(endereco, nullptr) << avisos().toStdString();
+    auto* linhaEndereco = endereco->dsPadrao->dataSet();
+    ASSERT_EQ(linhaEndereco->state(), DataSetState::Insert) << avisos().toStdString();
+    platform::ui::Script::clearShown();
+    endereco->DBEdit1->setFocus();
+    QTest::keyClicks(endereco->DBEdit1, QStringLiteral("01001-000"));
+    QTest::keyClick(endereco->DBEdit1, Qt::Key_Return);
+    QApplication::processEvents();
+    escolheTexto(endereco->cbCidade, QStringLiteral("SAO PAULO - SP"));
+    digita(endereco->edtLogradouro, QStringLiteral("Praca da Se"));
+    digita(endereco->edtNumero, QStringLiteral("100"));
+    digita(endereco->edtBairro, QStringLiteral("Se"));
+    marca(endereco->findChild<QCheckBox*>(QStringLiteral("ST_FATURA")));
+    foto(endereco, "5-endereco");
+    platform::ui::Script::clearShown();
+    tecla(endereco->edtBairro, Qt::Key_F3);
+    ASSERT_EQ(linhaEndereco->state(), DataSetState::Browse) << avisos().toStdString();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select NO_CEP || ' ' || ID_CIDADE || ' ' || ST_FATURA from CAD_END_PESSOA"
+                                            " where ID_PESSOA = %1")
+                                 .arg(cliente)),
+              QStringLiteral("01001000 20 S"));
+    tecla(endereco->edtBairro, Qt::Key_Escape);
+    testsupport::liberaFechadas();
+    // Further steps (the two products with their prices, the sale typed,
+    // calculated with Alt+C and printed with Alt+I, and what it stored) are
+    // not reached by keyboard yet.
 }
 
 }  // namespace
