@@ -52,6 +52,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -146,6 +147,12 @@ protected:
     {
         auto* tela = qobject_cast<T*>(abre(QString::fromLatin1(classe), "FICHA"));
         QApplication::processEvents();
+        // The main window active again, as the desktop leaves it once a
+        // window the screen showed while opening has gone.
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
         return tela;
     }
 
@@ -398,9 +405,45 @@ TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
               QStringLiteral("01001000 20 S"));
     tecla(endereco->edtBairro, Qt::Key_Escape);
     testsupport::liberaFechadas();
-    // Further steps (the two products with their prices, the sale typed,
-    // calculated with Alt+C and printed with Alt+I, and what it stored) are
-    // not reached by keyboard yet.
+
+    // --- two products with their sale prices -------------------------------------------
+    auto* produtos = abreTela<TfrmCadastroProdutos>("TfrmCadastroProdutos");
+    ASSERT_NE(produtos, nullptr);
+    auto* produto = produtos->dsPadrao->dataSet();
+    struct Novo {
+        const char* codigo;
+        const char* nome;
+        const char* preco;
+    };
+    QList<int> idsProdutos;
+    for (const Novo& n : {Novo{"A1", "Alicate", "12,50"}, Novo{"B2", "Broca", "3"}}) {
+        tecla(produtos->DBEdit1, Qt::Key_F2);
+        ASSERT_EQ(produto->state(), DataSetState::Insert) << avisos().toStdString();
+        digita(produtos->DBEdit2, QString::fromLatin1(n.codigo));
+        digita(produtos->edtNome, QString::fromLatin1(n.nome));
+        if (auto* unidade = qobject_cast<QLineEdit*>(produtos->editor(QStringLiteral("DS_UNIDADE"))))
+            digita(unidade, QStringLiteral("UN"));
+        platform::ui::Script::clearShown();
+        tecla(produtos->edtNome, Qt::Key_F3);
+        ASSERT_EQ(produto->state(), DataSetState::Browse) << avisos().toStdString();
+        idsProdutos << produto->fieldByName(QStringLiteral("ID_PRODUTO")).asInteger();
+        // The price tab, unlocked by its button, saved on the way back to the
+        // first tab.
+        auto* venda = qobject_cast<QLineEdit*>(produtos->editor(QStringLiteral("VL_VENDA")));
+        ASSERT_NE(venda, nullptr);
+        mostraPagina(venda);
+        tecla(produtos->findChild<QPushButton*>(QStringLiteral("btnAlterarPrecos")), Qt::Key_Space);
+        ASSERT_FALSE(venda->isReadOnly());
+        digita(venda, QString::fromLatin1(n.preco));
+        foto(produtos, "6-produto-preco");
+        mostraPagina(produtos->edtNome);
+        ASSERT_EQ(produto->state(), DataSetState::Browse) << avisos().toStdString();
+    }
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select list(CD_PRODUTO || ':' || VL_VENDA, ' ') from (select * from CAD_PRODUTO"
+                                            " order by CD_PRODUTO)")),
+              QStringLiteral("A1:12.5000 B2:3.0000"));
+    // Further steps (the sale typed, calculated with Alt+C and printed with
+    // Alt+I, and what it stored) are not reached by keyboard yet.
 }
 
 }  // namespace
