@@ -239,6 +239,43 @@ protected:
         tela->window()->grab().save(QDir(pasta).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
     }
 
+    // A billing address for the person shown in the register, typed in the
+    // addresses screen its button opens: the postal-code service does not
+    // know the CEP, the city is picked from the installation's cities with
+    // the arrow keys.
+    void enderecoFaturamento(TfrmCadastroPessoas* pessoas, int pessoa, const char* nomeFoto)
+    {
+        servicoCEP.set("/ws/01001000/json/", 200, "{\"erro\": \"true\"}");
+        shared::setSettingValue(QStringLiteral("ViaCEP/EnderecoBase"), servicoCEP.base());
+        tecla(pessoas->BtnEndereco, Qt::Key_Space);
+        auto* endereco = qobject_cast<TfrmCadastroEnderecoPessoas*>(mw->ActiveMDIChild());
+        ASSERT_NE(endereco, nullptr) << avisos().toStdString();
+        auto* linha = endereco->dsPadrao->dataSet();
+        ASSERT_EQ(linha->state(), DataSetState::Insert) << avisos().toStdString();
+        platform::ui::Script::clearShown();
+        endereco->DBEdit1->setFocus();
+        QTest::keyClicks(endereco->DBEdit1, QStringLiteral("01001-000"));
+        QTest::keyClick(endereco->DBEdit1, Qt::Key_Return);
+        QApplication::processEvents();
+        escolheTexto(endereco->cbCidade, QStringLiteral("SAO PAULO - SP"));
+        digita(endereco->edtLogradouro, QStringLiteral("Praca da Se"));
+        digita(endereco->edtNumero, QStringLiteral("100"));
+        digita(endereco->edtBairro, QStringLiteral("Se"));
+        marca(endereco->findChild<QCheckBox*>(QStringLiteral("ST_FATURA")));
+        foto(endereco, nomeFoto);
+        platform::ui::Script::clearShown();
+        tecla(endereco->edtBairro, Qt::Key_F3);
+        ASSERT_EQ(linha->state(), DataSetState::Browse) << avisos().toStdString();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select NO_CEP || ' ' || ID_CIDADE || ' ' || ST_FATURA from CAD_END_PESSOA"
+                                                " where ID_PESSOA = %1")
+                                     .arg(pessoa))
+                      .toStdString(),
+                  "01001000 20 S");
+        tecla(endereco->edtBairro, Qt::Key_Escape);
+        testsupport::liberaFechadas();
+    }
+
+    testsupport::FakeWebServer servicoCEP;
     std::unique_ptr<platform::PendingSteps> pendentes_;
 };
 
@@ -279,6 +316,7 @@ TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
     const int empresa = pessoa->fieldByName(QStringLiteral("ID_PESSOA")).asInteger();
     ASSERT_EQ(segundaEstacao(QStringLiteral("select CT_EMPRESA || TP_PESSOA from CAD_PESSOA where ID_PESSOA = %1").arg(empresa)),
               QStringLiteral("SJ"));
+    enderecoFaturamento(pessoas, empresa, "1-empresa-endereco");
 
     // --- the operation type: a sale of our own document, printed without a layout -----
     auto* tipos = abreTela<TfrmNaturezaOperacao>("TfrmNaturezaOperacao");
@@ -375,36 +413,7 @@ TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
                                  .arg(cliente)),
               QStringLiteral("SJ 11222333000181"));
 
-    // Its billing address: the postal-code service does not know the CEP,
-    // the city is picked from the installation's cities with the arrow keys.
-    testsupport::FakeWebServer servicoCEP;
-    servicoCEP.set("/ws/01001000/json/", 200, "{\"erro\": \"true\"}");
-    shared::setSettingValue(QStringLiteral("ViaCEP/EnderecoBase"), servicoCEP.base());
-    tecla(pessoas->BtnEndereco, Qt::Key_Space);
-    auto* endereco = qobject_cast<TfrmCadastroEnderecoPessoas*>(mw->ActiveMDIChild());
-    ASSERT_NE(endereco, nullptr) << avisos().toStdString();
-    auto* linhaEndereco = endereco->dsPadrao->dataSet();
-    ASSERT_EQ(linhaEndereco->state(), DataSetState::Insert) << avisos().toStdString();
-    platform::ui::Script::clearShown();
-    endereco->DBEdit1->setFocus();
-    QTest::keyClicks(endereco->DBEdit1, QStringLiteral("01001-000"));
-    QTest::keyClick(endereco->DBEdit1, Qt::Key_Return);
-    QApplication::processEvents();
-    escolheTexto(endereco->cbCidade, QStringLiteral("SAO PAULO - SP"));
-    digita(endereco->edtLogradouro, QStringLiteral("Praca da Se"));
-    digita(endereco->edtNumero, QStringLiteral("100"));
-    digita(endereco->edtBairro, QStringLiteral("Se"));
-    marca(endereco->findChild<QCheckBox*>(QStringLiteral("ST_FATURA")));
-    foto(endereco, "5-endereco");
-    platform::ui::Script::clearShown();
-    tecla(endereco->edtBairro, Qt::Key_F3);
-    ASSERT_EQ(linhaEndereco->state(), DataSetState::Browse) << avisos().toStdString();
-    EXPECT_EQ(segundaEstacao(QStringLiteral("select NO_CEP || ' ' || ID_CIDADE || ' ' || ST_FATURA from CAD_END_PESSOA"
-                                            " where ID_PESSOA = %1")
-                                 .arg(cliente)),
-              QStringLiteral("01001000 20 S"));
-    tecla(endereco->edtBairro, Qt::Key_Escape);
-    testsupport::liberaFechadas();
+    enderecoFaturamento(pessoas, cliente, "5-cliente-endereco");
 
     // --- two products with their sale prices -------------------------------------------
     auto* produtos = abreTela<TfrmCadastroProdutos>("TfrmCadastroProdutos");
@@ -442,8 +451,79 @@ TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
     EXPECT_EQ(segundaEstacao(QStringLiteral("select list(CD_PRODUTO || ':' || VL_VENDA, ' ') from (select * from CAD_PRODUTO"
                                             " order by CD_PRODUTO)")),
               QStringLiteral("A1:12.5000 B2:3.0000"));
-    // Further steps (the sale typed, calculated with Alt+C and printed with
-    // Alt+I, and what it stored) are not reached by keyboard yet.
+
+    // --- the sale ------------------------------------------------------------------------
+    // The search windows answer with the client and, line by line, the
+    // products.
+    shared::setPersonSearchLauncher([cliente](const QString&) { return cliente; });
+    QList<int> aEscolher = idsProdutos;
+    shared::setProductSearchLauncher([&aEscolher](bool, bool, int) { return aEscolher.isEmpty() ? 0 : aEscolher.takeFirst(); });
+    auto* venda = abreTela<TfrmNFComercio>("TfrmNFComercio");
+    ASSERT_NE(venda, nullptr);
+    auto& nf = dmProdutos->IBQ_NF_Comercio;
+    tecla(venda->RxDBLookupCombo9, Qt::Key_F2);
+    ASSERT_EQ(nf.state(), DataSetState::Insert) << avisos().toStdString();
+    escolheValor(venda->RxDBLookupCombo9, natureza);
+    tecla(venda->RxDBLookupCombo9, Qt::Key_R, Qt::AltModifier);
+    ASSERT_EQ(nf.fieldByName(QStringLiteral("ID_DESTINATARIO_REMETENTE")).asInteger(), cliente) << avisos().toStdString();
+    escolheValor(venda->cmbEmpresa, empresa);
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    for (QLineEdit* data : {venda->edtEmissao, venda->edtEntradaSaida}) {
+        data->setFocus();
+        QTest::keyClicks(data, hoje);
+        QTest::keyClick(data, Qt::Key_Tab);
+    }
+    foto(venda, "7-venda");
+    // Alt+2 saves the header and shows the lines.
+    platform::ui::Script::clearShown();
+    tecla(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
+    ASSERT_EQ(nf.state(), DataSetState::Browse) << avisos().toStdString();
+    ASSERT_EQ(venda->pc->currentIndex(), 1) << avisos().toStdString();
+    const int documento = nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
+    auto& linhas = dmProdutos->IBQ_NF_Comercio_Item;
+    for (const char* quantidade : {"2,5", "1"}) {
+        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_F2);
+        ASSERT_EQ(linhas.state(), DataSetState::Insert) << avisos().toStdString();
+        ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(venda->DBEdit16));
+        digita(venda->DBEdit16, QString::fromLatin1(quantidade));
+        foto(venda, "8-venda-linha");
+        tecla(QApplication::focusWidget(), Qt::Key_F3);
+        ASSERT_EQ(linhas.state(), DataSetState::Browse) << avisos().toStdString();
+    }
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select list(QT_PRODUTO || ':' || VL_UNITARIO || ':' || VL_TOTAL, ' ') from (select *"
+                                            " from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO = %1 order by ID_PRODUTO)")
+                                 .arg(documento))
+                  .toStdString(),
+              "2.500:12.5000:31.25 1.000:3.0000:3.00");
+
+    // Calcular with Alt+C, Imprimir with Alt+I.
+    platform::ui::Script::clearShown();
+    tecla(venda->pc, Qt::Key_C, Qt::AltModifier);
+    foto(venda, "9-venda-calculada");
+    ASSERT_EQ(segundaEstacao(QStringLiteral("select ID_ST_NF || ' ' || VL_PRODUTOS || ' ' || VL_TOTAL_NF from MOV_NF_COMERCIO"
+                                            " where ID_NF_COMERCIO = %1")
+                                 .arg(documento))
+                  .toStdString(),
+              "2 34.25 34.25")
+        << avisos().toStdString();
+    platform::ui::Script::clearShown();
+    tecla(venda->pc, Qt::Key_I, Qt::AltModifier);
+    foto(venda, "10-venda-impressa");
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select s.NM_ST_NF || ' ' || n.NR_NOTA_FISCAL || ' ' || trim(n.DS_SERIE_NF) from"
+                                            " MOV_NF_COMERCIO n join FIX_ST_NF s on s.ID_ST_NF = n.ID_ST_NF"
+                                            " where n.ID_NF_COMERCIO = %1")
+                                 .arg(documento)),
+              QStringLiteral("IMPRESSO 1 1"))
+        << avisos().toStdString();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select NO_PROXIMO_NUM from TAB_NUM_DOCUMENTO")), QStringLiteral("2"));
+    // The type levies neither ICMS nor IPI: the calculation stored both as
+    // zero, on the document and on its lines.
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select VL_ICMS || ' ' || VL_IPI || ' ' || (select sum(coalesce(VL_ICMS, 0) +"
+                                            " coalesce(VL_IPI, 0)) from MOV_NF_COMERCIO_ITEM i where i.ID_NF_COMERCIO ="
+                                            " n.ID_NF_COMERCIO) from MOV_NF_COMERCIO n where ID_NF_COMERCIO = %1")
+                                 .arg(documento))
+                  .toStdString(),
+              "0.00 0.00 0.00");
 }
 
 }  // namespace
