@@ -51,7 +51,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <QToolButton>
 #include <QTabWidget>
 #include <QTest>
@@ -389,13 +388,9 @@ TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
     auto* cnpj = pessoas->findChild<QLineEdit*>(QStringLiteral("Documentação PJ|NO_CNPJ_CPF"));
     ASSERT_NE(cnpj, nullptr);
     mostraPagina(cnpj);
-    ASSERT_TRUE(cnpj->isVisible()) << pessoas->pc->currentIndex() << " " << pessoas->pc2->currentWidget()->objectName().toStdString()
-        << " " << pessoas->pc2->isVisible() << " " << cnpj->parentWidget()->isVisible();
-    if (cnpj->isReadOnly()) {
-        auto* alterar = pessoas->findChild<QPushButton*>(QStringLiteral("btnAlterar Documentação PJ"));
-        ASSERT_NE(alterar, nullptr);
-        tecla(alterar, Qt::Key_Space);
-    }
+    // Alt+2 shows the legal person's documentation, writable while the
+    // person is being inserted.
+    ASSERT_TRUE(cnpj->isVisible());
     ASSERT_FALSE(cnpj->isReadOnly());
     // Typed into the empty masked edit (the test's Ctrl+A carries the
     // letter "a", which this mask takes as a character).
