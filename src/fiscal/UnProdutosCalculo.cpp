@@ -150,8 +150,9 @@ void Passo::abertura()
                    Icon::Warning, 0, true, true);
     }
 
-    // 6. The lines' consumer category follows the recipient's, when the user agrees.
-    if (saida(cab.idTpMovEstoque)) {
+    // 6. The lines' consumer category follows the recipient's, when the user
+    // agrees; a recipient registered without one leaves the lines as they are.
+    if (saida(cab.idTpMovEstoque) && !doc.destinatario.ctCategoria.trimmed().isEmpty()) {
         const QString codigo = doc.destinatario.ctCategoria;
         const bool diferente = std::any_of(linhas.begin(), linhas.end(),
                                            [&](const LinhaCalculo& l) { return l.ctRevendedor != codigo; });

@@ -42,7 +42,12 @@ public:
     bool excluir = false;
     QStringList avisos;
     bool excluirQuantidadeZero() override { return excluir; }
-    bool alterarCategoriaConsumidor(const QString&) override { return false; }
+    QStringList perguntas;
+    bool alterarCategoriaConsumidor(const QString& texto) override
+    {
+        perguntas << texto;
+        return false;
+    }
     void avisar(const QString& texto, platform::ui::Icon) override { avisos << texto; }
 };
 
@@ -89,6 +94,26 @@ DocumentoCalculo documento()
 }
 
 }  // namespace
+
+// The lines' use follows the recipient's only when the recipient has one:
+// a client registered without it is asked nothing about it.
+TEST(ValidarProdutosCalculo, AsksToAlignTheLinesUseOnlyWithARecipientCategory)
+{
+    struct Caso {
+        const char* categoria;
+        int perguntas;
+    };
+    for (const Caso& c : {Caso{"C", 1}, Caso{"R", 0}, Caso{"", 0}, Caso{" ", 0}}) {
+        DocumentoCalculo d = documento();
+        d.destinatario.ctCategoria = QString::fromLatin1(c.categoria);
+        Consultas consultas;
+        Decisoes q;
+        const ResultadoCalculo r = ValidarProdutosCalculo(d, consultas, q);
+        ASSERT_FALSE(r.recusa) << c.categoria;
+        EXPECT_EQ(q.perguntas.size(), c.perguntas) << "category '" << c.categoria << "'";
+        EXPECT_TRUE(r.novaCategoria.isEmpty()) << c.categoria;
+    }
+}
 
 TEST(ValidarProdutosCalculo, ComputesEveryLineAndTheHeader)
 {

@@ -140,7 +140,8 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
         NomeDataSet = &DmDezeridi->IBQ_Pessoas;
     binder_ = new platform::ui::FieldBinder(dsPadrao, this);
 
-    pc->addTab(montaFicha(), QStringLiteral("1.Dados Gerais"));
+    // The pages are reached with Alt and their number.
+    pc->addTab(montaFicha(), QStringLiteral("&1.Dados Gerais"));
     DBGrid1 = new QTableView;
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     pc->addTab(DBGrid1, QString());
@@ -195,7 +196,7 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
                               "ST_CREDITO_FAT|Crédito no faturamento"}},
                             {QStringLiteral("(2G) Outras Informações"),
                              {"NM_WEB_SITE|Site", "NM_DOC_ANEXO|Documento Anexo"}}}),
-               QStringLiteral("2.Dados Complementares"));
+               QStringLiteral("&2.Dados Complementares"));
     pc->addTab(montaPagina(QStringLiteral("3.Dados Específicos"), pc3,
                            {{QStringLiteral("(3A) Fornecedor"),
                              {"QT_DIAS_PEDIDO|Dias para Pedido", "QT_DIAS_ENTREGA|Dias para Entrega",
@@ -228,7 +229,7 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
                               "ID_CONTA_CT|Conta|IBQ_Conta", "CD_RNTRC|Código RNTRC"}},
                             {QStringLiteral("(3B) Vendedor"),
                              {"DS_SERIE_PEDIDO_APP_FORCA_VENDA|Série dos Pedidos do APP"}}}),
-               QStringLiteral("3.Dados Específicos"));
+               QStringLiteral("&3.Dados Específicos"));
     pc->addTab(montaPagina(QStringLiteral("4.Dados Operacionais"), pc4,
                            {{QStringLiteral("(4A) Financeiro"),
                              {"ID_MOTIVO_FINANC|Motivo|IBQ_Tab_Motivo_Financ",
@@ -254,8 +255,8 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
                               "VL_CONTRATO|Valor", "DS_INDICE_CORRECAO|Índice de Correção",
                               "NM_RESPONSAVEL_CONTRATO|Responsável"}},
                             {QStringLiteral("(4F) Integração"), {"CD_INTERNO_AUVO|Código Interno Auvo"}}}),
-               QStringLiteral("4.Dados Operacionais"));
-    pc->addTab(montaAcoes(), QStringLiteral("5. Ações"));
+               QStringLiteral("&4.Dados Operacionais"));
+    pc->addTab(montaAcoes(), QStringLiteral("&5. Ações"));
 
     // The photo of the person: not a field, so not part of the group's lock.
     if (auto* g = grupo(QStringLiteral("(2G) Outras Informações"))) {

@@ -35,6 +35,8 @@
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shared/UnSeleciona.h"
+#include "shared/UnWeb.h"
+#include "support/FakeWebServer.h"
 #include "shell/LoginContext.h"
 #include "shell/UnSenha.h"
 #include "shell/forms/FerramentasAdministrador.h"
@@ -49,6 +51,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -73,6 +76,7 @@ protected:
     {
         ScreenSuite::TearDown();
         shared::setLogUserSource({});
+        shared::clearSettingValues();
         shared::setProductSearchLauncher({});
         shared::setPersonSearchLauncher({});
         people::setRestricaoCadPessoaSource({});
@@ -142,6 +146,12 @@ protected:
     {
         auto* tela = qobject_cast<T*>(abre(QString::fromLatin1(classe), "FICHA"));
         QApplication::processEvents();
+        // The main window active again, as the desktop leaves it once a
+        // window the screen showed while opening has gone.
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
         return tela;
     }
 
@@ -192,17 +202,23 @@ protected:
         ASSERT_GE(i, 0) << texto.toStdString() << " not in " << lista->objectName().toStdString();
         escolheValor(lista, lista->itemData(i));
     }
-    // The tabs that hold the widget brought forward with Ctrl+PageDown.
+    // The tabs that hold the widget brought forward with Alt and the
+    // number their titles underline.
     static void mostraPagina(QWidget* campo)
     {
         for (QWidget* w = campo; w; w = w->parentWidget()) {
             auto* abas = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr);
-            if (!abas || abas->indexOf(w) < 0)
+            const int i = abas ? abas->indexOf(w) : -1;
+            if (i < 0 || abas->currentIndex() == i)
                 continue;
-            for (int i = 0; i < abas->count() && abas->currentWidget() != w; ++i) {
-                QTest::keyClick(abas, Qt::Key_PageDown, Qt::ControlModifier);
-                QApplication::processEvents();
-            }
+            const QString titulo = abas->tabText(i);
+            const int marca = titulo.indexOf(QLatin1Char('&'));
+            ASSERT_GE(marca, 0) << "no key reaches the page " << titulo.toStdString();
+            QWidget* foco = QApplication::focusWidget() ? QApplication::focusWidget() : abas;
+            QTest::keyClick(foco, Qt::Key(titulo.at(marca + 1).toUpper().unicode()), Qt::AltModifier);
+            QApplication::processEvents();
+            ASSERT_EQ(abas->currentIndex(), i) << "Alt+" << titulo.at(marca + 1).toLatin1() << " did not show "
+                                               << titulo.toStdString();
         }
         QApplication::processEvents();
     }
@@ -222,6 +238,43 @@ protected:
         tela->window()->grab().save(QDir(pasta).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
     }
 
+    // A billing address for the person shown in the register, typed in the
+    // addresses screen its button opens: the postal-code service does not
+    // know the CEP, the city is picked from the installation's cities with
+    // the arrow keys.
+    void enderecoFaturamento(TfrmCadastroPessoas* pessoas, int pessoa, const char* nomeFoto)
+    {
+        servicoCEP.set("/ws/01001000/json/", 200, "{\"erro\": \"true\"}");
+        shared::setSettingValue(QStringLiteral("ViaCEP/EnderecoBase"), servicoCEP.base());
+        tecla(pessoas->BtnEndereco, Qt::Key_Space);
+        auto* endereco = qobject_cast<TfrmCadastroEnderecoPessoas*>(mw->ActiveMDIChild());
+        ASSERT_NE(endereco, nullptr) << avisos().toStdString();
+        auto* linha = endereco->dsPadrao->dataSet();
+        ASSERT_EQ(linha->state(), DataSetState::Insert) << avisos().toStdString();
+        platform::ui::Script::clearShown();
+        endereco->DBEdit1->setFocus();
+        QTest::keyClicks(endereco->DBEdit1, QStringLiteral("01001-000"));
+        QTest::keyClick(endereco->DBEdit1, Qt::Key_Return);
+        QApplication::processEvents();
+        escolheTexto(endereco->cbCidade, QStringLiteral("SAO PAULO - SP"));
+        digita(endereco->edtLogradouro, QStringLiteral("Praca da Se"));
+        digita(endereco->edtNumero, QStringLiteral("100"));
+        digita(endereco->edtBairro, QStringLiteral("Se"));
+        marca(endereco->findChild<QCheckBox*>(QStringLiteral("ST_FATURA")));
+        foto(endereco, nomeFoto);
+        platform::ui::Script::clearShown();
+        tecla(endereco->edtBairro, Qt::Key_F3);
+        ASSERT_EQ(linha->state(), DataSetState::Browse) << avisos().toStdString();
+        EXPECT_EQ(segundaEstacao(QStringLiteral("select NO_CEP || ' ' || ID_CIDADE || ' ' || ST_FATURA from CAD_END_PESSOA"
+                                                " where ID_PESSOA = %1")
+                                     .arg(pessoa))
+                      .toStdString(),
+                  "01001000 20 S");
+        tecla(endereco->edtBairro, Qt::Key_Escape);
+        testsupport::liberaFechadas();
+    }
+
+    testsupport::FakeWebServer servicoCEP;
     std::unique_ptr<platform::PendingSteps> pendentes_;
 };
 
@@ -262,6 +315,7 @@ TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
     const int empresa = pessoa->fieldByName(QStringLiteral("ID_PESSOA")).asInteger();
     ASSERT_EQ(segundaEstacao(QStringLiteral("select CT_EMPRESA || TP_PESSOA from CAD_PESSOA where ID_PESSOA = %1").arg(empresa)),
               QStringLiteral("SJ"));
+    enderecoFaturamento(pessoas, empresa, "1-empresa-endereco");
 
     // --- the operation type: a sale of our own document, printed without a layout -----
     auto* tipos = abreTela<TfrmNaturezaOperacao>("TfrmNaturezaOperacao");
@@ -277,10 +331,194 @@ TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
     EXPECT_EQ(tipo->fieldByName(QStringLiteral("ID_TP_MOV_ESTOQUE")).asInteger(), 2);
     EXPECT_EQ(tipo->fieldByName(QStringLiteral("NM_NATUREZA_INTERNO")).asString(), QStringLiteral("VENDA"));
     EXPECT_EQ(tipo->fieldByName(QStringLiteral("ST_COMERCIAL")).asString(), QStringLiteral("S"));
-    // Further steps (the print model, which the first save already asks
-    // for, the numbering, the client, the products and the sale) are not
-    // reached by keyboard yet.
-    tipo->cancel();
+    // Our own document, registered as printed without a layout ("SEM"),
+    // priced by the sale price.
+    auto* propria = tipos->chkNotaEmpresa;
+    mostraPagina(propria);
+    marca(propria);
+    marca(tipos->chkImprimeNota);
+    escolheValor(qobject_cast<QComboBox*>(tipos->campo(QStringLiteral("ID_MODELO_DOC"))), 6);
+    digita(tipos->edtSerie, QStringLiteral("1"));
+    foto(tipos, "2-tipo-impressao");
+    auto* tipoPreco = qobject_cast<QComboBox*>(tipos->campo(QStringLiteral("ID_TP_PRECO")));
+    mostraPagina(tipoPreco);
+    escolheValor(tipoPreco, 6);
+    foto(tipos, "2-tipo-preco");
+    // Saved from the first page, where the record keys act.
+    mostraPagina(tipos->edtNome);
+    platform::ui::Script::clearShown();
+    tecla(tipos->edtNome, Qt::Key_F3);
+    ASSERT_EQ(tipo->state(), DataSetState::Browse) << avisos().toStdString() << " focus "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "-") << " "
+        << tipo->fieldByName(QStringLiteral("ID_MODELO_DOC")).asString().toStdString() << " "
+        << tipo->fieldByName(QStringLiteral("ST_NOTA_EMPRESA")).asString().toStdString();
+    const int natureza = tipo->fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select ST_NOTA_EMPRESA || ST_IMPRIME_NOTA || ' ' || ID_MODELO_DOC || ' ' || ID_TP_PRECO"
+                                            " from TAB_NAT_OPERACAO where ID_NAT_OPERACAO = %1")
+                                 .arg(natureza)),
+              QStringLiteral("SS 6 6"));
+
+    // --- the numbering of our documents -------------------------------------------------
+    auto* numeracao = abreTela<TfrmNumDocumento>("TfrmNumDocumento");
+    ASSERT_NE(numeracao, nullptr);
+    auto* numero = numeracao->dsPadrao->dataSet();
+    tecla(numeracao->lkEmpresa, Qt::Key_F2);
+    ASSERT_EQ(numero->state(), DataSetState::Insert) << avisos().toStdString();
+    escolheValor(numeracao->lkEmpresa, empresa);
+    escolheValor(numeracao->lkModeloDoc, 6);
+    digita(numeracao->edtSerie, QStringLiteral("1"));
+    digita(numeracao->edtProximoNumero, QStringLiteral("1"));
+    foto(numeracao, "3-numeracao");
+    tecla(numeracao->edtProximoNumero, Qt::Key_F3);
+    ASSERT_EQ(numero->state(), DataSetState::Browse) << avisos().toStdString();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select ID_EMPRESA || ' ' || ID_MODELO_DOC || ' ' || trim(DS_SERIE_NF) || ' ' || NO_PROXIMO_NUM"
+                                            " from TAB_NUM_DOCUMENTO")),
+              QStringLiteral("%1 6 1 1").arg(empresa));
+
+    // --- the client: a legal person with its CNPJ and a billing address ---------------
+    pessoas = abreTela<TfrmCadastroPessoas>("TfrmCadastroPessoas");
+    ASSERT_NE(pessoas, nullptr);
+    pessoa = pessoas->dsPadrao->dataSet();
+    tecla(pessoas->DBEdit2, Qt::Key_F2);
+    ASSERT_EQ(pessoa->state(), DataSetState::Insert) << avisos().toStdString();
+    escolhe(pessoas->cbTipoPessoa, QStringLiteral("J"));
+    digita(pessoas->DBEdit2, QStringLiteral("Construtora Cliente Ltda"));
+    digita(pessoas->DBEdit3, QStringLiteral("CLIENTE"));
+    marca(pessoas->findChild<QCheckBox*>(QStringLiteral("ck_CT_CLIENTE")));
+    auto* cnpj = pessoas->findChild<QLineEdit*>(QStringLiteral("Documentação PJ|NO_CNPJ_CPF"));
+    ASSERT_NE(cnpj, nullptr);
+    mostraPagina(cnpj);
+    // Alt+2 shows the legal person's documentation, writable while the
+    // person is being inserted.
+    ASSERT_TRUE(cnpj->isVisible());
+    ASSERT_FALSE(cnpj->isReadOnly());
+    // Typed into the empty masked edit (the test's Ctrl+A carries the
+    // letter "a", which this mask takes as a character).
+    cnpj->setFocus();
+    QTest::keyClicks(cnpj, QStringLiteral("11.222.333/0001-81"));
+    QTest::keyClick(cnpj, Qt::Key_Tab);
+    foto(pessoas, "4-cliente-cnpj");
+    mostraPagina(pessoas->DBEdit3);
+    foto(pessoas, "4-cliente");
+    platform::ui::Script::clearShown();
+    tecla(pessoas->DBEdit3, Qt::Key_F3);
+    ASSERT_EQ(pessoa->state(), DataSetState::Browse) << avisos().toStdString();
+    const int cliente = pessoa->fieldByName(QStringLiteral("ID_PESSOA")).asInteger();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select CT_CLIENTE || TP_PESSOA || ' ' || NO_CNPJ_CPF from CAD_PESSOA where ID_PESSOA = %1")
+                                 .arg(cliente)),
+              QStringLiteral("SJ 11222333000181"));
+
+    enderecoFaturamento(pessoas, cliente, "5-cliente-endereco");
+
+    // --- two products with their sale prices -------------------------------------------
+    auto* produtos = abreTela<TfrmCadastroProdutos>("TfrmCadastroProdutos");
+    ASSERT_NE(produtos, nullptr);
+    auto* produto = produtos->dsPadrao->dataSet();
+    struct Novo {
+        const char* codigo;
+        const char* nome;
+        const char* preco;
+    };
+    QList<int> idsProdutos;
+    for (const Novo& n : {Novo{"A1", "Alicate", "12,50"}, Novo{"B2", "Broca", "3"}}) {
+        tecla(produtos->DBEdit1, Qt::Key_F2);
+        ASSERT_EQ(produto->state(), DataSetState::Insert) << avisos().toStdString();
+        digita(produtos->DBEdit2, QString::fromLatin1(n.codigo));
+        digita(produtos->edtNome, QString::fromLatin1(n.nome));
+        if (auto* unidade = qobject_cast<QLineEdit*>(produtos->editor(QStringLiteral("DS_UNIDADE"))))
+            digita(unidade, QStringLiteral("UN"));
+        platform::ui::Script::clearShown();
+        tecla(produtos->edtNome, Qt::Key_F3);
+        ASSERT_EQ(produto->state(), DataSetState::Browse) << avisos().toStdString();
+        idsProdutos << produto->fieldByName(QStringLiteral("ID_PRODUTO")).asInteger();
+        // The price tab, unlocked by its button, saved on the way back to the
+        // first tab.
+        auto* venda = qobject_cast<QLineEdit*>(produtos->editor(QStringLiteral("VL_VENDA")));
+        ASSERT_NE(venda, nullptr);
+        mostraPagina(venda);
+        tecla(produtos->findChild<QPushButton*>(QStringLiteral("btnAlterarPrecos")), Qt::Key_Space);
+        ASSERT_FALSE(venda->isReadOnly());
+        digita(venda, QString::fromLatin1(n.preco));
+        foto(produtos, "6-produto-preco");
+        mostraPagina(produtos->edtNome);
+        ASSERT_EQ(produto->state(), DataSetState::Browse) << avisos().toStdString();
+    }
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select list(CD_PRODUTO || ':' || VL_VENDA, ' ') from (select * from CAD_PRODUTO"
+                                            " order by CD_PRODUTO)")),
+              QStringLiteral("A1:12.5000 B2:3.0000"));
+
+    // --- the sale ------------------------------------------------------------------------
+    // The search windows answer with the client and, line by line, the
+    // products.
+    shared::setPersonSearchLauncher([cliente](const QString&) { return cliente; });
+    QList<int> aEscolher = idsProdutos;
+    shared::setProductSearchLauncher([&aEscolher](bool, bool, int) { return aEscolher.isEmpty() ? 0 : aEscolher.takeFirst(); });
+    auto* venda = abreTela<TfrmNFComercio>("TfrmNFComercio");
+    ASSERT_NE(venda, nullptr);
+    auto& nf = dmProdutos->IBQ_NF_Comercio;
+    tecla(venda->RxDBLookupCombo9, Qt::Key_F2);
+    ASSERT_EQ(nf.state(), DataSetState::Insert) << avisos().toStdString();
+    escolheValor(venda->RxDBLookupCombo9, natureza);
+    tecla(venda->RxDBLookupCombo9, Qt::Key_R, Qt::AltModifier);
+    ASSERT_EQ(nf.fieldByName(QStringLiteral("ID_DESTINATARIO_REMETENTE")).asInteger(), cliente) << avisos().toStdString();
+    escolheValor(venda->cmbEmpresa, empresa);
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+    for (QLineEdit* data : {venda->edtEmissao, venda->edtEntradaSaida}) {
+        data->setFocus();
+        QTest::keyClicks(data, hoje);
+        QTest::keyClick(data, Qt::Key_Tab);
+    }
+    foto(venda, "7-venda");
+    // Alt+2 saves the header and shows the lines.
+    platform::ui::Script::clearShown();
+    tecla(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
+    ASSERT_EQ(nf.state(), DataSetState::Browse) << avisos().toStdString();
+    ASSERT_EQ(venda->pc->currentIndex(), 1) << avisos().toStdString();
+    const int documento = nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
+    auto& linhas = dmProdutos->IBQ_NF_Comercio_Item;
+    for (const char* quantidade : {"2,5", "1"}) {
+        tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_F2);
+        ASSERT_EQ(linhas.state(), DataSetState::Insert) << avisos().toStdString();
+        ASSERT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(venda->DBEdit16));
+        digita(venda->DBEdit16, QString::fromLatin1(quantidade));
+        foto(venda, "8-venda-linha");
+        tecla(QApplication::focusWidget(), Qt::Key_F3);
+        ASSERT_EQ(linhas.state(), DataSetState::Browse) << avisos().toStdString();
+    }
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select list(QT_PRODUTO || ':' || VL_UNITARIO || ':' || VL_TOTAL, ' ') from (select *"
+                                            " from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO = %1 order by ID_PRODUTO)")
+                                 .arg(documento))
+                  .toStdString(),
+              "2.500:12.5000:31.25 1.000:3.0000:3.00");
+
+    // Calcular with Alt+C, Imprimir with Alt+I.
+    platform::ui::Script::clearShown();
+    tecla(venda->pc, Qt::Key_C, Qt::AltModifier);
+    foto(venda, "9-venda-calculada");
+    ASSERT_EQ(segundaEstacao(QStringLiteral("select ID_ST_NF || ' ' || VL_PRODUTOS || ' ' || VL_TOTAL_NF from MOV_NF_COMERCIO"
+                                            " where ID_NF_COMERCIO = %1")
+                                 .arg(documento))
+                  .toStdString(),
+              "2 34.25 34.25")
+        << avisos().toStdString();
+    platform::ui::Script::clearShown();
+    tecla(venda->pc, Qt::Key_I, Qt::AltModifier);
+    foto(venda, "10-venda-impressa");
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select s.NM_ST_NF || ' ' || n.NR_NOTA_FISCAL || ' ' || trim(n.DS_SERIE_NF) from"
+                                            " MOV_NF_COMERCIO n join FIX_ST_NF s on s.ID_ST_NF = n.ID_ST_NF"
+                                            " where n.ID_NF_COMERCIO = %1")
+                                 .arg(documento)),
+              QStringLiteral("IMPRESSO 1 1"))
+        << avisos().toStdString();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select NO_PROXIMO_NUM from TAB_NUM_DOCUMENTO")), QStringLiteral("2"));
+    // The type levies neither ICMS nor IPI: the calculation stored both as
+    // zero, on the document and on its lines.
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select VL_ICMS || ' ' || VL_IPI || ' ' || (select sum(coalesce(VL_ICMS, 0) +"
+                                            " coalesce(VL_IPI, 0)) from MOV_NF_COMERCIO_ITEM i where i.ID_NF_COMERCIO ="
+                                            " n.ID_NF_COMERCIO) from MOV_NF_COMERCIO n where ID_NF_COMERCIO = %1")
+                                 .arg(documento))
+                  .toStdString(),
+              "0.00 0.00 0.00");
 }
 
 }  // namespace

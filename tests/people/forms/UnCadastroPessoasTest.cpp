@@ -201,7 +201,7 @@ TEST_F(CadastroPessoas, GroupPagesHideTheToolbar)
     EXPECT_EQ(mw->bttIncluir->isVisibleTo(mw->bttIncluir->parentWidget()), incluirVisivel);
     // The actions page works on the saved person: no record toolbar there either.
     tela->pc->setCurrentIndex(5);
-    EXPECT_EQ(tela->pc->tabText(5), QStringLiteral("5. Ações"));
+    EXPECT_EQ(tela->pc->tabText(5), QStringLiteral("&5. Ações"));
     EXPECT_FALSE(mw->bttIncluir->isVisibleTo(mw->bttIncluir->parentWidget()));
     EXPECT_FALSE(mw->bttSalvar->isVisibleTo(mw->bttSalvar->parentWidget()));
     EXPECT_FALSE(mw->bttExcluir->isVisibleTo(mw->bttExcluir->parentWidget()));
