@@ -95,23 +95,20 @@ function(erp_add_test_program name folder)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_SUPPORT} ${ARG_DEPS})
   target_precompile_headers(${name} REUSE_FROM ${ARG_SUPPORT})
-  gtest_discover_tests(${name}
-    TEST_PREFIX "${name}."
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 60
-    PROPERTIES
-      FIXTURES_REQUIRED template_db
-      SKIP_REGULAR_EXPRESSION "ERP-TEST-SKIPPED-CLEANLY"
-      TIMEOUT 600)
-  # The discovery hands its properties on as separate words, which would
-  # split the environment's list into property names; the environment is set
-  # here instead, on the list of tests the discovery leaves, after it ran.
-  set(environment_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_environment.cmake")
-  file(WRITE "${environment_file}"
-       "if(DEFINED ${name}_TESTS)\n"
-       "  set_tests_properties(\${${name}_TESTS} PROPERTIES ENVIRONMENT \"${ERP_TEST_ENVIRONMENT}\")\n"
-       "endif()\n")
-  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${environment_file}")
+  # One CTest entry per test suite (fixture), run as one process: the
+  # engine's start and the suite's database copy are paid once per suite,
+  # not once per case. The suites are listed when CTest starts, from the
+  # program as built (its list is kept until the program changes).
+  set(list_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake")
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_include.cmake")
+  file(GENERATE OUTPUT "${include_file}" CONTENT
+"set(ERP_SUITE_PROGRAM \"$<TARGET_FILE:${name}>\")
+set(ERP_SUITE_PREFIX \"${name}\")
+set(ERP_SUITE_LIST \"${list_file}\")
+set(ERP_SUITE_ENVIRONMENT \"${ERP_TEST_ENVIRONMENT}\")
+include(\"${CMAKE_SOURCE_DIR}/cmake/SuiteTests.cmake\")
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
 
 # The logic and the forms tests of an area: test_<area> from tests/<area>,

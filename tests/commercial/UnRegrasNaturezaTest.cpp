@@ -27,7 +27,8 @@ public:
                        "insert into FIX_CFOP (CD_CFOP, TP_FINANC_CFOP) values ('5102', 2)",
                        "insert into FIX_CFOP (CD_CFOP, TP_FINANC_CFOP) values ('5202', 4)",
                        // A user of an ordinary group: the administrators reach every type.
-                       "insert into SIS_GR_USUARIO (ID_GR_USUARIO, NM_GR_USUARIO) values (2, 'VENDAS')",
+                       "update or insert into SIS_GR_USUARIO (ID_GR_USUARIO, NM_GR_USUARIO) values (2, 'VENDAS')"
+                       " matching (ID_GR_USUARIO)",
                        "update SIS_USUARIO set ID_GR_USUARIO = 2, ST_COMPRA = 'N', ST_COMERCIAL = 'S', ST_OPERACIONAL = 'N', "
                        "ST_FINANCEIRO = 'N', ST_FATURAMENTO = 'N', ST_OS = 'N', ST_ADMINISTRATIVO = 'N', ST_RH = 'N' "
                        "where ID_USUARIO = 0"});

@@ -416,6 +416,8 @@ TEST_F(EstoqueSuite, AtualizaEstoqueContaUmaVezOQueSeSalvaDuranteASoma)
     EXPECT_EQ(valor(QStringLiteral("select cast(QT_ESTOQUE_ATUAL as varchar(30)) from VW_PRODUTO_ESTOQUE"
                                    " where ID_PRODUTO = 1")),
               QStringLiteral("26.000"));
+    sql(QStringLiteral("drop trigger T_SALVA_NO_MEIO"));
+    commit();
 }
 
 // The position procedures against the oracle, around every row, for one

@@ -730,7 +730,8 @@ TEST_F(ClassePrincipalTest, TheKeysOfTheCaptionsReachOnlyTheButtonsShowing)
     QTest::qWait(300);
     testsupport::esperaCliques();
     EXPECT_EQ(ds->state(), DataSetState::Browse);
-    EXPECT_EQ(outra(QStringLiteral("select NM_CAD from T_CAD_TESTE where ID_CAD = 5")), QStringLiteral("Pelo teclado"));
+    EXPECT_EQ(outra(QStringLiteral("select NM_CAD from T_CAD_TESTE where ID_CAD = %1").arg(chaveAtual())),
+              QStringLiteral("Pelo teclado"));
 }
 
 TEST(LegendaQtdeRegistros, TenBlanksTheBrazilianCountAndTheCaption)

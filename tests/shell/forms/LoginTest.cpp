@@ -1,3 +1,4 @@
+#include "platform/db/Query.h"
 #include "platform/ui/Messages.h"
 #include "shell/UnConfiguracaoBanco.h"
 #include "shell/UnRestricoesUsuario.h"
@@ -120,6 +121,22 @@ protected:
 
 // A database with users of its own, shared by the suite.
 class Login : public LoginBase {
+protected:
+    // Each case starts without the failed attempts of the cases before it.
+    void SetUp() override
+    {
+        LoginBase::SetUp();
+        platform::db::Database db;
+        db.setDatabaseName(banco);
+        db.setOptions({});
+        db.connect();
+        platform::db::Transaction tr(&db);
+        platform::db::Query q(&db, &tr);
+        q.setSql(QStringLiteral("delete from SIS_TENTATIVA_LOGIN"));
+        q.exec();
+        tr.commit();
+    }
+
 public:
     static void SetUpTestSuite()
     {

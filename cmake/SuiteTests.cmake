@@ -1,0 +1,35 @@
+# Run by CTest as it reads the tests (a test-include file): lists the
+# suites of one test program and adds one test per suite, named
+# <program>.<suite>, that runs the suite's cases in one process.
+# Set by the caller: ERP_SUITE_PROGRAM, ERP_SUITE_PREFIX, ERP_SUITE_LIST,
+# ERP_SUITE_ENVIRONMENT.
+if(NOT EXISTS "${ERP_SUITE_PROGRAM}")
+  add_test("${ERP_SUITE_PREFIX}_NOT_BUILT" "${ERP_SUITE_PROGRAM}")
+  return()
+endif()
+if(NOT EXISTS "${ERP_SUITE_LIST}" OR "${ERP_SUITE_PROGRAM}" IS_NEWER_THAN "${ERP_SUITE_LIST}")
+  set(ENV{QT_QPA_PLATFORM} offscreen)
+  execute_process(COMMAND "${ERP_SUITE_PROGRAM}" --gtest_list_tests
+                  OUTPUT_VARIABLE listing RESULT_VARIABLE result TIMEOUT 60)
+  if(NOT result EQUAL 0)
+    message(WARNING "${ERP_SUITE_PROGRAM} could not list its tests (${result})")
+    add_test("${ERP_SUITE_PREFIX}_NOT_LISTED" "${ERP_SUITE_PROGRAM}" --gtest_list_tests)
+    return()
+  endif()
+  string(REPLACE ";" "\\;" listing "${listing}")
+  string(REPLACE "\n" ";" lines "${listing}")
+  set(content "")
+  foreach(line IN LISTS lines)
+    # Suite lines start at the first column: "Suite." or "Prefix/Suite.  # ..."
+    if(line MATCHES "^([^ #][^ #]*)\\.")
+      set(suite "${CMAKE_MATCH_1}")
+      string(APPEND content
+        "add_test(\"${ERP_SUITE_PREFIX}.${suite}\" \"${ERP_SUITE_PROGRAM}\" \"--gtest_filter=${suite}.*\")\n"
+        "set_tests_properties(\"${ERP_SUITE_PREFIX}.${suite}\" PROPERTIES FIXTURES_REQUIRED template_db"
+        " SKIP_REGULAR_EXPRESSION \"ERP-TEST-SKIPPED-CLEANLY\" TIMEOUT 900"
+        " ENVIRONMENT \"${ERP_SUITE_ENVIRONMENT}\")\n")
+    endif()
+  endforeach()
+  file(WRITE "${ERP_SUITE_LIST}" "${content}")
+endif()
+include("${ERP_SUITE_LIST}")
