@@ -25,8 +25,11 @@ protected:
         const QString folder = qEnvironmentVariable("ERP_TEST_SERVER_DIR");
         if (folder.isEmpty() || qEnvironmentVariableIsEmpty("ISC_PASSWORD"))
             GTEST_SKIP() << "no Firebird server for this run (scripts/test starts one)";
-        // One file per test process: several checkouts may share the folder.
-        file_ = folder + QStringLiteral("/servidor-%1.fdb").arg(QCoreApplication::applicationPid());
+        // One file per case of a test process: several checkouts may share
+        // the folder, and the server may still hold a case's file for a
+        // moment after the case detached.
+        static int caso = 0;
+        file_ = folder + QStringLiteral("/servidor-%1-%2.fdb").arg(QCoreApplication::applicationPid()).arg(++caso);
         QFile::remove(file_);
         ASSERT_TRUE(QFile::copy(testsupport::templateDatabase(), file_));
         QFile::setPermissions(file_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
