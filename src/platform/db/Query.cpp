@@ -688,7 +688,11 @@ bool Query::fetchOne()
             closeCursor();
             return false;
         }
-        char* rowData = allocateRow();
+        // Forward only: the one row kept is overwritten in place.
+        const bool reuse = forwardOnly_ && rows_.size() == 1 && rows_.front().data && !rows_.front().values;
+        if (reuse)
+            blobs_.clear();
+        char* rowData = reuse ? rows_.front().data : allocateRow();
         std::memcpy(rowData, scratch_.data(), rowLength_);
         for (const ColumnInfo& c : columns_) {
             if (c.sqlType != SQL_BLOB || c.isVirtual)
@@ -701,7 +705,8 @@ bool Query::fetchOne()
             const quint64 index = blobs_.size() - 1;
             std::memcpy(rowData + c.offset, &index, sizeof index);
         }
-        rows_.push_back(Row{rowData, nullptr, 0, nullptr});
+        if (!reuse)
+            rows_.push_back(Row{rowData, nullptr, 0, nullptr});
         return true;
     } catch (...) {
         // A result cut short must not pass for a complete one: the query
@@ -778,12 +783,18 @@ void Query::closeCursor()
 
 void Query::finishCursor()
 {
+    if (forwardOnly_) {
+        closeCursor();
+        return;
+    }
     while (fetchOne()) {
     }
 }
 
 bool Query::fetchMoreRows(int count)
 {
+    if (forwardOnly_)
+        return cursor_ != nullptr;  // reading ahead would replace the current row
     for (int i = 0; i < count; ++i)
         if (!fetchOne())
             return false;
@@ -792,7 +803,7 @@ bool Query::fetchMoreRows(int count)
 
 void Query::fetchAll()
 {
-    if (!open_)
+    if (!open_ || forwardOnly_)
         return;
     while (fetchOne()) {
     }
@@ -938,6 +949,13 @@ void Query::next()
     if (!open_)
         return;
     beforeScroll();
+    if (forwardOnly_) {
+        if (current_ >= 0 && fetchOne())
+            setCurrent(0, false, false);
+        else
+            eof_ = true;
+        return;
+    }
     if (ensureRow(current_ + 1))
         setCurrent(current_ + 1, false, false);
     else

@@ -143,6 +143,14 @@ public:
     QStringList paramNames();
     void clearParams() { paramValues_.clear(); }
 
+    // A forward-only query keeps one row: each next() replaces the current
+    // row with the following one, so a walk over any number of rows holds
+    // one row's memory. It cannot scroll back, and a transaction that ends
+    // while its cursor is open closes it where it stands (the rows not yet
+    // read are gone). Set before open().
+    void setForwardOnly(bool on) { forwardOnly_ = on; }
+    bool forwardOnly() const { return forwardOnly_; }
+
     // A result whose first fetch fails is closed again and the error raised;
     // a fetch that fails later closes the query too (its rows are dropped).
     void open();
@@ -255,6 +263,7 @@ private:
     std::unique_ptr<fb::Status> fetchStatus_;  // this query's own, reused for every row
     Transaction* cursorTransaction_ = nullptr;
     bool open_ = false;
+    bool forwardOnly_ = false;
     int rowsAffected_ = 0;
 
     std::vector<ColumnInfo> columns_;

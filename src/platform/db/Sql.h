@@ -1,0 +1,112 @@
+#pragma once
+
+#include "platform/core/Decimal.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Query.h"
+
+#include <QString>
+#include <QVariant>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+// The statements of every area are written with these few routines. Each
+// takes the transaction it runs on as its first argument, so the unit of
+// work a statement belongs to is read at the call:
+//
+//   exec(tr, "update produto set nm_produto = :n where id_produto = :id",
+//        {{"n", nome}, {"id", id}});
+//   const auto nome = scalar<QString>(tr, "select nm_pessoa from pessoa where id_pessoa = :id", {{"id", id}});
+//   for (Rows r = open(tr, sql, params); !r.eof(); r.next())
+//       total += r["VL_ITEM"].asDecimal();
+//
+// Amounts go in and come out as platform::Decimal, never through double.
+namespace platform::db {
+
+// Named parameters of one statement, in the order written.
+using Params = std::vector<std::pair<QString, QVariant>>;
+
+// A Decimal as a parameter value: {"vl", dec(total)}.
+inline QVariant dec(const platform::Decimal& value) { return QVariant::fromValue(value); }
+
+// Binds each parameter to the query.
+void bind(Query& query, const Params& params);
+
+// Runs a statement that returns no rows; the number of rows it touched.
+int exec(Transaction& tr, const QString& sql, const Params& params = {});
+
+// The rows of an open statement, read through its fields: r["NM_PESSOA"].
+// Owns its query; an empty Rows has no row.
+class Rows {
+public:
+    Rows() = default;
+    explicit Rows(std::unique_ptr<Query> query) : query_(std::move(query)) {}
+
+    // True while there is a current row.
+    bool eof() const { return !query_ || query_->eof(); }
+    explicit operator bool() const { return !eof(); }
+    void next() { query_->next(); }
+
+    Field operator[](const QString& name) const { return query_->fieldByName(name); }
+    Field operator[](const char* name) const { return query_->fieldByName(QString::fromLatin1(name)); }
+    Field operator[](int index) const { return query_->field(index); }
+
+    // The query itself, for what the routines above do not cover
+    // (scrolling, locating, the columns' descriptions).
+    Query& query() { return *query_; }
+
+private:
+    std::unique_ptr<Query> query_;
+};
+
+// Opens the statement, its first row read. Rows already read stay in the
+// query, so it can scroll back: for screens and for results a routine walks
+// more than once.
+Rows open(Transaction& tr, const QString& sql, const Params& params = {});
+
+// Opens the statement to be walked once, forward: each row replaces the one
+// before it, so memory stays flat however many rows come. For reports,
+// exports and sums.
+Rows stream(Transaction& tr, const QString& sql, const Params& params = {});
+
+// The first row, or an empty Rows when there is none.
+inline Rows firstRow(Transaction& tr, const QString& sql, const Params& params = {}) { return open(tr, sql, params); }
+
+namespace detail {
+template <typename T>
+T fieldAs(const Field& field);
+template <> inline QVariant fieldAs<QVariant>(const Field& f) { return f.value(); }
+template <> inline QString fieldAs<QString>(const Field& f) { return f.asString(); }
+template <> inline int fieldAs<int>(const Field& f) { return f.asInteger(); }
+template <> inline qint64 fieldAs<qint64>(const Field& f) { return f.asInt64(); }
+template <> inline bool fieldAs<bool>(const Field& f) { return f.asBoolean(); }
+template <> inline platform::Decimal fieldAs<platform::Decimal>(const Field& f) { return f.asDecimal(); }
+template <> inline QDate fieldAs<QDate>(const Field& f) { return f.asDate(); }
+template <> inline QDateTime fieldAs<QDateTime>(const Field& f) { return f.asDateTime(); }
+template <> inline QTime fieldAs<QTime>(const Field& f) { return f.asTime(); }
+template <> inline QByteArray fieldAs<QByteArray>(const Field& f) { return f.asBytes(); }
+}  // namespace detail
+
+// The first column of the first row; nothing when there is no row or the
+// value is null.
+template <typename T>
+std::optional<T> scalar(Transaction& tr, const QString& sql, const Params& params = {})
+{
+    Rows r = open(tr, sql, params);
+    if (r.eof() || r[0].isNull())
+        return std::nullopt;
+    return detail::fieldAs<T>(r[0]);
+}
+
+// The same, with the value to use when there is no row or it is null.
+template <typename T>
+T scalarOr(Transaction& tr, const QString& sql, const Params& params, T otherwise)
+{
+    return scalar<T>(tr, sql, params).value_or(std::move(otherwise));
+}
+
+// True when the statement gives at least one row.
+bool exists(Transaction& tr, const QString& sql, const Params& params = {});
+
+}  // namespace platform::db

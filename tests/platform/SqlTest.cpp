@@ -1,0 +1,108 @@
+#include "platform/db/Error.h"
+#include "platform/db/Sql.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using namespace platform::db;
+using platform::Decimal;
+
+namespace {
+
+// Two attachments to one copy of the system's database, with a table of
+// amounts the cases fill.
+class Sql : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        path_ = new QString(testsupport::freshDatabase(QStringLiteral("sql")));
+        Database db;
+        db.setDatabaseName(*path_);
+        db.connect();
+        Transaction tr(&db);
+        exec(tr, QStringLiteral("create table t_sql (id integer not null, nome varchar(20), vl numeric(15,2))"));
+        tr.commit();
+    }
+    static void TearDownTestSuite()
+    {
+        delete path_;
+        path_ = nullptr;
+    }
+
+    void SetUp() override
+    {
+        for (Database* db : {&a, &b}) {
+            db->setDatabaseName(*path_);
+            db->connect();
+        }
+        exec(ta, QStringLiteral("delete from t_sql"));
+        ta.commit();
+    }
+
+    static QString* path_;
+    Database a, b;
+    Transaction ta{&a, Transaction::EndAction::Rollback};
+    Transaction tb{&b, Transaction::EndAction::Rollback};
+};
+
+QString* Sql::path_ = nullptr;
+
+TEST_F(Sql, AmountsGoInAndComeOutExactlyOnTheirTransaction)
+{
+    const QString insere = QStringLiteral("insert into t_sql (id, nome, vl) values (:id, :nome, :vl)");
+    EXPECT_EQ(exec(ta, insere, {{"id", 1}, {"nome", QStringLiteral("Ação")}, {"vl", dec(Decimal::fromSql("0.1"))}}), 1);
+    exec(ta, insere, {{"id", 2}, {"nome", QVariant()}, {"vl", dec(Decimal::fromSql("0.2"))}});
+    exec(ta, insere, {{"id", 3}, {"nome", QStringLiteral("x")}, {"vl", dec(Decimal::fromSql("9999999999999.99"))}});
+
+    const QString soma = QStringLiteral("select sum(vl) from t_sql where id < 3");
+    EXPECT_EQ(scalar<Decimal>(ta, soma), Decimal::fromSql("0.3"));
+    EXPECT_EQ(scalar<Decimal>(ta, QStringLiteral("select vl from t_sql where id = 3")), Decimal::fromSql("9999999999999.99"));
+    EXPECT_EQ(scalar<QString>(ta, QStringLiteral("select nome from t_sql where id = :id"), {{"id", 1}}), QStringLiteral("Ação"));
+    // A null value and a missing row read as nothing, or as the fallback.
+    EXPECT_FALSE(scalar<QString>(ta, QStringLiteral("select nome from t_sql where id = 2")).has_value());
+    EXPECT_EQ(scalarOr<int>(ta, QStringLiteral("select id from t_sql where id = 99"), {}, -1), -1);
+    EXPECT_TRUE(exists(ta, QStringLiteral("select 1 from t_sql where id = 3")));
+
+    // The other attachment sees nothing until the unit of work commits.
+    EXPECT_FALSE(exists(tb, QStringLiteral("select 1 from t_sql")));
+    ta.commit();
+    tb.commit();
+    EXPECT_EQ(scalar<Decimal>(tb, soma), Decimal::fromSql("0.3"));
+}
+
+TEST_F(Sql, StreamWalksEveryRowHoldingOne)
+{
+    exec(ta, QStringLiteral("execute block as declare i integer = 1; begin "
+                            "while (i <= 5000) do begin insert into t_sql (id, vl) values (:i, :i / 100.00); i = i + 1; end end"));
+    Decimal total;
+    int linhas = 0;
+    Rows r = stream(ta, QStringLiteral("select id, vl from t_sql order by id"));
+    for (; !r.eof(); r.next()) {
+        ++linhas;
+        EXPECT_EQ(r["ID"].asInteger(), linhas);
+        total += r["VL"].asDecimal();
+        ASSERT_LE(r.query().recordCount(), 1);
+    }
+    EXPECT_EQ(linhas, 5000);
+    EXPECT_EQ(total, Decimal::fromSql("125025"));  // (1 + ... + 5000) / 100
+
+    // A buffered read of the same rows scrolls back.
+    Rows b = open(ta, QStringLiteral("select id from t_sql order by id"));
+    b.next();
+    b.query().prior();
+    EXPECT_EQ(b["ID"].asInteger(), 1);
+}
+
+TEST_F(Sql, AnErrorNamesTheStatementsFaultAndWritesNothing)
+{
+    try {
+        exec(ta, QStringLiteral("insert into t_sql (id, nome) values (:id, :nome)"),
+             {{"id", 1}, {"nome", QString(21, QLatin1Char('x'))}});
+        FAIL() << "a name longer than its column was stored";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("truncation"))) << e.what();
+    }
+    EXPECT_FALSE(exists(ta, QStringLiteral("select 1 from t_sql")));
+}
+
+}  // namespace
