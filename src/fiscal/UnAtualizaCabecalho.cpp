@@ -5,7 +5,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnValorUnico.h"
 #include "shared/UnValoresNatureza.h"
@@ -21,6 +21,9 @@ using platform::Decimal;
 using shared::OnTransaction;
 using shared::SingleRow;
 using shared::sqlId;
+using platform::db::Params;
+using platform::db::dec;
+using platform::db::exec;
 
 namespace {
 
@@ -140,30 +143,29 @@ void atualizaRegistroNFe(int idNfComercio, const SingleRow& cab, const SingleRow
     const QString categoria = shared::LeTexto(QStringLiteral(" select ct_categoria from cad_pessoa where id_pessoa = ")
                                               + sqlId(cab.integer(QStringLiteral("ID_DESTINATARIO_REMETENTE"))));
 
-    platform::db::Query q(&conexao.IBDezeridi, &conexao.IBTransaction);
+    const QString sql =
+        nfe.found()
+            ? QStringLiteral(" update mov_nfe set ID_NF_COMERCIO = :nf, ID_FORMATO_IMP_DANFE = :formato,"
+                             " ID_AMBIENTE_NFE = :ambiente, NO_VERSAO_EMISSOR_NFE = :versao,"
+                             " ID_FINALIDADE_NFE = :finalidade, ID_FORMA_EMISSAO_NFE = :forma,"
+                             " ID_PROCESSO_EMISSAO_NFE = :processo, CD_OP_CONSUMIDOR_FINAL = :consumidor,"
+                             " ID_INDIC_PRES_COMPRADOR = :presenca where ID_NFE = :id_nfe")
+            : QStringLiteral(" insert into mov_nfe (ID_NF_COMERCIO, ID_FORMATO_IMP_DANFE, ID_AMBIENTE_NFE,"
+                             " NO_VERSAO_EMISSOR_NFE, ID_FINALIDADE_NFE, ID_FORMA_EMISSAO_NFE, ID_PROCESSO_EMISSAO_NFE,"
+                             " CD_OP_CONSUMIDOR_FINAL, ID_INDIC_PRES_COMPRADOR) values (:nf, :formato, :ambiente,"
+                             " :versao, :finalidade, :forma, :processo, :consumidor, :presenca)");
+    Params p{{"nf", idNfComercio},
+             {"formato", param.integer(QStringLiteral("ID_FORMATO_IMP_DANFE"))},
+             {"ambiente", param.integer(QStringLiteral("ID_AMBIENTE_NFE"))},
+             {"versao", param.text(QStringLiteral("NO_VERSAO_EMISSOR_NFE"))},
+             {"finalidade", inteiroOuNulo(nat, QStringLiteral("ID_FINALIDADE_NFE"))},
+             {"forma", formaEmissao},
+             {"processo", processo.found() ? QVariant(processo.integer(QStringLiteral("ID_OPCAO_TABELA"))) : QVariant()},
+             {"consumidor", categoria == QLatin1String("C") ? 1 : 0},
+             {"presenca", inteiroOuNulo(nat, QStringLiteral("ID_INDIC_PRES_COMPRADOR"))}};
     if (nfe.found())
-        q.setSql(QStringLiteral(" update mov_nfe set ID_NF_COMERCIO = :nf, ID_FORMATO_IMP_DANFE = :formato,"
-                                " ID_AMBIENTE_NFE = :ambiente, NO_VERSAO_EMISSOR_NFE = :versao,"
-                                " ID_FINALIDADE_NFE = :finalidade, ID_FORMA_EMISSAO_NFE = :forma,"
-                                " ID_PROCESSO_EMISSAO_NFE = :processo, CD_OP_CONSUMIDOR_FINAL = :consumidor,"
-                                " ID_INDIC_PRES_COMPRADOR = :presenca where ID_NFE = ")
-                 + sqlId(nfe.integer(QStringLiteral("ID_NFE"))));
-    else
-        q.setSql(QStringLiteral(" insert into mov_nfe (ID_NF_COMERCIO, ID_FORMATO_IMP_DANFE, ID_AMBIENTE_NFE,"
-                                " NO_VERSAO_EMISSOR_NFE, ID_FINALIDADE_NFE, ID_FORMA_EMISSAO_NFE, ID_PROCESSO_EMISSAO_NFE,"
-                                " CD_OP_CONSUMIDOR_FINAL, ID_INDIC_PRES_COMPRADOR) values (:nf, :formato, :ambiente,"
-                                " :versao, :finalidade, :forma, :processo, :consumidor, :presenca)"));
-    q.setParam(QStringLiteral("nf"), idNfComercio);
-    q.setParam(QStringLiteral("formato"), param.integer(QStringLiteral("ID_FORMATO_IMP_DANFE")));
-    q.setParam(QStringLiteral("ambiente"), param.integer(QStringLiteral("ID_AMBIENTE_NFE")));
-    q.setParam(QStringLiteral("versao"), param.text(QStringLiteral("NO_VERSAO_EMISSOR_NFE")));
-    q.setParam(QStringLiteral("finalidade"), inteiroOuNulo(nat, QStringLiteral("ID_FINALIDADE_NFE")));
-    q.setParam(QStringLiteral("forma"), formaEmissao);
-    q.setParam(QStringLiteral("processo"),
-               processo.found() ? QVariant(processo.integer(QStringLiteral("ID_OPCAO_TABELA"))) : QVariant());
-    q.setParam(QStringLiteral("consumidor"), categoria == QLatin1String("C") ? 1 : 0);
-    q.setParam(QStringLiteral("presenca"), inteiroOuNulo(nat, QStringLiteral("ID_INDIC_PRES_COMPRADOR")));
-    q.exec();
+        p.emplace_back(QStringLiteral("id_nfe"), nfe.integer(QStringLiteral("ID_NFE")));
+    exec(conexao.IBTransaction, sql, p);
 }
 
 // The credit a Simples Nacional company passes on, told in the fiscal
@@ -195,14 +197,11 @@ void atualizaRegistroNFSe(int idNfComercio)
     const SingleRow nfse(QStringLiteral(" select first 1 ID_NFSE from mov_nfse where id_nf_comercio = ")
                              + sqlId(idNfComercio) + QStringLiteral(" order by id_nfse desc"),
                          OnTransaction::Forms);
-    platform::db::Query q(&conexao.IBDezeridi, &conexao.IBTransaction);
     if (nfse.found())
-        q.setSql(QStringLiteral(" update mov_nfse set ID_NF_COMERCIO = :nf where ID_NFSE = ")
-                 + sqlId(nfse.integer(QStringLiteral("ID_NFSE"))));
+        exec(conexao.IBTransaction, QStringLiteral(" update mov_nfse set ID_NF_COMERCIO = :nf where ID_NFSE = :id"),
+             {{"nf", idNfComercio}, {"id", nfse.integer(QStringLiteral("ID_NFSE"))}});
     else
-        q.setSql(QStringLiteral(" insert into mov_nfse (ID_NF_COMERCIO) values (:nf)"));
-    q.setParam(QStringLiteral("nf"), idNfComercio);
-    q.exec();
+        exec(conexao.IBTransaction, QStringLiteral(" insert into mov_nfse (ID_NF_COMERCIO) values (:nf)"), {{"nf", idNfComercio}});
 }
 
 // The product lines that become installments: all but those whose CFOP
@@ -378,8 +377,7 @@ ResultadoCabecalho AtualizaCabecalhoCalculo(int idNfComercio, const ContextoCabe
         dtAgendamento = dtEmissao;
 
     // 15. The header, in one statement.
-    platform::db::Query q(&conexao.IBDezeridi, &conexao.IBTransaction);
-    q.setSql(QStringLiteral(
+    const QString sql = QStringLiteral(
                  " update mov_nf_comercio set ST_INCLUIR_FRETE_PARC = :frete_parc, ST_IMPOSTO_ANTEC = :imposto_antec,"
                  " TX_MSG_FISCO = :msg_fisco, ID_TP_MOV_ESTOQUE = :tp_mov, NO_MES_APURACAO_ICMS = :mes,"
                  " NO_ANO_APURACAO_ICMS = :ano, VL_PIS = :pis, VL_COFINS = :cofins, VL_FCP = :fcp, VL_FCPST = :fcpst,"
@@ -390,36 +388,37 @@ ResultadoCabecalho AtualizaCabecalhoCalculo(int idNfComercio, const ContextoCabe
                  " ID_DOC_DUPLICA1 = :duplica1, ID_DOC_DUPLICA2 = :duplica2, VL_FINANCEIRO = :financeiro,")
              + QString::fromLatin1(vlCsll.isNull() ? "" : " VL_CSLL = :csll,")
              + QString::fromLatin1(vlIr.isNull() ? "" : " VL_IR = :ir,")
-             + QStringLiteral(" ID_ATUALIZA_KIT = :kit, DT_AGENDAMENTO = :agendamento where id_nf_comercio = ")
-             + sqlId(idNfComercio));
-    q.setParam(QStringLiteral("frete_parc"), incluirFreteParc);
-    q.setParam(QStringLiteral("imposto_antec"), impostoAntec);
-    q.setParam(QStringLiteral("msg_fisco"), msgFisco.isEmpty() ? QVariant() : QVariant(msgFisco));
-    q.setParam(QStringLiteral("tp_mov"), tpMovEstoque);
-    q.setParam(QStringLiteral("mes"), mesApuracao);
-    q.setParam(QStringLiteral("ano"), anoApuracao);
-    q.setParam(QStringLiteral("pis"), QVariant::fromValue(vlPis));
-    q.setParam(QStringLiteral("cofins"), QVariant::fromValue(vlCofins));
+             + QStringLiteral(" ID_ATUALIZA_KIT = :kit, DT_AGENDAMENTO = :agendamento where id_nf_comercio = :id");
+    Params p;
+    p.emplace_back(QStringLiteral("id"), idNfComercio);
+    p.emplace_back(QStringLiteral("frete_parc"), incluirFreteParc);
+    p.emplace_back(QStringLiteral("imposto_antec"), impostoAntec);
+    p.emplace_back(QStringLiteral("msg_fisco"), msgFisco.isEmpty() ? QVariant() : QVariant(msgFisco));
+    p.emplace_back(QStringLiteral("tp_mov"), tpMovEstoque);
+    p.emplace_back(QStringLiteral("mes"), mesApuracao);
+    p.emplace_back(QStringLiteral("ano"), anoApuracao);
+    p.emplace_back(QStringLiteral("pis"), dec(vlPis));
+    p.emplace_back(QStringLiteral("cofins"), dec(vlCofins));
     for (const char* coluna : {"VL_FCP", "VL_FCPST", "VL_IPIDEVOL", "VL_FCPUFDEST"})
-        q.setParam(QString::fromLatin1(coluna).mid(3).toLower(), QVariant::fromValue(somas.amount(QString::fromLatin1(coluna))));
-    q.setParam(QStringLiteral("importacao"), QVariant::fromValue(somas.amount(QStringLiteral("vl_imposto_importacao"))));
-    q.setParam(QStringLiteral("sintegra"), dataOuNula(resultado.dtSintegra));
-    q.setParam(QStringLiteral("modelo"), inteiroOuNulo(nat, QStringLiteral("ID_MODELO_DOC")));
-    q.setParam(QStringLiteral("modelo_fiscal"), inteiroOuNulo(nat, QStringLiteral("ID_MODELO_DOC_FISCAL")));
-    q.setParam(QStringLiteral("ente"), inteiroOuNulo(nat, QStringLiteral("ID_TP_ENTE_GOVERNAMENTAL")));
-    q.setParam(QStringLiteral("oper_govern"), inteiroOuNulo(nat, QStringLiteral("ID_TP_OPERACAO_GOVERNAMENTAL")));
-    q.setParam(QStringLiteral("reducao_govern"), valorOuNulo(nat, QStringLiteral("PO_REDUCAO_ALIQ_ENTE_GOVERN")));
-    q.setParam(QStringLiteral("base_comissao"), baseComissaoOutros.isEmpty() ? QVariant() : QVariant(baseComissaoOutros));
-    q.setParam(QStringLiteral("duplica1"), duplica1);
-    q.setParam(QStringLiteral("duplica2"), duplica2);
-    q.setParam(QStringLiteral("financeiro"), QVariant::fromValue(vlFinanceiro));
+        p.emplace_back(QString::fromLatin1(coluna).mid(3).toLower(), dec(somas.amount(QString::fromLatin1(coluna))));
+    p.emplace_back(QStringLiteral("importacao"), dec(somas.amount(QStringLiteral("vl_imposto_importacao"))));
+    p.emplace_back(QStringLiteral("sintegra"), dataOuNula(resultado.dtSintegra));
+    p.emplace_back(QStringLiteral("modelo"), inteiroOuNulo(nat, QStringLiteral("ID_MODELO_DOC")));
+    p.emplace_back(QStringLiteral("modelo_fiscal"), inteiroOuNulo(nat, QStringLiteral("ID_MODELO_DOC_FISCAL")));
+    p.emplace_back(QStringLiteral("ente"), inteiroOuNulo(nat, QStringLiteral("ID_TP_ENTE_GOVERNAMENTAL")));
+    p.emplace_back(QStringLiteral("oper_govern"), inteiroOuNulo(nat, QStringLiteral("ID_TP_OPERACAO_GOVERNAMENTAL")));
+    p.emplace_back(QStringLiteral("reducao_govern"), valorOuNulo(nat, QStringLiteral("PO_REDUCAO_ALIQ_ENTE_GOVERN")));
+    p.emplace_back(QStringLiteral("base_comissao"), baseComissaoOutros.isEmpty() ? QVariant() : QVariant(baseComissaoOutros));
+    p.emplace_back(QStringLiteral("duplica1"), duplica1);
+    p.emplace_back(QStringLiteral("duplica2"), duplica2);
+    p.emplace_back(QStringLiteral("financeiro"), dec(vlFinanceiro));
     if (!vlCsll.isNull())
-        q.setParam(QStringLiteral("csll"), vlCsll);
+        p.emplace_back(QStringLiteral("csll"), vlCsll);
     if (!vlIr.isNull())
-        q.setParam(QStringLiteral("ir"), vlIr);
-    q.setParam(QStringLiteral("kit"), kitNulo && !gravaKit ? QVariant() : QVariant(idAtualizaKit));
-    q.setParam(QStringLiteral("agendamento"), dataOuNula(dtAgendamento));
-    q.exec();
+        p.emplace_back(QStringLiteral("ir"), vlIr);
+    p.emplace_back(QStringLiteral("kit"), kitNulo && !gravaKit ? QVariant() : QVariant(idAtualizaKit));
+    p.emplace_back(QStringLiteral("agendamento"), dataOuNula(dtAgendamento));
+    exec(conexao.IBTransaction, sql, p);
 
     passo.release();
     return resultado;
