@@ -29,12 +29,12 @@ QVariant inteiroOuNulo(const QString& v)
 // the area that keeps its queries, as exec() would prepare each line anew.
 class Comandos {
 public:
-    Comandos(Database& db, ContadorComandos* contador) : db_(db), contador_(contador) {}
+    Comandos(platform::db::Transaction& tr, ContadorComandos* contador) : tr_(tr), contador_(contador) {}
     void executa(const QString& sql, const Params& params)
     {
         auto& q = cache_[sql];
         if (!q) {
-            q = std::make_unique<Query>(&db_);
+            q = std::make_unique<Query>(tr_.database(), &tr_);
             q->setSql(sql);
         }
         platform::db::bind(*q, params);
@@ -44,7 +44,7 @@ public:
     }
 
 private:
-    Database& db_;
+    platform::db::Transaction& tr_;
     ContadorComandos* contador_;
     std::map<QString, std::unique_ptr<Query>> cache_;
 };
@@ -131,7 +131,7 @@ void GravaCalculoProdutos(Database& database, const DocumentoCalculo& doc, const
         return;
     platform::db::Transaction& tr = *database.defaultTransaction();
     platform::db::Savepoint savepoint(tr);
-    Comandos cmd(database, contador);
+    Comandos cmd(tr, contador);
     const int id = doc.cabecalho.idNfComercio;
     const std::pair<QString, QVariant> doc_{QStringLiteral("id"), id};
 
