@@ -1,7 +1,7 @@
 #include "exchange/UnPastasNFe.h"
 
 #include "platform/core/Paths.h"
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
 #include "shared/UnPastaServidor.h"
@@ -11,7 +11,6 @@
 
 #include <stdexcept>
 
-using platform::db::Query;
 
 namespace exchange {
 
@@ -41,12 +40,9 @@ void exigeNomeSimples(const QString& nome, const char* oque, bool podeVazio)
 
 QString cnpjDaEmpresa(int idEmpresa)
 {
-    auto& c = shared::mainConnection();
-    Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(QStringLiteral("select no_cnpj_cpf from cad_pessoa where id_pessoa = :id"));
-    q.setParam(QStringLiteral("id"), idEmpresa);
-    q.open();
-    return q.eof() ? QString() : q.fieldByName(QStringLiteral("no_cnpj_cpf")).asString();
+    return platform::db::scalarOr<QString>(shared::mainConnection().IBTransaction,
+                                           QStringLiteral("select no_cnpj_cpf from cad_pessoa where id_pessoa = :id"),
+                                           {{"id", idEmpresa}}, QString());
 }
 
 }  // namespace
@@ -99,9 +95,9 @@ namespace exchange {
 
 DadosConfiguracaoUninfe LeDadosConfiguracaoUninfe(int idPessoa)
 {
-    auto& c = shared::mainConnection();
-    Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(QStringLiteral(
+    platform::db::Rows q = platform::db::firstRow(
+        shared::mainConnection().IBTransaction,
+        QStringLiteral(
         "select p.no_cnpj_cpf, p.nm_pessoa, p.nm_pesquisa, e.nm_estado,\n"
         "       (select o.ds_opcao_tabela from tab_parametro tp\n"
         "          join tab_opcao_tabela o on o.id_opcao_tabela = tp.id_ambiente_nfe\n"
@@ -111,17 +107,16 @@ DadosConfiguracaoUninfe LeDadosConfiguracaoUninfe(int idPessoa)
         "  left join tab_cidade c on c.id_cidade = ep.id_cidade\n"
         "  left join tab_estado e on e.sg_estado = c.sg_estado\n"
         " where p.id_pessoa = :id\n"
-        " order by ep.id_end_pessoa"));
-    q.setParam(QStringLiteral("id"), idPessoa);
-    q.open();
+        " order by ep.id_end_pessoa"),
+        {{"id", idPessoa}});
     DadosConfiguracaoUninfe d;
     if (q.eof())
         return d;
-    d.cnpj = q.fieldByName(QStringLiteral("no_cnpj_cpf")).asString();
-    d.nome = q.fieldByName(QStringLiteral("nm_pessoa")).asString();
-    d.nomeReduzido = q.fieldByName(QStringLiteral("nm_pesquisa")).asString();
-    d.estado = q.fieldByName(QStringLiteral("nm_estado")).asString();
-    d.ambiente = q.fieldByName(QStringLiteral("ds_ambiente")).asString();
+    d.cnpj = q["no_cnpj_cpf"].asString();
+    d.nome = q["nm_pessoa"].asString();
+    d.nomeReduzido = q["nm_pesquisa"].asString();
+    d.estado = q["nm_estado"].asString();
+    d.ambiente = q["ds_ambiente"].asString();
     return d;
 }
 

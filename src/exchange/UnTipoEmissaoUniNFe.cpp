@@ -2,7 +2,7 @@
 
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 
 #include <QDir>
@@ -13,7 +13,6 @@
 
 #include <stdexcept>
 
-using platform::db::Query;
 
 namespace {
 
@@ -116,21 +115,16 @@ void ReenviaNFeContingencia(const QString& pastaRaiz, const QString& empresa, co
 
 void AlteraTipoEmissaoUniNFe(const QString& pastaRaiz, const QString& empresas, int idTipoEmissao)
 {
-    auto& conexao = shared::mainConnection();
-    Query q(&conexao.IBDezeridi, &conexao.IBTransaction);
-    q.sql() << QStringLiteral(" select no_cnpj_cpf from  cad_pessoa where ct_empresa ='S'")
-            << QStringLiteral(" and st_emitente_nfe ='S'")
-            << QStringLiteral(" and ((no_cnpj_cpf is not null) and (trim(no_cnpj_cpf) <> ''))");
+    QString sql = QStringLiteral(" select no_cnpj_cpf from  cad_pessoa where ct_empresa ='S'\n and st_emitente_nfe ='S'\n"
+                                 " and ((no_cnpj_cpf is not null) and (trim(no_cnpj_cpf) <> ''))");
+    platform::db::Params p;
     if (empresas != QLatin1String("T")) {
-        q.sql() << QStringLiteral(" and no_cnpj_cpf = :CNPJ");
-        q.setParam(QStringLiteral("CNPJ"), empresas);
+        sql += QStringLiteral("\n and no_cnpj_cpf = :CNPJ");
+        p.emplace_back(QStringLiteral("CNPJ"), empresas);
     }
-    q.open();
-    q.fetchAll();
     QStringList cnpjs;
-    for (q.first(); !q.eof(); q.next())
-        cnpjs << q.fieldByName(QStringLiteral("no_cnpj_cpf")).asString().trimmed();
-    q.close();
+    for (platform::db::Rows q = platform::db::open(shared::mainConnection().IBTransaction, sql, p); !q.eof(); q.next())
+        cnpjs << q["no_cnpj_cpf"].asString().trimmed();
 
     // The CNPJ names a folder: only letters and digits may reach the path.
     static const QRegularExpression nomeSimples(QStringLiteral("^[0-9A-Za-z]+$"));

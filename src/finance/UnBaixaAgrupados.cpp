@@ -1,8 +1,7 @@
 #include "finance/UnBaixaAgrupados.h"
 
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
-#include "shared/UnValorUnico.h"
 
 #include <QDateTime>
 #include <array>
@@ -11,9 +10,13 @@
 #include <vector>
 
 using platform::Decimal;
-using platform::db::Query;
+using platform::db::Params;
+using platform::db::Rows;
 using platform::db::Transaction;
-using shared::sqlId;
+using platform::db::dec;
+using platform::db::exec;
+using platform::db::firstRow;
+using platform::db::open;
 
 namespace {
 
@@ -55,11 +58,11 @@ QString listaCampos(const QString& formato)
 
 using Valores = std::array<Decimal, kCampos>;
 
-Valores leValores(const Query& q)
+Valores leValores(const Rows& r)
 {
     Valores v;
     for (int i = 0; i < kCampos; ++i)
-        v[size_t(i)] = q.fieldByName(QLatin1String(kCamposValor[size_t(i)])).asDecimal();
+        v[size_t(i)] = r[kCamposValor[size_t(i)]].asDecimal();
     return v;
 }
 
@@ -76,29 +79,6 @@ const QString& observacaoComNota()
     static const QString texto =
         QStringLiteral("DS_OBSERVACAO = cast(:nota as varchar(400)) || Coalesce(DS_OBSERVACAO, '')");
     return texto;
-}
-
-class Trabalho {
-public:
-    explicit Trabalho(Transaction& tr) : tr_(tr) {}
-
-    void executa(const QString& sql, std::initializer_list<std::pair<QString, QVariant>> parametros = {})
-    {
-        Query q(tr_.database(), &tr_);
-        q.setSql(sql);
-        for (const auto& [nome, valor] : parametros)
-            q.setParam(nome, valor);
-        q.exec();
-    }
-
-private:
-    Transaction& tr_;
-};
-
-void abre(Query& q, const QString& sql)
-{
-    q.setSql(sql);
-    q.open();
 }
 
 struct Agrupador {
@@ -162,65 +142,57 @@ Decimal parteAgrupada(Decimal valorAgrupador, Decimal valorDocumento, Decimal so
 
 void BaixaDocumentosAgrupados(int idFinanceiro)
 {
-    const QString idG = sqlId(idFinanceiro);
     Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-    Trabalho trabalho(tr);
 
     // 1. The grouping document.
     Agrupador g;
     {
-        Query q(tr.database(), &tr);
-        abre(q, 
-            QStringLiteral(" select mf.id_financeiro, mf.id_empresa, mf.id_motivo_financ, mf.id_pessoa, mf.dt_baixa,"
-                           " mf.vl_baixa, %1, %2 as VL_TOTAL from mov_financeiro mf where mf.id_financeiro = %3")
-                .arg(listaCampos(QStringLiteral("mf.%1")), valorLiquido(), idG));
-        if (q.eof())
+        Rows r = firstRow(tr,
+                          QStringLiteral(" select mf.id_financeiro, mf.id_empresa, mf.id_motivo_financ, mf.id_pessoa, mf.dt_baixa,"
+                                         " mf.vl_baixa, %1, %2 as VL_TOTAL from mov_financeiro mf where mf.id_financeiro = :id")
+                              .arg(listaCampos(QStringLiteral("mf.%1")), valorLiquido()),
+                          {{"id", idFinanceiro}});
+        if (r.eof())
             return;
-        g.idEmpresa = q.fieldByName(QStringLiteral("id_empresa")).asInteger();
-        g.idMotivo = q.fieldByName(QStringLiteral("id_motivo_financ")).asInteger();
-        g.idPessoa = q.fieldByName(QStringLiteral("id_pessoa")).asInteger();
+        g.idEmpresa = r["id_empresa"].asInteger();
+        g.idMotivo = r["id_motivo_financ"].asInteger();
+        g.idPessoa = r["id_pessoa"].asInteger();
         // Without a payoff date there is no payoff to spread: settling with
         // it would clear the grouped documents' dates.
-        if (q.fieldByName(QStringLiteral("dt_baixa")).isNull())
+        if (r["dt_baixa"].isNull())
             return;
-        g.dtBaixa = q.fieldByName(QStringLiteral("dt_baixa")).asDate();
-        g.vlBaixa = q.fieldByName(QStringLiteral("vl_baixa")).asDecimal();
-        g.vlTotal = q.fieldByName(QStringLiteral("VL_TOTAL")).asDecimal();
-        g.valores = leValores(q);
+        g.dtBaixa = r["dt_baixa"].asDate();
+        g.vlBaixa = r["vl_baixa"].asDecimal();
+        g.vlTotal = r["VL_TOTAL"].asDecimal();
+        g.valores = leValores(r);
     }
 
     // 2. Each column's sum over every grouped document.
-    Valores somas;
-    {
-        Query q(tr.database(), &tr);
-        abre(q, QStringLiteral(" select %1 from mov_financeiro mf where mf.id_doc_origem = %2")
-                                        .arg(listaCampos(QStringLiteral("SUM(mf.%1) as %1")), idG));
-        somas = leValores(q);
-    }
+    const Valores somas = leValores(firstRow(tr,
+                                             QStringLiteral(" select %1 from mov_financeiro mf where mf.id_doc_origem = :id")
+                                                 .arg(listaCampos(QStringLiteral("SUM(mf.%1) as %1"))),
+                                             {{"id", idFinanceiro}}));
 
     // 3. The grouped documents of the same company, motive and person still
     // waiting for their payoff.
     std::vector<Agrupado> agrupados;
-    {
-        Query q(tr.database(), &tr);
-        abre(q, 
-            QStringLiteral(" select mf.id_financeiro, %1 from mov_financeiro mf where mf.id_doc_origem = %2"
-                           " and mf.id_empresa = %3 and mf.id_motivo_financ = %4 and mf.id_pessoa = %5"
-                           " and mf.dt_baixa is not null and Coalesce(mf.vl_baixa, 0) = 0 order by mf.id_financeiro")
-                .arg(listaCampos(QStringLiteral("mf.%1")), idG, sqlId(g.idEmpresa), sqlId(g.idMotivo),
-                     sqlId(g.idPessoa)));
-        for (; !q.eof(); q.next())
-            agrupados.push_back({q.fieldByName(QStringLiteral("id_financeiro")).asInteger(), leValores(q)});
-    }
+    for (Rows r = open(tr,
+                       QStringLiteral(" select mf.id_financeiro, %1 from mov_financeiro mf where mf.id_doc_origem = :id"
+                                      " and mf.id_empresa = :empresa and mf.id_motivo_financ = :motivo and mf.id_pessoa = :pessoa"
+                                      " and mf.dt_baixa is not null and Coalesce(mf.vl_baixa, 0) = 0 order by mf.id_financeiro")
+                           .arg(listaCampos(QStringLiteral("mf.%1"))),
+                       {{"id", idFinanceiro}, {"empresa", g.idEmpresa}, {"motivo", g.idMotivo}, {"pessoa", g.idPessoa}});
+         !r.eof(); r.next())
+        agrupados.push_back({r["id_financeiro"].asInteger(), leValores(r)});
     if (agrupados.empty())
         return;
 
     // 4. The face values must add up; otherwise only a note is left.
     if (somas[kDocumento] != g.valores[kDocumento]) {
-        trabalho.executa(QStringLiteral(" update mov_financeiro mf set %1 where id_financeiro = %2").arg(observacaoComNota(), idG),
-                         {{QStringLiteral("nota"),
-                           nota(QStringLiteral(" Foi encontrada uma inconsistência nos documentos que foram agrupados neste"
-                                               " documento e devido a isso não serão baixados estes documentos agrupados."))}});
+        exec(tr, QStringLiteral(" update mov_financeiro mf set %1 where id_financeiro = :id").arg(observacaoComNota()),
+             {{"id", idFinanceiro},
+              {"nota", nota(QStringLiteral(" Foi encontrada uma inconsistência nos documentos que foram agrupados neste"
+                                           " documento e devido a isso não serão baixados estes documentos agrupados."))}});
         tr.commit();
         return;
     }
@@ -231,48 +203,43 @@ void BaixaDocumentosAgrupados(int idFinanceiro)
                        " where mf.id_financeiro = :id")
             .arg(listaCampos(QStringLiteral("mf.%1 = :%1")), observacaoComNota());
     for (const Agrupado& d : agrupados) {
-        Query q(tr.database(), &tr);
-        q.setSql(atualizaAgrupado);
-        q.setParam(QStringLiteral("dtBaixa"), g.dtBaixa);
-        q.setParam(QStringLiteral("dtExtrato"), g.dtBaixa);
+        Params p{{"dtBaixa", g.dtBaixa}, {"dtExtrato", g.dtBaixa}};
         for (int i = 0; i < kCampos; ++i)
-            q.setParam(QLatin1String(kCamposValor[size_t(i)]), QVariant::fromValue(CalculaParteAgrupada(i, g, d, somas)));
-        q.setParam(QStringLiteral("nota"),
-                   nota(QStringLiteral(" Este documento foi baixado automaticamente devido à baixa do documento"
-                                       " resultante do agrupamento deste com outros documentos.")));
-        q.setParam(QStringLiteral("id"), d.id);
-        q.exec();
-        trabalho.executa(QStringLiteral(" update mov_financeiro mf set mf.VL_BAIXA = %1 where mf.id_financeiro = %2")
-                             .arg(valorLiquido(), sqlId(d.id)));
+            p.emplace_back(QLatin1String(kCamposValor[size_t(i)]), dec(CalculaParteAgrupada(i, g, d, somas)));
+        p.emplace_back(QStringLiteral("nota"),
+                       nota(QStringLiteral(" Este documento foi baixado automaticamente devido à baixa do documento"
+                                           " resultante do agrupamento deste com outros documentos.")));
+        p.emplace_back(QStringLiteral("id"), d.id);
+        exec(tr, atualizaAgrupado, p);
+        exec(tr, QStringLiteral(" update mov_financeiro mf set mf.VL_BAIXA = %1 where mf.id_financeiro = :id").arg(valorLiquido()),
+             {{"id", d.id}});
     }
 
     // 6. The cents lost or gained by rounding the shares go to the first one.
-    Decimal diferenca;
-    {
-        Query q(tr.database(), &tr);
-        abre(q, QStringLiteral(" select SUM(%1) as VL_TOTAL from mov_financeiro mf where mf.id_doc_origem = %2")
-                                        .arg(valorLiquido(), idG));
-        diferenca = q.fieldByName(QStringLiteral("VL_TOTAL")).asDecimal() - g.vlTotal;
-    }
+    const Decimal diferenca =
+        firstRow(tr, QStringLiteral(" select SUM(%1) as VL_TOTAL from mov_financeiro mf where mf.id_doc_origem = :id").arg(valorLiquido()),
+                 {{"id", idFinanceiro}})["VL_TOTAL"]
+            .asDecimal()
+        - g.vlTotal;
     if (!diferenca.isZero()) {
         const char* campo = diferenca > Decimal() ? "VL_OUTRAS_REDUCOES" : "VL_OUTROS_ACRESCIMOS";
-        trabalho.executa(QStringLiteral(" update mov_financeiro mf set %1 = Coalesce(%1, 0) + :ajuste,"
-                                        " VL_BAIXA = Coalesce(VL_BAIXA, 0) - :diferenca where id_financeiro = %2")
-                             .arg(QLatin1String(campo), sqlId(agrupados.front().id)),
-                         {{QStringLiteral("ajuste"), QVariant::fromValue(diferenca.abs())},
-                          {QStringLiteral("diferenca"), QVariant::fromValue(diferenca)}});
+        exec(tr,
+             QStringLiteral(" update mov_financeiro mf set %1 = Coalesce(%1, 0) + :ajuste,"
+                            " VL_BAIXA = Coalesce(VL_BAIXA, 0) - :diferenca where id_financeiro = :id")
+                 .arg(QLatin1String(campo)),
+             {{"ajuste", dec(diferenca.abs())}, {"diferenca", dec(diferenca)}, {"id", agrupados.front().id}});
     }
 
     // 7. The grouping document keeps a paid value of zero.
-    trabalho.executa(
-        QStringLiteral(" update mov_financeiro mf set VL_OUTRAS_REDUCOES = Coalesce(VL_OUTRAS_REDUCOES, 0) + :vlBaixa,"
-                       " VL_BAIXA = 0, %1 where id_financeiro = %2")
-            .arg(observacaoComNota(), idG),
-        {{QStringLiteral("vlBaixa"), QVariant::fromValue(g.vlBaixa)},
-         {QStringLiteral("nota"),
-          nota(QStringLiteral(" Este documento é o resultado do agrupamento de diversos outros documentos."
-                              " Devido a isso, a baixa deste documento gerou a baixa de todos os documentos"
-                              " que foram agrupados e este documento foi baixado com valor zero para não duplicar o valor."))}});
+    exec(tr,
+         QStringLiteral(" update mov_financeiro mf set VL_OUTRAS_REDUCOES = Coalesce(VL_OUTRAS_REDUCOES, 0) + :vlBaixa,"
+                        " VL_BAIXA = 0, %1 where id_financeiro = :id")
+             .arg(observacaoComNota()),
+         {{"vlBaixa", dec(g.vlBaixa)},
+          {"id", idFinanceiro},
+          {"nota", nota(QStringLiteral(" Este documento é o resultado do agrupamento de diversos outros documentos."
+                                       " Devido a isso, a baixa deste documento gerou a baixa de todos os documentos"
+                                       " que foram agrupados e este documento foi baixado com valor zero para não duplicar o valor."))}});
 
     tr.commit();
 }
@@ -280,10 +247,9 @@ void BaixaDocumentosAgrupados(int idFinanceiro)
 void BaixaParcelasAVista(int idNfComercio)
 {
     auto& conexao = shared::mainConnection();
-    Query q(&conexao.IBDezeridi, &conexao.IBTransaction);
-    q.setSql(QStringLiteral(" update mov_financeiro set dt_baixa = DT_EMISSAO, vl_baixa = VL_DOCUMENTO"
-                            " where DT_EMISSAO = DT_VENCTO and ID_NF_COMERCIO = %1")
-                 .arg(sqlId(idNfComercio)));
-    q.exec();
+    exec(conexao.IBTransaction,
+         QStringLiteral(" update mov_financeiro set dt_baixa = DT_EMISSAO, vl_baixa = VL_DOCUMENTO"
+                        " where DT_EMISSAO = DT_VENCTO and ID_NF_COMERCIO = :id"),
+         {{"id", idNfComercio}});
     conexao.IBTransaction.commitRetaining();
 }

@@ -1,15 +1,18 @@
 #include "finance/UnComissaoOperacao.h"
 
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
 
 using platform::Decimal;
 using platform::db::Query;
+using platform::db::Rows;
+using platform::db::dec;
+using platform::db::exec;
+using platform::db::firstRow;
 using shared::mainConnection;
 
 namespace {
-
-QString idComissao(int value) { return QString::number(value); }
 
 // A seller-slot column: slot 1 has no digit (id_vendedor, id_vendedor2 ...).
 QString slot(const char* column, int k)
@@ -103,30 +106,31 @@ namespace finance {
 void CommissionStatement::applyTo(Query& query) const
 {
     query.setSql(sql);
-    for (const auto& [name, value] : params)
-        query.setParam(name, value);
+    platform::db::bind(query, params);
 }
 
 }  // namespace finance
 
 Decimal CalculaBaseComissao(int idNfComercio)
 {
-    Query q(&mainConnection().IBDezeridi);
-    AbreConsulta(q, QStringLiteral(" select SUM(qt_produto * vl_frete_unit) as Valor from mov_nf_comercio_item "
-                                   " where id_nf_comercio = ")
-                        + idComissao(idNfComercio) + QStringLiteral(" and ST_FRETE_INCLUSO = 'S'"));
-    const Decimal freteIncluso = q.fieldByName(QStringLiteral("Valor")).asDecimal();
+    auto& tr = mainConnection().IBT_Gen;
+    const Decimal freteIncluso = firstRow(tr,
+                                          QStringLiteral(" select SUM(qt_produto * vl_frete_unit) as Valor from mov_nf_comercio_item "
+                                                         " where id_nf_comercio = :id and ST_FRETE_INCLUSO = 'S'"),
+                                          {{"id", idNfComercio}})["Valor"]
+                                     .asDecimal();
 
-    AbreConsulta(q, QStringLiteral(" select mc.vl_desconto, mc.vl_produtos, mc.VL_FRETE, mc.VL_SEGURO, mc.VL_SERVICO, "
-                                   " mc.VL_OUT_DESPESAS, mc.VL_IPI, mc.VL_ICMS_SUBST, tno.id_sugerir_comissao"
-                                   " from mov_nf_comercio mc"
-                                   " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
-                                   " where id_nf_comercio = ")
-                        + idComissao(idNfComercio));
-    const auto v = [&](const char* column) { return q.fieldByName(QLatin1String(column)).asDecimal(); };
+    Rows q = firstRow(tr,
+                      QStringLiteral(" select mc.vl_desconto, mc.vl_produtos, mc.VL_FRETE, mc.VL_SEGURO, mc.VL_SERVICO, "
+                                     " mc.VL_OUT_DESPESAS, mc.VL_IPI, mc.VL_ICMS_SUBST, tno.id_sugerir_comissao"
+                                     " from mov_nf_comercio mc"
+                                     " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
+                                     " where id_nf_comercio = :id"),
+                      {{"id", idNfComercio}});
+    const auto v = [&](const char* column) { return q[column].asDecimal(); };
 
     Decimal base = v("vl_produtos") - v("vl_desconto");
-    if (q.fieldByName(QStringLiteral("id_sugerir_comissao")).asInteger() == 6)
+    if (q["id_sugerir_comissao"].asInteger() == 6)
         base += v("VL_SERVICO");
     if (LeParametro(QStringLiteral("ST_COMISSAO_FRETE_DESPESA")) == QLatin1String("S"))
         base += v("VL_OUT_DESPESAS") + v("VL_FRETE") + v("VL_SEGURO");
@@ -140,21 +144,16 @@ Decimal CalculaBaseComissao(int idNfComercio)
 void AtualizaComissaoItens(int idNfComercio, Decimal percentual)
 {
     auto& c = mainConnection();
-    Query q(&c.IBDezeridi, &c.IBT_Gen);
-    q.setSql(QStringLiteral(" update mov_nf_comercio_item set po_comissao = :percentual where ID_NF_COMERCIO = ")
-             + idComissao(idNfComercio));
-    q.setParam(QStringLiteral("percentual"), QVariant::fromValue(percentual.rounded(2)));
-    q.exec();
+    exec(c.IBT_Gen, QStringLiteral(" update mov_nf_comercio_item set po_comissao = :percentual where ID_NF_COMERCIO = :id"),
+         {{"percentual", dec(percentual.rounded(2))}, {"id", idNfComercio}});
     c.IBT_Gen.commitRetaining();
 }
 
 void MarcaCalculoComissao(int idNfComercio, const QString& marca)
 {
     auto& c = mainConnection();
-    Query q(&c.IBDezeridi, &c.IBT_Gen);
-    q.setSql(QStringLiteral(" update mov_financeiro set st_calc_comissao = :marca where ID_NF_COMERCIO = ") + idComissao(idNfComercio));
-    q.setParam(QStringLiteral("marca"), marca);
-    q.exec();
+    exec(c.IBT_Gen, QStringLiteral(" update mov_financeiro set st_calc_comissao = :marca where ID_NF_COMERCIO = :id"),
+         {{"marca", marca}, {"id", idNfComercio}});
     c.IBT_Gen.commitRetaining();
 }
 

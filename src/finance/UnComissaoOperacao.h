@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Decimal.h"
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 
 #include <QDate>
 #include <QString>
@@ -45,7 +45,7 @@ namespace finance {
 // of its own in front (a select list), set parameters of its own and run it.
 struct CommissionStatement {
     QString sql;
-    std::vector<std::pair<QString, QVariant>> params;
+    platform::db::Params params;
 
     // Sets the statement and its values on the query.
     void applyTo(platform::db::Query& query) const;

@@ -4,17 +4,18 @@
 #include "platform/core/Format.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Error.h"
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
-#include "shared/UnValorUnico.h"
 #include "shared/UnValoresFinanceiro.h"
 #include "shared/UnValoresPessoa.h"
 
 #include <cstdlib>
 
 using platform::Decimal;
-using shared::SingleRow;
-using shared::sqlId;
+using platform::db::Rows;
+using platform::db::firstRow;
+using platform::db::open;
+using platform::db::scalarOr;
 
 namespace finance {
 
@@ -25,6 +26,13 @@ JanelasCredito* janelasInstaladas = nullptr;
 }  // namespace
 
 void setJanelasCredito(JanelasCredito* janelas) { janelasInstaladas = janelas; }
+
+QString sqlRestricaoCreditoPessoa()
+{
+    return QStringLiteral("SELECT  VL_LIMITE_CREDITO, TX_RESTRICAO, ds_ST_CREDITO FROM CAD_PESSOA"
+                          " LEFT JOIN FIX_ST_CREDITO ON (FIX_ST_CREDITO.ID_ST_CREDITO = CAD_PESSOA.ID_ST_CREDITO)"
+                          " WHERE id_pessoa = :id_pessoa");
+}
 
 bool semData(const QDateTime& valor)
 {
@@ -61,19 +69,18 @@ void mostraRestricao(const finance::AvisoRestricaoCredito& aviso)
 
 bool VerificaRestricaoCreditoPessoa(int idPessoa, int tipo)
 {
-    const QString id = sqlId(idPessoa);
-    const SingleRow pessoa(
-        QStringLiteral(" SELECT  PE.VL_LIMITE_CREDITO,  PE.TX_RESTRICAO, pe.ID_ST_CREDITO, "
-                       " (SELECT SUM(vl_baixa) FROM MOV_FINANCEIRO  WHERE ID_PESSOA = %1 AND DT_BAIXA IS NULL "
-                       " AND ID_TP_MOV_FINANC = 2 ) AS VL_PENDENCIA "
-                       " FROM   CAD_PESSOA PE "
-                       " LEFT JOIN FIX_ST_CREDITO ON (fix_st_credito.ID_ST_CREDITO = PE.ID_ST_CREDITO) "
-                       " WHERE ID_PESSOA = %1")
-            .arg(id));
-    // NULL reads as 0: no pending sum, no limit, and a status that matches nothing.
-    const Decimal limite = pessoa.amount(QStringLiteral("VL_LIMITE_CREDITO"));
-    const Decimal pendencia = pessoa.amount(QStringLiteral("VL_PENDENCIA"));
-    const int situacao = pessoa.integer(QStringLiteral("ID_ST_CREDITO"));
+    Rows pessoa = firstRow(shared::mainConnection().IBT_Gen,
+                           QStringLiteral(" SELECT  PE.VL_LIMITE_CREDITO,  PE.TX_RESTRICAO, pe.ID_ST_CREDITO, "
+                                          " (SELECT SUM(vl_baixa) FROM MOV_FINANCEIRO  WHERE ID_PESSOA = :id AND DT_BAIXA IS NULL "
+                                          " AND ID_TP_MOV_FINANC = 2 ) AS VL_PENDENCIA "
+                                          " FROM   CAD_PESSOA PE "
+                                          " LEFT JOIN FIX_ST_CREDITO ON (fix_st_credito.ID_ST_CREDITO = PE.ID_ST_CREDITO) "
+                                          " WHERE ID_PESSOA = :id"),
+                           {{"id", idPessoa}});
+    // NULL (or no row) reads as 0: no pending sum, no limit, and a status that matches nothing.
+    const Decimal limite = pessoa["VL_LIMITE_CREDITO"].asDecimal();
+    const Decimal pendencia = pessoa["VL_PENDENCIA"].asDecimal();
+    const int situacao = pessoa["ID_ST_CREDITO"].asInteger();
 
     finance::AvisoRestricaoCredito aviso;
     aviso.idPessoa = idPessoa;
@@ -119,7 +126,8 @@ struct FatosCreditoOperacao {
 
 FatosCreditoOperacao leFatosCredito(int idNfComercio, platform::db::Transaction& transacao)
 {
-    const SingleRow r(
+    Rows r = firstRow(
+        transacao,
         QStringLiteral(
             "select mc.id_destinatario_remetente, mc.vl_total_nf, cli.vl_limite_credito, cli.dt_validade_credito,"
             " (select count(mf.id_financeiro) from mov_financeiro mf where mf.id_nf_comercio = mc.id_nf_comercio)"
@@ -135,22 +143,21 @@ FatosCreditoOperacao leFatosCredito(int idNfComercio, platform::db::Transaction&
             " from mov_nf_comercio mc"
             " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
             " left join cad_pessoa cli on (cli.id_pessoa = mc.id_destinatario_remetente)"
-            " where mc.id_nf_comercio = %1")
-            .arg(sqlId(idNfComercio)),
-        *transacao.database(), &transacao);
+            " where mc.id_nf_comercio = :id"),
+        {{"id", idNfComercio}});
     // Without a recipient there is no person to check: say so instead of
     // judging an empty key.
-    if (!r.found() || r.text(QStringLiteral("id_destinatario_remetente")).isEmpty())
+    if (r.eof() || r["id_destinatario_remetente"].isNull())
         throw platform::db::DatabaseError(
             QStringLiteral("Commercial operation %1 has no recipient to check credit for").arg(idNfComercio));
     FatosCreditoOperacao f;
-    f.idCliente = r.integer(QStringLiteral("id_destinatario_remetente"));
-    f.vlTotalNf = r.amount(QStringLiteral("vl_total_nf"));
-    f.parcelas = r.integer(QStringLiteral("parcelas"));
-    f.parcelasAbertas = r.amount(QStringLiteral("abertas"));
-    f.creditoUtilizado = r.amount(QStringLiteral("utilizado"));
-    f.limite = r.amount(QStringLiteral("vl_limite_credito"));
-    f.validade = r.dateTime(QStringLiteral("dt_validade_credito"));
+    f.idCliente = r["id_destinatario_remetente"].asInteger();
+    f.vlTotalNf = r["vl_total_nf"].asDecimal();
+    f.parcelas = r["parcelas"].asInteger();
+    f.parcelasAbertas = r["abertas"].asDecimal();
+    f.creditoUtilizado = r["utilizado"].asDecimal();
+    f.limite = r["vl_limite_credito"].asDecimal();
+    f.validade = r["dt_validade_credito"].asDateTime();
     return f;
 }
 
@@ -196,29 +203,25 @@ bool VerificaPagtoGarantidoOperacao(int idNfComercio)
 
 bool VerificaPagtoGarantidoOperacao(int idNfComercio, platform::db::Transaction& transacao)
 {
-    const QString id = sqlId(idNfComercio);
-    platform::db::Database& database = *transacao.database();
     const bool propriaGarantida =
-        SingleRow(QStringLiteral(" select ftp.st_pagto_garantido from mov_nf_comercio mc"
-                                 " left join fix_tp_pagto ftp on (ftp.id_tp_pagto = mc.id_tp_pagto)"
-                                 " where mc.id_nf_comercio = %1")
-                      .arg(id),
-                  database, &transacao)
-            .flag();
+        scalarOr<QString>(transacao,
+                          QStringLiteral(" select ftp.st_pagto_garantido from mov_nf_comercio mc"
+                                         " left join fix_tp_pagto ftp on (ftp.id_tp_pagto = mc.id_tp_pagto)"
+                                         " where mc.id_nf_comercio = :id"),
+                          {{"id", idNfComercio}}, QString())
+        == QLatin1String("S");
 
     // The installments grouped by the guaranteed flag of their payment type.
-    platform::db::Query grupos(&database, &transacao);
-    grupos.setSql(QStringLiteral(" select ftp.st_pagto_garantido, count(mf.id_financeiro) as qtde from mov_financeiro mf"
-                                 " left join fix_tp_pagto ftp on (ftp.id_tp_pagto = mf.id_tp_pagto)"
-                                 " where mf.id_nf_comercio = %1 group by ftp.st_pagto_garantido")
-                      .arg(id));
-    grupos.open();
-    grupos.fetchAll();
-    if (grupos.recordCount() == 0)
+    Rows grupos = open(transacao,
+                       QStringLiteral(" select ftp.st_pagto_garantido, count(mf.id_financeiro) as qtde from mov_financeiro mf"
+                                      " left join fix_tp_pagto ftp on (ftp.id_tp_pagto = mf.id_tp_pagto)"
+                                      " where mf.id_nf_comercio = :id group by ftp.st_pagto_garantido"),
+                       {{"id", idNfComercio}});
+    if (grupos.eof())
         return propriaGarantida;
-    grupos.first();
-    return grupos.recordCount() == 1 && grupos.fieldByName(QStringLiteral("st_pagto_garantido")).asString() == QStringLiteral("S")
-           && propriaGarantida;
+    const bool soGarantidas = grupos["st_pagto_garantido"].asString() == QLatin1String("S");
+    grupos.next();
+    return grupos.eof() && soGarantidas && propriaGarantida;
 }
 
 void MostraLimiteCreditoUtilizado(int idPessoa)

@@ -66,6 +66,11 @@ LegendaValidadeCredito legendaValidadeCredito(const QDateTime& validade, const Q
 // 30/12/1899 or earlier).
 bool semData(const QDateTime& valor);
 
+// The statement the restriction window's dataset runs: the person's limit
+// (VL_LIMITE_CREDITO), credit status text (DS_ST_CREDITO) and the reason of
+// the restriction (TX_RESTRICAO); the person is the parameter :id_pessoa.
+QString sqlRestricaoCreditoPessoa();
+
 }  // namespace finance
 
 // Shows the restriction window of the person for one kind of restriction

@@ -9,10 +9,9 @@
 #include "platform/core/Messages.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DataSet.h"
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnNumeros.h"
-#include "shared/UnValorUnico.h"
 #include "shared/UnValoresFinanceiro.h"
 
 #include <QStringList>
@@ -25,7 +24,13 @@ namespace finance {
 using platform::Decimal;
 using platform::db::DataSet;
 using platform::db::DataSetState;
-using platform::db::Query;
+using platform::db::Rows;
+using platform::db::Transaction;
+using platform::db::exists;
+using platform::db::exec;
+using platform::db::firstRow;
+using platform::db::open;
+using platform::db::scalarOr;
 using platform::ui::Icon;
 
 namespace {
@@ -42,16 +47,16 @@ bool emEdicao(const DataSet& ds) { return ds.state() == DataSetState::Edit || ds
 Decimal valor(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asDecimal(); }
 QVariant nuloSeZero(int v) { return v == 0 ? QVariant() : QVariant(v); }
 
+Transaction& transacaoParcelas() { return shared::mainConnection().IBTransaction; }
+
 // The payment type the guards test: the stored one of an existing row, the
 // header's for a new one.
 int tipoPagtoGuardado(const DataSet& ds, const FormularioParcela& form)
 {
     if (ds.state() == DataSetState::Insert)
         return form.idTpPagto;
-    shared::SingleRow linha(QStringLiteral("select mf.ID_TP_PAGTO from MOV_FINANCEIRO mf where mf.ID_FINANCEIRO = ")
-                                + QString::number(ds.fieldByName(QStringLiteral("ID_FINANCEIRO")).asInteger()),
-                            shared::OnTransaction::Forms);
-    return linha.integer();
+    return scalarOr<int>(transacaoParcelas(), QStringLiteral("select mf.ID_TP_PAGTO from MOV_FINANCEIRO mf where mf.ID_FINANCEIRO = :id"),
+                         {{"id", ds.fieldByName(QStringLiteral("ID_FINANCEIRO")).asInteger()}}, 0);
 }
 
 bool temPagamento(const DataSet& ds) { return !ds.fieldByName(QStringLiteral("DT_BAIXA")).isNull(); }
@@ -60,36 +65,33 @@ bool temPagamento(const DataSet& ds) { return !ds.fieldByName(QStringLiteral("DT
 
 bool RetornaBloqueioComercialTipoPagto(int idTpPagto)
 {
-    shared::SingleRow linha(QStringLiteral("select ST_BLOQUEIO_COMERCIAL from FIX_TP_PAGTO where ID_TP_PAGTO = ")
-                                + QString::number(idTpPagto),
-                            shared::OnTransaction::Forms);
-    return linha.flag();
+    return scalarOr<QString>(transacaoParcelas(), QStringLiteral("select ST_BLOQUEIO_COMERCIAL from FIX_TP_PAGTO where ID_TP_PAGTO = :id"),
+                             {{"id", idTpPagto}}, QString())
+        == QLatin1String("S");
 }
 
 FormularioParcela FormularioDoDocumento(int idNfComercio)
 {
     FormularioParcela f;
     f.idNfComercio = idNfComercio;
-    auto& c = shared::mainConnection();
-    Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(QStringLiteral("select c.ID_DESTINATARIO_REMETENTE, c.ID_EMPRESA, c.DT_EMISSAO, c.ID_NAT_OPERACAO, "
-                            "c.ID_PLANO_PAGTO, c.ID_TP_PAGTO, n.ID_MOTIVO_FINANC, m.ID_TP_MOV_FINANC, m.ID_CENTRO_CUSTO "
-                            "from MOV_NF_COMERCIO c left join TAB_NAT_OPERACAO n on n.ID_NAT_OPERACAO = c.ID_NAT_OPERACAO "
-                            "left join TAB_MOTIVO_FINANC m on m.ID_MOTIVO_FINANC = n.ID_MOTIVO_FINANC "
-                            "where c.ID_NF_COMERCIO = :id"));
-    q.setParam(QStringLiteral("id"), idNfComercio);
-    q.open();
+    Rows q = firstRow(transacaoParcelas(),
+                      QStringLiteral("select c.ID_DESTINATARIO_REMETENTE, c.ID_EMPRESA, c.DT_EMISSAO, c.ID_NAT_OPERACAO, "
+                                     "c.ID_PLANO_PAGTO, c.ID_TP_PAGTO, n.ID_MOTIVO_FINANC, m.ID_TP_MOV_FINANC, m.ID_CENTRO_CUSTO "
+                                     "from MOV_NF_COMERCIO c left join TAB_NAT_OPERACAO n on n.ID_NAT_OPERACAO = c.ID_NAT_OPERACAO "
+                                     "left join TAB_MOTIVO_FINANC m on m.ID_MOTIVO_FINANC = n.ID_MOTIVO_FINANC "
+                                     "where c.ID_NF_COMERCIO = :id"),
+                      {{"id", idNfComercio}});
     if (q.eof())
         return f;
-    f.idPessoa = q.fieldByName(QStringLiteral("ID_DESTINATARIO_REMETENTE")).asInteger();
-    f.idEmpresa = q.fieldByName(QStringLiteral("ID_EMPRESA")).asInteger();
-    f.dtEmissao = q.fieldByName(QStringLiteral("DT_EMISSAO")).asDate();
-    f.idNatOperacao = q.fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger();
-    f.idPlanoPagto = q.fieldByName(QStringLiteral("ID_PLANO_PAGTO")).asInteger();
-    f.idTpPagto = q.fieldByName(QStringLiteral("ID_TP_PAGTO")).asInteger();
-    f.idMotivoFinanc = q.fieldByName(QStringLiteral("ID_MOTIVO_FINANC")).asInteger();
-    f.idTpMovFinanc = q.fieldByName(QStringLiteral("ID_TP_MOV_FINANC")).asInteger();
-    f.idCentroCusto = q.fieldByName(QStringLiteral("ID_CENTRO_CUSTO")).asInteger();
+    f.idPessoa = q["ID_DESTINATARIO_REMETENTE"].asInteger();
+    f.idEmpresa = q["ID_EMPRESA"].asInteger();
+    f.dtEmissao = q["DT_EMISSAO"].asDate();
+    f.idNatOperacao = q["ID_NAT_OPERACAO"].asInteger();
+    f.idPlanoPagto = q["ID_PLANO_PAGTO"].asInteger();
+    f.idTpPagto = q["ID_TP_PAGTO"].asInteger();
+    f.idMotivoFinanc = q["ID_MOTIVO_FINANC"].asInteger();
+    f.idTpMovFinanc = q["ID_TP_MOV_FINANC"].asInteger();
+    f.idCentroCusto = q["ID_CENTRO_CUSTO"].asInteger();
     return f;
 }
 
@@ -168,10 +170,10 @@ void SalvaParcelaOperacao(const FormularioParcela& form, OrigemParcela origem, b
     for (const char* c : {"VL_MULTA", "VL_JUROS", "VL_MONETARIA", "VL_OUTROS_ACRESCIMOS", "VL_OUTROS"})
         liquido += valor(ds, c);
     if (form.idPlanoPagto != 0) {
-        shared::SingleRow plano(QStringLiteral("select PO_DESPESA_COBRANCA from TAB_PLANO_PAGTO where ID_PLANO_PAGTO = ")
-                                    + QString::number(form.idPlanoPagto),
-                                shared::OnTransaction::Forms);
-        const Decimal reducoes = Arredonda(plano.amount() / Decimal::fromInt64(100) * liquido, 4);
+        const Decimal despesa = scalarOr<Decimal>(con.IBTransaction,
+                                                  QStringLiteral("select PO_DESPESA_COBRANCA from TAB_PLANO_PAGTO where ID_PLANO_PAGTO = :id"),
+                                                  {{"id", form.idPlanoPagto}}, Decimal());
+        const Decimal reducoes = Arredonda(despesa / Decimal::fromInt64(100) * liquido, 4);
         poe(ds, "VL_OUTRAS_REDUCOES", QVariant::fromValue(reducoes));
         liquido -= reducoes;
     }
@@ -200,21 +202,20 @@ void IncluiParcelaOperacao(const FormularioParcela& form)
     ds.insert();
     poe(ds, "ID_NF_COMERCIO", form.idNfComercio);
     poe(ds, "ID_PESSOA", form.idPessoa);
-    shared::SingleRow nat(QStringLiteral("select id_motivo_financ, id_tp_mov_estoque from tab_nat_operacao "
-                                         "where id_nat_operacao = ")
-                              + QString::number(form.idNatOperacao),
-                          shared::OnTransaction::Forms);
-    const int motivo = nat.integer(QStringLiteral("ID_MOTIVO_FINANC"));
-    const int tipoEstoque = nat.integer(QStringLiteral("ID_TP_MOV_ESTOQUE"));
+    Rows nat = firstRow(transacaoParcelas(),
+                        QStringLiteral("select id_motivo_financ, id_tp_mov_estoque from tab_nat_operacao where id_nat_operacao = :id"),
+                        {{"id", form.idNatOperacao}});
+    const int motivo = nat["ID_MOTIVO_FINANC"].asInteger();
+    const int tipoEstoque = nat["ID_TP_MOV_ESTOQUE"].asInteger();
     poe(ds, "ID_MOTIVO_FINANC", nuloSeZero(motivo));
     poe(ds, "ID_TP_MOV_FINANC", tipoEstoque != 0 ? tipoEstoque : 2);
     poe(ds, "DT_EMISSAO", form.dtEmissao.isValid() ? QVariant(form.dtEmissao) : QVariant());
     poe(ds, "ID_EMPRESA", form.idEmpresa);
     if (motivo != 0) {
-        shared::SingleRow m(QStringLiteral("select id_centro_custo from tab_motivo_financ where id_motivo_financ = ")
-                                + QString::number(motivo),
-                            shared::OnTransaction::Forms);
-        poe(ds, "ID_CENTRO_CUSTO", nuloSeZero(m.integer()));
+        poe(ds, "ID_CENTRO_CUSTO",
+            nuloSeZero(scalarOr<int>(transacaoParcelas(),
+                                     QStringLiteral("select id_centro_custo from tab_motivo_financ where id_motivo_financ = :id"),
+                                     {{"id", motivo}}, 0)));
     }
     poe(ds, "ID_TP_PAGTO", nuloSeZero(form.idTpPagto));
     poe(ds, "ID_SITUACAO_COBRANCA", 0);
@@ -252,12 +253,11 @@ MudancaPlano MudancaPlanoPagto(int idPlanoNovo, int idPlanoGravado)
     MudancaPlano m;
     if (idPlanoNovo != 0) {
         m.consultarPlanoHabilitado = true;
-        shared::SingleRow plano(QStringLiteral("select st_frete_antecipado, st_imposto_antec from tab_plano_pagto "
-                                               "where id_plano_pagto = ")
-                                    + QString::number(idPlanoNovo),
-                                shared::OnTransaction::Forms);
-        m.stIncluirFreteParc = plano.flag(QStringLiteral("ST_FRETE_ANTECIPADO")) ? QStringLiteral("S") : QStringLiteral("N");
-        m.stImpostoAntec = plano.flag(QStringLiteral("ST_IMPOSTO_ANTEC")) ? QStringLiteral("S") : QStringLiteral("N");
+        Rows plano = firstRow(transacaoParcelas(),
+                              QStringLiteral("select st_frete_antecipado, st_imposto_antec from tab_plano_pagto where id_plano_pagto = :id"),
+                              {{"id", idPlanoNovo}});
+        m.stIncluirFreteParc = plano["ST_FRETE_ANTECIPADO"].asString() == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
+        m.stImpostoAntec = plano["ST_IMPOSTO_ANTEC"].asString() == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
     }
     m.mudouPlanoPagto = idPlanoNovo != idPlanoGravado;
     return m;
@@ -266,32 +266,27 @@ MudancaPlano MudancaPlanoPagto(int idPlanoNovo, int idPlanoGravado)
 void RenumeraParcelasDocumento(int idNfComercio, const QString& nrNotaFiscal)
 {
     auto& con = shared::mainConnection();
-    Query q(&con.IBDezeridi, &con.IBTransaction);
-    q.setSql(QStringLiteral("select f.ID_FINANCEIRO, f.NO_DOCUMENTO, f.DT_BAIXA, t.ST_BLOQUEIO_COMERCIAL "
-                            "from MOV_FINANCEIRO f left join FIX_TP_PAGTO t on t.ID_TP_PAGTO = f.ID_TP_PAGTO "
-                            "where f.ID_NF_COMERCIO = :id order by f.NO_DOCUMENTO"));
-    q.setParam(QStringLiteral("id"), idNfComercio);
-    q.open();
-    q.fetchAll();
+    Rows q = open(con.IBTransaction,
+                  QStringLiteral("select f.ID_FINANCEIRO, f.NO_DOCUMENTO, f.DT_BAIXA, t.ST_BLOQUEIO_COMERCIAL "
+                                 "from MOV_FINANCEIRO f left join FIX_TP_PAGTO t on t.ID_TP_PAGTO = f.ID_TP_PAGTO "
+                                 "where f.ID_NF_COMERCIO = :id order by f.NO_DOCUMENTO"),
+                  {{"id", idNfComercio}});
+    q.query().fetchAll();
     QStringList mantidas;
     platform::db::Savepoint ponto(con.IBTransaction);
-    Query up(&con.IBDezeridi, &con.IBTransaction);
-    up.setSql(QStringLiteral("update MOV_FINANCEIRO set NO_DOCUMENTO = :no where ID_FINANCEIRO = :id"));
-    for (q.first(); !q.eof(); q.next()) {
-        const QString antigo = q.fieldByName(QStringLiteral("NO_DOCUMENTO")).asString();
+    for (q.query().first(); !q.eof(); q.next()) {
+        const QString antigo = q["NO_DOCUMENTO"].asString();
         const QString novo = nrNotaFiscal + QLatin1Char('/') + FcNUmeroParcelaDoc(antigo);
         if (novo == antigo)
             continue;
         // Paid or blocked installments are the finance side's: their number
         // stays as it is known there (named only when it would have changed).
-        if (!q.fieldByName(QStringLiteral("DT_BAIXA")).isNull()
-            || q.fieldByName(QStringLiteral("ST_BLOQUEIO_COMERCIAL")).asString() == QLatin1String("S")) {
+        if (!q["DT_BAIXA"].isNull() || q["ST_BLOQUEIO_COMERCIAL"].asString() == QLatin1String("S")) {
             mantidas << antigo.trimmed();
             continue;
         }
-        up.setParam(QStringLiteral("no"), novo);
-        up.setParam(QStringLiteral("id"), q.fieldByName(QStringLiteral("ID_FINANCEIRO")).asInteger());
-        up.exec();
+        exec(con.IBTransaction, QStringLiteral("update MOV_FINANCEIRO set NO_DOCUMENTO = :no where ID_FINANCEIRO = :id"),
+             {{"no", novo}, {"id", q["ID_FINANCEIRO"].asInteger()}});
     }
     ponto.release();
     con.IBTransaction.commitRetaining();
@@ -313,10 +308,8 @@ void RenumeraParcelasDocumento(int idNfComercio, const QString& nrNotaFiscal)
 
 bool VerificaDuplicatas(int idNfComercio)
 {
-    shared::SingleRow linha(QStringLiteral(" SELECT count(*) as qtde FROM mov_financeiro  WHERE id_nf_comercio = ")
-                                + QString::number(idNfComercio) + QStringLiteral(" and dt_baixa is not null"),
-                            shared::OnTransaction::Forms);
-    return linha.integer() > 0;
+    return exists(transacaoParcelas(), QStringLiteral(" SELECT 1 FROM mov_financeiro WHERE id_nf_comercio = :id and dt_baixa is not null"),
+                  {{"id", idNfComercio}});
 }
 
 }  // namespace finance

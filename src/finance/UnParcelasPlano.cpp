@@ -10,6 +10,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shared/UnNumeros.h"
@@ -27,7 +28,13 @@ namespace finance {
 using platform::Decimal;
 using platform::db::DataSet;
 using platform::db::DataSetState;
-using platform::db::Query;
+using platform::db::Rows;
+using platform::db::Transaction;
+using platform::db::dec;
+using platform::db::exec;
+using platform::db::exists;
+using platform::db::firstRow;
+using platform::db::scalarOr;
 
 namespace {
 
@@ -169,31 +176,33 @@ QString FcNUmeroParcelaDoc(const QString& noDocumento)
 
 namespace {
 
-QString consultaPlano(const QString& colunas, int idPlanoPagto)
+// The statement reading columns of one plan, its key bound as :id.
+QString consultaPlano(const QString& colunas)
 {
-    return QStringLiteral("select ") + colunas + QStringLiteral(" from TAB_PLANO_PAGTO where ID_PLANO_PAGTO = ")
-           + QString::number(idPlanoPagto);
+    return QStringLiteral("select ") + colunas + QStringLiteral(" from TAB_PLANO_PAGTO where ID_PLANO_PAGTO = :id");
 }
+
+Transaction& transacaoPlano() { return shared::mainConnection().IBTransaction; }
 
 }  // namespace
 
 bool RetornaCalculaValorPrimeiraParcela(int idPlanoPagto)
 {
-    shared::SingleRow linha(consultaPlano(QStringLiteral("ST_CALC_VALOR1"), idPlanoPagto), shared::OnTransaction::Forms);
-    return linha.flag();
+    return platform::db::scalarOr<QString>(transacaoPlano(), consultaPlano(QStringLiteral("ST_CALC_VALOR1")), {{"id", idPlanoPagto}},
+                                           QString())
+        == QLatin1String("S");
 }
 
 Decimal RetornaPercentualPrimeiraParcela(int idPlanoPagto)
 {
-    shared::SingleRow linha(consultaPlano(QStringLiteral("PO_CALC_VALOR1"), idPlanoPagto), shared::OnTransaction::Forms);
-    return linha.amount();
+    return platform::db::scalarOr<Decimal>(transacaoPlano(), consultaPlano(QStringLiteral("PO_CALC_VALOR1")), {{"id", idPlanoPagto}},
+                                           Decimal());
 }
 
 QString RetornaAplicarMotivoTodas(int idPlanoPagto)
 {
-    shared::SingleRow linha(consultaPlano(QStringLiteral("ST_APLICAR_MOTIVO_TODAS"), idPlanoPagto),
-                            shared::OnTransaction::Forms);
-    return linha.text();
+    return platform::db::scalarOr<QString>(transacaoPlano(), consultaPlano(QStringLiteral("ST_APLICAR_MOTIVO_TODAS")),
+                                           {{"id", idPlanoPagto}}, QString());
 }
 
 int RetornaCampoPlanoPagto(int idPlanoPagto, const QString& coluna)
@@ -211,17 +220,14 @@ int RetornaCampoPlanoPagto(int idPlanoPagto, const QString& coluna)
     const QString nome = coluna.trimmed().toUpper();
     if (!permitidas.contains(nome))
         throw std::invalid_argument("RetornaCampoPlanoPagto: not an integer column of the payment plan");
-    shared::SingleRow linha(consultaPlano(nome, idPlanoPagto), shared::OnTransaction::Forms);
-    return linha.integer();
+    return platform::db::scalarOr<int>(transacaoPlano(), consultaPlano(nome), {{"id", idPlanoPagto}}, 0);
 }
 
 int RetornaCalculoPrimeiroVencimento(int idPlanoPagto)
 {
-    shared::SingleRow linha(QStringLiteral("select coalesce(id_calc_vencto1,1) as id from tab_plano_pagto "
-                                           "where id_plano_pagto = ")
-                                + QString::number(idPlanoPagto),
-                            shared::OnTransaction::Forms);
-    return linha.found() ? linha.integer() : 1;
+    return platform::db::scalarOr<int>(transacaoPlano(),
+                                       QStringLiteral("select coalesce(id_calc_vencto1,1) as id from tab_plano_pagto where id_plano_pagto = :id"),
+                                       {{"id", idPlanoPagto}}, 1);
 }
 
 // --- the generation ------------------------------------------------------------
@@ -231,23 +237,6 @@ namespace {
 using platform::ui::Icon;
 
 bool ladoEntrada(int tpMovEstoque) { return tpMovEstoque == 1 || tpMovEstoque == 3 || tpMovEstoque == 5; }
-
-std::unique_ptr<Query> consulta(const QString& sql)
-{
-    auto& c = shared::mainConnection();
-    auto q = std::make_unique<Query>(&c.IBDezeridi, &c.IBTransaction);
-    q->setSql(sql);
-    return q;
-}
-
-void executa(const QString& sql, int id)
-{
-    auto& c = shared::mainConnection();
-    Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(sql);
-    q.setParam(QStringLiteral("id"), id);
-    q.exec();
-}
 
 bool nuloOuZero(const QVariant& v) { return !v.isValid() || v.isNull() || v.toInt() == 0; }
 
@@ -271,16 +260,15 @@ void recarregaParcelas(DataSet& ds, int idNfComercio)
 void GeraParcelasPlanoPagto(int idNfComercio, const ContextoParcelas& ctx)
 {
     auto& con = shared::mainConnection();
-    auto cab = consulta(QStringLiteral(
-        "select ID_PLANO_PAGTO, ID_TP_MOV_ESTOQUE, ID_TP_PAGTO, VL_FINANCEIRO, VL_TOTAL_NF, VL_LIQUIDO, VL_FRETE, VL_IPI, "
-        "VL_ICMS, VL_ICMS_SUBST, ST_INCLUIR_FRETE_PARC, ST_IMPOSTO_ANTEC, DT_VENCTO1, ID_CONTA, DT_EMISSAO, "
-        "ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_EMPRESA, NR_NOTA_FISCAL, ID_ATUALIZA_KIT, VL_PRIMEIRA_PARC "
-        "from MOV_NF_COMERCIO where ID_NF_COMERCIO = :id"));
-    cab->setParam(QStringLiteral("id"), idNfComercio);
-    cab->open();
-    if (cab->eof())
+    Rows cab = firstRow(con.IBTransaction,
+                        QStringLiteral("select ID_PLANO_PAGTO, ID_TP_MOV_ESTOQUE, ID_TP_PAGTO, VL_FINANCEIRO, VL_TOTAL_NF, VL_LIQUIDO, "
+                                       "VL_FRETE, VL_IPI, VL_ICMS, VL_ICMS_SUBST, ST_INCLUIR_FRETE_PARC, ST_IMPOSTO_ANTEC, DT_VENCTO1, "
+                                       "ID_CONTA, DT_EMISSAO, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_EMPRESA, NR_NOTA_FISCAL, "
+                                       "ID_ATUALIZA_KIT, VL_PRIMEIRA_PARC from MOV_NF_COMERCIO where ID_NF_COMERCIO = :id"),
+                        {{"id", idNfComercio}});
+    if (cab.eof())
         return;
-    const auto campo = [&](const char* nome) { return cab->fieldByName(QString::fromLatin1(nome)); };
+    const auto campo = [&](const char* nome) { return cab[nome]; };
     const int idPlano = campo("ID_PLANO_PAGTO").asInteger();
     if (idPlano == 0)
         return;
@@ -317,10 +305,8 @@ void GeraParcelasPlanoPagto(int idNfComercio, const ContextoParcelas& ctx)
         // 1.2
         if (RetornaCalculaValorPrimeiraParcela(idPlano)) {
             vlPrimeiraParc = Arredonda(vlFinanceiro * RetornaPercentualPrimeiraParcela(idPlano) / Decimal::fromInt64(100), 2);
-            auto up = consulta(QStringLiteral("update MOV_NF_COMERCIO set VL_PRIMEIRA_PARC = :vl where ID_NF_COMERCIO = :id"));
-            up->setParam(QStringLiteral("vl"), QVariant::fromValue(vlPrimeiraParc));
-            up->setParam(QStringLiteral("id"), idNfComercio);
-            up->exec();
+            exec(con.IBTransaction, QStringLiteral("update MOV_NF_COMERCIO set VL_PRIMEIRA_PARC = :vl where ID_NF_COMERCIO = :id"),
+                 {{"vl", dec(vlPrimeiraParc)}, {"id", idNfComercio}});
         }
         // 1.3 - 1.5
         const int n = RetornaQtdeParcelas(idPlano);
@@ -338,15 +324,15 @@ void GeraParcelasPlanoPagto(int idNfComercio, const ContextoParcelas& ctx)
 
         // 2. The old rows go, but never a settled one or one the commercial
         // side may not touch: those must be handled first.
-        shared::SingleRow antigas(
+        Rows antigas = firstRow(
+            con.IBTransaction,
             QStringLiteral("select count(*) as qt, "
                            "sum(case when f.DT_BAIXA is not null or t.ST_BLOQUEIO_COMERCIAL = 'S' then 1 else 0 end) as qt_presas "
                            "from MOV_FINANCEIRO f left join FIX_TP_PAGTO t on t.ID_TP_PAGTO = f.ID_TP_PAGTO "
-                           "where f.ID_NF_COMERCIO = ")
-                + QString::number(idNfComercio),
-            shared::OnTransaction::Forms);
-        if (antigas.integer(QStringLiteral("qt")) > 0) {
-            if (antigas.integer(QStringLiteral("qt_presas")) > 0)
+                           "where f.ID_NF_COMERCIO = :id"),
+            {{"id", idNfComercio}});
+        if (antigas["qt"].asInteger() > 0) {
+            if (antigas["qt_presas"].asInteger() > 0)
                 refuse(QStringLiteral("Existem parcelas baixadas ou com forma de pagto bloqueada para o Comercial neste "
                                       "documento. Estorne a baixa ou altere essas parcelas no financeiro antes de gerar as "
                                       "parcelas novamente."));
@@ -354,7 +340,7 @@ void GeraParcelasPlanoPagto(int idNfComercio, const ContextoParcelas& ctx)
                 platform::ui::messageBox(
                     QStringLiteral("Houve Alteração no Documento e as Parcelas para pagamento serão Recalculadas."),
                     Icon::Information);
-            executa(QStringLiteral("delete from MOV_FINANCEIRO where ID_NF_COMERCIO = :id"), idNfComercio);
+            exec(con.IBTransaction, QStringLiteral("delete from MOV_FINANCEIRO where ID_NF_COMERCIO = :id"), {{"id", idNfComercio}});
         }
         recarregaParcelas(ds, idNfComercio);
 
@@ -369,47 +355,42 @@ void GeraParcelasPlanoPagto(int idNfComercio, const ContextoParcelas& ctx)
                 QString colunas = QStringLiteral("ST_MESMO_DIA, ID_CALC_VENCTO1");
                 for (int i = 1; i <= 24; ++i)
                     colunas += QStringLiteral(", QT_PRAZO%1").arg(i);
-                auto qp = consulta(consultaPlano(colunas, idPlano));
-                qp->open();
-                plano.mesmoDia = qp->fieldByName(QStringLiteral("ST_MESMO_DIA")).asString() == QLatin1String("S");
-                plano.calcVencto1 = qp->fieldByName(QStringLiteral("ID_CALC_VENCTO1")).isNull()
-                                        ? 1
-                                        : qp->fieldByName(QStringLiteral("ID_CALC_VENCTO1")).asInteger();
+                Rows qp = firstRow(con.IBTransaction, consultaPlano(colunas), {{"id", idPlano}});
+                plano.mesmoDia = qp["ST_MESMO_DIA"].asString() == QLatin1String("S");
+                plano.calcVencto1 = qp["ID_CALC_VENCTO1"].isNull() ? 1 : qp["ID_CALC_VENCTO1"].asInteger();
                 for (int i = 0; i < 24; ++i)
-                    plano.prazos[std::size_t(i)] = qp->fieldByName(QStringLiteral("QT_PRAZO%1").arg(i + 1)).asInteger();
+                    plano.prazos[std::size_t(i)] = qp[QStringLiteral("QT_PRAZO%1").arg(i + 1)].asInteger();
             }
             const std::vector<QDate> vencimentos = VencimentosParcelas(
                 plano, emissao, vencto1, ctx.dataPrimeiraParcela,
                 [&con](const QDate& data) { return AjustaVencimentoDiaUtil(QString(), QStringLiteral("N"), con.IBDezeridi, data); });
 
             // 4. The account's collection settings.
-            auto conta = consulta(QStringLiteral(
-                "select ID_EDI_INSTRUCOES_COBRANCA_1, ID_EDI_INSTRUCOES_COBRANCA_2, NO_EDI_DIAS_INSTRUCAO_1, "
-                "NO_EDI_DIAS_INSTRUCAO_2, DS_INSTRUCAO_COB, CD_EDI_ESPECIE_TITULO, CD_EDI_IDENTIFICACAO from CAD_CONTA "
-                "where ID_CONTA = :id"));
             const bool temConta = !nuloOuZero(idConta);
-            if (temConta) {
-                conta->setParam(QStringLiteral("id"), idConta.toInt());
-                conta->open();
-            }
-            const bool leuConta = temConta && !conta->eof();
+            Rows conta;
+            if (temConta)
+                conta = firstRow(con.IBTransaction,
+                                 QStringLiteral("select ID_EDI_INSTRUCOES_COBRANCA_1, ID_EDI_INSTRUCOES_COBRANCA_2, NO_EDI_DIAS_INSTRUCAO_1, "
+                                                "NO_EDI_DIAS_INSTRUCAO_2, DS_INSTRUCAO_COB, CD_EDI_ESPECIE_TITULO, CD_EDI_IDENTIFICACAO "
+                                                "from CAD_CONTA where ID_CONTA = :id"),
+                                 {{"id", idConta.toInt()}});
+            const bool leuConta = temConta && !conta.eof();
 
             // The operation type: motive and settlement marks.
-            auto nat = consulta(QStringLiteral("select n.ID_MOTIVO_FINANC, n.ST_BAIXA_A_VISTA, n.ST_BAIXAR_PARC_DT_VENCTO, "
-                                                "m.ID_TP_MOV_FINANC, m.DS_HISTORICO, m.ID_CENTRO_CUSTO, "
-                                                "m.ID_MOTIVO_FINANC as MOTIVO_EXISTE "
-                                                "from TAB_NAT_OPERACAO n left join TAB_MOTIVO_FINANC m "
-                                                "on m.ID_MOTIVO_FINANC = n.ID_MOTIVO_FINANC where n.ID_NAT_OPERACAO = :id"));
-            nat->setParam(QStringLiteral("id"), idNatOperacao);
-            nat->open();
-            const auto natCampo = [&](const char* nome) { return nat->fieldByName(QString::fromLatin1(nome)); };
-            const QVariant idMotivo = nat->eof() ? QVariant() : natCampo("ID_MOTIVO_FINANC").value();
-            const QVariant idTpMovFinanc = nat->eof() ? QVariant() : natCampo("ID_TP_MOV_FINANC").value();
-            const QVariant idCentroCusto = nat->eof() ? QVariant() : natCampo("ID_CENTRO_CUSTO").value();
-            const bool motivoExiste = !nat->eof() && !natCampo("MOTIVO_EXISTE").isNull();
-            const bool baixaAVista = !nat->eof() && natCampo("ST_BAIXA_A_VISTA").asString() == QLatin1String("S");
-            const bool baixaNoVencimento =
-                !nat->eof() && natCampo("ST_BAIXAR_PARC_DT_VENCTO").asString() == QLatin1String("S");
+            Rows nat = firstRow(con.IBTransaction,
+                                QStringLiteral("select n.ID_MOTIVO_FINANC, n.ST_BAIXA_A_VISTA, n.ST_BAIXAR_PARC_DT_VENCTO, "
+                                               "m.ID_TP_MOV_FINANC, m.DS_HISTORICO, m.ID_CENTRO_CUSTO, "
+                                               "m.ID_MOTIVO_FINANC as MOTIVO_EXISTE "
+                                               "from TAB_NAT_OPERACAO n left join TAB_MOTIVO_FINANC m "
+                                               "on m.ID_MOTIVO_FINANC = n.ID_MOTIVO_FINANC where n.ID_NAT_OPERACAO = :id"),
+                                {{"id", idNatOperacao}});
+            const auto natCampo = [&](const char* nome) { return nat[nome]; };
+            const QVariant idMotivo = nat.eof() ? QVariant() : natCampo("ID_MOTIVO_FINANC").value();
+            const QVariant idTpMovFinanc = nat.eof() ? QVariant() : natCampo("ID_TP_MOV_FINANC").value();
+            const QVariant idCentroCusto = nat.eof() ? QVariant() : natCampo("ID_CENTRO_CUSTO").value();
+            const bool motivoExiste = !nat.eof() && !natCampo("MOTIVO_EXISTE").isNull();
+            const bool baixaAVista = !nat.eof() && natCampo("ST_BAIXA_A_VISTA").asString() == QLatin1String("S");
+            const bool baixaNoVencimento = !nat.eof() && natCampo("ST_BAIXAR_PARC_DT_VENCTO").asString() == QLatin1String("S");
 
             FormularioParcela form;
             form.idNfComercio = idNfComercio;
@@ -444,17 +425,17 @@ void GeraParcelasPlanoPagto(int idNfComercio, const ContextoParcelas& ctx)
                     if (leuConta) {
                         for (const char* c : {"ID_EDI_INSTRUCOES_COBRANCA_1", "ID_EDI_INSTRUCOES_COBRANCA_2",
                                               "NO_EDI_DIAS_INSTRUCAO_1", "NO_EDI_DIAS_INSTRUCAO_2"}) {
-                            const int v = conta->fieldByName(QString::fromLatin1(c)).asInteger();
+                            const int v = conta[c].asInteger();
                             if (v != 0)
                                 poe(ds, c, v);
                         }
                     }
                     poe(ds, "DS_EDI_INSTRUCOES_COBRANCA",
-                        leuConta ? conta->fieldByName(QStringLiteral("DS_INSTRUCAO_COB")).value() : QVariant());
+                        leuConta ? conta["DS_INSTRUCAO_COB"].value() : QVariant());
                     poe(ds, "CD_EDI_ESPECIE_TITULO",
-                        leuConta ? conta->fieldByName(QStringLiteral("CD_EDI_ESPECIE_TITULO")).value() : QVariant());
+                        leuConta ? conta["CD_EDI_ESPECIE_TITULO"].value() : QVariant());
                     poe(ds, "CD_EDI_IDENTIFICACAO",
-                        leuConta ? conta->fieldByName(QStringLiteral("CD_EDI_IDENTIFICACAO")).value() : QVariant());
+                        leuConta ? conta["CD_EDI_IDENTIFICACAO"].value() : QVariant());
                 } else {
                     poe(ds, "DS_EDI_INSTRUCOES_COBRANCA", QString());
                     poe(ds, "CD_EDI_ESPECIE_TITULO", QString());
@@ -492,15 +473,10 @@ void GeraParcelasPlanoPagto(int idNfComercio, const ContextoParcelas& ctx)
 bool ExcluiTodasParcelas(int idNfComercio)
 {
     auto& con = shared::mainConnection();
-    shared::SingleRow qt(QStringLiteral("select count(*) from MOV_FINANCEIRO where ID_NF_COMERCIO = ")
-                             + QString::number(idNfComercio),
-                         shared::OnTransaction::Forms);
-    if (qt.integer() == 0)
+    if (!exists(con.IBTransaction, QStringLiteral("select 1 from MOV_FINANCEIRO where ID_NF_COMERCIO = :id"), {{"id", idNfComercio}}))
         refuse(QStringLiteral("Não existe parcelas neste documento."));
-    shared::SingleRow st(QStringLiteral("select ID_ST_NF from MOV_NF_COMERCIO where ID_NF_COMERCIO = ")
-                             + QString::number(idNfComercio),
-                         shared::OnTransaction::Forms);
-    const int situacao = st.integer();
+    const int situacao = scalarOr<int>(con.IBTransaction, QStringLiteral("select ID_ST_NF from MOV_NF_COMERCIO where ID_NF_COMERCIO = :id"),
+                                       {{"id", idNfComercio}}, 0);
     if (situacao != 1 && situacao != 6)
         refuse(QStringLiteral("Para excluir todas as parcelas o documento deve estar com a situação ABERTO ou EM EDIÇÃO."));
     if (!platform::ui::askYesNo(QStringLiteral("Confirma a exclusão de todas as parcelas NÃO baixadas deste documento?")))
@@ -508,10 +484,11 @@ bool ExcluiTodasParcelas(int idNfComercio)
     {
         platform::db::Savepoint ponto(con.IBTransaction);
         // A row without payment type is no blocked row: it goes too.
-        executa(QStringLiteral("delete from MOV_FINANCEIRO f where f.ID_NF_COMERCIO = :id and f.DT_BAIXA is null "
-                               "and not exists (select 1 from FIX_TP_PAGTO t where t.ID_TP_PAGTO = f.ID_TP_PAGTO "
-                               "and t.ST_BLOQUEIO_COMERCIAL = 'S')"),
-                idNfComercio);
+        exec(con.IBTransaction,
+             QStringLiteral("delete from MOV_FINANCEIRO f where f.ID_NF_COMERCIO = :id and f.DT_BAIXA is null "
+                            "and not exists (select 1 from FIX_TP_PAGTO t where t.ID_TP_PAGTO = f.ID_TP_PAGTO "
+                            "and t.ST_BLOQUEIO_COMERCIAL = 'S')"),
+             {{"id", idNfComercio}});
         ponto.release();
     }
     con.IBTransaction.commitRetaining();
@@ -522,40 +499,32 @@ bool ExcluiTodasParcelas(int idNfComercio)
 
 void AlteraTipoMovimentoProdutoParcela(int idNfComercio)
 {
-    shared::SingleRow st(QStringLiteral("select ID_TP_MOV_ESTOQUE from MOV_NF_COMERCIO where ID_NF_COMERCIO = ")
-                             + QString::number(idNfComercio),
-                         shared::OnTransaction::Forms);
-    const int tipo = ladoEntrada(st.integer()) ? 5 : 6;
-    executa(QStringLiteral("update MOV_NF_COMERCIO set ID_TP_MOV_ESTOQUE = %1 where ID_NF_COMERCIO = :id").arg(tipo),
-            idNfComercio);
-    executa(QStringLiteral("update MOV_FINANCEIRO set ID_TP_MOV_FINANC = %1 where ID_NF_COMERCIO = :id").arg(tipo),
-            idNfComercio);
+    const int estoque = scalarOr<int>(transacaoPlano(), QStringLiteral("select ID_TP_MOV_ESTOQUE from MOV_NF_COMERCIO where ID_NF_COMERCIO = :id"),
+                                      {{"id", idNfComercio}}, 0);
+    const int tipo = ladoEntrada(estoque) ? 5 : 6;
+    exec(transacaoPlano(), QStringLiteral("update MOV_NF_COMERCIO set ID_TP_MOV_ESTOQUE = :tp where ID_NF_COMERCIO = :id"),
+         {{"tp", tipo}, {"id", idNfComercio}});
+    exec(transacaoPlano(), QStringLiteral("update MOV_FINANCEIRO set ID_TP_MOV_FINANC = :tp where ID_NF_COMERCIO = :id"),
+         {{"tp", tipo}, {"id", idNfComercio}});
 }
 
 void RestauraTiposMovimentoNatureza(int idNfComercio)
 {
     auto& con = shared::mainConnection();
-    shared::SingleRow nat(QStringLiteral("select n.ID_TP_MOV_ESTOQUE, n.ID_MOTIVO_FINANC, m.ID_TP_MOV_FINANC "
-                                         "from MOV_NF_COMERCIO c join TAB_NAT_OPERACAO n on n.ID_NAT_OPERACAO = c.ID_NAT_OPERACAO "
-                                         "left join TAB_MOTIVO_FINANC m on m.ID_MOTIVO_FINANC = n.ID_MOTIVO_FINANC "
-                                         "where c.ID_NF_COMERCIO = ")
-                              + QString::number(idNfComercio),
-                          shared::OnTransaction::Forms);
-    if (!nat.found())
+    Rows nat = firstRow(con.IBTransaction,
+                        QStringLiteral("select n.ID_TP_MOV_ESTOQUE, n.ID_MOTIVO_FINANC, m.ID_TP_MOV_FINANC "
+                                       "from MOV_NF_COMERCIO c join TAB_NAT_OPERACAO n on n.ID_NAT_OPERACAO = c.ID_NAT_OPERACAO "
+                                       "left join TAB_MOTIVO_FINANC m on m.ID_MOTIVO_FINANC = n.ID_MOTIVO_FINANC "
+                                       "where c.ID_NF_COMERCIO = :id"),
+                        {{"id", idNfComercio}});
+    if (nat.eof())
         return;
     platform::db::Savepoint ponto(con.IBTransaction);
-    {
-        auto up = consulta(QStringLiteral("update MOV_NF_COMERCIO set ID_TP_MOV_ESTOQUE = :tp where ID_NF_COMERCIO = :id"));
-        up->setParam(QStringLiteral("tp"), nat.integer(QStringLiteral("ID_TP_MOV_ESTOQUE")));
-        up->setParam(QStringLiteral("id"), idNfComercio);
-        up->exec();
-    }
-    if (nat.integer(QStringLiteral("ID_MOTIVO_FINANC")) != 0) {
-        auto up = consulta(QStringLiteral("update MOV_FINANCEIRO set ID_TP_MOV_FINANC = :tp where ID_NF_COMERCIO = :id"));
-        up->setParam(QStringLiteral("tp"), nat.integer(QStringLiteral("ID_TP_MOV_FINANC")));
-        up->setParam(QStringLiteral("id"), idNfComercio);
-        up->exec();
-    }
+    exec(con.IBTransaction, QStringLiteral("update MOV_NF_COMERCIO set ID_TP_MOV_ESTOQUE = :tp where ID_NF_COMERCIO = :id"),
+         {{"tp", nat["ID_TP_MOV_ESTOQUE"].asInteger()}, {"id", idNfComercio}});
+    if (nat["ID_MOTIVO_FINANC"].asInteger() != 0)
+        exec(con.IBTransaction, QStringLiteral("update MOV_FINANCEIRO set ID_TP_MOV_FINANC = :tp where ID_NF_COMERCIO = :id"),
+             {{"tp", nat["ID_TP_MOV_FINANC"].asInteger()}, {"id", idNfComercio}});
     GravaLogEvento(35, shared::logUser(), idNfComercio, QVariant(), QVariant(), QDateTime(), QDateTime::currentDateTime(),
                    QStringLiteral("Reedição"), QString(), &con.IBTransaction);
     ponto.release();

@@ -2,7 +2,8 @@
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
-#include "platform/db/Query.h"
+#include "platform/db/Error.h"
+#include "platform/db/Sql.h"
 #include "shared/UnNumeros.h"
 
 #include <stdexcept>
@@ -11,11 +12,23 @@ using platform::ui::refuse;
 
 using platform::Decimal;
 using platform::db::Database;
-using platform::db::Query;
+using platform::db::Rows;
+using platform::db::Transaction;
+using platform::db::dec;
+using platform::db::exec;
+using platform::db::firstRow;
+using platform::db::open;
 
 namespace {
 
-QString idRateio(int value) { return QString::number(value); }
+// The connection's default transaction, where the split reads and writes.
+Transaction& transacaoRateio(Database& conexao)
+{
+    Transaction* tr = conexao.defaultTransaction();
+    if (!tr)
+        throw platform::db::DatabaseError(QStringLiteral("Query has no transaction"));
+    return *tr;
+}
 
 // Slot k of the operation's seller columns: slot 1 has no digit.
 QString coluna(const char* name, int k) { return QLatin1String(name) + (k == 1 ? QString() : QString::number(k)); }
@@ -28,7 +41,7 @@ Decimal truncaCentavos(Decimal value) { return value.rounded(2, Decimal::Roundin
 // defined on the binary value). The whole is never 0.
 Decimal percentualDe(Decimal parte, Decimal todo)
 {
-    return Decimal::fromDouble(ArredondaValor(2, parte.toDouble() / todo.toDouble() * 100));
+    return Decimal::fromDouble(ArredondaValor(2, parte.toDouble() / todo.toDouble() * 100));  // a ratio, rounded on its binary value
 }
 
 // An item row of the operation with its own commission base.
@@ -38,32 +51,31 @@ struct ItemBase {
     Decimal base;
 };
 
-std::vector<ItemBase> leItens(Query& q, int idNfComercio, const TabelaRateioComissao& itens)
+std::vector<ItemBase> leItens(Transaction& tr, int idNfComercio, const TabelaRateioComissao& itens)
 {
     // Quantity times unit price, less the unit freight where it is inside the
     // price and freight earns no commission.
     const QString base = QStringLiteral(
         "(mci.qt_produto * (mci.vl_unitario - (case mci.st_frete_incluso when 'S' then case when "
         "tp.st_comissao_frete_despesa <> 'S' then mci.vl_frete_unit else 0 end else 0 end)))");
-    q.setSql(QStringLiteral(" select mci.id_produto, cp.id_fabrica, mci.no_item, mci.id_nf_comercio_item,"
-                            " Sum (%1 * mci.po_comissao / 100) as Valor_Comissao, Sum %1 as Base_Comissao"
-                            " from mov_nf_comercio_item mci"
-                            " inner join cad_produto cp on (cp.id_produto = mci.id_produto)"
-                            " inner join tab_parametro tp on (tp.id_parametro = 1)"
-                            " where id_nf_comercio = ")
-                 .arg(base)
-             + idRateio(idNfComercio)
-             + QStringLiteral(" group by mci.id_produto, cp.id_fabrica, mci.no_item, mci.id_nf_comercio_item"
-                              " order by mci.no_item, mci.id_nf_comercio_item"));
-    q.open();
-    q.fetchAll();
     std::vector<ItemBase> lidos;
     std::vector<bool> usados(itens.size(), false);
-    for (q.first(); !q.eof(); q.next()) {
+    for (Rows q = open(tr,
+                       QStringLiteral(" select mci.id_produto, cp.id_fabrica, mci.no_item, mci.id_nf_comercio_item,"
+                                      " Sum (%1 * mci.po_comissao / 100) as Valor_Comissao, Sum %1 as Base_Comissao"
+                                      " from mov_nf_comercio_item mci"
+                                      " inner join cad_produto cp on (cp.id_produto = mci.id_produto)"
+                                      " inner join tab_parametro tp on (tp.id_parametro = 1)"
+                                      " where id_nf_comercio = :id"
+                                      " group by mci.id_produto, cp.id_fabrica, mci.no_item, mci.id_nf_comercio_item"
+                                      " order by mci.no_item, mci.id_nf_comercio_item")
+                           .arg(base),
+                       {{"id", idNfComercio}});
+         !q.eof(); q.next()) {
         ItemBase item;
-        item.indice = q.fieldByName(QStringLiteral("no_item")).asInteger() - 1;
-        item.idNfComercioItem = q.fieldByName(QStringLiteral("id_nf_comercio_item")).asInteger();
-        item.base = q.fieldByName(QStringLiteral("Base_Comissao")).asDecimal();
+        item.indice = q["no_item"].asInteger() - 1;
+        item.idNfComercioItem = q["id_nf_comercio_item"].asInteger();
+        item.base = q["Base_Comissao"].asDecimal();
         // Two items on one record would leave one of them unwritten and count
         // only the other: both cases are refused before anything is written.
         if (item.indice < 0 || item.indice >= int(itens.size()) || usados[size_t(item.indice)])
@@ -77,7 +89,6 @@ std::vector<ItemBase> leItens(Query& q, int idNfComercio, const TabelaRateioComi
         usados[size_t(item.indice)] = true;
         lidos.push_back(item);
     }
-    q.close();
     return lidos;
 }
 
@@ -104,26 +115,17 @@ void ajustaBases(std::vector<ItemBase>& itens, Decimal desconto, Decimal servico
 // Runs the writes in the connection's default transaction as one unit.
 class Gravacao {
 public:
-    explicit Gravacao(Database& conexao) : q_(&conexao) { executa(QStringLiteral("savepoint ERP_RATEIO_COMISSAO")); }
+    explicit Gravacao(Transaction& tr) : tr_(tr) { exec(tr_, QStringLiteral("savepoint ERP_RATEIO_COMISSAO")); }
 
-    void executa(const QString& sql, const Decimal* valor = nullptr)
-    {
-        q_.close();
-        q_.setSql(sql);
-        q_.clearParams();
-        if (valor)
-            q_.setParam(QStringLiteral("valor"), QVariant::fromValue(*valor));
-        q_.exec();
-    }
-    void desfaz() { executa(QStringLiteral("rollback to savepoint ERP_RATEIO_COMISSAO")); }
+    void desfaz() { exec(tr_, QStringLiteral("rollback to savepoint ERP_RATEIO_COMISSAO")); }
     void confirma()
     {
-        executa(QStringLiteral("release savepoint ERP_RATEIO_COMISSAO only"));
-        q_.transaction()->commitRetaining();
+        exec(tr_, QStringLiteral("release savepoint ERP_RATEIO_COMISSAO only"));
+        tr_.commitRetaining();
     }
 
 private:
-    Query q_;
+    Transaction& tr_;
 };
 
 }  // namespace
@@ -131,32 +133,30 @@ private:
 void RatearComissaoVendedores(int idNfComercio, TabelaRateioComissao& itens, bool verificar, Database& conexao)
 {
     // 1. The operation.
-    Query q(&conexao);
-    q.setSql(QStringLiteral(" select mc.id_nf_comercio, mc.id_empresa, mc.id_vendedor, mc.id_vendedor2, mc.id_vendedor3,"
-                            " mc.id_vendedor4, mc.id_vendedor5, mc.po_comissao, mc.po_comissao2, mc.po_comissao3,"
-                            " mc.po_comissao4, mc.po_comissao5, mc.st_comissao_ad2, mc.st_comissao_ad3, mc.st_comissao_ad4,"
-                            " mc.st_comissao_ad5, mc.vl_desconto, mc.vl_servico from mov_nf_comercio mc"
-                            " where mc.id_nf_comercio = ")
-             + idRateio(idNfComercio));
-    q.open();
+    Transaction& tr = transacaoRateio(conexao);
+    Rows q = firstRow(tr,
+                      QStringLiteral(" select mc.id_nf_comercio, mc.id_empresa, mc.id_vendedor, mc.id_vendedor2, mc.id_vendedor3,"
+                                     " mc.id_vendedor4, mc.id_vendedor5, mc.po_comissao, mc.po_comissao2, mc.po_comissao3,"
+                                     " mc.po_comissao4, mc.po_comissao5, mc.st_comissao_ad2, mc.st_comissao_ad3, mc.st_comissao_ad4,"
+                                     " mc.st_comissao_ad5, mc.vl_desconto, mc.vl_servico from mov_nf_comercio mc"
+                                     " where mc.id_nf_comercio = :id"),
+                      {{"id", idNfComercio}});
 
     // 2. In a split every seller after the first must be an additional one.
     if (verificar) {
         VerificaManterComissao(idNfComercio, 6, conexao);
         for (int k = 2; k <= 5; ++k) {
-            if (q.fieldByName(coluna("PO_COMISSAO", k)).asDecimal() > Decimal()
-                && q.fieldByName(coluna("ST_COMISSAO_AD", k)).asString() != QLatin1String("S"))
+            if (q[coluna("PO_COMISSAO", k)].asDecimal() > Decimal() && q[coluna("ST_COMISSAO_AD", k)].asString() != QLatin1String("S"))
                 refuse(QStringLiteral("Quando o tipo de comissão é Rateio por Vendedor deve estar marcada a opção Comissão "
                                       "Adicional de todos os comissionados em Detalhes da Comissão de Venda"));
         }
     }
-    const Decimal desconto = q.fieldByName(QStringLiteral("vl_desconto")).asDecimal();
-    const Decimal servico = q.fieldByName(QStringLiteral("vl_servico")).asDecimal();
-    q.close();
+    const Decimal desconto = q["vl_desconto"].asDecimal();
+    const Decimal servico = q["vl_servico"].asDecimal();
 
     // 3. The items with their bases; the computed members start afresh, so a
     // record without an item carries nothing from an earlier split.
-    std::vector<ItemBase> bases = leItens(q, idNfComercio, itens);
+    std::vector<ItemBase> bases = leItens(tr, idNfComercio, itens);
     ajustaBases(bases, desconto, servico);
     for (ComissaoItemRateio& r : itens) {
         r.idNfComercioItem = 0;
@@ -181,7 +181,7 @@ void RatearComissaoVendedores(int idNfComercio, TabelaRateioComissao& itens, boo
         total += item.base;
     }
 
-    Gravacao gravacao(conexao);
+    Gravacao gravacao(tr);
     try {
         // 5. Each seller's share of the operation's base.
         for (int i = 0; i < 5; ++i) {
@@ -189,14 +189,16 @@ void RatearComissaoVendedores(int idNfComercio, TabelaRateioComissao& itens, boo
             for (const ComissaoItemRateio& r : itens)
                 soma += r.valores[size_t(i)];
             const Decimal percentual = total.isZero() ? Decimal() : percentualDe(soma, total);
-            gravacao.executa(QStringLiteral(" update mov_nf_comercio mc set mc.") + coluna("PO_COMISSAO", i + 1)
-                                 + QStringLiteral(" = :valor where mc.id_nf_comercio = ") + idRateio(idNfComercio),
-                             &percentual);
+            exec(tr,
+                 QStringLiteral(" update mov_nf_comercio mc set mc.") + coluna("PO_COMISSAO", i + 1)
+                     + QStringLiteral(" = :valor where mc.id_nf_comercio = :id"),
+                 {{"valor", dec(percentual)}, {"id", idNfComercio}});
         }
         // 6. Their sum.
-        gravacao.executa(QStringLiteral(" update mov_nf_comercio mc set mc.VL_PO_PRODUTO_TOTAL = PO_COMISSAO + PO_COMISSAO2"
-                                        " + PO_COMISSAO3 + PO_COMISSAO4 + PO_COMISSAO5 where mc.id_nf_comercio = ")
-                         + idRateio(idNfComercio));
+        exec(tr,
+             QStringLiteral(" update mov_nf_comercio mc set mc.VL_PO_PRODUTO_TOTAL = PO_COMISSAO + PO_COMISSAO2"
+                            " + PO_COMISSAO3 + PO_COMISSAO4 + PO_COMISSAO5 where mc.id_nf_comercio = :id"),
+             {{"id", idNfComercio}});
         // 7. Each item's effective percentage.
         for (const ComissaoItemRateio& r : itens) {
             if (r.idNfComercioItem == 0)
@@ -205,10 +207,8 @@ void RatearComissaoVendedores(int idNfComercio, TabelaRateioComissao& itens, boo
             for (const Decimal& v : r.valores)
                 soma += v;
             const Decimal percentual = r.base > Decimal() ? percentualDe(soma, r.base) : Decimal();
-            gravacao.executa(QStringLiteral(" update mov_nf_comercio_item mci  set mci.po_comissao = :valor"
-                                            " where mci.id_nf_comercio_item = ")
-                                 + idRateio(r.idNfComercioItem),
-                             &percentual);
+            exec(tr, QStringLiteral(" update mov_nf_comercio_item mci  set mci.po_comissao = :valor where mci.id_nf_comercio_item = :id"),
+                 {{"valor", dec(percentual)}, {"id", r.idNfComercioItem}});
         }
     } catch (...) {
         gravacao.desfaz();
@@ -221,32 +221,23 @@ void VerificaManterComissao(int idNfComercio, int tipoComissao, Database& conexa
 {
     if (tipoComissao != 6)
         return;
-    Query q(&conexao);
-    q.setSql(QStringLiteral(" select count(*) as qtde from mov_nf_comercio_item mci where mci.st_manter_comissao = 'S'"
-                            " and mci.id_nf_comercio = ")
-             + idRateio(idNfComercio));
-    q.open();
-    const int fixos = q.fieldByName(QStringLiteral("qtde")).asInteger();
-    q.close();
-    if (fixos > 0)
+    if (platform::db::exists(transacaoRateio(conexao),
+                             QStringLiteral(" select 1 from mov_nf_comercio_item mci where mci.st_manter_comissao = 'S'"
+                                            " and mci.id_nf_comercio = :id"),
+                             {{"id", idNfComercio}}))
         refuse(QStringLiteral("Quando o tipo de comissão é Rateio por Vendedor não é permitido marcar a opção Fixar "
                               "comissão de venda dos produtos"));
 }
 
 QString RetornaMonitorComissaoAtivo(Database& conexao)
 {
-    Query q(&conexao);
-    q.setSql(QStringLiteral(" select tp.ST_MONITOR_COMISSAO_ATIVO from tab_parametro tp"));
-    q.open();
-    return q.fieldByName(QStringLiteral("ST_MONITOR_COMISSAO_ATIVO")).asString();
+    return firstRow(transacaoRateio(conexao), QStringLiteral(" select tp.ST_MONITOR_COMISSAO_ATIVO from tab_parametro tp"))[0].asString();
 }
 
 void GravaMonitorComissaoAtivo(bool ativo, Database& conexao)
 {
-    Query q(&conexao);
-    q.setSql(QStringLiteral(" update tab_parametro SET ST_MONITOR_COMISSAO_ATIVO = ")
-             + (ativo ? QStringLiteral("'S'") : QStringLiteral("'N'")));
-    q.exec();
-    q.setSql(QStringLiteral("commit retain"));
-    q.exec();
+    Transaction& tr = transacaoRateio(conexao);
+    exec(tr, QStringLiteral(" update tab_parametro SET ST_MONITOR_COMISSAO_ATIVO = :ativo"),
+         {{"ativo", ativo ? QStringLiteral("S") : QStringLiteral("N")}});
+    tr.commitRetaining();
 }

@@ -2,6 +2,7 @@
 #include "platform/db/Campos.h"
 
 #include "finance/UnDiasUteis.h"
+#include "platform/db/Sql.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "shared/UnCampoFixo.h"
@@ -30,6 +31,7 @@ namespace {
 
 TelasCadastrosFinanceiros* g_telas = nullptr;
 
+// Pending: TelasCadastrosFinanceiros - the motives register and the billing-forecast screen are not built: no first tab is shown, working days come from UnDiasUteis
 TelasCadastrosFinanceiros& telas()
 {
     static TelasCadastrosFinanceiros semTela;
@@ -37,7 +39,7 @@ TelasCadastrosFinanceiros& telas()
 }
 
 Decimal decimal(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asDecimal(); }
-QVariant dec(Decimal d) { return QVariant::fromValue(d); }
+using platform::db::dec;
 
 // The default own company of the parameters, read afresh.
 void empresaPadrao(TdmFinanceiro& dm, DataSet& ds)

@@ -4,6 +4,8 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Decimal.h"
 #include "platform/core/Messages.h"
+#include "platform/db/Sql.h"
+#include "shared/MainConnection.h"
 #include "shared/UnTexto.h"
 
 using platform::ui::refuse;
@@ -55,20 +57,15 @@ void antesGravarAcerto(DataSet& ds)
         refuse(QStringLiteral("Não permite alteração pois este é um estorno de comissão antecipada."), Icon::Warning);
 }
 
-void antesExcluirAcerto(TDmDezeridi& dm, DataSet& ds)
+void antesExcluirAcerto(DataSet& ds)
 {
     if (!nulo(ds, "ID_COMISSAO_GERADA"))
         recusaAcertoPago(ds, "02- ");
     if (!nulo(ds, "ID_COMISSAO_ESTORNADA"))
         refuse(QStringLiteral("Não permite a exclusão pois este é um estorno de comissão antecipada."), Icon::Warning);
-    auto& q = dm.IBQ_Gen;
-    q.close();
-    q.setSql(QStringLiteral(" select count(*) as qtde from mov_comissao where id_acerto_comissao = ")
-             + QString::number(inteiro(ds, "ID_ACERTO_COMISSAO")) + QStringLiteral(" and id_comissao_gerada is not null"));
-    q.open();
-    const int pagos = q.field(0).asInteger();
-    q.close();
-    if (pagos > 0)
+    if (platform::db::exists(shared::mainConnection().IBTransaction,
+                             QStringLiteral(" select 1 from mov_comissao where id_acerto_comissao = :id and id_comissao_gerada is not null"),
+                             {{"id", inteiro(ds, "ID_ACERTO_COMISSAO")}}))
         refuse(QStringLiteral("Não é possivel excluir este registro pois já foram gerados pagamentos deste acerto de "
                               "comissão."),
                Icon::Warning);
@@ -114,7 +111,7 @@ void InstalaRegrasComissao(TDmDezeridi& dm)
 {
     dm.IBQ_AcertoComissao.AfterInsert = [&dm](DataSet& ds) { depoisInserirAcerto(dm, ds); };
     dm.IBQ_AcertoComissao.BeforePost = antesGravarAcerto;
-    dm.IBQ_AcertoComissao.BeforeDelete = [&dm](DataSet& ds) { antesExcluirAcerto(dm, ds); };
+    dm.IBQ_AcertoComissao.BeforeDelete = antesExcluirAcerto;
     dm.IBQ_Comissao_Cond_Pagto.BeforePost = antesGravarCondPagto;
     dm.IBQ_TAB_COMISSAO_POR_VENDEDOR.BeforePost = antesGravarPorVendedor;
     dm.IBQ_TAB_COMISSAO_ESCALONAMENTO_FAIX.BeforePost = [&dm](DataSet& ds) { antesGravarFaixaEscalonamento(dm, ds); };

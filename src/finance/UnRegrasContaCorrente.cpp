@@ -4,6 +4,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Keys.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnComandos.h"
 #include "shared/UnValoresFinanceiro.h"
@@ -19,7 +20,9 @@ using platform::ui::refuse;
 using platform::Decimal;
 using platform::db::DataSet;
 using platform::db::DataSetState;
-using platform::db::Query;
+using platform::db::Rows;
+using platform::db::exec;
+using platform::db::firstRow;
 using platform::ui::Icon;
 
 namespace finance {
@@ -32,12 +35,14 @@ namespace {
 TelaContasCorrentes* g_telaContasCorrentes = nullptr;
 ServicosMovContaFinanceiro g_servicos;
 
+// Pending: TelaContasCorrentes - the current-accounts register is not built: the row's own values stand for its edits
 TelaContasCorrentes& telaContasCorrentes()
 {
     static TelaContasCorrentes semTela;
     return g_telaContasCorrentes ? *g_telaContasCorrentes : semTela;
 }
 
+// Pending: ReposicionaFinanceiro - no screen registers it yet: a document whose link or settlement date changed is not shown again
 void reposiciona(int idFinanceiro)
 {
     if (g_servicos.ReposicionaFinanceiro)
@@ -45,17 +50,6 @@ void reposiciona(int idFinanceiro)
 }
 
 platform::db::Transaction& formulariosContas() { return shared::mainConnection().IBTransaction; }
-
-
-// A statement of the handlers on the forms' transaction, its values bound.
-void executa(const QString& sql, const QVariantMap& valores)
-{
-    Query q(&shared::mainConnection().IBDezeridi, &formulariosContas());
-    q.setSql(sql);
-    for (auto it = valores.begin(); it != valores.end(); ++it)
-        q.setParam(it.key(), it.value());
-    q.exec();
-}
 
 // --- movement ------------------------------------------------------------------
 
@@ -69,25 +63,23 @@ void antesGravarMovimento(DataSet& ds)
         return;  // no document can point to a movement not saved yet
     }
     const int id = inteiro(ds, "ID_MOV_CONTA");
-    Query q(&shared::mainConnection().IBDezeridi, &formulariosContas());
-    q.setSql(QStringLiteral(" select SUM(vl_baixa) as VL_BAIXA, count(*) as QTDE from mov_financeiro where id_mov_conta = :id"));
-    q.setParam(QStringLiteral("id"), id);
-    q.open();
-    const bool vinculado = q.fieldByName(QStringLiteral("QTDE")).asInteger() > 0;
-    const Decimal baixado = q.fieldByName(QStringLiteral("VL_BAIXA")).asDecimal();
-    q.close();
+    auto& tr = formulariosContas();
+    Rows somas = firstRow(tr, QStringLiteral(" select SUM(vl_baixa) as VL_BAIXA, count(*) as QTDE from mov_financeiro where id_mov_conta = :id"),
+                          {{"id", id}});
+    const bool vinculado = somas["QTDE"].asInteger() > 0;
+    const Decimal baixado = somas["VL_BAIXA"].asDecimal();
     if (!vinculado)
         return;
     if (baixado != ds.fieldByName(QStringLiteral("VL_MOVIMENTO")).asDecimal())
         refuse(QStringLiteral("Existe um Movimento Financeiro gerado.\rAlteraçao não permitida\rAltere o Valor da Baixa no Movimento Financeiro"),
                Icon::Warning);
-    q.setSql(QStringLiteral(" select first 1 DT_BAIXA, ID_TP_MOV_FINANC from mov_financeiro where id_mov_conta = :id order by id_financeiro"));
-    q.setParam(QStringLiteral("id"), id);
-    q.open();
-    const auto& baixa = q.fieldByName(QStringLiteral("DT_BAIXA"));
-    const bool mesmaData = !baixa.isNull() && baixa.asDate() == ds.fieldByName(QStringLiteral("DT_MOVIMENTO")).asDate();
-    const int tipoDocumento = q.fieldByName(QStringLiteral("ID_TP_MOV_FINANC")).asInteger();
-    q.close();
+    Rows primeiro = firstRow(tr,
+                             QStringLiteral(" select first 1 DT_BAIXA, ID_TP_MOV_FINANC from mov_financeiro where id_mov_conta = :id "
+                                            "order by id_financeiro"),
+                             {{"id", id}});
+    const bool mesmaData =
+        !primeiro["DT_BAIXA"].isNull() && primeiro["DT_BAIXA"].asDate() == ds.fieldByName(QStringLiteral("DT_MOVIMENTO")).asDate();
+    const int tipoDocumento = primeiro["ID_TP_MOV_FINANC"].asInteger();
     if (!mesmaData)
         refuse(QStringLiteral("Existe um Movimento Financeiro gerado.\rAlteraçao não permitida\rAltere a Data da Baixa no Movimento Financeiro"),
                Icon::Warning);
@@ -107,23 +99,20 @@ void depoisGravarMovimento(DataSet& ds)
     if (idFinanceiro <= 0)
         return;
     const int id = inteiro(ds, "ID_MOV_CONTA");
-    executa(QStringLiteral("update mov_financeiro\nset id_mov_conta = :id_mov_conta\nwhere id_financeiro = :id_financeiro"),
-            {{QStringLiteral("id_mov_conta"), id}, {QStringLiteral("id_financeiro"), idFinanceiro}});
+    auto& tr = formulariosContas();
+    exec(tr, QStringLiteral("update mov_financeiro\nset id_mov_conta = :id_mov_conta\nwhere id_financeiro = :id_financeiro"),
+         {{"id_mov_conta", id}, {"id_financeiro", idFinanceiro}});
     reposiciona(idFinanceiro);
-    Query q(&shared::mainConnection().IBDezeridi, &formulariosContas());
-    q.setSql(QStringLiteral("select DT_BAIXA from mov_financeiro where id_financeiro = :id_financeiro"));
-    q.setParam(QStringLiteral("id_financeiro"), idFinanceiro);
-    q.open();
-    if (q.eof())
+    Rows documento = firstRow(tr, QStringLiteral("select DT_BAIXA from mov_financeiro where id_financeiro = :id_financeiro"),
+                              {{"id_financeiro", idFinanceiro}});
+    if (documento.eof())
         return;
-    const auto& baixa = q.fieldByName(QStringLiteral("DT_BAIXA"));
     const QDate movimento = ds.fieldByName(QStringLiteral("DT_MOVIMENTO")).asDate();
-    const bool difere = baixa.isNull() || baixa.asDate() != movimento;
-    q.close();
+    const bool difere = documento["DT_BAIXA"].isNull() || documento["DT_BAIXA"].asDate() != movimento;
     if (!difere)
         return;
-    executa(QStringLiteral("update mov_financeiro\nset dt_baixa = :dt_baixa\nwhere id_financeiro = :id_financeiro"),
-            {{QStringLiteral("dt_baixa"), movimento}, {QStringLiteral("id_financeiro"), idFinanceiro}});
+    exec(tr, QStringLiteral("update mov_financeiro\nset dt_baixa = :dt_baixa\nwhere id_financeiro = :id_financeiro"),
+         {{"dt_baixa", movimento}, {"id_financeiro", idFinanceiro}});
     platform::ui::showWarning(QStringLiteral("A data da baixa foi atualizada automaticamente no movimento financeiro."));
     reposiciona(idFinanceiro);
 }
@@ -139,8 +128,8 @@ void antesExcluirMovimento(DataSet& ds)
     }
     const int idFinanceiro = inteiro(ds, "ID_MOV_FINANC");
     if (idFinanceiro > 0) {
-        executa(QStringLiteral("update mov_financeiro\nset id_mov_conta = Null\nwhere id_financeiro = :id_financeiro"),
-                {{QStringLiteral("id_financeiro"), idFinanceiro}});
+        exec(formulariosContas(), QStringLiteral("update mov_financeiro\nset id_mov_conta = Null\nwhere id_financeiro = :id_financeiro"),
+             {{"id_financeiro", idFinanceiro}});
         reposiciona(idFinanceiro);
     }
 }

@@ -8,6 +8,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
 #include "shared/UnLog.h"
@@ -22,7 +23,15 @@ using platform::ui::refuse;
 using platform::Decimal;
 using platform::db::DataSet;
 using platform::db::DataSetState;
+using platform::db::Params;
 using platform::db::Query;
+using platform::db::Rows;
+using platform::db::dec;
+using platform::db::exec;
+using platform::db::exists;
+using platform::db::firstRow;
+using platform::db::scalar;
+using platform::db::scalarOr;
 using platform::db::Transaction;
 using platform::ui::Icon;
 
@@ -44,16 +53,6 @@ QDate data(const DataSet& ds, const char* campo)
 bool temData(const QDate& d) { return d.isValid() && d > QDate(1899, 12, 30); }
 void poeValor(DataSet& ds, const char* campo, Decimal v) { poe(ds, campo, QVariant::fromValue(v)); }
 bool vazio(const QVariant& v) { return !v.isValid() || v.isNull(); }
-// An amount read from a statement (Decimal, or a number).
-Decimal decimalDe(const QVariant& v)
-{
-    if (vazio(v))
-        return Decimal();
-    if (v.userType() == qMetaTypeId<Decimal>())
-        return v.value<Decimal>();
-    return Decimal::fromSql(v.toString());
-}
-
 Transaction& formularios() { return shared::mainConnection().IBTransaction; }
 
 void avisa(const QString& texto, Icon icone, const QString& titulo = platform::ui::defaultTitle())
@@ -63,45 +62,11 @@ void avisa(const QString& texto, Icon icone, const QString& titulo = platform::u
 
 QString dias(qint64 n) { return platform::formatFloat(Decimal::fromInt64(n), QStringLiteral("###,##0")); }
 
-// The first row of a statement run on a transaction (IBTransaction unless
-// given), its values bound.
-struct Linha {
-    bool achou = false;
-    QVariantList valores;
-    QVariant operator[](int i) const { return i < valores.size() ? valores[i] : QVariant(); }
-};
-
-Linha primeiraLinha(const QString& sql, const QVariantMap& parametros = {}, Transaction* tr = nullptr)
-{
-    Transaction& t = tr ? *tr : formularios();
-    Query q(t.database(), &t);
-    q.setSql(sql);
-    for (auto it = parametros.begin(); it != parametros.end(); ++it)
-        q.setParam(it.key(), it.value());
-    q.open();
-    Linha l;
-    if (q.eof())
-        return l;
-    l.achou = true;
-    for (int i = 0; i < q.fieldCount(); ++i)
-        l.valores << q.field(i).value();
-    return l;
-}
-
-void executa(const QString& sql, const QVariantMap& parametros, Transaction& tr)
-{
-    Query q(tr.database(), &tr);
-    q.setSql(sql);
-    for (auto it = parametros.begin(); it != parametros.end(); ++it)
-        q.setParam(it.key(), it.value());
-    q.exec();
-}
-
-void executa(Query& q, const QVariantMap& parametros)
+// Runs a statement the data module prepared, its values bound.
+void executaPreparado(Query& q, const Params& parametros)
 {
     q.close();
-    for (auto it = parametros.begin(); it != parametros.end(); ++it)
-        q.setParam(it.key(), it.value());
+    platform::db::bind(q, parametros);
     q.exec();
 }
 
@@ -116,11 +81,8 @@ QString resumoDocumento(const DataSet& ds)
 
 bool comissaoPaga(int idFinanceiro, Transaction& tr)
 {
-    return primeiraLinha(QStringLiteral("select count(*) from mov_comissao where id_financeiro = :id "
-                                        "and id_comissao_gerada is not null"),
-                         {{QStringLiteral("id"), idFinanceiro}}, &tr)[0]
-               .toInt()
-        > 0;
+    return exists(tr, QStringLiteral("select 1 from mov_comissao where id_financeiro = :id and id_comissao_gerada is not null"),
+                  {{"id", idFinanceiro}});
 }
 
 const QString kComissaoPaga = QStringLiteral(
@@ -219,9 +181,9 @@ void movimentoVinculado(TdmFinanceiro& dm, DataSet& ds)
     const int idMovConta = inteiro(ds, "ID_MOV_CONTA");
     if (idMovConta < 1)
         return;
-    const Linha mov = primeiraLinha(QStringLiteral(" select id_mov_conta, ID_TP_MOV_CONTA from mov_conta where id_mov_conta = :id"),
-                                    {{QStringLiteral("id"), idMovConta}});
-    if (!mov.achou)
+    Rows mov = firstRow(formularios(), QStringLiteral(" select id_mov_conta, ID_TP_MOV_CONTA from mov_conta where id_mov_conta = :id"),
+                        {{"id", idMovConta}});
+    if (mov.eof())
         return;
     // 8.1 the settlement cannot be undone while the movement exists
     if (nulo(ds, "DT_BAIXA")) {
@@ -233,10 +195,9 @@ void movimentoVinculado(TdmFinanceiro& dm, DataSet& ds)
         throw platform::SilentAbort{};
     }
     // 8.2 the movement points back to the document; committed with the save
-    executa(dm.IBQ_ALTERA_ID_CONTA,
-            {{QStringLiteral("id_mov_financ"), inteiro(ds, "ID_FINANCEIRO")}, {QStringLiteral("id_mov_conta"), idMovConta}});
+    executaPreparado(dm.IBQ_ALTERA_ID_CONTA, {{"id_mov_financ", inteiro(ds, "ID_FINANCEIRO")}, {"id_mov_conta", idMovConta}});
     // 8.3 a debit pays, a credit receives
-    const int tipoConta = mov[1].toInt();
+    const int tipoConta = mov[1].asInteger();
     if (tipoConta != inteiro(ds, "ID_TP_MOV_FINANC"))
         refuse(tipoConta == 1 ? QStringLiteral("Existe um Débito em Conta Corrente gerado.\rO Motivo do Movimento Financeiro "
                                                "deve ser Pagamento.")
@@ -325,28 +286,23 @@ void comissoes(TdmFinanceiro& dm, DataSet& ds)
     if (ExcluiComissaoFinanceiro(id, &tr) == 1)
         throw platform::SilentAbort{};
     DefineCalculoComissaoFinanceiro(id, &tr);
-    dm.IBQ_Gen.close();
-    dm.IBQ_Gen.setSql(QStringLiteral(" select st_calc_comissao from mov_financeiro where id_financeiro = :id"));
-    dm.IBQ_Gen.setParam(QStringLiteral("id"), id);
-    dm.IBQ_Gen.open();
-    if (!dm.IBQ_Gen.eof())
-        poe(ds, "ST_CALC_COMISSAO", dm.IBQ_Gen.field(0).value());
-    dm.IBQ_Gen.close();
+    if (Rows calc = firstRow(tr, QStringLiteral(" select st_calc_comissao from mov_financeiro where id_financeiro = :id"), {{"id", id}});
+        !calc.eof())
+        poe(ds, "ST_CALC_COMISSAO", calc[0].value());
 
     if (!preenchido(ds, "ID_NF_COMERCIO"))
         return;
     const int operacao = inteiro(ds, "ID_NF_COMERCIO");
-    const Linha guardado = primeiraLinha(QStringLiteral(" select dt_vencto from mov_financeiro where id_financeiro = :id"),
-                                         {{QStringLiteral("id"), id}});
-    const Linha flags = primeiraLinha(QStringLiteral(" select st_estornar_comissao, st_calc_estorno, id_st_nf from "
-                                                     "mov_nf_comercio where id_nf_comercio = :id"),
-                                      {{QStringLiteral("id"), operacao}});
+    const QDate vencGuardado = scalar<QDate>(formularios(), QStringLiteral(" select dt_vencto from mov_financeiro where id_financeiro = :id"),
+                                             {{"id", id}})
+                                   .value_or(QDate());
+    Rows flags = firstRow(formularios(),
+                          QStringLiteral(" select st_estornar_comissao, st_calc_estorno, id_st_nf from mov_nf_comercio where id_nf_comercio = :id"),
+                          {{"id", operacao}});
     const QDate vencto = data(ds, "DT_VENCTO");
-    const QDate vencGuardado = vazio(guardado[0]) ? QDate() : guardado[0].toDate();
-    if (vencto != vencGuardado && inteiro(ds, "ID_TP_MOV_FINANC") == 2 && nulo(ds, "DT_BAIXA") && flags.achou
-        && flags[2].toInt() == 3 && flags[0].toString() == QLatin1String("S") && flags[1].toString() != QLatin1String("S"))
-        executa(QStringLiteral(" update mov_nf_comercio set st_calc_estorno = 'S' where id_nf_comercio = :id"),
-                {{QStringLiteral("id"), operacao}}, tr);
+    if (vencto != vencGuardado && inteiro(ds, "ID_TP_MOV_FINANC") == 2 && nulo(ds, "DT_BAIXA") && !flags.eof()
+        && flags[2].asInteger() == 3 && flags[0].asString() == QLatin1String("S") && flags[1].asString() != QLatin1String("S"))
+        exec(tr, QStringLiteral(" update mov_nf_comercio set st_calc_estorno = 'S' where id_nf_comercio = :id"), {{"id", operacao}});
 }
 
 void antesGravarFinanceiro(TdmFinanceiro& dm, DataSet& ds)
@@ -458,10 +414,10 @@ void antesGravarFinanceiro(TdmFinanceiro& dm, DataSet& ds)
     // A motive may name the motive of its duplicate movement; a transfer
     // motive there is the business of the transfer between accounts. The
     // motive read is the document's own.
-    const Linha duplicado = primeiraLinha(
-        QStringLiteral("select id_motivo_movimento_dup from tab_motivo_financ where id_motivo_financ = :id"),
-        {{QStringLiteral("id"), inteiro(ds, "ID_MOTIVO_FINANC")}});
-    if (duplicado.achou && duplicado[0].toInt() != 0 && RetornaTransferenciaMotivo(duplicado[0].toInt()) == QLatin1String("S"))
+    const int duplicado = scalarOr<int>(formularios(),
+                                        QStringLiteral("select id_motivo_movimento_dup from tab_motivo_financ where id_motivo_financ = :id"),
+                                        {{"id", inteiro(ds, "ID_MOTIVO_FINANC")}}, 0);
+    if (duplicado != 0 && RetornaTransferenciaMotivo(duplicado) == QLatin1String("S"))
         refuse(QStringLiteral("A Transferência Financeira só pode ser feita pela rotina de Transferência entre Contas"),
                Icon::Error);
     // 23.
@@ -488,21 +444,19 @@ void depoisGravarFinanceiro(TdmFinanceiro& dm, DataSet& ds)
     // 2. the account movement follows the settlement
     const int idMovConta = inteiro(ds, "ID_MOV_CONTA");
     if (idMovConta > 0) {
-        const Linha mov = primeiraLinha(QStringLiteral("select vl_movimento, dt_movimento from mov_conta where id_mov_conta = :id"),
-                                        {{QStringLiteral("id"), idMovConta}});
-        if (mov.achou) {
+        Rows mov = firstRow(formularios(), QStringLiteral("select vl_movimento, dt_movimento from mov_conta where id_mov_conta = :id"),
+                            {{"id", idMovConta}});
+        if (!mov.eof()) {
             const Decimal baixa = valor(ds, "VL_BAIXA");
-            const Decimal movimento = decimalDe(mov[0]);
+            const Decimal movimento = mov[0].asDecimal();
             if (movimento != baixa) {
-                executa(dm.IBQ_ALTERA_VALOR_MOV_CONTA,
-                        {{QStringLiteral("vl_movimento"), QVariant::fromValue(baixa)}, {QStringLiteral("id_mov_conta"), idMovConta}});
+                executaPreparado(dm.IBQ_ALTERA_VALOR_MOV_CONTA, {{"vl_movimento", dec(baixa)}, {"id_mov_conta", idMovConta}});
                 platform::ui::showWarning(QStringLiteral("O Valor do Movimento foi atualizado automaticamente em Conta Corrente."));
             }
             const QDate dataBaixa = data(ds, "DT_BAIXA");
-            const QDate dataMov = vazio(mov[1]) ? QDate() : mov[1].toDate();
+            const QDate dataMov = mov[1].isNull() ? QDate() : mov[1].asDate();
             if (dataMov != dataBaixa) {
-                executa(dm.IBQ_ALTERA_DATA_MOV_CONTA,
-                        {{QStringLiteral("dt_movimento"), dataBaixa}, {QStringLiteral("id_mov_conta"), idMovConta}});
+                executaPreparado(dm.IBQ_ALTERA_DATA_MOV_CONTA, {{"dt_movimento", dataBaixa}, {"id_mov_conta", idMovConta}});
                 platform::ui::showWarning(QStringLiteral("A Data do Movimento foi atualizada automaticamente em Conta Corrente."));
             }
         }
@@ -510,18 +464,19 @@ void depoisGravarFinanceiro(TdmFinanceiro& dm, DataSet& ds)
     // 3. duplicate number: the typed number is bound, never spliced
     const QString numero = txt(ds, "NO_DOCUMENTO").trimmed();
     if (!numero.isEmpty()) {
-        const Linha motivo = primeiraLinha(QStringLiteral(" select st_doc_duplicado from tab_motivo_financ where "
-                                                          "id_motivo_financ = :id"),
-                                           {{QStringLiteral("id"), inteiro(ds, "ID_MOTIVO_FINANC")}});
-        if (motivo[0].toString() == QLatin1String("S")) {
-            const int qtde = primeiraLinha(QStringLiteral(" select count(*) as qtde from mov_financeiro where no_documento = "
+        const QString duplicavel = scalarOr<QString>(
+            formularios(), QStringLiteral(" select st_doc_duplicado from tab_motivo_financ where id_motivo_financ = :id"),
+            {{"id", inteiro(ds, "ID_MOTIVO_FINANC")}}, QString());
+        if (duplicavel == QLatin1String("S")) {
+            const int qtde = scalarOr<int>(formularios(),
+                                           QStringLiteral(" select count(*) as qtde from mov_financeiro where no_documento = "
                                                           ":numero and id_empresa = :empresa and id_motivo_financ = :motivo "
                                                           "and id_financeiro <> :id"),
-                                           {{QStringLiteral("numero"), numero},
-                                            {QStringLiteral("empresa"), inteiro(ds, "ID_EMPRESA")},
-                                            {QStringLiteral("motivo"), inteiro(ds, "ID_MOTIVO_FINANC")},
-                                            {QStringLiteral("id"), inteiro(ds, "ID_FINANCEIRO")}})[0]
-                                 .toInt();
+                                           {{"numero", numero},
+                                            {"empresa", inteiro(ds, "ID_EMPRESA")},
+                                            {"motivo", inteiro(ds, "ID_MOTIVO_FINANC")},
+                                            {"id", inteiro(ds, "ID_FINANCEIRO")}},
+                                           0);
             if (qtde > 0)
                 avisa(QStringLiteral("AVISO: Existem outros (") + QString::number(qtde)
                           + QStringLiteral(") Movimentos Financeiros com este mesmo número de documento"),
@@ -555,10 +510,11 @@ void antesExcluirFinanceiro(DataSet& ds)
                Icon::Warning);
     // 3.
     if (preenchido(ds, "ID_NF_COMERCIO")) {
-        const Linha st = primeiraLinha(QStringLiteral("select nf.id_st_nf from mov_financeiro f inner join mov_nf_comercio nf on "
-                                                      "nf.id_nf_comercio = f.id_nf_comercio where f.id_financeiro = :id"),
-                                       {{QStringLiteral("id"), id}});
-        if (st[0].toString().trimmed() != QLatin1String("4"))
+        const QString st = scalarOr<QString>(formularios(),
+                                             QStringLiteral("select nf.id_st_nf from mov_financeiro f inner join mov_nf_comercio nf on "
+                                                            "nf.id_nf_comercio = f.id_nf_comercio where f.id_financeiro = :id"),
+                                             {{"id", id}}, QString());
+        if (st.trimmed() != QLatin1String("4"))
             refuse(QStringLiteral("Este documento está vinculado a uma operação comercial e a exclusão só pode ser feita pela "
                                   "operação comercial."),
                    Icon::Warning);
@@ -637,21 +593,22 @@ void depoisInserirParcela(TdmFinanceiro& dm, DataSet& ds)
     const bool temCabecalho = cabecalho && cabecalho->active() && !cabecalho->isEmpty();
     const int natureza = temCabecalho ? inteiro(*cabecalho, "ID_NAT_OPERACAO") : 0;
     tela.posicionaNatureza(natureza);
-    const Linha tipo = primeiraLinha(QStringLiteral("select id_tp_mov_estoque, id_motivo_financ from tab_nat_operacao "
-                                                    "where id_nat_operacao = :nat"),
-                                     {{QStringLiteral("nat"), natureza}});
+    Rows tipo = firstRow(formularios(),
+                         QStringLiteral("select id_tp_mov_estoque, id_motivo_financ from tab_nat_operacao where id_nat_operacao = :nat"),
+                         {{"nat", natureza}});
     poe(ds, "ID_NF_COMERCIO", tela.operacaoAtual());
     poe(ds, "ID_PESSOA", tela.destinatarioAtual());
-    poe(ds, "ID_TP_MOV_FINANC", tipo[0]);
+    poe(ds, "ID_TP_MOV_FINANC", tipo[0].value());
     if (temCabecalho) {
         poe(ds, "DT_EMISSAO", cabecalho->fieldValue(QStringLiteral("DT_EMISSAO")));
         poe(ds, "ID_EMPRESA", cabecalho->fieldValue(QStringLiteral("ID_EMPRESA")));
     }
-    poe(ds, "ID_MOTIVO_FINANC", tipo[1]);
+    poe(ds, "ID_MOTIVO_FINANC", tipo[1].value());
     // 7. the motive's cost centre
-    const Linha motivo = primeiraLinha(QStringLiteral("select id_centro_custo from tab_motivo_financ where id_motivo_financ = :id"),
-                                       {{QStringLiteral("id"), tipo[1].toInt()}});
-    poe(ds, "ID_CENTRO_CUSTO", motivo[0]);
+    poe(ds, "ID_CENTRO_CUSTO",
+        scalar<QVariant>(formularios(), QStringLiteral("select id_centro_custo from tab_motivo_financ where id_motivo_financ = :id"),
+                         {{"id", tipo[1].asInteger()}})
+            .value_or(QVariant()));
 }
 
 }  // namespace
@@ -696,6 +653,7 @@ int TelaParcelasOperacao::destinatarioAtual() const
 
 void setTelaMovimentoFinanceiro(TelaMovimentoFinanceiro* tela) { g_telaMovimentoFinanceiro = tela; }
 
+// Pending: TelaMovimentoFinanceiro - the financial-movements screen is not built: the rules use a stand-in that shows and moves nothing
 TelaMovimentoFinanceiro& telaMovimentoFinanceiro()
 {
     static TelaMovimentoFinanceiro semTela;
@@ -816,8 +774,7 @@ int ExcluiComissaoFinanceiro(int idFinanceiro, Transaction* transacao)
         platform::ui::showWarning(finance::kComissaoPaga);
         return 1;
     }
-    finance::executa(QStringLiteral(" delete from mov_comissao where id_financeiro = :id"),
-                     {{QStringLiteral("id"), idFinanceiro}}, tr);
+    exec(tr, QStringLiteral(" delete from mov_comissao where id_financeiro = :id"), {{"id", idFinanceiro}});
     if (!transacao)
         tr.commitRetaining();
     return 0;
@@ -828,13 +785,13 @@ void DefineCalculoComissaoFinanceiro(int idFinanceiro, Transaction* transacao)
     if (idFinanceiro == 0)
         return;
     Transaction& tr = transacao ? *transacao : shared::mainConnection().IBT_Gen;
-    finance::executa(QStringLiteral("update mov_financeiro f set f.st_calc_comissao = "
+    exec(tr, QStringLiteral("update mov_financeiro f set f.st_calc_comissao = "
                                     "(select case when n.st_comissao_pagar = 'S' then 'S' else 'N' end "
                                     "from mov_nf_comercio nf inner join tab_nat_operacao n on n.id_nat_operacao = "
                                     "nf.id_nat_operacao where nf.id_nf_comercio = f.id_nf_comercio) "
                                     "where f.id_financeiro = :id and f.id_nf_comercio is not null "
                                     "and exists (select 1 from mov_nf_comercio nf where nf.id_nf_comercio = f.id_nf_comercio)"),
-                     {{QStringLiteral("id"), idFinanceiro}}, tr);
+         {{"id", idFinanceiro}});
     if (!transacao)
         tr.commitRetaining();
 }

@@ -20,6 +20,7 @@ namespace {
 
 TelaPlanosPagamento* g_telaPlanosPagamento = nullptr;
 
+// Pending: TelaPlanosPagamento - the payment-plan register is not built: its pages are not shown nor its edits focused
 TelaPlanosPagamento& telaPlanosPagamento()
 {
     static TelaPlanosPagamento semTela;

@@ -3,7 +3,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Format.h"
 #include "platform/core/Messages.h"
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnNumeros.h"
 
@@ -12,7 +12,11 @@
 #include <vector>
 
 using platform::Decimal;
-using platform::db::Query;
+using platform::db::Params;
+using platform::db::Rows;
+using platform::db::dec;
+using platform::db::exec;
+using platform::db::firstRow;
 
 namespace {
 
@@ -50,12 +54,7 @@ public:
     }
 
 private:
-    void run(const QString& sql)
-    {
-        Query q(&connection_.IBDezeridi, &connection_.IBT_Gen);
-        q.setSql(sql);
-        q.exec();
-    }
+    void run(const QString& sql) { exec(connection_.IBT_Gen, sql); }
 
     shared::MainConnection& connection_;
     bool open_ = true;
@@ -81,15 +80,12 @@ struct Operacao {
     bool clienteIncluiProdutosBaseIss = false;
 };
 
-bool sim(const Query& q, const char* column) { return q.fieldByName(QLatin1String(column)).asString().trimmed() == QLatin1String("S"); }
-Decimal valor(const Query& q, const char* column) { return q.fieldByName(QLatin1String(column)).asDecimal(); }
-
-QString idRetencao(int value) { return QString::number(value); }
+bool sim(const Rows& r, const char* column) { return r[column].asString().trimmed() == QLatin1String("S"); }
+Decimal valor(const Rows& r, const char* column) { return r[column].asDecimal(); }
 
 std::optional<Operacao> leOperacao(shared::MainConnection& c, int idNfComercio)
 {
-    Query q(&c.IBDezeridi, &c.IBT_Gen);
-    q.setSql(QStringLiteral(
+    Rows q = firstRow(c.IBT_Gen, QStringLiteral(
         "select mc.VL_SERVICO, mc.VL_PRODUTOS, mc.VL_TOTAL_NF, mc.DT_EMISSAO, mc.ID_EMPRESA,"
         " mc.VL_RETENCAO_IR, mc.VL_RETENCAO_PIS, mc.VL_RETENCAO_COFINS, mc.VL_RETENCAO_CSLL,"
         " emp.ID_REGIME_TRIBUTARIO, emp.PO_ALIQUOTA_ISS,"
@@ -103,21 +99,20 @@ std::optional<Operacao> leOperacao(shared::MainConnection& c, int idNfComercio)
         " inner join cad_pessoa emp on (emp.id_pessoa = mc.id_empresa)"
         " inner join cad_pessoa pe on (pe.id_pessoa = mc.id_destinatario_remetente)"
         " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
-        " where mc.id_nf_comercio = ") + idRetencao(idNfComercio));
-    q.open();
-    if (q.isEmpty())
+        " where mc.id_nf_comercio = :id"), {{"id", idNfComercio}});
+    if (q.eof())
         return std::nullopt;
     Operacao op;
     op.vlServico = valor(q, "VL_SERVICO");
     op.vlProdutos = valor(q, "VL_PRODUTOS");
     op.vlTotalNf = valor(q, "VL_TOTAL_NF");
-    op.dtEmissao = q.fieldByName(QStringLiteral("DT_EMISSAO")).asDate();
-    op.idEmpresa = q.fieldByName(QStringLiteral("ID_EMPRESA")).asInteger();
+    op.dtEmissao = q["DT_EMISSAO"].asDate();
+    op.idEmpresa = q["ID_EMPRESA"].asInteger();
     op.ir = valor(q, "VL_RETENCAO_IR");
     op.pis = valor(q, "VL_RETENCAO_PIS");
     op.cofins = valor(q, "VL_RETENCAO_COFINS");
     op.csll = valor(q, "VL_RETENCAO_CSLL");
-    op.regimeEmpresa = q.fieldByName(QStringLiteral("ID_REGIME_TRIBUTARIO")).asInteger();
+    op.regimeEmpresa = q["ID_REGIME_TRIBUTARIO"].asInteger();
     op.aliquotaIssEmpresa = valor(q, "PO_ALIQUOTA_ISS");
     op.empresaTributaFederal =
         sim(q, "EMP_TRIB_PIS") || sim(q, "EMP_TRIB_COFINS") || sim(q, "EMP_TRIB_CSLL") || sim(q, "EMP_TRIB_IRPJ");
@@ -125,9 +120,9 @@ std::optional<Operacao> leOperacao(shared::MainConnection& c, int idNfComercio)
                                  || valor(q, "PO_RETENCAO_COFINS") > 0 || valor(q, "PO_RETENCAO_CSLL") > 0;
     op.naturezaTributaIss = sim(q, "TNO_TRIB_ISS");
     op.naturezaTributaFederal = sim(q, "TNO_TRIB_COFINS") || sim(q, "TNO_TRIB_IRPJ") || sim(q, "TNO_TRIB_CSLL");
-    op.idCliente = q.fieldByName(QStringLiteral("ID_CLIENTE")).asInteger();
-    op.clientePessoaFisica = q.fieldByName(QStringLiteral("TP_PESSOA")).asString().trimmed() == QLatin1String("F");
-    op.cnpjCpfCliente = q.fieldByName(QStringLiteral("NO_CNPJ_CPF")).asString().trimmed();
+    op.idCliente = q["ID_CLIENTE"].asInteger();
+    op.clientePessoaFisica = q["TP_PESSOA"].asString().trimmed() == QLatin1String("F");
+    op.cnpjCpfCliente = q["NO_CNPJ_CPF"].asString().trimmed();
     op.clienteIncluiProdutosBaseIss = sim(q, "ST_INCLUIR_VALOR_PROD_BASE_ISS");
     return op;
 }
@@ -136,13 +131,12 @@ std::optional<Operacao> leOperacao(shared::MainConnection& c, int idNfComercio)
 // (the first such address); 0 when there is none.
 Decimal retencaoIssEntrega(shared::MainConnection& c, int idPessoa)
 {
-    Query q(&c.IBDezeridi, &c.IBT_Gen);
-    q.setSql(QStringLiteral("select first 1 tc.PO_RETENCAO_ISS from cad_end_pessoa cep"
-                            " inner join tab_cidade tc on (tc.id_cidade = cep.id_cidade)"
-                            " where cep.id_pessoa = ") + idRetencao(idPessoa)
-             + QStringLiteral(" and cep.st_entrega = 'S' order by cep.id_end_pessoa"));
-    q.open();
-    return q.isEmpty() ? Decimal() : valor(q, "PO_RETENCAO_ISS");
+    Rows q = firstRow(c.IBT_Gen,
+                      QStringLiteral("select first 1 tc.PO_RETENCAO_ISS from cad_end_pessoa cep"
+                                     " inner join tab_cidade tc on (tc.id_cidade = cep.id_cidade)"
+                                     " where cep.id_pessoa = :pessoa and cep.st_entrega = 'S' order by cep.id_end_pessoa"),
+                      {{"pessoa", idPessoa}});
+    return q.eof() ? Decimal() : valor(q, "PO_RETENCAO_ISS");
 }
 
 // Services billed by the company to the client from the first of the month
@@ -152,22 +146,24 @@ Decimal retencaoIssEntrega(shared::MainConnection& c, int idPessoa)
 // count; a client without one counts by its own registration only.
 Decimal servicosDoMes(shared::MainConnection& c, int idNfComercio, const Operacao& op)
 {
-    Query q(&c.IBDezeridi, &c.IBT_Gen);
     const bool porDocumento = !op.cnpjCpfCliente.isEmpty();
-    q.setSql(QStringLiteral("select sum(mc.vl_servico) as VL_SERVICO from mov_nf_comercio mc"
-                            " inner join cad_pessoa pe on (pe.id_pessoa = mc.id_destinatario_remetente)"
-                            " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
-                            " where mc.dt_emissao between :inicio and :emissao"
-                            " and mc.id_empresa = ") + idRetencao(op.idEmpresa)
-             + (porDocumento ? QStringLiteral(" and pe.no_cnpj_cpf = :documento")
-                             : QStringLiteral(" and pe.id_pessoa = ") + idRetencao(op.idCliente))
-             + QStringLiteral(" and mc.vl_servico > 0 and tno.st_trib_irpj = 'S' and mc.id_st_nf in (3,5)"
-                              " and mc.id_nf_comercio <> ") + idRetencao(idNfComercio));
-    q.setParam(QStringLiteral("inicio"), QDate(op.dtEmissao.year(), op.dtEmissao.month(), 1));
-    q.setParam(QStringLiteral("emissao"), op.dtEmissao);
+    Params p{{"inicio", QDate(op.dtEmissao.year(), op.dtEmissao.month(), 1)},
+             {"emissao", op.dtEmissao},
+             {"empresa", op.idEmpresa},
+             {"id", idNfComercio}};
     if (porDocumento)
-        q.setParam(QStringLiteral("documento"), op.cnpjCpfCliente);
-    q.open();
+        p.emplace_back(QStringLiteral("documento"), op.cnpjCpfCliente);
+    else
+        p.emplace_back(QStringLiteral("cliente"), op.idCliente);
+    Rows q = firstRow(c.IBT_Gen,
+                      QStringLiteral("select sum(mc.vl_servico) as VL_SERVICO from mov_nf_comercio mc"
+                                     " inner join cad_pessoa pe on (pe.id_pessoa = mc.id_destinatario_remetente)"
+                                     " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
+                                     " where mc.dt_emissao between :inicio and :emissao and mc.id_empresa = :empresa")
+                          + (porDocumento ? QStringLiteral(" and pe.no_cnpj_cpf = :documento") : QStringLiteral(" and pe.id_pessoa = :cliente"))
+                          + QStringLiteral(" and mc.vl_servico > 0 and tno.st_trib_irpj = 'S' and mc.id_st_nf in (3,5)"
+                                           " and mc.id_nf_comercio <> :id"),
+                      p);
     return valor(q, "VL_SERVICO");
 }
 
@@ -179,16 +175,15 @@ struct Parcela {
 // The operation's first installment, with the withholdings it carries now.
 std::optional<Parcela> primeiraParcela(shared::MainConnection& c, int idNfComercio)
 {
-    Query q(&c.IBDezeridi, &c.IBT_Gen);
-    q.setSql(QStringLiteral("select first 1 mf.ID_FINANCEIRO, mf.VL_DOCUMENTO, mf.VL_BAIXA,"
-                            " (coalesce(mf.VL_IRRF, 0) + coalesce(mf.VL_PIS_RETIDO, 0) + coalesce(mf.VL_COFINS_RETIDO, 0)"
-                            " + coalesce(mf.VL_CS_RETIDO, 0) + coalesce(mf.VL_ISS_RETIDO, 0)) as VL_TOTAL_DEDUCOES"
-                            " from mov_financeiro mf where mf.id_nf_comercio = ") + idRetencao(idNfComercio)
-             + QStringLiteral(" order by mf.id_financeiro"));
-    q.open();
-    if (q.isEmpty())
+    Rows q = firstRow(c.IBT_Gen,
+                      QStringLiteral("select first 1 mf.ID_FINANCEIRO, mf.VL_DOCUMENTO, mf.VL_BAIXA,"
+                                     " (coalesce(mf.VL_IRRF, 0) + coalesce(mf.VL_PIS_RETIDO, 0) + coalesce(mf.VL_COFINS_RETIDO, 0)"
+                                     " + coalesce(mf.VL_CS_RETIDO, 0) + coalesce(mf.VL_ISS_RETIDO, 0)) as VL_TOTAL_DEDUCOES"
+                                     " from mov_financeiro mf where mf.id_nf_comercio = :id order by mf.id_financeiro"),
+                      {{"id", idNfComercio}});
+    if (q.eof())
         return std::nullopt;
-    return Parcela{q.fieldByName(QStringLiteral("ID_FINANCEIRO")).asInteger(), valor(q, "VL_DOCUMENTO"),
+    return Parcela{q["ID_FINANCEIRO"].asInteger(), valor(q, "VL_DOCUMENTO"),
                    valor(q, "VL_BAIXA"), valor(q, "VL_TOTAL_DEDUCOES")};
 }
 
@@ -199,43 +194,44 @@ struct Retencoes {
 };
 
 // Amounts reach the columns with two decimals.
-QVariant duasCasas(Decimal value) { return QVariant::fromValue(value.rounded(2)); }
+QVariant duasCasas(Decimal value) { return dec(value.rounded(2)); }
 
-void executa(shared::MainConnection& c, const QString& sql, const std::vector<std::pair<const char*, QVariant>>& params = {})
-{
-    Query q(&c.IBDezeridi, &c.IBT_Gen);
-    q.setSql(sql);
-    for (const auto& [name, value] : params)
-        q.setParam(QLatin1String(name), value);
-    q.exec();
-}
+// Which installments a write reaches: a condition on "mf" and the values of
+// its parameters.
+struct Onde {
+    QString condicao;
+    Params parametros;
+};
 
 // The installments' withholdings as given, under the condition.
-void gravaRetencoes(shared::MainConnection& c, const QString& onde, const Retencoes& r)
+void gravaRetencoes(shared::MainConnection& c, const Onde& onde, const Retencoes& r)
 {
-    executa(c,
-            QStringLiteral("update mov_financeiro mf set mf.VL_IRRF = :ir, mf.VL_PIS_RETIDO = :pis,"
-                           " mf.VL_COFINS_RETIDO = :cofins, mf.VL_CS_RETIDO = :csll, mf.VL_ISS_RETIDO = :iss where ")
-                + onde,
-            {{"ir", duasCasas(r.ir)}, {"pis", duasCasas(r.pis)}, {"cofins", duasCasas(r.cofins)},
-             {"csll", duasCasas(r.csll)}, {"iss", duasCasas(r.iss)}});
+    Params p{{"ir", duasCasas(r.ir)}, {"pis", duasCasas(r.pis)}, {"cofins", duasCasas(r.cofins)},
+             {"csll", duasCasas(r.csll)}, {"iss", duasCasas(r.iss)}};
+    p.insert(p.end(), onde.parametros.begin(), onde.parametros.end());
+    exec(c.IBT_Gen,
+         QStringLiteral("update mov_financeiro mf set mf.VL_IRRF = :ir, mf.VL_PIS_RETIDO = :pis,"
+                        " mf.VL_COFINS_RETIDO = :cofins, mf.VL_CS_RETIDO = :csll, mf.VL_ISS_RETIDO = :iss where ")
+             + onde.condicao,
+         p);
 }
 
 // The net amount of the installments under the condition, from their own
 // columns; a missing value counts as 0 on its own, never its whole group.
-void recalculaValorLiquido(shared::MainConnection& c, const QString& onde)
+void recalculaValorLiquido(shared::MainConnection& c, const Onde& onde)
 {
-    executa(c, QStringLiteral("update mov_financeiro mf set mf.VL_BAIXA = mf.VL_DOCUMENTO"
+    exec(c.IBT_Gen, QStringLiteral("update mov_financeiro mf set mf.VL_BAIXA = mf.VL_DOCUMENTO"
                               " + coalesce(mf.VL_OUTROS, 0) + coalesce(mf.VL_MULTA, 0) + coalesce(mf.VL_JUROS, 0)"
                               " + coalesce(mf.VL_MONETARIA, 0) + coalesce(mf.VL_OUTROS_ACRESCIMOS, 0)"
                               " - coalesce(mf.VL_ABATIMENTO, 0) - coalesce(mf.VL_DESCONTO, 0) - coalesce(mf.VL_OUTRAS_REDUCOES, 0)"
                               " - coalesce(mf.VL_IRRF, 0) - coalesce(mf.VL_ISS_RETIDO, 0) - coalesce(mf.VL_PIS_RETIDO, 0)"
                               " - coalesce(mf.VL_COFINS_RETIDO, 0) - coalesce(mf.VL_CS_RETIDO, 0)"
-                              " + coalesce(mf.VL_VARIACAO_CAMBIAL, 0) where ") + onde);
+                              " + coalesce(mf.VL_VARIACAO_CAMBIAL, 0) where ") + onde.condicao,
+         onde.parametros);
 }
 
-QString parcela(int idFinanceiro) { return QStringLiteral("mf.ID_FINANCEIRO = ") + idRetencao(idFinanceiro); }
-QString parcelasDaOperacao(int idNfComercio) { return QStringLiteral("mf.id_nf_comercio = ") + idRetencao(idNfComercio); }
+Onde parcela(int idFinanceiro) { return {QStringLiteral("mf.ID_FINANCEIRO = :parcela"), {{"parcela", idFinanceiro}}}; }
+Onde parcelasDaOperacao(int idNfComercio) { return {QStringLiteral("mf.id_nf_comercio = :operacao"), {{"operacao", idNfComercio}}}; }
 
 }  // namespace
 
@@ -259,22 +255,21 @@ void CalculaRetencoesServico(int idNfComercio)
             // Arredonda is the system's rounding of taxes and is defined on the
             // binary value, so the amount passes through double on purpose.
             if (aliquotaCidade > 0 && !op.clientePessoaFisica)
-                retencoes.iss = Decimal::fromDouble(Arredonda((op.vlTotalNf * aliquotaCidade / 100).toDouble(), 2));
+                retencoes.iss = Decimal::fromDouble(Arredonda((op.vlTotalNf * aliquotaCidade / 100).toDouble(), 2));  // rule on the binary value
             const Decimal base = op.clienteIncluiProdutosBaseIss ? op.vlServico + op.vlProdutos : op.vlServico;
             iss = op.aliquotaIssEmpresa / 100 * base;
         }
-        executa(c,
-                QStringLiteral("update mov_nf_comercio mc set mc.VL_ISS = :iss, mc.VL_RETENCAO_ISS = :retido,"
-                               " mc.PO_ALIQUOTA_ISS = :aliquota where mc.id_nf_comercio = ") + idRetencao(idNfComercio),
-                {{"iss", duasCasas(iss)}, {"retido", duasCasas(retencoes.iss)}, {"aliquota", duasCasas(op.aliquotaIssEmpresa)}});
+        exec(c.IBT_Gen,
+             QStringLiteral("update mov_nf_comercio mc set mc.VL_ISS = :iss, mc.VL_RETENCAO_ISS = :retido,"
+                            " mc.PO_ALIQUOTA_ISS = :aliquota where mc.id_nf_comercio = :id"),
+             {{"iss", duasCasas(iss)}, {"retido", duasCasas(retencoes.iss)}, {"aliquota", duasCasas(op.aliquotaIssEmpresa)},
+              {"id", idNfComercio}});
 
         // Services billed to the client this month, this operation included.
         if (op.empresaTributaFederal && op.empresaTemAliquotaRetencao && op.naturezaTributaFederal) {
             const Decimal totalMes = servicosDoMes(c, idNfComercio, op) + op.vlServico;
-            executa(c,
-                    QStringLiteral("update mov_nf_comercio mc set mc.vl_tot_serv_mes = :total where mc.id_nf_comercio = ")
-                        + idRetencao(idNfComercio),
-                    {{"total", duasCasas(totalMes)}});
+            exec(c.IBT_Gen, QStringLiteral("update mov_nf_comercio mc set mc.vl_tot_serv_mes = :total where mc.id_nf_comercio = :id"),
+                 {{"total", duasCasas(totalMes)}, {"id", idNfComercio}});
         }
 
         // The first installment must pay what the client withholds; the
@@ -308,13 +303,14 @@ void CalculaRetencoesServico(int idNfComercio)
     // No service treatment: no ISS; the federal withholdings go to the first
     // installment only (the client withholds each tax once, not once per
     // installment), and every installment's net amount is recomputed.
-    executa(c,
-            QStringLiteral("update mov_nf_comercio mc set mc.vl_tot_serv_mes = 0, mc.VL_ISS = 0, mc.VL_RETENCAO_ISS = 0,"
-                           " mc.PO_ALIQUOTA_ISS = :aliquota where mc.id_nf_comercio = ") + idRetencao(idNfComercio),
-            {{"aliquota", duasCasas(op.aliquotaIssEmpresa)}});
+    exec(c.IBT_Gen,
+         QStringLiteral("update mov_nf_comercio mc set mc.vl_tot_serv_mes = 0, mc.VL_ISS = 0, mc.VL_RETENCAO_ISS = 0,"
+                        " mc.PO_ALIQUOTA_ISS = :aliquota where mc.id_nf_comercio = :id"),
+         {{"aliquota", duasCasas(op.aliquotaIssEmpresa)}, {"id", idNfComercio}});
     if (const std::optional<Parcela> primeira = primeiraParcela(c, idNfComercio)) {
-        gravaRetencoes(c, parcelasDaOperacao(idNfComercio) + QStringLiteral(" and mf.ID_FINANCEIRO <> ")
-                              + idRetencao(primeira->idFinanceiro),
+        gravaRetencoes(c,
+                       {QStringLiteral("mf.id_nf_comercio = :operacao and mf.ID_FINANCEIRO <> :parcela"),
+                        {{"operacao", idNfComercio}, {"parcela", primeira->idFinanceiro}}},
                        Retencoes{});
         gravaRetencoes(c, parcela(primeira->idFinanceiro), retencoes);
         recalculaValorLiquido(c, parcelasDaOperacao(idNfComercio));

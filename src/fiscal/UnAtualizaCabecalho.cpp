@@ -5,9 +5,8 @@
 #include "platform/core/Format.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
-#include "shared/UnValorUnico.h"
 #include "shared/UnValoresNatureza.h"
 
 #include <QStringList>
@@ -18,9 +17,13 @@ using platform::ui::refuse;
 namespace fiscal {
 
 using platform::Decimal;
-using shared::OnTransaction;
-using shared::SingleRow;
-using shared::sqlId;
+using platform::db::Rows;
+using platform::db::Transaction;
+using platform::db::firstRow;
+using platform::db::scalarOr;
+using platform::db::Params;
+using platform::db::dec;
+using platform::db::exec;
 
 namespace {
 
@@ -35,27 +38,32 @@ constexpr int kFormaEmissaoContingenciaRS = -254;
 constexpr int kSugerirComissaoRecebimento = 5;
 
 // A nullable integer column as the value to write back: NULL stays NULL.
-QVariant inteiroOuNulo(const SingleRow& row, const QString& coluna)
+// The header and its reads run on the forms' transaction; the parameters and
+// registers the step only reads, on the general one.
+Transaction& formulariosCabecalho() { return shared::mainConnection().IBTransaction; }
+Transaction& geralCabecalho() { return shared::mainConnection().IBT_Gen; }
+
+QVariant inteiroOuNulo(const Rows& row, const QString& coluna)
 {
-    if (row.text(coluna).isEmpty())
+    if (row[coluna].isNull())
         return QVariant();
-    return row.integer(coluna);
+    return row[coluna].asInteger();
 }
 
-QVariant valorOuNulo(const SingleRow& row, const QString& coluna)
+QVariant valorOuNulo(const Rows& row, const QString& coluna)
 {
-    if (row.text(coluna).isEmpty())
+    if (row[coluna].isNull())
         return QVariant();
-    return QVariant::fromValue(row.amount(coluna));
+    return dec(row[coluna].asDecimal());
 }
 
 QVariant dataOuNula(const QDate& data) { return data.isValid() ? QVariant(data) : QVariant(); }
 
-QDate data(const SingleRow& row, const QString& coluna)
+QDate data(const Rows& row, const QString& coluna)
 {
-    if (row.text(coluna).isEmpty())
+    if (row[coluna].isNull())
         return QDate();
-    return row.dateTime(coluna).date();
+    return row[coluna].asDateTime().date();
 }
 
 // The states whose contingency service is the first of the two.
@@ -67,21 +75,22 @@ bool estadoContingenciaAN(const QString& uf)
 
 // A duplicate-document link: an id already made stays; otherwise 0 (still
 // to be made) when the operation type names a duplicate type, else NULL.
-QVariant vinculoDuplicata(const SingleRow& cab, const QString& coluna, const SingleRow& nat, const QString& colunaNat)
+QVariant vinculoDuplicata(const Rows& cab, const QString& coluna, const Rows& nat, const QString& colunaNat)
 {
-    if (!cab.text(coluna).isEmpty() && cab.integer(coluna) != 0)
-        return cab.integer(coluna);
-    if (nat.integer(colunaNat) == 0)
+    if (!cab[coluna].isNull() && cab[coluna].asInteger() != 0)
+        return cab[coluna].asInteger();
+    if (nat[colunaNat].asInteger() == 0)
         return QVariant();
-    return cab.text(coluna).isEmpty() ? QVariant(0) : QVariant(cab.integer(coluna));
+    return cab[coluna].isNull() ? QVariant(0) : QVariant(cab[coluna].asInteger());
 }
 
 // The series range each emission form allows; a series that is no number
 // is outside every range.
 void verificaSerie(int idFormaEmissao, const QString& serieTexto)
 {
-    const int codigo = shared::LeTexto(QStringLiteral(" select CD_OPCAO_TABELA from tab_opcao_tabela where id_opcao_tabela = ")
-                                       + sqlId(idFormaEmissao))
+    const int codigo = scalarOr<QString>(geralCabecalho(),
+                                         QStringLiteral(" select CD_OPCAO_TABELA from tab_opcao_tabela where id_opcao_tabela = :id"),
+                                         {{"id", idFormaEmissao}}, QString())
                            .trimmed()
                            .toInt();
     bool numero = false;
@@ -98,89 +107,90 @@ void verificaSerie(int idFormaEmissao, const QString& serieTexto)
 // The NF-e control row of the document: its settings are taken from the
 // system parameters while it has no access key; the series check runs
 // before anything is written, so a refusal leaves no new row.
-void atualizaRegistroNFe(int idNfComercio, const SingleRow& cab, const SingleRow& nat)
+void atualizaRegistroNFe(int idNfComercio, const Rows& cab, const Rows& nat)
 {
     auto& conexao = shared::mainConnection();
-    const SingleRow param(QStringLiteral(" Select tp.ID_FORMATO_IMP_DANFE, tp.ID_AMBIENTE_NFE, tp.NO_VERSAO_EMISSOR_NFE,"
-                                         " tp.ID_FORMA_EMISSAO_NFE, tot.CD_OPCAO_TABELA from tab_parametro tp"
-                                         " inner join tab_opcao_tabela tot on (tot.id_opcao_tabela = tp.ID_FORMA_EMISSAO_NFE)"
-                                         " where tp.id_parametro = 1"));
+    const Rows param = firstRow(geralCabecalho(),
+                                QStringLiteral(" Select tp.ID_FORMATO_IMP_DANFE, tp.ID_AMBIENTE_NFE, tp.NO_VERSAO_EMISSOR_NFE,"
+                                               " tp.ID_FORMA_EMISSAO_NFE, tot.CD_OPCAO_TABELA from tab_parametro tp"
+                                               " inner join tab_opcao_tabela tot on (tot.id_opcao_tabela = tp.ID_FORMA_EMISSAO_NFE)"
+                                               " where tp.id_parametro = 1"));
     for (const char* coluna : {"ID_FORMATO_IMP_DANFE", "ID_AMBIENTE_NFE", "NO_VERSAO_EMISSOR_NFE", "ID_FORMA_EMISSAO_NFE"})
-        if (param.text(QString::fromLatin1(coluna)).trimmed().isEmpty())
+        if (param[coluna].asString().trimmed().isEmpty())
             refuse(QStringLiteral("Informe as configurações gerais para Nota Fiscal Eletrônica."));
 
-    const SingleRow nfe(QStringLiteral(" select first 1 ID_NFE, CD_CHAVE_ACESSO_NFE, ID_FORMA_EMISSAO_NFE from mov_nfe"
-                                       " where id_nf_comercio = ")
-                            + sqlId(idNfComercio) + QStringLiteral(" order by id_nfe desc"),
-                        OnTransaction::Forms);
-    const bool temChave = nfe.found() && !nfe.text(QStringLiteral("CD_CHAVE_ACESSO_NFE")).trimmed().isEmpty();
+    const Rows nfe = firstRow(formulariosCabecalho(),
+                              QStringLiteral(" select first 1 ID_NFE, CD_CHAVE_ACESSO_NFE, ID_FORMA_EMISSAO_NFE from mov_nfe"
+                                             " where id_nf_comercio = :id order by id_nfe desc"),
+                              {{"id", idNfComercio}});
+    const bool temChave = !nfe.eof() && !nfe["CD_CHAVE_ACESSO_NFE"].asString().trimmed().isEmpty();
 
     int formaEmissao = 0;
     if (temChave) {
-        formaEmissao = nfe.integer(QStringLiteral("ID_FORMA_EMISSAO_NFE"));
-    } else if (param.text(QStringLiteral("CD_OPCAO_TABELA")).trimmed() == QLatin1String("3")) {
-        const QString uf = shared::LeTexto(QStringLiteral(" select tc.sg_estado from cad_end_pessoa cep inner join tab_cidade tc"
-                                                          " on (tc.id_cidade = cep.id_cidade) where cep.id_pessoa = ")
-                                           + sqlId(cab.integer(QStringLiteral("ID_EMPRESA")))
-                                           + QStringLiteral(" and cep.st_fatura = 'S'"));
+        formaEmissao = nfe["ID_FORMA_EMISSAO_NFE"].asInteger();
+    } else if (param["CD_OPCAO_TABELA"].asString().trimmed() == QLatin1String("3")) {
+        const QString uf = scalarOr<QString>(geralCabecalho(),
+                                             QStringLiteral(" select tc.sg_estado from cad_end_pessoa cep inner join tab_cidade tc"
+                                                            " on (tc.id_cidade = cep.id_cidade) where cep.id_pessoa = :id"
+                                                            " and cep.st_fatura = 'S'"),
+                                             {{"id", cab["ID_EMPRESA"].asInteger()}}, QString());
         formaEmissao = estadoContingenciaAN(uf) ? kFormaEmissaoContingenciaAN : kFormaEmissaoContingenciaRS;
     } else {
-        formaEmissao = param.integer(QStringLiteral("ID_FORMA_EMISSAO_NFE"));
+        formaEmissao = param["ID_FORMA_EMISSAO_NFE"].asInteger();
     }
 
-    if (formaEmissao != 0 && nat.text(QStringLiteral("ST_IMPRIME_NOTA")) == QLatin1String("S"))
-        verificaSerie(formaEmissao, cab.text(QStringLiteral("DS_SERIE_NF")));
+    if (formaEmissao != 0 && nat["ST_IMPRIME_NOTA"].asString() == QLatin1String("S"))
+        verificaSerie(formaEmissao, cab["DS_SERIE_NF"].asString());
 
     // A row with an access key was sent as it is: its settings stay.
     if (temChave)
         return;
 
-    const SingleRow processo(QStringLiteral(
-        " select ID_OPCAO_TABELA from tab_opcao_tabela where id_tabela = 44 and cd_opcao_tabela = '0'"));
-    const QString categoria = shared::LeTexto(QStringLiteral(" select ct_categoria from cad_pessoa where id_pessoa = ")
-                                              + sqlId(cab.integer(QStringLiteral("ID_DESTINATARIO_REMETENTE"))));
+    const Rows processo = firstRow(
+        geralCabecalho(), QStringLiteral(" select ID_OPCAO_TABELA from tab_opcao_tabela where id_tabela = 44 and cd_opcao_tabela = '0'"));
+    const QString categoria = scalarOr<QString>(geralCabecalho(), QStringLiteral(" select ct_categoria from cad_pessoa where id_pessoa = :id"),
+                                                {{"id", cab["ID_DESTINATARIO_REMETENTE"].asInteger()}}, QString());
 
-    platform::db::Query q(&conexao.IBDezeridi, &conexao.IBTransaction);
-    if (nfe.found())
-        q.setSql(QStringLiteral(" update mov_nfe set ID_NF_COMERCIO = :nf, ID_FORMATO_IMP_DANFE = :formato,"
-                                " ID_AMBIENTE_NFE = :ambiente, NO_VERSAO_EMISSOR_NFE = :versao,"
-                                " ID_FINALIDADE_NFE = :finalidade, ID_FORMA_EMISSAO_NFE = :forma,"
-                                " ID_PROCESSO_EMISSAO_NFE = :processo, CD_OP_CONSUMIDOR_FINAL = :consumidor,"
-                                " ID_INDIC_PRES_COMPRADOR = :presenca where ID_NFE = ")
-                 + sqlId(nfe.integer(QStringLiteral("ID_NFE"))));
-    else
-        q.setSql(QStringLiteral(" insert into mov_nfe (ID_NF_COMERCIO, ID_FORMATO_IMP_DANFE, ID_AMBIENTE_NFE,"
-                                " NO_VERSAO_EMISSOR_NFE, ID_FINALIDADE_NFE, ID_FORMA_EMISSAO_NFE, ID_PROCESSO_EMISSAO_NFE,"
-                                " CD_OP_CONSUMIDOR_FINAL, ID_INDIC_PRES_COMPRADOR) values (:nf, :formato, :ambiente,"
-                                " :versao, :finalidade, :forma, :processo, :consumidor, :presenca)"));
-    q.setParam(QStringLiteral("nf"), idNfComercio);
-    q.setParam(QStringLiteral("formato"), param.integer(QStringLiteral("ID_FORMATO_IMP_DANFE")));
-    q.setParam(QStringLiteral("ambiente"), param.integer(QStringLiteral("ID_AMBIENTE_NFE")));
-    q.setParam(QStringLiteral("versao"), param.text(QStringLiteral("NO_VERSAO_EMISSOR_NFE")));
-    q.setParam(QStringLiteral("finalidade"), inteiroOuNulo(nat, QStringLiteral("ID_FINALIDADE_NFE")));
-    q.setParam(QStringLiteral("forma"), formaEmissao);
-    q.setParam(QStringLiteral("processo"),
-               processo.found() ? QVariant(processo.integer(QStringLiteral("ID_OPCAO_TABELA"))) : QVariant());
-    q.setParam(QStringLiteral("consumidor"), categoria == QLatin1String("C") ? 1 : 0);
-    q.setParam(QStringLiteral("presenca"), inteiroOuNulo(nat, QStringLiteral("ID_INDIC_PRES_COMPRADOR")));
-    q.exec();
+    const QString sql =
+        !nfe.eof()
+            ? QStringLiteral(" update mov_nfe set ID_NF_COMERCIO = :nf, ID_FORMATO_IMP_DANFE = :formato,"
+                             " ID_AMBIENTE_NFE = :ambiente, NO_VERSAO_EMISSOR_NFE = :versao,"
+                             " ID_FINALIDADE_NFE = :finalidade, ID_FORMA_EMISSAO_NFE = :forma,"
+                             " ID_PROCESSO_EMISSAO_NFE = :processo, CD_OP_CONSUMIDOR_FINAL = :consumidor,"
+                             " ID_INDIC_PRES_COMPRADOR = :presenca where ID_NFE = :id_nfe")
+            : QStringLiteral(" insert into mov_nfe (ID_NF_COMERCIO, ID_FORMATO_IMP_DANFE, ID_AMBIENTE_NFE,"
+                             " NO_VERSAO_EMISSOR_NFE, ID_FINALIDADE_NFE, ID_FORMA_EMISSAO_NFE, ID_PROCESSO_EMISSAO_NFE,"
+                             " CD_OP_CONSUMIDOR_FINAL, ID_INDIC_PRES_COMPRADOR) values (:nf, :formato, :ambiente,"
+                             " :versao, :finalidade, :forma, :processo, :consumidor, :presenca)");
+    Params p{{"nf", idNfComercio},
+             {"formato", param["ID_FORMATO_IMP_DANFE"].asInteger()},
+             {"ambiente", param["ID_AMBIENTE_NFE"].asInteger()},
+             {"versao", param["NO_VERSAO_EMISSOR_NFE"].asString()},
+             {"finalidade", inteiroOuNulo(nat, QStringLiteral("ID_FINALIDADE_NFE"))},
+             {"forma", formaEmissao},
+             {"processo", !processo.eof() ? QVariant(processo["ID_OPCAO_TABELA"].asInteger()) : QVariant()},
+             {"consumidor", categoria == QLatin1String("C") ? 1 : 0},
+             {"presenca", inteiroOuNulo(nat, QStringLiteral("ID_INDIC_PRES_COMPRADOR"))}};
+    if (!nfe.eof())
+        p.emplace_back(QStringLiteral("id_nfe"), nfe["ID_NFE"].asInteger());
+    exec(conexao.IBTransaction, sql, p);
 }
 
 // The credit a Simples Nacional company passes on, told in the fiscal
 // message when the document has items of CSOSN 101.
 QString textoCreditoSimples(int idNfComercio, int idEmpresa, Decimal vlTotalNf)
 {
-    const int itens = shared::LeInteiro(QStringLiteral(" select count(*) as qtde from mov_nf_comercio_item mci where"
-                                                       " mci.id_nf_comercio = ")
-                                            + sqlId(idNfComercio) + QStringLiteral(" and mci.cd_csosn = '101'"),
-                                        OnTransaction::Forms);
-    if (itens <= 0)
+    if (!platform::db::exists(formulariosCabecalho(),
+                              QStringLiteral(" select 1 from mov_nf_comercio_item mci where mci.id_nf_comercio = :id"
+                                             " and mci.cd_csosn = '101'"),
+                              {{"id", idNfComercio}}))
         return QString();
-    const SingleRow empresa(QStringLiteral(" select po_credito_icms, id_regime_tributario from cad_pessoa where id_pessoa = ")
-                            + sqlId(idEmpresa));
-    if (empresa.integer(QStringLiteral("id_regime_tributario")) != -158)
+    const Rows empresa = firstRow(geralCabecalho(),
+                                  QStringLiteral(" select po_credito_icms, id_regime_tributario from cad_pessoa where id_pessoa = :id"),
+                                  {{"id", idEmpresa}});
+    if (empresa["id_regime_tributario"].asInteger() != -158)
         return QString();
-    const Decimal po = empresa.amount(QStringLiteral("po_credito_icms"));
+    const Decimal po = empresa["po_credito_icms"].asDecimal();
     const Decimal credito = vlTotalNf * po / Decimal(100);
     return QStringLiteral("DOCUMENTO EMITIDO POR ME OU EPP OPTANTE PELO SIMPLES NACIONAL, COM DIREITO A CRÉDITO DE ICMS NA "
                           "ALÍQUOTA DE ")
@@ -192,17 +202,15 @@ QString textoCreditoSimples(int idNfComercio, int idEmpresa, Decimal vlTotalNf)
 void atualizaRegistroNFSe(int idNfComercio)
 {
     auto& conexao = shared::mainConnection();
-    const SingleRow nfse(QStringLiteral(" select first 1 ID_NFSE from mov_nfse where id_nf_comercio = ")
-                             + sqlId(idNfComercio) + QStringLiteral(" order by id_nfse desc"),
-                         OnTransaction::Forms);
-    platform::db::Query q(&conexao.IBDezeridi, &conexao.IBTransaction);
-    if (nfse.found())
-        q.setSql(QStringLiteral(" update mov_nfse set ID_NF_COMERCIO = :nf where ID_NFSE = ")
-                 + sqlId(nfse.integer(QStringLiteral("ID_NFSE"))));
+    const std::optional<int> nfse =
+        platform::db::scalar<int>(conexao.IBTransaction,
+                                  QStringLiteral(" select first 1 ID_NFSE from mov_nfse where id_nf_comercio = :id order by id_nfse desc"),
+                                  {{"id", idNfComercio}});
+    if (nfse)
+        exec(conexao.IBTransaction, QStringLiteral(" update mov_nfse set ID_NF_COMERCIO = :nf where ID_NFSE = :id"),
+             {{"nf", idNfComercio}, {"id", *nfse}});
     else
-        q.setSql(QStringLiteral(" insert into mov_nfse (ID_NF_COMERCIO) values (:nf)"));
-    q.setParam(QStringLiteral("nf"), idNfComercio);
-    q.exec();
+        exec(conexao.IBTransaction, QStringLiteral(" insert into mov_nfse (ID_NF_COMERCIO) values (:nf)"), {{"nf", idNfComercio}});
 }
 
 // The product lines that become installments: all but those whose CFOP
@@ -210,16 +218,16 @@ void atualizaRegistroNFSe(int idNfComercio)
 // stay), with their IPI and ICMS-ST.
 Decimal totalItensSemFinanceiro(int idNfComercio)
 {
-    return shared::LeValor(
+    return scalarOr<Decimal>(
+        formulariosCabecalho(),
         QStringLiteral(" select(SUM(Coalesce(mci.vl_total,0) + Coalesce(mci.vl_ipi,0) + Coalesce(mci.vl_icms_subst,0)))"
-                       " as vl_total from mov_nf_comercio_item mci where mci.id_nf_comercio = ")
-            + sqlId(idNfComercio)
-            + QStringLiteral(" and mci.cd_cfop is not null"
+                       " as vl_total from mov_nf_comercio_item mci where mci.id_nf_comercio = :id"
+                       " and mci.cd_cfop is not null"
                              " and (select count(*) from tab_nat_operacao nat where ((nat.cd_cfop = mci.cd_cfop) or"
                              " (nat.cd_cfop2 = mci.cd_cfop) or (nat.cd_cfop3 = mci.cd_cfop) or"
                              " (nat.cd_cfop4 = mci.cd_cfop) or (nat.cd_cfop5 = mci.cd_cfop))"
                              " and nat.st_financeiro = 'S') = 0"),
-        OnTransaction::Forms);
+        {{"id", idNfComercio}}, Decimal());
 }
 
 bool ehS(const QString& flag) { return flag == QLatin1String("S"); }
@@ -235,48 +243,48 @@ ResultadoCabecalho AtualizaCabecalhoCalculo(int idNfComercio, const ContextoCabe
     // calculation's own unit of work.
     platform::db::Savepoint passo(conexao.IBTransaction);
 
-    const SingleRow cab(QStringLiteral(" select ST_INCLUIR_FRETE_PARC, ST_IMPOSTO_ANTEC, TX_MSG_FISCO, ID_TP_MOV_ESTOQUE,"
-                                       " ID_NAT_OPERACAO, ID_ST_NF, NO_MES_APURACAO_ICMS, NO_ANO_APURACAO_ICMS,"
-                                       " DT_SAIDA_ENTRADA, DT_EMISSAO, ID_EMPRESA, ID_DESTINATARIO_REMETENTE, DS_SERIE_NF,"
-                                       " VL_TOTAL_NF, ID_DOC_DUPLICA1, ID_DOC_DUPLICA2, ID_TP_FRETE, VL_FRETE, VL_SERVICO,"
-                                       " ID_ATUALIZA_KIT, DT_AGENDAMENTO from mov_nf_comercio where id_nf_comercio = ")
-                            + sqlId(idNfComercio),
-                        OnTransaction::Forms);
-    if (!cab.found())
+    const Rows cab = firstRow(conexao.IBTransaction,
+                              QStringLiteral(" select ST_INCLUIR_FRETE_PARC, ST_IMPOSTO_ANTEC, TX_MSG_FISCO, ID_TP_MOV_ESTOQUE,"
+                                             " ID_NAT_OPERACAO, ID_ST_NF, NO_MES_APURACAO_ICMS, NO_ANO_APURACAO_ICMS,"
+                                             " DT_SAIDA_ENTRADA, DT_EMISSAO, ID_EMPRESA, ID_DESTINATARIO_REMETENTE, DS_SERIE_NF,"
+                                             " VL_TOTAL_NF, ID_DOC_DUPLICA1, ID_DOC_DUPLICA2, ID_TP_FRETE, VL_FRETE, VL_SERVICO,"
+                                             " ID_ATUALIZA_KIT, DT_AGENDAMENTO from mov_nf_comercio where id_nf_comercio = :id"),
+                              {{"id", idNfComercio}});
+    if (cab.eof())
         return resultado;
 
-    const int idNatOperacao = cab.integer(QStringLiteral("ID_NAT_OPERACAO"));
-    const SingleRow nat(QStringLiteral(" select ID_MODELO_DOC, ID_MODELO_DOC_FISCAL, ID_FINALIDADE_NFE, ID_TP_MOV_ESTOQUE,"
-                                       " ST_IMPRIME_NOTA, ID_INDIC_PRES_COMPRADOR, ID_TP_ENTE_GOVERNAMENTAL,"
-                                       " ID_TP_OPERACAO_GOVERNAMENTAL, PO_REDUCAO_ALIQ_ENTE_GOVERN, ID_SUGERIR_COMISSAO,"
-                                       " ID_NAT_OPER_DUP, ID_NAT_OPER_DUP_2 from tab_nat_operacao where id_nat_operacao = ")
-                            + sqlId(idNatOperacao),
-                        OnTransaction::Forms);
-    const int idEmpresa = cab.integer(QStringLiteral("ID_EMPRESA"));
-    const int idDestinatario = cab.integer(QStringLiteral("ID_DESTINATARIO_REMETENTE"));
-    const int modeloFiscal = nat.integer(QStringLiteral("ID_MODELO_DOC_FISCAL"));
+    const int idNatOperacao = cab["ID_NAT_OPERACAO"].asInteger();
+    const Rows nat = firstRow(conexao.IBTransaction,
+                              QStringLiteral(" select ID_MODELO_DOC, ID_MODELO_DOC_FISCAL, ID_FINALIDADE_NFE, ID_TP_MOV_ESTOQUE,"
+                                             " ST_IMPRIME_NOTA, ID_INDIC_PRES_COMPRADOR, ID_TP_ENTE_GOVERNAMENTAL,"
+                                             " ID_TP_OPERACAO_GOVERNAMENTAL, PO_REDUCAO_ALIQ_ENTE_GOVERN, ID_SUGERIR_COMISSAO,"
+                                             " ID_NAT_OPER_DUP, ID_NAT_OPER_DUP_2 from tab_nat_operacao where id_nat_operacao = :id"),
+                              {{"id", idNatOperacao}});
+    const int idEmpresa = cab[QStringLiteral("ID_EMPRESA")].asInteger();
+    const int idDestinatario = cab[QStringLiteral("ID_DESTINATARIO_REMETENTE")].asInteger();
+    const int modeloFiscal = nat[QStringLiteral("ID_MODELO_DOC_FISCAL")].asInteger();
 
     // 1. First-installment flags.
-    QString incluirFreteParc = cab.text(QStringLiteral("ST_INCLUIR_FRETE_PARC"));
-    QString impostoAntec = cab.text(QStringLiteral("ST_IMPOSTO_ANTEC"));
+    QString incluirFreteParc = cab[QStringLiteral("ST_INCLUIR_FRETE_PARC")].asString();
+    QString impostoAntec = cab[QStringLiteral("ST_IMPOSTO_ANTEC")].asString();
     if (incluirFreteParc.isEmpty())
         incluirFreteParc = QStringLiteral("N");
     if (impostoAntec.isEmpty())
         impostoAntec = QStringLiteral("N");
 
     // 2. Delivery place, once.
-    QString msgFisco = cab.text(QStringLiteral("TX_MSG_FISCO"));
-    if (nat.integer(QStringLiteral("ID_MODELO_DOC")) != 0 && modeloFiscal != 0
-        && nat.integer(QStringLiteral("ID_FINALIDADE_NFE")) != kFinalidadeSemLocalEntrega) {
+    QString msgFisco = cab[QStringLiteral("TX_MSG_FISCO")].asString();
+    if (nat[QStringLiteral("ID_MODELO_DOC")].asInteger() != 0 && modeloFiscal != 0
+        && nat[QStringLiteral("ID_FINALIDADE_NFE")].asInteger() != kFinalidadeSemLocalEntrega) {
         const QString entrega = RetornaEnderecoEntrega(idDestinatario);
         if (!entrega.isEmpty() && !msgFisco.contains(kLocalEntrega))
             msgFisco = entrega + QStringLiteral("\r\n") + msgFisco;
     }
 
     // 3. Stock movement type, while the document is open.
-    int tpMovEstoque = cab.integer(QStringLiteral("ID_TP_MOV_ESTOQUE"));
-    const int tpMovNatureza = nat.integer(QStringLiteral("ID_TP_MOV_ESTOQUE"));
-    if (cab.integer(QStringLiteral("ID_ST_NF")) == 1 && tpMovNatureza != ctx.idTpMovEstoqueControle) {
+    int tpMovEstoque = cab[QStringLiteral("ID_TP_MOV_ESTOQUE")].asInteger();
+    const int tpMovNatureza = nat[QStringLiteral("ID_TP_MOV_ESTOQUE")].asInteger();
+    if (cab[QStringLiteral("ID_ST_NF")].asInteger() == 1 && tpMovNatureza != ctx.idTpMovEstoqueControle) {
         if (idNatOperacao == ctx.idNatOperacaoControle) {
             platform::ui::showInfo(QStringLiteral("ATENÇÃO: O tipo de movimento de estoque deste documento será mantido como ")
                                    + RetornaDescricaoTipoMovEstoque(tpMovEstoque) + QStringLiteral(", diferente do padrão ")
@@ -305,23 +313,23 @@ ResultadoCabecalho AtualizaCabecalhoCalculo(int idNfComercio, const ContextoCabe
         anoApuracao = dtSaidaEntrada.year();
 
     // 5. Tax sums of the items.
-    const SingleRow somas(QStringLiteral(" select Coalesce(sum(mci.vl_pis), 0) as vl_pis, Coalesce(sum(mci.vl_cofins), 0) as"
-                                         " vl_cofins, Coalesce(sum(mci.VL_FCP), 0) as VL_FCP, Coalesce(sum(mci.VL_FCPST), 0)"
-                                         " as VL_FCPST, Coalesce(sum(mci.VL_IPIDEVOL), 0) as VL_IPIDEVOL,"
-                                         " Coalesce(sum(mci.VL_FCPUFDEST), 0) as VL_FCPUFDEST,"
-                                         " Coalesce(sum(mci.vl_imposto_importacao), 0) as vl_imposto_importacao"
-                                         " from mov_nf_comercio_item mci where mci.id_nf_comercio = ")
-                              + sqlId(idNfComercio),
-                          OnTransaction::Forms);
-    Decimal vlPis = somas.amount(QStringLiteral("vl_pis"));
-    Decimal vlCofins = somas.amount(QStringLiteral("vl_cofins"));
+    const Rows somas = firstRow(conexao.IBTransaction,
+                                QStringLiteral(" select Coalesce(sum(mci.vl_pis), 0) as vl_pis, Coalesce(sum(mci.vl_cofins), 0) as"
+                                               " vl_cofins, Coalesce(sum(mci.VL_FCP), 0) as VL_FCP, Coalesce(sum(mci.VL_FCPST), 0)"
+                                               " as VL_FCPST, Coalesce(sum(mci.VL_IPIDEVOL), 0) as VL_IPIDEVOL,"
+                                               " Coalesce(sum(mci.VL_FCPUFDEST), 0) as VL_FCPUFDEST,"
+                                               " Coalesce(sum(mci.vl_imposto_importacao), 0) as vl_imposto_importacao"
+                                               " from mov_nf_comercio_item mci where mci.id_nf_comercio = :id"),
+                                {{"id", idNfComercio}});
+    Decimal vlPis = somas[QStringLiteral("vl_pis")].asDecimal();
+    Decimal vlCofins = somas[QStringLiteral("vl_cofins")].asDecimal();
 
     // 6. Book-keeping date: entries on their entry date, exits on emission.
     const bool entrada = tpMovEstoque == 1 || tpMovEstoque == 3 || tpMovEstoque == 5;
     resultado.dtSintegra = entrada ? dtSaidaEntrada : dtEmissao;
 
     // 7. NF-e control row and the Simples credit text.
-    const Decimal vlTotalNf = cab.amount(QStringLiteral("VL_TOTAL_NF"));
+    const Decimal vlTotalNf = cab[QStringLiteral("VL_TOTAL_NF")].asDecimal();
     if (modeloFiscal == kModeloNFe) {
         atualizaRegistroNFe(idNfComercio, cab, nat);
         msgFisco += textoCreditoSimples(idNfComercio, idEmpresa, vlTotalNf);
@@ -334,9 +342,10 @@ ResultadoCabecalho AtualizaCabecalhoCalculo(int idNfComercio, const ContextoCabe
 
     // 9. Copies from the operation type.
     const QString baseComissaoOutros =
-        nat.integer(QStringLiteral("ID_SUGERIR_COMISSAO")) == kSugerirComissaoRecebimento
+        nat[QStringLiteral("ID_SUGERIR_COMISSAO")].asInteger() == kSugerirComissaoRecebimento
             ? QStringLiteral("R")
-            : shared::LeTexto(QStringLiteral(" Select TP_BASE_COMISSAO_OUTROS from tab_parametro where id_parametro = 1"));
+            : scalarOr<QString>(geralCabecalho(), QStringLiteral(" Select TP_BASE_COMISSAO_OUTROS from tab_parametro where id_parametro = 1"),
+                                {}, QString());
 
     // 10. Duplicate-document links.
     const QVariant duplica1 = vinculoDuplicata(cab, QStringLiteral("ID_DOC_DUPLICA1"), nat, QStringLiteral("ID_NAT_OPER_DUP"));
@@ -346,12 +355,12 @@ ResultadoCabecalho AtualizaCabecalhoCalculo(int idNfComercio, const ContextoCabe
     Decimal vlFinanceiro;
     if (ctx.sLancarDuplicata != QLatin1String("N")) {
         vlFinanceiro = vlTotalNf - totalItensSemFinanceiro(idNfComercio);
-        if (cab.integer(QStringLiteral("ID_TP_FRETE")) != 1 && RetornaNatOperacaoSomarFreteFOB(idNatOperacao) != QLatin1String("S"))
-            vlFinanceiro -= cab.amount(QStringLiteral("VL_FRETE"));
+        if (cab[QStringLiteral("ID_TP_FRETE")].asInteger() != 1 && RetornaNatOperacaoSomarFreteFOB(idNatOperacao) != QLatin1String("S"))
+            vlFinanceiro -= cab[QStringLiteral("VL_FRETE")].asDecimal();
     }
 
     // 12. Taxes on services, where both the company and the type bear them.
-    const Decimal vlServico = cab.amount(QStringLiteral("VL_SERVICO"));
+    const Decimal vlServico = cab[QStringLiteral("VL_SERVICO")].asDecimal();
     const Decimal cem(100);
     QVariant vlCsll, vlIr;
     if (ehS(ctx.sEmpTribPis) && ehS(ctx.sOperacaoTributaPis))
@@ -364,8 +373,8 @@ ResultadoCabecalho AtualizaCabecalhoCalculo(int idNfComercio, const ContextoCabe
         vlIr = QVariant::fromValue(vlServico * ctx.poIrpjEmpresa / cem);
 
     // 13. Kit-update link.
-    int idAtualizaKit = cab.integer(QStringLiteral("ID_ATUALIZA_KIT"));
-    const bool kitNulo = cab.text(QStringLiteral("ID_ATUALIZA_KIT")).isEmpty();
+    int idAtualizaKit = cab[QStringLiteral("ID_ATUALIZA_KIT")].asInteger();
+    const bool kitNulo = cab[QStringLiteral("ID_ATUALIZA_KIT")].isNull();
     bool gravaKit = false;
     if (idAtualizaKit == 0 && RetornaNatOperacaoUsarIDOperEvento(idNatOperacao) == QLatin1String("S")) {
         idAtualizaKit = idNfComercio;
@@ -378,8 +387,7 @@ ResultadoCabecalho AtualizaCabecalhoCalculo(int idNfComercio, const ContextoCabe
         dtAgendamento = dtEmissao;
 
     // 15. The header, in one statement.
-    platform::db::Query q(&conexao.IBDezeridi, &conexao.IBTransaction);
-    q.setSql(QStringLiteral(
+    const QString sql = QStringLiteral(
                  " update mov_nf_comercio set ST_INCLUIR_FRETE_PARC = :frete_parc, ST_IMPOSTO_ANTEC = :imposto_antec,"
                  " TX_MSG_FISCO = :msg_fisco, ID_TP_MOV_ESTOQUE = :tp_mov, NO_MES_APURACAO_ICMS = :mes,"
                  " NO_ANO_APURACAO_ICMS = :ano, VL_PIS = :pis, VL_COFINS = :cofins, VL_FCP = :fcp, VL_FCPST = :fcpst,"
@@ -390,36 +398,37 @@ ResultadoCabecalho AtualizaCabecalhoCalculo(int idNfComercio, const ContextoCabe
                  " ID_DOC_DUPLICA1 = :duplica1, ID_DOC_DUPLICA2 = :duplica2, VL_FINANCEIRO = :financeiro,")
              + QString::fromLatin1(vlCsll.isNull() ? "" : " VL_CSLL = :csll,")
              + QString::fromLatin1(vlIr.isNull() ? "" : " VL_IR = :ir,")
-             + QStringLiteral(" ID_ATUALIZA_KIT = :kit, DT_AGENDAMENTO = :agendamento where id_nf_comercio = ")
-             + sqlId(idNfComercio));
-    q.setParam(QStringLiteral("frete_parc"), incluirFreteParc);
-    q.setParam(QStringLiteral("imposto_antec"), impostoAntec);
-    q.setParam(QStringLiteral("msg_fisco"), msgFisco.isEmpty() ? QVariant() : QVariant(msgFisco));
-    q.setParam(QStringLiteral("tp_mov"), tpMovEstoque);
-    q.setParam(QStringLiteral("mes"), mesApuracao);
-    q.setParam(QStringLiteral("ano"), anoApuracao);
-    q.setParam(QStringLiteral("pis"), QVariant::fromValue(vlPis));
-    q.setParam(QStringLiteral("cofins"), QVariant::fromValue(vlCofins));
+             + QStringLiteral(" ID_ATUALIZA_KIT = :kit, DT_AGENDAMENTO = :agendamento where id_nf_comercio = :id");
+    Params p;
+    p.emplace_back(QStringLiteral("id"), idNfComercio);
+    p.emplace_back(QStringLiteral("frete_parc"), incluirFreteParc);
+    p.emplace_back(QStringLiteral("imposto_antec"), impostoAntec);
+    p.emplace_back(QStringLiteral("msg_fisco"), msgFisco.isEmpty() ? QVariant() : QVariant(msgFisco));
+    p.emplace_back(QStringLiteral("tp_mov"), tpMovEstoque);
+    p.emplace_back(QStringLiteral("mes"), mesApuracao);
+    p.emplace_back(QStringLiteral("ano"), anoApuracao);
+    p.emplace_back(QStringLiteral("pis"), dec(vlPis));
+    p.emplace_back(QStringLiteral("cofins"), dec(vlCofins));
     for (const char* coluna : {"VL_FCP", "VL_FCPST", "VL_IPIDEVOL", "VL_FCPUFDEST"})
-        q.setParam(QString::fromLatin1(coluna).mid(3).toLower(), QVariant::fromValue(somas.amount(QString::fromLatin1(coluna))));
-    q.setParam(QStringLiteral("importacao"), QVariant::fromValue(somas.amount(QStringLiteral("vl_imposto_importacao"))));
-    q.setParam(QStringLiteral("sintegra"), dataOuNula(resultado.dtSintegra));
-    q.setParam(QStringLiteral("modelo"), inteiroOuNulo(nat, QStringLiteral("ID_MODELO_DOC")));
-    q.setParam(QStringLiteral("modelo_fiscal"), inteiroOuNulo(nat, QStringLiteral("ID_MODELO_DOC_FISCAL")));
-    q.setParam(QStringLiteral("ente"), inteiroOuNulo(nat, QStringLiteral("ID_TP_ENTE_GOVERNAMENTAL")));
-    q.setParam(QStringLiteral("oper_govern"), inteiroOuNulo(nat, QStringLiteral("ID_TP_OPERACAO_GOVERNAMENTAL")));
-    q.setParam(QStringLiteral("reducao_govern"), valorOuNulo(nat, QStringLiteral("PO_REDUCAO_ALIQ_ENTE_GOVERN")));
-    q.setParam(QStringLiteral("base_comissao"), baseComissaoOutros.isEmpty() ? QVariant() : QVariant(baseComissaoOutros));
-    q.setParam(QStringLiteral("duplica1"), duplica1);
-    q.setParam(QStringLiteral("duplica2"), duplica2);
-    q.setParam(QStringLiteral("financeiro"), QVariant::fromValue(vlFinanceiro));
+        p.emplace_back(QString::fromLatin1(coluna).mid(3).toLower(), dec(somas[coluna].asDecimal()));
+    p.emplace_back(QStringLiteral("importacao"), dec(somas[QStringLiteral("vl_imposto_importacao")].asDecimal()));
+    p.emplace_back(QStringLiteral("sintegra"), dataOuNula(resultado.dtSintegra));
+    p.emplace_back(QStringLiteral("modelo"), inteiroOuNulo(nat, QStringLiteral("ID_MODELO_DOC")));
+    p.emplace_back(QStringLiteral("modelo_fiscal"), inteiroOuNulo(nat, QStringLiteral("ID_MODELO_DOC_FISCAL")));
+    p.emplace_back(QStringLiteral("ente"), inteiroOuNulo(nat, QStringLiteral("ID_TP_ENTE_GOVERNAMENTAL")));
+    p.emplace_back(QStringLiteral("oper_govern"), inteiroOuNulo(nat, QStringLiteral("ID_TP_OPERACAO_GOVERNAMENTAL")));
+    p.emplace_back(QStringLiteral("reducao_govern"), valorOuNulo(nat, QStringLiteral("PO_REDUCAO_ALIQ_ENTE_GOVERN")));
+    p.emplace_back(QStringLiteral("base_comissao"), baseComissaoOutros.isEmpty() ? QVariant() : QVariant(baseComissaoOutros));
+    p.emplace_back(QStringLiteral("duplica1"), duplica1);
+    p.emplace_back(QStringLiteral("duplica2"), duplica2);
+    p.emplace_back(QStringLiteral("financeiro"), dec(vlFinanceiro));
     if (!vlCsll.isNull())
-        q.setParam(QStringLiteral("csll"), vlCsll);
+        p.emplace_back(QStringLiteral("csll"), vlCsll);
     if (!vlIr.isNull())
-        q.setParam(QStringLiteral("ir"), vlIr);
-    q.setParam(QStringLiteral("kit"), kitNulo && !gravaKit ? QVariant() : QVariant(idAtualizaKit));
-    q.setParam(QStringLiteral("agendamento"), dataOuNula(dtAgendamento));
-    q.exec();
+        p.emplace_back(QStringLiteral("ir"), vlIr);
+    p.emplace_back(QStringLiteral("kit"), kitNulo && !gravaKit ? QVariant() : QVariant(idAtualizaKit));
+    p.emplace_back(QStringLiteral("agendamento"), dataOuNula(dtAgendamento));
+    exec(conexao.IBTransaction, sql, p);
 
     passo.release();
     return resultado;

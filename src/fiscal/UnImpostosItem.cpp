@@ -13,7 +13,7 @@ Decimal T2(Decimal value) { return TruncaDecimais(2, value); }
 Decimal vezes(Decimal a, Decimal b) { return shared::productHalfEven(a, b); }
 Decimal dividido(Decimal a, Decimal b) { return shared::proportionHalfEven(a, Decimal(1), b); }
 Decimal percentual(Decimal rate, Decimal base) { return vezes(dividido(rate, Decimal(100)), base); }
-Decimal vezesRazao(Decimal amount, double ratio)
+Decimal vezesRazao(Decimal amount, double ratio)  // the calculation's ratios are binary
 {
     return Decimal::fromDouble(amount.toDouble() * ratio, Decimal::Rounding::HalfEven);
 }
@@ -80,7 +80,7 @@ struct ImpostosEmCalculo {
 
     // 1 to 4
     Decimal cVL_PRO;
-    double f = 0.0;
+    double f = 0.0;  // the line's share of the products: a ratio, binary by definition
     Decimal frete, seguro, outras, descontoLinha;
     int enquadramento = 0;
     Decimal importacao;
@@ -108,7 +108,7 @@ struct ImpostosEmCalculo {
 void TotalEFatorLinha(ImpostosEmCalculo& c)
 {
     c.cVL_PRO = c.linha.vlTotal;
-    c.f = c.cab.vlProdutos > Decimal(0) ? c.cVL_PRO.toDouble() / c.cab.vlProdutos.toDouble() : 0.0;
+    c.f = c.cab.vlProdutos > Decimal(0) ? c.cVL_PRO.toDouble() / c.cab.vlProdutos.toDouble() : 0.0;  // a ratio
 }
 
 // 2. Expense shares, carrying the rounding remainders from line to line;

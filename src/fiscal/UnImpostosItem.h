@@ -23,7 +23,7 @@ Decimal T2(Decimal value);
 Decimal vezes(Decimal a, Decimal b);
 Decimal dividido(Decimal a, Decimal b);
 Decimal percentual(Decimal rate, Decimal base);  // rate / 100 x base
-Decimal vezesRazao(Decimal amount, double ratio);
+Decimal vezesRazao(Decimal amount, double ratio);  // the ratio stays binary; the product comes back to four places
 
 // The per-line tax step (`CalcularImpostosItens`): computes the line's
 // taxes and CFOP, adds them to the accumulators of the state and returns

@@ -330,7 +330,7 @@ struct EstadoCalculo {
     QStringList sCodigoFiscal;
     // document accumulators
     Decimal cVT_PRO, cVT_DESP;
-    double cFatorAjuste = 0;
+    double cFatorAjuste = 0;  // a ratio at six places, binary as the calculation defines it
     Decimal cRestoValorFreteAjust, cRestoValorSeguroAjust, cRestoOutrasDespAjust;
     Decimal cVT_IPI, cVT_BASE_ICMS, cVT_ICMS, cVL_ICMS_NORMAL, cVT_BASE_ICMS_SUBST, cVL_BASE_ICMS_SUBST,
         cVL_ICMS_PREVISTO, cVT_IPIDEVOL, cVT_FCPST;
@@ -418,27 +418,40 @@ struct ResultadoCalculo {
 // program and the test fixtures call); an empty one reached is skipped and
 // loud (see docs/ARCHITECTURE.md, Pending).
 struct GanchosCalculo {
+    // Pending: ZeraIPIItens - no area registers it yet: the lines' IPI is not cleared when the operation type stops taxing it
     std::function<void(int idNfComercio)> ZeraIPIItens;
+    // Pending: ExcluiIBSCBSDocumento - no area registers it yet: the document's IBS/CBS rows are not deleted
     std::function<void(int idNfComercio)> ExcluiIBSCBSDocumento;
+    // Pending: GravaAliquotaICMSUFDestino - no area registers it yet: the destination state's ICMS rate is not written
     std::function<void(int idNfComercio)> GravaAliquotaICMSUFDestino;
+    // Pending: AplicarRegrasIBSCBS - no area registers it yet: the IBS/CBS rules are not applied to the lines
     std::function<void(int idNfComercioItem, int noItem)> AplicarRegrasIBSCBS;
+    // Pending: SugereComissaoFaixaPreco - no area registers it yet: no commission is suggested by price range
     std::function<void(int idNfComercioItem)> SugereComissaoFaixaPreco;
+    // Pending: MarcarAtipica - no area registers it yet: lines are not marked atypical
     std::function<void(int idNfComercioItem)> MarcarAtipica;
     std::function<void(int idProduto, const QString& nmProduto)> VerificaOcorrenciaProduto;
     std::function<void(int idProduto, int idPessoa, int tipo)> ValidaCategoriasProdutoPessoa;
     std::function<std::optional<Decimal>(int idNfComercio)> CalculaBaseComissao;
+    // Pending: GravaPrecoComHistorico - no area registers it yet: the price update with its history is not written
     std::function<void(int idProduto, int idTpPreco, Decimal vlUnitario)> GravaPrecoComHistorico;
     // Stock readers of the delivery forecast and the reservation warning;
     // without them neither is computed. `RetornaEstoqueProduto` takes the
     // company (0: all) and the date (null: none) besides its mode.
     std::function<Decimal(int idProduto, int idEmpresa, int modo, const QDate& data)> RetornaEstoqueProduto;
+    // Pending: RetornaQtdePendenteAteData - no area registers it yet: the delivery forecast and the reservation warning are not computed
     std::function<Decimal(int idProduto, const QDate& data)> RetornaQtdePendenteAteData;
+    // Pending: RetornaQtdeDocumentoAntesData - no area registers it yet: the delivery forecast and the reservation warning are not computed
     std::function<Decimal(int idProduto, int idNfComercio, const QDate& data)> RetornaQtdeDocumentoAntesData;
+    // Pending: RetornaQtdeDocumentoNaData - no area registers it yet: the delivery forecast and the reservation warning are not computed
     std::function<Decimal(int idProduto, int idNfComercio, int noItem, Decimal qtProduto, const QDate& data)>
         RetornaQtdeDocumentoNaData;
+    // Pending: RetornaPrazoEntregaCompra - no area registers it yet: the delivery forecast and the reservation warning are not computed
     std::function<int(int idProduto)> RetornaPrazoEntregaCompra;
     // The storage documents' own routines.
+    // Pending: AtualizaDocArmazenagem - no area registers it yet: the operation's storage document is not rewritten
     std::function<void(int idArmazena)> AtualizaDocArmazenagem;
+    // Pending: ExcluiDocArmazenagem - no area registers it yet: the operation's storage document is not deleted
     std::function<void(int idArmazena)> ExcluiDocArmazenagem;
 };
 GanchosCalculo& ganchosCalculo();

@@ -213,7 +213,7 @@ void Passo::abertura()
 
     // 14. Adjustment factor.
     if (soma > Decimal(0))
-        st.cFatorAjuste = Arredonda((soma + st.cVT_DESP - cab.vlDesconto).toDouble() / soma.toDouble(), 6);
+        st.cFatorAjuste = Arredonda((soma + st.cVT_DESP - cab.vlDesconto).toDouble() / soma.toDouble(), 6);  // a ratio
 
     // 15. A storage operation needs its separation place.
     if (nat.stAtualizaEstoqueArmazenagem == S && cab.idLocalArmazena == 0

@@ -1,16 +1,20 @@
 #include "fiscal/UnProdutosCalculo.h"
 
 #include "platform/core/Abort.h"
-#include "platform/db/Query.h"
+#include "platform/db/Error.h"
+#include "platform/db/Sql.h"
 
 #include "shared/MainConnection.h"
 
 #include <algorithm>
 #include <map>
+#include <stdexcept>
 
 using platform::Decimal;
 using platform::db::Database;
-using platform::db::Query;
+using platform::db::Params;
+using platform::db::Rows;
+using platform::db::Transaction;
 
 namespace fiscal {
 
@@ -31,26 +35,26 @@ namespace {
 
 using Aplicacao = CarregadorCalculo::Aplicacao;
 
-std::optional<int> inteiroOuNulo(const Query& q, const char* coluna)
+std::optional<int> inteiroOuNulo(const Rows& q, const char* coluna)
 {
-    const auto f = q.fieldByName(QLatin1String(coluna));
+    const auto f = q[coluna];
     if (f.isNull())
         return std::nullopt;
     return f.asInteger();
 }
-std::optional<QString> textoOuNulo(const Query& q, const char* coluna)
+std::optional<QString> textoOuNulo(const Rows& q, const char* coluna)
 {
-    const auto f = q.fieldByName(QLatin1String(coluna));
+    const auto f = q[coluna];
     if (f.isNull())
         return std::nullopt;
     return f.asString();
 }
-QString texto(const Query& q, const char* coluna) { return q.fieldByName(QLatin1String(coluna)).asString(); }
-int inteiro(const Query& q, const char* coluna) { return q.fieldByName(QLatin1String(coluna)).asInteger(); }
-Decimal valor(const Query& q, const char* coluna) { return q.fieldByName(QLatin1String(coluna)).asDecimal(); }
-QDate data(const Query& q, const char* coluna)
+QString texto(const Rows& q, const char* coluna) { return q[coluna].asString(); }
+int inteiro(const Rows& q, const char* coluna) { return q[coluna].asInteger(); }
+Decimal valor(const Rows& q, const char* coluna) { return q[coluna].asDecimal(); }
+QDate data(const Rows& q, const char* coluna)
 {
-    const auto f = q.fieldByName(QLatin1String(coluna));
+    const auto f = q[coluna];
     return f.isNull() ? QDate() : f.asDate();
 }
 
@@ -58,28 +62,26 @@ QDate data(const Query& q, const char* coluna)
 // Opens one statement of the load on the document's key, reads it whole
 // and counts it.
 struct Abertura {
-    Database& database;
+    Transaction& transacao;
     int id;
     ContadorComandos* contador;
 
-    void operator()(Query& q, const QString& sql, const QVariantHash& outros = {}) const
+    Rows operator()(const QString& sql, Params outros = {}) const
     {
-        q.setSql(sql);
-        q.setParam(QStringLiteral("id"), id);
-        for (auto it = outros.constBegin(); it != outros.constEnd(); ++it)
-            q.setParam(it.key(), it.value());
-        q.open();
-        q.fetchAll();
+        outros.emplace_back(QStringLiteral("id"), id);
+        Rows r = platform::db::open(transacao, sql, outros);
+        r.query().fetchAll();
         if (contador)
             ++contador->leituras;
+        return r;
     }
 };
 
 // The header with its operation type, model, company, recipient, plan,
 // parameters and the states the rules read: one row.
-void abreCabecalho(const Abertura& abre, Query& h)
+Rows abreCabecalho(const Abertura& abre)
 {
-    abre(h, QStringLiteral(
+    return abre(QStringLiteral(
                 "select mc.id_nf_comercio, mc.id_empresa, mc.id_destinatario_remetente, mc.id_end_entrega, mc.id_tp_frete,"
                 " mc.id_modelo_doc_fiscal, mc.id_tp_mov_estoque, mc.id_nat_operacao, mc.id_local_armazena, mc.id_vendedor,"
                 " mc.id_plano_pagto, mc.dt_emissao, mc.sg_estado, mc.vl_produtos, mc.vl_frete, mc.vl_seguro,"
@@ -126,7 +128,7 @@ void abreCabecalho(const Abertura& abre, Query& h)
                 " where mc.id_nf_comercio = :id"));
 }
 
-void leCabecalho(const Query& h, int id, CabecalhoCalculo& c)
+void leCabecalho(const Rows& h, int id, CabecalhoCalculo& c)
 {
     c.idNfComercio = id;
     c.idEmpresa = inteiro(h, "id_empresa");
@@ -161,21 +163,20 @@ void leCabecalho(const Query& h, int id, CabecalhoCalculo& c)
 // Whether the storage document linked to the operation has entries and exits.
 void leArmazenagem(const Abertura& abre, CabecalhoCalculo& c)
 {
-    Query m(&abre.database);
-    abre(m, QStringLiteral("select sum(iif(vl_fator_mov = 1, 1, 0)) as entradas, sum(iif(vl_fator_mov = -1, 1, 0))"
+    Rows m = abre(QStringLiteral("select sum(iif(vl_fator_mov = 1, 1, 0)) as entradas, sum(iif(vl_fator_mov = -1, 1, 0))"
                            " as saidas from mov_armazena_pro where id_armazena = :armazena and 0 <> :id"),
-         {{QStringLiteral("armazena"), c.idArmazenagem}});
+         {{"armazena", c.idArmazenagem}});
     c.armazenagemComEntradas = inteiro(m, "entradas") > 0;
     c.armazenagemComSaidas = inteiro(m, "saidas") > 0;
 }
 
-void leNatureza(const Query& h, int idNatOperacao, NaturezaCalculo& n)
+void leNatureza(const Rows& h, int idNatOperacao, NaturezaCalculo& n)
 {
     n.idNatOperacao = idNatOperacao;
-    n.temModelo = !h.fieldByName(QStringLiteral("modelo_existe")).isNull();
+    n.temModelo = !h["modelo_existe"].isNull();
     n.qtMaxItem = inteiro(h, "qt_max_item");
     n.idModeloDocFiscal = inteiro(h, "nat_modelo_fiscal");
-    n.temModeloDocFiscal = !h.fieldByName(QStringLiteral("nat_modelo_fiscal")).isNull();
+    n.temModeloDocFiscal = !h["nat_modelo_fiscal"].isNull();
     n.stImprimeNota = texto(h, "st_imprime_nota");
     n.idTpPreco = inteiro(h, "id_tp_preco");
     n.stAtualizaProduto = texto(h, "st_atualiza_produto");
@@ -213,7 +214,7 @@ void leNatureza(const Query& h, int idNatOperacao, NaturezaCalculo& n)
     n.stTribIbsCbs = texto(h, "st_trib_ibs_cbs");
 }
 
-void leEmpresa(const Query& h, int idEmpresa, EmpresaCalculo& e)
+void leEmpresa(const Rows& h, int idEmpresa, EmpresaCalculo& e)
 {
     e.idPessoa = idEmpresa;
     e.cdPessoa = texto(h, "emp_cd");
@@ -230,7 +231,7 @@ void leEmpresa(const Query& h, int idEmpresa, EmpresaCalculo& e)
     e.ufFatura = texto(h, "emp_uf");
 }
 
-void leDestinatario(const Query& h, int idDestinatario, DestinatarioCalculo& r)
+void leDestinatario(const Rows& h, int idDestinatario, DestinatarioCalculo& r)
 {
     r.idPessoa = idDestinatario;
     r.ctCategoria = texto(h, "ct_categoria");
@@ -242,7 +243,7 @@ void leDestinatario(const Query& h, int idDestinatario, DestinatarioCalculo& r)
     r.dsCategoria = texto(h, "ds_categoria");
 }
 
-void leParametros(const Query& h, ParametrosCalculo& p)
+void leParametros(const Rows& h, ParametrosCalculo& p)
 {
     p.pzAtualizaPreco = inteiro(h, "pz_atualiza_preco");
     p.pzMaxAtualizaPreco = inteiro(h, "pz_max_atualiza_preco");
@@ -256,8 +257,7 @@ void leParametros(const Query& h, ParametrosCalculo& p)
 void leLinhas(const Abertura& abre, DocumentoCalculo& d, QHash<int, Decimal>& movimentoLinha)
 {
     const CabecalhoCalculo& c = d.cabecalho;
-    Query l(&abre.database);
-    abre(l, QStringLiteral(
+    Rows l = abre(QStringLiteral(
                 "select mci.id_nf_comercio_item, mci.no_item, mci.id_produto, mci.nm_produto, mci.qt_produto,"
                 " mci.vl_unitario, mci.vl_total, mci.vl_frete_unit, mci.vl_imposto_importacao, mci.vl_ipi,"
                 " mci.ct_revendedor, mci.st_fixar_cfop, mci.cd_cfop, mci.st_manter_preco, mci.st_frete_incluso,"
@@ -279,8 +279,7 @@ void leLinhas(const Abertura& abre, DocumentoCalculo& d, QHash<int, Decimal>& mo
                 " left join tab_grupo_icms gi on (gi.id_grupo_icms = p.id_grupo_icms)"
                 " left join tab_tipo_produto tp on (tp.id_tp_produto = p.id_tp_produto)"
                 " where mci.id_nf_comercio = :id order by mci.no_item, mci.id_nf_comercio_item"));
-    for (int row = 0; row < l.recordCount(); ++row) {
-        l.moveTo(row);
+    for (; !l.eof(); l.next()) {
         LinhaCalculo x;
         x.idNfComercioItem = inteiro(l, "id_nf_comercio_item");
         x.noItem = inteiro(l, "no_item");
@@ -321,7 +320,7 @@ void leLinhas(const Abertura& abre, DocumentoCalculo& d, QHash<int, Decimal>& mo
         y.dsCodigoIpi = texto(l, "ds_codigo_ipi");
         y.cdExTipi = texto(l, "cd_ex_tipi");
         y.dsOrigemMerc = texto(l, "ds_origem_merc");
-        y.idOrigemMercTexto = l.fieldByName(QStringLiteral("id_origem_merc")).isNull() ? QString() : texto(l, "id_origem_merc");
+        y.idOrigemMercTexto = l["id_origem_merc"].isNull() ? QString() : texto(l, "id_origem_merc");
         y.temFabricante = !texto(l, "cd_fabricante").trimmed().isEmpty();
         y.idUnidTrib = inteiro(l, "id_unid_trib");
         y.vlFatorUnidTrib = valor(l, "vl_fator_unid_trib");
@@ -342,9 +341,9 @@ void leLinhas(const Abertura& abre, DocumentoCalculo& d, QHash<int, Decimal>& mo
         y.pesoBruto = valor(l, "peso_bruto");
         y.vlVolumeUnit = valor(l, "vl_volume_unit");
         y.vlMinimo = valor(l, "vl_minimo");
-        y.idGrupoIcms = l.fieldByName(QStringLiteral("grupo_existe")).isNull() ? 0 : inteiro(l, "id_grupo_icms");
-        y.temTipo = !l.fieldByName(QStringLiteral("tipo_existe")).isNull();
-        y.idTipoItemEfd = l.fieldByName(QStringLiteral("id_tipo_item_efd")).isNull() ? -1 : inteiro(l, "id_tipo_item_efd");
+        y.idGrupoIcms = l["grupo_existe"].isNull() ? 0 : inteiro(l, "id_grupo_icms");
+        y.temTipo = !l["tipo_existe"].isNull();
+        y.idTipoItemEfd = l["id_tipo_item_efd"].isNull() ? -1 : inteiro(l, "id_tipo_item_efd");
         y.qtAlertas = inteiro(l, "qt_alertas");
         d.produtos.insert(y.idProduto, y);
     }
@@ -354,10 +353,8 @@ void leLinhas(const Abertura& abre, DocumentoCalculo& d, QHash<int, Decimal>& mo
 void leAplicacoes(const Abertura& abre, std::vector<Aplicacao*>& aplicacoes,
                   std::vector<std::unique_ptr<Aplicacao>>& donos)
 {
-    Query a(&abre.database);
-    abre(a, QStringLiteral("select * from tab_regra_grupo"));
-    for (int row = 0; row < a.recordCount(); ++row) {
-        a.moveTo(row);
+    Rows a = abre(QStringLiteral("select * from tab_regra_grupo"));
+    for (; !a.eof(); a.next()) {
         auto x = std::make_unique<Aplicacao>();
         x->idRegraGrupo = inteiro(a, "id_regra_grupo");
         x->prioridade = inteiroOuNulo(a, "no_prioridade");
@@ -388,16 +385,14 @@ void leAplicacoes(const Abertura& abre, std::vector<Aplicacao*>& aplicacoes,
 // Every rule body the applications name, with its fiscal message.
 void leRegras(const Abertura& abre, QHash<int, RegraICMS>& regras, QHash<int, QString>& mensagensRegra)
 {
-    Query b(&abre.database);
-    abre(b, QStringLiteral("select r.id_regra_icms, r.ds_regra_icms, r.id_tribut_icms, r.cd_csosn, r.po_aliq_icms, r.po_reducao_icms,"
+    Rows b = abre(QStringLiteral("select r.id_regra_icms, r.ds_regra_icms, r.id_tribut_icms, r.cd_csosn, r.po_aliq_icms, r.po_reducao_icms,"
                            " r.po_val_agregado, r.po_aliq_icms_st, r.po_reducao_icms_st, r.po_reducao_bc_icms,"
                            " r.st_carga_media, r.st_base_real_icms_st, r.cd_cst_ipi, r.cd_cst_pis, r.cd_cst_cofins,"
                            " r.cd_enquadramento_ipi, r.cd_benef, r.tx_msg_fisco, t.ds_tribut_icms, t.st_subst_trib"
                            " from tab_regra_icms r inner join fix_tribut_icms t on (t.id_tribut_icms = r.id_tribut_icms)"
                            " where r.id_regra_icms in (select distinct g.id_regra_icms from tab_regra_grupo g)"
                            " and 0 <> :id"));
-    for (int row = 0; row < b.recordCount(); ++row) {
-        b.moveTo(row);
+    for (; !b.eof(); b.next()) {
         RegraICMS x;
         x.idRegraICMS = inteiro(b, "id_regra_icms");
         x.dsRegraICMS = texto(b, "ds_regra_icms");
@@ -428,15 +423,13 @@ void leRegras(const Abertura& abre, QHash<int, RegraICMS>& regras, QHash<int, QS
 // Approximate-tax rates of the document's NCMs in the company's state.
 void leAliquotasIBPT(const Abertura& abre, const QString& uf, QHash<QString, AliquotasIBPT>& ibpt)
 {
-    Query i(&abre.database);
-    abre(i, QStringLiteral("select n.cd_ncm_nbs, n.po_aliq_nac, n.po_aliq_imp, n.po_aliq_est, n.po_aliq_mun"
+    Rows i = abre(QStringLiteral("select n.cd_ncm_nbs, n.po_aliq_nac, n.po_aliq_imp, n.po_aliq_est, n.po_aliq_mun"
                            " from (select distinct p.ds_codigo_ipi from mov_nf_comercio_item m inner join cad_produto p"
                            " on (p.id_produto = m.id_produto) where m.id_nf_comercio = :id) d"
                            " inner join tab_ncm_nbs n on (n.cd_ncm_nbs = d.ds_codigo_ipi and n.sg_estado = :uf)"
                            " where n.cd_tabela = '0' order by n.id_ncm_nbs"),
-         {{QStringLiteral("uf"), uf}});
-    for (int row = 0; row < i.recordCount(); ++row) {
-        i.moveTo(row);
+         {{"uf", uf}});
+    for (; !i.eof(); i.next()) {
         const QString ncm = texto(i, "cd_ncm_nbs");
         if (!ibpt.contains(ncm))
             ibpt.insert(ncm, {valor(i, "po_aliq_nac"), valor(i, "po_aliq_imp"), valor(i, "po_aliq_est"),
@@ -447,10 +440,8 @@ void leAliquotasIBPT(const Abertura& abre, const QString& uf, QHash<QString, Ali
 // The financial kind of every CFOP.
 void leCfops(const Abertura& abre, QHash<QString, int>& cfops)
 {
-    Query f(&abre.database);
-    abre(f, QStringLiteral("select cd_cfop, tp_financ_cfop from fix_cfop where 0 <> :id"));
-    for (int row = 0; row < f.recordCount(); ++row) {
-        f.moveTo(row);
+    Rows f = abre(QStringLiteral("select cd_cfop, tp_financ_cfop from fix_cfop where 0 <> :id"));
+    for (; !f.eof(); f.next()) {
         cfops.insert(texto(f, "cd_cfop").trimmed(), inteiro(f, "tp_financ_cfop"));
     }
 }
@@ -464,13 +455,11 @@ void leEstoque(const Abertura& abre, int idEmpresa, QHash<int, Decimal>& estoque
     // Every line of movement types 1 and 2 of the company, dated or not, as
     // the database keeps it per product: read in the document's products,
     // not the history.
-    Query s(&abre.database);
-    abre(s, QStringLiteral("select d.id_produto, (select e.qt_lancado from estoque_lancado(d.id_produto, :empresa) e)"
+    Rows s = abre(QStringLiteral("select d.id_produto, (select e.qt_lancado from estoque_lancado(d.id_produto, :empresa) e)"
                            " as estoque from (select distinct x.id_produto from mov_nf_comercio_item x"
                            " where x.id_nf_comercio = :id) d"),
-         {{QStringLiteral("empresa"), idEmpresa}});
-    for (int row = 0; row < s.recordCount(); ++row) {
-        s.moveTo(row);
+         {{"empresa", idEmpresa}});
+    for (; !s.eof(); s.next()) {
         estoque.insert(inteiro(s, "id_produto"), valor(s, "estoque"));
     }
 }
@@ -478,15 +467,13 @@ void leEstoque(const Abertura& abre, int idEmpresa, QHash<int, Decimal>& estoque
 // The recipient's price-table rows of the document's products.
 void lePrecosTabela(const Abertura& abre, int idTabelaPreco, QHash<int, PrecoTabelaCalculo>& precos)
 {
-    Query t(&abre.database);
-    abre(t, QStringLiteral("select t.id_preco_tabela, t.id_produto, t.vl_preco, t.dt_validade_preco,"
+    Rows t = abre(QStringLiteral("select t.id_preco_tabela, t.id_produto, t.vl_preco, t.dt_validade_preco,"
                            " t.dt_ultimo_reajuste from (select distinct x.id_produto from mov_nf_comercio_item x"
                            " where x.id_nf_comercio = :id) d inner join tab_preco_tabela t on"
                            " (t.id_tabela_preco = :tabela and t.id_produto = d.id_produto)"
                            " order by t.id_preco_tabela"),
-         {{QStringLiteral("tabela"), idTabelaPreco}});
-    for (int row = 0; row < t.recordCount(); ++row) {
-        t.moveTo(row);
+         {{"tabela", idTabelaPreco}});
+    for (; !t.eof(); t.next()) {
         const int produto = inteiro(t, "id_produto");
         if (precos.contains(produto))
             continue;
@@ -495,7 +482,7 @@ void lePrecosTabela(const Abertura& abre, int idTabelaPreco, QHash<int, PrecoTab
         x.idPrecoTabela = inteiro(t, "id_preco_tabela");
         x.vlPreco = valor(t, "vl_preco");
         x.dtValidadePreco = data(t, "dt_validade_preco");
-        const auto reajuste = t.fieldByName(QStringLiteral("dt_ultimo_reajuste"));
+        const auto reajuste = t["dt_ultimo_reajuste"];
         x.dtUltimoReajuste = reajuste.isNull() ? QDate() : reajuste.asDateTime().date();
         precos.insert(produto, x);
     }
@@ -504,14 +491,12 @@ void lePrecosTabela(const Abertura& abre, int idTabelaPreco, QHash<int, PrecoTab
 // The document's products the recipient already supplies.
 void leFornecidos(const Abertura& abre, int idFornecedor, QSet<int>& fornecidos)
 {
-    Query v(&abre.database);
-    abre(v, QStringLiteral("select distinct f.id_produto from (select distinct x.id_produto from"
+    Rows v = abre(QStringLiteral("select distinct f.id_produto from (select distinct x.id_produto from"
                            " mov_nf_comercio_item x where x.id_nf_comercio = :id) d inner join"
                            " tab_produto_fornecedor f on (f.id_fornecedor = :fornecedor and f.id_produto ="
                            " d.id_produto)"),
-         {{QStringLiteral("fornecedor"), idFornecedor}});
-    for (int row = 0; row < v.recordCount(); ++row) {
-        v.moveTo(row);
+         {{"fornecedor", idFornecedor}});
+    for (; !v.eof(); v.next()) {
         fornecidos.insert(inteiro(v, "id_produto"));
     }
 }
@@ -528,13 +513,15 @@ CarregadorCalculo::~CarregadorCalculo() = default;
 
 void CarregadorCalculo::carrega(Database& database, int id)
 {
-    const Abertura abre{database, id, contador_};
+    Transaction* transacao = database.defaultTransaction();
+    if (!transacao)
+        throw platform::db::DatabaseError(QStringLiteral("Query has no transaction"));
+    const Abertura abre{*transacao, id, contador_};
     DocumentoCalculo& d = documento_;
 
     // The header row first: the document's parts are read from it.
-    Query h(&database);
-    abreCabecalho(abre, h);
-    if (h.isEmpty())
+    const Rows h = abreCabecalho(abre);
+    if (h.eof())
         throw std::runtime_error("commercial operation not found");
     CabecalhoCalculo& c = d.cabecalho;
     leCabecalho(h, id, c);

@@ -1,7 +1,7 @@
 #include "fiscal/UnProdutosCalculo.h"
 
 #include "platform/core/Abort.h"
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 
 #include <map>
@@ -9,13 +9,14 @@
 
 using platform::Decimal;
 using platform::db::Database;
+using platform::db::Params;
 using platform::db::Query;
+using platform::db::dec;
 
 namespace fiscal {
 
 namespace {
 
-QVariant dec(Decimal v) { return QVariant::fromValue(v); }
 QVariant textoOuNulo(const QString& v) { return v.trimmed().isEmpty() ? QVariant() : QVariant(v); }
 QVariant inteiroOuNulo(const QString& v)
 {
@@ -24,26 +25,26 @@ QVariant inteiroOuNulo(const QString& v)
     return ok ? QVariant(n) : QVariant();
 }
 
-// Statements reused across lines, prepared once per text.
+// Statements reused across lines, prepared once per text: the one place of
+// the area that keeps its queries, as exec() would prepare each line anew.
 class Comandos {
 public:
-    Comandos(Database& db, ContadorComandos* contador) : db_(db), contador_(contador) {}
-    void executa(const QString& sql, const std::vector<std::pair<QString, QVariant>>& params)
+    Comandos(platform::db::Transaction& tr, ContadorComandos* contador) : tr_(tr), contador_(contador) {}
+    void executa(const QString& sql, const Params& params)
     {
         auto& q = cache_[sql];
         if (!q) {
-            q = std::make_unique<Query>(&db_);
+            q = std::make_unique<Query>(tr_.database(), &tr_);
             q->setSql(sql);
         }
-        for (const auto& [nome, valor] : params)
-            q->setParam(nome, valor);
+        platform::db::bind(*q, params);
         q->exec();
         if (contador_)
             ++contador_->escritas;
     }
 
 private:
-    Database& db_;
+    platform::db::Transaction& tr_;
     ContadorComandos* contador_;
     std::map<QString, std::unique_ptr<Query>> cache_;
 };
@@ -52,7 +53,7 @@ private:
 // COFINS unless a line of an import addition, the ST and FCP columns.
 void gravaLinha(Comandos& cmd, const ImpostosLinha& i)
 {
-    std::vector<std::pair<QString, QVariant>> p;
+    Params p;
     QStringList sets;
     auto col = [&](const char* coluna, const QVariant& v) {
         const QString nome = QString::fromLatin1(coluna);
@@ -130,7 +131,7 @@ void GravaCalculoProdutos(Database& database, const DocumentoCalculo& doc, const
         return;
     platform::db::Transaction& tr = *database.defaultTransaction();
     platform::db::Savepoint savepoint(tr);
-    Comandos cmd(database, contador);
+    Comandos cmd(tr, contador);
     const int id = doc.cabecalho.idNfComercio;
     const std::pair<QString, QVariant> doc_{QStringLiteral("id"), id};
 
@@ -189,7 +190,7 @@ void GravaCalculoProdutos(Database& database, const DocumentoCalculo& doc, const
                                    " values (:produto, :fornecedor, 0)"),
                     {{QStringLiteral("produto"), f.idProduto}, {QStringLiteral("fornecedor"), f.idFornecedor}});
     for (const auto& p : r.precosTabela) {
-        const std::vector<std::pair<QString, QVariant>> chave{{QStringLiteral("tabela"), p.idTabelaPreco},
+        const Params chave{{QStringLiteral("tabela"), p.idTabelaPreco},
                                                               {QStringLiteral("produto"), p.idProduto}};
         if (p.novo) {
             auto params = chave;
@@ -218,7 +219,7 @@ void GravaCalculoProdutos(Database& database, const DocumentoCalculo& doc, const
 
     // The header.
     const ResultadoCalculo::Cabecalho& c = r.cabecalho;
-    std::vector<std::pair<QString, QVariant>> p{doc_};
+    Params p{doc_};
     QStringList sets;
     auto col = [&](const char* coluna, const QVariant& v) {
         const QString nome = QString::fromLatin1(coluna);

@@ -4,6 +4,7 @@
 #include "fiscal/UnValidacoesNFe.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 
 #include <QDate>
@@ -84,13 +85,11 @@ void semBrancos(DataSet& ds, const char* campo)
 
 // --- ICMS group rule -----------------------------------------------------------
 
-void duplicadaRegraGrupo(TDmDezeridi& dm, DataSet& ds)
+void duplicadaRegraGrupo(DataSet& ds)
 {
     // Every criterion compared as stored, a missing one equal only to a
     // missing one: the same situation twice is refused whichever criteria
     // the two rules leave open. Empty lists and null lists are the same.
-    auto& q = dm.IBQ_INDEX_REGRA_GRUPO;
-    q.close();
     QString sql = QStringLiteral(
         "select id_regra_grupo from tab_regra_grupo "
         "where id_grupo_icms is not distinct from cast(:grupo as integer) "
@@ -104,23 +103,21 @@ void duplicadaRegraGrupo(TDmDezeridi& dm, DataSet& ds)
         "and coalesce(cd_sg_estado_origem, '') = cast(:estadosOrigem as varchar(250))");
     if (ds.state() == DataSetState::Edit)
         sql += QStringLiteral(" and id_regra_grupo <> :id");
-    q.setSql(sql);
     const QVariant grupo = telaRegrasGrupoICMS().grupoICMS(ds);
     const QString uso = telaRegrasGrupoICMS().uso(ds);
-    q.setParam(QStringLiteral("grupo"), grupo.isNull() || !grupo.isValid() ? QVariant() : grupo);
-    q.setParam(QStringLiteral("estados"), txt(ds, "CD_SG_ESTADO"));
-    q.setParam(QStringLiteral("naturezas"), txt(ds, "CD_NAT_OPERACAO"));
-    q.setParam(QStringLiteral("uso"), uso.isEmpty() ? QVariant() : QVariant(uso));
-    q.setParam(QStringLiteral("contribuinte"), valor(ds, "CT_CONTRIBUINTE_ICMS"));
-    q.setParam(QStringLiteral("regimeDest"), valor(ds, "ID_REGIME_TRIBUT_DEST"));
-    q.setParam(QStringLiteral("regimeEmit"), valor(ds, "ID_REGIME_TRIBUT_EMIT"));
-    q.setParam(QStringLiteral("origens"), txt(ds, "CD_ORIGEM_MERC"));
-    q.setParam(QStringLiteral("estadosOrigem"), txt(ds, "CD_SG_ESTADO_ORIGEM"));
+    platform::db::Params p;
+    p.emplace_back(QStringLiteral("grupo"), grupo.isNull() || !grupo.isValid() ? QVariant() : grupo);
+    p.emplace_back(QStringLiteral("estados"), txt(ds, "CD_SG_ESTADO"));
+    p.emplace_back(QStringLiteral("naturezas"), txt(ds, "CD_NAT_OPERACAO"));
+    p.emplace_back(QStringLiteral("uso"), uso.isEmpty() ? QVariant() : QVariant(uso));
+    p.emplace_back(QStringLiteral("contribuinte"), valor(ds, "CT_CONTRIBUINTE_ICMS"));
+    p.emplace_back(QStringLiteral("regimeDest"), valor(ds, "ID_REGIME_TRIBUT_DEST"));
+    p.emplace_back(QStringLiteral("regimeEmit"), valor(ds, "ID_REGIME_TRIBUT_EMIT"));
+    p.emplace_back(QStringLiteral("origens"), txt(ds, "CD_ORIGEM_MERC"));
+    p.emplace_back(QStringLiteral("estadosOrigem"), txt(ds, "CD_SG_ESTADO_ORIGEM"));
     if (ds.state() == DataSetState::Edit)
-        q.setParam(QStringLiteral("id"), ds.fieldByName(QStringLiteral("ID_REGRA_GRUPO")).asInteger());
-    q.open();
-    const bool existe = !q.eof();
-    q.close();
+        p.emplace_back(QStringLiteral("id"), ds.fieldByName(QStringLiteral("ID_REGRA_GRUPO")).asInteger());
+    const bool existe = platform::db::exists(shared::mainConnection().IBTransaction, sql, p);
     if (existe)
         refuse(QStringLiteral("Já existe uma regra para esta situação"), Icon::None);
 }
@@ -136,7 +133,7 @@ void antesGravarRegraGrupo(TDmDezeridi& dm, DataSet& ds)
     listaNaturezas(ds);
     semBrancos(ds, "CD_SG_ESTADO");
     semBrancos(ds, "CD_NAT_OPERACAO");
-    duplicadaRegraGrupo(dm, ds);
+    duplicadaRegraGrupo(ds);
     if (txt(ds, "ST_FIXAR_PRIORIDADE") != QLatin1String("S"))
         poe(ds, "NO_PRIORIDADE", PrioridadeRegraGrupo(ds));
 }

@@ -107,7 +107,7 @@ void AtualizaTotaisCabecalho(const CabecalhoCalculo& cab, const NaturezaCalculo&
 AjusteItem CalculaValoresAjustadosItem(const EntradaAjusteItem& e)
 {
     AjusteItem a;
-    const double k = e.vlProdutos.isZero() ? 0.0 : e.vlTotal.toDouble() / e.vlProdutos.toDouble();
+    const double k = e.vlProdutos.isZero() ? 0.0 : e.vlTotal.toDouble() / e.vlProdutos.toDouble();  // a ratio the calculation defines on the binary value
     a.vlDescontoAjustado = R2(vezesRazao(e.vlDesconto, k));
     a.vlFreteAjustado = R2(vezesRazao(e.vlFrete, k));
     a.vlSeguroAjustado = R2(vezesRazao(e.vlSeguro, k));

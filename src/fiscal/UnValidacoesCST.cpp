@@ -1,14 +1,17 @@
 #include "fiscal/UnValidacoesCST.h"
 
 #include "platform/core/Abort.h"
-#include "platform/db/Query.h"
+#include "platform/db/Error.h"
+#include "platform/db/Sql.h"
+
+#include <stdexcept>
 
 #include <QStringList>
 #include <initializer_list>
 
 using platform::Decimal;
 using platform::db::Database;
-using platform::db::Query;
+using platform::db::Rows;
 using platform::ui::Icon;
 
 namespace fiscal {
@@ -219,17 +222,26 @@ void ExigeValidacaoCST(const ResultadoCST& resultado)
 
 namespace {
 
-QString texto(const Query& q, const char* coluna) { return q.fieldByName(QLatin1String(coluna)).asString(); }
-int inteiro(const Query& q, const char* coluna) { return q.fieldByName(QLatin1String(coluna)).asInteger(); }
-Decimal valor(const Query& q, const char* coluna) { return q.fieldByName(QLatin1String(coluna)).asDecimal(); }
-bool nulo(const Query& q, const char* coluna) { return q.fieldByName(QLatin1String(coluna)).isNull(); }
+QString texto(const Rows& q, const char* coluna) { return q[coluna].asString(); }
+int inteiro(const Rows& q, const char* coluna) { return q[coluna].asInteger(); }
+Decimal valor(const Rows& q, const char* coluna) { return q[coluna].asDecimal(); }
+bool nulo(const Rows& q, const char* coluna) { return q[coluna].isNull(); }
+
+// The statement on the connection's default transaction.
+Rows abreValidacao(Database& database, const QString& sql, const platform::db::Params& params)
+{
+    platform::db::Transaction* tr = database.defaultTransaction();
+    if (!tr)
+        throw platform::db::DatabaseError(QStringLiteral("Query has no transaction"));
+    return platform::db::open(*tr, sql, params);
+}
 
 // The header with its operation type, company, recipient and the state of
 // its city; `filtro` selects the document by its key or by one of its lines.
 void leCabecalho(DocumentoValidacaoCST& d, const QString& filtro, const char* parametro, int chave, Database& database)
 {
-    Query q(&database);
-    q.setSql(QStringLiteral(
+    Rows q = abreValidacao(database,
+                           QStringLiteral(
                  "select mc.ID_NF_COMERCIO, mc.ID_TP_MOV_ESTOQUE, mc.ID_MODELO_DOC_FISCAL, mc.ID_EMPRESA,"
                  " mc.ID_DESTINATARIO_REMETENTE, tno.ID_TP_MOV_ESTOQUE as TP_MOV_NATUREZA, tno.ID_FINALIDADE_NFE,"
                  " tno.ID_MODELO_DOC_FISCAL as MODELO_NATUREZA, tno.ST_NOTA_EMPRESA, tno.CD_CFOP,"
@@ -241,10 +253,9 @@ void leCabecalho(DocumentoValidacaoCST& d, const QString& filtro, const char* pa
                  " left join tab_cidade tc on (tc.id_cidade = mc.id_cidade)"
                  " left join tab_estado te on (te.sg_estado = tc.sg_estado)"
                  " where ")
-             + filtro);
-    q.setParam(QLatin1String(parametro), chave);
-    q.open();
-    if (q.isEmpty())
+             + filtro,
+                           {{QLatin1String(parametro), chave}});
+    if (q.eof())
         return;
     d.idNfComercio = inteiro(q, "ID_NF_COMERCIO");
     d.idTpMovEstoque = inteiro(q, "ID_TP_MOV_ESTOQUE");
@@ -264,17 +275,16 @@ void leCabecalho(DocumentoValidacaoCST& d, const QString& filtro, const char* pa
 
 void leItens(DocumentoValidacaoCST& d, const QString& filtro, const char* parametro, int chave, Database& database)
 {
-    Query q(&database);
-    q.setSql(QStringLiteral(
+    Rows q = abreValidacao(database,
+                           QStringLiteral(
                  "select mci.ID_NF_COMERCIO_ITEM, mci.NO_ITEM, mci.ID_PRODUTO, cp.CD_PRODUTO, mci.ID_TRIBUT_ICMS,"
                  " mci.CD_CSOSN, mci.CD_SITUACAO_TRIBUTARIA, mci.CD_CFOP, mci.VL_BASE_TOTAL_ICMS, mci.VL_ICMS,"
                  " mci.VL_ICMS_OP, mci.VL_ICMS_DIF, mci.VL_BASE_ICMS_SUBST, mci.VL_ICMS_SUBST"
                  " from mov_nf_comercio_item mci"
                  " left join cad_produto cp on (cp.id_produto = mci.id_produto)"
                  " where ")
-             + filtro + QStringLiteral(" order by mci.NO_ITEM, mci.ID_NF_COMERCIO_ITEM"));
-    q.setParam(QLatin1String(parametro), chave);
-    q.open();
+             + filtro + QStringLiteral(" order by mci.NO_ITEM, mci.ID_NF_COMERCIO_ITEM"),
+                           {{QLatin1String(parametro), chave}});
     for (; !q.eof(); q.next()) {
         ItemValidacaoCST i;
         i.idNfComercioItem = inteiro(q, "ID_NF_COMERCIO_ITEM");
@@ -353,14 +363,12 @@ void ValidaCSOSNItens(int idNfComercioItem, Database& database)
 
 void ValidaCSOSNRegraICMS(int idRegraICMS, int idEmpresa, Database& database)
 {
-    Query q(&database);
-    q.setSql(QStringLiteral("select tri.CD_CSOSN, tri.DS_REGRA_ICMS, emp.PO_CREDITO_ICMS"
-                            " from rdb$database"
-                            " left join tab_regra_icms tri on (tri.id_regra_icms = :regra)"
-                            " left join cad_pessoa emp on (emp.id_pessoa = :empresa)"));
-    q.setParam(QStringLiteral("regra"), idRegraICMS);
-    q.setParam(QStringLiteral("empresa"), idEmpresa);
-    q.open();
+    const Rows q = abreValidacao(database,
+                                 QStringLiteral("select tri.CD_CSOSN, tri.DS_REGRA_ICMS, emp.PO_CREDITO_ICMS"
+                                                " from rdb$database"
+                                                " left join tab_regra_icms tri on (tri.id_regra_icms = :regra)"
+                                                " left join cad_pessoa emp on (emp.id_pessoa = :empresa)"),
+                                 {{"regra", idRegraICMS}, {"empresa", idEmpresa}});
     ExigeValidacaoCST(ValidaCSOSNRegraICMS(texto(q, "CD_CSOSN"), texto(q, "DS_REGRA_ICMS"), valor(q, "PO_CREDITO_ICMS")));
 }
 

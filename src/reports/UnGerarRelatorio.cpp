@@ -1,16 +1,20 @@
 #include "reports/UnGerarRelatorio.h"
 
-#include "platform/db/Query.h"
+#include "platform/db/Error.h"
+#include "platform/db/Sql.h"
 #include "shared/UnTexto.h"
 
 namespace reports {
 
 int RetornaPrimeiroRelatorio(platform::db::Database& database)
 {
-    platform::db::Query q(&database);
-    q.setSql(QStringLiteral(" select min(te.id_relatorio) as ID from tab_relatorio te where te.id_relatorio > 0"));
-    q.open();
-    return q.fieldByName(QStringLiteral("ID")).asInteger();
+    // Read on the connection's default transaction.
+    platform::db::Transaction* padrao = database.defaultTransaction();
+    if (!padrao)
+        throw platform::db::DatabaseError(QStringLiteral("Query has no transaction"));
+    return platform::db::scalarOr<int>(*padrao,
+                                       QStringLiteral(" select min(te.id_relatorio) as ID from tab_relatorio te where te.id_relatorio > 0"),
+                                       {}, 0);
 }
 
 void AtualizaNomesCategorias(platform::db::Database& database, platform::db::Transaction& transaction)
@@ -30,15 +34,14 @@ void AtualizaNomesCategorias(platform::db::Database& database, platform::db::Tra
         {"OUTROS 6", "A43", 100},   {"OUTROS 7", "A44", 101},  {"OUTROS 8", "A45", 102},
         {"OUTROS 9", "A46", 103},
     };
-    platform::db::Query q(&database, &transaction);
-    q.setSql(QStringLiteral(" UPDATE FIX_RELATORIO_CAMPO SET NM_RELATORIO_CAMPO = :nome, DS_LEGENDA_COLUNA = :legenda"
-                            " WHERE ID_RELATORIO_CAMPO = :id"));
     for (const Campo& c : campos) {
         const QString nome = NomeCategoriaPessoa(QLatin1String(c.categoria));
-        q.setParam(QStringLiteral("nome"), QLatin1String(c.prefixo) + QStringLiteral(". Cliente: Categoria ") + nome);
-        q.setParam(QStringLiteral("legenda"), QStringLiteral("Categoria ") + nome);
-        q.setParam(QStringLiteral("id"), c.id);
-        q.exec();
+        platform::db::exec(transaction,
+                           QStringLiteral(" UPDATE FIX_RELATORIO_CAMPO SET NM_RELATORIO_CAMPO = :nome, DS_LEGENDA_COLUNA = :legenda"
+                                          " WHERE ID_RELATORIO_CAMPO = :id"),
+                           {{"nome", QLatin1String(c.prefixo) + QStringLiteral(". Cliente: Categoria ") + nome},
+                            {"legenda", QStringLiteral("Categoria ") + nome},
+                            {"id", c.id}});
         transaction.commitRetaining();
     }
 }

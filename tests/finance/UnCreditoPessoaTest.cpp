@@ -2,6 +2,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Error.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "support/TestDatabase.h"
 
@@ -158,6 +159,25 @@ TEST_F(CreditoPessoa, RestrictionWindowByKind)
         EXPECT_EQ(aviso.iconeAlerta, c.iconeAlerta);
     }
     EXPECT_TRUE(platform::ui::Script::shown().empty());
+}
+
+// The restriction window's statement, as its dataset binds it: the limit
+// exactly, the status by name, the reason; a person without a status still
+// has its row.
+TEST_F(CreditoPessoa, RestrictionWindowStatementReadsThePersonsCredit)
+{
+    pessoa(20, "1234.56", "2");
+    pessoa(21, "null", "null");
+    auto& tr = shared::mainConnection().IBTransaction;
+    platform::db::Rows r = platform::db::open(tr, finance::sqlRestricaoCreditoPessoa(), {{"id_pessoa", 20}});
+    ASSERT_FALSE(r.eof());
+    EXPECT_EQ(r["VL_LIMITE_CREDITO"].asDecimal(), Decimal::fromSql("1234.56"));
+    EXPECT_EQ(r["DS_ST_CREDITO"].asString(), QString::fromUtf8("Crédito com Restrições"));
+    EXPECT_EQ(r["TX_RESTRICAO"].asString(), QStringLiteral("ATRASOS"));
+    r = platform::db::open(tr, finance::sqlRestricaoCreditoPessoa(), {{"id_pessoa", 21}});
+    ASSERT_FALSE(r.eof());
+    EXPECT_TRUE(r["DS_ST_CREDITO"].isNull());
+    EXPECT_TRUE(r["VL_LIMITE_CREDITO"].isNull());
 }
 
 // Without the windows installed the user still reads the headline.

@@ -122,9 +122,7 @@ TfrmRestricoesCreditoCliente::TfrmRestricoesCreditoCliente(QWidget* parent)
     layout->addWidget(mmRestricao);
     layout->addWidget(btnFechar, 0, Qt::AlignHCenter);
 
-    IBQ_LimiteCredito.setSql(QStringLiteral("SELECT  VL_LIMITE_CREDITO, TX_RESTRICAO, ds_ST_CREDITO FROM CAD_PESSOA"
-                                            " LEFT JOIN FIX_ST_CREDITO ON (FIX_ST_CREDITO.ID_ST_CREDITO = CAD_PESSOA.ID_ST_CREDITO)"
-                                            " WHERE id_pessoa = :id_pessoa"));
+    IBQ_LimiteCredito.setSql(finance::sqlRestricaoCreditoPessoa());
 }
 
 void TfrmRestricoesCreditoCliente::MostraDados()

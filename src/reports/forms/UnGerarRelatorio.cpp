@@ -194,6 +194,7 @@ void TfrmGerarRelatorio::btnConfirmarClick()
                                shared::mainConnection().IBDezeridi);
 }
 
+// Pending: TfrmTabelaRelatorio - "Incluir" and "Detalhes" open the spreadsheet models register, which is not built: "Incluir" says the routine is not available
 void TfrmGerarRelatorio::sbIncluirClick()
 {
     TfrmMenuPrincipal* mw = frmMenuPrincipal();
