@@ -697,21 +697,26 @@ struct Impressao {
         auto& d = impressaoDocumentos();
         // The NFS-e records come with the NFS-e writer; until then every
         // document is one without a request.
-        Rows l;
-        if (TabelaExiste(transacaoTelas(), QStringLiteral("MOV_NFSE")))
-            l = firstRow(transacaoTelas(), QStringLiteral(" select mn.CD_VERIFICACAO_NFSE, mn.cd_chave_acesso_nfse, DH_RECEBTO_LOTE, "
-                                        "NR_NOTA_FISCAL from mov_nfse mn where mn.id_nf_comercio = :id"),
-                         {{QStringLiteral("id"), id}});
-        const QString chave = l[1].asString().trimmed();
+        QString chave;
+        bool numerada = false, loteRecebido = false;
+        if (TabelaExiste(transacaoTelas(), QStringLiteral("MOV_NFSE"))) {
+            const Rows l = firstRow(transacaoTelas(),
+                                    QStringLiteral("select mn.cd_verificacao_nfse, mn.cd_chave_acesso_nfse, dh_recebto_lote,"
+                                                   " nr_nota_fiscal from mov_nfse mn where mn.id_nf_comercio = :id"),
+                                    {{"id", id}});
+            chave = l[1].asString().trimmed();
+            numerada = !l[3].isNull() && !l[3].asString().trimmed().isEmpty();
+            loteRecebido = !l[2].isNull();
+        }
         // Pending: ImpressaoDocumentos NFS-e hooks - imprimeNFSe, geraConsultaLoteNFSe and geraNFSe say they are not available until the NFS-e area registers them
-        if (!chave.isEmpty() && !l[3].isNull() && !l[3].asString().trimmed().isEmpty()) {
+        if (!chave.isEmpty() && numerada) {
             if (d.imprimeNFSe)
                 e.bImpressaoOk = d.imprimeNFSe(id);
             else
                 indisponivel(QStringLiteral("A impressão da NFS-e"));
             return;
         }
-        if (!chave.isEmpty() && l[2].isNull()) {
+        if (!chave.isEmpty() && !loteRecebido) {
             if (d.geraConsultaLoteNFSe)
                 d.geraConsultaLoteNFSe(chave);
             else

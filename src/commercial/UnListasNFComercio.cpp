@@ -2,6 +2,8 @@
 
 #include "commercial/UnItensOperacao.h"
 
+#include <stdexcept>
+
 namespace commercial {
 
 using platform::db::Params;
@@ -21,31 +23,40 @@ OpcoesLista NaturezasDoUsuario(Transaction& tr, int idUsuario, bool porCodigo)
                     {{"u", idUsuario}});
 }
 
-OpcoesLista TiposMovimentoEstoque(Transaction& tr)
+namespace {
+
+QString sqlLista(ListaOperacao lista)
 {
-    return LeOpcoes(tr, QStringLiteral("select id_tp_mov_estoque, ds_tp_mov_estoque from fix_tp_mov_estoque order by id_tp_mov_estoque"));
+    switch (lista) {
+    case ListaOperacao::TiposMovimentoEstoque:
+        return QStringLiteral("select id_tp_mov_estoque, ds_tp_mov_estoque from fix_tp_mov_estoque order by id_tp_mov_estoque");
+    case ListaOperacao::Empresas:
+        return QStringLiteral("select id_pessoa, nm_pesquisa from cad_pessoa where ct_empresa = 'S' order by nm_pesquisa");
+    case ListaOperacao::Destinatarios:
+        return QStringLiteral("select id_pessoa, nm_pesquisa from cad_pessoa where ((ct_funcionario <> 'S') or"
+                              " (ct_funcionario is null) or (ct_cliente = 'S') or (ct_fornecedor = 'S')) order by nm_pesquisa");
+    case ListaOperacao::SituacoesDocumento:
+        return QStringLiteral("select id_st_nf, nm_st_nf from fix_st_nf order by id_st_nf");
+    case ListaOperacao::Vendedores:
+        return QStringLiteral("select id_pessoa, nm_pesquisa from cad_pessoa where ct_represent = 'S' order by nm_pesquisa");
+    case ListaOperacao::Contas:
+        return QStringLiteral("select id_conta, nm_conta from cad_conta order by nm_conta");
+    case ListaOperacao::PlanosPagamento:
+        return QStringLiteral("select id_plano_pagto, nm_plano_pagto from tab_plano_pagto order by nm_plano_pagto");
+    case ListaOperacao::TiposPagamento:
+        return QStringLiteral("select id_tp_pagto, ds_tp_pagto from fix_tp_pagto order by ds_tp_pagto");
+    case ListaOperacao::Produtos:
+        return QStringLiteral("select id_produto, nm_produto from cad_produto order by nm_produto");
+    case ListaOperacao::Equipamentos:
+        return QStringLiteral("select p.id_produto, p.nm_produto from cad_produto p inner join tab_tipo_produto t"
+                              " on (t.id_tp_produto = p.id_tp_produto) where t.ct_equipamento = 'S' order by p.nm_produto");
+    }
+    throw std::invalid_argument("unknown list of the operation screen");
 }
 
-OpcoesLista Empresas(Transaction& tr)
-{
-    return LeOpcoes(tr, QStringLiteral("select id_pessoa, nm_pesquisa from cad_pessoa where ct_empresa = 'S' order by nm_pesquisa"));
-}
+}  // namespace
 
-OpcoesLista Destinatarios(Transaction& tr)
-{
-    return LeOpcoes(tr, QStringLiteral("select id_pessoa, nm_pesquisa from cad_pessoa where ((ct_funcionario <> 'S') or"
-                                       " (ct_funcionario is null) or (ct_cliente = 'S') or (ct_fornecedor = 'S')) order by nm_pesquisa"));
-}
-
-OpcoesLista SituacoesDocumento(Transaction& tr)
-{
-    return LeOpcoes(tr, QStringLiteral("select id_st_nf, nm_st_nf from fix_st_nf order by id_st_nf"));
-}
-
-OpcoesLista Vendedores(Transaction& tr)
-{
-    return LeOpcoes(tr, QStringLiteral("select id_pessoa, nm_pesquisa from cad_pessoa where ct_represent = 'S' order by nm_pesquisa"));
-}
+OpcoesLista LeLista(Transaction& tr, ListaOperacao lista) { return LeOpcoes(tr, sqlLista(lista)); }
 
 OpcoesLista Transportadores(Transaction& tr, int idNfComercio)
 {
@@ -56,26 +67,6 @@ OpcoesLista Transportadores(Transaction& tr, int idNfComercio)
                     {{"id", idNfComercio}});
 }
 
-OpcoesLista Contas(Transaction& tr)
-{
-    return LeOpcoes(tr, QStringLiteral("select id_conta, nm_conta from cad_conta order by nm_conta"));
-}
-
-OpcoesLista PlanosPagamento(Transaction& tr)
-{
-    return LeOpcoes(tr, QStringLiteral("select id_plano_pagto, nm_plano_pagto from tab_plano_pagto order by nm_plano_pagto"));
-}
-
-OpcoesLista TiposPagamento(Transaction& tr)
-{
-    return LeOpcoes(tr, QStringLiteral("select id_tp_pagto, ds_tp_pagto from fix_tp_pagto order by ds_tp_pagto"));
-}
-
-OpcoesLista Produtos(Transaction& tr)
-{
-    return LeOpcoes(tr, QStringLiteral("select id_produto, nm_produto from cad_produto order by nm_produto"));
-}
-
 OpcoesLista ProdutosDaNatureza(Transaction& tr, int idNatOperacao, int idUsuario)
 {
     const ConsultaProdutos consulta = FiltraProdutosNatureza(idNatOperacao, idUsuario);
@@ -83,12 +74,6 @@ OpcoesLista ProdutosDaNatureza(Transaction& tr, int idNatOperacao, int idUsuario
     for (auto it = consulta.parametros.cbegin(); it != consulta.parametros.cend(); ++it)
         params.emplace_back(it.key(), it.value());
     return LeOpcoes(tr, consulta.sql, params);
-}
-
-OpcoesLista Equipamentos(Transaction& tr)
-{
-    return LeOpcoes(tr, QStringLiteral("select p.id_produto, p.nm_produto from cad_produto p inner join tab_tipo_produto t"
-                                       " on (t.id_tp_produto = p.id_tp_produto) where t.ct_equipamento = 'S' order by p.nm_produto"));
 }
 
 QString ConfirmaSairParametro(Transaction& tr)

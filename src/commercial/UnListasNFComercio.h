@@ -13,23 +13,27 @@ namespace commercial {
 // The operation types the user reaches (the per-user table filled at
 // login): by internal name, or as "code - name" by code.
 OpcoesLista NaturezasDoUsuario(platform::db::Transaction& tr, int idUsuario, bool porCodigo);
-OpcoesLista TiposMovimentoEstoque(platform::db::Transaction& tr);
-OpcoesLista Empresas(platform::db::Transaction& tr);
-// People a document may be addressed to: clients, suppliers and anyone who
-// is not an employee.
-OpcoesLista Destinatarios(platform::db::Transaction& tr);
-OpcoesLista SituacoesDocumento(platform::db::Transaction& tr);
-OpcoesLista Vendedores(platform::db::Transaction& tr);
+// The lists read whole, without a parameter.
+enum class ListaOperacao {
+    TiposMovimentoEstoque,
+    Empresas,
+    // People a document may be addressed to: clients, suppliers and anyone
+    // who is not an employee.
+    Destinatarios,
+    SituacoesDocumento,
+    Vendedores,
+    Contas,
+    PlanosPagamento,
+    TiposPagamento,
+    Produtos,
+    // Products of a type marked as equipment.
+    Equipamentos,
+};
+OpcoesLista LeLista(platform::db::Transaction& tr, ListaOperacao lista);
 // Carriers and others, and the document's own carrier whatever it is.
 OpcoesLista Transportadores(platform::db::Transaction& tr, int idNfComercio);
-OpcoesLista Contas(platform::db::Transaction& tr);
-OpcoesLista PlanosPagamento(platform::db::Transaction& tr);
-OpcoesLista TiposPagamento(platform::db::Transaction& tr);
-OpcoesLista Produtos(platform::db::Transaction& tr);
 // The products the operation type and the user may use (FiltraProdutosNatureza).
 OpcoesLista ProdutosDaNatureza(platform::db::Transaction& tr, int idNatOperacao, int idUsuario);
-// Products of a type marked as equipment.
-OpcoesLista Equipamentos(platform::db::Transaction& tr);
 
 // The parameter that asks before saving on close ("S"), empty without one.
 QString ConfirmaSairParametro(platform::db::Transaction& tr);

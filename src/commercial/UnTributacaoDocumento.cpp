@@ -11,12 +11,20 @@ using platform::db::Transaction;
 
 namespace {
 
-// A flag as read; a null column stays "N" like a missing row.
-void flagTributacao(QString& destino, const Rows& r, const char* coluna)
+struct FlagTributacao {
+    QString TributacaoDocumento::*destino;
+    const char* coluna;
+};
+
+// The flags as read; a null column stays "N" like a missing row.
+template <size_t N>
+void leFlagsTributacao(TributacaoDocumento& t, const Rows& r, const FlagTributacao (&flags)[N])
 {
-    const Field f = r[coluna];
-    if (!f.isNull())
-        destino = f.asString();
+    for (const FlagTributacao& flag : flags) {
+        const Field f = r[flag.coluna];
+        if (!f.isNull())
+            t.*flag.destino = f.asString();
+    }
 }
 
 }  // namespace
@@ -31,13 +39,15 @@ TributacaoDocumento CarregaTributacaoEmpresaNatureza(int idEmpresa, int idNatOpe
                                          " po_aliquota_simples, st_trib_irpj, st_trib_pis, st_trib_cofins, st_trib_csll, st_trib_iss,"
                                          " po_aliquota_pis, po_aliquota_cofins from cad_pessoa where id_pessoa = :id"),
                           {{"id", idEmpresa}})) {
-        flagTributacao(t.sEmpresaTributaIPI, q, "ct_tributacao_ipi");
-        flagTributacao(t.sEmpresaTributaICMS, q, "ct_tributacao_icms");
-        flagTributacao(t.sEmpST_TRIB_IR, q, "st_trib_irpj");
-        flagTributacao(t.sEmpST_TRIB_PIS, q, "st_trib_pis");
-        flagTributacao(t.sEmpST_TRIB_COFINS, q, "st_trib_cofins");
-        flagTributacao(t.sEmpST_TRIB_CSLL, q, "st_trib_csll");
-        flagTributacao(t.sEmpST_TRIB_ISS, q, "st_trib_iss");
+        const FlagTributacao flags[] = {
+            {&TributacaoDocumento::sEmpresaTributaIPI, "ct_tributacao_ipi"},
+            {&TributacaoDocumento::sEmpresaTributaICMS, "ct_tributacao_icms"},
+            {&TributacaoDocumento::sEmpST_TRIB_IR, "st_trib_irpj"},
+            {&TributacaoDocumento::sEmpST_TRIB_PIS, "st_trib_pis"},
+            {&TributacaoDocumento::sEmpST_TRIB_COFINS, "st_trib_cofins"},
+            {&TributacaoDocumento::sEmpST_TRIB_CSLL, "st_trib_csll"},
+            {&TributacaoDocumento::sEmpST_TRIB_ISS, "st_trib_iss"}};
+        leFlagsTributacao(t, q, flags);
         t.cPoIRPJEmpresa = q["po_aliquota_ir"].asDecimal();
         t.cPoCSLLEmpresa = q["po_aliquota_csll"].asDecimal();
         t.cPoPISEmpresa = q["po_aliquota_pis"].asDecimal();
@@ -49,13 +59,15 @@ TributacaoDocumento CarregaTributacaoEmpresaNatureza(int idEmpresa, int idNatOpe
                           QStringLiteral("select st_trib_ipi, st_trib_icms, st_trib_pis, st_trib_cofins, id_modelo_doc, st_trib_irpj,"
                                          " st_trib_csll, st_trib_iss from tab_nat_operacao where id_nat_operacao = :id"),
                           {{"id", idNatOperacao}})) {
-        flagTributacao(t.sOperacaoTributaIPI, q, "st_trib_ipi");
-        flagTributacao(t.sOperacaoTributaICMS, q, "st_trib_icms");
-        flagTributacao(t.sOperacaoTributaPIS, q, "st_trib_pis");
-        flagTributacao(t.sOperacaoTributaCOFINS, q, "st_trib_cofins");
-        flagTributacao(t.sOperacaoTributaIR, q, "st_trib_irpj");
-        flagTributacao(t.sOperacaoTributaCSLL, q, "st_trib_csll");
-        flagTributacao(t.sOperacaoTributaISS, q, "st_trib_iss");
+        const FlagTributacao flags[] = {
+            {&TributacaoDocumento::sOperacaoTributaIPI, "st_trib_ipi"},
+            {&TributacaoDocumento::sOperacaoTributaICMS, "st_trib_icms"},
+            {&TributacaoDocumento::sOperacaoTributaPIS, "st_trib_pis"},
+            {&TributacaoDocumento::sOperacaoTributaCOFINS, "st_trib_cofins"},
+            {&TributacaoDocumento::sOperacaoTributaIR, "st_trib_irpj"},
+            {&TributacaoDocumento::sOperacaoTributaCSLL, "st_trib_csll"},
+            {&TributacaoDocumento::sOperacaoTributaISS, "st_trib_iss"}};
+        leFlagsTributacao(t, q, flags);
         t.iModeloDoc = q["id_modelo_doc"].asInteger();
     }
 

@@ -49,7 +49,7 @@ protected:
 TEST_F(ListasNFComercio, RecipientsLeaveOutEmployeesThatAreNothingElse)
 {
     auto& tr = commercial::transacaoTelas();
-    const QString lista = textos(commercial::Destinatarios(tr));
+    const QString lista = textos(commercial::LeLista(tr, commercial::ListaOperacao::Destinatarios));
     EXPECT_FALSE(lista.contains(QStringLiteral("1=ANA"))) << lista.toStdString();
     EXPECT_TRUE(lista.contains(QStringLiteral("2=BIA,3=CAIO"))) << lista.toStdString();
 }

@@ -357,10 +357,10 @@ void TfrmNFComercio::carregaListas()
 {
     carregaNaturezas();
     auto& tr = commercial::transacaoTelas();
-    const commercial::OpcoesLista movimentos = commercial::TiposMovimentoEstoque(tr);
-    carregaLista(cmbEmpresa, commercial::Empresas(tr));
-    carregaLista(cmbDestinatario, commercial::Destinatarios(tr));
-    carregaLista(cmbBuscaSituacao, commercial::SituacoesDocumento(tr), QStringLiteral("<Todas>"));
+    const commercial::OpcoesLista movimentos = commercial::LeLista(tr, commercial::ListaOperacao::TiposMovimentoEstoque);
+    carregaLista(cmbEmpresa, commercial::LeLista(tr, commercial::ListaOperacao::Empresas));
+    carregaLista(cmbDestinatario, commercial::LeLista(tr, commercial::ListaOperacao::Destinatarios));
+    carregaLista(cmbBuscaSituacao, commercial::LeLista(tr, commercial::ListaOperacao::SituacoesDocumento), QStringLiteral("<Todas>"));
     carregaLista(cmbMovEstoque, movimentos);
     carregaLista(cmbBuscaMovEstoque, movimentos, QStringLiteral("<Todas>"));
     carregaListasCabecalho();

@@ -108,7 +108,7 @@ void TfrmNFComercio::montaCabecalho(QFormLayout* form)
 
 void TfrmNFComercio::carregaListasCabecalho()
 {
-    carregaLista(dblVendedor, commercial::Vendedores(commercial::transacaoTelas()));
+    carregaLista(dblVendedor, commercial::LeLista(commercial::transacaoTelas(), commercial::ListaOperacao::Vendedores));
     AbreListaTransportadores(operacaoMostrada());
 }
 

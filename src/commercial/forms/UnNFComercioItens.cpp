@@ -523,14 +523,14 @@ void TfrmNFComercio::preparaAba(Aba aba)
         if (natureza > 0)
             FiltraProdutosNatureza(natureza);
         else
-            carregaLista(RxDBLookupCombo11, commercial::Produtos(commercial::transacaoTelas()));
+            carregaLista(RxDBLookupCombo11, commercial::LeLista(commercial::transacaoTelas(), commercial::ListaOperacao::Produtos));
         if (situacaoPermiteLinhas())
             HabilitaValoresItem(!PermiteEditarPrecoOperacao(controle_->codusuario));
         itens().StartTabela();
         detalhes_->mostraContagemItens(itens().contagem());
         detalhes_->binderItens->refresh();
     } else if (aba == Aba::InfTecnicas) {
-        carregaLista(RxDBLookupCombo14, commercial::Equipamentos(commercial::transacaoTelas()));
+        carregaLista(RxDBLookupCombo14, commercial::LeLista(commercial::transacaoTelas(), commercial::ListaOperacao::Equipamentos));
         series().Abre(operacaoMostrada());
         detalhes_->binderSerie->refresh();
     }

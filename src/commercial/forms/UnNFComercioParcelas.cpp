@@ -267,11 +267,11 @@ void TfrmNFComercio::abreParcelas(bool recarrega)
     if (!recarrega && ds->active() && ds->param(QStringLiteral("id_nf_comercio")).toInt() == id)
         return;
     auto& tr = commercial::transacaoTelas();
-    const commercial::OpcoesLista contas = commercial::Contas(tr);
+    const commercial::OpcoesLista contas = commercial::LeLista(tr, commercial::ListaOperacao::Contas);
     carregaLista(cmbContaCobranca, contas);
     carregaLista(cmbContaParcela, contas);
-    carregaLista(RxDBLookupCombo5, commercial::PlanosPagamento(tr));
-    const commercial::OpcoesLista tipos = commercial::TiposPagamento(tr);
+    carregaLista(RxDBLookupCombo5, commercial::LeLista(tr, commercial::ListaOperacao::PlanosPagamento));
+    const commercial::OpcoesLista tipos = commercial::LeLista(tr, commercial::ListaOperacao::TiposPagamento);
     carregaLista(cmbFormaPagto, tipos);
     carregaLista(cmbTipoPagtoParcela, tipos);
     binder_->refresh();

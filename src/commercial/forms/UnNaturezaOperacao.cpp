@@ -746,7 +746,7 @@ void TfrmNaturezaOperacao::carregaListas()
         const QSignalBlocker bloqueio(cmbMovEstoque);
         cmbMovEstoque->clear();
         cmbMovEstoque->addItem(QString(), QVariant());
-        for (const commercial::OpcaoLista& o : commercial::TiposMovimentoEstoque(commercial::transacaoTelas()))
+        for (const commercial::OpcaoLista& o : commercial::LeLista(commercial::transacaoTelas(), commercial::ListaOperacao::TiposMovimentoEstoque))
             cmbMovEstoque->addItem(o.texto, o.chave.toInt());
     }
     {
