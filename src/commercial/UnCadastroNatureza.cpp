@@ -80,7 +80,8 @@ OpcoesLista OpcoesCadastroNatureza(platform::db::Transaction& tr, const QString&
 
 OpcoesLista ClassesOperacao(platform::db::Transaction& tr)
 {
-    return LeOpcoes(tr, QStringLiteral("select id_classe_operacao, ds_classe_operacao from tab_classe_operacao order by ds_classe_operacao"));
+    return LeOpcoes(
+        tr, QStringLiteral("select id_classe_operacao, ds_classe_operacao from tab_classe_operacao order by ds_classe_operacao"));
 }
 
 }  // namespace commercial

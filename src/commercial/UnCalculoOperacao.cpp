@@ -89,15 +89,16 @@ struct Cabecalho {
 
 Cabecalho leCabecalho(int id)
 {
-    Rows q = open(trCalculo(), QStringLiteral(
-        "select id_st_nf, id_nat_operacao, id_empresa, id_destinatario_remetente, id_transportadora, id_vendedor,"
-        " id_tp_frete, id_plano_pagto, id_conta, no_volumes, id_modelo_doc, id_tp_mov_estoque, id_canal_divulgacao,"
-        " id_cidade, id_modelo_doc_fiscal, ds_serie_nf, ds_placa_veiculo, tx_obs_nf, nr_nota_fiscal, dt_vencto1,"
-        " dt_emissao, dt_doc_origem, dh_cancel_nfe, vl_frete, vl_desconto, vl_seguro, vl_out_despesas,"
-        " vl_icms_subst, vl_ipi, vl_icms, vl_pis, vl_cofins, vl_imposto_importacao, vl_total_nf, vl_produtos,"
-        " vl_servico, vl_base_icms, vl_financeiro, vl_retencao_ir, vl_retencao_iss, vl_retencao_pis,"
-        " vl_retencao_cofins, vl_retencao_csll from mov_nf_comercio where id_nf_comercio = :id"),
-                       {{QStringLiteral("id"), id}});
+    Rows q = open(trCalculo(),
+                  QStringLiteral(
+                      "select id_st_nf, id_nat_operacao, id_empresa, id_destinatario_remetente, id_transportadora, id_vendedor,"
+                      " id_tp_frete, id_plano_pagto, id_conta, no_volumes, id_modelo_doc, id_tp_mov_estoque, id_canal_divulgacao,"
+                      " id_cidade, id_modelo_doc_fiscal, ds_serie_nf, ds_placa_veiculo, tx_obs_nf, nr_nota_fiscal, dt_vencto1,"
+                      " dt_emissao, dt_doc_origem, dh_cancel_nfe, vl_frete, vl_desconto, vl_seguro, vl_out_despesas,"
+                      " vl_icms_subst, vl_ipi, vl_icms, vl_pis, vl_cofins, vl_imposto_importacao, vl_total_nf, vl_produtos,"
+                      " vl_servico, vl_base_icms, vl_financeiro, vl_retencao_ir, vl_retencao_iss, vl_retencao_pis,"
+                      " vl_retencao_cofins, vl_retencao_csll from mov_nf_comercio where id_nf_comercio = :id"),
+                  {{QStringLiteral("id"), id}});
     if (q.eof())
         throw platform::SilentAbort();
     Cabecalho c;
@@ -163,12 +164,13 @@ struct Natureza {
 
 Natureza leNatureza(int idNatOperacao)
 {
-    Rows q = open(trCalculo(), QStringLiteral(
-        "select id_modelo_doc_fiscal, id_modelo_doc, id_sugerir_comissao, id_finalidade_nfe, st_nota_empresa,"
-        " ds_serie_nf, st_imprime_nota, st_somar_icms, st_financeiro, st_qtde_volumes, st_retorno, st_devolucao,"
-        " st_calcular_impostos, tx_msg_fisco, st_imprimir_objeto_contrato, cd_cfop from tab_nat_operacao"
-        " where id_nat_operacao = :id"),
-                       {{QStringLiteral("id"), idNatOperacao}});
+    Rows q = open(
+        trCalculo(),
+        QStringLiteral("select id_modelo_doc_fiscal, id_modelo_doc, id_sugerir_comissao, id_finalidade_nfe, st_nota_empresa,"
+                       " ds_serie_nf, st_imprime_nota, st_somar_icms, st_financeiro, st_qtde_volumes, st_retorno, st_devolucao,"
+                       " st_calcular_impostos, tx_msg_fisco, st_imprimir_objeto_contrato, cd_cfop from tab_nat_operacao"
+                       " where id_nat_operacao = :id"),
+        {{QStringLiteral("id"), idNatOperacao}});
     Natureza n;
     if (q.eof())
         return n;
@@ -202,9 +204,10 @@ void para(const QString& texto, ui::Icon icone)
 // The regime of the document's company and its hybrid flag.
 std::pair<int, QString> regimeEmpresa(int idEmpresa)
 {
-    Rows q = open(trCalculo(), QStringLiteral("select id_regime_tributario, st_regime_tribut_simples_hibrid from cad_pessoa"
-                                      " where id_pessoa = :id"),
-                       {{QStringLiteral("id"), idEmpresa}});
+    Rows q = open(trCalculo(),
+                  QStringLiteral("select id_regime_tributario, st_regime_tribut_simples_hibrid from cad_pessoa"
+                                 " where id_pessoa = :id"),
+                  {{QStringLiteral("id"), idEmpresa}});
     if (q.eof())
         return {0, QString()};
     return {q[0].asInteger(), q[1].asString()};
@@ -219,19 +222,21 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
 
     // The item with the greatest value of a column (ties: the latest key).
     auto itemMaior = [&](const QString& coluna) {
-        Rows q = open(trCalculo(), QStringLiteral("select first 1 id_nf_comercio_item from mov_nf_comercio_item"
-                                          " where id_nf_comercio = :id order by %1 desc, id_nf_comercio_item desc")
-                               .arg(coluna),
-                           doc);
+        Rows q = open(trCalculo(),
+                      QStringLiteral("select first 1 id_nf_comercio_item from mov_nf_comercio_item"
+                                     " where id_nf_comercio = :id order by %1 desc, id_nf_comercio_item desc")
+                          .arg(coluna),
+                      doc);
         return q.eof() ? 0 : q[0].asInteger();
     };
     auto ajusta = [&](const char* coluna, Decimal valor, int item) {
         if (item <= 0)
             return;
-        exec(trCalculo(), QStringLiteral("update mov_nf_comercio_item set %1 = coalesce(%1, 0) + :valor where id_nf_comercio = :id"
-                               " and id_nf_comercio_item = :item")
-                    .arg(QString::fromLatin1(coluna)),
-                {{QStringLiteral("valor"), dec(valor)}, {QStringLiteral("id"), id}, {QStringLiteral("item"), item}});
+        exec(trCalculo(),
+             QStringLiteral("update mov_nf_comercio_item set %1 = coalesce(%1, 0) + :valor where id_nf_comercio = :id"
+                            " and id_nf_comercio_item = :item")
+                 .arg(QString::fromLatin1(coluna)),
+             {{QStringLiteral("valor"), dec(valor)}, {QStringLiteral("id"), id}, {QStringLiteral("item"), item}});
     };
 
     // 1. The total.
@@ -240,15 +245,16 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
         ajusta("vl_total_ajustado", valor, itemMaior(QStringLiteral("vl_base_total_icms")));
     }
     // 2. The item sums.
-    Rows s = open(trCalculo(), QStringLiteral(
-        "select sum(coalesce(vl_base_total_icms, 0) + coalesce(vl_base_isento_icms, 0) + coalesce(vl_base_outras_icms, 0)),"
-        " sum(vl_base_total_icms), sum(vl_base_isento_icms), sum(vl_base_outras_icms), sum(vl_desconto_ajustado),"
-        " sum(vl_frete_ajustado), sum(vl_seguro_ajustado), sum(vl_outras_ajustado) from mov_nf_comercio_item"
-        " where id_nf_comercio = :id"),
-                       doc);
-    const Decimal somaBaseIcms = s[0].asDecimal(), somaBaseTotal = s[1].asDecimal(),
-                  somaBaseIsento = s[2].asDecimal(), somaDesconto = s[4].asDecimal(),
-                  somaFrete = s[5].asDecimal(), somaSeguro = s[6].asDecimal(),
+    Rows s = open(
+        trCalculo(),
+        QStringLiteral(
+            "select sum(coalesce(vl_base_total_icms, 0) + coalesce(vl_base_isento_icms, 0) + coalesce(vl_base_outras_icms, 0)),"
+            " sum(vl_base_total_icms), sum(vl_base_isento_icms), sum(vl_base_outras_icms), sum(vl_desconto_ajustado),"
+            " sum(vl_frete_ajustado), sum(vl_seguro_ajustado), sum(vl_outras_ajustado) from mov_nf_comercio_item"
+            " where id_nf_comercio = :id"),
+        doc);
+    const Decimal somaBaseIcms = s[0].asDecimal(), somaBaseTotal = s[1].asDecimal(), somaBaseIsento = s[2].asDecimal(),
+                  somaDesconto = s[4].asDecimal(), somaFrete = s[5].asDecimal(), somaSeguro = s[6].asDecimal(),
                   somaOutras = s[7].asDecimal();
     const int ultimo = ctx.idUltimoProdutoAjustado;
     // 3. Discount, freight, insurance. A discount lowers the item's value, so
@@ -271,9 +277,10 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
     }
     // 4. Other expenses, with the document's expenses included in the value.
     {
-        Rows d = open(trCalculo(), QStringLiteral("select sum(vl_despesa) from mov_nf_comercio_despesa where id_nf_comercio = :id"
-                                          " and st_incluir_valor = 'S' and coalesce(id_produto, 0) = 0"),
-                           doc);
+        Rows d = open(trCalculo(),
+                      QStringLiteral("select sum(vl_despesa) from mov_nf_comercio_despesa where id_nf_comercio = :id"
+                                     " and st_incluir_valor = 'S' and coalesce(id_produto, 0) = 0"),
+                      doc);
         const Decimal alvo = cab.vlOutDespesas + d[0].asDecimal();
         if (alvo != somaOutras) {
             const Decimal valor = alvo - somaOutras;
@@ -286,9 +293,10 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
     Q_UNUSED(hibrido);
     if (regime == -160 && cab.idModeloDocFiscal == 55 && !ajusteIBSCBS.isZero() && ultimo > 0
         && TabelaExiste(trCalculo(), QStringLiteral("MOV_NF_COMERCIO_IBS_CBS")))
-        exec(trCalculo(), QStringLiteral("update mov_nf_comercio_ibs_cbs set vl_item = coalesce(vl_item, 0) + :valor"
-                               " where id_nf_comercio_item = :item"),
-                {{QStringLiteral("valor"), dec(ajusteIBSCBS)}, {QStringLiteral("item"), ultimo}});
+        exec(trCalculo(),
+             QStringLiteral("update mov_nf_comercio_ibs_cbs set vl_item = coalesce(vl_item, 0) + :valor"
+                            " where id_nf_comercio_item = :item"),
+             {{QStringLiteral("valor"), dec(ajusteIBSCBS)}, {QStringLiteral("item"), ultimo}});
     // 6. The ICMS base.
     if (ctx.sCalcularImpostos == S && cab.vlTotalNf != somaBaseIcms) {
         QString coluna;
@@ -296,10 +304,11 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
         if (somaBaseTotal > Decimal()) {
             coluna = QStringLiteral("vl_base_total_icms");
             item = [&] {
-                Rows q = open(trCalculo(), QStringLiteral("select first 1 id_nf_comercio_item from mov_nf_comercio_item"
-                                                  " where id_nf_comercio = :id order by vl_icms desc,"
-                                                  " id_nf_comercio_item desc"),
-                                   doc);
+                Rows q = open(trCalculo(),
+                              QStringLiteral("select first 1 id_nf_comercio_item from mov_nf_comercio_item"
+                                             " where id_nf_comercio = :id order by vl_icms desc,"
+                                             " id_nf_comercio_item desc"),
+                              doc);
                 return q.eof() ? 0 : q[0].asInteger();
             }();
         } else if (somaBaseIsento > Decimal()) {
@@ -311,14 +320,16 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
         }
         if (item > 0) {
             const Decimal valor = cab.vlTotalNf - somaBaseIcms;
-            Rows it = open(trCalculo(), QStringLiteral("select vl_icms, vl_base_total_icms from mov_nf_comercio_item"
-                                               " where id_nf_comercio_item = :item"),
-                                {{QStringLiteral("item"), item}});
+            Rows it = open(trCalculo(),
+                           QStringLiteral("select vl_icms, vl_base_total_icms from mov_nf_comercio_item"
+                                          " where id_nf_comercio_item = :item"),
+                           {{QStringLiteral("item"), item}});
             const Decimal icmsAntes = it[0].asDecimal(), baseAntes = it[1].asDecimal();
-            exec(trCalculo(), QStringLiteral("update mov_nf_comercio_item set %1 = coalesce(%1, 0) + :valor where id_nf_comercio"
-                                   " = :id and id_nf_comercio_item = :item")
-                        .arg(coluna),
-                    {{QStringLiteral("valor"), dec(valor)}, {QStringLiteral("id"), id}, {QStringLiteral("item"), item}});
+            exec(trCalculo(),
+                 QStringLiteral("update mov_nf_comercio_item set %1 = coalesce(%1, 0) + :valor where id_nf_comercio"
+                                " = :id and id_nf_comercio_item = :item")
+                     .arg(coluna),
+                 {{QStringLiteral("valor"), dec(valor)}, {QStringLiteral("id"), id}, {QStringLiteral("item"), item}});
             if (coluna == QLatin1String("vl_base_total_icms")) {
                 // The item's ICMS follows its base at the item's own rate.
                 Decimal novo;
@@ -328,14 +339,19 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
                     novo = Arredonda(produto, 2);
                     truncado = TruncaDecimais(2, produto);
                 }
-                exec(trCalculo(), QStringLiteral("update mov_nf_comercio_item set vl_icms = :icms, vl_icms_min = :minimo"
-                                       " where id_nf_comercio = :id and id_nf_comercio_item = :item"),
-                        {{QStringLiteral("icms"), dec(novo)}, {QStringLiteral("minimo"), dec(truncado)},
-                         {QStringLiteral("id"), id}, {QStringLiteral("item"), item}});
-                exec(trCalculo(), QStringLiteral("update mov_nf_comercio set vl_base_icms = coalesce(vl_base_icms, 0) + :base,"
-                                       " vl_icms = coalesce(vl_icms, 0) + :icms where id_nf_comercio = :id"),
-                        {{QStringLiteral("base"), dec(valor)}, {QStringLiteral("icms"), dec(novo - icmsAntes)},
-                         {QStringLiteral("id"), id}});
+                exec(trCalculo(),
+                     QStringLiteral("update mov_nf_comercio_item set vl_icms = :icms, vl_icms_min = :minimo"
+                                    " where id_nf_comercio = :id and id_nf_comercio_item = :item"),
+                     {{QStringLiteral("icms"), dec(novo)},
+                      {QStringLiteral("minimo"), dec(truncado)},
+                      {QStringLiteral("id"), id},
+                      {QStringLiteral("item"), item}});
+                exec(trCalculo(),
+                     QStringLiteral("update mov_nf_comercio set vl_base_icms = coalesce(vl_base_icms, 0) + :base,"
+                                    " vl_icms = coalesce(vl_icms, 0) + :icms where id_nf_comercio = :id"),
+                     {{QStringLiteral("base"), dec(valor)},
+                      {QStringLiteral("icms"), dec(novo - icmsAntes)},
+                      {QStringLiteral("id"), id}});
             }
         }
     }
@@ -350,15 +366,17 @@ public:
     {
         const int id = ctx.idNfComercio;
         const platform::db::Params doc{{QStringLiteral("id"), id}};
-        Rows f = open(trCalculo(), QStringLiteral(
-            "select (select first 1 tc.sg_estado from cad_end_pessoa ep inner join tab_cidade tc on"
-            " (tc.id_cidade = ep.id_cidade) where ep.id_pessoa = mc.id_empresa and ep.st_fatura = 'S') as uf_empresa,"
-            " cli.ct_categoria, (select first 1 fc.tp_financ_cfop from fix_cfop fc where fc.cd_cfop = tno.cd_cfop)"
-            " as tp_financ_cfop from mov_nf_comercio mc"
-            " left join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
-            " left join cad_pessoa cli on (cli.id_pessoa = mc.id_destinatario_remetente)"
-            " where mc.id_nf_comercio = :id"),
-                             doc);
+        Rows f =
+            open(trCalculo(),
+                 QStringLiteral(
+                     "select (select first 1 tc.sg_estado from cad_end_pessoa ep inner join tab_cidade tc on"
+                     " (tc.id_cidade = ep.id_cidade) where ep.id_pessoa = mc.id_empresa and ep.st_fatura = 'S') as uf_empresa,"
+                     " cli.ct_categoria, (select first 1 fc.tp_financ_cfop from fix_cfop fc where fc.cd_cfop = tno.cd_cfop)"
+                     " as tp_financ_cfop from mov_nf_comercio mc"
+                     " left join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
+                     " left join cad_pessoa cli on (cli.id_pessoa = mc.id_destinatario_remetente)"
+                     " where mc.id_nf_comercio = :id"),
+                 doc);
         const QString uf = f["uf_empresa"].asString();
         const QString categoria = f["ct_categoria"].asString();
         const bool cfopFinanceiro = f["tp_financ_cfop"].asInteger() == 2;
@@ -375,10 +393,11 @@ public:
         QHash<int, Decimal> despesas;
         Decimal gerais;
         {
-            Rows d = open(trCalculo(), QStringLiteral("select id_produto, sum(vl_despesa) from mov_nf_comercio_despesa"
-                                                " where id_nf_comercio = :id and st_incluir_valor = 'S'"
-                                                " group by id_produto"),
-                                 doc);
+            Rows d = open(trCalculo(),
+                          QStringLiteral("select id_produto, sum(vl_despesa) from mov_nf_comercio_despesa"
+                                         " where id_nf_comercio = :id and st_incluir_valor = 'S'"
+                                         " group by id_produto"),
+                          doc);
             for (; !d.eof(); d.next()) {
                 if (d[0].isNull())
                     gerais += d[1].asDecimal();
@@ -388,27 +407,28 @@ public:
         }
         QHash<QString, fiscal::AliquotasIBPT> aliquotas;
         if (aproximados_) {
-            Rows n = open(trCalculo(), QStringLiteral(
-                "select n.cd_ncm_nbs, n.po_aliq_nac, n.po_aliq_imp, n.po_aliq_est, n.po_aliq_mun"
-                " from (select distinct p.ds_codigo_ipi from mov_nf_comercio_item m inner join cad_produto p"
-                " on (p.id_produto = m.id_produto) where m.id_nf_comercio = :id) d"
-                " inner join tab_ncm_nbs n on (n.cd_ncm_nbs = d.ds_codigo_ipi and n.sg_estado = :uf)"
-                " where n.cd_tabela = '0' order by n.id_ncm_nbs"),
-                                 {{QStringLiteral("id"), id}, {QStringLiteral("uf"), uf}});
+            Rows n =
+                open(trCalculo(),
+                     QStringLiteral("select n.cd_ncm_nbs, n.po_aliq_nac, n.po_aliq_imp, n.po_aliq_est, n.po_aliq_mun"
+                                    " from (select distinct p.ds_codigo_ipi from mov_nf_comercio_item m inner join cad_produto p"
+                                    " on (p.id_produto = m.id_produto) where m.id_nf_comercio = :id) d"
+                                    " inner join tab_ncm_nbs n on (n.cd_ncm_nbs = d.ds_codigo_ipi and n.sg_estado = :uf)"
+                                    " where n.cd_tabela = '0' order by n.id_ncm_nbs"),
+                     {{QStringLiteral("id"), id}, {QStringLiteral("uf"), uf}});
             for (; !n.eof(); n.next()) {
                 const QString ncm = n[0].asString();
                 if (!aliquotas.contains(ncm))
-                    aliquotas.insert(ncm, {n[1].asDecimal(), n[2].asDecimal(), n[3].asDecimal(),
-                                           n[4].asDecimal()});
+                    aliquotas.insert(ncm, {n[1].asDecimal(), n[2].asDecimal(), n[3].asDecimal(), n[4].asDecimal()});
             }
         }
-        Rows l = open(trCalculo(), QStringLiteral(
-            "select mci.id_nf_comercio_item, mci.id_produto, mci.vl_total, mci.vl_ipi, mci.vl_icms_subst,"
-            " mci.vl_base_total_icms, mci.vl_base_isento_icms, mci.vl_fcpst, mci.vl_pis, mci.vl_cofins,"
-            " mci.vl_imposto_importacao, mci.vl_icms, mci.id_origem_merc, cp.ds_codigo_ipi"
-            " from mov_nf_comercio_item mci left join cad_produto cp on (cp.id_produto = mci.id_produto)"
-            " where mci.id_nf_comercio = :id"),
-                             doc);
+        Rows l =
+            open(trCalculo(),
+                 QStringLiteral("select mci.id_nf_comercio_item, mci.id_produto, mci.vl_total, mci.vl_ipi, mci.vl_icms_subst,"
+                                " mci.vl_base_total_icms, mci.vl_base_isento_icms, mci.vl_fcpst, mci.vl_pis, mci.vl_cofins,"
+                                " mci.vl_imposto_importacao, mci.vl_icms, mci.id_origem_merc, cp.ds_codigo_ipi"
+                                " from mov_nf_comercio_item mci left join cad_produto cp on (cp.id_produto = mci.id_produto)"
+                                " where mci.id_nf_comercio = :id"),
+                 doc);
         for (; !l.eof(); l.next()) {
             auto v = [&](const char* c) { return l[c].asDecimal(); };
             fiscal::EntradaAjusteItem x;
@@ -519,12 +539,13 @@ void AbreUnidadeEAtualizaSerie(EstadoDocumento& e)
         return;
     const bool trocaSerie = e.nat.stNotaEmpresa == S && !e.nat.dsSerieNf.trimmed().isEmpty()
                             && e.nat.dsSerieNf.trimmed() != e.cab.dsSerieNf.trimmed();
-    exec(trCalculo(), QStringLiteral("update mov_nf_comercio set id_modelo_doc_fiscal = :modelo%1 where id_nf_comercio = :id")
-                .arg(trocaSerie ? QStringLiteral(", ds_serie_nf = :serie, nr_nota_fiscal = null") : QString()),
-            trocaSerie ? platform::db::Params{{QStringLiteral("modelo"), e.nat.idModeloDocFiscal},
-                                    {QStringLiteral("serie"), e.nat.dsSerieNf.trimmed()},
-                                    {QStringLiteral("id"), id}}
-                       : platform::db::Params{{QStringLiteral("modelo"), e.nat.idModeloDocFiscal}, {QStringLiteral("id"), id}});
+    exec(trCalculo(),
+         QStringLiteral("update mov_nf_comercio set id_modelo_doc_fiscal = :modelo%1 where id_nf_comercio = :id")
+             .arg(trocaSerie ? QStringLiteral(", ds_serie_nf = :serie, nr_nota_fiscal = null") : QString()),
+         trocaSerie ? platform::db::Params{{QStringLiteral("modelo"), e.nat.idModeloDocFiscal},
+                                           {QStringLiteral("serie"), e.nat.dsSerieNf.trimmed()},
+                                           {QStringLiteral("id"), id}}
+                    : platform::db::Params{{QStringLiteral("modelo"), e.nat.idModeloDocFiscal}, {QStringLiteral("id"), id}});
     e.recarrega();
 }
 
@@ -587,9 +608,10 @@ void VerificaPrimeiroVencimento(EstadoDocumento& e)
     if (!cab.dtVencto1.isValid())
         return;
     // VerificaPrazoPrimeiraParcela
-    Rows q = open(trCalculo(), QStringLiteral("select coalesce(qt_prazo2, 0), coalesce(qt_parcelas, 0) from tab_plano_pagto"
-                                      " where id_plano_pagto = :id"),
-                       {{QStringLiteral("id"), cab.idPlanoPagto}});
+    Rows q = open(trCalculo(),
+                  QStringLiteral("select coalesce(qt_prazo2, 0), coalesce(qt_parcelas, 0) from tab_plano_pagto"
+                                 " where id_plano_pagto = :id"),
+                  {{QStringLiteral("id"), cab.idPlanoPagto}});
     if (q.eof())
         return;
     const int prazo2 = q[0].asInteger();
@@ -715,9 +737,10 @@ void LeFlagsNatureza(EstadoDocumento& e)
     ctx.sSomarICMS = n.stSomarIcms;
     ctx.iidFinalidadeEmissao = 0;
     if (n.idFinalidadeNfe != 0) {
-        Rows q = open(trCalculo(), QStringLiteral("select cd_opcao_tabela from tab_opcao_tabela where id_tabela = 43"
-                                          " and id_opcao_tabela = :id"),
-                           {{QStringLiteral("id"), n.idFinalidadeNfe}});
+        Rows q = open(trCalculo(),
+                      QStringLiteral("select cd_opcao_tabela from tab_opcao_tabela where id_tabela = 43"
+                                     " and id_opcao_tabela = :id"),
+                      {{QStringLiteral("id"), n.idFinalidadeNfe}});
         if (!q.eof())
             ctx.iidFinalidadeEmissao = q[0].asInteger();
     }
@@ -746,7 +769,7 @@ void MarcaSintegra(EstadoDocumento& e)
     static const QList<int> modelos{1, 2, 6, 7, 8, 21, 22, 55};
     ctx.sStGeraSintegra = modelos.contains(e.nat.idModeloDocFiscal) ? S : QStringLiteral("N");
     exec(trCalculo(), QStringLiteral("update mov_nf_comercio set st_gerar_sintegra = :s where id_nf_comercio = :id"),
-            {{QStringLiteral("s"), ctx.sStGeraSintegra}, {QStringLiteral("id"), e.id}});
+         {{QStringLiteral("s"), ctx.sStGeraSintegra}, {QStringLiteral("id"), e.id}});
 }
 
 // C.27: the tax settings, discounts, storage and the product-line step.
@@ -775,11 +798,11 @@ void CalculaProdutos(EstadoDocumento& e)
     ctx.cVT_FCPST = r.estado.cVT_FCPST;
     ctx.iQtdeProduto = r.estado.iSomaTotalProdutos;
     if (ctx.iQtdeProduto == 0)
-        ctx.iQtdeProduto = contaCalculo(QStringLiteral("select count(*) from mov_nf_comercio_item where id_nf_comercio = :id"),
-                                 id);
+        ctx.iQtdeProduto =
+            contaCalculo(QStringLiteral("select count(*) from mov_nf_comercio_item where id_nf_comercio = :id"), id);
     if (ctx.cSomaTotalProdutos.isZero()) {
         Rows t = open(trCalculo(), QStringLiteral("select sum(vl_total) from mov_nf_comercio_item where id_nf_comercio = :id"),
-                           {{QStringLiteral("id"), id}});
+                      {{QStringLiteral("id"), id}});
         ctx.cSomaTotalProdutos = t[0].asDecimal();
     }
     e.recarrega();
@@ -802,8 +825,8 @@ void ContaServicosEDetalhes(EstadoDocumento& e)
 {
     ContextoCalculoDocumento& ctx = e.ctx;
     const int id = e.id;
-    ctx.iQtdeServico = contaCalculo(QStringLiteral("select count(*) from mov_nf_comercio_servico where id_nf_comercio = :id"),
-                             id);
+    ctx.iQtdeServico =
+        contaCalculo(QStringLiteral("select count(*) from mov_nf_comercio_servico where id_nf_comercio = :id"), id);
     if (ctx.iQtdeServico >= 1)
         pendentes::ValidaServicosCalculo(id);
     ctx.iQtdeDetalheTecnico =
@@ -821,7 +844,7 @@ void AtualizaValorServico(EstadoDocumento& e)
     // yet (docs/ARCHITECTURE.md, Pending): VL_COMISSAO is left as it is.
     if (e.ctx.iQtdeServico == 0)
         exec(trCalculo(), QStringLiteral("update mov_nf_comercio set vl_servico = 0 where id_nf_comercio = :id"),
-                {{QStringLiteral("id"), e.id}});
+             {{QStringLiteral("id"), e.id}});
     e.recarrega();
 }
 
@@ -840,7 +863,7 @@ void MontaObservacoesFiscais(EstadoDocumento& e)
             texto += ctx.sTXTMsgFisco.at(i) + QStringLiteral("; ");
     {
         Rows q = open(trCalculo(), QStringLiteral("select tx_msg_fisco from cad_pessoa where id_pessoa = :id"),
-                           {{QStringLiteral("id"), e.cab.idEmpresa}});
+                      {{QStringLiteral("id"), e.cab.idEmpresa}});
         if (!q.eof() && !q[0].asString().isEmpty())
             texto += q[0].asString() + QStringLiteral("; ");
     }
@@ -858,28 +881,29 @@ void MontaObservacoesFiscais(EstadoDocumento& e)
     const QString impressao = e.nat.idModeloDoc == 50
                                   ? RemoveQuebrasLinha(MontaTextoInformacaoImpressao(id))
                                   : QString();
-    exec(trCalculo(), QStringLiteral("update mov_nf_comercio set tx_msg_fisco = :texto, id_modelo_doc = :modelo,"
-                           " id_modelo_doc_fiscal = :fiscal%1 where id_nf_comercio = :id")
-                .arg(e.nat.idModeloDoc == 50 ? QStringLiteral(", tx_informacao_impressao = :impressao") : QString()),
-            e.nat.idModeloDoc == 50
-                ? platform::db::Params{{QStringLiteral("texto"), RemoveQuebrasLinha(texto + segundo)},
-                             {QStringLiteral("modelo"), e.nat.idModeloDoc},
-                             {QStringLiteral("fiscal"), e.nat.idModeloDocFiscal},
-                             {QStringLiteral("impressao"), impressao},
-                             {QStringLiteral("id"), id}}
-                : platform::db::Params{{QStringLiteral("texto"), RemoveQuebrasLinha(texto + segundo)},
-                             {QStringLiteral("modelo"), e.nat.idModeloDoc},
-                             {QStringLiteral("fiscal"), e.nat.idModeloDocFiscal},
-                             {QStringLiteral("id"), id}});
+    exec(trCalculo(),
+         QStringLiteral("update mov_nf_comercio set tx_msg_fisco = :texto, id_modelo_doc = :modelo,"
+                        " id_modelo_doc_fiscal = :fiscal%1 where id_nf_comercio = :id")
+             .arg(e.nat.idModeloDoc == 50 ? QStringLiteral(", tx_informacao_impressao = :impressao") : QString()),
+         e.nat.idModeloDoc == 50 ? platform::db::Params{{QStringLiteral("texto"), RemoveQuebrasLinha(texto + segundo)},
+                                                        {QStringLiteral("modelo"), e.nat.idModeloDoc},
+                                                        {QStringLiteral("fiscal"), e.nat.idModeloDocFiscal},
+                                                        {QStringLiteral("impressao"), impressao},
+                                                        {QStringLiteral("id"), id}}
+                                 : platform::db::Params{{QStringLiteral("texto"), RemoveQuebrasLinha(texto + segundo)},
+                                                        {QStringLiteral("modelo"), e.nat.idModeloDoc},
+                                                        {QStringLiteral("fiscal"), e.nat.idModeloDocFiscal},
+                                                        {QStringLiteral("id"), id}});
     e.recarrega();
 }
 
 // C.32: the expenses included in the value.
 void SomaDespesasIncluidas(EstadoDocumento& e)
 {
-    Rows q = open(trCalculo(), QStringLiteral("select sum(vl_despesa) from mov_nf_comercio_despesa where id_nf_comercio = :id"
-                                      " and st_incluir_valor = 'S'"),
-                       {{QStringLiteral("id"), e.id}});
+    Rows q = open(trCalculo(),
+                  QStringLiteral("select sum(vl_despesa) from mov_nf_comercio_despesa where id_nf_comercio = :id"
+                                 " and st_incluir_valor = 'S'"),
+                  {{QStringLiteral("id"), e.id}});
     e.ctx.nValorDespesaExtra = q[0].asDecimal();
 }
 
@@ -899,14 +923,14 @@ void CalculaTotalDocumento(EstadoDocumento& e)
         if (somar)
             total = total + impostos;
         exec(trCalculo(), QStringLiteral("update mov_nf_comercio set vl_total_nf = :total where id_nf_comercio = :id"),
-                {{QStringLiteral("total"), dec(total)}, {QStringLiteral("id"), id}});
+             {{QStringLiteral("total"), dec(total)}, {QStringLiteral("id"), id}});
     } else {
-        Rows q = open(trCalculo(), QStringLiteral("select sum(vl_ipidevol), sum(vl_fcpst) from mov_nf_comercio_item"
-                                          " where id_nf_comercio = :id"),
-                           {{QStringLiteral("id"), id}});
-        Decimal auxiliar = cab.vlIcmsSubst + ctx.cSomaTotalProdutos + ctx.nValorDespesaExtra + cab.vlFrete
-                           + cab.vlOutDespesas + cab.vlSeguro + cab.vlServico + cab.vlIpi + q[0].asDecimal()
-                           + q[1].asDecimal() - cab.vlDesconto;
+        Rows q = open(trCalculo(),
+                      QStringLiteral("select sum(vl_ipidevol), sum(vl_fcpst) from mov_nf_comercio_item"
+                                     " where id_nf_comercio = :id"),
+                      {{QStringLiteral("id"), id}});
+        Decimal auxiliar = cab.vlIcmsSubst + ctx.cSomaTotalProdutos + ctx.nValorDespesaExtra + cab.vlFrete + cab.vlOutDespesas
+                           + cab.vlSeguro + cab.vlServico + cab.vlIpi + q[0].asDecimal() + q[1].asDecimal() - cab.vlDesconto;
         if (somar)
             auxiliar = auxiliar + impostos;
         if (cab.vlTotalNf != auxiliar) {
@@ -918,7 +942,7 @@ void CalculaTotalDocumento(EstadoDocumento& e)
                 ParaAcao();
             }
             exec(trCalculo(), QStringLiteral("update mov_nf_comercio set vl_total_nf = :total where id_nf_comercio = :id"),
-                    {{QStringLiteral("total"), dec(auxiliar)}, {QStringLiteral("id"), id}});
+                 {{QStringLiteral("total"), dec(auxiliar)}, {QStringLiteral("id"), id}});
         }
         ctx.nVl_Total_NF = auxiliar;
     }
@@ -931,7 +955,7 @@ void GravaValorLiquido(EstadoDocumento& e)
     const Cabecalho& cab = e.cab;
     const Decimal liquido = cab.vlTotalNf - cab.retIr - cab.retIss - cab.retPis - cab.retCofins - cab.retCsll;
     exec(trCalculo(), QStringLiteral("update mov_nf_comercio set vl_liquido = :liquido where id_nf_comercio = :id"),
-            {{QStringLiteral("liquido"), dec(liquido)}, {QStringLiteral("id"), e.id}});
+         {{QStringLiteral("liquido"), dec(liquido)}, {QStringLiteral("id"), e.id}});
     e.recarrega();
 }
 
@@ -982,9 +1006,10 @@ struct ItemDocumento {
 int situacaoEstadoCidade(int idCidade)
 {
     int situacaoEstado = 0;
-    Rows q = open(trCalculo(), QStringLiteral("select te.id_st_estado from tab_cidade tc inner join tab_estado te on"
-                                      " (tc.sg_estado = te.sg_estado) where tc.id_cidade = :id"),
-                       {{QStringLiteral("id"), idCidade}});
+    Rows q = open(trCalculo(),
+                  QStringLiteral("select te.id_st_estado from tab_cidade tc inner join tab_estado te on"
+                                 " (tc.sg_estado = te.sg_estado) where tc.id_cidade = :id"),
+                  {{QStringLiteral("id"), idCidade}});
     if (!q.eof())
         situacaoEstado = q[0].asInteger();
     return situacaoEstado;
@@ -993,14 +1018,14 @@ int situacaoEstadoCidade(int idCidade)
 std::vector<ItemDocumento> leItensDocumento(int id)
 {
     std::vector<ItemDocumento> itens;
-    Rows q = open(trCalculo(), QStringLiteral("select mci.id_nf_comercio_item, mci.id_produto, coalesce(mci.id_centro_custo,"
-                                      " 0), mci.cd_cfop, cp.cd_produto from mov_nf_comercio_item mci left join"
-                                      " cad_produto cp on (cp.id_produto = mci.id_produto) where"
-                                      " mci.id_nf_comercio = :id order by mci.no_item, mci.id_nf_comercio_item"),
-                       {{QStringLiteral("id"), id}});
+    Rows q = open(trCalculo(),
+                  QStringLiteral("select mci.id_nf_comercio_item, mci.id_produto, coalesce(mci.id_centro_custo,"
+                                 " 0), mci.cd_cfop, cp.cd_produto from mov_nf_comercio_item mci left join"
+                                 " cad_produto cp on (cp.id_produto = mci.id_produto) where"
+                                 " mci.id_nf_comercio = :id order by mci.no_item, mci.id_nf_comercio_item"),
+                  {{QStringLiteral("id"), id}});
     for (; !q.eof(); q.next())
-        itens.push_back({q[0].asInteger(), q[1].asInteger(), q[2].asInteger(),
-                         q[3].asString(), q[4].asString()});
+        itens.push_back({q[0].asInteger(), q[1].asInteger(), q[2].asInteger(), q[3].asString(), q[4].asString()});
     return itens;
 }
 
@@ -1044,15 +1069,17 @@ void GravaMarcasItens(EstadoDocumento& e)
 {
     const ContextoCalculoDocumento& ctx = e.ctx;
     const int id = e.id;
-    exec(trCalculo(), QStringLiteral("update mov_nf_comercio_item set st_gerar_sintegra = :s, dt_sintegra = :d"
-                           " where id_nf_comercio = :id"),
-            {{QStringLiteral("s"), ctx.sStGeraSintegra},
-             {QStringLiteral("d"), ctx.DtSintegra.isValid() ? QVariant(ctx.DtSintegra) : QVariant()},
-             {QStringLiteral("id"), id}});
-    exec(trCalculo(), QStringLiteral("update mov_nf_comercio_item mci set mci.id_centro_custo = (select p.id_centro_custo"
-                           " from cad_produto p where p.id_produto = mci.id_produto) where mci.id_nf_comercio = :id"
-                           " and coalesce(mci.id_centro_custo, 0) = 0 and mci.id_produto > 0"),
-            {{QStringLiteral("id"), id}});
+    exec(trCalculo(),
+         QStringLiteral("update mov_nf_comercio_item set st_gerar_sintegra = :s, dt_sintegra = :d"
+                        " where id_nf_comercio = :id"),
+         {{QStringLiteral("s"), ctx.sStGeraSintegra},
+          {QStringLiteral("d"), ctx.DtSintegra.isValid() ? QVariant(ctx.DtSintegra) : QVariant()},
+          {QStringLiteral("id"), id}});
+    exec(trCalculo(),
+         QStringLiteral("update mov_nf_comercio_item mci set mci.id_centro_custo = (select p.id_centro_custo"
+                        " from cad_produto p where p.id_produto = mci.id_produto) where mci.id_nf_comercio = :id"
+                        " and coalesce(mci.id_centro_custo, 0) = 0 and mci.id_produto > 0"),
+         {{QStringLiteral("id"), id}});
 }
 
 // C.38: the items in grid order, then what they all take alike.
@@ -1078,25 +1105,26 @@ void GravaTextosFiscais(EstadoDocumento& e)
     pendentes::GeraTextoTributosAproximados(id);
     e.recarrega();
     Rows q = open(trCalculo(), QStringLiteral("select tx_msg_fisco from mov_nf_comercio where id_nf_comercio = :id"),
-                       {{QStringLiteral("id"), id}});
+                  {{QStringLiteral("id"), id}});
     QString texto = q[0].asString();
     // The DIFAL value text whenever the document has a DIFAL total.
     {
-        Rows d = open(trCalculo(), QStringLiteral("select sum(vl_icms_uf_dest) from mov_nf_comercio_item"
-                                          " where id_nf_comercio = :id"),
-                           {{QStringLiteral("id"), id}});
+        Rows d = open(trCalculo(),
+                      QStringLiteral("select sum(vl_icms_uf_dest) from mov_nf_comercio_item"
+                                     " where id_nf_comercio = :id"),
+                      {{QStringLiteral("id"), id}});
         if (d[0].asDecimal() > Decimal())
             texto = MontaTextoValorDIFAL(id, c.IBTransaction) + texto;
     }
     texto = MontaTextoLegalDIFAL(id, c.IBTransaction) + texto;
     Rows f = open(trCalculo(), QStringLiteral("select tp_financ_cfop from fix_cfop where cd_cfop = :cfop"),
-                       {{QStringLiteral("cfop"), e.nat.cdCfop}});
+                  {{QStringLiteral("cfop"), e.nat.cdCfop}});
     if (!f.eof() && f[0].asInteger() == 2 && LeParametro(QStringLiteral("ST_INCLUIR_USO_PRODUTO_DANFE")) == S)
         texto = pendentes::MontarTextoFinalidadeMercadorias(id) + texto;
     if (e.ctx.sSomarICMS == S)
         texto = MontaTextoDI(id, c.IBTransaction) + QStringLiteral(". ") + texto;
     exec(trCalculo(), QStringLiteral("update mov_nf_comercio set tx_msg_fisco = :texto where id_nf_comercio = :id"),
-            {{QStringLiteral("texto"), texto}, {QStringLiteral("id"), id}});
+         {{QStringLiteral("texto"), texto}, {QStringLiteral("id"), id}});
     if (e.custoExigido)
         throw platform::SilentAbort();
 }
@@ -1128,9 +1156,10 @@ void AjustaImpostosManuais(EstadoDocumento& e)
         if (e.cab.vlIpi > Decimal())
             ui::showWarning(QStringLiteral("Nas operações do Simples Nacional não é permitido informar valor do IPI."
                                            " O valor total do IPI será incluído em Outras Despesas."));
-        exec(trCalculo(), QStringLiteral("update mov_nf_comercio set vl_out_despesas = coalesce(vl_out_despesas, 0) +"
-                               " coalesce(vl_ipi, 0), vl_ipi = 0 where id_nf_comercio = :id"),
-                {{QStringLiteral("id"), id}});
+        exec(trCalculo(),
+             QStringLiteral("update mov_nf_comercio set vl_out_despesas = coalesce(vl_out_despesas, 0) +"
+                            " coalesce(vl_ipi, 0), vl_ipi = 0 where id_nf_comercio = :id"),
+             {{QStringLiteral("id"), id}});
         e.recarrega();
     }
 }
@@ -1156,9 +1185,10 @@ void GeraParcelas(EstadoDocumento& e)
     // to replace settled ones).
     if (const auto& gera = passosCalculo().GeraParcelasPlanoPagto;
         fiscal::ganchoPronto(gera, "GeraParcelasPlanoPagto")) {
-        Rows q = open(trCalculo(), QStringLiteral("select count(*), coalesce(sum(vl_documento), 0) from mov_financeiro"
-                                            " where id_nf_comercio = :id"),
-                             {{QStringLiteral("id"), id}});
+        Rows q = open(trCalculo(),
+                      QStringLiteral("select count(*), coalesce(sum(vl_documento), 0) from mov_financeiro"
+                                     " where id_nf_comercio = :id"),
+                      {{QStringLiteral("id"), id}});
         const int parcelas = q[0].asInteger();
         const Decimal soma = q[1].asDecimal();
         if (parcelas == 0 || ctx.bBotaoGerarParcelas || soma != e.cab.vlFinanceiro)
@@ -1204,7 +1234,7 @@ void GravaSituacao(EstadoDocumento& e)
     if (ctx.recalcular)
         situacao = e.cab.cancelada ? 4 : (e.nat.stImprimeNota == S ? 3 : 5);
     exec(trCalculo(), QStringLiteral("update mov_nf_comercio set id_st_nf = :s where id_nf_comercio = :id"),
-            {{QStringLiteral("s"), situacao}, {QStringLiteral("id"), id}});
+         {{QStringLiteral("s"), situacao}, {QStringLiteral("id"), id}});
     ctx.situacaoFinal = situacao;
     pendentes::GravaLog(id, 3);
     e.recarrega();

@@ -39,11 +39,14 @@ struct DocumentoCancelamento {
 
 DocumentoCancelamento leDocumento(int id)
 {
-    const platform::db::Rows q = firstRow(transacaoTelas(), QStringLiteral("select mc.id_empresa, mc.id_modelo_doc_fiscal, mc.dt_emissao, mc.dh_duplicado,"
-                            " mc.st_verificar_integridade_doc, mc.id_nf_comercio_origem,"
-                            " (select first 1 nfe.cd_chave_acesso_nfe from mov_nfe nfe"
-                            "   where nfe.id_nf_comercio = mc.id_nf_comercio order by nfe.id_nfe desc) as chave"
-                            " from mov_nf_comercio mc where mc.id_nf_comercio = :id"), {{"id", id}});
+    const platform::db::Rows q =
+        firstRow(transacaoTelas(),
+                 QStringLiteral("select mc.id_empresa, mc.id_modelo_doc_fiscal, mc.dt_emissao, mc.dh_duplicado,"
+                                " mc.st_verificar_integridade_doc, mc.id_nf_comercio_origem,"
+                                " (select first 1 nfe.cd_chave_acesso_nfe from mov_nfe nfe"
+                                "   where nfe.id_nf_comercio = mc.id_nf_comercio order by nfe.id_nfe desc) as chave"
+                                " from mov_nf_comercio mc where mc.id_nf_comercio = :id"),
+                 {{"id", id}});
     if (q.eof())
         throw std::runtime_error("commercial operation not found");
     DocumentoCancelamento d;
@@ -70,16 +73,16 @@ void verificaIntegridade(const DocumentoCancelamento& d, bool copia)
                                         " order by id_nf_comercio"),
                          {{"id", d.id}})
               : firstRow(transacaoTelas(),
-                         QStringLiteral("select dt_emissao, ds_serie_nf, nr_nota_fiscal from mov_nf_comercio where id_nf_comercio = :id"),
+                         QStringLiteral(
+                             "select dt_emissao, ds_serie_nf, nr_nota_fiscal from mov_nf_comercio where id_nf_comercio = :id"),
                          {{"id", d.idOrigem}});
     if (q.eof())
         return;
     const platform::db::Field data = q["dt_emissao"];
     const QString emissao = data.isNull() ? QString() : data.asDate().toString(QStringLiteral("dd/MM/yyyy"));
     refuse(QStringLiteral("Cancelamento Não Permitido. Existe verificação de integridade com o documento ")
-               + QStringLiteral("Emissão : ") + emissao + QStringLiteral(" Série : ")
-               + q["ds_serie_nf"].asString() + QStringLiteral(" Nº: ")
-               + q["nr_nota_fiscal"].asString(),
+               + QStringLiteral("Emissão : ") + emissao + QStringLiteral(" Série : ") + q["ds_serie_nf"].asString()
+               + QStringLiteral(" Nº: ") + q["nr_nota_fiscal"].asString(),
            Icon::Warning);
 }
 

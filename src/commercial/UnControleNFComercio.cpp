@@ -610,10 +610,11 @@ const std::vector<EventoFase>& eventosFase()
 QMap<int, int> LeFasesNatureza(int idNatOperacao)
 {
     QMap<int, int> r;
-    for (platform::db::Rows q = open(mainConnection().IBT_Gen,
-                                     QStringLiteral("select maf.id_evento_fase, maf.id_situacao_orcamento from mov_atualizacao_fase_doc maf"
-                                                    " where maf.id_nat_operacao = :nat order by maf.id_evento_fase"),
-                                     {{"nat", idNatOperacao}});
+    for (platform::db::Rows q =
+             open(mainConnection().IBT_Gen,
+                  QStringLiteral("select maf.id_evento_fase, maf.id_situacao_orcamento from mov_atualizacao_fase_doc maf"
+                                 " where maf.id_nat_operacao = :nat order by maf.id_evento_fase"),
+                  {{"nat", idNatOperacao}});
          !q.eof(); q.next())
         if (!q[1].isNull())
             r.insert(q[0].asInteger(), q[1].asInteger());
@@ -623,7 +624,7 @@ QMap<int, int> LeFasesNatureza(int idNatOperacao)
 OpcoesLista FasesProcesso(Transaction& tr)
 {
     return LeOpcoes(tr, QStringLiteral("select id_situacao_orcamento, ds_situacao_orcamento from fix_situacao_orcamento"
-                                                     " order by ds_situacao_orcamento"));
+                                       " order by ds_situacao_orcamento"));
 }
 
 void GravaFasesNatureza(int idNatOperacao, const QMap<int, int>& fases)

@@ -20,7 +20,6 @@ using shared::mainConnection;
 
 namespace {
 
-
 // Runs the writes of one update as a unit inside the forms' transaction: a
 // failure rolls back to the savepoint, so nothing of this update stays and
 // whatever the forms had pending is untouched; success commits everything

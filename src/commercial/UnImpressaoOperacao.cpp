@@ -54,7 +54,6 @@ using platform::db::Query;
 using platform::db::Rows;
 using platform::db::Transaction;
 
-
 void indisponivel(const QString& rotina)
 {
     platform::ui::showInfo(rotina + QStringLiteral(" ainda não está disponível nesta versão do sistema."));
@@ -208,9 +207,10 @@ struct Impressao {
 
     void itens()
     {
-        const Rows tipo = firstRow(transacaoTelas(), QStringLiteral("select ST_GERAR_TAREFA_ESTOQUE_ZERO, st_atualiza_estoque_armazenagem "
-                                                   "from tab_nat_operacao where id_nat_operacao = :nat"),
-                                    {{QStringLiteral("nat"), nat}});
+        const Rows tipo = firstRow(transacaoTelas(),
+                                   QStringLiteral("select ST_GERAR_TAREFA_ESTOQUE_ZERO, st_atualiza_estoque_armazenagem "
+                                                  "from tab_nat_operacao where id_nat_operacao = :nat"),
+                                   {{QStringLiteral("nat"), nat}});
         const bool tarefa = tipo[0].asString() == QLatin1String("S");
         const bool armazenagem = tipo[1].asString() == QLatin1String("S");
         const int st = situacao();
@@ -256,10 +256,11 @@ struct Impressao {
 
     void modelo()
     {
-        const Rows l = firstRow(transacaoTelas(), QStringLiteral(" select tno.ST_IMPRIME_NOTA, fmd.cd_modelo_doc from tab_nat_operacao tno "
-                                                "left join fix_modelo_doc fmd on (tno.id_modelo_doc = fmd.id_modelo_doc) "
-                                                "where tno.id_nat_operacao = :nat"),
-                                 {{QStringLiteral("nat"), nat}});
+        const Rows l = firstRow(transacaoTelas(),
+                                QStringLiteral(" select tno.ST_IMPRIME_NOTA, fmd.cd_modelo_doc from tab_nat_operacao tno "
+                                               "left join fix_modelo_doc fmd on (tno.id_modelo_doc = fmd.id_modelo_doc) "
+                                               "where tno.id_nat_operacao = :nat"),
+                                {{QStringLiteral("nat"), nat}});
         e.sLancarNF = l[0].asString();
         e.modelodoc = ctx.bShowImprimirDocAux ? ctx.modelodoc : l[1].asString().trimmed();
         if (ganchosImpressao().carregaNomesImpressao)
@@ -308,9 +309,10 @@ struct Impressao {
         numerar = ctx.acao == AcaoImprimir::Imprimir && e.sLancarNF == QLatin1String("S") && !ctx.bImprimirDocAux;
         if (!numerar)
             return;
-        const Rows l = firstRow(transacaoTelas(), QStringLiteral(" SELECT id_modelo_doc, id_modelo_doc_fiscal  FROM tab_nat_operacao  WHERE "
-                                                "id_nat_operacao = :nat"),
-                                 {{QStringLiteral("nat"), nat}});
+        const Rows l = firstRow(transacaoTelas(),
+                                QStringLiteral(" SELECT id_modelo_doc, id_modelo_doc_fiscal  FROM tab_nat_operacao  WHERE "
+                                               "id_nat_operacao = :nat"),
+                                {{QStringLiteral("nat"), nat}});
         idModeloTipo = l[0].asInteger();
         nfse = l[1].asInteger() == 99;
     }
@@ -344,10 +346,11 @@ struct Impressao {
                                                 "tabela de numeração de documentos.");
         const QString semNumero = QStringLiteral("Este documento não pode ser impresso.\rInforme o próximo número na tabela "
                                                  "de numeração de documentos.");
-        const Rows l = firstRow(transacaoTelas(), QStringLiteral("select first 1 NO_PROXIMO_NUM from TAB_NUM_DOCUMENTO where ID_EMPRESA = "
-                                                ":empresa and ID_MODELO_DOC = :modelo and coalesce(trim(DS_SERIE_NF), '') = "
-                                                ":serie order by ID_NUM_DOCUMENTO"),
-                                 chaveNumeracao());
+        const Rows l = firstRow(transacaoTelas(),
+                                QStringLiteral("select first 1 NO_PROXIMO_NUM from TAB_NUM_DOCUMENTO where ID_EMPRESA = "
+                                               ":empresa and ID_MODELO_DOC = :modelo and coalesce(trim(DS_SERIE_NF), '') = "
+                                               ":serie order by ID_NUM_DOCUMENTO"),
+                                chaveNumeracao());
         if (l.eof())
             aborta(semLinha, platform::ui::Icon::Error);
         if (l[0].asInteger() == 0)
@@ -365,12 +368,12 @@ struct Impressao {
         if (outroComNumero(e.numero))
             platform::ui::showWarning(QStringLiteral("Já existe um documento com esta numeração. Nº ")
                                       + QString::number(e.numero));
-        const bool anterior = exists(transacaoTelas(), QStringLiteral(" SELECT mov_nf_comercio.nr_nota_fiscal  FROM mov_nf_comercio  WHERE "
-                                                      "mov_nf_comercio.id_empresa = :empresa AND   mov_nf_comercio.ds_serie_nf "
-                                                      "= :serie AND   mov_nf_comercio.nr_nota_fiscal = :numero"),
-                                       {{QStringLiteral("empresa"), empresa},
-                                        {QStringLiteral("serie"), serie()},
-                                        {QStringLiteral("numero"), e.numero - 1}});
+        const bool anterior = exists(
+            transacaoTelas(),
+            QStringLiteral(" SELECT mov_nf_comercio.nr_nota_fiscal  FROM mov_nf_comercio  WHERE "
+                           "mov_nf_comercio.id_empresa = :empresa AND   mov_nf_comercio.ds_serie_nf "
+                           "= :serie AND   mov_nf_comercio.nr_nota_fiscal = :numero"),
+            {{QStringLiteral("empresa"), empresa}, {QStringLiteral("serie"), serie()}, {QStringLiteral("numero"), e.numero - 1}});
         perguntaAnterior = !anterior && e.numero >= 2;
     }
 
@@ -468,11 +471,12 @@ struct Impressao {
     void copias()
     {
         e.iCopias = 0;
-        const Rows l = firstRow(transacaoTelas(), QStringLiteral(" SELECT tab_nat_operacao.cd_interno, fix_modelo_doc.qt_copias  FROM "
-                                                "tab_nat_operacao  LEFT JOIN fix_modelo_doc ON (fix_modelo_doc.id_modelo_doc "
-                                                "= tab_nat_operacao.id_modelo_doc)  WHERE tab_nat_operacao.id_nat_operacao "
-                                                "= :nat"),
-                                 {{QStringLiteral("nat"), nat}});
+        const Rows l = firstRow(transacaoTelas(),
+                                QStringLiteral(" SELECT tab_nat_operacao.cd_interno, fix_modelo_doc.qt_copias  FROM "
+                                               "tab_nat_operacao  LEFT JOIN fix_modelo_doc ON (fix_modelo_doc.id_modelo_doc "
+                                               "= tab_nat_operacao.id_modelo_doc)  WHERE tab_nat_operacao.id_nat_operacao "
+                                               "= :nat"),
+                                {{QStringLiteral("nat"), nat}});
         if (!l[0].asString().trimmed().isEmpty())
             e.iCopias = l[1].asInteger();
         e.giCodNatOperacao = nat;
@@ -504,8 +508,9 @@ struct Impressao {
     {
         if (e.modelodoc != QLatin1String("NF18") || inteiro("NO_NSU") != 0)
             return;
-        const int lido = scalarOr<int>(transacaoTelas(), QStringLiteral("select no_proximo_nsu from cad_pessoa where id_pessoa = :empresa"),
-                                       {{"empresa", empresa}}, 0);
+        const int lido =
+            scalarOr<int>(transacaoTelas(), QStringLiteral("select no_proximo_nsu from cad_pessoa where id_pessoa = :empresa"),
+                          {{"empresa", empresa}}, 0);
         if (lido <= 0)
             return;
         if (nf().fieldByName(QStringLiteral("DT_EMISSAO")).asDate() != QDate::currentDate())
@@ -514,9 +519,10 @@ struct Impressao {
         if (n <= 0)
             return;
         auto usados = [&](int valor) {
-            return scalarOr<int>(transacaoTelas(),
-                                 QStringLiteral("select count(*) from mov_nf_comercio where id_empresa = :empresa and no_nsu = :nsu"),
-                                 {{"empresa", empresa}, {"nsu", valor}}, 0);
+            return scalarOr<int>(
+                transacaoTelas(),
+                QStringLiteral("select count(*) from mov_nf_comercio where id_empresa = :empresa and no_nsu = :nsu"),
+                {{"empresa", empresa}, {"nsu", valor}}, 0);
         };
         QString recusa;
         if (usados(n) > 0)
@@ -639,7 +645,8 @@ struct Impressao {
 
     int tipoDocumentoModelo()
     {
-        return scalarOr<int>(transacaoTelas(), QStringLiteral("select id_tp_documento from fix_modelo_doc where id_modelo_doc = :m"),
+        return scalarOr<int>(transacaoTelas(),
+                             QStringLiteral("select id_tp_documento from fix_modelo_doc where id_modelo_doc = :m"),
                              {{"m", inteiro("ID_MODELO_DOC")}}, 0);
     }
 
@@ -776,9 +783,10 @@ struct Impressao {
 
     void comissaoOrigem()
     {
-        const Rows l = firstRow(transacaoTelas(), QStringLiteral(" select ST_GERA_COMIS_DOC_ORIGEM from tab_nat_operacao where "
-                                                "id_nat_operacao = :nat"),
-                                 {{QStringLiteral("nat"), nat}});
+        const Rows l = firstRow(transacaoTelas(),
+                                QStringLiteral(" select ST_GERA_COMIS_DOC_ORIGEM from tab_nat_operacao where "
+                                               "id_nat_operacao = :nat"),
+                                {{QStringLiteral("nat"), nat}});
         if (l[0].asString() != QLatin1String("S"))
             return;
         if (!texto("DS_NOSSO_PEDIDO").trimmed().isEmpty()) {
@@ -801,9 +809,10 @@ struct Impressao {
     {
         if (situacao() != 3)
             return;
-        const Rows l = firstRow(transacaoTelas(), QStringLiteral("select ST_MOSTRAR_DOC_ORIGEM, ST_DUPLICAR_SEM_CONFIRMACAO from "
-                                                "tab_nat_operacao where id_nat_operacao = :nat"),
-                                 {{QStringLiteral("nat"), nat}});
+        const Rows l = firstRow(transacaoTelas(),
+                                QStringLiteral("select ST_MOSTRAR_DOC_ORIGEM, ST_DUPLICAR_SEM_CONFIRMACAO from "
+                                               "tab_nat_operacao where id_nat_operacao = :nat"),
+                                {{QStringLiteral("nat"), nat}});
         if (l[0].asString() != QLatin1String("S"))
             return;
         if (l[1].asString() != QLatin1String("S"))
@@ -921,16 +930,17 @@ ResultadoImpressao ImprimeDocumento(TdmProdutos& dm, ControleNFComercio& control
 
 int ExisteNumeroDocumento(int idNfComercio, int idEmpresa, const QString& serie, int numero, const QString& modelodoc)
 {
-    return exists(transacaoTelas(), QStringLiteral("select first 1 1 from mov_nf_comercio mc inner join tab_nat_operacao n on "
-                                   "(n.id_nat_operacao = mc.id_nat_operacao) inner join fix_modelo_doc fm on "
-                                   "(fm.id_modelo_doc = n.id_modelo_doc) where mc.id_empresa = :empresa and "
-                                   "mc.ds_serie_nf = :serie and mc.nr_nota_fiscal = :numero and mc.id_nf_comercio <> :id "
-                                   "and trim(fm.cd_modelo_doc) = :modelo"),
-                    {{QStringLiteral("empresa"), idEmpresa},
-                     {QStringLiteral("serie"), serie},
-                     {QStringLiteral("numero"), numero},
-                     {QStringLiteral("id"), idNfComercio},
-                     {QStringLiteral("modelo"), modelodoc.trimmed()}})
+    return exists(transacaoTelas(),
+                  QStringLiteral("select first 1 1 from mov_nf_comercio mc inner join tab_nat_operacao n on "
+                                 "(n.id_nat_operacao = mc.id_nat_operacao) inner join fix_modelo_doc fm on "
+                                 "(fm.id_modelo_doc = n.id_modelo_doc) where mc.id_empresa = :empresa and "
+                                 "mc.ds_serie_nf = :serie and mc.nr_nota_fiscal = :numero and mc.id_nf_comercio <> :id "
+                                 "and trim(fm.cd_modelo_doc) = :modelo"),
+                  {{QStringLiteral("empresa"), idEmpresa},
+                   {QStringLiteral("serie"), serie},
+                   {QStringLiteral("numero"), numero},
+                   {QStringLiteral("id"), idNfComercio},
+                   {QStringLiteral("modelo"), modelodoc.trimmed()}})
                ? 1
                : 0;
 }

@@ -110,9 +110,11 @@ ConsultaProdutos FiltraProdutosNatureza(int idNatOperacao, int idUsuario)
 {
     ConsultaProdutos c;
     c.sql = QStringLiteral(" select id_produto, nm_produto, cd_produto, cd_produto_fab, ds_unidade, cd_local from cad_produto where 0=0");
-    const Rows tipo = firstRow(transacaoTelas(), QStringLiteral(" select tno.ST_APENAS_PROD_DISP_VENDA, tno.ST_APENAS_PROD_DISP_COMPRA from tab_nat_operacao tno "
-                                 "where tno.id_nat_operacao = :nat"),
-                  {{QStringLiteral("nat"), idNatOperacao}});
+    const Rows tipo =
+        firstRow(transacaoTelas(),
+                 QStringLiteral(" select tno.ST_APENAS_PROD_DISP_VENDA, tno.ST_APENAS_PROD_DISP_COMPRA from tab_nat_operacao tno "
+                                "where tno.id_nat_operacao = :nat"),
+                 {{QStringLiteral("nat"), idNatOperacao}});
     ++g_comandos;
     const QString sim = QStringLiteral("S");
     if (tipo["ST_APENAS_PROD_DISP_VENDA"].asString() == sim) {
@@ -123,8 +125,10 @@ ConsultaProdutos FiltraProdutosNatureza(int idNatOperacao, int idUsuario)
         c.sql += QStringLiteral(" and st_disponivel_compra = :compra");
         c.parametros.insert(QStringLiteral("compra"), sim);
     }
-    const Rows usuario = firstRow(transacaoTelas(), QStringLiteral("select ST_RESTRICAO_PRO_VENDA, ST_RESTRICAO_PRO_SEG from sis_usuario where id_usuario = :usuario"),
-                     {{QStringLiteral("usuario"), idUsuario}});
+    const Rows usuario = firstRow(
+        transacaoTelas(),
+        QStringLiteral("select ST_RESTRICAO_PRO_VENDA, ST_RESTRICAO_PRO_SEG from sis_usuario where id_usuario = :usuario"),
+        {{QStringLiteral("usuario"), idUsuario}});
     ++g_comandos;
     if (usuario["ST_RESTRICAO_PRO_VENDA"].asString() == sim || usuario["ST_RESTRICAO_PRO_SEG"].asString() == sim) {
         c.sql += QStringLiteral(" and id_produto in (select id_produto from cad_produto_usuario where id_usuario = :usuario)");
@@ -151,8 +155,10 @@ bool MarcaPesoInformado(DataSet& cabecalho, const std::optional<Decimal>& pesoAn
 
 void VerificaOcorrenciaProduto(int idProduto, const QString& nmProduto)
 {
-    const Rows ocorrencias = firstRow(transacaoTelas(), QStringLiteral("select count(*) as total from mov_ocorrencia where id_produto = :produto and ct_alerta = 'S'"),
-                         {{QStringLiteral("produto"), idProduto}});
+    const Rows ocorrencias =
+        firstRow(transacaoTelas(),
+                 QStringLiteral("select count(*) as total from mov_ocorrencia where id_produto = :produto and ct_alerta = 'S'"),
+                 {{QStringLiteral("produto"), idProduto}});
     ++g_comandos;
     const int total = ocorrencias["total"].asInteger();
     if (total <= 0)
@@ -207,14 +213,15 @@ Decimal UnitarioPeloTotal(Decimal total, Decimal quantidade, const QString& masc
 
 Decimal EstoqueAtualProduto(int idEmpresa, int idProduto, int idNfComercioItem)
 {
-    const Rows c = firstRow(transacaoTelas(), QStringLiteral("select sum(mci.qt_produto * (3 - (2 * mc.id_tp_mov_estoque))) as estoque_atual "
-                              "from mov_nf_comercio_item mci "
-                              "inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio) "
-                              "where mc.id_empresa = :idEmpresa and mci.id_produto = :idProduto "
-                              "and mci.id_nf_comercio_item <> :idNfComercioItem and mc.id_tp_mov_estoque < 3"),
-               {{QStringLiteral("idEmpresa"), idEmpresa},
-                {QStringLiteral("idProduto"), idProduto},
-                {QStringLiteral("idNfComercioItem"), idNfComercioItem}});
+    const Rows c = firstRow(transacaoTelas(),
+                            QStringLiteral("select sum(mci.qt_produto * (3 - (2 * mc.id_tp_mov_estoque))) as estoque_atual "
+                                           "from mov_nf_comercio_item mci "
+                                           "inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio) "
+                                           "where mc.id_empresa = :idEmpresa and mci.id_produto = :idProduto "
+                                           "and mci.id_nf_comercio_item <> :idNfComercioItem and mc.id_tp_mov_estoque < 3"),
+                            {{QStringLiteral("idEmpresa"), idEmpresa},
+                             {QStringLiteral("idProduto"), idProduto},
+                             {QStringLiteral("idNfComercioItem"), idNfComercioItem}});
     ++g_comandos;
     return c["estoque_atual"].asDecimal();
 }
@@ -277,8 +284,10 @@ void ItensOperacao::ReposicionaItem() { posicionaEm(Kit.idItem); }
 
 int ItensOperacao::RetornaMaiorIdItem(int idNfComercio)
 {
-    const Rows ultimo = firstRow(transacaoTelas(), QStringLiteral("select max(id_nf_comercio_item) as maior from mov_nf_comercio_item where id_nf_comercio = :doc"),
-                    {{QStringLiteral("doc"), idNfComercio}});
+    const Rows ultimo =
+        firstRow(transacaoTelas(),
+                 QStringLiteral("select max(id_nf_comercio_item) as maior from mov_nf_comercio_item where id_nf_comercio = :doc"),
+                 {{QStringLiteral("doc"), idNfComercio}});
     ++g_comandos;
     return ultimo["maior"].asInteger();
 }
@@ -332,10 +341,11 @@ void ItensOperacao::Incluir()
     tela_.focaProduto();
     // 3. the document model's limit of lines
     const int natureza = inteiro(dm_.IBQ_NF_Comercio, "ID_NAT_OPERACAO");
-    const Rows modelo = firstRow(transacaoTelas(), QStringLiteral("select fix.qt_max_item, nat.st_imprime_nota from tab_nat_operacao nat "
-                                   "left join fix_modelo_doc fix on (nat.id_modelo_doc = fix.id_modelo_doc) "
-                                   "where nat.id_nat_operacao = :nat"),
-                    {{QStringLiteral("nat"), natureza}});
+    const Rows modelo = firstRow(transacaoTelas(),
+                                 QStringLiteral("select fix.qt_max_item, nat.st_imprime_nota from tab_nat_operacao nat "
+                                                "left join fix_modelo_doc fix on (nat.id_modelo_doc = fix.id_modelo_doc) "
+                                                "where nat.id_nat_operacao = :nat"),
+                                 {{QStringLiteral("nat"), natureza}});
     ++g_comandos;
     if (!modelo.eof() && modelo["st_imprime_nota"].asString() == QLatin1String("S") && !modelo["qt_max_item"].isNull()) {
         const int maximo = modelo["qt_max_item"].asInteger();
@@ -362,15 +372,17 @@ void ItensOperacao::ProdutoEscolhido(int idProduto)
     DataSet& ds = linhas();
     const int doc = documento();
     // 1.
-    const Rows produto = firstRow(transacaoTelas(), QStringLiteral("select ds_unidade, ds_produto_nf, tx_especificacoes, vl_custo, po_comissao, "
-                                    "id_centro_custo, id_origem_merc from cad_produto where id_produto = :id"),
-                     {{QStringLiteral("id"), idProduto}});
+    const Rows produto = firstRow(transacaoTelas(),
+                                  QStringLiteral("select ds_unidade, ds_produto_nf, tx_especificacoes, vl_custo, po_comissao, "
+                                                 "id_centro_custo, id_origem_merc from cad_produto where id_produto = :id"),
+                                  {{QStringLiteral("id"), idProduto}});
     ++g_comandos;
     if (produto.eof())
         return;
-    const Rows existente = firstRow(transacaoTelas(), QStringLiteral("select first 1 id_produto from mov_nf_comercio_item "
-                                      "where id_nf_comercio = :doc and id_produto = :produto"),
-                       {{QStringLiteral("doc"), doc}, {QStringLiteral("produto"), idProduto}});
+    const Rows existente = firstRow(transacaoTelas(),
+                                    QStringLiteral("select first 1 id_produto from mov_nf_comercio_item "
+                                                   "where id_nf_comercio = :doc and id_produto = :produto"),
+                                    {{QStringLiteral("doc"), doc}, {QStringLiteral("produto"), idProduto}});
     ++g_comandos;
     if (existente.eof())
         bConfEntrada = true;
@@ -385,7 +397,8 @@ void ItensOperacao::ProdutoEscolhido(int idProduto)
     poeValor(ds, "VL_CUSTO_VENDA", produto["vl_custo"].asDecimal());
     if (nulo(ds, "QT_PRODUTO"))
         poeValor(ds, "QT_PRODUTO", Decimal());
-    poe(ds, "ID_CENTRO_CUSTO", produto["id_centro_custo"].asInteger() != 0 ? QVariant(produto["id_centro_custo"].asInteger()) : QVariant());
+    poe(ds, "ID_CENTRO_CUSTO",
+        produto["id_centro_custo"].asInteger() != 0 ? QVariant(produto["id_centro_custo"].asInteger()) : QVariant());
     if (!produto["ds_unidade"].asString().trimmed().isEmpty())
         tela_.mostraUnidade(produto["ds_unidade"].asString().trimmed());
     for (const char* aliquota : {"PO_ALIQ_ICMS", "PO_ALIQ_IPI"})
@@ -415,8 +428,9 @@ void ItensOperacao::SugerePrecoItem()
 {
     DataSet& ds = linhas();
     const int natureza = inteiro(dm_.IBQ_NF_Comercio, "ID_NAT_OPERACAO");
-    const Rows tipo = firstRow(transacaoTelas(), QStringLiteral("select st_comissao, id_tp_preco from tab_nat_operacao where id_nat_operacao = :nat"),
-                  {{QStringLiteral("nat"), natureza}});
+    const Rows tipo = firstRow(
+        transacaoTelas(), QStringLiteral("select st_comissao, id_tp_preco from tab_nat_operacao where id_nat_operacao = :nat"),
+        {{QStringLiteral("nat"), natureza}});
     ++g_comandos;
     telaNFComercio().stcomissao = tipo["st_comissao"].asString();
     if (!ds.active() || nulo(ds, "ID_PRODUTO"))
@@ -463,14 +477,16 @@ void ItensOperacao::Salvar()
         tela_.focaQuantidade();
         throw platform::SilentAbort();
     }
-    const Rows tipo = firstRow(transacaoTelas(), QStringLiteral("select st_verifica_minimo, st_verifica_estoque, st_estoque_disponivel, "
-                                 "st_conferencia_entrada from tab_nat_operacao where id_nat_operacao = :nat"),
-                  {{QStringLiteral("nat"), natureza}});
+    const Rows tipo = firstRow(transacaoTelas(),
+                               QStringLiteral("select st_verifica_minimo, st_verifica_estoque, st_estoque_disponivel, "
+                                              "st_conferencia_entrada from tab_nat_operacao where id_nat_operacao = :nat"),
+                               {{QStringLiteral("nat"), natureza}});
     ++g_comandos;
     // 4. a minimum of 0 means the product has none
     if (tipo["st_verifica_minimo"].asString() == QLatin1String("S")) {
-        const Rows limites = firstRow(transacaoTelas(), QStringLiteral("select vl_maximo, vl_minimo from cad_produto where id_produto = :id"),
-                         {{QStringLiteral("id"), idProduto}});
+        const Rows limites =
+            firstRow(transacaoTelas(), QStringLiteral("select vl_maximo, vl_minimo from cad_produto where id_produto = :id"),
+                     {{QStringLiteral("id"), idProduto}});
         ++g_comandos;
         const Decimal minimo = limites["vl_minimo"].asDecimal();
         if (minimo > Decimal() && valor(ds, "VL_UNITARIO") < minimo) {
@@ -481,7 +497,8 @@ void ItensOperacao::Salvar()
         }
     }
     // 5. only documents that move stock in or out are evaluated
-    if (tipo["st_verifica_estoque"].asString() == QLatin1String("S") || tipo["st_estoque_disponivel"].asString() == QLatin1String("S")) {
+    if (tipo["st_verifica_estoque"].asString() == QLatin1String("S")
+        || tipo["st_estoque_disponivel"].asString() == QLatin1String("S")) {
         const int movimento = inteiro(nf, "ID_TP_MOV_ESTOQUE");
         if (movimento == 1 || movimento == 2) {
             const int empresa = inteiro(nf, "ID_EMPRESA");
@@ -489,11 +506,13 @@ void ItensOperacao::Salvar()
             const Decimal quantidade = valor(ds, "QT_PRODUTO");
             const Decimal depois = movimento == 1 ? estoque + quantidade : estoque - quantidade;
             if (depois < Decimal()) {
-                const Rows pessoa = firstRow(transacaoTelas(), QStringLiteral("select cd_pessoa from cad_pessoa where id_pessoa = :id"),
-                                {{QStringLiteral("id"), empresa}});
+                const Rows pessoa =
+                    firstRow(transacaoTelas(), QStringLiteral("select cd_pessoa from cad_pessoa where id_pessoa = :id"),
+                             {{QStringLiteral("id"), empresa}});
                 ++g_comandos;
-                platform::ui::showWarning(QStringLiteral("Não existe estoque suficiente do produto ") + RetornaCdProduto(idProduto)
-                                          + QStringLiteral(" na empresa ") + pessoa["cd_pessoa"].asString());
+                platform::ui::showWarning(QStringLiteral("Não existe estoque suficiente do produto ")
+                                          + RetornaCdProduto(idProduto) + QStringLiteral(" na empresa ")
+                                          + pessoa["cd_pessoa"].asString());
             }
         }
     }
@@ -505,8 +524,9 @@ void ItensOperacao::Salvar()
     // 7. goods-receipt conference: a new line, a new product, or a stored
     // quantity of 0 now changed
     if (!inserindo) {
-        const Rows guardada = firstRow(transacaoTelas(), QStringLiteral("select qt_produto from mov_nf_comercio_item where id_nf_comercio_item = :id"),
-                          {{QStringLiteral("id"), idItem}});
+        const Rows guardada = firstRow(
+            transacaoTelas(), QStringLiteral("select qt_produto from mov_nf_comercio_item where id_nf_comercio_item = :id"),
+            {{QStringLiteral("id"), idItem}});
         ++g_comandos;
         if (!guardada.eof() && guardada["qt_produto"].asDecimal().isZero() && !valor(ds, "QT_PRODUTO").isZero())
             bConfEntrada = true;
@@ -588,9 +608,10 @@ void ItensOperacao::Excluir()
         if (!platform::ui::askYesNo(QStringLiteral("Excluir este registro ?"), platform::ui::No))
             return;
         const int produto = inteiro(ds, "ID_PRODUTO");
-        const Rows despesa = firstRow(transacaoTelas(), QStringLiteral("select first 1 id_produto from mov_nf_comercio_despesa "
-                                        "where id_nf_comercio = :doc and id_produto = :produto"),
-                         {{QStringLiteral("doc"), documento()}, {QStringLiteral("produto"), produto}});
+        const Rows despesa = firstRow(transacaoTelas(),
+                                      QStringLiteral("select first 1 id_produto from mov_nf_comercio_despesa "
+                                                     "where id_nf_comercio = :doc and id_produto = :produto"),
+                                      {{QStringLiteral("doc"), documento()}, {QStringLiteral("produto"), produto}});
         ++g_comandos;
         if (!despesa.eof())
             recusaPorDespesas();
@@ -623,8 +644,9 @@ void ItensOperacao::InclusaoRapida(const QString& codigo, const QString& quantid
     const QString textoQuantidade = quantidadeTexto.trimmed().isEmpty() ? QStringLiteral("1") : quantidadeTexto.trimmed();
     const Decimal quantidade = Decimal::fromBrazilian(textoQuantidade);
     // 1-2. The code reaches the statement only as a parameter.
-    const Rows codigoProduto = firstRow(transacaoTelas(), QStringLiteral("select first 1 id_produto from cad_produto_codigo where cd_produto = :codigo"),
-                           {{QStringLiteral("codigo"), codigo}});
+    const Rows codigoProduto =
+        firstRow(transacaoTelas(), QStringLiteral("select first 1 id_produto from cad_produto_codigo where cd_produto = :codigo"),
+                 {{QStringLiteral("codigo"), codigo}});
     ++g_comandos;
     const int produto = codigoProduto["id_produto"].asInteger();
     if (produto < 1) {
@@ -637,10 +659,11 @@ void ItensOperacao::InclusaoRapida(const QString& codigo, const QString& quantid
     if (emEdicao())
         Salvar();
     // 4. Read from the database: another workstation may have added it.
-    const Rows existente = firstRow(transacaoTelas(), QStringLiteral("select first 1 id_nf_comercio_item from mov_nf_comercio_item "
-                                      "where id_nf_comercio = :doc and id_produto = :produto "
-                                      "order by ds_observacoes, no_kit, no_item, id_nf_comercio_item"),
-                       {{QStringLiteral("doc"), documento()}, {QStringLiteral("produto"), produto}});
+    const Rows existente = firstRow(transacaoTelas(),
+                                    QStringLiteral("select first 1 id_nf_comercio_item from mov_nf_comercio_item "
+                                                   "where id_nf_comercio = :doc and id_produto = :produto "
+                                                   "order by ds_observacoes, no_kit, no_item, id_nf_comercio_item"),
+                                    {{QStringLiteral("doc"), documento()}, {QStringLiteral("produto"), produto}});
     ++g_comandos;
     if (existente.eof()) {
         // 5.
@@ -783,10 +806,12 @@ void ItensOperacao::ExcluirTodos()
     // Expenses tied to a product of the document would be left without
     // their line: refused as the single delete refuses them.
     const int doc = documento();
-    const Rows despesa = firstRow(transacaoTelas(), QStringLiteral("select first 1 d.id_produto from mov_nf_comercio_despesa d "
-                                    "where d.id_nf_comercio = :doc and d.id_produto in "
-                                    "(select i.id_produto from mov_nf_comercio_item i where i.id_nf_comercio = :doc)"),
-                     {{QStringLiteral("doc"), doc}});
+    const Rows despesa =
+        firstRow(transacaoTelas(),
+                 QStringLiteral("select first 1 d.id_produto from mov_nf_comercio_despesa d "
+                                "where d.id_nf_comercio = :doc and d.id_produto in "
+                                "(select i.id_produto from mov_nf_comercio_item i where i.id_nf_comercio = :doc)"),
+                 {{QStringLiteral("doc"), doc}});
     ++g_comandos;
     if (!despesa.eof())
         recusaPorDespesas();

@@ -83,7 +83,8 @@ QString ConfirmaSairParametro(Transaction& tr)
 
 QString NomeSituacaoDocumento(Transaction& tr, int idStNf)
 {
-    return scalarOr<QString>(tr, QStringLiteral("select nm_st_nf from fix_st_nf where id_st_nf = :id"), {{"id", idStNf}}, QString());
+    return scalarOr<QString>(tr, QStringLiteral("select nm_st_nf from fix_st_nf where id_st_nf = :id"), {{"id", idStNf}},
+                             QString());
 }
 
 QString NomePesquisaPessoa(Transaction& tr, int idPessoa)

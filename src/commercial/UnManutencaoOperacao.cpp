@@ -124,7 +124,8 @@ void AtualizaEnderecosDocumento(int idNfComercio, int idPessoa, bool faturamento
 
     auto& conexao = mainConnection();
     exec(conexao.IBTransaction,
-         QStringLiteral("update mov_nf_comercio set") + colunas.join(QLatin1Char(',')) + QStringLiteral(" where id_nf_comercio = :doc"),
+         QStringLiteral("update mov_nf_comercio set") + colunas.join(QLatin1Char(','))
+             + QStringLiteral(" where id_nf_comercio = :doc"),
          parametros);
     conexao.IBTransaction.commitRetaining();
 }
@@ -157,10 +158,10 @@ void GeraSeriesItens(int idNfComercio)
              !q.eof(); q.next())
             existentes.insert(q[0].asInteger(), q[1].asInteger());
 
-        const QString insere = QStringLiteral(
-            "insert into mov_nf_comercio_serie (id_nf_comercio_serie, id_nf_comercio, id_produto,"
-            " ds_produto, nm_modelo, no_serie, ds_acessorios)"
-            " values (:id, :operacao, :produto, :descricao, :modelo, :serie, :acessorios)");
+        const QString insere =
+            QStringLiteral("insert into mov_nf_comercio_serie (id_nf_comercio_serie, id_nf_comercio, id_produto,"
+                           " ds_produto, nm_modelo, no_serie, ds_acessorios)"
+                           " values (:id, :operacao, :produto, :descricao, :modelo, :serie, :acessorios)");
         for (const ItemRastreado& item : itens) {
             for (int unidade = 0; unidade < item.unidades; ++unidade) {
                 int& jaFeitas = existentes[item.produto];
@@ -184,7 +185,8 @@ void GeraSeriesItens(int idNfComercio)
 void ExcluiSeriesOperacao(int idNfComercio)
 {
     emTransacaoPropria([&](Transaction& tr) {
-        exec(tr, QStringLiteral("delete from mov_nf_comercio_serie mcs where mcs.id_nf_comercio = :doc"), {{"doc", idNfComercio}});
+        exec(tr, QStringLiteral("delete from mov_nf_comercio_serie mcs where mcs.id_nf_comercio = :doc"),
+             {{"doc", idNfComercio}});
     });
 }
 

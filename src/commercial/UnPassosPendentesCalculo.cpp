@@ -65,7 +65,6 @@ QStringList PassosPendentes()
     };
 }
 
-
 // Pending: ExigeUFPlaca - the calculation step is not built: it logs when reached and answers false
 bool ExigeUFPlaca(int)
 {

@@ -18,7 +18,6 @@ using shared::mainConnection;
 
 namespace {
 
-
 // One amount read by a statement; no row or NULL reads as 0.
 Decimal valorPreco(const QString& statement, const Params& params)
 {
@@ -32,11 +31,13 @@ bool marcado(const QString& flag) { return flag == QLatin1String("S"); }
 Decimal precoTabelaCliente(int idDestinatario, int idProduto)
 {
     const int tabela = platform::db::scalarOr<int>(
-        commercial::transacaoGeral(), QStringLiteral("select id_tabela_preco from cad_pessoa where id_pessoa = :pessoa"), {{"pessoa", idDestinatario}}, 0);
+        commercial::transacaoGeral(), QStringLiteral("select id_tabela_preco from cad_pessoa where id_pessoa = :pessoa"),
+        {{"pessoa", idDestinatario}}, 0);
     if (tabela <= 0)
         return Decimal();
-    return valorPreco(QStringLiteral("select vl_preco from tab_preco_tabela where id_tabela_preco = :tabela and id_produto = :produto"),
-                      {{"tabela", tabela}, {"produto", idProduto}});
+    return valorPreco(
+        QStringLiteral("select vl_preco from tab_preco_tabela where id_tabela_preco = :tabela and id_produto = :produto"),
+        {{"tabela", tabela}, {"produto", idProduto}});
 }
 
 // The band with the largest minimum not above the quantity. The quantity is
@@ -53,8 +54,9 @@ Decimal precoBase(int tipoPreco, int idProduto, int idDestinatario, Decimal quan
     static const char* const colunas[] = {"vl_compra", "vl_custo", "vl_minimo", "vl_maximo", "vl_atacado", "vl_venda"};
     if (tipoPreco >= 1 && tipoPreco <= 6) {
         // The column is one of the fixed names above.
-        return valorPreco(QStringLiteral("select %1 from cad_produto where id_produto = :produto").arg(QLatin1String(colunas[tipoPreco - 1])),
-                          {{"produto", idProduto}});
+        return valorPreco(
+            QStringLiteral("select %1 from cad_produto where id_produto = :produto").arg(QLatin1String(colunas[tipoPreco - 1])),
+            {{"produto", idProduto}});
     }
     if (tipoPreco == 7)
         return precoTabelaCliente(idDestinatario, idProduto);
@@ -105,15 +107,16 @@ Decimal RetornaPrecoProdutoOperacao(int idNfComercio, int idProduto, Decimal qua
 
 void CalculaCustoRealItem(int idNfComercioItem)
 {
-    const Rows item = firstRow(commercial::transacaoGeral(),
-                               QStringLiteral("select mci.id_nf_comercio, mci.id_produto, mc.vl_total_nf, mc.id_nat_operacao,"
-                                              " sum(mci.vl_total_ajustado) as vl_total_ajustado, sum(mci.qt_produto) as qt_produto,"
-                                              " sum(mci.vl_icms) as vl_icms, sum(mci.vl_ipi) as vl_ipi"
-                                              " from mov_nf_comercio_item mci"
-                                              " inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)"
-                                              " where mci.id_nf_comercio_item = :item"
-                                              " group by mci.id_nf_comercio, mci.id_produto, mc.vl_total_nf, mc.id_nat_operacao"),
-                               {{"item", idNfComercioItem}});
+    const Rows item =
+        firstRow(commercial::transacaoGeral(),
+                 QStringLiteral("select mci.id_nf_comercio, mci.id_produto, mc.vl_total_nf, mc.id_nat_operacao,"
+                                " sum(mci.vl_total_ajustado) as vl_total_ajustado, sum(mci.qt_produto) as qt_produto,"
+                                " sum(mci.vl_icms) as vl_icms, sum(mci.vl_ipi) as vl_ipi"
+                                " from mov_nf_comercio_item mci"
+                                " inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)"
+                                " where mci.id_nf_comercio_item = :item"
+                                " group by mci.id_nf_comercio, mci.id_produto, mc.vl_total_nf, mc.id_nat_operacao"),
+                 {{"item", idNfComercioItem}});
     if (item.eof())
         return;  // no such item: nothing to store
     const int documento = item["id_nf_comercio"].asInteger();
@@ -143,21 +146,23 @@ void CalculaCustoRealItem(int idNfComercioItem)
     // places changes nothing.
     const Decimal custoReal = totalAjustado + acrescimos;
 
-    exec(commercial::transacaoGeral(), QStringLiteral("update mov_nf_comercio_item mci set mci.vl_custo_real = :valor where mci.id_nf_comercio_item = :item"),
+    exec(commercial::transacaoGeral(),
+         QStringLiteral("update mov_nf_comercio_item mci set mci.vl_custo_real = :valor where mci.id_nf_comercio_item = :item"),
          {{"valor", dec(custoReal)}, {"item", idNfComercioItem}});
     commercial::transacaoGeral().commitRetaining();
 }
 
 Decimal CalculaPrecoBaseItem(int idNfComercioItem)
 {
-    const Rows item = firstRow(commercial::transacaoGeral(),
-                               QStringLiteral("select mc.id_nf_comercio, emp.st_deduzir_icms_custo, mci.vl_total, mc.vl_total_nf,"
-                                              " mc.vl_ipi, mc.vl_icms, mci.id_produto, mci.vl_ipi as vl_ipi_item, mc.id_nat_operacao"
-                                              " from mov_nf_comercio_item mci"
-                                              " inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)"
-                                              " inner join cad_pessoa emp on (emp.id_pessoa = mc.id_empresa)"
-                                              " where mci.id_nf_comercio_item = :item"),
-                               {{"item", idNfComercioItem}});
+    const Rows item =
+        firstRow(commercial::transacaoGeral(),
+                 QStringLiteral("select mc.id_nf_comercio, emp.st_deduzir_icms_custo, mci.vl_total, mc.vl_total_nf,"
+                                " mc.vl_ipi, mc.vl_icms, mci.id_produto, mci.vl_ipi as vl_ipi_item, mc.id_nat_operacao"
+                                " from mov_nf_comercio_item mci"
+                                " inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)"
+                                " inner join cad_pessoa emp on (emp.id_pessoa = mc.id_empresa)"
+                                " where mci.id_nf_comercio_item = :item"),
+                 {{"item", idNfComercioItem}});
     if (item.eof())
         return Decimal();
     const int documento = item["id_nf_comercio"].asInteger();
@@ -200,10 +205,11 @@ Decimal CalculaPrecoBaseItem(int idNfComercioItem)
 
 int RetornaIDPrecoTabelaValor(int idTabelaPreco, int idProduto, Decimal preco)
 {
-    return platform::db::scalarOr<int>(commercial::transacaoGeral(),
-                                       QStringLiteral("select id_preco_tabela from tab_preco_tabela where id_tabela_preco = :tabela"
-                                                      " and id_produto = :produto and vl_preco = :preco order by id_preco_tabela"),
-                                       {{"tabela", idTabelaPreco}, {"produto", idProduto}, {"preco", dec(preco)}}, 0);
+    return platform::db::scalarOr<int>(
+        commercial::transacaoGeral(),
+        QStringLiteral("select id_preco_tabela from tab_preco_tabela where id_tabela_preco = :tabela"
+                       " and id_produto = :produto and vl_preco = :preco order by id_preco_tabela"),
+        {{"tabela", idTabelaPreco}, {"produto", idProduto}, {"preco", dec(preco)}}, 0);
 }
 
 void MarcaTabelasPrecoApp(int idProduto)

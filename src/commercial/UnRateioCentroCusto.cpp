@@ -84,19 +84,20 @@ void RateiaCentroCustoParcelas(int idNfComercio, fiscal::ContadorComandos* conta
     // so the share that takes the rounding difference is always the same.
     std::vector<TotalCentroCusto> totais;
     {
-        Rows q = open(c.IBTransaction, QStringLiteral(
-            " select 1 as tipo, mci.id_centro_custo, sum(mci.vl_total) as valor"
-            " from mov_nf_comercio_item mci"
-            " inner join tab_centro_custo tcc on (tcc.id_centro_custo = mci.id_centro_custo)"
-            " where mci.id_nf_comercio = :id"
-            " group by mci.id_centro_custo"
-            " union all"
-            " select 2 as tipo, mcs.id_centro_custo, sum(mcs.vl_total_servico) as valor"
-            " from mov_nf_comercio_servico mcs"
-            " inner join tab_centro_custo tcc on (tcc.id_centro_custo = mcs.id_centro_custo)"
-            " where mcs.id_nf_comercio = :id"
-            " group by mcs.id_centro_custo"
-            " order by 1, 2"), {{"id", id}});
+        Rows q = open(c.IBTransaction,
+                      QStringLiteral(" select 1 as tipo, mci.id_centro_custo, sum(mci.vl_total) as valor"
+                                     " from mov_nf_comercio_item mci"
+                                     " inner join tab_centro_custo tcc on (tcc.id_centro_custo = mci.id_centro_custo)"
+                                     " where mci.id_nf_comercio = :id"
+                                     " group by mci.id_centro_custo"
+                                     " union all"
+                                     " select 2 as tipo, mcs.id_centro_custo, sum(mcs.vl_total_servico) as valor"
+                                     " from mov_nf_comercio_servico mcs"
+                                     " inner join tab_centro_custo tcc on (tcc.id_centro_custo = mcs.id_centro_custo)"
+                                     " where mcs.id_nf_comercio = :id"
+                                     " group by mcs.id_centro_custo"
+                                     " order by 1, 2"),
+                      {{"id", id}});
         contaComandoRateio(contador, false);
         for (; !q.eof(); q.next())
             totais.push_back({q[1].asInteger(), q[2].asDecimal()});

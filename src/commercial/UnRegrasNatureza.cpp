@@ -123,9 +123,10 @@ void antesGravarNatureza(TDmDezeridi& dm, DataSet& ds)
 {
     const int id = inteiro(ds, "ID_NAT_OPERACAO");
     // 1. The internal description is unique.
-    if (exists(transacaoTelas(),
-               QStringLiteral("select 1 from tab_nat_operacao a where a.nm_natureza_interno = :nome and a.id_nat_operacao <> :id"),
-               {{"nome", txt(ds, "NM_NATUREZA_INTERNO")}, {"id", id}}))
+    if (exists(
+            transacaoTelas(),
+            QStringLiteral("select 1 from tab_nat_operacao a where a.nm_natureza_interno = :nome and a.id_nat_operacao <> :id"),
+            {{"nome", txt(ds, "NM_NATUREZA_INTERNO")}, {"id", id}}))
         refuse(QStringLiteral("Já existe uma Natureza de Operação com mesma Descrição Interna."), Icon::Warning);
     // 2.
     if (marcado(ds, "ST_TRIB_ICMS") && txt(ds, "ST_EXIGIR_ENDERECO") == QLatin1String("N")) {
@@ -264,10 +265,11 @@ void antesGravarNatureza(TDmDezeridi& dm, DataSet& ds)
 
 void depoisGravarNatureza(DataSet& ds)
 {
-    const Rows q = firstRow(transacaoTelas(),
-                            QStringLiteral("select st_compra, st_comercial, st_operacional, id_gr_usuario, st_financeiro,"
-                                           " st_faturamento, st_os, st_administrativo, st_rh from sis_usuario where id_usuario = :usuario"),
-                            {{"usuario", shared::logUser()}});
+    const Rows q =
+        firstRow(transacaoTelas(),
+                 QStringLiteral("select st_compra, st_comercial, st_operacional, id_gr_usuario, st_financeiro,"
+                                " st_faturamento, st_os, st_administrativo, st_rh from sis_usuario where id_usuario = :usuario"),
+                 {{"usuario", shared::logUser()}});
     // The administrators reach every type whatever its departments.
     bool acesso = !q.eof() && GrupoAlcancaTudo(q["ID_GR_USUARIO"].asInteger());
     if (!q.eof() && !acesso) {
@@ -276,8 +278,7 @@ void depoisGravarNatureza(DataSet& ds)
             {"ST_FINANCEIRO", "ST_CONTA_PAGAR"}, {"ST_FATURAMENTO", "ST_FATURAMENTO"}, {"ST_OS", "ST_OS"},
             {"ST_ADMINISTRATIVO", "ST_ADMINISTRATIVO"}, {"ST_RH", "ST_RH"}};
         for (const auto& [usuario, natureza] : pares)
-            acesso = acesso
-                     || (q[usuario].asString() == QLatin1String("S") && marcado(ds, natureza));
+            acesso = acesso || (q[usuario].asString() == QLatin1String("S") && marcado(ds, natureza));
     }
     if (!acesso)
         platform::ui::messageBox(QStringLiteral("IMPORTANTE: o atual usuário logado não pertence a nenhum dos departamentos que têm "

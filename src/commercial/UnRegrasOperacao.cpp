@@ -112,7 +112,8 @@ bool foraDaJanela(const DataSet& ds, const char* campo)
 // The phase configured for the event and operation type; 0 when none.
 int faseConfigurada(int evento, int idNatOperacao)
 {
-    return scalarOr<int>(formularios(), QStringLiteral("select maf.id_situacao_orcamento from mov_atualizacao_fase_doc maf "
+    return scalarOr<int>(formularios(),
+                         QStringLiteral("select maf.id_situacao_orcamento from mov_atualizacao_fase_doc maf "
                                         "where maf.id_nat_operacao = :nat and maf.id_evento_fase = :evento"),
                          {{QStringLiteral("nat"), idNatOperacao}, {QStringLiteral("evento"), evento}}, 0);
 }
@@ -136,9 +137,10 @@ void antesGravarOperacao(DataSet& ds)
         refuse(QStringLiteral("Altere a data de Entrada/Saída. Deve ser entre 01/01/1970 e 01/01/2050."), Icon::Error);
     // 3. what the operation type gives the record
     const int natureza = inteiro(ds, "ID_NAT_OPERACAO");
-    const Rows tipo = firstRow(formularios(), QStringLiteral("select id_tp_mov_estoque, id_modelo_doc, id_modelo_doc_fiscal, st_financeiro "
-                                                    "from tab_nat_operacao where id_nat_operacao = :nat"),
-                                     {{QStringLiteral("nat"), natureza}});
+    const Rows tipo = firstRow(formularios(),
+                               QStringLiteral("select id_tp_mov_estoque, id_modelo_doc, id_modelo_doc_fiscal, st_financeiro "
+                                              "from tab_nat_operacao where id_nat_operacao = :nat"),
+                               {{QStringLiteral("nat"), natureza}});
     if (natureza != tela.idNatOperacao) {
         poe(ds, "ID_TP_MOV_ESTOQUE", tipo[0].value());
         poe(ds, "ID_MODELO_DOC", tipo[1].value());
@@ -247,9 +249,10 @@ void efeitosExclusao(int id, int natureza, int origem)
         QString fase;
         AtualizaFaseDocumento(-157, natureza, origem, fase, formularios());
     }
-    exec(formularios(), QStringLiteral("delete from mov_armazena_pro where id_armazena in "
-                           "(select id_armazena from mov_armazena where id_nf_comercio = :id)"),
-            {{QStringLiteral("id"), id}});
+    exec(formularios(),
+         QStringLiteral("delete from mov_armazena_pro where id_armazena in "
+                        "(select id_armazena from mov_armazena where id_nf_comercio = :id)"),
+         {{QStringLiteral("id"), id}});
     exec(formularios(), QStringLiteral("delete from mov_armazena where id_nf_comercio = :id"), {{QStringLiteral("id"), id}});
 }
 
@@ -319,7 +322,8 @@ void calculaOperacao(DataSet& ds)
     if (tela.stcomissao == QLatin1String("S")) {
         int modo = 0;
         if (!nulo(ds, "ID_NAT_OPERACAO"))
-            modo = scalarOr<int>(formularios(), QStringLiteral("select id_sugerir_comissao from tab_nat_operacao where id_nat_operacao = :nat"),
+            modo = scalarOr<int>(formularios(),
+                                 QStringLiteral("select id_sugerir_comissao from tab_nat_operacao where id_nat_operacao = :nat"),
                                  {{QStringLiteral("nat"), inteiro(ds, "ID_NAT_OPERACAO")}}, 0);
         const bool resultado = modo == 5;
         const Decimal taxa = arredonda(valor(ds, "PO_COMISSAO"), 2);
@@ -357,27 +361,31 @@ void calculaOperacao(DataSet& ds)
     poeCalc("VL_COMISSAO_PRODUTOSTOTAL", produtos);
     // 3. client, city and state
     if (!nulo(ds, "ID_DESTINATARIO_REMETENTE")) {
-        poe(ds, "RazaoSocial", scalarOr<QVariant>(formularios(), QStringLiteral("select nm_pessoa from cad_pessoa where id_pessoa = :id"),
-                                             {{QStringLiteral("id"), inteiro(ds, "ID_DESTINATARIO_REMETENTE")}}, QVariant()));
+        poe(ds, "RazaoSocial",
+            scalarOr<QVariant>(formularios(), QStringLiteral("select nm_pessoa from cad_pessoa where id_pessoa = :id"),
+                               {{QStringLiteral("id"), inteiro(ds, "ID_DESTINATARIO_REMETENTE")}}, QVariant()));
         if (!nulo(ds, "ID_END_FATURAMENTO")) {
             poe(ds, "Estado", txt(ds, "SG_ESTADO"));
-            poe(ds, "Cidade", scalarOr<QVariant>(formularios(), QStringLiteral("select nm_cidade from tab_cidade where id_cidade = :id"),
-                                            {{QStringLiteral("id"), inteiro(ds, "ID_CIDADE")}}, QVariant()));
+            poe(ds, "Cidade",
+                scalarOr<QVariant>(formularios(), QStringLiteral("select nm_cidade from tab_cidade where id_cidade = :id"),
+                                   {{QStringLiteral("id"), inteiro(ds, "ID_CIDADE")}}, QVariant()));
         }
     }
     // 4. print model of the operation type
     const int natureza = tela.naturezaEscolhida() != 0 ? tela.naturezaEscolhida() : inteiro(ds, "ID_NAT_OPERACAO");
     if (natureza != 0) {
-        const Rows modelo = firstRow(formularios(), QStringLiteral("select b.cd_modelo_doc from tab_nat_operacao a, fix_modelo_doc b "
-                                                          "where b.id_modelo_doc = a.id_modelo_doc and a.id_nat_operacao = :nat"),
-                                           {{QStringLiteral("nat"), natureza}});
+        const Rows modelo = firstRow(formularios(),
+                                     QStringLiteral("select b.cd_modelo_doc from tab_nat_operacao a, fix_modelo_doc b "
+                                                    "where b.id_modelo_doc = a.id_modelo_doc and a.id_nat_operacao = :nat"),
+                                     {{QStringLiteral("nat"), natureza}});
         if (!modelo.eof())
             poe(ds, "ModeloDocumento", modelo[0].value());
     }
     // 5. situation name
-    poe(ds, "nmSTNF", scalarOr<QString>(formularios(), QStringLiteral("select nm_st_nf from fix_st_nf where id_st_nf = :id"),
-                                    {{QStringLiteral("id"), inteiro(ds, "ID_ST_NF")}}, QString())
-                          .trimmed());
+    poe(ds, "nmSTNF",
+        scalarOr<QString>(formularios(), QStringLiteral("select nm_st_nf from fix_st_nf where id_st_nf = :id"),
+                          {{QStringLiteral("id"), inteiro(ds, "ID_ST_NF")}}, QString())
+            .trimmed());
     // 6. amount to pay
     const Decimal saldo = txt(ds, "ST_USAR_SALDO") == QLatin1String("S") ? valor(ds, "VL_SALDO_ANTERIOR") : Decimal();
     const Decimal pagar = valor(ds, "VL_TOTAL_NF") - saldo;
@@ -412,15 +420,17 @@ void depoisInserirItem(TdmProdutos& dm, DataSet& ds)
         poe(ds, c, QStringLiteral("N"));
     poe(ds, "NO_CFOP", QStringLiteral("1"));
     // 4. the highest kit group already stored
-    int kit = scalarOr<int>(formularios(), QStringLiteral("select max(no_kit) as kit from mov_nf_comercio_item where id_nf_comercio = :id"),
+    int kit = scalarOr<int>(formularios(),
+                            QStringLiteral("select max(no_kit) as kit from mov_nf_comercio_item where id_nf_comercio = :id"),
                             {{QStringLiteral("id"), id}}, 0);
     if (kit <= 0)
         kit = 1;
     poe(ds, "NO_KIT", kit);
     // 5. its kit quantity and description
-    const Rows grupo = firstRow(formularios(), QStringLiteral("select qt_kit, id_centro_custo, ds_observacoes from mov_nf_comercio_item "
-                                                     "where id_nf_comercio = :id and no_kit = :kit"),
-                                      {{QStringLiteral("id"), id}, {QStringLiteral("kit"), kit}});
+    const Rows grupo = firstRow(formularios(),
+                                QStringLiteral("select qt_kit, id_centro_custo, ds_observacoes from mov_nf_comercio_item "
+                                               "where id_nf_comercio = :id and no_kit = :kit"),
+                                {{QStringLiteral("id"), id}, {QStringLiteral("kit"), kit}});
     if (!grupo.eof() && grupo[0].asInteger() > 0) {
         poe(ds, "QT_KIT", grupo[0].asInteger());
         poe(ds, "DS_OBSERVACOES", grupo[2].value());
@@ -441,8 +451,9 @@ void calculaItem(DataSet& ds)
     poeValor(ds, "vlTotal", arredonda(valor(ds, "VL_UNITARIO") * qtde, 2));
     // 3. the product's place, only on the page that shows it
     if (tela.mostraLocalizacaoItens() && !nulo(ds, "ID_PRODUTO")) {
-        const Rows p = firstRow(formularios(), QStringLiteral("select cd_local, cd_produto from cad_produto where id_produto = :id"),
-                                      {{QStringLiteral("id"), inteiro(ds, "ID_PRODUTO")}});
+        const Rows p =
+            firstRow(formularios(), QStringLiteral("select cd_local, cd_produto from cad_produto where id_produto = :id"),
+                     {{QStringLiteral("id"), inteiro(ds, "ID_PRODUTO")}});
         if (!p.eof()) {
             poe(ds, "LocalProduto", p[0].value());
             poe(ds, "cdProduto", p[1].value());
@@ -475,10 +486,12 @@ void depoisInserirServico(DataSet& ds)
         return;
     }
     // 4. the model of a printed type limits the services
-    const Rows modelo = firstRow(formularios(), QStringLiteral("select fix.qt_max_item, nat.st_imprime_nota, fix.id_modelo_doc, fix.qt_max_servico "
-                                                      "from tab_nat_operacao nat left join fix_modelo_doc fix "
-                                                      "on (nat.id_modelo_doc = fix.id_modelo_doc) where nat.id_nat_operacao = :nat"),
-                                       {{QStringLiteral("nat"), natureza}});
+    const Rows modelo =
+        firstRow(formularios(),
+                 QStringLiteral("select fix.qt_max_item, nat.st_imprime_nota, fix.id_modelo_doc, fix.qt_max_servico "
+                                "from tab_nat_operacao nat left join fix_modelo_doc fix "
+                                "on (nat.id_modelo_doc = fix.id_modelo_doc) where nat.id_nat_operacao = :nat"),
+                 {{QStringLiteral("nat"), natureza}});
     if (modelo.eof()) {
         platform::ui::showWarning(QStringLiteral("Não existe modelo cadastrado para esta operação."));
         tela.focaNatureza();
@@ -607,9 +620,9 @@ QList<int> OperacoesMesmoNumero(const DataSet& ds)
     QString sql = QStringLiteral("select id_nf_comercio from mov_nf_comercio where id_empresa = :empresa "
                                  "and nr_nota_fiscal = :numero and ds_serie_nf = :serie and id_nf_comercio <> :id");
     platform::db::Params v{{QStringLiteral("empresa"), inteiro(ds, "ID_EMPRESA")},
-                  {QStringLiteral("numero"), ds.fieldValue(QStringLiteral("NR_NOTA_FISCAL"))},
-                  {QStringLiteral("serie"), txt(ds, "DS_SERIE_NF")},
-                  {QStringLiteral("id"), inteiro(ds, "ID_NF_COMERCIO")}};
+                           {QStringLiteral("numero"), ds.fieldValue(QStringLiteral("NR_NOTA_FISCAL"))},
+                           {QStringLiteral("serie"), txt(ds, "DS_SERIE_NF")},
+                           {QStringLiteral("id"), inteiro(ds, "ID_NF_COMERCIO")}};
     if (!nulo(ds, "ID_MODELO_DOC")) {
         sql += QStringLiteral(" and id_modelo_doc = :modelo");
         v.emplace_back(QStringLiteral("modelo"), inteiro(ds, "ID_MODELO_DOC"));

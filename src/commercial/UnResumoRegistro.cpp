@@ -28,12 +28,14 @@ QString valorResumo(const Rows& r, const char* column)
 QString ResumoDocumento(int idNfComercio)
 {
     const Rows q = linhaResumo(
-        QStringLiteral("select ds_serie_nf, nr_nota_fiscal, dt_emissao, vl_total_nf from mov_nf_comercio where id_nf_comercio = :id"),
+        QStringLiteral(
+            "select ds_serie_nf, nr_nota_fiscal, dt_emissao, vl_total_nf from mov_nf_comercio where id_nf_comercio = :id"),
         idNfComercio);
     if (q.eof())
         return QString();
-    return QStringLiteral("Documento: ") + textoResumo(q, "ds_serie_nf") + QStringLiteral(" - ") + textoResumo(q, "nr_nota_fiscal")
-         + QStringLiteral(" - Emissão: ") + textoResumo(q, "dt_emissao") + QStringLiteral(" - Valor: ") + valorResumo(q, "vl_total_nf");
+    return QStringLiteral("Documento: ") + textoResumo(q, "ds_serie_nf") + QStringLiteral(" - ")
+           + textoResumo(q, "nr_nota_fiscal") + QStringLiteral(" - Emissão: ") + textoResumo(q, "dt_emissao")
+           + QStringLiteral(" - Valor: ") + valorResumo(q, "vl_total_nf");
 }
 
 QString ResumoPessoa(int idPessoa)
@@ -42,18 +44,20 @@ QString ResumoPessoa(int idPessoa)
         QStringLiteral("select id_pessoa, nm_pesquisa, cd_pessoa, no_cnpj_cpf from cad_pessoa where id_pessoa = :id"), idPessoa);
     if (q.eof())
         return QString();
-    return QStringLiteral("Código: ") + textoResumo(q, "cd_pessoa") + QStringLiteral(" - CNPJ/CPF: ") + textoResumo(q, "no_cnpj_cpf")
-         + QStringLiteral(" - Nome: ") + textoResumo(q, "nm_pesquisa");
+    return QStringLiteral("Código: ") + textoResumo(q, "cd_pessoa") + QStringLiteral(" - CNPJ/CPF: ")
+           + textoResumo(q, "no_cnpj_cpf") + QStringLiteral(" - Nome: ") + textoResumo(q, "nm_pesquisa");
 }
 
 QString ResumoFinanceiro(int idFinanceiro)
 {
-    const Rows q = linhaResumo(QStringLiteral("select mf.no_documento, mf.dt_vencto, mf.vl_documento, pe.nm_pesquisa from mov_financeiro mf"
-                                              " inner join cad_pessoa pe on (pe.id_pessoa = mf.id_pessoa) where mf.id_financeiro = :id"),
-                               idFinanceiro);
+    const Rows q =
+        linhaResumo(QStringLiteral("select mf.no_documento, mf.dt_vencto, mf.vl_documento, pe.nm_pesquisa from mov_financeiro mf"
+                                   " inner join cad_pessoa pe on (pe.id_pessoa = mf.id_pessoa) where mf.id_financeiro = :id"),
+                    idFinanceiro);
     if (q.eof())
         return QString();
-    return QStringLiteral("Documento: ") + textoResumo(q, "no_documento") + QStringLiteral(" - Valor: ") + valorResumo(q, "vl_documento")
-         + QStringLiteral(" - Vencto: ") + q["dt_vencto"].asDate().toString(QStringLiteral("dd/MM/yyyy"))
-         + QStringLiteral(" - Nome: ") + textoResumo(q, "nm_pesquisa");
+    return QStringLiteral("Documento: ") + textoResumo(q, "no_documento") + QStringLiteral(" - Valor: ")
+           + valorResumo(q, "vl_documento") + QStringLiteral(" - Vencto: ")
+           + q["dt_vencto"].asDate().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - Nome: ")
+           + textoResumo(q, "nm_pesquisa");
 }

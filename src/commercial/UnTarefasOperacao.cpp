@@ -47,11 +47,12 @@ void ExcluiTarefasDocumento(int idNfComercio)
 
 void AvisaPedidosPendentesPessoa(int idNfComercio)
 {
-    Rows r = firstRow(shared::mainConnection().IBT_Gen,
-                      QStringLiteral("select mc.id_destinatario_remetente, tno.st_avisar_operacao_pendente_cli"
-                                     " from mov_nf_comercio mc inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
-                                     " where mc.id_nf_comercio = :doc"),
-                      {{"doc", idNfComercio}});
+    Rows r = firstRow(
+        shared::mainConnection().IBT_Gen,
+        QStringLiteral("select mc.id_destinatario_remetente, tno.st_avisar_operacao_pendente_cli"
+                       " from mov_nf_comercio mc inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
+                       " where mc.id_nf_comercio = :doc"),
+        {{"doc", idNfComercio}});
     if (r.eof() || r["ST_AVISAR_OPERACAO_PENDENTE_CLI"].asString() != QLatin1String("S"))
         return;
     const int pendentes = ContaPedidosPendentesPessoa(r["ID_DESTINATARIO_REMETENTE"].asInteger(), idNfComercio);
@@ -64,7 +65,8 @@ void AvisaPedidosPendentesPessoa(int idNfComercio)
 void MarcaPessoaEnviarTralvena(int idPessoa)
 {
     Transaction& geral = shared::mainConnection().IBT_Gen;
-    Rows r = firstRow(geral, QStringLiteral("select st_enviar_tralvena from cad_pessoa where id_pessoa = :id"), {{"id", idPessoa}});
+    Rows r =
+        firstRow(geral, QStringLiteral("select st_enviar_tralvena from cad_pessoa where id_pessoa = :id"), {{"id", idPessoa}});
     if (r.eof() || !r[0].isNull())
         return;
     exec(geral, QStringLiteral("update cad_pessoa set st_enviar_tralvena = 'S' where id_pessoa = :id"), {{"id", idPessoa}});

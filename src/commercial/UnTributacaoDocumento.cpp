@@ -17,8 +17,7 @@ struct FlagTributacao {
 };
 
 // The flags as read; a null column stays "N" like a missing row.
-template <size_t N>
-void leFlagsTributacao(TributacaoDocumento& t, const Rows& r, const FlagTributacao (&flags)[N])
+template <size_t N> void leFlagsTributacao(TributacaoDocumento& t, const Rows& r, const FlagTributacao (&flags)[N])
 {
     for (const FlagTributacao& flag : flags) {
         const Field f = r[flag.coluna];
@@ -34,19 +33,19 @@ TributacaoDocumento CarregaTributacaoEmpresaNatureza(int idEmpresa, int idNatOpe
     TributacaoDocumento t;
     Transaction& tr = shared::mainConnection().IBTransaction;
 
-    if (Rows q = firstRow(tr,
-                          QStringLiteral("select ct_tributacao_ipi, ct_tributacao_icms, po_aliquota_ir, po_aliquota_csll,"
-                                         " po_aliquota_simples, st_trib_irpj, st_trib_pis, st_trib_cofins, st_trib_csll, st_trib_iss,"
-                                         " po_aliquota_pis, po_aliquota_cofins from cad_pessoa where id_pessoa = :id"),
-                          {{"id", idEmpresa}})) {
-        const FlagTributacao flags[] = {
-            {&TributacaoDocumento::sEmpresaTributaIPI, "ct_tributacao_ipi"},
-            {&TributacaoDocumento::sEmpresaTributaICMS, "ct_tributacao_icms"},
-            {&TributacaoDocumento::sEmpST_TRIB_IR, "st_trib_irpj"},
-            {&TributacaoDocumento::sEmpST_TRIB_PIS, "st_trib_pis"},
-            {&TributacaoDocumento::sEmpST_TRIB_COFINS, "st_trib_cofins"},
-            {&TributacaoDocumento::sEmpST_TRIB_CSLL, "st_trib_csll"},
-            {&TributacaoDocumento::sEmpST_TRIB_ISS, "st_trib_iss"}};
+    if (Rows q =
+            firstRow(tr,
+                     QStringLiteral("select ct_tributacao_ipi, ct_tributacao_icms, po_aliquota_ir, po_aliquota_csll,"
+                                    " po_aliquota_simples, st_trib_irpj, st_trib_pis, st_trib_cofins, st_trib_csll, st_trib_iss,"
+                                    " po_aliquota_pis, po_aliquota_cofins from cad_pessoa where id_pessoa = :id"),
+                     {{"id", idEmpresa}})) {
+        const FlagTributacao flags[] = {{&TributacaoDocumento::sEmpresaTributaIPI, "ct_tributacao_ipi"},
+                                        {&TributacaoDocumento::sEmpresaTributaICMS, "ct_tributacao_icms"},
+                                        {&TributacaoDocumento::sEmpST_TRIB_IR, "st_trib_irpj"},
+                                        {&TributacaoDocumento::sEmpST_TRIB_PIS, "st_trib_pis"},
+                                        {&TributacaoDocumento::sEmpST_TRIB_COFINS, "st_trib_cofins"},
+                                        {&TributacaoDocumento::sEmpST_TRIB_CSLL, "st_trib_csll"},
+                                        {&TributacaoDocumento::sEmpST_TRIB_ISS, "st_trib_iss"}};
         leFlagsTributacao(t, q, flags);
         t.cPoIRPJEmpresa = q["po_aliquota_ir"].asDecimal();
         t.cPoCSLLEmpresa = q["po_aliquota_csll"].asDecimal();
@@ -55,18 +54,18 @@ TributacaoDocumento CarregaTributacaoEmpresaNatureza(int idEmpresa, int idNatOpe
         t.cPoSimpleEmpresa = q["po_aliquota_simples"].asDecimal();
     }
 
-    if (Rows q = firstRow(tr,
-                          QStringLiteral("select st_trib_ipi, st_trib_icms, st_trib_pis, st_trib_cofins, id_modelo_doc, st_trib_irpj,"
-                                         " st_trib_csll, st_trib_iss from tab_nat_operacao where id_nat_operacao = :id"),
-                          {{"id", idNatOperacao}})) {
-        const FlagTributacao flags[] = {
-            {&TributacaoDocumento::sOperacaoTributaIPI, "st_trib_ipi"},
-            {&TributacaoDocumento::sOperacaoTributaICMS, "st_trib_icms"},
-            {&TributacaoDocumento::sOperacaoTributaPIS, "st_trib_pis"},
-            {&TributacaoDocumento::sOperacaoTributaCOFINS, "st_trib_cofins"},
-            {&TributacaoDocumento::sOperacaoTributaIR, "st_trib_irpj"},
-            {&TributacaoDocumento::sOperacaoTributaCSLL, "st_trib_csll"},
-            {&TributacaoDocumento::sOperacaoTributaISS, "st_trib_iss"}};
+    if (Rows q =
+            firstRow(tr,
+                     QStringLiteral("select st_trib_ipi, st_trib_icms, st_trib_pis, st_trib_cofins, id_modelo_doc, st_trib_irpj,"
+                                    " st_trib_csll, st_trib_iss from tab_nat_operacao where id_nat_operacao = :id"),
+                     {{"id", idNatOperacao}})) {
+        const FlagTributacao flags[] = {{&TributacaoDocumento::sOperacaoTributaIPI, "st_trib_ipi"},
+                                        {&TributacaoDocumento::sOperacaoTributaICMS, "st_trib_icms"},
+                                        {&TributacaoDocumento::sOperacaoTributaPIS, "st_trib_pis"},
+                                        {&TributacaoDocumento::sOperacaoTributaCOFINS, "st_trib_cofins"},
+                                        {&TributacaoDocumento::sOperacaoTributaIR, "st_trib_irpj"},
+                                        {&TributacaoDocumento::sOperacaoTributaCSLL, "st_trib_csll"},
+                                        {&TributacaoDocumento::sOperacaoTributaISS, "st_trib_iss"}};
         leFlagsTributacao(t, q, flags);
         t.iModeloDoc = q["id_modelo_doc"].asInteger();
     }

@@ -26,13 +26,16 @@ protected:
     {
         DatabaseSuite::SetUp();
         testsupport::execute({
-            QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_FUNCIONARIO) values (1, 'A', 'ANA', 'S')"),
+            QStringLiteral(
+                "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_FUNCIONARIO) values (1, 'A', 'ANA', 'S')"),
             QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_FUNCIONARIO, CT_CLIENTE)"
                            " values (2, 'B', 'BIA', 'S', 'S')"),
             QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA) values (3, 'C', 'CAIO')"),
-            QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_TRANSPORT) values (4, 'D', 'DUDA', 'S')"),
-            QStringLiteral("insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, NM_NATUREZA_INTERNO,"
-                           " ST_IMPRIME_NOTA, ID_MODELO_DOC_AUX, ST_ALTERAR_DOCUMENTO) values (70, 2, '9', 'VENDA', 'S', 3, 'N')"),
+            QStringLiteral(
+                "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_TRANSPORT) values (4, 'D', 'DUDA', 'S')"),
+            QStringLiteral(
+                "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, NM_NATUREZA_INTERNO,"
+                " ST_IMPRIME_NOTA, ID_MODELO_DOC_AUX, ST_ALTERAR_DOCUMENTO) values (70, 2, '9', 'VENDA', 'S', 3, 'N')"),
             QStringLiteral("insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, NM_NATUREZA_INTERNO)"
                            " values (71, 2, '1', 'ZETA')"),
             QStringLiteral("insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, NM_NATUREZA_INTERNO)"

@@ -360,7 +360,8 @@ void TfrmNFComercio::carregaListas()
     const commercial::OpcoesLista movimentos = commercial::LeLista(tr, commercial::ListaOperacao::TiposMovimentoEstoque);
     carregaLista(cmbEmpresa, commercial::LeLista(tr, commercial::ListaOperacao::Empresas));
     carregaLista(cmbDestinatario, commercial::LeLista(tr, commercial::ListaOperacao::Destinatarios));
-    carregaLista(cmbBuscaSituacao, commercial::LeLista(tr, commercial::ListaOperacao::SituacoesDocumento), QStringLiteral("<Todas>"));
+    carregaLista(cmbBuscaSituacao, commercial::LeLista(tr, commercial::ListaOperacao::SituacoesDocumento),
+                 QStringLiteral("<Todas>"));
     carregaLista(cmbMovEstoque, movimentos);
     carregaLista(cmbBuscaMovEstoque, movimentos, QStringLiteral("<Todas>"));
     carregaListasCabecalho();

@@ -523,14 +523,16 @@ void TfrmNFComercio::preparaAba(Aba aba)
         if (natureza > 0)
             FiltraProdutosNatureza(natureza);
         else
-            carregaLista(RxDBLookupCombo11, commercial::LeLista(commercial::transacaoTelas(), commercial::ListaOperacao::Produtos));
+            carregaLista(RxDBLookupCombo11,
+                         commercial::LeLista(commercial::transacaoTelas(), commercial::ListaOperacao::Produtos));
         if (situacaoPermiteLinhas())
             HabilitaValoresItem(!PermiteEditarPrecoOperacao(controle_->codusuario));
         itens().StartTabela();
         detalhes_->mostraContagemItens(itens().contagem());
         detalhes_->binderItens->refresh();
     } else if (aba == Aba::InfTecnicas) {
-        carregaLista(RxDBLookupCombo14, commercial::LeLista(commercial::transacaoTelas(), commercial::ListaOperacao::Equipamentos));
+        carregaLista(RxDBLookupCombo14,
+                     commercial::LeLista(commercial::transacaoTelas(), commercial::ListaOperacao::Equipamentos));
         series().Abre(operacaoMostrada());
         detalhes_->binderSerie->refresh();
     }
@@ -546,9 +548,6 @@ void TfrmNFComercio::habilitaGradeItens(bool sim)
 // --- enabling by situation and state, product search, details, equipment actions ---------------------
 
 namespace {
-
-
-
 
 // A dialog of another area, opened by its class name with the values it
 // reads; "not available" while nobody registered it.

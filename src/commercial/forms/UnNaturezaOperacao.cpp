@@ -56,14 +56,17 @@ struct Campo {
 constexpr Tipo Fl = Tipo::Flag, Li = Tipo::Linha, Di = Tipo::Digitos, Ls = Tipo::Lista, Tx = Tipo::Texto;
 
 const Campo k1A[] = {
-    {Ls, "ID_MODELO_DOC_FISCAL", "Modelo do Documento Fiscal",
-     "opcoes:ModelosDocFiscal"},
-    {Ls, "ID_TP_DOC_ISS", "Tipo de Documento do ISS",
-     "opcoes:TiposDocISS"},
+    {Ls, "ID_MODELO_DOC_FISCAL", "Modelo do Documento Fiscal", "opcoes:ModelosDocFiscal"},
+    {Ls, "ID_TP_DOC_ISS", "Tipo de Documento do ISS", "opcoes:TiposDocISS"},
     {Fl, "ST_ATIVA", "Ativa"},
-    {Fl, "ST_COMPRA", "Compra"}, {Fl, "ST_COMERCIAL", "Venda"}, {Fl, "ST_OPERACIONAL", "Estoque"},
-    {Fl, "ST_CONTA_PAGAR", "Conta a Pagar"}, {Fl, "ST_FATURAMENTO", "Conta a Receber"}, {Fl, "ST_OS", "Produção"},
-    {Fl, "ST_ADMINISTRATIVO", "Administração"}, {Fl, "ST_RH", "RH"},
+    {Fl, "ST_COMPRA", "Compra"},
+    {Fl, "ST_COMERCIAL", "Venda"},
+    {Fl, "ST_OPERACIONAL", "Estoque"},
+    {Fl, "ST_CONTA_PAGAR", "Conta a Pagar"},
+    {Fl, "ST_FATURAMENTO", "Conta a Receber"},
+    {Fl, "ST_OS", "Produção"},
+    {Fl, "ST_ADMINISTRATIVO", "Administração"},
+    {Fl, "ST_RH", "RH"},
 };
 // "Tipos Especiais"
 const Campo k1AEspeciais[] = {
@@ -226,8 +229,7 @@ const Campo k3C[] = {
     {Tx, "TX_USO_INTERNO", "Uso Interno"},
 };
 const Campo k3D[] = {
-    {Ls, "CT_FRETE", "Valor do Frete",
-     "opcoes:OpcoesFrete"},
+    {Ls, "CT_FRETE", "Valor do Frete", "opcoes:OpcoesFrete"},
     {Ls, "ID_TP_FRETE", "Tipo de Frete", "IBQ_Tipo_Frete"},
     {Ls, "ID_VOLUME", "Volume", "IBQ_Volume"},
     {Li, "DS_ESPECIE", "Espécie"},
@@ -746,7 +748,8 @@ void TfrmNaturezaOperacao::carregaListas()
         const QSignalBlocker bloqueio(cmbMovEstoque);
         cmbMovEstoque->clear();
         cmbMovEstoque->addItem(QString(), QVariant());
-        for (const commercial::OpcaoLista& o : commercial::LeLista(commercial::transacaoTelas(), commercial::ListaOperacao::TiposMovimentoEstoque))
+        for (const commercial::OpcaoLista& o :
+             commercial::LeLista(commercial::transacaoTelas(), commercial::ListaOperacao::TiposMovimentoEstoque))
             cmbMovEstoque->addItem(o.texto, o.chave.toInt());
     }
     {
