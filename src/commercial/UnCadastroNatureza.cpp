@@ -1,5 +1,7 @@
 #include "commercial/UnCadastroNatureza.h"
 
+#include <stdexcept>
+
 #include "platform/core/Messages.h"
 
 #include <QDir>
@@ -61,6 +63,25 @@ QString ArquivoImagemNatureza(const QString& pasta, ImagemNatureza tipo, int idN
         if (nome.compare(base + QStringLiteral(".JPG"), Qt::CaseInsensitive) == 0)
             return dir.filePath(nome);
     return dir.filePath(base + QStringLiteral(".JPG"));
+}
+
+OpcoesLista OpcoesCadastroNatureza(platform::db::Transaction& tr, const QString& lista)
+{
+    if (lista == QLatin1String("ModelosDocFiscal"))
+        return LeOpcoes(tr, QStringLiteral("select id_modelo_doc_fiscal, ds_modelo_doc_fiscal from fix_modelo_doc_fiscal"
+                                           " order by ds_modelo_doc_fiscal"));
+    if (lista == QLatin1String("TiposDocISS"))
+        return LeOpcoes(tr, QStringLiteral("select id_tp_doc_iss, ds_tp_doc_iss from fix_tp_doc_iss order by ds_tp_doc_iss"));
+    if (lista == QLatin1String("OpcoesFrete"))
+        return LeOpcoes(tr, QStringLiteral("select cd_opcao_tabela, ds_opcao_tabela from tab_opcao_tabela where id_tabela = 50"
+                                           " order by id_opcao_tabela"));
+    throw std::invalid_argument("unknown list of the operation-type register");
+}
+
+OpcoesLista ClassesOperacao(platform::db::Transaction& tr)
+{
+    return LeOpcoes(
+        tr, QStringLiteral("select id_classe_operacao, ds_classe_operacao from tab_classe_operacao order by ds_classe_operacao"));
 }
 
 }  // namespace commercial

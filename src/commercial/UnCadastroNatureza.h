@@ -1,5 +1,6 @@
 #pragma once
 
+#include "commercial/UnAcessoDados.h"
 #include "platform/db/DataSet.h"
 
 #include <QString>
@@ -26,5 +27,12 @@ enum class ImagemNatureza { Cabecalho, Rodape };
 // "Cab<id>.JPG" / "Rod<id>.JPG" in the folder: the existing file whatever
 // the case of its extension, else the name to write.
 QString ArquivoImagemNatureza(const QString& pasta, ImagemNatureza tipo, int idNatOperacao);
+
+// The register's lists that are not the lookup module's, by the name its
+// field table gives them: "ModelosDocFiscal", "TiposDocISS" and
+// "OpcoesFrete". Any other name throws std::invalid_argument.
+OpcoesLista OpcoesCadastroNatureza(platform::db::Transaction& tr, const QString& lista);
+// The operation classes, by description.
+OpcoesLista ClassesOperacao(platform::db::Transaction& tr);
 
 }  // namespace commercial

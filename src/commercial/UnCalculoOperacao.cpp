@@ -14,6 +14,8 @@
 #include "platform/db/DataSet.h"
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
+#include "commercial/UnAcessoDados.h"
 #include "shared/MainConnection.h"
 #include "shared/UnCampoFixo.h"
 #include "shared/UnComandos.h"
@@ -55,60 +57,16 @@ QString LegendaClassificacaoFiscal(const QStringList& codigos)
 namespace {
 
 const QString S = QStringLiteral("S");
-using Parametros = std::vector<std::pair<QString, QVariant>>;
-
-QVariant dec(Decimal v) { return QVariant::fromValue(v); }
+using platform::db::dec;
+using platform::db::Rows;
 
 // Reads and writes of the calculation run on the forms' transaction, the
 // one the savepoint covers: they see what the earlier steps wrote and not
 // yet committed (the shared getters read on the general transaction and
 // would not).
-// An open query of the calculation's reads.
-class Leitura {
-public:
-    explicit Leitura(std::unique_ptr<Query> q) : q_(std::move(q)) {}
-    platform::db::Field field(int i) const { return q_->field(i); }
-    platform::db::Field fieldByName(const QString& nome) const { return q_->fieldByName(nome); }
-    bool eof() const { return q_->eof(); }
-    void next() { q_->next(); }
+platform::db::Transaction& trCalculo() { return transacaoTelas(); }
 
-private:
-    std::unique_ptr<Query> q_;
-};
-
-Leitura consulta(const QString& sql, const Parametros& params = {})
-{
-    auto& c = shared::mainConnection();
-    auto q = std::make_unique<Query>(&c.IBDezeridi, &c.IBTransaction);
-    q->setSql(sql);
-    for (const auto& [nome, valor] : params)
-        q->setParam(nome, valor);
-    q->open();
-    return Leitura(std::move(q));
-}
-
-void executa(const QString& sql, const Parametros& params = {})
-{
-    auto& c = shared::mainConnection();
-    Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(sql);
-    for (const auto& [nome, valor] : params)
-        q.setParam(nome, valor);
-    q.exec();
-}
-
-int conta(const QString& sql, int id)
-{
-    Leitura q = consulta(sql, {{QStringLiteral("id"), id}});
-    return q.eof() ? 0 : q.field(0).asInteger();
-}
-
-bool existeTabela(const QString& tabela)
-{
-    Leitura q = consulta(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = :t"),
-                       {{QStringLiteral("t"), tabela.toUpper()}});
-    return q.field(0).asInteger() > 0;
-}
+int contaCalculo(const QString& sql, int id) { return platform::db::scalarOr<int>(trCalculo(), sql, {{"id", id}}, 0); }
 
 QString formataValor(Decimal v, const QString& prefixo = QString())
 {
@@ -131,23 +89,24 @@ struct Cabecalho {
 
 Cabecalho leCabecalho(int id)
 {
-    Leitura q = consulta(QStringLiteral(
-        "select id_st_nf, id_nat_operacao, id_empresa, id_destinatario_remetente, id_transportadora, id_vendedor,"
-        " id_tp_frete, id_plano_pagto, id_conta, no_volumes, id_modelo_doc, id_tp_mov_estoque, id_canal_divulgacao,"
-        " id_cidade, id_modelo_doc_fiscal, ds_serie_nf, ds_placa_veiculo, tx_obs_nf, nr_nota_fiscal, dt_vencto1,"
-        " dt_emissao, dt_doc_origem, dh_cancel_nfe, vl_frete, vl_desconto, vl_seguro, vl_out_despesas,"
-        " vl_icms_subst, vl_ipi, vl_icms, vl_pis, vl_cofins, vl_imposto_importacao, vl_total_nf, vl_produtos,"
-        " vl_servico, vl_base_icms, vl_financeiro, vl_retencao_ir, vl_retencao_iss, vl_retencao_pis,"
-        " vl_retencao_cofins, vl_retencao_csll from mov_nf_comercio where id_nf_comercio = :id"),
-                       {{QStringLiteral("id"), id}});
+    Rows q = open(trCalculo(),
+                  QStringLiteral(
+                      "select id_st_nf, id_nat_operacao, id_empresa, id_destinatario_remetente, id_transportadora, id_vendedor,"
+                      " id_tp_frete, id_plano_pagto, id_conta, no_volumes, id_modelo_doc, id_tp_mov_estoque, id_canal_divulgacao,"
+                      " id_cidade, id_modelo_doc_fiscal, ds_serie_nf, ds_placa_veiculo, tx_obs_nf, nr_nota_fiscal, dt_vencto1,"
+                      " dt_emissao, dt_doc_origem, dh_cancel_nfe, vl_frete, vl_desconto, vl_seguro, vl_out_despesas,"
+                      " vl_icms_subst, vl_ipi, vl_icms, vl_pis, vl_cofins, vl_imposto_importacao, vl_total_nf, vl_produtos,"
+                      " vl_servico, vl_base_icms, vl_financeiro, vl_retencao_ir, vl_retencao_iss, vl_retencao_pis,"
+                      " vl_retencao_cofins, vl_retencao_csll from mov_nf_comercio where id_nf_comercio = :id"),
+                  {{QStringLiteral("id"), id}});
     if (q.eof())
         throw platform::SilentAbort();
     Cabecalho c;
-    auto i = [&](const char* n) { return q.fieldByName(QString::fromLatin1(n)).asInteger(); };
-    auto t = [&](const char* n) { return q.fieldByName(QString::fromLatin1(n)).asString(); };
-    auto d = [&](const char* n) { return q.fieldByName(QString::fromLatin1(n)).asDecimal(); };
+    auto i = [&](const char* n) { return q[n].asInteger(); };
+    auto t = [&](const char* n) { return q[n].asString(); };
+    auto d = [&](const char* n) { return q[n].asDecimal(); };
     auto dt = [&](const char* n) {
-        const auto f = q.fieldByName(QString::fromLatin1(n));
+        const auto f = q[n];
         return f.isNull() ? QDate() : f.asDate();
     };
     c.idStNf = i("id_st_nf");
@@ -172,7 +131,7 @@ Cabecalho leCabecalho(int id)
     c.dtVencto1 = dt("dt_vencto1");
     c.dtEmissao = dt("dt_emissao");
     c.dtDocOrigem = dt("dt_doc_origem");
-    c.cancelada = !q.fieldByName(QStringLiteral("dh_cancel_nfe")).isNull();
+    c.cancelada = !q["dh_cancel_nfe"].isNull();
     c.vlFrete = d("vl_frete");
     c.vlDesconto = d("vl_desconto");
     c.vlSeguro = d("vl_seguro");
@@ -205,17 +164,18 @@ struct Natureza {
 
 Natureza leNatureza(int idNatOperacao)
 {
-    Leitura q = consulta(QStringLiteral(
-        "select id_modelo_doc_fiscal, id_modelo_doc, id_sugerir_comissao, id_finalidade_nfe, st_nota_empresa,"
-        " ds_serie_nf, st_imprime_nota, st_somar_icms, st_financeiro, st_qtde_volumes, st_retorno, st_devolucao,"
-        " st_calcular_impostos, tx_msg_fisco, st_imprimir_objeto_contrato, cd_cfop from tab_nat_operacao"
-        " where id_nat_operacao = :id"),
-                       {{QStringLiteral("id"), idNatOperacao}});
+    Rows q = open(
+        trCalculo(),
+        QStringLiteral("select id_modelo_doc_fiscal, id_modelo_doc, id_sugerir_comissao, id_finalidade_nfe, st_nota_empresa,"
+                       " ds_serie_nf, st_imprime_nota, st_somar_icms, st_financeiro, st_qtde_volumes, st_retorno, st_devolucao,"
+                       " st_calcular_impostos, tx_msg_fisco, st_imprimir_objeto_contrato, cd_cfop from tab_nat_operacao"
+                       " where id_nat_operacao = :id"),
+        {{QStringLiteral("id"), idNatOperacao}});
     Natureza n;
     if (q.eof())
         return n;
-    auto i = [&](const char* c) { return q.fieldByName(QString::fromLatin1(c)).asInteger(); };
-    auto t = [&](const char* c) { return q.fieldByName(QString::fromLatin1(c)).asString(); };
+    auto i = [&](const char* c) { return q[c].asInteger(); };
+    auto t = [&](const char* c) { return q[c].asString(); };
     n.idModeloDocFiscal = i("id_modelo_doc_fiscal");
     n.idModeloDoc = i("id_modelo_doc");
     n.idSugerirComissao = i("id_sugerir_comissao");
@@ -244,36 +204,39 @@ void para(const QString& texto, ui::Icon icone)
 // The regime of the document's company and its hybrid flag.
 std::pair<int, QString> regimeEmpresa(int idEmpresa)
 {
-    Leitura q = consulta(QStringLiteral("select id_regime_tributario, st_regime_tribut_simples_hibrid from cad_pessoa"
-                                      " where id_pessoa = :id"),
-                       {{QStringLiteral("id"), idEmpresa}});
+    Rows q = open(trCalculo(),
+                  QStringLiteral("select id_regime_tributario, st_regime_tribut_simples_hibrid from cad_pessoa"
+                                 " where id_pessoa = :id"),
+                  {{QStringLiteral("id"), idEmpresa}});
     if (q.eof())
         return {0, QString()};
-    return {q.field(0).asInteger(), q.field(1).asString()};
+    return {q[0].asInteger(), q[1].asString()};
 }
 
 // C.40: the rounding differences of the document go to one item.
 void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
 {
     const int id = ctx.idNfComercio;
-    const Parametros doc{{QStringLiteral("id"), id}};
+    const platform::db::Params doc{{QStringLiteral("id"), id}};
     Decimal ajusteIBSCBS;  // it_cValorAjusteItemIBS_CBS
 
     // The item with the greatest value of a column (ties: the latest key).
     auto itemMaior = [&](const QString& coluna) {
-        Leitura q = consulta(QStringLiteral("select first 1 id_nf_comercio_item from mov_nf_comercio_item"
-                                          " where id_nf_comercio = :id order by %1 desc, id_nf_comercio_item desc")
-                               .arg(coluna),
-                           doc);
-        return q.eof() ? 0 : q.field(0).asInteger();
+        Rows q = open(trCalculo(),
+                      QStringLiteral("select first 1 id_nf_comercio_item from mov_nf_comercio_item"
+                                     " where id_nf_comercio = :id order by %1 desc, id_nf_comercio_item desc")
+                          .arg(coluna),
+                      doc);
+        return q.eof() ? 0 : q[0].asInteger();
     };
     auto ajusta = [&](const char* coluna, Decimal valor, int item) {
         if (item <= 0)
             return;
-        executa(QStringLiteral("update mov_nf_comercio_item set %1 = coalesce(%1, 0) + :valor where id_nf_comercio = :id"
-                               " and id_nf_comercio_item = :item")
-                    .arg(QString::fromLatin1(coluna)),
-                {{QStringLiteral("valor"), dec(valor)}, {QStringLiteral("id"), id}, {QStringLiteral("item"), item}});
+        exec(trCalculo(),
+             QStringLiteral("update mov_nf_comercio_item set %1 = coalesce(%1, 0) + :valor where id_nf_comercio = :id"
+                            " and id_nf_comercio_item = :item")
+                 .arg(QString::fromLatin1(coluna)),
+             {{QStringLiteral("valor"), dec(valor)}, {QStringLiteral("id"), id}, {QStringLiteral("item"), item}});
     };
 
     // 1. The total.
@@ -282,16 +245,17 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
         ajusta("vl_total_ajustado", valor, itemMaior(QStringLiteral("vl_base_total_icms")));
     }
     // 2. The item sums.
-    Leitura s = consulta(QStringLiteral(
-        "select sum(coalesce(vl_base_total_icms, 0) + coalesce(vl_base_isento_icms, 0) + coalesce(vl_base_outras_icms, 0)),"
-        " sum(vl_base_total_icms), sum(vl_base_isento_icms), sum(vl_base_outras_icms), sum(vl_desconto_ajustado),"
-        " sum(vl_frete_ajustado), sum(vl_seguro_ajustado), sum(vl_outras_ajustado) from mov_nf_comercio_item"
-        " where id_nf_comercio = :id"),
-                       doc);
-    const Decimal somaBaseIcms = s.field(0).asDecimal(), somaBaseTotal = s.field(1).asDecimal(),
-                  somaBaseIsento = s.field(2).asDecimal(), somaDesconto = s.field(4).asDecimal(),
-                  somaFrete = s.field(5).asDecimal(), somaSeguro = s.field(6).asDecimal(),
-                  somaOutras = s.field(7).asDecimal();
+    Rows s = open(
+        trCalculo(),
+        QStringLiteral(
+            "select sum(coalesce(vl_base_total_icms, 0) + coalesce(vl_base_isento_icms, 0) + coalesce(vl_base_outras_icms, 0)),"
+            " sum(vl_base_total_icms), sum(vl_base_isento_icms), sum(vl_base_outras_icms), sum(vl_desconto_ajustado),"
+            " sum(vl_frete_ajustado), sum(vl_seguro_ajustado), sum(vl_outras_ajustado) from mov_nf_comercio_item"
+            " where id_nf_comercio = :id"),
+        doc);
+    const Decimal somaBaseIcms = s[0].asDecimal(), somaBaseTotal = s[1].asDecimal(), somaBaseIsento = s[2].asDecimal(),
+                  somaDesconto = s[4].asDecimal(), somaFrete = s[5].asDecimal(), somaSeguro = s[6].asDecimal(),
+                  somaOutras = s[7].asDecimal();
     const int ultimo = ctx.idUltimoProdutoAjustado;
     // 3. Discount, freight, insurance. A discount lowers the item's value, so
     // its difference counts against the IBS/CBS item value; freight and
@@ -313,10 +277,11 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
     }
     // 4. Other expenses, with the document's expenses included in the value.
     {
-        Leitura d = consulta(QStringLiteral("select sum(vl_despesa) from mov_nf_comercio_despesa where id_nf_comercio = :id"
-                                          " and st_incluir_valor = 'S' and coalesce(id_produto, 0) = 0"),
-                           doc);
-        const Decimal alvo = cab.vlOutDespesas + d.field(0).asDecimal();
+        Rows d = open(trCalculo(),
+                      QStringLiteral("select sum(vl_despesa) from mov_nf_comercio_despesa where id_nf_comercio = :id"
+                                     " and st_incluir_valor = 'S' and coalesce(id_produto, 0) = 0"),
+                      doc);
+        const Decimal alvo = cab.vlOutDespesas + d[0].asDecimal();
         if (alvo != somaOutras) {
             const Decimal valor = alvo - somaOutras;
             ajusta("vl_outras_ajustado", valor, ultimo);
@@ -327,10 +292,11 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
     const auto [regime, hibrido] = regimeEmpresa(cab.idEmpresa);
     Q_UNUSED(hibrido);
     if (regime == -160 && cab.idModeloDocFiscal == 55 && !ajusteIBSCBS.isZero() && ultimo > 0
-        && existeTabela(QStringLiteral("MOV_NF_COMERCIO_IBS_CBS")))
-        executa(QStringLiteral("update mov_nf_comercio_ibs_cbs set vl_item = coalesce(vl_item, 0) + :valor"
-                               " where id_nf_comercio_item = :item"),
-                {{QStringLiteral("valor"), dec(ajusteIBSCBS)}, {QStringLiteral("item"), ultimo}});
+        && TabelaExiste(trCalculo(), QStringLiteral("MOV_NF_COMERCIO_IBS_CBS")))
+        exec(trCalculo(),
+             QStringLiteral("update mov_nf_comercio_ibs_cbs set vl_item = coalesce(vl_item, 0) + :valor"
+                            " where id_nf_comercio_item = :item"),
+             {{QStringLiteral("valor"), dec(ajusteIBSCBS)}, {QStringLiteral("item"), ultimo}});
     // 6. The ICMS base.
     if (ctx.sCalcularImpostos == S && cab.vlTotalNf != somaBaseIcms) {
         QString coluna;
@@ -338,11 +304,12 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
         if (somaBaseTotal > Decimal()) {
             coluna = QStringLiteral("vl_base_total_icms");
             item = [&] {
-                Leitura q = consulta(QStringLiteral("select first 1 id_nf_comercio_item from mov_nf_comercio_item"
-                                                  " where id_nf_comercio = :id order by vl_icms desc,"
-                                                  " id_nf_comercio_item desc"),
-                                   doc);
-                return q.eof() ? 0 : q.field(0).asInteger();
+                Rows q = open(trCalculo(),
+                              QStringLiteral("select first 1 id_nf_comercio_item from mov_nf_comercio_item"
+                                             " where id_nf_comercio = :id order by vl_icms desc,"
+                                             " id_nf_comercio_item desc"),
+                              doc);
+                return q.eof() ? 0 : q[0].asInteger();
             }();
         } else if (somaBaseIsento > Decimal()) {
             coluna = QStringLiteral("vl_base_isento_icms");
@@ -353,14 +320,16 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
         }
         if (item > 0) {
             const Decimal valor = cab.vlTotalNf - somaBaseIcms;
-            Leitura it = consulta(QStringLiteral("select vl_icms, vl_base_total_icms from mov_nf_comercio_item"
-                                               " where id_nf_comercio_item = :item"),
-                                {{QStringLiteral("item"), item}});
-            const Decimal icmsAntes = it.field(0).asDecimal(), baseAntes = it.field(1).asDecimal();
-            executa(QStringLiteral("update mov_nf_comercio_item set %1 = coalesce(%1, 0) + :valor where id_nf_comercio"
-                                   " = :id and id_nf_comercio_item = :item")
-                        .arg(coluna),
-                    {{QStringLiteral("valor"), dec(valor)}, {QStringLiteral("id"), id}, {QStringLiteral("item"), item}});
+            Rows it = open(trCalculo(),
+                           QStringLiteral("select vl_icms, vl_base_total_icms from mov_nf_comercio_item"
+                                          " where id_nf_comercio_item = :item"),
+                           {{QStringLiteral("item"), item}});
+            const Decimal icmsAntes = it[0].asDecimal(), baseAntes = it[1].asDecimal();
+            exec(trCalculo(),
+                 QStringLiteral("update mov_nf_comercio_item set %1 = coalesce(%1, 0) + :valor where id_nf_comercio"
+                                " = :id and id_nf_comercio_item = :item")
+                     .arg(coluna),
+                 {{QStringLiteral("valor"), dec(valor)}, {QStringLiteral("id"), id}, {QStringLiteral("item"), item}});
             if (coluna == QLatin1String("vl_base_total_icms")) {
                 // The item's ICMS follows its base at the item's own rate.
                 Decimal novo;
@@ -370,14 +339,19 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
                     novo = Arredonda(produto, 2);
                     truncado = TruncaDecimais(2, produto);
                 }
-                executa(QStringLiteral("update mov_nf_comercio_item set vl_icms = :icms, vl_icms_min = :minimo"
-                                       " where id_nf_comercio = :id and id_nf_comercio_item = :item"),
-                        {{QStringLiteral("icms"), dec(novo)}, {QStringLiteral("minimo"), dec(truncado)},
-                         {QStringLiteral("id"), id}, {QStringLiteral("item"), item}});
-                executa(QStringLiteral("update mov_nf_comercio set vl_base_icms = coalesce(vl_base_icms, 0) + :base,"
-                                       " vl_icms = coalesce(vl_icms, 0) + :icms where id_nf_comercio = :id"),
-                        {{QStringLiteral("base"), dec(valor)}, {QStringLiteral("icms"), dec(novo - icmsAntes)},
-                         {QStringLiteral("id"), id}});
+                exec(trCalculo(),
+                     QStringLiteral("update mov_nf_comercio_item set vl_icms = :icms, vl_icms_min = :minimo"
+                                    " where id_nf_comercio = :id and id_nf_comercio_item = :item"),
+                     {{QStringLiteral("icms"), dec(novo)},
+                      {QStringLiteral("minimo"), dec(truncado)},
+                      {QStringLiteral("id"), id},
+                      {QStringLiteral("item"), item}});
+                exec(trCalculo(),
+                     QStringLiteral("update mov_nf_comercio set vl_base_icms = coalesce(vl_base_icms, 0) + :base,"
+                                    " vl_icms = coalesce(vl_icms, 0) + :icms where id_nf_comercio = :id"),
+                     {{QStringLiteral("base"), dec(valor)},
+                      {QStringLiteral("icms"), dec(novo - icmsAntes)},
+                      {QStringLiteral("id"), id}});
             }
         }
     }
@@ -391,19 +365,21 @@ public:
     AjustesItens(const ContextoCalculoDocumento& ctx, const Cabecalho& cab, const Natureza& nat)
     {
         const int id = ctx.idNfComercio;
-        const Parametros doc{{QStringLiteral("id"), id}};
-        Leitura f = consulta(QStringLiteral(
-            "select (select first 1 tc.sg_estado from cad_end_pessoa ep inner join tab_cidade tc on"
-            " (tc.id_cidade = ep.id_cidade) where ep.id_pessoa = mc.id_empresa and ep.st_fatura = 'S') as uf_empresa,"
-            " cli.ct_categoria, (select first 1 fc.tp_financ_cfop from fix_cfop fc where fc.cd_cfop = tno.cd_cfop)"
-            " as tp_financ_cfop from mov_nf_comercio mc"
-            " left join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
-            " left join cad_pessoa cli on (cli.id_pessoa = mc.id_destinatario_remetente)"
-            " where mc.id_nf_comercio = :id"),
-                             doc);
-        const QString uf = f.fieldByName(QStringLiteral("uf_empresa")).asString();
-        const QString categoria = f.fieldByName(QStringLiteral("ct_categoria")).asString();
-        const bool cfopFinanceiro = f.fieldByName(QStringLiteral("tp_financ_cfop")).asInteger() == 2;
+        const platform::db::Params doc{{QStringLiteral("id"), id}};
+        Rows f =
+            open(trCalculo(),
+                 QStringLiteral(
+                     "select (select first 1 tc.sg_estado from cad_end_pessoa ep inner join tab_cidade tc on"
+                     " (tc.id_cidade = ep.id_cidade) where ep.id_pessoa = mc.id_empresa and ep.st_fatura = 'S') as uf_empresa,"
+                     " cli.ct_categoria, (select first 1 fc.tp_financ_cfop from fix_cfop fc where fc.cd_cfop = tno.cd_cfop)"
+                     " as tp_financ_cfop from mov_nf_comercio mc"
+                     " left join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
+                     " left join cad_pessoa cli on (cli.id_pessoa = mc.id_destinatario_remetente)"
+                     " where mc.id_nf_comercio = :id"),
+                 doc);
+        const QString uf = f["uf_empresa"].asString();
+        const QString categoria = f["ct_categoria"].asString();
+        const bool cfopFinanceiro = f["tp_financ_cfop"].asInteger() == 2;
         // The approximate taxes: a sale, consignment or shipment to a final
         // consumer by NF-e, or a service invoice, under a CFOP that moves money.
         const int tp = cab.idTpMovEstoque;
@@ -417,42 +393,44 @@ public:
         QHash<int, Decimal> despesas;
         Decimal gerais;
         {
-            Leitura d = consulta(QStringLiteral("select id_produto, sum(vl_despesa) from mov_nf_comercio_despesa"
-                                                " where id_nf_comercio = :id and st_incluir_valor = 'S'"
-                                                " group by id_produto"),
-                                 doc);
+            Rows d = open(trCalculo(),
+                          QStringLiteral("select id_produto, sum(vl_despesa) from mov_nf_comercio_despesa"
+                                         " where id_nf_comercio = :id and st_incluir_valor = 'S'"
+                                         " group by id_produto"),
+                          doc);
             for (; !d.eof(); d.next()) {
-                if (d.field(0).isNull())
-                    gerais += d.field(1).asDecimal();
+                if (d[0].isNull())
+                    gerais += d[1].asDecimal();
                 else
-                    despesas[d.field(0).asInteger()] += d.field(1).asDecimal();
+                    despesas[d[0].asInteger()] += d[1].asDecimal();
             }
         }
         QHash<QString, fiscal::AliquotasIBPT> aliquotas;
         if (aproximados_) {
-            Leitura n = consulta(QStringLiteral(
-                "select n.cd_ncm_nbs, n.po_aliq_nac, n.po_aliq_imp, n.po_aliq_est, n.po_aliq_mun"
-                " from (select distinct p.ds_codigo_ipi from mov_nf_comercio_item m inner join cad_produto p"
-                " on (p.id_produto = m.id_produto) where m.id_nf_comercio = :id) d"
-                " inner join tab_ncm_nbs n on (n.cd_ncm_nbs = d.ds_codigo_ipi and n.sg_estado = :uf)"
-                " where n.cd_tabela = '0' order by n.id_ncm_nbs"),
-                                 {{QStringLiteral("id"), id}, {QStringLiteral("uf"), uf}});
+            Rows n =
+                open(trCalculo(),
+                     QStringLiteral("select n.cd_ncm_nbs, n.po_aliq_nac, n.po_aliq_imp, n.po_aliq_est, n.po_aliq_mun"
+                                    " from (select distinct p.ds_codigo_ipi from mov_nf_comercio_item m inner join cad_produto p"
+                                    " on (p.id_produto = m.id_produto) where m.id_nf_comercio = :id) d"
+                                    " inner join tab_ncm_nbs n on (n.cd_ncm_nbs = d.ds_codigo_ipi and n.sg_estado = :uf)"
+                                    " where n.cd_tabela = '0' order by n.id_ncm_nbs"),
+                     {{QStringLiteral("id"), id}, {QStringLiteral("uf"), uf}});
             for (; !n.eof(); n.next()) {
-                const QString ncm = n.field(0).asString();
+                const QString ncm = n[0].asString();
                 if (!aliquotas.contains(ncm))
-                    aliquotas.insert(ncm, {n.field(1).asDecimal(), n.field(2).asDecimal(), n.field(3).asDecimal(),
-                                           n.field(4).asDecimal()});
+                    aliquotas.insert(ncm, {n[1].asDecimal(), n[2].asDecimal(), n[3].asDecimal(), n[4].asDecimal()});
             }
         }
-        Leitura l = consulta(QStringLiteral(
-            "select mci.id_nf_comercio_item, mci.id_produto, mci.vl_total, mci.vl_ipi, mci.vl_icms_subst,"
-            " mci.vl_base_total_icms, mci.vl_base_isento_icms, mci.vl_fcpst, mci.vl_pis, mci.vl_cofins,"
-            " mci.vl_imposto_importacao, mci.vl_icms, mci.id_origem_merc, cp.ds_codigo_ipi"
-            " from mov_nf_comercio_item mci left join cad_produto cp on (cp.id_produto = mci.id_produto)"
-            " where mci.id_nf_comercio = :id"),
-                             doc);
+        Rows l =
+            open(trCalculo(),
+                 QStringLiteral("select mci.id_nf_comercio_item, mci.id_produto, mci.vl_total, mci.vl_ipi, mci.vl_icms_subst,"
+                                " mci.vl_base_total_icms, mci.vl_base_isento_icms, mci.vl_fcpst, mci.vl_pis, mci.vl_cofins,"
+                                " mci.vl_imposto_importacao, mci.vl_icms, mci.id_origem_merc, cp.ds_codigo_ipi"
+                                " from mov_nf_comercio_item mci left join cad_produto cp on (cp.id_produto = mci.id_produto)"
+                                " where mci.id_nf_comercio = :id"),
+                 doc);
         for (; !l.eof(); l.next()) {
-            auto v = [&](const char* c) { return l.fieldByName(QString::fromLatin1(c)).asDecimal(); };
+            auto v = [&](const char* c) { return l[c].asDecimal(); };
             fiscal::EntradaAjusteItem x;
             x.vlTotal = v("vl_total");
             x.vlIpi = v("vl_ipi");
@@ -464,10 +442,10 @@ public:
             x.vlCofins = v("vl_cofins");
             x.vlImpostoImportacao = v("vl_imposto_importacao");
             x.vlIcms = v("vl_icms");
-            const auto origem = l.fieldByName(QStringLiteral("id_origem_merc"));
+            const auto origem = l["id_origem_merc"];
             x.idOrigemMerc = origem.isNull() ? QString() : origem.asString().trimmed();
-            x.dsCodigoIpi = l.fieldByName(QStringLiteral("ds_codigo_ipi")).asString().trimmed();
-            x.despesasLinha = despesas.value(l.fieldByName(QStringLiteral("id_produto")).asInteger());
+            x.dsCodigoIpi = l["ds_codigo_ipi"].asString().trimmed();
+            x.despesasLinha = despesas.value(l["id_produto"].asInteger());
             x.despesasGerais = gerais;
             x.vlDesconto = cab.vlDesconto;
             x.vlFrete = cab.vlFrete;
@@ -479,10 +457,10 @@ public:
             x.impostosAproximados = aproximados_ && !x.dsCodigoIpi.isEmpty();
             if (x.impostosAproximados)
                 x.aliquotas = aliquotas.value(x.dsCodigoIpi);
-            entradas_.insert(l.field(0).asInteger(), x);
+            entradas_.insert(l[0].asInteger(), x);
         }
-        auto& c = shared::mainConnection();
-        grava_ = std::make_unique<Query>(&c.IBDezeridi, &c.IBTransaction);
+        // Prepared once and run for every line.
+        grava_ = std::make_unique<Query>(trCalculo().database(), &trCalculo());
         grava_->setSql(QStringLiteral(
             "update mov_nf_comercio_item set vl_total_ajustado = :total, vl_base_outras_icms = :outras_icms,"
             " vl_base_outras_ipi = 0, vl_desconto_ajustado = :desconto, vl_frete_ajustado = :frete,"
@@ -497,15 +475,15 @@ public:
         if (it == entradas_.constEnd())
             return Decimal();
         const fiscal::AjusteItem a = fiscal::CalculaValoresAjustadosItem(*it);
-        grava_->setParam(QStringLiteral("total"), dec(a.vlTotalAjustado));
-        grava_->setParam(QStringLiteral("outras_icms"), dec(a.vlBaseOutrasIcms));
-        grava_->setParam(QStringLiteral("desconto"), dec(a.vlDescontoAjustado));
-        grava_->setParam(QStringLiteral("frete"), dec(a.vlFreteAjustado));
-        grava_->setParam(QStringLiteral("seguro"), dec(a.vlSeguroAjustado));
-        grava_->setParam(QStringLiteral("outras"), dec(a.vlOutrasAjustado));
-        grava_->setParam(QStringLiteral("tributos"), dec(a.vlOutrosTributos));
-        grava_->setParam(QStringLiteral("tributos_est"), dec(a.vlOutrosTributosEst));
-        grava_->setParam(QStringLiteral("item"), idNfComercioItem);
+        platform::db::bind(*grava_, {{"total", dec(a.vlTotalAjustado)},
+                                     {"outras_icms", dec(a.vlBaseOutrasIcms)},
+                                     {"desconto", dec(a.vlDescontoAjustado)},
+                                     {"frete", dec(a.vlFreteAjustado)},
+                                     {"seguro", dec(a.vlSeguroAjustado)},
+                                     {"outras", dec(a.vlOutrasAjustado)},
+                                     {"tributos", dec(a.vlOutrosTributos)},
+                                     {"tributos_est", dec(a.vlOutrosTributosEst)},
+                                     {"item", idNfComercioItem}});
         grava_->exec();
         return a.vlTotalAjustado;
     }
@@ -561,12 +539,13 @@ void AbreUnidadeEAtualizaSerie(EstadoDocumento& e)
         return;
     const bool trocaSerie = e.nat.stNotaEmpresa == S && !e.nat.dsSerieNf.trimmed().isEmpty()
                             && e.nat.dsSerieNf.trimmed() != e.cab.dsSerieNf.trimmed();
-    executa(QStringLiteral("update mov_nf_comercio set id_modelo_doc_fiscal = :modelo%1 where id_nf_comercio = :id")
-                .arg(trocaSerie ? QStringLiteral(", ds_serie_nf = :serie, nr_nota_fiscal = null") : QString()),
-            trocaSerie ? Parametros{{QStringLiteral("modelo"), e.nat.idModeloDocFiscal},
-                                    {QStringLiteral("serie"), e.nat.dsSerieNf.trimmed()},
-                                    {QStringLiteral("id"), id}}
-                       : Parametros{{QStringLiteral("modelo"), e.nat.idModeloDocFiscal}, {QStringLiteral("id"), id}});
+    exec(trCalculo(),
+         QStringLiteral("update mov_nf_comercio set id_modelo_doc_fiscal = :modelo%1 where id_nf_comercio = :id")
+             .arg(trocaSerie ? QStringLiteral(", ds_serie_nf = :serie, nr_nota_fiscal = null") : QString()),
+         trocaSerie ? platform::db::Params{{QStringLiteral("modelo"), e.nat.idModeloDocFiscal},
+                                           {QStringLiteral("serie"), e.nat.dsSerieNf.trimmed()},
+                                           {QStringLiteral("id"), id}}
+                    : platform::db::Params{{QStringLiteral("modelo"), e.nat.idModeloDocFiscal}, {QStringLiteral("id"), id}});
     e.recarrega();
 }
 
@@ -629,13 +608,14 @@ void VerificaPrimeiroVencimento(EstadoDocumento& e)
     if (!cab.dtVencto1.isValid())
         return;
     // VerificaPrazoPrimeiraParcela
-    Leitura q = consulta(QStringLiteral("select coalesce(qt_prazo2, 0), coalesce(qt_parcelas, 0) from tab_plano_pagto"
-                                      " where id_plano_pagto = :id"),
-                       {{QStringLiteral("id"), cab.idPlanoPagto}});
+    Rows q = open(trCalculo(),
+                  QStringLiteral("select coalesce(qt_prazo2, 0), coalesce(qt_parcelas, 0) from tab_plano_pagto"
+                                 " where id_plano_pagto = :id"),
+                  {{QStringLiteral("id"), cab.idPlanoPagto}});
     if (q.eof())
         return;
-    const int prazo2 = q.field(0).asInteger();
-    if (q.field(1).asInteger() > 1 && cab.dtEmissao.isValid() && cab.dtEmissao.daysTo(cab.dtVencto1) > prazo2)
+    const int prazo2 = q[0].asInteger();
+    if (q[1].asInteger() > 1 && cab.dtEmissao.isValid() && cab.dtEmissao.daysTo(cab.dtVencto1) > prazo2)
         refuse(QStringLiteral("A primeira parcela não pode tem um prazo para pagamento maior que o da segunda"
                               " parcela que é de ")
                    + QString::number(prazo2) + QStringLiteral(" dias."),
@@ -725,7 +705,7 @@ void ValidaCadastrosDocumento(EstadoDocumento& e)
 // C.20: the company's billing address.
 void ExigeEnderecoEmpresa(EstadoDocumento& e)
 {
-    if (conta(QStringLiteral("select count(*) from cad_end_pessoa where id_pessoa = :id"), e.cab.idEmpresa) == 0) {
+    if (contaCalculo(QStringLiteral("select count(*) from cad_end_pessoa where id_pessoa = :id"), e.cab.idEmpresa) == 0) {
         e.ctx.sRetorno = QStringLiteral("Erro");
         refuse(QStringLiteral("Informe o endereço de faturamento do(a) ")
                    + NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA")),
@@ -757,11 +737,12 @@ void LeFlagsNatureza(EstadoDocumento& e)
     ctx.sSomarICMS = n.stSomarIcms;
     ctx.iidFinalidadeEmissao = 0;
     if (n.idFinalidadeNfe != 0) {
-        Leitura q = consulta(QStringLiteral("select cd_opcao_tabela from tab_opcao_tabela where id_tabela = 43"
-                                          " and id_opcao_tabela = :id"),
-                           {{QStringLiteral("id"), n.idFinalidadeNfe}});
+        Rows q = open(trCalculo(),
+                      QStringLiteral("select cd_opcao_tabela from tab_opcao_tabela where id_tabela = 43"
+                                     " and id_opcao_tabela = :id"),
+                      {{QStringLiteral("id"), n.idFinalidadeNfe}});
         if (!q.eof())
-            ctx.iidFinalidadeEmissao = q.field(0).asInteger();
+            ctx.iidFinalidadeEmissao = q[0].asInteger();
     }
 }
 
@@ -787,8 +768,8 @@ void MarcaSintegra(EstadoDocumento& e)
     ContextoCalculoDocumento& ctx = e.ctx;
     static const QList<int> modelos{1, 2, 6, 7, 8, 21, 22, 55};
     ctx.sStGeraSintegra = modelos.contains(e.nat.idModeloDocFiscal) ? S : QStringLiteral("N");
-    executa(QStringLiteral("update mov_nf_comercio set st_gerar_sintegra = :s where id_nf_comercio = :id"),
-            {{QStringLiteral("s"), ctx.sStGeraSintegra}, {QStringLiteral("id"), e.id}});
+    exec(trCalculo(), QStringLiteral("update mov_nf_comercio set st_gerar_sintegra = :s where id_nf_comercio = :id"),
+         {{QStringLiteral("s"), ctx.sStGeraSintegra}, {QStringLiteral("id"), e.id}});
 }
 
 // C.27: the tax settings, discounts, storage and the product-line step.
@@ -817,12 +798,12 @@ void CalculaProdutos(EstadoDocumento& e)
     ctx.cVT_FCPST = r.estado.cVT_FCPST;
     ctx.iQtdeProduto = r.estado.iSomaTotalProdutos;
     if (ctx.iQtdeProduto == 0)
-        ctx.iQtdeProduto = conta(QStringLiteral("select count(*) from mov_nf_comercio_item where id_nf_comercio = :id"),
-                                 id);
+        ctx.iQtdeProduto =
+            contaCalculo(QStringLiteral("select count(*) from mov_nf_comercio_item where id_nf_comercio = :id"), id);
     if (ctx.cSomaTotalProdutos.isZero()) {
-        Leitura t = consulta(QStringLiteral("select sum(vl_total) from mov_nf_comercio_item where id_nf_comercio = :id"),
-                           {{QStringLiteral("id"), id}});
-        ctx.cSomaTotalProdutos = t.field(0).asDecimal();
+        Rows t = open(trCalculo(), QStringLiteral("select sum(vl_total) from mov_nf_comercio_item where id_nf_comercio = :id"),
+                      {{QStringLiteral("id"), id}});
+        ctx.cSomaTotalProdutos = t[0].asDecimal();
     }
     e.recarrega();
 }
@@ -844,12 +825,12 @@ void ContaServicosEDetalhes(EstadoDocumento& e)
 {
     ContextoCalculoDocumento& ctx = e.ctx;
     const int id = e.id;
-    ctx.iQtdeServico = conta(QStringLiteral("select count(*) from mov_nf_comercio_servico where id_nf_comercio = :id"),
-                             id);
+    ctx.iQtdeServico =
+        contaCalculo(QStringLiteral("select count(*) from mov_nf_comercio_servico where id_nf_comercio = :id"), id);
     if (ctx.iQtdeServico >= 1)
         pendentes::ValidaServicosCalculo(id);
     ctx.iQtdeDetalheTecnico =
-        conta(QStringLiteral("select count(*) from mov_nf_comercio_serie where id_nf_comercio = :id"), id);
+        contaCalculo(QStringLiteral("select count(*) from mov_nf_comercio_serie where id_nf_comercio = :id"), id);
     if (ctx.iidFinalidadeEmissao != 2 && ctx.iQtdeProduto == 0 && ctx.iQtdeServico == 0
         && ctx.iQtdeDetalheTecnico == 0)
         ui::showWarning(QStringLiteral("Não foi informado nenhum Produto, Serviço nem Detalhes Técnicos neste"
@@ -862,8 +843,8 @@ void AtualizaValorServico(EstadoDocumento& e)
     // The product step does not hand over the lines' commission sum
     // yet (docs/ARCHITECTURE.md, Pending): VL_COMISSAO is left as it is.
     if (e.ctx.iQtdeServico == 0)
-        executa(QStringLiteral("update mov_nf_comercio set vl_servico = 0 where id_nf_comercio = :id"),
-                {{QStringLiteral("id"), e.id}});
+        exec(trCalculo(), QStringLiteral("update mov_nf_comercio set vl_servico = 0 where id_nf_comercio = :id"),
+             {{QStringLiteral("id"), e.id}});
     e.recarrega();
 }
 
@@ -881,10 +862,10 @@ void MontaObservacoesFiscais(EstadoDocumento& e)
         if (!ctx.sTXTMsgFisco.at(i).trimmed().isEmpty())
             texto += ctx.sTXTMsgFisco.at(i) + QStringLiteral("; ");
     {
-        Leitura q = consulta(QStringLiteral("select tx_msg_fisco from cad_pessoa where id_pessoa = :id"),
-                           {{QStringLiteral("id"), e.cab.idEmpresa}});
-        if (!q.eof() && !q.field(0).asString().isEmpty())
-            texto += q.field(0).asString() + QStringLiteral("; ");
+        Rows q = open(trCalculo(), QStringLiteral("select tx_msg_fisco from cad_pessoa where id_pessoa = :id"),
+                      {{QStringLiteral("id"), e.cab.idEmpresa}});
+        if (!q.eof() && !q[0].asString().isEmpty())
+            texto += q[0].asString() + QStringLiteral("; ");
     }
     ctx.sTextoInformacoes = texto;
     QString segundo;
@@ -900,29 +881,30 @@ void MontaObservacoesFiscais(EstadoDocumento& e)
     const QString impressao = e.nat.idModeloDoc == 50
                                   ? RemoveQuebrasLinha(MontaTextoInformacaoImpressao(id))
                                   : QString();
-    executa(QStringLiteral("update mov_nf_comercio set tx_msg_fisco = :texto, id_modelo_doc = :modelo,"
-                           " id_modelo_doc_fiscal = :fiscal%1 where id_nf_comercio = :id")
-                .arg(e.nat.idModeloDoc == 50 ? QStringLiteral(", tx_informacao_impressao = :impressao") : QString()),
-            e.nat.idModeloDoc == 50
-                ? Parametros{{QStringLiteral("texto"), RemoveQuebrasLinha(texto + segundo)},
-                             {QStringLiteral("modelo"), e.nat.idModeloDoc},
-                             {QStringLiteral("fiscal"), e.nat.idModeloDocFiscal},
-                             {QStringLiteral("impressao"), impressao},
-                             {QStringLiteral("id"), id}}
-                : Parametros{{QStringLiteral("texto"), RemoveQuebrasLinha(texto + segundo)},
-                             {QStringLiteral("modelo"), e.nat.idModeloDoc},
-                             {QStringLiteral("fiscal"), e.nat.idModeloDocFiscal},
-                             {QStringLiteral("id"), id}});
+    exec(trCalculo(),
+         QStringLiteral("update mov_nf_comercio set tx_msg_fisco = :texto, id_modelo_doc = :modelo,"
+                        " id_modelo_doc_fiscal = :fiscal%1 where id_nf_comercio = :id")
+             .arg(e.nat.idModeloDoc == 50 ? QStringLiteral(", tx_informacao_impressao = :impressao") : QString()),
+         e.nat.idModeloDoc == 50 ? platform::db::Params{{QStringLiteral("texto"), RemoveQuebrasLinha(texto + segundo)},
+                                                        {QStringLiteral("modelo"), e.nat.idModeloDoc},
+                                                        {QStringLiteral("fiscal"), e.nat.idModeloDocFiscal},
+                                                        {QStringLiteral("impressao"), impressao},
+                                                        {QStringLiteral("id"), id}}
+                                 : platform::db::Params{{QStringLiteral("texto"), RemoveQuebrasLinha(texto + segundo)},
+                                                        {QStringLiteral("modelo"), e.nat.idModeloDoc},
+                                                        {QStringLiteral("fiscal"), e.nat.idModeloDocFiscal},
+                                                        {QStringLiteral("id"), id}});
     e.recarrega();
 }
 
 // C.32: the expenses included in the value.
 void SomaDespesasIncluidas(EstadoDocumento& e)
 {
-    Leitura q = consulta(QStringLiteral("select sum(vl_despesa) from mov_nf_comercio_despesa where id_nf_comercio = :id"
-                                      " and st_incluir_valor = 'S'"),
-                       {{QStringLiteral("id"), e.id}});
-    e.ctx.nValorDespesaExtra = q.field(0).asDecimal();
+    Rows q = open(trCalculo(),
+                  QStringLiteral("select sum(vl_despesa) from mov_nf_comercio_despesa where id_nf_comercio = :id"
+                                 " and st_incluir_valor = 'S'"),
+                  {{QStringLiteral("id"), e.id}});
+    e.ctx.nValorDespesaExtra = q[0].asDecimal();
 }
 
 // C.33: the document total.
@@ -940,15 +922,15 @@ void CalculaTotalDocumento(EstadoDocumento& e)
         Decimal total = ctx.nVl_Total_NF - cab.vlDesconto;
         if (somar)
             total = total + impostos;
-        executa(QStringLiteral("update mov_nf_comercio set vl_total_nf = :total where id_nf_comercio = :id"),
-                {{QStringLiteral("total"), dec(total)}, {QStringLiteral("id"), id}});
+        exec(trCalculo(), QStringLiteral("update mov_nf_comercio set vl_total_nf = :total where id_nf_comercio = :id"),
+             {{QStringLiteral("total"), dec(total)}, {QStringLiteral("id"), id}});
     } else {
-        Leitura q = consulta(QStringLiteral("select sum(vl_ipidevol), sum(vl_fcpst) from mov_nf_comercio_item"
-                                          " where id_nf_comercio = :id"),
-                           {{QStringLiteral("id"), id}});
-        Decimal auxiliar = cab.vlIcmsSubst + ctx.cSomaTotalProdutos + ctx.nValorDespesaExtra + cab.vlFrete
-                           + cab.vlOutDespesas + cab.vlSeguro + cab.vlServico + cab.vlIpi + q.field(0).asDecimal()
-                           + q.field(1).asDecimal() - cab.vlDesconto;
+        Rows q = open(trCalculo(),
+                      QStringLiteral("select sum(vl_ipidevol), sum(vl_fcpst) from mov_nf_comercio_item"
+                                     " where id_nf_comercio = :id"),
+                      {{QStringLiteral("id"), id}});
+        Decimal auxiliar = cab.vlIcmsSubst + ctx.cSomaTotalProdutos + ctx.nValorDespesaExtra + cab.vlFrete + cab.vlOutDespesas
+                           + cab.vlSeguro + cab.vlServico + cab.vlIpi + q[0].asDecimal() + q[1].asDecimal() - cab.vlDesconto;
         if (somar)
             auxiliar = auxiliar + impostos;
         if (cab.vlTotalNf != auxiliar) {
@@ -959,8 +941,8 @@ void CalculaTotalDocumento(EstadoDocumento& e)
                 ctx.sRetorno = QStringLiteral("Erro");
                 ParaAcao();
             }
-            executa(QStringLiteral("update mov_nf_comercio set vl_total_nf = :total where id_nf_comercio = :id"),
-                    {{QStringLiteral("total"), dec(auxiliar)}, {QStringLiteral("id"), id}});
+            exec(trCalculo(), QStringLiteral("update mov_nf_comercio set vl_total_nf = :total where id_nf_comercio = :id"),
+                 {{QStringLiteral("total"), dec(auxiliar)}, {QStringLiteral("id"), id}});
         }
         ctx.nVl_Total_NF = auxiliar;
     }
@@ -972,8 +954,8 @@ void GravaValorLiquido(EstadoDocumento& e)
 {
     const Cabecalho& cab = e.cab;
     const Decimal liquido = cab.vlTotalNf - cab.retIr - cab.retIss - cab.retPis - cab.retCofins - cab.retCsll;
-    executa(QStringLiteral("update mov_nf_comercio set vl_liquido = :liquido where id_nf_comercio = :id"),
-            {{QStringLiteral("liquido"), dec(liquido)}, {QStringLiteral("id"), e.id}});
+    exec(trCalculo(), QStringLiteral("update mov_nf_comercio set vl_liquido = :liquido where id_nf_comercio = :id"),
+         {{QStringLiteral("liquido"), dec(liquido)}, {QStringLiteral("id"), e.id}});
     e.recarrega();
 }
 
@@ -1024,25 +1006,26 @@ struct ItemDocumento {
 int situacaoEstadoCidade(int idCidade)
 {
     int situacaoEstado = 0;
-    Leitura q = consulta(QStringLiteral("select te.id_st_estado from tab_cidade tc inner join tab_estado te on"
-                                      " (tc.sg_estado = te.sg_estado) where tc.id_cidade = :id"),
-                       {{QStringLiteral("id"), idCidade}});
+    Rows q = open(trCalculo(),
+                  QStringLiteral("select te.id_st_estado from tab_cidade tc inner join tab_estado te on"
+                                 " (tc.sg_estado = te.sg_estado) where tc.id_cidade = :id"),
+                  {{QStringLiteral("id"), idCidade}});
     if (!q.eof())
-        situacaoEstado = q.field(0).asInteger();
+        situacaoEstado = q[0].asInteger();
     return situacaoEstado;
 }
 
 std::vector<ItemDocumento> leItensDocumento(int id)
 {
     std::vector<ItemDocumento> itens;
-    Leitura q = consulta(QStringLiteral("select mci.id_nf_comercio_item, mci.id_produto, coalesce(mci.id_centro_custo,"
-                                      " 0), mci.cd_cfop, cp.cd_produto from mov_nf_comercio_item mci left join"
-                                      " cad_produto cp on (cp.id_produto = mci.id_produto) where"
-                                      " mci.id_nf_comercio = :id order by mci.no_item, mci.id_nf_comercio_item"),
-                       {{QStringLiteral("id"), id}});
+    Rows q = open(trCalculo(),
+                  QStringLiteral("select mci.id_nf_comercio_item, mci.id_produto, coalesce(mci.id_centro_custo,"
+                                 " 0), mci.cd_cfop, cp.cd_produto from mov_nf_comercio_item mci left join"
+                                 " cad_produto cp on (cp.id_produto = mci.id_produto) where"
+                                 " mci.id_nf_comercio = :id order by mci.no_item, mci.id_nf_comercio_item"),
+                  {{QStringLiteral("id"), id}});
     for (; !q.eof(); q.next())
-        itens.push_back({q.field(0).asInteger(), q.field(1).asInteger(), q.field(2).asInteger(),
-                         q.field(3).asString(), q.field(4).asString()});
+        itens.push_back({q[0].asInteger(), q[1].asInteger(), q[2].asInteger(), q[3].asString(), q[4].asString()});
     return itens;
 }
 
@@ -1086,15 +1069,17 @@ void GravaMarcasItens(EstadoDocumento& e)
 {
     const ContextoCalculoDocumento& ctx = e.ctx;
     const int id = e.id;
-    executa(QStringLiteral("update mov_nf_comercio_item set st_gerar_sintegra = :s, dt_sintegra = :d"
-                           " where id_nf_comercio = :id"),
-            {{QStringLiteral("s"), ctx.sStGeraSintegra},
-             {QStringLiteral("d"), ctx.DtSintegra.isValid() ? QVariant(ctx.DtSintegra) : QVariant()},
-             {QStringLiteral("id"), id}});
-    executa(QStringLiteral("update mov_nf_comercio_item mci set mci.id_centro_custo = (select p.id_centro_custo"
-                           " from cad_produto p where p.id_produto = mci.id_produto) where mci.id_nf_comercio = :id"
-                           " and coalesce(mci.id_centro_custo, 0) = 0 and mci.id_produto > 0"),
-            {{QStringLiteral("id"), id}});
+    exec(trCalculo(),
+         QStringLiteral("update mov_nf_comercio_item set st_gerar_sintegra = :s, dt_sintegra = :d"
+                        " where id_nf_comercio = :id"),
+         {{QStringLiteral("s"), ctx.sStGeraSintegra},
+          {QStringLiteral("d"), ctx.DtSintegra.isValid() ? QVariant(ctx.DtSintegra) : QVariant()},
+          {QStringLiteral("id"), id}});
+    exec(trCalculo(),
+         QStringLiteral("update mov_nf_comercio_item mci set mci.id_centro_custo = (select p.id_centro_custo"
+                        " from cad_produto p where p.id_produto = mci.id_produto) where mci.id_nf_comercio = :id"
+                        " and coalesce(mci.id_centro_custo, 0) = 0 and mci.id_produto > 0"),
+         {{QStringLiteral("id"), id}});
 }
 
 // C.38: the items in grid order, then what they all take alike.
@@ -1119,26 +1104,27 @@ void GravaTextosFiscais(EstadoDocumento& e)
     pendentes::GravaTotalICMSUFDestino(id);
     pendentes::GeraTextoTributosAproximados(id);
     e.recarrega();
-    Leitura q = consulta(QStringLiteral("select tx_msg_fisco from mov_nf_comercio where id_nf_comercio = :id"),
-                       {{QStringLiteral("id"), id}});
-    QString texto = q.field(0).asString();
+    Rows q = open(trCalculo(), QStringLiteral("select tx_msg_fisco from mov_nf_comercio where id_nf_comercio = :id"),
+                  {{QStringLiteral("id"), id}});
+    QString texto = q[0].asString();
     // The DIFAL value text whenever the document has a DIFAL total.
     {
-        Leitura d = consulta(QStringLiteral("select sum(vl_icms_uf_dest) from mov_nf_comercio_item"
-                                          " where id_nf_comercio = :id"),
-                           {{QStringLiteral("id"), id}});
-        if (d.field(0).asDecimal() > Decimal())
+        Rows d = open(trCalculo(),
+                      QStringLiteral("select sum(vl_icms_uf_dest) from mov_nf_comercio_item"
+                                     " where id_nf_comercio = :id"),
+                      {{QStringLiteral("id"), id}});
+        if (d[0].asDecimal() > Decimal())
             texto = MontaTextoValorDIFAL(id, c.IBTransaction) + texto;
     }
     texto = MontaTextoLegalDIFAL(id, c.IBTransaction) + texto;
-    Leitura f = consulta(QStringLiteral("select tp_financ_cfop from fix_cfop where cd_cfop = :cfop"),
-                       {{QStringLiteral("cfop"), e.nat.cdCfop}});
-    if (!f.eof() && f.field(0).asInteger() == 2 && LeParametro(QStringLiteral("ST_INCLUIR_USO_PRODUTO_DANFE")) == S)
+    Rows f = open(trCalculo(), QStringLiteral("select tp_financ_cfop from fix_cfop where cd_cfop = :cfop"),
+                  {{QStringLiteral("cfop"), e.nat.cdCfop}});
+    if (!f.eof() && f[0].asInteger() == 2 && LeParametro(QStringLiteral("ST_INCLUIR_USO_PRODUTO_DANFE")) == S)
         texto = pendentes::MontarTextoFinalidadeMercadorias(id) + texto;
     if (e.ctx.sSomarICMS == S)
         texto = MontaTextoDI(id, c.IBTransaction) + QStringLiteral(". ") + texto;
-    executa(QStringLiteral("update mov_nf_comercio set tx_msg_fisco = :texto where id_nf_comercio = :id"),
-            {{QStringLiteral("texto"), texto}, {QStringLiteral("id"), id}});
+    exec(trCalculo(), QStringLiteral("update mov_nf_comercio set tx_msg_fisco = :texto where id_nf_comercio = :id"),
+         {{QStringLiteral("texto"), texto}, {QStringLiteral("id"), id}});
     if (e.custoExigido)
         throw platform::SilentAbort();
 }
@@ -1170,9 +1156,10 @@ void AjustaImpostosManuais(EstadoDocumento& e)
         if (e.cab.vlIpi > Decimal())
             ui::showWarning(QStringLiteral("Nas operações do Simples Nacional não é permitido informar valor do IPI."
                                            " O valor total do IPI será incluído em Outras Despesas."));
-        executa(QStringLiteral("update mov_nf_comercio set vl_out_despesas = coalesce(vl_out_despesas, 0) +"
-                               " coalesce(vl_ipi, 0), vl_ipi = 0 where id_nf_comercio = :id"),
-                {{QStringLiteral("id"), id}});
+        exec(trCalculo(),
+             QStringLiteral("update mov_nf_comercio set vl_out_despesas = coalesce(vl_out_despesas, 0) +"
+                            " coalesce(vl_ipi, 0), vl_ipi = 0 where id_nf_comercio = :id"),
+             {{QStringLiteral("id"), id}});
         e.recarrega();
     }
 }
@@ -1198,11 +1185,12 @@ void GeraParcelas(EstadoDocumento& e)
     // to replace settled ones).
     if (const auto& gera = passosCalculo().GeraParcelasPlanoPagto;
         fiscal::ganchoPronto(gera, "GeraParcelasPlanoPagto")) {
-        Leitura q = consulta(QStringLiteral("select count(*), coalesce(sum(vl_documento), 0) from mov_financeiro"
-                                            " where id_nf_comercio = :id"),
-                             {{QStringLiteral("id"), id}});
-        const int parcelas = q.field(0).asInteger();
-        const Decimal soma = q.field(1).asDecimal();
+        Rows q = open(trCalculo(),
+                      QStringLiteral("select count(*), coalesce(sum(vl_documento), 0) from mov_financeiro"
+                                     " where id_nf_comercio = :id"),
+                      {{QStringLiteral("id"), id}});
+        const int parcelas = q[0].asInteger();
+        const Decimal soma = q[1].asDecimal();
         if (parcelas == 0 || ctx.bBotaoGerarParcelas || soma != e.cab.vlFinanceiro)
             gera(id, ctx);
     }
@@ -1245,8 +1233,8 @@ void GravaSituacao(EstadoDocumento& e)
     int situacao = 2;
     if (ctx.recalcular)
         situacao = e.cab.cancelada ? 4 : (e.nat.stImprimeNota == S ? 3 : 5);
-    executa(QStringLiteral("update mov_nf_comercio set id_st_nf = :s where id_nf_comercio = :id"),
-            {{QStringLiteral("s"), situacao}, {QStringLiteral("id"), id}});
+    exec(trCalculo(), QStringLiteral("update mov_nf_comercio set id_st_nf = :s where id_nf_comercio = :id"),
+         {{QStringLiteral("s"), situacao}, {QStringLiteral("id"), id}});
     ctx.situacaoFinal = situacao;
     pendentes::GravaLog(id, 3);
     e.recarrega();
@@ -1259,15 +1247,15 @@ void AtualizaFasesProcesso(EstadoDocumento& e)
     auto& c = e.c;
     QString fase;
     AtualizaFaseDocumento(-146, e.cab.idNatOperacao, id, fase, c.IBTransaction);
-    if (!existeTabela(QStringLiteral("TAB_LOCAL_ARMAZENA")))
+    if (!TabelaExiste(trCalculo(), QStringLiteral("TAB_LOCAL_ARMAZENA")))
         return;
     const QString base = QStringLiteral(
         "select count(*) from mov_armazena_pro map inner join mov_armazena ma on (ma.id_armazena = map.id_armazena)"
         " inner join tab_local_armazena tla on (tla.id_local_armazena = map.id_local_armazena)"
         " where ma.id_nf_comercio = :id and tla.id_tp_estoque = ");
-    if (conta(base + QStringLiteral("4"), id) >= 1)
+    if (contaCalculo(base + QStringLiteral("4"), id) >= 1)
         AtualizaFaseDocumento(-152, e.cab.idNatOperacao, id, fase, c.IBTransaction);
-    if (conta(base + QStringLiteral("5"), id) >= 1)
+    if (contaCalculo(base + QStringLiteral("5"), id) >= 1)
         AtualizaFaseDocumento(-153, e.cab.idNatOperacao, id, fase, c.IBTransaction);
 }
 

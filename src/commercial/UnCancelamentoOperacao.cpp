@@ -2,7 +2,7 @@
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
-#include "platform/db/Query.h"
+#include "commercial/UnAcessoDados.h"
 #include "shared/MainConnection.h"
 #include "shared/UnValoresOperacao.h"
 
@@ -39,27 +39,26 @@ struct DocumentoCancelamento {
 
 DocumentoCancelamento leDocumento(int id)
 {
-    shared::MainConnection& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(QStringLiteral("select mc.id_empresa, mc.id_modelo_doc_fiscal, mc.dt_emissao, mc.dh_duplicado,"
-                            " mc.st_verificar_integridade_doc, mc.id_nf_comercio_origem,"
-                            " (select first 1 nfe.cd_chave_acesso_nfe from mov_nfe nfe"
-                            "   where nfe.id_nf_comercio = mc.id_nf_comercio order by nfe.id_nfe desc) as chave"
-                            " from mov_nf_comercio mc where mc.id_nf_comercio = :id"));
-    q.setParam(QStringLiteral("id"), id);
-    q.open();
-    if (q.isEmpty())
+    const platform::db::Rows q =
+        firstRow(transacaoTelas(),
+                 QStringLiteral("select mc.id_empresa, mc.id_modelo_doc_fiscal, mc.dt_emissao, mc.dh_duplicado,"
+                                " mc.st_verificar_integridade_doc, mc.id_nf_comercio_origem,"
+                                " (select first 1 nfe.cd_chave_acesso_nfe from mov_nfe nfe"
+                                "   where nfe.id_nf_comercio = mc.id_nf_comercio order by nfe.id_nfe desc) as chave"
+                                " from mov_nf_comercio mc where mc.id_nf_comercio = :id"),
+                 {{"id", id}});
+    if (q.eof())
         throw std::runtime_error("commercial operation not found");
     DocumentoCancelamento d;
     d.id = id;
-    d.idEmpresa = q.fieldByName(QStringLiteral("id_empresa")).asInteger();
-    d.idModeloDocFiscal = q.fieldByName(QStringLiteral("id_modelo_doc_fiscal")).asInteger();
-    if (!q.fieldByName(QStringLiteral("dt_emissao")).isNull())
-        d.dtEmissao = q.fieldByName(QStringLiteral("dt_emissao")).asDate();
-    d.duplicado = !q.fieldByName(QStringLiteral("dh_duplicado")).isNull();
-    d.verificaIntegridade = q.fieldByName(QStringLiteral("st_verificar_integridade_doc")).asString() == QLatin1String("S");
-    d.idOrigem = q.fieldByName(QStringLiteral("id_nf_comercio_origem")).asInteger();
-    d.chaveAcesso = q.fieldByName(QStringLiteral("chave")).asString();
+    d.idEmpresa = q["id_empresa"].asInteger();
+    d.idModeloDocFiscal = q["id_modelo_doc_fiscal"].asInteger();
+    if (!q["dt_emissao"].isNull())
+        d.dtEmissao = q["dt_emissao"].asDate();
+    d.duplicado = !q["dh_duplicado"].isNull();
+    d.verificaIntegridade = q["st_verificar_integridade_doc"].asString() == QLatin1String("S");
+    d.idOrigem = q["id_nf_comercio_origem"].asInteger();
+    d.chaveAcesso = q["chave"].asString();
     return d;
 }
 
@@ -67,27 +66,23 @@ DocumentoCancelamento leDocumento(int id)
 // this one (`copia`) or this one's origin.
 void verificaIntegridade(const DocumentoCancelamento& d, bool copia)
 {
-    shared::MainConnection& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    if (copia) {
-        q.setSql(QStringLiteral("select first 1 dt_emissao, ds_serie_nf, nr_nota_fiscal from mov_nf_comercio"
-                                " where id_nf_comercio_origem = :id and st_verificar_integridade_doc = 'S'"
-                                " order by id_nf_comercio"));
-        q.setParam(QStringLiteral("id"), d.id);
-    } else {
-        q.setSql(QStringLiteral("select dt_emissao, ds_serie_nf, nr_nota_fiscal from mov_nf_comercio"
-                                " where id_nf_comercio = :id"));
-        q.setParam(QStringLiteral("id"), d.idOrigem);
-    }
-    q.open();
-    if (q.isEmpty())
+    const platform::db::Rows q =
+        copia ? firstRow(transacaoTelas(),
+                         QStringLiteral("select first 1 dt_emissao, ds_serie_nf, nr_nota_fiscal from mov_nf_comercio"
+                                        " where id_nf_comercio_origem = :id and st_verificar_integridade_doc = 'S'"
+                                        " order by id_nf_comercio"),
+                         {{"id", d.id}})
+              : firstRow(transacaoTelas(),
+                         QStringLiteral(
+                             "select dt_emissao, ds_serie_nf, nr_nota_fiscal from mov_nf_comercio where id_nf_comercio = :id"),
+                         {{"id", d.idOrigem}});
+    if (q.eof())
         return;
-    const platform::db::Field data = q.fieldByName(QStringLiteral("dt_emissao"));
+    const platform::db::Field data = q["dt_emissao"];
     const QString emissao = data.isNull() ? QString() : data.asDate().toString(QStringLiteral("dd/MM/yyyy"));
     refuse(QStringLiteral("Cancelamento Não Permitido. Existe verificação de integridade com o documento ")
-               + QStringLiteral("Emissão : ") + emissao + QStringLiteral(" Série : ")
-               + q.fieldByName(QStringLiteral("ds_serie_nf")).asString() + QStringLiteral(" Nº: ")
-               + q.fieldByName(QStringLiteral("nr_nota_fiscal")).asString(),
+               + QStringLiteral("Emissão : ") + emissao + QStringLiteral(" Série : ") + q["ds_serie_nf"].asString()
+               + QStringLiteral(" Nº: ") + q["nr_nota_fiscal"].asString(),
            Icon::Warning);
 }
 

@@ -4,7 +4,9 @@
 #include "commercial/UnTarefasOperacao.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
+#include "platform/db/Keys.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnValorUnico.h"
 #include "shared/UnValoresNatureza.h"
@@ -608,36 +610,39 @@ const std::vector<EventoFase>& eventosFase()
 QMap<int, int> LeFasesNatureza(int idNatOperacao)
 {
     QMap<int, int> r;
-    Query q(&mainConnection().IBDezeridi, &mainConnection().IBT_Gen);
-    q.setSql(QStringLiteral(" select maf.id_evento_fase, maf.id_situacao_orcamento from mov_atualizacao_fase_doc maf "
-                            "where maf.id_nat_operacao = :nat order by maf.id_evento_fase"));
-    q.setParam(QStringLiteral("nat"), idNatOperacao);
-    q.open();
-    for (; !q.eof(); q.next())
-        if (!q.field(1).isNull())
-            r.insert(q.field(0).asInteger(), q.field(1).asInteger());
-    q.close();
+    for (platform::db::Rows q =
+             open(mainConnection().IBT_Gen,
+                  QStringLiteral("select maf.id_evento_fase, maf.id_situacao_orcamento from mov_atualizacao_fase_doc maf"
+                                 " where maf.id_nat_operacao = :nat order by maf.id_evento_fase"),
+                  {{"nat", idNatOperacao}});
+         !q.eof(); q.next())
+        if (!q[1].isNull())
+            r.insert(q[0].asInteger(), q[1].asInteger());
     return r;
+}
+
+OpcoesLista FasesProcesso(Transaction& tr)
+{
+    return LeOpcoes(tr, QStringLiteral("select id_situacao_orcamento, ds_situacao_orcamento from fix_situacao_orcamento"
+                                       " order by ds_situacao_orcamento"));
 }
 
 void GravaFasesNatureza(int idNatOperacao, const QMap<int, int>& fases)
 {
     Transaction tr(&mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-    Query q(&mainConnection().IBDezeridi, &tr);
-    q.setSql(QStringLiteral(" delete from mov_atualizacao_fase_doc where id_nat_operacao = :nat"));
-    q.setParam(QStringLiteral("nat"), idNatOperacao);
-    q.exec();
-    q.setSql(QStringLiteral(" insert into mov_atualizacao_fase_doc (id_atualizacao_fase_doc, id_nat_operacao, "
-                            "id_evento_fase, id_situacao_orcamento) values (gen_id(GEN_MOV_ATUALIZACAO_FASE_DOC_ID, 1), "
-                            ":nat, :evento, :fase)"));
+    exec(tr, QStringLiteral("delete from mov_atualizacao_fase_doc where id_nat_operacao = :nat"), {{"nat", idNatOperacao}});
+    const QString insere = QStringLiteral(
+        "insert into mov_atualizacao_fase_doc (id_atualizacao_fase_doc, id_nat_operacao, id_evento_fase, id_situacao_orcamento)"
+        " values (:chave, :nat, :evento, :fase)");
     for (const auto& ev : eventosFase()) {
         const auto it = fases.constFind(ev.id);
         if (it == fases.cend() || it.value() == 0)
             continue;
-        q.setParam(QStringLiteral("nat"), idNatOperacao);
-        q.setParam(QStringLiteral("evento"), ev.id);
-        q.setParam(QStringLiteral("fase"), it.value());
-        q.exec();
+        exec(tr, insere,
+             {{"chave", platform::db::nextKey(tr, QStringLiteral("GEN_MOV_ATUALIZACAO_FASE_DOC_ID"))},
+              {"nat", idNatOperacao},
+              {"evento", ev.id},
+              {"fase", it.value()}});
     }
     tr.commit();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "commercial/UnAcessoDados.h"
+
 #include "data/UnDmProdutos.h"
 
 #include <QDate>
@@ -290,6 +292,9 @@ const std::vector<EventoFase>& eventosFase();
 
 // The configured phase of each event of the type.
 QMap<int, int> LeFasesNatureza(int idNatOperacao);
+// The phases a document can be in, by description (the screen reads them on
+// the general transaction, as the phases of a type are read).
+OpcoesLista FasesProcesso(platform::db::Transaction& tr);
 // Replaces the type's configuration with the events that hold a phase:
 // one unit of work (a failure keeps the old rows), keys from the generator.
 void GravaFasesNatureza(int idNatOperacao, const QMap<int, int>& fases);

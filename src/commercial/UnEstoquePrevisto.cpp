@@ -1,6 +1,7 @@
 #include "commercial/UnEstoquePrevisto.h"
 
-#include "platform/db/Query.h"
+#include "commercial/UnAcessoDados.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnValorUnico.h"
 #include "shared/UnValoresNatureza.h"
@@ -12,32 +13,12 @@
 #include <vector>
 
 using platform::Decimal;
-using platform::db::Query;
+using platform::db::dec;
+using platform::db::Rows;
+using platform::db::Transaction;
 using shared::mainConnection;
-using shared::sqlId;
 
 namespace {
-
-using Parametros = std::initializer_list<std::pair<const char*, QVariant>>;
-
-// A query on the forms' transaction, with its statement and parameters set.
-class Consulta : public Query {
-public:
-    explicit Consulta(const QString& sql, Parametros parametros = {})
-        : Query(&mainConnection().IBDezeridi, &mainConnection().IBTransaction)
-    {
-        setSql(sql);
-        for (const auto& [nome, valor] : parametros)
-            setParam(QLatin1String(nome), valor);
-    }
-};
-
-void executa(const QString& sql, Parametros parametros = {})
-{
-    Consulta(sql, parametros).exec();
-}
-
-QVariant quantidade(Decimal valor) { return QVariant::fromValue(valor); }
 
 // Runs the writes of one update as a unit inside the forms' transaction: a
 // failure rolls back to the savepoint, so nothing of this update stays and
@@ -46,12 +27,12 @@ QVariant quantidade(Decimal valor) { return QVariant::fromValue(valor); }
 template <class Trabalho>
 void emUmaUnidade(Trabalho&& trabalho)
 {
-    executa(QStringLiteral("savepoint ERP_ESTOQUE_PREVISTO"));
+    exec(commercial::transacaoTelas(), QStringLiteral("savepoint ERP_ESTOQUE_PREVISTO"));
     try {
         trabalho();
     } catch (...) {
         try {
-            executa(QStringLiteral("rollback to savepoint ERP_ESTOQUE_PREVISTO"));
+            exec(commercial::transacaoTelas(), QStringLiteral("rollback to savepoint ERP_ESTOQUE_PREVISTO"));
         } catch (const std::exception& e) {
             // The first failure is the one worth reporting; this one only
             // goes to the log.
@@ -59,8 +40,8 @@ void emUmaUnidade(Trabalho&& trabalho)
         }
         throw;
     }
-    executa(QStringLiteral("release savepoint ERP_ESTOQUE_PREVISTO only"));
-    mainConnection().IBTransaction.commitRetaining();
+    exec(commercial::transacaoTelas(), QStringLiteral("release savepoint ERP_ESTOQUE_PREVISTO only"));
+    commercial::transacaoTelas().commitRetaining();
 }
 
 // An item of an order whose pending quantities are kept.
@@ -75,25 +56,29 @@ struct ItemPedido {
 // issue date plus the first item's term (not their own).
 void preencheDatasPrevistas(int idNfComercio)
 {
-    Consulta primeiro(QStringLiteral("select first 1 mc.dt_emissao, coalesce(mci.qt_dias_prazo_entrega, 0) as prazo"
-                                     " from mov_nf_comercio mc"
-                                     " inner join mov_nf_comercio_item mci on (mci.id_nf_comercio = mc.id_nf_comercio)"
-                                     " where mc.id_nf_comercio = ")
-                      + sqlId(idNfComercio) + QStringLiteral(" order by mci.id_nf_comercio_item"));
-    primeiro.open();
-    if (primeiro.eof())
-        return;
-    const QDate emissao = primeiro.field(0).asDate();
-    const int prazo = primeiro.field(1).asInteger();
-    primeiro.close();
+    QDate emissao;
+    int prazo = 0;
+    {
+        Rows primeiro = firstRow(commercial::transacaoTelas(),
+                                 QStringLiteral("select first 1 mc.dt_emissao, coalesce(mci.qt_dias_prazo_entrega, 0) as prazo"
+                                                " from mov_nf_comercio mc"
+                                                " inner join mov_nf_comercio_item mci on (mci.id_nf_comercio = mc.id_nf_comercio)"
+                                                " where mc.id_nf_comercio = :doc order by mci.id_nf_comercio_item"),
+                                 {{"doc", idNfComercio}});
+        if (primeiro.eof())
+            return;
+        emissao = primeiro[0].asDate();
+        prazo = primeiro[1].asInteger();
+    }
 
-    executa(QStringLiteral("update mov_nf_comercio_item set qt_dias_prazo_entrega = 0"
-                           " where id_nf_comercio = ")
-            + sqlId(idNfComercio) + QStringLiteral(" and qt_dias_prazo_entrega is null"));
-    executa(QStringLiteral("update mov_nf_comercio_item set dt_mov_previsto = :data"
-                           " where id_nf_comercio = ")
-                + sqlId(idNfComercio) + QStringLiteral(" and dt_mov_previsto is null"),
-            {{"data", emissao.addDays(prazo)}});
+    exec(commercial::transacaoTelas(),
+         QStringLiteral("update mov_nf_comercio_item set qt_dias_prazo_entrega = 0"
+                        " where id_nf_comercio = :doc and qt_dias_prazo_entrega is null"),
+         {{"doc", idNfComercio}});
+    exec(commercial::transacaoTelas(),
+         QStringLiteral("update mov_nf_comercio_item set dt_mov_previsto = :data"
+                        " where id_nf_comercio = :doc and dt_mov_previsto is null"),
+         {{"data", emissao.addDays(prazo)}, {"doc", idNfComercio}});
 }
 
 // The items of the operation when they count for forecast stock: an order
@@ -101,19 +86,19 @@ void preencheDatasPrevistas(int idNfComercio)
 // planned date.
 std::vector<ItemPedido> leItensQueContam(int idNfComercio)
 {
-    Consulta q(QStringLiteral("select mci.id_nf_comercio_item, mci.id_produto, tno.id_tp_mov_estoque, mci.qt_produto"
-                              " from mov_nf_comercio_item mci"
-                              " inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)"
-                              " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
-                              " where mci.id_nf_comercio = ")
-               + sqlId(idNfComercio)
-               + QStringLiteral(" and coalesce(mc.st_devolvido, 'N') <> 'S' and mc.id_st_nf in (3, 5)"
-                                " and tno.id_tp_mov_estoque in (3, 4)"
-                                " order by mci.id_produto, mci.dt_mov_previsto, mci.id_nf_comercio_item"));
-    q.open();
     std::vector<ItemPedido> itens;
-    for (; !q.eof(); q.next())
-        itens.push_back({q.field(0).asInteger(), q.field(1).asInteger(), q.field(2).asInteger(), q.field(3).asDecimal()});
+    for (Rows q = open(commercial::transacaoTelas(),
+                       QStringLiteral("select mci.id_nf_comercio_item, mci.id_produto, tno.id_tp_mov_estoque, mci.qt_produto"
+                                      " from mov_nf_comercio_item mci"
+                                      " inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)"
+                                      " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
+                                      " where mci.id_nf_comercio = :doc"
+                                      " and coalesce(mc.st_devolvido, 'N') <> 'S' and mc.id_st_nf in (3, 5)"
+                                      " and tno.id_tp_mov_estoque in (3, 4)"
+                                      " order by mci.id_produto, mci.dt_mov_previsto, mci.id_nf_comercio_item"),
+                       {{"doc", idNfComercio}});
+         !q.eof(); q.next())
+        itens.push_back({q[0].asInteger(), q[1].asInteger(), q[2].asInteger(), q[3].asDecimal()});
     return itens;
 }
 
@@ -121,28 +106,28 @@ std::vector<ItemPedido> leItensQueContam(int idNfComercio)
 // group's sum (by stock kind), or nothing when no such movement exists.
 std::optional<Decimal> quantidadeMovimentada(int idPedido, int idProduto)
 {
-    Consulta q(QStringLiteral("select sum(mci.qt_produto)"
-                              " from mov_nf_comercio_item mci"
-                              " inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)"
-                              " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
-                              " where mc.id_doc_origem = ")
-               + sqlId(idPedido) + QStringLiteral(" and mci.id_produto = ") + sqlId(idProduto)
-               + QStringLiteral(" and coalesce(mc.st_devolvido, 'N') <> 'S' and mc.id_st_nf in (3, 5)"
-                                " and tno.id_tp_mov_estoque in (1, 2)"
-                                " group by mci.id_produto, tno.id_tp_mov_estoque"
-                                " order by tno.id_tp_mov_estoque"));
-    q.open();
+    Rows q = firstRow(commercial::transacaoTelas(),
+                      QStringLiteral("select sum(mci.qt_produto)"
+                                     " from mov_nf_comercio_item mci"
+                                     " inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)"
+                                     " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
+                                     " where mc.id_doc_origem = :pedido and mci.id_produto = :produto"
+                                     " and coalesce(mc.st_devolvido, 'N') <> 'S' and mc.id_st_nf in (3, 5)"
+                                     " and tno.id_tp_mov_estoque in (1, 2)"
+                                     " group by mci.id_produto, tno.id_tp_mov_estoque"
+                                     " order by tno.id_tp_mov_estoque"),
+                      {{"pedido", idPedido}, {"produto", idProduto}});
     if (q.eof())
         return std::nullopt;
-    return q.field(0).asDecimal();
+    return q[0].asDecimal();
 }
 
 void gravaPendencia(const ItemPedido& item, Decimal entrega)
 {
-    executa(QStringLiteral("update mov_nf_comercio_item set qt_entrega_pendente = :entrega, qt_mov_pendente = :mov"
-                           " where id_nf_comercio_item = ")
-                + sqlId(item.id),
-            {{"entrega", quantidade(entrega)}, {"mov", quantidade(item.tipo == 3 ? entrega : -entrega)}});
+    exec(commercial::transacaoTelas(),
+         QStringLiteral("update mov_nf_comercio_item set qt_entrega_pendente = :entrega, qt_mov_pendente = :mov"
+                        " where id_nf_comercio_item = :item"),
+         {{"entrega", dec(entrega)}, {"mov", dec(item.tipo == 3 ? entrega : -entrega)}, {"item", item.id}});
 }
 
 // The quantity moved fills the product's items in planned-date order; an
@@ -169,10 +154,9 @@ void distribuiMovimentado(std::vector<ItemPedido>::const_iterator inicio, std::v
         }
     }
     if (sobra > Decimal())
-        executa(QStringLiteral("update mov_nf_comercio_item set qt_entrega_pendente = :entrega"
-                               " where id_nf_comercio_item = ")
-                    + sqlId(std::prev(fim)->id),
-                {{"entrega", quantidade(-sobra)}});
+        exec(commercial::transacaoTelas(),
+             QStringLiteral("update mov_nf_comercio_item set qt_entrega_pendente = :entrega where id_nf_comercio_item = :item"),
+             {{"entrega", dec(-sobra)}, {"item", std::prev(fim)->id}});
 }
 
 }  // namespace
@@ -181,14 +165,16 @@ void AtualizaEstoquePrevistoDocumento(int idNfComercio)
 {
     if (!ControlaEstoquePrevisto(QStringLiteral("st_controlar_estoque_previsto")))
         return;
-    Consulta operacao(QStringLiteral("select mc.id_doc_origem, mc.st_devolvido, mc.id_tp_mov_estoque"
-                                     " from mov_nf_comercio mc where mc.id_nf_comercio = ")
-                      + sqlId(idNfComercio));
-    operacao.open();
-    const bool temOrigem = !operacao.eof() && !operacao.field(0).isNull();
-    const int origem = operacao.field(0).asInteger();
-    const int tipo = operacao.eof() ? 0 : operacao.field(2).asInteger();
-    operacao.close();
+    bool temOrigem = false;
+    int origem = 0, tipo = 0;
+    if (Rows operacao = firstRow(commercial::transacaoTelas(),
+                                 QStringLiteral("select mc.id_doc_origem, mc.st_devolvido, mc.id_tp_mov_estoque"
+                                                " from mov_nf_comercio mc where mc.id_nf_comercio = :doc"),
+                                 {{"doc", idNfComercio}})) {
+        temOrigem = !operacao[0].isNull();
+        origem = operacao[0].asInteger();
+        tipo = operacao[2].asInteger();
+    }
 
     // A real movement made from an order changes what the order still awaits.
     if ((tipo == 1 || tipo == 2) && temOrigem)
@@ -205,18 +191,20 @@ void AtualizaPendenciasItens(int idNfComercio, const QString& origem)
 
         const std::vector<ItemPedido> itens = leItensQueContam(idNfComercio);
         if (itens.empty()) {
-            executa(QStringLiteral("update mov_nf_comercio_item set qt_mov_pendente = 0, qt_entrega_pendente = 0"
-                                   " where id_nf_comercio = ")
-                    + sqlId(idNfComercio));
+            exec(commercial::transacaoTelas(),
+                 QStringLiteral("update mov_nf_comercio_item set qt_mov_pendente = 0, qt_entrega_pendente = 0"
+                                " where id_nf_comercio = :doc"),
+                 {{"doc", idNfComercio}});
             return;
         }
 
         // Everything pending, then what was moved is taken off.
-        executa(QStringLiteral("update mov_nf_comercio_item set qt_entrega_pendente = coalesce(qt_produto, 0),"
-                               " qt_mov_pendente = %1 where id_nf_comercio = %2")
-                    .arg(itens.front().tipo == 3 ? QStringLiteral("coalesce(qt_produto, 0)")
-                                                 : QStringLiteral("-coalesce(qt_produto, 0)"),
-                         sqlId(idNfComercio)));
+        exec(commercial::transacaoTelas(),
+             QStringLiteral("update mov_nf_comercio_item set qt_entrega_pendente = coalesce(qt_produto, 0),"
+                            " qt_mov_pendente = %1 where id_nf_comercio = :doc")
+                 .arg(itens.front().tipo == 3 ? QStringLiteral("coalesce(qt_produto, 0)")
+                                              : QStringLiteral("-coalesce(qt_produto, 0)")),
+             {{"doc", idNfComercio}});
 
         for (auto inicio = itens.cbegin(); inicio != itens.cend();) {
             const auto fim = std::find_if(inicio, itens.cend(),
@@ -231,12 +219,12 @@ void AtualizaDataPrevistaItens(int idNfComercio, const QDate& dataBase)
 {
     // One statement for every item and one commit: no item's date waits for
     // somebody else's later commit.
-    executa(QStringLiteral("update mov_nf_comercio_item"
-                           " set dt_mov_previsto = dateadd(coalesce(qt_dias_prazo_entrega, 0) day to cast(:base as date))"
-                           " where id_nf_comercio = ")
-                + sqlId(idNfComercio),
-            {{"base", dataBase}});
-    mainConnection().IBTransaction.commitRetaining();
+    exec(commercial::transacaoTelas(),
+         QStringLiteral("update mov_nf_comercio_item"
+                        " set dt_mov_previsto = dateadd(coalesce(qt_dias_prazo_entrega, 0) day to cast(:base as date))"
+                        " where id_nf_comercio = :doc"),
+         {{"base", dataBase}, {"doc", idNfComercio}});
+    commercial::transacaoTelas().commitRetaining();
 }
 
 Decimal QuantidadePendenteData(int tipo, int idProduto, int idFabrica, const QDate& data)
@@ -245,13 +233,13 @@ Decimal QuantidadePendenteData(int tipo, int idProduto, int idFabrica, const QDa
                                  " inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)");
     if (idFabrica > 0)
         sql += QStringLiteral(" inner join cad_produto cp on (cp.id_produto = mci.id_produto)");
-    sql += QStringLiteral(" where mci.id_produto = ") + sqlId(idProduto)
-           + QStringLiteral(" and mci.dt_mov_previsto = :data");
-    if (idFabrica > 0)
-        sql += QStringLiteral(" and cp.ID_FABRICA = ") + sqlId(idFabrica);
+    sql += QStringLiteral(" where mci.id_produto = :produto and mci.dt_mov_previsto = :data");
+    platform::db::Params parametros{{"produto", idProduto}, {"data", data}};
+    if (idFabrica > 0) {
+        sql += QStringLiteral(" and cp.id_fabrica = :fabrica");
+        parametros.emplace_back(QStringLiteral("fabrica"), idFabrica);
+    }
     sql += tipo == 3 ? QStringLiteral(" and mc.id_tp_mov_estoque in (3, 5) and mci.qt_mov_pendente > 0")
                      : QStringLiteral(" and mc.id_tp_mov_estoque in (4, 6) and mci.qt_mov_pendente < 0");
-    Consulta q(sql, {{"data", data}});
-    q.open();
-    return q.eof() ? Decimal() : q.field(0).asDecimal().abs();
+    return scalarOr<Decimal>(commercial::transacaoTelas(), sql, parametros, Decimal()).abs();
 }

@@ -10,6 +10,8 @@
 #include "platform/core/Decimal.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Query.h"
+#include "commercial/UnAcessoDados.h"
+#include "platform/db/Sql.h"
 #include "platform/db/ShortTransaction.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncaoQuorvel.h"
@@ -47,45 +49,14 @@ namespace {
 
 using platform::db::DataSet;
 using platform::db::DataSetState;
+using platform::db::Params;
 using platform::db::Query;
-
+using platform::db::Rows;
+using platform::db::Transaction;
 
 void indisponivel(const QString& rotina)
 {
     platform::ui::showInfo(rotina + QStringLiteral(" ainda não está disponível nesta versão do sistema."));
-}
-
-// The first row of a statement read on the forms' transaction (where the
-// header is saved), its parameters bound.
-struct Linha {
-    bool achou = false;
-    std::vector<QVariant> v;
-    QVariant operator[](size_t i) const { return i < v.size() ? v[i] : QVariant(); }
-};
-
-Linha primeira(const QString& sql, const QVariantMap& params = {})
-{
-    auto& c = shared::mainConnection();
-    Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(sql);
-    for (auto it = params.begin(); it != params.end(); ++it)
-        q.setParam(it.key(), it.value());
-    q.open();
-    Linha l;
-    if (!q.eof()) {
-        l.achou = true;
-        for (int i = 0; i < q.fieldCount(); ++i)
-            l.v.push_back(q.field(i).isNull() ? QVariant() : q.field(i).value());
-    }
-    return l;
-}
-
-int conta(const QString& sql, const QVariantMap& params) { return primeira(sql, params)[0].toInt(); }
-
-bool tabelaExiste(const QString& tabela)
-{
-    return primeira(QStringLiteral("select 1 from rdb$relations where rdb$relation_name = :t"), {{QStringLiteral("t"), tabela}})
-        .achou;
 }
 
 [[noreturn]] void aborta(const QString& texto, platform::ui::Icon icone)
@@ -199,14 +170,10 @@ struct Impressao {
     }
     bool outroComNumero(int numero)
     {
-        return primeira(duplicadoSql(), {{QStringLiteral("empresa"), empresa},
-                                         {QStringLiteral("serie"), serie()},
-                                         {QStringLiteral("numero"), numero},
-                                         {QStringLiteral("id"), id},
-                                         {QStringLiteral("modelo"), e.modelodoc}})
-            .achou;
+        return exists(transacaoTelas(), duplicadoSql(),
+                      {{"empresa", empresa}, {"serie", serie()}, {"numero", numero}, {"id", id}, {"modelo", e.modelodoc}});
     }
-    QVariantMap chaveNumeracao()
+    Params chaveNumeracao()
     {
         return {{QStringLiteral("empresa"), empresa},
                 {QStringLiteral("modelo"), idModeloTipo},
@@ -240,38 +207,37 @@ struct Impressao {
 
     void itens()
     {
-        const Linha tipo = primeira(QStringLiteral("select ST_GERAR_TAREFA_ESTOQUE_ZERO, st_atualiza_estoque_armazenagem "
-                                                   "from tab_nat_operacao where id_nat_operacao = :nat"),
-                                    {{QStringLiteral("nat"), nat}});
-        const bool tarefa = tipo[0].toString() == QLatin1String("S");
-        const bool armazenagem = tipo[1].toString() == QLatin1String("S");
+        const Rows tipo = firstRow(transacaoTelas(),
+                                   QStringLiteral("select ST_GERAR_TAREFA_ESTOQUE_ZERO, st_atualiza_estoque_armazenagem "
+                                                  "from tab_nat_operacao where id_nat_operacao = :nat"),
+                                   {{QStringLiteral("nat"), nat}});
+        const bool tarefa = tipo[0].asString() == QLatin1String("S");
+        const bool armazenagem = tipo[1].asString() == QLatin1String("S");
         const int st = situacao();
         const int tpMov = inteiro("ID_TP_MOV_ESTOQUE");
         const bool geraTarefa = (ctx.acao == AcaoImprimir::Imprimir || ctx.acao == AcaoImprimir::Arquivar) && tarefa
                                 && (tpMov == 2 || tpMov == 4);
         auto& c = shared::mainConnection();
-        Query q(&c.IBDezeridi, &c.IBTransaction);
-        q.setSql(QStringLiteral(" select mci.id_produto, mci.qt_produto, mci.vl_unitario, mci.vl_total, mci.no_item, "
-                                "cp.cd_produto from mov_nf_comercio_item mci inner join cad_produto cp on (cp.id_produto = "
-                                "mci.id_produto) where id_nf_comercio = :id"));
-        q.setParam(QStringLiteral("id"), id);
-        q.open();
-        q.fetchAll();
+        Rows q = open(c.IBTransaction,
+                      QStringLiteral("select mci.id_produto, mci.qt_produto, mci.vl_unitario, mci.vl_total, mci.no_item,"
+                                     " cp.cd_produto from mov_nf_comercio_item mci inner join cad_produto cp on (cp.id_produto ="
+                                     " mci.id_produto) where id_nf_comercio = :id"),
+                      {{"id", id}});
+        q.query().fetchAll();
         platform::Decimal soma;
-        for (q.first(); !q.eof(); q.next()) {
-            const int produto = q.field(0).asInteger();
+        for (q.query().first(); !q.eof(); q.next()) {
+            const int produto = q[0].asInteger();
             if (armazenagem && st != 3 && st != 4 && ganchosImpressao().validaQtdeArmazenagem)
-                ganchosImpressao().validaQtdeArmazenagem(st, produto, q.field(4).asInteger());
+                ganchosImpressao().validaQtdeArmazenagem(st, produto, q[4].asInteger());
             if (geraTarefa) {
                 const platform::Decimal disponivel = ConsultaEstoqueProduto(0, produto, 4, c.IBDezeridi)
                                                      - RetornaSaidaPendenteProduto(produto, c.IBDezeridi);
                 // This document took the stock from positive to nothing.
-                if (disponivel <= platform::Decimal() && q.field(1).asDecimal() + disponivel > platform::Decimal())
+                if (disponivel <= platform::Decimal() && q[1].asDecimal() + disponivel > platform::Decimal())
                     CriaTarefaEstoqueZerado(ctx.codusuario, id, produto);
             }
-            soma = soma + q.field(3).asDecimal();
+            soma = soma + q[3].asDecimal();
         }
-        q.close();
         e.iCopias = 0;
         somaItens = soma;
     }
@@ -290,12 +256,13 @@ struct Impressao {
 
     void modelo()
     {
-        const Linha l = primeira(QStringLiteral(" select tno.ST_IMPRIME_NOTA, fmd.cd_modelo_doc from tab_nat_operacao tno "
-                                                "left join fix_modelo_doc fmd on (tno.id_modelo_doc = fmd.id_modelo_doc) "
-                                                "where tno.id_nat_operacao = :nat"),
-                                 {{QStringLiteral("nat"), nat}});
-        e.sLancarNF = l[0].toString();
-        e.modelodoc = ctx.bShowImprimirDocAux ? ctx.modelodoc : l[1].toString().trimmed();
+        const Rows l = firstRow(transacaoTelas(),
+                                QStringLiteral(" select tno.ST_IMPRIME_NOTA, fmd.cd_modelo_doc from tab_nat_operacao tno "
+                                               "left join fix_modelo_doc fmd on (tno.id_modelo_doc = fmd.id_modelo_doc) "
+                                               "where tno.id_nat_operacao = :nat"),
+                                {{QStringLiteral("nat"), nat}});
+        e.sLancarNF = l[0].asString();
+        e.modelodoc = ctx.bShowImprimirDocAux ? ctx.modelodoc : l[1].asString().trimmed();
         if (ganchosImpressao().carregaNomesImpressao)
             ganchosImpressao().carregaNomesImpressao(id);
         if (ctx.bImprimirDocAux)
@@ -303,6 +270,7 @@ struct Impressao {
         const int fiscal = inteiro("ID_MODELO_DOC_FISCAL");
         auto& mon = monitorDocumentosFiscais();
         auto monitor = [](const std::function<bool(int)>& f, int empresa, const QString& nome) {
+            // Pending: MonitorDocumentosFiscais - the NF-e and NFS-e monitors say they are not available until the fiscal documents area registers them
             if (!f) {
                 indisponivel(nome);
                 return false;
@@ -341,11 +309,12 @@ struct Impressao {
         numerar = ctx.acao == AcaoImprimir::Imprimir && e.sLancarNF == QLatin1String("S") && !ctx.bImprimirDocAux;
         if (!numerar)
             return;
-        const Linha l = primeira(QStringLiteral(" SELECT id_modelo_doc, id_modelo_doc_fiscal  FROM tab_nat_operacao  WHERE "
-                                                "id_nat_operacao = :nat"),
-                                 {{QStringLiteral("nat"), nat}});
-        idModeloTipo = l[0].toInt();
-        nfse = l[1].toInt() == 99;
+        const Rows l = firstRow(transacaoTelas(),
+                                QStringLiteral(" SELECT id_modelo_doc, id_modelo_doc_fiscal  FROM tab_nat_operacao  WHERE "
+                                               "id_nat_operacao = :nat"),
+                                {{QStringLiteral("nat"), nat}});
+        idModeloTipo = l[0].asInteger();
+        nfse = l[1].asInteger() == 99;
     }
 
     void numeraNFSe()
@@ -377,17 +346,18 @@ struct Impressao {
                                                 "tabela de numeração de documentos.");
         const QString semNumero = QStringLiteral("Este documento não pode ser impresso.\rInforme o próximo número na tabela "
                                                  "de numeração de documentos.");
-        const Linha l = primeira(QStringLiteral("select first 1 NO_PROXIMO_NUM from TAB_NUM_DOCUMENTO where ID_EMPRESA = "
-                                                ":empresa and ID_MODELO_DOC = :modelo and coalesce(trim(DS_SERIE_NF), '') = "
-                                                ":serie order by ID_NUM_DOCUMENTO"),
-                                 chaveNumeracao());
-        if (!l.achou)
+        const Rows l = firstRow(transacaoTelas(),
+                                QStringLiteral("select first 1 NO_PROXIMO_NUM from TAB_NUM_DOCUMENTO where ID_EMPRESA = "
+                                               ":empresa and ID_MODELO_DOC = :modelo and coalesce(trim(DS_SERIE_NF), '') = "
+                                               ":serie order by ID_NUM_DOCUMENTO"),
+                                chaveNumeracao());
+        if (l.eof())
             aborta(semLinha, platform::ui::Icon::Error);
-        if (l[0].toInt() == 0)
+        if (l[0].asInteger() == 0)
             aborta(semNumero, platform::ui::Icon::Error);
         // The number the counter offers now: the checks and the question
         // below are about it. It is taken at "1.13", with the save.
-        e.numero = l[0].toInt();
+        e.numero = l[0].asInteger();
         reservou = true;
     }
 
@@ -398,13 +368,12 @@ struct Impressao {
         if (outroComNumero(e.numero))
             platform::ui::showWarning(QStringLiteral("Já existe um documento com esta numeração. Nº ")
                                       + QString::number(e.numero));
-        const bool anterior = primeira(QStringLiteral(" SELECT mov_nf_comercio.nr_nota_fiscal  FROM mov_nf_comercio  WHERE "
-                                                      "mov_nf_comercio.id_empresa = :empresa AND   mov_nf_comercio.ds_serie_nf "
-                                                      "= :serie AND   mov_nf_comercio.nr_nota_fiscal = :numero"),
-                                       {{QStringLiteral("empresa"), empresa},
-                                        {QStringLiteral("serie"), serie()},
-                                        {QStringLiteral("numero"), e.numero - 1}})
-                                  .achou;
+        const bool anterior = exists(
+            transacaoTelas(),
+            QStringLiteral(" SELECT mov_nf_comercio.nr_nota_fiscal  FROM mov_nf_comercio  WHERE "
+                           "mov_nf_comercio.id_empresa = :empresa AND   mov_nf_comercio.ds_serie_nf "
+                           "= :serie AND   mov_nf_comercio.nr_nota_fiscal = :numero"),
+            {{QStringLiteral("empresa"), empresa}, {QStringLiteral("serie"), serie()}, {QStringLiteral("numero"), e.numero - 1}});
         perguntaAnterior = !anterior && e.numero >= 2;
     }
 
@@ -502,13 +471,14 @@ struct Impressao {
     void copias()
     {
         e.iCopias = 0;
-        const Linha l = primeira(QStringLiteral(" SELECT tab_nat_operacao.cd_interno, fix_modelo_doc.qt_copias  FROM "
-                                                "tab_nat_operacao  LEFT JOIN fix_modelo_doc ON (fix_modelo_doc.id_modelo_doc "
-                                                "= tab_nat_operacao.id_modelo_doc)  WHERE tab_nat_operacao.id_nat_operacao "
-                                                "= :nat"),
-                                 {{QStringLiteral("nat"), nat}});
-        if (!l[0].toString().trimmed().isEmpty())
-            e.iCopias = l[1].toInt();
+        const Rows l = firstRow(transacaoTelas(),
+                                QStringLiteral(" SELECT tab_nat_operacao.cd_interno, fix_modelo_doc.qt_copias  FROM "
+                                               "tab_nat_operacao  LEFT JOIN fix_modelo_doc ON (fix_modelo_doc.id_modelo_doc "
+                                               "= tab_nat_operacao.id_modelo_doc)  WHERE tab_nat_operacao.id_nat_operacao "
+                                               "= :nat"),
+                                {{QStringLiteral("nat"), nat}});
+        if (!l[0].asString().trimmed().isEmpty())
+            e.iCopias = l[1].asInteger();
         e.giCodNatOperacao = nat;
         if (ctx.acao == AcaoImprimir::Reimprimir)
             e.iCopias = 1;
@@ -538,9 +508,9 @@ struct Impressao {
     {
         if (e.modelodoc != QLatin1String("NF18") || inteiro("NO_NSU") != 0)
             return;
-        const int lido = primeira(QStringLiteral(" select no_proximo_nsu from cad_pessoa  where id_pessoa = :empresa"),
-                                  {{QStringLiteral("empresa"), empresa}})[0]
-                             .toInt();
+        const int lido =
+            scalarOr<int>(transacaoTelas(), QStringLiteral("select no_proximo_nsu from cad_pessoa where id_pessoa = :empresa"),
+                          {{"empresa", empresa}}, 0);
         if (lido <= 0)
             return;
         if (nf().fieldByName(QStringLiteral("DT_EMISSAO")).asDate() != QDate::currentDate())
@@ -549,9 +519,10 @@ struct Impressao {
         if (n <= 0)
             return;
         auto usados = [&](int valor) {
-            return conta(QStringLiteral(" select count(*) as total from mov_nf_comercio  where ID_EMPRESA = :empresa and "
-                                        "no_nsu = :nsu"),
-                         {{QStringLiteral("empresa"), empresa}, {QStringLiteral("nsu"), valor}});
+            return scalarOr<int>(
+                transacaoTelas(),
+                QStringLiteral("select count(*) from mov_nf_comercio where id_empresa = :empresa and no_nsu = :nsu"),
+                {{"empresa", empresa}, {"nsu", valor}}, 0);
         };
         QString recusa;
         if (usados(n) > 0)
@@ -603,6 +574,7 @@ struct Impressao {
         }
         const int vezes = v == Vezes::CadaCopia ? e.iCopias : 1;
         const auto& f = impressaoDocumentos().imprimeLayout;
+        // Pending: ImpressaoDocumentos.imprimeLayout - the print layouts are reported not available until the printing area registers them
         if (!f) {
             semImpressao = QStringLiteral("a impressão do modelo ") + e.modelodoc
                            + QStringLiteral(" ainda não está disponível nesta versão do sistema");
@@ -646,6 +618,7 @@ struct Impressao {
     bool solicitaNFe(bool xml)
     {
         const auto& f = impressaoDocumentos().geraSolicitacaoNFe;
+        // Pending: ImpressaoDocumentos.geraSolicitacaoNFe - says the NF-e request is not available until the NF-e area registers it
         if (!f) {
             indisponivel(QStringLiteral("A geração da solicitação da NF-e"));
             return false;
@@ -656,6 +629,7 @@ struct Impressao {
     bool danfe()
     {
         const auto& f = impressaoDocumentos().imprimeDANFE;
+        // Pending: ImpressaoDocumentos.imprimeDANFE - says the DANFE print is not available until the NF-e area registers it
         if (!f) {
             indisponivel(QStringLiteral("A impressão do DANFE"));
             return false;
@@ -671,9 +645,9 @@ struct Impressao {
 
     int tipoDocumentoModelo()
     {
-        return primeira(QStringLiteral(" select id_tp_documento from fix_modelo_doc where id_modelo_doc = :m"),
-                        {{QStringLiteral("m"), inteiro("ID_MODELO_DOC")}})[0]
-            .toInt();
+        return scalarOr<int>(transacaoTelas(),
+                             QStringLiteral("select id_tp_documento from fix_modelo_doc where id_modelo_doc = :m"),
+                             {{"m", inteiro("ID_MODELO_DOC")}}, 0);
     }
 
     void nfe()
@@ -687,10 +661,10 @@ struct Impressao {
                                            "mn.CD_ST_NFE, mn.ID_FORMA_EMISSAO_NFE from mov_nfe mn inner join tab_opcao_tabela "
                                            "tot on (tot.id_opcao_tabela = mn.id_forma_emissao_nfe) where mn.id_nf_comercio = "
                                            ":id order by mn.ID_NFE desc");
-        const Linha l = primeira(sql, {{QStringLiteral("id"), id}});
-        const QString protocolo = l[0].toString().trimmed();
-        const QString forma = l[1].toString().trimmed();
-        const QString chave = l[2].toString().trimmed();
+        const Rows l = firstRow(transacaoTelas(), sql, {{QStringLiteral("id"), id}});
+        const QString protocolo = l[0].asString().trimmed();
+        const QString forma = l[1].asString().trimmed();
+        const QString chave = l[2].asString().trimmed();
         if (forma == QLatin1String("5") && !chave.isEmpty() && !protocolo.isEmpty()) {
             e.bImpressaoOk = danfe();
             prontoFiscal = true;
@@ -700,22 +674,23 @@ struct Impressao {
             danfe();
             return;
         }
-        if (l[3].toInt() == 204) {
+        if (l[3].asInteger() == 204) {
             const auto& f = impressaoDocumentos().geraConsultaSituacaoNFe;
             if (f)
                 f(chave);
             else
+                // Pending: ImpressaoDocumentos.geraConsultaSituacaoNFe - says the NF-e status query is not available until the NF-e area registers it
                 indisponivel(QStringLiteral("A consulta da situação da NF-e"));
         } else {
             solicitaNFe(false);
         }
         e.bImprimirNfeAcionado = true;
-        if (l[4].toInt() != -261) {
+        if (l[4].asInteger() != -261) {
             if (impressaoDocumentos().mostraDetalhesNFe)
                 impressaoDocumentos().mostraDetalhesNFe(id);
         }
-        const Linha depois = primeira(sql, {{QStringLiteral("id"), id}});
-        if (depois[1].toString().trimmed() == QLatin1String("5"))
+        const Rows depois = firstRow(transacaoTelas(), sql, {{QStringLiteral("id"), id}});
+        if (depois[1].asString().trimmed() == QLatin1String("5"))
             danfe();
     }
 
@@ -729,20 +704,26 @@ struct Impressao {
         auto& d = impressaoDocumentos();
         // The NFS-e records come with the NFS-e writer; until then every
         // document is one without a request.
-        Linha l;
-        if (tabelaExiste(QStringLiteral("MOV_NFSE")))
-            l = primeira(QStringLiteral(" select mn.CD_VERIFICACAO_NFSE, mn.cd_chave_acesso_nfse, DH_RECEBTO_LOTE, "
-                                        "NR_NOTA_FISCAL from mov_nfse mn where mn.id_nf_comercio = :id"),
-                         {{QStringLiteral("id"), id}});
-        const QString chave = l[1].toString().trimmed();
-        if (!chave.isEmpty() && !l[3].isNull() && !l[3].toString().trimmed().isEmpty()) {
+        QString chave;
+        bool numerada = false, loteRecebido = false;
+        if (TabelaExiste(transacaoTelas(), QStringLiteral("MOV_NFSE"))) {
+            const Rows l = firstRow(transacaoTelas(),
+                                    QStringLiteral("select mn.cd_verificacao_nfse, mn.cd_chave_acesso_nfse, dh_recebto_lote,"
+                                                   " nr_nota_fiscal from mov_nfse mn where mn.id_nf_comercio = :id"),
+                                    {{"id", id}});
+            chave = l[1].asString().trimmed();
+            numerada = !l[3].isNull() && !l[3].asString().trimmed().isEmpty();
+            loteRecebido = !l[2].isNull();
+        }
+        // Pending: ImpressaoDocumentos NFS-e hooks - imprimeNFSe, geraConsultaLoteNFSe and geraNFSe say they are not available until the NFS-e area registers them
+        if (!chave.isEmpty() && numerada) {
             if (d.imprimeNFSe)
                 e.bImpressaoOk = d.imprimeNFSe(id);
             else
                 indisponivel(QStringLiteral("A impressão da NFS-e"));
             return;
         }
-        if (!chave.isEmpty() && l[2].isNull()) {
+        if (!chave.isEmpty() && !loteRecebido) {
             if (d.geraConsultaLoteNFSe)
                 d.geraConsultaLoteNFSe(chave);
             else
@@ -802,10 +783,11 @@ struct Impressao {
 
     void comissaoOrigem()
     {
-        const Linha l = primeira(QStringLiteral(" select ST_GERA_COMIS_DOC_ORIGEM from tab_nat_operacao where "
-                                                "id_nat_operacao = :nat"),
-                                 {{QStringLiteral("nat"), nat}});
-        if (l[0].toString() != QLatin1String("S"))
+        const Rows l = firstRow(transacaoTelas(),
+                                QStringLiteral(" select ST_GERA_COMIS_DOC_ORIGEM from tab_nat_operacao where "
+                                               "id_nat_operacao = :nat"),
+                                {{QStringLiteral("nat"), nat}});
+        if (l[0].asString() != QLatin1String("S"))
             return;
         if (!texto("DS_NOSSO_PEDIDO").trimmed().isEmpty()) {
             if (ganchosImpressao().copiaComissaoDocOrigem)
@@ -827,12 +809,13 @@ struct Impressao {
     {
         if (situacao() != 3)
             return;
-        const Linha l = primeira(QStringLiteral("select ST_MOSTRAR_DOC_ORIGEM, ST_DUPLICAR_SEM_CONFIRMACAO from "
-                                                "tab_nat_operacao where id_nat_operacao = :nat"),
-                                 {{QStringLiteral("nat"), nat}});
-        if (l[0].toString() != QLatin1String("S"))
+        const Rows l = firstRow(transacaoTelas(),
+                                QStringLiteral("select ST_MOSTRAR_DOC_ORIGEM, ST_DUPLICAR_SEM_CONFIRMACAO from "
+                                               "tab_nat_operacao where id_nat_operacao = :nat"),
+                                {{QStringLiteral("nat"), nat}});
+        if (l[0].asString() != QLatin1String("S"))
             return;
-        if (l[1].toString() != QLatin1String("S"))
+        if (l[1].asString() != QLatin1String("S"))
             platform::ui::showWarning(QStringLiteral("O sistema irá mostrar o documento original, conforme definido na "
                                                      "Natureza de Operação."));
         if (ganchosImpressao().mostraDocumentoOrigem)
@@ -927,6 +910,7 @@ ResultadoImpressao ImprimeDocumento(TdmProdutos& dm, ControleNFComercio& control
                    if (impressaoDocumentos().imprimeBoletosPendentes)
                        impressaoDocumentos().imprimeBoletosPendentes(p.id);
                    else
+                       // Pending: ImpressaoDocumentos.imprimeBoletosPendentes - says the bank slips print is not available until the banking area registers it
                        indisponivel(QStringLiteral("A impressão dos boletos pendentes"));
                })
         .aoFim([&](FimAcao) {
@@ -946,17 +930,17 @@ ResultadoImpressao ImprimeDocumento(TdmProdutos& dm, ControleNFComercio& control
 
 int ExisteNumeroDocumento(int idNfComercio, int idEmpresa, const QString& serie, int numero, const QString& modelodoc)
 {
-    return primeira(QStringLiteral("select first 1 1 from mov_nf_comercio mc inner join tab_nat_operacao n on "
-                                   "(n.id_nat_operacao = mc.id_nat_operacao) inner join fix_modelo_doc fm on "
-                                   "(fm.id_modelo_doc = n.id_modelo_doc) where mc.id_empresa = :empresa and "
-                                   "mc.ds_serie_nf = :serie and mc.nr_nota_fiscal = :numero and mc.id_nf_comercio <> :id "
-                                   "and trim(fm.cd_modelo_doc) = :modelo"),
-                    {{QStringLiteral("empresa"), idEmpresa},
-                     {QStringLiteral("serie"), serie},
-                     {QStringLiteral("numero"), numero},
-                     {QStringLiteral("id"), idNfComercio},
-                     {QStringLiteral("modelo"), modelodoc.trimmed()}})
-                   .achou
+    return exists(transacaoTelas(),
+                  QStringLiteral("select first 1 1 from mov_nf_comercio mc inner join tab_nat_operacao n on "
+                                 "(n.id_nat_operacao = mc.id_nat_operacao) inner join fix_modelo_doc fm on "
+                                 "(fm.id_modelo_doc = n.id_modelo_doc) where mc.id_empresa = :empresa and "
+                                 "mc.ds_serie_nf = :serie and mc.nr_nota_fiscal = :numero and mc.id_nf_comercio <> :id "
+                                 "and trim(fm.cd_modelo_doc) = :modelo"),
+                  {{QStringLiteral("empresa"), idEmpresa},
+                   {QStringLiteral("serie"), serie},
+                   {QStringLiteral("numero"), numero},
+                   {QStringLiteral("id"), idNfComercio},
+                   {QStringLiteral("modelo"), modelodoc.trimmed()}})
                ? 1
                : 0;
 }
@@ -964,26 +948,21 @@ int ExisteNumeroDocumento(int idNfComercio, int idEmpresa, const QString& serie,
 int ReservaProximoNSU(int idEmpresa)
 {
     return emTransacaoCurta([&](Query& q) {
-        q.setSql(QStringLiteral("update CAD_PESSOA set NO_PROXIMO_NSU = NO_PROXIMO_NSU + 1 where ID_PESSOA = :empresa"
-                                " and NO_PROXIMO_NSU > 0 returning old.NO_PROXIMO_NSU"));
-        q.setParam(QStringLiteral("empresa"), idEmpresa);
-        q.open();
-        const int n = q.eof() ? 0 : q.field(0).asInteger();
-        q.close();
-        return n;
+        return scalarOr<int>(*q.transaction(),
+                             QStringLiteral("update cad_pessoa set no_proximo_nsu = no_proximo_nsu + 1 where id_pessoa = :empresa"
+                                            " and no_proximo_nsu > 0 returning old.no_proximo_nsu"),
+                             {{"empresa", idEmpresa}}, 0);
     });
 }
 
 bool DevolveNSU(int idEmpresa, int nsu)
 {
     return emTransacaoCurta([&](Query& q) {
-        q.setSql(QStringLiteral("update CAD_PESSOA set NO_PROXIMO_NSU = :nsu where ID_PESSOA = :empresa"
-                                " and NO_PROXIMO_NSU = :seguinte"));
-        q.setParam(QStringLiteral("nsu"), nsu);
-        q.setParam(QStringLiteral("seguinte"), nsu + 1);
-        q.setParam(QStringLiteral("empresa"), idEmpresa);
-        q.exec();
-        return q.rowsAffected() > 0;
+        return exec(*q.transaction(),
+                    QStringLiteral("update cad_pessoa set no_proximo_nsu = :nsu where id_pessoa = :empresa"
+                                   " and no_proximo_nsu = :seguinte"),
+                    {{"nsu", nsu}, {"seguinte", nsu + 1}, {"empresa", idEmpresa}})
+               > 0;
     });
 }
 

@@ -8,7 +8,8 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
-#include "platform/db/Query.h"
+#include "commercial/UnAcessoDados.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnNumeros.h"
 #include "shared/UnSeleciona.h"
@@ -23,35 +24,13 @@ namespace commercial {
 using platform::Decimal;
 using platform::db::DataSet;
 using platform::db::DataSetState;
+using platform::db::Rows;
 
 namespace {
 
 ConferenciaEntradaProduto g_conferencia;
 std::function<void(int)> g_mostraOcorrencias;
 long long g_comandos = 0;
-
-// One row of a statement on the forms' transaction (so it sees the lines
-// this workstation has just written), values bound as parameters.
-class Consulta {
-public:
-    Consulta(const QString& sql, const QVariantMap& parametros = {})
-        : q_(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction)
-    {
-        q_.setSql(sql);
-        for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
-            q_.setParam(it.key(), it.value());
-        ++g_comandos;
-        q_.open();
-    }
-    bool achou() const { return !q_.eof(); }
-    QString texto(const char* c) const { return achou() ? q_.fieldByName(QLatin1String(c)).asString() : QString(); }
-    int inteiro(const char* c) const { return achou() ? q_.fieldByName(QLatin1String(c)).asInteger() : 0; }
-    Decimal valor(const char* c) const { return achou() ? q_.fieldByName(QLatin1String(c)).asDecimal() : Decimal(); }
-    bool nulo(const char* c) const { return !achou() || q_.fieldByName(QLatin1String(c)).isNull(); }
-
-private:
-    platform::db::Query q_;
-};
 
 QString texto(const DataSet& ds, const char* c) { return ds.fieldByName(QLatin1String(c)).asString(); }
 Decimal valor(const DataSet& ds, const char* c) { return ds.fieldByName(QLatin1String(c)).asDecimal(); }
@@ -99,6 +78,7 @@ bool valorConfere(Decimal quantidade, Decimal preco, Decimal total)
     throw platform::SilentAbort();
 }
 
+// Pending: ConferenciaEntradaProduto - the entry check of products says it is not available until its dialog is registered
 void semConferencia()
 {
     platform::ui::showInfo(QStringLiteral("A Conferência para Entrada de Produtos ainda não está disponível."));
@@ -130,21 +110,27 @@ ConsultaProdutos FiltraProdutosNatureza(int idNatOperacao, int idUsuario)
 {
     ConsultaProdutos c;
     c.sql = QStringLiteral(" select id_produto, nm_produto, cd_produto, cd_produto_fab, ds_unidade, cd_local from cad_produto where 0=0");
-    Consulta tipo(QStringLiteral(" select tno.ST_APENAS_PROD_DISP_VENDA, tno.ST_APENAS_PROD_DISP_COMPRA from tab_nat_operacao tno "
-                                 "where tno.id_nat_operacao = :nat"),
-                  {{QStringLiteral("nat"), idNatOperacao}});
+    const Rows tipo =
+        firstRow(transacaoTelas(),
+                 QStringLiteral(" select tno.ST_APENAS_PROD_DISP_VENDA, tno.ST_APENAS_PROD_DISP_COMPRA from tab_nat_operacao tno "
+                                "where tno.id_nat_operacao = :nat"),
+                 {{QStringLiteral("nat"), idNatOperacao}});
+    ++g_comandos;
     const QString sim = QStringLiteral("S");
-    if (tipo.texto("ST_APENAS_PROD_DISP_VENDA") == sim) {
+    if (tipo["ST_APENAS_PROD_DISP_VENDA"].asString() == sim) {
         c.sql += QStringLiteral(" and st_venda = :venda");
         c.parametros.insert(QStringLiteral("venda"), sim);
     }
-    if (tipo.texto("ST_APENAS_PROD_DISP_COMPRA") == sim) {
+    if (tipo["ST_APENAS_PROD_DISP_COMPRA"].asString() == sim) {
         c.sql += QStringLiteral(" and st_disponivel_compra = :compra");
         c.parametros.insert(QStringLiteral("compra"), sim);
     }
-    Consulta usuario(QStringLiteral("select ST_RESTRICAO_PRO_VENDA, ST_RESTRICAO_PRO_SEG from sis_usuario where id_usuario = :usuario"),
-                     {{QStringLiteral("usuario"), idUsuario}});
-    if (usuario.texto("ST_RESTRICAO_PRO_VENDA") == sim || usuario.texto("ST_RESTRICAO_PRO_SEG") == sim) {
+    const Rows usuario = firstRow(
+        transacaoTelas(),
+        QStringLiteral("select ST_RESTRICAO_PRO_VENDA, ST_RESTRICAO_PRO_SEG from sis_usuario where id_usuario = :usuario"),
+        {{QStringLiteral("usuario"), idUsuario}});
+    ++g_comandos;
+    if (usuario["ST_RESTRICAO_PRO_VENDA"].asString() == sim || usuario["ST_RESTRICAO_PRO_SEG"].asString() == sim) {
         c.sql += QStringLiteral(" and id_produto in (select id_produto from cad_produto_usuario where id_usuario = :usuario)");
         c.parametros.insert(QStringLiteral("usuario"), idUsuario);
     }
@@ -169,9 +155,12 @@ bool MarcaPesoInformado(DataSet& cabecalho, const std::optional<Decimal>& pesoAn
 
 void VerificaOcorrenciaProduto(int idProduto, const QString& nmProduto)
 {
-    Consulta ocorrencias(QStringLiteral("select count(*) as total from mov_ocorrencia where id_produto = :produto and ct_alerta = 'S'"),
-                         {{QStringLiteral("produto"), idProduto}});
-    const int total = ocorrencias.inteiro("total");
+    const Rows ocorrencias =
+        firstRow(transacaoTelas(),
+                 QStringLiteral("select count(*) as total from mov_ocorrencia where id_produto = :produto and ct_alerta = 'S'"),
+                 {{QStringLiteral("produto"), idProduto}});
+    ++g_comandos;
+    const int total = ocorrencias["total"].asInteger();
     if (total <= 0)
         return;
     const QString pergunta = QStringLiteral("Existem ") + QString::number(total) + QStringLiteral(" Avisos de Alerta para ")
@@ -181,6 +170,7 @@ void VerificaOcorrenciaProduto(int idProduto, const QString& nmProduto)
     if (g_mostraOcorrencias)
         g_mostraOcorrencias(idProduto);
     else
+        // Pending: MostraOcorrenciasProduto - says the routine is not available until the occurrences screen registers it
         platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema."));
 }
 
@@ -223,15 +213,17 @@ Decimal UnitarioPeloTotal(Decimal total, Decimal quantidade, const QString& masc
 
 Decimal EstoqueAtualProduto(int idEmpresa, int idProduto, int idNfComercioItem)
 {
-    Consulta c(QStringLiteral("select sum(mci.qt_produto * (3 - (2 * mc.id_tp_mov_estoque))) as estoque_atual "
-                              "from mov_nf_comercio_item mci "
-                              "inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio) "
-                              "where mc.id_empresa = :idEmpresa and mci.id_produto = :idProduto "
-                              "and mci.id_nf_comercio_item <> :idNfComercioItem and mc.id_tp_mov_estoque < 3"),
-               {{QStringLiteral("idEmpresa"), idEmpresa},
-                {QStringLiteral("idProduto"), idProduto},
-                {QStringLiteral("idNfComercioItem"), idNfComercioItem}});
-    return c.valor("estoque_atual");
+    const Rows c = firstRow(transacaoTelas(),
+                            QStringLiteral("select sum(mci.qt_produto * (3 - (2 * mc.id_tp_mov_estoque))) as estoque_atual "
+                                           "from mov_nf_comercio_item mci "
+                                           "inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio) "
+                                           "where mc.id_empresa = :idEmpresa and mci.id_produto = :idProduto "
+                                           "and mci.id_nf_comercio_item <> :idNfComercioItem and mc.id_tp_mov_estoque < 3"),
+                            {{QStringLiteral("idEmpresa"), idEmpresa},
+                             {QStringLiteral("idProduto"), idProduto},
+                             {QStringLiteral("idNfComercioItem"), idNfComercioItem}});
+    ++g_comandos;
+    return c["estoque_atual"].asDecimal();
 }
 
 // --- ItensOperacao ----------------------------------------------------------------
@@ -292,9 +284,12 @@ void ItensOperacao::ReposicionaItem() { posicionaEm(Kit.idItem); }
 
 int ItensOperacao::RetornaMaiorIdItem(int idNfComercio)
 {
-    Consulta ultimo(QStringLiteral("select max(id_nf_comercio_item) as maior from mov_nf_comercio_item where id_nf_comercio = :doc"),
-                    {{QStringLiteral("doc"), idNfComercio}});
-    return ultimo.inteiro("maior");
+    const Rows ultimo =
+        firstRow(transacaoTelas(),
+                 QStringLiteral("select max(id_nf_comercio_item) as maior from mov_nf_comercio_item where id_nf_comercio = :doc"),
+                 {{QStringLiteral("doc"), idNfComercio}});
+    ++g_comandos;
+    return ultimo["maior"].asInteger();
 }
 
 void ItensOperacao::AtualizaGrid()
@@ -346,12 +341,14 @@ void ItensOperacao::Incluir()
     tela_.focaProduto();
     // 3. the document model's limit of lines
     const int natureza = inteiro(dm_.IBQ_NF_Comercio, "ID_NAT_OPERACAO");
-    Consulta modelo(QStringLiteral("select fix.qt_max_item, nat.st_imprime_nota from tab_nat_operacao nat "
-                                   "left join fix_modelo_doc fix on (nat.id_modelo_doc = fix.id_modelo_doc) "
-                                   "where nat.id_nat_operacao = :nat"),
-                    {{QStringLiteral("nat"), natureza}});
-    if (modelo.achou() && modelo.texto("st_imprime_nota") == QLatin1String("S") && !modelo.nulo("qt_max_item")) {
-        const int maximo = modelo.inteiro("qt_max_item");
+    const Rows modelo = firstRow(transacaoTelas(),
+                                 QStringLiteral("select fix.qt_max_item, nat.st_imprime_nota from tab_nat_operacao nat "
+                                                "left join fix_modelo_doc fix on (nat.id_modelo_doc = fix.id_modelo_doc) "
+                                                "where nat.id_nat_operacao = :nat"),
+                                 {{QStringLiteral("nat"), natureza}});
+    ++g_comandos;
+    if (!modelo.eof() && modelo["st_imprime_nota"].asString() == QLatin1String("S") && !modelo["qt_max_item"].isNull()) {
+        const int maximo = modelo["qt_max_item"].asInteger();
         if (maximo == 0 && linhasAntes > 0)
             platform::ui::showWarning(QStringLiteral("Esse Modelo não aceita Produtos."));
         else if (maximo < linhasAntes + 1)
@@ -375,15 +372,19 @@ void ItensOperacao::ProdutoEscolhido(int idProduto)
     DataSet& ds = linhas();
     const int doc = documento();
     // 1.
-    Consulta produto(QStringLiteral("select ds_unidade, ds_produto_nf, tx_especificacoes, vl_custo, po_comissao, "
-                                    "id_centro_custo, id_origem_merc from cad_produto where id_produto = :id"),
-                     {{QStringLiteral("id"), idProduto}});
-    if (!produto.achou())
+    const Rows produto = firstRow(transacaoTelas(),
+                                  QStringLiteral("select ds_unidade, ds_produto_nf, tx_especificacoes, vl_custo, po_comissao, "
+                                                 "id_centro_custo, id_origem_merc from cad_produto where id_produto = :id"),
+                                  {{QStringLiteral("id"), idProduto}});
+    ++g_comandos;
+    if (produto.eof())
         return;
-    Consulta existente(QStringLiteral("select first 1 id_produto from mov_nf_comercio_item "
-                                      "where id_nf_comercio = :doc and id_produto = :produto"),
-                       {{QStringLiteral("doc"), doc}, {QStringLiteral("produto"), idProduto}});
-    if (!existente.achou())
+    const Rows existente = firstRow(transacaoTelas(),
+                                    QStringLiteral("select first 1 id_produto from mov_nf_comercio_item "
+                                                   "where id_nf_comercio = :doc and id_produto = :produto"),
+                                    {{QStringLiteral("doc"), doc}, {QStringLiteral("produto"), idProduto}});
+    ++g_comandos;
+    if (existente.eof())
         bConfEntrada = true;
     // 3. (the line is in edit before it takes the product)
     if (!editando(ds))
@@ -391,19 +392,20 @@ void ItensOperacao::ProdutoEscolhido(int idProduto)
     poe(ds, "ID_PRODUTO", idProduto);
     // 2.
     if (texto(ds, "NM_PRODUTO").trimmed().isEmpty())
-        poe(ds, "NM_PRODUTO", produto.texto("ds_produto_nf").trimmed().left(120).trimmed());
-    poe(ds, "TX_ESPECIFICACOES", produto.texto("tx_especificacoes").trimmed());
-    poeValor(ds, "VL_CUSTO_VENDA", produto.valor("vl_custo"));
+        poe(ds, "NM_PRODUTO", produto["ds_produto_nf"].asString().trimmed().left(120).trimmed());
+    poe(ds, "TX_ESPECIFICACOES", produto["tx_especificacoes"].asString().trimmed());
+    poeValor(ds, "VL_CUSTO_VENDA", produto["vl_custo"].asDecimal());
     if (nulo(ds, "QT_PRODUTO"))
         poeValor(ds, "QT_PRODUTO", Decimal());
-    poe(ds, "ID_CENTRO_CUSTO", produto.inteiro("id_centro_custo") != 0 ? QVariant(produto.inteiro("id_centro_custo")) : QVariant());
-    if (!produto.texto("ds_unidade").trimmed().isEmpty())
-        tela_.mostraUnidade(produto.texto("ds_unidade").trimmed());
+    poe(ds, "ID_CENTRO_CUSTO",
+        produto["id_centro_custo"].asInteger() != 0 ? QVariant(produto["id_centro_custo"].asInteger()) : QVariant());
+    if (!produto["ds_unidade"].asString().trimmed().isEmpty())
+        tela_.mostraUnidade(produto["ds_unidade"].asString().trimmed());
     for (const char* aliquota : {"PO_ALIQ_ICMS", "PO_ALIQ_IPI"})
         if (nulo(ds, aliquota))
             poeValor(ds, aliquota, Decimal());
-    if (!produto.nulo("id_origem_merc"))
-        poe(ds, "ID_ORIGEM_MERC", produto.inteiro("id_origem_merc"));
+    if (!produto["id_origem_merc"].isNull())
+        poe(ds, "ID_ORIGEM_MERC", produto["id_origem_merc"].asInteger());
     if (nulo(ds, "VL_UNITARIO"))
         SugerePrecoItem();
     const int natureza = inteiro(dm_.IBQ_NF_Comercio, "ID_NAT_OPERACAO");
@@ -426,9 +428,11 @@ void ItensOperacao::SugerePrecoItem()
 {
     DataSet& ds = linhas();
     const int natureza = inteiro(dm_.IBQ_NF_Comercio, "ID_NAT_OPERACAO");
-    Consulta tipo(QStringLiteral("select st_comissao, id_tp_preco from tab_nat_operacao where id_nat_operacao = :nat"),
-                  {{QStringLiteral("nat"), natureza}});
-    telaNFComercio().stcomissao = tipo.texto("st_comissao");
+    const Rows tipo = firstRow(
+        transacaoTelas(), QStringLiteral("select st_comissao, id_tp_preco from tab_nat_operacao where id_nat_operacao = :nat"),
+        {{QStringLiteral("nat"), natureza}});
+    ++g_comandos;
+    telaNFComercio().stcomissao = tipo["st_comissao"].asString();
     if (!ds.active() || nulo(ds, "ID_PRODUTO"))
         return;
     if (ds.state() == DataSetState::Browse)
@@ -473,14 +477,18 @@ void ItensOperacao::Salvar()
         tela_.focaQuantidade();
         throw platform::SilentAbort();
     }
-    Consulta tipo(QStringLiteral("select st_verifica_minimo, st_verifica_estoque, st_estoque_disponivel, "
-                                 "st_conferencia_entrada from tab_nat_operacao where id_nat_operacao = :nat"),
-                  {{QStringLiteral("nat"), natureza}});
+    const Rows tipo = firstRow(transacaoTelas(),
+                               QStringLiteral("select st_verifica_minimo, st_verifica_estoque, st_estoque_disponivel, "
+                                              "st_conferencia_entrada from tab_nat_operacao where id_nat_operacao = :nat"),
+                               {{QStringLiteral("nat"), natureza}});
+    ++g_comandos;
     // 4. a minimum of 0 means the product has none
-    if (tipo.texto("st_verifica_minimo") == QLatin1String("S")) {
-        Consulta limites(QStringLiteral("select vl_maximo, vl_minimo from cad_produto where id_produto = :id"),
-                         {{QStringLiteral("id"), idProduto}});
-        const Decimal minimo = limites.valor("vl_minimo");
+    if (tipo["st_verifica_minimo"].asString() == QLatin1String("S")) {
+        const Rows limites =
+            firstRow(transacaoTelas(), QStringLiteral("select vl_maximo, vl_minimo from cad_produto where id_produto = :id"),
+                     {{QStringLiteral("id"), idProduto}});
+        ++g_comandos;
+        const Decimal minimo = limites["vl_minimo"].asDecimal();
         if (minimo > Decimal() && valor(ds, "VL_UNITARIO") < minimo) {
             platform::ui::showWarning(QStringLiteral("O preço do produto não pode ser menor do que R$ ")
                                       + shared::formatMasked(minimo, QStringLiteral("###,###,##0.00")));
@@ -489,7 +497,8 @@ void ItensOperacao::Salvar()
         }
     }
     // 5. only documents that move stock in or out are evaluated
-    if (tipo.texto("st_verifica_estoque") == QLatin1String("S") || tipo.texto("st_estoque_disponivel") == QLatin1String("S")) {
+    if (tipo["st_verifica_estoque"].asString() == QLatin1String("S")
+        || tipo["st_estoque_disponivel"].asString() == QLatin1String("S")) {
         const int movimento = inteiro(nf, "ID_TP_MOV_ESTOQUE");
         if (movimento == 1 || movimento == 2) {
             const int empresa = inteiro(nf, "ID_EMPRESA");
@@ -497,10 +506,13 @@ void ItensOperacao::Salvar()
             const Decimal quantidade = valor(ds, "QT_PRODUTO");
             const Decimal depois = movimento == 1 ? estoque + quantidade : estoque - quantidade;
             if (depois < Decimal()) {
-                Consulta pessoa(QStringLiteral("select cd_pessoa from cad_pessoa where id_pessoa = :id"),
-                                {{QStringLiteral("id"), empresa}});
-                platform::ui::showWarning(QStringLiteral("Não existe estoque suficiente do produto ") + RetornaCdProduto(idProduto)
-                                          + QStringLiteral(" na empresa ") + pessoa.texto("cd_pessoa"));
+                const Rows pessoa =
+                    firstRow(transacaoTelas(), QStringLiteral("select cd_pessoa from cad_pessoa where id_pessoa = :id"),
+                             {{QStringLiteral("id"), empresa}});
+                ++g_comandos;
+                platform::ui::showWarning(QStringLiteral("Não existe estoque suficiente do produto ")
+                                          + RetornaCdProduto(idProduto) + QStringLiteral(" na empresa ")
+                                          + pessoa["cd_pessoa"].asString());
             }
         }
     }
@@ -512,12 +524,14 @@ void ItensOperacao::Salvar()
     // 7. goods-receipt conference: a new line, a new product, or a stored
     // quantity of 0 now changed
     if (!inserindo) {
-        Consulta guardada(QStringLiteral("select qt_produto from mov_nf_comercio_item where id_nf_comercio_item = :id"),
-                          {{QStringLiteral("id"), idItem}});
-        if (guardada.achou() && guardada.valor("qt_produto").isZero() && !valor(ds, "QT_PRODUTO").isZero())
+        const Rows guardada = firstRow(
+            transacaoTelas(), QStringLiteral("select qt_produto from mov_nf_comercio_item where id_nf_comercio_item = :id"),
+            {{QStringLiteral("id"), idItem}});
+        ++g_comandos;
+        if (!guardada.eof() && guardada["qt_produto"].asDecimal().isZero() && !valor(ds, "QT_PRODUTO").isZero())
             bConfEntrada = true;
     }
-    if ((inserindo || bConfEntrada) && tipo.texto("st_conferencia_entrada") == QLatin1String("S")) {
+    if ((inserindo || bConfEntrada) && tipo["st_conferencia_entrada"].asString() == QLatin1String("S")) {
         bConfEntrada = false;
         bCancelarConferenciaProduto = false;
         if (g_conferencia)
@@ -594,10 +608,12 @@ void ItensOperacao::Excluir()
         if (!platform::ui::askYesNo(QStringLiteral("Excluir este registro ?"), platform::ui::No))
             return;
         const int produto = inteiro(ds, "ID_PRODUTO");
-        Consulta despesa(QStringLiteral("select first 1 id_produto from mov_nf_comercio_despesa "
-                                        "where id_nf_comercio = :doc and id_produto = :produto"),
-                         {{QStringLiteral("doc"), documento()}, {QStringLiteral("produto"), produto}});
-        if (despesa.achou())
+        const Rows despesa = firstRow(transacaoTelas(),
+                                      QStringLiteral("select first 1 id_produto from mov_nf_comercio_despesa "
+                                                     "where id_nf_comercio = :doc and id_produto = :produto"),
+                                      {{QStringLiteral("doc"), documento()}, {QStringLiteral("produto"), produto}});
+        ++g_comandos;
+        if (!despesa.eof())
             recusaPorDespesas();
         auto& tr = shared::mainConnection().IBTransaction;
         try {
@@ -628,9 +644,11 @@ void ItensOperacao::InclusaoRapida(const QString& codigo, const QString& quantid
     const QString textoQuantidade = quantidadeTexto.trimmed().isEmpty() ? QStringLiteral("1") : quantidadeTexto.trimmed();
     const Decimal quantidade = Decimal::fromBrazilian(textoQuantidade);
     // 1-2. The code reaches the statement only as a parameter.
-    Consulta codigoProduto(QStringLiteral("select first 1 id_produto from cad_produto_codigo where cd_produto = :codigo"),
-                           {{QStringLiteral("codigo"), codigo}});
-    const int produto = codigoProduto.inteiro("id_produto");
+    const Rows codigoProduto =
+        firstRow(transacaoTelas(), QStringLiteral("select first 1 id_produto from cad_produto_codigo where cd_produto = :codigo"),
+                 {{QStringLiteral("codigo"), codigo}});
+    ++g_comandos;
+    const int produto = codigoProduto["id_produto"].asInteger();
     if (produto < 1) {
         platform::ui::showWarning(QStringLiteral("Produto não Cadastrado !"));
         throw platform::SilentAbort();
@@ -641,11 +659,13 @@ void ItensOperacao::InclusaoRapida(const QString& codigo, const QString& quantid
     if (emEdicao())
         Salvar();
     // 4. Read from the database: another workstation may have added it.
-    Consulta existente(QStringLiteral("select first 1 id_nf_comercio_item from mov_nf_comercio_item "
-                                      "where id_nf_comercio = :doc and id_produto = :produto "
-                                      "order by ds_observacoes, no_kit, no_item, id_nf_comercio_item"),
-                       {{QStringLiteral("doc"), documento()}, {QStringLiteral("produto"), produto}});
-    if (!existente.achou()) {
+    const Rows existente = firstRow(transacaoTelas(),
+                                    QStringLiteral("select first 1 id_nf_comercio_item from mov_nf_comercio_item "
+                                                   "where id_nf_comercio = :doc and id_produto = :produto "
+                                                   "order by ds_observacoes, no_kit, no_item, id_nf_comercio_item"),
+                                    {{QStringLiteral("doc"), documento()}, {QStringLiteral("produto"), produto}});
+    ++g_comandos;
+    if (existente.eof()) {
         // 5.
         Incluir();
         if (!emEdicao())
@@ -655,7 +675,7 @@ void ItensOperacao::InclusaoRapida(const QString& codigo, const QString& quantid
         ProdutoEscolhido(produto);
     } else {
         // 6.
-        const int idItem = existente.inteiro("id_nf_comercio_item");
+        const int idItem = existente["id_nf_comercio_item"].asInteger();
         if (!ds.active() || !ds.locate(QStringLiteral("ID_NF_COMERCIO_ITEM"), idItem)) {
             StartTabela();
             ds.locate(QStringLiteral("ID_NF_COMERCIO_ITEM"), idItem);
@@ -786,11 +806,14 @@ void ItensOperacao::ExcluirTodos()
     // Expenses tied to a product of the document would be left without
     // their line: refused as the single delete refuses them.
     const int doc = documento();
-    Consulta despesa(QStringLiteral("select first 1 d.id_produto from mov_nf_comercio_despesa d "
-                                    "where d.id_nf_comercio = :doc and d.id_produto in "
-                                    "(select i.id_produto from mov_nf_comercio_item i where i.id_nf_comercio = :doc)"),
-                     {{QStringLiteral("doc"), doc}});
-    if (despesa.achou())
+    const Rows despesa =
+        firstRow(transacaoTelas(),
+                 QStringLiteral("select first 1 d.id_produto from mov_nf_comercio_despesa d "
+                                "where d.id_nf_comercio = :doc and d.id_produto in "
+                                "(select i.id_produto from mov_nf_comercio_item i where i.id_nf_comercio = :doc)"),
+                 {{QStringLiteral("doc"), doc}});
+    ++g_comandos;
+    if (!despesa.eof())
         recusaPorDespesas();
     // 4.
     if (platform::ui::messageBox(QStringLiteral("Confirma a exclusão de todos os produtos deste documento?"),
@@ -799,11 +822,8 @@ void ItensOperacao::ExcluirTodos()
         return;
     auto& c = shared::mainConnection();
     try {
-        platform::db::Query IBQ_Excluir(&c.IBDezeridi, &c.IBTransaction);
-        IBQ_Excluir.setSql(QStringLiteral("delete from mov_nf_comercio_item where id_nf_comercio = :doc"));
-        IBQ_Excluir.setParam(QStringLiteral("doc"), doc);
         ++g_comandos;
-        IBQ_Excluir.exec();
+        exec(c.IBTransaction, QStringLiteral("delete from mov_nf_comercio_item where id_nf_comercio = :doc"), {{"doc", doc}});
         c.IBTransaction.commitRetaining();
     } catch (...) {
         c.IBTransaction.rollbackRetaining();

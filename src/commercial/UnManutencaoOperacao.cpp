@@ -1,7 +1,7 @@
 #include "commercial/UnManutencaoOperacao.h"
 
 #include "platform/db/Keys.h"
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shared/UnValorUnico.h"
@@ -13,11 +13,10 @@
 #include <vector>
 
 using platform::Decimal;
-using platform::db::Query;
+using platform::db::Params;
+using platform::db::Rows;
 using platform::db::Transaction;
 using shared::mainConnection;
-using shared::SingleRow;
-using shared::sqlId;
 
 namespace {
 
@@ -35,21 +34,6 @@ void emTransacaoPropria(Trabalho&& trabalho)
     tr.commit();
 }
 
-void executa(Transaction& tr, const QString& sql,
-             std::initializer_list<std::pair<const char*, QVariant>> parametros = {})
-{
-    Query q(tr.database(), &tr);
-    q.setSql(sql);
-    for (const auto& [nome, valor] : parametros)
-        q.setParam(QLatin1String(nome), valor);
-    q.exec();
-}
-
-int leInteiro(Transaction& tr, const QString& sql)
-{
-    return SingleRow(sql, *tr.database(), &tr).integer();
-}
-
 // The first address of the person with the flag set ("st_fatura" or
 // "st_entrega").
 struct Endereco {
@@ -61,14 +45,16 @@ struct Endereco {
 
 Endereco leEndereco(int idPessoa, const char* flag)
 {
-    const SingleRow row(QStringLiteral(" select c.ID_CIDADE, c.ID_END_PESSOA, tc.sg_estado from cad_end_pessoa c "
-                                       " inner join tab_cidade tc on (tc.id_cidade = c.id_cidade) where"
-                                       " c.id_pessoa = %1 and c.%2 = 'S' order by c.id_end_pessoa")
-                            .arg(sqlId(idPessoa), QLatin1String(flag)));
-    if (!row.found())
+    // The flag is one of the two column names above, never outside text.
+    const Rows row = firstRow(mainConnection().IBT_Gen,
+                              QStringLiteral("select c.id_cidade, c.id_end_pessoa, tc.sg_estado from cad_end_pessoa c"
+                                             " inner join tab_cidade tc on (tc.id_cidade = c.id_cidade) where"
+                                             " c.id_pessoa = :pessoa and c.%1 = 'S' order by c.id_end_pessoa")
+                                  .arg(QLatin1String(flag)),
+                              {{"pessoa", idPessoa}});
+    if (row.eof())
         return {};
-    return {true, row.integer(QStringLiteral("ID_END_PESSOA")), row.integer(QStringLiteral("ID_CIDADE")),
-            row.text(QStringLiteral("sg_estado"))};
+    return {true, row["ID_END_PESSOA"].asInteger(), row["ID_CIDADE"].asInteger(), row["SG_ESTADO"].asString()};
 }
 
 // An item of a tracked product and the texts its serial rows start from.
@@ -92,18 +78,19 @@ void AtualizaFaseDocumento(int evento, int idNatOperacao, int idNfComercio, QStr
 void AtualizaFaseDocumento(int evento, int idNatOperacao, int idNfComercio, QString& faseNova, Transaction& tr)
 {
     faseNova.clear();
-    const int faseAtual = leInteiro(tr, QStringLiteral(" select mc.id_situacao_orcamento from mov_nf_comercio mc"
-                                                       " where mc.id_nf_comercio = ")
-                                            + sqlId(idNfComercio));
-    const int fase = leInteiro(tr, QStringLiteral(" select maf.id_situacao_orcamento from mov_atualizacao_fase_doc maf"
-                                                  " where maf.id_nat_operacao = ")
-                                       + sqlId(idNatOperacao) + QStringLiteral(" and maf.id_evento_fase = ") + sqlId(evento));
+    const int faseAtual = scalarOr<int>(
+        tr, QStringLiteral("select mc.id_situacao_orcamento from mov_nf_comercio mc where mc.id_nf_comercio = :doc"),
+        {{"doc", idNfComercio}}, 0);
+    const int fase = scalarOr<int>(tr,
+                                   QStringLiteral("select maf.id_situacao_orcamento from mov_atualizacao_fase_doc maf"
+                                                  " where maf.id_nat_operacao = :nat and maf.id_evento_fase = :evento"),
+                                   {{"nat", idNatOperacao}, {"evento", evento}}, 0);
     if (fase == 0)
         return;
-    executa(tr, QStringLiteral(" update mov_nf_comercio set id_situacao_orcamento = %1,"
-                               " dt_situacao_orcamento = :hoje where id_nf_comercio = %2")
-                    .arg(sqlId(fase), sqlId(idNfComercio)),
-            {{"hoje", QDate::currentDate()}});
+    exec(tr,
+         QStringLiteral("update mov_nf_comercio set id_situacao_orcamento = :fase,"
+                        " dt_situacao_orcamento = :hoje where id_nf_comercio = :doc"),
+         {{"fase", fase}, {"hoje", QDate::currentDate()}, {"doc", idNfComercio}});
     // The log records changes: staying in the same phase is none.
     if (fase != faseAtual)
         GravaLogMudancaFase(kEventoMudancaFase, fase, faseAtual, idNfComercio, &tr);
@@ -118,24 +105,28 @@ void AtualizaEnderecosDocumento(int idNfComercio, int idPessoa, bool faturamento
         return;
 
     QStringList colunas;
-    if (fatura.encontrado)
-        colunas << QStringLiteral(" id_end_faturamento = ") + sqlId(fatura.id)
-                << QStringLiteral(" id_cidade = ") + sqlId(fatura.cidade)
+    Params parametros;
+    if (fatura.encontrado) {
+        colunas << QStringLiteral(" id_end_faturamento = :end_fatura") << QStringLiteral(" id_cidade = :cidade")
                 << QStringLiteral(" sg_estado = :estado");
-    if (destino.encontrado)
-        colunas << QStringLiteral(" id_end_entrega = ") + sqlId(destino.id)
-                << QStringLiteral(" id_cidade_entrega = ") + sqlId(destino.cidade)
+        parametros.insert(parametros.end(), {{QStringLiteral("end_fatura"), fatura.id},
+                                             {QStringLiteral("cidade"), fatura.cidade},
+                                             {QStringLiteral("estado"), fatura.estado}});
+    }
+    if (destino.encontrado) {
+        colunas << QStringLiteral(" id_end_entrega = :end_entrega") << QStringLiteral(" id_cidade_entrega = :cidade_entrega")
                 << QStringLiteral(" sg_estado_entrega = :estado_entrega");
+        parametros.insert(parametros.end(), {{QStringLiteral("end_entrega"), destino.id},
+                                             {QStringLiteral("cidade_entrega"), destino.cidade},
+                                             {QStringLiteral("estado_entrega"), destino.estado}});
+    }
+    parametros.emplace_back(QStringLiteral("doc"), idNfComercio);
 
     auto& conexao = mainConnection();
-    Query q(&conexao.IBDezeridi, &conexao.IBTransaction);
-    q.setSql(QStringLiteral(" update mov_nf_comercio set") + colunas.join(QLatin1Char(','))
-             + QStringLiteral(" where id_nf_comercio = ") + sqlId(idNfComercio));
-    if (fatura.encontrado)
-        q.setParam(QStringLiteral("estado"), fatura.estado);
-    if (destino.encontrado)
-        q.setParam(QStringLiteral("estado_entrega"), destino.estado);
-    q.exec();
+    exec(conexao.IBTransaction,
+         QStringLiteral("update mov_nf_comercio set") + colunas.join(QLatin1Char(','))
+             + QStringLiteral(" where id_nf_comercio = :doc"),
+         parametros);
     conexao.IBTransaction.commitRetaining();
 }
 
@@ -143,41 +134,34 @@ void GeraSeriesItens(int idNfComercio)
 {
     emTransacaoPropria([&](Transaction& tr) {
         std::vector<ItemRastreado> itens;
-        {
-            Query q(tr.database(), &tr);
-            q.setSql(QStringLiteral(" select mci.id_produto, mci.nm_produto, cp.nm_produto_reduzido, cp.no_registro,"
-                                    " cp.ds_composicao, mci.qt_produto from mov_nf_comercio_item mci"
-                                    " inner join cad_produto cp on (cp.id_produto = mci.id_produto)"
-                                    " where mci.id_nf_comercio = ")
-                     + sqlId(idNfComercio)
-                     + QStringLiteral(" and cp.ST_RASTREAR_NO_SERIE = 'S' order by mci.id_nf_comercio_item"));
-            q.open();
-            for (; !q.eof(); q.next()) {
-                // The quantity read as the integer getters read decimals.
-                const std::int64_t unidades =
-                    q.field(5).asDecimal().rounded(0, Decimal::Rounding::HalfEven).truncated();
-                itens.push_back({q.field(0).asInteger(), int(std::max<std::int64_t>(unidades, 0)),
-                                 q.field(1).asString().left(120).trimmed(), q.field(2).asString().left(20).trimmed(),
-                                 q.field(3).asString().left(20).trimmed(), q.field(4).asString().left(80).trimmed()});
-            }
+        for (Rows q = open(tr,
+                           QStringLiteral("select mci.id_produto, mci.nm_produto, cp.nm_produto_reduzido, cp.no_registro,"
+                                          " cp.ds_composicao, mci.qt_produto from mov_nf_comercio_item mci"
+                                          " inner join cad_produto cp on (cp.id_produto = mci.id_produto)"
+                                          " where mci.id_nf_comercio = :doc"
+                                          " and cp.st_rastrear_no_serie = 'S' order by mci.id_nf_comercio_item"),
+                           {{"doc", idNfComercio}});
+             !q.eof(); q.next()) {
+            // The quantity read as the integer getters read decimals.
+            const std::int64_t unidades = q[5].asDecimal().rounded(0, Decimal::Rounding::HalfEven).truncated();
+            itens.push_back({q[0].asInteger(), int(std::max<std::int64_t>(unidades, 0)), q[1].asString().left(120).trimmed(),
+                             q[2].asString().left(20).trimmed(), q[3].asString().left(20).trimmed(),
+                             q[4].asString().left(80).trimmed()});
         }
 
         // Rows already there, per product, are units that need no new row.
         QHash<int, int> existentes;
-        {
-            Query q(tr.database(), &tr);
-            q.setSql(QStringLiteral(" select mcs.ID_PRODUTO, count(*) from MOV_NF_COMERCIO_SERIE mcs"
-                                    " where mcs.ID_NF_COMERCIO = ")
-                     + sqlId(idNfComercio) + QStringLiteral(" group by mcs.ID_PRODUTO"));
-            q.open();
-            for (; !q.eof(); q.next())
-                existentes.insert(q.field(0).asInteger(), q.field(1).asInteger());
-        }
+        for (Rows q = open(tr,
+                           QStringLiteral("select mcs.id_produto, count(*) from mov_nf_comercio_serie mcs"
+                                          " where mcs.id_nf_comercio = :doc group by mcs.id_produto"),
+                           {{"doc", idNfComercio}});
+             !q.eof(); q.next())
+            existentes.insert(q[0].asInteger(), q[1].asInteger());
 
-        Query insere(tr.database(), &tr);
-        insere.setSql(QStringLiteral(" INSERT INTO MOV_NF_COMERCIO_SERIE (ID_NF_COMERCIO_SERIE, ID_NF_COMERCIO, ID_PRODUTO,"
-                                     " DS_PRODUTO, NM_MODELO, NO_SERIE, DS_ACESSORIOS)"
-                                     " VALUES (:id, :operacao, :produto, :descricao, :modelo, :serie, :acessorios)"));
+        const QString insere =
+            QStringLiteral("insert into mov_nf_comercio_serie (id_nf_comercio_serie, id_nf_comercio, id_produto,"
+                           " ds_produto, nm_modelo, no_serie, ds_acessorios)"
+                           " values (:id, :operacao, :produto, :descricao, :modelo, :serie, :acessorios)");
         for (const ItemRastreado& item : itens) {
             for (int unidade = 0; unidade < item.unidades; ++unidade) {
                 int& jaFeitas = existentes[item.produto];
@@ -185,14 +169,14 @@ void GeraSeriesItens(int idNfComercio)
                     --jaFeitas;
                     continue;
                 }
-                insere.setParam(QStringLiteral("id"), int(platform::db::nextKey(tr, QStringLiteral("GEN_MOV_NF_COMERCIO_SERIE_ID"))));
-                insere.setParam(QStringLiteral("operacao"), idNfComercio);
-                insere.setParam(QStringLiteral("produto"), item.produto);
-                insere.setParam(QStringLiteral("descricao"), item.descricao);
-                insere.setParam(QStringLiteral("modelo"), item.modelo);
-                insere.setParam(QStringLiteral("serie"), item.registro);
-                insere.setParam(QStringLiteral("acessorios"), item.acessorios);
-                insere.exec();
+                exec(tr, insere,
+                     {{"id", int(platform::db::nextKey(tr, QStringLiteral("GEN_MOV_NF_COMERCIO_SERIE_ID")))},
+                      {"operacao", idNfComercio},
+                      {"produto", item.produto},
+                      {"descricao", item.descricao},
+                      {"modelo", item.modelo},
+                      {"serie", item.registro},
+                      {"acessorios", item.acessorios}});
             }
         }
     });
@@ -201,21 +185,21 @@ void GeraSeriesItens(int idNfComercio)
 void ExcluiSeriesOperacao(int idNfComercio)
 {
     emTransacaoPropria([&](Transaction& tr) {
-        executa(tr, QStringLiteral(" delete from MOV_NF_COMERCIO_SERIE mcs where mcs.ID_NF_COMERCIO = ")
-                        + sqlId(idNfComercio));
+        exec(tr, QStringLiteral("delete from mov_nf_comercio_serie mcs where mcs.id_nf_comercio = :doc"),
+             {{"doc", idNfComercio}});
     });
 }
 
 void RenumeraItensOperacao(int idNfComercio)
 {
     emTransacaoPropria([&](Transaction& tr) {
-        executa(tr, QStringLiteral("MERGE INTO mov_nf_comercio_item mci USING("
-                                   "  SELECT id_nf_comercio_item, RANK() OVER (PARTITION BY id_nf_comercio"
-                                   " ORDER BY id_nf_comercio_item) AS novo_numero_item"
-                                   " FROM mov_nf_comercio_item WHERE id_nf_comercio = ")
-                        + sqlId(idNfComercio)
-                        + QStringLiteral(" ) temp ON mci.id_nf_comercio_item = temp.id_nf_comercio_item"
-                                         " WHEN MATCHED THEN"
-                                         " UPDATE SET mci.no_item = temp.novo_numero_item"));
+        exec(tr,
+             QStringLiteral("merge into mov_nf_comercio_item mci using ("
+                            " select id_nf_comercio_item, rank() over (partition by id_nf_comercio"
+                            " order by id_nf_comercio_item) as novo_numero_item"
+                            " from mov_nf_comercio_item where id_nf_comercio = :doc"
+                            " ) temp on mci.id_nf_comercio_item = temp.id_nf_comercio_item"
+                            " when matched then update set mci.no_item = temp.novo_numero_item"),
+             {{"doc", idNfComercio}});
     });
 }

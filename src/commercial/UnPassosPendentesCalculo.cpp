@@ -65,206 +65,254 @@ QStringList PassosPendentes()
     };
 }
 
-
+// Pending: ExigeUFPlaca - the calculation step is not built: it logs when reached and answers false
 bool ExigeUFPlaca(int)
 {
     pendente("ExigeUFPlaca");
     return false;
 }
+// Pending: ValidaUFPlaca - the calculation step is not built: it logs when reached and answers false
 bool ValidaUFPlaca(int)
 {
     pendente("ValidaUFPlaca");
     return false;
 }
+// Pending: VerificaEmpresaSimplesIPI - the calculation step is not built: it logs when reached and answers true
 bool VerificaEmpresaSimplesIPI(int)
 {
     pendente("VerificaEmpresaSimplesIPI");
     return true;
 }
+// Pending: ValidaNossaEmpresa - the calculation step is not built: it logs when reached and does nothing
 void ValidaNossaEmpresa(int, int)
 {
     pendente("ValidaNossaEmpresa");
 }
+// Pending: ValidaCNPJCPFPessoa - the calculation step is not built: it logs when reached and does nothing
 void ValidaCNPJCPFPessoa(int, int)
 {
     pendente("ValidaCNPJCPFPessoa");
 }
+// Pending: VerificaOcorrenciaPessoa - the calculation step is not built: it logs when reached and does nothing
 void VerificaOcorrenciaPessoa(int)
 {
     pendente("VerificaOcorrenciaPessoa");
 }
+// Pending: ValidaDatas - the calculation step is not built: it logs when reached and does nothing
 void ValidaDatas(int)
 {
     pendente("ValidaDatas");
 }
+// Pending: ValidaContribuinteDestinatario - the calculation step is not built: it logs when reached and does nothing
 void ValidaContribuinteDestinatario(int)
 {
     pendente("ValidaContribuinteDestinatario");
 }
+// Pending: AtualizaCadastroReceita - the calculation step is not built: it logs when reached and does nothing
 void AtualizaCadastroReceita(int)
 {
     pendente("AtualizaCadastroReceita");
 }
+// Pending: ValidaNaturezaDocumento - the calculation step is not built: it logs when reached and does nothing
 void ValidaNaturezaDocumento(int)
 {
     pendente("ValidaNaturezaDocumento");
 }
+// Pending: ValidaDadosDestinatario - the calculation step is not built: it logs when reached and does nothing
 void ValidaDadosDestinatario(int)
 {
     pendente("ValidaDadosDestinatario");
 }
+// Pending: SelecionaCanalDivulgacao - the calculation step is not built: it logs when reached and does nothing
 void SelecionaCanalDivulgacao(int)
 {
     pendente("SelecionaCanalDivulgacao");
 }
+// Pending: ValidaEnderecos - the calculation step is not built: it logs when reached and does nothing
 void ValidaEnderecos(int)
 {
     pendente("ValidaEnderecos");
 }
+// Pending: ValidaDadosFiscaisDocumento - the calculation step is not built: it logs when reached and does nothing
 void ValidaDadosFiscaisDocumento(int)
 {
     pendente("ValidaDadosFiscaisDocumento");
 }
+// Pending: ValidaDescontoTotal - the calculation step is not built: it logs when reached and does nothing
 void ValidaDescontoTotal(int)
 {
     pendente("ValidaDescontoTotal");
 }
+// Pending: AvisaEntradasPendentesFornecedor - the calculation step is not built: it logs when reached and does nothing
 void AvisaEntradasPendentesFornecedor(int)
 {
     pendente("AvisaEntradasPendentesFornecedor");
 }
+// Pending: DistribuiDescontos - the calculation step is not built: it logs when reached and does nothing
 void DistribuiDescontos(int, int)
 {
     pendente("DistribuiDescontos");
 }
+// Pending: DefineLocaisArmazenagem - the calculation step is not built: it logs when reached and does nothing
 void DefineLocaisArmazenagem(int)
 {
     pendente("DefineLocaisArmazenagem");
 }
+// Pending: PreencheIndicadoresItens - the calculation step is not built: it logs when reached and does nothing
 void PreencheIndicadoresItens(int)
 {
     pendente("PreencheIndicadoresItens");
 }
+// Pending: ValidaServicosCalculo - the calculation step is not built: it logs when reached and does nothing
 void ValidaServicosCalculo(int)
 {
     pendente("ValidaServicosCalculo");
 }
+// Pending: CopiaLoteVendaItens - the calculation step is not built: it logs when reached and does nothing
 void CopiaLoteVendaItens(int)
 {
     pendente("CopiaLoteVendaItens");
 }
+// Pending: CopiaLoteFabricacaoItens - the calculation step is not built: it logs when reached and does nothing
 void CopiaLoteFabricacaoItens(int)
 {
     pendente("CopiaLoteFabricacaoItens");
 }
+// Pending: ExigeLoteFabricacao - the calculation step is not built: it logs when reached and does nothing
 void ExigeLoteFabricacao(int)
 {
     pendente("ExigeLoteFabricacao");
 }
+// Pending: ExigeLoteVenda - the calculation step is not built: it logs when reached and does nothing
 void ExigeLoteVenda(int)
 {
     pendente("ExigeLoteVenda");
 }
+// Pending: CustoDesatualizado - the calculation step is not built: it logs when reached and answers 0
 int CustoDesatualizado(int)
 {
     pendente("CustoDesatualizado");
     return 0;
 }
+// Pending: ExigeCustoAtualizado - the calculation step is not built: it logs when reached and answers false
 bool ExigeCustoAtualizado(int)
 {
     pendente("ExigeCustoAtualizado");
     return false;
 }
+// Pending: VerificaCustoDesatualizado - the calculation step is not built: it logs when reached and answers false
 bool VerificaCustoDesatualizado(int)
 {
     pendente("VerificaCustoDesatualizado");
     return false;
 }
+// Pending: ValidaCustoEntradaDevolucao - the calculation step is not built: it logs when reached and does nothing
 void ValidaCustoEntradaDevolucao(int)
 {
     pendente("ValidaCustoEntradaDevolucao");
 }
+// Pending: CalculaCustoRealItem - the calculation step is not built: it logs when reached and does nothing
 void CalculaCustoRealItem(int)
 {
     pendente("CalculaCustoRealItem");
 }
+// Pending: CalculaValoresIBSCBSItens - the calculation step is not built: it logs when reached and does nothing
 void CalculaValoresIBSCBSItens(int)
 {
     pendente("CalculaValoresIBSCBSItens");
 }
+// Pending: AtualizaPrecosProduto - the calculation step is not built: it logs when reached and does nothing
 void AtualizaPrecosProduto(int)
 {
     pendente("AtualizaPrecosProduto");
 }
+// Pending: CalculaPartilhaICMSUFDestino - the calculation step is not built: it logs when reached and does nothing
 void CalculaPartilhaICMSUFDestino(int)
 {
     pendente("CalculaPartilhaICMSUFDestino");
 }
+// Pending: ValidarEnquadramentoIPI - the calculation step is not built: it logs when reached and does nothing
 void ValidarEnquadramentoIPI(int, int)
 {
     pendente("ValidarEnquadramentoIPI");
 }
+// Pending: GravaTotalICMSUFDestino - the calculation step is not built: it logs when reached and does nothing
 void GravaTotalICMSUFDestino(int)
 {
     pendente("GravaTotalICMSUFDestino");
 }
+// Pending: GeraTextoTributosAproximados - the calculation step is not built: it logs when reached and does nothing
 void GeraTextoTributosAproximados(int)
 {
     pendente("GeraTextoTributosAproximados");
 }
+// Pending: MontarTextoFinalidadeMercadorias - the calculation step is not built: it logs when reached and answers QString()
 QString MontarTextoFinalidadeMercadorias(int)
 {
     pendente("MontarTextoFinalidadeMercadorias");
     return QString();
 }
+// Pending: RecalcularICMSST - the calculation step is not built: it logs when reached and does nothing
 void RecalcularICMSST(int)
 {
     pendente("RecalcularICMSST");
 }
+// Pending: ValidarTotaisICMS - the calculation step is not built: it logs when reached and does nothing
 void ValidarTotaisICMS(int)
 {
     pendente("ValidarTotaisICMS");
 }
+// Pending: VerificaIESubstituto - the calculation step is not built: it logs when reached and does nothing
 void VerificaIESubstituto(int)
 {
     pendente("VerificaIESubstituto");
 }
+// Pending: CalculaComissaoCondicaoPagto - the calculation step is not built: it logs when reached and does nothing
 void CalculaComissaoCondicaoPagto(int)
 {
     pendente("CalculaComissaoCondicaoPagto");
 }
+// Pending: CalculaComissaoDocumento - the calculation step is not built: it logs when reached and does nothing
 void CalculaComissaoDocumento(int)
 {
     pendente("CalculaComissaoDocumento");
 }
+// Pending: VerificaIntegridadeDocumentosGerados - the calculation step is not built: it logs when reached and does nothing
 void VerificaIntegridadeDocumentosGerados(int)
 {
     pendente("VerificaIntegridadeDocumentosGerados");
 }
+// Pending: GravaLog - the calculation step is not built: it logs when reached and does nothing
 void GravaLog(int, int)
 {
     pendente("GravaLog");
 }
+// Pending: DefineCalculoComissaoDocumento - the calculation step is not built: it logs when reached and does nothing
 void DefineCalculoComissaoDocumento(int)
 {
     pendente("DefineCalculoComissaoDocumento");
 }
+// Pending: AtualizaTotaisIBSCBS - the calculation step is not built: it logs when reached and does nothing
 void AtualizaTotaisIBSCBS(int)
 {
     pendente("AtualizaTotaisIBSCBS");
 }
+// Pending: VerificaPendenciasCliente - the calculation step is not built: it logs when reached and does nothing
 void VerificaPendenciasCliente(int)
 {
     pendente("VerificaPendenciasCliente");
 }
+// Pending: AtualizaLoteFabricacaoProdutos - the calculation step is not built: it logs when reached and does nothing
 void AtualizaLoteFabricacaoProdutos(int)
 {
     pendente("AtualizaLoteFabricacaoProdutos");
 }
+// Pending: AtualizaLoteVendaProdutos - the calculation step is not built: it logs when reached and does nothing
 void AtualizaLoteVendaProdutos(int)
 {
     pendente("AtualizaLoteVendaProdutos");
 }
+// Pending: PreencheMacroSeisPorCento - the calculation step is not built: it logs when reached and does nothing
 void PreencheMacroSeisPorCento(int)
 {
     pendente("PreencheMacroSeisPorCento");

@@ -1,7 +1,9 @@
 #include "commercial/UnRateioCentroCusto.h"
 
 #include "fiscal/UnProdutosCalculo.h"
+#include "platform/db/Keys.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnNumeros.h"
 
@@ -10,7 +12,9 @@
 #include <stdexcept>
 
 using platform::Decimal;
+using platform::db::dec;
 using platform::db::Query;
+using platform::db::Rows;
 
 namespace commercial {
 
@@ -35,7 +39,7 @@ struct Parcela {
     Decimal vlDocumento;
 };
 
-void conta(fiscal::ContadorComandos* contador, bool escrita)
+void contaComandoRateio(fiscal::ContadorComandos* contador, bool escrita)
 {
     if (!contador)
         return;
@@ -73,46 +77,42 @@ std::vector<RateioCentroCusto> CalculaRateioParcela(const std::vector<TotalCentr
 void RateiaCentroCustoParcelas(int idNfComercio, fiscal::ContadorComandos* contador)
 {
     auto& c = shared::mainConnection();
-    const QVariant id(idNfComercio);
+    const int id = idNfComercio;
 
     // 1. Centre totals of the item lines and of the service lines, kept apart
     // (a centre on both kinds of line gives two shares) and in a fixed order,
     // so the share that takes the rounding difference is always the same.
     std::vector<TotalCentroCusto> totais;
     {
-        Query q(&c.IBDezeridi, &c.IBTransaction);
-        q.setSql(QStringLiteral(
-            " select 1 as tipo, mci.id_centro_custo, sum(mci.vl_total) as valor"
-            " from mov_nf_comercio_item mci"
-            " inner join tab_centro_custo tcc on (tcc.id_centro_custo = mci.id_centro_custo)"
-            " where mci.id_nf_comercio = :id"
-            " group by mci.id_centro_custo"
-            " union all"
-            " select 2 as tipo, mcs.id_centro_custo, sum(mcs.vl_total_servico) as valor"
-            " from mov_nf_comercio_servico mcs"
-            " inner join tab_centro_custo tcc on (tcc.id_centro_custo = mcs.id_centro_custo)"
-            " where mcs.id_nf_comercio = :id"
-            " group by mcs.id_centro_custo"
-            " order by 1, 2"));
-        q.setParam(QStringLiteral("id"), id);
-        q.open();
-        conta(contador, false);
+        Rows q = open(c.IBTransaction,
+                      QStringLiteral(" select 1 as tipo, mci.id_centro_custo, sum(mci.vl_total) as valor"
+                                     " from mov_nf_comercio_item mci"
+                                     " inner join tab_centro_custo tcc on (tcc.id_centro_custo = mci.id_centro_custo)"
+                                     " where mci.id_nf_comercio = :id"
+                                     " group by mci.id_centro_custo"
+                                     " union all"
+                                     " select 2 as tipo, mcs.id_centro_custo, sum(mcs.vl_total_servico) as valor"
+                                     " from mov_nf_comercio_servico mcs"
+                                     " inner join tab_centro_custo tcc on (tcc.id_centro_custo = mcs.id_centro_custo)"
+                                     " where mcs.id_nf_comercio = :id"
+                                     " group by mcs.id_centro_custo"
+                                     " order by 1, 2"),
+                      {{"id", id}});
+        contaComandoRateio(contador, false);
         for (; !q.eof(); q.next())
-            totais.push_back({q.field(1).asInteger(), q.field(2).asDecimal()});
+            totais.push_back({q[1].asInteger(), q[2].asDecimal()});
     }
 
     // 2. The open installments; a settled one keeps the split it was settled with.
     std::vector<Parcela> parcelas;
     {
-        Query q(&c.IBDezeridi, &c.IBTransaction);
-        q.setSql(QStringLiteral(" select id_financeiro, vl_documento from mov_financeiro"
-                                " where id_nf_comercio = :id and dt_baixa is null"
-                                " order by id_financeiro"));
-        q.setParam(QStringLiteral("id"), id);
-        q.open();
-        conta(contador, false);
+        Rows q = open(c.IBTransaction,
+                      QStringLiteral("select id_financeiro, vl_documento from mov_financeiro"
+                                     " where id_nf_comercio = :id and dt_baixa is null order by id_financeiro"),
+                      {{"id", id}});
+        contaComandoRateio(contador, false);
         for (; !q.eof(); q.next())
-            parcelas.push_back({q.field(0).asInteger(), q.field(1).asDecimal()});
+            parcelas.push_back({q[0].asInteger(), q[1].asDecimal()});
     }
 
     // 3. Without a positive total there is nothing to split by: the
@@ -132,16 +132,14 @@ void RateiaCentroCustoParcelas(int idNfComercio, fiscal::ContadorComandos* conta
     // The statements name the installments read, by key (their index finds
     // them at once), in lists the engine accepts.
     constexpr size_t kPorLista = 1000;
-    Query escrita(&c.IBDezeridi, &c.IBTransaction);
     for (const char* comando : {" update mov_financeiro set id_tp_rateio = -2 where id_financeiro in (",
                                 " delete from mov_financeiro_centro_custo where id_financeiro in ("}) {
         for (size_t inicio = 0; inicio < parcelas.size(); inicio += kPorLista) {
             QStringList ids;
             for (size_t i = inicio; i < std::min(parcelas.size(), inicio + kPorLista); ++i)
                 ids << QString::number(parcelas[i].idFinanceiro);
-            escrita.setSql(QLatin1String(comando) + ids.join(QLatin1Char(',')) + QLatin1Char(')'));
-            escrita.exec();
-            conta(contador, true);
+            exec(c.IBTransaction, QLatin1String(comando) + ids.join(QLatin1Char(',')) + QLatin1Char(')'));
+            contaComandoRateio(contador, true);
         }
     }
 
@@ -151,29 +149,26 @@ void RateiaCentroCustoParcelas(int idNfComercio, fiscal::ContadorComandos* conta
     const qint64 quantidade = qint64(parcelas.size()) * qint64(totais.size());
     qint64 chave = 0;
     {
-        Query q(&c.IBDezeridi, &c.IBTransaction);
-        q.setSql(QStringLiteral(" select gen_id(GEN_MOV_FINANC_CENTRO_CUSTO_ID, %1) from rdb$database")
-                     .arg(quantidade));
-        q.open();
-        conta(contador, false);
-        chave = q.field(0).asInt64() - quantidade;
+        chave = platform::db::nextKey(c.IBTransaction, QStringLiteral("GEN_MOV_FINANC_CENTRO_CUSTO_ID"), int(quantidade))
+                - quantidade;
+        contaComandoRateio(contador, false);
     }
 
     // 6. The shares, one prepared insert run once per share.
-    Query insere(&c.IBDezeridi, &c.IBTransaction);
+    Query insere(c.IBTransaction.database(), &c.IBTransaction);
     insere.setSql(QStringLiteral(
         " insert into mov_financeiro_centro_custo"
         " (ID_FINANCEIRO_CENTRO_CUSTO, ID_FINANCEIRO, ID_CENTRO_CUSTO, PO_RATEIO, VL_RATEIO)"
         " values (:chave, :id_financeiro, :id_centro_custo, :po_rateio, :vl_rateio)"));
     for (const Parcela& p : parcelas) {
         for (const RateioCentroCusto& r : CalculaRateioParcela(totais, p.vlDocumento)) {
-            insere.setParam(QStringLiteral("chave"), QVariant(int(++chave)));
-            insere.setParam(QStringLiteral("id_financeiro"), p.idFinanceiro);
-            insere.setParam(QStringLiteral("id_centro_custo"), r.idCentroCusto);
-            insere.setParam(QStringLiteral("po_rateio"), QVariant::fromValue(r.poRateio));
-            insere.setParam(QStringLiteral("vl_rateio"), QVariant::fromValue(r.vlRateio));
+            platform::db::bind(insere, {{"chave", int(++chave)},
+                                        {"id_financeiro", p.idFinanceiro},
+                                        {"id_centro_custo", r.idCentroCusto},
+                                        {"po_rateio", dec(r.poRateio)},
+                                        {"vl_rateio", dec(r.vlRateio)}});
             insere.exec();
-            conta(contador, true);
+            contaComandoRateio(contador, true);
         }
     }
     unidade.release();

@@ -1,5 +1,6 @@
 #include "commercial/UnRegrasNatureza.h"
 #include "platform/db/Campos.h"
+#include "commercial/UnAcessoDados.h"
 
 #include "commercial/UnAvisoNaturezas.h"
 #include "commercial/UnValidacoesOperacao.h"
@@ -17,7 +18,7 @@ using platform::ui::refuse;
 
 using platform::db::DataSet;
 using platform::db::DataSetState;
-using platform::db::Query;
+using platform::db::Rows;
 using platform::ui::Icon;
 
 namespace commercial {
@@ -43,19 +44,6 @@ TelaNaturezaOperacao& telaNaturezaOperacao()
 }
 
 bool marcado(const DataSet& ds, const char* campo) { return txt(ds, campo) == QLatin1String("S"); }
-
-// The first column of the first row of a statement with typed values bound
-// as parameters, on the main connection's IBTransaction.
-QVariant le(const QString& sql, const QVariantMap& valores = {})
-{
-    auto& c = shared::mainConnection();
-    Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(sql);
-    for (auto it = valores.begin(); it != valores.end(); ++it)
-        q.setParam(it.key(), it.value());
-    q.open();
-    return q.eof() ? QVariant() : q.field(0).value();
-}
 
 bool entrada(int mov) { return mov == 1 || mov == 3 || mov == 5; }
 bool saida(int mov) { return mov == 2 || mov == 4 || mov == 6; }
@@ -135,11 +123,10 @@ void antesGravarNatureza(TDmDezeridi& dm, DataSet& ds)
 {
     const int id = inteiro(ds, "ID_NAT_OPERACAO");
     // 1. The internal description is unique.
-    if (le(QStringLiteral("select count(*) from tab_nat_operacao a where a.nm_natureza_interno = :nome "
-                          "and a.id_nat_operacao <> :id"),
-           {{QStringLiteral("nome"), txt(ds, "NM_NATUREZA_INTERNO")}, {QStringLiteral("id"), id}})
-            .toInt()
-        > 0)
+    if (exists(
+            transacaoTelas(),
+            QStringLiteral("select 1 from tab_nat_operacao a where a.nm_natureza_interno = :nome and a.id_nat_operacao <> :id"),
+            {{"nome", txt(ds, "NM_NATUREZA_INTERNO")}, {"id", id}}))
         refuse(QStringLiteral("Já existe uma Natureza de Operação com mesma Descrição Interna."), Icon::Warning);
     // 2.
     if (marcado(ds, "ST_TRIB_ICMS") && txt(ds, "ST_EXIGIR_ENDERECO") == QLatin1String("N")) {
@@ -200,10 +187,8 @@ void antesGravarNatureza(TDmDezeridi& dm, DataSet& ds)
     // 10. The images of a type not stored yet; the copies stay even when a
     // later check refuses the post.
     if (g_pastaImagens
-        && le(QStringLiteral("select count(*) from tab_nat_operacao nat where nat.cd_interno = :codigo"),
-              {{QStringLiteral("codigo"), txt(ds, "CD_INTERNO")}})
-                   .toInt()
-               == 0) {
+        && !exists(transacaoTelas(), QStringLiteral("select 1 from tab_nat_operacao nat where nat.cd_interno = :codigo"),
+                   {{"codigo", txt(ds, "CD_INTERNO")}})) {
         const QString pasta = g_pastaImagens();
         const QString cab = copiaImagem(dm.gCaminhoCabecalho, pasta, QStringLiteral("Cab%1.JPG").arg(id));
         const QString rod = copiaImagem(dm.gCaminhoRodape, pasta, QStringLiteral("Rod%1.JPG").arg(id));
@@ -280,22 +265,20 @@ void antesGravarNatureza(TDmDezeridi& dm, DataSet& ds)
 
 void depoisGravarNatureza(DataSet& ds)
 {
-    auto& c = shared::mainConnection();
-    Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(QStringLiteral("select st_compra, st_comercial, st_operacional, id_gr_usuario, st_financeiro, st_faturamento, "
-                            "st_os, st_administrativo, st_rh from sis_usuario where id_usuario = :usuario"));
-    q.setParam(QStringLiteral("usuario"), shared::logUser());
-    q.open();
+    const Rows q =
+        firstRow(transacaoTelas(),
+                 QStringLiteral("select st_compra, st_comercial, st_operacional, id_gr_usuario, st_financeiro,"
+                                " st_faturamento, st_os, st_administrativo, st_rh from sis_usuario where id_usuario = :usuario"),
+                 {{"usuario", shared::logUser()}});
     // The administrators reach every type whatever its departments.
-    bool acesso = !q.eof() && GrupoAlcancaTudo(q.fieldByName(QStringLiteral("ID_GR_USUARIO")).asInteger());
+    bool acesso = !q.eof() && GrupoAlcancaTudo(q["ID_GR_USUARIO"].asInteger());
     if (!q.eof() && !acesso) {
         const std::pair<const char*, const char*> pares[] = {
             {"ST_COMPRA", "ST_COMPRA"},   {"ST_COMERCIAL", "ST_COMERCIAL"},     {"ST_OPERACIONAL", "ST_OPERACIONAL"},
             {"ST_FINANCEIRO", "ST_CONTA_PAGAR"}, {"ST_FATURAMENTO", "ST_FATURAMENTO"}, {"ST_OS", "ST_OS"},
             {"ST_ADMINISTRATIVO", "ST_ADMINISTRATIVO"}, {"ST_RH", "ST_RH"}};
         for (const auto& [usuario, natureza] : pares)
-            acesso = acesso
-                     || (q.fieldByName(QString::fromLatin1(usuario)).asString() == QLatin1String("S") && marcado(ds, natureza));
+            acesso = acesso || (q[usuario].asString() == QLatin1String("S") && marcado(ds, natureza));
     }
     if (!acesso)
         platform::ui::messageBox(QStringLiteral("IMPORTANTE: o atual usuário logado não pertence a nenhum dos departamentos que têm "
@@ -328,10 +311,8 @@ bool FValidarNatOperacoes(const QString& lista)
         codigos.removeLast();
     for (const QString& elemento : codigos) {
         const QString codigo = elemento.trimmed();
-        if (le(QStringLiteral("select count(*) from tab_nat_operacao a where a.cd_interno = :codigo"),
-               {{QStringLiteral("codigo"), codigo}})
-                .toInt()
-            == 0) {
+        if (!exists(transacaoTelas(), QStringLiteral("select 1 from tab_nat_operacao a where a.cd_interno = :codigo"),
+                    {{"codigo", codigo}})) {
             platform::ui::messageBox(QStringLiteral("Não foi encontrado o código interno ") + codigo
                                          + QStringLiteral(" na tabela de naturezas de operação."),
                                      Icon::Warning);

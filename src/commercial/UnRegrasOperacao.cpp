@@ -1,5 +1,6 @@
 #include "commercial/UnRegrasOperacao.h"
 #include "platform/db/Campos.h"
+#include "platform/db/Sql.h"
 
 #include "commercial/UnEstoquePrevisto.h"
 #include "commercial/UnItensOperacao.h"
@@ -27,6 +28,7 @@ using platform::Decimal;
 using platform::db::DataSet;
 using platform::db::DataSetState;
 using platform::db::Query;
+using platform::db::Rows;
 using platform::db::Transaction;
 using platform::ui::Icon;
 
@@ -48,45 +50,14 @@ Decimal decimalDe(const QVariant& v)
     if (v.userType() == qMetaTypeId<Decimal>())
         return v.value<Decimal>();
     if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
-        return Decimal::fromDouble(v.toDouble());
+        return Decimal::fromDouble(v.toDouble());  // the row already holds a binary number: it is taken as held
     return Decimal::fromSql(v.toString());
 }
 
 Transaction& formularios() { return shared::mainConnection().IBTransaction; }
 
-// The first row of a statement run on IBTransaction, its values bound.
-struct Linha {
-    bool achou = false;
-    QVariantList valores;
-    QVariant operator[](int i) const { return i < valores.size() ? valores[i] : QVariant(); }
-};
-
-Linha primeiraLinha(const QString& sql, const QVariantMap& parametros = {})
-{
-    Query q(&shared::mainConnection().IBDezeridi, &formularios());
-    q.setSql(sql);
-    for (auto it = parametros.begin(); it != parametros.end(); ++it)
-        q.setParam(it.key(), it.value());
-    q.open();
-    Linha l;
-    if (q.eof())
-        return l;
-    l.achou = true;
-    for (int i = 0; i < q.fieldCount(); ++i)
-        l.valores << q.field(i).value();
-    return l;
-}
-
-void executa(const QString& sql, const QVariantMap& parametros = {})
-{
-    Query q(&shared::mainConnection().IBDezeridi, &formularios());
-    q.setSql(sql);
-    for (auto it = parametros.begin(); it != parametros.end(); ++it)
-        q.setParam(it.key(), it.value());
-    q.exec();
-}
-
-Decimal arredonda(Decimal v, int casas) { return Decimal::fromDouble(Arredonda(v.toDouble(), casas)); }
+// Half up to the places, as Arredonda rounds, on the exact amount.
+Decimal arredonda(Decimal v, int casas) { return v.rounded(casas); }
 
 QString moeda(Decimal v, const char* mascara) { return platform::formatFloat(v, QString::fromLatin1(mascara)); }
 
@@ -141,10 +112,10 @@ bool foraDaJanela(const DataSet& ds, const char* campo)
 // The phase configured for the event and operation type; 0 when none.
 int faseConfigurada(int evento, int idNatOperacao)
 {
-    return primeiraLinha(QStringLiteral("select maf.id_situacao_orcamento from mov_atualizacao_fase_doc maf "
+    return scalarOr<int>(formularios(),
+                         QStringLiteral("select maf.id_situacao_orcamento from mov_atualizacao_fase_doc maf "
                                         "where maf.id_nat_operacao = :nat and maf.id_evento_fase = :evento"),
-                         {{QStringLiteral("nat"), idNatOperacao}, {QStringLiteral("evento"), evento}})[0]
-        .toInt();
+                         {{QStringLiteral("nat"), idNatOperacao}, {QStringLiteral("evento"), evento}}, 0);
 }
 
 void antesGravarOperacao(DataSet& ds)
@@ -166,16 +137,17 @@ void antesGravarOperacao(DataSet& ds)
         refuse(QStringLiteral("Altere a data de Entrada/Saída. Deve ser entre 01/01/1970 e 01/01/2050."), Icon::Error);
     // 3. what the operation type gives the record
     const int natureza = inteiro(ds, "ID_NAT_OPERACAO");
-    const Linha tipo = primeiraLinha(QStringLiteral("select id_tp_mov_estoque, id_modelo_doc, id_modelo_doc_fiscal, st_financeiro "
-                                                    "from tab_nat_operacao where id_nat_operacao = :nat"),
-                                     {{QStringLiteral("nat"), natureza}});
+    const Rows tipo = firstRow(formularios(),
+                               QStringLiteral("select id_tp_mov_estoque, id_modelo_doc, id_modelo_doc_fiscal, st_financeiro "
+                                              "from tab_nat_operacao where id_nat_operacao = :nat"),
+                               {{QStringLiteral("nat"), natureza}});
     if (natureza != tela.idNatOperacao) {
-        poe(ds, "ID_TP_MOV_ESTOQUE", tipo[0]);
-        poe(ds, "ID_MODELO_DOC", tipo[1]);
-        poe(ds, "ID_MODELO_DOC_FISCAL", tipo[2]);
+        poe(ds, "ID_TP_MOV_ESTOQUE", tipo[0].value());
+        poe(ds, "ID_MODELO_DOC", tipo[1].value());
+        poe(ds, "ID_MODELO_DOC_FISCAL", tipo[2].value());
         tela.idNatOperacao = natureza;
     }
-    poe(ds, "ST_FINANCEIRO", tipo[3]);
+    poe(ds, "ST_FINANCEIRO", tipo[3].value());
     // 4.
     if (nulo(ds, "DT_SOLICITACAO"))
         poe(ds, "DT_SOLICITACAO", ds.fieldByName(QStringLiteral("DT_EMISSAO")).asDate());
@@ -272,15 +244,16 @@ void antesExcluirOperacao(DataSet& ds);
 // operation, on IBTransaction (the caller's unit of work).
 void efeitosExclusao(int id, int natureza, int origem)
 {
-    executa(QStringLiteral("delete from tab_tarefa where id_nf_comercio = :id"), {{QStringLiteral("id"), id}});
+    exec(formularios(), QStringLiteral("delete from tab_tarefa where id_nf_comercio = :id"), {{QStringLiteral("id"), id}});
     if (origem != 0) {
         QString fase;
         AtualizaFaseDocumento(-157, natureza, origem, fase, formularios());
     }
-    executa(QStringLiteral("delete from mov_armazena_pro where id_armazena in "
-                           "(select id_armazena from mov_armazena where id_nf_comercio = :id)"),
-            {{QStringLiteral("id"), id}});
-    executa(QStringLiteral("delete from mov_armazena where id_nf_comercio = :id"), {{QStringLiteral("id"), id}});
+    exec(formularios(),
+         QStringLiteral("delete from mov_armazena_pro where id_armazena in "
+                        "(select id_armazena from mov_armazena where id_nf_comercio = :id)"),
+         {{QStringLiteral("id"), id}});
+    exec(formularios(), QStringLiteral("delete from mov_armazena where id_nf_comercio = :id"), {{QStringLiteral("id"), id}});
 }
 
 // A document being edited is kept as situation 7 instead of deleted: its
@@ -349,9 +322,9 @@ void calculaOperacao(DataSet& ds)
     if (tela.stcomissao == QLatin1String("S")) {
         int modo = 0;
         if (!nulo(ds, "ID_NAT_OPERACAO"))
-            modo = primeiraLinha(QStringLiteral("select id_sugerir_comissao from tab_nat_operacao where id_nat_operacao = :nat"),
-                                 {{QStringLiteral("nat"), inteiro(ds, "ID_NAT_OPERACAO")}})[0]
-                       .toInt();
+            modo = scalarOr<int>(formularios(),
+                                 QStringLiteral("select id_sugerir_comissao from tab_nat_operacao where id_nat_operacao = :nat"),
+                                 {{QStringLiteral("nat"), inteiro(ds, "ID_NAT_OPERACAO")}}, 0);
         const bool resultado = modo == 5;
         const Decimal taxa = arredonda(valor(ds, "PO_COMISSAO"), 2);
         vendedor = resultado ? arredonda(valor(ds, "VL_RESULTADO_VENDA") * taxa / Decimal::fromInt64(100), 2)
@@ -388,28 +361,31 @@ void calculaOperacao(DataSet& ds)
     poeCalc("VL_COMISSAO_PRODUTOSTOTAL", produtos);
     // 3. client, city and state
     if (!nulo(ds, "ID_DESTINATARIO_REMETENTE")) {
-        poe(ds, "RazaoSocial", primeiraLinha(QStringLiteral("select nm_pessoa from cad_pessoa where id_pessoa = :id"),
-                                             {{QStringLiteral("id"), inteiro(ds, "ID_DESTINATARIO_REMETENTE")}})[0]);
+        poe(ds, "RazaoSocial",
+            scalarOr<QVariant>(formularios(), QStringLiteral("select nm_pessoa from cad_pessoa where id_pessoa = :id"),
+                               {{QStringLiteral("id"), inteiro(ds, "ID_DESTINATARIO_REMETENTE")}}, QVariant()));
         if (!nulo(ds, "ID_END_FATURAMENTO")) {
             poe(ds, "Estado", txt(ds, "SG_ESTADO"));
-            poe(ds, "Cidade", primeiraLinha(QStringLiteral("select nm_cidade from tab_cidade where id_cidade = :id"),
-                                            {{QStringLiteral("id"), inteiro(ds, "ID_CIDADE")}})[0]);
+            poe(ds, "Cidade",
+                scalarOr<QVariant>(formularios(), QStringLiteral("select nm_cidade from tab_cidade where id_cidade = :id"),
+                                   {{QStringLiteral("id"), inteiro(ds, "ID_CIDADE")}}, QVariant()));
         }
     }
     // 4. print model of the operation type
     const int natureza = tela.naturezaEscolhida() != 0 ? tela.naturezaEscolhida() : inteiro(ds, "ID_NAT_OPERACAO");
     if (natureza != 0) {
-        const Linha modelo = primeiraLinha(QStringLiteral("select b.cd_modelo_doc from tab_nat_operacao a, fix_modelo_doc b "
-                                                          "where b.id_modelo_doc = a.id_modelo_doc and a.id_nat_operacao = :nat"),
-                                           {{QStringLiteral("nat"), natureza}});
-        if (modelo.achou)
-            poe(ds, "ModeloDocumento", modelo[0]);
+        const Rows modelo = firstRow(formularios(),
+                                     QStringLiteral("select b.cd_modelo_doc from tab_nat_operacao a, fix_modelo_doc b "
+                                                    "where b.id_modelo_doc = a.id_modelo_doc and a.id_nat_operacao = :nat"),
+                                     {{QStringLiteral("nat"), natureza}});
+        if (!modelo.eof())
+            poe(ds, "ModeloDocumento", modelo[0].value());
     }
     // 5. situation name
-    poe(ds, "nmSTNF", primeiraLinha(QStringLiteral("select nm_st_nf from fix_st_nf where id_st_nf = :id"),
-                                    {{QStringLiteral("id"), inteiro(ds, "ID_ST_NF")}})[0]
-                          .toString()
-                          .trimmed());
+    poe(ds, "nmSTNF",
+        scalarOr<QString>(formularios(), QStringLiteral("select nm_st_nf from fix_st_nf where id_st_nf = :id"),
+                          {{QStringLiteral("id"), inteiro(ds, "ID_ST_NF")}}, QString())
+            .trimmed());
     // 6. amount to pay
     const Decimal saldo = txt(ds, "ST_USAR_SALDO") == QLatin1String("S") ? valor(ds, "VL_SALDO_ANTERIOR") : Decimal();
     const Decimal pagar = valor(ds, "VL_TOTAL_NF") - saldo;
@@ -444,19 +420,20 @@ void depoisInserirItem(TdmProdutos& dm, DataSet& ds)
         poe(ds, c, QStringLiteral("N"));
     poe(ds, "NO_CFOP", QStringLiteral("1"));
     // 4. the highest kit group already stored
-    int kit = primeiraLinha(QStringLiteral("select max(no_kit) as kit from mov_nf_comercio_item where id_nf_comercio = :id"),
-                            {{QStringLiteral("id"), id}})[0]
-                  .toInt();
+    int kit = scalarOr<int>(formularios(),
+                            QStringLiteral("select max(no_kit) as kit from mov_nf_comercio_item where id_nf_comercio = :id"),
+                            {{QStringLiteral("id"), id}}, 0);
     if (kit <= 0)
         kit = 1;
     poe(ds, "NO_KIT", kit);
     // 5. its kit quantity and description
-    const Linha grupo = primeiraLinha(QStringLiteral("select qt_kit, id_centro_custo, ds_observacoes from mov_nf_comercio_item "
-                                                     "where id_nf_comercio = :id and no_kit = :kit"),
-                                      {{QStringLiteral("id"), id}, {QStringLiteral("kit"), kit}});
-    if (grupo.achou && grupo[0].toInt() > 0) {
-        poe(ds, "QT_KIT", grupo[0].toInt());
-        poe(ds, "DS_OBSERVACOES", grupo[2]);
+    const Rows grupo = firstRow(formularios(),
+                                QStringLiteral("select qt_kit, id_centro_custo, ds_observacoes from mov_nf_comercio_item "
+                                               "where id_nf_comercio = :id and no_kit = :kit"),
+                                {{QStringLiteral("id"), id}, {QStringLiteral("kit"), kit}});
+    if (!grupo.eof() && grupo[0].asInteger() > 0) {
+        poe(ds, "QT_KIT", grupo[0].asInteger());
+        poe(ds, "DS_OBSERVACOES", grupo[2].value());
     } else {
         poe(ds, "DS_OBSERVACOES", QString());
         poe(ds, "QT_KIT", 1);
@@ -474,11 +451,12 @@ void calculaItem(DataSet& ds)
     poeValor(ds, "vlTotal", arredonda(valor(ds, "VL_UNITARIO") * qtde, 2));
     // 3. the product's place, only on the page that shows it
     if (tela.mostraLocalizacaoItens() && !nulo(ds, "ID_PRODUTO")) {
-        const Linha p = primeiraLinha(QStringLiteral("select cd_local, cd_produto from cad_produto where id_produto = :id"),
-                                      {{QStringLiteral("id"), inteiro(ds, "ID_PRODUTO")}});
-        if (p.achou) {
-            poe(ds, "LocalProduto", p[0]);
-            poe(ds, "cdProduto", p[1]);
+        const Rows p =
+            firstRow(formularios(), QStringLiteral("select cd_local, cd_produto from cad_produto where id_produto = :id"),
+                     {{QStringLiteral("id"), inteiro(ds, "ID_PRODUTO")}});
+        if (!p.eof()) {
+            poe(ds, "LocalProduto", p[0].value());
+            poe(ds, "cdProduto", p[1].value());
         }
     }
     // 4. unit real cost
@@ -487,9 +465,8 @@ void calculaItem(DataSet& ds)
 
 int contaServicos(int id)
 {
-    return primeiraLinha(QStringLiteral("select count(*) from mov_nf_comercio_servico where id_nf_comercio = :id"),
-                         {{QStringLiteral("id"), id}})[0]
-        .toInt();
+    return scalarOr<int>(formularios(), QStringLiteral("select count(*) from mov_nf_comercio_servico where id_nf_comercio = :id"),
+                         {{QStringLiteral("id"), id}}, 0);
 }
 
 void depoisInserirServico(DataSet& ds)
@@ -509,18 +486,20 @@ void depoisInserirServico(DataSet& ds)
         return;
     }
     // 4. the model of a printed type limits the services
-    const Linha modelo = primeiraLinha(QStringLiteral("select fix.qt_max_item, nat.st_imprime_nota, fix.id_modelo_doc, fix.qt_max_servico "
-                                                      "from tab_nat_operacao nat left join fix_modelo_doc fix "
-                                                      "on (nat.id_modelo_doc = fix.id_modelo_doc) where nat.id_nat_operacao = :nat"),
-                                       {{QStringLiteral("nat"), natureza}});
-    if (!modelo.achou) {
+    const Rows modelo =
+        firstRow(formularios(),
+                 QStringLiteral("select fix.qt_max_item, nat.st_imprime_nota, fix.id_modelo_doc, fix.qt_max_servico "
+                                "from tab_nat_operacao nat left join fix_modelo_doc fix "
+                                "on (nat.id_modelo_doc = fix.id_modelo_doc) where nat.id_nat_operacao = :nat"),
+                 {{QStringLiteral("nat"), natureza}});
+    if (modelo.eof()) {
         platform::ui::showWarning(QStringLiteral("Não existe modelo cadastrado para esta operação."));
         tela.focaNatureza();
         return;
     }
     // A type without a model row has no limit to compare.
-    if (modelo[1].toString() == QLatin1String("S") && !vazio(modelo[2]) && !vazio(modelo[3])
-        && modelo[3].toInt() < contaServicos(tela.iIdNfComercio))
+    if (modelo[1].asString() == QLatin1String("S") && !modelo[2].isNull() && !modelo[3].isNull()
+        && modelo[3].asInteger() < contaServicos(tela.iIdNfComercio))
         platform::ui::showWarning(QStringLiteral("O número de serviços é maior do que consta no modelo do documento."));
 }
 
@@ -640,25 +619,20 @@ QList<int> OperacoesMesmoNumero(const DataSet& ds)
         return ids;
     QString sql = QStringLiteral("select id_nf_comercio from mov_nf_comercio where id_empresa = :empresa "
                                  "and nr_nota_fiscal = :numero and ds_serie_nf = :serie and id_nf_comercio <> :id");
-    QVariantMap v{{QStringLiteral("empresa"), inteiro(ds, "ID_EMPRESA")},
-                  {QStringLiteral("numero"), ds.fieldValue(QStringLiteral("NR_NOTA_FISCAL"))},
-                  {QStringLiteral("serie"), txt(ds, "DS_SERIE_NF")},
-                  {QStringLiteral("id"), inteiro(ds, "ID_NF_COMERCIO")}};
+    platform::db::Params v{{QStringLiteral("empresa"), inteiro(ds, "ID_EMPRESA")},
+                           {QStringLiteral("numero"), ds.fieldValue(QStringLiteral("NR_NOTA_FISCAL"))},
+                           {QStringLiteral("serie"), txt(ds, "DS_SERIE_NF")},
+                           {QStringLiteral("id"), inteiro(ds, "ID_NF_COMERCIO")}};
     if (!nulo(ds, "ID_MODELO_DOC")) {
         sql += QStringLiteral(" and id_modelo_doc = :modelo");
-        v.insert(QStringLiteral("modelo"), inteiro(ds, "ID_MODELO_DOC"));
+        v.emplace_back(QStringLiteral("modelo"), inteiro(ds, "ID_MODELO_DOC"));
     }
     if (!nulo(ds, "ID_MODELO_DOC_FISCAL")) {
         sql += QStringLiteral(" and id_modelo_doc_fiscal = :fiscal");
-        v.insert(QStringLiteral("fiscal"), inteiro(ds, "ID_MODELO_DOC_FISCAL"));
+        v.emplace_back(QStringLiteral("fiscal"), inteiro(ds, "ID_MODELO_DOC_FISCAL"));
     }
-    Query q(&shared::mainConnection().IBDezeridi, &formularios());
-    q.setSql(sql);
-    for (auto it = v.begin(); it != v.end(); ++it)
-        q.setParam(it.key(), it.value());
-    q.open();
-    for (; !q.eof(); q.next())
-        ids << q.field(0).asInteger();
+    for (Rows q = open(formularios(), sql, v); !q.eof(); q.next())
+        ids << q[0].asInteger();
     return ids;
 }
 

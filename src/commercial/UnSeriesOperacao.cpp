@@ -3,7 +3,7 @@
 #include "data/UnDmDezeridi.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "commercial/UnManutencaoOperacao.h"
 #include "shared/MainConnection.h"
 #include "shared/UnSeleciona.h"
@@ -157,10 +157,10 @@ void SeriesOperacao::ProdutoEscolhido(int idProduto)
     DataSet& ds = IBQ_NoSerie;
     if (idProduto <= 0 || !ds.active())
         return;
-    platform::db::Query q(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction);
-    q.setSql(QStringLiteral("select nm_produto_reduzido, no_registro, ds_composicao from cad_produto where id_produto = :id"));
-    q.setParam(QStringLiteral("id"), idProduto);
-    q.open();
+    const platform::db::Rows q =
+        firstRow(shared::mainConnection().IBTransaction,
+                 QStringLiteral("select nm_produto_reduzido, no_registro, ds_composicao from cad_produto where id_produto = :id"),
+                 {{"id", idProduto}});
     if (q.eof())
         return;
     const bool editando = emEdicao();
@@ -169,9 +169,9 @@ void SeriesOperacao::ProdutoEscolhido(int idProduto)
     ds.setFieldValue(QStringLiteral("ID_PRODUTO"), idProduto);
     if (ds.fieldByName(QStringLiteral("DS_PRODUTO")).asString().isEmpty() || editando)
         ds.setFieldValue(QStringLiteral("DS_PRODUTO"), RetornaDescricaoProdutoNF(idProduto).left(120));
-    ds.setFieldValue(QStringLiteral("NM_MODELO"), q.fieldByName(QStringLiteral("nm_produto_reduzido")).asString().left(20));
-    ds.setFieldValue(QStringLiteral("NO_SERIE"), q.fieldByName(QStringLiteral("no_registro")).asString().left(20));
-    ds.setFieldValue(QStringLiteral("DS_ACESSORIOS"), q.fieldByName(QStringLiteral("ds_composicao")).asString().left(80));
+    ds.setFieldValue(QStringLiteral("NM_MODELO"), q["nm_produto_reduzido"].asString().left(20));
+    ds.setFieldValue(QStringLiteral("NO_SERIE"), q["no_registro"].asString().left(20));
+    ds.setFieldValue(QStringLiteral("DS_ACESSORIOS"), q["ds_composicao"].asString().left(80));
 }
 
 void SeriesOperacao::SalvaPendente()

@@ -2,14 +2,15 @@
 
 #include "platform/core/Format.h"
 #include "platform/core/Messages.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
 #include "shared/UnValorUnico.h"
 #include "shared/UnValoresOperacao.h"
 #include "shared/UnValoresProduto.h"
 
-using shared::sqlId;
-using shared::sqlText;
+using platform::db::Rows;
+using platform::db::Transaction;
 
 void CriaTarefaEstoqueZerado(int idUsuario, int idNfComercio, int idProduto)
 {
@@ -17,65 +18,67 @@ void CriaTarefaEstoqueZerado(int idUsuario, int idNfComercio, int idProduto)
                               + QStringLiteral(" zerou o estoque disponível");
 
     // One task per operation and product: issuing again adds none.
-    Query q(&shared::mainConnection().IBDezeridi);
-    AbreConsulta(q, QStringLiteral(" select count(*) as qtde from tab_tarefa where ID_NF_COMERCIO = ") + sqlId(idNfComercio)
-                        + QStringLiteral(" and ds_tarefa = ") + sqlText(descricao));
-    if (q.fieldByName(QStringLiteral("qtde")).asInteger() != 0)
+    Transaction& geral = shared::mainConnection().IBT_Gen;
+    if (exists(geral, QStringLiteral("select 1 from tab_tarefa where id_nf_comercio = :doc and ds_tarefa = :ds"),
+               {{"doc", idNfComercio}, {"ds", descricao}}))
         return;
 
     const int idTarefa = GeraIDProcedure(QStringLiteral("SP_GEN_TAB_TAREFA_ID"));
-    ExecutaComando(q,
-                   QStringLiteral(" INSERT INTO TAB_TAREFA (ID_TAREFA, ID_USUARIO_CRIACAO, ID_PESSOA, ID_USUARIO_AVISO,"
-                                  "ID_USUARIO_CONCLUSAO, ID_USUARIO_INICIO, DS_TAREFA, ST_COMERCIAL,ST_OPERACIONAL,"
-                                  " ST_ADMINISTRATIVO, ST_FINANCEIRO, ST_COMPRAS,DH_CRIACAO, DT_AVISO, DH_INICIO,"
-                                  " DH_CONCLUSAO, ID_NF_COMERCIO, TX_DETALHE) VALUES (")
-                       + sqlId(idTarefa) + QStringLiteral(", ") + sqlId(idUsuario)
-                       + QStringLiteral(", NULL, NULL, NULL, NULL, ") + sqlText(descricao)
-                       + QStringLiteral(", 'N', 'N', 'N', 'N', 'S', current_timestamp, current_timestamp, NULL, NULL, ")
-                       + sqlId(idNfComercio) + QStringLiteral(", ") + sqlText(QStringLiteral("Tomar as providências necessárias"))
-                       + QStringLiteral(")"),
-                   true);
+    exec(geral,
+         QStringLiteral("insert into tab_tarefa (id_tarefa, id_usuario_criacao, id_pessoa, id_usuario_aviso,"
+                        " id_usuario_conclusao, id_usuario_inicio, ds_tarefa, st_comercial, st_operacional,"
+                        " st_administrativo, st_financeiro, st_compras, dh_criacao, dt_aviso, dh_inicio,"
+                        " dh_conclusao, id_nf_comercio, tx_detalhe) values (:id, :usuario, null, null, null, null, :ds,"
+                        " 'N', 'N', 'N', 'N', 'S', current_timestamp, current_timestamp, null, null, :doc, :detalhe)"),
+         {{"id", idTarefa},
+          {"usuario", idUsuario},
+          {"ds", descricao},
+          {"doc", idNfComercio},
+          {"detalhe", QStringLiteral("Tomar as providências necessárias")}});
+    geral.commitRetaining();
 }
 
 void ExcluiTarefasDocumento(int idNfComercio)
 {
-    Query q(&shared::mainConnection().IBDezeridi);
-    ExecutaComando(q, QStringLiteral(" delete from tab_tarefa where ID_NF_COMERCIO = ") + sqlId(idNfComercio), true);
+    Transaction& geral = shared::mainConnection().IBT_Gen;
+    exec(geral, QStringLiteral("delete from tab_tarefa where id_nf_comercio = :doc"), {{"doc", idNfComercio}});
+    geral.commitRetaining();
 }
 
 void AvisaPedidosPendentesPessoa(int idNfComercio)
 {
-    Query q(&shared::mainConnection().IBDezeridi);
-    AbreConsulta(q, QStringLiteral(" select mc.id_nf_comercio, mc.id_destinatario_remetente, tno.st_avisar_operacao_pendente_cli"
-                                   " from mov_nf_comercio mc inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
-                                   " where mc.id_nf_comercio = ")
-                        + sqlId(idNfComercio));
-    if (q.eof() || q.fieldByName(QStringLiteral("st_avisar_operacao_pendente_cli")).asString() != QLatin1String("S"))
+    Rows r = firstRow(
+        shared::mainConnection().IBT_Gen,
+        QStringLiteral("select mc.id_destinatario_remetente, tno.st_avisar_operacao_pendente_cli"
+                       " from mov_nf_comercio mc inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
+                       " where mc.id_nf_comercio = :doc"),
+        {{"doc", idNfComercio}});
+    if (r.eof() || r["ST_AVISAR_OPERACAO_PENDENTE_CLI"].asString() != QLatin1String("S"))
         return;
-    const int pendentes =
-        ContaPedidosPendentesPessoa(q.fieldByName(QStringLiteral("id_destinatario_remetente")).asInteger(), idNfComercio);
+    const int pendentes = ContaPedidosPendentesPessoa(r["ID_DESTINATARIO_REMETENTE"].asInteger(), idNfComercio);
     if (pendentes >= 1)
-        platform::ui::showWarning(QStringLiteral("ATENÇÃO: Existem ") + platform::formatFloat(double(pendentes), QStringLiteral("###,###,##0"))
+        platform::ui::showWarning(QStringLiteral("ATENÇÃO: Existem ")
+                                  + platform::formatFloat(platform::Decimal(pendentes), QStringLiteral("###,###,##0"))
                                   + QStringLiteral(" pedidos pendentes desta mesma pessoa"));
 }
 
 void MarcaPessoaEnviarTralvena(int idPessoa)
 {
-    Query q(&shared::mainConnection().IBDezeridi);
-    AbreConsulta(q, QStringLiteral(" select st_enviar_tralvena from cad_pessoa where id_pessoa =") + sqlId(idPessoa));
-    if (q.eof() || !q.fieldByName(QStringLiteral("st_enviar_tralvena")).isNull())
+    Transaction& geral = shared::mainConnection().IBT_Gen;
+    Rows r =
+        firstRow(geral, QStringLiteral("select st_enviar_tralvena from cad_pessoa where id_pessoa = :id"), {{"id", idPessoa}});
+    if (r.eof() || !r[0].isNull())
         return;
-    ExecutaComando(q, QStringLiteral(" update cad_pessoa set st_enviar_tralvena = ") + sqlText(QStringLiteral("S"))
-                          + QStringLiteral(" where id_pessoa =") + sqlId(idPessoa),
-                   true);
+    exec(geral, QStringLiteral("update cad_pessoa set st_enviar_tralvena = 'S' where id_pessoa = :id"), {{"id", idPessoa}});
+    geral.commitRetaining();
 }
 
 void MarcaProdutosEnviarTralvena(int idNfComercio)
 {
-    Query q(&shared::mainConnection().IBDezeridi);
-    ExecutaComando(q, QStringLiteral(" update cad_produto set st_enviar_tralvena = ") + sqlText(QStringLiteral("S"))
-                          + QStringLiteral(" where st_enviar_tralvena is null and id_produto in"
-                                           " (select mci.id_produto from mov_nf_comercio_item mci where mci.id_nf_comercio = ")
-                          + sqlId(idNfComercio) + QStringLiteral(")"),
-                   true);
+    Transaction& geral = shared::mainConnection().IBT_Gen;
+    exec(geral,
+         QStringLiteral("update cad_produto set st_enviar_tralvena = 'S' where st_enviar_tralvena is null and id_produto in"
+                        " (select mci.id_produto from mov_nf_comercio_item mci where mci.id_nf_comercio = :doc)"),
+         {{"doc", idNfComercio}});
+    geral.commitRetaining();
 }

@@ -4,6 +4,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Format.h"
 #include "platform/core/Messages.h"
+#include "commercial/UnAcessoDados.h"
 #include "platform/db/Query.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
@@ -207,20 +208,19 @@ QString MontaTextoInformacaoImpressao(int idNfComercio)
             texto = AtualizaItemTextoInformacao(texto, entrada.rotulo, entrada.valor.trimmed());
 
     // The products' remarks for fiscal documents, one entry per product.
-    Query itens(&shared::mainConnection().IBDezeridi);
-    AbreConsulta(itens, QStringLiteral("select cp.cd_produto, cp.tx_obs_nf from mov_nf_comercio_item mci"
-                                       " inner join cad_produto cp on (cp.id_produto = mci.id_produto)"
-                                       " where mci.id_nf_comercio = ")
-                            + sqlId(idNfComercio) + QStringLiteral(" order by mci.id_nf_comercio_item"));
-    for (itens.first(); !itens.eof(); itens.next()) {
-        const QString observacao = itens.field(1).asString();
+    for (platform::db::Rows itens = open(commercial::transacaoGeral(),
+                                         QStringLiteral("select cp.cd_produto, cp.tx_obs_nf from mov_nf_comercio_item mci"
+                                                        " inner join cad_produto cp on (cp.id_produto = mci.id_produto)"
+                                                        " where mci.id_nf_comercio = :doc order by mci.id_nf_comercio_item"),
+                                         {{"doc", idNfComercio}});
+         !itens.eof(); itens.next()) {
+        const QString observacao = itens[1].asString();
         if (observacao.isEmpty())
             continue;
         texto = AtualizaItemTextoInformacao(
-            texto, QStringLiteral("No produto com código ") + itens.field(0).asString().trimmed() + QStringLiteral(": "),
+            texto, QStringLiteral("No produto com código ") + itens[0].asString().trimmed() + QStringLiteral(": "),
             observacao.trimmed());
     }
-    itens.close();
 
     return limpaTextoInformacao(texto);
 }

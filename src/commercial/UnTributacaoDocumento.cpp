@@ -1,26 +1,29 @@
 #include "commercial/UnTributacaoDocumento.h"
 
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 
 namespace commercial {
 
+using platform::db::Field;
+using platform::db::Rows;
+using platform::db::Transaction;
+
 namespace {
 
-// A flag as read; a null column stays "N" like a missing row.
-void flag(QString& destino, const platform::db::Query& q, const char* coluna)
-{
-    const platform::db::Field f = q.fieldByName(QString::fromLatin1(coluna));
-    if (!f.isNull())
-        destino = f.asString();
-}
+struct FlagTributacao {
+    QString TributacaoDocumento::*destino;
+    const char* coluna;
+};
 
-void abre(platform::db::Query& q, const QString& sql, int id)
+// The flags as read; a null column stays "N" like a missing row.
+template <size_t N> void leFlagsTributacao(TributacaoDocumento& t, const Rows& r, const FlagTributacao (&flags)[N])
 {
-    q.close();
-    q.setSql(sql);
-    q.setParam(QStringLiteral("id"), id);
-    q.open();
+    for (const FlagTributacao& flag : flags) {
+        const Field f = r[flag.coluna];
+        if (!f.isNull())
+            t.*flag.destino = f.asString();
+    }
 }
 
 }  // namespace
@@ -28,49 +31,47 @@ void abre(platform::db::Query& q, const QString& sql, int id)
 TributacaoDocumento CarregaTributacaoEmpresaNatureza(int idEmpresa, int idNatOperacao)
 {
     TributacaoDocumento t;
-    shared::MainConnection& conexao = shared::mainConnection();
-    platform::db::Query q(&conexao.IBDezeridi, &conexao.IBTransaction);
+    Transaction& tr = shared::mainConnection().IBTransaction;
 
-    abre(q,
-         QStringLiteral("select ct_tributacao_ipi, ct_tributacao_icms, po_aliquota_ir, po_aliquota_csll,"
-                        " po_aliquota_simples, st_trib_irpj, st_trib_pis, st_trib_cofins, st_trib_csll, st_trib_iss,"
-                        " po_aliquota_pis, po_aliquota_cofins from cad_pessoa where id_pessoa = :id"),
-         idEmpresa);
-    if (!q.isEmpty()) {
-        flag(t.sEmpresaTributaIPI, q, "ct_tributacao_ipi");
-        flag(t.sEmpresaTributaICMS, q, "ct_tributacao_icms");
-        flag(t.sEmpST_TRIB_IR, q, "st_trib_irpj");
-        flag(t.sEmpST_TRIB_PIS, q, "st_trib_pis");
-        flag(t.sEmpST_TRIB_COFINS, q, "st_trib_cofins");
-        flag(t.sEmpST_TRIB_CSLL, q, "st_trib_csll");
-        flag(t.sEmpST_TRIB_ISS, q, "st_trib_iss");
-        t.cPoIRPJEmpresa = q.fieldByName(QStringLiteral("po_aliquota_ir")).asDecimal();
-        t.cPoCSLLEmpresa = q.fieldByName(QStringLiteral("po_aliquota_csll")).asDecimal();
-        t.cPoPISEmpresa = q.fieldByName(QStringLiteral("po_aliquota_pis")).asDecimal();
-        t.cPoCOFINSEmpresa = q.fieldByName(QStringLiteral("po_aliquota_cofins")).asDecimal();
-        t.cPoSimpleEmpresa = q.fieldByName(QStringLiteral("po_aliquota_simples")).asDecimal();
+    if (Rows q =
+            firstRow(tr,
+                     QStringLiteral("select ct_tributacao_ipi, ct_tributacao_icms, po_aliquota_ir, po_aliquota_csll,"
+                                    " po_aliquota_simples, st_trib_irpj, st_trib_pis, st_trib_cofins, st_trib_csll, st_trib_iss,"
+                                    " po_aliquota_pis, po_aliquota_cofins from cad_pessoa where id_pessoa = :id"),
+                     {{"id", idEmpresa}})) {
+        const FlagTributacao flags[] = {{&TributacaoDocumento::sEmpresaTributaIPI, "ct_tributacao_ipi"},
+                                        {&TributacaoDocumento::sEmpresaTributaICMS, "ct_tributacao_icms"},
+                                        {&TributacaoDocumento::sEmpST_TRIB_IR, "st_trib_irpj"},
+                                        {&TributacaoDocumento::sEmpST_TRIB_PIS, "st_trib_pis"},
+                                        {&TributacaoDocumento::sEmpST_TRIB_COFINS, "st_trib_cofins"},
+                                        {&TributacaoDocumento::sEmpST_TRIB_CSLL, "st_trib_csll"},
+                                        {&TributacaoDocumento::sEmpST_TRIB_ISS, "st_trib_iss"}};
+        leFlagsTributacao(t, q, flags);
+        t.cPoIRPJEmpresa = q["po_aliquota_ir"].asDecimal();
+        t.cPoCSLLEmpresa = q["po_aliquota_csll"].asDecimal();
+        t.cPoPISEmpresa = q["po_aliquota_pis"].asDecimal();
+        t.cPoCOFINSEmpresa = q["po_aliquota_cofins"].asDecimal();
+        t.cPoSimpleEmpresa = q["po_aliquota_simples"].asDecimal();
     }
 
-    abre(q,
-         QStringLiteral("select st_trib_ipi, st_trib_icms, st_trib_pis, st_trib_cofins, id_modelo_doc, st_trib_irpj,"
-                        " st_trib_csll, st_trib_iss from tab_nat_operacao where id_nat_operacao = :id"),
-         idNatOperacao);
-    if (!q.isEmpty()) {
-        flag(t.sOperacaoTributaIPI, q, "st_trib_ipi");
-        flag(t.sOperacaoTributaICMS, q, "st_trib_icms");
-        flag(t.sOperacaoTributaPIS, q, "st_trib_pis");
-        flag(t.sOperacaoTributaCOFINS, q, "st_trib_cofins");
-        flag(t.sOperacaoTributaIR, q, "st_trib_irpj");
-        flag(t.sOperacaoTributaCSLL, q, "st_trib_csll");
-        flag(t.sOperacaoTributaISS, q, "st_trib_iss");
-        t.iModeloDoc = q.fieldByName(QStringLiteral("id_modelo_doc")).asInteger();
+    if (Rows q =
+            firstRow(tr,
+                     QStringLiteral("select st_trib_ipi, st_trib_icms, st_trib_pis, st_trib_cofins, id_modelo_doc, st_trib_irpj,"
+                                    " st_trib_csll, st_trib_iss from tab_nat_operacao where id_nat_operacao = :id"),
+                     {{"id", idNatOperacao}})) {
+        const FlagTributacao flags[] = {{&TributacaoDocumento::sOperacaoTributaIPI, "st_trib_ipi"},
+                                        {&TributacaoDocumento::sOperacaoTributaICMS, "st_trib_icms"},
+                                        {&TributacaoDocumento::sOperacaoTributaPIS, "st_trib_pis"},
+                                        {&TributacaoDocumento::sOperacaoTributaCOFINS, "st_trib_cofins"},
+                                        {&TributacaoDocumento::sOperacaoTributaIR, "st_trib_irpj"},
+                                        {&TributacaoDocumento::sOperacaoTributaCSLL, "st_trib_csll"},
+                                        {&TributacaoDocumento::sOperacaoTributaISS, "st_trib_iss"}};
+        leFlagsTributacao(t, q, flags);
+        t.iModeloDoc = q["id_modelo_doc"].asInteger();
     }
 
-    q.close();
-    q.setSql(QStringLiteral("select po_comissao_max from tab_parametro"));
-    q.open();
-    if (!q.isEmpty())
-        t.cPoMaxComissao = q.fieldByName(QStringLiteral("po_comissao_max")).asDecimal();
+    if (Rows q = firstRow(tr, QStringLiteral("select po_comissao_max from tab_parametro")))
+        t.cPoMaxComissao = q["po_comissao_max"].asDecimal();
     return t;
 }
 

@@ -1,7 +1,6 @@
 #include "commercial/forms/UnAtualizacaoFaseProcesso.h"
 
 #include "commercial/UnControleNFComercio.h"
-#include "platform/db/Query.h"
 #include "shared/MainConnection.h"
 #include "shell/forms/Application.h"
 
@@ -54,15 +53,9 @@ void TfrmAtualizacaoFaseProcesso::FormShow()
 
 void TfrmAtualizacaoFaseProcesso::carrega()
 {
-    auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBT_Gen);
-    q.setSql(QStringLiteral("select id_situacao_orcamento, ds_situacao_orcamento from fix_situacao_orcamento "
-                            "order by ds_situacao_orcamento"));
-    q.open();
     QList<QPair<QString, int>> lista;
-    for (; !q.eof(); q.next())
-        lista.append({q.field(1).asString(), q.field(0).asInteger()});
-    q.close();
+    for (const commercial::OpcaoLista& o : commercial::FasesProcesso(commercial::transacaoGeral()))
+        lista.append({o.texto, o.chave.toInt()});
     const QMap<int, int> atual = commercial::LeFasesNatureza(iidNatOperacao);
     const auto& eventos = commercial::eventosFase();
     for (size_t i = 0; i < eventos.size(); ++i) {

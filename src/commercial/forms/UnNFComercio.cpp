@@ -10,7 +10,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
-#include "platform/db/Query.h"
+#include "commercial/UnListasNFComercio.h"
 #include "platform/ui/FieldBinder.h"
 #include "shared/MainConnection.h"
 #include "shell/forms/Application.h"
@@ -296,6 +296,7 @@ void TfrmNFComercio::montaAbaControle(QWidget* aba)
     // until the screen that confirms and logs each use exists. Their names
     // are the rights catalogue's components of the two moves
     // (commercial::componenteSituacaoAdministrativa).
+    // Pending: TfrmNFComercio - "Alterar Situação para Aberto" and "Alterar Situação para Impresso" stay off until their confirmation screen exists
     btnAlterarSituacaoAberto = botao("btnAlterarSituacaoAberto", QStringLiteral("Alterar Situação para Aberto"));
     btnAlterarSituacaoImpresso = botao("btnAlterarSituacaoImpresso", QStringLiteral("Alterar Situação para Impresso"));
     btnAlterarSituacaoAberto->setEnabled(false);
@@ -344,35 +345,25 @@ void TfrmNFComercio::FormShow()
 
 void TfrmNFComercio::carregaNaturezas()
 {
-    const QVariantMap usuario{{QStringLiteral("u"), controle_->codusuario}};
-    const QString naturezas = QStringLiteral(
-        "select n.id_nat_operacao, n.nm_natureza_interno from tab_nat_operacao n inner join tmp_nat_operacao_usuario t "
-        "on (t.id_nat_operacao = n.id_nat_operacao) where t.id_usuario = :u order by n.nm_natureza_interno");
-    carregaLista(RxDBLookupCombo9, naturezas, usuario, QString());
+    auto& tr = commercial::transacaoTelas();
+    carregaLista(RxDBLookupCombo9, commercial::NaturezasDoUsuario(tr, controle_->codusuario, false));
     // The types by internal code: the header's own list and the quick search's.
-    const QString naturezasPorCodigo = QStringLiteral(
-        "select n.id_nat_operacao, n.cd_interno || ' - ' || n.nm_natureza_interno from tab_nat_operacao n "
-        "inner join tmp_nat_operacao_usuario t on (t.id_nat_operacao = n.id_nat_operacao) "
-        "where t.id_usuario = :u order by n.cd_interno");
-    carregaLista(cmbNaturezaCodigo, naturezasPorCodigo, usuario, QString());
-    carregaLista(cmbBuscaNatureza, naturezasPorCodigo, usuario, QStringLiteral("<Todas>"));
+    const commercial::OpcoesLista porCodigo = commercial::NaturezasDoUsuario(tr, controle_->codusuario, true);
+    carregaLista(cmbNaturezaCodigo, porCodigo);
+    carregaLista(cmbBuscaNatureza, porCodigo, QStringLiteral("<Todas>"));
 }
 
 void TfrmNFComercio::carregaListas()
 {
     carregaNaturezas();
-    const QString movimentos =
-        QStringLiteral("select id_tp_mov_estoque, ds_tp_mov_estoque from fix_tp_mov_estoque order by id_tp_mov_estoque");
-    carregaLista(cmbEmpresa, QStringLiteral("select id_pessoa, nm_pesquisa from cad_pessoa where ct_empresa = 'S' order by nm_pesquisa"),
-                  {}, QString());
-    carregaLista(cmbDestinatario,
-                  QStringLiteral("select id_pessoa, nm_pesquisa from cad_pessoa where ((ct_funcionario <> 'S') or "
-                                 "(ct_funcionario is null) or (ct_cliente = 'S') or (ct_fornecedor = 'S')) order by nm_pesquisa"),
-                  {}, QString());
-    carregaLista(cmbBuscaSituacao, QStringLiteral("select id_st_nf, nm_st_nf from fix_st_nf order by id_st_nf"), {},
-                  QStringLiteral("<Todas>"));
-    carregaLista(cmbMovEstoque, movimentos, {}, QString());
-    carregaLista(cmbBuscaMovEstoque, movimentos, {}, QStringLiteral("<Todas>"));
+    auto& tr = commercial::transacaoTelas();
+    const commercial::OpcoesLista movimentos = commercial::LeLista(tr, commercial::ListaOperacao::TiposMovimentoEstoque);
+    carregaLista(cmbEmpresa, commercial::LeLista(tr, commercial::ListaOperacao::Empresas));
+    carregaLista(cmbDestinatario, commercial::LeLista(tr, commercial::ListaOperacao::Destinatarios));
+    carregaLista(cmbBuscaSituacao, commercial::LeLista(tr, commercial::ListaOperacao::SituacoesDocumento),
+                 QStringLiteral("<Todas>"));
+    carregaLista(cmbMovEstoque, movimentos);
+    carregaLista(cmbBuscaMovEstoque, movimentos, QStringLiteral("<Todas>"));
     carregaListasCabecalho();
 }
 
@@ -398,12 +389,7 @@ void TfrmNFComercio::FormActivate()
     mw->bttFicha->hide();
     mw->bttSalvar->setText(QStringLiteral("Salvar (F3)"));
     mw->bttSalvar->setToolTip(QStringLiteral("Salva as Alterações do Registro Atual (F3)"));
-    {
-        platform::db::Query q(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction);
-        q.setSql(QStringLiteral("select first 1 st_confirma_sair from tab_parametro"));
-        q.open();
-        sST_Pedir_Confirmacao = q.eof() ? QString() : q.field(0).asString();
-    }
+    sST_Pedir_Confirmacao = commercial::ConfirmaSairParametro(commercial::transacaoTelas());
     AtualizaBarraRegistro();
     mw->TotalRegistros();
 }
@@ -438,7 +424,7 @@ bool TfrmNFComercio::FormClose()
     if (emEdicao(nf))
         nf.cancel();
     nf.close();
-    nf.setSql(QStringLiteral("select * from mov_nf_comercio "));
+    nf.setSql(commercial::SqlDocumentosComerciais());
     AbrirDataSet = QStringLiteral("N");
     return TfrmFormPadrao::FormClose();
 }
@@ -598,14 +584,8 @@ void TfrmNFComercio::DBEdit34Change()
     const bool temLinha = nf.active() && (!nf.isEmpty() || nf.state() == DataSetState::Insert);
     const int id = temLinha ? nf.fieldByName(QStringLiteral("ID_ST_NF")).asInteger() : 0;
     QString nome;
-    if (id > 0) {
-        platform::db::Query q(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction);
-        q.setSql(QStringLiteral("select nm_st_nf from fix_st_nf where id_st_nf = :id"));
-        q.setParam(QStringLiteral("id"), id);
-        q.open();
-        if (!q.eof())
-            nome = q.field(0).asString();
-    }
+    if (id > 0)
+        nome = commercial::NomeSituacaoDocumento(commercial::transacaoTelas(), id);
     DBEdit34->setText(nome);
     const char* cores[] = {"", "color: #b8a000", "color: green", "color: black", "color: red"};
     const commercial::CorSituacao cor = commercial::corSituacao(commercial::situacaoDe(id));
@@ -635,15 +615,10 @@ commercial::EntradaBotoesSituacao TfrmNFComercio::entradaBotoes() const
                         ? nf.fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger()
                         : 0;
     if (nat > 0) {
-        platform::db::Query q(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction);
-        q.setSql(QStringLiteral("select st_imprime_nota, id_modelo_doc_aux, st_alterar_documento from tab_nat_operacao "
-                                "where id_nat_operacao = :nat"));
-        q.setParam(QStringLiteral("nat"), nat);
-        q.open();
-        if (!q.eof()) {
-            e.imprimeNota = q.field(0).asString() == QLatin1String("S");
-            e.temModeloAuxiliar = q.field(1).asInteger() != 0;
-            e.alterarDocumento = q.field(2).asString() != QLatin1String("N");
+        if (const auto impressao = commercial::LeImpressaoNatureza(commercial::transacaoTelas(), nat)) {
+            e.imprimeNota = impressao->imprimeNota;
+            e.temModeloAuxiliar = impressao->temModeloAuxiliar;
+            e.alterarDocumento = impressao->alterarDocumento;
         }
     }
     return e;

@@ -10,7 +10,7 @@
 #include "finance/UnCreditoPessoa.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
-#include "platform/db/Query.h"
+#include "commercial/UnListasNFComercio.h"
 #include "platform/ui/FieldBinder.h"
 #include "shared/MainConnection.h"
 #include "shared/UnSeleciona.h"
@@ -108,19 +108,14 @@ void TfrmNFComercio::montaCabecalho(QFormLayout* form)
 
 void TfrmNFComercio::carregaListasCabecalho()
 {
-    carregaLista(dblVendedor,
-                 QStringLiteral("select id_pessoa, nm_pesquisa from cad_pessoa where ct_represent = 'S' order by nm_pesquisa"));
+    carregaLista(dblVendedor, commercial::LeLista(commercial::transacaoTelas(), commercial::ListaOperacao::Vendedores));
     AbreListaTransportadores(operacaoMostrada());
 }
 
 void TfrmNFComercio::AbreListaTransportadores(int idNfComercio)
 {
     // Carriers and drivers, and the document's own carrier whatever it is.
-    carregaLista(RxDBLookupCombo6,
-                 QStringLiteral("select id_pessoa, nm_pesquisa from cad_pessoa where ct_transport = 'S' or ct_outros = 'S' "
-                                "or id_pessoa = (select id_transportadora from mov_nf_comercio where id_nf_comercio = :id) "
-                                "order by nm_pesquisa"),
-                 idNfComercio);
+    carregaLista(RxDBLookupCombo6, commercial::Transportadores(commercial::transacaoTelas(), idNfComercio));
     binder_->refresh();
 }
 
@@ -142,14 +137,8 @@ void TfrmNFComercio::PesquisaDestinatario()
     if (id <= 0)
         return;
     // A person included in the search is not in the list yet.
-    if (cmbDestinatario->findData(id) < 0) {
-        auto& c = shared::mainConnection();
-        platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-        q.setSql(QStringLiteral("select nm_pesquisa from cad_pessoa where id_pessoa = :id"));
-        q.setParam(QStringLiteral("id"), id);
-        q.open();
-        cmbDestinatario->addItem(q.eof() ? QString() : q.field(0).asString(), id);
-    }
+    if (cmbDestinatario->findData(id) < 0)
+        cmbDestinatario->addItem(commercial::NomePesquisaPessoa(commercial::transacaoTelas(), id), id);
     binder_->commitAll();
     if (!emEdicao(nf))
         nf.edit();
@@ -251,6 +240,7 @@ void TfrmNFComercio::RxDBLookupCombo6Change()
     commercial::AlteraTransportadora(nf);
 }
 
+// Pending: dblVendedorChange - the seller's commission split waits for the commission screens; the seller alone is kept
 void TfrmNFComercio::dblVendedorChange()
 {
     // The seller's commission split (the additional commissioned persons

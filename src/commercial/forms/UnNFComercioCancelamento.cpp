@@ -29,6 +29,7 @@ public:
         if (mw && mw->VerificaFormAtivo(classe, classe.mid(1)))
             return false;  // brought to the front; it goes on there
         const shell::FormFactory fabrica = shell::formFactory(classe);
+        // Pending: TfrmCancelarDocumento - the cancellation window says it is not available until it is registered
         if (!fabrica) {
             shell::forms::AvisaRotinaIndisponivel();
             return false;
@@ -58,6 +59,7 @@ public:
     {
         const QString classe = nfe ? QStringLiteral("TfrmDetalhesNFe") : QStringLiteral("TfrmDetalhesNFSe");
         TfrmMenuPrincipal* mw = frmMenuPrincipal();
+        // Pending: TfrmDetalhesNFe and TfrmDetalhesNFSe - the details windows say they are not available until registered
         if (!mw || !shell::formFactory(classe)) {
             shell::forms::AvisaRotinaIndisponivel();
             return;

@@ -1,7 +1,6 @@
 #include "commercial/forms/UnNFComercioComponentes.h"
 
 #include "platform/db/DataSet.h"
-#include "platform/db/Query.h"
 #include "shared/MainConnection.h"
 #include "shell/forms/UnDireitos.h"
 
@@ -44,32 +43,17 @@ int campoInteiro(const DataSet& ds, const char* campo)
     return temLinha(ds) ? ds.fieldByName(QLatin1String(campo)).asInteger() : 0;
 }
 
-void carregaLista(QComboBox* combo, const QString& sql, const QVariantMap& parametros, const QString& vazio)
+void carregaLista(QComboBox* combo, const commercial::OpcoesLista& opcoes, const QString& vazio)
 {
     const QVariant atual = combo->currentData();
     combo->blockSignals(true);
     combo->clear();
     combo->addItem(vazio, QVariant());
-    auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(sql);
-    for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
-        q.setParam(it.key(), it.value());
-    q.open();
-    for (; !q.eof(); q.next())
-        combo->addItem(q.field(1).asString(), q.field(0).asInteger());
-    q.close();
+    for (const commercial::OpcaoLista& o : opcoes)
+        combo->addItem(o.texto, o.chave.toInt());
     const int i = combo->findData(atual);
     combo->setCurrentIndex(i < 0 ? 0 : i);
     combo->blockSignals(false);
-}
-
-void carregaLista(QComboBox* combo, const QString& sql, int id)
-{
-    QVariantMap parametros;
-    if (sql.contains(QLatin1String(":id")))
-        parametros.insert(QStringLiteral("id"), id);
-    carregaLista(combo, sql, parametros);
 }
 
 bool permitido(const QWidget* w) { return w && shell::TagComponente(w) == 1; }

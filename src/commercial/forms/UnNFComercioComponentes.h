@@ -1,7 +1,8 @@
 #pragma once
 
+#include "commercial/UnAcessoDados.h"
+
 #include <QString>
-#include <QVariantMap>
 
 class QComboBox;
 class QLineEdit;
@@ -28,12 +29,10 @@ bool temLinha(const platform::db::DataSet& ds);
 // An integer column of the current row; 0 without a row.
 int campoInteiro(const platform::db::DataSet& ds, const char* campo);
 
-// "id, name" rows of the statement (its first two columns) into the list,
-// the first item empty (or showing `vazio`, such as "<Todas>" for a
-// search); the choice stays when it is still listed.
-void carregaLista(QComboBox* combo, const QString& sql, const QVariantMap& parametros, const QString& vazio = QString());
-// The same for a statement that names at most the parameter ":id".
-void carregaLista(QComboBox* combo, const QString& sql, int id = 0);
+// The options (integer keys) into the list, the first item empty (or
+// showing `vazio`, such as "<Todas>" for a search); the choice stays when it
+// is still listed.
+void carregaLista(QComboBox* combo, const commercial::OpcoesLista& opcoes, const QString& vazio = QString());
 
 // Where the group holds the button (the base form's mark).
 bool permitido(const QWidget* w);

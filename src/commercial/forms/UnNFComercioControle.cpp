@@ -41,6 +41,7 @@ QLabel* marca(const char* nome)
 void TfrmNFComercio::montaMarcasControle(QGridLayout* aba)
 {
     lblSituacaoDevolucao = marca("lblSituacaoDevolucao");
+    // Pending: TfrmNFComercio - "Marcar como Devolvido" and "Desmarcar como Devolvido" stay off until their actions exist
     btnAlterarDevolucao = botao("btnAlterarDevolucao", QStringLiteral("Marcar como Devolvido"));
     btnCancelarDevolucao = botao("btnCancelarDevolucao", QStringLiteral("Desmarcar como Devolvido"));
     btnAlterarDevolucao->setEnabled(false);

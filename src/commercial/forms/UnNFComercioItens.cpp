@@ -13,7 +13,7 @@
 #include "platform/ui/Messages.h"
 #include "platform/core/Abort.h"
 #include "platform/db/DataSet.h"
-#include "platform/db/Query.h"
+#include "commercial/UnListasNFComercio.h"
 #include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "shared/MainConnection.h"
@@ -524,7 +524,7 @@ void TfrmNFComercio::preparaAba(Aba aba)
             FiltraProdutosNatureza(natureza);
         else
             carregaLista(RxDBLookupCombo11,
-                             QStringLiteral("select id_produto, nm_produto from cad_produto order by nm_produto"));
+                         commercial::LeLista(commercial::transacaoTelas(), commercial::ListaOperacao::Produtos));
         if (situacaoPermiteLinhas())
             HabilitaValoresItem(!PermiteEditarPrecoOperacao(controle_->codusuario));
         itens().StartTabela();
@@ -532,9 +532,7 @@ void TfrmNFComercio::preparaAba(Aba aba)
         detalhes_->binderItens->refresh();
     } else if (aba == Aba::InfTecnicas) {
         carregaLista(RxDBLookupCombo14,
-                         QStringLiteral("select p.id_produto, p.nm_produto from cad_produto p inner join tab_tipo_produto t "
-                                        "on (t.id_tp_produto = p.id_tp_produto) where t.ct_equipamento = 'S' "
-                                        "order by p.nm_produto"));
+                     commercial::LeLista(commercial::transacaoTelas(), commercial::ListaOperacao::Equipamentos));
         series().Abre(operacaoMostrada());
         detalhes_->binderSerie->refresh();
     }
@@ -551,11 +549,9 @@ void TfrmNFComercio::habilitaGradeItens(bool sim)
 
 namespace {
 
-
-
-
 // A dialog of another area, opened by its class name with the values it
 // reads; "not available" while nobody registered it.
+// Pending: TfrmNFComercio item dialogs - the dialogs of other areas opened from the items page say they are not available until registered
 void abreDialogoRegistrado(QWidget* pai, const QString& classe, const QVariantMap& valores)
 {
     const shell::FormFactory fabrica = shell::formFactory(classe);
@@ -686,13 +682,8 @@ void TfrmNFComercio::dsPadrao1DataChange(int coluna)
     // The unit is read when another line or product is shown, not on every
     // keystroke of the line.
     if (produto > 0 && (coluna < 0 || coluna == ds.fieldIndex(QStringLiteral("ID_PRODUTO")))) {
-        auto& c = shared::mainConnection();
-        platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-        q.setSql(QStringLiteral(" select ds_unidade from cad_produto where id_produto = :id"));
-        q.setParam(QStringLiteral("id"), produto);
-        q.open();
-        if (!q.eof())
-            lblUnidade->setText(q.field(0).asString());
+        if (const auto unidade = commercial::UnidadeProduto(commercial::transacaoTelas(), produto))
+            lblUnidade->setText(*unidade);
     }
 }
 
@@ -700,8 +691,8 @@ void TfrmNFComercio::dsPadrao1DataChange(int coluna)
 
 void TfrmNFComercio::FiltraProdutosNatureza(int idNatOperacao)
 {
-    const commercial::ConsultaProdutos consulta = commercial::FiltraProdutosNatureza(idNatOperacao, controle_->codusuario);
-    carregaLista(RxDBLookupCombo11, consulta.sql, consulta.parametros);
+    carregaLista(RxDBLookupCombo11,
+                 commercial::ProdutosDaNatureza(commercial::transacaoTelas(), idNatOperacao, controle_->codusuario));
 }
 
 void TfrmNFComercio::btnPesquisaProdutoClick()

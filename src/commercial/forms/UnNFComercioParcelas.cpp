@@ -6,6 +6,7 @@
 
 #include "commercial/forms/UnNFComercio.h"
 #include "commercial/forms/UnNFComercioComponentes.h"
+#include "commercial/UnListasNFComercio.h"
 
 #include "data/UnDmFinanceiro.h"
 #include "data/UnDmProdutos.h"
@@ -265,12 +266,14 @@ void TfrmNFComercio::abreParcelas(bool recarrega)
     const int id = operacaoMostrada();
     if (!recarrega && ds->active() && ds->param(QStringLiteral("id_nf_comercio")).toInt() == id)
         return;
-    carregaLista(cmbContaCobranca, QStringLiteral("select id_conta, nm_conta from cad_conta order by nm_conta"));
-    carregaLista(cmbContaParcela, QStringLiteral("select id_conta, nm_conta from cad_conta order by nm_conta"));
-    carregaLista(RxDBLookupCombo5,
-                 QStringLiteral("select id_plano_pagto, nm_plano_pagto from tab_plano_pagto order by nm_plano_pagto"));
-    carregaLista(cmbFormaPagto, QStringLiteral("select id_tp_pagto, ds_tp_pagto from fix_tp_pagto order by ds_tp_pagto"));
-    carregaLista(cmbTipoPagtoParcela, QStringLiteral("select id_tp_pagto, ds_tp_pagto from fix_tp_pagto order by ds_tp_pagto"));
+    auto& tr = commercial::transacaoTelas();
+    const commercial::OpcoesLista contas = commercial::LeLista(tr, commercial::ListaOperacao::Contas);
+    carregaLista(cmbContaCobranca, contas);
+    carregaLista(cmbContaParcela, contas);
+    carregaLista(RxDBLookupCombo5, commercial::LeLista(tr, commercial::ListaOperacao::PlanosPagamento));
+    const commercial::OpcoesLista tipos = commercial::LeLista(tr, commercial::ListaOperacao::TiposPagamento);
+    carregaLista(cmbFormaPagto, tipos);
+    carregaLista(cmbTipoPagtoParcela, tipos);
     binder_->refresh();
     if (ds->active()) {
         if (emEdicao(*ds))
@@ -428,12 +431,8 @@ void TfrmNFComercio::RxDBLookupCombo5Change()
     DataSet& nf = cabecalho();
     const int id = campoInteiro(nf, "ID_NF_COMERCIO");
     int gravado = 0;
-    if (id != 0) {
-        shared::SingleRow linha(QStringLiteral("select ID_PLANO_PAGTO from MOV_NF_COMERCIO where ID_NF_COMERCIO = ")
-                                    + QString::number(id),
-                                shared::OnTransaction::Forms);
-        gravado = linha.integer();
-    }
+    if (id != 0)
+        gravado = commercial::PlanoPagamentoGravado(commercial::transacaoTelas(), id);
     const finance::MudancaPlano m = finance::MudancaPlanoPagto(campoInteiro(nf, "ID_PLANO_PAGTO"), gravado);
     btnConsultarPlanoPagto->setEnabled(m.consultarPlanoHabilitado && permitido(btnConsultarPlanoPagto));
     if (!m.stIncluirFreteParc.isEmpty() && emEdicao(nf)) {

@@ -10,7 +10,7 @@
 #include "data/UnDmDezeridi.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
-#include "platform/db/Query.h"
+#include "commercial/UnListasNFComercio.h"
 #include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "shared/MainConnection.h"
@@ -50,20 +50,23 @@ struct Campo {
     Tipo tipo;
     const char* coluna;
     const char* rotulo;
-    const char* lista = "";  // dmLookUp's list, or "sql:" and a statement
+    const char* lista = "";  // dmLookUp's list, or "opcoes:" and a list of the register's own
 };
 
 constexpr Tipo Fl = Tipo::Flag, Li = Tipo::Linha, Di = Tipo::Digitos, Ls = Tipo::Lista, Tx = Tipo::Texto;
 
 const Campo k1A[] = {
-    {Ls, "ID_MODELO_DOC_FISCAL", "Modelo do Documento Fiscal",
-     "sql:select id_modelo_doc_fiscal, ds_modelo_doc_fiscal from fix_modelo_doc_fiscal order by ds_modelo_doc_fiscal"},
-    {Ls, "ID_TP_DOC_ISS", "Tipo de Documento do ISS",
-     "sql:select id_tp_doc_iss, ds_tp_doc_iss from fix_tp_doc_iss order by ds_tp_doc_iss"},
+    {Ls, "ID_MODELO_DOC_FISCAL", "Modelo do Documento Fiscal", "opcoes:ModelosDocFiscal"},
+    {Ls, "ID_TP_DOC_ISS", "Tipo de Documento do ISS", "opcoes:TiposDocISS"},
     {Fl, "ST_ATIVA", "Ativa"},
-    {Fl, "ST_COMPRA", "Compra"}, {Fl, "ST_COMERCIAL", "Venda"}, {Fl, "ST_OPERACIONAL", "Estoque"},
-    {Fl, "ST_CONTA_PAGAR", "Conta a Pagar"}, {Fl, "ST_FATURAMENTO", "Conta a Receber"}, {Fl, "ST_OS", "Produção"},
-    {Fl, "ST_ADMINISTRATIVO", "Administração"}, {Fl, "ST_RH", "RH"},
+    {Fl, "ST_COMPRA", "Compra"},
+    {Fl, "ST_COMERCIAL", "Venda"},
+    {Fl, "ST_OPERACIONAL", "Estoque"},
+    {Fl, "ST_CONTA_PAGAR", "Conta a Pagar"},
+    {Fl, "ST_FATURAMENTO", "Conta a Receber"},
+    {Fl, "ST_OS", "Produção"},
+    {Fl, "ST_ADMINISTRATIVO", "Administração"},
+    {Fl, "ST_RH", "RH"},
 };
 // "Tipos Especiais"
 const Campo k1AEspeciais[] = {
@@ -226,8 +229,7 @@ const Campo k3C[] = {
     {Tx, "TX_USO_INTERNO", "Uso Interno"},
 };
 const Campo k3D[] = {
-    {Ls, "CT_FRETE", "Valor do Frete",
-     "sql:select cd_opcao_tabela, ds_opcao_tabela from tab_opcao_tabela where id_tabela = 50 order by id_opcao_tabela"},
+    {Ls, "CT_FRETE", "Valor do Frete", "opcoes:OpcoesFrete"},
     {Ls, "ID_TP_FRETE", "Tipo de Frete", "IBQ_Tipo_Frete"},
     {Ls, "ID_VOLUME", "Volume", "IBQ_Volume"},
     {Li, "DS_ESPECIE", "Espécie"},
@@ -317,8 +319,8 @@ TfrmNaturezaOperacao::TfrmNaturezaOperacao(QWidget* parent) : TfrmCadastroPadrao
                     shell::runGuarded([this, coluna] { AtualizaControles(coluna); });
                 });
                 const QString origem = QString::fromUtf8(c.lista);
-                if (origem.startsWith(QLatin1String("sql:")))
-                    listas_.push_back({cb, QString(), origem.mid(4)});
+                if (origem.startsWith(QLatin1String("opcoes:")))
+                    listas_.push_back({cb, QString(), origem.mid(7)});
                 else if (!origem.isEmpty())
                     listas_.push_back({cb, origem, QString()});
                 f->addRow(rotulo, cb);
@@ -728,12 +730,8 @@ void TfrmNaturezaOperacao::carregaLista(const Lista& l)
             for (ds.first(); !ds.eof(); ds.next())
                 l.combo->addItem(ds.fieldByName(d.exibe).asString(), ds.fieldByName(d.chave).value());
         } else {
-            auto& c = shared::mainConnection();
-            platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-            q.setSql(l.sql);
-            q.open();
-            for (; !q.eof(); q.next())
-                l.combo->addItem(q.field(1).asString(), q.field(0).value());
+            for (const commercial::OpcaoLista& o : commercial::OpcoesCadastroNatureza(commercial::transacaoTelas(), l.opcoes))
+                l.combo->addItem(o.texto, o.chave);
         }
     } catch (const platform::db::DatabaseError& e) {
         // A list whose table this database does not have yet: the combo
@@ -750,24 +748,17 @@ void TfrmNaturezaOperacao::carregaListas()
         const QSignalBlocker bloqueio(cmbMovEstoque);
         cmbMovEstoque->clear();
         cmbMovEstoque->addItem(QString(), QVariant());
-        auto& c = shared::mainConnection();
-        platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-        q.setSql(QStringLiteral("select id_tp_mov_estoque, ds_tp_mov_estoque from fix_tp_mov_estoque order by id_tp_mov_estoque"));
-        q.open();
-        for (; !q.eof(); q.next())
-            cmbMovEstoque->addItem(q.field(1).asString(), q.field(0).asInteger());
+        for (const commercial::OpcaoLista& o :
+             commercial::LeLista(commercial::transacaoTelas(), commercial::ListaOperacao::TiposMovimentoEstoque))
+            cmbMovEstoque->addItem(o.texto, o.chave.toInt());
     }
     {
         // A class created meanwhile in its register shows here on the way back.
         const QSignalBlocker bloqueio(cmbClasse);
         cmbClasse->clear();
         cmbClasse->addItem(QString(), 0);  // 0: the type belongs to no class
-        auto& c = shared::mainConnection();
-        platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-        q.setSql(QStringLiteral("select id_classe_operacao, ds_classe_operacao from tab_classe_operacao order by ds_classe_operacao"));
-        q.open();
-        for (; !q.eof(); q.next())
-            cmbClasse->addItem(q.field(1).asString(), q.field(0).asInteger());
+        for (const commercial::OpcaoLista& o : commercial::ClassesOperacao(commercial::transacaoTelas()))
+            cmbClasse->addItem(o.texto, o.chave.toInt());
     }
     for (const Lista& l : listas_)
         carregaLista(l);
@@ -937,6 +928,7 @@ void TfrmNaturezaOperacao::mostraRegistro()
 void TfrmNaturezaOperacao::btnMotivoClick()
 {
     TfrmMenuPrincipal* mw = frmMenuPrincipal();
+    // Pending: TfrmNaturezaOperacao - the motive button says the financial motives register is not available until it is built
     if (!shell::formFactory(QStringLiteral("TfrmCadastroMotivoFinanceiro"))) {
         platform::ui::showWarning(QStringLiteral("O cadastro de Motivos Financeiros ainda não está disponível."));
         return;

@@ -92,7 +92,7 @@ private:
     struct Lista {
         QComboBox* combo;
         QString lista;  // dmLookUp's list, or
-        QString sql;    // a statement of key and description
+        QString opcoes;  // a list of the register's own (OpcoesCadastroNatureza)
     };
     void dsPadraoDataChange();
     // Saves the row when it is being edited; false (after the warning) when
