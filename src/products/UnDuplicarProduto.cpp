@@ -4,6 +4,7 @@
 #include "platform/core/Messages.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Keys.h"
+#include "platform/db/Sql.h"
 #include "products/UnRegrasProduto.h"
 #include "shared/MainConnection.h"
 
@@ -11,7 +12,8 @@
 #include <exception>
 #include <tuple>
 
-using platform::db::Query;
+using platform::db::dec;
+using platform::db::exec;
 using platform::ui::Icon;
 
 namespace products {
@@ -20,18 +22,9 @@ namespace {
 
 const QString kFalha = QStringLiteral("Ocorreu um problema na duplicação do produto. O produto não foi duplicado.");
 
-Query consultaDuplicacao()
-{
-    return Query(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction);
-}
-
 bool existe(const QString& sql, const QString& valor)
 {
-    Query q = consultaDuplicacao();
-    q.setSql(sql);
-    q.setParam(QStringLiteral("valor"), valor);
-    q.open();
-    return !q.eof();
+    return platform::db::exists(shared::mainConnection().IBTransaction, sql, {{"valor", valor}});
 }
 
 // A code another product already answers to: an ownerless code row, or a
@@ -94,42 +87,28 @@ ResultadoDuplicacao DuplicaProduto(int idProdutoOrigem, const DadosDuplicacao& d
         {
             platform::db::Savepoint ponto(tr);
             novo = int(platform::db::nextKey(tr, QStringLiteral("GEN_CAD_PRODUTO_ID")));
-            Query q = consultaDuplicacao();
-            q.setSql(QStringLiteral("execute procedure DUPLICA_PRODUTO(:anterior, :novo, :codigo, :codigo_nf, :nome)"));
-            q.setParam(QStringLiteral("anterior"), idProdutoOrigem);
-            q.setParam(QStringLiteral("novo"), novo);
-            q.setParam(QStringLiteral("codigo"), codigo);
-            q.setParam(QStringLiteral("codigo_nf"), codigoNF);
-            q.setParam(QStringLiteral("nome"), nome);
-            q.exec();
+            exec(tr, QStringLiteral("execute procedure DUPLICA_PRODUTO(:anterior, :novo, :codigo, :codigo_nf, :nome)"),
+                 {{"anterior", idProdutoOrigem}, {"novo", novo}, {"codigo", codigo}, {"codigo_nf", codigoNF}, {"nome", nome}});
 
             // The suppliers in the order they were read, each share exact.
-            Query fornecedores = consultaDuplicacao();
-            fornecedores.setSql(QStringLiteral("select id_fornecedor, po_participacao from tab_produto_fornecedor "
-                                               "where id_produto = :produto order by id_produto_fornecedor"));
-            fornecedores.setParam(QStringLiteral("produto"), idProdutoOrigem);
-            fornecedores.open();
-            fornecedores.fetchAll();
-            Query grava = consultaDuplicacao();
-            grava.setSql(QStringLiteral("insert into tab_produto_fornecedor (id_produto_fornecedor, id_produto, id_fornecedor, "
-                                        "po_participacao) values (:chave, :produto, :fornecedor, :participacao)"));
-            for (fornecedores.first(); !fornecedores.eof(); fornecedores.next()) {
-                grava.setParam(QStringLiteral("chave"), platform::db::nextKey(tr, QStringLiteral("GEN_TAB_PRODUTO_FORNECEDOR_ID")));
-                grava.setParam(QStringLiteral("produto"), novo);
-                grava.setParam(QStringLiteral("fornecedor"), fornecedores.field(0).value());
-                const auto parte = fornecedores.field(1);
-                grava.setParam(QStringLiteral("participacao"),
-                               parte.isNull() ? QVariant() : QVariant::fromValue(parte.asDecimal()));
-                grava.exec();
+            const QString grava = QStringLiteral("insert into tab_produto_fornecedor (id_produto_fornecedor, id_produto, id_fornecedor, "
+                                                 "po_participacao) values (:chave, :produto, :fornecedor, :participacao)");
+            platform::db::Rows f = platform::db::open(tr, QStringLiteral("select id_fornecedor, po_participacao from tab_produto_fornecedor "
+                                                                         "where id_produto = :produto order by id_produto_fornecedor"),
+                                                      {{"produto", idProdutoOrigem}});
+            f.query().fetchAll();
+            for (f.query().first(); !f.eof(); f.next()) {
+                const auto parte = f[1];
+                exec(tr, grava,
+                     {{"chave", platform::db::nextKey(tr, QStringLiteral("GEN_TAB_PRODUTO_FORNECEDOR_ID"))},
+                      {"produto", novo},
+                      {"fornecedor", f[0].value()},
+                      {"participacao", parte.isNull() ? QVariant() : dec(parte.asDecimal())}});
             }
 
-            Query nomes = consultaDuplicacao();
-            nomes.setSql(QStringLiteral("update cad_produto set ds_produto_nf = :nome_nf, nm_produto_reduzido = :reduzido "
-                                        "where id_produto = :produto"));
-            nomes.setParam(QStringLiteral("nome_nf"), nome);
-            nomes.setParam(QStringLiteral("reduzido"), nome.left(29));
-            nomes.setParam(QStringLiteral("produto"), novo);
-            nomes.exec();
+            exec(tr, QStringLiteral("update cad_produto set ds_produto_nf = :nome_nf, nm_produto_reduzido = :reduzido "
+                                    "where id_produto = :produto"),
+                 {{"nome_nf", nome}, {"reduzido", nome.left(29)}, {"produto", novo}});
             ponto.release();
         }
         tr.commitRetaining();
@@ -139,6 +118,11 @@ ResultadoDuplicacao DuplicaProduto(int idProdutoOrigem, const DadosDuplicacao& d
         platform::ui::messageBox(kFalha, Icon::Error);
         return {};
     }
+}
+
+QString SqlProdutoDuplicado(int idProduto)
+{
+    return QStringLiteral(" select * from cad_produto where id_produto = ") + QString::number(idProduto);
 }
 
 }  // namespace products
