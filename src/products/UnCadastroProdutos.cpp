@@ -1,6 +1,7 @@
 #include "products/UnCadastroProdutos.h"
 
 #include "platform/core/Decimal.h"
+#include "platform/db/Campos.h"
 #include "platform/db/Sql.h"
 #include "products/UnRegrasProduto.h"
 #include "shared/MainConnection.h"
@@ -13,7 +14,6 @@ namespace products {
 
 namespace {
 
-QString texto(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asString(); }
 bool vazio(const DataSet& ds, const char* campo)
 {
     const auto& f = ds.fieldByName(QString::fromLatin1(campo));
@@ -40,14 +40,14 @@ void PreencheCodigoNF(DataSet& ds)
     if (!ds.active())
         return;
     if (vazio(ds, "CD_PRODUTO_FAB") && !vazio(ds, "CD_PRODUTO"))
-        escreve(ds, "CD_PRODUTO_FAB", texto(ds, "CD_PRODUTO"));
+        escreve(ds, "CD_PRODUTO_FAB", txt(ds, "CD_PRODUTO"));
 }
 
 void PreencheNomesProduto(DataSet& ds)
 {
     if (!ds.active() || vazio(ds, "NM_PRODUTO"))
         return;
-    const QString nome = texto(ds, "NM_PRODUTO");
+    const QString nome = txt(ds, "NM_PRODUTO");
     if (vazio(ds, "DS_PRODUTO_NF"))
         escreve(ds, "DS_PRODUTO_NF", nome);
     if (vazio(ds, "NM_PRODUTO_REDUZIDO"))

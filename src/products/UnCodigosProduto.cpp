@@ -83,13 +83,11 @@ QString MaiorCodigoComPrefixo(OrigemCodigo origem, const QString& prefixo)
 
 QString ProximoCodigoSequencia()
 {
-    auto& c = shared::mainConnection();
-    platform::db::StoredProc sp(&c.IBDezeridi, &c.IBTransaction);
-    sp.setProcedureName(QStringLiteral("SP_GEN_CAD_PRODUTO_CD_PRODUTO"));
+    auto& tr = shared::mainConnection().IBTransaction;
     for (;;) {
-        sp.execProc();
-        const QString codigo = sp.output(QStringLiteral("ID")).asString();
-        if (!platform::db::exists(c.IBTransaction, QStringLiteral("select 1 from cad_produto where cd_produto = :codigo"),
+        const QString codigo =
+            platform::db::scalarOr<QString>(tr, QStringLiteral("execute procedure SP_GEN_CAD_PRODUTO_CD_PRODUTO"), {}, QString());
+        if (!platform::db::exists(tr, QStringLiteral("select 1 from cad_produto where cd_produto = :codigo"),
                                   {{"codigo", codigo}}))
             return codigo;
     }

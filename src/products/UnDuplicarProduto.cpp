@@ -22,19 +22,15 @@ namespace {
 
 const QString kFalha = QStringLiteral("Ocorreu um problema na duplicação do produto. O produto não foi duplicado.");
 
-bool existe(const QString& sql, const QString& valor)
-{
-    return platform::db::exists(shared::mainConnection().IBTransaction, sql, {{"valor", valor}});
-}
-
 // A code another product already answers to: an ownerless code row, or a
 // product's own internal code or code for invoices (a table the code rows
 // lag behind on an old database).
-bool codigoEmUso(const QString& codigo)
+bool codigoEmUso(platform::db::Transaction& tr, const QString& codigo)
 {
-    return existe(QStringLiteral("select 1 from cad_produto_codigo where id_proprietario is null and cd_produto = :valor"), codigo)
-           || existe(QStringLiteral("select 1 from cad_produto where cd_produto = :valor"), codigo)
-           || existe(QStringLiteral("select 1 from cad_produto where cd_produto_fab = :valor"), codigo);
+    const platform::db::Params p{{"codigo", codigo}};
+    return platform::db::exists(tr, QStringLiteral("select 1 from cad_produto_codigo where id_proprietario is null and cd_produto = :codigo"), p)
+           || platform::db::exists(tr, QStringLiteral("select 1 from cad_produto where cd_produto = :codigo"), p)
+           || platform::db::exists(tr, QStringLiteral("select 1 from cad_produto where cd_produto_fab = :codigo"), p);
 }
 
 ResultadoDuplicacao recusa(const QString& texto, CampoDuplicacao foco)
@@ -59,14 +55,14 @@ ResultadoDuplicacao DuplicaProduto(int idProdutoOrigem, const DadosDuplicacao& d
 
     auto& tr = shared::mainConnection().IBTransaction;
     try {
-        if (codigoEmUso(codigo))
+        if (codigoEmUso(tr, codigo))
             return recusa(QStringLiteral("Este Código Interno já está sendo utilizado por outro Produto. Escolha um outro código"),
                           CampoDuplicacao::Codigo);
-        if (codigoEmUso(codigoNF))
+        if (codigoEmUso(tr, codigoNF))
             return recusa(
                 QStringLiteral("Este Código p/ NF já está sendo utilizado por outro Produto. Escolha um outro Código p/ NF."),
                 CampoDuplicacao::CodigoNF);
-        if (existe(QStringLiteral("select 1 from cad_produto where nm_produto = :valor"), nome))
+        if (platform::db::exists(tr, QStringLiteral("select 1 from cad_produto where nm_produto = :nome"), {{"nome", nome}}))
             return recusa(QStringLiteral("Este Nome do Produto já está sendo utilizada por outro Produto. Escolha um outro Nome do "
                                          "Produto."),
                           CampoDuplicacao::Nome);

@@ -187,21 +187,22 @@ QString CondicaoListaProdutosUsuario(int idUsuario, const QString& prefixo)
 
 OpcoesPesquisa OpcoesPesquisaProduto(platform::db::Transaction& tr, ListaPesquisaProduto lista)
 {
-    switch (lista) {
-    case ListaPesquisaProduto::Fabricantes:
-        return LeOpcoesPesquisa(tr, QStringLiteral("select id_pessoa, nm_pesquisa from cad_pessoa where ct_fabrica = 'S' order by nm_pesquisa"),
-                                QStringLiteral("ID_PESSOA"), QStringLiteral("NM_PESQUISA"));
-    case ListaPesquisaProduto::GruposProduto:
-        return LeOpcoesPesquisa(tr, QStringLiteral("select id_gr_produto, nm_gr_produto from tab_grupo_produto order by nm_gr_produto"),
-                                QStringLiteral("ID_GR_PRODUTO"), QStringLiteral("NM_GR_PRODUTO"));
-    case ListaPesquisaProduto::TiposProduto:
-        return LeOpcoesPesquisa(tr, QStringLiteral("select id_tp_produto, nm_tp_produto from tab_tipo_produto order by nm_tp_produto"),
-                                QStringLiteral("ID_TP_PRODUTO"), QStringLiteral("NM_TP_PRODUTO"));
-    case ListaPesquisaProduto::Aplicacoes:
-        return LeOpcoesPesquisa(tr, QStringLiteral("select id_atividade, nm_atividade from tab_atividade order by nm_atividade"),
-                                QStringLiteral("ID_ATIVIDADE"), QStringLiteral("NM_ATIVIDADE"));
-    }
-    return {};
+    struct Lista {
+        ListaPesquisaProduto lista;
+        const char* sql;  // key, then the text shown, by the text
+    };
+    static const Lista listas[] = {
+        {ListaPesquisaProduto::Fabricantes, "select id_pessoa, nm_pesquisa from cad_pessoa where ct_fabrica = 'S' order by nm_pesquisa"},
+        {ListaPesquisaProduto::GruposProduto, "select id_gr_produto, nm_gr_produto from tab_grupo_produto order by nm_gr_produto"},
+        {ListaPesquisaProduto::TiposProduto, "select id_tp_produto, nm_tp_produto from tab_tipo_produto order by nm_tp_produto"},
+        {ListaPesquisaProduto::Aplicacoes, "select id_atividade, nm_atividade from tab_atividade order by nm_atividade"},
+    };
+    OpcoesPesquisa opcoes;
+    for (const Lista& l : listas)
+        if (l.lista == lista)
+            for (Rows r = platform::db::stream(tr, QString::fromLatin1(l.sql)); !r.eof(); r.next())
+                opcoes.push_back({r[0].asInteger(), r[1].asString()});
+    return opcoes;
 }
 
 OpcoesPesquisa LeOpcoesPesquisa(platform::db::Transaction& tr, const QString& sql, const QString& chave, const QString& exibe)

@@ -82,9 +82,9 @@ void aoMudarCampo(DataSource& fonte, int coluna)
 }
 
 
-// Price divided by the rounding of a double to six decimals as the system
-// rounds binary values; the markup column is a double.
-double markupDe(Decimal preco, Decimal base) { return Arredonda(preco.toDouble() / base.toDouble(), 6); }  // a ratio, stored as double precision
+// Price divided by base, rounded to six decimals as the system rounds binary
+// values: the markup column is a double precision ratio.
+double markupDe(Decimal preco, Decimal base) { return Arredonda(preco.toDouble() / base.toDouble(), 6); }  // a ratio, not an amount
 
 }  // namespace
 
@@ -198,7 +198,8 @@ void RecalculaPorMarkup(DataSet& linha, Decimal varejo, Decimal base, const QStr
 {
     // The markup is a ratio kept as double precision with more places than a
     // Decimal holds; the price is rounded to four places from its product.
-    const Decimal preco = Decimal::fromDouble(linha.fieldByName(QStringLiteral("VL_MARKUP")).asDouble() * base.toDouble());
+    const double markup = linha.fieldByName(QStringLiteral("VL_MARKUP")).asDouble();  // a ratio, stored as double precision
+    const Decimal preco = Decimal::fromDouble(markup * base.toDouble());  // rounded once, to four places, from the ratio's product
     poeValor(linha, "PC_VENDA", preco);
     poeValor(linha, "PO_DESCONTO", DescontoPrecoQuantidade(varejo, preco, mascaraValor));
 }

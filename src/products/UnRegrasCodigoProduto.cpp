@@ -19,9 +19,9 @@ namespace products {
 namespace {
 
 // Whether the product has a code row of the category other than `chave`.
-bool temOutraLinha(int idProduto, const char* categoria, int chave)
+bool temOutraLinha(platform::db::Transaction& tr, int idProduto, const char* categoria, int chave)
 {
-    return platform::db::exists(shared::mainConnection().IBTransaction,
+    return platform::db::exists(tr,
                                 QStringLiteral("select 1 from cad_produto_codigo where ct_categoria = :categoria and id_produto = :produto "
                                                "and id_produto_codigo <> :chave"),
                                 {{"categoria", QString::fromLatin1(categoria)}, {"produto", idProduto}, {"chave", chave}});
@@ -81,15 +81,15 @@ void codigoAntesGravar(TdmProdutos& dm, DataSet& ds)
     // 5. and 6. the product takes the code; its own save rules run on the
     // post and a refusal there refuses this row too.
     if (interno) {
-        if (temOutraLinha(produto, "I", chave))
+        if (temOutraLinha(shared::mainConnection().IBTransaction, produto, "I", chave))
             refuse(QStringLiteral("Já existe outro produto com este mesmo código interno."));
         DataSet& p = produtoEmEdicao(dm);
         poe(p, "CD_PRODUTO", codigo);
-        if (!temOutraLinha(produto, "N", chave))
+        if (!temOutraLinha(shared::mainConnection().IBTransaction, produto, "N", chave))
             poe(p, "CD_PRODUTO_FAB", codigo);
         p.post();
     } else if (nf) {
-        if (temOutraLinha(produto, "N", chave))
+        if (temOutraLinha(shared::mainConnection().IBTransaction, produto, "N", chave))
             refuse(QStringLiteral("Já existe outro produto com este mesmo código para NF."));
         DataSet& p = produtoEmEdicao(dm);
         poe(p, "CD_PRODUTO_FAB", codigo);

@@ -104,9 +104,9 @@ bool difere(const DataSet& ds, const char* campo)
 }
 
 // How many other products (key other than `id`) have `valor` in `coluna`.
-int outrosProdutosCom(const char* coluna, const QString& valor, int id)
+int outrosProdutosCom(platform::db::Transaction& tr, const char* coluna, const QString& valor, int id)
 {
-    return platform::db::scalarOr<int>(shared::mainConnection().IBTransaction,
+    return platform::db::scalarOr<int>(tr,
                                        QStringLiteral("select count(*) from cad_produto where %1 = :valor and id_produto <> :id")
                                            .arg(QLatin1String(coluna)),
                                        {{"valor", valor}, {"id", id}}, 0);
@@ -237,15 +237,16 @@ void antesGravar(DataSet& ds)
             recusaTributacao(QStringLiteral("Para IPI com este CST o Código de Enquadramento não deve ser informado"));
     }
     const int chave = nulo(ds, "ID_PRODUTO") ? -1 : inteiro(ds, "ID_PRODUTO");
+    auto& tr = shared::mainConnection().IBTransaction;
     // 6. a name another product has only warns
-    if (outrosProdutosCom("nm_produto", txt(ds, "NM_PRODUTO"), chave) >= 1)
+    if (outrosProdutosCom(tr, "nm_produto", txt(ds, "NM_PRODUTO"), chave) >= 1)
         platform::ui::messageBox(QStringLiteral("Já existe um produto cadastrado com este nome.\rAltere o nome do produto se for necessário."),
                                  Icon::Warning);
     // 7. internal code drawn when empty
     if (txt(ds, "CD_PRODUTO").isEmpty())
         poe(ds, "CD_PRODUTO", ProximoCodigoSequencia());
     // 8. internal code of another product
-    if (outrosProdutosCom("cd_produto", txt(ds, "CD_PRODUTO"), chave) >= 1) {
+    if (outrosProdutosCom(tr, "cd_produto", txt(ds, "CD_PRODUTO"), chave) >= 1) {
         platform::ui::messageBox(QStringLiteral("Já existe um Produto com este Código Interno.\r Execute uma das opções abaixo:\r"
                                                 "1) Deixe o Código Interno em Branco.\r2) Use o botão [Gerar Novo Código Interno].\r"
                                                 "3) Escolha um outro Código Interno."),
@@ -283,7 +284,7 @@ void antesGravar(DataSet& ds)
     if (txt(ds, "CD_PRODUTO_FAB").trimmed().isEmpty())
         poe(ds, "CD_PRODUTO_FAB", txt(ds, "CD_PRODUTO"));
     // 11. code for invoices of another product, whatever its manufacturer
-    if (CodigoNFEmOutroProduto(shared::mainConnection().IBTransaction, txt(ds, "CD_PRODUTO_FAB"), chave))
+    if (CodigoNFEmOutroProduto(tr, txt(ds, "CD_PRODUTO_FAB"), chave))
         refuse(QStringLiteral("Este Código p/ NF já está sendo utilizado por outro Produto.\rAltere este código se for necessário."),
                Icon::Warning);
     // 12. tax situation codes
