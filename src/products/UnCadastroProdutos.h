@@ -1,15 +1,20 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
 #include "platform/db/DataSet.h"
 
 #include <QString>
+#include <optional>
+#include <vector>
 
 // The defaults the product register fills while the user types, as rules
 // on the product row: the code for invoices from the internal code, the
 // description and short name from the name, the cost centre from the
 // group, the unit volume from the dimensions, and which participation
 // fields a participation type opens. Each puts the row into edit when it
-// writes and it is not being edited.
+// writes and it is not being edited. Also what the register reads and
+// writes beside the product row: its supplier list and the condition that
+// keeps the record toolbar on one product's rows.
 
 namespace products {
 
@@ -34,5 +39,26 @@ struct CamposParticipacao {
     bool variavel = false;
 };
 CamposParticipacao CamposParticipacaoEditaveis(const QVariant& tipo);
+
+// Whether a product other than `idProduto` (0 or less: any) has the code for
+// invoices.
+bool CodigoNFEmOutroProduto(platform::db::Transaction& tr, const QString& codigo, int idProduto);
+
+// One supplier of a product as the register lists it.
+struct FornecedorProduto {
+    int idProdutoFornecedor = 0;
+    int idFornecedor = 0;
+    QString nome;                                    // the supplier's search name
+    std::optional<platform::Decimal> participacao;  // per cent; none when not given
+    QString gerarRoyalties;                          // "S" or "N"
+};
+// The product's suppliers in the order they were added.
+std::vector<FornecedorProduto> FornecedoresProduto(platform::db::Transaction& tr, int idProduto);
+// Deletes one supplier row and commits, retaining.
+void ExcluiFornecedorProduto(platform::db::Transaction& tr, int idProdutoFornecedor);
+
+// The condition the record toolbar appends to keep a list on one product's
+// rows: " and id_produto = <id>".
+QString CondicaoDoProduto(int idProduto);
 
 }  // namespace products

@@ -4,22 +4,15 @@
 
 #include "platform/core/Messages.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Sql.h"
 #include "products/UnPesquisaProduto.h"
 #include "shared/MainConnection.h"
 
-using platform::db::Query;
+using platform::db::exec;
+using platform::db::Rows;
 using platform::ui::Icon;
 
 namespace products {
-
-namespace {
-
-Query consultaCodigos()
-{
-    return Query(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction);
-}
-
-}  // namespace
 
 QString SqlListaCodigosProduto()
 {
@@ -34,6 +27,27 @@ QString SqlListaCodigosProduto()
         "left join cad_pessoa pe on (pe.id_pessoa = cpc.id_proprietario)\n"
         "where cpc.id_produto = :idProduto\n"
         "order by cpc.ct_categoria, cpc.cd_produto");
+}
+
+std::vector<CodigoListado> CodigosListadosProduto(platform::db::Transaction& tr, int idProduto)
+{
+    std::vector<CodigoListado> lista;
+    for (Rows r = platform::db::stream(tr, SqlListaCodigosProduto(), {{"idProduto", idProduto}}); !r.eof(); r.next())
+        lista.push_back({r["ID_PRODUTO_CODIGO"].asInteger(), r["DS_CATEGORIA"].asString().trimmed(), r["CD_PRODUTO"].asString(),
+                         r["NM_PESQUISA"].asString()});
+    return lista;
+}
+
+QString SqlCodigosDoProduto(int idProduto)
+{
+    return QStringLiteral("select * from cad_produto_codigo cpc where cpc.id_produto = ") + QString::number(idProduto)
+           + QStringLiteral(" order by cpc.ct_categoria, cpc.cd_produto");
+}
+
+QString NomeProprietarioCodigo(platform::db::Transaction& tr, int idProprietario)
+{
+    return platform::db::scalarOr<QString>(tr, QStringLiteral("select nm_pesquisa from cad_pessoa where id_pessoa = :dono"),
+                                           {{"dono", idProprietario}}, QString());
 }
 
 QString ProximoCodigoPrefixo(const QString& codigo)
@@ -60,27 +74,21 @@ QString ProximoCodigoPrefixo(const QString& codigo)
 QString MaiorCodigoComPrefixo(OrigemCodigo origem, const QString& prefixo)
 {
     const QString tabela = origem == OrigemCodigo::TabelaCodigos ? QStringLiteral("cad_produto_codigo") : QStringLiteral("cad_produto");
-    Query q = consultaCodigos();
-    q.setSql(QStringLiteral("select max(cd_produto) as codigo from %1 where cd_produto like :prefixo escape '\\'").arg(tabela));
-    q.setParam(QStringLiteral("prefixo"), EscapaLike(prefixo.toUpper()) + QLatin1Char('%'));
-    q.open();
-    return q.eof() ? QString() : q.field(0).asString().trimmed();
+    return platform::db::scalarOr<QString>(
+               shared::mainConnection().IBTransaction,
+               QStringLiteral("select max(cd_produto) as codigo from %1 where cd_produto like :prefixo escape '\\'").arg(tabela),
+               {{"prefixo", EscapaLike(prefixo.toUpper()) + QLatin1Char('%')}}, QString())
+        .trimmed();
 }
 
 QString ProximoCodigoSequencia()
 {
-    auto& c = shared::mainConnection();
-    platform::db::StoredProc sp(&c.IBDezeridi, &c.IBTransaction);
-    sp.setProcedureName(QStringLiteral("SP_GEN_CAD_PRODUTO_CD_PRODUTO"));
-    Query uso = consultaCodigos();
-    uso.setSql(QStringLiteral("select count(*) as qtde from cad_produto where cd_produto = :codigo"));
+    auto& tr = shared::mainConnection().IBTransaction;
     for (;;) {
-        sp.execProc();
-        const QString codigo = sp.output(QStringLiteral("ID")).asString();
-        uso.close();
-        uso.setParam(QStringLiteral("codigo"), codigo);
-        uso.open();
-        if (uso.field(0).asInteger() == 0)
+        const QString codigo =
+            platform::db::scalarOr<QString>(tr, QStringLiteral("execute procedure SP_GEN_CAD_PRODUTO_CD_PRODUTO"), {}, QString());
+        if (!platform::db::exists(tr, QStringLiteral("select 1 from cad_produto where cd_produto = :codigo"),
+                                  {{"codigo", codigo}}))
             return codigo;
     }
 }
@@ -95,10 +103,7 @@ QString GeraCodigoProduto(OrigemCodigo origem, const QString& prefixo)
 
 bool TabelaCodigosVazia()
 {
-    Query q = consultaCodigos();
-    q.setSql(QStringLiteral("select count(*) as qtde from cad_produto_codigo"));
-    q.open();
-    return q.field(0).asInteger() == 0;
+    return !platform::db::exists(shared::mainConnection().IBTransaction, QStringLiteral("select first 1 1 from cad_produto_codigo"));
 }
 
 int PreencheTabelaCodigos(const ProgressoPreenchimento& progresso)
@@ -110,35 +115,24 @@ int PreencheTabelaCodigos(const ProgressoPreenchimento& progresso)
     auto fase = [&](const QString& status, const QString& leitura, const char* categoria, bool pulaExistentes) {
         if (progresso.fase)
             progresso.fase(status);
-        Query linhas = consultaCodigos();
-        linhas.setSql(leitura);
-        linhas.open();
-        linhas.fetchAll();
-        const int maximo = linhas.recordCount();
+        Rows linhas = platform::db::open(tr, leitura);
+        linhas.query().fetchAll();
+        const int maximo = linhas.query().recordCount();
         if (progresso.passo)
             progresso.passo(0, maximo);
-        Query existe = consultaCodigos();
-        existe.setSql(
-            QStringLiteral("select count(*) as qtde from cad_produto_codigo where cd_produto = :codigo and id_proprietario is null"));
-        Query grava = consultaCodigos();
-        grava.setSql(QStringLiteral("insert into cad_produto_codigo (id_produto_codigo, id_produto, cd_produto, id_proprietario, ct_categoria) "
-                                    "values (gen_id(GEN_CAD_PRODUTO_CODIGO_ID, 1), :produto, :codigo, null, :categoria)"));
         platform::db::Savepoint ponto(tr);
         int posicao = 0;
-        for (linhas.first(); !linhas.eof(); linhas.next()) {
-            const QString codigo = linhas.field(1).asString();
-            bool grava_ = !codigo.trimmed().isEmpty();
-            if (grava_ && pulaExistentes) {
-                existe.close();
-                existe.setParam(QStringLiteral("codigo"), codigo);
-                existe.open();
-                grava_ = existe.field(0).asInteger() == 0;
-            }
-            if (grava_) {
-                grava.setParam(QStringLiteral("produto"), linhas.field(0).asInteger());
-                grava.setParam(QStringLiteral("codigo"), codigo);
-                grava.setParam(QStringLiteral("categoria"), QString::fromLatin1(categoria));
-                grava.exec();
+        for (linhas.query().first(); !linhas.eof(); linhas.next()) {
+            const QString codigo = linhas[1].asString();
+            bool grava = !codigo.trimmed().isEmpty();
+            if (grava && pulaExistentes)
+                grava = !platform::db::exists(tr, QStringLiteral("select 1 from cad_produto_codigo where cd_produto = :codigo "
+                                                                 "and id_proprietario is null"),
+                                              {{"codigo", codigo}});
+            if (grava) {
+                exec(tr, QStringLiteral("insert into cad_produto_codigo (id_produto_codigo, id_produto, cd_produto, id_proprietario, "
+                                        "ct_categoria) values (gen_id(GEN_CAD_PRODUTO_CODIGO_ID, 1), :produto, :codigo, null, :categoria)"),
+                     {{"produto", linhas[0].asInteger()}, {"codigo", codigo}, {"categoria", QString::fromLatin1(categoria)}});
                 ++gravadas;
             }
             if (progresso.passo)
@@ -164,33 +158,25 @@ bool ExcluiCodigoProduto(int idProdutoCodigo)
     if (platform::ui::messageBox(QStringLiteral("Excluir este registro?"), Icon::Information, platform::ui::Yes | platform::ui::No)
         != platform::ui::Yes)
         return false;
-    Query linha = consultaCodigos();
-    linha.setSql(QStringLiteral("select id_produto, ct_categoria from cad_produto_codigo where id_produto_codigo = :chave"));
-    linha.setParam(QStringLiteral("chave"), idProdutoCodigo);
-    linha.open();
+    auto& tr = shared::mainConnection().IBTransaction;
+    const Rows linha = platform::db::firstRow(tr, QStringLiteral("select id_produto, ct_categoria from cad_produto_codigo "
+                                                                 "where id_produto_codigo = :chave"),
+                                              {{"chave", idProdutoCodigo}});
     if (linha.eof())
         return false;
-    const int produto = linha.field(0).asInteger();
-    const QString categoria = linha.field(1).asString();
+    const int produto = linha[0].asInteger();
+    const QString categoria = linha[1].asString();
     if (categoria == QLatin1String("I")) {
         platform::ui::messageBox(QStringLiteral("Este é o Código Interno do Produto e não pode ser excluído"), Icon::Warning);
         return false;
     }
     if (idProdutoCodigo <= 0)
         return false;
-    auto& tr = shared::mainConnection().IBTransaction;
     {
         platform::db::Savepoint ponto(tr);
-        if (categoria == QLatin1String("N")) {
-            Query q = consultaCodigos();
-            q.setSql(QStringLiteral("update cad_produto set cd_produto_fab = cd_produto where id_produto = :produto"));
-            q.setParam(QStringLiteral("produto"), produto);
-            q.exec();
-        }
-        Query q = consultaCodigos();
-        q.setSql(QStringLiteral("delete from cad_produto_codigo where id_produto_codigo = :chave"));
-        q.setParam(QStringLiteral("chave"), idProdutoCodigo);
-        q.exec();
+        if (categoria == QLatin1String("N"))
+            exec(tr, QStringLiteral("update cad_produto set cd_produto_fab = cd_produto where id_produto = :produto"), {{"produto", produto}});
+        exec(tr, QStringLiteral("delete from cad_produto_codigo where id_produto_codigo = :chave"), {{"chave", idProdutoCodigo}});
         ponto.release();
     }
     tr.commitRetaining();

@@ -2,6 +2,11 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
+
+namespace platform::db {
+class Transaction;
+}
 
 // A product's identification codes beyond the rules of the code dataset
 // (UnRegrasCodigoProduto): the register's code list and its delete, the
@@ -13,6 +18,23 @@ namespace products {
 // The register's list of one product's codes (param idProduto), with the
 // owner's search name and the category's description.
 QString SqlListaCodigosProduto();
+
+// One row of that list.
+struct CodigoListado {
+    int idProdutoCodigo = 0;
+    QString categoria;    // "Código Interno", "Código para NF" or "Outros Códigos"
+    QString codigo;
+    QString proprietario;  // the owner's search name; empty without owner
+};
+// The product's codes by category and code.
+std::vector<CodigoListado> CodigosListadosProduto(platform::db::Transaction& tr, int idProduto);
+
+// The statement the code dialog's dataset takes: the product's code rows by
+// category and code.
+QString SqlCodigosDoProduto(int idProduto);
+
+// The search name of a code's owner; empty when there is none.
+QString NomeProprietarioCodigo(platform::db::Transaction& tr, int idProprietario);
 
 // The code after `codigo`, stepped from its last character: "0"-"8" and
 // "A"-"Y" move on one and end the stepping, "9" and "Z" turn to "0" and "A"
@@ -28,7 +50,9 @@ enum class OrigemCodigo { Produto = 1, TabelaCodigos = 2 };
 QString MaiorCodigoComPrefixo(OrigemCodigo origem, const QString& prefixo);
 
 // The next value of the product code sequence that no product uses as its
-// internal code.
+// internal code, read in the forms' transaction, so the products of the
+// unit of work under way count (the shared ProximoCodigoProduto reads on the
+// general transaction and would not see them).
 QString ProximoCodigoSequencia();
 
 // The new code: from the highest code with the prefix (in capitals, trimmed)

@@ -4,6 +4,7 @@
 #include "platform/core/Messages.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Keys.h"
+#include "platform/db/Sql.h"
 #include "products/UnRegrasProduto.h"
 #include "shared/MainConnection.h"
 
@@ -11,7 +12,8 @@
 #include <exception>
 #include <tuple>
 
-using platform::db::Query;
+using platform::db::dec;
+using platform::db::exec;
 using platform::ui::Icon;
 
 namespace products {
@@ -20,28 +22,15 @@ namespace {
 
 const QString kFalha = QStringLiteral("Ocorreu um problema na duplicação do produto. O produto não foi duplicado.");
 
-Query consultaDuplicacao()
-{
-    return Query(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction);
-}
-
-bool existe(const QString& sql, const QString& valor)
-{
-    Query q = consultaDuplicacao();
-    q.setSql(sql);
-    q.setParam(QStringLiteral("valor"), valor);
-    q.open();
-    return !q.eof();
-}
-
 // A code another product already answers to: an ownerless code row, or a
 // product's own internal code or code for invoices (a table the code rows
 // lag behind on an old database).
-bool codigoEmUso(const QString& codigo)
+bool codigoEmUso(platform::db::Transaction& tr, const QString& codigo)
 {
-    return existe(QStringLiteral("select 1 from cad_produto_codigo where id_proprietario is null and cd_produto = :valor"), codigo)
-           || existe(QStringLiteral("select 1 from cad_produto where cd_produto = :valor"), codigo)
-           || existe(QStringLiteral("select 1 from cad_produto where cd_produto_fab = :valor"), codigo);
+    const platform::db::Params p{{"codigo", codigo}};
+    return platform::db::exists(tr, QStringLiteral("select 1 from cad_produto_codigo where id_proprietario is null and cd_produto = :codigo"), p)
+           || platform::db::exists(tr, QStringLiteral("select 1 from cad_produto where cd_produto = :codigo"), p)
+           || platform::db::exists(tr, QStringLiteral("select 1 from cad_produto where cd_produto_fab = :codigo"), p);
 }
 
 ResultadoDuplicacao recusa(const QString& texto, CampoDuplicacao foco)
@@ -66,14 +55,14 @@ ResultadoDuplicacao DuplicaProduto(int idProdutoOrigem, const DadosDuplicacao& d
 
     auto& tr = shared::mainConnection().IBTransaction;
     try {
-        if (codigoEmUso(codigo))
+        if (codigoEmUso(tr, codigo))
             return recusa(QStringLiteral("Este Código Interno já está sendo utilizado por outro Produto. Escolha um outro código"),
                           CampoDuplicacao::Codigo);
-        if (codigoEmUso(codigoNF))
+        if (codigoEmUso(tr, codigoNF))
             return recusa(
                 QStringLiteral("Este Código p/ NF já está sendo utilizado por outro Produto. Escolha um outro Código p/ NF."),
                 CampoDuplicacao::CodigoNF);
-        if (existe(QStringLiteral("select 1 from cad_produto where nm_produto = :valor"), nome))
+        if (platform::db::exists(tr, QStringLiteral("select 1 from cad_produto where nm_produto = :nome"), {{"nome", nome}}))
             return recusa(QStringLiteral("Este Nome do Produto já está sendo utilizada por outro Produto. Escolha um outro Nome do "
                                          "Produto."),
                           CampoDuplicacao::Nome);
@@ -94,42 +83,28 @@ ResultadoDuplicacao DuplicaProduto(int idProdutoOrigem, const DadosDuplicacao& d
         {
             platform::db::Savepoint ponto(tr);
             novo = int(platform::db::nextKey(tr, QStringLiteral("GEN_CAD_PRODUTO_ID")));
-            Query q = consultaDuplicacao();
-            q.setSql(QStringLiteral("execute procedure DUPLICA_PRODUTO(:anterior, :novo, :codigo, :codigo_nf, :nome)"));
-            q.setParam(QStringLiteral("anterior"), idProdutoOrigem);
-            q.setParam(QStringLiteral("novo"), novo);
-            q.setParam(QStringLiteral("codigo"), codigo);
-            q.setParam(QStringLiteral("codigo_nf"), codigoNF);
-            q.setParam(QStringLiteral("nome"), nome);
-            q.exec();
+            exec(tr, QStringLiteral("execute procedure DUPLICA_PRODUTO(:anterior, :novo, :codigo, :codigo_nf, :nome)"),
+                 {{"anterior", idProdutoOrigem}, {"novo", novo}, {"codigo", codigo}, {"codigo_nf", codigoNF}, {"nome", nome}});
 
             // The suppliers in the order they were read, each share exact.
-            Query fornecedores = consultaDuplicacao();
-            fornecedores.setSql(QStringLiteral("select id_fornecedor, po_participacao from tab_produto_fornecedor "
-                                               "where id_produto = :produto order by id_produto_fornecedor"));
-            fornecedores.setParam(QStringLiteral("produto"), idProdutoOrigem);
-            fornecedores.open();
-            fornecedores.fetchAll();
-            Query grava = consultaDuplicacao();
-            grava.setSql(QStringLiteral("insert into tab_produto_fornecedor (id_produto_fornecedor, id_produto, id_fornecedor, "
-                                        "po_participacao) values (:chave, :produto, :fornecedor, :participacao)"));
-            for (fornecedores.first(); !fornecedores.eof(); fornecedores.next()) {
-                grava.setParam(QStringLiteral("chave"), platform::db::nextKey(tr, QStringLiteral("GEN_TAB_PRODUTO_FORNECEDOR_ID")));
-                grava.setParam(QStringLiteral("produto"), novo);
-                grava.setParam(QStringLiteral("fornecedor"), fornecedores.field(0).value());
-                const auto parte = fornecedores.field(1);
-                grava.setParam(QStringLiteral("participacao"),
-                               parte.isNull() ? QVariant() : QVariant::fromValue(parte.asDecimal()));
-                grava.exec();
+            const QString grava = QStringLiteral("insert into tab_produto_fornecedor (id_produto_fornecedor, id_produto, id_fornecedor, "
+                                                 "po_participacao) values (:chave, :produto, :fornecedor, :participacao)");
+            platform::db::Rows f = platform::db::open(tr, QStringLiteral("select id_fornecedor, po_participacao from tab_produto_fornecedor "
+                                                                         "where id_produto = :produto order by id_produto_fornecedor"),
+                                                      {{"produto", idProdutoOrigem}});
+            f.query().fetchAll();
+            for (f.query().first(); !f.eof(); f.next()) {
+                const auto parte = f[1];
+                exec(tr, grava,
+                     {{"chave", platform::db::nextKey(tr, QStringLiteral("GEN_TAB_PRODUTO_FORNECEDOR_ID"))},
+                      {"produto", novo},
+                      {"fornecedor", f[0].value()},
+                      {"participacao", parte.isNull() ? QVariant() : dec(parte.asDecimal())}});
             }
 
-            Query nomes = consultaDuplicacao();
-            nomes.setSql(QStringLiteral("update cad_produto set ds_produto_nf = :nome_nf, nm_produto_reduzido = :reduzido "
-                                        "where id_produto = :produto"));
-            nomes.setParam(QStringLiteral("nome_nf"), nome);
-            nomes.setParam(QStringLiteral("reduzido"), nome.left(29));
-            nomes.setParam(QStringLiteral("produto"), novo);
-            nomes.exec();
+            exec(tr, QStringLiteral("update cad_produto set ds_produto_nf = :nome_nf, nm_produto_reduzido = :reduzido "
+                                    "where id_produto = :produto"),
+                 {{"nome_nf", nome}, {"reduzido", nome.left(29)}, {"produto", novo}});
             ponto.release();
         }
         tr.commitRetaining();
@@ -139,6 +114,11 @@ ResultadoDuplicacao DuplicaProduto(int idProdutoOrigem, const DadosDuplicacao& d
         platform::ui::messageBox(kFalha, Icon::Error);
         return {};
     }
+}
+
+QString SqlProdutoDuplicado(int idProduto)
+{
+    return QStringLiteral(" select * from cad_produto where id_produto = ") + QString::number(idProduto);
 }
 
 }  // namespace products

@@ -34,4 +34,7 @@ struct ResultadoDuplicacao {
 // On success the work is committed (retaining) and the new key returned.
 ResultadoDuplicacao DuplicaProduto(int idProdutoOrigem, const DadosDuplicacao& dados);
 
+// The statement the product register's dataset takes to show the copy alone.
+QString SqlProdutoDuplicado(int idProduto);
+
 }  // namespace products

@@ -1,13 +1,13 @@
 #include "products/UnPesquisaProduto.h"
 
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "shared/UnTexto.h"
 #include "shared/UnFuncoes.h"
 
 #include <algorithm>
 
 using platform::db::Database;
-using platform::db::Query;
+using platform::db::Rows;
 using shell::PesquisaSql;
 
 namespace products {
@@ -47,12 +47,13 @@ void restringe(PesquisaSql& s, const RestricoesPesquisaProduto& r, const QString
     if (r.apenasCompraNatureza)
         s.text += QStringLiteral(" and ") + prefixo + QStringLiteral("st_disponivel_compra = 'S'");
     if (r.usuarioComLista)
-        s.text += QStringLiteral(" and ") + prefixo
-                  + QStringLiteral("id_produto in (select id_produto from cad_produto_usuario where id_usuario = ")
-                  + QString::number(*r.usuarioComLista) + QLatin1Char(')');
+        s.text += CondicaoListaProdutosUsuario(*r.usuarioComLista, prefixo);
 }
 
-QString sim(Query& q, const char* coluna) { return q.fieldByName(QLatin1String(coluna)).asString().trimmed(); }
+QString sim(const Rows& r, const char* coluna) { return r[coluna].asString().trimmed(); }
+
+// The database's own transaction, the one its screens read on.
+platform::db::Transaction& transacaoPesquisaProduto(Database& database) { return *database.defaultTransaction(); }
 
 }  // namespace
 
@@ -149,20 +150,18 @@ QString TextoComValores(const PesquisaSql& sql)
 
 bool SugereApenasDisponivelVenda(int idUsuario, Database& database)
 {
-    Query q(&database);
-    q.setSql(QStringLiteral("select st_Restricao_pro from sis_usuario where id_usuario = ") + QString::number(idUsuario));
-    q.open();
-    return !q.isEmpty() && sim(q, "ST_RESTRICAO_PRO") == QLatin1String("S");
+    const Rows r = platform::db::firstRow(transacaoPesquisaProduto(database),
+                                          QStringLiteral("select st_Restricao_pro from sis_usuario where id_usuario = :id"),
+                                          {{"id", idUsuario}});
+    return !r.eof() && sim(r, "ST_RESTRICAO_PRO") == QLatin1String("S");
 }
 
 std::optional<int> UsuarioComListaProdutos(int idUsuario, Database& database)
 {
-    Query q(&database);
-    q.setSql(QStringLiteral("select ST_RESTRICAO_PRO_VENDA, ST_RESTRICAO_PRO_SEG from sis_usuario where id_usuario = ")
-             + QString::number(idUsuario));
-    q.open();
-    if (!q.isEmpty()
-        && (sim(q, "ST_RESTRICAO_PRO_VENDA") == QLatin1String("S") || sim(q, "ST_RESTRICAO_PRO_SEG") == QLatin1String("S")))
+    const Rows r = platform::db::firstRow(
+        transacaoPesquisaProduto(database),
+        QStringLiteral("select ST_RESTRICAO_PRO_VENDA, ST_RESTRICAO_PRO_SEG from sis_usuario where id_usuario = :id"), {{"id", idUsuario}});
+    if (!r.eof() && (sim(r, "ST_RESTRICAO_PRO_VENDA") == QLatin1String("S") || sim(r, "ST_RESTRICAO_PRO_SEG") == QLatin1String("S")))
         return idUsuario;
     return std::nullopt;
 }
@@ -170,26 +169,66 @@ std::optional<int> UsuarioComListaProdutos(int idUsuario, Database& database)
 void LeRestricoesNatureza(int idNatOperacao, RestricoesPesquisaProduto& r, Database& database)
 {
     r.apenasVendaNatureza = r.apenasCompraNatureza = false;
-    Query q(&database);
-    q.setSql(QStringLiteral(" select tno.ST_APENAS_PROD_DISP_VENDA, tno.ST_APENAS_PROD_DISP_COMPRA from tab_nat_operacao tno"
-                            " where tno.id_nat_operacao = ")
-             + QString::number(idNatOperacao));
-    q.open();
-    if (q.isEmpty())
+    const Rows n = platform::db::firstRow(transacaoPesquisaProduto(database),
+                                          QStringLiteral("select tno.ST_APENAS_PROD_DISP_VENDA, tno.ST_APENAS_PROD_DISP_COMPRA "
+                                                         "from tab_nat_operacao tno where tno.id_nat_operacao = :id"),
+                                          {{"id", idNatOperacao}});
+    if (n.eof())
         return;
-    r.apenasVendaNatureza = sim(q, "ST_APENAS_PROD_DISP_VENDA") == QLatin1String("S");
-    r.apenasCompraNatureza = sim(q, "ST_APENAS_PROD_DISP_COMPRA") == QLatin1String("S");
+    r.apenasVendaNatureza = sim(n, "ST_APENAS_PROD_DISP_VENDA") == QLatin1String("S");
+    r.apenasCompraNatureza = sim(n, "ST_APENAS_PROD_DISP_COMPRA") == QLatin1String("S");
+}
+
+QString CondicaoListaProdutosUsuario(int idUsuario, const QString& prefixo)
+{
+    return QStringLiteral(" and ") + prefixo + QStringLiteral("id_produto in (select id_produto from cad_produto_usuario where id_usuario = ")
+           + QString::number(idUsuario) + QLatin1Char(')');
+}
+
+OpcoesPesquisa OpcoesPesquisaProduto(platform::db::Transaction& tr, ListaPesquisaProduto lista)
+{
+    struct Lista {
+        ListaPesquisaProduto lista;
+        const char* sql;  // key, then the text shown, by the text
+    };
+    static const Lista listas[] = {
+        {ListaPesquisaProduto::Fabricantes, "select id_pessoa, nm_pesquisa from cad_pessoa where ct_fabrica = 'S' order by nm_pesquisa"},
+        {ListaPesquisaProduto::GruposProduto, "select id_gr_produto, nm_gr_produto from tab_grupo_produto order by nm_gr_produto"},
+        {ListaPesquisaProduto::TiposProduto, "select id_tp_produto, nm_tp_produto from tab_tipo_produto order by nm_tp_produto"},
+        {ListaPesquisaProduto::Aplicacoes, "select id_atividade, nm_atividade from tab_atividade order by nm_atividade"},
+    };
+    OpcoesPesquisa opcoes;
+    for (const Lista& l : listas)
+        if (l.lista == lista)
+            for (Rows r = platform::db::stream(tr, QString::fromLatin1(l.sql)); !r.eof(); r.next())
+                opcoes.push_back({r[0].asInteger(), r[1].asString()});
+    return opcoes;
+}
+
+OpcoesPesquisa LeOpcoesPesquisa(platform::db::Transaction& tr, const QString& sql, const QString& chave, const QString& exibe)
+{
+    OpcoesPesquisa opcoes;
+    for (Rows r = platform::db::stream(tr, sql); !r.eof(); r.next())
+        opcoes.push_back({r[chave].asInteger(), r[exibe].asString()});
+    return opcoes;
+}
+
+OpcoesPesquisa LeOpcoesPesquisa(platform::db::Query& lista, const QString& chave, const QString& exibe)
+{
+    OpcoesPesquisa opcoes;
+    for (lista.first(); !lista.eof(); lista.next())
+        opcoes.push_back({lista.fieldByName(chave).asInteger(), lista.fieldByName(exibe).asString()});
+    return opcoes;
 }
 
 MascarasPesquisaProduto LeMascarasPesquisaProduto(Database& database)
 {
-    Query q(&database);
-    q.setSql(QStringLiteral(" select fm_mascara_quantidade, fm_mascara_valor from tab_parametro"));
-    q.open();
+    const Rows r = platform::db::firstRow(transacaoPesquisaProduto(database),
+                                          QStringLiteral("select fm_mascara_quantidade, fm_mascara_valor from tab_parametro order by id_parametro"));
     MascarasPesquisaProduto m;
-    if (!q.isEmpty()) {
-        m.valor = q.fieldByName(QStringLiteral("FM_MASCARA_VALOR")).asString().trimmed();
-        m.quantidade = q.fieldByName(QStringLiteral("FM_MASCARA_QUANTIDADE")).asString().trimmed();
+    if (!r.eof()) {
+        m.valor = sim(r, "FM_MASCARA_VALOR");
+        m.quantidade = sim(r, "FM_MASCARA_QUANTIDADE");
     }
     return m;
 }

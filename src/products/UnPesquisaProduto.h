@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/db/Connection.h"
+#include "platform/db/Query.h"
 #include "shell/UnPesquisaDialogos.h"
 
 #include <QString>
 #include <optional>
+#include <vector>
 
 // The statements of the two product searches: the product search that picks
 // one product (`TfrmPesquisaProdutoComercio`) and the advanced search that
@@ -80,7 +82,30 @@ std::optional<int> UsuarioComListaProdutos(int idUsuario, platform::db::Database
 void LeRestricoesNatureza(int idNatOperacao, RestricoesPesquisaProduto& restricoes,
                           platform::db::Database& database);
 
-// The parameters' display masks of values and quantities, trimmed.
+// The condition that keeps a statement on the products of a user's own list
+// (CAD_PRODUTO_USUARIO), appended to its where clause; `prefixo` is the
+// products' alias with its point, or empty.
+QString CondicaoListaProdutosUsuario(int idUsuario, const QString& prefixo = QString());
+
+// One choice of a search's list: the key and the text shown.
+struct OpcaoPesquisa {
+    int chave = 0;
+    QString texto;
+};
+using OpcoesPesquisa = std::vector<OpcaoPesquisa>;
+
+// The lists the product searches choose from, each by its text.
+enum class ListaPesquisaProduto { Fabricantes, GruposProduto, TiposProduto, Aplicacoes };
+OpcoesPesquisa OpcoesPesquisaProduto(platform::db::Transaction& tr, ListaPesquisaProduto lista);
+
+// The rows of a list statement (a lookup list's text), by its key and
+// display columns, in its order.
+OpcoesPesquisa LeOpcoesPesquisa(platform::db::Transaction& tr, const QString& sql, const QString& chave, const QString& exibe);
+// The rows of a list already open, from its first.
+OpcoesPesquisa LeOpcoesPesquisa(platform::db::Query& lista, const QString& chave, const QString& exibe);
+
+// The parameters' display masks of values and quantities, trimmed (the
+// first parameter row), read in the database's own transaction.
 struct MascarasPesquisaProduto {
     QString valor;
     QString quantidade;

@@ -6,7 +6,7 @@
 #include "platform/core/Messages.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DataSet.h"
-#include "platform/db/Query.h"
+#include "platform/db/Keys.h"
 #include "products/UnRegrasTabelaPreco.h"
 #include "shared/MainConnection.h"
 #include "shared/UnNumeros.h"
@@ -193,12 +193,8 @@ void SalvaPrecoPendente(TdmProdutos& dm)
 {
     DataSet& ds = dm.IBQ_Tabela_Preco_Produto;
     if (ds.state() == DataSetState::Insert && ds.fieldValue(QStringLiteral("ID_PRECO_TABELA")).toInt() <= 0) {
-        auto& c = shared::mainConnection();
-        platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-        q.setSql(QStringLiteral("select gen_id(GEN_TAB_PRECO_TABELA_ID, 1) from RDB$DATABASE"));
-        q.open();
-        ds.setFieldValue(QStringLiteral("ID_PRECO_TABELA"), q.field(0).asInteger());
-        q.close();
+        ds.setFieldValue(QStringLiteral("ID_PRECO_TABELA"),
+                         int(platform::db::nextKey(shared::mainConnection().IBTransaction, QStringLiteral("GEN_TAB_PRECO_TABELA_ID"))));
     }
     SalvaPrecoTabela(dm);
 }

@@ -1,6 +1,7 @@
 #include "products/UnPrecosProduto.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shared/UnNumeros.h"
@@ -12,7 +13,6 @@ using platform::Decimal;
 using platform::db::DataSet;
 using platform::db::DataSetState;
 using platform::db::DataSource;
-using platform::db::Query;
 
 namespace products {
 
@@ -82,9 +82,9 @@ void aoMudarCampo(DataSource& fonte, int coluna)
 }
 
 
-// Price divided by the rounding of a double to six decimals as the system
-// rounds binary values; the markup column is a double.
-double markupDe(Decimal preco, Decimal base) { return Arredonda(preco.toDouble() / base.toDouble(), 6); }
+// Price divided by base, rounded to six decimals as the system rounds binary
+// values: the markup column is a double precision ratio.
+double markupDe(Decimal preco, Decimal base) { return Arredonda(preco.toDouble() / base.toDouble(), 6); }  // a ratio, not an amount
 
 }  // namespace
 
@@ -130,8 +130,7 @@ Decimal CalculaPercentualReajuste(Decimal anterior, Decimal atual)
 std::vector<AlteracaoPreco> AlteracoesPrecos(const DataSet& produto)
 {
     std::vector<AlteracaoPreco> lista;
-    Query q(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction);
-    q.setSql(QStringLiteral("select id_usuario, nm_usuario from sis_usuario where id_usuario = :idUsuario"));
+    auto& tr = shared::mainConnection().IBTransaction;
     for (const Historico& h : kHistorico) {
         AlteracaoPreco a;
         a.coluna = QString::fromLatin1(h.preco);
@@ -141,14 +140,9 @@ std::vector<AlteracaoPreco> AlteracoesPrecos(const DataSet& produto)
         if (!data.isNull() && data.asDateTime() > QDateTime(QDate(1899, 12, 30), QTime(0, 0)))
             a.dataHora = data.asDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
         const auto& usuario = produto.fieldByName(QString::fromLatin1(h.usuario));
-        if (!usuario.isNull()) {
-            q.close();
-            q.setParam(QStringLiteral("idUsuario"), usuario.asInteger());
-            q.open();
-            if (!q.eof())
-                a.usuario = q.fieldByName(QStringLiteral("NM_USUARIO")).asString();
-            q.close();
-        }
+        if (!usuario.isNull())
+            a.usuario = platform::db::scalarOr<QString>(tr, QStringLiteral("select nm_usuario from sis_usuario where id_usuario = :idUsuario"),
+                                                        {{"idUsuario", usuario.asInteger()}}, QString());
         lista.push_back(a);
     }
     return lista;
@@ -197,12 +191,15 @@ void RecalculaPorDesconto(DataSet& linha, Decimal varejo, Decimal base)
 {
     const Decimal preco = (varejo * (Decimal(100) - valor(linha, "PO_DESCONTO")) / Decimal(100)).rounded(4);
     poeValor(linha, "PC_VENDA", preco);
-    linha.setFieldValue(QStringLiteral("VL_MARKUP"), base.isZero() ? 0.0 : preco.toDouble() / base.toDouble());
+    linha.setFieldValue(QStringLiteral("VL_MARKUP"), base.isZero() ? 0.0 : preco.toDouble() / base.toDouble());  // a ratio, stored as double precision
 }
 
 void RecalculaPorMarkup(DataSet& linha, Decimal varejo, Decimal base, const QString& mascaraValor)
 {
-    const Decimal preco = Decimal::fromDouble(linha.fieldByName(QStringLiteral("VL_MARKUP")).asDouble() * base.toDouble());
+    // The markup is a ratio kept as double precision with more places than a
+    // Decimal holds; the price is rounded to four places from its product.
+    const double markup = linha.fieldByName(QStringLiteral("VL_MARKUP")).asDouble();  // a ratio, stored as double precision
+    const Decimal preco = Decimal::fromDouble(markup * base.toDouble());  // rounded once, to four places, from the ratio's product
     poeValor(linha, "PC_VENDA", preco);
     poeValor(linha, "PO_DESCONTO", DescontoPrecoQuantidade(varejo, preco, mascaraValor));
 }
@@ -214,13 +211,17 @@ PrecosReferencia PrecosReferenciaProduto(int idProduto)
         if (p.active() && !p.isEmpty() && p.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger() == idProduto)
             return {valor(p, "VL_VENDA"), valor(p, "VL_PRECO_BASE")};
     }
-    Query q(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction);
-    q.setSql(QStringLiteral("select vl_venda, vl_preco_base from cad_produto where id_produto = :id"));
-    q.setParam(QStringLiteral("id"), idProduto);
-    q.open();
-    if (q.eof())
+    const platform::db::Rows r = platform::db::firstRow(shared::mainConnection().IBTransaction,
+                                                        QStringLiteral("select vl_venda, vl_preco_base from cad_produto where id_produto = :id"),
+                                                        {{"id", idProduto}});
+    if (r.eof())
         return {};
-    return {q.field(0).asDecimal(), q.field(1).asDecimal()};
+    return {r[0].asDecimal(), r[1].asDecimal()};
+}
+
+QString SqlPrecosQuantidadeProduto()
+{
+    return QStringLiteral("select * from cad_produto_preco_qtd where id_produto = :ParPro order by qt_minima");
 }
 
 void SalvaPrecoQuantidade(TdmProdutos& dm)
@@ -238,22 +239,18 @@ void SalvaPrecoQuantidade(TdmProdutos& dm)
 
 void ExcluiPrecoQuantidade(int idPrecoQuantidade)
 {
-    auto& c = shared::mainConnection();
-    Query q(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction);
-    q.setSql(QStringLiteral("delete from cad_produto_preco_qtd where id_produto_preco_qtd = ") + QString::number(idPrecoQuantidade));
-    q.exec();
-    c.IBTransaction.commitRetaining();
+    auto& tr = shared::mainConnection().IBTransaction;
+    platform::db::exec(tr, QStringLiteral("delete from cad_produto_preco_qtd where id_produto_preco_qtd = :id"), {{"id", idPrecoQuantidade}});
+    tr.commitRetaining();
 }
 
 int RemovePrecosQuantidadeVazios(int idProduto)
 {
-    auto& c = shared::mainConnection();
-    Query q(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction);
-    q.setSql(QStringLiteral("delete from cad_produto_preco_qtd where id_produto = ") + QString::number(idProduto)
-             + QStringLiteral(" and qt_minima is null and pc_venda is null and po_desconto is null and vl_markup is null"));
-    q.exec();
-    const int apagados = q.rowsAffected();
-    c.IBTransaction.commitRetaining();
+    auto& tr = shared::mainConnection().IBTransaction;
+    const int apagados = platform::db::exec(tr, QStringLiteral("delete from cad_produto_preco_qtd where id_produto = :id and qt_minima is null "
+                                                               "and pc_venda is null and po_desconto is null and vl_markup is null"),
+                                            {{"id", idProduto}});
+    tr.commitRetaining();
     return apagados;
 }
 

@@ -75,6 +75,10 @@ struct PrecosReferencia {
 };
 PrecosReferencia PrecosReferenciaProduto(int idProduto);
 
+// The statement of a product's prices by quantity (param ParPro), by
+// minimum quantity, as the register's list reads them.
+QString SqlPrecosQuantidadeProduto();
+
 // Saves the row of IBQ_ProdutoPrecoQtd being inserted or edited: post,
 // apply and commit as one unit; a refusal or failure leaves nothing written
 // and the row in its state.

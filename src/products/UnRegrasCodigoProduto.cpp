@@ -4,6 +4,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Sql.h"
 #include "products/UnRegrasProduto.h"
 #include "shared/MainConnection.h"
 
@@ -11,30 +12,19 @@ using platform::ui::refuse;
 
 using platform::db::DataSet;
 using platform::db::DataSetState;
-using platform::db::Query;
 using platform::ui::Icon;
 
 namespace products {
 
 namespace {
 
-
-Query consultaCodigo()
-{
-    return Query(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction);
-}
-
 // Whether the product has a code row of the category other than `chave`.
-bool temOutraLinha(int idProduto, const char* categoria, int chave)
+bool temOutraLinha(platform::db::Transaction& tr, int idProduto, const char* categoria, int chave)
 {
-    Query q = consultaCodigo();
-    q.setSql(QStringLiteral("select 1 from cad_produto_codigo where ct_categoria = :categoria and id_produto = :produto "
-                            "and id_produto_codigo <> :chave"));
-    q.setParam(QStringLiteral("categoria"), QString::fromLatin1(categoria));
-    q.setParam(QStringLiteral("produto"), idProduto);
-    q.setParam(QStringLiteral("chave"), chave);
-    q.open();
-    return !q.eof();
+    return platform::db::exists(tr,
+                                QStringLiteral("select 1 from cad_produto_codigo where ct_categoria = :categoria and id_produto = :produto "
+                                               "and id_produto_codigo <> :chave"),
+                                {{"categoria", QString::fromLatin1(categoria)}, {"produto", idProduto}, {"chave", chave}});
 }
 
 // The product being edited, in edit, for the codes the row writes.
@@ -91,15 +81,15 @@ void codigoAntesGravar(TdmProdutos& dm, DataSet& ds)
     // 5. and 6. the product takes the code; its own save rules run on the
     // post and a refusal there refuses this row too.
     if (interno) {
-        if (temOutraLinha(produto, "I", chave))
+        if (temOutraLinha(shared::mainConnection().IBTransaction, produto, "I", chave))
             refuse(QStringLiteral("Já existe outro produto com este mesmo código interno."));
         DataSet& p = produtoEmEdicao(dm);
         poe(p, "CD_PRODUTO", codigo);
-        if (!temOutraLinha(produto, "N", chave))
+        if (!temOutraLinha(shared::mainConnection().IBTransaction, produto, "N", chave))
             poe(p, "CD_PRODUTO_FAB", codigo);
         p.post();
     } else if (nf) {
-        if (temOutraLinha(produto, "N", chave))
+        if (temOutraLinha(shared::mainConnection().IBTransaction, produto, "N", chave))
             refuse(QStringLiteral("Já existe outro produto com este mesmo código para NF."));
         DataSet& p = produtoEmEdicao(dm);
         poe(p, "CD_PRODUTO_FAB", codigo);
@@ -116,10 +106,9 @@ void codigoAntesExcluir(TdmProdutos& dm, DataSet& ds)
     // Other codes leave the product as it is.
     if (txt(ds, "CT_CATEGORIA") != QLatin1String("N"))
         return;
-    Query q = consultaCodigo();
-    q.setSql(QStringLiteral("update cad_produto set cd_produto_fab = cd_produto where id_produto = :produto"));
-    q.setParam(QStringLiteral("produto"), inteiro(ds, "ID_PRODUTO"));
-    q.exec();
+    platform::db::exec(shared::mainConnection().IBTransaction,
+                       QStringLiteral("update cad_produto set cd_produto_fab = cd_produto where id_produto = :produto"),
+                       {{"produto", inteiro(ds, "ID_PRODUTO")}});
     if (dm.IBQ_Produto.active())
         dm.IBQ_Produto.refreshRecord();
 }
@@ -129,17 +118,14 @@ void codigoAntesExcluir(TdmProdutos& dm, DataSet& ds)
 bool FcValidacao(int idProdutoCodigo, int idProprietario, const QString& codigo, const QString& categoria)
 {
     const bool porDono = categoria == QLatin1String("O") && idProprietario > 0;
-    Query q = consultaCodigo();
-    q.setSql(QStringLiteral("select id_produto from cad_produto_codigo where ct_categoria = :categoria and cd_produto = :codigo "
-                            "and id_produto_codigo <> :chave")
-             + (porDono ? QStringLiteral(" and id_proprietario = :dono") : QString()));
-    q.setParam(QStringLiteral("categoria"), categoria);
-    q.setParam(QStringLiteral("codigo"), codigo);
-    q.setParam(QStringLiteral("chave"), idProdutoCodigo);
+    platform::db::Params params{{"categoria", categoria}, {"codigo", codigo}, {"chave", idProdutoCodigo}};
     if (porDono)
-        q.setParam(QStringLiteral("dono"), idProprietario);
-    q.open();
-    if (q.eof())
+        params.push_back({QStringLiteral("dono"), idProprietario});
+    if (!platform::db::exists(shared::mainConnection().IBTransaction,
+                              QStringLiteral("select id_produto from cad_produto_codigo where ct_categoria = :categoria and cd_produto = :codigo "
+                                             "and id_produto_codigo <> :chave")
+                                  + (porDono ? QStringLiteral(" and id_proprietario = :dono") : QString()),
+                              params))
         return true;
     QString texto;
     if (categoria == QLatin1String("I"))

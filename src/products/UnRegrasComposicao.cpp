@@ -2,6 +2,7 @@
 
 #include "platform/core/Decimal.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 
 #include <stdexcept>
@@ -72,13 +73,10 @@ int Fc_NrItem(const QString& tabela, int idProduto)
             lista = l;
     if (!lista)
         throw std::invalid_argument("Fc_NrItem: not a composition table");
-    auto& c = shared::mainConnection();
-    Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(QStringLiteral("select coalesce(max(no_item), 0) + 1 as numero from ") + QLatin1String(lista->tabela)
-             + QStringLiteral(" where id_produto = :produto"));
-    q.setParam(QStringLiteral("produto"), idProduto);
-    q.open();
-    return q.field(0).asInteger();
+    return platform::db::scalarOr<int>(shared::mainConnection().IBTransaction,
+                                       QStringLiteral("select coalesce(max(no_item), 0) + 1 as numero from ") + QLatin1String(lista->tabela)
+                                           + QStringLiteral(" where id_produto = :produto"),
+                                       {{"produto", idProduto}}, 1);
 }
 
 void InstalaRegrasComposicao(TdmProdutos& dm)

@@ -1,4 +1,6 @@
 #include "products/UnRegrasProduto.h"
+#include "products/UnCadastroProdutos.h"
+#include "products/UnCodigosProduto.h"
 #include "platform/db/Campos.h"
 #include "platform/db/DataSet.h"
 
@@ -6,6 +8,7 @@
 #include "platform/core/Messages.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Keys.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnCampoFixo.h"
 #include "shared/UnLog.h"
@@ -21,7 +24,6 @@ using platform::ui::refuse;
 using platform::Decimal;
 using platform::db::DataSet;
 using platform::db::DataSetState;
-using platform::db::Query;
 using platform::ui::Icon;
 
 namespace products {
@@ -101,26 +103,13 @@ bool difere(const DataSet& ds, const char* campo)
     throw platform::SilentAbort{};
 }
 
-QVariant primeiro(Query& q, const QString& sql, const QVariantMap& valores = {})
+// How many other products (key other than `id`) have `valor` in `coluna`.
+int outrosProdutosCom(platform::db::Transaction& tr, const char* coluna, const QString& valor, int id)
 {
-    q.close();
-    q.setSql(sql);
-    for (auto it = valores.begin(); it != valores.end(); ++it)
-        q.setParam(it.key(), it.value());
-    q.open();
-    const QVariant v = q.eof() ? QVariant() : q.field(0).value();
-    q.close();
-    q.sql().clear();
-    return v;
-}
-
-void executa(const QString& sql, const QVariantMap& valores)
-{
-    Query q(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction);
-    q.setSql(sql);
-    for (auto it = valores.begin(); it != valores.end(); ++it)
-        q.setParam(it.key(), it.value());
-    q.exec();
+    return platform::db::scalarOr<int>(tr,
+                                       QStringLiteral("select count(*) from cad_produto where %1 = :valor and id_produto <> :id")
+                                           .arg(QLatin1String(coluna)),
+                                       {{"valor", valor}, {"id", id}}, 0);
 }
 
 // --- events ----------------------------------------------------------------
@@ -176,29 +165,15 @@ void depoisCancelar(DataSet&)
         p = Decimal();
 }
 
-QString geraCodigo(TdmProdutos& dm)
-{
-    Query* contagem = &dm.IBQ_Gen;
-    for (;;) {
-        dm.IBS_GEN_CD_PRODUTO.execProc();
-        const QString codigo = dm.IBS_GEN_CD_PRODUTO.output(QStringLiteral("ID")).asString();
-        if (primeiro(*contagem, QStringLiteral("select count(*) as qtde from cad_produto where cd_produto = :codigo"),
-                     {{QStringLiteral("codigo"), codigo}})
-                .toInt()
-            < 1)
-            return codigo;
-        contagem = &dm.IBQ_PesquisaCodigoProduto;
-    }
-}
-
 bool sincronizaApp()
 {
-    Query q(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction);
-    return primeiro(q, QStringLiteral("select st_sincronizar_app_forca_venda from tab_parametro where id_parametro = 1")).toString()
+    return platform::db::scalarOr<QString>(shared::mainConnection().IBTransaction,
+                                           QStringLiteral("select st_sincronizar_app_forca_venda from tab_parametro where id_parametro = 1"),
+                                           {}, QString())
            == QLatin1String("S");
 }
 
-void antesGravar(TdmProdutos& dm, DataSet& ds)
+void antesGravar(DataSet& ds)
 {
     auto& e = estado();
     const bool inserindo = ds.state() == DataSetState::Insert;
@@ -262,21 +237,16 @@ void antesGravar(TdmProdutos& dm, DataSet& ds)
             recusaTributacao(QStringLiteral("Para IPI com este CST o Código de Enquadramento não deve ser informado"));
     }
     const int chave = nulo(ds, "ID_PRODUTO") ? -1 : inteiro(ds, "ID_PRODUTO");
+    auto& tr = shared::mainConnection().IBTransaction;
     // 6. a name another product has only warns
-    if (primeiro(dm.IBQ_Procura, QStringLiteral("select count(*) as total from cad_produto where nm_produto = :nome and id_produto <> :id"),
-                 {{QStringLiteral("nome"), txt(ds, "NM_PRODUTO")}, {QStringLiteral("id"), chave}})
-            .toInt()
-        >= 1)
+    if (outrosProdutosCom(tr, "nm_produto", txt(ds, "NM_PRODUTO"), chave) >= 1)
         platform::ui::messageBox(QStringLiteral("Já existe um produto cadastrado com este nome.\rAltere o nome do produto se for necessário."),
                                  Icon::Warning);
     // 7. internal code drawn when empty
     if (txt(ds, "CD_PRODUTO").isEmpty())
-        poe(ds, "CD_PRODUTO", geraCodigo(dm));
+        poe(ds, "CD_PRODUTO", ProximoCodigoSequencia());
     // 8. internal code of another product
-    if (primeiro(dm.IBQ_Procura, QStringLiteral("select count(*) as total from cad_produto where cd_produto = :codigo and id_produto <> :id"),
-                 {{QStringLiteral("codigo"), txt(ds, "CD_PRODUTO")}, {QStringLiteral("id"), chave}})
-            .toInt()
-        >= 1) {
+    if (outrosProdutosCom(tr, "cd_produto", txt(ds, "CD_PRODUTO"), chave) >= 1) {
         platform::ui::messageBox(QStringLiteral("Já existe um Produto com este Código Interno.\r Execute uma das opções abaixo:\r"
                                                 "1) Deixe o Código Interno em Branco.\r2) Use o botão [Gerar Novo Código Interno].\r"
                                                 "3) Escolha um outro Código Interno."),
@@ -314,10 +284,7 @@ void antesGravar(TdmProdutos& dm, DataSet& ds)
     if (txt(ds, "CD_PRODUTO_FAB").trimmed().isEmpty())
         poe(ds, "CD_PRODUTO_FAB", txt(ds, "CD_PRODUTO"));
     // 11. code for invoices of another product, whatever its manufacturer
-    if (primeiro(dm.IBQ_Procura, QStringLiteral("select count(*) from cad_produto where cd_produto_fab = :codigo and id_produto <> :id"),
-                 {{QStringLiteral("codigo"), txt(ds, "CD_PRODUTO_FAB")}, {QStringLiteral("id"), chave}})
-            .toInt()
-        >= 1)
+    if (CodigoNFEmOutroProduto(tr, txt(ds, "CD_PRODUTO_FAB"), chave))
         refuse(QStringLiteral("Este Código p/ NF já está sendo utilizado por outro Produto.\rAltere este código se for necessário."),
                Icon::Warning);
     // 12. tax situation codes
@@ -420,28 +387,27 @@ void antesExcluir(DataSet& ds)
 // price, with the prices exact (bound, never formatted).
 void reescrevePrecosQuantidade(int idProduto, Decimal base, Decimal venda, bool custo, bool varejo)
 {
-    const QVariantMap v{{QStringLiteral("base"), QVariant::fromValue(base)},
-                        {QStringLiteral("venda"), QVariant::fromValue(venda)},
-                        {QStringLiteral("id"), idProduto}};
+    auto& tr = shared::mainConnection().IBTransaction;
+    const platform::db::Params v{{"base", platform::db::dec(base)}, {"venda", platform::db::dec(venda)}, {"id", idProduto}};
     if (custo) {
         // The discount is taken from the new unit price; a product without a
         // retail price has no discount: it is 0.
         if (venda.isZero())
-            executa(QStringLiteral("update cad_produto_preco_qtd set pc_venda = :base * vl_markup, po_desconto = 0 "
+            platform::db::exec(tr, QStringLiteral("update cad_produto_preco_qtd set pc_venda = :base * vl_markup, po_desconto = 0 "
                                    "where id_produto = :id"),
                     v);
         else
-            executa(QStringLiteral("update cad_produto_preco_qtd set pc_venda = :base * vl_markup, "
+            platform::db::exec(tr, QStringLiteral("update cad_produto_preco_qtd set pc_venda = :base * vl_markup, "
                                    "po_desconto = (:venda - :base * vl_markup) / :venda * 100 where id_produto = :id"),
                     v);
     }
     if (varejo) {
         if (base > Decimal())
-            executa(QStringLiteral("update cad_produto_preco_qtd set pc_venda = :venda * (1 - (po_desconto / 100)), "
+            platform::db::exec(tr, QStringLiteral("update cad_produto_preco_qtd set pc_venda = :venda * (1 - (po_desconto / 100)), "
                                    "vl_markup = :venda * (1 - (po_desconto / 100)) / :base where id_produto = :id"),
                     v);
         else
-            executa(QStringLiteral("update cad_produto_preco_qtd set pc_venda = :venda * (1 - (po_desconto / 100)) "
+            platform::db::exec(tr, QStringLiteral("update cad_produto_preco_qtd set pc_venda = :venda * (1 - (po_desconto / 100)) "
                                    "where id_produto = :id"),
                     v);
     }
@@ -502,12 +468,21 @@ void ValidaCSTProduto(const QString& imposto, int direcao, int codigo)
 namespace {
 
 // The losses and minimum quantities show with the parameters' quantity mask,
-// as it stands when the products open.
+// as it stands when the products open. The name is required under its
+// label, whichever way the fields were declared, so a product without one
+// is refused by every save (the post checks it after the rules, which
+// leave an empty name empty).
 void antesAbrir(DataSet& ds)
 {
-    Query q(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction);
-    const QString mascara =
-        primeiro(q, QStringLiteral("select fm_mascara_quantidade from tab_parametro where id_parametro = 1")).toString();
+    if (ds.findFieldDef(QStringLiteral("NM_PRODUTO"))) {
+        platform::db::FieldDef& nome = ds.fieldDef(QStringLiteral("NM_PRODUTO"));
+        nome.required = true;
+        if (nome.displayLabel.isEmpty())
+            nome.displayLabel = QStringLiteral("Nome do Produto");
+    }
+    const QString mascara = platform::db::scalarOr<QString>(
+        shared::mainConnection().IBTransaction,
+        QStringLiteral("select fm_mascara_quantidade from tab_parametro where id_parametro = 1"), {}, QString());
     for (const char* c : {"QT_PERDA_INCLUIR", "QT_MINIMA_EXIGIR"})
         if (ds.findFieldDef(QString::fromLatin1(c)))
             ds.fieldDef(QString::fromLatin1(c)).displayFormat = mascara;
@@ -517,7 +492,6 @@ void antesAbrir(DataSet& ds)
 
 void InstalaRegrasProduto(TdmProdutos& dm)
 {
-    TdmProdutos* m = &dm;
     auto& p = dm.IBQ_Produto;
     p.BeforeOpen = antesAbrir;
     p.BeforeInsert = antesInserir;
@@ -528,7 +502,7 @@ void InstalaRegrasProduto(TdmProdutos& dm)
     p.AfterInsert = depoisInserir;
     p.BeforeEdit = antesEditar;
     p.AfterCancel = depoisCancelar;
-    p.BeforePost = [m](DataSet& ds) { antesGravar(*m, ds); };
+    p.BeforePost = antesGravar;
     p.BeforeDelete = antesExcluir;
     dm.IBQ_Produtos.BeforePost = [](DataSet& ds) { poe(ds, "DS_CODIGO_IPI", txt(ds, "DS_CODIGO_IPI").remove(QLatin1Char('.'))); };
 }
@@ -585,7 +559,7 @@ void ExcluiProduto(TdmProdutos& dm)
     ds.remove();
     platform::db::UnitOfWork unidade(tr, {&ds});
     try {
-        executa(QStringLiteral("delete from tab_produto_fornecedor where id_produto = :id"), {{QStringLiteral("id"), id}});
+        platform::db::exec(tr, QStringLiteral("delete from tab_produto_fornecedor where id_produto = :id"), {{"id", id}});
         ds.applyUpdates();
     } catch (...) {
         unidade.rollback();

@@ -4,6 +4,8 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Keys.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shared/UnValoresNatureza.h"
@@ -124,5 +126,39 @@ void SalvaPrecoTabela(TdmProdutos& dm)
     auto& tr = *transacao();
     platform::db::saveAsUnit(ds, tr);
 }
+
+bool ExisteTabelaPrecoComNome(platform::db::Transaction& tr, const QString& nome)
+{
+    return platform::db::exists(tr, QStringLiteral("select 1 from TAB_TABELA_PRECO where DS_TABELA_PRECO = :nome"), {{"nome", nome}});
+}
+
+int CriaTabelaPreco(TdmProdutos& dm, const QString& nomeDigitado)
+{
+    DataSet& tabela = dm.IBQ_Tabela_Preco;
+    auto& tr = *transacao();
+    const QString nome = nomeDigitado.trimmed();
+    if (nome.isEmpty())
+        refuse(QStringLiteral("Informe o Nome da Tabela"));
+    if (ExisteTabelaPrecoComNome(tr, nome))
+        refuse(QStringLiteral("Já existe uma tabela de preço com este nome"));
+    if (tabela.state() != DataSetState::Insert) {
+        if (!tabela.active())
+            tabela.open();
+        tabela.append();
+    }
+    poe(tabela, "DS_TABELA_PRECO", nome);
+    poe(tabela, "ST_TABELA_ATIVA", QStringLiteral("S"));
+    const int chave = int(platform::db::nextKey(tr, QStringLiteral("GEN_TAB_TABELA_PRECO_ID")));
+    poe(tabela, "ID_TABELA_PRECO", chave);
+    platform::db::saveAsUnit(tabela, tr);
+    return chave;
+}
+
+QString SqlListaTabelasPreco()
+{
+    return QStringLiteral("select ID_TABELA_PRECO, DS_TABELA_PRECO from TAB_TABELA_PRECO order by DS_TABELA_PRECO");
+}
+
+QString SqlListaProdutosTabelaPreco() { return QStringLiteral("select ID_PRODUTO, NM_PRODUTO from CAD_PRODUTO order by NM_PRODUTO"); }
 
 }  // namespace products

@@ -5,6 +5,7 @@
 #include "platform/core/Messages.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Keys.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnShell.h"
 #include "shared/UnValoresProduto.h"
@@ -15,7 +16,6 @@
 
 using platform::db::DataSet;
 using platform::db::DataSetState;
-using platform::db::Query;
 using platform::ui::Icon;
 
 namespace products {
@@ -126,13 +126,12 @@ QString caminho(const QString& pasta, const QString& nome)
 // Whether a stored row other than `chave` has a name of the same picture.
 bool imagemEmUso(const Cadastro& c, const QString& arquivo, const QVariant& chave)
 {
-    auto& m = shared::mainConnection();
-    Query q(&m.IBDezeridi, &m.IBTransaction);
-    q.setSql(QStringLiteral("select %1 from %2 where %3 <> :chave").arg(QLatin1String(c.nome), QLatin1String(c.tabela), QLatin1String(c.chave)));
-    q.setParam(QStringLiteral("chave"), chave.isValid() && !chave.isNull() ? chave.toInt() : -1);
-    q.open();
-    for (; !q.eof(); q.next())
-        if (NomeArquivoImagem(q.field(0).asString()) == arquivo)
+    for (platform::db::Rows r = platform::db::stream(
+             shared::mainConnection().IBTransaction,
+             QStringLiteral("select %1 from %2 where %3 <> :chave").arg(QLatin1String(c.nome), QLatin1String(c.tabela), QLatin1String(c.chave)),
+             {{"chave", chave.isValid() && !chave.isNull() ? chave.toInt() : -1}});
+         !r.eof(); r.next())
+        if (NomeArquivoImagem(r[0].asString()) == arquivo)
             return true;
     return false;
 }

@@ -3,8 +3,10 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "platform/db/StatementCount.h"
 #include "shared/MainConnection.h"
+#include "shared/UnNumeros.h"
 
 #include <QStringList>
 
@@ -16,7 +18,9 @@ namespace stock {
 
 using platform::db::Database;
 using platform::db::DatabaseError;
+using platform::db::Params;
 using platform::db::Query;
+using platform::db::Rows;
 using platform::db::Transaction;
 
 namespace {
@@ -29,11 +33,14 @@ std::function<std::unique_ptr<ProgressoAtualizaEstoque>()>& fabricaProgresso()
 
 bool temData(const QDate& data) { return data.isValid() && data != platform::db::zeroDate(); }
 
-QString dataSql(const QDate& data) { return QLatin1Char('\'') + data.toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('\''); }
+// The general transaction on the main connection; another database's own.
+Transaction& transacaoEstoque(Database& database)
+{
+    auto& c = shared::mainConnection();
+    return &database == &c.IBDezeridi ? c.IBT_Gen : *database.defaultTransaction();
+}
 
-QString dataIso(const QDate& data) { return QStringLiteral("date '") + data.toString(Qt::ISODate) + QLatin1Char('\''); }
-
-// A product id that came as text: only digits go into the statement.
+// A product id that came as text; anything but a number reads as no product.
 int idDeTexto(const QString& texto)
 {
     bool ok = false;
@@ -42,26 +49,7 @@ int idDeTexto(const QString& texto)
 }
 
 // Quotient of two amounts rounded to 0.0001, a tie to the even digit.
-Decimal divideMeioPar(Decimal a, Decimal b)
-{
-    const bool negativo = (a.units() < 0) != (b.units() < 0);
-    const __int128 n = __int128(a.units() < 0 ? -a.units() : a.units()) * 10000;
-    const __int128 d = b.units() < 0 ? -b.units() : b.units();
-    __int128 q = n / d;
-    const __int128 r = n % d;
-    if (2 * r > d || (2 * r == d && (q % 2) != 0))
-        ++q;
-    return Decimal::fromUnits(std::int64_t(negativo ? -q : q));
-}
-
-// The first column of the first row, 0 when there is none.
-Decimal primeiroValor(Database& database, Transaction* transaction, const QString& sql)
-{
-    Query q(&database, transaction);
-    q.setSql(sql);
-    q.open();
-    return q.eof() ? Decimal() : q.field(0).asDecimal();
-}
+Decimal divideMeioPar(Decimal a, Decimal b) { return shared::proportionHalfEven(a, Decimal(1), b); }
 
 // Closes the window however the run ends.
 struct Janela {
@@ -112,13 +100,11 @@ void tomaTrava(Database& database, Transaction& trava)
 {
     for (;;) {
         try {
-            Query q(&database, &trava);
-            q.setSql(QStringLiteral("update SIS_TRAVA_ESTOQUE set DH_INICIO = current_timestamp where NM_TRAVA = 'RECALCULO'"));
-            q.exec();
-            if (q.rowsAffected() == 0) {
-                q.setSql(QStringLiteral("insert into SIS_TRAVA_ESTOQUE (NM_TRAVA, DH_INICIO) values ('RECALCULO', current_timestamp)"));
-                q.exec();
-            }
+            if (platform::db::exec(trava, QStringLiteral("update SIS_TRAVA_ESTOQUE set DH_INICIO = current_timestamp "
+                                                         "where NM_TRAVA = 'RECALCULO'"))
+                == 0)
+                platform::db::exec(trava, QStringLiteral("insert into SIS_TRAVA_ESTOQUE (NM_TRAVA, DH_INICIO) "
+                                                         "values ('RECALCULO', current_timestamp)"));
             return;
         } catch (const DatabaseError& e) {
             if (!e.isLockConflict() && !e.isUpdateConflict() && !e.isUniqueViolation())
@@ -153,67 +139,54 @@ Decimal RetornaEstoqueProduto(int idEmpresa, int idProduto, int modo, const QDat
     const QString coluna = modo == 5   ? QStringLiteral("qt_entrada_pend")
                            : modo == 6 ? QStringLiteral("qt_saida_pend")
                                        : QStringLiteral("qt_estoque_atual");
-    const QString produto = QString::number(idProduto);
-    const QString empresa = QString::number(idEmpresa);
-    QString sql = QStringLiteral(" select rpe.") + coluna + QStringLiteral(" as qt_estoque_atual from ");
+    const Params params{{"empresa", idEmpresa}, {"produto", idProduto}, {"dia", data}, {"modo", modo}};
+    QString sql = QStringLiteral("select rpe.") + coluna + QStringLiteral(" as qt_estoque_atual from ");
     if (idEmpresa != 0 && temData(data))
-        sql += QStringLiteral("rpe_individual (%1, %2, %3, %4) rpe").arg(empresa, produto, dataSql(data), QString::number(modo));
+        sql += QStringLiteral("rpe_individual (:empresa, :produto, :dia, :modo) rpe");
     else if (temData(data))
-        sql += QStringLiteral("rpe_sem_empresa (%1, %2, %3) rpe").arg(produto, dataSql(data), QString::number(modo));
+        sql += QStringLiteral("rpe_sem_empresa (:produto, :dia, :modo) rpe");
     else if (idEmpresa != 0)
-        sql += QStringLiteral("VW_PRODUTO_ESTOQUE_EMPRESA rpe where rpe.id_produto = %1 and rpe.id_empresa = %2").arg(produto, empresa);
+        sql += QStringLiteral("VW_PRODUTO_ESTOQUE_EMPRESA rpe where rpe.id_produto = :produto and rpe.id_empresa = :empresa");
     else
-        sql += QStringLiteral("VW_PRODUTO_ESTOQUE rpe where rpe.id_produto = ") + produto;
-    auto& c = shared::mainConnection();
-    Transaction* t = &database == &c.IBDezeridi ? &c.IBT_Gen : database.defaultTransaction();
-    return primeiroValor(database, t, sql).rounded(4);
+        sql += QStringLiteral("VW_PRODUTO_ESTOQUE rpe where rpe.id_produto = :produto");
+    return platform::db::scalarOr<Decimal>(transacaoEstoque(database), sql, params, Decimal()).rounded(4);
 }
 
 TResumoEstoque RetornaResumoEstoqueProduto(int idEmpresa, const QString& idProduto, const QDate& data)
 {
-    auto& c = shared::mainConnection();
-    Query q(&c.IBDezeridi, &c.IBT_Gen);
-    q.setSql(QStringLiteral(
-                 " select first 1 sum(m.qt_total_entrada), sum(m.qt_total_saida), sum(m.vl_custo_medio * m.qt_estoque_atual),"
-                 " sum(m.qt_estoque_atual), sum(m.vl_custo_real_entrada) from mov_produto_estoque m"
-                 " where m.id_produto = %1 and m.dt_movimento <= '%2' and m.id_empresa %3"
-                 " group by m.id_produto, m.id_empresa, m.dt_movimento order by m.dt_movimento desc, m.id_empresa")
-                 .arg(QString::number(idDeTexto(idProduto)), data.toString(QStringLiteral("MM/dd/yyyy")),
-                      idEmpresa == 0 ? QStringLiteral("<> 0") : QStringLiteral("= ") + QString::number(idEmpresa)));
-    q.open();
+    const Rows q = platform::db::firstRow(
+        shared::mainConnection().IBT_Gen,
+        QStringLiteral("select first 1 sum(m.qt_total_entrada), sum(m.qt_total_saida), sum(m.vl_custo_medio * m.qt_estoque_atual),"
+                       " sum(m.qt_estoque_atual), sum(m.vl_custo_real_entrada) from mov_produto_estoque m"
+                       " where m.id_produto = :produto and m.dt_movimento <= :dia and ")
+            + (idEmpresa == 0 ? QStringLiteral("m.id_empresa <> 0") : QStringLiteral("m.id_empresa = :empresa"))
+            + QStringLiteral(" group by m.id_produto, m.id_empresa, m.dt_movimento order by m.dt_movimento desc, m.id_empresa"),
+        {{"produto", idDeTexto(idProduto)}, {"dia", data}, {"empresa", idEmpresa}});
     TResumoEstoque r;
     if (q.eof())
         return r;
-    r.TotalEntrada = q.field(0).asDecimal();
-    r.TotalSaida = q.field(1).asDecimal();
-    r.CustoMedio = q.field(2).asDecimal();
-    r.EstoqueAtual = q.field(3).asDecimal();
-    r.CustoRealEntrada = q.field(4).asDecimal();
+    r.TotalEntrada = q[0].asDecimal();
+    r.TotalSaida = q[1].asDecimal();
+    r.CustoMedio = q[2].asDecimal();
+    r.EstoqueAtual = q[3].asDecimal();
+    r.CustoRealEntrada = q[4].asDecimal();
     return r;
 }
 
 bool ExisteMovimentoEstoqueData(int idEmpresa, const QString& idProduto, const QDate& data)
 {
-    auto& c = shared::mainConnection();
-    Query q(&c.IBDezeridi, &c.IBT_Gen);
-    q.setSql(QStringLiteral(" select first 1 1 from mov_produto_estoque where id_empresa = %1 and id_produto = %2"
-                            " and dt_movimento = '%3'")
-                 .arg(QString::number(idEmpresa), QString::number(idDeTexto(idProduto)),
-                      data.toString(QStringLiteral("MM/dd/yyyy"))));
-    q.open();
-    return !q.eof();
+    return platform::db::exists(shared::mainConnection().IBT_Gen,
+                                QStringLiteral("select first 1 1 from mov_produto_estoque where id_empresa = :empresa "
+                                               "and id_produto = :produto and dt_movimento = :dia"),
+                                {{"empresa", idEmpresa}, {"produto", idDeTexto(idProduto)}, {"dia", data}});
 }
 
 bool ExisteEstoqueAtualizar(const QDate& data) { return ExisteEstoqueAtualizar(data, shared::mainConnection().IBDezeridi); }
 
 bool ExisteEstoqueAtualizar(const QDate& data, Database& database)
 {
-    auto& c = shared::mainConnection();
-    Query q(&database, &database == &c.IBDezeridi ? &c.IBT_Gen : database.defaultTransaction());
-    q.setSql(QStringLiteral(" select first 1 1 from VW_ESTOQUE_ATUALIZAR where DT_ATUALIZAR <= '%1'")
-                 .arg(data.toString(QStringLiteral("MM/dd/yyyy"))));
-    q.open();
-    return !q.eof();
+    return platform::db::exists(transacaoEstoque(database),
+                                QStringLiteral("select first 1 1 from VW_ESTOQUE_ATUALIZAR where DT_ATUALIZAR <= :dia"), {{"dia", data}});
 }
 
 ResultadoRecalculo RecalculaEstoqueCustoMedio(int idProduto, const QDate& data)
@@ -230,15 +203,13 @@ ResultadoRecalculo RecalculaEstoqueCustoMedio(int idProduto, const QDate& data, 
         long long antes;
         ~Conta() { r.comandos = platform::db::statementsSent() - antes; }
     } conta{r, comandosAntes};
-    const QString produto = idProduto == 0 ? QString() : QStringLiteral(" and ID_PRODUTO = ") + QString::number(idProduto);
-
     // Nothing due: no window, nothing written.
     {
         Transaction leitura(&database, Transaction::EndAction::Rollback);
-        Query q(&database, &leitura);
-        q.setSql(QStringLiteral("select first 1 1 from VW_ESTOQUE_ATUALIZAR where DT_ATUALIZAR <= ") + dataIso(data) + produto);
-        q.open();
-        if (q.eof())
+        if (!platform::db::exists(leitura,
+                                  QStringLiteral("select first 1 1 from VW_ESTOQUE_ATUALIZAR where DT_ATUALIZAR <= :dia")
+                                      + (idProduto == 0 ? QString() : QStringLiteral(" and ID_PRODUTO = :produto")),
+                                  {{"dia", data}, {"produto", idProduto}}))
             return r;
     }
 
@@ -251,44 +222,39 @@ ResultadoRecalculo RecalculaEstoqueCustoMedio(int idProduto, const QDate& data, 
     tomaTrava(database, trava);
 
     Transaction tr(&database, Transaction::EndAction::Rollback);
-    Query q(&database, &tr);
     try {
         // The marks due now are taken; those saved later stay for the next run.
-        q.setSql(QStringLiteral("execute procedure ESTOQUE_TOMA_MARCAS(%1, %2)")
-                     .arg(idProduto == 0 ? QStringLiteral("null") : QString::number(idProduto), dataIso(data)));
-        q.exec();
+        platform::db::exec(tr, QStringLiteral("execute procedure ESTOQUE_TOMA_MARCAS(:produto, :dia)"),
+                           {{"produto", idProduto == 0 ? QVariant() : QVariant(idProduto)}, {"dia", data}});
         tr.commit();
         ++r.commits;
 
         std::vector<std::pair<int, QDate>> produtos;
-        q.setSql(QStringLiteral("select ID_PRODUTO, DT_AUXILIAR from CAD_PRODUTO_ESTOQUE where DT_AUXILIAR is not null"
-                                " order by ID_PRODUTO"));
-        q.open();
-        for (; !q.eof(); q.next())
-            produtos.emplace_back(q.field(0).asInteger(), q.field(1).asDate());
+        for (Rows q = platform::db::stream(tr, QStringLiteral("select ID_PRODUTO, DT_AUXILIAR from CAD_PRODUTO_ESTOQUE "
+                                                              "where DT_AUXILIAR is not null order by ID_PRODUTO"));
+             !q.eof(); q.next())
+            produtos.emplace_back(q[0].asInteger(), q[1].asDate());
 
         // The day totals of every product taken, from its day on.
         janela.fase(2);
         janela.faixa(0);
         std::map<int, Dias> dias;
-        q.setSql(QStringLiteral(
+        for (Rows q = platform::db::stream(tr, QStringLiteral(
             "select i.ID_PRODUTO, n.ID_EMPRESA, n.DT_SAIDA_ENTRADA, n.ID_TP_MOV_ESTOQUE, sum(i.QT_PRODUTO), sum(i.VL_CUSTO_REAL)"
             " from CAD_PRODUTO_ESTOQUE e"
             " join MOV_NF_COMERCIO_ITEM i on i.ID_PRODUTO = e.ID_PRODUTO"
             " join MOV_NF_COMERCIO n on n.ID_NF_COMERCIO = i.ID_NF_COMERCIO"
             " where e.DT_AUXILIAR is not null and n.DT_SAIDA_ENTRADA >= e.DT_AUXILIAR and n.ID_TP_MOV_ESTOQUE in (1, 2)"
             " group by i.ID_PRODUTO, n.ID_EMPRESA, n.DT_SAIDA_ENTRADA, n.ID_TP_MOV_ESTOQUE"));
-        q.open();
-        for (; !q.eof(); q.next()) {
-            Dia& d = dias[q.field(0).asInteger()][{q.field(1).asInteger(), q.field(2).asDate().toJulianDay()}];
-            if (q.field(3).asInteger() == 1) {
-                d.entrada = q.field(4).asDecimal();
-                d.custo = q.field(5).asDecimal();
+             !q.eof(); q.next()) {
+            Dia& d = dias[q[0].asInteger()][{q[1].asInteger(), q[2].asDate().toJulianDay()}];
+            if (q[3].asInteger() == 1) {
+                d.entrada = q[4].asDecimal();
+                d.custo = q[5].asDecimal();
             } else {
-                d.saida = q.field(4).asDecimal();
+                d.saida = q[4].asDecimal();
             }
         }
-        q.close();
 
         // Days whose lines add up to nothing get no row.
         janela.fase(3);
@@ -298,6 +264,7 @@ ResultadoRecalculo RecalculaEstoqueCustoMedio(int idProduto, const QDate& data, 
         // Each product in one unit: its rows from its day on, rewritten.
         janela.fase(4);
         janela.faixa(int(produtos.size()));
+        // Both run once per product: prepared once, bound each time.
         Query anterior(&database, &tr);
         anterior.setSql(QStringLiteral(
             "select m.ID_EMPRESA, m.QT_ESTOQUE_ATUAL, m.VL_CUSTO_MEDIO * m.QT_ESTOQUE_ATUAL from MOV_PRODUTO_ESTOQUE m"
@@ -310,8 +277,7 @@ ResultadoRecalculo RecalculaEstoqueCustoMedio(int idProduto, const QDate& data, 
         for (const auto& [id, inicio] : produtos) {
             janela.avanca();
             std::map<int, Posicao> posicoes;
-            anterior.setParam(QStringLiteral("produto"), id);
-            anterior.setParam(QStringLiteral("dia"), inicio);
+            platform::db::bind(anterior, {{"produto", id}, {"dia", inicio}});
             anterior.open();
             for (; !anterior.eof(); anterior.next())
                 posicoes[anterior.field(0).asInteger()] = {anterior.field(1).asDecimal(), anterior.field(2).asDecimal()};
@@ -354,11 +320,11 @@ ResultadoRecalculo RecalculaEstoqueCustoMedio(int idProduto, const QDate& data, 
             qsizetype i = 0;
             do {
                 const QStringList parte = registros.mid(i, kLinhasPorComando);
-                grava.setParam(QStringLiteral("produto"), id);
-                grava.setParam(QStringLiteral("desde"), inicio);
-                grava.setParam(QStringLiteral("primeiro"), i == 0 ? 1 : 0);
-                grava.setParam(QStringLiteral("ultimo"), i + kLinhasPorComando >= registros.size() ? 1 : 0);
-                grava.setParam(QStringLiteral("linhas"), parte.join(QString()));
+                platform::db::bind(grava, {{"produto", id},
+                                           {"desde", inicio},
+                                           {"primeiro", i == 0 ? 1 : 0},
+                                           {"ultimo", i + kLinhasPorComando >= registros.size() ? 1 : 0},
+                                           {"linhas", parte.join(QString())}});
                 grava.exec();
                 i += kLinhasPorComando;
             } while (i < registros.size());

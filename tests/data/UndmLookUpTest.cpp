@@ -89,9 +89,10 @@ TEST_F(LookUp, EveryListOpensOrIsPending)
 // A new database, as the program makes it.
 class ListasInstaladas : public testsupport::InstalledDatabaseSuite {};
 
-// The fixed tables (fix_*) the screens and the data modules name in their
-// own statements, beside the lookup catalogue: read from the sources, so a
-// new screen's list is checked as soon as it is written.
+// The fixed tables (fix_*) the program names in its own statements (the
+// screens' lists now live in the areas' logic), beside the lookup
+// catalogue: read from the sources, so a new list is checked as soon as it
+// is written.
 QSet<QString> tabelasFixasDasTelas()
 {
     static const QRegularExpression tabelaFixa(QStringLiteral("\\bfix_\\w+"), QRegularExpression::CaseInsensitiveOption);
@@ -100,8 +101,6 @@ QSet<QString> tabelasFixasDasTelas()
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString caminho = it.next();
-        if (!caminho.contains(QLatin1String("/forms/")) && !caminho.contains(QLatin1String("/src/data/")))
-            continue;
         QFile arquivo(caminho);
         if (!arquivo.open(QIODevice::ReadOnly))
             continue;

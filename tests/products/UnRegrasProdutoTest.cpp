@@ -1,6 +1,7 @@
 #include "data/UnDmProdutos.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
+#include "products/UnCadastroProdutos.h"
 #include "products/UnRegrasProduto.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
@@ -376,6 +377,46 @@ TEST_F(RegrasProduto, ExclusaoComFornecedoresNumaUnidade)
               QStringLiteral("0"));
     EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(), QStringLiteral("select count(*) from CAD_PRODUTO")),
               QStringLiteral("1"));
+}
+
+// The register's supplier list, in the order the rows were added, and its
+// delete, committed at once.
+TEST_F(RegrasProduto, FornecedoresListadosEExcluidos)
+{
+    auto& tr = shared::mainConnection().IBTransaction;
+    sqlProduto(QStringLiteral("update TAB_PRODUTO_FORNECEDOR set PO_PARTICIPACAO = 12.5, ST_GERAR_ROYALTIES = 'S' "
+                              "where ID_PRODUTO_FORNECEDOR = 2"));
+    const auto lista = products::FornecedoresProduto(tr, 1);
+    ASSERT_EQ(lista.size(), 2u);
+    EXPECT_EQ(lista[0].idProdutoFornecedor, 1);
+    EXPECT_EQ(lista[0].idFornecedor, 5);
+    EXPECT_FALSE(lista[0].participacao.has_value());
+    EXPECT_EQ(lista[1].participacao.value_or(Decimal()), dec("12.5"));
+    EXPECT_EQ(lista[1].gerarRoyalties, QStringLiteral("S"));
+    EXPECT_TRUE(products::FornecedoresProduto(tr, 2).empty());
+
+    products::ExcluiFornecedorProduto(tr, 1);
+    EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(),
+                                                    QStringLiteral("select list(ID_FORNECEDOR || ':' || coalesce(PO_PARTICIPACAO, 0)) "
+                                                                   "from TAB_PRODUTO_FORNECEDOR")),
+              QStringLiteral("6:12.5000"));
+}
+
+// A code for invoices counts as another product's only when a product other
+// than the one being saved has it (none: a new product).
+TEST_F(RegrasProduto, CodigoNFDeOutroProduto)
+{
+    struct Caso {
+        const char* codigo;
+        int produto;
+        bool deOutro;
+    };
+    const Caso casos[] = {{"NF2", 1, true}, {"NF2", 2, false}, {"NF2", 0, true}, {"P1", 1, false}, {"NF9", 0, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.codigo)).arg(c.produto).toStdString());
+        EXPECT_EQ(products::CodigoNFEmOutroProduto(shared::mainConnection().IBTransaction, QLatin1String(c.codigo), c.produto),
+                  c.deOutro);
+    }
 }
 
 }  // namespace

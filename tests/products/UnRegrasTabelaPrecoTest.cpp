@@ -261,4 +261,35 @@ TEST_F(RegrasTabelaPreco, ExclusaoDePrecoRegistraProdutoETabela)
               QStringLiteral("Excluído o produto P1 da tabela Atacado"));
 }
 
+// "Criar Tabela": an empty or used name is refused with its message and
+// writes nothing; a new name is stored at once, active, under a new key.
+TEST_F(RegrasTabelaPreco, CriarTabelaRecusaNomeVazioOuUsadoEGravaANova)
+{
+    struct Caso {
+        const char* nome;
+        const char* mensagem;
+    };
+    const Caso casos[] = {{"   ", "Informe o Nome da Tabela"}, {" Atacado ", "Já existe uma tabela de preço com este nome"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        bool recusado = false;
+        EXPECT_EQ(roda([&] { products::CriaTabelaPreco(*dm, QString::fromUtf8(c.nome)); }, &recusado),
+                  QStringList{QString::fromUtf8(c.mensagem)});
+        EXPECT_TRUE(recusado);
+    }
+    EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(), QStringLiteral("select count(*) from TAB_TABELA_PRECO")),
+              QStringLiteral("2"));
+
+    int chave = 0;
+    roda([&] { chave = products::CriaTabelaPreco(*dm, QStringLiteral(" Promoção ")); });
+    ASSERT_GT(chave, 0);
+    EXPECT_EQ(dm->IBQ_Tabela_Preco.state(), DataSetState::Browse);
+    EXPECT_EQ(testsupport::readFromSecondAttachment(
+                  databasePath(),
+                  QStringLiteral("select DS_TABELA_PRECO || '/' || ST_TABELA_ATIVA from TAB_TABELA_PRECO where ID_TABELA_PRECO = %1")
+                      .arg(chave)),
+              QStringLiteral("Promoção/S"));
+    EXPECT_TRUE(products::ExisteTabelaPrecoComNome(shared::mainConnection().IBTransaction, QStringLiteral("Promoção")));
+}
+
 }  // namespace

@@ -1,7 +1,5 @@
 #include "products/forms/CamposPesquisaProduto.h"
 
-#include "platform/db/Query.h"
-#include "shared/MainConnection.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -104,22 +102,13 @@ CamposPesquisaProduto criaCamposPesquisaProduto(QWidget* dono, QFormLayout* layo
     return c;
 }
 
-void preencheLista(QComboBox* combo, const QString& sql)
-{
-    auto& conexao = shared::mainConnection();
-    platform::db::Query q(&conexao.IBDezeridi, &conexao.IBTransaction);
-    q.setSql(sql);
-    q.open();
-    preencheLista(combo, q, q.field(0).name(), q.field(1).name());
-}
-
-void preencheLista(QComboBox* combo, platform::db::Query& lista, const QString& chave, const QString& exibe)
+void preencheLista(QComboBox* combo, const products::OpcoesPesquisa& opcoes)
 {
     const QVariant escolhida = combo->currentIndex() > 0 ? combo->currentData() : QVariant();
     combo->clear();
     combo->addItem(kTodos);
-    for (lista.first(); !lista.eof(); lista.next())
-        combo->addItem(lista.fieldByName(exibe).asString(), lista.fieldByName(chave).asInteger());
+    for (const products::OpcaoPesquisa& o : opcoes)
+        combo->addItem(o.texto, o.chave);
     const int indice = escolhida.isValid() ? combo->findData(escolhida) : -1;
     combo->setCurrentIndex(indice > 0 ? indice : 0);
 }

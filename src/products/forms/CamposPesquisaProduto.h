@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/db/Query.h"
 #include "products/UnPesquisaProduto.h"
 
 #include <QString>
@@ -41,11 +40,8 @@ struct CamposPesquisaProduto {
 CamposPesquisaProduto criaCamposPesquisaProduto(QWidget* dono, QFormLayout* layout, const QString& rotuloCodigoNF,
                                                 const QString& rotuloCodigo, const QString& nomeCaixaCompra);
 
-// Refills a lookup: "<TODOS>" (no entry) then the rows of the statement, key
-// in the first column and text in the second; the entry chosen before stays
-// chosen when it is still listed.
-void preencheLista(QComboBox* combo, const QString& sql);
-// The same from an open list, by the names of its key and shown columns.
-void preencheLista(QComboBox* combo, platform::db::Query& lista, const QString& chave, const QString& exibe);
+// Refills a lookup: "<TODOS>" (no entry) then the choices; the entry chosen
+// before stays chosen when it is still listed.
+void preencheLista(QComboBox* combo, const products::OpcoesPesquisa& opcoes);
 
 }  // namespace products::forms

@@ -8,6 +8,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
+#include "products/UnCodigosProduto.h"
 #include "products/UnRegrasCodigoProduto.h"
 #include "products/forms/UnCodigosProdutoDialogos.h"
 #include "shared/MainConnection.h"
@@ -175,8 +176,7 @@ void TfrmCadastroCodigoIdentificacaoProduto::FormShow()
         ds->close();
         if (sqlProjeto_.isEmpty())
             sqlProjeto_ = ds->sqlText();
-        ds->setSql(QStringLiteral("select * from cad_produto_codigo cpc where cpc.id_produto = ") + QString::number(idProduto_)
-                   + QStringLiteral(" order by cpc.ct_categoria, cpc.cd_produto"));
+        ds->setSql(products::SqlCodigosDoProduto(idProduto_));
         // The grid's columns: the code, its category and its owner.
         if (dmLookUp && !ds->findFieldDef(QStringLiteral("lkProrpietario")) && dmLookUp->possui(QStringLiteral("IBQ_Pessoas"))) {
             platform::db::FieldDef dono;
@@ -307,12 +307,7 @@ void TfrmCadastroCodigoIdentificacaoProduto::MostraProprietario()
         mskProprietario->clear();
         return;
     }
-    auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(QStringLiteral("select nm_pesquisa from cad_pessoa where id_pessoa = :dono"));
-    q.setParam(QStringLiteral("dono"), dono);
-    q.open();
-    mskProprietario->setText(q.eof() ? QString() : q.field(0).asString());
+    mskProprietario->setText(products::NomeProprietarioCodigo(shared::mainConnection().IBTransaction, dono));
 }
 
 void TfrmCadastroCodigoIdentificacaoProduto::btnPesquisaProprietarioClick()

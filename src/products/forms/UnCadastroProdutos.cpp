@@ -7,7 +7,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
-#include "platform/db/Query.h"
+#include "products/UnPesquisaProduto.h"
 #include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "products/UnCadastroProdutos.h"
@@ -259,6 +259,7 @@ TfrmCadastroProdutos::TfrmCadastroProdutos(QWidget* parent) : TfrmCadastroPadrao
         auto* manter = botao(QStringLiteral("btnManterCusto"), QStringLiteral("Manter o preço de custo atual"), precos);
         auto* outras = botao(QStringLiteral("btnConsultarOutrasTabelas"), QStringLiteral("Consultar Outras Tabelas de Preço"), precos);
         aoClicar(manter, [this] { btnManterCustoClick(); });
+        // Pending: btnConsultarOutrasTabelas - "Consultar Outras Tabelas de Preço" says the routine is not available
         aoClicar(outras, [this] { rotinaIndisponivel(); });
         auto* layout = static_cast<QVBoxLayout*>(precos->layout());
         auto* linha = new QHBoxLayout;
@@ -532,6 +533,7 @@ QWidget* TfrmCadastroProdutos::montaFicha()
     linha->addStretch();
     static_cast<QVBoxLayout*>(ficha->layout())->addLayout(linha);
     aoClicar(btnGerarCodigo, [this] { btnGerarCodigoClick(); });
+    // Pending: btnMostrarFoto - "Mostrar Foto" says the routine is not available
     aoClicar(btnMostrarFoto, [this] { rotinaIndisponivel(); });
     aoClicar(log, [this] {
         salvaSeEditando();
@@ -552,14 +554,22 @@ QWidget* TfrmCadastroProdutos::montaAcoes()
         const char* classe;
     };
     static const Acao acoes[] = {
+        // Pending: TfrmRegistroOcorrencias - "Consultar Ocorrências" says the routine is not available
         {"btnConsultarOcorrencias", "Consultar Ocorrências", "TfrmRegistroOcorrencias"},
+        // Pending: TfrmRegistroOcorrencias - "Incluir Nova Ocorrência" says the routine is not available
         {"btnIncluirOcorrencia", "Incluir Nova Ocorrência", "TfrmRegistroOcorrencias"},
+        // Pending: TfrmConsultarHistoricoMovimento - "Consultar Histórico de Compras" says the routine is not available
         {"btnHistoricoCompras", "Consultar Histórico de Compras", "TfrmConsultarHistoricoMovimento"},
+        // Pending: TfrmConsultarHistoricoMovimento - "Consultar Histórico de Vendas" says the routine is not available
         {"btnHistoricoVendas", "Consultar Histórico de Vendas", "TfrmConsultarHistoricoMovimento"},
+        // Pending: TfrmConsultaResumoMovimento - "Consultar Resumo dos Movimentos" says the routine is not available
         {"btnResumoMovimentos", "Consultar Resumo dos Movimentos", "TfrmConsultaResumoMovimento"},
+        // Pending: TfrmAvaliacaoDemanda - "Consultar Demanda e Estoque" says the routine is not available
         {"btnDemandaEstoque", "Consultar Demanda e Estoque", "TfrmAvaliacaoDemanda"},
         {"btnDuplicar", "Duplicar este Produto", "TfrmParametroDuplicarProduto"},
+        // Pending: TfrmParRelEtiquetaProduto - "Imprimir Etiqueta" says the routine is not available
         {"btnImprimirEtiqueta", "Imprimir Etiqueta", "TfrmParRelEtiquetaProduto"},
+        // Pending: TfrmPrecificacaoProduto - "Ficha Técnica" says the routine is not available
         {"btnFichaTecnica", "Ficha Técnica", "TfrmPrecificacaoProduto"},
     };
     int n = 0;
@@ -716,13 +726,7 @@ void TfrmCadastroProdutos::salvaRegistro()
 
 bool TfrmCadastroProdutos::ValidaProdutoFabricante(const QString& CdProdutoFab, int) const
 {
-    auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(QStringLiteral("select p.id_produto from cad_produto p where p.cd_produto_fab = :codigo and p.id_produto <> :id"));
-    q.setParam(QStringLiteral("codigo"), CdProdutoFab);
-    q.setParam(QStringLiteral("id"), idProduto() > 0 ? idProduto() : -1);
-    q.open();
-    return !q.eof();
+    return products::CodigoNFEmOutroProduto(shared::mainConnection().IBTransaction, CdProdutoFab, idProduto());
 }
 
 // --- reactions ------------------------------------------------------------------------------------
@@ -1018,8 +1022,7 @@ void TfrmCadastroProdutos::FormActivate()
     TfrmClassePrincipal* mw = principal();
     if (mw && (RestricaoProdutosVenda(mw->codusuario) == QLatin1String("S")
                || RestricaoProdutosSegmento(mw->codusuario) == QLatin1String("S"))) {
-        mywhere = QStringLiteral(" and id_produto in (select id_produto from cad_produto_usuario where id_usuario = ")
-                  + QString::number(mw->codusuario) + QStringLiteral(")");
+        mywhere = products::CondicaoListaProdutosUsuario(mw->codusuario);
         mw->mywhere = mywhere;
     }
     mostraBotoesBarra(pc->currentIndex() <= 1);
@@ -1209,6 +1212,7 @@ void TfrmCadastroProdutos::montaFornecedores(QWidget* fornecedores)
         QTableWidgetItem* item = r >= 0 ? grdFornecedores->item(r, 0) : nullptr;
         return item ? item->data(Qt::UserRole + coluna).toInt() : 0;
     };
+    // Pending: TfrmProdutoFornecedor - "Incluir (2)" and "Alterar (2)" say the routine is not available
     aoClicar(incluir, [this] {
         salvaSeEditando();
         abreTela(QStringLiteral("TfrmProdutoFornecedor"));
@@ -1232,26 +1236,17 @@ void TfrmCadastroProdutos::AtualizaFornecedores()
     const int id = idProduto();
     auto& c = shared::mainConnection();
     if (id > 0 && c.IBDezeridi.connected()) {
-        platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-        q.setSql(QStringLiteral("select pf.id_produto_fornecedor, pf.id_fornecedor, pe.nm_pesquisa, pf.po_participacao, "
-                                "pf.st_gerar_royalties from tab_produto_fornecedor pf "
-                                "left join cad_pessoa pe on (pe.id_pessoa = pf.id_fornecedor) "
-                                "where pf.id_produto = :idProduto order by pf.id_produto_fornecedor"));
-        q.setParam(QStringLiteral("idProduto"), id);
-        q.open();
-        for (; !q.eof(); q.next()) {
+        for (const products::FornecedorProduto& f : products::FornecedoresProduto(c.IBTransaction, id)) {
             const int r = grdFornecedores->rowCount();
             grdFornecedores->insertRow(r);
-            auto* nome = new QTableWidgetItem(q.fieldByName(QStringLiteral("NM_PESQUISA")).asString());
-            nome->setData(Qt::UserRole, q.fieldByName(QStringLiteral("ID_PRODUTO_FORNECEDOR")).asInteger());
-            nome->setData(Qt::UserRole + 1, q.fieldByName(QStringLiteral("ID_FORNECEDOR")).asInteger());
+            auto* nome = new QTableWidgetItem(f.nome);
+            nome->setData(Qt::UserRole, f.idProdutoFornecedor);
+            nome->setData(Qt::UserRole + 1, f.idFornecedor);
             grdFornecedores->setItem(r, 0, nome);
-            const auto& participacao = q.fieldByName(QStringLiteral("PO_PARTICIPACAO"));
-            auto* po = new QTableWidgetItem(
-                participacao.isNull() ? QString() : participacao.asDecimal().toBrazilian(2, false) + QLatin1Char('%'));
+            auto* po = new QTableWidgetItem(f.participacao ? f.participacao->toBrazilian(2, false) + QLatin1Char('%') : QString());
             po->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             grdFornecedores->setItem(r, 1, po);
-            grdFornecedores->setItem(r, 2, new QTableWidgetItem(q.fieldByName(QStringLiteral("ST_GERAR_ROYALTIES")).asString()));
+            grdFornecedores->setItem(r, 2, new QTableWidgetItem(f.gerarRoyalties));
         }
         if (grdFornecedores->rowCount() > 0)
             grdFornecedores->setCurrentCell(0, 0);
@@ -1275,12 +1270,7 @@ void TfrmCadastroProdutos::btnExcluirFornecedorClick()
         return;
     if (!platform::ui::askYesNo(QStringLiteral("Deseja excluir este Fornecedor do Produto ?"), platform::ui::No))
         return;
-    auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(QStringLiteral("delete from tab_produto_fornecedor where id_produto_fornecedor = :id"));
-    q.setParam(QStringLiteral("id"), item->data(Qt::UserRole).toInt());
-    q.exec();
-    c.IBTransaction.commitRetaining();
+    products::ExcluiFornecedorProduto(shared::mainConnection().IBTransaction, item->data(Qt::UserRole).toInt());
     AtualizaFornecedores();
 }
 

@@ -3,10 +3,10 @@
 
 #include "platform/core/Messages.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Query.h"
 #include "data/UnDmProdutos.h"
 #include "platform/core/Abort.h"
 #include "platform/db/DataSet.h"
+#include "products/UnCadastroProdutos.h"
 #include "products/UnCodigosProduto.h"
 #include "products/forms/UnCadastroCodigoIdentificacaoProduto.h"
 #include "shared/MainConnection.h"
@@ -100,19 +100,14 @@ void TfraCodigosProduto::atualiza()
 {
     RxDBGrid2->setRowCount(0);
     if (idProduto_ >= 1 && shared::mainConnection().IBDezeridi.connected()) {
-        auto& c = shared::mainConnection();
-        platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-        q.setSql(products::SqlListaCodigosProduto());
-        q.setParam(QStringLiteral("idProduto"), idProduto_);
-        q.open();
-        for (; !q.eof(); q.next()) {
+        for (const products::CodigoListado& c : products::CodigosListadosProduto(shared::mainConnection().IBTransaction, idProduto_)) {
             const int r = RxDBGrid2->rowCount();
             RxDBGrid2->insertRow(r);
-            auto* tipo = new QTableWidgetItem(q.fieldByName(QStringLiteral("DS_CATEGORIA")).asString().trimmed());
-            tipo->setData(Qt::UserRole, q.fieldByName(QStringLiteral("ID_PRODUTO_CODIGO")).asInteger());
+            auto* tipo = new QTableWidgetItem(c.categoria);
+            tipo->setData(Qt::UserRole, c.idProdutoCodigo);
             RxDBGrid2->setItem(r, 0, tipo);
-            RxDBGrid2->setItem(r, 1, new QTableWidgetItem(q.fieldByName(QStringLiteral("CD_PRODUTO")).asString()));
-            RxDBGrid2->setItem(r, 2, new QTableWidgetItem(q.fieldByName(QStringLiteral("NM_PESQUISA")).asString()));
+            RxDBGrid2->setItem(r, 1, new QTableWidgetItem(c.codigo));
+            RxDBGrid2->setItem(r, 2, new QTableWidgetItem(c.proprietario));
         }
         if (RxDBGrid2->rowCount() > 0)
             RxDBGrid2->setCurrentCell(0, 0);
@@ -138,7 +133,7 @@ void TfraCodigosProduto::abreDialogo(bool incluir)
     // The dialog starts on the current code.
     if (const int chave = codigoAtual(); chave > 0)
         menu->ProcuraRegistro = QStringLiteral("ID_PRODUTO_CODIGO,") + QString::number(chave);
-    menu->mywhere = QStringLiteral(" and id_produto = ") + QString::number(idProduto_);
+    menu->mywhere = products::CondicaoDoProduto(idProduto_);
     // The register waits while the dialog is open.
     QPointer<QWidget> cadastro;
     for (QWidget* w = parentWidget(); w; w = w->parentWidget())

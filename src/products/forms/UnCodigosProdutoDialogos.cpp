@@ -190,7 +190,7 @@ void TfrmParametroDuplicarProduto::BitBtn1Click()
     if (dmProdutos) {
         auto& p = dmProdutos->IBQ_Produto;
         p.close();
-        p.setSql(QStringLiteral(" select * from cad_produto where id_produto = ") + QString::number(r.idProduto));
+        p.setSql(products::SqlProdutoDuplicado(r.idProduto));
         p.open();
         p.edit();
     }

@@ -3,10 +3,7 @@
 #include "data/UnDmProdutos.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
-#include "platform/db/Connection.h"
-#include "platform/db/Keys.h"
-#include "platform/db/Query.h"
-#include "shared/MainConnection.h"
+#include "products/UnRegrasTabelaPreco.h"
 #include "shell/forms/Application.h"
 
 #include <QFormLayout>
@@ -15,25 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using platform::ui::refuse;
 
 using platform::db::DataSetState;
-
-namespace {
-
-bool nomeEmUso(const QString& nome)
-{
-    auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(QStringLiteral("select count(*) from TAB_TABELA_PRECO where DS_TABELA_PRECO = :nome"));
-    q.setParam(QStringLiteral("nome"), nome);
-    q.open();
-    const bool usado = q.field(0).asInteger() > 0;
-    q.close();
-    return usado;
-}
-
-}  // namespace
 
 TfrmCriarTabelaPreco::TfrmCriarTabelaPreco(QWidget* parent) : QDialog(parent)
 {
@@ -72,25 +52,9 @@ void TfrmCriarTabelaPreco::btnCriarTabelaClick()
 {
     if (!dmProdutos)
         return;
-    platform::db::DataSet& tabela = dmProdutos->IBQ_Tabela_Preco;
-    const QString nome = edtNomeTabela->text().trimmed();
-    if (nome.isEmpty())
-        refuse(QStringLiteral("Informe o Nome da Tabela"));
-    if (nomeEmUso(nome))
-        refuse(QStringLiteral("Já existe uma tabela de preço com este nome"));
-    if (tabela.state() != DataSetState::Insert) {
-        if (!tabela.active())
-            tabela.open();
-        tabela.append();
-    }
-    tabela.setFieldValue(QStringLiteral("DS_TABELA_PRECO"), nome);
-    tabela.setFieldValue(QStringLiteral("ST_TABELA_ATIVA"), QStringLiteral("S"));
-    auto& tr = shared::mainConnection().IBTransaction;
-    const int chave = int(platform::db::nextKey(tr, QStringLiteral("GEN_TAB_TABELA_PRECO_ID")));
-    tabela.setFieldValue(QStringLiteral("ID_TABELA_PRECO"), chave);
     // Stored as one unit: a refused or failed save leaves nothing written
     // and the row in insert, so the user may correct the name.
-    platform::db::saveAsUnit(tabela, tr);
+    const int chave = products::CriaTabelaPreco(*dmProdutos, edtNomeTabela->text());
     idTabelaCriada_ = chave;
     accept();
 }

@@ -42,17 +42,13 @@ void preencheDaLista(QComboBox* combo, const char* nome)
     const QString lista = QLatin1String(nome);
     if (dmLookUp && dmLookUp->possui(lista)) {
         const auto& d = dmLookUp->descricao(lista);
-        products::forms::preencheLista(combo, dmLookUp->Reabre(lista), d.chave, d.exibe);
+        products::forms::preencheLista(combo, products::LeOpcoesPesquisa(dmLookUp->Reabre(lista), d.chave, d.exibe));
         return;
     }
     for (const auto& d : data::catalogoLookUp())
-        if (lista == QLatin1String(d.nome)) {
-            auto& conexao = shared::mainConnection();
-            platform::db::Query q(&conexao.IBDezeridi, &conexao.IBTransaction);
-            q.setSql(d.sql);
-            q.open();
-            products::forms::preencheLista(combo, q, d.chave, d.exibe);
-        }
+        if (lista == QLatin1String(d.nome))
+            products::forms::preencheLista(
+                combo, products::LeOpcoesPesquisa(shared::mainConnection().IBTransaction, d.sql, d.chave, d.exibe));
 }
 
 }  // namespace

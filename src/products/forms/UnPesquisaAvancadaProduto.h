@@ -10,7 +10,7 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-// "Pesquisa Avançada de Produtos": builds the product statement from the
+// "Pesquisa Avançada de Produtos": builds the product statement out of the
 // same criteria as the product search and hands it to the main window in
 // `sSqlProduto`, which runs it in its own product grid. The user's product
 // list bounds the statement whatever the boxes say.

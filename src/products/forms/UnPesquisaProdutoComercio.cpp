@@ -159,15 +159,13 @@ void TfrmPesquisaProdutoComercio::showEvent(QShowEvent* event)
 
 void TfrmPesquisaProdutoComercio::reabreListas()
 {
-    using products::forms::preencheLista;
-    preencheLista(cbFabricante, QStringLiteral("select id_pessoa, nm_pesquisa from cad_pessoa where ct_fabrica = 'S'"
-                                               " order by nm_pesquisa"));
-    preencheLista(cbGrupoProduto, QStringLiteral("select id_gr_produto, nm_gr_produto from tab_grupo_produto"
-                                                 " order by nm_gr_produto"));
-    preencheLista(cbTipoProduto, QStringLiteral("select id_tp_produto, nm_tp_produto from tab_tipo_produto"
-                                                " order by nm_tp_produto"));
-    preencheLista(cbAplicacaoProduto, QStringLiteral("select id_atividade, nm_atividade from tab_atividade"
-                                                     " order by nm_atividade"));
+    using products::ListaPesquisaProduto;
+    auto& tr = shared::mainConnection().IBTransaction;
+    for (const auto& [combo, lista] : {std::pair{cbFabricante, ListaPesquisaProduto::Fabricantes},
+                                       std::pair{cbGrupoProduto, ListaPesquisaProduto::GruposProduto},
+                                       std::pair{cbTipoProduto, ListaPesquisaProduto::TiposProduto},
+                                       std::pair{cbAplicacaoProduto, ListaPesquisaProduto::Aplicacoes}})
+        products::forms::preencheLista(combo, products::OpcoesPesquisaProduto(tr, lista));
     mascaras_ = products::LeMascarasPesquisaProduto(shared::mainConnection().IBDezeridi);
 }
 
@@ -242,7 +240,7 @@ void TfrmPesquisaProdutoComercio::Confirmar(bool focoNaGradeOuBotao)
     });
     if (!aberto)
         return;
-    Label10->setText(platform::formatFloat(double(DBGrid1->rowCount()), QStringLiteral("000,000")));
+    Label10->setText(platform::formatFloat(platform::Decimal(DBGrid1->rowCount()), QStringLiteral("000,000")));
     if (DBGrid1->rowCount() == 0) {
         ui::showWarning(QStringLiteral("Código não Encontrado."));
         selecionaCodigo();

@@ -6,6 +6,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
+#include "products/UnCadastroProdutos.h"
 #include "products/UnPrecosProduto.h"
 #include "shared/UnNumeros.h"
 #include "shell/forms/Application.h"
@@ -114,7 +115,7 @@ void TfrmPrecoProQuantidade::FormActivate()
     TfrmCadastroPadrao::FormActivate();
     // Every activation keeps the toolbar on this product's rows.
     if (TfrmClassePrincipal* mw = principal(); mw && idProduto_ > 0)
-        mw->mywhere = mywhere + QStringLiteral(" and id_produto = ") + QString::number(idProduto_);
+        mw->mywhere = mywhere + products::CondicaoDoProduto(idProduto_);
     binder_->refresh();
 }
 
@@ -165,12 +166,12 @@ void TfrmPrecoProQuantidade::guardaValores()
     DataSet* ds = precos();
     if (!ds || !ds->active() || ds->isEmpty()) {
         cValorUnitario = cValorDesconto = Decimal();
-        dValorMarkup = 0;
+        dValorMarkup = 0;  // the markup is a ratio, stored as double precision
         return;
     }
     cValorUnitario = ds->fieldByName(QStringLiteral("PC_VENDA")).asDecimal();
     cValorDesconto = ds->fieldByName(QStringLiteral("PO_DESCONTO")).asDecimal();
-    dValorMarkup = ds->fieldByName(QStringLiteral("VL_MARKUP")).asDouble();
+    dValorMarkup = ds->fieldByName(QStringLiteral("VL_MARKUP")).asDouble();  // a ratio, stored as double precision
 }
 
 void TfrmPrecoProQuantidade::campoMudou(int coluna)
@@ -201,7 +202,7 @@ void TfrmPrecoProQuantidade::campoMudou(int coluna)
             return;
         products::RecalculaPorDesconto(*ds, PrecoVarejo, PrecoCusto);
     } else if (campo == QLatin1String("VL_MARKUP")) {
-        if (ds->fieldByName(campo).asDouble() == dValorMarkup)
+        if (ds->fieldByName(campo).asDouble() == dValorMarkup)  // a ratio, stored as double precision
             return;
         products::RecalculaPorMarkup(*ds, PrecoVarejo, PrecoCusto, mascara);
     } else {

@@ -66,5 +66,5 @@ private:
     // The row's last known values: a field left unchanged recomputes nothing.
     platform::Decimal cValorUnitario;
     platform::Decimal cValorDesconto;
-    double dValorMarkup = 0;
+    double dValorMarkup = 0;  // a ratio, stored as double precision
 };

@@ -6,6 +6,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/DataSetModel.h"
+#include "products/UnCadastroProdutos.h"
 #include "products/UnPrecosProduto.h"
 #include "products/forms/UnPrecoProQuantidade.h"
 #include "shared/MainConnection.h"
@@ -37,7 +38,7 @@ TfraPrecosQuantidadeProduto::TfraPrecosQuantidadeProduto(QWidget* parent)
 {
     setObjectName(QStringLiteral("fraPrecosQuantidadeProduto"));
     lista_.objectName = QStringLiteral("IBQ_ProdutoPrecoQtd");
-    lista_.setSql(QStringLiteral("select * from cad_produto_preco_qtd where id_produto = :ParPro order by qt_minima"));
+    lista_.setSql(products::SqlPrecosQuantidadeProduto());
     lista_.setUpdateObject(false);
     fonte_ = new platform::db::DataSource(this);
     fonte_->autoEdit = false;
@@ -157,7 +158,7 @@ QWidget* TfraPrecosQuantidadeProduto::abreDialogo(int idLinha)
             throw platform::SilentAbort{};
     }
     menu->ProcuraRegistro = QStringLiteral("ID_PRODUTO_PRECO_QTD,") + QString::number(idLinha);
-    menu->mywhere = QStringLiteral(" and id_produto = ") + QString::number(idProduto_);
+    menu->mywhere = products::CondicaoDoProduto(idProduto_);
     // The register waits while the dialog is open.
     QPointer<QWidget> cadastro;
     for (QWidget* w = parentWidget(); w; w = w->parentWidget())
@@ -173,7 +174,7 @@ QWidget* TfraPrecosQuantidadeProduto::abreDialogo(int idLinha)
         return nullptr;
     }
     dialogo->defineProduto(idProduto_);
-    menu->mywhere = dialogo->mywhere + QStringLiteral(" and id_produto = ") + QString::number(idProduto_);
+    menu->mywhere = dialogo->mywhere + products::CondicaoDoProduto(idProduto_);
     dialogo_ = dialogo;
     connect(dialogo, &QObject::destroyed, this, [this, cadastro] {
         if (cadastro)

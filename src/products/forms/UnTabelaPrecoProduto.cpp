@@ -6,8 +6,8 @@
 #include "platform/core/Messages.h"
 #include "platform/db/Connection.h"
 #include "platform/db/DataSet.h"
-#include "platform/db/Query.h"
 #include "platform/ui/FieldBinder.h"
+#include "products/UnPesquisaProduto.h"
 #include "products/UnPrecoTabelaProduto.h"
 #include "products/UnRegrasTabelaPreco.h"
 #include "shared/MainConnection.h"
@@ -315,22 +315,15 @@ void TfrmTabelaPrecoProduto::montaPaginaPesquisa()
 
 void TfrmTabelaPrecoProduto::carregaListas()
 {
-    enche(lkTabelaPreco, QStringLiteral("select ID_TABELA_PRECO, DS_TABELA_PRECO from TAB_TABELA_PRECO order by DS_TABELA_PRECO"));
-    enche(lkProduto, QStringLiteral("select ID_PRODUTO, NM_PRODUTO from CAD_PRODUTO order by NM_PRODUTO"));
+    enche(lkTabelaPreco, products::SqlListaTabelasPreco());
+    enche(lkProduto, products::SqlListaProdutosTabelaPreco());
     binder->refresh();
 }
 
 void TfrmTabelaPrecoProduto::FormShow()
 {
     TfrmCadastroTabelaPessoas::FormShow();
-    {
-        auto& c = shared::mainConnection();
-        platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-        q.setSql(QStringLiteral("select FM_MASCARA_VALOR from TAB_PARAMETRO order by ID_PARAMETRO"));
-        q.open();
-        mascaraValor_ = q.eof() ? QString() : q.field(0).asString().trimmed();
-        q.close();
-    }
+    mascaraValor_ = products::LeMascarasPesquisaProduto(shared::mainConnection().IBDezeridi).valor;
     if (dados && !mascaraValor_.isEmpty())
         for (const char* campo : {"VL_PRECO", "VL_ULTIMO_PRECO", "VL_PRECO_BASE"})
             if (auto* def = const_cast<platform::db::FieldDef*>(dados->findFieldDef(QLatin1String(campo))))
@@ -617,6 +610,7 @@ void TfrmTabelaPrecoProduto::pesquisaProduto()
     edtCodigoProduto->setText(RetornaCdProduto(produto));
 }
 
+// Pending: TfrmTabelaPreco - "Consultar a Tabela de Preços" says the routine is not available
 void TfrmTabelaPrecoProduto::consultaTabela()
 {
     const int tabela = campoInteiro("ID_TABELA_PRECO");
@@ -645,6 +639,7 @@ void TfrmTabelaPrecoProduto::consultaProduto()
     abreTela(QStringLiteral("TfrmCadastroProdutos"));
 }
 
+// Pending: TfrmPrecificacaoProduto - "Ficha Técnica do Produto" says the routine is not available
 void TfrmTabelaPrecoProduto::fichaTecnica()
 {
     const int produto = campoInteiro("ID_PRODUTO");

@@ -3,6 +3,7 @@
 #include "data/UnDmDezeridi.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/FieldBinder.h"
+#include "products/UnTabelasICMS.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -25,10 +26,6 @@ void opcoes(QComboBox* combo, std::initializer_list<std::pair<const char*, const
     for (const auto& [texto, valor] : itens)
         combo->addItem(QString::fromUtf8(texto), QString::fromLatin1(valor));
 }
-
-const QString kGrupos = QStringLiteral("select id_grupo_icms, ds_grupo_icms from tab_grupo_icms order by ds_grupo_icms");
-const QString kRegras = QStringLiteral("select id_regra_icms, ds_regra_icms from tab_regra_icms order by ds_regra_icms");
-const QString kTributacoes = QStringLiteral("select id_tribut_icms, ds_tribut_icms from fix_tribut_icms order by ds_tribut_icms");
 
 }  // namespace
 
@@ -69,14 +66,14 @@ TfrmTabelaRegrasICMS::TfrmTabelaRegrasICMS(QWidget* parent)
 void TfrmTabelaRegrasICMS::FormShow()
 {
     TfrmCadastroTabelaPessoas::FormShow();
-    enche(lkTributacao, kTributacoes);
+    enche(lkTributacao, products::SqlListaTributacoesICMS());
     binder->refresh();
 }
 
 void TfrmTabelaRegrasICMS::FormActivate()
 {
     TfrmCadastroTabelaPessoas::FormActivate();
-    enche(lkTributacao, kTributacoes);
+    enche(lkTributacao, products::SqlListaTributacoesICMS());
 }
 
 TfrmTabelaRegrasGrupoICMS::TfrmTabelaRegrasGrupoICMS(QWidget* parent)
@@ -105,8 +102,8 @@ TfrmTabelaRegrasGrupoICMS::TfrmTabelaRegrasGrupoICMS(QWidget* parent)
 void TfrmTabelaRegrasGrupoICMS::FormShow()
 {
     TfrmCadastroTabelaPessoas::FormShow();
-    enche(lkGrupo, kGrupos);
-    enche(lkRegra, kRegras);
+    enche(lkGrupo, products::SqlListaGruposICMS());
+    enche(lkRegra, products::SqlListaRegrasICMS());
     binder->refresh();
 }
 
@@ -114,6 +111,6 @@ void TfrmTabelaRegrasGrupoICMS::FormActivate()
 {
     TfrmCadastroTabelaPessoas::FormActivate();
     // Groups and rules registered meanwhile are offered.
-    enche(lkGrupo, kGrupos);
-    enche(lkRegra, kRegras);
+    enche(lkGrupo, products::SqlListaGruposICMS());
+    enche(lkRegra, products::SqlListaRegrasICMS());
 }

@@ -25,6 +25,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -374,6 +375,40 @@ TEST_F(CadastroProdutosTelas, ProdutoCriadoEPrecoGravadoSoPeloTeclado)
     // The price history from the price the edit found.
     EXPECT_EQ(daOutraEstacao(databasePath(), QStringLiteral("select coalesce(VL_VENDA_ANT, 0)") + onde), QStringLiteral("0"));
     EXPECT_EQ(daOutraEstacao(databasePath(), QStringLiteral("select ID_USUARIO_PC_VAREJO") + onde), QStringLiteral("7"));
+}
+
+// A new product without a name is refused by Salvar, by F3 and by a tab
+// change alike, with the required field's message; it stays in insert on
+// tab 1 and nothing reaches the database.
+TEST_F(CadastroProdutosTelas, ProdutoSemNomeRecusadoEmTodaGravacao)
+{
+    auto* tela = abreProdutos(7, -1, "FICHA");
+    ASSERT_NE(tela, nullptr);
+    tela->DBEdit1->setFocus();
+    tecla(tela->DBEdit1, Qt::Key_F2);
+    ASSERT_EQ(produto().state(), DataSetState::Insert);
+    digita(tela->DBEdit2, QStringLiteral("SEM-NOME"));
+    struct Caso {
+        const char* nome;
+        std::function<void()> grava;
+    };
+    const Caso casos[] = {
+        {"Salvar", [&] { clica(mw->bttSalvar); }},
+        {"F3", [&] { tecla(tela->edtNome, Qt::Key_F3); }},
+        {"tab change", [&] { tecla(tela->edtNome, Qt::Key_2, Qt::AltModifier); }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Script::clearShown();
+        c.grava();
+        const QString mensagens = testsupport::mensagens().join(QLatin1Char('|'));
+        EXPECT_TRUE(mensagens.contains(QStringLiteral("Nome do Produto"))) << mensagens.toStdString();
+        EXPECT_EQ(produto().state(), DataSetState::Insert);
+        EXPECT_EQ(tela->pc->currentIndex(), 0);
+        EXPECT_EQ(daOutraEstacao(databasePath(), QStringLiteral("select count(*) from CAD_PRODUTO where CD_PRODUTO = 'SEM-NOME'")),
+                  QStringLiteral("0"));
+    }
+    clica(mw->bttCancelar);
 }
 
 // Product 2 "Arruela" with a code of supplier 7, a price by quantity and a
