@@ -33,7 +33,6 @@ std::function<void(int)> g_mostraOcorrencias;
 long long g_comandos = 0;
 
 QString texto(const DataSet& ds, const char* c) { return ds.fieldByName(QLatin1String(c)).asString(); }
-Decimal valor(const DataSet& ds, const char* c) { return ds.fieldByName(QLatin1String(c)).asDecimal(); }
 void poeValor(DataSet& ds, const char* c, Decimal v) { ds.setFieldValue(QLatin1String(c), QVariant::fromValue(v)); }
 
 

@@ -38,7 +38,6 @@ namespace {
 
 TelaNFComercio* g_telaNFComercio = nullptr;
 
-Decimal valor(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asDecimal(); }
 void poeValor(DataSet& ds, const char* campo, Decimal v) { poe(ds, campo, QVariant::fromValue(v)); }
 QVariant antigo(const DataSet& ds, const char* campo) { return ds.oldValue(QString::fromLatin1(campo)); }
 bool vazio(const QVariant& v) { return !v.isValid() || v.isNull(); }

@@ -44,7 +44,6 @@ DataSet& parcelas()
 
 bool emEdicao(const DataSet& ds) { return ds.state() == DataSetState::Edit || ds.state() == DataSetState::Insert; }
 
-Decimal valor(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asDecimal(); }
 QVariant nuloSeZero(int v) { return v == 0 ? QVariant() : QVariant(v); }
 
 Transaction& transacaoParcelas() { return shared::mainConnection().IBTransaction; }

@@ -38,7 +38,6 @@ TelasCadastrosFinanceiros& telas()
     return g_telas ? *g_telas : semTela;
 }
 
-Decimal decimal(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asDecimal(); }
 using platform::db::dec;
 
 // The default own company of the parameters, read afresh.
@@ -88,7 +87,7 @@ void antesGravarCotacao(DataSet& ds)
     }
     if (ds.fieldByName(QStringLiteral("DT_COTACAO_MOEDA")).asDate() > QDate::currentDate())
         refuse(QStringLiteral("Não permite contação com data futura"), Icon::Error);
-    if (!(decimal(ds, "VL_COTACAO_MOEDA") > Decimal(0)))
+    if (!(valor(ds, "VL_COTACAO_MOEDA") > Decimal(0)))
         refuse(QStringLiteral("Informe um valor válido para a cotação"), Icon::Error);
 }
 
@@ -172,14 +171,14 @@ void InstalaRegrasCadastrosFinanceiros(TdmFinanceiro& dm)
         poe(ds, "NO_DIA_SEMANA", 1);
     };
     dm.IBQ_ConsultarPrevisaoVenda.BeforePost = [](DataSet& ds) {
-        if (decimal(ds, "PO_VENDA_CREDITO") + decimal(ds, "PO_VENDA_DEBITO") > Decimal(100))
+        if (valor(ds, "PO_VENDA_CREDITO") + valor(ds, "PO_VENDA_DEBITO") > Decimal(100))
             refuse(QStringLiteral("Corrigir as % de Venda"), Icon::Warning);
         // Qt counts Monday 1 to Sunday 7; the column counts Sunday 1 to Saturday 7.
         const QDate venda = ds.fieldByName(QStringLiteral("DT_VENDA")).asDate();
         poe(ds, "NO_DIA_SEMANA", venda.dayOfWeek() % 7 + 1);
     };
     dm.IBQ_ConsultarPrevisaoVenda.OnCalcFields = [](DataSet& ds) {
-        poe(ds, "calcPO_VENDA_DINHEIRO", dec(Decimal(100) - decimal(ds, "PO_VENDA_DEBITO") - decimal(ds, "PO_VENDA_CREDITO")));
+        poe(ds, "calcPO_VENDA_DINHEIRO", dec(Decimal(100) - valor(ds, "PO_VENDA_DEBITO") - valor(ds, "PO_VENDA_CREDITO")));
         const auto& venda = ds.fieldByName(QStringLiteral("DT_VENDA"));
         poe(ds, "calcDiaSemana", venda.isNull() ? QString() : NomeDiaSemana(venda.asDate()));
     };

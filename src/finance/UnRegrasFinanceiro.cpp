@@ -42,7 +42,6 @@ namespace {
 TelaMovimentoFinanceiro* g_telaMovimentoFinanceiro = nullptr;
 TelaParcelasOperacao* g_telaParcelas = nullptr;
 
-Decimal valor(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asDecimal(); }
 // An id column holding a reference: neither null nor 0.
 bool preenchido(const DataSet& ds, const char* campo) { return !nulo(ds, campo) && inteiro(ds, campo) != 0; }
 QDate data(const DataSet& ds, const char* campo)

@@ -27,13 +27,6 @@ const QString kInteiro = QStringLiteral("###,##0");
 
 QString inteiro(qint64 n) { return platform::formatFloat(Decimal::fromInt64(n), kInteiro); }
 
-Decimal decimal(const DataSet& ds, const char* campo)
-{
-    const auto& f = ds.fieldByName(QString::fromLatin1(campo));
-    return f.isNull() ? Decimal() : f.asDecimal();
-}
-
-
 const QString kOrdem = QStringLiteral(" order by tpt.ID_TABELA_PRECO, tpt.ID_PRODUTO");
 
 }  // namespace
@@ -84,9 +77,9 @@ DadosPrecoTabela LeDadosPrecoTabela(const DataSet& ds)
         return d;
     const int produto = ds.fieldValue(QStringLiteral("ID_PRODUTO")).toInt();
     d.temProduto = produto > 0;
-    d.preco = decimal(ds, "VL_PRECO");
-    d.ultimoPreco = decimal(ds, "VL_ULTIMO_PRECO");
-    d.precoBase = decimal(ds, "VL_PRECO_BASE");
+    d.preco = valor(ds, "VL_PRECO");
+    d.ultimoPreco = valor(ds, "VL_ULTIMO_PRECO");
+    d.precoBase = valor(ds, "VL_PRECO_BASE");
     d.precoBaseAtual = d.temProduto ? RetornaPrecoProdutoPorTipo(produto, 7) : Decimal();
     d.validade = ds.fieldValue(QStringLiteral("DT_VALIDADE_PRECO")).toDate();
     d.ultimoReajuste = ds.fieldValue(QStringLiteral("DT_ULTIMO_REAJUSTE")).toDateTime();
@@ -274,8 +267,8 @@ void DuplicaPreco(TdmProdutos& dm)
     DataSet& ds = dm.IBQ_Tabela_Preco_Produto;
     const int tabela = ds.fieldValue(QStringLiteral("ID_TABELA_PRECO")).toInt();
     const int produto = ds.fieldValue(QStringLiteral("ID_PRODUTO")).toInt();
-    const Decimal preco = decimal(ds, "VL_PRECO");
-    const Decimal desconto = decimal(ds, "PO_DESCONTO");
+    const Decimal preco = valor(ds, "VL_PRECO");
+    const Decimal desconto = valor(ds, "PO_DESCONTO");
     const QString ativo = ds.fieldByName(QStringLiteral("ST_ATIVO")).asString().trimmed();
     ds.insert();
     if (tabela != 0)

@@ -1,5 +1,6 @@
 #include "products/UnPrecosProduto.h"
 
+#include "platform/db/Campos.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
@@ -18,7 +19,6 @@ namespace products {
 
 namespace {
 
-Decimal valor(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asDecimal(); }
 void poeValor(DataSet& ds, const char* campo, Decimal v) { ds.setFieldValue(QString::fromLatin1(campo), QVariant::fromValue(v)); }
 
 struct Par {

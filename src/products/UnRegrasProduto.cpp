@@ -73,7 +73,6 @@ const Preco kPrecos[7] = {
     {"VL_MAXIMO", "ID_USUARIO_PC_MAXIMO", "DH_PRECO_MAXIMO"},   {"VL_ATACADO", "ID_USUARIO_PC_ATACADO", "DH_PRECO_ATACADO"},
     {"VL_VENDA", "ID_USUARIO_PC_VAREJO", "DH_PRECO_VAREJO"}};
 
-Decimal valor(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asDecimal(); }
 QString antigo(const DataSet& ds, const char* campo) { return ds.oldValue(QString::fromLatin1(campo)).toString(); }
 
 // Whether the field's value differs from the one it was read with; amounts

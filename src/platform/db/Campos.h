@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
 #include "platform/db/DataSet.h"
 
 #include <QString>
@@ -14,6 +15,9 @@ inline QString txt(const DataSet& ds, const char* campo) { return ds.fieldByName
 inline QString txt(const DataSet& ds, const QString& campo) { return ds.fieldByName(campo).asString(); }
 inline int inteiro(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asInteger(); }
 inline int inteiro(const DataSet& ds, const QString& campo) { return ds.fieldByName(campo).asInteger(); }
+// An amount or quantity, exactly.
+inline platform::Decimal valor(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).asDecimal(); }
+inline platform::Decimal valor(const DataSet& ds, const QString& campo) { return ds.fieldByName(campo).asDecimal(); }
 inline bool nulo(const DataSet& ds, const char* campo) { return ds.fieldByName(QString::fromLatin1(campo)).isNull(); }
 inline bool nulo(const DataSet& ds, const QString& campo) { return ds.fieldByName(campo).isNull(); }
 inline void poe(DataSet& ds, const char* campo, const QVariant& v) { ds.setFieldValue(QString::fromLatin1(campo), v); }
