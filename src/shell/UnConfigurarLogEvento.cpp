@@ -28,6 +28,8 @@ QString alterna(const char* tabela, const char* coluna, const char* chave, int i
 
 }  // namespace
 
+QString SqlListaTabelasLog() { return QStringLiteral("select id_log_tabela, nm_log_tabela from fix_log_tabela order by nm_log_tabela"); }
+
 QString SqlEventosTabela(int idLogTabela)
 {
     return QStringLiteral(" select fle.* from fix_log_evento fle where fle.ID_LOG_TABELA = %1 order by fle.nm_evento")

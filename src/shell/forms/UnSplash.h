@@ -76,8 +76,6 @@ public:
     platform::db::Database IBD_Teste;
     platform::db::Transaction IBTransaction1;
     platform::db::Query IBQ_EXISTE_USUARIO;
-    platform::db::Query IBQ_Login;
-    platform::db::Query IBQ_AlteraSenha;
 
     QLabel* lblVersao = nullptr;
     QStatusBar* StatusBar1 = nullptr;
