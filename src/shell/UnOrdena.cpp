@@ -1,6 +1,7 @@
 #include "shell/UnOrdena.h"
 
 #include "shared/UnFuncoes.h"
+#include "shell/UnPesquisa.h"
 
 #include <stdexcept>
 
@@ -35,25 +36,9 @@ QStringList ordenacaoColunas(const DataSet& dataSet, const FieldDef& field)
 
 namespace shell {
 
-QStringList sortFieldLabels(const DataSet& dataSet)
-{
-    QStringList labels;
-    for (const FieldDef& def : dataSet.fieldDefs())
-        if (ordenacaoOferecida(def))
-            labels << def.displayName();
-    return labels;
-}
+QStringList sortFieldLabels(const DataSet& dataSet) { return offeredFieldLabels(dataSet, ordenacaoOferecida); }
 
-const FieldDef* sortField(const DataSet& dataSet, const QString& label)
-{
-    const FieldDef* found = nullptr;
-    if (label.isEmpty())
-        return found;
-    for (const FieldDef& def : dataSet.fieldDefs())
-        if (ordenacaoOferecida(def) && def.displayName() == label)
-            found = &def;
-    return found;
-}
+const FieldDef* sortField(const DataSet& dataSet, const QString& label) { return offeredField(dataSet, label, ordenacaoOferecida); }
 
 QString sortOrderClause(const DataSet& dataSet, const std::vector<SortRow>& rows)
 {

@@ -4,26 +4,25 @@
 
 namespace shell {
 
-QString registerTablePart(const QString& sql)
+namespace {
+
+// The text after the statement's first "from" up to its first "order" after
+// it (or its end), trimmed; empty without "from".
+QString tablePart(const QString& sql, Qt::CaseSensitivity cs)
 {
-    const qsizetype from = sql.indexOf(QLatin1String("from"));
+    const qsizetype from = sql.indexOf(QLatin1String("from"), 0, cs);
     if (from < 0)
         return QString();
     const qsizetype start = from + 4;
-    const qsizetype order = sql.indexOf(QLatin1String("order"), start);
+    const qsizetype order = sql.indexOf(QLatin1String("order"), start, cs);
     return sql.mid(start, order < 0 ? -1 : order - start).trimmed();
 }
 
-QString lookupTablePart(const QString& sql)
-{
-    const QString upper = sql.toUpper();
-    const qsizetype from = upper.indexOf(QLatin1String("FROM"));
-    if (from < 0)
-        return QString();
-    const qsizetype start = from + 4;
-    const qsizetype order = upper.indexOf(QLatin1String("ORDER"), start);
-    return sql.mid(start, order < 0 ? -1 : order - start).trimmed();
-}
+}  // namespace
+
+QString registerTablePart(const QString& sql) { return tablePart(sql, Qt::CaseSensitive); }
+
+QString lookupTablePart(const QString& sql) { return tablePart(sql, Qt::CaseInsensitive); }
 
 QString registerCountSql(const QString& registerSql)
 {

@@ -185,25 +185,29 @@ bool pesquisaOferecido(const FieldDef& def)
 }
 }  // namespace
 
-QStringList searchFieldLabels(const DataSet& dataSet)
+QStringList offeredFieldLabels(const DataSet& dataSet, bool (*offered)(const FieldDef&))
 {
     QStringList labels;
     for (const FieldDef& def : dataSet.fieldDefs())
-        if (pesquisaOferecido(def))
+        if (offered(def))
             labels << def.displayName();
     return labels;
 }
 
-const FieldDef* searchField(const DataSet& dataSet, const QString& label)
+const FieldDef* offeredField(const DataSet& dataSet, const QString& label, bool (*offered)(const FieldDef&))
 {
     const FieldDef* found = nullptr;
     if (label.isEmpty())
         return found;
     for (const FieldDef& def : dataSet.fieldDefs())
-        if (pesquisaOferecido(def) && def.displayName() == label)
+        if (offered(def) && def.displayName() == label)
             found = &def;
     return found;
 }
+
+QStringList searchFieldLabels(const DataSet& dataSet) { return offeredFieldLabels(dataSet, pesquisaOferecido); }
+
+const FieldDef* searchField(const DataSet& dataSet, const QString& label) { return offeredField(dataSet, label, pesquisaOferecido); }
 
 QString fixedCondition(const QString& mywhere)
 {

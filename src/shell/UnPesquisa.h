@@ -40,6 +40,13 @@ QStringList searchFieldLabels(const platform::db::DataSet& dataSet);
 // null for a label that names none.
 const platform::db::FieldDef* searchField(const platform::db::DataSet& dataSet, const QString& label);
 
+// The labels of the fields `offered` accepts, in field order, and the
+// accepted field shown under a label (the last one when labels repeat; null
+// for none): what the search and the sort offer.
+QStringList offeredFieldLabels(const platform::db::DataSet& dataSet, bool (*offered)(const platform::db::FieldDef&));
+const platform::db::FieldDef* offeredField(const platform::db::DataSet& dataSet, const QString& label,
+                                           bool (*offered)(const platform::db::FieldDef&));
+
 // What one row of the search holds; only the members of its editor count.
 struct SearchRow {
     QString label;              // empty: the row is empty

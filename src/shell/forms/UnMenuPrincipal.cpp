@@ -237,6 +237,7 @@ void TfrmMenuPrincipal::abreEntrada(const shell::EntradaMenu& e)
                                            ? shell::formFactory(QString::fromLatin1(e.classe))
                                            : shell::FormFactory();
     if (!factory) {
+        // Pending: TfrmMenuPrincipal::abreEntrada - a menu entry whose screen no area has registered says the routine is not available
         shell::forms::AvisaRotinaIndisponivel();
         return;
     }
@@ -667,6 +668,7 @@ QWidget* TfrmMenuPrincipal::abreComoMenu(const QString& classe)
         }
     // A screen without a menu entry opens as the plain pattern does.
     if (!shell::formFactory(classe)) {
+        // Pending: TfrmMenuPrincipal::abreComoMenu - a screen class no area has registered says the routine is not available
         shell::forms::AvisaRotinaIndisponivel();
         return nullptr;
     }
@@ -759,6 +761,7 @@ void TfrmMenuPrincipal::RxDBGrid1CellClick()
     QWidget* tela = nullptr;
     if (nmForm == QLatin1String("frmMovimentoContas")) {
         if (!shell::formFactory(classe)) {
+            // Pending: TfrmMenuPrincipal::RxDBGrid1CellClick - "frmMovimentoContas" says the routine is not available until its area registers it
             shell::forms::AvisaRotinaIndisponivel();
             return;
         }
@@ -833,6 +836,7 @@ QWidget* TfrmMenuPrincipal::AbreRegistro(const QString& classe, const QString& c
     if (checaProdutos && VerificaRestricaoCadastroProdutos())
         return nullptr;
     if (!shell::formFactory(classe)) {
+        // Pending: TfrmMenuPrincipal::AbreRegistro - a register no area has registered says the routine is not available
         shell::forms::AvisaRotinaIndisponivel();
         return nullptr;
     }
@@ -846,6 +850,7 @@ QString TfrmMenuPrincipal::AbrePesquisaAvancada(const QString& classe, const cha
 {
     const shell::FormFactory factory = shell::formFactory(classe);
     if (!factory) {
+        // Pending: TfrmMenuPrincipal::AbrePesquisaAvancada - an advanced search no area has registered says the routine is not available
         shell::forms::AvisaRotinaIndisponivel();
         return QString();
     }
@@ -863,6 +868,7 @@ void TfrmMenuPrincipal::DBGrid2DblClick()
     if (VerificaFormAtivo(QStringLiteral("TfrmAgendaTarefas"), QStringLiteral("frmAgendaTarefas")))
         return;
     if (!shell::formFactory(QStringLiteral("TfrmAgendaTarefas"))) {
+        // Pending: TfrmMenuPrincipal::DBGrid2DblClick - the task agenda (TfrmAgendaTarefas) says the routine is not available until registered
         shell::forms::AvisaRotinaIndisponivel();
         return;
     }
@@ -876,6 +882,7 @@ void TfrmMenuPrincipal::DBGrid2DblClick()
 void TfrmMenuPrincipal::Btn_IncluirTarefaClick()
 {
     if (!shell::formFactory(QStringLiteral("TfrmAgendaTarefas"))) {
+        // Pending: TfrmMenuPrincipal::Btn_IncluirTarefaClick - the task agenda (TfrmAgendaTarefas) says the routine is not available until registered
         shell::forms::AvisaRotinaIndisponivel();
         return;
     }
@@ -888,6 +895,7 @@ void TfrmMenuPrincipal::BtnMensagemRecebidaClick()
         return;
     const shell::FormFactory factory = shell::formFactory(QStringLiteral("TfrmCorreioInterno"));
     if (!factory) {
+        // Pending: TfrmMenuPrincipal::BtnMensagemRecebidaClick - the internal mail (TfrmCorreioInterno) says the routine is not available until registered
         shell::forms::AvisaRotinaIndisponivel();
         return;
     }
@@ -900,6 +908,7 @@ void TfrmMenuPrincipal::BtnMensagemRecebidaClick()
 void TfrmMenuPrincipal::BtnCorreioInternoClick()
 {
     if (!shell::formFactory(QStringLiteral("TfrmCorreioInterno"))) {
+        // Pending: TfrmMenuPrincipal::BtnCorreioInternoClick - the internal mail (TfrmCorreioInterno) says the routine is not available until registered
         shell::forms::AvisaRotinaIndisponivel();
         return;
     }
@@ -1030,6 +1039,7 @@ void TfrmMenuPrincipal::abreEntradaEspecial(const QString& caminho)
     else if (caminho == QLatin1String("Outras opções de suporte técnico"))
         AbrePaginaSuporte(QStringLiteral("Suporte/OutrasOpcoes"));
     else
+        // Pending: TfrmMenuPrincipal::abreEntradaEspecial - a special entry with no routine of its own says the routine is not available
         shell::forms::AvisaRotinaIndisponivel();
 }
 
