@@ -83,7 +83,7 @@ namespace shell {
 
 QString LegendaQtdeRegistros(int quantidade, const QString& caption)
 {
-    return QString(10, QLatin1Char(' ')) + shared::formatMasked(double(quantidade), QStringLiteral("###,##0")) + QLatin1Char(' ')
+    return QString(10, QLatin1Char(' ')) + shared::formatMasked(platform::Decimal(quantidade), QStringLiteral("###,##0")) + QLatin1Char(' ')
            + caption;
 }
 

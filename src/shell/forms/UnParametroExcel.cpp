@@ -192,8 +192,7 @@ void writeRegisterSheet(wb::Sheet& sheet, const DataSet& bound, const std::vecto
             if (field.isNull())
                 continue;
             if (isInteger(p.type)) {
-                // The sheet keeps numbers as doubles; an integer column's value is exact in one.
-                sheet.writeNumber(row, column, double(field.asInt64()));
+                sheet.writeNumber(row, column, double(field.asInt64()));  // an integer column: exact in the sheet's double
             } else if (p.type == FieldType::Numeric) {
                 sheet.writeDecimal(row, column, field.asDecimal(), p.format);
             } else if (p.type == FieldType::TextBlob) {

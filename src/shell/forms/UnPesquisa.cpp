@@ -323,14 +323,12 @@ void TfrmPesquisa::MontaConteudoPesquisa(int r, const FieldDef& field, SearchEdi
         break;
     case SearchEditor::NumberRange: {
         const int decimals = shell::searchFieldIsInteger(field) ? 0 : 2;
-        auto number = [&](const QString& name, int left, double value) {
+        auto number = [&](const QString& name, int left, double value) {  // a start value; the typed one is read from the text
             auto* ce = new QDoubleSpinBox(this);
             ce->setObjectName(name);
             ce->setLocale(numberLocale());
             ce->setDecimals(decimals);
-            // The spin box's own range takes double; the limit has 14 digits,
-            // exact in a double, and the typed value is read back from the text.
-            const double limite = shell::kSearchNumberLimit.toDouble();
+            const double limite = shell::kSearchNumberLimit.toDouble();  // the spin box's range is double; 14 digits are exact
             ce->setRange(-limite, limite);
             ce->setButtonSymbols(QAbstractSpinBox::NoButtons);
             ce->setAlignment(Qt::AlignRight);

@@ -388,36 +388,6 @@ void TfrmSplash::ConectaBanco()
 
 namespace shell {
 
-QString financialRestriction(const QString& stFinanceiro, const QString& stFaturamento, const QString& stCompra,
-                             const QString& stComercial)
-{
-    const QString S = QStringLiteral("S");
-    if (stFinanceiro == S && stFaturamento == S)
-        return QString();
-    const QString abertura = QStringLiteral(" ((1 = 1) and ( ");
-    QString texto = abertura;
-    // Payables: all of them, or only those of commercial operations.
-    if (stFinanceiro == S)
-        texto += QStringLiteral(" (mf.id_tp_mov_financ in(1,3,5) ) ");
-    else if (stCompra == S)
-        texto += QStringLiteral(" (mf.id_tp_mov_financ in(1,3,5) and id_nf_comercio > 0) ");
-    // Receivables, likewise.
-    if (stFaturamento == S) {
-        if (texto != abertura)
-            texto += QStringLiteral(" Or ");
-        texto += QStringLiteral(" (mf.id_tp_mov_financ in(2,4,6) ) ");
-    } else if (stComercial == S) {
-        if (texto != abertura)
-            texto += QStringLiteral(" Or ");
-        texto += QStringLiteral(" (mf.id_tp_mov_financ in(2,4,6) and id_nf_comercio > 0) ");
-    }
-    if (stFinanceiro != S && stFaturamento != S && stCompra != S && stComercial != S)
-        texto = QStringLiteral("(( (0 = 1) ");  // no financial document at all
-    if (texto == abertura)
-        return QString();
-    return texto + QStringLiteral(") )");
-}
-
 QPixmap ImagemAbertura(const QString& versao)
 {
     QPixmap imagem(420, 130);
@@ -583,7 +553,7 @@ void TfrmSplash::PreencheUsuario(int idUsuario)
     DepartamentoRH = campo("ST_RH");
     const QString idPessoa = campo("ID_PESSOA");
     if (campo("ST_RESTRICAO_NF") == QLatin1String("S") && !idPessoa.isEmpty())
-        RestricaoOperacaoComercial2 = QStringLiteral(" and (mov_nf_comercio.id_Vendedor = ") + idPessoa + QStringLiteral(") ");
+        RestricaoOperacaoComercial2 = shell::RestricaoOperacaoVendedor(idPessoa.toInt());
     if (campo("ST_RESTRICAO_CLI") == QLatin1String("S"))
         RestricaoCadPessoa = MontaRestricaoCadPessoa(idUsuario, IBD_Teste);
     rest_financeiro = campo("ST_FINANCEIRO");
