@@ -1,4 +1,5 @@
 #include "shell/UnAtualizacao.h"
+#include "platform/db/Sql.h"
 
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
@@ -440,4 +441,17 @@ bool AtualizaAtualizador(const ManifestoAtualizacao& manifesto)
         return falha();
     }
     return true;
+}
+
+QList<AplicativoConectado> AplicativosConectados(platform::db::Transaction& tr)
+{
+    QList<AplicativoConectado> lista;
+    platform::db::Rows q = platform::db::open(tr, QStringLiteral("select MON$REMOTE_PROCESS,MON$REMOTE_ADDRESS\nfrom MON$ATTACHMENTS\n"
+                                                                 "where MON$REMOTE_PROCESS is not null"));
+    for (; !q.eof(); q.next()) {
+        QString processo = q[0].asString().trimmed();
+        processo = processo.mid(std::max(processo.lastIndexOf(QLatin1Char('/')), processo.lastIndexOf(QLatin1Char('\\'))) + 1);
+        lista.append({q[1].asString().trimmed(), processo});
+    }
+    return lista;
 }

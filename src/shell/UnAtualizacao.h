@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 namespace platform::db {
+class Transaction;
 class Database;
 }
 
@@ -143,3 +144,11 @@ QString TextoSemAtualizacao();
 // made exclusively, then one rename that replaces no file or link);
 // otherwise reports, leaves the installed updater alone and returns false.
 bool AtualizaAtualizador(const ManifestoAtualizacao& manifesto);
+
+// The programs attached to the database now, from the monitoring tables:
+// the remote address and the program's file name (its path dropped).
+struct AplicativoConectado {
+    QString endereco;
+    QString programa;
+};
+QList<AplicativoConectado> AplicativosConectados(platform::db::Transaction& tr);

@@ -1,4 +1,5 @@
 #include "shell/UnConfigurarLogEvento.h"
+#include "platform/db/Sql.h"
 
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
@@ -13,20 +14,19 @@ QString alterna(const char* tabela, const char* coluna, const char* chave, int i
 {
     auto& c = shared::mainConnection();
     const QString t = QLatin1String(tabela), col = QLatin1String(coluna), k = QLatin1String(chave);
-    Query q(&c.IBDezeridi, &c.IBT_Gen);
-    q.setSql(QStringLiteral("update %1 set %2 = case when %2 = 'S' then 'N' else 'S' end where %3 = %4 returning %2")
-                 .arg(t, col, k)
-                 .arg(id));
-    // A "returning" statement gives its one row through open; a key that
+    // A "returning" statement gives its one row as a query; a key that
     // matches nothing gives nulls, read as empty text.
-    q.open();
-    const QString novo = q.eof() ? QString() : q.field(0).asString();
-    q.close();
+    const QString novo = platform::db::scalarOr<QString>(
+        c.IBT_Gen,
+        QStringLiteral("update %1 set %2 = case when %2 = 'S' then 'N' else 'S' end where %3 = :id returning %2").arg(t, col, k),
+        {{"id", id}}, QString());
     c.IBT_Gen.commitRetaining();
     return novo;
 }
 
 }  // namespace
+
+QString SqlListaTabelasLog() { return QStringLiteral("select id_log_tabela, nm_log_tabela from fix_log_tabela order by nm_log_tabela"); }
 
 QString SqlEventosTabela(int idLogTabela)
 {

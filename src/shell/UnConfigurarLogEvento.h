@@ -10,6 +10,9 @@
 
 namespace shell {
 
+// The logged tables as a list: key, then name, by name.
+QString SqlListaTabelasLog();
+
 // The events and the fields of one logged table, ordered by their names.
 QString SqlEventosTabela(int idLogTabela);
 QString SqlCamposTabela(int idLogTabela);

@@ -6,6 +6,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Keys.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "platform/workbook/Workbook.h"
 #include "shared/MainConnection.h"
 #include "shared/UnProgresso.h"
@@ -22,7 +23,13 @@ using platform::db::DataSet;
 using platform::db::FieldDef;
 using platform::db::FieldKind;
 using platform::db::FieldType;
+using platform::db::exec;
 using platform::db::nextKey;
+using platform::db::open;
+using platform::db::Params;
+using platform::db::Rows;
+using platform::db::scalar;
+using platform::db::scalarOr;
 using platform::db::Query;
 using platform::db::Transaction;
 using shared::sqlId;
@@ -106,51 +113,32 @@ constexpr Flag kOpcoes[] = {
 const QStringList kOpcoesVendedor = {QStringLiteral("ST_RESTRICAO_CLI"), QStringLiteral("ST_RESTRICAO_NF"),
                                      QStringLiteral("ST_PERMITIR_ALTERAR_CLIENTE_VEN")};
 
-void abre(Query& q, const QString& sql)
-{
-    q.close();
-    q.setSql(sql);
-    q.open();
-}
-
 // The pattern of a caption filter: the listing and the grants use the same
 // one, so a grant covers exactly the rows the list shows.
 QString padraoFiltro(const QString& filtro) { return QLatin1Char('%') + filtro.toUpper() + QLatin1Char('%'); }
 
 // The actions of a screen of an application, with the action filter, on
 // the given transaction.
-void abreAcoes(Query& q, int aplicativo, const QString& tela, const QString& filtroAcao)
+Rows abreAcoes(Transaction& tr, int aplicativo, const QString& tela, const QString& filtroAcao)
 {
     QString sql = QStringLiteral(
                       " select sc.id_componente, sc.ds_caption from sis_componente sc, sis_formulario sf"
-                      " where sc.id_form = sf.id_form and sf.id_aplicativo = ")
-                  + sqlId(aplicativo) + QStringLiteral(" and sf.ds_caption = :tela");
-    if (!filtroAcao.isEmpty())
+                      " where sc.id_form = sf.id_form and sf.id_aplicativo = :aplicativo and sf.ds_caption = :tela");
+    Params params{{"aplicativo", aplicativo}, {"tela", tela}};
+    if (!filtroAcao.isEmpty()) {
         sql += QStringLiteral(" and Upper(sc.ds_caption) like :filtro");
+        params.emplace_back("filtro", padraoFiltro(filtroAcao));
+    }
     sql += QStringLiteral(" order by sc.ds_caption, sc.id_componente");
-    q.close();
-    q.setSql(sql);
-    q.setParam(QStringLiteral("tela"), tela);
-    if (!filtroAcao.isEmpty())
-        q.setParam(QStringLiteral("filtro"), padraoFiltro(filtroAcao));
-    q.open();
-    q.fetchAll();
-    q.first();
+    return open(tr, sql, params);
 }
 
 int idEventoAutorizado(Transaction& tr, int grupo, int idComponente)
 {
-    Query q(tr.database(), &tr);
-    abre(q, QStringLiteral(" select id_evento_autorizado from sis_evento_autorizado where id_gr_usuario = ") + sqlId(grupo)
-                + QStringLiteral(" and id_componente = ") + sqlId(idComponente));
-    return q.eof() ? 0 : q.field(0).asInteger();
-}
-
-void executa(Transaction& tr, const QString& sql)
-{
-    Query q(tr.database(), &tr);
-    q.setSql(sql);
-    q.exec();
+    return scalarOr<int>(tr,
+                         QStringLiteral(" select id_evento_autorizado from sis_evento_autorizado"
+                                        " where id_gr_usuario = :grupo and id_componente = :componente"),
+                         {{"grupo", grupo}, {"componente", idComponente}}, 0);
 }
 
 // Grants or revokes one action inside a unit of work.
@@ -158,12 +146,11 @@ void alteraDireito(Transaction& tr, int grupo, int idComponente, bool conceder)
 {
     const int idEvento = idEventoAutorizado(tr, grupo, idComponente);
     if (conceder && idEvento == 0)
-        executa(tr, QStringLiteral(" insert into sis_evento_autorizado (id_evento_autorizado, id_gr_usuario, id_componente)"
-                                   " values (")
-                        + sqlId(int(nextKey(tr, QStringLiteral("GEN_SIS_EVENTO_AUTORIZADO_ID")))) + QLatin1Char(',')
-                        + sqlId(grupo) + QLatin1Char(',') + sqlId(idComponente) + QLatin1Char(')'));
+        exec(tr, QStringLiteral(" insert into sis_evento_autorizado (id_evento_autorizado, id_gr_usuario, id_componente)"
+                                " values (:id, :grupo, :componente)"),
+             {{"id", nextKey(tr, QStringLiteral("GEN_SIS_EVENTO_AUTORIZADO_ID"))}, {"grupo", grupo}, {"componente", idComponente}});
     else if (!conceder && idEvento != 0)
-        executa(tr, QStringLiteral(" delete from sis_evento_autorizado where id_evento_autorizado = ") + sqlId(idEvento));
+        exec(tr, QStringLiteral(" delete from sis_evento_autorizado where id_evento_autorizado = :id"), {{"id", idEvento}});
 }
 
 }  // namespace
@@ -440,31 +427,27 @@ int DuplicaGrupo(int idGrupoAntigo, const QString& nomeNovo)
     // back together.
     Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
     const int idNovo = int(nextKey(tr, QStringLiteral("GEN_SIS_GR_USUARIO_ID")));
-    {
-        Query q(tr.database(), &tr);
-        q.setSql(QStringLiteral(" INSERT INTO SIS_GR_USUARIO (ID_GR_USUARIO, NM_GR_USUARIO) VALUES (:id, :nome)"));
-        q.setParam(QStringLiteral("id"), idNovo);
-        q.setParam(QStringLiteral("nome"), nomeNovo.trimmed());
-        q.exec();
-    }
+    exec(tr, QStringLiteral(" INSERT INTO SIS_GR_USUARIO (ID_GR_USUARIO, NM_GR_USUARIO) VALUES (:id, :nome)"),
+         {{"id", idNovo}, {"nome", nomeNovo.trimmed()}});
 
-    Query eventos(tr.database(), &tr);
-    abre(eventos, QStringLiteral(" select sea.ID_COMPONENTE from SIS_EVENTO_AUTORIZADO sea where sea.ID_GR_USUARIO = ")
-                      + sqlId(idGrupoAntigo) + QStringLiteral(" order by sea.ID_EVENTO_AUTORIZADO"));
-    eventos.fetchAll();
-    eventos.first();
-    if (eventos.recordCount() > 0) {
+    Rows eventos = open(tr,
+                        QStringLiteral(" select sea.ID_COMPONENTE from SIS_EVENTO_AUTORIZADO sea where sea.ID_GR_USUARIO = :grupo"
+                                       " order by sea.ID_EVENTO_AUTORIZADO"),
+                        {{"grupo", idGrupoAntigo}});
+    eventos.query().fetchAll();
+    eventos.query().first();
+    if (eventos.query().recordCount() > 0) {
         MostraProgresso();
         IniciaProgresso(QStringLiteral("Aguarde ..."), QStringLiteral("Processando..."),
-                        QStringLiteral("Aguarde o processamento..."), 0, eventos.recordCount());
+                        QStringLiteral("Aguarde o processamento..."), 0, eventos.query().recordCount());
         struct Fecha {
             ~Fecha() { FechaProgresso(); }
         } fecha;
         for (; !eventos.eof(); eventos.next()) {
-            executa(tr, QStringLiteral(" INSERT INTO SIS_EVENTO_AUTORIZADO (ID_EVENTO_AUTORIZADO, ID_GR_USUARIO, "
-                                       "ID_COMPONENTE) VALUES (")
-                            + sqlId(int(nextKey(tr, QStringLiteral("GEN_SIS_EVENTO_AUTORIZADO_ID")))) + QLatin1Char(',') + sqlId(idNovo) + QLatin1Char(',')
-                            + sqlId(eventos.field(0).asInteger()) + QLatin1Char(')'));
+            exec(tr, QStringLiteral(" INSERT INTO SIS_EVENTO_AUTORIZADO (ID_EVENTO_AUTORIZADO, ID_GR_USUARIO, "
+                                    "ID_COMPONENTE) VALUES (:id, :grupo, :componente)"),
+                 {{"id", nextKey(tr, QStringLiteral("GEN_SIS_EVENTO_AUTORIZADO_ID"))}, {"grupo", idNovo},
+                  {"componente", eventos[0].asInteger()}});
             IncrementaProgresso();
         }
     }
@@ -519,13 +502,11 @@ QList<AcaoDireito> ListaAcoes(int aplicativo, int grupo, const QString& tela, co
 {
     auto& conexao = shared::mainConnection();
     Transaction& tr = conexao.IBT_Gen;
-    Query q(&conexao.IBDezeridi, &tr);
-    abreAcoes(q, aplicativo, tela, filtroAcao);
     QList<AcaoDireito> acoes;
-    for (; !q.eof(); q.next()) {
+    for (Rows q = abreAcoes(tr, aplicativo, tela, filtroAcao); !q.eof(); q.next()) {
         AcaoDireito a;
-        a.idComponente = q.field(0).asInteger();
-        a.caption = q.field(1).asString();
+        a.idComponente = q[0].asInteger();
+        a.caption = q[1].asString();
         a.marcada = grupo == -1 || idEventoAutorizado(tr, grupo, a.idComponente) != 0;
         acoes << a;
     }
@@ -537,10 +518,8 @@ void AlteraDireitosTela(int aplicativo, int grupo, const QString& tela, const QS
     if (grupo == -1)
         return;
     Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-    Query q(tr.database(), &tr);
-    abreAcoes(q, aplicativo, tela, filtroAcao);
-    for (; !q.eof(); q.next())
-        alteraDireito(tr, grupo, q.field(0).asInteger(), conceder);
+    for (Rows q = abreAcoes(tr, aplicativo, tela, filtroAcao); !q.eof(); q.next())
+        alteraDireito(tr, grupo, q[0].asInteger(), conceder);
     tr.commit();
 }
 
@@ -549,18 +528,16 @@ void AlteraDireitoAcao(int aplicativo, int grupo, const QString& tela, const QSt
     if (grupo == -1)
         return;
     Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-    Query q(tr.database(), &tr);
-    q.setSql(QStringLiteral(" select first 1 sc.id_componente from sis_componente sc"
-                            " join sis_formulario sf on (sf.id_form = sc.id_form)"
-                            " where sf.id_aplicativo = ")
-             + sqlId(aplicativo)
-             + QStringLiteral(" and sf.ds_caption = :tela and sc.ds_caption = :acao order by sf.id_form, sc.id_componente"));
-    q.setParam(QStringLiteral("tela"), tela);
-    q.setParam(QStringLiteral("acao"), acao);
-    q.open();
-    if (q.eof())
+    const auto idComponente = scalar<int>(
+        tr,
+        QStringLiteral(" select first 1 sc.id_componente from sis_componente sc"
+                       " join sis_formulario sf on (sf.id_form = sc.id_form)"
+                       " where sf.id_aplicativo = :aplicativo"
+                       " and sf.ds_caption = :tela and sc.ds_caption = :acao order by sf.id_form, sc.id_componente"),
+        {{"aplicativo", aplicativo}, {"tela", tela}, {"acao", acao}});
+    if (!idComponente)
         return;
-    alteraDireito(tr, grupo, q.field(0).asInteger(), conceder);
+    alteraDireito(tr, grupo, *idComponente, conceder);
     tr.commit();
 }
 
@@ -585,7 +562,8 @@ bool GeraPlanilhaRestricoes(const QString& arquivo, int aplicativo, int grupo)
         sql += QStringLiteral(" left join sis_gr_usuario sgu on (1 = 1)");
     sql += QStringLiteral(" where sf.id_aplicativo = ") + sqlId(aplicativo)
            + QStringLiteral(" order by sgu.nm_gr_usuario, sf.ds_caption, sc.ds_caption");
-    abre(q, sql);
+    q.setSql(sql);
+    q.open();
     q.fetchAll();
     q.first();
     if (q.eof()) {
@@ -617,6 +595,28 @@ bool GeraPlanilhaRestricoes(const QString& arquivo, int aplicativo, int grupo)
     writer.close();
     platform::ui::messageBox(QStringLiteral("Planilha gerada com sucesso!"), platform::ui::Icon::Warning);
     return true;
+}
+
+// --- the user register's lists ---------------------------------------------------------
+
+QString OrdemCadastroUsuarios() { return QStringLiteral("order by nm_acesso"); }
+
+QString sqlListaGrupos() { return QStringLiteral("select id_gr_usuario, nm_gr_usuario from sis_gr_usuario order by nm_gr_usuario"); }
+
+QString sqlListaTiposPreco(Transaction& tr)
+{
+    const bool temPrecos = scalarOr<int>(tr, QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = 'FIX_TP_PRECO'"),
+                                         {}, 0)
+                           > 0;
+    return temPrecos ? QStringLiteral("select id_tp_preco, ds_tp_preco from fix_tp_preco order by ds_tp_preco")
+                     : QStringLiteral("select 0, '' from rdb$database where 1 = 0");
+}
+
+bool pessoaFuncionario(Transaction& tr, int idPessoa)
+{
+    return scalarOr<QString>(tr, QStringLiteral("select ct_funcionario from cad_pessoa where id_pessoa = :id"), {{"id", idPessoa}},
+                             QString())
+           == QLatin1String("S");
 }
 
 // --- administrator authorisation --------------------------------------------------------

@@ -157,6 +157,18 @@ bool GeraPlanilhaRestricoes(const QString& arquivo, int aplicativo, int grupo);
 // The workbook's name in the folder "Excel" beside the program.
 QString arquivoPlanilhaRestricoes(const QString& pastaPrograma, const QString& entradaAplicativo);
 
+// --- the user register's lists ---------------------------------------------------------
+
+// The users register's order.
+QString OrdemCadastroUsuarios();
+// The groups as a list: key, then name, by name.
+QString sqlListaGrupos();
+// The price types as a list (key, then description); a statement of no
+// rows while their table does not exist yet (it comes with the products).
+QString sqlListaTiposPreco(platform::db::Transaction& tr);
+// Is the person an employee (CT_FUNCIONARIO "S")?
+bool pessoaFuncionario(platform::db::Transaction& tr, int idPessoa);
+
 // --- administrator authorisation ---------------------------------------------------
 
 enum class ResultadoAutorizacao { Autorizado, UsuarioNaoCadastrado, NaoAdministrador, SenhaInvalida };

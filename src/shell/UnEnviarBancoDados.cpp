@@ -1,4 +1,5 @@
 #include "shell/UnEnviarBancoDados.h"
+#include "platform/db/Sql.h"
 
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
@@ -162,4 +163,11 @@ ResultadoEnvioBanco EnviaBancoDados(const QString& nmEmpresa)
     }
     ui::showWarning(QStringLiteral("Arquivo enviado com sucesso!"));
     return r;
+}
+
+QString NomeEmpresaEnvio(platform::db::Transaction& tr)
+{
+    return platform::db::scalarOr<QString>(tr, QStringLiteral("select nm_empresa from tab_parametro where id_parametro = 1"), {},
+                                           QString())
+        .trimmed();
 }

@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+namespace platform::db {
+class Transaction;
+}
+
 // The copy of the database sent to support: packed into an AES-256 zip under
 // a password made for this upload alone (shown to the user, never mailed,
 // logged or stored), uploaded only over an encrypted connection, and the
@@ -45,3 +49,7 @@ struct ResultadoEnvioBanco {
 // Every refusal and failure is told through the message gate; the password
 // never is. The server folder gets a random name.
 ResultadoEnvioBanco EnviaBancoDados(const QString& nmEmpresa);
+
+// The firm's name the upload is named after (parameter row 1, trimmed);
+// empty without it.
+QString NomeEmpresaEnvio(platform::db::Transaction& tr);

@@ -1,4 +1,5 @@
 #include "shell/UnErroSistema.h"
+#include "platform/db/Sql.h"
 
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
@@ -283,5 +284,10 @@ bool setErrorScreenEnabled(bool enabled)
 }
 
 bool errorScreenEnabled() { return g_errorScreen; }
+
+QString NomeEmpresaRelatorio(platform::db::Transaction& tr)
+{
+    return platform::db::scalarOr<QString>(tr, QStringLiteral("select nm_empresa from tab_parametro"), {}, QString());
+}
 
 }  // namespace shell

@@ -5,6 +5,7 @@
 #include <functional>
 
 namespace platform::db {
+class Transaction;
 class Query;
 }
 
@@ -88,5 +89,9 @@ extern const QString kRelatorioEnviado;
 // previous setting.
 bool setErrorScreenEnabled(bool enabled);
 bool errorScreenEnabled();
+
+// The firm's name for the report's subject (the parameters' first row);
+// empty without parameters.
+QString NomeEmpresaRelatorio(platform::db::Transaction& tr);
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Error.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 
 #include <QStringList>
@@ -11,16 +12,15 @@ namespace shell {
 
 namespace {
 
-using platform::db::Query;
+using platform::db::exec;
 
 bool existeColuna(platform::db::Transaction& tr, const QString& tabela)
 {
-    Query q(tr.database(), &tr);
-    q.setSql(QStringLiteral("select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = :tabela"
-                            " and RDB$FIELD_NAME = 'ID_CENTRO_CUSTO'"));
-    q.setParam(QStringLiteral("tabela"), tabela);
-    q.open();
-    return q.field(0).asInteger() > 0;
+    return platform::db::scalarOr<int>(tr,
+                                       QStringLiteral("select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = :tabela"
+                                                      " and RDB$FIELD_NAME = 'ID_CENTRO_CUSTO'"),
+                                       {{"tabela", tabela}}, 0)
+           > 0;
 }
 
 }  // namespace
@@ -55,15 +55,12 @@ void SubstituiCentroCusto(int excluido, int novo, const std::function<void(int, 
                 passo(++n, rotulo);
             if (!existeColuna(tr, tabela))
                 continue;  // the table comes with a later part of the system
-            Query q(&c.IBDezeridi, &tr);
-            q.setSql(QStringLiteral(" update %1 set ID_CENTRO_CUSTO = %2 where ID_CENTRO_CUSTO = %3").arg(tabela).arg(novo).arg(excluido));
-            q.exec();
+            exec(tr, QStringLiteral(" update %1 set ID_CENTRO_CUSTO = :novo where ID_CENTRO_CUSTO = :excluido").arg(tabela),
+                 {{"novo", novo}, {"excluido", excluido}});
         }
         if (passo)
             passo(++n, rotulo);
-        Query q(&c.IBDezeridi, &tr);
-        q.setSql(QStringLiteral(" delete from tab_centro_custo where id_centro_custo = %1").arg(excluido));
-        q.exec();
+        exec(tr, QStringLiteral(" delete from tab_centro_custo where id_centro_custo = :excluido"), {{"excluido", excluido}});
         tr.commit();
     } catch (const platform::db::DatabaseError&) {
         if (tr.active())

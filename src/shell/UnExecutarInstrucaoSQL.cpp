@@ -3,6 +3,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Error.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shared/UnProgresso.h"
@@ -33,15 +34,6 @@ bool controlaTransacao(const QString& instrucao)
 QString observacaoLote(const QString& arquivo, const QString& resultado)
 {
     return QStringLiteral("Lote SQL %1: %2").arg(arquivo, resultado);
-}
-
-int conta(const QString& sql)
-{
-    auto& c = shared::mainConnection();
-    Query q(&c.IBDezeridi, &c.IBT_Gen);
-    q.setSql(sql);
-    q.open();
-    return q.eof() ? 0 : q.field(0).asInteger();
 }
 
 }  // namespace
@@ -109,14 +101,18 @@ void ExecutaLoteSql(const QStringList& instrucoes, const QString& nomeArquivo, i
 
 int ContaFormulariosModificados()
 {
-    return conta(QStringLiteral(" select Count(*) as qtde from SIS_FORMULARIO sf where sf.id_aplicativo in (1,2,3)"
-                                " and sf.st_modificado = 'S'"));
+    return platform::db::scalarOr<int>(shared::mainConnection().IBT_Gen,
+                                       QStringLiteral(" select Count(*) as qtde from SIS_FORMULARIO sf where sf.id_aplicativo in (1,2,3)"
+                                                      " and sf.st_modificado = 'S'"),
+                                       {}, 0);
 }
 
 int ContaComponentesModificados()
 {
-    return conta(QStringLiteral(" select Count(*) as qtde from SIS_COMPONENTE sc inner join sis_formulario sf on"
-                                " (sf.id_form = sc.id_form) where sf.id_aplicativo in (1,2,3) and sc.st_modificado = 'S'"));
+    return platform::db::scalarOr<int>(shared::mainConnection().IBT_Gen,
+                                       QStringLiteral(" select Count(*) as qtde from SIS_COMPONENTE sc inner join sis_formulario sf on"
+                                                      " (sf.id_form = sc.id_form) where sf.id_aplicativo in (1,2,3) and sc.st_modificado = 'S'"),
+                                       {}, 0);
 }
 
 QStringList GeraLoteFormulariosComponentes(bool apenasModificados, bool desmarcarModificados)

@@ -74,4 +74,19 @@ QString SerieAoGravar(int idModeloDoc, const QString& serie)
     return RetornaTipoDocumentoModelo(idModeloDoc) == 8 ? QString() : serie;
 }
 
+QString SqlNumDocumentos()
+{
+    return QStringLiteral("select tnd.*, pe.NM_PESQUISA as NMEMPRESA, fmd.DS_MODELO_DOC, fmd.CD_MODELO_DOC from tab_num_documento tnd"
+                          " left join cad_pessoa pe on (pe.id_pessoa = tnd.id_empresa)"
+                          " left join fix_modelo_doc fmd on (fmd.id_modelo_doc = tnd.id_modelo_doc) where 0=0"
+                          " order by tnd.id_empresa ");
+}
+
+QString SqlListaEmpresasNumDocumento()
+{
+    return QStringLiteral("select id_pessoa, nm_pesquisa from cad_pessoa where ct_empresa = 'S' order by nm_pesquisa");
+}
+
+QString SqlListaModelosDoc() { return QStringLiteral("select id_modelo_doc, ds_modelo_doc from fix_modelo_doc order by ds_modelo_doc"); }
+
 }  // namespace shell

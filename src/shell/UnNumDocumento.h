@@ -35,4 +35,11 @@ bool DevolveNumeroReservado(int empresa, int modelo, const QString& serie, int n
 int EmpresaPadraoNumDocumento();
 QString SerieAoGravar(int idModeloDoc, const QString& serie);
 
+// The register's statement: the numbers with the names of company and model
+// joined, so the grid shows them without a lookup per row.
+QString SqlNumDocumentos();
+// The lists of the record view: key, then name, by name.
+QString SqlListaEmpresasNumDocumento();
+QString SqlListaModelosDoc();
+
 }  // namespace shell

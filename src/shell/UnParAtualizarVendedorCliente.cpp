@@ -1,7 +1,7 @@
 #include "shell/UnParAtualizarVendedorCliente.h"
 
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
-#include "shared/UnFuncoes.h"
 #include "shared/UnProgresso.h"
 
 namespace shell {
@@ -9,34 +9,34 @@ namespace shell {
 int AtualizaVendedorClientes()
 {
     auto& c = shared::mainConnection();
-    Query pessoas(&c.IBDezeridi, &c.IBT_Gen);
-    AbreConsulta(pessoas, QStringLiteral(" select pe.id_pessoa, pe.nm_pesquisa from cad_pessoa pe where pe.id_vendedor is null"));
+    platform::db::Rows pessoas =
+        platform::db::open(c.IBT_Gen, QStringLiteral(" select pe.id_pessoa, pe.nm_pesquisa from cad_pessoa pe where pe.id_vendedor is null"));
+    pessoas.query().fetchAll();
 
     struct Fecha {
         ~Fecha() { FechaProgresso(); }
     } fecha;
     MostraProgresso();
     IniciaProgresso(QStringLiteral("Aguarde ..."), QStringLiteral("Processando..."), QStringLiteral("Aguarde o processamento..."), 0,
-                    pessoas.recordCount());
+                    pessoas.query().recordCount());
 
     int atualizadas = 0;
-    Query ultima(&c.IBDezeridi, &c.IBT_Gen);
-    Query comando(&c.IBDezeridi, &c.IBT_Gen);
-    for (pessoas.first(); !pessoas.eof(); pessoas.next()) {
-        const QString p = QString::number(pessoas.field(0).asInteger());
-        AbreConsulta(ultima, QStringLiteral(" select mc.id_vendedor from mov_nf_comercio mc where mc.id_destinatario_remetente = ") + p
-                                 + QStringLiteral(" and mc.id_vendedor is not null and mc.dt_emissao = (select max(mc.dt_emissao)"
-                                                  " from mov_nf_comercio mc where mc.id_destinatario_remetente = ")
-                                 + p + QStringLiteral(" and mc.id_vendedor is not null)"));
-        const int vendedor = ultima.eof() ? 0 : ultima.field(0).asInteger();
+    for (pessoas.query().first(); !pessoas.eof(); pessoas.next()) {
+        const platform::db::Params pessoa{{"pessoa", pessoas[0].asInteger()}};
+        const int vendedor = platform::db::scalarOr<int>(
+            c.IBT_Gen,
+            QStringLiteral(" select mc.id_vendedor from mov_nf_comercio mc where mc.id_destinatario_remetente = :pessoa"
+                           " and mc.id_vendedor is not null and mc.dt_emissao = (select max(mc.dt_emissao)"
+                           " from mov_nf_comercio mc where mc.id_destinatario_remetente = :pessoa and mc.id_vendedor is not null)"),
+            pessoa, 0);
         if (vendedor != 0) {
             // "is null" again: a salesman another workstation gave meanwhile stays.
-            ExecutaComando(comando,
-                           QStringLiteral(" update cad_pessoa pe set pe.id_vendedor = %1 where pe.id_pessoa = %2 and pe.id_vendedor is null")
-                               .arg(vendedor)
-                               .arg(p),
-                           true);
-            atualizadas += comando.rowsAffected() > 0 ? 1 : 0;
+            const int linhas = platform::db::exec(
+                c.IBT_Gen,
+                QStringLiteral(" update cad_pessoa pe set pe.id_vendedor = :vendedor where pe.id_pessoa = :pessoa and pe.id_vendedor is null"),
+                {{"vendedor", vendedor}, pessoa.front()});
+            c.IBT_Gen.commitRetaining();
+            atualizadas += linhas > 0 ? 1 : 0;
         }
         IncrementaProgresso();
     }

@@ -224,4 +224,31 @@ PesquisaSql SqlPesquisaPessoa(const FiltroPessoa& filtro, bool mostrarTodos)
     return s;
 }
 
+QString SqlListaPesquisa(ListaPesquisa lista)
+{
+    switch (lista) {
+    case ListaPesquisa::GruposMotivo:
+        return QStringLiteral("select id_grupo_motivo, nm_grupo_motivo from tab_grupo_motivo order by nm_grupo_motivo");
+    case ListaPesquisa::GruposContabeis:
+        return QStringLiteral("select id_opcao_tabela, ds_opcao_tabela from tab_opcao_tabela"
+                              " where id_tabela = 58 order by ds_opcao_tabela");
+    case ListaPesquisa::GruposCusto:
+        return QStringLiteral("select id_grupo_custo, nm_grupo_custo from tab_grupo_custo order by nm_grupo_custo");
+    case ListaPesquisa::GruposServico:
+        return QStringLiteral("select tgs.id_grupo_servico, tgs.nm_grupo_servico from"
+                              " tab_grupo_servico tgs order by tgs.nm_grupo_servico");
+    case ListaPesquisa::CentrosCusto:
+        return QStringLiteral("select id_centro_custo, nm_centro_custo from TAB_CENTRO_CUSTO order by nm_centro_custo");
+    case ListaPesquisa::ModelosDocFiscal:
+        return QStringLiteral("select id_modelo_doc_fiscal, ds_modelo_doc_fiscal from fix_modelo_doc_fiscal order by ds_modelo_doc_fiscal");
+    case ListaPesquisa::TiposDocIss:
+        return QStringLiteral("select id_tp_doc_iss, ds_tp_doc_iss from fix_tp_doc_iss order by ds_tp_doc_iss");
+    case ListaPesquisa::TiposMovEstoque:
+        return QStringLiteral("select id_tp_mov_estoque, ds_tp_mov_estoque from fix_tp_mov_estoque order by ds_tp_mov_estoque");
+    case ListaPesquisa::ClassesOperacao:
+        return QStringLiteral("select id_classe_operacao, ds_classe_operacao from tab_classe_operacao order by ds_classe_operacao");
+    }
+    return QString();
+}
+
 }  // namespace shell

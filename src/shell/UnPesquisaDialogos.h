@@ -104,4 +104,19 @@ struct FiltroPessoa {
 // "Mostrar Todos" ignores the three texts and keeps the categories.
 PesquisaSql SqlPesquisaPessoa(const FiltroPessoa& filtro, bool mostrarTodos = false);
 
+// The lists the search dialogs offer to filter by: key, then description,
+// ordered by description.
+enum class ListaPesquisa {
+    GruposMotivo,
+    GruposContabeis,
+    GruposCusto,
+    GruposServico,
+    CentrosCusto,
+    ModelosDocFiscal,
+    TiposDocIss,
+    TiposMovEstoque,
+    ClassesOperacao,
+};
+QString SqlListaPesquisa(ListaPesquisa lista);
+
 }  // namespace shell

@@ -2,16 +2,21 @@
 
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "shared/UnProgressoGeral.h"
-#include "shared/UnValorUnico.h"
 
 #include <vector>
 
 using platform::db::Database;
-using platform::db::Query;
+using platform::db::exec;
+using platform::db::exists;
+using platform::db::firstRow;
+using platform::db::open;
+using platform::db::Params;
+using platform::db::Rows;
+using platform::db::scalarOr;
 using platform::db::quotedSql;
 using platform::db::Transaction;
-using shared::sqlId;
 
 namespace {
 
@@ -25,11 +30,11 @@ struct ProgressoAberto {
     ProgressoAberto& operator=(const ProgressoAberto&) = delete;
 };
 
-// The statement of the products a restricted user may use.
-QString selecaoProdutosPermitidos(const QString& chave, bool porSegmento, bool porVenda)
+// The statement of the products a restricted user may use (:usuario).
+QString selecaoProdutosPermitidos(bool porSegmento, bool porVenda)
 {
-    QString sql = QStringLiteral(" select cp.id_produto from cad_produto cp inner join sis_usuario su on (su.id_usuario = ")
-                  + chave + QStringLiteral(")") + QStringLiteral(" where 0=0 ");
+    QString sql = QStringLiteral(" select cp.id_produto from cad_produto cp inner join sis_usuario su on (su.id_usuario = :usuario)"
+                                 " where 0=0 ");
     if (porSegmento) {
         sql += QStringLiteral(" and (");
         for (int n = 2; n <= 9; ++n) {
@@ -44,111 +49,106 @@ QString selecaoProdutosPermitidos(const QString& chave, bool porSegmento, bool p
     return sql + QStringLiteral(" order by cp.id_produto");
 }
 
-int contaMarcados(Query& verifica, const QString& chave)
+int contaMarcados(Transaction& tr, int usuario)
 {
-    verifica.close();
-    verifica.setSql(QStringLiteral(" select count(*) as qtde from cad_produto_usuario cpu where cpu.st_situacao = ")
-                    + quotedSql(QStringLiteral("A")) + QStringLiteral(" and cpu.id_usuario = ") + chave);
-    verifica.open();
-    return verifica.fieldByName(QStringLiteral("qtde")).asInteger();
+    return scalarOr<int>(tr,
+                         QStringLiteral(" select count(*) as qtde from cad_produto_usuario cpu where cpu.st_situacao = 'A'"
+                                        " and cpu.id_usuario = :usuario"),
+                         {{"usuario", usuario}}, 0);
 }
 
-void executa(Query& grava, const QString& sql)
+// The connection's default transaction, on which the reads of the update run.
+Transaction& transacaoLeitura(Database& conexao)
 {
-    grava.close();
-    grava.setSql(sql);
-    grava.exec();
+    Transaction* tr = conexao.defaultTransaction();
+    if (!tr)
+        throw platform::db::DatabaseError(QStringLiteral("AtualizaProdutosUsuario: the connection has no default transaction"));
+    return *tr;
 }
-
-void commitRetain(Query& grava) { executa(grava, QStringLiteral("commit retain")); }
 
 }  // namespace
 
 QString AtualizaProdutosUsuario(int idUsuario, const QString& forcar, Database& conexao)
 {
     // Its own transaction for the writes, so each product is committed at
-    // once without touching the caller's work; the other queries read on the
+    // once without touching the caller's work; the reads run on the
     // connection's default transaction (read committed: they see each commit).
     Transaction transacao(&conexao, Transaction::EndAction::CommitRetaining);
-    Query usuarios(&conexao);
-    Query grava(&conexao, &transacao);
-    Query verifica(&conexao);
-    Query produtos(&conexao);
+    Transaction& leitura = transacaoLeitura(conexao);
     QString status = QStringLiteral("OK");
 
     QString sql = QStringLiteral(" select id_usuario, nm_usuario, NM_ACESSO, ST_RESTRICAO_PRO_SEG, ST_RESTRICAO_PRO_VENDA from sis_usuario");
-    if (idUsuario != 0)
-        sql += QStringLiteral(" where id_usuario = ") + sqlId(idUsuario);
-    usuarios.setSql(sql);
-    usuarios.open();
-    usuarios.fetchAll();
+    Params filtro;
+    if (idUsuario != 0) {
+        sql += QStringLiteral(" where id_usuario = :usuario");
+        filtro = {{"usuario", idUsuario}};
+    }
+    Rows usuarios = open(leitura, sql, filtro);
+    usuarios.query().fetchAll();
 
     const ProgressoAberto progresso;
-    for (usuarios.first(); !usuarios.eof(); usuarios.next()) {
-        const QString chave = sqlId(usuarios.fieldByName(QStringLiteral("id_usuario")).asInteger());
+    for (usuarios.query().first(); !usuarios.eof(); usuarios.next()) {
+        const int usuario = usuarios["id_usuario"].asInteger();
+        const Params chave{{"usuario", usuario}};
         IniciaProgressoGeral(QStringLiteral("Aguarde ..."),
-                             QStringLiteral("Atualizando tabela de produtos do usuário ")
-                                 + usuarios.fieldByName(QStringLiteral("NM_ACESSO")).asString(),
+                             QStringLiteral("Atualizando tabela de produtos do usuário ") + usuarios["NM_ACESSO"].asString(),
                              QStringLiteral("Aguarde o processamento..."), 0, 1);
-        const bool porSegmento = usuarios.fieldByName(QStringLiteral("ST_RESTRICAO_PRO_SEG")).asString() == kS;
-        const bool porVenda = usuarios.fieldByName(QStringLiteral("ST_RESTRICAO_PRO_VENDA")).asString() == kS;
+        const bool porSegmento = usuarios["ST_RESTRICAO_PRO_SEG"].asString() == kS;
+        const bool porVenda = usuarios["ST_RESTRICAO_PRO_VENDA"].asString() == kS;
 
         if (!porSegmento && !porVenda) {
             // An unrestricted user has no list.
             try {
-                executa(grava, QStringLiteral(" delete from cad_produto_usuario where id_usuario = ") + chave);
-                commitRetain(grava);
+                exec(transacao, QStringLiteral(" delete from cad_produto_usuario where id_usuario = :usuario"), chave);
+                transacao.commitRetaining();
             } catch (const platform::db::DatabaseError&) {
                 transacao.rollback();
                 return QStringLiteral("E1");
             }
-            if (contaMarcados(verifica, chave) > 0)
+            if (contaMarcados(leitura, usuario) > 0)
                 status = QStringLiteral("E1");
             continue;
         }
 
         // Rows still marked from a run that stopped half-way: only a forced
         // run may start the marking again.
-        if (forcar != kS && contaMarcados(verifica, chave) > 0) {
+        if (forcar != kS && contaMarcados(leitura, usuario) > 0) {
             status = QStringLiteral("E2");
             continue;
         }
 
         try {
-            executa(grava, QStringLiteral(" update cad_produto_usuario set st_situacao = ") + quotedSql(QStringLiteral("A"))
-                               + QStringLiteral(" where id_usuario = ") + chave);
-            commitRetain(grava);
+            exec(transacao, QStringLiteral(" update cad_produto_usuario set st_situacao = 'A' where id_usuario = :usuario"), chave);
+            transacao.commitRetaining();
         } catch (const platform::db::DatabaseError&) {
             transacao.rollback();
             return QStringLiteral("E4");
         }
 
-        produtos.close();
-        produtos.setSql(selecaoProdutosPermitidos(chave, porSegmento, porVenda));
-        produtos.open();
-        produtos.fetchAll();
-        for (produtos.first(); !produtos.eof(); produtos.next()) {
-            const QString produto = sqlId(produtos.fieldByName(QStringLiteral("id_produto")).asInteger());
-            verifica.close();
-            verifica.setSql(QStringLiteral(" select cpu.id_produto from cad_produto_usuario cpu where cpu.id_usuario = ") + chave
-                            + QStringLiteral(" and cpu.id_produto = ") + produto);
-            verifica.open();
-            if (!verifica.eof())
-                executa(grava, QStringLiteral(" update cad_produto_usuario cpu set cpu.st_situacao = ") + quotedSql(QStringLiteral("M"))
-                                   + QStringLiteral(" where cpu.id_usuario = ") + chave + QStringLiteral(" and cpu.id_produto = ")
-                                   + produto);
+        Rows produtos = open(leitura, selecaoProdutosPermitidos(porSegmento, porVenda), chave);
+        produtos.query().fetchAll();
+        for (produtos.query().first(); !produtos.eof(); produtos.next()) {
+            const Params item{{"usuario", usuario}, {"produto", produtos["id_produto"].asInteger()}};
+            if (exists(leitura,
+                       QStringLiteral(" select cpu.id_produto from cad_produto_usuario cpu where cpu.id_usuario = :usuario"
+                                      " and cpu.id_produto = :produto"),
+                       item))
+                exec(transacao,
+                     QStringLiteral(" update cad_produto_usuario cpu set cpu.st_situacao = 'M'"
+                                    " where cpu.id_usuario = :usuario and cpu.id_produto = :produto"),
+                     item);
             else
-                executa(grava, QStringLiteral(" INSERT INTO CAD_PRODUTO_USUARIO (ID_USUARIO, ID_PRODUTO, ST_SITUACAO) VALUES (") + chave
-                                   + QStringLiteral(",") + produto + QStringLiteral(",") + quotedSql(QStringLiteral("I"))
-                                   + QStringLiteral(")"));
-            commitRetain(grava);
+                exec(transacao,
+                     QStringLiteral(" INSERT INTO CAD_PRODUTO_USUARIO (ID_USUARIO, ID_PRODUTO, ST_SITUACAO) VALUES (:usuario, :produto, 'I')"),
+                     item);
+            transacao.commitRetaining();
         }
 
         // What is still marked is no longer allowed.
-        executa(grava, QStringLiteral(" delete from cad_produto_usuario cpu where cpu.st_situacao = ") + quotedSql(QStringLiteral("A"))
-                           + QStringLiteral(" and cpu.id_usuario = ") + chave);
-        commitRetain(grava);
-        if (contaMarcados(verifica, chave) > 0)
+        exec(transacao, QStringLiteral(" delete from cad_produto_usuario cpu where cpu.st_situacao = 'A' and cpu.id_usuario = :usuario"),
+             chave);
+        transacao.commitRetaining();
+        if (contaMarcados(leitura, usuario) > 0)
             status = QStringLiteral("E3");
         IncrementaProgressoGeral();
     }
@@ -157,14 +157,13 @@ QString AtualizaProdutosUsuario(int idUsuario, const QString& forcar, Database& 
 
 bool VerificaRestricaoProdutosUsuario(int idUsuario, Database& conexao)
 {
-    Query q(&conexao);
-    q.setSql(QStringLiteral(" select id_usuario, st_restricao_pro_seg, st_restricao_pro_venda from sis_usuario where id_usuario = ")
-             + sqlId(idUsuario));
-    q.open();
+    Rows q = firstRow(transacaoLeitura(conexao),
+                      QStringLiteral(" select id_usuario, st_restricao_pro_seg, st_restricao_pro_venda from sis_usuario"
+                                     " where id_usuario = :usuario"),
+                      {{"usuario", idUsuario}});
     if (q.eof())
         return false;
-    return q.fieldByName(QStringLiteral("st_restricao_pro_seg")).asString() == kS
-           || q.fieldByName(QStringLiteral("st_restricao_pro_venda")).asString() == kS;
+    return q["st_restricao_pro_seg"].asString() == kS || q["st_restricao_pro_venda"].asString() == kS;
 }
 
 QString MensagemRestricaoProdutos()

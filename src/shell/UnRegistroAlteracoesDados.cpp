@@ -1,6 +1,7 @@
 #include "shell/UnRegistroAlteracoesDados.h"
 
 #include "platform/core/Format.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnValorUnico.h"
 #include "shared/UnValoresFinanceiro.h"
@@ -23,22 +24,14 @@ const char* const kOrdens[] = {
     " order by mlc.id_log_registro, mlc.dh_log_evento desc",
 };
 
-// The logged record's one row, read on the general transaction; a record
-// that is gone reads as empty values.
-void abreRegistro(platform::db::Query& q, const QString& sql)
+QString texto(const platform::db::Rows& q, const char* campo)
 {
-    q.setSql(sql);
-    q.open();
+    return q.eof() ? QString() : q[campo].asString();
 }
 
-QString texto(const platform::db::Query& q, const char* campo)
+QString data(const platform::db::Rows& q, const char* campo)
 {
-    return q.eof() ? QString() : q.fieldByName(QLatin1String(campo)).asString();
-}
-
-QString data(const platform::db::Query& q, const char* campo)
-{
-    return q.eof() ? QString() : q.fieldByName(QLatin1String(campo)).asDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
+    return q.eof() ? QString() : q[campo].asDateTime().date().toString(QStringLiteral("dd/MM/yyyy"));
 }
 
 // The label and the name getter of an operation's reference-change event.
@@ -109,15 +102,17 @@ void MontaPesquisaLog(platform::db::Query& query, const FiltroLog& f)
 QString TextoDetalhesRegistro(int tabela, int registro, int evento, int antigoConteudo, int novoConteudo)
 {
     auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBT_Gen);
-    const QString id = QString::number(registro);
+    // The logged record's one row, read on the general transaction; a record
+    // that is gone reads as empty values.
+    auto abreRegistro = [&](const QString& sql) { return platform::db::firstRow(c.IBT_Gen, sql, {{"id", registro}}); };
+    platform::db::Rows q;
     const QString fim = QStringLiteral("\r");
     QString t;
     switch (tabela) {
     case 1: {
-        abreRegistro(q, QStringLiteral(" select mc.id_nf_comercio, mc.ds_serie_nf, mc.nr_nota_fiscal, mc.dt_emissao, pe.nm_pesquisa"
+        q = abreRegistro(QStringLiteral(" select mc.id_nf_comercio, mc.ds_serie_nf, mc.nr_nota_fiscal, mc.dt_emissao, pe.nm_pesquisa"
                                        " from mov_nf_comercio mc inner join cad_pessoa pe on (pe.id_pessoa = mc.id_destinatario_remetente)"
-                                       " where mc.id_nf_comercio = ") + id);
+                                       " where mc.id_nf_comercio = :id"));
         t = QStringLiteral("Série: ") + texto(q, "ds_serie_nf") + fim + QStringLiteral("Nº: ") + texto(q, "nr_nota_fiscal") + fim
             + QStringLiteral("Emissão: ") + data(q, "dt_emissao") + fim + QStringLiteral("Pessoa: ") + texto(q, "nm_pesquisa") + fim;
         if (const Troca* troca = trocaDoEvento(evento))
@@ -126,39 +121,51 @@ QString TextoDetalhesRegistro(int tabela, int registro, int evento, int antigoCo
         break;
     }
     case 2:
-        abreRegistro(q, QStringLiteral(" select pe.id_pessoa, pe.cd_pessoa, pe.nm_pesquisa from cad_pessoa pe where pe.id_pessoa = ") + id);
+        q = abreRegistro(QStringLiteral(" select pe.id_pessoa, pe.cd_pessoa, pe.nm_pesquisa from cad_pessoa pe where pe.id_pessoa = :id"));
         t = QStringLiteral("Código: ") + texto(q, "cd_pessoa") + fim + QStringLiteral("Nome: ") + texto(q, "nm_pesquisa") + fim;
         break;
     case 3: {
-        abreRegistro(q, QStringLiteral(" select mf.id_financeiro, mf.no_documento, mf.dt_emissao, mf.vl_baixa, pe.nm_pesquisa"
+        q = abreRegistro(QStringLiteral(" select mf.id_financeiro, mf.no_documento, mf.dt_emissao, mf.vl_baixa, pe.nm_pesquisa"
                                        " from mov_financeiro mf inner join cad_pessoa pe on (pe.id_pessoa = mf.id_pessoa)"
-                                       " where mf.id_financeiro = ") + id);
+                                       " where mf.id_financeiro = :id"));
         const QString valor = q.eof() ? QString()
-                                      : platform::formatFloat(q.fieldByName(QStringLiteral("vl_baixa")).asDecimal(),
+                                      : platform::formatFloat(q["vl_baixa"].asDecimal(),
                                                               QStringLiteral("###,###,##0.00"));
         t = QStringLiteral("Documento: ") + texto(q, "no_documento") + fim + QStringLiteral("Emissão: ") + data(q, "dt_emissao") + fim
             + QStringLiteral("Valor: ") + valor + fim + QStringLiteral("Pessoa: ") + texto(q, "nm_pesquisa") + fim;
         break;
     }
     case 4:
-        abreRegistro(q, QStringLiteral(" select ccp.id_contato_pessoa, ccp.nm_contato, pe.nm_pesquisa from cad_contato_pessoa ccp"
-                                       " inner join cad_pessoa pe on (pe.id_pessoa = ccp.id_pessoa) where ccp.id_contato_pessoa = ") + id);
+        q = abreRegistro(QStringLiteral(" select ccp.id_contato_pessoa, ccp.nm_contato, pe.nm_pesquisa from cad_contato_pessoa ccp"
+                                       " inner join cad_pessoa pe on (pe.id_pessoa = ccp.id_pessoa) where ccp.id_contato_pessoa = :id"));
         t = QStringLiteral("Contato: ") + texto(q, "nm_contato") + fim + QStringLiteral("Pessoa: ") + texto(q, "nm_pesquisa") + fim;
         break;
     case 5:
-        abreRegistro(q, QStringLiteral(" select cep.id_end_pessoa, cep.nm_logradouro, cep.ds_numero, pe.nm_pesquisa from cad_end_pessoa cep"
-                                       " inner join cad_pessoa pe on (pe.id_pessoa = cep.id_pessoa) where cep.id_end_pessoa = ") + id);
+        q = abreRegistro(QStringLiteral(" select cep.id_end_pessoa, cep.nm_logradouro, cep.ds_numero, pe.nm_pesquisa from cad_end_pessoa cep"
+                                       " inner join cad_pessoa pe on (pe.id_pessoa = cep.id_pessoa) where cep.id_end_pessoa = :id"));
         t = QStringLiteral("Endereço: ") + texto(q, "nm_logradouro") + fim + QStringLiteral("Nº: ") + texto(q, "ds_numero") + fim
             + QStringLiteral("Pessoa: ") + texto(q, "nm_pesquisa") + fim;
         break;
     case 6:
-        abreRegistro(q, QStringLiteral(" select tt.id_tarefa, tt.ds_tarefa from tab_tarefa tt where tt.id_tarefa = ") + id);
+        q = abreRegistro(QStringLiteral(" select tt.id_tarefa, tt.ds_tarefa from tab_tarefa tt where tt.id_tarefa = :id"));
         t = QStringLiteral("Assunto: ") + texto(q, "ds_tarefa") + fim;
         break;
     default:
         break;
     }
     return t;
+}
+
+QString SqlListaUsuariosLog() { return QStringLiteral("select id_usuario, nm_usuario, nm_acesso from sis_usuario order by nm_acesso"); }
+
+QString SqlListaEventosLog()
+{
+    return QStringLiteral("select id_log_evento, nm_evento from fix_log_evento where ID_LOG_TABELA = :idLogTabela order by nm_evento");
+}
+
+QString SqlListaCamposLog()
+{
+    return QStringLiteral("select id_log_campo, nm_campo, ds_campo from fix_log_campo where ID_LOG_TABELA = :idLogTabela order by ds_campo");
 }
 
 }  // namespace shell

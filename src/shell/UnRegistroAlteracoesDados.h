@@ -38,4 +38,11 @@ void MontaPesquisaLog(platform::db::Query& query, const FiltroLog& filtro);
 // key. A record that no longer exists gives its labels with empty values.
 QString TextoDetalhesRegistro(int tabela, int registro, int evento, int antigoConteudo, int novoConteudo);
 
+// The filters' lists: key first; the users' access name is the third
+// column, the events' name and the fields' description the second and third.
+// Events and fields are those of the table given as :idLogTabela.
+QString SqlListaUsuariosLog();
+QString SqlListaEventosLog();
+QString SqlListaCamposLog();
+
 }  // namespace shell

@@ -176,4 +176,39 @@ UserDataRestrictions& userDataRestrictions()
     return restricoes;
 }
 
+QString financialRestriction(const QString& stFinanceiro, const QString& stFaturamento, const QString& stCompra,
+                             const QString& stComercial)
+{
+    const QString S = QStringLiteral("S");
+    if (stFinanceiro == S && stFaturamento == S)
+        return QString();
+    const QString abertura = QStringLiteral(" ((1 = 1) and ( ");
+    QString texto = abertura;
+    // Payables: all of them, or only those of commercial operations.
+    if (stFinanceiro == S)
+        texto += QStringLiteral(" (mf.id_tp_mov_financ in(1,3,5) ) ");
+    else if (stCompra == S)
+        texto += QStringLiteral(" (mf.id_tp_mov_financ in(1,3,5) and id_nf_comercio > 0) ");
+    // Receivables, likewise.
+    if (stFaturamento == S) {
+        if (texto != abertura)
+            texto += QStringLiteral(" Or ");
+        texto += QStringLiteral(" (mf.id_tp_mov_financ in(2,4,6) ) ");
+    } else if (stComercial == S) {
+        if (texto != abertura)
+            texto += QStringLiteral(" Or ");
+        texto += QStringLiteral(" (mf.id_tp_mov_financ in(2,4,6) and id_nf_comercio > 0) ");
+    }
+    if (stFinanceiro != S && stFaturamento != S && stCompra != S && stComercial != S)
+        texto = QStringLiteral("(( (0 = 1) ");  // no financial document at all
+    if (texto == abertura)
+        return QString();
+    return texto + QStringLiteral(") )");
+}
+
+QString RestricaoOperacaoVendedor(int idPessoa)
+{
+    return QStringLiteral(" and (mov_nf_comercio.id_Vendedor = ") + QString::number(idPessoa) + QStringLiteral(") ");
+}
+
 }  // namespace shell

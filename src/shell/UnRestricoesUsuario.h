@@ -76,4 +76,14 @@ struct UserDataRestrictions {
 // The logged-in user's, the one instance.
 UserDataRestrictions& userDataRestrictions();
 
+// The condition on financial documents (alias mf) for a user's flags
+// ST_FINANCEIRO, ST_FATURAMENTO, ST_COMPRA and ST_COMERCIAL: empty when the
+// user sees payables and receivables alike.
+QString financialRestriction(const QString& stFinanceiro, const QString& stFaturamento, const QString& stCompra,
+                             const QString& stComercial);
+
+// The condition on commercial operations of a user restricted to his own
+// sales: " and (mov_nf_comercio.id_Vendedor = <person>) ".
+QString RestricaoOperacaoVendedor(int idPessoa);
+
 }  // namespace shell

@@ -2,6 +2,7 @@
 #include "platform/core/Messages.h"
 #include "platform/workbook/Workbook.h"
 #include "shared/MainConnection.h"
+#include "shell/UnDireitos.h"
 #include "shell/UnDmAdministrador.h"
 #include "shell/UnSenha.h"
 #include "support/TestDatabase.h"
@@ -292,6 +293,68 @@ TEST_F(Administrador, OnlyAnAdministratorWithHisPasswordAuthorises)
 }
 
 // --- users and groups -------------------------------------------------------------------
+
+// --- the rights checks and the screen registry ----------------------------------------
+
+TEST_F(Administrador, AGrantIsFoundByTheScreensKeyInThisApplicationOnly)
+{
+    struct Caso {
+        const char* nome;
+        int grupo;
+        const char* formulario;
+        const char* componente;
+        bool permitido;
+    } casos[] = {
+        {"granted", 5, "frmPessoas", "btnExcluir", true},
+        {"second_instance_shares_the_grants", 5, "frmPessoas_2", "btnExcluir", true},
+        {"not_granted", 5, "frmPessoas", "btnSalvar", false},
+        {"other_group", 1, "frmPessoas", "btnExcluir", false},
+        {"every_right_group", shell::kGrupoTodosDireitos, "frmNenhuma", "btnNenhum", true},
+        {"quote_is_plain_text", 5, "frmPessoas' or ''='", "btnExcluir", false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(shell::GrupoTemDireito(c.grupo, QString::fromUtf8(c.formulario), QString::fromUtf8(c.componente)), c.permitido);
+    }
+    // Application 2's "frmPessoas" grants nothing here.
+    executa({"insert into SIS_EVENTO_AUTORIZADO values (3, 5, 201)"});
+    EXPECT_FALSE(shell::GrupoTemDireito(5, QStringLiteral("frmPessoas"), QStringLiteral("btnSalvar")));
+    platform::db::Transaction& tr = shared::mainConnection().IBT_Gen;
+    EXPECT_EQ(shell::direitos::direitosNoFormulario(tr, 5, QStringLiteral("frmPessoas")), 1);
+    EXPECT_EQ(shell::direitos::direitosNoFormulario(tr, 5, QStringLiteral("frmVazia")), 0);
+}
+
+TEST_F(Administrador, ARegistrationPassCommitsEachStepAndDropsTheButtonsNoLongerThere)
+{
+    namespace d = shell::direitos;
+    platform::db::Transaction& tr = shared::mainConnection().IBT_Gen;
+    EXPECT_EQ(d::idFormulario(tr, QStringLiteral("frmNova")), 0);
+    d::insereFormulario(tr, -1, QStringLiteral("frmNova"), QStringLiteral("Nova"));
+    ASSERT_EQ(d::idFormulario(tr, QStringLiteral("frmNova")), -1);
+    d::insereComponente(tr, -1, -1, QStringLiteral("btnA"), QStringLiteral("TBitBtn"), QStringLiteral("A"));
+    d::insereComponente(tr, -2, -1, QStringLiteral("btnB"), QStringLiteral("TSpeedButton"), QStringLiteral("B"));
+
+    // A later pass finds btnA only, with a new caption.
+    d::desativaComponentes(tr, -1);
+    const int a = d::idComponente(tr, -1, QStringLiteral("btnA"));
+    ASSERT_EQ(a, -1);
+    d::atualizaCaptionComponente(tr, a, QStringLiteral("A novo"));
+    d::ativaComponente(tr, a);
+    d::excluiComponentesInativos(tr, -1);
+    d::atualizaFormulario(tr, -1, QStringLiteral("frmNova"), QStringLiteral("Nova tela"));
+
+    EXPECT_EQ(d::captionComponente(tr, a), QStringLiteral("A novo"));
+    EXPECT_EQ(d::captionFormulario(tr, -1), QStringLiteral("Nova tela"));
+    EXPECT_EQ(d::idComponente(tr, -1, QStringLiteral("btnB")), 0);
+    // Every step is committed: another attachment reads the same.
+    EXPECT_EQ(testsupport::readFromSecondAttachment(
+                  databasePath(), QStringLiteral("select list(NM_COMPONENTE || '=' || DS_CAPTION || '/' || ST_ATIVO || ST_MODIFICADO)"
+                                                 " from SIS_COMPONENTE where ID_FORM = -1")),
+              QStringLiteral("btnA=A novo/SS"));
+    EXPECT_EQ(testsupport::readFromSecondAttachment(
+                  databasePath(), QStringLiteral("select DS_CAPTION || ST_MODIFICADO from SIS_FORMULARIO where ID_FORM = -1")),
+              QStringLiteral("Nova telaS"));
+}
 
 // Users posted through the module's dataset, as the register's Salvar does.
 class Usuarios : public Administrador {

@@ -1,4 +1,5 @@
 #include "shell/forms/UnCadastroGrupoUsuarios.h"
+#include "shell/UnOrdena.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -208,8 +209,7 @@ void TfrmRegistroAcessoSistema::setMostrarTodos(const QString& value)
     if (!ds || !ds->active())
         return;
     const QString sql = ds->sqlText();
-    const qsizetype ordem = sql.lastIndexOf(QLatin1String("order by"), -1, Qt::CaseInsensitive);
-    const QString ordenado = (ordem >= 0 ? sql.left(ordem) : sql).trimmed() + QStringLiteral(" order by dh_login desc");
+    const QString ordenado = shell::sqlOrdemUltimoLogin(sql);
     if (ordenado == sql)
         return;
     ds->close();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/UnCadastroPadrao.h"
 #include "shell/forms/UnClassePrincipal.h"
 #include "shell/forms/UnFormPadrao.h"
 
@@ -7,39 +8,6 @@
 
 class QTabWidget;
 
-namespace platform::db {
-class DataSet;
-class DataSource;
-}  // namespace platform::db
-
-namespace shell {
-
-// The statement of the last 50 rows: "select FIRST 50 " before the select
-// list (unless it has a FIRST already) and the order " ORDER BY 1 desc" in
-// place of the statement's own (unless it orders by 1 already).
-QString SqlUltimos50(const QString& sql);
-
-// The condition of a record request "field,value" (ProcuraRegistro): the
-// field, " = " and the value as an SQL literal. The field must be a plain
-// column name and, when the dataset declares its fields, one of its data
-// fields; anything else throws.
-QString CondicaoProcuraRegistro(const platform::db::DataSet& dataSet, const QString& pedido);
-
-// What a register makes of its dataset's statement as it opens.
-struct SqlCadastro {
-    QString sql;        // the statement to open
-    QString mywhere;    // its fixed condition, from the word "where" (empty when none)
-    QString myorderby;  // its order clause, from "order by"
-};
-
-// Splits the statement into its fixed condition and its order and puts the
-// opening condition between them: " 0=0 " with every row (mostrarTodos) or
-// with a record request (which drops the fixed condition), " 0=1 "
-// otherwise; a request adds its condition (condicaoPedido) unless the
-// statement holds it already.
-SqlCadastro MontaSqlCadastro(const QString& sql, bool mostrarTodos, const QString& condicaoPedido);
-
-}  // namespace shell
 
 // The base of every register screen: the record view (page 0, "Ficha") and
 // the grid (page 1, "Tabela") over one dataset, whose data source dsPadrao

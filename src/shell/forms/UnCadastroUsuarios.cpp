@@ -3,6 +3,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnTexto.h"
 #include "shared/UnValorUnico.h"
@@ -45,11 +46,8 @@ void preencheCombo(QComboBox* combo, const QString& sql, bool comNenhum)
     if (comNenhum)
         combo->addItem(kNenhum, 0);
     auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(sql);
-    q.open();
-    for (; !q.eof(); q.next())
-        combo->addItem(q.field(1).asString(), q.field(0).asInteger());
+    for (platform::db::Rows q = platform::db::open(c.IBTransaction, sql); !q.eof(); q.next())
+        combo->addItem(q[1].asString(), q[0].asInteger());
     combo->setCurrentIndex(qMax(0, combo->findData(atual)));
     combo->blockSignals(false);
 }
@@ -294,20 +292,17 @@ void TfrmCadastroUsuarios::preencheListas()
     // among everyone; the others among the employees.
     preencheCombo(lkUsuario, administrador() ? shell::TDmAdministrador::kSqlPessoas : dm->IBQFuncionarios.sqlText(),
                   false);
-    preencheCombo(lcbGrupo, QStringLiteral("select id_gr_usuario, nm_gr_usuario from sis_gr_usuario order by nm_gr_usuario"), false);
+    preencheCombo(lcbGrupo, shell::sqlListaGrupos(), false);
     // The price types come with the products; until their table exists the
     // user may only choose none.
-    const bool temPrecos = shared::LeInteiro(QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = 'FIX_TP_PRECO'")) > 0;
+    const QString tiposPreco = shell::sqlListaTiposPreco(shared::mainConnection().IBT_Gen);
     for (QComboBox* combo : {cbPreco1, cbPreco2})
-        if (temPrecos)
-            preencheCombo(combo, QStringLiteral("select id_tp_preco, ds_tp_preco from fix_tp_preco order by ds_tp_preco"), true);
-        else
-            preencheCombo(combo, QStringLiteral("select 0, '' from rdb$database where 1 = 0"), true);
+        preencheCombo(combo, tiposPreco, true);
 }
 
 void TfrmCadastroUsuarios::FormShow()
 {
-    myorderby = QStringLiteral("order by nm_acesso");
+    myorderby = shell::OrdemCadastroUsuarios();
     shell::TDmAdministrador* dm = shell::DmAdministrador();
     NomeDataSet = &dm->IBQUsuarios;
     if (!dm->IBQGrupos.active())
@@ -376,10 +371,7 @@ void TfrmCadastroUsuarios::AtualizaMarcaFuncionario()
         return;
     pessoaDaMarca_ = editando() ? pessoa : -1;
     const bool funcionario = pessoa != 0
-                             && shared::LeTexto(QStringLiteral("select ct_funcionario from cad_pessoa where id_pessoa = ")
-                                                    + QString::number(pessoa),
-                                                shared::OnTransaction::Forms)
-                                    == QLatin1String("S");
+                             && shell::pessoaFuncionario(shared::mainConnection().IBTransaction, pessoa);
     const QSignalBlocker bloqueio(ckFuncionario);
     ckFuncionario->setChecked(funcionario);
     ckFuncionario->setEnabled(administrador() && editando() && pessoa != 0 && !funcionario);

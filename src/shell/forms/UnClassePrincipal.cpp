@@ -81,34 +81,9 @@ QFrame* separador(QWidget* parent)
 
 namespace shell {
 
-QString MontaSqlMostrarTodos(const QString& sql, const QString& mywhere, const QString& campoOrdem)
-{
-    QString s = sql;
-    s.replace(QStringLiteral("FIRST 50"), QString(), Qt::CaseInsensitive);
-    s = replaceWhereClause(s, showAllWhereClause(mywhere));
-    if (!campoOrdem.isEmpty())
-        s += QStringLiteral(" order by ") + campoOrdem;
-    return s;
-}
-
-QString CampoOrdemMostrarTodos(const DataSet& dataSet)
-{
-    for (const platform::db::FieldDef& d : dataSet.fieldDefs()) {
-        // A calculated value is not a column the server can order by.
-        if (d.kind == FieldKind::Calculated)
-            continue;
-        if (d.displayLabel.isEmpty() || d.displayLabel == d.name)
-            continue;
-        if (d.kind == FieldKind::Lookup)
-            return QString(d.keyFields).replace(QLatin1Char(';'), QLatin1Char(','));
-        return d.name;
-    }
-    return QString();
-}
-
 QString LegendaQtdeRegistros(int quantidade, const QString& caption)
 {
-    return QString(10, QLatin1Char(' ')) + shared::formatMasked(double(quantidade), QStringLiteral("###,##0")) + QLatin1Char(' ')
+    return QString(10, QLatin1Char(' ')) + shared::formatMasked(platform::Decimal(quantidade), QStringLiteral("###,##0")) + QLatin1Char(' ')
            + caption;
 }
 
@@ -746,13 +721,8 @@ bool TfrmClassePrincipal::colisaoDeChave(const DatabaseError& error, const QStri
         && error.message().contains(QStringLiteral("\"%1\" = %2").arg(campo, chave.toString()), Qt::CaseInsensitive))
         return true;
     try {
-        IBQ_ID.close();
-        IBQ_ID.setSql(QStringLiteral("select count(*) from ") + shared::checkedIdentifier(tabela) + QStringLiteral(" where ")
-                      + shared::checkedIdentifier(campo) + QStringLiteral(" = :chave"));
-        IBQ_ID.setParam(QStringLiteral("chave"), chave);
-        IBQ_ID.open();
-        const bool gravada = IBQ_ID.field(0).asInteger() > 0;
-        IBQ_ID.close();
+        platform::db::Transaction* tr = IBQ_ID.transaction();
+        const bool gravada = tr && shell::ChaveGravada(*tr, tabela, campo, chave);
         return gravada;
     } catch (const DatabaseError&) {
         return false;
@@ -778,10 +748,9 @@ void TfrmClassePrincipal::bttAtualizaClick()
     if (!ds)
         return;
     // The refresh reads every column of the row.
-    const QString refresh = ds->refreshSql();
-    const qsizetype from = refresh.indexOf(QLatin1String("from"), 0, Qt::CaseInsensitive);
-    if (from >= 0)
-        ds->setRefreshSql(QStringLiteral("Select * from ") + refresh.mid(from + 4));
+    const QString refresh = shell::SqlRefreshTodasColunas(ds->refreshSql());
+    if (!refresh.isEmpty())
+        ds->setRefreshSql(refresh);
     iniciaTransacao(*ds);
     if (ds->active())
         ds->refreshRecord();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "shell/LoginContext.h"
+#include "shell/UnCadastroPadrao.h"
 #include "shell/forms/Capacidades.h"
 
 #include "platform/db/DataSet.h"
@@ -40,13 +41,6 @@ public:
     virtual bool permissaoAcesso() const = 0;
 };
 
-// The statement of "Todos": every "FIRST 50" removed, the text cut before
-// its first "where", then " where 0=0 ", the fixed condition (without its
-// word "where") unless empty or "BUSCARAPIDA", and the order.
-QString MontaSqlMostrarTodos(const QString& sql, const QString& mywhere, const QString& campoOrdem);
-// The order column of "Todos": the first field whose display label differs
-// from its name (a lookup field orders by its key fields); empty for none.
-QString CampoOrdemMostrarTodos(const platform::db::DataSet& dataSet);
 // Ten blanks, the count as "###,##0" (1.234), a blank and the caption.
 QString LegendaQtdeRegistros(int quantidade, const QString& caption);
 
@@ -108,7 +102,7 @@ public:
 
     // --- the toolbar protocol ----------------------------------------------------
     QPointer<platform::db::DataSource> dsAtual;
-    QString mywhere;    // "where ..." of the register, "BUSCARAPIDA", or empty
+    QString mywhere;    // the register's fixed condition with its keyword, "BUSCARAPIDA", or empty
     QString myorderby;
     QPointer<QTabWidget> PageControl;  // page 0 "Ficha", page 1 "Tabela"
     QString sFichaTabela;              // "F" or "T"

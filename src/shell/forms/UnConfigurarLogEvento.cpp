@@ -91,7 +91,7 @@ void TfrmConfigurarLogEvento::abreTabelas()
     lkTabela->clear();
     auto& c = shared::mainConnection();
     Query q(&c.IBDezeridi, &c.IBT_Gen);
-    AbreConsulta(q, QStringLiteral("select id_log_tabela, nm_log_tabela from fix_log_tabela order by nm_log_tabela"));
+    AbreConsulta(q, shell::SqlListaTabelasLog());
     for (; !q.eof(); q.next())
         lkTabela->addItem(q.field(1).asString(), q.field(0).asInteger());
     lkTabela->setCurrentIndex(atual.isValid() ? lkTabela->findData(atual) : -1);

@@ -94,18 +94,9 @@ void TfrmConfirmaAtualz::ListaAplicativos()
     // sees a fresh snapshot of the monitoring tables.
     platform::db::Database& banco = shared::mainConnection().IBDezeridi;
     platform::db::Transaction tr(&banco);
-    platform::db::Query q(&banco, &tr);
-    q.setSql(QStringLiteral("select MON$REMOTE_PROCESS,MON$REMOTE_ADDRESS\nfrom MON$ATTACHMENTS\n"
-                            "where MON$REMOTE_PROCESS is not null"));
-    q.open();
-    q.fetchAll();
     aplicativos_.clear();
-    for (q.first(); !q.eof(); q.next()) {
-        QString processo = q.field(0).asString().trimmed();
-        processo = processo.mid(std::max(processo.lastIndexOf(QLatin1Char('/')), processo.lastIndexOf(QLatin1Char('\\'))) + 1);
-        aplicativos_.append({q.field(1).asString().trimmed(), processo});
-    }
-    q.close();
+    for (const AplicativoConectado& a : AplicativosConectados(tr))
+        aplicativos_.append({a.endereco, a.programa});
     tr.commit();
     sgAplicativos->setRowCount(aplicativos_.size() + 1);
     sgAplicativos->setItem(0, 0, new QTableWidgetItem(QStringLiteral("IP do Computador")));

@@ -2,7 +2,6 @@
 
 #include "platform/db/Error.h"
 #include "platform/db/Keys.h"
-#include "platform/db/Query.h"
 #include "platform/ui/Messages.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
@@ -17,44 +16,17 @@
 
 namespace ui = platform::ui;
 using platform::db::DatabaseError;
-using platform::db::quotedSql;
 
 namespace {
 
-platform::db::Query& consulta() { return shared::mainConnection().IBQ_Gen; }
-
-QString numero(int value) { return QString::number(value); }
-
-// The first column of the statement's first row as an integer; 0 for none.
-int primeiroInteiro(const QString& sql)
-{
-    AbreConsulta(consulta(), sql);
-    return consulta().eof() ? 0 : consulta().field(0).asInteger();
-}
-
-QString primeiroTexto(const QString& sql)
-{
-    AbreConsulta(consulta(), sql);
-    return consulta().eof() ? QString() : consulta().field(0).asString();
-}
-
-// Every registration statement is committed on its own, so what was
-// registered stays even when a later statement fails.
-void executa(const QString& sql) { ExecutaComando(consulta(), sql, true); }
+// The registry is read and written on the general transaction.
+platform::db::Transaction& transacaoDireitos() { return shared::mainConnection().IBT_Gen; }
 
 }  // namespace
 
 // --- rules shared with the base forms --------------------------------------------------
 
 namespace shell {
-
-QString ChaveFormulario(const QString& nomeComponente)
-{
-    const qsizetype sublinhado = nomeComponente.lastIndexOf(QLatin1Char('_'));
-    if (sublinhado >= 0 && nomeComponente.size() - sublinhado - 1 <= 2)
-        return nomeComponente.left(sublinhado);
-    return nomeComponente;
-}
 
 QString CaptionFormulario(const QString& caption)
 {
@@ -94,20 +66,6 @@ QString CaptionBotao(const QAbstractButton* button)
     return texto;
 }
 
-bool GrupoTemDireito(int grupo, const QString& nomeFormulario, const QString& nomeComponente)
-{
-    if (grupo == kGrupoTodosDireitos)
-        return true;
-    AbreConsulta(consulta(),
-                 QStringLiteral(" select sea.id_evento_autorizado as total  from sis_evento_autorizado sea, sis_componente sc, "
-                                "sis_formulario sf  where sea.id_gr_usuario = ")
-                     + numero(grupo) + QStringLiteral(" and   sea.id_componente = sc.id_componente ")
-                     + QStringLiteral(" and    sc.id_form       = sf.id_form ") + QStringLiteral(" and nm_form = ")
-                     + quotedSql(ChaveFormulario(nomeFormulario)) + QStringLiteral(" and sc.nm_componente = ")
-                     + quotedSql(nomeComponente) + QStringLiteral(" and sf.id_aplicativo = 1"));
-    return !consulta().eof();
-}
-
 int TagComponente(const QObject* component) { return component ? component->property("Tag").toInt() : 0; }
 
 void setTagComponente(QObject* component, int tag)
@@ -132,13 +90,7 @@ bool TfrmClassePrincipal::VerificaPermissoes(const QString& NomeForm, const QStr
 
 bool TfrmClassePrincipal::VerificaUsuario(const QString& NomeForm)
 {
-    AbreConsulta(consulta(),
-                 QStringLiteral(" select count(*) as total  from sis_evento_autorizado sea,       sis_componente sc,              "
-                                "sis_formulario sf  where sea.id_gr_usuario = ")
-                     + numero(grupousuario) + QStringLiteral(" and sea.id_componente = sc.id_componente ")
-                     + QStringLiteral(" and sc.id_form = sf.id_form ") + QStringLiteral(" and sf.nm_form = ")
-                     + quotedSql(shell::ChaveFormulario(NomeForm)) + QStringLiteral(" and sf.id_aplicativo = 1"));
-    return consulta().fieldByName(QStringLiteral("total")).asInteger() != 0;
+    return shell::direitos::direitosNoFormulario(transacaoDireitos(), grupousuario, shell::ChaveFormulario(NomeForm)) != 0;
 }
 
 void TfrmClassePrincipal::applyButtonRights(QWidget* form)
@@ -172,35 +124,24 @@ int TfrmClassePrincipal::RetornaIDNegativo(const QString& tabela, const QString&
         gerador = QStringLiteral("GEN_SIS_COMPONENTE_NEG");
     else
         throw DatabaseError(QStringLiteral("RetornaIDNegativo: %1 takes no negative keys").arg(tabela));
-    platform::db::Transaction* tr = consulta().transaction();
-    if (!tr)
-        throw DatabaseError(QStringLiteral("RetornaIDNegativo: no transaction"));
-    return int(platform::db::nextKey(*tr, gerador, -1));
+    return int(platform::db::nextKey(transacaoDireitos(), gerador, -1));
 }
 
-int TfrmClassePrincipal::idFormulario(const QString& chave)
-{
-    return primeiroInteiro(QStringLiteral(" select id_form  from sis_formulario  where nm_form = ") + quotedSql(chave)
-                           + QStringLiteral(" and id_aplicativo = 1"));
-}
+int TfrmClassePrincipal::idFormulario(const QString& chave) { return shell::direitos::idFormulario(transacaoDireitos(), chave); }
 
 int TfrmClassePrincipal::RetornaIDComponente(int idForm, const QString& nomeComponente)
 {
-    return primeiroInteiro(QStringLiteral(" select id_componente  from sis_componente  where nm_componente = ")
-                           + quotedSql(nomeComponente) + QStringLiteral(" and   id_form = ") + numero(idForm));
+    return shell::direitos::idComponente(transacaoDireitos(), idForm, nomeComponente);
 }
 
 bool TfrmClassePrincipal::VerificaCaptionFormulario(int idForm, const QString& caption)
 {
-    return primeiroTexto(QStringLiteral(" select sf.DS_CAPTION from sis_formulario sf where sf.id_form = ") + numero(idForm))
-           != caption;
+    return shell::direitos::captionFormulario(transacaoDireitos(), idForm) != caption;
 }
 
 bool TfrmClassePrincipal::VerificaCaptionComponente(int idComponente, const QString& caption)
 {
-    return primeiroTexto(QStringLiteral(" select sc.DS_CAPTION from sis_componente sc where sc.id_componente = ")
-                         + numero(idComponente))
-           != caption;
+    return shell::direitos::captionComponente(transacaoDireitos(), idComponente) != caption;
 }
 
 void TfrmClassePrincipal::IncluiObjetos(QWidget* form)
@@ -222,17 +163,11 @@ void TfrmClassePrincipal::IncluiForm(QWidget* form)
     // Captions are compared as they are stored: cleaned and cut to the column.
     const QString caption = RetiraCaracteresEspeciais(shell::CaptionFormulario(form->windowTitle())).left(100);
     const int id = idFormulario(chave);
-    if (id == 0) {
-        executa(QStringLiteral(" insert into sis_formulario (ID_FORM, NM_FORM, DS_CAPTION, ID_APLICATIVO, ST_MODIFICADO) "
-                               "values ( ")
-                + numero(RetornaIDNegativo(QStringLiteral("sis_formulario"), QStringLiteral("id_form"))) + QLatin1Char(',')
-                + quotedSql(chave) + QLatin1Char(',') + quotedSql(caption) + QStringLiteral(", 1,") + quotedSql(QStringLiteral("S"))
-                + QStringLiteral(" )"));
-    } else if (VerificaCaptionFormulario(id, caption)) {
-        executa(QStringLiteral(" update sis_formulario set nm_form =") + quotedSql(chave) + QLatin1Char(',')
-                + QStringLiteral(" ds_Caption = ") + quotedSql(caption) + QLatin1Char(',') + QStringLiteral(" st_modificado = ")
-                + quotedSql(QStringLiteral("S")) + QStringLiteral(" where id_form = ") + numero(id));
-    }
+    if (id == 0)
+        shell::direitos::insereFormulario(transacaoDireitos(), RetornaIDNegativo(QStringLiteral("sis_formulario"), QStringLiteral("id_form")),
+                                          chave, caption);
+    else if (VerificaCaptionFormulario(id, caption))
+        shell::direitos::atualizaFormulario(transacaoDireitos(), id, chave, caption);
 }
 
 void TfrmClassePrincipal::IncluiEventos(QWidget* form)
@@ -246,27 +181,21 @@ void TfrmClassePrincipal::IncluiEventos(QWidget* form)
         return;
 
     // Every button row is inactive until its button is found on the screen.
-    executa(QStringLiteral(" update sis_componente  set st_ativo = 'N' where id_form = ") + numero(id));
+    platform::db::Transaction& tr = transacaoDireitos();
+    shell::direitos::desativaComponentes(tr, id);
     for (QAbstractButton* b : shell::BotoesFormulario(form)) {
         const QString caption = RetiraCaracteresEspeciais(shell::CaptionBotao(b)).left(100);
         if (caption.isEmpty())
             continue;  // neither a caption nor a hint: nothing to show in the rights editor
         const int idComponente = RetornaIDComponente(id, b->objectName());
         if (idComponente == 0) {
-            executa(QStringLiteral(" insert into sis_componente (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, NM_CLASSE, DS_CAPTION, "
-                                   "ST_ATIVO, ST_MODIFICADO) values ( ")
-                    + numero(RetornaIDNegativo(QStringLiteral("sis_componente"), QStringLiteral("id_componente")))
-                    + QLatin1Char(',') + numero(id) + QLatin1Char(',') + quotedSql(b->objectName()) + QLatin1Char(',')
-                    + quotedSql(shell::ClasseBotao(b)) + QLatin1Char(',') + quotedSql(caption) + QLatin1Char(',')
-                    + quotedSql(QStringLiteral("S")) + QLatin1Char(',') + quotedSql(QStringLiteral("S")) + QStringLiteral(" ) "));
+            shell::direitos::insereComponente(tr, RetornaIDNegativo(QStringLiteral("sis_componente"), QStringLiteral("id_componente")),
+                                              id, b->objectName(), shell::ClasseBotao(b), caption);
             continue;
         }
         if (VerificaCaptionComponente(idComponente, caption))
-            executa(QStringLiteral(" update sis_componente  set ds_caption = ") + quotedSql(caption) + QLatin1Char(',')
-                    + QStringLiteral(" st_modificado = ") + quotedSql(QStringLiteral("S"))
-                    + QStringLiteral(" where id_componente = ") + numero(idComponente));
-        executa(QStringLiteral(" update sis_componente  set st_ativo = ") + quotedSql(QStringLiteral("S"))
-                + QStringLiteral(" where id_componente = ") + numero(idComponente));
+            shell::direitos::atualizaCaptionComponente(tr, idComponente, caption);
+        shell::direitos::ativaComponente(tr, idComponente);
     }
 
     // Register forms carry the standard operations as components too, so a
@@ -277,8 +206,7 @@ void TfrmClassePrincipal::IncluiEventos(QWidget* form)
     // The rows of buttons that no longer exist go; one that still carries
     // grants stays, and the whole delete is left for a later registration.
     try {
-        executa(QStringLiteral(" delete from sis_componente  where id_form = ") + numero(id) + QStringLiteral(" and st_ativo = ")
-                + quotedSql(QStringLiteral("N")));
+        shell::direitos::excluiComponentesInativos(tr, id);
     } catch (const platform::db::DatabaseError&) {
     }
 }
@@ -289,15 +217,11 @@ void TfrmClassePrincipal::registraDireitosPadrao(int idForm)
         const QString nome = QString::fromLatin1(direito.nome);
         const int idComponente = RetornaIDComponente(idForm, nome);
         if (idComponente != 0) {
-            executa(QStringLiteral(" update sis_componente  set st_ativo = ") + quotedSql(QStringLiteral("S"))
-                    + QStringLiteral(" where id_componente = ") + numero(idComponente));
+            shell::direitos::ativaComponente(transacaoDireitos(), idComponente);
             continue;
         }
-        executa(QStringLiteral(" insert into sis_componente (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, NM_CLASSE, DS_CAPTION, "
-                               "ST_ATIVO, ST_MODIFICADO) values ( ")
-                + numero(RetornaIDNegativo(QStringLiteral("sis_componente"), QStringLiteral("id_componente"))) + QLatin1Char(',')
-                + numero(idForm) + QLatin1Char(',') + quotedSql(nome) + QLatin1Char(',') + quotedSql(nome) + QLatin1Char(',')
-                + quotedSql(QString::fromUtf16(direito.caption)) + QLatin1Char(',') + quotedSql(QStringLiteral("S"))
-                + QLatin1Char(',') + quotedSql(QStringLiteral("S")) + QLatin1Char(')'));
+        shell::direitos::insereComponente(transacaoDireitos(),
+                                          RetornaIDNegativo(QStringLiteral("sis_componente"), QStringLiteral("id_componente")),
+                                          idForm, nome, nome, QString::fromUtf16(direito.caption));
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/UnDireitos.h"
 #include "shell/UnExecutarInstrucaoSQL.h"
 
 #include <QList>
@@ -18,16 +19,8 @@ class QWidget;
 
 namespace shell {
 
-// The group that holds every right.
-inline constexpr int kGrupoTodosDireitos = -1;
 // The maker's support user (kUsuarioSuporte): while it is logged in,
 // screens register themselves and their buttons.
-
-// A screen's key: its component name without an instance suffix. When the
-// name has a "_" followed by at most two characters, it is cut before that
-// "_" ("frmCadastroPessoas_1" is "frmCadastroPessoas";
-// "frmCentrosCusto_MovFinanceiro" stays whole).
-QString ChaveFormulario(const QString& nomeComponente);
 
 // The caption a screen registers under: up to its first " -" (exclusive).
 QString CaptionFormulario(const QString& caption);
@@ -56,11 +49,6 @@ inline constexpr DireitoPadrao kDireitosPadrao[] = {
     {"cpfExcluir", u"Excluir"},       {"cpfConsulta", u"Consulta"},
     {"cpfExportaExcel", u"Exportar para Excel"},
 };
-
-// Does the group hold the grant on that component of that screen (of this
-// application)? The screen is looked up by its key (ChaveFormulario), so a
-// second instance finds the grants of the first. Runs on IBQ_Gen.
-bool GrupoTemDireito(int grupo, const QString& nomeFormulario, const QString& nomeComponente);
 
 // The tag a component carries; buttons the group may use carry 1, which
 // code that enables buttons later respects (the dynamic property "Tag").

@@ -40,14 +40,7 @@ void TfrmEnviarBancoDadosQuorvel::EnviaBancoDados()
     lblSenha->setVisible(false);
     edSenhaArquivo->setVisible(false);
 
-    QString empresa;
-    {
-        platform::db::Query q(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction);
-        q.setSql(QStringLiteral("select nm_empresa from tab_parametro where id_parametro = 1"));
-        q.open();
-        if (!q.eof())
-            empresa = q.field(0).asString().trimmed();
-    }
+    const QString empresa = NomeEmpresaEnvio(shared::mainConnection().IBTransaction);
 
     IniciaProgresso(QStringLiteral("Aguarde ..."), QStringLiteral("Enviando o arquivo para o suporte..."),
                     QStringLiteral("Aguarde o processamento..."), 1, 2);

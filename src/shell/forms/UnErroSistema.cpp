@@ -5,6 +5,7 @@
 #include "platform/ui/Messages.h"
 #include "shared/UnMsg.h"
 #include "shell/UnAtualizacao.h"
+#include "shell/UnErroSistema.h"
 #include "shell/forms/UnClassePrincipal.h"
 #include "shared/MainConnection.h"
 #include "shared/UnValoresPessoa.h"
@@ -176,10 +177,7 @@ QString TfrmErroSistema::nomeEmpresa() const
     if (!principal_)
         return QString();
     try {
-        platform::db::Query q(&principal_->IBDezeridi, &principal_->IBTransaction);
-        q.setSql(QStringLiteral("select nm_empresa from tab_parametro"));
-        q.open();
-        return q.eof() ? QString() : q.fieldByName(QStringLiteral("nm_empresa")).asString();
+        return shell::NomeEmpresaRelatorio(principal_->IBTransaction);
     } catch (...) {
         return QString();  // the report goes without the company's name
     }

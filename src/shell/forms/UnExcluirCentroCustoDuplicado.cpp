@@ -4,7 +4,9 @@
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
+#include "platform/db/Sql.h"
 #include "shell/UnExcluirCentroCustoDuplicado.h"
+#include "shell/UnPesquisaDialogos.h"
 #include "shell/UnParAtualizarVendedorCliente.h"
 #include "shell/forms/Application.h"
 
@@ -66,12 +68,10 @@ void TfrmExcluirCentroCustoDuplicado::FormActivate()
 void TfrmExcluirCentroCustoDuplicado::AbreListas()
 {
     auto& c = shared::mainConnection();
-    Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(QStringLiteral("select id_centro_custo, nm_centro_custo, cd_centro_custo from TAB_CENTRO_CUSTO order by nm_centro_custo"));
-    q.open();
     QList<QPair<QString, int>> itens;
-    for (; !q.eof(); q.next())
-        itens.append({q.field(1).asString(), q.field(0).asInteger()});
+    for (platform::db::Rows q = platform::db::open(c.IBTransaction, shell::SqlListaPesquisa(shell::ListaPesquisa::CentrosCusto));
+         !q.eof(); q.next())
+        itens.append({q[1].asString(), q[0].asInteger()});
     for (QComboBox* lista : {lkCentroCustoExcluido, lkCentroCustoNovo}) {
         const QVariant atual = lista->currentData();
         lista->clear();

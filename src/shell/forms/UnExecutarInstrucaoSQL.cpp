@@ -131,10 +131,10 @@ void TfrmGerarSQLRestricaoFormBotaoSistema::FormShow()
 
 void TfrmGerarSQLRestricaoFormBotaoSistema::AtualizaQuantidadesModificadas()
 {
-    lblFormsAlterados->setText(QStringLiteral("Existem ") + platform::formatFloat(double(shell::ContaFormulariosModificados()), QStringLiteral("###,##0"))
+    lblFormsAlterados->setText(QStringLiteral("Existem ") + platform::formatFloat(platform::Decimal(shell::ContaFormulariosModificados()), QStringLiteral("###,##0"))
                                + QStringLiteral(" Formulários novos ou alterados"));
     lblComponentesAlterados->setText(QStringLiteral("Existem ")
-                                     + platform::formatFloat(double(shell::ContaComponentesModificados()), QStringLiteral("###,##0"))
+                                     + platform::formatFloat(platform::Decimal(shell::ContaComponentesModificados()), QStringLiteral("###,##0"))
                                      + QStringLiteral(" Botões novos ou alterados"));
 }
 

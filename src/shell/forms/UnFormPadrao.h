@@ -50,7 +50,7 @@ public:
 
     bool PermissaoAcesso = false;  // the rights check of the show
     QString AbrirDataSet;          // "N": the toolbar's keys are off for the screen
-    QString FichaTabela;           // the "FichaTabela" entry read from the program ini
+    QString FichaTabela;           // the program ini's entry FichaTabela
     bool FormFechado = false;
     int it_iHeightTelaMorvane = 0;  // designed height and width: the smallest size restored
     int it_iWidthTelaMorvane = 0;

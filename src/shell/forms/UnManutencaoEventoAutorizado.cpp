@@ -3,6 +3,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shell/UnDmAdministrador.h"
 #include "shell/forms/Application.h"
@@ -196,11 +197,8 @@ void TfrmAutorizacaoGrupoUsuario::preencheGrupos()
     const QVariant atual = lcbGrupos->currentData();
     lcbGrupos->clear();
     auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBT_Gen);
-    q.setSql(QStringLiteral("select id_gr_usuario, nm_gr_usuario from sis_gr_usuario order by nm_gr_usuario"));
-    q.open();
-    for (; !q.eof(); q.next())
-        lcbGrupos->addItem(q.field(1).asString(), q.field(0).asInteger());
+    for (platform::db::Rows q = platform::db::open(c.IBT_Gen, shell::sqlListaGrupos()); !q.eof(); q.next())
+        lcbGrupos->addItem(q[1].asString(), q[0].asInteger());
     lcbGrupos->setPlaceholderText(QStringLiteral("<Selecione>"));
     lcbGrupos->setCurrentIndex(atual.isValid() ? lcbGrupos->findData(atual) : -1);
 }

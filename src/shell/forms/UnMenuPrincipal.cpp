@@ -16,6 +16,7 @@
 #include "shell/forms/UnDireitos.h"
 #include "shell/UnProdutosUsuario.h"
 #include "shell/UnRestricoesUsuario.h"
+#include "shell/UnMenuPrincipal.h"
 #include "shell/UnMenuPrincipalEntradas.h"
 #include "shell/UnPainelControle.h"
 #include "shell/forms/UnBuscaRapida.h"
@@ -90,8 +91,8 @@ TfrmMenuPrincipal::TfrmMenuPrincipal(QWidget* parent)
         g_menuPrincipal = this;
         setFrmClassePrincipal(this);
     }
-    IBQ_UsuarioLogado.setSql(QStringLiteral("select * from sis_usuario"));
-    parametros_.setSql(QStringLiteral("select * from TAB_PARAMETRO"));
+    IBQ_UsuarioLogado.setSql(shell::sqlUsuarioLogado());
+    parametros_.setSql(shell::sqlParametros());
 
     btnGestaoFinanceira = new QPushButton(QStringLiteral("Gestão Financeira"), Panel6);
     btnGestaoFinanceira->setObjectName(QStringLiteral("btnGestaoFinanceira"));
@@ -236,6 +237,7 @@ void TfrmMenuPrincipal::abreEntrada(const shell::EntradaMenu& e)
                                            ? shell::formFactory(QString::fromLatin1(e.classe))
                                            : shell::FormFactory();
     if (!factory) {
+        // Pending: TfrmMenuPrincipal::abreEntrada - a menu entry whose screen no area has registered says the routine is not available
         shell::forms::AvisaRotinaIndisponivel();
         return;
     }
@@ -438,9 +440,7 @@ void TfrmMenuPrincipal::FormActivate()
     // The daily export comes before the day's first commercial operation.
     if (parametros_.isOpen() && parametros_.fieldByName(QStringLiteral("ST_EXPORTAR_DIARIAMENTE")).asString() == QLatin1String("S")
         && QDateTime(QDate::currentDate(), QTime(0, 0)) > parametros_.fieldByName(QStringLiteral("DH_ULTIMA_EXPORTACAO")).asDateTime()) {
-        AbreConsulta(IBQ_Gen, QStringLiteral(" select count(*) as qtde from mov_nf_comercio where dt_saida_entrada >= '")
-                                  + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")) + QLatin1Char('\''));
-        if (IBQ_Gen.fieldByName(QStringLiteral("qtde")).asInteger() == 0)
+        if (shell::operacoesComerciaisDesde(shared::mainConnection().IBT_Gen, QDate::currentDate()) == 0)
             ui::showWarning(QStringLiteral("Antes de lançar qualquer Operação Comercial execute a exportação de Operações Diárias."));
     }
     setWindowTitle(kTitulo);
@@ -668,6 +668,7 @@ QWidget* TfrmMenuPrincipal::abreComoMenu(const QString& classe)
         }
     // A screen without a menu entry opens as the plain pattern does.
     if (!shell::formFactory(classe)) {
+        // Pending: TfrmMenuPrincipal::abreComoMenu - a screen class no area has registered says the routine is not available
         shell::forms::AvisaRotinaIndisponivel();
         return nullptr;
     }
@@ -760,6 +761,7 @@ void TfrmMenuPrincipal::RxDBGrid1CellClick()
     QWidget* tela = nullptr;
     if (nmForm == QLatin1String("frmMovimentoContas")) {
         if (!shell::formFactory(classe)) {
+            // Pending: TfrmMenuPrincipal::RxDBGrid1CellClick - "frmMovimentoContas" says the routine is not available until its area registers it
             shell::forms::AvisaRotinaIndisponivel();
             return;
         }
@@ -791,10 +793,8 @@ void TfrmMenuPrincipal::RxDBGrid1CellClick()
         if (produto > 0)
             QMetaObject::invokeMethod(tela, "pc_CarregaRegistros", Q_ARG(int, produto), Q_ARG(int, codusuario));
     } else if (nmForm == QLatin1String("frmNFComercio") && pessoa > 0) {
-        AbreConsulta(IBQ_Gen, QStringLiteral(" select ct_cliente, ct_fornecedor, ct_funcionario from cad_pessoa where id_pessoa = ")
-                                  + QString::number(pessoa));
-        auto sim = [this](const char* c) { return IBQ_Gen.fieldByName(QString::fromLatin1(c)).asString() == QLatin1String("S"); };
-        if (!(sim("ct_funcionario") && !sim("ct_cliente") && !sim("ct_fornecedor")))
+        const shell::PapeisPessoa papeis = shell::papeisPessoa(shared::mainConnection().IBT_Gen, pessoa);
+        if (!(papeis.funcionario && !papeis.cliente && !papeis.fornecedor))
             entregaChave(tela, "RxDBLookupCombo3", pessoa);
     } else if (nmForm == QLatin1String("frmMovimentoFinanceiro")) {
         if (dsOpcao == QLatin1String("BAIXAR CONTAS A PAGAR"))
@@ -820,8 +820,7 @@ void TfrmMenuPrincipal::RxDBGrid1CellClick()
             marca(tela, c, false);
         marca(tela, "CheckBox_Venda", true);
     } else if (nmForm == QLatin1String("frmParRelCheque") && pessoa > 0) {
-        AbreConsulta(IBQ_Gen, QStringLiteral(" SELECT ct_cliente FROM cad_pessoa  WHERE id_pessoa =") + QString::number(pessoa));
-        entregaChave(tela, IBQ_Gen.fieldByName(QStringLiteral("ct_cliente")).asString() == QLatin1String("S") ? "LkRecebido" : "LkEntregue",
+        entregaChave(tela, shell::papeisPessoa(shared::mainConnection().IBT_Gen, pessoa).cliente ? "LkRecebido" : "LkEntregue",
                      pessoa);
     } else if (nmForm == QLatin1String("frmPesquisaOperacaoComercial")) {
         marca(tela, "ckbPendenteDepto", true);
@@ -837,6 +836,7 @@ QWidget* TfrmMenuPrincipal::AbreRegistro(const QString& classe, const QString& c
     if (checaProdutos && VerificaRestricaoCadastroProdutos())
         return nullptr;
     if (!shell::formFactory(classe)) {
+        // Pending: TfrmMenuPrincipal::AbreRegistro - a register no area has registered says the routine is not available
         shell::forms::AvisaRotinaIndisponivel();
         return nullptr;
     }
@@ -850,6 +850,7 @@ QString TfrmMenuPrincipal::AbrePesquisaAvancada(const QString& classe, const cha
 {
     const shell::FormFactory factory = shell::formFactory(classe);
     if (!factory) {
+        // Pending: TfrmMenuPrincipal::AbrePesquisaAvancada - an advanced search no area has registered says the routine is not available
         shell::forms::AvisaRotinaIndisponivel();
         return QString();
     }
@@ -867,6 +868,7 @@ void TfrmMenuPrincipal::DBGrid2DblClick()
     if (VerificaFormAtivo(QStringLiteral("TfrmAgendaTarefas"), QStringLiteral("frmAgendaTarefas")))
         return;
     if (!shell::formFactory(QStringLiteral("TfrmAgendaTarefas"))) {
+        // Pending: TfrmMenuPrincipal::DBGrid2DblClick - the task agenda (TfrmAgendaTarefas) says the routine is not available until registered
         shell::forms::AvisaRotinaIndisponivel();
         return;
     }
@@ -880,6 +882,7 @@ void TfrmMenuPrincipal::DBGrid2DblClick()
 void TfrmMenuPrincipal::Btn_IncluirTarefaClick()
 {
     if (!shell::formFactory(QStringLiteral("TfrmAgendaTarefas"))) {
+        // Pending: TfrmMenuPrincipal::Btn_IncluirTarefaClick - the task agenda (TfrmAgendaTarefas) says the routine is not available until registered
         shell::forms::AvisaRotinaIndisponivel();
         return;
     }
@@ -892,6 +895,7 @@ void TfrmMenuPrincipal::BtnMensagemRecebidaClick()
         return;
     const shell::FormFactory factory = shell::formFactory(QStringLiteral("TfrmCorreioInterno"));
     if (!factory) {
+        // Pending: TfrmMenuPrincipal::BtnMensagemRecebidaClick - the internal mail (TfrmCorreioInterno) says the routine is not available until registered
         shell::forms::AvisaRotinaIndisponivel();
         return;
     }
@@ -904,6 +908,7 @@ void TfrmMenuPrincipal::BtnMensagemRecebidaClick()
 void TfrmMenuPrincipal::BtnCorreioInternoClick()
 {
     if (!shell::formFactory(QStringLiteral("TfrmCorreioInterno"))) {
+        // Pending: TfrmMenuPrincipal::BtnCorreioInternoClick - the internal mail (TfrmCorreioInterno) says the routine is not available until registered
         shell::forms::AvisaRotinaIndisponivel();
         return;
     }
@@ -988,25 +993,13 @@ bool processoVivo(qint64 pid)
     return fim >= 0 && fim + 2 < linha.size() && linha.at(fim + 2) != 'Z' && linha.at(fim + 2) != 'X';
 }
 
-void gravaMarcaMonitor(bool ativo)
-{
-    shared::MainConnection& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBT_Gen);
-    q.setSql(QStringLiteral(" update tab_parametro SET ST_MONITOR_COMISSAO_ATIVO = ")
-             + (ativo ? QStringLiteral("'S'") : QStringLiteral("'N'")));
-    q.exec();
-    c.IBT_Gen.commitRetaining();
-}
+void gravaMarcaMonitor(bool ativo) { shell::gravaMarcaMonitorComissao(shared::mainConnection().IBT_Gen, ativo); }
 
 QString marcaMonitor()
 {
-    shared::MainConnection& c = shared::mainConnection();
-    platform::db::Transaction tr(&c.IBDezeridi);
-    platform::db::Query q(&c.IBDezeridi, &tr);
-    q.setSql(QStringLiteral(" select tp.ST_MONITOR_COMISSAO_ATIVO from tab_parametro tp"));
-    q.open();
-    const QString marca = q.eof() ? QString() : q.field(0).asString().trimmed();
-    q.close();
+    // A transaction of its own: the mark another workstation committed is seen.
+    platform::db::Transaction tr(&shared::mainConnection().IBDezeridi);
+    const QString marca = shell::marcaMonitorComissao(tr);
     tr.commit();
     return marca;
 }
@@ -1046,6 +1039,7 @@ void TfrmMenuPrincipal::abreEntradaEspecial(const QString& caminho)
     else if (caminho == QLatin1String("Outras opções de suporte técnico"))
         AbrePaginaSuporte(QStringLiteral("Suporte/OutrasOpcoes"));
     else
+        // Pending: TfrmMenuPrincipal::abreEntradaEspecial - a special entry with no routine of its own says the routine is not available
         shell::forms::AvisaRotinaIndisponivel();
 }
 

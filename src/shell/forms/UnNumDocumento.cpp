@@ -3,6 +3,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnTexto.h"
 #include "shell/UnNumDocumento.h"
@@ -53,12 +54,7 @@ TfrmNumDocumento::TfrmNumDocumento(QWidget* parent) : TfrmCadastroPadrao(parent)
     IBQ_Num_Documento = std::make_unique<platform::db::DataSet>(&c.IBDezeridi, &c.IBTransaction);
     auto& ds = *IBQ_Num_Documento;
     ds.objectName = QStringLiteral("IBQ_Num_Documento");
-    // The names of company and model come joined, so the grid shows them
-    // without a lookup per row.
-    ds.setSql(QStringLiteral("select tnd.*, pe.NM_PESQUISA as NMEMPRESA, fmd.DS_MODELO_DOC, fmd.CD_MODELO_DOC from tab_num_documento tnd"
-                             " left join cad_pessoa pe on (pe.id_pessoa = tnd.id_empresa)"
-                             " left join fix_modelo_doc fmd on (fmd.id_modelo_doc = tnd.id_modelo_doc) where 0=0"
-                             " order by tnd.id_empresa "));
+    ds.setSql(shell::SqlNumDocumentos());
     ds.addField(campo("ID_NUM_DOCUMENTO", FieldType::Integer, QStringLiteral("ID_NUM_DOCUMENTO"), true));
     ds.addField(campo("ID_EMPRESA", FieldType::Integer, QStringLiteral("Zodurad"), true));
     ds.addField(campo("ID_MODELO_DOC", FieldType::Integer, QStringLiteral("Modelo para Impressão"), true));
@@ -141,12 +137,9 @@ void TfrmNumDocumento::abreListas()
     auto& c = shared::mainConnection();
     auto enche = [&](QComboBox* lista, const QString& sql) {
         lista->clear();
-        platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-        q.setSql(sql);
-        q.open();
-        for (; !q.eof(); q.next())
-            lista->addItem(q.field(1).asString(), q.field(0).asInteger());
+        for (platform::db::Rows q = platform::db::open(c.IBTransaction, sql); !q.eof(); q.next())
+            lista->addItem(q[1].asString(), q[0].asInteger());
     };
-    enche(lkEmpresa, QStringLiteral("select id_pessoa, nm_pesquisa from cad_pessoa where ct_empresa = 'S' order by nm_pesquisa"));
-    enche(lkModeloDoc, QStringLiteral("select id_modelo_doc, ds_modelo_doc from fix_modelo_doc order by ds_modelo_doc"));
+    enche(lkEmpresa, shell::SqlListaEmpresasNumDocumento());
+    enche(lkModeloDoc, shell::SqlListaModelosDoc());
 }

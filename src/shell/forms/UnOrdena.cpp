@@ -20,27 +20,6 @@ namespace {
 
 constexpr int kRowTop[3] = {36, 63, 90};
 
-bool offeredForSort(const FieldDef& def)
-{
-    return def.displayName() != def.name && def.kind != FieldKind::Calculated;
-}
-
-// The columns a field orders by: its own, or a lookup's key columns in this
-// dataset.
-QStringList orderColumns(const DataSet& dataSet, const FieldDef& field)
-{
-    if (field.kind != FieldKind::Lookup)
-        return {shared::checkedIdentifier(field.name)};
-    QStringList columns;
-    for (const QString& part : field.keyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const FieldDef* key = dataSet.findFieldDef(part.trimmed());
-        if (!key || key->kind != FieldKind::Data)
-            throw std::runtime_error(QStringLiteral("Campo %1 não encontrado.").arg(part.trimmed()).toStdString());
-        columns << shared::checkedIdentifier(key->name);
-    }
-    return columns;
-}
-
 template <class Work>
 bool guarded(Work&& work)
 {
@@ -57,49 +36,6 @@ bool guarded(Work&& work)
 }  // namespace
 
 namespace shell {
-
-QStringList sortFieldLabels(const DataSet& dataSet)
-{
-    QStringList labels;
-    for (const FieldDef& def : dataSet.fieldDefs())
-        if (offeredForSort(def))
-            labels << def.displayName();
-    return labels;
-}
-
-const FieldDef* sortField(const DataSet& dataSet, const QString& label)
-{
-    const FieldDef* found = nullptr;
-    if (label.isEmpty())
-        return found;
-    for (const FieldDef& def : dataSet.fieldDefs())
-        if (offeredForSort(def) && def.displayName() == label)
-            found = &def;
-    return found;
-}
-
-QString sortOrderClause(const DataSet& dataSet, const std::vector<SortRow>& rows)
-{
-    QString sql = QStringLiteral(" order by ");
-    for (const SortRow& row : rows) {
-        const FieldDef* field = sortField(dataSet, row.label);
-        if (!field)
-            continue;
-        for (const QString& column : orderColumns(dataSet, *field))
-            sql += column + (row.inverse ? QStringLiteral(" desc ") : QStringLiteral(" asc ")) + QLatin1Char(',');
-    }
-    if (sql == QLatin1String(" order by "))
-        return QString();
-    if (sql.endsWith(QLatin1Char(',')))
-        sql.chop(1);
-    return sql;
-}
-
-QString replaceOrderClause(const QString& statement, const QString& clause)
-{
-    const int order = statement.indexOf(QLatin1String("order by"), 0, Qt::CaseInsensitive);
-    return (order >= 0 ? statement.left(order) : statement) + clause;
-}
 
 void Ordenar(platform::db::DataSource* dsAtual, QWidget* parent)
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/DataSet.h"
+#include "shell/UnOrdena.h"
 
 #include <QDialog>
 #include <QString>
@@ -11,34 +12,10 @@ class QComboBox;
 class QPushButton;
 
 // The sort of the register screens: up to three fields of the active
-// register, each ascending or descending, written as the order clause of the
-// dataset's statement.
+// register, each ascending or descending, given to the dataset's statement
+// (shell/UnOrdena.h).
 
 namespace shell {
-
-// The labels the sort offers, in field order: fields given a caption
-// (display label other than the name) that are columns of the statement or
-// lookups on one (calculated fields have no column to order by).
-QStringList sortFieldLabels(const platform::db::DataSet& dataSet);
-
-// The offered field shown under a label (the last one when labels repeat);
-// null for a label that names none.
-const platform::db::FieldDef* sortField(const platform::db::DataSet& dataSet, const QString& label);
-
-// One row of the sort: a field label and its "Ordem inversa".
-struct SortRow {
-    QString label;  // empty: the row is empty
-    bool inverse = false;
-};
-
-// " order by " and, for each row naming a field, its column (a lookup's key
-// columns) with " desc " or " asc ", joined by ","; empty when no row names
-// a field. Column names come only from the dataset's fields.
-QString sortOrderClause(const platform::db::DataSet& dataSet, const std::vector<SortRow>& rows);
-
-// The statement cut before its order clause ("order by" in any case), when
-// it has one, followed by the clause; an empty clause just removes the order.
-QString replaceOrderClause(const QString& statement, const QString& clause);
 
 // The toolbar's Ordenar (F9): shows the sort dialog modally over the dataset
 // of `dsAtual`. The dataset keeps the statement the dialog gave it. Nothing

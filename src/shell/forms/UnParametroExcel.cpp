@@ -86,16 +86,10 @@ QString lookupText(const FieldDef& def, const Query& padrao, Query& gen, QHash<Q
     if (known != cache.cend())
         return *known;
 
-    const QString lookupSql = def.lookupDataSet->sqlText();
-    QString sql = QStringLiteral(" select ") + def.lookupResultField + QStringLiteral(" from ")
-                  + shell::lookupTablePart(lookupSql);
-    bool first = !lookupSql.toUpper().contains(QLatin1String("WHERE"));
-    for (qsizetype i = 0; i < keys.size(); ++i) {
-        // The key value comes from the data: it enters the statement quoted.
-        sql += (first ? QStringLiteral(" where ") : QStringLiteral(" and ")) + lookupKeys.at(i).trimmed()
-               + QStringLiteral(" = ") + platform::db::quotedSql(values.at(i));
-        first = false;
-    }
+    QStringList lookupColumns;
+    for (const QString& k : lookupKeys)
+        lookupColumns << k.trimmed();
+    const QString sql = shell::lookupResultSql(def.lookupDataSet->sqlText(), def.lookupResultField, lookupColumns, values);
     gen.close();
     gen.setSql(sql);
     gen.open();
@@ -141,27 +135,6 @@ std::vector<ExcelColumn> gridColumns(const QWidget* form, const DataSet& dataSet
                            model->headerData(logical, Qt::Horizontal, Qt::DisplayRole).toString()});
     }
     return columns;
-}
-
-QString registerTablePart(const QString& sql)
-{
-    const qsizetype from = sql.indexOf(QLatin1String("from"));
-    if (from < 0)
-        return QString();
-    const qsizetype start = from + 4;
-    const qsizetype order = sql.indexOf(QLatin1String("order"), start);
-    return sql.mid(start, order < 0 ? -1 : order - start).trimmed();
-}
-
-QString lookupTablePart(const QString& sql)
-{
-    const QString upper = sql.toUpper();
-    const qsizetype from = upper.indexOf(QLatin1String("FROM"));
-    if (from < 0)
-        return QString();
-    const qsizetype start = from + 4;
-    const qsizetype order = upper.indexOf(QLatin1String("ORDER"), start);
-    return sql.mid(start, order < 0 ? -1 : order - start).trimmed();
 }
 
 QString excelFileName(const QString& caption)
@@ -219,9 +192,9 @@ void writeRegisterSheet(wb::Sheet& sheet, const DataSet& bound, const std::vecto
             if (field.isNull())
                 continue;
             if (isInteger(p.type)) {
-                sheet.writeNumber(row, column, double(field.asInt64()));
+                sheet.writeNumber(row, column, double(field.asInt64()));  // an integer column: exact in the sheet's double
             } else if (p.type == FieldType::Numeric) {
-                sheet.writeNumber(row, column, field.asDouble(), p.format);
+                sheet.writeDecimal(row, column, field.asDecimal(), p.format);
             } else if (p.type == FieldType::TextBlob) {
                 sheet.writeText(row, column, field.asString().left(kMemoLength));
             } else if (p.type != FieldType::BinaryBlob) {
@@ -303,7 +276,7 @@ void TfrmParametroExcel::btnGerarArquivoClick()
 
     // The row count, for the gauge.
     IBQ_Gen.close();
-    IBQ_Gen.setSql(QStringLiteral(" select count(*) as qtde from ") + shell::registerTablePart(ds->sqlText()));
+    IBQ_Gen.setSql(shell::registerCountSql(ds->sqlText()));
     copyParams(*ds, IBQ_Gen);
     IBQ_Gen.open();
     iQtdeRegistros = IBQ_Gen.fieldByName(QStringLiteral("qtde")).asInteger();

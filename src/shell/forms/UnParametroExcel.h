@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/UnParametroExcel.h"
+
 #include "platform/db/DataSet.h"
 
 #include <QDialog>
@@ -32,13 +34,6 @@ std::vector<ExcelColumn> gridColumns(const QWidget* form, const platform::db::Da
 // The grid columns of a dataset: its visible declared fields, in order,
 // titled by their display labels.
 std::vector<ExcelColumn> gridColumns(const platform::db::DataSet& dataSet);
-
-// The table part of a register statement: the text after its first "from"
-// up to its first "order" (both lower case), or to its end, trimmed.
-QString registerTablePart(const QString& sql);
-// The table part of a lookup statement: between its "FROM" and its "ORDER",
-// compared in upper case, trimmed.
-QString lookupTablePart(const QString& sql);
 
 // The file name the toolbar proposes for a screen: its caption up to the
 // first "-", trimmed (the whole caption when it has none).

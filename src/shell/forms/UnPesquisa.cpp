@@ -18,7 +18,6 @@ using platform::db::DataSet;
 using platform::db::FieldDef;
 using platform::db::FieldKind;
 using platform::db::FieldType;
-using platform::db::quotedSql;
 using shell::SearchEditor;
 
 namespace {
@@ -33,139 +32,9 @@ constexpr int kSingleWidth = 264;
 constexpr int kRangeWidth = 107;
 constexpr int kRangeSecondLeft = 410;
 constexpr int kRangeLabelLeft = 393;
-constexpr double kNumberLimit = 999999999999.99;
 
 const QString kDateMask = QStringLiteral("99/99/9999");
 const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
-
-QString sqlNumber(double value) { return QString::number(value, 'g', 15); }
-
-// A date as the search writes it: 'mm/dd/yyyy'; a blank editor reads as the
-// zero date, so a range with a blank start reaches back to the beginning.
-QString sqlDate(const QDate& date, const QString& time = QString())
-{
-    const QDate d = date.isValid() ? date : platform::db::zeroDate();
-    QString text = d.toString(QStringLiteral("MM/dd/yyyy"));
-    if (!time.isEmpty())
-        text += QLatin1Char(' ') + time;
-    return quotedSql(text);
-}
-
-bool isTextType(FieldType type)
-{
-    return type == FieldType::Char || type == FieldType::VarChar || type == FieldType::TextBlob;
-}
-
-bool isIntegerType(FieldType type)
-{
-    return type == FieldType::SmallInt || type == FieldType::Integer || type == FieldType::BigInt;
-}
-
-// A value of the dataset's own rows (a lookup key) as a literal of its column.
-QString sqlValue(const FieldDef& column, const QVariant& value)
-{
-    if (isTextType(column.type))
-        return quotedSql(value.toString());
-    if (column.type == FieldType::Date)
-        return sqlDate(value.toDate());
-    if (column.type == FieldType::Timestamp)
-        return quotedSql(value.toDateTime().toString(QStringLiteral("MM/dd/yyyy hh:mm:ss")));
-    bool ok = false;
-    if (isIntegerType(column.type) || value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong) {
-        const qint64 n = value.toLongLong(&ok);
-        if (ok)
-            return QString::number(n);
-    }
-    const double d = value.toDouble(&ok);
-    if (!ok)
-        throw std::runtime_error(QStringLiteral("Valor inválido para o campo %1.").arg(column.name).toStdString());
-    return sqlNumber(d);
-}
-
-// The dataset's own field named in a lookup's key list.
-const FieldDef& keyColumn(const DataSet& dataSet, const QString& name)
-{
-    const FieldDef* def = dataSet.findFieldDef(name);
-    if (!def || def->kind != FieldKind::Data)
-        throw std::runtime_error(QStringLiteral("Campo %1 não encontrado.").arg(name).toStdString());
-    return *def;
-}
-
-QStringList splitFields(const QString& list)
-{
-    QStringList out;
-    for (const QString& part : list.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-        if (!part.trimmed().isEmpty())
-            out << part.trimmed();
-    return out;
-}
-
-// One row's condition, ended by " and "; empty for a row that adds none.
-QString condition(const DataSet& dataSet, const FieldDef& field, const shell::SearchRow& row)
-{
-    const SearchEditor kind = shell::searchEditorFor(field);
-    if (kind == SearchEditor::PlainText)
-        return QString();
-    if (kind == SearchEditor::LookupList) {
-        const QStringList keys = splitFields(field.keyFields);
-        if (keys.isEmpty())
-            throw std::runtime_error(QStringLiteral("Campo %1 não encontrado.").arg(field.keyFields).toStdString());
-        QString out;
-        for (int i = 0; i < keys.size(); ++i) {
-            const FieldDef& key = keyColumn(dataSet, keys.at(i));
-            const QString k = shared::checkedIdentifier(key.name);
-            const QVariant value = row.lookupKey.value(i);
-            if (!value.isValid() || value.isNull())
-                out += k + QStringLiteral(" is Null and ");
-            else
-                out += k + QStringLiteral(" = ") + sqlValue(key, value) + QStringLiteral(" and ");
-        }
-        return out;
-    }
-
-    const QString f = shared::checkedIdentifier(field.name);
-    switch (kind) {
-    case SearchEditor::Text:
-        if (row.text.isEmpty())
-            return f + QStringLiteral(" is Null and ");
-        return QStringLiteral("UPPER(") + f + QStringLiteral(") like UPPER(")
-               + quotedSql(QLatin1Char('%') + row.text + QLatin1Char('%')) + QStringLiteral(") and ");
-    case SearchEditor::Memo:
-        if (row.text.isEmpty())
-            return f + QStringLiteral(" is Null and ");
-        return f + QStringLiteral(" like ") + quotedSql(QLatin1Char('%') + row.text + QLatin1Char('%'))
-               + QStringLiteral(" and ");
-    case SearchEditor::NumberRange:
-        if (row.to != 0)
-            return f + QStringLiteral(" between ") + sqlNumber(row.from) + QStringLiteral(" and ") + sqlNumber(row.to)
-                   + QStringLiteral(" and ");
-        if (row.from != 0)
-            return f + QStringLiteral(" = ") + sqlNumber(row.from) + QStringLiteral(" and ");
-        return QStringLiteral(" ( ") + f + QStringLiteral(" is Null or ") + f + QStringLiteral(" = 0 )  and ");
-    case SearchEditor::DateRange:
-        if (row.dateTo.isValid())
-            return f + QStringLiteral(" between ") + sqlDate(row.dateFrom) + QStringLiteral(" and ")
-                   + sqlDate(row.dateTo) + QStringLiteral(" and ");
-        if (row.dateFrom.isValid())
-            return f + QStringLiteral(" = ") + sqlDate(row.dateFrom) + QStringLiteral(" and ");
-        return f + QStringLiteral(" is Null and ");
-    case SearchEditor::DateTimeRange: {
-        // Whole days: a single date finds that day, not only its midnight.
-        const QDate from = row.dateFrom;
-        const QDate to = row.dateTo.isValid() ? row.dateTo : row.dateFrom;
-        if (!to.isValid())
-            return f + QStringLiteral(" is Null and ");
-        return f + QStringLiteral(" between ") + sqlDate(from, QStringLiteral("00:00:00")) + QStringLiteral(" and ")
-               + sqlDate(to, QStringLiteral("23:59:59")) + QStringLiteral(" and ");
-    }
-    case SearchEditor::CheckBox:
-        if (row.checked)
-            return f + QStringLiteral(" = 'S' and ");
-        return QStringLiteral("( ") + f + QStringLiteral(" is Null or ") + f + QStringLiteral(" <> 'S' ) and ");
-    default:
-        return QString();
-    }
-}
 
 // Runs a button's work: a refusal already told stops silently, any other
 // failure is shown with its own text. False when the work failed.
@@ -207,118 +76,6 @@ QDate editedDate(const QLineEdit* edit)
 }  // namespace
 
 namespace shell {
-
-SearchEditor searchEditorFor(const FieldDef& field)
-{
-    if (field.kind == FieldKind::Lookup)
-        return SearchEditor::LookupList;
-    if (field.kind == FieldKind::Calculated)
-        return SearchEditor::PlainText;
-    switch (field.type) {
-    case FieldType::Char:
-    case FieldType::VarChar:
-        return field.tag == 1 ? SearchEditor::CheckBox : SearchEditor::Text;
-    case FieldType::TextBlob:
-        return SearchEditor::Memo;
-    case FieldType::SmallInt:
-    case FieldType::Integer:
-    case FieldType::BigInt:
-    case FieldType::Numeric:
-    case FieldType::Float:
-    case FieldType::Double:
-        return SearchEditor::NumberRange;
-    case FieldType::Date:
-        return SearchEditor::DateRange;
-    case FieldType::Timestamp:
-        return SearchEditor::DateTimeRange;
-    default:
-        throw std::runtime_error(QStringLiteral("Tipo de Campo não encontrado.").toStdString());
-    }
-}
-
-namespace {
-bool offeredForSearch(const FieldDef& def)
-{
-    return def.displayName() != def.name && def.type != FieldType::BinaryBlob
-           && !def.name.toUpper().startsWith(QLatin1String("ID"));
-}
-}  // namespace
-
-QStringList searchFieldLabels(const DataSet& dataSet)
-{
-    QStringList labels;
-    for (const FieldDef& def : dataSet.fieldDefs())
-        if (offeredForSearch(def))
-            labels << def.displayName();
-    return labels;
-}
-
-const FieldDef* searchField(const DataSet& dataSet, const QString& label)
-{
-    const FieldDef* found = nullptr;
-    if (label.isEmpty())
-        return found;
-    for (const FieldDef& def : dataSet.fieldDefs())
-        if (offeredForSearch(def) && def.displayName() == label)
-            found = &def;
-    return found;
-}
-
-QString fixedCondition(const QString& mywhere)
-{
-    if (mywhere == QLatin1String("BUSCARAPIDA"))
-        return QString();
-    const QString condition = mywhere.mid(5);
-    return condition.trimmed().isEmpty() ? QString() : condition;
-}
-
-QString searchWhereClause(const DataSet& dataSet, const std::vector<SearchRow>& rows, const QString& mywhere)
-{
-    const QString fixed = fixedCondition(mywhere);
-
-    std::vector<std::pair<const FieldDef*, const SearchRow*>> used;
-    for (const SearchRow& row : rows)
-        if (const FieldDef* field = searchField(dataSet, row.label))
-            used.emplace_back(field, &row);
-
-    // No field chosen: nothing is found.
-    if (used.empty()) {
-        QString none = QStringLiteral(" where 0=1 ");
-        if (!fixed.isEmpty())
-            none += QStringLiteral(" and ") + fixed;
-        return none;
-    }
-
-    QString w = QStringLiteral(" where ");
-    if (!fixed.isEmpty())
-        w += fixed + QStringLiteral(" and ");
-    for (const auto& [field, row] : used)
-        w += condition(dataSet, *field, *row);
-
-    if (w == QLatin1String(" where "))
-        w = QStringLiteral(" where 0=1 ");
-    if (w.endsWith(QLatin1String("and ")))
-        w.chop(4);
-    return w;
-}
-
-QString showAllWhereClause(const QString& mywhere)
-{
-    QString w = QStringLiteral(" where 0=0 ");
-    const QString fixed = fixedCondition(mywhere);
-    if (!fixed.isEmpty())
-        w += QStringLiteral(" and ") + fixed;
-    return w;
-}
-
-QString replaceWhereClause(const QString& statement, const QString& clause)
-{
-    const int where = statement.indexOf(QLatin1String("where"));
-    if (where >= 0)
-        return statement.left(where) + clause;
-    const int order = statement.indexOf(QLatin1String("order by"), 0, Qt::CaseInsensitive);
-    return (order >= 0 ? statement.left(order) : statement) + clause;
-}
 
 void Pesquisar(platform::db::DataSource* dsAtual, const QString& mywhere, QWidget* parent)
 {
@@ -565,13 +322,14 @@ void TfrmPesquisa::MontaConteudoPesquisa(int r, const FieldDef& field, SearchEdi
         first = ed.me;
         break;
     case SearchEditor::NumberRange: {
-        const int decimals = isIntegerType(field.type) ? 0 : 2;
-        auto number = [&](const QString& name, int left, double value) {
+        const int decimals = shell::searchFieldIsInteger(field) ? 0 : 2;
+        auto number = [&](const QString& name, int left, double value) {  // a start value; the typed one is read from the text
             auto* ce = new QDoubleSpinBox(this);
             ce->setObjectName(name);
             ce->setLocale(numberLocale());
             ce->setDecimals(decimals);
-            ce->setRange(-kNumberLimit, kNumberLimit);
+            const double limite = shell::kSearchNumberLimit.toDouble();  // the spin box's range is double; 14 digits are exact
+            ce->setRange(-limite, limite);
             ce->setButtonSymbols(QAbstractSpinBox::NoButtons);
             ce->setAlignment(Qt::AlignRight);
             ce->setValue(value);
@@ -617,7 +375,7 @@ void TfrmPesquisa::MontaConteudoPesquisa(int r, const FieldDef& field, SearchEdi
             for (const QString& p : source->paramNames())
                 ed.ib->setParam(p, source->param(p));
             ed.ib->open();
-            const QStringList keys = splitFields(field.lookupKeyFields);
+            const QStringList keys = shell::searchKeyFields(field.lookupKeyFields);
             while (!ed.ib->eof()) {
                 QVariantList key;
                 for (const QString& k : keys)
@@ -678,9 +436,9 @@ shell::SearchRow TfrmPesquisa::rowValue(int r) const
     if (ed.me)
         value.text = ed.me->text();
     if (ed.ce)
-        value.from = ed.ce->value();
+        value.from = platform::Decimal::fromBrazilian(ed.ce->cleanText());
     if (ed.ceb)
-        value.to = ed.ceb->value();
+        value.to = platform::Decimal::fromBrazilian(ed.ceb->cleanText());
     if (ed.de)
         value.dateFrom = editedDate(ed.de);
     if (ed.deb)

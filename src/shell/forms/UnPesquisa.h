@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/DataSet.h"
+#include "shell/UnPesquisa.h"
 
 #include <QDate>
 #include <QDialog>
@@ -19,7 +20,7 @@ class QPushButton;
 
 // The generic search of the register screens: up to three conditions, each a
 // field of the active register's dataset with a value editor made for the
-// field's type, turned into the statement's "where" clause.
+// field's type, turned into the statement's condition (shell/UnPesquisa.h).
 
 namespace shell {
 // The three field lists of the search and sort dialogs: each empty list gets
@@ -28,64 +29,6 @@ void fillFieldCombos(const std::array<QComboBox*, 3>& combos, const QStringList&
 }  // namespace shell
 
 namespace shell {
-
-// The value editor the search gives a field.
-enum class SearchEditor {
-    Text,           // text columns: a case-insensitive "contains"
-    Memo,           // text blobs: a case-sensitive "contains"
-    PlainText,      // client-side (calculated) fields: no column to search, no condition
-    NumberRange,    // numbers: from .. to
-    DateRange,      // dates: from .. to
-    DateTimeRange,  // date-times: from 00:00:00 .. to 23:59:59
-    LookupList,     // lookup fields: one row of the lookup dataset
-    CheckBox,       // flags (text fields tagged 1): "S" when ticked
-};
-
-// The editor for a declared field. Throws std::runtime_error
-// "Tipo de Campo não encontrado." for a type the search has no editor for
-// (times, Booleans).
-SearchEditor searchEditorFor(const platform::db::FieldDef& field);
-
-// The labels the search offers, in field order: fields given a caption
-// (display label other than the name), except binary blobs and keys (names
-// beginning with "ID").
-QStringList searchFieldLabels(const platform::db::DataSet& dataSet);
-
-// The offered field shown under a label (the last one when labels repeat);
-// null for a label that names none.
-const platform::db::FieldDef* searchField(const platform::db::DataSet& dataSet, const QString& label);
-
-// What one row of the search holds; only the members of its editor count.
-struct SearchRow {
-    QString label;              // empty: the row is empty
-    QString text;               // Text, Memo
-    double from = 0;            // NumberRange
-    double to = 0;
-    QDate dateFrom;             // DateRange, DateTimeRange; a null date is a blank editor
-    QDate dateTo;
-    QVariantList lookupKey;     // LookupList: the chosen row's key values; empty when none
-    bool checked = true;        // CheckBox
-};
-
-// The register's fixed condition: `mywhere` without its first five
-// characters (the word "where"); empty when there is none or when `mywhere`
-// holds the quick search's marker "BUSCARAPIDA".
-QString fixedCondition(const QString& mywhere);
-
-// The clause " where ..." that the rows give over the dataset's fields,
-// after the fixed condition of `mywhere`. Values enter the text quoted; field
-// names come only from the dataset's fields. All rows empty gives
-// " where 0=1 " (nothing found), with the fixed condition after it.
-QString searchWhereClause(const platform::db::DataSet& dataSet, const std::vector<SearchRow>& rows,
-                          const QString& mywhere);
-
-// " where 0=0 " followed by the fixed condition: the register's own filter.
-QString showAllWhereClause(const QString& mywhere);
-
-// The statement cut before its first lower-case "where" (its conditions and
-// ordering dropped), followed by the clause. A statement without "where"
-// keeps everything before its order clause.
-QString replaceWhereClause(const QString& statement, const QString& clause);
 
 // The toolbar's Pesquisar (F8): shows the search dialog modally over the
 // dataset of `dsAtual` with the register's fixed condition `mywhere`. The

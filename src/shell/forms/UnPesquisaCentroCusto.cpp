@@ -30,8 +30,7 @@ platform::db::Transaction* TfrmPesquisaCentroCusto::transacao() { return &shared
 
 void TfrmPesquisaCentroCusto::reabreListas()
 {
-    preencheLista(lcGrupoCusto,
-                  QStringLiteral("select id_grupo_custo, nm_grupo_custo from tab_grupo_custo order by nm_grupo_custo"));
+    preencheLista(lcGrupoCusto, shell::SqlListaPesquisa(shell::ListaPesquisa::GruposCusto));
 }
 
 shell::PesquisaSql TfrmPesquisaCentroCusto::montaSql()

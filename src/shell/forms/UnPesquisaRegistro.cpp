@@ -112,7 +112,7 @@ void TfrmPesquisaRegistro::mostraResultado()
             grdResultado->setItem(row, c, item);
         }
     }
-    lblQtde->setText(platform::formatFloat(double(grdResultado->rowCount()), formatoQtde_));
+    lblQtde->setText(platform::formatFloat(platform::Decimal(grdResultado->rowCount()), formatoQtde_));
     if (grdResultado->rowCount() > 0)
         grdResultado->setCurrentCell(0, 0);
 }

@@ -55,10 +55,8 @@ TfrmPesquisaServicoGeral::TfrmPesquisaServicoGeral(QWidget* parent)
 
 void TfrmPesquisaServicoGeral::reabreListas()
 {
-    preencheLista(lcGrupoServico, QStringLiteral("select tgs.id_grupo_servico, tgs.nm_grupo_servico from"
-                                                 " tab_grupo_servico tgs order by tgs.nm_grupo_servico"));
-    preencheLista(lcCentroCusto, QStringLiteral("select id_centro_custo, nm_centro_custo from TAB_CENTRO_CUSTO"
-                                                " order by nm_centro_custo"));
+    preencheLista(lcGrupoServico, shell::SqlListaPesquisa(shell::ListaPesquisa::GruposServico));
+    preencheLista(lcCentroCusto, shell::SqlListaPesquisa(shell::ListaPesquisa::CentrosCusto));
 }
 
 shell::PesquisaSql TfrmPesquisaServicoGeral::montaSql()

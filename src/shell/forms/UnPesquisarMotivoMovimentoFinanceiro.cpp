@@ -41,10 +41,8 @@ TfrmPesquisarMotivoMovimentoFinanceiro::TfrmPesquisarMotivoMovimentoFinanceiro(Q
 
 void TfrmPesquisarMotivoMovimentoFinanceiro::reabreListas()
 {
-    preencheLista(lcGrupoMotivo,
-                  QStringLiteral("select id_grupo_motivo, nm_grupo_motivo from tab_grupo_motivo order by nm_grupo_motivo"));
-    preencheLista(lcGrupoContabil, QStringLiteral("select id_opcao_tabela, ds_opcao_tabela from tab_opcao_tabela"
-                                                  " where id_tabela = 58 order by ds_opcao_tabela"));
+    preencheLista(lcGrupoMotivo, shell::SqlListaPesquisa(shell::ListaPesquisa::GruposMotivo));
+    preencheLista(lcGrupoContabil, shell::SqlListaPesquisa(shell::ListaPesquisa::GruposContabeis));
 }
 
 shell::PesquisaSql TfrmPesquisarMotivoMovimentoFinanceiro::montaSql()

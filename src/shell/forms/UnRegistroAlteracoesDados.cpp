@@ -5,6 +5,8 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/Messages.h"
+#include "platform/db/Sql.h"
+#include "shell/UnConfigurarLogEvento.h"
 #include "shared/MainConnection.h"
 #include "shell/UnRegistroAlteracoesDados.h"
 #include "shell/forms/Application.h"
@@ -43,13 +45,11 @@ void preencheLista(QComboBox* lista, const QString& vazio, const QString& sql, i
     lista->addItem(vazio, 0);
     if (!sql.isEmpty()) {
         auto& c = shared::mainConnection();
-        Query q(&c.IBDezeridi, &c.IBT_Gen);
-        q.setSql(sql);
+        platform::db::Params params;
         if (parametro.isValid())
-            q.setParam(QStringLiteral("idLogTabela"), parametro);
-        q.open();
-        for (; !q.eof(); q.next())
-            lista->addItem(q.field(colunaNome).asString(), q.field(0).asInteger());
+            params.emplace_back(QStringLiteral("idLogTabela"), parametro);
+        for (platform::db::Rows q = platform::db::open(c.IBT_Gen, sql, params); !q.eof(); q.next())
+            lista->addItem(q[colunaNome].asString(), q[0].asInteger());
     }
     const int i = lista->findData(atual);
     lista->setCurrentIndex(i >= 0 ? i : 0);
@@ -221,8 +221,8 @@ void TfrmRegistroAlteracoesDados::FormActivate()
 
 void TfrmRegistroAlteracoesDados::abreUsuariosTabelas()
 {
-    preencheLista(lkUsuario, QStringLiteral("<Todos>"), QStringLiteral("select id_usuario, nm_usuario, nm_acesso from sis_usuario order by nm_acesso"), 2);
-    preencheLista(lkTabela, QStringLiteral("<Todas>"), QStringLiteral("select id_log_tabela, nm_log_tabela from fix_log_tabela order by nm_log_tabela"), 1);
+    preencheLista(lkUsuario, QStringLiteral("<Todos>"), shell::SqlListaUsuariosLog(), 2);
+    preencheLista(lkTabela, QStringLiteral("<Todas>"), shell::SqlListaTabelasLog(), 1);
 }
 
 int TfrmRegistroAlteracoesDados::chave(const QComboBox* lista) { return lista->currentIndex() > 0 ? lista->currentData().toInt() : 0; }
@@ -239,10 +239,10 @@ void TfrmRegistroAlteracoesDados::lkTabelaChange()
     const int tabela = chave(lkTabela);
     if (tabela != 0) {
         preencheLista(lkEvento, QStringLiteral("<Todos>"),
-                      QStringLiteral("select id_log_evento, nm_evento from fix_log_evento where ID_LOG_TABELA = :idLogTabela order by nm_evento"),
+                      shell::SqlListaEventosLog(),
                       1, tabela);
         preencheLista(lkCampo, QStringLiteral("<Todos>"),
-                      QStringLiteral("select id_log_campo, nm_campo, ds_campo from fix_log_campo where ID_LOG_TABELA = :idLogTabela order by ds_campo"),
+                      shell::SqlListaCamposLog(),
                       2, tabela);
         HabilitaPesquisaDetalhada(true);
     } else {

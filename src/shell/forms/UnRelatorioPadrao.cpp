@@ -3,6 +3,7 @@
 #include "platform/ui/ReportPreview.h"
 #include "shared/MainConnection.h"
 #include "shell/UnConfiguracaoBanco.h"
+#include "shell/UnMenuPrincipal.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -71,7 +72,7 @@ TfrmRelatorioPadrao::TfrmRelatorioPadrao(QWidget* parent)
                      .withName(QStringLiteral("QRLabel15"))
                      .align(Qt::AlignRight | Qt::AlignVCenter);
 
-    IBQ_Parametros.setSql(QStringLiteral("select * from TAB_PARAMETRO"));
+    IBQ_Parametros.setSql(shell::sqlParametros());
 }
 
 TfrmRelatorioPadrao::~TfrmRelatorioPadrao() = default;

@@ -42,7 +42,7 @@ public:
     platform::report::Element* QRLabel14;     // the firm's name, at each page
     platform::report::Element* QRLabel15;
 
-    // "select * from TAB_PARAMETRO" on the main connection.
+    // The parameters' row (shell::sqlParametros) on the main connection.
     platform::db::Query IBQ_Parametros;
 
     // At the start of every page: the firm's name into the footer, the logo

@@ -7,6 +7,7 @@
 #include "platform/ui/Messages.h"
 #include "shell/UnAtualizacao.h"
 #include "shell/UnConfiguracaoBanco.h"
+#include "shell/UnLogin.h"
 #include "shell/UnRestricoesUsuario.h"
 #include "shell/forms/UnLocalIni.h"
 #include "shell/UnSenha.h"
@@ -73,8 +74,8 @@ struct WaitCursor {
 
 
 TfrmSplash::TfrmSplash(QWidget* parent)
-    : QDialog(parent), IBTransaction1(&IBD_Teste), IBQ_EXISTE_USUARIO(&IBD_Teste), IBQ_Login(&IBD_Teste),
-      IBQ_AlteraSenha(&IBD_Teste), programIni_(ArquivoIniPrograma()), programFolder_(platform::programFolder()),
+    : QDialog(parent), IBTransaction1(&IBD_Teste), IBQ_EXISTE_USUARIO(&IBD_Teste),
+      programIni_(ArquivoIniPrograma()), programFolder_(platform::programFolder()),
       today_(QDate::currentDate())
 {
     setObjectName(QStringLiteral("frmSplash"));
@@ -85,14 +86,7 @@ TfrmSplash::TfrmSplash(QWidget* parent)
 
     // Every user with the group's name; the password hashes stay out of it,
     // only whether one is set.
-    IBQ_EXISTE_USUARIO.setSql(QStringLiteral(
-        "select U.ID_USUARIO, U.ID_GR_USUARIO, U.NM_ACESSO, U.ID_PESSOA, U.ST_RH, U.ST_RESTRICAO_NF, U.ST_RESTRICAO_CLI,\n"
-        "       U.ST_FINANCEIRO, U.ST_FATURAMENTO, U.ST_COMPRA, U.ST_COMERCIAL,\n"
-        "       case when coalesce(U.DS_SENHA, '') = '' then 'N' else 'S' end as ST_SENHA_DEFINIDA,\n"
-        "       G.nm_Gr_usuario\n"
-        "from sis_usuario U\n"
-        "left join sis_gr_usuario G on U.id_gr_usuario = G.id_gr_usuario"));
-    IBQ_Login.setSql(QStringLiteral("select id_gr_usuario, id_usuario\nfrom sis_usuario"));
+    IBQ_EXISTE_USUARIO.setSql(shell::login::sqlUsuarios());
 
     auto* layout = new QVBoxLayout(this);
     Image2 = new QLabel(this);
@@ -394,36 +388,6 @@ void TfrmSplash::ConectaBanco()
 
 namespace shell {
 
-QString financialRestriction(const QString& stFinanceiro, const QString& stFaturamento, const QString& stCompra,
-                             const QString& stComercial)
-{
-    const QString S = QStringLiteral("S");
-    if (stFinanceiro == S && stFaturamento == S)
-        return QString();
-    const QString abertura = QStringLiteral(" ((1 = 1) and ( ");
-    QString texto = abertura;
-    // Payables: all of them, or only those of commercial operations.
-    if (stFinanceiro == S)
-        texto += QStringLiteral(" (mf.id_tp_mov_financ in(1,3,5) ) ");
-    else if (stCompra == S)
-        texto += QStringLiteral(" (mf.id_tp_mov_financ in(1,3,5) and id_nf_comercio > 0) ");
-    // Receivables, likewise.
-    if (stFaturamento == S) {
-        if (texto != abertura)
-            texto += QStringLiteral(" Or ");
-        texto += QStringLiteral(" (mf.id_tp_mov_financ in(2,4,6) ) ");
-    } else if (stComercial == S) {
-        if (texto != abertura)
-            texto += QStringLiteral(" Or ");
-        texto += QStringLiteral(" (mf.id_tp_mov_financ in(2,4,6) and id_nf_comercio > 0) ");
-    }
-    if (stFinanceiro != S && stFaturamento != S && stCompra != S && stComercial != S)
-        texto = QStringLiteral("(( (0 = 1) ");  // no financial document at all
-    if (texto == abertura)
-        return QString();
-    return texto + QStringLiteral(") )");
-}
-
 QPixmap ImagemAbertura(const QString& versao)
 {
     QPixmap imagem(420, 130);
@@ -537,33 +501,21 @@ bool TfrmSplash::ConfereUsuarioSenha(bool limpaSenhaErrada, int& idUsuario, int&
 
     // The name is compared by the database, exactly (case included); the
     // password against each matching user's hash, here.
-    IBQ_Login.close();
-    IBQ_Login.setSql(QStringLiteral(" select id_gr_usuario, id_usuario, ds_senha  from sis_usuario  where nm_acesso = :nm_acesso"));
-    IBQ_Login.setParam(QStringLiteral("nm_acesso"), usuario);
-    IBQ_Login.open();
-    IBQ_Login.fetchAll();
-    if (IBQ_Login.isEmpty()) {
-        IBQ_Login.close();
+    const shell::login::ConferenciaLogin conferencia = shell::login::confereLogin(IBTransaction1, usuario, senha);
+    if (!conferencia.encontrado) {
         shell::registraFalhaLogin(IBD_Teste, usuario);
         falhaLogin(QStringLiteral("Usuário incorreto!"), meUsuario);
         return false;
     }
-    bool confere = false;
-    for (IBQ_Login.first(); !IBQ_Login.eof() && !confere; IBQ_Login.next()) {
-        if (shell::verifyPassword(senha, IBQ_Login.fieldByName(QStringLiteral("ds_senha")).asString())) {
-            idUsuario = IBQ_Login.fieldByName(QStringLiteral("id_usuario")).asInteger();
-            idGrupo = IBQ_Login.fieldByName(QStringLiteral("id_gr_usuario")).asInteger();
-            confere = true;
-        }
-    }
-    IBQ_Login.close();
-    if (!confere) {
+    if (!conferencia.confere) {
         if (limpaSenhaErrada)
             meSenha->clear();
         shell::registraFalhaLogin(IBD_Teste, usuario);
         falhaLogin(QStringLiteral("Senha incorreta !"), meSenha);
         return false;
     }
+    idUsuario = conferencia.idUsuario;
+    idGrupo = conferencia.idGrupo;
     shell::limpaFalhasLogin(IBD_Teste, usuario);
     return true;
 }
@@ -601,7 +553,7 @@ void TfrmSplash::PreencheUsuario(int idUsuario)
     DepartamentoRH = campo("ST_RH");
     const QString idPessoa = campo("ID_PESSOA");
     if (campo("ST_RESTRICAO_NF") == QLatin1String("S") && !idPessoa.isEmpty())
-        RestricaoOperacaoComercial2 = QStringLiteral(" and (mov_nf_comercio.id_Vendedor = ") + idPessoa + QStringLiteral(") ");
+        RestricaoOperacaoComercial2 = shell::RestricaoOperacaoVendedor(idPessoa.toInt());
     if (campo("ST_RESTRICAO_CLI") == QLatin1String("S"))
         RestricaoCadPessoa = MontaRestricaoCadPessoa(idUsuario, IBD_Teste);
     rest_financeiro = campo("ST_FINANCEIRO");
@@ -609,31 +561,11 @@ void TfrmSplash::PreencheUsuario(int idUsuario)
     RestricaoFinanceiro = shell::financialRestriction(rest_financeiro, rest_faturamento, campo("ST_COMPRA"), campo("ST_COMERCIAL"));
 }
 
-void TfrmSplash::GravaSenha(int idUsuario, const QString& senha)
-{
-    IBQ_AlteraSenha.close();
-    IBQ_AlteraSenha.setSql(QStringLiteral(" update sis_usuario set  ds_senha = :ds_senha where id_usuario = :id_usuario"));
-    IBQ_AlteraSenha.setParam(QStringLiteral("ds_senha"), shell::hashPassword(senha));
-    IBQ_AlteraSenha.setParam(QStringLiteral("id_usuario"), idUsuario);
-    IBQ_AlteraSenha.exec();
-    IBQ_AlteraSenha.setSql(QStringLiteral("Commit"));
-    IBQ_AlteraSenha.exec();
-}
+void TfrmSplash::GravaSenha(int idUsuario, const QString& senha) { shell::login::gravaSenha(IBTransaction1, idUsuario, senha); }
 
 bool TfrmSplash::GravaPrimeiraSenha(int idUsuario, const QString& senha)
 {
-    // Only while the user still has no password: a first-start screen left
-    // open never overwrites one that another workstation set meanwhile.
-    IBQ_AlteraSenha.close();
-    IBQ_AlteraSenha.setSql(QStringLiteral(" update sis_usuario set  ds_senha = :ds_senha where id_usuario = :id_usuario"
-                                          " and coalesce(ds_senha, '') = ''"));
-    IBQ_AlteraSenha.setParam(QStringLiteral("ds_senha"), shell::hashPassword(senha));
-    IBQ_AlteraSenha.setParam(QStringLiteral("id_usuario"), idUsuario);
-    IBQ_AlteraSenha.exec();
-    const bool gravou = IBQ_AlteraSenha.rowsAffected() > 0;
-    IBQ_AlteraSenha.setSql(QStringLiteral("Commit"));
-    IBQ_AlteraSenha.exec();
-    return gravou;
+    return shell::login::gravaPrimeiraSenha(IBTransaction1, idUsuario, senha);
 }
 
 void TfrmSplash::Autoriza()

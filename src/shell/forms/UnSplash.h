@@ -4,6 +4,7 @@
 
 #include "platform/db/Query.h"
 #include "shell/LoginContext.h"
+#include "shell/UnRestricoesUsuario.h"
 
 #include <QDialog>
 #include <QDate>
@@ -76,8 +77,6 @@ public:
     platform::db::Database IBD_Teste;
     platform::db::Transaction IBTransaction1;
     platform::db::Query IBQ_EXISTE_USUARIO;
-    platform::db::Query IBQ_Login;
-    platform::db::Query IBQ_AlteraSenha;
 
     QLabel* lblVersao = nullptr;
     QStatusBar* StatusBar1 = nullptr;
@@ -134,12 +133,6 @@ private:
 };
 
 namespace shell {
-
-// The condition on financial documents (alias mf) for a user's flags
-// ST_FINANCEIRO, ST_FATURAMENTO, ST_COMPRA and ST_COMERCIAL: empty when the
-// user sees payables and receivables alike.
-QString financialRestriction(const QString& stFinanceiro, const QString& stFaturamento, const QString& stCompra,
-                             const QString& stComercial);
 
 // The name the program shows for itself.
 inline const QString kNomePrograma = QStringLiteral("Quorvel Zodurad");

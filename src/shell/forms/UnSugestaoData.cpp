@@ -250,7 +250,7 @@ void TfrmSugestaoData::setData(QLineEdit* edit, const QDate& valor)
 
 void TfrmSugestaoData::setNumero(QLineEdit* edit, int valor)
 {
-    edit->setText(platform::formatFloat(double(valor), kFormatoNumero));
+    edit->setText(platform::formatFloat(platform::Decimal(valor), kFormatoNumero));
 }
 
 // --- opening, confirm, close ---------------------------------------------------------------------
@@ -560,8 +560,8 @@ void TfrmSugestaoData::pc_AlterarQtdeDiasInicialFinal()
     const QDate inicio = data(dtInicial);
     const QDate fim = data(dtFinal);
     const QDate h = hoje();
-    ceQtdeDiasDataInicial->setText(inicio.isValid() ? platform::formatFloat(double(h.daysTo(inicio)), kFormatoNumero) : QString());
-    ceQtdeDiasDataFinal->setText(fim.isValid() ? platform::formatFloat(double(h.daysTo(fim)), kFormatoNumero) : QString());
+    ceQtdeDiasDataInicial->setText(inicio.isValid() ? platform::formatFloat(platform::Decimal::fromInt64(h.daysTo(inicio)), kFormatoNumero) : QString());
+    ceQtdeDiasDataFinal->setText(fim.isValid() ? platform::formatFloat(platform::Decimal::fromInt64(h.daysTo(fim)), kFormatoNumero) : QString());
 }
 
 namespace shell::forms {

@@ -99,13 +99,10 @@ platform::db::Transaction* TfrmPesquisaNaturezaOperacao::transacao()
 
 void TfrmPesquisaNaturezaOperacao::reabreListas()
 {
-    preencheLista(lcModeloDocFiscal, QStringLiteral("select id_modelo_doc_fiscal, ds_modelo_doc_fiscal from"
-                                                    " fix_modelo_doc_fiscal order by ds_modelo_doc_fiscal"));
-    preencheLista(lcTpDocIss, QStringLiteral("select id_tp_doc_iss, ds_tp_doc_iss from fix_tp_doc_iss order by ds_tp_doc_iss"));
-    preencheLista(lcTpMovEstoque, QStringLiteral("select id_tp_mov_estoque, ds_tp_mov_estoque from fix_tp_mov_estoque"
-                                                 " order by ds_tp_mov_estoque"));
-    preencheLista(lcClasseOperacao, QStringLiteral("select id_classe_operacao, ds_classe_operacao from"
-                                                   " tab_classe_operacao order by ds_classe_operacao"));
+    preencheLista(lcModeloDocFiscal, shell::SqlListaPesquisa(shell::ListaPesquisa::ModelosDocFiscal));
+    preencheLista(lcTpDocIss, shell::SqlListaPesquisa(shell::ListaPesquisa::TiposDocIss));
+    preencheLista(lcTpMovEstoque, shell::SqlListaPesquisa(shell::ListaPesquisa::TiposMovEstoque));
+    preencheLista(lcClasseOperacao, shell::SqlListaPesquisa(shell::ListaPesquisa::ClassesOperacao));
 }
 
 shell::PesquisaSql TfrmPesquisaNaturezaOperacao::montaSql()

@@ -153,7 +153,7 @@ bool TfrmPesquisarPessoas::executa(const shell::PesquisaSql& sql)
         grdResultado->setItem(row, 0, nome);
         grdResultado->setItem(row, 1, new QTableWidgetItem(resultado_.fieldByName(QStringLiteral("NO_CNPJ_CPF")).asString()));
     }
-    lblQtde->setText(platform::formatFloat(double(grdResultado->rowCount()), QStringLiteral("###,###,##0")));
+    lblQtde->setText(platform::formatFloat(platform::Decimal(grdResultado->rowCount()), QStringLiteral("###,###,##0")));
     if (grdResultado->rowCount() > 0)
         grdResultado->setCurrentCell(0, 0);
     return true;
