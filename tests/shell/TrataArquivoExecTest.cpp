@@ -8,22 +8,9 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
+#include "support/Arquivos.h"
+
 namespace {
-
-QByteArray sha(const QByteArray& d) { return QCryptographicHash::hash(d, QCryptographicHash::Sha256).toHex(); }
-
-void grava(const QString& arquivo, const QByteArray& dados)
-{
-    QFile f(arquivo);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(dados);
-}
-
-QByteArray conteudo(const QString& arquivo)
-{
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 // A program folder with its Exec ini and companion, a master folder on the
 // "share" and an Update folder whose manifest lists the master's files.
@@ -44,8 +31,8 @@ protected:
     void preparaExec(const QString& nomeExecutavel)
     {
         NomeExecutavel = nomeExecutavel;
-        grava(ArquivoExecIni(), "[configuracao]\npastamestre=" + path("mestre").toUtf8() + "\n");
-        grava(ArquivoExecCompanheiro(), "x");
+        testsupport::gravaArquivo(ArquivoExecIni(), "[configuracao]\npastamestre=" + path("mestre").toUtf8() + "\n");
+        testsupport::gravaArquivo(ArquivoExecCompanheiro(), "x");
     }
     QString raiz_, desktop_;
     testsupport::UpdateKeys chaves_;
@@ -55,32 +42,32 @@ TEST_F(TrataArquivoExecTest, MainProgramGetsLauncherAndOnlyVerifiedMasterFiles)
 {
     preparaExec(QStringLiteral("DuraruzEdadeze4.exe"));
     EXPECT_EQ(ArquivoExecIni(), path("prog/Exec-DuraruzEdadeze4.ini"));
-    grava(path("mestre/Bom.exe"), "bom");
-    grava(path("mestre/Adulterado.exe"), "trocado no share");
-    grava(path("mestre/NaoListado.exe"), "fora do manifesto");
-    grava(path("mestre/Existente.exe"), "novo");
-    grava(path("mestre/leiame.txt"), "texto");
-    grava(path("Update/Existente.exe"), "antigo");
+    testsupport::gravaArquivo(path("mestre/Bom.exe"), "bom");
+    testsupport::gravaArquivo(path("mestre/Adulterado.exe"), "trocado no share");
+    testsupport::gravaArquivo(path("mestre/NaoListado.exe"), "fora do manifesto");
+    testsupport::gravaArquivo(path("mestre/Existente.exe"), "novo");
+    testsupport::gravaArquivo(path("mestre/leiame.txt"), "texto");
+    testsupport::gravaArquivo(path("Update/Existente.exe"), "antigo");
     // Links: one in the master folder, and one planted in the Update folder
     // under a listed name, pointing where a file does not exist yet.
-    grava(path("fora.exe"), "bom");
+    testsupport::gravaArquivo(path("fora.exe"), "bom");
     ASSERT_TRUE(QFile::link(path("fora.exe"), path("mestre/Ligado.exe")));
-    grava(path("mestre/Plantado.exe"), "plantado");
+    testsupport::gravaArquivo(path("mestre/Plantado.exe"), "plantado");
     ASSERT_TRUE(QFile::link(path("autostart.desktop"), path("Update/Plantado.exe")));
-    grava(path("Update/manifesto.sha256"),
-          chaves_.sign("#versao 1\n" + sha("bom") + "  Bom.exe\n" + sha("original") + "  Adulterado.exe\n" + sha("novo")
-                       + "  Existente.exe\n" + sha("texto") + "  leiame.txt\n" + sha("bom") + "  Ligado.exe\n"
-                       + sha("plantado") + "  Plantado.exe\n"));
+    testsupport::gravaArquivo(path("Update/manifesto.sha256"),
+          chaves_.sign("#versao 1\n" + testsupport::sha256Hex("bom") + "  Bom.exe\n" + testsupport::sha256Hex("original") + "  Adulterado.exe\n" + testsupport::sha256Hex("novo")
+                       + "  Existente.exe\n" + testsupport::sha256Hex("texto") + "  leiame.txt\n" + testsupport::sha256Hex("bom") + "  Ligado.exe\n"
+                       + testsupport::sha256Hex("plantado") + "  Plantado.exe\n"));
 
     TrataArquivoExec(desktop_);
 
     EXPECT_TRUE(QFileInfo::exists(desktop_ + QStringLiteral("/Novo DuraruzEdadeze4.desktop")));
     EXPECT_FALSE(QFileInfo::exists(ArquivoExecIni()));
     EXPECT_FALSE(QFileInfo::exists(ArquivoExecCompanheiro()));
-    EXPECT_EQ(conteudo(path("Update/Bom.exe")), QByteArray("bom"));
+    EXPECT_EQ(testsupport::conteudoArquivo(path("Update/Bom.exe")), QByteArray("bom"));
     EXPECT_FALSE(QFileInfo::exists(path("Update/Adulterado.exe")));  // hash differs from the manifest
     EXPECT_FALSE(QFileInfo::exists(path("Update/NaoListado.exe")));
-    EXPECT_EQ(conteudo(path("Update/Existente.exe")), QByteArray("antigo"));  // never replaced
+    EXPECT_EQ(testsupport::conteudoArquivo(path("Update/Existente.exe")), QByteArray("antigo"));  // never replaced
     EXPECT_FALSE(QFileInfo::exists(path("Update/leiame.txt")));               // not a program file
     EXPECT_FALSE(QFileInfo::exists(path("Update/Ligado.exe")));               // a link is not copied
     EXPECT_FALSE(QFileInfo::exists(path("autostart.desktop")));               // nothing written through a link
@@ -96,8 +83,8 @@ TEST_F(TrataArquivoExecTest, MainProgramGetsLauncherAndOnlyVerifiedMasterFiles)
 TEST_F(TrataArquivoExecTest, WithoutASignedManifestNothingIsCopied)
 {
     preparaExec(QStringLiteral("DuraruzEdadeze.exe"));
-    grava(path("mestre/Bom.exe"), "bom");
-    grava(path("Update/manifesto.sha256"), "#versao 1\n" + sha("bom") + "  Bom.exe\n");
+    testsupport::gravaArquivo(path("mestre/Bom.exe"), "bom");
+    testsupport::gravaArquivo(path("Update/manifesto.sha256"), "#versao 1\n" + testsupport::sha256Hex("bom") + "  Bom.exe\n");
     TrataArquivoExec(desktop_);
     EXPECT_FALSE(QFileInfo::exists(path("Update/Bom.exe")));
     EXPECT_FALSE(QFileInfo::exists(ArquivoExecIni()));
@@ -109,8 +96,8 @@ TEST_F(TrataArquivoExecTest, OtherProgramsCopyNothingAndCompanionGoesAnyway)
     // Another program of the system: launcher and clean-up, no master copy.
     preparaExec(QStringLiteral("OutroPrograma"));
     EXPECT_EQ(ArquivoExecIni(), path("prog/Exec-OutroPrograma.ini"));
-    grava(path("mestre/Bom.exe"), "bom");
-    grava(path("Update/manifesto.sha256"), chaves_.sign(sha("bom") + "  Bom.exe\n"));
+    testsupport::gravaArquivo(path("mestre/Bom.exe"), "bom");
+    testsupport::gravaArquivo(path("Update/manifesto.sha256"), chaves_.sign(testsupport::sha256Hex("bom") + "  Bom.exe\n"));
     TrataArquivoExec(desktop_);
     EXPECT_TRUE(QFileInfo::exists(desktop_ + QStringLiteral("/Novo OutroPrograma.desktop")));
     EXPECT_FALSE(QFileInfo::exists(path("Update/Bom.exe")));
@@ -118,7 +105,7 @@ TEST_F(TrataArquivoExecTest, OtherProgramsCopyNothingAndCompanionGoesAnyway)
     EXPECT_FALSE(QFileInfo::exists(ArquivoExecCompanheiro()));
 
     // Without an Exec ini only the companion is deleted.
-    grava(ArquivoExecCompanheiro(), "x");
+    testsupport::gravaArquivo(ArquivoExecCompanheiro(), "x");
     TrataArquivoExec(desktop_);
     EXPECT_FALSE(QFileInfo::exists(ArquivoExecCompanheiro()));
     EXPECT_EQ(QDir(desktop_).entryList(QDir::Files).size(), 1);

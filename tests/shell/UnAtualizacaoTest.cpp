@@ -14,18 +14,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/Arquivos.h"
+
 using testsupport::FakeWebServer;
 
 namespace {
-
-QByteArray sha(const QByteArray& d) { return QCryptographicHash::hash(d, QCryptographicHash::Sha256).toHex(); }
-
-void grava(const QString& arquivo, const QByteArray& dados)
-{
-    QFile f(arquivo);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(dados);
-}
 
 // Sets the file's modification time a day back (the file must be open).
 void envelhece(const QString& arquivo)
@@ -33,12 +26,6 @@ void envelhece(const QString& arquivo)
     QFile f(arquivo);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addDays(-1), QFileDevice::FileModificationTime));
-}
-
-QByteArray conteudo(const QString& arquivo)
-{
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 // A manifest written and signed by scripts/sign-update with a throw-away key,
@@ -91,17 +78,17 @@ QString* AtualizacaoTest::folder_ = nullptr;
 
 TEST_F(AtualizacaoTest, OnlyAManifestSignedWithTheBuiltInKeyIsRead)
 {
-    const QByteArray corpo = "#versao 3.10 b\n" + sha("a") + "  QuorvelAtualizador.exe\n" + sha("b") + " *Outro.exe\nlixo\n";
+    const QByteArray corpo = "#versao 3.10 b\n" + testsupport::sha256Hex("a") + "  QuorvelAtualizador.exe\n" + testsupport::sha256Hex("b") + " *Outro.exe\nlixo\n";
     const ManifestoAtualizacao m = LeManifesto(chaves_.sign(corpo));
     EXPECT_TRUE(m.valido);
     EXPECT_EQ(m.versao, QStringLiteral("3.10 b"));
-    EXPECT_EQ(m.hashes.value(QStringLiteral("quorvelatualizador.exe")), sha("a"));
-    EXPECT_EQ(m.hashes.value(QStringLiteral("outro.exe")), sha("b"));
+    EXPECT_EQ(m.hashes.value(QStringLiteral("quorvelatualizador.exe")), testsupport::sha256Hex("a"));
+    EXPECT_EQ(m.hashes.value(QStringLiteral("outro.exe")), testsupport::sha256Hex("b"));
     EXPECT_EQ(m.arquivos, (QStringList{QStringLiteral("QuorvelAtualizador.exe"), QStringLiteral("Outro.exe")}));
 
     const testsupport::UpdateKeys outra;
     QByteArray adulterado = chaves_.sign(corpo);
-    adulterado.replace(sha("b"), sha("c"));
+    adulterado.replace(testsupport::sha256Hex("b"), testsupport::sha256Hex("c"));
     struct Caso {
         const char* nome;
         QByteArray texto;
@@ -109,9 +96,9 @@ TEST_F(AtualizacaoTest, OnlyAManifestSignedWithTheBuiltInKeyIsRead)
         {"unsigned", corpo},
         {"signed with another key", outra.sign(corpo)},
         {"tampered after signing", adulterado},
-        {"lines added after the signature", chaves_.sign(corpo) + sha("d") + "  Extra.exe\n"},
+        {"lines added after the signature", chaves_.sign(corpo) + testsupport::sha256Hex("d") + "  Extra.exe\n"},
         {"bad signature text", corpo + "#assinatura nao-e-base64\n"},
-        {"name reaching outside", chaves_.sign("#versao 1\n" + sha("a") + "  ../Prog.exe\n")},
+        {"name reaching outside", chaves_.sign("#versao 1\n" + testsupport::sha256Hex("a") + "  ../Prog.exe\n")},
         {"no hash line", chaves_.sign("#versao 1\n")},
     };
     for (const Caso& c : recusados) {
@@ -125,7 +112,7 @@ TEST_F(AtualizacaoTest, OnlyAManifestSignedWithTheBuiltInKeyIsRead)
     const ManifestoAtualizacao script = LeManifesto(kManifestoScript, kChaveScript);
     EXPECT_TRUE(script.valido);
     EXPECT_EQ(script.versao, QStringLiteral("3.11"));
-    EXPECT_EQ(script.hashes.value(QStringLiteral("prog.exe")), sha("a\n"));
+    EXPECT_EQ(script.hashes.value(QStringLiteral("prog.exe")), testsupport::sha256Hex("a\n"));
 }
 
 // The share's Update folder offers Prog.exe and the updater; the running
@@ -133,7 +120,7 @@ TEST_F(AtualizacaoTest, OnlyAManifestSignedWithTheBuiltInKeyIsRead)
 TEST_F(AtualizacaoTest, StartupInstallsOnlyVerifiedFilesFromALocalCopy)
 {
     const QString programa = em(QStringLiteral("prog/Prog.exe"));
-    const QByteArray corpo = "#versao 2\n" + sha("versao 2") + "  Prog.exe\n" + sha("atualizador") + "  QuorvelAtualizador.exe\n";
+    const QByteArray corpo = "#versao 2\n" + testsupport::sha256Hex("versao 2") + "  Prog.exe\n" + testsupport::sha256Hex("atualizador") + "  QuorvelAtualizador.exe\n";
     const testsupport::UpdateKeys outra;
     struct Caso {
         const char* nome;
@@ -150,22 +137,22 @@ TEST_F(AtualizacaoTest, StartupInstallsOnlyVerifiedFilesFromALocalCopy)
         {"updater tampered", chaves_.sign(corpo), "versao 2", "outro", DecisaoAtualizacao::NaoVerificado},
         {"copy missing", chaves_.sign(corpo), "", "atualizador", DecisaoAtualizacao::SemCopia},
         {"listed file missing", chaves_.sign(corpo), "versao 2", "", DecisaoAtualizacao::SemCopia},
-        {"already current", chaves_.sign("#versao 1\n" + sha("versao 1") + "  Prog.exe\n"), "versao 2", "",
+        {"already current", chaves_.sign("#versao 1\n" + testsupport::sha256Hex("versao 1") + "  Prog.exe\n"), "versao 2", "",
          DecisaoAtualizacao::Atual},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         QDir(PastaUpdate).removeRecursively();
         QDir().mkpath(PastaUpdate);
-        grava(programa, "versao 1");
+        testsupport::gravaArquivo(programa, "versao 1");
         envelhece(programa);
         if (!c.manifesto.isEmpty())
-            grava(PastaUpdate + kArquivoManifesto, c.manifesto);
+            testsupport::gravaArquivo(PastaUpdate + kArquivoManifesto, c.manifesto);
         if (!c.copia.isEmpty())
-            grava(PastaUpdate + QStringLiteral("Prog.exe"), c.copia);
+            testsupport::gravaArquivo(PastaUpdate + QStringLiteral("Prog.exe"), c.copia);
         if (!c.atualizador.isEmpty())
-            grava(PastaUpdate + QStringLiteral("QuorvelAtualizador.exe"), c.atualizador);
-        grava(PastaUpdate + QStringLiteral("NaoListado.exe"), "fora do manifesto");
+            testsupport::gravaArquivo(PastaUpdate + QStringLiteral("QuorvelAtualizador.exe"), c.atualizador);
+        testsupport::gravaArquivo(PastaUpdate + QStringLiteral("NaoListado.exe"), "fora do manifesto");
 
         const PreparoAtualizacao p = PreparaAtualizacaoLocal(programa, PastaUpdate, false, em(QStringLiteral("local")));
         EXPECT_EQ(p.decisao, c.esperado) << p.motivo.toStdString();
@@ -180,8 +167,8 @@ TEST_F(AtualizacaoTest, StartupInstallsOnlyVerifiedFilesFromALocalCopy)
         EXPECT_EQ(ArgumentosAtualizacaoInicial(p.pastaLocal).value(1), QStringLiteral("@M") + p.pastaLocal);
         // Swapped on the share after the check: what gets installed is the
         // checked local copy.
-        grava(PastaUpdate + QStringLiteral("Prog.exe"), "trocado depois");
-        EXPECT_EQ(conteudo(QDir(p.pastaLocal).filePath(QStringLiteral("Prog.exe"))), "versao 2");
+        testsupport::gravaArquivo(PastaUpdate + QStringLiteral("Prog.exe"), "trocado depois");
+        EXPECT_EQ(testsupport::conteudoArquivo(QDir(p.pastaLocal).filePath(QStringLiteral("Prog.exe"))), "versao 2");
         DescartaAtualizacaoLocal(p.pastaLocal);
     }
 }
@@ -189,14 +176,14 @@ TEST_F(AtualizacaoTest, StartupInstallsOnlyVerifiedFilesFromALocalCopy)
 TEST_F(AtualizacaoTest, LinksOnTheShareAreRefusedAndNeverFollowed)
 {
     const QString programa = em(QStringLiteral("prog/Prog.exe"));
-    grava(programa, "versao 1");
+    testsupport::gravaArquivo(programa, "versao 1");
     envelhece(programa);
     const QString fora = em(QStringLiteral("fora.exe"));
-    grava(fora, "versao 2");
-    const QByteArray corpo = "#versao 2\n" + sha("versao 2") + "  Prog.exe\n";
+    testsupport::gravaArquivo(fora, "versao 2");
+    const QByteArray corpo = "#versao 2\n" + testsupport::sha256Hex("versao 2") + "  Prog.exe\n";
 
     // The copy is a link (to content the manifest even lists).
-    grava(PastaUpdate + kArquivoManifesto, chaves_.sign(corpo));
+    testsupport::gravaArquivo(PastaUpdate + kArquivoManifesto, chaves_.sign(corpo));
     ASSERT_TRUE(QFile::link(fora, PastaUpdate + QStringLiteral("Prog.exe")));
     EXPECT_EQ(PreparaAtualizacaoLocal(programa, PastaUpdate, false, em(QStringLiteral("local"))).decisao,
               DecisaoAtualizacao::NaoVerificado);
@@ -204,8 +191,8 @@ TEST_F(AtualizacaoTest, LinksOnTheShareAreRefusedAndNeverFollowed)
 
     // The manifest is a link to a signed one elsewhere.
     QFile::remove(PastaUpdate + QStringLiteral("Prog.exe"));
-    grava(PastaUpdate + QStringLiteral("Prog.exe"), "versao 2");
-    grava(em(QStringLiteral("manifesto-fora")), chaves_.sign(corpo));
+    testsupport::gravaArquivo(PastaUpdate + QStringLiteral("Prog.exe"), "versao 2");
+    testsupport::gravaArquivo(em(QStringLiteral("manifesto-fora")), chaves_.sign(corpo));
     QFile::remove(PastaUpdate + kArquivoManifesto);
     ASSERT_TRUE(QFile::link(em(QStringLiteral("manifesto-fora")), PastaUpdate + kArquivoManifesto));
     EXPECT_FALSE(LeManifestoPasta(PastaUpdate).valido);
@@ -220,16 +207,16 @@ TEST_F(AtualizacaoTest, VersionCheckAndUpdaterRefresh)
     shared::setSettingValue(QStringLiteral("Web/Site"), site.base());
     const QString caminho = QStringLiteral("/update/Atualizacao/Quorvel%20Empresa/");
     const QByteArray atualizador = "programa atualizador";
-    const QByteArray corpo = "#versao 3.11\n" + sha(atualizador) + "  QuorvelAtualizador.exe\n";
+    const QByteArray corpo = "#versao 3.11\n" + testsupport::sha256Hex(atualizador) + "  QuorvelAtualizador.exe\n";
     site.set(caminho + kArquivoManifesto, 200, chaves_.sign(corpo));
     // A link planted under the old probe name is never written through.
     const QString bashrc = em(QStringLiteral("bashrc"));
-    grava(bashrc, "original");
+    testsupport::gravaArquivo(bashrc, "original");
     ASSERT_TRUE(QFile::link(bashrc, PastaUpdate + QStringLiteral("versao.tmp")));
 
     EXPECT_EQ(ProcuraNovaVersao(QStringLiteral("3.11"), QStringLiteral("procurar")), QStringLiteral("IGUAL"));
     EXPECT_EQ(ProcuraNovaVersao(QStringLiteral("3.10"), QStringLiteral("procurar")), QStringLiteral("DIFERENTE"));
-    EXPECT_EQ(conteudo(bashrc), "original");
+    EXPECT_EQ(testsupport::conteudoArquivo(bashrc), "original");
 
     // Unreachable, missing, unsigned, wrongly signed or oversized manifest:
     // could not check, never "newer".
@@ -247,31 +234,31 @@ TEST_F(AtualizacaoTest, VersionCheckAndUpdaterRefresh)
 
     const QString instalado = PastaUpdate + QStringLiteral("QuorvelAtualizador.exe");
     const QString novo = PastaUpdate + QStringLiteral("oldQuorvelAtualizador.exe");
-    grava(instalado, "atualizador antigo");
+    testsupport::gravaArquivo(instalado, "atualizador antigo");
     const ManifestoAtualizacao manifesto = LeManifesto(chaves_.sign(corpo));
 
     site.set(caminho + QStringLiteral("QuorvelAtualizador.exe"), 200, "programa adulterado");
     EXPECT_FALSE(AtualizaAtualizador(manifesto));
-    EXPECT_EQ(conteudo(instalado), "atualizador antigo");
+    EXPECT_EQ(testsupport::conteudoArquivo(instalado), "atualizador antigo");
     EXPECT_FALSE(QFileInfo::exists(novo));
 
     site.set(caminho + QStringLiteral("QuorvelAtualizador.exe"), 500, "");
     EXPECT_FALSE(AtualizaAtualizador(manifesto));
-    EXPECT_EQ(conteudo(instalado), "atualizador antigo");
+    EXPECT_EQ(testsupport::conteudoArquivo(instalado), "atualizador antigo");
 
     // Links planted under both names: replaced, their targets untouched.
     const QString profile = em(QStringLiteral("profile"));
-    grava(profile, "perfil");
+    testsupport::gravaArquivo(profile, "perfil");
     ASSERT_TRUE(QFile::link(profile, novo));
     QFile::remove(instalado);
     ASSERT_TRUE(QFile::link(bashrc, instalado));
     site.set(caminho + QStringLiteral("QuorvelAtualizador.exe"), 200, atualizador);
     EXPECT_TRUE(AtualizaAtualizador(manifesto));
     EXPECT_FALSE(QFileInfo(instalado).isSymLink());
-    EXPECT_EQ(conteudo(instalado), atualizador);
+    EXPECT_EQ(testsupport::conteudoArquivo(instalado), atualizador);
     EXPECT_FALSE(QFileInfo::exists(novo) || QFileInfo(novo).isSymLink());
-    EXPECT_EQ(conteudo(profile), "perfil");
-    EXPECT_EQ(conteudo(bashrc), "original");
+    EXPECT_EQ(testsupport::conteudoArquivo(profile), "perfil");
+    EXPECT_EQ(testsupport::conteudoArquivo(bashrc), "original");
 }
 
 TEST_F(AtualizacaoTest, UpdaterArgumentsKeepNoBlank)
@@ -306,7 +293,7 @@ TEST(PesquisaSatisfacao, StoredAnswer)
     const QString arquivo = GravaPesquisaSatisfacao(dados, r);
     EXPECT_EQ(QFileInfo(arquivo).fileName(), QStringLiteral("PQS_12345678000195_123_0042_05032024140709.txt"));
     EXPECT_TRUE(QFileInfo(dados + QStringLiteral("/PESQUISA/ERRO")).isDir());
-    EXPECT_EQ(QString::fromLatin1(conteudo(arquivo)),
+    EXPECT_EQ(QString::fromLatin1(testsupport::conteudoArquivo(arquivo)),
               QStringLiteral("|05/03/2024 14:07:09|12345678000195|MARIA|VENDAS|192.168.0.123|erp|4|linha um linha "
                              "dois linha três|\r\n"));
 
