@@ -3,7 +3,7 @@
 
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnValidaDocumento.h"
 
@@ -63,13 +63,10 @@ int ContaPessoasComNome(const QString& campo, const QString& nome, int idPessoa)
                                ? QStringLiteral("nm_pesquisa")
                                : QStringLiteral("nm_pessoa");
     auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(QStringLiteral(" select count(*) as total from cad_pessoa where ") + coluna
-             + QStringLiteral(" = :nome and id_pessoa <> :id"));
-    q.setParam(QStringLiteral("nome"), nome);
-    q.setParam(QStringLiteral("id"), idPessoa);
-    q.open();
-    return q.fieldByName(QStringLiteral("total")).asInteger();
+    return platform::db::scalarOr<int>(
+        c.IBTransaction, QStringLiteral(" select count(*) as total from cad_pessoa where ") + coluna
+                             + QStringLiteral(" = :nome and id_pessoa <> :id"),
+        {{QStringLiteral("nome"), nome}, {QStringLiteral("id"), idPessoa}}, 0);
 }
 
 bool VerificaNomePessoa(DataSet& pessoas, const QString& campo)
