@@ -23,6 +23,23 @@ int contaPessoas(const char* coluna, const QString& valor)
 
 }  // namespace
 
+PessoaParaCopia LePessoaParaCopia(int idPessoa)
+{
+    auto& c = shared::mainConnection();
+    const platform::db::Rows r = platform::db::firstRow(
+        c.IBT_Gen,
+        QStringLiteral("select NM_PESSOA, NM_PESQUISA, NO_CNPJ_CPF, TP_PESSOA from cad_pessoa where ID_PESSOA = :id"),
+        {{QStringLiteral("id"), idPessoa}});
+    PessoaParaCopia p;
+    if (r.eof())
+        return p;
+    p.nome = r["NM_PESSOA"].asString();
+    p.nomeReduzido = r["NM_PESQUISA"].asString();
+    p.documento = r["NO_CNPJ_CPF"].asString().trimmed();
+    p.juridica = r["TP_PESSOA"].asString().trimmed() == QLatin1String("J");
+    return p;
+}
+
 QStringList AvisosDuplicidadeCopia(const QString& nome, const QString& nomeReduzido, bool pessoaJuridica)
 {
     QStringList avisos;

@@ -327,6 +327,13 @@ int ContaEnderecosPessoa(int idPessoa)
                                        {{QStringLiteral("id"), idPessoa}}, 0);
 }
 
+int PrimeiroEnderecoPessoa(platform::db::Transaction& tr, int idPessoa)
+{
+    return platform::db::scalarOr<int>(
+        tr, QStringLiteral("select first 1 id_end_pessoa from cad_end_pessoa where id_pessoa = :id order by id_end_pessoa"),
+        {{QStringLiteral("id"), idPessoa}}, 0);
+}
+
 bool OcultaDadosFuncionario(bool usuarioRH, const QString& ctFuncionario)
 {
     return !usuarioRH && ctFuncionario.trimmed() == QLatin1String("S");
