@@ -1,6 +1,7 @@
 #include "people/UnRegrasPessoa.h"
 #include "platform/db/Campos.h"
 
+#include "people/UnDocumentosPessoa.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Connection.h"
@@ -242,7 +243,9 @@ void antesGravarPessoa(TDmDezeridi& dm, DataSet& ds)
             refuse(QStringLiteral("Ação não permitida. As configurações do seu usuário permitem a alteração apenas dos seus clientes."),
                    Icon::Error);
     }
-    // 2. due day
+    // 2. the CPF / CNPJ, checked again (a number refused on leaving its edit stays typed)
+    VerificaCNPJCPFAoGravar(ds, estado.it_sValorAnteriorEdicaoNO_CNPJ_CPF);
+    // due day
     const int dia = inteiro(ds, "DIA_VENCIMENTO");
     if (dia < 0 || dia > 30)
         refuse(QStringLiteral("O Dia do Vencimento (aba 4A) não é válido. Use 30 para indicar o último dia do mês."), Icon::Error);
@@ -442,6 +445,9 @@ void antesGravarEndereco(TDmDezeridi& dm, DataSet& ds)
     const Decimal lon = ds.fieldByName(QStringLiteral("NO_LONGITUDE_MAP")).asDecimal();
     if (lon < Decimal::fromInt64(-180) || lon > Decimal::fromInt64(180))
         refuse(QStringLiteral("O valor da Longitude só pode variar de -180 a 180"), Icon::Warning);
+    // The city is required: a CEP not found leaves it empty (0).
+    if (inteiro(ds, "ID_CIDADE") <= 0)
+        refuse(QStringLiteral("Informe a Cidade do endereço."), Icon::Warning);
     if (ds.state() == DataSetState::Edit
         && (antigo(ds, "ST_FATURA") == QLatin1String("S") || antigo(ds, "ST_ENTREGA") == QLatin1String("S")
             || txt(ds, "ST_FATURA") == QLatin1String("S") || txt(ds, "ST_ENTREGA") == QLatin1String("S"))
