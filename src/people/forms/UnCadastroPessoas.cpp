@@ -512,7 +512,10 @@ QWidget* TfrmCadastroPessoas::montaPagina(const QString& titulo, QStackedWidget*
                 form->addRow(QString(), editor);
             } else {
                 auto* ed = new QLineEdit(g.pagina);
-                binder_->bind(ed, nomeCampo);
+                // The CPF / CNPJ shows its mask, takes it or not, and keeps the bare number.
+                binder_->bind(ed, nomeCampo,
+                              nomeCampo == QLatin1String("NO_CNPJ_CPF") ? platform::ui::TextKind::CpfCnpj
+                                                                        : platform::ui::TextKind::Automatic);
                 ed->setMaximumWidth(360);
                 editor = ed;
                 form->addRow(rotulo + QLatin1Char(':'), editor);
