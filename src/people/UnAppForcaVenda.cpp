@@ -153,7 +153,7 @@ Resposta chama(const QString& metodo, const QString& caminho, const QByteArray& 
 QString idDaResposta(const QJsonObject& o)
 {
     const QJsonValue v = o.value(QStringLiteral("id"));
-    return v.isDouble() ? QString::number(qint64(v.toDouble())) : v.toString().trimmed();
+    return v.isDouble() ? QString::number(qint64(v.toDouble())) : v.toString().trimmed();  // a JSON number: the app's key
 }
 
 QString caminhoCliente(const QString& idApp)

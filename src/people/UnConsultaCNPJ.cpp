@@ -511,7 +511,7 @@ QString LeTextoJSON(const std::optional<QJsonObject>& objetoJson, const QString&
     case QJsonValue::String:
         return v.toString();
     case QJsonValue::Double: {
-        const double d = v.toDouble();
+        const double d = v.toDouble();  // a JSON number (codes, phone parts); the answer carries no amount read here
         if (d == double(qint64(d)))
             return QString::number(qint64(d));
         return QString::number(d, 'g', 17);

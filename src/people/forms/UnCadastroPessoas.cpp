@@ -269,6 +269,7 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
             fotos->addWidget(b);
         fotos->addStretch();
         static_cast<QFormLayout*>(g->conteudo->layout())->addRow(fotos);
+        // Pending: TfrmCadastroPessoas - "Incluir Logo / Foto" and "Excluir Logo / Foto" say the routine is not available
         aoClicar(btnIncluirFoto, [this] { rotinaIndisponivel(); });
         aoClicar(btnExcluirFoto, [this] { rotinaIndisponivel(); });
         aoClicar(btnMostrarFoto, [this] { abreTela(QStringLiteral("TfrmFotoPessoas")); });
@@ -955,6 +956,7 @@ QWidget* TfrmCadastroPessoas::montaAcoes()
         if (QWidget* tela = abreTela(QStringLiteral("TfrmDuplicarPessoa")))
             tela->setProperty("it_iidPessoaAtual", idPessoa());
     });
+    // Pending: TfrmCadastroPessoas - "Cadastro" says the routine is not available until the reports area registers TfrmRelCadastroPessoas
     aoClicar(btnCadastro, [this] { abreTela(QStringLiteral("TfrmRelCadastroPessoas")); });
 
     auto* validacao = new QGroupBox(QStringLiteral("Validação do Cadastro"), pagina);
@@ -1141,6 +1143,7 @@ void TfrmCadastroPessoas::tarefas(bool nova)
         return;
     if (menu->VerificaFormAtivo(QStringLiteral("TfrmAgendaTarefas"), QStringLiteral("frmAgendaTarefas")))
         return;
+    // Pending: TfrmCadastroPessoas - the tasks buttons say the routine is not available until TfrmAgendaTarefas is registered
     if (!shell::formFactory(QStringLiteral("TfrmAgendaTarefas"))) {
         rotinaIndisponivel();
         return;

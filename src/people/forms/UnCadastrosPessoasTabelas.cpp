@@ -28,6 +28,7 @@ using platform::db::DataSetState;
 namespace people::forms {
 
 namespace {
+// Pending: setContasContabeisAlteradas - nothing registers it yet, so closing the accounting codes refreshes no list
 std::function<void()> g_contasAlteradas;
 }
 
