@@ -12,7 +12,6 @@
 #include "shell/forms/Application.h"
 
 #include <QComboBox>
-#include <functional>
 #include <QFormLayout>
 #include <QHash>
 #include <QHBoxLayout>
@@ -20,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <functional>
 
 namespace people::forms {
 
