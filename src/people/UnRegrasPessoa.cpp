@@ -343,7 +343,7 @@ QString descricaoCredito(const QVariant& id)
                                            {{QStringLiteral("id"), id.toInt()}}, QString());
 }
 
-void depoisGravarPessoa(TDmDezeridi& dm, DataSet& ds)
+void depoisGravarPessoa(DataSet& ds)
 {
     auto& estado = estadoPessoas();
     estado.bAlteracaoPessoa = true;
@@ -428,7 +428,7 @@ void depoisInserirEndereco(TDmDezeridi& dm, DataSet& ds)
     poe(ds, "ID_PESSOA", pessoa);
 }
 
-void antesGravarEndereco(TDmDezeridi& dm, DataSet& ds)
+void antesGravarEndereco(DataSet& ds)
 {
     if (txt(ds, "NO_CEP").trimmed().size() != 8)
         refuse(QStringLiteral("CEP inválido"), Icon::Warning);
@@ -480,7 +480,7 @@ bool emailUtil(const DataSet& ds)
     return !email.isEmpty() && VerificaEnderecosEmail(email) != QLatin1String("ERRO");
 }
 
-void antesGravarContato(TDmDezeridi& dm, DataSet& ds)
+void antesGravarContato(DataSet& ds)
 {
     if (txt(ds, "NO_FONE").trimmed().isEmpty()) {
         poe(ds, "ST_FONE_PRINCIPAL", QStringLiteral("N"));
@@ -561,20 +561,20 @@ void InstalaRegrasPessoa(TDmDezeridi& dm)
     dm.IBQ_Pessoas.AfterInsert = depoisInserirPessoa;
     dm.IBQ_Pessoas.BeforeEdit = antesEditarPessoa;
     dm.IBQ_Pessoas.BeforePost = [m](DataSet& ds) { antesGravarPessoa(*m, ds); };
-    dm.IBQ_Pessoas.AfterPost = [m](DataSet& ds) { depoisGravarPessoa(*m, ds); };
+    dm.IBQ_Pessoas.AfterPost = depoisGravarPessoa;
     dm.IBQ_Pessoas.BeforeDelete = antesExcluirPessoa;
     dm.IBQ_Pessoas.AfterScroll = [m](DataSet& ds) {
         if (!ds.isEmpty())
             m->CarregaEventos(2, inteiro(ds, "ID_PESSOA"), inteiro(ds, "ID_LOG"));
     };
     dm.IBQ_EnderecosPessoas.AfterInsert = [m](DataSet& ds) { depoisInserirEndereco(*m, ds); };
-    dm.IBQ_EnderecosPessoas.BeforePost = [m](DataSet& ds) { antesGravarEndereco(*m, ds); };
+    dm.IBQ_EnderecosPessoas.BeforePost = antesGravarEndereco;
     dm.IBQ_EnderecosPessoas.AfterScroll = [m](DataSet& ds) {
         if (!ds.isEmpty())
             m->CarregaEventos(5, inteiro(ds, "ID_END_PESSOA"), inteiro(ds, "ID_LOG"));
     };
     dm.IBQ_FonesContatos.AfterInsert = [m](DataSet& ds) { depoisInserirContato(*m, ds); };
-    dm.IBQ_FonesContatos.BeforePost = [m](DataSet& ds) { antesGravarContato(*m, ds); };
+    dm.IBQ_FonesContatos.BeforePost = antesGravarContato;
     dm.IBQ_FonesContatos.AfterScroll = [m](DataSet& ds) {
         if (!ds.isEmpty())
             m->CarregaEventos(4, inteiro(ds, "ID_CONTATO_PESSOA"), inteiro(ds, "ID_LOG"));
