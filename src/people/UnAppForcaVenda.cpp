@@ -2,6 +2,7 @@
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
+#include "platform/db/Sql.h"
 #include "platform/net/Http.h"
 #include "shared/MainConnection.h"
 #include "shared/UnShell.h"
@@ -12,7 +13,8 @@
 #include <QJsonObject>
 #include <QUrl>
 
-using platform::db::Query;
+using platform::db::Params;
+using platform::db::Rows;
 
 namespace people {
 
@@ -28,12 +30,12 @@ namespace {
 QString leCampo(const char* tabela, const char* coluna, const char* chave, int valor)
 {
     auto& c = shared::mainConnection();
-    Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(QStringLiteral("select %1 from %2 where %3 = :id")
-                 .arg(QString::fromLatin1(coluna), QString::fromLatin1(tabela), QString::fromLatin1(chave)));
-    q.setParam(QStringLiteral("id"), valor);
-    q.open();
-    return q.eof() || q.field(0).isNull() ? QString() : q.field(0).asString().trimmed();
+    return platform::db::scalarOr<QString>(
+               c.IBTransaction,
+               QStringLiteral("select %1 from %2 where %3 = :id")
+                   .arg(QString::fromLatin1(coluna), QString::fromLatin1(tabela), QString::fromLatin1(chave)),
+               {{QStringLiteral("id"), valor}}, QString())
+        .trimmed();
 }
 
 QString campoPessoa(int idPessoa, const char* coluna) { return leCampo("cad_pessoa", coluna, "id_pessoa", idPessoa); }
@@ -44,19 +46,17 @@ int inteiroPessoa(int idPessoa, const char* coluna) { return campoPessoa(idPesso
 void gravaResultado(int idPessoa, int situacao, int status, const QString& mensagem, const QString* idApp)
 {
     auto& c = shared::mainConnection();
-    Query q(&c.IBDezeridi, &c.IBT_Gen);
     QString sql = QStringLiteral("update cad_pessoa set ST_SITUACAO_APP = :situacao, DS_RETORNO_API_APP = :retorno,"
                                  " DS_MENSAGEM_API_APP = :mensagem");
     if (idApp)
         sql += QStringLiteral(", ID_APP_FORCA_VENDA = :idapp");
-    q.setSql(sql + QStringLiteral(" where id_pessoa = :id"));
-    q.setParam(QStringLiteral("situacao"), QString::number(situacao));
-    q.setParam(QStringLiteral("retorno"), status > 0 ? QVariant(QString::number(status).left(6)) : QVariant());
-    q.setParam(QStringLiteral("mensagem"), mensagem.left(100));
+    Params valores{{QStringLiteral("situacao"), QString::number(situacao)},
+                   {QStringLiteral("retorno"), status > 0 ? QVariant(QString::number(status).left(6)) : QVariant()},
+                   {QStringLiteral("mensagem"), mensagem.left(100)}};
     if (idApp)
-        q.setParam(QStringLiteral("idapp"), idApp->isEmpty() ? QVariant() : QVariant(idApp->left(50)));
-    q.setParam(QStringLiteral("id"), idPessoa);
-    q.exec();
+        valores.emplace_back(QStringLiteral("idapp"), idApp->isEmpty() ? QVariant() : QVariant(idApp->left(50)));
+    valores.emplace_back(QStringLiteral("id"), idPessoa);
+    platform::db::exec(c.IBT_Gen, sql + QStringLiteral(" where id_pessoa = :id"), valores);
     c.IBT_Gen.commitRetaining();
 }
 
@@ -71,26 +71,26 @@ QString enderecoBase()
 QString leToken()
 {
     auto& c = shared::mainConnection();
-    Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(QStringLiteral("select DS_TOKEN_APP_FORCA_VENDA from tab_parametro where id_parametro = 1"));
-    q.open();
-    return q.eof() ? QString() : q.field(0).asString().trimmed();
+    return platform::db::scalarOr<QString>(
+               c.IBTransaction, QStringLiteral("select DS_TOKEN_APP_FORCA_VENDA from tab_parametro where id_parametro = 1"),
+               {}, QString())
+        .trimmed();
 }
 
 // The client as the app receives it.
 QByteArray corpoCliente(int idPessoa)
 {
     auto& c = shared::mainConnection();
-    Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(QStringLiteral("select ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF, ID_VENDEDOR,"
-                            " ID_TABELA_PRECO, ID_TP_PAGTO, ID_PLANO_PAGTO, CT_CONTRIBUINTE_ICMS, CT_CATEGORIA"
-                            " from cad_pessoa where id_pessoa = :id"));
-    q.setParam(QStringLiteral("id"), idPessoa);
-    q.open();
+    const Rows q = platform::db::firstRow(
+        c.IBTransaction,
+        QStringLiteral("select ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF, ID_VENDEDOR,"
+                       " ID_TABELA_PRECO, ID_TP_PAGTO, ID_PLANO_PAGTO, CT_CONTRIBUINTE_ICMS, CT_CATEGORIA"
+                       " from cad_pessoa where id_pessoa = :id"),
+        {{QStringLiteral("id"), idPessoa}});
     QJsonObject o;
     if (q.eof())
         return QJsonDocument(o).toJson(QJsonDocument::Compact);
-    auto texto = [&](const char* coluna) { return q.fieldByName(QString::fromLatin1(coluna)).asString().trimmed(); };
+    auto texto = [&](const char* coluna) { return q[coluna].asString().trimmed(); };
     o.insert(QStringLiteral("codigoExterno"), QString::number(idPessoa));
     o.insert(QStringLiteral("codigo"), texto("CD_PESSOA"));
     o.insert(QStringLiteral("nome"), texto("NM_PESSOA"));
@@ -99,10 +99,10 @@ QByteArray corpoCliente(int idPessoa)
     o.insert(QStringLiteral("cnpjCpf"), texto("NO_CNPJ_CPF"));
     o.insert(QStringLiteral("contribuinteIcms"), texto("CT_CONTRIBUINTE_ICMS"));
     o.insert(QStringLiteral("categoria"), texto("CT_CATEGORIA"));
-    const int vendedor = q.fieldByName(QStringLiteral("ID_VENDEDOR")).asInteger();
-    const int tabela = q.fieldByName(QStringLiteral("ID_TABELA_PRECO")).asInteger();
-    const int forma = q.fieldByName(QStringLiteral("ID_TP_PAGTO")).asInteger();
-    const int plano = q.fieldByName(QStringLiteral("ID_PLANO_PAGTO")).asInteger();
+    const int vendedor = q["ID_VENDEDOR"].asInteger();
+    const int tabela = q["ID_TABELA_PRECO"].asInteger();
+    const int forma = q["ID_TP_PAGTO"].asInteger();
+    const int plano = q["ID_PLANO_PAGTO"].asInteger();
     o.insert(QStringLiteral("vendedor"), RetornaIdVendedorApp(vendedor));
     o.insert(QStringLiteral("tabelaPreco"), RetornaIdAppTabelaPreco(tabela));
     o.insert(QStringLiteral("formaPagamento"), RetornaIdAppFormaPagamento(forma));
@@ -153,7 +153,7 @@ Resposta chama(const QString& metodo, const QString& caminho, const QByteArray& 
 QString idDaResposta(const QJsonObject& o)
 {
     const QJsonValue v = o.value(QStringLiteral("id"));
-    return v.isDouble() ? QString::number(qint64(v.toDouble())) : v.toString().trimmed();
+    return v.isDouble() ? QString::number(qint64(v.toDouble())) : v.toString().trimmed();  // a JSON number: the app's key
 }
 
 QString caminhoCliente(const QString& idApp)
@@ -288,14 +288,12 @@ void IncluiClienteAuvo(int idPessoa)
                platform::ui::Icon::Warning);
     if (!codigo.isEmpty() && codigo != QLatin1String("-1"))
         return;
-    if (RetornaLatitudeEnderecoPessoa(idPessoa, 2) == 0.0)
+    if (RetornaLatitudeEnderecoPessoa(idPessoa, 2) == 0.0)  // a coordinate, read by a shared routine as double
         recusa(QStringLiteral("Para fazer a inclusão no Sistema Auvo é necessário que sejam informadas as coordenadas "
                               "GPS (latitude e Longitude) do endereço de entrega."));
     auto& c = shared::mainConnection();
-    Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(QStringLiteral("update cad_pessoa set CD_INTERNO_AUVO = 0 where id_pessoa = :id"));
-    q.setParam(QStringLiteral("id"), idPessoa);
-    q.exec();
+    platform::db::exec(c.IBTransaction, QStringLiteral("update cad_pessoa set CD_INTERNO_AUVO = 0 where id_pessoa = :id"),
+                       {{QStringLiteral("id"), idPessoa}});
     c.IBTransaction.commitRetaining();
     recusa(QStringLiteral("Este cliente será incluído automaticamente no Sistema Auvo. Aguarde alguns instantes e "
                           "clique no botão para consultar."),

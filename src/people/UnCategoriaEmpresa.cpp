@@ -2,7 +2,7 @@
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 
 using platform::ui::refuse;
 
@@ -22,27 +22,27 @@ const char* const kOutrasCategorias[] = {"CT_CLIENTE",  "CT_FORNECEDOR", "CT_FAB
 
 struct DocumentosEmpresa {
     const char* tabela;
-    const char* contagem;  // followed by the company's id
+    const char* contagem;  // the company's id as :empresa
     const char* pergunta;
 };
 
 const DocumentosEmpresa kDocumentos[] = {
-    {"MOV_NF_COMERCIO", " select count(*) as qtde from mov_nf_comercio mc where mc.id_empresa = ",
+    {"MOV_NF_COMERCIO", " select count(*) as qtde from mov_nf_comercio mc where mc.id_empresa = :empresa",
      "ATENÇÃO: Existem operações comerciais desta Nossa Zodurad que ficarão com acesso restrito em algumas "
      "consultar e relatórios. Confirma esta alteração?"},
-    {"MOV_FINANCEIRO", " select count(*) as qtde from mov_financeiro mf where mf.id_empresa = ",
+    {"MOV_FINANCEIRO", " select count(*) as qtde from mov_financeiro mf where mf.id_empresa = :empresa",
      "ATENÇÃO: Existem movimentos financeiros desta Nossa Zodurad que ficarão com acesso restrito em algumas "
      "consultar e relatórios. Confirma esta alteração?"},
-    {"MOV_MDF", " select count(*) as qtde from mov_mdf mm where mm.id_empresa = ",
+    {"MOV_MDF", " select count(*) as qtde from mov_mdf mm where mm.id_empresa = :empresa",
      "ATENÇÃO: Existem MDF-e desta Nossa Zodurad que ficarão com acesso restrito em algumas consultar e "
      "relatórios. Confirma esta alteração?"},
-    {"MOV_CTE", " select count(*) as qtde from MOV_CTE mc where mc.ID_EMPRESA_CTE = ",
+    {"MOV_CTE", " select count(*) as qtde from MOV_CTE mc where mc.ID_EMPRESA_CTE = :empresa",
      "ATENÇÃO: Existem CT-e de terceiros desta Nossa Zodurad que ficarão com acesso restrito em algumas "
      "consultar e relatórios. Confirma esta alteração?"},
-    {"CAD_CHEQUE", " select count(*) as qtde from cad_cheque cc where cc.id_empresa = ",
+    {"CAD_CHEQUE", " select count(*) as qtde from cad_cheque cc where cc.id_empresa = :empresa",
      "ATENÇÃO: Existem Cheques Pré-Datados desta Nossa Zodurad que ficarão com acesso restrito em algumas "
      "consultar e relatórios. Confirma esta alteração?"},
-    {"MOV_PESAGEM", " select count(*) as qtde from mov_pesagem mp where mp.ID_EMPRESA = ",
+    {"MOV_PESAGEM", " select count(*) as qtde from mov_pesagem mp where mp.ID_EMPRESA = :empresa",
      "ATENÇÃO: Existem Registros de Pesagem desta Nossa Zodurad que ficarão com acesso restrito em algumas "
      "consultar e relatórios. Confirma esta alteração?"},
 };
@@ -51,19 +51,6 @@ void confirmaOuPara(const QString& pergunta)
 {
     if (!platform::ui::askYesNo(pergunta, platform::ui::No))
         throw platform::SilentAbort{};
-}
-
-int contaInteiro(platform::db::Database& conexao, platform::db::Transaction* transacao, const QString& sql,
-                 const QString& parametro = {}, const QVariant& valor = {})
-{
-    platform::db::Query q(&conexao, transacao);
-    q.setSql(sql);
-    if (!parametro.isEmpty())
-        q.setParam(parametro, valor);
-    q.open();
-    const int n = q.eof() ? 0 : q.field(0).asInteger();
-    q.close();
-    return n;
 }
 
 bool flag(const DataSet& pessoa, const char* campo)
@@ -107,14 +94,14 @@ void AlteraCategoriaNossaEmpresa(DataSet& pessoa, bool atribuir, const std::func
 
     // Each kind of document the company already has asks on its own.
     platform::db::Transaction geral(&conexao);
-    const QString empresa = QString::number(pessoa.fieldValue(QStringLiteral("ID_PESSOA")).toInt());
+    const int empresa = pessoa.fieldValue(QStringLiteral("ID_PESSOA")).toInt();
     for (const DocumentosEmpresa& d : kDocumentos) {
-        const bool existeTabela =
-            contaInteiro(conexao, &geral,
-                         QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = :tabela"),
-                         QStringLiteral("tabela"), QString::fromLatin1(d.tabela))
-            > 0;
-        if (existeTabela && contaInteiro(conexao, &geral, QString::fromLatin1(d.contagem) + empresa) > 0) {
+        const bool existeTabela = platform::db::exists(
+            geral, QStringLiteral("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = :tabela"),
+            {{QStringLiteral("tabela"), QString::fromLatin1(d.tabela)}});
+        if (existeTabela
+            && platform::db::scalarOr<int>(geral, QString::fromLatin1(d.contagem), {{QStringLiteral("empresa"), empresa}}, 0)
+                   > 0) {
             geral.commit();
             confirmaOuPara(QString::fromUtf8(d.pergunta));
         }
@@ -133,10 +120,9 @@ void VerificaConfiguracoesUninfe(int idPessoa, const QString& cnpjCpf, platform:
     if (cnpjCpf.trimmed().isEmpty())
         refuse(QStringLiteral("Informe o CNPJ da Zodurad"));
     platform::db::Transaction leitura(&conexao);
-    const int enderecos = contaInteiro(
-        conexao, &leitura,
-        QStringLiteral(" select count(*) from cad_end_pessoa where id_pessoa = :pessoa and st_fatura = 'S'"),
-        QStringLiteral("pessoa"), idPessoa);
+    const int enderecos = platform::db::scalarOr<int>(
+        leitura, QStringLiteral(" select count(*) from cad_end_pessoa where id_pessoa = :pessoa and st_fatura = 'S'"),
+        {{QStringLiteral("pessoa"), idPessoa}}, 0);
     leitura.commit();
     if (enderecos == 0)
         refuse(QStringLiteral("Informe o Endereço de Faturamento da Zodurad"));

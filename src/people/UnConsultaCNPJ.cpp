@@ -1,8 +1,9 @@
 #include "people/UnConsultaCNPJ.h"
 
+#include "people/UnEstadosCidades.h"
 #include "platform/core/Latin1.h"
 #include "platform/db/Keys.h"
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "platform/net/Http.h"
 #include "shared/UnComandos.h"
 #include "shared/UnLogAcesso.h"
@@ -19,7 +20,8 @@
 #include <vector>
 
 using platform::db::nextKey;
-using platform::db::Query;
+using platform::db::Params;
+using platform::db::Rows;
 using platform::db::Savepoint;
 
 namespace {
@@ -69,7 +71,10 @@ QString comoGravado(const QString& texto) { return QString::fromLatin1(platform:
 
 QVariant textoOuNulo(const QString& texto) { return texto.isEmpty() ? QVariant() : QVariant(texto); }
 
-void commitRetaining(Database& conexao) { conexao.defaultTransaction()->commitRetaining(); }
+// The connection's default transaction, on which every step runs.
+platform::db::Transaction& padrao(Database& conexao) { return *conexao.defaultTransaction(); }
+
+void commitRetaining(Database& conexao) { padrao(conexao).commitRetaining(); }
 
 }  // namespace
 
@@ -148,15 +153,17 @@ QByteArray BaixaDadosCNPJ(const QString& cnpj)
 
 int ConsultarCNPJReceita(int idPessoa, int idUsuario, Database& conexao)
 {
-    Query q(&conexao);
-    q.setSql(QStringLiteral(" select pe.id_pessoa, pe.no_cnpj_cpf, pe.tp_pessoa, pe.dh_ultima_atualizacao_rfb"
-                            " from cad_pessoa pe where pe.id_pessoa = ")
-             + QString::number(idPessoa));
-    q.open();
-    const QDate ultima = q.fieldByName(QStringLiteral("dh_ultima_atualizacao_rfb")).asDateTime().date();
-    const QString tipo = q.fieldByName(QStringLiteral("tp_pessoa")).asString();
-    const QString cnpj = q.fieldByName(QStringLiteral("no_cnpj_cpf")).asString();
-    q.close();
+    QDate ultima;
+    QString tipo, cnpj;
+    {
+        const Rows q = platform::db::firstRow(padrao(conexao),
+                                              QStringLiteral(" select pe.id_pessoa, pe.no_cnpj_cpf, pe.tp_pessoa, pe.dh_ultima_atualizacao_rfb"
+                                                             " from cad_pessoa pe where pe.id_pessoa = :id"),
+                                              {{QStringLiteral("id"), idPessoa}});
+        ultima = q["dh_ultima_atualizacao_rfb"].asDateTime().date();
+        tipo = q["tp_pessoa"].asString();
+        cnpj = q["no_cnpj_cpf"].asString();
+    }
 
     if (!(QDate::currentDate() > ultima))
         return CNPJ_JA_ATUALIZADO_HOJE;
@@ -181,16 +188,16 @@ int ConsultarCNPJReceita(int idPessoa, int idUsuario, Database& conexao)
 int AtualizaPessoaCNPJ(const QByteArray& resposta, int idPessoa, int idUsuario, Database& conexao)
 {
     QString logAlteracoes;
-    const QString chave = QString::number(idPessoa);
-
-    Query antes(&conexao);
-    antes.setSql(QStringLiteral(" select pe.id_pessoa, pe.NM_PESSOA, pe.DH_ULTIMA_ATUALIZACAO_RFB"
-                                " from cad_pessoa pe where pe.id_pessoa = ")
-                 + chave);
-    antes.open();
-    const QString nomeAntigo = antes.fieldByName(QStringLiteral("NM_PESSOA")).asString();
-    const QDateTime ultimaAtualizacao = antes.fieldByName(QStringLiteral("DH_ULTIMA_ATUALIZACAO_RFB")).asDateTime();
-    antes.close();
+    QString nomeAntigo;
+    QDateTime ultimaAtualizacao;
+    {
+        const Rows antes = platform::db::firstRow(padrao(conexao),
+                                                  QStringLiteral(" select pe.id_pessoa, pe.NM_PESSOA, pe.DH_ULTIMA_ATUALIZACAO_RFB"
+                                                                 " from cad_pessoa pe where pe.id_pessoa = :id"),
+                                                  {{QStringLiteral("id"), idPessoa}});
+        nomeAntigo = antes["NM_PESSOA"].asString();
+        ultimaAtualizacao = antes["DH_ULTIMA_ATUALIZACAO_RFB"].asDateTime();
+    }
 
     // The body is UTF-8; the parser decodes it whole, typographic characters
     // included, and the database layer maps them to Latin-1 when they are
@@ -204,11 +211,11 @@ int AtualizaPessoaCNPJ(const QByteArray& resposta, int idPessoa, int idUsuario, 
 
     const QString razaoSocial = corta(LeTextoJSON(documento, QStringLiteral("razao_social")), 50);
 
-    Query up(&conexao);
+    Params valores;
     QString sql = QStringLiteral(" update cad_pessoa pe set pe.NO_CNPJ_CPF = NO_CNPJ_CPF");
     if (!razaoSocial.isEmpty()) {
         sql += QStringLiteral(", pe.NM_PESSOA = :NM_PESSOA");
-        up.setParam(QStringLiteral("NM_PESSOA"), razaoSocial);
+        valores.emplace_back(QStringLiteral("NM_PESSOA"), razaoSocial);
     }
 
     // Regime: Simples Nacional wins over MEI; no "simples" object, another regime.
@@ -229,7 +236,7 @@ int AtualizaPessoaCNPJ(const QByteArray& resposta, int idPessoa, int idUsuario, 
         if (fantasia.isEmpty())
             fantasia = corta(LeTextoJSON(documento, QStringLiteral("razao_social")), 40);
         sql += QStringLiteral(", pe.NM_PESQUISA = :NM_PESQUISA");
-        up.setParam(QStringLiteral("NM_PESQUISA"), fantasia);
+        valores.emplace_back(QStringLiteral("NM_PESQUISA"), fantasia);
     }
 
     if (estabelecimento) {
@@ -240,17 +247,17 @@ int AtualizaPessoaCNPJ(const QByteArray& resposta, int idPessoa, int idUsuario, 
             // An invalid date is left empty rather than written as a zero date.
             const QDate data = ConverteDataISO(inicio);
             sql += QStringLiteral(", pe.DT_NASCIMENTO = :DT_NASCIMENTO");
-            up.setParam(QStringLiteral("DT_NASCIMENTO"), data.isValid() ? QVariant(data) : QVariant());
+            valores.emplace_back(QStringLiteral("DT_NASCIMENTO"), data.isValid() ? QVariant(data) : QVariant());
         }
     }
 
     const QDateTime agora = QDateTime::currentDateTime();
     const QDateTime agoraMinuto(agora.date(), QTime(agora.time().hour(), agora.time().minute()));
     sql += QStringLiteral(", pe.DH_ULTIMA_ATUALIZACAO_RFB = :DH_ULTIMA_ATUALIZACAO_RFB");
-    up.setParam(QStringLiteral("DH_ULTIMA_ATUALIZACAO_RFB"), agoraMinuto);
-    sql += QStringLiteral(" where pe.id_pessoa = ") + chave;
-    up.setSql(sql);
-    up.exec();
+    valores.emplace_back(QStringLiteral("DH_ULTIMA_ATUALIZACAO_RFB"), agoraMinuto);
+    sql += QStringLiteral(" where pe.id_pessoa = :id");
+    valores.emplace_back(QStringLiteral("id"), idPessoa);
+    platform::db::exec(padrao(conexao), sql, valores);
     commitRetaining(conexao);
 
     if (!razaoSocial.isEmpty() && corta(nomeAntigo, 50) != comoGravado(razaoSocial))
@@ -285,32 +292,31 @@ int AtualizaEnderecoCNPJ(const QJsonObject& estabelecimentoJson, int idPessoa, i
     if (cep.isEmpty() || logradouro.trimmed().isEmpty() || nomeCidade.isEmpty() || uf.isEmpty())
         return 0;
 
-    const QString chave = QString::number(idPessoa);
-    Query atual(&conexao);
-    atual.setSql(QStringLiteral(
-                     " select cep.no_cep, cep.nm_logradouro, cep.ds_numero, cep.ds_complemento, cep.nm_bairro,"
+    const Rows atual = platform::db::firstRow(
+        padrao(conexao),
+        QStringLiteral(" select cep.no_cep, cep.nm_logradouro, cep.ds_numero, cep.ds_complemento, cep.nm_bairro,"
                      " tc.nm_cidade, tc.sg_estado, cep.ST_COBRANCA, cep.ST_CORRESP, cep.ST_ENTREGA, cep.ST_FATURA,"
                      " cep.ST_COMERCIAL, cep.ST_CONJUGE, cep.ST_RESIDENCIAL, cep.ID_END_PESSOA"
                      " from cad_end_pessoa cep inner join tab_cidade tc on (tc.id_cidade = cep.id_cidade)"
-                     " where cep.id_pessoa = ")
-                 + chave + QStringLiteral(" and cep.st_fatura = 'S'"));
-    atual.open();
+                     " where cep.id_pessoa = :id and cep.st_fatura = 'S'"),
+        {{QStringLiteral("id"), idPessoa}});
     const bool temFaturamento = !atual.eof();
-    auto campo = [&atual](const char* nome) { return atual.fieldByName(QLatin1String(nome)).asString(); };
+    auto campo = [&atual](const char* nome) { return atual[nome].asString(); };
     const QString cepAntigo = campo("no_cep").trimmed();
     const QString numeroAntigo = campo("ds_numero").trimmed();
     const QString textoAntigo = campo("nm_logradouro") + QStringLiteral(", ") + campo("ds_numero")
                                 + QStringLiteral(" - ") + campo("ds_complemento") + QStringLiteral(" - ")
                                 + campo("nm_bairro") + QStringLiteral(" - ") + campo("nm_cidade")
                                 + QStringLiteral(" - ") + campo("sg_estado") + QStringLiteral(" - ") + campo("no_cep");
-    const int idEnderecoAntigo = atual.fieldByName(QStringLiteral("ID_END_PESSOA")).asInteger();
-    atual.close();
+    const int idEnderecoAntigo = atual["ID_END_PESSOA"].asInteger();
 
     const QString numero = corta(LeTextoJSON(estabelecimento, QStringLiteral("numero")), 60);
     if (temFaturamento && numeroAntigo == comoGravado(numero) && cepAntigo == comoGravado(cep))
         return 0;
 
-    const int idCidade = LocalizaOuIncluiCidade(nomeCidade, uf, LeTextoJSON(cidade, QStringLiteral("ibge_id")), conexao);
+    const int idCidade =
+        people::LocalizaOuIncluiCidade(padrao(conexao), nomeCidade, uf, LeTextoJSON(cidade, QStringLiteral("ibge_id")));
+    commitRetaining(conexao);
     const QString rua = corta(LeTextoJSON(estabelecimento, QStringLiteral("tipo_logradouro")) + QLatin1Char(' ')
                                   + logradouro,
                               60);
@@ -319,32 +325,28 @@ int AtualizaEnderecoCNPJ(const QJsonObject& estabelecimentoJson, int idPessoa, i
 
     // The old billing address stops being one and the new one takes its
     // place in the same commit, so the person never ends without either.
-    Savepoint passo(*conexao.defaultTransaction());
-    if (temFaturamento) {
-        Query q(&conexao);
-        q.setSql(QStringLiteral(" update cad_end_pessoa cep set cep.ST_FATURA = 'N' where cep.id_end_pessoa = ")
-                 + QString::number(idEnderecoAntigo));
-        q.exec();
-    }
+    Savepoint passo(padrao(conexao));
+    if (temFaturamento)
+        platform::db::exec(padrao(conexao),
+                           QStringLiteral(" update cad_end_pessoa cep set cep.ST_FATURA = 'N' where cep.id_end_pessoa = :id"),
+                           {{QStringLiteral("id"), idEnderecoAntigo}});
     const QString s = temFaturamento ? QStringLiteral("N") : QStringLiteral("S");
-    Query ins(&conexao);
-    ins.setSql(QStringLiteral(
+    platform::db::exec(padrao(conexao), QStringLiteral(
         " INSERT INTO CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, DS_NUMERO,"
         " NM_BAIRRO, DS_COMPLEMENTO, ST_COBRANCA, ST_CORRESP, ST_ENTREGA, ST_FATURA, ST_COMERCIAL, ST_CONJUGE,"
         " ST_RESIDENCIAL) VALUES (:ID_END_PESSOA, :ID_PESSOA, :ID_CIDADE, :NO_CEP, :NM_LOGRADOURO, :DS_NUMERO,"
-        " :NM_BAIRRO, :DS_COMPLEMENTO, :ST_COBRANCA, :ST_CORRESP, :ST_ENTREGA, 'S', 'S', 'N', 'N')"));
-    ins.setParam(QStringLiteral("ID_END_PESSOA"), int(nextKey(*conexao.defaultTransaction(), QStringLiteral("GEN_CAD_END_PESSOA_ID"))));
-    ins.setParam(QStringLiteral("ID_PESSOA"), idPessoa);
-    ins.setParam(QStringLiteral("ID_CIDADE"), idCidade);
-    ins.setParam(QStringLiteral("NO_CEP"), cep);
-    ins.setParam(QStringLiteral("NM_LOGRADOURO"), rua);
-    ins.setParam(QStringLiteral("DS_NUMERO"), numero);
-    ins.setParam(QStringLiteral("NM_BAIRRO"), bairro);
-    ins.setParam(QStringLiteral("DS_COMPLEMENTO"), complemento);
-    ins.setParam(QStringLiteral("ST_COBRANCA"), s);
-    ins.setParam(QStringLiteral("ST_CORRESP"), s);
-    ins.setParam(QStringLiteral("ST_ENTREGA"), s);
-    ins.exec();
+        " :NM_BAIRRO, :DS_COMPLEMENTO, :ST_COBRANCA, :ST_CORRESP, :ST_ENTREGA, 'S', 'S', 'N', 'N')"),
+                       {{QStringLiteral("ID_END_PESSOA"), int(nextKey(padrao(conexao), QStringLiteral("GEN_CAD_END_PESSOA_ID")))},
+                        {QStringLiteral("ID_PESSOA"), idPessoa},
+                        {QStringLiteral("ID_CIDADE"), idCidade},
+                        {QStringLiteral("NO_CEP"), cep},
+                        {QStringLiteral("NM_LOGRADOURO"), rua},
+                        {QStringLiteral("DS_NUMERO"), numero},
+                        {QStringLiteral("NM_BAIRRO"), bairro},
+                        {QStringLiteral("DS_COMPLEMENTO"), complemento},
+                        {QStringLiteral("ST_COBRANCA"), s},
+                        {QStringLiteral("ST_CORRESP"), s},
+                        {QStringLiteral("ST_ENTREGA"), s}});
     passo.release();
     commitRetaining(conexao);
 
@@ -369,21 +371,18 @@ void incluiContato(Database& conexao, int idPessoa, const QVariant& fone, const 
 {
     // flags: fone principal, fax principal, e-mail principal, e-mail NF-e,
     // e-mail comissão, cobrança, comercial.
-    Query q(&conexao);
-    q.setSql(QStringLiteral(
+    Params valores{{QStringLiteral("ID"), int(nextKey(padrao(conexao), QStringLiteral("GEN_CAD_CONTATO_PESSOA_ID")))},
+                   {QStringLiteral("ID_PESSOA"), idPessoa},
+                   {QStringLiteral("NO_FONE"), fone},
+                   {QStringLiteral("NM_CONTATO"), nome},
+                   {QStringLiteral("NM_E_MAIL"), email}};
+    for (int i = 0; i < 7; ++i)
+        valores.emplace_back(QStringLiteral("F%1").arg(i + 1), QString(flags.at(i)));
+    platform::db::exec(padrao(conexao), QStringLiteral(
         " INSERT INTO CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NO_FONE, NM_CONTATO, NM_E_MAIL,"
         " ST_FONE_PRINCIPAL, ST_FAX_PRINCIPAL, ST_EMAIL_PRINCIPAL, ST_EMAIL_NFE, ST_EMAIL_COMISSAO,"
         " ST_CONTATO_COBRANCA, ST_CONTATO_COMERCIAL) VALUES (:ID, :ID_PESSOA, :NO_FONE, :NM_CONTATO, :NM_E_MAIL,"
-        " :F1, :F2, :F3, :F4, :F5, :F6, :F7)"));
-    q.setParam(QStringLiteral("ID"),
-               int(nextKey(*conexao.defaultTransaction(), QStringLiteral("GEN_CAD_CONTATO_PESSOA_ID"))));
-    q.setParam(QStringLiteral("ID_PESSOA"), idPessoa);
-    q.setParam(QStringLiteral("NO_FONE"), fone);
-    q.setParam(QStringLiteral("NM_CONTATO"), nome);
-    q.setParam(QStringLiteral("NM_E_MAIL"), email);
-    for (int i = 0; i < 7; ++i)
-        q.setParam(QStringLiteral("F%1").arg(i + 1), QString(flags.at(i)));
-    q.exec();
+        " :F1, :F2, :F3, :F4, :F5, :F6, :F7)"), valores);
     commitRetaining(conexao);
 }
 
@@ -391,13 +390,8 @@ void incluiContato(Database& conexao, int idPessoa, const QVariant& fone, const 
 
 int AtualizaContatosCNPJ(const QJsonObject& documentoJson, int idPessoa, int /*idUsuario*/, Database& conexao)
 {
-    Query conta(&conexao);
-    conta.setSql(QStringLiteral(" select count(*) as qtde from cad_contato_pessoa ccp where ccp.id_pessoa = ")
-                 + QString::number(idPessoa));
-    conta.open();
-    const int contatos = conta.fieldByName(QStringLiteral("qtde")).asInteger();
-    conta.close();
-    if (contatos != 0)
+    if (platform::db::exists(padrao(conexao), QStringLiteral(" select 1 from cad_contato_pessoa ccp where ccp.id_pessoa = :id"),
+                             {{QStringLiteral("id"), idPessoa}}))
         return 0;
 
     const std::optional<QJsonObject> documento = documentoJson;
@@ -441,7 +435,7 @@ int AtualizaInscricoesCNPJ(const QJsonObject& estabelecimentoJson, int idPessoa,
                            Database& conexao, QString& logAlteracoes)
 {
     const std::optional<QJsonObject> estabelecimento = estabelecimentoJson;
-    const QString chave = QString::number(idPessoa);
+    const Params chave{{QStringLiteral("id"), idPessoa}};
 
     // The whole list first: nothing is replaced until it was read.
     std::vector<std::pair<QString, QString>> ativas;  // state, registration
@@ -455,58 +449,49 @@ int AtualizaInscricoesCNPJ(const QJsonObject& estabelecimentoJson, int idPessoa,
         ativas.emplace_back(uf, corta(LeTextoJSON(ie, QStringLiteral("inscricao_estadual")), 18));
     }
 
-    Query pessoa(&conexao);
-    pessoa.setSql(QStringLiteral(" select pe.id_pessoa, pe.no_ie_rg, tc.sg_estado from cad_pessoa pe"
+    QString ieAntiga, ufFaturamento;
+    {
+        const Rows pessoa = platform::db::firstRow(
+            padrao(conexao),
+            QStringLiteral(" select pe.id_pessoa, pe.no_ie_rg, tc.sg_estado from cad_pessoa pe"
                                  " left join cad_end_pessoa cep on (cep.id_pessoa = pe.id_pessoa and cep.st_fatura = 'S')"
                                  " left join tab_cidade tc on (tc.id_cidade = cep.id_cidade)"
-                                 " where pe.id_pessoa = ")
-                  + chave);
-    pessoa.open();
-    QString ieAntiga = pessoa.fieldByName(QStringLiteral("no_ie_rg")).asString().trimmed();
-    const QString ufFaturamento = pessoa.fieldByName(QStringLiteral("sg_estado")).asString();
-    pessoa.close();
+                                 " where pe.id_pessoa = :id"),
+            chave);
+        ieAntiga = pessoa["no_ie_rg"].asString().trimmed();
+        ufFaturamento = pessoa["sg_estado"].asString();
+    }
 
     // The old list goes and the new one comes in one unit of work.
     int gravou = 0;
     QString linhas;
-    Savepoint passo(*conexao.defaultTransaction());
-    {
-        Query q(&conexao);
-        q.setSql(QStringLiteral(" delete from TAB_IE_ST ti where ti.id_nossa_empresa = ") + chave);
-        q.exec();
-    }
+    Savepoint passo(padrao(conexao));
+    platform::db::exec(padrao(conexao), QStringLiteral(" delete from TAB_IE_ST ti where ti.id_nossa_empresa = :id"), chave);
     for (const auto& [uf, ie] : ativas) {
         if (uf == ufFaturamento) {
-            Query q(&conexao);
-            q.setSql(QStringLiteral(" update cad_pessoa pe set pe.NO_IE_RG = :NO_IE_RG where pe.id_pessoa = ") + chave);
-            q.setParam(QStringLiteral("NO_IE_RG"), ie);
-            q.exec();
+            platform::db::exec(padrao(conexao),
+                               QStringLiteral(" update cad_pessoa pe set pe.NO_IE_RG = :NO_IE_RG where pe.id_pessoa = :id"),
+                               {{QStringLiteral("NO_IE_RG"), ie}, chave[0]});
             if (ieAntiga != comoGravado(ie))
                 acrescentaLinha(linhas, QStringLiteral("Alterada a IE de ") + ieAntiga + QStringLiteral(" para ") + ie);
             ieAntiga = comoGravado(ie);
         } else {
-            Query busca(&conexao);
-            busca.setSql(QStringLiteral(" select ID_IE_ST, NO_IE from TAB_IE_ST ti where ti.id_nossa_empresa = ")
-                         + chave + QStringLiteral(" and ti.sg_estado = :SG_ESTADO"));
-            busca.setParam(QStringLiteral("SG_ESTADO"), uf);
-            busca.open();
-            const bool existe = !busca.eof();
-            const int idIeSt = busca.fieldByName(QStringLiteral("ID_IE_ST")).asInteger();
-            busca.close();
-            Query q(&conexao);
-            if (existe) {
-                q.setSql(QStringLiteral(" update tab_ie_st tis set tis.no_ie = :NO_IE where tis.ID_IE_ST = ")
-                         + QString::number(idIeSt));
-            } else {
-                q.setSql(QStringLiteral(" INSERT INTO TAB_IE_ST (ID_IE_ST, ID_NOSSA_EMPRESA, SG_ESTADO, NO_IE)"
-                                        " VALUES (:ID_IE_ST, :ID_NOSSA_EMPRESA, :SG_ESTADO, :NO_IE)"));
-                q.setParam(QStringLiteral("ID_IE_ST"),
-                           int(nextKey(*conexao.defaultTransaction(), QStringLiteral("GEN_TAB_IE_ST_ID"))));
-                q.setParam(QStringLiteral("ID_NOSSA_EMPRESA"), idPessoa);
-                q.setParam(QStringLiteral("SG_ESTADO"), uf);
-            }
-            q.setParam(QStringLiteral("NO_IE"), ie);
-            q.exec();
+            const std::optional<int> idIeSt = platform::db::scalar<int>(
+                padrao(conexao),
+                QStringLiteral(" select ID_IE_ST from TAB_IE_ST ti where ti.id_nossa_empresa = :id and ti.sg_estado = :SG_ESTADO"),
+                {chave[0], {QStringLiteral("SG_ESTADO"), uf}});
+            if (idIeSt)
+                platform::db::exec(padrao(conexao),
+                                   QStringLiteral(" update tab_ie_st tis set tis.no_ie = :NO_IE where tis.ID_IE_ST = :ID_IE_ST"),
+                                   {{QStringLiteral("NO_IE"), ie}, {QStringLiteral("ID_IE_ST"), *idIeSt}});
+            else
+                platform::db::exec(padrao(conexao),
+                                   QStringLiteral(" INSERT INTO TAB_IE_ST (ID_IE_ST, ID_NOSSA_EMPRESA, SG_ESTADO, NO_IE)"
+                                                  " VALUES (:ID_IE_ST, :ID_NOSSA_EMPRESA, :SG_ESTADO, :NO_IE)"),
+                                   {{QStringLiteral("ID_IE_ST"), int(nextKey(padrao(conexao), QStringLiteral("GEN_TAB_IE_ST_ID")))},
+                                    {QStringLiteral("ID_NOSSA_EMPRESA"), idPessoa},
+                                    {QStringLiteral("SG_ESTADO"), uf},
+                                    {QStringLiteral("NO_IE"), ie}});
         }
         gravou = 1;
     }
@@ -526,7 +511,7 @@ QString LeTextoJSON(const std::optional<QJsonObject>& objetoJson, const QString&
     case QJsonValue::String:
         return v.toString();
     case QJsonValue::Double: {
-        const double d = v.toDouble();
+        const double d = v.toDouble();  // a JSON number (codes, phone parts); the answer carries no amount read here
         if (d == double(qint64(d)))
             return QString::number(qint64(d));
         return QString::number(d, 'g', 17);
@@ -549,43 +534,10 @@ QDate ConverteDataISO(const QString& texto)
 
 QString RetornaUFValida(const QString& sigla, Database& conexao)
 {
-    Query q(&conexao);
-    q.setSql(QStringLiteral(" select count(*) as qtde from tab_estado where upper(sg_estado) = :SG_ESTADO"));
-    q.setParam(QStringLiteral("SG_ESTADO"), sigla.toUpper());
-    q.open();
-    const int qtde = q.fieldByName(QStringLiteral("qtde")).asInteger();
-    q.close();
-    return qtde > 0 ? sigla : QStringLiteral("00");
-}
-
-int LocalizaOuIncluiCidade(const QString& nomeCidade, const QString& uf, const QString& codigoIBGE, Database& conexao)
-{
-    Query q(&conexao);
-    q.setSql(QStringLiteral(" select id_cidade from tab_cidade where upper(nm_cidade) = :NM_CIDADE"
-                            " and upper(sg_estado) = :SG_ESTADO"));
-    q.setParam(QStringLiteral("NM_CIDADE"), nomeCidade.toUpper());
-    q.setParam(QStringLiteral("SG_ESTADO"), uf.toUpper());
-    q.open();
-    if (!q.eof()) {
-        const int id = q.fieldByName(QStringLiteral("id_cidade")).asInteger();
-        q.close();
-        return id;
-    }
-    q.close();
-
-    const int id = int(nextKey(*conexao.defaultTransaction(), QStringLiteral("GEN_TAB_CIDADE_ID")));
-    bool numero = false;
-    const int codigo = codigoIBGE.trimmed().toInt(&numero);
-    Query ins(&conexao);
-    ins.setSql(QStringLiteral("INSERT INTO TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO)"
-                              " VALUES (:ID_CIDADE,:NM_CIDADE,:SG_ESTADO,:CD_MUNICIPIO)"));
-    ins.setParam(QStringLiteral("ID_CIDADE"), id);
-    ins.setParam(QStringLiteral("NM_CIDADE"), nomeCidade);
-    ins.setParam(QStringLiteral("SG_ESTADO"), uf);
-    ins.setParam(QStringLiteral("CD_MUNICIPIO"), numero ? QVariant(codigo) : QVariant());
-    ins.exec();
-    commitRetaining(conexao);
-    return id;
+    const bool existe = platform::db::exists(padrao(conexao),
+                                             QStringLiteral(" select 1 from tab_estado where upper(sg_estado) = :SG_ESTADO"),
+                                             {{QStringLiteral("SG_ESTADO"), sigla.toUpper()}});
+    return existe ? sigla : QStringLiteral("00");
 }
 
 QString CompactaEspacos(const QString& texto)
@@ -604,21 +556,19 @@ int GravaLogControleTexto(int evento, int usuario, int registro, Database& conex
                           const QString& observacao, const QDateTime& dataHora, int campo, int novoConteudo)
 {
     try {
-        Query q(&conexao);
-        q.setSql(QStringLiteral(
+        platform::db::exec(padrao(conexao), QStringLiteral(
             " INSERT INTO MOV_LOG_CONTROLE(ID_LOG_EVENTO,DH_LOG_EVENTO, ID_LOG_USUARIO, ID_LOG_REGISTRO,"
             " DS_LOG_OBSERVACAO, ID_NOVO_CONTEUDO, DH_ATUALIZACAO_MAGENTO, TX_LOG_CONTROLE, ID_LOG_CAMPO)"
             " VALUES (:ID_LOG_EVENTO, :DH_LOG_EVENTO, :ID_LOG_USUARIO, :ID_LOG_REGISTRO, :DS_LOG_OBSERVACAO,"
-            " :ID_NOVO_CONTEUDO, NULL, :TX_LOG_CONTROLE, :ID_LOG_CAMPO)"));
-        q.setParam(QStringLiteral("ID_LOG_EVENTO"), evento);
-        q.setParam(QStringLiteral("DH_LOG_EVENTO"), dataHora);
-        q.setParam(QStringLiteral("ID_LOG_USUARIO"), usuario);
-        q.setParam(QStringLiteral("ID_LOG_REGISTRO"), registro);
-        q.setParam(QStringLiteral("DS_LOG_OBSERVACAO"), observacao.left(200));
-        q.setParam(QStringLiteral("ID_NOVO_CONTEUDO"), novoConteudo != 0 ? QVariant(novoConteudo) : QVariant());
-        q.setParam(QStringLiteral("TX_LOG_CONTROLE"), texto);
-        q.setParam(QStringLiteral("ID_LOG_CAMPO"), campo != 0 ? QVariant(campo) : QVariant());
-        q.exec();
+            " :ID_NOVO_CONTEUDO, NULL, :TX_LOG_CONTROLE, :ID_LOG_CAMPO)"),
+            {{QStringLiteral("ID_LOG_EVENTO"), evento},
+             {QStringLiteral("DH_LOG_EVENTO"), dataHora},
+             {QStringLiteral("ID_LOG_USUARIO"), usuario},
+             {QStringLiteral("ID_LOG_REGISTRO"), registro},
+             {QStringLiteral("DS_LOG_OBSERVACAO"), observacao.left(200)},
+             {QStringLiteral("ID_NOVO_CONTEUDO"), novoConteudo != 0 ? QVariant(novoConteudo) : QVariant()},
+             {QStringLiteral("TX_LOG_CONTROLE"), texto},
+             {QStringLiteral("ID_LOG_CAMPO"), campo != 0 ? QVariant(campo) : QVariant()}});
         commitRetaining(conexao);
         return 0;
     } catch (const std::exception& e) {

@@ -86,10 +86,6 @@ QString LeTextoJSON(const std::optional<QJsonObject>& objeto, const QString& nom
 QDate ConverteDataISO(const QString& texto);
 // The abbreviation when tab_estado has it (compared in upper case), else "00".
 QString RetornaUFValida(const QString& sigla, Database& conexao);
-// The key of the city of that name and state (compared in upper case),
-// created (next key, committed retaining) when missing.
-int LocalizaOuIncluiCidade(const QString& nomeCidade, const QString& uf, const QString& codigoIBGE,
-                           Database& conexao);
 // Every run of blanks reduced to one blank.
 QString CompactaEspacos(const QString& texto);
 // One row of MOV_LOG_CONTROLE on the connection's default transaction,

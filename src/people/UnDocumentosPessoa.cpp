@@ -1,9 +1,10 @@
 #include "people/UnDocumentosPessoa.h"
 #include "platform/db/Campos.h"
 
+#include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnValidaDocumento.h"
 
@@ -29,6 +30,17 @@ int idPessoa(const DataSet& ds)
     return campo.isNull() ? -1 : campo.asInteger();
 }
 
+// The number VerificaCNPJCPFPessoa last accepted, with the row's key.
+struct DocumentoAceito {
+    int pessoa = 0;
+    QString numero;
+};
+DocumentoAceito& documentoAceito()
+{
+    static DocumentoAceito aceito;
+    return aceito;
+}
+
 }  // namespace
 
 bool VerificaCNPJCPFPessoa(DataSet& pessoas, int tipo, const QString& valorAnterior)
@@ -42,7 +54,19 @@ bool VerificaCNPJCPFPessoa(DataSet& pessoas, int tipo, const QString& valorAnter
         return false;
     poeEmEdicao(pessoas);
     pessoas.setFieldValue(QStringLiteral("NO_CNPJ_CPF"), resultado);
+    documentoAceito() = {idPessoa(pessoas), resultado};
     return true;
+}
+
+void VerificaCNPJCPFAoGravar(DataSet& pessoas, const QString& valorAnterior)
+{
+    const QString numero = texto(pessoas, "NO_CNPJ_CPF");
+    const DocumentoAceito& aceito = documentoAceito();
+    if (numero.isEmpty() || numero == valorAnterior || (aceito.pessoa == idPessoa(pessoas) && aceito.numero == numero))
+        return;
+    const int tipo = texto(pessoas, "TP_PESSOA").trimmed() == QLatin1String("F") ? 1 : 2;
+    if (!VerificaCNPJCPFPessoa(pessoas, tipo, valorAnterior))
+        throw platform::SilentAbort{};
 }
 
 bool VerificaCNPJCPFXmlNFe(DataSet& pessoas, const QString& digitado, const QString& valorAnterior)
@@ -63,13 +87,10 @@ int ContaPessoasComNome(const QString& campo, const QString& nome, int idPessoa)
                                ? QStringLiteral("nm_pesquisa")
                                : QStringLiteral("nm_pessoa");
     auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(QStringLiteral(" select count(*) as total from cad_pessoa where ") + coluna
-             + QStringLiteral(" = :nome and id_pessoa <> :id"));
-    q.setParam(QStringLiteral("nome"), nome);
-    q.setParam(QStringLiteral("id"), idPessoa);
-    q.open();
-    return q.fieldByName(QStringLiteral("total")).asInteger();
+    return platform::db::scalarOr<int>(
+        c.IBTransaction, QStringLiteral(" select count(*) as total from cad_pessoa where ") + coluna
+                             + QStringLiteral(" = :nome and id_pessoa <> :id"),
+        {{QStringLiteral("nome"), nome}, {QStringLiteral("id"), idPessoa}}, 0);
 }
 
 bool VerificaNomePessoa(DataSet& pessoas, const QString& campo)

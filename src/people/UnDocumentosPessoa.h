@@ -31,6 +31,15 @@ inline const char* const kMascaraCNPJ = "##.###.###/####-##;0; ";
 // refused and the user must not leave the edit.
 bool VerificaCNPJCPFPessoa(platform::db::DataSet& pessoas, int tipo, const QString& valorAnterior);
 
+// The same check again as the person is posted, so a number refused on
+// leaving its edit (or never checked) cannot be saved by Salvar, F3 or a
+// page change: a number that is neither the one the edit began with nor
+// the one this check last accepted for the row goes through
+// VerificaCNPJCPFPessoa as a CPF for a natural person (TP_PESSOA "F"), a
+// CNPJ otherwise; a refusal (its message already shown) stops the post by
+// SilentAbort.
+void VerificaCNPJCPFAoGravar(platform::db::DataSet& pessoas, const QString& valorAnterior);
+
 // NO_CNPJ_CPF_XML_NFE as the user leaves its edit with `digitado`: when it
 // is not empty and differs from `valorAnterior` (the value when the edit
 // began), it is checked as a CNPJ (with that previous value, none while

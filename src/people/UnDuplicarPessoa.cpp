@@ -1,13 +1,13 @@
 #include "people/UnDuplicarPessoa.h"
 
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
 
 #include <QDateTime>
 #include <QVariant>
 
-using platform::db::Query;
+using platform::db::Params;
 
 namespace people {
 
@@ -16,14 +16,29 @@ namespace {
 int contaPessoas(const char* coluna, const QString& valor)
 {
     auto& c = shared::mainConnection();
-    Query q(&c.IBDezeridi, &c.IBT_Gen);
-    q.setSql(QStringLiteral("select count(*) from cad_pessoa where %1 = :valor").arg(QString::fromLatin1(coluna)));
-    q.setParam(QStringLiteral("valor"), valor);
-    q.open();
-    return q.field(0).asInteger();
+    return platform::db::scalarOr<int>(
+        c.IBT_Gen, QStringLiteral("select count(*) from cad_pessoa where %1 = :valor").arg(QString::fromLatin1(coluna)),
+        {{QStringLiteral("valor"), valor}}, 0);
 }
 
 }  // namespace
+
+PessoaParaCopia LePessoaParaCopia(int idPessoa)
+{
+    auto& c = shared::mainConnection();
+    const platform::db::Rows r = platform::db::firstRow(
+        c.IBT_Gen,
+        QStringLiteral("select NM_PESSOA, NM_PESQUISA, NO_CNPJ_CPF, TP_PESSOA from cad_pessoa where ID_PESSOA = :id"),
+        {{QStringLiteral("id"), idPessoa}});
+    PessoaParaCopia p;
+    if (r.eof())
+        return p;
+    p.nome = r["NM_PESSOA"].asString();
+    p.nomeReduzido = r["NM_PESQUISA"].asString();
+    p.documento = r["NO_CNPJ_CPF"].asString().trimmed();
+    p.juridica = r["TP_PESSOA"].asString().trimmed() == QLatin1String("J");
+    return p;
+}
 
 QStringList AvisosDuplicidadeCopia(const QString& nome, const QString& nomeReduzido, bool pessoaJuridica)
 {
@@ -45,12 +60,8 @@ ResultadoCopia DuplicaPessoa(int idPessoa, const QString& nome, const QString& n
     r.novoId = GeraIDProcedure(QStringLiteral("SP_GEN_CAD_PESSOA_ID_PESSOA"));
     r.codigo = ProximoCodigoPessoa();
 
-    Query q(&c.IBDezeridi, &c.IBT_Gen);
-    q.setSql(QStringLiteral("execute procedure DUPLICA_PESSOA(:origem, :novo, :codigo)"));
-    q.setParam(QStringLiteral("origem"), idPessoa);
-    q.setParam(QStringLiteral("novo"), r.novoId);
-    q.setParam(QStringLiteral("codigo"), r.codigo);
-    q.exec();
+    platform::db::exec(c.IBT_Gen, QStringLiteral("execute procedure DUPLICA_PESSOA(:origem, :novo, :codigo)"),
+                       {{QStringLiteral("origem"), idPessoa}, {QStringLiteral("novo"), r.novoId}, {QStringLiteral("codigo"), r.codigo}});
 
     QString sql = QStringLiteral("update cad_pessoa set id_log_inc = :usuario, dh_log_inc = :agora, id_log = null,"
                                  " dh_log = null, dt_cadastro = :hoje");
@@ -59,19 +70,15 @@ ResultadoCopia DuplicaPessoa(int idPessoa, const QString& nome, const QString& n
     if (!nome.trimmed().isEmpty())
         sql += QStringLiteral(", nm_pessoa = :nome");
     sql += QStringLiteral(", NO_CNPJ_CPF = :documento where id_pessoa = :id");
-    Query u(&c.IBDezeridi, &c.IBT_Gen);
-    u.setSql(sql);
     const QDateTime agora = QDateTime::currentDateTime();
-    u.setParam(QStringLiteral("usuario"), idUsuario);
-    u.setParam(QStringLiteral("agora"), agora);
-    u.setParam(QStringLiteral("hoje"), agora.date());
+    Params valores{{QStringLiteral("usuario"), idUsuario}, {QStringLiteral("agora"), agora}, {QStringLiteral("hoje"), agora.date()}};
     if (!nomeReduzido.trimmed().isEmpty())
-        u.setParam(QStringLiteral("reduzido"), nomeReduzido.trimmed());
+        valores.emplace_back(QStringLiteral("reduzido"), nomeReduzido.trimmed());
     if (!nome.trimmed().isEmpty())
-        u.setParam(QStringLiteral("nome"), nome.trimmed());
-    u.setParam(QStringLiteral("documento"), documento.trimmed().isEmpty() ? QVariant() : QVariant(documento.trimmed()));
-    u.setParam(QStringLiteral("id"), r.novoId);
-    u.exec();
+        valores.emplace_back(QStringLiteral("nome"), nome.trimmed());
+    valores.emplace_back(QStringLiteral("documento"), documento.trimmed().isEmpty() ? QVariant() : QVariant(documento.trimmed()));
+    valores.emplace_back(QStringLiteral("id"), r.novoId);
+    platform::db::exec(c.IBT_Gen, sql, valores);
     c.IBT_Gen.commitRetaining();
     return r;
 }

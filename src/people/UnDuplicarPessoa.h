@@ -15,6 +15,16 @@ namespace people {
 // text as the dialog shows it: "<label> já cadastrada/cadastrado".
 QStringList AvisosDuplicidadeCopia(const QString& nome, const QString& nomeReduzido, bool pessoaJuridica);
 
+// What the copy dialog starts from: the person's names, document and kind,
+// read on IBT_Gen; all empty when there is no such person.
+struct PessoaParaCopia {
+    QString nome;
+    QString nomeReduzido;
+    QString documento;
+    bool juridica = false;
+};
+PessoaParaCopia LePessoaParaCopia(int idPessoa);
+
 struct ResultadoCopia {
     int novoId = 0;
     QString codigo;

@@ -3,7 +3,7 @@
 #include "people/UnEstadosCidades.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Error.h"
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "platform/net/Http.h"
 #include "shared/MainConnection.h"
 #include "shared/UnCampoFixo.h"
@@ -19,7 +19,7 @@
 
 using platform::db::DataSet;
 using platform::db::DataSetState;
-using platform::db::Query;
+using platform::db::Rows;
 
 namespace people {
 
@@ -69,23 +69,6 @@ std::optional<QString> membro(const QJsonObject& o, const char* nome)
     if (it == o.constEnd())
         return std::nullopt;
     return it->toVariant().toString();
-}
-
-Query consultaEndereco()
-{
-    auto& c = shared::mainConnection();
-    return Query(&c.IBDezeridi, &c.IBTransaction);
-}
-
-int conta(const QString& sql)
-{
-    auto& c = shared::mainConnection();
-    Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(sql);
-    q.open();
-    const int n = q.eof() ? 0 : q.fieldByName(QStringLiteral("qtde")).asInteger();
-    q.close();
-    return n;
 }
 
 }  // namespace
@@ -330,16 +313,25 @@ int ContaContatosPessoa(int idPessoa)
 {
     if (idPessoa <= 0)
         return 0;
-    return conta(QStringLiteral(" select count(*) as qtde from cad_contato_pessoa where id_pessoa = ")
-                 + QString::number(idPessoa));
+    return platform::db::scalarOr<int>(shared::mainConnection().IBTransaction,
+                                       QStringLiteral(" select count(*) as qtde from cad_contato_pessoa where id_pessoa = :id"),
+                                       {{QStringLiteral("id"), idPessoa}}, 0);
 }
 
 int ContaEnderecosPessoa(int idPessoa)
 {
     if (idPessoa <= 0)
         return 0;
-    return conta(QStringLiteral(" select count(*) as qtde from cad_end_pessoa where id_pessoa = ")
-                 + QString::number(idPessoa));
+    return platform::db::scalarOr<int>(shared::mainConnection().IBTransaction,
+                                       QStringLiteral(" select count(*) as qtde from cad_end_pessoa where id_pessoa = :id"),
+                                       {{QStringLiteral("id"), idPessoa}}, 0);
+}
+
+int PrimeiroEnderecoPessoa(platform::db::Transaction& tr, int idPessoa)
+{
+    return platform::db::scalarOr<int>(
+        tr, QStringLiteral("select first 1 id_end_pessoa from cad_end_pessoa where id_pessoa = :id order by id_end_pessoa"),
+        {{QStringLiteral("id"), idPessoa}}, 0);
 }
 
 bool OcultaDadosFuncionario(bool usuarioRH, const QString& ctFuncionario)
@@ -366,12 +358,12 @@ const UsoEndereco kUsos[] = {
     {"id_end_entrega", "st_entrega", "entrega"},
 };
 
-QString listaDocumentos(Query& q)
+QString listaDocumentos(Rows& q)
 {
     QStringList docs;
     for (; !q.eof() && docs.size() < 10; q.next()) {
-        const int nota = q.fieldByName(QStringLiteral("nr_nota_fiscal")).asInteger();
-        QString d = QStringLiteral("operação ") + QString::number(q.fieldByName(QStringLiteral("id_nf_comercio")).asInteger());
+        const int nota = q["nr_nota_fiscal"].asInteger();
+        QString d = QStringLiteral("operação ") + QString::number(q["id_nf_comercio"].asInteger());
         if (nota > 0)
             d += QStringLiteral(" (documento nº ") + QString::number(nota) + QLatin1Char(')');
         docs << d;
@@ -386,21 +378,19 @@ QString listaDocumentos(Query& q)
 bool ExcluiEnderecoPessoa(int idEndereco)
 {
     auto& c = shared::mainConnection();
-    const QString id = QString::number(idEndereco);
-    const int idPessoa = [&] {
-        Query q = consultaEndereco();
-        q.setSql(QStringLiteral("select id_pessoa from cad_end_pessoa where id_end_pessoa = ") + id);
-        q.open();
-        return q.eof() ? 0 : q.fieldByName(QStringLiteral("id_pessoa")).asInteger();
-    }();
+    platform::db::Transaction& tr = c.IBTransaction;
+    const platform::db::Params id{{QStringLiteral("id"), idEndereco}};
+    const int idPessoa = platform::db::scalarOr<int>(
+        tr, QStringLiteral("select id_pessoa from cad_end_pessoa where id_end_pessoa = :id"), id, 0);
 
     // Issued documents keep the address they were issued with.
     {
-        Query q = consultaEndereco();
-        q.setSql(QStringLiteral("select id_nf_comercio, nr_nota_fiscal from mov_nf_comercio where (id_end_faturamento = ")
-                 + id + QStringLiteral(" or id_end_entrega = ") + id + QStringLiteral(") and id_st_nf not in ")
-                 + QLatin1String(kAbertas) + QStringLiteral(" order by id_nf_comercio"));
-        q.open();
+        Rows q = platform::db::open(tr,
+                                    QStringLiteral("select id_nf_comercio, nr_nota_fiscal from mov_nf_comercio"
+                                                   " where (id_end_faturamento = :id or id_end_entrega = :id)"
+                                                   " and id_st_nf not in ")
+                                        + QLatin1String(kAbertas) + QStringLiteral(" order by id_nf_comercio"),
+                                    id);
         if (!q.eof()) {
             platform::ui::showWarning(
                 QStringLiteral("Este endereço não pode ser excluído: ele é usado pelos documentos emitidos ")
@@ -412,42 +402,39 @@ bool ExcluiEnderecoPessoa(int idEndereco)
     // Open documents move to another address of the same kind.
     QList<std::pair<const UsoEndereco*, int>> trocas;
     for (const UsoEndereco& uso : kUsos) {
-        Query q = consultaEndereco();
-        q.setSql(QStringLiteral("select id_nf_comercio, nr_nota_fiscal from mov_nf_comercio where ")
-                 + QLatin1String(uso.coluna) + QStringLiteral(" = ") + id + QStringLiteral(" order by id_nf_comercio"));
-        q.open();
+        Rows q = platform::db::open(tr,
+                                    QStringLiteral("select id_nf_comercio, nr_nota_fiscal from mov_nf_comercio where ")
+                                        + QLatin1String(uso.coluna) + QStringLiteral(" = :id order by id_nf_comercio"),
+                                    id);
         if (q.eof())
             continue;
-        Query outro = consultaEndereco();
-        outro.setSql(QStringLiteral("select first 1 id_end_pessoa from cad_end_pessoa where id_pessoa = ")
-                     + QString::number(idPessoa) + QStringLiteral(" and id_end_pessoa <> ") + id
-                     + QStringLiteral(" and ") + QLatin1String(uso.flag) + QStringLiteral(" = 'S' order by id_end_pessoa"));
-        outro.open();
-        if (outro.eof()) {
+        const int outro = platform::db::scalarOr<int>(
+            tr,
+            QStringLiteral("select first 1 id_end_pessoa from cad_end_pessoa where id_pessoa = :pessoa"
+                           " and id_end_pessoa <> :id and ")
+                + QLatin1String(uso.flag) + QStringLiteral(" = 'S' order by id_end_pessoa"),
+            {{QStringLiteral("pessoa"), idPessoa}, {QStringLiteral("id"), idEndereco}}, 0);
+        if (outro == 0) {
             platform::ui::showWarning(QStringLiteral("Este endereço não pode ser excluído: ele é o endereço de ")
                                       + QLatin1String(uso.tipo) + QStringLiteral(" dos documentos em aberto ")
                                       + listaDocumentos(q) + QStringLiteral(" e a pessoa não tem outro endereço de ")
                                       + QLatin1String(uso.tipo) + QLatin1Char('.'));
             return false;
         }
-        trocas.append({&uso, outro.fieldByName(QStringLiteral("id_end_pessoa")).asInteger()});
+        trocas.append({&uso, outro});
     }
 
     {
-        platform::db::Savepoint sp(c.IBTransaction);
-        for (const auto& [uso, novo] : std::as_const(trocas)) {
-            Query u = consultaEndereco();
-            u.setSql(QStringLiteral("update mov_nf_comercio set ") + QLatin1String(uso->coluna) + QStringLiteral(" = ")
-                     + QString::number(novo) + QStringLiteral(" where ") + QLatin1String(uso->coluna)
-                     + QStringLiteral(" = ") + id);
-            u.exec();
-        }
-        Query d = consultaEndereco();
-        d.setSql(QStringLiteral("delete from cad_end_pessoa where id_end_pessoa = ") + id);
-        d.exec();
+        platform::db::Savepoint sp(tr);
+        for (const auto& [uso, novo] : std::as_const(trocas))
+            platform::db::exec(tr,
+                               QStringLiteral("update mov_nf_comercio set ") + QLatin1String(uso->coluna)
+                                   + QStringLiteral(" = :novo where ") + QLatin1String(uso->coluna) + QStringLiteral(" = :id"),
+                               {{QStringLiteral("novo"), novo}, {QStringLiteral("id"), idEndereco}});
+        platform::db::exec(tr, QStringLiteral("delete from cad_end_pessoa where id_end_pessoa = :id"), id);
         sp.release();
     }
-    c.IBTransaction.commitRetaining();
+    tr.commitRetaining();
     return true;
 }
 

@@ -108,6 +108,8 @@ void OrdenaLinhasCEP(QList<LinhaCEP>& linhas);
 // The counters of the people register's panel.
 int ContaContatosPessoa(int idPessoa);
 int ContaEnderecosPessoa(int idPessoa);
+// The person's first address (by key), 0 when it has none.
+int PrimeiroEnderecoPessoa(platform::db::Transaction& tr, int idPessoa);
 
 // An employee's contacts, addresses and documents are hidden from users
 // outside the personnel department.

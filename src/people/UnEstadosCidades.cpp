@@ -1,13 +1,11 @@
 #include "people/UnEstadosCidades.h"
 
 #include "platform/db/Keys.h"
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
 
 #include <array>
-
-using platform::db::Query;
 
 namespace {
 
@@ -72,13 +70,10 @@ int CodigoIBGEEstado(const QString& sigla)
 QString GaranteEstadoCadastrado(const QString& sigla)
 {
     auto& conexao = shared::mainConnection();
-    Query q(&conexao.IBDezeridi, &conexao.IBT_Gen);
-    q.setSql(QStringLiteral("select count(*) as qtde from tab_estado where upper(sg_estado) = :SG_ESTADO"));
-    q.setParam(QStringLiteral("SG_ESTADO"), sigla.toUpper());
-    q.open();
-    const int qtde = q.fieldByName(QStringLiteral("qtde")).asInteger();
-    q.close();
-    if (qtde == 0)
+    const bool existe = platform::db::exists(conexao.IBT_Gen,
+                                             QStringLiteral("select 1 from tab_estado where upper(sg_estado) = :SG_ESTADO"),
+                                             {{QStringLiteral("SG_ESTADO"), sigla.toUpper()}});
+    if (!existe)
         IncluiEstado(sigla, NomeEstadoPorSigla(sigla).toUpper(), 1, 2);
     return sigla;
 }
@@ -86,24 +81,61 @@ QString GaranteEstadoCadastrado(const QString& sigla)
 int GaranteCidadeCadastrada(const QString& nomeCidade, const QString& sigla, const QString& codigoMunicipio)
 {
     auto& conexao = shared::mainConnection();
-    const QString nome = TiraAcentosCidade(nomeCidade);
-    VerificaTamanhoNomeCidade(nome);
-    Query q(&conexao.IBDezeridi, &conexao.IBT_Gen);
-    q.setSql(QStringLiteral(" select * from tab_cidade   where upper(nm_cidade) = :NM_CIDADE"
-                            " and upper(sg_estado) = :SG_ESTADO"));
-    q.setParam(QStringLiteral("NM_CIDADE"), nome.toUpper());
-    q.setParam(QStringLiteral("SG_ESTADO"), sigla.toUpper());
-    q.open();
-    if (!q.eof()) {
-        const int id = q.fieldByName(QStringLiteral("id_cidade")).asInteger();
-        q.close();
-        return id;
-    }
-    q.close();
-
-    const int id = int(platform::db::nextKey(conexao.IBT_Gen, QStringLiteral("GEN_TAB_CIDADE_ID")));
-    bool numero = false;
-    const int codigo = codigoMunicipio.trimmed().toInt(&numero);
-    IncluiCidade(id, nome, sigla, numero ? QString::number(codigo) : QString());
+    bool incluida = false;
+    const int id =
+        people::LocalizaOuIncluiCidade(conexao.IBT_Gen, TiraAcentosCidade(nomeCidade), sigla, codigoMunicipio, &incluida);
+    if (incluida)
+        conexao.IBT_Gen.commitRetaining();
     return id;
 }
+
+namespace people {
+
+QString ChaveNomeCidade(const QString& nome)
+{
+    QString chave;
+    for (const QChar c : nome.trimmed().normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            chave += c;
+    return chave.toUpper();
+}
+
+int LocalizaOuIncluiCidade(platform::db::Transaction& tr, const QString& nomeCidade, const QString& uf,
+                           const QString& codigoMunicipio, bool* incluida)
+{
+    if (incluida)
+        *incluida = false;
+    VerificaTamanhoNomeCidade(nomeCidade);
+    bool temCodigo = false;
+    const int codigo = codigoMunicipio.trimmed().toInt(&temCodigo);
+    const QString chave = ChaveNomeCidade(nomeCidade);
+    int porNome = 0;
+    for (platform::db::Rows r = platform::db::open(
+             tr,
+             QStringLiteral("select id_cidade, nm_cidade, cd_municipio from tab_cidade where upper(sg_estado) = :SG_ESTADO"
+                            " order by id_cidade"),
+             {{QStringLiteral("SG_ESTADO"), uf.trimmed().toUpper()}});
+         !r.eof(); r.next()) {
+        const int id = r["id_cidade"].asInteger();
+        if (temCodigo && !r["cd_municipio"].isNull() && r["cd_municipio"].asInteger() == codigo)
+            return id;
+        if (porNome == 0 && ChaveNomeCidade(r["nm_cidade"].asString()) == chave)
+            porNome = id;
+    }
+    if (porNome != 0)
+        return porNome;
+
+    const int id = int(platform::db::nextKey(tr, QStringLiteral("GEN_TAB_CIDADE_ID")));
+    platform::db::exec(tr,
+                       QStringLiteral("insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO)"
+                                      " values (:ID_CIDADE, :NM_CIDADE, :SG_ESTADO, :CD_MUNICIPIO)"),
+                       {{QStringLiteral("ID_CIDADE"), id},
+                        {QStringLiteral("NM_CIDADE"), nomeCidade},
+                        {QStringLiteral("SG_ESTADO"), uf},
+                        {QStringLiteral("CD_MUNICIPIO"), temCodigo ? QVariant(codigo) : QVariant()}});
+    if (incluida)
+        *incluida = true;
+    return id;
+}
+
+}  // namespace people

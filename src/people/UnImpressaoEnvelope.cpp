@@ -14,6 +14,7 @@ AbreImpressaoEnvelope& abridor()
 
 void setAbreImpressaoEnvelope(AbreImpressaoEnvelope abre) { abridor() = std::move(abre); }
 
+// Pending: ImprimeEnvelopeEndereco - labels and envelopes say they are not available until a report area registers setAbreImpressaoEnvelope
 void ImprimeEnvelopeEndereco(TipoImpressaoEnvelope tipo, const DadosEnvelope& dados)
 {
     if (!abridor()) {

@@ -3,26 +3,26 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Keys.h"
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 
 #include <QVariant>
 
-using platform::db::Query;
+using platform::db::Params;
+using platform::db::Rows;
 
 namespace people {
 
 QList<InscricaoST> ListaInscricoesST(int idEmpresa)
 {
     auto& c = shared::mainConnection();
-    Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(QStringLiteral("select ID_IE_ST, SG_ESTADO, NO_IE from tab_ie_st where id_nossa_empresa = :id"
-                            " order by ID_IE_ST"));
-    q.setParam(QStringLiteral("id"), idEmpresa);
-    q.open();
     QList<InscricaoST> lista;
-    for (; !q.eof(); q.next())
-        lista.append({q.field(0).asInteger(), q.field(1).asString().trimmed(), q.field(2).asString().trimmed()});
+    for (Rows r = platform::db::open(c.IBTransaction,
+                                     QStringLiteral("select ID_IE_ST, SG_ESTADO, NO_IE from tab_ie_st where id_nossa_empresa = :id"
+                                                    " order by ID_IE_ST"),
+                                     {{QStringLiteral("id"), idEmpresa}});
+         !r.eof(); r.next())
+        lista.append({r[0].asInteger(), r[1].asString().trimmed(), r[2].asString().trimmed()});
     return lista;
 }
 
@@ -34,21 +34,21 @@ int SalvaInscricaoST(int idEmpresa, const InscricaoST& i)
         throw platform::SilentAbort{};
     }
     auto& c = shared::mainConnection();
-    Query q(&c.IBDezeridi, &c.IBTransaction);
     int id = i.id;
+    QString sql;
     if (id <= 0) {
         id = int(platform::db::nextKey(c.IBTransaction, QStringLiteral("GEN_TAB_IE_ST_ID")));
-        q.setSql(QStringLiteral("insert into tab_ie_st (ID_IE_ST, ID_NOSSA_EMPRESA, SG_ESTADO, NO_IE)"
-                                " values (:id, :empresa, :estado, :ie)"));
+        sql = QStringLiteral("insert into tab_ie_st (ID_IE_ST, ID_NOSSA_EMPRESA, SG_ESTADO, NO_IE)"
+                             " values (:id, :empresa, :estado, :ie)");
     } else {
-        q.setSql(QStringLiteral("update tab_ie_st set ID_NOSSA_EMPRESA = :empresa, SG_ESTADO = :estado, NO_IE = :ie"
-                                " where ID_IE_ST = :id"));
+        sql = QStringLiteral("update tab_ie_st set ID_NOSSA_EMPRESA = :empresa, SG_ESTADO = :estado, NO_IE = :ie"
+                             " where ID_IE_ST = :id");
     }
-    q.setParam(QStringLiteral("id"), id);
-    q.setParam(QStringLiteral("empresa"), idEmpresa);
-    q.setParam(QStringLiteral("estado"), i.estado.trimmed().isEmpty() ? QVariant() : QVariant(i.estado.trimmed()));
-    q.setParam(QStringLiteral("ie"), numero);
-    q.exec();
+    const Params valores{{QStringLiteral("id"), id},
+                         {QStringLiteral("empresa"), idEmpresa},
+                         {QStringLiteral("estado"), i.estado.trimmed().isEmpty() ? QVariant() : QVariant(i.estado.trimmed())},
+                         {QStringLiteral("ie"), numero}};
+    platform::db::exec(c.IBTransaction, sql, valores);
     c.IBTransaction.commitRetaining();
     return id;
 }
@@ -62,10 +62,8 @@ bool ExcluiInscricaoST(int idInscricao)
         != platform::ui::Yes)
         return false;
     auto& c = shared::mainConnection();
-    Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(QStringLiteral("delete from tab_ie_st where ID_IE_ST = :id"));
-    q.setParam(QStringLiteral("id"), idInscricao);
-    q.exec();
+    platform::db::exec(c.IBTransaction, QStringLiteral("delete from tab_ie_st where ID_IE_ST = :id"),
+                       {{QStringLiteral("id"), idInscricao}});
     c.IBTransaction.commitRetaining();
     return true;
 }

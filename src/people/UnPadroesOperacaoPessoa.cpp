@@ -1,7 +1,7 @@
 #include "people/UnPadroesOperacaoPessoa.h"
 
 #include "platform/core/Decimal.h"
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 
 using platform::Decimal;
 using platform::db::DataSet;
@@ -33,19 +33,18 @@ void SugereDadosMotivoFinanceiro(DataSet& pessoa, int idMotivoFinanc, platform::
 {
     if (idMotivoFinanc <= 0)
         return;
-    platform::db::Query q(&conexao);
-    q.setSql(QStringLiteral(" SELECT id_centro_custo,  ds_historico, vl_bruto_documento,  dia_vencimento, vl_irrf "
-                            " FROM tab_motivo_financ  WHERE id_motivo_financ = ")
-             + QString::number(idMotivoFinanc));
-    q.open();
+    const platform::db::Rows q = platform::db::firstRow(
+        *conexao.defaultTransaction(),
+        QStringLiteral(" SELECT id_centro_custo,  ds_historico, vl_bruto_documento,  dia_vencimento, vl_irrf "
+                       " FROM tab_motivo_financ  WHERE id_motivo_financ = :id"),
+        {{QStringLiteral("id"), idMotivoFinanc}});
     if (q.eof())
         return;
-    const QString historico = q.fieldByName(QStringLiteral("ds_historico")).asString();
-    const int centroCusto = q.fieldByName(QStringLiteral("id_centro_custo")).asInteger();
-    const int diaVencimento = q.fieldByName(QStringLiteral("dia_vencimento")).asInteger();
-    const Decimal valorBruto = q.fieldByName(QStringLiteral("vl_bruto_documento")).asDecimal();
-    const Decimal irrf = q.fieldByName(QStringLiteral("vl_irrf")).asDecimal();
-    q.close();
+    const QString historico = q["ds_historico"].asString();
+    const int centroCusto = q["id_centro_custo"].asInteger();
+    const int diaVencimento = q["dia_vencimento"].asInteger();
+    const Decimal valorBruto = q["vl_bruto_documento"].asDecimal();
+    const Decimal irrf = q["vl_irrf"].asDecimal();
 
     // Only what the user has not filled takes the motive's value.
     auto poe = [&pessoa](const char* campo, const QVariant& valor) {
@@ -68,17 +67,16 @@ void SugereDadosServico(DataSet& pessoa, int idServico, platform::db::Database& 
 {
     if (idServico <= 0)
         return;
-    platform::db::Query q(&conexao);
-    q.setSql(QStringLiteral(" select ts.ID_SERVICO, ts.DS_SERVICO_NF, ts.VL_SERVICO, ts.TX_COMPLEMENTAR "
-                            "from tab_servico ts where ts.ID_SERVICO = ")
-             + QString::number(idServico));
-    q.open();
+    const platform::db::Rows q = platform::db::firstRow(
+        *conexao.defaultTransaction(),
+        QStringLiteral(" select ts.ID_SERVICO, ts.DS_SERVICO_NF, ts.VL_SERVICO, ts.TX_COMPLEMENTAR "
+                       "from tab_servico ts where ts.ID_SERVICO = :id"),
+        {{QStringLiteral("id"), idServico}});
     if (q.eof())
         return;
-    const QString descricao = q.fieldByName(QStringLiteral("DS_SERVICO_NF")).asString();
-    const Decimal valor = q.fieldByName(QStringLiteral("VL_SERVICO")).asDecimal();
-    const QString complementar = q.fieldByName(QStringLiteral("TX_COMPLEMENTAR")).asString();
-    q.close();
+    const QString descricao = q["DS_SERVICO_NF"].asString();
+    const Decimal valor = q["VL_SERVICO"].asDecimal();
+    const QString complementar = q["TX_COMPLEMENTAR"].asString();
 
     emEdicao(pessoa);
     if (textoVazio(pessoa, QStringLiteral("DS_SERVICO_NF")))

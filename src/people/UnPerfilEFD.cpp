@@ -1,11 +1,13 @@
 #include "people/UnPerfilEFD.h"
 
-#include "platform/db/Query.h"
+#include "platform/db/Keys.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 
 #include <QVariant>
 
-using platform::db::Query;
+using platform::db::Params;
+using platform::db::Rows;
 
 namespace people {
 
@@ -32,18 +34,18 @@ PerfilEFD CarregaPerfilEFD(int idNossaEmpresa)
 {
     PerfilEFD p;
     auto& c = shared::mainConnection();
-    Query q(&c.IBDezeridi, &c.IBT_Gen);
-    q.setSql(QStringLiteral(
-        "select CD_PERFIL_EFD, CD_ATIVIDADE_EFD, ID_CONTABILISTA, ID_ESCRITORIO_CONTAB, NO_IND_NAT_PJ,"
+    const Rows q = platform::db::firstRow(
+        c.IBT_Gen,
+        QStringLiteral(
+            "select CD_PERFIL_EFD, CD_ATIVIDADE_EFD, ID_CONTABILISTA, ID_ESCRITORIO_CONTAB, NO_IND_NAT_PJ,"
         " NO_COD_INC_TRIB, NO_IND_APRO_CRED, NO_COD_TIPO_CONT, NO_IND_REG_CUM, CD_CONTRIB_PREVIDENCIA, CD_INC_TRIB,"
         " VL_REC_TOT, VL_REC_ATIV, VL_REC_DEMAIS_ATIV, CD_CONTABIL_PROD_INVENT, ST_BLOCO_K, ST_BLOCO_H,"
         " NO_CAMPO_REG_M200, CD_RECEITA_PIS, CD_CONTRIBUICAO_SOCIAL_PIS, NO_CAMPO_REG_M600, CD_RECEITA_COFINS,"
-        " CD_CONTRIBUICAO_SOCIAL_COFINS from CAD_PESSOA_EFD where ID_NOSSA_EMPRESA = :id"));
-    q.setParam(QStringLiteral("id"), idNossaEmpresa);
-    q.open();
+        " CD_CONTRIBUICAO_SOCIAL_COFINS from CAD_PESSOA_EFD where ID_NOSSA_EMPRESA = :id"),
+        {{QStringLiteral("id"), idNossaEmpresa}});
     if (q.eof())
         return p;
-    auto f = [&](const char* n) { return q.fieldByName(QString::fromLatin1(n)); };
+    auto f = [&](const char* n) { return q[n]; };
     const QString perfil = f("CD_PERFIL_EFD").asString().trimmed();
     p.perfil = perfil == QLatin1String("B") || perfil == QLatin1String("C") ? perfil : QStringLiteral("A");
     const int atividade = f("CD_ATIVIDADE_EFD").asString().trimmed().toInt();
@@ -76,15 +78,13 @@ VersoesEFD CarregaVersoesEFD()
 {
     VersoesEFD v;
     auto& c = shared::mainConnection();
-    Query q(&c.IBDezeridi, &c.IBT_Gen);
-    q.setSql(QStringLiteral("select no_versao_sped, DT_ALT_INC_CTA, no_versao_sped_contrib from tab_parametro"
-                            " order by id_parametro"));
-    q.open();
+    const Rows q = platform::db::firstRow(c.IBT_Gen, QStringLiteral("select no_versao_sped, DT_ALT_INC_CTA, no_versao_sped_contrib"
+                                                                     " from tab_parametro order by id_parametro"));
     if (q.eof())
         return v;
-    v.versaoFiscal = q.field(0).asString().trimmed().toInt();
-    v.versaoContribuicoes = q.field(2).asString().trimmed().toInt();
-    const QDate data = q.field(1).value().toDate();
+    v.versaoFiscal = q[0].asString().trimmed().toInt();
+    v.versaoContribuicoes = q[2].asString().trimmed().toInt();
+    const QDate data = q[1].value().toDate();
     if (data.isValid() && data > QDate(1899, 12, 30))
         v.alteracaoPlanoContas = data;
     return v;
@@ -93,12 +93,8 @@ VersoesEFD CarregaVersoesEFD()
 void GravaPerfilEFD(int idNossaEmpresa, const PerfilEFD& p, const VersoesEFD& versoes)
 {
     auto& c = shared::mainConnection();
-    Query q(&c.IBDezeridi, &c.IBT_Gen);
-    q.setSql(QStringLiteral("select count(*) from cad_pessoa_efd where id_nossa_empresa = :id"));
-    q.setParam(QStringLiteral("id"), idNossaEmpresa);
-    q.open();
-    const bool existe = q.field(0).asInteger() > 0;
-    q.close();
+    const bool existe = platform::db::exists(c.IBT_Gen, QStringLiteral("select 1 from cad_pessoa_efd where id_nossa_empresa = :id"),
+                                             {{QStringLiteral("id"), idNossaEmpresa}});
 
     const QString perfil =
         p.perfil == QLatin1String("B") || p.perfil == QLatin1String("C") ? p.perfil : QStringLiteral("A");
@@ -112,18 +108,22 @@ void GravaPerfilEFD(int idNossaEmpresa, const PerfilEFD& p, const VersoesEFD& ve
     QStringList parametros;
     for (const QString& n : nomes)
         parametros << QLatin1Char(':') + n.trimmed();
+    QString sql;
+    Params valores;
     if (existe) {
         QStringList atribuicoes;
         for (const QString& n : nomes)
             atribuicoes << n.trimmed() + QStringLiteral(" = :") + n.trimmed();
-        q.setSql(QStringLiteral("update cad_pessoa_efd set ") + atribuicoes.join(QStringLiteral(", "))
-                 + QStringLiteral(" where id_nossa_empresa = :ID_NOSSA_EMPRESA"));
+        sql = QStringLiteral("update cad_pessoa_efd set ") + atribuicoes.join(QStringLiteral(", "))
+              + QStringLiteral(" where id_nossa_empresa = :ID_NOSSA_EMPRESA");
     } else {
-        q.setSql(QStringLiteral("insert into cad_pessoa_efd (ID_PESSOA_EFD, ID_NOSSA_EMPRESA, ") + colunas
-                 + QStringLiteral(") values (gen_id(GEN_CAD_PESSOA_EFD_ID, 1), :ID_NOSSA_EMPRESA, ")
-                 + parametros.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        sql = QStringLiteral("insert into cad_pessoa_efd (ID_PESSOA_EFD, ID_NOSSA_EMPRESA, ") + colunas
+              + QStringLiteral(") values (:ID_PESSOA_EFD, :ID_NOSSA_EMPRESA, ") + parametros.join(QStringLiteral(", "))
+              + QLatin1Char(')');
+        valores.emplace_back(QStringLiteral("ID_PESSOA_EFD"),
+                             int(platform::db::nextKey(c.IBT_Gen, QStringLiteral("GEN_CAD_PESSOA_EFD_ID"))));
     }
-    auto poe = [&](const char* n, const QVariant& v) { q.setParam(QString::fromLatin1(n), v); };
+    auto poe = [&](const char* n, const QVariant& v) { valores.emplace_back(QString::fromLatin1(n), v); };
     poe("ID_NOSSA_EMPRESA", idNossaEmpresa);
     poe("CD_PERFIL_EFD", perfil);
     poe("CD_ATIVIDADE_EFD", QString::number(p.atividade));
@@ -136,9 +136,9 @@ void GravaPerfilEFD(int idNossaEmpresa, const PerfilEFD& p, const VersoesEFD& ve
     poe("NO_IND_REG_CUM", opcional(p.regimeCumulativo));
     poe("CD_CONTRIB_PREVIDENCIA", texto(p.codigoReceitaPrevidencia));
     poe("CD_INC_TRIB", p.incidenciaPrevidencia ? QVariant(QString::number(*p.incidenciaPrevidencia)) : QVariant());
-    poe("VL_REC_TOT", QVariant::fromValue(p.receitaTotal.rounded(2)));
-    poe("VL_REC_ATIV", QVariant::fromValue(p.receitaAtividade.rounded(2)));
-    poe("VL_REC_DEMAIS_ATIV", QVariant::fromValue(p.receitaDemais.rounded(2)));
+    poe("VL_REC_TOT", platform::db::dec(p.receitaTotal.rounded(2)));
+    poe("VL_REC_ATIV", platform::db::dec(p.receitaAtividade.rounded(2)));
+    poe("VL_REC_DEMAIS_ATIV", platform::db::dec(p.receitaDemais.rounded(2)));
     poe("ST_BLOCO_K", p.blocoK ? QStringLiteral("S") : QStringLiteral("N"));
     poe("ST_BLOCO_H", p.blocoH ? QStringLiteral("S") : QStringLiteral("N"));
     poe("CD_CONTABIL_PROD_INVENT", texto(p.codigoContabilInventario));
@@ -148,18 +148,16 @@ void GravaPerfilEFD(int idNossaEmpresa, const PerfilEFD& p, const VersoesEFD& ve
     poe("NO_CAMPO_REG_M600", chave(p.campoM600));
     poe("CD_RECEITA_COFINS", texto(p.receitaCOFINS));
     poe("CD_CONTRIBUICAO_SOCIAL_COFINS", chave(p.contribuicaoSocialCOFINS));
-    q.exec();
+    platform::db::exec(c.IBT_Gen, sql, valores);
 
-    Query v(&c.IBDezeridi, &c.IBT_Gen);
-    v.setSql(QStringLiteral("update tab_parametro set no_versao_sped = :fiscal, DT_ALT_INC_CTA = :data,"
-                            " no_versao_sped_contrib = :contrib"));
-    v.setParam(QStringLiteral("fiscal"),
-               versoes.versaoFiscal > 0 ? QVariant(versoes.versaoFiscal) : QVariant());
-    v.setParam(QStringLiteral("data"),
-               versoes.alteracaoPlanoContas.isValid() ? QVariant(versoes.alteracaoPlanoContas) : QVariant());
-    v.setParam(QStringLiteral("contrib"),
-               versoes.versaoContribuicoes > 0 ? QVariant(versoes.versaoContribuicoes) : QVariant());
-    v.exec();
+    platform::db::exec(
+        c.IBT_Gen,
+        QStringLiteral("update tab_parametro set no_versao_sped = :fiscal, DT_ALT_INC_CTA = :data,"
+                       " no_versao_sped_contrib = :contrib"),
+        {{QStringLiteral("fiscal"), versoes.versaoFiscal > 0 ? QVariant(versoes.versaoFiscal) : QVariant()},
+         {QStringLiteral("data"),
+          versoes.alteracaoPlanoContas.isValid() ? QVariant(versoes.alteracaoPlanoContas) : QVariant()},
+         {QStringLiteral("contrib"), versoes.versaoContribuicoes > 0 ? QVariant(versoes.versaoContribuicoes) : QVariant()}});
     c.IBT_Gen.commitRetaining();
 }
 

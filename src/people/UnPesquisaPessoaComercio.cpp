@@ -114,8 +114,7 @@ void ConsultaPessoa::aplica(Query& query) const
 {
     query.close();
     query.setSql(sql);
-    for (const auto& [nome, valor] : parametros)
-        query.setParam(nome, valor);
+    platform::db::bind(query, parametros);
 }
 
 ConsultaPessoa MontaPesquisaPessoaComercio(const FiltroPesquisaPessoa& f)
@@ -129,7 +128,7 @@ ConsultaPessoa MontaPesquisaPessoaComercio(const FiltroPesquisaPessoa& f)
                             " inner join tab_cidade tc on (tc.id_cidade = cep.id_cidade)");
     s += QStringLiteral(" where 0=0 ");
     const auto param = [&c](const char* nome, const QVariant& valor) {
-        c.parametros.append({QString::fromLatin1(nome), valor});
+        c.parametros.emplace_back(QString::fromLatin1(nome), valor);
     };
     if (!f.codigo.isEmpty()) {
         s += QStringLiteral(" and pe.cd_pessoa = :codigo");
@@ -153,8 +152,10 @@ ConsultaPessoa MontaPesquisaPessoaComercio(const FiltroPesquisaPessoa& f)
         s += QStringLiteral(" and pe.no_cnpj_cpf like :cnpj_cpf");
         param("cnpj_cpf", SomenteLetrasNumeros(f.cnpjCpf.toUpper()) + QLatin1Char('%'));
     }
-    if (f.idCidade != 0)
-        s += QStringLiteral(" and tc.id_cidade = ") + QString::number(f.idCidade);
+    if (f.idCidade != 0) {
+        s += QStringLiteral(" and tc.id_cidade = :cidade");
+        param("cidade", f.idCidade);
+    }
     if (!f.sgEstado.trimmed().isEmpty()) {
         s += QStringLiteral(" and tc.sg_estado = :estado");
         param("estado", f.sgEstado.trimmed());
@@ -173,7 +174,7 @@ ConsultaPessoa MontaPesquisaCodigoPessoa(const QString& codigo, bool apenasCateg
     ConsultaPessoa c;
     c.sql = kSelect + QStringLiteral(" where pe.cd_pessoa = :codigo") + condicaoCategorias(apenasCategorias, categorias)
             + restricao;
-    c.parametros.append({QStringLiteral("codigo"), codigo});
+    c.parametros.emplace_back(QStringLiteral("codigo"), codigo);
     return c;
 }
 
@@ -189,10 +190,9 @@ int ConfirmaPessoaPorCodigo(Query& lista, const QString& codigo, bool apenasCate
     }
     // The code alone, still within what the user may see: a client of
     // another seller is as unknown to him as a code nobody holds.
-    Query existe(lista.database());
-    MontaPesquisaCodigoPessoa(codigo, false, {}, restricao).aplica(existe);
-    existe.open();
-    platform::ui::messageBox(existe.eof() ? QStringLiteral("Código não Encontrado.")
+    const ConsultaPessoa soCodigo = MontaPesquisaCodigoPessoa(codigo, false, {}, restricao);
+    const bool existe = platform::db::exists(*lista.database()->defaultTransaction(), soCodigo.sql, soCodigo.parametros);
+    platform::ui::messageBox(!existe ? QStringLiteral("Código não Encontrado.")
                                           : QStringLiteral("Esta pessoa não pertence às categorias informadas."),
                              platform::ui::Icon::Warning);
     return 0;
@@ -272,7 +272,7 @@ int GravaNovaPessoaComercio(const NovaPessoaComercio& p)
     const CategoriasRapidas& k = p.categorias;
 
     // Column, value; NULL columns and the fixed 'N' flags follow.
-    const QList<QPair<QString, QVariant>> valores{
+    const platform::db::Params valores{
         {QStringLiteral("ID_PESSOA"), id},
         {QStringLiteral("NM_PESSOA"), nome},
         {QStringLiteral("NM_PESQUISA"), pesquisa},
@@ -317,12 +317,10 @@ int GravaNovaPessoaComercio(const NovaPessoaComercio& p)
         colunas << QString::fromLatin1(coluna);
         marcadores << QStringLiteral("'N'");
     }
-    Query q(&c.IBDezeridi, &c.IBT_Gen);
-    q.setSql(QStringLiteral(" INSERT INTO CAD_PESSOA (") + colunas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
-             + marcadores.join(QStringLiteral(", ")) + QLatin1Char(')'));
-    for (const auto& [coluna, valor] : valores)
-        q.setParam(coluna, valor);
-    q.exec();
+    platform::db::exec(c.IBT_Gen,
+                       QStringLiteral(" INSERT INTO CAD_PESSOA (") + colunas.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+                           + marcadores.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                       valores);
     c.IBT_Gen.commitRetaining();
     return id;
 }
@@ -330,12 +328,11 @@ int GravaNovaPessoaComercio(const NovaPessoaComercio& p)
 int EnderecoFaturaPessoa(int idPessoa)
 {
     auto& c = shared::mainConnection();
-    Query q(&c.IBDezeridi, &c.IBT_Gen);
-    q.setSql(QStringLiteral("select first 1 id_end_pessoa from cad_end_pessoa where id_pessoa = :id and st_fatura = 'S'"
-                            " order by id_end_pessoa"));
-    q.setParam(QStringLiteral("id"), idPessoa);
-    q.open();
-    return q.eof() ? 0 : q.field(0).asInteger();
+    return platform::db::scalarOr<int>(
+        c.IBT_Gen,
+        QStringLiteral("select first 1 id_end_pessoa from cad_end_pessoa where id_pessoa = :id and st_fatura = 'S'"
+                       " order by id_end_pessoa"),
+        {{QStringLiteral("id"), idPessoa}}, 0);
 }
 
 int IncluiPessoaComercio(const NovaPessoaComercio& pessoa, bool verMapa, int idUsuario)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "people/UnCadastroRapidoPessoa.h"
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 
 #include <QList>
 #include <QPair>
@@ -46,8 +46,9 @@ QString RestricaoClientePesquisaPessoa(const QString& tipoPesquisa, int idUsuari
 // A statement with its named parameters.
 struct ConsultaPessoa {
     QString sql;
-    QList<QPair<QString, QVariant>> parametros;
-    // Sets the statement and binds its parameters on the query.
+    platform::db::Params parametros;
+    // Sets the statement and binds its parameters on the query (a screen's
+    // dataset).
     void aplica(platform::db::Query& query) const;
 };
 

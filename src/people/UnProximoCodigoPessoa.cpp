@@ -1,6 +1,6 @@
 #include "people/UnProximoCodigoPessoa.h"
 
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "shared/UnTexto.h"
 
 namespace people {
@@ -58,20 +58,15 @@ QString PadraoComecaCom(const QString& texto) { return EscapaLike(texto) + QLati
 QString GeraCodigoPessoa(const QString& prefixo, platform::db::Database& conexao)
 {
     const QString p = prefixo.trimmed().toUpper();
-    platform::db::Query q(&conexao);
-    if (p.isEmpty()) {
-        q.setSql(QStringLiteral(" select cd_pessoa from cad_pessoa where cd_pessoa is not null"));
-    } else {
-        q.setSql(QStringLiteral(" select cd_pessoa from cad_pessoa where cd_pessoa like :prefixo escape '\\'"));
-        q.setParam(QStringLiteral("prefixo"), PadraoComecaCom(p));
+    QString sql = QStringLiteral(" select cd_pessoa from cad_pessoa where cd_pessoa is not null");
+    platform::db::Params valores;
+    if (!p.isEmpty()) {
+        sql = QStringLiteral(" select cd_pessoa from cad_pessoa where cd_pessoa like :prefixo escape '\\'");
+        valores = {{QStringLiteral("prefixo"), PadraoComecaCom(p)}};
     }
-    q.open();
-    q.fetchAll();
     QStringList codigos;
-    codigos.reserve(q.recordCount());
-    for (q.first(); !q.eof(); q.next())
-        codigos << q.field(0).asString();
-    q.close();
+    for (platform::db::Rows r = platform::db::stream(*conexao.defaultTransaction(), sql, valores); !r.eof(); r.next())
+        codigos << r[0].asString();
     return ProximoCodigoPessoa(p, codigos);
 }
 

@@ -1,10 +1,12 @@
 #include "people/UnRegrasPessoa.h"
 #include "platform/db/Campos.h"
 
+#include "people/UnDocumentosPessoa.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Keys.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnAuxiliares.h"
 #include "shared/UnLog.h"
@@ -21,7 +23,8 @@ using platform::ui::refuse;
 using platform::Decimal;
 using platform::db::DataSet;
 using platform::db::DataSetState;
-using platform::db::Query;
+using platform::db::Params;
+using platform::db::Transaction;
 using platform::ui::Icon;
 
 namespace people {
@@ -40,19 +43,8 @@ TelaCadastroPessoas& telaCadastroPessoas()
 
 QString antigo(const DataSet& ds, const char* campo) { return ds.oldValue(QString::fromLatin1(campo)).toString(); }
 
-// The first value of a statement run on IBTransaction, its values bound.
-QVariant primeiro(Query& q, const QString& sql, const QVariantMap& valores = {})
-{
-    q.close();
-    q.setSql(sql);
-    for (auto it = valores.begin(); it != valores.end(); ++it)
-        q.setParam(it.key(), it.value());
-    q.open();
-    const QVariant v = q.eof() ? QVariant() : q.field(0).value();
-    q.close();
-    q.sql().clear();
-    return v;
-}
+// The forms' transaction, on which the rules read and the save writes.
+Transaction& transacaoCadastro() { return shared::mainConnection().IBTransaction; }
 
 struct Restricao {
     bool ativa = false;
@@ -107,28 +99,28 @@ const Detalhe kEndereco{"CAD_END_PESSOA", "ID_END_PESSOA"};
 const Detalhe kContato{"CAD_CONTATO_PESSOA", "ID_CONTATO_PESSOA"};
 
 // Stored rows of the person with the flag, other than the row given (0: none).
-int contaFlag(Query& q, const Detalhe& d, const char* coluna, int pessoa, int exceto)
+int contaFlag(Transaction& tr, const Detalhe& d, const char* coluna, int pessoa, int exceto)
 {
     QString sql = QStringLiteral("select count(*) from %1 where %2 = 'S' and id_pessoa = :pessoa")
                       .arg(QString::fromLatin1(d.tabela), QString::fromLatin1(coluna));
-    QVariantMap v{{QStringLiteral("pessoa"), pessoa}};
+    Params v{{QStringLiteral("pessoa"), pessoa}};
     if (exceto != 0) {
         sql += QStringLiteral(" and %1 <> :exceto").arg(QString::fromLatin1(d.chave));
-        v.insert(QStringLiteral("exceto"), exceto);
+        v.emplace_back(QStringLiteral("exceto"), exceto);
     }
-    return primeiro(q, sql, v).toInt();
+    return platform::db::scalarOr<int>(tr, sql, v, 0);
 }
 
 // The post half: a row that takes a flag another stored row holds asks; No
 // gives the flag up. The other rows are cleared by the save (SalvaPessoa),
 // inside its unit of work, so a refused or abandoned save leaves them.
-void verificaFlag(DataSet& ds, Query& q, const Detalhe& d, const Flag& f)
+void verificaFlag(DataSet& ds, Transaction& tr, const Detalhe& d, const Flag& f)
 {
     if (txt(ds, f.coluna) != QLatin1String("S"))
         return;
     const int pessoa = inteiro(ds, "ID_PESSOA");
     const int linha = inteiro(ds, d.chave);
-    if (contaFlag(q, d, f.coluna, pessoa, linha == 0 ? -1 : linha) < 1)
+    if (contaFlag(tr, d, f.coluna, pessoa, linha == 0 ? -1 : linha) < 1)
         return;
     if (!platform::ui::askYesNo(QString::fromUtf8(f.pergunta)))
         poe(ds, f.coluna, QStringLiteral("N"));
@@ -137,7 +129,7 @@ void verificaFlag(DataSet& ds, Query& q, const Detalhe& d, const Flag& f)
 // Clears, in the stored rows of each person of the dataset's pending rows,
 // the flags those rows hold.
 template <std::size_t N>
-void limpaFlags(DataSet& ds, Query& q, const Detalhe& d, const Flag (&flags)[N])
+void limpaFlags(DataSet& ds, Transaction& tr, const Detalhe& d, const Flag (&flags)[N])
 {
     if (!ds.active())
         return;
@@ -150,13 +142,11 @@ void limpaFlags(DataSet& ds, Query& q, const Detalhe& d, const Flag (&flags)[N])
         for (const Flag& f : flags) {
             if (txt(ds, f.coluna) != QLatin1String("S"))
                 continue;
-            q.close();
-            q.setSql(QStringLiteral("update %1 set %2 = 'N' where id_pessoa = :pessoa and %3 <> :linha")
-                         .arg(QString::fromLatin1(d.tabela), QString::fromLatin1(f.coluna), QString::fromLatin1(d.chave)));
-            q.setParam(QStringLiteral("pessoa"), inteiro(ds, "ID_PESSOA"));
-            q.setParam(QStringLiteral("linha"), inteiro(ds, d.chave));
-            q.exec();
-            q.sql().clear();
+            platform::db::exec(tr,
+                               QStringLiteral("update %1 set %2 = 'N' where id_pessoa = :pessoa and %3 <> :linha")
+                                   .arg(QString::fromLatin1(d.tabela), QString::fromLatin1(f.coluna),
+                                        QString::fromLatin1(d.chave)),
+                               {{QStringLiteral("pessoa"), inteiro(ds, "ID_PESSOA")}, {QStringLiteral("linha"), inteiro(ds, d.chave)}});
         }
     }
     if (atual >= 0 && atual < ds.recordCount())
@@ -228,16 +218,12 @@ bool codigoTomadoPorOutro(const platform::db::DatabaseError& e)
 
 QString geraCodigo(TDmDezeridi& dm)
 {
-    Query* contagem = &dm.IBQ_Gen;
     for (;;) {
         dm.IBS_GEN_CD_PESSOA.execProc();
         const QString codigo = dm.IBS_GEN_CD_PESSOA.output(QStringLiteral("ID")).asString();
-        const int qtde = primeiro(*contagem, QStringLiteral("select count(*) as qtde from cad_pessoa where cd_pessoa = :codigo"),
-                                  {{QStringLiteral("codigo"), codigo}})
-                             .toInt();
-        if (qtde < 1)
+        if (!platform::db::exists(transacaoCadastro(), QStringLiteral("select 1 from cad_pessoa where cd_pessoa = :codigo"),
+                                  {{QStringLiteral("codigo"), codigo}}))
             return codigo;
-        contagem = &dm.IBQ_PesquisaCodigoPessoa;
     }
 }
 
@@ -257,7 +243,9 @@ void antesGravarPessoa(TDmDezeridi& dm, DataSet& ds)
             refuse(QStringLiteral("Ação não permitida. As configurações do seu usuário permitem a alteração apenas dos seus clientes."),
                    Icon::Error);
     }
-    // 2. due day
+    // 2. the CPF / CNPJ, checked again (a number refused on leaving its edit stays typed)
+    VerificaCNPJCPFAoGravar(ds, estado.it_sValorAnteriorEdicaoNO_CNPJ_CPF);
+    // due day
     const int dia = inteiro(ds, "DIA_VENCIMENTO");
     if (dia < 0 || dia > 30)
         refuse(QStringLiteral("O Dia do Vencimento (aba 4A) não é válido. Use 30 para indicar o último dia do mês."), Icon::Error);
@@ -268,10 +256,9 @@ void antesGravarPessoa(TDmDezeridi& dm, DataSet& ds)
                                                 "necessária para confirmar o CPF pelo site da Receita Federal."),
                                  Icon::Warning);
     // 4. the restriction as stored
-    estado.itMotivoCreditoPessoa =
-        primeiro(dm.QrAux, QStringLiteral("select tx_restricao from cad_pessoa where id_pessoa = :id"),
-                 {{QStringLiteral("id"), inteiro(ds, "ID_PESSOA")}})
-            .toString();
+    estado.itMotivoCreditoPessoa = platform::db::scalarOr<QString>(
+        transacaoCadastro(), QStringLiteral("select tx_restricao from cad_pessoa where id_pessoa = :id"),
+        {{QStringLiteral("id"), inteiro(ds, "ID_PESSOA")}}, QString());
     // 5. search name
     if (txt(ds, "NM_PESQUISA").isEmpty())
         poe(ds, "NM_PESQUISA", txt(ds, "NM_PESSOA").left(40));
@@ -282,11 +269,9 @@ void antesGravarPessoa(TDmDezeridi& dm, DataSet& ds)
     // 7. a code another person has
     {
         const int chave = ds.fieldByName(QStringLiteral("ID_PESSOA")).isNull() ? -1 : inteiro(ds, "ID_PESSOA");
-        const int total = primeiro(dm.IBQ_Gen,
-                                   QStringLiteral("select count(*) as total from cad_pessoa where cd_pessoa = :codigo and id_pessoa <> :id"),
-                                   {{QStringLiteral("codigo"), txt(ds, "CD_PESSOA")}, {QStringLiteral("id"), chave}})
-                              .toInt();
-        if (total > 0)
+        if (platform::db::exists(transacaoCadastro(),
+                                 QStringLiteral("select 1 from cad_pessoa where cd_pessoa = :codigo and id_pessoa <> :id"),
+                                 {{QStringLiteral("codigo"), txt(ds, "CD_PESSOA")}, {QStringLiteral("id"), chave}}))
             recusaCodigoEmUso();
     }
     // 8. at least one category
@@ -297,9 +282,9 @@ void antesGravarPessoa(TDmDezeridi& dm, DataSet& ds)
         refuse(QStringLiteral("Marque pelo menos uma Categoria ou Segmento da Pessoa."), Icon::Warning);
     // 9. collection account of another company
     if (inteiro(ds, "ID_EMPRESA") != 0 && inteiro(ds, "ID_CONTA") != 0) {
-        const int titular = primeiro(dm.QrAux, QStringLiteral("select id_titular from cad_conta where id_conta = :conta"),
-                                     {{QStringLiteral("conta"), inteiro(ds, "ID_CONTA")}})
-                                .toInt();
+        const int titular = platform::db::scalarOr<int>(
+            transacaoCadastro(), QStringLiteral("select id_titular from cad_conta where id_conta = :conta"),
+            {{QStringLiteral("conta"), inteiro(ds, "ID_CONTA")}}, 0);
         if (titular != inteiro(ds, "ID_EMPRESA"))
             platform::ui::messageBox(
                 QStringLiteral("O titular da Conta p/ Cobrança é diferente da Nossa Zodurad sugerida para Operação Comercial."),
@@ -312,19 +297,15 @@ void antesGravarPessoa(TDmDezeridi& dm, DataSet& ds)
         poe(ds, "CD_OP_PRECO_PRODUTO", QString::fromLatin1(opcoes[opcao]));
     // 11. general rating, weighted by the parameters' factors
     {
-        Query& q = dm.QrAux;
-        q.close();
-        q.setSql(QStringLiteral("select VL_FATOR_AVALIACAO_1, VL_FATOR_AVALIACAO_2, VL_FATOR_AVALIACAO_3 from tab_parametro "
-                                "where id_parametro = 1"));
-        q.open();
+        const platform::db::Rows q = platform::db::firstRow(
+            transacaoCadastro(), QStringLiteral("select VL_FATOR_AVALIACAO_1, VL_FATOR_AVALIACAO_2, VL_FATOR_AVALIACAO_3"
+                                                " from tab_parametro where id_parametro = 1"));
         Decimal total;
         for (int i = 1; i <= 3; ++i) {
-            const Decimal fator = q.eof() ? Decimal() : q.field(i - 1).asDecimal();
+            const Decimal fator = q.eof() ? Decimal() : q[i - 1].asDecimal();
             const Decimal nota = Decimal::fromInt64(ds.fieldByName(QStringLiteral("VL_AVALIACAO_%1").arg(i)).asInteger());
             total += nota * fator;
         }
-        q.close();
-        q.sql().clear();
         poe(ds, "VL_AVALIACAO_GERAL", int(total.rounded(0).truncated()));
     }
     // 12. data the sales-force app shows
@@ -353,16 +334,16 @@ void antesGravarPessoa(TDmDezeridi& dm, DataSet& ds)
     estado.it_sCNPJ_CPF_Anterior = txt(ds, "NO_CNPJ_CPF");
 }
 
-QString descricaoCredito(Query& q, const QVariant& id)
+QString descricaoCredito(const QVariant& id)
 {
     if (id.isNull() || !id.isValid())
         return QString();
-    return primeiro(q, QStringLiteral("select ds_st_credito from fix_st_credito where id_st_credito = :id"),
-                    {{QStringLiteral("id"), id.toInt()}})
-        .toString();
+    return platform::db::scalarOr<QString>(transacaoCadastro(),
+                                           QStringLiteral("select ds_st_credito from fix_st_credito where id_st_credito = :id"),
+                                           {{QStringLiteral("id"), id.toInt()}}, QString());
 }
 
-void depoisGravarPessoa(TDmDezeridi& dm, DataSet& ds)
+void depoisGravarPessoa(DataSet& ds)
 {
     auto& estado = estadoPessoas();
     estado.bAlteracaoPessoa = true;
@@ -381,8 +362,8 @@ void depoisGravarPessoa(TDmDezeridi& dm, DataSet& ds)
         return;
     const QString cr = QStringLiteral("\r");
     GravaLogEvento(21, shared::logUser(), inteiro(ds, "ID_PESSOA"), 0, 0, QDateTime(), QDateTime::currentDateTime(),
-                   QStringLiteral("Alteração da Situação de Crédito de: ") + descricaoCredito(dm.QrAux, creditoAntes)
-                       + QStringLiteral(" para ") + descricaoCredito(dm.QrAux, ds.fieldValue(QStringLiteral("ID_ST_CREDITO"))),
+                   QStringLiteral("Alteração da Situação de Crédito de: ") + descricaoCredito(creditoAntes)
+                       + QStringLiteral(" para ") + descricaoCredito(ds.fieldValue(QStringLiteral("ID_ST_CREDITO"))),
                    QStringLiteral("Alteração do motivo da restrição / bloqueio de:") + cr + estado.itMotivoCreditoPessoa + cr
                        + cr + QStringLiteral("Para: ") + cr + restricao + cr,
                    &shared::mainConnection().IBTransaction);
@@ -422,11 +403,8 @@ int pessoaAtual(TDmDezeridi& dm)
 void GravaSituacaoAppPessoa(int idPessoa, int situacao)
 {
     auto& c = shared::mainConnection();
-    Query q(&c.IBDezeridi, &c.IBT_Gen);
-    q.setSql(QStringLiteral("update cad_pessoa pe set pe.ST_SITUACAO_APP = :situacao where pe.id_pessoa = :id"));
-    q.setParam(QStringLiteral("situacao"), QString::number(situacao));
-    q.setParam(QStringLiteral("id"), idPessoa);
-    q.exec();
+    platform::db::exec(c.IBT_Gen, QStringLiteral("update cad_pessoa pe set pe.ST_SITUACAO_APP = :situacao where pe.id_pessoa = :id"),
+                       {{QStringLiteral("situacao"), QString::number(situacao)}, {QStringLiteral("id"), idPessoa}});
     c.IBT_Gen.commitRetaining();
 }
 
@@ -442,7 +420,7 @@ void depoisInserirEndereco(TDmDezeridi& dm, DataSet& ds)
 {
     const int pessoa = pessoaAtual(dm);
     for (const Flag& f : kFlagsEndereco)
-        poe(ds, f.coluna, contaFlag(dm.IBQ_VerificaStatus, kEndereco, f.coluna, pessoa, 0) < 1 ? QStringLiteral("S") : QStringLiteral("N"));
+        poe(ds, f.coluna, contaFlag(transacaoCadastro(), kEndereco, f.coluna, pessoa, 0) < 1 ? QStringLiteral("S") : QStringLiteral("N"));
     poe(ds, "ST_CORRESP", QStringLiteral("S"));
     poe(ds, "ST_RESIDENCIAL", QStringLiteral("N"));
     poe(ds, "ST_COMERCIAL", QStringLiteral("S"));
@@ -450,12 +428,12 @@ void depoisInserirEndereco(TDmDezeridi& dm, DataSet& ds)
     poe(ds, "ID_PESSOA", pessoa);
 }
 
-void antesGravarEndereco(TDmDezeridi& dm, DataSet& ds)
+void antesGravarEndereco(DataSet& ds)
 {
     if (txt(ds, "NO_CEP").trimmed().size() != 8)
         refuse(QStringLiteral("CEP inválido"), Icon::Warning);
     for (const Flag& f : kFlagsEndereco)
-        verificaFlag(ds, dm.IBQ_VerificaStatus, kEndereco, f);
+        verificaFlag(ds, transacaoCadastro(), kEndereco, f);
     if (ds.fieldByName(QStringLiteral("VL_ZOOM_MAP")).asDecimal() == Decimal())
         poe(ds, "VL_ZOOM_MAP", QVariant::fromValue(Decimal::fromInt64(19)));
     const Decimal zoom = ds.fieldByName(QStringLiteral("VL_ZOOM_MAP")).asDecimal();
@@ -467,6 +445,9 @@ void antesGravarEndereco(TDmDezeridi& dm, DataSet& ds)
     const Decimal lon = ds.fieldByName(QStringLiteral("NO_LONGITUDE_MAP")).asDecimal();
     if (lon < Decimal::fromInt64(-180) || lon > Decimal::fromInt64(180))
         refuse(QStringLiteral("O valor da Longitude só pode variar de -180 a 180"), Icon::Warning);
+    // The city is required: a CEP not found leaves it empty (0).
+    if (inteiro(ds, "ID_CIDADE") <= 0)
+        refuse(QStringLiteral("Informe a Cidade do endereço."), Icon::Warning);
     if (ds.state() == DataSetState::Edit
         && (antigo(ds, "ST_FATURA") == QLatin1String("S") || antigo(ds, "ST_ENTREGA") == QLatin1String("S")
             || txt(ds, "ST_FATURA") == QLatin1String("S") || txt(ds, "ST_ENTREGA") == QLatin1String("S"))
@@ -489,7 +470,7 @@ void depoisInserirContato(TDmDezeridi& dm, DataSet& ds)
     static const char* const primeiros[] = {"ST_FONE_PRINCIPAL", "ST_FAX_PRINCIPAL", "ST_EMAIL_PRINCIPAL", "ST_CONTATO_COBRANCA",
                                             "ST_CONTATO_COMERCIAL", "ST_EMAIL_NFE", "ST_EMAIL_COMISSAO"};
     for (const char* c : primeiros)
-        if (contaFlag(dm.IBQ_VerificaStatus, kContato, c, pessoa, 0) < 1)
+        if (contaFlag(transacaoCadastro(), kContato, c, pessoa, 0) < 1)
             poe(ds, c, QStringLiteral("S"));
 }
 
@@ -499,7 +480,7 @@ bool emailUtil(const DataSet& ds)
     return !email.isEmpty() && VerificaEnderecosEmail(email) != QLatin1String("ERRO");
 }
 
-void antesGravarContato(TDmDezeridi& dm, DataSet& ds)
+void antesGravarContato(DataSet& ds)
 {
     if (txt(ds, "NO_FONE").trimmed().isEmpty()) {
         poe(ds, "ST_FONE_PRINCIPAL", QStringLiteral("N"));
@@ -511,7 +492,7 @@ void antesGravarContato(TDmDezeridi& dm, DataSet& ds)
         poe(ds, "ST_EMAIL_COMISSAO", QStringLiteral("N"));
     }
     for (const Flag& f : kFlagsContato) {
-        verificaFlag(ds, dm.IBQ_VerificaStatus, kContato, f);
+        verificaFlag(ds, transacaoCadastro(), kContato, f);
         const QString coluna = QString::fromLatin1(f.coluna);
         if (coluna == QLatin1String("ST_CONTATO_COBRANCA") && txt(ds, f.coluna) == QLatin1String("S") && !emailUtil(ds))
             platform::ui::messageBox(QStringLiteral("Não foi informado o e-mail do contato financeiro. Os boletos e avisos de "
@@ -580,20 +561,20 @@ void InstalaRegrasPessoa(TDmDezeridi& dm)
     dm.IBQ_Pessoas.AfterInsert = depoisInserirPessoa;
     dm.IBQ_Pessoas.BeforeEdit = antesEditarPessoa;
     dm.IBQ_Pessoas.BeforePost = [m](DataSet& ds) { antesGravarPessoa(*m, ds); };
-    dm.IBQ_Pessoas.AfterPost = [m](DataSet& ds) { depoisGravarPessoa(*m, ds); };
+    dm.IBQ_Pessoas.AfterPost = depoisGravarPessoa;
     dm.IBQ_Pessoas.BeforeDelete = antesExcluirPessoa;
     dm.IBQ_Pessoas.AfterScroll = [m](DataSet& ds) {
         if (!ds.isEmpty())
             m->CarregaEventos(2, inteiro(ds, "ID_PESSOA"), inteiro(ds, "ID_LOG"));
     };
     dm.IBQ_EnderecosPessoas.AfterInsert = [m](DataSet& ds) { depoisInserirEndereco(*m, ds); };
-    dm.IBQ_EnderecosPessoas.BeforePost = [m](DataSet& ds) { antesGravarEndereco(*m, ds); };
+    dm.IBQ_EnderecosPessoas.BeforePost = antesGravarEndereco;
     dm.IBQ_EnderecosPessoas.AfterScroll = [m](DataSet& ds) {
         if (!ds.isEmpty())
             m->CarregaEventos(5, inteiro(ds, "ID_END_PESSOA"), inteiro(ds, "ID_LOG"));
     };
     dm.IBQ_FonesContatos.AfterInsert = [m](DataSet& ds) { depoisInserirContato(*m, ds); };
-    dm.IBQ_FonesContatos.BeforePost = [m](DataSet& ds) { antesGravarContato(*m, ds); };
+    dm.IBQ_FonesContatos.BeforePost = antesGravarContato;
     dm.IBQ_FonesContatos.AfterScroll = [m](DataSet& ds) {
         if (!ds.isEmpty())
             m->CarregaEventos(4, inteiro(ds, "ID_CONTATO_PESSOA"), inteiro(ds, "ID_LOG"));
@@ -650,8 +631,8 @@ void SalvaPessoa(TDmDezeridi& dm)
         // this save drew itself is drawn anew on the next save.
         recusaCodigoEmUso();
     }
-    limpaFlags(dm.IBQ_EnderecosPessoas, dm.IBQ_VerificaStatus, kEndereco, kFlagsEndereco);
-    limpaFlags(dm.IBQ_FonesContatos, dm.IBQ_VerificaStatus, kContato, kFlagsContato);
+    limpaFlags(dm.IBQ_EnderecosPessoas, c.IBTransaction, kEndereco, kFlagsEndereco);
+    limpaFlags(dm.IBQ_FonesContatos, c.IBTransaction, kContato, kFlagsContato);
     if (dm.IBQ_EnderecosPessoas.active())
         dm.IBQ_EnderecosPessoas.applyUpdates();
     if (dm.IBQ_FonesContatos.active())

@@ -1,7 +1,7 @@
 #include "people/UnSituacaoCreditoPessoa.h"
 
 #include "platform/core/Format.h"
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "shared/UnAuxiliares.h"
 #include "shared/UnValoresFinanceiro.h"
 #include "shared/UnValoresNatureza.h"
@@ -56,16 +56,11 @@ QString SqlSaldoProgramaFidelidadePessoa()
 
 std::vector<SaldoClienteEmpresa> SaldoProgramaFidelidadePessoa(int idPessoa, platform::db::Database& conexao)
 {
-    platform::db::Query q(&conexao);
-    q.setSql(SqlSaldoProgramaFidelidadePessoa());
-    q.setParam(QStringLiteral("iidPessoa"), idPessoa);
-    q.open();
     std::vector<SaldoClienteEmpresa> linhas;
-    for (; !q.eof(); q.next())
-        linhas.push_back({q.fieldByName(QStringLiteral("ID_PESSOA")).asInteger(),
-                          q.fieldByName(QStringLiteral("NM_PESQUISA")).asString(),
-                          q.fieldByName(QStringLiteral("SALDO_CLIENTE")).asDecimal()});
-    q.close();
+    for (platform::db::Rows r = platform::db::open(*conexao.defaultTransaction(), SqlSaldoProgramaFidelidadePessoa(),
+                                                   {{QStringLiteral("iidPessoa"), idPessoa}});
+         !r.eof(); r.next())
+        linhas.push_back({r["ID_PESSOA"].asInteger(), r["NM_PESQUISA"].asString(), r["SALDO_CLIENTE"].asDecimal()});
     return linhas;
 }
 

@@ -2,7 +2,7 @@
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 
 namespace people {
 
@@ -30,25 +30,19 @@ bool ExcluiTabelaPrecoPessoa(int idPessoa, int idTabelaPreco, platform::db::Data
         return false;
     platform::db::Transaction* transacao = conexao.defaultTransaction();
     platform::db::Savepoint unidade(*transacao);
-    platform::db::Query q(&conexao, transacao);
-    const QString tabela = QString::number(idTabelaPreco);
-    const QString pessoa = QString::number(idPessoa);
-    q.setSql(QStringLiteral(" select count(*) from cad_pessoa where id_tabela_preco = ") + tabela
-             + QStringLiteral(" and id_pessoa <> ") + pessoa);
-    q.open();
-    const bool outraPessoaUsa = q.field(0).asInteger() > 0;
-    q.close();
+    const platform::db::Params ids{{QStringLiteral("tabela"), idTabelaPreco}, {QStringLiteral("pessoa"), idPessoa}};
+    const bool outraPessoaUsa = platform::db::exists(
+        *transacao, QStringLiteral(" select 1 from cad_pessoa where id_tabela_preco = :tabela and id_pessoa <> :pessoa"), ids);
     if (outraPessoaUsa) {
-        q.setSql(QStringLiteral(" update cad_pessoa set id_tabela_preco = null where id_pessoa = ") + pessoa);
-        q.exec();
+        platform::db::exec(*transacao, QStringLiteral(" update cad_pessoa set id_tabela_preco = null where id_pessoa = :pessoa"),
+                           {ids[1]});
     } else {
-        q.setSql(QStringLiteral(" update cad_pessoa set id_tabela_preco = null where id_tabela_preco = ") + tabela);
-        q.exec();
+        const platform::db::Params tabela{ids[0]};
+        platform::db::exec(*transacao,
+                           QStringLiteral(" update cad_pessoa set id_tabela_preco = null where id_tabela_preco = :tabela"), tabela);
         // The table's prices go with it: none may point to a table that is gone.
-        q.setSql(QStringLiteral(" delete from tab_preco_tabela where id_tabela_preco = ") + tabela);
-        q.exec();
-        q.setSql(QStringLiteral(" delete from tab_tabela_preco where id_tabela_preco = ") + tabela);
-        q.exec();
+        platform::db::exec(*transacao, QStringLiteral(" delete from tab_preco_tabela where id_tabela_preco = :tabela"), tabela);
+        platform::db::exec(*transacao, QStringLiteral(" delete from tab_tabela_preco where id_tabela_preco = :tabela"), tabela);
     }
     unidade.release();
     transacao->commitRetaining();

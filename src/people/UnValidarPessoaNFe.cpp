@@ -1,7 +1,7 @@
 #include "people/UnValidarPessoaNFe.h"
 
 #include "platform/core/Messages.h"
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnAuxiliares.h"
 #include "shared/UnPastaServidor.h"
@@ -12,7 +12,7 @@
 #include <QSaveFile>
 #include <QUrl>
 
-using platform::db::Query;
+using platform::db::Rows;
 
 namespace people {
 
@@ -27,18 +27,18 @@ void enderecos(int idPessoa, QStringList& linhas)
         {"ST_FATURA", "Faturamento"}, {"ST_ENTREGA", "Entrega"}, {"ST_COBRANCA", "Cobranca"}};
     auto& c = shared::mainConnection();
     for (const auto& [coluna, nome] : tipos) {
-        Query q(&c.IBDezeridi, &c.IBT_Gen);
-        q.setSql(QStringLiteral("select first 1 e.nm_logradouro, e.ds_numero, e.nm_bairro, ci.nm_cidade,"
+        const Rows q = platform::db::firstRow(
+            c.IBT_Gen,
+            QStringLiteral("select first 1 e.nm_logradouro, e.ds_numero, e.nm_bairro, ci.nm_cidade,"
                                 " ci.cd_municipio, es.nm_estado, es.sg_estado, es.cd_estado, pa.nm_pais, pa.cd_pais"
                                 " from cad_end_pessoa e"
                                 " left join tab_cidade ci on ci.id_cidade = e.id_cidade"
                                 " left join tab_estado es on es.sg_estado = ci.sg_estado"
                                 " left join tab_pais pa on pa.id_pais = es.id_pais"
                                 " where e.id_pessoa = :id and e.%1 = 'S'")
-                     .arg(QLatin1String(coluna)));
-        q.setParam(QStringLiteral("id"), idPessoa);
-        q.open();
-        auto v = [&](int i) { return q.eof() || q.field(i).isNull() ? QString() : q.field(i).asString(); };
+                .arg(QLatin1String(coluna)),
+            {{QStringLiteral("id"), idPessoa}});
+        auto v = [&](int i) { return q.eof() || q[i].isNull() ? QString() : q[i].asString(); };
         const QString x = QString::fromLatin1(nome);
         if (tamanho(v(0)) < 2)
             linhas << QStringLiteral("Faltou informar o Endereço de ") + x + QStringLiteral(" (mínimo 2 caracteres)");
@@ -67,14 +67,12 @@ QStringList ListaProblemasPessoaNFe(int idPessoa)
 {
     QStringList linhas;
     auto& c = shared::mainConnection();
-    Query q(&c.IBDezeridi, &c.IBT_Gen);
-    q.setSql(QStringLiteral("select nm_pessoa, ct_contribuinte_icms, ct_categoria, tp_pessoa, no_cnpj_cpf, no_ie_rg,"
-                            " no_insc_municipal, cd_cnae_fiscal, cd_produtor from cad_pessoa where id_pessoa = :id"));
-    q.setParam(QStringLiteral("id"), idPessoa);
-    q.open();
-    auto v = [&](const char* n) {
-        return q.eof() ? QString() : q.fieldByName(QString::fromLatin1(n)).asString();
-    };
+    const Rows q = platform::db::firstRow(
+        c.IBT_Gen,
+        QStringLiteral("select nm_pessoa, ct_contribuinte_icms, ct_categoria, tp_pessoa, no_cnpj_cpf, no_ie_rg,"
+                       " no_insc_municipal, cd_cnae_fiscal, cd_produtor from cad_pessoa where id_pessoa = :id"),
+        {{QStringLiteral("id"), idPessoa}});
+    auto v = [&](const char* n) { return q.eof() ? QString() : q[n].asString(); };
     const QString contribuinte = v("CT_CONTRIBUINTE_ICMS").trimmed();
     if (tamanho(v("NM_PESSOA")) < 2)
         linhas << QStringLiteral("Faltou informar a Razão Social / Nome Completo (mínimo 2 caracteres)");
@@ -106,17 +104,13 @@ QStringList ListaProblemasPessoaNFe(int idPessoa)
             linhas << QStringLiteral("Não sendo Contribuinte, deixe em branco a Inscrição Produtor na aba de Detalhes "
                                      "da Pessoa");
     }
-    q.close();
 
-    Query e(&c.IBDezeridi, &c.IBT_Gen);
-    e.setSql(QStringLiteral("select first 1 nm_e_mail from cad_contato_pessoa where id_pessoa = :id"
-                            " and st_email_nfe = 'S'"));
-    e.setParam(QStringLiteral("id"), idPessoa);
-    e.open();
-    const QString email = e.eof() ? QString() : e.field(0).asString();
+    const QString email = platform::db::scalarOr<QString>(
+        c.IBT_Gen,
+        QStringLiteral("select first 1 nm_e_mail from cad_contato_pessoa where id_pessoa = :id and st_email_nfe = 'S'"),
+        {{QStringLiteral("id"), idPessoa}}, QString());
     if (email.isEmpty() || VerificaEnderecosEmail(email) == QLatin1String("ERRO"))
         linhas << QStringLiteral("Faltou informar o E-mail p/ NF-e (válido) na tela de Informações para Contato");
-    e.close();
 
     enderecos(idPessoa, linhas);
     return linhas;

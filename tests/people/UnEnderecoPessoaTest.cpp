@@ -1,4 +1,6 @@
 #include "people/UnEnderecoPessoa.h"
+#include "people/UnCadastroPessoa.h"
+#include "people/UnTabelasPessoa.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Error.h"
@@ -10,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QTcpServer>
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 using platform::db::DataSet;
 using platform::db::DataSetState;
@@ -382,6 +386,81 @@ TEST(UnImpressaoEnvelope, OpenerOrNotAvailableAndTheCepAsPrinted)
     EXPECT_EQ(recebido, QStringLiteral("etiqueta 01001-000"));
     people::setAbreImpressaoEnvelope({});
     Script::uninstall();
+}
+
+// Person 1 with two contacts and two addresses (the second one billing, in
+// a city whose name is longer than the search list shows).
+class CadastroPessoaDados : public testsupport::DatabaseSuite {
+protected:
+    static void SetUpTestSuite()
+    {
+        DatabaseSuite::SetUpTestSuite();
+        testsupport::execute({
+            "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (10, 'Campinas', 'SP')",
+            "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) "
+            "values (11, 'Vila Bela da Santissima Trindade do Guapore', 'MT')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA) values (1, '1', 'Zeca', 'ZECA')",
+            "insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO) values (1, 1, 'Primeiro')",
+            "insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO, ST_CONTATO_COBRANCA) "
+            "values (2, 1, 'Cobranca', 'S')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, ST_FATURA) "
+            "values (1, 1, '13010000', 10, 'Rua Um', 'N')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, ST_FATURA) "
+            "values (2, 1, '78000000', 11, 'Rua Dois', 'S')",
+        });
+        shared::mainConnection().IBTransaction.commit();
+    }
+    static QString committed(const QString& sql) { return testsupport::readFromSecondAttachment(databasePath(), sql); }
+};
+
+TEST_F(CadastroPessoaDados, PanelRowsComeFlaggedFirstAndAContactGoesCommitted)
+{
+    auto& tr = shared::mainConnection().IBTransaction;
+    const QList<QVariantList> contatos =
+        people::ContatosPainelPessoa(tr, 1, {QStringLiteral("ID_CONTATO_PESSOA"), QStringLiteral("NM_CONTATO")});
+    ASSERT_EQ(contatos.size(), 2);
+    EXPECT_EQ(contatos[0].value(1).toString(), QStringLiteral("Cobranca")) << "the collection contact first";
+    EXPECT_THROW(people::ContatosPainelPessoa(tr, 1, {QStringLiteral("NM_CONTATO from CAD_PESSOA --")}), std::invalid_argument);
+
+    const people::LinhasPainel enderecos = people::EnderecosPainelPessoa(tr, 1);
+    ASSERT_EQ(enderecos.linhas.size(), 2);
+    const int logradouro = int(enderecos.colunas.indexOf(QStringLiteral("NM_LOGRADOURO")));
+    const int cidade = int(enderecos.colunas.indexOf(QStringLiteral("NM_CIDADE")));
+    ASSERT_GE(logradouro, 0);
+    ASSERT_GE(cidade, 0);
+    EXPECT_EQ(enderecos.linhas[0].value(logradouro).toString(), QStringLiteral("Rua Dois")) << "the billing address first";
+    EXPECT_EQ(enderecos.linhas[0].value(cidade).toString().trimmed(),
+              QStringLiteral("Vila Bela da Santissima Trindade do Guapore"));
+
+    people::ExcluiContatoPessoa(tr, 1);
+    EXPECT_EQ(committed(QStringLiteral("select list(ID_CONTATO_PESSOA) from CAD_CONTATO_PESSOA where ID_PESSOA = 1")),
+              QStringLiteral("2"));
+}
+
+TEST_F(CadastroPessoaDados, ListsAndConditions)
+{
+    auto& tr = shared::mainConnection().IBTransaction;
+    // A city name longer than the search list's width is cut, not refused.
+    const people::ItensLista cidades = people::ListaCidadesUF(tr, 35);
+    ASSERT_EQ(cidades.size(), 2);
+    EXPECT_EQ(cidades[1].chave.toInt(), 11);
+    EXPECT_EQ(cidades[1].texto, QStringLiteral("Vila Bela da Santissima Trindade do"));
+    EXPECT_EQ(people::ListaCidadesUF(tr)[0].texto, QStringLiteral("Campinas - SP"));
+    EXPECT_EQ(people::NomeCidadeUF(tr, 10).estado, QStringLiteral("SP"));
+    EXPECT_TRUE(people::NomeCidadeUF(tr, 99).nome.isEmpty());
+
+    // The register's condition names its person for the accounting codes.
+    struct Caso {
+        QString condicao;
+        int pessoa;
+    };
+    const Caso casos[] = {{people::CondicaoPessoa(12), 12},
+                          {QStringLiteral(" and ID_PESSOA = 7"), 7},
+                          {people::CondicaoContasContabeisPessoa(12), 0},
+                          {QString(), 0},
+                          {QStringLiteral(" and id_cidade = 3"), 0}};
+    for (const Caso& c : casos)
+        EXPECT_EQ(people::PessoaDaCondicao(c.condicao), c.pessoa) << c.condicao.toStdString();
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "people/UnEstadosCidades.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "support/TestDatabase.h"
 
@@ -73,8 +74,9 @@ TEST_F(UnEstadosCidades, CitiesAreFoundByFoldedNameOrCreated)
     EXPECT_EQ(committed(QStringLiteral("select NM_CIDADE || '/' || SG_ESTADO || '/' || CD_MUNICIPIO from TAB_CIDADE"
                                        " where ID_CIDADE = 42")),
               QStringLiteral("Sao Jose/SP/3549904"));
-    EXPECT_EQ(GaranteCidadeCadastrada(QStringLiteral("Maringa"), QStringLiteral("PR"), QString()), 43)
-        << "only the argument is folded: an accented stored name is not found unaccented";
+    EXPECT_EQ(GaranteCidadeCadastrada(QStringLiteral("Maringa"), QStringLiteral("PR"), QString()), 41)
+        << "an accented stored name is found unaccented";
+    EXPECT_EQ(GaranteCidadeCadastrada(QStringLiteral("Londrina"), QStringLiteral("PR"), QString()), 43);
     EXPECT_EQ(committed(QStringLiteral("select coalesce(CD_MUNICIPIO, -1) from TAB_CIDADE where ID_CIDADE = 43")),
               QStringLiteral("-1"));
     EXPECT_EQ(GaranteCidadeCadastrada(QStringLiteral("O'Higgins"), QStringLiteral("PR"), QString()), 44);
@@ -94,6 +96,63 @@ TEST_F(UnEstadosCidades, CitiesAreFoundByFoldedNameOrCreated)
                   QStringLiteral("O nome da cidade \"%1osso\" tem mais de 60 caracteres.").arg(longo));
     }
     EXPECT_EQ(committed(QStringLiteral("select count(*) from TAB_CIDADE where ID_CIDADE > 45")), QStringLiteral("0"));
+}
+
+// The one lookup both importers use, on the caller's transaction: the code
+// first, then the name without accents, case or surrounding blanks, within
+// the state; a miss inserts the name as given under the generator's next key.
+TEST_F(UnEstadosCidades, OneLookupFindsOrCreatesOnTheCallersTransaction)
+{
+    testsupport::execute({QStringLiteral("delete from TAB_CIDADE"),
+                          QStringLiteral("insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (40, 'Sao Jose', 'SC')"),
+                          QStringLiteral("insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (41, 'Maringá', 'PR')"),
+                          QStringLiteral("insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO)"
+                                         " values (50, 'Campinas', 'SP', 3509502)")});
+    shared::mainConnection().IBTransaction.commit();
+
+    platform::db::Database db;
+    db.setDatabaseName(databasePath());
+    db.connect();
+    platform::db::Transaction tr(&db, platform::db::Transaction::EndAction::Rollback);
+    struct Caso {
+        const char* nome;
+        const char* uf;
+        const char* codigo;
+        int esperado;  // 0: a new city
+        const char* gravado;  // name/state/code of a new city
+    };
+    const Caso casos[] = {
+        {"SÃO JOSÉ", "sc", "", 40, nullptr},
+        {"maringa", "PR", "", 41, nullptr},
+        {"  Maringá ", "pr", "4115200", 41, nullptr},
+        {"Campinas Velha", "SP", "3509502", 50, nullptr},
+        {"Campinas", "SP", "9999999", 50, nullptr},
+        {"São José", "SP", "3549904", 0, "São José/SP/3549904"},
+        {"Nova Cidade", "SC", "abc", 0, "Nova Cidade/SC/-"},
+    };
+    int anterior = 50;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        bool incluida = true;
+        const int id = people::LocalizaOuIncluiCidade(tr, QString::fromUtf8(c.nome), QString::fromLatin1(c.uf),
+                                                      QString::fromLatin1(c.codigo), &incluida);
+        EXPECT_EQ(incluida, c.esperado == 0);
+        if (c.esperado != 0) {
+            EXPECT_EQ(id, c.esperado);
+            continue;
+        }
+        EXPECT_GT(id, anterior) << "the next key of the generator";
+        anterior = id;
+        EXPECT_EQ(platform::db::scalarOr<QString>(
+                      tr, QStringLiteral("select NM_CIDADE || '/' || SG_ESTADO || '/' || coalesce(CD_MUNICIPIO, '-')"
+                                         " from TAB_CIDADE where ID_CIDADE = :id"),
+                      {{QStringLiteral("id"), id}}, QString()),
+                  QString::fromUtf8(c.gravado));
+    }
+    EXPECT_EQ(committed(QStringLiteral("select count(*) from TAB_CIDADE")), QStringLiteral("3"))
+        << "nothing is committed before the caller commits";
+    tr.commit();
+    EXPECT_EQ(committed(QStringLiteral("select count(*) from TAB_CIDADE")), QStringLiteral("5"));
 }
 
 }  // namespace

@@ -535,4 +535,61 @@ TEST_F(RegrasPessoa, RecusasDeEnderecoEContato)
     EXPECT_EQ(f.fieldByName("ST_FONE_PRINCIPAL").asString() + f.fieldByName("ST_EMAIL_PRINCIPAL").asString(), "NN");
 }
 
+// What is checked on leaving an editor is checked again by the save: a
+// refused CPF / CNPJ or an address without its city is refused with its
+// message, and nothing of the save reaches the database.
+TEST_F(RegrasPessoa, OSalvarVerificaDeNovoDocumentoECidade)
+{
+    auto gravado = [this](const QString& sql) { return testsupport::readFromSecondAttachment(databasePath(), sql); };
+    struct Caso {
+        const char* nome;
+        int pessoa;  // 0: a new person
+        const char* tipo;
+        const char* documento;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {"CPF de pessoa nova", 0, "F", "12345678901", QStringLiteral("Número do CPF incorreto.")},
+        {"CNPJ de pessoa gravada", 2, "J", "11222333000100", QStringLiteral("Número do CNPJ incorreto.")},
+        {"CPF no lugar de CNPJ", 2, "J", "52998224725", QStringLiteral("Número do CNPJ incorreto.")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        if (c.pessoa == 0) {
+            novaPessoa({{"NM_PESSOA", "Documento Recusado"}, {"CT_CLIENTE", "S"}});
+        } else {
+            abrePessoa(c.pessoa);
+            dm->IBQ_Pessoas.edit();
+        }
+        dm->IBQ_Pessoas.setFieldValue("TP_PESSOA", QString::fromLatin1(c.tipo));
+        dm->IBQ_Pessoas.setFieldValue("NO_CNPJ_CPF", QString::fromLatin1(c.documento));
+        bool recusado = false;
+        EXPECT_EQ(salva(&recusado), QStringList{c.mensagem});
+        EXPECT_TRUE(recusado);
+        EXPECT_NE(dm->IBQ_Pessoas.state(), DataSetState::Browse) << "the typed values stay for another try";
+        dm->IBQ_Pessoas.cancel();
+    }
+    EXPECT_EQ(gravado("select count(*) from CAD_PESSOA where NM_PESSOA = 'Documento Recusado'"), "0");
+    EXPECT_EQ(gravado("select coalesce(NO_CNPJ_CPF, '-') from CAD_PESSOA where ID_PESSOA = 2"), "-");
+
+    // A valid number is stored; once accepted it is not asked about again.
+    novaPessoa({{"NM_PESSOA", "Documento Aceito"}, {"CT_CLIENTE", "S"}, {"TP_PESSOA", "F"},
+                {"DT_NASCIMENTO", QDate(1990, 1, 2)}, {"NO_CNPJ_CPF", "529.982.247-25"}});
+    EXPECT_EQ(salva(), QStringList{});
+    EXPECT_EQ(gravado("select NO_CNPJ_CPF from CAD_PESSOA where NM_PESSOA = 'Documento Aceito'"), "52998224725");
+
+    // An address whose city stayed empty (a CEP not found) is refused.
+    abrePessoa(2);
+    auto& e = dm->IBQ_EnderecosPessoas;
+    e.insert();
+    e.setFieldValue("NO_CEP", "01001000");
+    e.setFieldValue("NM_LOGRADOURO", "Rua Sem Cidade");
+    e.setFieldValue("ID_CIDADE", 0);
+    bool recusado = false;
+    EXPECT_EQ(salva(&recusado), QStringList{QStringLiteral("Informe a Cidade do endereço.")});
+    EXPECT_TRUE(recusado);
+    EXPECT_EQ(e.state(), DataSetState::Insert);
+    EXPECT_EQ(gravado("select count(*) from CAD_END_PESSOA where NM_LOGRADOURO = 'Rua Sem Cidade'"), "0");
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 #include "people/forms/UnCadastroCidades.h"
+#include "shared/MainConnection.h"
 
 #include "people/UnPessoasCidade.h"
 #include "people/forms/UnCadastrosPessoasTabelas.h"
@@ -55,7 +56,7 @@ TfrmCadastroCidades::TfrmCadastroCidades(QWidget* parent)
     : TfrmCadastroTabelaPessoas(parent, QStringLiteral("frmCadastroCidades"), QStringLiteral("Cidades"))
 {
     auto& ds = criaDados(QStringLiteral("IBQ_Cidades"), QStringLiteral("TAB_CIDADE"),
-                         QStringLiteral("select * from tab_cidade order by nm_cidade"), {"NM_CIDADE", "SG_ESTADO"});
+                         people::SqlCadastroCidades(), {"NM_CIDADE", "SG_ESTADO"});
     pc->setTabText(0, QStringLiteral("&1.Dados Gerais"));
 
     auto* nome = new QLineEdit(ficha);
@@ -159,7 +160,7 @@ void TfrmCadastroCidades::legenda()
 
 void TfrmCadastroCidades::FormShow()
 {
-    enche(lkEstado, QStringLiteral("select sg_estado, nm_estado from tab_estado order by nm_estado"));
+    enche(lkEstado, people::ListaEstados(shared::mainConnection().IBTransaction));
     TfrmCadastroTabelaPessoas::FormShow();
     legenda();
 }
@@ -167,7 +168,7 @@ void TfrmCadastroCidades::FormShow()
 void TfrmCadastroCidades::FormActivate()
 {
     TfrmCadastroTabelaPessoas::FormActivate();
-    enche(lkEstado, QStringLiteral("select sg_estado, nm_estado from tab_estado order by nm_estado"));
+    enche(lkEstado, people::ListaEstados(shared::mainConnection().IBTransaction));
     binder->refresh();
 }
 

@@ -2,7 +2,9 @@
 #include "shell/forms/BotoesTela.h"
 
 #include "data/UnDmDezeridi.h"
+#include "people/UnCadastroPessoa.h"
 #include "people/UnImpressaoEnvelope.h"
+#include "people/UnTabelasPessoa.h"
 #include "people/forms/UnCadastroPessoas.h"
 #include "people/forms/UnPesquisarCEP.h"
 #include "platform/core/Abort.h"
@@ -464,18 +466,14 @@ void TfrmCadastroEnderecoPessoas::focaDepoisDoCEP()
 
 void TfrmCadastroEnderecoPessoas::CarregaCidades()
 {
-    auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(QStringLiteral("select c.id_cidade, c.nm_cidade ||' - '|| c.sg_estado as nm_cidade,\n"
-                            "c.cd_municipio,c.sg_estado from tab_cidade c\norder by nm_cidade"));
-    q.open();
+    const people::ItensLista cidades = people::ListaCidadesUF(shared::mainConnection().IBTransaction);
     const QSignalBlocker b1(cbCidade), b2(cbPracaPagto);
     cbCidade->clear();
     cbPracaPagto->clear();
     cbPracaPagto->addItem(QStringLiteral("<Nenhuma>"), QVariant());
-    for (; !q.eof(); q.next()) {
-        cbCidade->addItem(q.field(1).asString(), q.field(0).value());
-        cbPracaPagto->addItem(q.field(1).asString(), q.field(0).value());
+    for (const people::ItemLista& i : cidades) {
+        cbCidade->addItem(i.texto, i.chave);
+        cbPracaPagto->addItem(i.texto, i.chave);
     }
     binder_->refresh();
     mostraCEP();
@@ -592,14 +590,11 @@ void TfrmCadastroEnderecoPessoas::imprime(people::TipoImpressaoEnvelope tipo)
     dados.complemento = d->fieldValue(QStringLiteral("DS_COMPLEMENTO")).toString();
     dados.bairro = d->fieldValue(QStringLiteral("NM_BAIRRO")).toString();
     {
-        auto& c = shared::mainConnection();
-        platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-        q.setSql(QStringLiteral("select nm_cidade, sg_estado from tab_cidade where id_cidade = ")
-                 + QString::number(d->fieldValue(QStringLiteral("ID_CIDADE")).toInt()));
-        q.open();
-        if (!q.eof()) {
-            dados.cidade = q.field(0).asString();
-            dados.estado = q.field(1).asString();
+        const people::CidadeUF cidade =
+            people::NomeCidadeUF(shared::mainConnection().IBTransaction, d->fieldValue(QStringLiteral("ID_CIDADE")).toInt());
+        if (!cidade.nome.isEmpty() || !cidade.estado.isEmpty()) {
+            dados.cidade = cidade.nome;
+            dados.estado = cidade.estado;
         }
     }
     const QString cep = d->fieldValue(QStringLiteral("NO_CEP")).toString().trimmed();
@@ -678,8 +673,7 @@ void TfrmCadastroEnderecoPessoas::FormActivate()
     CarregaCidades();
     if (TfrmClassePrincipal* mw = principal(); mw && DmDezeridi && DmDezeridi->IBQ_Pessoas.active()
                                                  && !DmDezeridi->IBQ_Pessoas.isEmpty())
-        mw->mywhere = QStringLiteral(" and id_pessoa = ")
-                      + QString::number(DmDezeridi->IBQ_Pessoas.fieldValue(QStringLiteral("ID_PESSOA")).toInt());
+        mw->mywhere = people::CondicaoPessoa(DmDezeridi->IBQ_Pessoas.fieldValue(QStringLiteral("ID_PESSOA")).toInt());
 }
 
 bool TfrmCadastroEnderecoPessoas::FormClose()

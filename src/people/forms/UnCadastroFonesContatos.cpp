@@ -2,6 +2,7 @@
 #include "platform/db/Campos.h"
 
 #include "data/UnDmDezeridi.h"
+#include "people/UnCadastroPessoa.h"
 #include "people/UnDocumentosPessoa.h"
 #include "people/forms/UnCadastroPessoas.h"
 #include "platform/core/Abort.h"
@@ -303,7 +304,7 @@ void TfrmCadastroFonesContatos::FormActivate()
         lkTipoContato->setItemText(0, QStringLiteral("<Nenhum>"));
     // Every activation binds the contacts to the register's current person.
     if (TfrmClassePrincipal* mw = principal())
-        mw->mywhere = QStringLiteral(" and id_pessoa = ") + QString::number(idPessoa());
+        mw->mywhere = people::CondicaoPessoa(idPessoa());
     preparaExibicao();
     binder_->refresh();
 }

@@ -24,7 +24,7 @@ class DataSetModel;
 // over DmDezeridi->IBQ_FonesContatos (its rules are the person rules').
 // The opener names the contact in the main window's ProcuraRegistro
 // ("id_contato_pessoa,<key>", 0 for a new one) and the person in its
-// mywhere (" and id_pessoa = <key>"), which every activation sets again, so
+// mywhere (people::CondicaoPessoa), which every activation sets again, so
 // "Todos" never shows another person's contacts. Salvar saves through the
 // person's save, which keeps one principal phone, e-mail ... per person.
 // The people register stays disabled while the form is open.

@@ -33,6 +33,7 @@
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
 #include "shared/UnValoresTarefa.h"
+#include "people/UnCadastroPessoa.h"
 #include "people/UnEnderecoPessoa.h"
 #include "shared/UnMapas.h"
 
@@ -268,6 +269,7 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
             fotos->addWidget(b);
         fotos->addStretch();
         static_cast<QFormLayout*>(g->conteudo->layout())->addRow(fotos);
+        // Pending: TfrmCadastroPessoas - "Incluir Logo / Foto" and "Excluir Logo / Foto" say the routine is not available
         aoClicar(btnIncluirFoto, [this] { rotinaIndisponivel(); });
         aoClicar(btnExcluirFoto, [this] { rotinaIndisponivel(); });
         aoClicar(btnMostrarFoto, [this] { abreTela(QStringLiteral("TfrmFotoPessoas")); });
@@ -511,7 +513,10 @@ QWidget* TfrmCadastroPessoas::montaPagina(const QString& titulo, QStackedWidget*
                 form->addRow(QString(), editor);
             } else {
                 auto* ed = new QLineEdit(g.pagina);
-                binder_->bind(ed, nomeCampo);
+                // The CPF / CNPJ shows its mask, takes it or not, and keeps the bare number.
+                binder_->bind(ed, nomeCampo,
+                              nomeCampo == QLatin1String("NO_CNPJ_CPF") ? platform::ui::TextKind::CpfCnpj
+                                                                        : platform::ui::TextKind::Automatic);
                 ed->setMaximumWidth(360);
                 editor = ed;
                 form->addRow(rotulo + QLatin1Char(':'), editor);
@@ -824,7 +829,7 @@ void TfrmCadastroPessoas::FormShow()
         sqlModulo_ = DmDezeridi->IBQ_Pessoas.sql().join(QLatin1Char('\n'));
         if (DmDezeridi->IBQ_Pessoas.active())
             DmDezeridi->IBQ_Pessoas.close();
-        DmDezeridi->IBQ_Pessoas.setSql(QStringLiteral("select * from CAD_PESSOA\norder by NM_PESQUISA"));
+        DmDezeridi->IBQ_Pessoas.setSql(people::SqlCadastroPessoas());
     }
     const bool ficha = principal() && principal()->it_sConfiguracaoAberturaTela == QLatin1String("FICHA");
     TfrmCadastroPadrao::FormShow();
@@ -951,6 +956,7 @@ QWidget* TfrmCadastroPessoas::montaAcoes()
         if (QWidget* tela = abreTela(QStringLiteral("TfrmDuplicarPessoa")))
             tela->setProperty("it_iidPessoaAtual", idPessoa());
     });
+    // Pending: TfrmCadastroPessoas - "Cadastro" says the routine is not available until the reports area registers TfrmRelCadastroPessoas
     aoClicar(btnCadastro, [this] { abreTela(QStringLiteral("TfrmRelCadastroPessoas")); });
 
     auto* validacao = new QGroupBox(QStringLiteral("Validação do Cadastro"), pagina);
@@ -1078,8 +1084,7 @@ QWidget* TfrmCadastroPessoas::abreTela(const QString& classe)
     return menu->AbreTelaRegistrada(classe);
 }
 
-QWidget* TfrmCadastroPessoas::AbreSatelite(const QString& classe, const QString& procura, bool desabilita,
-                                           const QString& condicaoPessoa)
+QWidget* TfrmCadastroPessoas::AbreSatelite(const QString& classe, const QString& procura, bool desabilita)
 {
     salvaSeEditando();
     const int id = idPessoa();
@@ -1090,7 +1095,7 @@ QWidget* TfrmCadastroPessoas::AbreSatelite(const QString& classe, const QString&
     }
     if (!procura.isEmpty())
         mw->ProcuraRegistro = procura;
-    mw->mywhere = condicaoPessoa + QString::number(id);
+    mw->mywhere = people::CondicaoPessoa(id);
     if (desabilita)
         setEnabled(false);
     QPointer<TfrmCadastroPessoas> eu(this);
@@ -1138,6 +1143,7 @@ void TfrmCadastroPessoas::tarefas(bool nova)
         return;
     if (menu->VerificaFormAtivo(QStringLiteral("TfrmAgendaTarefas"), QStringLiteral("frmAgendaTarefas")))
         return;
+    // Pending: TfrmCadastroPessoas - the tasks buttons say the routine is not available until TfrmAgendaTarefas is registered
     if (!shell::formFactory(QStringLiteral("TfrmAgendaTarefas"))) {
         rotinaIndisponivel();
         return;
@@ -1273,27 +1279,6 @@ QWidget* cobertura(QWidget* conteudo, QWidget*& painel, const QString& nome)
     pilha->addWidget(p);
     painel = p;
     return w;
-}
-
-QList<QVariantList> linhas(const QString& sql, QStringList* colunas = nullptr)
-{
-    auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(sql);
-    q.open();
-    if (colunas) {
-        colunas->clear();
-        for (const auto& col : q.columns())
-            *colunas << col.name;
-    }
-    QList<QVariantList> out;
-    for (; !q.eof(); q.next()) {
-        QVariantList l;
-        for (int i = 0; i < q.fieldCount(); ++i)
-            l << q.field(i).value();
-        out << l;
-    }
-    return out;
 }
 
 // Contact columns: shown in the grid, then the flags below it.
@@ -1470,7 +1455,6 @@ QWidget* TfrmCadastroPessoas::montaPainelContatosEnderecos()
 void TfrmCadastroPessoas::AtualizaPainel()
 {
     const int id = idPessoa();
-    const QString pessoa = QString::number(id);
     const int contatoAntes = idContatoAtual();
     contatos_.clear();
     enderecos_.clear();
@@ -1478,17 +1462,11 @@ void TfrmCadastroPessoas::AtualizaPainel()
         QStringList colunas;
         for (const char* c : kColunasContato)
             colunas << QString::fromLatin1(c);
-        contatos_ = linhas(QStringLiteral("select ") + colunas.join(QStringLiteral(", "))
-                           + QStringLiteral(" from CAD_CONTATO_PESSOA where ID_PESSOA = ") + pessoa
-                           + QStringLiteral(" order by ST_CONTATO_COBRANCA desc, ST_CONTATO_COMERCIAL desc, "
-                                            "ST_FONE_PRINCIPAL desc, ST_FAX_PRINCIPAL desc, ST_EMAIL_PRINCIPAL desc, "
-                                            "ST_EMAIL_NFE desc, ID_CONTATO_PESSOA"));
-        enderecos_ = linhas(QStringLiteral("select e.*, c.NM_CIDADE, c.SG_ESTADO from CAD_END_PESSOA e "
-                                           "left join TAB_CIDADE c on c.ID_CIDADE = e.ID_CIDADE where e.ID_PESSOA = ")
-                                + pessoa
-                                + QStringLiteral(" order by e.ST_FATURA desc, e.ST_ENTREGA desc, e.ST_COBRANCA desc, "
-                                                 "e.ST_CORRESP desc, e.ID_END_PESSOA"),
-                            &colunasEndereco_);
+        auto& tr = shared::mainConnection().IBTransaction;
+        contatos_ = people::ContatosPainelPessoa(tr, id, colunas);
+        people::LinhasPainel enderecos = people::EnderecosPainelPessoa(tr, id);
+        enderecos_ = std::move(enderecos.linhas);
+        colunasEndereco_ = std::move(enderecos.colunas);
     }
     {
         const QSignalBlocker bloqueio(RxDBGrid1);
@@ -1630,11 +1608,7 @@ void TfrmCadastroPessoas::excluiContato()
         return;
     if (!platform::ui::askYesNo(QStringLiteral("Deseja excluir este contato ?"), platform::ui::No))
         return;
-    auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(QStringLiteral("delete from CAD_CONTATO_PESSOA where ID_CONTATO_PESSOA = ") + QString::number(id));
-    q.exec();
-    c.IBTransaction.commitRetaining();
+    people::ExcluiContatoPessoa(shared::mainConnection().IBTransaction, id);
     AtualizaPainel();
 }
 

@@ -139,12 +139,11 @@ public:
     void HabilitaExclusaoApp();
     // Opens a satellite screen for the current person: Salvar first when
     // editing, the main window's ProcuraRegistro := `procura` (unless
-    // empty) and mywhere := `condicaoPessoa` plus the person's id, the
+    // empty) and mywhere := the person's condition (people::CondicaoPessoa), the
     // screen opened through the registry, iIdPessoas := the person. With
     // `desabilita` the register stays disabled until the satellite goes.
     // Null when the screen did not open (not built yet, or refused).
-    QWidget* AbreSatelite(const QString& classe, const QString& procura, bool desabilita,
-                          const QString& condicaoPessoa = QStringLiteral(" and id_pessoa = "));
+    QWidget* AbreSatelite(const QString& classe, const QString& procura, bool desabilita);
 
     // --- contacts and addresses of the person (page "1.Dados Gerais") -----------
     // The person's contacts (billing, commercial, main phone, second phone,

@@ -4,7 +4,6 @@
 #include "data/UnDmDezeridi.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
-#include "platform/db/Query.h"
 #include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "shared/MainConnection.h"
@@ -118,19 +117,20 @@ void TfrmCadastroTabelaPessoas::titulo(const char* campo, const QString& rotulo)
     }
 }
 
-void TfrmCadastroTabelaPessoas::enche(QComboBox* combo, const QString& sql)
+void TfrmCadastroTabelaPessoas::enche(QComboBox* combo, const people::ItensLista& itens)
 {
     const QVariant atual = combo->currentData();
     combo->clear();
     combo->addItem(QString(), QVariant());
-    auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(sql);
-    q.open();
-    for (; !q.eof(); q.next())
-        combo->addItem(q.field(1).asString(), q.field(0).value());
+    for (const people::ItemLista& i : itens)
+        combo->addItem(i.texto, i.chave);
     const int i = combo->findData(atual);
     combo->setCurrentIndex(i < 0 ? 0 : i);
+}
+
+void TfrmCadastroTabelaPessoas::enche(QComboBox* combo, const QString& consulta)
+{
+    enche(combo, people::ItensDaConsulta(shared::mainConnection().IBTransaction, consulta));
 }
 
 QWidget* TfrmCadastroTabelaPessoas::abreTela(const QString& classe)

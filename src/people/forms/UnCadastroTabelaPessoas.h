@@ -1,5 +1,6 @@
 #pragma once
 
+#include "people/UnTabelasPessoa.h"
 #include "shell/forms/UnCadastroPadrao.h"
 
 #include <QString>
@@ -31,7 +32,8 @@ protected:
     TfrmCadastroTabelaPessoas(QWidget* parent, const QString& nome, const QString& titulo);
     ~TfrmCadastroTabelaPessoas() override;
 
-    // The register's own dataset over `tabela` with the statement `sql`; the
+    // The register's own dataset over `tabela` with the statement `sql` (of
+    // the people library); the
     // columns named in `obrigatorios` are required.
     platform::db::DataSet& criaDados(const QString& objeto, const QString& tabela, const QString& sql,
                                      std::initializer_list<const char*> obrigatorios);
@@ -47,9 +49,11 @@ protected:
     void titulo(const char* campo, const QString& rotulo);
     // Grows the window until every row of the form shows at its height.
     void cresceParaAFicha();
-    // Fills a list from a statement whose first column is the key and the
-    // second the text shown, with an empty first entry.
-    static void enche(QComboBox* combo, const QString& sql);
+    // Fills a list with the choices, after an empty first entry.
+    static void enche(QComboBox* combo, const people::ItensLista& itens);
+    // The same from a statement (key, then text) a register of another area
+    // gives, read on the main transaction.
+    static void enche(QComboBox* combo, const QString& consulta);
     // Opens another register through the main menu's registry; one not
     // built yet says so.
     QWidget* abreTela(const QString& classe);

@@ -1,4 +1,5 @@
 #include "people/forms/UnCadastrosPessoasTabelas.h"
+#include "shared/MainConnection.h"
 
 #include "data/UnDmDezeridi.h"
 #include "people/UnEstadosCidades.h"
@@ -27,6 +28,7 @@ using platform::db::DataSetState;
 namespace people::forms {
 
 namespace {
+// Pending: setContasContabeisAlteradas - nothing registers it yet, so closing the accounting codes refreshes no list
 std::function<void()> g_contasAlteradas;
 }
 
@@ -61,7 +63,7 @@ QPushButton* botaoTabela(QWidget* pai, const char* nome, const QString& texto)
 TfrmCadastroPais::TfrmCadastroPais(QWidget* parent)
     : TfrmCadastroTabelaPessoas(parent, QStringLiteral("frmCadastroPais"), QStringLiteral("Países"))
 {
-    criaDados(QStringLiteral("IBQ_Pais"), QStringLiteral("TAB_PAIS"), QStringLiteral("Select * from tab_Pais"),
+    criaDados(QStringLiteral("IBQ_Pais"), QStringLiteral("TAB_PAIS"), people::SqlCadastroPaises(),
               {"NM_PAIS"});
     texto("NM_PAIS", QStringLiteral("Nome do País:"));
     texto("CD_PAIS", QStringLiteral("Código do BACEN:"), 4);
@@ -134,8 +136,8 @@ bool TfrmCadastroEstado::ativo()
 void TfrmCadastroEstado::FormShow()
 {
     TfrmCadastroTabelaPessoas::FormShow();
-    enche(lkTipoEstado, QStringLiteral("select id_st_estado, ds_st_estado from fix_st_estado order by ds_st_estado"));
-    enche(lkPais, QStringLiteral("Select a.id_pais, a.nm_pais from tab_Pais a order by a.nm_pais"));
+    enche(lkTipoEstado, people::ListaTiposEstado(shared::mainConnection().IBTransaction));
+    enche(lkPais, people::ListaPaises(shared::mainConnection().IBTransaction));
     binder->refresh();
 }
 
@@ -143,7 +145,7 @@ void TfrmCadastroEstado::FormActivate()
 {
     TfrmCadastroTabelaPessoas::FormActivate();
     g_estadoAtivo = this;
-    enche(lkPais, QStringLiteral("Select a.id_pais, a.nm_pais from tab_Pais a order by a.nm_pais"));
+    enche(lkPais, people::ListaPaises(shared::mainConnection().IBTransaction));
     binder->refresh();
 }
 
@@ -173,7 +175,7 @@ TfrmRegiaoVenda::TfrmRegiaoVenda(QWidget* parent)
     : TfrmCadastroTabelaPessoas(parent, QStringLiteral("frmRegiaoVenda"), QStringLiteral("Regiões de Venda"))
 {
     criaDados(QStringLiteral("IBQ_Regiao_Venda"), QStringLiteral("TAB_REGIAO_VENDA"),
-              QStringLiteral("select * from tab_regiao_Venda"), {"NM_REGIAO_VENDA"});
+              people::SqlCadastroRegioesVenda(), {"NM_REGIAO_VENDA"});
     texto("NM_REGIAO_VENDA", QStringLiteral("Nome da Região"));
     auto* freq = texto("QT_FREQUENCIA_VISITA", QStringLiteral("Frequência de Visitas (Dias)"), 6);
     freq->setMaximumWidth(80);
@@ -183,7 +185,7 @@ TfrmTabelaSituacao::TfrmTabelaSituacao(QWidget* parent)
     : TfrmCadastroTabelaPessoas(parent, QStringLiteral("frmTabelaSituacao"), QStringLiteral("Tabela de Situações"))
 {
     criaDados(QStringLiteral("IBQ_Situacao"), QStringLiteral("TAB_ST_PESSOA"),
-              QStringLiteral("select * from tab_st_pessoa order by ds_st_pessoa"), {"DS_ST_PESSOA"});
+              people::SqlCadastroSituacoesPessoa(), {"DS_ST_PESSOA"});
     texto("DS_ST_PESSOA", QStringLiteral("Situação"));
 }
 
@@ -191,7 +193,7 @@ TfrmCadastrogrupoempresa::TfrmCadastrogrupoempresa(QWidget* parent)
     : TfrmCadastroTabelaPessoas(parent, QStringLiteral("frmCadastrogrupoempresa"), QStringLiteral("Grupo Financeiro"))
 {
     criaDados(QStringLiteral("IBQ_Grupo_Empresa"), QStringLiteral("TAB_GRUPO_EMPRESA"),
-              QStringLiteral("Select * from tab_grupo_Empresa"), {"NM_GRUPO_EMPRESA"});
+              people::SqlCadastroGruposEmpresa(), {"NM_GRUPO_EMPRESA"});
     texto("NM_GRUPO_EMPRESA", QStringLiteral("Grupo Financeiro"));
     lblGrupo = qobject_cast<QLabel*>(formulario->labelForField(ficha->findChild<QLineEdit*>(QStringLiteral("NM_GRUPO_EMPRESA"))));
 }
@@ -216,9 +218,7 @@ TfrmCadastroContaContabilClienteFornecedor::TfrmCadastroContaContabilClienteForn
 {
     // The own company's name comes joined, for the grid.
     auto& ds = criaDados(QStringLiteral("IBQ_CAD_PESSOA_CONTABIL"), QStringLiteral("CAD_PESSOA_CONTABIL"),
-                         QStringLiteral("select cpc.*, pe.nm_pesquisa as LKNOSSAEMPRESA from cad_pessoa_contabil cpc"
-                                        " left join cad_pessoa pe on (pe.id_pessoa = cpc.id_empresa)"),
-                         {"ID_PESSOA", "ID_EMPRESA"});
+                         people::SqlContasContabeisPessoa(), {"ID_PESSOA", "ID_EMPRESA"});
     platform::db::FieldDef empresa;
     empresa.name = QStringLiteral("LKNOSSAEMPRESA");
     empresa.type = platform::db::FieldType::VarChar;
@@ -242,16 +242,11 @@ void TfrmCadastroContaContabilClienteFornecedor::FormShow()
 {
     MostrarTodos = QStringLiteral("S");
     // The people register names the person in the main window's condition.
-    if (TfrmClassePrincipal* mw = principal()) {
-        const QString condicao = mw->mywhere.trimmed();
-        const qsizetype igual = condicao.lastIndexOf(QLatin1Char('='));
-        if (condicao.startsWith(QLatin1String("and ID_PESSOA"), Qt::CaseInsensitive) && igual > 0)
-            idPessoa_ = condicao.mid(igual + 1).trimmed().toInt();
-    }
+    if (TfrmClassePrincipal* mw = principal())
+        if (const int pessoa = people::PessoaDaCondicao(mw->mywhere); pessoa != 0)
+            idPessoa_ = pessoa;
     // Only the person's codes (a requested row replaces the condition).
-    dados->setSql(QStringLiteral("select cpc.*, pe.nm_pesquisa as LKNOSSAEMPRESA from cad_pessoa_contabil cpc"
-                                 " left join cad_pessoa pe on (pe.id_pessoa = cpc.id_empresa) where cpc.ID_PESSOA = ")
-                  + QString::number(idPessoa_));
+    dados->setSql(people::SqlContasContabeisPessoa(idPessoa_));
     abreEmpresas();
     TfrmCadastroTabelaPessoas::FormShow();
     const QString nome = NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA"));
@@ -262,17 +257,16 @@ void TfrmCadastroContaContabilClienteFornecedor::FormShow()
 void TfrmCadastroContaContabilClienteFornecedor::FormActivate()
 {
     TfrmCadastroTabelaPessoas::FormActivate();
-    // "Todos" and the searches show only the person's codes (the column is
-    // named with its table: the joined company has one of that name too).
+    // "Todos" and the searches show only the person's codes.
     if (TfrmClassePrincipal* mw = principal())
-        mw->mywhere = QStringLiteral(" and cpc.ID_PESSOA = ") + QString::number(idPessoa_);
+        mw->mywhere = people::CondicaoContasContabeisPessoa(idPessoa_);
     abreEmpresas();
     binder->refresh();
 }
 
 void TfrmCadastroContaContabilClienteFornecedor::abreEmpresas()
 {
-    enche(lkNossaEmpresa, QStringLiteral("select id_pessoa, nm_pesquisa from cad_pessoa where ct_empresa = 'S' order by nm_pesquisa"));
+    enche(lkNossaEmpresa, people::ListaNossasEmpresas(shared::mainConnection().IBTransaction));
 }
 
 bool TfrmCadastroContaContabilClienteFornecedor::FormClose()

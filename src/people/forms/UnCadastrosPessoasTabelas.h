@@ -100,6 +100,6 @@ namespace people::forms {
 void AbrePaginaConfigurada(const QString& chave, const QString& descricao);
 
 // Called when the accounting-code form closes, so that whoever lists the
-// person's codes reads them again (the people register sets it).
+// person's codes reads them again (whoever lists them sets it).
 void setContasContabeisAlteradas(std::function<void()> aviso);
 }  // namespace people::forms

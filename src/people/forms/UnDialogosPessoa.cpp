@@ -1,7 +1,9 @@
 #include "people/forms/UnDialogosPessoa.h"
 
 #include "data/UnDmDezeridi.h"
+#include "people/UnCadastroPessoa.h"
 #include "people/UnDuplicarPessoa.h"
+#include "people/UnEnderecoPessoa.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Error.h"
@@ -43,18 +45,6 @@ QLineEdit* novaEdicao(const char* nome, int tamanho, QWidget* pai)
     e->setObjectName(QLatin1String(nome));
     e->setMaxLength(tamanho);
     return e;
-}
-
-// The first address of the person (the address grid's first row), 0 when none.
-int primeiroEndereco(int idPessoa)
-{
-    auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(QStringLiteral("select first 1 id_end_pessoa from cad_end_pessoa where id_pessoa = :id"
-                            " order by id_end_pessoa"));
-    q.setParam(QStringLiteral("id"), idPessoa);
-    q.open();
-    return q.eof() ? 0 : q.field(0).asInteger();
 }
 
 // Runs an action; a refusal ends it with its message already shown.
@@ -117,19 +107,14 @@ void TfrmDuplicarPessoa::setPessoaAtual(int idPessoa)
 
 void TfrmDuplicarPessoa::CarregaPessoa(int idPessoa)
 {
-    auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBT_Gen);
-    q.setSql(QStringLiteral("select ID_PESSOA, NM_PESSOA, NM_PESQUISA, NO_CNPJ_CPF, TP_PESSOA from cad_pessoa"
-                            " where ID_PESSOA = :id"));
-    q.setParam(QStringLiteral("id"), idPessoa);
-    q.open();
-    const bool juridica = !q.eof() && q.fieldByName(QStringLiteral("TP_PESSOA")).asString().trimmed() == QLatin1String("J");
+    const people::PessoaParaCopia p = people::LePessoaParaCopia(idPessoa);
+    const bool juridica = p.juridica;
     lbNome->setText(juridica ? QStringLiteral("Razão Social") : QStringLiteral("Nome Completo"));
     lbNomeReduzido->setText(juridica ? QStringLiteral("Nome Fantasia") : QStringLiteral("Nome Reduzido"));
     lbDocumento->setText(juridica ? QStringLiteral("CNPJ") : QStringLiteral("CPF"));
-    edtNM_PESSOA->setText(q.eof() ? QString() : q.fieldByName(QStringLiteral("NM_PESSOA")).asString());
-    edtNM_PESQUISA->setText(q.eof() ? QString() : q.fieldByName(QStringLiteral("NM_PESQUISA")).asString());
-    edtNO_CNPJCPF->setText(q.eof() ? QString() : q.fieldByName(QStringLiteral("NO_CNPJ_CPF")).asString().trimmed());
+    edtNM_PESSOA->setText(p.nome);
+    edtNM_PESQUISA->setText(p.nomeReduzido);
+    edtNO_CNPJCPF->setText(p.documento);
 }
 
 void TfrmDuplicarPessoa::BitBtn1Click()
@@ -165,12 +150,8 @@ void TfrmDuplicarPessoa::BitBtn1Click()
         return;
     }
     // The register shows the copy alone until it is refreshed.
-    if (DmDezeridi) {
-        auto& ds = DmDezeridi->IBQ_Pessoas;
-        ds.close();
-        ds.setSql(QStringLiteral(" select * from cad_pessoa where id_pessoa = ") + QString::number(copia.novoId));
-        ds.open();
-    }
+    if (DmDezeridi)
+        people::MostraSoPessoa(DmDezeridi->IBQ_Pessoas, copia.novoId);
     platform::ui::showInfo(QStringLiteral("Nova pessoa criada com sucesso."));
     close();
 }
@@ -280,7 +261,7 @@ void TfrmCadastroRapidoPessoa::btnIncluirPessoaClick()
     edtCNPJCPF->setText(cnpj);
     const int id = IncluiPessoa(cnpj);
     if (id > 0 && chkVerMapa->isChecked()) {
-        const int endereco = primeiroEndereco(id);
+        const int endereco = people::PrimeiroEnderecoPessoa(shared::mainConnection().IBTransaction, id);
         if (endereco != 0)
             AbreMapaEndereco(endereco, shared::mainConnection().IBDezeridi);
     }

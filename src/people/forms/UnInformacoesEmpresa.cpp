@@ -2,11 +2,11 @@
 
 #include "data/UnDmDezeridi.h"
 #include "people/UnInscricoesST.h"
+#include "people/UnTabelasPessoa.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Format.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
-#include "platform/db/Query.h"
 #include "platform/ui/FieldBinder.h"
 #include "shared/MainConnection.h"
 #include "shell/forms/FormRegistry.h"
@@ -65,13 +65,8 @@ void carregaFornecedores(QComboBox* c)
 {
     c->clear();
     c->addItem(QStringLiteral("<Nenhum>"), 0);
-    auto& m = shared::mainConnection();
-    platform::db::Query q(&m.IBDezeridi, &m.IBT_Gen);
-    q.setSql(QStringLiteral("select id_pessoa, nm_pesquisa from cad_pessoa where ct_fornecedor = 'S'"
-                            " order by nm_pesquisa"));
-    q.open();
-    for (; !q.eof(); q.next())
-        c->addItem(q.field(1).asString(), q.field(0).asInteger());
+    for (const people::ItemLista& i : people::ListaFornecedores(shared::mainConnection().IBT_Gen))
+        c->addItem(i.texto, i.chave.toInt());
 }
 
 void escolhe(QComboBox* c, const std::optional<int>& v)
@@ -397,14 +392,8 @@ TfrmCadastroInscricaoEstadualEmpresa::TfrmCadastroInscricaoEstadualEmpresa(QWidg
     cbEstado = new QComboBox(this);
     cbEstado->setObjectName(QStringLiteral("cbEstado"));
     cbEstado->addItem(QStringLiteral("<Todos>"), QString());
-    {
-        auto& m = shared::mainConnection();
-        platform::db::Query q(&m.IBDezeridi, &m.IBT_Gen);
-        q.setSql(QStringLiteral("select sg_estado, nm_estado from tab_estado order by nm_estado"));
-        q.open();
-        for (; !q.eof(); q.next())
-            cbEstado->addItem(q.field(1).asString(), q.field(0).asString().trimmed());
-    }
+    for (const people::ItemLista& i : people::ListaEstados(shared::mainConnection().IBT_Gen))
+        cbEstado->addItem(i.texto, i.chave.toString().trimmed());
     edtInscricao = edicao(this, "edtInscricao", 18);
     connect(edtInscricao, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (t != t.toUpper())

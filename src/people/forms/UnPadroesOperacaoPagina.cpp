@@ -1,10 +1,10 @@
 #include "people/forms/UnPadroesOperacaoPagina.h"
 
 #include "people/UnPadroesOperacaoPessoa.h"
+#include "people/UnTabelasPessoa.h"
 #include "people/forms/UnCadastroPessoas.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Connection.h"
-#include "platform/db/Query.h"
 #include "platform/db/Error.h"
 #include "platform/ui/FieldBinder.h"
 #include "shared/MainConnection.h"
@@ -19,6 +19,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <functional>
 
 namespace people::forms {
 
@@ -56,10 +58,10 @@ int itemDaChave(const QComboBox* combo, const QVariant& chave)
     return -1;
 }
 
-// Fills a combo from a fixed list of the database (id, description, an
-// optional condition): an empty first item for "none". A database without
-// the list leaves the combo empty and says why in its hint.
-void carregaLista(QComboBox* combo, const QString& sql)
+// Fills a combo from a fixed list of the database, read on a transaction of
+// its own: an empty first item for "none". A database without the list
+// leaves the combo empty and says why in its hint.
+void carregaLista(QComboBox* combo, const std::function<people::ItensLista(platform::db::Transaction&)>& le)
 {
     const QVariant atual = combo->currentData();
     const QSignalBlocker bloqueio(combo);
@@ -67,19 +69,17 @@ void carregaLista(QComboBox* combo, const QString& sql)
     combo->addItem(QString(), QVariant());
     auto& c = shared::mainConnection();
     platform::db::Transaction tr(&c.IBDezeridi);
-    platform::db::Query q(&c.IBDezeridi, &tr);
-    q.setSql(sql);
+    people::ItensLista itens;
     try {
-        q.open();
+        itens = le(tr);
     } catch (const platform::db::DatabaseError& e) {
         if (e.sqlCode() != -204)
             throw;
         combo->setToolTip(QStringLiteral("Lista indisponível neste banco de dados: ") + e.message());
         return;
     }
-    for (; !q.eof(); q.next())
-        combo->addItem(q.field(1).asString(), q.field(0).value());
-    q.close();
+    for (const people::ItemLista& i : itens)
+        combo->addItem(i.texto, i.chave);
     tr.commit();
     combo->setCurrentIndex(qMax(0, itemDaChave(combo, atual)));
 }
@@ -188,8 +188,8 @@ struct PaginaPagamentos {
             return;
         filtro = f;
         listaLida = true;
-        carregaLista(forma, QStringLiteral("select id_EDI_Forma_Pagto, ds_EDI_Forma_Pagto from Fix_EDI_Forma_Pagto ") +
-                                filtro + QStringLiteral(" order by id_EDI_Forma_Pagto"));
+        const int tipoAtual = idTipo();
+        carregaLista(forma, [tipoAtual](platform::db::Transaction& tr) { return people::ListaFormasPagtoEDI(tr, tipoAtual); });
     }
 
     // The enabled editors for the row's type and entry form, type first.
@@ -319,7 +319,7 @@ void MontaPadroesOperacao(TfrmCadastroPessoas& tela)
     form->insertRow(0, QStringLiteral("Tipo de Pagamento:"), tipo);
     form->insertRow(1, QStringLiteral("Forma de Pagto EDI:"), forma);
     g->campos << tipo << forma;
-    carregaLista(tipo, QStringLiteral("select id_edi_tp_Pagto, ds_edi_tp_Pagto from Fix_EDI_Tp_Pagto order by id_edi_tp_Pagto"));
+    carregaLista(tipo, people::ListaTiposPagtoEDI);
     auto* p = new PaginaPagamentos{&tela, tipo, forma,
                                    editor<QLineEdit>(g, QStringLiteral("CD_EDI_RECEITA")),
                                    editor<QLineEdit>(g, QStringLiteral("NO_EDI_REFERENCIA")),

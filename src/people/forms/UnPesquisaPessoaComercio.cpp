@@ -1,6 +1,7 @@
 #include "people/forms/UnPesquisaPessoaComercio.h"
 
 #include "data/UndmLookUp.h"
+#include "people/UnTabelasPessoa.h"
 #include "platform/core/Abort.h"
 #include "platform/ui/Messages.h"
 #include "shared/MainConnection.h"
@@ -324,19 +325,16 @@ QString TfrmPesquisaPessoaComercio::restricao() const
 
 void TfrmPesquisaPessoaComercio::carregaListas()
 {
-    auto& c = shared::mainConnection();
-    const auto enche = [&c](QComboBox* combo, const QString& vazio, const QString& sql) {
+    platform::db::Transaction& tr = *shared::mainConnection().IBDezeridi.defaultTransaction();
+    const auto enche = [](QComboBox* combo, const QString& vazio, const people::ItensLista& itens) {
         combo->clear();
         combo->addItem(vazio, QVariant());
-        platform::db::Query q(&c.IBDezeridi);
-        q.setSql(sql);
-        for (q.open(); !q.eof(); q.next())
-            combo->addItem(q.field(1).asString(), q.field(0).value());
+        for (const people::ItemLista& i : itens)
+            combo->addItem(i.texto, i.chave);
     };
-    enche(lkCidade, QStringLiteral("<Todas>"),
-          QStringLiteral("select id_cidade, cast(nm_cidade || ' - ' || sg_estado as varchar(35)) from tab_cidade"
-                         " order by nm_cidade"));
-    enche(lkEstado, QStringLiteral("<Todos>"), QStringLiteral("select sg_estado, nm_estado from tab_estado order by nm_estado"));
+    // The city's text is cut to the list's width.
+    enche(lkCidade, QStringLiteral("<Todas>"), people::ListaCidadesUF(tr, 35));
+    enche(lkEstado, QStringLiteral("<Todos>"), people::ListaEstados(tr));
 }
 
 void TfrmPesquisaPessoaComercio::showEvent(QShowEvent* event)

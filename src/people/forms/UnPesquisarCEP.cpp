@@ -2,7 +2,7 @@
 
 #include "people/forms/UnCadastroEnderecoPessoas.h"
 #include "platform/core/Messages.h"
-#include "platform/db/Query.h"
+#include "people/UnTabelasPessoa.h"
 #include "shared/MainConnection.h"
 #include "shell/forms/Application.h"
 
@@ -105,15 +105,11 @@ void TfrmPesquisarCEP::showEvent(QShowEvent* event)
 void TfrmPesquisarCEP::CarregaEstados()
 {
     const QVariant escolhido = lkEstado->currentData();
-    auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(QStringLiteral("select sg_estado, nm_estado,\nnm_estado || ' - '|| sg_estado as nm_estado_uf\n"
-                            "from tab_estado\norder by nm_estado"));
-    q.open();
+    const people::ItensLista estados = people::ListaEstadosComSigla(shared::mainConnection().IBTransaction);
     const QSignalBlocker bloqueio(lkEstado);
     lkEstado->clear();
-    for (; !q.eof(); q.next())
-        lkEstado->addItem(q.field(2).asString(), q.field(0).asString().trimmed());
+    for (const people::ItemLista& i : estados)
+        lkEstado->addItem(i.texto, i.chave.toString().trimmed());
     lkEstado->setCurrentIndex(escolhido.isValid() ? lkEstado->findData(escolhido) : -1);
 }
 

@@ -11,8 +11,8 @@ class QPushButton;
 class QTableWidget;
 class TfrmCadastroEnderecoPessoas;
 
-// "Pesquisar CEP": the CEPs of a street in a city of a state, from the
-// postal-code service (people::PesquisaCEPPorLogradouro), listed sorted; the
+// "Pesquisar CEP": the CEPs of a street in a city of a state, as the
+// postal-code service gives them (people::PesquisaCEPPorLogradouro), sorted; the
 // chosen one goes into the address of the addresses form that opened it,
 // which completes the address from it. Not modal; freed when closed.
 class TfrmPesquisarCEP : public QWidget {

@@ -269,6 +269,63 @@ TEST_F(CadastroPessoas, RefusedSaveKeepsTheTypingAndWritesNothing)
               QStringLiteral("1"));
 }
 
+// The CPF editor takes the number with its mask or without, shows it masked
+// and keeps the bare number; a number that does not read or whose digits
+// are wrong never reaches the person, and Salvar stores nothing of it.
+TEST_F(CadastroPessoas, CpfEditorTakesTheMaskAndRefusesBadNumbers)
+{
+    TfrmCadastroPessoas* tela = abrePessoas("FICHA");
+    ASSERT_NE(tela, nullptr);
+    struct Caso {
+        const char* nome;
+        const char* digitado;
+        const char* gravado;  // null: refused
+        const char* mostrado;
+    };
+    const Caso casos[] = {
+        {"Cpf Com Mascara", "390.533.447-05", "39053344705", "390.533.447-05"},
+        {"Cpf Sem Mascara", "12345678909", "12345678909", "123.456.789-09"},
+        {"Cpf Digito Errado", "123.456.789-00", nullptr, nullptr},
+        {"Cpf Curto", "1234", nullptr, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        clica(mw->bttIncluir);
+        ASSERT_EQ(tela->dsPadrao->dataSet()->state(), DataSetState::Insert);
+        QTest::keyClicks(tela->DBEdit2, QString::fromLatin1(c.nome));
+        QTest::keyClicks(tela->DBEdit3, QString::fromLatin1(c.nome).toUpper());
+        tela->findChild<QCheckBox*>(QStringLiteral("ck_CT_CLIENTE"))->click();
+        auto* cpf = tela->findChild<QLineEdit*>(QStringLiteral("Documentação PF|NO_CNPJ_CPF"));
+        ASSERT_NE(cpf, nullptr);
+        cpf->setFocus();
+        QTest::keyClicks(cpf, QString::fromLatin1(c.digitado));
+        platform::ui::Script::clearShown();
+        QTest::keyClick(cpf, Qt::Key_Return);
+        const QString campo = tela->dsPadrao->dataSet()->fieldByName(QStringLiteral("NO_CNPJ_CPF")).asString();
+        if (c.gravado) {
+            EXPECT_TRUE(testsupport::mensagens().isEmpty()) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+            EXPECT_EQ(campo, QString::fromLatin1(c.gravado));
+            EXPECT_EQ(cpf->text(), QString::fromLatin1(c.mostrado));
+        } else {
+            EXPECT_FALSE(testsupport::mensagens().isEmpty()) << "the refusal is told";
+            EXPECT_TRUE(campo.isEmpty()) << campo.toStdString();
+        }
+        platform::ui::Script::clearShown();
+        clica(mw->bttSalvar);
+        const QString salvo = testsupport::readFromSecondAttachment(
+            databasePath(), QStringLiteral("select coalesce(NO_CNPJ_CPF, '-') from CAD_PESSOA where NM_PESSOA = '%1'")
+                                .arg(QString::fromLatin1(c.nome)));
+        if (c.gravado) {
+            EXPECT_EQ(salvo, QString::fromLatin1(c.gravado)) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+        } else {
+            EXPECT_TRUE(salvo.isEmpty()) << "nothing stored: " << salvo.toStdString();
+            EXPECT_FALSE(testsupport::mensagens().isEmpty()) << "Salvar tells the refusal again";
+            EXPECT_NE(tela->dsPadrao->dataSet()->state(), DataSetState::Browse);
+            clica(mw->bttCancelar);
+        }
+    }
+}
+
 // A user restricted to his clients sees his own clients and the persons who
 // are not clients; only HR users may tick or untick the employee category.
 TEST_F(CadastroPessoas, SellerAndCategoryRestrictionsOnOpening)
