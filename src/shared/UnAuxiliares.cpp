@@ -2,7 +2,7 @@
 
 #include "platform/core/Abort.h"
 #include "platform/core/Paths.h"
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "platform/core/Messages.h"
 #include "platform/workbook/Workbook.h"
 #include "shared/MainConnection.h"
@@ -44,16 +44,12 @@ QString LeParametroTexto(const QString& column, Database& database)
 
     // Another attachment: only a column of its parameter row is read.
     const QString name = shared::checkedParameterColumn(column, database).trimmed();
-    platform::db::Query q(&database);
     std::unique_ptr<Transaction> own;
-    if (!database.defaultTransaction()) {
+    if (!database.defaultTransaction())
         own = std::make_unique<Transaction>(&database);
-        q.setTransaction(own.get());
-    }
-    q.setSql(QStringLiteral(" select ") + name + QStringLiteral(" from TAB_PARAMETRO where ID_PARAMETRO = 1"));
-    q.open();
-    const QString value = q.eof() ? QString() : q.fieldByName(name).asString();
-    q.close();
+    Transaction& tr = own ? *own : *database.defaultTransaction();
+    const QString value = platform::db::scalarOr<QString>(
+        tr, QStringLiteral(" select ") + name + QStringLiteral(" from TAB_PARAMETRO where ID_PARAMETRO = 1"), {}, QString());
     if (own)
         own->commit();
     return value;
