@@ -15,6 +15,7 @@ namespace data {
 
 namespace {
 
+// Pending: TelaParametros - no parameters screen registers itself, so a refusal about the app settings does not turn to their page
 TelaParametros* g_telaParametros = nullptr;
 
 const char* const kPastas[] = {"NM_CAMINHO_RAIZ_NFE",  "NM_PASTA_CTE", "NM_PASTA_EDI",
