@@ -217,8 +217,9 @@ void TdmProdutos::DeclaraCamposComposicaoClassificacao()
 
 bool TdmProdutos::ExisteProdutoTabelaPreco(int idTabelaPreco, int idProduto, int idPrecoTabela)
 {
-    // Read on the forms' transaction, where the price rows are edited.
-    return platform::db::exists(*transacao(),
+    // Read on the forms' transaction, where the price rows are edited; true
+    // when no other row prices the product.
+    return !platform::db::exists(*transacao(),
                                 QStringLiteral("select 1 from tab_preco_tabela where id_tabela_preco = :tabela "
                                                "and id_produto = :produto and id_preco_tabela <> :chave"),
                                 {{"tabela", idTabelaPreco}, {"produto", idProduto}, {"chave", idPrecoTabela}});
