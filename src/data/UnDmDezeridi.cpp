@@ -1,6 +1,7 @@
 #include "data/UnDmDezeridi.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
 
@@ -16,12 +17,10 @@ namespace data {
 void declareTableFields(DataSet& dataSet, const QString& table)
 {
     const QString name = shared::checkedIdentifier(table).toUpper();
-    auto& c = shared::mainConnection();
-    Query probe(&c.IBDezeridi, &c.IBTransaction);
-    probe.setSql(QStringLiteral("select * from ") + name + QStringLiteral(" where 0=1"));
-    probe.open();
+    platform::db::Rows probe =
+        platform::db::open(shared::mainConnection().IBTransaction, QStringLiteral("select * from ") + name + QStringLiteral(" where 0=1"));
     bool first = true;
-    for (const auto& column : probe.columns()) {
+    for (const auto& column : probe.query().columns()) {
         FieldDef def;
         def.name = column.name;
         def.origin = QStringLiteral("\"%1\".\"%2\"").arg(name, column.origin.isEmpty() ? column.name : column.origin);
@@ -36,7 +35,6 @@ void declareTableFields(DataSet& dataSet, const QString& table)
         first = false;
         dataSet.addField(def);
     }
-    probe.close();
 }
 
 }  // namespace data
@@ -136,9 +134,7 @@ void TDmDezeridi::CarregaEventos(int idTabela, int id, int idUsuario)
         "left join FIX_LOG_CAMPO c on c.ID_LOG_CAMPO = l.ID_LOG_CAMPO "
         "where e.ID_LOG_TABELA = :idTabela and l.ID_LOG_REGISTRO = :id and l.ID_LOG_USUARIO = :idUsuario "
         "order by l.DH_LOG_EVENTO desc"));
-    qr_evento.setParam(QStringLiteral("idTabela"), idTabela);
-    qr_evento.setParam(QStringLiteral("id"), id);
-    qr_evento.setParam(QStringLiteral("idUsuario"), idUsuario);
+    platform::db::bind(qr_evento, {{"idTabela", idTabela}, {"id", id}, {"idUsuario", idUsuario}});
     qr_evento.open();
     qr_evento.fetchAll();
 }

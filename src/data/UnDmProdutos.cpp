@@ -1,6 +1,7 @@
 #include "data/UnDmProdutos.h"
 
 #include "data/UnDmDezeridi.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 
 using platform::db::DataSet;
@@ -216,14 +217,10 @@ void TdmProdutos::DeclaraCamposComposicaoClassificacao()
 
 bool TdmProdutos::ExisteProdutoTabelaPreco(int idTabelaPreco, int idProduto, int idPrecoTabela)
 {
-    IBQ_Gen.close();
-    IBQ_Gen.setSql(QStringLiteral("select count(*) from tab_preco_tabela where id_tabela_preco = :tabela "
-                                  "and id_produto = :produto and id_preco_tabela <> :chave"));
-    IBQ_Gen.setParam(QStringLiteral("tabela"), idTabelaPreco);
-    IBQ_Gen.setParam(QStringLiteral("produto"), idProduto);
-    IBQ_Gen.setParam(QStringLiteral("chave"), idPrecoTabela);
-    IBQ_Gen.open();
-    const bool livre = IBQ_Gen.field(0).asInteger() == 0;
-    IBQ_Gen.close();
-    return livre;
+    // Read on the forms' transaction, where the price rows are edited; true
+    // when no other row prices the product.
+    return !platform::db::exists(*transacao(),
+                                QStringLiteral("select 1 from tab_preco_tabela where id_tabela_preco = :tabela "
+                                               "and id_produto = :produto and id_preco_tabela <> :chave"),
+                                {{"tabela", idTabelaPreco}, {"produto", idProduto}, {"chave", idPrecoTabela}});
 }

@@ -1,6 +1,7 @@
 #include "data/UnModelosDocumento.h"
 
 #include "platform/db/DataSet.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 
 using platform::db::DataSet;
@@ -103,14 +104,13 @@ QByteArray CodigoControleImpressora(int idImpressora, const QString& coluna)
     const QString nome = coluna.trimmed().toUpper();
     if (!ColunasCodigoControle().contains(nome))
         return QByteArray();
-    auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(QStringLiteral("select %1 from fix_impressora where id_impressora = :id").arg(nome));
-    q.setParam(QStringLiteral("id"), idImpressora);
-    q.open();
-    if (q.eof())
+    // The column is one of the fixed list above; the key goes as a parameter.
+    const std::optional<QString> codigo = platform::db::scalar<QString>(
+        shared::mainConnection().IBTransaction,
+        QStringLiteral("select %1 from fix_impressora where id_impressora = :id").arg(nome), {{"id", idImpressora}});
+    if (!codigo)
         return QByteArray();
-    return BytesCodigoControle(q.field(0).asString()).value_or(QByteArray());
+    return BytesCodigoControle(*codigo).value_or(QByteArray());
 }
 
 }  // namespace data

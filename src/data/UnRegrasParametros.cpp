@@ -3,6 +3,7 @@
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shell/UnSenha.h"
@@ -14,6 +15,7 @@ namespace data {
 
 namespace {
 
+// Pending: TelaParametros - no parameters screen registers itself, so a refusal about the app settings does not turn to their page
 TelaParametros* g_telaParametros = nullptr;
 
 const char* const kPastas[] = {"NM_CAMINHO_RAIZ_NFE",  "NM_PASTA_CTE", "NM_PASTA_EDI",
@@ -91,11 +93,9 @@ bool ConfereSenhaParametro(const QString& coluna, const QString& senha)
     const QString nome = coluna.trimmed().toUpper();
     if (!ColunasSenhaParametro().contains(nome))
         return false;
-    auto& c = shared::mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(QStringLiteral("select %1 from tab_parametro where id_parametro = 1").arg(nome));
-    q.open();
-    const QString guardada = q.eof() ? QString() : q.field(0).asString();
+    const QString guardada = platform::db::scalarOr<QString>(
+        shared::mainConnection().IBTransaction, QStringLiteral("select %1 from tab_parametro where id_parametro = 1").arg(nome),
+        {}, QString());
     return pareceHash(guardada) && shell::verifyPassword(senha, guardada);
 }
 

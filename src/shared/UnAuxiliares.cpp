@@ -2,7 +2,7 @@
 
 #include "platform/core/Abort.h"
 #include "platform/core/Paths.h"
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "platform/core/Messages.h"
 #include "platform/workbook/Workbook.h"
 #include "shared/MainConnection.h"
@@ -11,30 +11,44 @@
 
 #include <QDir>
 #include <QFile>
-#include <cmath>
 #include <memory>
 #include <stdexcept>
 
 using platform::db::Database;
 using platform::db::Transaction;
 
-double ConverteTextoValor(const QString& text)
+platform::Decimal ConverteTextoValor(const QString& text)
 {
     QString number = text;
     number.remove(QLatin1Char('.'));
     number = number.trimmed();
     if (number.isEmpty())
-        number = QStringLiteral("0");
-    number.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double value = number.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
+        return platform::Decimal();
+    const std::optional<platform::Decimal> value = platform::Decimal::parseBrazilian(number);
+    if (!value)
         throw platform::ConversionError(
             QStringLiteral("'%1' is not a valid floating point value").arg(text).toStdString());
-    return value;
+    return *value;
 }
 
 QString ConverteNumeroSQL(const QString& text) { return TrocaVirgulaPorPonto(text); }
+
+namespace {
+
+// Runs the read on the attachment's default transaction or, when it has
+// none, on one of its own, committed after.
+template <typename Leitura>
+auto leNaConexao(Database& database, Leitura le)
+{
+    if (Transaction* tr = database.defaultTransaction())
+        return le(*tr);
+    Transaction own(&database);
+    auto valor = le(own);
+    own.commit();
+    return valor;
+}
+
+}  // namespace
 
 QString LeParametroTexto(const QString& column, Database& database)
 {
@@ -44,19 +58,10 @@ QString LeParametroTexto(const QString& column, Database& database)
 
     // Another attachment: only a column of its parameter row is read.
     const QString name = shared::checkedParameterColumn(column, database).trimmed();
-    platform::db::Query q(&database);
-    std::unique_ptr<Transaction> own;
-    if (!database.defaultTransaction()) {
-        own = std::make_unique<Transaction>(&database);
-        q.setTransaction(own.get());
-    }
-    q.setSql(QStringLiteral(" select ") + name + QStringLiteral(" from TAB_PARAMETRO where ID_PARAMETRO = 1"));
-    q.open();
-    const QString value = q.eof() ? QString() : q.fieldByName(name).asString();
-    q.close();
-    if (own)
-        own->commit();
-    return value;
+    return leNaConexao(database, [&](Transaction& tr) {
+        return platform::db::scalarOr<QString>(
+            tr, QStringLiteral(" select ") + name + QStringLiteral(" from TAB_PARAMETRO where ID_PARAMETRO = 1"), {}, QString());
+    });
 }
 
 namespace {
@@ -168,20 +173,11 @@ platform::Decimal RetornaSaldoCreditoCliente(int idPessoa, int idEmpresa, Databa
         " inner join fix_tp_pagto ftp on (ftp.id_tp_pagto = mf.id_tp_pagto)"
         " where mf.id_tp_mov_financ in (1,2) and ftp.id_tp_pagto_nfe = -454 and mf.dt_baixa is not null");
     if (idPessoa != 0)
-        sql += QStringLiteral(" and mf.id_pessoa = ") + shared::sqlId(idPessoa);
+        sql += QStringLiteral(" and mf.id_pessoa = :pessoa");
     if (idEmpresa != 0)
-        sql += QStringLiteral(" and mf.id_empresa = ") + shared::sqlId(idEmpresa);
-
-    // An attachment without a default transaction reads in one of its own.
-    std::unique_ptr<Transaction> own;
-    if (!database.defaultTransaction())
-        own = std::make_unique<Transaction>(&database);
-    platform::Decimal saldo;
-    {
-        const shared::SingleRow row(sql, database, own.get());
-        saldo = row.amount(QStringLiteral("Valor"));
-    }
-    if (own)
-        own->commit();
-    return saldo;
+        sql += QStringLiteral(" and mf.id_empresa = :empresa");
+    return leNaConexao(database, [&](Transaction& tr) {
+        return platform::db::scalarOr<platform::Decimal>(tr, sql, {{"pessoa", idPessoa}, {"empresa", idEmpresa}},
+                                                         platform::Decimal());
+    });
 }

@@ -13,11 +13,11 @@ namespace platform::db {
 class Database;
 }
 
-// A Brazilian number text as a value: the "." thousands separators are
-// dropped, an empty text is 0, the decimal separator is ",". Blanks around
-// the number are ignored. A text that is not a (finite) number throws
-// platform::ConversionError.
-double ConverteTextoValor(const QString& text);
+// A Brazilian number text as an exact value: the "." thousands separators
+// are dropped, an empty text is 0, the decimal separator is ",". Blanks
+// around the number are ignored; more than four decimals round half up. A
+// text that is not a number throws platform::ConversionError.
+platform::Decimal ConverteTextoValor(const QString& text);
 
 // "1.234,5678" -> "1234.5678": the "." are dropped and "," becomes ".", for
 // numbers formatted the Brazilian way that go into statement text.

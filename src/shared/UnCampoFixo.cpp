@@ -18,7 +18,7 @@ QString variantText(const QVariant& v)
     switch (v.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
-        return platform::plainNumberText(v.toDouble());
+        return platform::plainNumberText(v.toDouble());  // a double the caller holds, written as it is
     case QMetaType::QDate:
         return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
     case QMetaType::QTime:

@@ -2,6 +2,7 @@
 
 #include "platform/core/Messages.h"
 #include "platform/db/Keys.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
 #include "shared/UnValorUnico.h"
@@ -19,43 +20,31 @@
 
 using shared::mainConnection;
 using shared::sqlId;
-
-namespace {
-
-// A statement on the general transaction through a query of its own, so
-// the scratch query IBQ_Gen of a caller is left alone.
-void executaNoGeral(const QString& statement, bool commit)
-{
-    Query q(&mainConnection().IBDezeridi);
-    ExecutaComando(q, statement, commit);
-}
-
-}  // namespace
+using platform::db::exec;
 
 void DesvinculaMovConta(const QString& tabela, int idMovConta)
 {
     // The table name goes into the statement text: only the tables that
     // link to a movement may be named.
     const QString& nome = shared::checkedChoice(tabela, {"mov_financeiro"}, "Table");
-    executaNoGeral(QStringLiteral(" update ") + nome + QStringLiteral(" set ID_MOV_CONTA = null")
-                       + QStringLiteral(" where ID_MOV_CONTA = ") + sqlId(idMovConta),
-                   true);
+    auto& c = mainConnection();
+    DesvinculaMovConta(nome, idMovConta, c.IBT_Gen);
+    c.IBT_Gen.commitRetaining();
 }
 
 void DesvinculaMovConta(const QString& tabela, int idMovConta, platform::db::Transaction& transacao)
 {
     const QString& nome = shared::checkedChoice(tabela, {"mov_financeiro"}, "Table");
-    Query q(&mainConnection().IBDezeridi, &transacao);
-    q.setSql(QStringLiteral(" update ") + nome + QStringLiteral(" set ID_MOV_CONTA = null where ID_MOV_CONTA = :id"));
-    q.setParam(QStringLiteral("id"), idMovConta);
-    q.exec();
+    exec(transacao, QStringLiteral(" update ") + nome + QStringLiteral(" set ID_MOV_CONTA = null where ID_MOV_CONTA = :id"),
+         {{"id", idMovConta}});
 }
 
 void AtualizaCodigoFabricante(int idProduto, const QString& codigo)
 {
-    executaNoGeral(QStringLiteral(" update cad_produto set CD_PRODUTO_FAB = ") + shared::sqlText(codigo)
-                       + QStringLiteral(" where id_produto = ") + sqlId(idProduto),
-                   true);
+    auto& c = mainConnection();
+    exec(c.IBT_Gen, QStringLiteral(" update cad_produto set CD_PRODUTO_FAB = :codigo where id_produto = :id"),
+         {{"codigo", codigo}, {"id", idProduto}});
+    c.IBT_Gen.commitRetaining();
 }
 
 bool VerificaLogEvento19(int idRegistro)
@@ -69,14 +58,15 @@ bool VerificaLogEvento19(int idRegistro)
 
 void ExcluiNaturezasUsuarioTemp(int idUsuario)
 {
-    executaNoGeral(QStringLiteral(" delete from tmp_nat_operacao_usuario where id_usuario = ") + sqlId(idUsuario), false);
+    exec(mainConnection().IBT_Gen, QStringLiteral(" delete from tmp_nat_operacao_usuario where id_usuario = :usuario"),
+         {{"usuario", idUsuario}});
 }
 
 void IncluiNaturezaUsuarioTemp(int idUsuario, int idNatOperacao)
 {
-    executaNoGeral(QStringLiteral(" insert into tmp_nat_operacao_usuario (id_usuario, id_nat_operacao) values (")
-                       + sqlId(idUsuario) + QStringLiteral(", ") + sqlId(idNatOperacao) + QStringLiteral(")"),
-                   false);
+    exec(mainConnection().IBT_Gen,
+         QStringLiteral(" insert into tmp_nat_operacao_usuario (id_usuario, id_nat_operacao) values (:usuario, :natureza)"),
+         {{"usuario", idUsuario}, {"natureza", idNatOperacao}});
 }
 
 namespace {
@@ -94,6 +84,7 @@ void shared::setPaymentInstructionsOpener(std::function<void(int idPessoa)> open
     instrucoesPagtoOpener() = std::move(opener);
 }
 
+// Pending: AbreInstrucoesPagtoPessoa - says the payment instructions are not available until an area registers their screen
 void AbreInstrucoesPagtoPessoa(int idPessoa)
 {
     if (!instrucoesPagtoOpener()) {
@@ -146,14 +137,10 @@ QString TiraAcentosCidade(const QString& texto)
 void IncluiEstado(const QString& sgEstado, const QString& nmEstado, int idPais, int idStEstado)
 {
     auto& conexao = mainConnection();
-    Query q(&conexao.IBDezeridi, &conexao.IBT_Gen);
-    q.setSql(QStringLiteral("insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_PAIS, ID_ST_ESTADO)"
-                            " values (:SG_ESTADO, :NM_ESTADO, :ID_PAIS, :ID_ST_ESTADO)"));
-    q.setParam(QStringLiteral("SG_ESTADO"), sgEstado);
-    q.setParam(QStringLiteral("NM_ESTADO"), nmEstado);
-    q.setParam(QStringLiteral("ID_PAIS"), idPais);
-    q.setParam(QStringLiteral("ID_ST_ESTADO"), idStEstado);
-    q.exec();
+    exec(conexao.IBT_Gen,
+         QStringLiteral("insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_PAIS, ID_ST_ESTADO)"
+                        " values (:SG_ESTADO, :NM_ESTADO, :ID_PAIS, :ID_ST_ESTADO)"),
+         {{"SG_ESTADO", sgEstado}, {"NM_ESTADO", nmEstado}, {"ID_PAIS", idPais}, {"ID_ST_ESTADO", idStEstado}});
     conexao.IBT_Gen.commitRetaining();
 }
 
@@ -172,33 +159,27 @@ void IncluiCidade(int idCidade, const QString& nmCidade, const QString& sgEstado
     auto& conexao = mainConnection();
     if (idCidade == 0)
         idCidade = int(platform::db::nextKey(conexao.IBT_Gen, QStringLiteral("GEN_TAB_CIDADE_ID")));
-    Query q(&conexao.IBDezeridi, &conexao.IBT_Gen);
-    q.setSql(QStringLiteral("insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO)"
-                            " values (:ID_CIDADE, :NM_CIDADE, :SG_ESTADO, :CD_MUNICIPIO)"));
-    q.setParam(QStringLiteral("ID_CIDADE"), idCidade);
-    q.setParam(QStringLiteral("NM_CIDADE"), nmCidade);
-    q.setParam(QStringLiteral("SG_ESTADO"), sgEstado);
     const QString codigo = cdMunicipio.trimmed();
-    q.setParam(QStringLiteral("CD_MUNICIPIO"), codigo.isEmpty() ? QVariant() : QVariant(codigo));
-    q.exec();
+    exec(conexao.IBT_Gen,
+         QStringLiteral("insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO)"
+                        " values (:ID_CIDADE, :NM_CIDADE, :SG_ESTADO, :CD_MUNICIPIO)"),
+         {{"ID_CIDADE", idCidade},
+          {"NM_CIDADE", nmCidade},
+          {"SG_ESTADO", sgEstado},
+          {"CD_MUNICIPIO", codigo.isEmpty() ? QVariant() : QVariant(codigo)}});
     conexao.IBT_Gen.commitRetaining();
 }
 
 QString RetornaCampoTexto(const QString& tabela, const QString& campo, const QString& campoChave,
                           const QString& valorChave)
 {
-    Query q(&mainConnection().IBDezeridi);
-    q.close();
-    q.sql().clear();
-    q.setTransaction(&mainConnection().IBT_Gen);
-    q.setSql(QStringLiteral(" select ") + shared::checkedIdentifier(campo) + QStringLiteral(" from ")
-             + shared::checkedIdentifier(tabela) + QStringLiteral(" where ") + shared::checkedIdentifier(campoChave)
-             + QStringLiteral("= :valor_chave"));
-    q.setParam(QStringLiteral("valor_chave"), valorChave);
-    q.open();
-    if (q.eof())
-        return QString();
-    return q.field(0).asString();
+    // Only plain names reach the statement; the key goes as a parameter.
+    return platform::db::scalarOr<QString>(
+        mainConnection().IBT_Gen,
+        QStringLiteral(" select ") + shared::checkedIdentifier(campo) + QStringLiteral(" from ")
+            + shared::checkedIdentifier(tabela) + QStringLiteral(" where ") + shared::checkedIdentifier(campoChave)
+            + QStringLiteral("= :valor_chave"),
+        {{"valor_chave", valorChave}}, QString());
 }
 
 // --- waiting for an outside program ------------------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "platform/core/Abort.h"
 #include "platform/core/Decimal.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnNumeros.h"
 
@@ -163,7 +164,7 @@ QString TextoDias(const QVariant& number)
 {
     if (!number.isValid() || number.isNull())
         return QString();
-    double n = 0;
+    double n = 0;  // a count of days, no amount
     if (number.typeId() == QMetaType::QString) {
         n = platform::Decimal::fromBrazilian(number.toString()).toDouble();
     } else {
@@ -308,20 +309,18 @@ std::optional<QDateTime> networkTime(const NetworkTimeSettings& settings)
 
 TimeZoneSetting readTimeZoneSetting()
 {
-    auto& c = mainConnection();
-    platform::db::Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(QStringLiteral(" select o.cd_opcao_tabela, o.ds_opcao_tabela, p.st_horario_de_verao, o.id_opcao_tabela"
-                            " from tab_opcao_tabela o"
-                            " inner join tab_parametro p on (p.id_fuso_horario = o.id_opcao_tabela)"
-                            " where o.id_tabela = 77"));
-    q.open();
+    const platform::db::Rows q = platform::db::firstRow(
+        mainConnection().IBTransaction,
+        QStringLiteral(" select o.cd_opcao_tabela, o.ds_opcao_tabela, p.st_horario_de_verao, o.id_opcao_tabela"
+                       " from tab_opcao_tabela o"
+                       " inner join tab_parametro p on (p.id_fuso_horario = o.id_opcao_tabela)"
+                       " where o.id_tabela = 77"));
     TimeZoneSetting zone;
     if (!q.eof()) {
-        zone.cd_opcao_tabela = q.fieldByName(QStringLiteral("cd_opcao_tabela")).asString().trimmed();
-        zone.st_horario_de_verao = q.fieldByName(QStringLiteral("st_horario_de_verao")).asString();
-        zone.id_opcao_tabela = q.fieldByName(QStringLiteral("id_opcao_tabela")).asInteger();
+        zone.cd_opcao_tabela = q["cd_opcao_tabela"].asString().trimmed();
+        zone.st_horario_de_verao = q["st_horario_de_verao"].asString();
+        zone.id_opcao_tabela = q["id_opcao_tabela"].asInteger();
     }
-    q.close();
     return zone;
 }
 

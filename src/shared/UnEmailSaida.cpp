@@ -3,6 +3,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Latin1.h"
 #include "platform/core/Messages.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
 #include "shared/UnShell.h"
@@ -12,7 +13,6 @@
 #include <QSaveFile>
 #include <stdexcept>
 
-using platform::db::Query;
 
 namespace {
 
@@ -59,20 +59,20 @@ bool GravaEmailRelatorioProprietario(int idEmpresa, int idProprietario, const QS
     if (idEmpresa == 0)
         abandona(QStringLiteral("Para o envio de e-mail é necessário informar a Nossa Zodurad sugerida nas Operações "
                                 "Comerciais na aba 4 das Configurações Gerais."));
-    Query q(&shared::mainConnection().IBDezeridi);
-    AbreConsulta(q, QStringLiteral(" select cli.cd_pessoa, ccp_emp.nm_e_mail as nm_e_mail_emp, ccp_cli.nm_e_mail as "
-                                   "nm_e_mail_cli, tp.nm_pasta_email from cad_pessoa emp left join cad_contato_pessoa "
-                                   "ccp_emp on (ccp_emp.id_pessoa = emp.id_pessoa and ccp_emp.st_email_principal = 'S')"
-                                   " left join cad_pessoa cli on (cli.id_pessoa = ")
-                        + QString::number(idProprietario)
-                        + QStringLiteral(") left join cad_contato_pessoa ccp_cli on (ccp_cli.id_pessoa = cli.id_pessoa "
-                                         "and ccp_cli.st_email_comissao = 'S') left join tab_parametro tp on "
-                                         "(tp.id_parametro = 1) where emp.id_pessoa = ")
-                        + QString::number(idEmpresa));
-    const QString remetente = q.fieldByName(QStringLiteral("nm_e_mail_emp")).asString().trimmed();
-    const QString destinatario = q.fieldByName(QStringLiteral("nm_e_mail_cli")).asString().trimmed();
-    const QString codigo = q.fieldByName(QStringLiteral("cd_pessoa")).asString().trimmed();
-    QString pasta = q.fieldByName(QStringLiteral("nm_pasta_email")).asString().trimmed();
+    const platform::db::Rows q = platform::db::firstRow(
+        shared::mainConnection().IBT_Gen,
+        QStringLiteral(" select cli.cd_pessoa, ccp_emp.nm_e_mail as nm_e_mail_emp, ccp_cli.nm_e_mail as "
+                       "nm_e_mail_cli, tp.nm_pasta_email from cad_pessoa emp left join cad_contato_pessoa "
+                       "ccp_emp on (ccp_emp.id_pessoa = emp.id_pessoa and ccp_emp.st_email_principal = 'S')"
+                       " left join cad_pessoa cli on (cli.id_pessoa = :proprietario)"
+                       " left join cad_contato_pessoa ccp_cli on (ccp_cli.id_pessoa = cli.id_pessoa "
+                       "and ccp_cli.st_email_comissao = 'S') left join tab_parametro tp on "
+                       "(tp.id_parametro = 1) where emp.id_pessoa = :empresa"),
+        {{"proprietario", idProprietario}, {"empresa", idEmpresa}});
+    const QString remetente = q["nm_e_mail_emp"].asString().trimmed();
+    const QString destinatario = q["nm_e_mail_cli"].asString().trimmed();
+    const QString codigo = q["cd_pessoa"].asString().trimmed();
+    QString pasta = q["nm_pasta_email"].asString().trimmed();
     if (remetente.isEmpty())
         abandona(QStringLiteral("Faltou informar o e-mail Principal da Nossa Zodurad"));
     if (destinatario.isEmpty()) {

@@ -4,8 +4,7 @@
 
 #include <QCoreApplication>
 
-#include <cmath>
-#include <cstdio>
+#include <cstdint>
 
 namespace {
 
@@ -28,20 +27,11 @@ int digitAt(const QString& text, qsizetype i)
 }
 
 // The amount as "000000,00": six integer digits and two decimals, rounded
-// half up on the first discarded digit of the exact binary value, as a
-// number format rounds (1,005 gives 1,00; 0,125 gives 0,13). Expects
-// 0 <= value <= 999999.99.
-QString sixDigitsAndCents(double value)
+// half up (1,005 gives 1,01; 0,125 gives 0,13). Expects 0 <= value <=
+// 999999.99.
+QString sixDigitsAndCents(platform::Decimal value)
 {
-    // glibc prints the exact decimal expansion; 40 places reach far below
-    // the distance of any such double from a half cent.
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.40f", value);
-    const QString exact = QString::fromLatin1(buffer);
-    const qsizetype point = exact.indexOf(QLatin1Char('.'));
-    qint64 cents = exact.left(point).toLongLong() * 100 + exact.mid(point + 1, 2).toLongLong();
-    if (exact.at(point + 3) >= QLatin1Char('5'))
-        ++cents;
+    const std::int64_t cents = value.rounded(2).units() / (platform::Decimal::scale / 100);
     return QStringLiteral("%1,%2")
         .arg(cents / 100, 6, 10, QLatin1Char('0'))
         .arg(cents % 100, 2, 10, QLatin1Char('0'));
@@ -80,19 +70,18 @@ QString ExtensoCentena(const QString& digitos)
     return result;
 }
 
-QString ValorPorExtenso(double valor)
+QString ValorPorExtenso(platform::Decimal valor)
 {
-    if (!std::isfinite(valor) || valor > 999999.99 || valor < 0) {
+    if (valor > platform::Decimal::fromUnits(9999999900) || valor.isNegative()) {
         platform::ui::messageBox(QStringLiteral("O valor está fora do intervalo permitido.")
                                      + QStringLiteral("O número deve ser maior ou igual a zero e menor que 999.999,99.")
                                      + QStringLiteral(" Se não for corrigido o número não será escrito por extenso."),
                                  platform::ui::Icon::None, platform::ui::Ok, QCoreApplication::applicationName());
         return QString();
     }
-    if (valor == 0)
-        return QString();
-
     const QString s = sixDigitsAndCents(valor);
+    if (s == QLatin1String("000000,00"))
+        return QString();
     const QString milhares = s.mid(0, 3);
     const QString grupo = s.mid(3, 3);
     const QString centavos = s.mid(7, 2);

@@ -3,9 +3,10 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "platform/workbook/Workbook.h"
 #include "shared/UnProgressoGeral.h"
+#include "shared/UnValorUnico.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,7 +19,8 @@
 using platform::Decimal;
 using platform::db::Database;
 using platform::db::FieldType;
-using platform::db::Query;
+using platform::db::Rows;
+using shared::defaultTransaction;
 namespace wb = platform::workbook;
 namespace ui = platform::ui;
 
@@ -62,15 +64,6 @@ const QString kSemRegistro = QStringLiteral("Não foi encontrado nenhum registro
 const QSet<int> kCamposAgregados = {25, 37, 39, 40, 41, 42, 63, 82, 124, 125, 126, 130,
                                     145, 150, 151, 152, 153, 154, 157, 158, 160};
 
-// A count of the statement's first row.
-int contagem(Database& database, const QString& sql)
-{
-    Query q(&database);
-    q.setSql(sql);
-    q.open();
-    return q.isEmpty() ? 0 : q.field(0).asInteger();
-}
-
 QString idFuncao(int value) { return QString::number(value); }
 
 // The questions the joins ask of a model.
@@ -81,20 +74,23 @@ public:
     // Has the model a column among these fields?
     bool coluna(const QString& campos) const
     {
-        return contagem(database_, QStringLiteral(" select count(*) as qtde from tab_relatorio_coluna trc where trc.id_relatorio = ")
-                                       + idFuncao(id_) + QStringLiteral(" and trc.id_relatorio_campo in (") + campos
-                                       + QStringLiteral(")"))
-               > 0;
+        // The fields are the rules' own lists of numbers.
+        return platform::db::exists(defaultTransaction(database_),
+                                    QStringLiteral(" select 1 from tab_relatorio_coluna trc where trc.id_relatorio = :id"
+                                                   " and trc.id_relatorio_campo in (")
+                                        + campos + QStringLiteral(")"),
+                                    {{"id", id_}});
     }
     // Has it a parameter row for these filter items of one table?
     bool filtro(int tabela, const QString& itens) const
     {
-        return contagem(database_,
-                        QStringLiteral(" select count(*) as qtde from tab_relatorio_parametro trp left join fix_relatorio_filtro frf"
-                                       " on (frf.id_relatorio_filtro = trp.id_relatorio_filtro) where trp.id_relatorio = ")
-                            + idFuncao(id_) + QStringLiteral(" and frf.id_relatorio_tabela = ") + idFuncao(tabela)
-                            + QStringLiteral(" and frf.no_item_combo in (") + itens + QStringLiteral(")"))
-               > 0;
+        return platform::db::exists(
+            defaultTransaction(database_),
+            QStringLiteral(" select 1 from tab_relatorio_parametro trp left join fix_relatorio_filtro frf"
+                           " on (frf.id_relatorio_filtro = trp.id_relatorio_filtro) where trp.id_relatorio = :id"
+                           " and frf.id_relatorio_tabela = :tabela and frf.no_item_combo in (")
+                + itens + QStringLiteral(")"),
+            {{"id", id_}, {"tabela", tabela}});
     }
     int relatorio() const { return id_; }
     Database& database() const { return database_; }
@@ -163,12 +159,12 @@ QString juncoesDocumento(const Modelo& m)
         {106, QStringLiteral(" left join fix_situacao_orcamento fso on (fso.id_situacao_orcamento = mc.id_situacao_orcamento)")},
         {171, QStringLiteral(" left join tab_canal_divulgacao tcd on (tcd.id_canal_divulgacao = mc.id_canal_divulgacao)")},
     };
-    Query q(&m.database());
-    q.setSql(QStringLiteral(" select id_relatorio_campo from tab_relatorio_coluna trc where trc.id_relatorio = ") + idFuncao(m.relatorio())
-             + QStringLiteral(" and trc.id_relatorio_campo in (76,77,78,106,171,174) order by trc.id_relatorio_campo "));
-    q.open();
-    for (; !q.eof(); q.next()) {
-        const auto it = porCampo.find(q.field(0).asInteger());
+    for (Rows q = platform::db::open(defaultTransaction(m.database()),
+                                     QStringLiteral(" select id_relatorio_campo from tab_relatorio_coluna trc where trc.id_relatorio = :id"
+                                                    " and trc.id_relatorio_campo in (76,77,78,106,171,174) order by trc.id_relatorio_campo "),
+                                     {{"id", m.relatorio()}});
+         !q.eof(); q.next()) {
+        const auto it = porCampo.find(q[0].asInteger());
         if (it != porCampo.end())
             j.add(QString::number(it->first), it->second);
     }
@@ -294,29 +290,26 @@ struct Escolhas {
 Escolhas leEscolhas(int idRelatorio, int tabela, Database& database)
 {
     Escolhas e;
-    Query filtros(&database);
-    filtros.setSql(QStringLiteral(" select frf.id_relatorio_filtro, frf.no_item_combo from fix_relatorio_filtro frf"
-                                  " where frf.id_relatorio_tabela = ")
-                   + idFuncao(tabela));
-    filtros.open();
-    Query valores(&database);
-    for (; !filtros.eof(); filtros.next()) {
-        const int item = filtros.field(1).asInteger();
-        valores.close();
-        valores.setSql(QStringLiteral(" select * from tab_relatorio_parametro where id_relatorio_filtro = ")
-                       + idFuncao(filtros.field(0).asInteger()) + QStringLiteral(" and id_relatorio = ") + idFuncao(idRelatorio)
-                       + QStringLiteral(" order by id_relatorio_parametro"));
-        valores.open();
-        for (; !valores.eof(); valores.next()) {
-            const auto chave = valores.fieldByName(QStringLiteral("ID_OPCAO_FILTRO"));
+    platform::db::Transaction& tr = defaultTransaction(database);
+    for (Rows filtros = platform::db::open(tr,
+                                           QStringLiteral(" select frf.id_relatorio_filtro, frf.no_item_combo from fix_relatorio_filtro frf"
+                                                          " where frf.id_relatorio_tabela = :tabela"),
+                                           {{"tabela", tabela}});
+         !filtros.eof(); filtros.next()) {
+        const int item = filtros[1].asInteger();
+        for (Rows valores = platform::db::open(tr,
+                                               QStringLiteral(" select * from tab_relatorio_parametro where id_relatorio_filtro = :filtro"
+                                                              " and id_relatorio = :id order by id_relatorio_parametro"),
+                                               {{"filtro", filtros[0].asInteger()}, {"id", idRelatorio}});
+             !valores.eof(); valores.next()) {
+            const auto chave = valores["ID_OPCAO_FILTRO"];
             if (!chave.isNull())
                 e.chaves[item] << idFuncao(chave.asInteger());
-            const QString estado = valores.fieldByName(QStringLiteral("SG_ESTADO")).asString().trimmed();
+            const QString estado = valores["SG_ESTADO"].asString().trimmed();
             if (!estado.isEmpty())
                 e.estados[item] << estado;
-            e.disponivel[item] = valores.fieldByName(QStringLiteral("ST_DISPONIVEL_VENDA")).asString().trimmed();
-            e.periodos[item] = {valores.fieldByName(QStringLiteral("DT_INICIAL")).asDate(),
-                                valores.fieldByName(QStringLiteral("DT_FINAL")).asDate()};
+            e.disponivel[item] = valores["ST_DISPONIVEL_VENDA"].asString().trimmed();
+            e.periodos[item] = {valores["DT_INICIAL"].asDate(), valores["DT_FINAL"].asDate()};
         }
     }
     return e;
@@ -331,14 +324,6 @@ QString nomeColuna(const QString& nome)
     if (!identificador.match(limpo).hasMatch())
         throw std::runtime_error(QStringLiteral("Nome de coluna inválido no catálogo de relatórios: %1").arg(limpo).toStdString());
     return limpo;
-}
-
-QString valorUnico(Database& database, const QString& sql)
-{
-    Query q(&database);
-    q.setSql(sql);
-    q.open();
-    return q.isEmpty() ? QString() : q.field(0).asString();
 }
 
 // "name1 = :p1, ..." for a list of states, as parameters.
@@ -384,14 +369,18 @@ TrechoSql filtrosClientes(int idRelatorio, Database& database)
         return t;
     }
     if (e.tem(0)) {
-        const bool todas = valorUnico(database, QStringLiteral(" select st_exigir_categoria from tab_relatorio where id_relatorio = ")
-                                                    + idFuncao(idRelatorio))
+        const bool todas = platform::db::scalarOr<QString>(
+                               defaultTransaction(database),
+                               QStringLiteral(" select st_exigir_categoria from tab_relatorio where id_relatorio = :id"),
+                               {{"id", idRelatorio}}, QString())
                                .trimmed()
                            == QLatin1String("S");
         QStringList termos;
         for (const QString& chave : e.chaves.at(0)) {
-            const QString nome = valorUnico(
-                database, QStringLiteral(" Select NM_CATEGORIA from fix_relatorio_categoria where id_relatorio_categoria = ") + chave);
+            const QString nome = platform::db::scalarOr<QString>(
+                defaultTransaction(database),
+                QStringLiteral(" Select NM_CATEGORIA from fix_relatorio_categoria where id_relatorio_categoria = :chave"),
+                {{"chave", chave.toInt()}}, QString());
             if (!nome.trimmed().isEmpty())
                 termos << QStringLiteral("cp_cli.") + nomeColuna(nome) + QStringLiteral(" = ") + kQuotedS;
         }
@@ -463,8 +452,10 @@ TrechoSql filtrosOperacoes(int idRelatorio, Database& database)
     if (e.tem(1)) {
         QStringList termos;
         for (const QString& chave : e.chaves.at(1)) {
-            const QString nome = valorUnico(
-                database, QStringLiteral(" Select NM_TP_OPERACAO from fix_relatorio_tp_operacao where id_relatorio_tp_operacao = ") + chave);
+            const QString nome = platform::db::scalarOr<QString>(
+                defaultTransaction(database),
+                QStringLiteral(" Select NM_TP_OPERACAO from fix_relatorio_tp_operacao where id_relatorio_tp_operacao = :chave"),
+                {{"chave", chave.toInt()}}, QString());
             if (!nome.trimmed().isEmpty())
                 termos << QStringLiteral("tno.") + nomeColuna(nome) + QStringLiteral(" = ") + kQuotedS;
         }
@@ -484,16 +475,15 @@ struct Coluna {
 
 std::vector<Coluna> colunasModelo(int idRelatorio, const QString& coluna, Database& database)
 {
-    Query q(&database);
-    q.setSql(QStringLiteral(" select trc.id_relatorio_campo, trc.no_coluna, frc.%1 from tab_relatorio_coluna trc"
-                            " left join fix_relatorio_campo frc on (trc.id_relatorio_campo = frc.id_relatorio_campo)"
-                            " where trc.id_relatorio = ")
-                 .arg(coluna)
-             + idFuncao(idRelatorio) + QStringLiteral(" order by trc.no_coluna"));
-    q.open();
     std::vector<Coluna> colunas;
-    for (; !q.eof(); q.next())
-        colunas.push_back({q.field(0).asInteger(), q.field(2).asString()});
+    for (Rows q = platform::db::open(defaultTransaction(database),
+                                     QStringLiteral(" select trc.id_relatorio_campo, trc.no_coluna, frc.%1 from tab_relatorio_coluna trc"
+                                                    " left join fix_relatorio_campo frc on (trc.id_relatorio_campo = frc.id_relatorio_campo)"
+                                                    " where trc.id_relatorio = :id order by trc.no_coluna")
+                                         .arg(coluna),
+                                     {{"id", idRelatorio}});
+         !q.eof(); q.next())
+        colunas.push_back({q[0].asInteger(), q[2].asString()});
     return colunas;
 }
 
@@ -554,7 +544,8 @@ MascaraDecimal mascaraDecimal(const QString& nome, const QString& quantidade, co
     return {};
 }
 
-// The nearest double to a percentage divided by 100, from its exact units.
+// The nearest double to a percentage divided by 100, from its exact units
+// (a ratio shown as a percentage; workbook cells are doubles).
 double centesimo(const Decimal& valor) { return QStringLiteral("%1e-6").arg(valor.units()).toDouble(); }
 
 struct Mascaras {
@@ -564,12 +555,12 @@ struct Mascaras {
 
 Mascaras leMascaras(Database& database)
 {
-    Query q(&database);
-    q.setSql(QStringLiteral(" select FM_MASCARA_QUANTIDADE, FM_MASCARA_VALOR from tab_parametro where id_parametro = 1"));
-    q.open();
-    if (q.isEmpty())
+    const Rows q = platform::db::firstRow(
+        defaultTransaction(database),
+        QStringLiteral(" select FM_MASCARA_QUANTIDADE, FM_MASCARA_VALOR from tab_parametro where id_parametro = 1"));
+    if (q.eof())
         return {};
-    return {q.field(0).asString().trimmed(), q.field(1).asString().trimmed()};
+    return {q[0].asString().trimmed(), q[1].asString().trimmed()};
 }
 
 void fechaProgresso(bool interativo)
@@ -603,15 +594,17 @@ QString MontaColunasRelatorio(int idRelatorio, Database& database)
 
 bool RelatorioPorItem(int idRelatorio, Database& database)
 {
-    const QString chave = idFuncao(idRelatorio);
-    return contagem(database, QStringLiteral(" select count(*) as qtde from tab_relatorio_coluna trc left join fix_relatorio_campo frc"
-                                             " on (trc.id_relatorio_campo = frc.id_relatorio_campo) where trc.id_relatorio = ")
-                                  + chave + QStringLiteral(" and frc.id_relatorio_tabela = 2"))
-               > 0
-           || contagem(database, QStringLiteral(" select count(*) as qtde from tab_relatorio_parametro trp left join fix_relatorio_filtro frf"
-                                                " on (frf.id_relatorio_filtro = trp.id_relatorio_filtro) where trp.id_relatorio = ")
-                                     + chave + QStringLiteral(" and frf.id_relatorio_tabela = 2  and frf.no_item_combo in (0,1,2,3,4,5,6)"))
-                  > 0;
+    platform::db::Transaction& tr = defaultTransaction(database);
+    return platform::db::exists(tr,
+                                QStringLiteral(" select 1 from tab_relatorio_coluna trc left join fix_relatorio_campo frc"
+                                               " on (trc.id_relatorio_campo = frc.id_relatorio_campo) where trc.id_relatorio = :id"
+                                               " and frc.id_relatorio_tabela = 2"),
+                                {{"id", idRelatorio}})
+           || platform::db::exists(tr,
+                                   QStringLiteral(" select 1 from tab_relatorio_parametro trp left join fix_relatorio_filtro frf"
+                                                  " on (frf.id_relatorio_filtro = trp.id_relatorio_filtro) where trp.id_relatorio = :id"
+                                                  " and frf.id_relatorio_tabela = 2  and frf.no_item_combo in (0,1,2,3,4,5,6)"),
+                                   {{"id", idRelatorio}});
 }
 
 QString MontaFromRelatorio(int idRelatorio, Database& database)
@@ -679,18 +672,18 @@ QString MontaGroupByRelatorio(int idRelatorio, Database& database)
 
 QString MontaOrderByRelatorio(int idRelatorio, Database& database)
 {
-    Query q(&database);
-    q.setSql(QStringLiteral(" select tro.id_relatorio_campo, tro.no_ordem, frc.nm_campo_tabela, tro.ST_DESCENDENTE"
-                            " from tab_relatorio_ordem tro left join fix_relatorio_campo frc"
-                            " on (tro.id_relatorio_campo = frc.id_relatorio_campo) where tro.id_relatorio = ")
-             + idFuncao(idRelatorio) + QStringLiteral(" order by tro.no_ordem"));
-    q.open();
     QString lista;
-    for (; !q.eof(); q.next()) {
-        const QString expressao = q.field(2).asString();
+    for (Rows q = platform::db::open(defaultTransaction(database),
+                                     QStringLiteral(" select tro.id_relatorio_campo, tro.no_ordem, frc.nm_campo_tabela, tro.ST_DESCENDENTE"
+                                                    " from tab_relatorio_ordem tro left join fix_relatorio_campo frc"
+                                                    " on (tro.id_relatorio_campo = frc.id_relatorio_campo) where tro.id_relatorio = :id"
+                                                    " order by tro.no_ordem"),
+                                     {{"id", idRelatorio}});
+         !q.eof(); q.next()) {
+        const QString expressao = q[2].asString();
         const qsizetype as = expressao.indexOf(QStringLiteral(" as "), 0, Qt::CaseInsensitive);
         lista += QLatin1Char(' ') + (as < 0 ? expressao : expressao.left(as));
-        if (q.field(3).asString().trimmed() == QLatin1String("S"))
+        if (q[3].asString().trimmed() == QLatin1String("S"))
             lista += QStringLiteral(" desc");
         lista += QLatin1Char(',');
     }
@@ -700,7 +693,9 @@ QString MontaOrderByRelatorio(int idRelatorio, Database& database)
 
 QString RetornaNomeRelatorio(int idRelatorio, Database& database)
 {
-    return valorUnico(database, QStringLiteral(" select tr.nm_relatorio from tab_relatorio tr where tr.id_relatorio = ") + idFuncao(idRelatorio));
+    return platform::db::scalarOr<QString>(defaultTransaction(database),
+                                           QStringLiteral(" select tr.nm_relatorio from tab_relatorio tr where tr.id_relatorio = :id"),
+                                           {{"id", idRelatorio}}, QString());
 }
 
 TrechoSql MontaSqlRelatorio(int idRelatorio, int idEmpresa, const QDate& dataInicial, const QDate& dataFinal, Database& database)
@@ -777,7 +772,9 @@ bool GerarPlanilhaRelatorio(int idRelatorio, const QString& nomeArquivo, const T
                             bool interativo)
 {
     const bool totalizar =
-        valorUnico(database, QStringLiteral(" select st_nao_totalizar  from tab_relatorio where id_relatorio = ") + idFuncao(idRelatorio))
+        platform::db::scalarOr<QString>(defaultTransaction(database),
+                                        QStringLiteral(" select st_nao_totalizar  from tab_relatorio where id_relatorio = :id"),
+                                        {{"id", idRelatorio}}, QString())
             .trimmed()
         != QLatin1String("S");
     const QString caminho = shared::workbookPath(platform::programFolder(), nomeArquivo);
@@ -789,11 +786,11 @@ bool GerarPlanilhaRelatorio(int idRelatorio, const QString& nomeArquivo, const T
                       ui::Icon::Error);
 
     // The rows first: no rows, no file.
-    Query dados(&database);
-    dados.setSql(sql.sql);
+    platform::db::Params parametros;
     for (auto it = sql.parametros.cbegin(); it != sql.parametros.cend(); ++it)
-        dados.setParam(it.key(), it.value());
-    dados.open();
+        parametros.emplace_back(it.key(), it.value());
+    Rows linhas = platform::db::open(defaultTransaction(database), sql.sql, parametros);
+    platform::db::Query& dados = linhas.query();
     dados.fetchAll();
     if (dados.isEmpty())
         return recusa(interativo, kSemRegistro, ui::Icon::Warning);
@@ -864,7 +861,7 @@ bool GerarPlanilhaRelatorio(int idRelatorio, const QString& nomeArquivo, const T
             case Tipo::Inteiro: {
                 const Decimal valor = Decimal::fromInt64(campo.asInt64());
                 f.soma += valor;
-                folha.writeNumber(linha, c, double(campo.asInt64()));
+                folha.writeNumber(linha, c, double(campo.asInt64()));  // a whole count: the cell's number holds it exactly
                 break;
             }
             case Tipo::Decimal: {
@@ -893,6 +890,7 @@ bool GerarPlanilhaRelatorio(int idRelatorio, const QString& nomeArquivo, const T
             if (!f.total)
                 continue;
             const QString coluna = wb::cellReference(0, c).chopped(1);
+            // The cached result of the cell's formula: the workbook stores cells as doubles.
             const double cache = f.mascara.percentual ? centesimo(f.soma) : f.soma.toDouble();
             folha.writeFormula(linha, c, QStringLiteral("=SUM(%1%2:%1%3)").arg(coluna).arg(2).arg(registros + 1), cache,
                                {f.mascara.formato, true});
@@ -916,37 +914,35 @@ platform::Decimal ConsultaEstoqueProduto(int idEmpresa, int idProduto, int tipo,
     const bool comData = data.isValid() && data != platform::db::zeroDate();
     QString sql = QStringLiteral(" select rpe.qt_estoque_atual");
     if (idEmpresa != 0 && idProduto != 0 && comData)
-        sql += QStringLiteral(" from rpe_individual (%1, %2, %3, %4) rpe").arg(idFuncao(idEmpresa), idFuncao(idProduto), dataSql(data), idFuncao(tipo));
+        sql += QStringLiteral(" from rpe_individual (:empresa, :produto, :data, :tipo) rpe");
     else if (idProduto != 0 && comData)
-        sql += QStringLiteral(" from rpe_sem_empresa (%1, %2, %3) rpe").arg(idFuncao(idProduto), dataSql(data), idFuncao(tipo));
+        sql += QStringLiteral(" from rpe_sem_empresa (:produto, :data, :tipo) rpe");
     else if (idEmpresa != 0 && comData)
-        sql += QStringLiteral(" from rpe_sem_produto (%1, %2, %3) rpe").arg(idFuncao(idEmpresa), dataSql(data), idFuncao(tipo));
+        sql += QStringLiteral(" from rpe_sem_produto (:empresa, :data, :tipo) rpe");
     else
-        sql += QStringLiteral(" from VW_PRODUTO_ESTOQUE rpe where rpe.id_produto = ") + idFuncao(idProduto);
-    Query q(&database);
-    q.setSql(sql);
-    q.open();
-    return q.isEmpty() ? Decimal() : q.field(0).asDecimal().rounded(4);
+        sql += QStringLiteral(" from VW_PRODUTO_ESTOQUE rpe where rpe.id_produto = :produto");
+    return platform::db::scalarOr<Decimal>(defaultTransaction(database), sql,
+                                           {{"empresa", idEmpresa}, {"produto", idProduto}, {"data", data}, {"tipo", tipo}},
+                                           Decimal())
+        .rounded(4);
 }
 
 platform::Decimal RetornaEntradaPendenteProduto(int idProduto, Database& database)
 {
-    Query q(&database);
-    q.setSql(QStringLiteral(" select SUM(mci.qt_produto) as qt_produto from mov_nf_comercio_item mci inner join mov_nf_comercio mc"
-                            " on (mc.id_nf_comercio = mci.id_nf_comercio) where mc.id_tp_mov_estoque = 3 and id_produto = ")
-             + idFuncao(idProduto));
-    q.open();
-    return q.isEmpty() ? Decimal() : q.field(0).asDecimal();
+    return platform::db::scalarOr<Decimal>(
+        defaultTransaction(database),
+        QStringLiteral(" select SUM(mci.qt_produto) as qt_produto from mov_nf_comercio_item mci inner join mov_nf_comercio mc"
+                       " on (mc.id_nf_comercio = mci.id_nf_comercio) where mc.id_tp_mov_estoque = 3 and id_produto = :produto"),
+        {{"produto", idProduto}}, Decimal());
 }
 
 platform::Decimal RetornaSaidaPendenteProduto(int idProduto, Database& database)
 {
-    Query q(&database);
-    q.setSql(QStringLiteral(" select Sum(mci.qt_produto) as Qtde from mov_nf_comercio_item mci inner join mov_nf_comercio mc"
-                            " on (mci.id_nf_comercio = mc.id_nf_comercio) where mc.id_tp_mov_estoque = 4 and mci.id_produto = ")
-             + idFuncao(idProduto));
-    q.open();
-    return q.isEmpty() ? Decimal() : q.field(0).asDecimal();
+    return platform::db::scalarOr<Decimal>(
+        defaultTransaction(database),
+        QStringLiteral(" select Sum(mci.qt_produto) as Qtde from mov_nf_comercio_item mci inner join mov_nf_comercio mc"
+                       " on (mci.id_nf_comercio = mc.id_nf_comercio) where mc.id_tp_mov_estoque = 4 and mci.id_produto = :produto"),
+        {{"produto", idProduto}}, Decimal());
 }
 
 bool GerarPlanilhaPrecosProdutos(const QString& nomeArquivo, bool interativo, Database& database)
@@ -961,8 +957,7 @@ bool GerarPlanilhaPrecosProdutos(const QString& nomeArquivo, bool interativo, Da
                       ui::Icon::Warning);
 
     // The products first: none, no file.
-    Query produtos(&database);
-    produtos.setSql(QStringLiteral(
+    Rows linhasProdutos = platform::db::open(defaultTransaction(database), QStringLiteral(
         " select cp.id_produto, cp.cd_produto, cp.nm_produto, fab.nm_pesquisa as NM_FABRICANTE, ttp.nm_tp_produto,"
         " tgp.nm_gr_produto, ta.nm_atividade, cp.vl_venda, cp.vl_atacado, cp.vl_minimo from cad_produto cp"
         " left join cad_pessoa fab on (fab.id_pessoa = cp.id_fabrica)"
@@ -970,7 +965,7 @@ bool GerarPlanilhaPrecosProdutos(const QString& nomeArquivo, bool interativo, Da
         " left join tab_grupo_produto tgp on (tgp.id_gr_produto = cp.id_gr_produto)"
         " left join tab_atividade ta on (ta.id_atividade = cp.id_atividade)"
         " where cp.st_venda = 'S' order by cp.nm_produto"));
-    produtos.open();
+    platform::db::Query& produtos = linhasProdutos.query();
     produtos.fetchAll();
     if (produtos.isEmpty())
         return recusa(interativo, kSemRegistro, ui::Icon::Warning);

@@ -1,6 +1,7 @@
 #include "shared/UnFuncoes.h"
 
 #include "platform/core/Abort.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 
 #include <QRegularExpression>
@@ -31,16 +32,12 @@ QSet<QString> tableColumns(platform::db::Database& db, const QString& table, boo
     QSet<QString>& columns = columnsByTable[db.databaseName() + QLatin1Char('|') + tableKey];
     if (refresh || columns.isEmpty()) {
         platform::db::Transaction tr(&db);
-        Query q(&db, &tr);
-        q.setSql(QStringLiteral("select trim(rdb$field_name) from rdb$relation_fields "
-                                "where rdb$relation_name = ")
-                 + quotedSql(tableKey));
-        q.open();
-        q.fetchAll();
         columns.clear();
-        for (q.first(); !q.eof(); q.next())
-            columns.insert(q.field(0).asString().toUpper());
-        q.close();
+        for (platform::db::Rows r = platform::db::stream(
+                 tr, QStringLiteral("select trim(rdb$field_name) from rdb$relation_fields where rdb$relation_name = :t"),
+                 {{"t", tableKey}});
+             !r.eof(); r.next())
+            columns.insert(r[0].asString().toUpper());
         tr.commit();
     }
     return columns;
@@ -51,16 +48,14 @@ const QString& parameterColumn(const QString& column)
     return shared::checkedParameterColumn(column, mainConnection().IBDezeridi);
 }
 
-QString nextFreeCode(const QString& procedure, const QString& countStatement)
+QString nextFreeCode(const QString& procedure, const QString& existsStatement)
 {
-    Query count(&mainConnection().IBDezeridi);
     StoredProc proc(&mainConnection().IBDezeridi);
     proc.setProcedureName(procedure);
     for (;;) {
         proc.execProc();
         const QString code = proc.output(QStringLiteral("ID")).asString();
-        AbreConsulta(count, countStatement + quotedSql(code));
-        if (count.fieldByName(QStringLiteral("qtde")).asInteger() == 0)
+        if (!platform::db::exists(mainConnection().IBT_Gen, existsStatement, {{"codigo", code}}))
             return code;
     }
 }
@@ -153,13 +148,13 @@ void ExecutaInstrucaoSQL(Query& query, const QString& statement, bool commit) { 
 
 int RetornaCampoInteiro(const QString& table, const QString& column, const QString& keyColumn, int keyValue)
 {
-    Query q(&mainConnection().IBDezeridi, &mainConnection().IBTransaction);
-    q.setSql(QStringLiteral(" select ") + shared::checkedIdentifier(column) + QStringLiteral(" from ")
-             + shared::checkedIdentifier(table) + QStringLiteral(" where ") + shared::checkedIdentifier(keyColumn)
-             + QStringLiteral(" = ") + QString::number(keyValue));
-    q.open();
-    const QString name = column.section(QLatin1Char('.'), -1);
-    return q.fieldByName(name).asInteger();
+    const platform::db::Rows r = platform::db::firstRow(
+        mainConnection().IBTransaction,
+        QStringLiteral(" select ") + shared::checkedIdentifier(column) + QStringLiteral(" from ")
+            + shared::checkedIdentifier(table) + QStringLiteral(" where ") + shared::checkedIdentifier(keyColumn)
+            + QStringLiteral(" = :chave"),
+        {{"chave", keyValue}});
+    return r[column.section(QLatin1Char('.'), -1)].asInteger();
 }
 
 int GeraIDProcedure(const QString& procedure)
@@ -173,30 +168,29 @@ int GeraIDProcedure(const QString& procedure)
 QString ProximoCodigoPessoa()
 {
     return nextFreeCode(QStringLiteral("SP_GEN_CAD_PESSOA_CD_PESSOA"),
-                        QStringLiteral(" Select count(*) as qtde from cad_pessoa where cd_pessoa = "));
+                        QStringLiteral(" select 1 from cad_pessoa where cd_pessoa = :codigo"));
 }
 
 QString ProximoCodigoProduto()
 {
     return nextFreeCode(QStringLiteral("SP_GEN_CAD_PRODUTO_CD_PRODUTO"),
-                        QStringLiteral(" Select count(*) as qtde from cad_produto where cd_produto = "));
+                        QStringLiteral(" select 1 from cad_produto where cd_produto = :codigo"));
 }
 
-QString LeParametro(const QString& column)
+namespace {
+
+// The parameter row's one column, read on the general transaction.
+platform::db::Rows parameterRow(const QString& column)
 {
-    Query q(&mainConnection().IBDezeridi);
-    AbreConsulta(q, QStringLiteral(" select ") + parameterColumn(column)
-                        + QStringLiteral(" from TAB_PARAMETRO where ID_PARAMETRO = 1"));
-    return q.fieldByName(column.trimmed()).asString();
+    return platform::db::firstRow(mainConnection().IBT_Gen, QStringLiteral(" select ") + parameterColumn(column)
+                                                                + QStringLiteral(" from TAB_PARAMETRO where ID_PARAMETRO = 1"));
 }
 
-int LeParametroInteiro(const QString& column)
-{
-    Query q(&mainConnection().IBDezeridi);
-    AbreConsulta(q, QStringLiteral(" select ") + parameterColumn(column)
-                        + QStringLiteral(" from TAB_PARAMETRO where ID_PARAMETRO = 1"));
-    return q.fieldByName(column.trimmed()).asInteger();
-}
+}  // namespace
+
+QString LeParametro(const QString& column) { return parameterRow(column)[column.trimmed()].asString(); }
+
+int LeParametroInteiro(const QString& column) { return parameterRow(column)[column.trimmed()].asInteger(); }
 
 void GravaParametro(int kind, const QString& column, const QString& value)
 {
@@ -217,11 +211,10 @@ void GravaParametro(int kind, const QString& column, const QString& value)
     default:
         throw DatabaseError(QStringLiteral("Invalid parameter kind %1 for %2").arg(kind).arg(column));
     }
-    Query q(&mainConnection().IBDezeridi);
-    prepareOnGeneral(q, QStringLiteral(" update tab_parametro set ") + parameterColumn(column) + QStringLiteral(" = :valor"));
-    q.setParam(QStringLiteral("valor"), bound);
-    q.exec();
-    q.transaction()->commitRetaining();
+    auto& c = mainConnection();
+    platform::db::exec(c.IBT_Gen, QStringLiteral(" update tab_parametro set ") + parameterColumn(column) + QStringLiteral(" = :valor"),
+                       {{"valor", bound}});
+    c.IBT_Gen.commitRetaining();
 }
 
 QString TrocaVirgulaPorPonto(const QString& text)
@@ -305,10 +298,10 @@ QString MontaFiltroNomeServico(const QString& alias, const QString& text)
 
 void GravaAtualizaKitFinanceiro(int idNfComercio, int value)
 {
-    Query q(&mainConnection().IBDezeridi);
-    ExecutaComando(q,
-                   QStringLiteral(" update mov_financeiro mf set mf.id_atualiza_kit = ") + QString::number(value)
-                       + QStringLiteral(" where mf.id_nf_comercio = ") + QString::number(idNfComercio)
-                       + QStringLiteral(" and Coalesce(mf.id_atualiza_kit, 0) <> ") + QString::number(value),
-                   true);
+    auto& c = mainConnection();
+    platform::db::exec(c.IBT_Gen,
+                       QStringLiteral(" update mov_financeiro mf set mf.id_atualiza_kit = :kit where mf.id_nf_comercio = :nf"
+                                      " and Coalesce(mf.id_atualiza_kit, 0) <> :kit"),
+                       {{"kit", value}, {"nf", idNfComercio}});
+    c.IBT_Gen.commitRetaining();
 }

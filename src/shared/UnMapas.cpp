@@ -1,7 +1,8 @@
 #include "shared/UnMapas.h"
 
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 #include "platform/net/Http.h"
+#include "shared/UnValorUnico.h"
 #include "shared/UnWeb.h"
 
 #include <QJsonArray>
@@ -9,7 +10,6 @@
 #include <QJsonObject>
 #include <QUrl>
 
-using platform::db::Query;
 
 namespace {
 
@@ -20,26 +20,25 @@ struct Endereco {
 
 Endereco leEndereco(int id, platform::db::Database& conexao)
 {
-    Query q(&conexao);
-    q.sql() << QStringLiteral(
-                   " select cep.id_end_pessoa, cep.nm_logradouro, cep.ds_numero, cep.nm_bairro, tc.nm_cidade, "
-                   "te.sg_estado, te.nm_estado, cep.no_cep, tp.nm_pais from cad_end_pessoa cep inner join tab_cidade "
-                   "tc on (tc.id_cidade = cep.id_cidade) inner join tab_estado te on (te.sg_estado = tc.sg_estado) "
-                   "inner join tab_pais tp on (tp.id_pais = te.id_pais) where cep.id_end_pessoa = ")
-                   + QString::number(id);
-    q.open();
+    const platform::db::Rows q = platform::db::firstRow(
+        shared::defaultTransaction(conexao),
+        QStringLiteral(" select cep.id_end_pessoa, cep.nm_logradouro, cep.ds_numero, cep.nm_bairro, tc.nm_cidade, "
+                       "te.sg_estado, te.nm_estado, cep.no_cep, tp.nm_pais from cad_end_pessoa cep inner join tab_cidade "
+                       "tc on (tc.id_cidade = cep.id_cidade) inner join tab_estado te on (te.sg_estado = tc.sg_estado) "
+                       "inner join tab_pais tp on (tp.id_pais = te.id_pais) where cep.id_end_pessoa = :id"),
+        {{"id", id}});
     Endereco e;
     if (q.eof())
         return e;
     e.achado = true;
-    e.logradouro = q.fieldByName(QStringLiteral("nm_logradouro")).asString();
-    e.numero = q.fieldByName(QStringLiteral("ds_numero")).asString();
-    e.bairro = q.fieldByName(QStringLiteral("nm_bairro")).asString();
-    e.cidade = q.fieldByName(QStringLiteral("nm_cidade")).asString();
-    e.uf = q.fieldByName(QStringLiteral("sg_estado")).asString();
-    e.estado = q.fieldByName(QStringLiteral("nm_estado")).asString();
-    e.cep = q.fieldByName(QStringLiteral("no_cep")).asString();
-    e.pais = q.fieldByName(QStringLiteral("nm_pais")).asString();
+    e.logradouro = q["nm_logradouro"].asString();
+    e.numero = q["ds_numero"].asString();
+    e.bairro = q["nm_bairro"].asString();
+    e.cidade = q["nm_cidade"].asString();
+    e.uf = q["sg_estado"].asString();
+    e.estado = q["nm_estado"].asString();
+    e.cep = q["no_cep"].asString();
+    e.pais = q["nm_pais"].asString();
     return e;
 }
 
@@ -110,6 +109,7 @@ QString CoordenadasDaResposta(const QByteArray& resposta)
     const QJsonValue lng = local.toObject().value(QStringLiteral("lng"));
     if (!lat.isDouble() || !lng.isDouble())
         return {};
+    // Coordinates, no amount: the double of the answer, written in full.
     return QString::number(lat.toDouble(), 'g', 15) + QLatin1Char(';') + QString::number(lng.toDouble(), 'g', 15);
 }
 
@@ -136,15 +136,15 @@ QString RetornaCoordenadasEndereco(int idEndereco, platform::db::Database& conex
 
 QString AbreMapaCoordenadas(int idEndereco, platform::db::Database& conexao)
 {
-    Query q(&conexao);
-    q.sql() << QStringLiteral(" select cep.NO_LATITUDE_MAP, cep.NO_LONGITUDE_MAP, cep.VL_ZOOM_MAP from cad_end_pessoa "
-                              "cep where cep.id_end_pessoa = ")
-                   + QString::number(idEndereco);
-    q.open();
+    const platform::db::Rows q = platform::db::firstRow(
+        shared::defaultTransaction(conexao),
+        QStringLiteral(" select cep.NO_LATITUDE_MAP, cep.NO_LONGITUDE_MAP, cep.VL_ZOOM_MAP from cad_end_pessoa "
+                       "cep where cep.id_end_pessoa = :id"),
+        {{"id", idEndereco}});
     if (q.eof())
         return abre(QStringLiteral("@,,z"));
-    return abre(QLatin1Char('@') + numeroSQL(q.field(0).asString()) + QLatin1Char(',')
-                + numeroSQL(q.field(1).asString()) + QLatin1Char(',') + numeroSQL(q.field(2).asString())
+    return abre(QLatin1Char('@') + numeroSQL(q[0].asString()) + QLatin1Char(',')
+                + numeroSQL(q[1].asString()) + QLatin1Char(',') + numeroSQL(q[2].asString())
                 + QLatin1Char('z'));
 }
 

@@ -131,3 +131,6 @@ platform::Decimal proportionHalfEven(platform::Decimal value, platform::Decimal 
 platform::Decimal Arredonda(platform::Decimal value, int decimals);
 platform::Decimal TruncaDecimais(int decimals, platform::Decimal value);
 platform::Decimal TruncaDuasCasas(platform::Decimal value);
+// The same with the arguments in the other order, as the double forms.
+inline platform::Decimal ArredondaValor(int decimals, platform::Decimal value) { return Arredonda(value, decimals); }
+inline platform::Decimal TruncaCasasDecimais(platform::Decimal value, int decimals) { return TruncaDecimais(decimals, value); }

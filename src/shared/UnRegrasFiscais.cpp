@@ -1,9 +1,10 @@
 #include "shared/UnRegrasFiscais.h"
 
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
+#include "shared/UnValorUnico.h"
 
 using platform::db::Database;
-using platform::db::Query;
+using platform::db::Rows;
 using platform::db::quotedSql;
 
 namespace {
@@ -38,23 +39,13 @@ QString validity(const QString& alias, const QDate& date)
         .arg(d, alias);
 }
 
-// The key of the first rule the search returns; 0 when none.
-int firstRule(Database& database, const QString& search)
-{
-    Query rules(&database);
-    rules.setSql(search);
-    rules.open();
-    return rules.isEmpty() ? 0 : rules.field(0).asInteger();
-}
-
 Fatos readFacts(Database& database, const QString& statement)
 {
-    Query facts(&database);
-    facts.setSql(statement);
-    facts.open();
+    Rows linha = platform::db::firstRow(shared::defaultTransaction(database), statement);
     Fatos f;
-    if (facts.isEmpty())
+    if (linha.eof())
         return f;
+    platform::db::Query& facts = linha.query();
     // A fact the statement does not select reads as 0 or empty, like NULL.
     auto text = [&](const char* column) {
         const auto field = facts.findField(QLatin1String(column));
@@ -129,9 +120,12 @@ int RetornaRegraICMSItem(int idNfComercioItem, Database& database)
             + QStringLiteral(" inner join cad_produto pro on (pro.id_produto = mci.id_produto)"
                              " where mci.id_nf_comercio_item = ")
             + integer(idNfComercioItem));
-    return firstRule(database, icmsSearch(f, integer(f.regimeDestinatario),
-                                          QStringLiteral("%;") + f.codigoNatureza + QStringLiteral(";%"), f.categoria,
-                                          f.contribuinte, f.emissao));
+    // The key of the first rule the search returns; 0 when none.
+    return platform::db::scalarOr<int>(shared::defaultTransaction(database),
+                                       icmsSearch(f, integer(f.regimeDestinatario),
+                                                  QStringLiteral("%;") + f.codigoNatureza + QStringLiteral(";%"), f.categoria,
+                                                  f.contribuinte, f.emissao),
+                                       {}, 0);
 }
 
 int RetornaRegraICMSProduto(int idProduto, int idEmpresa, const QDate& data, Database& database)
@@ -148,8 +142,10 @@ int RetornaRegraICMSProduto(int idProduto, int idEmpresa, const QDate& data, Dat
     f.estadoDestino = f.estadoOrigem;
     // Recipient regime -252, any operation type whose list holds a 0, final
     // consumption, and a consumer who is not an ICMS contributor.
-    return firstRule(database, icmsSearch(f, QStringLiteral("-252"), QStringLiteral("%0%"), QStringLiteral("C"),
-                                          QStringLiteral("N"), data));
+    return platform::db::scalarOr<int>(shared::defaultTransaction(database),
+                                       icmsSearch(f, QStringLiteral("-252"), QStringLiteral("%0%"), QStringLiteral("C"),
+                                                  QStringLiteral("N"), data),
+                                       {}, 0);
 }
 
 int RetornaRegraIBSCBSItem(int idNfComercioItem, Database& database)
@@ -174,5 +170,5 @@ int RetornaRegraIBSCBSItem(int idNfComercioItem, Database& database)
              .arg(quotedSql(QStringLiteral("%;") + f.codigoNatureza + QStringLiteral(";%")));
     s += validity(QStringLiteral("tric"), f.emissao);
     s += QStringLiteral(" ORDER BY tric.no_prioridade asc nulls last, tric.ID_REGRA_IBS_CBS asc");
-    return firstRule(database, s);
+    return platform::db::scalarOr<int>(shared::defaultTransaction(database), s, {}, 0);
 }

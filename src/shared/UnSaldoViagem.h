@@ -16,7 +16,7 @@
 //     belong to a trip, by the operation's payment type.
 // Payment types -4 and -5 are the cash-like ones the closing counts. A trip
 // of 0 takes every trip; a start date that is null or not after 30/12/1899
-// sets no lower bound. Dates go into the statements as 'yyyy-mm-dd'.
+// sets no lower bound. Trips and dates are bound as parameters.
 
 // Balance = previous balance (when asked for and a start is given)
 //   + loose payments (settled start..end) - loose receipts (settled

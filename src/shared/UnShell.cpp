@@ -2,6 +2,7 @@
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
 #include "shared/UnPastaServidor.h"
@@ -20,7 +21,6 @@
 #include <QThread>
 #include <QUrl>
 
-using platform::db::Query;
 
 namespace {
 
@@ -39,10 +39,10 @@ bool nomeSimples(const QString& nome)
 
 QString linkParametro(const QString& coluna)
 {
-    Query q(&shared::mainConnection().IBDezeridi);
     // The column comes from the fixed list of the callers below.
-    AbreConsulta(q, QStringLiteral("select tp.") + coluna + QStringLiteral(" from tab_parametro tp"));
-    return q.eof() ? QString() : q.field(0).asString();
+    return platform::db::scalarOr<QString>(shared::mainConnection().IBT_Gen,
+                                           QStringLiteral("select tp.") + coluna + QStringLiteral(" from tab_parametro tp"),
+                                           {}, QString());
 }
 
 void abreConsulta(const QString& coluna, const QString& faltando, const QString& area, QString link = {})
@@ -225,9 +225,10 @@ void ConsultaCCCWeb(const QString& numero)
 
 QString CaminhoFotoPessoa(int idPessoa)
 {
-    Query q(&shared::mainConnection().IBDezeridi);
-    AbreConsulta(q, QStringLiteral("select cd_pessoa from cad_pessoa where id_pessoa = ") + QString::number(idPessoa));
-    const QString codigo = q.eof() ? QString() : q.field(0).asString().trimmed();
+    const QString codigo = platform::db::scalarOr<QString>(shared::mainConnection().IBT_Gen,
+                                                           QStringLiteral("select cd_pessoa from cad_pessoa where id_pessoa = :id"),
+                                                           {{"id", idPessoa}}, QString())
+                               .trimmed();
     return RetornaPastaDadosServidor() + QStringLiteral("Pessoas/") + codigo + QStringLiteral(".JPG");
 }
 

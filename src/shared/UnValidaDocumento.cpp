@@ -1,6 +1,7 @@
 #include "shared/UnValidaDocumento.h"
 
 #include "platform/core/Messages.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnCampoFixo.h"
 #include "shared/UnFuncoes.h"
@@ -8,7 +9,6 @@
 
 #include <stdexcept>
 
-using platform::db::quotedSql;
 using platform::ui::Icon;
 
 namespace {
@@ -121,9 +121,12 @@ QString ValidaCNPJCPF(int tipo, int idPessoa, const QString& numero, const QStri
         return QString();
     }
 
-    Query q(&shared::mainConnection().IBDezeridi);
-    AbreConsulta(q, QStringLiteral(" select TP_TRATAMENTO_CNPJ_CPF from tab_parametro where id_parametro = 1"));
-    const int politica = q.fieldByName(QStringLiteral("TP_TRATAMENTO_CNPJ_CPF")).asString().trimmed().toInt();
+    auto& c = shared::mainConnection();
+    const int politica = platform::db::scalarOr<QString>(
+                             c.IBT_Gen, QStringLiteral(" select TP_TRATAMENTO_CNPJ_CPF from tab_parametro where id_parametro = 1"),
+                             {}, QString())
+                             .trimmed()
+                             .toInt();
 
     const bool correto = tipo == 1 ? ValidaCPF(limpo) : tipo == 2 ? ValidaCNPJAlfanumerico(limpo) : true;
     if (!correto) {
@@ -131,9 +134,9 @@ QString ValidaCNPJCPF(int tipo, int idPessoa, const QString& numero, const QStri
         return QString();
     }
 
-    AbreConsulta(q, QStringLiteral(" select count(*) as qtde from cad_pessoa  where no_cnpj_cpf = ") + quotedSql(limpo)
-                        + QStringLiteral(" and id_pessoa <> ") + QString::number(idPessoa));
-    if (q.fieldByName(QStringLiteral("qtde")).asInteger() == 0)
+    if (!platform::db::exists(c.IBT_Gen,
+                              QStringLiteral(" select 1 from cad_pessoa where no_cnpj_cpf = :numero and id_pessoa <> :pessoa"),
+                              {{"numero", limpo}, {"pessoa", idPessoa}}))
         return limpo;
 
     const QString duplicado =

@@ -1,7 +1,6 @@
 #include "shared/UnValorUnico.h"
 
 #include "shared/MainConnection.h"
-#include "shared/UnFuncoes.h"
 #include "platform/db/Error.h"
 
 #include <cmath>
@@ -13,38 +12,48 @@ namespace shared {
 using platform::db::Database;
 using platform::db::DatabaseError;
 using platform::db::FieldType;
-using platform::db::Query;
 using platform::db::Transaction;
 
-SingleRow::SingleRow(const QString& statement, OnTransaction on)
+namespace {
+
+Transaction& transactionFor(OnTransaction on)
 {
-    sSQLGeral = statement;
     MainConnection& main = mainConnection();
-    query_ = std::make_unique<Query>(&main.IBDezeridi);
-    if (on == OnTransaction::General) {
-        AbreConsulta(*query_, sSQLGeral);
-        return;
-    }
-    query_->setTransaction(&main.IBTransaction);
-    query_->setSql(sSQLGeral);
-    query_->open();
+    return on == OnTransaction::General ? main.IBT_Gen : main.IBTransaction;
+}
+
+}  // namespace
+
+Transaction& defaultTransaction(Database& database)
+{
+    if (Transaction* own = database.defaultTransaction())
+        return *own;
+    throw DatabaseError(QStringLiteral("Query has no transaction"));
+}
+
+SingleRow::SingleRow(const QString& statement, OnTransaction on)
+    : SingleRow(statement, transactionFor(on))
+{
 }
 
 SingleRow::SingleRow(const QString& statement, Database& database, Transaction* transaction)
+    : SingleRow(statement, transaction ? *transaction : defaultTransaction(database))
+{
+}
+
+SingleRow::SingleRow(const QString& statement, Transaction& transaction, const platform::db::Params& params)
 {
     sSQLGeral = statement;
-    query_ = std::make_unique<Query>(&database, transaction);
-    query_->setSql(sSQLGeral);
-    query_->open();
+    row_ = platform::db::firstRow(transaction, sSQLGeral, params);
 }
 
 SingleRow::~SingleRow() = default;
 
-bool SingleRow::found() const { return !query_->isEmpty(); }
+bool SingleRow::found() const { return !row_.eof(); }
 
 platform::db::Field SingleRow::field(const QString& column) const
 {
-    return column.isEmpty() ? query_->field(0) : query_->fieldByName(column);
+    return column.isEmpty() ? row_[0] : row_[column];
 }
 
 bool SingleRow::hasValue(const QString& column) const

@@ -1,15 +1,15 @@
 #pragma once
 
 #include "platform/core/Decimal.h"
-#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 
 #include <QDateTime>
 #include <QString>
 #include <initializer_list>
-#include <memory>
 
 // The common ground of the single-value getters: each getter builds its
-// statement in sSQLGeral, runs it and reads one column of the first row.
+// statement in sSQLGeral, runs it (platform::db::firstRow, on the
+// transaction it names) and reads one column of the first row.
 // No row, or a NULL column, reads as the kind's "none": 0, empty text, the
 // zero date-time (30/12/1899 00:00) or false. Database errors reach the
 // caller untouched; the query is freed on every path.
@@ -35,6 +35,9 @@ public:
     // (null: the connection's default transaction).
     SingleRow(const QString& statement, platform::db::Database& database,
               platform::db::Transaction* transaction = nullptr);
+    // Runs the statement, its parameters bound, on the transaction given.
+    SingleRow(const QString& statement, platform::db::Transaction& transaction,
+              const platform::db::Params& params = {});
     ~SingleRow();
     SingleRow(const SingleRow&) = delete;
     SingleRow& operator=(const SingleRow&) = delete;
@@ -59,7 +62,7 @@ private:
     platform::db::Field field(const QString& column) const;
     bool hasValue(const QString& column) const;
 
-    std::unique_ptr<platform::db::Query> query_;
+    platform::db::Rows row_;
 };
 
 // One-liners for the common case: the first column of the first row.
@@ -69,6 +72,10 @@ platform::Decimal LeValor(const QString& statement, OnTransaction on = OnTransac
 double LeReal(const QString& statement, OnTransaction on = OnTransaction::General);
 QDateTime LeDataHora(const QString& statement, OnTransaction on = OnTransaction::General);
 bool LeFlag(const QString& statement, OnTransaction on = OnTransaction::General);
+
+// The attachment's default transaction, for the routines that are handed
+// an attachment only; throws DatabaseError when it has none.
+platform::db::Transaction& defaultTransaction(platform::db::Database& database);
 
 // A key written into a statement: the id in decimal digits.
 inline QString sqlId(qint64 id) { return QString::number(id); }

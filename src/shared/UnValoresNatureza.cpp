@@ -8,7 +8,6 @@
 
 using shared::LeFlag;
 using shared::LeInteiro;
-using shared::LeReal;
 using shared::LeTexto;
 using shared::LeValor;
 using shared::sqlId;
@@ -73,12 +72,7 @@ QString RetornaClasseOperacaoNatOperacao(int id)
     sSQLGeral = QStringLiteral("select tco.ds_classe_operacao from tab_nat_operacao tno "
                                "inner join tab_classe_operacao tco on tco.id_classe_operacao = tno.id_classe_operacao "
                                "where tno.id_nat_operacao = :nat");
-    auto& conexao = shared::mainConnection();
-    platform::db::Query q(&conexao.IBDezeridi, &conexao.IBT_Gen);
-    q.setSql(sSQLGeral);
-    q.setParam(QStringLiteral("nat"), id);
-    q.open();
-    return q.eof() || q.field(0).isNull() ? QString() : q.field(0).asString();
+    return shared::SingleRow(sSQLGeral, shared::mainConnection().IBT_Gen, {{"nat", id}}).text();
 }
 
 // --- Small fixed lists and option tables ------------------------------------
@@ -109,12 +103,12 @@ QString RetornaNomeEmpresa() { return LeTexto(parametro("nm_empresa")); }
 QString RetornaExigirCadastroEvento() { return LeTexto(parametro("ST_EXIGIR_CADASTRO_EVENTO")); }
 QString RetornaExigirPagtoDiaVendaCred() { return LeTexto(parametro("ST_EXIGIR_PAGTO_DIA_VENDA_CRED")); }
 
-double RetornaFatorAvaliacao(int n)
+platform::Decimal RetornaFatorAvaliacao(int n)
 {
     // Only three factors exist; any other number has no column to read.
     if (n < 1 || n > 3)
         throw platform::db::DatabaseError(QStringLiteral("Column unknown: VL_FATOR_AVALIACAO_%1").arg(n));
-    return LeReal(QStringLiteral("select VL_FATOR_AVALIACAO_%1 from tab_parametro").arg(n));
+    return LeValor(QStringLiteral("select VL_FATOR_AVALIACAO_%1 from tab_parametro").arg(n));
 }
 
 namespace shared {

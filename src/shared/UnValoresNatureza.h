@@ -75,7 +75,7 @@ QString RetornaNomeEmpresa();                              // nm_empresa
 QString RetornaExigirCadastroEvento();                     // ST_EXIGIR_CADASTRO_EVENTO
 QString RetornaExigirPagtoDiaVendaCred();                  // ST_EXIGIR_PAGTO_DIA_VENDA_CRED
 // VL_FATOR_AVALIACAO_<n> for n 1 to 3; any other n throws DatabaseError.
-double RetornaFatorAvaliacao(int n);
+platform::Decimal RetornaFatorAvaliacao(int n);
 // True only for the name "st_controlar_estoque_previsto" when that column of
 // the parameters dataset holds "S". The dataset is opened when closed and
 // then left open, not refreshed.

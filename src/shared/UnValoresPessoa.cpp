@@ -146,6 +146,7 @@ int RetornaIdEnderecoPessoa(int idPessoa, const QString& flagColumn)
                      shared::OnTransaction::Forms);
 }
 
+// A map coordinate, no amount: double.
 double RetornaLatitudeEnderecoPessoa(int idPessoa, int tipo)
 {
     QString statement = QStringLiteral("select no_latitude_map from cad_end_pessoa where id_pessoa = ") + sqlId(idPessoa);

@@ -58,6 +58,7 @@ QString RetornaSiglaUnidadeProduto(int idProduto)
                        .arg(sqlId(idProduto)));
 }
 
+// A factor of six places (numeric(18,6)), more than Decimal holds: read as double.
 double RetornaFatorUnidadeTributavel(int idProduto) { return LeReal(produto("VL_FATOR_UNID_TRIB", idProduto)); }
 int RetornaFabricaProduto(int idProduto) { return LeInteiro(produto("ID_FABRICA", idProduto)); }
 Decimal RetornaComissaoSupervisorProduto(int idProduto) { return LeValor(produto("PO_COMISSAO_SUPERVISOR", idProduto)); }

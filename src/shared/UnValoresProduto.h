@@ -18,6 +18,7 @@ QString RetornaDescricaoProdutoNF(int idProduto);
 QString RetornaUnidadeProduto(int idProduto);
 // Abbreviation of the product's tributary unit; empty when it has none.
 QString RetornaSiglaUnidadeProduto(int idProduto);
+// A factor of six places (numeric(18,6)), more than Decimal holds: double.
 double RetornaFatorUnidadeTributavel(int idProduto);
 int RetornaFabricaProduto(int idProduto);
 platform::Decimal RetornaComissaoSupervisorProduto(int idProduto);

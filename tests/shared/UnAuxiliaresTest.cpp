@@ -17,22 +17,24 @@ namespace {
 
 TEST(UnAuxiliares, ConverteTextoValor)
 {
+    const auto v = [](const char* sql) { return platform::Decimal::fromSql(QString::fromLatin1(sql)); };
     const struct {
         const char* name;
         QString in;
-        double out;
+        platform::Decimal out;
     } rows[] = {
-        {"empty_is_zero", QString(), 0},
-        {"only_thousand_dots_is_zero", QStringLiteral("."), 0},
-        {"thousands_and_comma", QStringLiteral("1.234,56"), 1234.56},
-        {"millions", QStringLiteral("12.345.678,9"), 12345678.9},
-        {"negative", QStringLiteral("-0,5"), -0.5},
-        {"blanks_around", QStringLiteral(" 42 "), 42},
-        {"dot_is_never_decimal", QStringLiteral("1.5"), 15},
+        {"empty_is_zero", QString(), v("0")},
+        {"only_thousand_dots_is_zero", QStringLiteral("."), v("0")},
+        {"thousands_and_comma", QStringLiteral("1.234,56"), v("1234.56")},
+        {"millions", QStringLiteral("12.345.678,9"), v("12345678.9")},
+        {"negative", QStringLiteral("-0,5"), v("-0.5")},
+        {"blanks_around", QStringLiteral(" 42 "), v("42")},
+        {"dot_is_never_decimal", QStringLiteral("1.5"), v("15")},
+        {"typed_cents_exact", QStringLiteral("0,1"), v("0.1")},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
-        EXPECT_DOUBLE_EQ(ConverteTextoValor(row.in), row.out);
+        EXPECT_EQ(ConverteTextoValor(row.in), row.out);
     }
     for (const QString& bad : {QStringLiteral("abc"), QStringLiteral("1,2,3"), QStringLiteral("R$ 5"),
                                QStringLiteral("inf"), QStringLiteral("nan")}) {

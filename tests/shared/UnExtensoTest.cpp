@@ -4,47 +4,49 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
 
 namespace {
 
 using platform::ui::Script;
 
+platform::Decimal v(const char* sql) { return platform::Decimal::fromSql(QString::fromLatin1(sql)); }
+
 struct ValorRow {
     const char* name;
-    double valor;
+    platform::Decimal valor;
     const char* expected;
 };
 
 const ValorRow valorRows[] = {
-    {"um_real", 1.00, "Um Real"},
-    {"dois_reais", 2.00, "Dois Reais"},
-    {"cem", 100.00, "cem Reais"},
-    {"um_mil", 1000.00, "Um Mil Reais"},
-    {"thousands_units_and_cents", 1234.56, "Um Mil, Duzentos e Trinta e Quatro Reais, e Cinquenta e Seis Centavos"},
-    {"one_centavo_with_period", 0.01, "Um Centavo."},
-    {"cents_only", 0.50, "Cinquenta Centavos"},
-    {"thousands_and_one_centavo", 21000.01, "Vinte e Um Mil Reais, e Um Centavo."},
-    {"largest", 999999.99,
+    {"um_real", v("1.00"), "Um Real"},
+    {"dois_reais", v("2.00"), "Dois Reais"},
+    {"cem", v("100.00"), "cem Reais"},
+    {"um_mil", v("1000.00"), "Um Mil Reais"},
+    {"thousands_units_and_cents", v("1234.56"), "Um Mil, Duzentos e Trinta e Quatro Reais, e Cinquenta e Seis Centavos"},
+    {"one_centavo_with_period", v("0.01"), "Um Centavo."},
+    {"cents_only", v("0.50"), "Cinquenta Centavos"},
+    {"thousands_and_one_centavo", v("21000.01"), "Vinte e Um Mil Reais, e Um Centavo."},
+    {"largest", v("999999.99"),
      "Novecentos e Noventa e Nove Mil, Novecentos e Noventa e Nove Reais, e Noventa e Nove Centavos"},
-    {"singular_real_only_without_thousands", 1001.00, "Um Mil, Um Reais"},
-    {"ten_and_ten", 10.10, "Dez Reais, e Dez Centavos"},
-    {"real_and_centavo", 1.01, "Um Real, e Um Centavo."},
-    {"teens", 115.15, "Cento e Quinze Reais, e Quinze Centavos"},
-    {"cem_mil", 100000.00, "cem Mil Reais"},
-    {"hundreds_with_units", 101.00, "Cento e Um Reais"},
-    {"tens_and_hundreds_of_thousands", 340020.00, "Trezentos e Quarenta Mil, Vinte Reais"},
+    {"singular_real_only_without_thousands", v("1001.00"), "Um Mil, Um Reais"},
+    {"ten_and_ten", v("10.10"), "Dez Reais, e Dez Centavos"},
+    {"real_and_centavo", v("1.01"), "Um Real, e Um Centavo."},
+    {"teens", v("115.15"), "Cento e Quinze Reais, e Quinze Centavos"},
+    {"cem_mil", v("100000.00"), "cem Mil Reais"},
+    {"hundreds_with_units", v("101.00"), "Cento e Um Reais"},
+    {"tens_and_hundreds_of_thousands", v("340020.00"), "Trezentos e Quarenta Mil, Vinte Reais"},
     // No " e " after "Mil, " before a units group below ten, with or without centavos.
-    {"thousands_and_small_units_with_cents", 1005.50, "Um Mil, Cinco Reais, e Cinquenta Centavos"},
-    {"thousands_and_small_units", 1005.00, "Um Mil, Cinco Reais"},
-    // Cents are rounded half up on the exact binary value, as a number format does.
-    {"rounds_to_zero", 0.004, ""},
-    {"zero", 0.0, ""},
-    {"half_cent_above_binary_half_rounds_up", 0.005, "Um Centavo."},
-    {"exact_binary_half_rounds_up", 0.125, "Treze Centavos"},
-    {"binary_below_half_rounds_down", 1.005, "Um Real"},
-    {"binary_below_half_2_675", 2.675, "Dois Reais, e Sessenta e Sete Centavos"},
-    {"rounds_into_next_real", 1.999, "Dois Reais"},
+    {"thousands_and_small_units_with_cents", v("1005.50"), "Um Mil, Cinco Reais, e Cinquenta Centavos"},
+    {"thousands_and_small_units", v("1005.00"), "Um Mil, Cinco Reais"},
+    // Cents are rounded half up on the exact amount.
+    {"rounds_to_zero", v("0.004"), ""},
+    {"zero", v("0.0"), ""},
+    {"half_cent_rounds_up", v("0.005"), "Um Centavo."},
+    {"half_rounds_up", v("0.125"), "Treze Centavos"},
+    {"below_half_rounds_down", v("1.0049"), "Um Real"},
+    {"typed_half_cent_is_exact", v("1.005"), "Um Real, e Um Centavo."},
+    {"below_half_2_6749", v("2.6749"), "Dois Reais, e Sessenta e Sete Centavos"},
+    {"rounds_into_next_real", v("1.999"), "Dois Reais"},
 };
 
 TEST(UnExtenso, ValorPorExtenso)
@@ -64,13 +66,13 @@ TEST(UnExtenso, OutOfRangeShowsMessageAndGivesNothing)
         "999.999,99. Se não for corrigido o número não será escrito por extenso.");
     const struct {
         const char* name;
-        double valor;
+        platform::Decimal valor;
     } rows[] = {
-        {"one_million", 1000000.00},
-        {"just_above_largest", 999999.995},
-        {"negative", -1.00},
-        {"tiny_negative", -0.001},
-        {"not_a_number", std::numeric_limits<double>::quiet_NaN()},
+        {"one_million", v("1000000.00")},
+        {"just_above_largest", v("999999.995")},
+        {"a_ten_thousandth_above_largest", v("999999.9901")},
+        {"negative", v("-1.00")},
+        {"tiny_negative", v("-0.001")},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);

@@ -346,6 +346,12 @@ TEST_F(PlanilhaPrecos, StockQuantitiesComeFromTheStockAndThePendingOperations)
     EXPECT_EQ(RetornaSaidaPendenteProduto(10, db()), dec("3"));
     EXPECT_EQ(RetornaEntradaPendenteProduto(10, db()), dec("5"));
     EXPECT_EQ(RetornaEntradaPendenteProduto(11, db()), dec("0"));
+    // On a date the position comes from the daily rows, none here: company,
+    // product and date reach the stock procedures bound.
+    const QDate dia(2026, 3, 10);
+    EXPECT_EQ(ConsultaEstoqueProduto(1, 10, 4, db(), dia), dec("0"));
+    EXPECT_EQ(ConsultaEstoqueProduto(0, 10, 4, db(), dia), dec("0"));
+    EXPECT_EQ(ConsultaEstoqueProduto(1, 0, 4, db(), dia), dec("0"));
 }
 
 TEST_F(PlanilhaPrecos, TheListShowsProductsForSaleByNameWithNumbersAsNumbers)

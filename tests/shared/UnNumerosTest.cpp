@@ -127,6 +127,55 @@ TEST(Truncamento, CutsTheMagnitudeAfterTheAddend)
     EXPECT_THROW(TruncaCasasDecimais(1e12, 4), std::overflow_error);
 }
 
+// The exact forms give what the double forms give for every value the
+// binary holds on the right side of its digits; where the binary value of a
+// written amount misses a tie (1.005 is 1.00499...), the exact form rounds
+// the amount as written.
+TEST(ArredondamentoExato, MatchesTheDoubleFormsOnTheHeldValue)
+{
+    const struct {
+        const char* value;
+        int decimals;
+    } rows[] = {
+        {"2.344", 2},  {"2.3449", 2},  {"0.125", 2},   {"10.125", 2},  {"0.1249", 2},   {"2.3", 2},
+        {"7", 0},      {"7.5", 0},     {"2.5", 0},     {"1.2346", 4},  {"1.235", 2},    {"1.236", 2},
+        {"1.2351", 2}, {"2.998", 2},   {"2.999", 2},   {"2.9999", 2},  {"2.9989", 2},   {"1.999", 2},
+        {"7.9", 0},    {"21474836.475", 2}, {"123456789.125", 2}, {"0.0049", 2}, {"0.005", 2},
+        {"-2.345", 2}, {"-2.346", 2},  {"-2.344", 2},  {"-2.3", 2},    {"-7", 0},       {"-0.001", 2},
+        {"-1.999", 2}, {"-2.998", 2},  {"-2", 2},      {"0", 2},       {"99.9999", 3},
+    };
+    const auto exact = [](double d) { return Decimal::fromDouble(d); };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.value) + " to " + std::to_string(row.decimals));
+        const Decimal d = Decimal::fromSql(QString::fromLatin1(row.value));
+        const double b = d.toDouble();
+        EXPECT_EQ(Arredonda(d, row.decimals), exact(Arredonda(b, row.decimals)));
+        EXPECT_EQ(ArredondaValor(row.decimals, d), exact(ArredondaValor(row.decimals, b)));
+        EXPECT_EQ(TruncaDecimais(row.decimals, d), exact(TruncaDecimais(row.decimals, b)));
+        EXPECT_EQ(TruncaCasasDecimais(d, row.decimals), exact(TruncaCasasDecimais(b, row.decimals)));
+        EXPECT_EQ(TruncaDuasCasas(d), exact(TruncaDuasCasas(b)));
+    }
+
+    // The written amount, not its binary neighbour, decides.
+    const struct {
+        const char* value;
+        int decimals;
+        const char* exact;
+        double binary;
+    } ties[] = {
+        {"1.005", 2, "1.01", 1.00},
+        {"2.355", 2, "2.36", 2.35},
+        {"2.675", 2, "2.68", 2.67},
+        {"1.2345", 3, "1.235", 1.234},
+    };
+    for (const auto& row : ties) {
+        SCOPED_TRACE(row.value);
+        const Decimal d = Decimal::fromSql(QString::fromLatin1(row.value));
+        EXPECT_EQ(Arredonda(d, row.decimals), Decimal::fromSql(QString::fromLatin1(row.exact)));
+        EXPECT_EQ(Arredonda(d.toDouble(), row.decimals), row.binary);
+    }
+}
+
 TEST(ValorConfere, AcceptsOneCentAroundTheRoundedProduct)
 {
     struct {

@@ -230,9 +230,9 @@ TEST_F(UnValoresNatureza, ParameterGetters)
         {"nome_empresa", [] { return RetornaNomeEmpresa(); }, "Filial"},
         {"exigir_evento", [] { return RetornaExigirCadastroEvento(); }, "S"},
         {"exigir_pagto_null", [] { return RetornaExigirPagtoDiaVendaCred(); }, ""},
-        {"fator_1", [] { return QString::number(RetornaFatorAvaliacao(1)); }, "1.5"},
-        {"fator_2", [] { return QString::number(RetornaFatorAvaliacao(2)); }, "0.0625"},
-        {"fator_3_null", [] { return QString::number(RetornaFatorAvaliacao(3)); }, "0"},
+        {"fator_1", [] { return RetornaFatorAvaliacao(1).toSql(); }, "1.5"},
+        {"fator_2", [] { return RetornaFatorAvaliacao(2).toSql(); }, "0.0625"},
+        {"fator_3_null", [] { return RetornaFatorAvaliacao(3).toSql(); }, "0"},
         // Row 1 whatever comes first.
         {"prazo_atualiza", [] { return QString::number(RetornaPrazoAtualizaPreco()); }, "15"},
         {"prazo_max_atualiza", [] { return QString::number(RetornaPrazoMaxAtualizaPreco()); }, "45"},
