@@ -12,6 +12,7 @@
 #include "shared/MainConnection.h"
 #include "shared/UnWeb.h"
 #include "support/FakeWebServer.h"
+#include "support/Comitado.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -28,29 +29,8 @@ using platform::ui::Script;
 
 namespace {
 
-// Rows the routines read on other transactions must be committed first;
-// every test uses its own keys.
-void grava(const QStringList& sql)
-{
-    testsupport::execute(sql);
-    shared::mainConnection().IBTransaction.commit();
-}
-
-QString le(const QString& sql)
-{
-    auto& c = shared::mainConnection();
-    Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(sql);
-    q.open();
-    const QString v = q.eof() || q.field(0).isNull() ? QStringLiteral("<null>") : q.field(0).asString().trimmed();
-    q.close();
-    if (c.IBTransaction.active())
-        c.IBTransaction.commit();
-    return v;
-}
-
-QString ultimaMensagem() { return Script::shown().empty() ? QString() : Script::shown().back().text; }
-
+// Every test uses its own keys; rows the routines read on other
+// transactions are committed first (testsupport::gravaComitado).
 class LigacoesPessoa : public testsupport::DatabaseSuite {
 protected:
     void SetUp() override
@@ -64,7 +44,7 @@ protected:
                                      return true;
                                  },
                                  {}});
-        grava({QStringLiteral("update tab_parametro set ST_SINCRONIZAR_APP_FORCA_VENDA = 'S',"
+        testsupport::gravaComitado({QStringLiteral("update tab_parametro set ST_SINCRONIZAR_APP_FORCA_VENDA = 'S',"
                               " DS_TOKEN_APP_FORCA_VENDA = 'tok-123'")});
     }
     void TearDown() override
@@ -79,7 +59,7 @@ protected:
     // table, a payment form and a plan that were sent to the app.
     void clienteCompleto(int id)
     {
-        grava({QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA,"
+        testsupport::gravaComitado({QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA,"
                               " ID_VENDEDOR_APP_FORCA_VENDA) values (%1, 'V%1', 'VENDEDOR %1', 'VEND', 'F', 'V-77')")
                    .arg(id + 1),
                QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA,"
@@ -99,8 +79,8 @@ protected:
     // A city for the addresses, created once per suite.
     static int cidade()
     {
-        if (le(QStringLiteral("select count(*) from tab_cidade where id_cidade = 9900")) == QLatin1String("0"))
-            grava({QStringLiteral("insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO) values ('ZZ', 'TESTE', 2)"),
+        if (testsupport::leComitado(QStringLiteral("select count(*) from tab_cidade where id_cidade = 9900")) == QLatin1String("0"))
+            testsupport::gravaComitado({QStringLiteral("insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO) values ('ZZ', 'TESTE', 2)"),
                    QStringLiteral("insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (9900, 'X', 'ZZ')")});
         return 9900;
     }
@@ -126,10 +106,10 @@ TEST_F(LigacoesPessoa, AppIncluiEnviaClienteComTokenEGravaId)
     EXPECT_EQ(corpo.value("tabelaPreco").toString(), "T1");
     EXPECT_EQ(corpo.value("planoPagamento").toString(), "P1");
     EXPECT_EQ(corpo.value("codigoExterno").toString(), "9100");
-    EXPECT_EQ(le("select ID_APP_FORCA_VENDA from cad_pessoa where id_pessoa = 9100"), "4321");
-    EXPECT_EQ(le("select ST_SITUACAO_APP from cad_pessoa where id_pessoa = 9100"), "1");
-    EXPECT_EQ(le("select DS_RETORNO_API_APP from cad_pessoa where id_pessoa = 9100"), "201");
-    EXPECT_EQ(le("select DS_MENSAGEM_API_APP from cad_pessoa where id_pessoa = 9100"), "Cliente criado");
+    EXPECT_EQ(testsupport::leComitado("select ID_APP_FORCA_VENDA from cad_pessoa where id_pessoa = 9100"), "4321");
+    EXPECT_EQ(testsupport::leComitado("select ST_SITUACAO_APP from cad_pessoa where id_pessoa = 9100"), "1");
+    EXPECT_EQ(testsupport::leComitado("select DS_RETORNO_API_APP from cad_pessoa where id_pessoa = 9100"), "201");
+    EXPECT_EQ(testsupport::leComitado("select DS_MENSAGEM_API_APP from cad_pessoa where id_pessoa = 9100"), "Cliente criado");
 
     // With an app id the next call is an update of that client; a refusal
     // of the service is recorded as a failed update.
@@ -137,39 +117,39 @@ TEST_F(LigacoesPessoa, AppIncluiEnviaClienteComTokenEGravaId)
     people::AtualizaPessoaApp(9100);
     ASSERT_EQ(server_->requests().size(), 2);
     EXPECT_TRUE(server_->requests().at(1).startsWith("PUT /api/clientes/4321 "));
-    EXPECT_EQ(le("select ST_SITUACAO_APP from cad_pessoa where id_pessoa = 9100"), "6");
-    EXPECT_EQ(le("select DS_RETORNO_API_APP from cad_pessoa where id_pessoa = 9100"), "422");
-    EXPECT_EQ(le("select DS_MENSAGEM_API_APP from cad_pessoa where id_pessoa = 9100"), "CNPJ duplicado");
+    EXPECT_EQ(testsupport::leComitado("select ST_SITUACAO_APP from cad_pessoa where id_pessoa = 9100"), "6");
+    EXPECT_EQ(testsupport::leComitado("select DS_RETORNO_API_APP from cad_pessoa where id_pessoa = 9100"), "422");
+    EXPECT_EQ(testsupport::leComitado("select DS_MENSAGEM_API_APP from cad_pessoa where id_pessoa = 9100"), "CNPJ duplicado");
 
     // Deletion clears the app id and marks the client deleted; a second
     // deletion is refused before any call.
     server_->set(QStringLiteral("/api/clientes/4321"), 200, "{}");
     people::ExcluiPessoaApp(9100);
     EXPECT_TRUE(server_->requests().at(2).startsWith("DELETE /api/clientes/4321 "));
-    EXPECT_EQ(le("select ST_SITUACAO_APP from cad_pessoa where id_pessoa = 9100"), "4");
-    EXPECT_EQ(le("select ID_APP_FORCA_VENDA from cad_pessoa where id_pessoa = 9100"), "<null>");
+    EXPECT_EQ(testsupport::leComitado("select ST_SITUACAO_APP from cad_pessoa where id_pessoa = 9100"), "4");
+    EXPECT_EQ(testsupport::leComitado("select ID_APP_FORCA_VENDA from cad_pessoa where id_pessoa = 9100"), "<null>");
     EXPECT_THROW(people::ExcluiPessoaApp(9100), platform::SilentAbort);
-    EXPECT_EQ(ultimaMensagem(), "Este registro já foi excluído no APP");
+    EXPECT_EQ(testsupport::ultimaMensagem(), "Este registro já foi excluído no APP");
     EXPECT_EQ(server_->requests().size(), 3);
 }
 
 TEST_F(LigacoesPessoa, AppServicoForaDoArRegistraFalhaDaInclusao)
 {
-    grava({QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA)"
+    testsupport::gravaComitado({QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA)"
                           " values (9200, 'C9200', 'CLIENTE', 'CLI', 'F')")});
     shared::setSettingValue(QStringLiteral("AppForcaVendas/EnderecoBase"), QStringLiteral("http://127.0.0.1:1/api"));
     QString retorno;
     EXPECT_FALSE(people::IncluiClienteAppForcaVenda(9200, retorno));
     EXPECT_FALSE(retorno.isEmpty());
-    EXPECT_EQ(le("select ST_SITUACAO_APP from cad_pessoa where id_pessoa = 9200"), "5");
-    EXPECT_EQ(le("select ID_APP_FORCA_VENDA from cad_pessoa where id_pessoa = 9200"), "<null>");
+    EXPECT_EQ(testsupport::leComitado("select ST_SITUACAO_APP from cad_pessoa where id_pessoa = 9200"), "5");
+    EXPECT_EQ(testsupport::leComitado("select ID_APP_FORCA_VENDA from cad_pessoa where id_pessoa = 9200"), "<null>");
 
     // The service answered but with an error status.
     shared::setSettingValue(QStringLiteral("AppForcaVendas/EnderecoBase"), server_->base() + QStringLiteral("/api"));
     server_->set(QStringLiteral("/api/clientes"), 500, "oops", "Internal");
     EXPECT_FALSE(people::IncluiClienteAppForcaVenda(9200, retorno));
     EXPECT_EQ(retorno, "500 Internal");
-    EXPECT_EQ(le("select DS_RETORNO_API_APP from cad_pessoa where id_pessoa = 9200"), "500");
+    EXPECT_EQ(testsupport::leComitado("select DS_RETORNO_API_APP from cad_pessoa where id_pessoa = 9200"), "500");
 }
 
 // A token or header value carrying a line break never reaches the wire.
@@ -180,18 +160,18 @@ TEST_F(LigacoesPessoa, RequisicaoRecusaCabecalhoComQuebraDeLinha)
                                               {QByteArray("Authorization: Bearer a\r\nX-Injected: 1")});
     EXPECT_FALSE(r.completed);
     EXPECT_TRUE(server_->requests().isEmpty());
-    grava({QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, TP_PESSOA)"
+    testsupport::gravaComitado({QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, TP_PESSOA)"
                           " values (9250, 'C9250', 'CLIENTE', 'F')"),
            QStringLiteral("update tab_parametro set DS_TOKEN_APP_FORCA_VENDA = 'a' || ascii_char(10) || 'X: 1'")});
     QString retorno;
     EXPECT_FALSE(people::IncluiClienteAppForcaVenda(9250, retorno));
     EXPECT_TRUE(server_->requests().isEmpty());
-    EXPECT_EQ(le("select ST_SITUACAO_APP from cad_pessoa where id_pessoa = 9250"), "5");
+    EXPECT_EQ(testsupport::leComitado("select ST_SITUACAO_APP from cad_pessoa where id_pessoa = 9250"), "5");
 }
 
 TEST_F(LigacoesPessoa, AppRecusasAntesDeQualquerChamada)
 {
-    grava({QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA)"
+    testsupport::gravaComitado({QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA)"
                           " values (9300, 'C9300', 'SEM VENDEDOR', 'SV', 'F')"),
            QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA)"
                           " values (9301, 'C9301', 'VENDEDOR SEM APP', 'VS', 'F')"),
@@ -209,44 +189,44 @@ TEST_F(LigacoesPessoa, AppRecusasAntesDeQualquerChamada)
     };
     for (const Caso& caso : casos) {
         EXPECT_THROW(caso.acao(caso.pessoa), platform::SilentAbort);
-        EXPECT_EQ(ultimaMensagem(), caso.mensagem);
+        EXPECT_EQ(testsupport::ultimaMensagem(), caso.mensagem);
     }
-    grava({QStringLiteral("update tab_parametro set ST_SINCRONIZAR_APP_FORCA_VENDA = 'N'")});
+    testsupport::gravaComitado({QStringLiteral("update tab_parametro set ST_SINCRONIZAR_APP_FORCA_VENDA = 'N'")});
     EXPECT_THROW(people::AtualizaPessoaApp(9300), platform::SilentAbort);
-    EXPECT_EQ(ultimaMensagem(), "O APP Força de Vendas precisa estar habilitado");
+    EXPECT_EQ(testsupport::ultimaMensagem(), "O APP Força de Vendas precisa estar habilitado");
     EXPECT_TRUE(server_->requests().isEmpty());
 }
 
 TEST_F(LigacoesPessoa, AtendimentoExternoEstadosDaInclusao)
 {
-    grava({QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA,"
+    testsupport::gravaComitado({QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA,"
                           " CD_INTERNO_AUVO, DS_RETORNO_AUVO) values (9400, 'C9400', 'CLIENTE', 'CLI', 'F', -1,"
                           " 'Endereço inválido')")});
     // Failed before: consultation shows the reason; a new request without
     // coordinates is refused.
     EXPECT_THROW(people::ConsultaClienteAuvo(9400), platform::SilentAbort);
-    EXPECT_EQ(ultimaMensagem(),
+    EXPECT_EQ(testsupport::ultimaMensagem(),
               "Este cliente não foi incluído no Sistema Auvo.\nMotivo: \nEndereço inválido");
     EXPECT_THROW(people::IncluiClienteAuvo(9400), platform::SilentAbort);
-    EXPECT_EQ(ultimaMensagem(), "Para fazer a inclusão no Sistema Auvo é necessário que sejam informadas as "
+    EXPECT_EQ(testsupport::ultimaMensagem(), "Para fazer a inclusão no Sistema Auvo é necessário que sejam informadas as "
                                 "coordenadas GPS (latitude e Longitude) do endereço de entrega.");
-    EXPECT_EQ(le("select CD_INTERNO_AUVO from cad_pessoa where id_pessoa = 9400"), "-1");
+    EXPECT_EQ(testsupport::leComitado("select CD_INTERNO_AUVO from cad_pessoa where id_pessoa = 9400"), "-1");
 
     // With a delivery address that has coordinates the request is marked.
-    grava({QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, ST_ENTREGA,"
+    testsupport::gravaComitado({QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, ST_ENTREGA,"
                           " NM_LOGRADOURO, NO_LATITUDE_MAP) values (9400, 9400, '01001000', %1, 'S', 'RUA', -23.5)")
                .arg(cidade())});
     EXPECT_THROW(people::IncluiClienteAuvo(9400), platform::SilentAbort);
-    EXPECT_EQ(ultimaMensagem(), "Este cliente será incluído automaticamente no Sistema Auvo. Aguarde alguns "
+    EXPECT_EQ(testsupport::ultimaMensagem(), "Este cliente será incluído automaticamente no Sistema Auvo. Aguarde alguns "
                                 "instantes e clique no botão para consultar.");
-    EXPECT_EQ(le("select CD_INTERNO_AUVO from cad_pessoa where id_pessoa = 9400"), "0");
+    EXPECT_EQ(testsupport::leComitado("select CD_INTERNO_AUVO from cad_pessoa where id_pessoa = 9400"), "0");
     // A second request only repeats the waiting message.
     EXPECT_THROW(people::IncluiClienteAuvo(9400), platform::SilentAbort);
-    EXPECT_EQ(ultimaMensagem(), "Este cliente já está sendo incluído no Sistema Auvo. Aguarde alguns instantes e "
+    EXPECT_EQ(testsupport::ultimaMensagem(), "Este cliente já está sendo incluído no Sistema Auvo. Aguarde alguns instantes e "
                                 "clique no botão para consultar.");
 
     // The integration wrote the code: the consultation opens its page.
-    grava({QStringLiteral("update cad_pessoa set CD_INTERNO_AUVO = 555 where id_pessoa = 9400")});
+    testsupport::gravaComitado({QStringLiteral("update cad_pessoa set CD_INTERNO_AUVO = 555 where id_pessoa = 9400")});
     people::ConsultaClienteAuvo(9400);
     EXPECT_EQ(abertos_, QStringList{"https://campo.example/gerenciarClientes/cliente/555"});
     // A site that is not an http(s) address opens nothing.
@@ -257,7 +237,7 @@ TEST_F(LigacoesPessoa, AtendimentoExternoEstadosDaInclusao)
 
 TEST_F(LigacoesPessoa, PerfilEFDPrimeiraGravacaoEscreveTudo)
 {
-    grava({QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, CT_EMPRESA)"
+    testsupport::gravaComitado({QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, CT_EMPRESA)"
                           " values (9500, 'E9500', 'EMPRESA', 'EMP', 'J', 'S')")});
     // No row: the defaults.
     const people::PerfilEFD vazio = people::CarregaPerfilEFD(9500);
@@ -288,8 +268,8 @@ TEST_F(LigacoesPessoa, PerfilEFDPrimeiraGravacaoEscreveTudo)
     v.alteracaoPlanoContas = QDate(2024, 2, 29);
     people::GravaPerfilEFD(9500, p, v);
 
-    EXPECT_EQ(le("select count(*) from cad_pessoa_efd where id_nossa_empresa = 9500"), "1");
-    EXPECT_EQ(le("select cast(VL_REC_TOT as varchar(20)) from cad_pessoa_efd where id_nossa_empresa = 9500"), "1234.50");
+    EXPECT_EQ(testsupport::leComitado("select count(*) from cad_pessoa_efd where id_nossa_empresa = 9500"), "1");
+    EXPECT_EQ(testsupport::leComitado("select cast(VL_REC_TOT as varchar(20)) from cad_pessoa_efd where id_nossa_empresa = 9500"), "1234.50");
     const people::PerfilEFD lido = people::CarregaPerfilEFD(9500);
     EXPECT_EQ(lido.perfil, "B");
     EXPECT_EQ(lido.atividade, 9);
@@ -317,17 +297,17 @@ TEST_F(LigacoesPessoa, PerfilEFDPrimeiraGravacaoEscreveTudo)
     p.receitaPIS.clear();
     p.campoM200 = 0;
     people::GravaPerfilEFD(9500, p, people::VersoesEFD{});
-    EXPECT_EQ(le("select count(*) from cad_pessoa_efd where id_nossa_empresa = 9500"), "1");
-    EXPECT_EQ(le("select ST_BLOCO_K from cad_pessoa_efd where id_nossa_empresa = 9500"), "N");
-    EXPECT_EQ(le("select CD_RECEITA_PIS from cad_pessoa_efd where id_nossa_empresa = 9500"), "<null>");
-    EXPECT_EQ(le("select NO_CAMPO_REG_M200 from cad_pessoa_efd where id_nossa_empresa = 9500"), "<null>");
-    EXPECT_EQ(le("select DT_ALT_INC_CTA from tab_parametro"), "<null>");
+    EXPECT_EQ(testsupport::leComitado("select count(*) from cad_pessoa_efd where id_nossa_empresa = 9500"), "1");
+    EXPECT_EQ(testsupport::leComitado("select ST_BLOCO_K from cad_pessoa_efd where id_nossa_empresa = 9500"), "N");
+    EXPECT_EQ(testsupport::leComitado("select CD_RECEITA_PIS from cad_pessoa_efd where id_nossa_empresa = 9500"), "<null>");
+    EXPECT_EQ(testsupport::leComitado("select NO_CAMPO_REG_M200 from cad_pessoa_efd where id_nossa_empresa = 9500"), "<null>");
+    EXPECT_EQ(testsupport::leComitado("select DT_ALT_INC_CTA from tab_parametro"), "<null>");
 }
 
 TEST_F(LigacoesPessoa, CopiaLevaSatelitesComChaveDoGerador)
 {
     const int cidade = LigacoesPessoa::cidade();
-    grava({QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA,"
+    testsupport::gravaComitado({QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA,"
                           " NO_CNPJ_CPF, ID_LOG, DH_LOG) values (9600, 'O9600', 'ORIGINAL', 'ORIG', 'J',"
                           " '11222333000181', 3, '2020-01-01 10:00:00')"),
            QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO)"
@@ -349,30 +329,30 @@ TEST_F(LigacoesPessoa, CopiaLevaSatelitesComChaveDoGerador)
     EXPECT_GT(r.novoId, 9700);
     EXPECT_FALSE(r.codigo.isEmpty());
     const QString id = QString::number(r.novoId);
-    EXPECT_EQ(le("select NM_PESSOA from cad_pessoa where id_pessoa = " + id), "NOVA D'ÁGUA");
-    EXPECT_EQ(le("select NM_PESQUISA from cad_pessoa where id_pessoa = " + id), "ORIG");
-    EXPECT_EQ(le("select TP_PESSOA from cad_pessoa where id_pessoa = " + id), "J");
-    EXPECT_EQ(le("select NO_CNPJ_CPF from cad_pessoa where id_pessoa = " + id), "<null>");
-    EXPECT_EQ(le("select ID_LOG from cad_pessoa where id_pessoa = " + id), "<null>");
-    EXPECT_EQ(le("select DH_LOG from cad_pessoa where id_pessoa = " + id), "<null>");
-    EXPECT_EQ(le("select ID_LOG_INC from cad_pessoa where id_pessoa = " + id), "7");
-    EXPECT_EQ(le("select DT_CADASTRO from cad_pessoa where id_pessoa = " + id),
-              le("select current_date from rdb$database"));
-    EXPECT_EQ(le("select CD_PESSOA from cad_pessoa where id_pessoa = " + id), r.codigo);
-    EXPECT_EQ(le("select count(*) from cad_end_pessoa where id_pessoa = " + id), "2");
-    EXPECT_EQ(le("select list(NM_LOGRADOURO) from (select NM_LOGRADOURO from cad_end_pessoa where id_pessoa = " + id
+    EXPECT_EQ(testsupport::leComitado("select NM_PESSOA from cad_pessoa where id_pessoa = " + id), "NOVA D'ÁGUA");
+    EXPECT_EQ(testsupport::leComitado("select NM_PESQUISA from cad_pessoa where id_pessoa = " + id), "ORIG");
+    EXPECT_EQ(testsupport::leComitado("select TP_PESSOA from cad_pessoa where id_pessoa = " + id), "J");
+    EXPECT_EQ(testsupport::leComitado("select NO_CNPJ_CPF from cad_pessoa where id_pessoa = " + id), "<null>");
+    EXPECT_EQ(testsupport::leComitado("select ID_LOG from cad_pessoa where id_pessoa = " + id), "<null>");
+    EXPECT_EQ(testsupport::leComitado("select DH_LOG from cad_pessoa where id_pessoa = " + id), "<null>");
+    EXPECT_EQ(testsupport::leComitado("select ID_LOG_INC from cad_pessoa where id_pessoa = " + id), "7");
+    EXPECT_EQ(testsupport::leComitado("select DT_CADASTRO from cad_pessoa where id_pessoa = " + id),
+              testsupport::leComitado("select current_date from rdb$database"));
+    EXPECT_EQ(testsupport::leComitado("select CD_PESSOA from cad_pessoa where id_pessoa = " + id), r.codigo);
+    EXPECT_EQ(testsupport::leComitado("select count(*) from cad_end_pessoa where id_pessoa = " + id), "2");
+    EXPECT_EQ(testsupport::leComitado("select list(NM_LOGRADOURO) from (select NM_LOGRADOURO from cad_end_pessoa where id_pessoa = " + id
                  + " order by NM_LOGRADOURO)"),
               "RUA A,RUA B");
-    EXPECT_EQ(le("select count(*) from cad_contato_pessoa where id_pessoa = " + id + " and nm_contato = 'MARIA'"),
+    EXPECT_EQ(testsupport::leComitado("select count(*) from cad_contato_pessoa where id_pessoa = " + id + " and nm_contato = 'MARIA'"),
               "1");
     // The original keeps its satellites.
-    EXPECT_EQ(le("select count(*) from cad_end_pessoa where id_pessoa = 9600"), "2");
+    EXPECT_EQ(testsupport::leComitado("select count(*) from cad_end_pessoa where id_pessoa = 9600"), "2");
 
     // The next copy takes another key and another code.
     const people::ResultadoCopia r2 = people::DuplicaPessoa(9600, QString(), QString(), QStringLiteral("12345678909"), 7);
     EXPECT_GT(r2.novoId, r.novoId);
     EXPECT_NE(r2.codigo, r.codigo);
-    EXPECT_EQ(le("select NO_CNPJ_CPF from cad_pessoa where id_pessoa = " + QString::number(r2.novoId)), "12345678909");
+    EXPECT_EQ(testsupport::leComitado("select NO_CNPJ_CPF from cad_pessoa where id_pessoa = " + QString::number(r2.novoId)), "12345678909");
 }
 
 TEST_F(LigacoesPessoa, CadastroRapidoRecusasEmOrdem)
@@ -418,7 +398,7 @@ TEST_F(LigacoesPessoa, CadastroRapidoRecusasEmOrdem)
 TEST_F(LigacoesPessoa, CadastroRapidoConsultaRegistro)
 {
     people::setCompanyRegistryAddress(server_->base() + QStringLiteral("/rf"));
-    grava({QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, TP_PESSOA, NO_CNPJ_CPF,"
+    testsupport::gravaComitado({QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, TP_PESSOA, NO_CNPJ_CPF,"
                           " DH_ULTIMA_ATUALIZACAO_RFB) values (9800, 'R9800', '11222333000181', 'J',"
                           " '11222333000181', '1900-01-01')"),
            QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, TP_PESSOA, NO_CNPJ_CPF,"
@@ -427,13 +407,13 @@ TEST_F(LigacoesPessoa, CadastroRapidoConsultaRegistro)
     // The service fails: the person keeps its provisional name.
     server_->set(QStringLiteral("/rf/cnpj/11222333000181"), 500, "erro", "Internal");
     EXPECT_FALSE(people::CapturaDadosEmpresa(9800, 1));
-    EXPECT_EQ(ultimaMensagem(), "Não foi possível capturar os dados com este CNPJ.");
-    EXPECT_EQ(le("select NM_PESSOA from cad_pessoa where id_pessoa = 9800"), "11222333000181");
+    EXPECT_EQ(testsupport::ultimaMensagem(), "Não foi possível capturar os dados com este CNPJ.");
+    EXPECT_EQ(testsupport::leComitado("select NM_PESSOA from cad_pessoa where id_pessoa = 9800"), "11222333000181");
     // Nothing listens: the same.
     people::setCompanyRegistryAddress(QStringLiteral("http://127.0.0.1:1/rf"));
     Script::clearShown();
     EXPECT_FALSE(people::CapturaDadosEmpresa(9800, 1));
-    EXPECT_EQ(ultimaMensagem(), "Não foi possível capturar os dados com este CNPJ.");
+    EXPECT_EQ(testsupport::ultimaMensagem(), "Não foi possível capturar os dados com este CNPJ.");
 
     // An answer fills the name.
     people::setCompanyRegistryAddress(server_->base() + QStringLiteral("/rf"));
@@ -441,7 +421,7 @@ TEST_F(LigacoesPessoa, CadastroRapidoConsultaRegistro)
                  R"({"razao_social": "EMPRESA RAPIDA LTDA", "estabelecimento": {"nome_fantasia": "RAPIDA"}})");
     Script::clearShown();
     EXPECT_TRUE(people::CapturaDadosEmpresa(9801, 1));
-    EXPECT_EQ(le("select NM_PESSOA from cad_pessoa where id_pessoa = 9801"), "EMPRESA RAPIDA LTDA");
+    EXPECT_EQ(testsupport::leComitado("select NM_PESSOA from cad_pessoa where id_pessoa = 9801"), "EMPRESA RAPIDA LTDA");
     people::setCompanyRegistryAddress(QString());
 }
 
@@ -451,7 +431,7 @@ namespace {
 
 TEST_F(LigacoesPessoa, ValidacaoNFeGravaRelatorioNaPastaEAbre)
 {
-    grava({QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, TP_PESSOA, NO_CNPJ_CPF,"
+    testsupport::gravaComitado({QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, TP_PESSOA, NO_CNPJ_CPF,"
                           " CT_CONTRIBUINTE_ICMS, CT_CATEGORIA) values (9850, 'N9850', 'X', 'J', '11222333000180',"
                           " 'S', 'R')")});
     const QStringList linhas = people::ListaProblemasPessoaNFe(9850);
@@ -480,22 +460,22 @@ namespace {
 
 TEST_F(LigacoesPessoa, InscricoesSTSalvarEExcluir)
 {
-    grava({QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, TP_PESSOA, CT_EMPRESA)"
+    testsupport::gravaComitado({QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, TP_PESSOA, CT_EMPRESA)"
                           " values (9900, 'S9900', 'SUBSTITUTO', 'J', 'S')")});
     EXPECT_THROW(people::SalvaInscricaoST(9900, {0, QStringLiteral("PR"), QStringLiteral("  ")}),
                  platform::SilentAbort);
-    EXPECT_EQ(ultimaMensagem(), "Informe a Inscrição Estadual.");
+    EXPECT_EQ(testsupport::ultimaMensagem(), "Informe a Inscrição Estadual.");
     EXPECT_TRUE(people::ListaInscricoesST(9900).isEmpty());
 
     // Without a state, and the same state twice.
     const int a = people::SalvaInscricaoST(9900, {0, QString(), QStringLiteral("isento")});
     const int b = people::SalvaInscricaoST(9900, {0, QStringLiteral("PR"), QStringLiteral("111")});
     const int c = people::SalvaInscricaoST(9900, {0, QStringLiteral("PR"), QStringLiteral("222")});
-    EXPECT_EQ(le("select NO_IE from tab_ie_st where id_ie_st = " + QString::number(a)), "ISENTO");
-    EXPECT_EQ(le("select SG_ESTADO from tab_ie_st where id_ie_st = " + QString::number(a)), "<null>");
+    EXPECT_EQ(testsupport::leComitado("select NO_IE from tab_ie_st where id_ie_st = " + QString::number(a)), "ISENTO");
+    EXPECT_EQ(testsupport::leComitado("select SG_ESTADO from tab_ie_st where id_ie_st = " + QString::number(a)), "<null>");
     EXPECT_EQ(people::ListaInscricoesST(9900).size(), 3);
     people::SalvaInscricaoST(9900, {b, QStringLiteral("SC"), QStringLiteral("333")});
-    EXPECT_EQ(le("select SG_ESTADO || NO_IE from tab_ie_st where id_ie_st = " + QString::number(b)), "SC333");
+    EXPECT_EQ(testsupport::leComitado("select SG_ESTADO || NO_IE from tab_ie_st where id_ie_st = " + QString::number(b)), "SC333");
 
     Script::queueAnswer(platform::ui::No);
     EXPECT_FALSE(people::ExcluiInscricaoST(c));

@@ -6,6 +6,7 @@
 #include "shared/MainConnection.h"
 #include "shared/UnWeb.h"
 #include "support/FakeWebServer.h"
+#include "support/Comitado.h"
 #include "support/TestDatabase.h"
 
 #include <QUrl>
@@ -19,26 +20,6 @@ using platform::ui::Script;
 
 namespace {
 
-void grava(const QStringList& sql)
-{
-    testsupport::execute(sql);
-    shared::mainConnection().IBTransaction.commit();
-}
-
-QString le(const QString& sql)
-{
-    auto& c = shared::mainConnection();
-    Query q(&c.IBDezeridi, &c.IBTransaction);
-    q.setSql(sql);
-    q.open();
-    const QString v = q.eof() || q.field(0).isNull() ? QStringLiteral("<null>") : q.field(0).asString().trimmed();
-    q.close();
-    if (c.IBTransaction.active())
-        c.IBTransaction.commit();
-    return v;
-}
-
-QString ultimaMensagem() { return Script::shown().empty() ? QString() : Script::shown().back().text; }
 
 // The fixture's persons, 9101 to 9108, by search name:
 //   9101 ALFA     C001   client, CNPJ 11222333000181, billed in city 9001 (ZX)
@@ -54,7 +35,7 @@ protected:
     void SetUp() override
     {
         DatabaseSuite::SetUp();
-        if (le(QStringLiteral("select count(*) from cad_pessoa where id_pessoa = 9101")) != QLatin1String("0"))
+        if (testsupport::leComitado(QStringLiteral("select count(*) from cad_pessoa where id_pessoa = 9101")) != QLatin1String("0"))
             return;
         // Every category column 'N' but the person's own.
         const auto pessoa = [](int id, const char* cd, const char* nome, const char* pesquisa, const char* doc,
@@ -104,7 +85,7 @@ protected:
                               " values (9202, 'SEM PESSOA', 2, 'SEMP', 'S')")
             << QStringLiteral("insert into SIS_USUARIO (ID_USUARIO, NM_USUARIO, ID_GR_USUARIO, NM_ACESSO, ID_PESSOA,"
                               " ST_RESTRICAO_CLI) values (9203, 'LIVRE', 2, 'LIVRE', 9104, 'N')");
-        grava(sql);
+        testsupport::gravaComitado(sql);
     }
 
     // The fixture's persons the statement finds, in its order.
@@ -273,7 +254,7 @@ TEST_F(PesquisaPessoaComercio, ConfirmByCodeWithBothMessages)
         EXPECT_EQ(people::ConfirmaPessoaPorCodigo(lista, QString::fromLatin1(caso.codigo), t.apenasCategorias, t.marcadas,
                                                   QString()),
                   caso.esperado);
-        EXPECT_EQ(ultimaMensagem(), QString::fromUtf8(caso.mensagem));
+        EXPECT_EQ(testsupport::ultimaMensagem(), QString::fromUtf8(caso.mensagem));
         if (*caso.mensagem) {
             EXPECT_EQ(Script::shown().back().icon, platform::ui::Icon::Warning);
         }
@@ -308,7 +289,7 @@ TEST_F(PesquisaPessoaComercio, RestrictedSellerSeesOnlyHisClients)
     Query lista(&c.IBDezeridi);
     Script::clearShown();
     EXPECT_EQ(people::ConfirmaPessoaPorCodigo(lista, QStringLiteral("C001"), t.apenasCategorias, t.marcadas, restricao), 0);
-    EXPECT_EQ(ultimaMensagem(), "Código não Encontrado.");
+    EXPECT_EQ(testsupport::ultimaMensagem(), "Código não Encontrado.");
     EXPECT_EQ(people::ConfirmaPessoaPorCodigo(lista, QStringLiteral("C003"), t.apenasCategorias, t.marcadas, restricao),
               9108);
 }
@@ -336,7 +317,7 @@ TEST_F(PesquisaPessoaComercio, InclusionsRefuseInOrder)
         Script::clearShown();
         QString cnpj = QString::fromLatin1(caso.cnpj);
         EXPECT_EQ(people::ValidaInclusaoRapidaPJ(cnpj, caso.categorias ? cliente : CategoriasRapidas{}), caso.campo);
-        EXPECT_EQ(ultimaMensagem(), QString::fromUtf8(caso.mensagem));
+        EXPECT_EQ(testsupport::ultimaMensagem(), QString::fromUtf8(caso.mensagem));
         if (caso.campo == CampoInclusao::Nenhum) {
             EXPECT_EQ(cnpj, "11444777000161");
         }
@@ -368,13 +349,13 @@ TEST_F(PesquisaPessoaComercio, InclusionsRefuseInOrder)
         EXPECT_EQ(people::ValidaInclusaoPessoa(QString::fromLatin1(caso.nome), documento, caso.juridica,
                                                caso.categorias ? cliente : CategoriasRapidas{}),
                   caso.campo);
-        EXPECT_EQ(ultimaMensagem(), QString::fromUtf8(caso.mensagem));
+        EXPECT_EQ(testsupport::ultimaMensagem(), QString::fromUtf8(caso.mensagem));
     }
 }
 
 TEST_F(PesquisaPessoaComercio, NewPersonTakesGeneratorKeyAndParameters)
 {
-    const int maior = le(QStringLiteral("select max(id_pessoa) from cad_pessoa")).toInt();
+    const int maior = testsupport::leComitado(QStringLiteral("select max(id_pessoa) from cad_pessoa")).toInt();
 
     // Page 3: a natural person without a number, a quote in the name.
     people::NovaPessoaComercio fisica;
@@ -385,16 +366,16 @@ TEST_F(PesquisaPessoaComercio, NewPersonTakesGeneratorKeyAndParameters)
     const int id = people::GravaNovaPessoaComercio(fisica);
     EXPECT_GT(id, maior);
     const QString onde = QStringLiteral(" from cad_pessoa where id_pessoa = ") + QString::number(id);
-    EXPECT_EQ(le(QStringLiteral("select nm_pessoa || '|' || nm_pesquisa || '|' || tp_pessoa || '|' || '[' ||"
+    EXPECT_EQ(testsupport::leComitado(QStringLiteral("select nm_pessoa || '|' || nm_pesquisa || '|' || tp_pessoa || '|' || '[' ||"
                                 " no_cnpj_cpf || ']' || id_regime_tributario_federal") + onde),
               QStringLiteral("JOÃO D'ÁVILA|JOÃO D'ÁVILA|F|[]-249"));
-    EXPECT_EQ(le(QStringLiteral("select ct_cliente || ct_fornecedor || ct_fabrica || ct_transport || ct_empresa ||"
+    EXPECT_EQ(testsupport::leComitado(QStringLiteral("select ct_cliente || ct_fornecedor || ct_fabrica || ct_transport || ct_empresa ||"
                                 " ct_funcionario || ct_represent || ct_outros || ct_outros_2 || ct_outros_9 ||"
                                 " st_ativo_inativo || st_selecionado || st_generico_captura_xml") + onde),
               QStringLiteral("SNNNNNNSNNSNN"));
-    EXPECT_EQ(le(QStringLiteral("select case when dt_cadastro = current_date then 'hoje' end") + onde), "hoje");
-    EXPECT_NE(le(QStringLiteral("select cd_pessoa") + onde), "<null>");
-    EXPECT_EQ(le(QStringLiteral("select coalesce(no_ie_rg, 'nulo')") + onde), "nulo");
+    EXPECT_EQ(testsupport::leComitado(QStringLiteral("select case when dt_cadastro = current_date then 'hoje' end") + onde), "hoje");
+    EXPECT_NE(testsupport::leComitado(QStringLiteral("select cd_pessoa") + onde), "<null>");
+    EXPECT_EQ(testsupport::leComitado(QStringLiteral("select coalesce(no_ie_rg, 'nulo')") + onde), "nulo");
 
     // Page 2: the clipboard's text names the person, cut to 50 and 40.
     people::NovaPessoaComercio rapida;
@@ -405,11 +386,11 @@ TEST_F(PesquisaPessoaComercio, NewPersonTakesGeneratorKeyAndParameters)
     const int id2 = people::GravaNovaPessoaComercio(rapida);
     EXPECT_GT(id2, id);
     const QString onde2 = QStringLiteral(" from cad_pessoa where id_pessoa = ") + QString::number(id2);
-    EXPECT_EQ(le(QStringLiteral("select char_length(nm_pessoa) || '|' || char_length(nm_pesquisa) || '|' || tp_pessoa"
+    EXPECT_EQ(testsupport::leComitado(QStringLiteral("select char_length(nm_pessoa) || '|' || char_length(nm_pesquisa) || '|' || tp_pessoa"
                                 " || '|' || no_cnpj_cpf || '|' || coalesce(id_regime_tributario_federal, 'nulo')")
                  + onde2),
               QStringLiteral("49|39|J|11444777000161|nulo"));
-    EXPECT_NE(le(QStringLiteral("select cd_pessoa") + onde), le(QStringLiteral("select cd_pessoa") + onde2));
+    EXPECT_NE(testsupport::leComitado(QStringLiteral("select cd_pessoa") + onde), testsupport::leComitado(QStringLiteral("select cd_pessoa") + onde2));
 }
 
 class InclusaoRapidaRegistro : public PesquisaPessoaComercio {
@@ -461,18 +442,18 @@ TEST_F(InclusaoRapidaRegistro, AnswerCompletesAndErrorLeavesThePerson)
         p.categorias.cliente = true;
         const int id = people::IncluiPessoaComercio(p, true, 1);
         ASSERT_GT(id, 0);
-        EXPECT_EQ(le(QStringLiteral("select nm_pessoa from cad_pessoa where id_pessoa = ") + QString::number(id)),
+        EXPECT_EQ(testsupport::leComitado(QStringLiteral("select nm_pessoa from cad_pessoa where id_pessoa = ") + QString::number(id)),
                   QString::fromUtf8(caso.nome));
-        EXPECT_EQ(ultimaMensagem(), QString::fromUtf8(caso.mensagem));
+        EXPECT_EQ(testsupport::ultimaMensagem(), QString::fromUtf8(caso.mensagem));
         EXPECT_TRUE(server_->asked().contains(QStringLiteral("/rf/cnpj/") + QLatin1String(caso.cnpj)));
-        EXPECT_EQ(le(QStringLiteral("select st_ver_mapa_inc_pessoa from tab_parametro")), "S");
+        EXPECT_EQ(testsupport::leComitado(QStringLiteral("select st_ver_mapa_inc_pessoa from tab_parametro")), "S");
     }
     // Without the map nothing opens and the setting follows the box.
     people::NovaPessoaComercio p;
     p.nome = QStringLiteral("SEM MAPA");
     p.categorias.cliente = true;
     people::IncluiPessoaComercio(p, false, 1);
-    EXPECT_EQ(le(QStringLiteral("select st_ver_mapa_inc_pessoa from tab_parametro")), "N");
+    EXPECT_EQ(testsupport::leComitado(QStringLiteral("select st_ver_mapa_inc_pessoa from tab_parametro")), "N");
     EXPECT_EQ(server_->asked().size(), 2) << "a page-3 person is not looked up";
 }
 
