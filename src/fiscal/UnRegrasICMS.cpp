@@ -33,7 +33,7 @@ TelaRegrasGrupoICMS& telaRegrasGrupoICMS()
 }
 
 // A value to bind: an empty field binds as null.
-QVariant valor(const DataSet& ds, const char* campo)
+QVariant valorParametro(const DataSet& ds, const char* campo)
 {
     const auto& f = ds.fieldByName(QString::fromLatin1(campo));
     return f.isNull() ? QVariant() : f.value();
@@ -110,9 +110,9 @@ void duplicadaRegraGrupo(DataSet& ds)
     p.emplace_back(QStringLiteral("estados"), txt(ds, "CD_SG_ESTADO"));
     p.emplace_back(QStringLiteral("naturezas"), txt(ds, "CD_NAT_OPERACAO"));
     p.emplace_back(QStringLiteral("uso"), uso.isEmpty() ? QVariant() : QVariant(uso));
-    p.emplace_back(QStringLiteral("contribuinte"), valor(ds, "CT_CONTRIBUINTE_ICMS"));
-    p.emplace_back(QStringLiteral("regimeDest"), valor(ds, "ID_REGIME_TRIBUT_DEST"));
-    p.emplace_back(QStringLiteral("regimeEmit"), valor(ds, "ID_REGIME_TRIBUT_EMIT"));
+    p.emplace_back(QStringLiteral("contribuinte"), valorParametro(ds, "CT_CONTRIBUINTE_ICMS"));
+    p.emplace_back(QStringLiteral("regimeDest"), valorParametro(ds, "ID_REGIME_TRIBUT_DEST"));
+    p.emplace_back(QStringLiteral("regimeEmit"), valorParametro(ds, "ID_REGIME_TRIBUT_EMIT"));
     p.emplace_back(QStringLiteral("origens"), txt(ds, "CD_ORIGEM_MERC"));
     p.emplace_back(QStringLiteral("estadosOrigem"), txt(ds, "CD_SG_ESTADO_ORIGEM"));
     if (ds.state() == DataSetState::Edit)
