@@ -585,6 +585,43 @@ bool ControleNFComercio::ConfirmaSaidaDocumentoPendente(int idStNf)
                                     QStringLiteral("DOCUMENTO PENDENTE"), platform::ui::No) == platform::ui::Yes;
 }
 
+bool ControleNFComercio::ConfirmaEdicoesAoFechar(bool perguntar)
+{
+    auto& nf = dm_.IBQ_NF_Comercio;
+    std::vector<Aba> linhas;
+    for (int a = int(Aba::Itens); a <= int(Aba::Controle); ++a)
+        if (tela_.linhaPendente(Aba(a)))
+            linhas.push_back(Aba(a));
+    if (linhas.empty() && !emEdicao(nf))
+        return true;
+
+    const int resposta = perguntar ? platform::ui::messageBox(QStringLiteral("Salvar alterações ?"), platform::ui::Icon::Question,
+                                                              platform::ui::Yes | platform::ui::No | platform::ui::Cancel)
+                                   : int(platform::ui::Yes);
+    if (resposta == platform::ui::No) {
+        for (Aba a : linhas)
+            tela_.descartaLinha(a);
+        if (emEdicao(nf))
+            nf.cancel();
+        return true;
+    }
+    if (resposta != platform::ui::Yes)
+        return false;
+    // The lines first, then the header, as a tab change saves them.
+    for (Aba a : linhas) {
+        tela_.salvaLinha(a);
+        if (tela_.linhaPendente(a))
+            return false;
+    }
+    if (emEdicao(nf)) {
+        if (!tela_.salvaBarra())
+            SalvaOperacao(dm_);
+        if (emEdicao(nf))
+            return false;
+    }
+    return true;
+}
+
 // --- phases ---------------------------------------------------------------------------------
 
 const std::vector<EventoFase>& eventosFase()

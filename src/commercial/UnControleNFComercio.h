@@ -216,6 +216,8 @@ public:
     // enabled; then its click.
     virtual bool linhaPendente(Aba) { return false; }
     virtual void salvaLinha(Aba) {}
+    // The line of a detail tab in edit or insert is dropped.
+    virtual void descartaLinha(Aba) {}
     virtual void mostraBarra(bool) {}          // HabilitaBotoes
     virtual void preparaAba(Aba) {}            // the tab's own reloads
     virtual void redesenha() {}                // a repaint, never the event loop
@@ -268,6 +270,14 @@ public:
     // ConfirmaSaidaDocumentoPendente: a pending document (1, 2, 6) asks
     // before the form closes; false keeps the form open.
     bool ConfirmaSaidaDocumentoPendente(int idStNf);
+
+    // Closing the form with the lines of its tabs or the header in edit or
+    // insert: one question "Salvar alterações ?" (Yes/No/Cancel) when
+    // `perguntar`, otherwise saved as Yes. Yes saves the lines, then the
+    // header; No drops them; Cancel, or a save that leaves its row in edit,
+    // answers false (the form stays open). A refused save throws, which
+    // keeps the form open as well.
+    bool ConfirmaEdicoesAoFechar(bool perguntar);
 
 private:
     void atualizaIds();

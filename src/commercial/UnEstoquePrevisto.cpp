@@ -4,7 +4,6 @@
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnValorUnico.h"
-#include "shared/UnValoresNatureza.h"
 
 #include <QtDebug>
 #include <algorithm>
@@ -161,9 +160,16 @@ void distribuiMovimentado(std::vector<ItemPedido>::const_iterator inicio, std::v
 
 }  // namespace
 
+bool commercial::ControlaEstoquePrevisto(Transaction& tr)
+{
+    return scalarOr<QString>(tr, QStringLiteral("select first 1 st_controlar_estoque_previsto from tab_parametro"), {},
+                             QString())
+           == QLatin1String("S");
+}
+
 void AtualizaEstoquePrevistoDocumento(int idNfComercio)
 {
-    if (!ControlaEstoquePrevisto(QStringLiteral("st_controlar_estoque_previsto")))
+    if (!commercial::ControlaEstoquePrevisto(commercial::transacaoTelas()))
         return;
     bool temOrigem = false;
     int origem = 0, tipo = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Decimal.h"
+#include "platform/db/Connection.h"
 
 #include <QDate>
 #include <QString>
@@ -17,6 +18,14 @@
 // what the forms applied, and commits it retaining after its writes. The
 // writes of one call are one unit: a failure takes them all back and leaves
 // the forms' own pending work as it was.
+
+namespace commercial {
+// True when the system keeps forecast stock (TAB_PARAMETRO's
+// ST_CONTROLAR_ESTOQUE_PREVISTO holds "S"). Read on the caller's unit of
+// work at each call, so a change committed on another workstation counts
+// from the next forecast on.
+bool ControlaEstoquePrevisto(platform::db::Transaction& tr);
+}  // namespace commercial
 
 // After an operation was saved: when the system keeps forecast stock
 // (parameter st_controlar_estoque_previsto), recomputes the order a real

@@ -97,7 +97,8 @@ void depoisInserirNatureza(DataSet& ds)
     poe(ds, "QT_COPIAS", 1);
     poe(ds, "VL_FATOR_ATIPICA", QVariant::fromValue(platform::Decimal(1)));
     poe(ds, "VL_MULTIPLICADOR_PRECO", QVariant::fromValue(platform::Decimal(1)));
-    poe(ds, "ID_CLASSE_OPERACAO", 0);
+    // No class: the class key points at an existing class or is empty.
+    poe(ds, "ID_CLASSE_OPERACAO", QVariant());
     poe(ds, "ID_INDIC_INTERMEDIADOR", -449);
     for (const char* c : kFlagsNaoAposInserir)
         poe(ds, c, QStringLiteral("N"));
@@ -128,6 +129,12 @@ void antesGravarNatureza(TDmDezeridi& dm, DataSet& ds)
             QStringLiteral("select 1 from tab_nat_operacao a where a.nm_natureza_interno = :nome and a.id_nat_operacao <> :id"),
             {{"nome", txt(ds, "NM_NATUREZA_INTERNO")}, {"id", id}}))
         refuse(QStringLiteral("Já existe uma Natureza de Operação com mesma Descrição Interna."), Icon::Warning);
+    // The class, when given, exists (another workstation may have deleted
+    // it since the list was read); the database holds to it as well.
+    if (!nulo(ds, "ID_CLASSE_OPERACAO")
+        && !exists(transacaoTelas(), QStringLiteral("select 1 from tab_classe_operacao where id_classe_operacao = :classe"),
+                   {{"classe", inteiro(ds, "ID_CLASSE_OPERACAO")}}))
+        refuse(kClasseOperacaoInexistente, Icon::Warning);
     // 2.
     if (marcado(ds, "ST_TRIB_ICMS") && txt(ds, "ST_EXIGIR_ENDERECO") == QLatin1String("N")) {
         platform::ui::messageBox(QStringLiteral("A opção de exigir endereço de faturamento foi marcada para fazer o cálculo do ICMS"),

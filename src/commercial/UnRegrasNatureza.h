@@ -6,10 +6,10 @@
 #include <functional>
 
 // The rules of the operation-type datasets of DmDezeridi: the defaults of a
-// new type, the checks of its save in order (unique description, special
-// kinds against the stock direction, CFOPs against the NF-e purpose, storage,
-// government, accounting, SPED registers, departments, field-service
-// integration, financial motive), the header and footer images of a new
+// new type, the checks of its save in order (unique description, existing
+// class, special kinds against the stock direction, CFOPs against the NF-e
+// purpose, storage, government, accounting, SPED registers, departments,
+// field-service integration, financial motive), the header and footer images of a new
 // type and the department warning after it is saved; the operation kinds
 // and the two conversion tables of suppliers' documents; and the check of a
 // list of operation-type codes the fiscal rules use.
@@ -43,6 +43,10 @@ QString pastaImagensNatureza();
 // ";" (a final ";" adds no code); each code, trimmed, is looked up. At the
 // first code without a type (an empty one included) warns and answers false.
 bool FValidarNatOperacoes(const QString& lista);
+
+// The refusal of a type saved with a class that does not exist.
+inline const QString kClasseOperacaoInexistente =
+    QStringLiteral("A Classe de Operação escolhida não está cadastrada. Escolha outra classe na aba 1A. Cadastro Base.");
 
 // Attaches the rules to IBQ_Nat_Operacao, IBQ_Fix_TP_Operacao,
 // IBQ_Conversao_Natureza and IBQ_Converte_Cfop.

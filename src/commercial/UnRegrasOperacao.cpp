@@ -230,7 +230,7 @@ void depoisGravarOperacao(DataSet& ds)
     // 3. items re-dated from a new issue date
     const QVariant emissaoAntes = antigo(ds, "DT_EMISSAO");
     const QDate emissao = ds.fieldByName(QStringLiteral("DT_EMISSAO")).asDate();
-    if (ControlaEstoquePrevisto(QStringLiteral("st_controlar_estoque_previsto"))
+    if (commercial::ControlaEstoquePrevisto(formularios())
         && (vazio(emissaoAntes) || emissaoAntes.toDate() != emissao))
         AtualizaDataPrevistaItens(id, emissao);
 }

@@ -1,6 +1,7 @@
 #include "finance/UnRegrasCadastrosFinanceiros.h"
 #include "platform/db/Campos.h"
 
+#include "finance/UnCotacaoMoeda.h"
 #include "finance/UnDiasUteis.h"
 #include "platform/db/Sql.h"
 #include "platform/core/Abort.h"
@@ -87,7 +88,8 @@ void antesGravarCotacao(DataSet& ds)
     }
     if (ds.fieldByName(QStringLiteral("DT_COTACAO_MOEDA")).asDate() > QDate::currentDate())
         refuse(QStringLiteral("Não permite contação com data futura"), Icon::Error);
-    if (!(valor(ds, "VL_COTACAO_MOEDA") > Decimal(0)))
+    // At the column's ten places: a small quote is not zero.
+    if (!(rateOf(ds.fieldByName(QStringLiteral("VL_COTACAO_MOEDA"))) > Rate()))
         refuse(QStringLiteral("Informe um valor válido para a cotação"), Icon::Error);
 }
 

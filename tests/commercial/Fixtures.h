@@ -83,4 +83,23 @@ inline QString leOutraEstacao(const QString& statement)
     return testsupport::readFromSecondAttachment(shared::mainConnection().IBDezeridi.databaseName(), statement);
 }
 
+// Runs the statements on a second attachment, as another workstation would,
+// and commits them.
+inline void gravaOutraEstacao(std::initializer_list<const char*> statements)
+{
+    platform::db::Database outra;
+    outra.setDatabaseName(shared::mainConnection().IBDezeridi.databaseName());
+    outra.setOptions({});
+    {
+        platform::db::Transaction tr(&outra);
+        for (const char* s : statements) {
+            platform::db::Query q(&outra, &tr);
+            q.setSql(QString::fromUtf8(s));
+            q.exec();
+        }
+        tr.commit();
+    }
+    outra.disconnect();
+}
+
 }  // namespace fixtures

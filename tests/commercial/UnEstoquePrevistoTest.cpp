@@ -1,6 +1,5 @@
 #include "commercial/UnEstoquePrevisto.h"
 #include "commercial/Fixtures.h"
-#include "shared/UnValoresNatureza.h"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +34,6 @@ protected:
             "update TAB_PARAMETRO set ST_CONTROLAR_ESTOQUE_PREVISTO = 'S'",
         });
         fixtures::commit();
-        shared::parametrosDataset().close();
     }
 
     // An operation of the type (its kind copied on it), issued on 01/03/2026.
@@ -190,9 +188,10 @@ TEST_F(EstoquePrevisto, SwitchedOffNothingChangesAndSwitchedOnTheResultIsCommitt
     pedidoDeVenda();
     operacao(201, 2, 3, QStringLiteral("ID_DOC_ORIGEM = 100"));
     item(2010, 201, 10, "5");
-    sql(QStringLiteral("update TAB_PARAMETRO set ST_CONTROLAR_ESTOQUE_PREVISTO = 'N'"));
     fixtures::commit();
-    shared::parametrosDataset().close();
+    // The setting is switched on another workstation while this one is
+    // running: the next forecast follows it.
+    fixtures::gravaOutraEstacao({"update TAB_PARAMETRO set ST_CONTROLAR_ESTOQUE_PREVISTO = 'N'"});
 
     AtualizaEstoquePrevistoDocumento(201);
     EXPECT_EQ(pendencias(100), QStringLiteral("null|null / null|null"));
@@ -200,9 +199,7 @@ TEST_F(EstoquePrevisto, SwitchedOffNothingChangesAndSwitchedOnTheResultIsCommitt
               QStringLiteral("1"))
         << "not even the sale's planned date is filled";
 
-    sql(QStringLiteral("update TAB_PARAMETRO set ST_CONTROLAR_ESTOQUE_PREVISTO = 'S'"));
-    fixtures::commit();
-    shared::parametrosDataset().close();
+    fixtures::gravaOutraEstacao({"update TAB_PARAMETRO set ST_CONTROLAR_ESTOQUE_PREVISTO = 'S'"});
     AtualizaEstoquePrevistoDocumento(201);
     EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral(
                   "select QT_MOV_PENDENTE from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO_ITEM = 1002")),

@@ -2,6 +2,8 @@
 
 #include "commercial/UnRegrasNatureza.h"
 #include "data/UnDmDezeridi.h"
+#include "platform/db/Error.h"
+#include "platform/db/Migrations.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "shared/UnLog.h"
@@ -93,7 +95,7 @@ TEST_F(RegrasNatureza, NovaNaturezaTemOsPadroes)
     EXPECT_EQ(campo("QT_COPIAS"), QStringLiteral("1"));
     EXPECT_EQ(dm->IBQ_Nat_Operacao.fieldByName(QStringLiteral("VL_MULTIPLICADOR_PRECO")).asDecimal(), platform::Decimal(1));
     EXPECT_EQ(dm->IBQ_Nat_Operacao.fieldByName(QStringLiteral("VL_FATOR_ATIPICA")).asDecimal(), platform::Decimal(1));
-    EXPECT_EQ(campo("ID_CLASSE_OPERACAO"), QStringLiteral("0"));
+    EXPECT_TRUE(dm->IBQ_Nat_Operacao.fieldByName(QStringLiteral("ID_CLASSE_OPERACAO")).isNull()) << "no class";
     EXPECT_EQ(campo("ID_INDIC_INTERMEDIADOR"), QStringLiteral("-449"));
     for (const char* c : {"ST_EXIGIR_LOTE_FABRIC", "ST_EXPORTAR_TRALVENA", "ST_FINANCEIRO", "ST_TRIB_ICMS", "ST_TRIB_IBS_CBS",
                           "ST_RH", "ST_NAO_CRIAR_VINCULO_DO_ORIGEM", "ST_DEVOLUCAO_COMPRA"})
@@ -114,6 +116,8 @@ TEST_F(RegrasNatureza, GravarRecusaNaOrdemComAMensagemDoPasso)
     const Caso casos[] = {
         {"descricao", [](R& t) { t.poe("NM_NATUREZA_INTERNO", QStringLiteral("VENDA")); },
          "Já existe uma Natureza de Operação com mesma Descrição Interna."},
+        {"classe_inexistente", [](R& t) { t.poe("ID_CLASSE_OPERACAO", 91); },
+         commercial::kClasseOperacaoInexistente.toUtf8().constData()},
         {"cfop2_st", [](R& t) { t.poe("ID_MODELO_DOC_FISCAL", 1); t.poe("ST_CFOP2_ST", QStringLiteral("S")); },
          "Informe o 2º CFOP na aba Opções para Impressão."},
         {"intermediador", [](R& t) { t.poe("NO_CNPJ_INTERMEDIADOR", QStringLiteral("11222333000180")); },
@@ -175,6 +179,64 @@ TEST_F(RegrasNatureza, GravarRecusaNaOrdemComAMensagemDoPasso)
         EXPECT_EQ(dm->IBQ_Nat_Operacao.state(), platform::db::DataSetState::Insert);
         dm->IBQ_Nat_Operacao.cancel();
     }
+}
+
+// A database whose types point at classes that do not exist (0 was once
+// written for "no class") takes the foreign key: those types lose their
+// class, the others keep theirs, and from then on the database refuses a
+// class in use deleted or a type pointing nowhere.
+TEST_F(RegrasNatureza, ClassesQueNaoExistemSaemEAChaveEstrangeiraPassaAValer)
+{
+    platform::db::Database db;
+    db.setDatabaseName(testsupport::freshDatabase(QStringLiteral("natureza-classe")));
+    db.setOptions({});
+    auto roda = [&db](const QString& sql) {
+        platform::db::Transaction tr(&db);
+        platform::db::Query q(&db, &tr);
+        q.setSql(sql);
+        q.exec();
+        tr.commit();
+    };
+    auto le = [&db](const QString& sql) {
+        platform::db::Transaction tr(&db);
+        platform::db::Query q(&db, &tr);
+        q.setSql(sql);
+        q.open();
+        return q.field(0).isNull() ? QStringLiteral("null") : q.field(0).asString();
+    };
+    // The database as a customer has it before the constraint.
+    roda(QStringLiteral("alter table TAB_NAT_OPERACAO drop constraint FK_TAB_NAT_OPERACAO_CLASSE"));
+    roda(QStringLiteral("delete from SIS_MIGRACAO where NM_MIGRACAO starting with '0245_' or NM_MIGRACAO starting with '0246_'"));
+    roda(QStringLiteral("insert into TAB_CLASSE_OPERACAO (ID_CLASSE_OPERACAO, DS_CLASSE_OPERACAO) values (5, 'Revenda')"));
+    const char* classes[] = {"5", "0", "91", "null"};  // of types 1 to 4
+    for (int tipo = 1; tipo <= 4; ++tipo)
+        roda(QStringLiteral("insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, "
+                            "ID_CLASSE_OPERACAO) values (%1, 'T%1', 'TIPO %1', 2, %2)")
+                 .arg(tipo)
+                 .arg(QLatin1String(classes[tipo - 1])));
+
+    EXPECT_EQ(platform::db::MigrationRunner().apply(db).size(), 2);
+    EXPECT_EQ(le(QStringLiteral("select list(ID_NAT_OPERACAO || ':' || coalesce(ID_CLASSE_OPERACAO, '-'), ' ') from "
+                                "(select * from TAB_NAT_OPERACAO order by ID_NAT_OPERACAO)")),
+              QStringLiteral("1:5 2:- 3:- 4:-"));
+
+    const struct {
+        const char* nome;
+        const char* sql;
+    } recusados[] = {
+        {"class_in_use_deleted", "delete from TAB_CLASSE_OPERACAO where ID_CLASSE_OPERACAO = 5"},
+        {"type_saved_with_unknown_class", "update TAB_NAT_OPERACAO set ID_CLASSE_OPERACAO = 92 where ID_NAT_OPERACAO = 4"},
+    };
+    for (const auto& r : recusados) {
+        SCOPED_TRACE(r.nome);
+        try {
+            roda(QString::fromLatin1(r.sql));
+            ADD_FAILURE() << "accepted";
+        } catch (const platform::db::DatabaseError& e) {
+            EXPECT_TRUE(e.isForeignKeyViolation()) << e.message().toStdString();
+        }
+    }
+    db.disconnect();
 }
 
 TEST_F(RegrasNatureza, GravarCorrigeEAvisaSemRecusar)

@@ -1,4 +1,5 @@
 #include "data/UnDmFinanceiro.h"
+#include "finance/UnCotacaoMoeda.h"
 #include "finance/UnRegrasCadastrosFinanceiros.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -202,6 +203,50 @@ TEST_F(CadastrosFinanceiros, CotacoesNaoSeEditamNemVemDoFuturo)
         if (!c.esperado.isEmpty())
             q.cancel();
     }
+}
+
+// A quote keeps the column's ten places from the register to the table and
+// back; a quote below the amounts' fourth place is a quote, not zero.
+TEST_F(CadastrosFinanceiros, CotacaoGuardaAsDezCasas)
+{
+    auto& q = dm->IBQ_CadastroCotacaoMoedaEstrangeira;
+    const struct {
+        int id;
+        const char* cotacao;
+    } casos[] = {{2, "5.1234567890"}, {3, "0.0000012345"}, {4, "12345678.1234567891"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.cotacao);
+        q.insert();
+        poe(q, "ID_COTACAO_MOEDA", c.id);
+        poe(q, "ID_MOEDA", 1);
+        poe(q, "DT_COTACAO_MOEDA", QDate::currentDate());
+        poe(q, "VL_COTACAO_MOEDA", finance::Rate::fromText(QString::fromLatin1(c.cotacao)).toSql());
+        EXPECT_EQ(grava(q), QStringList());
+    }
+    q.applyUpdates();
+    shared::mainConnection().IBTransaction.commit();
+
+    // Another workstation reads them as they were typed, as the engine's
+    // text and through the column's scaled integer.
+    platform::db::Database outra;
+    outra.setDatabaseName(shared::mainConnection().IBDezeridi.databaseName());
+    outra.setOptions({});
+    {
+        platform::db::Transaction tr(&outra);
+        platform::db::Query l(&outra, &tr);
+        l.setSql(QStringLiteral("select ID_COTACAO_MOEDA, VL_COTACAO_MOEDA, cast(VL_COTACAO_MOEDA as varchar(32))"
+                                " from MOV_COTACAO_MOEDA where ID_COTACAO_MOEDA > 1 order by 1"));
+        l.open();
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.cotacao);
+            ASSERT_FALSE(l.eof());
+            EXPECT_EQ(l.field(0).asInteger(), c.id);
+            EXPECT_EQ(finance::rateOf(l.field(1)), finance::Rate::fromText(QString::fromLatin1(c.cotacao)));
+            EXPECT_EQ(l.field(2).asString(), QString::fromLatin1(c.cotacao));
+            l.next();
+        }
+    }
+    outra.disconnect();
 }
 
 TEST_F(CadastrosFinanceiros, PrevisaoDeFaturamentoPorMes)

@@ -88,7 +88,8 @@ TEST_F(SingleRowTest, KindsAndNoneValues)
 
 // Operation type 1 has every column set, each flag to a letter of its own
 // so that a getter reading the wrong column shows; type 2 has only the
-// required columns; type 3 points at a class that does not exist. The
+// required columns; type 3 has no class (the database keeps a class key
+// pointing at an existing class or at none). The
 // parameters table gets a second row stored ahead of row 1.
 class UnValoresNatureza : public testsupport::DatabaseSuite {
 public:
@@ -110,7 +111,7 @@ public:
             "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, "
             "ST_EXPORTAR_TRALVENA) values (2, 'C02', 'Compra', 1, 's')",
             "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, "
-            "ID_CLASSE_OPERACAO) values (3, 'X03', 'Outra', 5, 6)",
+            "ID_CLASSE_OPERACAO) values (3, 'X03', 'Outra', 5, null)",
             "insert into FIX_TP_FRETE (ID_TP_FRETE, DS_TP_FRETE) values (1, '1 - Destinatário')",
             "insert into FIX_MODELO_DOC (ID_MODELO_DOC, CD_MODELO_DOC, DS_MODELO_DOC, QT_MAX_ITEM, QT_MAX_PARCELA, "
             "ID_TP_DOCUMENTO) values (900, 'NFE', 'NF-e', 990, 120, 4)",
@@ -174,7 +175,7 @@ TEST_F(UnValoresNatureza, OperationTypeGetters)
         EXPECT_EQ(row.call(2), row.nullColumn);
         EXPECT_EQ(row.call(99), row.absent);
     }
-    // A class key that matches no class reads as no class.
+    // A type without a class reads as no class.
     EXPECT_EQ(RetornaClasseOperacaoNatOperacao(3), QString());
 }
 

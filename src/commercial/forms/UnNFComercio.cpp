@@ -400,20 +400,10 @@ bool TfrmNFComercio::FormClose()
     if (nf.active() && !nf.isEmpty()
         && !controle_->ConfirmaSaidaDocumentoPendente(nf.fieldByName(QStringLiteral("ID_ST_NF")).asInteger()))
         return false;
-    if (AbrirDataSet != QLatin1String("N") && emEdicao(nf)) {
-        if (sST_Pedir_Confirmacao != QLatin1String("S")) {
-            salvaBarra();
-        } else {
-            const int r = platform::ui::messageBox(QStringLiteral("Salvar alterações ?"), platform::ui::Icon::Question,
-                                                   platform::ui::Yes | platform::ui::No | platform::ui::Cancel);
-            if (r == platform::ui::Cancel)
-                return false;
-            if (r == platform::ui::Yes)
-                salvaBarra();
-            else
-                nf.cancel();
-        }
-    }
+    // Whatever is being changed on any tab is saved, dropped, or keeps the
+    // form open.
+    if (AbrirDataSet != QLatin1String("N") && !controle_->ConfirmaEdicoesAoFechar(sST_Pedir_Confirmacao == QLatin1String("S")))
+        return false;
     if (TfrmClassePrincipal* mw = principal()) {
         mw->bttSalvar->hide();
         mw->ProcuraRegistro.clear();
@@ -421,6 +411,8 @@ bool TfrmNFComercio::FormClose()
         if (mw->dsAtual == dsPadrao)
             mw->dsAtual = nullptr;
     }
+    for (int a = int(commercial::Aba::Itens); a <= int(commercial::Aba::Controle); ++a)
+        descartaLinha(commercial::Aba(a));
     if (emEdicao(nf))
         nf.cancel();
     nf.close();

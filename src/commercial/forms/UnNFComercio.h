@@ -156,6 +156,7 @@ public:
     void habilitaBotoesDetalhe();
     bool linhaPendente(commercial::Aba aba) override;
     void salvaLinha(commercial::Aba aba) override;
+    void descartaLinha(commercial::Aba aba) override;
     void preparaAba(commercial::Aba aba) override;
     void habilitaGradeItens(bool sim) override;
     // Quick inclusion, the line editors' Enter, the grid walk, delete all.
@@ -371,6 +372,7 @@ public:
     // F2, F3, F5 and Alt+G on tab 5; true when taken.
     bool teclaParcelas(QKeyEvent* e);
     bool parcelaPendente();
+    void descartaParcela();
 
 private:
     finance::FormularioParcela formularioParcela() const;

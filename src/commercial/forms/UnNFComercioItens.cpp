@@ -508,6 +508,19 @@ void TfrmNFComercio::salvaLinha(Aba aba)
         bttSalvarSerieClick();
 }
 
+void TfrmNFComercio::descartaLinha(Aba aba)
+{
+    if (aba == Aba::Parcelas)
+        return descartaParcela();
+    DataSet* linha = nullptr;
+    if (detalhes_ && aba == Aba::Itens)
+        linha = &dmProdutos->IBQ_NF_Comercio_Item;
+    else if (detalhes_ && aba == Aba::InfTecnicas)
+        linha = &series().IBQ_NoSerie;
+    if (linha && emEdicao(*linha))
+        linha->cancel();
+}
+
 void TfrmNFComercio::preparaAba(Aba aba)
 {
     if (aba == Aba::Parcelas) {

@@ -539,3 +539,9 @@ bool TfrmNFComercio::parcelaPendente()
     DataSet* ds = parcelasDs();
     return ds && btnSalvarDuplicata && emEdicao(*ds) && btnSalvarDuplicata->isEnabled();
 }
+
+void TfrmNFComercio::descartaParcela()
+{
+    if (DataSet* ds = parcelasDs(); ds && emEdicao(*ds))
+        ds->cancel();
+}

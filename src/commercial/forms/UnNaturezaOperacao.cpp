@@ -756,7 +756,7 @@ void TfrmNaturezaOperacao::carregaListas()
         // A class created meanwhile in its register shows here on the way back.
         const QSignalBlocker bloqueio(cmbClasse);
         cmbClasse->clear();
-        cmbClasse->addItem(QString(), 0);  // 0: the type belongs to no class
+        cmbClasse->addItem(QString(), QVariant());  // the type belongs to no class
         for (const commercial::OpcaoLista& o : commercial::ClassesOperacao(commercial::transacaoTelas()))
             cmbClasse->addItem(o.texto, o.chave.toInt());
     }

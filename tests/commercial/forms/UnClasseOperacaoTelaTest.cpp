@@ -47,7 +47,7 @@ protected:
                               "insert into TAB_CLASSE_OPERACAO (ID_CLASSE_OPERACAO, DS_CLASSE_OPERACAO) values (7, 'Antiga')",
                               "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, "
                               "ID_TP_MOV_ESTOQUE, ST_IMPRIME_NOTA, ST_NOTA_EMPRESA, ST_COMERCIAL, ST_ATIVA, ID_CLASSE_OPERACAO) "
-                              "values (12, 'V', 'Venda', 2, 'N', 'N', 'S', 'S', 0)"});
+                              "values (12, 'V', 'Venda', 2, 'N', 'N', 'S', 'S', null)"});
         shared::mainConnection().IBTransaction.commit();
         DmDezeridi = new TDmDezeridi;
         commercial::InstalaRegrasNatureza(*DmDezeridi);
@@ -148,6 +148,48 @@ TEST_F(ClasseOperacaoTela, OpenedFromTheOperationTypeRegisterAndShownThereOnTheW
     clica(mw->bttSalvar);
     EXPECT_EQ(segunda(QStringLiteral("select ID_CLASSE_OPERACAO from TAB_NAT_OPERACAO where ID_NAT_OPERACAO = 12")),
               QString::number(id));
+}
+
+// The database keeps a type's class pointing at a class: the class register
+// refuses to delete a class a type uses, and the type register refuses a
+// class deleted meanwhile by another workstation, each saying why.
+TEST_F(ClasseOperacaoTela, AClassInUseStaysAndATypeTakesOnlyAnExistingClass)
+{
+    testsupport::execute({"update TAB_NAT_OPERACAO set ID_CLASSE_OPERACAO = 7 where ID_NAT_OPERACAO = 12",
+                          "insert into TAB_CLASSE_OPERACAO (ID_CLASSE_OPERACAO, DS_CLASSE_OPERACAO) values (8, 'Nova')"});
+    shared::mainConnection().IBTransaction.commit();
+
+    auto* classe = qobject_cast<TfrmClasseOperacao*>(abre(QStringLiteral("TfrmClasseOperacao"), "FICHA"));
+    ASSERT_TRUE(classe);
+    mw->bttMostrarTodosClick();
+    ASSERT_TRUE(DmDezeridi->IBQ_Classe_Operacao.locate(QStringLiteral("ID_CLASSE_OPERACAO"), 7));
+    platform::ui::Script::clearShown();
+    responde(platform::ui::Yes);
+    clica(mw->bttExcluir);
+    EXPECT_TRUE(testsupport::mensagens().contains(
+        QStringLiteral("Exclusão não permitida. Este registro já foi utilizado em algum outro cadastro e por isso "
+                       "não pode ser excluído.")))
+        << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(segunda(QStringLiteral("select count(*) from TAB_CLASSE_OPERACAO where ID_CLASSE_OPERACAO = 7")),
+              QStringLiteral("1"));
+
+    auto* natureza = qobject_cast<TfrmNaturezaOperacao*>(abre(QStringLiteral("TfrmNaturezaOperacao"), "FICHA"));
+    ASSERT_TRUE(natureza);
+    mw->bttMostrarTodosClick();
+    platform::db::DataSet& nat = DmDezeridi->IBQ_Nat_Operacao;
+    ASSERT_TRUE(nat.locate(QStringLiteral("ID_NAT_OPERACAO"), 12));
+    const int pos = natureza->cmbClasse->findData(8);
+    ASSERT_GE(pos, 0);
+    natureza->cmbClasse->setCurrentIndex(pos);
+    emit natureza->cmbClasse->activated(pos);
+    naOutraEstacao(QStringLiteral("delete from TAB_CLASSE_OPERACAO where ID_CLASSE_OPERACAO = 8"));
+    platform::ui::Script::clearShown();
+    clica(mw->bttSalvar);
+    EXPECT_EQ(testsupport::mensagens(), QStringList{commercial::kClasseOperacaoInexistente});
+    EXPECT_EQ(nat.state(), DataSetState::Edit) << "the row stays for another class";
+    EXPECT_EQ(segunda(QStringLiteral("select ID_CLASSE_OPERACAO from TAB_NAT_OPERACAO where ID_NAT_OPERACAO = 12")),
+              QStringLiteral("7"));
+    nat.cancel();
 }
 
 }  // namespace

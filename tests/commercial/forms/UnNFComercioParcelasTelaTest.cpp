@@ -12,6 +12,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -310,6 +312,88 @@ TEST_F(NFComercioParcelasTela, RefusedGenerationKeepsTheOldInstallments)
     // Nothing left pending on the transaction for a later commit either.
     shared::mainConnection().IBTransaction.commitRetaining();
     EXPECT_EQ(parcelasGravadas(), QStringLiteral("100/1 100/2"));
+}
+
+TEST_F(NFComercioParcelasTela, ClosingWithAChangeInProgressAsksWhatToDoWithIt)
+{
+    using platform::ui::Cancel;
+    using platform::ui::No;
+    using platform::ui::Yes;
+    struct Caso {
+        const char* nome;
+        bool cabecalho;       // the change: "Nosso Pedido" on tab 1, else the installment's value on tab 5
+        int resposta;         // to "Salvar alterações ?"
+        const char* preparo;  // a statement that makes the save refused
+        const char* gravado;  // what another workstation reads afterwards
+        bool fechada;
+    };
+    const char* parcelaPaga = "update MOV_FINANCEIRO set DT_BAIXA = '2025-03-20', VL_BAIXA = 50";
+    const char* semDataSaida = "update MOV_NF_COMERCIO set DT_SAIDA_ENTRADA = null";
+    const Caso casos[] = {
+        {"installment_yes_saves", false, Yes, nullptr, "80.00", true},
+        {"installment_no_drops", false, No, nullptr, "50.00", true},
+        {"installment_cancel_keeps_the_form", false, Cancel, nullptr, "50.00", false},
+        {"installment_refused_keeps_the_form", false, Yes, parcelaPaga, "50.00", false},
+        {"header_yes_saves", true, Yes, nullptr, "P-77", true},
+        {"header_no_drops", true, No, nullptr, "-", true},
+        {"header_cancel_keeps_the_form", true, Cancel, nullptr, "-", false},
+        {"header_refused_keeps_the_form", true, Yes, semDataSaida, "-", false},
+    };
+    // The question is asked only where the parameters say so.
+    const QString confirmaAntes = leParcelas(QStringLiteral("select coalesce(ST_CONFIRMA_SAIR, 'N') from TAB_PARAMETRO"));
+    naOutraEstacao(QStringLiteral("update TAB_PARAMETRO set ST_CONFIRMA_SAIR = 'S'"));
+    struct Restaura {
+        std::function<void()> f;
+        ~Restaura() { f(); }
+    } restaura{[&] { naOutraEstacao(QStringLiteral("update TAB_PARAMETRO set ST_CONFIRMA_SAIR = '%1'").arg(confirmaAntes)); }};
+
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        testsupport::execute({"delete from MOV_FINANCEIRO",
+                              "update MOV_NF_COMERCIO set DS_NOSSO_PEDIDO = null, DT_SAIDA_ENTRADA = '2025-03-12'"});
+        parcela(900, "100/1");
+        if (c.preparo) {
+            testsupport::execute({QString::fromLatin1(c.preparo)});
+            shared::mainConnection().IBTransaction.commit();
+        }
+        QPointer<TfrmNFComercio> tela = abreNaAbaParcelas();
+        ASSERT_TRUE(tela);
+        auto* janela = qobject_cast<QMdiSubWindow*>(tela->parentWidget());
+        ASSERT_TRUE(janela);
+        platform::db::DataSet& alterado = c.cabecalho ? dmProdutos->IBQ_NF_Comercio : parcelas();
+        if (c.cabecalho) {
+            tecla(tela->pc, Qt::Key_1, Qt::AltModifier);
+            tela->edtNossoPedido->setFocus();
+            digita(tela->edtNossoPedido, QStringLiteral("P-77"));
+        } else {
+            tela->DBEdit40->setFocus();
+            digita(tela->DBEdit40, QStringLiteral("80,00"));
+        }
+        ASSERT_EQ(alterado.state(), DataSetState::Edit) << vistas();
+
+        Script::clearShown();
+        responde(Yes);  // "ainda está pendente": leave anyway
+        responde(c.resposta);
+        janela->close();
+        testsupport::liberaFechadas();
+        EXPECT_EQ(testsupport::mensagens().count(QStringLiteral("Salvar alterações ?")), 1) << vistas();
+        EXPECT_EQ(tela.isNull(), c.fechada) << vistas();
+        EXPECT_EQ(leParcelas(c.cabecalho ? QStringLiteral("select coalesce(DS_NOSSO_PEDIDO, '-') from MOV_NF_COMERCIO"
+                                                          " where ID_NF_COMERCIO = 500")
+                                         : QStringLiteral("select cast(VL_DOCUMENTO as varchar(20)) from MOV_FINANCEIRO"
+                                                          " where ID_FINANCEIRO = 900")),
+                  QString::fromLatin1(c.gravado));
+        if (!tela.isNull()) {
+            if (c.resposta == Cancel)
+                EXPECT_EQ(alterado.state(), DataSetState::Edit) << "the change is still there to finish";
+            if (alterado.state() != DataSetState::Browse)
+                alterado.cancel();
+            responde(Yes);
+            janela->close();
+            testsupport::liberaFechadas();
+            ASSERT_TRUE(tela.isNull()) << vistas();
+        }
+    }
 }
 
 }  // namespace

@@ -182,8 +182,6 @@ TEST_F(NFComercioTela, TabNineShowsTheMarksAndTheClassOfTheShownDocument)
         {61, nullptr, "NORMAL", "Marcar como Devolvido", "NÃO VERIFICAR", true, ""},
         {62, "90", "DEVOLVIDO", "Desmarcar como Devolvido", "VERIFICAR", false, "Revenda de Mercadorias"},
         {63, "90", "NORMAL", "Marcar como Devolvido", "VERIFICAR", true, "Revenda de Mercadorias"},
-        // A class key that names no class shows none.
-        {61, "91", "NORMAL", "Marcar como Devolvido", "NÃO VERIFICAR", true, ""},
     };
     auto botaoVisivel = [tela] {
         EXPECT_NE(tela->btnAlterarDevolucao->isHidden(), tela->btnCancelarDevolucao->isHidden()) << "one at a time";

@@ -49,7 +49,7 @@ protected:
                               "ST_IMPRIME_NOTA, ST_NOTA_EMPRESA, ST_COMERCIAL, ST_ATIVA, ST_COMISSAO, ST_COMISSAO_PAGAR, "
                               "ST_ALTERAR_COMISSAO, ST_VERIFICA_FASE, ST_CALCULAR_IMPOSTOS, ST_INFORMAR_IMPOSTOS_MANUAL, QT_COPIAS, "
                               "ID_CLASSE_OPERACAO) "
-                              "values (12, 'V', 'Venda', 2, 'N', 'N', 'S', 'S', 'S', 'S', 'S', 'S', 'S', 'N', 1, 0)"});
+                              "values (12, 'V', 'Venda', 2, 'N', 'N', 'S', 'S', 'S', 'S', 'S', 'S', 'S', 'N', 1, null)"});
         shared::mainConnection().IBTransaction.commit();
         DmDezeridi = new TDmDezeridi;
         dmLookUp = new TdmLookUp;
