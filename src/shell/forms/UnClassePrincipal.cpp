@@ -4,6 +4,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Keys.h"
+#include "platform/ui/ElidedLabel.h"
 #include "platform/ui/Messages.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
@@ -24,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -38,6 +40,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 namespace ui = platform::ui;
@@ -169,9 +172,14 @@ TfrmClassePrincipal::TfrmClassePrincipal(QWidget* parent)
     Panel6->layout()->setContentsMargins(4, 2, 4, 2);
     layout->addWidget(Panel6);
 
+    // The toolbar's buttons take the size their caption needs in the
+    // window's font, under an icon; the bar takes their height.
+    const int molduraBotao = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int iconeBarra = style()->pixelMetric(QStyle::PM_SmallIconSize);
+    const int alturaBotao = iconeBarra + fontMetrics().height() + 2 * molduraBotao + 4;
     Panel7 = new QFrame(central);
     Panel7->setObjectName(QStringLiteral("Panel7"));
-    Panel7->setFixedHeight(43);
+    Panel7->setFixedHeight(alturaBotao + 4);
     auto* linha = new QHBoxLayout(Panel7);
     linha->setContentsMargins(2, 2, 2, 2);
     linha->setSpacing(2);
@@ -234,7 +242,9 @@ TfrmClassePrincipal::TfrmClassePrincipal(QWidget* parent)
         b->setToolTip(QString::fromUtf16(d.hint));
         b->setIcon(st->standardIcon(d.icon));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        b->setFixedSize(74, 36);
+        b->setIconSize(QSize(iconeBarra, iconeBarra));
+        const int larguraLegenda = b->fontMetrics().horizontalAdvance(b->text()) + 2 * molduraBotao + 6;
+        b->setFixedSize(std::max(alturaBotao, larguraLegenda), alturaBotao);
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
         // The keys of the captions: a hidden or disabled button does not take its key.
@@ -250,7 +260,8 @@ TfrmClassePrincipal::TfrmClassePrincipal(QWidget* parent)
         *d.button = b;
     }
 
-    pnlQtdeRegistros = new QLabel(QStringLiteral("Qtde de Registros: 0"), Panel7);
+    // The legend grows with the screen's caption: it is cut, never widens the window.
+    pnlQtdeRegistros = new ui::ElidedLabel(QStringLiteral("Qtde de Registros: 0"), Panel7);
     pnlQtdeRegistros->setObjectName(QStringLiteral("pnlQtdeRegistros"));
     QFont negrito = pnlQtdeRegistros->font();
     negrito.setBold(true);
@@ -448,6 +459,25 @@ QMdiSubWindow* TfrmClassePrincipal::AbreFilhoMDI(QWidget* form)
         return nullptr;
     }
     sub->show();
+    // Where the window memory or the cascade left it, the sub-window is
+    // brought inside the client area; one drawn larger than the area (a
+    // fixed size too) takes the area's size, down to what its layout needs.
+    const QRect area = mdiArea->viewport()->rect();
+    if (!area.contains(sub->geometry())) {
+        QRect r = sub->geometry();
+        const QSize minimo = sub->layout() ? sub->layout()->totalMinimumSize() : sub->minimumSizeHint();
+        if (r.width() > area.width() || r.height() > area.height()) {
+            const bool fixo = sub->minimumSize() == sub->maximumSize();
+            r.setSize(r.size().boundedTo(area.size()).expandedTo(minimo));
+            sub->setMinimumSize(0, 0);
+            sub->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+            if (fixo)
+                sub->setFixedSize(r.size());
+        }
+        r.moveLeft(std::max(0, std::min(r.left(), area.width() - r.width())));
+        r.moveTop(std::max(0, std::min(r.top(), area.height() - r.height())));
+        sub->setGeometry(r);
+    }
     sub->raise();
     mdiArea->setActiveSubWindow(sub);
     return sub;
