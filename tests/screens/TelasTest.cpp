@@ -246,7 +246,13 @@ protected:
             return;
         for (QTabWidget* abas : a.tela->findChildren<QTabWidget*>())
             if (abas->isVisible() && abas->currentWidget() && !abas->currentWidget()->isVisible())
+            {
                 falhas << classe + QStringLiteral(": the page shown of %1 is not drawn").arg(descreve(abas));
+                if (qEnvironmentVariableIsSet("ERP_TELAS_DEBUG"))
+                    for (int i = 0; i < abas->count(); ++i)
+                        std::printf("  %d %s visible %d current %d hidden %d geom %dx%d\n", i, qPrintable(abas->tabText(i)), abas->isTabVisible(i),
+                                    abas->currentIndex(), abas->widget(i)->isHidden(), abas->widget(i)->width(), abas->widget(i)->height());
+            }
         verifica(a, classe, falhas);
         percorrePaginas(a, a.tela, classe, falhas);
     }
@@ -333,6 +339,10 @@ TEST_F(Telas, EveryScreenFitsTheOfficeScreen)
             aberta.tela = mw->AbreTelaRegistrada(classe);
             aberta.sub = aberta.tela ? qobject_cast<QMdiSubWindow*>(aberta.tela->parentWidget()) : nullptr;
         }
+        if (aberta.tela && qEnvironmentVariableIsSet("ERP_TELAS_DEBUG") && aberta.sub)
+            std::printf("%s sub %dx%d min %dx%d form %dx%d formmin %dx%d\n", qPrintable(classe), aberta.sub->width(), aberta.sub->height(),
+                        aberta.sub->minimumSizeHint().width(), aberta.sub->minimumSizeHint().height(), aberta.tela->width(), aberta.tela->height(),
+                        aberta.tela->minimumSizeHint().width(), aberta.tela->minimumSizeHint().height());
         if (aberta.tela)
             verificaTela(aberta, classe, falhas);
         else if (!modalVisto)

@@ -660,8 +660,8 @@ void TfrmCadastroPessoas::SelecionaPageControl()
 
 void TfrmCadastroPessoas::trocaPagina(int indice)
 {
-    // The record toolbar works on the general data and its grid only.
-    mostraBotoesBarra(indice <= 1);
+    // The record toolbar stays on every page: the groups belong to the same record.
+    mostraBotoesBarra(true);
     for (int i = 0; i < pc->count(); ++i)
         pc->setTabVisible(i, i != 1 && indice != 1);
     if (indice >= 2)

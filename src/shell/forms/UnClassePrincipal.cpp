@@ -459,28 +459,36 @@ QMdiSubWindow* TfrmClassePrincipal::AbreFilhoMDI(QWidget* form)
         return nullptr;
     }
     sub->show();
-    // Where the window memory or the cascade left it, the sub-window is
-    // brought inside the client area; one drawn larger than the area (a
-    // fixed size too) takes the area's size, down to what its layout needs.
-    const QRect area = mdiArea->viewport()->rect();
-    if (!area.contains(sub->geometry())) {
-        QRect r = sub->geometry();
-        const QSize minimo = sub->layout() ? sub->layout()->totalMinimumSize() : sub->minimumSizeHint();
-        if (r.width() > area.width() || r.height() > area.height()) {
-            const bool fixo = sub->minimumSize() == sub->maximumSize();
-            r.setSize(r.size().boundedTo(area.size()).expandedTo(minimo));
-            sub->setMinimumSize(0, 0);
-            sub->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-            if (fixo)
-                sub->setFixedSize(r.size());
-        }
-        r.moveLeft(std::max(0, std::min(r.left(), area.width() - r.width())));
-        r.moveTop(std::max(0, std::min(r.top(), area.height() - r.height())));
-        sub->setGeometry(r);
-    }
+    encaixaNaAreaMdi(sub);
+    // Again once the screen's own show work has filled it.
+    QTimer::singleShot(0, sub, [this, sub] { encaixaNaAreaMdi(sub); });
     sub->raise();
     mdiArea->setActiveSubWindow(sub);
     return sub;
+}
+
+void TfrmClassePrincipal::encaixaNaAreaMdi(QMdiSubWindow* sub)
+{
+    // A sub-window takes at least what its layout needs (the size drawn at
+    // design time, even a fixed one, may be smaller in this font) and at
+    // most the client area, and stands inside the area wherever the window
+    // memory or the cascade left it.
+    const QRect area = mdiArea->viewport()->rect();
+    const QSize minimo = sub->minimumSizeHint();
+    QRect r = sub->geometry();
+    const QSize tamanho = r.size().expandedTo(minimo).boundedTo(area.size());
+    if (tamanho != r.size()) {
+        const bool fixo = sub->minimumSize() == sub->maximumSize();
+        sub->setMinimumSize(0, 0);
+        sub->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        r.setSize(tamanho);
+        if (fixo)
+            sub->setFixedSize(tamanho);
+    }
+    r.moveLeft(std::max(0, std::min(r.left(), area.width() - r.width())));
+    r.moveTop(std::max(0, std::min(r.top(), area.height() - r.height())));
+    if (r != sub->geometry())
+        sub->setGeometry(r);
 }
 
 void TfrmClassePrincipal::EscondeBotoesBarra()
@@ -503,11 +511,62 @@ bool TfrmClassePrincipal::eventFilter(QObject* watched, QEvent* event)
         close();
         return true;
     }
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages of the active screen, not
+    // its sub-windows.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
+        const auto* tecla = static_cast<QKeyEvent*>(event);
+        const bool ctrl = (tecla->modifiers() & Qt::ControlModifier) && !(tecla->modifiers() & Qt::AltModifier);
+        if (ctrl && (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab)) {
+            const bool anterior = tecla->key() == Qt::Key_Backtab || (tecla->modifiers() & Qt::ShiftModifier);
+            if (ActiveMDIChild())
+                viraPaginaTelaAtiva(anterior ? -1 : 1);
+            return true;
+        }
+    }
     // A key of a toolbar button: with the binding of another screen (or of
     // one already closed) the key does nothing.
     if (event->type() == QEvent::Shortcut && qobject_cast<QToolButton*>(watched) && !bindingBelongsToActiveScreen())
         return true;
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool TfrmClassePrincipal::viraPaginaTelaAtiva(int passo)
+{
+    QWidget* tela = ActiveMDIChild();
+    if (!tela)
+        return false;
+    // The screen's own pages: the outermost tab control that holds the
+    // focus, or else the screen's first one shown.
+    QTabWidget* abas = nullptr;
+    for (QWidget* w = QApplication::focusWidget(); w && w != tela; w = w->parentWidget())
+        if (auto* t = qobject_cast<QTabWidget*>(w); t && t->isVisible())
+            abas = t;
+    if (!abas)
+        for (QTabWidget* t : tela->findChildren<QTabWidget*>())
+            if (t->isVisible()) {
+                abas = t;
+                break;
+            }
+    if (!abas || abas->count() < 2)
+        return false;
+    const int n = abas->count();
+    for (int i = 1; i < n; ++i) {
+        const int indice = ((abas->currentIndex() + passo * i) % n + n) % n;
+        if (!abas->isTabVisible(indice) || !abas->isTabEnabled(indice))
+            continue;
+        abas->setCurrentIndex(indice);
+        // The focus goes to the page's first control, or to the tabs.
+        QWidget* pagina = abas->currentWidget();
+        QWidget* alvo = abas->tabBar();
+        for (QWidget* w : pagina->findChildren<QWidget*>())
+            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !qobject_cast<QTabWidget*>(w)) {
+                alvo = w;
+                break;
+            }
+        alvo->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return false;
 }
 
 bool TfrmClassePrincipal::bindingBelongsToActiveScreen() const
