@@ -246,13 +246,7 @@ protected:
             return;
         for (QTabWidget* abas : a.tela->findChildren<QTabWidget*>())
             if (abas->isVisible() && abas->currentWidget() && !abas->currentWidget()->isVisible())
-            {
                 falhas << classe + QStringLiteral(": the page shown of %1 is not drawn").arg(descreve(abas));
-                if (qEnvironmentVariableIsSet("ERP_TELAS_DEBUG"))
-                    for (int i = 0; i < abas->count(); ++i)
-                        std::printf("  %d %s visible %d current %d hidden %d geom %dx%d\n", i, qPrintable(abas->tabText(i)), abas->isTabVisible(i),
-                                    abas->currentIndex(), abas->widget(i)->isHidden(), abas->widget(i)->width(), abas->widget(i)->height());
-            }
         verifica(a, classe, falhas);
         percorrePaginas(a, a.tela, classe, falhas);
     }
@@ -316,9 +310,9 @@ TEST_F(Telas, EveryScreenFitsTheOfficeScreen)
         Aberta aberta;
         bool modalVisto = false;
         const shell::EntradaMenu* entrada = entradaDaClasse(classe);
-        if (entrada && (entrada->flags & shell::Modal))
-            // A modal screen is checked while it runs.
-            platform::ui::Script::queueDialog([&](QDialog& d) {
+        // A modal screen (and a dialog a screen runs as it opens) is
+        // checked while it runs.
+        platform::ui::Script::queueDialog([&](QDialog& d) {
                 modalVisto = true;
                 d.show();
                 QApplication::processEvents();
@@ -339,17 +333,13 @@ TEST_F(Telas, EveryScreenFitsTheOfficeScreen)
             aberta.tela = mw->AbreTelaRegistrada(classe);
             aberta.sub = aberta.tela ? qobject_cast<QMdiSubWindow*>(aberta.tela->parentWidget()) : nullptr;
         }
-        if (aberta.tela && qEnvironmentVariableIsSet("ERP_TELAS_DEBUG") && aberta.sub)
-            std::printf("%s sub %dx%d min %dx%d form %dx%d formmin %dx%d\n", qPrintable(classe), aberta.sub->width(), aberta.sub->height(),
-                        aberta.sub->minimumSizeHint().width(), aberta.sub->minimumSizeHint().height(), aberta.tela->width(), aberta.tela->height(),
-                        aberta.tela->minimumSizeHint().width(), aberta.tela->minimumSizeHint().height());
         if (aberta.tela)
             verificaTela(aberta, classe, falhas);
         else if (!modalVisto)
             naoAbertas << classe + QStringLiteral(" (") + notas.join(QStringLiteral("; ")) + QLatin1Char(')');
         fechaTudo();
-    }
-    while (platform::ui::Script::takeDialog()) {
+        while (platform::ui::Script::takeDialog()) {
+        }
     }
     platform::ui::Script::setUnexpectedHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
     platform::setPendingStepHandler([](const QString& name) {

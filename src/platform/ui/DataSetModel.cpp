@@ -156,7 +156,7 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
         return QVariant();
     const QString& name = ds->columns()[size_t(column)].name;
     const db::FieldDef* def = ds->findFieldDef(name);
-    if (def && !def->displayLabel.isEmpty())
+    if (def && !def->displayLabel.isEmpty() && def->displayLabel != name)
         return def->displayLabel;
     return readableColumnTitle(name);
 }
