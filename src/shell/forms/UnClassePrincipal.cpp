@@ -473,6 +473,9 @@ void TfrmClassePrincipal::encaixaNaAreaMdi(QMdiSubWindow* sub)
     // design time, even a fixed one, may be smaller in this font) and at
     // most the client area, and stands inside the area wherever the window
     // memory or the cascade left it.
+    // Only a client area on the screen has a size to keep to.
+    if (!mdiArea->isVisible())
+        return;
     const QRect area = mdiArea->viewport()->rect();
     const QSize minimo = sub->minimumSizeHint();
     QRect r = sub->geometry();

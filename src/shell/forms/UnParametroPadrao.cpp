@@ -40,10 +40,10 @@ TfrmParametroPadrao::TfrmParametroPadrao(Tipo tipo, QWidget* parent) : TfrmFormP
     botoes->addStretch(1);
     btnConfirmar = new QPushButton(relatorio ? QStringLiteral("&Imprimir") : QStringLiteral("&Processar"), Panel1);
     btnConfirmar->setObjectName(QStringLiteral("btnConfirmar"));
-    btnConfirmar->setMinimumWidth(relatorio ? 75 : 147);
+    btnConfirmar->setFixedWidth(relatorio ? 75 : 147);
     btnFechar = new QPushButton(QStringLiteral("&Fechar"), Panel1);
     btnFechar->setObjectName(QStringLiteral("btnFechar"));
-    btnFechar->setMinimumWidth(75);
+    btnFechar->setFixedWidth(75);
     botoes->addWidget(btnConfirmar);
     botoes->addWidget(btnFechar);
     painel->addLayout(botoes);
