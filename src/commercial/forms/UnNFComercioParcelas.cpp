@@ -132,7 +132,7 @@ void TfrmNFComercio::montaAbaParcelas(QWidget* aba)
     auto* g = new QGridLayout(grupo);
     g->addWidget(new QLabel(QStringLiteral("Conta p/ Cobrança")), 0, 0);
     g->addWidget(cmbContaCobranca, 0, 1);
-    g->addWidget(btnTipoCobranca, 0, 2);
+    g->addWidget(btnTipoCobranca, 0, 2, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("Plano de Pagto")), 1, 0);
     g->addWidget(RxDBLookupCombo5, 1, 1);
     g->addWidget(btnConsultarPlanoPagto, 1, 2);

@@ -368,7 +368,10 @@ QWidget* TfrmCadastroPessoas::montaFicha()
     connect(DBEdit1, &QLineEdit::editingFinished, this, &TfrmCadastroPessoas::HabilitaBotoesCampoObrigatorio);
     connect(DBEdit2, &QLineEdit::textChanged, this, &TfrmCadastroPessoas::nomeMudou);
     connect(DBEdit3, &QLineEdit::textChanged, this, &TfrmCadastroPessoas::nomeMudou);
-    layout->addLayout(form);
+    // The names and the dates side by side: the contacts and addresses below get the height.
+    auto* topo = new QHBoxLayout;
+    topo->addLayout(form, 1);
+    layout->addLayout(topo);
 
     // Categories in the order of the Tab key.
     auto* caixaCategorias = new QGroupBox(QStringLiteral("Categorias da Pessoa"), ficha);
@@ -378,7 +381,7 @@ QWidget* TfrmCadastroPessoas::montaFicha()
         auto* ck = new QCheckBox(QString::fromUtf8(texto), ficha);
         ck->setObjectName(QStringLiteral("ck_") + QString::fromLatin1(campo));
         binder_->bind(ck, QString::fromLatin1(campo));
-        cats->addWidget(ck, i / 4, i % 4);
+        cats->addWidget(ck, i / 8, i % 8);
         ++i;
         categorias << ck;
         if (QLatin1String(campo) == QLatin1String("CT_FUNCIONARIO"))
@@ -413,13 +416,13 @@ QWidget* TfrmCadastroPessoas::montaFicha()
     combos_.push_back({cbSituacao_, QStringLiteral("IBQ_Situacao")});
     datas->addRow(QStringLiteral("Situação:"), cbSituacao_);
     geral.campos << dtCadastro << ativa << selecionada << cbSituacao_;
-    layout->addLayout(datas);
+    topo->addLayout(datas);
 
     cbOpcaoPreco = new QComboBox(ficha);
     cbOpcaoPreco->setObjectName(QStringLiteral("cbOpcaoPreco"));
     cbOpcaoPreco->addItems({QStringLiteral("Usar Preço Normal"), QStringLiteral("Usar Preço Promocional 1"),
                             QStringLiteral("Usar Preço Promocional 2")});
-    layout->addWidget(cbOpcaoPreco);
+    datas->addRow(cbOpcaoPreco);
     layout->addWidget(montaPainelContatosEnderecos(), 1);
 
     // The bottom bar: the person's tasks and occurrences, the quick
@@ -665,8 +668,8 @@ void TfrmCadastroPessoas::SelecionaPageControl()
 
 void TfrmCadastroPessoas::trocaPagina(int indice)
 {
-    // The record toolbar works on the general data and its grid only.
-    mostraBotoesBarra(indice <= 1);
+    // The record toolbar stays on every page: the groups belong to the same record.
+    mostraBotoesBarra(true);
     for (int i = 0; i < pc->count(); ++i)
         pc->setTabVisible(i, i != 1 && indice != 1);
     if (indice >= 2)
@@ -1353,13 +1356,23 @@ QWidget* TfrmCadastroPessoas::montaPainelContatosEnderecos()
     auto* lee = new QFormLayout(enderecos);
     lee->setContentsMargins(0, 0, 0, 0);
     const char* const rotulos[] = {"Endereço", "Número", "Complemento", "Bairro", "CEP", "Cidade", "UF"};
+    // Number and complement, and CEP, city and state, share a line.
+    const int inicioLinha[] = {1, 1, 0, 1, 1, 0, 0};
     int i = 0;
+    QHBoxLayout* linhaEndereco = nullptr;
     for (const char* campo : kCamposEndereco) {
         auto* ed = new QLineEdit(enderecos);
         ed->setObjectName(QStringLiteral("edtEndereco_") + QString::fromLatin1(campo));
         ed->setReadOnly(true);
         camposEndereco << ed;
-        lee->addRow(QString::fromUtf8(rotulos[i++]), ed);
+        if (inicioLinha[i]) {
+            linhaEndereco = new QHBoxLayout;
+            lee->addRow(QString::fromUtf8(rotulos[i]), linhaEndereco);
+        } else {
+            linhaEndereco->addWidget(new QLabel(QString::fromUtf8(rotulos[i]), enderecos));
+        }
+        linhaEndereco->addWidget(ed, 1);
+        ++i;
     }
     auto* fe = new QGridLayout;
     i = 0;

@@ -7,6 +7,7 @@
 #include "shared/MainConnection.h"
 #include "shell/forms/Application.h"
 
+#include <algorithm>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +41,7 @@ TfrmGerarCodigoPessoa::TfrmGerarCodigoPessoa(QWidget* parent) : TfrmParametroRel
     layout->addStretch();
 
     btnConfirmar->setText(QStringLiteral("Gerar Código"));
+    btnConfirmar->setFixedWidth(std::max(btnConfirmar->width(), btnConfirmar->sizeHint().width()));
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
     // Enter in the prefix generates the code.
     connect(mskPrefixo, &QLineEdit::returnPressed, btnConfirmar, &QPushButton::click);

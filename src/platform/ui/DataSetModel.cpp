@@ -1,5 +1,7 @@
 #include "platform/ui/DataSetModel.h"
 
+#include <QHash>
+
 #include "platform/core/Format.h"
 
 #include <QBrush>
@@ -154,7 +156,39 @@ QVariant DataSetModel::headerData(int section, Qt::Orientation orientation, int 
         return QVariant();
     const QString& name = ds->columns()[size_t(column)].name;
     const db::FieldDef* def = ds->findFieldDef(name);
-    return def ? def->displayName() : name;
+    if (def && !def->displayLabel.isEmpty() && def->displayLabel != name)
+        return def->displayLabel;
+    return readableColumnTitle(name);
+}
+
+QString readableColumnTitle(const QString& column)
+{
+    // The prefixes of the schema's column names, as words a user reads.
+    static const QHash<QString, QString> prefixes = {
+        {QStringLiteral("VL"), QStringLiteral("Valor")},    {QStringLiteral("DT"), QStringLiteral("Data")},
+        {QStringLiteral("DH"), QStringLiteral("Data/Hora")}, {QStringLiteral("NM"), QStringLiteral("Nome")},
+        {QStringLiteral("DS"), QStringLiteral("Descrição")}, {QStringLiteral("NO"), QStringLiteral("Nº")},
+        {QStringLiteral("CD"), QStringLiteral("Código")},   {QStringLiteral("QT"), QStringLiteral("Qtde")},
+        {QStringLiteral("PO"), QStringLiteral("%")},        {QStringLiteral("TX"), QStringLiteral("Texto")},
+        {QStringLiteral("SG"), QStringLiteral("Sigla")},    {QStringLiteral("ID"), QStringLiteral("Cód.")},
+        {QStringLiteral("ST"), QString()},                  {QStringLiteral("TP"), QStringLiteral("Tipo")},
+    };
+    QStringList parts = column.split(QLatin1Char('_'), Qt::SkipEmptyParts);
+    if (parts.size() < 2)
+        return column;
+    QStringList words;
+    if (auto it = prefixes.constFind(parts.first()); it != prefixes.constEnd()) {
+        if (!it->isEmpty())
+            words << *it;
+        parts.removeFirst();
+    }
+    for (const QString& part : std::as_const(parts)) {
+        if (part.size() <= 2 && part != QLatin1String("DE") && part != QLatin1String("DA") && part != QLatin1String("DO"))
+            words << part;  // an abbreviation (UF, NF, ST) or a number stays as it is
+        else
+            words << part.left(1) + part.mid(1).toLower();
+    }
+    return words.join(QLatin1Char(' '));
 }
 
 bool DataSetModel::canFetchMore(const QModelIndex& parent) const

@@ -55,6 +55,10 @@ private:
     QString imageField_;
 };
 
+// A grid title made from a column name for a field without a display
+// label: "VL_UNITARIO" -> "Valor Unitario", "ID_PESSOA" -> "Cód. Pessoa".
+QString readableColumnTitle(const QString& column);
+
 // The text a field's value shows with its display format.
 QString displayText(const db::FieldDef* def, const QVariant& value);
 

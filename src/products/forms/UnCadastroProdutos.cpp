@@ -1183,7 +1183,14 @@ void TfrmCadastroProdutos::montaReajustes(QWidget* precos)
         grade->addWidget(p.usuario, i + 1, 3);
         reajustes.push_back(p);
     }
-    static_cast<QVBoxLayout*>(precos->layout())->addWidget(grupo);
+    // The adjustments stand beside the prices they follow.
+    auto* layout = static_cast<QVBoxLayout*>(precos->layout());
+    QWidget* campos = layout->itemAt(layout->count() - 1)->widget();
+    layout->removeWidget(campos);
+    auto* lado = new QHBoxLayout;
+    lado->addWidget(campos, 1);
+    lado->addWidget(grupo, 0, Qt::AlignTop);
+    layout->addLayout(lado);
 }
 
 void TfrmCadastroProdutos::montaFornecedores(QWidget* fornecedores)

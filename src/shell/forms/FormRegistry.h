@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QWidget;
@@ -18,5 +19,7 @@ void registerForm(const QString& className, FormFactory factory);
 void unregisterForm(const QString& className);
 // The factory of the class (case-insensitive), or an empty one.
 FormFactory formFactory(const QString& className);
+// Every registered class, as it was registered, sorted.
+QStringList registeredForms();
 
 }  // namespace shell

@@ -161,7 +161,12 @@ TfrmCadastroUsuarios::TfrmCadastroUsuarios(QWidget* parent) : TfrmCadastroPadrao
         gradeAreas->addWidget(box, 2 + s / 4, s % 4);
         cbSegmentos << box;
     }
-    layout->addWidget(areas);
+    // The departments and the product search stand beside the options.
+    auto* colunas = new QHBoxLayout;
+    auto* esquerda = new QVBoxLayout;
+    esquerda->addWidget(areas);
+    colunas->addLayout(esquerda);
+    layout->addLayout(colunas);
 
     gbOpcoesGerais = new QGroupBox(QStringLiteral("Opções de uso geral"), ficha);
     auto* opcoes = new QVBoxLayout(gbOpcoesGerais);
@@ -188,7 +193,7 @@ TfrmCadastroUsuarios::TfrmCadastroUsuarios(QWidget* parent) : TfrmCadastroPadrao
     vendedor(cbRestricaoNF, "ST_RESTRICAO_NF");
     vendedor(cbRestricaoCli, "ST_RESTRICAO_CLI");
     vendedor(cbAlterarClienteVen, "ST_PERMITIR_ALTERAR_CLIENTE_VEN");
-    layout->addWidget(gbOpcoesGerais);
+    colunas->addWidget(gbOpcoesGerais, 1);
 
     gbBuscaRapida = new QGroupBox(QStringLiteral("Busca Rápida de Produtos"), ficha);
     auto* busca = new QFormLayout(gbBuscaRapida);
@@ -204,7 +209,8 @@ TfrmCadastroUsuarios::TfrmCadastroUsuarios(QWidget* parent) : TfrmCadastroPadrao
     restricaoPro->setObjectName(QStringLiteral("cbST_RESTRICAO_PRO"));
     binder->bind(restricaoPro, QStringLiteral("ST_RESTRICAO_PRO"));
     busca->addRow(restricaoPro);
-    layout->addWidget(gbBuscaRapida);
+    esquerda->addWidget(gbBuscaRapida);
+    esquerda->addStretch();
     pc->addTab(ficha, QStringLiteral("Ficha"));
 
     DBGrid1 = new QTableView;

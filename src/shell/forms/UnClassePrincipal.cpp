@@ -4,6 +4,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Keys.h"
+#include "platform/ui/ElidedLabel.h"
 #include "platform/ui/Messages.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
@@ -24,6 +25,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -38,6 +40,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 namespace ui = platform::ui;
@@ -144,9 +147,14 @@ TfrmClassePrincipal::TfrmClassePrincipal(QWidget* parent)
     Panel6->layout()->setContentsMargins(4, 2, 4, 2);
     layout->addWidget(Panel6);
 
+    // The toolbar's buttons take the size their caption needs in the
+    // window's font, under an icon; the bar takes their height.
+    const int molduraBotao = style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int iconeBarra = style()->pixelMetric(QStyle::PM_SmallIconSize);
+    const int alturaBotao = iconeBarra + fontMetrics().height() + 2 * molduraBotao + 4;
     Panel7 = new QFrame(central);
     Panel7->setObjectName(QStringLiteral("Panel7"));
-    Panel7->setFixedHeight(43);
+    Panel7->setFixedHeight(alturaBotao + 4);
     auto* linha = new QHBoxLayout(Panel7);
     linha->setContentsMargins(2, 2, 2, 2);
     linha->setSpacing(2);
@@ -209,7 +217,9 @@ TfrmClassePrincipal::TfrmClassePrincipal(QWidget* parent)
         b->setToolTip(QString::fromUtf16(d.hint));
         b->setIcon(st->standardIcon(d.icon));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        b->setFixedSize(74, 36);
+        b->setIconSize(QSize(iconeBarra, iconeBarra));
+        const int larguraLegenda = b->fontMetrics().horizontalAdvance(b->text()) + 2 * molduraBotao + 6;
+        b->setFixedSize(std::max(alturaBotao, larguraLegenda), alturaBotao);
         b->setAutoRaise(true);
         b->setFocusPolicy(Qt::NoFocus);
         // The keys of the captions: a hidden or disabled button does not take its key.
@@ -225,7 +235,8 @@ TfrmClassePrincipal::TfrmClassePrincipal(QWidget* parent)
         *d.button = b;
     }
 
-    pnlQtdeRegistros = new QLabel(QStringLiteral("Qtde de Registros: 0"), Panel7);
+    // The legend grows with the screen's caption: it is cut, never widens the window.
+    pnlQtdeRegistros = new ui::ElidedLabel(QStringLiteral("Qtde de Registros: 0"), Panel7);
     pnlQtdeRegistros->setObjectName(QStringLiteral("pnlQtdeRegistros"));
     QFont negrito = pnlQtdeRegistros->font();
     negrito.setBold(true);
@@ -423,9 +434,39 @@ QMdiSubWindow* TfrmClassePrincipal::AbreFilhoMDI(QWidget* form)
         return nullptr;
     }
     sub->show();
+    encaixaNaAreaMdi(sub);
+    // Again once the screen's own show work has filled it.
+    QTimer::singleShot(0, sub, [this, sub] { encaixaNaAreaMdi(sub); });
     sub->raise();
     mdiArea->setActiveSubWindow(sub);
     return sub;
+}
+
+void TfrmClassePrincipal::encaixaNaAreaMdi(QMdiSubWindow* sub)
+{
+    // A sub-window takes at least what its layout needs (the size drawn at
+    // design time, even a fixed one, may be smaller in this font) and at
+    // most the client area, and stands inside the area wherever the window
+    // memory or the cascade left it.
+    // Only a client area on the screen has a size to keep to.
+    if (!mdiArea->isVisible())
+        return;
+    const QRect area = mdiArea->viewport()->rect();
+    const QSize minimo = sub->minimumSizeHint();
+    QRect r = sub->geometry();
+    const QSize tamanho = r.size().expandedTo(minimo).boundedTo(area.size());
+    if (tamanho != r.size()) {
+        const bool fixo = sub->minimumSize() == sub->maximumSize();
+        sub->setMinimumSize(0, 0);
+        sub->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        r.setSize(tamanho);
+        if (fixo)
+            sub->setFixedSize(tamanho);
+    }
+    r.moveLeft(std::max(0, std::min(r.left(), area.width() - r.width())));
+    r.moveTop(std::max(0, std::min(r.top(), area.height() - r.height())));
+    if (r != sub->geometry())
+        sub->setGeometry(r);
 }
 
 void TfrmClassePrincipal::EscondeBotoesBarra()
@@ -448,11 +489,62 @@ bool TfrmClassePrincipal::eventFilter(QObject* watched, QEvent* event)
         close();
         return true;
     }
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages of the active screen, not
+    // its sub-windows.
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == this) {
+        const auto* tecla = static_cast<QKeyEvent*>(event);
+        const bool ctrl = (tecla->modifiers() & Qt::ControlModifier) && !(tecla->modifiers() & Qt::AltModifier);
+        if (ctrl && (tecla->key() == Qt::Key_Tab || tecla->key() == Qt::Key_Backtab)) {
+            const bool anterior = tecla->key() == Qt::Key_Backtab || (tecla->modifiers() & Qt::ShiftModifier);
+            if (ActiveMDIChild())
+                viraPaginaTelaAtiva(anterior ? -1 : 1);
+            return true;
+        }
+    }
     // A key of a toolbar button: with the binding of another screen (or of
     // one already closed) the key does nothing.
     if (event->type() == QEvent::Shortcut && qobject_cast<QToolButton*>(watched) && !bindingBelongsToActiveScreen())
         return true;
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool TfrmClassePrincipal::viraPaginaTelaAtiva(int passo)
+{
+    QWidget* tela = ActiveMDIChild();
+    if (!tela)
+        return false;
+    // The screen's own pages: the outermost tab control that holds the
+    // focus, or else the screen's first one shown.
+    QTabWidget* abas = nullptr;
+    for (QWidget* w = QApplication::focusWidget(); w && w != tela; w = w->parentWidget())
+        if (auto* t = qobject_cast<QTabWidget*>(w); t && t->isVisible())
+            abas = t;
+    if (!abas)
+        for (QTabWidget* t : tela->findChildren<QTabWidget*>())
+            if (t->isVisible()) {
+                abas = t;
+                break;
+            }
+    if (!abas || abas->count() < 2)
+        return false;
+    const int n = abas->count();
+    for (int i = 1; i < n; ++i) {
+        const int indice = ((abas->currentIndex() + passo * i) % n + n) % n;
+        if (!abas->isTabVisible(indice) || !abas->isTabEnabled(indice))
+            continue;
+        abas->setCurrentIndex(indice);
+        // The focus goes to the page's first control, or to the tabs.
+        QWidget* pagina = abas->currentWidget();
+        QWidget* alvo = abas->tabBar();
+        for (QWidget* w : pagina->findChildren<QWidget*>())
+            if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !qobject_cast<QTabWidget*>(w)) {
+                alvo = w;
+                break;
+            }
+        alvo->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    return false;
 }
 
 bool TfrmClassePrincipal::bindingBelongsToActiveScreen() const

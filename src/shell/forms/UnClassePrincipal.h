@@ -184,6 +184,9 @@ public:
     // that refuses itself as it shows (the rights check) stays hidden and is
     // released here with its sub-window: the result is then null.
     QMdiSubWindow* AbreFilhoMDI(QWidget* form);
+    // Sizes the sub-window between what its layout needs and the client
+    // area, and brings it inside the area.
+    void encaixaNaAreaMdi(QMdiSubWindow* sub);
     // Hides every toolbar button and the help panel.
     void EscondeBotoesBarra();
     // The control panel of the main window, shown while no screen is open.
@@ -193,6 +196,9 @@ public:
     // The toolbar's function keys act only on a binding that belongs to the
     // active screen (its own data source), never on another screen's data.
     bool bindingBelongsToActiveScreen() const;
+    // Shows the next (1) or previous (-1) page of the active screen's tabs
+    // (Ctrl+Tab, Ctrl+Shift+Tab), skipping hidden and disabled pages.
+    bool viraPaginaTelaAtiva(int passo);
 
     // --- rights of the groups (UnDireitos.cpp) ---------------------------------------
     // May the logged-in group open the screen? Group -1 passes; otherwise the

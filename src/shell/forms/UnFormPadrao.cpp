@@ -17,6 +17,8 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QSettings>
+#include <QTabWidget>
+#include <QTimer>
 #include <QTextEdit>
 #include <QToolButton>
 #include <algorithm>
@@ -196,6 +198,18 @@ void TfrmFormPadrao::showEvent(QShowEvent* event)
     if (!mostrado_ && !preparaExibicao())
         return;
     QWidget::showEvent(event);
+    mostraPaginasAtuais();
+    // Once the activation has run as well (it may hide and show tabs again).
+    QTimer::singleShot(0, this, [this] { mostraPaginasAtuais(); });
+}
+
+void TfrmFormPadrao::mostraPaginasAtuais()
+{
+    // A tab hidden and shown again while it was the current one leaves its
+    // page hidden: the page the tabs show is drawn.
+    for (QTabWidget* abas : findChildren<QTabWidget*>())
+        if (QWidget* pagina = abas->currentWidget(); pagina && pagina->isHidden() && abas->isTabVisible(abas->currentIndex()))
+            pagina->show();
 }
 
 bool TfrmFormPadrao::preparaExibicao()

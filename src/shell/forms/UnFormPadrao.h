@@ -90,6 +90,8 @@ protected:
     virtual void FormKeyDown(QKeyEvent* event);
 
     void showEvent(QShowEvent* event) override;
+    // The current page of every tab control shown (see the .cpp).
+    void mostraPaginasAtuais();
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -180,33 +180,32 @@ TEST_F(CadastroPessoas, OpeningModes)
     }
 }
 
-// Pages 2 to 4 hide the record toolbar and show their first group; coming
-// back to the general data brings the toolbar back as it was.
-TEST_F(CadastroPessoas, GroupPagesHideTheToolbar)
+// Every page keeps the record toolbar (the groups are the same record's),
+// and pages 2 and 3 show their first group.
+TEST_F(CadastroPessoas, GroupPagesKeepTheToolbar)
 {
     TfrmCadastroPessoas* tela = abrePessoas("ULT50");
     ASSERT_NE(tela, nullptr);
     ASSERT_TRUE(tela->dsPadrao->dataSet()->locate(QStringLiteral("ID_PESSOA"), 4));
     tela->ExibeFicha();
     tela->pc->setCurrentIndex(0);
-    const bool incluirVisivel = mw->bttIncluir->isVisibleTo(mw->bttIncluir->parentWidget());
-    tela->pc->setCurrentIndex(2);
-    EXPECT_FALSE(mw->bttIncluir->isVisibleTo(mw->bttIncluir->parentWidget()));
-    EXPECT_FALSE(mw->bttSalvar->isVisibleTo(mw->bttSalvar->parentWidget()));
-    // No type: the legal-entity documentation.
-    EXPECT_EQ(tela->pc2->currentWidget()->objectName(), QStringLiteral("Documentação PJ"));
-    tela->pc->setCurrentIndex(3);
-    EXPECT_EQ(tela->pc3->currentWidget()->objectName(), QStringLiteral("(3A) Fornecedor"));
-    tela->pc->setCurrentIndex(0);
-    EXPECT_EQ(mw->bttIncluir->isVisibleTo(mw->bttIncluir->parentWidget()), incluirVisivel);
-    // The actions page works on the saved person: no record toolbar there either.
-    tela->pc->setCurrentIndex(5);
+    const auto visivel = [](QToolButton* b) { return b->isVisibleTo(b->parentWidget()); };
+    const bool incluirVisivel = visivel(mw->bttIncluir);
+    const bool salvarVisivel = visivel(mw->bttSalvar);
+    const bool cancelarVisivel = visivel(mw->bttCancelar);
+    EXPECT_TRUE(incluirVisivel);
+    for (int pagina : {2, 3, 4, 5, 0}) {
+        tela->pc->setCurrentIndex(pagina);
+        EXPECT_EQ(visivel(mw->bttIncluir), incluirVisivel) << pagina;
+        EXPECT_EQ(visivel(mw->bttSalvar), salvarVisivel) << pagina;
+        EXPECT_EQ(visivel(mw->bttCancelar), cancelarVisivel) << pagina;
+        if (pagina == 2)
+            // No type: the legal-entity documentation.
+            EXPECT_EQ(tela->pc2->currentWidget()->objectName(), QStringLiteral("Documentação PJ"));
+        if (pagina == 3)
+            EXPECT_EQ(tela->pc3->currentWidget()->objectName(), QStringLiteral("(3A) Fornecedor"));
+    }
     EXPECT_EQ(tela->pc->tabText(5), QStringLiteral("&5. Ações"));
-    EXPECT_FALSE(mw->bttIncluir->isVisibleTo(mw->bttIncluir->parentWidget()));
-    EXPECT_FALSE(mw->bttSalvar->isVisibleTo(mw->bttSalvar->parentWidget()));
-    EXPECT_FALSE(mw->bttExcluir->isVisibleTo(mw->bttExcluir->parentWidget()));
-    tela->pc->setCurrentIndex(0);
-    EXPECT_EQ(mw->bttIncluir->isVisibleTo(mw->bttIncluir->parentWidget()), incluirVisivel);
 }
 
 // A person typed in and saved with the toolbar: the row, its situation

@@ -157,3 +157,23 @@ TEST_F(DataSetModelTest, AmountWrittenAsDecimalShowsWithTheFieldsMask)
 }
 
 }  // namespace
+
+namespace {
+
+// A field without a display label is titled from its column's name, never
+// with the name itself.
+TEST(ReadableColumnTitle, ColumnNamesBecomeWords)
+{
+    const struct {
+        const char* coluna;
+        const char16_t* titulo;
+    } casos[] = {
+        {"VL_UNITARIO", u"Valor Unitario"},   {"ID_PESSOA", u"Cód. Pessoa"},      {"ST_RESTRICAO_NF", u"Restricao NF"},
+        {"DT_VENCTO_ORIG", u"Data Vencto Orig"}, {"CD_CFOP", u"Código Cfop"},     {"NOME", u"NOME"},
+        {"NO_EDI_DIAS_INSTRUCAO_2", u"Nº Edi Dias Instrucao 2"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(platform::ui::readableColumnTitle(QLatin1String(c.coluna)), QString::fromUtf16(c.titulo)) << c.coluna;
+}
+
+}  // namespace

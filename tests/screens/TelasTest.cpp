@@ -1,0 +1,356 @@
+#include "screens/Programa.h"
+
+#include "platform/core/Messages.h"
+#include "platform/core/Pending.h"
+#include "shell/UnMenuPrincipalEntradas.h"
+#include "shell/forms/FormRegistry.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTextDocument>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Before main: the application starts on the office screen.
+const bool telaEscritorioPronta = telas::usaTelaEscritorio();
+
+// "ID_PRODUTO", "CD_CFOP": a column's own name shown as a title.
+bool nomeCru(const QString& titulo)
+{
+    static const QRegularExpression cru(QStringLiteral("^[A-Z0-9]+(_[A-Z0-9]+)+$"));
+    return cru.match(titulo.trimmed()).hasMatch();
+}
+
+QString semMnemonico(QString texto)
+{
+    texto.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    texto.remove(QLatin1Char('&'));
+    texto.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return texto;
+}
+
+int larguraTexto(const QWidget* w, const QString& texto)
+{
+    int maior = 0;
+    for (const QString& linha : texto.split(QLatin1Char('\n')))
+        maior = std::max(maior, w->fontMetrics().horizontalAdvance(linha));
+    return maior;
+}
+
+QString descreve(const QWidget* w)
+{
+    QString nome = w->objectName();
+    if (nome.isEmpty())
+        nome = QString::fromLatin1(w->metaObject()->className());
+    return nome;
+}
+
+// A widget inside an item view is one of its cell editors, sized by the view.
+bool dentroDeGrade(const QWidget* w)
+{
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(p))
+            return true;
+    return false;
+}
+
+// The width a button's text needs where the style draws it.
+int larguraNecessariaBotao(const QAbstractButton* b)
+{
+    QStyle* st = b->style();
+    const int texto = larguraTexto(b, semMnemonico(b->text()));
+    if (qobject_cast<const QCheckBox*>(b) || qobject_cast<const QRadioButton*>(b))
+        return b->minimumSizeHint().width();
+    const int icone = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
+    const int moldura = st->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, b);
+    if (auto* t = qobject_cast<const QToolButton*>(b)) {
+        if (t->toolButtonStyle() == Qt::ToolButtonIconOnly)
+            return 0;
+        const bool aoLado = t->toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
+        return texto + 2 * moldura + (aoLado ? icone : 0);
+    }
+    int borda = moldura;
+    if (auto* p = qobject_cast<const QPushButton*>(b); p && p->autoDefault())
+        borda += st->pixelMetric(QStyle::PM_ButtonDefaultIndicator, nullptr, b);
+    return texto + 2 * borda + icone;
+}
+
+// What is wrong with the widgets shown now in `raiz`: editors shorter than
+// they need, texts cut, grids titled with column names.
+void verificaWidgets(const QWidget* raiz, const QString& onde, QStringList& falhas)
+{
+    QList<const QWidget*> todos{raiz};
+    for (const QWidget* w : raiz->findChildren<QWidget*>())
+        todos << w;
+    for (const QWidget* w : std::as_const(todos)) {
+        if (!w->isVisible() || dentroDeGrade(w))
+            continue;
+        const QString id = onde + QStringLiteral(": ") + descreve(w);
+        const bool editor = qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w)
+                            || qobject_cast<const QComboBox*>(w);
+        // The line edit of a combo box or spin box is sized by its owner.
+        const bool parteDeOutro = qobject_cast<const QLineEdit*>(w)
+                                  && (qobject_cast<const QComboBox*>(w->parentWidget())
+                                      || qobject_cast<const QAbstractSpinBox*>(w->parentWidget()));
+        if (editor && !parteDeOutro && w->height() < w->sizeHint().height())
+            falhas << id + QStringLiteral(" is %1 px tall, needs %2").arg(w->height()).arg(w->sizeHint().height());
+        if (auto* l = qobject_cast<const QLabel*>(w)) {
+            const QString texto = l->buddy() ? semMnemonico(l->text()) : l->text();
+            const bool rico = l->textFormat() == Qt::RichText
+                              || (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(texto));
+            if (!texto.trimmed().isEmpty() && !l->wordWrap() && !rico
+                && l->sizePolicy().horizontalPolicy() != QSizePolicy::Ignored) {
+                const int espaco = l->contentsRect().width() - 2 * l->margin() - std::max(0, l->indent());
+                const int precisa = larguraTexto(l, texto);
+                if (espaco < precisa)
+                    falhas << id + QStringLiteral(" cuts \"%1\" (%2 of %3 px)").arg(texto).arg(espaco).arg(precisa);
+            }
+        }
+        if (auto* b = qobject_cast<const QAbstractButton*>(w); b && !b->text().trimmed().isEmpty()) {
+            const int precisa = larguraNecessariaBotao(b);
+            if (b->width() < precisa)
+                falhas << id + QStringLiteral(" cuts \"%1\" (%2 of %3 px)").arg(semMnemonico(b->text())).arg(b->width()).arg(precisa);
+        }
+        if (auto* grade = qobject_cast<const QTableView*>(w); grade && grade->model()) {
+            for (int c = 0; c < grade->model()->columnCount(); ++c) {
+                if (grade->isColumnHidden(c) || grade->horizontalHeader()->isSectionHidden(c))
+                    continue;
+                const QString titulo = grade->model()->headerData(c, Qt::Horizontal).toString();
+                if (nomeCru(titulo))
+                    falhas << id + QStringLiteral(" titles a column %1").arg(titulo);
+            }
+        }
+    }
+}
+
+struct Aberta {
+    QPointer<QWidget> tela;
+    QPointer<QMdiSubWindow> sub;  // null for a window of its own
+};
+
+class Telas : public telas::ProgramaSuite {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(telaEscritorioPronta);
+        ProgramaSuite::SetUp();
+        pastaImagens_ = qEnvironmentVariable("ERP_TELAS_PNG");
+        if (!pastaImagens_.isEmpty())
+            QDir().mkpath(pastaImagens_);
+    }
+
+    QRect areaTela() const { return mw->screen()->geometry(); }
+
+    // Where the windows stand: the main window on the screen and no wider
+    // than it, each sub-window inside the MDI area, each window inside the
+    // screen.
+    void verificaJanelas(const QString& onde, QStringList& falhas) const
+    {
+        if (mw->frameGeometry().width() > areaTela().width())
+            falhas << onde + QStringLiteral(": the main window is %1 px wide").arg(mw->frameGeometry().width());
+        for (QWidget* janela : QApplication::topLevelWidgets())
+            if (janela->isVisible() && !qobject_cast<QMenu*>(janela) && !areaTela().contains(janela->frameGeometry()))
+                falhas << onde + QStringLiteral(": window %1 at %2,%3 %4x%5 leaves the screen")
+                                     .arg(descreve(janela))
+                                     .arg(janela->frameGeometry().x())
+                                     .arg(janela->frameGeometry().y())
+                                     .arg(janela->frameGeometry().width())
+                                     .arg(janela->frameGeometry().height());
+        const QRect area = mw->mdiArea->viewport()->rect();
+        for (QMdiSubWindow* sub : mw->mdiArea->subWindowList())
+            if (sub->isVisible() && !area.contains(sub->geometry()))
+                falhas << onde + QStringLiteral(": sub-window %1 at %2,%3 %4x%5 leaves the MDI area %6x%7")
+                                     .arg(descreve(sub->widget() ? sub->widget() : sub))
+                                     .arg(sub->x())
+                                     .arg(sub->y())
+                                     .arg(sub->width())
+                                     .arg(sub->height())
+                                     .arg(area.width())
+                                     .arg(area.height());
+    }
+
+    void verifica(const Aberta& a, const QString& onde, QStringList& falhas)
+    {
+        QApplication::processEvents();
+        verificaJanelas(onde, falhas);
+        verificaWidgets(a.tela, onde, falhas);
+        // The toolbar's captions, as the screen leaves them.
+        verificaWidgets(mw->Panel7, onde + QStringLiteral(" (toolbar)"), falhas);
+        if (!pastaImagens_.isEmpty()) {
+            QWidget* alvo = a.sub ? static_cast<QWidget*>(mw.get()) : a.tela.data();
+            QString nome = onde;
+            nome.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]+")), QStringLiteral("_"));
+            alvo->grab().save(pastaImagens_ + QLatin1Char('/') + nome + QStringLiteral(".png"));
+        }
+    }
+
+    // Every page of every tab control of the screen, one after the other
+    // (the pages inside a page too), then back to the page it showed.
+    void percorrePaginas(const Aberta& a, QWidget* dentro, const QString& onde, QStringList& falhas, int profundidade = 0)
+    {
+        if (profundidade > 3)
+            return;
+        for (QTabWidget* abas : dentro->findChildren<QTabWidget*>()) {
+            // Only the controls directly inside this one; the others come with their page.
+            QWidget* p = abas->parentWidget();
+            while (p && p != dentro && !qobject_cast<QTabWidget*>(p))
+                p = p->parentWidget();
+            if (p != dentro || !abas->isVisible())
+                continue;
+            const int antes = abas->currentIndex();
+            for (int i = 0; i < abas->count() && a.tela; ++i) {
+                if (!abas->isTabVisible(i) || !abas->isTabEnabled(i))
+                    continue;
+                abas->setCurrentIndex(i);
+                QApplication::processEvents();
+                if (!a.tela || !abas->currentWidget())
+                    return;
+                const QString pagina = onde + QLatin1Char('-') + QString::number(i + 1) + QLatin1Char('.')
+                                       + semMnemonico(abas->tabText(i)).trimmed();
+                verifica(a, pagina, falhas);
+                percorrePaginas(a, abas->currentWidget(), pagina, falhas, profundidade + 1);
+            }
+            if (a.tela && antes >= 0)
+                abas->setCurrentIndex(antes);
+        }
+    }
+
+    // The screen checked as it opens (its first page drawn) and on every page.
+    void verificaTela(const Aberta& a, const QString& classe, QStringList& falhas)
+    {
+        QApplication::processEvents();
+        if (!a.tela)
+            return;
+        for (QTabWidget* abas : a.tela->findChildren<QTabWidget*>())
+            if (abas->isVisible() && abas->currentWidget() && !abas->currentWidget()->isVisible())
+                falhas << classe + QStringLiteral(": the page shown of %1 is not drawn").arg(descreve(abas));
+        verifica(a, classe, falhas);
+        percorrePaginas(a, a.tela, classe, falhas);
+    }
+
+    // Closes what the screen opened, whatever it asks on the way.
+    void fechaTudo()
+    {
+        for (int volta = 0; volta < 2; ++volta)
+            for (QMdiSubWindow* sub : mw->mdiArea->subWindowList()) {
+                QPointer<QMdiSubWindow> s(sub);
+                if (volta == 0)
+                    s->close();
+                else
+                    delete s.data();
+                QApplication::processEvents();
+            }
+        for (QWidget* janela : QApplication::topLevelWidgets())
+            if (janela != mw.get() && janela->isVisible())
+                janela->close();
+        testsupport::liberaFechadas();
+        QApplication::processEvents();
+    }
+
+    QString pastaImagens_;
+};
+
+// The menu entry that opens the class, when one does.
+const shell::EntradaMenu* entradaDaClasse(const QString& classe)
+{
+    std::size_t quantidade = 0;
+    const shell::EntradaMenu* entradas = shell::entradasMenu(quantidade);
+    for (std::size_t i = 0; i < quantidade; ++i)
+        if (entradas[i].classe && !(entradas[i].flags & (shell::Especial | shell::Sair | shell::SomenteSuporte))
+            && classe.compare(QLatin1String(entradas[i].classe), Qt::CaseInsensitive) == 0)
+            return &entradas[i];
+    return nullptr;
+}
+
+// Every registered screen, opened as the program opens it (its menu entry
+// when it has one), on every page at 1366x768: no editor shorter than it
+// needs, no text cut, no grid titled with a column's name, every window
+// inside the screen and every sub-window inside the MDI area.
+TEST_F(Telas, EveryScreenFitsTheOfficeScreen)
+{
+    // Opening a screen may ask or say things, or reach a step not built
+    // yet: that is each screen's own tests' business; here they are noted.
+    QStringList notas;
+    platform::ui::Script::setUnexpectedHandler([&](const QString& what) { notas << what; });
+    platform::setPendingStepHandler([&](const QString& name) { notas << QStringLiteral("pending ") + name; });
+
+    QStringList falhas, naoAbertas;
+    ASSERT_LE(mw->frameGeometry().width(), 1366);
+    verificaJanelas(QStringLiteral("main window"), falhas);
+    const QStringList classes = shell::registeredForms();
+    ASSERT_FALSE(classes.isEmpty());
+    for (const QString& classe : classes) {
+        notas.clear();
+        fechaTudo();
+        mw->it_sConfiguracaoAberturaTela = QStringLiteral("INC");
+        const QList<QMdiSubWindow*> antes = mw->mdiArea->subWindowList();
+        Aberta aberta;
+        bool modalVisto = false;
+        const shell::EntradaMenu* entrada = entradaDaClasse(classe);
+        // A modal screen (and a dialog a screen runs as it opens) is
+        // checked while it runs.
+        platform::ui::Script::queueDialog([&](QDialog& d) {
+                modalVisto = true;
+                d.show();
+                QApplication::processEvents();
+                verificaTela(Aberta{&d, nullptr}, classe, falhas);
+                return int(QDialog::Rejected);
+            });
+        if (entrada) {
+            QAction* acao = mw->acaoMenu(QString::fromUtf16(entrada->menu), QString::fromUtf16(entrada->caminho));
+            if (acao)
+                acao->trigger();
+        }
+        QApplication::processEvents();
+        for (QMdiSubWindow* sub : mw->mdiArea->subWindowList())
+            if (!antes.contains(sub) && sub->widget())
+                aberta = Aberta{sub->widget(), sub};
+        if (!aberta.tela && !modalVisto) {
+            // Not on the menu: opened as its callers open it.
+            aberta.tela = mw->AbreTelaRegistrada(classe);
+            aberta.sub = aberta.tela ? qobject_cast<QMdiSubWindow*>(aberta.tela->parentWidget()) : nullptr;
+        }
+        if (aberta.tela)
+            verificaTela(aberta, classe, falhas);
+        else if (!modalVisto)
+            naoAbertas << classe + QStringLiteral(" (") + notas.join(QStringLiteral("; ")) + QLatin1Char(')');
+        fechaTudo();
+        while (platform::ui::Script::takeDialog()) {
+        }
+    }
+    platform::ui::Script::setUnexpectedHandler([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
+    platform::setPendingStepHandler([](const QString& name) {
+        ADD_FAILURE() << "reached the step not built yet " << name.toStdString() << " without declaring it pending";
+    });
+
+    for (const QString& c : std::as_const(naoAbertas))
+        std::printf("not opened: %s\n", qPrintable(c));
+    std::printf("%lld screens registered, %lld not opened\n", qlonglong(classes.size()), qlonglong(naoAbertas.size()));
+    for (const QString& f : std::as_const(falhas))
+        ADD_FAILURE() << f.toStdString();
+}
+
+}  // namespace
