@@ -1060,6 +1060,22 @@ QVariant Query::decode(const char* row, int column) const
     if (*reinterpret_cast<const short*>(row + c.nullOffset))
         return QVariant();
     const char* p = row + c.offset;
+    if (exactNumbers_ && c.scale < 0 && c.scale >= -Decimal::places
+        && (c.sqlType == SQL_SHORT || c.sqlType == SQL_LONG || c.sqlType == SQL_INT64)) {
+        qint64 v = 0;
+        if (c.sqlType == SQL_SHORT) {
+            short x; std::memcpy(&x, p, sizeof x); v = x;
+        } else if (c.sqlType == SQL_LONG) {
+            int x; std::memcpy(&x, p, sizeof x); v = x;
+        } else {
+            std::memcpy(&v, p, sizeof v);
+        }
+        // A value beyond the Decimal's range (a NUMERIC(18) near its limit)
+        // still reads, as the double it always was.
+        if (v <= Decimal::fromUnits(std::numeric_limits<qint64>::max()).truncated() * pow10(-c.scale)
+            && v >= Decimal::fromUnits(std::numeric_limits<qint64>::min()).truncated() * pow10(-c.scale))
+            return QVariant::fromValue(Decimal::fromScaled(v, c.scale));
+    }
     switch (c.sqlType) {
     case SQL_SHORT: { short v; std::memcpy(&v, p, sizeof v); return c.scale ? QVariant(double(v) / double(pow10(-c.scale))) : QVariant(int(v)); }
     case SQL_LONG: { int v; std::memcpy(&v, p, sizeof v); return c.scale ? QVariant(double(v) / double(pow10(-c.scale))) : QVariant(v); }
@@ -1372,6 +1388,8 @@ bool Field::asBoolean() const
     }
     if (v.typeId() == QMetaType::Double)
         return v.toDouble() != 0.0;
+    if (isDecimal(v))
+        return !v.value<Decimal>().isZero();
     return v.toBool();
 }
 

@@ -210,6 +210,12 @@ protected:
     virtual void beforeScroll() {}
     virtual QVariant virtualValue(int row, int column) const { return QVariant(); }
 
+    // Values of NUMERIC and DECIMAL columns of up to four places read as
+    // platform::Decimal, exactly, instead of double (the editable layer
+    // holds amounts so). Deeper scales stay double: a Decimal would round
+    // them.
+    void setExactNumbers(bool on) { exactNumbers_ = on; }
+
     // Client-side columns appended after the result's own.
     void addVirtualColumn(const ColumnInfo& column);
     void setReadRowOverride(int row) const { readRowOverride_ = row; }
@@ -264,6 +270,7 @@ private:
     Transaction* cursorTransaction_ = nullptr;
     bool open_ = false;
     bool forwardOnly_ = false;
+    bool exactNumbers_ = false;
     int rowsAffected_ = 0;
 
     std::vector<ColumnInfo> columns_;
