@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -246,17 +247,26 @@ BENCHMARK(BM_AbreConsulta)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_Stream)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 // Shows the runs as usual and keeps each one's time per iteration, for the
-// ratios printed at the end.
+// ratios printed at the end (the median of the repetitions, when
+// repeated: --benchmark_repetitions=9 --benchmark_enable_random_interleaving=true).
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                seconds[run.benchmark_name()] = run.real_accumulated_time / double(run.iterations);
+                times[run.run_name.function_name].push_back(run.real_accumulated_time / double(run.iterations));
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> seconds;
+    double median(const std::string& name)
+    {
+        std::vector<double>& t = times[name];
+        if (t.empty())
+            return 0;
+        std::sort(t.begin(), t.end());
+        return t.size() % 2 ? t[t.size() / 2] : (t[t.size() / 2 - 1] + t[t.size() / 2]) / 2;
+    }
+    std::map<std::string, std::vector<double>> times;
 };
 
 // One cold read in this process, for a tool that times whole processes.
@@ -296,14 +306,12 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    double raw = 0;
-    for (const auto& [name, seconds] : reporter.seconds)
-        if (name.rfind("BM_RawOoApi", 0) == 0)
-            raw = seconds;
+    const double raw = reporter.median("BM_RawOoApi");
     if (raw > 0)
-        for (const auto& [name, seconds] : reporter.seconds)
-            if (name.rfind("BM_RawOoApi", 0) != 0)
-                std::printf("%-36s %.3f x the bare client\n", name.c_str(), seconds / raw);
+        for (const auto& [name, times] : reporter.times)
+            if (name != "BM_RawOoApi")
+                std::printf("%-16s %.3f x the bare client (wall time per read, median)\n", name.c_str(),
+                            reporter.median(name) / raw);
     benchmark::Shutdown();
     return 0;
 }

@@ -1063,17 +1063,15 @@ QVariant Query::decode(const char* row, int column) const
     if (exactNumbers_ && c.scale < 0 && c.scale >= -Decimal::places
         && (c.sqlType == SQL_SHORT || c.sqlType == SQL_LONG || c.sqlType == SQL_INT64)) {
         qint64 v = 0;
-        if (c.sqlType == SQL_SHORT) {
-            short x; std::memcpy(&x, p, sizeof x); v = x;
-        } else if (c.sqlType == SQL_LONG) {
-            int x; std::memcpy(&x, p, sizeof x); v = x;
-        } else {
-            std::memcpy(&v, p, sizeof v);
+        switch (c.sqlType) {
+        case SQL_SHORT: { short x; std::memcpy(&x, p, sizeof x); v = x; break; }
+        case SQL_LONG: { int x; std::memcpy(&x, p, sizeof x); v = x; break; }
+        default: std::memcpy(&v, p, sizeof v); break;
         }
         // A value beyond the Decimal's range (a NUMERIC(18) near its limit)
         // still reads, as the double it always was.
-        if (v <= Decimal::fromUnits(std::numeric_limits<qint64>::max()).truncated() * pow10(-c.scale)
-            && v >= Decimal::fromUnits(std::numeric_limits<qint64>::min()).truncated() * pow10(-c.scale))
+        const qint64 limit = Decimal::fromUnits(std::numeric_limits<qint64>::max()).truncated() * pow10(-c.scale);
+        if (v <= limit && v >= -limit)
             return QVariant::fromValue(Decimal::fromScaled(v, c.scale));
     }
     switch (c.sqlType) {
