@@ -254,19 +254,20 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
                 times[run.run_name.function_name].push_back(run.real_accumulated_time / double(run.iterations));
+                cpuTimes[run.run_name.function_name].push_back(run.cpu_accumulated_time / double(run.iterations));
+            }
         ConsoleReporter::ReportRuns(runs);
     }
-    double median(const std::string& name)
+    static double median(std::vector<double>& t)
     {
-        std::vector<double>& t = times[name];
         if (t.empty())
             return 0;
         std::sort(t.begin(), t.end());
         return t.size() % 2 ? t[t.size() / 2] : (t[t.size() / 2 - 1] + t[t.size() / 2]) / 2;
     }
-    std::map<std::string, std::vector<double>> times;
+    std::map<std::string, std::vector<double>> times, cpuTimes;
 };
 
 // One cold read in this process, for a tool that times whole processes.
@@ -306,12 +307,16 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    const double raw = reporter.median("BM_RawOoApi");
-    if (raw > 0)
-        for (const auto& [name, times] : reporter.times)
+    // Wall and processor time: on a busy machine the wall time also holds
+    // the waits for a processor.
+    const double raw = RatioReporter::median(reporter.times["BM_RawOoApi"]);
+    const double rawCpu = RatioReporter::median(reporter.cpuTimes["BM_RawOoApi"]);
+    if (raw > 0 && rawCpu > 0)
+        for (auto& [name, times] : reporter.times)
             if (name != "BM_RawOoApi")
-                std::printf("%-16s %.3f x the bare client (wall time per read, median)\n", name.c_str(),
-                            reporter.median(name) / raw);
+                std::printf("%-16s %.3f x the bare client's wall time, %.3f x its processor time (medians)\n",
+                            name.c_str(), RatioReporter::median(times) / raw,
+                            RatioReporter::median(reporter.cpuTimes[name]) / rawCpu);
     benchmark::Shutdown();
     return 0;
 }
