@@ -15,6 +15,9 @@ bool ehDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); 
 
 QString variantText(const QVariant& v)
 {
+    // An amount read exactly: the same text, from its exact digits.
+    if (v.metaType() == QMetaType::fromType<platform::Decimal>())
+        return v.value<platform::Decimal>().toSql().replace(QLatin1Char('.'), QLatin1Char(','));
     switch (v.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:

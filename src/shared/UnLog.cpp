@@ -137,6 +137,24 @@ QVariant readColumn(Transaction& tr, const QString& table, const QString& column
 
 bool isNullValue(const QVariant& v) { return !v.isValid() || v.isNull(); }
 
+bool isLogDecimal(const QVariant& v) { return v.metaType() == QMetaType::fromType<platform::Decimal>(); }
+
+// A number of the row as the exact amount: the editable dataset holds its
+// amounts as Decimal; a double the program wrote counts by its value at
+// four places.
+platform::Decimal logAmount(const QVariant& v)
+{
+    if (isLogDecimal(v))
+        return v.value<platform::Decimal>();
+    if (v.typeId() == QMetaType::QString) {
+        if (const auto d = platform::Decimal::parseSql(v.toString().trimmed()))
+            return *d;
+        if (const auto d = platform::Decimal::parseBrazilian(v.toString()))
+            return *d;
+    }
+    return platform::Decimal::fromDouble(v.toDouble());
+}
+
 bool differs(const QVariant& a, const QVariant& b, FieldType type)
 {
     const bool an = isNullValue(a);
@@ -146,7 +164,16 @@ bool differs(const QVariant& a, const QVariant& b, FieldType type)
     switch (type) {
     case FieldType::SmallInt: case FieldType::Integer: case FieldType::BigInt:
         return a.toLongLong() != b.toLongLong();
-    case FieldType::Numeric: case FieldType::Float: case FieldType::Double:
+    case FieldType::Numeric:
+        if (isLogDecimal(a) || isLogDecimal(b)) {
+            try {
+                return logAmount(a) != logAmount(b);
+            } catch (const std::exception&) {
+                return true;  // no amount (out of range, not a number): logged as a change
+            }
+        }
+        return a.toDouble() != b.toDouble();
+    case FieldType::Float: case FieldType::Double:
         return a.toDouble() != b.toDouble();
     case FieldType::Date:
         return a.toDate() != b.toDate();
@@ -170,8 +197,13 @@ QString generalNumber(double v)
     return s;
 }
 
+// An amount in the same general format, from its exact digits.
+QString generalNumber(const platform::Decimal& d) { return d.toSql().replace(QLatin1Char('.'), QLatin1Char(',')); }
+
 QString plainText(const QVariant& v)
 {
+    if (isLogDecimal(v))
+        return generalNumber(v.value<platform::Decimal>());
     switch (v.typeId()) {
     case QMetaType::QDate: return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
     case QMetaType::QTime: return v.toTime().toString(QStringLiteral("hh:mm:ss"));
@@ -232,7 +264,7 @@ QString valueText(Transaction& tr, const LoggedField& f, const QVariant& v)
     if (f.tipo == QLatin1String("I"))
         return f.fkTabela.isEmpty() ? QString::number(v.toLongLong()) : foreignText(tr, f, v);
     if (f.tipo == QLatin1String("N"))
-        return generalNumber(v.toDouble());
+        return isLogDecimal(v) ? generalNumber(v.value<platform::Decimal>()) : generalNumber(v.toDouble());
     return plainText(v);
 }
 

@@ -127,6 +127,9 @@ int ConverteVariantInteiro(const QVariant& value, int defaultValue)
         return platform::ConversionError(
             QStringLiteral("'%1' is not a valid integer value").arg(value.toString()).toStdString());
     };
+    // An amount read exactly rounds as the double it used to be.
+    if (value.metaType() == QMetaType::fromType<platform::Decimal>())
+        return ConverteVariantInteiro(QVariant(value.toDouble()), defaultValue);
     switch (value.typeId()) {
     case QMetaType::QString: {
         const QString text = value.toString().trimmed();

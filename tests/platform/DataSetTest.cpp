@@ -21,6 +21,8 @@ protected:
                  "create table T_GRUPO (ID_GRUPO integer not null primary key, NM_GRUPO varchar(30))",
                  "create table T_CAD (ID_CAD integer not null primary key, NM_CAD varchar(40), VL_CAD numeric(15,2), "
                  "ST_ATIVO char(1), ID_GRUPO integer references T_GRUPO, CD_AUTO varchar(20), DT_CAD timestamp, TX_CAD blob sub_type text)",
+                 "create table T_VALOR (ID_VALOR integer not null primary key, VL_GRANDE numeric(18,2), "
+                 "QT_ITEM numeric(15,4), PC_TAXA numeric(9,6))",
                  "create generator GEN_T_CAD",
                  "create trigger T_CAD_BI for T_CAD before insert as begin new.CD_AUTO = 'C' || new.ID_CAD; end",
                  // What a BeforePost writes beside the row (a change log).
@@ -424,6 +426,60 @@ TEST_F(DataSetTest, ASaveWritesOnlyTheColumnsItsEditChanged)
     tr.commitRetaining();
     EXPECT_EQ(other("select NM_CAD || ':' || VL_CAD || ':' || ST_ATIVO from T_CAD where ID_CAD = 1"),
               QStringLiteral("Um de A:99.00:N"));
+}
+
+// Amounts are held as the exact Decimal from the read to the write: a value
+// a double cannot hold is found again by the save (which matches the value
+// read) and written as given; what the program writes as a double or text
+// is held as the amount it means; code written for doubles still reads it.
+TEST_F(DataSetTest, AmountsAreHeldExactlyFromTheReadToTheWrite)
+{
+    using platform::Decimal;
+    attach();
+    exec(QStringLiteral("delete from T_VALOR"));
+    exec(QStringLiteral("insert into T_VALOR values (1, 123456789012345.67, 2.5, 0.123456)"));
+    tr.commitRetaining();
+    DataSet v(&db, &tr);
+    v.setSql(QStringLiteral("select * from T_VALOR"));
+    for (const char* name : {"ID_VALOR", "VL_GRANDE", "QT_ITEM", "PC_TAXA"})
+        v.addField({.name = QString::fromLatin1(name), .origin = QStringLiteral("\"T_VALOR\".\"%1\"").arg(QLatin1String(name)),
+                    .type = FieldType::Numeric});
+    v.open();
+
+    const QVariant read = v.fieldValue(QStringLiteral("VL_GRANDE"));
+    ASSERT_EQ(read.metaType(), QMetaType::fromType<Decimal>());
+    EXPECT_EQ(read.value<Decimal>(), Decimal::fromSql(QStringLiteral("123456789012345.67")));
+    EXPECT_DOUBLE_EQ(read.toDouble(), 123456789012345.67) << "an old reader";
+    EXPECT_EQ(read.toString(), QStringLiteral("123456789012345.67"));
+    EXPECT_EQ(read.toInt(), int(QVariant(123456789012345.67).toInt()));
+    EXPECT_EQ(v.fieldValue(QStringLiteral("PC_TAXA")).typeId(), QMetaType::Double) << "six places stay a double";
+
+    struct Written {
+        const char* field;
+        QVariant given;
+        const char* held;    // the Decimal held, SQL text
+        const char* stored;  // the column read by another attachment
+    };
+    const Written cases[] = {
+        {"VL_GRANDE", QVariant::fromValue(Decimal::fromSql(QStringLiteral("123456789012345.68"))), "123456789012345.68",
+         "123456789012345.68"},
+        {"QT_ITEM", QVariant(0.1 + 0.2), "0.3", "0.3000"},
+        {"QT_ITEM", QVariant(3), "3", "3.0000"},
+        {"QT_ITEM", QVariant(QStringLiteral("1.2345")), "1.2345", "1.2345"},
+    };
+    for (const Written& c : cases) {
+        SCOPED_TRACE(c.field);
+        const QString field = QString::fromLatin1(c.field);
+        v.edit();
+        v.setFieldValue(field, c.given);
+        EXPECT_EQ(v.fieldValue(field).value<Decimal>(), Decimal::fromSql(QLatin1String(c.held)));
+        v.post();
+        EXPECT_NO_THROW(v.applyUpdates()) << "the row is found by the exact value read";
+        tr.commitRetaining();
+        EXPECT_EQ(testsupport::readFromSecondAttachment(
+                      *path_, QStringLiteral("select cast(%1 as varchar(30)) from T_VALOR").arg(field)),
+                  QLatin1String(c.stored));
+    }
 }
 
 TEST_F(DataSetTest, AnEditThatChangesNothingWritesNothing)

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+using platform::Decimal;
 using platform::db::Database;
 using platform::db::DatabaseError;
 using platform::db::DataSet;
@@ -104,7 +105,13 @@ TEST_F(UnLog, ChangedFieldsAreLoggedWithOldAndNewTexts)
         {"integer 5 to null", nullptr, "ID_REGIME_TRIBUTARIO", QVariant(), 7, "5 ==> Nulo"},
         {"integer given as text", nullptr, "ID_REGIME_TRIBUTARIO", QStringLiteral("12"), 7, "5 ==> 12"},
         {"numeric", nullptr, "PO_ALIQUOTA_SIMPLES", 6.25, 8, "4,5 ==> 6,25"},
+        {"numeric given exactly", nullptr, "PO_ALIQUOTA_SIMPLES", QVariant::fromValue(Decimal::fromSql(QStringLiteral("6.25"))),
+         8, "4,5 ==> 6,25"},
+        {"numeric from a double sum", nullptr, "PO_ALIQUOTA_SIMPLES", 0.1 + 0.2, 8, "4,5 ==> 0,3"},
         {"same value again", nullptr, "PO_ALIQUOTA_SIMPLES", 4.5, 0, ""},
+        {"same value exactly", nullptr, "PO_ALIQUOTA_SIMPLES", QVariant::fromValue(Decimal::fromSql(QStringLiteral("4.50"))), 0,
+         ""},
+        {"same value as text", nullptr, "PO_ALIQUOTA_SIMPLES", QStringLiteral("4.5"), 0, ""},
         {"same integer as text", nullptr, "ID_REGIME_TRIBUTARIO", QStringLiteral("5"), 0, ""},
         {"field not marked", nullptr, "DT_CADASTRO", QDate(2020, 1, 1), 0, ""},
         {"field not configured", nullptr, "ID_ESTADO_CIVIL", 2, 0, ""},

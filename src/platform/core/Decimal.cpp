@@ -2,6 +2,8 @@
 
 #include "platform/core/Abort.h"
 
+#include <QVariant>
+
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -317,5 +319,24 @@ Decimal& Decimal::operator/=(Decimal other)
                       "Decimal: quotient out of range");
     return *this;
 }
+
+// An amount in a QVariant reads, through the QVariant's own conversions, as
+// the double it used to be carried as: code written for doubles
+// (value().toDouble(), toString(), toInt()) keeps reading it. Registered
+// once, when the program starts.
+namespace {
+
+[[maybe_unused]] const bool decimalVariantConversions = [] {
+    QMetaType::registerConverter<Decimal, double>([](const Decimal& d) { return d.toDouble(); });
+    // The text a double of the same value read as ("1234.5").
+    QMetaType::registerConverter<Decimal, QString>([](const Decimal& d) { return d.toSql(); });
+    // Integers as the double would have converted.
+    QMetaType::registerConverter<Decimal, int>([](const Decimal& d) { return QVariant(d.toDouble()).toInt(); });
+    QMetaType::registerConverter<Decimal, qlonglong>([](const Decimal& d) { return QVariant(d.toDouble()).toLongLong(); });
+    QMetaType::registerConverter<Decimal, bool>([](const Decimal& d) { return !d.isZero(); });
+    return true;
+}();
+
+}  // namespace
 
 }  // namespace platform

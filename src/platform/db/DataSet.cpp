@@ -37,6 +37,43 @@ bool differs(const QVariant& a, const QVariant& b)
     return !(a == b);
 }
 
+// Whether the dataset holds the column's values as platform::Decimal: the
+// NUMERIC and DECIMAL columns of up to four places (see setExactNumbers).
+bool heldAsDecimal(const ColumnInfo& c)
+{
+    return !c.isVirtual && c.type == FieldType::Numeric && c.scale < 0 && c.scale >= -platform::Decimal::places;
+}
+
+// A value the program writes into such a column, as the Decimal the column
+// holds: a double by its exact binary value rounded half up to four places,
+// integers exactly, text in SQL or Brazilian form. A value that is no number
+// (or out of the Decimal's range) stays as given, for the engine to refuse.
+QVariant asHeldDecimal(const QVariant& value)
+{
+    using platform::Decimal;
+    if (!value.isValid() || value.isNull() || value.metaType() == QMetaType::fromType<Decimal>())
+        return value;
+    try {
+        switch (value.typeId()) {
+        case QMetaType::Double: case QMetaType::Float:
+            return QVariant::fromValue(Decimal::fromDouble(value.toDouble()));
+        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::Short:
+        case QMetaType::UShort: case QMetaType::Long:
+            return QVariant::fromValue(Decimal::fromInt64(value.toLongLong()));
+        case QMetaType::QString: {
+            std::optional<Decimal> d = Decimal::parseSql(value.toString().trimmed());
+            if (!d)
+                d = Decimal::parseBrazilian(value.toString());
+            return d ? QVariant::fromValue(*d) : value;
+        }
+        default:
+            return value;
+        }
+    } catch (const std::exception&) {
+        return value;
+    }
+}
+
 }  // namespace
 
 // --- FieldDef ---------------------------------------------------------------
@@ -57,7 +94,11 @@ QString FieldDef::originColumn() const
 
 // --- DataSet ----------------------------------------------------------------
 
-DataSet::DataSet(Database* database, Transaction* transaction) : Query(database, transaction) {}
+DataSet::DataSet(Database* database, Transaction* transaction) : Query(database, transaction)
+{
+    // Amounts are held exactly from the read to the write.
+    setExactNumbers(true);
+}
 
 DataSet::~DataSet()
 {
@@ -316,7 +357,7 @@ void DataSet::setFieldValue(int column, const QVariant& value)
         throw DatabaseError(QStringLiteral("%1: Field '%2' cannot be modified").arg(objectName, c.name));
     if (const FieldDef* d = findFieldDef(c.name); d && d->readOnly)
         throw DatabaseError(QStringLiteral("%1: Field '%2' cannot be modified").arg(objectName, d->displayName()));
-    setRowValue(editRow_, column, value);
+    setRowValue(editRow_, column, heldAsDecimal(c) ? asHeldDecimal(value) : value);
     modified_ = true;
     notifyData(column);
 }

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -409,6 +410,18 @@ struct BuilderGuard {
 
 bool isDecimal(const QVariant& v) { return v.metaType() == QMetaType::fromType<Decimal>(); }
 
+// A column's scaled integer as a Decimal. The usual case (up to four places,
+// well inside the range) is a multiplication, read for every amount of a
+// walk; the rest goes through Decimal::fromScaled.
+Decimal exactScaled(qint64 value, int scale)
+{
+    static constexpr qint64 factor[] = {1, 10, 100, 1000, 10000};  // 10^(places + scale)
+    constexpr qint64 safe = std::numeric_limits<qint64>::max() / 10000;
+    if (scale <= 0 && scale >= -Decimal::places && value <= safe && value >= -safe)
+        return Decimal::fromUnits(value * factor[Decimal::places + scale]);
+    return Decimal::fromScaled(value, scale);
+}
+
 // An amount given for a parameter that is no integer, NUMERIC or DECIMAL:
 // the plain value that type takes, or its SQL text.
 QVariant decimalFor(const Decimal& d, unsigned type)
@@ -641,6 +654,7 @@ void Query::open()
             columnIndex_.insert(c.name.toUpper(), int(columns_.size()));
         columns_.push_back(std::move(c));
     }
+    hasBlobColumns_ = std::any_of(columns_.begin(), columns_.end(), [](const ColumnInfo& c) { return c.sqlType == SQL_BLOB; });
 
     ++statementsSentCount;
     if (prepared_->type == isc_info_sql_stmt_select || prepared_->type == isc_info_sql_stmt_select_for_upd) {
@@ -695,6 +709,8 @@ bool Query::fetchOne()
         char* rowData = reuse ? rows_.front().data : allocateRow();
         std::memcpy(rowData, scratch_.data(), rowLength_);
         for (const ColumnInfo& c : columns_) {
+            if (!hasBlobColumns_)
+                break;
             if (c.sqlType != SQL_BLOB || c.isVirtual)
                 continue;
             if (*reinterpret_cast<short*>(rowData + c.nullOffset))
@@ -1039,27 +1055,26 @@ Field Query::fieldByName(const QString& name) const
     return Field(this, i);
 }
 
-const char* Query::rawRow(int row) const
-{
-    if (row < 0 || row >= int(rows_.size()))
-        return nullptr;
-    const Row& r = rows_[size_t(row)];
-    return r.values ? nullptr : r.data;
-}
-
-const std::vector<QVariant>* Query::ownValues(int row) const
-{
-    if (row < 0 || row >= int(rows_.size()))
-        return nullptr;
-    return rows_[size_t(row)].values.get();
-}
-
 QVariant Query::decode(const char* row, int column) const
 {
     const ColumnInfo& c = columns_[size_t(column)];
     if (*reinterpret_cast<const short*>(row + c.nullOffset))
         return QVariant();
     const char* p = row + c.offset;
+    if (exactNumbers_ && c.scale < 0 && c.scale >= -Decimal::places
+        && (c.sqlType == SQL_SHORT || c.sqlType == SQL_LONG || c.sqlType == SQL_INT64)) {
+        qint64 v = 0;
+        switch (c.sqlType) {
+        case SQL_SHORT: { short x; std::memcpy(&x, p, sizeof x); v = x; break; }
+        case SQL_LONG: { int x; std::memcpy(&x, p, sizeof x); v = x; break; }
+        default: std::memcpy(&v, p, sizeof v); break;
+        }
+        // A value beyond the Decimal's range (a NUMERIC(18) near its limit)
+        // still reads, as the double it always was.
+        const qint64 limit = Decimal::fromUnits(std::numeric_limits<qint64>::max()).truncated() * pow10(-c.scale);
+        if (v <= limit && v >= -limit)
+            return QVariant::fromValue(Decimal::fromScaled(v, c.scale));
+    }
     switch (c.sqlType) {
     case SQL_SHORT: { short v; std::memcpy(&v, p, sizeof v); return c.scale ? QVariant(double(v) / double(pow10(-c.scale))) : QVariant(int(v)); }
     case SQL_LONG: { int v; std::memcpy(&v, p, sizeof v); return c.scale ? QVariant(double(v) / double(pow10(-c.scale))) : QVariant(v); }
@@ -1169,7 +1184,6 @@ void Query::setRowValue(int row, int column, const QVariant& value)
 
 // --- Field ----------------------------------------------------------------
 
-const ColumnInfo& Field::info() const { return query_->columns_[size_t(index_)]; }
 
 bool Field::isNull() const
 {
@@ -1195,7 +1209,7 @@ QString Field::asString() const
     const ColumnInfo& c = info();
     const int row = query_->activeRow();
     const char* raw = info().isVirtual ? nullptr : query_->rawRow(row);
-    if (raw && !query_->ownValues(row)) {
+    if (raw) {
         if (*reinterpret_cast<const short*>(raw + c.nullOffset))
             return QString();
         const char* p = raw + c.offset;
@@ -1242,7 +1256,7 @@ qint64 Field::asInt64() const
     const ColumnInfo& c = info();
     const int row = query_->activeRow();
     const char* raw = info().isVirtual ? nullptr : query_->rawRow(row);
-    if (raw && !query_->ownValues(row) && c.scale == 0) {
+    if (raw && c.scale == 0) {
         if (*reinterpret_cast<const short*>(raw + c.nullOffset))
             return 0;
         const char* p = raw + c.offset;
@@ -1286,7 +1300,7 @@ double Field::asDouble() const
     const ColumnInfo& c = info();
     const int row = query_->activeRow();
     const char* raw = info().isVirtual ? nullptr : query_->rawRow(row);
-    if (raw && !query_->ownValues(row)) {
+    if (raw) {
         if (*reinterpret_cast<const short*>(raw + c.nullOffset))
             return 0.0;
         const char* p = raw + c.offset;
@@ -1326,15 +1340,15 @@ Decimal Field::asDecimal() const
     const ColumnInfo& c = info();
     const int row = query_->activeRow();
     const char* raw = c.isVirtual ? nullptr : query_->rawRow(row);
-    if (raw && !query_->ownValues(row)) {
+    if (raw) {
         if (*reinterpret_cast<const short*>(raw + c.nullOffset))
             return Decimal();
         const char* p = raw + c.offset;
         // The scaled integer as the engine stores it, never through a double.
         switch (c.sqlType) {
-        case SQL_SHORT: { short v; std::memcpy(&v, p, sizeof v); return Decimal::fromScaled(v, c.scale); }
-        case SQL_LONG: { int v; std::memcpy(&v, p, sizeof v); return Decimal::fromScaled(v, c.scale); }
-        case SQL_INT64: { qint64 v; std::memcpy(&v, p, sizeof v); return Decimal::fromScaled(v, c.scale); }
+        case SQL_SHORT: { short v; std::memcpy(&v, p, sizeof v); return exactScaled(v, c.scale); }
+        case SQL_LONG: { int v; std::memcpy(&v, p, sizeof v); return exactScaled(v, c.scale); }
+        case SQL_INT64: { qint64 v; std::memcpy(&v, p, sizeof v); return exactScaled(v, c.scale); }
         default: break;
         }
     }
@@ -1372,6 +1386,8 @@ bool Field::asBoolean() const
     }
     if (v.typeId() == QMetaType::Double)
         return v.toDouble() != 0.0;
+    if (isDecimal(v))
+        return !v.value<Decimal>().isZero();
     return v.toBool();
 }
 
@@ -1380,7 +1396,7 @@ QDate Field::asDate() const
     const ColumnInfo& c = info();
     const int row = query_->activeRow();
     const char* raw = info().isVirtual ? nullptr : query_->rawRow(row);
-    if (raw && !query_->ownValues(row) && c.sqlType == SQL_TYPE_DATE) {
+    if (raw && c.sqlType == SQL_TYPE_DATE) {
         if (*reinterpret_cast<const short*>(raw + c.nullOffset))
             return zeroDate();
         ISC_DATE d;

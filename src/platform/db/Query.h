@@ -210,6 +210,12 @@ protected:
     virtual void beforeScroll() {}
     virtual QVariant virtualValue(int row, int column) const { return QVariant(); }
 
+    // Values of NUMERIC and DECIMAL columns of up to four places read as
+    // platform::Decimal, exactly, instead of double (the editable layer
+    // holds amounts so). Deeper scales stay double: a Decimal would round
+    // them.
+    void setExactNumbers(bool on) { exactNumbers_ = on; }
+
     // Client-side columns appended after the result's own.
     void addVirtualColumn(const ColumnInfo& column);
     void setReadRowOverride(int row) const { readRowOverride_ = row; }
@@ -248,8 +254,22 @@ private:
     void resetResult();
     bool ensureRow(int row);
     bool runTransactionCommand(const QString& text);
-    const char* rawRow(int row) const;
-    const std::vector<QVariant>* ownValues(int row) const;
+    // The fetched message of a row; null for a row that carries its own
+    // values (read those through ownValues). Inline: the fields read them
+    // for every value.
+    const char* rawRow(int row) const
+    {
+        if (row < 0 || row >= int(rows_.size()))
+            return nullptr;
+        const Row& r = rows_[size_t(row)];
+        return r.values ? nullptr : r.data;
+    }
+    const std::vector<QVariant>* ownValues(int row) const
+    {
+        if (row < 0 || row >= int(rows_.size()))
+            return nullptr;
+        return rows_[size_t(row)].values.get();
+    }
     QVariant decode(const char* row, int column) const;
 
     Database* database_ = nullptr;
@@ -264,11 +284,13 @@ private:
     Transaction* cursorTransaction_ = nullptr;
     bool open_ = false;
     bool forwardOnly_ = false;
+    bool exactNumbers_ = false;
     int rowsAffected_ = 0;
 
     std::vector<ColumnInfo> columns_;
     QHash<QString, int> columnIndex_;
     unsigned rowLength_ = 0;
+    bool hasBlobColumns_ = false;  // a fetch reads blobs only when there are some
     // Fetched rows live in chunks that never move, so a row is a pointer.
     char* allocateRow();
     void releaseChunks();
@@ -285,6 +307,8 @@ private:
     bool bof_ = true;
     bool eof_ = true;
 };
+
+inline const ColumnInfo& Field::info() const { return query_->columns_[size_t(index_)]; }
 
 // A stored procedure run with EXECUTE PROCEDURE: input parameters by name,
 // output parameters read afterwards as fields. Selectable procedures are

@@ -15,6 +15,44 @@ namespace platform::ui {
 
 using db::DataSetState;
 
+namespace {
+
+// What an emptied editor of a number writes when its column is NOT NULL
+// with a number as its default (of the column or of its domain): that
+// default, as an insert leaving the column out would store. Null otherwise.
+QVariant emptiedNumberDefault(db::DataSet& ds, const QString& field)
+{
+    const int column = ds.fieldIndex(field);
+    const db::FieldDef* def = ds.findFieldDef(field);
+    if (column < 0 || !def || !def->isNumeric() || def->kind != db::FieldKind::Data || ds.columns()[size_t(column)].nullable
+        || !ds.transaction())
+        return QVariant();
+    const QString table = def->originTable().isEmpty() ? ds.columns()[size_t(column)].relation : def->originTable();
+    if (table.isEmpty())
+        return QVariant();
+    db::Query q(ds.database(), ds.transaction());
+    q.setSql(QStringLiteral("select coalesce(rf.RDB$DEFAULT_SOURCE, f.RDB$DEFAULT_SOURCE) from RDB$RELATION_FIELDS rf "
+                            "join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE "
+                            "where rf.RDB$RELATION_NAME = :tabela and rf.RDB$FIELD_NAME = :coluna"));
+    q.setParam(QStringLiteral("tabela"), table);
+    q.setParam(QStringLiteral("coluna"), def->originColumn());
+    q.open();
+    if (q.eof() || q.field(0).isNull())
+        return QVariant();
+    QString text = q.field(0).asString().trimmed();
+    if (text.startsWith(QLatin1String("default"), Qt::CaseInsensitive))
+        text = text.mid(7).trimmed();
+    const std::optional<Decimal> value = Decimal::parseSql(text);
+    if (!value)
+        return QVariant();
+    const db::FieldType type = ds.columns()[size_t(column)].type;
+    if (type == db::FieldType::SmallInt || type == db::FieldType::Integer || type == db::FieldType::BigInt)
+        return QVariant(qlonglong(value->truncated()));
+    return QVariant::fromValue(*value);
+}
+
+}  // namespace
+
 FieldBinder::FieldBinder(db::DataSource* source, QObject* parent) : QObject(parent), source_(source)
 {
     connect(source, &db::DataSource::dataChanged, this, [this](int column) {
@@ -243,9 +281,13 @@ void FieldBinder::bind(QLineEdit* edit, const QString& field, TextKind kind)
     b->commit = [this, edit, field, kind] {
         db::DataSet* ds = dataSet();
         const TypedValue typed = readTypedText(ds ? ds->findFieldDef(field) : nullptr, kind, edit->text(), fieldName(edit, field));
-        if (typed.refusal.isEmpty())
+        if (!typed.refusal.isEmpty())
+            return typed.refusal;
+        if (ds && edit->text().trimmed().isEmpty() && kind == TextKind::Automatic)
+            write(field, emptiedNumberDefault(*ds, field));
+        else
             write(field, typed.value);
-        return typed.refusal;
+        return QString();
     };
     connect(edit, &QLineEdit::textEdited, this, [this, raw] { startEdit(*raw); });
     connect(edit, &QLineEdit::editingFinished, this, [this, raw] { leave(*raw); });

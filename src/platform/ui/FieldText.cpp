@@ -114,6 +114,13 @@ TypedValue typedNumber(const db::FieldDef& def, const QString& text, const QStri
             return {{}, QStringLiteral("O campo %1 aceita no máximo %2 casas decimais.").arg(name).arg(def.scale)};
         if (def.precision > 0 && integer != QLatin1String("0") && integer.size() > def.precision - def.scale)
             return {{}, tooBig};
+        // A column of more places than the Decimal's four keeps the double
+        // it is read as: a Decimal would round what was typed.
+        if (def.scale > Decimal::places) {
+            bool ok = false;
+            const double v = sql.toDouble(&ok);
+            return ok ? TypedValue{QVariant(v), {}} : TypedValue{{}, tooBig};
+        }
         // An exact column takes the typed digits as they are, never through
         // a binary value.
         const std::optional<Decimal> exact = Decimal::parseSql(sql);

@@ -1,6 +1,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
+#include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "support/TestDatabase.h"
 
@@ -20,7 +21,7 @@ using platform::ui::TextKind;
 
 namespace {
 
-const char* const kOriginalValues = "7, 10, 1, '2000-01-01', '2000-01-01 08:00', '52998224725', '01001000'";
+const char* const kOriginalValues = "7, 10, 1, '2000-01-01', '2000-01-01 08:00', '52998224725', '01001000', 5, 1";
 
 // A register screen over one row of a table with a column of each kind
 // the binder reads: the editors stand in a form with captions, but the
@@ -37,7 +38,8 @@ protected:
         Query q(&db, &tr);
         q.setSql(QStringLiteral("create table T_DIG (ID_DIG integer not null primary key, QT_ITEM numeric(15,3), "
                                 "VL_PRECO numeric(15,2), NR_VOLUMES integer, DT_NASC date, DH_VISITA timestamp, "
-                                "NO_DOC varchar(14), NO_CEP varchar(8))"));
+                                "NO_DOC varchar(14), NO_CEP varchar(8), VL_GRANDE numeric(18,2), "
+                                "VL_PADRAO numeric(15,2) default 0 not null)"));
         q.exec();
         tr.commit();
     }
@@ -54,16 +56,23 @@ protected:
         ds->setSql(QStringLiteral("select * from T_DIG where ID_DIG = %1").arg(id));
         auto origin = [](const char* c) { return QStringLiteral("\"T_DIG\".\"%1\"").arg(QLatin1String(c)); };
         ds->addField({.name = QStringLiteral("ID_DIG"), .origin = origin("ID_DIG"), .type = FieldType::Integer, .required = true});
-        ds->addField({.name = QStringLiteral("QT_ITEM"), .origin = origin("QT_ITEM"), .type = FieldType::Numeric, .scale = 3});
-        ds->addField({.name = QStringLiteral("VL_PRECO"), .origin = origin("VL_PRECO"), .type = FieldType::Numeric, .scale = 2});
+        ds->addField({.name = QStringLiteral("QT_ITEM"), .origin = origin("QT_ITEM"), .type = FieldType::Numeric, .scale = 3,
+                      .displayFormat = QStringLiteral("#,##0.000")});
+        ds->addField({.name = QStringLiteral("VL_PRECO"), .origin = origin("VL_PRECO"), .type = FieldType::Numeric, .scale = 2,
+                      .displayFormat = QStringLiteral("#,##0.00")});
         ds->addField({.name = QStringLiteral("NR_VOLUMES"), .origin = origin("NR_VOLUMES"), .type = FieldType::Integer,
                       .displayLabel = QStringLiteral("Volumes")});
         ds->addField({.name = QStringLiteral("DT_NASC"), .origin = origin("DT_NASC"), .type = FieldType::Date});
         ds->addField({.name = QStringLiteral("DH_VISITA"), .origin = origin("DH_VISITA"), .type = FieldType::Timestamp});
         ds->addField({.name = QStringLiteral("NO_DOC"), .origin = origin("NO_DOC"), .size = 14});
         ds->addField({.name = QStringLiteral("NO_CEP"), .origin = origin("NO_CEP"), .size = 8});
+        ds->addField({.name = QStringLiteral("VL_GRANDE"), .origin = origin("VL_GRANDE"), .type = FieldType::Numeric,
+                      .precision = 18, .scale = 2, .displayFormat = QStringLiteral("#,##0.00")});
+        ds->addField({.name = QStringLiteral("VL_PADRAO"), .origin = origin("VL_PADRAO"), .type = FieldType::Numeric,
+                      .scale = 2, .displayFormat = QStringLiteral("#,##0.00")});
         source = std::make_unique<DataSource>();
         source->setDataSet(ds.get());
+        model = std::make_unique<platform::ui::DataSetModel>(source.get());
 
         window = std::make_unique<QWidget>();
         auto* form = new QFormLayout(window.get());
@@ -84,6 +93,8 @@ protected:
         add("Visita", "DH_VISITA");
         add("CPF/CNPJ", "NO_DOC", TextKind::CpfCnpj);
         add("CEP", "NO_CEP", TextKind::Cep);
+        add("Valor grande", "VL_GRANDE");
+        add("Padrão", "VL_PADRAO");
         outro = new QLineEdit;
         form->addRow(QStringLiteral("Outro"), outro);
         ds->open();
@@ -94,13 +105,46 @@ protected:
 
     QLineEdit* editor(const QString& field) { return window->findChild<QLineEdit*>(field); }
 
-    // Types the text over what the editor shows and leaves it.
+    // Types the text over what the editor shows and leaves it (an empty
+    // text: erases what it shows).
     void type(QLineEdit* edit, const QString& text)
     {
         edit->setFocus();
         edit->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Backspace);
         QTest::keyClicks(edit, text);
         outro->setFocus();
+    }
+
+    // An amount taken from an editor: the grid shows it as the editor does,
+    // the dataset holds it as the exact Decimal, and code written for doubles
+    // still reads its value.
+    template <class Case>
+    void expectHeldExactly(const QString& field, const Case& c)
+    {
+        EXPECT_EQ(gridText(field), QString::fromUtf8(c.shown)) << "the grid";
+        const QVariant held = ds->fieldByName(field).value();
+        if (!*c.stored) {
+            EXPECT_TRUE(held.isNull());
+            return;
+        }
+        const platform::Decimal exact = platform::Decimal::fromSql(QLatin1String(c.stored));
+        EXPECT_EQ(held.metaType(), QMetaType::fromType<platform::Decimal>());
+        EXPECT_EQ(held.value<platform::Decimal>(), exact);
+        EXPECT_EQ(ds->fieldByName(field).asDecimal(), exact);
+        EXPECT_DOUBLE_EQ(held.toDouble(), QString::fromLatin1(c.stored).toDouble()) << "an old reader";
+        EXPECT_DOUBLE_EQ(ds->fieldByName(field).asDouble(), QString::fromLatin1(c.stored).toDouble());
+        EXPECT_EQ(held.toString(), exact.toSql()) << "an old reader of the text";
+    }
+
+    // What the grid shows of the field in the current row.
+    QString gridText(const QString& field)
+    {
+        for (int column = 0; column < model->columnCount(); ++column)
+            if (model->datasetColumn(column) == ds->fieldIndex(field))
+                return model->data(model->index(ds->currentRow(), column), Qt::DisplayRole).toString();
+        return QStringLiteral("<not in the grid>");
     }
 
     QString stored(const QString& column, int id)
@@ -123,6 +167,7 @@ protected:
     Transaction tr{nullptr};
     std::unique_ptr<DataSet> ds;
     std::unique_ptr<DataSource> source;
+    std::unique_ptr<platform::ui::DataSetModel> model;
     std::unique_ptr<QWidget> window;
     std::unique_ptr<platform::ui::FieldBinder> binder;
     QLineEdit* outro = nullptr;
@@ -136,6 +181,7 @@ struct TypedCase {
     const char* stored;   // the column after a post, read by another attachment
 };
 
+
 // What each typed text becomes: on screen, in the message, in the database.
 // A refused text stays in its editor, the editor keeps the focus, the
 // field keeps its value and a save that finds it writes nothing.
@@ -148,6 +194,16 @@ TEST_F(FieldBinderTest, TypedTextIsReadInTheBrazilianFormOrRefusedWhereItWasType
         {"VL_PRECO", "1.234", "1.234,00", "", "1234.00"},
         {"VL_PRECO", "25,00", "25,00", "", "25.00"},
         {"VL_PRECO", "0,1", "0,10", "", "0.10"},
+        {"VL_PRECO", "0,2", "0,20", "", "0.20"},
+        {"VL_PRECO", "", "", "", ""},
+        {"VL_PRECO", "12,345", "12,345", "O campo Preço aceita no máximo 2 casas decimais.", "10.00"},
+        {"VL_PRECO", "abc", "abc", "O valor \"abc\" não é um número válido para o campo Preço. Digite o número como 1.234,56.",
+         "10.00"},
+        {"VL_GRANDE", "123.456.789.012.345,67", "123.456.789.012.345,67", "", "123456789012345.67"},
+        {"VL_GRANDE", "-98.765.432.109.876,54", "-98.765.432.109.876,54", "", "-98765432109876.54"},
+        {"VL_PADRAO", "", "0,00", "", "0.00"},
+        {"VL_GRANDE", "1.234.567.890.123.456", "1.234.567.890.123.456",
+         "O valor \"1.234.567.890.123.456\" é grande demais para o campo Valor grande.", "5.00"},
         {"VL_PRECO", "-3,5", "-3,50", "", "-3.50"},
         {"VL_PRECO", "1.120,5a", "1.120,5a",
          "O valor \"1.120,5a\" não é um número válido para o campo Preço. Digite o número como 1.234,56.", "10.00"},
@@ -208,11 +264,34 @@ TEST_F(FieldBinderTest, TypedTextIsReadInTheBrazilianFormOrRefusedWhereItWasType
             EXPECT_EQ(QApplication::focusWidget(), outro);
             postAndApply(*ds, tr);
             EXPECT_EQ(edit->text(), QString::fromUtf8(c.shown)) << "after the post";
+            if (ds->fieldDef(field).type == FieldType::Numeric)
+                expectHeldExactly(field, c);
         }
         tr.commitRetaining();
         EXPECT_EQ(stored(field, id), QString::fromUtf8(c.stored));
         EXPECT_EQ(messages(), QStringList());
     }
+
+    // The rows of "0,1" and "0,2" add up exactly in the database, and the
+    // wide amount read again comes back exactly, in the grid too.
+    auto rowOf = [&](const char* field, const char* typed) {
+        for (size_t i = 0; i < std::size(cases); ++i)
+            if (qstrcmp(cases[i].field, field) == 0 && qstrcmp(cases[i].typed, typed) == 0)
+                return int(i) + 1;
+        return 0;
+    };
+    EXPECT_EQ(testsupport::readFromSecondAttachment(
+                  path, QStringLiteral("select cast(sum(VL_PRECO) as varchar(30)) from T_DIG where ID_DIG in (%1, %2)")
+                            .arg(rowOf("VL_PRECO", "0,1"))
+                            .arg(rowOf("VL_PRECO", "0,2"))),
+              QStringLiteral("0.30"));
+    ds->close();
+    ds->setSql(QStringLiteral("select * from T_DIG where ID_DIG = %1").arg(rowOf("VL_GRANDE", "123.456.789.012.345,67")));
+    ds->open();
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("VL_GRANDE")).value().value<platform::Decimal>(),
+              platform::Decimal::fromSql(QStringLiteral("123456789012345.67")));
+    EXPECT_EQ(gridText(QStringLiteral("VL_GRANDE")), QStringLiteral("123.456.789.012.345,67"));
+    EXPECT_EQ(editor(QStringLiteral("VL_GRANDE"))->text(), QStringLiteral("123.456.789.012.345,67"));
 }
 
 // A refused text, once corrected, reaches the field; a text cleared is null;
