@@ -76,7 +76,7 @@ void TfrmNFComercio::montaCabecalho(QFormLayout* form)
 
     binder_->bind(RxDBLookupCombo6, QStringLiteral("ID_TRANSPORTADORA"));
     binder_->bind(dblVendedor, QStringLiteral("ID_VENDEDOR"));
-    binder_->bind(edtPlaca, QStringLiteral("DS_PLACA_VEICULO"));
+    binder_->bind(edtPlaca, QStringLiteral("DS_PLACA_VEICULO"), platform::ui::TextKind::Plate);
     binder_->bind(edtUFPlaca, QStringLiteral("DS_UF_PLACA"));
     binder_->bind(edtContato, QStringLiteral("NM_CONTATO"));
 

@@ -245,7 +245,8 @@ QLineEdit* TfrmCadastroFonesContatos::texto(QWidget* p, const char* campo, const
 {
     auto* ed = new QLineEdit(p);
     ed->setObjectName(p->objectName() + QLatin1Char('|') + QLatin1String(campo));
-    binder_->bind(ed, QLatin1String(campo));
+    binder_->bind(ed, QLatin1String(campo),
+                  qstrcmp(campo, "NO_FONE") == 0 ? platform::ui::TextKind::Phone : platform::ui::TextKind::Automatic);
     if (caixa != 0)
         forcaCaixa(ed, caixa > 0);
     static_cast<QFormLayout*>(p->layout())->addRow(rotulo, ed);

@@ -193,6 +193,40 @@ TypedValue typedCep(const QString& text, const QString& name)
     return {QVariant(cep), {}};
 }
 
+// A phone typed with or without DDD and punctuation, kept in the one form
+// the reports print: "(DD) NNNN-NNNN", "(DD) NNNNN-NNNN", or "NNNN-NNNN" /
+// "NNNNN-NNNN" without the DDD.
+TypedValue typedPhone(const QString& text, const QString& name)
+{
+    QString digits = text.trimmed();
+    digits.remove(QRegularExpression(QStringLiteral("[\\s()\\-.]")));
+    if (digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);  // the long-distance prefix: no DDD starts with 0
+    if (digits.size() < 8 || digits.size() > 11 || !allAsciiDigits(digits))
+        return {{}, QStringLiteral("O telefone \"%1\" do campo %2 não é válido: digite o DDD e o número, como "
+                                   "(11) 3333-4444.")
+                        .arg(text.trimmed(), name)};
+    const bool ddd = digits.size() >= 10;
+    const QString area = ddd ? digits.left(2) : QString();
+    const QString number = ddd ? digits.mid(2) : digits;
+    const QString formatted = number.left(number.size() - 4) + QLatin1Char('-') + number.right(4);
+    return {QVariant(ddd ? QStringLiteral("(%1) %2").arg(area, formatted) : formatted), {}};
+}
+
+// A plate in the old form (three letters, four digits) or the Mercosul one
+// (three letters, digit, letter, two digits), kept upper case without the dash.
+TypedValue typedPlate(const QString& text, const QString& name)
+{
+    QString plate = text.trimmed().toUpper();
+    plate.remove(QRegularExpression(QStringLiteral("[\\s\\-]")));
+    static const QRegularExpression form(QStringLiteral("^[A-Z]{3}\\d[A-Z0-9]\\d{2}$"));
+    if (!form.match(plate).hasMatch())
+        return {{}, QStringLiteral("A placa \"%1\" do campo %2 não é válida: digite três letras e quatro números "
+                                   "(ABC-1234) ou a placa Mercosul (ABC1D23).")
+                        .arg(text.trimmed(), name)};
+    return {QVariant(plate), {}};
+}
+
 // An edit mask of the system: "mask;0" keeps its literals out of the field
 // ("##.###.###/####-##;0; "). Its placeholders take one character each.
 struct EditMask {
@@ -260,6 +294,10 @@ TypedValue readTypedText(const db::FieldDef* def, TextKind kind, const QString& 
         return typedDocument(text, name);
     if (kind == TextKind::Cep)
         return typedCep(text, name);
+    if (kind == TextKind::Phone)
+        return typedPhone(text, name);
+    if (kind == TextKind::Plate)
+        return typedPlate(text, name);
     if (!def)
         return {QVariant(text), {}};
     if (def->isNumeric())
@@ -277,6 +315,10 @@ int editorMaxLength(const db::FieldDef* def, TextKind kind)
         return 18;  // "12.345.678/0001-90"
     if (kind == TextKind::Cep)
         return 10;  // "01.310-100"
+    if (kind == TextKind::Phone)
+        return 16;  // "(011) 93333-4444"
+    if (kind == TextKind::Plate)
+        return 8;  // "ABC-1234"
     if (!def || def->size <= 0 || def->isNumeric() || def->type == db::FieldType::Date || def->type == db::FieldType::Timestamp)
         return 0;
     if (!def->editMask.isEmpty())
@@ -296,6 +338,11 @@ QString editorText(const db::FieldDef* def, TextKind kind, const QVariant& value
     }
     if (kind == TextKind::Cep)
         return maskedText(QStringLiteral("#####-###;0"), value.toString().trimmed());
+    if (kind == TextKind::Plate) {
+        const QString plate = value.toString().trimmed();
+        static const QRegularExpression old(QStringLiteral("^[A-Z]{3}\\d{4}$"));
+        return old.match(plate).hasMatch() ? plate.left(3) + QLatin1Char('-') + plate.mid(3) : plate;
+    }
     if (!def)
         return displayText(nullptr, value);
     if (def->isNumeric()) {

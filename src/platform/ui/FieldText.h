@@ -13,6 +13,8 @@ enum class TextKind {
     Automatic,  // the column's type (number, date, text) and its edit mask
     CpfCnpj,    // a CPF (11 digits) or CNPJ (14 characters), kept without its mask
     Cep,        // a CEP: 8 digits, kept without its dash
+    Phone,      // a phone: 8 to 11 digits, kept as "(11) 3333-4444" / "(11) 93333-4444"
+    Plate,      // a vehicle plate "ABC-1234" or "ABC1D23", kept without its dash
 };
 
 // What an editor's text reads as: the value for the field, or why the text
@@ -26,7 +28,8 @@ struct TypedValue {
 // numbers "1.234,56" (a lone point reads as the decimal separator when no
 // thousands grouping fits: "2.5" is 2,5, "1.234" is 1234) within the
 // column's places and range; dates dd/mm/yyyy or ddmmyyyy (a timestamp may
-// add hh:mm or hh:mm:ss); documents and CEPs with or without their masks.
+// add hh:mm or hh:mm:ss); documents, CEPs, phones and plates with or
+// without their masks.
 // `name` is how a refusal names the field. An empty text is null.
 TypedValue readTypedText(const db::FieldDef* def, TextKind kind, const QString& text, const QString& name);
 

@@ -21,7 +21,7 @@ using platform::ui::TextKind;
 
 namespace {
 
-const char* const kOriginalValues = "7, 10, 1, '2000-01-01', '2000-01-01 08:00', '52998224725', '01001000', 5, 1";
+const char* const kOriginalValues = "7, 10, 1, '2000-01-01', '2000-01-01 08:00', '52998224725', '01001000', 5, 1, '(11) 3333-4444', 'ABC1234'";
 
 // A register screen over one row of a table with a column of each kind
 // the binder reads: the editors stand in a form with captions, but the
@@ -39,7 +39,7 @@ protected:
         q.setSql(QStringLiteral("create table T_DIG (ID_DIG integer not null primary key, QT_ITEM numeric(15,3), "
                                 "VL_PRECO numeric(15,2), NR_VOLUMES integer, DT_NASC date, DH_VISITA timestamp, "
                                 "NO_DOC varchar(14), NO_CEP varchar(8), VL_GRANDE numeric(18,2), "
-                                "VL_PADRAO numeric(15,2) default 0 not null)"));
+                                "VL_PADRAO numeric(15,2) default 0 not null, NO_FONE varchar(20), DS_PLACA varchar(10))"));
         q.exec();
         tr.commit();
     }
@@ -70,6 +70,8 @@ protected:
                       .precision = 18, .scale = 2, .displayFormat = QStringLiteral("#,##0.00")});
         ds->addField({.name = QStringLiteral("VL_PADRAO"), .origin = origin("VL_PADRAO"), .type = FieldType::Numeric,
                       .scale = 2, .displayFormat = QStringLiteral("#,##0.00")});
+        ds->addField({.name = QStringLiteral("NO_FONE"), .origin = origin("NO_FONE"), .size = 20});
+        ds->addField({.name = QStringLiteral("DS_PLACA"), .origin = origin("DS_PLACA"), .size = 10});
         source = std::make_unique<DataSource>();
         source->setDataSet(ds.get());
         model = std::make_unique<platform::ui::DataSetModel>(source.get());
@@ -95,6 +97,8 @@ protected:
         add("CEP", "NO_CEP", TextKind::Cep);
         add("Valor grande", "VL_GRANDE");
         add("Padrão", "VL_PADRAO");
+        add("Fone", "NO_FONE", TextKind::Phone);
+        add("Placa", "DS_PLACA", TextKind::Plate);
         outro = new QLineEdit;
         form->addRow(QStringLiteral("Outro"), outro);
         ds->open();
@@ -238,6 +242,18 @@ TEST_F(FieldBinderTest, TypedTextIsReadInTheBrazilianFormOrRefusedWhereItWasType
         {"NO_CEP", "01310100", "01310-100", "", "01310100"},
         {"NO_CEP", "01310-100", "01310-100", "", "01310100"},
         {"NO_CEP", "0131010", "0131010", "O CEP \"0131010\" do campo CEP não é válido: digite os 8 números.", "01001000"},
+        {"NO_FONE", "11933334444", "(11) 93333-4444", "", "(11) 93333-4444"},
+        {"NO_FONE", "(011) 3333 4444", "(11) 3333-4444", "", "(11) 3333-4444"},
+        {"NO_FONE", "3333-4444", "3333-4444", "", "3333-4444"},
+        {"NO_FONE", "3333-444a", "3333-444a",
+         "O telefone \"3333-444a\" do campo Fone não é válido: digite o DDD e o número, como (11) 3333-4444.",
+         "(11) 3333-4444"},
+        {"DS_PLACA", "abc-1234", "ABC-1234", "", "ABC1234"},
+        {"DS_PLACA", "BRA2E19", "BRA2E19", "", "BRA2E19"},
+        {"DS_PLACA", "AB-12345", "AB-12345",
+         "A placa \"AB-12345\" do campo Placa não é válida: digite três letras e quatro números (ABC-1234) ou a placa "
+         "Mercosul (ABC1D23).",
+         "ABC1234"},
     };
     int id = 0;
     for (const TypedCase& c : cases) {
