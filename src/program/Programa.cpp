@@ -1,0 +1,137 @@
+#include "program/Programa.h"
+
+#include "commercial/UnCalculoOperacao.h"
+#include "commercial/UnPrecosCustos.h"
+#include "commercial/UnRegrasNatureza.h"
+#include "commercial/UnRegrasOperacao.h"
+#include "commercial/UnValidacoesOperacao.h"
+#include "commercial/forms/UnNFComercio.h"
+#include "data/UnDmDezeridi.h"
+#include "data/UnDmFinanceiro.h"
+#include "data/UnDmProdutos.h"
+#include "data/UnRegrasParametros.h"
+#include "data/UndmLookUp.h"
+#include "data/forms/DataForms.h"
+#include "exchange/UnMonitorNFe.h"
+#include "exchange/forms/ExchangeForms.h"
+#include "finance/UnCreditoPessoa.h"
+#include "finance/UnRegrasCadastrosFinanceiros.h"
+#include "finance/UnRegrasComissao.h"
+#include "finance/UnRegrasContaCorrente.h"
+#include "finance/UnRegrasFinanceiro.h"
+#include "finance/UnRegrasPagamento.h"
+#include "finance/forms/FinanceForms.h"
+#include "fiscal/UnRegrasICMS.h"
+#include "people/UnRegrasPessoa.h"
+#include "people/UnSituacaoCreditoPessoa.h"
+#include "people/forms/PeopleForms.h"
+#include "people/forms/UnCadastrosPessoasTabelas.h"
+#include "platform/db/Connection.h"
+#include "products/UnPrecosProduto.h"
+#include "products/UnRegrasCodigoProduto.h"
+#include "products/UnRegrasComposicao.h"
+#include "products/UnRegrasProduto.h"
+#include "products/UnRegrasTabelaPreco.h"
+#include "products/UnRegrasTipoGrupoProduto.h"
+#include "products/forms/ProductsForms.h"
+#include "reports/forms/ReportsForms.h"
+#include "shared/MainConnection.h"
+#include "shared/UnLog.h"
+#include "shared/forms/SharedForms.h"
+#include "shell/UnDmAdministrador.h"
+#include "shell/forms/AdministradorForms.h"
+#include "shell/forms/FerramentasAdministrador.h"
+#include "shell/forms/PesquisasRegistro.h"
+#include "shell/forms/SuporteForms.h"
+#include "shell/forms/UnErroSistema.h"
+#include "stock/forms/UnProgressaoAtualizaEstoque.h"
+#include "shell/LoginContext.h"
+
+#include <QCoreApplication>
+
+namespace programa {
+
+void instalaTelas()
+{
+    shared::forms::installSharedForms();
+    data::forms::installDataForms();
+    data::forms::installFilasImpressaoSistema();
+    commercial::forms::installCommercialForms();
+    finance::forms::installFinanceForms();
+    exchange::forms::installExchangeForms();
+    exchange::InstalaMonitorDocumentosFiscais();
+    people::forms::installPeopleForms();
+    people::forms::installPeopleRegisterForms();
+    // The people register shows the finance area's restriction window.
+    people::setVerificacaoRestricaoCredito([](int idPessoa, int tipo) { return VerificaRestricaoCreditoPessoa(idPessoa, tipo); });
+    people::setLegendaValidadeCredito([](const QDateTime& validade, const QDate& hoje) {
+        const finance::LegendaValidadeCredito l = finance::legendaValidadeCredito(validade, hoje);
+        using Cor = people::ValidadeCredito::Cor;
+        return people::ValidadeCredito{l.texto, l.cor == finance::LegendaValidadeCredito::Cor::Verde      ? Cor::Verde
+                                                : l.cor == finance::LegendaValidadeCredito::Cor::Vermelha ? Cor::Vermelha
+                                                                                                          : Cor::Inalterada};
+    });
+    products::forms::installProductsForms();
+    stock::forms::installStockForms();
+    reports::forms::installReportsForms();
+    shell::forms::installAdministradorForms();
+    shell::forms::installSearchDialogs();
+    shell::forms::installFerramentasAdministrador();
+    shell::forms::installSuporteForms();
+}
+
+void criaModulosDados(const shell::LoginContext& contexto)
+{
+    shell::setDmAdministrador(new shell::TDmAdministrador);
+    DmDezeridi = new TDmDezeridi;
+    people::InstalaRegrasPessoa(*DmDezeridi);
+    data::InstalaRegrasParametros(*DmDezeridi);
+    commercial::InstalaRegrasNatureza(*DmDezeridi);
+    commercial::setPastaImagensNatureza([] { return QCoreApplication::applicationDirPath() + QStringLiteral("/Imagens"); });
+    fiscal::InstalaRegrasICMS(*DmDezeridi);
+    fiscal::setServicosRegrasICMS({ValidaListaEstados, commercial::FValidarNatOperacoes});
+    finance::InstalaRegrasComissao(*DmDezeridi);
+    finance::InstalaRegrasPagamento(*DmDezeridi);
+    fiscal::setCadastroEstadoAtivo(&TfrmCadastroEstado::ativo);
+    people::setRestricaoCadPessoaSource([restricao = contexto.RestricaoCadPessoa] { return restricao; });
+    dmFinanceiro = new TdmFinanceiro;
+    finance::InstalaRegrasFinanceiro(*dmFinanceiro);
+    finance::InstalaRegrasContaCorrente(*dmFinanceiro);
+    finance::InstalaRegrasCadastrosFinanceiros(*dmFinanceiro);
+    dmLookUp = new TdmLookUp;
+    dmProdutos = new TdmProdutos;
+    commercial::InstalaRegrasOperacao(*dmProdutos);
+    commercial::InstalaPassosCalculo();
+    products::InstalaRegrasProduto(*dmProdutos);
+    products::InstalaRegrasPrecosProduto(*dmProdutos);
+    products::InstalaRegrasCodigoProduto(*dmProdutos);
+    products::InstalaRegrasTabelaPreco(*dmProdutos);
+    products::InstalaRegrasComposicao(*dmProdutos);
+    products::InstalaRegrasTipoGrupoProduto(*dmProdutos);
+    products::setServicosProduto({CodigoForaPadraoNFe, MarcaTabelasPrecoApp});
+    products::setPastaFotosProdutos([] { return QCoreApplication::applicationDirPath() + QStringLiteral("/Produtos"); });
+    // dmNotaFiscal, DmServicos, dmSugestaoCompras, dmEstoque, dmSintegra:
+    // not built yet.
+}
+
+void liberaModulosDados()
+{
+    // Freed in this order (not the reverse of the creation): DmAdministrador,
+    // DmDezeridi, dmFinanceiro, dmProdutos, dmNotaFiscal, DmServicos,
+    // dmSugestaoCompras, dmSintegra, dmLookUp, dmEstoque.
+    people::setRestricaoCadPessoaSource({});
+    products::setServicosProduto({});
+    fiscal::setServicosRegrasICMS({});
+    delete shell::DmAdministrador();
+    shell::setDmAdministrador(nullptr);
+    delete DmDezeridi;
+    DmDezeridi = nullptr;
+    delete dmFinanceiro;
+    dmFinanceiro = nullptr;
+    delete dmProdutos;
+    dmProdutos = nullptr;
+    delete dmLookUp;
+    dmLookUp = nullptr;
+}
+
+}  // namespace programa
