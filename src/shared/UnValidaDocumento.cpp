@@ -127,7 +127,8 @@ QString ValidaCNPJCPF(platform::db::Transaction& tr, int tipo, int idPessoa, con
     }
 
     const int politica = platform::db::scalarOr<QString>(
-                             tr, QStringLiteral(" select TP_TRATAMENTO_CNPJ_CPF from tab_parametro where id_parametro = 1"),
+                             shared::mainConnection().IBT_Gen,
+                             QStringLiteral(" select TP_TRATAMENTO_CNPJ_CPF from tab_parametro where id_parametro = 1"),
                              {}, QString())
                              .trimmed()
                              .toInt();

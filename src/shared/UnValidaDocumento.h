@@ -27,8 +27,8 @@ bool ValidaCNPJAlfanumerico(const QString& cnpj);
 // by message box. Returns the number to store: the number without its mask,
 // the previous number (an authorisation refused) or empty (refused).
 QString ValidaCNPJCPF(int tipo, int idPessoa, const QString& numero, const QString& numeroAnterior);
-// The same with the policy and the other persons read in the unit of work
-// given (a person it has just written counts).
+// The same with the other persons read in the unit of work given (a person
+// it has just written counts); the policy is the firm's setting.
 QString ValidaCNPJCPF(platform::db::Transaction& tr, int tipo, int idPessoa, const QString& numero,
                       const QString& numeroAnterior);
 

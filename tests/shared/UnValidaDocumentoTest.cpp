@@ -295,11 +295,11 @@ TEST_F(ValidaCNPJCPFTest, AplicaAPoliticaDeDuplicados)
 }
 
 // The person register checks the number in its save's unit of work: a
-// person and a policy it wrote and has not committed count there only.
+// person it wrote and has not committed counts there only.
 TEST_F(ValidaCNPJCPFTest, NaUnidadeDeTrabalhoContaOQueElaGravou)
 {
+    politica("4");
     platform::db::Transaction unidade(&shared::mainConnection().IBDezeridi);
-    platform::db::exec(unidade, QStringLiteral("update tab_parametro set TP_TRATAMENTO_CNPJ_CPF = '4' where id_parametro = 1"));
     platform::db::exec(unidade, QStringLiteral("insert into cad_pessoa (id_pessoa, nm_pessoa, no_cnpj_cpf) values (3, 'NOVA', :n)"),
                        {{QStringLiteral("n"), QStringLiteral("52998224725")}});
     EXPECT_EQ(ValidaCNPJCPF(unidade, 1, 10, QStringLiteral("529.982.247-25"), QString()), QString());
