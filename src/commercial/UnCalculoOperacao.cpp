@@ -1100,7 +1100,6 @@ void CalculaItens(EstadoDocumento& e)
 void GravaTextosFiscais(EstadoDocumento& e)
 {
     const int id = e.id;
-    auto& c = e.c;
     pendentes::GravaTotalICMSUFDestino(id);
     pendentes::GeraTextoTributosAproximados(id);
     e.recarrega();
@@ -1114,15 +1113,15 @@ void GravaTextosFiscais(EstadoDocumento& e)
                                      " where id_nf_comercio = :id"),
                       {{QStringLiteral("id"), id}});
         if (d[0].asDecimal() > Decimal())
-            texto = MontaTextoValorDIFAL(id, c.IBTransaction) + texto;
+            texto = MontaTextoValorDIFAL(id, trCalculo()) + texto;
     }
-    texto = MontaTextoLegalDIFAL(id, c.IBTransaction) + texto;
+    texto = MontaTextoLegalDIFAL(id, trCalculo()) + texto;
     Rows f = open(trCalculo(), QStringLiteral("select tp_financ_cfop from fix_cfop where cd_cfop = :cfop"),
                   {{QStringLiteral("cfop"), e.nat.cdCfop}});
     if (!f.eof() && f[0].asInteger() == 2 && LeParametro(QStringLiteral("ST_INCLUIR_USO_PRODUTO_DANFE")) == S)
         texto = pendentes::MontarTextoFinalidadeMercadorias(id) + texto;
     if (e.ctx.sSomarICMS == S)
-        texto = MontaTextoDI(id, c.IBTransaction) + QStringLiteral(". ") + texto;
+        texto = MontaTextoDI(id, trCalculo()) + QStringLiteral(". ") + texto;
     exec(trCalculo(), QStringLiteral("update mov_nf_comercio set tx_msg_fisco = :texto where id_nf_comercio = :id"),
          {{QStringLiteral("texto"), texto}, {QStringLiteral("id"), id}});
     if (e.custoExigido)

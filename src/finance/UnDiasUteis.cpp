@@ -1,5 +1,6 @@
 #include "finance/UnDiasUteis.h"
 
+#include "platform/db/Sql.h"
 #include "shared/UnAuxiliares.h"
 
 using platform::db::Database;
@@ -104,6 +105,18 @@ QDate AjustaVencimentoDiaUtil(const QString& direcao, const QString& forcar, Dat
 {
     const int passo = direcao == QLatin1String("R") ? -1 : 1;
     return ajusta(ajustaVencimento(forcar, conexao), passo, data);
+}
+
+QDate AjustaVencimentoDiaUtil(platform::db::Transaction& tr, const QString& direcao, const QString& forcar, const QDate& data)
+{
+    const int passo = direcao == QLatin1String("R") ? -1 : 1;
+    const bool ativo =
+        forcar == QLatin1String("S")
+        || platform::db::scalarOr<QString>(
+               tr, QStringLiteral("select ST_VENCTO_CONTA_PAGAR_RECEBER from TAB_PARAMETRO where ID_PARAMETRO = 1"), {}, QString())
+                   .trimmed()
+               == QLatin1String("S");
+    return ajusta(ativo, passo, data);
 }
 
 QDate AdicionaDiasVencimento(int dias, const QString& forcar, Database& conexao, const QDate& data)

@@ -17,6 +17,7 @@
 
 namespace platform::db {
 class Database;
+class Transaction;
 }
 
 // True for a non-business day; false for an invalid date.
@@ -32,6 +33,9 @@ QDate easterSunday(int year);
 // connection given) nor the force flag is "S".
 QDate AjustaVencimentoDiaUtil(const QString& direcao, const QString& forcar, platform::db::Database& conexao,
                               const QDate& data);
+// The same with the parameter read in the unit of work given, for the steps
+// of a save.
+QDate AjustaVencimentoDiaUtil(platform::db::Transaction& tr, const QString& direcao, const QString& forcar, const QDate& data);
 
 // The date moved forward by that many days, each step landing on a business
 // day when the adjustment applies (so n business days then, n calendar days

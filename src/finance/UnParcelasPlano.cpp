@@ -309,7 +309,7 @@ void GeraParcelasPlanoPagto(int idNfComercio, const ContextoParcelas& ctx)
                  {{"vl", dec(vlPrimeiraParc)}, {"id", idNfComercio}});
         }
         // 1.3 - 1.5
-        const int n = RetornaQtdeParcelas(idPlano);
+        const int n = RetornaQtdeParcelas(con.IBTransaction, idPlano);
         const Decimal zero;
         if (n == 1 && vlPrimeiraParc > zero)
             refuse(QStringLiteral("Não permite informar o valor da primeira parcela quando for parcela única."));
@@ -363,7 +363,7 @@ void GeraParcelasPlanoPagto(int idNfComercio, const ContextoParcelas& ctx)
             }
             const std::vector<QDate> vencimentos = VencimentosParcelas(
                 plano, emissao, vencto1, ctx.dataPrimeiraParcela,
-                [&con](const QDate& data) { return AjustaVencimentoDiaUtil(QString(), QStringLiteral("N"), con.IBDezeridi, data); });
+                [&con](const QDate& data) { return AjustaVencimentoDiaUtil(con.IBTransaction, QString(), QStringLiteral("N"), data); });
 
             // 4. The account's collection settings.
             const bool temConta = !nuloOuZero(idConta);

@@ -132,12 +132,12 @@ void zeraValoresParcela(DataSet& ds)
 // new settlement.
 void ajustaDatas(DataSet& ds)
 {
-    auto& banco = shared::mainConnection().IBDezeridi;
+    // Read in the save's unit of work, when the dataset has one.
+    platform::db::Transaction& tr = ds.transaction() ? *ds.transaction() : shared::mainConnection().IBTransaction;
     const bool antecipa = RetornaAnteciparVenctoDiaUtilPessoa(inteiro(ds, "ID_PESSOA")) == QLatin1String("S");
     if (!nulo(ds, "DT_VENCTO"))
         poe(ds, "DT_VENCTO",
-            AjustaVencimentoDiaUtil(antecipa ? QStringLiteral("R") : QString(), QStringLiteral("N"), banco,
-                                    data(ds, "DT_VENCTO")));
+            AjustaVencimentoDiaUtil(tr, antecipa ? QStringLiteral("R") : QString(), QStringLiteral("N"), data(ds, "DT_VENCTO")));
 }
 
 void dataExtrato(DataSet& ds)

@@ -35,6 +35,13 @@ struct DocumentoAceito {
     int pessoa = 0;
     QString numero;
 };
+// The register's unit of work: the number is checked against what the save
+// has written too.
+platform::db::Transaction& transacaoDocumento(DataSet& pessoas)
+{
+    return pessoas.transaction() ? *pessoas.transaction() : shared::mainConnection().IBT_Gen;
+}
+
 DocumentoAceito& documentoAceito()
 {
     static DocumentoAceito aceito;
@@ -49,7 +56,8 @@ bool VerificaCNPJCPFPessoa(DataSet& pessoas, int tipo, const QString& valorAnter
     if (numero.isEmpty() || numero == valorAnterior)
         return true;
     const bool inserindo = pessoas.state() == DataSetState::Insert;
-    const QString resultado = ValidaCNPJCPF(tipo, idPessoa(pessoas), numero, inserindo ? QString() : valorAnterior);
+    const QString resultado = ValidaCNPJCPF(transacaoDocumento(pessoas), tipo, idPessoa(pessoas), numero,
+                                            inserindo ? QString() : valorAnterior);
     if (resultado.isEmpty())
         return false;
     poeEmEdicao(pessoas);
@@ -74,7 +82,8 @@ bool VerificaCNPJCPFXmlNFe(DataSet& pessoas, const QString& digitado, const QStr
     if (digitado.isEmpty() || digitado == valorAnterior)
         return true;
     const bool inserindo = pessoas.state() == DataSetState::Insert;
-    const QString resultado = ValidaCNPJCPF(2, idPessoa(pessoas), digitado, inserindo ? QString() : valorAnterior);
+    const QString resultado =
+        ValidaCNPJCPF(transacaoDocumento(pessoas), 2, idPessoa(pessoas), digitado, inserindo ? QString() : valorAnterior);
     poeEmEdicao(pessoas);
     pessoas.setFieldValue(QStringLiteral("NO_CNPJ_CPF_XML_NFE"), resultado.isEmpty() ? QVariant() : QVariant(resultado));
     return !resultado.isEmpty();

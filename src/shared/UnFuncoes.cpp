@@ -3,6 +3,7 @@
 #include "platform/core/Abort.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
+#include "shared/UnTexto.h"
 
 #include <QRegularExpression>
 #include <QHash>
@@ -287,12 +288,17 @@ QString MontaFiltroNomeProduto(const QString& alias, const QString& text)
     });
 }
 
-QString MontaFiltroNomeServico(const QString& alias, const QString& text)
+QString MontaFiltroNomeServico(const QString& alias, const QString& text, platform::db::Params& params)
 {
-    const QString a = shared::checkedIdentifier(alias);
+    const QString coluna = QStringLiteral("Upper(") + shared::checkedIdentifier(alias) + QStringLiteral(".NM_SERVICO)");
     return wordConditions(text, [&](const QString& w) {
-        return QLatin1Char('(') + MontaFiltroLikePalavras(w, QStringLiteral("Upper(") + a + QStringLiteral(".NM_SERVICO)"))
-               + QLatin1Char(')');
+        QStringList partes;
+        for (const QString& parte : w.split(QLatin1Char(' '))) {
+            const QString nome = QStringLiteral("nm_servico") + QString::number(params.size());
+            params.emplace_back(nome, QLatin1Char('%') + EscapaLike(parte) + QLatin1Char('%'));
+            partes << coluna + QStringLiteral(" like :") + nome + QStringLiteral(" escape '\\'");
+        }
+        return QLatin1Char('(') + partes.join(QStringLiteral(" and ")) + QLatin1Char(')');
     });
 }
 

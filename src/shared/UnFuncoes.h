@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/db/Query.h"
+#include "platform/db/Sql.h"
 
 #include <QString>
 
@@ -40,7 +41,12 @@ QString TrocaVirgulaPorPonto(const QString& text);
 QString FiltroPalavrasLike(const QString& text, const QString& column);
 QString MontaFiltroLikePalavras(const QString& text, const QString& column);
 QString MontaFiltroNomeProduto(const QString& alias, const QString& text);
-QString MontaFiltroNomeServico(const QString& alias, const QString& text);
+// " ((Upper(<alias>.NM_SERVICO) like :p escape '\') and ...)": every typed
+// word (a quoted run split at its blanks) found anywhere in the service's
+// name, taken literally ("%", "_", "\" and quotes are plain characters).
+// Each word is a parameter added to `params` (named "nm_servico<n>");
+// empty when nothing was typed.
+QString MontaFiltroNomeServico(const QString& alias, const QString& text, platform::db::Params& params);
 
 // Marks the operation's financial movements with a kit-update value.
 void GravaAtualizaKitFinanceiro(int idNfComercio, int value);

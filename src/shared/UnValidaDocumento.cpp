@@ -105,6 +105,11 @@ bool ValidaCNPJAlfanumerico(const QString& cnpj)
 
 QString ValidaCNPJCPF(int tipo, int idPessoa, const QString& numero, const QString& numeroAnterior)
 {
+    return ValidaCNPJCPF(shared::mainConnection().IBT_Gen, tipo, idPessoa, numero, numeroAnterior);
+}
+
+QString ValidaCNPJCPF(platform::db::Transaction& tr, int tipo, int idPessoa, const QString& numero, const QString& numeroAnterior)
+{
     const QString palavra = tipo == 1 ? QStringLiteral("CPF") : QStringLiteral("CNPJ");
 
     // Letters of a CNPJ are capitals: a number typed in lower case is raised
@@ -121,9 +126,9 @@ QString ValidaCNPJCPF(int tipo, int idPessoa, const QString& numero, const QStri
         return QString();
     }
 
-    auto& c = shared::mainConnection();
     const int politica = platform::db::scalarOr<QString>(
-                             c.IBT_Gen, QStringLiteral(" select TP_TRATAMENTO_CNPJ_CPF from tab_parametro where id_parametro = 1"),
+                             shared::mainConnection().IBT_Gen,
+                             QStringLiteral(" select TP_TRATAMENTO_CNPJ_CPF from tab_parametro where id_parametro = 1"),
                              {}, QString())
                              .trimmed()
                              .toInt();
@@ -134,7 +139,7 @@ QString ValidaCNPJCPF(int tipo, int idPessoa, const QString& numero, const QStri
         return QString();
     }
 
-    if (!platform::db::exists(c.IBT_Gen,
+    if (!platform::db::exists(tr,
                               QStringLiteral(" select 1 from cad_pessoa where no_cnpj_cpf = :numero and id_pessoa <> :pessoa"),
                               {{"numero", limpo}, {"pessoa", idPessoa}}))
         return limpo;

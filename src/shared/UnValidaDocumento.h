@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Connection.h"
+
 #include <QChar>
 #include <QString>
 
@@ -25,6 +27,10 @@ bool ValidaCNPJAlfanumerico(const QString& cnpj);
 // by message box. Returns the number to store: the number without its mask,
 // the previous number (an authorisation refused) or empty (refused).
 QString ValidaCNPJCPF(int tipo, int idPessoa, const QString& numero, const QString& numeroAnterior);
+// The same with the other persons read in the unit of work given (a person
+// it has just written counts); the policy is the firm's setting.
+QString ValidaCNPJCPF(platform::db::Transaction& tr, int tipo, int idPessoa, const QString& numero,
+                      const QString& numeroAnterior);
 
 // True when the state registration is NOT valid for the state; false for an
 // empty state (nothing is checked).

@@ -1,6 +1,7 @@
 #include "shared/UnValoresFinanceiro.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/Sql.h"
 #include "shared/UnValorUnico.h"
 #include "shared/UnValoresNatureza.h"
 
@@ -64,6 +65,11 @@ QString vencidoDias(int tipo, int dias)
 }  // namespace
 
 int RetornaQtdeParcelas(int idPlanoPagto) { return LeInteiro(shared::columnById("qt_parcelas", "TAB_PLANO_PAGTO", "id_plano_pagto", idPlanoPagto)); }
+int RetornaQtdeParcelas(platform::db::Transaction& tr, int idPlanoPagto)
+{
+    return platform::db::scalarOr<int>(tr, QStringLiteral("select qt_parcelas from TAB_PLANO_PAGTO where id_plano_pagto = :id"),
+                                       {{QStringLiteral("id"), idPlanoPagto}}, 0);
+}
 QString RetornaNomePlanoPagto(int idPlanoPagto) { return LeTexto(shared::columnById("NM_PLANO_PAGTO", "TAB_PLANO_PAGTO", "id_plano_pagto", idPlanoPagto)); }
 int RetornaTipoMovFinancMotivo(int idMotivoFinanc) { return LeInteiro(motivo("ID_TP_MOV_FINANC", idMotivoFinanc)); }
 QString RetornaHistoricoMotivo(int idMotivoFinanc) { return LeTexto(motivo("DS_HISTORICO", idMotivoFinanc)); }

@@ -2,6 +2,8 @@
 
 #include "platform/core/Decimal.h"
 
+#include "platform/db/Connection.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -20,6 +22,8 @@
 
 // Payment plans, motives and motive groups.
 int RetornaQtdeParcelas(int idPlanoPagto);
+// The same read in the unit of work given (a plan it has just written is seen).
+int RetornaQtdeParcelas(platform::db::Transaction& tr, int idPlanoPagto);
 QString RetornaNomePlanoPagto(int idPlanoPagto);
 int RetornaTipoMovFinancMotivo(int idMotivoFinanc);
 QString RetornaHistoricoMotivo(int idMotivoFinanc);

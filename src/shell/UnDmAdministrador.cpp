@@ -4,6 +4,7 @@
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Error.h"
 #include "platform/db/Keys.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -421,14 +422,30 @@ void ValidaNomeGrupo(const QString& nome)
     }
 }
 
+namespace {
+// The name's unique constraint refused a group name another group holds.
+bool nomeGrupoTomado(const platform::db::DatabaseError& e)
+{
+    return e.isUniqueViolation() && e.message().contains(QLatin1String("UQ_SIS_GR_USUARIO_NOME"), Qt::CaseInsensitive);
+}
+}  // namespace
+
 int DuplicaGrupo(int idGrupoAntigo, const QString& nomeNovo)
 {
     // One unit of work: a failure anywhere rolls the group and its rights
     // back together.
     Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
     const int idNovo = int(nextKey(tr, QStringLiteral("GEN_SIS_GR_USUARIO_ID")));
-    exec(tr, QStringLiteral(" INSERT INTO SIS_GR_USUARIO (ID_GR_USUARIO, NM_GR_USUARIO) VALUES (:id, :nome)"),
-         {{"id", idNovo}, {"nome", nomeNovo.trimmed()}});
+    try {
+        exec(tr, QStringLiteral(" INSERT INTO SIS_GR_USUARIO (ID_GR_USUARIO, NM_GR_USUARIO) VALUES (:id, :nome)"),
+             {{"id", idNovo}, {"nome", nomeNovo.trimmed()}});
+    } catch (const platform::db::DatabaseError& e) {
+        // Another workstation stored the name since it was checked.
+        if (!nomeGrupoTomado(e))
+            throw;
+        platform::ui::messageBox(QStringLiteral("Este nome de grupo já existe"), platform::ui::Icon::Error);
+        throw platform::SilentAbort();
+    }
 
     Rows eventos = open(tr,
                         QStringLiteral(" select sea.ID_COMPONENTE from SIS_EVENTO_AUTORIZADO sea where sea.ID_GR_USUARIO = :grupo"

@@ -34,6 +34,33 @@ const QString kChaveDuplicada =
 const QString kSolucaoChaveDuplicada =
     QStringLiteral("Os dados digitados continuam na tela. Confira os códigos informados e clique em Salvar novamente.");
 
+// Unique constraints whose violation is a register's own refusal: the
+// register checks the value before saving, and the constraint refuses the
+// same value saved at once by another workstation, with the same words.
+struct RecusaUnica {
+    const char* restricao;
+    const char16_t* mensagem;
+};
+constexpr RecusaUnica kRecusasUnicas[] = {
+    {"UQ_SIS_GR_USUARIO_NOME", u"Este nome de grupo já existe"},
+};
+
+// A save (an insert or an update) that names a row that does not exist; the
+// engine's words for a delete of a row still in use are "references are
+// present".
+const QString kGravaSemReferencia = QStringLiteral("Não é possível gravar: o registro aponta para um item que não existe.");
+
+// The name in double quotes after "constraint" (the constraint the engine names).
+QString restricaoDaMensagem(const QString& message)
+{
+    const int p = message.indexOf(QLatin1String("constraint \""));
+    if (p < 0)
+        return QString();
+    const int open = message.indexOf(QLatin1Char('"'), p);
+    const int close = message.indexOf(QLatin1Char('"'), open + 1);
+    return close < 0 ? QString() : message.mid(open + 1, close - open - 1);
+}
+
 // The name in double quotes after "on table" (the table the engine names).
 QString tabelaDaMensagem(const QString& message)
 {
@@ -108,6 +135,14 @@ ErrorClassification ClassificaErro(const QString& message, const IndexLookup& lo
         expected(QStringLiteral("Algo Inesperado Aconteceu. Não foi possível concluir sua ação agora."),
                  QStringLiteral("Feche esta tela e repita a operação."));
     if (m.contains(QLatin1String("violation of PRIMARY"))) {
+        const QString restricao = restricaoDaMensagem(m);
+        for (const RecusaUnica& recusa : kRecusasUnicas)
+            if (restricao.compare(QLatin1String(recusa.restricao), Qt::CaseInsensitive) == 0)
+                expected(QString::fromUtf16(recusa.mensagem),
+                         QStringLiteral("Para continuar, por favor, informe um outro nome ou cancele esta operação."));
+    }
+    // Any other key or unique value taken.
+    if (m.contains(QLatin1String("violation of PRIMARY"))) {
         // The table counts only when the engine's line about the key value follows.
         const QString tabela = m.mid(m.indexOf(QLatin1String("on table"))).contains(QLatin1String("Problematic"))
                                    ? tabelaDaMensagem(m)
@@ -146,9 +181,16 @@ ErrorClassification ClassificaErro(const QString& message, const IndexLookup& lo
     }
     if (m.contains(QLatin1String("violation of FOREIGN KEY constraint"))) {
         const QString tabela = tabelaDaMensagem(m);
-        expected(QStringLiteral("Não é possível excluir este item."),
-                 QStringLiteral("Este registro não pode ser excluído porque está sendo usado na tabela de ") + tabela);
-        r.mostrarTodos = true;
+        if (m.contains(QLatin1String("reference target does not exist"), Qt::CaseInsensitive)) {
+            // An insert or update: the typed values stay for another save.
+            expected(kGravaSemReferencia,
+                     QStringLiteral("Os dados digitados continuam na tela. Confira os códigos informados (tabela ") + tabela
+                         + QStringLiteral(") e clique em Salvar novamente."));
+        } else {
+            expected(QStringLiteral("Não é possível excluir este item."),
+                     QStringLiteral("Este registro não pode ser excluído porque está sendo usado na tabela de ") + tabela);
+            r.mostrarTodos = true;
+        }
     }
     if (m.contains(QLatin1String("attempt to store duplicate value"))) {
         const QString indice = m.section(QLatin1Char('"'), 1, 1);

@@ -3,6 +3,7 @@
 #include "commercial/UnValoresNFe.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnTexto.h"
 
@@ -270,6 +271,16 @@ TEST_F(TextosImpressao, ImportTextLeavesOutAMissingClearanceDate)
     altera(QStringLiteral("update MOV_NF_COMERCIO set DS_DI = null, VL_IMPOSTO_IMPORTACAO = null, VL_PIS = null,"
                           " VL_COFINS = null"));
     EXPECT_EQ(MontaTextoDI(100, shared::mainConnection().IBTransaction), QStringLiteral("DI:  - II: R$ 0,00 - PIS: R$ 0,00 - COFINS: R$ 0,00"));
+}
+
+// The calculation writes the header and builds the texts in one unit of
+// work: what it wrote and has not committed is in the text.
+TEST_F(TextosImpressao, ImportTextReadsTheUnitOfWorksOwnChanges)
+{
+    platform::db::Transaction unidade(&shared::mainConnection().IBDezeridi);
+    platform::db::exec(unidade, QStringLiteral("update MOV_NF_COMERCIO set DS_DI = 'DI-NOVA' where ID_NF_COMERCIO = 100"));
+    EXPECT_TRUE(MontaTextoDI(100, unidade).startsWith(QStringLiteral("DI: DI-NOVA - "))) << MontaTextoDI(100, unidade).toStdString();
+    unidade.rollback();
 }
 
 TEST_F(TextosImpressao, AnImportMustStateItsVolumes)

@@ -1,4 +1,5 @@
 #include "finance/UnDiasUteis.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "support/TestDatabase.h"
 
@@ -165,6 +166,19 @@ TEST_F(DiasUteisVencimento, DueDatesMoveOffNonBusinessDaysWhenTheFirmOrTheCaller
         }
         EXPECT_EQ(resultado, d(c.esperada));
     }
+}
+
+// The steps of a save read the firm's setting in their unit of work.
+TEST_F(DiasUteisVencimento, TheSettingIsReadInTheUnitOfWorkGiven)
+{
+    parametro("'N'");
+    platform::db::Transaction unidade(&db());
+    platform::db::exec(unidade,
+                       QStringLiteral("update TAB_PARAMETRO set ST_VENCTO_CONTA_PAGAR_RECEBER = 'S' where ID_PARAMETRO = 1"));
+    EXPECT_EQ(AjustaVencimentoDiaUtil(unidade, QString(), QStringLiteral("N"), d("20/11/2026")), d("23/11/2026"));
+    EXPECT_EQ(AjustaVencimentoDiaUtil(unidade, QStringLiteral("R"), QStringLiteral("N"), d("20/11/2026")), d("19/11/2026"));
+    EXPECT_EQ(AjustaVencimentoDiaUtil(QString(), QStringLiteral("N"), db(), d("20/11/2026")), d("20/11/2026"));  // not committed
+    unidade.rollback();
 }
 
 }  // namespace

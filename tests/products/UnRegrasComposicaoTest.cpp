@@ -3,6 +3,7 @@
 #include "products/UnRegrasComposicao.h"
 #include "shared/MainConnection.h"
 #include "support/TestDatabase.h"
+#include "platform/db/Error.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -198,6 +199,50 @@ TEST_F(RegrasComposicao, ReabrirMostraOPrecoAtualDoComponente)
     abre(mp, 1);
     vaiPara(mp, "ID_PRODUTO_MATERIA_PRIMA", 1);
     EXPECT_EQ(mp.fieldByName(QStringLiteral("calcValorTotal")).asDecimal(), dec("10.25"));
+}
+
+// Two workstations add a raw material to product 1 at once: both number it
+// 4, the other one saves first; this one's line is saved as 5. Lines this
+// unit of work wrote and has not committed count for the next number.
+TEST_F(RegrasComposicao, LinhasIncluidasAoMesmoTempoRecebemNumerosDistintos)
+{
+    DataSet& mp = dm->IBQ_ProdutoMateriaPrima;
+    abre(mp, 1);
+    mp.insert();
+    mp.setFieldValue(QStringLiteral("ID_PRODUTO_MATERIA_PRIMA"), 20);
+    mp.setFieldValue(QStringLiteral("ID_PRODUTO"), 1);
+    mp.setFieldValue(QStringLiteral("ID_MATERIA_PRIMA"), 2);
+    mp.post();
+    ASSERT_EQ(mp.fieldByName(QStringLiteral("NO_ITEM")).asInteger(), 4);
+
+    {
+        platform::db::Database outra;
+        platform::db::Transaction trOutra(&outra);
+        outra.setDatabaseName(databasePath());
+        outra.setDefaultTransaction(&trOutra);
+        platform::db::Query q(&outra, &trOutra);
+        q.setSql(QStringLiteral("insert into TAB_PRODUTO_MATERIA_PRIMA (ID_PRODUTO_MATERIA_PRIMA, ID_PRODUTO, ID_MATERIA_PRIMA, "
+                                "QT_UTILIZADA, NO_ITEM) values (21, 1, 3, 1, 4)"));
+        q.exec();
+        trOutra.commit();
+        outra.disconnect();
+    }
+
+    products::GravaLinhasComposicao(mp);
+    EXPECT_EQ(mp.fieldByName(QStringLiteral("NO_ITEM")).asInteger(), 5);
+    EXPECT_EQ(leComposicao(QStringLiteral("select list(ID_PRODUTO_MATERIA_PRIMA || ':' || NO_ITEM) from "
+                                          "(select * from TAB_PRODUTO_MATERIA_PRIMA where NO_ITEM > 3 order by NO_ITEM)")),
+              QStringLiteral("21:4,20:5"));
+    // Written, not committed: the next line of the unit of work is 6.
+    EXPECT_EQ(products::Fc_NrItem(shared::mainConnection().IBTransaction, QStringLiteral("tab_produto_materia_prima"), 1), 6);
+
+    // A number the database refuses for another reason is not retried.
+    mp.insert();
+    mp.setFieldValue(QStringLiteral("ID_PRODUTO_MATERIA_PRIMA"), 20);  // the key of the line above
+    mp.setFieldValue(QStringLiteral("ID_PRODUTO"), 1);
+    mp.post();
+    EXPECT_THROW(products::GravaLinhasComposicao(mp), platform::db::DatabaseError);
+    EXPECT_EQ(mp.fieldByName(QStringLiteral("NO_ITEM")).asInteger(), 6);
 }
 
 }  // namespace

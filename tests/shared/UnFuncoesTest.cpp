@@ -55,12 +55,11 @@ TEST(UnFuncoes, MontaFiltroNomeProdutoEServico)
                              "(Upper(p.nm_produto) like '%AZUL%' or Upper(p.ds_produto_nf) like '%AZUL%'))"));
     EXPECT_EQ(MontaFiltroNomeProduto(QStringLiteral("p"), QString()), QString());
     EXPECT_EQ(MontaFiltroNomeProduto(QStringLiteral("p"), QStringLiteral("   ")), QString());
-    EXPECT_EQ(MontaFiltroNomeServico(QStringLiteral("s"), QStringLiteral("troca oleo")),
-              QStringLiteral(" ((Upper(s.NM_SERVICO) like '%TROCA%') and (Upper(s.NM_SERVICO) like '%OLEO%'))"));
-    // A quoted run stays one word, then splits into its own conditions.
-    EXPECT_EQ(MontaFiltroNomeServico(QStringLiteral("s"), QStringLiteral("\"a b\"")),
-              QStringLiteral(" ((Upper(s.NM_SERVICO) like '%\"A%' and Upper(s.NM_SERVICO) like '%B\"%'))"));
+    platform::db::Params params;
+    EXPECT_EQ(MontaFiltroNomeServico(QStringLiteral("s"), QStringLiteral("   "), params), QString());
+    EXPECT_TRUE(params.empty());
     EXPECT_THROW(MontaFiltroNomeProduto(QStringLiteral("p;drop"), QStringLiteral("x")), DatabaseError);
+    EXPECT_THROW(MontaFiltroNomeServico(QStringLiteral("s;drop"), QStringLiteral("x"), params), DatabaseError);
 }
 
 TEST(UnFuncoes, ExtraiPalavrasKeepsQuotedRuns)
@@ -118,6 +117,48 @@ TEST_F(UnFuncoesDb, ExecutaComandoWithAndWithoutCommit)
     q.setSql(QStringLiteral("select NM_GR_USUARIO from SIS_GR_USUARIO where ID_GR_USUARIO = :id"));
     AbreConsultaParametro(q, QStringLiteral("id"), QStringLiteral("71"));
     EXPECT_EQ(q.field(0).asString(), QStringLiteral("OUTRO"));
+}
+
+// Typed words are data: "%", "_", "\" and a quote are found as themselves.
+TEST_F(UnFuncoesDb, MontaFiltroNomeServicoFindsTheTypedWordsLiterally)
+{
+    testsupport::execute({QStringLiteral("delete from TAB_SERVICO")});
+    const char* const nomes[] = {"TROCA 100% OLEO", "TROCA 1000 OLEO", "FILTRO_AR", "FILTROXAR", "D'AGUA", "BARRA\\LATERAL",
+                                 "BARRA LATERAL"};
+    int id = 0;
+    for (const char* nome : nomes)
+        testsupport::execute({QStringLiteral("insert into TAB_SERVICO (ID_SERVICO, CD_SERVICO, NM_SERVICO, DS_SERVICO_NF, "
+                                             "ID_GRUPO_SERVICO, DS_UNIDADE) values (%1, '%1', :n, :n, 1, 'UN')")
+                                  .arg(++id)
+                                  .replace(QStringLiteral(":n"), platform::db::quotedSql(QString::fromUtf8(nome)))});
+    struct Row {
+        const char* name;
+        const char* typed;
+        const char* found;  // the ids, in order
+    } rows[] = {
+        {"percent", "100% oleo", "1"},
+        {"underscore", "filtro_ar", "3"},
+        {"quote", "d'agua", "5"},
+        {"quote_that_would_close_the_text", "a' or '1'='1", ""},
+        {"backslash", "barra\\lateral", "6"},
+        {"two_words_both_anywhere", "oleo troca", "1,2"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        platform::db::Params params{{QStringLiteral("grupo"), 1}};
+        const QString filtro = MontaFiltroNomeServico(QStringLiteral("s"), QString::fromUtf8(row.typed), params);
+        ASSERT_FALSE(filtro.isEmpty());
+        QStringList ids;
+        for (platform::db::Rows r = platform::db::open(
+                 mainConnection().IBTransaction,
+                 QStringLiteral("select s.ID_SERVICO from TAB_SERVICO s where s.ID_GRUPO_SERVICO = :grupo and") + filtro
+                     + QStringLiteral(" order by 1"),
+                 params);
+             !r.eof(); r.next())
+            ids << r[0].asString();
+        EXPECT_EQ(ids.join(QLatin1Char(',')), QString::fromLatin1(row.found)) << filtro.toStdString();
+    }
+    mainConnection().IBTransaction.rollback();
 }
 
 TEST_F(UnFuncoesDb, KeysAndCodes)

@@ -1,6 +1,7 @@
 #include "shared/UnValidaDocumento.h"
 
 #include "platform/core/Messages.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
 #include "support/TestDatabase.h"
@@ -291,6 +292,24 @@ TEST_F(ValidaCNPJCPFTest, AplicaAPoliticaDeDuplicados)
         else
             EXPECT_TRUE(sessao.avisos.isEmpty());
     }
+}
+
+// The person register checks the number in its save's unit of work: a
+// person it wrote and has not committed counts there only.
+TEST_F(ValidaCNPJCPFTest, NaUnidadeDeTrabalhoContaOQueElaGravou)
+{
+    politica("4");
+    platform::db::Transaction unidade(&shared::mainConnection().IBDezeridi);
+    platform::db::exec(unidade, QStringLiteral("insert into cad_pessoa (id_pessoa, nm_pessoa, no_cnpj_cpf) values (3, 'NOVA', :n)"),
+                       {{QStringLiteral("n"), QStringLiteral("52998224725")}});
+    EXPECT_EQ(ValidaCNPJCPF(unidade, 1, 10, QStringLiteral("529.982.247-25"), QString()), QString());
+    ASSERT_EQ(Script::shown().size(), 1u);
+    EXPECT_EQ(Script::shown()[0].text, QStringLiteral("Operação não permitida. Este CPF já está cadastrado no sistema."));
+    // Outside it, neither is there yet.
+    Script::clearShown();
+    EXPECT_EQ(ValidaCNPJCPF(1, 10, QStringLiteral("529.982.247-25"), QString()), QStringLiteral("52998224725"));
+    EXPECT_TRUE(Script::shown().empty());
+    unidade.rollback();
 }
 
 // Until the application shell installs the logged-in session, nobody is an

@@ -1,4 +1,5 @@
 #include "platform/db/Error.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnValoresFinanceiro.h"
 #include "support/TestDatabase.h"
@@ -101,6 +102,17 @@ public:
         shared::mainConnection().IBTransaction.commit();
     }
 };
+
+// The installments step reads the plan in its unit of work.
+TEST_F(UnValoresFinanceiroDb, PlanInstallmentsInTheUnitOfWork)
+{
+    platform::db::Transaction unidade(&shared::mainConnection().IBDezeridi);
+    platform::db::exec(unidade, QStringLiteral("update TAB_PLANO_PAGTO set QT_PARCELAS = 5 where ID_PLANO_PAGTO = 1"));
+    EXPECT_EQ(RetornaQtdeParcelas(unidade, 1), 5);
+    EXPECT_EQ(RetornaQtdeParcelas(unidade, 9), 0);
+    EXPECT_EQ(RetornaQtdeParcelas(1), 2);  // not committed
+    unidade.rollback();
+}
 
 TEST_F(UnValoresFinanceiroDb, Registers)
 {

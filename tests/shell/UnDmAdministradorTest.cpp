@@ -1,9 +1,11 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
+#include "platform/db/Error.h"
 #include "platform/workbook/Workbook.h"
 #include "shared/MainConnection.h"
 #include "shell/UnDireitos.h"
 #include "shell/UnDmAdministrador.h"
+#include "shell/UnErroSistema.h"
 #include "shell/UnSenha.h"
 #include "support/TestDatabase.h"
 
@@ -149,6 +151,53 @@ TEST_F(Administrador, TheNewGroupNameIsCheckedExactly)
             EXPECT_EQ(Script::shown().front().text, row.mensagem);
         }
     }
+}
+
+// Two workstations both found a group name free; the other one stored it
+// first. The save and the duplication of this one are refused, nothing of
+// theirs stored.
+TEST_F(Administrador, AGroupNameStoredByAnotherWorkstationMeanwhileIsRefused)
+{
+    shell::TDmAdministrador dm;
+    auto& grupos = dm.IBQGrupos;
+    grupos.open();
+    grupos.insert();
+    grupos.setFieldValue(QStringLiteral("ID_GR_USUARIO"), 41);
+    grupos.setFieldValue(QStringLiteral("NM_GR_USUARIO"), QStringLiteral("Compras"));
+    grupos.post();  // the name is still free
+
+    {
+        platform::db::Database outra;
+        platform::db::Transaction trOutra(&outra);
+        outra.setDatabaseName(databasePath());
+        outra.setDefaultTransaction(&trOutra);
+        platform::db::Query q(&outra, &trOutra);
+        q.setSql(QStringLiteral("insert into SIS_GR_USUARIO (ID_GR_USUARIO, NM_GR_USUARIO) values (40, 'Compras')"));
+        q.exec();
+        trOutra.commit();
+        outra.disconnect();
+    }
+
+    try {
+        grupos.applyUpdates();
+        FAIL() << "a second group of one name was stored";
+    } catch (const platform::db::DatabaseError& e) {
+        const shell::ErrorClassification c = shell::ClassificaErro(e.message());
+        EXPECT_TRUE(c.tratado);
+        EXPECT_EQ(c.mensagem, QStringLiteral("Este nome de grupo já existe"));
+    }
+    shared::mainConnection().IBTransaction.rollback();
+    EXPECT_EQ(leAdministrador(QStringLiteral("select list(ID_GR_USUARIO) from SIS_GR_USUARIO where NM_GR_USUARIO = 'Compras'")),
+              QStringLiteral("40"));
+
+    // The duplication, its name checked before the other stored it.
+    Script::clearShown();
+    EXPECT_THROW(shell::DuplicaGrupo(5, QStringLiteral("Compras")), platform::SilentAbort);
+    ASSERT_EQ(Script::shown().size(), 1u);
+    EXPECT_EQ(Script::shown().front().text, QStringLiteral("Este nome de grupo já existe"));
+    EXPECT_EQ(leAdministrador(QStringLiteral("select count(*) from SIS_GR_USUARIO where NM_GR_USUARIO = 'Compras'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(leAdministrador(QStringLiteral("select count(*) from SIS_EVENTO_AUTORIZADO")), QStringLiteral("2"));
 }
 
 // --- rights ----------------------------------------------------------------------------------

@@ -66,6 +66,22 @@ TEST_F(ErroSistemaTest, ClassifiesTheEngineAndFrameworkTexts)
         {"foreign_key_on_delete", engineText("delete from T_ERRO_GRUPO where ID = 1"), Kind::Expected,
          QStringLiteral("Não é possível excluir este item."),
          QStringLiteral("Este registro não pode ser excluído porque está sendo usado na tabela de T_ERRO_ITEM"), true},
+        // A save naming a row that does not exist is no delete.
+        {"foreign_key_on_insert", engineText("insert into T_ERRO_ITEM values (9, 'Lapis', 99)"), Kind::Expected,
+         QStringLiteral("Não é possível gravar: o registro aponta para um item que não existe."),
+         QStringLiteral("Os dados digitados continuam na tela. Confira os códigos informados (tabela T_ERRO_ITEM) e clique em "
+                        "Salvar novamente.")},
+        {"foreign_key_on_update", engineText("update T_ERRO_ITEM set ID_GRUPO = 99 where ID = 1"), Kind::Expected,
+         QStringLiteral("Não é possível gravar: o registro aponta para um item que não existe."),
+         QStringLiteral("Os dados digitados continuam na tela. Confira os códigos informados (tabela T_ERRO_ITEM) e clique em "
+                        "Salvar novamente.")},
+        {"foreign_key_without_the_engines_detail", QStringLiteral("violation of FOREIGN KEY constraint \"FK_X\" on table \"X\""),
+         Kind::Expected, QStringLiteral("Não é possível excluir este item."),
+         QStringLiteral("Este registro não pode ser excluído porque está sendo usado na tabela de X"), true},
+        // A register's own unique value: its own refusal.
+        {"group_name_taken", engineText("insert into SIS_GR_USUARIO (ID_GR_USUARIO, NM_GR_USUARIO) values (777, 'ADMINISTRADORES')"),
+         Kind::Expected, QStringLiteral("Este nome de grupo já existe"),
+         QStringLiteral("Para continuar, por favor, informe um outro nome ou cancele esta operação.")},
         {"duplicate_in_a_known_index", engineText("insert into T_ERRO_ITEM values (2, 'Caneta', 1)"), Kind::Expected,
          QStringLiteral("NOME DO ITEM") + kJaExiste,
          QStringLiteral("Para continuar, por favor, informe um outro nome ou cancele esta operação")},
