@@ -72,7 +72,7 @@ struct Tabela {
 const Tabela kTabelas[] = {
     {"CAD_PESSOA", "ID_PESSOA", "GEN_CAD_PESSOA_ID_PESSOA", "NM_PESSOA", "'Chave'"},
     {"TAB_CIDADE", "ID_CIDADE", "GEN_TAB_CIDADE_ID", "NM_CIDADE, SG_ESTADO", "'Chave', 'SP'"},
-    {"SIS_GR_USUARIO", "ID_GR_USUARIO", "GEN_SIS_GR_USUARIO_ID", "NM_GR_USUARIO", "'Chave'"},
+    {"SIS_GR_USUARIO", "ID_GR_USUARIO", "GEN_SIS_GR_USUARIO_ID", "NM_GR_USUARIO", "left(uuid_to_char(gen_uuid()), 30)"},
     {"MOV_CONTA", "ID_MOV_CONTA", "GEN_MOV_CONTA_ID", "ID_CONTA, DT_MOVIMENTO, ID_MOTIVO_CONTA, VL_MOVIMENTO",
      "1, current_date, 1, 10"},
     {"TAB_PAIS", "ID_PAIS", "GEN_TAB_PAIS_ID", "NM_PAIS", "'Chave'"},
