@@ -113,11 +113,12 @@ TEST_F(RegrasNatureza, GravarRecusaNaOrdemComAMensagemDoPasso)
         const char* mensagem;
     };
     using R = RegrasNatureza;
+    const QByteArray classeInexistente = commercial::kClasseOperacaoInexistente.toUtf8();  // alive through the loop
     const Caso casos[] = {
         {"descricao", [](R& t) { t.poe("NM_NATUREZA_INTERNO", QStringLiteral("VENDA")); },
          "Já existe uma Natureza de Operação com mesma Descrição Interna."},
         {"classe_inexistente", [](R& t) { t.poe("ID_CLASSE_OPERACAO", 91); },
-         commercial::kClasseOperacaoInexistente.toUtf8().constData()},
+         classeInexistente.constData()},
         {"cfop2_st", [](R& t) { t.poe("ID_MODELO_DOC_FISCAL", 1); t.poe("ST_CFOP2_ST", QStringLiteral("S")); },
          "Informe o 2º CFOP na aba Opções para Impressão."},
         {"intermediador", [](R& t) { t.poe("NO_CNPJ_INTERMEDIADOR", QStringLiteral("11222333000180")); },
