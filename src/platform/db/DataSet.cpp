@@ -384,13 +384,20 @@ void DataSet::checkRequired()
     }
 }
 
+void DataSet::updateRecord()
+{
+    if (!isOpen() || (state_ != DataSetState::Edit && state_ != DataSetState::Insert))
+        return;
+    for (DataSource* src : std::vector<DataSource*>(sources_))
+        emit src->updateRecord();
+}
+
 void DataSet::post()
 {
     checkActive();
     if (state_ != DataSetState::Edit && state_ != DataSetState::Insert)
         return;
-    for (DataSource* src : std::vector<DataSource*>(sources_))
-        emit src->updateRecord();
+    updateRecord();
     if (state_ == DataSetState::Insert && hasGenerator() && generator_.applyEvent == GeneratorApply::OnPost
         && isEmptyValue(valueAt(editRow_, columnOf(generator_.field))))
         setRowValue(editRow_, columnOf(generator_.field), nextGeneratorValue());
@@ -991,9 +998,13 @@ void saveAsUnit(DataSet& dataSet, Transaction& transaction)
 
 UnitOfWork::UnitOfWork(Transaction& transaction, std::initializer_list<DataSet*> dataSets) : transaction_(transaction)
 {
+    // What is still in the editors is part of the row to put back: without
+    // it, a failed save would show the row as it was before the last typing.
     for (DataSet* ds : dataSets)
-        if (ds)
+        if (ds) {
+            ds->updateRecord();
             saved_.emplace_back(ds, ds->saveState());
+        }
 }
 
 UnitOfWork::~UnitOfWork()

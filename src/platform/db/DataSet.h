@@ -80,6 +80,9 @@ public:
     void insert();
     void edit();
     void post();
+    // Asks the editors bound to the row being edited or inserted to hand
+    // over what they hold (a post does it first).
+    void updateRecord();
     void cancel();
     void remove();  // Delete
     void refresh();

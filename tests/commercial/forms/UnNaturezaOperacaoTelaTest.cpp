@@ -155,6 +155,49 @@ TEST_F(NaturezaOperacaoTela, ChangingTabSavesTheEditedRowAndOnlyTabOneShowsTheTo
               QStringLiteral("Venda à vista"));
 }
 
+// An apply the database refuses (a trigger here) leaves the type unsaved on
+// the screen, in edit with what was typed and Salvar and Cancelar on; the
+// next Salvar posts it again, checks included, and writes it.
+TEST_F(NaturezaOperacaoTela, ASaveTheDatabaseRefusesLooksUnsavedAndTheNextSaveWritesIt)
+{
+    naOutraEstacao(QStringLiteral("create exception E_NATUREZA_RECUSADA 'Natureza recusada pelo banco'"));
+    naOutraEstacao(QStringLiteral("create trigger TAB_NAT_OPERACAO_RECUSA for TAB_NAT_OPERACAO before update as "
+                                  "begin if (new.NM_NATUREZA_INTERNO = 'Recusada') then exception E_NATUREZA_RECUSADA; end"));
+    int verificacoes = 0;
+    const auto antesGravar = ds->BeforePost;
+    ds->BeforePost = [&](platform::db::DataSet& d) {
+        ++verificacoes;
+        antesGravar(d);
+    };
+    ds->edit();
+    ds->setFieldValue(QStringLiteral("CD_CFOP2"), QVariant());  // no CFOP table in the fixture
+    tela->edtNome->setFocus();
+    tela->edtNome->selectAll();
+    QTest::keyClicks(tela->edtNome, QStringLiteral("Recusada"));
+    platform::ui::Script::clearShown();
+
+    clica(mw->bttSalvar);
+    EXPECT_TRUE(testsupport::mensagens().join(QLatin1Char('|')).contains(QStringLiteral("Natureza recusada pelo banco")))
+        << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(ds->state(), DataSetState::Edit) << "the row shows unsaved";
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("NM_NATUREZA_INTERNO")).asString(), QStringLiteral("Recusada"));
+    EXPECT_EQ(tela->edtNome->text(), QStringLiteral("Recusada"));
+    EXPECT_TRUE(mw->bttSalvar->isEnabled());
+    EXPECT_TRUE(mw->bttCancelar->isEnabled());
+    EXPECT_EQ(verificacoes, 1);
+
+    naOutraEstacao(QStringLiteral("drop trigger TAB_NAT_OPERACAO_RECUSA"));
+    clica(mw->bttSalvar);
+    EXPECT_EQ(ds->state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(verificacoes, 2) << "the next save runs its checks again";
+    EXPECT_FALSE(ds->updatesPending());
+    EXPECT_FALSE(mw->bttSalvar->isEnabled());
+    EXPECT_EQ(testsupport::readFromSecondAttachment(shared::mainConnection().IBDezeridi.databaseName(),
+                                                    QStringLiteral("select NM_NATUREZA_INTERNO from TAB_NAT_OPERACAO")),
+              QStringLiteral("Recusada"));
+    ds->BeforePost = antesGravar;
+}
+
 TEST_F(NaturezaOperacaoTela, WithoutStockMovementTypeTheTabChangeIsRefused)
 {
     tela->pcNatureza->setCurrentIndex(0);

@@ -1,6 +1,7 @@
 #include "platform/core/Abort.h"
 #include "platform/ui/Messages.h"
 #include "shared/MainConnection.h"
+#include "shared/UnLog.h"
 #include "shared/UnNumeros.h"
 #include "shell/forms/UnDireitos.h"
 #include "support/TestDatabase.h"
@@ -10,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -504,6 +506,87 @@ TEST_F(CadastroPadraoTest, ActivatingAnotherRegisterRebindsTheToolbar)
     EXPECT_TRUE(mw->mywhere.startsWith(QLatin1String("where ST_ATIVO = 'S'")));
     mw->mdiArea->closeAllSubWindows();
     liberaFechadas();
+}
+
+// An apply the database refuses (a trigger here) leaves the row unsaved on
+// the screen: in edit, or insert for a new row, with what was typed, Salvar
+// and Cancelar on. The next Salvar posts again, so BeforePost and its
+// change-log row run again, and writes the row.
+TEST_F(CadastroPadraoTest, ASaveTheDatabaseRefusesLooksUnsavedAndTheNextSaveRunsWhole)
+{
+    struct Row {
+        const char* name;
+        bool novo;
+        DataSetState estado;
+    } rows[] = {
+        {"changed_row", false, DataSetState::Edit},
+        {"new_row", true, DataSetState::Insert},
+    };
+    naOutraEstacao(QStringLiteral("create exception E_PESSOA_TESTE_RECUSADA 'Nome recusado pelo banco'"));
+    ASSERT_NE(abre(QStringLiteral("FICHA")), nullptr);
+    mw->bttMostrarTodosClick();
+    int verificacoes = 0;
+    ds->BeforePost = [&](DataSet& d) {
+        ++verificacoes;
+        GravaLogControle(21, 7, d.fieldByName(QStringLiteral("ID_PESSOA")).asInteger(), 0, QDateTime(),
+                         QDateTime::currentDateTime(), QStringLiteral("Salvo pela barra"), QString(), 0, d.transaction());
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        naOutraEstacao(QStringLiteral("delete from MOV_LOG_CONTROLE"));
+        naOutraEstacao(QStringLiteral("create trigger T_PESSOA_TESTE_RECUSA for T_PESSOA_TESTE before insert or update as "
+                                      "begin if (new.NM_PESSOA = 'Recusado') then exception E_PESSOA_TESTE_RECUSADA; end"));
+        verificacoes = 0;
+        if (row.novo) {
+            mw->bttIncluirClick();
+            ds->setFieldValue(QStringLiteral("ST_ATIVO"), QStringLiteral("S"));
+        } else {
+            ASSERT_TRUE(ds->locate(QStringLiteral("ID_PESSOA"), 10));
+        }
+        form->edtNome->setFocus();
+        form->edtNome->selectAll();
+        QTest::keyClicks(form->edtNome, QStringLiteral("Recusado"));
+        ASSERT_EQ(ds->state(), row.estado);
+        const int chave = chaveAtual();
+        ui::Script::clearShown();
+
+        clica(mw->bttSalvar);
+        ASSERT_EQ(ui::Script::shown().size(), 1u) << "the refusal is reported";
+        EXPECT_TRUE(ui::Script::shown().front().text.contains(QStringLiteral("Nome recusado pelo banco")))
+            << ui::Script::shown().front().text.toStdString();
+        EXPECT_EQ(ds->state(), row.estado) << "the row shows unsaved";
+        EXPECT_EQ(ds->fieldByName(QStringLiteral("NM_PESSOA")).asString(), QStringLiteral("Recusado"));
+        EXPECT_EQ(form->edtNome->text(), QStringLiteral("Recusado"));
+        EXPECT_TRUE(mw->bttSalvar->isEnabled());
+        EXPECT_TRUE(mw->bttCancelar->isEnabled());
+        EXPECT_FALSE(mw->bttAtualiza->isEnabled());
+        EXPECT_EQ(verificacoes, 1);
+        EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(), QStringLiteral("select count(*) from MOV_LOG_CONTROLE")),
+                  QStringLiteral("0"))
+            << "the failed save's log row went with it";
+
+        naOutraEstacao(QStringLiteral("drop trigger T_PESSOA_TESTE_RECUSA"));
+        clica(mw->bttSalvar);
+        EXPECT_EQ(ds->state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(verificacoes, 2) << "the next save runs its checks again";
+        EXPECT_FALSE(ds->updatesPending());
+        EXPECT_FALSE(mw->bttSalvar->isEnabled());
+        const int gravada = chaveAtual();
+        if (!row.novo) {
+            EXPECT_EQ(gravada, chave);
+        }
+        EXPECT_EQ(testsupport::readFromSecondAttachment(
+                      databasePath(), QStringLiteral("select NM_PESSOA from T_PESSOA_TESTE where ID_PESSOA = %1").arg(gravada)),
+                  QStringLiteral("Recusado"));
+        EXPECT_EQ(testsupport::readFromSecondAttachment(
+                      databasePath(),
+                      QStringLiteral("select count(*) from MOV_LOG_CONTROLE where ID_LOG_REGISTRO = %1").arg(gravada)),
+                  QStringLiteral("1"));
+        EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(), QStringLiteral("select count(*) from MOV_LOG_CONTROLE")),
+                  QStringLiteral("1"));
+    }
+    ds->BeforePost = nullptr;
+    fecha();
 }
 
 }  // namespace
