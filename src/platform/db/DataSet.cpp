@@ -1015,6 +1015,10 @@ UnitOfWork::~UnitOfWork()
         rollback();
     } catch (const std::exception& e) {
         qWarning().noquote() << "A failed save could not be undone:" << QString::fromStdString(e.what());
+    } catch (...) {
+        // A destructor must not throw (it would end the program): a handler
+        // that stopped the restore with the silent abort has said why.
+        qWarning().noquote() << "A failed save's restore was stopped by a handler";
     }
 }
 
