@@ -1,4 +1,5 @@
 #include "commercial/UnRegrasOperacao.h"
+#include "platform/core/DecimalVariant.h"
 #include "platform/db/Campos.h"
 #include "platform/db/Sql.h"
 
@@ -41,18 +42,6 @@ TelaNFComercio* g_telaNFComercio = nullptr;
 void poeValor(DataSet& ds, const char* campo, Decimal v) { poe(ds, campo, QVariant::fromValue(v)); }
 QVariant antigo(const DataSet& ds, const char* campo) { return ds.oldValue(QString::fromLatin1(campo)); }
 bool vazio(const QVariant& v) { return !v.isValid() || v.isNull(); }
-// An amount kept in a row (as the dataset holds it: Decimal, or a number).
-Decimal decimalDe(const QVariant& v)
-{
-    if (vazio(v))
-        return Decimal();
-    if (v.userType() == qMetaTypeId<Decimal>())
-        return v.value<Decimal>();
-    if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float)
-        return Decimal::fromDouble(v.toDouble());  // the row already holds a binary number: it is taken as held
-    return Decimal::fromSql(v.toString());
-}
-
 Transaction& formularios() { return shared::mainConnection().IBTransaction; }
 
 // Half up to the places, as Arredonda rounds, on the exact amount.
@@ -198,7 +187,7 @@ void antesGravarOperacao(DataSet& ds)
         }
         const QVariant totalAntes = antigo(ds, "VL_TOTAL_NF");
         if (!vazio(totalAntes)) {
-            const Decimal antes = decimalDe(totalAntes);
+            const Decimal antes = platform::amountOf(totalAntes);
             const Decimal depois = valor(ds, "VL_TOTAL_NF");
             if (antes != depois)
                 GravaLogEvento(64, usuario, id, QVariant(), QVariant(), agora, agora, QString(),

@@ -1,6 +1,7 @@
 #include "products/UnRegrasProduto.h"
 #include "products/UnCadastroProdutos.h"
 #include "products/UnCodigosProduto.h"
+#include "platform/core/DecimalVariant.h"
 #include "platform/db/Campos.h"
 #include "platform/db/DataSet.h"
 
@@ -87,10 +88,7 @@ bool difere(const DataSet& ds, const char* campo)
         return antesVazio != agoraVazio;
     const int decimal = qMetaTypeId<Decimal>();
     if (antes.userType() == decimal || agora.userType() == decimal) {
-        auto comoDecimal = [decimal](const QVariant& v) {
-            return v.userType() == decimal ? v.value<Decimal>() : Decimal::fromSql(v.toString());
-        };
-        return comoDecimal(antes) != comoDecimal(agora);
+        return platform::amountOf(antes) != platform::amountOf(agora);
     }
     return antes.toString() != agora.toString();
 }

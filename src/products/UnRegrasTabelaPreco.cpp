@@ -1,4 +1,5 @@
 #include "products/UnRegrasTabelaPreco.h"
+#include "platform/core/DecimalVariant.h"
 #include "platform/db/Campos.h"
 
 #include "platform/core/Abort.h"
@@ -70,9 +71,7 @@ void precoAntesGravar(TdmProdutos& dm, DataSet& ds)
         refuse(QStringLiteral("Já existe este produto para esta tabela"), Icon::Warning);
     const QVariant antes = ds.oldValue(QStringLiteral("VL_PRECO"));
     const bool antesVazio = !antes.isValid() || antes.isNull();
-    const Decimal precoAntigo = antesVazio                                     ? Decimal()
-                                : antes.userType() == qMetaTypeId<Decimal>() ? antes.value<Decimal>()
-                                                                             : Decimal::fromSql(antes.toString());
+    const Decimal precoAntigo = platform::amountOf(antes);
     const bool mudouPreco = !inserindo && (antesVazio || precoAntigo != ds.fieldByName(QStringLiteral("VL_PRECO")).asDecimal());
     if (inserindo || mudouPreco) {
         const QDateTime agora = QDateTime::currentDateTime();
