@@ -27,7 +27,7 @@ void ordemDepoisInserir(DataSet& ds) { poe(ds, "ID_OPERADOR", shared::logUser())
 
 void ordemCalculos(DataSet& ds)
 {
-    // A moment of zero (the start of the epoch of the old files) counts as none.
+    // A moment of zero (30/12/1899, how older tools write "none") is no cancellation.
     const QDateTime cancelamento = ds.fieldByName(QStringLiteral("DH_CANCELAMENTO")).asDateTime();
     const bool cancelada = cancelamento.isValid() && cancelamento.date() > QDate(1899, 12, 30);
     ds.setFieldValue(QStringLiteral("calcSituacaoCancelada"), cancelada ? QStringLiteral("Cancelada") : QStringLiteral("Normal"));

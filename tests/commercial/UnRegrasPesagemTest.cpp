@@ -239,7 +239,10 @@ TEST_F(RegrasPesagem, TicketImpressoNaoEExcluido)
 
 // ---- process phases and loading orders ----------------------------------------
 
-TEST_F(RegrasPesagem, FaseNovaComOsQuatroSinaisNEDescricaoExigida)
+// The same database and user, for the phases and loading orders.
+class RegrasFasesCarregamento : public RegrasPesagem {};
+
+TEST_F(RegrasFasesCarregamento, FaseNovaComOsQuatroSinaisNEDescricaoExigida)
 {
     auto& f = dm->IBQ_Situacao_Orcamento;
     f.open();
@@ -262,7 +265,7 @@ TEST_F(RegrasPesagem, FaseNovaComOsQuatroSinaisNEDescricaoExigida)
               QStringLiteral("NNNN"));
 }
 
-TEST_F(RegrasPesagem, OrdemDeCarregamentoDoOperadorLogadoNormalAteSerCancelada)
+TEST_F(RegrasFasesCarregamento, OrdemDeCarregamentoDoOperadorLogadoNormalAteSerCancelada)
 {
     testsupport::execute({"insert into MOV_ORDEM_CARREGAMENTO (ID_ORDEM_CARREGAMENTO, DH_CANCELAMENTO) values (1, null)",
                           "insert into MOV_ORDEM_CARREGAMENTO (ID_ORDEM_CARREGAMENTO, DH_CANCELAMENTO) "
