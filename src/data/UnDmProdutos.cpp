@@ -89,6 +89,7 @@ TdmProdutos::TdmProdutos()
     IBQ_ComponenteProduto.setSql(QStringLiteral("select id_produto, nm_produto, ds_unidade, vl_preco_base from cad_produto"));
     IBQ_ComponenteServico.setSql(QStringLiteral("select id_servico, nm_servico, ds_unidade, vl_servico from tab_servico"));
     IBS_GEN_CD_PRODUTO.setProcedureName(QStringLiteral("SP_GEN_CAD_PRODUTO_CD_PRODUTO"));
+    PreparaTransporte();
     if (shared::mainConnection().IBDezeridi.connected())
         DeclaraCampos();
 }
@@ -123,6 +124,7 @@ void TdmProdutos::DeclaraCampos()
     data::declareTableFields(IBQ_SinalizacaoRisco, QStringLiteral("TAB_SINALIZACAO_RISCO"));
     declarados_ = true;
     DeclaraCamposComposicaoClassificacao();
+    DeclaraCamposTransporte();
     using platform::db::FieldDef;
     using platform::db::FieldKind;
     using platform::db::FieldType;

@@ -2,8 +2,11 @@
 
 #include "commercial/UnCalculoOperacao.h"
 #include "commercial/UnPrecosCustos.h"
+#include "commercial/UnRegrasFasesCarregamento.h"
 #include "commercial/UnRegrasNatureza.h"
 #include "commercial/UnRegrasOperacao.h"
+#include "commercial/UnRegrasPesagem.h"
+#include "commercial/UnRegrasTransporte.h"
 #include "commercial/UnValidacoesOperacao.h"
 #include "commercial/forms/UnNFComercio.h"
 #include "data/UnDmDezeridi.h"
@@ -108,6 +111,9 @@ void criaModulosDados(const shell::LoginContext& contexto)
     products::InstalaRegrasTabelaPreco(*dmProdutos);
     products::InstalaRegrasComposicao(*dmProdutos);
     products::InstalaRegrasTipoGrupoProduto(*dmProdutos);
+    commercial::InstalaRegrasFasesCarregamento(*dmProdutos);
+    commercial::InstalaRegrasPesagem(*dmProdutos);
+    commercial::InstalaRegrasTransporte(*dmProdutos);
     products::setServicosProduto({CodigoForaPadraoNFe, MarcaTabelasPrecoApp});
     products::setPastaFotosProdutos([] { return QCoreApplication::applicationDirPath() + QStringLiteral("/Produtos"); });
     // dmNotaFiscal, DmServicos, dmSugestaoCompras, dmEstoque, dmSintegra:
