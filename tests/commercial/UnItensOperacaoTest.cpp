@@ -739,6 +739,26 @@ TEST_F(SeriesOperacaoTest, AddsFillsAndCountsThenDeletesToZero)
     EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral("select count(*) from MOV_NF_COMERCIO_SERIE")), QStringLiteral("0"));
 }
 
+TEST_F(SeriesOperacaoTest, TheRulesLetGoOfTheModulesDatasetWithTheForm)
+{
+    {
+        commercial::SeriesOperacao s(*dmNotaFiscal, telaSerie);
+        s.Abre(100);
+        adiciona(s, 10);
+        EXPECT_EQ(&s.IBQ_NoSerie, &dmNotaFiscal->IBQ_NoSerie);
+    }
+    auto& ds = dmNotaFiscal->IBQ_NoSerie;
+    EXPECT_FALSE(ds.active());
+    // A second form finds the module's rows; the first one's rules are gone.
+    ds.setParam(QStringLiteral("id_nf_comercio"), 100);
+    ds.open();
+    EXPECT_EQ(ds.recordCount(), 1);
+    ds.append();
+    EXPECT_TRUE(ds.fieldByName(QStringLiteral("ID_NF_COMERCIO")).isNull());
+    ds.cancel();
+    ds.close();
+}
+
 TEST_F(SeriesOperacaoTest, FailedDeleteRollsBackAndTheRowStays)
 {
     commercial::SeriesOperacao s(*dmNotaFiscal, telaSerie);
