@@ -125,7 +125,21 @@ public:
     platform::db::DataSet IBQ_PlanoPagamento;
     platform::db::DataSet IBQ_FormaPagamento;
 
+    // --- document numbering and NF-e number voiding --------------------------
+    // The next number of each printed document per own company, print model
+    // and series (tab_num_documento, with the company's name and the model's
+    // description and code read with the row), and the requests to void
+    // skipped NF-e numbers (mov_nfe_inutil, newest first) with the NF-e
+    // environments behind their lookup (own companies: IBQ_Empresa). Cached
+    // updates, keys from generators; rules attached by
+    // data::InstalaRegrasNumeracao.
+    platform::db::DataSet IBQ_Num_Documento;
+    platform::db::DataSet IBQ_InutilizacaoNumeracaoNfe;
+    platform::db::Query IBQ_AmbienteNFeInutil;
+
 private:
+    void PreparaNumeracao();
+    void DeclaraCamposNumeracao();
     void PreparaPagamento();
     void DeclaraCamposPagamento();
     void PreparaParametrosModelos();

@@ -9,9 +9,14 @@
 #include "commercial/UnRegrasTransporte.h"
 #include "commercial/UnValidacoesOperacao.h"
 #include "commercial/forms/UnNFComercio.h"
+#include "data/UnDMEstoque.h"
+#include "data/UnDMSintegra.h"
 #include "data/UnDmDezeridi.h"
 #include "data/UnDmFinanceiro.h"
+#include "data/UnDmNotaFiscal.h"
 #include "data/UnDmProdutos.h"
+#include "data/UnDmServicos.h"
+#include "data/UnRegrasNumeracao.h"
 #include "data/UnRegrasParametros.h"
 #include "data/UndmLookUp.h"
 #include "data/forms/DataForms.h"
@@ -34,6 +39,7 @@
 #include "products/UnRegrasCodigoProduto.h"
 #include "products/UnRegrasComposicao.h"
 #include "products/UnRegrasProduto.h"
+#include "products/UnRegrasServicos.h"
 #include "products/UnRegrasTabelaPreco.h"
 #include "products/UnRegrasTipoGrupoProduto.h"
 #include "products/forms/ProductsForms.h"
@@ -89,6 +95,7 @@ void criaModulosDados(const shell::LoginContext& contexto)
     DmDezeridi = new TDmDezeridi;
     people::InstalaRegrasPessoa(*DmDezeridi);
     data::InstalaRegrasParametros(*DmDezeridi);
+    data::InstalaRegrasNumeracao(*DmDezeridi);
     commercial::InstalaRegrasNatureza(*DmDezeridi);
     commercial::setPastaImagensNatureza([] { return QCoreApplication::applicationDirPath() + QStringLiteral("/Imagens"); });
     fiscal::InstalaRegrasICMS(*DmDezeridi);
@@ -116,8 +123,12 @@ void criaModulosDados(const shell::LoginContext& contexto)
     commercial::InstalaRegrasTransporte(*dmProdutos);
     products::setServicosProduto({CodigoForaPadraoNFe, MarcaTabelasPrecoApp});
     products::setPastaFotosProdutos([] { return QCoreApplication::applicationDirPath() + QStringLiteral("/Produtos"); });
-    // dmNotaFiscal, DmServicos, dmSugestaoCompras, dmEstoque, dmSintegra:
-    // not built yet.
+    dmNotaFiscal = new TdmNotaFiscal;
+    DmServicos = new TDmServicos;
+    products::InstalaRegrasServicos(*DmServicos);
+    dmEstoque = new TdmEstoque;
+    dmSintegra = new TdmSintegra;
+    // dmSugestaoCompras: not built yet.
 }
 
 void liberaModulosDados()
@@ -136,8 +147,16 @@ void liberaModulosDados()
     dmFinanceiro = nullptr;
     delete dmProdutos;
     dmProdutos = nullptr;
+    delete dmNotaFiscal;
+    dmNotaFiscal = nullptr;
+    delete DmServicos;
+    DmServicos = nullptr;
+    delete dmSintegra;
+    dmSintegra = nullptr;
     delete dmLookUp;
     dmLookUp = nullptr;
+    delete dmEstoque;
+    dmEstoque = nullptr;
 }
 
 }  // namespace programa
