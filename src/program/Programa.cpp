@@ -3,6 +3,7 @@
 #include "commercial/UnCalculoOperacao.h"
 #include "commercial/UnPrecosCustos.h"
 #include "commercial/UnRegrasNatureza.h"
+#include "commercial/UnRegrasMotivosCanais.h"
 #include "commercial/UnRegrasOperacao.h"
 #include "commercial/UnValidacoesOperacao.h"
 #include "commercial/forms/UnNFComercio.h"
@@ -20,6 +21,7 @@
 #include "finance/UnRegrasContaCorrente.h"
 #include "finance/UnRegrasFinanceiro.h"
 #include "finance/UnRegrasPagamento.h"
+#include "finance/UnRegrasRegistrosFinanceiros.h"
 #include "finance/forms/FinanceForms.h"
 #include "fiscal/UnRegrasICMS.h"
 #include "people/UnRegrasPessoa.h"
@@ -27,6 +29,7 @@
 #include "people/forms/PeopleForms.h"
 #include "people/forms/UnCadastrosPessoasTabelas.h"
 #include "platform/db/Connection.h"
+#include "products/UnDemandaProduto.h"
 #include "products/UnPrecosProduto.h"
 #include "products/UnRegrasCodigoProduto.h"
 #include "products/UnRegrasComposicao.h"
@@ -92,6 +95,9 @@ void criaModulosDados(const shell::LoginContext& contexto)
     fiscal::setServicosRegrasICMS({ValidaListaEstados, commercial::FValidarNatOperacoes});
     finance::InstalaRegrasComissao(*DmDezeridi);
     finance::InstalaRegrasPagamento(*DmDezeridi);
+    finance::InstalaRegrasRegistrosFinanceiros(*DmDezeridi);
+    commercial::InstalaRegrasMotivosCanais(*DmDezeridi);
+    products::InstalaRegrasDemanda(*DmDezeridi);
     fiscal::setCadastroEstadoAtivo(&TfrmCadastroEstado::ativo);
     people::setRestricaoCadPessoaSource([restricao = contexto.RestricaoCadPessoa] { return restricao; });
     dmFinanceiro = new TdmFinanceiro;
