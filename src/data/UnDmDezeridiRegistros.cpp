@@ -240,6 +240,11 @@ void TDmDezeridi::DeclaraCamposRegistros()
     exigeCampos(IBQ_ModalidadeTransporte, {"NM_MODALIDADE", "ID_TRANSPORTADOR", "CD_PREFIXO", "NO_PROXIMO_NUMERO", "CD_SUFIXO"});
     rotuloCampo(IBQ_ModalidadeTransporte, "NM_MODALIDADE", "Nome da Modalidade");
     exigeCampos(IBQ_ModoSolicitacao, {"DS_SOLICITACAO"});
+    exigeCampos(IBQ_Cidades, {"NM_CIDADE", "SG_ESTADO"});
+    exigeCampos(IBQ_Pais, {"NM_PAIS"});
+    exigeCampos(IBQ_Regiao_Venda, {"NM_REGIAO_VENDA"});
+    exigeCampos(IBQ_Situacao, {"DS_ST_PESSOA"});
+    exigeCampos(IBQ_Grupo_Empresa, {"NM_GRUPO_EMPRESA"});
     rotuloCampo(IBQ_ModoSolicitacao, "DS_SOLICITACAO", "Modo de Solicitação");
     rotuloCampo(IBQ_TabelaFrete, "DS_FRETE", "Descrição do Frete:");
     rotuloCampo(IBQ_TabelaFrete, "VL_FRETE", "Valor do Frete:");

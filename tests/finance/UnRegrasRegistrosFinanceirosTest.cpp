@@ -15,8 +15,9 @@ using platform::ui::Script;
 namespace {
 
 // Scheduled expenses, identified deposits and the accounting chart on a
-// database with one own company, one financial motive and the schedule
-// kinds 1, 4 and 5 (option rows 9001, 9004, 9005).
+// database with one own company and one financial motive; the schedule
+// kinds are the installed option rows of list 46 (-46001 once, -46004
+// monthly, -46005 yearly).
 class RegistrosFinanceiros : public testsupport::DatabaseSuite {
 protected:
     static void SetUpTestSuite()
@@ -28,9 +29,6 @@ protected:
             QStringLiteral("update TAB_PARAMETRO set ID_EMPRESA = 3 where ID_PARAMETRO = 1"),
             QStringLiteral("insert into TAB_GRUPO_MOTIVO (ID_GRUPO_MOTIVO, NM_GRUPO_MOTIVO) values (1, 'Despesas')"),
             QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO) values (40, 'Aluguel', 1)"),
-            QStringLiteral("insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA) values (9001, 9, '1', 'Uma vez')"),
-            QStringLiteral("insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA) values (9004, 9, '4', 'Mensal')"),
-            QStringLiteral("insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA) values (9005, 9, '5', 'Anual')"),
         });
         shared::mainConnection().IBTransaction.commit();
     }
@@ -105,16 +103,16 @@ TEST_F(RegistrosFinanceiros, ProgramacaoConferidaPeloTipoEmOrdem)
     } casos[] = {
         {0, 1, 1, {}, "Informe o Tipo de Programação", {}},
         // once: the final date is the start, whatever was typed
-        {9001, 31, 13, antes, "", inicio},
-        {9001, 1, 1, {}, "", inicio},
-        {9004, 30, 13, {}, "", {}},
-        {9004, 31, 1, {}, "Dia do mês inválido.", {}},
-        {9004, 0, 1, {}, "Dia do mês inválido.", {}},
-        {9004, 31, 1, antes, "Data final inválida.", {}},
-        {9005, 30, 12, QDate(2025, 1, 1), "", QDate(2025, 1, 1)},
-        {9005, 30, 13, {}, "Mês do ano inválido.", {}},
-        {9005, 31, 13, {}, "Dia do mês inválido.", {}},
-        {9005, 30, 0, {}, "Mês do ano inválido.", {}},
+        {-46001, 31, 13, antes, "", inicio},
+        {-46001, 1, 1, {}, "", inicio},
+        {-46004, 30, 13, {}, "", {}},
+        {-46004, 31, 1, {}, "Dia do mês inválido.", {}},
+        {-46004, 0, 1, {}, "Dia do mês inválido.", {}},
+        {-46004, 31, 1, antes, "Data final inválida.", {}},
+        {-46005, 30, 12, QDate(2025, 1, 1), "", QDate(2025, 1, 1)},
+        {-46005, 30, 13, {}, "Mês do ano inválido.", {}},
+        {-46005, 31, 13, {}, "Dia do mês inválido.", {}},
+        {-46005, 30, 0, {}, "Mês do ano inválido.", {}},
     };
     auto& d = dm->IBQ_DespesasProgramadas;
     for (const auto& c : casos) {
