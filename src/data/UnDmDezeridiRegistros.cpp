@@ -128,13 +128,13 @@ void declaraCamposDaConsulta(DataSet& ds, const QString& tabela, const QString& 
     }
 }
 
-void exigeCampos(DataSet& ds, std::initializer_list<const char*> campos)
+void exigeCamposRegistro(DataSet& ds, std::initializer_list<const char*> campos)
 {
     for (const char* c : campos)
         ds.fieldDef(QString::fromLatin1(c)).required = true;
 }
 
-void rotuloCampo(DataSet& ds, const char* campo, const char* texto)
+void rotuloCampoRegistro(DataSet& ds, const char* campo, const char* texto)
 {
     ds.fieldDef(QString::fromLatin1(campo)).displayLabel = QString::fromUtf8(texto);
 }
@@ -175,34 +175,34 @@ void TDmDezeridi::PreparaRegistros()
             ds.setGenerator({QString::fromLatin1(r.gerador), {}, 1, DataSet::GeneratorApply::OnPost});
     }
 
-    auto lista_ = [&c](Query& q, const char* sql) {
+    auto preparaListaRegistros = [&c](Query& q, const char* sql) {
         q.setDatabase(&c.IBDezeridi);
         q.setTransaction(&c.IBTransaction);
         q.setSql(QString::fromUtf8(sql));
     };
-    lista_(IBQ_CidadesAux, "select * from TAB_CIDADE order by NM_CIDADE");
-    lista_(IBQ_ConsultaPessoaCidade,
+    preparaListaRegistros(IBQ_CidadesAux, "select * from TAB_CIDADE order by NM_CIDADE");
+    preparaListaRegistros(IBQ_ConsultaPessoaCidade,
            "select pc.ID_PESSOA_CIDADE, pc.ID_CIDADE, c.NM_CIDADE, c.SG_ESTADO from CAD_PESSOA_CIDADE pc\n"
            "join TAB_CIDADE c on c.ID_CIDADE = pc.ID_CIDADE where pc.ID_PESSOA = :idPessoa order by c.NM_CIDADE");
-    lista_(IBQ_ConsultaCidadePessoa,
+    preparaListaRegistros(IBQ_ConsultaCidadePessoa,
            "select pc.ID_PESSOA_CIDADE, pc.ID_PESSOA, p.CD_PESSOA, p.NM_PESQUISA from CAD_PESSOA_CIDADE pc\n"
            "join CAD_PESSOA p on p.ID_PESSOA = pc.ID_PESSOA where pc.ID_CIDADE = :idCidade order by p.NM_PESQUISA");
-    lista_(IBQ_Fabrica, "select NM_PESQUISA, NM_PESSOA, ID_PESSOA from CAD_PESSOA where CT_EMPRESA = 'S' order by NM_PESQUISA");
-    lista_(IBQ_Remetente_Destinatario, "select * from CAD_PESSOA order by NM_PESSOA");
-    lista_(IBQ_Remetente_Destinatario_Enderecos, "select * from CAD_END_PESSOA where ID_PESSOA = :id_pessoa order by ID_END_PESSOA");
-    lista_(IBQEnderecos, "select * from CAD_END_PESSOA");
+    preparaListaRegistros(IBQ_Fabrica, "select NM_PESQUISA, NM_PESSOA, ID_PESSOA from CAD_PESSOA where CT_EMPRESA = 'S' order by NM_PESQUISA");
+    preparaListaRegistros(IBQ_Remetente_Destinatario, "select * from CAD_PESSOA order by NM_PESSOA");
+    preparaListaRegistros(IBQ_Remetente_Destinatario_Enderecos, "select * from CAD_END_PESSOA where ID_PESSOA = :id_pessoa order by ID_END_PESSOA");
+    preparaListaRegistros(IBQEnderecos, "select * from CAD_END_PESSOA");
     // Store credit taken (receivables) and given (payables) in each own
     // company: what the firm owes the person, through the payment forms
     // whose NF-e means is the store credit.
-    lista_(IBQ_SaldoProgramaFidelidadePessoa,
+    preparaListaRegistros(IBQ_SaldoProgramaFidelidadePessoa,
            "select e.ID_PESSOA as ID_EMPRESA, e.NM_PESQUISA,\n"
            "coalesce((select -sum(f.VL_BAIXA * (2 * f.ID_TP_MOV_FINANC - 3)) from MOV_FINANCEIRO f\n"
            "  join FIX_TP_PAGTO tp on tp.ID_TP_PAGTO = f.ID_TP_PAGTO\n"
            "  where f.ID_PESSOA = :iidPessoa and f.ID_EMPRESA = e.ID_PESSOA and f.ID_TP_MOV_FINANC in (1, 2)\n"
            "    and f.DT_BAIXA is not null and tp.ID_TP_PAGTO_NFE = -454), 0) as VL_SALDO\n"
            "from CAD_PESSOA e where e.CT_EMPRESA = 'S' order by e.NM_PESQUISA");
-    lista_(IBQ_SIS_GR_USUARIO, "select * from SIS_GR_USUARIO order by NM_GR_USUARIO");
-    lista_(IBQ_TipoDocumento, "select * from FIX_TP_DOCUMENTO order by ID_TP_DOCUMENTO");
+    preparaListaRegistros(IBQ_SIS_GR_USUARIO, "select * from SIS_GR_USUARIO order by NM_GR_USUARIO");
+    preparaListaRegistros(IBQ_TipoDocumento, "select * from FIX_TP_DOCUMENTO order by ID_TP_DOCUMENTO");
 }
 
 void TDmDezeridi::DeclaraCamposRegistros()
@@ -230,24 +230,24 @@ void TDmDezeridi::DeclaraCamposRegistros()
         }
     }
 
-    exigeCampos(IBQ_DespesasProgramadas, {"ID_EMPRESA", "ID_MOTIVO_FINANC", "VL_DESPESA", "ID_TP_PROGRAMA", "DT_INICIAL", "ST_ATIVO"});
-    rotuloCampo(IBQ_DespesasProgramadas, "ID_MOTIVO_FINANC", "Motivo");
-    exigeCampos(IBQ_DepositoIdentificado, {"ID_PESSOA", "VL_DEPOSITAR", "DT_VALIDADE", "CD_DEPOSITO_INICIAL"});
-    exigeCampos(IBQ_TAB_PLANO_CONTA_CONTAB, {"CD_NAT_CC", "CD_IND_CTA", "NO_NIVEL_CTA", "CD_CTA", "NM_CTA"});
-    rotuloCampo(IBQ_MotivoCancelamento, "DS_OPCAO_TABELA", "Motivo do Cancelamento");
-    exigeCampos(IBQ_CanalDivulgacao, {"DS_CANAL_DIVULGACAO", "ST_ATIVO"});
-    exigeCampos(IBQ_MovDemandaProduto, {"NO_MES", "NO_ANO"});
-    exigeCampos(IBQ_ModalidadeTransporte, {"NM_MODALIDADE", "ID_TRANSPORTADOR", "CD_PREFIXO", "NO_PROXIMO_NUMERO", "CD_SUFIXO"});
-    rotuloCampo(IBQ_ModalidadeTransporte, "NM_MODALIDADE", "Nome da Modalidade");
-    exigeCampos(IBQ_ModoSolicitacao, {"DS_SOLICITACAO"});
-    exigeCampos(IBQ_Cidades, {"NM_CIDADE", "SG_ESTADO"});
-    exigeCampos(IBQ_Pais, {"NM_PAIS"});
-    exigeCampos(IBQ_Regiao_Venda, {"NM_REGIAO_VENDA"});
-    exigeCampos(IBQ_Situacao, {"DS_ST_PESSOA"});
-    exigeCampos(IBQ_Grupo_Empresa, {"NM_GRUPO_EMPRESA"});
-    rotuloCampo(IBQ_ModoSolicitacao, "DS_SOLICITACAO", "Modo de Solicitação");
-    rotuloCampo(IBQ_TabelaFrete, "DS_FRETE", "Descrição do Frete:");
-    rotuloCampo(IBQ_TabelaFrete, "VL_FRETE", "Valor do Frete:");
+    exigeCamposRegistro(IBQ_DespesasProgramadas, {"ID_EMPRESA", "ID_MOTIVO_FINANC", "VL_DESPESA", "ID_TP_PROGRAMA", "DT_INICIAL", "ST_ATIVO"});
+    rotuloCampoRegistro(IBQ_DespesasProgramadas, "ID_MOTIVO_FINANC", "Motivo");
+    exigeCamposRegistro(IBQ_DepositoIdentificado, {"ID_PESSOA", "VL_DEPOSITAR", "DT_VALIDADE", "CD_DEPOSITO_INICIAL"});
+    exigeCamposRegistro(IBQ_TAB_PLANO_CONTA_CONTAB, {"CD_NAT_CC", "CD_IND_CTA", "NO_NIVEL_CTA", "CD_CTA", "NM_CTA"});
+    rotuloCampoRegistro(IBQ_MotivoCancelamento, "DS_OPCAO_TABELA", "Motivo do Cancelamento");
+    exigeCamposRegistro(IBQ_CanalDivulgacao, {"DS_CANAL_DIVULGACAO", "ST_ATIVO"});
+    exigeCamposRegistro(IBQ_MovDemandaProduto, {"NO_MES", "NO_ANO"});
+    exigeCamposRegistro(IBQ_ModalidadeTransporte, {"NM_MODALIDADE", "ID_TRANSPORTADOR", "CD_PREFIXO", "NO_PROXIMO_NUMERO", "CD_SUFIXO"});
+    rotuloCampoRegistro(IBQ_ModalidadeTransporte, "NM_MODALIDADE", "Nome da Modalidade");
+    exigeCamposRegistro(IBQ_ModoSolicitacao, {"DS_SOLICITACAO"});
+    exigeCamposRegistro(IBQ_Cidades, {"NM_CIDADE", "SG_ESTADO"});
+    exigeCamposRegistro(IBQ_Pais, {"NM_PAIS"});
+    exigeCamposRegistro(IBQ_Regiao_Venda, {"NM_REGIAO_VENDA"});
+    exigeCamposRegistro(IBQ_Situacao, {"DS_ST_PESSOA"});
+    exigeCamposRegistro(IBQ_Grupo_Empresa, {"NM_GRUPO_EMPRESA"});
+    rotuloCampoRegistro(IBQ_ModoSolicitacao, "DS_SOLICITACAO", "Modo de Solicitação");
+    rotuloCampoRegistro(IBQ_TabelaFrete, "DS_FRETE", "Descrição do Frete:");
+    rotuloCampoRegistro(IBQ_TabelaFrete, "VL_FRETE", "Valor do Frete:");
     IBQ_TabelaFrete.fieldDef(QStringLiteral("VL_FRETE")).displayFormat = QStringLiteral("###,##0.00");
 
     auto& d = IBQ_MovDemandaProduto;
