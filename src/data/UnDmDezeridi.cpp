@@ -88,6 +88,7 @@ TDmDezeridi::TDmDezeridi()
     PreparaPagamento();
     PreparaClasseOperacao();
     PreparaNumeracao();
+    PreparaRegistros();
     if (shared::mainConnection().IBDezeridi.connected())
         DeclaraCampos();
 }
@@ -105,6 +106,7 @@ void TDmDezeridi::DeclaraCampos()
     DeclaraCamposPagamento();
     DeclaraCamposClasseOperacao();
     DeclaraCamposNumeracao();
+    DeclaraCamposRegistros();
     declarados_ = true;
     // Columns the database fills (defaults) show after a save.
     IBQ_Pessoas.forcedRefresh = true;

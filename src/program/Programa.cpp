@@ -4,6 +4,7 @@
 #include "commercial/UnPrecosCustos.h"
 #include "commercial/UnRegrasFasesCarregamento.h"
 #include "commercial/UnRegrasNatureza.h"
+#include "commercial/UnRegrasMotivosCanais.h"
 #include "commercial/UnRegrasOperacao.h"
 #include "commercial/UnRegrasPesagem.h"
 #include "commercial/UnRegrasTransporte.h"
@@ -28,6 +29,7 @@
 #include "finance/UnRegrasContaCorrente.h"
 #include "finance/UnRegrasFinanceiro.h"
 #include "finance/UnRegrasPagamento.h"
+#include "finance/UnRegrasRegistrosFinanceiros.h"
 #include "finance/forms/FinanceForms.h"
 #include "fiscal/UnRegrasICMS.h"
 #include "people/UnRegrasPessoa.h"
@@ -35,6 +37,7 @@
 #include "people/forms/PeopleForms.h"
 #include "people/forms/UnCadastrosPessoasTabelas.h"
 #include "platform/db/Connection.h"
+#include "products/UnDemandaProduto.h"
 #include "products/UnPrecosProduto.h"
 #include "products/UnRegrasCodigoProduto.h"
 #include "products/UnRegrasComposicao.h"
@@ -102,6 +105,9 @@ void criaModulosDados(const shell::LoginContext& contexto)
     fiscal::setServicosRegrasICMS({ValidaListaEstados, commercial::FValidarNatOperacoes});
     finance::InstalaRegrasComissao(*DmDezeridi);
     finance::InstalaRegrasPagamento(*DmDezeridi);
+    finance::InstalaRegrasRegistrosFinanceiros(*DmDezeridi);
+    commercial::InstalaRegrasMotivosCanais(*DmDezeridi);
+    products::InstalaRegrasDemanda(*DmDezeridi);
     fiscal::setCadastroEstadoAtivo(&TfrmCadastroEstado::ativo);
     people::setRestricaoCadPessoaSource([restricao = contexto.RestricaoCadPessoa] { return restricao; });
     dmFinanceiro = new TdmFinanceiro;
