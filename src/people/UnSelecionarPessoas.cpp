@@ -484,7 +484,7 @@ ListasSelecao CarregaListasSelecao(Transaction& tr)
     l.potenciais = lista("select id_potencial, ds_potencial from fix_potencial");
     l.situacoesCredito = lista("select id_st_credito, ds_st_credito from fix_st_credito order by ds_st_credito");
     l.cidades = lista("select id_cidade, nm_cidade from tab_cidade order by nm_cidade");
-    l.estados = lista("select sg_estado, sg_estado from tab_estado order by sg_estado");
+    l.estados = lista("select sg_estado, sg_estado as uf from tab_estado order by 1");
     l.gruposEmpresa = lista("select id_grupo_empresa, nm_grupo_empresa from tab_grupo_empresa order by nm_grupo_empresa");
     l.naturezas = lista("select id_nat_operacao, nm_natureza_interno from tab_nat_operacao order by nm_natureza_interno");
     l.situacoesPessoa = lista("select id_st_pessoa, ds_st_pessoa from tab_st_pessoa order by ds_st_pessoa");
