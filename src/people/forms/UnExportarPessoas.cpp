@@ -148,6 +148,8 @@ void TfrmExportarPessoas::ExportaPessoas()
     p.conjunto.usuarioRH = usuarioRH();
     p.conjunto.apenasSelecionados = rbApenasSelecionados->isChecked();
     p.progresso = [this](int feitos, int total) {
+        if (feitos % 100 != 0 && feitos != total)
+            return;
         PrgBProgressao->setMaximum(total);
         PrgBProgressao->setValue(feitos);
         PrgBProgressao->repaint();

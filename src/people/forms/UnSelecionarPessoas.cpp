@@ -22,6 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -101,8 +102,9 @@ TfrmSelecionarPessoas::TfrmSelecionarPessoas(QWidget* parent) : TfrmFormPadrao(p
 
     pc = new QTabWidget;
     pc->setObjectName(QStringLiteral("pc"));
-    const char* paginas[] = {"1.Filtros Gerais", "2.Filtros para Comercial", "3.Filtros para Financeiro",
-                             "4.Filtros para Auditoria", "5.Pessoas Selecionadas"};
+    // Alt and the page's number
+    const char* paginas[] = {"&1.Filtros Gerais", "&2.Filtros para Comercial", "&3.Filtros para Financeiro",
+                             "&4.Filtros para Auditoria", "&5.Pessoas Selecionadas"};
     QList<QWidget*> abas;
     for (const char* titulo : paginas) {
         auto* pagina = new QWidget;
@@ -411,13 +413,13 @@ void TfrmSelecionarPessoas::montaLista(QWidget* pagina)
     l->addLayout(inclui);
     // the ticks live in memory until "Atualizar a Lista"
     connect(DBGrid1, &QTableWidget::cellClicked, this, [this](int linhaGrade, int colunaGrade) {
-        if (colunaGrade != 3 || linhaGrade < 0 || linhaGrade >= lista_.size())
-            return;
-        QString& s = lista_[linhaGrade].selecionado;
-        s = s == QLatin1String("S") ? QStringLiteral("N") : QStringLiteral("S");
-        mostraLista();
-        DBGrid1->setCurrentCell(linhaGrade, colunaGrade);
+        if (colunaGrade == 3)
+            alternaMarca(linhaGrade);
     });
+    // the space bar ticks and unticks the current row
+    auto* espaco = new QShortcut(QKeySequence(Qt::Key_Space), DBGrid1);
+    espaco->setContext(Qt::WidgetShortcut);
+    connect(espaco, &QShortcut::activated, this, [this] { alternaMarca(DBGrid1->currentRow()); });
     connect(DBGrid1, &QTableWidget::cellDoubleClicked, this, [this] { shell::runGuarded([this] { consultaPessoa(); }); });
 }
 
@@ -597,6 +599,17 @@ void TfrmSelecionarPessoas::AtualizaLista()
     people::AtualizaLista(selTransacao(), lista_);
     BitBtn3Click();
     CarregaPessoasSelecionadas();
+}
+
+void TfrmSelecionarPessoas::alternaMarca(int linha)
+{
+    if (linha < 0 || linha >= lista_.size())
+        return;
+    QString& s = lista_[linha].selecionado;
+    s = s == QLatin1String("S") ? QStringLiteral("N") : QStringLiteral("S");
+    const int coluna = DBGrid1->currentColumn();
+    mostraLista();
+    DBGrid1->setCurrentCell(linha, coluna < 0 ? 3 : coluna);
 }
 
 void TfrmSelecionarPessoas::marcaTodaLista(bool marca)

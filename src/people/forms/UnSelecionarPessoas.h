@@ -105,6 +105,8 @@ public:
     void AtualizaLista();
     void CarregaPessoasSelecionadas();
     void marcaTodaLista(bool marca);
+    // Ticks or unticks a row of the list, in memory.
+    void alternaMarca(int linha);
     void BitBtn6Click();
     void consultaPessoa();
     void AbreListasAuxiliares();
