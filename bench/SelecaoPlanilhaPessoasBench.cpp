@@ -31,9 +31,9 @@ QString bancoSelecao()
     path = bench::criaBancoBench(db, QStringLiteral("erp-bench-selecao-pessoas.fdb"));
     Transaction tr(&db);
     Query q(&db, &tr);
-    bench::executa(q, QStringLiteral("insert into TAB_PAIS (ID_PAIS, NM_PAIS) values (1, 'Brasil')"));
-    bench::executa(q, QStringLiteral("insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, ID_PAIS) values ('SP', 'São Paulo', 2, 1)"));
-    bench::executa(q, QStringLiteral("insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (1, 'Campinas', 'SP')"));
+    bench::executa(q, QStringLiteral("update or insert into TAB_PAIS (ID_PAIS, NM_PAIS) values (1, 'Brasil') matching (ID_PAIS)"));
+    bench::executa(q, QStringLiteral("update or insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, ID_PAIS) values ('SP', 'São Paulo', 2, 1) matching (SG_ESTADO)"));
+    bench::executa(q, QStringLiteral("update or insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (1, 'Campinas', 'SP') matching (ID_CIDADE)"));
     bench::executa(q, QStringLiteral(
         "execute block as declare i integer = 1; declare k integer; begin while (i <= %1) do begin "
         "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, CT_CLIENTE, CT_FUNCIONARIO,"

@@ -104,10 +104,10 @@ struct SelecaoSql {
 using ValidadorIE = std::function<int(const QString& inscricao, const QString& uf)>;
 
 // Builds the select text and sets the audit marks of the ticked audit
-// boxes (after clearing them all). Refuses (message, then the silent abort)
-// categories ticked without a box and a period that is not two dates; the
-// marks are then untouched. Without a validator the system's
-// ConsisteInscricaoEstadual is used.
+// boxes (RecalculaQtdes and MarcaPessoas clear them first). Refuses
+// (message, then the silent abort) categories ticked without a box and a
+// period that is not two dates, before any mark is set. Without a validator
+// the system's ConsisteInscricaoEstadual is used.
 SelecaoSql MontaSQLSelecao(platform::db::Transaction& tr, const FiltrosSelecao& f, const ValidadorIE& validador = {});
 
 // The document scan of the two document audits: the CPF/CNPJ of every
