@@ -87,6 +87,7 @@ TDmDezeridi::TDmDezeridi()
     PreparaComissoes();
     PreparaPagamento();
     PreparaClasseOperacao();
+    PreparaTarefas();
     if (shared::mainConnection().IBDezeridi.connected())
         DeclaraCampos();
 }
@@ -103,6 +104,7 @@ void TDmDezeridi::DeclaraCampos()
     DeclaraCamposComissoes();
     DeclaraCamposPagamento();
     DeclaraCamposClasseOperacao();
+    DeclaraCamposTarefas();
     declarados_ = true;
     // Columns the database fills (defaults) show after a save.
     IBQ_Pessoas.forcedRefresh = true;

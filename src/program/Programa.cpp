@@ -23,6 +23,7 @@
 #include "finance/forms/FinanceForms.h"
 #include "fiscal/UnRegrasICMS.h"
 #include "people/UnRegrasPessoa.h"
+#include "people/UnRegrasTarefas.h"
 #include "people/UnSituacaoCreditoPessoa.h"
 #include "people/forms/PeopleForms.h"
 #include "people/forms/UnCadastrosPessoasTabelas.h"
@@ -85,6 +86,7 @@ void criaModulosDados(const shell::LoginContext& contexto)
     shell::setDmAdministrador(new shell::TDmAdministrador);
     DmDezeridi = new TDmDezeridi;
     people::InstalaRegrasPessoa(*DmDezeridi);
+    people::InstalaRegrasTarefas(*DmDezeridi);
     data::InstalaRegrasParametros(*DmDezeridi);
     commercial::InstalaRegrasNatureza(*DmDezeridi);
     commercial::setPastaImagensNatureza([] { return QCoreApplication::applicationDirPath() + QStringLiteral("/Imagens"); });
