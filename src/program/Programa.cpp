@@ -1,6 +1,7 @@
 #include "program/Programa.h"
 
 #include "commercial/UnCalculoOperacao.h"
+#include "commercial/UnItensOperacao.h"
 #include "commercial/UnPrecosCustos.h"
 #include "commercial/UnRegrasNatureza.h"
 #include "commercial/UnRegrasOperacao.h"
@@ -27,6 +28,7 @@
 #include "people/UnSituacaoCreditoPessoa.h"
 #include "people/forms/PeopleForms.h"
 #include "people/forms/UnCadastrosPessoasTabelas.h"
+#include "people/forms/UnRegistroOcorrencias.h"
 #include "platform/db/Connection.h"
 #include "products/UnPrecosProduto.h"
 #include "products/UnRegrasCodigoProduto.h"
@@ -63,6 +65,7 @@ void instalaTelas()
     exchange::InstalaMonitorDocumentosFiscais();
     people::forms::installPeopleForms();
     people::forms::installPeopleRegisterForms();
+    people::forms::installOcorrenciasForms();
     // The people register shows the finance area's restriction window.
     people::setVerificacaoRestricaoCredito([](int idPessoa, int tipo) { return VerificaRestricaoCreditoPessoa(idPessoa, tipo); });
     people::setLegendaValidadeCredito([](const QDateTime& validade, const QDate& hoje) {
@@ -104,6 +107,7 @@ void criaModulosDados(const shell::LoginContext& contexto)
     dmProdutos = new TdmProdutos;
     commercial::InstalaRegrasOperacao(*dmProdutos);
     commercial::InstalaPassosCalculo();
+    commercial::setMostraOcorrenciasProduto(people::forms::MostraAvisosAlertaProduto);
     products::InstalaRegrasProduto(*dmProdutos);
     products::InstalaRegrasPrecosProduto(*dmProdutos);
     products::InstalaRegrasCodigoProduto(*dmProdutos);
