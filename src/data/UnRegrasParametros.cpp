@@ -6,6 +6,7 @@
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
+#include "shared/UnSegredo.h"
 #include "shell/UnSenha.h"
 
 using platform::db::DataSet;
@@ -61,6 +62,19 @@ void antesGravarParametros(DataSet& ds)
             continue;
         ds.setFieldValue(coluna, shell::hashPassword(valor));
     }
+    // The secrets the program hands to a server are kept encrypted; one
+    // that would no longer fit its column once encrypted is refused.
+    for (const auto& [coluna, largura] : ColunasSegredoReversivel()) {
+        const QString valor = ds.fieldByName(coluna).asString();
+        if (valor.isEmpty() || shared::segredoCifrado(valor))
+            continue;
+        const QString cifrado = shared::cifraSegredo(valor);
+        if (cifrado.size() > largura)
+            platform::ui::refuse(QStringLiteral("O texto informado em %1 é longo demais para ser guardado.")
+                                     .arg(coluna == QLatin1String("DS_TOKEN_APP_FORCA_VENDA") ? QStringLiteral("Token do APP Força de Vendas")
+                                                                                               : QStringLiteral("Senha do FTP do Fabricante")));
+        ds.setFieldValue(coluna, cifrado);
+    }
     // 4. field-change log, the secrets left out
     GravaLogAlteracoes(46, ds, ColunasSecretasParametro());
 }
@@ -73,6 +87,14 @@ const QStringList& ColunasSecretasParametro()
 {
     static const QStringList colunas = {QStringLiteral("DS_TOKEN_APP_FORCA_VENDA"), QStringLiteral("DS_SENHA_FTP_FAB"),
                                         QStringLiteral("DS_SENHA_EXC_PRO"), QStringLiteral("DS_SENHA_CAN_VEN")};
+    return colunas;
+}
+
+const QList<QPair<QString, int>>& ColunasSegredoReversivel()
+{
+    // the column and its width in the database
+    static const QList<QPair<QString, int>> colunas = {{QStringLiteral("DS_TOKEN_APP_FORCA_VENDA"), 1000},
+                                                       {QStringLiteral("DS_SENHA_FTP_FAB"), 255}};
     return colunas;
 }
 

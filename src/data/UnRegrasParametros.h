@@ -2,6 +2,8 @@
 
 #include "data/UnDmDezeridi.h"
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +25,11 @@ void setTelaParametros(TelaParametros* tela);
 
 // The columns that hold secrets: never written to the change log.
 const QStringList& ColunasSecretasParametro();
+// The secrets among them the program hands to a server (the app token, the
+// maker's FTP password), with their columns' widths: kept encrypted with the
+// installation's key (shared/UnSegredo.h); read them through
+// shared::decifraSegredo.
+const QList<QPair<QString, int>>& ColunasSegredoReversivel();
 // The passwords among them that are only compared: stored as hashes.
 const QStringList& ColunasSenhaParametro();
 

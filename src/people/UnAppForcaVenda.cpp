@@ -5,6 +5,7 @@
 #include "platform/db/Sql.h"
 #include "platform/net/Http.h"
 #include "shared/MainConnection.h"
+#include "shared/UnSegredo.h"
 #include "shared/UnShell.h"
 #include "shared/UnValoresPessoa.h"
 #include "shared/UnWeb.h"
@@ -71,9 +72,10 @@ QString enderecoBase()
 QString leToken()
 {
     auto& c = shared::mainConnection();
-    return platform::db::scalarOr<QString>(
-               c.IBTransaction, QStringLiteral("select DS_TOKEN_APP_FORCA_VENDA from tab_parametro where id_parametro = 1"),
-               {}, QString())
+    return shared::decifraSegredo(platform::db::scalarOr<QString>(
+                                      c.IBTransaction,
+                                      QStringLiteral("select DS_TOKEN_APP_FORCA_VENDA from tab_parametro where id_parametro = 1"),
+                                      {}, QString()))
         .trimmed();
 }
 

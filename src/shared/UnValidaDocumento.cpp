@@ -127,8 +127,7 @@ QString ValidaCNPJCPF(platform::db::Transaction& tr, int tipo, int idPessoa, con
     }
 
     const int politica = platform::db::scalarOr<QString>(
-                             shared::mainConnection().IBT_Gen,
-                             QStringLiteral(" select TP_TRATAMENTO_CNPJ_CPF from tab_parametro where id_parametro = 1"),
+                             tr, QStringLiteral(" select TP_TRATAMENTO_CNPJ_CPF from tab_parametro where id_parametro = 1"),
                              {}, QString())
                              .trimmed()
                              .toInt();

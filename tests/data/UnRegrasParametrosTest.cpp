@@ -4,6 +4,7 @@
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
+#include "shared/UnSegredo.h"
 #include "shell/UnSenha.h"
 #include "support/TestDatabase.h"
 
@@ -156,7 +157,7 @@ TEST_F(RegrasParametros, AppForcaVendasRecusaNaOrdemEMostraAPagina)
     bool recusado = true;
     grava(&recusado);
     EXPECT_FALSE(recusado);
-    EXPECT_EQ(primeiro(QStringLiteral("select DS_TOKEN_APP_FORCA_VENDA from TAB_PARAMETRO")), QStringLiteral("tok-123"));
+    EXPECT_EQ(shared::decifraSegredo(primeiro(QStringLiteral("select DS_TOKEN_APP_FORCA_VENDA from TAB_PARAMETRO"))), QStringLiteral("tok-123"));
 }
 
 TEST_F(RegrasParametros, SegredosFicamForaDoLogESenhasViramHash)
@@ -180,7 +181,7 @@ TEST_F(RegrasParametros, SegredosFicamForaDoLogESenhasViramHash)
                   QStringLiteral("0"));
     }
     // The compared passwords are kept as hashes only; the reversible secrets
-    // as typed.
+    // encrypted, and read back as typed.
     const QString exc = primeiro(QStringLiteral("select DS_SENHA_EXC_PRO from TAB_PARAMETRO"));
     EXPECT_TRUE(exc.startsWith(QLatin1String("$argon2id$")));
     EXPECT_FALSE(exc.contains(QLatin1String("exclui123")));
@@ -188,7 +189,16 @@ TEST_F(RegrasParametros, SegredosFicamForaDoLogESenhasViramHash)
     EXPECT_FALSE(data::ConfereSenhaParametro(QStringLiteral("DS_SENHA_EXC_PRO"), QStringLiteral("cancela456")));
     EXPECT_TRUE(data::ConfereSenhaParametro(QStringLiteral("DS_SENHA_CAN_VEN"), QStringLiteral("cancela456")));
     EXPECT_FALSE(data::ConfereSenhaParametro(QStringLiteral("DS_SENHA_FTP_FAB"), QStringLiteral("ftp789")));
-    EXPECT_EQ(primeiro(QStringLiteral("select DS_SENHA_FTP_FAB from TAB_PARAMETRO")), QStringLiteral("ftp789"));
+    for (const char* coluna : {"DS_SENHA_FTP_FAB", "DS_TOKEN_APP_FORCA_VENDA"}) {
+        SCOPED_TRACE(coluna);
+        const QString guardado = primeiro(QStringLiteral("select %1 from TAB_PARAMETRO").arg(QLatin1String(coluna)));
+        EXPECT_TRUE(shared::segredoCifrado(guardado));
+        EXPECT_FALSE(guardado.contains(QLatin1String("ftp789")) || guardado.contains(QLatin1String("segredo")));
+    }
+    EXPECT_EQ(shared::decifraSegredo(primeiro(QStringLiteral("select DS_SENHA_FTP_FAB from TAB_PARAMETRO"))), QStringLiteral("ftp789"));
+    EXPECT_EQ(shared::decifraSegredo(primeiro(QStringLiteral("select DS_TOKEN_APP_FORCA_VENDA from TAB_PARAMETRO"))),
+              QStringLiteral("segredo-do-app"));
+    const QString ftpCifrado = primeiro(QStringLiteral("select DS_SENHA_FTP_FAB from TAB_PARAMETRO"));
 
     // Saving again without touching the password keeps the same hash.
     dm->IBQ_Parametros.edit();
@@ -197,6 +207,16 @@ TEST_F(RegrasParametros, SegredosFicamForaDoLogESenhasViramHash)
     ASSERT_FALSE(recusado);
     EXPECT_EQ(primeiro(QStringLiteral("select DS_SENHA_EXC_PRO from TAB_PARAMETRO")), exc);
     EXPECT_TRUE(data::ConfereSenhaParametro(QStringLiteral("DS_SENHA_EXC_PRO"), QStringLiteral("exclui123")));
+    EXPECT_EQ(primeiro(QStringLiteral("select DS_SENHA_FTP_FAB from TAB_PARAMETRO")), ftpCifrado);
+
+    // A token too long to fit its column once encrypted is refused, nothing written.
+    dm->IBQ_Parametros.edit();
+    poe("DS_TOKEN_APP_FORCA_VENDA", QString(900, QLatin1Char('t')));
+    const QStringList textos = grava(&recusado);
+    EXPECT_TRUE(recusado);
+    EXPECT_EQ(textos, QStringList{QStringLiteral("O texto informado em Token do APP Força de Vendas é longo demais para ser guardado.")});
+    EXPECT_EQ(shared::decifraSegredo(primeiro(QStringLiteral("select DS_TOKEN_APP_FORCA_VENDA from TAB_PARAMETRO"))),
+              QStringLiteral("segredo-do-app"));
 }
 
 TEST_F(RegrasParametros, SegundaLinhaNaoEEditada)

@@ -4,6 +4,7 @@
 #include "platform/db/DataSet.h"
 #include "shared/MainConnection.h"
 #include "shared/UnValidaDocumento.h"
+#include "support/Comitado.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -65,14 +66,12 @@ protected:
         shared::setAutorizacaoAdministrador(nullptr);
         DatabaseSuite::TearDown();
     }
-    // The policy as the number check reads it: on the general transaction
-    // (rolled back after the test).
+    // The policy as the parameters form saves it: committed, so the number
+    // check reads it on the person's own transaction.
     static void politica(int valor)
     {
-        auto& c = shared::mainConnection();
-        platform::db::Query q(&c.IBDezeridi, &c.IBT_Gen);
-        q.setSql(QStringLiteral("update tab_parametro set TP_TRATAMENTO_CNPJ_CPF = '%1' where id_parametro = 1").arg(valor));
-        q.exec();
+        testsupport::gravaEmOutraConexao(
+            {QStringLiteral("update tab_parametro set TP_TRATAMENTO_CNPJ_CPF = '%1' where id_parametro = 1").arg(valor)});
     }
     // A new person (no key yet) or person 3 in edit, with the number typed.
     void digita(bool novo, const QString& numero)

@@ -282,6 +282,24 @@ TEST_F(UnLog, NewFinancialMovementIsNotCompared)
               QStringLiteral("A1 ==> A2/501"));
 }
 
+// Each event number belongs to the log table of the records it is written
+// for, so a record's change-log list shows its own events only.
+TEST_F(UnLog, EventsBelongToTheTableOfTheirRecords)
+{
+    struct Case {
+        int evento;
+        int tabela;
+    };
+    // 1 (created, copied or imported), 2, 11, 13 and 19: written for a commercial
+    // operation's key; 38 and 39 for a person's; 40 and 41 for a financial document's.
+    const Case cases[] = {{1, 1}, {2, 1}, {11, 1}, {13, 1}, {19, 1}, {38, 2}, {39, 2}, {40, 3}, {41, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.evento);
+        EXPECT_EQ(texto(QStringLiteral("select ID_LOG_TABELA from FIX_LOG_EVENTO where ID_LOG_EVENTO = %1").arg(c.evento)),
+                  QString::number(c.tabela));
+    }
+}
+
 TEST_F(UnLog, EventRows)
 {
     const QDateTime quando(QDate(2024, 5, 6), QTime(7, 8, 9));

@@ -4,6 +4,7 @@
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
+#include "support/Comitado.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -198,10 +199,10 @@ protected:
 
     void politica(const char* valor)
     {
-        ExecutaComando(q, QStringLiteral("update tab_parametro set TP_TRATAMENTO_CNPJ_CPF = ")
+        // committed, as the parameters form saves it
+        testsupport::gravaEmOutraConexao({QStringLiteral("update tab_parametro set TP_TRATAMENTO_CNPJ_CPF = ")
                               + (valor ? platform::db::quotedSql(QString::fromLatin1(valor)) : QStringLiteral("null"))
-                              + QStringLiteral(" where id_parametro = 1"),
-                       false);
+                              + QStringLiteral(" where id_parametro = 1")});
     }
 
     Query q{&shared::mainConnection().IBDezeridi};

@@ -17,6 +17,24 @@ inline void gravaComitado(const QStringList& sql)
     shared::mainConnection().IBTransaction.commit();
 }
 
+// Runs the statements on a second attachment to the suite's database and
+// commits them there, leaving the main connection's transactions as they
+// are: a setting saved by another screen (or workstation) meanwhile.
+inline void gravaEmOutraConexao(const QStringList& sql)
+{
+    platform::db::Database db;
+    db.setDatabaseName(shared::mainConnection().IBDezeridi.databaseName());
+    db.setOptions({});
+    platform::db::Transaction tr(&db);
+    for (const QString& s : sql) {
+        platform::db::Query q(&db, &tr);
+        q.setSql(s);
+        q.exec();
+    }
+    tr.commit();
+    db.disconnect();
+}
+
 // The first column of the first row, trimmed; "<null>" for no row or null.
 inline QString leComitado(const QString& sql)
 {
