@@ -7,6 +7,7 @@
 #include "commercial/UnRegrasOperacao.h"
 #include "commercial/UnValidacoesOperacao.h"
 #include "commercial/forms/UnNFComercio.h"
+#include "data/UnCadastroParametros.h"
 #include "data/UnDmDezeridi.h"
 #include "data/UnDmFinanceiro.h"
 #include "data/UnDmProdutos.h"
@@ -14,6 +15,7 @@
 #include "data/UndmLookUp.h"
 #include "data/forms/DataForms.h"
 #include "exchange/UnMonitorNFe.h"
+#include "exchange/UnTipoEmissaoUniNFe.h"
 #include "exchange/forms/ExchangeForms.h"
 #include "finance/UnCreditoPessoa.h"
 #include "finance/UnRegrasCadastrosFinanceiros.h"
@@ -91,6 +93,8 @@ void criaModulosDados(const shell::LoginContext& contexto)
     people::InstalaRegrasPessoa(*DmDezeridi);
     people::InstalaRegrasTarefas(*DmDezeridi);
     data::InstalaRegrasParametros(*DmDezeridi);
+    data::setAlteraTipoEmissao(
+        [](const QString& pastaRaiz, int idOpcao) { AlteraTipoEmissaoUniNFe(pastaRaiz, QStringLiteral("T"), idOpcao); });
     commercial::InstalaRegrasNatureza(*DmDezeridi);
     commercial::setPastaImagensNatureza([] { return QCoreApplication::applicationDirPath() + QStringLiteral("/Imagens"); });
     fiscal::InstalaRegrasICMS(*DmDezeridi);

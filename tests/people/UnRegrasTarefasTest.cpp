@@ -319,8 +319,9 @@ TEST_F(RegrasTarefas, MessageVisibility)
         EXPECT_EQ(v.lerMensagem, c.ler) << c.nome;
         EXPECT_EQ(v.imprimir, c.imprimir) << c.nome;
         EXPECT_EQ(v.excluir, c.excluir) << c.nome;
-        if (c.m.existe && !c.m.nova)
+        if (c.m.existe && !c.m.nova) {
             EXPECT_EQ(people::TextoVisivelNaGrade(c.m.lida, c.m.remetente, c.usuario), c.texto) << c.nome;
+        }
     }
     EXPECT_TRUE(people::PodeAlterarMensagem({true, false, false, 7, 8}, 7));
     EXPECT_FALSE(people::PodeAlterarMensagem({true, false, false, 7, 8}, 8)) << "a received message";

@@ -1,6 +1,7 @@
 #include "data/forms/DataForms.h"
 
 #include "data/forms/UnCadastroImpressoras.h"
+#include "data/forms/UnCadastroParametros.h"
 #include "platform/ui/Messages.h"
 #include "shell/forms/FormRegistry.h"
 
@@ -38,6 +39,8 @@ void installDataForms()
 {
     shell::registerForm(QStringLiteral("TfrmCadastroImpressoras"),
                         [](QWidget* parent) -> QWidget* { return new TfrmCadastroImpressoras(parent); });
+    shell::registerForm(QStringLiteral("TfrmCadastroParametros"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmCadastroParametros(parent); });
 }
 
 }  // namespace data::forms
