@@ -79,20 +79,23 @@ void PreparaCorreioUsuario(DataSet& ds, int usuario)
 
 void AbreListaMensagens(DataSet& ds, ListaMensagens lista, int usuario)
 {
-    int codigo = 1;
+    QString condicao;
     switch (lista) {
     case ListaMensagens::NaoLidas:
-        codigo = 1;
+        condicao = QStringLiteral(" where id_destinatario = :usuario and dt_receb is null");
         break;
     case ListaMensagens::Recebidas:
-        codigo = 2;
+        condicao = QStringLiteral(" where id_destinatario = :usuario");
         break;
     case ListaMensagens::Enviadas:
-        codigo = 3;
+        condicao = QStringLiteral(" where id_remetente = :usuario");
         break;
     }
     ds.close();
-    ds.setSql(TDmDezeridi::SqlBaseCorreio(usuario, codigo) + QLatin1String(kOrdemCorreio));
+    // Over the user's own messages, so that "Todos" or a search, which
+    // replace the condition, still show only his.
+    ds.setSql(TDmDezeridi::SqlBaseCorreio(usuario) + condicao + QLatin1String(kOrdemCorreio));
+    platform::db::bind(ds, {{"usuario", usuario}});
     ds.open();
 }
 

@@ -369,7 +369,7 @@ TfrmCadastroParametros::TfrmCadastroParametros(QWidget* parent) : TfrmFormPadrao
         if (coluna < 0 || !carregando_)
             ControlesDependentes();
     });
-    resize(900, 640);
+    resize(1120, 640);
 }
 
 TfrmCadastroParametros::~TfrmCadastroParametros() { data::setTelaParametros(nullptr); }

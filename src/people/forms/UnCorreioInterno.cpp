@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 using platform::db::DataSet;
@@ -277,9 +278,15 @@ void TfrmCorreioInterno::aplicaVisibilidade()
     const people::Mensagem m = ds ? people::MensagemAtual(*ds) : people::Mensagem{};
     const people::VisaoMensagem v = people::RegraVisibilidade(m, usuario());
     mostra(v.texto, v.lerMensagem, v.imprimir);
-    if (TfrmClassePrincipal* mw = principal(); mw && mw->ActiveMDIChild() == this)
-        mw->bttExcluir->setEnabled(v.excluir && excluir);
-    modelo_->layoutChanged();
+    // After the toolbar's own update of the state: only the sender's unread
+    // message may be deleted.
+    auto excluirBarra = [this, pode = v.excluir && excluir] {
+        if (TfrmClassePrincipal* mw = principal(); mw && mw->dsAtual == dsPadrao)
+            mw->bttExcluir->setEnabled(pode);
+    };
+    excluirBarra();
+    QTimer::singleShot(0, this, excluirBarra);
+    emit modelo_->layoutChanged();
 }
 
 void TfrmCorreioInterno::estadoMudou()
