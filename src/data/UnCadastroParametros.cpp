@@ -102,8 +102,10 @@ bool AbreLinkParametro(const QString& endereco)
 
 bool AbrePastaGED(const QString& pasta)
 {
-    if (LinkParametroAbrivel(pasta))
-        return shared::openDesktopUrl(QUrl(pasta.trimmed()));
+    // The save closes every folder column with "\", a cloud link too.
+    const QString semBarra = pastaLocalParametro(pasta);
+    if (LinkParametroAbrivel(semBarra))
+        return shared::openDesktopUrl(QUrl(semBarra));
     const QString local = pastaLocalParametro(pasta);
     if (local.isEmpty() || !QFileInfo(local).isDir())
         return false;
