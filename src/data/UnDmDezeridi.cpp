@@ -89,6 +89,7 @@ TDmDezeridi::TDmDezeridi()
     PreparaClasseOperacao();
     PreparaNumeracao();
     PreparaRegistros();
+    PreparaTarefas();
     if (shared::mainConnection().IBDezeridi.connected())
         DeclaraCampos();
 }
@@ -107,6 +108,7 @@ void TDmDezeridi::DeclaraCampos()
     DeclaraCamposClasseOperacao();
     DeclaraCamposNumeracao();
     DeclaraCamposRegistros();
+    DeclaraCamposTarefas();
     declarados_ = true;
     // Columns the database fills (defaults) show after a save.
     IBQ_Pessoas.forcedRefresh = true;

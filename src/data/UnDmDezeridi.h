@@ -196,6 +196,39 @@ public:
     platform::db::Query IBQ_SIS_GR_USUARIO;
     platform::db::Query IBQ_TipoDocumento;
 
+    // --- tasks, occurrences and internal mail --------------------------------
+    // The task agenda (tab_tarefa, newest first; keys from GEN_TAB_TAREFA_ID
+    // at the post) with the change log of one task, the four levels of
+    // follow-up actions, the task types, the occurrences (mov_ocorrencia with
+    // the situation's, motive's, person's, product's and user's names, read
+    // only), the occurrence situations (list 63) and motives (list 64) of
+    // tab_opcao_tabela, the internal messages of one user and the one
+    // message printed, with the users (IBQ_Usuarios, above) the mail lists by access name. Rules
+    // attached by people::InstalaRegrasTarefas.
+    platform::db::DataSet IBQ_AgendaTarefas;
+    platform::db::Query IBQ_AgendaTarefasEvento;
+    platform::db::DataSet IBQ_AcaoTarefa;
+    platform::db::DataSet IBQ_ResultadoTarefa;
+    platform::db::DataSet IBQ_AcaoTarefa_3;
+    platform::db::DataSet IBQ_AcaoTarefa_4;
+    platform::db::DataSet IBQ_CadastroTipoTarefa;
+    platform::db::DataSet IBQ_RegistroOcorrencias;
+    platform::db::DataSet IBQ_SituacaoOcorrencia;
+    platform::db::DataSet IBQ_MotivoOcorrencia;
+    platform::db::DataSet IBQ_Pes_Ocorrencias;
+    platform::db::DataSet IBQ_CorreioInterno;
+    platform::db::Query IBQ_COMUNICACAO;
+    // The statement of the occurrences with the names shown beside them; a
+    // list adds its condition and order after it.
+    static QString SqlBaseOcorrencias();
+    // The messages of one user (SP_CORREIO_INTERNO): list 0 all he sent or
+    // received, 1 his unread ones, 2 those he received, 3 those he sent. A
+    // search or "Todos" keeps the user's messages, since the condition is
+    // in the procedure's arguments.
+    static QString SqlBaseCorreio(int idUsuario, int lista = 0);
+    void PreparaTarefas();
+    void DeclaraCamposTarefas();
+
 private:
     void PreparaNumeracao();
     void DeclaraCamposNumeracao();

@@ -16,7 +16,7 @@ namespace data {
 
 namespace {
 
-// Pending: TelaParametros - no parameters screen registers itself, so a refusal about the app settings does not turn to their page
+// The parameters screen while it is open.
 TelaParametros* g_telaParametros = nullptr;
 
 const char* const kPastas[] = {"NM_CAMINHO_RAIZ_NFE",  "NM_PASTA_CTE", "NM_PASTA_EDI",

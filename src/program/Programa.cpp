@@ -1,6 +1,7 @@
 #include "program/Programa.h"
 
 #include "commercial/UnCalculoOperacao.h"
+#include "commercial/UnItensOperacao.h"
 #include "commercial/UnPrecosCustos.h"
 #include "commercial/UnRegrasFasesCarregamento.h"
 #include "commercial/UnRegrasNatureza.h"
@@ -12,6 +13,7 @@
 #include "commercial/forms/UnNFComercio.h"
 #include "data/UnDMEstoque.h"
 #include "data/UnDMSintegra.h"
+#include "data/UnCadastroParametros.h"
 #include "data/UnDmDezeridi.h"
 #include "data/UnDmFinanceiro.h"
 #include "data/UnDmNotaFiscal.h"
@@ -22,6 +24,7 @@
 #include "data/UndmLookUp.h"
 #include "data/forms/DataForms.h"
 #include "exchange/UnMonitorNFe.h"
+#include "exchange/UnTipoEmissaoUniNFe.h"
 #include "exchange/forms/ExchangeForms.h"
 #include "finance/UnCreditoPessoa.h"
 #include "finance/UnRegrasCadastrosFinanceiros.h"
@@ -33,9 +36,11 @@
 #include "finance/forms/FinanceForms.h"
 #include "fiscal/UnRegrasICMS.h"
 #include "people/UnRegrasPessoa.h"
+#include "people/UnRegrasTarefas.h"
 #include "people/UnSituacaoCreditoPessoa.h"
 #include "people/forms/PeopleForms.h"
 #include "people/forms/UnCadastrosPessoasTabelas.h"
+#include "people/forms/UnRegistroOcorrencias.h"
 #include "platform/db/Connection.h"
 #include "products/UnDemandaProduto.h"
 #include "products/UnPrecosProduto.h"
@@ -74,6 +79,7 @@ void instalaTelas()
     exchange::InstalaMonitorDocumentosFiscais();
     people::forms::installPeopleForms();
     people::forms::installPeopleRegisterForms();
+    people::forms::installOcorrenciasForms();
     // The people register shows the finance area's restriction window.
     people::setVerificacaoRestricaoCredito([](int idPessoa, int tipo) { return VerificaRestricaoCreditoPessoa(idPessoa, tipo); });
     people::setLegendaValidadeCredito([](const QDateTime& validade, const QDate& hoje) {
@@ -97,8 +103,11 @@ void criaModulosDados(const shell::LoginContext& contexto)
     shell::setDmAdministrador(new shell::TDmAdministrador);
     DmDezeridi = new TDmDezeridi;
     people::InstalaRegrasPessoa(*DmDezeridi);
+    people::InstalaRegrasTarefas(*DmDezeridi);
     data::InstalaRegrasParametros(*DmDezeridi);
     data::InstalaRegrasNumeracao(*DmDezeridi);
+    data::setAlteraTipoEmissao(
+        [](const QString& pastaRaiz, int idOpcao) { AlteraTipoEmissaoUniNFe(pastaRaiz, QStringLiteral("T"), idOpcao); });
     commercial::InstalaRegrasNatureza(*DmDezeridi);
     commercial::setPastaImagensNatureza([] { return QCoreApplication::applicationDirPath() + QStringLiteral("/Imagens"); });
     fiscal::InstalaRegrasICMS(*DmDezeridi);
@@ -118,6 +127,7 @@ void criaModulosDados(const shell::LoginContext& contexto)
     dmProdutos = new TdmProdutos;
     commercial::InstalaRegrasOperacao(*dmProdutos);
     commercial::InstalaPassosCalculo();
+    commercial::setMostraOcorrenciasProduto(people::forms::MostraAvisosAlertaProduto);
     products::InstalaRegrasProduto(*dmProdutos);
     products::InstalaRegrasPrecosProduto(*dmProdutos);
     products::InstalaRegrasCodigoProduto(*dmProdutos);

@@ -1,3 +1,4 @@
+#include "data/UnCadastroParametros.h"
 #include "exchange/UnTipoEmissaoUniNFe.h"
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
@@ -103,3 +104,24 @@ TEST_F(UnTipoEmissaoUniNFe, FolderErrorsAndUnsafeNamesReachTheCaller)
 }
 
 }  // namespace
+
+// The parameters screen's emission type reaches the transmitter only for an
+// option whose text begins with "1", and then every issuing company's.
+TEST_F(UnTipoEmissaoUniNFe, ParametersScreenHandsTheEmissionType)
+{
+    data::setAlteraTipoEmissao(
+        [](const QString& pastaRaiz, int idOpcao) { AlteraTipoEmissaoUniNFe(pastaRaiz, QStringLiteral("T"), idOpcao); });
+    struct Caso {
+        const char* texto;
+        const char* raiz;
+        bool escreve;
+    } casos[] = {{"2 - Contingência", "x", false}, {"1 - Normal", "", false}, {"1 - Normal", "x", true}};
+    for (const Caso& c : casos) {
+        const QString raiz = QLatin1String(c.raiz).isEmpty() ? QString() : root_;
+        EXPECT_EQ(data::TipoEmissaoNFeMudou(raiz, QString::fromUtf8(c.texto), 9101), c.escreve) << c.texto;
+        EXPECT_EQ(QFile::exists(arquivo(QStringLiteral("11111111000111"))), c.escreve) << c.texto;
+        EXPECT_EQ(QFile::exists(arquivo(QStringLiteral("22222222000122"))), c.escreve) << c.texto;
+        EXPECT_FALSE(QFile::exists(arquivo(QStringLiteral("44444444000144")))) << "a company that does not issue";
+    }
+    data::setAlteraTipoEmissao({});
+}

@@ -2,6 +2,7 @@
 
 #include "data/forms/UnCadastroImpressoras.h"
 #include "data/forms/UnNumDocumento.h"
+#include "data/forms/UnCadastroParametros.h"
 #include "platform/ui/Messages.h"
 #include "shell/forms/FormRegistry.h"
 
@@ -40,6 +41,8 @@ void installDataForms()
     shell::registerForm(QStringLiteral("TfrmCadastroImpressoras"),
                         [](QWidget* parent) -> QWidget* { return new TfrmCadastroImpressoras(parent); });
     shell::registerForm(QStringLiteral("TfrmNumDocumento"), [](QWidget* parent) -> QWidget* { return new TfrmNumDocumento(parent); });
+    shell::registerForm(QStringLiteral("TfrmCadastroParametros"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmCadastroParametros(parent); });
 }
 
 }  // namespace data::forms

@@ -9,6 +9,7 @@
 #include "people/forms/UnSituacaoCreditoPagina.h"
 #include "people/forms/UnTabelaPrecoPessoaBotoes.h"
 #include "people/forms/UnConsultasPessoaBotoes.h"
+#include "people/forms/UnLadosPessoaPagina.h"
 #include "people/forms/UnNossaEmpresaPagina.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataSetModel.h"
@@ -255,7 +256,9 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
                               "DT_FIM_CONTRATO|Fim", "ST_RENOVACAO_AUTOMATICA|Renovação Automática",
                               "VL_CONTRATO|Valor", "DS_INDICE_CORRECAO|Índice de Correção",
                               "NM_RESPONSAVEL_CONTRATO|Responsável"}},
-                            {QStringLiteral("(4F) Integração"), {"CD_INTERNO_AUVO|Código Interno Auvo"}}}),
+                            {QStringLiteral("(4E) Cidades Atendidas"), {}},
+                            {QStringLiteral("(4F) Integração"), {"CD_INTERNO_AUVO|Código Interno Auvo"}},
+                            {QStringLiteral("(4G) Contabilidade"), {}}}),
                QStringLiteral("&4.Dados Operacionais"));
     pc->addTab(montaAcoes(), QStringLiteral("&5. Ações"));
 
@@ -290,6 +293,7 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
     people::forms::MontaPadroesOperacao(*this);
     people::forms::MontaNossaEmpresa(*this);
     people::forms::MontaConsultasPessoa(*this);
+    people::forms::MontaLadosPessoa(*this);
     connect(pc, &QTabWidget::currentChanged, this, &TfrmCadastroPessoas::trocaPagina);
     // The binder shows the row itself and keeps what is being typed; the
     // locks come back on top of what it sets.
@@ -1132,6 +1136,9 @@ void TfrmCadastroPessoas::ocorrencias(bool nova)
     tela->setProperty("iIdPessoa", QString::number(id));
     if (!nova)
         tela->setProperty("bPessoasPesquisa", true);
+    // The screen lists the person's occurrences (in the grid) or starts one
+    // for the person.
+    QMetaObject::invokeMethod(tela, "AbrePelaPessoa", Q_ARG(int, id), Q_ARG(bool, !nova));
 }
 
 void TfrmCadastroPessoas::tarefas(bool nova)

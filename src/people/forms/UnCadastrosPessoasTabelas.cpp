@@ -28,7 +28,7 @@ using platform::db::DataSetState;
 namespace people::forms {
 
 namespace {
-// Pending: setContasContabeisAlteradas - nothing registers it yet, so closing the accounting codes refreshes no list
+// Set by the people register, whose accounting-code list reads the codes again.
 std::function<void()> g_contasAlteradas;
 }
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-QString um(const QString& sql)
+QString umPadroes(const QString& sql)
 {
     auto& c = shared::mainConnection();
     platform::db::Transaction tr(&c.IBDezeridi);
@@ -143,7 +143,7 @@ protected:
     void salva() { clica(mw->bttSalvar); }
     QString gravado(const char* coluna)
     {
-        return um(QStringLiteral("select %1 from CAD_PESSOA where ID_PESSOA = %2").arg(QLatin1String(coluna)).arg(pessoa));
+        return umPadroes(QStringLiteral("select %1 from CAD_PESSOA where ID_PESSOA = %2").arg(QLatin1String(coluna)).arg(pessoa));
     }
 
     QWidget* tela = nullptr;

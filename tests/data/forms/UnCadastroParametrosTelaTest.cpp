@@ -1,0 +1,126 @@
+#include "data/UnDmDezeridi.h"
+#include "data/UnRegrasParametros.h"
+#include "data/UndmLookUp.h"
+#include "data/forms/DataForms.h"
+#include "data/forms/UnCadastroParametros.h"
+#include "platform/db/Campos.h"
+#include "shared/MainConnection.h"
+#include "shared/UnLog.h"
+#include "shared/UnSegredo.h"
+#include "support/forms/ScreenSuite.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The template's parameters row with day counters 12 and 20, a price mask of
+// two places and the app's token kept encrypted.
+class CadastroParametrosTela : public testsupport::ScreenSuite {
+protected:
+    void SetUp() override
+    {
+        ScreenSuite::SetUp();
+        shared::setArquivoChaveSegredos(pasta + QStringLiteral("/chave.key"));
+        testsupport::execute({QStringLiteral("update TAB_PARAMETRO set QT_DIAS_ATRASO_BLOQ_CRED = 12, QT_DIAS_VALIDA_CREDITO = 20, "
+                                             "FM_MASCARA_VALOR = '#,##0.00', FM_MASCARA_QUANTIDADE = '#,##0.0', "
+                                             "ST_SINCRONIZAR_APP_FORCA_VENDA = 'N', DS_TOKEN_APP_FORCA_VENDA = '%1', "
+                                             "LOGO_EMPRESA = null where ID_PARAMETRO = 1")
+                                  .arg(shared::cifraSegredo(QStringLiteral("token-secreto")))});
+        shared::mainConnection().IBTransaction.commit();
+        shared::setLogUserSource([] { return 1; });
+        data::forms::installDataForms();
+        DmDezeridi = new TDmDezeridi;
+        data::InstalaRegrasParametros(*DmDezeridi);
+        dmLookUp = new TdmLookUp;
+    }
+    void TearDown() override
+    {
+        ScreenSuite::TearDown();
+        shared::setLogUserSource({});
+        shared::setArquivoChaveSegredos(QString());
+        delete dmLookUp;
+        dmLookUp = nullptr;
+        delete DmDezeridi;
+        DmDezeridi = nullptr;
+    }
+    TfrmCadastroParametros* abreParametros()
+    {
+        mostra();
+        auto* tela = qobject_cast<TfrmCadastroParametros*>(abre(QStringLiteral("TfrmCadastroParametros")));
+        QApplication::processEvents();
+        return tela;
+    }
+    QString lido(const char* coluna) const
+    {
+        return testsupport::readFromSecondAttachment(
+            databasePath(), QStringLiteral("select %1 from tab_parametro where id_parametro = 1").arg(QLatin1String(coluna)));
+    }
+};
+
+// Without a logo the day counters show; the decimal arrows stay within
+// their bounds and the close saves the masks and keeps the counters.
+TEST_F(CadastroParametrosTela, CountersAndDecimalsSavedAtTheClose)
+{
+    TfrmCadastroParametros* tela = abreParametros();
+    ASSERT_NE(tela, nullptr);
+    EXPECT_EQ(tela->spAtrasoCredito->value(), 12);
+    EXPECT_EQ(tela->spValidarCredito->value(), 20);
+    EXPECT_EQ(tela->edtCasasPreco->text(), QStringLiteral("2"));
+    EXPECT_EQ(tela->edtCasasQuantidade->text(), QStringLiteral("1"));
+    EXPECT_EQ(tela->edtTokenApp->text(), QStringLiteral("token-secreto")) << "decrypted for the right's holder";
+    EXPECT_EQ(tela->edtTokenApp->echoMode(), QLineEdit::Password);
+
+    clica(tela->SpinButton1Down);
+    EXPECT_EQ(tela->edtCasasPreco->text(), QStringLiteral("2")) << "not below 2";
+    for (int i = 0; i < 3; ++i)
+        clica(tela->SpinButton1Up);
+    EXPECT_EQ(tela->edtCasasPreco->text(), QStringLiteral("4")) << "not above 4";
+    clica(tela->SpinButton1Down);
+    clica(tela->SpinButton2Down);
+    clica(tela->SpinButton2Down);
+    EXPECT_EQ(tela->edtCasasQuantidade->text(), QStringLiteral("0"));
+    tela->close();
+    testsupport::liberaFechadas();
+
+    EXPECT_EQ(lido("FM_MASCARA_VALOR"), QStringLiteral("#,##0.000"));
+    EXPECT_EQ(lido("FM_MASCARA_QUANTIDADE"), QStringLiteral("#,##0"));
+    EXPECT_EQ(lido("QT_DIAS_ATRASO_BLOQ_CRED"), QStringLiteral("12"));
+    EXPECT_EQ(lido("QT_DIAS_VALIDA_CREDITO"), QStringLiteral("20"));
+    EXPECT_TRUE(shared::segredoCifrado(lido("DS_TOKEN_APP_FORCA_VENDA"))) << "the token stays encrypted";
+}
+
+// Turning the app on without its company keeps the screen open on
+// "7B. Venda Externa" with the row still in edit.
+TEST_F(CadastroParametrosTela, AppCheckKeepsTheScreenOnItsPage)
+{
+    TfrmCadastroParametros* tela = abreParametros();
+    ASSERT_NE(tela, nullptr);
+    ASSERT_NE(tela->DBCheckBox28, nullptr);
+    EXPECT_FALSE(tela->lkEmpresaApp->isEnabled());
+    clica(tela->DBCheckBox28);
+    EXPECT_TRUE(tela->lkEmpresaApp->isEnabled());
+    EXPECT_TRUE(tela->edtTokenApp->isEnabled());
+    tela->pcParametros->setCurrentIndex(0);
+    platform::ui::Script::clearShown();
+    tela->close();
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::mensagens(),
+              QStringList{QStringLiteral("Informe a Nossa Zodurad para operações com o APP Força de Vendas")});
+    ASSERT_TRUE(mw->findChild<TfrmCadastroParametros*>());
+    EXPECT_EQ(tela->pcParametros->tabText(tela->pcParametros->currentIndex()), QStringLiteral("7. Sistemas Externos"));
+    QTabWidget* sub = tela->subPaginas.value(QStringLiteral("7. Sistemas Externos"));
+    EXPECT_EQ(sub->tabText(sub->currentIndex()), QStringLiteral("7B. Venda Externa"));
+    EXPECT_TRUE(platform::db::editando(*tela->dsParametros->dataSet()));
+    EXPECT_EQ(lido("ST_SINCRONIZAR_APP_FORCA_VENDA"), QStringLiteral("N"));
+    clica(tela->DBCheckBox28);
+    tela->close();
+    testsupport::liberaFechadas();
+}
+
+}  // namespace
