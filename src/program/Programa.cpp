@@ -13,6 +13,8 @@
 #include "data/UndmLookUp.h"
 #include "data/forms/DataForms.h"
 #include "exchange/UnMonitorNFe.h"
+#include "exchange/UnMonitorRetornoNFe.h"
+#include "exchange/UnRotinasNFe.h"
 #include "exchange/forms/ExchangeForms.h"
 #include "finance/UnCreditoPessoa.h"
 #include "finance/UnRegrasCadastrosFinanceiros.h"
@@ -60,6 +62,7 @@ void instalaTelas()
     finance::forms::installFinanceForms();
     exchange::forms::installExchangeForms();
     exchange::InstalaMonitorDocumentosFiscais();
+    exchange::InstalaRotinasNFe();
     people::forms::installPeopleForms();
     people::forms::installPeopleRegisterForms();
     // The people register shows the finance area's restriction window.
@@ -112,6 +115,7 @@ void criaModulosDados(const shell::LoginContext& contexto)
     products::setPastaFotosProdutos([] { return QCoreApplication::applicationDirPath() + QStringLiteral("/Produtos"); });
     // dmNotaFiscal, DmServicos, dmSugestaoCompras, dmEstoque, dmSintegra:
     // not built yet.
+    exchange::IniciaMonitorRetornosNFe();
 }
 
 void liberaModulosDados()
@@ -119,6 +123,7 @@ void liberaModulosDados()
     // Freed in this order (not the reverse of the creation): DmAdministrador,
     // DmDezeridi, dmFinanceiro, dmProdutos, dmNotaFiscal, DmServicos,
     // dmSugestaoCompras, dmSintegra, dmLookUp, dmEstoque.
+    exchange::ParaMonitorRetornosNFe();
     people::setRestricaoCadPessoaSource({});
     products::setServicosProduto({});
     fiscal::setServicosRegrasICMS({});
