@@ -283,19 +283,10 @@ void registraUmaVez(const QString& arquivo, const char* motivo)
 
 int AplicaRetornoNFe(platform::db::Database& banco, const RetornoNFe& retorno)
 {
-    for (int tentativa = 1;; ++tentativa) {
-        platform::db::Transaction tr(&banco, platform::db::Transaction::EndAction::Rollback);
-        try {
-            const int linhas = gravaRetorno(tr, retorno);
-            tr.commit();
-            return linhas;
-        } catch (const platform::db::DatabaseError& e) {
-            if (tr.active())
-                tr.rollback();
-            if (!e.isLockConflict() || tentativa >= 5)
-                throw;
-        }
-    }
+    platform::db::Transaction tr(&banco, platform::db::Transaction::EndAction::Rollback);
+    const int linhas = gravaRetorno(tr, retorno);
+    tr.commit();
+    return linhas;
 }
 
 QStringList ArquivosRetornoNFe(platform::db::Database& banco)
@@ -353,13 +344,21 @@ ResultadoRetorno ProcessaRetornoNFe(platform::db::Database& banco, const QString
         registraUmaVez(arquivo, "file cannot be moved into Retorno/OK");
         return ResultadoRetorno::Ilegivel;
     }
+    // The answers of one file are written together or not at all.
+    platform::db::Transaction tr(&banco, platform::db::Transaction::EndAction::Rollback);
     try {
         for (const RetornoNFe& r : retornos)
-            if (AplicaRetornoNFe(banco, r) == 0)
+            if (gravaRetorno(tr, r) == 0)
                 registraUmaVez(destino, "no register row for this answer");
-    } catch (...) {
-        // Not written: the file goes back so the next pass tries again.
+        tr.commit();
+    } catch (const platform::db::DatabaseError& e) {
+        // Not written: the file goes back so a later pass tries again. A row
+        // another transaction holds only delays it.
+        if (tr.active())
+            tr.rollback();
         shared::instalaSemSubstituir(destino, arquivo);
+        if (e.isLockConflict())
+            return ResultadoRetorno::Adiado;
         throw;
     }
     return ResultadoRetorno::Aplicado;

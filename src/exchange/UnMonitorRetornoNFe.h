@@ -49,16 +49,21 @@ struct RetornoNFe {
 std::vector<RetornoNFe> LeRetornoNFe(const QByteArray& xml, const QString& nomeArquivo = {});
 
 // Writes one answer into its register row in one short transaction of its
-// own. The number of rows written (0 when no row matches).
+// own (a lock conflict reaches the caller). The number of rows written (0
+// when no row matches).
 int AplicaRetornoNFe(platform::db::Database& banco, const RetornoNFe& retorno);
 
-enum class ResultadoRetorno { Aplicado, JaTomado, Ilegivel };
+// Aplicado: written; JaTomado: another workstation claimed it first;
+// Ilegivel: left where it is; Adiado: a register row was held by another
+// transaction, the file went back for a later pass.
+enum class ResultadoRetorno { Aplicado, JaTomado, Ilegivel, Adiado };
 
 // The answer files waiting in the "Retorno" folders of the issuing
 // companies.
 QStringList ArquivosRetornoNFe(platform::db::Database& banco);
 
-// Reads, claims and applies one answer file.
+// Reads, claims and applies one answer file (its answers in one short
+// transaction).
 ResultadoRetorno ProcessaRetornoNFe(platform::db::Database& banco, const QString& arquivo);
 
 // One pass over every waiting file; the number applied.

@@ -7,6 +7,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
+#include "platform/db/Error.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnCampoFixo.h"
@@ -229,8 +230,16 @@ void AjustarHorarioVeraoAutomatico()
     if (valor.isEmpty())
         return;
     platform::db::Transaction tr(&banco, platform::db::Transaction::EndAction::Rollback);
-    platform::db::exec(tr, QStringLiteral("update tab_parametro set st_horario_de_verao = :v"), {{"v", valor}});
-    tr.commit();
+    try {
+        platform::db::exec(tr, QStringLiteral("update tab_parametro set st_horario_de_verao = :v"), {{"v", valor}});
+        tr.commit();
+    } catch (const platform::db::DatabaseError& e) {
+        // The parameters being edited on this workstation or another: the
+        // next activation tries again.
+        if (!e.isLockConflict())
+            throw;
+        return;
+    }
     platform::ui::messageBox(QStringLiteral("IMPORTANTE: O sistema Quorvel %1 automaticamente o Horário de Verão utilizando a "
                                             "configuração do Windows. Caso necessário, desative esta opção nas Configurações "
                                             "Gerais / Documentos Fiscais.")

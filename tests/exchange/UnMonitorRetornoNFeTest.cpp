@@ -246,6 +246,26 @@ TEST_F(MonitorRetornoNFe, SituationCancellationCorrectionAndVoidingAnswers)
     EXPECT_EQ(valor(QStringLiteral("select NO_PROTOCOLO from MOV_NFE_INUTIL where ID_NFE_INUTIL = 9532")), QString());
 }
 
+TEST_F(MonitorRetornoNFe, ARowHeldElsewhereDelaysTheAnswerWithoutLosingIt)
+{
+    const QString nome = kChave2 + QStringLiteral("-sit.xml");
+    retorno(nome, TestTransmitter::retornoSituacao(kChave2, 101, {}, QDateTime(QDate(2024, 9, 11), QTime(9, 0))));
+    // The forms' transaction holds the NF-e row.
+    testsupport::execute({QStringLiteral("update MOV_NFE set QT_MEDIA_RESPOSTA_NFE = -1 where ID_NF_COMERCIO = 9512")});
+    platform::db::Database outra;
+    outra.setDatabaseName(databasePath());
+    platform::db::ConnectOptions opcoes;
+    opcoes.lockTimeout = 1;
+    outra.setOptions(opcoes);
+    const QString arquivo = empresa_ + QStringLiteral("/Retorno/") + nome;
+    EXPECT_EQ(exchange::ProcessaRetornoNFe(outra, arquivo), ResultadoRetorno::Adiado);
+    EXPECT_EQ(retornos(), QStringList{nome});
+    shared::mainConnection().IBTransaction.rollback();
+    EXPECT_EQ(exchange::ProcessaRetornoNFe(outra, arquivo), ResultadoRetorno::Aplicado);
+    EXPECT_EQ(nfe("CD_ST_SIT_NFE", 9512), QStringLiteral("101"));
+    outra.disconnect();
+}
+
 TEST_F(MonitorRetornoNFe, AnUnreadableFileStaysWhereItIs)
 {
     retorno(QStringLiteral("lixo.xml"), QByteArrayLiteral("<retConsSitNFe><cStat>100"));
