@@ -57,7 +57,7 @@ void preencheConfiguracoes(Database& db)
              "update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA)"
              " values (-251, 40, '1', 'NORMAL')",
              "update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA)"
-             " values (-300, 44, '0', 'APLICATIVO DO CONTRIBUINTE')",
+             " values (-267, 44, '0', 'APLICATIVO DO CONTRIBUINTE')",
              "update TAB_PARAMETRO set ID_FORMATO_IMP_DANFE = 1, ID_AMBIENTE_NFE = 2, NO_VERSAO_EMISSOR_NFE = '4.00',"
              " ID_FORMA_EMISSAO_NFE = -251 where ID_PARAMETRO = 1",
          })

@@ -1119,7 +1119,7 @@ void GravaTextosFiscais(EstadoDocumento& e)
     Rows f = open(trCalculo(), QStringLiteral("select tp_financ_cfop from fix_cfop where cd_cfop = :cfop"),
                   {{QStringLiteral("cfop"), e.nat.cdCfop}});
     if (!f.eof() && f[0].asInteger() == 2 && LeParametro(QStringLiteral("ST_INCLUIR_USO_PRODUTO_DANFE")) == S)
-        texto = pendentes::MontarTextoFinalidadeMercadorias(id) + texto;
+        texto = MontarTextoFinalidadeMercadorias(id, trCalculo()) + texto;
     if (e.ctx.sSomarICMS == S)
         texto = MontaTextoDI(id, trCalculo()) + QStringLiteral(". ") + texto;
     exec(trCalculo(), QStringLiteral("update mov_nf_comercio set tx_msg_fisco = :texto where id_nf_comercio = :id"),

@@ -48,7 +48,6 @@ QStringList PassosPendentes()
         QStringLiteral("ValidarEnquadramentoIPI"),
         QStringLiteral("GravaTotalICMSUFDestino"),
         QStringLiteral("GeraTextoTributosAproximados"),
-        QStringLiteral("MontarTextoFinalidadeMercadorias"),
         QStringLiteral("RecalcularICMSST"),
         QStringLiteral("ValidarTotaisICMS"),
         QStringLiteral("VerificaIESubstituto"),
@@ -245,12 +244,6 @@ void GravaTotalICMSUFDestino(int)
 void GeraTextoTributosAproximados(int)
 {
     pendente("GeraTextoTributosAproximados");
-}
-// Pending: MontarTextoFinalidadeMercadorias - the calculation step is not built: it logs when reached and answers QString()
-QString MontarTextoFinalidadeMercadorias(int)
-{
-    pendente("MontarTextoFinalidadeMercadorias");
-    return QString();
 }
 // Pending: RecalcularICMSST - the calculation step is not built: it logs when reached and does nothing
 void RecalcularICMSST(int)

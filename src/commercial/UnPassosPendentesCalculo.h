@@ -50,7 +50,6 @@ void CalculaPartilhaICMSUFDestino(int idNfComercioItem);
 void ValidarEnquadramentoIPI(int idNfComercioItem, int noItem);
 void GravaTotalICMSUFDestino(int idNfComercio);
 void GeraTextoTributosAproximados(int idNfComercio);
-QString MontarTextoFinalidadeMercadorias(int idNfComercio);
 void RecalcularICMSST(int idNfComercio);
 void ValidarTotaisICMS(int idNfComercio);
 void VerificaIESubstituto(int idNfComercio);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Connection.h"
+
 #include <QString>
 
 // Single values of a document's recipient that its fiscal texts and the
@@ -16,3 +18,12 @@ QString RetornaCategoriaPessoa(int idPessoa);
 // (2 for a state of the country, 3 abroad); 0 when the address is not the
 // person's, or its city or state is missing.
 int RetornaSituacaoEstadoEndereco(int idPessoa, int idEndPessoa);
+
+// The purpose of the goods for the fiscal text, from the items' reseller
+// category (mov_nf_comercio_item.ct_revendedor: "C" final consumption, "I"
+// industrialisation, "R" resale): the sentence of the category with most
+// items (a tie of consumption and industrialisation goes to
+// industrialisation, any tie with resale to resale; no such item: resale),
+// then "Exceto o(s) item(ns) ..." for each other category present, its
+// item numbers each followed by ", ". Read on the transaction given.
+QString MontarTextoFinalidadeMercadorias(int idNfComercio, platform::db::Transaction& tr);

@@ -2,6 +2,7 @@
 
 #include "commercial/UnImpressaoOperacao.h"
 #include "exchange/UnPastasNFe.h"
+#include "exchange/UnRotinasNFe.h"
 #include "platform/core/Messages.h"
 
 #include <QDir>
@@ -49,9 +50,9 @@ bool VerificaPastasTrocaNFe(int idEmpresa, bool gravacao)
 void InstalaMonitorDocumentosFiscais()
 {
     auto& m = commercial::monitorDocumentosFiscais();
-    m.IniciarMonitorDANFE = [](int empresa) { return VerificaPastasTrocaNFe(empresa, true); };
-    m.VerificarUniDANFE = [](int empresa) { return VerificaPastasTrocaNFe(empresa, false); };
-    m.IniciarMonitorNFSe = [](int empresa) { return VerificaPastasTrocaNFe(empresa, true); };
+    m.IniciarMonitorDANFE = &IniciarMonitorDANFE;
+    m.VerificarUniDANFE = &VerificarUniDANFE;
+    m.IniciarMonitorNFSe = &IniciarMonitorNFSe;
 }
 
 }  // namespace exchange

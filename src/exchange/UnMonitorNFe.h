@@ -21,8 +21,8 @@ QStringList PastasTrocaNFe(int idEmpresa);
 bool VerificaPastasTrocaNFe(int idEmpresa, bool gravacao);
 
 // Sets the operation print's transmitter checks (commercial::
-// monitorDocumentosFiscais): a first print needs the folders writable, a
-// reprint only reachable.
+// monitorDocumentosFiscais): the answer monitor is on, and a first print
+// needs the folders writable, a reprint only reachable.
 void InstalaMonitorDocumentosFiscais();
 
 }  // namespace exchange

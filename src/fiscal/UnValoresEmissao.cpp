@@ -1,5 +1,6 @@
 #include "fiscal/UnValoresEmissao.h"
 
+#include "fiscal/UnTextoXML.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 
@@ -46,7 +47,7 @@ QString RetornaEnderecoEntrega(int idPessoa)
     const QString cep = campo("NO_CEP");
     texto += QStringLiteral(" - ") + campo("NM_CIDADE") + QStringLiteral(" - ") + campo("SG_ESTADO")
              + QStringLiteral(" - CEP: ") + cep.left(5) + QLatin1Char('-') + cep.mid(5, 3);
-    return (QStringLiteral("Local de Entrega: ") + texto).left(130).trimmed();
+    return (QStringLiteral("Local de Entrega: ") + TratarTextoXML(texto)).left(130).trimmed();
 }
 
 }  // namespace fiscal

@@ -14,7 +14,7 @@ bool EmissorNacionalNFSe(int idEmpresa);
 
 // "Local de Entrega: " and the person's delivery address (street, number,
 // complement and district when present, city, state and "CEP: 00000-000"),
-// cut to 130 characters and trimmed. Empty when the person has no delivery
+// cleaned for the XML (TratarTextoXML), cut to 130 characters and trimmed. Empty when the person has no delivery
 // address or the delivery address is its billing address.
 QString RetornaEnderecoEntrega(int idPessoa);
 

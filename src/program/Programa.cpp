@@ -25,6 +25,8 @@
 #include "data/forms/DataForms.h"
 #include "exchange/UnMonitorNFe.h"
 #include "exchange/UnTipoEmissaoUniNFe.h"
+#include "exchange/UnMonitorRetornoNFe.h"
+#include "exchange/UnRotinasNFe.h"
 #include "exchange/forms/ExchangeForms.h"
 #include "finance/UnCreditoPessoa.h"
 #include "finance/UnRegrasCadastrosFinanceiros.h"
@@ -77,6 +79,7 @@ void instalaTelas()
     finance::forms::installFinanceForms();
     exchange::forms::installExchangeForms();
     exchange::InstalaMonitorDocumentosFiscais();
+    exchange::InstalaRotinasNFe();
     people::forms::installPeopleForms();
     people::forms::installPeopleRegisterForms();
     people::forms::installOcorrenciasForms();
@@ -145,6 +148,7 @@ void criaModulosDados(const shell::LoginContext& contexto)
     dmEstoque = new TdmEstoque;
     dmSintegra = new TdmSintegra;
     // dmSugestaoCompras: not built yet.
+    exchange::IniciaMonitorRetornosNFe();
 }
 
 void liberaModulosDados()
@@ -152,6 +156,7 @@ void liberaModulosDados()
     // Freed in this order (not the reverse of the creation): DmAdministrador,
     // DmDezeridi, dmFinanceiro, dmProdutos, dmNotaFiscal, DmServicos,
     // dmSugestaoCompras, dmSintegra, dmLookUp, dmEstoque.
+    exchange::ParaMonitorRetornosNFe();
     people::setRestricaoCadPessoaSource({});
     products::setServicosProduto({});
     fiscal::setServicosRegrasICMS({});

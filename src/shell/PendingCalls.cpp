@@ -2,7 +2,16 @@
 
 namespace shell {
 
-// Pending: AjustarHorarioVeraoAutomatico - the daylight-saving flag of the parameters is not kept in step yet; does nothing
-void AjustarHorarioVeraoAutomatico() {}
+namespace {
+void (*ajusteHorarioVerao)() = nullptr;
+}
+
+void AjustarHorarioVeraoAutomatico()
+{
+    if (ajusteHorarioVerao)
+        ajusteHorarioVerao();
+}
+
+void setAjusteHorarioVerao(void (*ajuste)()) { ajusteHorarioVerao = ajuste; }
 
 }  // namespace shell

@@ -2,18 +2,15 @@
 
 #include <QString>
 
-// Routines of other areas that the main window calls at start-up and from
-// its menu, kept here until the work that owns each one builds it. Each
-// does the least it honestly can (nothing, where the caller copes with
-// that) and is listed under "Pending" in docs/ARCHITECTURE.md. They live
-// in namespace shell so that the real routine, when it comes, cannot be
-// shadowed by one of these at link time: the caller is switched over and
-// the line here removed.
+// Routines of higher areas that the main window calls at start-up and from
+// its menu. The area that owns each one registers it at start-up; until
+// then the call does nothing (the caller copes with that).
 
 namespace shell {
 
 // Keeps the daylight-saving flag of the parameters in step with the
-// machine. Nothing yet.
+// machine (the exchange area registers it).
 void AjustarHorarioVeraoAutomatico();
+void setAjusteHorarioVerao(void (*ajuste)());
 
 }  // namespace shell

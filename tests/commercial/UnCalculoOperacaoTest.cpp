@@ -489,10 +489,10 @@ protected:
             "insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO, ID_GRUPO_CUSTO) values (1, 'A', 1)",
             "update TAB_NAT_OPERACAO set ST_FINANCEIRO = 'S', ID_MOTIVO_FINANC = 10 where ID_NAT_OPERACAO = 1",
             // the NF-e settings: normal emission by the taxpayer's program
-            "insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA)"
+            "update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA)"
             " values (-251, 40, '1', 'NORMAL')",
-            "insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA)"
-            " values (-300, 44, '0', 'APLICATIVO DO CONTRIBUINTE')",
+            "update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA)"
+            " values (-267, 44, '0', 'APLICATIVO DO CONTRIBUINTE')",
             "update TAB_PARAMETRO set ID_FORMATO_IMP_DANFE = 1, ID_AMBIENTE_NFE = 2, NO_VERSAO_EMISSOR_NFE = '4.00',"
             " ID_FORMA_EMISSAO_NFE = -251 where ID_PARAMETRO = 1",
         });

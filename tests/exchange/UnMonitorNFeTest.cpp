@@ -1,5 +1,6 @@
 #include "commercial/UnImpressaoOperacao.h"
 #include "exchange/UnMonitorNFe.h"
+#include "exchange/UnMonitorRetornoNFe.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Query.h"
 #include "shared/MainConnection.h"
@@ -45,6 +46,7 @@ protected:
     }
     void TearDown() override
     {
+        exchange::ParaMonitorRetornosNFe();
         QFile::setPermissions(raiz_ + QStringLiteral("/11222333000181/Retorno"),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         DatabaseSuite::TearDown();
@@ -57,6 +59,14 @@ TEST_F(MonitorNFe, ExchangeFoldersMustExistAndTakeFilesForAFirstPrint)
     exchange::InstalaMonitorDocumentosFiscais();
     auto& m = commercial::monitorDocumentosFiscais();
     const QString empresa = raiz_ + QStringLiteral("/11222333000181");
+
+    // With the answer monitor off nothing can follow a request.
+    exchange::ParaMonitorRetornosNFe();
+    EXPECT_FALSE(m.IniciarMonitorDANFE(9201));
+    ASSERT_EQ(Script::shown().size(), 1u);
+    EXPECT_EQ(Script::shown()[0].title, QStringLiteral("Atenção"));
+    Script::clearShown();
+    exchange::IniciaMonitorRetornosNFe();
 
     // Missing folders: refused, naming the folder.
     EXPECT_FALSE(m.IniciarMonitorDANFE(9201));

@@ -84,17 +84,17 @@ protected:
             " 6, 2, 99, 'S', 'S')",
             // Emission forms (codes 1 normal, 3 SCAN, 5 security form, 6
             // and 7 the two contingency services) and the issuing process.
-            "insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA) values (-251, 40,"
+            "update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA) values (-251, 40,"
             " '1', 'NORMAL')",
-            "insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA) values (-252, 40,"
+            "update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA) values (-252, 40,"
             " '3', 'SCAN')",
-            "insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA) values (-253, 40,"
+            "update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA) values (-253, 40,"
             " '6', 'SVC AN')",
-            "insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA) values (-254, 40,"
+            "update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA) values (-254, 40,"
             " '7', 'SVC RS')",
-            "insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA) values (-255, 40,"
+            "update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA) values (-255, 40,"
             " '5', 'FS-DA')",
-            "insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA) values (-300, 44,"
+            "update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA) values (-267, 44,"
             " '0', 'APLICATIVO DO CONTRIBUINTE')",
             "update TAB_PARAMETRO set ID_FORMATO_IMP_DANFE = 1, ID_AMBIENTE_NFE = 2, NO_VERSAO_EMISSOR_NFE = '4.00',"
             " ID_FORMA_EMISSAO_NFE = -251, TP_BASE_COMISSAO_OUTROS = 'L' where ID_PARAMETRO = 1",
@@ -276,9 +276,9 @@ TEST_F(AtualizaCabecalho, RegistroNFeComFormaDeContingenciaPeloEstadoDaEmpresa)
                                            " ID_PROCESSO_EMISSAO_NFE || '|' || CD_OP_CONSUMIDOR_FINAL || '|' ||"
                                            " ID_INDIC_PRES_COMPRADOR");
     EXPECT_EQ(leCabecalho(QStringLiteral("select %1 from mov_nfe where id_nf_comercio = 401").arg(colunas)),
-              QStringLiteral("-253|1|2|4.00|-262|-300|1|-70"));
+              QStringLiteral("-253|1|2|4.00|-262|-267|1|-70"));
     EXPECT_EQ(leCabecalho(QStringLiteral("select %1 from mov_nfe where id_nf_comercio = 402").arg(colunas)),
-              QStringLiteral("-254|1|2|4.00|-262|-300|1|-70"));
+              QStringLiteral("-254|1|2|4.00|-262|-267|1|-70"));
     // Keys come from the generator, and a second calculation edits the row.
     EXPECT_EQ(roda(401, contexto()), QString());
     EXPECT_EQ(leCabecalho(QStringLiteral("select count(*) from mov_nfe where id_nf_comercio = 401")), QStringLiteral("1"));

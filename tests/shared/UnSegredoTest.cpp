@@ -46,8 +46,10 @@ TEST_F(Segredo, GuardaCifradoELeComoDigitado)
 TEST_F(Segredo, OutraChaveOuTextoDanificadoSaoRecusadosComMensagem)
 {
     const QString guardado = shared::cifraSegredo(QStringLiteral("ftp789"));
+    // A character well inside the text (the last ones of base64 may carry
+    // only padding bits).
     QString danificado = guardado;
-    danificado[danificado.size() - 3] = danificado[danificado.size() - 3] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    danificado[10] = danificado[10] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
 
     QTemporaryDir outra;
     shared::setArquivoChaveSegredos(outra.filePath(QStringLiteral("chave.key")));

@@ -15,6 +15,7 @@
 #include "shared/UnWeb.h"
 #include "shell/forms/FerramentasAdministrador.h"
 #include "shell/forms/UnRegistroAlteracoesDados.h"
+#include "support/Comitado.h"
 #include "support/forms/ScreenSuite.h"
 
 #include <QComboBox>
@@ -354,10 +355,20 @@ TEST_F(CadastrosPessoasTabelas, ContactsForm)
 // the CNPJ edit takes letters (as capitals) and digits only.
 TEST_F(CadastrosPessoasTabelas, PeopleRegisterChecksTheNumber)
 {
-    // The number check reads the policy on the general transaction.
-    platform::db::Query politica(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBT_Gen);
-    politica.setSql(QStringLiteral("update tab_parametro set TP_TRATAMENTO_CNPJ_CPF = '4' where id_parametro = 1"));
-    politica.exec();
+    // The policy as the parameters screen saves it: committed (and put back
+    // for the suite's other cases).
+    const QString antes = testsupport::readValue(
+        QStringLiteral("select coalesce(TP_TRATAMENTO_CNPJ_CPF, '') from tab_parametro where id_parametro = 1"));
+    testsupport::gravaEmOutraConexao(
+        {QStringLiteral("update tab_parametro set TP_TRATAMENTO_CNPJ_CPF = '4' where id_parametro = 1")});
+    struct Restaura {
+        QString valor;
+        ~Restaura()
+        {
+            testsupport::gravaEmOutraConexao({QStringLiteral("update tab_parametro set TP_TRATAMENTO_CNPJ_CPF = %1 where id_parametro = 1")
+                                                  .arg(valor.isEmpty() ? QStringLiteral("null") : platform::db::quotedSql(valor))});
+        }
+    } restaura{antes};
     auto* tela = abreTela<TfrmCadastroPessoas>("TfrmCadastroPessoas", "FICHA", QStringLiteral("id_pessoa,3"));
     ASSERT_NE(tela, nullptr);
     DataSet* ds = tela->dsPadrao->dataSet();

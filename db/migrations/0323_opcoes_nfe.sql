@@ -1,0 +1,91 @@
+-- The option lists of the NF-e: DANFE format (40), emission form (41),
+-- environment (42), finality (43), emission process (44), cancellation
+-- reason (45), answer status codes with their advised action (52), tax
+-- regime (57), buyer presence (78), import transport way (79), import
+-- intermediation (80) and intermediary indicator (93). The code is the
+-- value the NF-e layout carries; the keys are the ones the program and
+-- the documents refer to. A row already present (same key) is rewritten.
+
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-271, 40, '0', 'Sem geração de DANFE', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-272, 40, '1', 'DANFE normal, Retrato', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-273, 40, '2', 'DANFE normal, Paisagem', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-274, 40, '3', 'DANFE Simplificado', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-275, 40, '4', 'DANFE NFC-e', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-276, 40, '5', 'DANFE NFC-e em mensagem eletrônica', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-255, 41, '1', 'Emissão normal', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-256, 41, '2', 'Contingência FS-IA, com impressão do DANFE em formulário de segurança', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-257, 41, '3', 'Contingência SCAN (Sistema de Contingência do Ambiente Nacional)', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-258, 41, '4', 'Contingência EPEC (Evento Prévio da Emissão em Contingência)', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-261, 41, '5', 'Contingência FS-DA, com impressão do DANFE em formulário de segurança', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-253, 41, '6', 'Contingência SVC-AN (SEFAZ Virtual do Ambiente Nacional)', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-254, 41, '7', 'Contingência SVC-RS (SEFAZ Virtual do RS)', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-259, 41, '9', 'Contingência off-line da NFC-e', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-262, 42, '1', 'Produção', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-263, 42, '2', 'Homologação', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-264, 43, '1', 'NF-e normal', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-265, 43, '2', 'NF-e complementar', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-266, 43, '3', 'NF-e de ajuste', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-292, 43, '4', 'Devolução de mercadoria', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-267, 44, '0', 'Emissão de NF-e com aplicativo do contribuinte', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-268, 44, '1', 'Emissão de NF-e avulsa pelo Fisco', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-269, 44, '2', 'Emissão de NF-e avulsa, pelo contribuinte com seu certificado digital, através do site do Fisco', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-270, 44, '3', 'Emissão de NF-e pelo contribuinte com aplicativo fornecido pelo Fisco', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-308, 45, '1', 'NF-e com uso denegado pela SEFAZ', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-309, 45, '2', 'Erro na digitação dos dados da nota fiscal', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-310, 45, '3', 'Desistência da compra por parte do cliente', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-311, 45, '4', 'Erro no cálculo dos impostos da nota fiscal', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-312, 45, '5', 'Operação não realizada, mercadoria não saiu do estabelecimento', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-52001, 52, '100', 'Autorizado o uso da NF-e', 'Imprima o DANFE e entregue-o com a mercadoria.') matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-52002, 52, '101', 'Cancelamento de NF-e homologado', 'Nenhuma ação necessária: a NF-e está cancelada.') matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-52003, 52, '102', 'Inutilização de número homologado', 'Nenhuma ação necessária: a numeração está inutilizada.') matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-52004, 52, '103', 'Lote recebido com sucesso', 'Aguarde o processamento do lote.') matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-52005, 52, '104', 'Lote processado', 'Consulte o resultado de cada NF-e do lote.') matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-52006, 52, '105', 'Lote em processamento', 'Aguarde alguns instantes e consulte novamente.') matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-52007, 52, '106', 'Lote não localizado', 'Envie a NF-e novamente.') matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-52008, 52, '107', 'Serviço em operação', 'Nenhuma ação necessária.') matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-52009, 52, '108', 'Serviço paralisado momentaneamente (curto prazo)', 'Aguarde alguns minutos e tente novamente.') matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-52010, 52, '109', 'Serviço paralisado sem previsão', 'Emita a NF-e em contingência.') matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-52011, 52, '110', 'Uso denegado', 'A NF-e não pode ser usada: registre-a como cancelada e verifique a situação fiscal.') matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-52012, 52, '128', 'Lote de evento processado', 'Consulte o resultado de cada evento do lote.') matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-52013, 52, '135', 'Evento registrado e vinculado a NF-e', 'Nenhuma ação necessária: o evento está registrado.') matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-52014, 52, '136', 'Evento registrado, mas não vinculado a NF-e', 'Verifique a chave de acesso informada no evento.') matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-52015, 52, '150', 'Autorizado o uso da NF-e, autorização concedida fora de prazo', 'Imprima o DANFE e entregue-o com a mercadoria.') matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-52016, 52, '151', 'Cancelamento de NF-e homologado fora de prazo', 'Nenhuma ação necessária: a NF-e está cancelada.') matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-52017, 52, '155', 'Cancelamento homologado fora de prazo', 'Nenhuma ação necessária: a NF-e está cancelada.') matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-52018, 52, '204', 'Rejeição: Duplicidade de NF-e', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-52019, 52, '205', 'NF-e está denegada na base de dados da SEFAZ', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-52020, 52, '301', 'Uso denegado: Irregularidade fiscal do emitente', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-52021, 52, '302', 'Rejeição: Irregularidade fiscal do destinatário', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-52022, 52, '303', 'Uso denegado: Destinatário não habilitado a operar na UF', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-52023, 52, '539', 'Rejeição: Duplicidade de NF-e com diferença na chave de acesso', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-52024, 52, '563', 'Rejeição: Já existe pedido de inutilização com a mesma faixa de inutilização', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-52025, 52, '573', 'Rejeição: Duplicidade de evento', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-158, 57, '1', 'Simples Nacional', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-159, 57, '2', 'Simples Nacional, excesso de sublimite de receita bruta', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-160, 57, '3', 'Regime Normal', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-57004, 57, '4', 'Simples Nacional, Microempreendedor Individual (MEI)', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-286, 78, '0', 'Não se aplica', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-287, 78, '1', 'Operação presencial', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-288, 78, '2', 'Operação não presencial, pela Internet', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-289, 78, '3', 'Operação não presencial, Teleatendimento', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-290, 78, '4', 'NFC-e em operação com entrega a domicílio', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-277, 78, '5', 'Operação presencial, fora do estabelecimento', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-291, 78, '9', 'Operação não presencial, outros', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-293, 79, '1', 'Marítima', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-294, 79, '2', 'Fluvial', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-295, 79, '3', 'Lacustre', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-296, 79, '4', 'Aérea', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-297, 79, '5', 'Postal', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-298, 79, '6', 'Ferroviária', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-299, 79, '7', 'Rodoviária', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-300, 79, '8', 'Conduto / Rede Transmissão', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-301, 79, '9', 'Meios Próprios', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-302, 79, '10', 'Entrada / Saída ficta', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-303, 79, '11', 'Courier', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-304, 79, '12', 'Em mãos', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-278, 79, '13', 'Por reboque', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-305, 80, '1', 'Importação por conta própria', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-306, 80, '2', 'Importação por conta e ordem', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-307, 80, '3', 'Importação por encomenda', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-449, 93, '0', 'Operação sem intermediador (em site ou plataforma própria)', null) matching (ID_OPCAO_TABELA);
+update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA, DS_OBS) values (-450, 93, '1', 'Operação em site ou plataforma de terceiros (intermediadores/marketplace)', null) matching (ID_OPCAO_TABELA);

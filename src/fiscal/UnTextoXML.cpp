@@ -1,0 +1,82 @@
+#include "fiscal/UnTextoXML.h"
+
+#include "shared/MainConnection.h"
+#include "shared/UnDatas.h"
+
+namespace {
+
+// Pass 2: the marked letters and the markup characters.
+QChar semMarcaXML(QChar c)
+{
+    static const QString de = QStringLiteral("áàãâäªéèêëíìîïóòõôöº°úùûüýÿçñÁÀÃÂÄÉÈÊËÍÌÎÏÓÒÕÔÖÚÙÛÜÝŸÇÑ&<>'\"");
+    static const QString para = QStringLiteral("aaaaaaeeeeiiiiooooooouuuuyycnAAAAAEEEEIIIIOOOOOUUUUYYCNe()  ");
+    const qsizetype i = de.indexOf(c);
+    return i < 0 ? c : para.at(i);
+}
+
+// Pass 3: the characters a text element may keep.
+bool permitidoXML(QChar c)
+{
+    const ushort u = c.unicode();
+    if ((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == ' ')
+        return true;
+    return QStringLiteral(",.;:/?!@#$%*()_=-+\\").contains(c);
+}
+
+}  // namespace
+
+QString TratarTextoXML(const QString& texto)
+{
+    QString linhas;
+    linhas.reserve(texto.size());
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (c == QLatin1Char('\r') && i + 1 < texto.size() && texto.at(i + 1) == QLatin1Char('\n')) {
+            linhas += QLatin1Char(';');
+            ++i;
+        } else if (c != QLatin1Char('\n')) {
+            linhas += c;
+        }
+    }
+    QString limpo;
+    limpo.reserve(linhas.size());
+    for (QChar c : linhas) {
+        c = semMarcaXML(c);
+        limpo += permitidoXML(c) ? c : QLatin1Char(' ');
+    }
+    qsizetype inicio = 0;
+    qsizetype fim = limpo.size();
+    while (inicio < fim && limpo.at(inicio) == QLatin1Char(' '))
+        ++inicio;
+    while (fim > inicio && limpo.at(fim - 1) == QLatin1Char(' '))
+        --fim;
+    return limpo.mid(inicio, fim - inicio);
+}
+
+QString FormatarNumeroXML(int casas, const platform::Decimal& valor)
+{
+    return valor.toBrazilian(casas, false).replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+QString FormatarNumeroXML(int casas, double valor)
+{
+    return FormatarNumeroXML(casas, platform::Decimal::fromDouble(valor));
+}
+
+QString FormatarDataXML(const QDate& data) { return data.toString(QStringLiteral("yyyy-MM-dd")); }
+
+QString SomenteNumerosNFe(const QString& texto)
+{
+    QString digitos;
+    for (QChar c : texto.trimmed())
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            digitos += c;
+    return digitos;
+}
+
+QString RetornaFusoHorarioXML() { return shared::timeZoneOffset(shared::readTimeZoneSetting()); }
+
+QString RetornaDataHoraXML(const QDate& data)
+{
+    return FormatarDataXML(data) + QLatin1Char('T') + DataHoraRede().mid(11, 14);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/core/Decimal.h"
+
+#include <QDate>
+#include <QString>
+
+// What goes between the tags of the fiscal XML the system writes (NF-e,
+// NFS-e, CT-e, MDF-e): free text cleaned to a safe character set, numbers
+// with a point, dates, and the firm's UTC offset. No state is kept.
+
+// Free text made safe for an XML element: CR LF becomes ";", a lone LF is
+// dropped, accents lose their marks ("ª" "a", "º" and "°" "o"), "&" becomes
+// "e", "<" "(" and ">" ")", quotes a space; anything outside letters,
+// digits, blank and , . ; : / ? ! @ # $ % * ( ) _ = - + \ becomes a space;
+// blanks around are removed (inner runs kept).
+QString TratarTextoXML(const QString& texto);
+
+// The value with exactly `casas` decimals (a tie away from zero), a point
+// as separator, no thousands separator: 0.125 with 2 gives "0.13".
+QString FormatarNumeroXML(int casas, const platform::Decimal& valor);
+QString FormatarNumeroXML(int casas, double valor);
+
+// "yyyy-mm-dd".
+QString FormatarDataXML(const QDate& data);
+
+// The digits of the trimmed text, in order.
+QString SomenteNumerosNFe(const QString& texto);
+
+// The firm's UTC offset (time-zone option of the parameters): with daylight
+// saving off ("N") the option's code as stored; otherwise "-01:00",
+// "-02:00" or "-03:00" for the options -283, -284, -285 and empty for any
+// other. Read on the forms' transaction.
+QString RetornaFusoHorarioXML();
+
+// The date given with the network time of day and the firm's offset:
+// "yyyy-mm-ddThh:mm:ss-03:00".
+QString RetornaDataHoraXML(const QDate& data);

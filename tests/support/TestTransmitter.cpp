@@ -1,0 +1,161 @@
+#include "support/TestTransmitter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+namespace testsupport {
+
+namespace {
+
+QString dataHoraXml(const QDateTime& momento) { return momento.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")) + QStringLiteral("-03:00"); }
+
+QString elemento(const char* nome, const QString& valor)
+{
+    return QStringLiteral("<%1>%2</%1>").arg(QString::fromLatin1(nome), valor);
+}
+
+void gravaArquivo(const QString& caminho, const QByteArray& conteudo)
+{
+    QDir().mkpath(QFileInfo(caminho).absolutePath());
+    QFile f(caminho);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(conteudo);
+}
+
+QByteArray cabecalho() { return QByteArrayLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"); }
+
+}  // namespace
+
+TestTransmitter::TestTransmitter(QString raiz, QString pastaDados) : raiz_(std::move(raiz)), pastaDados_(std::move(pastaDados)) {}
+
+void TestTransmitter::rejeita(const QString& chave, int codigo, const QString& motivo) { rejeicoes_.insert(chave, {codigo, motivo}); }
+
+int TestTransmitter::processa()
+{
+    static const QRegularExpression idNFe(QStringLiteral("Id=\"NFe([0-9]{44})\""));
+    static const QRegularExpression tpAmbRe(QStringLiteral("<tpAmb>([12])</tpAmb>"));
+    static const QRegularExpression dhEmiRe(QStringLiteral("<dhEmi>([0-9]{4})-([0-9]{2})"));
+    int respondidas = 0;
+    const QDateTime agora = agora_.isValid() ? agora_ : QDateTime::currentDateTime();
+    for (const QString& cnpj : QDir(raiz_).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString empresa = raiz_ + QLatin1Char('/') + cnpj;
+        const QDir envio(empresa + QStringLiteral("/Envio"));
+        for (const QString& nome : envio.entryList({QStringLiteral("*-nfe.xml")}, QDir::Files, QDir::Name)) {
+            QFile f(envio.filePath(nome));
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            const QString pedido = QString::fromUtf8(f.readAll());
+            f.close();
+            const auto m = idNFe.match(pedido);
+            if (!m.hasMatch())
+                continue;
+            const QString chave = m.captured(1);
+            // The answers take the request's name: "NFe<key>".
+            const QString base = nome.left(nome.size() - int(qstrlen("-nfe.xml")));
+            const auto amb = tpAmbRe.match(pedido);
+            const QString tpAmb = amb.hasMatch() ? amb.captured(1) : QStringLiteral("2");
+            const auto emi = dhEmiRe.match(pedido);
+            const QString mes = emi.hasMatch() ? emi.captured(1) + emi.captured(2) : agora.toString(QStringLiteral("yyyyMM"));
+
+            const bool rejeitada = rejeicoes_.contains(chave);
+            const int cStat = rejeitada ? rejeicoes_.value(chave).first : 100;
+            const QString motivo = rejeitada ? rejeicoes_.value(chave).second : QStringLiteral("Autorizado o uso da NF-e");
+            QString nProt;
+            if (!rejeitada) {
+                nProt = QStringLiteral("1%1%2").arg(chave.left(2)).arg(++sequencia_, 12, 10, QLatin1Char('0'));
+                ultimoProtocolo_ = nProt;
+            }
+            const QString dh = dataHoraXml(agora);
+            QString prot = QStringLiteral("<protNFe versao=\"4.00\"><infProt>") + elemento("tpAmb", tpAmb)
+                           + elemento("verAplic", QStringLiteral("TESTE_1.0")) + elemento("chNFe", chave) + elemento("dhRecbto", dh);
+            if (!nProt.isEmpty())
+                prot += elemento("nProt", nProt);
+            prot += elemento("cStat", QString::number(cStat)) + elemento("xMotivo", motivo) + QStringLiteral("</infProt></protNFe>");
+            const QString lote = QStringLiteral("<retConsReciNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">")
+                                 + elemento("tpAmb", tpAmb) + elemento("verAplic", QStringLiteral("TESTE_1.0"))
+                                 + elemento("nRec", QStringLiteral("%1%2").arg(chave.left(2)).arg(sequencia_ + 1000, 13, 10, QLatin1Char('0')))
+                                 + elemento("cStat", QStringLiteral("104")) + elemento("xMotivo", QStringLiteral("Lote processado"))
+                                 + elemento("cUF", chave.left(2)) + elemento("dhRecbto", dh) + prot + QStringLiteral("</retConsReciNFe>");
+            gravaArquivo(empresa + QStringLiteral("/Retorno/") + base + QStringLiteral("-pro-rec.xml"), cabecalho() + lote.toUtf8());
+
+            if (rejeitada) {
+                QDir().mkpath(empresa + QStringLiteral("/Erro"));
+                QFile::remove(empresa + QStringLiteral("/Erro/") + nome);
+                QFile::rename(envio.filePath(nome), empresa + QStringLiteral("/Erro/") + nome);
+            } else {
+                // The request as processed: the NF-e with its protocol.
+                QString nfe = pedido;
+                nfe.remove(QRegularExpression(QStringLiteral("^<\\?xml[^>]*\\?>\\s*")));
+                const QByteArray proc = cabecalho()
+                                        + (QStringLiteral("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">")
+                                           + nfe + prot + QStringLiteral("</nfeProc>"))
+                                              .toUtf8();
+                const QString arquivo = base + QStringLiteral("-procNFe.xml");
+                gravaArquivo(empresa + QStringLiteral("/Enviado/Autorizados/") + mes + QLatin1Char('/') + arquivo, proc);
+                gravaArquivo(pastaDados_ + QStringLiteral("/Backup NFe/") + cnpj + QStringLiteral("/Autorizados/") + mes
+                                 + QLatin1Char('/') + arquivo,
+                             proc);
+                QFile::remove(envio.filePath(nome));
+            }
+            ++respondidas;
+        }
+    }
+    return respondidas;
+}
+
+QByteArray TestTransmitter::retornoSituacao(const QString& chave, int cStat, const QString& nProt, const QDateTime& momento)
+{
+    const QString dh = dataHoraXml(momento);
+    QString x = QStringLiteral("<retConsSitNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">") + elemento("tpAmb", QStringLiteral("2"))
+                + elemento("verAplic", QStringLiteral("TESTE_1.0")) + elemento("cStat", QString::number(cStat))
+                + elemento("xMotivo", QStringLiteral("Situacao da NF-e")) + elemento("cUF", chave.left(2)) + elemento("dhRecbto", dh)
+                + elemento("chNFe", chave);
+    if (!nProt.isEmpty())
+        x += QStringLiteral("<protNFe versao=\"4.00\"><infProt>") + elemento("tpAmb", QStringLiteral("2"))
+             + elemento("verAplic", QStringLiteral("TESTE_1.0")) + elemento("chNFe", chave) + elemento("dhRecbto", dh)
+             + elemento("nProt", nProt) + elemento("cStat", QString::number(cStat)) + elemento("xMotivo", QStringLiteral("Autorizado o uso da NF-e"))
+             + QStringLiteral("</infProt></protNFe>");
+    x += QStringLiteral("</retConsSitNFe>");
+    return cabecalho() + x.toUtf8();
+}
+
+QByteArray TestTransmitter::retornoEvento(const QString& tpEvento, const QString& chave, int nSeqEvento, int cStat,
+                                          const QString& nProt, const QDateTime& momento)
+{
+    QString inf = elemento("tpAmb", QStringLiteral("2")) + elemento("verAplic", QStringLiteral("TESTE_1.0"))
+                  + elemento("cOrgao", chave.left(2)) + elemento("cStat", QString::number(cStat))
+                  + elemento("xMotivo", cStat == 135 ? QStringLiteral("Evento registrado e vinculado a NF-e") : QStringLiteral("Rejeicao: teste"))
+                  + elemento("chNFe", chave) + elemento("tpEvento", tpEvento)
+                  + elemento("xEvento", tpEvento == QLatin1String("110111") ? QStringLiteral("Cancelamento") : QStringLiteral("Carta de Correcao"))
+                  + elemento("nSeqEvento", QString::number(nSeqEvento)) + elemento("dhRegEvento", dataHoraXml(momento));
+    if (!nProt.isEmpty())
+        inf += elemento("nProt", nProt);
+    const QString x = QStringLiteral("<retEnvEvento xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"1.00\">") + elemento("idLote", QStringLiteral("1"))
+                      + elemento("tpAmb", QStringLiteral("2")) + elemento("verAplic", QStringLiteral("TESTE_1.0"))
+                      + elemento("cOrgao", chave.left(2)) + elemento("cStat", QStringLiteral("128"))
+                      + elemento("xMotivo", QStringLiteral("Lote de evento processado"))
+                      + QStringLiteral("<retEvento versao=\"1.00\"><infEvento>") + inf + QStringLiteral("</infEvento></retEvento></retEnvEvento>");
+    return cabecalho() + x.toUtf8();
+}
+
+QByteArray TestTransmitter::retornoInutilizacao(int cStat, const QString& cUF, const QString& ano, const QString& cnpj, int serie,
+                                                int inicial, int final_, const QString& nProt, const QDateTime& momento)
+{
+    QString inf = elemento("tpAmb", QStringLiteral("2")) + elemento("verAplic", QStringLiteral("TESTE_1.0"))
+                  + elemento("cStat", QString::number(cStat))
+                  + elemento("xMotivo", cStat == 102 ? QStringLiteral("Inutilizacao de numero homologado") : QStringLiteral("Rejeicao: teste"))
+                  + elemento("cUF", cUF);
+    if (!ano.isEmpty())
+        inf += elemento("ano", ano) + elemento("CNPJ", cnpj) + elemento("mod", QStringLiteral("55")) + elemento("serie", QString::number(serie))
+               + elemento("nNFIni", QString::number(inicial)) + elemento("nNFFin", QString::number(final_));
+    inf += elemento("dhRecbto", dataHoraXml(momento));
+    if (!nProt.isEmpty())
+        inf += elemento("nProt", nProt);
+    const QString x = QStringLiteral("<retInutNFe xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\"><infInut>") + inf
+                      + QStringLiteral("</infInut></retInutNFe>");
+    return cabecalho() + x.toUtf8();
+}
+
+}  // namespace testsupport

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QHash>
+#include <QString>
+
+// A transmitter for the tests: it watches the "Envio" folder of every
+// company folder under a root and answers each NF-e request ("-nfe.xml")
+// the way the authority's answer reaches the system: a lot answer with the
+// NF-e's protocol in the company's "Retorno" ("NFe<key>-pro-rec.xml"). An
+// authorised NF-e (100, a 15-digit protocol) is also kept as
+// "NFe<key>-procNFe.xml" in
+// "Enviado/Autorizados/<yyyymm>" and in the backup tree "Backup NFe/<CNPJ>/
+// Autorizados/<yyyymm>" of the data folder; a rejected request goes to
+// "Erro" with the code it was told for its key.
+//
+// The answers it writes, and the hand-written ones below, validate against
+// the authority's return schemas.
+
+namespace testsupport {
+
+class TestTransmitter {
+public:
+    TestTransmitter(QString raiz, QString pastaDados);
+
+    // The key (44 digits) is answered with this code instead of 100.
+    void rejeita(const QString& chave, int codigo, const QString& motivo = QStringLiteral("Rejeicao: teste"));
+    // The clock of the answers (now by default).
+    void setAgora(const QDateTime& agora) { agora_ = agora; }
+
+    // Answers every request waiting; the number answered.
+    int processa();
+
+    // The protocol given to the last authorised NF-e.
+    QString ultimoProtocolo() const { return ultimoProtocolo_; }
+
+    // Hand-written answers, schema-valid.
+    static QByteArray retornoSituacao(const QString& chave, int cStat, const QString& nProt, const QDateTime& momento);
+    static QByteArray retornoEvento(const QString& tpEvento, const QString& chave, int nSeqEvento, int cStat,
+                                    const QString& nProt, const QDateTime& momento);
+    // A voiding answer; with a range (ano and CNPJ not empty) as an accepted
+    // one carries it, without it as a rejection comes.
+    static QByteArray retornoInutilizacao(int cStat, const QString& cUF, const QString& ano, const QString& cnpj,
+                                          int serie, int inicial, int final_, const QString& nProt, const QDateTime& momento);
+
+private:
+    QString raiz_;
+    QString pastaDados_;
+    QDateTime agora_;
+    QHash<QString, QPair<int, QString>> rejeicoes_;
+    qint64 sequencia_ = 0;
+    QString ultimoProtocolo_;
+};
+
+}  // namespace testsupport
