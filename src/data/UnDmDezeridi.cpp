@@ -87,6 +87,7 @@ TDmDezeridi::TDmDezeridi()
     PreparaComissoes();
     PreparaPagamento();
     PreparaClasseOperacao();
+    PreparaRelatorios();
     if (shared::mainConnection().IBDezeridi.connected())
         DeclaraCampos();
 }
@@ -103,6 +104,7 @@ void TDmDezeridi::DeclaraCampos()
     DeclaraCamposComissoes();
     DeclaraCamposPagamento();
     DeclaraCamposClasseOperacao();
+    DeclaraCamposRelatorios();
     declarados_ = true;
     // Columns the database fills (defaults) show after a save.
     IBQ_Pessoas.forcedRefresh = true;

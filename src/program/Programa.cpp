@@ -34,6 +34,7 @@
 #include "products/UnRegrasTabelaPreco.h"
 #include "products/UnRegrasTipoGrupoProduto.h"
 #include "products/forms/ProductsForms.h"
+#include "reports/UnTabelaRelatorio.h"
 #include "reports/forms/ReportsForms.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
@@ -92,6 +93,7 @@ void criaModulosDados(const shell::LoginContext& contexto)
     fiscal::setServicosRegrasICMS({ValidaListaEstados, commercial::FValidarNatOperacoes});
     finance::InstalaRegrasComissao(*DmDezeridi);
     finance::InstalaRegrasPagamento(*DmDezeridi);
+    reports::InstalaRegrasTabelaRelatorio(*DmDezeridi);
     fiscal::setCadastroEstadoAtivo(&TfrmCadastroEstado::ativo);
     people::setRestricaoCadPessoaSource([restricao = contexto.RestricaoCadPessoa] { return restricao; });
     dmFinanceiro = new TdmFinanceiro;
