@@ -34,8 +34,12 @@ void antesGravarTabelaRelatorio(DataSet& ds)
         poe(ds, "DS_PASTA_SALVAR", pasta + QLatin1Char('\\'));
     // What is typed is the password; what is kept is its encrypted form.
     const QString senha = txt(ds, "DS_SENHA_FTP");
-    if (!senha.isEmpty())
-        poe(ds, "DS_SENHA_FTP", shared::cifraSegredo(senha));
+    if (senha.isEmpty() || shared::segredoCifrado(senha))
+        return;
+    const QString cifrada = shared::cifraSegredo(senha);
+    if (cifrada.size() > ds.fieldDef(QStringLiteral("DS_SENHA_FTP")).size)
+        platform::ui::refuse(QStringLiteral("A Senha FTP informada é longa demais para ser guardada."));
+    poe(ds, "DS_SENHA_FTP", cifrada);
 }
 
 }  // namespace
