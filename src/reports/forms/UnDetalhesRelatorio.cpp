@@ -64,6 +64,7 @@ TfrmDetalhesRelatorio::TfrmDetalhesRelatorio(int idRelatorio, QWidget* parent) :
     setWindowTitle(QStringLiteral("Configurações da Planilha"));
     cdsPadrao = new QStandardItemModel(0, 2, this);
     cdsPadrao->setObjectName(QStringLiteral("cdsPadrao"));
+    cdsPadrao->setHorizontalHeaderLabels({QStringLiteral("Situação"), QStringLiteral("Descrição")});
     cdsOrdem = new QStandardItemModel(0, 3, this);
     cdsOrdem->setObjectName(QStringLiteral("cdsOrdem"));
     cdsOrdem->setHorizontalHeaderLabels({QStringLiteral("Informações"), QStringLiteral("Prioridade"), QStringLiteral("Decrescente")});
@@ -103,7 +104,7 @@ TfrmDetalhesRelatorio::TfrmDetalhesRelatorio(int idRelatorio, QWidget* parent) :
     abas[1] = criaAbaFiltro(2, QStringLiteral("Filtro de Produtos"), chkDisponivelVenda);
     abas[2] = criaAbaFiltro(3, QStringLiteral("Filtro de Vendedores"), nullptr);
     abas[3] = criaAbaFiltro(4, QStringLiteral("Filtro de Naturezas de Operação"), nullptr);
-    const char* const titulos[] = {"1.Clientes", "2.Produtos", "3.Vendedores", "4.Naturezas de Operação"};
+    const char* const titulos[] = {"&1.Clientes", "&2.Produtos", "&3.Vendedores", "&4.Naturezas de Operação"};
     for (int i = 0; i < 4; ++i)
         pc->addTab(abas[size_t(i)].pagina, QString::fromUtf8(titulos[i]));
 
@@ -158,7 +159,7 @@ TfrmDetalhesRelatorio::TfrmDetalhesRelatorio(int idRelatorio, QWidget* parent) :
         l->addLayout(listas, 1);
         l->addWidget(chkNaoTotalizar);
     }
-    pc->addTab(aba5, QStringLiteral("5.Informações"));
+    pc->addTab(aba5, QStringLiteral("&5.Informações"));
 
     // --- tab 6: the sort keys ------------------------------------------------------------
     auto* aba6 = new QWidget;
@@ -177,7 +178,7 @@ TfrmDetalhesRelatorio::TfrmDetalhesRelatorio(int idRelatorio, QWidget* parent) :
         l->addWidget(rotulo);
         l->addWidget(grdOrdem, 1);
     }
-    pc->addTab(aba6, QStringLiteral("6.Ordenação"));
+    pc->addTab(aba6, QStringLiteral("&6.Ordenação"));
 
     // --- bottom panel --------------------------------------------------------------------
     lblAguarde = new QLabel(QStringLiteral("Aguarde..."));
@@ -195,8 +196,11 @@ TfrmDetalhesRelatorio::TfrmDetalhesRelatorio(int idRelatorio, QWidget* parent) :
     auto* rodape = new QHBoxLayout;
     rodape->addWidget(lblAguarde);
     rodape->addWidget(pbProgresso, 1);
-    for (QPushButton* b : {btnMarcarTodas, btnDesmarcarTodas, btnInverterSelecao, btnSalvar, btnCancelar, btnFechar})
+    rodape->addStretch();
+    for (QPushButton* b : {btnMarcarTodas, btnDesmarcarTodas, btnInverterSelecao, btnSalvar, btnCancelar, btnFechar}) {
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         rodape->addWidget(b);
+    }
     layout->addLayout(rodape);
 
     // --- events ------------------------------------------------------------------------
@@ -363,6 +367,7 @@ void TfrmDetalhesRelatorio::CarregaAba(int aba)
         chkDisponivelVenda->setVisible(false);
         AbaFiltro& a = abas[size_t(aba - 1)];
         a.grupo->setTitle(QString());
+        cdsPadrao->setHorizontalHeaderLabels({QStringLiteral("Situação"), QStringLiteral("Descrição")});
         a.grade->setVisible(true);
         a.grade->setModel(cdsPadrao);
     } else if (aba == 5) {

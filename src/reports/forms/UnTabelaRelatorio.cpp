@@ -132,7 +132,7 @@ TfrmTabelaRelatorio::TfrmTabelaRelatorio(QWidget* parent) : TfrmCadastroPadrao(p
         coluna->addWidget(linhaModelo({btnDetalhesRelatorio, btnFechar1}));
         coluna->addStretch();
     }
-    pc->addTab(TabSheet1, QStringLiteral("1.Dados Gerais"));
+    pc->addTab(TabSheet1, QStringLiteral("&1.Dados Gerais"));
 
     DBGrid1 = new QTableView;
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
@@ -211,7 +211,7 @@ TfrmTabelaRelatorio::TfrmTabelaRelatorio(QWidget* parent) : TfrmCadastroPadrao(p
         coluna->addWidget(opcoes);
         coluna->addStretch();
     }
-    pc->addTab(TabSheet3, QStringLiteral("2.Publicação"));
+    pc->addTab(TabSheet3, QStringLiteral("&2.Publicação"));
 
     // --- 2.Opções para Publicação (fixed sheets) -------------------------------------------
     TabSheet4 = new QWidget;
@@ -235,7 +235,7 @@ TfrmTabelaRelatorio::TfrmTabelaRelatorio(QWidget* parent) : TfrmCadastroPadrao(p
         coluna->addWidget(linhaModelo({btnFechar2}));
         coluna->addStretch();
     }
-    pc->addTab(TabSheet4, QStringLiteral("2.Opções para Publicação"));
+    pc->addTab(TabSheet4, QStringLiteral("&2.Opções para Publicação"));
 
     binder_->bind(edtNome, QStringLiteral("NM_RELATORIO"));
     binder_->bind(edtCriadoPor, QStringLiteral("lkUsuario"));
