@@ -50,7 +50,7 @@ void TDmDezeridi::DeclaraCamposRelatorios()
     }
     r.fieldDef(QStringLiteral("NM_RELATORIO")).required = true;
     r.fieldDef(QStringLiteral("DT_CRIACAO")).displayFormat = QStringLiteral("dd/MM/yyyy");
-    r.fieldDef(QStringLiteral("HO_PUBLICACAO")).displayFormat = QStringLiteral("hh:mm");
+    r.fieldDef(QStringLiteral("HO_PUBLICACAO")).displayFormat = QStringLiteral("hh:nn");
     // The password is edited masked by the form and shown by no grid.
     r.fieldDef(QStringLiteral("DS_SENHA_FTP")).visible = false;
 

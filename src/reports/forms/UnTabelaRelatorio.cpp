@@ -148,8 +148,7 @@ TfrmTabelaRelatorio::TfrmTabelaRelatorio(QWidget* parent) : TfrmCadastroPadrao(p
     rbDiariamente->setObjectName(QStringLiteral("rbDiariamente"));
     rbCronometro = new QRadioButton(QStringLiteral("Cronômetro"));
     rbCronometro->setObjectName(QStringLiteral("rbCronometro"));
-    edtHora = editorModelo("edtHora");
-    edtHora->setInputMask(QStringLiteral("00:00;_"));
+    edtHora = editorModelo("edtHora", 5);
     edtHorasCronometro = editorModelo("edtHorasCronometro");
     rbSalvarPasta = new QRadioButton(QStringLiteral("Salvar na Pasta"));
     rbSalvarPasta->setObjectName(QStringLiteral("rbSalvarPasta"));
@@ -298,6 +297,7 @@ TfrmTabelaRelatorio::TfrmTabelaRelatorio(QWidget* parent) : TfrmCadastroPadrao(p
         const QVariant id = ds && ds->active() && !ds->isEmpty() ? ds->fieldValue(QStringLiteral("ID_RELATORIO")) : QVariant();
         mostraRadios();
         mostraSenha();
+        mostraTodasEmpresas();
         if (id != idMostrado_) {
             idMostrado_ = id;
             AtualizaTitulo();
@@ -321,8 +321,7 @@ TfrmTabelaRelatorio::EditoresFtp TfrmTabelaRelatorio::criaEditoresFtp(const QStr
     };
     f.pasta = edit("edtPastaFtp", 250);
     f.servidor = edit("edtServidorFtp", 250);
-    f.porta = edit("edtPortaFtp", 0);
-    f.porta->setInputMask(QStringLiteral("000;_"));
+    f.porta = edit("edtPortaFtp", 3);
     f.usuario = edit("edtUsuarioFtp", 250);
     // Encrypted, the stored form of up to 140 characters fits its column.
     f.senha = edit("edtSenhaFtp", 140);
@@ -461,6 +460,16 @@ void TfrmTabelaRelatorio::carregaEmpresas()
                                lista.valueAt(r, lista.fieldIndex(QStringLiteral("ID_PESSOA"))));
     }
     binder_->refresh();
+    mostraTodasEmpresas();
+}
+
+void TfrmTabelaRelatorio::mostraTodasEmpresas()
+{
+    // No company is all of them.
+    if (cbEmpresa->currentIndex() < 0 && cbEmpresa->count() > 0) {
+        const QSignalBlocker bloqueio(cbEmpresa);
+        cbEmpresa->setCurrentIndex(0);
+    }
 }
 
 void TfrmTabelaRelatorio::ajustaGrade()

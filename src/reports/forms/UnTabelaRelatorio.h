@@ -89,6 +89,7 @@ private:
     void mostraRadios();
     void escolheRadio(const char* campo, const QString& valor);
     void carregaEmpresas();
+    void mostraTodasEmpresas();
     void ajustaGrade();
     platform::db::DataSet* modelo() const;
 

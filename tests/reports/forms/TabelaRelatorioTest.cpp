@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -214,6 +215,8 @@ TEST_F(TabelaRelatorioTela, PublicationEditorsFollowTheChoicesAndThePasswordIsMa
     tecla(tela->pc, Qt::Key_2, Qt::AltModifier);
     ASSERT_EQ(tela->pc->currentIndex(), 2);
     EXPECT_TRUE(tela->edtHora->isEnabled());
+    EXPECT_EQ(tela->edtHora->text(), QStringLiteral("00:00"));
+    EXPECT_EQ(tela->cbEmpresa->currentText(), QStringLiteral("<TODAS>"));
     EXPECT_FALSE(tela->edtHorasCronometro->isEnabled());
     EXPECT_TRUE(tela->edtPastaSalvar->isEnabled());
     EXPECT_FALSE(tela->ftp1.testar->isEnabled());
