@@ -281,8 +281,13 @@ TfrmTabelaRelatorio::TfrmTabelaRelatorio(QWidget* parent) : TfrmCadastroPadrao(p
     radio(rbSalvarPasta, "TP_PUBLICACAO", "1");
     radio(rbEnviarFtp, "TP_PUBLICACAO", "2");
     // pcChange: a pending edit is saved before another page shows.
-    connect(pc, &QTabWidget::currentChanged, this, [this](int) {
-        if (DataSet* ds = modelo(); ds && ds->active() && (editando(*ds) || ds->updatesPending()) && pc->currentIndex() != 1)
+    // Only a change between the record view's pages is the user's; the
+    // toolbar's switch to and from the grid is not.
+    connect(pc, &QTabWidget::currentChanged, this, [this](int pagina) {
+        const int anterior = paginaAnterior_;
+        paginaAnterior_ = pagina;
+        const bool entrePaginas = anterior >= 0 && anterior != 1 && pagina != 1 && anterior != pagina;
+        if (DataSet* ds = modelo(); entrePaginas && ds && ds->active() && (editando(*ds) || ds->updatesPending()))
             if (TfrmClassePrincipal* mw = principal())
                 mw->bttSalvarClick();
         AtualizaAbas();
@@ -515,6 +520,7 @@ void TfrmTabelaRelatorio::AtualizaAbas()
                 pc->setCurrentIndex(0);
         }
         pc->tabBar()->setVisible(!grade);
+        paginaAnterior_ = pc->currentIndex();
     }
     // The editors of the publication page follow its choices.
     const int pagina = pc->currentIndex();

@@ -97,4 +97,5 @@ private:
     platform::ui::DataSetModel* modelo_ = nullptr;
     QVariant idMostrado_;
     bool mostrandoSenha_ = false;
+    int paginaAnterior_ = -1;
 };

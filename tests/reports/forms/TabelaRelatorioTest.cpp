@@ -103,6 +103,7 @@ TEST_F(TabelaRelatorioTela, AModelIsMadeConfiguredAndReopenedByKeyboard)
     QApplication::processEvents();
     auto& ds = DmDezeridi->IBQ_TabelaRelatorio;
     ASSERT_EQ(ds.state(), DataSetState::Insert);
+    EXPECT_TRUE(testsupport::mensagens().isEmpty()) << testsupport::mensagens().join('\n').toStdString();
     // Not saved yet: no publication page.
     EXPECT_FALSE(tela->pc->isTabVisible(2));
 
