@@ -1,6 +1,5 @@
 #include "commercial/UnSeriesOperacao.h"
 
-#include "data/UnDmDezeridi.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Sql.h"
@@ -14,8 +13,8 @@ namespace commercial {
 using platform::db::DataSet;
 using platform::db::DataSetState;
 
-SeriesOperacao::SeriesOperacao(TelaSeriesOperacao& tela)
-    : IBQ_NoSerie(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
+SeriesOperacao::SeriesOperacao(TdmNotaFiscal& dm, TelaSeriesOperacao& tela)
+    : IBQ_NoSerie(dm.IBQ_NoSerie),
       ibqResumoProdutos(&shared::mainConnection().IBDezeridi, &shared::mainConnection().IBTransaction),
       tela_(tela)
 {
@@ -23,12 +22,7 @@ SeriesOperacao::SeriesOperacao(TelaSeriesOperacao& tela)
     ibqResumoProdutos.setSql(QStringLiteral(" select b.cd_produto, b.nm_produto, a.qt_produto  from mov_nf_comercio_item a "
                                             "inner join cad_produto b on (b.id_produto = a.id_produto) "
                                             "where a.id_nf_comercio = :id_nf_comercio order by b.nm_produto "));
-    IBQ_NoSerie.objectName = QStringLiteral("IBQ_NoSerie");
-    IBQ_NoSerie.setSql(QStringLiteral("select * from mov_nf_comercio_serie where id_nf_comercio = :id_nf_comercio "
-                                      "order by id_nf_comercio_serie"));
-    data::declareTableFields(IBQ_NoSerie, QStringLiteral("MOV_NF_COMERCIO_SERIE"));
-    IBQ_NoSerie.setGenerator({QStringLiteral("GEN_MOV_NF_COMERCIO_SERIE_ID"), QStringLiteral("ID_NF_COMERCIO_SERIE"), 1,
-                              DataSet::GeneratorApply::OnNewRecord});
+    dm.DeclaraCampos();
     IBQ_NoSerie.AfterInsert = [this](DataSet& ds) { ds.setFieldValue(QStringLiteral("ID_NF_COMERCIO"), idNfComercio_); };
     IBQ_NoSerie.AfterScroll = [this](DataSet& ds) {
         if (Indica_registro)
@@ -36,6 +30,15 @@ SeriesOperacao::SeriesOperacao(TelaSeriesOperacao& tela)
         iRegistroAtual = ds.isEmpty() ? 0 : 1;
         mostra();
     };
+}
+
+SeriesOperacao::~SeriesOperacao()
+{
+    if (emEdicao())
+        IBQ_NoSerie.cancel();
+    IBQ_NoSerie.close();
+    IBQ_NoSerie.AfterInsert = nullptr;
+    IBQ_NoSerie.AfterScroll = nullptr;
 }
 
 bool SeriesOperacao::emEdicao() const

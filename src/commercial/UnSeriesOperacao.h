@@ -1,15 +1,17 @@
 #pragma once
 
+#include "data/UnDmNotaFiscal.h"
 #include "platform/db/DataSet.h"
 
 #include <QString>
 
 // The equipment serial numbers of a commercial operation (tab
-// "6.Detalhes Técnicos" of the operation form) without widgets: one row of
-// mov_nf_comercio_serie per piece of equipment, added, saved and deleted one
-// at a time, each save or delete applied and committed retaining at once.
-// Keys come from GEN_MOV_NF_COMERCIO_SERIE_ID when a row is added, so two
-// workstations adding at the same moment never draw the same key.
+// "6.Detalhes Técnicos" of the operation form) without widgets, over
+// dmNotaFiscal.IBQ_NoSerie: one row of mov_nf_comercio_serie per piece of
+// equipment, added, saved and deleted one at a time, each save or delete
+// applied and committed retaining at once. Keys come from
+// GEN_MOV_NF_COMERCIO_SERIE_ID when a row is added, so two workstations
+// adding at the same moment never draw the same key.
 
 namespace commercial {
 
@@ -25,13 +27,15 @@ public:
 
 class SeriesOperacao {
 public:
-    explicit SeriesOperacao(TelaSeriesOperacao& tela);
+    // Attaches the rules to the module's IBQ_NoSerie while it lives.
+    SeriesOperacao(TdmNotaFiscal& dm, TelaSeriesOperacao& tela);
+    ~SeriesOperacao();
     SeriesOperacao(const SeriesOperacao&) = delete;
     SeriesOperacao& operator=(const SeriesOperacao&) = delete;
 
     // The serial numbers of the document (param id_nf_comercio), on the
-    // main connection's IBTransaction.
-    platform::db::DataSet IBQ_NoSerie;
+    // main connection's IBTransaction: the module's dataset.
+    platform::db::DataSet& IBQ_NoSerie;
 
     int iRegistroAtual = 0;
     bool Indica_registro = false;  // an edited row is being posted

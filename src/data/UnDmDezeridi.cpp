@@ -87,6 +87,8 @@ TDmDezeridi::TDmDezeridi()
     PreparaComissoes();
     PreparaPagamento();
     PreparaClasseOperacao();
+    PreparaNumeracao();
+    PreparaRegistros();
     PreparaRelatorios();
     if (shared::mainConnection().IBDezeridi.connected())
         DeclaraCampos();
@@ -104,6 +106,8 @@ void TDmDezeridi::DeclaraCampos()
     DeclaraCamposComissoes();
     DeclaraCamposPagamento();
     DeclaraCamposClasseOperacao();
+    DeclaraCamposNumeracao();
+    DeclaraCamposRegistros();
     DeclaraCamposRelatorios();
     declarados_ = true;
     // Columns the database fills (defaults) show after a save.

@@ -125,6 +125,77 @@ public:
     platform::db::DataSet IBQ_PlanoPagamento;
     platform::db::DataSet IBQ_FormaPagamento;
 
+    // --- document numbering and NF-e number voiding --------------------------
+    // The next number of each printed document per own company, print model
+    // and series (tab_num_documento, with the company's name and the model's
+    // description and code read with the row), and the requests to void
+    // skipped NF-e numbers (mov_nfe_inutil, newest first) with the NF-e
+    // environments behind their lookup (own companies: IBQ_Empresa). Cached
+    // updates, keys from generators; rules attached by
+    // data::InstalaRegrasNumeracao.
+    platform::db::DataSet IBQ_Num_Documento;
+    platform::db::DataSet IBQ_InutilizacaoNumeracaoNfe;
+    platform::db::Query IBQ_AmbienteNFeInutil;
+
+    // --- other registers and lists ----------------------------------------
+    // Scheduled expenses (tab_despesa_prog), identified deposits
+    // (mov_deposito_identificado) and the accounting chart
+    // (TAB_PLANO_CONTA_CONTAB): rules attached by
+    // finance::InstalaRegrasRegistrosFinanceiros. Cancellation motives
+    // (tab_opcao_tabela rows of list 45) and advertising channels
+    // (tab_canal_divulgacao): commercial::InstalaRegrasMotivosCanais. A
+    // product's monthly demand history (mov_demanda_produto, written at once,
+    // with its calculated averages) and forecast (mov_demanda_prevista):
+    // products::InstalaRegrasDemanda. All cached unless said otherwise; keys
+    // from each table's generator at the post.
+    platform::db::DataSet IBQ_DespesasProgramadas;
+    platform::db::DataSet IBQ_DepositoIdentificado;
+    platform::db::DataSet IBQ_TAB_PLANO_CONTA_CONTAB;
+    platform::db::DataSet IBQ_MotivoCancelamento;
+    platform::db::DataSet IBQ_CanalDivulgacao;
+    platform::db::DataSet IBQ_MovDemandaProduto;
+    platform::db::DataSet IBQ_DemandaPrevistaProduto;
+    // Registers without rules, edited through the record toolbar: cities by
+    // name, the cities a person serves (opened empty), users by name (the
+    // password hash hidden and never written), duplicata models, sales
+    // regions, activities, person situations, DOC and TED purposes (written
+    // at once), company groups, countries, price bands, freight tables,
+    // received deposits, the substitute state registrations of own company
+    // :idEmpresa, stock types, transport modalities and request modes.
+    platform::db::DataSet IBQ_Cidades;
+    platform::db::DataSet IBQ_PessoaCidade;
+    platform::db::DataSet IBQ_Usuarios;
+    platform::db::DataSet IBQ_Modelo_Duplicata;
+    platform::db::DataSet IBQ_Regiao_Venda;
+    platform::db::DataSet IBQ_Atividade;
+    platform::db::DataSet IBQ_Situacao;
+    platform::db::DataSet IBQ_Finalidade_DOC;
+    platform::db::DataSet IBQ_Finalidade_TED;
+    platform::db::DataSet IBQ_Grupo_Empresa;
+    platform::db::DataSet IBQ_Pais;
+    platform::db::DataSet IBQ_TabelaFaixaPreco;
+    platform::db::DataSet IBQ_TabelaFrete;
+    platform::db::DataSet IBQ_DepositoRecebido;
+    platform::db::DataSet IBQ_InscricaoEstadualEmpresa;
+    platform::db::DataSet IBQ_TipoEstoque;
+    platform::db::DataSet IBQ_ModalidadeTransporte;
+    platform::db::DataSet IBQ_ModoSolicitacao;
+    // Read-only lists: cities by name; the cities of :idPessoa and the
+    // persons of :idCidade; own companies (short name, name, key); all
+    // persons by name and the addresses of :id_pessoa; all addresses; the
+    // loyalty balance of :iidPessoa in each own company; user groups;
+    // document kinds.
+    platform::db::Query IBQ_CidadesAux;
+    platform::db::Query IBQ_ConsultaPessoaCidade;
+    platform::db::Query IBQ_ConsultaCidadePessoa;
+    platform::db::Query IBQ_Fabrica;
+    platform::db::Query IBQ_Remetente_Destinatario;
+    platform::db::Query IBQ_Remetente_Destinatario_Enderecos;
+    platform::db::Query IBQEnderecos;
+    platform::db::Query IBQ_SaldoProgramaFidelidadePessoa;
+    platform::db::Query IBQ_SIS_GR_USUARIO;
+    platform::db::Query IBQ_TipoDocumento;
+
     // --- spreadsheet models -------------------------------------------------
     // The spreadsheet models (tab_relatorio) by name, cached updates; keys
     // from GEN_TAB_RELATORIO_ID at the post. Rules attached by
@@ -134,6 +205,10 @@ public:
     platform::db::Query IBQ_UsuarioRelatorio;
 
 private:
+    void PreparaNumeracao();
+    void DeclaraCamposNumeracao();
+    void PreparaRegistros();
+    void DeclaraCamposRegistros();
     void PreparaPagamento();
     void DeclaraCamposPagamento();
     void PreparaParametrosModelos();

@@ -10,39 +10,39 @@ TdmProdutos* dmProdutos = nullptr;
 
 namespace {
 
-platform::db::Database* banco() { return &shared::mainConnection().IBDezeridi; }
-platform::db::Transaction* transacao() { return &shared::mainConnection().IBTransaction; }
+platform::db::Database* bancoProdutos() { return &shared::mainConnection().IBDezeridi; }
+platform::db::Transaction* transacaoProdutos() { return &shared::mainConnection().IBTransaction; }
 
 }  // namespace
 
 TdmProdutos::TdmProdutos()
-    : IBQ_NF_Comercio(banco(), transacao()),
-      IBQ_ST_NF(banco(), transacao()),
-      IBQ_NF_Comercio_Item(banco(), transacao()),
-      IBQ_Comercio_Servico(banco(), transacao()),
-      IBQ_NF_Comercio_Despesa(banco(), transacao()),
-      IBQ_CadastroDesepesasNF(banco(), transacao()),
-      IBQ_FIX_MODELO_DOC(banco(), transacao()),
-      IBQ_Produto(banco(), transacao()),
-      IBQ_Produtos(banco(), transacao()),
-      IBQ_Tabela_Preco(banco(), transacao()),
-      IBQ_Tabela_Preco_Produto(banco(), transacao()),
-      IBQ_CodigoIdentificacaoProduto(banco(), transacao()),
-      IBQ_ProdutoFornecedor(banco(), transacao()),
-      IBQ_ProdutoPrecoQtd(banco(), transacao()),
-      IBQ_ProdutoMateriaPrima(banco(), transacao()),
-      IBQ_ProdutoInsumo(banco(), transacao()),
-      IBQ_ProdutoMaoObra(banco(), transacao()),
-      IBQ_ComponenteProduto(banco(), transacao()),
-      IBQ_ComponenteServico(banco(), transacao()),
-      IBQ_TipoProduto(banco(), transacao()),
-      IBQ_GrupoProduto(banco(), transacao()),
-      IBQ_EPI(banco(), transacao()),
-      IBQ_SinalizacaoRisco(banco(), transacao()),
-      IBQ_Gen(banco(), transacao()),
-      IBQ_Procura(banco(), transacao()),
-      IBQ_PesquisaCodigoProduto(banco(), transacao()),
-      IBS_GEN_CD_PRODUTO(banco(), transacao())
+    : IBQ_NF_Comercio(bancoProdutos(), transacaoProdutos()),
+      IBQ_ST_NF(bancoProdutos(), transacaoProdutos()),
+      IBQ_NF_Comercio_Item(bancoProdutos(), transacaoProdutos()),
+      IBQ_Comercio_Servico(bancoProdutos(), transacaoProdutos()),
+      IBQ_NF_Comercio_Despesa(bancoProdutos(), transacaoProdutos()),
+      IBQ_CadastroDesepesasNF(bancoProdutos(), transacaoProdutos()),
+      IBQ_FIX_MODELO_DOC(bancoProdutos(), transacaoProdutos()),
+      IBQ_Produto(bancoProdutos(), transacaoProdutos()),
+      IBQ_Produtos(bancoProdutos(), transacaoProdutos()),
+      IBQ_Tabela_Preco(bancoProdutos(), transacaoProdutos()),
+      IBQ_Tabela_Preco_Produto(bancoProdutos(), transacaoProdutos()),
+      IBQ_CodigoIdentificacaoProduto(bancoProdutos(), transacaoProdutos()),
+      IBQ_ProdutoFornecedor(bancoProdutos(), transacaoProdutos()),
+      IBQ_ProdutoPrecoQtd(bancoProdutos(), transacaoProdutos()),
+      IBQ_ProdutoMateriaPrima(bancoProdutos(), transacaoProdutos()),
+      IBQ_ProdutoInsumo(bancoProdutos(), transacaoProdutos()),
+      IBQ_ProdutoMaoObra(bancoProdutos(), transacaoProdutos()),
+      IBQ_ComponenteProduto(bancoProdutos(), transacaoProdutos()),
+      IBQ_ComponenteServico(bancoProdutos(), transacaoProdutos()),
+      IBQ_TipoProduto(bancoProdutos(), transacaoProdutos()),
+      IBQ_GrupoProduto(bancoProdutos(), transacaoProdutos()),
+      IBQ_EPI(bancoProdutos(), transacaoProdutos()),
+      IBQ_SinalizacaoRisco(bancoProdutos(), transacaoProdutos()),
+      IBQ_Gen(bancoProdutos(), transacaoProdutos()),
+      IBQ_Procura(bancoProdutos(), transacaoProdutos()),
+      IBQ_PesquisaCodigoProduto(bancoProdutos(), transacaoProdutos()),
+      IBS_GEN_CD_PRODUTO(bancoProdutos(), transacaoProdutos())
 {
     struct Declaracao {
         DataSet* ds;
@@ -89,6 +89,7 @@ TdmProdutos::TdmProdutos()
     IBQ_ComponenteProduto.setSql(QStringLiteral("select id_produto, nm_produto, ds_unidade, vl_preco_base from cad_produto"));
     IBQ_ComponenteServico.setSql(QStringLiteral("select id_servico, nm_servico, ds_unidade, vl_servico from tab_servico"));
     IBS_GEN_CD_PRODUTO.setProcedureName(QStringLiteral("SP_GEN_CAD_PRODUTO_CD_PRODUTO"));
+    PreparaTransporte();
     if (shared::mainConnection().IBDezeridi.connected())
         DeclaraCampos();
 }
@@ -123,6 +124,7 @@ void TdmProdutos::DeclaraCampos()
     data::declareTableFields(IBQ_SinalizacaoRisco, QStringLiteral("TAB_SINALIZACAO_RISCO"));
     declarados_ = true;
     DeclaraCamposComposicaoClassificacao();
+    DeclaraCamposTransporte();
     using platform::db::FieldDef;
     using platform::db::FieldKind;
     using platform::db::FieldType;
@@ -219,7 +221,7 @@ bool TdmProdutos::ExisteProdutoTabelaPreco(int idTabelaPreco, int idProduto, int
 {
     // Read on the forms' transaction, where the price rows are edited; true
     // when no other row prices the product.
-    return !platform::db::exists(*transacao(),
+    return !platform::db::exists(*transacaoProdutos(),
                                 QStringLiteral("select 1 from tab_preco_tabela where id_tabela_preco = :tabela "
                                                "and id_produto = :produto and id_preco_tabela <> :chave"),
                                 {{"tabela", idTabelaPreco}, {"produto", idProduto}, {"chave", idPrecoTabela}});

@@ -75,7 +75,27 @@ public:
     // The next product code (SP_GEN_CAD_PRODUTO_CD_PRODUTO, output ID).
     platform::db::StoredProc IBS_GEN_CD_PRODUTO;
 
+    // --- phases, loading orders, weighing, transport documents, vehicles ---
+    // The process phases (fix_situacao_orcamento, by name) and the loading
+    // orders of the expedition (mov_ordem_carregamento, with the calculated
+    // calcSituacaoCancelada and the users' names lkOperador and
+    // lkUsuarioCancelamento).
+    platform::db::DataSet IBQ_Situacao_Orcamento;
+    platform::db::DataSet IBQ_OrdemCarregamento;
+    // The weighing tickets (mov_pesagem).
+    platform::db::DataSet IBQ_RegistroPesagem;
+    // The CT-e the firm issues (mov_cte), the freight bills it receives from
+    // carriers (mov_c_transporte), the MDF-e (mov_mdf), the vehicles
+    // (cad_veiculo) and the trailers (cad_veiculo_reboque).
+    platform::db::DataSet IBQ_MOV_CTE;
+    platform::db::DataSet IBQ_Mov_c_Transporte;
+    platform::db::DataSet IBQ_MOV_MDF;
+    platform::db::DataSet IBQ_CAD_VEICULO;
+    platform::db::DataSet IBQ_CAD_VEICULO_REBOQUE;
+
 private:
+    void PreparaTransporte();
+    void DeclaraCamposTransporte();
     void DeclaraCamposComposicaoClassificacao();
     bool declarados_ = false;
 };

@@ -2,13 +2,22 @@
 
 #include "commercial/UnCalculoOperacao.h"
 #include "commercial/UnPrecosCustos.h"
+#include "commercial/UnRegrasFasesCarregamento.h"
 #include "commercial/UnRegrasNatureza.h"
+#include "commercial/UnRegrasMotivosCanais.h"
 #include "commercial/UnRegrasOperacao.h"
+#include "commercial/UnRegrasPesagem.h"
+#include "commercial/UnRegrasTransporte.h"
 #include "commercial/UnValidacoesOperacao.h"
 #include "commercial/forms/UnNFComercio.h"
+#include "data/UnDMEstoque.h"
+#include "data/UnDMSintegra.h"
 #include "data/UnDmDezeridi.h"
 #include "data/UnDmFinanceiro.h"
+#include "data/UnDmNotaFiscal.h"
 #include "data/UnDmProdutos.h"
+#include "data/UnDmServicos.h"
+#include "data/UnRegrasNumeracao.h"
 #include "data/UnRegrasParametros.h"
 #include "data/UndmLookUp.h"
 #include "data/forms/DataForms.h"
@@ -20,6 +29,7 @@
 #include "finance/UnRegrasContaCorrente.h"
 #include "finance/UnRegrasFinanceiro.h"
 #include "finance/UnRegrasPagamento.h"
+#include "finance/UnRegrasRegistrosFinanceiros.h"
 #include "finance/forms/FinanceForms.h"
 #include "fiscal/UnRegrasICMS.h"
 #include "people/UnRegrasPessoa.h"
@@ -27,10 +37,12 @@
 #include "people/forms/PeopleForms.h"
 #include "people/forms/UnCadastrosPessoasTabelas.h"
 #include "platform/db/Connection.h"
+#include "products/UnDemandaProduto.h"
 #include "products/UnPrecosProduto.h"
 #include "products/UnRegrasCodigoProduto.h"
 #include "products/UnRegrasComposicao.h"
 #include "products/UnRegrasProduto.h"
+#include "products/UnRegrasServicos.h"
 #include "products/UnRegrasTabelaPreco.h"
 #include "products/UnRegrasTipoGrupoProduto.h"
 #include "products/forms/ProductsForms.h"
@@ -87,12 +99,16 @@ void criaModulosDados(const shell::LoginContext& contexto)
     DmDezeridi = new TDmDezeridi;
     people::InstalaRegrasPessoa(*DmDezeridi);
     data::InstalaRegrasParametros(*DmDezeridi);
+    data::InstalaRegrasNumeracao(*DmDezeridi);
     commercial::InstalaRegrasNatureza(*DmDezeridi);
     commercial::setPastaImagensNatureza([] { return QCoreApplication::applicationDirPath() + QStringLiteral("/Imagens"); });
     fiscal::InstalaRegrasICMS(*DmDezeridi);
     fiscal::setServicosRegrasICMS({ValidaListaEstados, commercial::FValidarNatOperacoes});
     finance::InstalaRegrasComissao(*DmDezeridi);
     finance::InstalaRegrasPagamento(*DmDezeridi);
+    finance::InstalaRegrasRegistrosFinanceiros(*DmDezeridi);
+    commercial::InstalaRegrasMotivosCanais(*DmDezeridi);
+    products::InstalaRegrasDemanda(*DmDezeridi);
     reports::InstalaRegrasTabelaRelatorio(*DmDezeridi);
     fiscal::setCadastroEstadoAtivo(&TfrmCadastroEstado::ativo);
     people::setRestricaoCadPessoaSource([restricao = contexto.RestricaoCadPessoa] { return restricao; });
@@ -110,10 +126,17 @@ void criaModulosDados(const shell::LoginContext& contexto)
     products::InstalaRegrasTabelaPreco(*dmProdutos);
     products::InstalaRegrasComposicao(*dmProdutos);
     products::InstalaRegrasTipoGrupoProduto(*dmProdutos);
+    commercial::InstalaRegrasFasesCarregamento(*dmProdutos);
+    commercial::InstalaRegrasPesagem(*dmProdutos);
+    commercial::InstalaRegrasTransporte(*dmProdutos);
     products::setServicosProduto({CodigoForaPadraoNFe, MarcaTabelasPrecoApp});
     products::setPastaFotosProdutos([] { return QCoreApplication::applicationDirPath() + QStringLiteral("/Produtos"); });
-    // dmNotaFiscal, DmServicos, dmSugestaoCompras, dmEstoque, dmSintegra:
-    // not built yet.
+    dmNotaFiscal = new TdmNotaFiscal;
+    DmServicos = new TDmServicos;
+    products::InstalaRegrasServicos(*DmServicos);
+    dmEstoque = new TdmEstoque;
+    dmSintegra = new TdmSintegra;
+    // dmSugestaoCompras: not built yet.
 }
 
 void liberaModulosDados()
@@ -132,8 +155,16 @@ void liberaModulosDados()
     dmFinanceiro = nullptr;
     delete dmProdutos;
     dmProdutos = nullptr;
+    delete dmNotaFiscal;
+    dmNotaFiscal = nullptr;
+    delete DmServicos;
+    DmServicos = nullptr;
+    delete dmSintegra;
+    dmSintegra = nullptr;
     delete dmLookUp;
     dmLookUp = nullptr;
+    delete dmEstoque;
+    dmEstoque = nullptr;
 }
 
 }  // namespace programa

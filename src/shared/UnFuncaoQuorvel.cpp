@@ -38,6 +38,12 @@ WorkbookOpener& opener()
 
 void setWorkbookOpener(WorkbookOpener value) { opener() = std::move(value); }
 
+void openWorkbook(const QString& path)
+{
+    if (opener())
+        opener()(path);
+}
+
 QString workbookPath(const QString& programFolder, const QString& name)
 {
     QString safe;

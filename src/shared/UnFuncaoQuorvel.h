@@ -101,6 +101,8 @@ namespace shared {
 // the screens register the desktop's (none: nothing is opened).
 using WorkbookOpener = std::function<void(const QString& path)>;
 void setWorkbookOpener(WorkbookOpener opener);
+// Hands a written workbook to the registered opener (nothing without one).
+void openWorkbook(const QString& path);
 
 // The path of a workbook in the "Excel" folder of the program folder: the
 // name with the characters a file name cannot hold (separators, "..",

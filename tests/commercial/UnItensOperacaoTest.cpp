@@ -682,6 +682,17 @@ TEST_F(InclusaoRapidaTest, AlertOccurrencesAskOnlyWhenThereAreAny)
 
 class SeriesOperacaoTest : public ItensOperacaoTest {
 protected:
+    void SetUp() override
+    {
+        ItensOperacaoTest::SetUp();
+        dmNotaFiscal = new TdmNotaFiscal;
+    }
+    void TearDown() override
+    {
+        delete dmNotaFiscal;
+        dmNotaFiscal = nullptr;
+        ItensOperacaoTest::TearDown();
+    }
     struct TelaSerie : commercial::TelaSeriesOperacao {
         QString posicao;
         void mostraPosicao(const QString& t) override { posicao = t; }
@@ -698,7 +709,7 @@ protected:
 
 TEST_F(SeriesOperacaoTest, AddsFillsAndCountsThenDeletesToZero)
 {
-    commercial::SeriesOperacao s(telaSerie);
+    commercial::SeriesOperacao s(*dmNotaFiscal, telaSerie);
     s.Abre(100);
     EXPECT_EQ(telaSerie.posicao, QStringLiteral("0 de 0"));
     adiciona(s, 10);
@@ -728,9 +739,29 @@ TEST_F(SeriesOperacaoTest, AddsFillsAndCountsThenDeletesToZero)
     EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral("select count(*) from MOV_NF_COMERCIO_SERIE")), QStringLiteral("0"));
 }
 
+TEST_F(SeriesOperacaoTest, TheRulesLetGoOfTheModulesDatasetWithTheForm)
+{
+    {
+        commercial::SeriesOperacao s(*dmNotaFiscal, telaSerie);
+        s.Abre(100);
+        adiciona(s, 10);
+        EXPECT_EQ(&s.IBQ_NoSerie, &dmNotaFiscal->IBQ_NoSerie);
+    }
+    auto& ds = dmNotaFiscal->IBQ_NoSerie;
+    EXPECT_FALSE(ds.active());
+    // A second form finds the module's rows; the first one's rules are gone.
+    ds.setParam(QStringLiteral("id_nf_comercio"), 100);
+    ds.open();
+    EXPECT_EQ(ds.recordCount(), 1);
+    ds.append();
+    EXPECT_TRUE(ds.fieldByName(QStringLiteral("ID_NF_COMERCIO")).isNull());
+    ds.cancel();
+    ds.close();
+}
+
 TEST_F(SeriesOperacaoTest, FailedDeleteRollsBackAndTheRowStays)
 {
-    commercial::SeriesOperacao s(telaSerie);
+    commercial::SeriesOperacao s(*dmNotaFiscal, telaSerie);
     s.Abre(100);
     adiciona(s, 10);
     fixtures::sql({"create exception E_TESTE_SERIE 'refused'",
@@ -747,7 +778,7 @@ TEST_F(SeriesOperacaoTest, FailedDeleteRollsBackAndTheRowStays)
 
 TEST_F(SeriesOperacaoTest, TwoWorkstationsAddingAtOnceDrawDifferentKeys)
 {
-    commercial::SeriesOperacao s(telaSerie);
+    commercial::SeriesOperacao s(*dmNotaFiscal, telaSerie);
     s.Abre(100);
     // This workstation starts a row: its key is drawn, nothing committed.
     s.Incluir();
@@ -888,7 +919,7 @@ TEST_F(SeriesOperacaoTest, OneRowPerUnitOfTrackedProductsAndDeleteAllOnlyAfterYe
         "VL_TOTAL, PO_COMISSAO) values (5002, 100, 11, 'PORCA', 2, 2, 4, 0)",
     });
     fixtures::commit();
-    commercial::SeriesOperacao s(telaSerie);
+    commercial::SeriesOperacao s(*dmNotaFiscal, telaSerie);
     s.Abre(100);
     s.IncluirEquipamentosRastreados();
     EXPECT_EQ(telaSerie.posicao, QStringLiteral("3 de 3"));
@@ -923,7 +954,7 @@ TEST_F(SeriesOperacaoTest, EquipmentSearchRefusedOutsideOpenOrEditingAndChosenPr
                       .arg(QStringLiteral("MODELO-ABCDEFGHIJKLMNOPQ"), QStringLiteral("REG-0123456789"),
                            QString(79, QLatin1Char('A')) + QStringLiteral("BCD")));
     fixtures::commit();
-    commercial::SeriesOperacao s(telaSerie);
+    commercial::SeriesOperacao s(*dmNotaFiscal, telaSerie);
     s.Abre(100);
     int chamadas = 0;
     shared::setProductSearchLauncher([&](bool venda, bool compra, int nat) {

@@ -6,6 +6,7 @@
 #include "commercial/forms/UnNFComercio.h"
 #include "commercial/forms/UnNFComercioComponentes.h"
 
+#include "data/UnDmNotaFiscal.h"
 #include "data/UnDmProdutos.h"
 #include "commercial/UnControleNFComercio.h"
 #include "shell/forms/FormRegistry.h"
@@ -47,13 +48,14 @@ using platform::db::DataSet;
 using platform::db::DataSetState;
 
 struct TfrmNFComercio::DetalhesItensSeries : commercial::TelaItensOperacao, commercial::TelaSeriesOperacao {
-    explicit DetalhesItensSeries(TfrmNFComercio& f) : form(f), itens(*dmProdutos, *this), series(*this) {}
+    explicit DetalhesItensSeries(TfrmNFComercio& f) : form(f), itens(*dmProdutos, *this), series(*dmNotaFiscal, *this) {}
 
     TfrmNFComercio& form;
     commercial::ItensOperacao itens;
     commercial::SeriesOperacao series;
     platform::ui::FieldBinder* binderItens = nullptr;
-    // The serial numbers' dataset is ours: its source and binder go before it.
+    // The serial numbers' source and binder go before the rules let go of
+    // the module's dataset.
     std::unique_ptr<platform::db::DataSource> dsNoSerie;
     std::unique_ptr<platform::ui::FieldBinder> binderSerie;
 

@@ -1,6 +1,7 @@
 #include "data/forms/DataForms.h"
 
 #include "data/forms/UnCadastroImpressoras.h"
+#include "data/forms/UnNumDocumento.h"
 #include "platform/ui/Messages.h"
 #include "shell/forms/FormRegistry.h"
 
@@ -38,6 +39,7 @@ void installDataForms()
 {
     shell::registerForm(QStringLiteral("TfrmCadastroImpressoras"),
                         [](QWidget* parent) -> QWidget* { return new TfrmCadastroImpressoras(parent); });
+    shell::registerForm(QStringLiteral("TfrmNumDocumento"), [](QWidget* parent) -> QWidget* { return new TfrmNumDocumento(parent); });
 }
 
 }  // namespace data::forms

@@ -4,8 +4,9 @@
 
 namespace data::forms {
 
-// Registers the data screens (the print models register) under the class
-// names the menu uses. The program calls it at start-up; screen tests too.
+// Registers the data screens (the print models, the document numbering)
+// under the class names the menu uses. The program calls it at start-up;
+// screen tests too.
 void installDataForms();
 
 // The system's print queues: the printer dialog starts at the model's

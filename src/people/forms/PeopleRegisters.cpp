@@ -2,7 +2,9 @@
 #include "people/forms/UnCadastroCidades.h"
 #include "people/forms/UnCadastroFonesContatos.h"
 #include "people/forms/UnCadastrosPessoasTabelas.h"
+#include "people/forms/UnExportarPessoas.h"
 #include "people/forms/UnFotoPessoas.h"
+#include "people/forms/UnSelecionarPessoas.h"
 
 #include "data/UnDmDezeridi.h"
 #include "platform/ui/Messages.h"
@@ -47,6 +49,8 @@ void installPeopleRegisterForms()
     registra<TfrmCadastroContaContabilClienteFornecedor>("TfrmCadastroContaContabilClienteFornecedor");
     registra<TfrmCadastroCidades>("TfrmCadastroCidades");
     registra<TfrmCadastroFonesContatos>("TfrmCadastroFonesContatos");
+    registra<TfrmSelecionarPessoas>("TfrmSelecionarPessoas");
+    registra<TfrmExportarPessoas>("TfrmExportarPessoas");
     shell::registerForm(QStringLiteral("TfrmFotoPessoas"), mostraFoto);
 }
 

@@ -1,6 +1,7 @@
 #include "people/forms/UnCadastroCidades.h"
 #include "shared/MainConnection.h"
 
+#include "data/UnDmDezeridi.h"
 #include "people/UnPessoasCidade.h"
 #include "people/forms/UnCadastrosPessoasTabelas.h"
 #include "platform/core/Abort.h"
@@ -55,8 +56,17 @@ QWidget* obrigatorio(QWidget* editor)
 TfrmCadastroCidades::TfrmCadastroCidades(QWidget* parent)
     : TfrmCadastroTabelaPessoas(parent, QStringLiteral("frmCadastroCidades"), QStringLiteral("Cidades"))
 {
-    auto& ds = criaDados(QStringLiteral("IBQ_Cidades"), QStringLiteral("TAB_CIDADE"),
-                         people::SqlCadastroCidades(), {"NM_CIDADE", "SG_ESTADO"});
+    // The registers data module's dataset, as the other registers see it.
+    platform::db::DataSet* cidades = nullptr;
+    if (DmDezeridi) {
+        DmDezeridi->DeclaraCampos();
+        usaDados(DmDezeridi->IBQ_Cidades);
+        cidades = &DmDezeridi->IBQ_Cidades;
+    } else {
+        cidades = &criaDados(QStringLiteral("IBQ_Cidades"), QStringLiteral("TAB_CIDADE"), people::SqlCadastroCidades(),
+                             {"NM_CIDADE", "SG_ESTADO"});
+    }
+    auto& ds = *cidades;
     pc->setTabText(0, QStringLiteral("&1.Dados Gerais"));
 
     auto* nome = new QLineEdit(ficha);

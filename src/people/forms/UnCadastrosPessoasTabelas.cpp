@@ -63,8 +63,14 @@ QPushButton* botaoTabela(QWidget* pai, const char* nome, const QString& texto)
 TfrmCadastroPais::TfrmCadastroPais(QWidget* parent)
     : TfrmCadastroTabelaPessoas(parent, QStringLiteral("frmCadastroPais"), QStringLiteral("Países"))
 {
-    criaDados(QStringLiteral("IBQ_Pais"), QStringLiteral("TAB_PAIS"), people::SqlCadastroPaises(),
-              {"NM_PAIS"});
+    // The registers data module's dataset, as the other registers see it.
+    if (DmDezeridi) {
+        DmDezeridi->DeclaraCampos();
+        usaDados(DmDezeridi->IBQ_Pais);
+    } else {
+        criaDados(QStringLiteral("IBQ_Pais"), QStringLiteral("TAB_PAIS"), people::SqlCadastroPaises(),
+                  {"NM_PAIS"});
+    }
     texto("NM_PAIS", QStringLiteral("Nome do País:"));
     texto("CD_PAIS", QStringLiteral("Código do BACEN:"), 4);
     dados->fieldDef(QStringLiteral("CD_PAIS")).displayFormat = QStringLiteral("0000");
@@ -174,8 +180,14 @@ void TfrmCadastroEstado::btnConsultarPaisClick()
 TfrmRegiaoVenda::TfrmRegiaoVenda(QWidget* parent)
     : TfrmCadastroTabelaPessoas(parent, QStringLiteral("frmRegiaoVenda"), QStringLiteral("Regiões de Venda"))
 {
-    criaDados(QStringLiteral("IBQ_Regiao_Venda"), QStringLiteral("TAB_REGIAO_VENDA"),
-              people::SqlCadastroRegioesVenda(), {"NM_REGIAO_VENDA"});
+    // The registers data module's dataset, as the other registers see it.
+    if (DmDezeridi) {
+        DmDezeridi->DeclaraCampos();
+        usaDados(DmDezeridi->IBQ_Regiao_Venda);
+    } else {
+        criaDados(QStringLiteral("IBQ_Regiao_Venda"), QStringLiteral("TAB_REGIAO_VENDA"),
+                  people::SqlCadastroRegioesVenda(), {"NM_REGIAO_VENDA"});
+    }
     texto("NM_REGIAO_VENDA", QStringLiteral("Nome da Região"));
     auto* freq = texto("QT_FREQUENCIA_VISITA", QStringLiteral("Frequência de Visitas (Dias)"), 6);
     freq->setMaximumWidth(80);
@@ -184,16 +196,28 @@ TfrmRegiaoVenda::TfrmRegiaoVenda(QWidget* parent)
 TfrmTabelaSituacao::TfrmTabelaSituacao(QWidget* parent)
     : TfrmCadastroTabelaPessoas(parent, QStringLiteral("frmTabelaSituacao"), QStringLiteral("Tabela de Situações"))
 {
-    criaDados(QStringLiteral("IBQ_Situacao"), QStringLiteral("TAB_ST_PESSOA"),
-              people::SqlCadastroSituacoesPessoa(), {"DS_ST_PESSOA"});
+    // The registers data module's dataset, as the other registers see it.
+    if (DmDezeridi) {
+        DmDezeridi->DeclaraCampos();
+        usaDados(DmDezeridi->IBQ_Situacao);
+    } else {
+        criaDados(QStringLiteral("IBQ_Situacao"), QStringLiteral("TAB_ST_PESSOA"),
+                  people::SqlCadastroSituacoesPessoa(), {"DS_ST_PESSOA"});
+    }
     texto("DS_ST_PESSOA", QStringLiteral("Situação"));
 }
 
 TfrmCadastrogrupoempresa::TfrmCadastrogrupoempresa(QWidget* parent)
     : TfrmCadastroTabelaPessoas(parent, QStringLiteral("frmCadastrogrupoempresa"), QStringLiteral("Grupo Financeiro"))
 {
-    criaDados(QStringLiteral("IBQ_Grupo_Empresa"), QStringLiteral("TAB_GRUPO_EMPRESA"),
-              people::SqlCadastroGruposEmpresa(), {"NM_GRUPO_EMPRESA"});
+    // The registers data module's dataset, as the other registers see it.
+    if (DmDezeridi) {
+        DmDezeridi->DeclaraCampos();
+        usaDados(DmDezeridi->IBQ_Grupo_Empresa);
+    } else {
+        criaDados(QStringLiteral("IBQ_Grupo_Empresa"), QStringLiteral("TAB_GRUPO_EMPRESA"),
+                  people::SqlCadastroGruposEmpresa(), {"NM_GRUPO_EMPRESA"});
+    }
     texto("NM_GRUPO_EMPRESA", QStringLiteral("Grupo Financeiro"));
     lblGrupo = qobject_cast<QLabel*>(formulario->labelForField(ficha->findChild<QLineEdit*>(QStringLiteral("NM_GRUPO_EMPRESA"))));
 }

@@ -4,7 +4,6 @@
 #include "shell/forms/UnConfigurarLogEvento.h"
 #include "shell/forms/UnExcluirCentroCustoDuplicado.h"
 #include "shell/forms/UnExecutarInstrucaoSQL.h"
-#include "shell/forms/UnNumDocumento.h"
 #include "shell/forms/UnRegistroAlteracoesDados.h"
 
 namespace shell::forms {
@@ -27,7 +26,6 @@ void installFerramentasAdministrador()
     registra<TfrmExecutarInstrucaoSQL>("TfrmExecutarInstrucaoSQL");
     registra<TfrmExcluirCentroCustoDuplicado>("TfrmExcluirCentroCustoDuplicado");
     registra<TfrmParAtualizarVendedorCliente>("TfrmParAtualizarVendedorCliente");
-    registra<TfrmNumDocumento>("TfrmNumDocumento");
 }
 
 }  // namespace shell::forms

@@ -23,7 +23,7 @@ using shell::SearchEditor;
 namespace {
 
 // Layout of the rows: the editors sit right of the field lists.
-constexpr int kRowTop[3] = {39, 66, 95};
+constexpr int kRowTopPesquisa[3] = {39, 66, 95};
 constexpr int kRowHeight = 21;
 constexpr int kComboLeft = 32;
 constexpr int kComboWidth = 236;
@@ -39,7 +39,7 @@ const QString kDateFormat = QStringLiteral("dd/MM/yyyy");
 // Runs a button's work: a refusal already told stops silently, any other
 // failure is shown with its own text. False when the work failed.
 template <class Work>
-bool guarded(Work&& work)
+bool guardedPesquisa(Work&& work)
 {
     try {
         work();
@@ -122,11 +122,11 @@ TfrmPesquisa::TfrmPesquisa(platform::db::DataSource* dsAtual, const QString& myw
     const char* ordinals[3] = {"1º", "2º", "3º"};
     for (int i = 0; i < 3; ++i) {
         auto* label = new QLabel(QString::fromUtf8(ordinals[i]), this);
-        label->setGeometry(8, kRowTop[i] + 2, 22, 17);
+        label->setGeometry(8, kRowTopPesquisa[i] + 2, 22, 17);
         auto* cb = new QComboBox(this);
         cb->setObjectName(QStringLiteral("cb%1").arg(i + 1));
         cb->setToolTip(QStringLiteral("Selecione o Campo para Pesquisa"));
-        cb->setGeometry(kComboLeft, kRowTop[i], kComboWidth, kRowHeight);
+        cb->setGeometry(kComboLeft, kRowTopPesquisa[i], kComboWidth, kRowHeight);
         *combos[i] = cb;
     }
     connect(cb1, &QComboBox::currentIndexChanged, this, &TfrmPesquisa::cb1Change);
@@ -214,7 +214,7 @@ void TfrmPesquisa::FormShow()
         cb1->setCurrentIndex(0);
         filling_ = false;
     }
-    guarded([&] { VerificaTipoCampo(1); });
+    guardedPesquisa([&] { VerificaTipoCampo(1); });
     focusFirstEditor();
 }
 
@@ -235,7 +235,7 @@ void TfrmPesquisa::comboChanged(int r)
 {
     if (filling_)
         return;
-    guarded([&] {
+    guardedPesquisa([&] {
         // One field is shown in one row only: the row changed last keeps it.
         const QString text = combo(r)->currentText();
         for (int other = 1; other <= 3; ++other) {
@@ -293,7 +293,7 @@ void TfrmPesquisa::MontaConteudoPesquisa(int r, const FieldDef& field, SearchEdi
 {
     ExcluiCamposSobrepostos(r);
     Row& ed = row(r);
-    const int top = kRowTop[r - 1];
+    const int top = kRowTopPesquisa[r - 1];
     const QString n = QString::number(r);
     QWidget* first = nullptr;
     QWidget* second = nullptr;
@@ -452,7 +452,7 @@ shell::SearchRow TfrmPesquisa::rowValue(int r) const
 
 bool TfrmPesquisa::aplicar()
 {
-    return guarded([&] {
+    return guardedPesquisa([&] {
         DataSet* ds = dataSet();
         if (!ds)
             return;
@@ -477,7 +477,7 @@ void TfrmPesquisa::bttPesquisarClick()
 
 void TfrmPesquisa::bttMostrarTodosClick()
 {
-    const bool done = guarded([&] {
+    const bool done = guardedPesquisa([&] {
         DataSet* ds = dataSet();
         if (!ds)
             return;

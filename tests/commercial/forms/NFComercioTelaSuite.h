@@ -5,6 +5,7 @@
 #include "commercial/UnRegrasOperacao.h"
 #include "platform/core/Pending.h"
 #include "commercial/forms/UnNFComercio.h"
+#include "data/UnDmNotaFiscal.h"
 #include "data/UnDmProdutos.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
@@ -28,6 +29,7 @@ protected:
     {
         shared::setLogUserSource([] { return 7; });
         dmProdutos = new TdmProdutos;
+        dmNotaFiscal = new TdmNotaFiscal;
         commercial::InstalaRegrasOperacao(*dmProdutos);
         // The calculation runs with the program's product-step hooks; the
         // steps not built yet are declared pending, and so are the other
@@ -50,6 +52,8 @@ protected:
         ScreenSuite::TearDown();
         delete dmProdutos;
         dmProdutos = nullptr;
+        delete dmNotaFiscal;
+        dmNotaFiscal = nullptr;
         shared::setLogUserSource({});
         shared::setProductSearchLauncher({});
         shared::setPersonSearchLauncher({});

@@ -9,7 +9,11 @@
 #include "data/UnDmDezeridi.h"
 #include "data/UnDmFinanceiro.h"
 #include "data/UnDmProdutos.h"
+#include "data/UnDmNotaFiscal.h"
+#include "data/UnRegrasNumeracao.h"
 #include "data/UnRegrasParametros.h"
+#include "data/forms/DataForms.h"
+#include "data/forms/UnNumDocumento.h"
 #include "data/UndmLookUp.h"
 #include "finance/UnRegrasCadastrosFinanceiros.h"
 #include "finance/UnRegrasComissao.h"
@@ -40,7 +44,6 @@
 #include "shell/LoginContext.h"
 #include "shell/UnSenha.h"
 #include "shell/forms/FerramentasAdministrador.h"
-#include "shell/forms/UnNumDocumento.h"
 #include "shell/forms/UnSplash.h"
 #include "support/forms/ScreenSuite.h"
 
@@ -84,6 +87,8 @@ protected:
         fiscal::setServicosRegrasICMS({});
         delete dmProdutos;
         dmProdutos = nullptr;
+        delete dmNotaFiscal;
+        dmNotaFiscal = nullptr;
         delete dmLookUp;
         dmLookUp = nullptr;
         delete dmFinanceiro;
@@ -102,6 +107,7 @@ protected:
         DmDezeridi = new TDmDezeridi;
         people::InstalaRegrasPessoa(*DmDezeridi);
         data::InstalaRegrasParametros(*DmDezeridi);
+        data::InstalaRegrasNumeracao(*DmDezeridi);
         commercial::InstalaRegrasNatureza(*DmDezeridi);
         fiscal::InstalaRegrasICMS(*DmDezeridi);
         fiscal::setServicosRegrasICMS({ValidaListaEstados, commercial::FValidarNatOperacoes});
@@ -113,6 +119,7 @@ protected:
         finance::InstalaRegrasCadastrosFinanceiros(*dmFinanceiro);
         dmLookUp = new TdmLookUp;
         dmProdutos = new TdmProdutos;
+        dmNotaFiscal = new TdmNotaFiscal;
         commercial::InstalaRegrasOperacao(*dmProdutos);
         commercial::InstalaPassosCalculo();
         products::InstalaRegrasProduto(*dmProdutos);
@@ -128,6 +135,7 @@ protected:
         products::forms::installProductsForms();
         commercial::forms::installCommercialForms();
         shell::forms::installFerramentasAdministrador();
+        data::forms::installDataForms();
 
         shell::LoginContext ctx;
         ctx.codusuario = usuario;

@@ -2,8 +2,6 @@
 
 #include "shell/forms/UnCadastroPadrao.h"
 
-#include <memory>
-
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -14,14 +12,17 @@ class DataSet;
 }
 
 // "Numerações de Documentos": the next number of each printed document per
-// own company, print model and series, kept through the record toolbar.
+// own company, print model and series, kept through the record toolbar over
+// DmDezeridi.IBQ_Num_Documento (its rules attached by
+// data::InstalaRegrasNumeracao).
 class TfrmNumDocumento : public TfrmCadastroPadrao {
     Q_OBJECT
 public:
     explicit TfrmNumDocumento(QWidget* parent = nullptr);
     ~TfrmNumDocumento() override;
 
-    std::unique_ptr<platform::db::DataSet> IBQ_Num_Documento;
+    // DmDezeridi's numbering rows, once shown.
+    platform::db::DataSet* IBQ_Num_Documento = nullptr;
     QLabel* lblEmpresa = nullptr;
     QComboBox* lkEmpresa = nullptr;
     QComboBox* lkModeloDoc = nullptr;

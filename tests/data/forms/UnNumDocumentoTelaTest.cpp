@@ -1,0 +1,66 @@
+// The document numbering register as the menu opens it, over DmDezeridi.
+
+#include "data/UnDmDezeridi.h"
+#include "data/UnRegrasNumeracao.h"
+#include "data/forms/DataForms.h"
+#include "data/forms/UnNumDocumento.h"
+#include "platform/db/DataSet.h"
+#include "shared/MainConnection.h"
+#include "shared/UnTexto.h"
+#include "support/forms/ScreenSuite.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <gtest/gtest.h>
+
+namespace {
+
+class NumDocumentoTela : public testsupport::ScreenSuite {
+protected:
+    void SetUp() override
+    {
+        ScreenSuite::SetUp();
+        data::forms::installDataForms();
+        DmDezeridi = new TDmDezeridi;
+        data::InstalaRegrasNumeracao(*DmDezeridi);
+    }
+    void TearDown() override
+    {
+        ScreenSuite::TearDown();
+        delete DmDezeridi;
+        DmDezeridi = nullptr;
+        shared::mainConnection().IBTransaction.rollback();
+    }
+    QString lido(const char* sql) const { return testsupport::readFromSecondAttachment(databasePath(), QString::fromUtf8(sql)); }
+};
+
+TEST_F(NumDocumentoTela, ProposesTheCompanyAndDropsTheSeriesOfKind8)
+{
+    naOutraEstacao(QStringLiteral("update TAB_PARAMETRO set ID_EMPRESA = 7001"));
+    naOutraEstacao(QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (7001, 'Loja', 'LOJA', 'S')"));
+    naOutraEstacao(QStringLiteral("insert into FIX_MODELO_DOC (ID_MODELO_DOC, CD_MODELO_DOC, DS_MODELO_DOC, QT_MAX_ITEM, QT_MAX_PARCELA,"
+                                  " ID_TP_DOCUMENTO) values (801, 'X8', 'Tipo oito', 1, 1, 8)"));
+    mostra();
+    // The name the main window read at show, configured.
+    shared::categoryNames().NomeCategoriaNossaEmpresa = QStringLiteral("Filial");
+    auto* tela = dynamic_cast<TfrmNumDocumento*>(abre(QStringLiteral("TfrmNumDocumento"), "FICHA"));
+    ASSERT_NE(tela, nullptr);
+    EXPECT_EQ(tela->IBQ_Num_Documento, &DmDezeridi->IBQ_Num_Documento);
+    EXPECT_EQ(tela->lblEmpresa->text(), QStringLiteral("Filial"));
+    EXPECT_EQ(tela->lkEmpresa->findData(7001), 0);
+
+    mw->bttIncluirClick();
+    auto& ds = DmDezeridi->IBQ_Num_Documento;
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("ID_EMPRESA")).asInteger(), 7001);
+    ds.setFieldValue(QStringLiteral("ID_MODELO_DOC"), 801);
+    ds.setFieldValue(QStringLiteral("DS_SERIE_NF"), QStringLiteral("1"));
+    ds.setFieldValue(QStringLiteral("NO_PROXIMO_NUM"), 10);
+    mw->bttSalvarClick();
+    shared::mainConnection().IBTransaction.commit();
+    EXPECT_EQ(lido("select ID_EMPRESA || ':' || ID_MODELO_DOC || ':' || coalesce(DS_SERIE_NF, '<null>') || ':' || NO_PROXIMO_NUM"
+                   " from TAB_NUM_DOCUMENTO"),
+              QStringLiteral("7001:801:<null>:10"));
+    shared::categoryNames().NomeCategoriaNossaEmpresa.clear();
+}
+
+}  // namespace
