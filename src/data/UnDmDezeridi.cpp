@@ -90,6 +90,7 @@ TDmDezeridi::TDmDezeridi()
     PreparaNumeracao();
     PreparaRegistros();
     PreparaTarefas();
+    PreparaRelatorios();
     if (shared::mainConnection().IBDezeridi.connected())
         DeclaraCampos();
 }
@@ -109,6 +110,7 @@ void TDmDezeridi::DeclaraCampos()
     DeclaraCamposNumeracao();
     DeclaraCamposRegistros();
     DeclaraCamposTarefas();
+    DeclaraCamposRelatorios();
     declarados_ = true;
     // Columns the database fills (defaults) show after a save.
     IBQ_Pessoas.forcedRefresh = true;

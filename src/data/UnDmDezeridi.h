@@ -229,6 +229,14 @@ public:
     void PreparaTarefas();
     void DeclaraCamposTarefas();
 
+    // --- spreadsheet models -------------------------------------------------
+    // The spreadsheet models (tab_relatorio) by name, cached updates; keys
+    // from GEN_TAB_RELATORIO_ID at the post. Rules attached by
+    // reports::InstalaRegrasTabelaRelatorio.
+    platform::db::DataSet IBQ_TabelaRelatorio;
+    // The users by name, behind the model's creator (lkUsuario).
+    platform::db::Query IBQ_UsuarioRelatorio;
+
 private:
     void PreparaNumeracao();
     void DeclaraCamposNumeracao();
@@ -244,6 +252,8 @@ private:
     void DeclaraCamposComissoes();
     void PreparaClasseOperacao();
     void DeclaraCamposClasseOperacao();
+    void PreparaRelatorios();
+    void DeclaraCamposRelatorios();
     bool declarados_ = false;
 };
 

@@ -53,6 +53,7 @@
 #include "products/UnRegrasTabelaPreco.h"
 #include "products/UnRegrasTipoGrupoProduto.h"
 #include "products/forms/ProductsForms.h"
+#include "reports/UnTabelaRelatorio.h"
 #include "reports/forms/ReportsForms.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
@@ -120,6 +121,7 @@ void criaModulosDados(const shell::LoginContext& contexto)
     finance::InstalaRegrasRegistrosFinanceiros(*DmDezeridi);
     commercial::InstalaRegrasMotivosCanais(*DmDezeridi);
     products::InstalaRegrasDemanda(*DmDezeridi);
+    reports::InstalaRegrasTabelaRelatorio(*DmDezeridi);
     fiscal::setCadastroEstadoAtivo(&TfrmCadastroEstado::ativo);
     people::setRestricaoCadPessoaSource([restricao = contexto.RestricaoCadPessoa] { return restricao; });
     dmFinanceiro = new TdmFinanceiro;

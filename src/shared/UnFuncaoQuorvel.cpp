@@ -577,6 +577,8 @@ void fechaProgresso(bool interativo)
 
 }  // namespace
 
+QString NomeColunaCatalogoRelatorio(const QString& nome) { return nomeColuna(nome); }
+
 QString InverteVirgulaPonto(const QString& texto)
 {
     QString out = texto;

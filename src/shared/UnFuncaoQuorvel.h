@@ -73,6 +73,11 @@ void GerarRelatorioConfiguravel(int idRelatorio, int idEmpresa, bool interativo,
 bool GerarPlanilhaRelatorio(int idRelatorio, const QString& nomeArquivo, const TrechoSql& sql,
                             platform::db::Database& database, bool interativo);
 
+// A column name read from a report catalogue row (fix_relatorio_categoria,
+// fix_relatorio_tp_operacao), trimmed; anything but a plain identifier
+// throws std::runtime_error.
+QString NomeColunaCatalogoRelatorio(const QString& nome);
+
 // Every "," becomes "." and every "." becomes ",".
 QString InverteVirgulaPonto(const QString& texto);
 

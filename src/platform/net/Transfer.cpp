@@ -7,6 +7,7 @@
 #include <QTemporaryFile>
 #include <QUrl>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -63,6 +64,45 @@ void commonOptions(CURL* c, const QByteArray& address, const QByteArray& ca, cha
 QString curlError(CURLcode code, const char* errorText)
 {
     return QString::fromUtf8(*errorText ? errorText : curl_easy_strerror(code));
+}
+
+// Failures before anything could be transferred: no server, no TLS, no login.
+bool failedToConnect(CURLcode code)
+{
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_USE_SSL_FAILED:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_LOGIN_DENIED:
+    case CURLE_FTP_WEIRD_SERVER_REPLY:
+    case CURLE_REMOTE_ACCESS_DENIED:
+    case CURLE_OPERATION_TIMEDOUT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The session options every upload and delete shares: the protocols, TLS
+// before the login over ftp://, the known hosts of sftp and the login.
+void sessionOptions(CURL* c, const QByteArray& knownHosts, const QByteArray& user, const QByteArray& password)
+{
+    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp,ftps,sftp");
+    // Over ftp:// the whole session must be protected (AUTH TLS before the
+    // login); a server that cannot fails the transfer.
+    curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    curl_easy_setopt(c, CURLOPT_SSH_KNOWNHOSTS, knownHosts.constData());
+    curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
+    curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
+}
+
+QByteArray knownHostsOf(const UploadOptions& options)
+{
+    return options.sshKnownHosts.isEmpty() ? QDir::home().filePath(QStringLiteral(".ssh/known_hosts")).toLocal8Bit()
+                                           : options.sshKnownHosts.toLocal8Bit();
 }
 
 }  // namespace
@@ -175,19 +215,11 @@ TransferResult uploadFile(const QString& url, const QString& localFile, const Up
     const QByteArray ca = options.caFile.toLocal8Bit();
     const QByteArray user = options.user.toUtf8();
     const QByteArray password = options.password.toUtf8();
-    const QByteArray knownHosts = options.sshKnownHosts.isEmpty()
-                                      ? QDir::home().filePath(QStringLiteral(".ssh/known_hosts")).toLocal8Bit()
-                                      : options.sshKnownHosts.toLocal8Bit();
+    const QByteArray knownHosts = knownHostsOf(options);
     char errorText[CURL_ERROR_SIZE] = {};
     CURL* c = curl.get();
     commonOptions(c, address, ca, errorText, options.timeoutSeconds);
-    curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "ftp,ftps,sftp");
-    // Over ftp:// the whole session must be protected (AUTH TLS before the
-    // login); a server that cannot fails the transfer.
-    curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-    curl_easy_setopt(c, CURLOPT_SSH_KNOWNHOSTS, knownHosts.constData());
-    curl_easy_setopt(c, CURLOPT_USERNAME, user.constData());
-    curl_easy_setopt(c, CURLOPT_PASSWORD, password.constData());
+    sessionOptions(c, knownHosts, user, password);
     curl_easy_setopt(c, CURLOPT_UPLOAD, 1L);
     curl_easy_setopt(c, CURLOPT_FTP_CREATE_MISSING_DIRS, long(CURLFTP_CREATE_DIR));
     curl_easy_setopt(c, CURLOPT_READFUNCTION, readFromDevice);
@@ -197,12 +229,67 @@ TransferResult uploadFile(const QString& url, const QString& localFile, const Up
     const CURLcode code = curl_easy_perform(c);
     if (code != CURLE_OK) {
         result.error = curlError(code, errorText);
+        result.notConnected = failedToConnect(code);
         return result;
     }
     curl_off_t sent = 0;
     curl_easy_getinfo(c, CURLINFO_SIZE_UPLOAD_T, &sent);
     if (qint64(sent) != file.size()) {
         result.error = QStringLiteral("%1 of %2 bytes sent").arg(qint64(sent)).arg(file.size());
+        return result;
+    }
+    result.ok = true;
+    return result;
+}
+
+TransferResult deleteRemoteFile(const QString& url, const UploadOptions& options)
+{
+    TransferResult result;
+    if (!curlReady()) {
+        result.error = QStringLiteral("libcurl could not start");
+        return result;
+    }
+    if (!isAllowedUploadAddress(url)) {
+        result.error = QStringLiteral("address refused (only ftps, ftp with TLS, or sftp): ") + url;
+        return result;
+    }
+    const QUrl parsed(url, QUrl::StrictMode);
+    const QString path = parsed.path(QUrl::FullyDecoded);
+    const QString name = path.section(QLatin1Char('/'), -1);
+    const bool controlCharacter = std::any_of(path.cbegin(), path.cend(), [](QChar ch) { return ch.unicode() < 0x20 || ch.unicode() == 0x7f; });
+    if (name.isEmpty() || controlCharacter) {
+        result.error = QStringLiteral("no file to delete at: ") + url;
+        return result;
+    }
+    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    if (!curl) {
+        result.error = QStringLiteral("libcurl could not start");
+        return result;
+    }
+    // The session goes to the file's folder and deletes the file there once
+    // it stands in it; no body is transferred.
+    const bool sftp = parsed.scheme().compare(QLatin1String("sftp"), Qt::CaseInsensitive) == 0;
+    QUrl folder = parsed;
+    folder.setPath(path.left(path.size() - name.size()));
+    const QByteArray address = folder.toString(QUrl::FullyEncoded).toUtf8();
+    const QByteArray command = sftp ? (QStringLiteral("rm \"") + path + QLatin1Char('"')).toUtf8()
+                                    : (QStringLiteral("DELE ") + name).toUtf8();
+    const QByteArray ca = options.caFile.toLocal8Bit();
+    const QByteArray user = options.user.toUtf8();
+    const QByteArray password = options.password.toUtf8();
+    const QByteArray knownHosts = knownHostsOf(options);
+    char errorText[CURL_ERROR_SIZE] = {};
+    CURL* c = curl.get();
+    commonOptions(c, address, ca, errorText, options.timeoutSeconds);
+    sessionOptions(c, knownHosts, user, password);
+    curl_easy_setopt(c, CURLOPT_NOBODY, 1L);
+    std::unique_ptr<curl_slist, void (*)(curl_slist*)> commands(curl_slist_append(nullptr, command.constData()),
+                                                               curl_slist_free_all);
+    curl_easy_setopt(c, CURLOPT_POSTQUOTE, commands.get());
+    const CURLcode code = curl_easy_perform(c);
+    if (code != CURLE_OK) {
+        result.error = curlError(code, errorText);
+        result.notConnected = failedToConnect(code);
         return result;
     }
     result.ok = true;

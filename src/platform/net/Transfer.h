@@ -15,6 +15,9 @@ struct TransferResult {
     int status = 0;  // the HTTP status when the server answered
     QString error;   // the transfer's own text when not ok
     bool tooLarge = false;
+    // The server was not reached, refused TLS or refused the login: nothing
+    // was transferred.
+    bool notConnected = false;
 };
 
 // GET of the address into a fresh temporary file beside the target (made
@@ -45,5 +48,11 @@ bool isAllowedUploadAddress(const QString& url);
 // protected by TLS before the login or it fails; the bytes sent must equal
 // the local file's size.
 TransferResult uploadFile(const QString& url, const QString& localFile, const UploadOptions& options);
+
+// Deletes the file at the address (a file's address, not a folder's) under
+// the same rules as uploadFile: the address must be allowed, and over FTP
+// the session is protected by TLS before the login or nothing is sent. A
+// file name holding a line break or other control character is refused.
+TransferResult deleteRemoteFile(const QString& url, const UploadOptions& options);
 
 }  // namespace platform::net

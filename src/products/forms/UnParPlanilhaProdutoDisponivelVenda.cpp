@@ -54,7 +54,6 @@ void TfrmParPlanilhaProdutoDisponivelVenda::btnConfirmarClick()
     GerarPlanilhaPrecosProdutos(mskNomeRelatorio->text(), true, shared::mainConnection().IBDezeridi);
 }
 
-// Pending: TfrmTabelaRelatorio - "Publicar Planilha" says the routine is not available
 void TfrmParPlanilhaProdutoDisponivelVenda::BitBtn1Click()
 {
     TfrmMenuPrincipal* mw = frmMenuPrincipal();

@@ -8,6 +8,8 @@
 #include "platform/ui/Messages.h"
 #include "reports/UnGerarRelatorio.h"
 #include "reports/forms/ReportsForms.h"
+#include "reports/forms/UnDetalhesRelatorio.h"
+#include "reports/forms/UnTabelaRelatorio.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncaoQuorvel.h"
 #include "shared/UnTexto.h"
@@ -194,15 +196,10 @@ void TfrmGerarRelatorio::btnConfirmarClick()
                                shared::mainConnection().IBDezeridi);
 }
 
-// Pending: TfrmTabelaRelatorio - "Incluir" and "Detalhes" open the spreadsheet models register, which is not built: "Incluir" says the routine is not available
 void TfrmGerarRelatorio::sbIncluirClick()
 {
-    TfrmMenuPrincipal* mw = frmMenuPrincipal();
-    if (!shell::formFactory(QStringLiteral("TfrmTabelaRelatorio")) || !mw) {
-        shell::forms::AvisaRotinaIndisponivel();
-        return;
-    }
-    mw->AbreTelaRegistrada(QStringLiteral("TfrmTabelaRelatorio"));
+    if (TfrmMenuPrincipal* mw = frmMenuPrincipal())
+        mw->AbreTelaRegistrada(QStringLiteral("TfrmTabelaRelatorio"), "INC");
 }
 
 void TfrmGerarRelatorio::sbDetalhesClick()
@@ -257,6 +254,10 @@ namespace reports::forms {
 void installReportsForms()
 {
     shell::registerForm(QStringLiteral("TfrmGerarRelatorio"), [](QWidget*) -> QWidget* { return new TfrmGerarRelatorio; });
+    shell::registerForm(QStringLiteral("TfrmTabelaRelatorio"), [](QWidget* parent) -> QWidget* { return new TfrmTabelaRelatorio(parent); });
+    // The model configured is the one the models register shows.
+    shell::registerForm(QStringLiteral("TfrmDetalhesRelatorio"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmDetalhesRelatorio(0, parent); });
 }
 
 }  // namespace reports::forms
