@@ -51,7 +51,8 @@ QWidget* TfrmCadastroFinanceiro::pagina(const QString& titulo, const char* nome)
     g->setColumnStretch(3, 1);
     g->setRowStretch(99, 1);
     p->setProperty("proximo", 0);
-    paginas->addTab(p, titulo);
+    // A numbered page answers to Alt and its number.
+    paginas->addTab(p, !titulo.isEmpty() && titulo.at(0).isDigit() ? QStringLiteral("&") + titulo : titulo);
     return p;
 }
 
