@@ -223,6 +223,12 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
         g->addWidget(botaoPendenteMovimento(a6, QStringLiteral("Alterar Centros de Custo"), "btnAlterarCentroCusto"), g->rowCount(), 1);
     }
 
+    // The editors stay at the top of their page.
+    for (int i = 0; i < pcAbas->count(); ++i) {
+        auto* g = static_cast<QGridLayout*>(pcAbas->widget(i)->layout());
+        g->setRowStretch(g->rowCount(), 1);
+    }
+
     // Side panels.
     auto* direita = new QVBoxLayout;
     fichaLayout->addLayout(direita);
@@ -292,7 +298,6 @@ QWidget* TfrmMovimentoFinanceiro::aba(const QString& titulo, const char* nome)
     auto* g = new QGridLayout(pagina);
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
-    g->setRowStretch(60, 1);
     pagina->setProperty("proximo", 0);
     pcAbas->addTab(pagina, titulo);
     return pagina;
