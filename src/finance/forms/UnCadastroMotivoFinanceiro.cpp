@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QHeaderView>
 #include <QTableView>
 
 using platform::db::DataSet;
@@ -236,6 +237,13 @@ void TfrmCadastroMotivoFinanceiro::AbreContasContabeis()
     contas_.close();
     contas_.setParam(QStringLiteral("iidMotivoMovimentoFinanceiro"), motivoAtual());
     contas_.open();
+    for (auto [campo, rotulo] : {std::pair{"NM_PESQUISA", "Nossa Zodurad"}, {"CD_CONTA_CONTABIL", "Conta Contábil"}})
+        if (auto* def = const_cast<platform::db::FieldDef*>(contas_.findFieldDef(QLatin1String(campo))))
+            def->displayLabel = QString::fromUtf8(rotulo);
+    if (auto* def = const_cast<platform::db::FieldDef*>(contas_.findFieldDef(QStringLiteral("ID_MOTIVO_CONTABIL"))))
+        def->visible = false;
+    grdContas->horizontalHeader()->setStretchLastSection(true);
+    grdContas->resizeColumnsToContents();
     const bool comMotivo = motivoAtual() != 0;
     btnIncluirConta->setEnabled(comMotivo);
     btnAlterarConta->setEnabled(comMotivo && !contas_.isEmpty());
