@@ -478,3 +478,29 @@ TEST_F(MovimentoFinanceiroTela, MotiveHistoryAndTransferRefusals)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MovimentoFinanceiroTela, MotiveAccountDeletedOnlyWhenConfirmed)
+{
+    testsupport::execute({QStringLiteral("insert into CAD_MOTIVO_CONTABIL (ID_MOTIVO_CONTABIL, ID_EMPRESA, ID_MOTIVO_FINANC, "
+                                         "CD_CONTA_CONTABIL) values (40, 1, 1, '1.1.01')")});
+    shared::mainConnection().IBTransaction.commit();
+    mw->ProcuraRegistro = QStringLiteral("ID_MOTIVO_FINANC,1");
+    auto* tela = qobject_cast<TfrmCadastroMotivoFinanceiro*>(abre(QStringLiteral("TfrmCadastroMotivoFinanceiro"), "FICHA"));
+    ASSERT_NE(tela, nullptr) << avisos();
+    QApplication::processEvents();
+    tecla(tela->edDescricao, Qt::Key_4, Qt::AltModifier);
+    ASSERT_EQ(tela->paginas->currentIndex(), 3);
+    ASSERT_TRUE(tela->btnExcluirConta->isEnabled());
+    const QString conta = QStringLiteral("select count(*) from CAD_MOTIVO_CONTABIL where ID_MOTIVO_CONTABIL = 40");
+    responde(platform::ui::No);
+    tela->btnExcluirContaClick();
+    EXPECT_EQ(segundaEstacao(conta), QStringLiteral("1"));
+    responde(platform::ui::Yes);
+    tela->btnExcluirContaClick();
+    EXPECT_EQ(segundaEstacao(conta), QStringLiteral("0"));
+    EXPECT_FALSE(tela->btnExcluirConta->isEnabled());
+}
+
+}  // namespace
