@@ -240,7 +240,7 @@ bool ladoEntrada(int tpMovEstoque) { return tpMovEstoque == 1 || tpMovEstoque ==
 
 bool nuloOuZero(const QVariant& v) { return !v.isValid() || v.isNull() || v.toInt() == 0; }
 
-void poeValor(DataSet& ds, const char* campo, Decimal v) { poe(ds, campo, QVariant::fromValue(v)); }
+void poeValorPlano(DataSet& ds, const char* campo, Decimal v) { poe(ds, campo, QVariant::fromValue(v)); }
 
 // The installments dataset shown again from the database, without pending
 // edits (after a generation that was undone, or a change made by SQL).
@@ -417,7 +417,7 @@ void GeraParcelasPlanoPagto(int idNfComercio, const ContextoParcelas& ctx)
                                       "VL_COMISS_SUPER", "VL_PIS_RETIDO", "VL_COFINS_RETIDO", "VL_CS_RETIDO", "VL_OUTROS",
                                       "VL_ABATIMENTO", "VL_OUTRAS_REDUCOES", "VL_MONETARIA", "VL_OUTROS_ACRESCIMOS",
                                       "VL_BASE_CALCULO"})
-                    poeValor(ds, c, Decimal());
+                    poeValorPlano(ds, c, Decimal());
                 poe(ds, "ID_SITUACAO_COBRANCA", 0);
                 if (ds.fieldByName(QStringLiteral("ID_TP_PAGTO")).isNull())
                     poe(ds, "ID_TP_PAGTO", tpPagtoCabecalho);
@@ -447,8 +447,8 @@ void GeraParcelasPlanoPagto(int idNfComercio, const ContextoParcelas& ctx)
                 poe(ds, "ID_CENTRO_CUSTO", idCentroCusto);
                 poe(ds, "ID_CONTA", idConta);
                 poe(ds, "NO_DOCUMENTO", nrNota + QLatin1Char('/') + MarcaParcela(i, n));
-                poeValor(ds, "VL_DOCUMENTO", valores[idx]);
-                poeValor(ds, "VL_BAIXA", valores[idx]);
+                poeValorPlano(ds, "VL_DOCUMENTO", valores[idx]);
+                poeValorPlano(ds, "VL_BAIXA", valores[idx]);
                 poe(ds, "DT_VENCTO", vencimentos[idx]);
                 if ((baixaAVista && vencimentos[idx] == emissao) || baixaNoVencimento)
                     poe(ds, "DT_BAIXA", vencimentos[idx]);

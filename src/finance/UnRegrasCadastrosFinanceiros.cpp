@@ -32,7 +32,7 @@ namespace {
 
 TelasCadastrosFinanceiros* g_telas = nullptr;
 
-// Pending: TelasCadastrosFinanceiros - the motives register and the billing-forecast screen are not built: no first tab is shown, working days come from UnDiasUteis
+// Pending: TelasCadastrosFinanceiros - the billing-forecast screen is not built: without it working days come from UnDiasUteis (the motives register registers itself)
 TelasCadastrosFinanceiros& telas()
 {
     static TelasCadastrosFinanceiros semTela;

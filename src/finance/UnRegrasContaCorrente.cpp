@@ -35,7 +35,7 @@ namespace {
 TelaContasCorrentes* g_telaContasCorrentes = nullptr;
 ServicosMovContaFinanceiro g_servicos;
 
-// Pending: TelaContasCorrentes - the current-accounts register is not built: the row's own values stand for its edits
+// Without the current-accounts register open the row's own values stand for its edits.
 TelaContasCorrentes& telaContasCorrentes()
 {
     static TelaContasCorrentes semTela;

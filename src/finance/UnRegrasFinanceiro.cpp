@@ -652,7 +652,7 @@ int TelaParcelasOperacao::destinatarioAtual() const
 
 void setTelaMovimentoFinanceiro(TelaMovimentoFinanceiro* tela) { g_telaMovimentoFinanceiro = tela; }
 
-// Pending: TelaMovimentoFinanceiro - the financial-movements screen is not built: the rules use a stand-in that shows and moves nothing
+// Without the financial-movements screen open the rules use a stand-in that shows and moves nothing.
 TelaMovimentoFinanceiro& telaMovimentoFinanceiro()
 {
     static TelaMovimentoFinanceiro semTela;

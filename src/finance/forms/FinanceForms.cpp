@@ -1,7 +1,10 @@
 #include "finance/forms/FinanceForms.h"
 
 #include "finance/UnCreditoPessoa.h"
+#include "finance/forms/UnCadastroContasCorrentes.h"
+#include "finance/forms/UnCadastroMotivoFinanceiro.h"
 #include "finance/forms/UnJanelasCredito.h"
+#include "finance/forms/UnMovimentoFinanceiroTela.h"
 #include "platform/ui/Messages.h"
 
 #include <QLabel>
@@ -66,6 +69,9 @@ void installFinanceForms()
 {
     static JanelasCreditoForms janelas;
     finance::setJanelasCredito(&janelas);
+    installMovimentoFinanceiro();
+    installCadastroMotivoFinanceiro();
+    installCadastroContasCorrentes();
 }
 
 }  // namespace finance::forms

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "finance/UnCadastrosContaMotivo.h"
+#include "shell/forms/UnCadastroPadrao.h"
+
+#include <QList>
+#include <QPair>
+
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+namespace platform::ui {
+class FieldBinder;
+}
+
+// The shape of the finance registers: a record view whose numbered pages
+// ("1.Dados Gerais", ...) are tabs of their own, with labelled editors in
+// two columns, and a read-only grid of the rows (a double click goes back
+// to the record), over a dataset of the finance data module.
+class TfrmCadastroFinanceiro : public TfrmCadastroPadrao {
+    Q_OBJECT
+public:
+    QTabWidget* paginas = nullptr;
+    QTableView* DBGrid1 = nullptr;
+    platform::ui::FieldBinder* binder = nullptr;
+    // The label placed beside an editor.
+    QLabel* rotuloDe(QWidget* editor) const;
+
+protected:
+    TfrmCadastroFinanceiro(QWidget* parent, const QString& nome, const QString& titulo);
+    ~TfrmCadastroFinanceiro() override;
+
+    QWidget* pagina(const QString& titulo, const char* nome);
+    QLineEdit* campo(QWidget* pagina, const char* nomeCampo, const QString& rotulo, bool maiusculas = false);
+    // A list of choices for the field, filled from the finance list of that
+    // name on every activation.
+    QComboBox* lista(QWidget* pagina, const char* nomeCampo, const QString& rotulo, const QString& nomeLista);
+    QCheckBox* caixa(QWidget* pagina, const char* nomeCampo, const QString& rotulo);
+    QPlainTextEdit* memo(QWidget* pagina, const char* nomeCampo, const QString& rotulo);
+    // A widget on a row of its own under the page's editors.
+    void linha(QWidget* pagina, QWidget* w, int coluna = 1, int colunas = 1);
+    void titulo(const char* campo, const QString& rotulo);
+    // Fills the list with the choices, after an empty first entry, keeping
+    // the editor's value shown.
+    void enche(QComboBox* combo, const finance::ItensEscolha& itens);
+    void encheListas();
+
+    QList<QPair<QComboBox*, QString>> listas;
+};

@@ -1,0 +1,701 @@
+#include "finance/forms/UnMovimentoFinanceiroTela.h"
+
+#include "data/UnDmFinanceiro.h"
+#include "finance/UnCadastrosContaMotivo.h"
+#include "finance/UnMovimentoFinanceiro.h"
+#include "platform/core/Abort.h"
+#include "platform/db/Campos.h"
+#include "platform/ui/DataSetModel.h"
+#include "platform/ui/FieldBinder.h"
+#include "shared/MainConnection.h"
+#include "shared/UnLog.h"
+#include "shell/UnRestricoesUsuario.h"
+#include "shell/forms/Application.h"
+#include "shell/forms/BotoesTela.h"
+#include "shell/forms/FormRegistry.h"
+#include "shell/forms/UnDireitos.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+using platform::db::DataSet;
+using platform::db::DataSetState;
+
+namespace {
+
+platform::db::Transaction& transacaoMovimento() { return shared::mainConnection().IBTransaction; }
+
+bool concedidoMovimento(const QWidget* w) { return shell::TagComponente(w) == 1; }
+
+void pintaMovimento(QWidget* w, bool travado)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, travado ? QColor(Qt::lightGray) : QColor(Qt::white));
+    w->setPalette(p);
+}
+
+// A button whose routine is not built here yet.
+QPushButton* botaoPendenteMovimento(QWidget* pai, const QString& texto, const char* nome)
+{
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    QObject::connect(b, &QPushButton::clicked, b, [] { shell::forms::AvisaRotinaIndisponivel(); });
+    return b;
+}
+
+}  // namespace
+
+TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastroPadrao(parent)
+{
+    setObjectName(QStringLiteral("frmMovimentoFinanceiro"));
+    setWindowTitle(QStringLiteral("Movimentos Financeiros"));
+    if (dmFinanceiro)
+        NomeDataSet = &dmFinanceiro->IBQ_Financeiro;
+    binder_ = new platform::ui::FieldBinder(dsPadrao, this);
+
+    auto* ficha = new QWidget;
+    auto* fichaLayout = new QHBoxLayout(ficha);
+    auto* esquerda = new QVBoxLayout;
+    fichaLayout->addLayout(esquerda, 1);
+    pcAbas = new QTabWidget(ficha);
+    pcAbas->setObjectName(QStringLiteral("pcAbas"));
+    pcAbas->tabBar()->hide();
+    esquerda->addWidget(pcAbas, 1);
+    pc->addTab(ficha, QStringLiteral("Ficha"));
+
+    RxDBGrid1 = new QTableView;
+    RxDBGrid1->setObjectName(QStringLiteral("RxDBGrid1"));
+    auto* modelo = new platform::ui::DataSetModel(dsPadrao, this);
+    modelo->attach(RxDBGrid1);
+    connect(RxDBGrid1, &QTableView::doubleClicked, this, [this] {
+        if (auto* mw = principal())
+            mw->bttFichaClick();
+    });
+    pc->addTab(RxDBGrid1, QStringLiteral("Tabela"));
+
+    // 1. Dados Gerais
+    QWidget* a1 = aba(QStringLiteral("1. Dados Gerais"), "TabSheet1");
+    lkCredorDevedor = lista(a1, "ID_PESSOA", QStringLiteral("Credor/Devedor"), QStringLiteral("pessoas"));
+    lkMotivo = lista(a1, "ID_MOTIVO_FINANC", QStringLiteral("Motivo do Movimento"), QStringLiteral("motivos"));
+    edDocumento = campo(a1, "NO_DOCUMENTO", QStringLiteral("Nº Documento"), true, true);
+    edEmissao = campo(a1, "DT_EMISSAO", QStringLiteral("Emissão"));
+    edHistorico = campo(a1, "DS_HISTORICO", QStringLiteral("Histórico"));
+    LkEmpresa = lista(a1, "ID_EMPRESA", QStringLiteral("Nossa Zodurad"), QStringLiteral("empresas"));
+    edValorDocumento = campo(a1, "VL_DOCUMENTO", QStringLiteral("Valor Principal"));
+    edVencimento = campo(a1, "DT_VENCTO", QStringLiteral("Vencimento"));
+    edDataBaixa = campo(a1, "DT_BAIXA", QStringLiteral("Data da Baixa"), false);
+    edValorPago = campo(a1, "VL_BAIXA", QStringLiteral("Valor Pago"), false);
+    edDataExtrato = campo(a1, "DT_EXTRATO", QStringLiteral("Data Extrato"));
+    auto* grade1 = static_cast<QGridLayout*>(a1->layout());
+    // Pending: btnConfirmaBaixaClick - settling a document is not built here: "Pagar/Receber" says it is not available
+    auto* baixa1 = botaoPendenteMovimento(a1, QStringLiteral("Pagar/Receber"), "btnConfirmaBaixa");
+    grade1->addWidget(baixa1, grade1->rowCount(), 1);
+    botoesBaixa << baixa1;
+
+    // 2. Dados Adicionais
+    QWidget* a2 = aba(QStringLiteral("2. Dados Adicionais"), "TabSheet2");
+    campo(a2, "NO_REFERENCIA", QStringLiteral("Nº Referência"));
+    campo(a2, "NO_REFERENCIA_ORIGINAL", QStringLiteral("Nº Ref. Original"));
+    campo(a2, "ID_NF_COMERCIO", QStringLiteral("Operação Comercial"), false);
+    campo(a2, "ID_FINANCEIRO", QStringLiteral("Nº Documento Interno"), false);
+    campo(a2, "ID_DOC_ORIGEM", QStringLiteral("Doc. Origem"), false);
+    campo(a2, "ID_ATUALIZA_KIT", QStringLiteral("Nº Evento"), false);
+    campo(a2, "ID_CTE", QStringLiteral("CT-e"), false);
+    campo(a2, "ID_CT_TRANSPORTE", QStringLiteral("CT-e de Terceiros"), false);
+    {
+        auto* g = static_cast<QGridLayout*>(a2->layout());
+        auto* obs = new QPlainTextEdit(a2);
+        obs->setObjectName(QStringLiteral("DS_OBSERVACAO"));
+        obs->setTabChangesFocus(true);
+        binder_->bind(obs, QStringLiteral("DS_OBSERVACAO"));
+        const int linha = g->rowCount();
+        g->addWidget(new QLabel(QStringLiteral("Anotações"), a2), linha, 0);
+        g->addWidget(obs, linha, 1, 1, 3);
+        editaveis_ << obs;
+        // Pending: GED - the attachments of a document are not built here: the four slots wait for their routine
+        g->addWidget(botaoPendenteMovimento(a2, QStringLiteral("GED - Gestão Eletrônica de Documentos"), "btnGED"), linha + 1, 1);
+    }
+
+    // 3. Cobrança
+    QWidget* a3 = aba(QStringLiteral("3. Cobrança"), "TabSheet3");
+    lkConta = lista(a3, "ID_CONTA", QStringLiteral("Conta Corrente"), QStringLiteral("contas"));
+    lkFormaPagto = lista(a3, "ID_TP_PAGTO", QStringLiteral("Forma de Pagamento"), QStringLiteral("formasPagto"));
+    edNossoNumero = campo(a3, "NO_DOC_COBRANCA", QStringLiteral("Nosso Número"), true, true);
+    edLinhaDigitavel = campo(a3, "DS_LINHA_DIGITAVEL", QStringLiteral("Linha Digitável"), true, true);
+    edNumero = campo(a3, "NO_CHEQUE", QStringLiteral("Nº Cheque"), true, true);
+    lblNumero = a3->findChild<QLabel*>(QStringLiteral("lbl_NO_CHEQUE"));
+    edVenctoCheque = campo(a3, "DT_VENCTO", QStringLiteral("Vencimento"), false);
+    edVenctoCheque->setObjectName(QStringLiteral("edVenctoCheque"));
+    edBanco = campo(a3, "CD_EDI_BANCO", QStringLiteral("Banco"), true, true);
+    lista(a3, "ID_SITUACAO_COBRANCA", QStringLiteral("Situação da Cobrança"), QStringLiteral("situacoesCobranca"));
+    campo(a3, "DT_SITUACAO_COBRANCA", QStringLiteral("Data da Situação"));
+    lista(a3, "ID_COBRADOR", QStringLiteral("Cobrador"), QStringLiteral("cobradores"));
+    lista(a3, "ID_TP_COBRANCA", QStringLiteral("Tipo de Cobrança"), QStringLiteral("tiposCobranca"));
+    campo(a3, "DT_LIMITE_PAGTO", QStringLiteral("Data Limite p/ Pagto"));
+    campo(a3, "DT_EMAIL_ENVIADO_AVISO_VENCTO", QStringLiteral("Aviso de Vencimento"), false);
+    campo(a3, "DT_IMPRESSAO_RECIBO", QStringLiteral("Impressão do Recibo"), false);
+    {
+        auto* g = static_cast<QGridLayout*>(a3->layout());
+        // Pending: BitBtn4Click - the collection and electronic-payment details dialogs are not built here
+        BitBtn4 = botaoPendenteMovimento(a3, QStringLiteral("Detalhes da Cobrança Bancária"), "BitBtn4");
+        g->addWidget(BitBtn4, g->rowCount(), 1);
+    }
+
+    // 4. Deduções e Acréscimos
+    QWidget* a4 = aba(QStringLiteral("4. Deduções e Acréscimos"), "TabSheet4");
+    for (auto [c, r] : {std::pair{"VL_OUTROS", "Valor Complementar"}, {"VL_MONETARIA", "Atualização Monetária"}, {"VL_MULTA", "Multa"},
+                        {"VL_JUROS", "Juros de Mora"}, {"VL_OUTROS_ACRESCIMOS", "Outros Acréscimos"}, {"VL_DESCONTO", "Desconto"},
+                        {"VL_ABATIMENTO", "Abatimento"}, {"VL_OUTRAS_REDUCOES", "Outras Deduções"}, {"VL_ISS_RETIDO", "ISS Retido"},
+                        {"VL_IRRF", "IRRF"}, {"VL_PIS_RETIDO", "PIS Retido"}, {"VL_COFINS_RETIDO", "COFINS Retido"},
+                        {"VL_CS_RETIDO", "CSLL Retido"}, {"VL_VARIACAO_CAMBIAL", "Variação Cambial"}})
+        campo(a4, c, QString::fromUtf8(r));
+    {
+        auto* g = static_cast<QGridLayout*>(a4->layout());
+        const int linha = g->rowCount();
+        edTotalAcrescimos = new QLineEdit(a4);
+        edTotalAcrescimos->setObjectName(QStringLiteral("edTotalAcrescimos"));
+        edTotalReducoes = new QLineEdit(a4);
+        edTotalReducoes->setObjectName(QStringLiteral("edTotalReducoes"));
+        for (QLineEdit* e : {edTotalAcrescimos, edTotalReducoes}) {
+            e->setReadOnly(true);
+            e->setFocusPolicy(Qt::NoFocus);
+            pintaMovimento(e, true);
+        }
+        g->addWidget(new QLabel(QStringLiteral("Total Acréscimos"), a4), linha, 0);
+        g->addWidget(edTotalAcrescimos, linha, 1);
+        g->addWidget(new QLabel(QStringLiteral("Total Deduções"), a4), linha, 2);
+        g->addWidget(edTotalReducoes, linha, 3);
+    }
+    campo(a4, "VL_DOCUMENTO", QStringLiteral("Principal"), false);
+    campo(a4, "VL_BAIXA", QStringLiteral("Valor Pago"), false);
+    campo(a4, "DT_BAIXA", QStringLiteral("Data da Baixa"), false);
+    {
+        auto* g = static_cast<QGridLayout*>(a4->layout());
+        // Pending: btnConfirmaBaixaClick - settling a document is not built here: "Pagar/Receber" says it is not available
+        auto* b = botaoPendenteMovimento(a4, QStringLiteral("Pagar/Receber"), "btnConfirmaBaixa4");
+        g->addWidget(b, g->rowCount(), 1);
+        botoesBaixa << b;
+    }
+
+    // 5. Baixa
+    QWidget* a5 = aba(QStringLiteral("5. Baixa"), "TabSheet5");
+    campo(a5, "VL_BAIXA", QStringLiteral("Valor Total"), false);
+    lkConta5 = lista(a5, "ID_CONTA", QStringLiteral("Conta Corrente"), QStringLiteral("contas"));
+    lkFormaPagto5 = lista(a5, "ID_TP_PAGTO", QStringLiteral("Forma de Pagamento"), QStringLiteral("formasPagto"));
+    edCheque5 = campo(a5, "NO_CHEQUE", QStringLiteral("Nº Cheque"), true, true);
+    edCheque5->setObjectName(QStringLiteral("edCheque5"));
+    edBanco5 = campo(a5, "CD_EDI_BANCO", QStringLiteral("Banco"), true, true);
+    edBanco5->setObjectName(QStringLiteral("edBanco5"));
+    edVencto5 = campo(a5, "DT_VENCTO", QStringLiteral("Vencimento"), false);
+    edVencto5->setObjectName(QStringLiteral("edVencto5"));
+    campo(a5, "DT_BAIXA", QStringLiteral("Data da Baixa"), false);
+    {
+        auto* g = static_cast<QGridLayout*>(a5->layout());
+        auto* vinculo = new QLabel(a5);
+        vinculo->setObjectName(QStringLiteral("lblMovimentoConta"));
+        const int linha = g->rowCount();
+        g->addWidget(vinculo, linha, 0, 1, 4);
+        // Pending: MovimentoContaFinanceiro - creating and consulting the linked account movement and cheques are not built here
+        g->addWidget(botaoPendenteMovimento(a5, QStringLiteral("Criar um Movimento de Conta Corrente"), "btnCriarMovConta"), linha + 1, 1);
+        // Pending: btnConfirmaBaixaClick - settling a document is not built here: "Pagar/Receber" says it is not available
+        auto* b = botaoPendenteMovimento(a5, QStringLiteral("Pagar/Receber"), "btnConfirmaBaixa5");
+        g->addWidget(b, linha + 1, 3);
+        botoesBaixa << b;
+    }
+
+    // 6. Centro de Custo
+    QWidget* a6 = aba(QStringLiteral("6. Centro de Custo"), "TabSheet6");
+    lkCentroCusto = lista(a6, "ID_CENTRO_CUSTO", QStringLiteral("Centro de Custo"), QStringLiteral("centrosCusto"));
+    {
+        auto* g = static_cast<QGridLayout*>(a6->layout());
+        // Pending: GerarCentroCustoFinanceiro - the cost-centre split of a document is not built here
+        g->addWidget(botaoPendenteMovimento(a6, QStringLiteral("Alterar Centros de Custo"), "btnAlterarCentroCusto"), g->rowCount(), 1);
+    }
+
+    // The editors stay at the top of their page.
+    for (int i = 0; i < pcAbas->count(); ++i) {
+        auto* g = static_cast<QGridLayout*>(pcAbas->widget(i)->layout());
+        g->setRowStretch(g->rowCount(), 1);
+    }
+
+    // Side panels.
+    auto* direita = new QVBoxLayout;
+    fichaLayout->addLayout(direita);
+    auto* acoes = new QGroupBox(QStringLiteral("Ações"), ficha);
+    auto* acoesL = new QVBoxLayout(acoes);
+    // Pending: AcoesMovimentoFinanceiro - copy, split, renegotiation, origin and generated documents and the log are not built here
+    for (auto [t, n] : {std::pair{"1. Copiar", "btnCopiar"}, {"2. Parcelar", "btnParcelar"}, {"3. Renegociar", "btnRenegociar"},
+                        {"4. Doc. Origem", "btnDocOrigem"}, {"5. Doc Gerados", "btnDocGerados"}, {"6. Consultar Log", "btnLog"}})
+        acoesL->addWidget(botaoPendenteMovimento(acoes, QString::fromUtf8(t), n));
+    direita->addWidget(acoes);
+    auto* impressao = new QGroupBox(QStringLiteral("Impressão"), ficha);
+    auto* impL = new QVBoxLayout(impressao);
+    // Pending: ImpressaoMovimentoFinanceiro - the boleto, notice, receipt and authentication prints are not built here
+    for (auto [t, n] : {std::pair{"1. Boleto", "btnBoleto"}, {"2. Aviso", "btnAviso"}, {"3. Recibo", "btnRecibo"},
+                        {"4. Autenticação", "btnAutenticacao"}})
+        impL->addWidget(botaoPendenteMovimento(impressao, QString::fromUtf8(t), n));
+    direita->addWidget(impressao);
+    direita->addStretch(1);
+
+    // Bottom panels.
+    auto* baixo = new QHBoxLayout;
+    auto* situacao = new QGroupBox(QStringLiteral("Situação"), ficha);
+    auto* sitL = new QVBoxLayout(situacao);
+    LabelStatus = new QLabel(situacao);
+    LabelStatus->setObjectName(QStringLiteral("LabelStatus"));
+    Label_Dias = new QLabel(situacao);
+    Label_Dias->setObjectName(QStringLiteral("Label_Dias"));
+    sitL->addWidget(LabelStatus);
+    sitL->addWidget(Label_Dias);
+    baixo->addWidget(situacao, 1);
+    auto* visao = new QGroupBox(QStringLiteral("Visão"), ficha);
+    auto* visL = new QGridLayout(visao);
+    for (int i = 0; i < pcAbas->count(); ++i) {
+        auto* b = new QPushButton(pcAbas->tabText(i), visao);
+        b->setObjectName(QStringLiteral("btnVisao%1").arg(i + 1));
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, this, [this, i] { shell::runGuarded([&] { PAba(i + 1); }); });
+        visL->addWidget(b, i / 3, i % 3);
+        botoesVisao << b;
+    }
+    baixo->addWidget(visao, 2);
+    esquerda->addLayout(baixo);
+
+    connect(dsPadrao, &platform::db::DataSource::dataChanged, this, [this](int coluna) { colunaMudou(coluna); });
+    connect(dsPadrao, &platform::db::DataSource::stateChanged, this, [this] {
+        // A settled document being edited keeps only the statement date open.
+        if (dsPadrao->dataSet() && ds().state() == DataSetState::Edit && dmFinanceiro && dmFinanceiro->BAixado)
+            fechar_campos();
+    });
+    resize(1100, 620);
+    finance::setTelaMovimentoFinanceiro(this);
+}
+
+TfrmMovimentoFinanceiro::~TfrmMovimentoFinanceiro()
+{
+    if (&finance::telaMovimentoFinanceiro() == static_cast<finance::TelaMovimentoFinanceiro*>(this))
+        finance::setTelaMovimentoFinanceiro(nullptr);
+    disconnect(dsPadrao, nullptr, this, nullptr);
+}
+
+DataSet& TfrmMovimentoFinanceiro::ds() const { return *dsPadrao->dataSet(); }
+
+QWidget* TfrmMovimentoFinanceiro::aba(const QString& titulo, const char* nome)
+{
+    auto* pagina = new QWidget;
+    pagina->setObjectName(QLatin1String(nome));
+    auto* g = new QGridLayout(pagina);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+    pagina->setProperty("proximo", 0);
+    pcAbas->addTab(pagina, titulo);
+    return pagina;
+}
+
+// Places label and editor in the next of the page's two columns.
+static void posicionaMovimento(QWidget* pagina, QWidget* rotulo, QWidget* editor)
+{
+    auto* g = static_cast<QGridLayout*>(pagina->layout());
+    const int n = pagina->property("proximo").toInt();
+    int linha = n / 2;
+    // Rows added by hand below the editors push the next ones down.
+    linha = std::max(linha, g->rowCount() - ((n % 2) ? 1 : 0));
+    if (n % 2 == 0 && g->itemAtPosition(linha, 0))
+        ++linha;
+    const int coluna = (n % 2) * 2;
+    g->addWidget(rotulo, linha, coluna);
+    g->addWidget(editor, linha, coluna + 1);
+    pagina->setProperty("proximo", linha * 2 + (n % 2) + 1);
+}
+
+QLineEdit* TfrmMovimentoFinanceiro::campo(QWidget* pagina, const char* nomeCampo, const QString& rotulo, bool editavel, bool maiusculas)
+{
+    auto* ed = new QLineEdit(pagina);
+    ed->setObjectName(QLatin1String(nomeCampo));
+    ed->setMinimumWidth(140);
+    auto* lbl = new QLabel(rotulo, pagina);
+    lbl->setObjectName(QStringLiteral("lbl_") + QLatin1String(nomeCampo));
+    lbl->setBuddy(ed);
+    if (maiusculas)
+        connect(ed, &QLineEdit::textEdited, ed, [ed](const QString& t) {
+            const int pos = ed->cursorPosition();
+            ed->setText(t.toUpper());
+            ed->setCursorPosition(pos);
+        });
+    binder_->bind(ed, QLatin1String(nomeCampo));
+    if (editavel) {
+        editaveis_ << ed;
+    } else {
+        binder_->setReadOnly(ed, true);
+        ed->setFocusPolicy(Qt::ClickFocus);
+        pintaMovimento(ed, true);
+    }
+    posicionaMovimento(pagina, lbl, ed);
+    return ed;
+}
+
+QComboBox* TfrmMovimentoFinanceiro::lista(QWidget* pagina, const char* nomeCampo, const QString& rotulo, const QString& itens)
+{
+    auto* combo = new QComboBox(pagina);
+    combo->setObjectName(QLatin1String(nomeCampo) + QStringLiteral("_") + QString::number(pcAbas->indexOf(pagina)));
+    combo->setMinimumContentsLength(24);
+    combo->setEditable(false);
+    auto* lbl = new QLabel(rotulo, pagina);
+    lbl->setBuddy(combo);
+    binder_->bind(combo, QLatin1String(nomeCampo));
+    editaveis_ << combo;
+    listas_ << qMakePair(combo, itens);
+    posicionaMovimento(pagina, lbl, combo);
+    return combo;
+}
+
+void TfrmMovimentoFinanceiro::encheListas()
+{
+    auto& tr = transacaoMovimento();
+    for (const auto& [combo, nome] : listas_) {
+        const finance::ItensEscolha itens = nome == QLatin1String("motivos")
+                                                ? finance::itensEscolha(tr, finance::sqlMotivosMovimento(somenteLiberados_))
+                                                : finance::itensLista(tr, nome);
+        const bool antes = combo->blockSignals(true);
+        combo->clear();
+        combo->addItem(QString(), QVariant());
+        for (const finance::ItemEscolha& i : itens)
+            combo->addItem(i.texto, i.chave);
+        combo->blockSignals(antes);
+    }
+    binder_->refresh();
+}
+
+// --- show, activation, close ----------------------------------------------------------------
+
+void TfrmMovimentoFinanceiro::FormShow()
+{
+    restricaoLogin_ = shell::userDataRestrictions().restricaoFinanceiro;
+    somenteLiberados_ = finance::RetornaCategoriaLiberadaUsuario(transacaoMovimento(), shared::logUser()) == QLatin1String("S");
+    // Every statement of the documents' dataset keeps both conditions,
+    // whatever text "Todos", a search or another screen gives it.
+    if (NomeDataSet)
+        NomeDataSet->setRowRestriction(QStringLiteral("mf"), finance::restricaoMovimentos(restricaoLogin_, somenteLiberados_));
+    encheListas();
+    TfrmCadastroPadrao::FormShow();
+    if (!PermissaoAcesso)
+        return;
+    if (auto* mw = principal(); mw && mw->it_sConfiguracaoAberturaTela == QLatin1String("FICHA"))
+        pcAbas->setCurrentIndex(0);
+    HabilitaBotoes();
+    BloqueiaCamposOrigem();
+}
+
+void TfrmMovimentoFinanceiro::FormActivate()
+{
+    TfrmCadastroPadrao::FormActivate();
+    // The documents' dataset takes its keys from GEN_MOV_FINANCEIRO_ID_PRY
+    // on post (the data module names it).
+    if (dsPadrao->dataSet() && !editando(ds()))
+        encheListas();
+    HabilitaBotoes();
+}
+
+bool TfrmMovimentoFinanceiro::FormClose()
+{
+    if (!TfrmCadastroPadrao::FormClose())
+        return false;
+    if (NomeDataSet)
+        NomeDataSet->setRowRestriction(QStringLiteral("mf"), restricaoLogin_);
+    it_bAbrirTelaPesquisaPessoa = false;
+    return true;
+}
+
+bool TfrmMovimentoFinanceiro::FormKeyPress(QKeyEvent* e)
+{
+    if (TfrmCadastroPadrao::FormKeyPress(e))
+        return true;
+    // Alt+1 to Alt+6 (Alt alone) show the record tabs; the key goes no further.
+    if (e->modifiers() == Qt::AltModifier && e->key() >= Qt::Key_1 && e->key() <= Qt::Key_6) {
+        PAba(e->key() - Qt::Key_0);
+        return true;
+    }
+    return false;
+}
+
+// --- selection ---------------------------------------------------------------------------------
+
+void TfrmMovimentoFinanceiro::OpcaoMenu(int Pessoa, int Opcao) { FiltraMovimentos(finance::OpcaoMenu(Pessoa, Opcao)); }
+
+void TfrmMovimentoFinanceiro::FiltraMovimentos(const QString& clausula)
+{
+    DataSet& d = ds();
+    d.close();
+    d.setSql(finance::sqlFiltraMovimentos(clausula));
+    d.open();
+    DBEdit7Change();
+}
+
+// --- refresh -----------------------------------------------------------------------------------
+
+void TfrmMovimentoFinanceiro::colunaMudou(int coluna)
+{
+    if (atualizando_ || !dsPadrao->dataSet())
+        return;
+    if (coluna < 0) {
+        DBEdit7Change();
+        return;
+    }
+    const auto& defs = ds().fieldDefs();
+    if (coluna >= int(defs.size()))
+        return;
+    const QString nome = defs[size_t(coluna)].name;
+    if (nome == QLatin1String("ID_MOTIVO_FINANC") && editando(ds())) {
+        // The motive fixes the document's type and side.
+        if (const int tipo = finance::motivoEscolhido(ds()); tipo != 0)
+            iId_Tp_Movimento = tipo;
+        return;
+    }
+    if (nome == QLatin1String("ID_TP_PAGTO") || nome == QLatin1String("ID_TP_MOV_FINANC")) {
+        aplicaLayoutCobranca();
+        BitBtn4->setEnabled(finance::formaPagtoComDetalhes(inteiro(ds(), "ID_TP_PAGTO")) && concedidoMovimento(BitBtn4));
+    }
+    if (nome.startsWith(QLatin1String("VL_")))
+        atualizaTotais();
+}
+
+void TfrmMovimentoFinanceiro::DBEdit7Change()
+{
+    if (atualizando_ || !dsPadrao->dataSet())
+        return;
+    atualizando_ = true;
+    struct Fim {
+        bool& f;
+        ~Fim() { f = false; }
+    } fim{atualizando_};
+    HabilitaBotoes();
+    CaptionForm();
+    BloqueiaCobrancaEmitida();
+    BloqueiaCamposOrigem();
+}
+
+bool TfrmMovimentoFinanceiro::FSemRegistro() const
+{
+    const DataSet* d = dsPadrao->dataSet();
+    return !d || !d->active() || (d->isEmpty() && !editando(*d));
+}
+
+void TfrmMovimentoFinanceiro::HabilitaBotoes()
+{
+    if (!dsPadrao->dataSet() || !ds().active())
+        return;
+    DataSet& d = ds();
+    const bool comChave = !FSemRegistro() && !nulo(d, "ID_FINANCEIRO");
+    auto* vinculo = findChild<QLabel*>(QStringLiteral("lblMovimentoConta"));
+    if (!comChave)
+        vinculo->clear();
+    else
+        vinculo->setText(finance::existeMovimentoConta(transacaoMovimento(), inteiro(d, "ID_MOV_CONTA"))
+                             ? QStringLiteral("Existe um Movimento de Conta Corrente vinculado")
+                             : QStringLiteral("Não existe um Movimento de Conta Corrente vinculado"));
+    aplicaLayoutCobranca();
+    const finance::BloqueiosDocumento b = finance::bloqueiosDocumento(d);
+    if (dmFinanceiro)
+        dmFinanceiro->BAixado = b.baixado;
+    if (b.baixado) {
+        if (!editando(d))
+            fechar_campos();
+    } else {
+        abrir_campos();
+    }
+    const int rateio = inteiro(d, "ID_TP_RATEIO");
+    lkCentroCusto->setEnabled(rateio == -1 && !b.baixado);
+    if (d.state() == DataSetState::Browse) {
+        bAuxiliar = true;
+        bExcecao = false;
+        iId_Tp_Movimento = inteiro(d, "ID_TP_MOV_FINANC");
+    }
+    BitBtn4->setEnabled(finance::formaPagtoComDetalhes(inteiro(d, "ID_TP_PAGTO")) && concedidoMovimento(BitBtn4));
+    atualizaTotais();
+}
+
+void TfrmMovimentoFinanceiro::aplicaLayoutCobranca()
+{
+    if (!dsPadrao->dataSet() || !ds().active())
+        return;
+    const finance::LayoutCobranca l = finance::AjustaCamposFormaPagto(inteiro(ds(), "ID_TP_PAGTO"), inteiro(ds(), "ID_TP_MOV_FINANC"));
+    auto mostra = [this](QWidget* ed, bool visivel) {
+        ed->setVisible(visivel);
+        if (auto* lbl = ed->parentWidget()->findChild<QLabel*>(QStringLiteral("lbl_") + ed->objectName()))
+            lbl->setVisible(visivel);
+        for (QLabel* lbl : ed->parentWidget()->findChildren<QLabel*>())
+            if (lbl->buddy() == ed)
+                lbl->setVisible(visivel);
+    };
+    mostra(edNumero, l.numeroVisivel);
+    if (l.numeroVisivel && lblNumero) {
+        lblNumero->setText(l.numeroRotulo);
+        edNumero->setMaximumWidth(std::max(l.numeroLargura, 140));
+    }
+    mostra(edVenctoCheque, l.vencimentoVisivel);
+    mostra(edBanco, l.bancoVisivel);
+    mostra(edNossoNumero, l.nossoNumeroVisivel);
+    mostra(edLinhaDigitavel, l.linhaVisivel);
+    if (l.detalhes == finance::LayoutCobranca::Detalhes::Mostra) {
+        BitBtn4->setText(l.detalhesRotulo);
+        BitBtn4->setVisible(true);
+    } else if (l.detalhes == finance::LayoutCobranca::Detalhes::Esconde) {
+        BitBtn4->setVisible(false);
+    }
+    mostra(edCheque5, l.chequeBaixaVisivel);
+    mostra(edBanco5, l.bancoBaixaVisivel);
+    mostra(edVencto5, l.vencimentoBaixaVisivel);
+}
+
+void TfrmMovimentoFinanceiro::trava(const QList<QWidget*>& campos, bool travado)
+{
+    for (QWidget* w : campos) {
+        binder_->setReadOnly(w, travado);
+        pintaMovimento(w, travado);
+    }
+}
+
+void TfrmMovimentoFinanceiro::abrir_campos()
+{
+    trava(editaveis_, false);
+    for (QPushButton* b : botoesBaixa)
+        b->setEnabled(concedidoMovimento(b));
+}
+
+void TfrmMovimentoFinanceiro::fechar_campos()
+{
+    QList<QWidget*> campos = editaveis_;
+    campos.removeAll(edDataExtrato);
+    trava(campos, true);
+    for (QPushButton* b : botoesBaixa)
+        b->setEnabled(false);
+}
+
+void TfrmMovimentoFinanceiro::BloqueiaCobrancaEmitida()
+{
+    if (!dsPadrao->dataSet() || !ds().active())
+        return;
+    const finance::BloqueiosDocumento b = finance::bloqueiosDocumento(ds());
+    if (b.baixado)
+        return;  // everything is locked already
+    trava({lkFormaPagto, lkFormaPagto5, lkConta, lkConta5, edNossoNumero, edLinhaDigitavel}, b.cobrancaEmitida);
+}
+
+void TfrmMovimentoFinanceiro::BloqueiaCamposOrigem()
+{
+    if (!dsPadrao->dataSet() || !ds().active())
+        return;
+    const finance::BloqueiosDocumento b = finance::bloqueiosDocumento(ds());
+    const QList<QWidget*> origem = {lkCredorDevedor, edDocumento, edEmissao, LkEmpresa, edValorDocumento};
+    if (b.origem)
+        trava(origem, true);
+    else if (!b.baixado)
+        trava(origem, false);
+}
+
+void TfrmMovimentoFinanceiro::atualizaTotais()
+{
+    if (!dsPadrao->dataSet() || FSemRegistro()) {
+        edTotalAcrescimos->clear();
+        edTotalReducoes->clear();
+        return;
+    }
+    edTotalAcrescimos->setText(finance::totalAcrescimos(ds()).toBrazilian(2, true));
+    edTotalReducoes->setText(finance::totalReducoes(ds()).toBrazilian(2, true));
+}
+
+void TfrmMovimentoFinanceiro::PAba(int n)
+{
+    if (FSemRegistro())
+        return;
+    auto* mw = principal();
+    if (mw && editando(ds()))
+        mw->bttSalvarClick();
+    if (mw && pc->currentIndex() != 0)
+        mw->bttFichaClick();
+    if (n < 1 || n > pcAbas->count())
+        return;
+    pcAbas->setCurrentIndex(n - 1);
+    if (n == 2)
+        findChild<QLineEdit*>(QStringLiteral("NO_REFERENCIA"))->setFocus();
+    else if (n == 3)
+        findChild<QLineEdit*>(QStringLiteral("DT_LIMITE_PAGTO"))->setFocus();
+    else if (QWidget* primeiro = pcAbas->currentWidget()->nextInFocusChain(); primeiro && pcAbas->currentWidget()->isAncestorOf(primeiro))
+        primeiro->setFocus();
+}
+
+// --- what the rules ask -------------------------------------------------------------------------
+
+bool TfrmMovimentoFinanceiro::ativa() const
+{
+    auto* mw = principal();
+    return mw && mw->ActiveMDIChild() == this;
+}
+
+QString TfrmMovimentoFinanceiro::textoCredorDevedor(const DataSet& d) const
+{
+    const int i = lkCredorDevedor->findData(d.fieldByName(QStringLiteral("ID_PESSOA")).value());
+    return i > 0 ? lkCredorDevedor->itemText(i) : finance::TelaMovimentoFinanceiro::textoCredorDevedor(d);
+}
+
+QString TfrmMovimentoFinanceiro::textoEmpresa(const DataSet& d) const
+{
+    const int i = LkEmpresa->findData(d.fieldByName(QStringLiteral("ID_EMPRESA")).value());
+    return i > 0 ? LkEmpresa->itemText(i) : finance::TelaMovimentoFinanceiro::textoEmpresa(d);
+}
+
+bool TfrmMovimentoFinanceiro::credorDevedorComFoco() const { return lkCredorDevedor->hasFocus(); }
+
+void TfrmMovimentoFinanceiro::preparaNovoDocumento()
+{
+    if (pc->currentIndex() != 0)
+        pc->setCurrentIndex(0);
+    pcAbas->setCurrentIndex(0);
+    limpaRotulos();
+}
+
+void TfrmMovimentoFinanceiro::limpaRotulos()
+{
+    LabelStatus->clear();
+    Label_Dias->clear();
+}
+
+void TfrmMovimentoFinanceiro::CaptionForm()
+{
+    const QString pessoa = FSemRegistro() ? QString() : textoCredorDevedor(ds());
+    setWindowTitle(dsPadrao->dataSet() ? finance::captionMovimento(ds(), pessoa) : QStringLiteral("Movimentos Financeiros"));
+}
+
+void TfrmMovimentoFinanceiro::salvaRegistro()
+{
+    binder_->commitAll();
+    finance::SalvaFinanceiro(*dmFinanceiro);
+    DBEdit7Change();
+}
+
+void TfrmMovimentoFinanceiro::excluiRegistro()
+{
+    finance::ExcluiFinanceiro(*dmFinanceiro);
+    DBEdit7Change();
+}
+
+namespace finance::forms {
+
+void installMovimentoFinanceiro()
+{
+    shell::registerForm(QStringLiteral("TfrmMovimentoFinanceiro"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmMovimentoFinanceiro(parent); });
+}
+
+}  // namespace finance::forms

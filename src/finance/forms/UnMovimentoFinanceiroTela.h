@@ -1,0 +1,142 @@
+#pragma once
+
+#include "finance/UnRegrasFinanceiro.h"
+#include "shell/forms/Capacidades.h"
+#include "shell/forms/UnCadastroPadrao.h"
+
+#include <QList>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableView;
+class QTabWidget;
+class QWidget;
+namespace platform::ui {
+class FieldBinder;
+}
+
+// "Movimentos Financeiros": the payables and receivables of
+// dmFinanceiro.IBQ_Financeiro, a grid and six record tabs (Alt+1 to Alt+6)
+// edited through the record toolbar. Saving and deleting go through the
+// finance rules as one unit of work each; what the rules ask of an open
+// form (caption, field locks, the net amount) it answers as
+// finance::TelaMovimentoFinanceiro while it lives.
+class TfrmMovimentoFinanceiro : public TfrmCadastroPadrao,
+                                public finance::TelaMovimentoFinanceiro,
+                                public shell::SavesOwnRecord,
+                                public shell::DeletesOwnRecord {
+    Q_OBJECT
+public:
+    explicit TfrmMovimentoFinanceiro(QWidget* parent = nullptr);
+    ~TfrmMovimentoFinanceiro() override;
+
+    // --- what other screens call ----------------------------------------------------
+    // The open documents of one type (1 payables, 2 receivables) of a person
+    // (-1: every person).
+    void OpcaoMenu(int Pessoa, int Opcao);
+    // Lists the documents of a clause (a where and an order, or empty).
+    void FiltraMovimentos(const QString& clausula);
+    // The whole form refreshed for the current document.
+    void DBEdit7Change();
+    void HabilitaBotoes();
+    void BloqueiaCobrancaEmitida();
+    void BloqueiaCamposOrigem();
+    void fechar_campos();
+    // Shows record tab n (1 to 6); does nothing without a record.
+    void PAba(int n);
+    bool FSemRegistro() const;
+
+    bool bCadastroPessoas = false;
+    int iidPessoa = 0;
+    bool bHistoricoFinanceiro = false;
+    bool bOperacaoComercial = false;
+    int iId_Tp_Movimento = 0;
+    bool bAuxiliar = false;
+    bool bExcecao = false;
+
+    // --- finance::TelaMovimentoFinanceiro ------------------------------------------
+    bool aberta() const override { return true; }
+    bool ativa() const override;
+    QString textoCredorDevedor(const platform::db::DataSet& ds) const override;
+    QString textoEmpresa(const platform::db::DataSet& ds) const override;
+    bool credorDevedorComFoco() const override;
+    void preparaNovoDocumento() override;
+    void abrir_campos() override;
+    void CaptionForm() override;
+    void limpaRotulos() override;
+
+    platform::ui::FieldBinder* binder() const { return binder_; }
+
+    // --- shell ----------------------------------------------------------------------
+    void salvaRegistro() override;
+    void excluiRegistro() override;
+
+    // Editors and controls (tests and the keyboard reach them by name).
+    QTabWidget* pcAbas = nullptr;
+    QTableView* RxDBGrid1 = nullptr;
+    QComboBox* lkCredorDevedor = nullptr;
+    QComboBox* lkMotivo = nullptr;
+    QComboBox* LkEmpresa = nullptr;
+    QLineEdit* edDocumento = nullptr;
+    QLineEdit* edEmissao = nullptr;
+    QLineEdit* edHistorico = nullptr;
+    QLineEdit* edValorDocumento = nullptr;
+    QLineEdit* edVencimento = nullptr;
+    QLineEdit* edDataBaixa = nullptr;
+    QLineEdit* edValorPago = nullptr;
+    QLineEdit* edDataExtrato = nullptr;
+    QComboBox* lkConta = nullptr;         // tab 3
+    QComboBox* lkFormaPagto = nullptr;    // tab 3
+    QLineEdit* edNossoNumero = nullptr;
+    QLineEdit* edLinhaDigitavel = nullptr;
+    QLineEdit* edNumero = nullptr;
+    QLabel* lblNumero = nullptr;
+    QLineEdit* edVenctoCheque = nullptr;
+    QLineEdit* edBanco = nullptr;
+    QPushButton* BitBtn4 = nullptr;       // details of the collection or payment
+    QComboBox* lkConta5 = nullptr;        // tab 5
+    QComboBox* lkFormaPagto5 = nullptr;   // tab 5
+    QLineEdit* edCheque5 = nullptr;
+    QLineEdit* edBanco5 = nullptr;
+    QLineEdit* edVencto5 = nullptr;
+    QLineEdit* edTotalReducoes = nullptr;
+    QLineEdit* edTotalAcrescimos = nullptr;
+    QComboBox* lkCentroCusto = nullptr;
+    QLabel* LabelStatus = nullptr;
+    QLabel* Label_Dias = nullptr;
+    QList<QPushButton*> botoesVisao;
+    QList<QPushButton*> botoesBaixa;      // "Pagar/Receber" on tabs 1, 4 and 5
+
+protected:
+    void FormShow() override;
+    void FormActivate() override;
+    bool FormClose() override;
+    bool FormKeyPress(QKeyEvent* event) override;
+
+private:
+    platform::db::DataSet& ds() const;
+    QWidget* aba(const QString& titulo, const char* nome);
+    QLineEdit* campo(QWidget* pagina, const char* nomeCampo, const QString& rotulo, bool editavel = true, bool maiusculas = false);
+    QComboBox* lista(QWidget* pagina, const char* nomeCampo, const QString& rotulo, const QString& itens);
+    void encheListas();
+    void aplicaLayoutCobranca();
+    void trava(const QList<QWidget*>& campos, bool travado);
+    void atualizaTotais();
+    void colunaMudou(int coluna);
+
+    platform::ui::FieldBinder* binder_ = nullptr;
+    QList<QWidget*> editaveis_;         // every editor the state may lock
+    QList<QWidget*> camposOrigem_;      // person, number, emission, company, principal
+    QList<QWidget*> camposCobranca_;    // payment forms, accounts, number, line
+    QList<QPair<QComboBox*, QString>> listas_;
+    QString restricaoLogin_;
+    bool somenteLiberados_ = false;
+    bool atualizando_ = false;
+};
+
+namespace finance::forms {
+void installMovimentoFinanceiro();
+}

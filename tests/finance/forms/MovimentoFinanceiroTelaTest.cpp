@@ -1,0 +1,506 @@
+#include "data/UnDmDezeridi.h"
+#include "data/UnDmFinanceiro.h"
+#include "data/UndmLookUp.h"
+#include "finance/UnRegrasCadastrosFinanceiros.h"
+#include "finance/UnRegrasContaCorrente.h"
+#include "finance/UnRegrasFinanceiro.h"
+#include "finance/forms/FinanceForms.h"
+#include "finance/forms/UnCadastroContasCorrentes.h"
+#include "finance/forms/UnCadastroMotivoFinanceiro.h"
+#include "finance/forms/UnMovimentoFinanceiroTela.h"
+#include "platform/core/Messages.h"
+#include "platform/db/DataSet.h"
+#include "platform/ui/FieldBinder.h"
+#include "shared/MainConnection.h"
+#include "shared/UnLog.h"
+#include "shared/UnWeb.h"
+#include "shell/UnRestricoesUsuario.h"
+#include "support/forms/ScreenSuite.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using platform::db::DataSetState;
+using platform::ui::Script;
+
+namespace {
+
+// Own company 1, client 2, supplier 3; receivable motive 1 ("VENDAS"),
+// payable motive 2 ("ALUGUEL"); documents 10 settled, 11 of operation 5,
+// 12 a bank-collection receivable with a number, 13 an open payable.
+class MovimentoFinanceiroTela : public testsupport::ScreenSuite {
+protected:
+    static void SetUpTestSuite()
+    {
+        ScreenSuite::SetUpTestSuite();
+        QStringList sql{
+            QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (1, 'MATRIZ LTDA', 'MATRIZ', 'S')"),
+            QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE) values (2, 'CLIENTE BOM', 'CLIENTE', 'S')"),
+            QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_FORNECEDOR) values (3, 'BANCO SA', 'BANCO', 'S')"),
+            QStringLiteral("insert into TAB_GRUPO_MOTIVO (ID_GRUPO_MOTIVO, NM_GRUPO_MOTIVO, CD_GRUPO_CONTABIL) values (1, 'RECEITAS', 'R')"),
+            QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC, "
+                           "CT_TRANSFERENCIA) values (1, 'VENDAS', 1, 2, 'N')"),
+            QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC, "
+                           "CT_TRANSFERENCIA) values (2, 'ALUGUEL', 1, 1, 'N')"),
+            QStringLiteral("update TAB_PARAMETRO set ST_VENCTO_CONTA_PAGAR_RECEBER = 'N', ST_TITULAR_DIFERENTE_NF = 'N'"),
+        };
+        auto documento = [&](int id, int tipo, const QString& extra, const QString& valores) {
+            sql << QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, "
+                                  "ID_TP_MOV_FINANC, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_SITUACAO_COBRANCA%1) values "
+                                  "(%2, 'D%2', 2, 1, %3, %4, '2026-04-01', '2026-05-06', 50, 50, 0%5)")
+                       .arg(extra)
+                       .arg(id)
+                       .arg(tipo == 2 ? 1 : 2)
+                       .arg(tipo)
+                       .arg(valores);
+        };
+        documento(10, 2, QStringLiteral(", DT_BAIXA, DT_EXTRATO"), QStringLiteral(", '2026-05-06', '2026-05-06'"));
+        documento(11, 2, QStringLiteral(", ID_NF_COMERCIO"), QStringLiteral(", 5"));
+        documento(12, 2, QStringLiteral(", ID_TP_PAGTO, NO_DOC_COBRANCA"), QStringLiteral(", -2, '00012345'"));
+        documento(13, 1, QString(), QString());
+        testsupport::execute(sql);
+        shared::mainConnection().IBTransaction.commit();
+    }
+
+    void SetUp() override
+    {
+        ScreenSuite::SetUp();
+        shared::setLogUserSource([] { return 0; });
+        DmDezeridi = new TDmDezeridi;
+        dmFinanceiro = new TdmFinanceiro;
+        finance::InstalaRegrasFinanceiro(*dmFinanceiro);
+        finance::InstalaRegrasContaCorrente(*dmFinanceiro);
+        finance::InstalaRegrasCadastrosFinanceiros(*dmFinanceiro);
+        dmLookUp = new TdmLookUp;
+        finance::forms::installFinanceForms();
+        shared::setDesktopHooks({[this](const QUrl& u) {
+                                     abertas << u;
+                                     return true;
+                                 },
+                                 {}});
+        mostra();
+        mw->resize(1366, 768);
+    }
+
+    void TearDown() override
+    {
+        ScreenSuite::TearDown();
+        shell::userDataRestrictions().restricaoFinanceiro.clear();
+        shared::setDesktopHooks({});
+        shared::setLogUserSource({});
+        delete dmLookUp;
+        dmLookUp = nullptr;
+        delete dmFinanceiro;
+        dmFinanceiro = nullptr;
+        delete DmDezeridi;
+        DmDezeridi = nullptr;
+        shared::mainConnection().IBTransaction.rollback();
+    }
+
+    TfrmMovimentoFinanceiro* abreMovimento()
+    {
+        auto* tela = qobject_cast<TfrmMovimentoFinanceiro*>(abre(QStringLiteral("TfrmMovimentoFinanceiro"), "FICHA"));
+        QApplication::processEvents();
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+        return tela;
+    }
+
+    static void tecla(QWidget* alvo, Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        if (alvo && QApplication::focusWidget() != alvo)
+            alvo->setFocus();
+        QTest::keyClick(alvo, k, m);
+        QTest::qWait(100);
+        testsupport::esperaCliques();
+    }
+    static void digita(QWidget* alvo, const QString& texto)
+    {
+        alvo->setFocus();
+        QTest::keyClick(alvo, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(alvo, texto);
+        QTest::keyClick(alvo, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    static void escolhe(QComboBox* lista, const QString& texto)
+    {
+        ASSERT_NE(lista, nullptr);
+        const int alvo = lista->findText(texto);
+        ASSERT_GE(alvo, 0) << texto.toStdString();
+        lista->setFocus();
+        QTest::keyClick(lista, Qt::Key_Home);
+        for (int i = 0; i < lista->count() && lista->currentIndex() != alvo; ++i)
+            QTest::keyClick(lista, Qt::Key_Down);
+        QTest::keyClick(lista, Qt::Key_Tab);
+        QApplication::processEvents();
+        ASSERT_EQ(lista->currentIndex(), alvo);
+    }
+    QString segundaEstacao(const QString& sql) const { return testsupport::readFromSecondAttachment(databasePath(), sql); }
+    static std::string avisos() { return testsupport::mensagens().join(QLatin1Char('\n')).toStdString(); }
+    void foto(QWidget* tela, const char* nome) const
+    {
+        const QImage imagem = tela->window()->grab().toImage();
+        imagem.save(QDir(pasta).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
+        // Kept for a look when the environment names a folder.
+        const QString olhar = qEnvironmentVariable("ERP_TEST_PNG_DIR");
+        if (!olhar.isEmpty())
+            imagem.save(QDir(olhar).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
+    }
+
+    QList<QUrl> abertas;
+};
+
+TEST_F(MovimentoFinanceiroTela, ReceivableEnteredSavedAndFoundByKeyboard)
+{
+    auto* tela = abreMovimento();
+    ASSERT_NE(tela, nullptr) << avisos();
+    auto* ds = tela->dsPadrao->dataSet();
+    tecla(tela->edDocumento, Qt::Key_F2);
+    ASSERT_EQ(ds->state(), DataSetState::Insert) << avisos();
+    escolhe(tela->lkCredorDevedor, QStringLiteral("CLIENTE"));
+    escolhe(tela->lkMotivo, QStringLiteral("VENDAS"));
+    digita(tela->edDocumento, QStringLiteral("nf-77"));
+    const QDate hoje = QDate::currentDate();
+    QDate vencto = hoje.addDays(10);
+    while (vencto.dayOfWeek() != 3)
+        vencto = vencto.addDays(1);
+    digita(tela->edEmissao, hoje.toString(QStringLiteral("dd/MM/yyyy")));
+    digita(tela->edHistorico, QStringLiteral("Venda de balcao"));
+    escolhe(tela->LkEmpresa, QStringLiteral("MATRIZ"));
+    digita(tela->edValorDocumento, QStringLiteral("100,00"));
+    digita(tela->edVencimento, vencto.toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(tela->edDocumento->text(), QStringLiteral("NF-77"));
+    // Alt+4 shows the deductions and additions.
+    tecla(tela->edVencimento, Qt::Key_4, Qt::AltModifier);
+    ASSERT_EQ(tela->pcAbas->currentIndex(), 3) << avisos();
+    digita(tela->findChild<QLineEdit*>(QStringLiteral("VL_DESCONTO")), QStringLiteral("10,00"));
+    digita(tela->findChild<QLineEdit*>(QStringLiteral("VL_MULTA")), QStringLiteral("2,00"));
+    digita(tela->findChild<QLineEdit*>(QStringLiteral("VL_JUROS")), QStringLiteral("1,00"));
+    tecla(tela->findChild<QLineEdit*>(QStringLiteral("VL_JUROS")), Qt::Key_6, Qt::AltModifier);
+    ASSERT_EQ(tela->pcAbas->currentIndex(), 5) << avisos();
+    // No cost centre is chosen as 0, stored as none (the tab saved the
+    // document when it was shown).
+    ASSERT_EQ(ds->state(), DataSetState::Browse) << avisos();
+    ds->edit();
+    ds->setFieldValue(QStringLiteral("ID_CENTRO_CUSTO"), 0);
+    Script::clearShown();
+    tecla(tela->edHistorico, Qt::Key_F3);
+    ASSERT_EQ(ds->state(), DataSetState::Browse) << avisos();
+    const int id = ds->fieldByName(QStringLiteral("ID_FINANCEIRO")).asInteger();
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select VL_BAIXA || ' ' || ID_TP_MOV_FINANC || ' ' || coalesce(ID_CENTRO_CUSTO, -1) || ' ' "
+                                            "|| NO_DOCUMENTO from MOV_FINANCEIRO where ID_FINANCEIRO = %1")
+                                 .arg(id))
+                  .toStdString(),
+              "93.00 2 -1 NF-77");
+    EXPECT_EQ(tela->edTotalReducoes->text(), QStringLiteral("10,00"));
+    EXPECT_EQ(tela->edTotalAcrescimos->text(), QStringLiteral("3,00"));
+    EXPECT_EQ(tela->windowTitle(), QStringLiteral("Movimentos Financeiros - Doc NF-77 - Vencto ") + vencto.toString(QStringLiteral("dd/MM/yyyy"))
+                                        + QStringLiteral(" - R$ 93,00 - CLIENTE"));
+    tecla(tela->edDocumento, Qt::Key_1, Qt::AltModifier);
+    foto(tela, "movimento-financeiro");
+
+    // Found again: "Todos" and the last record, by keys alone.
+    tecla(tela->edHistorico, Qt::Key_F7);
+    tecla(tela->edHistorico, Qt::Key_End, Qt::AltModifier);
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("ID_FINANCEIRO")).asInteger(), id) << avisos();
+    EXPECT_EQ(tela->edDocumento->text(), QStringLiteral("NF-77"));
+
+    // Settled, the net amount stays and only the statement date stays open.
+    ds->edit();
+    ds->setFieldValue(QStringLiteral("DT_BAIXA"), hoje);
+    tecla(tela->edHistorico, Qt::Key_F3);
+    ASSERT_EQ(ds->state(), DataSetState::Browse) << avisos();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select VL_BAIXA || ' ' || DT_BAIXA from MOV_FINANCEIRO where ID_FINANCEIRO = %1").arg(id))
+                  .toStdString(),
+              "93.00 " + hoje.toString(Qt::ISODate).toStdString());
+    EXPECT_TRUE(tela->binder()->isReadOnly(tela->edHistorico));
+    EXPECT_FALSE(tela->binder()->isReadOnly(tela->edDataExtrato));
+}
+
+TEST_F(MovimentoFinanceiroTela, LocksByState)
+{
+    auto* tela = abreMovimento();
+    ASSERT_NE(tela, nullptr) << avisos();
+    const struct {
+        int id;
+        bool historico;  // locked
+        bool pessoa;
+        bool formaPagto;
+        bool extrato;
+    } casos[] = {
+        {10, true, true, true, false},    // settled: all but the statement date
+        {11, false, true, false, false},  // an operation's: person, number, emission, company, principal
+        {12, false, false, true, false},  // numbered boleto: payment forms, accounts, number, line
+        {13, false, false, false, false},
+    };
+    for (const auto& c : casos) {
+        tela->FiltraMovimentos(QStringLiteral(" where id_financeiro = %1").arg(c.id));
+        auto* b = tela->binder();
+        EXPECT_EQ(b->isReadOnly(tela->edHistorico), c.historico) << c.id;
+        EXPECT_EQ(b->isReadOnly(tela->lkCredorDevedor), c.pessoa) << c.id;
+        EXPECT_EQ(b->isReadOnly(tela->edValorDocumento), c.pessoa) << c.id;
+        EXPECT_EQ(b->isReadOnly(tela->lkFormaPagto), c.formaPagto) << c.id;
+        EXPECT_EQ(b->isReadOnly(tela->lkConta5), c.formaPagto) << c.id;
+        EXPECT_EQ(b->isReadOnly(tela->edNossoNumero), c.formaPagto) << c.id;
+        EXPECT_EQ(b->isReadOnly(tela->edDataExtrato), c.extrato) << c.id;
+        for (QPushButton* baixa : tela->botoesBaixa)
+            EXPECT_EQ(baixa->isEnabled(), !c.historico) << c.id;
+    }
+    // The bank-collection document shows its number and line on tab 3.
+    tela->FiltraMovimentos(QStringLiteral(" where id_financeiro = 12"));
+    tecla(tela->edHistorico, Qt::Key_3, Qt::AltModifier);
+    EXPECT_TRUE(tela->edNossoNumero->isVisible());
+    EXPECT_FALSE(tela->edNumero->isVisible());
+    EXPECT_EQ(tela->BitBtn4->text(), QStringLiteral("Detalhes da Cobrança Bancária"));
+
+    // Alt+4 on an empty list does nothing.
+    tela->FiltraMovimentos(QStringLiteral(" where 1 = 0"));
+    tela->pcAbas->setCurrentIndex(0);
+    tecla(tela->pcAbas, Qt::Key_4, Qt::AltModifier);
+    EXPECT_EQ(tela->pcAbas->currentIndex(), 0);
+}
+
+TEST_F(MovimentoFinanceiroTela, PayablesOnlyUserSeesNoReceivable)
+{
+    shell::userDataRestrictions().restricaoFinanceiro =
+        shell::financialRestriction(QStringLiteral("S"), QStringLiteral("N"), QStringLiteral("N"), QStringLiteral("N"));
+    auto* tela = abreMovimento();
+    ASSERT_NE(tela, nullptr) << avisos();
+    auto* ds = tela->dsPadrao->dataSet();
+    auto ids = [&] {
+        QList<int> r;
+        for (ds->first(); !ds->eof(); ds->next())
+            r << ds->fieldByName(QStringLiteral("ID_FINANCEIRO")).asInteger();
+        return r;
+    };
+    tecla(tela->edHistorico, Qt::Key_F7);
+    EXPECT_EQ(ids(), QList<int>{13});
+    tela->OpcaoMenu(-1, 2);
+    EXPECT_TRUE(ids().isEmpty());
+    tela->OpcaoMenu(2, 1);
+    EXPECT_EQ(ids(), QList<int>{13});
+    // Closed, the dataset keeps only the login's own restriction.
+    tecla(tela->edHistorico, Qt::Key_Escape);
+    testsupport::liberaFechadas();
+    EXPECT_EQ(dmFinanceiro->IBQ_Financeiro.rowRestriction(), shell::userDataRestrictions().restricaoFinanceiro);
+}
+
+// --- current accounts ------------------------------------------------------------------------
+
+class ContasCorrentesTela : public MovimentoFinanceiroTela {
+protected:
+    TfrmCadastroContasCorrentes* abreContas(int idConta)
+    {
+        mw->ProcuraRegistro = QStringLiteral("ID_CONTA,") + QString::number(idConta);
+        auto* tela = qobject_cast<TfrmCadastroContasCorrentes*>(abre(QStringLiteral("TfrmCadastroContasCorrentes"), "FICHA"));
+        QApplication::processEvents();
+        return tela;
+    }
+};
+
+TEST_F(ContasCorrentesTela, ModelsCaptionsListsAndKeys)
+{
+    testsupport::execute({
+        QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO, ST_IMPRIME_BOLETO, "
+                       "NM_INTERNET_BANKING) values (20, 'CONTA BANCO', 1, '001', 20, 'E', 'file:///etc/passwd')"),
+        QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO, ST_IMPRIME_BOLETO, "
+                       "NM_INTERNET_BANKING) values (8, 'SICREDI', 1, '748', 8, 'E', 'https://sicredi.example')"),
+        QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO, ST_IMPRIME_BOLETO) "
+                       "values (16, 'SICREDI 240', 1, '748', 16, 'E')"),
+        QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO, ST_IMPRIME_BOLETO, "
+                       "NO_PROXIMO_NUM) values (1, 'BRASIL', 1, '001', 1, 'E', 12345678)"),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = abreContas(0);
+    ASSERT_NE(tela, nullptr) << avisos();
+    auto* ds = tela->dsPadrao->dataSet();
+    tecla(tela->edBanco, Qt::Key_F7);
+    auto vaiPara = [&](int id) {
+        ASSERT_TRUE(ds->locate(QStringLiteral("ID_CONTA"), id));
+        QApplication::processEvents();
+    };
+    auto instrucoes = [&] {
+        QStringList t;
+        for (int i = 1; i < tela->lkInstrucao1->count(); ++i)
+            t << tela->lkInstrucao1->itemText(i).section(QLatin1Char(' '), 0, 0);
+        t.sort();
+        return t;
+    };
+
+    // Model 20: the bank prints, and the choice is locked.
+    vaiPara(20);
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("ST_IMPRIME_BOLETO")).asString(), QStringLiteral("B"));
+    EXPECT_TRUE(tela->binder->isReadOnly(tela->lkImprime));
+    EXPECT_FALSE(tela->edProximoNumero->isEnabled());
+    // Only an http or https address reaches the desktop.
+    tela->AbrirWebSiteClick();
+    EXPECT_TRUE(abertas.isEmpty());
+    tecla(tela->edBanco, Qt::Key_F6);
+
+    // Model 8, then model 1: the wallet caption comes back.
+    vaiPara(8);
+    EXPECT_EQ(tela->rotuloDe(tela->edCarteira)->text(), QStringLiteral("Tipo de Carteira"));
+    EXPECT_EQ(instrucoes(), (QStringList{QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("8"), QStringLiteral("9")}));
+    tela->AbrirWebSiteClick();
+    EXPECT_EQ(abertas, QList<QUrl>{QUrl(QStringLiteral("https://sicredi.example"))});
+    vaiPara(16);
+    EXPECT_EQ(instrucoes(), (QStringList{QStringLiteral("0"), QStringLiteral("6")}));
+    vaiPara(1);
+    EXPECT_EQ(tela->rotuloDe(tela->edCarteira)->text(), QStringLiteral("Código da Carteira"));
+    EXPECT_EQ(tela->dica("CD_CONVENIO_LIDER")->text(), QStringLiteral("(N,7)"));
+    EXPECT_TRUE(tela->binder->isReadOnly(tela->lkImprime) == false);
+
+    // Backspace in the variable part, past six characters.
+    tela->paginas->setCurrentIndex(2);
+    QApplication::processEvents();
+    tela->edProximoNumero->setFocus();
+    ASSERT_TRUE(tela->edProximoNumero->isEnabled());
+    ASSERT_FALSE(tela->edProximoNumero->isReadOnly());
+    tela->edProximoNumero->end(false);
+    QTest::keyClick(tela->edProximoNumero, Qt::Key_9);
+    EXPECT_EQ(tela->edProximoNumero->text(), QStringLiteral("12345678"));
+    QTest::keyClick(tela->edProximoNumero, Qt::Key_Backspace);
+    EXPECT_EQ(tela->edProximoNumero->text(), QStringLiteral("1234567"));
+
+    // Twelve digits of leading agreement keep seven for model 1.
+    tela->paginas->setCurrentIndex(1);
+    digita(tela->edConvenioLider, QStringLiteral("123456789012"));
+    Script::clearShown();
+    tecla(tela->edConvenioLider, Qt::Key_F3);
+    ASSERT_EQ(ds->state(), DataSetState::Browse) << avisos();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select trim(CD_CONVENIO_LIDER) || ' ' || NO_PROXIMO_NUM from CAD_CONTA where ID_CONTA = 1")),
+              QStringLiteral("1234567 1234567"));
+    foto(tela, "contas-correntes");
+}
+
+TEST_F(ContasCorrentesTela, SaveRefusals)
+{
+    testsupport::execute({
+        QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO) values (5, 'CAIXA', 1, "
+                       "'104', 13)"),
+        QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO) values (6, 'UNIPRIME', 1, "
+                       "'099', 21)"),
+        QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_GRUPO_CONTA) values (7, 'OUTRO', 2, '001', -1)"),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    const struct {
+        int conta;
+        int instrucao1;
+        int instrucao2;
+        const char* mensagem;
+    } casos[] = {
+        {5, 0, 0, "Não foi informada a Instrução Codificada na aba 2.Cobrança Bancária. Por favor selecione uma das opções disponíveis."},
+        {6, 155, 158, "Para este modelo de cobrança (UniPrime), caso a 1ª instrução de cobrança seja Protestar, Negativar, Protesto "
+                      "Falimentar ou Decurso de Prazo, não pode haver a 2ª instrução de cobrança. Desabilite esta 2ª Instrução."},
+        {7, 0, 0, "Para este Grupo de Contas o Titular da Conta deve ser uma das Nossas Empresas"},
+    };
+    for (const auto& c : casos) {
+        auto* tela = qobject_cast<TfrmCadastroContasCorrentes*>(
+            (mw->ProcuraRegistro = QStringLiteral("ID_CONTA,") + QString::number(c.conta),
+             abre(QStringLiteral("TfrmCadastroContasCorrentes"), "FICHA")));
+        ASSERT_NE(tela, nullptr) << avisos();
+        QApplication::processEvents();
+        auto* ds = tela->dsPadrao->dataSet();
+        if (c.instrucao1)
+            escolhe(tela->lkInstrucao1, tela->lkInstrucao1->itemText(tela->lkInstrucao1->findData(c.instrucao1)));
+        if (c.instrucao2)
+            escolhe(tela->lkInstrucao2, tela->lkInstrucao2->itemText(tela->lkInstrucao2->findData(c.instrucao2)));
+        digita(tela->findChild<QLineEdit*>(QStringLiteral("NM_CONTA")), QStringLiteral("ALTERADA"));
+        ASSERT_EQ(ds->state(), DataSetState::Edit) << c.conta << " " << ds->recordCount() << " " << avisos();
+        Script::clearShown();
+        tecla(tela->edBanco, Qt::Key_F3);
+        EXPECT_EQ(ds->state(), DataSetState::Edit) << c.conta;
+        EXPECT_TRUE(testsupport::mensagens().contains(QString::fromUtf8(c.mensagem))) << c.conta << avisos();
+        tecla(tela->edBanco, Qt::Key_F6);
+        tecla(tela->edBanco, Qt::Key_Escape);
+        testsupport::liberaFechadas();
+    }
+}
+
+// --- motives ---------------------------------------------------------------------------------
+
+TEST_F(MovimentoFinanceiroTela, MotiveHistoryAndTransferRefusals)
+{
+    auto* tela = qobject_cast<TfrmCadastroMotivoFinanceiro*>(abre(QStringLiteral("TfrmCadastroMotivoFinanceiro"), "FICHA"));
+    ASSERT_NE(tela, nullptr) << avisos();
+    QApplication::processEvents();
+    auto* ds = tela->dsPadrao->dataSet();
+    tecla(tela->edDescricao, Qt::Key_F2);
+    ASSERT_EQ(ds->state(), DataSetState::Insert) << avisos();
+    digita(tela->edDescricao, QStringLiteral("TRANSF SAIDA"));
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("DS_HISTORICO")).asString(), QStringLiteral("TRANSF SAIDA"));
+    escolhe(tela->lkGrupo, QStringLiteral("RECEITAS"));
+    EXPECT_EQ(tela->lblGrupoContabil->text(), QStringLiteral("R - Conta de Resultado"));
+    // Ticking the same-holder flag ticks the transfer flag; unticking the
+    // transfer flag clears it again.
+    tela->paginas->setCurrentIndex(2);
+    QApplication::processEvents();
+    tecla(tela->ckMesmoTitular, Qt::Key_Space);
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("CT_TRANSFERENCIA")).asString(), QStringLiteral("S"));
+    tecla(tela->ckTransferencia, Qt::Key_Space);
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("CT_TRANSFERENCIA_MESMO_TITULAR")).asString(), QStringLiteral("N"));
+    tecla(tela->ckTransferencia, Qt::Key_Space);
+
+    const struct {
+        int tipo;
+        QVariant sugestao;
+        const char* mensagem;
+    } casos[] = {
+        {3, QVariant(), "A opção de Transferência Financeira permite apenas os tipos de movimento Pagamento e Recebimento"},
+        {1, QVariant(), "A opção de Pagamento por Transferência Financeira exige que seja informada a sugestão para o Motivo do Movimento"},
+        {1, 2, "A opção de Pagamento por Transferência Financeira exige que a sugestão para o Motivo do Movimento seja do tipo Recebimento"},
+        {1, 1, "A opção de Pagamento por Transferência Financeira exige que a sugestão para o Motivo do Movimento também seja do tipo "
+               "Transferência Financeira"},
+        {2, 1, "A opção de Recebimento por Transferência Financeira não permite que seja informada a sugestão para o Motivo do Movimento"},
+    };
+    for (const auto& c : casos) {
+        ds->setFieldValue(QStringLiteral("ID_TP_MOV_FINANC"), c.tipo);
+        ds->setFieldValue(QStringLiteral("ID_MOTIVO_MOVIMENTO_DUP"), c.sugestao);
+        tela->binder->refresh();
+        Script::clearShown();
+        tecla(tela->edDescricao, Qt::Key_F3);
+        EXPECT_EQ(ds->state(), DataSetState::Insert) << c.mensagem;
+        EXPECT_TRUE(testsupport::mensagens().contains(QString::fromUtf8(c.mensagem))) << avisos();
+    }
+    foto(tela, "motivos");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(MovimentoFinanceiroTela, MotiveAccountDeletedOnlyWhenConfirmed)
+{
+    testsupport::execute({QStringLiteral("insert into CAD_MOTIVO_CONTABIL (ID_MOTIVO_CONTABIL, ID_EMPRESA, ID_MOTIVO_FINANC, "
+                                         "CD_CONTA_CONTABIL) values (40, 1, 1, '1.1.01')")});
+    shared::mainConnection().IBTransaction.commit();
+    mw->ProcuraRegistro = QStringLiteral("ID_MOTIVO_FINANC,1");
+    auto* tela = qobject_cast<TfrmCadastroMotivoFinanceiro*>(abre(QStringLiteral("TfrmCadastroMotivoFinanceiro"), "FICHA"));
+    ASSERT_NE(tela, nullptr) << avisos();
+    QApplication::processEvents();
+    tecla(tela->edDescricao, Qt::Key_4, Qt::AltModifier);
+    ASSERT_EQ(tela->paginas->currentIndex(), 3);
+    ASSERT_TRUE(tela->btnExcluirConta->isEnabled());
+    const QString conta = QStringLiteral("select count(*) from CAD_MOTIVO_CONTABIL where ID_MOTIVO_CONTABIL = 40");
+    responde(platform::ui::No);
+    tela->btnExcluirContaClick();
+    EXPECT_EQ(segundaEstacao(conta), QStringLiteral("1"));
+    responde(platform::ui::Yes);
+    tela->btnExcluirContaClick();
+    EXPECT_EQ(segundaEstacao(conta), QStringLiteral("0"));
+    EXPECT_FALSE(tela->btnExcluirConta->isEnabled());
+}
+
+}  // namespace
