@@ -48,7 +48,11 @@ protected:
 TEST_F(MotivosCanais, MotivoDeQuinzeCaracteresSemOsBrancosDasPontas)
 {
     auto& m = dm->IBQ_MotivoCancelamento;
-    EXPECT_EQ(m.recordCount(), 0);
+    // The installation ships the standard motives; the list shows those only.
+    m.fetchAll();
+    const int instalados = m.recordCount();
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from TAB_OPCAO_TABELA where ID_TABELA = 45")).toInt(),
+              instalados);
     const struct {
         const char* motivo;
         bool aceito;
@@ -80,13 +84,13 @@ TEST_F(MotivosCanais, MotivoDeQuinzeCaracteresSemOsBrancosDasPontas)
             m.cancel();
         }
     }
-    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from TAB_OPCAO_TABELA where ID_TABELA = 45")),
-              QStringLiteral("2"));
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from TAB_OPCAO_TABELA where ID_TABELA = 45")).toInt(),
+              instalados + 2);
     // Reopened, the list shows its own motives only.
     m.close();
     m.open();
     m.fetchAll();
-    EXPECT_EQ(m.recordCount(), 2);
+    EXPECT_EQ(m.recordCount(), instalados + 2);
 }
 
 TEST_F(MotivosCanais, NovoCanalAtivo)

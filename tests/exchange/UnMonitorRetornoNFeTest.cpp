@@ -70,9 +70,9 @@ protected:
             "insert into MOV_NFE_CORRECAO (ID_NF_COMERCIO, NO_SEQUENCIAL, DS_CORRECAO) values (9511, 1, 'primeira')",
             "insert into MOV_NFE_CORRECAO (ID_NF_COMERCIO, NO_SEQUENCIAL, DS_CORRECAO) values (9511, 2, 'segunda')",
             QStringLiteral("insert into MOV_NFE_INUTIL (ID_NFE_INUTIL, ID_EMPRESA, NO_SERIE_NFE, NO_NFE_INICIAL, NO_NFE_FINAL,"
-                           " CD_IDENTIFICADOR) values (9531, 9501, 1, 200, 205, '%1')").arg(kInutil),
+                           " CD_IDENTIFICADOR, ID_AMBIENTE_NFE, DT_INUTIL, DS_MOTIVO_INUTIL) values (9531, 9501, 1, 200, 205, '%1', 1, '2024-09-09', 'Numeração pulada por falha do sistema')").arg(kInutil),
             QStringLiteral("insert into MOV_NFE_INUTIL (ID_NFE_INUTIL, ID_EMPRESA, NO_SERIE_NFE, NO_NFE_INICIAL, NO_NFE_FINAL,"
-                           " CD_IDENTIFICADOR) values (9532, 9501, 1, 300, 300, '%1')").arg(kInutilRecusada),
+                           " CD_IDENTIFICADOR, ID_AMBIENTE_NFE, DT_INUTIL, DS_MOTIVO_INUTIL) values (9532, 9501, 1, 300, 300, '%1', 1, '2024-09-09', 'Numeração pulada por falha do sistema')").arg(kInutilRecusada),
         });
         shared::mainConnection().IBTransaction.commit();
     }
