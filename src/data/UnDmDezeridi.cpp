@@ -17,8 +17,13 @@ namespace data {
 void declareTableFields(DataSet& dataSet, const QString& table)
 {
     const QString name = shared::checkedIdentifier(table).toUpper();
-    platform::db::Rows probe =
-        platform::db::open(shared::mainConnection().IBTransaction, QStringLiteral("select * from ") + name + QStringLiteral(" where 0=1"));
+    declareTableFields(dataSet, name, QStringLiteral("select * from ") + name + QStringLiteral(" where 0=1"));
+}
+
+void declareTableFields(DataSet& dataSet, const QString& table, const QString& sql)
+{
+    const QString name = shared::checkedIdentifier(table).toUpper();
+    platform::db::Rows probe = platform::db::open(shared::mainConnection().IBTransaction, sql);
     bool first = true;
     for (const auto& column : probe.query().columns()) {
         FieldDef def;

@@ -18,6 +18,10 @@ namespace data {
 // column (the key) is hidden. The update statements are generated from these
 // declarations.
 void declareTableFields(platform::db::DataSet& dataSet, const QString& table);
+// The same for the columns a statement over the table returns (a register
+// that leaves a column out, or adds the table's own joins): each column's
+// origin is `table`.
+void declareTableFields(platform::db::DataSet& dataSet, const QString& table, const QString& sql);
 
 }  // namespace data
 

@@ -104,29 +104,6 @@ QString sqlUsuariosSemSenha()
     return QStringLiteral("select ") + colunas.join(QStringLiteral(", ")) + QStringLiteral(" from SIS_USUARIO order by NM_USUARIO");
 }
 
-// Declares the fields of a statement's columns as declareTableFields does
-// for a whole table: every column comes from `tabela`, the first one (the
-// key) hidden.
-void declaraCamposDaConsulta(DataSet& ds, const QString& tabela, const QString& sql)
-{
-    platform::db::Rows probe = platform::db::open(shared::mainConnection().IBTransaction, sql);
-    bool primeira = true;
-    for (const auto& column : probe.query().columns()) {
-        FieldDef def;
-        def.name = column.name;
-        def.origin = QStringLiteral("\"%1\".\"%2\"").arg(tabela, column.origin.isEmpty() ? column.name : column.origin);
-        def.type = column.type;
-        if (column.type == FieldType::Char || column.type == FieldType::VarChar)
-            def.size = int(column.length);
-        if (column.type == FieldType::Numeric) {
-            def.scale = -column.scale;
-            def.precision = 18;
-        }
-        def.visible = !primeira;
-        primeira = false;
-        ds.addField(def);
-    }
-}
 
 void exigeCamposRegistro(DataSet& ds, std::initializer_list<const char*> campos)
 {
@@ -216,10 +193,10 @@ void TDmDezeridi::DeclaraCamposRegistros()
         if (&ds == &IBQ_Usuarios) {
             const QString sql = sqlUsuariosSemSenha();
             ds.setSql(sql);
-            declaraCamposDaConsulta(ds, tabela, sql + QStringLiteral(" rows 1"));
+            data::declareTableFields(ds, tabela, sql + QStringLiteral(" rows 1"));
         } else if (&ds == &IBQ_MotivoCancelamento || &ds == &IBQ_DemandaPrevistaProduto) {
             // Only the columns the statement names.
-            declaraCamposDaConsulta(ds, tabela, ds.sql().join(QLatin1Char('\n')) + QStringLiteral(" rows 1"));
+            data::declareTableFields(ds, tabela, ds.sql().join(QLatin1Char('\n')) + QStringLiteral(" rows 1"));
         } else {
             data::declareTableFields(ds, tabela);
         }

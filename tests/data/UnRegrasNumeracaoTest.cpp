@@ -191,8 +191,9 @@ TEST_F(RegrasNumeracao, OnlyNewAndRejectedRequestsAreDeleted)
         EXPECT_EQ(!recusado, c.excluido);
         EXPECT_EQ(leNumeracao(QStringLiteral("select count(*) from MOV_NFE_INUTIL where ID_NFE_INUTIL = %1").arg(chave)),
                   c.excluido ? QStringLiteral("0") : QStringLiteral("1"));
-        if (!c.excluido)
+        if (!c.excluido) {
             EXPECT_EQ(textos, QStringList{QStringLiteral("A exclusão é permitida apenas quando a situação for NOVA ou REJEITADA.")});
+        }
     }
 }
 
