@@ -5,6 +5,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
+#include "platform/ui/Layouts.h"
 #include "shell/forms/UnClassePrincipal.h"
 
 #include <QComboBox>
@@ -65,17 +66,6 @@ QLineEdit* somenteLeitura(QLineEdit* edit)
     return edit;
 }
 
-QWidget* linha(std::initializer_list<QWidget*> widgets)
-{
-    auto* w = new QWidget;
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* x : widgets)
-        l->addWidget(x);
-    l->addStretch();
-    return w;
-}
-
 }  // namespace
 
 TfrmCadastroImpressoras::TfrmCadastroImpressoras(QWidget* parent) : TfrmCadastroPadrao(parent)
@@ -122,28 +112,28 @@ TfrmCadastroImpressoras::TfrmCadastroImpressoras(QWidget* parent) : TfrmCadastro
     coluna->addLayout(form);
     form->addRow(QStringLiteral("Tipo de Documento"), edtTpDocumento);
     form->addRow(QStringLiteral("Código do Modelo"),
-                 linha({edtCodigo, new QLabel(QStringLiteral("Tipo da Impressora:")), edtTipoImpressora}));
+                 platform::ui::row({edtCodigo, new QLabel(QStringLiteral("Tipo da Impressora:")), edtTipoImpressora}));
     form->addRow(QStringLiteral("Descrição do Modelo"), edtDescricao);
     form->addRow(QStringLiteral("Qtd. Máxima de Produtos"), edtMaxItem);
     form->addRow(QStringLiteral("Qtd. Máxima de Serviços"), edtMaxServico);
     form->addRow(QStringLiteral("Qtd. Máxima de Parcelas"), edtMaxParcela);
-    form->addRow(QStringLiteral("Impressora Utilizada"), linha({edtImpressora, btnPesquisarImpressora}));
+    form->addRow(QStringLiteral("Impressora Utilizada"), platform::ui::row({edtImpressora, btnPesquisarImpressora}));
     form->addRow(QStringLiteral("Modelo da Impressora"), RxDBLookupCombo1);
     form->addRow(QStringLiteral("Qtd. de Cópias p/ Impressão"),
-                 linha({edtCopias, SpinButton1.acima, SpinButton1.abaixo}));
+                 platform::ui::row({edtCopias, SpinButton1.acima, SpinButton1.abaixo}));
 
     // The two boxes take the same place; at most one shows.
     GroupBox1 = new QGroupBox(QStringLiteral("Parametros para Impressora Matricial"));
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     auto* f1 = new QFormLayout(GroupBox1);
-    f1->addRow(QStringLiteral("Margem Superior"), linha({edtMargemSuperiorMatricial, SpinButton5.acima, SpinButton5.abaixo,
+    f1->addRow(QStringLiteral("Margem Superior"), platform::ui::row({edtMargemSuperiorMatricial, SpinButton5.acima, SpinButton5.abaixo,
                                                         new QLabel(QStringLiteral("Linhas"))}));
     GroupBox2 = new QGroupBox(QStringLiteral("Parametros para Impressora Laser / Deskjet"));
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     auto* f2 = new QFormLayout(GroupBox2);
-    f2->addRow(QStringLiteral("Margem Superior:"), linha({edtMargemSuperiorLaser, SpinButton3.acima, SpinButton3.abaixo,
+    f2->addRow(QStringLiteral("Margem Superior:"), platform::ui::row({edtMargemSuperiorLaser, SpinButton3.acima, SpinButton3.abaixo,
                                                          new QLabel(QStringLiteral("mm"))}));
-    f2->addRow(QStringLiteral("Margem Esquerda:"), linha({edtMargemEsquerda, SpinButton4.acima, SpinButton4.abaixo,
+    f2->addRow(QStringLiteral("Margem Esquerda:"), platform::ui::row({edtMargemEsquerda, SpinButton4.acima, SpinButton4.abaixo,
                                                          new QLabel(QStringLiteral("mm"))}));
     GroupBox1->hide();
     GroupBox2->hide();

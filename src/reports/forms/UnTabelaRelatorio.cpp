@@ -7,6 +7,7 @@
 #include "platform/db/DataSet.h"
 #include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
+#include "platform/ui/Layouts.h"
 #include "reports/UnTabelaRelatorio.h"
 #include "reports/forms/UnDetalhesRelatorio.h"
 #include "shared/UnSegredo.h"
@@ -88,17 +89,6 @@ QLineEdit* editorModelo(const char* nome, int largura = 0)
     return e;
 }
 
-QWidget* linhaModelo(std::initializer_list<QWidget*> widgets)
-{
-    auto* w = new QWidget;
-    auto* l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* x : widgets)
-        l->addWidget(x);
-    l->addStretch();
-    return w;
-}
-
 }  // namespace
 
 TfrmTabelaRelatorio::TfrmTabelaRelatorio(QWidget* parent) : TfrmCadastroPadrao(parent)
@@ -127,9 +117,9 @@ TfrmTabelaRelatorio::TfrmTabelaRelatorio(QWidget* parent) : TfrmCadastroPadrao(p
         auto* form = new QFormLayout;
         form->addRow(QStringLiteral("Nome da Planilha"), edtNome);
         form->addRow(QStringLiteral("Criado por"),
-                     linhaModelo({edtCriadoPor, new QLabel(QStringLiteral("em")), edtDataCriacao}));
+                     platform::ui::row({edtCriadoPor, new QLabel(QStringLiteral("em")), edtDataCriacao}));
         coluna->addLayout(form);
-        coluna->addWidget(linhaModelo({btnDetalhesRelatorio, btnFechar1}));
+        coluna->addWidget(platform::ui::row({btnDetalhesRelatorio, btnFechar1}));
         coluna->addStretch();
     }
     pc->addTab(TabSheet1, QStringLiteral("&1.Dados Gerais"));
@@ -178,9 +168,9 @@ TfrmTabelaRelatorio::TfrmTabelaRelatorio(QWidget* parent) : TfrmCadastroPadrao(p
         la->addStretch();
         auto* parametros = new QGroupBox(QStringLiteral("Parâmetros p/ Agendamento"));
         auto* lp = new QFormLayout(parametros);
-        lp->addRow(QStringLiteral("Hora para Publicar"), linhaModelo({edtHora, new QLabel(QStringLiteral("h"))}));
-        lp->addRow(QStringLiteral("Publicar a cada"), linhaModelo({edtHorasCronometro, new QLabel(QStringLiteral("horas"))}));
-        coluna->addWidget(linhaModelo({agendamento, parametros}));
+        lp->addRow(QStringLiteral("Hora para Publicar"), platform::ui::row({edtHora, new QLabel(QStringLiteral("h"))}));
+        lp->addRow(QStringLiteral("Publicar a cada"), platform::ui::row({edtHorasCronometro, new QLabel(QStringLiteral("horas"))}));
+        coluna->addWidget(platform::ui::row({agendamento, parametros}));
 
         auto* publicacao = new QGroupBox(QStringLiteral("Tipo de Publicação"));
         auto* lt = new QHBoxLayout(publicacao);
@@ -206,7 +196,7 @@ TfrmTabelaRelatorio::TfrmTabelaRelatorio(QWidget* parent) : TfrmCadastroPadrao(p
         auto* lo = new QFormLayout(opcoes);
         lo->addRow(lblEmpresa, cbEmpresa);
         lo->addRow(QStringLiteral("Publicar os "),
-                   linhaModelo({edtMeses, spMesesAcima, spMesesAbaixo, new QLabel(QStringLiteral("últimos meses fechados e o mês atual"))}));
+                   platform::ui::row({edtMeses, spMesesAcima, spMesesAbaixo, new QLabel(QStringLiteral("últimos meses fechados e o mês atual"))}));
         coluna->addWidget(opcoes);
         coluna->addStretch();
     }
@@ -231,7 +221,7 @@ TfrmTabelaRelatorio::TfrmTabelaRelatorio(QWidget* parent) : TfrmCadastroPadrao(p
         lf->addRow(QStringLiteral("Senha FTP"), ftp2.senha);
         lf->addRow(QString(), ftp2.testar);
         coluna->addWidget(grupo);
-        coluna->addWidget(linhaModelo({btnFechar2}));
+        coluna->addWidget(platform::ui::row({btnFechar2}));
         coluna->addStretch();
     }
     pc->addTab(TabSheet4, QStringLiteral("&2.Opções para Publicação"));
