@@ -179,8 +179,13 @@ QString GerarXMLNFe(int idNfComercio, int modo)
     QString pasta, nome;
     if (modo == NFeVisualizacao) {
         pasta = pastaArquivoNFe(platform::joinPath(platform::programFolder(), QStringLiteral("XML")));
-        nome = QStringLiteral("Documento ") + mc["DS_SERIE_NF"].asString().trimmed() + QLatin1Char('-')
-               + mc["NR_NOTA_FISCAL"].asString().trimmed() + QStringLiteral(".xml");
+        const QString serie = mc["DS_SERIE_NF"].asString().trimmed();
+        const QString numero = mc["NR_NOTA_FISCAL"].asString().trimmed();
+        // Series and number name the file: letters, digits and blanks only.
+        static const QRegularExpression nomeSimples(QStringLiteral("^[A-Za-z0-9 ]*$"));
+        if (!nomeSimples.match(serie).hasMatch() || !nomeSimples.match(numero).hasMatch())
+            platform::ui::refuse(QStringLiteral("A série e o número do documento devem ter apenas letras e números."));
+        nome = QStringLiteral("Documento ") + serie + QLatin1Char('-') + numero + QStringLiteral(".xml");
     } else {
         NfeCompanyContext contexto;
         ValidarParametrosNFe(d.idEmpresa, false, &contexto);

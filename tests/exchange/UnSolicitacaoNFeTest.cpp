@@ -280,6 +280,7 @@ TEST_F(SolicitacaoNFe, KeyGivenOnceAndKept)
     // A series that is not a number: "000" in the key, 0 in the request.
     sql("update MOV_NF_COMERCIO set DS_SERIE_NF = 'A' where ID_NF_COMERCIO = 1000");
     EXPECT_EQ(GeraChaveAcessoNFe(1000).mid(3, 43), kBase.left(22) + QStringLiteral("000000000042100000005"));
+    EXPECT_EQ(valor(texto(GerarXMLNFe(1000, NFeEmissao)), "serie"), QStringLiteral("0"));
 }
 
 TEST_F(SolicitacaoNFe, KeyRefusedWhenIncomplete)
@@ -341,6 +342,28 @@ TEST_F(SolicitacaoNFe, IdentificationGroup)
     EXPECT_TRUE(valor(padrao, "dhSaiEnt").isNull());
     EXPECT_EQ(valor(padrao, "indPres"), QStringLiteral("1"));
     EXPECT_TRUE(valor(padrao, "indIntermed").isNull());
+    sql("update MOV_NFE set ID_FORMA_EMISSAO_NFE = null, ID_FINALIDADE_NFE = null where ID_NF_COMERCIO = 1000");
+    const QString semOpcoes = texto(GerarXMLNFe(1000, NFeEmissao));
+    EXPECT_EQ(valor(semOpcoes, "tpEmis"), QStringLiteral("1"));
+    EXPECT_EQ(valor(semOpcoes, "finNFe"), QStringLiteral("1"));
+}
+
+TEST_F(SolicitacaoNFe, PreviewAndRecoveryFiles)
+{
+    // The preview goes to the program's XML folder, always in homologation.
+    ASSERT_TRUE(GerarSolicitacaoNFe(1000, true));
+    const QString previa = pasta_ + QStringLiteral("/XML/Documento 001-42.xml");
+    ASSERT_TRUE(QFileInfo::exists(previa));
+    EXPECT_EQ(valor(texto(previa), "tpAmb"), QStringLiteral("2"));
+    EXPECT_TRUE(QDir(envio()).entryList({QStringLiteral("*-nfe.xml")}).isEmpty());
+    // The recovery writes the request again among those in processing.
+    const QString recuperado = GerarXMLNFe(1000, NFeRecuperacao);
+    EXPECT_EQ(QFileInfo(recuperado).fileName(), kBase + QStringLiteral("000000078-nfe.xml"));
+    EXPECT_TRUE(recuperado.contains(QStringLiteral("Enviado/EmProcessamento")));
+    // A series that would lead out of the folder names no file.
+    sql("update MOV_NF_COMERCIO set DS_SERIE_NF = '../' where ID_NF_COMERCIO = 1000");
+    EXPECT_EQ(refusal([] { GerarXMLNFe(1000, NFeVisualizacao); }),
+              QStringLiteral("A série e o número do documento devem ter apenas letras e números."));
 }
 
 TEST_F(SolicitacaoNFe, ContingencyCodes)
