@@ -27,6 +27,7 @@
 #include "exchange/UnTipoEmissaoUniNFe.h"
 #include "exchange/UnMonitorRetornoNFe.h"
 #include "exchange/UnRotinasNFe.h"
+#include "exchange/UnSolicitacaoNFe.h"
 #include "exchange/forms/ExchangeForms.h"
 #include "finance/UnCreditoPessoa.h"
 #include "finance/UnRegrasCadastrosFinanceiros.h"
@@ -81,6 +82,7 @@ void instalaTelas()
     exchange::forms::installExchangeForms();
     exchange::InstalaMonitorDocumentosFiscais();
     exchange::InstalaRotinasNFe();
+    exchange::InstalaSolicitacaoNFe();
     people::forms::installPeopleForms();
     people::forms::installPeopleRegisterForms();
     people::forms::installOcorrenciasForms();
