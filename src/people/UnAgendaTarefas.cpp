@@ -328,6 +328,26 @@ QString NomeSituacaoPessoa(int idSituacao)
                                            {{"id", idSituacao}}, QString());
 }
 
+ItensLista ListaTiposTarefa()
+{
+    return ItensDaConsulta(shared::mainConnection().IBT_Gen,
+                           QStringLiteral("select id_tp_tarefa, ds_tp_tarefa from fix_tp_tarefa order by id_tp_tarefa"));
+}
+
+ItensLista ListaPrioridadesTarefa()
+{
+    return ItensDaConsulta(shared::mainConnection().IBT_Gen,
+                           QStringLiteral("select id_prioridade_tarefa, ds_prioridade_tarefa from fix_prioridade_tarefa"
+                                          " order by id_prioridade_tarefa"));
+}
+
+QString NomeUsuarioTarefa(int idUsuario)
+{
+    return platform::db::scalarOr<QString>(shared::mainConnection().IBT_Gen,
+                                           QStringLiteral("select nm_acesso from sis_usuario where id_usuario = :id"),
+                                           {{"id", idUsuario}}, QString());
+}
+
 OperacaoTarefa RetornaOperacaoTarefa(int idNfComercio)
 {
     OperacaoTarefa o;

@@ -82,6 +82,11 @@ ItensLista ListaSituacoesPessoa();
 QString NomePotencial(int idPotencial);
 QString NomeSituacaoPessoa(int idSituacao);
 
+// The task types (1 to 4), priorities and a user's name.
+ItensLista ListaTiposTarefa();
+ItensLista ListaPrioridadesTarefa();
+QString NomeUsuarioTarefa(int idUsuario);
+
 // The operation a task is linked to: type's internal name, "Documento: " +
 // series and number, "Emissão: " + issue date; empty texts without one.
 struct OperacaoTarefa {

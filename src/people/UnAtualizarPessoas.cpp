@@ -4,6 +4,7 @@
 #include "platform/core/Messages.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
+#include "shared/UnProgresso.h"
 
 #include <QCoreApplication>
 
@@ -229,6 +230,10 @@ bool VerificaCondicoesApp(int idPessoa)
 ResultadoAppPessoas AtualizaPessoasSelecionadasApp(bool ignorarAtualizados, const PassoAtualizacao& passo)
 {
     exigeSelecaoAtualizar(ContaPessoasSelecionadasAtualizar());
+    MostraProgresso();
+    struct FechaProgressoApp {
+        ~FechaProgressoApp() { FechaProgresso(); }
+    } fecha;
     VerificaAppForcaVendaHabilitado();
     auto& tr = shared::mainConnection().IBT_Gen;
     QList<std::pair<int, QString>> pessoas;
@@ -236,9 +241,12 @@ ResultadoAppPessoas AtualizaPessoasSelecionadasApp(bool ignorarAtualizados, cons
                                                           " where pe.st_selecionado = 'S' order by pe.id_pessoa"));
          r; r.next())
         pessoas << std::pair{r["ID_PESSOA"].asInteger(), r["ST_SITUACAO_APP"].asString().trimmed()};
+    IniciaProgresso(QStringLiteral("Aguarde ..."), QStringLiteral("Atualizando pessoas selecionadas..."),
+                    QStringLiteral("Aguarde o processamento..."), 1, int(pessoas.size()));
     ResultadoAppPessoas res;
     QList<int> processados;
     for (const auto& [id, situacao] : pessoas) {
+        IncrementaProgresso();
         processados << id;
         if (passo)
             passo(int(processados.size()));
