@@ -33,6 +33,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -352,6 +353,7 @@ TfrmAgendaTarefas::TfrmAgendaTarefas(QWidget* parent) : TfrmCadastroPadrao(paren
             HabilitaBotoes();
     });
     connect(dsPadrao, &platform::db::DataSource::stateChanged, this, [this] { HabilitaBotoes(); });
+    connect(pc, &QTabWidget::currentChanged, this, [this](int pagina) { pc->setTabVisible(0, pagina != 1); });
     people::setTelaAgendaTarefas(this);
     resize(900, 600);
 }
@@ -398,6 +400,8 @@ void TfrmAgendaTarefas::FormShow()
     }
     AtualizaListas();
     registroMudou();
+    // "1. Dados Gerais" shows its tab except on the grid page.
+    pc->setTabVisible(0, pc->currentIndex() != 1);
 }
 
 void TfrmAgendaTarefas::FormActivate()
