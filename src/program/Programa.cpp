@@ -86,6 +86,9 @@ void instalaTelas()
     people::forms::installPeopleForms();
     people::forms::installPeopleRegisterForms();
     people::forms::installOcorrenciasForms();
+    people::forms::installAgendaTarefasForms();
+    people::forms::installTarefasRegisterForms();
+    people::forms::installAlteraVendedorClienteForms();
     // The people register shows the finance area's restriction window.
     people::setVerificacaoRestricaoCredito([](int idPessoa, int tipo) { return VerificaRestricaoCreditoPessoa(idPessoa, tipo); });
     people::setLegendaValidadeCredito([](const QDateTime& validade, const QDate& hoje) {

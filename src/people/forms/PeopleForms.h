@@ -10,4 +10,9 @@ void installPeopleForms();
 // the people subsystem and the photo viewer.
 void installPeopleRegisterForms();
 
+// The task agenda, the task registers and the bulk person update.
+void installAgendaTarefasForms();
+void installTarefasRegisterForms();
+void installAlteraVendedorClienteForms();
+
 }  // namespace people::forms

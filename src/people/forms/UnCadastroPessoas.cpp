@@ -1153,7 +1153,6 @@ void TfrmCadastroPessoas::tarefas(bool nova)
         return;
     if (menu->VerificaFormAtivo(QStringLiteral("TfrmAgendaTarefas"), QStringLiteral("frmAgendaTarefas")))
         return;
-    // Pending: TfrmCadastroPessoas - the tasks buttons say the routine is not available until TfrmAgendaTarefas is registered
     if (!shell::formFactory(QStringLiteral("TfrmAgendaTarefas"))) {
         rotinaIndisponivel();
         return;

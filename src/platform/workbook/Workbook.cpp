@@ -836,9 +836,10 @@ lxw_format* Writer::format(const CellFormat& cellFormat)
     QByteArray code = cellFormat.numberFormat.toUtf8();
     if (code.size() >= LXW_FORMAT_FIELD_LEN)
         code.clear();
-    if (code.isEmpty() && !cellFormat.bold)
+    if (code.isEmpty() && !cellFormat.bold && cellFormat.fontName.isEmpty())
         return nullptr;
-    const QString key = QString::fromUtf8(code) + (cellFormat.bold ? QStringLiteral("\x01" "b") : QString());
+    const QString key = QString::fromUtf8(code) + (cellFormat.bold ? QStringLiteral("\x01" "b") : QString()) +
+                        (cellFormat.fontName.isEmpty() ? QString() : QStringLiteral("\x01" "f") + cellFormat.fontName);
     const auto it = formats_.constFind(key);
     if (it != formats_.cend())
         return *it;
@@ -849,6 +850,8 @@ lxw_format* Writer::format(const CellFormat& cellFormat)
         format_set_num_format(made, code.constData());
     if (cellFormat.bold)
         format_set_bold(made);
+    if (!cellFormat.fontName.isEmpty())
+        format_set_font_name(made, cellFormat.fontName.toUtf8().constData());
     formats_.insert(key, made);
     return made;
 }

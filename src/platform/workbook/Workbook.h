@@ -35,6 +35,7 @@ public:
 struct CellFormat {
     QString numberFormat;
     bool bold = false;
+    QString fontName = QString();  // empty: the workbook's default font
 };
 
 // The number format code of the workbook for a numeric display format of the

@@ -868,7 +868,6 @@ void TfrmMenuPrincipal::DBGrid2DblClick()
     if (VerificaFormAtivo(QStringLiteral("TfrmAgendaTarefas"), QStringLiteral("frmAgendaTarefas")))
         return;
     if (!shell::formFactory(QStringLiteral("TfrmAgendaTarefas"))) {
-        // Pending: TfrmMenuPrincipal::DBGrid2DblClick - the task agenda (TfrmAgendaTarefas) says the routine is not available until registered
         shell::forms::AvisaRotinaIndisponivel();
         return;
     }
@@ -882,7 +881,6 @@ void TfrmMenuPrincipal::DBGrid2DblClick()
 void TfrmMenuPrincipal::Btn_IncluirTarefaClick()
 {
     if (!shell::formFactory(QStringLiteral("TfrmAgendaTarefas"))) {
-        // Pending: TfrmMenuPrincipal::Btn_IncluirTarefaClick - the task agenda (TfrmAgendaTarefas) says the routine is not available until registered
         shell::forms::AvisaRotinaIndisponivel();
         return;
     }

@@ -1,0 +1,119 @@
+#pragma once
+
+#include "people/UnAgendaTarefas.h"
+#include "people/UnRegrasTarefas.h"
+#include "shell/forms/UnCadastroPadrao.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableView;
+class TLookupOcorrencia;
+
+namespace platform::ui {
+class FieldBinder;
+class DataSetModel;
+}  // namespace platform::ui
+
+// "Tarefas": the task agenda over DmDezeridi->IBQ_AgendaTarefas. It shows
+// what the task rules tell it (situation and due legend) while open, keeps
+// the person lookup lkPessoa and the linked-operation labels other screens
+// fill for a new task, and lists, concludes and exports tasks.
+class TfrmAgendaTarefas : public TfrmCadastroPadrao, public people::TelaAgendaTarefas {
+    Q_OBJECT
+    Q_PROPERTY(int iIdPessoa READ idPessoaNova WRITE setIdPessoaNova)
+public:
+    explicit TfrmAgendaTarefas(QWidget* parent = nullptr);
+    ~TfrmAgendaTarefas() override;
+
+    // TelaAgendaTarefas
+    void pc_MostrarSituacaoTarefa(int idSituacao) override;
+    void pc_MostrarLegendaPrazoExecucao(int idSituacao, const QDate& aviso) override;
+    void focaDataAviso() override;
+    void limpaTarefaPermitida() override {}
+
+    // The person of a new task (people register): set while the lookup is empty.
+    int idPessoaNova() const { return idPessoaNova_; }
+    void setIdPessoaNova(int id);
+
+    void AtualizaListas();
+    void FiltraAcoesTipoTarefa();
+    void HabilitaBotoes();
+    void lista(people::ListaTarefas qual);
+    void ConcluiTodasTarefas();
+    void GeraPlanilhaContatos();
+    void movimento(people::MovimentoTarefa m);
+    void desfaz(people::MovimentoTarefa m);
+
+    QLineEdit* DBEdit1 = nullptr;  // ID_TAREFA
+    QLineEdit* edtAssunto = nullptr;
+    TLookupOcorrencia* lkPessoa = nullptr;
+    QPushButton* BitBtn4 = nullptr;  // "Consultar" of the person
+    QLabel* lblSituacaoPessoa = nullptr;
+    QLineEdit* edtSituacaoPessoa = nullptr;
+    QLineEdit* edtPotencialPessoa = nullptr;
+    QPushButton* btnAlterarSituacaoPessoa = nullptr;
+    QPushButton* btnAlterarPotencialComercial = nullptr;
+    QGroupBox* gbOperacao = nullptr;
+    QLabel* lblNaturezaOperacao = nullptr;
+    QLabel* lblDocumentoOperacao = nullptr;
+    QLabel* lblEmissaoOperacao = nullptr;
+    QPushButton* BitBtn1 = nullptr;  // "Consultar Operação Comercial"
+    QLineEdit* edtDataAviso = nullptr;
+    QComboBox* RxDBLookupCombo2 = nullptr;  // the user to warn
+    QCheckBox* ckDepartamento[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+    QComboBox* DBRadioGroup1 = nullptr;  // the task type
+    QComboBox* lkPrioridade = nullptr;
+    QLabel* lblAcao[4] = {nullptr, nullptr, nullptr, nullptr};
+    QComboBox* lkAcao[4] = {nullptr, nullptr, nullptr, nullptr};
+    QLineEdit* edtCriacao = nullptr;
+    QLineEdit* edtUsuarioCriacao = nullptr;
+    QLineEdit* edtInicio = nullptr;
+    QLineEdit* edtConclusao = nullptr;
+    QLineEdit* edtCancelamento = nullptr;
+    QPlainTextEdit* DBMemo1 = nullptr;
+    QTableView* DBGrid1 = nullptr;
+    QPushButton* btnIniciar = nullptr;
+    QPushButton* btnConcluir = nullptr;
+    QPushButton* btnCancelar = nullptr;
+    QPushButton* BtnCancelarInicio = nullptr;
+    QPushButton* BtnCancelarConclusao = nullptr;
+    QPushButton* btnCancelarCancelamento = nullptr;
+    QPushButton* btnCancelarAviso = nullptr;
+    QPushButton* btnMinhasTarefas = nullptr;
+    QPushButton* btnMeuDepartamento = nullptr;
+    QPushButton* btnTodasTarefas = nullptr;
+    QPushButton* btnPendenciasPessoa = nullptr;
+    QPushButton* btnConcluirTodas = nullptr;
+    QPushButton* btnGerarPlanilha = nullptr;
+    QPushButton* btnConsultarLogEvento = nullptr;
+    QLabel* lblSituacao = nullptr;
+    QLabel* lblLegenda = nullptr;
+    QPushButton* btnFechar = nullptr;
+
+protected:
+    void FormShow() override;
+    void FormActivate() override;
+    bool FormClose() override;
+
+private:
+    void registroMudou();
+    void salvaTarefa();
+    void mostraOperacao();
+    void mostraPessoa();
+    int idPessoa() const;
+    platform::db::DataSet* tarefas() const;
+
+    platform::ui::FieldBinder* binder_ = nullptr;
+    platform::ui::DataSetModel* modelo_ = nullptr;
+    int idPessoaNova_ = 0;
+    int tipoFiltrado_ = -1;
+};
+
+namespace people::forms {
+void installAgendaTarefasForms();
+}
