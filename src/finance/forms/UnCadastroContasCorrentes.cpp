@@ -5,6 +5,7 @@
 #include "platform/core/Messages.h"
 #include "platform/db/Campos.h"
 #include "platform/ui/FieldBinder.h"
+#include "platform/ui/Layouts.h"
 #include "shared/MainConnection.h"
 #include "shared/UnWeb.h"
 #include "shell/forms/Application.h"
@@ -29,6 +30,13 @@ namespace {
 
 platform::db::Transaction& transacaoContas() { return shared::mainConnection().IBTransaction; }
 
+QPushButton* botaoConta(QWidget* pagina, const char* nome, const QString& texto)
+{
+    auto* b = new QPushButton(texto, pagina);
+    b->setObjectName(QLatin1String(nome));
+    return b;
+}
+
 }  // namespace
 
 TfrmCadastroContasCorrentes::TfrmCadastroContasCorrentes(QWidget* parent)
@@ -39,9 +47,48 @@ TfrmCadastroContasCorrentes::TfrmCadastroContasCorrentes(QWidget* parent)
 
     QWidget* p1 = pagina(QStringLiteral("1.Dados Gerais"), "TabSheet1");
     campo(p1, "NM_CONTA", QStringLiteral("Nome da Conta"));
-    lista(p1, "ID_TITULAR", QStringLiteral("Titular da Conta"), QStringLiteral("pessoas"));
+    auto* lkTitular = lista(p1, "ID_TITULAR", QStringLiteral("Titular da Conta"), QStringLiteral("pessoas"));
     lista(p1, "ID_GRUPO_CONTA", QStringLiteral("Grupo de Conta"), QStringLiteral("gruposConta"));
-    lista(p1, "ID_BANCO", QStringLiteral("Banco"), QStringLiteral("fornecedores"));
+    auto* lkBanco = lista(p1, "ID_BANCO", QStringLiteral("Banco"), QStringLiteral("fornecedores"));
+    // The holder and the bank are persons: consulted on the people register
+    // at the chosen one, or a new one included there.
+    btnConsultarTitular = botaoConta(p1, "btnConsultarTitular", QStringLiteral("Consultar o Titular da Conta"));
+    btnIncluirTitular = botaoConta(p1, "btnIncluirTitular", QStringLiteral("Incluir um novo Titular"));
+    btnConsultarBanco = botaoConta(p1, "btnConsultarBanco", QStringLiteral("Consultar o Banco"));
+    btnIncluirBanco = botaoConta(p1, "btnIncluirBanco", QStringLiteral("Incluir um novo Banco"));
+    // Pending: TfrmCadastroGrupoConta - "Incluir um novo Grupo de Conta" says the routine is not available until the account-group register exists
+    btnIncluirGrupoConta = botaoConta(p1, "btnIncluirGrupoConta", QStringLiteral("Incluir um novo Grupo de Conta"));
+    linha(p1, platform::ui::row({btnConsultarTitular, btnIncluirTitular, btnConsultarBanco, btnIncluirBanco, btnIncluirGrupoConta}), 0, 4);
+    auto consulta = [this](const char* campo, const QString& aviso) {
+        const int id = dsPadrao && dsPadrao->dataSet() ? dsPadrao->dataSet()->fieldByName(QLatin1String(campo)).asInteger() : 0;
+        if (id == 0) {
+            platform::ui::showWarning(aviso);
+            return;
+        }
+        abreTela(QStringLiteral("TfrmCadastroPessoas"), QStringLiteral("id_pessoa, ") + QString::number(id));
+    };
+    connect(btnConsultarTitular, &QPushButton::clicked, this, [consulta] {
+        shell::runGuarded([&] { consulta("ID_TITULAR", QStringLiteral("Selecione o Titular da Conta que deseja consultar!")); });
+    });
+    connect(btnConsultarBanco, &QPushButton::clicked, this, [consulta] {
+        shell::runGuarded([&] { consulta("ID_BANCO", QStringLiteral("Selecione o Banco que deseja consultar!")); });
+    });
+    for (QPushButton* b : {btnIncluirTitular, btnIncluirBanco})
+        connect(b, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { abreTela(QStringLiteral("TfrmCadastroPessoas")); }); });
+    connect(btnIncluirGrupoConta, &QPushButton::clicked, this,
+            [this] { shell::runGuarded([&] { abreTela(QStringLiteral("TfrmCadastroGrupoConta")); }); });
+    // Consulting asks for a chosen person.
+    auto habilita = [this, lkTitular, lkBanco] {
+        const auto escolhido = [](QComboBox* c) {
+            const QString t = c->currentText().trimmed();
+            return !t.isEmpty() && t != QLatin1String("<NENHUM>");
+        };
+        btnConsultarTitular->setEnabled(escolhido(lkTitular));
+        btnConsultarBanco->setEnabled(escolhido(lkBanco));
+    };
+    connect(lkTitular, &QComboBox::currentIndexChanged, this, habilita);
+    connect(lkBanco, &QComboBox::currentIndexChanged, this, habilita);
+    habilita();
     edBanco = campo(p1, "CD_BANCO", QStringLiteral("Código do Banco"));
     campo(p1, "DV_BANCO", QStringLiteral("DV Bco"));
     campo(p1, "CD_AGENCIA", QStringLiteral("Agência"));
@@ -95,6 +142,21 @@ TfrmCadastroContasCorrentes::TfrmCadastroContasCorrentes(QWidget* parent)
         linha(p2, spins, 1, 3);
     }
     lista(p2, "ID_MOTIVO_CONTA_COBRANCA", QStringLiteral("Motivo para Crédito"), QStringLiteral("motivosContaCredito"));
+    {
+        // Pending: TfrmCadastroMotivoConta - the account-motive buttons say the routine is not available until the account-motive register exists
+        auto* consultar = botaoConta(p2, "btnConsultarMotivoCredito", QStringLiteral("Consultar o Motivo selecionado"));
+        auto* incluir = botaoConta(p2, "btnIncluirMotivoCredito", QStringLiteral("Incluir um novo Motivo"));
+        linha(p2, platform::ui::row({consultar, incluir}), 1);
+        connect(consultar, &QPushButton::clicked, this, [this] {
+            shell::runGuarded([&] {
+                const int id = dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_MOTIVO_CONTA_COBRANCA")).asInteger();
+                if (id != 0)
+                    abreTela(QStringLiteral("TfrmCadastroMotivoConta"), QStringLiteral("ID_MOTIVO_CONTA, ") + QString::number(id));
+            });
+        });
+        connect(incluir, &QPushButton::clicked, this,
+                [this] { shell::runGuarded([&] { abreTela(QStringLiteral("TfrmCadastroMotivoConta")); }); });
+    }
     campo(p2, "QT_DIAS_FLOATING", QStringLiteral("Floating de Cobrança"));
 
     QWidget* p3 = pagina(QStringLiteral("3.Boleto Bancário"), "TabSheet3");
@@ -154,7 +216,22 @@ TfrmCadastroContasCorrentes::TfrmCadastroContasCorrentes(QWidget* parent)
     }
 
     QWidget* p6 = pagina(QStringLiteral("6.Pagamento Eletrônico"), "TabSheet6");
-    lista(p6, "ID_MOTIVO_CONTA", QStringLiteral("Motivo para Débito"), QStringLiteral("motivosContaDebito"));
+    auto* lkMotivoDebito = lista(p6, "ID_MOTIVO_CONTA", QStringLiteral("Motivo para Débito"), QStringLiteral("motivosContaDebito"));
+    {
+        auto* consultar = botaoConta(p6, "btnConsultarMotivoDebito", QStringLiteral("Consultar o Motivo Selecionado"));
+        auto* incluir = botaoConta(p6, "btnIncluirMotivoDebito", QStringLiteral("Incluir um novo Motivo do Movimento"));
+        linha(p6, platform::ui::row({consultar, incluir}), 1);
+        connect(consultar, &QPushButton::clicked, this, [this] {
+            shell::runGuarded([&] {
+                const int id = dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_MOTIVO_CONTA")).asInteger();
+                abreTela(QStringLiteral("TfrmCadastroMotivoConta"), QStringLiteral("id_motivo_conta,") + QString::number(id));
+            });
+        });
+        connect(incluir, &QPushButton::clicked, this,
+                [this] { shell::runGuarded([&] { abreTela(QStringLiteral("TfrmCadastroMotivoConta")); }); });
+        connect(lkMotivoDebito, &QComboBox::currentIndexChanged, consultar,
+                [this, consultar] { consultar->setEnabled(dsPadrao->dataSet() && dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_MOTIVO_CONTA")).asInteger() != 0); });
+    }
     linha(p6, new QLabel(QStringLiteral("Banco disponível: Itaú"), p6), 1);
 
     QWidget* p7 = pagina(QStringLiteral("7.Depósito Identificado"), "TabSheet7");

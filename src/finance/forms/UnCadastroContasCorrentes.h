@@ -26,6 +26,11 @@ public:
     QString convenioLider(const platform::db::DataSet& ds) override;
     QString tipoCobranca(const platform::db::DataSet& ds) override;
 
+    QPushButton* btnConsultarTitular = nullptr;
+    QPushButton* btnIncluirTitular = nullptr;
+    QPushButton* btnConsultarBanco = nullptr;
+    QPushButton* btnIncluirBanco = nullptr;
+    QPushButton* btnIncluirGrupoConta = nullptr;
     QLineEdit* edBanco = nullptr;
     QComboBox* lkModelo = nullptr;
     QComboBox* lkInstrucao1 = nullptr;

@@ -4,6 +4,9 @@
 #include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "shared/MainConnection.h"
+#include "shell/forms/BotoesTela.h"
+#include "shell/forms/FormRegistry.h"
+#include "shell/forms/UnMenuPrincipal.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -173,4 +176,18 @@ void TfrmCadastroFinanceiro::encheListas()
 {
     for (const auto& [combo, nome] : listas)
         enche(combo, finance::itensLista(shared::mainConnection().IBTransaction, nome));
+}
+
+QWidget* TfrmCadastroFinanceiro::abreTela(const QString& classe, const QString& procura)
+{
+    auto* menu = dynamic_cast<TfrmMenuPrincipal*>(window());
+    for (QWidget* w = this; w && !menu; w = w->parentWidget())
+        menu = dynamic_cast<TfrmMenuPrincipal*>(w);
+    if (!menu || !shell::formFactory(classe)) {
+        shell::forms::AvisaRotinaIndisponivel();
+        return nullptr;
+    }
+    if (!procura.isEmpty())
+        menu->ProcuraRegistro = procura;
+    return menu->AbreTelaRegistrada(classe);
 }

@@ -50,6 +50,10 @@ protected:
     // the editor's value shown.
     void enche(QComboBox* combo, const finance::ItensEscolha& itens);
     void encheListas();
+    // Opens a registered screen through the main window, on the record
+    // `procura` names ("ID_CAMPO,id") when given; a screen not registered
+    // says the routine is not available.
+    QWidget* abreTela(const QString& classe, const QString& procura = QString());
 
     QList<QPair<QComboBox*, QString>> listas;
 };

@@ -28,20 +28,6 @@ namespace {
 
 platform::db::Transaction& transacaoMotivos() { return shared::mainConnection().IBTransaction; }
 
-QWidget* abreTelaMotivos(QWidget* tela, const QString& classe, const QString& procura = QString())
-{
-    auto* menu = dynamic_cast<TfrmMenuPrincipal*>(tela->window());
-    if (!menu)
-        for (QWidget* w = tela; w && !menu; w = w->parentWidget())
-            menu = dynamic_cast<TfrmMenuPrincipal*>(w);
-    if (!menu || !shell::formFactory(classe)) {
-        shell::forms::AvisaRotinaIndisponivel();
-        return nullptr;
-    }
-    if (!procura.isEmpty())
-        menu->ProcuraRegistro = procura;
-    return menu->AbreTelaRegistrada(classe);
-}
 
 }  // namespace
 
@@ -75,11 +61,11 @@ TfrmCadastroMotivoFinanceiro::TfrmCadastroMotivoFinanceiro(QWidget* parent)
         h->addWidget(btnConsultarGrupo);
         h->addStretch(1);
         linha(p1, botoes, 1, 3);
-        connect(incluirGrupo, &QPushButton::clicked, this, [this] { abreTelaMotivos(this, QStringLiteral("TfrmCadastroGruposMotivo")); });
+        connect(incluirGrupo, &QPushButton::clicked, this, [this] { abreTela(QStringLiteral("TfrmCadastroGruposMotivo")); });
         connect(btnConsultarGrupo, &QPushButton::clicked, this, [this] {
             const int grupo = inteiro(*NomeDataSet, "ID_GRUPO_MOTIVO");
             if (grupo != 0)
-                abreTelaMotivos(this, QStringLiteral("TfrmCadastroGruposMotivo"), QStringLiteral("ID_GRUPO_MOTIVO,") + QString::number(grupo));
+                abreTela(QStringLiteral("TfrmCadastroGruposMotivo"), QStringLiteral("ID_GRUPO_MOTIVO,") + QString::number(grupo));
         });
     }
 
@@ -96,7 +82,7 @@ TfrmCadastroMotivoFinanceiro::TfrmCadastroMotivoFinanceiro(QWidget* parent)
         auto* novoCentro = new QPushButton(QStringLiteral("Incluir um novo Centro de Custo"), p2);
         novoCentro->setObjectName(QStringLiteral("btnIncluirCentroCusto"));
         linha(p2, novoCentro, 1);
-        connect(novoCentro, &QPushButton::clicked, this, [this] { abreTelaMotivos(this, QStringLiteral("TfrmCadastroCentroCusto")); });
+        connect(novoCentro, &QPushButton::clicked, this, [this] { abreTela(QStringLiteral("TfrmCadastroCentroCusto")); });
     }
 
     QWidget* p3 = pagina(QStringLiteral("3. Outras Opções"), "TabSheet3");
@@ -266,7 +252,7 @@ void TfrmCadastroMotivoFinanceiro::abreContaContabil(int idConta)
     if (mw && editando(*NomeDataSet))
         mw->bttSalvarClick();
     const int motivo = motivoAtual();
-    auto* tela = abreTelaMotivos(this, QStringLiteral("TfrmCadastroContaContabilMotivoFinanceiro"),
+    auto* tela = abreTela(QStringLiteral("TfrmCadastroContaContabilMotivoFinanceiro"),
                                  QStringLiteral("ID_MOTIVO_CONTABIL,") + QString::number(idConta));
     if (auto* contas = qobject_cast<TfrmCadastroContaContabilMotivoFinanceiro*>(tela)) {
         contas->idMotivo = motivo;

@@ -15,6 +15,7 @@
 #include "shared/UnLog.h"
 #include "shared/UnWeb.h"
 #include "shell/UnRestricoesUsuario.h"
+#include "shell/forms/FormRegistry.h"
 #include "support/forms/ScreenSuite.h"
 
 #include <QApplication>
@@ -427,6 +428,38 @@ TEST_F(ContasCorrentesTela, SaveRefusals)
         tecla(tela->edBanco, Qt::Key_Escape);
         testsupport::liberaFechadas();
     }
+}
+
+// The holder and the bank are consulted on the people register at the chosen
+// person; nothing chosen asks for one; the account-motive register, not there
+// yet, says it is not available.
+TEST_F(ContasCorrentesTela, HolderAndBankOpenThePeopleRegister)
+{
+    QString aberta;
+    QString procura;
+    shell::registerForm(QStringLiteral("TfrmCadastroPessoas"), [&](QWidget* parent) -> QWidget* {
+        aberta = QStringLiteral("TfrmCadastroPessoas");
+        procura = mw->ProcuraRegistro;
+        return new QWidget(parent);
+    });
+    testsupport::execute({QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO) values (31, 'SEM BANCO', 1, '001')")});
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = abreContas(31);
+    ASSERT_NE(tela, nullptr) << avisos();
+    Script::clearShown();
+    tela->btnConsultarBanco->setEnabled(true);  // as a stale state would leave it
+    clica(tela->btnConsultarBanco);
+    EXPECT_TRUE(testsupport::mensagens().contains(QStringLiteral("Selecione o Banco que deseja consultar!"))) << avisos();
+    EXPECT_TRUE(aberta.isEmpty());
+    clica(tela->btnConsultarTitular);
+    EXPECT_EQ(aberta, QStringLiteral("TfrmCadastroPessoas"));
+    EXPECT_EQ(procura, QStringLiteral("id_pessoa, 1"));
+    Script::clearShown();
+    clica(tela->findChild<QPushButton*>(QStringLiteral("btnIncluirMotivoDebito")));
+    EXPECT_TRUE(testsupport::mensagens().join(QLatin1Char('|')).contains(QStringLiteral("não está disponível"))) << avisos();
+    tecla(tela->edBanco, Qt::Key_Escape);
+    testsupport::liberaFechadas();
+    shell::unregisterForm(QStringLiteral("TfrmCadastroPessoas"));
 }
 
 // --- motives ---------------------------------------------------------------------------------
