@@ -26,10 +26,9 @@ double truncaCasasItem(double v, int casas)
     return std::trunc((v + 1e-11) * f) / f;
 }
 
-// The value with the fewest decimals that show it (at most `maximo`).
-QString curtoItem(double v, int maximo)
+// A number written with a point, without the zeros that end its decimals.
+QString semZerosItem(QString s)
 {
-    QString s = QString::number(v, 'f', maximo);
     if (s.contains(QLatin1Char('.'))) {
         while (s.endsWith(QLatin1Char('0')))
             s.chop(1);
@@ -38,6 +37,9 @@ QString curtoItem(double v, int maximo)
     }
     return s == QLatin1String("-0") ? QStringLiteral("0") : s;
 }
+
+// The value with the fewest decimals that show it (at most `maximo`).
+QString curtoItem(double v, int maximo) { return semZerosItem(QString::number(v, 'f', maximo)); }
 
 // The quantity as the quantity mask shows it, four places at most.
 Decimal quantidadeItem(const Decimal& q)
@@ -153,7 +155,7 @@ void linhaProduto(QXmlStreamWriter& w, exchange::DocumentoNFe& d, Rows& mc, Rows
     const QString unidade = limpaItem(it["P_DS_UNIDADE"].asString(), 6);
     const QString uCom = unidade.isEmpty() ? QStringLiteral("UN") : unidade;
     const Decimal q = quantidadeItem(it["QT_PRODUTO"].asDecimal());
-    const QString qTexto = curtoItem(q.toDouble(), 4);
+    const QString qTexto = semZerosItem(FormatarNumeroXML(4, q));
     const Decimal total = it["VL_TOTAL"].asDecimal();
     static const QStringList cfopsExportacao = {"1501", "2501", "5501", "5502", "5504", "5505", "6501", "6502", "6504", "6505"};
     const bool exportacao = (d.tpNF == QLatin1String("1") && d.idDest == 3) || cfopsExportacao.contains(cfop);
@@ -165,15 +167,15 @@ void linhaProduto(QXmlStreamWriter& w, exchange::DocumentoNFe& d, Rows& mc, Rows
                           6);
         if (uTrib.isEmpty())
             platform::ui::refuse(QStringLiteral("Informe a unidade tributável do produto %1 para a NF-e de exportação.").arg(codigo));
-        const double fator = exchange::textoNFe(QStringLiteral("select VL_FATOR_UNID_TRIB from cad_produto where id_produto = :id"),
-                                                {{"id", it["ID_PRODUTO"].asInteger()}}).toDouble();
-        const double qt = q.toDouble() * fator;
+        const Decimal fator = exchange::decimalNFe(QStringLiteral("select VL_FATOR_UNID_TRIB from cad_produto where id_produto = :id"),
+                                                   {{"id", it["ID_PRODUTO"].asInteger()}});
+        const Decimal qt = q * fator;
         qTrib = FormatarNumeroXML(4, qt);
         vUnTrib = FormataValorXML(qt, total);
     } else {
         uTrib = uCom;
         qTrib = qTexto;
-        vUnTrib = FormataValorXML(q.toDouble(), total);
+        vUnTrib = FormataValorXML(q, total);
     }
 
     w.writeStartElement(QStringLiteral("det"));
@@ -201,7 +203,7 @@ void linhaProduto(QXmlStreamWriter& w, exchange::DocumentoNFe& d, Rows& mc, Rows
     elItem(w, "CFOP", cfop);
     elItem(w, "uCom", uCom);
     elItem(w, "qCom", qTexto);
-    elItem(w, "vUnCom", FormataValorXML(q.toDouble(), total));
+    elItem(w, "vUnCom", FormataValorXML(q, total));
     elItem(w, "vProd", FormatarNumeroXML(2, total));
     elItem(w, "cEANTrib", ean);
     elItem(w, "uTrib", uTrib);
@@ -328,10 +330,14 @@ void linhaServico(QXmlStreamWriter& w, exchange::DocumentoNFe& d, Rows& s, const
 
 }  // namespace
 
-QString FormataValorXML(double quantidade, const Decimal& total)
+QString FormataValorXML(const Decimal& qtde, const Decimal& total)
 {
-    if (quantidade == 0)
+    if (qtde.isZero())
         return QStringLiteral("0");
+    // The unit value is a ratio written with up to ten places, beyond the
+    // four a Decimal holds; it is worked in double and accepted only when the
+    // quantity times it gives the total back to the cent.
+    const double quantidade = qtde.toDouble();
     const double t = total.toDouble();
     const double u = t / quantidade;
     const QString mascara = shared::displayMasks().sMascaraValor.trimmed();

@@ -42,7 +42,7 @@ void CarregaParametrosNFe(int idNfComercio, int modo);
 // The unit value written for a line: total / quantity with as many
 // decimals (from the amount mask's, at most ten) as reproduce the total to
 // the cent; "0" for a zero quantity.
-QString FormataValorXML(double quantidade, const platform::Decimal& total);
+QString FormataValorXML(const platform::Decimal& quantidade, const platform::Decimal& total);
 
 // "S" when the document uses the Simples Nacional CSOSN groups.
 QString UsaCSOSN(int idNfComercio);

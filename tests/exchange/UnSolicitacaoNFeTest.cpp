@@ -256,9 +256,9 @@ TEST(ChaveAcessoNFe, UnitValueReproducesTheTotal)
         const char* esperado;
     } casos[] = {{3, 10.00, "3.33"}, {7, 100.00, "14.285"}, {0, 5.00, "0"}, {4, 10.00, "2.5"}};
     for (const auto& c : casos)
-        EXPECT_EQ(FormataValorXML(c.q, platform::Decimal::fromDouble(c.total)), QString::fromLatin1(c.esperado)) << c.q;
+        EXPECT_EQ(FormataValorXML(platform::Decimal::fromDouble(c.q), platform::Decimal::fromDouble(c.total)), QString::fromLatin1(c.esperado)) << c.q;
     // Never past ten decimals, even while the cents still differ.
-    const QString longo = FormataValorXML(0.0003, platform::Decimal::fromDouble(99999.99));
+    const QString longo = FormataValorXML(platform::Decimal::fromDouble(0.0003), platform::Decimal::fromDouble(99999.99));
     EXPECT_LE(longo.size() - longo.indexOf(QLatin1Char('.')) - 1, 10);
 }
 
