@@ -416,6 +416,7 @@ void setTelaCadastroProdutos(TelaCadastroProdutos* t) { g_telaCadastroProdutos =
 void setServicosProduto(ServicosProduto servicos) { g_servicos = std::move(servicos); }
 const ServicosProduto& servicosProduto() { return g_servicos; }
 void setPastaFotosProdutos(std::function<QString()> pasta) { g_pastaFotos = std::move(pasta); }
+QString pastaFotosProdutos() { return g_pastaFotos ? g_pastaFotos() : QString(); }
 
 QString NomeArquivoFotoProduto(const QString& codigo)
 {

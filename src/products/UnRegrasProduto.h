@@ -43,6 +43,8 @@ const ServicosProduto& servicosProduto();
 // Where product photos live ("Produtos" beside the start-up ini); empty:
 // photos are not renamed.
 void setPastaFotosProdutos(std::function<QString()> pasta);
+// The folder installed (empty when none).
+QString pastaFotosProdutos();
 
 // The photo file of a product code: "<code>.jpg" with every character other
 // than letters, digits, "-", "_" and "." replaced by "_", and no leading

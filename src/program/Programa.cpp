@@ -41,6 +41,8 @@
 #include "people/UnRegrasPessoa.h"
 #include "people/UnRegrasTarefas.h"
 #include "people/UnSituacaoCreditoPessoa.h"
+#include "people/forms/UnExcluirPessoasDuplicadas.h"
+#include "people/forms/UnPesquisaAvancadaPessoas.h"
 #include "people/forms/PeopleForms.h"
 #include "people/forms/UnCadastrosPessoasTabelas.h"
 #include "people/forms/UnRegistroOcorrencias.h"
@@ -66,6 +68,7 @@
 #include "shell/forms/SuporteForms.h"
 #include "shell/forms/UnErroSistema.h"
 #include "stock/forms/UnProgressaoAtualizaEstoque.h"
+#include "stock/UnVisoesEstoqueProduto.h"
 #include "shell/LoginContext.h"
 
 #include <QCoreApplication>
@@ -89,6 +92,8 @@ void instalaTelas()
     people::forms::installAgendaTarefasForms();
     people::forms::installTarefasRegisterForms();
     people::forms::installAlteraVendedorClienteForms();
+    people::forms::installPesquisaAvancadaPessoas();
+    people::forms::installExcluirPessoasDuplicadas();
     // The people register shows the finance area's restriction window.
     people::setVerificacaoRestricaoCredito([](int idPessoa, int tipo) { return VerificaRestricaoCreditoPessoa(idPessoa, tipo); });
     people::setLegendaValidadeCredito([](const QDateTime& validade, const QDate& hoje) {
@@ -149,6 +154,7 @@ void criaModulosDados(const shell::LoginContext& contexto)
     commercial::InstalaRegrasTransporte(*dmProdutos);
     products::setServicosProduto({CodigoForaPadraoNFe, MarcaTabelasPrecoApp});
     products::setPastaFotosProdutos([] { return QCoreApplication::applicationDirPath() + QStringLiteral("/Produtos"); });
+    products::setVisoesEstoqueProduto(&stock::visoesEstoque());
     dmNotaFiscal = new TdmNotaFiscal;
     DmServicos = new TDmServicos;
     products::InstalaRegrasServicos(*DmServicos);
@@ -166,6 +172,7 @@ void liberaModulosDados()
     exchange::ParaMonitorRetornosNFe();
     people::setRestricaoCadPessoaSource({});
     products::setServicosProduto({});
+    products::setVisoesEstoqueProduto(nullptr);
     fiscal::setServicosRegrasICMS({});
     delete shell::DmAdministrador();
     shell::setDmAdministrador(nullptr);

@@ -14,6 +14,9 @@
 #include "products/UnCodigosProduto.h"
 #include "products/UnPrecosProduto.h"
 #include "products/forms/UnCodigosProdutoAba.h"
+#include "products/forms/UnEstoqueProdutoAbas.h"
+#include "products/forms/UnFotoAnexoProdutoAbas.h"
+#include "products/forms/UnPublicacaoAppAbas.h"
 #include "products/forms/UnCodigosProdutoDialogos.h"
 #include "products/forms/UnPrecosQuantidadeProdutoAba.h"
 #include "shared/MainConnection.h"
@@ -296,6 +299,8 @@ TfrmCadastroProdutos::TfrmCadastroProdutos(QWidget* parent) : TfrmCadastroPadrao
                                           QStringLiteral("btnAlterarVenda")),
                               QStringLiteral("btnAcessarAbaVenda"), QStringLiteral("Acessar a aba Venda"));
     pc->addTab(tsVenda, QStringLiteral("&7.Venda"));
+    fraEstoque = new TfraEstoqueProduto(pc5, findChild<QWidget*>(QStringLiteral("tsCompraConteudo")),
+                                        findChild<QWidget*>(QStringLiteral("tsVendaConteudo")), this);
     QWidget* fornecedores = montaPagina(QStringLiteral("tsFornecedoresConteudo"), kFornecedores,
                                         QStringLiteral("Alterar Fornecedores"), QStringLiteral("btnAlterarFornecedores"));
     montaFornecedores(fornecedores);
@@ -306,6 +311,7 @@ TfrmCadastroProdutos::TfrmCadastroProdutos(QWidget* parent) : TfrmCadastroPadrao
                                            QStringLiteral("btnAlterarAnexos")),
                                QStringLiteral("btnAcessarAbaAnexos"), QStringLiteral("Acessar a aba Anexos"));
     pc->addTab(tsAnexos, QStringLiteral("&9.Anexos"));
+    fraFotoAnexo = new TfraFotoAnexoProduto(findChild<QWidget*>(QStringLiteral("tsAnexosConteudo")), pc2->widget(2), dsPadrao, this);
 
     QWidget* codigos = montaPagina(QStringLiteral("tsCodigosConteudo"), {"ID_PRODUTO|ID Produto|R"}, QString(), QString());
     pnlCodigos = new QWidget(codigos);
@@ -322,6 +328,23 @@ TfrmCadastroProdutos::TfrmCadastroProdutos(QWidget* parent) : TfrmCadastroPadrao
     pc->addTab(tsCodigos, QStringLiteral("&A. Códigos"));
     tsAcoes = montaAcoes();
     pc->addTab(tsAcoes, QStringLiteral("&B. Ações"));
+    fraPublicacaoApp = new TfraPublicacaoAppProduto(
+        tsAcoes, pc5->widget(5), dsPadrao, [this] { salvaSeEditando(); },
+        [this] {
+            if (DataSet* ds = dsPadrao->dataSet(); ds && ds->active() && !ds->isEmpty())
+                ds->refreshRecord();
+        },
+        this);
+    for (const char* coluna : {"CD_PUBLICAR_ESTOQUE_APP", "QT_LIMITE_APP", "QT_FIXA_APP", "ST_PUBLICAR_ENTRADA_PREVISTA"}) {
+        QWidget* w = editor(QLatin1String(coluna));
+        auto recalcula = [this] { mostraPublicacao(true); };
+        if (auto* ed = qobject_cast<QLineEdit*>(w))
+            connect(ed, &QLineEdit::editingFinished, this, recalcula);
+        else if (auto* cb = qobject_cast<QComboBox*>(w))
+            connect(cb, &QComboBox::activated, this, recalcula);
+        else if (auto* ck = qobject_cast<QCheckBox*>(w))
+            connect(ck, &QCheckBox::clicked, this, recalcula);
+    }
 
     // The volume follows the dimensions, the defaults follow the name and
     // the codes, the participation fields follow their type.
@@ -533,8 +556,7 @@ QWidget* TfrmCadastroProdutos::montaFicha()
     linha->addStretch();
     static_cast<QVBoxLayout*>(ficha->layout())->addLayout(linha);
     aoClicar(btnGerarCodigo, [this] { btnGerarCodigoClick(); });
-    // Pending: btnMostrarFoto - "Mostrar Foto" says the routine is not available
-    aoClicar(btnMostrarFoto, [this] { rotinaIndisponivel(); });
+    aoClicar(btnMostrarFoto, [this] { fraFotoAnexo->MostrarFoto(); });
     aoClicar(log, [this] {
         salvaSeEditando();
         abreTela(QStringLiteral("TfrmRegistroAlteracoesDados"));
@@ -835,6 +857,33 @@ void TfrmCadastroProdutos::registroMudou()
     mostraListas(false);
     if (pc->currentWidget() == tsPreco)
         MostraReajustes();
+    mostraEstoque();
+    if (fraFotoAnexo)
+        shell::runGuarded([this] { fraFotoAnexo->mostra(); });
+    mostraPublicacao(false);
+}
+
+// The app panels; entering 5F (or changing what it publishes) recomputes
+// the stock and the text to publish.
+void TfrmCadastroProdutos::mostraPublicacao(bool entrando)
+{
+    if (!fraPublicacaoApp || !fraEstoque)
+        return;
+    const bool controle = pc->currentWidget() == tsEstoque && pc5->currentIndex() == 5;
+    shell::runGuarded([this, entrando, controle] {
+        fraPublicacaoApp->mostra(entrando && controle, fraEstoque->estoqueAtual().toBrazilian(4, true));
+    });
+}
+
+// The stock views of the tab in view follow the product.
+void TfrmCadastroProdutos::mostraEstoque()
+{
+    QWidget* atual = pc->currentWidget();
+    if (!fraEstoque || (atual != tsEstoque && atual != tsCompra && atual != tsVenda))
+        return;
+    DataSet* ds = dsPadrao->dataSet();
+    const QString unidade = ds && ds->active() && !ds->isEmpty() ? ds->fieldByName(QStringLiteral("DS_UNIDADE")).asString() : QString();
+    shell::runGuarded([this, unidade] { fraEstoque->mostra(idProduto(), unidade); });
 }
 
 // The lists of the tabs show the register's product; they are read again
@@ -908,6 +957,8 @@ void TfrmCadastroProdutos::trocaPagina(int indice)
             AtualizaFornecedores();
         }
     });
+    mostraEstoque();
+    mostraPublicacao(true);
 }
 
 void TfrmCadastroProdutos::trocaSubPagina()
@@ -916,6 +967,8 @@ void TfrmCadastroProdutos::trocaSubPagina()
         return;
     shell::runGuarded([this] { salvaSeEditando(); });
     BloqueiaAbas();
+    mostraEstoque();
+    mostraPublicacao(true);
 }
 
 void TfrmCadastroProdutos::mostraBotoesBarra(bool mostrar)

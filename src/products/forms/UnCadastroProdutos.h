@@ -25,6 +25,9 @@ class QTableWidget;
 class QWidget;
 class TfraCodigosProduto;
 class TfraPrecosQuantidadeProduto;
+class TfraEstoqueProduto;
+class TfraFotoAnexoProduto;
+class TfraPublicacaoAppProduto;
 
 namespace platform::ui {
 class FieldBinder;
@@ -138,6 +141,12 @@ public:
     QWidget* pnlPrecoQuantidade = nullptr;
     TfraCodigosProduto* fraCodigos = nullptr;
     TfraPrecosQuantidadeProduto* fraPrecosQuantidade = nullptr;
+    // The stock views of tabs 5 to 7.
+    TfraEstoqueProduto* fraEstoque = nullptr;
+    // The photo and attachment of tab 9, the risk signs and protective equipment of 2C.
+    TfraFotoAnexoProduto* fraFotoAnexo = nullptr;
+    // The sales-force app buttons of tab B and sub-tab 5F.
+    TfraPublicacaoAppProduto* fraPublicacaoApp = nullptr;
     // The change of each price (pnlReajuste1 ... 7) and when and by whom.
     struct PainelReajuste {
         QString coluna;
@@ -198,6 +207,8 @@ private:
     void montaFornecedores(QWidget* fornecedores);
     void mostraListas(bool forcar);
     void botoesFornecedores();
+    void mostraEstoque();
+    void mostraPublicacao(bool entrando);
     QWidget* telaPai() const;
 
     platform::ui::FieldBinder* binder_ = nullptr;

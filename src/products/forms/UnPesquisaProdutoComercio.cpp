@@ -28,7 +28,7 @@ namespace {
 
 // Runs a step of the dialog; an engine failure is shown and the dialog stays.
 template <typename F>
-void protegido(F&& passo)
+void protegidoComercio(F&& passo)
 {
     try {
         passo();
@@ -145,7 +145,7 @@ void TfrmPesquisaProdutoComercio::LeRestricoesNatureza()
 void TfrmPesquisaProdutoComercio::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    protegido([this] {
+    protegidoComercio([this] {
         auto& db = shared::mainConnection().IBDezeridi;
         if (products::SugereApenasDisponivelVenda(it_iidUsuario, db))
             ckbProdutoInativo->setChecked(true);
@@ -177,7 +177,7 @@ void TfrmPesquisaProdutoComercio::abre(const shell::PesquisaSql& sql)
 
 void TfrmPesquisaProdutoComercio::Pesquisar()
 {
-    protegido([this] {
+    protegidoComercio([this] {
         abre(products::SqlPesquisaProduto(products::PesquisaProduto::Comercio, criterios(), restricoes()));
         Label10->setText(QString::number(DBGrid1->rowCount()));
     });
@@ -234,7 +234,7 @@ void TfrmPesquisaProdutoComercio::Confirmar(bool focoNaGradeOuBotao)
     if (meCodigo->text().trimmed().isEmpty())
         return;
     bool aberto = false;
-    protegido([&] {
+    protegidoComercio([&] {
         abre(products::SqlProdutoPorCodigo(meCodigo->text(), restricoes()));
         aberto = true;
     });

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+// The merge of a person registered twice: every reference to the person
+// deleted, in a fixed list of tables and columns, moves to the person that
+// replaces it, step by step (each step committed, so what finished stays
+// done), then the person is deleted. Tables or columns this database lacks
+// (read from its catalogue) are passed over.
+namespace people {
+
+// Every person (id and search name) by search name, for both lists.
+std::vector<std::pair<int, QString>> PessoasParaFusao();
+
+// The number of steps, for a progress bar.
+int PassosExclusaoPessoaDuplicada();
+
+// Refuses (message, silent abort, nothing written) a missing choice, the
+// same person twice and a person of our companies; then runs the steps,
+// telling each one's table before it runs. A database error ends the run
+// with the dependency message; the steps already committed stay.
+void ExcluiPessoaDuplicada(int idPessoaExcluida, int idPessoaSubstituta,
+                           const std::function<void(int passo, const QString& tabela)>& progresso = {});
+
+}  // namespace people

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "people/UnPesquisaAvancadaPessoas.h"
+
+#include <QDialog>
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+// "Pesquisa Avançada de Pessoas": composes the people statement of the
+// main window's search and hands it over in `gsSQL_Pes`; the address list
+// also raises the main window's bPesquisaEndereco.
+class TfrmPesquisaAvancadaPessoas : public QDialog {
+    Q_OBJECT
+    Q_PROPERTY(QString gsSQL_Pes MEMBER gsSQL_Pes)
+public:
+    explicit TfrmPesquisaAvancadaPessoas(QWidget* parent = nullptr);
+
+    QString gsSQL_Pes;
+    int it_iidUsuario = 0;
+
+    QLineEdit *edtNome = nullptr, *edtEndereco = nullptr, *edtNumero = nullptr, *edtCEP = nullptr, *edtBairro = nullptr,
+              *edtFone = nullptr, *edtEmail = nullptr;
+    QComboBox *lkCidade = nullptr, *lkEstado = nullptr, *lkRepresentante = nullptr, *lkGrupoFinanceiro = nullptr;
+    QCheckBox* ckMostrarEnderecos = nullptr;
+    QCheckBox* ckApenasCategorias = nullptr;
+    QCheckBox* ckCategorias[people::PesqNumCategorias] = {};
+    QPushButton *btnPesquisar = nullptr, *btnNovaPesquisa = nullptr, *btnFechar = nullptr;
+
+    void LimpaPesquisa();
+    void MarcaCategorias(bool marcar);
+    // What the fields ask for.
+    people::CriteriosPesquisaPessoa criterios() const;
+
+public slots:
+    void Pesquisar();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+namespace people::forms {
+void installPesquisaAvancadaPessoas();
+}
