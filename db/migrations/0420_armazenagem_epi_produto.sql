@@ -14,6 +14,7 @@ create table TAB_LOCAL_ARMAZENA (
 create table TAB_APRES_PRODUTO (
     ID_APRES_PRODUTO                integer not null,
     DS_APRES_PRODUTO                varchar(60) not null,
+    SG_APRES_PRODUTO                varchar(10),
     constraint PK_TAB_APRES_PRODUTO primary key (ID_APRES_PRODUTO)
 );
 

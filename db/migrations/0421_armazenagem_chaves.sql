@@ -1,0 +1,7 @@
+-- The key generators of the storage places, presentations, storage rows
+-- and the manufacturer's forecast.
+
+execute procedure SIS_GERADOR_CHAVE('TAB_LOCAL_ARMAZENA', 'ID_LOCAL_ARMAZENA', 'GEN_TAB_LOCAL_ARMAZENA_ID', 'TAB_LOCAL_ARMAZENA_BI', 1);
+execute procedure SIS_GERADOR_CHAVE('TAB_APRES_PRODUTO', 'ID_APRES_PRODUTO', 'GEN_TAB_APRES_PRODUTO_ID', 'TAB_APRES_PRODUTO_BI', 1);
+execute procedure SIS_GERADOR_CHAVE('MOV_EST_ARMAZENA', 'ID_EST_ARMAZENA', 'GEN_MOV_EST_ARMAZENA_ID', 'MOV_EST_ARMAZENA_BI', 1);
+execute procedure SIS_GERADOR_CHAVE('MOV_ESTOQUE_FAB', 'ID_ESTOQUE_FAB', 'GEN_MOV_ESTOQUE_FAB_ID', 'MOV_ESTOQUE_FAB_BI', 1);
