@@ -38,7 +38,7 @@ bool umDe(QChar c, const char* digitos) { return QLatin1String(digitos).contains
 
 bool positivo(Decimal valor) { return valor > Decimal(); }
 
-bool saida(int tpMovEstoque) { return umDe(tpMovEstoque, {2, 4, 6}); }
+bool saidaCST(int tpMovEstoque) { return umDe(tpMovEstoque, {2, 4, 6}); }
 
 QString vide(int noItem) { return QStringLiteral(". Vide item %1 dos produtos").arg(noItem); }
 
@@ -90,7 +90,7 @@ QString ValidaCFOP(const QString& cfop, int situacaoEstado, const QString& cdPro
 ResultadoCST ExigeCSTouCSOSN(const DocumentoValidacaoCST& documento, CamposValidacaoCST& campos)
 {
     campos.sST_SAIDA_DEVOLUCAO =
-        saida(documento.idTpMovEstoque) && documento.idFinalidadeNFe == FinalidadeDevolucao ? QStringLiteral("S")
+        saidaCST(documento.idTpMovEstoque) && documento.idFinalidadeNFe == FinalidadeDevolucao ? QStringLiteral("S")
                                                                                             : QStringLiteral("N");
 
     // A document entered from the other party's invoice carries the codes
@@ -192,7 +192,7 @@ ResultadoCST ValidaCSOSNItens(const ItemValidacaoCST& item, const QString& contr
     // Goods leaving for someone who is not a contributor take a CSOSN
     // without ICMS credit, except when they go out or come back for a
     // demonstration or a repair.
-    if (contribuinteICMS != QLatin1String("S") && !umDe(csosn, {"102", "103", "300", "400", "500"}) && saida(tpMovEstoque)
+    if (contribuinteICMS != QLatin1String("S") && !umDe(csosn, {"102", "103", "300", "400", "500"}) && saidaCST(tpMovEstoque)
         && !umDe(item.cdCFOP, {"5915", "5916", "6915", "6916", "5912", "5913"}))
         return aviso(QStringLiteral("O CSOSN  ") + csosn + QStringLiteral(" utilizado no item ") + QString::number(item.noItem)
                      + QStringLiteral(" é incompatível na operação com Não Contribuinte. Os códigos aceitos são 102, 103, "
