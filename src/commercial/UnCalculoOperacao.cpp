@@ -7,7 +7,11 @@
 #include "commercial/UnValidacoesOperacao.h"
 #include "commercial/UnValoresNFe.h"
 #include "finance/UnCreditoPessoa.h"
+#include "fiscal/UnIBSCBS.h"
+#include "fiscal/UnImpostosDigitados.h"
+#include "fiscal/UnPartilhaICMS.h"
 #include "fiscal/UnProdutosCalculo.h"
+#include "fiscal/UnTributosAproximados.h"
 #include "fiscal/UnValidacoesCST.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -160,6 +164,7 @@ struct Natureza {
     int idModeloDocFiscal = 0, idModeloDoc = 0, idSugerirComissao = 0, idFinalidadeNfe = 0;
     QString stNotaEmpresa, dsSerieNf, stImprimeNota, stSomarIcms, stFinanceiro, stQtdeVolumes, stRetorno,
         stDevolucao, stCalcularImpostos, txMsgFisco, stImprimirObjetoContrato, cdCfop;
+    QString stTribIbsCbs;
 };
 
 Natureza leNatureza(int idNatOperacao)
@@ -168,7 +173,8 @@ Natureza leNatureza(int idNatOperacao)
         trCalculo(),
         QStringLiteral("select id_modelo_doc_fiscal, id_modelo_doc, id_sugerir_comissao, id_finalidade_nfe, st_nota_empresa,"
                        " ds_serie_nf, st_imprime_nota, st_somar_icms, st_financeiro, st_qtde_volumes, st_retorno, st_devolucao,"
-                       " st_calcular_impostos, tx_msg_fisco, st_imprimir_objeto_contrato, cd_cfop from tab_nat_operacao"
+                       " st_calcular_impostos, tx_msg_fisco, st_imprimir_objeto_contrato, cd_cfop, st_trib_ibs_cbs"
+                       " from tab_nat_operacao"
                        " where id_nat_operacao = :id"),
         {{QStringLiteral("id"), idNatOperacao}});
     Natureza n;
@@ -185,6 +191,7 @@ Natureza leNatureza(int idNatOperacao)
     n.stImprimeNota = t("st_imprime_nota");
     n.stSomarIcms = t("st_somar_icms");
     n.stFinanceiro = t("st_financeiro");
+    n.stTribIbsCbs = t("st_trib_ibs_cbs");
     n.stQtdeVolumes = t("st_qtde_volumes");
     n.stRetorno = t("st_retorno");
     n.stDevolucao = t("st_devolucao");
@@ -1032,7 +1039,7 @@ std::vector<ItemDocumento> leItensDocumento(int id)
 // C.38, one item: its CFOP, the age of its cost, its adjusted values, real
 // cost, IBS/CBS values, prices, DIFAL split and IPI classification.
 void CalculaItem(EstadoDocumento& e, AjustesItens& ajustes, const ItemDocumento& it, int noItem, int situacaoEstado,
-                 bool contribuinte)
+                 bool contribuinte, bool ibsCbs)
 {
     ContextoCalculoDocumento& ctx = e.ctx;
     if (!it.cfop.trimmed().isEmpty()) {
@@ -1055,10 +1062,14 @@ void CalculaItem(EstadoDocumento& e, AjustesItens& ajustes, const ItemDocumento&
         pendentes::ValidaCustoEntradaDevolucao(it.id);
     else
         pendentes::CalculaCustoRealItem(it.id);
-    pendentes::CalculaValoresIBSCBSItens(it.id);
+    if (ibsCbs) {
+        if (e.nat.stTribIbsCbs == S && e.nat.stCalcularImpostos != S && !fiscal::ItemClassificadoIBSCBS(trCalculo(), it.id))
+            fiscal::AplicarRegrasIBSCBS(trCalculo(), it.id);
+        fiscal::CalculaValoresIBSCBSItens(trCalculo(), it.id);
+    }
     pendentes::AtualizaPrecosProduto(it.id);
     if (ctx.sCalcularImpostos == S)
-        pendentes::CalculaPartilhaICMSUFDestino(it.id);
+        fiscal::CalculaPartilhaICMSUFDestino(trCalculo(), it.id);
     if (e.nat.stNotaEmpresa == S && e.nat.idModeloDocFiscal == 55)
         pendentes::ValidarEnquadramentoIPI(it.id, noItem);
 }
@@ -1090,9 +1101,12 @@ void CalculaItens(EstadoDocumento& e)
     const bool contribuinte = RetornaContribuinteICMS(e.cab.idDestinatario) == S;
     const std::vector<ItemDocumento> itens = leItensDocumento(e.id);
     AjustesItens ajustes(e.ctx, e.cab, e.nat);
+    // IBS/CBS rows for a model-55 document of a company under IBS/CBS.
+    const auto [regime, hibrido] = regimeEmpresa(e.cab.idEmpresa);
+    const bool ibsCbs = e.nat.idModeloDocFiscal == 55 && fiscal::EmpresaRegimeIBSCBS(regime, hibrido);
     int noItem = 0;
     for (const ItemDocumento& it : itens)
-        CalculaItem(e, ajustes, it, ++noItem, situacaoEstado, contribuinte);
+        CalculaItem(e, ajustes, it, ++noItem, situacaoEstado, contribuinte, ibsCbs);
     GravaMarcasItens(e);
 }
 
@@ -1100,8 +1114,8 @@ void CalculaItens(EstadoDocumento& e)
 void GravaTextosFiscais(EstadoDocumento& e)
 {
     const int id = e.id;
-    pendentes::GravaTotalICMSUFDestino(id);
-    pendentes::GeraTextoTributosAproximados(id);
+    fiscal::GravaTotalICMSUFDestino(trCalculo(), id);
+    fiscal::GeraTextoTributosAproximados(trCalculo(), id);
     e.recarrega();
     Rows q = open(trCalculo(), QStringLiteral("select tx_msg_fisco from mov_nf_comercio where id_nf_comercio = :id"),
                   {{QStringLiteral("id"), id}});
@@ -1144,13 +1158,24 @@ void AjustaImpostosManuais(EstadoDocumento& e)
     if (ctx.xmlImportado || ctx.sCalcularImpostos != QLatin1String("N"))
         return;
     const bool manual = RetornaNatOperacaoInformarImpostosManual(e.cab.idNatOperacao) == S;
+    fiscal::OpcoesDigitados op;
+    op.sSomarICMSTotalDocumento = ctx.sSomarICMS;
+    op.sST_OPERACAO_SIMPLES_NACIONAL = ctx.sST_OPERACAO_SIMPLES_NACIONAL;
+    op.sST_SAIDA_DEVOLUCAO = ctx.sST_SAIDA_DEVOLUCAO;
+    op.sOperacaoTributaIPI = ctx.tributacao.sOperacaoTributaIPI;
+    op.sOperacaoTributaPIS = ctx.tributacao.sOperacaoTributaPIS;
+    op.sOperacaoTributaCOFINS = ctx.tributacao.sOperacaoTributaCOFINS;
     if (ctx.sSomarICMS == S) {
-        if (!manual)
-            pendentes::RecalcularICMSST(id);
+        if (!manual) {
+            fiscal::RecalcularICMSST(trCalculo(), id, op);
+            e.recarrega();
+        }
         return;
     }
-    if (!manual)
-        pendentes::ValidarTotaisICMS(id);
+    if (!manual) {
+        fiscal::ValidarTotaisICMS(trCalculo(), id, op);
+        e.recarrega();
+    }
     if (ctx.sST_SAIDA_DEVOLUCAO == S && ctx.sST_OPERACAO_SIMPLES_NACIONAL == S) {
         if (e.cab.vlIpi > Decimal())
             ui::showWarning(QStringLiteral("Nas operações do Simples Nacional não é permitido informar valor do IPI."
@@ -1266,10 +1291,12 @@ void AtualizacoesFinais(EstadoDocumento& e)
         pendentes::DefineCalculoComissaoDocumento(id);
     const auto [regime, hibrido] = regimeEmpresa(e.cab.idEmpresa);
     if (regime == -160 || hibrido == S)
-        pendentes::AtualizaTotaisIBSCBS(id);
+        fiscal::AtualizaTotaisIBSCBS(trCalculo(), id);
     pendentes::VerificaPendenciasCliente(id);
     pendentes::AtualizaLoteFabricacaoProdutos(id);
     pendentes::AtualizaLoteVendaProdutos(id);
+    // The 6 % macro of the fiscal message, inside the unit of work.
+    fiscal::PreencheMacroSeisPorCento(trCalculo(), id);
 }
 
 // C.55: the unit of work commits.
@@ -1284,7 +1311,6 @@ void ConfirmaCalculo(EstadoDocumento& e)
                      + formataValor(cab.vlTotalNf - cab.vlFinanceiro, QStringLiteral("R$ "))
                      + QStringLiteral(" menor que o Valor Total do documento devido ao Tipo de Frete ou CFOP de"
                                       " alguns produtos não gerarem movimento financeiro."));
-    pendentes::PreencheMacroSeisPorCento(id);
 }
 
 // Whatever ended the calculation early takes back everything it wrote.

@@ -3,6 +3,7 @@
 // print's installment renumbering. The program and the test fixtures install
 // this same set.
 
+#include "commercial/UnAcessoDados.h"
 #include "commercial/UnCalculoOperacao.h"
 #include "commercial/UnEnderecosOperacao.h"
 #include "commercial/UnImpressaoOperacao.h"
@@ -13,6 +14,8 @@
 #include "finance/UnParcelasOperacao.h"
 #include "finance/UnParcelasPlano.h"
 #include "fiscal/UnAtualizaCabecalho.h"
+#include "fiscal/UnIBSCBS.h"
+#include "fiscal/UnPartilhaICMS.h"
 #include "fiscal/UnMotorFiscal.h"
 #include "stock/UnFuncoesEstoque.h"
 
@@ -29,6 +32,11 @@ void InstalaGanchosProdutos()
     g.RetornaEstoqueProduto = [](int idProduto, int idEmpresa, int modo, const QDate& data) {
         return stock::RetornaEstoqueProduto(idEmpresa, idProduto, modo, data);
     };
+    // IBS/CBS rows and the destination state's rate, on the calculation's
+    // unit of work.
+    g.ExcluiIBSCBSDocumento = [](int id) { fiscal::ExcluiIBSCBSDocumento(transacaoTelas(), id); };
+    g.AplicarRegrasIBSCBS = [](int item, int) { fiscal::AplicarRegrasIBSCBS(transacaoTelas(), item); };
+    g.GravaAliquotaICMSUFDestino = [](int id) { fiscal::GravaAliquotaICMSUFDestino(transacaoTelas(), id); };
 }
 
 void InstalaPassosCalculo()

@@ -42,25 +42,17 @@ QStringList PassosPendentes()
         QStringLiteral("VerificaCustoDesatualizado"),
         QStringLiteral("ValidaCustoEntradaDevolucao"),
         QStringLiteral("CalculaCustoRealItem"),
-        QStringLiteral("CalculaValoresIBSCBSItens"),
         QStringLiteral("AtualizaPrecosProduto"),
-        QStringLiteral("CalculaPartilhaICMSUFDestino"),
         QStringLiteral("ValidarEnquadramentoIPI"),
-        QStringLiteral("GravaTotalICMSUFDestino"),
-        QStringLiteral("GeraTextoTributosAproximados"),
-        QStringLiteral("RecalcularICMSST"),
-        QStringLiteral("ValidarTotaisICMS"),
         QStringLiteral("VerificaIESubstituto"),
         QStringLiteral("CalculaComissaoCondicaoPagto"),
         QStringLiteral("CalculaComissaoDocumento"),
         QStringLiteral("VerificaIntegridadeDocumentosGerados"),
         QStringLiteral("GravaLog"),
         QStringLiteral("DefineCalculoComissaoDocumento"),
-        QStringLiteral("AtualizaTotaisIBSCBS"),
         QStringLiteral("VerificaPendenciasCliente"),
         QStringLiteral("AtualizaLoteFabricacaoProdutos"),
         QStringLiteral("AtualizaLoteVendaProdutos"),
-        QStringLiteral("PreencheMacroSeisPorCento"),
     };
 }
 
@@ -215,45 +207,15 @@ void CalculaCustoRealItem(int)
 {
     pendente("CalculaCustoRealItem");
 }
-// Pending: CalculaValoresIBSCBSItens - the calculation step is not built: it logs when reached and does nothing
-void CalculaValoresIBSCBSItens(int)
-{
-    pendente("CalculaValoresIBSCBSItens");
-}
 // Pending: AtualizaPrecosProduto - the calculation step is not built: it logs when reached and does nothing
 void AtualizaPrecosProduto(int)
 {
     pendente("AtualizaPrecosProduto");
 }
-// Pending: CalculaPartilhaICMSUFDestino - the calculation step is not built: it logs when reached and does nothing
-void CalculaPartilhaICMSUFDestino(int)
-{
-    pendente("CalculaPartilhaICMSUFDestino");
-}
 // Pending: ValidarEnquadramentoIPI - the calculation step is not built: it logs when reached and does nothing
 void ValidarEnquadramentoIPI(int, int)
 {
     pendente("ValidarEnquadramentoIPI");
-}
-// Pending: GravaTotalICMSUFDestino - the calculation step is not built: it logs when reached and does nothing
-void GravaTotalICMSUFDestino(int)
-{
-    pendente("GravaTotalICMSUFDestino");
-}
-// Pending: GeraTextoTributosAproximados - the calculation step is not built: it logs when reached and does nothing
-void GeraTextoTributosAproximados(int)
-{
-    pendente("GeraTextoTributosAproximados");
-}
-// Pending: RecalcularICMSST - the calculation step is not built: it logs when reached and does nothing
-void RecalcularICMSST(int)
-{
-    pendente("RecalcularICMSST");
-}
-// Pending: ValidarTotaisICMS - the calculation step is not built: it logs when reached and does nothing
-void ValidarTotaisICMS(int)
-{
-    pendente("ValidarTotaisICMS");
 }
 // Pending: VerificaIESubstituto - the calculation step is not built: it logs when reached and does nothing
 void VerificaIESubstituto(int)
@@ -285,11 +247,6 @@ void DefineCalculoComissaoDocumento(int)
 {
     pendente("DefineCalculoComissaoDocumento");
 }
-// Pending: AtualizaTotaisIBSCBS - the calculation step is not built: it logs when reached and does nothing
-void AtualizaTotaisIBSCBS(int)
-{
-    pendente("AtualizaTotaisIBSCBS");
-}
 // Pending: VerificaPendenciasCliente - the calculation step is not built: it logs when reached and does nothing
 void VerificaPendenciasCliente(int)
 {
@@ -304,11 +261,6 @@ void AtualizaLoteFabricacaoProdutos(int)
 void AtualizaLoteVendaProdutos(int)
 {
     pendente("AtualizaLoteVendaProdutos");
-}
-// Pending: PreencheMacroSeisPorCento - the calculation step is not built: it logs when reached and does nothing
-void PreencheMacroSeisPorCento(int)
-{
-    pendente("PreencheMacroSeisPorCento");
 }
 
 }  // namespace commercial::pendentes

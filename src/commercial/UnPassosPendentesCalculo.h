@@ -44,24 +44,16 @@ bool ExigeCustoAtualizado(int idNatOperacao);
 bool VerificaCustoDesatualizado(int idNatOperacao);
 void ValidaCustoEntradaDevolucao(int idNfComercioItem);
 void CalculaCustoRealItem(int idNfComercioItem);
-void CalculaValoresIBSCBSItens(int idNfComercioItem);
 void AtualizaPrecosProduto(int idNfComercioItem);
-void CalculaPartilhaICMSUFDestino(int idNfComercioItem);
 void ValidarEnquadramentoIPI(int idNfComercioItem, int noItem);
-void GravaTotalICMSUFDestino(int idNfComercio);
-void GeraTextoTributosAproximados(int idNfComercio);
-void RecalcularICMSST(int idNfComercio);
-void ValidarTotaisICMS(int idNfComercio);
 void VerificaIESubstituto(int idNfComercio);
 void CalculaComissaoCondicaoPagto(int idNfComercio);
 void CalculaComissaoDocumento(int idNfComercio);
 void VerificaIntegridadeDocumentosGerados(int idNfComercio);
 void GravaLog(int idNfComercio, int evento);
 void DefineCalculoComissaoDocumento(int idNfComercio);
-void AtualizaTotaisIBSCBS(int idNfComercio);
 void VerificaPendenciasCliente(int idNfComercio);
 void AtualizaLoteFabricacaoProdutos(int idNfComercio);
 void AtualizaLoteVendaProdutos(int idNfComercio);
-void PreencheMacroSeisPorCento(int idNfComercio);
 
 }  // namespace commercial::pendentes

@@ -428,8 +428,11 @@ void IcmsSt(ImpostosEmCalculo& c)
                 c.cVL_BASE2 = R2(dividido(cVL_PRO - proprio, Decimal(1) - dividido(aliqSt, Decimal(100))));
                 valorSt = R2(percentual(aliqSt, c.cVL_BASE2) - proprio);
             } else {
-                const Decimal base1 = R2(reduzida(cVL_PRO + cVL_DESP, c.cAL_REDUCAO_BC_ICMS));
-                const Decimal baseP = R2(reduzida(cVL_PRO + cVL_DESP + c.cVL_IPI, c.cAL_REDUCAO_ICMS_ST));
+                // The line's discount leaves both bases as it leaves the
+                // own ICMS base: the buyer never pays it.
+                const Decimal liquido = cVL_PRO + cVL_DESP - c.descontoLinha;
+                const Decimal base1 = R2(reduzida(liquido, c.cAL_REDUCAO_BC_ICMS));
+                const Decimal baseP = R2(reduzida(liquido + c.cVL_IPI, c.cAL_REDUCAO_ICMS_ST));
                 c.cVL_BASE2 = aliqSt > Decimal(0)
                                   ? R2(vezes(baseP, Decimal(1) + dividido(c.cAL_VALOR_AGREGADO, Decimal(100))))
                                   : Decimal(0);

@@ -420,11 +420,8 @@ struct ResultadoCalculo {
 struct GanchosCalculo {
     // Pending: ZeraIPIItens - no area registers it yet: the lines' IPI is not cleared when the operation type stops taxing it
     std::function<void(int idNfComercio)> ZeraIPIItens;
-    // Pending: ExcluiIBSCBSDocumento - no area registers it yet: the document's IBS/CBS rows are not deleted
     std::function<void(int idNfComercio)> ExcluiIBSCBSDocumento;
-    // Pending: GravaAliquotaICMSUFDestino - no area registers it yet: the destination state's ICMS rate is not written
     std::function<void(int idNfComercio)> GravaAliquotaICMSUFDestino;
-    // Pending: AplicarRegrasIBSCBS - no area registers it yet: the IBS/CBS rules are not applied to the lines
     std::function<void(int idNfComercioItem, int noItem)> AplicarRegrasIBSCBS;
     // Pending: SugereComissaoFaixaPreco - no area registers it yet: no commission is suggested by price range
     std::function<void(int idNfComercioItem)> SugereComissaoFaixaPreco;

@@ -38,7 +38,7 @@ bool umDe(QChar c, const char* digitos) { return QLatin1String(digitos).contains
 
 bool positivo(Decimal valor) { return valor > Decimal(); }
 
-bool saida(int tpMovEstoque) { return umDe(tpMovEstoque, {2, 4, 6}); }
+bool saidaCST(int tpMovEstoque) { return umDe(tpMovEstoque, {2, 4, 6}); }
 
 QString vide(int noItem) { return QStringLiteral(". Vide item %1 dos produtos").arg(noItem); }
 
@@ -90,7 +90,7 @@ QString ValidaCFOP(const QString& cfop, int situacaoEstado, const QString& cdPro
 ResultadoCST ExigeCSTouCSOSN(const DocumentoValidacaoCST& documento, CamposValidacaoCST& campos)
 {
     campos.sST_SAIDA_DEVOLUCAO =
-        saida(documento.idTpMovEstoque) && documento.idFinalidadeNFe == FinalidadeDevolucao ? QStringLiteral("S")
+        saidaCST(documento.idTpMovEstoque) && documento.idFinalidadeNFe == FinalidadeDevolucao ? QStringLiteral("S")
                                                                                             : QStringLiteral("N");
 
     // A document entered from the other party's invoice carries the codes
@@ -192,7 +192,7 @@ ResultadoCST ValidaCSOSNItens(const ItemValidacaoCST& item, const QString& contr
     // Goods leaving for someone who is not a contributor take a CSOSN
     // without ICMS credit, except when they go out or come back for a
     // demonstration or a repair.
-    if (contribuinteICMS != QLatin1String("S") && !umDe(csosn, {"102", "103", "300", "400", "500"}) && saida(tpMovEstoque)
+    if (contribuinteICMS != QLatin1String("S") && !umDe(csosn, {"102", "103", "300", "400", "500"}) && saidaCST(tpMovEstoque)
         && !umDe(item.cdCFOP, {"5915", "5916", "6915", "6916", "5912", "5913"}))
         return aviso(QStringLiteral("O CSOSN  ") + csosn + QStringLiteral(" utilizado no item ") + QString::number(item.noItem)
                      + QStringLiteral(" é incompatível na operação com Não Contribuinte. Os códigos aceitos são 102, 103, "
@@ -222,9 +222,9 @@ void ExigeValidacaoCST(const ResultadoCST& resultado)
 
 namespace {
 
-QString texto(const Rows& q, const char* coluna) { return q[coluna].asString(); }
-int inteiro(const Rows& q, const char* coluna) { return q[coluna].asInteger(); }
-Decimal valor(const Rows& q, const char* coluna) { return q[coluna].asDecimal(); }
+QString textoCST(const Rows& q, const char* coluna) { return q[coluna].asString(); }
+int inteiroCST(const Rows& q, const char* coluna) { return q[coluna].asInteger(); }
+Decimal valorCST(const Rows& q, const char* coluna) { return q[coluna].asDecimal(); }
 bool nulo(const Rows& q, const char* coluna) { return q[coluna].isNull(); }
 
 // The statement on the connection's default transaction.
@@ -257,20 +257,20 @@ void leCabecalho(DocumentoValidacaoCST& d, const QString& filtro, const char* pa
                            {{QLatin1String(parametro), chave}});
     if (q.eof())
         return;
-    d.idNfComercio = inteiro(q, "ID_NF_COMERCIO");
-    d.idTpMovEstoque = inteiro(q, "ID_TP_MOV_ESTOQUE");
-    d.idModeloDocFiscal = inteiro(q, "ID_MODELO_DOC_FISCAL");
-    d.idEmpresa = inteiro(q, "ID_EMPRESA");
-    d.idDestinatarioRemetente = inteiro(q, "ID_DESTINATARIO_REMETENTE");
-    d.idTpMovEstoqueNatureza = inteiro(q, "TP_MOV_NATUREZA");
-    d.idFinalidadeNFe = inteiro(q, "ID_FINALIDADE_NFE");
-    d.idModeloDocFiscalNatureza = inteiro(q, "MODELO_NATUREZA");
-    d.stNotaEmpresa = texto(q, "ST_NOTA_EMPRESA");
-    d.cdCFOPNatureza = texto(q, "CD_CFOP").trimmed();
-    d.idRegimeTributarioEmpresa = inteiro(q, "ID_REGIME_TRIBUTARIO");
-    d.poCreditoICMS = valor(q, "PO_CREDITO_ICMS");
-    d.contribuinteICMS = texto(q, "CT_CONTRIBUINTE_ICMS");
-    d.situacaoEstado = inteiro(q, "ID_ST_ESTADO");
+    d.idNfComercio = inteiroCST(q, "ID_NF_COMERCIO");
+    d.idTpMovEstoque = inteiroCST(q, "ID_TP_MOV_ESTOQUE");
+    d.idModeloDocFiscal = inteiroCST(q, "ID_MODELO_DOC_FISCAL");
+    d.idEmpresa = inteiroCST(q, "ID_EMPRESA");
+    d.idDestinatarioRemetente = inteiroCST(q, "ID_DESTINATARIO_REMETENTE");
+    d.idTpMovEstoqueNatureza = inteiroCST(q, "TP_MOV_NATUREZA");
+    d.idFinalidadeNFe = inteiroCST(q, "ID_FINALIDADE_NFE");
+    d.idModeloDocFiscalNatureza = inteiroCST(q, "MODELO_NATUREZA");
+    d.stNotaEmpresa = textoCST(q, "ST_NOTA_EMPRESA");
+    d.cdCFOPNatureza = textoCST(q, "CD_CFOP").trimmed();
+    d.idRegimeTributarioEmpresa = inteiroCST(q, "ID_REGIME_TRIBUTARIO");
+    d.poCreditoICMS = valorCST(q, "PO_CREDITO_ICMS");
+    d.contribuinteICMS = textoCST(q, "CT_CONTRIBUINTE_ICMS");
+    d.situacaoEstado = inteiroCST(q, "ID_ST_ESTADO");
 }
 
 void leItens(DocumentoValidacaoCST& d, const QString& filtro, const char* parametro, int chave, Database& database)
@@ -287,22 +287,22 @@ void leItens(DocumentoValidacaoCST& d, const QString& filtro, const char* parame
                            {{QLatin1String(parametro), chave}});
     for (; !q.eof(); q.next()) {
         ItemValidacaoCST i;
-        i.idNfComercioItem = inteiro(q, "ID_NF_COMERCIO_ITEM");
-        i.noItem = inteiro(q, "NO_ITEM");
-        i.idProduto = inteiro(q, "ID_PRODUTO");
-        i.cdProduto = texto(q, "CD_PRODUTO");
-        i.idTributICMS = inteiro(q, "ID_TRIBUT_ICMS");
+        i.idNfComercioItem = inteiroCST(q, "ID_NF_COMERCIO_ITEM");
+        i.noItem = inteiroCST(q, "NO_ITEM");
+        i.idProduto = inteiroCST(q, "ID_PRODUTO");
+        i.cdProduto = textoCST(q, "CD_PRODUTO");
+        i.idTributICMS = inteiroCST(q, "ID_TRIBUT_ICMS");
         i.temTributICMS = !nulo(q, "ID_TRIBUT_ICMS");
-        i.cdCSOSN = texto(q, "CD_CSOSN");
+        i.cdCSOSN = textoCST(q, "CD_CSOSN");
         i.temCSOSN = !nulo(q, "CD_CSOSN");
         i.temSituacaoTributaria = !nulo(q, "CD_SITUACAO_TRIBUTARIA");
-        i.cdCFOP = texto(q, "CD_CFOP");
-        i.vlBaseTotalICMS = valor(q, "VL_BASE_TOTAL_ICMS");
-        i.vlICMS = valor(q, "VL_ICMS");
-        i.vlICMSOp = valor(q, "VL_ICMS_OP");
-        i.vlICMSDif = valor(q, "VL_ICMS_DIF");
-        i.vlBaseICMSSubst = valor(q, "VL_BASE_ICMS_SUBST");
-        i.vlICMSSubst = valor(q, "VL_ICMS_SUBST");
+        i.cdCFOP = textoCST(q, "CD_CFOP");
+        i.vlBaseTotalICMS = valorCST(q, "VL_BASE_TOTAL_ICMS");
+        i.vlICMS = valorCST(q, "VL_ICMS");
+        i.vlICMSOp = valorCST(q, "VL_ICMS_OP");
+        i.vlICMSDif = valorCST(q, "VL_ICMS_DIF");
+        i.vlBaseICMSSubst = valorCST(q, "VL_BASE_ICMS_SUBST");
+        i.vlICMSSubst = valorCST(q, "VL_ICMS_SUBST");
         d.itens.push_back(std::move(i));
     }
 }
@@ -369,7 +369,7 @@ void ValidaCSOSNRegraICMS(int idRegraICMS, int idEmpresa, Database& database)
                                                 " left join tab_regra_icms tri on (tri.id_regra_icms = :regra)"
                                                 " left join cad_pessoa emp on (emp.id_pessoa = :empresa)"),
                                  {{"regra", idRegraICMS}, {"empresa", idEmpresa}});
-    ExigeValidacaoCST(ValidaCSOSNRegraICMS(texto(q, "CD_CSOSN"), texto(q, "DS_REGRA_ICMS"), valor(q, "PO_CREDITO_ICMS")));
+    ExigeValidacaoCST(ValidaCSOSNRegraICMS(textoCST(q, "CD_CSOSN"), textoCST(q, "DS_REGRA_ICMS"), valorCST(q, "PO_CREDITO_ICMS")));
 }
 
 }  // namespace fiscal

@@ -1,4 +1,5 @@
 #include "people/UnAppForcaVenda.h"
+#include "people/UnAppForcaVendaRegistros.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -332,6 +333,26 @@ void ConsultaClienteAuvo(int idPessoa)
         recusa(QStringLiteral("Não foi informado o endereço do Sistema Auvo nas configurações"),
                platform::ui::Icon::Warning);
     shared::openDesktopUrl(QUrl(endereco));
+}
+
+}  // namespace people
+
+// The call frame for the registers published by name
+// (people/UnAppForcaVendaRegistros.h).
+
+namespace people {
+
+RespostaAppForcaVenda ChamaAppForcaVenda(const QString& metodo, const QString& caminho, const QByteArray& corpo)
+{
+    const Resposta r = chama(metodo, caminho, corpo);
+    RespostaAppForcaVenda out;
+    out.ok = r.ok;
+    out.status = r.status;
+    out.mensagem = r.mensagem;
+    const QJsonValue dados = r.corpo.value(QStringLiteral("data"));
+    if (dados.isObject())
+        out.idDados = idDaResposta(dados.toObject());
+    return out;
 }
 
 }  // namespace people

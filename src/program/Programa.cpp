@@ -29,6 +29,7 @@
 #include "exchange/UnRotinasNFe.h"
 #include "exchange/UnSolicitacaoNFe.h"
 #include "exchange/forms/ExchangeForms.h"
+#include "fiscal/forms/FiscalForms.h"
 #include "finance/UnCreditoPessoa.h"
 #include "finance/UnRegrasCadastrosFinanceiros.h"
 #include "finance/UnRegrasComissao.h"
@@ -82,6 +83,7 @@ void instalaTelas()
     data::forms::installFilasImpressaoSistema();
     commercial::forms::installCommercialForms();
     finance::forms::installFinanceForms();
+    fiscal::forms::installFiscalForms();
     exchange::forms::installExchangeForms();
     exchange::InstalaMonitorDocumentosFiscais();
     exchange::InstalaRotinasNFe();

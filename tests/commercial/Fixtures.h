@@ -23,7 +23,8 @@ inline QStringList passosNaoConstruidos()
 {
     QStringList nomes = commercial::pendentes::PassosPendentes() + fiscal::NomesGanchosCalculo();
     for (const char* instalado : {"VerificaOcorrenciaProduto", "ValidaCategoriasProdutoPessoa", "CalculaBaseComissao",
-                                  "RetornaEstoqueProduto"})
+                                  "RetornaEstoqueProduto", "ExcluiIBSCBSDocumento", "AplicarRegrasIBSCBS",
+                                  "GravaAliquotaICMSUFDestino"})
         nomes.removeAll(QString::fromLatin1(instalado));
     return nomes;
 }

@@ -272,6 +272,25 @@ TEST(CalcularImpostosItens, SubstitutionByEachMethod)
     }
 }
 
+TEST(CalcularImpostosItens, SubstitutionBasesLeaveTheLinesDiscountOut)
+{
+    // 100.00 with 10.00 off, 12 % interstate, 18 % internal, MVA 40 %: the
+    // own ICMS is 10.80 and the ST base (90.00 + IPI) x 1.4.
+    Cenario c;
+    c.linha.vlTotal = c.cab.vlProdutos = c.st.cVT_PRO = dec("100.00");
+    c.cab.vlDesconto = dec("10.00");
+    c.produto.poAliquotaIpi = dec("10");
+    RegraICMS& r = c.regra(QStringLiteral("10"), "12");
+    r.nAliquotaICMS_ST = dec("18");
+    r.nMVA = dec("40");
+    r.sST_SUBST_TRIB = QStringLiteral("S");
+    const ImpostosLinha out = c.calcula();
+    EXPECT_EQ(out.vlIcms, dec("10.80"));
+    const Decimal base2 = R2((dec("90.00") + out.vlIpi) * dec("1.4"));
+    EXPECT_EQ(out.vlBaseIcmsSubst, base2);
+    EXPECT_EQ(out.vlIcmsSubst, R2(base2 * dec("0.18") - dec("10.80")));
+}
+
 TEST(CalcularImpostosItens, FcpStForInterstateFinalConsumersAndSimplifiedRegime)
 {
     {

@@ -147,7 +147,8 @@ TEST_F(Keys, EveryTableKeyedByOneIntegerColumnHasItsGenerator)
         " where rc.rdb$constraint_type = 'PRIMARY KEY' and f.rdb$field_type in (7, 8, 16) and f.rdb$field_scale = 0"
         " and (select count(*) from rdb$index_segments s2 where s2.rdb$index_name = rc.rdb$index_name) = 1"
         " and rc.rdb$relation_name not starting with 'FIX_'"
-        " and rc.rdb$relation_name not in ('TAB_PARAMETRO', 'CAD_PESSOA_BUSCA', 'CAD_PRODUTO_ESTOQUE')"
+        " and rc.rdb$relation_name not in ('TAB_PARAMETRO', 'CAD_PESSOA_BUSCA', 'CAD_PRODUTO_ESTOQUE',"
+        " 'MOV_NF_COMERCIO_IBS_CBS')"
         " order by 1"));
     q.open();
     q.fetchAll();

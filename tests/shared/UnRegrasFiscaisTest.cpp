@@ -170,6 +170,7 @@ TEST_F(RegrasFiscais, AProductSoldInItsCompanysStateToAFinalConsumer)
 TEST_F(RegrasFiscais, TheIbsCbsRuleOfAnItem)
 {
     for (const char* sql : {
+             "delete from TAB_REGRA_IBS_CBS",  // the fixed rules of the installation
              "insert into TAB_REGRA_IBS_CBS (ID_REGRA_IBS_CBS, ID_CLASS_TRIB_IBS_CBS, NO_PRIORIDADE) values (1, 1, 9)",
              "insert into TAB_REGRA_IBS_CBS (ID_REGRA_IBS_CBS, ID_CLASS_TRIB_IBS_CBS, NO_PRIORIDADE, ID_GRUPO_IBS_CBS,"
              " ID_REGIME_TRIB_EMIT, CD_NAT_OPERACAO) values (2, 1, 1, 3, 3, ';5102;')",

@@ -1,6 +1,5 @@
 #include "products/forms/UnCodigosProdutoDialogos.h"
 #include "products/forms/UnParPlanilhaProdutoDisponivelVenda.h"
-#include "products/forms/UnTabelasICMS.h"
 
 #include "platform/core/Messages.h"
 #include "products/forms/ProductsForms.h"
@@ -72,10 +71,6 @@ namespace products::forms {
 
 void installProductsForms()
 {
-    shell::registerForm(QStringLiteral("TfrmTabelaGrupoICMS"), [](QWidget* parent) -> QWidget* { return new TfrmTabelaGrupoICMS(parent); });
-    shell::registerForm(QStringLiteral("TfrmTabelaRegrasICMS"), [](QWidget* parent) -> QWidget* { return new TfrmTabelaRegrasICMS(parent); });
-    shell::registerForm(QStringLiteral("TfrmTabelaRegrasGrupoICMS"),
-                        [](QWidget* parent) -> QWidget* { return new TfrmTabelaRegrasGrupoICMS(parent); });
     shell::registerForm(QStringLiteral("TfrmParPlanilhaProdutoDisponivelVenda"),
                         [](QWidget*) -> QWidget* { return new TfrmParPlanilhaProdutoDisponivelVenda; });
     shell::registerForm(QStringLiteral("TfrmCriarTabelaPreco"),

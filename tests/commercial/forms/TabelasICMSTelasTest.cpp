@@ -4,8 +4,9 @@
 #include "fiscal/UnRegrasICMS.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
+#include "fiscal/forms/FiscalForms.h"
 #include "products/forms/ProductsForms.h"
-#include "products/forms/UnTabelasICMS.h"
+#include "fiscal/forms/UnTabelasICMS.h"
 #include "shared/MainConnection.h"
 #include "support/forms/ScreenSuite.h"
 
@@ -40,6 +41,7 @@ protected:
     {
         ScreenSuite::SetUp();
         products::forms::installProductsForms();
+        fiscal::forms::installFiscalForms();
         DmDezeridi = new TDmDezeridi;
         fiscal::InstalaRegrasICMS(*DmDezeridi);
         fiscal::setServicosRegrasICMS({ValidaListaEstados, commercial::FValidarNatOperacoes});

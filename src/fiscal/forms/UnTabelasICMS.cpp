@@ -1,12 +1,22 @@
-#include "products/forms/UnTabelasICMS.h"
+#include "fiscal/forms/UnTabelasICMS.h"
 
 #include "data/UnDmDezeridi.h"
+#include "fiscal/UnCadastrosICMS.h"
+#include "platform/core/Abort.h"
+#include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
 #include "platform/ui/FieldBinder.h"
 #include "products/UnTabelasICMS.h"
+#include "shared/UnWeb.h"
 
 #include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
 
 namespace {
 
@@ -27,6 +37,43 @@ void opcoes(QComboBox* combo, std::initializer_list<std::pair<const char*, const
         combo->addItem(QString::fromUtf8(texto), QString::fromLatin1(valor));
 }
 
+// A row of buttons under the register's form.
+QHBoxLayout* linhaBotoesICMS(QFormLayout* formulario)
+{
+    auto* linha = new QHBoxLayout;
+    formulario->addRow(linha);
+    return linha;
+}
+
+QPushButton* botaoICMS(QHBoxLayout* linha, const char* nome, const QString& texto)
+{
+    auto* b = new QPushButton(texto);
+    b->setObjectName(QString::fromLatin1(nome));
+    linha->addWidget(b);
+    return b;
+}
+
+// Runs a button's action; a refusal has told the user already.
+template <class F>
+void executaAcaoICMS(F&& acao)
+{
+    try {
+        acao();
+    } catch (const platform::SilentAbort&) {
+    }
+}
+
+// "Duplicação Concluída": a notice that goes away by itself.
+void avisaDuplicacaoICMS(QWidget* tela)
+{
+    auto* aviso = new QLabel(QStringLiteral("Duplicação Concluída"), tela,
+                             Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    aviso->setAttribute(Qt::WA_DeleteOnClose);
+    aviso->setMargin(16);
+    aviso->show();
+    QTimer::singleShot(1000, aviso, &QWidget::close);
+}
+
 }  // namespace
 
 TfrmTabelaGrupoICMS::TfrmTabelaGrupoICMS(QWidget* parent)
@@ -36,6 +83,40 @@ TfrmTabelaGrupoICMS::TfrmTabelaGrupoICMS(QWidget* parent)
     if (DmDezeridi)
         usaDados(DmDezeridi->IBQ_Grupo_ICMS);
     texto("DS_GRUPO_ICMS", QStringLiteral("Descrição do Grupo:"));
+    // The group in the sales-force app: what its last call answered.
+    for (auto [campo, rotulo] : {std::pair{"ID_APP_FORCA_VENDA", "ID no APP:"}, std::pair{"ST_SITUACAO_APP", "Situação no APP:"},
+                                 std::pair{"DS_RETORNO_API_APP", "Retorno do APP:"},
+                                 std::pair{"DS_MENSAGEM_API_APP", "Mensagem do APP:"}})
+        texto(campo, QString::fromUtf8(rotulo))->setReadOnly(true);
+    QHBoxLayout* linha = linhaBotoesICMS(formulario);
+    btnAtualizarApp = botaoICMS(linha, "btnAtualizarApp", QStringLiteral("Atualizar no APP"));
+    btnExcluirApp = botaoICMS(linha, "btnExcluirApp", QStringLiteral("Excluir no APP"));
+    linha->addStretch();
+    auto grupo = [this] { return dados ? dados->fieldByName(QStringLiteral("ID_GRUPO_ICMS")).asInteger() : 0; };
+    auto recarrega = [this] {
+        if (dados)
+            dados->refresh();
+        estadoBotoesApp();
+    };
+    connect(btnAtualizarApp, &QPushButton::clicked, this, [grupo, recarrega] {
+        executaAcaoICMS([&] { fiscal::AtualizaGrupoICMSApp(grupo()); });
+        recarrega();
+    });
+    connect(btnExcluirApp, &QPushButton::clicked, this, [grupo, recarrega] {
+        executaAcaoICMS([&] { fiscal::ExcluiGrupoICMSApp(grupo()); });
+        recarrega();
+    });
+    if (dsPadrao)
+        connect(dsPadrao, &platform::db::DataSource::dataChanged, this, [this] { estadoBotoesApp(); });
+    estadoBotoesApp();
+    cresceParaAFicha();
+}
+
+void TfrmTabelaGrupoICMS::estadoBotoesApp()
+{
+    const QString situacao = dados && dados->active() ? dados->fieldByName(QStringLiteral("ST_SITUACAO_APP")).asString()
+                                                      : QString();
+    btnExcluirApp->setEnabled(fiscal::PodeExcluirGrupoICMSApp(situacao));
 }
 
 TfrmTabelaRegrasICMS::TfrmTabelaRegrasICMS(QWidget* parent)
@@ -61,6 +142,18 @@ TfrmTabelaRegrasICMS::TfrmTabelaRegrasICMS(QWidget* parent)
     texto("CD_CST_COFINS", QStringLiteral("CST do COFINS:"), 2);
     texto("CD_ENQUADRAMENTO_IPI", QStringLiteral("Enquadramento Legal do IPI:"), 3);
     texto("CD_BENEF", QStringLiteral("Código do Benefício Fiscal:"));
+    QHBoxLayout* linha = linhaBotoesICMS(formulario);
+    btnDuplicar = botaoICMS(linha, "btnDuplicar", QStringLiteral("Duplicar"));
+    linha->addStretch();
+    connect(btnDuplicar, &QPushButton::clicked, this, [this] {
+        if (!dados || !dados->active())
+            return;
+        executaAcaoICMS([&] {
+            fiscal::DuplicaRegraICMS(*dados);
+            avisaDuplicacaoICMS(this);
+        });
+    });
+    cresceParaAFicha();
 }
 
 void TfrmTabelaRegrasICMS::FormShow()
@@ -97,6 +190,27 @@ TfrmTabelaRegrasGrupoICMS::TfrmTabelaRegrasGrupoICMS(QWidget* parent)
     opcoes(fixar, {{"Sim", "S"}, {"Não", "N"}});
     texto("DT_VALIDADE_INICIAL", QStringLiteral("Validade Inicial:"));
     texto("DT_VALIDADE_FINAL", QStringLiteral("Validade Final:"));
+    QHBoxLayout* linha = linhaBotoesICMS(formulario);
+    btnDuplicar = botaoICMS(linha, "btnDuplicar", QStringLiteral("Duplicar"));
+    btnOrigemMercadoria =
+        botaoICMS(linha, "btnOrigemMercadoria", QStringLiteral("Consultar Códigos da Origem da Mercadoria"));
+    linha->addStretch();
+    connect(btnDuplicar, &QPushButton::clicked, this, [this] {
+        if (!dados || !dados->active())
+            return;
+        executaAcaoICMS([&] {
+            fiscal::DuplicaRegraGrupoICMS(*dados);
+            avisaDuplicacaoICMS(this);
+        });
+    });
+    connect(btnOrigemMercadoria, &QPushButton::clicked, this, [] {
+        const QString endereco = fiscal::EnderecoAjudaOrigemMercadoria();
+        if (endereco.isEmpty())
+            platform::ui::showWarning(QStringLiteral("Endereço da página de ajuda não configurado."));
+        else
+            shared::openDesktopUrl(QUrl(endereco));
+    });
+    cresceParaAFicha();
 }
 
 void TfrmTabelaRegrasGrupoICMS::FormShow()

@@ -3,6 +3,7 @@
 #include "people/forms/UnCadastroTabelaPessoas.h"
 
 class QComboBox;
+class QPushButton;
 
 // The ICMS registers over the fiscal data module's datasets (and their save
 // rules): the product groups for ICMS, the calculation rules, and the
@@ -14,6 +15,11 @@ class TfrmTabelaGrupoICMS : public TfrmCadastroTabelaPessoas {
     Q_OBJECT
 public:
     explicit TfrmTabelaGrupoICMS(QWidget* parent = nullptr);
+    QPushButton* btnAtualizarApp = nullptr;
+    QPushButton* btnExcluirApp = nullptr;
+
+private:
+    void estadoBotoesApp();
 };
 
 // "Regras de Cálculo do ICMS": rates, reductions and situation codes.
@@ -22,6 +28,7 @@ class TfrmTabelaRegrasICMS : public TfrmCadastroTabelaPessoas {
 public:
     explicit TfrmTabelaRegrasICMS(QWidget* parent = nullptr);
     QComboBox* lkTributacao = nullptr;
+    QPushButton* btnDuplicar = nullptr;
 
 protected:
     void FormShow() override;
@@ -37,6 +44,8 @@ public:
     QComboBox* lkRegra = nullptr;
     QComboBox* cbUso = nullptr;
     QComboBox* cbContribuinte = nullptr;
+    QPushButton* btnDuplicar = nullptr;
+    QPushButton* btnOrigemMercadoria = nullptr;
 
 protected:
     void FormShow() override;

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/core/Decimal.h"
+
+#include <QString>
+
+namespace platform::db {
+class Transaction;
+}
+
+// IBS and CBS of the product lines: one MOV_NF_COMERCIO_IBS_CBS row per line
+// with its rule, classification, rates, base and values, and their sums on
+// the header. The computation is over plain values; the routines below load
+// and write them on the transaction they are given (the calculation's).
+
+namespace fiscal {
+
+using platform::Decimal;
+
+// Fixed rules: the fallbacks when no rule matches a line, and the rules of
+// an operation type that neither calculates taxes nor takes them typed in.
+constexpr int kRegraIBSCBSTributada = -1;
+constexpr int kRegraIBSCBSNaoTributada = -2;
+constexpr int kRegraIBSCBSManualTributada = 1;
+constexpr int kRegraIBSCBSManualNaoTributada = 101;
+
+// What a line's IBS/CBS values are computed from.
+struct EntradaIBSCBS {
+    Decimal vlTotal, vlTotalAjustado, vlDescontoAjustado, vlIcmsSubst, vlPis, vlCofins, vlIcms, vlFcpst;
+    Decimal vlFreteAjustado, vlSeguroAjustado, vlOutrasAjustado, vlImpostoImportacao, vlIpi, vlIpiDevol;
+    Decimal poIbsUf, poIbsMun, poCbs, poRedIbs, poRedCbs;
+    bool tributado = false;  // ST_TRIBUTADO = "S"
+};
+
+struct ValoresIBSCBS {
+    Decimal vlBc, vlIbsUf, vlIbsMun, vlCbs, vlItem;
+};
+
+ValoresIBSCBS CalculaIBSCBS(const EntradaIBSCBS& e);
+
+// The company is under IBS/CBS: regime -160 or flagged hybrid.
+bool EmpresaRegimeIBSCBS(int idRegimeTributario, const QString& stHibrido);
+
+// Deletes the IBS/CBS rows of every line of the document.
+void ExcluiIBSCBSDocumento(platform::db::Transaction& tr, int idNfComercio);
+// Finds the line's rule (the fallback -1 or -2 when none matches) and copies
+// it, its classification and rates into the line's row. A missing rule,
+// classification or CFOP of the operation type refuses the calculation,
+// naming the line; nothing is written then.
+void AplicarRegrasIBSCBS(platform::db::Transaction& tr, int idNfComercioItem);
+// The line's base, the three values and its value in the document total.
+void CalculaValoresIBSCBSItens(platform::db::Transaction& tr, int idNfComercioItem);
+// True when the line has a row with a classification.
+bool ItemClassificadoIBSCBS(platform::db::Transaction& tr, int idNfComercioItem);
+// The rows' sums on the header.
+void AtualizaTotaisIBSCBS(platform::db::Transaction& tr, int idNfComercio);
+
+}  // namespace fiscal

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/core/Decimal.h"
+
+#include <QString>
+
+namespace platform::db {
+class Transaction;
+}
+
+// The interstate ICMS share of a sale to a final consumer in another state:
+// the destination state's rate on the header, each line's share, and the
+// header's total. The computation is over plain values; the routines below
+// read and write on the transaction they are given (the calculation's).
+
+namespace fiscal {
+
+using platform::Decimal;
+
+struct EntradaPartilha {
+    int idRegimeEmpresa = 0;
+    int idTpMovEstoque = 0;
+    QString ctCategoria;       // of the recipient
+    QString ctContribuinte;    // of the recipient
+    QString stConvenio;        // the line's ICMS rule: convention or protocol
+    QString stUsarAliqEfetiva; // the line's ICMS rule: its own destination rate
+    Decimal poUfDestRegra;
+    QString cst;
+    int idOrigemMerc = 0;
+    QString ufEmpresa;          // of the company's billing address
+    QString ufEntrega;          // of the delivery address
+    int situacaoEstadoEntrega = 0;
+    Decimal poUfDestCabecalho;
+    Decimal vlTotalAjustado;
+};
+
+struct Partilha {
+    Decimal poInter, poUfDest, vlUfDest, vlUfRemet, vlBase;
+};
+
+// All zero when the line owes no share. A share that comes out negative
+// (a destination rate below the interstate one) is 0.
+Partilha CalculaPartilha(const EntradaPartilha& e);
+
+// The internal rate of the delivery city's state at the emission date, and
+// the share of 100 %, on the header.
+void GravaAliquotaICMSUFDestino(platform::db::Transaction& tr, int idNfComercio);
+void CalculaPartilhaICMSUFDestino(platform::db::Transaction& tr, int idNfComercioItem);
+// The header's total of the lines' shares.
+void GravaTotalICMSUFDestino(platform::db::Transaction& tr, int idNfComercio);
+
+}  // namespace fiscal

@@ -1,0 +1,16 @@
+#include "fiscal/forms/FiscalForms.h"
+
+#include "fiscal/forms/UnTabelasICMS.h"
+#include "shell/forms/FormRegistry.h"
+
+namespace fiscal::forms {
+
+void installFiscalForms()
+{
+    shell::registerForm(QStringLiteral("TfrmTabelaGrupoICMS"), [](QWidget* parent) -> QWidget* { return new TfrmTabelaGrupoICMS(parent); });
+    shell::registerForm(QStringLiteral("TfrmTabelaRegrasICMS"), [](QWidget* parent) -> QWidget* { return new TfrmTabelaRegrasICMS(parent); });
+    shell::registerForm(QStringLiteral("TfrmTabelaRegrasGrupoICMS"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmTabelaRegrasGrupoICMS(parent); });
+}
+
+}  // namespace fiscal::forms

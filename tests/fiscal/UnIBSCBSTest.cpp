@@ -1,0 +1,175 @@
+#include "fiscal/UnIBSCBS.h"
+#include "platform/core/Abort.h"
+#include "platform/core/Messages.h"
+#include "shared/MainConnection.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using fiscal::CalculaIBSCBS;
+using fiscal::EntradaIBSCBS;
+using platform::ui::Script;
+using testsupport::dec;
+using testsupport::readValue;
+
+namespace {
+
+platform::db::Transaction& trIBS() { return shared::mainConnection().IBTransaction; }
+
+// A 1,000.00 line with ICMS 180.00, PIS 16.50 and COFINS 76.00 at the rates
+// of the fixed rule -1.
+EntradaIBSCBS linhaMil()
+{
+    EntradaIBSCBS e;
+    e.vlTotal = e.vlTotalAjustado = dec("1000.00");
+    e.vlIcms = dec("180.00");
+    e.vlPis = dec("16.50");
+    e.vlCofins = dec("76.00");
+    e.poIbsUf = dec("0.1");
+    e.poCbs = dec("0.9");
+    e.tributado = true;
+    return e;
+}
+
+TEST(IBSCBSValores, TabelaDeCasos)
+{
+    struct Caso {
+        const char* nome;
+        void (*muda)(EntradaIBSCBS&);
+        const char *base, *cbs, *ibsUf, *item;
+    } casos[] = {
+        {"regra -1", [](EntradaIBSCBS&) {}, "727.5", "6.55", "0.73", "734.78"},
+        {"CBS reduzida 60 %", [](EntradaIBSCBS& e) { e.poRedCbs = 60; }, "727.5", "2.62", "0.73", "730.85"},
+        {"IBS reduzido 100 %", [](EntradaIBSCBS& e) { e.poRedIbs = 100; }, "727.5", "6.55", "0", "734.05"},
+        {"não tributado", [](EntradaIBSCBS& e) { e.tributado = false; }, "0", "0", "0", "727.5"},
+    };
+    for (const Caso& c : casos) {
+        EntradaIBSCBS e = linhaMil();
+        c.muda(e);
+        const auto v = CalculaIBSCBS(e);
+        EXPECT_EQ(v.vlBc, dec(c.base)) << c.nome;
+        EXPECT_EQ(v.vlCbs, dec(c.cbs)) << c.nome;
+        EXPECT_EQ(v.vlIbsUf, dec(c.ibsUf)) << c.nome;
+        EXPECT_EQ(v.vlIbsMun, dec("0")) << c.nome;
+        EXPECT_EQ(v.vlItem, dec(c.item)) << c.nome;
+    }
+}
+
+// Company 1 under regime -160; operation types: 1 a sale (CFOP 5102, type
+// 2) that calculates taxes, 2 a bonus (5910, type 4) with typed taxes, 3 a
+// sale that neither calculates nor takes taxes typed in, 4 a sale whose
+// CFOP is not listed. The fixed rules -1, -2, 1 and 101 come with the
+// database.
+class IBSCBSBanco : public testsupport::DatabaseSuite {
+protected:
+    void SetUp() override
+    {
+        DatabaseSuite::SetUp();
+        testsupport::execute({
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, ID_REGIME_TRIBUTARIO) values (1, 'EMPRESA', -160)",
+            "insert into FIX_CFOP (CD_CFOP, TP_FINANC_CFOP) values ('5102', 2)",
+            "insert into FIX_CFOP (CD_CFOP, TP_FINANC_CFOP) values ('5910', 4)",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE,"
+            " ID_MODELO_DOC_FISCAL, CD_CFOP, ST_CALCULAR_IMPOSTOS, ST_TRIB_IBS_CBS) values (1, '1', 'VENDA', 2, 55,"
+            " '5102', 'S', 'S')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE,"
+            " ID_MODELO_DOC_FISCAL, CD_CFOP, ST_CALCULAR_IMPOSTOS, ST_INFORMAR_IMPOSTOS_MANUAL, ST_TRIB_IBS_CBS,"
+            " ST_DOACAO) values (2, '2', 'BONIFICACAO', 2, 55, '5910', 'N', 'S', 'S', 'S')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE,"
+            " ID_MODELO_DOC_FISCAL, CD_CFOP, ST_CALCULAR_IMPOSTOS, ST_TRIB_IBS_CBS) values (3, '3', 'VENDA MANUAL', 2,"
+            " 55, '5102', 'N', 'S')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE,"
+            " ID_MODELO_DOC_FISCAL, CD_CFOP, ST_CALCULAR_IMPOSTOS, ST_TRIB_IBS_CBS) values (4, '4', 'SEM CFOP', 2, 55,"
+            " '5999', 'S', 'S')",
+            "insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (10, 'PARAFUSO', 'UN')",
+        });
+    }
+
+    // Document `id` of operation type `natureza` with one 1,000.00 line
+    // (ICMS 180.00, PIS 16.50, COFINS 76.00), line id id * 10.
+    static void documento(int id, int natureza)
+    {
+        testsupport::execute({
+            QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_DESTINATARIO_REMETENTE, ID_NAT_OPERACAO,"
+                           " ID_ST_NF, DT_EMISSAO, ID_TP_MOV_ESTOQUE, ID_MODELO_DOC_FISCAL) values (%1, 1, 1, %2, 1, '2026-02-10', 2,"
+                           " 55)")
+                .arg(id)
+                .arg(natureza),
+            QStringLiteral("insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO,"
+                           " NM_PRODUTO, NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL, VL_TOTAL_AJUSTADO, VL_ICMS, VL_PIS,"
+                           " VL_COFINS, PO_COMISSAO) values (%1, %2, 10, 'P', 1, 1, 1000, 1000, 1000, 180, 16.5, 76, 0)")
+                .arg(id * 10)
+                .arg(id),
+        });
+    }
+
+    static QString linha(int item)
+    {
+        return readValue(QStringLiteral("select id_regra_ibs_cbs || '|' || id_class_trib_ibs_cbs || '|' ||"
+                                        " coalesce(cast(inddoacao as varchar(5)), 'null') || '|' || st_tributado || '|' || vl_bc_ibs_cbs ||"
+                                        " '|' || vl_cbs || '|' || vl_ibs_uf || '|' || vl_ibs_mun || '|' || vl_item"
+                                        " from mov_nf_comercio_ibs_cbs where id_nf_comercio_item = %1")
+                             .arg(item));
+    }
+};
+
+TEST_F(IBSCBSBanco, RegrasFixasValoresETotais)
+{
+    // Sale that calculates: -1 kept; bonus with typed taxes: -2 kept; a sale
+    // that takes nothing typed in ends with 1.
+    documento(1, 1);
+    documento(2, 2);
+    documento(3, 3);
+    for (int item : {10, 20, 30}) {
+        fiscal::AplicarRegrasIBSCBS(trIBS(), item);
+        fiscal::CalculaValoresIBSCBSItens(trIBS(), item);
+    }
+    EXPECT_EQ(linha(10), "-1|1|null|S|727.50|6.55|0.73|0.00|734.78");
+    EXPECT_EQ(linha(20), "-2|410999|1|N|0.00|0.00|0.00|0.00|727.50");
+    EXPECT_EQ(linha(30), "1|1|null|S|727.50|6.55|0.73|0.00|734.78");
+
+    // A line whose type's CFOP is not taxed in this sense gets 101.
+    testsupport::execute({"update TAB_NAT_OPERACAO set CD_CFOP = '5910' where ID_NAT_OPERACAO = 3"});
+    fiscal::CalculaValoresIBSCBSItens(trIBS(), 30);
+    EXPECT_EQ(readValue("select id_regra_ibs_cbs from mov_nf_comercio_ibs_cbs where id_nf_comercio_item = 30"), "101");
+
+    // Header sums; a document without rows gets zeros.
+    fiscal::AtualizaTotaisIBSCBS(trIBS(), 1);
+    EXPECT_EQ(readValue("select vl_bc_ibs_cbs || '|' || vl_cbs || '|' || vl_ibs_uf || '|' || vl_ibs_mun || '|' || vl_ibs"
+                        " || '|' || vl_nf_tot || '|' || vl_cred_pres_cbs from mov_nf_comercio where id_nf_comercio = 1"),
+              "727.50|6.55|0.73|0.00|0.73|734.78|0.00");
+    fiscal::ExcluiIBSCBSDocumento(trIBS(), 1);
+    EXPECT_EQ(readValue("select count(*) from mov_nf_comercio_ibs_cbs where id_nf_comercio_item = 10"), "0");
+    EXPECT_EQ(readValue("select count(*) from mov_nf_comercio_ibs_cbs where id_nf_comercio_item = 20"), "1");
+    fiscal::AtualizaTotaisIBSCBS(trIBS(), 1);
+    EXPECT_EQ(readValue("select vl_nf_tot || '|' || vl_cbs from mov_nf_comercio where id_nf_comercio = 1"), "0.00|0.00");
+}
+
+TEST_F(IBSCBSBanco, ClassificacaoDoItemEReducoes)
+{
+    // A rule of the product group with a 60 % CBS reduction class wins over
+    // the fallback, and the row counts as classified.
+    testsupport::execute({
+        "insert into FIX_CLASS_TRIB_IBS_CBS (ID_CLASS_TRIB_IBS_CBS, CD_CLASS_TRIB_IBS_CBS, ID_CST_IBS_CBS,"
+        " PO_RED_IBS, PO_RED_CBS) values (999001, '999001', 4, 100, 60)",
+        "insert into TAB_REGRA_IBS_CBS (ID_REGRA_IBS_CBS, ID_CLASS_TRIB_IBS_CBS, PO_ALIQUOTA_IBS_UF,"
+        " PO_ALIQUOTA_IBS_MUN, PO_ALIQUOTA_CBS, NO_PRIORIDADE) values (500, 999001, 0.1, 0.05, 0.9, 1)",
+    });
+    documento(1, 1);
+    EXPECT_FALSE(fiscal::ItemClassificadoIBSCBS(trIBS(), 10));
+    fiscal::AplicarRegrasIBSCBS(trIBS(), 10);
+    fiscal::CalculaValoresIBSCBSItens(trIBS(), 10);
+    EXPECT_EQ(linha(10), "500|999001|null|S|727.50|2.62|0.00|0.00|730.12");
+    EXPECT_TRUE(fiscal::ItemClassificadoIBSCBS(trIBS(), 10));
+}
+
+TEST_F(IBSCBSBanco, SemCFOPRecusaNomeandoALinhaSemGravar)
+{
+    documento(4, 4);
+    EXPECT_THROW(fiscal::AplicarRegrasIBSCBS(trIBS(), 40), platform::SilentAbort);
+    ASSERT_EQ(Script::shown().size(), 1u);
+    EXPECT_TRUE(Script::shown().back().text.contains(QStringLiteral("O item 1 ")));
+    EXPECT_EQ(readValue("select count(*) from mov_nf_comercio_ibs_cbs"), "0");
+}
+
+}  // namespace
