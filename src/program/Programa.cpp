@@ -1,5 +1,6 @@
 #include "program/Programa.h"
 
+#include "banking/forms/BankingForms.h"
 #include "commercial/UnCalculoOperacao.h"
 #include "commercial/UnItensOperacao.h"
 #include "commercial/UnPrecosCustos.h"
@@ -79,6 +80,7 @@ void instalaTelas()
     data::forms::installFilasImpressaoSistema();
     commercial::forms::installCommercialForms();
     finance::forms::installFinanceForms();
+    banking::forms::installBankingForms();
     exchange::forms::installExchangeForms();
     exchange::InstalaMonitorDocumentosFiscais();
     exchange::InstalaRotinasNFe();
