@@ -336,6 +336,8 @@ void MontaBoleto(Database& db, Boleto& b)
     b.padraoBarras = CodigoBarras2de5(b.codigoBarras);
     b.linhaDigitavel = MontaLinhaDigitavel(b.codigoBarras, b.boletoBranco);
     bxGravaTitulo(db, b, "DS_LINHA_DIGITAVEL", b.linhaDigitavel);
+    b.rotuloPagador = b.boletoBranco ? QStringLiteral("Pagador: ") + QString(84, QLatin1Char('_')) : QStringLiteral("Pagador:");
+    b.nossoNumeroEmBranco = b.boletoBranco ? b.nossoNumero.mid(11, 10) : QString();
 }
 
 Boleto GeraBoleto(int idFinanceiro)

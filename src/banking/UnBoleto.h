@@ -66,6 +66,10 @@ struct Boleto {
     QString recibo;              // caption of the payer's receipt
     bool exibeContato = false;   // the contact label and field
     bool focaNossoNumero = false;  // a second copy's number goes to the movement form's field
+    // A blank boleto prints lines to fill in by hand and the nosso número's
+    // characters 12 to 21 in their own box.
+    QString rotuloPagador;
+    QString nossoNumeroEmBranco;
 
     // Street, ", n° " number, " - " complement, " - " neighbourhood, the
     // empty parts left out.

@@ -6,6 +6,7 @@
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
+#include <set>
 
 namespace {
 
@@ -80,6 +81,7 @@ TEST_F(BoletoBanco, NumeraEGravaOTituloESegundaViaNaoAvancaOContador)
     EXPECT_EQ(b.enderecoEmpresa(), QStringLiteral("AV PAULISTA, n° 100 - Centro"));
     EXPECT_EQ(b.clienteCnpjCpf, QStringLiteral("123.456.789-01"));
     EXPECT_FALSE(b.reimprime);
+    EXPECT_EQ(b.rotuloPagador, QStringLiteral("Pagador:"));
     EXPECT_EQ(titulo(100, "NO_DOC_COBRANCA"), "12345670000000042");
     EXPECT_EQ(titulo(100, "CD_BARRAS"), "00191101600000150000000001234567000000004217");
     EXPECT_EQ(titulo(100, "DS_LINHA_DIGITAVEL"), "00190.00009 01234.567004 00000.042176 1 10160000015000");
@@ -91,6 +93,18 @@ TEST_F(BoletoBanco, NumeraEGravaOTituloESegundaViaNaoAvancaOContador)
     EXPECT_EQ(via.codigoBarras, b.codigoBarras);
     EXPECT_EQ(titulo(100, "NO_DOC_COBRANCA"), "12345670000000042");
     EXPECT_EQ(contador(), "43");
+}
+
+TEST_F(BoletoBanco, BoletoEmBrancoSemFatorNemValorNaLinha)
+{
+    testsupport::execute({QStringLiteral("update MOV_FINANCEIRO set VL_DOCUMENTO = 0 where ID_FINANCEIRO = 101")});
+    shared::mainConnection().IBTransaction.commit();
+    const banking::Boleto b = banking::GeraBoleto(101);
+    EXPECT_TRUE(b.boletoBranco);
+    EXPECT_EQ(b.codigoBarras.mid(5, 4), QStringLiteral("0000"));
+    EXPECT_EQ(b.codigoBarras.mid(9, 10), QStringLiteral("0000015000"));  // the amount charged stays
+    EXPECT_TRUE(b.linhaDigitavel.endsWith(QStringLiteral(" 0")));
+    EXPECT_EQ(b.nossoNumeroEmBranco, QStringLiteral("000042"));  // characters 12 on of 17
 }
 
 TEST_F(BoletoBanco, DuasEstacoesNumeramAMesmaContaComNumerosDistintos)
