@@ -199,6 +199,7 @@ void TfrmDetalhesCobrancaRegistrada::linhaInstrucao(QGridLayout* g, int linha, Q
     binder_->bind(descricao, QLatin1String(campoInstrucao));
     binder_->bind(dias, QLatin1String(campoDias));
     binder_->setReadOnly(dias, true);
+    pintaDetalhes(dias, true);
     QComboBox* c = codigo;
     QComboBox* d = descricao;
     connect(c, &QComboBox::currentIndexChanged, this, [this, c, d] { sincroniza(c, d); });
