@@ -1,5 +1,6 @@
 #include "program/Programa.h"
 
+#include "banking/forms/BankingForms.h"
 #include "commercial/UnCalculoOperacao.h"
 #include "commercial/UnItensOperacao.h"
 #include "commercial/UnPrecosCustos.h"
@@ -84,6 +85,7 @@ void instalaTelas()
     commercial::forms::installCommercialForms();
     finance::forms::installFinanceForms();
     fiscal::forms::installFiscalForms();
+    banking::forms::installBankingForms();
     exchange::forms::installExchangeForms();
     exchange::InstalaMonitorDocumentosFiscais();
     exchange::InstalaRotinasNFe();

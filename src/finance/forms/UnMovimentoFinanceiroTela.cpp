@@ -56,6 +56,12 @@ QPushButton* botaoPendenteMovimento(QWidget* pai, const QString& texto, const ch
 
 }  // namespace
 
+std::function<void(TfrmMovimentoFinanceiro&)>& TfrmMovimentoFinanceiro::DetalhesCobranca()
+{
+    static std::function<void(TfrmMovimentoFinanceiro&)> dialogo;
+    return dialogo;
+}
+
 TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastroPadrao(parent)
 {
     setObjectName(QStringLiteral("frmMovimentoFinanceiro"));
@@ -147,8 +153,19 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
     campo(a3, "DT_IMPRESSAO_RECIBO", QStringLiteral("Impressão do Recibo"), false);
     {
         auto* g = static_cast<QGridLayout*>(a3->layout());
-        // Pending: BitBtn4Click - the collection and electronic-payment details dialogs are not built here
+        // Pending: BitBtn4Click - the electronic-payment details dialog is not built here
         BitBtn4 = botaoPendenteMovimento(a3, QStringLiteral("Detalhes da Cobrança Bancária"), "BitBtn4");
+        // Bank collection (-2, -3): the details dialog the banking screens register.
+        QObject::disconnect(BitBtn4, &QPushButton::clicked, nullptr, nullptr);
+        connect(BitBtn4, &QPushButton::clicked, this, [this] {
+            const int forma = inteiro(ds(), "ID_TP_PAGTO");
+            if ((forma == -2 || forma == -3) && DetalhesCobranca()) {
+                DetalhesCobranca()(*this);
+                BloqueiaCobrancaEmitida();
+            } else {
+                shell::forms::AvisaRotinaIndisponivel();
+            }
+        });
         g->addWidget(BitBtn4, g->rowCount(), 1);
     }
 

@@ -5,6 +5,7 @@
 #include "shell/forms/UnCadastroPadrao.h"
 
 #include <QList>
+#include <functional>
 
 class QComboBox;
 class QLabel;
@@ -56,6 +57,10 @@ public:
     int iId_Tp_Movimento = 0;
     bool bAuxiliar = false;
     bool bExcecao = false;
+
+    // The collection-details dialog of the current receivable (payment forms
+    // -2 and -3), registered by the banking screens.
+    static std::function<void(TfrmMovimentoFinanceiro&)>& DetalhesCobranca();
 
     // --- finance::TelaMovimentoFinanceiro ------------------------------------------
     bool aberta() const override { return true; }

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace banking::forms {
+
+// Puts the banking windows behind the buttons of the lower areas that open
+// them (the movement form's collection details). Called once at start-up.
+void installBankingForms();
+
+}  // namespace banking::forms
