@@ -1,5 +1,6 @@
 #include "finance/UnBaixaFinanceiro.h"
 #include "finance/UnPadroesFinanceiro.h"
+#include "finance/UnRegrasContaCorrente.h"
 #include "finance/UnRegrasFinanceiro.h"
 
 #include "platform/core/Abort.h"
@@ -60,6 +61,7 @@ protected:
         shared::setLogUserSource([] { return 7; });
         dm = std::make_unique<TdmFinanceiro>();
         finance::InstalaRegrasFinanceiro(*dm);
+        finance::InstalaRegrasContaCorrente(*dm);
         Script::clearShown();
     }
 
@@ -357,6 +359,39 @@ TEST_F(BaixaFinanceiro, CancellingClearsTheDatesAndLogsTheOldOne)
         EXPECT_EQ(le(QStringLiteral("select dt_baixa from mov_financeiro where id_financeiro = %1").arg(id)), QStringLiteral("10/03/2024"));
     }
     EXPECT_EQ(le(QStringLiteral("select count(*) from mov_log_controle")), QStringLiteral("1"));
+}
+
+TEST_F(BaixaFinanceiro, SecondMovementForOneDocumentIsRefused)
+{
+    testsupport::execute({documento(1, "100", QStringLiteral("DT_BAIXA, VL_BAIXA"), QStringLiteral("'2026-05-18', 100"))});
+    commitBaixa();
+    // This workstation starts the document's movement ...
+    auto& mov = dm->IBQ_MOV_CONTA;
+    mov.close();
+    mov.setSql(QStringLiteral("select * from mov_conta where id_mov_conta = -1"));
+    mov.open();
+    mov.insert();
+    poe(mov, "ID_CONTA", 20);
+    poe(mov, "DT_MOVIMENTO", QDate(2026, 5, 18));
+    poe(mov, "ID_MOTIVO_CONTA", 1);
+    poe(mov, "ID_TP_MOV_CONTA", 2);
+    poe(mov, "VL_MOVIMENTO", QVariant::fromValue(dec("100")));
+    poe(mov, "ID_MOV_FINANC", 1);
+    // ... while another one makes and links its own first.
+    {
+        platform::db::Database outra;
+        outra.setDatabaseName(databasePath());
+        outra.connect();
+        platform::db::Transaction tr(&outra);
+        platform::db::exec(tr, QStringLiteral("insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA,"
+                                              " VL_MOVIMENTO, ID_MOV_FINANC) values (900, 20, '2026-05-18', 1, 2, 100, 1)"));
+        platform::db::exec(tr, QStringLiteral("update MOV_FINANCEIRO set ID_MOV_CONTA = 900 where ID_FINANCEIRO = 1"));
+        tr.commit();
+        outra.disconnect();
+    }
+    EXPECT_TRUE(recusa([&] { finance::SalvaMovConta(*dm); }));
+    EXPECT_EQ(le(QStringLiteral("select count(*) from mov_conta where id_mov_financ = 1")), QStringLiteral("1"));
+    EXPECT_EQ(le(QStringLiteral("select id_mov_conta from mov_financeiro where id_financeiro = 1")), QStringLiteral("900"));
 }
 
 }  // namespace
