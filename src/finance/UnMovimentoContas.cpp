@@ -77,6 +77,8 @@ ConsultaMovConta sqlBuscaRapidaConta(const BuscaRapidaConta& b)
     return {sql, p};
 }
 
+QString sqlMovimentosConta() { return sqlBuscaRapidaConta({}).sql; }
+
 SaldosConta saldosConta(Transaction& tr, int conta, const QDate& referencia)
 {
     SaldosConta s;

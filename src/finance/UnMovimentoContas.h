@@ -31,6 +31,8 @@ struct ConsultaMovConta {
     platform::db::Params params;
 };
 ConsultaMovConta sqlBuscaRapidaConta(const BuscaRapidaConta& busca);
+// Every movement, by date and number (the screen's first listing).
+QString sqlMovimentosConta();
 
 // The balances of an account (0: every account) on a reference date: current
 // (movements up to the date), future (every movement) and statement

@@ -80,7 +80,7 @@ TfrmMovimentoContas::TfrmMovimentoContas(QWidget* parent)
     if (dmFinanceiro) {
         NomeDataSet = &dmFinanceiro->IBQ_MOV_CONTA;
         NomeDataSet->close();
-        NomeDataSet->setSql(QStringLiteral("select * from mov_conta order by dt_movimento, no_documento"));
+        NomeDataSet->setSql(finance::sqlMovimentosConta());
     }
     QWidget* p = pagina(QStringLiteral("1.Movimento"), "TabSheet1");
     LK_Conta = lista(p, "ID_CONTA", QStringLiteral("Conta Corrente:"), QStringLiteral("contas"));
