@@ -23,13 +23,13 @@ QString inicioComoPadrao(const QString& texto)
     return r + QLatin1Char('%');
 }
 
-QDate maiorData(Transaction& tr, const QString& sql, const Params& p)
+QDate maiorDataMovConta(Transaction& tr, const QString& sql, const Params& p)
 {
     Rows r = platform::db::firstRow(tr, sql, p);
     return r.eof() || r[0].isNull() ? QDate() : r[0].asDate();
 }
 
-Decimal saldoProcedimento(Transaction& tr, const QString& sql, const Params& p)
+Decimal saldoProcedimentoConta(Transaction& tr, const QString& sql, const Params& p)
 {
     Rows r = platform::db::firstRow(tr, sql, p);
     return r.eof() || r[0].isNull() ? Decimal() : r[0].asDecimal();
@@ -83,10 +83,10 @@ SaldosConta saldosConta(Transaction& tr, int conta, const QDate& referencia)
 {
     SaldosConta s;
     const int c = std::max(conta, 0);
-    s.atual = saldoProcedimento(tr, QStringLiteral("select SALDO_ATUAL from ATUALIZA_SALDO_DISPONIVEL(:conta, :referencia)"),
+    s.atual = saldoProcedimentoConta(tr, QStringLiteral("select SALDO_ATUAL from ATUALIZA_SALDO_DISPONIVEL(:conta, :referencia)"),
                                 {{"conta", c}, {"referencia", referencia}});
-    s.futuro = saldoProcedimento(tr, QStringLiteral("select SALDO_FUTURO from ATUALIZA_SALDO_FUTURO(:conta)"), {{"conta", c}});
-    s.extrato = saldoProcedimento(tr, QStringLiteral("select SALDO_EXTRATO from ATUALIZA_SALDO_EXTRATO(:conta, :referencia)"),
+    s.futuro = saldoProcedimentoConta(tr, QStringLiteral("select SALDO_FUTURO from ATUALIZA_SALDO_FUTURO(:conta)"), {{"conta", c}});
+    s.extrato = saldoProcedimentoConta(tr, QStringLiteral("select SALDO_EXTRATO from ATUALIZA_SALDO_EXTRATO(:conta, :referencia)"),
                                   {{"conta", c}, {"referencia", referencia}});
     const QString daConta = c > 0 ? QStringLiteral(" and id_conta = :conta") : QString();
     Params comConta;
@@ -94,13 +94,13 @@ SaldosConta saldosConta(Transaction& tr, int conta, const QDate& referencia)
         comConta.emplace_back(QStringLiteral("conta"), c);
     Params comData = comConta;
     comData.emplace_back(QStringLiteral("referencia"), referencia);
-    s.ultimoMovimento = maiorData(tr,
+    s.ultimoMovimento = maiorDataMovConta(tr,
                                   QStringLiteral("select max(dt_movimento) from mov_conta where id_tp_mov_conta in (1, 2)") + daConta
                                       + QStringLiteral(" and dt_movimento <= :referencia"),
                                   comData);
     s.ultimoMovimentoFuturo =
-        maiorData(tr, QStringLiteral("select max(dt_movimento) from mov_conta where id_tp_mov_conta in (1, 2)") + daConta, comConta);
-    s.ultimoExtrato = maiorData(tr,
+        maiorDataMovConta(tr, QStringLiteral("select max(dt_movimento) from mov_conta where id_tp_mov_conta in (1, 2)") + daConta, comConta);
+    s.ultimoExtrato = maiorDataMovConta(tr,
                                 QStringLiteral("select max(dt_extrato) from mov_conta where id_tp_mov_conta in (1, 2)") + daConta
                                     + QStringLiteral(" and dt_extrato <= :referencia"),
                                 comData);

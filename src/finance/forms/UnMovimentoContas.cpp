@@ -113,6 +113,49 @@ TfrmMovimentoContas::TfrmMovimentoContas(QWidget* parent)
         connect(ontem, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { dataExtrato(1); }); });
         connect(limpa, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { dataExtrato(2); }); });
     }
+    {
+        // The registers behind the account, motive and payee.
+        auto* registros = new QWidget(p);
+        auto* h = new QHBoxLayout(registros);
+        h->setContentsMargins(0, 0, 0, 0);
+        struct Botao {
+            const char* texto;
+            const char* nome;
+            const char* classe;
+            const char* campo;  // consult: the record's key
+        };
+        for (const Botao& b : {Botao{"Incluir Conta", "BitBtn3", "TfrmCadastroContasCorrentes", nullptr},
+                               Botao{"Consultar Conta", "BitBtn4", "TfrmCadastroContasCorrentes", "ID_CONTA"},
+                               Botao{"Incluir Motivo", "BitBtn5", "TfrmMotivoMovimentoConta", nullptr},
+                               Botao{"Consultar Motivo", "BitBtn6", "TfrmMotivoMovimentoConta", "ID_MOTIVO_CONTA"},
+                               Botao{"Incluir Favorecido", "Btn_IncluirPessoa", "TfrmCadastroPessoas", nullptr},
+                               Botao{"Consultar Favorecido", "Btn_ConsultarPessoa", "TfrmCadastroPessoas", "ID_FAVORECIDO"}}) {
+            auto* botao = botaoMovContas(registros, QString::fromUtf8(b.texto), b.nome);
+            botao->setFocusPolicy(Qt::NoFocus);
+            h->addWidget(botao);
+            const QString classe = QLatin1String(b.classe);
+            const char* campo = b.campo;
+            connect(botao, &QPushButton::clicked, this, [this, classe, campo] {
+                shell::runGuarded([&] {
+                    if (!campo) {
+                        abreTela(classe);
+                        return;
+                    }
+                    const int id = NomeDataSet && NomeDataSet->active() ? platform::db::inteiro(*NomeDataSet, campo) : 0;
+                    if (id <= 0) {
+                        if (QLatin1String(campo) == QLatin1String("ID_FAVORECIDO"))
+                            platform::ui::refuse(QStringLiteral("Selecione o Pagador / Favorecido que deseja consultar!"));
+                        return;
+                    }
+                    const QString chave = QLatin1String(campo) == QLatin1String("ID_FAVORECIDO") ? QStringLiteral("id_pessoa, ")
+                                                                                                  : QString::fromLatin1(campo).toLower() + QLatin1Char(',');
+                    abreTela(classe, chave + QString::number(id));
+                });
+            });
+        }
+        h->addStretch(1);
+        linha(p, registros, 0, 4);
+    }
     memo(p, "TX_OBSERVACAO", QStringLiteral("Informações Complementares"));
     {
         auto* estado = new QWidget(p);

@@ -202,4 +202,33 @@ TEST_F(BaixaMovimentoTela, BalancesAndQuickSearch)
     }
 }
 
+TEST_F(BaixaMovimentoTela, GenerateMovementDialogAsksAccountAndMotive)
+{
+    testsupport::execute({QStringLiteral("insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA) values (7, "
+                                         "'DEPOSITO', 2)"),
+                          QStringLiteral("insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA) values (8, "
+                                         "'TARIFA', 1)")});
+    TfrmGerarMovimentoContaCorrente dialogo(2, mw.get());
+    EXPECT_EQ(dialogo.LK_Motivo->count(), 2);  // the empty choice and the credit motive
+    EXPECT_EQ(dialogo.LK_Motivo->itemText(1), QStringLiteral("DEPOSITO"));
+    Script::clearShown();
+    dialogo.BtnGerarCopias->click();
+    EXPECT_FALSE(dialogo.bResultado);
+    EXPECT_EQ(testsupport::mensagens().value(0), QStringLiteral("Informe a Conta Corrente."));
+    dialogo.LK_Conta->setCurrentIndex(dialogo.LK_Conta->findData(40));
+    dialogo.BtnGerarCopias->click();
+    EXPECT_FALSE(dialogo.bResultado);
+    EXPECT_TRUE(testsupport::mensagens().contains(QStringLiteral("Informe o Motivo do Movimento.")));
+    dialogo.LK_Motivo->setCurrentIndex(1);
+    QTest::keyClicks(dialogo.edDocumento, QStringLiteral("ch-12"));
+    dialogo.DataBaixaFinanceiro = QDate(2026, 5, 6);
+    dialogo.findChild<QPushButton*>(QStringLiteral("btnDataBaixa"))->click();
+    dialogo.BtnGerarCopias->click();
+    EXPECT_TRUE(dialogo.bResultado);
+    EXPECT_EQ(dialogo.it_iidContaCorrente, 40);
+    EXPECT_EQ(dialogo.motivo(), 7);
+    EXPECT_EQ(dialogo.dataExtrato(), QDate(2026, 5, 6));
+    EXPECT_EQ(dialogo.edDocumento->text(), QStringLiteral("CH-12"));
+}
+
 }  // namespace
