@@ -143,6 +143,12 @@ Decimal parteAgrupada(Decimal valorAgrupador, Decimal valorDocumento, Decimal so
 void BaixaDocumentosAgrupados(int idFinanceiro)
 {
     Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+    BaixaDocumentosAgrupados(tr, idFinanceiro);
+    tr.commit();
+}
+
+void BaixaDocumentosAgrupados(Transaction& tr, int idFinanceiro)
+{
 
     // 1. The grouping document.
     Agrupador g;
@@ -193,7 +199,6 @@ void BaixaDocumentosAgrupados(int idFinanceiro)
              {{"id", idFinanceiro},
               {"nota", nota(QStringLiteral(" Foi encontrada uma inconsistência nos documentos que foram agrupados neste"
                                            " documento e devido a isso não serão baixados estes documentos agrupados."))}});
-        tr.commit();
         return;
     }
 
@@ -240,8 +245,6 @@ void BaixaDocumentosAgrupados(int idFinanceiro)
           {"nota", nota(QStringLiteral(" Este documento é o resultado do agrupamento de diversos outros documentos."
                                        " Devido a isso, a baixa deste documento gerou a baixa de todos os documentos"
                                        " que foram agrupados e este documento foi baixado com valor zero para não duplicar o valor."))}});
-
-    tr.commit();
 }
 
 void BaixaParcelasAVista(int idNfComercio)

@@ -4,6 +4,10 @@
 
 #include <QString>
 
+namespace platform::db {
+class Transaction;
+}
+
 // Payoff of grouped documents and of cash installments.
 //
 // Several documents of one person may be merged into one grouping document;
@@ -42,6 +46,8 @@ platform::Decimal parteAgrupada(platform::Decimal valorAgrupador, platform::Deci
 // observation. One unit of work on a transaction of its own: everything is
 // committed together, or (on any error) nothing is.
 void BaixaDocumentosAgrupados(int idFinanceiro);
+// The same inside the caller's unit of work: written on `tr`, never committed.
+void BaixaDocumentosAgrupados(platform::db::Transaction& tr, int idFinanceiro);
 
 // Pays off, at their face value and issue date, the installments of the
 // commercial operation that fall due on their issue date. Runs on the forms'

@@ -247,6 +247,7 @@ ItensEscolha itensLista(platform::db::Transaction& tr, const QString& nome)
         {"motivosContaDebito", "select id_motivo_conta, ds_motivo_conta from tab_motivo_conta where id_tp_mov_conta = 1 order by ds_motivo_conta"},
         {"motivosContaCredito", "select id_motivo_conta, ds_motivo_conta from tab_motivo_conta where id_tp_mov_conta = 2 order by ds_motivo_conta"},
         {"motivos", "select id_motivo_financ, ds_motivo_financ from tab_motivo_financ order by ds_motivo_financ"},
+        {"motivosConta", "select id_motivo_conta, ds_motivo_conta from tab_motivo_conta order by ds_motivo_conta"},
     };
     for (const auto& [n, sql] : kListas)
         if (nome == QLatin1String(n))

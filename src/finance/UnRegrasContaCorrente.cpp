@@ -100,8 +100,17 @@ void depoisGravarMovimento(DataSet& ds)
         return;
     const int id = inteiro(ds, "ID_MOV_CONTA");
     auto& tr = formulariosContas();
-    exec(tr, QStringLiteral("update mov_financeiro\nset id_mov_conta = :id_mov_conta\nwhere id_financeiro = :id_financeiro"),
-         {{"id_mov_conta", id}, {"id_financeiro", idFinanceiro}});
+    // A document keeps one movement: when another movement already holds it
+    // (another workstation made it first), this one is refused and the save
+    // writes nothing.
+    const int ligados = exec(tr,
+                             QStringLiteral("update mov_financeiro mf\nset mf.id_mov_conta = :id_mov_conta\nwhere mf.id_financeiro = "
+                                            ":id_financeiro and (coalesce(mf.id_mov_conta, 0) in (0, :id_atual) or not exists "
+                                            "(select 1 from mov_conta mc where mc.id_mov_conta = mf.id_mov_conta))"),
+                             {{"id_mov_conta", id}, {"id_financeiro", idFinanceiro}, {"id_atual", id}});
+    if (ligados == 0
+        && platform::db::exists(tr, QStringLiteral("select 1 from mov_financeiro where id_financeiro = :id"), {{"id", idFinanceiro}}))
+        refuse(QStringLiteral("Este documento financeiro já está vinculado a outro movimento de conta corrente."), Icon::Warning);
     reposiciona(idFinanceiro);
     Rows documento = firstRow(tr, QStringLiteral("select DT_BAIXA from mov_financeiro where id_financeiro = :id_financeiro"),
                               {{"id_financeiro", idFinanceiro}});

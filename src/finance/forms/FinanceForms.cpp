@@ -4,6 +4,7 @@
 #include "finance/forms/UnCadastroContasCorrentes.h"
 #include "finance/forms/UnCadastroMotivoFinanceiro.h"
 #include "finance/forms/UnJanelasCredito.h"
+#include "finance/forms/UnMovimentoContas.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
 #include "platform/ui/Messages.h"
 
@@ -72,6 +73,7 @@ void installFinanceForms()
     installMovimentoFinanceiro();
     installCadastroMotivoFinanceiro();
     installCadastroContasCorrentes();
+    installMovimentoContas();
 }
 
 }  // namespace finance::forms

@@ -1,7 +1,14 @@
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
 
 #include "data/UnDmFinanceiro.h"
+#include "finance/UnBaixaFinanceiro.h"
 #include "finance/UnCadastrosContaMotivo.h"
+#include "finance/UnPadroesFinanceiro.h"
+#include "finance/forms/UnConfirmaBaixaFinanceiro.h"
+#include "platform/core/Messages.h"
+#include "platform/ui/Messages.h"
+#include "shared/UnAuxiliares.h"
+#include "shared/UnValoresPessoa.h"
 #include "finance/UnMovimentoFinanceiro.h"
 #include "platform/core/Abort.h"
 #include "platform/db/Campos.h"
@@ -16,6 +23,8 @@
 #include "shell/forms/UnDireitos.h"
 
 #include <QComboBox>
+#include "shared/UnWeb.h"
+#include <QUrl>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -52,6 +61,43 @@ QPushButton* botaoPendenteMovimento(QWidget* pai, const QString& texto, const ch
     b->setObjectName(QLatin1String(nome));
     QObject::connect(b, &QPushButton::clicked, b, [] { shell::forms::AvisaRotinaIndisponivel(); });
     return b;
+}
+
+QPushButton* botaoMovimento(QWidget* pai, const QString& texto, const char* nome)
+{
+    auto* b = new QPushButton(texto, pai);
+    b->setObjectName(QLatin1String(nome));
+    return b;
+}
+
+// Runs an action when the watched editor takes the focus.
+class EntradaCampoMovimento : public QObject {
+public:
+    EntradaCampoMovimento(QWidget* campo, std::function<void()> entrou) : QObject(campo), entrou_(std::move(entrou))
+    {
+        campo->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::FocusIn)
+            entrou_();
+        return false;
+    }
+
+private:
+    std::function<void()> entrou_;
+};
+
+QString corMovimento(finance::CorTexto cor)
+{
+    switch (cor) {
+    case finance::CorTexto::Vermelho: return QStringLiteral("color: red;");
+    case finance::CorTexto::Verde: return QStringLiteral("color: green;");
+    case finance::CorTexto::Azul: return QStringLiteral("color: blue;");
+    case finance::CorTexto::Oliva: return QStringLiteral("color: olive;");
+    case finance::CorTexto::Preto: break;
+    }
+    return QStringLiteral("color: black;");
 }
 
 }  // namespace
@@ -104,10 +150,74 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
     edValorPago = campo(a1, "VL_BAIXA", QStringLiteral("Valor Pago"), false);
     edDataExtrato = campo(a1, "DT_EXTRATO", QStringLiteral("Data Extrato"));
     auto* grade1 = static_cast<QGridLayout*>(a1->layout());
-    // Pending: btnConfirmaBaixaClick - settling a document is not built here: "Pagar/Receber" says it is not available
-    auto* baixa1 = botaoPendenteMovimento(a1, QStringLiteral("Pagar/Receber"), "btnConfirmaBaixa");
-    grade1->addWidget(baixa1, grade1->rowCount(), 1);
-    botoesBaixa << baixa1;
+    {
+        // Due-date tools: weekday, term with its spin, due on emission, bank holidays.
+        auto* linhaPrazo = new QHBoxLayout;
+        Lbl_DiaSemana = new QLabel(a1);
+        Lbl_DiaSemana->setObjectName(QStringLiteral("Lbl_DiaSemana"));
+        Lbl_DiaSemana->setMinimumWidth(90);
+        mskPrazo = new QLineEdit(a1);
+        mskPrazo->setObjectName(QStringLiteral("mskPrazo"));
+        mskPrazo->setMaxLength(3);
+        mskPrazo->setMaximumWidth(60);
+        mskPrazo->setMinimumWidth(50);
+        auto* lblPrazo = new QLabel(QStringLiteral("Prazo"), a1);
+        lblPrazo->setBuddy(mskPrazo);
+        auto* menos = botaoMovimento(a1, QStringLiteral("-"), "btnPrazoMenos");
+        auto* mais = botaoMovimento(a1, QStringLiteral("+"), "btnPrazoMais");
+        for (QPushButton* b : {menos, mais}) {
+            b->setFocusPolicy(Qt::NoFocus);
+            b->setMaximumWidth(32);
+        }
+        auto* naEmissao = botaoMovimento(a1, QStringLiteral("Vencimento na Data de Emissão"), "btnVenctoEmissao");
+        naEmissao->setFocusPolicy(Qt::NoFocus);
+        btnFeriado = botaoMovimento(a1, QStringLiteral("Feriado Bancário"), "btnFeriadoBancario");
+        btnFeriado->setToolTip(QStringLiteral("Consultar feriados bancários Febraban"));
+        btnFeriado->setFocusPolicy(Qt::NoFocus);
+        btnFeriado->hide();
+        linhaPrazo->addWidget(lblPrazo);
+        linhaPrazo->addWidget(mskPrazo);
+        linhaPrazo->addWidget(menos);
+        linhaPrazo->addWidget(mais);
+        linhaPrazo->addWidget(Lbl_DiaSemana);
+        linhaPrazo->addWidget(naEmissao);
+        linhaPrazo->addWidget(btnFeriado);
+        linhaPrazo->addStretch(1);
+        grade1->addLayout(linhaPrazo, grade1->rowCount(), 0, 1, 4);
+        connect(mskPrazo, &QLineEdit::editingFinished, this, [this] { shell::runGuarded([&] { prazoDigitado(); }); });
+        connect(menos, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { giraPrazo(-1); }); });
+        connect(mais, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { giraPrazo(1); }); });
+        connect(naEmissao, &QPushButton::clicked, this, [this] {
+            shell::runGuarded([&] {
+                if (FSemRegistro())
+                    return;
+                binder_->commitAll();
+                if (!editando(ds()))
+                    ds().edit();
+                poe(ds(), "DT_VENCTO", ds().fieldByName(QStringLiteral("DT_EMISSAO")).value());
+                binder_->refresh();
+                MensagemData();
+            });
+        });
+        connect(btnFeriado, &QPushButton::clicked, this,
+                [] { shared::openDesktopUrl(QUrl(finance::enderecoFeriadosBancarios())); });
+    }
+    {
+        auto* linhaBaixa = new QHBoxLayout;
+        auto* baixa1 = botaoMovimento(a1, QStringLiteral("Pagar/Receber"), "btnConfirmaBaixa");
+        botoesBaixa << baixa1;
+        auto* cancela1 = botaoMovimento(a1, QStringLiteral("Cancelar Baixa"), "btnCancelaBaixa1");
+        cancela1->setToolTip(QStringLiteral("Cancelar Pagamento/Recebimento (1)"));
+        botoesCancelaBaixa << cancela1;
+        btnCopiarDataBaixa = botaoMovimento(a1, QStringLiteral("Copiar a Data da Baixa"), "btnCopiarDataBaixa");
+        btnCancelarDataExtrato = botaoMovimento(a1, QStringLiteral("Cancelar Data do Extrato"), "btnCancelarDataExtrato");
+        for (QPushButton* b : {baixa1, cancela1, btnCopiarDataBaixa, btnCancelarDataExtrato})
+            linhaBaixa->addWidget(b);
+        linhaBaixa->addStretch(1);
+        grade1->addLayout(linhaBaixa, grade1->rowCount(), 0, 1, 4);
+        connect(btnCopiarDataBaixa, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { copiaDataExtrato(true); }); });
+        connect(btnCancelarDataExtrato, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { copiaDataExtrato(false); }); });
+    }
 
     // 2. Dados Adicionais
     QWidget* a2 = aba(QStringLiteral("2. Dados Adicionais"), "TabSheet2");
@@ -157,6 +267,7 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
         BitBtn4 = botaoPendenteMovimento(a3, QStringLiteral("Detalhes da Cobrança Bancária"), "BitBtn4");
         // Bank collection (-2, -3): the details dialog the banking screens register.
         QObject::disconnect(BitBtn4, &QPushButton::clicked, nullptr, nullptr);
+        const int linhaDetalhes = g->rowCount();
         connect(BitBtn4, &QPushButton::clicked, this, [this] {
             const int forma = inteiro(ds(), "ID_TP_PAGTO");
             if ((forma == -2 || forma == -3) && DetalhesCobranca()) {
@@ -166,7 +277,10 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
                 shell::forms::AvisaRotinaIndisponivel();
             }
         });
-        g->addWidget(BitBtn4, g->rowCount(), 1);
+        g->addWidget(BitBtn4, linhaDetalhes, 1);
+        auto* saldo = botaoMovimento(a3, QStringLiteral("Consultar Saldo do Cliente"), "btnSaldoCliente");
+        g->addWidget(saldo, linhaDetalhes, 3);
+        connect(saldo, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { MostraSaldoCreditoCliente(); }); });
     }
 
     // 4. Deduções e Acréscimos
@@ -177,6 +291,38 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
                         {"VL_IRRF", "IRRF"}, {"VL_PIS_RETIDO", "PIS Retido"}, {"VL_COFINS_RETIDO", "COFINS Retido"},
                         {"VL_CS_RETIDO", "CSLL Retido"}, {"VL_VARIACAO_CAMBIAL", "Variação Cambial"}})
         campo(a4, c, QString::fromUtf8(r));
+    // Each deduction and addition as a percentage of the principal, beside it.
+    for (const char* c : {"VL_OUTROS", "VL_MONETARIA", "VL_MULTA", "VL_JUROS", "VL_OUTROS_ACRESCIMOS", "VL_DESCONTO", "VL_ABATIMENTO",
+                          "VL_OUTRAS_REDUCOES", "VL_ISS_RETIDO", "VL_IRRF", "VL_PIS_RETIDO", "VL_COFINS_RETIDO", "VL_CS_RETIDO"}) {
+        auto* ed = a4->findChild<QLineEdit*>(QLatin1String(c));
+        auto* lbl = a4->findChild<QLabel*>(QStringLiteral("lbl_") + QLatin1String(c));
+        auto* pct = new QLabel(QStringLiteral("0,00%"), a4);
+        pct->setObjectName(QStringLiteral("pct_") + QLatin1String(c));
+        pct->setMinimumWidth(60);
+        pct->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        // The percentage goes at the end of the field's caption row.
+        auto* caixa = new QWidget(a4);
+        auto* h = new QHBoxLayout(caixa);
+        h->setContentsMargins(0, 0, 0, 0);
+        auto* g4 = static_cast<QGridLayout*>(a4->layout());
+        int linha = 0, coluna = 0, rs = 0, cs = 0;
+        g4->getItemPosition(g4->indexOf(lbl), &linha, &coluna, &rs, &cs);
+        g4->removeWidget(lbl);
+        lbl->setParent(caixa);
+        h->addWidget(lbl, 1);
+        h->addWidget(pct);
+        g4->addWidget(caixa, linha, coluna);
+        percentuais << qMakePair(pct, c);
+        connect(ed, &QLineEdit::editingFinished, this, [this] {
+            shell::runGuarded([&] {
+                if (FSemRegistro() || !editando(ds()))
+                    return;
+                CalcularValorBaixa(ds());
+                binder_->refresh();
+                AtualizaPercentuais();
+            });
+        });
+    }
     {
         auto* g = static_cast<QGridLayout*>(a4->layout());
         const int linha = g->rowCount();
@@ -195,14 +341,42 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
         g->addWidget(edTotalReducoes, linha, 3);
     }
     campo(a4, "VL_DOCUMENTO", QStringLiteral("Principal"), false);
-    campo(a4, "VL_BAIXA", QStringLiteral("Valor Pago"), false);
+    {
+        // A paid amount typed here is booked as an addition or a deduction.
+        QLineEdit* pago = campo(a4, "VL_BAIXA", QStringLiteral("Valor Pago"));
+        pago->setObjectName(QStringLiteral("edValorPago4"));
+        new EntradaCampoMovimento(pago, [this] {
+            if (!FSemRegistro())
+                valorBaixaAnterior_ = valor(ds(), "VL_BAIXA");
+        });
+        connect(pago, &QLineEdit::editingFinished, this, [this] {
+            shell::runGuarded([&] {
+                if (FSemRegistro())
+                    return;
+                binder_->commitAll();
+                if (finance::CalcularValorDescontoAcrescimoBaixa(ds(), valorBaixaAnterior_))
+                    valorBaixaAnterior_ = valor(ds(), "VL_BAIXA");
+                binder_->refresh();
+                AtualizaPercentuais();
+            });
+        });
+    }
     campo(a4, "DT_BAIXA", QStringLiteral("Data da Baixa"), false);
     {
         auto* g = static_cast<QGridLayout*>(a4->layout());
-        // Pending: btnConfirmaBaixaClick - settling a document is not built here: "Pagar/Receber" says it is not available
-        auto* b = botaoPendenteMovimento(a4, QStringLiteral("Pagar/Receber"), "btnConfirmaBaixa4");
-        g->addWidget(b, g->rowCount(), 1);
+        auto* linha = new QHBoxLayout;
+        auto* b = botaoMovimento(a4, QStringLiteral("Pagar/Receber"), "btnConfirmaBaixa4");
         botoesBaixa << b;
+        auto* c = botaoMovimento(a4, QStringLiteral("Cancelar Baixa"), "btnCancelaBaixa2");
+        c->setToolTip(QStringLiteral("Cancelar Pagamento/Recebimento (2)"));
+        botoesCancelaBaixa << c;
+        auto* k = botaoMovimento(a4, QStringLiteral("Cancelar Pagamento da Comissão"), "btnCancelaComissao1");
+        k->setToolTip(QStringLiteral("Cancelar Pagamento da Comissão (1)"));
+        botoesCancelaComissao << k;
+        for (QPushButton* x : {b, c, k})
+            linha->addWidget(x);
+        linha->addStretch(1);
+        g->addLayout(linha, g->rowCount(), 0, 1, 4);
     }
 
     // 5. Baixa
@@ -225,10 +399,17 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
         g->addWidget(vinculo, linha, 0, 1, 4);
         // Pending: MovimentoContaFinanceiro - creating and consulting the linked account movement and cheques are not built here
         g->addWidget(botaoPendenteMovimento(a5, QStringLiteral("Criar um Movimento de Conta Corrente"), "btnCriarMovConta"), linha + 1, 1);
-        // Pending: btnConfirmaBaixaClick - settling a document is not built here: "Pagar/Receber" says it is not available
-        auto* b = botaoPendenteMovimento(a5, QStringLiteral("Pagar/Receber"), "btnConfirmaBaixa5");
+        auto* b = botaoMovimento(a5, QStringLiteral("Pagar/Receber"), "btnConfirmaBaixa5");
         g->addWidget(b, linha + 1, 3);
         botoesBaixa << b;
+        auto* c = botaoMovimento(a5, QStringLiteral("Cancelar Baixa"), "btnCancelaBaixa3");
+        c->setToolTip(QStringLiteral("Cancelar Pagamento/Recebimento (3)"));
+        g->addWidget(c, linha + 2, 3);
+        botoesCancelaBaixa << c;
+        auto* k = botaoMovimento(a5, QStringLiteral("Cancelar Pagamento da Comissão"), "btnCancelaComissao2");
+        k->setToolTip(QStringLiteral("Cancelar Pagamento da Comissão (2)"));
+        g->addWidget(k, linha + 2, 1);
+        botoesCancelaComissao << k;
     }
 
     // 6. Centro de Custo
@@ -288,6 +469,13 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
     }
     baixo->addWidget(visao, 2);
     esquerda->addLayout(baixo);
+
+    for (QPushButton* b : botoesBaixa)
+        connect(b, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { btnConfirmaBaixaClick(); }); });
+    for (QPushButton* b : botoesCancelaBaixa)
+        connect(b, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { btnCancelaBaixaClick(); }); });
+    for (QPushButton* b : botoesCancelaComissao)
+        connect(b, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { btnCancelaComissaoClick(); }); });
 
     connect(dsPadrao, &platform::db::DataSource::dataChanged, this, [this](int coluna) { colunaMudou(coluna); });
     connect(dsPadrao, &platform::db::DataSource::stateChanged, this, [this] {
@@ -473,18 +661,45 @@ void TfrmMovimentoFinanceiro::colunaMudou(int coluna)
     if (coluna >= int(defs.size()))
         return;
     const QString nome = defs[size_t(coluna)].name;
-    if (nome == QLatin1String("ID_MOTIVO_FINANC") && editando(ds())) {
-        // The motive fixes the document's type and side.
-        if (const int tipo = finance::motivoEscolhido(ds()); tipo != 0)
-            iId_Tp_Movimento = tipo;
+    if (aplicandoPadroes_)
+        return;
+    if (nome == QLatin1String("ID_PESSOA") && editando(ds())) {
+        lkCredorDevedorChange();
         return;
     }
+    if (nome == QLatin1String("ID_MOTIVO_FINANC") && editando(ds())) {
+        // The motive fixes the document's type and side, and brings its defaults.
+        aplicandoPadroes_ = true;
+        struct Fim {
+            bool& f;
+            ~Fim() { f = false; }
+        } fim{aplicandoPadroes_};
+        if (const int tipo = finance::PadroesMotivo(transacaoMovimento(), ds(), inteiro(ds(), "ID_MOTIVO_FINANC"), QDate::currentDate());
+            tipo != 0)
+            iId_Tp_Movimento = tipo;
+        bAuxiliar = false;
+        bExcecao = false;
+        MensagemData();
+        return;
+    }
+    if (nome == QLatin1String("ID_CONTA") && editando(ds())) {
+        aplicandoPadroes_ = true;
+        struct Fim {
+            bool& f;
+            ~Fim() { f = false; }
+        } fim{aplicandoPadroes_};
+        finance::InstrucoesContaCobranca(transacaoMovimento(), ds(), inteiro(ds(), "ID_CONTA"));
+    }
+    if (nome == QLatin1String("DT_VENCTO") || nome == QLatin1String("DT_EMISSAO") || nome == QLatin1String("DT_BAIXA"))
+        MensagemData();
     if (nome == QLatin1String("ID_TP_PAGTO") || nome == QLatin1String("ID_TP_MOV_FINANC")) {
         aplicaLayoutCobranca();
         BitBtn4->setEnabled(finance::formaPagtoComDetalhes(inteiro(ds(), "ID_TP_PAGTO")) && concedidoMovimento(BitBtn4));
     }
-    if (nome.startsWith(QLatin1String("VL_")))
+    if (nome.startsWith(QLatin1String("VL_"))) {
         atualizaTotais();
+        AtualizaPercentuais();
+    }
 }
 
 void TfrmMovimentoFinanceiro::DBEdit7Change()
@@ -500,6 +715,8 @@ void TfrmMovimentoFinanceiro::DBEdit7Change()
     CaptionForm();
     BloqueiaCobrancaEmitida();
     BloqueiaCamposOrigem();
+    MensagemData();
+    AtualizaPercentuais();
 }
 
 bool TfrmMovimentoFinanceiro::FSemRegistro() const
@@ -540,6 +757,15 @@ void TfrmMovimentoFinanceiro::HabilitaBotoes()
     }
     BitBtn4->setEnabled(finance::formaPagtoComDetalhes(inteiro(d, "ID_TP_PAGTO")) && concedidoMovimento(BitBtn4));
     atualizaTotais();
+    const bool comBaixa = comChave && !nulo(d, "DT_BAIXA");
+    for (QPushButton* b : botoesCancelaBaixa)
+        b->setEnabled(comBaixa && concedidoMovimento(b));
+    const bool comissao = comChave && finance::HabilitaBtnCancelarPagtoComissao(transacaoMovimento(), d);
+    for (QPushButton* b : botoesCancelaComissao)
+        b->setEnabled(comissao && concedidoMovimento(b));
+    const bool comExtrato = !nulo(d, "DT_EXTRATO");
+    btnCopiarDataBaixa->setEnabled(comBaixa && !comExtrato && concedidoMovimento(btnCopiarDataBaixa));
+    btnCancelarDataExtrato->setEnabled(comChave && comExtrato && concedidoMovimento(btnCancelarDataExtrato));
 }
 
 void TfrmMovimentoFinanceiro::aplicaLayoutCobranca()
@@ -692,6 +918,191 @@ void TfrmMovimentoFinanceiro::CaptionForm()
 {
     const QString pessoa = FSemRegistro() ? QString() : textoCredorDevedor(ds());
     setWindowTitle(dsPadrao->dataSet() ? finance::captionMovimento(ds(), pessoa) : QStringLiteral("Movimentos Financeiros"));
+}
+
+void TfrmMovimentoFinanceiro::lkCredorDevedorChange()
+{
+    if (FSemRegistro() || !editando(ds()) || nulo(ds(), "ID_PESSOA"))
+        return;
+    aplicandoPadroes_ = true;
+    struct Fim {
+        bool& f;
+        ~Fim() { f = false; }
+    } fim{aplicandoPadroes_};
+    finance::PadroesPessoa(transacaoMovimento(), ds(), inteiro(ds(), "ID_PESSOA"), QDate::currentDate());
+    if (const int tipo = inteiro(ds(), "ID_TP_MOV_FINANC"); tipo != 0)
+        iId_Tp_Movimento = tipo;
+    aplicaLayoutCobranca();
+    MensagemData();
+}
+
+void TfrmMovimentoFinanceiro::MensagemData()
+{
+    if (FSemRegistro()) {
+        Lbl_DiaSemana->clear();
+        mskPrazo->clear();
+        btnFeriado->hide();
+        return;
+    }
+    const DataSet& d = ds();
+    auto dataDe = [&](const char* c) { return nulo(d, c) ? QDate() : d.fieldByName(QLatin1String(c)).asDate(); };
+    const finance::TextosData t = finance::MensagemData(dataDe("DT_VENCTO"), dataDe("DT_EMISSAO"), dataDe("DT_BAIXA"),
+                                                        inteiro(d, "ID_TP_MOV_FINANC"), QDate::currentDate());
+    Lbl_DiaSemana->setText(t.diaSemana);
+    Lbl_DiaSemana->setStyleSheet(corMovimento(t.corDiaSemana));
+    btnFeriado->setVisible(t.feriado);
+    mskPrazo->setText(t.comPrazo ? QString::number(t.prazo) : QString());
+    Label_Dias->setText(t.dias);
+    Label_Dias->setStyleSheet(corMovimento(t.corDias));
+    if (!t.comSituacao)
+        return;
+    LabelStatus->setText(t.situacao);
+    LabelStatus->setStyleSheet(corMovimento(t.corSituacao));
+    for (QLabel* l : findChildren<QLabel*>())
+        if (l->buddy() == lkCredorDevedor)
+            l->setText(t.rotuloPessoa);
+    if (auto* l = findChild<QLabel*>(QStringLiteral("lbl_VL_BAIXA")))
+        l->setText(t.rotuloValor);
+    for (QPushButton* b : botoesBaixa)
+        b->setText(t.rotuloBaixa);
+}
+
+void TfrmMovimentoFinanceiro::prazoDigitado()
+{
+    const QString texto = mskPrazo->text().trimmed();
+    if (texto.isEmpty() || FSemRegistro())
+        return;
+    bool ok = false;
+    const int n = texto.toInt(&ok);
+    if (!ok)
+        platform::ui::refuse(QStringLiteral("'%1' não é um número válido.").arg(texto), platform::ui::Icon::Error);
+    const QDate emissao = nulo(ds(), "DT_EMISSAO") ? QDate() : ds().fieldByName(QStringLiteral("DT_EMISSAO")).asDate();
+    if (!emissao.isValid())
+        return;
+    binder_->commitAll();
+    if (!editando(ds()))
+        ds().edit();
+    poe(ds(), "DT_VENCTO", emissao.addDays(n));
+    binder_->refresh();
+    MensagemData();
+}
+
+void TfrmMovimentoFinanceiro::giraPrazo(int passo)
+{
+    bool ok = false;
+    const int n = mskPrazo->text().trimmed().toInt(&ok);
+    if (!ok || FSemRegistro() || nulo(ds(), "DT_VENCTO"))
+        return;
+    binder_->commitAll();
+    if (!editando(ds()))
+        ds().edit();
+    poe(ds(), "DT_VENCTO", ds().fieldByName(QStringLiteral("DT_VENCTO")).asDate().addDays(passo));
+    binder_->refresh();
+    MensagemData();
+    mskPrazo->setText(QString::number(n + passo));
+}
+
+void TfrmMovimentoFinanceiro::AtualizaPercentuais()
+{
+    const bool vazio = FSemRegistro();
+    for (const auto& [rotulo, campo] : percentuais)
+        rotulo->setText(finance::textoPercentual(
+            vazio ? platform::Decimal() : finance::CalculaPercentual(valor(ds(), campo), valor(ds(), "VL_DOCUMENTO"))));
+}
+
+void TfrmMovimentoFinanceiro::salvaPendente()
+{
+    if (FSemRegistro())
+        return;
+    binder_->commitAll();
+    if (editando(ds()))
+        salvaRegistro();
+}
+
+void TfrmMovimentoFinanceiro::AtualizaSituacaoBaixa()
+{
+    bExcecao = true;
+    MensagemData();
+    HabilitaBotoes();
+}
+
+void TfrmMovimentoFinanceiro::btnConfirmaBaixaClick()
+{
+    if (FSemRegistro())
+        return;
+    salvaPendente();
+    if (dmFinanceiro)
+        dmFinanceiro->BAixado = false;
+    {
+        TfrmConfirmaBaixaFinanceiro dialogo(*this);
+        platform::ui::execDialog(dialogo);
+    }
+    if (editando(ds()))
+        ds().cancel();
+    ds().refresh();
+    binder_->refresh();
+    DBEdit7Change();
+    AtualizaSituacaoBaixa();
+    if (!nulo(ds(), "DT_BAIXA") && finance::formaPagtoCreditoCliente(inteiro(ds(), "ID_TP_PAGTO")))
+        MostraSaldoCreditoCliente();
+}
+
+void TfrmMovimentoFinanceiro::btnCancelaBaixaClick()
+{
+    if (FSemRegistro())
+        return;
+    salvaPendente();
+    if (dmFinanceiro)
+        dmFinanceiro->BAixado = false;
+    finance::CancelaBaixa(*dmFinanceiro);
+    binder_->refresh();
+    DBEdit7Change();
+    AtualizaSituacaoBaixa();
+    if (finance::formaPagtoCreditoCliente(inteiro(ds(), "ID_TP_PAGTO")))
+        MostraSaldoCreditoCliente();
+}
+
+void TfrmMovimentoFinanceiro::btnCancelaComissaoClick()
+{
+    if (FSemRegistro())
+        return;
+    salvaPendente();
+    if (!platform::ui::askYesNo(
+            QStringLiteral("IMPORTANTE: Esta rotina irá cancelar o pagamento das comissões\r geradas com a baixa deste documento. Após "
+                           "este cancelamento será\r possível fazer um novo pagamento das comissões deste documento.\r O estorno das "
+                           "comissões já pagas ou a alteração das comissões\r a pagar deverá ser feito manualmente, deduzindo os "
+                           "valores\r indicados na tela de consulta das comissões geradas.\r Confirma o cancelamento do pagamento da "
+                           "comissão?"),
+            platform::ui::No))
+        return;
+    finance::CancelaPagamentoComissao(*dmFinanceiro);
+    binder_->refresh();
+    HabilitaBotoes();
+    platform::ui::showInfo(QStringLiteral("O pagamento da comissão foi cancelado"));
+}
+
+void TfrmMovimentoFinanceiro::copiaDataExtrato(bool copiar)
+{
+    if (FSemRegistro())
+        return;
+    salvaPendente();
+    if (dmFinanceiro)
+        dmFinanceiro->BAixado = false;
+    ds().edit();
+    poe(ds(), "DT_EXTRATO", copiar ? ds().fieldByName(QStringLiteral("DT_BAIXA")).value() : QVariant());
+    binder_->refresh();
+    salvaRegistro();
+    HabilitaBotoes();
+}
+
+void TfrmMovimentoFinanceiro::MostraSaldoCreditoCliente()
+{
+    if (FSemRegistro())
+        return;
+    salvaPendente();
+    const int empresa = inteiro(ds(), "ID_EMPRESA");
+    const platform::Decimal saldo = RetornaSaldoCreditoCliente(inteiro(ds(), "ID_PESSOA"), empresa, shared::mainConnection().IBDezeridi);
+    platform::ui::showWarning(finance::mensagemSaldoCredito(saldo, RetornaNomePesquisaPessoa(empresa)));
 }
 
 void TfrmMovimentoFinanceiro::salvaRegistro()

@@ -72,6 +72,22 @@ public:
     void abrir_campos() override;
     void CaptionForm() override;
     void limpaRotulos() override;
+    void lkCredorDevedorChange() override;
+    void MensagemData() override;
+
+    // --- settlement -------------------------------------------------------------------
+    // The settle buttons: the confirmation dialog on the current document.
+    void btnConfirmaBaixaClick();
+    // The cancel buttons: the settlement of the current document cancelled.
+    void btnCancelaBaixaClick();
+    void btnCancelaComissaoClick();
+    // DT_EXTRATO := DT_BAIXA, or cleared.
+    void copiaDataExtrato(bool copiar);
+    void MostraSaldoCreditoCliente();
+    void AtualizaPercentuais();
+    void AtualizaSituacaoBaixa();
+    // Saves a pending edit through the record toolbar.
+    void salvaPendente();
 
     platform::ui::FieldBinder* binder() const { return binder_; }
 
@@ -114,6 +130,14 @@ public:
     QLabel* Label_Dias = nullptr;
     QList<QPushButton*> botoesVisao;
     QList<QPushButton*> botoesBaixa;      // "Pagar/Receber" on tabs 1, 4 and 5
+    QList<QPushButton*> botoesCancelaBaixa;
+    QList<QPushButton*> botoesCancelaComissao;
+    QLabel* Lbl_DiaSemana = nullptr;
+    QLineEdit* mskPrazo = nullptr;
+    QPushButton* btnFeriado = nullptr;
+    QPushButton* btnCopiarDataBaixa = nullptr;
+    QPushButton* btnCancelarDataExtrato = nullptr;
+    QList<QPair<QLabel*, const char*>> percentuais;
 
 protected:
     void FormShow() override;
@@ -140,6 +164,10 @@ private:
     QString restricaoLogin_;
     bool somenteLiberados_ = false;
     bool atualizando_ = false;
+    bool aplicandoPadroes_ = false;
+    platform::Decimal valorBaixaAnterior_;
+    void prazoDigitado();
+    void giraPrazo(int passo);
 };
 
 namespace finance::forms {

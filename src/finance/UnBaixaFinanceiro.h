@@ -1,0 +1,72 @@
+#pragma once
+
+#include "data/UnDmFinanceiro.h"
+#include "platform/core/Decimal.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+namespace platform::db {
+class Transaction;
+}
+
+// Settlement of the current document of the movement screen
+// (dmFinanceiro.IBQ_Financeiro) and its cancellation, with what the screen
+// and the confirmation dialog show around them: the deductions and
+// additions as percentages of the principal, a typed paid amount booked as
+// an addition or a deduction, the principal compared with the previous
+// document of its kind and the client's credit after a customer-credit
+// settlement.
+
+namespace finance {
+
+// part / total x 100, four places; 0 for a total of zero.
+platform::Decimal CalculaPercentual(platform::Decimal parte, platform::Decimal total);
+// The percentage as the screen shows it: "10,00%".
+QString textoPercentual(platform::Decimal percentual);
+
+// A paid amount typed over the one kept when the box was entered: a raise
+// goes to VL_OUTROS_ACRESCIMOS, a cut to VL_OUTRAS_REDUCOES (the row is put
+// into edit); an unchanged amount books nothing. True when it booked.
+bool CalcularValorDescontoAcrescimoBaixa(platform::db::DataSet& ds, platform::Decimal anterior);
+
+// The change of the principal over the previous document of the same
+// company, person and motive falling due before today, in percent (four
+// places); none when there is no previous document or its principal is 0.
+std::optional<platform::Decimal> CalculaVariacaoValor(platform::db::Transaction& tr, int idFinanceiro, platform::Decimal principal);
+// "Aumentou 25,00% sobre o valor anterior", "Manteve o valor anterior",
+// "Reduziu ...", "Não existem valores anteriores".
+QString textoVariacaoValor(const std::optional<platform::Decimal>& variacao);
+
+// The account check of a settlement: without an account it refuses with
+// "Informe a Conta Corrente para Débito/Crédito".
+void VerificaContaInformada(const platform::db::DataSet& ds);
+
+// Settles the current document on the date given as one unit of work on the
+// forms' transaction: the document re-read under lock (one settled
+// meanwhile by another workstation is refused and nothing is written), the
+// settlement date posted with the document's rules, the documents grouped
+// into it settled, then committed. Any failure leaves everything open and the
+// row as it was.
+void ConfirmaBaixa(TdmFinanceiro& dm, const QDate& data);
+
+// Cancels the settlement of the current document (saved, in browse): refused
+// for a transfer motive and while a current-account movement is linked;
+// otherwise clears DT_BAIXA and DT_EXTRATO and logs the old date (event 25,
+// field 9) in one unit of work, then refreshes the row.
+void CancelaBaixa(TdmFinanceiro& dm);
+
+// Whether the commission payment of the current document may be cancelled:
+// a settled receipt that generated a commission payment.
+bool HabilitaBtnCancelarPagtoComissao(platform::db::Transaction& tr, const platform::db::DataSet& ds);
+// Cancels it: the document loses ID_COMISSAO_GERADA and its commission rows
+// their payment mark, in one unit of work.
+void CancelaPagamentoComissao(TdmFinanceiro& dm);
+
+// The client-credit notice of a balance with the company's search name.
+QString mensagemSaldoCredito(platform::Decimal saldo, const QString& empresa);
+// Whether a payment form is customer credit (NF-e payment kind -454).
+bool formaPagtoCreditoCliente(int idTpPagto);
+
+}  // namespace finance

@@ -1,0 +1,270 @@
+#include "finance/forms/UnConfirmaBaixaFinanceiro.h"
+
+#include "data/UnDmFinanceiro.h"
+#include "finance/UnBaixaFinanceiro.h"
+#include "finance/UnCadastrosContaMotivo.h"
+#include "finance/forms/UnMovimentoFinanceiroTela.h"
+#include "platform/core/Abort.h"
+#include "platform/db/Campos.h"
+#include "platform/ui/FieldBinder.h"
+#include "shared/MainConnection.h"
+#include "shared/UnNumeros.h"
+#include "shell/forms/Application.h"
+#include "shell/forms/BotoesTela.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using platform::Decimal;
+using platform::db::DataSet;
+
+namespace {
+
+platform::db::Transaction& transacaoConfirmaBaixa() { return shared::mainConnection().IBTransaction; }
+
+void encheListaConfirmaBaixa(QComboBox* combo, const QString& nome, const QString& vazio)
+{
+    const bool antes = combo->blockSignals(true);
+    combo->clear();
+    combo->addItem(vazio, QVariant());
+    for (const finance::ItemEscolha& i : finance::itensLista(transacaoConfirmaBaixa(), nome))
+        combo->addItem(i.texto, i.chave);
+    combo->blockSignals(antes);
+}
+
+}  // namespace
+
+TfrmConfirmaBaixaFinanceiro::TfrmConfirmaBaixaFinanceiro(TfrmMovimentoFinanceiro& movimento)
+    : QDialog(&movimento), movimento_(movimento)
+{
+    setObjectName(QStringLiteral("frmConfirmaBaixaFinanceiro"));
+    setWindowTitle(QStringLiteral("Pagamento / Recebimento"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    binder_ = new platform::ui::FieldBinder(movimento.dsPadrao, this);
+    DataSet& ds = *movimento.dsPadrao->dataSet();
+    const int lado = platform::db::inteiro(ds, "ID_TP_MOV_FINANC");
+    const bool pagar = lado == 1 || lado == 3 || lado == 5;
+
+    auto* raiz = new QVBoxLayout(this);
+    auto* titulo = new QLabel(pagar ? QStringLiteral("Conta a Pagar") : QStringLiteral("Conta a Receber"), this);
+    titulo->setObjectName(QStringLiteral("lblTitulo"));
+    QFont f = titulo->font();
+    f.setBold(true);
+    titulo->setFont(f);
+    raiz->addWidget(titulo);
+    auto* g = new QGridLayout;
+    raiz->addLayout(g);
+    int linha = 0;
+    auto editor = [&](const char* campo, const QString& rotulo, const char* nome) {
+        auto* ed = new QLineEdit(this);
+        ed->setObjectName(QLatin1String(nome));
+        ed->setMinimumWidth(140);
+        auto* lbl = new QLabel(rotulo, this);
+        lbl->setBuddy(ed);
+        binder_->bind(ed, QLatin1String(campo));
+        g->addWidget(lbl, linha, 0);
+        g->addWidget(ed, linha, 1);
+        ed->installEventFilter(this);
+        return ed;
+    };
+    auto colar = [&](int n) {
+        auto* b = new QPushButton(QStringLiteral("Colar Valor (%1)").arg(n), this);
+        b->setObjectName(QStringLiteral("btnColar%1").arg(n));
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, this, [this, n] { shell::runGuarded([&] { cola(n); }); });
+        g->addWidget(b, linha++, 2);
+        return b;
+    };
+    DBEdit4 = editor("VL_DOCUMENTO", QStringLiteral("Valor Principal"), "DBEdit4");
+    QPushButton* colar1 = colar(1);
+    DBEdit11 = editor("VL_MULTA", QStringLiteral("Multa"), "DBEdit11");
+    colar(2);
+    DBEdit1 = editor("VL_JUROS", QStringLiteral("Juros de Mora"), "DBEdit1");
+    colar(3);
+    DBEdit2 = editor("VL_BAIXA", pagar ? QStringLiteral("Valor Pago") : QStringLiteral("Valor Recebido"), "DBEdit2");
+    colar(4);
+
+    RxDBLookupCombo4 = new QComboBox(this);
+    RxDBLookupCombo4->setObjectName(QStringLiteral("RxDBLookupCombo4"));
+    RxDBLookupCombo4->setMinimumContentsLength(24);
+    encheListaConfirmaBaixa(RxDBLookupCombo4, QStringLiteral("formasPagto"), QString());
+    binder_->bind(RxDBLookupCombo4, QStringLiteral("ID_TP_PAGTO"));
+    auto* lblForma = new QLabel(QStringLiteral("Forma de Pagto"), this);
+    lblForma->setBuddy(RxDBLookupCombo4);
+    g->addWidget(lblForma, linha, 0);
+    g->addWidget(RxDBLookupCombo4, linha++, 1, 1, 2);
+
+    lkTipoCobranca = new QComboBox(this);
+    lkTipoCobranca->setObjectName(QStringLiteral("lkTipoCobranca"));
+    lkTipoCobranca->setMinimumContentsLength(24);
+    encheListaConfirmaBaixa(lkTipoCobranca, QStringLiteral("contas"), QStringLiteral("<NENHUMA>"));
+    binder_->bind(lkTipoCobranca, QStringLiteral("ID_CONTA"));
+    auto* lblConta = new QLabel(pagar ? QStringLiteral("Conta Débito") : QStringLiteral("Conta Crédito"), this);
+    lblConta->setBuddy(lkTipoCobranca);
+    g->addWidget(lblConta, linha, 0);
+    g->addWidget(lkTipoCobranca, linha++, 1, 1, 2);
+
+    DBDateEdit1 = editor("DT_VENCTO", QStringLiteral("Data do Vencimento"), "DBDateEdit1");
+    lblMensagemVencto = new QLabel(this);
+    lblMensagemVencto->setObjectName(QStringLiteral("lblMensagemVencto"));
+    g->addWidget(lblMensagemVencto, linha++, 2);
+
+    dtDiaBaixa = new QLineEdit(this);
+    dtDiaBaixa->setObjectName(QStringLiteral("dtDiaBaixa"));
+    dtDiaBaixa->setInputMask(QStringLiteral("99/99/9999;_"));
+    dtDiaBaixa->setMinimumWidth(140);
+    auto* lblData = new QLabel(pagar ? QStringLiteral("Data do Pagamento") : QStringLiteral("Data do Recebimento"), this);
+    lblData->setBuddy(dtDiaBaixa);
+    g->addWidget(lblData, linha, 0);
+    g->addWidget(dtDiaBaixa, linha++, 1);
+
+    auto* lblVar = new QLabel(QStringLiteral("Variação de Valor (PO)"), this);
+    lblVariacaoValor = new QLabel(this);
+    lblVariacaoValor->setObjectName(QStringLiteral("lblVariacaoValor"));
+    g->addWidget(lblVar, linha, 0);
+    g->addWidget(lblVariacaoValor, linha++, 1, 1, 2);
+
+    auto* anexos = new QHBoxLayout;
+    // Pending: pc_GestaoEletronicaDoc - the document to pay and the payment voucher attachments wait for the attachments routine
+    for (auto [t, n] : {std::pair{"Capturar Documento", "btnCapturarDocumento"}, {"Capturar Comprovante", "btnCapturarComprovante"}}) {
+        auto* b = new QPushButton(QString::fromUtf8(t), this);
+        b->setObjectName(QLatin1String(n));
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, b, [] { shell::forms::AvisaRotinaIndisponivel(); });
+        anexos->addWidget(b);
+    }
+    // Pending: AbreInstrucoesPagtoPessoa - the person's payment instructions window is not built here
+    auto* instrucoes = new QPushButton(QStringLiteral("Instruções p/ Pagto"), this);
+    instrucoes->setObjectName(QStringLiteral("btnInstrucoesPagto"));
+    instrucoes->setFocusPolicy(Qt::NoFocus);
+    connect(instrucoes, &QPushButton::clicked, instrucoes, [] { shell::forms::AvisaRotinaIndisponivel(); });
+    anexos->addWidget(instrucoes);
+    raiz->addLayout(anexos);
+
+    auto* botoes = new QHBoxLayout;
+    btnHoje = new QPushButton(QStringLiteral("&Hoje"), this);
+    btnOntem = new QPushButton(QStringLiteral("&Ontem"), this);
+    btnNoVencimento = new QPushButton(QStringLiteral("No &Vencimento"), this);
+    btnConfirmar = new QPushButton(QStringLiteral("&Confirmar"), this);
+    btnSair = new QPushButton(QStringLiteral("&Sair"), this);
+    int i = 0;
+    for (QPushButton* b : {btnHoje, btnOntem, btnNoVencimento, btnConfirmar, btnSair}) {
+        static const char* const nomes[] = {"btnHoje", "btnOntem", "btnNoVencimento", "btnConfirmar", "btnSair"};
+        b->setObjectName(QLatin1String(nomes[i++]));
+        b->setAutoDefault(false);
+        botoes->addWidget(b);
+    }
+    raiz->addLayout(botoes);
+    connect(btnHoje, &QPushButton::clicked, this, [this] { confirmaNaData(QDate::currentDate()); });
+    connect(btnOntem, &QPushButton::clicked, this, [this] { confirmaNaData(QDate::currentDate().addDays(-1)); });
+    connect(btnNoVencimento, &QPushButton::clicked, this, [this] {
+        confirmaNaData(movimento_.dsPadrao->dataSet()->fieldByName(QStringLiteral("DT_VENCTO")).asDate());
+    });
+    connect(btnConfirmar, &QPushButton::clicked, this, [this] { btnConfirmarClick(); });
+    connect(btnSair, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Show.
+    valorBaixaAnterior_ = platform::db::valor(ds, "VL_BAIXA");
+    if (movimento.Label_Dias) {
+        lblMensagemVencto->setText(movimento.Label_Dias->text());
+        lblMensagemVencto->setStyleSheet(movimento.Label_Dias->styleSheet());
+    }
+    // A principal that came from an operation or a CT-e stays as it came.
+    const bool travado = platform::db::inteiro(ds, "ID_NF_COMERCIO") != 0 || platform::db::inteiro(ds, "ID_CTE") != 0;
+    binder_->setReadOnly(DBEdit4, travado);
+    DBEdit4->setFocusPolicy(travado ? Qt::NoFocus : Qt::StrongFocus);
+    colar1->setEnabled(!travado);
+    binder_->refresh();
+    MostraVariacaoValor();
+    btnHoje->setFocus();
+}
+
+void TfrmConfirmaBaixaFinanceiro::recalcula()
+{
+    DataSet& ds = *movimento_.dsPadrao->dataSet();
+    binder_->commitAll();
+    movimento_.CalcularValorBaixa(ds);
+    binder_->refresh();
+}
+
+void TfrmConfirmaBaixaFinanceiro::MostraVariacaoValor()
+{
+    DataSet& ds = *movimento_.dsPadrao->dataSet();
+    lblVariacaoValor->setText(finance::textoVariacaoValor(finance::CalculaVariacaoValor(
+        transacaoConfirmaBaixa(), platform::db::inteiro(ds, "ID_FINANCEIRO"), platform::db::valor(ds, "VL_DOCUMENTO"))));
+}
+
+bool TfrmConfirmaBaixaFinanceiro::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn && watched == DBEdit2) {
+        valorBaixaAnterior_ = platform::db::valor(*movimento_.dsPadrao->dataSet(), "VL_BAIXA");
+    } else if (event->type() == QEvent::FocusOut) {
+        shell::runGuarded([&] {
+            if (watched == DBEdit4) {
+                recalcula();
+                MostraVariacaoValor();
+            } else if (watched == DBEdit11 || watched == DBEdit1) {
+                recalcula();
+            } else if (watched == DBEdit2) {
+                binder_->commitAll();
+                if (finance::CalcularValorDescontoAcrescimoBaixa(*movimento_.dsPadrao->dataSet(), valorBaixaAnterior_))
+                    valorBaixaAnterior_ = platform::db::valor(*movimento_.dsPadrao->dataSet(), "VL_BAIXA");
+                binder_->refresh();
+            }
+        });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmConfirmaBaixaFinanceiro::cola(int qual)
+{
+    const Decimal v = ExtraiValorTexto(QApplication::clipboard()->text());
+    if (v.isZero())
+        return;
+    DataSet& ds = *movimento_.dsPadrao->dataSet();
+    binder_->commitAll();
+    if (!platform::db::editando(ds))
+        ds.edit();
+    static const char* const campos[] = {"VL_DOCUMENTO", "VL_MULTA", "VL_JUROS", "VL_BAIXA"};
+    if (qual == 4)
+        valorBaixaAnterior_ = platform::db::valor(ds, "VL_BAIXA");
+    platform::db::poe(ds, campos[qual - 1], QVariant::fromValue(v));
+    if (qual == 4)
+        finance::CalcularValorDescontoAcrescimoBaixa(ds, valorBaixaAnterior_);
+    else
+        movimento_.CalcularValorBaixa(ds);
+    binder_->refresh();
+    if (qual == 1)
+        MostraVariacaoValor();
+}
+
+void TfrmConfirmaBaixaFinanceiro::confirmaNaData(const QDate& data)
+{
+    dtDiaBaixa->setText(data.isValid() ? data.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+    btnConfirmarClick();
+}
+
+void TfrmConfirmaBaixaFinanceiro::btnConfirmarClick()
+{
+    shell::runGuarded([&] {
+        binder_->commitAll();
+        DataSet& ds = *movimento_.dsPadrao->dataSet();
+        if (platform::db::editando(ds))
+            movimento_.salvaRegistro();
+        if (platform::db::inteiro(ds, "ID_CONTA") <= 0)
+            lkTipoCobranca->setFocus();
+        finance::VerificaContaInformada(ds);
+        const QDate data = QDate::fromString(dtDiaBaixa->text(), QStringLiteral("dd/MM/yyyy"));
+        if (data.isValid())
+            finance::ConfirmaBaixa(*dmFinanceiro, data);
+        accept();
+    });
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "finance/forms/UnCadastroFinanceiroBase.h"
+#include "shell/forms/Capacidades.h"
+
+#include <QDialog>
+
+class QCheckBox;
+
+// "Movimentos de Conta Corrente": the debits and credits of the firm's
+// current accounts (dmFinanceiro.IBQ_MOV_CONTA), with a quick search and a
+// balance panel (current, future and statement balances of one account or
+// of all). Saving and deleting go through the account rules as one unit of
+// work each.
+class TfrmMovimentoContas : public TfrmCadastroFinanceiro, public shell::SavesOwnRecord, public shell::DeletesOwnRecord {
+    Q_OBJECT
+public:
+    explicit TfrmMovimentoContas(QWidget* parent = nullptr);
+
+    void HabilitaBotoes();
+    void Btn_ConsultaClick();
+    void BitBtn7Click();
+    void Btn_AtualizarClick();
+
+    void salvaRegistro() override;
+    void excluiRegistro() override;
+
+    bool bChamadaTelaFinanceiro = false;
+
+    // Record.
+    QComboBox* LK_Conta = nullptr;
+    QComboBox* LK_MotivoMovimento = nullptr;
+    QComboBox* LK_Favorecido = nullptr;
+    QLabel* lblTipoMovimento = nullptr;
+    QLabel* lblVinculo = nullptr;
+    QPushButton* bitGerar1 = nullptr;
+    QPushButton* bitConsultarCC = nullptr;
+    // Quick search.
+    QComboBox* LK_ContaPesquisa = nullptr;
+    QLineEdit* edMovimentoPesquisa = nullptr;
+    QCheckBox* ckPosteriores = nullptr;
+    QLineEdit* edExtratoPesquisa = nullptr;
+    QCheckBox* ckSemData = nullptr;
+    QLineEdit* edDocumentoPesquisa = nullptr;
+    QLineEdit* edValorPesquisa = nullptr;
+    QPushButton* Btn_Consulta = nullptr;
+    // Balances.
+    QComboBox* LK_AtualizaContaCorrente = nullptr;
+    QLineEdit* DTedt_DT_Referencia = nullptr;
+    QLineEdit* edSaldoAtual = nullptr;
+    QLineEdit* edSaldoFuturo = nullptr;
+    QLineEdit* edSaldoExtrato = nullptr;
+    QLabel* lblSaldoAtual = nullptr;
+    QLabel* lblSaldoFuturo = nullptr;
+    QLabel* lblSaldoExtrato = nullptr;
+    QLabel* lblDiaAtual = nullptr;
+    QLabel* lblDiaFuturo = nullptr;
+    QLabel* lblDiaExtrato = nullptr;
+    QLineEdit* edAgencia = nullptr;
+    QLineEdit* edConta = nullptr;
+    QPushButton* btnInternetBanking = nullptr;
+
+protected:
+    void FormShow() override;
+    void FormActivate() override;
+
+private:
+    void motivoMudou();
+    void dataExtrato(int qual);
+    void zeraSaldos();
+    QString internetBanking_;
+};
+
+// "Gerar Movimento em Conta Corrente": the account, motive, statement date
+// and number of the movement the financial document form makes for a
+// settled document.
+class TfrmGerarMovimentoContaCorrente : public QDialog {
+    Q_OBJECT
+public:
+    // The motives listed are those of the kind given (1 debit, 2 credit).
+    explicit TfrmGerarMovimentoContaCorrente(int tipoMovimento, QWidget* parent = nullptr);
+
+    void BtnGerarCopiasClick();
+
+    bool bResultado = false;
+    int it_iidContaCorrente = 0;
+    QDate DataBaixaFinanceiro;
+
+    QLabel* lblConta = nullptr;
+    QComboBox* LK_Conta = nullptr;
+    QComboBox* LK_Motivo = nullptr;
+    QLineEdit* edDataExtrato = nullptr;
+    QLineEdit* edDocumento = nullptr;
+    QPushButton* BtnGerarCopias = nullptr;
+    QPushButton* btnFechar = nullptr;
+
+    int motivo() const;
+    QDate dataExtrato() const;
+};
+
+namespace finance::forms {
+void installMovimentoContas();
+}

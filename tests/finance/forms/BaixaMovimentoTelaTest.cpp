@@ -1,0 +1,234 @@
+#include "data/UnDmDezeridi.h"
+#include "data/UnDmFinanceiro.h"
+#include "data/UndmLookUp.h"
+#include "finance/UnRegrasCadastrosFinanceiros.h"
+#include "finance/UnRegrasContaCorrente.h"
+#include "finance/UnRegrasFinanceiro.h"
+#include "finance/forms/FinanceForms.h"
+#include "finance/forms/UnMovimentoContas.h"
+#include "finance/forms/UnMovimentoFinanceiroTela.h"
+#include "platform/core/Messages.h"
+#include "platform/db/DataSet.h"
+#include "shared/MainConnection.h"
+#include "shared/UnLog.h"
+#include "shared/UnWeb.h"
+#include "support/forms/ScreenSuite.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using platform::db::DataSetState;
+using platform::ui::Script;
+
+namespace {
+
+// Own company 1, client 2; receivable motive 1; account 40 (agency 1234-5,
+// internet banking) and 41. Document 20 an open receivable on account 40.
+// Movements: account 40 credit 100 (reconciled), debit 30 (not reconciled),
+// credit 1.234,56 dated later, kind 0 of 999; account 41 credit 10.
+class BaixaMovimentoTela : public testsupport::ScreenSuite {
+protected:
+    static void SetUpTestSuite()
+    {
+        ScreenSuite::SetUpTestSuite();
+        testsupport::execute({
+            QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (1, 'MATRIZ LTDA', 'MATRIZ', 'S')"),
+            QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE) values (2, 'CLIENTE BOM', 'CLIENTE', 'S')"),
+            QStringLiteral("insert into TAB_GRUPO_MOTIVO (ID_GRUPO_MOTIVO, NM_GRUPO_MOTIVO, CD_GRUPO_CONTABIL) values (1, 'RECEITAS', 'R')"),
+            QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC, "
+                           "CT_TRANSFERENCIA) values (1, 'VENDAS', 1, 2, 'N')"),
+            QStringLiteral("update TAB_PARAMETRO set ST_VENCTO_CONTA_PAGAR_RECEBER = 'N', ST_TITULAR_DIFERENTE_NF = 'N'"),
+            QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_AGENCIA, DV_AGENCIA, CD_CONTA, NM_INTERNET_BANKING) "
+                           "values (40, 'BANCO X', 1, '1234', '5', '998', 'https://banco.example/')"),
+            QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR) values (41, 'CAIXA', 1)"),
+            QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC,"
+                           " DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, ID_SITUACAO_COBRANCA, ID_CONTA, ID_MOV_CONTA) values (20, 'D20', 2, 1, 1,"
+                           " 2, '2026-04-01', '2026-05-06', 50, 0, 40, 0)"),
+            QStringLiteral("insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, DT_EXTRATO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA, "
+                           "NO_DOCUMENTO, VL_MOVIMENTO) values (1, 40, '2026-03-01', '2026-03-02', 1, 2, 'A''1%', 100)"),
+            QStringLiteral("insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA, NO_DOCUMENTO,"
+                           " VL_MOVIMENTO) values (2, 40, '2026-03-05', 1, 1, 'A1X', 30)"),
+            QStringLiteral("insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA, NO_DOCUMENTO,"
+                           " VL_MOVIMENTO) values (3, 40, '2026-03-20', 1, 2, 'B', 1234.56)"),
+            QStringLiteral("insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA, NO_DOCUMENTO,"
+                           " VL_MOVIMENTO) values (4, 40, '2026-03-01', 1, 0, 'Z', 999)"),
+            QStringLiteral("insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, DT_EXTRATO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA, "
+                           "NO_DOCUMENTO, VL_MOVIMENTO) values (5, 41, '2026-03-01', '2026-03-01', 1, 2, 'C', 10)"),
+        });
+        shared::mainConnection().IBTransaction.commit();
+    }
+
+    void SetUp() override
+    {
+        ScreenSuite::SetUp();
+        shared::setLogUserSource([] { return 0; });
+        DmDezeridi = new TDmDezeridi;
+        dmFinanceiro = new TdmFinanceiro;
+        finance::InstalaRegrasFinanceiro(*dmFinanceiro);
+        finance::InstalaRegrasContaCorrente(*dmFinanceiro);
+        finance::InstalaRegrasCadastrosFinanceiros(*dmFinanceiro);
+        dmLookUp = new TdmLookUp;
+        finance::forms::installFinanceForms();
+        shared::setDesktopHooks({[this](const QUrl& u) {
+                                     abertas << u;
+                                     return true;
+                                 },
+                                 {}});
+        mostra();
+        mw->resize(1366, 768);
+    }
+
+    void TearDown() override
+    {
+        ScreenSuite::TearDown();
+        shared::setDesktopHooks({});
+        shared::setLogUserSource({});
+        delete dmLookUp;
+        dmLookUp = nullptr;
+        delete dmFinanceiro;
+        dmFinanceiro = nullptr;
+        delete DmDezeridi;
+        DmDezeridi = nullptr;
+        shared::mainConnection().IBTransaction.rollback();
+    }
+
+    QWidget* abreTela(const char* classe)
+    {
+        QWidget* tela = abre(QString::fromLatin1(classe), "FICHA");
+        QApplication::processEvents();
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+        return tela;
+    }
+    static std::string avisos() { return testsupport::mensagens().join(QLatin1Char('\n')).toStdString(); }
+    QString segundaEstacao(const QString& sql) const { return testsupport::readFromSecondAttachment(databasePath(), sql); }
+
+    QList<QUrl> abertas;
+};
+
+TEST_F(BaixaMovimentoTela, ReceivableSettledTodayByKeyboard)
+{
+    auto* tela = qobject_cast<TfrmMovimentoFinanceiro*>(abreTela("TfrmMovimentoFinanceiro"));
+    ASSERT_NE(tela, nullptr) << avisos();
+    tela->FiltraMovimentos(QStringLiteral(" where id_financeiro = 20"));
+    EXPECT_EQ(tela->LabelStatus->text(), QStringLiteral("Conta a Receber"));
+    QPushButton* receber = tela->botoesBaixa.front();
+    EXPECT_EQ(receber->text(), QStringLiteral("Receber"));
+    // Tab from the history reaches the settle button.
+    tela->edHistorico->setFocus();
+    for (int i = 0; i < 60 && QApplication::focusWidget() != receber; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), receber) << avisos();
+    QString titulo;
+    Script::queueDialog([&](QDialog& d) {
+        titulo = d.windowTitle();
+        auto* hoje = d.findChild<QPushButton*>(QStringLiteral("btnHoje"));
+        QTest::keyClick(hoje, Qt::Key_Space);
+        return d.result();
+    });
+    QTest::keyClick(receber, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_EQ(titulo, QStringLiteral("Pagamento / Recebimento"));
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select dt_baixa from mov_financeiro where id_financeiro = 20")),
+              QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))
+        << avisos();
+    EXPECT_EQ(tela->LabelStatus->text(), QStringLiteral("Conta Recebida"));
+    for (QPushButton* b : tela->botoesBaixa)
+        EXPECT_FALSE(b->isEnabled());
+}
+
+TEST_F(BaixaMovimentoTela, BalancesAndQuickSearch)
+{
+    auto* tela = qobject_cast<TfrmMovimentoContas*>(abreTela("TfrmMovimentoContas"));
+    ASSERT_NE(tela, nullptr) << avisos();
+    tela->DTedt_DT_Referencia->setText(QStringLiteral("10/03/2026"));
+    struct Caso {
+        int conta;  // 0: <TODAS>
+        const char *atual, *futuro, *extrato, *rotuloAtual;
+    } casos[] = {
+        // 100 - 30 up to the 10th; the later 1.234,56 only in the future
+        // balance; only the reconciled 100 in the statement; kind 0 nowhere.
+        {40, "70,00", "1.304,56", "100,00", "Credor"},
+        {0, "80,00", "1.314,56", "110,00", "Credor"},
+    };
+    for (const Caso& c : casos) {
+        tela->LK_AtualizaContaCorrente->setCurrentIndex(tela->LK_AtualizaContaCorrente->findData(c.conta));
+        tela->Btn_AtualizarClick();
+        EXPECT_EQ(tela->edSaldoAtual->text(), QString::fromUtf8(c.atual)) << c.conta;
+        EXPECT_EQ(tela->edSaldoFuturo->text(), QString::fromUtf8(c.futuro)) << c.conta;
+        EXPECT_EQ(tela->edSaldoExtrato->text(), QString::fromUtf8(c.extrato)) << c.conta;
+        EXPECT_EQ(tela->lblSaldoAtual->text(), QString::fromUtf8(c.rotuloAtual)) << c.conta;
+    }
+    EXPECT_EQ(tela->LK_AtualizaContaCorrente->itemText(0), QStringLiteral("<TODAS>"));
+    EXPECT_TRUE(tela->lblDiaAtual->text().startsWith(QStringLiteral("05/03/2026")));
+    EXPECT_FALSE(tela->btnInternetBanking->isEnabled());
+
+    const struct {
+        const char *movimento, *extrato, *documento, *valor;
+        bool posteriores, semData;
+        const char* ids;
+    } buscas[] = {
+        {"05/03/2026", "", "", "0", true, false, "2,3"},
+        {"", "", "", "0", false, true, "2,3,4"},
+        {"", "02/03/2026", "", "0", false, true, ""},
+        {"", "", "", "1.234,56", false, false, "3"},
+        {"", "", "a'1%", "0", false, false, "1"},
+        {"", "", "A1", "0", false, false, "2"},
+    };
+    tela->LK_ContaPesquisa->setCurrentIndex(tela->LK_ContaPesquisa->findData(40));
+    for (const auto& b : buscas) {
+        tela->edMovimentoPesquisa->setText(QString::fromUtf8(b.movimento));
+        tela->edExtratoPesquisa->setText(QString::fromUtf8(b.extrato));
+        tela->edDocumentoPesquisa->setText(QString::fromUtf8(b.documento));
+        tela->edValorPesquisa->setText(QString::fromUtf8(b.valor));
+        tela->ckPosteriores->setChecked(b.posteriores);
+        tela->ckSemData->setChecked(b.semData);
+        tela->Btn_ConsultaClick();
+        QStringList ids;
+        auto* ds = tela->dsPadrao->dataSet();
+        for (ds->first(); !ds->eof(); ds->next())
+            ids << QString::number(ds->fieldByName(QStringLiteral("ID_MOV_CONTA")).asInteger());
+        ids.sort();
+        EXPECT_EQ(ids.join(QLatin1Char(',')), QString::fromUtf8(b.ids)) << b.documento << " " << b.movimento << " " << b.valor;
+    }
+}
+
+TEST_F(BaixaMovimentoTela, GenerateMovementDialogAsksAccountAndMotive)
+{
+    testsupport::execute({QStringLiteral("insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA) values (7, "
+                                         "'DEPOSITO', 2)"),
+                          QStringLiteral("insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA) values (8, "
+                                         "'TARIFA', 1)")});
+    TfrmGerarMovimentoContaCorrente dialogo(2, mw.get());
+    EXPECT_EQ(dialogo.LK_Motivo->count(), 2);  // the empty choice and the credit motive
+    EXPECT_EQ(dialogo.LK_Motivo->itemText(1), QStringLiteral("DEPOSITO"));
+    Script::clearShown();
+    dialogo.BtnGerarCopias->click();
+    EXPECT_FALSE(dialogo.bResultado);
+    EXPECT_EQ(testsupport::mensagens().value(0), QStringLiteral("Informe a Conta Corrente."));
+    dialogo.LK_Conta->setCurrentIndex(dialogo.LK_Conta->findData(40));
+    dialogo.BtnGerarCopias->click();
+    EXPECT_FALSE(dialogo.bResultado);
+    EXPECT_TRUE(testsupport::mensagens().contains(QStringLiteral("Informe o Motivo do Movimento.")));
+    dialogo.LK_Motivo->setCurrentIndex(1);
+    QTest::keyClicks(dialogo.edDocumento, QStringLiteral("ch-12"));
+    dialogo.DataBaixaFinanceiro = QDate(2026, 5, 6);
+    dialogo.findChild<QPushButton*>(QStringLiteral("btnDataBaixa"))->click();
+    dialogo.BtnGerarCopias->click();
+    EXPECT_TRUE(dialogo.bResultado);
+    EXPECT_EQ(dialogo.it_iidContaCorrente, 40);
+    EXPECT_EQ(dialogo.motivo(), 7);
+    EXPECT_EQ(dialogo.dataExtrato(), QDate(2026, 5, 6));
+    EXPECT_EQ(dialogo.edDocumento->text(), QStringLiteral("CH-12"));
+}
+
+}  // namespace
