@@ -17,6 +17,8 @@
 
 #include <QClipboard>
 #include <QDate>
+#include <QDateEdit>
+#include <QSpinBox>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QGridLayout>
