@@ -90,8 +90,6 @@ void verificaIntegridade(const DocumentoCancelamento& d, bool copia)
 
 void setServicosCancelamento(ServicosCancelamento s) { servicos() = std::move(s); }
 
-bool FValidaTempoCancelamentoNf(int) { return true; }
-
 ResultadoAcao CancelaDocumento(int idNfComercio, TelaCancelamento& tela, QDate hoje)
 {
     auto doc = std::make_shared<DocumentoCancelamento>();

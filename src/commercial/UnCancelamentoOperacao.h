@@ -44,8 +44,9 @@ struct ServicosCancelamento {
 void setServicosCancelamento(ServicosCancelamento servicos);
 
 // Whether the cancellation may go on as far as the authority's deadlines
-// go (asks on its own when a deadline passed). Not built yet: it answers
-// true without checking.
+// go (asks on its own when a deadline passed; a missing deadline setting is
+// told and answers false; the NFS-e limit of the month refuses). Built in
+// UnCancelarDocumento, against its clock.
 bool FValidaTempoCancelamentoNf(int idNfComercio);
 
 // The handler of "Cancelar Documento" for the document `idNfComercio`

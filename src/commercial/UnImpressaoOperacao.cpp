@@ -572,7 +572,6 @@ struct Impressao {
             e.bImpressaoOk = true;
             return;
         }
-        const int vezes = v == Vezes::CadaCopia ? e.iCopias : 1;
         const auto& f = impressaoDocumentos().imprimeLayout;
         // Pending: ImpressaoDocumentos.imprimeLayout - the print layouts are reported not available until the printing area registers them
         if (!f) {
@@ -580,7 +579,8 @@ struct Impressao {
                            + QStringLiteral(" ainda não está disponível nesta versão do sistema");
             return;
         }
-        e.bImpressaoOk = f(id, e.modelodoc, vezes);
+        // The layout decides whether it runs once per copy or prints the copies.
+        e.bImpressaoOk = f(id, e.modelodoc, e.iCopias);
         if (!e.bImpressaoOk)
             semImpressao = QStringLiteral("a impressão do modelo ") + e.modelodoc + QStringLiteral(" não foi concluída");
     }

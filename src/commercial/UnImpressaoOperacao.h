@@ -34,7 +34,8 @@ namespace commercial {
 // that nothing was printed or requested.
 struct ImpressaoDocumentos {
     // The layout of a print model (every code of the dispatch table but SEM
-    // and XML01), `copias` times; true when it printed.
+    // and XML01) with the copies asked (`iCopias`): the layout runs once per
+    // copy or prints them all, as its model says; true when it printed.
     std::function<bool(int idNfComercio, const QString& modelo, int copias)> imprimeLayout;
     // GerarSolicitacaoNFe(xml01): writes the NF-e request; true when written.
     std::function<bool(int idNfComercio, bool xml01)> geraSolicitacaoNFe;

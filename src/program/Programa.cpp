@@ -4,6 +4,8 @@
 #include "commercial/UnCalculoOperacao.h"
 #include "commercial/UnItensOperacao.h"
 #include "commercial/UnPrecosCustos.h"
+#include "commercial/UnDespachoImpressao.h"
+#include "exchange/UnNFeOperacao.h"
 #include "commercial/UnRegrasFasesCarregamento.h"
 #include "commercial/UnRegrasNatureza.h"
 #include "commercial/UnRegrasMotivosCanais.h"
@@ -90,6 +92,8 @@ void instalaTelas()
     exchange::InstalaMonitorDocumentosFiscais();
     exchange::InstalaRotinasNFe();
     exchange::InstalaSolicitacaoNFe();
+    commercial::InstalaDespachoImpressao();
+    exchange::InstalaNFeOperacao();
     people::forms::installPeopleForms();
     people::forms::installPeopleRegisterForms();
     people::forms::installOcorrenciasForms();

@@ -54,6 +54,8 @@ protected:
             "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE)"
             " values (1, 1, 'NFe35250300000000000191550010000001231000000010')",
         });
+        // The deadline of the NF-e is set (it was never authorised: no time check).
+        fixtures::sql({"update TAB_PARAMETRO set QT_HORAS_CANCELAR = 24"});
         fixtures::commit();
     }
     void TearDown() override

@@ -115,6 +115,7 @@ TfrmNFComercio::TfrmNFComercio(QWidget* parent) : TfrmFormPadrao(parent)
     connect(&commercial::avisoNaturezas(), &commercial::AvisoNaturezas::naturezasAlteradas, this,
             [this] { shell::runGuarded([this] { carregaNaturezas(); }); });
     ligaCancelamento();
+    ligaAcoesControle();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pc);
@@ -292,11 +293,9 @@ void TfrmNFComercio::montaAbaControle(QWidget* aba)
     btnCancelarDocumento = botao("btnCancelarDocumento", QStringLiteral("Cancelar Documento"));
     btnAtualizaEnderecos = botao("btnAtualizaEnderecos", QStringLiteral("Atualizar os endereços deste documento"));
     btnAtualizaContato = botao("btnAtualizaContato", QStringLiteral("Atualizar as informações para contato"));
-    // Administrative moves of any document: rights of their own, and off
-    // until the screen that confirms and logs each use exists. Their names
-    // are the rights catalogue's components of the two moves
-    // (commercial::componenteSituacaoAdministrativa).
-    // Pending: TfrmNFComercio - "Alterar Situação para Aberto" and "Alterar Situação para Impresso" stay off until their confirmation screen exists
+    // Administrative moves of any document: rights of their own (their
+    // names are the rights catalogue's components of the two moves,
+    // commercial::componenteSituacaoAdministrativa), each use logged.
     btnAlterarSituacaoAberto = botao("btnAlterarSituacaoAberto", QStringLiteral("Alterar Situação para Aberto"));
     btnAlterarSituacaoImpresso = botao("btnAlterarSituacaoImpresso", QStringLiteral("Alterar Situação para Impresso"));
     btnAlterarSituacaoAberto->setEnabled(false);
@@ -326,9 +325,9 @@ void TfrmNFComercio::FormShow()
     // The top menus stay off while the operation is on screen.
     if (TfrmClassePrincipal* mw = principal())
         mw->HabilitaDesabilitaMenu(false);
-    // The administrative moves stay off whatever the group holds.
-    btnAlterarSituacaoAberto->setEnabled(false);
-    btnAlterarSituacaoImpresso->setEnabled(false);
+    // The administrative moves follow the group's right of each.
+    btnAlterarSituacaoAberto->setEnabled(permitido(btnAlterarSituacaoAberto));
+    btnAlterarSituacaoImpresso->setEnabled(permitido(btnAlterarSituacaoImpresso));
     TfrmClassePrincipal* mw = principal();
     controle_->codusuario = mw ? mw->codusuario : 0;
     controle_->idVendedorRestrito = commercial::VendedorRestricaoOperacao(controle_->codusuario);
@@ -689,8 +688,11 @@ int TfrmNFComercio::operacaoMostrada()
 
 namespace commercial::forms {
 
+void instalaTelasOperacao();
+
 void installCommercialForms()
 {
+    instalaTelasOperacao();
     shell::registerForm(QStringLiteral("TfrmNFComercio"), [](QWidget* parent) -> QWidget* { return new TfrmNFComercio(parent); });
     shell::registerForm(QStringLiteral("TfrmNaturezaOperacao"),
                         [](QWidget* parent) -> QWidget* { return new TfrmNaturezaOperacao(parent); });

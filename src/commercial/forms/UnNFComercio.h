@@ -287,7 +287,30 @@ public:
     // the user went on.
     bool PcMsgCiente(const QString& acao);
     void ligaCancelamento();  // binds the button (from the constructor)
+    // CancelarDocumento: run by the cancellation and detail windows once the
+    // cancellation is confirmed (or the document is marked as returned);
+    // nothing while bCancelarDocumento is false.
+    Q_INVOKABLE void CancelarDocumento(const QString& textoObservacao, bool devolvido);
     // --- end of document cancellation ------------------------------------------------------------
+    // --- Tab 9: situation, stock, NF-e and print actions (UnNFComercioAcoes.cpp) ---------------
+    // The logic is commercial::UnSituacoesOperacao, UnNFeOperacao and UnDespachoImpressao.
+    QPushButton* btnCriarPendencia = nullptr;         // "Criar E/S Pendente"
+    QPushButton* btnCancelarPendencia = nullptr;      // "Cancelar E/S Pendente"
+    QPushButton* btnConsultarLogEvento = nullptr;     // "Consultar Log de Eventos"
+    QPushButton* btnAlterarFaseProcesso = nullptr;    // "Alterar Fase"
+    QPushButton* btnDetalhesNFe = nullptr;            // "Consultar Detalhes na Sefaz"
+    QPushButton* btnConsultarNfeSEFA = nullptr;       // "Consultar no Site da Sefaz"
+    QPushButton* btnConsultarSituacaoNfe = nullptr;   // "Consultar Situação na Sefaz"
+    QPushButton* btnCopiarXML = nullptr;              // "Copiar Arquivo XML"
+    QPushButton* btnRecuperarNFeExcluida = nullptr;   // "Recuperar NF-e Excluída"
+    QPushButton* btnImprimirDuplicata = nullptr;      // "Duplicatas"
+    QPushButton* btnImprimirBoleto = nullptr;         // "Boletos"
+    QPushButton* btnSugerirTextoImpressao = nullptr;  // "Sugerir Informações"
+    void btnSituacaoAbertoClick();
+    void btnSituacaoImpressoClick();
+    // Which of the pending E/S buttons shows, by the document's stock type.
+    void mostraAcoesControle();
+    // --- end of tab 9's actions ----------------------------------------------------------------
     // --- Tab 9: the returned and integrity marks, the operation class (UnNFComercioControle.cpp) ---
     // Shown when the tab is shown and whenever the shown document changes.
     // The marking buttons' actions are not built yet: the two returned
@@ -304,6 +327,8 @@ public:
 
 private:
     void montaMarcasControle(QGridLayout* aba);
+    QWidget* montaAcoesControle();
+    void ligaAcoesControle();
     int idNatClasseMostrada_ = -1;  // the type whose class is shown; -1 reads it again
     // --- end of tab 9's marks ------------------------------------------------------------------------
     // --- installments (tab 5) ------------------------------------------------------------------

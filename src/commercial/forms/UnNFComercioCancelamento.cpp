@@ -1,7 +1,9 @@
 #include "commercial/UnCancelamentoOperacao.h"
+#include "commercial/UnCancelarDocumento.h"
 #include "commercial/forms/UnNFComercio.h"
 #include "platform/core/Abort.h"
 #include "platform/db/DataSet.h"
+#include "platform/ui/FieldBinder.h"
 #include "platform/ui/Messages.h"
 #include "shell/forms/BotoesTela.h"
 #include "shell/forms/FormRegistry.h"
@@ -78,18 +80,42 @@ bool TfrmNFComercio::PcMsgCiente(const QString& acao)
 {
     TfrmMsgCheck caixa(this);
     caixa.btCancelar->hide();
-    if (acao.toLower() == QLatin1String("cancelamentodoc")) {
+    const QString a = acao.toLower();
+    const bool marcar = btnAlterarDevolucao && btnAlterarDevolucao->isVisible();
+    QString texto = commercial::TextoMsgCiente(a, marcar);
+    texto.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (a == QLatin1String("cancelamentodoc")) {
         caixa.btCancelar->setText(QStringLiteral("Sair sem Cancelar"));
         caixa.btCancelar->setGeometry(280, caixa.btCancelar->y(), 125, caixa.btCancelar->height());
         caixa.btCancelar->show();
-        caixa.PCTextodeInformacao(
-            QStringLiteral("Este procedimento irá alterar a situação do documento para CANCELADO, \n"
-                           "cancelar os movimentos de estoque e dar baixa nas parcelas pendentes de \n"
-                           "pagamento com valor zero."));
         caixa.btOk->setText(QStringLiteral("Continuar"));
+    } else {
+        if (a == QLatin1String("devolucao"))
+            caixa.btCancelar->show();
+        caixa.btOk->setText(QStringLiteral("OK"));
     }
+    if (!texto.isEmpty())
+        caixa.PCTextodeInformacao(texto);
     caixa.ShowModal();
     return bMsgCheckConfirmado;
+}
+
+void TfrmNFComercio::CancelarDocumento(const QString& textoObservacao, bool devolvido)
+{
+    const commercial::ResultadoCancelamento r = commercial::CancelarDocumento(
+        operacaoMostrada(), textoObservacao, devolvido, bCancelarDocumento, controle_->codusuario);
+    if (!r.executado)
+        return;
+    if (cabecalho().state() == platform::db::DataSetState::Browse)
+        cabecalho().refreshRecord();
+    binder_->refresh();
+    if (!devolvido) {
+        StatusBotoes(4);
+        for (QPushButton* b : {btnIncluirItem, btnSalvarItem, btnExcluirItem, btnIncluirDuplicata, btnSalvarDuplicata,
+                               btnExcluirDuplicata})
+            if (b)
+                b->setEnabled(false);
+    }
 }
 
 void TfrmNFComercio::btnCancelarClick()

@@ -78,6 +78,7 @@ void TfrmNFComercio::montaMarcasControle(QGridLayout* aba)
     coluna->addWidget(devolucao);
     coluna->addWidget(copia);
     coluna->addWidget(classe);
+    coluna->addWidget(montaAcoesControle());
     coluna->addStretch();
     aba->addLayout(coluna, 0, 2, aba->rowCount(), 1);
     aba->setColumnStretch(1, 1);
@@ -91,6 +92,7 @@ void TfrmNFComercio::montaMarcasControle(QGridLayout* aba)
         shell::runGuarded([this] {
             idNatClasseMostrada_ = -1;
             mostraMarcasControle();
+            mostraAcoesControle();
         });
     });
 }

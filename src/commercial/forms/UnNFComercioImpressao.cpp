@@ -1,3 +1,4 @@
+#include "commercial/UnDespachoImpressao.h"
 #include "commercial/forms/UnNFComercio.h"
 #include "data/UnDmProdutos.h"
 #include "platform/db/DataSet.h"
@@ -31,6 +32,8 @@ void TfrmNFComercio::btnImprimirClick()
     ctx.modelodoc = modelodoc;
     ctx.abaPrincipalAtiva = pc->currentIndex() == 0;
     ctx.codusuario = controle_->codusuario;
+    ctx.boletoHabilitado = btnImprimirBoleto && btnImprimirBoleto->isEnabled();
+    commercial::DefineImpressaoAuxiliar(bImprimirDocAux);
 
     commercial::TelaImpressao tela;
     tela.inicio = [this] {

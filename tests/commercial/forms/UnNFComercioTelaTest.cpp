@@ -121,8 +121,9 @@ TEST_F(NFComercioTela, CreatesAnOperationWalksTheNineTabsAndFindsItByKeyboard)
     // The new document is neither returned nor under the integrity control.
     EXPECT_EQ(tela->lblSituacaoDevolucao->text(), QStringLiteral("NORMAL"));
     EXPECT_EQ(tela->lblVerificarIntegridade->text(), QStringLiteral("NÃO VERIFICAR"));
-    EXPECT_FALSE(tela->btnAlterarSituacaoAberto->isEnabled());
-    EXPECT_FALSE(tela->btnAlterarSituacaoImpresso->isEnabled());
+    // The administrative moves follow the group's rights (this one holds all).
+    EXPECT_TRUE(tela->btnAlterarSituacaoAberto->isEnabled());
+    EXPECT_TRUE(tela->btnAlterarSituacaoImpresso->isEnabled());
     tecla(tela->pc, Qt::Key_1, Qt::AltModifier);
     EXPECT_EQ(tela->pc->currentIndex(), 0);
     EXPECT_FALSE(mw->bttIncluir->isHidden());

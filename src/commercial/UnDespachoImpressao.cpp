@@ -1,0 +1,271 @@
+#include "commercial/UnDespachoImpressao.h"
+
+#include "commercial/UnAcessoDados.h"
+#include "commercial/UnImpressaoOperacao.h"
+#include "commercial/UnSituacoesOperacao.h"
+#include "shared/UnLog.h"
+#include "platform/core/Abort.h"
+#include "platform/core/Messages.h"
+#include "platform/db/Sql.h"
+#include "shared/UnValoresFinanceiro.h"
+
+#include <QHash>
+
+namespace commercial {
+
+using platform::db::Rows;
+
+TelasOperacao& telasOperacao()
+{
+    static TelasOperacao t;
+    return t;
+}
+
+bool AbreTelaOperacao(const QString& classe, const QVariantMap& propriedades, bool modal)
+{
+    const auto& abre = telasOperacao().abre;
+    if (!abre || !abre(classe, propriedades, modal)) {
+        platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema."));
+        return false;
+    }
+    return true;
+}
+
+bool VerificaModeloAuxiliar(int idNfComercio, int idNatOperacao, bool respondido)
+{
+    const int aux = scalarOr<int>(transacaoTelas(),
+                                  QStringLiteral("select nat.id_modelo_doc_aux from tab_nat_operacao nat where "
+                                                 "nat.id_nat_operacao = :nat"),
+                                  {{"nat", idNatOperacao}}, 0);
+    if (aux == 0)
+        return false;
+    if (!respondido) {
+        const ModelosImpressao m = LeModelosImpressao(idNatOperacao);
+        AbreTelaOperacao(QStringLiteral("TfrmParRelatorioAuxiliar"),
+                         {{QStringLiteral("iidNfComercio"), idNfComercio},
+                          {QStringLiteral("modeloAuxiliar"), m.auxiliar},
+                          {QStringLiteral("modeloPrincipal"), m.principal},
+                          {QStringLiteral("legendaAuxiliar"), m.legendaAuxiliar},
+                          {QStringLiteral("legendaPrincipal"), m.legendaPrincipal}},
+                         false);
+    }
+    return true;
+}
+
+QString DefineNomeImpressao(int idNatOperacao, bool auxiliar)
+{
+    const Rows l = firstRow(transacaoTelas(),
+                            QStringLiteral("select nat.nm_impressao, nat.nm_impressao_aux from tab_nat_operacao nat where "
+                                           "nat.id_nat_operacao = :nat"),
+                            {{"nat", idNatOperacao}});
+    if (l.eof())
+        return QString();
+    return auxiliar ? l[1].asString() : l[0].asString();
+}
+
+ModelosImpressao LeModelosImpressao(int idNatOperacao)
+{
+    const Rows l = firstRow(transacaoTelas(),
+                            QStringLiteral("select aux.cd_modelo_doc, pri.cd_modelo_doc, nat.nm_impressao_aux, "
+                                           "nat.nm_impressao from tab_nat_operacao nat left join fix_modelo_doc aux on "
+                                           "(aux.id_modelo_doc = nat.id_modelo_doc_aux) left join fix_modelo_doc pri on "
+                                           "(pri.id_modelo_doc = nat.id_modelo_doc) where nat.id_nat_operacao = :nat"),
+                            {{"nat", idNatOperacao}});
+    ModelosImpressao m;
+    if (l.eof())
+        return m;
+    m.auxiliar = l[0].asString().trimmed();
+    m.principal = l[1].asString().trimmed();
+    m.legendaAuxiliar = QStringLiteral("&1.Imprimir ") + l[2].asString();
+    m.legendaPrincipal = QStringLiteral("&2.Imprimir ") + l[3].asString();
+    return m;
+}
+
+QString CopiaEmailDestinatario(int idNfComercio)
+{
+    auto& area = telasOperacao().areaTransferencia;
+    if (area)
+        area(QString());
+    const Rows doc = firstRow(transacaoTelas(),
+                              QStringLiteral("select fmd.id_tp_documento, nf.id_destinatario_remetente, nf.ds_email from "
+                                             "mov_nf_comercio nf left join fix_modelo_doc fmd on (fmd.id_modelo_doc = "
+                                             "nf.id_modelo_doc) where nf.id_nf_comercio = :id"),
+                              {{"id", idNfComercio}});
+    if (doc.eof() || doc[0].isNull())
+        return QString();
+    QString email;
+    if (doc[0].asInteger() == 4) {
+        email = scalarOr<QString>(transacaoTelas(),
+                                  QStringLiteral("select first 1 ccp.nm_e_mail from cad_contato_pessoa ccp where "
+                                                 "ccp.id_pessoa = :pessoa and ccp.st_email_nfe = 'S' order by "
+                                                 "ccp.nm_e_mail"),
+                                  {{"pessoa", doc[1].asInteger()}}, QString());
+    } else {
+        email = doc[2].asString();
+    }
+    email = email.trimmed();
+    if (!email.isEmpty() && area)
+        area(email);
+    return email;
+}
+
+LayoutImpressao LayoutDoModelo(const QString& modelo)
+{
+    static const QHash<QString, LayoutImpressao> layouts = {
+        {QStringLiteral("OR1"), {QStringLiteral("TfrmOrcamento"), false}},
+        {QStringLiteral("OR2"), {QStringLiteral("TfrmOrcamentoOR2"), false}},
+        {QStringLiteral("OR3"), {QStringLiteral("TfrmOrcamentoModelo3"), false}},
+        {QStringLiteral("ORS1"), {QStringLiteral("TfrmOrcamentoVisitaTecnica"), false}},
+        {QStringLiteral("ORS2"), {QStringLiteral("TfrmOrcamentoVisitaORS2"), false}},
+        {QStringLiteral("RM1"), {QStringLiteral("TfrmImpressaoRM1"), false}},
+        {QStringLiteral("CT1"), {QStringLiteral("TfrmImpressaoCT1"), false}},
+        {QStringLiteral("OC2"), {QStringLiteral("TfrmImpressaoOC2"), false}},
+        {QStringLiteral("MC1"), {QStringLiteral("TfrmImpressaoMemorial1"), false}},
+        {QStringLiteral("OS2"), {QStringLiteral("TfrmImpressaoOS2"), true}},
+        {QStringLiteral("OS3"), {QStringLiteral("TqrOS3"), true}},
+        {QStringLiteral("RT1"), {QStringLiteral("TfrmRelatorioTecnico"), false}},
+    };
+    return layouts.value(modelo.trimmed());
+}
+
+bool ImprimeModelo(int idNfComercio, const QString& modelo, int iCopias, const QString& nmImpressao)
+{
+    const LayoutImpressao layout = LayoutDoModelo(modelo);
+    const int copias = iCopias > 0 ? iCopias : 1;
+    // Pending: ImprimeModelo - the layouts of the other print models wait for their layout windows
+    if (layout.classe.isEmpty()) {
+        platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema."));
+        return false;
+    }
+    const int vezes = layout.cadaCopia ? copias : 1;
+    for (int i = 0; i < vezes; ++i) {
+        const QVariantMap p = {{QStringLiteral("idNfComercio"), idNfComercio},
+                               {QStringLiteral("modelodoc"), modelo.trimmed()},
+                               {QStringLiteral("copias"), layout.cadaCopia ? 1 : copias},
+                               {QStringLiteral("NmImpressao"), nmImpressao}};
+        if (!AbreTelaOperacao(layout.classe, p, true))
+            return false;
+    }
+    return true;
+}
+
+AcoesNFe& acoesNFe()
+{
+    static AcoesNFe a;
+    return a;
+}
+
+std::function<bool(int, int)>& imprimeDuplicataMatricial()
+{
+    static std::function<bool(int, int)> f;
+    return f;
+}
+
+int ImprimeDuplicatas(int idNfComercio, int idNatOperacao)
+{
+    const QString codigo = scalarOr<QString>(
+        transacaoTelas(),
+        QStringLiteral("select fmd.cd_modelo_dup from tab_nat_operacao nat left join fix_modelo_dup fmd on "
+                       "(fmd.id_modelo_dup = nat.id_modelo_dup) where nat.id_nat_operacao = :nat"),
+        {{"nat", idNatOperacao}}, QString())
+                               .trimmed();
+    const QChar c = codigo.isEmpty() ? QChar() : codigo.at(codigo.size() >= 2 ? codigo.size() - 2 : 0);
+    const int modelo = c.isDigit() ? c.digitValue() : -1;
+    if (modelo < 1 || modelo > 7)
+        platform::ui::refuse(QStringLiteral("Não foi encontrado nenhum modelo de Duplicata"));
+    if (modelo == 7) {
+        const Rows doc = firstRow(transacaoTelas(),
+                                  QStringLiteral("select id_destinatario_remetente, id_empresa from mov_nf_comercio "
+                                                 "where id_nf_comercio = :id"),
+                                  {{"id", idNfComercio}});
+        AbreTelaOperacao(QStringLiteral("TfrmImpressaoDuplicata07"),
+                         {{QStringLiteral("iidNfComercio"), idNfComercio},
+                          {QStringLiteral("iidCliente"), doc.eof() ? 0 : doc[0].asInteger()},
+                          {QStringLiteral("iidEmpresa"), doc.eof() ? 0 : doc[1].asInteger()}});
+        return 7;
+    }
+    const auto& matricial = imprimeDuplicataMatricial();
+    // Pending: imprimeDuplicataMatricial - the matrix duplicata models 1 to 6 wait for the matrix printing
+    if (!matricial)
+        platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema."));
+    else
+        matricial(modelo, idNfComercio);
+    return modelo;
+}
+
+bool AbreImpressaoBoletos(int idNfComercio)
+{
+    return AbreTelaOperacao(QStringLiteral("TfrmParImprimirBoletoCobranca"),
+                            {{QStringLiteral("iidNfComercio"), idNfComercio}}, false);
+}
+
+bool ImprimeBoletosPendentes(int idNfComercio)
+{
+    const int pendentes =
+        scalarOr<int>(transacaoTelas(),
+                      QStringLiteral("select count(*) from mov_financeiro mf where mf.id_nf_comercio = :id and "
+                                     "mf.dt_baixa is null and mf.no_doc_cobranca is null and mf.id_tp_mov_financ = 2 "
+                                     "and mf.id_tp_pagto = -2"),
+                      {{"id", idNfComercio}}, 0);
+    const int conta = scalarOr<int>(transacaoTelas(),
+                                    QStringLiteral("select mc.id_conta from mov_nf_comercio mc where mc.id_nf_comercio = :id"),
+                                    {{"id", idNfComercio}}, 0);
+    if (RetornaImprimeBoletoConta(conta) == QLatin1String("E"))
+        return false;
+    if (RetornaModeloCobranca(conta) != 0 && pendentes > 0)
+        return AbreImpressaoBoletos(idNfComercio);
+    return false;
+}
+
+bool SugereTextoImpressao(int idNfComercio, int idNatOperacao)
+{
+    if (idNfComercio == 0)
+        return false;
+    const QString texto = scalarOr<QString>(transacaoTelas(),
+                                            QStringLiteral("select tx_informacao_impressao from tab_nat_operacao where "
+                                                           "id_nat_operacao = :nat"),
+                                            {{"nat", idNatOperacao}}, QString());
+    if (texto.isEmpty())
+        return false;
+    auto& tr = transacaoTelas();
+    exec(tr,
+         QStringLiteral("update mov_nf_comercio set tx_informacao_impressao = coalesce(tx_informacao_impressao, '') || "
+                        "cast(:texto as blob sub_type text) where id_nf_comercio = :id"),
+         {{"texto", texto}, {"id", idNfComercio}});
+    tr.commitRetaining();
+    return true;
+}
+
+namespace {
+
+// The print in progress: whether the chooser picked the auxiliary model.
+bool& despachoAuxiliar()
+{
+    static bool aux = false;
+    return aux;
+}
+
+}  // namespace
+
+void DefineImpressaoAuxiliar(bool auxiliar) { despachoAuxiliar() = auxiliar; }
+
+void InstalaDespachoImpressao()
+{
+    impressaoDocumentos().imprimeLayout = [](int id, const QString& modelo, int copias) {
+        const int nat = scalarOr<int>(transacaoTelas(),
+                                      QStringLiteral("select id_nat_operacao from mov_nf_comercio where id_nf_comercio = :id"),
+                                      {{"id", id}}, 0);
+        CopiaEmailDestinatario(id);
+        return ImprimeModelo(id, modelo, copias, DefineNomeImpressao(nat, despachoAuxiliar()));
+    };
+    impressaoDocumentos().imprimeBoletosPendentes = [](int id) { ImprimeBoletosPendentes(id); };
+    ganchosImpressao().verificaModeloAuxiliar = [](int id, int nat) { return VerificaModeloAuxiliar(id, nat, false); };
+    ganchosImpressao().gravaLogImpressao = [](int id) { GravaLog(4, id, shared::logUser()); };
+    ganchosImpressao().defineCalculoComissaoDocumento = [](int id) {
+        platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
+        DefineCalculoComissaoDocumento(id, tr);
+        tr.commit();
+    };
+}
+
+}  // namespace commercial
