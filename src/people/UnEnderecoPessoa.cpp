@@ -10,6 +10,7 @@
 #include "shared/UnValoresPessoa.h"
 #include "shared/UnWeb.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -125,6 +126,29 @@ QString BancoMunicipios::codigoMunicipio(const QString& cidade, const QString& u
     if (!conectado())
         return {};
     return RetornaIdMunicipio(cidade, uf, *db_, ts_.get()).left(8);
+}
+
+QString BancoMunicipios::codigoPorNome(const QString& nome, const QString& uf)
+{
+    if (!conectado())
+        return {};
+    return platform::db::scalarOr<QString>(*ts_,
+                                           QStringLiteral("select first 1 id_municipio from tab_municipio"
+                                                          " where upper(nm_cidade) = :nome and sg_estado = :uf"),
+                                           {{QStringLiteral("nome"), nome}, {QStringLiteral("uf"), uf}}, QString());
+}
+
+bool BancoMunicipios::arquivoAusente()
+{
+    const QString banco = shared::settingValue(QStringLiteral("MunicipiosIBGE/Banco")).trimmed();
+    if (banco.isEmpty())
+        return true;
+    // "servidor:caminho" names a file on a server, which only the
+    // connection can check.
+    const int doisPontos = int(banco.indexOf(QLatin1Char(':')));
+    if (doisPontos > 1 && !banco.startsWith(QLatin1Char('/')))
+        return false;
+    return !QFileInfo(banco).isFile();
 }
 
 // --- Text of the answers -------------------------------------------------------

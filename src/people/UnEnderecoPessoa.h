@@ -52,6 +52,12 @@ public:
     bool conectado() const;
     // IBGE code of the city and state (empty when not listed or unconnected).
     QString codigoMunicipio(const QString& cidade, const QString& uf);
+    // The code of the municipality whose upper-case name is `nome` in the
+    // state (values bound; empty when none or unconnected).
+    QString codigoPorNome(const QString& nome, const QString& uf);
+    // True when no municipalities database is configured, or the configured
+    // file (a local path) does not exist.
+    static bool arquivoAusente();
 
 private:
     std::unique_ptr<platform::db::Database> db_;

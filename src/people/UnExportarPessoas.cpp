@@ -1,26 +1,20 @@
 #include "people/UnExportarPessoas.h"
+#include "people/UnPlanilhaTralvena.h"
 
 #include "platform/core/Format.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
-#include "platform/core/Pending.h"
+#include "platform/core/Abort.h"
 #include "platform/db/Sql.h"
 #include "shared/UnFuncaoQuorvel.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 namespace ui = platform::ui;
 using platform::db::Transaction;
 
 namespace people {
-
-namespace {
-
-void exportacaoIndisponivel(const char* rotina)
-{
-    platform::reachedPendingStep(QLatin1String(rotina));
-    ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema."));
-}
-
-}  // namespace
 
 QtdesExportacao ContaPessoasExportacao(Transaction& tr)
 {
@@ -51,23 +45,53 @@ void ExportaPlanilhaPadrao(Transaction& tr, const ParametrosExportacao& p)
     shared::openWorkbook(caminho);
 }
 
-// Pending: GeraPlanilhaTralvena - "Planilha padrão Tralvena" says the routine is not available
-void GeraPlanilhaTralvena(Transaction&, const ParametrosExportacao&) { exportacaoIndisponivel("GeraPlanilhaTralvena"); }
-
-// Pending: MarcaExportacaoTralvena - "Marcação para quorvel Tralvena" says the routine is not available
-void MarcaExportacaoTralvena(Transaction&, const ParametrosExportacao&) { exportacaoIndisponivel("MarcaExportacaoTralvena"); }
-
-// Pending: ExportaPlanilhaPersonalizada - "Planilha personalizada" says the routine is not available
-void ExportaPlanilhaPersonalizada(Transaction&, const ParametrosExportacao&)
+void ExportaPlanilhaTralvena(Transaction& tr, const ParametrosExportacao& p)
 {
-    exportacaoIndisponivel("ExportaPlanilhaPersonalizada");
+    const QString caminho = CaminhoPlanilhaPessoas(p.nomeArquivo);
+    GeraPlanilhaTralvena(tr, caminho, p.conjunto, p.progresso);
+    ui::messageBox(QStringLiteral("Planilha gerada com sucesso."), ui::Icon::Warning);
+    shared::openWorkbook(caminho);
+}
+
+void MarcaExportacaoTralvena(Transaction&, const ParametrosExportacao& p) { MarcaPessoasTralvena(p.conjunto); }
+
+void ExportaPlanilhaPersonalizada(Transaction& tr, const ParametrosExportacao& p)
+{
+    if (p.nomeArquivo.trimmed().isEmpty())
+        ui::refuse(QStringLiteral("Informe o Nome do Arquivo."), ui::Icon::Information);
+    const QString caminho = CaminhoPlanilhaPessoas(p.nomeArquivo);
+    if (QFileInfo::exists(caminho)
+        && !ui::askYesNo(QStringLiteral("O Arquivo ") + QDir::toNativeSeparators(caminho) + QStringLiteral(" já existe.\n")
+                         + QStringLiteral("Deseja substituir o arquivo?")))
+        throw platform::SilentAbort{};
+    const int pessoas = platform::db::scalarOr<int>(
+        tr, QStringLiteral("select count(*) from cad_pessoa pe where 0=0") + CondicaoConjuntoExportacao(p.conjunto), {}, 0);
+    if (pessoas == 0) {
+        ui::messageBox(QStringLiteral("Não foi encontrado nenhum registro para geração do arquivo."), ui::Icon::Information);
+        return;
+    }
+    int gravadas = 0;
+    try {
+        gravadas = GeraPlanilhaPersonalizada(tr, caminho, p.conjunto, p.grupos, p.progresso);
+    } catch (const platform::SilentAbort&) {
+        throw;
+    } catch (const std::exception&) {
+        ui::refuse(QStringLiteral("Erro na geração do arquivo"));
+    }
+    ui::messageBox(QStringLiteral("PROCESSAMENTO CONCLUÍDO.\n\nNome do Arquivo Gerado: ") + QFileInfo(caminho).fileName()
+                       + QStringLiteral("\nLocal do Arquivo Gerado:\n")
+                       + QDir::toNativeSeparators(QFileInfo(caminho).absolutePath() + QLatin1Char('/'))
+                       + QStringLiteral("\n\nQtde Total de Registros: ")
+                       + platform::formatFloat(double(gravadas), QStringLiteral("000,000")),
+                   ui::Icon::Information);
+    shared::openWorkbook(caminho);
 }
 
 void ExportaPessoas(Transaction& tr, int modelo, const ParametrosExportacao& p)
 {
     switch (modelo) {
     case PlanilhaPadraoQuorvel: ExportaPlanilhaPadrao(tr, p); break;
-    case PlanilhaPadraoTralvena: GeraPlanilhaTralvena(tr, p); break;
+    case PlanilhaPadraoTralvena: ExportaPlanilhaTralvena(tr, p); break;
     case MarcacaoQuorvelTralvena: MarcaExportacaoTralvena(tr, p); break;
     case PlanilhaPersonalizada: ExportaPlanilhaPersonalizada(tr, p); break;
     default: break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "people/UnPlanilhaPersonalizada.h"
 #include "people/UnPlanilhaPessoas.h"
 #include "platform/db/Connection.h"
 
@@ -40,16 +41,23 @@ struct ParametrosExportacao {
     QString nomeArquivo;
     ConjuntoExportacao conjunto;
     ProgressoPlanilha progresso;
+    GruposPersonalizada grupos{};  // the custom model's ticked groups
 };
 
 // "Planilha padrão quorvel": writes the standard workbook, says "Planilha
 // gerada com sucesso." and opens it. Refusals as GeraPlanilhaPadrao's.
 void ExportaPlanilhaPadrao(platform::db::Transaction& tr, const ParametrosExportacao& p);
 
-// The other models; their layouts are built elsewhere: until then each says
-// the routine is not available.
-void GeraPlanilhaTralvena(platform::db::Transaction& tr, const ParametrosExportacao& p);
+// "Planilha padrão Tralvena": the client-relationship workbook
+// (GeraPlanilhaTralvena), then the same closing as the standard one.
+void ExportaPlanilhaTralvena(platform::db::Transaction& tr, const ParametrosExportacao& p);
+// "Marcação para quorvel Tralvena": the marks of the set
+// (MarcaPessoasTralvena), on a transaction of their own.
 void MarcaExportacaoTralvena(platform::db::Transaction& tr, const ParametrosExportacao& p);
+// "Planilha personalizada": asks before replacing an existing file, writes
+// the custom workbook (GeraPlanilhaPersonalizada), reports the count and
+// opens the file. No person: "Não foi encontrado nenhum registro para
+// geração do arquivo." and no file.
 void ExportaPlanilhaPersonalizada(platform::db::Transaction& tr, const ParametrosExportacao& p);
 
 // Runs the model of the index; any other index does nothing.

@@ -1,4 +1,8 @@
 #include "people/forms/PeopleForms.h"
+#include "people/forms/UnAtualizaCodigoCidade.h"
+#include "people/forms/UnAtualizarSituacaoPessoa.h"
+#include "people/forms/UnEnviarEmailGrupoPessoas.h"
+#include "people/forms/UnCidadesDuplicadas.h"
 #include "people/forms/UnCadastroCidades.h"
 #include "people/forms/UnCadastroFonesContatos.h"
 #include "people/forms/UnCadastrosPessoasTabelas.h"
@@ -52,6 +56,10 @@ void installPeopleRegisterForms()
     registra<TfrmSelecionarPessoas>("TfrmSelecionarPessoas");
     registra<TfrmExportarPessoas>("TfrmExportarPessoas");
     shell::registerForm(QStringLiteral("TfrmFotoPessoas"), mostraFoto);
+    registra<TfrmCidadesDuplicadas>("TfrmCidadesDuplicadas");
+    registra<TfrmAtualizaCodigoCidade>("TfrmAtualizaCodigoCidade");
+    registra<TfrmAtualizarSituacaoPessoa>("TfrmAtualizarSituacaoPessoa");
+    registra<TfrmEnviarEmailGrupoPessoas>("TfrmEnviarEmailGrupoPessoas");
 }
 
 }  // namespace people::forms

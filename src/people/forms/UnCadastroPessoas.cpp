@@ -36,10 +36,14 @@
 #include "shared/UnValoresTarefa.h"
 #include "people/UnCadastroPessoa.h"
 #include "people/UnEnderecoPessoa.h"
+#include "people/UnFotoPessoa.h"
 #include "shared/UnMapas.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QTableWidget>
 
 #include <QButtonGroup>
@@ -272,10 +276,51 @@ TfrmCadastroPessoas::TfrmCadastroPessoas(QWidget* parent) : TfrmCadastroPadrao(p
             fotos->addWidget(b);
         fotos->addStretch();
         static_cast<QFormLayout*>(g->conteudo->layout())->addRow(fotos);
-        // Pending: TfrmCadastroPessoas - "Incluir Logo / Foto" and "Excluir Logo / Foto" say the routine is not available
-        aoClicar(btnIncluirFoto, [this] { rotinaIndisponivel(); });
-        aoClicar(btnExcluirFoto, [this] { rotinaIndisponivel(); });
+        aoClicar(btnIncluirFoto, [this] { incluiFoto(); });
+        aoClicar(btnExcluirFoto, [this] {
+            if (DataSet* ds = dsPadrao->dataSet(); ds && ds->active() && !ds->isEmpty())
+                people::ExcluiFotoPessoa(ds->fieldValue(QStringLiteral("CD_PESSOA")).toString(),
+                                         QFileInfo(arquivoIni()).absolutePath());
+        });
         aoClicar(btnMostrarFoto, [this] { abreTela(QStringLiteral("TfrmFotoPessoas")); });
+
+        // The web site and the attached document open with the desktop's
+        // applications; the picker is locked with the group's fields.
+        auto* deSite = g->conteudo->findChild<QLineEdit*>(QStringLiteral("(2G) Outras Informações|NM_WEB_SITE"));
+        auto* deDocAnexo = g->conteudo->findChild<QLineEdit*>(QStringLiteral("(2G) Outras Informações|NM_DOC_ANEXO"));
+        auto* ligacoes = new QHBoxLayout;
+        btnConsultaSite = botao(QStringLiteral("btnConsultaSite"), QStringLiteral("Abrir Web Site"), g->conteudo);
+        FilenameEdit1 = botao(QStringLiteral("FilenameEdit1"), QStringLiteral("Selecionar Documento Anexo"), g->conteudo);
+        btnConsultaDocumento =
+            botao(QStringLiteral("btnConsultaDocumento"), QStringLiteral("Abrir Documento Anexo"), g->conteudo);
+        for (QPushButton* b : {btnConsultaSite, FilenameEdit1, btnConsultaDocumento}) {
+            b->setToolTip(b->text());
+            ligacoes->addWidget(b);
+        }
+        ligacoes->addStretch();
+        static_cast<QFormLayout*>(g->conteudo->layout())->addRow(ligacoes);
+        g->campos << FilenameEdit1;
+        if (deSite && deDocAnexo) {
+            const auto segue = [this, deSite, deDocAnexo] {
+                btnConsultaSite->setEnabled(!deSite->text().trimmed().isEmpty());
+                btnConsultaDocumento->setEnabled(!deDocAnexo->text().trimmed().isEmpty());
+            };
+            connect(deSite, &QLineEdit::textChanged, this, segue);
+            connect(deDocAnexo, &QLineEdit::textChanged, this, segue);
+            segue();
+            aoClicar(btnConsultaSite, [deSite] { people::AbreSitePessoa(deSite->text()); });
+            aoClicar(btnConsultaDocumento, [deDocAnexo] { people::AbreDocumentoAnexo(deDocAnexo->text()); });
+            aoClicar(FilenameEdit1, [this, deDocAnexo] {
+                const QString arquivo = QFileDialog::getOpenFileName(this, QStringLiteral("Selecionar Documento Anexo"),
+                                                                     deDocAnexo->text());
+                DataSet* ds = dsPadrao->dataSet();
+                if (arquivo.isEmpty() || !ds || !ds->active())
+                    return;
+                if (ds->state() != DataSetState::Edit && ds->state() != DataSetState::Insert)
+                    ds->edit();
+                ds->setFieldValue(QStringLiteral("NM_DOC_ANEXO"), QDir::toNativeSeparators(arquivo));
+            });
+        }
     }
 
     // (3E) is covered unless the person is one of our companies.
@@ -1215,6 +1260,24 @@ void TfrmCadastroPessoas::HabilitaBotoesCampoObrigatorio()
     for (QPushButton* b : {BtnOcorrencias, BtnIncluirOcorrencia, btnCadastro, btnDuplicar, btnIncluirFoto,
                            btnMostrarFoto, btnExcluirFoto, btnTarefas, btnIncluirTarefa})
         habilita(b, nomeada);
+}
+
+// "Incluir Logo / Foto": a JPEG chosen by the user becomes the person's
+// photo file, replacing an earlier one.
+void TfrmCadastroPessoas::incluiFoto()
+{
+    DataSet* ds = dsPadrao->dataSet();
+    if (!ds || !ds->active() || ds->isEmpty())
+        return;
+    const QString arquivo = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Indique o arquivo de imagem da pessoa"), QString(),
+        QStringLiteral("All (*.jpg *.jpeg);;JPEG Image File (*.jpg);;JPEG Image File (*.jpeg)"));
+    if (arquivo.isEmpty())
+        return;
+    const people::ResultadoFoto r = people::IncluiFotoPessoa(ds->fieldValue(QStringLiteral("CD_PESSOA")).toString(),
+                                                             QFileInfo(arquivoIni()).absolutePath(), arquivo);
+    if (r != people::ResultadoFoto::Gravada)
+        platform::ui::showError(people::MensagemFoto(r));
 }
 
 // Typing the names: the buttons that need them follow both names.

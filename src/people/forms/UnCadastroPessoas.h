@@ -123,6 +123,10 @@ public:
     QPushButton* btnIncluirFoto = nullptr;
     QPushButton* btnMostrarFoto = nullptr;
     QPushButton* btnExcluirFoto = nullptr;
+    QPushButton* btnConsultaSite = nullptr;       // "Abrir Web Site"
+    QPushButton* FilenameEdit1 = nullptr;         // "Selecionar Documento Anexo"
+    QPushButton* btnConsultaDocumento = nullptr;  // "Abrir Documento Anexo"
+    void incluiFoto();
     QPushButton* btnConsultarLogEvento = nullptr;
     QPushButton* btnDuplicar = nullptr;
     QPushButton* btnCadastro = nullptr;  // "Imprimir Ficha Cadastral"

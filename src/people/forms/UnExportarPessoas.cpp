@@ -147,6 +147,8 @@ void TfrmExportarPessoas::ExportaPessoas()
     p.nomeArquivo = MaskEdit1->text();
     p.conjunto.usuarioRH = usuarioRH();
     p.conjunto.apenasSelecionados = rbApenasSelecionados->isChecked();
+    for (int g = 0; g < informacoesOpcionais.size() && g < people::QtdeGruposPersonalizada; ++g)
+        p.grupos[size_t(g)] = informacoesOpcionais[g]->isChecked();
     p.progresso = [this](int feitos, int total) {
         if (feitos % 100 != 0 && feitos != total)
             return;

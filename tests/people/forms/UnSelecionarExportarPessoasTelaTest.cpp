@@ -192,15 +192,24 @@ TEST_F(TelaExportarPessoas, ExportsTheChosenSet)
     EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Nenhum Registro Encontrado")});
     EXPECT_EQ(abertos.size(), 1);
 
-    // the other models are not built yet
-    const platform::PendingSteps pendentes{
-        {QStringLiteral("GeraPlanilhaTralvena"), QStringLiteral("MarcaExportacaoTralvena"), QStringLiteral("ExportaPlanilhaPersonalizada")}};
-    for (int modelo : {1, 2, 3}) {
+    // nobody marked either: the client-relationship workbook writes nothing, the marks tell so
+    for (const auto& [modelo, mensagem] : {std::pair{1, QStringLiteral("Nenhum Registro Encontrado")},
+                                           {2, QStringLiteral("Nenhuma pessoa foi selecionada para a exportação")}}) {
         Script::clearShown();
         t->cbModeloExportacao->setCurrentIndex(modelo);
         clica(t->btnConfirmar);
-        EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema.")});
+        EXPECT_EQ(testsupport::mensagens(), QStringList{mensagem}) << modelo;
     }
+    EXPECT_EQ(abertos.size(), 1);
+
+    // the custom model asks before replacing the file, then finds nobody
+    Script::clearShown();
+    Script::queueAnswer(platform::ui::Yes);
+    t->cbModeloExportacao->setCurrentIndex(3);
+    clica(t->btnConfirmar);
+    ASSERT_EQ(testsupport::mensagens().size(), 2);
+    EXPECT_EQ(testsupport::mensagens()[1], QStringLiteral("Não foi encontrado nenhum registro para geração do arquivo."));
+    EXPECT_EQ(abertos.size(), 1);
 }
 
 }  // namespace
