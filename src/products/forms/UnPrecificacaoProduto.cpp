@@ -113,7 +113,7 @@ TfrmPrecificacaoProduto::TfrmPrecificacaoProduto(QWidget* parent)
 TfrmPrecificacaoProduto::~TfrmPrecificacaoProduto()
 {
     for (Lista& l : listas)
-        if (l.dados && l.dados->state() != DataSetState::Browse)
+        if (editandoFicha(l.dados))
             l.dados->cancel();
 }
 
