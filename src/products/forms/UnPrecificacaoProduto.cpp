@@ -107,6 +107,11 @@ TfrmPrecificacaoProduto::TfrmPrecificacaoProduto(QWidget* parent)
         } catch (const platform::SilentAbort&) {
         }
     });
+    // Nothing is offered before a product is loaded.
+    estadoBotoes();
+    for (QPushButton* b : {btnAtualizarPrecoBase, btnAtualizarPrecoAtacado, btnAtualizarPrecoVarejo, btnSalvar6,
+                           btnRecalcular, btnImprimirFicha})
+        b->setEnabled(false);
     resize(1000, 640);
 }
 
@@ -430,6 +435,8 @@ void TfrmPrecificacaoProduto::PC_AtualizaInformacaoDoProduto()
 {
     if (idProduto_ < 1)
         return;
+    for (QPushButton* b : {btnSalvar6, btnRecalcular, btnImprimirFicha})
+        shell::forms::habilitaPorDireito(b, true);
     pc->setCurrentIndex(0);
     informacoes_.close();
     informacoes_.setParam(QStringLiteral("idProduto"), idProduto_);
