@@ -248,6 +248,10 @@ TfrmConsultarPrecoProduto::TfrmConsultarPrecoProduto(QWidget* parent) : TfrmForm
 
 void TfrmConsultarPrecoProduto::pc_CarregaRegistros(int idProduto)
 {
+    // The product comes as a property; a record request left for this
+    // opening is not for the next register.
+    if (TfrmClassePrincipal* mw = principal())
+        mw->ProcuraRegistro.clear();
     produto_ = idProduto;
     grdPrecos->setRowCount(0);
     if (idProduto <= 0)

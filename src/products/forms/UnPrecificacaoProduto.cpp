@@ -11,6 +11,7 @@
 #include "shared/MainConnection.h"
 #include "shared/UnSeleciona.h"
 #include "shell/forms/BotoesTela.h"
+#include "shell/forms/UnClassePrincipal.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -427,6 +428,10 @@ QWidget* TfrmPrecificacaoProduto::montaAtualizar()
 
 void TfrmPrecificacaoProduto::setItIdProduto(int id)
 {
+    // The product comes as a property; a record request left for this
+    // opening is not for the next register.
+    if (TfrmClassePrincipal* mw = principal())
+        mw->ProcuraRegistro.clear();
     idProduto_ = id;
     PC_AtualizaInformacaoDoProduto();
 }
