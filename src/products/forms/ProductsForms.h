@@ -5,5 +5,7 @@ namespace products::forms {
 // Registers the products screens under the class names the menu uses. The
 // program calls it at start-up; screen tests too.
 void installProductsForms();
+// The price tables register and the product's technical sheet.
+void installPrecosForms();
 
 }  // namespace products::forms

@@ -262,8 +262,10 @@ TfrmCadastroProdutos::TfrmCadastroProdutos(QWidget* parent) : TfrmCadastroPadrao
         auto* manter = botao(QStringLiteral("btnManterCusto"), QStringLiteral("Manter o preço de custo atual"), precos);
         auto* outras = botao(QStringLiteral("btnConsultarOutrasTabelas"), QStringLiteral("Consultar Outras Tabelas de Preço"), precos);
         aoClicar(manter, [this] { btnManterCustoClick(); });
-        // Pending: btnConsultarOutrasTabelas - "Consultar Outras Tabelas de Preço" says the routine is not available
-        aoClicar(outras, [this] { rotinaIndisponivel(); });
+        aoClicar(outras, [this] {
+            salvaSeEditando();
+            abreTela(QStringLiteral("TfrmConsultarPrecoProduto"));
+        });
         auto* layout = static_cast<QVBoxLayout*>(precos->layout());
         auto* linha = new QHBoxLayout;
         linha->addWidget(manter);
@@ -591,7 +593,6 @@ QWidget* TfrmCadastroProdutos::montaAcoes()
         {"btnDuplicar", "Duplicar este Produto", "TfrmParametroDuplicarProduto"},
         // Pending: TfrmParRelEtiquetaProduto - "Imprimir Etiqueta" says the routine is not available
         {"btnImprimirEtiqueta", "Imprimir Etiqueta", "TfrmParRelEtiquetaProduto"},
-        // Pending: TfrmPrecificacaoProduto - "Ficha Técnica" says the routine is not available
         {"btnFichaTecnica", "Ficha Técnica", "TfrmPrecificacaoProduto"},
     };
     int n = 0;

@@ -89,6 +89,7 @@ void installProductsForms()
     shell::registerForm(QStringLiteral("TfrmParametroDuplicarProduto"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParametroDuplicarProduto(parent); });
     installCadastroProdutos();
+    installPrecosForms();
     shell::registerForm(QStringLiteral("TfrmCadastroCodigoIdentificacaoProduto"),
                         [](QWidget* parent) -> QWidget* { return new TfrmCadastroCodigoIdentificacaoProduto(parent); });
 }

@@ -22,7 +22,7 @@ namespace ui = platform::ui;
 namespace {
 
 template <typename F>
-bool protegido(F&& passo)
+bool protegidoAvancada(F&& passo)
 {
     try {
         passo();
@@ -99,7 +99,7 @@ TfrmPesquisaAvancadaProduto::TfrmPesquisaAvancadaProduto(QWidget* parent) : QDia
 void TfrmPesquisaAvancadaProduto::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    protegido([this] {
+    protegidoAvancada([this] {
         if (products::SugereApenasDisponivelVenda(it_iidUsuario, shared::mainConnection().IBDezeridi))
             ckbProdutoInativo->setChecked(true);
         reabreListas();
@@ -117,7 +117,7 @@ void TfrmPesquisaAvancadaProduto::reabreListas()
 
 void TfrmPesquisaAvancadaProduto::Pesquisar()
 {
-    protegido([this] {
+    protegidoAvancada([this] {
         products::RestricoesPesquisaProduto r;
         r.usuarioComLista = products::UsuarioComListaProdutos(it_iidUsuario, shared::mainConnection().IBDezeridi);
         // The main window runs SQL text: the typed values go in as quoted literals.

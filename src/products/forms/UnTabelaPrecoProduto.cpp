@@ -610,7 +610,6 @@ void TfrmTabelaPrecoProduto::pesquisaProduto()
     edtCodigoProduto->setText(RetornaCdProduto(produto));
 }
 
-// Pending: TfrmTabelaPreco - "Consultar a Tabela de Preços" says the routine is not available
 void TfrmTabelaPrecoProduto::consultaTabela()
 {
     const int tabela = campoInteiro("ID_TABELA_PRECO");
@@ -639,7 +638,6 @@ void TfrmTabelaPrecoProduto::consultaProduto()
     abreTela(QStringLiteral("TfrmCadastroProdutos"));
 }
 
-// Pending: TfrmPrecificacaoProduto - "Ficha Técnica do Produto" says the routine is not available
 void TfrmTabelaPrecoProduto::fichaTecnica()
 {
     const int produto = campoInteiro("ID_PRODUTO");

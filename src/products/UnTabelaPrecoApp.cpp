@@ -1,0 +1,403 @@
+#include "products/UnTabelaPrecoApp.h"
+
+#include "people/UnAppForcaVenda.h"
+#include "platform/core/Abort.h"
+#include "platform/core/Decimal.h"
+#include "platform/core/Messages.h"
+#include "platform/db/Sql.h"
+#include "platform/net/Http.h"
+#include "shared/MainConnection.h"
+#include "shared/UnLog.h"
+#include "shared/UnSegredo.h"
+#include "shared/UnShell.h"
+#include "shared/UnValoresProduto.h"
+#include "shared/UnWeb.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QUrl>
+
+using platform::Decimal;
+using platform::db::Params;
+using platform::db::Rows;
+
+namespace products {
+
+namespace {
+
+struct RespostaApp {
+    bool ok = false;
+    QString mensagem;
+    QString id;
+};
+
+QString baseAppTabela()
+{
+    QString base = shared::settingValue(QStringLiteral("AppForcaVendas/EnderecoBase")).trimmed();
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base;
+}
+
+QString tokenAppTabela()
+{
+    auto& c = shared::mainConnection();
+    return shared::decifraSegredo(platform::db::scalarOr<QString>(
+                                      c.IBTransaction,
+                                      QStringLiteral("select DS_TOKEN_APP_FORCA_VENDA from tab_parametro where id_parametro = 1"),
+                                      {}, QString()))
+        .trimmed();
+}
+
+// A JSON string literal of the text (quotes, backslashes and control
+// characters escaped).
+QString textoJsonApp(const QString& texto)
+{
+    QString s = QString::fromUtf8(QJsonDocument(QJsonArray{texto}).toJson(QJsonDocument::Compact));
+    return s.mid(1, s.size() - 2);
+}
+
+// A number in plain decimal form, no trailing zeros.
+QString numeroJsonApp(const Decimal& v)
+{
+    QString s = v.toSql();
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(QLatin1Char('.')))
+            s.chop(1);
+    }
+    return s;
+}
+
+// The first member's name of a JSON object text, as written.
+QString primeiroMembroApp(const QByteArray& corpo)
+{
+    const int abre = corpo.indexOf('{');
+    if (abre < 0)
+        return {};
+    int i = abre + 1;
+    while (i < corpo.size() && QChar::isSpace(uchar(corpo[i])))
+        ++i;
+    if (i >= corpo.size() || corpo[i] != '"')
+        return {};
+    const int fim = corpo.indexOf('"', i + 1);
+    return fim < 0 ? QString() : QString::fromUtf8(corpo.mid(i + 1, fim - i - 1));
+}
+
+QJsonValue valorSemCaixa(const QJsonObject& o, const QString& nome)
+{
+    for (auto it = o.begin(); it != o.end(); ++it)
+        if (it.key().compare(nome, Qt::CaseInsensitive) == 0)
+            return it.value();
+    return QJsonValue(QJsonValue::Undefined);
+}
+
+bool verdadeiro(const QJsonValue& v)
+{
+    if (v.isBool())
+        return v.toBool();
+    return v.isString() && v.toString().compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+}
+
+// One call; `porPosicao` reads a delete's reply, `sucesso` is the success
+// message of the others.
+RespostaApp chamaAppTabela(const QString& metodo, const QString& caminho, const QByteArray& corpo, bool porPosicao,
+                           const QString& sucesso)
+{
+    RespostaApp r;
+    const QString base = baseAppTabela();
+    if (base.isEmpty()) {
+        r.mensagem = QStringLiteral("Endereço do APP Força de Vendas não configurado");
+        return r;
+    }
+    const QString token = tokenAppTabela();
+    if (token.isEmpty()) {
+        r.mensagem = QStringLiteral("Token do APP Força de Vendas não informado");
+        return r;
+    }
+    const platform::net::HttpResult h = platform::net::httpRequest(
+        metodo, base + caminho, corpo, QStringLiteral("application/json"),
+        {QByteArray("Accept: application/json"), QByteArray("Authorization: Bearer ") + token.toUtf8()},
+        shared::webOptions());
+    if (!h.completed) {
+        r.mensagem = h.error;
+        return r;
+    }
+    QJsonParseError erro{};
+    const QJsonDocument doc = QJsonDocument::fromJson(h.body, &erro);
+    if (erro.error != QJsonParseError::NoError || !doc.isObject()) {
+        r.mensagem = QString::fromUtf8(h.body);
+        return r;
+    }
+    const QJsonObject o = doc.object();
+    if (porPosicao) {
+        r.ok = primeiroMembroApp(h.body).compare(QLatin1String("success"), Qt::CaseInsensitive) == 0
+               && verdadeiro(valorSemCaixa(o, QStringLiteral("success")));
+        if (r.ok) {
+            r.mensagem = QStringLiteral("Registro apagado com sucesso");
+        } else {
+            const QJsonValue m = valorSemCaixa(o, QStringLiteral("message"));
+            r.mensagem = m.isUndefined() ? QStringLiteral("Erro não identificado na API") : m.toVariant().toString();
+        }
+        return r;
+    }
+    r.ok = verdadeiro(valorSemCaixa(o, QStringLiteral("success")));
+    if (r.ok) {
+        r.mensagem = sucesso;
+        const QJsonValue data = valorSemCaixa(o, QStringLiteral("data"));
+        if (data.isObject()) {
+            const QJsonValue id = valorSemCaixa(data.toObject(), QStringLiteral("id"));
+            r.id = id.isDouble() ? QString::number(qint64(id.toDouble())) : id.toString().trimmed();
+        }
+    } else {
+        const QJsonValue m = valorSemCaixa(o, QStringLiteral("message"));
+        r.mensagem = m.isUndefined() ? QString::fromUtf8(h.body) : m.toVariant().toString();
+    }
+    return r;
+}
+
+QString caminhoTabelaApp(const QString& idApp)
+{
+    return QStringLiteral("/tabelas/") + QString::fromLatin1(QUrl::toPercentEncoding(idApp));
+}
+
+QByteArray corpoNomeApp(const QString& nome)
+{
+    return (QStringLiteral("{\"nome\":") + textoJsonApp(nome) + QLatin1Char('}')).toUtf8();
+}
+
+// The table's outcome, committed at once.
+void gravaTabelaApp(int idTabela, const RespostaApp& r, int situacao, const QVariant& idApp)
+{
+    auto& c = shared::mainConnection();
+    platform::db::exec(c.IBT_Gen,
+                       QStringLiteral("update TAB_TABELA_PRECO set ID_APP_FORCA_VENDA = :idapp, DS_RETORNO_API_APP = :ret,"
+                                      " DS_MENSAGEM_API_APP = :msg, ST_SITUACAO_APP = :sit where ID_TABELA_PRECO = :id"),
+                       {{QStringLiteral("idapp"), idApp},
+                        {QStringLiteral("ret"), r.ok ? QStringLiteral("True") : QStringLiteral("False")},
+                        {QStringLiteral("msg"), r.mensagem.left(100)},
+                        {QStringLiteral("sit"), QString::number(situacao)},
+                        {QStringLiteral("id"), idTabela}});
+    c.IBT_Gen.commitRetaining();
+}
+
+QString campoTabelaApp(int idTabela, const char* coluna)
+{
+    return platform::db::scalarOr<QString>(shared::mainConnection().IBTransaction,
+                                           QStringLiteral("select %1 from TAB_TABELA_PRECO where ID_TABELA_PRECO = :id")
+                                               .arg(QLatin1String(coluna)),
+                                           {{QStringLiteral("id"), idTabela}}, QString())
+        .trimmed();
+}
+
+[[noreturn]] void recusaTabelaApp(const QString& texto)
+{
+    platform::ui::messageBox(texto, platform::ui::Icon::Error);
+    throw platform::SilentAbort{};
+}
+
+}  // namespace
+
+QString IncluiTabelaPrecoAppForcaVenda(int idTabela, const QString& nome)
+{
+    const RespostaApp r = chamaAppTabela(QStringLiteral("POST"), QStringLiteral("/tabelas"), corpoNomeApp(nome), false,
+                                         QStringLiteral("Incluído com sucesso"));
+    gravaTabelaApp(idTabela, r, r.ok ? 1 : 5, r.ok ? QVariant(r.id.left(50)) : QVariant(QString()));
+    return r.ok ? QStringLiteral("OK") : QString();
+}
+
+QString AlteraTabelaPrecoAppForcaVenda(int idTabela, const QString& idApp, const QString& nome)
+{
+    const RespostaApp r = chamaAppTabela(QStringLiteral("PUT"), caminhoTabelaApp(idApp), corpoNomeApp(nome), false,
+                                         QStringLiteral("Atualizado com sucesso"));
+    const QString id = r.ok && !r.id.isEmpty() ? r.id : idApp;
+    gravaTabelaApp(idTabela, r, r.ok ? 2 : 6, QVariant(id.left(50)));
+    return r.ok ? QStringLiteral("OK") : QString();
+}
+
+QString ExcluiTabelaPrecoAppForcaVenda(int idTabela, const QString& idApp)
+{
+    const RespostaApp r = chamaAppTabela(QStringLiteral("DELETE"), caminhoTabelaApp(idApp), {}, true, {});
+    gravaTabelaApp(idTabela, r, r.ok ? 4 : 7, QVariant());
+    return r.ok ? QStringLiteral("OK") : QString();
+}
+
+QString ExcluiPrecoTabelaAppForcaVenda(const QString& idAppTabela)
+{
+    const RespostaApp r =
+        chamaAppTabela(QStringLiteral("DELETE"), caminhoTabelaApp(idAppTabela) + QStringLiteral("/precos/"), {}, true, {});
+    return r.ok ? QStringLiteral("OK") : QString();
+}
+
+QString PublicaPrecosTabelaAppForcaVenda(int idTabela, const QDate& hoje)
+{
+    auto& c = shared::mainConnection();
+    const int total = platform::db::scalarOr<int>(
+        c.IBTransaction, QStringLiteral("select count(*) from TAB_PRECO_TABELA where ID_TABELA_PRECO = :id"),
+        {{QStringLiteral("id"), idTabela}}, 0);
+    struct Linha {
+        int id;
+        QByteArray corpo;
+        QString idAppTabela;
+    };
+    std::vector<Linha> linhas;
+    {
+        Rows q = platform::db::open(
+            c.IBTransaction,
+            QStringLiteral(
+                "select tpt.id_preco_tabela, ttp.id_app_forca_venda as id_app_tabela, cp.id_app_forca_venda as id_app_produto,"
+                " tpt.vl_preco, cp.vl_atacado, tgp.qt_minima_venda_atacado, cp.dt_ini_promocao, cp.dt_fim_promocao,"
+                " cp.vl_promocao, cp.vl_minimo from tab_preco_tabela tpt"
+                " inner join tab_tabela_preco ttp on (ttp.id_tabela_preco = tpt.id_tabela_preco)"
+                " inner join cad_produto cp on (cp.id_produto = tpt.id_produto)"
+                " inner join tab_grupo_produto tgp on (tgp.id_gr_produto = cp.id_gr_produto)"
+                " where tpt.id_tabela_preco = :id and tpt.vl_preco > 0 and tpt.st_ativo = 'S'"
+                " and (tpt.dt_validade_preco is null or tpt.dt_validade_preco > current_date)"
+                " and cp.st_situacao_app in ('1', '2') and tgp.st_situacao_app in ('1', '2')"),
+            {{QStringLiteral("id"), idTabela}});
+        for (; !q.eof(); q.next()) {
+            const Decimal promocao = q["VL_PROMOCAO"].asDecimal();
+            const QDate ini = q["DT_INI_PROMOCAO"].isNull() ? QDate() : q["DT_INI_PROMOCAO"].asDate();
+            const QDate fim = q["DT_FIM_PROMOCAO"].isNull() ? QDate() : q["DT_FIM_PROMOCAO"].asDate();
+            const bool corre = promocao > Decimal(0) && (!ini.isValid() || hoje >= ini) && (!fim.isValid() || hoje <= fim);
+            QString corpo = QStringLiteral("{\"produto_id\":") + textoJsonApp(q["ID_APP_PRODUTO"].asString().trimmed())
+                            + QStringLiteral(",\"preco_varejo\":") + numeroJsonApp(q["VL_PRECO"].asDecimal())
+                            + QStringLiteral(",\"preco_atacado\":") + numeroJsonApp(q["VL_ATACADO"].asDecimal())
+                            + QStringLiteral(",\"qtd_minima_atacado\":")
+                            + numeroJsonApp(q["QT_MINIMA_VENDA_ATACADO"].asDecimal())
+                            + QStringLiteral(",\"preco_promocional\":") + numeroJsonApp(corre ? promocao : Decimal(0))
+                            + QStringLiteral(",\"validade_promocao\":")
+                            + textoJsonApp(corre && fim.isValid() ? fim.toString(QStringLiteral("yyyy-MM-dd")) : QString())
+                            + QStringLiteral(",\"preco_minimo\":") + numeroJsonApp(q["VL_MINIMO"].asDecimal())
+                            + QLatin1Char('}');
+            linhas.push_back({q["ID_PRECO_TABELA"].asInteger(), corpo.toUtf8(), q["ID_APP_TABELA"].asString().trimmed()});
+        }
+    }
+    int processados = 0;
+    int publicados = 0;
+    for (const Linha& l : linhas) {
+        ++processados;
+        const RespostaApp r = chamaAppTabela(QStringLiteral("POST"), caminhoTabelaApp(l.idAppTabela) + QStringLiteral("/precos"),
+                                             l.corpo, false, QStringLiteral("Incluído com sucesso"));
+        platform::db::exec(c.IBT_Gen,
+                           QStringLiteral("update TAB_PRECO_TABELA set ID_APP_FORCA_VENDA = :idapp, DS_RETORNO_API_APP = :ret,"
+                                          " DS_MENSAGEM_API_APP = :msg where ID_PRECO_TABELA = :id"),
+                           {{QStringLiteral("idapp"), r.ok ? r.id.left(50) : QString()},
+                            {QStringLiteral("ret"), r.ok ? QStringLiteral("True") : QStringLiteral("False")},
+                            {QStringLiteral("msg"), r.mensagem.left(100)},
+                            {QStringLiteral("id"), l.id}});
+        c.IBT_Gen.commitRetaining();
+        if (r.ok)
+            ++publicados;
+    }
+    if (publicados == processados) {
+        QString s = QStringLiteral("Atualização dos preços no APP executada sem erros, com %1 preços atualizados.").arg(processados);
+        if (processados != total)
+            s += QStringLiteral("\r\n\r\nATENÇÃO: %1 produtos desta tabela não foram atualizados no APP por não serem válidos"
+                                " para publicação.")
+                     .arg(total - processados);
+        return s;
+    }
+    return QStringLiteral("Ocorreu uma falha na atualização dos preços no APP e apenas %1 de %2 preços foram atualizados."
+                          " Repita a operação e caso necessário solicite ajuda ao suporte.")
+        .arg(publicados)
+        .arg(processados);
+}
+
+bool TabelaPublicavel(const QDate& inicio, const QDate& fim, const QString& ativa, const QString& restrita,
+                      const QDate& hoje)
+{
+    if (inicio.isValid() && hoje < inicio)
+        return false;
+    if (fim.isValid() && hoje > fim)
+        return false;
+    return ativa.trimmed() == QLatin1String("S") && restrita.trimmed() != QLatin1String("S");
+}
+
+void AtualizaTabelaApp(int idTabela, const std::function<void(const QString&, bool)>& mostraResumo, const QDate& hoje)
+{
+    if (idTabela <= 0)
+        return;
+    people::VerificaAppForcaVendaHabilitado();
+    const QString nome = campoTabelaApp(idTabela, "DS_TABELA_PRECO");
+    const QString idApp = campoTabelaApp(idTabela, "ID_APP_FORCA_VENDA");
+    const QString resultado = idApp.isEmpty() ? IncluiTabelaPrecoAppForcaVenda(idTabela, nome)
+                                              : AlteraTabelaPrecoAppForcaVenda(idTabela, idApp, nome);
+    if (resultado != QLatin1String("OK"))
+        return;
+    auto& c = shared::mainConnection();
+    const Rows t = platform::db::firstRow(
+        c.IBT_Gen,
+        QStringLiteral("select ID_APP_FORCA_VENDA, DT_VALIDADE_INICIAL, DT_VALIDADE_FINAL, ST_TABELA_ATIVA,"
+                       " ST_RESTRITO_USER_CREDENCIADO from TAB_TABELA_PRECO where ID_TABELA_PRECO = :id"),
+        {{QStringLiteral("id"), idTabela}});
+    if (t.eof())
+        return;
+    ExcluiPrecoTabelaAppForcaVenda(t["ID_APP_FORCA_VENDA"].asString().trimmed());
+    auto data = [&t](const char* campo) { return t[campo].isNull() ? QDate() : t[campo].asDate(); };
+    if (!TabelaPublicavel(data("DT_VALIDADE_INICIAL"), data("DT_VALIDADE_FINAL"),
+                          t["ST_TABELA_ATIVA"].asString(), t["ST_RESTRITO_USER_CREDENCIADO"].asString(), hoje))
+        return;
+    const QString resumo = PublicaPrecosTabelaAppForcaVenda(idTabela, hoje);
+    if (mostraResumo)
+        mostraResumo(resumo, resumo.contains(QLatin1String("sem erro")));
+}
+
+void ExcluiTabelaApp(int idTabela)
+{
+    if (idTabela <= 0)
+        return;
+    people::VerificaAppForcaVendaHabilitado();
+    const QString situacao = campoTabelaApp(idTabela, "ST_SITUACAO_APP");
+    if (situacao.isEmpty())
+        recusaTabelaApp(QStringLiteral("Este registro não foi cadastrado no APP"));
+    if (situacao == QLatin1String("4"))
+        recusaTabelaApp(QStringLiteral("Este registro já foi excluído no APP"));
+    const QString idApp = campoTabelaApp(idTabela, "ID_APP_FORCA_VENDA");
+    if (!idApp.isEmpty())
+        ExcluiTabelaPrecoAppForcaVenda(idTabela, idApp);
+}
+
+void ExcluiProdutosTabela(int idTabela)
+{
+    if (idTabela <= 0)
+        return;
+    const int n = ContaProdutosTabelaPreco(idTabela);
+    const QString qtde = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(n);
+    if (!platform::ui::askYesNo(QStringLiteral("Confirma a exclusão de todos os %1 produtos desta tabela de preços?").arg(qtde)))
+        throw platform::SilentAbort{};
+    auto& c = shared::mainConnection();
+    {
+        platform::db::Savepoint unidade(c.IBT_Gen);
+        platform::db::exec(c.IBT_Gen, QStringLiteral("delete from TAB_PRECO_TABELA where ID_TABELA_PRECO = :id"),
+                           {{QStringLiteral("id"), idTabela}});
+        GravaLogControle(55, shared::logUser(), idTabela, 0, QDateTime(), QDateTime::currentDateTime(), QString(),
+                         QString(), 0, &c.IBT_Gen);
+        unidade.release();
+    }
+    c.IBT_Gen.commitRetaining();
+    platform::ui::messageBox(QStringLiteral("Exclusão realizada com sucesso"), platform::ui::Icon::Warning);
+}
+
+QString DescricaoSituacaoApp(const QString& situacao)
+{
+    if (situacao.trimmed().isEmpty())
+        return {};
+    return platform::db::scalarOr<QString>(
+               shared::mainConnection().IBTransaction,
+               QStringLiteral("select DS_SITUACAO_APP_FORCA_VENDA from FIX_SITUACAO_APP_FORCA_VENDA"
+                              " where CD_SITUACAO_APP_FORCA_VENDA = :cd"),
+               {{QStringLiteral("cd"), situacao.trimmed()}}, situacao.trimmed())
+        .trimmed();
+}
+
+QString TituloAcoesTabela(int idTabela)
+{
+    return QStringLiteral(" Ações para os %1 produtos desta tabela").arg(idTabela > 0 ? ContaProdutosTabelaPreco(idTabela) : 0);
+}
+
+}  // namespace products
