@@ -1,4 +1,5 @@
 #include "people/UnPesquisaAvancadaPessoas.h"
+#include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "support/Comitado.h"
 #include "support/TestDatabase.h"

@@ -21,7 +21,7 @@ namespace {
 
 using testsupport::readValue;
 
-void sql(const QString& s) { testsupport::execute({s}); }
+void sqlTabelaPreco(const QString& s) { testsupport::execute({s}); }
 
 // Tables 1 "Atacado" (not in the app) and 2 "Varejo" (situation 1 in the
 // app); products 1 "P1" (base price 8) and 2 "P2"; table 1 prices product 1
@@ -33,7 +33,7 @@ protected:
         DatabaseSuite::SetUp();
         for (const char* t : {"TAB_PRECO_TABELA", "TAB_TABELA_PRECO", "CAD_PRODUTO_PRECO_QTD", "TAB_PRODUTO_FORNECEDOR", "CAD_PRODUTO",
                               "MOV_LOG_CONTROLE"})
-            sql(QStringLiteral("delete from ") + QLatin1String(t));
+            sqlTabelaPreco(QStringLiteral("delete from ") + QLatin1String(t));
         for (const char* s : {
                  "insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, CD_PRODUTO, CD_PRODUTO_FAB, DS_UNIDADE, VL_PRECO_BASE) "
                  "values (1, 'Parafuso', 'P1', 'P1', 'UN', 8.1234)",
@@ -44,7 +44,7 @@ protected:
                  "values (1, 1, 1, 10, '2020-01-01')",
                  "update TAB_PARAMETRO set PZ_ATUALIZA_PRECO = 30 where ID_PARAMETRO = 1",
              })
-            sql(QString::fromUtf8(s));
+            sqlTabelaPreco(QString::fromUtf8(s));
         shared::mainConnection().IBTransaction.commit();
         shared::setLogUserSource([] { return 7; });
         Script::install();
@@ -192,7 +192,7 @@ TEST_F(RegrasTabelaPreco, RecusasEmOrdem)
 
 TEST_F(RegrasTabelaPreco, EdicaoQueRepeteProdutoERecusada)
 {
-    sql(QStringLiteral("insert into TAB_PRECO_TABELA (ID_PRECO_TABELA, ID_TABELA_PRECO, ID_PRODUTO, VL_PRECO) values (2, 1, 2, 3)"));
+    sqlTabelaPreco(QStringLiteral("insert into TAB_PRECO_TABELA (ID_PRECO_TABELA, ID_TABELA_PRECO, ID_PRODUTO, VL_PRECO) values (2, 1, 2, 3)"));
     shared::mainConnection().IBTransaction.commitRetaining();
     precos().refresh();
     vaiPara(precos(), "ID_PRECO_TABELA", 2);
@@ -213,7 +213,7 @@ TEST_F(RegrasTabelaPreco, EdicaoQueRepeteProdutoERecusada)
 // pass the check; the database keeps only one.
 TEST_F(RegrasTabelaPreco, RestricaoUnicaGuardaOPar)
 {
-    EXPECT_ANY_THROW(sql(QStringLiteral(
+    EXPECT_ANY_THROW(sqlTabelaPreco(QStringLiteral(
         "insert into TAB_PRECO_TABELA (ID_PRECO_TABELA, ID_TABELA_PRECO, ID_PRODUTO, VL_PRECO) values (9, 1, 1, 11)")));
     EXPECT_EQ(readValue(QStringLiteral("select count(*) from tab_preco_tabela where id_produto = 1")), QStringLiteral("1"));
 }
