@@ -5,13 +5,21 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
 
 namespace testsupport {
 
 // The spreadsheet's own reading of a workbook: sheet 1 as CSV rows (UTF-8,
-// cells as shown), converted by a headless office with a profile of its own.
+// cells as shown), converted by a headless office. The office profile is made
+// once per test process and reused: making it costs more than a conversion.
+inline QString perfilEscritorio()
+{
+    static QTemporaryDir perfil;
+    return perfil.path() + QStringLiteral("/perfil");
+}
+
 inline QList<QStringList> leCsvPlanilha(const QString& xlsx, const QString& pasta)
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
@@ -21,7 +29,7 @@ inline QList<QStringList> leCsvPlanilha(const QString& xlsx, const QString& past
     }
     QProcess p;
     p.setProgram(soffice);
-    p.setArguments({QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(pasta + QStringLiteral("/perfil")).toString(),
+    p.setArguments({QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(perfilEscritorio()).toString(),
                     QStringLiteral("--headless"), QStringLiteral("--convert-to"),
                     QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"), QStringLiteral("--outdir"), pasta, xlsx});
     p.start();

@@ -7,6 +7,7 @@
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
+#include "LeituraPlanilhaCsv.h"
 #include "support/Comitado.h"
 #include "support/TestDatabase.h"
 
@@ -25,57 +26,9 @@ using people::MovimentoTarefa;
 
 namespace {
 
-// Sheet 1 of a workbook as the office suite reads it (CSV, cells as shown).
 QList<QStringList> leContatosComoPlanilha(const QString& xlsx, const QString& pasta)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty()) {
-        ADD_FAILURE() << "soffice not found";
-        return {};
-    }
-    QProcess p;
-    p.setProgram(soffice);
-    p.setArguments({QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(pasta + QStringLiteral("/perfil")).toString(),
-                    QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                    QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"), QStringLiteral("--outdir"), pasta, xlsx});
-    p.start();
-    if (!p.waitForFinished(120000) || p.exitCode() != 0) {
-        ADD_FAILURE() << "soffice failed: " << p.readAllStandardError().toStdString();
-        return {};
-    }
-    QFile f(pasta + QLatin1Char('/') + QFileInfo(xlsx).completeBaseName() + QStringLiteral(".csv"));
-    if (!f.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "no csv written";
-        return {};
-    }
-    QList<QStringList> linhas;
-    QStringList linha;
-    QString celula;
-    bool aspas = false;
-    const QString texto = QString::fromUtf8(f.readAll());
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const QChar c = texto[i];
-        if (aspas) {
-            if (c == QLatin1Char('"') && i + 1 < texto.size() && texto[i + 1] == QLatin1Char('"'))
-                celula += c, ++i;
-            else if (c == QLatin1Char('"'))
-                aspas = false;
-            else
-                celula += c;
-        } else if (c == QLatin1Char('"')) {
-            aspas = true;
-        } else if (c == QLatin1Char(',')) {
-            linha << celula, celula.clear();
-        } else if (c == QLatin1Char('\n')) {
-            linha << celula, celula.clear();
-            linhas << linha, linha.clear();
-        } else if (c != QLatin1Char('\r')) {
-            celula += c;
-        }
-    }
-    if (!celula.isEmpty() || !linha.isEmpty())
-        linhas << (linha << celula);
-    return linhas;
+    return testsupport::leCsvPlanilha(xlsx, pasta);
 }
 
 // Users 7 ANA (purchasing), 8 BETO (commercial), 9 CAIO. Person 1 with

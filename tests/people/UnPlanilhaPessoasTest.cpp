@@ -5,6 +5,7 @@
 #include "platform/core/Paths.h"
 #include "platform/workbook/Workbook.h"
 #include "shared/MainConnection.h"
+#include "LeituraPlanilhaCsv.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
@@ -20,58 +21,9 @@ using platform::ui::Script;
 
 namespace {
 
-// The spreadsheet's own reading of a workbook: sheet 1 as CSV rows (UTF-8,
-// cells as shown), converted by a headless office with a profile of its own.
 QList<QStringList> leComoPlanilhaEletronica(const QString& xlsx, const QString& pasta)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty()) {
-        ADD_FAILURE() << "soffice not found: scripts/setup installs libreoffice-calc-nogui";
-        return {};
-    }
-    QProcess p;
-    p.setProgram(soffice);
-    p.setArguments({QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(pasta + QStringLiteral("/perfil")).toString(),
-                    QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-                    QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1"), QStringLiteral("--outdir"), pasta, xlsx});
-    p.start();
-    if (!p.waitForFinished(120000) || p.exitCode() != 0) {
-        ADD_FAILURE() << "soffice failed: " << p.readAllStandardError().toStdString();
-        return {};
-    }
-    QFile f(pasta + QLatin1Char('/') + QFileInfo(xlsx).completeBaseName() + QStringLiteral(".csv"));
-    if (!f.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "no csv written";
-        return {};
-    }
-    const QString texto = QString::fromUtf8(f.readAll());
-    QList<QStringList> linhas;
-    QStringList linha;
-    QString celula;
-    bool aspas = false;
-    for (qsizetype i = 0; i < texto.size(); ++i) {
-        const QChar c = texto[i];
-        if (aspas) {
-            if (c == QLatin1Char('"') && i + 1 < texto.size() && texto[i + 1] == QLatin1Char('"'))
-                celula += c, ++i;
-            else if (c == QLatin1Char('"'))
-                aspas = false;
-            else
-                celula += c;
-        } else if (c == QLatin1Char('"')) {
-            aspas = true;
-        } else if (c == QLatin1Char(',')) {
-            linha << celula, celula.clear();
-        } else if (c == QLatin1Char('\n')) {
-            linha << celula, celula.clear();
-            linhas << linha, linha.clear();
-        } else if (c != QLatin1Char('\r')) {
-            celula += c;
-        }
-    }
-    if (!celula.isEmpty() || !linha.isEmpty())
-        linhas << (linha << celula);
-    return linhas;
+    return testsupport::leCsvPlanilha(xlsx, pasta);
 }
 
 // Persons in nm_pesquisa order: ALFA (legal, code 007, seven contacts,
