@@ -691,6 +691,58 @@ void AlteraPromocaoSelecao(Transaction& tr, const std::vector<int>& ids, const D
     AplicaNosProdutos(tr, ids, [&](const QString& lista) { platform::db::exec(tr, sql + lista + QLatin1Char(')'), v); });
 }
 
+std::vector<std::pair<int, QString>> OpcoesSelecao(Transaction& tr, ListaSelecao lista)
+{
+    static const char* const sql[] = {
+        "select ID_PESSOA, NM_PESSOA from CAD_PESSOA where CT_FABRICA = 'S' order by 2",
+        "select ID_TP_PRODUTO, NM_TP_PRODUTO from TAB_TIPO_PRODUTO order by 2",
+        "select ID_GR_PRODUTO, NM_GR_PRODUTO from TAB_GRUPO_PRODUTO order by 2",
+        "select ID_ATIVIDADE, NM_ATIVIDADE from TAB_ATIVIDADE order by 2",
+        "select ID_CENTRO_CUSTO, NM_CENTRO_CUSTO from TAB_CENTRO_CUSTO order by 2",
+        "select ID_PESSOA, NM_PESSOA from CAD_PESSOA where CT_FORNECEDOR = 'S' order by 2",
+        "select ID_OPCAO_TABELA, DS_OPCAO_TABELA from TAB_OPCAO_TABELA where ID_TABELA = 59 order by 2",
+        "select ID_OPCAO_TABELA, DS_OPCAO_TABELA from TAB_OPCAO_TABELA where ID_TABELA = 60 order by 2",
+        "select ID_OPCAO_TABELA, DS_OPCAO_TABELA from TAB_OPCAO_TABELA where ID_TABELA = 61 order by 2",
+        "select ID_OPCAO_TABELA, DS_OPCAO_TABELA from TAB_OPCAO_TABELA where ID_TABELA = 62 order by 2",
+        "select ID_OPCAO_TABELA, DS_OPCAO_TABELA from TAB_OPCAO_TABELA where ID_TABELA = 69 order by 2",
+        "select ID_OPCAO_TABELA, DS_OPCAO_TABELA from TAB_OPCAO_TABELA where ID_TABELA = 70 order by 2",
+        "select ID_OPCAO_TABELA, DS_OPCAO_TABELA from TAB_OPCAO_TABELA where ID_TABELA = 71 order by 2",
+        "select ID_ORIGEM_MERC, DS_ORIGEM_MERC from FIX_ORIGEM_MERC order by 2",
+        "select ID_GRUPO_ICMS, DS_GRUPO_ICMS from TAB_GRUPO_ICMS order by 2",
+        "select ID_UNID_MEDIDA, DS_UNID_MEDIDA from TAB_UNID_MEDIDA where ID_UNID_MEDIDA < 0 order by 2",
+        "select ID_SITUACAO_APP_FORCA_VENDA, DS_SITUACAO_APP_FORCA_VENDA from FIX_SITUACAO_APP_FORCA_VENDA order by 2",
+    };
+    std::vector<std::pair<int, QString>> r;
+    for (platform::db::Rows q = platform::db::open(tr, selLatin(sql[int(lista)])); !q.eof(); q.next())
+        r.emplace_back(q[0].asInteger(), q[1].asString().trimmed());
+    return r;
+}
+
+QStringList NomesPrecificacao(Transaction& tr)
+{
+    QStringList r;
+    platform::db::Rows p = platform::db::firstRow(
+        tr, QStringLiteral("select DS_IMPOSTO1, DS_IMPOSTO2, DS_IMPOSTO3, DS_IMPOSTO4, DS_OUTROS_CUSTOS1, DS_OUTROS_CUSTOS2,"
+                           " DS_OUTROS_CUSTOS3, DS_OUTROS_CUSTOS4, DS_OUTROS_CUSTOS5, DS_OUTROS_CUSTOS6 from TAB_PARAMETRO"
+                           " where ID_PARAMETRO = 1"));
+    auto nome = [&p](int i, const QString& padrao) {
+        const QString t = p.eof() ? QString() : p[i].asString().trimmed();
+        return t.isEmpty() ? padrao : t;
+    };
+    for (int i = 0; i < 4; ++i)
+        r << nome(i, QStringLiteral("Imposto %1").arg(i + 1));
+    r << QStringLiteral("Lucratividade");
+    for (int i = 0; i < 6; ++i)
+        r << nome(4 + i, QStringLiteral("Outros Custos %1").arg(i + 1));
+    return r;
+}
+
+bool RestricaoProdutosUsuario(Transaction& tr, int idUsuario)
+{
+    return platform::db::exists(tr, QStringLiteral("select 1 from SIS_USUARIO where ID_USUARIO = :u and ST_RESTRICAO_PRO = 'S'"),
+                                {{QStringLiteral("u"), idUsuario}});
+}
+
 bool VerificaTipoProdutoPrecificacao(Transaction& tr, int idProduto)
 {
     return platform::db::exists(tr,

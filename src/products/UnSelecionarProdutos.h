@@ -217,6 +217,21 @@ void AlteraMarkupSelecao(platform::db::Transaction& tr, const std::vector<int>& 
 void AlteraPromocaoSelecao(platform::db::Transaction& tr, const std::vector<int>& ids, const Decimal& markup,
                            const QDate& inicio, const QDate& fim, const ContextoPreco& c);
 
+// The choice lists of the form (key, text), by text.
+enum class ListaSelecao {
+    Fabricantes, Tipos, Grupos, Atividades, CentrosCusto, Fornecedores, TiposDemanda, ClassesAbc, PrevisoesDemanda,
+    AcoesSugeridas, SituacoesEspecificacao, SituacoesFoto, SituacoesAnexo, Origens, GruposIcms, UnidadesTributacao,
+    SituacoesApp
+};
+std::vector<std::pair<int, QString>> OpcoesSelecao(platform::db::Transaction& tr, ListaSelecao lista);
+
+// The eleven pricing captions: DS_IMPOSTO1 to 4, "Lucratividade",
+// DS_OUTROS_CUSTOS1 to 6 of the parameters (a default when empty).
+QStringList NomesPrecificacao(platform::db::Transaction& tr);
+
+// Whether the user starts with "Apenas produtos disponíveis para venda.".
+bool RestricaoProdutosUsuario(platform::db::Transaction& tr, int idUsuario);
+
 // Whether the product's type allows its costing sheet (merchandise, in
 // elaboration or finished).
 bool VerificaTipoProdutoPrecificacao(platform::db::Transaction& tr, int idProduto);
