@@ -7,5 +7,7 @@ namespace products::forms {
 void installProductsForms();
 // The price tables register and the product's technical sheet.
 void installPrecosForms();
+// "Selecionar Produtos".
+void installSelecionarProdutos();
 
 }  // namespace products::forms

@@ -90,6 +90,7 @@ void installProductsForms()
                         [](QWidget* parent) -> QWidget* { return new TfrmParametroDuplicarProduto(parent); });
     installCadastroProdutos();
     installPrecosForms();
+    installSelecionarProdutos();
     shell::registerForm(QStringLiteral("TfrmCadastroCodigoIdentificacaoProduto"),
                         [](QWidget* parent) -> QWidget* { return new TfrmCadastroCodigoIdentificacaoProduto(parent); });
 }
