@@ -578,6 +578,38 @@ TEST_F(CalculoDocumentoCompleto, CalcularWritesTheAddressesTheInstallmentsAndThe
     EXPECT_EQ(parcelas(801), QStringLiteral("/A 25.00 2025-04-09 25.00 / /B 25.00 2025-05-09 25.00"));
 }
 
+TEST_F(CalculoDocumentoCompleto, ACompanyUnderIbsCbsGetsARowPerLineAndTheHeaderSums)
+{
+    // Company 4 is under the IBS/CBS regime; the type taxes IBS/CBS.
+    testsupport::execute({
+        "update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, ID_REGIME_TRIBUTARIO, CT_TRIBUTACAO_ICMS,"
+        " CT_TRIBUTACAO_IPI) values (4, 'EMPRESA IBS', 'E4', -160, 'S', 'N')",
+        "update or insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, ST_FATURA)"
+        " values (4, 4, '01000000', 1, 'RUA D', 'S')",
+        "update TAB_NAT_OPERACAO set ST_TRIB_IBS_CBS = 'S' where ID_NAT_OPERACAO = 1",
+    });
+    commit();
+    operacao(803, {"100.00", "50.00"}, 1, QStringLiteral("ID_EMPRESA = 4"));
+    const ResultadoAcao r = calcula(803);
+    testsupport::execute({"update TAB_NAT_OPERACAO set ST_TRIB_IBS_CBS = null where ID_NAT_OPERACAO = 1"});
+    commit();
+    ASSERT_EQ(r.fim, FimAcao::Concluida) << r.passo.toStdString() << " "
+                                         << (Script::shown().empty() ? std::string() : Script::shown().back().text.toStdString());
+    EXPECT_EQ(readValue(QStringLiteral("select count(*) || '|' || min(b.id_regra_ibs_cbs) from mov_nf_comercio_ibs_cbs b"
+                                       " join mov_nf_comercio_item i on i.id_nf_comercio_item = b.id_nf_comercio_item"
+                                       " where i.id_nf_comercio = 803")),
+              QStringLiteral("2|-1"));
+    // The header holds the sums of its lines, and they are not nothing.
+    EXPECT_EQ(readValue(QStringLiteral(
+                  "select iif(h.vl_cbs = s.cbs and h.vl_ibs_uf = s.uf and h.vl_bc_ibs_cbs = s.bc and s.cbs > 0, 'ok',"
+                  " h.vl_cbs || '/' || s.cbs || ' ' || h.vl_bc_ibs_cbs || '/' || s.bc)"
+                  " from mov_nf_comercio h cross join (select sum(b.vl_cbs) cbs, sum(b.vl_ibs_uf) uf,"
+                  " sum(b.vl_bc_ibs_cbs) bc from mov_nf_comercio_ibs_cbs b join mov_nf_comercio_item i on"
+                  " i.id_nf_comercio_item = b.id_nf_comercio_item where i.id_nf_comercio = 803) s"
+                  " where h.id_nf_comercio = 803")),
+              QStringLiteral("ok"));
+}
+
 TEST_F(CalculoDocumentoCompleto, AFailureAfterTheInstallmentsTakesThemBack)
 {
     // The split fails on the database after the installments were made:
