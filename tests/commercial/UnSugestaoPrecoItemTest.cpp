@@ -69,7 +69,7 @@ TEST_F(SugestaoPrecoBanco, CostUpdateKeepsTwoPlacesAndTheFormerCost)
     const QDateTime agora(QDate(2026, 3, 10), QTime(14, 25, 37));
     EXPECT_TRUE(AtualizaCustoProduto(5, d("10.567"), 9, agora));
     EXPECT_EQ(fixtures::linhas("select VL_CUSTO, VL_CUSTO_ANT, ID_USUARIO_PC_CUSTO, DH_PRECO_CUSTO from CAD_PRODUTO"),
-              QStringLiteral("10.5700|8.5000|9|2026-03-10 14:25:00.0000"));
+              QStringLiteral("10,57|8,5|9|10/03/2026 14:25:00"));
     EXPECT_FALSE(AtualizaCustoProduto(6, d("1"), 9, agora));  // no such product
     const PrecosReferenciaProduto p = LePrecosReferencia(shared::mainConnection().IBTransaction, 5);
     EXPECT_EQ(p.compra, d("20"));
@@ -87,7 +87,7 @@ TEST_F(SugestaoPrecoBanco, CostUpdateFailureIsRefusedAndChangesNothing)
     fixtures::commit();
     ASSERT_FALSE(Script::shown().empty());
     EXPECT_EQ(Script::shown().back().text, QStringLiteral("Ocorreu um problema na Atualização do Preço"));
-    EXPECT_EQ(fixtures::le("select VL_CUSTO from CAD_PRODUTO"), QStringLiteral("8.5000"));
+    EXPECT_EQ(fixtures::le("select VL_CUSTO from CAD_PRODUTO"), QStringLiteral("8,5"));
 }
 
 TEST_F(SugestaoPrecoBanco, TablesOfferedForTheProduct)
