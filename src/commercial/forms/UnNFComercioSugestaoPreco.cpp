@@ -13,7 +13,6 @@
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnMenuPrincipal.h"
 
-#include <QComboBox>
 #include <QPushButton>
 
 using namespace commercial::forms::componentes;
@@ -25,12 +24,15 @@ void TfrmNFComercio::BitBtn6Click()
     const int situacao = campoInteiro(nf, "ID_ST_NF");
     if ((situacao == 1 || situacao == 6) && emEdicao(item))
         btnSalvarItemClick();
-    if (RxDBLookupCombo11->currentText().trimmed().isEmpty())
+    if (!item.active())
+        itens().StartTabela();
+    // The line's product, also when the type's product list does not hold it.
+    const int produto = temLinha(item) ? campoInteiro(item, "ID_PRODUTO") : 0;
+    if (produto == 0)
         platform::ui::refuse(QStringLiteral("Informe o nome do Produto !"));
-    const int produto = campoInteiro(item, "ID_PRODUTO");
     const int usuario = controle_->codusuario;
     // Pending: TfrmOpcoesPrecoOperacaoComercial - the price dialog without costs, for users kept from them
-    if (PermiteAcessoCustoOperacao(usuario) && produto != 0) {
+    if (PermiteAcessoCustoOperacao(usuario)) {
         TfrmMenuPrincipal* mw = frmMenuPrincipal();
         if (!mw || !shell::formFactory(QStringLiteral("TfrmOpcoesPrecoOperacaoComercial"))) {
             shell::forms::AvisaRotinaIndisponivel();
