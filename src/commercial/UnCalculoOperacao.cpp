@@ -2,6 +2,7 @@
 
 #include "commercial/UnManutencaoOperacao.h"
 #include "commercial/UnPassosPendentesCalculo.h"
+#include "commercial/UnSituacoesOperacao.h"
 #include "finance/UnParcelasPlano.h"
 #include "commercial/UnTextosImpressao.h"
 #include "commercial/UnValidacoesOperacao.h"
@@ -24,6 +25,7 @@
 #include "shared/UnCampoFixo.h"
 #include "shared/UnComandos.h"
 #include "shared/UnFuncoes.h"
+#include "shared/UnLog.h"
 #include "shared/UnNumeros.h"
 #include "shared/UnTexto.h"
 #include "shared/UnValidaDocumento.h"
@@ -1260,7 +1262,7 @@ void GravaSituacao(EstadoDocumento& e)
     exec(trCalculo(), QStringLiteral("update mov_nf_comercio set id_st_nf = :s where id_nf_comercio = :id"),
          {{QStringLiteral("s"), situacao}, {QStringLiteral("id"), id}});
     ctx.situacaoFinal = situacao;
-    pendentes::GravaLog(id, 3);
+    GravaLog(3, id, shared::logUser(), &trCalculo());
     e.recarrega();
 }
 
@@ -1288,7 +1290,7 @@ void AtualizacoesFinais(EstadoDocumento& e)
 {
     const int id = e.id;
     if (e.cab.idStNf == 3 || e.cab.idStNf == 5)
-        pendentes::DefineCalculoComissaoDocumento(id);
+        DefineCalculoComissaoDocumento(id, trCalculo());
     const auto [regime, hibrido] = regimeEmpresa(e.cab.idEmpresa);
     if (regime == -160 || hibrido == S)
         fiscal::AtualizaTotaisIBSCBS(trCalculo(), id);

@@ -245,11 +245,18 @@ ResultadoCancelamento CancelarDocumento(int idNfComercio, const QString& textoOb
         QString faseOrigem;
         AtualizaFaseDocumento(-155, nat, origem, faseOrigem, tr);
     }
-    exec(tr,
-         QStringLiteral("delete from mov_armazena_pro where id_armazena in (select id_armazena from mov_armazena where "
-                        "id_nf_comercio = :id)"),
-         {{"id", idNfComercio}});
-    exec(tr, QStringLiteral("delete from mov_armazena where id_nf_comercio = :id"), {{"id", idNfComercio}});
+    // The storage documents go without asking; their deletion is logged
+    // only when there was one.
+    if (exists(tr, QStringLiteral("select first 1 1 from mov_armazena where id_nf_comercio = :id"),
+               {{"id", idNfComercio}})) {
+        exec(tr,
+             QStringLiteral("delete from mov_armazena_pro where id_armazena in (select id_armazena from mov_armazena "
+                            "where id_nf_comercio = :id)"),
+             {{"id", idNfComercio}});
+        exec(tr, QStringLiteral("delete from mov_armazena where id_nf_comercio = :id"), {{"id", idNfComercio}});
+        GravaLogEvento(34, usuario, idNfComercio, QVariant(), QVariant(), QDateTime(), agora,
+                       QStringLiteral("Exclusão Doc Armazenagem"), QString(), &tr);
+    }
     if (modelo != 55 && !devolvido)
         exec(tr, QStringLiteral("update mov_nf_comercio set id_st_nf = 4, dh_cancel_nfe = :agora where id_nf_comercio = :id"),
              {{"agora", agora}, {"id", idNfComercio}});

@@ -48,8 +48,6 @@ QStringList PassosPendentes()
         QStringLiteral("CalculaComissaoCondicaoPagto"),
         QStringLiteral("CalculaComissaoDocumento"),
         QStringLiteral("VerificaIntegridadeDocumentosGerados"),
-        QStringLiteral("GravaLog"),
-        QStringLiteral("DefineCalculoComissaoDocumento"),
         QStringLiteral("VerificaPendenciasCliente"),
         QStringLiteral("AtualizaLoteFabricacaoProdutos"),
         QStringLiteral("AtualizaLoteVendaProdutos"),
@@ -236,16 +234,6 @@ void CalculaComissaoDocumento(int)
 void VerificaIntegridadeDocumentosGerados(int)
 {
     pendente("VerificaIntegridadeDocumentosGerados");
-}
-// Pending: GravaLog - the calculation step is not built: it logs when reached and does nothing
-void GravaLog(int, int)
-{
-    pendente("GravaLog");
-}
-// Pending: DefineCalculoComissaoDocumento - the calculation step is not built: it logs when reached and does nothing
-void DefineCalculoComissaoDocumento(int)
-{
-    pendente("DefineCalculoComissaoDocumento");
 }
 // Pending: VerificaPendenciasCliente - the calculation step is not built: it logs when reached and does nothing
 void VerificaPendenciasCliente(int)

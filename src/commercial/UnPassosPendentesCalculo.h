@@ -50,8 +50,6 @@ void VerificaIESubstituto(int idNfComercio);
 void CalculaComissaoCondicaoPagto(int idNfComercio);
 void CalculaComissaoDocumento(int idNfComercio);
 void VerificaIntegridadeDocumentosGerados(int idNfComercio);
-void GravaLog(int idNfComercio, int evento);
-void DefineCalculoComissaoDocumento(int idNfComercio);
 void VerificaPendenciasCliente(int idNfComercio);
 void AtualizaLoteFabricacaoProdutos(int idNfComercio);
 void AtualizaLoteVendaProdutos(int idNfComercio);

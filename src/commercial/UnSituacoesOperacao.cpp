@@ -31,12 +31,14 @@ int tipoMovimentoSituacao(int idNfComercio)
 
 }  // namespace
 
-void GravaLog(int evento, int idNfComercio, int usuario)
+void GravaLog(int evento, int idNfComercio, int usuario) { GravaLog(evento, idNfComercio, usuario, nullptr); }
+
+void GravaLog(int evento, int idNfComercio, int usuario, Transaction* tr)
 {
     try {
         const QDateTime agora = QDateTime::currentDateTime();
         GravaLogEvento(evento, usuario, idNfComercio, QVariant(), QVariant(), agora, agora, ResumoDocumento(idNfComercio),
-                       QString());
+                       QString(), tr);
     } catch (const std::exception& e) {
         qWarning().noquote() << "Event" << evento << "of document" << idNfComercio
                              << "could not be logged:" << QString::fromStdString(e.what());

@@ -15,6 +15,9 @@ namespace commercial {
 // observation, the user, now). Logging never stops the action that logs:
 // a failure goes to the program's log and the action goes on.
 void GravaLog(int evento, int idNfComercio, int usuario);
+// The same inside the caller's unit of work (null: a transaction of its
+// own). A failed insert is undone by itself and leaves `tr` usable.
+void GravaLog(int evento, int idNfComercio, int usuario, platform::db::Transaction* tr);
 
 // Commissions of a document.
 // CancelaComissaoDocumento: paid rows get st_cancelada 'S', unpaid ones are

@@ -232,13 +232,16 @@ TEST_F(CalculoDocumento, TheSituationAfterCalcularAndRecalcular)
         bool recalcular;
         bool gerarParcelas;
         const char* situacao;
+        const char* comissao;  // st_calc_comissao afterwards, then the count of event 3 rows
     };
     const Caso casos[] = {
-        {"Calcular", 1, "", false, false, "2"},
-        {"Recalcular, cancelled NF-e", 1, "ID_ST_NF = 6, DH_CANCEL_NFE = '2025-03-11 10:00'", true, false, "4"},
-        {"Recalcular, the type prints", 1, "ID_ST_NF = 6", true, false, "3"},
-        {"Recalcular, the type does not print", 2, "ID_ST_NF = 6", true, false, "5"},
-        {"Gerar Parcelas keeps the situation", 1, "ID_ST_NF = 6", true, true, "6"},
+        {"Calcular", 1, "", false, false, "2", "null|1"},
+        {"Recalcular, cancelled NF-e", 1, "ID_ST_NF = 6, DH_CANCEL_NFE = '2025-03-11 10:00'", true, false, "4",
+         "null|1"},
+        {"Recalcular, the type prints", 1, "ID_ST_NF = 6", true, false, "3", "N|1"},
+        {"Recalcular, the type does not print", 2, "ID_ST_NF = 6", true, false, "5", "N|1"},
+        {"Recalcular, the type pays commission", 2, "ID_ST_NF = 6", true, false, "5", "S|1"},
+        {"Gerar Parcelas keeps the situation", 1, "ID_ST_NF = 6", true, true, "6", "null|0"},
     };
     int id = 200;
     for (const Caso& c : casos) {
@@ -248,6 +251,9 @@ TEST_F(CalculoDocumento, TheSituationAfterCalcularAndRecalcular)
         ctx.idNfComercio = id;
         ctx.recalcular = c.recalcular;
         ctx.bBotaoGerarParcelas = c.gerarParcelas;
+        testsupport::execute({QStringLiteral("update TAB_NAT_OPERACAO set ST_COMISSAO_PAGAR = '%1' where ID_NAT_OPERACAO = 2")
+                                  .arg(QString::fromUtf8(c.comissao).startsWith(QLatin1Char('S')) ? "S" : "N")});
+        commit();
         const ResultadoAcao r = CalcularDocumento(ctx);
         EXPECT_EQ(r.fim, FimAcao::Concluida) << r.passo.toStdString();
         EXPECT_EQ(testsupport::readFromSecondAttachment(
@@ -255,7 +261,31 @@ TEST_F(CalculoDocumento, TheSituationAfterCalcularAndRecalcular)
                                           .arg(id)),
                   QString::fromLatin1(c.situacao))
             << "committed";
+        EXPECT_EQ(testsupport::readFromSecondAttachment(
+                      databasePath(), QStringLiteral("select coalesce(trim(st_calc_comissao), 'null') || '|' || (select count(*)"
+                                                     " from mov_log_controle l where l.id_log_evento = 3 and"
+                                                     " l.id_log_registro = %1) from mov_nf_comercio where"
+                                                     " id_nf_comercio = %1")
+                                          .arg(id)),
+                  QString::fromLatin1(c.comissao));
     }
+}
+
+TEST_F(CalculoDocumento, AFailureAfterTheSituationTakesItsLogBack)
+{
+    // The commission mark fails on the database after the situation and its
+    // log row were written: neither stays.
+    operacao(250, tres, 1, QStringLiteral("ID_ST_NF = 6"));
+    testsupport::execute({"create exception E_TESTE_COMISSAO 'mark refused'"});
+    testsupport::execute({"create trigger T_TESTE_COMISSAO for MOV_NF_COMERCIO before update as"
+                          " begin if (new.ST_CALC_COMISSAO is not null) then exception E_TESTE_COMISSAO; end"});
+    commit();
+    EXPECT_ANY_THROW(calcula(250, true));
+    testsupport::execute({"drop trigger T_TESTE_COMISSAO", "drop exception E_TESTE_COMISSAO"});
+    commit();
+    EXPECT_EQ(readValue(QStringLiteral("select id_st_nf || '|' || (select count(*) from mov_log_controle where id_log_registro = 250) from"
+                                       " mov_nf_comercio where id_nf_comercio = 250")),
+              QStringLiteral("6|0"));
 }
 
 TEST_F(CalculoDocumento, AnOpenDocumentTakesTheSeriesOfItsType)
@@ -546,6 +576,38 @@ TEST_F(CalculoDocumentoCompleto, CalcularWritesTheAddressesTheInstallmentsAndThe
     commit();
     ASSERT_EQ(calcula(801, true).fim, FimAcao::Concluida);
     EXPECT_EQ(parcelas(801), QStringLiteral("/A 25.00 2025-04-09 25.00 / /B 25.00 2025-05-09 25.00"));
+}
+
+TEST_F(CalculoDocumentoCompleto, ACompanyUnderIbsCbsGetsARowPerLineAndTheHeaderSums)
+{
+    // Company 4 is under the IBS/CBS regime; the type taxes IBS/CBS.
+    testsupport::execute({
+        "update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, ID_REGIME_TRIBUTARIO, CT_TRIBUTACAO_ICMS,"
+        " CT_TRIBUTACAO_IPI) values (4, 'EMPRESA IBS', 'E4', -160, 'S', 'N')",
+        "update or insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, ST_FATURA)"
+        " values (4, 4, '01000000', 1, 'RUA D', 'S')",
+        "update TAB_NAT_OPERACAO set ST_TRIB_IBS_CBS = 'S' where ID_NAT_OPERACAO = 1",
+    });
+    commit();
+    operacao(803, {"100.00", "50.00"}, 1, QStringLiteral("ID_EMPRESA = 4"));
+    const ResultadoAcao r = calcula(803);
+    testsupport::execute({"update TAB_NAT_OPERACAO set ST_TRIB_IBS_CBS = null where ID_NAT_OPERACAO = 1"});
+    commit();
+    ASSERT_EQ(r.fim, FimAcao::Concluida) << r.passo.toStdString() << " "
+                                         << (Script::shown().empty() ? std::string() : Script::shown().back().text.toStdString());
+    EXPECT_EQ(readValue(QStringLiteral("select count(*) || '|' || min(b.id_regra_ibs_cbs) from mov_nf_comercio_ibs_cbs b"
+                                       " join mov_nf_comercio_item i on i.id_nf_comercio_item = b.id_nf_comercio_item"
+                                       " where i.id_nf_comercio = 803")),
+              QStringLiteral("2|-1"));
+    // The header holds the sums of its lines, and they are not nothing.
+    EXPECT_EQ(readValue(QStringLiteral(
+                  "select iif(h.vl_cbs = s.cbs and h.vl_ibs_uf = s.uf and h.vl_bc_ibs_cbs = s.bc and s.cbs > 0, 'ok',"
+                  " h.vl_cbs || '/' || s.cbs || ' ' || h.vl_bc_ibs_cbs || '/' || s.bc)"
+                  " from mov_nf_comercio h cross join (select sum(b.vl_cbs) cbs, sum(b.vl_ibs_uf) uf,"
+                  " sum(b.vl_bc_ibs_cbs) bc from mov_nf_comercio_ibs_cbs b join mov_nf_comercio_item i on"
+                  " i.id_nf_comercio_item = b.id_nf_comercio_item where i.id_nf_comercio = 803) s"
+                  " where h.id_nf_comercio = 803")),
+              QStringLiteral("ok"));
 }
 
 TEST_F(CalculoDocumentoCompleto, AFailureAfterTheInstallmentsTakesThemBack)

@@ -203,6 +203,25 @@ TEST_F(SituacoesCancelamento, NoInstallmentsNoTask)
     EXPECT_EQ(le("select ID_LOG_EVENTO from MOV_LOG_CONTROLE where ID_LOG_EVENTO = 5"), "5");
 }
 
+TEST_F(SituacoesCancelamento, StorageDocumentsGoWithTheirLogRow)
+{
+    for (bool armazenagem : {true, false}) {
+        fixtures::limpa({"MOV_NF_COMERCIO", "MOV_LOG_CONTROLE", "MOV_ARMAZENA"});
+        documento(1, 3, 2);
+        documento(2, 3, 2);
+        if (armazenagem)
+            fixtures::sql({"insert into MOV_ARMAZENA (ID_ARMAZENA, ID_NF_COMERCIO) values (1, 1)",
+                           "insert into MOV_ARMAZENA (ID_ARMAZENA, ID_NF_COMERCIO) values (2, 2)"});
+        fixtures::commit();
+        CancelarDocumento(1, QString(), true, true, 7);
+        EXPECT_EQ(le("select count(*) from MOV_ARMAZENA where ID_NF_COMERCIO = 1"), "0");
+        EXPECT_EQ(le("select count(*) from MOV_ARMAZENA where ID_NF_COMERCIO = 2"), armazenagem ? "1" : "0");
+        EXPECT_EQ(linhas("select ID_LOG_REGISTRO, ID_LOG_USUARIO, DS_LOG_OBSERVACAO from MOV_LOG_CONTROLE where "
+                         "ID_LOG_EVENTO = 34"),
+                  armazenagem ? QStringLiteral("1|7|Exclusão Doc Armazenagem") : QString());
+    }
+}
+
 TEST_F(SituacoesCancelamento, ReturnModeKeepsSentInstallmentsCancelModeWritesThemOff)
 {
     setRelogioCancelamento([] { return QDateTime(QDate(2026, 3, 10), QTime(9, 0)); });

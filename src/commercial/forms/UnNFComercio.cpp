@@ -689,10 +689,12 @@ int TfrmNFComercio::operacaoMostrada()
 namespace commercial::forms {
 
 void instalaTelasOperacao();
+void installCalculoPrecoVenda();
 
 void installCommercialForms()
 {
     instalaTelasOperacao();
+    installCalculoPrecoVenda();
     shell::registerForm(QStringLiteral("TfrmNFComercio"), [](QWidget* parent) -> QWidget* { return new TfrmNFComercio(parent); });
     shell::registerForm(QStringLiteral("TfrmNaturezaOperacao"),
                         [](QWidget* parent) -> QWidget* { return new TfrmNaturezaOperacao(parent); });

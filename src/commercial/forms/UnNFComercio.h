@@ -200,7 +200,10 @@ public:
     void btnAlterarNoSerieClick();
     void AtualizaResumoProdutos();
     void montaAcoesItensSeries(QBoxLayout* botoesItens, QBoxLayout* abaSeries);
-    bool teclaAltItens(QKeyEvent* e);  // Alt+P, Alt+E on tab 2
+    bool teclaAltItens(QKeyEvent* e);  // Alt+P, Alt+E, Alt+V on tab 2
+    // "Sugerir o Valor Unitário (Alt + V)" (UnNFComercioSugestaoPreco.cpp).
+    QPushButton* BitBtn6 = nullptr;
+    void BitBtn6Click();
     // --- end of item lines and serial numbers ---------------------------------------------------
 
     // --- Header: operation type and parties (UnNFComercioCabecalho.cpp) ----------------------

@@ -590,6 +590,9 @@ void TfrmNFComercio::montaAcoesItensSeries(QBoxLayout* botoesItens, QBoxLayout* 
     btnEspecificacoes->setEnabled(false);
     botoesItens->insertWidget(3, btnPesquisaProduto);
     botoesItens->insertWidget(4, btnEspecificacoes);
+    BitBtn6 = botao("BitBtn6", QStringLiteral("Sugerir o Valor Unitário (Alt + V)"));
+    botoesItens->insertWidget(5, BitBtn6);
+    connect(BitBtn6, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { BitBtn6Click(); }); });
     connect(btnPesquisaProduto, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnPesquisaProdutoClick(); }); });
     connect(btnEspecificacoes, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnEspecificacoesClick(); }); });
     // A click or F2 on "Incluir (1)" opens the product search for the new
@@ -742,6 +745,10 @@ bool TfrmNFComercio::teclaAltItens(QKeyEvent* e)
     }
     if (e->key() == Qt::Key_E) {
         shell::runGuarded([this] { btnEspecificacoesClick(); });
+        return true;
+    }
+    if (e->key() == Qt::Key_V) {
+        shell::runGuarded([this] { BitBtn6Click(); });
         return true;
     }
     return false;

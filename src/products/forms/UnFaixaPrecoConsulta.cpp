@@ -4,6 +4,7 @@
 #include "platform/core/Format.h"
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
+#include "shared/UnNumeros.h"
 #include "shared/UnSeleciona.h"
 #include "shared/UnValoresProduto.h"
 #include "shell/forms/Application.h"
@@ -143,6 +144,17 @@ void TfrmAtualizaFaixaPreco::EscolheProduto(int indice)
     CarregaFaixas();
 }
 
+namespace {
+
+// The band prices take the system's value mask, two places without one.
+QString mascaraFaixas()
+{
+    const QString m = shared::displayMasks().sMascaraValor;
+    return m.isEmpty() ? QStringLiteral("###,###,##0.00") : m;
+}
+
+}  // namespace
+
 void TfrmAtualizaFaixaPreco::CarregaFaixas()
 {
     for (size_t i = 0; i < 20; ++i) {
@@ -160,7 +172,7 @@ void TfrmAtualizaFaixaPreco::CarregaFaixas()
                                  platform::ui::Icon::Warning);
     for (size_t i = 0; i < 20; ++i)
         if (!f[i].vazia()) {
-            cePreco[i]->setText(f[i].preco.toBrazilian(2));
+            cePreco[i]->setText(platform::formatFloat(f[i].preco, mascaraFaixas()));
             edtFaixaPreco[i]->setText(f[i].letra);
         }
     cePreco[0]->setFocus();

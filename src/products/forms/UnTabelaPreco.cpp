@@ -281,8 +281,46 @@ void TfrmTabelaPreco::HabilitaExcluirApp()
     shell::forms::habilitaPorDireito(btnExcluirTabelaAPI, !situacao.isEmpty());
 }
 
+void TfrmTabelaPreco::mostraBotoesBarra(bool mostrar)
+{
+    TfrmClassePrincipal* mw = principal();
+    if (!mw)
+        return;
+    if (mostrar) {
+        for (auto& [b, visivel] : barraOculta_)
+            b->setVisible(visivel);
+        barraOculta_.clear();
+        return;
+    }
+    const bool guarda = barraOculta_.empty();
+    for (QToolButton* b : {mw->bttPrimeiro, mw->bttAnterior, mw->bttSeguinte, mw->bttUltimo, mw->bttIncluir, mw->bttSalvar,
+                           mw->bttExcluir, mw->bttCancelar, mw->bttAtualiza, mw->bttMostrarTodos, mw->bttOrdena,
+                           mw->bttPesquisa, mw->bttFechar, mw->bttFicha, mw->bttExcel}) {
+        if (guarda)
+            barraOculta_.emplace_back(b, b->isVisibleTo(b->parentWidget()));
+        b->setVisible(false);
+    }
+}
+
+void TfrmTabelaPreco::FormActivate()
+{
+    TfrmCadastroPadrao::FormActivate();
+    barraOculta_.clear();
+    if (pc->currentIndex() == 0 && pcFicha_->currentIndex() != 0)
+        mostraBotoesBarra(false);
+}
+
+bool TfrmTabelaPreco::FormClose()
+{
+    if (!TfrmCadastroPadrao::FormClose())
+        return false;
+    mostraBotoesBarra(true);
+    return true;
+}
+
 void TfrmTabelaPreco::pcChange(int pagina)
 {
+    mostraBotoesBarra(pagina == 0);
     if (pagina == 1)
         HabilitaExcluirApp();
     if (pagina == 2)

@@ -2,12 +2,16 @@
 
 #include "shell/forms/UnCadastroPadrao.h"
 
+#include <utility>
+#include <vector>
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableView;
+class QToolButton;
 
 namespace platform::ui {
 class FieldBinder;
@@ -53,6 +57,8 @@ public:
 
 protected:
     void FormShow() override;
+    void FormActivate() override;
+    bool FormClose() override;
 
 private:
     QWidget* montaDados();
@@ -67,4 +73,8 @@ private:
     platform::ui::FieldBinder* binder_ = nullptr;
     platform::ui::DataSetModel* modelo_ = nullptr;
     QTabWidget* pcFicha_ = nullptr;
+    // The record toolbar acts only on "1. Dados Gerais": hidden on the other
+    // tabs, each button's former visibility kept to be restored.
+    void mostraBotoesBarra(bool mostrar);
+    std::vector<std::pair<QToolButton*, bool>> barraOculta_;
 };

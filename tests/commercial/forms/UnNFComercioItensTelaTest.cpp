@@ -1,6 +1,8 @@
 #include "commercial/UnItensOperacao.h"
 #include "commercial/UnRegrasOperacao.h"
+#include "commercial/forms/UnCalculoPrecoVenda.h"
 #include "commercial/forms/UnNFComercio.h"
+#include "platform/core/Messages.h"
 #include "data/UnDmProdutos.h"
 #include "platform/db/DataSet.h"
 #include "platform/db/Query.h"
@@ -101,6 +103,36 @@ TEST_F(NFComercioItensTela, TwoItemsAddedThroughF2AndF3ByKeyboardOnly)
                                 "from (select * from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO = 500 order by ID_PRODUTO)")),
               QStringLiteral("30:2.000:12.5000:25.00 31:3.000:3.0000:9.00"));
     EXPECT_EQ(tela->lblItens->text(), QStringLiteral("Itens: 2")) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(NFComercioItensTela, AltVSuggestsTheUnitPriceAndSavesTheLine)
+{
+    testsupport::execute({"insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, "
+                          "NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO) values (501, 500, 30, 'ALICATE', 1, 3, "
+                          "12.5, 37.5, 0)"});
+    shared::mainConnection().IBTransaction.commit();
+    mw->ProcuraRegistro = QStringLiteral("id_nf_comercio,500");
+    auto* tela = qobject_cast<TfrmNFComercio*>(abre(QStringLiteral("TfrmNFComercio")));
+    ASSERT_TRUE(tela);
+    QApplication::processEvents();
+    tecla(tela->pc, Qt::Key_2, Qt::AltModifier);
+    ASSERT_EQ(tela->pc->currentIndex(), 1);
+    QString margemVarejo;
+    platform::ui::Script::queueDialog([&](QDialog& d) {
+        auto* dialogo = qobject_cast<TfrmCalculoPrecoVenda*>(&d);
+        if (!dialogo)
+            return int(QDialog::Rejected);
+        dialogo->CurrencyEdit13->setText(QStringLiteral("12,3456"));
+        emit dialogo->CurrencyEdit13->editingFinished();
+        margemVarejo = dialogo->margens[TfrmCalculoPrecoVenda::Varejo]->text();
+        dialogo->btnConfirmar->click();
+        return dialogo->result();
+    });
+    tecla(tela->pc, Qt::Key_V, Qt::AltModifier);
+    EXPECT_EQ(margemVarejo, QStringLiteral("-1,24")) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(leItens(QStringLiteral("select VL_UNITARIO || ':' || VL_TOTAL from MOV_NF_COMERCIO_ITEM where "
+                                     "ID_NF_COMERCIO_ITEM = 501")),
+              QStringLiteral("12.3456:37.04"));
 }
 
 TEST_F(NFComercioItensTela, QuickInclusionTakesThreeScansAndATypedTotalByKeyboardOnly)

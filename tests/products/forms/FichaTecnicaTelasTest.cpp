@@ -6,7 +6,9 @@
 #include "products/forms/ProductsForms.h"
 #include "products/forms/UnPrecificacaoProduto.h"
 #include "products/forms/UnRelComposicaoProdutos.h"
+#include "products/forms/UnFaixaPrecoConsulta.h"
 #include "products/forms/UnTabelaPreco.h"
+#include "shared/UnNumeros.h"
 #include "shared/MainConnection.h"
 #include "support/forms/ReportOutput.h"
 #include "support/forms/ScreenSuite.h"
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -135,8 +138,36 @@ TEST_F(FichaTecnicaTelas, RegistroDeTabelasMostraAsAcoesEAsSituacoes)
     EXPECT_FALSE(tela->btnExcluirTabelaAPI->isEnabled());
     auto* paginas = tela->findChild<QTabWidget*>(QStringLiteral("pcFicha"));
     ASSERT_NE(paginas, nullptr);
+    EXPECT_TRUE(mw->bttIncluir->isVisible());
     paginas->setCurrentIndex(2);
     EXPECT_EQ(tela->gbAcoesProdutoTabela->title(), QStringLiteral(" Ações para os 1 produtos desta tabela"));
+    // The record toolbar belongs to the first tab only.
+    for (QToolButton* b : {mw->bttIncluir, mw->bttSalvar, mw->bttExcluir, mw->bttFicha})
+        EXPECT_FALSE(b->isVisible()) << b->objectName().toStdString();
+    paginas->setCurrentIndex(1);
+    EXPECT_FALSE(mw->bttSalvar->isVisible());
+    paginas->setCurrentIndex(0);
+    for (QToolButton* b : {mw->bttIncluir, mw->bttSalvar, mw->bttExcluir, mw->bttFicha})
+        EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
+}
+
+TEST_F(FichaTecnicaTelas, FaixasDePrecoComAMascaraDeValor)
+{
+    testsupport::execute({"delete from TAB_FAIXA_PRECO",
+                          "insert into TAB_FAIXA_PRECO (ID_FAIXA_PRECO, ID_PRODUTO, VL_FAIXA_PRECO, DS_FAIXA_PRECO)"
+                          " values (1, 81, 1234.5, 'A')"});
+    shared::mainConnection().IBTransaction.commit();
+    const QString antes = shared::displayMasks().sMascaraValor;
+    shared::displayMasks().sMascaraValor = QStringLiteral("#,##0.000");
+    auto* tela = qobject_cast<TfrmAtualizaFaixaPreco*>(abre(QStringLiteral("TfrmAtualizaFaixaPreco")));
+    ASSERT_NE(tela, nullptr);
+    tela->lkNomeProduto->clear();
+    tela->lkNomeProduto->addItem(QStringLiteral("Mesa"), 81);
+    tela->lkNomeProduto->setCurrentIndex(0);
+    tela->CarregaFaixas();
+    shared::displayMasks().sMascaraValor = antes;
+    EXPECT_EQ(tela->cePreco[0]->text(), QStringLiteral("1.234,500"));
+    EXPECT_EQ(tela->edtFaixaPreco[0]->text(), QStringLiteral("A"));
 }
 
 }  // namespace
