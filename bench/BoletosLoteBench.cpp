@@ -6,6 +6,7 @@
 #include "BenchDatabase.h"
 #include "banking/UnImpressaoBoleto.h"
 #include "banking/forms/UnRelImpressaoBoleto.h"
+#include "platform/db/Sql.h"
 #include "platform/db/StatementCount.h"
 #include "shared/MainConnection.h"
 

@@ -213,7 +213,7 @@ QString MensagemContaBoleto(int codigo)
     }
 }
 
-int ValidaContaBoleto(Database& db, int idConta)
+int ValidaContaBoleto(Database& db, int idConta, bool ordemDosCodigos)
 {
     Transaction tr(&db, Transaction::EndAction::Rollback);
     Rows r = platform::db::firstRow(tr,
@@ -240,12 +240,22 @@ int ValidaContaBoleto(Database& db, int idConta)
         return 7;
     if (vazio("DS_LOCAL_PAGTO"))
         return 8;
-    if (r["ST_IMPRIME_BOLETO"].asString().trimmed() != QLatin1String("E"))
-        return 11;
-    if (vazio("ID_BANCO"))
-        return 10;
-    if (vazio("NO_PROXIMO_NUM"))
-        return 9;
+    const bool imprime = r["ST_IMPRIME_BOLETO"].asString().trimmed() == QLatin1String("E");
+    if (ordemDosCodigos) {
+        if (vazio("NO_PROXIMO_NUM"))
+            return 9;
+        if (vazio("ID_BANCO"))
+            return 10;
+        if (!imprime)
+            return 11;
+    } else {
+        if (!imprime)
+            return 11;
+        if (vazio("ID_BANCO"))
+            return 10;
+        if (vazio("NO_PROXIMO_NUM"))
+            return 9;
+    }
     if (vazio("ID_MODELO_COB_BANCO"))
         return 12;
     return 0;
@@ -575,7 +585,7 @@ void GravaSaidaBoletos(const EnvioBoletos& e)
 
 LoteBoletos GeraBoletosLote(Database& db, int idConta, std::vector<TituloCobranca>& titulos)
 {
-    if (const int codigo = ValidaContaBoleto(db, idConta))
+    if (const int codigo = ValidaContaBoleto(db, idConta, true))
         refuse(MensagemContaBoleto(codigo));
     LoteBoletos lote;
     if (titulos.empty())

@@ -61,8 +61,10 @@ QByteArray LogoEmpresa(platform::db::Database& db);
 QString MascaraCnpjCpfTitular(const QString& numero);
 
 // The account check: 0 when the account can print boletos, else the code of
-// the first gap (see MensagemContaBoleto).
-int ValidaContaBoleto(platform::db::Database& db, int idConta);
+// the first gap (see MensagemContaBoleto). The movement form tests the print
+// option (11) before the bank (10) and the counter (9); the batch form tests
+// them in the order of their codes.
+int ValidaContaBoleto(platform::db::Database& db, int idConta, bool ordemDosCodigos = false);
 QString MensagemContaBoleto(int codigo);
 // The account's collection model, 0 without one.
 int ModeloCobrancaConta(platform::db::Database& db, int idConta);

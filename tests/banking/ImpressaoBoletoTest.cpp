@@ -154,6 +154,8 @@ TEST_F(ImpressaoBoleto, ContaRecusadaPeloPrimeiroCampoQueFalta)
         EXPECT_EQ(banking::ValidaContaBoleto(db(), 1), codigo) << ajuste;
         prepara();
     }
+    sql({QStringLiteral("update CAD_CONTA set ST_IMPRIME_BOLETO = 'B', NO_PROXIMO_NUM = null where ID_CONTA = 1")});
+    EXPECT_EQ(banking::ValidaContaBoleto(db(), 1, true), 9);
     EXPECT_EQ(banking::MensagemContaBoleto(4), QStringLiteral("Informe o Dígito Verificador da Agência na Tabela de Contas Correntes"));
 }
 

@@ -359,7 +359,7 @@ void TfrmRelImpressaoBoleto::monta()
     texto(470, 969, 256, 14, QStringLiteral("Autenticação Mecânica / FICHA DE COMPENSAÇÃO"), 11).align(direita);
     // 44 digits of Interleaved 2 of 5 at about 0.25 mm a narrow bar, about
     // 15 mm high.
-    b.addBarcode(rbPx(20), rbPx(971), 1030, 140, BarcodeType::Interleaved2of5, QStringLiteral("CODIGO_BARRA"))
+    b.addBarcode(rbPx(20), rbPx(970), 1030, 135, BarcodeType::Interleaved2of5, QStringLiteral("CODIGO_BARRA"))
         .withName(QStringLiteral("codigoBarras"));
     corte(1028);
 

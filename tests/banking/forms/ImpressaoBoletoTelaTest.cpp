@@ -43,6 +43,14 @@ protected:
     {
         ScreenSuite::SetUp();
         QStringList sql{
+            QStringLiteral("delete from MOV_FINANCEIRO"),
+            QStringLiteral("delete from CAD_CONTA"),
+            QStringLiteral("delete from CAD_CONTATO_PESSOA"),
+            QStringLiteral("delete from CAD_END_PESSOA"),
+            QStringLiteral("delete from CAD_PESSOA"),
+            QStringLiteral("delete from TAB_CIDADE"),
+            QStringLiteral("delete from TAB_MOTIVO_FINANC"),
+            QStringLiteral("delete from TAB_GRUPO_MOTIVO"),
             QStringLiteral("insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (1, 'SAO PAULO', 'SP')"),
             QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, NO_CNPJ_CPF, CD_PESSOA)"
                            " values (1, 'EMPRESA LTDA', 'EMPRESA', 'S', '11222333000181', '../1')"),
