@@ -49,20 +49,21 @@ protected:
             QStringLiteral("insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO, ST_CONTATO_COBRANCA)"
                            " values (1, 2, 'MARIA', 'S')"),
         };
-        auto conta = [&sql](int id, const char* banco, int modelo, const char* cedente) {
+        auto conta = [&sql](int id, const char* banco, int modelo, const char* cedente, const char* fixo) {
             sql << QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, ID_BANCO, CD_BANCO, DV_BANCO, CD_AGENCIA,"
                                   " DV_AGENCIA, CD_CONTA, DV_CONTA, ID_MODELO_COB_BANCO, CD_CEDENTE, CD_CARTEIRA, NO_PROXIMO_NUM,"
                                   " CD_EDI_IDENTIFICACAO, DS_LOCAL_PAGTO, ST_IMPRIME_BOLETO, NO_NOSSONUMERO_FIXO)"
                                   " values (%1, 'C%1', 1, 3, '%2', '9', '1234', '5', '67890', '1', %3, '%4', '17', 42, 'N',"
-                                  " 'PAGAVEL EM QUALQUER BANCO', 'E', '1')")
+                                  " 'PAGAVEL EM QUALQUER BANCO', 'E', %5)")
                        .arg(id)
                        .arg(QLatin1String(banco))
                        .arg(modelo)
-                       .arg(QLatin1String(cedente));
+                       .arg(QLatin1String(cedente))
+                       .arg(QLatin1String(fixo));
         };
-        conta(1, "001", 1, "1234567");
-        conta(2, "399", 3, "12345");
-        conta(3, "033", 12, "7654321");
+        conta(1, "001", 1, "1234567", "null");
+        conta(2, "399", 3, "12345", "null");
+        conta(3, "033", 12, "7654321", "'1'");
         auto titulo = [&sql](int id, int conta) {
             sql << QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC,"
                                   " ID_TP_MOV_FINANC, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_SITUACAO_COBRANCA,"
@@ -116,7 +117,7 @@ TEST_F(ImpressaoBoleto, BotaoRecusaNaOrdemDosPassos)
           QStringLiteral("update TAB_PARAMETRO set ST_VERIFICA_IMPRESSAO2 = 'S'")},
          "Não permite imprimir os boletos sem estarem impressos os documentos duplicados a partir do documento de origem."},
         {{QStringLiteral("insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO, ST_CONTATO_COBRANCA)"
-                         " values (1, 1, 2, 1, '2025-03-01', 2, 2, 'JOAO', 'S')"),
+                         " values (2, 2, 'JOAO', 'S')"),
           QStringLiteral("update MOV_FINANCEIRO set ID_TP_MOV_FINANC = 1 where ID_FINANCEIRO = 100")},
          "Para impressão do boleto não pode ter mais de um Contato Financeiro no cadastro do cliente"},
         {{QStringLiteral("update MOV_FINANCEIRO set ID_TP_MOV_FINANC = 1, DT_BAIXA = '2025-03-02' where ID_FINANCEIRO = 100")},
@@ -130,8 +131,9 @@ TEST_F(ImpressaoBoleto, BotaoRecusaNaOrdemDosPassos)
          "Informe o Modelo de Cobrança da Conta para Crédito"},
     };
     for (const auto& c : casos) {
+        SCOPED_TRACE(c.mensagem);
         prepara();
-        sql(c.ajuste);
+        ASSERT_NO_THROW(sql(c.ajuste));
         EXPECT_THROW(banking::VerificaBoletoTitulo(db(), 100), platform::SilentAbort) << c.mensagem;
         EXPECT_EQ(ultima(), QString::fromUtf8(c.mensagem));
     }
@@ -251,7 +253,7 @@ TEST_F(ImpressaoBoleto, LotePulaRecusadosEContinua)
               QStringLiteral("O Endereço de cobrança do cliente SEM END não foi encontrado.\rO Boleto não será impresso."));
     EXPECT_EQ(le(QStringLiteral("select coalesce(NO_DOC_COBRANCA, 'nulo') from MOV_FINANCEIRO where ID_FINANCEIRO = 104")),
               QStringLiteral("nulo"));
-    EXPECT_EQ(le(QStringLiteral("select NO_DOC_COBRANCA from MOV_FINANCEIRO where ID_FINANCEIRO = 100")), QStringLiteral("000000042"));
+    EXPECT_EQ(le(QStringLiteral("select NO_DOC_COBRANCA from MOV_FINANCEIRO where ID_FINANCEIRO = 100")), QStringLiteral("12345670000000042"));
 }
 
 TEST_F(ImpressaoBoleto, FiltroEListaDaOperacao)

@@ -226,7 +226,7 @@ TEST_F(ImpressaoBoletoTela, BotaoDoMovimentoNumeraEDepoisImprimeSegundaVia)
         EXPECT_TRUE(textos.contains(QStringLiteral("OTICA CENTRAL LTDA")));
         delete p;
     }
-    EXPECT_EQ(tela->edNossoNumero->text().trimmed(), QStringLiteral("000000042"));
+    EXPECT_EQ(tela->edNossoNumero->text().trimmed(), QStringLiteral("12345670000000042"));
     EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(),
                                                     QStringLiteral("select NO_PROXIMO_NUM from CAD_CONTA where ID_CONTA = 1")),
               QStringLiteral("43"));
