@@ -196,14 +196,17 @@ TEST_F(ImpressaoBoletoTela, NadaMarcadoEImpressaoEmPreview)
     EXPECT_EQ(testsupport::mensagens().last(), QStringLiteral("Marque a opção Imprimir dos boletos que serão impressos"));
     EXPECT_EQ(preview(), nullptr);
 
-    // The "Imprimir" cell toggles one title; the run prints it alone.
+    // The run searched again and marked every title; the "Imprimir" cell
+    // unmarks one, and the run prints the others.
+    EXPECT_TRUE(f->titulos()[1].imprimir);
     f->DBGrid1->cellClicked(1, 6);
     clica(f->btnConfirmar);
     platform::ui::ReportPreview* p = preview();
     ASSERT_NE(p, nullptr);
-    EXPECT_EQ(p->pageCount(), 1);
+    ASSERT_EQ(p->pageCount(), 2);
     const QStringList textos = paginas(*p, 0);
-    EXPECT_TRUE(textos.contains(QStringLiteral("D101")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("D100")));
+    EXPECT_FALSE(paginas(*p, 1).contains(QStringLiteral("D101")));
     EXPECT_TRUE(textos.contains(QStringLiteral("00190.00009 01234.567004 00000.042176 1 10160000015000")));
     // Without a logo the bank's name prints.
     EXPECT_TRUE(textos.contains(QStringLiteral("BANCO")));
