@@ -181,7 +181,7 @@ void TfrmRelImpressaoBoleto::monta()
     const QImage tesoura = rbTesoura();
     auto corte = [&](double y) {
         b.addImage(rbPx(0), rbPx(y - 6), rbPx(24), rbPx(16)).image = tesoura;
-        texto(28, y - 6, 698, 14, QString(QStringLiteral("- ")).repeated(110), 9);
+        texto(28, y - 6, 698, 14, QString(QStringLiteral("- ")).repeated(150), 9);
     };
     const Qt::Alignment direita = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment centro = Qt::AlignHCenter | Qt::AlignVCenter;
@@ -356,7 +356,7 @@ void TfrmRelImpressaoBoleto::monta()
     texto(470, 950, 60, 14, QStringLiteral("CNPJ/CPF:"), 11).withName(QStringLiteral("lbCNPJCPF"));
     campo(530, 950, 190, 14, "CNPJ_SACADOR", 11).withName(QStringLiteral("dbCnpjCpfFat"));
     horizontal(0, 966, 726);
-    texto(470, 969, 256, 14, QStringLiteral("Autenticação Mecânica / FICHA DE COMPENSAÇÃO"), 11).align(direita);
+    texto(422, 969, 304, 14, QStringLiteral("Autenticação Mecânica / FICHA DE COMPENSAÇÃO"), 11).align(direita);
     // 44 digits of Interleaved 2 of 5 at about 0.25 mm a narrow bar, about
     // 15 mm high.
     b.addBarcode(rbPx(20), rbPx(970), 1030, 135, BarcodeType::Interleaved2of5, QStringLiteral("CODIGO_BARRA"))
