@@ -2,6 +2,9 @@
 
 #include "banking/UnDetalhesCobranca.h"
 #include "banking/forms/BankingForms.h"
+#include "banking/forms/UnParImprimirBoletoCobranca.h"
+#include "banking/UnImpressaoBoleto.h"
+#include "shell/forms/FormRegistry.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
 #include "platform/core/Abort.h"
 #include "platform/db/Campos.h"
@@ -307,6 +310,16 @@ void installBankingForms()
         TfrmDetalhesCobrancaRegistrada dialogo(movimento, semArquivos);
         platform::ui::execDialog(dialogo);
     };
+    TfrmMovimentoFinanceiro::ImprimeBoleto() = [](TfrmMovimentoFinanceiro& movimento) {
+        if (movimento.FSemRegistro())
+            return;
+        movimento.salvaPendente();
+        const int id = platform::db::inteiro(*movimento.dsPadrao->dataSet(), "ID_FINANCEIRO");
+        banking::VerificaBoletoTitulo(shared::mainConnection().IBDezeridi, id);
+        ImprimeBoletoTitulo(id);
+    };
+    shell::registerForm(QStringLiteral("TfrmParImprimirBoletoCobranca"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmParImprimirBoletoCobranca(parent); });
 }
 
 }  // namespace banking::forms

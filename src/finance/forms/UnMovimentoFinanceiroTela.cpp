@@ -108,6 +108,12 @@ std::function<void(TfrmMovimentoFinanceiro&)>& TfrmMovimentoFinanceiro::Detalhes
     return dialogo;
 }
 
+std::function<void(TfrmMovimentoFinanceiro&)>& TfrmMovimentoFinanceiro::ImprimeBoleto()
+{
+    static std::function<void(TfrmMovimentoFinanceiro&)> boleto;
+    return boleto;
+}
+
 TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastroPadrao(parent)
 {
     setObjectName(QStringLiteral("frmMovimentoFinanceiro"));
@@ -439,10 +445,26 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
     direita->addWidget(acoes);
     auto* impressao = new QGroupBox(QStringLiteral("Impressão"), ficha);
     auto* impL = new QVBoxLayout(impressao);
-    // Pending: ImpressaoMovimentoFinanceiro - the boleto, notice, receipt and authentication prints are not built here
+    // Pending: ImpressaoMovimentoFinanceiro - the notice, receipt and authentication prints are not built here (the boleto is the banking screens')
     for (auto [t, n] : {std::pair{"1. Boleto", "btnBoleto"}, {"2. Aviso", "btnAviso"}, {"3. Recibo", "btnRecibo"},
                         {"4. Autenticação", "btnAutenticacao"}})
         impL->addWidget(botaoPendenteMovimento(impressao, QString::fromUtf8(t), n));
+    if (auto* boleto = impressao->findChild<QPushButton*>(QStringLiteral("btnBoleto")); boleto && ImprimeBoleto()) {
+        QObject::disconnect(boleto, &QPushButton::clicked, nullptr, nullptr);
+        connect(boleto, &QPushButton::clicked, this, [this] {
+            shell::runGuarded([&] {
+                ImprimeBoleto()(*this);
+                if (!FSemRegistro()) {
+                    if (editando(ds()))
+                        ds().cancel();
+                    ds().refresh();
+                    binder_->refresh();
+                    DBEdit7Change();
+                    BloqueiaCobrancaEmitida();
+                }
+            });
+        });
+    }
     direita->addWidget(impressao);
     direita->addStretch(1);
 

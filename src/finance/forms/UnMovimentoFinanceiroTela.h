@@ -61,6 +61,10 @@ public:
     // The collection-details dialog of the current receivable (payment forms
     // -2 and -3), registered by the banking screens.
     static std::function<void(TfrmMovimentoFinanceiro&)>& DetalhesCobranca();
+    // The boleto of the current receivable ("1. Boleto"), registered by the
+    // banking screens: checks, builds and previews it, and leaves the row
+    // reloaded with its numbers.
+    static std::function<void(TfrmMovimentoFinanceiro&)>& ImprimeBoleto();
 
     // --- finance::TelaMovimentoFinanceiro ------------------------------------------
     bool aberta() const override { return true; }
