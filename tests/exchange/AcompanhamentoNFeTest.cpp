@@ -9,7 +9,9 @@
 #include "exchange/UnPastasNFe.h"
 #include "exchange/UnRotinasNFe.h"
 #include "platform/core/Messages.h"
+#include "shared/MainConnection.h"
 #include "shared/UnDatas.h"
+#include "support/TestTransmitter.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,8 +76,8 @@ protected:
     {
         DatabaseSuite::SetUpTestSuite();
         fixtures::sql({
-            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NO_CNPJ_CPF, ST_EMITENTE_NFE, NO_INSC_MUNICIPAL) values "
-            "(9501, '9501', 'Nossa', '11222333000181', 'S', '12345')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NO_CNPJ_CPF, ST_EMITENTE_NFE, NO_INSC_MUNICIPAL, CT_EMPRESA) "
+            "values (9501, '9501', 'Nossa', '11222333000181', 'S', '12345', 'S')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA) values (9503, '9503', 'Cliente')",
             "update or insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, ID_PAIS, CD_ESTADO) values ('SP', 'SÃO PAULO', 2, 1, 35)",
             "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (9501, 'São Paulo', 'SP', 3550308)",
@@ -426,6 +428,40 @@ TEST_F(SeguimentoNFe, NFeCancellationEvent)
     EstadoAcompanhamentoNFe semChave{QStringLiteral("cancelar"), false, false, true};
     EXPECT_TRUE(ConfirmaCancelamentoDocumento(9550, 0, QStringLiteral("<Não Informado>"), semChave, operacao));
     EXPECT_TRUE(QDir(envio()).entryList(QDir::Files).isEmpty());
+}
+
+// The cancellation request answered by the transmitter and read by the
+// monitor, then followed to its end.
+TEST_F(SeguimentoNFe, CancellationAnsweredThroughTheTransmitter)
+{
+    fixtures::sql("update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA) values "
+                  "(990301, 45, '1', 'Erro na emissão da nota')");
+    fixtures::commit();
+    struct Caso {
+        int codigo;
+        bool fecha;
+        int cancelamentos;
+        QStringList mensagens;
+    };
+    const Caso casos[] = {{135, true, 1, {}}, {222, false, 0, {kCancelRecusado}}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.codigo);
+        registro(100);
+        OperacaoGravada operacao;
+        EstadoAcompanhamentoNFe estado{QStringLiteral("cancelar"), false, false, false};
+        ASSERT_TRUE(ConfirmaCancelamentoDocumento(9550, 990301, QStringLiteral("Erro na emissão"), estado, operacao));
+        testsupport::TestTransmitter transmissor(pasta + QStringLiteral("/uninfe"), pasta + QStringLiteral("/servidor"));
+        transmissor.respondeCancelamento(QLatin1String(kChaveAcomp + 3), c.codigo);
+        EXPECT_EQ(transmissor.processa(), 1);
+        EXPECT_EQ(VarreRetornosNFe(shared::mainConnection().IBDezeridi), 1);
+        Script::clearShown();
+        exchange::AcompanhamentoNFe a(9550, estado, operacao);
+        a.inicia();
+        EXPECT_EQ(a.tickAcompanhamento(), c.fecha);
+        EXPECT_TRUE(a.podeFechar());
+        EXPECT_EQ(operacao.cancelamentos.size(), c.cancelamentos);
+        EXPECT_EQ(mensagens(), c.mensagens);
+    }
 }
 
 }  // namespace
