@@ -90,6 +90,7 @@ TfrmRecuperarNFeExcluida::TfrmRecuperarNFeExcluida(QWidget* parent) : QDialog(pa
 {
     setObjectName(QStringLiteral("frmRecuperarNFeExcluida"));
     setWindowTitle(QStringLiteral("Recuperar NF-e Excluída"));
+    setMinimumWidth(320);
     auto* layout = new QVBoxLayout(this);
     auto* linha = new QHBoxLayout;
     auto* rotulo = new QLabel(QStringLiteral("&Nº da NF-e"), this);
