@@ -127,6 +127,18 @@ TfrmDetalhesNFe::TfrmDetalhesNFe(QWidget* parent) : QDialog(parent)
 
 TfrmDetalhesNFe::~TfrmDetalhesNFe() = default;
 
+void TfrmDetalhesNFe::setIdNfComercio(int id)
+{
+    if (id == id_)
+        return;
+    id_ = id;
+    if (!acompanhamento_)
+        return;
+    acompanhamento_ = std::make_unique<exchange::AcompanhamentoNFe>(id_, estado, *operacao_);
+    acompanhamento_->inicia();
+    shell::runGuarded([this] { atualiza(); });
+}
+
 void TfrmDetalhesNFe::atualiza()
 {
     const exchange::RegistroNFe r = exchange::LeRegistroNFe(id_);

@@ -23,7 +23,9 @@ public:
     ~TfrmDetalhesNFe() override;
 
     int idNfComercio() const { return id_; }
-    void setIdNfComercio(int id) { id_ = id; }
+    // Set after the window is shown (the shell opens it first), the
+    // follow-up starts again on that operation.
+    void setIdNfComercio(int id);
 
     // Re-reads the register row into the fields.
     void atualiza();
