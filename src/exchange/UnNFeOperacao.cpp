@@ -3,6 +3,8 @@
 #include "commercial/UnAcessoDados.h"
 #include "commercial/UnDespachoImpressao.h"
 #include "commercial/UnImpressaoOperacao.h"
+#include "exchange/UnConsultasNFe.h"
+#include "exchange/UnDespachoNFSe.h"
 #include "exchange/UnLogProcessoNFe.h"
 #include "exchange/UnPastasNFe.h"
 #include "exchange/UnRotinasNFe.h"
@@ -376,6 +378,8 @@ void InstalaNFeOperacao()
     a.copiaXML = [](int id) { CopiaXMLAreaTrabalho(id); };
     a.recupera = RecuperaNFeExcluida;
     impressaoDocumentos().imprimeDANFE = ImprimirDANFE;
+    InstalaConsultasNFe();
+    InstalaDespachoNFSe();
 }
 
 }  // namespace exchange

@@ -59,9 +59,11 @@ int TestTransmitter::processa()
             const auto emi = dhEmiRe.match(pedido);
             const QString mes = emi.hasMatch() ? emi.captured(1) + emi.captured(2) : agora.toString(QStringLiteral("yyyyMM"));
 
-            const bool rejeitada = rejeicoes_.contains(chave);
-            const int cStat = rejeitada ? rejeicoes_.value(chave).first : 100;
-            const QString motivo = rejeitada ? rejeicoes_.value(chave).second : QStringLiteral("Autorizado o uso da NF-e");
+            const int codigoDito = rejeicoes_.value(chave).first;
+            const bool denegada = codigoDito == 110 || codigoDito == 205 || (codigoDito >= 301 && codigoDito <= 303);
+            const bool rejeitada = rejeicoes_.contains(chave) && !denegada;
+            const int cStat = rejeicoes_.contains(chave) ? codigoDito : 100;
+            const QString motivo = rejeicoes_.contains(chave) ? rejeicoes_.value(chave).second : QStringLiteral("Autorizado o uso da NF-e");
             QString nProt;
             if (!rejeitada) {
                 nProt = QStringLiteral("1%1%2").arg(chave.left(2)).arg(++sequencia_, 12, 10, QLatin1Char('0'));
@@ -92,6 +94,14 @@ int TestTransmitter::processa()
                                         + (QStringLiteral("<nfeProc xmlns=\"http://www.portalfiscal.inf.br/nfe\" versao=\"4.00\">")
                                            + nfe + prot + QStringLiteral("</nfeProc>"))
                                               .toUtf8();
+                if (denegada) {
+                    gravaArquivo(empresa + QStringLiteral("/Enviado/Denegados/") + mes + QLatin1Char('/') + base
+                                     + QStringLiteral("-den.xml"),
+                                 proc);
+                    QFile::remove(envio.filePath(nome));
+                    ++respondidas;
+                    continue;
+                }
                 const QString arquivo = base + QStringLiteral("-procNFe.xml");
                 gravaArquivo(empresa + QStringLiteral("/Enviado/Autorizados/") + mes + QLatin1Char('/') + arquivo, proc);
                 gravaArquivo(pastaDados_ + QStringLiteral("/Backup NFe/") + cnpj + QStringLiteral("/Autorizados/") + mes
@@ -101,6 +111,42 @@ int TestTransmitter::processa()
             }
             ++respondidas;
         }
+        respondidas += processaConsultas(empresa, agora);
+    }
+    return respondidas;
+}
+
+// The situation queries and the cancellation events of a company.
+int TestTransmitter::processaConsultas(const QString& empresa, const QDateTime& agora)
+{
+    static const QRegularExpression chNFe(QStringLiteral("<chNFe>([0-9]{44})</chNFe>"));
+    int respondidas = 0;
+    const QDir envio(empresa + QStringLiteral("/Envio"));
+    for (const QString& nome : envio.entryList({QStringLiteral("*-ped-sit.xml"), QStringLiteral("*-env-canc.xml")},
+                                               QDir::Files, QDir::Name)) {
+        QFile f(envio.filePath(nome));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        const auto m = chNFe.match(QString::fromUtf8(f.readAll()));
+        f.close();
+        if (!m.hasMatch())
+            continue;
+        const QString chave = m.captured(1);
+        if (nome.endsWith(QLatin1String("-ped-sit.xml"))) {
+            const int cStat = situacoes_.value(chave, 100);
+            const QString nProt = cStat == 100 ? QStringLiteral("1%1%2").arg(chave.left(2)).arg(++sequencia_, 12, 10, QLatin1Char('0'))
+                                               : QString();
+            gravaArquivo(empresa + QStringLiteral("/Retorno/") + chave + QStringLiteral("-sit.xml"),
+                         retornoSituacao(chave, cStat, nProt, agora));
+        } else {
+            const int cStat = cancelamentos_.value(chave, 135);
+            const QString nProt = cStat == 135 ? QStringLiteral("1%1%2").arg(chave.left(2)).arg(++sequencia_, 12, 10, QLatin1Char('0'))
+                                               : QString();
+            gravaArquivo(empresa + QStringLiteral("/Retorno/") + chave + QStringLiteral("-eve.xml"),
+                         retornoEvento(QStringLiteral("110111"), chave, 1, cStat, nProt, agora));
+        }
+        QFile::remove(envio.filePath(nome));
+        ++respondidas;
     }
     return respondidas;
 }

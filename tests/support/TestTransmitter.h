@@ -26,6 +26,15 @@ public:
 
     // The key (44 digits) is answered with this code instead of 100.
     void rejeita(const QString& chave, int codigo, const QString& motivo = QStringLiteral("Rejeicao: teste"));
+    // A denial code (110, 205, 301, 302, 303) also gets a protocol, and the
+    // denied NF-e is kept as "NFe<key>-den.xml" in "Enviado/Denegados/<yyyymm>".
+    // The situation query of the key ("<key>-ped-sit.xml") is answered with
+    // this code (100 by default, a protocol with 100).
+    void respondeSituacao(const QString& chave, int codigo) { situacoes_[chave] = codigo; }
+    // The cancellation event of the key ("<key>-env-canc.xml") is answered
+    // with this code (135 by default: a protocol; 573 a duplicate; any
+    // other a refusal).
+    void respondeCancelamento(const QString& chave, int codigo) { cancelamentos_[chave] = codigo; }
     // The clock of the answers (now by default).
     void setAgora(const QDateTime& agora) { agora_ = agora; }
 
@@ -49,6 +58,9 @@ private:
     QString pastaDados_;
     QDateTime agora_;
     QHash<QString, QPair<int, QString>> rejeicoes_;
+    QHash<QString, int> situacoes_;
+    QHash<QString, int> cancelamentos_;
+    int processaConsultas(const QString& empresa, const QDateTime& agora);
     qint64 sequencia_ = 0;
     QString ultimoProtocolo_;
 };

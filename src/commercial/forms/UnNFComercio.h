@@ -282,13 +282,25 @@ private:
     // opens the windows. The cancellation window sets bCancelarDocumento
     // through the property when it cancelled.
     Q_PROPERTY(bool bCancelarDocumento MEMBER bCancelarDocumento)
+    // What the NF-e windows follow: the action ("imprimir", "cancelar",
+    // "detalhe"), the issue written, whether the cancelled DANFE is printed.
+    Q_PROPERTY(QString itAcaoNfe MEMBER itAcaoNfe)
+    Q_PROPERTY(bool bImprimirNfeAcionado READ imprimirNfeAcionado WRITE setImprimirNfeAcionado)
+    Q_PROPERTY(bool ImprimirDANFECancelamento MEMBER ImprimirDANFECancelamento)
 public:
     QString itAcaoNfe;                // "cancelar" while a cancellation is under way
     bool bCancelarDocumento = false;
+    bool ImprimirDANFECancelamento = false;
+    bool imprimirNfeAcionado() const { return estadoImpressao.bImprimirNfeAcionado; }
+    void setImprimirNfeAcionado(bool v) { estadoImpressao.bImprimirNfeAcionado = v; }
+    // The situation the NF-e follow-up sets (IMPRESSO 3, CANCELADO 4), and
+    // the cancel button once the NF-e is authorised.
+    Q_INVOKABLE void StatusNF(int situacao);
+    Q_INVOKABLE void HabilitaCancelamento();
     void btnCancelarClick();
     // The acknowledgement box for an action ("cancelamentodoc"); true when
     // the user went on.
-    bool PcMsgCiente(const QString& acao);
+    Q_INVOKABLE bool PcMsgCiente(const QString& acao);
     void ligaCancelamento();  // binds the button (from the constructor)
     // CancelarDocumento: run by the cancellation and detail windows once the
     // cancellation is confirmed (or the document is marked as returned);

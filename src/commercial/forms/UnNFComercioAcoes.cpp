@@ -161,6 +161,7 @@ void TfrmNFComercio::ligaAcoesControle()
     });
     liga(btnDetalhesNFe, [this](int id) {
         itAcaoNfe = QStringLiteral("detalhe");
+        ImprimirDANFECancelamento = false;
         acaoNFe(commercial::acoesNFe().detalhes, id);
     });
     liga(btnConsultarNfeSEFA, [this](int id) {
@@ -169,6 +170,7 @@ void TfrmNFComercio::ligaAcoesControle()
     });
     liga(btnConsultarSituacaoNfe, [this](int id) {
         itAcaoNfe = QStringLiteral("detalhe");
+        ImprimirDANFECancelamento = false;
         // An authorisation or a cancellation the consult finds is carried
         // into the document by the details window.
         estadoImpressao.bImprimirNfeAcionado = true;

@@ -31,7 +31,6 @@ public:
         if (mw && mw->VerificaFormAtivo(classe, classe.mid(1)))
             return false;  // brought to the front; it goes on there
         const shell::FormFactory fabrica = shell::formFactory(classe);
-        // Pending: TfrmCancelarDocumento - the cancellation window says it is not available until it is registered
         if (!fabrica) {
             shell::forms::AvisaRotinaIndisponivel();
             return false;
@@ -61,7 +60,7 @@ public:
     {
         const QString classe = nfe ? QStringLiteral("TfrmDetalhesNFe") : QStringLiteral("TfrmDetalhesNFSe");
         TfrmMenuPrincipal* mw = frmMenuPrincipal();
-        // Pending: TfrmDetalhesNFe and TfrmDetalhesNFSe - the details windows say they are not available until registered
+        // Pending: TfrmDetalhesNFSe - the NFS-e details window says it is not available until the NFS-e area registers it
         if (!mw || !shell::formFactory(classe)) {
             shell::forms::AvisaRotinaIndisponivel();
             return;
@@ -118,12 +117,26 @@ void TfrmNFComercio::CancelarDocumento(const QString& textoObservacao, bool devo
     }
 }
 
+void TfrmNFComercio::StatusNF(int situacao)
+{
+    controle_->StatusNF(situacao);
+    binder_->refresh();
+    StatusBotoes(situacao);
+}
+
+void TfrmNFComercio::HabilitaCancelamento()
+{
+    if (btnCancelarDocumento)
+        btnCancelarDocumento->setEnabled(true);
+}
+
 void TfrmNFComercio::btnCancelarClick()
 {
     platform::db::DataSet& nf = cabecalho();
     if (!nf.active() || nf.isEmpty())
         return;
     itAcaoNfe = QStringLiteral("cancelar");
+    ImprimirDANFECancelamento = true;
     bCancelarDocumento = false;
     JanelasCancelamento janelas(*this);
     commercial::CancelaDocumento(nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger(), janelas);

@@ -23,6 +23,8 @@ void TfrmNFComercio::btnImprimirClick()
     platform::db::DataSet& nf = cabecalho();
     if (!nf.active() || nf.isEmpty())
         return;
+    itAcaoNfe = QStringLiteral("imprimir");
+    ImprimirDANFECancelamento = true;
     commercial::ContextoImpressao ctx;
     ctx.acao = controle_->botoes.imprimir;
     const QVariant anterior = nf.oldValue(QStringLiteral("ID_ST_NF"));

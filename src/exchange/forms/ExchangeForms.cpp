@@ -1,7 +1,10 @@
 #include "exchange/forms/ExchangeForms.h"
 
 #include "exchange/UnTipoEmissaoUniNFe.h"
+#include "exchange/forms/UnCancelarDocumentoNFe.h"
 #include "exchange/forms/UnConfiguracoesUninfe.h"
+#include "exchange/forms/UnDetalhesNFe.h"
+#include "exchange/forms/UnJanelasImpressaoNFe.h"
 #include "shell/forms/UnMSgCheck.h"
 
 #include <QCheckBox>
@@ -31,6 +34,9 @@ void installExchangeForms()
 {
     exchange::setContingencyNotice(mostraAvisoContingencia);
     installConfiguracoesUninfe();
+    installDetalhesNFe();
+    installCancelarDocumento();
+    installJanelasImpressaoNFe();
 }
 
 }  // namespace exchange::forms

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "exchange/UnAcompanhamentoNFe.h"
+#include "exchange/forms/UnOperacaoNFeTela.h"
+
+#include <QDialog>
+#include <memory>
+
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+// "Detalhes da Nf-e": the NF-e register row of the operation and the
+// follow-up of its request (exchange::AcompanhamentoNFe); the timers drive
+// the ticks, the close request the outcome.
+class TfrmDetalhesNFe : public QDialog {
+    Q_OBJECT
+    Q_PROPERTY(int iidNfComercio READ idNfComercio WRITE setIdNfComercio)
+
+public:
+    explicit TfrmDetalhesNFe(QWidget* parent = nullptr);
+    ~TfrmDetalhesNFe() override;
+
+    int idNfComercio() const { return id_; }
+    // Set after the window is shown (the shell opens it first), the
+    // follow-up starts again on that operation.
+    void setIdNfComercio(int id);
+
+    // Re-reads the register row into the fields.
+    void atualiza();
+
+    QTimer* Timer1 = nullptr;  // follow-up, every second
+    QTimer* Timer2 = nullptr;  // duplicate answers, every five seconds
+    QLineEdit* edtSolicitacao = nullptr;
+    QLineEdit* edtChave = nullptr;
+    QLineEdit* edtStRecebto = nullptr;
+    QLineEdit* edtStLote = nullptr;
+    QLineEdit* edtStNfe = nullptr;
+    QLineEdit* edtStCancel = nullptr;
+    QLineEdit* edtStSit = nullptr;
+    QLineEdit* edtProtocolo = nullptr;
+    QLineEdit* edtProtCancel = nullptr;
+    QPlainTextEdit* mmDescricao = nullptr;
+    QPlainTextEdit* mmAcao = nullptr;
+    QPushButton* btnCopiarChave = nullptr;
+    QPushButton* btnMostrarLog = nullptr;
+    QPushButton* btnMostrarXML = nullptr;
+    QPushButton* btnFechar = nullptr;
+
+    exchange::EstadoAcompanhamentoNFe estado;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void done(int r) override;
+
+private:
+    void tick1();
+    void tick2();
+    void detalhes(QLineEdit* campo);
+    bool fechando_ = false;
+    int id_ = 0;
+    std::unique_ptr<exchange::forms::OperacaoNFeTela> operacao_;
+    std::unique_ptr<exchange::AcompanhamentoNFe> acompanhamento_;
+};
+
+namespace exchange::forms {
+void installDetalhesNFe();
+}
