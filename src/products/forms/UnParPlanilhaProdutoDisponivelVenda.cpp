@@ -4,6 +4,7 @@
 #include "platform/core/Messages.h"
 #include "products/forms/ProductsForms.h"
 #include "products/forms/UnCadastroProdutos.h"
+#include "products/forms/UnCadastrosClassificacao.h"
 #include "products/forms/UnCadastroCodigoIdentificacaoProduto.h"
 #include "products/forms/UnCriarTabelaPreco.h"
 #include "products/forms/UnPesquisaAvancadaProduto.h"
@@ -90,6 +91,7 @@ void installProductsForms()
                         [](QWidget* parent) -> QWidget* { return new TfrmParametroDuplicarProduto(parent); });
     installCadastroProdutos();
     installPrecosForms();
+    installCadastrosClassificacao();
     shell::registerForm(QStringLiteral("TfrmCadastroCodigoIdentificacaoProduto"),
                         [](QWidget* parent) -> QWidget* { return new TfrmCadastroCodigoIdentificacaoProduto(parent); });
 }
