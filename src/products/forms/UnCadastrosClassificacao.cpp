@@ -291,12 +291,14 @@ TfrmCadastroServicos::TfrmCadastroServicos(QWidget* parent)
     especificacoes->setFixedHeight(60);
     binder->bind(especificacoes, QStringLiteral("TX_COMPLEMENTAR"));
     formulario->addRow(QStringLiteral("Especificações Técnicas:"), especificacoes);
-    auto* tributacoes = new QGroupBox(QStringLiteral("Tributações Aceitas"), ficha);
+    auto* tributacoes = new QWidget(ficha);
+    tributacoes->setObjectName(QStringLiteral("GroupBox1"));
     auto* linhaTrib = new QHBoxLayout(tributacoes);
+    linhaTrib->setContentsMargins(0, 0, 0, 0);
     linhaTrib->addWidget(caixaClassificacao(tributacoes, binder, "ST_RETENCAO_PIS", QStringLiteral("Retenção do PIS")));
     linhaTrib->addWidget(caixaClassificacao(tributacoes, binder, "ST_RETENCAO_COFINS", QStringLiteral("Retenção da COFINS")));
     linhaTrib->addWidget(caixaClassificacao(tributacoes, binder, "ST_RETENCAO_CSLL", QStringLiteral("Retenção da CSLL")));
-    formulario->addRow(tributacoes);
+    formulario->addRow(QStringLiteral("Tributações Aceitas:"), tributacoes);
     texto("PO_COMISSAO", QStringLiteral("Comissão (%):"))->setMaximumWidth(100);
     DBEdit7 = texto("CD_SERVICO_NFE", QStringLiteral("Código ISSQN:"), 0, true);
     DBEdit7->setToolTip(QStringLiteral("Conforme Lei Complementar 116/03"));
