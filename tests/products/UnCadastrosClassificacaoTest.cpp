@@ -117,6 +117,15 @@ TEST_F(CadastrosClassificacaoBanco, RotuloDaEspecificacaoAdicionalVemDoParametro
     tr.rollback();
 }
 
+TEST_F(CadastrosClassificacaoBanco, UnidadeDeConversaoDoProdutoSubstituto)
+{
+    auto& tr = shared::mainConnection().IBTransaction;
+    testsupport::execute({QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (981, 'Caixa', 'CX ')")});
+    EXPECT_EQ(products::RotuloUnidadeConversao(tr, 981, QStringLiteral(" UN ")), QStringLiteral("(CX / UN)"));
+    EXPECT_EQ(products::RotuloUnidadeConversao(tr, 0, QStringLiteral("UN ")), QStringLiteral("(UN)"));
+    tr.rollback();
+}
+
 // The rebuild's sentences: a list left half-way is reported until forced.
 TEST_F(CadastrosClassificacaoBanco, ListaDeProdutosInterrompidaPedeAForca)
 {
