@@ -11,6 +11,7 @@
 #include "platform/ui/DataSetModel.h"
 #include "platform/ui/FieldBinder.h"
 #include "products/UnCadastroProdutos.h"
+#include "products/UnCadastrosClassificacao.h"
 #include "products/UnCodigosProduto.h"
 #include "products/UnPrecosProduto.h"
 #include "products/forms/UnCodigosProdutoAba.h"
@@ -21,6 +22,7 @@
 #include "products/forms/UnPrecosQuantidadeProdutoAba.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
+#include "shared/UnSeleciona.h"
 #include "shared/UnTexto.h"
 #include "shared/UnValoresPessoa.h"
 #include "shell/UnProdutosUsuario.h"
@@ -297,6 +299,46 @@ TfrmCadastroProdutos::TfrmCadastroProdutos(QWidget* parent) : TfrmCadastroPadrao
                                            QStringLiteral("btnAlterarCompra")),
                                QStringLiteral("btnAcessarAbaCompra"), QStringLiteral("Acessar a aba Compra"));
     pc->addTab(tsCompra, QStringLiteral("&6.Compra"));
+    // The purchase conversion beside the multiplier, and the search that
+    // picks the substitute product.
+    if (QWidget* multiplicador = editores_.value(QStringLiteral("QT_PRODUTO_ENTRADA_ESTOQUE"))) {
+        QWidget* substituto = editores_.value(QStringLiteral("ID_PRODUTO_ENTRADA_ESTOQUE"));
+        auto* grade = qobject_cast<QGridLayout*>(multiplicador->parentWidget()->layout());
+        auto* lblUnidadeConversao = new QLabel(multiplicador->parentWidget());
+        lblUnidadeConversao->setObjectName(QStringLiteral("lblUnidadeConversao"));
+        auto* btnPesquisarSubstituto = botao(QStringLiteral("btnPesquisarProdutoSubstituto"), QStringLiteral("Pesquisar Produto"),
+                                             multiplicador->parentWidget());
+        int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+        if (grade && substituto) {
+            grade->getItemPosition(grade->indexOf(multiplicador), &linha, &coluna, &linhas, &colunas);
+            grade->addWidget(lblUnidadeConversao, linha, coluna + 1);
+            grade->getItemPosition(grade->indexOf(substituto), &linha, &coluna, &linhas, &colunas);
+            grade->addWidget(btnPesquisarSubstituto, linha, coluna + 1);
+        }
+        auto atualiza = [this, lblUnidadeConversao] {
+            DataSet* ds = dsPadrao->dataSet();
+            if (!ds || !ds->active() || (ds->isEmpty() && ds->state() != DataSetState::Insert)) {
+                lblUnidadeConversao->clear();
+                return;
+            }
+            lblUnidadeConversao->setText(products::RotuloUnidadeConversao(
+                shared::mainConnection().IBTransaction, ds->fieldByName(QStringLiteral("ID_PRODUTO_ENTRADA_ESTOQUE")).asInteger(),
+                ds->fieldByName(QStringLiteral("DS_UNIDADE")).asString()));
+        };
+        connect(dsPadrao, &platform::db::DataSource::dataChanged, lblUnidadeConversao, atualiza);
+        aoClicar(btnPesquisarSubstituto, [this, atualiza] {
+            DataSet* ds = dsPadrao->dataSet();
+            if (!ds || !ds->active())
+                return;
+            const int escolhido = SelecionaProduto(false, false, 0);
+            if (escolhido <= 0)
+                return;
+            if (ds->state() == DataSetState::Browse)
+                ds->edit();
+            ds->setFieldValue(QStringLiteral("ID_PRODUTO_ENTRADA_ESTOQUE"), escolhido);
+            atualiza();
+        });
+    }
     tsVenda = envolveRestrita(montaPagina(QStringLiteral("tsVendaConteudo"), kVenda, QStringLiteral("Alterar Venda"),
                                           QStringLiteral("btnAlterarVenda")),
                               QStringLiteral("btnAcessarAbaVenda"), QStringLiteral("Acessar a aba Venda"));
@@ -1273,7 +1315,6 @@ void TfrmCadastroProdutos::montaFornecedores(QWidget* fornecedores)
         QTableWidgetItem* item = r >= 0 ? grdFornecedores->item(r, 0) : nullptr;
         return item ? item->data(Qt::UserRole + coluna).toInt() : 0;
     };
-    // Pending: TfrmProdutoFornecedor - "Incluir (2)" and "Alterar (2)" say the routine is not available
     aoClicar(incluir, [this] {
         salvaSeEditando();
         abreTela(QStringLiteral("TfrmProdutoFornecedor"));

@@ -4,6 +4,7 @@
 #include "platform/core/Messages.h"
 #include "products/forms/ProductsForms.h"
 #include "products/forms/UnCadastroProdutos.h"
+#include "products/forms/UnCadastrosClassificacao.h"
 #include "products/forms/UnCadastroCodigoIdentificacaoProduto.h"
 #include "products/forms/UnCriarTabelaPreco.h"
 #include "products/forms/UnPesquisaAvancadaProduto.h"
@@ -91,6 +92,7 @@ void installProductsForms()
     installCadastroProdutos();
     installPrecosForms();
     installSelecionarProdutos();
+    installCadastrosClassificacao();
     shell::registerForm(QStringLiteral("TfrmCadastroCodigoIdentificacaoProduto"),
                         [](QWidget* parent) -> QWidget* { return new TfrmCadastroCodigoIdentificacaoProduto(parent); });
 }
