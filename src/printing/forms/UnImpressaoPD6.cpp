@@ -50,19 +50,18 @@ TfrmImpressaoPD6::TfrmImpressaoPD6(QWidget* parent) : TfrmRelatorioPadrao(parent
     n(t.addText(100, 260, 420, 50, QString()), "qrlCNPJCPFEmpresa");
     t.addText(530, 260, 70, 50, QStringLiteral("I.E")).bold();
     n(t.addText(600, 260, 500, 50, QString()), "NO_IE_RG_EMPRESA");
-    t.addText(1150, 210, 170, 50, QStringLiteral("Telefone:")).bold();
-    n(t.addText(1320, 210, 580, 50, QString()), "qrlTelefone");
-    n(t.addText(1150, 260, 750, 50, QString()), "NM_WEB_SITE_EMPRESA");
+    t.addText(0, 310, 170, 50, QStringLiteral("Telefone:")).bold();
+    n(t.addText(170, 310, 520, 50, QString()), "qrlTelefone");
+    n(t.addText(700, 310, 400, 50, QString()), "NM_WEB_SITE_EMPRESA");
     t.addText(1150, 10, 750, 50, QStringLiteral("REPRESENTANTE")).bold().withBackground(QColor(220, 220, 220));
     n(t.addText(1150, 60, 750, 50, QString()), "NM_CONTATO_REP").bold();
     n(t.addText(1150, 110, 750, 50, QString()), "DS_CARGO_REP");
     t.addText(1150, 160, 170, 50, QStringLiteral("Telefone:")).bold();
     n(t.addText(1320, 160, 580, 50, QString()), "NO_FONE_REP");
     QRBand2->beforePrint = [this](Band&) { return QRBand2BeforePrint(); };
-    // "Email:" of the representative sits under the phone.
+    t.addText(1150, 210, 120, 50, QStringLiteral("Email:")).bold();
+    n(t.addText(1270, 210, 630, 50, QString()), "NM_E_MAIL_REP");
     QRBand2->height = 380;
-    t.addText(1150, 310, 120, 50, QStringLiteral("Email:")).bold();
-    n(t.addText(1270, 310, 630, 50, QString()), "NM_E_MAIL_REP");
 
     ChildBand1 = &qr.addChild(*QRBand2, 480);
     Band& c = *ChildBand1;
@@ -124,7 +123,7 @@ TfrmImpressaoPD6::TfrmImpressaoPD6(QWidget* parent) : TfrmRelatorioPadrao(parent
     Band& s = *QRBand4;
     s.addLine(0, 5, 1900, 0);
     s.addText(0, 20, 1100, 50, QStringLiteral("Observações")).bold();
-    n(s.addText(0, 70, 1100, 200, QString()), "TX_OBS_NF").wrap();
+    n(s.addText(0, 70, 1100, 200, QString()), "TX_OBS_NF").wrap().align(Qt::AlignLeft | Qt::AlignTop);
     s.addText(0, 300, 1100, 50, QStringLiteral("Assinatura do Cliente:")).bold();
     s.addLine(350, 345, 750, 0);
     s.addText(0, 380, 1100, 50, QStringLiteral("Aprovação mediante assinatura ou envio de ordem de compra."));
