@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 
 TfrmParRelatorioAuxiliar::TfrmParRelatorioAuxiliar(QWidget* parent) : QDialog(parent)
 {
@@ -78,6 +79,8 @@ void TfrmParRelatorioAuxiliar::btnImpressaoClick() { imprime(false); }
 void TfrmParRelatorioAuxiliar::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
+    if (const QScreen* tela = screen())
+        move(tela->availableGeometry().center() - rect().center());
     shell::runGuarded([this] { CarregaModelos(false); });
 }
 
