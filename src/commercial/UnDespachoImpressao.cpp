@@ -248,6 +248,7 @@ bool& despachoAuxiliar()
 }  // namespace
 
 void DefineImpressaoAuxiliar(bool auxiliar) { despachoAuxiliar() = auxiliar; }
+bool ImpressaoAuxiliar() { return despachoAuxiliar(); }
 
 void InstalaDespachoImpressao()
 {

@@ -112,4 +112,5 @@ namespace commercial {
 // Whether the print in progress is of the auxiliary model (the form sets it
 // before each print; the layouts' title follows it).
 void DefineImpressaoAuxiliar(bool auxiliar);
+bool ImpressaoAuxiliar();
 }  // namespace commercial

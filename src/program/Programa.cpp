@@ -32,6 +32,7 @@
 #include "exchange/UnRotinasNFe.h"
 #include "exchange/UnSolicitacaoNFe.h"
 #include "exchange/forms/ExchangeForms.h"
+#include "printing/forms/UnParRelatorioAuxiliar.h"
 #include "fiscal/forms/FiscalForms.h"
 #include "finance/UnCreditoPessoa.h"
 #include "finance/UnRegrasCadastrosFinanceiros.h"
@@ -94,6 +95,7 @@ void instalaTelas()
     exchange::InstalaSolicitacaoNFe();
     commercial::InstalaDespachoImpressao();
     exchange::InstalaNFeOperacao();
+    printing::forms::installPrintingForms();
     people::forms::installPeopleForms();
     people::forms::installPeopleRegisterForms();
     people::forms::installOcorrenciasForms();

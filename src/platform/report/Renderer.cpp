@@ -140,6 +140,7 @@ private:
     std::vector<PlacedItem> resolve(const Band& band, qreal& height);
     QString textOf(const Element& e) const;
     bool place(Band& band, bool pageBand = false);
+    bool placeOne(Band& band, bool pageBand);
     void startPage();
     void finishPage(bool last);
     void newPage();
@@ -270,6 +271,16 @@ std::vector<PlacedItem> Layouter::resolve(const Band& band, qreal& height)
 }
 
 bool Layouter::place(Band& band, bool pageBand)
+{
+    if (!placeOne(band, pageBand))
+        return false;
+    // The children follow on the parent's turn, each one suppressible.
+    for (Band* child = band.child; child; child = child->child)
+        placeOne(*child, pageBand);
+    return true;
+}
+
+bool Layouter::placeOne(Band& band, bool pageBand)
 {
     if (band.beforePrint && !band.beforePrint(band))
         return false;
@@ -443,6 +454,8 @@ void Layouter::emitSubDetails()
 
 void Layouter::run()
 {
+    if (r_.beforePrint)
+        r_.beforePrint();
     prepare();
     RowSource* source = r_.source;
     rows_ = source;
@@ -458,6 +471,9 @@ void Layouter::run()
             for (const auto& band : r_.bands())
                 if (band->kind == BandKind::Detail)
                     place(*band);
+                else if (band->kind == BandKind::Loop)
+                    for (int i = 0; i < band->printCount; ++i)
+                        place(*band);
             emitSubDetails();
             if (!source->next())
                 break;
@@ -666,6 +682,7 @@ Document render(Report& report, const QDateTime& printedAt)
     Document doc;
     doc.page = report.page;
     doc.title = report.title;
+    doc.copies = qMax(1, report.copies);
     doc.printedAt = printedAt;
     Layouter(report, doc).run();
     for (int index = 0; index < doc.pageCount(); ++index)
@@ -774,6 +791,7 @@ void Document::preparePrinter(QPrinter& printer) const
     printer.setPageLayout(pageLayout(page));
     printer.setDocName(title);
     printer.setFromTo(0, 0);
+    printer.setCopyCount(copies);
 }
 
 void Document::print(QPrinter& printer) const

@@ -54,6 +54,7 @@ public:
     Page page;
     QString title;
     QDateTime printedAt;
+    int copies = 1;  // what the printer is asked for (the report's copies)
     std::vector<std::vector<PlacedItem>> pages;
 
     int pageCount() const { return int(pages.size()); }
@@ -68,7 +69,7 @@ public:
     // Prints every page, or the range the printer asks for, on a printer
     // already set up (a queue, or a file through its output file name).
     void print(QPrinter& printer) const;
-    // Sets the printer's paper, orientation and margins to the report's.
+    // Sets the printer's paper, orientation, margins and copies to the report's.
     void preparePrinter(QPrinter& printer) const;
 };
 

@@ -108,6 +108,16 @@ Band& Report::addBand(BandKind kind, int height)
     return *bands_.back();
 }
 
+Band& Report::addChild(Band& parent, int height)
+{
+    Band* last = &parent;
+    while (last->child)
+        last = last->child;
+    Band& child = addBand(BandKind::Child, height);
+    last->child = &child;
+    return child;
+}
+
 Group& Report::addGroup(const QString& field, int headerHeight, int footerHeight)
 {
     Group& g = addGroup(std::function<QVariant(const RowSource&)>(), headerHeight, footerHeight);

@@ -49,6 +49,8 @@ enum class BandKind {
     GroupFooter,
     Summary,       // once, after the last row
     PageFooter,    // bottom of every page
+    Child,         // right after its parent band, on the parent's turn (Band::addChild)
+    Loop,          // once per row, as many times as its print count says
 };
 
 // Values the system fills in as it prints. The page number, the page count
@@ -140,6 +142,11 @@ public:
     // Printed only when the event answers true (it may also change
     // elements, as a band's before-print event does).
     std::function<bool(Band&)> beforePrint;
+    // A loop band prints this many times on each turn.
+    int printCount = 1;
+    // The child band printed right after this one each time this one
+    // prints (its own before-print event may still suppress it).
+    Band* child = nullptr;
     // Sub-detail: its own rows, and the hook that positions them for the
     // current master row (e.g. reopens a query with the master's key).
     RowSource* source = nullptr;
@@ -200,10 +207,16 @@ public:
     bool firstPageHeader = true; // the page header prints on the first page
     bool lastPageFooter = true;  // the page footer prints on the last page
     RowSource* source = nullptr;
+    // Copies the printer is asked for.
+    int copies = 1;
+    // Runs before the first band each time the report is laid out.
+    std::function<void()> beforePrint;
     // Runs as each page starts, before its header prints.
     std::function<void(int page)> startPage;
 
     Band& addBand(BandKind kind, int height);
+    // A child band chained after `parent` (after the parent's last child).
+    Band& addChild(Band& parent, int height);
     // Adds a group level with its header and footer bands (height 0 for a
     // level without one of them).
     Group& addGroup(const QString& field, int headerHeight, int footerHeight);

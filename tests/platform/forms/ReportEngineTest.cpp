@@ -197,6 +197,58 @@ TEST(ReportEngine, EmptyReportPrintsOnlyWhenAsked)
     }
 }
 
+// Child bands follow their parent and may be suppressed one by one; a loop
+// band prints its count on each row; the report's handler runs before the
+// first band, and elements switched off there do not print.
+TEST(ReportEngine, ChildAndLoopBandsFollowTheirTurn)
+{
+    struct Case {
+        const char* name;
+        bool primeiroFilho;  // the first child prints
+        bool ocultaValor;    // the report's handler disables the value
+        QStringList expected;
+    } cases[] = {
+        {"both_children", true, false,
+         {"Bloco 1", "Bloco 2", "Bloco 3", "Resumo", "Filho um 10", "Filho dois"}},
+        {"first_child_suppressed_value_off", false, true,
+         {"Bloco", "Bloco", "Bloco", "Resumo", "Filho dois"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryRowSource rows{{QStringLiteral("N")}};
+        rows.append({1});
+        Report report;
+        report.source = &rows;
+        report.copies = 3;
+        int volta = 0;
+        Band& loop = report.addBand(BandKind::Loop, 60);
+        loop.printCount = 3;
+        loop.addText(0, 0, 300, 50, QStringLiteral("Bloco"));
+        Element& numero = loop.addExpression(300, 0, 200, 50, [&volta](const Context&) { return QVariant(++volta); })
+                              .withName(QStringLiteral("numero"));
+        Band& resumo = report.addBand(BandKind::Summary, 60);
+        resumo.addText(0, 0, 600, 50, QStringLiteral("Resumo"));
+        Band& um = report.addChild(resumo, 60);
+        um.addText(0, 0, 400, 50, QStringLiteral("Filho um"));
+        um.addText(400, 0, 200, 50, QStringLiteral("10")).withName(QStringLiteral("valor"));
+        um.beforePrint = [&c](Band&) { return c.primeiroFilho; };
+        Band& dois = report.addChild(resumo, 60);
+        dois.addText(0, 0, 600, 50, QStringLiteral("Filho dois"));
+        report.beforePrint = [&] {
+            numero.visible = !c.ocultaValor;
+            report.element(QStringLiteral("valor"))->visible = !c.ocultaValor;
+        };
+        const Document doc = render(report);
+        EXPECT_EQ(doc.copies, 3);
+        QPrinter printer(QPrinter::HighResolution);
+        doc.preparePrinter(printer);
+        EXPECT_EQ(printer.copyCount(), 3);
+        const QString pdf = outFile(QStringLiteral("filhos.pdf"));
+        doc.writePdf(pdf);
+        EXPECT_EQ(squeezedLines(testsupport::pdfText(pdf)), c.expected);
+    }
+}
+
 TEST(ReportEngine, LandscapeTurnsTheSheet)
 {
     SalesReport s;
