@@ -38,14 +38,14 @@ QString bancoRemessa(const QString& pasta)
     path = bench::criaBancoBench(db, QStringLiteral("erp-bench-remessa.fdb"));
     Transaction tr(&db);
     Query q(&db, &tr);
-    executa(q, QStringLiteral("insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (1, 'SAO PAULO', 'SP')"));
+    executa(q, QStringLiteral("insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (900001, 'SAO PAULO', 'SP')"));
     executa(q, QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA,"
                               " NO_CNPJ_CPF) values (1, '1', 'EMPRESA', 'EMPRESA', 'S', 'J', '11222333000181')"));
     executa(q, QStringLiteral("execute block as declare i integer = 2; begin while (i <= 501) do begin"
                               " insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF)"
                               " values (:i, :i, 'CLIENTE ' || :i, 'CLIENTE ' || :i, 'F', '123456789' || :i);"
                               " insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, DS_NUMERO,"
-                              " NM_BAIRRO, ST_COBRANCA) values (:i, :i, '01310100', 1, 'RUA A', '1', 'CENTRO', 'S');"
+                              " NM_BAIRRO, ST_COBRANCA) values (:i, :i, '01310100', 900001, 'RUA A', '1', 'CENTRO', 'S');"
                               " i = i + 1; end end"));
     executa(q, QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, CD_AGENCIA, DV_AGENCIA, CD_CONTA,"
                               " DV_CONTA, ID_MODELO_COB_BANCO, CD_CEDENTE, CD_CARTEIRA, ST_IMPRIME_BOLETO, PO_JUROS, PO_MULTA,"
