@@ -7,3 +7,10 @@ namespace banking::forms {
 void installBankingForms();
 
 }  // namespace banking::forms
+
+namespace banking::forms {
+
+// The remittance generation and cancellation screens of the main menu.
+void installRemessaForms();
+
+}  // namespace banking::forms

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+// Fixed-width records of the bank files, declared field by field: where a
+// field starts (1-based), its width, its picture and the value it takes.
+// A numeric field ('9') is zero-filled on the left and keeps its last
+// characters when the value is longer; an alphanumeric field ('X') is
+// blank-filled on the right and keeps its first characters. The writers of
+// every layout declare their records with these and nothing else.
+namespace banking {
+
+struct CampoFixo {
+    int inicio = 0;
+    int largura = 0;
+    char picture = 'X';
+    QString valor;
+};
+
+// The record of the fields given in position order. The fields must follow
+// one another without gap or overlap from position 1 and end at `tamanho`;
+// a layout that does not is a programming error (std::logic_error).
+QString montaRegistro(const std::vector<CampoFixo>& campos, int tamanho);
+
+// Upper-cases the letters a to z only; accented letters stay as they are.
+QString maiusculasAscii(const QString& texto);
+
+}  // namespace banking

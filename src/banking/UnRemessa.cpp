@@ -1,0 +1,488 @@
+#include "banking/UnRemessa.h"
+
+#include "banking/UnRemessaBancoBrasil.h"
+#include "platform/core/Abort.h"
+#include "platform/core/Format.h"
+#include "platform/core/Latin1.h"
+#include "platform/core/Messages.h"
+#include "platform/core/Paths.h"
+#include "platform/db/Error.h"
+#include "platform/db/Sql.h"
+#include "shared/MainConnection.h"
+#include "shared/UnCampoFixo.h"
+#include "shared/UnPastaServidor.h"
+#include "shared/UnTexto.h"
+#include "shared/UnWeb.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+#include <algorithm>
+
+using platform::Decimal;
+using platform::db::Params;
+using platform::db::Rows;
+using platform::db::Transaction;
+
+namespace banking {
+
+namespace {
+
+QString rmTexto(const Rows& r, const char* campo) { return r[campo].isNull() ? QString() : r[campo].asString(); }
+
+std::optional<int> rmInteiroOpcional(const Rows& r, const char* campo)
+{
+    if (r[campo].isNull())
+        return std::nullopt;
+    return r[campo].asInteger();
+}
+
+QVariant rmValor(const Rows& r, const char* campo) { return r[campo].isNull() ? QVariant() : QVariant(r[campo].asInteger()); }
+
+const QString& rmTituloAviso()
+{
+    static const QString t = QStringLiteral("Aviso do sistema");
+    return t;
+}
+
+// Writes the bytes into a new file; false with the reason when it fails.
+bool rmGravaArquivo(const QString& caminho, const QByteArray& dados, QString& erro)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(dados) != dados.size() || !f.flush()) {
+        erro = f.errorString();
+        f.close();
+        return false;
+    }
+    f.close();
+    return true;
+}
+
+bool rmRenomeia(const QString& de, const QString& para)
+{
+    if (QFileInfo::exists(para) && !QFile::remove(para))
+        return false;
+    return QFile::rename(de, para);
+}
+
+void rmAbre(const QString& caminho)
+{
+    if (QFileInfo::exists(caminho))
+        shared::openDesktopUrl(QUrl::fromLocalFile(caminho));
+}
+
+}  // namespace
+
+// --- selection -------------------------------------------------------------
+
+std::vector<TituloRemessa> selecionaTitulosRemessa(Transaction& tr, int idConta, const QDate& dtFim, int idEmpresa,
+                                                   const QDate& hoje)
+{
+    // The debtor's first collection address only, so no title comes twice.
+    QString sql = QStringLiteral(
+        "select F.ID_FINANCEIRO, F.NO_DOC_COBRANCA, F.NO_DOCUMENTO, F.DT_VENCTO, F.DT_EMISSAO, F.VL_BAIXA, F.ID_EMPRESA,"
+        " F.ID_EDI_INSTRUCOES_COBRANCA_1, F.ID_EDI_INSTRUCOES_COBRANCA_2, F.NO_EDI_DIAS_INSTRUCAO_1, F.NO_EDI_DIAS_INSTRUCAO_2,"
+        " I.CD_EDI_INSTRUCOES_COBRANCA as CD_INSTRUCAO_1, I2.CD_EDI_INSTRUCOES_COBRANCA as CD_INSTRUCAO_2,"
+        " P.NM_PESQUISA as EMPRESA_PESQUISA, P.NO_CNPJ_CPF as EMPRESA_CNPJ,"
+        " F.ID_PESSOA, D.NM_PESSOA, D.NM_PESQUISA, D.TP_PESSOA, D.NO_CNPJ_CPF,"
+        " E.NM_LOGRADOURO, E.DS_NUMERO, E.DS_COMPLEMENTO, E.NM_BAIRRO, E.NO_CEP, CI.NM_CIDADE, CI.SG_ESTADO"
+        " from MOV_FINANCEIRO F"
+        " join CAD_CONTA CC on CC.ID_CONTA = F.ID_CONTA"
+        " left join CAD_PESSOA P on P.ID_PESSOA = F.ID_EMPRESA"
+        " left join CAD_PESSOA D on D.ID_PESSOA = F.ID_PESSOA"
+        " left join CAD_END_PESSOA E on E.ID_END_PESSOA = (select min(X.ID_END_PESSOA) from CAD_END_PESSOA X"
+        "   where X.ID_PESSOA = F.ID_PESSOA and X.ST_COBRANCA = 'S')"
+        " left join TAB_CIDADE CI on CI.ID_CIDADE = E.ID_CIDADE"
+        " left join FIX_EDI_INSTRUCOES_COBRANCA I on I.ID_EDI_INSTRUCOES_COBRANCA = F.ID_EDI_INSTRUCOES_COBRANCA_1"
+        " left join FIX_EDI_INSTRUCOES_COBRANCA I2 on I2.ID_EDI_INSTRUCOES_COBRANCA = F.ID_EDI_INSTRUCOES_COBRANCA_2"
+        " where F.ID_CONTA = :conta and F.NO_EDI_ARQUIVO_COB is null and F.ID_TP_PAGTO = -2"
+        " and F.ST_EDI_GERAR_ARQUIVO = 'S' and F.ID_TP_MOV_FINANC = 2"
+        " and ((F.NO_DOC_COBRANCA is not null and F.NO_DOC_COBRANCA <> '') or CC.ST_IMPRIME_BOLETO = 'B')"
+        " and F.DT_BAIXA is null and coalesce(F.VL_BAIXA, 0) > 0 and F.DT_EDI_REMESSA is null and F.DT_EDI_RETORNO is null"
+        " and F.DT_VENCTO >= :hoje and F.DT_EMISSAO <= :fim");
+    Params p{{QStringLiteral("conta"), idConta}, {QStringLiteral("hoje"), hoje}, {QStringLiteral("fim"), dtFim}};
+    if (idEmpresa != 0) {
+        sql += QStringLiteral(" and F.ID_EMPRESA = :empresa");
+        p.emplace_back(QStringLiteral("empresa"), idEmpresa);
+    }
+    sql += QStringLiteral(" order by F.NO_DOCUMENTO, F.ID_FINANCEIRO");
+    std::vector<TituloRemessa> titulos;
+    for (Rows r = platform::db::stream(tr, sql, p); !r.eof(); r.next()) {
+        TituloRemessa t;
+        t.idFinanceiro = r["ID_FINANCEIRO"].asInteger();
+        t.docCobranca = rmTexto(r, "NO_DOC_COBRANCA").trimmed();
+        t.documento = rmTexto(r, "NO_DOCUMENTO");
+        t.vencto = r["DT_VENCTO"].asDate();
+        t.emissao = r["DT_EMISSAO"].asDate();
+        t.valor = r["VL_BAIXA"].asDecimal();
+        t.idEmpresa = r["ID_EMPRESA"].asInteger();
+        t.empresaPesquisa = rmTexto(r, "EMPRESA_PESQUISA");
+        t.empresaCnpj = rmTexto(r, "EMPRESA_CNPJ");
+        t.idInstrucao1 = r["ID_EDI_INSTRUCOES_COBRANCA_1"].asInteger();
+        t.idInstrucao2 = r["ID_EDI_INSTRUCOES_COBRANCA_2"].asInteger();
+        t.codInstrucao1 = rmValor(r, "CD_INSTRUCAO_1");
+        t.codInstrucao2 = rmValor(r, "CD_INSTRUCAO_2");
+        t.dias1 = rmValor(r, "NO_EDI_DIAS_INSTRUCAO_1");
+        t.dias2 = rmValor(r, "NO_EDI_DIAS_INSTRUCAO_2");
+        t.idDevedor = r["ID_PESSOA"].asInteger();
+        t.devedorNome = rmTexto(r, "NM_PESSOA");
+        t.devedorPesquisa = rmTexto(r, "NM_PESQUISA");
+        t.devedorTipo = rmTexto(r, "TP_PESSOA").trimmed();
+        t.devedorCnpj = rmTexto(r, "NO_CNPJ_CPF");
+        t.logradouro = rmTexto(r, "NM_LOGRADOURO");
+        t.numero = rmTexto(r, "DS_NUMERO");
+        t.complemento = rmTexto(r, "DS_COMPLEMENTO");
+        t.bairro = rmTexto(r, "NM_BAIRRO");
+        t.cep = rmTexto(r, "NO_CEP");
+        t.cidade = rmTexto(r, "NM_CIDADE");
+        t.uf = rmTexto(r, "SG_ESTADO");
+        titulos.push_back(std::move(t));
+    }
+    return titulos;
+}
+
+ContaRemessa carregaContaRemessa(Transaction& tr, int idConta)
+{
+    Rows r = platform::db::open(
+        tr,
+        QStringLiteral("select C.*, P.NM_PESSOA as NM_TITULAR, P.NO_CNPJ_CPF as CNPJ_TITULAR, P.TP_PESSOA as TP_TITULAR,"
+                       " M.DS_MODELO_COB_BANCO"
+                       " from CAD_CONTA C"
+                       " left join CAD_PESSOA P on P.ID_PESSOA = C.ID_TITULAR"
+                       " left join FIX_MODELO_COB_BANCO M on M.ID_MODELO_COB_BANCO = C.ID_MODELO_COB_BANCO"
+                       " where C.ID_CONTA = :c"),
+        {{QStringLiteral("c"), idConta}});
+    ContaRemessa c;
+    if (r.eof())
+        return c;
+    c.idConta = idConta;
+    c.nmConta = rmTexto(r, "NM_CONTA");
+    c.cdBanco = rmTexto(r, "CD_BANCO").trimmed();
+    c.modelo = r["ID_MODELO_COB_BANCO"].asInteger();
+    c.dsModelo = rmTexto(r, "DS_MODELO_COB_BANCO");
+    c.idTitular = r["ID_TITULAR"].asInteger();
+    c.nmTitular = rmTexto(r, "NM_TITULAR");
+    c.cnpjTitular = rmTexto(r, "CNPJ_TITULAR");
+    c.tpTitular = rmTexto(r, "TP_TITULAR").trimmed();
+    c.agencia = rmTexto(r, "CD_AGENCIA");
+    c.dvAgencia = rmTexto(r, "DV_AGENCIA");
+    c.conta = rmTexto(r, "CD_CONTA");
+    c.dvConta = rmTexto(r, "DV_CONTA");
+    c.convenioLider = rmTexto(r, "CD_CONVENIO_LIDER");
+    c.cedente = rmTexto(r, "CD_CEDENTE");
+    c.carteira = rmTexto(r, "CD_CARTEIRA");
+    c.aplicacao = rmTexto(r, "CD_APLICACAO");
+    c.tpCobranca = rmTexto(r, "TP_COBRANCA");
+    c.especie = rmTexto(r, "CD_EDI_ESPECIE_TITULO");
+    c.identificacao = rmTexto(r, "CD_EDI_IDENTIFICACAO");
+    c.imprimeBoleto = rmTexto(r, "ST_IMPRIME_BOLETO").trimmed();
+    c.poJuros = r["PO_JUROS"].isNull() ? Decimal() : r["PO_JUROS"].asDecimal();
+    c.poMulta = r["PO_MULTA"].isNull() ? Decimal() : r["PO_MULTA"].asDecimal();
+    c.pasta = rmTexto(r, "DS_DIRETORIO_ENVIO").trimmed();
+    c.proxRemessa = rmInteiroOpcional(r, "NO_PROX_REMESSA");
+    c.proximoNum = rmInteiroOpcional(r, "NO_PROXIMO_NUM");
+    return c;
+}
+
+// --- checks ----------------------------------------------------------------
+
+QString listaClientesSemBairro(const std::vector<TituloRemessa>& titulos)
+{
+    QStringList linhas;
+    std::vector<int> vistos;
+    for (const TituloRemessa& t : titulos) {
+        if (!t.bairro.trimmed().isEmpty() || std::find(vistos.begin(), vistos.end(), t.idDevedor) != vistos.end())
+            continue;
+        vistos.push_back(t.idDevedor);
+        linhas << CompletaEspacosDireita(t.devedorCnpj, 14) + QStringLiteral("     ") + CompletaEspacosDireita(t.devedorPesquisa, 40);
+    }
+    if (linhas.isEmpty())
+        return {};
+    linhas.prepend(CompletaEspacosDireita(QStringLiteral("CNPJ/CPF"), 14) + QStringLiteral("     Nome"));
+    return linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+}
+
+int remessasDoDia(Transaction& tr, int idConta, const QDate& hoje)
+{
+    return platform::db::scalarOr<int>(
+        tr,
+        QStringLiteral("select count(*) from (select distinct MF.DT_EDI_REMESSA, MF.NO_EDI_ARQUIVO_COB from MOV_FINANCEIRO MF"
+                       " where MF.ID_CONTA = :c and MF.DT_EDI_REMESSA = :d and MF.NO_EDI_ARQUIVO_COB is not null)"),
+        {{QStringLiteral("c"), idConta}, {QStringLiteral("d"), hoje}}, 0);
+}
+
+bool remessaDoDiaPermitida(int remessasJaEnviadas) { return remessasJaEnviadas < 10; }
+
+bool bancoHomologado(const QString& cdBanco)
+{
+    static const QStringList bancos{QStringLiteral("237"), QStringLiteral("399"), QStringLiteral("748"), QStringLiteral("001"),
+                                    QStringLiteral("341"), QStringLiteral("409"), QStringLiteral("356"), QStringLiteral("033"),
+                                    QStringLiteral("756"), QStringLiteral("104"), QStringLiteral("085"), QStringLiteral("274"),
+                                    QStringLiteral("099"), QStringLiteral("077")};
+    return bancos.contains(cdBanco.trimmed());
+}
+
+// --- numbering -------------------------------------------------------------
+
+int retornaUltimaRemessa(Transaction& tr, int idConta)
+{
+    return platform::db::scalarOr<int>(tr,
+                                       QStringLiteral("select max(NO_EDI_ARQUIVO_COB) from MOV_FINANCEIRO where ID_CONTA = :c"),
+                                       {{QStringLiteral("c"), idConta}}, 0) +
+           1;
+}
+
+int retornaProximaRemessa(Transaction& tr, int idConta)
+{
+    return platform::db::scalarOr<int>(tr, QStringLiteral("select NO_PROX_REMESSA from CAD_CONTA where ID_CONTA = :c"),
+                                       {{QStringLiteral("c"), idConta}}, 0);
+}
+
+int sincronizaProximaRemessa(Transaction& tr, int idConta, int numero)
+{
+    const QString usado = QStringLiteral("select 1 from MOV_FINANCEIRO where ID_CONTA = :c and NO_EDI_ARQUIVO_COB = :n");
+    int n = numero;
+    while (platform::db::exists(tr, usado, {{QStringLiteral("c"), idConta}, {QStringLiteral("n"), n}}))
+        ++n;
+    if (n != numero)
+        platform::db::exec(tr, QStringLiteral("update CAD_CONTA set NO_PROX_REMESSA = :n where ID_CONTA = :c"),
+                           {{QStringLiteral("n"), n}, {QStringLiteral("c"), idConta}});
+    return n;
+}
+
+QString retornaDiretorioEnvio(Transaction& tr, int idConta)
+{
+    return platform::db::scalarOr<QString>(tr, QStringLiteral("select DS_DIRETORIO_ENVIO from CAD_CONTA where ID_CONTA = :c"),
+                                           {{QStringLiteral("c"), idConta}}, QString())
+        .trimmed();
+}
+
+int diasRegistrarCobranca(Transaction& tr)
+{
+    return platform::db::scalarOr<int>(tr, QStringLiteral("select first 1 QT_DIAS_REGISTRAR_COB from TAB_PARAMETRO"), {}, 0);
+}
+
+QString nomeArquivoRemessa(const QDate& hoje, int numero, const QString& extensao)
+{
+    return QStringLiteral("CH") + hoje.toString(QStringLiteral("ddMM")) + QStringLiteral("%1").arg(numero % 100, 2, 10, QLatin1Char('0')) +
+           QLatin1Char('.') + extensao;
+}
+
+// --- log -------------------------------------------------------------------
+
+QStringList cabecalhoLogRemessa(const CabecalhoRemessa& c)
+{
+    QStringList l;
+    l << QStringLiteral("LOG DO ARQUIVO DE REMESSA PARA COBRANÇA BANCÁRIA") << QString()
+      << NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA")) + QStringLiteral(": ") + c.empresa
+      << QStringLiteral("Conta Corrente: ") + c.conta << QStringLiteral("Títulos emitidos até: ") + c.dtFim << QString()
+      << QStringLiteral("Layout do Arquivo: ") + c.dsModelo << QStringLiteral("Nº do Arquivo: ") + QString::number(c.noArquivo)
+      << QStringLiteral("Data da Geração do Arquivo: ") + c.hoje.toString(QStringLiteral("dd/MM/yyyy")) << QString();
+    const QString b2(2, QLatin1Char(' '));
+    l << CompletaEspacosDireita(QStringLiteral("Ocorrencia"), 62) + CompletaEspacosDireita(QStringLiteral("Documento"), 10) + b2 +
+             CompletaEspacosDireita(QStringLiteral("Devedor"), 40) + b2 + CompletaEspacosEsquerda(QStringLiteral("Valor"), 18) + b2 +
+             CompletaEspacosDireita(QStringLiteral("Vencimento"), 10) + b2 + CompletaEspacosEsquerda(QStringLiteral("Emissão"), 10) +
+             b2 + CompletaEspacosDireita(QStringLiteral("Doc. Cobrança"), 20) + b2 +
+             CompletaEspacosEsquerda(QStringLiteral("Instrução 1"), 11) + b2 + CompletaEspacosEsquerda(QStringLiteral("Qtde 1"), 6) +
+             b2 + CompletaEspacosEsquerda(QStringLiteral("Instrução 2"), 11) + b2 +
+             CompletaEspacosEsquerda(QStringLiteral("Qtde 2"), 6) + b2;
+    l << QString();
+    return l;
+}
+
+QString linhaLogRemessa(const QString& ocorrencia, const TituloRemessa& t, const QString& nossoNumero)
+{
+    const QString b2(2, QLatin1Char(' '));
+    const auto z2 = [](const QVariant& v) { return CompletaZerosEsquerda(v.isNull() ? QString() : v.toString(), 2); };
+    const QString data = QStringLiteral("dd/MM/yyyy");
+    return CompletaEspacosDireita(ocorrencia, 62) + CompletaEspacosDireita(t.documento, 10) + b2 +
+           CompletaEspacosDireita(t.devedorNome, 40) + b2 +
+           CompletaEspacosEsquerda(platform::formatFloat(t.valor, QStringLiteral("##,###,###,##0.00")), 18) + b2 +
+           CompletaEspacosEsquerda(t.vencto.toString(data), 10) + b2 + CompletaEspacosEsquerda(t.emissao.toString(data), 10) + b2 +
+           CompletaEspacosDireita(nossoNumero, 20) + b2 + CompletaEspacosEsquerda(z2(t.codInstrucao1), 11) + b2 +
+           CompletaEspacosEsquerda(z2(t.dias1), 6) + b2 + CompletaEspacosEsquerda(z2(t.codInstrucao2), 11) + b2 +
+           CompletaEspacosEsquerda(z2(t.dias2), 6) + b2;
+}
+
+QStringList fechamentoLogRemessa(int quantidade, Decimal total)
+{
+    return {QString(210, QLatin1Char('-')),
+            CompletaEspacosDireita(QStringLiteral("Qtde de Títulos Aceitos:"), 26) + QStringLiteral("  ") +
+                CompletaEspacosDireita(platform::formatFloat(Decimal(quantidade), QStringLiteral("##,###,###,##0")), 10) +
+                QString(10, QLatin1Char(' ')) + CompletaEspacosEsquerda(QStringLiteral("Valor Total:"), 54) +
+                CompletaEspacosEsquerda(platform::formatFloat(total, QStringLiteral("##,###,###,##0.00")), 20)};
+}
+
+// --- files and marks -------------------------------------------------------
+
+QByteArray conteudoArquivoRemessa(const QStringList& linhas)
+{
+    QByteArray dados;
+    for (const QString& l : linhas) {
+        dados += platform::toLatin1(l);
+        dados += "\r\n";
+    }
+    return dados;
+}
+
+QString gravaRemessa(const ContaRemessa& conta, int noArquivo, const ArquivoRemessa& arquivo, const QDate& hoje)
+{
+    const QString pasta = platform::nativePath(conta.pasta);
+    const QString destino = platform::joinPath(pasta, arquivo.nome);
+    const QString nomeLog = QFileInfo(arquivo.nome).completeBaseName() + QStringLiteral(".LOG");
+    const QString finalLog = platform::joinPath(pasta, nomeLog);
+    const QString temp = destino + QStringLiteral(".tmp");
+    const QString tempLog = finalLog + QStringLiteral(".tmp");
+    QString erro;
+    if (!rmGravaArquivo(temp, conteudoArquivoRemessa(arquivo.registros), erro) ||
+        !rmGravaArquivo(tempLog, conteudoArquivoRemessa(arquivo.log), erro)) {
+        QFile::remove(temp);
+        QFile::remove(tempLog);
+        platform::ui::refuse(QStringLiteral("O arquivo de remessa não foi gerado. Não foi possível gravar na pasta %1: %2")
+                                 .arg(conta.pasta, erro));
+    }
+    const auto desiste = [&](const QString& motivo) {
+        QFile::remove(temp);
+        QFile::remove(tempLog);
+        platform::ui::refuse(motivo);
+    };
+    {
+        Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+        bool tomado = false;
+        try {
+            for (int id : arquivo.aceitos) {
+                const int n = platform::db::exec(
+                    tr,
+                    QStringLiteral("update MOV_FINANCEIRO set ST_EDI_GERAR_ARQUIVO = 'N', NO_EDI_ARQUIVO_COB = :n, DT_EDI_REMESSA = :d"
+                                   " where ID_FINANCEIRO = :id and ST_EDI_GERAR_ARQUIVO = 'S' and NO_EDI_ARQUIVO_COB is null"
+                                   " and DT_EDI_REMESSA is null"),
+                    {{QStringLiteral("n"), noArquivo}, {QStringLiteral("d"), hoje}, {QStringLiteral("id"), id}});
+                if (n != 1) {
+                    tomado = true;
+                    break;
+                }
+            }
+            if (!tomado &&
+                platform::db::exec(tr,
+                                   QStringLiteral("update CAD_CONTA set NO_PROX_REMESSA = :n + 1 where ID_CONTA = :c"
+                                                  " and NO_PROX_REMESSA = :n"),
+                                   {{QStringLiteral("n"), noArquivo}, {QStringLiteral("c"), conta.idConta}}) != 1)
+                tomado = true;
+            if (!tomado)
+                tr.commit();
+        } catch (const platform::db::DatabaseError&) {
+            if (tr.active())
+                tr.rollback();
+            tomado = true;
+        }
+        if (tomado) {
+            if (tr.active())
+                tr.rollback();
+            desiste(QStringLiteral("O arquivo de remessa não foi gerado: outra estação gerou ao mesmo tempo uma remessa desta conta "
+                                   "ou destes títulos. Gere a remessa novamente."));
+        }
+    }
+    if (!rmRenomeia(temp, destino))
+        platform::ui::refuse(QStringLiteral("Os títulos foram marcados na remessa %1, mas o arquivo ficou com o nome %2.")
+                                 .arg(noArquivo)
+                                 .arg(temp));
+    rmRenomeia(tempLog, finalLog);
+    return destino;
+}
+
+// --- the run ---------------------------------------------------------------
+
+QString geraRemessa(const PedidoRemessa& pedido, const AcoesRemessa& acoes)
+{
+    using platform::ui::Icon;
+    using platform::ui::refuse;
+    if (!pedido.dtFim.isValid())
+        refuse(QStringLiteral("Data Final inválida ou não informada"), Icon::Error);
+    if (pedido.idConta == 0)
+        refuse(QStringLiteral("Selecione uma conta corrente para crédito"), Icon::Error);
+
+    Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+    const std::vector<TituloRemessa> titulos =
+        selecionaTitulosRemessa(tr, pedido.idConta, pedido.dtFim, pedido.idEmpresa, pedido.hoje);
+    if (const QString lista = listaClientesSemBairro(titulos); !lista.isEmpty()) {
+        const QString pasta = platform::joinPath(RetornaPastaDadosServidor(), QStringLiteral("TXT"));
+        QDir().mkpath(pasta);
+        const QString arquivo = platform::joinPath(pasta, QStringLiteral("Clientes sem bairro.txt"));
+        QString erro;
+        rmGravaArquivo(arquivo, platform::toLatin1(lista), erro);
+        platform::ui::showWarning(QStringLiteral(
+            "ATENÇÃO: O arquivo de remessa não foi gerado. Existem clientes sem o bairro no endereço de cobrança, que é obrigatório "
+            "para a geração do arquivo de remessa.Complete esta informação no cadastro dos clientes da lista que será mostrada a "
+            "seguir."));
+        rmAbre(arquivo);
+        throw platform::SilentAbort();
+    }
+    if (titulos.empty())
+        refuse(QStringLiteral("Nenhum registro encontrado."), Icon::Information);
+
+    ContaRemessa conta = carregaContaRemessa(tr, pedido.idConta);
+    if (conta.modelo == 0)
+        refuse(QStringLiteral("Modelo de Cobrança do Banco não Informada"));
+    if (!bancoHomologado(conta.cdBanco))
+        refuse(QStringLiteral("Este banco não está homologado pelo sistema quorvel. Favor entrar em contato com o suporte técnico "
+                              "da quorvel."),
+               Icon::Error);
+
+    // Numbering: what is stored here stays even when the run stops later.
+    const int candidato = retornaUltimaRemessa(tr, conta.idConta);
+    if (!conta.proxRemessa) {
+        platform::ui::messageBox(
+            QStringLiteral("Não foi informado o numero de sequência do arquivo de remessa. Será utilizado o numero %1").arg(candidato),
+            Icon::Information, platform::ui::Yes | platform::ui::No, rmTituloAviso());
+        platform::db::exec(tr, QStringLiteral("update CAD_CONTA set NO_PROX_REMESSA = :n where ID_CONTA = :c"),
+                           {{QStringLiteral("n"), candidato}, {QStringLiteral("c"), conta.idConta}});
+    }
+    if (conta.cdBanco != QLatin1String("001") && conta.imprimeBoleto != QLatin1String("B") && !conta.proximoNum) {
+        tr.commit();
+        const int r = platform::ui::messageBox(
+            QStringLiteral("Informe o número de sequência do arquivo de remessa no cadastro desta Conta Corrente, na aba de Arquivos "
+                           "de Cobrança.\rAtualizar agora?"),
+            Icon::Information, platform::ui::Yes | platform::ui::No, rmTituloAviso());
+        if (r == platform::ui::Yes && acoes.abreContaCorrente)
+            acoes.abreContaCorrente(conta.idConta);
+        throw platform::SilentAbort();
+    }
+    const int noArquivo = sincronizaProximaRemessa(tr, conta.idConta, retornaProximaRemessa(tr, conta.idConta));
+    tr.commit();
+    conta.proxRemessa = noArquivo;
+
+    const QString pasta = platform::nativePath(conta.pasta);
+    if (conta.pasta.isEmpty() || !QFileInfo(pasta).isDir())
+        refuse(QStringLiteral("Esta remessa não pode ser gerada. Não foi possível acessar a pasta %1 para a gravação do arquivo de "
+                              "Remessa. Crie esta pasta se for necessário.")
+                   .arg(conta.pasta));
+
+    if (conta.modelo == 8 || conta.modelo == 16) {
+        Transaction leitura(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+        if (!remessaDoDiaPermitida(remessasDoDia(leitura, conta.idConta, pedido.hoje)))
+            refuse(QStringLiteral("O Banco Sicredi não permite mais de 10 remessas por dia"));
+    }
+    if (conta.modelo != 1)
+        refuse(QStringLiteral("Não existe modelo de remessa para este modelo de cobrança"));
+
+    verificaCarteiraBancoBrasil(conta);
+    const CabecalhoRemessa cab{pedido.empresa, pedido.conta, pedido.dtFimTexto, conta.dsModelo, noArquivo, pedido.hoje};
+    const ArquivoRemessa arquivo = remessaBancoBrasil400Tipo7(conta, titulos, cab);
+    const QString caminho = gravaRemessa(conta, noArquivo, arquivo, pedido.hoje);
+    const QString caminhoLog = platform::joinPath(pasta, QFileInfo(arquivo.nome).completeBaseName() + QStringLiteral(".LOG"));
+
+    const QString nomeMostrado = platform::joinPath(conta.pasta, arquivo.nome);
+    const QString texto = arquivo.lidos == static_cast<int>(arquivo.aceitos.size())
+                              ? QStringLiteral("Arquivo %1 \rRemessa Gerada Com Sucesso\r\rDeseja Abrir o log?").arg(nomeMostrado)
+                              : QStringLiteral("ATENÇÃO: Houveram problemas na geração do arquivo de Remessa.\rArquivo %1 \r\rDeseja "
+                                               "Abrir o log?")
+                                    .arg(nomeMostrado);
+    if (platform::ui::messageBox(texto, Icon::Information, platform::ui::Yes | platform::ui::No, rmTituloAviso()) ==
+        platform::ui::Yes)
+        rmAbre(caminhoLog);
+    rmAbre(pasta);
+    return caminho;
+}
+
+}  // namespace banking

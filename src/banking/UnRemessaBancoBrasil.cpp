@@ -1,0 +1,204 @@
+#include "banking/UnRemessaBancoBrasil.h"
+
+#include "banking/UnRegistroFixo.h"
+#include "platform/core/Messages.h"
+#include "shared/UnCampoFixo.h"
+
+#include <algorithm>
+#include <iterator>
+
+using platform::Decimal;
+
+namespace banking {
+
+namespace {
+
+QString bbDv(const QString& dv) { return CompletaZerosEsquerda(dv.trimmed(), 2).right(1); }
+QString bbConta(const QString& conta) { return CompletaZerosEsquerda(conta.trimmed(), 20).right(8); }
+QString bbData(const QDate& d) { return d.toString(QStringLiteral("ddMMyy")); }
+QString bbCentavos(Decimal v) { return QString::number(v.toScaled(-2)); }
+QString bbVariante(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
+QString bbPrefixo(const QString& carteira)
+{
+    const int n = CompletaZerosEsquerda(carteira.trimmed().left(2), 2).toInt();
+    if (n == 31 || n == 51)
+        return QStringLiteral("SD ");
+    if (n == 12)
+        return QStringLiteral("AIU");
+    return QStringLiteral("   ");
+}
+
+QString bbDiasProtesto(const TituloRemessa& t)
+{
+    static const int comDias[] = {45, 75, 76, 77, 84, 88};
+    const auto tem = [](int id) { return std::find(std::begin(comDias), std::end(comDias), id) != std::end(comDias); };
+    if (tem(t.idInstrucao1))
+        return CompletaZerosEsquerda(bbVariante(t.dias1), 2);
+    if (tem(t.idInstrucao2))
+        return CompletaZerosEsquerda(bbVariante(t.dias2), 2);
+    return QStringLiteral("  ");
+}
+
+QString bbEndereco(const TituloRemessa& t)
+{
+    const QString resto = QStringLiteral(", n.") + t.numero.trimmed() + QStringLiteral(", ") + t.complemento.trimmed();
+    const int cabe = 37 - static_cast<int>(t.logradouro.size());
+    return (t.logradouro + (cabe > 0 ? resto.left(cabe) : QString())).trimmed();
+}
+
+QString bbSequencia(int n) { return CompletaZerosEsquerda(QString::number(n), 6); }
+
+QString bbHeader(const ContaRemessa& c, int noArquivo, const QDate& hoje)
+{
+    return maiusculasAscii(montaRegistro(
+        {
+            {1, 11, 'X', QStringLiteral("01REMESSA01")},
+            {12, 8, 'X', QStringLiteral("COBRANCA")},
+            {20, 7, 'X', {}},
+            {27, 4, '9', c.agencia.trimmed().left(4)},
+            {31, 1, 'X', bbDv(c.dvAgencia)},
+            {32, 8, '9', bbConta(c.conta)},
+            {40, 1, 'X', bbDv(c.dvConta)},
+            {41, 6, '9', QStringLiteral("000000")},
+            {47, 30, 'X', c.nmTitular},
+            {77, 3, '9', QStringLiteral("001")},
+            {80, 15, 'X', QStringLiteral("BANCO DO BRASIL")},
+            {95, 6, '9', bbData(hoje)},
+            {101, 7, '9', QString::number(noArquivo)},
+            {108, 22, 'X', {}},
+            {130, 7, '9', c.convenioLider.trimmed().left(7)},
+            {137, 258, 'X', {}},
+            {395, 6, '9', QStringLiteral("000001")},
+        },
+        400));
+}
+
+QString bbDetalhe(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
+{
+    const bool bancoNumera = c.cdBanco == QLatin1String("001") && c.imprimeBoleto == QLatin1String("B");
+    const QString nossoNumero = bancoNumera ? QString(17, QLatin1Char('0'))
+                                            : CompletaZerosEsquerda(c.cedente.trimmed(), 7) +
+                                                  CompletaZerosEsquerda(t.docCobranca.trimmed(), 20).mid(10, 10);
+    const bool avalista = t.idEmpresa != c.idTitular;
+    const QString blocoAvalista = avalista ? CompletaEspacosDireita(t.empresaPesquisa.trimmed(), 22) + QStringLiteral("CNPJ") +
+                                                 CompletaZerosEsquerda(t.empresaCnpj.trimmed().left(14), 14)
+                                           : QString();
+    const Decimal jurosDia = (t.valor * c.poJuros / Decimal(100) / Decimal(30)).rounded(2);
+    const QString tpTitular = c.tpTitular == QLatin1String("J") ? QStringLiteral("2") : QStringLiteral("1");
+    return maiusculasAscii(montaRegistro(
+        {
+            {1, 1, '9', QStringLiteral("7")},
+            {2, 2, '9', tpTitular},
+            {4, 14, '9', c.cnpjTitular.trimmed().left(14)},
+            {18, 4, '9', c.agencia.trimmed().left(4)},
+            {22, 1, 'X', bbDv(c.dvAgencia)},
+            {23, 8, '9', bbConta(c.conta)},
+            {31, 1, 'X', bbDv(c.dvConta)},
+            {32, 7, '9', c.cedente.trimmed()},
+            {39, 25, 'X', QString::number(t.idFinanceiro)},
+            {64, 17, '9', nossoNumero},
+            {81, 2, '9', QStringLiteral("00")},
+            {83, 2, '9', QStringLiteral("00")},
+            {85, 3, 'X', {}},
+            {88, 1, 'X', avalista ? QStringLiteral("A") : QString()},
+            {89, 3, 'X', bbPrefixo(c.carteira)},
+            {92, 3, '9', c.aplicacao.trimmed().left(3)},
+            {95, 1, '9', QStringLiteral("0")},
+            {96, 6, '9', QStringLiteral("000000")},
+            {102, 5, 'X', c.tpCobranca.left(5)},
+            {107, 2, '9', c.carteira.trimmed()},
+            {109, 2, '9', QStringLiteral("01")},
+            {111, 10, 'X', t.documento},
+            {121, 6, '9', bbData(t.vencto)},
+            {127, 13, '9', bbCentavos(t.valor)},
+            {140, 3, '9', QStringLiteral("001")},
+            {143, 4, '9', QStringLiteral("0000")},
+            {147, 1, 'X', {}},
+            {148, 2, '9', CompletaZerosEsquerda(c.especie.trimmed(), 5).mid(3, 2)},
+            {150, 1, 'X', c.identificacao.trimmed()},
+            {151, 6, '9', bbData(t.emissao)},
+            {157, 2, '9', bbVariante(t.codInstrucao1)},
+            {159, 2, '9', bbVariante(t.codInstrucao2)},
+            {161, 13, '9', bbCentavos(jurosDia)},
+            {174, 6, '9', QStringLiteral("000000")},
+            {180, 13, '9', {}},
+            {193, 13, '9', {}},
+            {206, 13, '9', {}},
+            {219, 2, '9', t.devedorTipo == QLatin1String("F") ? QStringLiteral("01") : QStringLiteral("02")},
+            {221, 14, '9', t.devedorCnpj},
+            {235, 37, 'X', t.devedorPesquisa.trimmed()},
+            {272, 3, 'X', {}},
+            {275, 37, 'X', bbEndereco(t)},
+            {312, 15, 'X', {}},
+            {327, 8, '9', t.cep.trimmed().left(8)},
+            {335, 15, 'X', t.cidade.trimmed()},
+            {350, 2, 'X', t.uf.trimmed().left(2)},
+            {352, 40, 'X', blocoAvalista},
+            {392, 2, 'X', bbDiasProtesto(t)},
+            {394, 1, 'X', {}},
+            {395, 6, '9', bbSequencia(sequencia)},
+        },
+        400));
+}
+
+QString bbMulta(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
+{
+    return montaRegistro(
+        {
+            {1, 4, '9', QStringLiteral("5992")},
+            {5, 6, '9', bbData(t.vencto.addDays(1))},
+            {11, 12, '9', bbCentavos(c.poMulta)},
+            {23, 372, 'X', {}},
+            {395, 6, '9', bbSequencia(sequencia)},
+        },
+        400);
+}
+
+}  // namespace
+
+void verificaCarteiraBancoBrasil(const ContaRemessa& conta)
+{
+    const QString dois = conta.carteira.trimmed().left(2);
+    bool ok = !dois.isEmpty();
+    for (QChar ch : dois)
+        ok = ok && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+    if (!ok)
+        platform::ui::refuse(
+            QStringLiteral("A carteira \"%1\" da conta corrente não é numérica. Corrija a carteira no cadastro da conta.")
+                .arg(conta.carteira.trimmed()));
+}
+
+ArquivoRemessa remessaBancoBrasil400Tipo7(const ContaRemessa& conta, const std::vector<TituloRemessa>& titulos,
+                                          const CabecalhoRemessa& cabecalho)
+{
+    ArquivoRemessa a;
+    a.nome = nomeArquivoRemessa(cabecalho.hoje, cabecalho.noArquivo, QStringLiteral("REM"));
+    a.log = cabecalhoLogRemessa(cabecalho);
+    a.registros << bbHeader(conta, cabecalho.noArquivo, cabecalho.hoje);
+    int sequencia = 1;
+    const bool multa = conta.poMulta > Decimal();
+    for (const TituloRemessa& t : titulos) {
+        ++a.lidos;
+        QString recusa;
+        if (t.docCobranca.size() != 17 && conta.imprimeBoleto == QLatin1String("E"))
+            recusa = QStringLiteral("Nosso número fora do padrão");
+        else if (conta.imprimeBoleto != QLatin1String("B") && t.docCobranca.isEmpty())
+            recusa = QStringLiteral("Número do Documento de Cobrança não informado");
+        if (!recusa.isEmpty()) {
+            a.log << linhaLogRemessa(recusa, t, t.docCobranca);
+            continue;
+        }
+        a.registros << bbDetalhe(conta, t, ++sequencia);
+        if (multa)
+            a.registros << bbMulta(conta, t, ++sequencia);
+        a.log << linhaLogRemessa(QStringLiteral("Documento incluido na remessa"), t, t.docCobranca);
+        a.aceitos.push_back(t.idFinanceiro);
+        a.total += t.valor;
+    }
+    a.log << fechamentoLogRemessa(static_cast<int>(a.aceitos.size()), a.total);
+    a.registros << montaRegistro({{1, 1, '9', QStringLiteral("9")}, {2, 393, 'X', {}}, {395, 6, '9', bbSequencia(++sequencia)}}, 400);
+    return a;
+}
+
+}  // namespace banking

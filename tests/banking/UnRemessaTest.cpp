@@ -1,0 +1,429 @@
+#include "banking/UnCancelaRemessa.h"
+#include "banking/UnRemessa.h"
+#include "banking/UnRemessaBancoBrasil.h"
+#include "platform/core/Abort.h"
+#include "platform/core/Messages.h"
+#include "platform/core/Paths.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Sql.h"
+#include "shared/MainConnection.h"
+#include "shared/UnWeb.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+using banking::TituloRemessa;
+using platform::Decimal;
+using platform::ui::Script;
+
+QString rmtEsp(int n) { return QString(n, QLatin1Char(' ')); }
+QString rmtAlfa(const QString& s, int n) { return s + rmtEsp(n - static_cast<int>(s.size())); }
+QString rmtU(const char* s) { return QString::fromUtf8(s); }
+
+const QDate rmtHoje(2025, 3, 10);  // a Monday
+
+QString rmtLeArquivo(const QString& caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("<sem arquivo %1>").arg(caminho);
+    return QString::fromLatin1(f.readAll());
+}
+
+// Account 1 of bank 001, model 1 (agency 1234-5, account 67890-1, agreement
+// 1234567, wallet 17, 3 % interest, 2 % fine), held by company 1; company 4
+// is a second own company; debtor 2 has two collection addresses; account 2
+// is another account of the same bank.
+class Remessa : public testsupport::DatabaseSuite {
+protected:
+    void SetUp() override
+    {
+        DatabaseSuite::SetUp();
+        pasta = testsupport::workFolder(QStringLiteral("remessas"));
+        QDir programa(platform::programFolder());
+        programa.cdUp();
+        programa.mkpath(QStringLiteral("Dados"));
+        testsupport::execute({
+            QStringLiteral("delete from MOV_FINANCEIRO"),
+            QStringLiteral("delete from CAD_CONTA"),
+            QStringLiteral("delete from CAD_END_PESSOA"),
+            QStringLiteral("delete from CAD_CONTATO_PESSOA"),
+            QStringLiteral("delete from CAD_PESSOA"),
+            QStringLiteral("delete from TAB_CIDADE"),
+            QStringLiteral("update or insert into FIX_MODELO_COB_BANCO (ID_MODELO_COB_BANCO, CD_BANCO, DS_MODELO_COB_BANCO)"
+                           " values (1, '001', 'BB CNAB 400 TIPO 7')"),
+            QStringLiteral("update or insert into FIX_EDI_INSTRUCOES_COBRANCA values (45, 1, 6, 'Protestar')"),
+            QStringLiteral("insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (1, 'SAO PAULO', 'SP')"),
+            QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA, NO_CNPJ_CPF)"
+                           " values (1, 'EMPRESA', 'EMPRESA', 'S', 'J', '11222333000181')"),
+            QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA, NO_CNPJ_CPF)"
+                           " values (4, 'FILIAL', 'Filial Ltda', 'S', 'J', '44555666000199')"),
+            QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA, NO_CNPJ_CPF)"
+                           " values (2, 'João da Silva', 'João da Silva', 'N', 'F', '12345678901')"),
+            QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, DS_NUMERO,"
+                           " DS_COMPLEMENTO, NM_BAIRRO, ST_COBRANCA) values (2, 2, '01310100', 1, 'Rua das Flores', '100', 'ap 3',"
+                           " 'Centro', 'S')"),
+            QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, NM_BAIRRO,"
+                           " ST_COBRANCA) values (3, 2, '01310100', 1, 'Outra Rua', 'Centro', 'S')"),
+            QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, CD_AGENCIA, DV_AGENCIA, CD_CONTA,"
+                           " DV_CONTA, ID_MODELO_COB_BANCO, CD_CEDENTE, CD_CARTEIRA, CD_APLICACAO, CD_CONVENIO_LIDER,"
+                           " ST_IMPRIME_BOLETO, PO_JUROS, PO_MULTA, NO_PROX_REMESSA, DS_DIRETORIO_ENVIO, CD_EDI_ESPECIE_TITULO,"
+                           " CD_EDI_IDENTIFICACAO) values (1, 'BB COBRANCA', 1, '001', '1234', '5', '67890', '1', 1, '1234567',"
+                           " '17', '019', '7654321', 'E', 3, 2, 40, null, '01', 'N')"),
+            QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO, NO_PROX_REMESSA)"
+                           " values (2, 'OUTRA', 1, '001', 1, 1)"),
+        });
+        // The folder is bound apart: execute takes plain statements.
+        platform::db::exec(shared::mainConnection().IBTransaction,
+                           QStringLiteral("update CAD_CONTA set DS_DIRETORIO_ENVIO = :p where ID_CONTA = 1"),
+                           {{QStringLiteral("p"), pasta}});
+        shared::mainConnection().IBTransaction.commit();
+        Script::clearShown();
+        abertos.clear();
+        shared::setDesktopHooks({[this](const QUrl& u) {
+                                     abertos << u.toLocalFile();
+                                     return true;
+                                 },
+                                 {}});
+    }
+
+    void TearDown() override
+    {
+        shared::setDesktopHooks({});
+        DatabaseSuite::TearDown();
+    }
+
+    static void titulo(int id, const QString& extra = {}, const QString& valores = {})
+    {
+        testsupport::execute({QStringLiteral("insert into MOV_FINANCEIRO (ID_SITUACAO_COBRANCA, ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC,"
+                                             " ID_TP_MOV_FINANC, ID_TP_PAGTO, ST_EDI_GERAR_ARQUIVO, DT_EMISSAO, DT_VENCTO,"
+                                             " VL_DOCUMENTO, VL_BAIXA, ID_CONTA, NO_DOCUMENTO, NO_DOC_COBRANCA%2)"
+                                             " values (1, %1, 2, 1, 1, 2, -2, 'S', '2025-03-01', '2025-03-20', 150, 150, 1,"
+                                             " 'D%1', '1234567%4'%3)")
+                                  .arg(id)
+                                  .arg(extra, valores)
+                                  .arg(id, 10, 10, QLatin1Char('0'))});
+    }
+    static void commit() { shared::mainConnection().IBTransaction.commit(); }
+
+    static std::string le(const QString& sql)
+    {
+        return testsupport::readFromSecondAttachment(databasePath(), sql).toStdString();
+    }
+    static std::string marca(int id)
+    {
+        return le(QStringLiteral("select ST_EDI_GERAR_ARQUIVO || '/' || coalesce(NO_EDI_ARQUIVO_COB, 0) from MOV_FINANCEIRO"
+                                 " where ID_FINANCEIRO = %1")
+                      .arg(id));
+    }
+    static std::string proxima() { return le(QStringLiteral("select NO_PROX_REMESSA from CAD_CONTA where ID_CONTA = 1")); }
+
+    static banking::PedidoRemessa pedido(int conta = 1)
+    {
+        banking::PedidoRemessa p;
+        p.idConta = conta;
+        p.conta = QStringLiteral("BB COBRANCA");
+        p.dtFim = rmtHoje;
+        p.dtFimTexto = QStringLiteral("10/03/2025");
+        p.empresa = QStringLiteral("<Todas>");
+        p.hoje = rmtHoje;
+        return p;
+    }
+    static QString gera(int conta = 1) { return banking::geraRemessa(pedido(conta), {}); }
+    static QString ultimaMensagem() { return Script::shown().empty() ? QString() : Script::shown().back().text; }
+
+    QString pasta;
+    QStringList abertos;
+};
+
+TEST_F(Remessa, ArquivoTipo7ComMultaIgualAoLayoutByteAByte)
+{
+    // Titles up to file 41 already sent; the counter says 40.
+    titulo(10, QStringLiteral(", NO_EDI_ARQUIVO_COB"), QStringLiteral(", 40"));
+    titulo(11, QStringLiteral(", NO_EDI_ARQUIVO_COB"), QStringLiteral(", 41"));
+    testsupport::execute({
+        QStringLiteral("update MOV_FINANCEIRO set ST_EDI_GERAR_ARQUIVO = 'N' where ID_FINANCEIRO in (10, 11)"),
+        QStringLiteral("insert into MOV_FINANCEIRO (ID_SITUACAO_COBRANCA, ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC,"
+                       " ID_TP_PAGTO, ST_EDI_GERAR_ARQUIVO, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_CONTA, NO_DOCUMENTO,"
+                       " NO_DOC_COBRANCA, ID_EDI_INSTRUCOES_COBRANCA_1, NO_EDI_DIAS_INSTRUCAO_1) values (1, 100, 2, 1, 1, 2, -2, 'S',"
+                       " '2025-03-01', '2025-03-20', 1234.56, 1234.56, 1, 'A1', '12345670000000042', 45, 5)"),
+        QStringLiteral("insert into MOV_FINANCEIRO (ID_SITUACAO_COBRANCA, ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC,"
+                       " ID_TP_PAGTO, ST_EDI_GERAR_ARQUIVO, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_CONTA, NO_DOCUMENTO,"
+                       " NO_DOC_COBRANCA) values (1, 101, 2, 4, 1, 2, -2, 'S', '2025-03-01', '2025-03-10', 100, 100, 1, 'B2',"
+                       " '12345670000000043')"),
+    });
+    commit();
+    Script::queueAnswer(platform::ui::No);  // do not open the log
+    const QString caminho = gera();
+    EXPECT_EQ(caminho, platform::joinPath(pasta, QStringLiteral("CH100342.REM")));
+
+    const QString header = QStringLiteral("01REMESSA01COBRANCA") + rmtEsp(7) + QStringLiteral("1234500067890") +
+                           QStringLiteral("1000000") + rmtAlfa(QStringLiteral("EMPRESA"), 30) +
+                           QStringLiteral("001BANCO DO BRASIL1003250000042") + rmtEsp(22) + QStringLiteral("7654321") +
+                           rmtEsp(258) + QStringLiteral("000001");
+    const QString devedor = QStringLiteral("0100012345678901") + rmtAlfa(rmtU("JOãO DA SILVA"), 37) + rmtEsp(3) +
+                            rmtAlfa(QStringLiteral("RUA DAS FLORES, N.100, AP 3"), 37) + rmtEsp(15) +
+                            QStringLiteral("01310100") + rmtAlfa(QStringLiteral("SAO PAULO"), 15) + QStringLiteral("SP");
+    const QString comum = QStringLiteral("7021122233300018112345000678901") + QStringLiteral("1234567");
+    const QString det1 = comum + rmtAlfa(QStringLiteral("100"), 25) + QStringLiteral("12345670000000042") +
+                         QStringLiteral("0000") + rmtEsp(3) + QStringLiteral(" ") + rmtEsp(3) + QStringLiteral("0190000000") +
+                         rmtEsp(5) + QStringLiteral("1701") + rmtAlfa(QStringLiteral("A1"), 10) + QStringLiteral("200325") +
+                         QStringLiteral("0000000123456") + QStringLiteral("0010000") + QStringLiteral(" ") +
+                         QStringLiteral("01N010325") + QStringLiteral("0600") + QStringLiteral("0000000000123") +
+                         QStringLiteral("000000") + QString(39, QLatin1Char('0')) + devedor + rmtEsp(40) +
+                         QStringLiteral("05") + QStringLiteral(" ") + QStringLiteral("000002");
+    const QString multa1 = QStringLiteral("5992210325000000000200") + rmtEsp(372) + QStringLiteral("000003");
+    const QString det2 = comum + rmtAlfa(QStringLiteral("101"), 25) + QStringLiteral("12345670000000043") +
+                         QStringLiteral("0000") + rmtEsp(3) + QStringLiteral("A") + rmtEsp(3) + QStringLiteral("0190000000") +
+                         rmtEsp(5) + QStringLiteral("1701") + rmtAlfa(QStringLiteral("B2"), 10) + QStringLiteral("100325") +
+                         QStringLiteral("0000000010000") + QStringLiteral("0010000") + QStringLiteral(" ") +
+                         QStringLiteral("01N010325") + QStringLiteral("0000") + QStringLiteral("0000000000010") +
+                         QStringLiteral("000000") + QString(39, QLatin1Char('0')) + devedor +
+                         rmtAlfa(QStringLiteral("FILIAL LTDA"), 22) + QStringLiteral("CNPJ44555666000199") + rmtEsp(2) +
+                         QStringLiteral(" ") + QStringLiteral("000004");
+    const QString multa2 = QStringLiteral("5992110325000000000200") + rmtEsp(372) + QStringLiteral("000005");
+    const QString trailer = QStringLiteral("9") + rmtEsp(393) + QStringLiteral("000006");
+    for (const QString* r : {&header, &det1, &multa1, &det2, &multa2, &trailer})
+        ASSERT_EQ(r->size(), 400);
+    const QString esperado = QStringList{header, det1, multa1, det2, multa2, trailer}.join(QStringLiteral("\r\n")) +
+                             QStringLiteral("\r\n");
+    const QString gravado = rmtLeArquivo(caminho);
+    EXPECT_EQ(gravado.toStdString(), esperado.toStdString());
+    EXPECT_EQ(QFileInfo(caminho).size(), 6 * 402);  // the accented letter is one byte
+
+    EXPECT_EQ(marca(100), "N/42");
+    EXPECT_EQ(marca(101), "N/42");
+    EXPECT_EQ(le(QStringLiteral("select DT_EDI_REMESSA from MOV_FINANCEIRO where ID_FINANCEIRO = 100")), "10/03/2025");
+    EXPECT_EQ(proxima(), "43");
+    EXPECT_TRUE(QFile::exists(platform::joinPath(pasta, QStringLiteral("CH100342.LOG"))));
+    EXPECT_FALSE(QFile::exists(caminho + QStringLiteral(".tmp")));
+    EXPECT_TRUE(ultimaMensagem().contains(QStringLiteral("Remessa Gerada Com Sucesso")));
+    EXPECT_TRUE(ultimaMensagem().startsWith(QStringLiteral("Arquivo ") + platform::joinPath(pasta, QStringLiteral("CH100342.REM"))));
+    ASSERT_EQ(abertos.size(), 1);  // the folder, not the log
+    EXPECT_TRUE(QFileInfo(abertos[0]).isDir());
+}
+
+// The writer on its own: checks and the fields that depend on the account.
+TEST(RemessaBancoBrasil, ChecagensECamposPorConta)
+{
+    banking::ContaRemessa c;
+    c.cdBanco = QStringLiteral("001");
+    c.idTitular = 1;
+    c.cedente = QStringLiteral("1234567");
+    c.carteira = QStringLiteral("17");
+    c.imprimeBoleto = QStringLiteral("E");
+    c.poMulta = Decimal(0);
+    TituloRemessa t;
+    t.idFinanceiro = 7;
+    t.idEmpresa = 1;
+    t.vencto = t.emissao = rmtHoje;
+    t.valor = Decimal(10);
+    t.docCobranca = QStringLiteral("12345670000000042");
+    t.logradouro = QStringLiteral("Avenida Muito Comprida Das Palmeiras X");  // 38 + 2 below
+    t.logradouro += QStringLiteral("YZ");
+    TituloRemessa curto = t;
+    curto.idFinanceiro = 8;
+    curto.docCobranca = QStringLiteral("1234567000000004");  // 16 digits
+    banking::CabecalhoRemessa cab;
+    cab.hoje = rmtHoje;
+    cab.noArquivo = 7;
+
+    const banking::ArquivoRemessa a = banking::remessaBancoBrasil400Tipo7(c, {t, curto}, cab);
+    EXPECT_EQ(a.nome, QStringLiteral("CH100307.REM"));
+    ASSERT_EQ(a.registros.size(), 3);  // no fine: header, one detail, trailer
+    EXPECT_EQ(a.aceitos, std::vector<int>{7});
+    EXPECT_EQ(a.registros[1].mid(274, 37), t.logradouro.left(37).toUpper());
+    EXPECT_EQ(a.registros[2].right(6), QStringLiteral("000003"));
+    ASSERT_EQ(a.log.size(), 12 + 2 + 2);
+    EXPECT_TRUE(a.log[12].startsWith(QStringLiteral("Documento incluido na remessa")));
+    EXPECT_TRUE(a.log[13].startsWith(rmtU("Nosso número fora do padrão")));
+    EXPECT_EQ(a.log[15].mid(26, 12), QStringLiteral("  1         "));
+
+    c.imprimeBoleto = QStringLiteral("B");
+    t.docCobranca.clear();
+    const banking::ArquivoRemessa b = banking::remessaBancoBrasil400Tipo7(c, {t}, cab);
+    ASSERT_EQ(b.registros.size(), 3);
+    EXPECT_EQ(b.registros[1].mid(63, 17), QString(17, QLatin1Char('0')));
+
+    c.carteira = QStringLiteral("A7");
+    EXPECT_THROW(banking::verificaCarteiraBancoBrasil(c), platform::SilentAbort);
+}
+
+TEST(RemessaLog, CabecalhoLinhasEFechamento)
+{
+    banking::CabecalhoRemessa cab{QStringLiteral("<Todas>"), QStringLiteral("BB"), QStringLiteral("10/03/2025"),
+                                  QStringLiteral("BB CNAB 400"), 42, rmtHoje};
+    const QStringList h = banking::cabecalhoLogRemessa(cab);
+    ASSERT_EQ(h.size(), 12);
+    EXPECT_EQ(h[0], rmtU("LOG DO ARQUIVO DE REMESSA PARA COBRANÇA BANCÁRIA"));
+    EXPECT_EQ(h[7], rmtU("Nº do Arquivo: 42"));
+    EXPECT_EQ(h[8], rmtU("Data da Geração do Arquivo: 10/03/2025"));
+    EXPECT_EQ(h[10].size(), 224);
+    EXPECT_TRUE(h[1].isEmpty() && h[5].isEmpty() && h[9].isEmpty() && h[11].isEmpty());
+
+    TituloRemessa t;
+    t.documento = QStringLiteral("123");
+    t.devedorNome = QString(40, QLatin1Char('N')) + QString(15, QLatin1Char('x'));
+    t.valor = Decimal::fromSql(QStringLiteral("1234567.8"));
+    t.vencto = rmtHoje;
+    t.emissao = QDate(2025, 3, 1);
+    t.codInstrucao1 = 6;
+    t.dias1 = 5;
+    const QString l = banking::linhaLogRemessa(QStringLiteral("Documento incluido na remessa"), t, QStringLiteral("NN"));
+    EXPECT_EQ(l.size(), 224);
+    EXPECT_EQ(l.mid(74, 40), QString(40, QLatin1Char('N')));
+    EXPECT_EQ(l.mid(116, 18), QStringLiteral("      1.234.567,80"));
+    EXPECT_EQ(l.mid(136, 24), QStringLiteral("10/03/2025  01/03/2025  "));
+    EXPECT_EQ(l.mid(182, 40), rmtEsp(9) + QStringLiteral("06") + rmtEsp(6) + QStringLiteral("05") + rmtEsp(11) +
+                                  QStringLiteral("00") + rmtEsp(6) + QStringLiteral("00"));
+
+    const QStringList f = banking::fechamentoLogRemessa(1, Decimal::fromSql(QStringLiteral("1234.56")));
+    EXPECT_EQ(f[0], QString(210, QLatin1Char('-')));
+    EXPECT_EQ(f[1], rmtAlfa(rmtU("Qtde de Títulos Aceitos:"), 26) + QStringLiteral("  ") + rmtAlfa(QStringLiteral("1"), 10) +
+                        rmtEsp(10) + rmtEsp(42) + QStringLiteral("Valor Total:") + rmtEsp(12) + QStringLiteral("1.234,56"));
+}
+
+TEST_F(Remessa, SelecaoTomaCadaTituloUmaVez)
+{
+    titulo(1);                                                                                   // due later: in
+    titulo(2, QStringLiteral(", DT_EDI_RETORNO"), QStringLiteral(", '2025-03-05'"));             // returned: never
+    titulo(3);                                                                                   // due yesterday: out
+    titulo(4);                                                                                   // due today: in
+    titulo(5);                                                                                   // no nosso número
+    testsupport::execute({QStringLiteral("update MOV_FINANCEIRO set DT_VENCTO = '2025-03-09' where ID_FINANCEIRO = 3"),
+                          QStringLiteral("update MOV_FINANCEIRO set DT_VENCTO = '2025-03-10' where ID_FINANCEIRO = 4"),
+                          QStringLiteral("update MOV_FINANCEIRO set NO_DOC_COBRANCA = '' where ID_FINANCEIRO = 5")});
+    commit();
+    const auto ids = [](const std::vector<TituloRemessa>& ts) {
+        std::vector<int> r;
+        for (const auto& t : ts)
+            r.push_back(t.idFinanceiro);
+        return r;
+    };
+    platform::db::Transaction& tr = shared::mainConnection().IBTransaction;
+    EXPECT_EQ(ids(banking::selecionaTitulosRemessa(tr, 1, rmtHoje, 0, rmtHoje)), (std::vector<int>{1, 4}));
+    testsupport::execute({QStringLiteral("update CAD_CONTA set ST_IMPRIME_BOLETO = 'B' where ID_CONTA = 1")});
+    EXPECT_EQ(ids(banking::selecionaTitulosRemessa(tr, 1, rmtHoje, 0, rmtHoje)), (std::vector<int>{1, 4, 5}));
+    EXPECT_EQ(ids(banking::selecionaTitulosRemessa(tr, 1, rmtHoje, 4, rmtHoje)), std::vector<int>{});
+}
+
+TEST_F(Remessa, Numeracao)
+{
+    for (const auto& [numero, nome] : std::vector<std::pair<int, const char*>>{{7, "CH100307.REM"}, {123, "CH100323.REM"}})
+        EXPECT_EQ(banking::nomeArquivoRemessa(rmtHoje, numero, QStringLiteral("REM")), QLatin1String(nome));
+
+    // No number set and nothing ever sent: file 1, and the user is told.
+    titulo(1);
+    testsupport::execute({QStringLiteral("update CAD_CONTA set NO_PROX_REMESSA = null where ID_CONTA = 1")});
+    commit();
+    Script::queueAnswer(platform::ui::Yes);
+    Script::queueAnswer(platform::ui::No);
+    gera();
+    EXPECT_EQ(Script::shown().front().text,
+              rmtU("Não foi informado o numero de sequência do arquivo de remessa. Será utilizado o numero 1"));
+    EXPECT_EQ(marca(1), "N/1");
+    EXPECT_EQ(proxima(), "2");
+
+    // A model without a writer.
+    titulo(2);
+    testsupport::execute({QStringLiteral("update CAD_CONTA set ID_MODELO_COB_BANCO = 11 where ID_CONTA = 1")});
+    commit();
+    EXPECT_THROW(gera(), platform::SilentAbort);
+    EXPECT_EQ(ultimaMensagem(), rmtU("Não existe modelo de remessa para este modelo de cobrança"));
+    EXPECT_EQ(marca(2), "S/0");
+
+    // Bank 748: nine files today allow a tenth, ten do not.
+    for (int n = 1; n <= 9; ++n)
+        titulo(200 + n, QStringLiteral(", NO_EDI_ARQUIVO_COB, DT_EDI_REMESSA"), QStringLiteral(", %1, '2025-03-10'").arg(100 + n));
+    platform::db::Transaction& tr = shared::mainConnection().IBTransaction;
+    EXPECT_EQ(banking::remessasDoDia(tr, 1, rmtHoje), 10);  // file 1 of today and the nine above
+    EXPECT_FALSE(banking::remessaDoDiaPermitida(10));
+    testsupport::execute({QStringLiteral("delete from MOV_FINANCEIRO where ID_FINANCEIRO = 209")});
+    EXPECT_TRUE(banking::remessaDoDiaPermitida(banking::remessasDoDia(tr, 1, rmtHoje)));
+}
+
+TEST_F(Remessa, CancelamentoLiberaOsTitulosDoArquivo)
+{
+    titulo(1);
+    titulo(2);
+    testsupport::execute({QStringLiteral("update CAD_CONTA set NO_PROX_REMESSA = 42 where ID_CONTA = 1")});
+    commit();
+    Script::queueAnswer(platform::ui::No);
+    gera();
+    EXPECT_EQ(marca(1), "N/42");
+    EXPECT_EQ(banking::numeroParaCancelamento(shared::mainConnection().IBTransaction, 1), 42);
+
+    EXPECT_THROW(banking::cancelaRemessa(2, QStringLiteral("42"), rmtHoje), platform::SilentAbort);
+    EXPECT_EQ(ultimaMensagem(), rmtU("Arquivo para cancelamento não encontrado"));
+    EXPECT_THROW(banking::cancelaRemessa(1, QStringLiteral("42 or 1=1"), rmtHoje), platform::SilentAbort);
+    EXPECT_EQ(marca(1), "N/42");
+
+    testsupport::execute({QStringLiteral("update MOV_FINANCEIRO set CD_EDI_RETORNO = '06' where ID_FINANCEIRO = 2")});
+    commit();
+    EXPECT_THROW(banking::cancelaRemessa(1, QStringLiteral("42"), rmtHoje), platform::SilentAbort);
+    EXPECT_EQ(ultimaMensagem(), rmtU("Cancelamento não permitido. Arquivo já processado pelo banco"));
+    EXPECT_EQ(marca(1), "N/42");
+
+    testsupport::execute({QStringLiteral("update MOV_FINANCEIRO set CD_EDI_RETORNO = null where ID_FINANCEIRO = 2")});
+    commit();
+    banking::cancelaRemessa(1, QStringLiteral("42"), rmtHoje);
+    EXPECT_EQ(ultimaMensagem(), QStringLiteral("Arquivo cancelado com sucesso."));
+    EXPECT_EQ(marca(1), "S/0");
+    EXPECT_EQ(marca(2), "S/0");
+    EXPECT_EQ(le(QStringLiteral("select coalesce(DT_EDI_REMESSA, 'nulo') from MOV_FINANCEIRO where ID_FINANCEIRO = 1")), "nulo");
+    EXPECT_THROW(banking::cancelaRemessa(1, QStringLiteral("42"), rmtHoje), platform::SilentAbort);
+    EXPECT_EQ(ultimaMensagem(), rmtU("Arquivo para cancelamento não encontrado"));
+
+    Script::queueAnswer(platform::ui::No);
+    gera();
+    EXPECT_EQ(marca(1), "N/43");
+}
+
+TEST_F(Remessa, FalhaNaGravacaoNaoMarcaEConcorrenteNaoRepeteTitulo)
+{
+    titulo(1);
+    commit();
+    // A folder in the way of the temporary file: the write fails.
+    QDir().mkpath(platform::joinPath(pasta, QStringLiteral("CH100340.REM.tmp")));
+    EXPECT_THROW(gera(), platform::SilentAbort);
+    EXPECT_EQ(marca(1), "S/0");
+    EXPECT_EQ(proxima(), "40");
+    EXPECT_FALSE(QFile::exists(platform::joinPath(pasta, QStringLiteral("CH100340.REM"))));
+    QDir(platform::joinPath(pasta, QStringLiteral("CH100340.REM.tmp"))).removeRecursively();
+
+    // Two workstations built the same file; the second to save is refused.
+    platform::db::Transaction& tr = shared::mainConnection().IBTransaction;
+    const banking::ContaRemessa conta = banking::carregaContaRemessa(tr, 1);
+    const auto titulos = banking::selecionaTitulosRemessa(tr, 1, rmtHoje, 0, rmtHoje);
+    banking::CabecalhoRemessa cab;
+    cab.hoje = rmtHoje;
+    cab.noArquivo = 40;
+    const banking::ArquivoRemessa a = banking::remessaBancoBrasil400Tipo7(conta, titulos, cab);
+    banking::gravaRemessa(conta, 40, a, rmtHoje);
+    EXPECT_THROW(banking::gravaRemessa(conta, 40, a, rmtHoje), platform::SilentAbort);
+    EXPECT_EQ(marca(1), "N/40");
+    EXPECT_EQ(proxima(), "41");
+}
+
+TEST_F(Remessa, ClienteSemBairroParaAntesDeNumerar)
+{
+    titulo(1);
+    testsupport::execute({QStringLiteral("update CAD_END_PESSOA set NM_BAIRRO = null where ID_PESSOA = 2")});
+    commit();
+    EXPECT_THROW(gera(), platform::SilentAbort);
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_TRUE(abertos[0].endsWith(QStringLiteral("TXT/Clientes sem bairro.txt")));
+    EXPECT_EQ(rmtLeArquivo(abertos[0]), rmtAlfa(QStringLiteral("CNPJ/CPF"), 14) + QStringLiteral("     Nome\r\n") +
+                                            rmtAlfa(QStringLiteral("12345678901"), 14) + QStringLiteral("     ") +
+                                            rmtAlfa(rmtU("João da Silva"), 40) + QStringLiteral("\r\n"));
+    EXPECT_EQ(marca(1), "S/0");
+    EXPECT_EQ(proxima(), "40");
+}
+
+}  // namespace
