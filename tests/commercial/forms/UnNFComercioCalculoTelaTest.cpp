@@ -89,8 +89,8 @@ protected:
                               "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO,"
                               " ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, SG_ESTADO, ID_TP_MOV_ESTOQUE,"
                               " ID_MODELO_DOC_FISCAL, ID_MODELO_DOC, VL_FRETE, ID_TP_FRETE, CT_CALCULAR_PESO, ID_CIDADE,"
-                              " DT_SAIDA_ENTRADA, ID_TP_PAGTO)"
-                              " values (800, 1, 50, 2, 1, '2025-03-10', 'RJ', 2, 55, 1, 0, 1, 'N', 2, '2025-03-10', -4)",
+                              " DT_SAIDA_ENTRADA, ID_TP_PAGTO, DS_SERIE_NF)"
+                              " values (800, 1, 50, 2, 1, '2025-03-10', 'RJ', 2, 55, 1, 0, 1, 'N', 2, '2025-03-10', -4, '1')",
                               "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO,"
                               " NM_PRODUTO, NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO, CD_CFOP,"
                               " CT_REVENDEDOR) values (8001, 800, 60, 'ALICATE', 1, 2, 12.5, 25, 0, '6102', 'R')",
