@@ -1221,8 +1221,12 @@ void GeraParcelas(EstadoDocumento& e)
     // "Gerar Parcelas" replaces the open installments first; the check
     // below then finds them in agreement with the header.
     if (const auto& gera = passosCalculo().GeraParcelasPlanoPagto;
-        ctx.bBotaoGerarParcelas && fiscal::ganchoPronto(gera, "GeraParcelasPlanoPagto"))
+        ctx.bBotaoGerarParcelas && fiscal::ganchoPronto(gera, "GeraParcelasPlanoPagto")) {
         gera(id, ctx);
+        // The new rows are what the header now says.
+        if (ctx.parcelasLembradas)
+            *ctx.parcelasLembradas = finance::LeParcelasLembradas(trCalculo(), id);
+    }
     finance::ContextoFinanceiroCalculo financeiro{ctx.sStFinanceiro, ctx.parcelasLembradas, {}};
     try {
         finance::ValidaFinanceiroCalculo(trCalculo(), id, financeiro, e.decisoes());
