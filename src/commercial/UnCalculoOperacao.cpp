@@ -1,5 +1,6 @@
 #include "commercial/UnCalculoOperacao.h"
 
+#include "commercial/UnDespachoImpressao.h"
 #include "commercial/UnManutencaoOperacao.h"
 #include "commercial/UnPassosPendentesCalculo.h"
 #include "commercial/UnSituacoesOperacao.h"
@@ -8,12 +9,17 @@
 #include "commercial/UnValidacoesOperacao.h"
 #include "commercial/UnValoresNFe.h"
 #include "finance/UnCreditoPessoa.h"
+#include "fiscal/UnDadosDocumentoFiscal.h"
+#include "fiscal/UnDescontosCabecalho.h"
 #include "fiscal/UnIBSCBS.h"
 #include "fiscal/UnImpostosDigitados.h"
 #include "fiscal/UnPartilhaICMS.h"
 #include "fiscal/UnProdutosCalculo.h"
 #include "fiscal/UnTributosAproximados.h"
 #include "fiscal/UnValidacoesCST.h"
+#include "fiscal/UnValidacoesDestinatario.h"
+#include "fiscal/UnValidacoesDocumento.h"
+#include "commercial/UnTarefasOperacao.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
@@ -521,6 +527,9 @@ struct EstadoDocumento {
     Cabecalho cab;
     Natureza nat;
     bool custoExigido = false;  // an item's cost is outdated on a type that requires it (C.38, abort in C.39)
+    // The questions and warnings of the steps: the caller's, else the message gate.
+    fiscal::DecisoesCalculo& decisoes() { return ctx.decisoes ? *ctx.decisoes : perguntasPadrao; }
+    fiscal::DecisoesCalculo perguntasPadrao;
 };
 
 // C.01: the header and the operation type as they stand.
@@ -572,14 +581,14 @@ void ExigeCSTouCSOSNDocumento(EstadoDocumento& e)
 void ExigeUFPlacaDocumento(EstadoDocumento& e)
 {
     const int id = e.id;
-    if (pendentes::ExigeUFPlaca(id) || pendentes::ValidaUFPlaca(id))
+    if (fiscal::ExigeUFPlaca(trCalculo(), id) || fiscal::ValidaUFPlaca(trCalculo(), id))
         ParaAcao();
 }
 
 // C.07: a Simples Nacional company does not levy IPI.
 void VerificaSimplesIPI(EstadoDocumento& e)
 {
-    if (!pendentes::VerificaEmpresaSimplesIPI(e.id))
+    if (!fiscal::VerificaEmpresaSimplesIPI(trCalculo(), e.id))
         para(QStringLiteral("Zodurad no Simples Nacional não pode recolher IPI.\rAltere as configurações da Nossa"
                             " Zodurad, na aba de Outras Informações / Nossa Zodurad."),
              ui::Icon::Error);
@@ -656,7 +665,7 @@ void ValidaPessoasDocumento(EstadoDocumento& e)
 {
     if (e.nat.idModeloDocFiscal == 0)
         return;
-    pendentes::ValidaNossaEmpresa(e.cab.idDestinatario, e.cab.idEmpresa);
+    fiscal::ValidaNossaEmpresa(trCalculo(), e.cab.idDestinatario, e.cab.idEmpresa);
     pendentes::ValidaCNPJCPFPessoa(e.cab.idDestinatario, 1);
     pendentes::ValidaCNPJCPFPessoa(e.cab.idTransportadora, 2);
 }
@@ -682,7 +691,7 @@ void VerificaOcorrenciasPessoas(EstadoDocumento& e)
 // C.17: the document's dates.
 void ValidaDatasDocumento(EstadoDocumento& e)
 {
-    pendentes::ValidaDatas(e.id);
+    fiscal::ValidaDatas(trCalculo(), e.id, QDate::currentDate(), e.ctx.xmlImportado, e.decisoes(), e.ctx.sRetorno);
 }
 
 // C.18: the collection account belongs to the issuing company.
@@ -699,16 +708,18 @@ void ValidaCadastrosDocumento(EstadoDocumento& e)
 {
     const int id = e.id;
     fiscal::ValidaCFOPLocalizacao(id, e.c.IBDezeridi);
-    pendentes::ValidaContribuinteDestinatario(e.cab.idDestinatario);
-    pendentes::AtualizaCadastroReceita(id);
-    pendentes::ValidaNaturezaDocumento(id);
-    pendentes::ValidaDadosDestinatario(id);
+    fiscal::VerificaInscricaoDestinatario(trCalculo(), e.cab.idDestinatario, e.nat.idModeloDocFiscal);
+    fiscal::AtualizaCadastroReceita(trCalculo(), id, e.ctx.idUsuario);
+    fiscal::ValidaNaturezaDocumento(trCalculo(), id, e.decisoes());
+    AvisaPedidosPendentesPessoa(id);
+    fiscal::ValidaDadosDestinatario(trCalculo(), id, QDate::currentDate(), e.decisoes());
     ValidaTipoMovFinanceiroDocumento(id);
     if (e.cab.idCanalDivulgacao == 0)
         pendentes::SelecionaCanalDivulgacao(id);
     if (!e.cab.dsPlaca.trimmed().isEmpty() && PlacaVeiculoInvalida(e.cab.dsPlaca.trimmed()))
         refuse(QStringLiteral("Placa inválida"), ui::Icon::Warning);
-    pendentes::ValidaEnderecos(id);
+    fiscal::ValidaEnderecos(trCalculo(), id, QStringLiteral("Este documento não pode ser CALCULADO."), e.decisoes(),
+                            e.ctx.sRetorno);
 }
 
 // C.20: the company's billing address.
@@ -726,10 +737,12 @@ void ExigeEnderecoEmpresa(EstadoDocumento& e)
 void ValidaDadosFiscais(EstadoDocumento& e)
 {
     const int id = e.id;
-    pendentes::ValidaDadosFiscaisDocumento(id);
-    pendentes::ValidaDescontoTotal(id);
-    if (e.cab.idTpMovEstoque == 1)
-        pendentes::AvisaEntradasPendentesFornecedor(e.cab.idDestinatario);
+    fiscal::ValidaDadosDocumentoFiscal(trCalculo(), id, e.ctx.xmlImportado, QDate::currentDate(), e.decisoes());
+    fiscal::ValidaDescontoTotal(trCalculo(), id);
+    if (e.cab.idTpMovEstoque == 1 && finance::ContaEntradasPendentesFornecedor(trCalculo(), e.cab.idDestinatario) > 0)
+        // Pending: TfrmEntradaPendenteFornecedor - the supplier's pending entries dialog is another screen's work
+        AbreTelaOperacao(QStringLiteral("TfrmEntradaPendenteFornecedor"),
+                         {{QStringLiteral("it_iDestinatarioRemetente"), e.cab.idDestinatario}});
 }
 
 // C.22: the operation type's flags the later steps read.
@@ -789,8 +802,10 @@ void CalculaProdutos(EstadoDocumento& e)
     ctx.sCodigoFiscal.clear();
     ctx.sTXTMsgFisco.clear();
     ctx.tributacao = CarregaTributacaoEmpresaNatureza(e.cab.idEmpresa, e.cab.idNatOperacao);
-    pendentes::DistribuiDescontos(id, 1);
-    pendentes::DistribuiDescontos(id, 2);
+    Decimal totalDesconto;
+    fiscal::DistribuiDescontos(trCalculo(), id, 1, totalDesconto);
+    fiscal::DistribuiDescontos(trCalculo(), id, 2, totalDesconto);
+    e.recarrega();
     pendentes::DefineLocaisArmazenagem(id);
     pendentes::PreencheIndicadoresItens(id);
     fiscal::ContextoCalculo contexto;
@@ -1205,20 +1220,22 @@ void GeraParcelas(EstadoDocumento& e)
     ContextoCalculoDocumento& ctx = e.ctx;
     const int id = e.id;
     pendentes::VerificaIESubstituto(id);
-    // Without the financial checks the installments are generated when
-    // the document has none, when they no longer add up to the financial
-    // amount, or when the user asked for them (the generation refuses
-    // to replace settled ones).
+    // "Gerar Parcelas" replaces the open installments first; the check
+    // below then finds them in agreement with the header.
     if (const auto& gera = passosCalculo().GeraParcelasPlanoPagto;
-        fiscal::ganchoPronto(gera, "GeraParcelasPlanoPagto")) {
-        Rows q = open(trCalculo(),
-                      QStringLiteral("select count(*), coalesce(sum(vl_documento), 0) from mov_financeiro"
-                                     " where id_nf_comercio = :id"),
-                      {{QStringLiteral("id"), id}});
-        const int parcelas = q[0].asInteger();
-        const Decimal soma = q[1].asDecimal();
-        if (parcelas == 0 || ctx.bBotaoGerarParcelas || soma != e.cab.vlFinanceiro)
-            gera(id, ctx);
+        ctx.bBotaoGerarParcelas && fiscal::ganchoPronto(gera, "GeraParcelasPlanoPagto")) {
+        gera(id, ctx);
+        // The new rows are what the header now says.
+        if (ctx.parcelasLembradas)
+            *ctx.parcelasLembradas = finance::LeParcelasLembradas(trCalculo(), id);
+    }
+    finance::ContextoFinanceiroCalculo financeiro{ctx.sStFinanceiro, ctx.parcelasLembradas, {}};
+    try {
+        finance::ValidaFinanceiroCalculo(trCalculo(), id, financeiro, e.decisoes());
+    } catch (const platform::SilentAbort&) {
+        if (!financeiro.sRetorno.isEmpty())
+            ctx.sRetorno = financeiro.sRetorno;
+        throw;
     }
     if (const auto& rateia = passosCalculo().RateiaCentroCustoParcelas;
         fiscal::ganchoPronto(rateia, "RateiaCentroCustoParcelas"))
@@ -1294,7 +1311,16 @@ void AtualizacoesFinais(EstadoDocumento& e)
     const auto [regime, hibrido] = regimeEmpresa(e.cab.idEmpresa);
     if (regime == -160 || hibrido == S)
         fiscal::AtualizaTotaisIBSCBS(trCalculo(), id);
-    pendentes::VerificaPendenciasCliente(id);
+    if (const int pendencias = finance::ContaPendenciasCliente(trCalculo(), e.cab.idDestinatario, QDate::currentDate());
+        pendencias > 0) {
+        if (e.decisoes().perguntar(finance::PerguntaPendenciasCliente(pendencias), ui::Icon::Question))
+            // Pending: TfrmConsultarHistoricoFinanceiro - the financial history screen is another screen's work
+            AbreTelaOperacao(QStringLiteral("TfrmConsultarHistoricoFinanceiro"),
+                             {{QStringLiteral("CheckBoxContasPendentes"), true},
+                              {QStringLiteral("ckbContasEmAtraso"), true},
+                              {QStringLiteral("lkCredorDevedor"), e.cab.idDestinatario}},
+                             false);
+    }
     pendentes::AtualizaLoteFabricacaoProdutos(id);
     pendentes::AtualizaLoteVendaProdutos(id);
     // The 6 % macro of the fiscal message, inside the unit of work.

@@ -2,6 +2,7 @@
 
 #include "commercial/UnPassosAcao.h"
 #include "commercial/UnTributacaoDocumento.h"
+#include "finance/UnFinanceiroCalculo.h"
 #include "platform/core/Decimal.h"
 
 #include <QDate>
@@ -43,6 +44,9 @@ struct ContextoCalculoDocumento {
     int idNatOperacaoControle = 0;   // it_iID_NAT_OPERACAO_CONTROLE_ALTERACAO
     int idTpMovEstoqueControle = 0;  // it_iID_TP_MOV_ESTOQUE_CONTROLE_ALTERACAO
     QDate dDataPrimeiraParc;         // DT_VENCTO1 as the document was loaded
+    // the installments' settings the form remembers for the document shown;
+    // the financial step compares and updates them (null: the header's own)
+    finance::ParcelasLembradas* parcelasLembradas = nullptr;
 
     // left by the calculation
     QString sRetorno;  // "Erro" after the refusals that set it

@@ -17,6 +17,7 @@
 #include "fiscal/UnIBSCBS.h"
 #include "fiscal/UnPartilhaICMS.h"
 #include "fiscal/UnMotorFiscal.h"
+#include "fiscal/UnValidacoesDocumento.h"
 #include "stock/UnFuncoesEstoque.h"
 
 namespace commercial {
@@ -34,6 +35,7 @@ void InstalaGanchosProdutos()
     };
     // IBS/CBS rows and the destination state's rate, on the calculation's
     // unit of work.
+    g.ZeraIPIItens = [](int id) { fiscal::ZeraIPIItens(transacaoTelas(), id); };
     g.ExcluiIBSCBSDocumento = [](int id) { fiscal::ExcluiIBSCBSDocumento(transacaoTelas(), id); };
     g.AplicarRegrasIBSCBS = [](int item, int) { fiscal::AplicarRegrasIBSCBS(transacaoTelas(), item); };
     g.GravaAliquotaICMSUFDestino = [](int id) { fiscal::GravaAliquotaICMSUFDestino(transacaoTelas(), id); };
@@ -71,6 +73,9 @@ void InstalaPassosCalculo()
     };
     p.RateiaCentroCustoParcelas = [](int id) { RateiaCentroCustoParcelas(id); };
     InstalaGanchosProdutos();
+    ganchosImpressao().validaImpressaoDocumento = [](int id) {
+        fiscal::ValidaNFeDataRetroativa(transacaoTelas(), id, QDate::currentDate());
+    };
     ganchosImpressao().renumeraParcelas = [](int id, const QString& numero) {
         finance::RenumeraParcelasDocumento(id, numero);
     };

@@ -13,23 +13,9 @@ void pendente(const char* nome) { platform::reachedPendingStep(QString::fromLati
 QStringList PassosPendentes()
 {
     return {
-        QStringLiteral("ExigeUFPlaca"),
-        QStringLiteral("ValidaUFPlaca"),
-        QStringLiteral("VerificaEmpresaSimplesIPI"),
-        QStringLiteral("ValidaNossaEmpresa"),
         QStringLiteral("ValidaCNPJCPFPessoa"),
         QStringLiteral("VerificaOcorrenciaPessoa"),
-        QStringLiteral("ValidaDatas"),
-        QStringLiteral("ValidaContribuinteDestinatario"),
-        QStringLiteral("AtualizaCadastroReceita"),
-        QStringLiteral("ValidaNaturezaDocumento"),
-        QStringLiteral("ValidaDadosDestinatario"),
         QStringLiteral("SelecionaCanalDivulgacao"),
-        QStringLiteral("ValidaEnderecos"),
-        QStringLiteral("ValidaDadosFiscaisDocumento"),
-        QStringLiteral("ValidaDescontoTotal"),
-        QStringLiteral("AvisaEntradasPendentesFornecedor"),
-        QStringLiteral("DistribuiDescontos"),
         QStringLiteral("DefineLocaisArmazenagem"),
         QStringLiteral("PreencheIndicadoresItens"),
         QStringLiteral("ValidaServicosCalculo"),
@@ -48,35 +34,11 @@ QStringList PassosPendentes()
         QStringLiteral("CalculaComissaoCondicaoPagto"),
         QStringLiteral("CalculaComissaoDocumento"),
         QStringLiteral("VerificaIntegridadeDocumentosGerados"),
-        QStringLiteral("VerificaPendenciasCliente"),
         QStringLiteral("AtualizaLoteFabricacaoProdutos"),
         QStringLiteral("AtualizaLoteVendaProdutos"),
     };
 }
 
-// Pending: ExigeUFPlaca - the calculation step is not built: it logs when reached and answers false
-bool ExigeUFPlaca(int)
-{
-    pendente("ExigeUFPlaca");
-    return false;
-}
-// Pending: ValidaUFPlaca - the calculation step is not built: it logs when reached and answers false
-bool ValidaUFPlaca(int)
-{
-    pendente("ValidaUFPlaca");
-    return false;
-}
-// Pending: VerificaEmpresaSimplesIPI - the calculation step is not built: it logs when reached and answers true
-bool VerificaEmpresaSimplesIPI(int)
-{
-    pendente("VerificaEmpresaSimplesIPI");
-    return true;
-}
-// Pending: ValidaNossaEmpresa - the calculation step is not built: it logs when reached and does nothing
-void ValidaNossaEmpresa(int, int)
-{
-    pendente("ValidaNossaEmpresa");
-}
 // Pending: ValidaCNPJCPFPessoa - the calculation step is not built: it logs when reached and does nothing
 void ValidaCNPJCPFPessoa(int, int)
 {
@@ -87,60 +49,10 @@ void VerificaOcorrenciaPessoa(int)
 {
     pendente("VerificaOcorrenciaPessoa");
 }
-// Pending: ValidaDatas - the calculation step is not built: it logs when reached and does nothing
-void ValidaDatas(int)
-{
-    pendente("ValidaDatas");
-}
-// Pending: ValidaContribuinteDestinatario - the calculation step is not built: it logs when reached and does nothing
-void ValidaContribuinteDestinatario(int)
-{
-    pendente("ValidaContribuinteDestinatario");
-}
-// Pending: AtualizaCadastroReceita - the calculation step is not built: it logs when reached and does nothing
-void AtualizaCadastroReceita(int)
-{
-    pendente("AtualizaCadastroReceita");
-}
-// Pending: ValidaNaturezaDocumento - the calculation step is not built: it logs when reached and does nothing
-void ValidaNaturezaDocumento(int)
-{
-    pendente("ValidaNaturezaDocumento");
-}
-// Pending: ValidaDadosDestinatario - the calculation step is not built: it logs when reached and does nothing
-void ValidaDadosDestinatario(int)
-{
-    pendente("ValidaDadosDestinatario");
-}
 // Pending: SelecionaCanalDivulgacao - the calculation step is not built: it logs when reached and does nothing
 void SelecionaCanalDivulgacao(int)
 {
     pendente("SelecionaCanalDivulgacao");
-}
-// Pending: ValidaEnderecos - the calculation step is not built: it logs when reached and does nothing
-void ValidaEnderecos(int)
-{
-    pendente("ValidaEnderecos");
-}
-// Pending: ValidaDadosFiscaisDocumento - the calculation step is not built: it logs when reached and does nothing
-void ValidaDadosFiscaisDocumento(int)
-{
-    pendente("ValidaDadosFiscaisDocumento");
-}
-// Pending: ValidaDescontoTotal - the calculation step is not built: it logs when reached and does nothing
-void ValidaDescontoTotal(int)
-{
-    pendente("ValidaDescontoTotal");
-}
-// Pending: AvisaEntradasPendentesFornecedor - the calculation step is not built: it logs when reached and does nothing
-void AvisaEntradasPendentesFornecedor(int)
-{
-    pendente("AvisaEntradasPendentesFornecedor");
-}
-// Pending: DistribuiDescontos - the calculation step is not built: it logs when reached and does nothing
-void DistribuiDescontos(int, int)
-{
-    pendente("DistribuiDescontos");
 }
 // Pending: DefineLocaisArmazenagem - the calculation step is not built: it logs when reached and does nothing
 void DefineLocaisArmazenagem(int)
@@ -234,11 +146,6 @@ void CalculaComissaoDocumento(int)
 void VerificaIntegridadeDocumentosGerados(int)
 {
     pendente("VerificaIntegridadeDocumentosGerados");
-}
-// Pending: VerificaPendenciasCliente - the calculation step is not built: it logs when reached and does nothing
-void VerificaPendenciasCliente(int)
-{
-    pendente("VerificaPendenciasCliente");
 }
 // Pending: AtualizaLoteFabricacaoProdutos - the calculation step is not built: it logs when reached and does nothing
 void AtualizaLoteFabricacaoProdutos(int)

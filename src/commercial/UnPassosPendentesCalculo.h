@@ -15,23 +15,9 @@ namespace commercial::pendentes {
 // The names of every stand-in below, for the tests that pass through them.
 QStringList PassosPendentes();
 
-bool ExigeUFPlaca(int idNfComercio);              // true: stop
-bool ValidaUFPlaca(int idNfComercio);             // true: stop
-bool VerificaEmpresaSimplesIPI(int idNfComercio); // false: refuse
-void ValidaNossaEmpresa(int idPessoa, int idEmpresa);
 void ValidaCNPJCPFPessoa(int idPessoa, int tipo);
 void VerificaOcorrenciaPessoa(int idPessoa);
-void ValidaDatas(int idNfComercio);
-void ValidaContribuinteDestinatario(int idPessoa);
-void AtualizaCadastroReceita(int idNfComercio);
-void ValidaNaturezaDocumento(int idNfComercio);
-void ValidaDadosDestinatario(int idNfComercio);
 void SelecionaCanalDivulgacao(int idNfComercio);
-void ValidaEnderecos(int idNfComercio);
-void ValidaDadosFiscaisDocumento(int idNfComercio);
-void ValidaDescontoTotal(int idNfComercio);
-void AvisaEntradasPendentesFornecedor(int idPessoa);
-void DistribuiDescontos(int idNfComercio, int tipo);
 void DefineLocaisArmazenagem(int idNfComercio);
 void PreencheIndicadoresItens(int idNfComercio);
 void ValidaServicosCalculo(int idNfComercio);
@@ -50,7 +36,6 @@ void VerificaIESubstituto(int idNfComercio);
 void CalculaComissaoCondicaoPagto(int idNfComercio);
 void CalculaComissaoDocumento(int idNfComercio);
 void VerificaIntegridadeDocumentosGerados(int idNfComercio);
-void VerificaPendenciasCliente(int idNfComercio);
 void AtualizaLoteFabricacaoProdutos(int idNfComercio);
 void AtualizaLoteVendaProdutos(int idNfComercio);
 

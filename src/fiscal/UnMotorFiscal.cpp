@@ -29,6 +29,11 @@ bool DecisoesCalculo::alterarTotalDigitado(const QString& pergunta)
 
 void DecisoesCalculo::avisar(const QString& texto, Icon icone) { platform::ui::messageBox(texto, icone); }
 
+bool DecisoesCalculo::perguntar(const QString& pergunta, Icon icone)
+{
+    return platform::ui::messageBox(pergunta, icone, platform::ui::Yes | platform::ui::No) == platform::ui::Yes;
+}
+
 QStringList NomesGanchosCalculo()
 {
     return {

@@ -263,6 +263,8 @@ public:
     virtual bool alterarTotalDigitado(const QString& pergunta);
     // A warning after which the calculation goes on.
     virtual void avisar(const QString& texto, platform::ui::Icon icone);
+    // A Yes/No question of a calculation step; true for Yes.
+    virtual bool perguntar(const QString& pergunta, platform::ui::Icon icone);
 };
 
 // A refusal: the message to show, then the calculation ends with nothing
@@ -418,7 +420,6 @@ struct ResultadoCalculo {
 // program and the test fixtures call); an empty one reached is skipped and
 // loud (see docs/ARCHITECTURE.md, Pending).
 struct GanchosCalculo {
-    // Pending: ZeraIPIItens - no area registers it yet: the lines' IPI is not cleared when the operation type stops taxing it
     std::function<void(int idNfComercio)> ZeraIPIItens;
     std::function<void(int idNfComercio)> ExcluiIBSCBSDocumento;
     std::function<void(int idNfComercio)> GravaAliquotaICMSUFDestino;

@@ -8,6 +8,7 @@
 #include "shared/MainConnection.h"
 #include "support/TestDatabase.h"
 
+#include <algorithm>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ void commit() { shared::mainConnection().IBTransaction.commitRetaining(); }
 // A company in SP (1) selling to a reseller in RJ (2) by NF-e, ICMS 12 % by
 // the one rule of ICMS group 1. Operation types: 1 prints and issues the
 // firm's own series "2"; 2 does not print; 3 asks for the volumes; 4 has
-// the taxes typed in. Company 3 has no address.
+// the taxes typed in; 5 has no fiscal model. Company 3 has no address.
 class CalculoDocumento : public testsupport::DatabaseSuite {
 protected:
     void SetUp() override
@@ -58,20 +59,24 @@ protected:
         if (readValue(QStringLiteral("select count(*) from cad_pessoa where id_pessoa = 1")) != QLatin1String("0"))
             return;
         testsupport::execute({
-            "insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, PO_FCP) values ('SP', 'SAO PAULO', 1, 0)",
-            "insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, PO_FCP) values ('RJ', 'RIO', 2, 0)",
-            "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (1, 'SAO PAULO', 'SP')",
-            "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (2, 'RIO', 'RJ')",
+            "insert into TAB_PAIS (ID_PAIS, NM_PAIS, CD_PAIS) values (1, 'BRASIL', 1058)",
+            "insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, PO_FCP, ID_PAIS, CD_ESTADO)"
+            " values ('SP', 'SAO PAULO', 1, 0, 1, 35)",
+            "insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, PO_FCP, ID_PAIS, CD_ESTADO)"
+            " values ('RJ', 'RIO', 2, 0, 1, 33)",
+            "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (1, 'SAO PAULO', 'SP', 3550308)",
+            "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (2, 'RIO', 'RJ', 3304557)",
             "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, ID_REGIME_TRIBUTARIO, CT_TRIBUTACAO_ICMS,"
-            " CT_TRIBUTACAO_IPI) values (1, 'EMPRESA', 'E1', 1, 'S', 'N')",
-            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, CT_CATEGORIA, CT_CONTRIBUINTE_ICMS)"
-            " values (2, 'CLIENTE', 'C2', 'R', 'S')",
+            " CT_TRIBUTACAO_IPI, TP_PESSOA, NO_CNPJ_CPF) values (1, 'EMPRESA', 'E1', 1, 'S', 'N', 'J', '11222333000181')",
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, CT_CATEGORIA, CT_CONTRIBUINTE_ICMS, TP_PESSOA,"
+            " NO_CNPJ_CPF, NO_IE_RG) values (2, 'CLIENTE', 'C2', 'R', 'S', 'J', '33444555000172', '123456')",
             "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, ID_REGIME_TRIBUTARIO, CT_TRIBUTACAO_ICMS,"
-            " CT_TRIBUTACAO_IPI) values (3, 'SEM ENDERECO', 'E3', 1, 'S', 'N')",
-            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, ST_FATURA)"
-            " values (1, 1, '01000000', 1, 'RUA A', 'S')",
-            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, ST_FATURA)"
-            " values (2, 2, '20000000', 2, 'RUA B', 'S')",
+            " CT_TRIBUTACAO_IPI, TP_PESSOA, NO_CNPJ_CPF) values (3, 'SEM ENDERECO', 'E3', 1, 'S', 'N', 'J',"
+            " '44555666000190')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, NM_BAIRRO, ST_FATURA,"
+            " ST_ENTREGA) values (1, 1, '01000000', 1, 'RUA A', 'CENTRO', 'S', 'S')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, NM_BAIRRO, ST_FATURA,"
+            " ST_ENTREGA) values (2, 2, '20000000', 2, 'RUA B', 'CENTRO', 'S', 'S')",
             "insert into FIX_MODELO_DOC (ID_MODELO_DOC, CD_MODELO_DOC, DS_MODELO_DOC, QT_MAX_ITEM, QT_MAX_PARCELA,"
             " ID_TP_DOCUMENTO) values (1, 'NF1', 'NF-E', 990, 10, 1)",
             "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE,"
@@ -85,6 +90,9 @@ protected:
             " ID_MODELO_DOC, ID_MODELO_DOC_FISCAL, ST_IMPRIME_NOTA, ST_CALCULAR_IMPOSTOS, ST_TRIB_ICMS, ST_TRIB_IPI,"
             " CD_CFOP, CT_FRETE, ST_QTDE_VOLUMES) values (3, '103', 'VENDA COM VOLUMES', 2, 1, 55, 'S', 'S', 'S', 'N',"
             " '6102', 'I', 'S')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE,"
+            " ID_MODELO_DOC, ID_MODELO_DOC_FISCAL, ST_IMPRIME_NOTA, ST_CALCULAR_IMPOSTOS, ST_TRIB_ICMS, ST_TRIB_IPI,"
+            " CD_CFOP, CT_FRETE) values (5, '105', 'PEDIDO', 2, 1, 0, 'S', 'S', 'S', 'N', '6102', 'I')",
             "insert into FIX_CFOP (CD_CFOP, TP_FINANC_CFOP) values ('6102', 2)",
             "insert into TAB_GRUPO_ICMS (ID_GRUPO_ICMS, DS_GRUPO_ICMS) values (1, 'GERAL')",
             "insert into TAB_REGRA_ICMS (ID_REGRA_ICMS, DS_REGRA_ICMS, ID_TRIBUT_ICMS, PO_ALIQ_ICMS)"
@@ -139,6 +147,14 @@ protected:
                                       .arg(produtosDistintos ? 9 + n : 10)
                                       .arg(n)
                                       .arg(precos.at(n - 1))});
+        // What the checks before the taxes require of an NF-e: an active
+        // type with its purpose, buyer presence and description, the
+        // entry/exit date and a payment type with its NF-e code.
+        testsupport::execute({"update TAB_NAT_OPERACAO set ST_ATIVA = 'S', ID_FINALIDADE_NFE = 1,"
+                              " ID_INDIC_PRES_COMPRADOR = 1, NM_CFOP = NM_NATUREZA_INTERNO where ST_ATIVA is null"});
+        testsupport::execute({QStringLiteral("update MOV_NF_COMERCIO set DT_SAIDA_ENTRADA = DT_EMISSAO, ID_TP_PAGTO = -4"
+                                             " where ID_NF_COMERCIO = %1")
+                                  .arg(id)});
         if (!extra.isEmpty())
             testsupport::execute({QStringLiteral("update MOV_NF_COMERCIO set %1 where ID_NF_COMERCIO = %2")
                                       .arg(extra)
@@ -193,16 +209,24 @@ TEST_F(CalculoDocumento, ARefusalLeavesTheDocumentAsItWas)
         {"typed first due date on a plan that counts it otherwise", 1, "ID_PLANO_PAGTO = 2, DT_VENCTO1 = '2025-04-01'",
          " Não permite informar o Vencto da 1ª parcela quando a opção de calcular o 1º vencto não for Dias Corridos",
          FimAcao::Abortada, "C.10", false},
-        {"invalid plate", 1, "DS_PLACA_VEICULO = 'X1'", "Placa inválida", FimAcao::Abortada, "C.19", false},
-        {"company without address", 1, "ID_EMPRESA = 3", "Informe o endereço de faturamento do(a) Nossa Zodurad",
-         FimAcao::Abortada, "C.20", true},
+        {"invalid plate", 1, "DS_PLACA_VEICULO = 'X1', DS_UF_PLACA = 'RJ'", "Placa inválida", FimAcao::Abortada, "C.19",
+         false},
+        {"plate without its state", 1, "DS_PLACA_VEICULO = 'ABC1234'", "Faltou informar a UF da Placa do Veículo",
+         FimAcao::Parada, "C.06", false},
+        {"company without address", 1, "ID_EMPRESA = 3",
+         "O bairro do endereço de faturamento de Nossa Zodurad não é válido. Deve ter no mínimo 2 caracteres.",
+         FimAcao::Abortada, "C.19", false},
+        {"company without address, no fiscal model", 5, "ID_EMPRESA = 3",
+         "Informe o endereço de faturamento do(a) Nossa Zodurad", FimAcao::Abortada, "C.20", true},
         {"number required", 2, "NR_NOTA_FISCAL = 0", "O número do documento é obrigatório para esta operação.",
          FimAcao::Abortada, "C.23", true},
         {"volumes required, after the product step", 3, "NO_VOLUMES = 0",
          "A Quantidade de Volumes para o transportador é obrigatória para esta Natureza de Operação",
          FimAcao::Abortada, "C.28", true},
-        {"discount above the products, after the product step", 1, "VL_DESCONTO = 1000",
-         "O valor do desconto é incompatível", FimAcao::Abortada, "C.36", false},
+        {"discount above the products", 1, "TP_DESC1 = 'V', VL_DESC1 = 1000",
+         "O valor do desconto sobre os produtos não pode ser maior que o valor total dos produtos. Altere o valor do"
+         " desconto.",
+         FimAcao::Abortada, "C.21", false},
     };
     int id = 100;
     for (const Caso& c : casos) {
@@ -329,7 +353,7 @@ TEST_F(CalculoDocumento, EachLineTakesItsShareOfTheHeaderValues)
     // A line of 250.00 in products of 1,000.00 with discount 10.00 and
     // freight 30.00 takes 2.50 and 7.50; a general expense of 4.00 included
     // in the value joins the other expenses, a line's own one its total.
-    operacao(451, {"250.00", "750.00"}, 1, QStringLiteral("VL_DESCONTO = 10, VL_FRETE = 30"), true);
+    operacao(451, {"250.00", "750.00"}, 1, QStringLiteral("TP_DESC1 = 'V', VL_DESC1 = 10, VL_FRETE = 30"), true);
     testsupport::execute({"insert into MOV_NF_COMERCIO_DESPESA (ID_NF_COMERCIO_DESPESA, ID_NF_COMERCIO, DS_DESPESA,"
                           " VL_DESPESA, DT_DESPESA, ST_INCLUIR_VALOR) values (451, 451, 'TAXA', 4, '2025-03-10', 'S')",
                           "insert into MOV_NF_COMERCIO_DESPESA (ID_NF_COMERCIO_DESPESA, ID_NF_COMERCIO, ID_PRODUTO,"
@@ -409,10 +433,11 @@ TEST_F(CalculoDocumento, TheCreditCheckJudgesTheTotalJustCalculated)
                           " 'VENDA COM CREDITO', 2, 1, 55, 'S', 'S', 'S', 'N', '6102', 'I', 'S') matching (ID_NAT_OPERACAO)",
                           // a client of its own, with a limit of 100.00
                           "update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, CT_CATEGORIA,"
-                          " CT_CONTRIBUINTE_ICMS, VL_LIMITE_CREDITO) values (4, 'CLIENTE LIMITE', 'C4', 'R', 'S', 100)"
-                          " matching (ID_PESSOA)",
+                          " CT_CONTRIBUINTE_ICMS, VL_LIMITE_CREDITO, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG) values (4,"
+                          " 'CLIENTE LIMITE', 'C4', 'R', 'S', 100, 'J', '55666777000101', '654321') matching (ID_PESSOA)",
                           "update or insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE,"
-                          " NM_LOGRADOURO, ST_FATURA) values (4, 4, '20000000', 2, 'RUA D', 'S') matching (ID_END_PESSOA)"});
+                          " NM_LOGRADOURO, NM_BAIRRO, ST_FATURA, ST_ENTREGA) values (4, 4, '20000000', 2, 'RUA D', 'CENTRO',"
+                          " 'S', 'S') matching (ID_END_PESSOA)"});
     operacao(481, {"140.00"}, 7, QStringLiteral("VL_TOTAL_NF = 50, ID_DESTINATARIO_REMETENTE = 4"));
     const QString antes = retrato(481);
     Script::clearShown();
@@ -429,12 +454,12 @@ TEST_F(CalculoDocumento, TheCreditCheckJudgesTheTotalJustCalculated)
 
 TEST(PassosNaoConstruidos, AStepNotBuiltFailsTheTestThatReachesItUndeclared)
 {
-    EXPECT_NONFATAL_FAILURE(pendentes::ValidaDatas(1), "ValidaDatas");
+    EXPECT_NONFATAL_FAILURE(pendentes::SelecionaCanalDivulgacao(1), "SelecionaCanalDivulgacao");
     EXPECT_NONFATAL_FAILURE(fiscal::ganchoPronto(fiscal::GanchosCalculo().MarcarAtipica, "MarcarAtipica"),
                             "MarcarAtipica");
     // Declared, it is passed through in silence.
-    const platform::PendingSteps declarados({QStringLiteral("ValidaDatas"), QStringLiteral("MarcarAtipica")});
-    pendentes::ValidaDatas(1);
+    const platform::PendingSteps declarados({QStringLiteral("SelecionaCanalDivulgacao"), QStringLiteral("MarcarAtipica")});
+    pendentes::SelecionaCanalDivulgacao(1);
     EXPECT_FALSE(fiscal::ganchoPronto(fiscal::GanchosCalculo().MarcarAtipica, "MarcarAtipica"));
 }
 
@@ -514,10 +539,12 @@ protected:
             "insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC,"
             " DS_HISTORICO) values (10, 'RECEBER', 1, 2, 'VENDA')",
             "delete from FIX_TP_PAGTO where ID_TP_PAGTO = 51",
-            "insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO) values (51, 'A PRAZO')",
+            "insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO, ID_TP_PAGTO_NFE) values (51, 'A PRAZO', -84015)",
             "insert into TAB_GRUPO_CUSTO (ID_GRUPO_CUSTO, NM_GRUPO_CUSTO) values (1, 'GERAL')",
             "insert into TAB_CENTRO_CUSTO (ID_CENTRO_CUSTO, NM_CENTRO_CUSTO, ID_GRUPO_CUSTO) values (1, 'A', 1)",
             "update TAB_NAT_OPERACAO set ST_FINANCEIRO = 'S', ID_MOTIVO_FINANC = 10 where ID_NAT_OPERACAO = 1",
+            // the installments fall due in the past: no question about them
+            "update TAB_PARAMETRO set ST_AVISO_PENDENCIA_FINANCEIRA = 'S' where ID_PARAMETRO = 1",
             // the NF-e settings: normal emission by the taxpayer's program
             "update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, ID_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA)"
             " values (-251, 40, '1', 'NORMAL')",
@@ -574,8 +601,14 @@ TEST_F(CalculoDocumentoCompleto, CalcularWritesTheAddressesTheInstallmentsAndThe
     testsupport::execute({"update mov_nf_comercio set id_st_nf = 6 where id_nf_comercio = 801",
                           "update mov_nf_comercio_item set vl_unitario = 20, vl_total = 20 where id_nf_comercio_item = 80101"});
     commit();
+    Script::clearShown();
+    Script::queueAnswer(platform::ui::Yes);  // make them again from the plan
     ASSERT_EQ(calcula(801, true).fim, FimAcao::Concluida);
     EXPECT_EQ(parcelas(801), QStringLiteral("/A 25.00 2025-04-09 25.00 / /B 25.00 2025-05-09 25.00"));
+    ASSERT_FALSE(Script::shown().empty());
+    EXPECT_TRUE(std::any_of(Script::shown().begin(), Script::shown().end(), [](const auto& m) {
+        return m.text == QStringLiteral("A informação (Valor Financeiro) está divergente das parcelas para pagamento.");
+    }));
 }
 
 TEST_F(CalculoDocumentoCompleto, ACompanyUnderIbsCbsGetsARowPerLineAndTheHeaderSums)

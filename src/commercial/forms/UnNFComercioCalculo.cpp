@@ -37,6 +37,20 @@ commercial::FimAcao TfrmNFComercio::executaCalculo()
     ctx.idNatOperacaoControle = it_iID_NAT_OPERACAO_CONTROLE_ALTERACAO;
     ctx.idTpMovEstoqueControle = it_iID_TP_MOV_ESTOQUE_CONTROLE_ALTERACAO;
     ctx.dDataPrimeiraParc = valoresDocumento.dDataPrimeiraParc;
+    // The installments' settings remembered for this document go to the
+    // financial step, which updates those it finds changed.
+    finance::ParcelasLembradas lembradas;
+    lembradas.idParcCliente = valoresDocumento.idParcCliente;
+    lembradas.idParcEmpresa = valoresDocumento.idParcEmpresa;
+    lembradas.dParcDtEmissao = valoresDocumento.dParcDtEmissao;
+    lembradas.dDataPrimeiraParc = valoresDocumento.dDataPrimeiraParc;
+    lembradas.sStFreteParc = valoresDocumento.sStFreteParc;
+    lembradas.sStImpostosAntec = valoresDocumento.sStImpostosAntec;
+    lembradas.cValorPrimeiraParc = valoresDocumento.cValorPrimeiraParc;
+    lembradas.idParcFormaPagto = valoresDocumento.idParcFormaPagto;
+    lembradas.idParcContaCobranca = valoresDocumento.idParcContaCobranca;
+    lembradas.Mudou_Plano_Pagto = Mudou_Plano_Pagto;
+    ctx.parcelasLembradas = &lembradas;
     bLogAlteracao = false;
     if (!bBotaoGerarParcelas && pc->currentIndex() != 0) {
         atalho_ = true;
@@ -63,6 +77,16 @@ commercial::FimAcao TfrmNFComercio::executaCalculo()
     });
     const commercial::ResultadoAcao r = acao.executa();
     sRetorno = ctx.sRetorno;
+    valoresDocumento.idParcCliente = lembradas.idParcCliente;
+    valoresDocumento.idParcEmpresa = lembradas.idParcEmpresa;
+    valoresDocumento.dParcDtEmissao = lembradas.dParcDtEmissao;
+    valoresDocumento.dDataPrimeiraParc = lembradas.dDataPrimeiraParc;
+    valoresDocumento.sStFreteParc = lembradas.sStFreteParc;
+    valoresDocumento.sStImpostosAntec = lembradas.sStImpostosAntec;
+    valoresDocumento.cValorPrimeiraParc = lembradas.cValorPrimeiraParc;
+    valoresDocumento.idParcFormaPagto = lembradas.idParcFormaPagto;
+    valoresDocumento.idParcContaCobranca = lembradas.idParcContaCobranca;
+    Mudou_Plano_Pagto = lembradas.Mudou_Plano_Pagto;
     it_iID_NAT_OPERACAO_CONTROLE_ALTERACAO = ctx.idNatOperacaoControle;
     it_iID_TP_MOV_ESTOQUE_CONTROLE_ALTERACAO = ctx.idTpMovEstoqueControle;
     return r.fim;

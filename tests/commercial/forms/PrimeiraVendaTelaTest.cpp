@@ -417,6 +417,11 @@ TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
               QStringLiteral("SJ 11222333000181"));
 
     enderecoFaturamento(pessoas, cliente, "5-cliente-endereco");
+    // The fiscal marks Calcular requires of every recipient (tab "(2B) Tributação").
+    testsupport::execute({QStringLiteral("update CAD_PESSOA set CT_CONTRIBUINTE_ICMS = 'N', CT_CATEGORIA = 'C'"
+                                         " where ID_PESSOA = %1")
+                              .arg(cliente)});
+    shared::mainConnection().IBTransaction.commitRetaining();
 
     // --- two products with their sale prices -------------------------------------------
     auto* produtos = abreTela<TfrmCadastroProdutos>("TfrmCadastroProdutos");

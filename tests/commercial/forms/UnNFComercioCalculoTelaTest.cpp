@@ -31,19 +31,23 @@ protected:
     {
         NFComercioTelaSuite::SetUpTestSuite();
         testsupport::execute({
-            "insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, PO_FCP) values ('SP', 'SAO PAULO', 1, 0)",
-            "insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, PO_FCP) values ('RJ', 'RIO', 2, 0)",
-            "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (1, 'SAO PAULO', 'SP')",
-            "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (2, 'RIO', 'RJ')",
+            "insert into TAB_PAIS (ID_PAIS, NM_PAIS, CD_PAIS) values (1, 'BRASIL', 1058)",
+            "insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, PO_FCP, ID_PAIS, CD_ESTADO)"
+            " values ('SP', 'SAO PAULO', 1, 0, 1, 35)",
+            "insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, PO_FCP, ID_PAIS, CD_ESTADO)"
+            " values ('RJ', 'RIO', 2, 0, 1, 33)",
+            "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (1, 'SAO PAULO', 'SP', 3550308)",
+            "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (2, 'RIO', 'RJ', 3304557)",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, CT_FUNCIONARIO,"
-            " ID_REGIME_TRIBUTARIO, CT_TRIBUTACAO_ICMS, CT_TRIBUTACAO_IPI) values (1, '1', 'Nossa Empresa',"
-            " 'EMPRESA', 'S', 'N', 1, 'S', 'N')",
+            " ID_REGIME_TRIBUTARIO, CT_TRIBUTACAO_ICMS, CT_TRIBUTACAO_IPI, TP_PESSOA, NO_CNPJ_CPF) values (1, '1',"
+            " 'Nossa Empresa', 'EMPRESA', 'S', 'N', 1, 'S', 'N', 'J', '11222333000181')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE, CT_FUNCIONARIO,"
-            " CT_CATEGORIA, CT_CONTRIBUINTE_ICMS) values (2, '2', 'Cliente Um', 'CLIENTE', 'S', 'N', 'R', 'S')",
-            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, ST_FATURA)"
-            " values (1, 1, '01000000', 1, 'RUA A', 'S')",
-            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, ST_FATURA)"
-            " values (2, 2, '20000000', 2, 'RUA B', 'S')",
+            " CT_CATEGORIA, CT_CONTRIBUINTE_ICMS, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG) values (2, '2', 'Cliente Um',"
+            " 'CLIENTE', 'S', 'N', 'R', 'S', 'J', '33444555000172', '123456')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, NM_BAIRRO, ST_FATURA,"
+            " ST_ENTREGA) values (1, 1, '01000000', 1, 'RUA A', 'CENTRO', 'S', 'S')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, NM_BAIRRO, ST_FATURA,"
+            " ST_ENTREGA) values (2, 2, '20000000', 2, 'RUA B', 'CENTRO', 'S', 'S')",
             "insert into FIX_MODELO_DOC (ID_MODELO_DOC, CD_MODELO_DOC, DS_MODELO_DOC, QT_MAX_ITEM, QT_MAX_PARCELA,"
             " ID_TP_DOCUMENTO) values (1, 'NF1', 'NF-E', 990, 10, 1)",
             "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE,"
@@ -71,6 +75,9 @@ protected:
             "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE, DS_CODIGO_IPI, ID_ORIGEM_MERC,"
             " ID_GRUPO_ICMS, CD_CST_PIS_SAI, CD_CST_COFINS_SAI) values (60, 'A60', 'ALICATE', 'UN', '7318.15.00', 0,"
             " 1, '01', '01')",
+            // what the checks before the taxes require of the types
+            "update TAB_NAT_OPERACAO set ST_ATIVA = 'S', ID_FINALIDADE_NFE = 1, ID_INDIC_PRES_COMPRADOR = 1,"
+            " NM_CFOP = NM_NATUREZA_INTERNO",
         });
         shared::mainConnection().IBTransaction.commit();
     }
@@ -81,8 +88,9 @@ protected:
         testsupport::execute({"delete from MOV_NF_COMERCIO_ITEM", "delete from MOV_NF_COMERCIO",
                               "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO,"
                               " ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, SG_ESTADO, ID_TP_MOV_ESTOQUE,"
-                              " ID_MODELO_DOC_FISCAL, ID_MODELO_DOC, VL_FRETE, ID_TP_FRETE, CT_CALCULAR_PESO, ID_CIDADE)"
-                              " values (800, 1, 50, 2, 1, '2025-03-10', 'RJ', 2, 55, 1, 0, 1, 'N', 2)",
+                              " ID_MODELO_DOC_FISCAL, ID_MODELO_DOC, VL_FRETE, ID_TP_FRETE, CT_CALCULAR_PESO, ID_CIDADE,"
+                              " DT_SAIDA_ENTRADA, ID_TP_PAGTO, DS_SERIE_NF)"
+                              " values (800, 1, 50, 2, 1, '2025-03-10', 'RJ', 2, 55, 1, 0, 1, 'N', 2, '2025-03-10', -4, '1')",
                               "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO,"
                               " NM_PRODUTO, NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO, CD_CFOP,"
                               " CT_REVENDEDOR) values (8001, 800, 60, 'ALICATE', 1, 2, 12.5, 25, 0, '6102', 'R')",

@@ -54,6 +54,7 @@ protected:
             "values (1, '1', 'Nossa Empresa', 'EMPRESA', 'S', 'N')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE, CT_FUNCIONARIO) "
             "values (2, '2', 'Cliente Um', 'CLIENTE', 'S', 'N')",
+            "update CAD_PESSOA set CT_CONTRIBUINTE_ICMS = 'N' where ID_PESSOA = 2",
             "insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC, "
             "DS_HISTORICO) values (10, 'RECEBER', 1, 2, 'VENDA')",
             "delete from FIX_TP_PAGTO where ID_TP_PAGTO in (51, 52)",
@@ -61,7 +62,7 @@ protected:
             "insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO, ST_BLOQUEIO_COMERCIAL) values (52, 'CARTAO', 'S')",
             "insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR) values (20, 'BANCO', 1)",
             "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, "
-            "ID_MOTIVO_FINANC, ST_FINANCEIRO) values (40, 'V', 'Venda', 2, 10, 'S')",
+            "ID_MOTIVO_FINANC, ST_FINANCEIRO, ST_ATIVA) values (40, 'V', 'Venda', 2, 10, 'S', 'S')",
             "insert into TMP_NAT_OPERACAO_USUARIO (ID_USUARIO, ID_NAT_OPERACAO) values (7, 40)",
             "insert into TAB_PLANO_PAGTO (ID_PLANO_PAGTO, NM_PLANO_PAGTO, QT_PARCELAS, QT_PRAZO1, QT_PRAZO2, QT_PRAZO3) "
             "values (1, '30/60/90', 3, 30, 60, 90)",
@@ -89,8 +90,9 @@ protected:
                               "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, "
                               "ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, ID_TP_MOV_ESTOQUE, NR_NOTA_FISCAL, "
                               "ID_PLANO_PAGTO, ID_TP_PAGTO, ID_CONTA, VL_FINANCEIRO, VL_TOTAL_NF, VL_LIQUIDO, "
-                              "ST_INCLUIR_FRETE_PARC, ST_IMPOSTO_ANTEC) "
-                              "values (500, 1, 40, 2, 1, '2025-03-12', 2, '100', 1, 51, 20, 100, 100, 100, 'N', 'N')",
+                              "ST_INCLUIR_FRETE_PARC, ST_IMPOSTO_ANTEC, DT_SAIDA_ENTRADA) "
+                              "values (500, 1, 40, 2, 1, '2025-03-12', 2, '100', 1, 51, 20, 100, 100, 100, 'N', 'N', "
+                              "'2025-03-12')",
                               "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, "
                               "NM_PRODUTO, NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO, CT_REVENDEDOR) "
                               "values (50001, 500, 10, 'PRODUTO', 1, 1, 100, 100, 0, 'R')"});
@@ -306,8 +308,9 @@ TEST_F(NFComercioParcelasTela, RefusedGenerationKeepsTheOldInstallments)
     ASSERT_TRUE(tela);
     Script::clearShown();
     tecla(tela->RxDBGrid2, Qt::Key_G, Qt::AltModifier);
-    ASSERT_EQ(testsupport::mensagens().size(), 1);
-    EXPECT_TRUE(testsupport::mensagens().front().startsWith(QStringLiteral("Existem parcelas baixadas")));
+    // (the emission date in the past is told first)
+    ASSERT_FALSE(testsupport::mensagens().isEmpty());
+    EXPECT_TRUE(testsupport::mensagens().back().startsWith(QStringLiteral("Existem parcelas baixadas")));
     EXPECT_EQ(parcelasGravadas(), QStringLiteral("100/1 100/2"));
     // Nothing left pending on the transaction for a later commit either.
     shared::mainConnection().IBTransaction.commitRetaining();

@@ -1,0 +1,140 @@
+#include "fiscal/UnDadosDocumentoFiscal.h"
+
+#include "fiscal/UnMotorFiscal.h"
+#include "platform/core/Abort.h"
+#include "platform/core/Messages.h"
+#include "shared/MainConnection.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+using platform::ui::Script;
+
+namespace {
+
+TEST(ChaveNFeESuframa, TamanhosEDigitos)
+{
+    const QString digitos43 = QString(43, QLatin1Char('3'));
+    EXPECT_TRUE(fiscal::ChaveAcessoNFeValida(digitos43 + QLatin1Char('5')));
+    EXPECT_FALSE(fiscal::ChaveAcessoNFeValida(digitos43));
+    EXPECT_FALSE(fiscal::ChaveAcessoNFeValida(digitos43 + QLatin1Char('A')));
+    for (const char* bom : {"", "12345678", "123456789"})
+        EXPECT_TRUE(fiscal::RegistroSuframaValido(QString::fromLatin1(bom))) << bom;
+    for (const char* ruim : {"1234567", "1234567890"})
+        EXPECT_FALSE(fiscal::RegistroSuframaValido(QString::fromLatin1(ruim))) << ruim;
+}
+
+void sqlDadosFiscais(const QString& s) { testsupport::execute({s}); }
+
+// Company 1 (regime -158, NFS-e issuer, billed in SP); client 2 (legal
+// person billed in city 1, country with its code, e-mail for documents
+// "x@y"); payment type 61 with its NF-e code. Types 100 (NF-e sale, export
+// CFOP 7101) and 101 (NFS-e). Document 110 of type 100.
+class DadosDocumentoFiscal : public testsupport::DatabaseSuite {
+protected:
+    static void SetUpTestSuite()
+    {
+        DatabaseSuite::SetUpTestSuite();
+        const char* base[] = {
+            "insert into TAB_PAIS (ID_PAIS, NM_PAIS, CD_PAIS) values (1, 'BRASIL', 1058)",
+            "insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, ID_PAIS, CD_ESTADO) values ('SP', 'SAO PAULO', 2, 1, 35)",
+            "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (1, 'CAMPINAS', 'SP', 3509502)",
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CT_EMPRESA, TP_PESSOA, ID_REGIME_TRIBUTARIO, ST_EMITENTE_NFSE) "
+            "values (1, 'NOSSA', 'S', 'J', -158, 'S')",
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, TP_PESSOA, ID_REGIME_TRIBUTARIO_FEDERAL) values (2, 'CLIENTE', 'J', 1)",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, NM_BAIRRO, ST_FATURA) "
+            "values (11, 1, 1, '13000000', 'RUA A', 'CENTRO', 'S')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, NM_BAIRRO, ST_FATURA) "
+            "values (21, 2, 1, '13000000', 'RUA B', 'CENTRO', 'S')",
+            "insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO, NM_E_MAIL, ST_EMAIL_NFE) "
+            "values (1, 2, 'NFE', 'x@y', 'S')",
+            "delete from FIX_TP_PAGTO where ID_TP_PAGTO = 61",
+            "insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO, ID_TP_PAGTO_NFE) values (61, 'DINHEIRO', -84001)",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_MODELO_DOC_FISCAL, ID_TP_MOV_ESTOQUE, "
+            "ST_NOTA_EMPRESA, ST_IMPRIME_NOTA, NM_CFOP, ID_INDIC_PRES_COMPRADOR, CD_CFOP) "
+            "values (100, 'X', 'EXPORTACAO', 55, 2, 'S', 'S', 'EXPORTACAO', 1, '7101')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_MODELO_DOC_FISCAL, ID_TP_MOV_ESTOQUE) "
+            "values (101, 'S', 'SERVICO', 99, 2)",
+            "update TAB_PARAMETRO set NM_CAMINHO_RAIZ_NFSE = '/nfse' where ID_PARAMETRO = 1",
+        };
+        for (const char* c : base)
+            sqlDadosFiscais(QString::fromUtf8(c));
+        shared::mainConnection().IBTransaction.commit();
+    }
+
+    void SetUp() override
+    {
+        DatabaseSuite::SetUp();
+        Script::install();
+        Script::clearShown();
+        sqlDadosFiscais(QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_DESTINATARIO_REMETENTE, "
+                                       "ID_NAT_OPERACAO, ID_ST_NF, ID_TP_PAGTO, ID_END_FATURAMENTO, ID_TP_MOV_ESTOQUE, "
+                                       "DS_LOCAL_EMBARQUE, SG_ESTADO_EMBARQUE, DT_EMISSAO) values (110, 1, 2, 100, 1, 61, 21, 2, "
+                                       "'PORTO', 'SP', '2025-03-10')"));
+    }
+
+    void TearDown() override
+    {
+        shared::mainConnection().IBTransaction.rollback();
+        Script::uninstall();
+        DatabaseSuite::TearDown();
+    }
+
+    // The messages shown; the last one is the refusal when `abortou`.
+    static QStringList validaDados(bool xml, bool* abortou)
+    {
+        Script::clearShown();
+        fiscal::DecisoesCalculo d;
+        *abortou = false;
+        try {
+            fiscal::ValidaDadosDocumentoFiscal(shared::mainConnection().IBTransaction, 110, xml, QDate(2025, 3, 10), d);
+        } catch (const platform::SilentAbort&) {
+            *abortou = true;
+        }
+        QStringList r;
+        for (const auto& m : Script::shown())
+            r << m.text;
+        return r;
+    }
+};
+
+TEST_F(DadosDocumentoFiscal, NFeDeExportacaoEEmail)
+{
+    bool abortou = false;
+    // "x@y" passes the characters but not the address check.
+    EXPECT_EQ(validaDados(false, &abortou),
+              QStringList{QStringLiteral("Corrigir, pois o e-mail p/ NF-e deste Remetente / Destinatário não é válido.")});
+    EXPECT_TRUE(abortou);
+    // An imported document skips the e-mail checks.
+    EXPECT_EQ(validaDados(true, &abortou), QStringList());
+    EXPECT_FALSE(abortou);
+    // Export without its boarding place.
+    sqlDadosFiscais(QStringLiteral("update MOV_NF_COMERCIO set DS_LOCAL_EMBARQUE = ' ' where ID_NF_COMERCIO = 110"));
+    EXPECT_EQ(validaDados(true, &abortou),
+              QStringList{QStringLiteral("Informe os dados da Exportação na aba de Dados Adicionais.")});
+    EXPECT_TRUE(abortou);
+    // A bad SUFRAMA registration comes before.
+    sqlDadosFiscais(QStringLiteral("update CAD_PESSOA set NO_REG_SUFRAMA = '1234567' where ID_PESSOA = 2"));
+    EXPECT_EQ(validaDados(true, &abortou),
+              QStringList{QStringLiteral("O Nº Registro SUFRAMA do Remetente / Destinatário é inválido.")});
+}
+
+TEST_F(DadosDocumentoFiscal, NFSeExigeRetencaoDaCidadeDoClienteJuridico)
+{
+    sqlDadosFiscais(QStringLiteral("update MOV_NF_COMERCIO set ID_NAT_OPERACAO = 101 where ID_NF_COMERCIO = 110"));
+    sqlDadosFiscais(QStringLiteral("update CAD_CONTATO_PESSOA set NM_E_MAIL = 'cliente@exemplo.com.br' where ID_CONTATO_PESSOA = 1"));
+    sqlDadosFiscais(QStringLiteral("insert into MOV_NF_COMERCIO_SERVICO (ID_NF_COMERCIO_SERVICO, ID_NF_COMERCIO) values (1, 110)"));
+    bool abortou = false;
+    EXPECT_EQ(validaDados(false, &abortou),
+              QStringList{QStringLiteral("Não foi informada a Alíquota de Retenção do ISS da cidade CAMPINAS")});
+    EXPECT_TRUE(abortou);
+    // A private client does not need it.
+    sqlDadosFiscais(QStringLiteral("update CAD_PESSOA set TP_PESSOA = 'F' where ID_PESSOA = 2"));
+    EXPECT_EQ(validaDados(false, &abortou), QStringList());
+    EXPECT_FALSE(abortou);
+    sqlDadosFiscais(QStringLiteral("update CAD_PESSOA set TP_PESSOA = 'J' where ID_PESSOA = 2"));
+    sqlDadosFiscais(QStringLiteral("update TAB_CIDADE set PO_RETENCAO_ISS = 2 where ID_CIDADE = 1"));
+    EXPECT_EQ(validaDados(false, &abortou), QStringList());
+}
+
+}  // namespace
