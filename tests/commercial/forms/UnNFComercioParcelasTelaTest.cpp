@@ -293,6 +293,9 @@ TEST_F(NFComercioParcelasTela, AltGGeneratesTheInstallmentsOfThePlan)
     auto* tela = abreNaAbaParcelas();
     ASSERT_TRUE(tela);
     ASSERT_TRUE(tela->btnGerarParc->isEnabled());
+    // The plan's installments fall due in the past, so the client is asked
+    // about its overdue ones: no history wanted.
+    Script::queueAnswer(platform::ui::No);
     tecla(tela->RxDBGrid2, Qt::Key_G, Qt::AltModifier);
     EXPECT_EQ(parcelasGravadas("NO_DOCUMENTO || ':' || VL_DOCUMENTO || ':' || DT_VENCTO"),
               QStringLiteral("100/A:33.33:2025-04-11 100/B:33.33:2025-05-11 100/C:33.34:2025-06-10"))
