@@ -616,13 +616,13 @@ TEST_F(CalculoDocumentoCompleto, ACompanyUnderIbsCbsGetsARowPerLineAndTheHeaderS
     // Company 4 is under the IBS/CBS regime; the type taxes IBS/CBS.
     testsupport::execute({
         "update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, ID_REGIME_TRIBUTARIO, CT_TRIBUTACAO_ICMS,"
-        " CT_TRIBUTACAO_IPI) values (4, 'EMPRESA IBS', 'E4', -160, 'S', 'N')",
-        "update or insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, ST_FATURA)"
-        " values (4, 4, '01000000', 1, 'RUA D', 'S')",
+        " CT_TRIBUTACAO_IPI, TP_PESSOA, NO_CNPJ_CPF) values (4, 'EMPRESA IBS', 'E4', -160, 'S', 'N', 'J', '11444777000161')",
+        "update or insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, NM_BAIRRO,"
+        " ST_FATURA, ST_ENTREGA) values (4, 4, '01000000', 1, 'RUA D', 'CENTRO', 'S', 'S')",
         "update TAB_NAT_OPERACAO set ST_TRIB_IBS_CBS = 'S' where ID_NAT_OPERACAO = 1",
     });
     commit();
-    operacao(803, {"100.00", "50.00"}, 1, QStringLiteral("ID_EMPRESA = 4"));
+    operacao(803, {"100.00", "50.00"}, 1, QStringLiteral("ID_EMPRESA = 4, ID_PLANO_PAGTO = 1, ID_TP_PAGTO = 51"));
     const ResultadoAcao r = calcula(803);
     testsupport::execute({"update TAB_NAT_OPERACAO set ST_TRIB_IBS_CBS = null where ID_NAT_OPERACAO = 1"});
     commit();
