@@ -349,7 +349,7 @@ TEST_F(SeguimentoNFe, EmissionTypeOfACancellation)
         {990201, 990203, false, "Esta NF-e só poderá ser cancelada com o tipo de emissão Normal."},
     };
     for (const Caso& c : casos) {
-        SCOPED_TRACE(c.formaNFe * 1000000 + c.formaParametro);
+        SCOPED_TRACE(QStringLiteral("%1 com %2").arg(c.formaNFe).arg(c.formaParametro).toStdString());
         registro(100, 0, nullptr, c.formaNFe);
         fixtures::sql(QStringLiteral("update TAB_PARAMETRO set ID_FORMA_EMISSAO_NFE = %1").arg(c.formaParametro));
         fixtures::commit();
