@@ -1,5 +1,5 @@
 -- Base products (the product a family of products derives from, with its
--- unit) and the firm's additional specification of a product, whose caption
+-- unit) and the firm's own extra attribute of a product, whose caption
 -- is the parameter DS_ESPECIFICACAO_ADICIONAL.
 
 create table CAD_PRODUTO_BASE (

@@ -1,4 +1,4 @@
--- The key generators of the base products and additional specifications.
+-- The key generators of the base products and the extra product attributes.
 
 execute procedure SIS_GERADOR_CHAVE('CAD_PRODUTO_BASE', 'ID_PRODUTO_BASE', 'GEN_CAD_PRODUTO_BASE_ID', 'CAD_PRODUTO_BASE_BI', 1);
 execute procedure SIS_GERADOR_CHAVE('TAB_ESPECIFICACAO_ADICIONAL', 'ID_ESPECIFICACAO_ADICIONAL', 'GEN_TAB_ESPEC_ADICIONAL_ID', 'TAB_ESPECIFICACAO_ADICIONAL_BI', 1);

@@ -4,7 +4,7 @@
 
 // The small registers that classify products and services, as their screens
 // need them: the statements of the registers that keep a dataset of their
-// own, the caption a firm gives its additional specification, the product
+// own, the caption a firm gives its extra product attribute, the product
 // group's publication to the sales-force app, the service's code rules and
 // the picture code of protective equipment and risk signs.
 
@@ -25,7 +25,7 @@ QString SqlTiposServico();
 QString SqlListaCentrosCusto();
 QString SqlListaTributacaoISSQN();
 
-// The caption of the additional specification: the parameter
+// The caption of the extra product attribute: the parameter
 // DS_ESPECIFICACAO_ADICIONAL, or `padrao` when it is empty.
 QString RotuloEspecificacaoAdicional(platform::db::Transaction& tr, const QString& padrao);
 

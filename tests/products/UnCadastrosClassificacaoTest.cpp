@@ -1,5 +1,5 @@
 // The classification and service registers' routines: the product group in
-// the app, the ISSQN code, the additional specification's caption, the
+// the app, the ISSQN code, the extra attribute's caption, the
 // picture code kept when the conversion fails and the users' list rebuild.
 
 #include "platform/core/Abort.h"

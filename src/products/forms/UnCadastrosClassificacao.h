@@ -64,7 +64,7 @@ public:
     explicit TfrmCadastroUnidadeMedida(QWidget* parent = nullptr);
 };
 
-// The firm names its additional specification (parameter
+// The firm names its extra product attribute (parameter
 // DS_ESPECIFICACAO_ADICIONAL): the label and the grid title follow it.
 class TfrmCadastroEspecificacaoAdicional : public TfrmCadastroTabelaPessoas {
     Q_OBJECT
