@@ -69,12 +69,30 @@ QString selMarkup(const QString& numerador, const QString& denominador)
     return QStringLiteral("maxvalue(minvalue(round(%1 / %2, 6), 999.999999), -999.999999)").arg(numerador, denominador);
 }
 
-// The discount of a price-by-quantity row against the retail price.
-QString selDescontoQuantidade()
+// The values of a batch statement with the batch's ids.
+Params selComIds(Params valores, const QString& lista)
 {
-    return QStringLiteral("(select case when coalesce(p.vl_venda, 0) = 0 then 0 else"
-                          " maxvalue(minvalue(round((p.vl_venda - q.pc_venda) * 100 / p.vl_venda, 2), 999.99), -999.99)"
-                          " end from cad_produto p where p.id_produto = q.id_produto)");
+    valores.emplace_back(QStringLiteral("ids"), lista);
+    return valores;
+}
+
+// A bulk change of the products whose ids are bound as ":ids" (one batch,
+// comma-separated): the list is joined through the primary key, so each
+// batch reads only its own rows.
+QString selMescla(const QString& atribuicoes, const QString& condicao = QString())
+{
+    return QStringLiteral("merge into cad_produto cp using (select l.id from sp_lista_ids(:ids) l) t"
+                          " on cp.id_produto = t.id when matched")
+        + (condicao.isEmpty() ? QString() : QStringLiteral(" and ") + condicao) + QStringLiteral(" then update set ") + atribuicoes;
+}
+
+// The same for the prices by quantity of those products (`p` is the product).
+QString selMesclaQuantidade(const QString& atribuicoes)
+{
+    return QStringLiteral("merge into cad_produto_preco_qtd q using (select p.id_produto, p.vl_custo, p.vl_venda"
+                          " from sp_lista_ids(:ids) l join cad_produto p on p.id_produto = l.id) p"
+                          " on q.id_produto = p.id_produto when matched and q.vl_markup > 0 then update set ")
+        + atribuicoes;
 }
 
 }  // namespace
@@ -255,8 +273,7 @@ void IncluiNaLista(Transaction& tr, const FiltroSelecaoProdutos& f, int idProdut
 void ExcluiDaLista(Transaction& tr, const std::vector<int>& ids)
 {
     AplicaNosProdutos(tr, ids, [&tr](const QString& lista) {
-        platform::db::exec(tr, QStringLiteral("update cad_produto cp set cp.st_selecionado = 'N' where cp.id_produto in (")
-                                   + lista + QLatin1Char(')'));
+        platform::db::exec(tr, selMescla(QStringLiteral("cp.st_selecionado = 'N'")), {{QStringLiteral("ids"), lista}});
     });
 }
 
@@ -411,8 +428,8 @@ void Atribuicoes::valor(const char* coluna, const QVariant& v)
 
 void AtualizaProdutosEmLotes(Transaction& tr, const Atribuicoes& a, const std::vector<int>& ids)
 {
-    const QString inicio = QStringLiteral(" update cad_produto cp  set ") + a.texto + QStringLiteral(" where cp.id_produto in ( ");
-    AplicaNosProdutos(tr, ids, [&](const QString& lista) { platform::db::exec(tr, inicio + lista + QLatin1Char(')'), a.valores); });
+    const QString sql = selMescla(a.texto);
+    AplicaNosProdutos(tr, ids, [&](const QString& lista) { platform::db::exec(tr, sql, selComIds(a.valores, lista)); });
 }
 
 void AplicaAtribuicoes(Transaction& tr, const Atribuicoes& a, const std::vector<int>& ids)
@@ -580,81 +597,74 @@ void ReajustaPrecoSelecao(Transaction& tr, const std::vector<int>& ids, TipoPrec
     const int t = int(tipo);
     const QString col = selLatin(kColunasPreco[t]);
     const QString casas = selCasas(c.casas);
-    const Params v{{QStringLiteral("p"), platform::db::dec(percentual)},
-                   {QStringLiteral("agora"), c.agora},
-                   {QStringLiteral("usuario"), selUsuario(c.usuario)}};
-    const Params quando{{QStringLiteral("agora"), c.agora}, {QStringLiteral("usuario"), selUsuario(c.usuario)}};
-    // The new price, to the value mask's decimals.
+    // The new price, to the value mask's decimals. Every assignment of the
+    // one statement below reads the row as it was.
     const QString novo = QStringLiteral("cast(round(cp.%1 * (100 + :p) / 100, %2) as numeric(18,4))").arg(col, casas);
-    QString principal = QStringLiteral("update cad_produto cp set cp.%1_ANT = cp.%1, cp.%1 = %2, cp.%3 = :agora, cp.%4 = :usuario")
-                            .arg(col, novo, selLatin(kColunasDataPreco[t]), selLatin(kColunasUsuarioPreco[t]));
-    if (tipo == TipoPreco::Custo) {
+    QString atribuicoes = QStringLiteral("cp.%1_ANT = cp.%1, cp.%1 = %2, cp.%3 = :agora, cp.%4 = :usuario")
+                              .arg(col, novo, selLatin(kColunasDataPreco[t]), selLatin(kColunasUsuarioPreco[t]));
+    // `coluna` takes `valor` where `condicao` holds and keeps its own otherwise.
+    const auto quando = [&atribuicoes](const QString& condicao, const QString& coluna, const QString& valor) {
+        atribuicoes += QStringLiteral(", cp.%1 = case when %2 then %3 else cp.%1 end").arg(coluna, condicao, valor);
+    };
+    const QString agora = QStringLiteral("cast(:agora as timestamp)");
+    const QString usuario = QStringLiteral("cast(:usuario as integer)");
+    QString precosQuantidade;
+    switch (tipo) {
+    case TipoPreco::Custo: {
         // Wholesale and retail follow the new cost through their markups
-        // when the cost before was positive.
+        // when the cost before was positive; the minimum follows through its
+        // markup, which also keeps the prices before for history.
         static const char* const seguem[2][4] = {
             {"VL_ATACADO", "VL_MARKUP_ATACADO", "DH_PRECO_ATACADO", "ID_USUARIO_PC_ATACADO"},
             {"VL_VENDA", "VL_MARKUP_VAREJO", "DH_PRECO_VAREJO", "ID_USUARIO_PC_VAREJO"}};
-        for (const auto& s : seguem) {
-            const QString cond = QStringLiteral("cp.VL_CUSTO > 0 and cp.%1 > 0").arg(selLatin(s[1]));
-            principal += QStringLiteral(", cp.%1 = case when %2 then round(%3 * cp.%4, 2) else cp.%1 end")
-                             .arg(selLatin(s[0]), cond, novo, selLatin(s[1]));
-            principal += QStringLiteral(", cp.%1 = case when %2 then cast(:agora as timestamp) else cp.%1 end")
-                             .arg(selLatin(s[2]), cond);
-            principal += QStringLiteral(", cp.%1 = case when %2 then cast(:usuario as integer) else cp.%1 end")
-                             .arg(selLatin(s[3]), cond);
+        for (const auto& g : seguem) {
+            const QString cond = QStringLiteral("cp.VL_CUSTO > 0 and cp.%1 > 0").arg(selLatin(g[1]));
+            quando(cond, selLatin(g[0]), QStringLiteral("round(%1 * cp.%2, 2)").arg(novo, selLatin(g[1])));
+            quando(cond, selLatin(g[2]), agora);
+            quando(cond, selLatin(g[3]), usuario);
         }
+        const QString minimo = QStringLiteral("cp.VL_MARKUP_MINIMO > 0");
+        for (const char* anterior : {"VL_MINIMO", "VL_ATACADO", "VL_VENDA"})
+            quando(minimo, selLatin(anterior) + QStringLiteral("_ANT"), QStringLiteral("cp.") + selLatin(anterior));
+        quando(minimo, QStringLiteral("DH_PRECO_MINIMO"), agora);
+        quando(minimo, QStringLiteral("ID_USUARIO_PC_MINIMO"), usuario);
+        quando(minimo, QStringLiteral("VL_MINIMO"), QStringLiteral("round(%1 * cp.VL_MARKUP_MINIMO, 4)").arg(novo));
+        // Prices by quantity follow the new cost through their markup; the
+        // discount is taken against the retail price.
+        const QString pc = QStringLiteral("round(cast(q.vl_markup as numeric(18,6)) * p.vl_custo, %1)").arg(casas);
+        precosQuantidade = QStringLiteral("q.pc_venda = %1, q.po_desconto = case when coalesce(p.vl_venda, 0) = 0 then 0 else"
+                                          " maxvalue(minvalue(round((p.vl_venda - %1) * 100 / p.vl_venda, 2), 999.99), -999.99)"
+                                          " end")
+                               .arg(pc);
+        break;
     }
+    case TipoPreco::Minimo:
+        quando(QStringLiteral("cp.VL_CUSTO > 0"), QStringLiteral("VL_MARKUP_MINIMO"), selMarkup(novo, QStringLiteral("cp.VL_CUSTO")));
+        break;
+    case TipoPreco::Atacado:
+    case TipoPreco::Varejo:
+        atribuicoes += QStringLiteral(", cp.VL_MARKUP_%1 = case when coalesce(cp.VL_CUSTO, 0) = 0 then 0 else %2 end")
+                           .arg(tipo == TipoPreco::Atacado ? QStringLiteral("ATACADO") : QStringLiteral("VAREJO"),
+                                selMarkup(novo, QStringLiteral("cp.VL_CUSTO")));
+        if (tipo == TipoPreco::Varejo)
+            precosQuantidade = QStringLiteral("q.po_desconto = case when coalesce(p.vl_venda, 0) = 0 then 0 else"
+                                              " maxvalue(minvalue(round((p.vl_venda - round(cast(q.vl_markup as numeric(18,6))"
+                                              " * p.vl_custo, 2)) * 100 / p.vl_venda, 2), 999.99), -999.99) end");
+        break;
+    case TipoPreco::Compra:
+    case TipoPreco::Maximo:
+        break;
+    }
+    const QString produtos = selMescla(atribuicoes);
+    const QString quantidades = precosQuantidade.isEmpty() ? QString() : selMesclaQuantidade(precosQuantidade);
     AplicaNosProdutos(tr, ids, [&](const QString& lista) {
-        const QString onde = QStringLiteral(" where cp.id_produto in (") + lista + QLatin1Char(')');
-        if (tipo == TipoPreco::Custo)
-            platform::db::exec(tr,
-                               QStringLiteral("update cad_produto cp set cp.vl_minimo_ant = cp.vl_minimo,"
-                                              " cp.vl_atacado_ant = cp.vl_atacado, cp.vl_venda_ant = cp.vl_venda,"
-                                              " cp.dh_preco_minimo = :agora, cp.id_usuario_pc_minimo = :usuario")
-                                   + onde + QStringLiteral(" and cp.vl_markup_minimo > 0"),
-                               quando);
-        platform::db::exec(tr, principal + onde, v);
-        const QString ondeQtd = QStringLiteral(" where q.vl_markup > 0 and q.id_produto in (") + lista + QLatin1Char(')');
-        switch (tipo) {
-        case TipoPreco::Custo:
-            platform::db::exec(tr, QStringLiteral("update cad_produto cp set cp.vl_minimo = round(cp.vl_custo * cp.vl_markup_minimo, 4)")
-                                       + onde + QStringLiteral(" and cp.vl_markup_minimo > 0"));
-            // Prices by quantity follow the cost through their markup; the
-            // discount is taken against the retail price.
-            platform::db::exec(tr, QStringLiteral("update cad_produto_preco_qtd q set q.pc_venda = (select"
-                                                  " round(cast(q.vl_markup as numeric(18,6)) * p.vl_custo, %1)"
-                                                  " from cad_produto p where p.id_produto = q.id_produto)")
-                                           .arg(casas)
-                                       + ondeQtd);
-            platform::db::exec(tr, QStringLiteral("update cad_produto_preco_qtd q set q.po_desconto = ") + selDescontoQuantidade()
-                                       + ondeQtd);
-            break;
-        case TipoPreco::Minimo:
-            platform::db::exec(tr, QStringLiteral("update cad_produto cp set cp.vl_markup_minimo = ")
-                                       + selMarkup(QStringLiteral("cp.vl_minimo"), QStringLiteral("cp.vl_custo")) + onde
-                                       + QStringLiteral(" and cp.vl_custo > 0"));
-            break;
-        case TipoPreco::Atacado:
-        case TipoPreco::Varejo: {
-            const QString preco = tipo == TipoPreco::Atacado ? QStringLiteral("vl_atacado") : QStringLiteral("vl_venda");
-            platform::db::exec(tr, QStringLiteral("update cad_produto cp set cp.vl_markup_%1 = case when coalesce(cp.vl_custo, 0) = 0"
-                                                  " then 0 else %2 end")
-                                           .arg(tipo == TipoPreco::Atacado ? QStringLiteral("atacado") : QStringLiteral("varejo"),
-                                                selMarkup(QStringLiteral("cp.") + preco, QStringLiteral("cp.vl_custo")))
-                                       + onde);
-            if (tipo == TipoPreco::Varejo)
-                platform::db::exec(tr, QStringLiteral("update cad_produto_preco_qtd q set q.po_desconto = (select case when"
-                                                      " coalesce(p.vl_venda, 0) = 0 then 0 else maxvalue(minvalue(round((p.vl_venda"
-                                                      " - round(cast(q.vl_markup as numeric(18,6)) * p.vl_custo, 2)) * 100"
-                                                      " / p.vl_venda, 2), 999.99), -999.99) end from cad_produto p"
-                                                      " where p.id_produto = q.id_produto)")
-                                           + ondeQtd);
-            break;
-        }
-        case TipoPreco::Compra:
-        case TipoPreco::Maximo:
-            break;
-        }
+        platform::db::exec(tr, produtos,
+                           {{QStringLiteral("ids"), lista},
+                            {QStringLiteral("p"), platform::db::dec(percentual)},
+                            {QStringLiteral("agora"), c.agora},
+                            {QStringLiteral("usuario"), selUsuario(c.usuario)}});
+        if (!quantidades.isEmpty())
+            platform::db::exec(tr, quantidades, {{QStringLiteral("ids"), lista}});
     });
 }
 
@@ -668,14 +678,14 @@ void AlteraMarkupSelecao(Transaction& tr, const std::vector<int>& ids, TipoMarku
         {"VL_MARKUP_VAREJO", "VL_VENDA", "DH_PRECO_VAREJO", "ID_USUARIO_PC_VAREJO", ""},
         {"VL_MARKUP_MINIMO", "VL_MINIMO", "DH_PRECO_MINIMO", "ID_USUARIO_PC_MINIMO", ""}};
     const auto& k = colunas[std::clamp(int(tipo), 0, 2)];
-    const QString sql = QStringLiteral("update cad_produto cp set cp.%1 = :m, cp.%2_ANT = cp.%2,"
-                                       " cp.%2 = round(cp.VL_CUSTO * cast(:m as numeric(18,4)), %3), cp.%4 = :agora, cp.%5 = :usuario"
-                                       " where cp.VL_CUSTO > 0 and cp.id_produto in (")
-                            .arg(selLatin(k[0]), selLatin(k[1]), selCasas(c.casas), selLatin(k[2]), selLatin(k[3]));
+    const QString sql = selMescla(QStringLiteral("cp.%1 = :m, cp.%2_ANT = cp.%2,"
+                                                 " cp.%2 = round(cp.VL_CUSTO * cast(:m as numeric(18,4)), %3), cp.%4 = :agora, cp.%5 = :usuario")
+                                      .arg(selLatin(k[0]), selLatin(k[1]), selCasas(c.casas), selLatin(k[2]), selLatin(k[3])),
+                                  QStringLiteral("cp.VL_CUSTO > 0"));
     const Params v{{QStringLiteral("m"), platform::db::dec(markup)},
                    {QStringLiteral("agora"), c.agora},
                    {QStringLiteral("usuario"), selUsuario(c.usuario)}};
-    AplicaNosProdutos(tr, ids, [&](const QString& lista) { platform::db::exec(tr, sql + lista + QLatin1Char(')'), v); });
+    AplicaNosProdutos(tr, ids, [&](const QString& lista) { platform::db::exec(tr, sql, selComIds(v, lista)); });
 }
 
 void AlteraPromocaoSelecao(Transaction& tr, const std::vector<int>& ids, const Decimal& markup, const QDate& inicio,
@@ -683,12 +693,12 @@ void AlteraPromocaoSelecao(Transaction& tr, const std::vector<int>& ids, const D
 {
     if (markup.isZero())
         platform::ui::refuse(QStringLiteral("Informe o Mark-up"));
-    const QString sql = QStringLiteral("update cad_produto cp set cp.vl_promocao = round(cp.vl_custo * cast(:m as numeric(18,4)), %1),"
-                                       " cp.dt_ini_promocao = :ini, cp.dt_fim_promocao = :fim"
-                                       " where cp.vl_custo > 0 and cp.id_produto in (")
-                            .arg(selCasas(c.casas));
+    const QString sql = selMescla(QStringLiteral("cp.vl_promocao = round(cp.vl_custo * cast(:m as numeric(18,4)), %1),"
+                                                 " cp.dt_ini_promocao = :ini, cp.dt_fim_promocao = :fim")
+                                      .arg(selCasas(c.casas)),
+                                  QStringLiteral("cp.vl_custo > 0"));
     const Params v{{QStringLiteral("m"), platform::db::dec(markup)}, {QStringLiteral("ini"), inicio}, {QStringLiteral("fim"), fim}};
-    AplicaNosProdutos(tr, ids, [&](const QString& lista) { platform::db::exec(tr, sql + lista + QLatin1Char(')'), v); });
+    AplicaNosProdutos(tr, ids, [&](const QString& lista) { platform::db::exec(tr, sql, selComIds(v, lista)); });
 }
 
 std::vector<std::pair<int, QString>> OpcoesSelecao(Transaction& tr, ListaSelecao lista)

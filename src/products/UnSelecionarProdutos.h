@@ -150,7 +150,8 @@ struct Atribuicoes {
     void nulo(const char* coluna);
     void valor(const char* coluna, const QVariant& v);
 };
-// " update cad_produto cp  set " + assignments over each batch, in one unit.
+// The assignments written to every product of the ids, batch by batch, in one
+// unit of work.
 void AtualizaProdutosEmLotes(platform::db::Transaction& tr, const Atribuicoes& a, const std::vector<int>& ids);
 
 // Page "3E. Tributação": a field set is a marked box.
