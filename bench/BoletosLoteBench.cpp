@@ -31,7 +31,7 @@ QString bancoBoletos()
     path = bench::criaBancoBench(db, QStringLiteral("erp-bench-boletos.fdb"));
     Transaction tr(&db);
     Query q(&db, &tr);
-    executa(q, QStringLiteral("insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (1, 'SAO PAULO', 'SP')"));
+    executa(q, QStringLiteral("update or insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (1, 'SAO PAULO', 'SP')"));
     executa(q, QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (1, '1', 'EMPRESA', 'EMPRESA', 'S')"));
     executa(q, QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA) values (2, '2', 'CLIENTE', 'CLIENTE')"));
     executa(q, QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA) values (3, '3', 'BANCO', 'BANCO')"));
