@@ -224,8 +224,9 @@ void TfrmParImprimirBoletoCobranca::FechaCobranca()
 
 void TfrmParImprimirBoletoCobranca::habilita(bool comTitulos)
 {
+    // Only the buttons the user's group may use come on with the titles.
     for (QPushButton* b : {bttMarcar, bttDesmarcar, btnConfirmar, btnImprimirEnviar, btEnviar})
-        b->setEnabled(comTitulos);
+        shell::forms::habilitaPorDireito(b, comTitulos);
 }
 
 void TfrmParImprimirBoletoCobranca::mostraLista()

@@ -291,3 +291,27 @@ TEST_F(ImpressaoBoletoTela, PaginaDeCadaBoletoComOsSeusDados)
 }
 
 }  // namespace
+
+TEST_F(ImpressaoBoletoTela, BotoesSeguemOsDireitosDoGrupo)
+{
+    // Group 5 may search and mark titles and nothing else on this screen.
+    testsupport::execute({QStringLiteral("insert into SIS_GR_USUARIO values (5, 'Vendas')"),
+                          QStringLiteral("insert into SIS_FORMULARIO (ID_FORM, NM_FORM, DS_CAPTION, ID_APLICATIVO)"
+                                         " values (9001, 'frmParImprimirBoletoCobranca', 'Imprimir Boletos para Cobrança', 1)"),
+                          QStringLiteral("insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, DS_CAPTION)"
+                                         " values (9001, 9001, 'bttMarcar', 'Marcar')"),
+                          QStringLiteral("insert into SIS_COMPONENTE (ID_COMPONENTE, ID_FORM, NM_COMPONENTE, DS_CAPTION)"
+                                         " values (9002, 9001, 'BitBtn1', 'Pesquisar')"),
+                          QStringLiteral("insert into SIS_EVENTO_AUTORIZADO values (9001, 5, 9001)"),
+                          QStringLiteral("insert into SIS_EVENTO_AUTORIZADO values (9002, 5, 9002)")});
+    shared::mainConnection().IBTransaction.commit();
+    mw->grupousuario = 5;
+    TfrmParImprimirBoletoCobranca* f = lote(0);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->titulos().size(), 3u);
+    EXPECT_TRUE(f->bttMarcar->isEnabled());
+    for (QPushButton* b : {f->bttDesmarcar, f->btnConfirmar, f->btnImprimirEnviar, f->btEnviar}) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        EXPECT_FALSE(b->isEnabled());
+    }
+}
