@@ -1,3 +1,4 @@
+#include "banking/UnCalculoBoleto.h"
 #include "banking/forms/BankingForms.h"
 #include "banking/forms/UnParImprimirBoletoCobranca.h"
 #include "banking/forms/UnRelImpressaoBoleto.h"
@@ -14,6 +15,7 @@
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "support/TestDatabase.h"
+#include "support/forms/ReportOutput.h"
 #include "support/forms/ScreenSuite.h"
 
 #include <QApplication>
@@ -313,5 +315,59 @@ TEST_F(ImpressaoBoletoTela, BotoesSeguemOsDireitosDoGrupo)
     for (QPushButton* b : {f->bttDesmarcar, f->btnConfirmar, f->btnImprimirEnviar, f->btEnviar}) {
         SCOPED_TRACE(b->objectName().toStdString());
         EXPECT_FALSE(b->isEnabled());
+    }
+}
+
+// A title of each collection model laid out in one PDF: zbarimg reads every
+// page's Interleaved 2 of 5 back to the 44 digits the model built.
+TEST_F(ImpressaoBoletoTela, CodigoDeBarrasDeCadaModeloLidoNaPagina)
+{
+    const struct {
+        const char* banco;
+        int modelo;
+        const char* doc;
+    } modelos[] = {
+        {"001", 1, "000012345"},        {"001", 2, "12345678901-7"},   {"001", 11, "12345678901234567"},
+        {"001", 7, "12345678901234567"}, {"237", 4, "17/12345678901-P"}, {"399", 6, "1234567890123404"},
+        {"399", 3, "12345678901"},      {"104", 13, "123456789012"},    {"341", 7, "109/12345678-9"},
+        {"409", 5, "1/12345678901/2"},  {"748", 8, "25/200012-3"},     {"033", 12, "1234567890123"},
+        {"756", 17, "12345678"},        {"085", 18, "123456789"},      {"274", 19, "12345678901-2"},
+    };
+    TfrmRelImpressaoBoleto rel;
+    rel.setPastaPrograma(pasta);
+    QStringList esperados;
+    for (const auto& m : modelos) {
+        banking::DadosCampoLivre d;
+        d.banco = QLatin1String(m.banco);
+        d.modelo = m.modelo;
+        d.docCobranca = QLatin1String(m.doc);
+        d.agencia = QStringLiteral("1234");
+        d.dvAgencia = QStringLiteral("5");
+        d.conta = QStringLiteral("67890");
+        d.dvConta = QStringLiteral("1");
+        d.cedente = QStringLiteral("7654321");
+        d.carteira = QStringLiteral("17");
+        d.aplicacao = QStringLiteral("02");
+        d.convenioLider = QStringLiteral("112233");
+        d.operacao = QStringLiteral("870");
+        d.vencimento = QDate(2025, 3, 10);
+        banking::TituloRegistro t;
+        t.idFinanceiro = QStringLiteral("1");
+        t.nmPessoa = QStringLiteral("EMPRESA LTDA");
+        t.nmTitular = t.nmPessoa;
+        t.cdBanco = d.banco;
+        t.codigoBarra = banking::MontaCodigoBarras(d.banco, d.vencimento, platform::Decimal::fromInt64(150), false,
+                                                    banking::MontaCampoVariavel(d));
+        ASSERT_EQ(t.codigoBarra.size(), 44) << m.banco << " modelo " << m.modelo;
+        esperados << t.codigoBarra;
+        rel.AdicionaDadosMultiplos(t);
+    }
+    const QString pdf = pasta + QStringLiteral("/modelos.pdf");
+    rel.SalvaPdf(pdf);
+    for (int i = 0; i < esperados.size(); ++i) {
+        SCOPED_TRACE(QStringLiteral("%1 modelo %2").arg(QLatin1String(modelos[i].banco)).arg(modelos[i].modelo).toStdString());
+        const QString png = pasta + QStringLiteral("/modelo_%1.png").arg(i);
+        ASSERT_TRUE(testsupport::pdfPageImage(pdf, i + 1, 300).save(png));
+        EXPECT_EQ(testsupport::decodeBarcodes(png), QStringList{QStringLiteral("I2/5:") + esperados[i]});
     }
 }
