@@ -6,6 +6,7 @@
 #include "finance/forms/UnJanelasCredito.h"
 #include "finance/forms/UnMovimentoContas.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
+#include "finance/forms/UnSituacaoCreditoTelas.h"
 #include "platform/ui/Messages.h"
 
 #include <QLabel>
@@ -74,6 +75,7 @@ void installFinanceForms()
     installCadastroMotivoFinanceiro();
     installCadastroContasCorrentes();
     installMovimentoContas();
+    installSituacaoCredito();
 }
 
 }  // namespace finance::forms
