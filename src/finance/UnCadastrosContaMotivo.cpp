@@ -248,6 +248,12 @@ ItensEscolha itensLista(platform::db::Transaction& tr, const QString& nome)
         {"motivosContaCredito", "select id_motivo_conta, ds_motivo_conta from tab_motivo_conta where id_tp_mov_conta = 2 order by ds_motivo_conta"},
         {"motivos", "select id_motivo_financ, ds_motivo_financ from tab_motivo_financ order by ds_motivo_financ"},
         {"motivosConta", "select id_motivo_conta, ds_motivo_conta from tab_motivo_conta order by ds_motivo_conta"},
+        {"motivosRecebimento",
+         "select id_motivo_financ, ds_motivo_financ from tab_motivo_financ where id_tp_mov_financ in (2,4,6) order by ds_motivo_financ"},
+        {"motivosPagamento",
+         "select id_motivo_financ, ds_motivo_financ from tab_motivo_financ where id_tp_mov_financ in (1,3,5) order by ds_motivo_financ"},
+        {"situacoesApp",
+         "select cd_situacao_app_forca_venda, ds_situacao_app_forca_venda from fix_situacao_app_forca_venda order by 1"},
     };
     for (const auto& [n, sql] : kListas)
         if (nome == QLatin1String(n))

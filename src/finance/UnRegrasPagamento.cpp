@@ -1,4 +1,8 @@
 #include "finance/UnRegrasPagamento.h"
+#include "people/UnAppForcaVenda.h"
+#include "people/UnAppForcaVendaRegistros.h"
+#include "platform/db/Sql.h"
+#include "shared/MainConnection.h"
 #include "platform/db/Campos.h"
 
 #include "platform/core/Abort.h"
@@ -20,7 +24,7 @@ namespace {
 
 TelaPlanosPagamento* g_telaPlanosPagamento = nullptr;
 
-// Pending: TelaPlanosPagamento - the payment-plan register is not built: its pages are not shown nor its edits focused
+// Without the register open, nothing is shown or focused.
 TelaPlanosPagamento& telaPlanosPagamento()
 {
     static TelaPlanosPagamento semTela;
@@ -94,6 +98,66 @@ void antesGravarPlano(DataSet& ds)
 }  // namespace
 
 void setTelaPlanosPagamento(TelaPlanosPagamento* tela) { g_telaPlanosPagamento = tela; }
+
+std::optional<int> SugestaoPrazoPlano(int k, int parcelas, const std::array<int, 25>& dias)
+{
+    if (k == 1)
+        return parcelas >= 3 ? std::optional<int>(dias[1]) : std::nullopt;
+    if (k == 2 || (k >= 3 && k <= 23 && parcelas > k))
+        return 2 * dias[std::size_t(k)] - dias[std::size_t(k - 1)];
+    return std::nullopt;
+}
+
+QString NotaPlanoAcima24Parcelas(int parcelas, int dia23, int dia24)
+{
+    if (parcelas <= 24 || dia23 <= 0 || dia24 <= 0)
+        return {};
+    return QStringLiteral("A partir da 25ª parcela o intervalo entre as parcelas será de ") + QString::number(dia24 - dia23)
+        + QStringLiteral(" dias,") + QStringLiteral(" equivalente à diferença entre as parcelas 23 e 24.");
+}
+
+namespace {
+
+struct PlanoApp {
+    QString usoVendedor, idApp, nome, situacao;
+};
+
+PlanoApp lePlanoApp(int idPlano)
+{
+    platform::db::Rows r = platform::db::open(shared::mainConnection().IBT_Gen,
+                                              QStringLiteral("select st_uso_vendedor, id_app_forca_venda, nm_plano_pagto,"
+                                                             " st_situacao_app from tab_plano_pagto where id_plano_pagto = :id"),
+                                              {{QStringLiteral("id"), idPlano}});
+    if (r.eof())
+        return {};
+    return {r[0].asString().trimmed(), r[1].asString().trimmed(), r[2].asString().trimmed(), r[3].asString().trimmed()};
+}
+
+}  // namespace
+
+void AtualizaPlanoPagamentoApp(int idPlano)
+{
+    people::VerificaAppForcaVendaHabilitado();
+    const PlanoApp p = lePlanoApp(idPlano);
+    if (p.usoVendedor != QLatin1String("S"))
+        refuse(QStringLiteral("Este plano de pagamento não está disponível para venda"), Icon::Error);
+    if (!p.idApp.isEmpty())
+        people::AlteraPlanoPagamentoAppForcaVenda(idPlano, p.idApp, p.nome);
+    else
+        people::IncluiPlanoPagamentoAppForcaVenda(idPlano, p.nome);
+}
+
+void ExcluiPlanoPagamentoApp(int idPlano)
+{
+    people::VerificaAppForcaVendaHabilitado();
+    const PlanoApp p = lePlanoApp(idPlano);
+    if (p.situacao.isEmpty())
+        refuse(QStringLiteral("Este registro não foi cadastrado no APP"), Icon::Error);
+    if (p.situacao == QLatin1String("4"))
+        refuse(QStringLiteral("Este registro já foi excluído no APP"), Icon::Error);
+    if (!p.idApp.isEmpty())
+        people::ExcluiPlanoPagamentoAppForcaVenda(idPlano, p.idApp);
+}
 
 QString TextoGravaDataExtrato(int id)
 {

@@ -4,7 +4,7 @@
 #include <QString>
 
 // Registers published to the sales-force app as records that carry only a
-// name (here the ICMS groups of products), over the call frame of the
+// name (the ICMS groups of products and the payment plans), over the call frame of the
 // person client (people/UnAppForcaVenda.h): base address, token, outcome.
 // The body is {"nome": name} in standard JSON. Each call writes its outcome
 // in the register's row at once (IBT_Gen, committed retaining):
@@ -27,5 +27,9 @@ RespostaAppForcaVenda ChamaAppForcaVenda(const QString& metodo, const QString& c
 QString IncluiGrupoICMSAppForcaVenda(int idGrupo, const QString& nome);
 QString AlteraGrupoICMSAppForcaVenda(int idGrupo, const QString& idApp, const QString& nome);
 QString ExcluiGrupoICMSAppForcaVenda(int idGrupo, const QString& idApp);
+
+QString IncluiPlanoPagamentoAppForcaVenda(int idPlano, const QString& nome);
+QString AlteraPlanoPagamentoAppForcaVenda(int idPlano, const QString& idApp, const QString& nome);
+QString ExcluiPlanoPagamentoAppForcaVenda(int idPlano, const QString& idApp);
 
 }  // namespace people

@@ -3,10 +3,15 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
+#include "shared/UnWeb.h"
+#include "support/Comitado.h"
+#include "support/FakeWebServer.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
+#include <array>
 #include <memory>
+#include <optional>
 
 using platform::db::DataSet;
 using platform::ui::Script;
@@ -240,6 +245,73 @@ TEST_F(RegrasPagamento, RenomearMarcaParaOAppEExclusaoEsperaOApp)
             }
         }
     }
+}
+
+TEST(PlanoPagamento, SugestaoDoProximoDiaENotaDa25Parcela)
+{
+    const struct {
+        int k, parcelas;
+        std::array<int, 4> dias;  // days 1 to 3
+        std::optional<int> esperado;
+    } casos[] = {
+        {1, 3, {0, 30, 0, 0}, 30},            // day 2 takes day 1
+        {1, 2, {0, 30, 0, 0}, std::nullopt},  // too few installments
+        {2, 2, {0, 30, 60, 0}, 90},           // day 2 fills day 3 whatever the number
+        {3, 4, {0, 30, 60, 90}, 120},         // the same step again
+        {3, 3, {0, 30, 60, 90}, std::nullopt},
+        {24, 30, {0, 0, 0, 0}, std::nullopt},
+    };
+    for (const auto& c : casos) {
+        std::array<int, 25> dias{};
+        for (int j = 1; j <= 3; ++j)
+            dias[std::size_t(j)] = c.dias[std::size_t(j)];
+        EXPECT_EQ(finance::SugestaoPrazoPlano(c.k, c.parcelas, dias), c.esperado) << "k " << c.k << " parcelas " << c.parcelas;
+    }
+    EXPECT_EQ(finance::NotaPlanoAcima24Parcelas(30, 690, 720),
+              QStringLiteral("A partir da 25ª parcela o intervalo entre as parcelas será de 30 dias, equivalente à diferença entre as"
+                             " parcelas 23 e 24."));
+    EXPECT_TRUE(finance::NotaPlanoAcima24Parcelas(30, 0, 720).isEmpty());
+    EXPECT_TRUE(finance::NotaPlanoAcima24Parcelas(24, 690, 720).isEmpty());
+}
+
+// Plan 2 against a local app: include, update, delete and a failure store
+// situations 1, 2, 4 and 5.
+TEST_F(RegrasPagamento, PlanoPublicadoAlteradoEExcluidoNoApp)
+{
+    testsupport::FakeWebServer server;
+    shared::setSettingValue(QStringLiteral("AppForcaVendas/EnderecoBase"), server.base() + QStringLiteral("/api"));
+    testsupport::gravaComitado({"update tab_parametro set ST_SINCRONIZAR_APP_FORCA_VENDA = 'S', DS_TOKEN_APP_FORCA_VENDA = 'tok'",
+                                "insert into TAB_PLANO_PAGTO (ID_PLANO_PAGTO, NM_PLANO_PAGTO, QT_PARCELAS, QT_PRAZO1, ST_USO_VENDEDOR)"
+                                " values (2, '30/60', 2, 30, 'S')",
+                                "insert into TAB_PLANO_PAGTO (ID_PLANO_PAGTO, NM_PLANO_PAGTO, QT_PARCELAS, QT_PRAZO1, ST_USO_VENDEDOR)"
+                                " values (3, 'INTERNO', 1, 0, 'N')"});
+    const auto plano = [this](int id) {
+        return testsupport::readFromSecondAttachment(
+                   databasePath(), QStringLiteral("select coalesce(id_app_forca_venda, 'null') || '|' || coalesce(st_situacao_app, '')"
+                                                  " from tab_plano_pagto where id_plano_pagto = %1")
+                                       .arg(id))
+            .trimmed();
+    };
+    EXPECT_THROW(finance::ExcluiPlanoPagamentoApp(2), platform::SilentAbort);
+    EXPECT_EQ(Script::shown().back().text, QStringLiteral("Este registro não foi cadastrado no APP"));
+    server.set(QStringLiteral("/api/planos-pagamento"), 500, R"({"mensagem": "fora do ar"})");
+    finance::AtualizaPlanoPagamentoApp(2);
+    EXPECT_EQ(plano(2), QStringLiteral("null|5"));
+    server.set(QStringLiteral("/api/planos-pagamento"), 201, R"({"data": {"id": 55}})");
+    server.set(QStringLiteral("/api/planos-pagamento/55"), 200, R"({"data": {}})");
+    finance::AtualizaPlanoPagamentoApp(2);
+    EXPECT_EQ(plano(2), QStringLiteral("55|1"));
+    EXPECT_TRUE(server.requests().back().endsWith(R"({"nome":"30/60"})"));
+    finance::AtualizaPlanoPagamentoApp(2);
+    EXPECT_EQ(plano(2), QStringLiteral("55|2"));
+    finance::ExcluiPlanoPagamentoApp(2);
+    EXPECT_EQ(plano(2), QStringLiteral("null|4"));
+    EXPECT_THROW(finance::ExcluiPlanoPagamentoApp(2), platform::SilentAbort);
+    EXPECT_EQ(Script::shown().back().text, QStringLiteral("Este registro já foi excluído no APP"));
+    EXPECT_THROW(finance::AtualizaPlanoPagamentoApp(3), platform::SilentAbort);
+    EXPECT_EQ(Script::shown().back().text, QStringLiteral("Este plano de pagamento não está disponível para venda"));
+    testsupport::gravaComitado({"update tab_parametro set ST_SINCRONIZAR_APP_FORCA_VENDA = 'N'"});
+    shared::clearSettingValues();
 }
 
 }  // namespace

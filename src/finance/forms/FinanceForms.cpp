@@ -3,6 +3,7 @@
 #include "finance/UnCreditoPessoa.h"
 #include "finance/forms/UnCadastroContasCorrentes.h"
 #include "finance/forms/UnCadastroMotivoFinanceiro.h"
+#include "finance/forms/UnCadastroPlanosPagamento.h"
 #include "finance/forms/UnJanelasCredito.h"
 #include "finance/forms/UnMovimentoContas.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
@@ -76,6 +77,7 @@ void installFinanceForms()
     installCadastroContasCorrentes();
     installMovimentoContas();
     installSituacaoCredito();
+    installCadastroPlanosPagamento();
 }
 
 }  // namespace finance::forms
