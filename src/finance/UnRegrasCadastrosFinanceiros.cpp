@@ -1,4 +1,5 @@
 #include "finance/UnRegrasCadastrosFinanceiros.h"
+#include "finance/UnCheques.h"
 #include "platform/db/Campos.h"
 
 #include "finance/UnCotacaoMoeda.h"
@@ -130,6 +131,9 @@ void InstalaRegrasCadastrosFinanceiros(TdmFinanceiro& dm)
         empresaPadrao(*modulo, ds);
     };
     dm.IBQ_CadastroCheque.BeforePost = [](DataSet& ds) {
+        // A CPF/CNPJ refused where it was typed refuses this save once.
+        if (ConsomeRecusaGravacaoCheque())
+            throw platform::SilentAbort{};
         if (nulo(ds, "DT_ENTREGA") && nulo(ds, "DT_RECEBIMENTO"))
             refuse(QStringLiteral("É necessário selecionar a Data de Recebimento ou a Data de Entrega"), Icon::Information,
                    QStringLiteral("Aviso do sistema"));

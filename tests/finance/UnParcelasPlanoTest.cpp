@@ -145,7 +145,7 @@ TEST(ParcelasPlano, AjusteDeDiaUtilAtingeCadaVencimento)
 // --- on the database ----------------------------------------------------------------
 
 void sqlPlano(const QString& s) { testsupport::execute({s}); }
-void commit() { shared::mainConnection().IBTransaction.commit(); }
+void comitaParcelas() { shared::mainConnection().IBTransaction.commit(); }
 
 QString texto(const platform::db::Field& f)
 {
@@ -189,7 +189,7 @@ std::vector<QString> linhas(const QString& statement)
     return r;
 }
 
-QString ultimaMensagem() { return Script::shown().empty() ? QString() : Script::shown().back().text; }
+QString mensagemParcelas() { return Script::shown().empty() ? QString() : Script::shown().back().text; }
 
 // Persons 1 (company) and 2 (client); motives 10 receipt (kind 2, centre 5),
 // 14 plan's first receipt (kind 4), 11 payment; payment types 51 (open) and
@@ -246,7 +246,7 @@ protected:
             sqlPlano(QString::fromUtf8(c));
         for (int i = 1; i <= 24; ++i)
             sqlPlano(QStringLiteral("update TAB_PLANO_PAGTO set QT_PRAZO%1 = %2 where ID_PLANO_PAGTO = 4").arg(i).arg(30 * i));
-        commit();
+        comitaParcelas();
     }
 
     void SetUp() override
@@ -255,7 +255,7 @@ protected:
         for (const char* t : {"MOV_FINANCEIRO", "MOV_LOG_CONTROLE", "MOV_NF_COMERCIO"})
             sqlPlano(QStringLiteral("delete from ") + QString::fromLatin1(t));
         sqlPlano(QStringLiteral("update TAB_PARAMETRO set ST_VENCTO_CONTA_PAGAR_RECEBER = 'N' where ID_PARAMETRO = 1"));
-        commit();
+        comitaParcelas();
         shared::setLogUserSource([] { return 7; });
         dm = std::make_unique<TdmFinanceiro>();
         dmFinanceiro = dm.get();
@@ -319,8 +319,8 @@ protected:
 TEST_F(ParcelasOperacao, GeraParcelasDoPlanoNaUnidadeDeTrabalhoDoCalculo)
 {
     documento();
-    commit();
-    ASSERT_TRUE(gera()) << ultimaMensagem().toStdString();
+    comitaParcelas();
+    ASSERT_TRUE(gera()) << mensagemParcelas().toStdString();
     EXPECT_EQ(parcelas(), (std::vector<QString>{QStringLiteral("/A|33.33|2025-04-11"), QStringLiteral("/B|33.33|2025-05-11"),
                                                 QStringLiteral("/C|33.34|2025-06-10")}));
     // Columns of the generated row: motive, kind, centre, history, account
@@ -339,7 +339,7 @@ TEST_F(ParcelasOperacao, GeraParcelasDoPlanoNaUnidadeDeTrabalhoDoCalculo)
     // A second generation replaces the open rows, saying so.
     Script::clearShown();
     ASSERT_TRUE(gera());
-    EXPECT_EQ(ultimaMensagem(), QStringLiteral("Houve Alteração no Documento e as Parcelas para pagamento serão Recalculadas."));
+    EXPECT_EQ(mensagemParcelas(), QStringLiteral("Houve Alteração no Documento e as Parcelas para pagamento serão Recalculadas."));
     EXPECT_EQ(le("select count(*) from MOV_FINANCEIRO"), QStringLiteral("3"));
 }
 
@@ -365,7 +365,7 @@ TEST_F(ParcelasOperacao, ValoresEPrimeiraParcelaDoCabecalho)
         sqlPlano(QStringLiteral("delete from MOV_FINANCEIRO"));
         sqlPlano(QStringLiteral("delete from MOV_NF_COMERCIO"));
         documento(c.cabecalho);
-        ASSERT_TRUE(gera()) << c.nome << ": " << ultimaMensagem().toStdString();
+        ASSERT_TRUE(gera()) << c.nome << ": " << mensagemParcelas().toStdString();
         std::vector<QString> esperado;
         for (const QString& v : c.valores)
             esperado.push_back(v);
@@ -409,7 +409,7 @@ TEST_F(ParcelasOperacao, RecusasDeixamAsParcelasAntigas)
         const QString primeiraAntes = le("select VL_PRIMEIRA_PARC from MOV_NF_COMERCIO");
         Script::clearShown();
         EXPECT_FALSE(gera()) << c.nome;
-        EXPECT_EQ(ultimaMensagem(), QString::fromUtf8(c.mensagem)) << c.nome;
+        EXPECT_EQ(mensagemParcelas(), QString::fromUtf8(c.mensagem)) << c.nome;
         EXPECT_EQ(parcelas("ID_FINANCEIRO, NO_DOCUMENTO"), std::vector<QString>{QStringLiteral("900|OLD/1")}) << c.nome;
         EXPECT_EQ(le("select VL_PRIMEIRA_PARC from MOV_NF_COMERCIO"), primeiraAntes) << c.nome;
         EXPECT_NE(dm->IBQ_Financeiro_NF.state(), platform::db::DataSetState::Insert) << c.nome;
@@ -432,18 +432,18 @@ TEST_F(ParcelasOperacao, SemFinanceiroOuSemPlano)
 TEST_F(ParcelasOperacao, NumerosDeDocumentoNumerado)
 {
     documento(QStringLiteral("NR_NOTA_FISCAL = '1234', ID_PLANO_PAGTO = 4, VL_FINANCEIRO = 300, VL_TOTAL_NF = 300"));
-    ASSERT_TRUE(gera()) << ultimaMensagem().toStdString();
+    ASSERT_TRUE(gera()) << mensagemParcelas().toStdString();
     const auto r = parcelas("NO_DOCUMENTO, VL_DOCUMENTO");
     ASSERT_EQ(r.size(), 30u);
     EXPECT_EQ(r.front(), QStringLiteral("1234/01|10.00"));
     EXPECT_EQ(r.back(), QStringLiteral("1234/30|10.00"));
     // 24 installments end on X
     sqlPlano(QStringLiteral("update TAB_PLANO_PAGTO set QT_PARCELAS = 24 where ID_PLANO_PAGTO = 4"));
-    commit();
+    comitaParcelas();
     ASSERT_TRUE(gera());
     EXPECT_EQ(parcelas("NO_DOCUMENTO").back(), QStringLiteral("1234/X"));
     sqlPlano(QStringLiteral("update TAB_PLANO_PAGTO set QT_PARCELAS = 30 where ID_PLANO_PAGTO = 4"));
-    commit();
+    comitaParcelas();
 }
 
 TEST_F(ParcelasOperacao, SabadoSoSeMoveComParametroEAVistaSaiBaixada)
@@ -453,7 +453,7 @@ TEST_F(ParcelasOperacao, SabadoSoSeMoveComParametroEAVistaSaiBaixada)
     ASSERT_TRUE(gera());
     EXPECT_EQ(parcelas("DT_VENCTO"), std::vector<QString>{QStringLiteral("2025-03-15")});
     sqlPlano(QStringLiteral("update TAB_PARAMETRO set ST_VENCTO_CONTA_PAGAR_RECEBER = 'S' where ID_PARAMETRO = 1"));
-    commit();
+    comitaParcelas();
     ASSERT_TRUE(gera());
     EXPECT_EQ(parcelas("DT_VENCTO"), std::vector<QString>{QStringLiteral("2025-03-17")});
 
@@ -461,7 +461,7 @@ TEST_F(ParcelasOperacao, SabadoSoSeMoveComParametroEAVistaSaiBaixada)
     // later one is not.
     sqlPlano(QStringLiteral("update TAB_PARAMETRO set ST_VENCTO_CONTA_PAGAR_RECEBER = 'N' where ID_PARAMETRO = 1"));
     sqlPlano(QStringLiteral("update MOV_NF_COMERCIO set ID_NAT_OPERACAO = 32, ID_PLANO_PAGTO = 5"));
-    ASSERT_TRUE(gera()) << ultimaMensagem().toStdString();
+    ASSERT_TRUE(gera()) << mensagemParcelas().toStdString();
     EXPECT_EQ(parcelas("NO_DOCUMENTO, DT_VENCTO, DT_BAIXA"),
               (std::vector<QString>{QStringLiteral("/A|2025-03-11|2025-03-11"), QStringLiteral("/B|2025-04-10|null")}));
 }
@@ -510,7 +510,7 @@ TEST_F(SalvaParcela, GuardasDaParcelaBaixadaOuBloqueada)
         sqlPlano(QStringLiteral("delete from MOV_NF_COMERCIO"));
         documento();
         parcela(900, "/B", c.extra);
-        commit();
+        comitaParcelas();
         abreParcelas();
         dm->IBQ_Financeiro_NF.edit();
         dm->IBQ_Financeiro_NF.setFieldValue(QStringLiteral("VL_DOCUMENTO"), QVariant::fromValue(dec("70.00")));
@@ -520,7 +520,7 @@ TEST_F(SalvaParcela, GuardasDaParcelaBaixadaOuBloqueada)
                   QString::fromLatin1(c.salva ? "70.00" : "50.00"))
             << c.nome;
         if (!c.salva)
-            EXPECT_EQ(ultimaMensagem(),
+            EXPECT_EQ(mensagemParcelas(),
                       QStringLiteral("Não permite alterar parcela baixada ou com forma de pagto bloqueada para o Comercial"))
                 << c.nome;
     }
@@ -529,19 +529,19 @@ TEST_F(SalvaParcela, GuardasDaParcelaBaixadaOuBloqueada)
 TEST_F(SalvaParcela, EntradaTomaMotivoEContaDoPlanoEDespesaDeCobranca)
 {
     documento(QStringLiteral("ID_PLANO_PAGTO = 7"));
-    commit();
+    comitaParcelas();
     abreParcelas();
     auto& ds = dm->IBQ_Financeiro_NF;
     finance::IncluiParcelaOperacao(finance::FormularioDoDocumento(40));
     ds.setFieldValue(QStringLiteral("NO_DOCUMENTO"), QStringLiteral("100/A"));
     ds.setFieldValue(QStringLiteral("DT_VENCTO"), QDate(2025, 4, 1));
     ds.setFieldValue(QStringLiteral("VL_DOCUMENTO"), QVariant::fromValue(dec("1000.00")));
-    ASSERT_TRUE(salva()) << ultimaMensagem().toStdString();
+    ASSERT_TRUE(salva()) << mensagemParcelas().toStdString();
     finance::IncluiParcelaOperacao(finance::FormularioDoDocumento(40));
     ds.setFieldValue(QStringLiteral("NO_DOCUMENTO"), QStringLiteral("100/B"));
     ds.setFieldValue(QStringLiteral("DT_VENCTO"), QDate(2025, 5, 1));
     ds.setFieldValue(QStringLiteral("VL_DOCUMENTO"), QVariant::fromValue(dec("500.00")));
-    ASSERT_TRUE(salva()) << ultimaMensagem().toStdString();
+    ASSERT_TRUE(salva()) << mensagemParcelas().toStdString();
     EXPECT_EQ(parcelas("NO_DOCUMENTO, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, DS_HISTORICO, ID_CONTA, VL_OUTRAS_REDUCOES, VL_BAIXA"),
               (std::vector<QString>{QStringLiteral("100/A|14|4|ENTRADA|21|20.00|980.00"),
                                     QStringLiteral("100/B|10|2|null|null|10.00|490.00")}));
@@ -554,7 +554,7 @@ TEST_F(SalvaParcela, EntradaTomaMotivoEContaDoPlanoEDespesaDeCobranca)
 TEST_F(SalvaParcela, NovaParcelaDeTipoSemEstoqueEFormaDePagto)
 {
     documento(QStringLiteral("ID_NAT_OPERACAO = 33, ID_TP_PAGTO = null"));
-    commit();
+    comitaParcelas();
     abreParcelas();
     auto& ds = dm->IBQ_Financeiro_NF;
     finance::IncluiParcelaOperacao(finance::FormularioDoDocumento(40));
@@ -565,10 +565,10 @@ TEST_F(SalvaParcela, NovaParcelaDeTipoSemEstoqueEFormaDePagto)
     ds.setFieldValue(QStringLiteral("DT_VENCTO"), QDate(2025, 4, 1));
     ds.setFieldValue(QStringLiteral("VL_DOCUMENTO"), QVariant::fromValue(dec("10.00")));
     EXPECT_FALSE(salva());
-    EXPECT_EQ(ultimaMensagem(), QStringLiteral("Informe a Forma de Pagto da Parcela"));
+    EXPECT_EQ(mensagemParcelas(), QStringLiteral("Informe a Forma de Pagto da Parcela"));
     EXPECT_EQ(ds.state(), platform::db::DataSetState::Insert);
     ds.setFieldValue(QStringLiteral("ID_TP_PAGTO"), 51);
-    EXPECT_TRUE(salva()) << ultimaMensagem().toStdString();
+    EXPECT_TRUE(salva()) << mensagemParcelas().toStdString();
     EXPECT_EQ(le("select count(*) from MOV_FINANCEIRO"), QStringLiteral("1"));
 }
 
@@ -577,13 +577,13 @@ TEST_F(SalvaParcela, ExcluirUmaParcela)
     documento();
     parcela(900, "/A", QStringLiteral("DT_BAIXA = '2025-03-20'"));
     parcela(901, "/B");
-    commit();
+    comitaParcelas();
     abreParcelas();
     auto& ds = dm->IBQ_Financeiro_NF;
     ASSERT_TRUE(ds.locate(QStringLiteral("ID_FINANCEIRO"), 900));
     Script::queueAnswer(platform::ui::Yes);
     EXPECT_THROW(finance::ExcluiParcelaOperacao(), platform::SilentAbort);
-    EXPECT_EQ(ultimaMensagem(), QStringLiteral("Não permite excluir parcela baixada ou com forma de pagto bloqueada para o Comercial"));
+    EXPECT_EQ(mensagemParcelas(), QStringLiteral("Não permite excluir parcela baixada ou com forma de pagto bloqueada para o Comercial"));
     ASSERT_TRUE(ds.locate(QStringLiteral("ID_FINANCEIRO"), 901));
     Script::queueAnswer(platform::ui::No);
     EXPECT_FALSE(finance::ExcluiParcelaOperacao());
@@ -599,12 +599,12 @@ TEST_F(SalvaParcela, RenumeraMantendoPagasEBloqueadas)
     parcela(901, "100/2");
     parcela(902, "100/3", QStringLiteral("DT_BAIXA = '2025-03-20'"));
     parcela(903, "100/4", QStringLiteral("ID_TP_PAGTO = 52"));
-    commit();
+    comitaParcelas();
     abreParcelas();
     finance::RenumeraParcelasDocumento(40, QStringLiteral("105"));
     EXPECT_EQ(parcelas("NO_DOCUMENTO"), (std::vector<QString>{QStringLiteral("100/3"), QStringLiteral("100/4"),
                                                               QStringLiteral("105/1"), QStringLiteral("105/2")}));
-    EXPECT_EQ(ultimaMensagem(), QStringLiteral("As parcelas baixadas ou com forma de pagto bloqueada para o Comercial "
+    EXPECT_EQ(mensagemParcelas(), QStringLiteral("As parcelas baixadas ou com forma de pagto bloqueada para o Comercial "
                                                "mantiveram o número: 100/3, 100/4"));
     dm->IBQ_Financeiro_NF.fetchAll();
     EXPECT_EQ(dm->IBQ_Financeiro_NF.recordCount(), 4);
@@ -613,7 +613,7 @@ TEST_F(SalvaParcela, RenumeraMantendoPagasEBloqueadas)
     sqlPlano(QStringLiteral("update MOV_FINANCEIRO set NO_DOCUMENTO = '105/' || (ID_FINANCEIRO - 899) where ID_FINANCEIRO in (902, 903)"));
     Script::clearShown();
     finance::RenumeraParcelasDocumento(40, QStringLiteral("105"));
-    EXPECT_TRUE(Script::shown().empty()) << ultimaMensagem().toStdString();
+    EXPECT_TRUE(Script::shown().empty()) << mensagemParcelas().toStdString();
     EXPECT_TRUE(finance::VerificaDuplicatas(40));
     sqlPlano(QStringLiteral("update MOV_FINANCEIRO set DT_BAIXA = null"));
     EXPECT_FALSE(finance::VerificaDuplicatas(40));
@@ -648,7 +648,7 @@ TEST_F(SalvaParcela, ExcluirTodasDeixaBaixadasEBloqueadas)
     parcela(901, "/B", QStringLiteral("ID_TP_PAGTO = 52"));
     parcela(902, "/C");
     parcela(903, "/D", QStringLiteral("ID_TP_PAGTO = null"));
-    commit();
+    comitaParcelas();
     Script::queueAnswer(platform::ui::No);
     EXPECT_FALSE(finance::ExcluiTodasParcelas(40));
     EXPECT_EQ(le("select count(*) from MOV_FINANCEIRO"), QStringLiteral("4"));
@@ -658,18 +658,18 @@ TEST_F(SalvaParcela, ExcluirTodasDeixaBaixadasEBloqueadas)
 
     sqlPlano(QStringLiteral("update MOV_NF_COMERCIO set ID_ST_NF = 2"));
     EXPECT_THROW(finance::ExcluiTodasParcelas(40), platform::SilentAbort);
-    EXPECT_EQ(ultimaMensagem(),
+    EXPECT_EQ(mensagemParcelas(),
               QStringLiteral("Para excluir todas as parcelas o documento deve estar com a situação ABERTO ou EM EDIÇÃO."));
     sqlPlano(QStringLiteral("delete from MOV_FINANCEIRO"));
     EXPECT_THROW(finance::ExcluiTodasParcelas(40), platform::SilentAbort);
-    EXPECT_EQ(ultimaMensagem(), QStringLiteral("Não existe parcelas neste documento."));
+    EXPECT_EQ(mensagemParcelas(), QStringLiteral("Não existe parcelas neste documento."));
 }
 
 TEST_F(SalvaParcela, TipoDeMovimentoAoFecharEReabrir)
 {
     documento();
     parcela(900, "/A");
-    commit();
+    comitaParcelas();
     finance::AlteraTipoMovimentoProdutoParcela(40);
     EXPECT_EQ(le("select ID_TP_MOV_ESTOQUE from MOV_NF_COMERCIO"), QStringLiteral("6"));
     EXPECT_EQ(le("select ID_TP_MOV_FINANC from MOV_FINANCEIRO"), QStringLiteral("6"));

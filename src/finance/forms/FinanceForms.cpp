@@ -1,6 +1,7 @@
 #include "finance/forms/FinanceForms.h"
 
 #include "finance/UnCreditoPessoa.h"
+#include "finance/forms/UnCadastroCheque.h"
 #include "finance/forms/UnCadastroContasCorrentes.h"
 #include "finance/forms/UnCadastroMotivoFinanceiro.h"
 #include "finance/forms/UnCadastroPlanosPagamento.h"
@@ -78,6 +79,7 @@ void installFinanceForms()
     installMovimentoContas();
     installSituacaoCredito();
     installCadastroPlanosPagamento();
+    installCadastroCheque();
 }
 
 }  // namespace finance::forms
