@@ -4,6 +4,8 @@
 #include "finance/UnBaixaFinanceiro.h"
 #include "finance/UnCadastrosContaMotivo.h"
 #include "finance/UnPadroesFinanceiro.h"
+#include "finance/UnRecibo.h"
+#include "finance/forms/UnRelatorioRecibo.h"
 #include "finance/forms/UnConfirmaBaixaFinanceiro.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/Messages.h"
@@ -445,7 +447,7 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
     direita->addWidget(acoes);
     auto* impressao = new QGroupBox(QStringLiteral("Impressão"), ficha);
     auto* impL = new QVBoxLayout(impressao);
-    // Pending: ImpressaoMovimentoFinanceiro - the notice, receipt and authentication prints are not built here (the boleto is the banking screens')
+    // Pending: ImpressaoMovimentoFinanceiro - the notice and authentication prints are not built here (the boleto is the banking screens')
     for (auto [t, n] : {std::pair{"1. Boleto", "btnBoleto"}, {"2. Aviso", "btnAviso"}, {"3. Recibo", "btnRecibo"},
                         {"4. Autenticação", "btnAutenticacao"}})
         impL->addWidget(botaoPendenteMovimento(impressao, QString::fromUtf8(t), n));
@@ -464,6 +466,10 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
                 }
             });
         });
+    }
+    if (auto* recibo = impressao->findChild<QPushButton*>(QStringLiteral("btnRecibo"))) {
+        QObject::disconnect(recibo, &QPushButton::clicked, nullptr, nullptr);
+        connect(recibo, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnImprimirReciboClick(); }); });
     }
     direita->addWidget(impressao);
     direita->addStretch(1);
@@ -1149,3 +1155,58 @@ void installMovimentoFinanceiro()
 }
 
 }  // namespace finance::forms
+
+void TfrmMovimentoFinanceiro::btnImprimirReciboClick()
+{
+    platform::db::DataSet& d = ds();
+    if (!d.active() || (d.recordCount() == 0 && d.state() != platform::db::DataSetState::Insert))
+        return;
+    if (editando(d)) {
+        binder_->commitAll();
+        if (TfrmClassePrincipal* mw = principal())
+            mw->bttSalvarClick();
+        if (editando(d))
+            return;
+    }
+    auto& tr = transacaoMovimento();
+    const auto decimal = [&d](const char* campo) { return d.fieldByName(QLatin1String(campo)).asDecimal(); };
+    const auto texto = [&d](const char* campo) { return d.fieldByName(QLatin1String(campo)).asString(); };
+    DadosRecibo r;
+    r.idFinanceiro = inteiro(d, "ID_FINANCEIRO");
+    r.documento = texto("NO_DOCUMENTO");
+    r.historico = texto("DS_HISTORICO");
+    r.observacao = texto("DS_OBSERVACAO");
+    r.emissao = d.fieldByName(QStringLiteral("DT_EMISSAO")).asDate();
+    r.valorPago = decimal("VL_PAGO");
+    const char* const campos[15] = {"VL_DOCUMENTO", "VL_DESCONTO", "VL_ABATIMENTO", "VL_OUTRAS_REDUCOES", "VL_OUTROS",
+                                    "VL_ISS_RETIDO", "VL_IRRF", "VL_PIS_RETIDO", "VL_COFINS_RETIDO", "VL_CS_RETIDO",
+                                    "VL_VARIACAO_CAMBIAL", "VL_MONETARIA", "VL_MULTA", "VL_JUROS", "VL_OUTROS_ACRESCIMOS"};
+    for (int i = 0; i < 15; ++i)
+        r.valores[std::size_t(i)] = decimal(campos[i]);
+    const int idEmpresa = inteiro(d, "ID_EMPRESA");
+    const int idPessoa = inteiro(d, "ID_PESSOA");
+    const QDate baixa = d.fieldByName(QStringLiteral("DT_BAIXA")).asDate();
+    r.localData = finance::LinhaLocalDataRecibo(finance::RetornaCidadePessoa(tr, idEmpresa),
+                                                baixa.isValid() ? baixa : QDate::currentDate());
+    if (finance::ReciboDePagamento(inteiro(d, "ID_TP_MOV_FINANC"))) {
+        const auto empresa = finance::PessoaRecibo(tr, idEmpresa);
+        const auto credor = finance::PessoaRecibo(tr, idPessoa);
+        r.texto = finance::TextoRecibo(empresa[0], empresa[1], true, r.valorPago, r.historico, r.documento, r.emissao);
+        (new TfrmRelatorioImpressaoReciboPagas(r, credor[0], credor[1]))->Preview();
+    } else {
+        const auto pagador = finance::PessoaRecibo(tr, idPessoa);
+        r.texto = finance::TextoRecibo(pagador[0], pagador[1], false, r.valorPago, r.historico, r.documento, r.emissao);
+        (new TfrmRelatorioImpressaoRecibo(r, finance::LeCabecalhoRecibo(tr, idEmpresa)))->Preview();
+    }
+    // The print is recorded even when the preview is only looked at.
+    if (!editando(d))
+        d.edit();
+    poe(d, "DT_IMPRESSAO_RECIBO", QDate::currentDate());
+    GravaLogEvento(finance::kEventoImpressaoRecibo, shared::logUser(), r.idFinanceiro, QVariant(), QVariant(), QDateTime(),
+                   QDateTime::currentDateTime(),
+                   finance::ObservacaoEventoRecibo(decimal("VL_DOCUMENTO"), r.emissao, lkCredorDevedor->currentText(), r.historico),
+                   QString(), &tr);
+    binder_->refresh();
+    if (TfrmClassePrincipal* mw = principal())
+        mw->bttSalvarClick();
+}

@@ -44,6 +44,8 @@ public:
     void DBEdit7Change();
     void HabilitaBotoes();
     void BloqueiaCobrancaEmitida();
+    // "3. Recibo": the document's receipt, its print date and event 45.
+    void btnImprimirReciboClick();
     void BloqueiaCamposOrigem();
     void fechar_campos();
     // Shows record tab n (1 to 6); does nothing without a record.

@@ -9,6 +9,7 @@
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
+#include "platform/ui/ReportPreview.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shared/UnWeb.h"
@@ -229,6 +230,38 @@ TEST_F(BaixaMovimentoTela, GenerateMovementDialogAsksAccountAndMotive)
     EXPECT_EQ(dialogo.motivo(), 7);
     EXPECT_EQ(dialogo.dataExtrato(), QDate(2026, 5, 6));
     EXPECT_EQ(dialogo.edDocumento->text(), QStringLiteral("CH-12"));
+}
+
+// "3. Recibo" on an open receivable: the receipt in the preview, the
+// print date and one event 45 per print.
+TEST_F(BaixaMovimentoTela, ReciboDoRecebivelImpressoDuasVezes)
+{
+    auto* tela = qobject_cast<TfrmMovimentoFinanceiro*>(abreTela("TfrmMovimentoFinanceiro"));
+    ASSERT_NE(tela, nullptr) << avisos();
+    tela->FiltraMovimentos(QStringLiteral(" where id_financeiro = 20"));
+    auto* recibo = tela->findChild<QPushButton*>(QStringLiteral("btnRecibo"));
+    ASSERT_NE(recibo, nullptr);
+    QStringList textos;
+    for (int vez = 0; vez < 2; ++vez) {
+        clica(recibo);
+        QApplication::processEvents();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* p = qobject_cast<platform::ui::ReportPreview*>(w)) {
+                for (const auto& pagina : p->document().pages)
+                    for (const auto& item : pagina)
+                        if (!item.text.isEmpty())
+                            textos << item.text;
+                delete p;
+            }
+    }
+    EXPECT_TRUE(textos.contains(QStringLiteral("RECIBO Nº 20"))) << textos.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(textos.contains(QStringLiteral("Recebedor 01"))) << textos.join(QLatin1Char(QLatin1Char(0x7c))).toStdString();
+    const QString texto = textos.filter(QStringLiteral("Recebemos de")).value(0);
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("          Recebemos de CLIENTE BOM, a importância de "))) << texto.toStdString();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select DT_IMPRESSAO_RECIBO from MOV_FINANCEIRO where ID_FINANCEIRO = 20")).trimmed(),
+              QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")));
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select count(*) from MOV_LOG_CONTROLE where ID_LOG_EVENTO = 45 and ID_LOG_REGISTRO = 20")).trimmed(),
+              QStringLiteral("2"));
 }
 
 }  // namespace
