@@ -279,6 +279,7 @@ void TfrmNFComercio::montaTotaisVolumes()
     referencias->addRow(QStringLiteral("Nosso Pedido"), edtNossoPedido);
     referencias->addRow(QStringLiteral("Pedido do Cliente"), edtPedidoCliente);
     volumes->addLayout(referencias, 4, 0, 1, 4);
+    montaEtiquetaTransporte(volumes, 5);
 }
 
 void TfrmNFComercio::montaAbaControle(QWidget* aba)
@@ -460,6 +461,8 @@ void TfrmNFComercio::pcChange(int indice)
 {
     controle_->pcChange(static_cast<Aba>(indice + 1));
     TelaNFComercio::iIdNfComercio = controle_->iIdNfComercio;
+    if (indice + 1 == static_cast<int>(Aba::Itens))
+        HabilitaEtiquetaEmbalagem();
     if (indice == 0) {
         SqlOriginal.clear();
         if (TfrmClassePrincipal* mw = principal())
