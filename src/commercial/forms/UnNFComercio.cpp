@@ -461,14 +461,14 @@ void TfrmNFComercio::pcChange(int indice)
 {
     controle_->pcChange(static_cast<Aba>(indice + 1));
     TelaNFComercio::iIdNfComercio = controle_->iIdNfComercio;
-    if (indice + 1 == static_cast<int>(Aba::Itens))
-        HabilitaEtiquetaEmbalagem();
     if (indice == 0) {
         SqlOriginal.clear();
         if (TfrmClassePrincipal* mw = principal())
             mw->dsAtual = dsPadrao;
     }
     DBEdit34Change();
+    if (indice + 1 == static_cast<int>(Aba::Itens))
+        HabilitaEtiquetaEmbalagem();
 }
 
 void TfrmNFComercio::ExecutaFiltroSQL(const commercial::FiltroCabecalho& filtro)
