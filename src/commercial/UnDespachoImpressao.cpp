@@ -1,6 +1,7 @@
 #include "commercial/UnDespachoImpressao.h"
 
 #include "commercial/UnAcessoDados.h"
+#include "commercial/UnEtiquetasOperacao.h"
 #include "commercial/UnImpressaoOperacao.h"
 #include "commercial/UnSituacoesOperacao.h"
 #include "shared/UnLog.h"
@@ -132,6 +133,16 @@ bool ImprimeModelo(int idNfComercio, const QString& modelo, int iCopias, const Q
 {
     const LayoutImpressao layout = LayoutDoModelo(modelo);
     const int copias = iCopias > 0 ? iCopias : 1;
+    // OS1 previews once per copy, with the top margin of the type's model.
+    if (modelo.trimmed() == QLatin1String("OS1")) {
+        const int nat = scalarOr<int>(transacaoTelas(),
+                                      QStringLiteral("select id_nat_operacao from mov_nf_comercio where id_nf_comercio = :id"),
+                                      {{"id", idNfComercio}}, 0);
+        for (int i = 0; i < copias; ++i)
+            if (!ImprimeModeloOS1(idNfComercio, nat))
+                return false;
+        return true;
+    }
     // Pending: ImprimeModelo - the layouts of the other print models wait for their layout windows
     if (layout.classe.isEmpty()) {
         platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema."));
@@ -155,13 +166,13 @@ AcoesNFe& acoesNFe()
     return a;
 }
 
-std::function<bool(int, int)>& imprimeDuplicataMatricial()
+std::function<bool(int, int, int, const QString&)>& imprimeDuplicataMatricial()
 {
-    static std::function<bool(int, int)> f;
+    static std::function<bool(int, int, int, const QString&)> f;
     return f;
 }
 
-int ImprimeDuplicatas(int idNfComercio, int idNatOperacao)
+int ImprimeDuplicatas(int idNfComercio, int idNatOperacao, const QString& parcela)
 {
     const QString codigo = scalarOr<QString>(
         transacaoTelas(),
@@ -185,11 +196,10 @@ int ImprimeDuplicatas(int idNfComercio, int idNatOperacao)
         return 7;
     }
     const auto& matricial = imprimeDuplicataMatricial();
-    // Pending: imprimeDuplicataMatricial - the matrix duplicata models 1 to 6 wait for the matrix printing
     if (!matricial)
         platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema."));
     else
-        matricial(modelo, idNfComercio);
+        matricial(modelo, idNfComercio, idNatOperacao, parcela);
     return modelo;
 }
 

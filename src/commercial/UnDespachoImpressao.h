@@ -73,10 +73,12 @@ bool ImprimeModelo(int idNfComercio, const QString& modelo, int iCopias, const Q
 // report layout "TfrmImpressaoDuplicata07", 1 to 6 the matrix models.
 // Any other (empty code, not a digit, 0, 8, 9) refuses with "Não foi
 // encontrado nenhum modelo de Duplicata". Returns the model printed.
-int ImprimeDuplicatas(int idNfComercio, int idNatOperacao);
+// `parcela` is the installments grid's last clicked cell (the matrix models
+// print that installment, or the first).
+int ImprimeDuplicatas(int idNfComercio, int idNatOperacao, const QString& parcela = QString());
 
-// The matrix duplicata models 1 to 6 (another area sets it).
-std::function<bool(int modelo, int idNfComercio)>& imprimeDuplicataMatricial();
+// The matrix duplicata models 1 to 6 (set by InstalaDuplicataMatricial).
+std::function<bool(int modelo, int idNfComercio, int idNatOperacao, const QString& parcela)>& imprimeDuplicataMatricial();
 
 // btnImprimirBoletoClick: the bank-slip window for the document.
 bool AbreImpressaoBoletos(int idNfComercio);

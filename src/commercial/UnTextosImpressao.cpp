@@ -297,5 +297,9 @@ QString ConverteCodigosImpressora(const QString& codigos)
         resultado += QChar(codigo);
         numero.clear();
     }
+    // The register's default codes end without ";": their last number is a
+    // code all the same.
+    if (!numero.trimmed().isEmpty())
+        resultado += ConverteCodigosImpressora(numero + QLatin1Char(';'));
     return resultado;
 }

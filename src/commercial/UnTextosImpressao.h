@@ -61,7 +61,7 @@ QString AlinhaTextoEsquerda(const QString& texto, int largura);
 // to that width.
 QString AlinhaTextoDireita(const QString& texto, int largura);
 // The characters of a stored control code: decimal codes each closed by
-// ";" ("27;69;" gives ESC and "E"). Digits after the last ";" are not a
-// code yet and are left out ("27;69" gives ESC alone). A piece that is not
-// a number from 0 to 255 throws platform::ConversionError.
+// ";" ("27;69;" gives ESC and "E"); a last number without its ";" is a
+// code too ("27;69" also gives ESC and "E"). A piece that is not a number
+// from 0 to 255 throws platform::ConversionError.
 QString ConverteCodigosImpressora(const QString& codigos);

@@ -5,6 +5,7 @@
 #include "commercial/UnItensOperacao.h"
 #include "commercial/UnPrecosCustos.h"
 #include "commercial/UnDespachoImpressao.h"
+#include "commercial/UnDuplicataMatricial.h"
 #include "exchange/UnNFeOperacao.h"
 #include "commercial/UnRegrasFasesCarregamento.h"
 #include "commercial/UnRegrasNatureza.h"
@@ -94,6 +95,7 @@ void instalaTelas()
     exchange::InstalaRotinasNFe();
     exchange::InstalaSolicitacaoNFe();
     commercial::InstalaDespachoImpressao();
+    commercial::InstalaDuplicataMatricial();
     exchange::InstalaNFeOperacao();
     printing::forms::installPrintingForms();
     people::forms::installPeopleForms();

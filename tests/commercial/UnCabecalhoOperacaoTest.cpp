@@ -193,7 +193,8 @@ TEST(TextosImpressora, ControlCodesClosedBySemicolons)
     };
     const Caso casos[] = {
         {"27;69;", QString(QChar(27)) + QChar(69)},
-        {"27;69", QString(QChar(27))},  // the last code is not closed yet
+        {"27;69", QString(QChar(27)) + QChar(69)},  // the register's defaults end without ";"
+        {"27;64", QString(QChar(27)) + QChar(64)},
         {"", QString()},
         {"0;255;", QString(QChar(0)) + QChar(255)},
         {"27;64;27;15;", QString(QChar(27)) + QChar(64) + QChar(27) + QChar(15)},
@@ -202,7 +203,7 @@ TEST(TextosImpressora, ControlCodesClosedBySemicolons)
         SCOPED_TRACE(c.codigos);
         EXPECT_EQ(ConverteCodigosImpressora(QString::fromLatin1(c.codigos)), c.esperado);
     }
-    for (const char* ruim : {"256;", "27;;", "x;", "-1;"}) {
+    for (const char* ruim : {"256;", "27;;", "x;", "-1;", "27;300"}) {
         SCOPED_TRACE(ruim);
         EXPECT_THROW(ConverteCodigosImpressora(QString::fromLatin1(ruim)), platform::ConversionError);
     }

@@ -279,6 +279,7 @@ void TfrmNFComercio::montaTotaisVolumes()
     referencias->addRow(QStringLiteral("Nosso Pedido"), edtNossoPedido);
     referencias->addRow(QStringLiteral("Pedido do Cliente"), edtPedidoCliente);
     volumes->addLayout(referencias, 4, 0, 1, 4);
+    montaEtiquetaTransporte(volumes, 5);
 }
 
 void TfrmNFComercio::montaAbaControle(QWidget* aba)
@@ -466,6 +467,8 @@ void TfrmNFComercio::pcChange(int indice)
             mw->dsAtual = dsPadrao;
     }
     DBEdit34Change();
+    if (indice + 1 == static_cast<int>(Aba::Itens))
+        HabilitaEtiquetaEmbalagem();
 }
 
 void TfrmNFComercio::ExecutaFiltroSQL(const commercial::FiltroCabecalho& filtro)

@@ -419,6 +419,24 @@ private:
     void travaPrimeiraParcela();
     // --- end of installments --------------------------------------------------------------------
 
+public:
+    // --- labels ---------------------------------------------------------------------------------
+    QPushButton* btnImprimirEtiquetaEmbalagem = nullptr;   // "Etiqueta para Embalagem"
+    QPushButton* btnImprimirEtiquetaProduto = nullptr;     // "Etiqueta para Produtos"
+    QPushButton* btnImprimirEtiquetaTransporte = nullptr;  // "Imprimir Etiqueta para Transporte"
+    void btnImprimirEtiquetaEmbalagemClick();
+    void btnImprimirEtiquetaProdutoClick();
+    void btnImprimirEtiquetaTransporteClick();
+    // The packaging-label button follows the operation type and the lines.
+    void HabilitaEtiquetaEmbalagem();
+
+private:
+    void montaEtiquetasItens(QBoxLayout* abaItens);
+    void montaEtiquetaTransporte(QGridLayout* volumes, int linha);
+    // Opens a label window, or brings forward the one already open.
+    void abreTelaEtiqueta(const QString& classe, const QVariantMap& propriedades);
+    // --- end of labels --------------------------------------------------------------------------
+
 protected:
     void FormShow() override;
     void FormActivate() override;

@@ -185,7 +185,7 @@ void TfrmNFComercio::ligaAcoesControle()
         else if (recupera(id))
             StatusBotoes(3);
     });
-    liga(btnImprimirDuplicata, [this](int id) { commercial::ImprimeDuplicatas(id, naturezaEscolhida()); });
+    liga(btnImprimirDuplicata, [this](int id) { commercial::ImprimeDuplicatas(id, naturezaEscolhida(), parcela); });
     liga(btnImprimirBoleto, [](int id) { commercial::AbreImpressaoBoletos(id); });
     liga(btnSugerirTextoImpressao, [this](int id) {
         const auto estado = cabecalho().state();

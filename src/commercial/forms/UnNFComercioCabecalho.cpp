@@ -192,6 +192,7 @@ void TfrmNFComercio::ConfiguraTelaNatureza()
             btnAbrir->setEnabled(false);
         else
             btnAbrir->setEnabled(permitido(btnAbrir));
+        HabilitaEtiquetaEmbalagem();
     }
 }
 

@@ -179,6 +179,7 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
     v->addWidget(rapida);
     v->addLayout(linha);
     v->addLayout(botoes);
+    montaEtiquetasItens(v);
     v->addWidget(RxDBGrid1, 1);
     // The quantity takes at most eight characters and the unit price twelve.
     DBEdit16->setMaxLength(8);

@@ -1,4 +1,6 @@
 #include "commercial/UnCalculoOperacao.h"
+#include "commercial/UnDespachoImpressao.h"
+#include "commercial/UnDuplicataMatricial.h"
 #include "commercial/UnRegrasOperacao.h"
 #include "commercial/forms/UnNFComercio.h"
 #include "data/UnDmFinanceiro.h"
@@ -7,9 +9,12 @@
 #include "platform/db/DataSet.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
+#include "shared/UnWeb.h"
 #include "NFComercioTelaSuite.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -232,6 +237,49 @@ TEST_F(NFComercioParcelasTela, DeletingAllInstallmentsKeepsTheSettledOne)
     clica(tela->btnExcluirPagtos);
     EXPECT_EQ(parcelasGravadas(), QStringLiteral("100/1")) << vistas();
     EXPECT_EQ(parcelas().recordCount(), 1);
+}
+
+// "Duplicatas" prints the installment last clicked in the grid, by the
+// type's matrix model 1, to the output configured for its port.
+TEST_F(NFComercioParcelasTela, DuplicataOfTheClickedInstallmentGoesToThePort)
+{
+    QTemporaryDir pasta;
+    ASSERT_TRUE(pasta.isValid());
+    const QString saida = pasta.filePath(QStringLiteral("lpt1"));
+    {
+        QFile f(saida);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    shared::setSettingValue(QStringLiteral("ImpressorasMatriciais/Porta1"), QStringLiteral("LPT1"));
+    shared::setSettingValue(QStringLiteral("ImpressorasMatriciais/Destino1"), saida);
+    testsupport::execute({"delete from FIX_MODELO_DUP", "delete from FIX_IMPRESSORA where ID_IMPRESSORA = 93",
+                          "insert into FIX_IMPRESSORA (ID_IMPRESSORA, NM_IMPRESSORA, CD_RESET, CD_10CPI, CD_6LPI) values "
+                          "(93, 'EPSON', '27;64', '27;80;18', '27;50')",
+                          "insert into FIX_MODELO_DUP (ID_MODELO_DUP, CD_MODELO_DUP, DS_MODELO_DUP, NM_IMPRESSORA, "
+                          "ID_IMPRESSORA, VL_MARGEM_SUPERIOR) values (1, 'DUP1A', 'Duplicata 1', 'LPT1', 93, 0)",
+                          "update TAB_NAT_OPERACAO set ID_MODELO_DUP = 1 where ID_NAT_OPERACAO = 40",
+                          "update MOV_NF_COMERCIO set ID_END_FATURAMENTO = 2, ID_ST_NF = 2 where ID_NF_COMERCIO = 500"});
+    shared::mainConnection().IBTransaction.commit();
+    commercial::InstalaDuplicataMatricial();
+    parcela(900, "100/1");
+    parcela(901, "100/2");
+    auto* tela = abreNaAbaParcelas();
+    ASSERT_TRUE(tela);
+    const QModelIndex segunda = tela->RxDBGrid2->model()->index(1, 0);
+    QTest::mouseClick(tela->RxDBGrid2->viewport(), Qt::LeftButton, {}, tela->RxDBGrid2->visualRect(segunda).center());
+    EXPECT_EQ(tela->parcela, QStringLiteral("100/2"));
+    tela->btnImprimirDuplicata->setEnabled(true);
+    clica(tela->btnImprimirDuplicata);
+    QFile f(saida);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray impresso = f.readAll();
+    EXPECT_TRUE(impresso.startsWith("\x1B@ \x1B" "2")) << vistas();  // the EPSON reset, its last byte included
+    EXPECT_TRUE(impresso.contains("100/2")) << vistas();
+    EXPECT_FALSE(impresso.contains("100/1"));
+    commercial::imprimeDuplicataMatricial() = {};
+    shared::clearSettingValues();
+    testsupport::execute({"update TAB_NAT_OPERACAO set ID_MODELO_DUP = null where ID_NAT_OPERACAO = 40"});
+    shared::mainConnection().IBTransaction.commit();
 }
 
 TEST_F(NFComercioParcelasTela, ChoosingAnotherPlanTakesItsFlagsAndMarksTheChange)
