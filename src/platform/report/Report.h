@@ -106,6 +106,9 @@ public:
     ImageFit fit = ImageFit::Stretch;
     BarcodeType barcode = BarcodeType::Code128;
     bool visible = true;
+    // Shown only on the document's last page (a closing picture in a page
+    // footer); the last page is known once the whole document is laid out.
+    bool lastPageOnly = false;
 
     Element& at(int ex, int ey, int w, int h) { x = ex; y = ey; width = w; height = h; return *this; }
     Element& withName(const QString& n) { name = n; return *this; }
