@@ -96,10 +96,11 @@ TfrmOrcamentoOR6::TfrmOrcamentoOR6()
                    {"Preço Unit.", "VL_UNITARIO", nullptr},    {"% IPI", "PO_ALIQ_IPI", "##0.00"},
                    {"Valor IPI", "VL_IPI", "###,###,##0.00"},  {"Valor ICMS/ST", "VL_ICMS_SUBST", "###,###,##0.00"},
                    {"Valor Total", "VL_TOTAL_PRODUTO", "###,###,##0.00"}};
-    for (int k = 0; k < 7; ++k) {
-        rotuloOR6(d, 540 + k * 194, 150, 194, valores[k].rotulo).align(kDireitaOR6);
-        Element& e = d.addField(540 + k * 194, 195, 194, 40, QLatin1String(valores[k].campo))
-                         .withName(QLatin1String(valores[k].campo))
+    const int largura[] = {150, 120, 230, 120, 230, 260, 250};
+    for (int k = 0, x = 540; k < 7; x += largura[k], ++k) {
+        rotuloOR6(d, x, 150, largura[k], valores[k].rotulo).align(kDireitaOR6);
+        Element& e = d.addField(x, 195, largura[k], 40, QLatin1String(valores[k].campo))
+                                      .withName(QLatin1String(valores[k].campo))
                          .align(kDireitaOR6);
         if (valores[k].mascara)
             e.withMask(QLatin1String(valores[k].mascara));

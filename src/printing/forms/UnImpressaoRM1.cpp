@@ -71,22 +71,22 @@ TfrmImpressaoListaItens::TfrmImpressaoListaItens(ModeloListaItens modelo) : mode
     texto(linha, 1620, 15, 280, 40, "DT_EMISSAO");
     Band* ultima = &linha;
     if (!rm1) {
-        Band& d = qr.addChild(linha, 100);
+        Band& d = qr.addChild(linha, 145);
         rotuloRM1(d, 0, 5, 200, oc2 ? "Para:" : "Fornecedor:");
         texto(d, 200, 5, 1100, 40, "NM_PESSOA");
         rotuloRM1(d, 1320, 5, 140, "Código:");
         texto(d, 1460, 5, 440, 40, "CD_PESSOA");
         rotuloRM1(d, 0, 50, 80, "A/C:");
-        texto(d, 80, 50, 380, 40, "NM_CONTATO");
-        rotuloRM1(d, 470, 50, 110, "Depto:");
-        texto(d, 580, 50, 250, 40, "DS_DEPARTAMENTO");
-        rotuloRM1(d, 840, 50, 100, "Fone:");
-        texto(d, 940, 50, 280, 40, "NO_FONE");
-        rotuloRM1(d, 1230, 50, oc2 ? 130 : 80, oc2 ? "Fone 2:" : "Fax:");
-        texto(d, oc2 ? 1360 : 1310, 50, 250, 40, "NO_FAX");
-        rotuloRM1(d, 1570, 50, 120, oc2 ? "E-mail:" : "Email:");
-        d.addLine(0, 95, 1900, 0).withPen(1);
-        texto(d, 1690, 50, 210, 40, "DS_EMAIL");
+        texto(d, 80, 50, 500, 40, "NM_CONTATO");
+        rotuloRM1(d, 600, 50, 110, "Depto:");
+        texto(d, 710, 50, 400, 40, "DS_DEPARTAMENTO");
+        rotuloRM1(d, 1130, 50, 100, "Fone:");
+        texto(d, 1230, 50, 670, 40, "NO_FONE");
+        rotuloRM1(d, 0, 95, 130, oc2 ? "Fone 2:" : "Fax:");
+        texto(d, 130, 95, 450, 40, "NO_FAX");
+        rotuloRM1(d, 600, 95, 120, oc2 ? "E-mail:" : "Email:");
+        texto(d, 720, 95, 1180, 40, "DS_EMAIL");
+        d.addLine(0, 140, 1900, 0).withPen(1);
         ultima = &d;
     }
     textoOpcionalRM1(*this, *ultima, nullptr, "TX_INICIAL");
@@ -107,8 +107,8 @@ TfrmImpressaoListaItens::TfrmImpressaoListaItens(ModeloListaItens modelo) : mode
         texto(d, 1650, 45, 250, 40, "QT_PRODUTO").align(kDireitaRM1);
     } else {
         const char* titulos[] = {"Descrição do Produto", "Unid.", "Qtde.", "Preço Unit.", "Preço Total", "Valor do IPI"};
-        const int x[] = {120, 900, 1020, 1200, 1430, 1660};
-        const int w[] = {780, 120, 180, 230, 230, 240};
+        const int x[] = {120, 880, 980, 1150, 1380, 1620};
+        const int w[] = {760, 100, 170, 230, 240, 280};
         for (int k = 0; k < 6; ++k)
             rotuloRM1(col, x[k], 10, w[k], titulos[k]).withBackground(cinza).align(k >= 2 ? kDireitaRM1 : Qt::AlignLeft | Qt::AlignVCenter);
         texto(d, 120, 0, 1780, 40, "NM_PRODUTO").wrap().align(Qt::AlignLeft | Qt::AlignTop);
