@@ -55,7 +55,8 @@ enum class BandKind {
 
 // Values the system fills in as it prints. The page number, the page count
 // and "x de y" count the report's pages, or, with a group level, the pages
-// of that group's current occurrence (see Group).
+// of that group's current occurrence (see Group). A page-of-pages element
+// with a text takes it as its pattern ("%1/%2").
 enum class SystemData { PageNumber, PageCount, PageOfCount, Date, Time, DateTime, ReportTitle };
 
 enum class AggregateKind { Sum, Count };

@@ -299,6 +299,11 @@ TEST_F(ImpressaoComposicoes, OR1WithoutPhotosFlagsOrInformation)
     const QString semFoto = textoComposto(PartesOrcamento(9412, ModeloOrcamento::OR1), QStringLiteral("or1_9412"));
     EXPECT_FALSE(semFoto.contains(QStringLiteral("Foto ilustrativa")));
     EXPECT_TRUE(Script::shown().empty()) << "no photo is looked up";
+    testsupport::execute({"update mov_nf_comercio set ct_mostrar_foto = 'S' where id_nf_comercio = 9412"});
+    const QString comFoto = textoComposto(PartesOrcamento(9412, ModeloOrcamento::OR1), QStringLiteral("or1_9412s"));
+    EXPECT_EQ(comFoto.count(QStringLiteral("Foto ilustrativa")), 1);
+    testsupport::execute({"update mov_nf_comercio set ct_mostrar_foto = 'N' where id_nf_comercio = 9412"});
+    Script::clearShown();
     const PartesLayout partes = PartesOrcamento(9413, ModeloOrcamento::OR1);
     const QString t = textoComposto(partes, QStringLiteral("or1_9413"));
     for (const char* ausente : {"Custo Unit.", "Margem", "Frete Unitário", "Comissão", "Informações Adicionais",
