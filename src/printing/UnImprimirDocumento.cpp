@@ -29,7 +29,7 @@ void avisaIndisponivel()
 bool executaRotina(const QString& nome)
 {
     const RotinaImpressao rotina = rotinasImpressao().value(nome);
-    // Pending: RotinasImpressao - the layouts other than PD2, PD4 and PD6 say they are not available until registered
+    // Pending: RotinasImpressao - the layouts not registered yet (OS4, OS5, CL1, CL2, RM2-RM6, OCA1, RTA, OSE) say they are not available
     if (!rotina) {
         avisaIndisponivel();
         return false;
@@ -98,6 +98,15 @@ QString RotinaDoModelo(const QString& modelo)
         {QStringLiteral("OCA1"), QStringLiteral("ImprimeModeloOCA1")},
         {QStringLiteral("RTA"), QStringLiteral("ImprimeModeloRTA2")},
         {QStringLiteral("OSE"), QStringLiteral("ImprimeModeloOSENovo")},
+        {QStringLiteral("PD1"), QStringLiteral("ImprimeModeloPD1")},
+        {QStringLiteral("OR1"), QStringLiteral("ImprimeModeloOR1")},
+        {QStringLiteral("OR2"), QStringLiteral("ImprimeModeloOR2")},
+        {QStringLiteral("OR3"), QStringLiteral("ImprimeModeloOR3")},
+        {QStringLiteral("RM1"), QStringLiteral("ImprimeModeloRM1")},
+        {QStringLiteral("CT1"), QStringLiteral("ImprimeModeloCT1")},
+        {QStringLiteral("OC2"), QStringLiteral("ImprimeModeloOC2")},
+        {QStringLiteral("OC1"), QStringLiteral("ImprimeModeloOC1")},
+        {QStringLiteral("PD3"), QStringLiteral("ImprimeModeloPD3")},
     };
     return rotinas.value(modelo);
 }

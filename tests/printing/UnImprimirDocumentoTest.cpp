@@ -28,7 +28,8 @@ protected:
         Script::install();
         chamadas.clear();
         for (const char* codigo : {"PD2", "PD4", "PD6", "OS4", "OS5", "CL1", "CL2", "OR6", "OR4", "OR5", "RM2", "RM3",
-                                   "RM4", "RM5", "RM6", "OCA1", "RTA", "OSE"}) {
+                                   "RM4", "RM5", "RM6", "OCA1", "RTA", "OSE", "PD1", "PD3", "OC1", "OR1", "OR2",
+                                   "OR3", "RM1", "CT1", "OC2"}) {
             const QString rotina = printing::RotinaDoModelo(QLatin1String(codigo));
             printing::registraRotina(rotina, [this, rotina] {
                 chamadas << rotina;
@@ -110,6 +111,9 @@ TEST_F(Despacho, EveryCodeReachesItsRoutine)
         {"OR5", "ImprimeModeloOR5", 1}, {"RM2", "ImprimeModeloRM2", 1},      {"RM3", "ImprimeModeloRM3", 1},
         {"RM4", "ImprimeModeloRM4", 1}, {"RM5", "ImprimeModeloRM5", 1},      {"RM6", "ImprimeModeloRM6", 1},
         {"OCA1", "ImprimeModeloOCA1", 1}, {"RTA", "ImprimeModeloRTA2", 2},   {"OSE", "ImprimeModeloOSENovo", 2},
+        {"PD1", "ImprimeModeloPD1", 1}, {"PD3", "ImprimeModeloPD3", 1},      {"OC1", "ImprimeModeloOC1", 1},
+        {"OR1", "ImprimeModeloOR1", 1}, {"OR2", "ImprimeModeloOR2", 1},      {"OR3", "ImprimeModeloOR3", 1},
+        {"RM1", "ImprimeModeloRM1", 1}, {"CT1", "ImprimeModeloCT1", 1},      {"OC2", "ImprimeModeloOC2", 1},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.codigo);
@@ -123,7 +127,7 @@ TEST_F(Despacho, EveryCodeReachesItsRoutine)
         EXPECT_EQ(chamadas, esperado);
     }
     // The operation form's own layouts are not answered here.
-    for (const char* outro : {"PD1", "OR1", "OS2", "RM1", "XML01"})
+    for (const char* outro : {"ORS1", "OS2", "MC1", "XML01"})
         EXPECT_FALSE(printing::AtendeModelo(QLatin1String(outro))) << outro;
     modelo(QStringLiteral("PD2"), QStringLiteral("'L'"));
 }

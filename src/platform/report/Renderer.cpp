@@ -97,7 +97,8 @@ QString pageText(const Element& e, int page, int count)
     case SystemData::PageCount:
         return QString::number(count);
     default:
-        return QStringLiteral("%1 de %2").arg(page).arg(count);
+        // A page-of-pages element may give its own pattern ("%1/%2").
+        return (e.text.isEmpty() ? QStringLiteral("%1 de %2") : e.text).arg(page).arg(count);
     }
 }
 
@@ -114,9 +115,24 @@ struct Totals {
 
 class Layouter : public Context {
 public:
-    Layouter(Report& report, Document& doc) : r_(report), doc_(doc) {}
+    // `continues`: the document already holds pages and this report goes
+    // on from `startY` of the last one; `closes`: its last page gets its
+    // footer (a report followed by another leaves the page open).
+    Layouter(Report& report, Document& doc, bool continues = false, qreal startY = 0, bool closes = true)
+        : r_(report), doc_(doc), continues_(continues), closes_(closes), y_(startY)
+    {
+    }
 
     void run();
+    qreal endY() const { return y_; }
+    bool printed() const { return printed_; }
+    // Puts the footer on the last page of a report that left it open.
+    void close()
+    {
+        doc_.page = r_.page;
+        closes_ = true;
+        finishPage(true);
+    }
 
     const RowSource& row() const override { return *rows_; }
     platform::Decimal sum(const QString& field, int level) const override
@@ -142,6 +158,7 @@ private:
     bool place(Band& band, bool pageBand = false);
     bool placeOne(Band& band, bool pageBand);
     void startPage();
+    void continuePage();
     void finishPage(bool last);
     void newPage();
     void repeatHeaders();
@@ -154,6 +171,9 @@ private:
 
     Report& r_;
     Document& doc_;
+    bool continues_ = false;
+    bool closes_ = true;
+    bool printed_ = false;
     const RowSource* rows_ = nullptr;
     QStringList sumFields_;
     std::vector<Totals> scopes_;
@@ -335,6 +355,21 @@ void Layouter::startPage()
     bodyTop_ = y_;
 }
 
+void Layouter::continuePage()
+{
+    // The page goes on under what the report before left; a band that
+    // does not fit under it moves to the next page.
+    if (r_.startPage)
+        r_.startPage(doc_.pageCount());
+    bodyTop_ = doc_.page.topMargin;
+    const RowSource* saved = rows_;
+    if (Band* title = r_.band(BandKind::Title))
+        place(*title);
+    if (Band* columns = r_.band(BandKind::ColumnHeader))
+        place(*columns);
+    rows_ = saved;
+}
+
 void Layouter::newPage()
 {
     breakPending_ = false;
@@ -360,7 +395,7 @@ void Layouter::repeatHeaders()
 void Layouter::finishPage(bool last)
 {
     Band* footer = r_.band(BandKind::PageFooter);
-    if (!footer || (last && !r_.lastPageFooter))
+    if (!footer || (last && (!r_.lastPageFooter || !closes_)))
         return;
     y_ = footerTop_;
     place(*footer, true);
@@ -462,7 +497,11 @@ void Layouter::run()
     const bool any = source && source->first();
     if (!any && !r_.printIfEmpty)
         return;
-    startPage();
+    printed_ = true;
+    if (continues_)
+        continuePage();
+    else
+        startPage();
     if (any) {
         std::vector<QVariant> previous = keys();
         emitHeaders(0);
@@ -690,6 +729,34 @@ Document render(Report& report, const QDateTime& printedAt)
     return doc;
 }
 
+Document renderComposite(const std::vector<Report*>& reports, const QDateTime& printedAt)
+{
+    Document doc;
+    if (reports.empty())
+        return doc;
+    doc.title = reports.front()->title;
+    doc.copies = qMax(1, reports.front()->copies);
+    doc.printedAt = printedAt;
+    std::vector<std::unique_ptr<Layouter>> parts;
+    Layouter* last = nullptr;  // the last report that printed
+    for (Report* r : reports) {
+        // Each report keeps its own margins and footer on the shared sheet.
+        doc.page = r->page;
+        const int pages = doc.pageCount();
+        const qreal y = last ? last->endY() : 0;
+        parts.push_back(std::make_unique<Layouter>(*r, doc, pages > 0, y, false));
+        parts.back()->run();
+        if (parts.back()->printed())
+            last = parts.back().get();
+    }
+    if (last)
+        last->close();
+    doc.page = reports.front()->page;
+    for (int index = 0; index < doc.pageCount(); ++index)
+        checkQuietZones(doc.pages[std::size_t(index)], index + 1);
+    return doc;
+}
+
 void Document::paintPage(QPainter& p, int index, qreal dotsPerInch) const
 {
     if (index < 0 || index >= pageCount())
@@ -702,6 +769,8 @@ void Document::paintPage(QPainter& p, int index, qreal dotsPerInch) const
     QHash<const Element*, QFont> fonts;
     for (const PlacedItem& item : pages[std::size_t(index)]) {
         const Element& e = *item.element;
+        if (e.lastPageOnly && index != pageCount() - 1)
+            continue;
         const QRectF r(item.rect.x() * kUnitsPerTenth, item.rect.y() * kUnitsPerTenth,
                        item.rect.width() * kUnitsPerTenth, item.rect.height() * kUnitsPerTenth);
         if (isTextKind(e.kind)) {

@@ -82,4 +82,14 @@ public:
 // another element lies in a bar code's quiet zone.
 Document render(Report& report, const QDateTime& printedAt = QDateTime::currentDateTime());
 
+// Lays several reports out as one document, each following the one before
+// on the same page: a report continuing a page prints its title and column
+// header where the one before ended, its page header only on the pages it
+// starts; each page carries the footer of the report that finishes it.
+// Page numbers count the whole document; the copies are the first
+// report's. A report without rows that does not print when empty adds
+// nothing.
+Document renderComposite(const std::vector<Report*>& reports,
+                         const QDateTime& printedAt = QDateTime::currentDateTime());
+
 }  // namespace platform::report

@@ -55,7 +55,8 @@ enum class BandKind {
 
 // Values the system fills in as it prints. The page number, the page count
 // and "x de y" count the report's pages, or, with a group level, the pages
-// of that group's current occurrence (see Group).
+// of that group's current occurrence (see Group). A page-of-pages element
+// with a text takes it as its pattern ("%1/%2").
 enum class SystemData { PageNumber, PageCount, PageOfCount, Date, Time, DateTime, ReportTitle };
 
 enum class AggregateKind { Sum, Count };
@@ -106,6 +107,9 @@ public:
     ImageFit fit = ImageFit::Stretch;
     BarcodeType barcode = BarcodeType::Code128;
     bool visible = true;
+    // Shown only on the document's last page (a closing picture in a page
+    // footer); the last page is known once the whole document is laid out.
+    bool lastPageOnly = false;
 
     Element& at(int ex, int ey, int w, int h) { x = ex; y = ey; width = w; height = h; return *this; }
     Element& withName(const QString& n) { name = n; return *this; }

@@ -8,6 +8,15 @@
 #include "printing/forms/UnImpressaoPD2.h"
 #include "printing/forms/UnImpressaoPD4.h"
 #include "printing/forms/UnImpressaoPD6.h"
+#include "printing/forms/UnImpressaoPD1.h"
+#include "printing/forms/UnImpressaoOR1.h"
+#include "printing/forms/UnImpressaoOR3.h"
+#include "printing/forms/UnImpressaoOR4.h"
+#include "printing/forms/UnImpressaoOR5.h"
+#include "printing/forms/UnImpressaoOR6.h"
+#include "printing/forms/UnImpressaoRM1.h"
+#include "printing/forms/UnImpressaoOC1.h"
+#include "printing/forms/UnImpressaoPD3.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnMenuPrincipal.h"
@@ -109,6 +118,18 @@ void installPrintingForms()
     registraRotina(QStringLiteral("ImprimeModeloPD2"), ImprimeModeloPD2);
     registraRotina(QStringLiteral("ImprimeModeloPD4"), ImprimeModeloPD4);
     registraRotina(QStringLiteral("ImprimeModeloPD6"), ImprimeModeloPD6);
+    registraRotina(QStringLiteral("ImprimeModeloPD1"), ImprimeModeloPD1);
+    registraRotina(QStringLiteral("ImprimeModeloOR1"), ImprimeModeloOR1);
+    registraRotina(QStringLiteral("ImprimeModeloOR2"), ImprimeModeloOR2);
+    registraRotina(QStringLiteral("ImprimeModeloOR3"), ImprimeModeloOR3);
+    registraRotina(QStringLiteral("ImprimeModeloOrcamento4"), ImprimeModeloOrcamento4);
+    registraRotina(QStringLiteral("ImprimeModeloOR5"), ImprimeModeloOR5);
+    registraRotina(QStringLiteral("ImprimeModeloOR6"), ImprimeModeloOR6);
+    registraRotina(QStringLiteral("ImprimeModeloRM1"), ImprimeModeloRM1);
+    registraRotina(QStringLiteral("ImprimeModeloCT1"), ImprimeModeloCT1);
+    registraRotina(QStringLiteral("ImprimeModeloOC2"), ImprimeModeloOC2);
+    registraRotina(QStringLiteral("ImprimeModeloOC1"), ImprimeModeloOC1);
+    registraRotina(QStringLiteral("ImprimeModeloPD3"), ImprimeModeloPD3);
     // The print restarts on the operation form showing the document.
     reiniciaImpressao() = [](int idNfComercio, bool auxiliar, const QString& modelo) {
         TfrmMenuPrincipal* mw = frmMenuPrincipal();

@@ -502,6 +502,111 @@ TEST(ReportEngine, BandEndsItsPage)
         EXPECT_EQ(squeezedLines(testsupport::pdfPageText(pdf, page)), expected[page - 1]) << page;
 }
 
+// Three reports as one document: the second goes on under the first on
+// the same page, the third runs onto a second page with its own page
+// header; pages count the whole document, each page carries the footer of
+// the report that finishes it, a report without rows adds nothing and a
+// picture marked for the last page shows only there.
+TEST(ReportEngine, CompositeReportsFollowOneAnother)
+{
+    MemoryRowSource one({QStringLiteral("T")}), none({QStringLiteral("T")}), many({QStringLiteral("T")});
+    one.append({QStringLiteral("Cabeçalho do pedido")});
+    for (int i = 1; i <= 60; ++i)
+        many.append({QStringLiteral("Item %1").arg(i)});
+    Report a, b, c, d;
+    a.copies = 3;
+    a.source = &one;
+    a.addBand(BandKind::Detail, 60).addField(0, 0, 1000, 60, QStringLiteral("T"));
+    a.addBand(BandKind::PageFooter, 60).addText(0, 0, 1000, 60, QStringLiteral("Rodapé A"));
+    b.source = &none;
+    b.addBand(BandKind::Detail, 60).addField(0, 0, 1000, 60, QStringLiteral("T"));
+    c.source = &one;
+    c.addBand(BandKind::Title, 60).addText(0, 0, 1000, 60, QStringLiteral("Título C"));
+    c.addBand(BandKind::Detail, 60).addText(0, 0, 1000, 60, QStringLiteral("Endereço C"));
+    d.source = &many;
+    d.addBand(BandKind::PageHeader, 60).addText(0, 0, 1000, 60, QStringLiteral("Cabeçalho D"));
+    d.addBand(BandKind::Detail, 50).addField(0, 0, 1000, 50, QStringLiteral("T"));
+    Band& footer = d.addBand(BandKind::PageFooter, 120);
+    footer.addSystem(0, 0, 600, 60, SystemData::PageOfCount);
+    QImage red(40, 40, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    footer.addImage(1000, 0, 200, 100).image = red;
+    footer.elements().back()->lastPageOnly = true;
+
+    const Document doc = renderComposite({&a, &b, &c, &d});
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(doc.copies, 3);
+    const QString pdf = outFile(QStringLiteral("composto.pdf"));
+    doc.writePdf(pdf);
+    const QStringList p1 = squeezedLines(testsupport::pdfPageText(pdf, 1));
+    const QStringList p2 = squeezedLines(testsupport::pdfPageText(pdf, 2));
+    ASSERT_GE(p1.size(), 4);
+    EXPECT_EQ(p1.mid(0, 4), (QStringList{QStringLiteral("Cabeçalho do pedido"), QStringLiteral("Título C"),
+                                         QStringLiteral("Endereço C"), QStringLiteral("Item 1")}));
+    EXPECT_EQ(p1.last(), QStringLiteral("1 de 2"));
+    EXPECT_FALSE(p1.contains(QStringLiteral("Rodapé A")));
+    EXPECT_FALSE(p1.contains(QStringLiteral("Cabeçalho D"))) << "a continued page keeps the header it has";
+    ASSERT_FALSE(p2.isEmpty());
+    EXPECT_EQ(p2.first(), QStringLiteral("Cabeçalho D"));
+    EXPECT_EQ(p2.last(), QStringLiteral("2 de 2"));
+    EXPECT_EQ((p1 + p2).filter(QRegularExpression(QStringLiteral("^Item \\d+$"))).size(), 60);
+    const auto redPixels = [&](int index) {
+        const QImage img = doc.pageImage(index, 50);
+        int n = 0;
+        for (int y = img.height() / 2; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += img.pixelColor(x, y) == QColor(Qt::red);
+        return n;
+    };
+    EXPECT_EQ(redPixels(0), 0);
+    EXPECT_GT(redPixels(1), 0);
+}
+
+// A band's handler sets its height for each row (a picture row taller than
+// a plain one), and a memo filled by code keeps its lines and columns in a
+// fixed-pitch font.
+TEST(ReportEngine, BandHeightPerRowAndFixedPitchMemo)
+{
+    MemoryRowSource rows({QStringLiteral("FOTO")});
+    rows.append({QStringLiteral("S")});
+    rows.append({QStringLiteral("N")});
+    Report report;
+    report.source = &rows;
+    Band& detail = report.addBand(BandKind::Detail, 60);
+    detail.addField(0, 0, 400, 50, QStringLiteral("FOTO"));
+    detail.beforePrint = [&](Band& b) {
+        b.height = rows.text(QStringLiteral("FOTO")) == QLatin1String("S") ? 400 : 60;
+        return true;
+    };
+    QFont mono(QStringLiteral("DejaVu Sans Mono"));
+    mono.setStyleHint(QFont::Monospace);
+    mono.setPointSizeF(8);
+    Band& summary = report.addBand(BandKind::Summary, 50);
+    summary.addExpression(0, 0, 1800, 50, [](const Context&) {
+        return QStringLiteral("01  10/04/2025  100,00    02  10/05/2025  100,00\n"
+                              "03  10/06/2025  1.100,00  04  10/07/2025  100,00");
+    }).withFont(mono).wrap().align(Qt::AlignLeft | Qt::AlignTop);
+    const Document doc = render(report);
+    ASSERT_EQ(doc.pageCount(), 1);
+    std::vector<qreal> y;
+    for (const PlacedItem& item : doc.pages[0])
+        y.push_back(item.rect.y());
+    ASSERT_EQ(y.size(), 3u);
+    EXPECT_EQ(y[1] - y[0], 400);
+    EXPECT_EQ(y[2] - y[1], 60);
+    EXPECT_GT(doc.pages[0][2].rect.height(), 50) << "two lines grow the memo";
+    const QString pdf = outFile(QStringLiteral("memo.pdf"));
+    doc.writePdf(pdf);
+    // Same characters, same place: the second column lines up.
+    const QStringList lines = testsupport::pdfText(pdf).split(QLatin1Char('\n'));
+    const QStringList first = lines.filter(QStringLiteral("10/04/2025"));
+    const QStringList second = lines.filter(QStringLiteral("10/06/2025"));
+    ASSERT_EQ(first.size(), 1);
+    ASSERT_EQ(second.size(), 1);
+    EXPECT_EQ(first[0].indexOf(QStringLiteral("02 ")), second[0].indexOf(QStringLiteral("04 ")))
+        << first[0].toStdString() << "\n" << second[0].toStdString();
+}
+
 // An element in a bar code's quiet zone is refused with a message naming
 // both; white enough around the code (a linear code needs it only at its
 // sides) renders a code that reads.
