@@ -202,10 +202,10 @@ void TfrmNFComercio::montaAbaParcelas(QWidget* aba)
     auto* botoes = new QHBoxLayout;
     for (QPushButton* b : {btnIncluirDuplicata, btnSalvarDuplicata, btnExcluirDuplicata, BitBtn1})
         botoes->addWidget(b);
+    botoes->addStretch();
     btnDesconto = botao("btnDesconto", QStringLiteral("Desconto"));
     btnDesconto->setToolTip(QStringLiteral("Detalhes do Desconto (Alt+V)"));
-    botoes->addWidget(btnDesconto);
-    botoes->addStretch();
+    g->addWidget(btnDesconto, 8, 2);
 
     auto* esquerda = new QVBoxLayout;
     esquerda->addWidget(grupo);

@@ -228,9 +228,10 @@ TfrmTabelaGrupoICMS::TfrmTabelaGrupoICMS(QWidget* parent)
 void TfrmTabelaGrupoICMS::FormActivate()
 {
     TfrmCadastroTabelaPessoas::FormActivate();
-    // The activation shows the toolbar again.
+    // The activation shows the toolbar again; the rights are known now.
     barraOculta_ = false;
     mostraBarraGrupo();
+    estadoBotoesApp();
 }
 
 void TfrmTabelaGrupoICMS::mostraBarraGrupo()
@@ -438,8 +439,9 @@ void TfrmTabelaRegrasICMS::FormActivate()
 void TfrmTabelaRegrasICMS::mostraRegra()
 {
     // The explanation follows the situation chosen; a rule without id has none yet.
-    const int situacao = lkTributacao->currentData().toInt();
-    edtExplicacaoCST->setText(situacao == 0 ? QString() : fiscal::ExplicacaoTributacaoICMS(situacao));
+    // (Situation 00 has the id 0: only the empty entry is no situation.)
+    const QVariant situacao = lkTributacao->currentData();
+    edtExplicacaoCST->setText(situacao.isValid() ? fiscal::ExplicacaoTributacaoICMS(situacao.toInt()) : QString());
     edtExplicacaoCST->setCursorPosition(0);
     estadoAliquotaEfetiva();
 }
