@@ -241,11 +241,12 @@ QString TextoSaldoCreditoCliente(Decimal saldo)
     return QString();
 }
 
-void AvisaSaldoCreditoCliente(int idPessoa)
+void AvisaSaldoCreditoCliente(int idPessoa, int idEmpresa)
 {
     if (idPessoa <= 0)
         return;
-    const QString aviso = TextoSaldoCreditoCliente(RetornaSaldoCreditoCliente(idPessoa, 0, shared::mainConnection().IBDezeridi));
+    const QString aviso =
+        TextoSaldoCreditoCliente(RetornaSaldoCreditoCliente(idPessoa, idEmpresa, shared::mainConnection().IBDezeridi));
     if (!aviso.isEmpty())
         platform::ui::showWarning(aviso);
 }
@@ -311,7 +312,7 @@ ResultadoDestinatario AlteraDestinatario(DataSet& nf)
     // Credit notices: blocked first, then restricted, then the balance.
     VerificaRestricaoCreditoPessoa(id, finance::kCreditoBloqueado);
     VerificaRestricaoCreditoPessoa(id, finance::kCreditoComRestricoes);
-    AvisaSaldoCreditoCliente(id);
+    AvisaSaldoCreditoCliente(id, inteiro(nf, "ID_EMPRESA"));
 
     r.padroesEncontrados = p.found();
     if (p.found()) {

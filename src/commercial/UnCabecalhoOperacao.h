@@ -138,10 +138,10 @@ ResultadoDestinatario AlteraDestinatario(platform::db::DataSet& nf);
 // carrier's, empty ones included. Nothing for no carrier.
 void AlteraTransportadora(platform::db::DataSet& nf);
 
-// The announcement of the client's balance of credit payments (over every
-// own company): the credit it may use, or the negative balance it must
-// settle; nothing at zero.
-void AvisaSaldoCreditoCliente(int idPessoa);
+// The announcement of the client's balance of credit payments at the
+// company (every own company when 0): the credit it may use, or the
+// negative balance it must settle; nothing at zero.
+void AvisaSaldoCreditoCliente(int idPessoa, int idEmpresa);
 // The text of that announcement; empty at zero.
 QString TextoSaldoCreditoCliente(platform::Decimal saldo);
 

@@ -850,7 +850,7 @@ ResultadoImpressao ImprimeDocumento(TdmProdutos& dm, ControleNFComercio& control
                [&] {
                    p.blocoIniciado = true;
                    if (g.validaImpressaoDocumento)
-                       g.validaImpressaoDocumento(p.id);
+                       g.validaImpressaoDocumento(p.id, ctx.bShowImprimirDocAux ? ctx.modelodoc : QString());
                })
         .passo(QStringLiteral("1.05"), [&] { p.itens(); })
         .passo(QStringLiteral("1.06"), [&] { p.confereTotal(); })

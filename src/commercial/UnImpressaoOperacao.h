@@ -77,7 +77,9 @@ struct GanchosImpressao {
     // VerificaModeloAuxiliar: true when the type has an auxiliary print model
     // and its window was opened (the print ends then).
     std::function<bool(int idNfComercio, int idNatOperacao)> verificaModeloAuxiliar;
-    std::function<void(int idNfComercio)> validaImpressaoDocumento;  // refuses by aborting
+    // Refuses by aborting; `modeloAuxiliar` is the print model the
+    // auxiliary-model window chose (empty: the operation type's).
+    std::function<void(int idNfComercio, const QString& modeloAuxiliar)> validaImpressaoDocumento;
     std::function<void(int situacao, int idProduto, int noItem)> validaQtdeArmazenagem;
     std::function<bool(int idEmpresa)> validarParametrosNFe;
     std::function<bool(int idEmpresa)> emissorNacionalNFSe;

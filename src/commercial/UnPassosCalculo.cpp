@@ -73,8 +73,8 @@ void InstalaPassosCalculo()
     };
     p.RateiaCentroCustoParcelas = [](int id) { RateiaCentroCustoParcelas(id); };
     InstalaGanchosProdutos();
-    ganchosImpressao().validaImpressaoDocumento = [](int id) {
-        fiscal::ValidaNFeDataRetroativa(transacaoTelas(), id, QDate::currentDate());
+    ganchosImpressao().validaImpressaoDocumento = [](int id, const QString& modeloAuxiliar) {
+        fiscal::ValidaImpressaoDocumento(transacaoTelas(), id, modeloAuxiliar, QDate::currentDate());
     };
     ganchosImpressao().renumeraParcelas = [](int id, const QString& numero) {
         finance::RenumeraParcelasDocumento(id, numero);

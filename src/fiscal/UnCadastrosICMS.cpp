@@ -112,4 +112,32 @@ QString EnderecoAjudaOrigemMercadoria()
     return url.toString();
 }
 
+QString SqlListaICMS(ListaICMS lista)
+{
+    // The list numbers of each choice in tab_opcao_tabela.
+    switch (lista) {
+    case ListaICMS::CSOSN:
+        return QStringLiteral("select cd_opcao_tabela, ds_opcao_tabela from tab_opcao_tabela where id_tabela = 91 order by ds_opcao_tabela");
+    case ListaICMS::CSTIPI:
+        return QStringLiteral("select cd_opcao_tabela, ds_opcao_tabela from tab_opcao_tabela where id_tabela = 88 order by ds_opcao_tabela");
+    case ListaICMS::CSTPIS:
+        return QStringLiteral("select cd_opcao_tabela, ds_opcao_tabela from tab_opcao_tabela where id_tabela = 89 order by ds_opcao_tabela");
+    case ListaICMS::CSTCOFINS:
+        return QStringLiteral("select cd_opcao_tabela, ds_opcao_tabela from tab_opcao_tabela where id_tabela = 90 order by ds_opcao_tabela");
+    case ListaICMS::RegimeEmitente:
+        return QStringLiteral("select id_opcao_tabela, ds_opcao_tabela from tab_opcao_tabela where id_tabela = 57 order by ds_opcao_tabela");
+    case ListaICMS::RegimeDestinatario:
+        return QStringLiteral("select id_opcao_tabela, ds_opcao_tabela from tab_opcao_tabela where id_tabela = 76 order by ds_opcao_tabela");
+    }
+    return {};
+}
+
+QString ExplicacaoTributacaoICMS(int idTributIcms)
+{
+    return platform::db::scalarOr<QString>(shared::mainConnection().IBTransaction,
+                                           QStringLiteral("select tx_tribut_icms from fix_tribut_icms where id_tribut_icms = :id"),
+                                           {{QStringLiteral("id"), idTributIcms}}, QString())
+        .trimmed();
+}
+
 }  // namespace fiscal

@@ -35,4 +35,12 @@ bool PodeExcluirGrupoICMSApp(const QString& situacao);
 // when none or not http(s)).
 QString EnderecoAjudaOrigemMercadoria();
 
+// The choice lists of the ICMS registers (key, then text, by text): the
+// CSOSN and the IPI, PIS and COFINS situations keyed by their code, the
+// issuer's and the recipient's tax regimes keyed by their id.
+enum class ListaICMS { CSOSN, CSTIPI, CSTPIS, CSTCOFINS, RegimeEmitente, RegimeDestinatario };
+QString SqlListaICMS(ListaICMS lista);
+// The explanation of an ICMS tax situation; empty for none.
+QString ExplicacaoTributacaoICMS(int idTributIcms);
+
 }  // namespace fiscal

@@ -1,6 +1,7 @@
 #include "fiscal/UnDadosDocumentoFiscal.h"
 
 #include "fiscal/UnMotorFiscal.h"
+#include "fiscal/UnTextoXML.h"
 #include "fiscal/UnTributosAproximados.h"
 #include "fiscal/UnValidacoesDestinatario.h"
 #include "fiscal/UnValidacoesDocumento.h"
@@ -77,6 +78,45 @@ void ValidarFormaPagtoNFe(platform::db::Transaction& tr, int idNfComercio)
     if (!q.eof())
         refuse(QStringLiteral("Faltou informar a Forma de Pagto p/ NFe para a parcela ") + q[0].asString().trimmed()
                + QStringLiteral(", cadastrado na Tabela de Formas de Pagamento"));
+}
+
+QString MontarInformacoesNFSe(platform::db::Transaction& tr, int idNfComercio)
+{
+    Rows q = platform::db::open(
+        tr,
+        QStringLiteral("select mc.tx_obs_nf, mc.tx_msg_fisco, cep.nm_logradouro, cep.ds_numero, cep.ds_complemento,"
+                       " cep.nm_bairro, tc.nm_cidade, tc.sg_estado, nfse.ds_link_nfse from mov_nf_comercio mc"
+                       " left join cad_end_pessoa cep on (cep.id_end_pessoa = mc.id_end_entrega)"
+                       " left join tab_cidade tc on (tc.id_cidade = cep.id_cidade)"
+                       " left join mov_nfse nfse on (nfse.id_nf_comercio = mc.id_nf_comercio)"
+                       " where mc.id_nf_comercio = :id"),
+        {{QStringLiteral("id"), idNfComercio}});
+    if (q.eof())
+        return {};
+    auto parte = [&](int i) { return TratarTextoXML(q[i].asString().simplified()); };
+    QStringList endereco;
+    for (int i = 2; i <= 7; ++i)
+        if (const QString p = parte(i); !p.isEmpty())
+            endereco << p;
+    QStringList adicionais;
+    if (const QString fisco = parte(1); !fisco.isEmpty())
+        adicionais << fisco;
+    if (!endereco.isEmpty())
+        adicionais << QStringLiteral("Entrega: ") + endereco.join(QStringLiteral(", "));
+    QString texto = parte(0);
+    if (!adicionais.isEmpty())
+        texto += QStringLiteral("; Dados Adic.: ") + adicionais.join(QStringLiteral(" "));
+    texto += QStringLiteral("; Link:") + parte(8);
+    if (texto.length() > 255) {
+        platform::ui::messageBox(QStringLiteral("Esta NFS-e não poderá ser impressa. O campo de Outras Informações da NFS-e"
+                                                " ultrapassou o limite de 255 caracteres. Altere o texto de Informações"
+                                                " Adicionais na aba 1 reduzindo ")
+                                     + QString::number(texto.length() - 255)
+                                     + QStringLiteral(" caracteres e tente novamente."),
+                                 Icon::Warning);
+        return {};
+    }
+    return texto;
 }
 
 bool ChaveAcessoNFeValida(const QString& chave) { return chave.length() == 44 && !ContemNaoNumerico(chave); }
@@ -241,6 +281,10 @@ ResultadoDadosFiscais ValidaDadosDocumentoFiscal(platform::db::Transaction& tr, 
                 refuse(QStringLiteral("Faltou informar a Alíquota de Retenção do ISS do município de entrega dos serviços"),
                        Icon::Error);
         }
+        // The other information must fit the NFS-e of this city; the
+        // routine has told what to cut.
+        if (municipioEmpresa == 4100400 && MontarInformacoesNFSe(tr, idNfComercio).isEmpty())
+            throw platform::SilentAbort();
         if (platform::db::scalarOr<int>(tr,
                                         QStringLiteral("select count(*) from mov_nf_comercio_servico where id_nf_comercio = :id"),
                                         {{QStringLiteral("id"), idNfComercio}}, 0)

@@ -29,6 +29,12 @@ int RetornaRegimeTributarioFederal(platform::db::Transaction& tr, int idPessoa);
 // NF-e code; refused otherwise.
 void ValidarFormaPagtoNFe(platform::db::Transaction& tr, int idNfComercio);
 
+// The NFS-e's other information: the operation's observations, then
+// "; Dados Adic.: " with its fiscal message and the delivery address, then
+// "; Link:" with the NFS-e link. Above 255 characters it tells how many to
+// cut ("Esta NFS-e não poderá ser impressa. ...") and answers an empty text.
+QString MontarInformacoesNFSe(platform::db::Transaction& tr, int idNfComercio);
+
 // An NF-e access key: 44 digits.
 bool ChaveAcessoNFeValida(const QString& chave);
 // A SUFRAMA registration: empty, or 8 or 9 characters.

@@ -221,6 +221,35 @@ void ValidaNFeDataRetroativa(platform::db::Transaction& tr, int id, const QDate&
         refuse(QStringLiteral("Não permite a emissão de NF-e com data retroativa"), Icon::Error);
 }
 
+void ExigeDetalhesArmazenagem(platform::db::Transaction& tr, int id)
+{
+    if (contaDoc(tr,
+                 QStringLiteral("select count(*) from mov_armazena_pro map"
+                                " inner join mov_armazena ma on (ma.id_armazena = map.id_armazena)"
+                                " where ma.id_nf_comercio = :id"),
+                 docParam(id))
+        == 0)
+        refuse(QStringLiteral("Este documento não será impresso pois não existem os detalhes de armazenagem necessários de"
+                              " cada produto."),
+               Icon::Error);
+}
+
+void ValidaImpressaoDocumento(platform::db::Transaction& tr, int id, const QString& modeloAuxiliar, const QDate& hoje)
+{
+    QString modelo = modeloAuxiliar.trimmed();
+    if (modelo.isEmpty())
+        modelo = platform::db::scalarOr<QString>(tr,
+                                                 QStringLiteral("select fmd.cd_modelo_doc from mov_nf_comercio mc"
+                                                                " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
+                                                                " inner join fix_modelo_doc fmd on (fmd.id_modelo_doc = tno.id_modelo_doc)"
+                                                                " where mc.id_nf_comercio = :id"),
+                                                 docParam(id), QString())
+                     .trimmed();
+    if (modelo == QLatin1String("RM6"))
+        ExigeDetalhesArmazenagem(tr, id);
+    ValidaNFeDataRetroativa(tr, id, hoje);
+}
+
 void VerificaNFeProtocolada(platform::db::Transaction& tr, int id)
 {
     if (contaDoc(tr,

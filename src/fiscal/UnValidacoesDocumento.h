@@ -53,6 +53,16 @@ int ValidaNaturezaDocumento(platform::db::Transaction& tr, int idNfComercio, Dec
 // document without its NF-e row is not checked.
 void ValidaNFeDataRetroativa(platform::db::Transaction& tr, int idNfComercio, const QDate& hoje);
 
+// Printing: a document of the storage print model ("RM6") needs its storage
+// details ("Este documento não será impresso pois não existem os detalhes de
+// armazenagem necessários de cada produto.", error); then the retroactive
+// NF-e. `modeloAuxiliar` is the print model the auxiliary-model window
+// chose; when empty the operation type's model is read.
+void ValidaImpressaoDocumento(platform::db::Transaction& tr, int idNfComercio, const QString& modeloAuxiliar,
+                              const QDate& hoje);
+// The storage lines of the operation's storage document.
+void ExigeDetalhesArmazenagem(platform::db::Transaction& tr, int idNfComercio);
+
 // Reopening: a protocolled NF-e of a type that prints it is refused.
 void VerificaNFeProtocolada(platform::db::Transaction& tr, int idNfComercio);
 

@@ -137,4 +137,58 @@ TEST_F(DadosDocumentoFiscal, NFSeExigeRetencaoDaCidadeDoClienteJuridico)
     EXPECT_EQ(validaDados(false, &abortou), QStringList());
 }
 
+// The NFS-e's other information: observations, then the fiscal message
+// and the delivery address, then the link; above 255 characters it tells
+// what to cut and answers nothing.
+TEST_F(DadosDocumentoFiscal, InformacoesDaNFSe)
+{
+    auto& tr = shared::mainConnection().IBTransaction;
+    sqlDadosFiscais(QStringLiteral("update MOV_NF_COMERCIO set TX_OBS_NF = 'Pedido 12', TX_MSG_FISCO = 'ISS retido',"
+                                   " ID_END_ENTREGA = 21 where ID_NF_COMERCIO = 110"));
+    sqlDadosFiscais(QStringLiteral("insert into MOV_NFSE (ID_NFSE, ID_NF_COMERCIO, DS_LINK_NFSE) values (1, 110, 'https://nfse/1')"));
+    EXPECT_EQ(fiscal::MontarInformacoesNFSe(tr, 110),
+              QStringLiteral("Pedido 12; Dados Adic.: ISS retido Entrega: RUA B, CENTRO, CAMPINAS, SP; Link:https://nfse/1"));
+    sqlDadosFiscais(QStringLiteral("update MOV_NF_COMERCIO set TX_OBS_NF = null, TX_MSG_FISCO = null, ID_END_ENTREGA = null"
+                                   " where ID_NF_COMERCIO = 110"));
+    sqlDadosFiscais(QStringLiteral("delete from MOV_NFSE"));
+    EXPECT_EQ(fiscal::MontarInformacoesNFSe(tr, 110), QStringLiteral("; Link:"));
+    EXPECT_TRUE(Script::shown().empty());
+
+    // 255 characters pass; one more is told.
+    const QString obs248(248, QLatin1Char('A'));
+    sqlDadosFiscais(QStringLiteral("update MOV_NF_COMERCIO set TX_OBS_NF = '%1' where ID_NF_COMERCIO = 110").arg(obs248));
+    EXPECT_EQ(fiscal::MontarInformacoesNFSe(tr, 110).size(), 255);
+    sqlDadosFiscais(QStringLiteral("update MOV_NF_COMERCIO set TX_OBS_NF = '%1B' where ID_NF_COMERCIO = 110").arg(obs248));
+    Script::clearShown();
+    EXPECT_TRUE(fiscal::MontarInformacoesNFSe(tr, 110).isEmpty());
+    ASSERT_EQ(Script::shown().size(), 1u);
+    EXPECT_EQ(Script::shown().back().text,
+              QStringLiteral("Esta NFS-e não poderá ser impressa. O campo de Outras Informações da NFS-e ultrapassou o limite"
+                             " de 255 caracteres. Altere o texto de Informações Adicionais na aba 1 reduzindo 1 caracteres"
+                             " e tente novamente."));
+}
+
+// A company billed in city 4100400 cannot calculate an NFS-e whose other
+// information does not fit; elsewhere the text is not asked for.
+TEST_F(DadosDocumentoFiscal, NFSeDaCidadeQueLimitaAsInformacoes)
+{
+    sqlDadosFiscais(QStringLiteral("insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (2, 'ALMIRANTE',"
+                                   " 'SP', 4100400)"));
+    sqlDadosFiscais(QStringLiteral("update MOV_NF_COMERCIO set ID_NAT_OPERACAO = 101, TX_OBS_NF = '%1' where ID_NF_COMERCIO = 110")
+                        .arg(QString(300, QLatin1Char('A'))));
+    sqlDadosFiscais(QStringLiteral("update CAD_CONTATO_PESSOA set NM_E_MAIL = 'cliente@exemplo.com.br' where ID_CONTATO_PESSOA = 1"));
+    sqlDadosFiscais(QStringLiteral("update CAD_PESSOA set TP_PESSOA = 'F' where ID_PESSOA = 2"));
+    sqlDadosFiscais(QStringLiteral("insert into MOV_NF_COMERCIO_SERVICO (ID_NF_COMERCIO_SERVICO, ID_NF_COMERCIO) values (1, 110)"));
+    bool abortou = false;
+    EXPECT_EQ(validaDados(false, &abortou), QStringList());
+    EXPECT_FALSE(abortou);
+    sqlDadosFiscais(QStringLiteral("update CAD_END_PESSOA set ID_CIDADE = 2 where ID_END_PESSOA = 11"));
+    const QStringList mostradas = validaDados(false, &abortou);
+    EXPECT_TRUE(abortou);
+    ASSERT_EQ(mostradas.size(), 1) << mostradas.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(mostradas[0].startsWith(QStringLiteral("Esta NFS-e não poderá ser impressa."))) << mostradas[0].toStdString();
+    EXPECT_TRUE(mostradas[0].contains(QStringLiteral("reduzindo 52 caracteres"))) << mostradas[0].toStdString();
+}
+
 }  // namespace
+

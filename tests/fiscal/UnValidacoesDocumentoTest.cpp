@@ -269,3 +269,53 @@ TEST_F(ValidacoesDocumento, NFeRetroativaProtocoladaEComplementar)
 }
 
 }  // namespace
+
+namespace {
+
+// The print of a storage-model document needs its storage lines; other
+// models are not asked for them, and the model the auxiliary window chose
+// counts over the type's.
+TEST_F(ValidacoesDocumento, ImpressaoDoModeloDeArmazenagemExigeOsDetalhes)
+{
+    const QDate hoje(2025, 3, 10);
+    const QString semDetalhes = QStringLiteral(
+        "Este documento não será impresso pois não existem os detalhes de armazenagem necessários de cada produto.");
+    sqlValDoc(QStringLiteral("insert into FIX_MODELO_DOC (ID_MODELO_DOC, CD_MODELO_DOC, DS_MODELO_DOC, QT_MAX_ITEM, "
+                             "QT_MAX_PARCELA, ID_TP_DOCUMENTO) values (96, 'RM6 ', 'ARMAZENAGEM', 99, 9, 1)"));
+    sqlValDoc(QStringLiteral("insert into FIX_MODELO_DOC (ID_MODELO_DOC, CD_MODELO_DOC, DS_MODELO_DOC, QT_MAX_ITEM, "
+                             "QT_MAX_PARCELA, ID_TP_DOCUMENTO) values (97, 'PD2', 'PEDIDO', 99, 9, 1)"));
+    sqlValDoc(QStringLiteral("insert into MOV_ARMAZENA (ID_ARMAZENA, ID_NF_COMERCIO) values (5, 80)"));
+    struct Caso {
+        const char* nome;
+        int modeloTipo;
+        const char* auxiliar;
+        bool linhas;
+        QString recusa;
+    };
+    const Caso casos[] = {
+        {"storage model without lines", 96, "", false, semDetalhes},
+        {"storage model with lines", 96, "", true, QString()},
+        {"other model without lines", 97, "", false, QString()},
+        {"auxiliary storage model", 97, "RM6", false, semDetalhes},
+        {"auxiliary other model", 96, "PD2", false, QString()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sqlValDoc(QStringLiteral("update TAB_NAT_OPERACAO set ID_MODELO_DOC = %1 where ID_NAT_OPERACAO = 70").arg(c.modeloTipo));
+        sqlValDoc(QStringLiteral("delete from MOV_ARMAZENA_PRO"));
+        if (c.linhas)
+            sqlValDoc(QStringLiteral("insert into MOV_ARMAZENA_PRO (ID_ARMAZENA_PRO, ID_ARMAZENA) values (1, 5)"));
+        EXPECT_EQ(recusaValDoc([&](auto& tr) {
+                      fiscal::ValidaImpressaoDocumento(tr, 80, QString::fromLatin1(c.auxiliar), hoje);
+                  }),
+                  c.recusa);
+    }
+    // The retroactive NF-e is checked after it.
+    sqlValDoc(QStringLiteral("update TAB_PARAMETRO set ST_PERMITIR_NF_DATA_RETROATIVA = 'N' where ID_PARAMETRO = 1"));
+    sqlValDoc(QStringLiteral("update TAB_NAT_OPERACAO set ID_MODELO_DOC = 50 where ID_NAT_OPERACAO = 70"));
+    sqlValDoc(QStringLiteral("insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO) values (1, 80)"));
+    EXPECT_EQ(recusaValDoc([&](auto& tr) { fiscal::ValidaImpressaoDocumento(tr, 80, QString(), hoje.addDays(1)); }),
+              QStringLiteral("Não permite a emissão de NF-e com data retroativa"));
+}
+
+}  // namespace

@@ -252,6 +252,10 @@ void TfrmNFComercio::montaTotaisVolumes()
         ++i;
     }
     binder_->setReadOnly(grpTotais, true);
+    btnDetalhesDesconto = botao("btnDetalhesDesconto", QStringLiteral("Detalhes do Desconto"));
+    totais->addWidget(btnDetalhesDesconto, (i + 1) / 2, 0, 1, 2);
+    connect(btnDetalhesDesconto, &QPushButton::clicked, this,
+            [this] { shell::runGuarded([this] { btnConsultaDescontoClick(); }); });
 
     // Volumes and weights.
     grpVolumes = new QGroupBox(QStringLiteral("Volumes"));

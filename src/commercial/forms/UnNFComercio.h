@@ -411,6 +411,12 @@ public:
     void abreParcelas(bool recarrega);
     // F2, F3, F5 and Alt+G on tab 5; true when taken.
     bool teclaParcelas(QKeyEvent* e);
+    // The discount details: "Desconto" on tab 5 (Alt+V there) and
+    // "Detalhes do Desconto" on tab 1.
+    QPushButton* btnDesconto = nullptr;
+    QPushButton* btnDetalhesDesconto = nullptr;
+    bool itDistribuirProduto = false;  // set by the dialog when it spread the discount over the lines
+    void btnConsultaDescontoClick();
     bool parcelaPendente();
     void descartaParcela();
 

@@ -203,6 +203,9 @@ void TfrmNFComercio::montaAbaParcelas(QWidget* aba)
     for (QPushButton* b : {btnIncluirDuplicata, btnSalvarDuplicata, btnExcluirDuplicata, BitBtn1})
         botoes->addWidget(b);
     botoes->addStretch();
+    btnDesconto = botao("btnDesconto", QStringLiteral("Desconto"));
+    btnDesconto->setToolTip(QStringLiteral("Detalhes do Desconto (Alt+V)"));
+    g->addWidget(btnDesconto, 8, 2);
 
     auto* esquerda = new QVBoxLayout;
     esquerda->addWidget(grupo);
@@ -226,6 +229,7 @@ void TfrmNFComercio::montaAbaParcelas(QWidget* aba)
         {BitBtn1, &TfrmNFComercio::BitBtn1Click},
         {btnTipoCobranca, &TfrmNFComercio::btnTipoCobrancaClick},
         {BtnBancoCobranca, &TfrmNFComercio::BtnBancoCobrancaClick},
+        {btnDesconto, &TfrmNFComercio::btnConsultaDescontoClick},
     };
     for (const auto& [b, acao] : acoes)
         connect(b, &QPushButton::clicked, this, [this, acao = acao] { shell::runGuarded([&] { (this->*acao)(); }); });
@@ -518,6 +522,11 @@ bool TfrmNFComercio::teclaParcelas(QKeyEvent* e)
     if (e->modifiers() == Qt::AltModifier && e->key() == Qt::Key_G) {
         if (btnGerarParc->isEnabled())
             btnGerarParc->click();
+        return true;
+    }
+    if (e->modifiers() == Qt::AltModifier && e->key() == Qt::Key_V) {
+        if (btnDesconto->isEnabled())
+            btnDesconto->click();
         return true;
     }
     if (e->modifiers() != Qt::NoModifier)

@@ -10,9 +10,11 @@
 #include "shared/MainConnection.h"
 #include "support/forms/ScreenSuite.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -126,4 +128,102 @@ TEST_F(TabelasICMSTelas, GrupoRegraEAplicacaoCadastradosPelasTelas)
     EXPECT_NE(le("select coalesce(NO_PRIORIDADE, 0) from TAB_REGRA_GRUPO"), QStringLiteral("0"));
 }
 
+// The group's data and its sales-force app page: the toolbar serves only
+// the data page, the caption names the group.
+TEST_F(TabelasICMSTelas, GrupoComPaginaDoAppForaDaBarra)
+{
+    testsupport::execute({"insert into TAB_GRUPO_ICMS (ID_GRUPO_ICMS, DS_GRUPO_ICMS, ST_SITUACAO_APP) values (801, 'Bebidas', '1')"});
+    shared::mainConnection().IBTransaction.commit();
+    mw->ProcuraRegistro = QStringLiteral("ID_GRUPO_ICMS,801");
+    auto* grupo = qobject_cast<TfrmTabelaGrupoICMS*>(abre(QStringLiteral("TfrmTabelaGrupoICMS")));
+    ASSERT_NE(grupo, nullptr);
+    EXPECT_EQ(grupo->windowTitle(), QStringLiteral("Grupos de Produtos para ICMS - Bebidas"));
+    ASSERT_EQ(grupo->pcFicha->count(), 2);
+    EXPECT_EQ(grupo->pcFicha->tabText(0), QStringLiteral("1. Dados Gerais"));
+    EXPECT_EQ(grupo->pcFicha->tabText(1), QStringLiteral("2. APP Força de Vendas"));
+    EXPECT_TRUE(grupo->btnExcluirApp->isEnabled());
+    EXPECT_FALSE(grupo->edtSituacaoApp->text().isEmpty());
+    grupo->pcFicha->setCurrentIndex(1);
+    EXPECT_TRUE(mw->bttIncluir->isHidden());
+    EXPECT_TRUE(mw->bttSalvar->isHidden());
+    grupo->pcFicha->setCurrentIndex(0);
+    EXPECT_FALSE(mw->bttIncluir->isHidden());
+}
+
+// The rule's pages, its "<NENHUM>" choices, the effective DIFAL rate typed
+// only while it is used, and the keys the two codes accept.
+TEST_F(TabelasICMSTelas, RegraEmPaginasComATaxaEfetivaEOsFiltrosDeTeclas)
+{
+    testsupport::execute({"update FIX_TRIBUT_ICMS set TX_TRIBUT_ICMS = 'Tributada integralmente pelo ICMS' "
+                          "where ID_TRIBUT_ICMS = 0"});
+    shared::mainConnection().IBTransaction.commit();
+    auto* regra = abreInclusao<TfrmTabelaRegrasICMS>("TfrmTabelaRegrasICMS");
+    ASSERT_NE(regra, nullptr);
+    ASSERT_EQ(regra->pcRegra->count(), 3);
+    EXPECT_EQ(regra->pcRegra->tabText(0), QStringLiteral("1. ICMS"));
+    EXPECT_EQ(regra->pcRegra->tabText(1), QStringLiteral("2. Outros Impostos"));
+    EXPECT_EQ(regra->pcRegra->tabText(2), QStringLiteral("3. Dados Adicionais"));
+    for (QComboBox* c : {regra->lkCSOSN, regra->lkCSTIPI, regra->lkCSTPIS, regra->lkCSTCOFINS})
+        EXPECT_EQ(c->itemText(0), QStringLiteral("<NENHUM>")) << c->objectName().toStdString();
+    EXPECT_GT(regra->lkCSOSN->count(), 1);
+
+    // The CST's explanation shows beside the choice.
+    escolhe(regra->lkTributacao, QStringLiteral("00 - Tributada integralmente"));
+    EXPECT_EQ(regra->edtExplicacaoCST->text(), QStringLiteral("Tributada integralmente pelo ICMS"));
+
+    EXPECT_FALSE(regra->chkUsarAliquotaEfetiva->isChecked());
+    EXPECT_TRUE(regra->edtAliquotaEfetiva->isReadOnly());
+    EXPECT_EQ(regra->edtAliquotaEfetiva->focusPolicy(), Qt::NoFocus);
+    clica(regra->chkUsarAliquotaEfetiva);
+    EXPECT_FALSE(regra->edtAliquotaEfetiva->isReadOnly());
+    EXPECT_EQ(regra->edtAliquotaEfetiva->focusPolicy(), Qt::StrongFocus);
+    digita(regra, "PO_ICMS_UF_DEST", QStringLiteral("20,50"));
+    clica(regra->chkUsarAliquotaEfetiva);
+    EXPECT_TRUE(regra->edtAliquotaEfetiva->isReadOnly());
+
+    digita(regra, "CD_BENEF", QStringLiteral("pr800001"));
+    EXPECT_EQ(regra->edtBeneficio->text(), QStringLiteral("PR800001"));
+    regra->pcRegra->setCurrentIndex(1);
+    regra->edtEnquadramentoIPI->setFocus();
+    QTest::keyClicks(regra->edtEnquadramentoIPI, QStringLiteral("1a-2"));
+    EXPECT_EQ(regra->edtEnquadramentoIPI->text(), QStringLiteral("12"));
+    QTest::keyClick(regra->edtEnquadramentoIPI, Qt::Key_Backspace);
+    EXPECT_EQ(regra->edtEnquadramentoIPI->text(), QStringLiteral("1"));
+    regra->dsPadrao->dataSet()->cancel();
+}
+
+// The application's priority is typed only when fixed; "Consultar" needs a
+// group or a rule and opens its register on it.
+TEST_F(TabelasICMSTelas, AplicacaoComPrioridadeFixadaEConsultas)
+{
+    testsupport::execute({"insert into TAB_GRUPO_ICMS (ID_GRUPO_ICMS, DS_GRUPO_ICMS) values (811, 'Grupo consultado')",
+                          "insert into TAB_REGRA_ICMS (ID_REGRA_ICMS, DS_REGRA_ICMS, ID_TRIBUT_ICMS) values (812, "
+                          "'Regra consultada', 0)"});
+    shared::mainConnection().IBTransaction.commit();
+    auto* aplicacao = abreInclusao<TfrmTabelaRegrasGrupoICMS>("TfrmTabelaRegrasGrupoICMS");
+    ASSERT_NE(aplicacao, nullptr);
+    EXPECT_EQ(aplicacao->lkGrupo->itemText(0), QStringLiteral("<TODOS>"));
+    EXPECT_EQ(aplicacao->lkRegimeEmitente->itemText(0), QStringLiteral("<TODOS>"));
+    EXPECT_EQ(aplicacao->lkRegimeDestinatario->itemText(0), QStringLiteral("<TODOS>"));
+    EXPECT_TRUE(aplicacao->btnDuplicar->isEnabled());
+
+    EXPECT_FALSE(aplicacao->edtPrioridade->isEnabled());
+    clica(aplicacao->chkFixarPrioridade);
+    EXPECT_TRUE(aplicacao->edtPrioridade->isEnabled());
+    clica(aplicacao->chkFixarPrioridade);
+    EXPECT_FALSE(aplicacao->edtPrioridade->isEnabled());
+
+    EXPECT_FALSE(aplicacao->btnConsultarGrupo->isEnabled());
+    EXPECT_FALSE(aplicacao->btnConsultarRegra->isEnabled());
+    escolhe(aplicacao->lkGrupo, QStringLiteral("Grupo consultado"));
+    escolhe(aplicacao->lkRegra, QStringLiteral("Regra consultada"));
+    EXPECT_TRUE(aplicacao->btnConsultarGrupo->isEnabled());
+    EXPECT_TRUE(aplicacao->btnConsultarRegra->isEnabled());
+    clica(aplicacao->btnConsultarRegra);
+    auto* regra = mw->findChild<TfrmTabelaRegrasICMS*>();
+    ASSERT_NE(regra, nullptr) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(regra->dsPadrao->dataSet()->fieldValue(QStringLiteral("ID_REGRA_ICMS")).toInt(), 812);
+}
+
 }  // namespace
+

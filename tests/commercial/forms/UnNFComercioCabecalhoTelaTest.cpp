@@ -55,6 +55,7 @@ protected:
     {
         NFComercioTelaSuite::SetUp();
         testsupport::execute({"delete from MOV_NF_COMERCIO"});
+        testsupport::execute({"delete from MOV_FINANCEIRO where ID_FINANCEIRO in (9301, 9302)"});
         shared::mainConnection().IBTransaction.commit();
         shared::setPersonSearchLauncher([this](const QString& tipo) {
             tiposPesquisados << tipo;
@@ -120,6 +121,46 @@ TEST_F(NFComercioCabecalhoTela, TakesAnOperationTypeAndARecipientThroughAltRByKe
     EXPECT_EQ(nf.state(), DataSetState::Insert);
     EXPECT_TRUE(testsupport::mensagens().isEmpty()) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
     nf.cancel();
+}
+
+// Choosing the client tells its balance of credit payments at the header's
+// company: 100,00 of credit at company 1, though 250,00 used at company 5
+// leave it negative over both.
+TEST_F(NFComercioCabecalhoTela, ChosenClientTellsItsCreditAtTheHeadersCompany)
+{
+    testsupport::execute({
+        "update or insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO, ID_TP_PAGTO_NFE) values (93, 'CREDITO', -454)",
+        "insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, DT_EMISSAO, "
+        "DT_VENCTO, DT_BAIXA, VL_DOCUMENTO, VL_BAIXA, ID_TP_PAGTO, ID_SITUACAO_COBRANCA) values (9301, 2, 1, 10, 1, "
+        "'2025-01-10', '2025-01-10', '2025-01-10', 100, 100, 93, 0)",
+        "insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, DT_EMISSAO, "
+        "DT_VENCTO, DT_BAIXA, VL_DOCUMENTO, VL_BAIXA, ID_TP_PAGTO, ID_SITUACAO_COBRANCA) values (9302, 2, 5, 10, 2, "
+        "'2025-01-10', '2025-01-10', '2025-01-10', 250, 250, 93, 0)",
+    });
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = qobject_cast<TfrmNFComercio*>(abre(QStringLiteral("TfrmNFComercio")));
+    ASSERT_TRUE(tela);
+    QApplication::processEvents();
+    auto& nf = dmProdutos->IBQ_NF_Comercio;
+    tela->RxDBLookupCombo9->setFocus();
+    tecla(tela->RxDBLookupCombo9, Qt::Key_F2);
+    ASSERT_EQ(nf.state(), DataSetState::Insert);
+    tecla(tela->RxDBLookupCombo9, Qt::Key_Down);
+    tecla(tela->RxDBLookupCombo9, Qt::Key_Down);
+    ASSERT_EQ(nf.fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asString(), QStringLiteral("31"));
+    tela->cmbEmpresa->setFocus();
+    for (int i = 0; i < tela->cmbEmpresa->count() && tela->cmbEmpresa->currentText() != QLatin1String("EMPRESA"); ++i)
+        tecla(tela->cmbEmpresa, Qt::Key_Down);
+    ASSERT_EQ(nf.fieldByName(QStringLiteral("ID_EMPRESA")).asString(), QStringLiteral("1"));
+    platform::ui::Script::clearShown();
+
+    tecla(tela->RxDBLookupCombo9, Qt::Key_R, Qt::AltModifier);
+    EXPECT_EQ(nf.fieldByName(QStringLiteral("ID_DESTINATARIO_REMETENTE")).asString(), QStringLiteral("2"));
+    EXPECT_EQ(testsupport::mensagens(),
+              QStringList{QStringLiteral("Este cliente tem um crédito de R$ 100,00 que pode ser utilizado para pagamento")});
+    nf.cancel();
+    testsupport::execute({"delete from MOV_FINANCEIRO where ID_FINANCEIRO in (9301, 9302)"});
+    shared::mainConnection().IBTransaction.commit();
 }
 
 // The whole header-and-items path by keyboard: a type, the recipient

@@ -10,12 +10,14 @@
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shared/UnWeb.h"
+#include "shell/forms/FormRegistry.h"
 #include "NFComercioTelaSuite.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QComboBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -450,4 +452,59 @@ TEST_F(NFComercioParcelasTela, ClosingWithAChangeInProgressAsksWhatToDoWithIt)
     }
 }
 
+// "Desconto" (Alt+V on "5.Pagamentos") and "Detalhes do Desconto" on
+// "1.Dados Gerais" open the discount dialog on the shown document; when the
+// dialog spread the discount over the lines, the document is calculated.
+TEST_F(NFComercioParcelasTela, DiscountButtonsOpenTheDialogOnTheDocument)
+{
+    struct Aberto {
+        int vezes = 0;
+        int id = 0;
+        bool distribui = false;
+    } aberto;
+    shell::registerForm(QStringLiteral("TfrmConsultarDesconto"), [](QWidget* pai) -> QWidget* {
+        auto* d = new QDialog(pai);
+        d->setObjectName(QStringLiteral("frmConsultarDesconto"));
+        d->setWindowTitle(QStringLiteral("Detalhes do Desconto"));
+        return d;
+    });
+    auto respondeDialogo = [&aberto] {
+        Script::queueDialog([&aberto](QDialog& d) {
+            ++aberto.vezes;
+            aberto.id = d.property("id_nf_comercio").toInt();
+            d.setProperty("itDistribuirProduto", aberto.distribui);
+            return int(QDialog::Accepted);
+        });
+    };
+    auto* tela = abreNaAbaParcelas();
+    ASSERT_TRUE(tela);
+    ASSERT_TRUE(tela->btnDesconto->isEnabled());
+    auto situacao = [] {
+        return testsupport::readFromSecondAttachment(databasePath(),
+                                                     QStringLiteral("select ID_ST_NF from MOV_NF_COMERCIO where ID_NF_COMERCIO = 500"));
+    };
+    const QString antes = situacao();
+
+    respondeDialogo();
+    tecla(tela->RxDBGrid2, Qt::Key_V, Qt::AltModifier);
+    EXPECT_EQ(aberto.vezes, 1) << vistas();
+    EXPECT_EQ(aberto.id, 500);
+    EXPECT_TRUE(testsupport::mensagens().isEmpty()) << vistas();
+    EXPECT_EQ(situacao(), antes);
+
+    // From the first tab; the dialog spread the discount, so Calcular runs
+    // (and says so, by its result or its refusal).
+    tecla(tela->pc, Qt::Key_1, Qt::AltModifier);
+    aberto.distribui = true;
+    respondeDialogo();
+    // The calculation asks about the client's overdue installments.
+    Script::queueAnswer(platform::ui::No);
+    clica(tela->btnDetalhesDesconto);
+    EXPECT_EQ(aberto.vezes, 2) << vistas();
+    EXPECT_TRUE(tela->itDistribuirProduto);
+    EXPECT_TRUE(situacao() != antes || !testsupport::mensagens().isEmpty());
+    shell::unregisterForm(QStringLiteral("TfrmConsultarDesconto"));
+}
+
 }  // namespace
+
