@@ -1,5 +1,6 @@
 #include "commercial/UnCalculoOperacao.h"
 
+#include "commercial/UnComissaoDocumento.h"
 #include "commercial/UnDespachoImpressao.h"
 #include "commercial/UnManutencaoOperacao.h"
 #include "commercial/UnPassosPendentesCalculo.h"
@@ -15,6 +16,7 @@
 #include "fiscal/UnImpostosDigitados.h"
 #include "fiscal/UnPartilhaICMS.h"
 #include "fiscal/UnProdutosCalculo.h"
+#include "fiscal/UnServicosCalculo.h"
 #include "fiscal/UnTributosAproximados.h"
 #include "fiscal/UnValidacoesCST.h"
 #include "fiscal/UnValidacoesDestinatario.h"
@@ -808,6 +810,7 @@ void CalculaProdutos(EstadoDocumento& e)
     e.recarrega();
     pendentes::DefineLocaisArmazenagem(id);
     pendentes::PreencheIndicadoresItens(id);
+    matrizComissaoCalculo().clear();
     fiscal::ContextoCalculo contexto;
     contexto.xmlImportado = ctx.xmlImportado;
     contexto.idUsuario = ctx.idUsuario;
@@ -851,8 +854,20 @@ void ContaServicosEDetalhes(EstadoDocumento& e)
     const int id = e.id;
     ctx.iQtdeServico =
         contaCalculo(QStringLiteral("select count(*) from mov_nf_comercio_servico where id_nf_comercio = :id"), id);
-    if (ctx.iQtdeServico >= 1)
-        pendentes::ValidaServicosCalculo(id);
+    if (ctx.iQtdeServico >= 1) {
+        fiscal::ContextoServicos servicos;
+        servicos.sCalcularImpostos = ctx.sCalcularImpostos;
+        servicos.sEmpTribPis = ctx.tributacao.sEmpST_TRIB_PIS;
+        servicos.sEmpTribCofins = ctx.tributacao.sEmpST_TRIB_COFINS;
+        servicos.sEmpTribCsll = ctx.tributacao.sEmpST_TRIB_CSLL;
+        servicos.sEmpTribIr = ctx.tributacao.sEmpST_TRIB_IR;
+        servicos.sEmpTribIss = ctx.tributacao.sEmpST_TRIB_ISS;
+        servicos.sCategoriaConsumidorRevendedor = RetornaCategoriaPessoa(e.cab.idDestinatario);
+        const fiscal::ResultadoServicos r = fiscal::ValidaServicosCalculo(trCalculo(), id, servicos, e.decisoes());
+        if (!r.sRetorno.isEmpty())
+            ctx.sRetorno = r.sRetorno;
+        e.recarrega();
+    }
     ctx.iQtdeDetalheTecnico =
         contaCalculo(QStringLiteral("select count(*) from mov_nf_comercio_serie where id_nf_comercio = :id"), id);
     if (ctx.iidFinalidadeEmissao != 2 && ctx.iQtdeProduto == 0 && ctx.iQtdeServico == 0
@@ -1248,9 +1263,10 @@ void CalculaComissoes(EstadoDocumento& e)
 {
     const int id = e.id;
     if (e.ctx.iidSugerirComissao == 4)
-        pendentes::CalculaComissaoCondicaoPagto(id);
+        CalculaComissaoCondicaoPagto(trCalculo(), id, e.ctx.cSomaTotalProdutos, e.decisoes());
     if (e.cab.vlProdutos > Decimal())
-        pendentes::CalculaComissaoDocumento(id);
+        AtualizaComissaoDocumento(trCalculo(), id, matrizComissaoCalculo(), e.decisoes(), e.ctx.sRetorno);
+    e.recarrega();
 }
 
 // C.45: the credit limit.

@@ -5,6 +5,7 @@
 
 #include "commercial/UnAcessoDados.h"
 #include "commercial/UnCalculoOperacao.h"
+#include "commercial/UnComissaoDocumento.h"
 #include "commercial/UnEnderecosOperacao.h"
 #include "commercial/UnImpressaoOperacao.h"
 #include "commercial/UnItensOperacao.h"
@@ -29,6 +30,10 @@ void InstalaGanchosProdutos()
     auto& g = fiscal::ganchosCalculo();
     g.VerificaOcorrenciaProduto = VerificaOcorrenciaProduto;
     g.ValidaCategoriasProdutoPessoa = ValidaCategoriasProdutoPessoa;
+    g.SugereComissaoFaixaPreco = [](int idItem) {
+        fiscal::DecisoesCalculo avisos;
+        SugereComissaoFaixaPreco(transacaoTelas(), idItem, false, avisos, matrizComissaoCalculo());
+    };
     g.CalculaBaseComissao = [](int id) { return std::optional<platform::Decimal>(CalculaBaseComissao(id)); };
     g.RetornaEstoqueProduto = [](int idProduto, int idEmpresa, int modo, const QDate& data) {
         return stock::RetornaEstoqueProduto(idEmpresa, idProduto, modo, data);

@@ -18,7 +18,6 @@ QStringList PassosPendentes()
         QStringLiteral("SelecionaCanalDivulgacao"),
         QStringLiteral("DefineLocaisArmazenagem"),
         QStringLiteral("PreencheIndicadoresItens"),
-        QStringLiteral("ValidaServicosCalculo"),
         QStringLiteral("CopiaLoteVendaItens"),
         QStringLiteral("CopiaLoteFabricacaoItens"),
         QStringLiteral("ExigeLoteFabricacao"),
@@ -31,8 +30,6 @@ QStringList PassosPendentes()
         QStringLiteral("AtualizaPrecosProduto"),
         QStringLiteral("ValidarEnquadramentoIPI"),
         QStringLiteral("VerificaIESubstituto"),
-        QStringLiteral("CalculaComissaoCondicaoPagto"),
-        QStringLiteral("CalculaComissaoDocumento"),
         QStringLiteral("VerificaIntegridadeDocumentosGerados"),
         QStringLiteral("AtualizaLoteFabricacaoProdutos"),
         QStringLiteral("AtualizaLoteVendaProdutos"),
@@ -63,11 +60,6 @@ void DefineLocaisArmazenagem(int)
 void PreencheIndicadoresItens(int)
 {
     pendente("PreencheIndicadoresItens");
-}
-// Pending: ValidaServicosCalculo - the calculation step is not built: it logs when reached and does nothing
-void ValidaServicosCalculo(int)
-{
-    pendente("ValidaServicosCalculo");
 }
 // Pending: CopiaLoteVendaItens - the calculation step is not built: it logs when reached and does nothing
 void CopiaLoteVendaItens(int)
@@ -131,16 +123,6 @@ void ValidarEnquadramentoIPI(int, int)
 void VerificaIESubstituto(int)
 {
     pendente("VerificaIESubstituto");
-}
-// Pending: CalculaComissaoCondicaoPagto - the calculation step is not built: it logs when reached and does nothing
-void CalculaComissaoCondicaoPagto(int)
-{
-    pendente("CalculaComissaoCondicaoPagto");
-}
-// Pending: CalculaComissaoDocumento - the calculation step is not built: it logs when reached and does nothing
-void CalculaComissaoDocumento(int)
-{
-    pendente("CalculaComissaoDocumento");
 }
 // Pending: VerificaIntegridadeDocumentosGerados - the calculation step is not built: it logs when reached and does nothing
 void VerificaIntegridadeDocumentosGerados(int)

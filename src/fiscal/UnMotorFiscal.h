@@ -424,7 +424,7 @@ struct GanchosCalculo {
     std::function<void(int idNfComercio)> ExcluiIBSCBSDocumento;
     std::function<void(int idNfComercio)> GravaAliquotaICMSUFDestino;
     std::function<void(int idNfComercioItem, int noItem)> AplicarRegrasIBSCBS;
-    // Pending: SugereComissaoFaixaPreco - no area registers it yet: no commission is suggested by price range
+    // the commission suggested for each line by the operation type's kind
     std::function<void(int idNfComercioItem)> SugereComissaoFaixaPreco;
     // Pending: MarcarAtipica - no area registers it yet: lines are not marked atypical
     std::function<void(int idNfComercioItem)> MarcarAtipica;

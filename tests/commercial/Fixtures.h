@@ -24,7 +24,7 @@ inline QStringList passosNaoConstruidos()
     QStringList nomes = commercial::pendentes::PassosPendentes() + fiscal::NomesGanchosCalculo();
     for (const char* instalado : {"VerificaOcorrenciaProduto", "ValidaCategoriasProdutoPessoa", "CalculaBaseComissao",
                                   "RetornaEstoqueProduto", "ExcluiIBSCBSDocumento", "AplicarRegrasIBSCBS",
-                                  "GravaAliquotaICMSUFDestino", "ZeraIPIItens"})
+                                  "GravaAliquotaICMSUFDestino", "ZeraIPIItens", "SugereComissaoFaixaPreco"})
         nomes.removeAll(QString::fromLatin1(instalado));
     return nomes;
 }
