@@ -434,7 +434,7 @@ void AtualizaComissaoDocumento(platform::db::Transaction& tr, int idNfComercio, 
     } else if (cab.tipo == 6) {
         // The split finds a line by its number; each line takes the rates
         // kept under its own id.
-        finance::TabelaRateioComissao tabela;
+        TabelaRateioComissao tabela;
         Rows q = open(tr,
                       QStringLiteral("select id_nf_comercio_item, no_item from mov_nf_comercio_item"
                                      " where id_nf_comercio = :id"),
@@ -445,14 +445,14 @@ void AtualizaComissaoDocumento(platform::db::Transaction& tr, int idNfComercio, 
                 continue;
             if (size_t(indice) >= tabela.size())
                 tabela.resize(size_t(indice) + 1);
-            finance::ComissaoItemRateio& item = tabela[size_t(indice)];
+            ComissaoItemRateio& item = tabela[size_t(indice)];
             if (const auto achou = matriz.find(q[0].asInteger()); achou != matriz.end()) {
                 for (size_t n = 0; n < 5; ++n)
                     item.percentuais[n] = achou->second.percentuais[n];
                 item.comissionados = achou->second.comissionados;
             }
         }
-        finance::RatearComissaoVendedores(idNfComercio, tabela, true, shared::mainConnection().IBDezeridi);
+        RatearComissaoVendedores(idNfComercio, tabela, true, shared::mainConnection().IBDezeridi);
     }
     // 6. A commission needs a seller to be credited to.
     if (cab.stComissao == kSim)

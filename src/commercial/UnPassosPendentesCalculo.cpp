@@ -18,21 +18,13 @@ QStringList PassosPendentes()
         QStringLiteral("SelecionaCanalDivulgacao"),
         QStringLiteral("DefineLocaisArmazenagem"),
         QStringLiteral("PreencheIndicadoresItens"),
-        QStringLiteral("CopiaLoteVendaItens"),
-        QStringLiteral("CopiaLoteFabricacaoItens"),
-        QStringLiteral("ExigeLoteFabricacao"),
-        QStringLiteral("ExigeLoteVenda"),
         QStringLiteral("CustoDesatualizado"),
         QStringLiteral("ExigeCustoAtualizado"),
         QStringLiteral("VerificaCustoDesatualizado"),
-        QStringLiteral("ValidaCustoEntradaDevolucao"),
         QStringLiteral("CalculaCustoRealItem"),
-        QStringLiteral("AtualizaPrecosProduto"),
         QStringLiteral("ValidarEnquadramentoIPI"),
         QStringLiteral("VerificaIESubstituto"),
         QStringLiteral("VerificaIntegridadeDocumentosGerados"),
-        QStringLiteral("AtualizaLoteFabricacaoProdutos"),
-        QStringLiteral("AtualizaLoteVendaProdutos"),
     };
 }
 
@@ -61,26 +53,6 @@ void PreencheIndicadoresItens(int)
 {
     pendente("PreencheIndicadoresItens");
 }
-// Pending: CopiaLoteVendaItens - the calculation step is not built: it logs when reached and does nothing
-void CopiaLoteVendaItens(int)
-{
-    pendente("CopiaLoteVendaItens");
-}
-// Pending: CopiaLoteFabricacaoItens - the calculation step is not built: it logs when reached and does nothing
-void CopiaLoteFabricacaoItens(int)
-{
-    pendente("CopiaLoteFabricacaoItens");
-}
-// Pending: ExigeLoteFabricacao - the calculation step is not built: it logs when reached and does nothing
-void ExigeLoteFabricacao(int)
-{
-    pendente("ExigeLoteFabricacao");
-}
-// Pending: ExigeLoteVenda - the calculation step is not built: it logs when reached and does nothing
-void ExigeLoteVenda(int)
-{
-    pendente("ExigeLoteVenda");
-}
 // Pending: CustoDesatualizado - the calculation step is not built: it logs when reached and answers 0
 int CustoDesatualizado(int)
 {
@@ -99,20 +71,10 @@ bool VerificaCustoDesatualizado(int)
     pendente("VerificaCustoDesatualizado");
     return false;
 }
-// Pending: ValidaCustoEntradaDevolucao - the calculation step is not built: it logs when reached and does nothing
-void ValidaCustoEntradaDevolucao(int)
-{
-    pendente("ValidaCustoEntradaDevolucao");
-}
 // Pending: CalculaCustoRealItem - the calculation step is not built: it logs when reached and does nothing
 void CalculaCustoRealItem(int)
 {
     pendente("CalculaCustoRealItem");
-}
-// Pending: AtualizaPrecosProduto - the calculation step is not built: it logs when reached and does nothing
-void AtualizaPrecosProduto(int)
-{
-    pendente("AtualizaPrecosProduto");
 }
 // Pending: ValidarEnquadramentoIPI - the calculation step is not built: it logs when reached and does nothing
 void ValidarEnquadramentoIPI(int, int)
@@ -128,16 +90,6 @@ void VerificaIESubstituto(int)
 void VerificaIntegridadeDocumentosGerados(int)
 {
     pendente("VerificaIntegridadeDocumentosGerados");
-}
-// Pending: AtualizaLoteFabricacaoProdutos - the calculation step is not built: it logs when reached and does nothing
-void AtualizaLoteFabricacaoProdutos(int)
-{
-    pendente("AtualizaLoteFabricacaoProdutos");
-}
-// Pending: AtualizaLoteVendaProdutos - the calculation step is not built: it logs when reached and does nothing
-void AtualizaLoteVendaProdutos(int)
-{
-    pendente("AtualizaLoteVendaProdutos");
 }
 
 }  // namespace commercial::pendentes
