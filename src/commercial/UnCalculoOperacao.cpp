@@ -815,7 +815,7 @@ void CalculaProdutos(EstadoDocumento& e)
     e.recarrega();
     pendentes::DefineLocaisArmazenagem(id);
     pendentes::PreencheIndicadoresItens(id);
-    matrizComissaoCalculo().clear();
+    IniciaComissoesCalculo();
     fiscal::ContextoCalculo contexto;
     contexto.xmlImportado = ctx.xmlImportado;
     contexto.idUsuario = ctx.idUsuario;

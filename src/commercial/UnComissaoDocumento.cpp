@@ -19,13 +19,8 @@ using platform::db::dec;
 using platform::db::Rows;
 namespace ui = platform::ui;
 
-namespace {
-
-const QString kSim = QStringLiteral("S");
-const Decimal kCem = Decimal::fromInt64(100);
-
 // The header as the commission steps read it.
-struct CabecalhoComissao {
+struct CabecalhoComissaoCalculo {
     int idEmpresa = 0, idNatOperacao = 0, idPlanoPagto = 0, idDestinatario = 0;
     std::array<int, 5> pessoas{};       // ID_VENDEDOR, ID_VENDEDOR2 ... 5
     std::array<Decimal, 5> percentuais{};  // PO_COMISSAO, PO_COMISSAO2 ... 5
@@ -37,7 +32,13 @@ struct CabecalhoComissao {
     QString stComissao, supervisorVariaProduto;
 };
 
-CabecalhoComissao comLeCabecalho(platform::db::Transaction& tr, int idNfComercio)
+namespace {
+
+const QString kSim = QStringLiteral("S");
+const Decimal kCem = Decimal::fromInt64(100);
+
+
+CabecalhoComissaoCalculo comLeCabecalho(platform::db::Transaction& tr, int idNfComercio)
 {
     Rows q = open(tr,
                   QStringLiteral(
@@ -51,7 +52,7 @@ CabecalhoComissao comLeCabecalho(platform::db::Transaction& tr, int idNfComercio
                       " t.st_comissao, t.st_comissao_superv_varia_prod from mov_nf_comercio n left join"
                       " tab_nat_operacao t on (t.id_nat_operacao = n.id_nat_operacao) where n.id_nf_comercio = :id"),
                   {{QStringLiteral("id"), idNfComercio}});
-    CabecalhoComissao c;
+    CabecalhoComissaoCalculo c;
     if (q.eof())
         return c;
     c.idEmpresa = q[0].asInteger();
@@ -84,11 +85,19 @@ void comGravaLinha(platform::db::Transaction& tr, int idItem, Decimal percentual
 
 }  // namespace
 
+struct MatrizComissao::Documento {
+    int idNfComercio = 0;
+    CabecalhoComissaoCalculo cab;
+    Decimal maximo;
+};
+
 MatrizComissao& matrizComissaoCalculo()
 {
     static MatrizComissao matriz;
     return matriz;
 }
+
+void IniciaComissoesCalculo() { matrizComissaoCalculo() = MatrizComissao{}; }
 
 void SugereComissaoFaixaPreco(platform::db::Transaction& tr, int idItem, bool perguntar, fiscal::DecisoesCalculo& decisoes,
                               MatrizComissao& matriz)
@@ -113,7 +122,14 @@ void SugereComissaoFaixaPreco(platform::db::Transaction& tr, int idItem, bool pe
     const Decimal custo = l[8].asDecimal();
     const Decimal minimo = l[9].asDecimal();
     const int fabricante = l[10].asInteger();
-    const CabecalhoComissao cab = comLeCabecalho(tr, idNfComercio);
+    if (!matriz.documento || matriz.documento->idNfComercio != idNfComercio) {
+        matriz.documento = std::make_shared<MatrizComissao::Documento>();
+        matriz.documento->idNfComercio = idNfComercio;
+        matriz.documento->cab = comLeCabecalho(tr, idNfComercio);
+        matriz.documento->maximo = platform::db::scalarOr<Decimal>(
+            tr, QStringLiteral("select first 1 po_comissao_max from tab_parametro"), {}, Decimal());
+    }
+    const CabecalhoComissaoCalculo& cab = matriz.documento->cab;
     const int vendedor = cab.pessoas[0];
 
     // 2-3. A commission fixed by hand is not suggested again.
@@ -171,7 +187,7 @@ void SugereComissaoFaixaPreco(platform::db::Transaction& tr, int idItem, bool pe
                 decisoes.avisar(QStringLiteral(" Não foi informado o preço mínimo do item ") + noItem, ui::Icon::Warning);
             break;
         case 6: {
-            RateioLinhaComissao& linha = matriz[idItem];
+            RateioLinhaComissao& linha = matriz.linhas[idItem];
             linha = RateioLinhaComissao{};
             for (int n = 0; n < 5; ++n) {
                 const int pessoa = cab.pessoas[size_t(n)];
@@ -210,8 +226,7 @@ void SugereComissaoFaixaPreco(platform::db::Transaction& tr, int idItem, bool pe
         }
     }
     // 6.
-    const Decimal maximo = platform::db::scalarOr<Decimal>(
-        tr, QStringLiteral("select first 1 po_comissao_max from tab_parametro"), {}, Decimal());
+    const Decimal maximo = matriz.documento->maximo;
     if (maximo > Decimal() && poLinha > maximo)
         decisoes.avisar(QStringLiteral("A comissão do item ") + noItem
                             + QStringLiteral(" ultrapassou a comissão máxima permitida de ") + comPercentual(maximo)
@@ -246,7 +261,7 @@ void SugereComissaoFaixaPreco(platform::db::Transaction& tr, int idItem, bool pe
 void CalculaComissaoCondicaoPagto(platform::db::Transaction& tr, int idNfComercio, Decimal somaProdutos,
                                   fiscal::DecisoesCalculo& decisoes)
 {
-    const CabecalhoComissao cab = comLeCabecalho(tr, idNfComercio);
+    const CabecalhoComissaoCalculo cab = comLeCabecalho(tr, idNfComercio);
     // 1.
     const Decimal razao = somaProdutos > Decimal() ? cab.vlDesconto / somaProdutos : Decimal();
     struct Linha {
@@ -328,7 +343,7 @@ void AtualizaComissaoDocumento(platform::db::Transaction& tr, int idNfComercio, 
                                fiscal::DecisoesCalculo& decisoes, QString& sRetorno)
 {
     const platform::db::Params porId{{QStringLiteral("id"), idNfComercio}};
-    CabecalhoComissao cab = comLeCabecalho(tr, idNfComercio);
+    CabecalhoComissaoCalculo cab = comLeCabecalho(tr, idNfComercio);
     // 1. The supervisor's share from the lines.
     if (cab.supervisorVariaProduto == kSim) {
         Decimal soma;
@@ -446,7 +461,7 @@ void AtualizaComissaoDocumento(platform::db::Transaction& tr, int idNfComercio, 
             if (size_t(indice) >= tabela.size())
                 tabela.resize(size_t(indice) + 1);
             ComissaoItemRateio& item = tabela[size_t(indice)];
-            if (const auto achou = matriz.find(q[0].asInteger()); achou != matriz.end()) {
+            if (const auto achou = matriz.linhas.find(q[0].asInteger()); achou != matriz.linhas.end()) {
                 for (size_t n = 0; n < 5; ++n)
                     item.percentuais[n] = achou->second.percentuais[n];
                 item.comissionados = achou->second.comissionados;

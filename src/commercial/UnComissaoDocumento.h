@@ -5,6 +5,7 @@
 #include <QString>
 #include <array>
 #include <map>
+#include <memory>
 
 namespace platform::db {
 class DataSet;
@@ -32,11 +33,19 @@ struct RateioLinhaComissao {
     std::array<Decimal, 5> percentuais{};
     int comissionados = 0;
 };
-using MatrizComissao = std::map<int, RateioLinhaComissao>;
+struct MatrizComissao {
+    std::map<int, RateioLinhaComissao> linhas;
+    // What every line of the document reads alike (header, operation type,
+    // the highest commission), read once per calculation.
+    struct Documento;
+    std::shared_ptr<Documento> documento;
+};
 
 // The matrix of the calculation under way: emptied when a calculation
-// starts, filled by the line suggestions, read by the header's commission.
+// starts (IniciaComissoesCalculo), filled by the line suggestions, read by
+// the header's commission.
 MatrizComissao& matrizComissaoCalculo();
+void IniciaComissoesCalculo();
 
 // The line suggestion (kinds 1 to 7) for one product line. Asking: a
 // different suggestion is put as a question and written on Yes; not asking

@@ -281,9 +281,9 @@ TEST_F(ComissoesLinha, KindSixKeepsEachLinesRatesByItsId)
     commercial::SugereComissaoFaixaPreco(trServ(), 21, false, r, matriz);
     // The supervisor has no rate: a warning per line, counted out.
     EXPECT_EQ(r.avisos.count(QStringLiteral("Não foi encontrada a comissão do vendedor: SUPERVISOR para o item Nº: 2")), 1);
-    EXPECT_EQ(matriz.at(20).percentuais[0], Decimal::fromInt64(4));
-    EXPECT_EQ(matriz.at(21).percentuais[0], Decimal::fromInt64(2));
-    EXPECT_EQ(matriz.at(20).comissionados, 1);
+    EXPECT_EQ(matriz.linhas.at(20).percentuais[0], Decimal::fromInt64(4));
+    EXPECT_EQ(matriz.linhas.at(21).percentuais[0], Decimal::fromInt64(2));
+    EXPECT_EQ(matriz.linhas.at(20).comissionados, 1);
     QString retorno;
     commercial::AtualizaComissaoDocumento(trServ(), 1, matriz, r, retorno);
     EXPECT_EQ(fixtures::linhas(QStringLiteral("select id_nf_comercio_item, po_comissao from mov_nf_comercio_item order by 1")),
