@@ -560,8 +560,8 @@ void PreencheComissionados(platform::db::Transaction& tr, platform::db::DataSet&
             poe(nf, pessoasSlot[n], QVariant());
             continue;
         }
-        poe(nf, adicionaisSlot[n], r[o.adicional].asString());
-        poe(nf, creditosSlot[n], r[o.credito].asString());
+        poe(nf, adicionaisSlot[n], r[o.adicional].value());
+        poe(nf, creditosSlot[n], r[o.credito].value());
         Decimal antecipacao = parametro;
         if (n == 0 && parametro.isZero())
             antecipacao = r[o.percentual].asDecimal().rounded(0, platform::Decimal::Rounding::HalfEven);

@@ -1,3 +1,4 @@
+#include "commercial/UnComissaoDocumento.h"
 #include "commercial/UnLinhasServicoDespesa.h"
 #include "commercial/UnRegrasOperacao.h"
 #include "data/UnDmProdutos.h"
@@ -155,6 +156,42 @@ TEST_F(LinhasServicoDespesa, ExpenseTotalsAndTheHeaderColumn)
     EXPECT_EQ(t.todas, dec("10"));
     EXPECT_EQ(t.diretas, dec("10"));
     EXPECT_EQ(fixtures::le(QStringLiteral("select vl_despesa_extra from mov_nf_comercio")), QStringLiteral("15"));
+}
+
+TEST_F(LinhasServicoDespesa, ChoosingASellerFillsTheCommissionedPersons)
+{
+    // The client's seller is 3, with supervisor 4 at 2.5 % (additional) and
+    // commissioned person 5 at 1 %; seller 6 has supervisor 7 of his own.
+    fixtures::sql({
+        "update CAD_PESSOA set ID_VENDEDOR = 3, ID_REPRESENTANTE = 4, PO_COMISS_SUPER = 2.5, ST_COMIISAO_AD2 = 'S',"
+        " ID_COMISSIONADO3 = 5, PO_COMISSAO3 = 1, ST_COMIISAO_AD3 = 'N' where ID_PESSOA = 2",
+        "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA) values (3, 'VENDEDOR')",
+        "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA) values (4, 'SUPERVISOR')",
+        "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA) values (5, 'COMISSIONADO')",
+        "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, ID_REPRESENTANTE, PO_COMISS_SUPER) values (6, 'OUTRO', 7, 4)",
+        "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA) values (7, 'SUPERVISOR DO OUTRO')",
+    });
+    fixtures::commit();
+    auto& nf = dmProdutos->IBQ_NF_Comercio;
+    const auto vagas = [&] {
+        QStringList v;
+        for (const char* c : {"ID_VENDEDOR", "ID_VENDEDOR2", "PO_COMISSAO2", "ST_COMISSAO_AD2", "ID_VENDEDOR3", "PO_COMISSAO3"})
+            v << (nf.fieldByName(QLatin1String(c)).isNull() ? QStringLiteral("-") : nf.fieldByName(QLatin1String(c)).asString());
+        return v.join(QLatin1Char('|'));
+    };
+    nf.edit();
+    nf.setFieldValue(QStringLiteral("ID_VENDEDOR"), 3);
+    commercial::PreencheComissionados(shared::mainConnection().IBTransaction, nf);
+    EXPECT_EQ(vagas(), QStringLiteral("3|4|2,5|S|5|1"));
+    // Another seller brings his own supervisor; the slots he has not are emptied.
+    nf.setFieldValue(QStringLiteral("ID_VENDEDOR"), 6);
+    commercial::PreencheComissionados(shared::mainConnection().IBTransaction, nf);
+    EXPECT_EQ(vagas(), QStringLiteral("6|7|4|-|-|0"));
+    // No seller: slots 2 to 5 are cleared.
+    nf.setFieldValue(QStringLiteral("ID_VENDEDOR"), QVariant());
+    commercial::PreencheComissionados(shared::mainConnection().IBTransaction, nf);
+    EXPECT_EQ(vagas(), QStringLiteral("-|-|-|-|-|-"));
+    nf.cancel();
 }
 
 }  // namespace
