@@ -305,7 +305,7 @@ void TfrmNFComercio::btnSugerirServicoClick()
 
 void TfrmNFComercio::btnPesquisaServicoClick()
 {
-    const int id = shared::SelecionaServico();
+    const int id = SelecionaServico();
     if (id == 0)
         return;
     DataSet& ds = dmProdutos->IBQ_Comercio_Servico;
