@@ -5,6 +5,7 @@
 #include "commercial/forms/UnNFComercio.h"
 
 #include "commercial/UnControleNFComercio.h"
+#include "commercial/UnDespachoImpressao.h"
 #include "commercial/UnLinhasServicoDespesa.h"
 #include "commercial/forms/UnNFComercioComponentes.h"
 #include "data/UnDmProdutos.h"
@@ -40,6 +41,18 @@ struct TfrmNFComercio::TelaServicosDespesas {
 
 namespace {
 
+// The grid shows only the columns given, with their titles.
+void colunasGradeSD(DataSet& ds, std::initializer_list<std::pair<const char*, const char*>> colunas)
+{
+    for (const platform::db::FieldDef& d : ds.fieldDefs())
+        ds.fieldDef(d.name).visible = false;
+    for (const auto& [campo, titulo] : colunas) {
+        platform::db::FieldDef& d = ds.fieldDef(QLatin1String(campo));
+        d.visible = true;
+        d.displayLabel = QString::fromUtf8(titulo);
+    }
+}
+
 QTableView* gradeLinhasSD(const char* nome, platform::db::DataSource* ds)
 {
     auto* g = new QTableView;
@@ -47,6 +60,7 @@ QTableView* gradeLinhasSD(const char* nome, platform::db::DataSource* ds)
     g->setModel(new platform::ui::DataSetModel(ds, g));
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->resizeColumnsToContents();
     return g;
 }
 
@@ -69,6 +83,10 @@ void TfrmNFComercio::montaAbasServicosDespesas(QWidget* abaServicos, QWidget* ab
     DS_ServicoNF = new platform::db::DataSource(this);
     DS_ServicoNF->setDataSet(&dmProdutos->IBQ_Comercio_Servico);
     t.binderServico = new platform::ui::FieldBinder(DS_ServicoNF, this);
+    colunasGradeSD(dmProdutos->IBQ_Comercio_Servico, {{"DS_SERVICO_NF", "Descrição p/ NF"},
+                                                      {"QT_SERVICO", "Qtde"},
+                                                      {"VL_UNITARIO", "Valor Unitário"},
+                                                      {"VL_TOTAL_SERVICO", "Valor Total"}});
     RxDBGrid3 = gradeLinhasSD("RxDBGrid3", DS_ServicoNF);
     lkCodigoServico = lista("lkCodigoServico");
     btnPesquisaServico = botao("btnPesquisaServico", QStringLiteral("Pesquisar Serviço"));
@@ -160,11 +178,36 @@ void TfrmNFComercio::montaAbasServicosDespesas(QWidget* abaServicos, QWidget* ab
         retencoesServico.push_back(e);
     }
 
+    auto* btnIncluirCadastroServico = botao("btn_IncluirServico", QStringLiteral("Incluir um novo Serviço"));
+    auto* btnConsultarServico = botao("Btn_ConsultarServico", QStringLiteral("Consultar Serviço"));
     auto* botoes = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{BtnIncluirServico, Btn_SalvarServico, BtnExcluirServico,
                                                       btnSugerirServico, Label_QtdServico})
         botoes->addWidget(w);
     botoes->addStretch();
+    botoes->addWidget(btnIncluirCadastroServico);
+    botoes->addWidget(btnConsultarServico);
+    // The services register, for a new service or on the line's own.
+    connect(btnIncluirCadastroServico, &QPushButton::clicked, this, [this] {
+        shell::runGuarded([this] {
+            if (servicoOuDespesaPendente(Aba::Servicos))
+                Btn_SalvarServicoClick();
+            commercial::AbreTelaOperacao(QStringLiteral("TfrmCadastroServicos"), {}, false);
+            AbrirDataSet = QStringLiteral("N");
+        });
+    });
+    connect(btnConsultarServico, &QPushButton::clicked, this, [this] {
+        shell::runGuarded([this] {
+            if (servicoOuDespesaPendente(Aba::Servicos))
+                Btn_SalvarServicoClick();
+            const int servico = campoInteiro(dmProdutos->IBQ_Comercio_Servico, "ID_SERVICO");
+            commercial::AbreTelaOperacao(QStringLiteral("TfrmCadastroServicos"),
+                                         {{QStringLiteral("ProcuraRegistro"), QStringLiteral("ID_SERVICO,%1").arg(servico)}},
+                                         false);
+            if (servico != 0)
+                AbrirDataSet = QStringLiteral("N");
+        });
+    });
     auto* topo = new QHBoxLayout;
     topo->addWidget(dados, 3);
     topo->addWidget(tributacao, 1);
@@ -212,6 +255,11 @@ void TfrmNFComercio::montaAbasServicosDespesas(QWidget* abaServicos, QWidget* ab
     dsDespesasExtras = new platform::db::DataSource(this);
     dsDespesasExtras->setDataSet(&dmProdutos->IBQ_NF_Comercio_Despesa);
     t.binderDespesa = new platform::ui::FieldBinder(dsDespesasExtras, this);
+    colunasGradeSD(dmProdutos->IBQ_NF_Comercio_Despesa, {{"DS_DESPESA", "Despesa"},
+                                                         {"VL_DESPESA", "Valor"},
+                                                         {"ST_INCLUIR_VALOR", "Direta"},
+                                                         {"DT_DESPESA", "Data da Despesa"},
+                                                         {"NO_DOC_COMPROVANTE", "Nº Comprovante"}});
     RxDBGrid4 = gradeLinhasSD("RxDBGrid4", dsDespesasExtras);
     RxDBLookupCombo20 = lista("RxDBLookupCombo20");
     DBEdit72 = edit("DBEdit72");
@@ -248,10 +296,19 @@ void TfrmNFComercio::montaAbasServicosDespesas(QWidget* abaServicos, QWidget* ab
     auto* topoD = new QHBoxLayout;
     topoD->addWidget(extras, 3);
     topoD->addLayout(somas, 1);
+    auto* btnEditarDespesas = botao("btnEditarDespesas", QStringLiteral("Despesas Indiretas"));
     auto* botoesD = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{btnIncluirDespesa, btnSalvarDespesa, btnExcluirDespesa})
         botoesD->addWidget(w);
     botoesD->addStretch();
+    botoesD->addWidget(btnEditarDespesas);
+    connect(btnEditarDespesas, &QPushButton::clicked, this, [this] {
+        shell::runGuarded([this] {
+            // Pending: TfrmCadastroDespesasNF - the register of the document's indirect expenses is another screen's work
+            commercial::AbreTelaOperacao(QStringLiteral("TfrmCadastroDespesasNF"),
+                                         {{QStringLiteral("iidNfComercio"), operacaoMostrada()}}, false);
+        });
+    });
     auto* vd = new QVBoxLayout(abaDespesas);
     vd->addLayout(topoD);
     vd->addLayout(botoesD);
