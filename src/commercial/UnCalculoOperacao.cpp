@@ -1,7 +1,9 @@
 #include "commercial/UnCalculoOperacao.h"
 
+#include "commercial/UnComissaoDocumento.h"
 #include "commercial/UnDespachoImpressao.h"
 #include "commercial/UnManutencaoOperacao.h"
+#include "commercial/UnPrecosCustos.h"
 #include "commercial/UnPassosPendentesCalculo.h"
 #include "commercial/UnSituacoesOperacao.h"
 #include "finance/UnParcelasPlano.h"
@@ -9,12 +11,15 @@
 #include "commercial/UnValidacoesOperacao.h"
 #include "commercial/UnValoresNFe.h"
 #include "finance/UnCreditoPessoa.h"
+#include "fiscal/UnCustosPrecosDocumento.h"
 #include "fiscal/UnDadosDocumentoFiscal.h"
 #include "fiscal/UnDescontosCabecalho.h"
 #include "fiscal/UnIBSCBS.h"
+#include "fiscal/UnLotesCalculo.h"
 #include "fiscal/UnImpostosDigitados.h"
 #include "fiscal/UnPartilhaICMS.h"
 #include "fiscal/UnProdutosCalculo.h"
+#include "fiscal/UnServicosCalculo.h"
 #include "fiscal/UnTributosAproximados.h"
 #include "fiscal/UnValidacoesCST.h"
 #include "fiscal/UnValidacoesDestinatario.h"
@@ -527,6 +532,8 @@ struct EstadoDocumento {
     Cabecalho cab;
     Natureza nat;
     bool custoExigido = false;  // an item's cost is outdated on a type that requires it (C.38, abort in C.39)
+    fiscal::EstadoCustoDevolucao custoDevolucao;  // the returned items without cost (C.38)
+    fiscal::AtualizacaoPrecos atualizaPrecos;     // the type's price-update flags (C.38)
     // The questions and warnings of the steps: the caller's, else the message gate.
     fiscal::DecisoesCalculo& decisoes() { return ctx.decisoes ? *ctx.decisoes : perguntasPadrao; }
     fiscal::DecisoesCalculo perguntasPadrao;
@@ -808,6 +815,7 @@ void CalculaProdutos(EstadoDocumento& e)
     e.recarrega();
     pendentes::DefineLocaisArmazenagem(id);
     pendentes::PreencheIndicadoresItens(id);
+    IniciaComissoesCalculo();
     fiscal::ContextoCalculo contexto;
     contexto.xmlImportado = ctx.xmlImportado;
     contexto.idUsuario = ctx.idUsuario;
@@ -851,8 +859,20 @@ void ContaServicosEDetalhes(EstadoDocumento& e)
     const int id = e.id;
     ctx.iQtdeServico =
         contaCalculo(QStringLiteral("select count(*) from mov_nf_comercio_servico where id_nf_comercio = :id"), id);
-    if (ctx.iQtdeServico >= 1)
-        pendentes::ValidaServicosCalculo(id);
+    if (ctx.iQtdeServico >= 1) {
+        fiscal::ContextoServicos servicos;
+        servicos.sCalcularImpostos = ctx.sCalcularImpostos;
+        servicos.sEmpTribPis = ctx.tributacao.sEmpST_TRIB_PIS;
+        servicos.sEmpTribCofins = ctx.tributacao.sEmpST_TRIB_COFINS;
+        servicos.sEmpTribCsll = ctx.tributacao.sEmpST_TRIB_CSLL;
+        servicos.sEmpTribIr = ctx.tributacao.sEmpST_TRIB_IR;
+        servicos.sEmpTribIss = ctx.tributacao.sEmpST_TRIB_ISS;
+        servicos.sCategoriaConsumidorRevendedor = RetornaCategoriaPessoa(e.cab.idDestinatario);
+        const fiscal::ResultadoServicos r = fiscal::ValidaServicosCalculo(trCalculo(), id, servicos, e.decisoes());
+        if (!r.sRetorno.isEmpty())
+            ctx.sRetorno = r.sRetorno;
+        e.recarrega();
+    }
     ctx.iQtdeDetalheTecnico =
         contaCalculo(QStringLiteral("select count(*) from mov_nf_comercio_serie where id_nf_comercio = :id"), id);
     if (ctx.iidFinalidadeEmissao != 2 && ctx.iQtdeProduto == 0 && ctx.iQtdeServico == 0
@@ -1000,6 +1020,19 @@ void ValidaDesconto(EstadoDocumento& e)
         refuse(QStringLiteral("O valor do desconto é incompatível"), ui::Icon::Warning);
 }
 
+// A lot refused: the message, then the line's details on the lot's tab and
+// control, then the calculation ends.
+[[noreturn]] void RecusaLoteItem(const fiscal::RecusaCalculo& recusa)
+{
+    ui::messageBox(recusa.texto, recusa.icone);
+    // Pending: TfrmEspecificacoesProdutoNF - the line's details dialog is another screen's work
+    AbreTelaOperacao(QStringLiteral("TfrmEspecificacoesProdutoNF"),
+                     {{QStringLiteral("iidNFComercioItem"), recusa.idNfComercioItem},
+                      {QStringLiteral("sAbaAtiva"), recusa.aba},
+                      {QStringLiteral("SCampoFocus"), recusa.controle}});
+    throw platform::SilentAbort();
+}
+
 // C.37: lots and the origin date of a return.
 void ValidaLotesEDevolucao(EstadoDocumento& e)
 {
@@ -1008,11 +1041,12 @@ void ValidaLotesEDevolucao(EstadoDocumento& e)
     ctx.cTotal_Ajustado = Decimal();
     ctx.idUltimoProdutoAjustado = 0;
     if (e.cab.idTpMovEstoque == 2 || e.cab.idTpMovEstoque == 4) {
-        pendentes::CopiaLoteVendaItens(id);
-        pendentes::CopiaLoteFabricacaoItens(id);
+        fiscal::CopiaLoteVendaItens(trCalculo(), id);
+        fiscal::CopiaLoteFabricacaoItens(trCalculo(), id);
     }
-    pendentes::ExigeLoteFabricacao(id);
-    pendentes::ExigeLoteVenda(id);
+    for (auto* exige : {&fiscal::ExigeLoteFabricacao, &fiscal::ExigeLoteVenda})
+        if (const auto recusa = exige(trCalculo(), id))
+            RecusaLoteItem(*recusa);
     if ((ctx.sST_DEVOLUCAO == S || ctx.sST_RETORNO == S)
         && (!e.cab.dtDocOrigem.isValid() || e.cab.dtDocOrigem <= platform::db::zeroDate()))
         refuse(QStringLiteral("Esta é uma operação de Devolução/Retorno de mercadorias.\rInforme a data do documento"
@@ -1076,7 +1110,7 @@ void CalculaItem(EstadoDocumento& e, AjustesItens& ajustes, const ItemDocumento&
     ctx.cTotal_Ajustado += ajustes.ajusta(it.id);
     ctx.idUltimoProdutoAjustado = it.id;
     if (ctx.sST_DEVOLUCAO == S || ctx.sST_RETORNO == S)
-        pendentes::ValidaCustoEntradaDevolucao(it.id);
+        fiscal::ValidaCustoEntradaDevolucao(trCalculo(), it.id, e.custoDevolucao, e.decisoes());
     else
         pendentes::CalculaCustoRealItem(it.id);
     if (ibsCbs) {
@@ -1084,7 +1118,14 @@ void CalculaItem(EstadoDocumento& e, AjustesItens& ajustes, const ItemDocumento&
             fiscal::AplicarRegrasIBSCBS(trCalculo(), it.id);
         fiscal::CalculaValoresIBSCBSItens(trCalculo(), it.id);
     }
-    pendentes::AtualizaPrecosProduto(it.id);
+    {
+        const Decimal custoReal = platform::db::scalarOr<Decimal>(
+            trCalculo(), QStringLiteral("select vl_custo_real from mov_nf_comercio_item where id_nf_comercio_item = :id"),
+            {{QStringLiteral("id"), it.id}}, Decimal());
+        const Decimal precoBase = custoReal > Decimal() ? CalculaPrecoBaseItem(it.id) : Decimal();
+        fiscal::AtualizaPrecosProduto(trCalculo(), it.id, custoReal, precoBase, e.atualizaPrecos, ctx.idUsuario,
+                                      QDateTime::currentDateTime());
+    }
     if (ctx.sCalcularImpostos == S)
         fiscal::CalculaPartilhaICMSUFDestino(trCalculo(), it.id);
     if (e.nat.stNotaEmpresa == S && e.nat.idModeloDocFiscal == 55)
@@ -1121,9 +1162,23 @@ void CalculaItens(EstadoDocumento& e)
     // IBS/CBS rows for a model-55 document of a company under IBS/CBS.
     const auto [regime, hibrido] = regimeEmpresa(e.cab.idEmpresa);
     const bool ibsCbs = e.nat.idModeloDocFiscal == 55 && fiscal::EmpresaRegimeIBSCBS(regime, hibrido);
+    e.custoDevolucao = fiscal::EstadoCustoDevolucao{};
+    {
+        Rows f = open(trCalculo(),
+                      QStringLiteral("select st_atualiza_custo, st_atualizar_preco_base, st_atualiza_minimo,"
+                                     " st_atualiza_preco, st_atualiza_atacado from tab_nat_operacao"
+                                     " where id_nat_operacao = :id"),
+                      {{QStringLiteral("id"), e.cab.idNatOperacao}});
+        e.atualizaPrecos = f.eof() ? fiscal::AtualizacaoPrecos{}
+                                   : fiscal::AtualizacaoPrecos{f[0].asString(), f[1].asString(), f[2].asString(),
+                                                               f[3].asString(), f[4].asString()};
+    }
     int noItem = 0;
     for (const ItemDocumento& it : itens)
         CalculaItem(e, ajustes, it, ++noItem, situacaoEstado, contribuinte, ibsCbs);
+    // A returned item left without cost stops the calculation after the loop.
+    if (e.custoDevolucao.itProdutoIncompletoDev)
+        throw platform::SilentAbort();
     GravaMarcasItens(e);
 }
 
@@ -1248,9 +1303,10 @@ void CalculaComissoes(EstadoDocumento& e)
 {
     const int id = e.id;
     if (e.ctx.iidSugerirComissao == 4)
-        pendentes::CalculaComissaoCondicaoPagto(id);
+        CalculaComissaoCondicaoPagto(trCalculo(), id, e.ctx.cSomaTotalProdutos, e.decisoes());
     if (e.cab.vlProdutos > Decimal())
-        pendentes::CalculaComissaoDocumento(id);
+        AtualizaComissaoDocumento(trCalculo(), id, matrizComissaoCalculo(), e.decisoes(), e.ctx.sRetorno);
+    e.recarrega();
 }
 
 // C.45: the credit limit.
@@ -1321,8 +1377,8 @@ void AtualizacoesFinais(EstadoDocumento& e)
                               {QStringLiteral("lkCredorDevedor"), e.cab.idDestinatario}},
                              false);
     }
-    pendentes::AtualizaLoteFabricacaoProdutos(id);
-    pendentes::AtualizaLoteVendaProdutos(id);
+    fiscal::AtualizaLoteFabricacaoProdutos(trCalculo(), id);
+    fiscal::AtualizaLoteVendaProdutos(trCalculo(), id);
     // The 6 % macro of the fiscal message, inside the unit of work.
     fiscal::PreencheMacroSeisPorCento(trCalculo(), id);
 }

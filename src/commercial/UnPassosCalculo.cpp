@@ -5,6 +5,7 @@
 
 #include "commercial/UnAcessoDados.h"
 #include "commercial/UnCalculoOperacao.h"
+#include "commercial/UnComissaoDocumento.h"
 #include "commercial/UnEnderecosOperacao.h"
 #include "commercial/UnImpressaoOperacao.h"
 #include "commercial/UnItensOperacao.h"
@@ -14,11 +15,15 @@
 #include "finance/UnParcelasOperacao.h"
 #include "finance/UnParcelasPlano.h"
 #include "fiscal/UnAtualizaCabecalho.h"
+#include "fiscal/UnCustosPrecosDocumento.h"
 #include "fiscal/UnIBSCBS.h"
 #include "fiscal/UnPartilhaICMS.h"
 #include "fiscal/UnMotorFiscal.h"
 #include "fiscal/UnValidacoesDocumento.h"
 #include "stock/UnFuncoesEstoque.h"
+#include "platform/db/Sql.h"
+
+#include <QDateTime>
 
 namespace commercial {
 
@@ -29,6 +34,21 @@ void InstalaGanchosProdutos()
     auto& g = fiscal::ganchosCalculo();
     g.VerificaOcorrenciaProduto = VerificaOcorrenciaProduto;
     g.ValidaCategoriasProdutoPessoa = ValidaCategoriasProdutoPessoa;
+    g.SugereComissaoFaixaPreco = [](int idItem) {
+        fiscal::DecisoesCalculo avisos;
+        SugereComissaoFaixaPreco(transacaoTelas(), idItem, false, avisos, matrizComissaoCalculo());
+    };
+    g.GravaPrecoComHistorico = [](int idProduto, int idTpPreco, platform::Decimal valor) {
+        fiscal::GravaPrecoComHistorico(transacaoTelas(), idProduto, idTpPreco, valor, QDateTime::currentDateTime());
+    };
+    // The stock's average unit cost on a day (the stock's position procedure).
+    g.RetornaCustoMedioUnitario = [](int idEmpresa, int idProduto, const QDate& data) {
+        return platform::db::scalarOr<platform::Decimal>(
+            transacaoTelas(),
+            QStringLiteral("select vl_custo_medio_unit from rpe_individual(:empresa, :produto, :dia, 4)"),
+            {{QStringLiteral("empresa"), idEmpresa}, {QStringLiteral("produto"), idProduto}, {QStringLiteral("dia"), data}},
+            platform::Decimal());
+    };
     g.CalculaBaseComissao = [](int id) { return std::optional<platform::Decimal>(CalculaBaseComissao(id)); };
     g.RetornaEstoqueProduto = [](int idProduto, int idEmpresa, int modo, const QDate& data) {
         return stock::RetornaEstoqueProduto(idEmpresa, idProduto, modo, data);

@@ -18,24 +18,13 @@ QStringList PassosPendentes()
         QStringLiteral("SelecionaCanalDivulgacao"),
         QStringLiteral("DefineLocaisArmazenagem"),
         QStringLiteral("PreencheIndicadoresItens"),
-        QStringLiteral("ValidaServicosCalculo"),
-        QStringLiteral("CopiaLoteVendaItens"),
-        QStringLiteral("CopiaLoteFabricacaoItens"),
-        QStringLiteral("ExigeLoteFabricacao"),
-        QStringLiteral("ExigeLoteVenda"),
         QStringLiteral("CustoDesatualizado"),
         QStringLiteral("ExigeCustoAtualizado"),
         QStringLiteral("VerificaCustoDesatualizado"),
-        QStringLiteral("ValidaCustoEntradaDevolucao"),
         QStringLiteral("CalculaCustoRealItem"),
-        QStringLiteral("AtualizaPrecosProduto"),
         QStringLiteral("ValidarEnquadramentoIPI"),
         QStringLiteral("VerificaIESubstituto"),
-        QStringLiteral("CalculaComissaoCondicaoPagto"),
-        QStringLiteral("CalculaComissaoDocumento"),
         QStringLiteral("VerificaIntegridadeDocumentosGerados"),
-        QStringLiteral("AtualizaLoteFabricacaoProdutos"),
-        QStringLiteral("AtualizaLoteVendaProdutos"),
     };
 }
 
@@ -64,31 +53,6 @@ void PreencheIndicadoresItens(int)
 {
     pendente("PreencheIndicadoresItens");
 }
-// Pending: ValidaServicosCalculo - the calculation step is not built: it logs when reached and does nothing
-void ValidaServicosCalculo(int)
-{
-    pendente("ValidaServicosCalculo");
-}
-// Pending: CopiaLoteVendaItens - the calculation step is not built: it logs when reached and does nothing
-void CopiaLoteVendaItens(int)
-{
-    pendente("CopiaLoteVendaItens");
-}
-// Pending: CopiaLoteFabricacaoItens - the calculation step is not built: it logs when reached and does nothing
-void CopiaLoteFabricacaoItens(int)
-{
-    pendente("CopiaLoteFabricacaoItens");
-}
-// Pending: ExigeLoteFabricacao - the calculation step is not built: it logs when reached and does nothing
-void ExigeLoteFabricacao(int)
-{
-    pendente("ExigeLoteFabricacao");
-}
-// Pending: ExigeLoteVenda - the calculation step is not built: it logs when reached and does nothing
-void ExigeLoteVenda(int)
-{
-    pendente("ExigeLoteVenda");
-}
 // Pending: CustoDesatualizado - the calculation step is not built: it logs when reached and answers 0
 int CustoDesatualizado(int)
 {
@@ -107,20 +71,10 @@ bool VerificaCustoDesatualizado(int)
     pendente("VerificaCustoDesatualizado");
     return false;
 }
-// Pending: ValidaCustoEntradaDevolucao - the calculation step is not built: it logs when reached and does nothing
-void ValidaCustoEntradaDevolucao(int)
-{
-    pendente("ValidaCustoEntradaDevolucao");
-}
 // Pending: CalculaCustoRealItem - the calculation step is not built: it logs when reached and does nothing
 void CalculaCustoRealItem(int)
 {
     pendente("CalculaCustoRealItem");
-}
-// Pending: AtualizaPrecosProduto - the calculation step is not built: it logs when reached and does nothing
-void AtualizaPrecosProduto(int)
-{
-    pendente("AtualizaPrecosProduto");
 }
 // Pending: ValidarEnquadramentoIPI - the calculation step is not built: it logs when reached and does nothing
 void ValidarEnquadramentoIPI(int, int)
@@ -132,30 +86,10 @@ void VerificaIESubstituto(int)
 {
     pendente("VerificaIESubstituto");
 }
-// Pending: CalculaComissaoCondicaoPagto - the calculation step is not built: it logs when reached and does nothing
-void CalculaComissaoCondicaoPagto(int)
-{
-    pendente("CalculaComissaoCondicaoPagto");
-}
-// Pending: CalculaComissaoDocumento - the calculation step is not built: it logs when reached and does nothing
-void CalculaComissaoDocumento(int)
-{
-    pendente("CalculaComissaoDocumento");
-}
 // Pending: VerificaIntegridadeDocumentosGerados - the calculation step is not built: it logs when reached and does nothing
 void VerificaIntegridadeDocumentosGerados(int)
 {
     pendente("VerificaIntegridadeDocumentosGerados");
-}
-// Pending: AtualizaLoteFabricacaoProdutos - the calculation step is not built: it logs when reached and does nothing
-void AtualizaLoteFabricacaoProdutos(int)
-{
-    pendente("AtualizaLoteFabricacaoProdutos");
-}
-// Pending: AtualizaLoteVendaProdutos - the calculation step is not built: it logs when reached and does nothing
-void AtualizaLoteVendaProdutos(int)
-{
-    pendente("AtualizaLoteVendaProdutos");
 }
 
 }  // namespace commercial::pendentes

@@ -20,23 +20,12 @@ void VerificaOcorrenciaPessoa(int idPessoa);
 void SelecionaCanalDivulgacao(int idNfComercio);
 void DefineLocaisArmazenagem(int idNfComercio);
 void PreencheIndicadoresItens(int idNfComercio);
-void ValidaServicosCalculo(int idNfComercio);
-void CopiaLoteVendaItens(int idNfComercio);
-void CopiaLoteFabricacaoItens(int idNfComercio);
-void ExigeLoteFabricacao(int idNfComercio);
-void ExigeLoteVenda(int idNfComercio);
 int CustoDesatualizado(int idNfComercioItem);     // days; 0: up to date
 bool ExigeCustoAtualizado(int idNatOperacao);
 bool VerificaCustoDesatualizado(int idNatOperacao);
-void ValidaCustoEntradaDevolucao(int idNfComercioItem);
 void CalculaCustoRealItem(int idNfComercioItem);
-void AtualizaPrecosProduto(int idNfComercioItem);
 void ValidarEnquadramentoIPI(int idNfComercioItem, int noItem);
 void VerificaIESubstituto(int idNfComercio);
-void CalculaComissaoCondicaoPagto(int idNfComercio);
-void CalculaComissaoDocumento(int idNfComercio);
 void VerificaIntegridadeDocumentosGerados(int idNfComercio);
-void AtualizaLoteFabricacaoProdutos(int idNfComercio);
-void AtualizaLoteVendaProdutos(int idNfComercio);
 
 }  // namespace commercial::pendentes

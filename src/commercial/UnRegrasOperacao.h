@@ -45,6 +45,7 @@ public:
     virtual int naturezaEscolhida() { return 0; }        // RxDBLookupCombo9's key (0: none)
     virtual void focaNatureza() {}
     virtual int operacaoMostrada() { return 0; }          // ID_NF_COMERCIO of dsPadrao's row
+    virtual void selecionaPagina(int /*aba*/) {}          // the page (commercial::Aba) made active
 };
 
 void setTelaNFComercio(TelaNFComercio* tela);

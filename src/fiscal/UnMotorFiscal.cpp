@@ -34,6 +34,21 @@ bool DecisoesCalculo::perguntar(const QString& pergunta, Icon icone)
     return platform::ui::messageBox(pergunta, icone, platform::ui::Yes | platform::ui::No) == platform::ui::Yes;
 }
 
+namespace {
+std::function<int(const QString&)>& escolhaCustoDevolucao()
+{
+    static std::function<int(const QString&)> escolha;
+    return escolha;
+}
+}  // namespace
+
+void setEscolhaCustoDevolucao(std::function<int(const QString& texto)> escolha) { escolhaCustoDevolucao() = std::move(escolha); }
+
+int DecisoesCalculo::escolherAcaoCustoDevolucao(const QString& texto)
+{
+    return escolhaCustoDevolucao() ? escolhaCustoDevolucao()(texto) : -1;
+}
+
 QStringList NomesGanchosCalculo()
 {
     return {
@@ -54,6 +69,7 @@ QStringList NomesGanchosCalculo()
         QStringLiteral("RetornaPrazoEntregaCompra"),
         QStringLiteral("AtualizaDocArmazenagem"),
         QStringLiteral("ExcluiDocArmazenagem"),
+        QStringLiteral("RetornaCustoMedioUnitario"),
     };
 }
 

@@ -265,7 +265,12 @@ public:
     virtual void avisar(const QString& texto, platform::ui::Icon icone);
     // A Yes/No question of a calculation step; true for Yes.
     virtual bool perguntar(const QString& pergunta, platform::ui::Icon icone);
+    // The action for a returned item without cost ("Entrada no Estoque de
+    // Produto sem Custo"): 0, 1 or 2 the options in order, -1 cancelled.
+    // Asks the screen registered by setEscolhaCustoDevolucao; without one, -1.
+    virtual int escolherAcaoCustoDevolucao(const QString& texto);
 };
+void setEscolhaCustoDevolucao(std::function<int(const QString& texto)> escolha);
 
 // A refusal: the message to show, then the calculation ends with nothing
 // written.
@@ -276,6 +281,7 @@ struct RecusaCalculo {
     bool erro = false;            // sRetorno := "Erro"
     bool detalhesProduto = false; // the line's details dialog opens on its tax tab
     int idNfComercioItem = 0;     // the line refused, when one is
+    QString aba, controle;        // the details dialog's tab and control to focus, when it opens
 };
 
 // What 7.102 stores on a line: its three updates.
@@ -424,15 +430,18 @@ struct GanchosCalculo {
     std::function<void(int idNfComercio)> ExcluiIBSCBSDocumento;
     std::function<void(int idNfComercio)> GravaAliquotaICMSUFDestino;
     std::function<void(int idNfComercioItem, int noItem)> AplicarRegrasIBSCBS;
-    // Pending: SugereComissaoFaixaPreco - no area registers it yet: no commission is suggested by price range
+    // the commission suggested for each line by the operation type's kind
     std::function<void(int idNfComercioItem)> SugereComissaoFaixaPreco;
     // Pending: MarcarAtipica - no area registers it yet: lines are not marked atypical
     std::function<void(int idNfComercioItem)> MarcarAtipica;
     std::function<void(int idProduto, const QString& nmProduto)> VerificaOcorrenciaProduto;
     std::function<void(int idProduto, int idPessoa, int tipo)> ValidaCategoriasProdutoPessoa;
     std::function<std::optional<Decimal>(int idNfComercio)> CalculaBaseComissao;
-    // Pending: GravaPrecoComHistorico - no area registers it yet: the price update with its history is not written
+    // the product's price of the kind (1 to 6) set from the line, with its history
     std::function<void(int idProduto, int idTpPreco, Decimal vlUnitario)> GravaPrecoComHistorico;
+    // The stock's average unit cost of the product in the company on the day
+    // (0 when none); registered for the stock area.
+    std::function<Decimal(int idEmpresa, int idProduto, const QDate& data)> RetornaCustoMedioUnitario;
     // Stock readers of the delivery forecast and the reservation warning;
     // without them neither is computed. `RetornaEstoqueProduto` takes the
     // company (0: all) and the date (null: none) besides its mode.

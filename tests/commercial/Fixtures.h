@@ -24,7 +24,8 @@ inline QStringList passosNaoConstruidos()
     QStringList nomes = commercial::pendentes::PassosPendentes() + fiscal::NomesGanchosCalculo();
     for (const char* instalado : {"VerificaOcorrenciaProduto", "ValidaCategoriasProdutoPessoa", "CalculaBaseComissao",
                                   "RetornaEstoqueProduto", "ExcluiIBSCBSDocumento", "AplicarRegrasIBSCBS",
-                                  "GravaAliquotaICMSUFDestino", "ZeraIPIItens"})
+                                  "GravaAliquotaICMSUFDestino", "ZeraIPIItens", "SugereComissaoFaixaPreco",
+                                  "GravaPrecoComHistorico", "RetornaCustoMedioUnitario"})
         nomes.removeAll(QString::fromLatin1(instalado));
     return nomes;
 }

@@ -452,6 +452,46 @@ TEST_F(CalculoDocumento, TheCreditCheckJudgesTheTotalJustCalculated)
     EXPECT_EQ(calcula(482).fim, FimAcao::Concluida);
 }
 
+TEST_F(CalculoDocumento, ServiceLinesJoinTheTotalAndAModelLimitStopsTheCalculation)
+{
+    // A type of its own whose model takes two services, with a service CFOP.
+    testsupport::execute({"update or insert into FIX_MODELO_DOC (ID_MODELO_DOC, CD_MODELO_DOC, DS_MODELO_DOC, QT_MAX_ITEM,"
+                          " QT_MAX_PARCELA, ID_TP_DOCUMENTO, QT_MAX_SERVICO) values (2, 'NF2', 'NF-E SERVICOS', 990, 10, 1, 2)"
+                          " matching (ID_MODELO_DOC)",
+                          "update or insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO,"
+                          " ID_TP_MOV_ESTOQUE, ID_MODELO_DOC, ID_MODELO_DOC_FISCAL, ST_IMPRIME_NOTA, ST_CALCULAR_IMPOSTOS,"
+                          " ST_TRIB_ICMS, ST_TRIB_IPI, CD_CFOP, CD_CFOP3, CT_FRETE) values (8, '108', 'VENDA E SERVICO', 2, 2,"
+                          " 55, 'S', 'S', 'S', 'N', '6102', '6933', 'I') matching (ID_NAT_OPERACAO)",
+                          "update or insert into TAB_SERVICO (ID_SERVICO, CD_SERVICO, NM_SERVICO, DS_SERVICO_NF,"
+                          " ID_GRUPO_SERVICO, DS_UNIDADE) values (1, 'S1', 'MONTAGEM', 'MONTAGEM', 1, 'UN')"
+                          " matching (ID_SERVICO)"});
+    operacao(491, {"10.00"}, 8);
+    operacao(492, {"10.00"}, 8);
+    for (int n = 1; n <= 3; ++n)
+        testsupport::execute({QStringLiteral("insert into MOV_NF_COMERCIO_SERVICO (ID_NF_COMERCIO_SERVICO, ID_NF_COMERCIO,"
+                                             " ID_SERVICO, DS_SERVICO_NF, QT_SERVICO, VL_UNITARIO, VL_TOTAL_SERVICO)"
+                                             " values (%1, %2, 1, 'MONTAGEM', 1, 50, 50)")
+                                  .arg(4900 + n)
+                                  .arg(n < 3 ? 492 : 491)});
+    commit();
+    ASSERT_EQ(calcula(491).fim, FimAcao::Concluida);
+    ASSERT_EQ(calcula(492).fim, FimAcao::Concluida);
+    EXPECT_EQ(readValue(QStringLiteral("select vl_servico from mov_nf_comercio where id_nf_comercio = 492")),
+              QStringLiteral("100"));
+    // The same products; 100.00 of services against 50.00.
+    EXPECT_EQ(readValue(QStringLiteral("select a.vl_total_nf - b.vl_total_nf from mov_nf_comercio a, mov_nf_comercio b"
+                                       " where a.id_nf_comercio = 492 and b.id_nf_comercio = 491")),
+              QStringLiteral("50"));
+    // A third service on the document: more than the model takes.
+    testsupport::execute({"update MOV_NF_COMERCIO_SERVICO set ID_NF_COMERCIO = 492 where ID_NF_COMERCIO_SERVICO = 4903"});
+    commit();
+    Script::clearShown();
+    const ResultadoAcao r = calcula(492);
+    EXPECT_EQ(r.fim, FimAcao::Abortada);
+    ASSERT_FALSE(Script::shown().empty());
+    EXPECT_EQ(Script::shown().back().text, QStringLiteral("Este modelo de documento permite no máximo 2 Servicos"));
+}
+
 TEST(PassosNaoConstruidos, AStepNotBuiltFailsTheTestThatReachesItUndeclared)
 {
     EXPECT_NONFATAL_FAILURE(pendentes::SelecionaCanalDivulgacao(1), "SelecionaCanalDivulgacao");

@@ -1,4 +1,5 @@
 #include "commercial/forms/UnNFComercio.h"
+#include "commercial/forms/UnAcoesCustoDevolucao.h"
 
 #include "commercial/UnAvisoNaturezas.h"
 #include "commercial/forms/UnNFComercioComponentes.h"
@@ -96,6 +97,8 @@ TfrmNFComercio::TfrmNFComercio(QWidget* parent) : TfrmFormPadrao(parent)
     for (int i = 1; i <= 5; ++i) {
         if (i == 1 || i == 4 || i == 5)
             continue;  // items, installments and serial numbers have their own
+        if (i == 2 || i == 3)
+            continue;  // services and expenses have their own
         auto* l = new QHBoxLayout(abas[size_t(i)]);
         for (const char* acao : {"Incluir", "Salvar", "Excluir"}) {
             auto* b = new QPushButton(QString::fromLatin1(acao) + QLatin1Char(' ') + QLatin1String(detalhes[i - 1]));
@@ -106,6 +109,7 @@ TfrmNFComercio::TfrmNFComercio(QWidget* parent) : TfrmFormPadrao(parent)
         l->addStretch();
     }
     montaAbasItensSeries(abas[1], abas[5]);
+    montaAbasServicosDespesas(abas[2], abas[3]);
     montaAbaParcelas(abas[4]);
     montaAbaControle(abas[8]);
     montaCalculo();
@@ -431,6 +435,8 @@ bool TfrmNFComercio::FormKeyPress(QKeyEvent* e)
 {
     if (teclaParcelas(e) || teclaDetalhe(e) || teclaCabecalho(e))
         return true;
+    if (teclaServicosDespesas(e))
+        return true;
     // Alt+1 ... Alt+9: the header is saved, the page changes, no tab step.
     if (e->modifiers() == Qt::AltModifier && e->key() >= Qt::Key_1 && e->key() <= Qt::Key_9) {
         const int indice = e->key() - Qt::Key_1;
@@ -702,6 +708,7 @@ void installCommercialForms()
 {
     instalaTelasOperacao();
     installCalculoPrecoVenda();
+    installAcoesCustoDevolucao();
     shell::registerForm(QStringLiteral("TfrmNFComercio"), [](QWidget* parent) -> QWidget* { return new TfrmNFComercio(parent); });
     shell::registerForm(QStringLiteral("TfrmNaturezaOperacao"),
                         [](QWidget* parent) -> QWidget* { return new TfrmNaturezaOperacao(parent); });

@@ -13,6 +13,7 @@
 
 #include <QPointer>
 #include <memory>
+#include <vector>
 
 class QAbstractButton;
 class QBoxLayout;
@@ -442,6 +443,65 @@ private:
     // Opens a label window, or brings forward the one already open.
     void abreTelaEtiqueta(const QString& classe, const QVariantMap& propriedades);
     // --- end of labels --------------------------------------------------------------------------
+    // --- Tabs 3 and 4: service and expense lines (UnNFComercioServicosDespesas.cpp) ------------
+    // The rules are commercial::UnLinhasServicoDespesa, on dmProdutos'
+    // IBQ_Comercio_Servico and IBQ_NF_Comercio_Despesa.
+public:
+    struct TelaServicosDespesas;
+    std::shared_ptr<TelaServicosDespesas> telaServicos_;
+    platform::db::DataSource* DS_ServicoNF = nullptr;
+    platform::db::DataSource* dsDespesasExtras = nullptr;
+    QTableView* RxDBGrid3 = nullptr;               // the service lines
+    QComboBox* lkCodigoServico = nullptr;          // ID_SERVICO, by code
+    QPushButton* btnPesquisaServico = nullptr;     // "Pesquisar Serviço"
+    QLineEdit* DBEdit60 = nullptr;                 // DS_SERVICO_NF
+    QLineEdit* DBEdit51 = nullptr;                 // QT_SERVICO
+    QLineEdit* DBEdit52 = nullptr;                 // VL_UNITARIO
+    QLineEdit* Edt_ValorTotalServicos = nullptr;   // VL_TOTAL_SERVICO
+    QLineEdit* DBEdit53 = nullptr;                 // PO_COMISSAO
+    QPlainTextEdit* DBMemo2 = nullptr;             // TX_COMPLEMENTAR
+    QComboBox* cmbExecutor = nullptr;              // ID_PESSOA
+    QLineEdit* DBEdit48 = nullptr;                 // VL_TEMPO_PREVISTO
+    QLineEdit* DBEdit70 = nullptr;                 // DH_INICIO
+    QLineEdit* DBEdit71 = nullptr;                 // DH_FINAL
+    QLabel* lblUnidadeServico = nullptr;
+    QLabel* Label_QtdServico = nullptr;
+    QLineEdit* DBEdt_VL_Servico = nullptr;         // the header's VL_SERVICO
+    QPushButton* BtnIncluirServico = nullptr;      // "Incluir (2)"
+    QPushButton* Btn_SalvarServico = nullptr;      // "Salvar (2)"
+    QPushButton* BtnExcluirServico = nullptr;      // "Excluir (2)"
+    QPushButton* btnSugerirServico = nullptr;      // "Sugerir os serviços da Pessoa (Alt + S)"
+    std::vector<QLineEdit*> retencoesServico;      // ISS, IR, PIS, COFINS, CSLL retentions of the header
+    QTableView* RxDBGrid4 = nullptr;               // the expenses
+    QComboBox* RxDBLookupCombo20 = nullptr;        // ID_PRODUTO
+    QLineEdit* DBEdit72 = nullptr;                 // DS_DESPESA
+    QLineEdit* DBEdit73 = nullptr;                 // VL_DESPESA
+    QCheckBox* DBCheckBox10 = nullptr;             // ST_INCLUIR_VALOR
+    QLineEdit* DBDateEdit6 = nullptr;              // DT_DESPESA
+    QLineEdit* DBEdit74 = nullptr;                 // NO_DOC_COMPROVANTE
+    QLineEdit* curValorTotalDespesas = nullptr;
+    QLineEdit* curValorTotalDespesasDiretas = nullptr;
+    QPushButton* btnIncluirDespesa = nullptr;      // "Incluir (3)"
+    QPushButton* btnSalvarDespesa = nullptr;       // "Salvar (3)"
+    QPushButton* btnExcluirDespesa = nullptr;      // "Excluir (3)"
+    void montaAbasServicosDespesas(QWidget* abaServicos, QWidget* abaDespesas);
+    void BtnIncluirServicoClick();
+    void Btn_SalvarServicoClick();
+    void BtnExcluirServicoClick();
+    void btnSugerirServicoClick();
+    void btnPesquisaServicoClick();
+    void btnIncluirDespesaClick();
+    void btnSalvarDespesaClick();
+    void btnExcluirDespesaClick();
+    void habilitaBotoesServicosDespesas();
+    void preparaAbaServicosDespesas(commercial::Aba aba);
+    bool servicoOuDespesaPendente(commercial::Aba aba);
+    bool teclaServicosDespesas(QKeyEvent* e);  // F2, F3, F5 and Alt+S on tabs 3 and 4
+    void habilitaGradeServicos(bool sim) override;
+    void habilitaGradeDespesas(bool sim) override;
+    void habilitaExcluirServico(bool sim) override;
+    void selecionaPagina(int aba) override;
+    // --- end of service and expense lines ---------------------------------------------------------
 
 protected:
     void FormShow() override;

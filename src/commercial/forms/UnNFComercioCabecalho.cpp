@@ -4,6 +4,7 @@
 // decided in commercial/UnCabecalhoOperacao; this file moves the controls.
 
 #include "commercial/forms/UnNFComercio.h"
+#include "commercial/UnComissaoDocumento.h"
 #include "commercial/forms/UnNFComercioComponentes.h"
 
 #include "data/UnDmProdutos.h"
@@ -244,9 +245,11 @@ void TfrmNFComercio::RxDBLookupCombo6Change()
 // Pending: dblVendedorChange - the seller's commission split waits for the commission screens; the seller alone is kept
 void TfrmNFComercio::dblVendedorChange()
 {
-    // The seller's commission split (the additional commissioned persons
-    // from the recipient's and the seller's registers) comes with the
-    // commission screens; until then the seller alone is kept.
+    // The commissioned persons of slots 2 to 5 from the client's or the
+    // seller's register.
+    DataSet& nf = cabecalho();
+    if (nf.active() && !nf.isEmpty())
+        commercial::PreencheComissionados(commercial::transacaoTelas(), nf);
 }
 
 void TfrmNFComercio::DBEdit25Change()

@@ -484,6 +484,7 @@ void TfrmNFComercio::habilitaBotoesDetalhe()
         if (!temId)
             b->setEnabled(false);
     dsPadrao1StateChange();
+    habilitaBotoesServicosDespesas();
 }
 
 // --- what the controller asks of the tabs -----------------------------------------------------------
@@ -492,6 +493,8 @@ bool TfrmNFComercio::linhaPendente(Aba aba)
 {
     if (aba == Aba::Parcelas)
         return parcelaPendente();
+    if (aba == Aba::Servicos || aba == Aba::Despesas)
+        return servicoOuDespesaPendente(aba);
     if (!detalhes_)
         return false;
     if (aba == Aba::Itens)
@@ -505,6 +508,10 @@ void TfrmNFComercio::salvaLinha(Aba aba)
 {
     if (aba == Aba::Parcelas)
         return btnSalvarDuplicataClick();
+    if (aba == Aba::Servicos)
+        return Btn_SalvarServicoClick();
+    if (aba == Aba::Despesas)
+        return btnSalvarDespesaClick();
     if (aba == Aba::Itens)
         btnSalvarItemClick();
     else if (aba == Aba::InfTecnicas)
@@ -520,6 +527,10 @@ void TfrmNFComercio::descartaLinha(Aba aba)
         linha = &dmProdutos->IBQ_NF_Comercio_Item;
     else if (detalhes_ && aba == Aba::InfTecnicas)
         linha = &series().IBQ_NoSerie;
+    else if (aba == Aba::Servicos)
+        linha = &dmProdutos->IBQ_Comercio_Servico;
+    else if (aba == Aba::Despesas)
+        linha = &dmProdutos->IBQ_NF_Comercio_Despesa;
     if (linha && emEdicao(*linha))
         linha->cancel();
 }
@@ -530,6 +541,8 @@ void TfrmNFComercio::preparaAba(Aba aba)
         abreParcelas(true);
         return habilitaBotoesParcelas();
     }
+    if (aba == Aba::Servicos || aba == Aba::Despesas)
+        return preparaAbaServicosDespesas(aba);
     if (!detalhes_)
         return;
     DataSet& nf = dmProdutos->IBQ_NF_Comercio;

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/core/Decimal.h"
+
+#include <QDateTime>
+#include <QString>
+
+namespace platform::db {
+class Transaction;
+}
+
+// The document's values carried back into the stock cost and the product
+// register on calculation: the real cost of a returned item from the
+// stock's average cost, the product's cost and prices from an item, and one
+// price column overwritten with its history. Everything runs on the
+// calculation's transaction (it never commits).
+
+namespace fiscal {
+
+class DecisoesCalculo;
+
+// What the returned items of one calculation share.
+struct EstadoCustoDevolucao {
+    int itAcaoDisponivel = -1;            // the last choice of the no-cost dialog
+    bool itProdutoIncompletoDev = false;  // an item could not get its cost: stop after the loop
+};
+
+// The real cost of a returned or re-entered item: quantity x the stock's
+// average unit cost at the origin document's date. An entry without that
+// cost asks what to do (`DecisoesCalculo::escolherAcaoCustoDevolucao`);
+// Cancelar aborts the calculation.
+void ValidaCustoEntradaDevolucao(platform::db::Transaction& tr, int idNfComercioItem, EstadoCustoDevolucao& estado,
+                                 DecisoesCalculo& decisoes);
+
+// The operation type's price-update flags ("S" to act).
+struct AtualizacaoPrecos {
+    QString custo, precoBase, minimo, varejo, atacado;
+};
+// The product's cost, price base, minimum, retail and wholesale prices
+// from the item's real cost and price base (line totals), each with its
+// previous value, time and user.
+void AtualizaPrecosProduto(platform::db::Transaction& tr, int idNfComercioItem, platform::Decimal custoReal,
+                           platform::Decimal precoBase, const AtualizacaoPrecos& flags, int idUsuario,
+                           const QDateTime& agora);
+
+// One price of the product (kinds 1 to 6: purchase, cost, minimum, maximum,
+// wholesale, retail) set to the value, keeping the previous one (0 for
+// none) and the time; nothing when the amount is the same. Another kind
+// throws before reaching SQL.
+void GravaPrecoComHistorico(platform::db::Transaction& tr, int idProduto, int idTpPreco, platform::Decimal valor,
+                            const QDateTime& agora);
+
+}  // namespace fiscal
