@@ -480,28 +480,33 @@ ResumoTabelaFabricante ImportaTabelaFabricante(Transaction& tr, const QString& a
                 ++resumo.nomesDuplicados;
             if (!codigoValido || invalido)
                 continue;
-            // An empty name or unit keeps the stored one.
-            platform::db::exec(
-                tr,
-                QStringLiteral("update cad_produto set vl_compra_ant = vl_compra, id_usuario_pc_compra = :u, dh_preco_compra = :agora,"
-                               " nm_produto = coalesce(:n, nm_produto), ds_produto_nf = coalesce(:n, ds_produto_nf),"
-                               " nm_produto_reduzido = coalesce(:r, nm_produto_reduzido), ds_unidade = coalesce(:un, ds_unidade),"
-                               " qt_da_caixa = :cx, peso_bruto = :pb, peso_liquido = :pb, vl_comprimento = :co, vl_largura = :la,"
-                               " vl_altura = :al, vl_volume_unit = :vo, vl_compra = iif(:vc = 0, vl_compra, :vc)"
-                               " where id_produto = :id"),
-                {{QStringLiteral("u"), c.usuario},
-                 {QStringLiteral("agora"), c.agora},
-                 {QStringLiteral("n"), nome.isEmpty() ? QVariant() : QVariant(nome.left(100))},
-                 {QStringLiteral("r"), nome.isEmpty() ? QVariant() : QVariant(nome.left(29))},
-                 {QStringLiteral("un"), unidade.isEmpty() ? QVariant() : QVariant(unidade.left(3))},
-                 {QStringLiteral("cx"), qint64(caixa.rounded(0).truncated())},
-                 {QStringLiteral("pb"), platform::db::dec(peso)},
-                 {QStringLiteral("co"), platform::db::dec(v[3])},
-                 {QStringLiteral("la"), platform::db::dec(v[4])},
-                 {QStringLiteral("al"), platform::db::dec(v[5])},
-                 {QStringLiteral("vo"), platform::db::dec(volume)},
-                 {QStringLiteral("vc"), platform::db::dec(compra)},
-                 {QStringLiteral("id"), id}});
+            // An empty name or unit keeps the stored one; an empty price the stored price.
+            QString sql = QStringLiteral("update cad_produto set vl_compra_ant = vl_compra, id_usuario_pc_compra = :u,"
+                                         " dh_preco_compra = :agora, qt_da_caixa = :cx, peso_bruto = :pb, peso_liquido = :pb,"
+                                         " vl_comprimento = :co, vl_largura = :la, vl_altura = :al, vl_volume_unit = :vo");
+            Params ps{{QStringLiteral("u"), c.usuario},
+                      {QStringLiteral("agora"), c.agora},
+                      {QStringLiteral("cx"), qint64(caixa.rounded(0).truncated())},
+                      {QStringLiteral("pb"), platform::db::dec(peso)},
+                      {QStringLiteral("co"), platform::db::dec(v[3])},
+                      {QStringLiteral("la"), platform::db::dec(v[4])},
+                      {QStringLiteral("al"), platform::db::dec(v[5])},
+                      {QStringLiteral("vo"), platform::db::dec(volume)},
+                      {QStringLiteral("id"), id}};
+            if (!nome.isEmpty()) {
+                sql += QStringLiteral(", nm_produto = :n, ds_produto_nf = :n, nm_produto_reduzido = :r");
+                ps.push_back({QStringLiteral("n"), nome.left(100)});
+                ps.push_back({QStringLiteral("r"), nome.left(29)});
+            }
+            if (!unidade.isEmpty()) {
+                sql += QStringLiteral(", ds_unidade = :un");
+                ps.push_back({QStringLiteral("un"), unidade.left(3)});
+            }
+            if (!compra.isZero()) {
+                sql += QStringLiteral(", vl_compra = :vc");
+                ps.push_back({QStringLiteral("vc"), platform::db::dec(compra)});
+            }
+            platform::db::exec(tr, sql + QStringLiteral(" where id_produto = :id"), ps);
             tr.commitRetaining();
             ++resumo.atualizados;
             continue;
@@ -529,7 +534,7 @@ ResumoTabelaFabricante ImportaTabelaFabricante(Transaction& tr, const QString& a
         QString cd = QString::number(id);
         // A key already in use as another product's code takes the next free code.
         while (platform::db::exists(tr, QStringLiteral("select 1 from cad_produto where cd_produto = :c"), {{QStringLiteral("c"), cd}}))
-            cd = QString::number(platform::db::scalarOr<qint64>(tr, QStringLiteral("select id from sp_gen_cad_produto_cd_produto"), {}, 0));
+            cd = QString::number(platform::db::scalarOr<qint64>(tr, QStringLiteral("select gen_id(GEN_CAD_PRODUTO_CD_PRODUTO, 1) from rdb$database"), {}, 0));
         platform::db::exec(
             tr,
             QStringLiteral("insert into cad_produto (id_produto, cd_produto, cd_produto_fab, nm_produto, ds_produto_nf, nm_produto_reduzido,"
