@@ -13,7 +13,7 @@ using platform::ui::Script;
 
 namespace {
 
-TEST(EnviarSMS, NormalizaCelular)
+TEST(CelularSMS, Normaliza)
 {
     struct Caso {
         const char *fone, *esperado;
@@ -37,6 +37,8 @@ protected:
         platform::setProgramFolder(pasta_.path() + QLatin1Char('/'));
         testsupport::execute({
             QStringLiteral("update CAD_PESSOA set ST_SELECIONADO = 'N'"),
+            QStringLiteral("delete from CAD_CONTATO_PESSOA where ID_CONTATO_PESSOA between 91 and 94"),
+            QStringLiteral("delete from CAD_PESSOA where ID_PESSOA between 981 and 983"),
             QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, ST_SELECIONADO) values (981, 'P981', 'Ana', 'S')"),
             QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, ST_SELECIONADO) values (982, 'P982', 'Bia', 'S')"),
             QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, ST_SELECIONADO) values (983, 'P983', 'Caio', 'N')"),
