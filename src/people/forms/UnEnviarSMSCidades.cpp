@@ -89,6 +89,7 @@ TfrmEnviarSMS::TfrmEnviarSMS(QWidget* parent) : TfrmParametroProcessamento(paren
     if (auto* painel = Panel1 ? Panel1->layout() : nullptr)
         if (auto* caixa = qobject_cast<QBoxLayout*>(painel))
             caixa->insertWidget(0, btnAcessarSite);
+    resize(sizeHint().expandedTo(QSize(640, 320)));
     smsGuarda(btnConfirmar, this, [this] { GeraArquivo(); });
     smsGuarda(btnSelecionarPessoas, this, [this] {
         if (auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal()))
@@ -171,6 +172,7 @@ TfrmParImportacaoCidadeIBGE::TfrmParImportacaoCidadeIBGE(QWidget* parent) : Tfrm
     v->addWidget(gg);
     v->addWidget(Label2);
     v->addStretch();
+    resize(sizeHint().expandedTo(QSize(460, 260)));
     smsGuarda(btnConfirmar, this, [this] { Importa(); });
 }
 

@@ -107,6 +107,7 @@ TfrmImportarPlanilhaPreco::TfrmImportarPlanilhaPreco(QWidget* parent) : TfrmPara
     v->addStretch();
     ipdGuarda(btnConfirmar, this, [this] { ExecutaImportacao(); });
     ipdGuarda(btnConsultarLog, this, [this] { AbreLogImportacao(); });
+    resize(sizeHint().expandedTo(QSize(560, 260)));
 }
 
 void TfrmImportarPlanilhaPreco::ExecutaImportacao()
@@ -175,6 +176,7 @@ TfrmImportarPlanilhaPrecoVenda::TfrmImportarPlanilhaPrecoVenda(QWidget* parent) 
     v->addWidget(g3);
     v->addStretch();
     feArquivo->pastaInicial = platform::joinPath(platform::programFolder(), QStringLiteral("Preços de Venda"));
+    resize(sizeHint().expandedTo(QSize(640, 480)));
     ipdGuarda(btnGerarPlanilha, this, [this] { GeraPlanilhaModelo(); });
     ipdGuarda(btnImportar, this, [this] { ExecutaImportacao(); });
 }
@@ -233,6 +235,7 @@ TfrmParImportarTabelaFabricante::TfrmParImportarTabelaFabricante(QWidget* parent
     g->addWidget(layout, 2, 0, 1, 2);
     g->setRowStretch(3, 1);
     ipdGuarda(btnConfirmar, this, [this] { ImportaTabela(); });
+    resize(sizeHint().expandedTo(QSize(600, 420)));
 }
 
 void TfrmParImportarTabelaFabricante::FormActivate()
@@ -292,6 +295,7 @@ TfrmParImportacaoTabelaPrecoQtd::TfrmParImportacaoTabelaPrecoQtd(QWidget* parent
     v->addWidget(lblProg);
     v->addStretch();
     ipdGuarda(btnConfirmar, this, [this] { ExecutaImportacao(); });
+    resize(sizeHint().expandedTo(QSize(560, 200)));
 }
 
 void TfrmParImportacaoTabelaPrecoQtd::ExecutaImportacao()
