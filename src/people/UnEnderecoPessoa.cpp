@@ -138,6 +138,22 @@ QString BancoMunicipios::codigoPorNome(const QString& nome, const QString& uf)
                                            {{QStringLiteral("nome"), nome}, {QStringLiteral("uf"), uf}}, QString());
 }
 
+std::vector<std::array<QString, 3>> BancoMunicipios::municipios(const QString& uf)
+{
+    std::vector<std::array<QString, 3>> r;
+    if (!conectado())
+        return r;
+    QString sql = QStringLiteral("select id_municipio, nm_cidade, sg_estado from tab_municipio where 1 = 1");
+    platform::db::Params ps;
+    if (!uf.trimmed().isEmpty()) {
+        sql += QStringLiteral(" and sg_estado = :uf");
+        ps.push_back({QStringLiteral("uf"), uf.trimmed()});
+    }
+    for (platform::db::Rows q = platform::db::stream(*ts_, sql + QStringLiteral(" order by sg_estado, nm_cidade"), ps); !q.eof(); q.next())
+        r.push_back({q[0].asString().trimmed(), q[1].asString(), q[2].asString()});
+    return r;
+}
+
 bool BancoMunicipios::arquivoAusente()
 {
     const QString banco = shared::settingValue(QStringLiteral("MunicipiosIBGE/Banco")).trimmed();

@@ -5,7 +5,9 @@
 
 #include <QList>
 #include <QString>
+#include <array>
 #include <memory>
+#include <vector>
 
 // Addresses of a person: the postal-code service (lookup by CEP and search
 // of the CEPs of a street), the municipalities database that completes the
@@ -58,6 +60,9 @@ public:
     // True when no municipalities database is configured, or the configured
     // file (a local path) does not exist.
     static bool arquivoAusente();
+    // The municipalities of a state (every state for an empty one) by
+    // state and name: IBGE code, name and state. Empty when unconnected.
+    std::vector<std::array<QString, 3>> municipios(const QString& uf);
 
 private:
     std::unique_ptr<platform::db::Database> db_;

@@ -14,5 +14,7 @@ void installPeopleRegisterForms();
 void installAgendaTarefasForms();
 void installTarefasRegisterForms();
 void installAlteraVendedorClienteForms();
+// "Enviar SMS" and "Importar Tabela de Cidades do IBGE".
+void installEnviarSMSCidades();
 
 }  // namespace people::forms

@@ -1743,6 +1743,7 @@ void installPeopleForms()
     installDialogosPessoa();
     installInformacoesEmpresa();
     installPesquisaPessoaComercio();
+    installEnviarSMSCidades();
     shell::registerForm(QStringLiteral("TfrmGerarCodigoPessoa"),
                         [](QWidget* parent) -> QWidget* { return new TfrmGerarCodigoPessoa(parent); });
 }

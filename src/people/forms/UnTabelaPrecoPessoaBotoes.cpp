@@ -60,8 +60,8 @@ bool editando(platform::db::DataSet& ds)
 }
 
 // "Criar tabela de preço para esta pessoa": the person is stored first (a
-// new one needs its key), the creation dialog names and stores the table,
-// and the person is stored again linked to it.
+// new one needs its key), the creation dialog names, fills and stores the
+// table linked to the person, and the person's row is read again.
 void criaTabela(TfrmCadastroPessoas& tela)
 {
     VerificaCriarTabelaPrecoPessoa(tabelaAtual(tela));
@@ -92,10 +92,8 @@ void criaTabela(TfrmCadastroPessoas& tela)
     if (dmLookUp)
         dmLookUp->Reabre(QStringLiteral("IBQ_TabelaPreco"));
     tela.CarregaLookups();
-    if (!editando(*ds))
-        ds->edit();
-    ds->setFieldValue(QStringLiteral("ID_TABELA_PRECO"), nova);
-    mw->bttSalvar->click();
+    // The creation bound the table to the person in its own unit.
+    ds->refreshRecord();
 }
 
 // "Incluir produto nesta tabela de preço": a new price row of the person's

@@ -9,5 +9,7 @@ void installProductsForms();
 void installPrecosForms();
 // "Selecionar Produtos".
 void installSelecionarProdutos();
+// The price workbook dialogs (products/forms/UnImportacoesPrecoDialogos).
+void installImportacoesPreco();
 
 }  // namespace products::forms

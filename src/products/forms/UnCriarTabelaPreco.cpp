@@ -3,9 +3,13 @@
 #include "data/UnDmProdutos.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
+#include "products/UnImportacoesPreco.h"
 #include "products/UnRegrasTabelaPreco.h"
+#include "shared/UnLog.h"
 #include "shell/forms/Application.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -26,7 +30,19 @@ TfrmCriarTabelaPreco::TfrmCriarTabelaPreco(QWidget* parent) : QDialog(parent)
     edtNomeTabela->setObjectName(QStringLiteral("edtNomeTabela"));
     edtNomeTabela->setMaxLength(40);
     form->addRow(QStringLiteral("Nome da Tabela:"), edtNomeTabela);
+    CheckBox1 = new QCheckBox(QStringLiteral("Inserir todos os produtos disponíveis para venda."), this);
+    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+    form->addRow(CheckBox1);
+    cbxSugestao = new QComboBox(this);
+    cbxSugestao->setObjectName(QStringLiteral("cbxSugestao"));
+    cbxSugestao->addItems(products::TextosSugestaoPreco());
+    cbxSugestao->setEnabled(false);
+    form->addRow(QStringLiteral("Sugestão de preço:"), cbxSugestao);
     layout->addLayout(form);
+    connect(CheckBox1, &QCheckBox::toggled, this, [this](bool marcado) {
+        cbxSugestao->setCurrentIndex(0);
+        cbxSugestao->setEnabled(marcado);
+    });
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     btnCriarTabela = new QPushButton(QStringLiteral("Criar Tabela"), this);
@@ -54,7 +70,10 @@ void TfrmCriarTabelaPreco::btnCriarTabelaClick()
         return;
     // Stored as one unit: a refused or failed save leaves nothing written
     // and the row in insert, so the user may correct the name.
-    const int chave = products::CriaTabelaPreco(*dmProdutos, edtNomeTabela->text());
+    products::ContextoImportacao c;
+    c.usuario = shared::logUser();
+    const int chave = products::CriaTabelaPrecoPessoa(*dmProdutos, edtNomeTabela->text(), itIdCliente, CheckBox1->isChecked(),
+                                                      products::SugestaoPreco(std::max(0, cbxSugestao->currentIndex())), c);
     idTabelaCriada_ = chave;
     accept();
 }

@@ -92,6 +92,7 @@ void installProductsForms()
     installCadastroProdutos();
     installPrecosForms();
     installSelecionarProdutos();
+    installImportacoesPreco();
     installCadastrosClassificacao();
     shell::registerForm(QStringLiteral("TfrmCadastroCodigoIdentificacaoProduto"),
                         [](QWidget* parent) -> QWidget* { return new TfrmCadastroCodigoIdentificacaoProduto(parent); });

@@ -3,6 +3,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "products/forms/ProductsForms.h"
+#include "products/forms/UnSelecionarProdutosExportar.h"
 #include "shared/MainConnection.h"
 #include "shared/UnNumeros.h"
 #include "shared/UnLog.h"
@@ -198,6 +199,8 @@ TfrmSelecionarProdutos::TfrmSelecionarProdutos(QWidget* parent) : TfrmFormPadrao
 
     montaLista(tsProdutoSelecionado);
     montaAlterar(tsAcaoDisponivel);
+    pcMain->addTab(new TfraImprimirSelecao([this] { return idsDaLista(); }), QStringLiteral("&4. Imprimir"));
+    pcMain->addTab(new TfraExportarSelecao([this] { return idsDaLista(); }), QStringLiteral("&5. Exportar"));
     coluna->addWidget(pcMain, 1);
 
     auto* rodape = new QHBoxLayout;

@@ -211,7 +211,6 @@ QWidget* TfrmTabelaPreco::montaAcoes()
         tela->ceIDRegistro->setValue(id);
         tela->btnPesquisarClick();
     });
-    // Pending: TfrmImportarPlanilhaPreco - "Importar Planilha de Preços" says the routine is not available
     aoClicar(this, btnImportarPlanilha, [this] {
         salvaSeEditando();
         const int id = idTabela();
