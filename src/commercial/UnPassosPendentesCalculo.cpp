@@ -29,7 +29,6 @@ QStringList PassosPendentes()
         QStringLiteral("ValidaCustoEntradaDevolucao"),
         QStringLiteral("CalculaCustoRealItem"),
         QStringLiteral("AtualizaPrecosProduto"),
-        QStringLiteral("ValidarEnquadramentoIPI"),
         QStringLiteral("VerificaIESubstituto"),
         QStringLiteral("CalculaComissaoCondicaoPagto"),
         QStringLiteral("CalculaComissaoDocumento"),
@@ -121,11 +120,6 @@ void CalculaCustoRealItem(int)
 void AtualizaPrecosProduto(int)
 {
     pendente("AtualizaPrecosProduto");
-}
-// Pending: ValidarEnquadramentoIPI - the calculation step is not built: it logs when reached and does nothing
-void ValidarEnquadramentoIPI(int, int)
-{
-    pendente("ValidarEnquadramentoIPI");
 }
 // Pending: VerificaIESubstituto - the calculation step is not built: it logs when reached and does nothing
 void VerificaIESubstituto(int)

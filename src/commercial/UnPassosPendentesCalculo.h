@@ -31,7 +31,6 @@ bool VerificaCustoDesatualizado(int idNatOperacao);
 void ValidaCustoEntradaDevolucao(int idNfComercioItem);
 void CalculaCustoRealItem(int idNfComercioItem);
 void AtualizaPrecosProduto(int idNfComercioItem);
-void ValidarEnquadramentoIPI(int idNfComercioItem, int noItem);
 void VerificaIESubstituto(int idNfComercio);
 void CalculaComissaoCondicaoPagto(int idNfComercio);
 void CalculaComissaoDocumento(int idNfComercio);

@@ -1,6 +1,7 @@
 #include "exchange/UnSolicitacaoNFe.h"
 
 #include "commercial/UnImpressaoOperacao.h"
+#include "exchange/UnGruposNFe.h"
 #include "exchange/UnPartesNFe.h"
 #include "exchange/UnPastasNFe.h"
 #include "exchange/UnRotinasNFe.h"
@@ -305,6 +306,10 @@ QString GerarXMLNFe(int idNfComercio, int modo)
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(xml) != xml.size() || !arquivo.commit())
         throw std::runtime_error(("Não foi possível gravar o arquivo " + caminho + ": " + arquivo.errorString()).toStdString());
+    exchange::LogSolicitacaoNFe(idNfComercio, QStringLiteral("Gerada a solicitação para emissão da NF-e"));
+    // The transmitter takes the file before the caller goes on.
+    if (modo != NFeVisualizacao)
+        exchange::PausaNFe(std::chrono::seconds(3));
     return caminho;
 }
 

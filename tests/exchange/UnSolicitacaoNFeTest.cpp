@@ -1,3 +1,4 @@
+#include "exchange/UnGruposNFe.h"
 #include "exchange/UnPastasNFe.h"
 #include "exchange/UnSolicitacaoNFe.h"
 #include "exchange/UnTipoEmissaoUniNFe.h"
@@ -193,6 +194,8 @@ protected:
         shared::networkTimeSettings().servers.clear();
         exchange::setGeradorCodigoNumerico([] { return 7; });
         gruposDeTeste();
+        exchange::setPausaNFe([](std::chrono::milliseconds) {});
+        exchange::setLogSolicitacaoNFe([](int, const QString&) {});
         Script::install();
         Script::clearShown();
     }
