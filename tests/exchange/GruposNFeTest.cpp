@@ -1,4 +1,6 @@
 #include "exchange/UnGruposNFe.h"
+#include "fiscal/UnDadosDocumentoFiscal.h"
+#include "fiscal/UnValidacoesNFe.h"
 #include "exchange/UnPastasNFe.h"
 #include "exchange/UnSolicitacaoNFe.h"
 #include "exchange/UnTipoEmissaoUniNFe.h"
@@ -612,6 +614,53 @@ TEST_F(GruposNFe, CompleteRequestsValidateAgainstTheSchema)
         EXPECT_EQ(transmissor.processa(), 1) << c.nome;
         QDir(envio()).removeRecursively();
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GruposNFe, IpiFrameworkAndPaymentChecks)
+{
+    auto& tr = shared::mainConnection().IBTransaction;
+    const struct {
+        const char* cst;
+        const char* enq;
+        bool aceito;
+    } casos[] = {{"50", "999", true}, {"50", "101", false}, {"02", "300", false}, {"02", "301", true},
+                 {"04", "", false},   {"54", "099", true},  {"05", "150", true}, {"", "777", true}, {"50", "", true}};
+    for (const auto& c : casos) {
+        sql(kItem.arg(QStringLiteral("CD_CST_IPI = '%1', CD_ENQUADRAMENTO_IPI = '%2'").arg(QLatin1String(c.cst), QLatin1String(c.enq))));
+        Script::clearShown();
+        bool recusado = false;
+        try {
+            fiscal::ValidarEnquadramentoIPI(tr, 1001, 3);
+        } catch (const platform::SilentAbort&) {
+            recusado = true;
+        }
+        EXPECT_EQ(recusado, !c.aceito) << c.cst << "/" << c.enq;
+        if (recusado)
+            EXPECT_TRUE(Script::shown().back().text.startsWith(QStringLiteral("No item 3, para IPI com"))) << c.cst;
+    }
+    sql(kItem.arg(QStringLiteral("CD_CST_IPI = '50', CD_ENQUADRAMENTO_IPI = '9A'")));
+    Script::clearShown();
+    EXPECT_THROW(fiscal::ValidarEnquadramentoIPI(tr, 1001, 3), platform::SilentAbort);
+    EXPECT_EQ(Script::shown().back().text, QStringLiteral("No item 3, o Código de Enquadramento do IPI deve ser um número"));
+
+    // Payment forms: the installment's message wins over the document's.
+    sql({"insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO) values (-901, 'Permuta')",
+         "update MOV_NF_COMERCIO set ID_TP_PAGTO = -901 where ID_NF_COMERCIO = 1000",
+         "insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_NF_COMERCIO, NO_DOCUMENTO, DT_VENCTO, DT_EMISSAO, VL_DOCUMENTO, ID_TP_PAGTO,"
+         " ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, ID_SITUACAO_COBRANCA) values (1, 1000, '42/1', '2026-04-10',"
+         " '2026-03-10', 100, -901, 200, 100, 1, 1, 1)"});
+    Script::clearShown();
+    EXPECT_THROW(fiscal::ValidarFormaPagtoNFe(tr, 1000), platform::SilentAbort);
+    EXPECT_EQ(Script::shown().back().text,
+              QStringLiteral("Faltou informar a Forma de Pagto p/ NFe para a parcela 42/1, cadastrado na Tabela de Formas de Pagamento"));
+    sql("delete from MOV_FINANCEIRO where ID_FINANCEIRO = 1");
+    Script::clearShown();
+    EXPECT_THROW(fiscal::ValidarFormaPagtoNFe(tr, 1000), platform::SilentAbort);
+    EXPECT_TRUE(Script::shown().back().text.startsWith(QStringLiteral("Faltou informar a Forma de Pagto p/ NFe do documento")));
 }
 
 }  // namespace
