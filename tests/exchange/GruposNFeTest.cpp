@@ -1,4 +1,7 @@
+#include "exchange/UnCartaCorrecaoNFe.h"
 #include "exchange/UnGruposNFe.h"
+#include "exchange/UnInutilizacaoNFe.h"
+#include "exchange/UnMonitorRetornoNFe.h"
 #include "fiscal/UnDadosDocumentoFiscal.h"
 #include "fiscal/UnValidacoesNFe.h"
 #include "exchange/UnPastasNFe.h"
@@ -661,6 +664,180 @@ TEST_F(GruposNFe, IpiFrameworkAndPaymentChecks)
     Script::clearShown();
     EXPECT_THROW(fiscal::ValidarFormaPagtoNFe(tr, 1000), platform::SilentAbort);
     EXPECT_TRUE(Script::shown().back().text.startsWith(QStringLiteral("Faltou informar a Forma de Pagto p/ NFe do documento")));
+}
+
+}  // namespace
+
+namespace {
+
+// A copy of a schema folder whose first required ds:Signature of `arquivo`
+// is made optional (the transmitter signs what the system writes).
+QString esquemaEventoSemAssinatura(const QString& origemNome, const QString& arquivo, const QString& raiz, const QString& pasta)
+{
+    const QDir origem(QStringLiteral(ERP_SOURCE_DIR "/../shared/xsd/") + origemNome);
+    if (!origem.exists())
+        return {};
+    QDir().mkpath(pasta);
+    for (const QString& f : origem.entryList({QStringLiteral("*.xsd")})) {
+        QFile in(origem.filePath(f));
+        in.open(QIODevice::ReadOnly);
+        QByteArray texto = in.readAll();
+        if (f == arquivo) {
+            const QByteArray obrigatoria = "<xs:element ref=\"ds:Signature\"/>";
+            texto.replace(texto.indexOf(obrigatoria), obrigatoria.size(), "<xs:element ref=\"ds:Signature\" minOccurs=\"0\"/>");
+        }
+        QFile out(QDir(pasta).filePath(f));
+        out.open(QIODevice::WriteOnly);
+        out.write(texto);
+    }
+    return QDir(pasta).filePath(raiz);
+}
+
+// The NF-e of operation 1000 authorised; the answer monitor on; the
+// parameters in normal emission.
+class EventosNFe : public GruposNFe {
+protected:
+    void SetUp() override
+    {
+        GruposNFe::SetUp();
+        sql({"update MOV_NFE set NO_PROTOCOLO_NFE = '141260000000001' where ID_NF_COMERCIO = 1000",
+             "update TAB_PARAMETRO set ID_FORMA_EMISSAO_NFE = -255"});
+        // The transmitter's own folders.
+        for (const char* p : {"Envio", "Retorno"})
+            QDir().mkpath(pasta_ + QStringLiteral("/11222333000181/") + QLatin1String(p));
+        exchange::IniciaMonitorRetornosNFe();
+    }
+    void TearDown() override
+    {
+        exchange::ParaMonitorRetornosNFe();
+        GruposNFe::TearDown();
+    }
+    QString tenta(const std::function<QString()>& f)
+    {
+        Script::clearShown();
+        recusa_.clear();
+        try {
+            return f();
+        } catch (const platform::SilentAbort&) {
+            recusa_ = Script::shown().empty() ? QStringLiteral("<silent>") : Script::shown().back().text;
+        }
+        return {};
+    }
+    static int linhas(const char* tabela)
+    {
+        return platform::db::scalarOr<int>(shared::mainConnection().IBTransaction,
+                                           QStringLiteral("select count(*) from %1").arg(QLatin1String(tabela)), {}, 0);
+    }
+};
+
+const QString kChave44 = QStringLiteral("41260311222333000181550010000000421000000078");
+
+TEST_F(EventosNFe, CorrectionLetterSequenceFileAndRow)
+{
+    const QString xsd = esquemaEventoSemAssinatura(QStringLiteral("nfe_evento_cce-v1_0"), QStringLiteral("leiauteCCe_v1.00.xsd"),
+                                                   QStringLiteral("envCCe_v1.00.xsd"), pasta_ + QStringLiteral("/xsd-cce"));
+    exchange::CartaCorrecao c = exchange::CarregarCartaCorrecao(1000);
+    EXPECT_EQ(c.chave, kChave44);
+    EXPECT_EQ(c.sequencia, 1);
+    const QString texto = QStringLiteral("Onde se lê \"caixa\", leia-se 'fardo'");
+    const QString arquivo = tenta([&] { return exchange::EnviarCartaCorrecao(1000, 1, texto); });
+    ASSERT_FALSE(arquivo.isEmpty()) << recusa_.toStdString();
+    EXPECT_TRUE(arquivo.endsWith(QStringLiteral("/Envio/") + kChave44 + QStringLiteral("-01-env-cce.xml")));
+    const QString xml = lerArquivoGrupos(arquivo);
+    EXPECT_TRUE(xml.contains(QStringLiteral("Id=\"ID110110") + kChave44 + QStringLiteral("01\"")));
+    EXPECT_EQ(valorGrupos(xml, QStringLiteral("nSeqEvento")), QStringLiteral("1"));
+    EXPECT_EQ(validaEsquemaGrupos(arquivo, xsd).value_or(QString()), QString());
+    // The text is stored as typed, quotes and all.
+    EXPECT_EQ(platform::db::scalarOr<QString>(shared::mainConnection().IBTransaction,
+                                              QStringLiteral("select ds_correcao from mov_nfe_correcao where id_nf_comercio = 1000"), {}, QString()),
+              texto);
+
+    // Rejected (no protocol): offered again under 1, and the same row updated.
+    sql("update MOV_NFE_CORRECAO set CD_ST_CORRECAO = '573', DS_MOTIVO = 'Rejeicao' where ID_NF_COMERCIO = 1000");
+    c = exchange::CarregarCartaCorrecao(1000);
+    EXPECT_EQ(c.sequencia, 1);
+    EXPECT_EQ(c.texto, texto);
+    ASSERT_FALSE(tenta([&] { return exchange::EnviarCartaCorrecao(1000, 1, texto + QStringLiteral(" e mais")); }).isEmpty());
+    EXPECT_EQ(linhas("MOV_NFE_CORRECAO"), 1);
+
+    // Registered: the next letter is 2.
+    sql("update MOV_NFE_CORRECAO set CD_ST_CORRECAO = '135', NO_PROTOCOLO = '141260000000009', DH_AUTORIZACAO = '2026-03-12 10:00:00'"
+        " where ID_NF_COMERCIO = 1000");
+    EXPECT_EQ(exchange::AbrirStatusCarta(1000, 1).situacao, QStringLiteral("135"));
+    EXPECT_TRUE(tenta([&] { return exchange::EnviarCartaCorrecao(1000, 1, texto); }).isEmpty());
+    EXPECT_EQ(recusa_, QStringLiteral("Esta carta de correção já foi autorizada e não poderá ser reenviada."));
+    c = exchange::CarregarCartaCorrecao(1000);
+    EXPECT_EQ(c.sequencia, 2);
+    const QString segunda = tenta([&] { return exchange::EnviarCartaCorrecao(1000, 2, texto); });
+    ASSERT_FALSE(segunda.isEmpty()) << recusa_.toStdString();
+    const QString xml2 = lerArquivoGrupos(segunda);
+    EXPECT_TRUE(xml2.contains(QStringLiteral("Id=\"ID110110") + kChave44 + QStringLiteral("02\"")));
+    EXPECT_EQ(valorGrupos(xml2, QStringLiteral("nSeqEvento")), QStringLiteral("2"));
+    EXPECT_EQ(linhas("MOV_NFE_CORRECAO"), 2);
+}
+
+TEST_F(EventosNFe, CorrectionLetterRefusalsWriteNothing)
+{
+    sql("delete from MOV_NFE_CORRECAO");
+    const struct {
+        QString texto;
+        const char* recusa;
+    } casos[] = {{QString(14, QLatin1Char('x')), "A Correção deve ter no mínimo 15 caractéres."},
+                 {QString(1001, QLatin1Char('x')), "A Correção deve ter no máximo 1000 caracteres."}};
+    for (const auto& c : casos) {
+        EXPECT_TRUE(tenta([&] { return exchange::EnviarCartaCorrecao(1000, 1, c.texto); }).isEmpty());
+        EXPECT_EQ(recusa_, QString::fromUtf8(c.recusa));
+    }
+    sql("update TAB_PARAMETRO set ID_FORMA_EMISSAO_NFE = (select first 1 ID_OPCAO_TABELA from TAB_OPCAO_TABELA where ID_TABELA = 41"
+        " and CD_OPCAO_TABELA = '6')");
+    EXPECT_TRUE(tenta([&] { return exchange::EnviarCartaCorrecao(1000, 1, QString(20, QLatin1Char('x'))); }).isEmpty());
+    EXPECT_TRUE(recusa_.startsWith(QStringLiteral("Só é permitido fazer Carta de Correção")));
+    // The monitor off: nothing sent, nothing recorded.
+    sql("update TAB_PARAMETRO set ID_FORMA_EMISSAO_NFE = -255");
+    exchange::ParaMonitorRetornosNFe();
+    EXPECT_TRUE(tenta([&] { return exchange::EnviarCartaCorrecao(1000, 1, QString(20, QLatin1Char('x'))); }).isEmpty());
+    EXPECT_EQ(linhas("MOV_NFE_CORRECAO"), 0);
+    EXPECT_TRUE(QDir(envio()).entryList({QStringLiteral("*-env-cce.xml")}).isEmpty());
+}
+
+TEST_F(EventosNFe, NumberVoiding)
+{
+    const QString xsd = esquemaEventoSemAssinatura(QStringLiteral("nfe-v4_0"), QStringLiteral("leiauteInutNFe_v4.00.xsd"),
+                                                   QStringLiteral("inutNFe_v4.00.xsd"), pasta_ + QStringLiteral("/xsd-inut"));
+    EXPECT_EQ(exchange::IdentificadorInutilizacao(QStringLiteral("41"), 2025, QStringLiteral("11222333000181"), 1, 10, 12),
+              QStringLiteral("41251122233300018155001000000010000000012"));
+    EXPECT_EQ(exchange::TamanhoFaixaInutilizacao(120, 120), QString());
+    EXPECT_EQ(exchange::TamanhoFaixaInutilizacao(10, 12), QStringLiteral("( A faixa de numeração contém 3 números )"));
+    const struct {
+        const char* id;
+        QVariant resposta;
+        const char* protocolo;
+        const char* situacao;
+    } estados[] = {{"", QVariant(), "", "NOVA"},           {"41", QVariant(), "", "PENDENTE"},   {"41", 102, "1", "AUTORIZADA"},
+                   {"41", 563, "141", "AUTORIZADA"},       {"41", 563, "", "REJEITADA"},         {"41", 206, "", "REJEITADA"}};
+    for (const auto& e : estados)
+        EXPECT_EQ(exchange::SituacaoInutilizacao(QLatin1String(e.id), e.resposta, QLatin1String(e.protocolo)), QLatin1String(e.situacao))
+            << e.situacao;
+
+    sql("insert into MOV_NFE_INUTIL (ID_NFE_INUTIL, ID_EMPRESA, ID_AMBIENTE_NFE, DT_INUTIL, NO_SERIE_NFE, NO_NFE_INICIAL, NO_NFE_FINAL,"
+        " DS_MOTIVO_INUTIL) values (5, 100, -262, '2025-06-01', 1, 10, 12, 'Falha que pulou a numeração')");
+    // The monitor off: the identifier is not stored and nothing is written.
+    exchange::ParaMonitorRetornosNFe();
+    EXPECT_TRUE(tenta([] { return exchange::SolicitarInutilizacaoNFe(5); }).isEmpty());
+    EXPECT_EQ(linhas("MOV_NFE_INUTIL where CD_IDENTIFICADOR is not null"), 0);
+    exchange::IniciaMonitorRetornosNFe();
+    const QString arquivo = tenta([] { return exchange::SolicitarInutilizacaoNFe(5); });
+    ASSERT_FALSE(arquivo.isEmpty()) << recusa_.toStdString();
+    EXPECT_TRUE(arquivo.endsWith(QStringLiteral("/Envio/41251122233300018155001000000010000000012-ped-inu.xml")));
+    const QString xml = lerArquivoGrupos(arquivo);
+    EXPECT_EQ(valorGrupos(xml, QStringLiteral("serie")), QStringLiteral("1"));
+    EXPECT_EQ(valorGrupos(xml, QStringLiteral("nNFIni")), QStringLiteral("10"));
+    EXPECT_EQ(valorGrupos(xml, QStringLiteral("nNFFin")), QStringLiteral("12"));
+    EXPECT_EQ(valorGrupos(xml, QStringLiteral("xJust")), QStringLiteral("Falha que pulou a numeracao"));
+    EXPECT_EQ(validaEsquemaGrupos(arquivo, xsd).value_or(QString()), QString());
+    EXPECT_EQ(platform::db::scalarOr<QString>(shared::mainConnection().IBTransaction,
+                                              QStringLiteral("select CD_IDENTIFICADOR from MOV_NFE_INUTIL where ID_NFE_INUTIL = 5"), {}, QString()),
+              QStringLiteral("41251122233300018155001000000010000000012"));
 }
 
 }  // namespace
