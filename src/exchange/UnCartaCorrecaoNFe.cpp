@@ -1,5 +1,6 @@
 #include "exchange/UnCartaCorrecaoNFe.h"
 
+#include "exchange/UnConsultasNFe.h"
 #include "exchange/UnNFeOperacao.h"
 #include "exchange/UnPastasNFe.h"
 #include "exchange/UnRotinasNFe.h"
@@ -191,6 +192,36 @@ QString EnviarCartaCorrecao(int idNfComercio, int sequencia, const QString& text
                               + nome);
     return arquivo;
 }
+
+QList<LinhaCartaCorrecao> ListaCartasCorrecao(int idNfComercio)
+{
+    QList<LinhaCartaCorrecao> lista;
+    for (Rows r = open(trCarta(),
+                       QStringLiteral("select no_sequencial, dh_envio, cd_st_correcao, ds_motivo, no_protocolo, ds_correcao, dh_autorizacao"
+                                      " from mov_nfe_correcao where id_nf_comercio = :id order by no_sequencial desc, id_nfe_correcao desc"),
+                       {{"id", idNfComercio}});
+         !r.eof(); r.next()) {
+        LinhaCartaCorrecao l;
+        l.sequencia = r[0].asInteger();
+        l.envio = r[1].isNull() ? QDateTime() : r[1].asDateTime();
+        l.situacao = r[2].asString().trimmed();
+        l.motivo = r[3].asString().trimmed();
+        l.protocolo = r[4].asString().trimmed();
+        l.texto = r[5].asString();
+        l.autorizacao = r[6].isNull() ? QDateTime() : r[6].asDateTime();
+        lista.append(l);
+    }
+    return lista;
+}
+
+QString ChaveArmazenadaNFe(int idNfComercio)
+{
+    return scalarOr<QString>(trCarta(),
+                             QStringLiteral("select first 1 cd_chave_acesso_nfe from mov_nfe where id_nf_comercio = :id order by id_nfe desc"),
+                             {{"id", idNfComercio}}, QString());
+}
+
+void ConsultarSituacaoCarta(const QString& chave44) { GerarConsultaSituacaoNFe(QStringLiteral("NFe") + chave44); }
 
 void ImprimirCartaCorrecao(int idNfComercio, int sequencia)
 {

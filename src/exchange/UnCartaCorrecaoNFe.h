@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
 
 // Correction letters (event 110110) of an authorised NF-e: the letter the
@@ -39,6 +40,21 @@ StatusCartaCorrecao AbrirStatusCarta(int idNfComercio, int sequencia);
 // and the file after it in one unit of work: a failure leaves neither.
 // Returns the file written; a refusal is told and aborts.
 QString EnviarCartaCorrecao(int idNfComercio, int sequencia, const QString& texto);
+
+// The operation's letters, newest sequence first, for the consult window.
+struct LinhaCartaCorrecao {
+    int sequencia = 0;
+    QDateTime envio;
+    QString situacao, motivo, protocolo, texto;
+    QDateTime autorizacao;
+};
+QList<LinhaCartaCorrecao> ListaCartasCorrecao(int idNfComercio);
+
+// The stored access key of the operation's NF-e, as stored.
+QString ChaveArmazenadaNFe(int idNfComercio);
+
+// "Consultar Situação": the situation query of the key.
+void ConsultarSituacaoCarta(const QString& chave44);
 
 // "Imprimir Carta de Correção" of the consult window: the letter of that
 // sequence with the authorised NF-e, through the DANFE printer.

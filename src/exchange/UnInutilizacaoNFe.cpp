@@ -9,11 +9,13 @@
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnNumeros.h"
+#include "shared/UnWeb.h"
 
 #include <QDate>
 #include <QDir>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QUrl>
 
 using namespace platform::db;
 
@@ -130,6 +132,38 @@ QString SolicitarInutilizacaoNFe(int idNfeInutil)
                                              "de Receita Estadual.\rPasta: ")
                               + pasta + QStringLiteral("\rArquivo: ") + nome + QLatin1Char('.'));
     return arquivo;
+}
+
+namespace {
+
+QList<QPair<int, QString>> listaInutil(const QString& sql)
+{
+    QList<QPair<int, QString>> l;
+    for (Rows r = open(trInutil(), sql); !r.eof(); r.next())
+        l.append({r[0].asInteger(), r[1].asString().trimmed()});
+    return l;
+}
+
+}  // namespace
+
+QList<QPair<int, QString>> EmpresasInutilizacao()
+{
+    return listaInutil(QStringLiteral("select id_pessoa, nm_pesquisa from cad_pessoa where ct_empresa = 'S' order by nm_pesquisa"));
+}
+
+QList<QPair<int, QString>> AmbientesInutilizacao()
+{
+    return listaInutil(QStringLiteral("select id_opcao_tabela, ds_opcao_tabela from tab_opcao_tabela where id_tabela = 42"
+                                      " order by cd_opcao_tabela"));
+}
+
+void ConsultarInutilizacoesSite(int idEmpresa)
+{
+    const QString cnpj = scalarOr<QString>(trInutil(), QStringLiteral("select no_cnpj_cpf from cad_pessoa where id_pessoa = :id"),
+                                           {{"id", idEmpresa}}, QString())
+                             .trimmed();
+    shared::copyToClipboard(cnpj);
+    shared::openDesktopUrl(QUrl(QStringLiteral("https://www.nfe.fazenda.gov.br/portal/consulta.aspx?tipoConsulta=inutilizacao&tipoConteudo=")));
 }
 
 }  // namespace exchange

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QVariant>
 
@@ -26,5 +28,13 @@ QString TamanhoFaixaInutilizacao(qint64 inicial, qint64 final);
 // never shows as sent without its file). Returns the file written; a
 // refusal is told and aborts.
 QString SolicitarInutilizacaoNFe(int idNfeInutil);
+
+// The own companies and the NF-e environments the window offers (id, text).
+QList<QPair<int, QString>> EmpresasInutilizacao();
+QList<QPair<int, QString>> AmbientesInutilizacao();
+
+// "Consultar Inutilizações no Site": the company's CNPJ to the clipboard
+// and the national portal's voiding query in the browser.
+void ConsultarInutilizacoesSite(int idEmpresa);
 
 }  // namespace exchange

@@ -100,9 +100,9 @@ QString GerarXMLNFe(int idNfComercio, int modo)
     using namespace exchange;
     QCoreApplication::processEvents();
     const GruposSolicitacaoNFe& grupos = gruposSolicitacaoNFe();
-    // Pending: GruposSolicitacaoNFe - the item taxes, totals, transport, payment and closing groups of the request: until registered the request says it is not available and writes nothing
+    // The groups are registered at start-up (InstalaGruposNFe); without them
+    // no partial request is written.
     if (!grupos.impostosItem || !grupos.ibsCbsItem || !grupos.totais || !grupos.fechamento) {
-        platform::reachedPendingStep(QStringLiteral("GruposSolicitacaoNFe"));
         platform::ui::refuse(QStringLiteral("A geração completa da NF-e (impostos dos itens, totais, transporte, cobrança, "
                                             "pagamento e informações adicionais) ainda não está disponível nesta versão do sistema."),
                              platform::ui::Icon::Information);

@@ -532,7 +532,6 @@ TEST_F(SolicitacaoNFe, ProductRefusalsLeaveNoFile)
 TEST_F(SolicitacaoNFe, UnavailableUntilTheLaterGroupsExist)
 {
     exchange::gruposSolicitacaoNFe() = {};
-    platform::PendingSteps pendente({QStringLiteral("GruposSolicitacaoNFe")});
     EXPECT_TRUE(refusal([] { GerarSolicitacaoNFe(1000, false); }).contains(QStringLiteral("ainda não está disponível")));
     EXPECT_TRUE(QDir(envio()).entryList({QStringLiteral("*-nfe.xml")}).isEmpty());
 }
