@@ -95,6 +95,7 @@ TfrmInutilizacaoNumeracaoNFe::TfrmInutilizacaoNumeracaoNFe(QWidget* parent) : Tf
     btnSolicitar->setObjectName(QStringLiteral("btnSolicitar"));
     btnSolicitar->setEnabled(false);
     linhaSituacao->addWidget(btnSolicitar);
+    coluna->addStretch();
     coluna->addLayout(linhaSituacao);
     pc->addTab(ficha, QStringLiteral("1. Dados Gerais"));
     DBGrid1 = new QTableView;
