@@ -23,6 +23,7 @@
 #include "fiscal/UnTributosAproximados.h"
 #include "fiscal/UnValidacoesCST.h"
 #include "fiscal/UnValidacoesDestinatario.h"
+#include "fiscal/UnValidacoesNFe.h"
 #include "fiscal/UnValidacoesDocumento.h"
 #include "commercial/UnTarefasOperacao.h"
 #include "platform/core/Abort.h"
@@ -1129,7 +1130,7 @@ void CalculaItem(EstadoDocumento& e, AjustesItens& ajustes, const ItemDocumento&
     if (ctx.sCalcularImpostos == S)
         fiscal::CalculaPartilhaICMSUFDestino(trCalculo(), it.id);
     if (e.nat.stNotaEmpresa == S && e.nat.idModeloDocFiscal == 55)
-        pendentes::ValidarEnquadramentoIPI(it.id, noItem);
+        fiscal::ValidarEnquadramentoIPI(trCalculo(), it.id, noItem);
 }
 
 // What every line takes alike is written for the document at once: the

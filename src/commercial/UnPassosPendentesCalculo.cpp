@@ -22,7 +22,6 @@ QStringList PassosPendentes()
         QStringLiteral("ExigeCustoAtualizado"),
         QStringLiteral("VerificaCustoDesatualizado"),
         QStringLiteral("CalculaCustoRealItem"),
-        QStringLiteral("ValidarEnquadramentoIPI"),
         QStringLiteral("VerificaIESubstituto"),
         QStringLiteral("VerificaIntegridadeDocumentosGerados"),
     };
@@ -75,11 +74,6 @@ bool VerificaCustoDesatualizado(int)
 void CalculaCustoRealItem(int)
 {
     pendente("CalculaCustoRealItem");
-}
-// Pending: ValidarEnquadramentoIPI - the calculation step is not built: it logs when reached and does nothing
-void ValidarEnquadramentoIPI(int, int)
-{
-    pendente("ValidarEnquadramentoIPI");
 }
 // Pending: VerificaIESubstituto - the calculation step is not built: it logs when reached and does nothing
 void VerificaIESubstituto(int)

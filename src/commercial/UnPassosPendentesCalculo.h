@@ -24,7 +24,6 @@ int CustoDesatualizado(int idNfComercioItem);     // days; 0: up to date
 bool ExigeCustoAtualizado(int idNatOperacao);
 bool VerificaCustoDesatualizado(int idNatOperacao);
 void CalculaCustoRealItem(int idNfComercioItem);
-void ValidarEnquadramentoIPI(int idNfComercioItem, int noItem);
 void VerificaIESubstituto(int idNfComercio);
 void VerificaIntegridadeDocumentosGerados(int idNfComercio);
 

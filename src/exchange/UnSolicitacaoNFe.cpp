@@ -1,6 +1,7 @@
 #include "exchange/UnSolicitacaoNFe.h"
 
 #include "commercial/UnImpressaoOperacao.h"
+#include "exchange/UnGruposNFe.h"
 #include "exchange/UnPartesNFe.h"
 #include "exchange/UnPastasNFe.h"
 #include "exchange/UnRotinasNFe.h"
@@ -99,9 +100,9 @@ QString GerarXMLNFe(int idNfComercio, int modo)
     using namespace exchange;
     QCoreApplication::processEvents();
     const GruposSolicitacaoNFe& grupos = gruposSolicitacaoNFe();
-    // Pending: GruposSolicitacaoNFe - the item taxes, totals, transport, payment and closing groups of the request: until registered the request says it is not available and writes nothing
+    // The groups are registered at start-up (InstalaGruposNFe); without them
+    // no partial request is written.
     if (!grupos.impostosItem || !grupos.ibsCbsItem || !grupos.totais || !grupos.fechamento) {
-        platform::reachedPendingStep(QStringLiteral("GruposSolicitacaoNFe"));
         platform::ui::refuse(QStringLiteral("A geração completa da NF-e (impostos dos itens, totais, transporte, cobrança, "
                                             "pagamento e informações adicionais) ainda não está disponível nesta versão do sistema."),
                              platform::ui::Icon::Information);
@@ -305,6 +306,10 @@ QString GerarXMLNFe(int idNfComercio, int modo)
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(xml) != xml.size() || !arquivo.commit())
         throw std::runtime_error(("Não foi possível gravar o arquivo " + caminho + ": " + arquivo.errorString()).toStdString());
+    exchange::LogSolicitacaoNFe(idNfComercio, QStringLiteral("Gerada a solicitação para emissão da NF-e"));
+    // The transmitter takes the file before the caller goes on.
+    if (modo != NFeVisualizacao)
+        exchange::PausaNFe(std::chrono::seconds(3));
     return caminho;
 }
 

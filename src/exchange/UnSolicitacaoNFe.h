@@ -7,6 +7,7 @@
 #include <QXmlStreamWriter>
 
 #include <functional>
+#include <memory>
 
 // The NF-e 4.00 request of a commercial operation: the parameter check, the
 // 44-digit access key, and the request file for the transmitter.
@@ -83,6 +84,7 @@ struct DocumentoNFe {
     int idTipoNFDebito = 0;       // the operation type's ID_TP_NF_DEBITO
     int nItem = 1;
     platform::Decimal somaPIS, somaCOFINS, somaICMSUFRemet, totalServicos;
+    std::shared_ptr<void> contextoGrupos;  // what the groups read once per document
 };
 
 // The groups written by other steps of the request. Each is given the

@@ -62,14 +62,8 @@ int RetornaRegimeTributarioFederal(platform::db::Transaction& tr, int idPessoa)
 void ValidarFormaPagtoNFe(platform::db::Transaction& tr, int idNfComercio)
 {
     const Params id{{QStringLiteral("id"), idNfComercio}};
-    if (platform::db::scalarOr<int>(tr,
-                                    QStringLiteral("select count(*) from mov_nf_comercio mc left join fix_tp_pagto ftp"
-                                                   " on (ftp.id_tp_pagto = mc.id_tp_pagto) where mc.id_nf_comercio = :id"
-                                                   " and ftp.id_tp_pagto_nfe is null"),
-                                    id, 0)
-        > 0)
-        refuse(QStringLiteral("Faltou informar a Forma de Pagto p/ NFe do documento, cadastrado na Tabela de Formas de"
-                              " Pagamento"));
+    // An installment without the NF-e payment code is told before the
+    // document's own payment form.
     Rows q = platform::db::open(tr,
                                 QStringLiteral("select first 1 mf.no_documento from mov_financeiro mf left join fix_tp_pagto ftp"
                                                " on (ftp.id_tp_pagto = mf.id_tp_pagto) where mf.id_nf_comercio = :id"
@@ -78,6 +72,14 @@ void ValidarFormaPagtoNFe(platform::db::Transaction& tr, int idNfComercio)
     if (!q.eof())
         refuse(QStringLiteral("Faltou informar a Forma de Pagto p/ NFe para a parcela ") + q[0].asString().trimmed()
                + QStringLiteral(", cadastrado na Tabela de Formas de Pagamento"));
+    if (platform::db::scalarOr<int>(tr,
+                                    QStringLiteral("select count(*) from mov_nf_comercio mc left join fix_tp_pagto ftp"
+                                                   " on (ftp.id_tp_pagto = mc.id_tp_pagto) where mc.id_nf_comercio = :id"
+                                                   " and ftp.id_tp_pagto_nfe is null"),
+                                    id, 0)
+        > 0)
+        refuse(QStringLiteral("Faltou informar a Forma de Pagto p/ NFe do documento, cadastrado na Tabela de Formas de"
+                              " Pagamento"));
 }
 
 QString MontarInformacoesNFSe(platform::db::Transaction& tr, int idNfComercio)

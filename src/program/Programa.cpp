@@ -27,6 +27,7 @@
 #include "data/UnRegrasParametros.h"
 #include "data/UndmLookUp.h"
 #include "data/forms/DataForms.h"
+#include "exchange/UnGruposNFe.h"
 #include "exchange/UnMonitorNFe.h"
 #include "exchange/UnTipoEmissaoUniNFe.h"
 #include "exchange/UnMonitorRetornoNFe.h"
@@ -94,6 +95,7 @@ void instalaTelas()
     exchange::InstalaMonitorDocumentosFiscais();
     exchange::InstalaRotinasNFe();
     exchange::InstalaSolicitacaoNFe();
+    exchange::InstalaGruposNFe();
     commercial::InstalaDespachoImpressao();
     commercial::InstalaDuplicataMatricial();
     exchange::InstalaNFeOperacao();

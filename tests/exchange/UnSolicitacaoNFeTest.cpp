@@ -1,3 +1,4 @@
+#include "exchange/UnGruposNFe.h"
 #include "exchange/UnPastasNFe.h"
 #include "exchange/UnSolicitacaoNFe.h"
 #include "exchange/UnTipoEmissaoUniNFe.h"
@@ -193,6 +194,8 @@ protected:
         shared::networkTimeSettings().servers.clear();
         exchange::setGeradorCodigoNumerico([] { return 7; });
         gruposDeTeste();
+        exchange::setPausaNFe([](std::chrono::milliseconds) {});
+        exchange::setLogSolicitacaoNFe([](int, const QString&) {});
         Script::install();
         Script::clearShown();
     }
@@ -529,7 +532,6 @@ TEST_F(SolicitacaoNFe, ProductRefusalsLeaveNoFile)
 TEST_F(SolicitacaoNFe, UnavailableUntilTheLaterGroupsExist)
 {
     exchange::gruposSolicitacaoNFe() = {};
-    platform::PendingSteps pendente({QStringLiteral("GruposSolicitacaoNFe")});
     EXPECT_TRUE(refusal([] { GerarSolicitacaoNFe(1000, false); }).contains(QStringLiteral("ainda não está disponível")));
     EXPECT_TRUE(QDir(envio()).entryList({QStringLiteral("*-nfe.xml")}).isEmpty());
 }

@@ -2,8 +2,10 @@
 
 #include "exchange/UnTipoEmissaoUniNFe.h"
 #include "exchange/forms/UnCancelarDocumentoNFe.h"
+#include "exchange/forms/UnCartasCorrecaoNFe.h"
 #include "exchange/forms/UnConfiguracoesUninfe.h"
 #include "exchange/forms/UnDetalhesNFe.h"
+#include "exchange/forms/UnInutilizacaoNumeracaoNFe.h"
 #include "exchange/forms/UnJanelasImpressaoNFe.h"
 #include "shell/forms/UnMSgCheck.h"
 
@@ -37,6 +39,8 @@ void installExchangeForms()
     installDetalhesNFe();
     installCancelarDocumento();
     installJanelasImpressaoNFe();
+    installInutilizacaoNumeracaoNFe();
+    installCartasCorrecao();
 }
 
 }  // namespace exchange::forms
