@@ -3,6 +3,7 @@
 #include "finance/UnCreditoPessoa.h"
 #include "finance/forms/UnCadastroContasCorrentes.h"
 #include "finance/forms/UnCadastroMotivoFinanceiro.h"
+#include "finance/forms/UnCadastrosCentroCusto.h"
 #include "finance/forms/UnJanelasCredito.h"
 #include "finance/forms/UnMovimentoContas.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
@@ -74,6 +75,7 @@ void installFinanceForms()
     installCadastroMotivoFinanceiro();
     installCadastroContasCorrentes();
     installMovimentoContas();
+    installCadastrosCentroCusto();
 }
 
 }  // namespace finance::forms
