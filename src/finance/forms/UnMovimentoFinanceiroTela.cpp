@@ -1155,7 +1155,11 @@ void TfrmMovimentoFinanceiro::acaoDocumento(int acao)
         return;
     if (editando(ds()))
         ds().cancel();
-    ds().refresh();
+    // The list reloaded as the toolbar's Atualizar does, so new documents show.
+    if (auto* mw = principal())
+        mw->bttAtualizaClick();
+    else
+        ds().refresh();
     binder_->refresh();
     DBEdit7Change();
     HabilitaBotoes();

@@ -1,10 +1,19 @@
+#include "data/UnDmDezeridi.h"
+#include "data/UnDmFinanceiro.h"
+#include "data/UndmLookUp.h"
+#include "finance/UnRegrasCadastrosFinanceiros.h"
+#include "finance/UnRegrasContaCorrente.h"
+#include "finance/UnRegrasFinanceiro.h"
+#include "finance/forms/FinanceForms.h"
 #include "finance/forms/UnCadastrosCentroCusto.h"
+#include "finance/forms/UnMovimentoFinanceiroTela.h"
 #include "finance/forms/UnDialogosDocumentoFinanceiro.h"
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "support/forms/ScreenSuite.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -164,6 +173,73 @@ TEST_F(DialogosDocumento, ManualSplitProposesTheRestAndComputesEachOther)
     d.edValor->setText(QStringLiteral("150,00"));
     d.valorSaiu();
     EXPECT_EQ(d.edPercentual->text(), QStringLiteral("50,00"));
+}
+
+// The movement screen reaches the dialogs: "2. Parcelar" on the current
+// document, and tab 6 shows the shares its save rebuilt.
+class DialogosMovimento : public DialogosDocumento {
+protected:
+    void SetUp() override
+    {
+        DialogosDocumento::SetUp();
+        shared::setLogUserSource([] { return 0; });
+        DmDezeridi = new TDmDezeridi;
+        dmFinanceiro = new TdmFinanceiro;
+        finance::InstalaRegrasFinanceiro(*dmFinanceiro);
+        finance::InstalaRegrasContaCorrente(*dmFinanceiro);
+        finance::InstalaRegrasCadastrosFinanceiros(*dmFinanceiro);
+        dmLookUp = new TdmLookUp;
+        finance::forms::installFinanceForms();
+        mostra();
+        mw->resize(1366, 768);
+    }
+
+    void TearDown() override
+    {
+        ScreenSuite::TearDown();
+        shared::setLogUserSource({});
+        delete dmLookUp;
+        dmLookUp = nullptr;
+        delete dmFinanceiro;
+        dmFinanceiro = nullptr;
+        delete DmDezeridi;
+        DmDezeridi = nullptr;
+        shared::mainConnection().IBTransaction.rollback();
+    }
+};
+
+TEST_F(DialogosMovimento, SplitFromTheActionAndSharesOnTabSix)
+{
+    mw->ProcuraRegistro = QStringLiteral("ID_FINANCEIRO,20");
+    auto* tela = qobject_cast<TfrmMovimentoFinanceiro*>(abre(QStringLiteral("TfrmMovimentoFinanceiro"), "FICHA"));
+    ASSERT_NE(tela, nullptr);
+    QApplication::processEvents();
+    Script::queueDialog([](QDialog& d) {
+        auto* p = qobject_cast<TfrmParcelamentoMovimentoFinanceiro*>(&d);
+        if (!p)
+            return int(QDialog::Rejected);
+        p->ceValorParcial->setText(QStringLiteral("120,00"));
+        p->btnGerarParcela->click();
+        return int(QDialog::Accepted);
+    });
+    clica(tela->findChild<QPushButton*>(QStringLiteral("btnParcelar")));
+    EXPECT_EQ(le(QStringLiteral("select NO_DOCUMENTO || ' ' || VL_BAIXA from MOV_FINANCEIRO where ID_DOC_ORIGEM = 20")),
+              QStringLiteral("D20-1 120.00"));
+    EXPECT_EQ(le(QStringLiteral("select NO_DOCUMENTO || ' ' || VL_BAIXA from MOV_FINANCEIRO where ID_FINANCEIRO = 20")),
+              QStringLiteral("D20-2 180.00"));
+
+    // Type -1 with its cost centre: the save leaves one share of the whole amount, shown on tab 6.
+    auto& ds = dmFinanceiro->IBQ_Financeiro;
+    ASSERT_TRUE(ds.locate(QStringLiteral("ID_FINANCEIRO"), 20));
+    ds.edit();
+    ds.setFieldValue(QStringLiteral("ID_TP_RATEIO"), -1);
+    ds.setFieldValue(QStringLiteral("ID_CENTRO_CUSTO"), 2);
+    tela->salvaRegistro();
+    EXPECT_EQ(le(QStringLiteral("select ID_CENTRO_CUSTO || ':' || VL_RATEIO from MOV_FINANCEIRO_CENTRO_CUSTO where ID_FINANCEIRO = 20")),
+              QStringLiteral("2:180.00"));
+    ASSERT_EQ(tela->gradeRateios->rowCount(), 1);
+    EXPECT_EQ(tela->gradeRateios->item(0, 0)->text(), QStringLiteral("FABRICA"));
+    EXPECT_EQ(tela->gradeRateios->item(0, 1)->text(), QStringLiteral("180,00"));
 }
 
 }  // namespace
