@@ -1,6 +1,7 @@
 #include "finance/UnBaixaFinanceiro.h"
 
 #include "finance/UnBaixaAgrupados.h"
+#include "finance/UnCentrosCustoFinanceiro.h"
 #include "fiscal/UnLeitoresFiscais.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Campos.h"
@@ -125,6 +126,7 @@ void ConfirmaBaixa(TdmFinanceiro& dm, const QDate& data)
         throw;
     }
     ds.applyUpdates();
+    GeraCentrosCustoFinanceiro(tr, id);
     BaixaDocumentosAgrupados(tr, id);
     unidade.commit();
     ds.refresh();

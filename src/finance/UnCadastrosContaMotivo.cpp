@@ -238,6 +238,8 @@ ItensEscolha itensLista(platform::db::Transaction& tr, const QString& nome)
         {"formasPagto", "Select id_tp_pagto, ds_tp_pagto from Fix_Tp_PAGTO order by ds_tp_pagto"},
         {"contas", "select id_conta, nm_conta from cad_conta order by nm_conta"},
         {"centrosCusto", "select id_centro_custo, nm_centro_custo from TAB_CENTRO_CUSTO order by nm_centro_custo"},
+        {"gruposCusto", "select id_grupo_custo, nm_grupo_custo from TAB_GRUPO_CUSTO order by nm_grupo_custo"},
+        {"tiposRateio", "select id_tp_rateio, ds_tp_rateio from TAB_TP_RATEIO order by ds_tp_rateio"},
         {"situacoesCobranca", "select id_situacao_cobranca, ds_situacao_cobranca from tab_situacao_cobranca order by ds_situacao_cobranca"},
         {"tiposCobranca", "select id_tp_cobranca, ds_tp_cobranca from tab_tp_cobranca order by ds_tp_cobranca"},
         {"gruposMotivo", "select ID_GRUPO_MOTIVO, NM_GRUPO_MOTIVO from TAB_GRUPO_MOTIVO order by nm_grupo_motivo"},

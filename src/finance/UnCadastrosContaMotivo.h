@@ -94,7 +94,8 @@ struct ItemEscolha {
 using ItensEscolha = std::vector<ItemEscolha>;
 ItensEscolha itensEscolha(platform::db::Transaction& tr, const QString& sql, const platform::db::Params& params = {});
 // The lists of the finance screens, by name: "pessoas", "empresas",
-// "formasPagto", "contas", "centrosCusto", "situacoesCobranca", "cobradores",
+// "formasPagto", "contas", "centrosCusto", "gruposCusto", "tiposRateio",
+// "situacoesCobranca", "cobradores",
 // "tiposCobranca", "gruposMotivo", "classificacoesDre", "tiposMovimento",
 // "fornecedores", "gruposConta", "motivosContaDebito", "motivosContaCredito".
 ItensEscolha itensLista(platform::db::Transaction& tr, const QString& nome);

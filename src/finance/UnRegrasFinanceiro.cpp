@@ -2,6 +2,7 @@
 #include "platform/db/Campos.h"
 
 #include "data/UnDmProdutos.h"
+#include "finance/UnCentrosCustoFinanceiro.h"
 #include "finance/UnCreditoPessoa.h"
 #include "finance/UnDiasUteis.h"
 #include "platform/core/Abort.h"
@@ -427,6 +428,8 @@ void antesGravarFinanceiro(TdmFinanceiro& dm, DataSet& ds)
     }
     // 24.
     limiteCredito(ds, inserindo);
+    // A settled document split by hand must have its shares add up.
+    VerificaRateioManual(formularios(), ds);
     // 15, its writes.
     if (comissao)
         comissoes(dm, ds);
@@ -738,9 +741,18 @@ void SalvaFinanceiro(TdmFinanceiro& dm)
         ds.edit();
     if (ds.state() != DataSetState::Edit && ds.state() != DataSetState::Insert)
         return;
-    // The checks, the commission rows, the account movement, the log rows and
-    // the applied row stand or fall together.
-    platform::db::saveAsUnit(ds, tr);
+    // The checks, the commission rows, the account movement, the log rows,
+    // the applied row and its cost-centre shares stand or fall together.
+    platform::db::UnitOfWork unidade(tr, {&ds});
+    try {
+        ds.post();
+    } catch (...) {
+        unidade.leaveDataSets();
+        throw;
+    }
+    ds.applyUpdates();
+    GeraCentrosCustoFinanceiro(tr, inteiro(ds, "ID_FINANCEIRO"));
+    unidade.commit();
 }
 
 void ExcluiFinanceiro(TdmFinanceiro& dm)

@@ -5,6 +5,7 @@
 #include "finance/forms/UnCadastroContasCorrentes.h"
 #include "finance/forms/UnCadastroMotivoFinanceiro.h"
 #include "finance/forms/UnCadastroPlanosPagamento.h"
+#include "finance/forms/UnCadastrosCentroCusto.h"
 #include "finance/forms/UnJanelasCredito.h"
 #include "finance/forms/UnMovimentoContas.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
@@ -80,6 +81,7 @@ void installFinanceForms()
     installSituacaoCredito();
     installCadastroPlanosPagamento();
     installCadastroCheque();
+    installCadastrosCentroCusto();
 }
 
 }  // namespace finance::forms

@@ -7,6 +7,7 @@
 #include "finance/UnRecibo.h"
 #include "finance/forms/UnRelatorioRecibo.h"
 #include "finance/forms/UnConfirmaBaixaFinanceiro.h"
+#include "finance/forms/UnDialogosDocumentoFinanceiro.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/Messages.h"
 #include "shared/UnAuxiliares.h"
@@ -23,6 +24,7 @@
 #include "shell/forms/BotoesTela.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnDireitos.h"
+#include "shell/forms/UnMenuPrincipal.h"
 
 #include <QComboBox>
 #include "shared/UnWeb.h"
@@ -38,6 +40,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTableWidget>
+#include <QHeaderView>
 #include <QVBoxLayout>
 
 using platform::db::DataSet;
@@ -423,10 +427,61 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
     // 6. Centro de Custo
     QWidget* a6 = aba(QStringLiteral("6. Centro de Custo"), "TabSheet6");
     lkCentroCusto = lista(a6, "ID_CENTRO_CUSTO", QStringLiteral("Centro de Custo"), QStringLiteral("centrosCusto"));
+    lkCentroCusto->setPlaceholderText(QStringLiteral("<Nenhum>"));
+    lkTipoRateio = lista(a6, "ID_TP_RATEIO", QStringLiteral("Tipo de Rateio"), QStringLiteral("tiposRateio"));
+    lkTipoRateio->setPlaceholderText(QStringLiteral("<Nenhum>"));
     {
         auto* g = static_cast<QGridLayout*>(a6->layout());
-        // Pending: GerarCentroCustoFinanceiro - the cost-centre split of a document is not built here
-        g->addWidget(botaoPendenteMovimento(a6, QStringLiteral("Alterar Centros de Custo"), "btnAlterarCentroCusto"), g->rowCount(), 1);
+        const int linha = g->rowCount();
+        btnRateioManual = botaoMovimento(a6, QStringLiteral("..."), "btnRateioManual");
+        btnRateioManual->setToolTip(QStringLiteral("Mais Centros de Custo..."));
+        auto* novoCentro = botaoMovimento(a6, QStringLiteral("Incluir um novo Centro de Custo"), "btnIncluirCentroCusto");
+        auto* consultaCentro = botaoMovimento(a6, QStringLiteral("Consultar Centro de Custo"), "btnConsultarCentroCusto");
+        auto* novoTipo = botaoMovimento(a6, QStringLiteral("Incluir um novo Tipo de Rateio"), "btnIncluirTipoRateio");
+        auto* consultaTipo = botaoMovimento(a6, QStringLiteral("Consultar Tipo de Rateio"), "btnConsultarTipoRateio");
+        auto* botoes = new QHBoxLayout;
+        for (QPushButton* b : {btnRateioManual, novoCentro, consultaCentro, novoTipo, consultaTipo})
+            botoes->addWidget(b);
+        botoes->addStretch(1);
+        g->addLayout(botoes, linha, 0, 1, 4);
+        gradeRateios = new QTableWidget(0, 3, a6);
+        gradeRateios->setObjectName(QStringLiteral("gradeRateios"));
+        gradeRateios->setHorizontalHeaderLabels({QStringLiteral("Centro de Custo"), QStringLiteral("Valor do Rateio"), QStringLiteral("%")});
+        gradeRateios->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        gradeRateios->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+        gradeRateios->setMinimumHeight(120);
+        g->addWidget(gradeRateios, linha + 1, 0, 1, 4);
+        auto* alterar = botaoMovimento(a6, QStringLiteral("Alterar Centros de Custo"), "btnAlterarCentroCusto");
+        alterar->setToolTip(QStringLiteral("Permite alterar os centros de custos após a baixa do documento"));
+        g->addWidget(alterar, linha + 2, 1);
+        connect(lkTipoRateio, &QComboBox::activated, this, [this] {
+            const int tipo = lkTipoRateio->currentData().toInt();
+            lkCentroCusto->setEnabled(tipo == finance::kRateioCentroUnico);
+            btnRateioManual->setEnabled(tipo != finance::kRateioCentroUnico);
+        });
+        connect(btnRateioManual, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { abreRateioManual(false); }); });
+        connect(alterar, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { abreRateioManual(true); }); });
+        const auto abre = [this](const QString& classe, const char* campo, const QComboBox* combo) {
+            shell::runGuarded([&] {
+                salvaPendente();
+                auto* mw = dynamic_cast<TfrmMenuPrincipal*>(principal());
+                if (!mw)
+                    return;
+                if (!combo) {
+                    mw->AbreTelaRegistrada(classe);
+                    return;
+                }
+                const int chave = combo->currentData().toInt();
+                if (chave != 0)
+                    mw->AbreRegistro(classe, QLatin1String(campo), chave, false);
+            });
+        };
+        connect(novoCentro, &QPushButton::clicked, this, [abre] { abre(QStringLiteral("TfrmCadastroCentroCusto"), "", nullptr); });
+        connect(consultaCentro, &QPushButton::clicked, this,
+                [this, abre] { abre(QStringLiteral("TfrmCadastroCentroCusto"), "ID_CENTRO_CUSTO", lkCentroCusto); });
+        connect(novoTipo, &QPushButton::clicked, this, [abre] { abre(QStringLiteral("TfrmCadastroTpRateio"), "", nullptr); });
+        connect(consultaTipo, &QPushButton::clicked, this,
+                [this, abre] { abre(QStringLiteral("TfrmCadastroTpRateio"), "ID_TP_RATEIO", lkTipoRateio); });
     }
 
     // The editors stay at the top of their page.
@@ -440,9 +495,19 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
     fichaLayout->addLayout(direita);
     auto* acoes = new QGroupBox(QStringLiteral("Ações"), ficha);
     auto* acoesL = new QVBoxLayout(acoes);
-    // Pending: AcoesMovimentoFinanceiro - copy, split, renegotiation, origin and generated documents and the log are not built here
-    for (auto [t, n] : {std::pair{"1. Copiar", "btnCopiar"}, {"2. Parcelar", "btnParcelar"}, {"3. Renegociar", "btnRenegociar"},
-                        {"4. Doc. Origem", "btnDocOrigem"}, {"5. Doc Gerados", "btnDocGerados"}, {"6. Consultar Log", "btnLog"}})
+    {
+        int acao = 0;
+        for (auto [t, n, dica] : {std::tuple{"1. Copiar", "btnCopiar", "Gera uma ou mais cópias deste movimento financeiro"},
+                                  {"2. Parcelar", "btnParcelar", "Divide este documento em uma ou mais parcelas"},
+                                  {"3. Renegociar", "btnRenegociar", ""}}) {
+            auto* b = botaoMovimento(acoes, QString::fromUtf8(t), n);
+            b->setToolTip(QString::fromUtf8(dica));
+            acoesL->addWidget(b);
+            connect(b, &QPushButton::clicked, this, [this, a = ++acao] { shell::runGuarded([&] { acaoDocumento(a); }); });
+        }
+    }
+    // Pending: AcoesMovimentoFinanceiro - origin and generated documents and the log are not built here
+    for (auto [t, n] : {std::pair{"4. Doc. Origem", "btnDocOrigem"}, {"5. Doc Gerados", "btnDocGerados"}, {"6. Consultar Log", "btnLog"}})
         acoesL->addWidget(botaoPendenteMovimento(acoes, QString::fromUtf8(t), n));
     direita->addWidget(acoes);
     auto* impressao = new QGroupBox(QStringLiteral("Impressão"), ficha);
@@ -778,6 +843,8 @@ void TfrmMovimentoFinanceiro::HabilitaBotoes()
     }
     const int rateio = inteiro(d, "ID_TP_RATEIO");
     lkCentroCusto->setEnabled(rateio == -1 && !b.baixado);
+    btnRateioManual->setEnabled(rateio != -1 && rateio != 0);
+    atualizaRateios();
     if (d.state() == DataSetState::Browse) {
         bAuxiliar = true;
         bExcecao = false;
@@ -1073,6 +1140,68 @@ void TfrmMovimentoFinanceiro::btnConfirmaBaixaClick()
     AtualizaSituacaoBaixa();
     if (!nulo(ds(), "DT_BAIXA") && finance::formaPagtoCreditoCliente(inteiro(ds(), "ID_TP_PAGTO")))
         MostraSaldoCreditoCliente();
+}
+
+void TfrmMovimentoFinanceiro::acaoDocumento(int acao)
+{
+    if (FSemRegistro())
+        return;
+    salvaPendente();
+    const int id = inteiro(ds(), "ID_FINANCEIRO");
+    if (id == 0)
+        return;
+    bool escreveu = false;
+    if (acao == 1)
+        escreveu = TfrmDuplicaLancamento::abre(id, this);
+    else if (acao == 2)
+        escreveu = TfrmParcelamentoMovimentoFinanceiro::abre(id, this);
+    else if (acao == 3)
+        escreveu = TfrmRenegociacao::abre(id, this);
+    if (!escreveu)
+        return;
+    if (editando(ds()))
+        ds().cancel();
+    // The list reloaded as the toolbar's Atualizar does, so new documents show.
+    if (auto* mw = principal())
+        mw->bttAtualizaClick();
+    else
+        ds().refresh();
+    binder_->refresh();
+    DBEdit7Change();
+    HabilitaBotoes();
+}
+
+void TfrmMovimentoFinanceiro::abreRateioManual(bool alterar)
+{
+    if (FSemRegistro())
+        return;
+    salvaPendente();
+    const int id = inteiro(ds(), "ID_FINANCEIRO");
+    if (id == 0)
+        return;
+    const bool travado = !alterar && finance::bloqueiosDocumento(ds()).baixado;
+    TfrmCentrosCusto_MovFinanceiro dialogo(id, travado, this);
+    platform::ui::execDialog(dialogo);
+    atualizaRateios();
+}
+
+void TfrmMovimentoFinanceiro::atualizaRateios()
+{
+    if (!gradeRateios)
+        return;
+    const int id = FSemRegistro() || nulo(ds(), "ID_FINANCEIRO") ? 0 : inteiro(ds(), "ID_FINANCEIRO");
+    const std::vector<finance::RateioCentroCusto> rateios =
+        id == 0 ? std::vector<finance::RateioCentroCusto>() : finance::RateiosDocumento(transacaoMovimento(), id);
+    gradeRateios->setRowCount(int(rateios.size()));
+    for (size_t i = 0; i < rateios.size(); ++i) {
+        gradeRateios->setItem(int(i), 0, new QTableWidgetItem(rateios[i].nomeCentroCusto));
+        auto* v = new QTableWidgetItem(rateios[i].valor.toBrazilian(2, true));
+        v->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        gradeRateios->setItem(int(i), 1, v);
+        auto* p = new QTableWidgetItem(rateios[i].percentual.toBrazilian(2, true));
+        p->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        gradeRateios->setItem(int(i), 2, p);
+    }
 }
 
 void TfrmMovimentoFinanceiro::btnCancelaBaixaClick()

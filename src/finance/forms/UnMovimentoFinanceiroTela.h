@@ -13,6 +13,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTableView;
+class QTableWidget;
 class QTabWidget;
 class QWidget;
 namespace platform::ui {
@@ -80,6 +81,17 @@ public:
     void limpaRotulos() override;
     void lkCredorDevedorChange() override;
     void MensagemData() override;
+    // After a save: the shares of tab 6 shown again.
+    void GerarCentroCustoFinanceiro() override { atualizaRateios(); }
+
+    // --- copy, split, renegotiation and cost centres ----------------------------------
+    // "1. Copiar", "2. Parcelar", "3. Renegociar": a pending edit saved, the
+    // dialog on the current document, the list refreshed when it wrote.
+    void acaoDocumento(int acao);
+    // "..." and "Alterar Centros de Custo": the split by hand of the current
+    // document (read-only on a settled or locked one unless `alterar`).
+    void abreRateioManual(bool alterar);
+    void atualizaRateios();
 
     // --- settlement -------------------------------------------------------------------
     // The settle buttons: the confirmation dialog on the current document.
@@ -132,6 +144,9 @@ public:
     QLineEdit* edTotalReducoes = nullptr;
     QLineEdit* edTotalAcrescimos = nullptr;
     QComboBox* lkCentroCusto = nullptr;
+    QComboBox* lkTipoRateio = nullptr;    // tab 6
+    QPushButton* btnRateioManual = nullptr;
+    QTableWidget* gradeRateios = nullptr;
     QLabel* LabelStatus = nullptr;
     QLabel* Label_Dias = nullptr;
     QList<QPushButton*> botoesVisao;
