@@ -467,11 +467,10 @@ QString processaRetorno(const PedidoRetorno& pedido)
         refuse(QStringLiteral("Arquivo de retorno %1 não existe.").arg(pedido.arquivo), Icon::Information, titulo);
 
     int modelo = 0;
-    QString banco;
     {
         Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
         Rows r = platform::db::open(tr,
-                                    QStringLiteral("select ID_MODELO_COB_BANCO, ID_MOTIVO_CONTA_COBRANCA, CD_BANCO from CAD_CONTA"
+                                    QStringLiteral("select ID_MODELO_COB_BANCO, ID_MOTIVO_CONTA_COBRANCA from CAD_CONTA"
                                                    " where ID_CONTA = :c"),
                                     {{QStringLiteral("c"), pedido.idConta}});
         modelo = r.eof() || r["ID_MODELO_COB_BANCO"].isNull() ? 0 : r["ID_MODELO_COB_BANCO"].asInteger();
@@ -479,7 +478,6 @@ QString processaRetorno(const PedidoRetorno& pedido)
             refuse(QStringLiteral("Layout de Remessa e Retorno inválido para este banco."), Icon::Warning, titulo);
         if (pedido.gerarCredito && (r["ID_MOTIVO_CONTA_COBRANCA"].isNull() || r["ID_MOTIVO_CONTA_COBRANCA"].asInteger() == 0))
             refuse(QStringLiteral("Não foi informado o Motivo para Crédito da conta corrente selecionada."), Icon::Warning, titulo);
-        banco = rtTexto(r, "CD_BANCO").trimmed();
     }
     if (!modeloComRetorno(modelo))
         refuse(QStringLiteral("Não existe tratamento de retorno para este banco."), Icon::Warning, titulo);
@@ -490,6 +488,7 @@ QString processaRetorno(const PedidoRetorno& pedido)
     const QStringList linhas = linhasArquivoRetorno(f.readAll());
     f.close();
 
+    // Both parsers read Banco do Brasil files: its codes describe the lines.
     ExecucaoRetorno execucao{pedido, QStringLiteral("001"), {}, {}, {}};
     {
         Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);

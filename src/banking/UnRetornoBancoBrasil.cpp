@@ -20,7 +20,8 @@ const QString& rbNaoEncontrado()
 
 QString rbCabecalho(const QString& linha, int inicio, int largura) { return linha.mid(inicio - 1, largura).trimmed(); }
 
-// A candidate row of a lookup: the first one of the statement.
+// A candidate row of a lookup: the first one of the statement (sorted, not
+// walked in key order, so the account's index finds the rows).
 struct CandidatoRetorno {
     int id = 0;
     int tipo = 0;
@@ -33,7 +34,7 @@ std::optional<CandidatoRetorno> rbPrimeiro(Transaction& tr, const QString& condi
     Rows r = platform::db::open(tr,
                                 QStringLiteral("select first 1 MF.ID_FINANCEIRO, MF.ID_TP_MOV_FINANC, MF.DT_VENCTO, MF.VL_BAIXA"
                                                " from MOV_FINANCEIRO MF where MF.ID_CONTA = :conta and ") +
-                                    condicao + QStringLiteral(" order by MF.ID_FINANCEIRO"),
+                                    condicao + QStringLiteral(" order by MF.ID_FINANCEIRO + 0"),
                                 p);
     if (r.eof())
         return std::nullopt;
@@ -281,7 +282,8 @@ void retornoBancoBrasil400Tipo1(ExecucaoRetorno& e, const QStringList& linhas)
                     Rows r = platform::db::open(
                         tr,
                         QStringLiteral("select first 2 ID_FINANCEIRO from MOV_FINANCEIRO where ID_CONTA = :conta"
-                                       " and substring(NO_DOCUMENTO from 1 for 6) = :doc and DT_VENCTO = :vencto"
+                                       " and NO_DOCUMENTO starting with :doc and substring(NO_DOCUMENTO from 1 for 6) = :doc"
+                                       " and DT_VENCTO = :vencto"
                                        " and ID_TP_MOV_FINANC in (2, 8)"),
                         {{QStringLiteral("conta"), e.pedido.idConta},
                          {QStringLiteral("doc"), linha.mid(37, 6).trimmed()},

@@ -37,7 +37,8 @@ const QString rtHeader = rtRegistro({{1, QStringLiteral("02RETORNO01COBRANCA")},
 const QString rtTrailer = rtRegistro({{1, QStringLiteral("9")}});
 
 struct Linha7 {
-    QString id, nosso, cmd, doc;
+    QString id, nosso, cmd;
+    QString doc = QString();
     const char* valor = "100";
     const char* pago = "100";
     const char* juros = "0";
@@ -284,8 +285,14 @@ TEST_F(Retorno, CreditoPorTituloNaMesmaUnidadeDeTrabalho)
     titulo(201, 1, QStringLiteral("N201"));
     titulo(202, 1, QStringLiteral("N202"));
     titulo(203, 1, QStringLiteral("N203"));
+    // 204 groups 214 and 215; 203 groups 216.
+    titulo(204, 1, QStringLiteral("N204"));
+    for (const auto& [id, origem] : {std::pair{214, 204}, std::pair{215, 204}, std::pair{216, 203}})
+        titulo(id, 1, QStringLiteral("G%1").arg(id), QStringLiteral(", DT_BAIXA, ID_DOC_ORIGEM"),
+               QStringLiteral(", '2025-03-01', %1").arg(origem), "50");
     testsupport::execute({
         QStringLiteral("update MOV_FINANCEIRO set NO_DOCUMENTO = ' ABCD12345' where ID_FINANCEIRO = 201"),
+        QStringLiteral("update MOV_FINANCEIRO set VL_BAIXA = 0 where ID_DOC_ORIGEM is not null"),
         // A financial motive that is not registered: its credit cannot be booked.
         QStringLiteral("update MOV_FINANCEIRO set ID_MOTIVO_FINANC = 999 where ID_FINANCEIRO = 203"),
     });
@@ -295,9 +302,15 @@ TEST_F(Retorno, CreditoPorTituloNaMesmaUnidadeDeTrabalho)
         rtLinha7({QStringLiteral("201"), QStringLiteral("N201"), QStringLiteral("06"), {}, "100", "101.50"}),
         rtLinha7({QStringLiteral("202"), QStringLiteral("N202"), QStringLiteral("06"), {}, "100", "99"}),
         rtLinha7({QStringLiteral("203"), QStringLiteral("N203"), QStringLiteral("06")}),
+        rtLinha7({QStringLiteral("204"), QStringLiteral("N204"), QStringLiteral("06")}),
         rtTrailer,
     };
     const QStringList log = roda(1, arquivo, true, QDate(2025, 3, 18));
+    // The grouped documents follow the title that groups them, in its unit.
+    for (const auto& [id, baixa] : {std::pair{214, "18/03/2025"}, std::pair{215, "18/03/2025"}, std::pair{216, "01/03/2025"}})
+        EXPECT_EQ(testsupport::readValue(QStringLiteral("select DT_BAIXA from MOV_FINANCEIRO where ID_FINANCEIRO = %1").arg(id)),
+                  QLatin1String(baixa))
+            << id;
 
     EXPECT_EQ(estado(201), "101.50|0.00|1.50|0.00|0.00|2025-03-18|06-00|2025-03-16|N");
     EXPECT_EQ(estado(203), "100.00|0.00|0.00|0.00|0.00|-|-|-|N");
@@ -318,11 +331,11 @@ TEST_F(Retorno, CreditoPorTituloNaMesmaUnidadeDeTrabalho)
                       .toStdString(),
                   esperado)
             << id;
-    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from MOV_CONTA")), QStringLiteral("2"));
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from MOV_CONTA")), QStringLiteral("3"));
 
     // Run again: nothing is settled nor credited twice.
     roda(1, arquivo, true);
-    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from MOV_CONTA")), QStringLiteral("2"));
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from MOV_CONTA")), QStringLiteral("3"));
     EXPECT_EQ(estado(203), "100.00|0.00|0.00|0.00|0.00|-|-|-|N");
 }
 
