@@ -85,6 +85,7 @@ std::vector<TituloRemessa> selecionaTitulosRemessa(Transaction& tr, int idConta,
         " F.ID_EDI_INSTRUCOES_COBRANCA_1, F.ID_EDI_INSTRUCOES_COBRANCA_2, F.NO_EDI_DIAS_INSTRUCAO_1, F.NO_EDI_DIAS_INSTRUCAO_2,"
         " I.CD_EDI_INSTRUCOES_COBRANCA as CD_INSTRUCAO_1, I2.CD_EDI_INSTRUCOES_COBRANCA as CD_INSTRUCAO_2,"
         " P.NM_PESQUISA as EMPRESA_PESQUISA, P.NO_CNPJ_CPF as EMPRESA_CNPJ,"
+        " P.NM_PESSOA as EMPRESA_NOME,"
         " F.ID_PESSOA, D.NM_PESSOA, D.NM_PESQUISA, D.TP_PESSOA, D.NO_CNPJ_CPF,"
         " E.NM_LOGRADOURO, E.DS_NUMERO, E.DS_COMPLEMENTO, E.NM_BAIRRO, E.NO_CEP, CI.NM_CIDADE, CI.SG_ESTADO"
         " from MOV_FINANCEIRO F"
@@ -119,6 +120,7 @@ std::vector<TituloRemessa> selecionaTitulosRemessa(Transaction& tr, int idConta,
         t.idEmpresa = r["ID_EMPRESA"].asInteger();
         t.empresaPesquisa = rmTexto(r, "EMPRESA_PESQUISA");
         t.empresaCnpj = rmTexto(r, "EMPRESA_CNPJ");
+        t.empresaNome = rmTexto(r, "EMPRESA_NOME");
         t.idInstrucao1 = r["ID_EDI_INSTRUCOES_COBRANCA_1"].asInteger();
         t.idInstrucao2 = r["ID_EDI_INSTRUCOES_COBRANCA_2"].asInteger();
         t.codInstrucao1 = rmValor(r, "CD_INSTRUCAO_1");
@@ -463,12 +465,13 @@ QString geraRemessa(const PedidoRemessa& pedido, const AcoesRemessa& acoes)
         if (!remessaDoDiaPermitida(remessasDoDia(leitura, conta.idConta, pedido.hoje)))
             refuse(QStringLiteral("O Banco Sicredi não permite mais de 10 remessas por dia"));
     }
-    if (conta.modelo != 1)
+    if (conta.modelo != 1 && conta.modelo != 2)
         refuse(QStringLiteral("Não existe modelo de remessa para este modelo de cobrança"));
 
     verificaCarteiraBancoBrasil(conta);
     const CabecalhoRemessa cab{pedido.empresa, pedido.conta, pedido.dtFimTexto, conta.dsModelo, noArquivo, pedido.hoje};
-    const ArquivoRemessa arquivo = remessaBancoBrasil400Tipo7(conta, titulos, cab);
+    const ArquivoRemessa arquivo = conta.modelo == 2 ? remessaBancoBrasil400Tipo1(conta, titulos, cab)
+                                                     : remessaBancoBrasil400Tipo7(conta, titulos, cab);
     const QString caminho = gravaRemessa(conta, noArquivo, arquivo, pedido.hoje);
     const QString caminhoLog = platform::joinPath(pasta, QFileInfo(arquivo.nome).completeBaseName() + QStringLiteral(".LOG"));
 

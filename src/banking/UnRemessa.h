@@ -52,6 +52,7 @@ struct TituloRemessa {
     platform::Decimal valor;
     int idEmpresa = 0;
     QString empresaPesquisa, empresaCnpj;
+    QString empresaNome;
     int idInstrucao1 = 0, idInstrucao2 = 0;
     QVariant codInstrucao1, codInstrucao2, dias1, dias2;
     int idDevedor = 0;

@@ -202,3 +202,151 @@ ArquivoRemessa remessaBancoBrasil400Tipo7(const ContaRemessa& conta, const std::
 }
 
 }  // namespace banking
+
+// --- detail type 1 -----------------------------------------------------------
+
+namespace banking {
+
+namespace {
+
+QString bb1Inscricao(const QString& cnpjCpf)
+{
+    const qsizetype n = cnpjCpf.trimmed().size();
+    return n == 14 ? QStringLiteral("02") : n == 11 ? QStringLiteral("01") : QStringLiteral("00");
+}
+
+QString bb1DiasProtesto(const TituloRemessa& t)
+{
+    const QString dias = bbDiasProtesto(t);
+    return dias.trimmed().isEmpty() ? QStringLiteral("00") : dias;
+}
+
+QString bb1Endereco(const TituloRemessa& t)
+{
+    const QString resto = QStringLiteral(", n.") + t.numero.trimmed() + QStringLiteral(", ") + t.complemento.trimmed();
+    const int cabe = 52 - static_cast<int>(t.logradouro.size());
+    return (t.logradouro + (cabe > 0 ? resto.left(cabe) : QString())).trimmed();
+}
+
+// Eleven digits and the check digit of a nosso número stored as eleven
+// digits, a separator and the digit; zeros when the bank numbers the title.
+QString bb1NossoNumero(const QString& docCobranca)
+{
+    if (docCobranca.trimmed().isEmpty())
+        return QString(12, QLatin1Char('0'));
+    return docCobranca.left(11) + docCobranca.mid(12, 1);
+}
+
+QString bb1Header(const ContaRemessa& c, int noArquivo, const QDate& hoje)
+{
+    return maiusculasAscii(montaRegistro(
+        {
+            {1, 11, 'X', QStringLiteral("01REMESSA01")},
+            {12, 8, 'X', QStringLiteral("COBRANCA")},
+            {20, 7, 'X', {}},
+            {27, 4, '9', c.agencia.trimmed()},
+            {31, 1, '9', c.dvAgencia.trimmed()},
+            {32, 8, '9', c.conta.trimmed()},
+            {40, 1, '9', c.dvConta.trimmed()},
+            {41, 6, '9', c.convenioLider.trimmed().left(6)},
+            {47, 30, 'X', c.nmTitular.left(30)},
+            {77, 18, 'X', QStringLiteral("001BANCO DO BRASIL")},
+            {95, 6, '9', bbData(hoje)},
+            {101, 7, '9', QString::number(noArquivo)},
+            {108, 287, 'X', {}},
+            {395, 6, '9', QStringLiteral("000001")},
+        },
+        400));
+}
+
+QString bb1Detalhe(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
+{
+    const bool avalista = t.idEmpresa != c.idTitular;
+    const QString blocoAvalista =
+        avalista ? (t.empresaNome.left(20) + QStringLiteral(" CNPJ ") + t.empresaCnpj.left(14)).trimmed() : QString();
+    const Decimal jurosDia = (t.valor * c.poJuros / Decimal(30) / Decimal(100)).rounded(2);
+    return maiusculasAscii(RemoveAcentos(montaRegistro(
+        {
+            {1, 1, '9', QStringLiteral("1")},
+            {2, 2, '9', bb1Inscricao(c.cnpjTitular)},
+            {4, 14, '9', c.cnpjTitular.trimmed()},
+            {18, 4, '9', c.agencia.trimmed()},
+            {22, 1, '9', c.dvAgencia.trimmed()},
+            {23, 8, '9', c.conta.trimmed()},
+            {31, 1, '9', c.dvConta.trimmed()},
+            {32, 6, '9', c.cedente.trimmed()},
+            {38, 25, 'X', QString::number(t.idFinanceiro)},
+            {63, 12, '9', bb1NossoNumero(t.docCobranca)},
+            {75, 2, '9', QStringLiteral("00")},
+            {77, 2, '9', QStringLiteral("00")},
+            {79, 3, 'X', {}},
+            {82, 1, 'X', avalista ? QStringLiteral("A") : QString()},
+            {83, 3, 'X', {}},
+            {86, 3, '9', c.aplicacao.trimmed()},
+            {89, 1, '9', QStringLiteral("0")},
+            {90, 5, '9', QStringLiteral("00000")},
+            {95, 1, '9', QStringLiteral("0")},
+            {96, 6, '9', QStringLiteral("000000")},
+            {102, 5, 'X', c.tpCobranca.left(5)},
+            {107, 2, '9', c.carteira.trimmed()},
+            {109, 2, '9', QStringLiteral("01")},
+            {111, 10, 'X', t.documento},
+            {121, 6, '9', bbData(t.vencto)},
+            {127, 13, '9', bbCentavos(t.valor)},
+            {140, 3, '9', QStringLiteral("001")},
+            {143, 4, '9', QStringLiteral("0000")},
+            {147, 1, 'X', {}},
+            {148, 2, '9', CompletaZerosEsquerda(c.especie.trimmed(), 5).mid(3, 2)},
+            {150, 1, 'X', c.identificacao.trimmed()},
+            {151, 6, '9', bbData(t.emissao)},
+            {157, 2, '9', bbVariante(t.codInstrucao1)},
+            {159, 2, '9', bbVariante(t.codInstrucao2)},
+            {161, 13, '9', bbCentavos(jurosDia)},
+            {174, 6, '9', QStringLiteral("000000")},
+            {180, 13, '9', {}},
+            {193, 13, '9', {}},
+            {206, 13, '9', {}},
+            {219, 2, '9', bb1Inscricao(t.devedorCnpj)},
+            {221, 14, '9', t.devedorCnpj.trimmed()},
+            {235, 37, 'X', t.devedorNome},
+            {272, 3, 'X', {}},
+            {275, 52, 'X', bb1Endereco(t)},
+            {327, 8, '9', t.cep.trimmed()},
+            {335, 15, 'X', t.cidade},
+            {350, 2, 'X', t.uf},
+            {352, 40, 'X', blocoAvalista},
+            {392, 2, '9', bb1DiasProtesto(t)},
+            {394, 1, 'X', {}},
+            {395, 6, '9', bbSequencia(sequencia)},
+        },
+        400)));
+}
+
+}  // namespace
+
+ArquivoRemessa remessaBancoBrasil400Tipo1(const ContaRemessa& conta, const std::vector<TituloRemessa>& titulos,
+                                          const CabecalhoRemessa& cabecalho)
+{
+    ArquivoRemessa a;
+    a.nome = nomeArquivoRemessa(cabecalho.hoje, cabecalho.noArquivo, QStringLiteral("REM"));
+    a.log = cabecalhoLogRemessa(cabecalho);
+    a.registros << bb1Header(conta, cabecalho.noArquivo, cabecalho.hoje);
+    int sequencia = 1;
+    for (const TituloRemessa& t : titulos) {
+        ++a.lidos;
+        if (t.docCobranca.size() != 13 && conta.imprimeBoleto == QLatin1String("E")) {
+            a.log << linhaLogRemessa(QStringLiteral("Nosso número fora do padrão"), t, t.docCobranca);
+            continue;
+        }
+        a.registros << bb1Detalhe(conta, t, ++sequencia);
+        a.log << linhaLogRemessa(QStringLiteral("Documento incluido na remessa"), t, t.docCobranca);
+        a.aceitos.push_back(t.idFinanceiro);
+        a.total += t.valor;
+    }
+    a.log << fechamentoLogRemessa(static_cast<int>(a.aceitos.size()), a.total);
+    a.registros << maiusculasAscii(
+        montaRegistro({{1, 1, '9', QStringLiteral("9")}, {2, 393, 'X', {}}, {395, 6, '9', bbSequencia(++sequencia)}}, 400));
+    return a;
+}
+
+}  // namespace banking

@@ -17,4 +17,12 @@ void verificaCarteiraBancoBrasil(const ContaRemessa& conta);
 ArquivoRemessa remessaBancoBrasil400Tipo7(const ContaRemessa& conta, const std::vector<TituloRemessa>& titulos,
                                           const CabecalhoRemessa& cabecalho);
 
+// Banco do Brasil, CNAB 400 with the detail record of type 1 (agreements of
+// six digits, nosso número of eleven digits and a check digit): collection
+// model 2. A title whose boleto the firm prints and whose nosso número is
+// not stored as eleven digits, a separator and the check digit is logged
+// and left out; a title the bank numbers without one is sent with zeros.
+ArquivoRemessa remessaBancoBrasil400Tipo1(const ContaRemessa& conta, const std::vector<TituloRemessa>& titulos,
+                                          const CabecalhoRemessa& cabecalho);
+
 }  // namespace banking

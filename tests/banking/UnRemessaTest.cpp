@@ -426,4 +426,24 @@ TEST_F(Remessa, ClienteSemBairroParaAntesDeNumerar)
     EXPECT_EQ(proxima(), "40");
 }
 
+TEST_F(Remessa, ContaDoModelo2GeraDetalhesTipo1)
+{
+    titulo(1);
+    titulo(2);
+    testsupport::execute({
+        QStringLiteral("update CAD_CONTA set ID_MODELO_COB_BANCO = 2 where ID_CONTA = 1"),
+        QStringLiteral("update MOV_FINANCEIRO set NO_DOC_COBRANCA = '12345678901-5' where ID_FINANCEIRO = 1"),
+    });
+    commit();
+    Script::queueAnswer(platform::ui::No);
+    const QString caminho = gera();
+    const QStringList linhas = rmtLeArquivo(caminho).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    // Title 2 keeps a nosso número of 17 characters: out of the type 1 layout.
+    ASSERT_EQ(linhas.size(), 3);
+    EXPECT_TRUE(linhas[1].startsWith(QLatin1Char('1')));
+    EXPECT_EQ(linhas[1].mid(62, 12), QStringLiteral("123456789015"));
+    EXPECT_EQ(marca(1), "N/40");
+    EXPECT_EQ(marca(2), "S/0");
+}
+
 }  // namespace

@@ -14,3 +14,10 @@ namespace banking::forms {
 void installRemessaForms();
 
 }  // namespace banking::forms
+
+namespace banking::forms {
+
+// The collection return screen of the main menu.
+void installRetornoForms();
+
+}  // namespace banking::forms

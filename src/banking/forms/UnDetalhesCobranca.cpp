@@ -306,6 +306,7 @@ namespace banking::forms {
 void installBankingForms()
 {
     installRemessaForms();
+    installRetornoForms();
     TfrmMovimentoFinanceiro::DetalhesCobranca() = [](TfrmMovimentoFinanceiro& movimento) {
         const bool semArquivos = platform::db::inteiro(*movimento.dsPadrao->dataSet(), "ID_TP_PAGTO") == -3;
         TfrmDetalhesCobrancaRegistrada dialogo(movimento, semArquivos);

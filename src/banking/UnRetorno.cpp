@@ -1,0 +1,526 @@
+#include "banking/UnRetorno.h"
+
+#include "banking/UnRetornoBancoBrasil.h"
+#include "finance/UnBaixaAgrupados.h"
+#include "platform/core/Abort.h"
+#include "platform/core/Format.h"
+#include "platform/core/Latin1.h"
+#include "platform/core/Messages.h"
+#include "platform/core/Paths.h"
+#include "platform/db/Error.h"
+#include "platform/db/Keys.h"
+#include "platform/db/Sql.h"
+#include "shared/MainConnection.h"
+#include "shared/UnCampoFixo.h"
+#include "shared/UnWeb.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QSet>
+#include <QUrl>
+#include <limits>
+
+using platform::Decimal;
+using platform::db::Params;
+using platform::db::Rows;
+using platform::db::Transaction;
+
+namespace banking {
+
+namespace {
+
+Decimal rtValor(const Rows& r, const char* campo) { return r[campo].isNull() ? Decimal() : r[campo].asDecimal(); }
+QString rtTexto(const Rows& r, const char* campo) { return r[campo].isNull() ? QString() : r[campo].asString(); }
+std::optional<QDate> rtData(const Rows& r, const char* campo)
+{
+    if (r[campo].isNull())
+        return std::nullopt;
+    return r[campo].asDate();
+}
+QVariant rtDataParam(const std::optional<QDate>& d) { return d ? QVariant(*d) : QVariant(QMetaType(QMetaType::QDate)); }
+
+QString rtDDMMYY(const QString& s) { return s.mid(0, 2) + QLatin1Char('/') + s.mid(2, 2) + QLatin1Char('/') + s.mid(4, 2); }
+
+bool rtDigitos(const QString& s)
+{
+    for (QChar c : s)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+// --- reading ---------------------------------------------------------------
+
+QStringList linhasArquivoRetorno(const QByteArray& dados)
+{
+    QStringList linhas;
+    qsizetype inicio = 0;
+    while (inicio < dados.size()) {
+        qsizetype fim = dados.indexOf('\n', inicio);
+        if (fim < 0)
+            fim = dados.size();
+        qsizetype corte = fim;
+        if (corte > inicio && dados.at(corte - 1) == '\r')
+            --corte;
+        linhas << QString::fromLatin1(dados.constData() + inicio, corte - inicio);
+        inicio = fim + 1;
+    }
+    return linhas;
+}
+
+QString idFinanceiroDaLinha(const QString& texto)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty() || !rtDigitos(t))
+        return QStringLiteral("0");
+    bool ok = false;
+    const qlonglong n = t.toLongLong(&ok);
+    if (!ok || n > std::numeric_limits<int>::max())
+        return QStringLiteral("0");
+    return t;
+}
+
+bool LeitorPosicoes::cabe(int inicio, int largura)
+{
+    if (inicio - 1 + largura <= linha_.size())
+        return true;
+    if (falha_.isEmpty())
+        falha_ = QStringLiteral("linha com %1 caracteres, lida até a posição %2").arg(linha_.size()).arg(inicio - 1 + largura);
+    return false;
+}
+
+QString LeitorPosicoes::texto(int inicio, int largura)
+{
+    if (!cabe(inicio, largura))
+        return {};
+    return linha_.mid(inicio - 1, largura).trimmed();
+}
+
+Decimal LeitorPosicoes::valor(int inicio, int inteiros, const QString& nome)
+{
+    if (!cabe(inicio, inteiros + 2))
+        return {};
+    const QString bruto = linha_.mid(inicio - 1, inteiros + 2);
+    const QString digitos = bruto.trimmed();
+    if (digitos.isEmpty())
+        return {};
+    if (!rtDigitos(digitos) || digitos.size() != bruto.size()) {
+        if (falha_.isEmpty())
+            falha_ = QStringLiteral("%1 \"%2\" não é um valor").arg(nome, bruto);
+        return {};
+    }
+    return Decimal::fromScaled(digitos.toLongLong(), -2);
+}
+
+std::optional<QDate> LeitorPosicoes::data(int inicio, const QString& nome)
+{
+    if (!cabe(inicio, 6))
+        return std::nullopt;
+    const QString t = linha_.mid(inicio - 1, 6);
+    if (t.trimmed().isEmpty() || t == QLatin1String("000000"))
+        return std::nullopt;
+    const QDate d = rtDigitos(t) ? QDate(2000 + t.mid(4, 2).toInt(), t.mid(2, 2).toInt(), t.mid(0, 2).toInt()) : QDate();
+    if (!d.isValid()) {
+        if (falha_.isEmpty())
+            falha_ = QStringLiteral("%1 \"%2\" não é uma data").arg(nome, t);
+        return std::nullopt;
+    }
+    return d;
+}
+
+TabelaOcorrencias ocorrenciasBanco(Transaction& tr, const QString& banco)
+{
+    TabelaOcorrencias t;
+    for (Rows r = platform::db::open(tr,
+                                     QStringLiteral("select CD_EDI_OCORRENCIA_COBRANCA, DS_EDI_OCORRENCIAS_COBRANCA, CT_CATEGORIA"
+                                                    " from FIX_EDI_OCORRENCIAS_COBRANCA where CD_EDI_BANCO = :b"),
+                                     {{QStringLiteral("b"), banco}});
+         !r.eof(); r.next())
+        t[r["CD_EDI_OCORRENCIA_COBRANCA"].asInteger()] = {rtTexto(r, "DS_EDI_OCORRENCIAS_COBRANCA").trimmed(),
+                                                           rtTexto(r, "CT_CATEGORIA").trimmed().left(1)};
+    return t;
+}
+
+int codigoOcorrencia(const QString& comando)
+{
+    bool ok = false;
+    const int n = comando.trimmed().toInt(&ok);
+    return ok && rtDigitos(comando.trimmed()) ? n : -1;
+}
+
+// --- log -------------------------------------------------------------------
+
+QStringList cabecalhoLogRetorno(const QString& conta, const QString& arquivo, const QDate& hoje)
+{
+    const QString b2(2, QLatin1Char(' '));
+    return {QStringLiteral("LOG DO ARQUIVO DE RETORNO PARA COBRANÇA BANCÁRIA"),
+            QString(),
+            QStringLiteral("Conta Corrente: ") + conta,
+            QString(),
+            QStringLiteral("Arquivo: ") + arquivo,
+            QStringLiteral("Data: ") + hoje.toString(QStringLiteral("dd/MM/yyyy")),
+            QString(),
+            CompletaEspacosDireita(QStringLiteral("Devedor"), 40) + b2 + CompletaEspacosEsquerda(QStringLiteral("Valor Documento"), 18) +
+                b2 + CompletaEspacosDireita(QStringLiteral("Vencimento"), 10) + b2 +
+                CompletaEspacosDireita(QStringLiteral("ID Financeiro"), 13) + b2 +
+                CompletaEspacosDireita(QStringLiteral("Nosso Número"), 20) + b2 +
+                CompletaEspacosEsquerda(QStringLiteral("Valor Pago"), 18) + b2 +
+                CompletaEspacosDireita(QStringLiteral("Data Ocorrência"), 15) + b2 +
+                CompletaEspacosDireita(QStringLiteral("Cod Retorno"), 11) + b2 + CompletaEspacosDireita(QStringLiteral("Tipo"), 5) +
+                b2 + CompletaEspacosDireita(QStringLiteral("Descrição do Retorno"), 80) + b2 +
+                CompletaEspacosDireita(QStringLiteral("Observações"), 50)};
+}
+
+QString linhaLogRetorno(const LinhaRetorno& l, const QString& devedor, const QString& tipo, const QString& descricao,
+                        const QString& observacao)
+{
+    const QString b2(2, QLatin1Char(' '));
+    const QString valor = QStringLiteral("##,###,###,##0.00");
+    return CompletaEspacosDireitaTexto(devedor.left(40), 40) + b2 +
+           CompletaEspacosEsquerda(platform::formatFloat(l.valorOriginal, valor), 18) + b2 +
+           CompletaEspacosDireitaTexto(rtDDMMYY(l.dataVencto), 10) + b2 + CompletaEspacosDireitaTexto(l.numeroDocumento, 13) + b2 +
+           CompletaEspacosDireitaTexto(l.nossoNumero, 20) + b2 +
+           CompletaEspacosEsquerda(platform::formatFloat(l.valorRecebido, valor), 18) + b2 +
+           CompletaEspacosDireitaTexto(rtDDMMYY(l.dataGeracao), 15) + b2 +
+           CompletaEspacosDireitaTexto(l.comando + QLatin1Char('-') + l.complemento, 11) + b2 +
+           CompletaEspacosDireitaTexto(tipo, 5) + b2 + CompletaEspacosDireitaTexto(descricao, 80) + b2 + observacao;
+}
+
+QStringList resumoRetorno(Transaction& tr, int idConta, const QStringList& ids, const TabelaOcorrencias& ocorrencias)
+{
+    struct Grupo {
+        qint64 qtde = 0;
+        Decimal documento, baixa;
+    };
+    // Each title once, in blocks small enough for one statement.
+    QList<int> chaves;
+    QSet<int> vistos;
+    for (const QString& id : ids) {
+        const int n = id.toInt();
+        if (n > 0 && !vistos.contains(n)) {
+            vistos.insert(n);
+            chaves << n;
+        }
+    }
+    QMap<QString, Grupo> grupos;
+    constexpr int bloco = 500;
+    for (qsizetype inicio = 0; inicio < chaves.size(); inicio += bloco) {
+        QStringList marcas;
+        Params p{{QStringLiteral("conta"), idConta}};
+        for (qsizetype i = inicio; i < std::min<qsizetype>(inicio + bloco, chaves.size()); ++i) {
+            const QString nome = QStringLiteral("i%1").arg(i - inicio);
+            marcas << QLatin1Char(':') + nome;
+            p.emplace_back(nome, chaves[i]);
+        }
+        for (Rows r = platform::db::open(tr,
+                                         QStringLiteral("select count(*) as QTDE, sum(coalesce(MF.VL_DOCUMENTO, 0)) as VL_DOCUMENTO,"
+                                                        " sum(coalesce(MF.VL_BAIXA, 0)) as VL_BAIXA, MF.CD_EDI_RETORNO"
+                                                        " from MOV_FINANCEIRO MF where MF.ID_CONTA = :conta and MF.ID_FINANCEIRO in (") +
+                                             marcas.join(QLatin1Char(',')) + QStringLiteral(") group by MF.CD_EDI_RETORNO"),
+                                         p);
+             !r.eof(); r.next()) {
+            Grupo& g = grupos[rtTexto(r, "CD_EDI_RETORNO").trimmed()];
+            g.qtde += r["QTDE"].asInt64();
+            g.documento += rtValor(r, "VL_DOCUMENTO");
+            g.baixa += rtValor(r, "VL_BAIXA");
+        }
+    }
+    const QString b2(2, QLatin1Char(' '));
+    QStringList l{QString(), QStringLiteral("RESUMO DO RETORNO"), QString(),
+                  CompletaEspacosEsquerda(QStringLiteral("QTDE"), 5) + b2 +
+                      CompletaEspacosEsquerda(QStringLiteral("VALOR DOCUMENTO"), 15) + b2 +
+                      CompletaEspacosEsquerda(QStringLiteral("VALOR RECEBIDO"), 15) + b2 +
+                      CompletaEspacosDireitaTexto(QStringLiteral("COD RETORNO"), 11) + b2 +
+                      CompletaEspacosDireitaTexto(QStringLiteral("TIPO"), 4) + b2 +
+                      CompletaEspacosDireitaTexto(QStringLiteral("DESCRIÇÃO DO RETORNO"), 40)};
+    const QString formato = QStringLiteral("###,###,##0.00");
+    for (auto it = grupos.cbegin(); it != grupos.cend(); ++it) {
+        const auto o = ocorrencias.find(codigoOcorrencia(it.key().left(2)));
+        const Ocorrencia vazia;
+        const Ocorrencia& oc = o == ocorrencias.end() ? vazia : o->second;
+        l << CompletaEspacosEsquerda(QString::number(it->qtde), 5) + b2 +
+                 CompletaEspacosEsquerda(platform::formatFloat(it->documento, formato), 15) + b2 +
+                 CompletaEspacosEsquerda(platform::formatFloat(it->baixa, formato), 15) + b2 +
+                 CompletaEspacosDireitaTexto(it.key(), 11) + b2 + CompletaEspacosDireitaTexto(oc.categoria, 4) + b2 +
+                 CompletaEspacosDireitaTexto(oc.descricao, 40);
+    }
+    return l;
+}
+
+QString nomeLogRetorno(const QString& arquivo)
+{
+    return arquivo.size() < 3 ? arquivo + QStringLiteral("log") : arquivo.left(arquivo.size() - 3) + QStringLiteral("log");
+}
+
+// --- titles ----------------------------------------------------------------
+
+std::optional<TituloRetorno> carregaTituloRetorno(Transaction& tr, int idFinanceiro)
+{
+    Rows r = platform::db::open(tr,
+                                QStringLiteral("select MF.*, PE.NM_PESSOA from MOV_FINANCEIRO MF"
+                                               " join CAD_PESSOA PE on PE.ID_PESSOA = MF.ID_PESSOA where MF.ID_FINANCEIRO = :id"),
+                                {{QStringLiteral("id"), idFinanceiro}});
+    if (r.eof())
+        return std::nullopt;
+    TituloRetorno t;
+    t.idFinanceiro = idFinanceiro;
+    t.idTpMovFinanc = r["ID_TP_MOV_FINANC"].asInteger();
+    t.vencto = r["DT_VENCTO"].asDate();
+    t.baixa = rtData(r, "DT_BAIXA");
+    t.devedor = rtTexto(r, "NM_PESSOA");
+    t.documento = rtValor(r, "VL_DOCUMENTO");
+    t.vlBaixa = rtValor(r, "VL_BAIXA");
+    t.abatimento = rtValor(r, "VL_ABATIMENTO");
+    t.descontoTit = rtValor(r, "VL_DESCONTO");
+    t.juros = rtValor(r, "VL_JUROS");
+    t.multa = rtValor(r, "VL_MULTA");
+    t.monetaria = rtValor(r, "VL_MONETARIA");
+    t.outrosAcrescimos = rtValor(r, "VL_OUTROS_ACRESCIMOS");
+    t.outrasReducoes = rtValor(r, "VL_OUTRAS_REDUCOES");
+    t.irrf = rtValor(r, "VL_IRRF");
+    t.pis = rtValor(r, "VL_PIS_RETIDO");
+    t.cofins = rtValor(r, "VL_COFINS_RETIDO");
+    t.cs = rtValor(r, "VL_CS_RETIDO");
+    t.iss = rtValor(r, "VL_ISS_RETIDO");
+    t.outros = rtValor(r, "VL_OUTROS");
+    t.cdRetorno = rtTexto(r, "CD_EDI_RETORNO");
+    t.dtRetorno = rtData(r, "DT_EDI_RETORNO");
+    return t;
+}
+
+void liquidacaoPadrao(TituloRetorno& t, const LinhaRetorno& l)
+{
+    t.abatimento += l.abatimento;
+    t.descontoTit += l.desconto;
+    t.juros += l.valorJuros;
+    const Decimal reducoes = (t.abatimento + t.descontoTit + t.outrasReducoes + t.irrf + t.pis + t.cofins + t.cs + t.iss).rounded(2);
+    const Decimal acrescimos = (t.juros + t.multa + t.monetaria + t.outrosAcrescimos).rounded(2);
+    t.vlBaixa = (t.outros + t.documento - reducoes + acrescimos).rounded(2);
+    const Decimal pago = l.valorRecebido.rounded(2);
+    if (pago > t.vlBaixa)
+        t.outrosAcrescimos += pago - t.vlBaixa;
+    else if (pago < t.vlBaixa)
+        t.outrasReducoes += t.vlBaixa - pago;
+    t.vlBaixa = pago;
+}
+
+void liquidacaoTipo7(TituloRetorno& t, const LinhaRetorno& l)
+{
+    const Decimal anterior = t.vlBaixa;
+    t.vlBaixa = l.valorRecebido;
+    t.juros += l.valorJuros;
+    const Decimal diferenca = (l.valorRecebido - anterior - l.valorJuros).rounded(2);
+    if (diferenca > Decimal())
+        t.outrosAcrescimos += diferenca;
+    else
+        t.outrasReducoes -= diferenca;
+}
+
+void gravaTituloRetorno(Transaction& tr, const TituloRetorno& t, bool liquida)
+{
+    using platform::db::dec;
+    Params p{{QStringLiteral("cd"), t.cdRetorno}, {QStringLiteral("dt"), rtDataParam(t.dtRetorno)}, {QStringLiteral("id"), t.idFinanceiro}};
+    QString sql = QStringLiteral("update MOV_FINANCEIRO set CD_EDI_RETORNO = :cd, DT_EDI_RETORNO = :dt");
+    if (!t.gerarArquivo.isEmpty()) {
+        sql += QStringLiteral(", ST_EDI_GERAR_ARQUIVO = :st");
+        p.emplace_back(QStringLiteral("st"), t.gerarArquivo);
+    }
+    if (liquida) {
+        sql += QStringLiteral(", DT_BAIXA = :baixa, DT_EXTRATO = :baixa, ST_CALC_COMISSAO = 'S', VL_BAIXA = :vl,"
+                              " VL_ABATIMENTO = :abat, VL_DESCONTO = :desc, VL_JUROS = :juros,"
+                              " VL_OUTROS_ACRESCIMOS = :acresc, VL_OUTRAS_REDUCOES = :reduc");
+        p.emplace_back(QStringLiteral("baixa"), rtDataParam(t.baixa));
+        p.emplace_back(QStringLiteral("vl"), dec(t.vlBaixa));
+        p.emplace_back(QStringLiteral("abat"), dec(t.abatimento));
+        p.emplace_back(QStringLiteral("desc"), dec(t.descontoTit));
+        p.emplace_back(QStringLiteral("juros"), dec(t.juros));
+        p.emplace_back(QStringLiteral("acresc"), dec(t.outrosAcrescimos));
+        p.emplace_back(QStringLiteral("reduc"), dec(t.outrasReducoes));
+    }
+    sql += QStringLiteral(" where ID_FINANCEIRO = :id and DT_BAIXA is null");
+    if (platform::db::exec(tr, sql, p) != 1)
+        throw RecusaTitulo(QStringLiteral("o título foi baixado por outra estação").toStdString());
+}
+
+int geraCreditoContaCorrente(Transaction& tr, int idFinanceiro, Decimal valor)
+{
+    Rows r = platform::db::open(
+        tr,
+        QStringLiteral("select MF.ID_CONTA, MF.DT_BAIXA, CC.ID_MOTIVO_CONTA_COBRANCA, FTC.ID_TP_MOV_CONTA,"
+                       " MF.NO_DOC_COBRANCA, MF.ID_PESSOA, PE.NM_PESQUISA, MF.NO_DOCUMENTO"
+                       " from MOV_FINANCEIRO MF"
+                       " join TAB_MOTIVO_FINANC TMF on TMF.ID_MOTIVO_FINANC = MF.ID_MOTIVO_FINANC"
+                       " join FIX_TP_MOV_FINANC FTF on FTF.ID_TP_MOV_FINANC = TMF.ID_TP_MOV_FINANC"
+                       " join CAD_CONTA CC on CC.ID_CONTA = MF.ID_CONTA"
+                       " join TAB_MOTIVO_CONTA TMC on TMC.ID_MOTIVO_CONTA = CC.ID_MOTIVO_CONTA_COBRANCA"
+                       " join FIX_TP_MOV_CONTA FTC on FTC.ID_TP_MOV_CONTA = TMC.ID_TP_MOV_CONTA"
+                       " join CAD_PESSOA PE on PE.ID_PESSOA = MF.ID_PESSOA"
+                       " where MF.ID_FINANCEIRO = :id"),
+        {{QStringLiteral("id"), idFinanceiro}});
+    if (r.eof())
+        throw RecusaTitulo(QStringLiteral("crédito em conta corrente não gerado: o título não tem motivo financeiro ou devedor,"
+                                          " ou a conta não tem motivo para crédito")
+                               .toStdString());
+    const int id = static_cast<int>(platform::db::nextKey(tr, QStringLiteral("GEN_MOV_CONTA_ID")));
+    const QString documento = rtTexto(r, "NO_DOCUMENTO").trimmed().right(10);
+    platform::db::exec(
+        tr,
+        QStringLiteral("insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, DT_EXTRATO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA,"
+                       " NO_DOCUMENTO, VL_MOVIMENTO, DS_HISTORICO, ID_FAVORECIDO, TX_OBSERVACAO, ID_MOV_FINANC, ST_OFX, ID_OFX)"
+                       " values (:id, :conta, :dt, :dt, :motivo, :tipo, :doc, :vl, :hist, :fav, :obs, :fin, null, null)"),
+        {{QStringLiteral("id"), id},
+         {QStringLiteral("conta"), r["ID_CONTA"].asInteger()},
+         {QStringLiteral("dt"), rtDataParam(rtData(r, "DT_BAIXA"))},
+         {QStringLiteral("motivo"), r["ID_MOTIVO_CONTA_COBRANCA"].asInteger()},
+         {QStringLiteral("tipo"), r["ID_TP_MOV_CONTA"].asInteger()},
+         {QStringLiteral("doc"), documento},
+         {QStringLiteral("vl"), platform::db::dec(valor)},
+         {QStringLiteral("hist"), rtTexto(r, "NM_PESQUISA").left(50)},
+         {QStringLiteral("fav"), r["ID_PESSOA"].asInteger()},
+         {QStringLiteral("obs"), QStringLiteral("Nosso Número: ") + rtTexto(r, "NO_DOC_COBRANCA")},
+         {QStringLiteral("fin"), idFinanceiro}});
+    platform::db::exec(tr, QStringLiteral("update MOV_FINANCEIRO set ID_MOV_CONTA = :m where ID_FINANCEIRO = :id"),
+                       {{QStringLiteral("m"), id}, {QStringLiteral("id"), idFinanceiro}});
+    return id;
+}
+
+// --- the screen's lists ----------------------------------------------------
+
+std::vector<std::pair<int, QString>> contasComModeloCobranca(Transaction& tr)
+{
+    std::vector<std::pair<int, QString>> contas;
+    for (Rows r = platform::db::open(tr, QStringLiteral("select ID_CONTA, NM_CONTA from CAD_CONTA"
+                                                        " where ID_MODELO_COB_BANCO is not null order by NM_CONTA"));
+         !r.eof(); r.next())
+        contas.emplace_back(r["ID_CONTA"].asInteger(), rtTexto(r, "NM_CONTA"));
+    return contas;
+}
+
+QString diretorioRetorno(Transaction& tr, int idConta)
+{
+    return platform::db::scalarOr<QString>(tr, QStringLiteral("select DS_DIRETORIO_RECEB from CAD_CONTA where ID_CONTA = :c"),
+                                           {{QStringLiteral("c"), idConta}}, QString())
+        .trimmed();
+}
+
+// --- the run ---------------------------------------------------------------
+
+void ExecucaoRetorno::registra(const LinhaRetorno& l, const QString& devedor, const QString& tipo, const QString& observacao)
+{
+    QString descricao;
+    if (!banco.isEmpty() || !l.comando.isEmpty()) {
+        const auto o = ocorrencias.find(codigoOcorrencia(l.comando));
+        if (o != ocorrencias.end())
+            descricao = o->second.descricao;
+    }
+    log << linhaLogRetorno(l, devedor, tipo, descricao, observacao);
+}
+
+bool ExecucaoRetorno::unidadeTitulo(const std::function<void(Transaction&)>& passo, QString& motivo)
+{
+    Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+    try {
+        passo(tr);
+        tr.commit();
+        return true;
+    } catch (const RecusaTitulo& e) {
+        motivo = QString::fromStdString(e.what());
+    } catch (const platform::db::DatabaseError& e) {
+        motivo = e.message();
+    }
+    if (tr.active())
+        tr.rollback();
+    return false;
+}
+
+void ExecucaoRetorno::depoisDaLiquidacao(Transaction& tr, int idFinanceiro, Decimal recebido)
+{
+    BaixaDocumentosAgrupados(tr, idFinanceiro);
+    if (pedido.gerarCredito)
+        geraCreditoContaCorrente(tr, idFinanceiro, recebido);
+}
+
+bool modeloComRetorno(int modelo) { return modelo == 1 || modelo == 2; }
+
+void executaRetorno(ExecucaoRetorno& execucao, int modelo, const QStringList& linhas)
+{
+    if (modelo == 1)
+        retornoBancoBrasil400Tipo7(execucao, linhas);
+    else if (modelo == 2)
+        retornoBancoBrasil400Tipo1(execucao, linhas);
+}
+
+QString processaRetorno(const PedidoRetorno& pedido)
+{
+    using platform::ui::Icon;
+    using platform::ui::refuse;
+    const QString titulo = QStringLiteral("Aviso do Sistema");
+    if (pedido.idConta == 0)
+        refuse(QStringLiteral("Conta de Cobrança não informada"), Icon::Warning, titulo);
+    if (pedido.arquivo.trimmed().isEmpty())
+        refuse(QStringLiteral("Selecione um arquivo de retorno."), Icon::Information, titulo);
+    const QString caminho = platform::nativePath(pedido.arquivo.trimmed());
+    if (!QFileInfo(caminho).isFile())
+        refuse(QStringLiteral("Arquivo de retorno %1 não existe.").arg(pedido.arquivo), Icon::Information, titulo);
+
+    int modelo = 0;
+    {
+        Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+        Rows r = platform::db::open(tr,
+                                    QStringLiteral("select ID_MODELO_COB_BANCO, ID_MOTIVO_CONTA_COBRANCA from CAD_CONTA"
+                                                   " where ID_CONTA = :c"),
+                                    {{QStringLiteral("c"), pedido.idConta}});
+        modelo = r.eof() || r["ID_MODELO_COB_BANCO"].isNull() ? 0 : r["ID_MODELO_COB_BANCO"].asInteger();
+        if (modelo == 0)
+            refuse(QStringLiteral("Layout de Remessa e Retorno inválido para este banco."), Icon::Warning, titulo);
+        if (pedido.gerarCredito && (r["ID_MOTIVO_CONTA_COBRANCA"].isNull() || r["ID_MOTIVO_CONTA_COBRANCA"].asInteger() == 0))
+            refuse(QStringLiteral("Não foi informado o Motivo para Crédito da conta corrente selecionada."), Icon::Warning, titulo);
+    }
+    if (!modeloComRetorno(modelo))
+        refuse(QStringLiteral("Não existe tratamento de retorno para este banco."), Icon::Warning, titulo);
+
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        refuse(QStringLiteral("Arquivo Texto não encontrado."), Icon::Warning, titulo);
+    const QStringList linhas = linhasArquivoRetorno(f.readAll());
+    f.close();
+
+    // Both parsers read Banco do Brasil files: its codes describe the lines.
+    ExecucaoRetorno execucao{pedido, QStringLiteral("001"), {}, {}, {}};
+    {
+        Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+        execucao.ocorrencias = ocorrenciasBanco(tr, execucao.banco);
+    }
+    const QString log = nomeLogRetorno(caminho);
+    const auto salvaLog = [&] {
+        QFile saida(log);
+        QByteArray dados;
+        for (const QString& l : execucao.log)
+            dados += platform::toLatin1(l) + "\r\n";
+        if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate) || saida.write(dados) != dados.size())
+            return false;
+        saida.close();
+        return true;
+    };
+    try {
+        executaRetorno(execucao, modelo, linhas);
+    } catch (const CabecalhoRecusado& e) {
+        refuse(QString::fromStdString(e.what()), Icon::Warning, titulo);
+    } catch (...) {
+        // The lines handled so far are committed: their log is kept.
+        if (!execucao.log.isEmpty())
+            salvaLog();
+        throw;
+    }
+    if (!salvaLog())
+        refuse(QStringLiteral("O log do retorno não pôde ser gravado em %1.").arg(log), Icon::Warning, titulo);
+    if (platform::ui::messageBox(QStringLiteral("Arquivo processado com sucesso\rDeseja abrir o arquivo de log:\r%1 ?").arg(log),
+                                 Icon::Information, platform::ui::Yes | platform::ui::No, titulo) == platform::ui::Yes)
+        shared::openDesktopUrl(QUrl::fromLocalFile(log));
+    return log;
+}
+
+}  // namespace banking

@@ -1,0 +1,203 @@
+#pragma once
+
+#include "platform/core/Decimal.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace platform::db {
+class Transaction;
+}
+
+// Return files of registered collection: the bank's answer to the
+// remittances of one collection account. Each detail line is first read
+// into plain values (`LinhaRetorno`); the title it speaks of is looked up
+// among the titles of the chosen account only; its occurrence is recorded,
+// and a payment settles it. Each title is one unit of work: its
+// settlement, the documents grouped into it and the current-account credit
+// with its link are committed together, or nothing of that title is and its
+// line is logged as refused. The log, ending with the summary of the run,
+// is saved beside the file, also when a run stops half-way.
+namespace banking {
+
+// --- reading ---------------------------------------------------------------
+
+// The lines of a return file: Latin-1 bytes, lines ended by CR LF or LF
+// (line ends removed; a last empty line dropped).
+QStringList linhasArquivoRetorno(const QByteArray& dados);
+
+// The title id of a line's control field: the digits as read, "0" when the
+// field is empty, holds anything but digits or does not fit a key.
+QString idFinanceiroDaLinha(const QString& texto);
+
+// Reads fixed positions (1-based) of one line; the first position that
+// cannot be read leaves its reason in `falha()` and reads as empty.
+class LeitorPosicoes {
+public:
+    explicit LeitorPosicoes(const QString& linha) : linha_(linha) {}
+    // The text of the positions, trimmed.
+    QString texto(int inicio, int largura);
+    // An amount: `inteiros` digits of reais followed by two of cents; blanks
+    // read as zero.
+    platform::Decimal valor(int inicio, int inteiros, const QString& nome);
+    // A date written DDMMYY; blanks or zeros give none.
+    std::optional<QDate> data(int inicio, const QString& nome);
+    const QString& falha() const { return falha_; }
+
+private:
+    bool cabe(int inicio, int largura);
+    const QString& linha_;
+    QString falha_;
+};
+
+// One detail line as plain values (the fields every parser fills).
+struct LinhaRetorno {
+    QString idFinanceiro = QStringLiteral("0");
+    QString nossoNumero;
+    QString complemento;
+    QString comando;         // occurrence code, two digits
+    QString dataLiquidacao;  // DDMMYY as read
+    QString numeroDocumento;
+    QString dataVencto;      // DDMMYY as read
+    QString dataGeracao;     // DDMMYY: the file date or the occurrence date
+    platform::Decimal valorOriginal, valorRecebido, valorJuros, abatimento, desconto;
+    std::optional<QDate> liquidacao;  // the settlement date's digits as a date
+    std::optional<QDate> geracao;     // the date stored as the return's date
+    QString falha;  // not empty: the line cannot be read, and why
+};
+
+// The occurrence codes of one bank: description and category ("B"
+// settlement, "E" error, "A" notice).
+struct Ocorrencia {
+    QString descricao;
+    QString categoria;
+};
+using TabelaOcorrencias = std::map<int, Ocorrencia>;
+TabelaOcorrencias ocorrenciasBanco(platform::db::Transaction& tr, const QString& banco);
+// The code of a line ("06") as a number; -1 when it is not one.
+int codigoOcorrencia(const QString& comando);
+
+// --- log -------------------------------------------------------------------
+
+QStringList cabecalhoLogRetorno(const QString& conta, const QString& arquivo, const QDate& hoje);
+// One log line; `devedor` is the debtor's name (blank when unknown).
+QString linhaLogRetorno(const LinhaRetorno& l, const QString& devedor, const QString& tipo, const QString& descricao,
+                        const QString& observacao);
+// The summary block: the titles of the ids (of the account) as they are
+// now, grouped by their return code; any number of ids, each title once.
+QStringList resumoRetorno(platform::db::Transaction& tr, int idConta, const QStringList& ids,
+                          const TabelaOcorrencias& ocorrencias);
+// The log beside the file: its last three characters become "log".
+QString nomeLogRetorno(const QString& arquivo);
+
+// --- titles ----------------------------------------------------------------
+
+// A title as the settlement reads and writes it.
+struct TituloRetorno {
+    int idFinanceiro = 0;
+    int idTpMovFinanc = 0;
+    QDate vencto;
+    std::optional<QDate> baixa;
+    QString devedor;
+    platform::Decimal documento, vlBaixa, abatimento, descontoTit, juros, multa, monetaria, outrosAcrescimos,
+        outrasReducoes, irrf, pis, cofins, cs, iss, outros;
+    // What the return writes.
+    QString cdRetorno;
+    std::optional<QDate> dtRetorno;
+    QString gerarArquivo;  // ST_EDI_GERAR_ARQUIVO; empty: left as it is
+};
+
+// The title with its debtor; none when either is missing.
+std::optional<TituloRetorno> carregaTituloRetorno(platform::db::Transaction& tr, int idFinanceiro);
+
+// Standard settlement of an amount paid: the line's rebate, discount and
+// interest added to the title, the expected amount worked out, and a
+// difference to the amount paid added to the other additions or reductions.
+void liquidacaoPadrao(TituloRetorno& t, const LinhaRetorno& l);
+// The settlement of the type 7 return: the amount paid becomes the
+// settlement, the interest is added, and what remains of the difference to
+// the former amount goes to the other additions or reductions.
+void liquidacaoTipo7(TituloRetorno& t, const LinhaRetorno& l);
+
+// A settlement or occurrence that cannot be stored: the title's unit of work
+// is rolled back and its line logged with this reason.
+class RecusaTitulo : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Writes the occurrence (and, with `liquida`, the settlement) of the title.
+// A title settled meanwhile by another run is refused.
+void gravaTituloRetorno(platform::db::Transaction& tr, const TituloRetorno& t, bool liquida);
+
+// Books the amount received for a settled title as a credit of the
+// title's account with the account's credit motive, and links the title
+// to it. Refused when the title has no financial motive or debtor, or its
+// account no credit motive. Returns the movement's key.
+int geraCreditoContaCorrente(platform::db::Transaction& tr, int idFinanceiro, platform::Decimal valor);
+
+// --- the screen's lists ----------------------------------------------------
+
+// The accounts with a collection model, by name: (key, name).
+std::vector<std::pair<int, QString>> contasComModeloCobranca(platform::db::Transaction& tr);
+// The account's return folder as stored (trimmed).
+QString diretorioRetorno(platform::db::Transaction& tr, int idConta);
+
+// --- the run ---------------------------------------------------------------
+
+struct PedidoRetorno {
+    int idConta = 0;
+    QString conta;    // the account as shown
+    QString arquivo;  // the file as typed
+    std::optional<QDate> dataBaixa;  // the settlement date chosen, when asked
+    bool gerarCredito = false;
+    QDate hoje;
+    std::function<void(int linha, int total)> progresso;
+};
+
+// What a parser works with during one run.
+struct ExecucaoRetorno {
+    const PedidoRetorno& pedido;
+    QString banco;
+    TabelaOcorrencias ocorrencias;
+    QStringList log;
+    QStringList ids;  // the id of every detail line, for the summary
+
+    // Logs one line of the run.
+    void registra(const LinhaRetorno& l, const QString& devedor, const QString& tipo, const QString& observacao);
+    // Runs `passo` as the title's unit of work and commits it; false (the
+    // unit rolled back, the reason in `motivo`) when a step failed.
+    bool unidadeTitulo(const std::function<void(platform::db::Transaction&)>& passo, QString& motivo);
+    // Settles the grouped documents and books the credit when asked; inside
+    // the title's unit of work.
+    void depoisDaLiquidacao(platform::db::Transaction& tr, int idFinanceiro, platform::Decimal recebido);
+};
+
+// A header that is not the parser's: its message, and nothing is changed.
+class CabecalhoRecusado : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The checks of the screen, the parser of the account's collection model
+// and the log file (saved also when the run stops). Returns the log's path.
+// The checks tell the user and abort (platform::ui::refuse).
+QString processaRetorno(const PedidoRetorno& pedido);
+
+// The run without the screen's checks: the lines of the file through the
+// parser of `modelo`; the log lines, the summary included, in `log`.
+// Throws CabecalhoRecusado for a file of another layout or bank.
+void executaRetorno(ExecucaoRetorno& execucao, int modelo, const QStringList& linhas);
+
+// True when the collection model has a return parser.
+bool modeloComRetorno(int modelo);
+
+}  // namespace banking

@@ -1,0 +1,355 @@
+#include "banking/UnRetornoBancoBrasil.h"
+
+#include "platform/db/Sql.h"
+#include "shared/MainConnection.h"
+
+using platform::Decimal;
+using platform::db::Params;
+using platform::db::Rows;
+using platform::db::Transaction;
+
+namespace banking {
+
+namespace {
+
+const QString& rbNaoEncontrado()
+{
+    static const QString t = QStringLiteral("Não encontrado documento com este vencto e valor.");
+    return t;
+}
+
+QString rbCabecalho(const QString& linha, int inicio, int largura) { return linha.mid(inicio - 1, largura).trimmed(); }
+
+// A candidate row of a lookup: the first one of the statement (sorted, not
+// walked in key order, so the account's index finds the rows).
+struct CandidatoRetorno {
+    int id = 0;
+    int tipo = 0;
+    QDate vencto;
+    std::optional<Decimal> vlBaixa;
+};
+
+std::optional<CandidatoRetorno> rbPrimeiro(Transaction& tr, const QString& condicao, const Params& p)
+{
+    Rows r = platform::db::open(tr,
+                                QStringLiteral("select first 1 MF.ID_FINANCEIRO, MF.ID_TP_MOV_FINANC, MF.DT_VENCTO, MF.VL_BAIXA"
+                                               " from MOV_FINANCEIRO MF where MF.ID_CONTA = :conta and ") +
+                                    condicao + QStringLiteral(" order by MF.ID_FINANCEIRO + 0"),
+                                p);
+    if (r.eof())
+        return std::nullopt;
+    CandidatoRetorno c;
+    c.id = r["ID_FINANCEIRO"].asInteger();
+    c.tipo = r["ID_TP_MOV_FINANC"].asInteger();
+    c.vencto = r["DT_VENCTO"].asDate();
+    if (!r["VL_BAIXA"].isNull())
+        c.vlBaixa = r["VL_BAIXA"].asDecimal();
+    return c;
+}
+
+bool rbConfere(const CandidatoRetorno& c, const LinhaRetorno& l, bool exigeTipo)
+{
+    if (exigeTipo && c.tipo != 2 && c.tipo != 8)
+        return false;
+    return c.vencto.toString(QStringLiteral("ddMMyy")) == l.dataVencto && c.vlBaixa && *c.vlBaixa == l.valorOriginal;
+}
+
+// By id, by nosso número, by document number: each key only while nothing
+// was confirmed and only when the line has it; always within the account.
+std::optional<int> rbLocaliza(Transaction& tr, int idConta, const LinhaRetorno& l, const QString& filtro, bool nossoPrefixo,
+                              bool exigeTipo)
+{
+    const auto tenta = [&](const QString& condicao, const QString& nome, const QVariant& valor) -> std::optional<int> {
+        const auto c = rbPrimeiro(tr, condicao + filtro, {{QStringLiteral("conta"), idConta}, {nome, valor}});
+        if (c && rbConfere(*c, l, exigeTipo))
+            return c->id;
+        return std::nullopt;
+    };
+    std::optional<int> achado;
+    if (l.idFinanceiro != QLatin1String("0"))
+        achado = tenta(QStringLiteral("MF.ID_FINANCEIRO = :id"), QStringLiteral("id"), l.idFinanceiro.toInt());
+    if (!achado && !l.nossoNumero.isEmpty())
+        achado = nossoPrefixo ? tenta(QStringLiteral("MF.NO_DOC_COBRANCA starting with :nn"), QStringLiteral("nn"), l.nossoNumero)
+                              : tenta(QStringLiteral("MF.NO_DOC_COBRANCA = :nn"), QStringLiteral("nn"), l.nossoNumero);
+    if (!achado && !l.numeroDocumento.isEmpty())
+        achado = tenta(QStringLiteral("MF.NO_DOCUMENTO = :doc"), QStringLiteral("doc"), l.numeroDocumento);
+    return achado;
+}
+
+QString rbJaBaixado(const QDate& d) { return QStringLiteral("Documento já baixado em ") + d.toString(QStringLiteral("dd/MM/yyyy")); }
+
+void rbResumo(ExecucaoRetorno& e)
+{
+    if (e.ids.isEmpty())
+        return;
+    Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+    e.log << resumoRetorno(tr, e.pedido.idConta, e.ids, e.ocorrencias);
+}
+
+void rbProgresso(const ExecucaoRetorno& e, int linha, int total)
+{
+    if (e.pedido.progresso)
+        e.pedido.progresso(linha, total);
+}
+
+QString rbFalhaLinha(int numero, const QString& falha)
+{
+    return QStringLiteral("Linha %1 não pôde ser lida: %2.").arg(numero).arg(falha);
+}
+
+}  // namespace
+
+// --- header and details ----------------------------------------------------
+
+QString verificaCabecalhoBancoBrasilTipo7(const QString& linha, QString& dataGeracao)
+{
+    if (rbCabecalho(linha, 1, 19) != QLatin1String("02RETORNO01COBRANCA"))
+        return QStringLiteral("Este Arquivo não esta no padrão CBR643.");
+    if (rbCabecalho(linha, 77, 3) != QLatin1String("001"))
+        return QStringLiteral("Este arquivo não é do Banco do Brasil.");
+    dataGeracao = linha.mid(94, 6);
+    return {};
+}
+
+QString verificaCabecalhoBancoBrasilTipo1(const QString& linha, QString& dataGeracao)
+{
+    if (rbCabecalho(linha, 1, 19) != QLatin1String("02RETORNO01COBRANCA"))
+        return QStringLiteral("Este não é um arquivo de retorno válido.");
+    if (rbCabecalho(linha, 77, 3) != QLatin1String("001"))
+        return QStringLiteral("Este não é um arquivo de retorno do Banco do Brasil Carteira 641-6.");
+    dataGeracao = linha.mid(94, 6);
+    return {};
+}
+
+LinhaRetorno leDetalheBancoBrasil400Tipo7(const QString& linha, const QString& dataGeracao)
+{
+    LeitorPosicoes p(linha);
+    LinhaRetorno l;
+    l.dataGeracao = dataGeracao;
+    l.idFinanceiro = idFinanceiroDaLinha(p.texto(39, 25));
+    l.nossoNumero = p.texto(64, 17);
+    l.complemento = p.texto(87, 2);
+    l.comando = p.texto(109, 2);
+    l.dataLiquidacao = p.texto(111, 6);
+    l.numeroDocumento = p.texto(117, 10);
+    l.dataVencto = p.texto(147, 6);
+    l.valorOriginal = p.valor(153, 11, QStringLiteral("valor do título"));
+    l.valorRecebido = p.valor(254, 11, QStringLiteral("valor recebido"));
+    l.valorJuros = p.valor(267, 11, QStringLiteral("juros"));
+    l.liquidacao = p.data(111, QStringLiteral("data de liquidação"));
+    LeitorPosicoes cab(dataGeracao);
+    l.geracao = cab.data(1, QStringLiteral("data do arquivo"));
+    l.falha = p.falha();
+    return l;
+}
+
+LinhaRetorno leDetalheBancoBrasil400Tipo1(const QString& linha, const QString& dataGeracao)
+{
+    LeitorPosicoes p(linha);
+    LinhaRetorno l;
+    l.dataGeracao = dataGeracao;
+    l.idFinanceiro = idFinanceiroDaLinha(p.texto(38, 25));
+    l.nossoNumero = p.texto(63, 11);
+    l.complemento = p.texto(81, 2);
+    l.comando = p.texto(109, 2);
+    l.dataLiquidacao = p.texto(111, 6);
+    l.numeroDocumento = p.texto(117, 10);
+    l.dataVencto = p.texto(147, 6);
+    l.valorOriginal = p.valor(153, 11, QStringLiteral("valor do título"));
+    l.abatimento = p.valor(228, 11, QStringLiteral("abatimento"));
+    l.desconto = p.valor(241, 11, QStringLiteral("desconto"));
+    l.valorRecebido = p.valor(254, 11, QStringLiteral("valor recebido"));
+    l.valorJuros = p.valor(267, 11, QStringLiteral("juros"));
+    l.liquidacao = p.data(111, QStringLiteral("data da ocorrência"));
+    l.geracao = l.liquidacao;
+    l.falha = p.falha();
+    return l;
+}
+
+// --- type 7 ----------------------------------------------------------------
+
+void retornoBancoBrasil400Tipo7(ExecucaoRetorno& e, const QStringList& linhas)
+{
+    e.ids.clear();
+    QString dataGeracao;
+    if (const QString m = verificaCabecalhoBancoBrasilTipo7(linhas.value(0), dataGeracao); !m.isEmpty())
+        throw CabecalhoRecusado(m.toStdString());
+    e.log << cabecalhoLogRetorno(e.pedido.conta, e.pedido.arquivo, e.pedido.hoje);
+    const int total = static_cast<int>(linhas.size());
+    for (int n = 1; n < total; ++n) {
+        rbProgresso(e, n, total);
+        const QString& linha = linhas[n];
+        if (!linha.startsWith(QLatin1Char('7')))
+            continue;
+        LinhaRetorno l = leDetalheBancoBrasil400Tipo7(linha, dataGeracao);
+        e.ids << l.idFinanceiro;
+        if (!l.falha.isEmpty()) {
+            e.registra(l, {}, QStringLiteral("ERRO"), rbFalhaLinha(n + 1, l.falha));
+            continue;
+        }
+        std::optional<TituloRetorno> t;
+        {
+            Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+            if (const auto id = rbLocaliza(tr, e.pedido.idConta, l, {}, false, true))
+                t = carregaTituloRetorno(tr, *id);
+        }
+        if (!t) {
+            e.registra(l, {}, QStringLiteral("ERRO"), rbNaoEncontrado());
+            continue;
+        }
+        if (t->baixa) {
+            e.registra(l, t->devedor, QStringLiteral("AVISO"), rbJaBaixado(*t->baixa));
+            continue;
+        }
+        const auto o = e.ocorrencias.find(codigoOcorrencia(l.comando));
+        const bool liquida = o != e.ocorrencias.end() && o->second.categoria == QLatin1String("B");
+        if (!l.geracao) {
+            e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Data do arquivo de retorno incorreta."));
+            continue;
+        }
+        t->dtRetorno = l.geracao;
+        t->cdRetorno = l.comando + QLatin1Char('-') + l.complemento;
+        if (liquida) {
+            t->baixa = e.pedido.dataBaixa ? e.pedido.dataBaixa : l.liquidacao;
+            if (!t->baixa) {
+                e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Data da baixa incorreta."));
+                continue;
+            }
+            liquidacaoTipo7(*t, l);
+        }
+        QString motivo;
+        const bool ok = e.unidadeTitulo(
+            [&](Transaction& tr) {
+                gravaTituloRetorno(tr, *t, liquida);
+                if (liquida)
+                    e.depoisDaLiquidacao(tr, t->idFinanceiro, l.valorRecebido);
+            },
+            motivo);
+        if (!ok)
+            e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Título não alterado: ") + motivo);
+        else if (liquida)
+            e.registra(l, t->devedor, QStringLiteral("BAIXA"), QStringLiteral("Titulo Baixado."));
+        else
+            e.registra(l, t->devedor, QStringLiteral("AVISO"), {});
+    }
+    rbResumo(e);
+}
+
+// --- type 1 ----------------------------------------------------------------
+
+void retornoBancoBrasil400Tipo1(ExecucaoRetorno& e, const QStringList& linhas)
+{
+    e.ids.clear();
+    QString dataGeracao;
+    if (const QString m = verificaCabecalhoBancoBrasilTipo1(linhas.value(0), dataGeracao); !m.isEmpty())
+        throw CabecalhoRecusado(m.toStdString());
+    e.log << cabecalhoLogRetorno(e.pedido.conta, e.pedido.arquivo, e.pedido.hoje);
+    const QString filtro = QStringLiteral(" and MF.ID_TP_MOV_FINANC in (2, 8) and MF.ID_TP_PAGTO = -2");
+    const int total = static_cast<int>(linhas.size());
+    for (int n = 1; n < total; ++n) {
+        rbProgresso(e, n, total);
+        const QString& linha = linhas[n];
+        if (!linha.startsWith(QLatin1Char('1')))
+            continue;
+        LinhaRetorno l = leDetalheBancoBrasil400Tipo1(linha, dataGeracao);
+        l.dataGeracao = dataGeracao;
+        if (l.comando == QLatin1String("05")) {
+            e.registra(l, {}, QStringLiteral("AVISO"), QStringLiteral("Liquidação sem Registro (05)"));
+            continue;
+        }
+        e.ids << l.idFinanceiro;
+        if (!l.falha.isEmpty()) {
+            e.registra(l, {}, QStringLiteral("ERRO"), rbFalhaLinha(n + 1, l.falha));
+            continue;
+        }
+        std::optional<TituloRetorno> t;
+        {
+            Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+            const std::optional<int> id = rbLocaliza(tr, e.pedido.idConta, l, filtro, true, false);
+            if (!id) {
+                l.idFinanceiro = QStringLiteral("0");
+                e.registra(l, {}, QStringLiteral("ERRO"),
+                           QStringLiteral("Não foi possível identificar exatamente o documento do financeiro"));
+                continue;
+            }
+            l.idFinanceiro = QString::number(*id);
+            t = carregaTituloRetorno(tr, *id);
+            if (!t) {
+                // A title without its debtor: the one title of the document's
+                // first six characters and the due date, if there is one.
+                const std::optional<QDate> vencto = LeitorPosicoes(linha).data(147, {});
+                if (vencto) {
+                    Rows r = platform::db::open(
+                        tr,
+                        QStringLiteral("select first 2 ID_FINANCEIRO from MOV_FINANCEIRO where ID_CONTA = :conta"
+                                       " and NO_DOCUMENTO starting with :doc and substring(NO_DOCUMENTO from 1 for 6) = :doc"
+                                       " and DT_VENCTO = :vencto"
+                                       " and ID_TP_MOV_FINANC in (2, 8)"),
+                        {{QStringLiteral("conta"), e.pedido.idConta},
+                         {QStringLiteral("doc"), linha.mid(37, 6).trimmed()},
+                         {QStringLiteral("vencto"), *vencto}});
+                    const int unico = r.eof() ? 0 : r["ID_FINANCEIRO"].asInteger();
+                    if (unico != 0) {
+                        r.next();
+                        if (r.eof())
+                            t = carregaTituloRetorno(tr, unico);
+                    }
+                }
+                if (!t) {
+                    e.registra(l, {}, QStringLiteral("ERRO"), QStringLiteral("Título não encontrado: ") + linha.mid(37, 25).trimmed());
+                    continue;
+                }
+            }
+        }
+        if (t->baixa) {
+            e.registra(l, t->devedor, QStringLiteral("AVISO"), rbJaBaixado(*t->baixa));
+            continue;
+        }
+        const auto o = e.ocorrencias.find(codigoOcorrencia(l.comando));
+        const QString categoria = o == e.ocorrencias.end() ? QString() : o->second.categoria;
+        const QString descricao = o == e.ocorrencias.end() ? QString() : o->second.descricao;
+        QString tipo;
+        if (categoria == QLatin1String("B"))
+            tipo = QStringLiteral("BAIXA");
+        else if (categoria == QLatin1String("E"))
+            tipo = QStringLiteral("ERRO");
+        else if (categoria == QLatin1String("A"))
+            tipo = QStringLiteral("AVISO");
+        else {
+            e.registra(l, t->devedor, QStringLiteral("AVISO"), descricao);
+            continue;
+        }
+        const bool liquida = categoria == QLatin1String("B");
+        if (liquida) {
+            t->baixa = e.pedido.dataBaixa ? e.pedido.dataBaixa : l.liquidacao;
+            if (!t->baixa) {
+                e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Data da baixa incorreta."));
+                continue;
+            }
+        }
+        if (!l.liquidacao) {
+            e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Data do arquivo de retorno incorreta."));
+            continue;
+        }
+        t->cdRetorno = l.comando;
+        t->dtRetorno = l.liquidacao;
+        t->gerarArquivo = categoria == QLatin1String("E") ? QStringLiteral("S") : QStringLiteral("N");
+        if (liquida)
+            liquidacaoPadrao(*t, l);
+        QString motivo;
+        const bool ok = e.unidadeTitulo(
+            [&](Transaction& tr) {
+                gravaTituloRetorno(tr, *t, liquida);
+                if (liquida)
+                    e.depoisDaLiquidacao(tr, t->idFinanceiro, l.valorRecebido);
+            },
+            motivo);
+        if (ok)
+            e.registra(l, t->devedor, tipo, descricao);
+        else
+            e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Título não alterado: ") + motivo);
+    }
+    rbResumo(e);
+}
+
+}  // namespace banking

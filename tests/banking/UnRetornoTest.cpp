@@ -1,0 +1,473 @@
+#include "banking/UnRetorno.h"
+#include "platform/core/Abort.h"
+#include "platform/core/Latin1.h"
+#include "platform/core/Messages.h"
+#include "platform/core/Paths.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Sql.h"
+#include "shared/MainConnection.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::Decimal;
+using platform::ui::Script;
+
+QString rtU(const char* s) { return QString::fromUtf8(s); }
+
+QString rtRegistro(std::initializer_list<std::pair<int, QString>> campos)
+{
+    QString l(400, QLatin1Char(' '));
+    for (const auto& [pos, valor] : campos)
+        l.replace(pos - 1, valor.size(), valor);
+    return l;
+}
+
+QString rtCentavos(const char* valor)
+{
+    return QStringLiteral("%1").arg(Decimal::fromSql(QLatin1String(valor)).toScaled(-2), 13, 10, QLatin1Char('0'));
+}
+
+const QString rtHeader = rtRegistro({{1, QStringLiteral("02RETORNO01COBRANCA")}, {77, QStringLiteral("001")}, {95, QStringLiteral("160325")}});
+const QString rtTrailer = rtRegistro({{1, QStringLiteral("9")}});
+
+struct Linha7 {
+    QString id, nosso, cmd;
+    QString doc = QString();
+    const char* valor = "100";
+    const char* pago = "100";
+    const char* juros = "0";
+    QString complemento = QStringLiteral("00");
+    QString venc = QStringLiteral("200325");
+};
+
+QString rtLinha7(const Linha7& l)
+{
+    return rtRegistro({{1, QStringLiteral("7")},
+                       {39, l.id},
+                       {64, l.nosso},
+                       {87, l.complemento},
+                       {109, l.cmd},
+                       {111, QStringLiteral("150325")},
+                       {117, l.doc},
+                       {147, l.venc},
+                       {153, rtCentavos(l.valor)},
+                       {254, rtCentavos(l.pago)},
+                       {267, rtCentavos(l.juros)}});
+}
+
+struct Linha1 {
+    QString id, nosso, cmd, doc;
+    const char* valor = "150";
+    const char* desconto = "0";
+    const char* pago = "150";
+};
+
+QString rtLinha1(const Linha1& l)
+{
+    return rtRegistro({{1, QStringLiteral("1")},
+                       {38, l.id},
+                       {63, l.nosso},
+                       {81, QStringLiteral("AB")},
+                       {109, l.cmd},
+                       {111, QStringLiteral("140325")},
+                       {117, l.doc},
+                       {147, QStringLiteral("200325")},
+                       {153, rtCentavos(l.valor)},
+                       {228, rtCentavos("0")},
+                       {241, rtCentavos(l.desconto)},
+                       {254, rtCentavos(l.pago)},
+                       {267, rtCentavos("0")}});
+}
+
+// Account 1: model 1 (type 7); account 2: model 2 (type 1); account 3: a
+// model without return; account 4: model 1 without a credit motive. Debtor
+// 2 has an apostrophe in its short name.
+class Retorno : public testsupport::DatabaseSuite {
+protected:
+    void SetUp() override
+    {
+        DatabaseSuite::SetUp();
+        pasta = testsupport::workFolder(QStringLiteral("retornos"));
+        testsupport::execute({
+            QStringLiteral("delete from MOV_FINANCEIRO"),
+            QStringLiteral("delete from MOV_CONTA"),
+            QStringLiteral("delete from CAD_CONTA"),
+            QStringLiteral("delete from CAD_PESSOA"),
+            QStringLiteral("update or insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC)"
+                           " values (1, 'VENDAS', 1, 2)"),
+            QStringLiteral("update or insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA)"
+                           " values (7, 'COBRANCA', 2)"),
+            QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA)"
+                           " values (1, 'EMPRESA', 'EMPRESA', 'S', 'J')"),
+            QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA)"
+                           " values (2, 'Cliente D''Avila Ltda', 'Cliente D''Avila', 'N', 'J')"),
+            QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO, ID_MOTIVO_CONTA_COBRANCA)"
+                           " values (1, 'BB TIPO 7', 1, '001', 1, 7)"),
+            QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO, ID_MOTIVO_CONTA_COBRANCA)"
+                           " values (2, 'BB TIPO 1', 1, '001', 2, 7)"),
+            QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO)"
+                           " values (3, 'BRADESCO', 1, '237', 4)"),
+            QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO)"
+                           " values (4, 'BB SEM MOTIVO', 1, '001', 1)"),
+        });
+        commit();
+        Script::clearShown();
+    }
+
+    static void commit() { shared::mainConnection().IBTransaction.commit(); }
+
+    // A receivable of 100,00 (or `valor`) due on 20/03/2025, sent by boleto.
+    static void titulo(int id, int conta, const QString& nosso, const QString& extra = {}, const QString& valores = {},
+                       const char* valor = "100")
+    {
+        testsupport::execute({QStringLiteral("insert into MOV_FINANCEIRO (ID_SITUACAO_COBRANCA, ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA,"
+                                             " ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, ID_TP_PAGTO, ST_EDI_GERAR_ARQUIVO, DT_EMISSAO,"
+                                             " DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_CONTA, NO_DOCUMENTO, NO_DOC_COBRANCA%4)"
+                                             " values (1, %1, 2, 1, 1, 2, -2, 'N', '2025-03-01', '2025-03-20', %5, %5, %2,"
+                                             " 'D%1', '%3'%6)")
+                                  .arg(id)
+                                  .arg(conta)
+                                  .arg(nosso, extra, QLatin1String(valor), valores)});
+    }
+
+    // What a title holds after the run, in one line.
+    static std::string estado(int id)
+    {
+        return testsupport::readValue(
+                   QStringLiteral("select coalesce(VL_BAIXA, 0) || '|' || coalesce(VL_JUROS, 0) || '|' || coalesce(VL_OUTROS_ACRESCIMOS, 0)"
+                                  " || '|' || coalesce(VL_OUTRAS_REDUCOES, 0) || '|' || coalesce(VL_DESCONTO, 0) || '|' ||"
+                                  " coalesce(cast(DT_BAIXA as varchar(10)), '-') || '|' || coalesce(CD_EDI_RETORNO, '-') || '|' ||"
+                                  " coalesce(cast(DT_EDI_RETORNO as varchar(10)), '-') || '|' || coalesce(ST_EDI_GERAR_ARQUIVO, '-')"
+                                  " from MOV_FINANCEIRO where ID_FINANCEIRO = %1")
+                       .arg(id))
+            .toStdString();
+    }
+
+    static QStringList roda(int conta, const QStringList& linhas, bool credito = false, std::optional<QDate> dataBaixa = {})
+    {
+        banking::PedidoRetorno p;
+        p.idConta = conta;
+        p.conta = QStringLiteral("CONTA");
+        p.arquivo = QStringLiteral("RET.TXT");
+        p.gerarCredito = credito;
+        p.dataBaixa = dataBaixa;
+        p.hoje = QDate(2025, 3, 17);
+        banking::ExecucaoRetorno e{p, QStringLiteral("001"), {}, {}, {}};
+        {
+            platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
+            e.ocorrencias = banking::ocorrenciasBanco(tr, e.banco);
+        }
+        banking::executaRetorno(e, conta == 2 ? 2 : 1, linhas);
+        return e.log;
+    }
+
+    // The log line that names the key, with its type and observation.
+    static std::string doLog(const QStringList& log, const QString& chave)
+    {
+        for (const QString& l : log)
+            if (l.size() > 160 && l.contains(chave))
+                return (l.mid(161, 5).trimmed() + QStringLiteral(" | ") + l.mid(250).trimmed()).trimmed().toStdString();
+        return "<sem linha>";
+    }
+
+    QString grava(const QString& nome, const QStringList& linhas) const
+    {
+        const QString caminho = platform::joinPath(pasta, nome);
+        QFile f(caminho);
+        f.open(QIODevice::WriteOnly);
+        for (const QString& l : linhas)
+            f.write(platform::toLatin1(l) + "\r\n");
+        f.close();
+        return caminho;
+    }
+
+    QString pasta;
+};
+
+TEST_F(Retorno, Tipo7LocalizaLiquidaERegistraCadaOcorrencia)
+{
+    titulo(101, 1, QStringLiteral("N101"));
+    titulo(102, 1, QStringLiteral("N102"));
+    titulo(109, 1, QStringLiteral("N109"));
+    testsupport::execute({QStringLiteral("update MOV_FINANCEIRO set DT_VENCTO = '2025-04-30' where ID_FINANCEIRO = 109")});
+    titulo(104, 1, QStringLiteral("N104"));
+    titulo(105, 1, QStringLiteral("N105"));
+    titulo(106, 1, QStringLiteral("N106"), QStringLiteral(", DT_BAIXA"), QStringLiteral(", '2025-03-05'"));
+    titulo(107, 1, QStringLiteral("N107"));
+    titulo(108, 4, QStringLiteral("N108"));
+    titulo(110, 1, QStringLiteral("N110"));
+    titulo(111, 1, QStringLiteral("N111"));
+    commit();
+
+    QString letraNoValor = rtLinha7({QStringLiteral("111"), QStringLiteral("N111"), QStringLiteral("06")});
+    letraNoValor.replace(253, 13, QStringLiteral("000000001X000"));
+    const QStringList arquivo{
+        rtHeader,
+        rtLinha7({QStringLiteral("101"), QStringLiteral("N101"), QStringLiteral("06"), {}, "100", "103", "2"}),
+        rtLinha7({QStringLiteral("109"), QStringLiteral("N102"), QStringLiteral("06"), {}, "100", "98"}),
+        rtLinha7({QStringLiteral("ABC"), {}, QStringLiteral("02"), QStringLiteral("D104")}),
+        rtLinha7({QStringLiteral("105"), QStringLiteral("N105"), QStringLiteral("06"), {}, "200", "200"}),
+        rtLinha7({QStringLiteral("106"), QStringLiteral("N106"), QStringLiteral("06")}),
+        rtLinha7({QStringLiteral("107"), QStringLiteral("N107"), QStringLiteral("03"), {}, "100", "100", "0", QStringLiteral("12")}),
+        rtLinha7({QStringLiteral("108"), QStringLiteral("N108"), QStringLiteral("06")}),
+        rtLinha7({QStringLiteral("110"), QStringLiteral("N110"), QStringLiteral("99")}),
+        rtLinha7({QStringLiteral("112"), QStringLiteral("N112"), QStringLiteral("06")}).left(250),
+        letraNoValor,
+        rtTrailer,
+    };
+    const QStringList log = roda(1, arquivo);
+
+    const std::pair<int, const char*> titulos[] = {
+        {101, "103.00|2.00|1.00|0.00|0.00|2025-03-15|06-00|2025-03-16|N"},
+        {102, "98.00|0.00|0.00|2.00|0.00|2025-03-15|06-00|2025-03-16|N"},
+        {109, "100.00|0.00|0.00|0.00|0.00|-|-|-|N"},
+        {104, "100.00|0.00|0.00|0.00|0.00|-|02-00|2025-03-16|N"},
+        {105, "100.00|0.00|0.00|0.00|0.00|-|-|-|N"},
+        {106, "100.00|0.00|0.00|0.00|0.00|2025-03-05|-|-|N"},
+        {107, "100.00|0.00|0.00|0.00|0.00|-|03-12|2025-03-16|N"},
+        {108, "100.00|0.00|0.00|0.00|0.00|-|-|-|N"},
+        {110, "100.00|0.00|0.00|0.00|0.00|-|99-00|2025-03-16|N"},
+        {111, "100.00|0.00|0.00|0.00|0.00|-|-|-|N"},
+    };
+    for (const auto& [id, esperado] : titulos)
+        EXPECT_EQ(estado(id), esperado) << id;
+
+    const std::pair<QString, std::string> linhas[] = {
+        {QStringLiteral("N101"), "BAIXA | Titulo Baixado."},
+        {QStringLiteral("N102"), "BAIXA | Titulo Baixado."},
+        {QStringLiteral("D104"), "AVISO |"},
+        {QStringLiteral("N105"), rtU("ERRO | Não encontrado documento com este vencto e valor.").toStdString()},
+        {QStringLiteral("N106"), rtU("AVISO | Documento já baixado em 05/03/2025").toStdString()},
+        {QStringLiteral("N107"), "AVISO |"},
+        {QStringLiteral("N108"), rtU("ERRO | Não encontrado documento com este vencto e valor.").toStdString()},
+        {QStringLiteral("N110"), "AVISO |"},
+        {QStringLiteral("N112"), rtU("ERRO | Linha 10 não pôde ser lida: linha com 250 caracteres, lida até a posição 266.").toStdString()},
+        {QStringLiteral("N111"), rtU("ERRO | Linha 11 não pôde ser lida: valor recebido \"000000001X000\" não é um valor.").toStdString()},
+    };
+    for (const auto& [chave, esperado] : linhas)
+        EXPECT_EQ(doLog(log, chave), esperado) << chave.toStdString();
+    EXPECT_TRUE(log.join('\n').contains(rtU("Liquidação normal")));
+    EXPECT_EQ(log.mid(7, 1).value(0).size(), 300);
+
+    // The summary: the titles whose ids the lines carried, by return code.
+    const qsizetype resumo = log.indexOf(QStringLiteral("RESUMO DO RETORNO"));
+    ASSERT_GT(resumo, 0);
+    const QStringList linhasResumo = log.mid(resumo + 3);
+    ASSERT_EQ(linhasResumo.size(), 4) << log.mid(resumo).join('\n').toStdString();
+    const char* resumoEsperado[] = {
+        "4 400,00 400,00",
+        "1 100,00 100,00 03-12 E Comando recusado",
+        "1 100,00 103,00 06-00 B Liquidação normal",
+        "1 100,00 100,00 99-00",
+    };
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(linhasResumo[i].simplified().toStdString(), resumoEsperado[i]);
+        EXPECT_EQ(linhasResumo[i].size(), 100);
+    }
+
+    // A second run of the same file changes nothing: a settled title no
+    // longer holds the face value as its amount, and one that still does is
+    // already settled.
+    const QStringList segundo = roda(1, arquivo);
+    EXPECT_EQ(estado(101), "103.00|2.00|1.00|0.00|0.00|2025-03-15|06-00|2025-03-16|N");
+    EXPECT_EQ(estado(102), "98.00|0.00|0.00|2.00|0.00|2025-03-15|06-00|2025-03-16|N");
+    EXPECT_EQ(doLog(segundo, QStringLiteral("N101")), rtU("ERRO | Não encontrado documento com este vencto e valor.").toStdString());
+}
+
+TEST_F(Retorno, CreditoPorTituloNaMesmaUnidadeDeTrabalho)
+{
+    titulo(201, 1, QStringLiteral("N201"));
+    titulo(202, 1, QStringLiteral("N202"));
+    titulo(203, 1, QStringLiteral("N203"));
+    // 204 groups 214 and 215; 203 groups 216.
+    titulo(204, 1, QStringLiteral("N204"));
+    for (const auto& [id, origem] : {std::pair{214, 204}, std::pair{215, 204}, std::pair{216, 203}})
+        titulo(id, 1, QStringLiteral("G%1").arg(id), QStringLiteral(", DT_BAIXA, ID_DOC_ORIGEM"),
+               QStringLiteral(", '2025-03-01', %1").arg(origem), "50");
+    testsupport::execute({
+        QStringLiteral("update MOV_FINANCEIRO set NO_DOCUMENTO = ' ABCD12345' where ID_FINANCEIRO = 201"),
+        QStringLiteral("update MOV_FINANCEIRO set VL_BAIXA = 0 where ID_DOC_ORIGEM is not null"),
+        // A financial motive that is not registered: its credit cannot be booked.
+        QStringLiteral("update MOV_FINANCEIRO set ID_MOTIVO_FINANC = 999 where ID_FINANCEIRO = 203"),
+    });
+    commit();
+    const QStringList arquivo{
+        rtHeader,
+        rtLinha7({QStringLiteral("201"), QStringLiteral("N201"), QStringLiteral("06"), {}, "100", "101.50"}),
+        rtLinha7({QStringLiteral("202"), QStringLiteral("N202"), QStringLiteral("06"), {}, "100", "99"}),
+        rtLinha7({QStringLiteral("203"), QStringLiteral("N203"), QStringLiteral("06")}),
+        rtLinha7({QStringLiteral("204"), QStringLiteral("N204"), QStringLiteral("06")}),
+        rtTrailer,
+    };
+    const QStringList log = roda(1, arquivo, true, QDate(2025, 3, 18));
+    // The grouped documents follow the title that groups them, in its unit.
+    for (const auto& [id, baixa] : {std::pair{214, "18/03/2025"}, std::pair{215, "18/03/2025"}, std::pair{216, "01/03/2025"}})
+        EXPECT_EQ(testsupport::readValue(QStringLiteral("select DT_BAIXA from MOV_FINANCEIRO where ID_FINANCEIRO = %1").arg(id)),
+                  QLatin1String(baixa))
+            << id;
+
+    EXPECT_EQ(estado(201), "101.50|0.00|1.50|0.00|0.00|2025-03-18|06-00|2025-03-16|N");
+    EXPECT_EQ(estado(203), "100.00|0.00|0.00|0.00|0.00|-|-|-|N");
+    EXPECT_EQ(doLog(log, QStringLiteral("N203")).rfind(rtU("ERRO | Título não alterado: crédito em conta corrente não gerado").toStdString(), 0), 0u)
+        << doLog(log, QStringLiteral("N203"));
+    const std::pair<int, const char*> creditos[] = {
+        {201, "1|101.50|2025-03-18|2025-03-18|7|2|ABCD12345|Cliente D'Avila|2|Nosso Número: N201|1"},
+        {202, "1|99.00|2025-03-18|2025-03-18|7|2|D202|Cliente D'Avila|2|Nosso Número: N202|1"},
+    };
+    for (const auto& [id, esperado] : creditos)
+        EXPECT_EQ(testsupport::readValue(
+                      QStringLiteral("select M.ID_CONTA || '|' || M.VL_MOVIMENTO || '|' || M.DT_MOVIMENTO || '|' || M.DT_EXTRATO || '|' ||"
+                                     " M.ID_MOTIVO_CONTA || '|' || M.ID_TP_MOV_CONTA || '|' || trim(M.NO_DOCUMENTO) || '|' ||"
+                                     " M.DS_HISTORICO || '|' || M.ID_FAVORECIDO || '|' || M.TX_OBSERVACAO || '|' ||"
+                                     " (select count(*) from MOV_FINANCEIRO F where F.ID_FINANCEIRO = %1 and F.ID_MOV_CONTA = M.ID_MOV_CONTA)"
+                                     " from MOV_CONTA M where M.ID_MOV_FINANC = %1")
+                          .arg(id))
+                      .toStdString(),
+                  esperado)
+            << id;
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from MOV_CONTA")), QStringLiteral("3"));
+
+    // Run again: nothing is settled nor credited twice.
+    roda(1, arquivo, true);
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from MOV_CONTA")), QStringLiteral("3"));
+    EXPECT_EQ(estado(203), "100.00|0.00|0.00|0.00|0.00|-|-|-|N");
+}
+
+TEST_F(Retorno, Tipo1LiquidacaoPadraoPorCategoria)
+{
+    titulo(301, 2, QStringLiteral("12345678901-5"), {}, {}, "150");
+    titulo(302, 2, QStringLiteral("22222222222-2"));
+    titulo(303, 2, QStringLiteral("33333333333-3"));
+    titulo(304, 2, QStringLiteral("44444444444-4"));
+    titulo(305, 2, QStringLiteral("55555555555-5"));
+    titulo(306, 2, QStringLiteral("66666666666-6"));
+    titulo(307, 1, QStringLiteral("77777777777-7"));  // of the other account
+    commit();
+    const QStringList arquivo{
+        rtHeader,
+        rtLinha1({QStringLiteral("X1"), QStringLiteral("12345678901"), QStringLiteral("06"), {}, "150", "1", "149"}),
+        rtLinha1({QStringLiteral("302"), QStringLiteral("22222222222"), QStringLiteral("05"), {}, "100", "0", "100"}),
+        rtLinha1({QStringLiteral("303"), QStringLiteral("33333333333"), QStringLiteral("03"), {}, "100", "0", "0"}),
+        rtLinha1({QStringLiteral("304"), QStringLiteral("44444444444"), QStringLiteral("02"), {}, "100", "0", "0"}),
+        rtLinha1({QStringLiteral("305"), QStringLiteral("55555555555"), QStringLiteral("77"), {}, "100", "0", "0"}),
+        rtLinha1({QStringLiteral("306"), QStringLiteral("66666666666"), QStringLiteral("06"), {}, "120", "0", "120"}),
+        rtLinha1({QStringLiteral("307"), QStringLiteral("77777777777"), QStringLiteral("06"), {}, "100", "0", "100"}),
+        rtTrailer,
+    };
+    const QStringList log = roda(2, arquivo);
+
+    const std::pair<int, const char*> titulos[] = {
+        {301, "149.00|0.00|0.00|0.00|1.00|2025-03-14|06|2025-03-14|N"},
+        {302, "100.00|0.00|0.00|0.00|0.00|-|-|-|N"},
+        {303, "100.00|0.00|0.00|0.00|0.00|-|03|2025-03-14|S"},
+        {304, "100.00|0.00|0.00|0.00|0.00|-|02|2025-03-14|N"},
+        {305, "100.00|0.00|0.00|0.00|0.00|-|-|-|N"},
+        {306, "100.00|0.00|0.00|0.00|0.00|-|-|-|N"},
+        {307, "100.00|0.00|0.00|0.00|0.00|-|-|-|N"},
+    };
+    for (const auto& [id, esperado] : titulos)
+        EXPECT_EQ(estado(id), esperado) << id;
+    const std::pair<QString, std::string> linhas[] = {
+        {QStringLiteral("12345678901"), rtU("BAIXA | Liquidação normal").toStdString()},
+        {QStringLiteral("22222222222"), rtU("AVISO | Liquidação sem Registro (05)").toStdString()},
+        {QStringLiteral("33333333333"), "ERRO | Comando recusado"},
+        {QStringLiteral("44444444444"), rtU("AVISO | Confirmação de entrada de título").toStdString()},
+        {QStringLiteral("55555555555"), "AVISO |"},
+        {QStringLiteral("66666666666"), rtU("ERRO | Não foi possível identificar exatamente o documento do financeiro").toStdString()},
+        {QStringLiteral("77777777777"), rtU("ERRO | Não foi possível identificar exatamente o documento do financeiro").toStdString()},
+    };
+    for (const auto& [chave, esperado] : linhas)
+        EXPECT_EQ(doLog(log, chave), esperado) << chave.toStdString();
+}
+
+TEST_F(Retorno, ResumoDeQualquerNumeroDeLinhas)
+{
+    testsupport::execute({QStringLiteral(
+        "execute block as declare i integer = 1; begin while (i <= 1501) do begin"
+        " insert into MOV_FINANCEIRO (ID_SITUACAO_COBRANCA, ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC,"
+        " DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_CONTA, CD_EDI_RETORNO) values (1, :i, 2, 1, 1, 2, '2025-03-01', '2025-03-20', 10, 10, 1, iif(:i = 7, '02-00', '06-00'));"
+        " i = i + 1; end end")});
+    commit();
+    QStringList ids{QStringLiteral("0"), QStringLiteral("5")};
+    for (int i = 1; i <= 1501; ++i)
+        ids << QString::number(i);
+    platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
+    const QStringList r = banking::resumoRetorno(tr, 1, ids, banking::ocorrenciasBanco(tr, QStringLiteral("001")));
+    ASSERT_EQ(r.size(), 6);
+    EXPECT_EQ(r[3].size(), 100);
+    EXPECT_EQ(r[4].simplified().toStdString(), "1 10,00 10,00 02-00 A Confirmação de entrada de título");
+    EXPECT_EQ(r[5].simplified().toStdString(), "1500 15.000,00 15.000,00 06-00 B Liquidação normal");
+}
+
+TEST_F(Retorno, ArquivoPelaTelaComLogAoLado)
+{
+    titulo(401, 1, QStringLiteral("N401"));
+    commit();
+    const QString arquivo = grava(QStringLiteral("RETORNO.TXT"),
+                                  {rtHeader, rtLinha7({QStringLiteral("401"), QStringLiteral("N401"), QStringLiteral("06")}), rtTrailer});
+    banking::PedidoRetorno p;
+    p.idConta = 1;
+    p.conta = QStringLiteral("BB TIPO 7");
+    p.arquivo = arquivo;
+    p.hoje = QDate(2025, 3, 17);
+    Script::queueAnswer(platform::ui::No);
+    const QString log = banking::processaRetorno(p);
+    EXPECT_EQ(log, platform::joinPath(pasta, QStringLiteral("RETORNO.log")));
+    QFile f(log);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString texto = QString::fromLatin1(f.readAll());
+    EXPECT_TRUE(texto.startsWith(rtU("LOG DO ARQUIVO DE RETORNO PARA COBRANÇA BANCÁRIA\r\n")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("RESUMO DO RETORNO\r\n")));
+    EXPECT_TRUE(texto.endsWith(QStringLiteral("\r\n")));
+    EXPECT_EQ(estado(401), "100.00|0.00|0.00|0.00|0.00|2025-03-15|06-00|2025-03-16|N");
+    ASSERT_FALSE(Script::shown().empty());
+    EXPECT_TRUE(Script::shown().back().text.startsWith(QStringLiteral("Arquivo processado com sucesso\rDeseja abrir o arquivo de log:\r")));
+}
+
+TEST_F(Retorno, RecusasAntesDeQualquerLinha)
+{
+    titulo(501, 1, QStringLiteral("N501"));
+    commit();
+    const QString bom = grava(QStringLiteral("BOM.RET"), {rtHeader, rtLinha7({QStringLiteral("501"), QStringLiteral("N501"), QStringLiteral("06")})});
+    const QString remessa = grava(QStringLiteral("CH100301.REM"),
+                                  {rtRegistro({{1, QStringLiteral("01REMESSA01COBRANCA")}, {77, QStringLiteral("001BANCO DO BRASIL")}}),
+                                   rtLinha7({QStringLiteral("501"), QStringLiteral("N501"), QStringLiteral("06")})});
+    const QString outroBanco =
+        grava(QStringLiteral("OUTRO.RET"), {rtRegistro({{1, QStringLiteral("02RETORNO01COBRANCA")}, {77, QStringLiteral("237")}})});
+    struct Caso {
+        int conta;
+        QString arquivo;
+        bool credito;
+        QString mensagem;
+    };
+    const Caso casos[] = {
+        {0, bom, false, QStringLiteral("Conta de Cobrança não informada")},
+        {1, QStringLiteral("  "), false, QStringLiteral("Selecione um arquivo de retorno.")},
+        {1, bom + QStringLiteral("x"), false, QStringLiteral("Arquivo de retorno %1x não existe.").arg(bom)},
+        {3, bom, false, QStringLiteral("Não existe tratamento de retorno para este banco.")},
+        {4, bom, true, QStringLiteral("Não foi informado o Motivo para Crédito da conta corrente selecionada.")},
+        {1, remessa, false, QStringLiteral("Este Arquivo não esta no padrão CBR643.")},
+        {1, outroBanco, false, QStringLiteral("Este arquivo não é do Banco do Brasil.")},
+    };
+    for (const Caso& c : casos) {
+        Script::clearShown();
+        banking::PedidoRetorno p;
+        p.idConta = c.conta;
+        p.arquivo = c.arquivo;
+        p.gerarCredito = c.credito;
+        p.hoje = QDate(2025, 3, 17);
+        EXPECT_THROW(banking::processaRetorno(p), platform::SilentAbort) << c.mensagem.toStdString();
+        ASSERT_FALSE(Script::shown().empty());
+        EXPECT_EQ(Script::shown().back().text, c.mensagem);
+    }
+    EXPECT_EQ(estado(501), "100.00|0.00|0.00|0.00|0.00|-|-|-|N");
+    EXPECT_FALSE(QFileInfo::exists(platform::joinPath(pasta, QStringLiteral("CH100301.log"))));
+}
+
+}  // namespace
