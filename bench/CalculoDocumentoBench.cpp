@@ -78,9 +78,10 @@ void preencheHistorico(Database& db)
                  "update or insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO) values (2, 'RIO', 'RJ')",
                  // A company under IBS/CBS: every line gets its IBS/CBS row.
                  "update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, ID_REGIME_TRIBUTARIO, CT_TRIBUTACAO_ICMS,"
-                 " CT_TRIBUTACAO_IPI) values (1, 'EMPRESA', 'E1', -160, 'S', 'N')",
-                 "update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, CT_CATEGORIA, CT_CONTRIBUINTE_ICMS)"
-                 " values (2, 'CLIENTE', 'C2', 'R', 'S')",
+                 " CT_TRIBUTACAO_IPI, CT_EMPRESA, TP_PESSOA, NO_CNPJ_CPF) values (1, 'EMPRESA', 'E1', -160, 'S', 'N', 'S', 'J',"
+                 " '11222333000181')",
+                 "update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, CT_CATEGORIA, CT_CONTRIBUINTE_ICMS, TP_PESSOA,"
+                 " NO_CNPJ_CPF) values (2, 'CLIENTE', 'C2', 'R', 'S', 'J', '11444777000161')",
                  "update or insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, ST_FATURA)"
                  " values (1, 1, '01000000', 1, 'RUA A', 'S')",
                  "update or insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, ST_FATURA)"

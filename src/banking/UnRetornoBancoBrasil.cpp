@@ -33,7 +33,7 @@ std::optional<CandidatoRetorno> rbPrimeiro(Transaction& tr, const QString& condi
 {
     Rows r = platform::db::open(tr,
                                 QStringLiteral("select first 1 MF.ID_FINANCEIRO, MF.ID_TP_MOV_FINANC, MF.DT_VENCTO, MF.VL_BAIXA"
-                                               " from MOV_FINANCEIRO MF where MF.ID_CONTA = :conta and ") +
+                                               " from MOV_FINANCEIRO MF where ") +
                                     condicao + QStringLiteral(" order by MF.ID_FINANCEIRO + 0"),
                                 p);
     if (r.eof())
@@ -67,12 +67,16 @@ std::optional<int> rbLocaliza(Transaction& tr, int idConta, const LinhaRetorno& 
     };
     std::optional<int> achado;
     if (l.idFinanceiro != QLatin1String("0"))
-        achado = tenta(QStringLiteral("MF.ID_FINANCEIRO = :id"), QStringLiteral("id"), l.idFinanceiro.toInt());
+        // By its key alone: the account's indexes would read all its titles.
+        achado = tenta(QStringLiteral("MF.ID_FINANCEIRO = :id and MF.ID_CONTA + 0 = :conta"), QStringLiteral("id"),
+                       l.idFinanceiro.toInt());
     if (!achado && !l.nossoNumero.isEmpty())
-        achado = nossoPrefixo ? tenta(QStringLiteral("MF.NO_DOC_COBRANCA starting with :nn"), QStringLiteral("nn"), l.nossoNumero)
-                              : tenta(QStringLiteral("MF.NO_DOC_COBRANCA = :nn"), QStringLiteral("nn"), l.nossoNumero);
+        achado = nossoPrefixo ? tenta(QStringLiteral("MF.ID_CONTA = :conta and MF.NO_DOC_COBRANCA starting with :nn"),
+                                      QStringLiteral("nn"), l.nossoNumero)
+                              : tenta(QStringLiteral("MF.ID_CONTA = :conta and MF.NO_DOC_COBRANCA = :nn"), QStringLiteral("nn"),
+                                      l.nossoNumero);
     if (!achado && !l.numeroDocumento.isEmpty())
-        achado = tenta(QStringLiteral("MF.NO_DOCUMENTO = :doc"), QStringLiteral("doc"), l.numeroDocumento);
+        achado = tenta(QStringLiteral("MF.ID_CONTA = :conta and MF.NO_DOCUMENTO = :doc"), QStringLiteral("doc"), l.numeroDocumento);
     return achado;
 }
 
