@@ -60,6 +60,15 @@ void preencheConfiguracoes(Database& db)
              " values (-267, 44, '0', 'APLICATIVO DO CONTRIBUINTE')",
              "update TAB_PARAMETRO set ID_FORMATO_IMP_DANFE = 1, ID_AMBIENTE_NFE = 2, NO_VERSAO_EMISSOR_NFE = '4.00',"
              " ID_FORMA_EMISSAO_NFE = -251 where ID_PARAMETRO = 1",
+             // The documents leave on the day they are issued.
+             "update MOV_NF_COMERCIO set DT_SAIDA_ENTRADA = DT_EMISSAO where ID_NF_COMERCIO in (1, 2)",
+             // What the recipient and the company must carry for an NF-e.
+             "update CAD_PESSOA set TP_PESSOA = 'J', NO_CNPJ_CPF = '11444777000161', NO_IE_RG = 'ISENTO' where ID_PESSOA = 2",
+             "update CAD_PESSOA set TP_PESSOA = 'J', NO_CNPJ_CPF = '11222333000181', CT_EMPRESA = 'S' where ID_PESSOA = 1",
+             "update TAB_NAT_OPERACAO set ST_ATIVA = 'S', ID_FINALIDADE_NFE = 1, ST_COMISSAO = 'N', ID_INDIC_PRES_COMPRADOR = 1,"
+             " NM_CFOP = 'VENDA' where ID_NAT_OPERACAO = 1",
+             "update CAD_END_PESSOA set ST_ENTREGA = 'S', ST_COBRANCA = 'S', DS_NUMERO = '1', NM_BAIRRO = 'CENTRO'"
+             " where ID_END_PESSOA in (1, 2)",
          })
         executa(q, QString::fromLatin1(sql));
     tr.commit();
