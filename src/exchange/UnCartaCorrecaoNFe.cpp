@@ -165,8 +165,9 @@ QString EnviarCartaCorrecao(int idNfComercio, int sequencia, const QString& text
     // The row first, then the file; a failure of either leaves neither.
     Savepoint unidade(tr);
     const int pendente = scalarOr<int>(tr,
-                                       QStringLiteral("select coalesce(max(id_nfe_correcao), 0) from mov_nfe_correcao"
-                                                      " where id_nf_comercio = :id and no_protocolo is null"),
+                                       QStringLiteral("select first 1 id_nfe_correcao from mov_nfe_correcao"
+                                                      " where id_nf_comercio = :id and no_protocolo is null"
+                                                      " order by id_nfe_correcao desc"),
                                        {{"id", idNfComercio}}, 0);
     if (pendente != 0) {
         exec(tr, QStringLiteral("update mov_nfe_correcao set dh_envio = :dh, ds_correcao = :texto where id_nfe_correcao = :id"),

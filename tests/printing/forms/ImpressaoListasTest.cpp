@@ -120,7 +120,8 @@ TEST_F(ImpressaoListas, ThreePagesCarryTheHeadingOnceAndTheFooterOnAll)
         EXPECT_TRUE(p1.contains(modelo == ModeloListaItens::OC2 ? QStringLiteral("LISTA - Série 1 - Nº 4321")
                                                                : QStringLiteral("LISTA - 1 - Nº 4321")));
         EXPECT_TRUE(t.contains(QStringLiteral("60 Produto")));
-        // RM1 follows the document's flag; the others print any specification.
+        // RM1 prints the product's technical text only with the document's flag;
+        // the others always print it.
         EXPECT_EQ(t.contains(QStringLiteral("Aco inox 304")), modelo != ModeloListaItens::RM1);
         if (modelo == ModeloListaItens::OC2) {
             emOrdem(t, {"Valor Desconto: 12,50", "Valor Produtos: 600,00", "Valor Total: 587,50",
