@@ -178,9 +178,11 @@ int ImprimeDuplicatas(int idNfComercio, int idNatOperacao, const QString& parcel
         transacaoTelas(),
         QStringLiteral("select fmd.cd_modelo_dup from tab_nat_operacao nat left join fix_modelo_dup fmd on "
                        "(fmd.id_modelo_dup = nat.id_modelo_dup) where nat.id_nat_operacao = :nat"),
-        {{"nat", idNatOperacao}}, QString())
-                               .trimmed();
-    const QChar c = codigo.isEmpty() ? QChar() : codigo.at(codigo.size() >= 2 ? codigo.size() - 2 : 0);
+        {{"nat", idNatOperacao}}, QString());
+    // The code is five characters, blank-padded: a four-character code
+    // keeps its digit next to the trailing blank ("DUP1 ").
+    const QString cheio = codigo.leftJustified(5, QLatin1Char(' '));
+    const QChar c = codigo.trimmed().isEmpty() ? QChar() : cheio.at(cheio.size() - 2);
     const int modelo = c.isDigit() ? c.digitValue() : -1;
     if (modelo < 1 || modelo > 7)
         platform::ui::refuse(QStringLiteral("Não foi encontrado nenhum modelo de Duplicata"));

@@ -250,6 +250,7 @@ private:
     void DeclaraCamposPagamento();
     void PreparaParametrosModelos();
     void DeclaraCamposParametrosModelos();
+    void DeclaraCamposModeloImpressao(platform::db::DataSet& modelos);
     void PreparaNaturezasRegrasFiscais();
     void DeclaraCamposNaturezasRegrasFiscais();
     void PreparaComissoes();

@@ -9,6 +9,23 @@ using platform::db::FieldDef;
 using platform::db::FieldKind;
 using platform::db::FieldType;
 
+namespace {
+
+FieldDef campoLookup(const char* nome, const char* chave, platform::db::Query* lista, const char* resultado)
+{
+    FieldDef def;
+    def.name = QString::fromLatin1(nome);
+    def.kind = FieldKind::Lookup;
+    def.size = 30;
+    def.keyFields = QString::fromLatin1(chave);
+    def.lookupDataSet = lista;
+    def.lookupKeyFields = QString::fromLatin1(chave);
+    def.lookupResultField = QString::fromLatin1(resultado);
+    return def;
+}
+
+}  // namespace
+
 void TDmDezeridi::PreparaParametrosModelos()
 {
     IBQ_Parametros.objectName = QStringLiteral("IBQ_Parametros");
@@ -35,25 +52,21 @@ void TDmDezeridi::DeclaraCamposParametrosModelos()
         m.fieldDef(QString::fromLatin1(campo)).required = true;
     m.fieldDef(QStringLiteral("CD_MODELO_DOC")).displayLabel = QStringLiteral("Código do modelo");
     m.fieldDef(QStringLiteral("DS_MODELO_DOC")).displayLabel = QStringLiteral("Descrição do modelo");
-    auto lookup = [&m](const char* nome, const char* chave, platform::db::Query* lista, const char* resultado) {
-        FieldDef def;
-        def.name = QString::fromLatin1(nome);
-        def.kind = FieldKind::Lookup;
-        def.size = 30;
-        def.keyFields = QString::fromLatin1(chave);
-        def.lookupDataSet = lista;
-        def.lookupKeyFields = QString::fromLatin1(chave);
-        def.lookupResultField = QString::fromLatin1(resultado);
-        m.addField(def);
-    };
-    lookup("nmImpressora", "ID_IMPRESSORA", &IBQ_ImpressoraLookup, "NM_IMPRESSORA");
-    lookup("nmTpDocumento", "ID_TP_DOCUMENTO", &IBQ_TP_Documento, "DS_TP_DOCUMENTO");
+    DeclaraCamposModeloImpressao(m);
+    m.addField(campoLookup("nmTpDocumento", "ID_TP_DOCUMENTO", &IBQ_TP_Documento, "DS_TP_DOCUMENTO"));
+}
+
+void TDmDezeridi::DeclaraCamposModeloImpressao(DataSet& modelos)
+{
+    // The printer family's name and the printer type's, shown beside the
+    // codes both print-model registers keep.
+    modelos.addField(campoLookup("nmImpressora", "ID_IMPRESSORA", &IBQ_ImpressoraLookup, "NM_IMPRESSORA"));
     FieldDef tipo;
     tipo.name = QStringLiteral("TipoImpressora");
     tipo.kind = FieldKind::Calculated;
     tipo.size = 30;
-    m.addField(tipo);
-    m.OnCalcFields = [](DataSet& ds) {
+    modelos.addField(tipo);
+    modelos.OnCalcFields = [](DataSet& ds) {
         ds.setFieldValue(QStringLiteral("TipoImpressora"),
                          data::NomeTipoImpressora(ds.fieldByName(QStringLiteral("TP_IMPRESSORA")).asString()));
     };

@@ -207,6 +207,10 @@ void TDmDezeridi::DeclaraCamposRegistros()
         }
     }
 
+    exigeCamposRegistro(IBQ_Modelo_Duplicata, {"CD_MODELO_DUP", "DS_MODELO_DUP"});
+    rotuloCampoRegistro(IBQ_Modelo_Duplicata, "CD_MODELO_DUP", "Código do Modelo");
+    rotuloCampoRegistro(IBQ_Modelo_Duplicata, "DS_MODELO_DUP", "Descrição do Modelo");
+    DeclaraCamposModeloImpressao(IBQ_Modelo_Duplicata);
     exigeCamposRegistro(IBQ_DespesasProgramadas, {"ID_EMPRESA", "ID_MOTIVO_FINANC", "VL_DESPESA", "ID_TP_PROGRAMA", "DT_INICIAL", "ST_ATIVO"});
     rotuloCampoRegistro(IBQ_DespesasProgramadas, "ID_MOTIVO_FINANC", "Motivo");
     exigeCamposRegistro(IBQ_DepositoIdentificado, {"ID_PESSOA", "VL_DEPOSITAR", "DT_VALIDADE", "CD_DEPOSITO_INICIAL"});

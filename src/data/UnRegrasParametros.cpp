@@ -64,16 +64,14 @@ void antesGravarParametros(DataSet& ds)
     }
     // The secrets the program hands to a server are kept encrypted; one
     // that would no longer fit its column once encrypted is refused.
-    for (const auto& [coluna, largura] : ColunasSegredoReversivel()) {
-        const QString valor = ds.fieldByName(coluna).asString();
+    for (const SegredoParametro& s : ColunasSegredoReversivel()) {
+        const QString valor = ds.fieldByName(s.coluna).asString();
         if (valor.isEmpty() || shared::segredoCifrado(valor))
             continue;
         const QString cifrado = shared::cifraSegredo(valor);
-        if (cifrado.size() > largura)
-            platform::ui::refuse(QStringLiteral("O texto informado em %1 é longo demais para ser guardado.")
-                                     .arg(coluna == QLatin1String("DS_TOKEN_APP_FORCA_VENDA") ? QStringLiteral("Token do APP Força de Vendas")
-                                                                                               : QStringLiteral("Senha do FTP do Fabricante")));
-        ds.setFieldValue(coluna, cifrado);
+        if (cifrado.size() > s.largura)
+            platform::ui::refuse(QStringLiteral("O texto informado em %1 é longo demais para ser guardado.").arg(s.nome));
+        ds.setFieldValue(s.coluna, cifrado);
     }
     // 4. field-change log, the secrets left out
     GravaLogAlteracoes(46, ds, ColunasSecretasParametro());
@@ -86,15 +84,20 @@ void setTelaParametros(TelaParametros* tela) { g_telaParametros = tela; }
 const QStringList& ColunasSecretasParametro()
 {
     static const QStringList colunas = {QStringLiteral("DS_TOKEN_APP_FORCA_VENDA"), QStringLiteral("DS_SENHA_FTP_FAB"),
-                                        QStringLiteral("DS_SENHA_EXC_PRO"), QStringLiteral("DS_SENHA_CAN_VEN")};
+                                        QStringLiteral("DS_SENHA_EXC_PRO"),         QStringLiteral("DS_SENHA_CAN_VEN"),
+                                        QStringLiteral("DS_CSRT_PRODUCAO"),         QStringLiteral("DS_CSRT_HOMOLOGACAO")};
     return colunas;
 }
 
-const QList<QPair<QString, int>>& ColunasSegredoReversivel()
+const QList<SegredoParametro>& ColunasSegredoReversivel()
 {
-    // the column and its width in the database
-    static const QList<QPair<QString, int>> colunas = {{QStringLiteral("DS_TOKEN_APP_FORCA_VENDA"), 1000},
-                                                       {QStringLiteral("DS_SENHA_FTP_FAB"), 255}};
+    // the column, its width in the database, its name on the screen
+    static const QList<SegredoParametro> colunas = {
+        {QStringLiteral("DS_TOKEN_APP_FORCA_VENDA"), 1000, QStringLiteral("Token do APP Força de Vendas")},
+        {QStringLiteral("DS_SENHA_FTP_FAB"), 255, QStringLiteral("Senha do FTP do Fabricante")},
+        {QStringLiteral("DS_CSRT_PRODUCAO"), 200, QStringLiteral("CSRT de Produção")},
+        {QStringLiteral("DS_CSRT_HOMOLOGACAO"), 200, QStringLiteral("CSRT de Homologação")},
+    };
     return colunas;
 }
 

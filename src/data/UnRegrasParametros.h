@@ -26,10 +26,16 @@ void setTelaParametros(TelaParametros* tela);
 // The columns that hold secrets: never written to the change log.
 const QStringList& ColunasSecretasParametro();
 // The secrets among them the program hands to a server (the app token, the
-// maker's FTP password), with their columns' widths: kept encrypted with the
-// installation's key (shared/UnSegredo.h); read them through
+// maker's FTP password, the NF-e technician's CSRT tokens), with their
+// columns' widths and the names the screen gives them: kept encrypted with
+// the installation's key (shared/UnSegredo.h); read them through
 // shared::decifraSegredo.
-const QList<QPair<QString, int>>& ColunasSegredoReversivel();
+struct SegredoParametro {
+    QString coluna;
+    int largura = 0;
+    QString nome;
+};
+const QList<SegredoParametro>& ColunasSegredoReversivel();
 // The passwords among them that are only compared: stored as hashes.
 const QStringList& ColunasSenhaParametro();
 

@@ -203,9 +203,9 @@ QStringList ParametrosDANFEAutorizado(int idNfComercio, QString* arquivo)
     if (l.eof())
         return {};
     const QString cnpj = l[1].asString().trimmed();
-    const QString caminho = RetornaPastaUniNFe(9, RetornaPastaRaizNFe() + cnpj)
-                            + l[4].asDate().toString(QStringLiteral("yyyyMM")) + QLatin1Char('/')
-                            + LeRegistroNFe(idNfComercio).chave + QStringLiteral("-procnfe.xml");
+    const QString caminho = ArquivoNFe(RetornaPastaUniNFe(9, RetornaPastaRaizNFe() + cnpj)
+                                           + l[4].asDate().toString(QStringLiteral("yyyyMM")) + QLatin1Char('/'),
+                                       LeRegistroNFe(idNfComercio).chave + QStringLiteral("-procnfe.xml"));
     if (arquivo)
         *arquivo = caminho;
     const int copias = l[0].asInteger() >= 1 ? l[0].asInteger() : 1;
@@ -265,8 +265,8 @@ bool ImprimirDANFECancelado(int idNfComercio)
     const RegistroNFe r = LeRegistroNFe(idNfComercio);
     const NfeCompanyContext& ctx = nfeCompanyContext();
     const QString arquivo =
-        RetornaPastaBackupNFe(ctx.CNPJEmpresaNFe, r.emissao.toString(QStringLiteral("yyyyMM")), r.idEmpresa, false)
-        + r.chave + QStringLiteral("-procnfe.xml");
+        ArquivoNFe(RetornaPastaBackupNFe(ctx.CNPJEmpresaNFe, r.emissao.toString(QStringLiteral("yyyyMM")), r.idEmpresa, false),
+                   r.chave + QStringLiteral("-procnfe.xml"));
     QStringList p{QStringLiteral("ARQUIVO=") + arquivo, QStringLiteral("COPIAS=1"), QStringLiteral("SAIDAERROS=A"),
                   QStringLiteral("CANCELADA=1"), QStringLiteral("ENVIAEMAIL=0")};
     if (RetornaConfigUniDANFE(r.idNatOperacao) == QLatin1String("S"))

@@ -249,7 +249,8 @@ void ImprimirCartaCorrecao(int idNfComercio, int sequencia)
     if (l[1].asString().trimmed() == QLatin1String("5") && l[2].asString().trimmed().isEmpty())
         nfe = RetornaPastaUniNFe(8, PastaEmpresaNFe(contexto)) + chave + QStringLiteral("-nfe.xml");
     else
-        nfe = RetornaPastaBackupNFe(cnpj, l[0].asDate().toString(QStringLiteral("yyyyMM")), empresa, false) + chave + QStringLiteral("-procnfe.xml");
+        nfe = ArquivoNFe(RetornaPastaBackupNFe(cnpj, l[0].asDate().toString(QStringLiteral("yyyyMM")), empresa, false),
+                         chave + QStringLiteral("-procnfe.xml"));
     if (!QFileInfo::exists(nfe))
         recusaCarta(QStringLiteral("Não foi encontrado o arquivo XML com a chave de acesso da DANFE\rCaminho: ") + nfe);
     const QString nomeEvento =

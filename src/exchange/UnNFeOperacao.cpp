@@ -71,10 +71,12 @@ void copiaAutorizadoDANFE(int idNfComercio, const QString& destino)
     if (l.eof())
         return;
     const QString nome = l[0].asString().trimmed() + QStringLiteral("-procnfe.xml");
-    const QString origem = RetornaPastaUniNFe(9, pastaEmpresaDANFE(l[2].asString().trimmed()))
-                           + l[1].asDate().toString(QStringLiteral("yyyyMM")) + QLatin1Char('/') + nome;
-    if (QFileInfo::exists(origem))
-        QFile::copy(origem, destino + nome);
+    const QString origem = ArquivoNFe(RetornaPastaUniNFe(9, pastaEmpresaDANFE(l[2].asString().trimmed()))
+                                          + l[1].asDate().toString(QStringLiteral("yyyyMM")) + QLatin1Char('/'),
+                                      nome);
+    // A file already in the backup is kept.
+    if (QFileInfo::exists(origem) && !QFileInfo::exists(ArquivoNFe(destino, nome)))
+        QFile::copy(origem, destino + QFileInfo(origem).fileName());
 }
 
 }  // namespace
@@ -88,7 +90,13 @@ void setImpressoraDANFE(std::shared_ptr<ImpressoraDANFE> impressora)
 
 RecuperacaoXMLNFe& recuperacaoXMLNFe()
 {
-    static RecuperacaoXMLNFe r{
+    static RecuperacaoXMLNFe r = recuperacaoXMLNFePadrao();
+    return r;
+}
+
+RecuperacaoXMLNFe recuperacaoXMLNFePadrao()
+{
+    return RecuperacaoXMLNFe{
         [](int id) { GerarXMLNFe(id, NFeRecuperacao); },
         [](const QString& chave) {
             if (impressaoDocumentos().geraConsultaSituacaoNFe)
@@ -96,13 +104,12 @@ RecuperacaoXMLNFe& recuperacaoXMLNFe()
         },
         [](const QString& pasta, const QString& chave) {
             // A returned file named by the bare key takes the expected name.
-            const QString esperado = pasta + chave + QStringLiteral("-procnfe.xml");
-            const QString devolvido = pasta + chave.mid(3) + QStringLiteral("-procnfe.xml");
+            const QString esperado = ArquivoNFe(pasta, chave + QStringLiteral("-procnfe.xml"));
+            const QString devolvido = ArquivoNFe(pasta, chave.mid(3) + QStringLiteral("-procnfe.xml"));
             if (!QFileInfo::exists(esperado) && QFileInfo::exists(devolvido))
                 QFile::rename(devolvido, esperado);
         },
         copiaAutorizadoDANFE};
-    return r;
 }
 
 ParametrosDANFE MontaParametrosDANFE(int idNfComercio)
@@ -139,7 +146,7 @@ ParametrosDANFE MontaParametrosDANFE(int idNfComercio)
         pasta = RetornaPastaBackupNFe(cnpj, mes, empresa, false);
         sufixo = QStringLiteral("-procnfe.xml");
     }
-    p.arquivo = pasta + chave + sufixo;
+    p.arquivo = ArquivoNFe(pasta, chave + sufixo);
     p.parametros << QStringLiteral("arquivo=") + p.arquivo << QStringLiteral("COPIAS=1") << QStringLiteral("SAIDAERROS=A");
     if (cancelada && !denegada)
         p.parametros << QStringLiteral("CANCELADA=1") << QStringLiteral("ENVIAEMAIL=0");
@@ -179,8 +186,12 @@ bool ImprimirDANFE(int idNfComercio)
             r.consultaSituacao(chave);
         if (r.renomeia)
             r.renomeia(pasta, chave);
+        p.arquivo = ArquivoNFe(pasta, QFileInfo(p.arquivo).fileName());
         if (!QFileInfo::exists(p.arquivo) && r.copiaAutorizado)
             r.copiaAutorizado(idNfComercio, pasta);
+        // The file may come back under the transmitter's letter case.
+        p.arquivo = ArquivoNFe(pasta, QFileInfo(p.arquivo).fileName());
+        p.parametros.replace(0, QStringLiteral("arquivo=") + p.arquivo);
     }
     const bool iniciou = impressoraDANFE().imprime(p.parametros);
     return iniciou && p.impresso;

@@ -38,6 +38,8 @@ struct RecuperacaoXMLNFe {
     std::function<void(int idNfComercio, const QString& destino)> copiaAutorizado;
 };
 RecuperacaoXMLNFe& recuperacaoXMLNFe();
+// The exchange routines themselves, what recuperacaoXMLNFe() starts as.
+RecuperacaoXMLNFe recuperacaoXMLNFePadrao();
 
 // The DANFE's parameters and file of the document (no file name when the
 // document has no NF-e row).

@@ -64,20 +64,25 @@ QString& pastaAreaTrabalhoDefinida()
     return pasta;
 }
 
-// A file of the folder whose name matches without regard to letter case
-// (the transmitter and the backup do not agree on "-procNFe"/"-procnfe").
+// A file of the folder whose name matches without regard to letter case;
+// empty when none does. (A name filter without wildcards matches the name
+// itself, and filters ignore letter case.)
 QString arquivoSemCaixa(const QString& pasta, const QString& nome)
 {
     const QDir dir(pasta);
     if (dir.exists(nome))
         return dir.filePath(nome);
-    for (const QString& existente : dir.entryList(QDir::Files))
-        if (existente.compare(nome, Qt::CaseInsensitive) == 0)
-            return dir.filePath(existente);
-    return QString();
+    const QStringList achados = dir.entryList({nome}, QDir::Files);
+    return achados.isEmpty() ? QString() : dir.filePath(achados.first());
 }
 
 }  // namespace
+
+QString ArquivoNFe(const QString& pasta, const QString& nome)
+{
+    const QString achado = arquivoSemCaixa(pasta, nome);
+    return achado.isEmpty() ? pasta + nome : achado;
+}
 
 bool ValidarParametrosNFe(int idEmpresa, bool validar, exchange::NfeCompanyContext* contexto)
 {

@@ -70,6 +70,11 @@ void AjustarHorarioVeraoAutomatico();
 // stops.
 void AbrirXMLNFe(int idNFComercio);
 
+// The file of the folder with that name without regard to letter case: the
+// transmitter writes the authorised XML as "-procNFe.xml", the program asks
+// for "-procnfe.xml". The path as asked when no such file exists.
+QString ArquivoNFe(const QString& pasta, const QString& nome);
+
 // Copies the file into the desktop's "XML DFE" folder (made when missing),
 // opens the copy when `abrir`, and returns its path; every failure is told
 // and gives an empty text.

@@ -127,7 +127,10 @@ TEST_F(DespachoImpressao, DuplicataModelByItsNextToLastCharacter)
     struct Caso {
         const char* codigo;
         int modelo;  // 0: refused
-    } casos[] = {{"DP07", 0}, {"DP87", 0}, {"DP91", 0}, {"DX7A", 7}, {"", 0}, {"7", 7}, {"DPX1", 0}};
+    } casos[] = {
+        // Read with its trailing blanks: a four-character code's digit is its last.
+        {"DUP7", 7}, {"DUP70", 7}, {"DUP07", 0}, {"DUP87", 0}, {"DUP9", 0}, {"DX7A", 0}, {"", 0}, {"7", 0}, {"DPX", 0},
+    };
     for (const Caso& c : casos) {
         fixtures::sql({"delete from FIX_MODELO_DUP"});
         fixtures::sql(QStringLiteral("insert into FIX_MODELO_DUP (ID_MODELO_DUP, CD_MODELO_DUP) values (1, '%1')")

@@ -166,6 +166,7 @@ TEST_F(RegrasParametros, SegredosFicamForaDoLogESenhasViramHash)
     poe("DS_SENHA_EXC_PRO", QStringLiteral("exclui123"));
     poe("DS_SENHA_CAN_VEN", QStringLiteral("cancela456"));
     poe("DS_SENHA_FTP_FAB", QStringLiteral("ftp789"));
+    poe("DS_CSRT_PRODUCAO", QStringLiteral("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO"));
     poe("NM_CAMINHO_RAIZ_NFE", QStringLiteral("D:\\NFe"));
     bool recusado = true;
     grava(&recusado);
@@ -173,7 +174,7 @@ TEST_F(RegrasParametros, SegredosFicamForaDoLogESenhasViramHash)
 
     // The ordinary field is logged; no log row carries a secret.
     EXPECT_EQ(primeiro(QStringLiteral("select count(*) from MOV_LOG_CONTROLE where ID_LOG_EVENTO = 46")), QStringLiteral("1"));
-    for (const char* segredo : {"segredo-do-app", "exclui123", "cancela456", "ftp789", "argon2id"}) {
+    for (const char* segredo : {"segredo-do-app", "exclui123", "cancela456", "ftp789", "argon2id", "G8063VRTND"}) {
         SCOPED_TRACE(segredo);
         EXPECT_EQ(primeiro(QStringLiteral("select count(*) from MOV_LOG_CONTROLE where DS_LOG_OBSERVACAO containing '%1' "
                                           "or TX_LOG_CONTROLE containing '%1'")
@@ -189,12 +190,15 @@ TEST_F(RegrasParametros, SegredosFicamForaDoLogESenhasViramHash)
     EXPECT_FALSE(data::ConfereSenhaParametro(QStringLiteral("DS_SENHA_EXC_PRO"), QStringLiteral("cancela456")));
     EXPECT_TRUE(data::ConfereSenhaParametro(QStringLiteral("DS_SENHA_CAN_VEN"), QStringLiteral("cancela456")));
     EXPECT_FALSE(data::ConfereSenhaParametro(QStringLiteral("DS_SENHA_FTP_FAB"), QStringLiteral("ftp789")));
-    for (const char* coluna : {"DS_SENHA_FTP_FAB", "DS_TOKEN_APP_FORCA_VENDA"}) {
+    for (const char* coluna : {"DS_SENHA_FTP_FAB", "DS_TOKEN_APP_FORCA_VENDA", "DS_CSRT_PRODUCAO"}) {
         SCOPED_TRACE(coluna);
         const QString guardado = primeiro(QStringLiteral("select %1 from TAB_PARAMETRO").arg(QLatin1String(coluna)));
         EXPECT_TRUE(shared::segredoCifrado(guardado));
-        EXPECT_FALSE(guardado.contains(QLatin1String("ftp789")) || guardado.contains(QLatin1String("segredo")));
+        EXPECT_FALSE(guardado.contains(QLatin1String("ftp789")) || guardado.contains(QLatin1String("segredo"))
+                     || guardado.contains(QLatin1String("G8063")));
     }
+    EXPECT_EQ(shared::decifraSegredo(primeiro(QStringLiteral("select DS_CSRT_PRODUCAO from TAB_PARAMETRO"))),
+              QStringLiteral("G8063VRTNDMO886SFNK5LDUDEI24XJ22YIPO"));
     EXPECT_EQ(shared::decifraSegredo(primeiro(QStringLiteral("select DS_SENHA_FTP_FAB from TAB_PARAMETRO"))), QStringLiteral("ftp789"));
     EXPECT_EQ(shared::decifraSegredo(primeiro(QStringLiteral("select DS_TOKEN_APP_FORCA_VENDA from TAB_PARAMETRO"))),
               QStringLiteral("segredo-do-app"));

@@ -120,7 +120,6 @@ TEST_F(ListasInstaladas, FixedTablesOfTheListsHaveRows)
     static const QSet<QString> preenchidasPelaEmpresa = {
         QStringLiteral("FIX_SITUACAO_ORCAMENTO"),  // Fases do Processo
         QStringLiteral("FIX_TP_OPERACAO"),         // Tipos de Serviço Técnico
-        QStringLiteral("FIX_MODELO_DUP"),          // Modelos de Duplicata
         QStringLiteral("FIX_SOLICITACAO"),         // Modos de Solicitação
     };
     static const QRegularExpression tabelaFixa(QStringLiteral("\\bfrom\\s+(fix_\\w+)|\\bjoin\\s+(fix_\\w+)"),

@@ -93,7 +93,7 @@ protected:
     {
         setImpressoraDANFE(nullptr);
         telasOperacao() = {};
-        recuperacaoXMLNFe() = {};
+        recuperacaoXMLNFe() = recuperacaoXMLNFePadrao();
         shared::setServerIniSource(nullptr);
         DatabaseSuite::TearDown();
     }
@@ -193,6 +193,35 @@ TEST_F(NFeOperacao, MissingFileIsAskedAgainUntilNo)
     Script::queueAnswer(platform::ui::Yes);
     EXPECT_TRUE(ImprimirDANFE(1));
     EXPECT_EQ(passos.last(), QStringLiteral("copia"));
+    EXPECT_EQ(impressora->chamadas.size(), 1);
+}
+
+TEST_F(NFeOperacao, ALostBackupIsCopiedFromTheTransmittersAuthorisedFolder)
+{
+    documento(1, 40, 3, "135260000000001", 990001);
+    fixtures::commit();
+    // The transmitter keeps the authorised XML under its own letter case.
+    const QString nome = chaveOperacao(11) + QStringLiteral("-procNFe.xml");
+    const QString doTransmissor =
+        pasta + QStringLiteral("/uninfe/") + QLatin1String(kCnpjOperacao) + QStringLiteral("/Enviado/Autorizados/202603/") + nome;
+    cria(doTransmissor);
+    // The request is written again and the situation asked for elsewhere;
+    // the rename and the copy are the real ones.
+    recuperacaoXMLNFe().regravaSolicitacao = [](int) {};
+    recuperacaoXMLNFe().consultaSituacao = [](const QString&) {};
+    Script::queueAnswer(platform::ui::Yes);
+    EXPECT_TRUE(ImprimirDANFE(1));
+    ASSERT_EQ(Script::shown().size(), 1u);
+    EXPECT_TRUE(QFileInfo::exists(backup("Autorizados") + nome));
+    ASSERT_EQ(impressora->chamadas.size(), 1);
+    EXPECT_EQ(QDir::cleanPath(impressora->chamadas[0][0].mid(8)), QDir::cleanPath(backup("Autorizados") + nome));
+
+    // Found at once the next time, under either letter case; a copy in the
+    // backup is never overwritten.
+    Script::clearShown();
+    impressora->chamadas.clear();
+    EXPECT_TRUE(ImprimirDANFE(1));
+    EXPECT_TRUE(Script::shown().empty());
     EXPECT_EQ(impressora->chamadas.size(), 1);
 }
 

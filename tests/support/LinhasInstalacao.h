@@ -11,7 +11,7 @@ namespace testsupport {
 // The suites' template is the installed database less the installation
 // rows of the tables whose rows the suites make themselves (states, cities,
 // countries, municipalities, CFOP codes, state kinds, print models and
-// their kinds, freight kinds, printer families, accounting items,
+// their kinds, duplicata models, freight kinds, printer families, accounting items,
 // potentials): each suite's fixture states what it relies on. The
 // installed database, as the program's --cria-banco makes it, is kept
 // beside the template for the suites that check the installation itself.
@@ -22,7 +22,7 @@ inline const QStringList& tabelasSemLinhasInstalacao()
         QStringLiteral("TAB_PAIS"),        QStringLiteral("FIX_CFOP"),         QStringLiteral("FIX_ST_ESTADO"),
         QStringLiteral("FIX_MODELO_DOC"),  QStringLiteral("FIX_TP_DOCUMENTO"), QStringLiteral("FIX_TP_FRETE"),
         QStringLiteral("FIX_IMPRESSORA"),  QStringLiteral("FIX_INFORMACAO_CONTABIL"),
-        QStringLiteral("FIX_POTENCIAL"),
+        QStringLiteral("FIX_POTENCIAL"),   QStringLiteral("FIX_MODELO_DUP"),
     };
     return tabelas;
 }

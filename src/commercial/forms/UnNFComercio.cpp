@@ -703,11 +703,13 @@ namespace commercial::forms {
 
 void instalaTelasOperacao();
 void installCalculoPrecoVenda();
+void installOutrasAcoesOperacao();
 
 void installCommercialForms()
 {
     instalaTelasOperacao();
     installCalculoPrecoVenda();
+    installOutrasAcoesOperacao();
     installAcoesCustoDevolucao();
     shell::registerForm(QStringLiteral("TfrmNFComercio"), [](QWidget* parent) -> QWidget* { return new TfrmNFComercio(parent); });
     shell::registerForm(QStringLiteral("TfrmNaturezaOperacao"),

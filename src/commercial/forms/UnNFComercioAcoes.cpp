@@ -218,6 +218,9 @@ void instalaTelasOperacao()
         if (modal && dialogo) {
             platform::ui::execDialog(*dialogo);
             delete dialogo;
+        } else if (!janela->isWindow() && mw) {
+            // A screen of the main window goes into its MDI area.
+            mw->AbreFilhoMDI(janela);
         } else {
             janela->setAttribute(Qt::WA_DeleteOnClose);
             janela->show();

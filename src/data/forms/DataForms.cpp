@@ -40,6 +40,8 @@ void installDataForms()
 {
     shell::registerForm(QStringLiteral("TfrmCadastroImpressoras"),
                         [](QWidget* parent) -> QWidget* { return new TfrmCadastroImpressoras(parent); });
+    shell::registerForm(QStringLiteral("TfrmCadastroModeloDuplicata"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmCadastroModeloDuplicata(parent); });
     shell::registerForm(QStringLiteral("TfrmNumDocumento"), [](QWidget* parent) -> QWidget* { return new TfrmNumDocumento(parent); });
     shell::registerForm(QStringLiteral("TfrmCadastroParametros"),
                         [](QWidget* parent) -> QWidget* { return new TfrmCadastroParametros(parent); });

@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <vector>
+
 using platform::db::DataSet;
 
 namespace {
@@ -29,34 +31,63 @@ struct ColunaGrade {
     const char* campo;
     const char* titulo;
 };
-constexpr ColunaGrade kColunasGrade[] = {
-    {"CD_MODELO_DOC", "Código"},       {"DS_MODELO_DOC", "Modelo"},   {"QT_MAX_ITEM", "Qtde. Itens"},
-    {"QT_MAX_PARCELA", "Qtde. Parcelas"}, {"NM_IMPRESSORA", "Impressora"},
+using ColunasGrade = std::vector<ColunaGrade>;
+
+// What each register of print models keeps: its dataset, its code and
+// description, the grid's columns.
+struct Registro {
+    const char* titulo;
+    const char* objeto;
+    platform::db::DataSet TDmDezeridi::*dados;
+    const char* codigo;
+    const char* descricao;
+    ColunasGrade colunas;
 };
 
-int colunaGrade(const QString& campo)
+const Registro& registro(TfrmCadastroImpressoras::Modelos modelos)
 {
-    for (int i = 0; i < int(std::size(kColunasGrade)); ++i)
-        if (campo == QLatin1String(kColunasGrade[i].campo))
+    static const Registro documentos{"Modelos de Documentos", "frmCadastroImpressoras", &TDmDezeridi::IBQ_Modelo_Documento,
+                                     "CD_MODELO_DOC", "DS_MODELO_DOC",
+                                     {{"CD_MODELO_DOC", "Código"},
+                                      {"DS_MODELO_DOC", "Modelo"},
+                                      {"QT_MAX_ITEM", "Qtde. Itens"},
+                                      {"QT_MAX_PARCELA", "Qtde. Parcelas"},
+                                      {"NM_IMPRESSORA", "Impressora"}}};
+    static const Registro duplicatas{"Modelos de Duplicatas", "frmCadastroModeloDuplicata", &TDmDezeridi::IBQ_Modelo_Duplicata,
+                                     "CD_MODELO_DUP", "DS_MODELO_DUP",
+                                     {{"CD_MODELO_DUP", "Código"}, {"DS_MODELO_DUP", "Modelo"}, {"NM_IMPRESSORA", "Impressora"}}};
+    return modelos == TfrmCadastroImpressoras::Modelos::Duplicatas ? duplicatas : documentos;
+}
+
+int colunaGrade(const ColunasGrade& colunas, const QString& campo)
+{
+    for (int i = 0; i < int(colunas.size()); ++i)
+        if (campo == QLatin1String(colunas[size_t(i)].campo))
             return i;
     return -1;
 }
 
 class ModeloGrade : public platform::ui::DataSetModel {
 public:
-    using DataSetModel::DataSetModel;
+    ModeloGrade(platform::db::DataSource* fonte, const Registro& r, QObject* parent)
+        : DataSetModel(fonte, parent), registro_(r)
+    {
+    }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole)
-            if (const QString campo = campoDaColuna(section); colunaGrade(campo) >= 0)
-                return QString::fromUtf8(kColunasGrade[colunaGrade(campo)].titulo);
+            if (const int i = colunaGrade(registro_.colunas, campoDaColuna(section)); i >= 0)
+                return QString::fromUtf8(registro_.colunas[size_t(i)].titulo);
         return DataSetModel::headerData(section, orientation, role);
     }
     QString campoDaColuna(int section) const
     {
         const int c = datasetColumn(section);
-        return c >= 0 && DmDezeridi ? DmDezeridi->IBQ_Modelo_Documento.fieldDefs().at(size_t(c)).name : QString();
+        return c >= 0 && DmDezeridi ? (DmDezeridi->*registro_.dados).fieldDefs().at(size_t(c)).name : QString();
     }
+
+private:
+    const Registro& registro_;
 };
 
 QLineEdit* somenteLeitura(QLineEdit* edit)
@@ -68,10 +99,13 @@ QLineEdit* somenteLeitura(QLineEdit* edit)
 
 }  // namespace
 
-TfrmCadastroImpressoras::TfrmCadastroImpressoras(QWidget* parent) : TfrmCadastroPadrao(parent)
+TfrmCadastroImpressoras::TfrmCadastroImpressoras(QWidget* parent, Modelos modelos)
+    : TfrmCadastroPadrao(parent), modelos_(modelos)
 {
-    setObjectName(QStringLiteral("frmCadastroImpressoras"));
-    setWindowTitle(QStringLiteral("Modelos de Documentos"));
+    const Registro& r = registro(modelos);
+    const bool documentos = modelos == Modelos::Documentos;
+    setObjectName(QLatin1String(r.objeto));
+    setWindowTitle(QString::fromUtf8(r.titulo));
 
     auto edit = [](const char* nome) {
         auto* e = new QLineEdit;
@@ -91,7 +125,8 @@ TfrmCadastroImpressoras::TfrmCadastroImpressoras(QWidget* parent) : TfrmCadastro
     btnPesquisarImpressora = new QToolButton;
     btnPesquisarImpressora->setObjectName(QStringLiteral("btnPesquisarImpressora"));
     btnPesquisarImpressora->setText(QStringLiteral("..."));
-    btnPesquisarImpressora->setToolTip(QStringLiteral("Selecionar Impressora"));
+    btnPesquisarImpressora->setToolTip(documentos ? QStringLiteral("Selecionar Impressora")
+                                                  : QStringLiteral("Selecione a Impressora"));
     RxDBLookupCombo1 = new QComboBox;
     RxDBLookupCombo1->setObjectName(QStringLiteral("RxDBLookupCombo1"));
     edtCopias = edit("DBEdit7");
@@ -110,17 +145,22 @@ TfrmCadastroImpressoras::TfrmCadastroImpressoras(QWidget* parent) : TfrmCadastro
     auto* coluna = new QVBoxLayout(ficha);
     auto* form = new QFormLayout;
     coluna->addLayout(form);
-    form->addRow(QStringLiteral("Tipo de Documento"), edtTpDocumento);
+    // The duplicata models have no document kind, limits nor copies.
+    if (documentos)
+        form->addRow(QStringLiteral("Tipo de Documento"), edtTpDocumento);
     form->addRow(QStringLiteral("Código do Modelo"),
                  platform::ui::row({edtCodigo, new QLabel(QStringLiteral("Tipo da Impressora:")), edtTipoImpressora}));
     form->addRow(QStringLiteral("Descrição do Modelo"), edtDescricao);
-    form->addRow(QStringLiteral("Qtd. Máxima de Produtos"), edtMaxItem);
-    form->addRow(QStringLiteral("Qtd. Máxima de Serviços"), edtMaxServico);
-    form->addRow(QStringLiteral("Qtd. Máxima de Parcelas"), edtMaxParcela);
+    if (documentos) {
+        form->addRow(QStringLiteral("Qtd. Máxima de Produtos"), edtMaxItem);
+        form->addRow(QStringLiteral("Qtd. Máxima de Serviços"), edtMaxServico);
+        form->addRow(QStringLiteral("Qtd. Máxima de Parcelas"), edtMaxParcela);
+    }
     form->addRow(QStringLiteral("Impressora Utilizada"), platform::ui::row({edtImpressora, btnPesquisarImpressora}));
     form->addRow(QStringLiteral("Modelo da Impressora"), RxDBLookupCombo1);
-    form->addRow(QStringLiteral("Qtd. de Cópias p/ Impressão"),
-                 platform::ui::row({edtCopias, SpinButton1.acima, SpinButton1.abaixo}));
+    if (documentos)
+        form->addRow(QStringLiteral("Qtd. de Cópias p/ Impressão"),
+                     platform::ui::row({edtCopias, SpinButton1.acima, SpinButton1.abaixo}));
 
     // The two boxes take the same place; at most one shows.
     GroupBox1 = new QGroupBox(QStringLiteral("Parametros para Impressora Matricial"));
@@ -128,7 +168,8 @@ TfrmCadastroImpressoras::TfrmCadastroImpressoras(QWidget* parent) : TfrmCadastro
     auto* f1 = new QFormLayout(GroupBox1);
     f1->addRow(QStringLiteral("Margem Superior"), platform::ui::row({edtMargemSuperiorMatricial, SpinButton5.acima, SpinButton5.abaixo,
                                                         new QLabel(QStringLiteral("Linhas"))}));
-    GroupBox2 = new QGroupBox(QStringLiteral("Parametros para Impressora Laser / Deskjet"));
+    GroupBox2 = new QGroupBox(documentos ? QStringLiteral("Parametros para Impressora Laser / Deskjet")
+                                         : QStringLiteral("Parametros para Impressora Lazer / Deskjet"));
     GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
     auto* f2 = new QFormLayout(GroupBox2);
     f2->addRow(QStringLiteral("Margem Superior:"), platform::ui::row({edtMargemSuperiorLaser, SpinButton3.acima, SpinButton3.abaixo,
@@ -149,21 +190,27 @@ TfrmCadastroImpressoras::TfrmCadastroImpressoras(QWidget* parent) : TfrmCadastro
     pc->addTab(DBGrid1, QStringLiteral("Tabela"));
 
     binder_ = new platform::ui::FieldBinder(dsPadrao, this);
-    binder_->bind(edtTpDocumento, QStringLiteral("nmTpDocumento"));
-    binder_->bind(edtCodigo, QStringLiteral("CD_MODELO_DOC"));
+    binder_->bind(edtCodigo, QLatin1String(r.codigo));
     binder_->bind(edtTipoImpressora, QStringLiteral("TipoImpressora"));
-    binder_->bind(edtDescricao, QStringLiteral("DS_MODELO_DOC"));
-    binder_->bind(edtMaxItem, QStringLiteral("QT_MAX_ITEM"));
-    binder_->bind(edtMaxServico, QStringLiteral("QT_MAX_SERVICO"));
-    binder_->bind(edtMaxParcela, QStringLiteral("QT_MAX_PARCELA"));
+    binder_->bind(edtDescricao, QLatin1String(r.descricao));
+    if (documentos) {
+        binder_->bind(edtTpDocumento, QStringLiteral("nmTpDocumento"));
+        binder_->bind(edtMaxItem, QStringLiteral("QT_MAX_ITEM"));
+        binder_->bind(edtMaxServico, QStringLiteral("QT_MAX_SERVICO"));
+        binder_->bind(edtMaxParcela, QStringLiteral("QT_MAX_PARCELA"));
+        binder_->bind(edtCopias, QStringLiteral("QT_COPIAS"));
+    } else {
+        for (QWidget* w : std::initializer_list<QWidget*>{edtTpDocumento, edtMaxItem, edtMaxServico, edtMaxParcela, edtCopias,
+                                                          SpinButton1.acima, SpinButton1.abaixo})
+            w->hide();
+    }
     binder_->bind(edtImpressora, QStringLiteral("NM_IMPRESSORA"));
     binder_->bind(RxDBLookupCombo1, QStringLiteral("ID_IMPRESSORA"));
-    binder_->bind(edtCopias, QStringLiteral("QT_COPIAS"));
     binder_->bind(edtMargemSuperiorMatricial, QStringLiteral("VL_MARGEM_SUPERIOR"));
     binder_->bind(edtMargemSuperiorLaser, QStringLiteral("VL_MARGEM_SUPERIOR"));
     binder_->bind(edtMargemEsquerda, QStringLiteral("VL_MARGEM_ESQUERDA"));
     binder_->bind(DBEdit8, QStringLiteral("TP_IMPRESSORA"));
-    modelo_ = new ModeloGrade(dsPadrao, this);
+    modelo_ = new ModeloGrade(dsPadrao, r, this);
     modelo_->attach(DBGrid1);
     connect(modelo_, &QAbstractItemModel::modelReset, this, [this] { ajustaGrade(); });
     connect(modelo_, &QAbstractItemModel::columnsInserted, this, [this] { ajustaGrade(); });
@@ -208,10 +255,10 @@ TfrmCadastroImpressoras::Setas TfrmCadastroImpressoras::setas(const QString& nom
 void TfrmCadastroImpressoras::FormShow()
 {
     if (DmDezeridi) {
-        NomeDataSet = &DmDezeridi->IBQ_Modelo_Documento;
+        NomeDataSet = &(DmDezeridi->*registro(modelos_).dados);
         // What fixes a model is shown, never typed into.
-        for (const char* campo : {"CD_MODELO_DOC", "QT_MAX_ITEM", "QT_MAX_SERVICO", "QT_MAX_PARCELA", "ID_TP_DOCUMENTO",
-                                  "TP_IMPRESSORA", "nmTpDocumento", "TipoImpressora"})
+        for (const char* campo : {"CD_MODELO_DOC", "CD_MODELO_DUP", "QT_MAX_ITEM", "QT_MAX_SERVICO", "QT_MAX_PARCELA",
+                                  "ID_TP_DOCUMENTO", "TP_IMPRESSORA", "nmTpDocumento", "TipoImpressora"})
             if (NomeDataSet->findFieldDef(QLatin1String(campo)))
                 NomeDataSet->fieldDef(QLatin1String(campo)).readOnly = true;
         // The lists behind the family and document-kind names, fresh.
@@ -263,12 +310,13 @@ void TfrmCadastroImpressoras::carregaFamilias()
 void TfrmCadastroImpressoras::ajustaGrade()
 {
     auto* modelo = static_cast<ModeloGrade*>(modelo_);
+    const ColunasGrade& colunas = registro(modelos_).colunas;
     QHeaderView* cabecalho = DBGrid1->horizontalHeader();
     for (int col = 0; col < modelo->columnCount(); ++col)
-        DBGrid1->setColumnHidden(col, colunaGrade(modelo->campoDaColuna(col)) < 0);
-    for (int destino = 0; destino < int(std::size(kColunasGrade)); ++destino)
+        DBGrid1->setColumnHidden(col, colunaGrade(colunas, modelo->campoDaColuna(col)) < 0);
+    for (int destino = 0; destino < int(colunas.size()); ++destino)
         for (int col = 0; col < modelo->columnCount(); ++col)
-            if (modelo->campoDaColuna(col) == QLatin1String(kColunasGrade[destino].campo))
+            if (modelo->campoDaColuna(col) == QLatin1String(colunas[size_t(destino)].campo))
                 cabecalho->moveSection(cabecalho->visualIndex(col), destino);
 }
 

@@ -14,15 +14,18 @@ class DataSetModel;
 }  // namespace platform::ui
 
 // "Modelos de Documentos": the printer settings of the fixed print models
-// (DmDezeridi->IBQ_Modelo_Documento), kept through the record toolbar. The
-// models are never inserted nor deleted here; their code, limits, document
-// kind and printer type are shown only. The printer comes from the
+// (DmDezeridi->IBQ_Modelo_Documento), kept through the record toolbar; and,
+// as TfrmCadastroModeloDuplicata, "Modelos de Duplicatas" over the duplicata
+// models (IBQ_Modelo_Duplicata), which have no document kind, limits nor
+// copies. The models are never inserted nor deleted here; their code,
+// limits, document kind and printer type are shown only. The printer comes from the
 // system's print queues (data::filasImpressao()); the copies and margins
 // move by arrows; the parameter box shown follows the model's printer type.
 class TfrmCadastroImpressoras : public TfrmCadastroPadrao {
     Q_OBJECT
 public:
-    explicit TfrmCadastroImpressoras(QWidget* parent = nullptr);
+    enum class Modelos { Documentos, Duplicatas };
+    explicit TfrmCadastroImpressoras(QWidget* parent = nullptr, Modelos modelos = Modelos::Documentos);
     ~TfrmCadastroImpressoras() override;
 
     // Up and down arrows of one integer field.
@@ -68,6 +71,14 @@ private:
     void carregaFamilias();
     void ajustaGrade();
 
+    Modelos modelos_;
     platform::ui::FieldBinder* binder_ = nullptr;
     platform::ui::DataSetModel* modelo_ = nullptr;
+};
+
+// "Modelos de Duplicatas".
+class TfrmCadastroModeloDuplicata : public TfrmCadastroImpressoras {
+    Q_OBJECT
+public:
+    explicit TfrmCadastroModeloDuplicata(QWidget* parent = nullptr) : TfrmCadastroImpressoras(parent, Modelos::Duplicatas) {}
 };

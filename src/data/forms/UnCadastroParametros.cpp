@@ -200,6 +200,10 @@ constexpr CampoParametro kCamposParametros[] = {
      'F', nullptr},
     {"5. Documentos Fiscais|5A. NF-e|Opções", "ST_PERMITIR_NF_DATA_RETROATIVA", "Permitir emissão de NF-e com data retroativa",
      'F', nullptr},
+    {"5. Documentos Fiscais|5A. NF-e|Responsável Técnico", "NO_CNPJ_RESP_TEC", "CNPJ", 'T', nullptr},
+    {"5. Documentos Fiscais|5A. NF-e|Responsável Técnico", "NM_CONTATO_RESP_TEC", "Contato", 'T', nullptr},
+    {"5. Documentos Fiscais|5A. NF-e|Responsável Técnico", "DS_EMAIL_RESP_TEC", "E-mail", 'T', nullptr},
+    {"5. Documentos Fiscais|5A. NF-e|Responsável Técnico", "NO_FONE_RESP_TEC", "Telefone", 'T', nullptr},
     {"5. Documentos Fiscais|5B. NFS-e|NFS-e", "QT_HORAS_CANCELAR_NFSE", "Prazo para cancelamento da NFS-e (horas)", 'N',
      nullptr},
     {"5. Documentos Fiscais|5B. NFS-e|NFS-e", "NM_CAMINHO_RAIZ_NFSE", "Pasta para controle de NFS-e", 'P', "3"},
@@ -754,6 +758,28 @@ void TfrmCadastroParametros::montaPaginas()
         });
     }
 
+    // 5A: the technician's CSRT tokens, kept encrypted like the other
+    // secrets handed to a server.
+    if (auto* fone = findChild<QLineEdit*>(QStringLiteral("NO_FONE_RESP_TEC"))) {
+        auto* form = qobject_cast<QFormLayout*>(fone->parentWidget()->layout());
+        const std::pair<QLineEdit**, std::pair<const char*, const char*>> tokens[] = {
+            {&edtCsrtProducao, {"edtCsrtProducao", "DS_CSRT_PRODUCAO"}},
+            {&edtCsrtHomologacao, {"edtCsrtHomologacao", "DS_CSRT_HOMOLOGACAO"}}};
+        for (const auto& [edit, nomes] : tokens) {
+            *edit = new QLineEdit(fone->parentWidget());
+            (*edit)->setObjectName(QLatin1String(nomes.first));
+            (*edit)->setEchoMode(QLineEdit::Password);
+            form->addRow(*edit == edtCsrtProducao ? QStringLiteral("CSRT (Produção):") : QStringLiteral("CSRT (Homologação):"),
+                         *edit);
+            const char* coluna = nomes.second;
+            connect(*edit, &QLineEdit::textEdited, this, [this, coluna](const QString& texto) {
+                editaParametros();
+                if (DataSet* ds = parametros(); ds && platform::db::editando(*ds))
+                    poe(*ds, coluna, texto);
+            });
+        }
+    }
+
     // 8: the change log of the parameters.
     {
         QGroupBox* g = grupoParametro(pagina(QStringLiteral("8. Controle"), QString()), QStringLiteral("Controle"));
@@ -839,7 +865,9 @@ void TfrmCadastroParametros::carregaSegredos()
 {
     DataSet* ds = parametros();
     const std::pair<QLineEdit*, const char*> segredos[] = {{edtTokenApp, "DS_TOKEN_APP_FORCA_VENDA"},
-                                                           {edtSenhaFtp, "DS_SENHA_FTP_FAB"}};
+                                                           {edtSenhaFtp, "DS_SENHA_FTP_FAB"},
+                                                           {edtCsrtProducao, "DS_CSRT_PRODUCAO"},
+                                                           {edtCsrtHomologacao, "DS_CSRT_HOMOLOGACAO"}};
     for (auto [edit, coluna] : segredos) {
         if (!edit)
             continue;

@@ -64,6 +64,8 @@ public:
     QComboBox* lkEmpresaApp = nullptr;
     QLineEdit* edtTokenApp = nullptr;
     QLineEdit* edtSenhaFtp = nullptr;
+    QLineEdit* edtCsrtProducao = nullptr;
+    QLineEdit* edtCsrtHomologacao = nullptr;
     QCheckBox* ckbEnviarEmailAvisoVencto = nullptr;
     QLineEdit* edtHoraAvisoVencto = nullptr;
     QLineEdit* edtDiasAvisoVencto = nullptr;

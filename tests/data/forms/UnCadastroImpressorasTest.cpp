@@ -283,3 +283,60 @@ TEST_F(CadastroImpressoras, FilasDoSistemaPeloDialogoDeImpressao)
 }
 
 }  // namespace
+
+namespace {
+
+// The duplicata models: the same register over FIX_MODELO_DUP, without
+// document kind, limits or copies.
+TEST_F(CadastroImpressoras, ModelosDeDuplicatasEditaOsModelosEntregues)
+{
+    testsupport::execute({
+        "delete from FIX_MODELO_DUP",
+        "insert into FIX_MODELO_DUP (ID_MODELO_DUP, CD_MODELO_DUP, DS_MODELO_DUP, NM_IMPRESSORA, ID_IMPRESSORA, "
+        "VL_MARGEM_SUPERIOR, TP_IMPRESSORA) values (1, 'DUP1', 'A Duplicata matricial', 'LPT1', 1, 2, 'M')",
+        "insert into FIX_MODELO_DUP (ID_MODELO_DUP, CD_MODELO_DUP, DS_MODELO_DUP, VL_MARGEM_SUPERIOR, VL_MARGEM_ESQUERDA, "
+        "TP_IMPRESSORA) values (7, 'DUP7', 'B Duplicata A4', 0, 0, 'L')",
+    });
+    shared::mainConnection().IBTransaction.commit();
+    mostra();
+    auto* tela = qobject_cast<TfrmCadastroModeloDuplicata*>(abre(QStringLiteral("TfrmCadastroModeloDuplicata"), "FICHA"));
+    ASSERT_NE(tela, nullptr);
+    clica(mw->bttMostrarTodos);
+    auto& dup = DmDezeridi->IBQ_Modelo_Duplicata;
+    EXPECT_EQ(tela->windowTitle().left(21), QStringLiteral("Modelos de Duplicatas"));
+    EXPECT_EQ(tela->dsPadrao->dataSet(), &dup);
+    ASSERT_EQ(dup.recordCount(), 2);
+    dup.first();
+    EXPECT_EQ(tela->edtCodigo->text().trimmed(), QStringLiteral("DUP1"));
+    EXPECT_TRUE(tela->edtCodigo->isReadOnly());
+    EXPECT_EQ(tela->edtTipoImpressora->text(), QStringLiteral("Matricial"));
+    EXPECT_EQ(tela->RxDBLookupCombo1->currentText(), QStringLiteral("MATRICIAL PADRAO"));
+    EXPECT_TRUE(visivel(tela->GroupBox1));
+    EXPECT_FALSE(visivel(tela->GroupBox2));
+    for (QWidget* w : std::initializer_list<QWidget*>{tela->edtTpDocumento, tela->edtMaxItem, tela->edtCopias,
+                                                      tela->SpinButton1.acima})
+        EXPECT_FALSE(visivel(w)) << w->objectName().toStdString();
+    for (QToolButton* b : {mw->bttIncluir, mw->bttExcluir})
+        EXPECT_FALSE(b->isVisibleTo(b->parentWidget())) << b->objectName().toStdString();
+
+    // The printer and the top margin in lines, saved by the toolbar.
+    filas.resposta = QStringLiteral("Matricial Expedicao");
+    tela->btnPesquisarImpressora->click();
+    tela->SpinButton5.acima->click();
+    clica(mw->bttSalvar);
+    EXPECT_EQ(dup.state(), DataSetState::Browse);
+    const auto naBase = [this](const char* coluna) {
+        return testsupport::readFromSecondAttachment(
+            databasePath(), QStringLiteral("select %1 from FIX_MODELO_DUP where ID_MODELO_DUP = 1").arg(QLatin1String(coluna)));
+    };
+    EXPECT_EQ(naBase("NM_IMPRESSORA"), QStringLiteral("Matricial Expedicao"));
+    EXPECT_EQ(naBase("VL_MARGEM_SUPERIOR"), QStringLiteral("3"));
+
+    // The A4 model shows the laser box, with both margins.
+    dup.next();
+    EXPECT_FALSE(visivel(tela->GroupBox1));
+    EXPECT_TRUE(visivel(tela->GroupBox2));
+    EXPECT_EQ(tela->GroupBox2->title(), QStringLiteral("Parametros para Impressora Lazer / Deskjet"));
+}
+
+}  // namespace
