@@ -408,3 +408,27 @@ TEST_F(ArmazenagemDocumento, TheDeleteButtonsTwoMessages)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ArmazenagemDocumento, TheStorageDetailsNeedTheMotiveAndMakeTheOwnDocument)
+{
+    // Type 11 keeps storage with an entry motive: the own document is made once.
+    operacao(80, 11, {2});
+    PreparaDetalhesArmazenagem(80);
+    PreparaDetalhesArmazenagem(80);
+    EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral("select count(*) || '|' || min(tp_nf_comercio) || '|' || min(id_motivo)"
+                                                      " || '|' || min(tp_documento) from mov_armazena where id_nf_comercio = 80")),
+              QStringLiteral("1|1|21|1"));
+    // An exit of type 11 has no exit motive: refused with the error icon.
+    testsupport::execute({"update MOV_NF_COMERCIO set ID_TP_MOV_ESTOQUE = 2 where ID_NF_COMERCIO = 80"});
+    gravaArmazenagem();
+    Script::clearShown();
+    EXPECT_THROW(PreparaDetalhesArmazenagem(80), platform::SilentAbort);
+    ASSERT_FALSE(Script::shown().empty());
+    EXPECT_EQ(Script::shown().back().text, QStringLiteral("Esta operação não pode ser realizada. Informe o Motivo do Movimento"
+                                                          " de Armazenagem nesta Natureza de Operação."));
+    EXPECT_EQ(Script::shown().back().icon, platform::ui::Icon::Error);
+}
+
+}  // namespace
