@@ -62,6 +62,8 @@ void preencheConfiguracoes(Database& db)
              " ID_FORMA_EMISSAO_NFE = -251 where ID_PARAMETRO = 1",
              // The documents leave on the day they are issued.
              "update MOV_NF_COMERCIO set DT_SAIDA_ENTRADA = DT_EMISSAO where ID_NF_COMERCIO in (1, 2)",
+             // An NF-e names its form of payment.
+             "update MOV_NF_COMERCIO set ID_TP_PAGTO = -4 where ID_NF_COMERCIO in (1, 2)",
              // What the recipient and the company must carry for an NF-e.
              "update CAD_PESSOA set TP_PESSOA = 'J', NO_CNPJ_CPF = '11444777000161', NO_IE_RG = 'ISENTO' where ID_PESSOA = 2",
              "update CAD_PESSOA set TP_PESSOA = 'J', NO_CNPJ_CPF = '11222333000181', CT_EMPRESA = 'S' where ID_PESSOA = 1",
@@ -282,6 +284,65 @@ void BM_Calcular(benchmark::State& state)
     c.IBDezeridi.disconnect();
 }
 BENCHMARK(BM_Calcular)->Arg(kLinhasPequena)->Arg(kLinhasGrande)->Unit(benchmark::kMillisecond);
+
+// Calcular again with the line steps of commissions, lots and costs at
+// work: the operation type suggests each line's commission (kind 1, the
+// product's rate) and updates the products' cost, base, minimum, retail
+// and wholesale prices, and every product controls its manufacturing and
+// sale lots (the lines carry them). Against BM_Calcular, the difference is
+// what those steps add.
+void BM_CalcularComPassosLinhas(benchmark::State& state)
+{
+    auto& c = shared::mainConnection();
+    c.IBDezeridi.setDatabaseName(benchDatabase());
+    c.IBDezeridi.connect();
+    auto configura = [&](bool liga) {
+        Transaction tr(&c.IBDezeridi);
+        Query q(&c.IBDezeridi, &tr);
+        const QString s = liga ? QStringLiteral("'S'") : QStringLiteral("null");
+        executa(q, QStringLiteral("update TAB_NAT_OPERACAO set ST_COMISSAO = %1, ID_SUGERIR_COMISSAO = %2,"
+                                  " ST_ATUALIZA_CUSTO = %1, ST_ATUALIZAR_PRECO_BASE = %1, ST_ATUALIZA_MINIMO = %1,"
+                                  " ST_ATUALIZA_PRECO = %1, ST_ATUALIZA_ATACADO = %1, ST_EXIGIR_LOTE_FABRIC = %1, ST_EXIGIR_LOTE_VENDA = %1,"
+                                  " ST_ATUALIZAR_LOTE_FABRI = %1, ST_ATUALIZAR_LOTE_VENDA = %1 where ID_NAT_OPERACAO = 1")
+                       .arg(s, liga ? QStringLiteral("1") : QStringLiteral("null")));
+        executa(q, QStringLiteral("update CAD_PRODUTO set ST_CONTROLAR_LOTE_FABRIC = %1, ST_CONTROLAR_LOTE_VENDA = %1,"
+                                  " PO_COMISSAO = %2 where ID_PRODUTO <= %3")
+                       .arg(s, liga ? QStringLiteral("2") : QStringLiteral("null"))
+                       .arg(kProdutos));
+        // A commissioned type asks for the seller.
+        executa(q, QStringLiteral("update MOV_NF_COMERCIO set ID_VENDEDOR = %1 where ID_NF_COMERCIO in (1, 2)")
+                       .arg(liga ? QStringLiteral("2") : QStringLiteral("null")));
+        if (liga)
+            executa(q, QStringLiteral("update MOV_NF_COMERCIO_ITEM set NO_LOTE_FABRICACAO = 'F1', DT_FABRICACAO = '2025-01-01',"
+                                      " DT_VALIDADE = '2026-01-01', NO_LOTE_VENDA = 'V1', DT_CRIACAO_LOTE_VENDA = '2025-01-01',"
+                                      " DT_VALIDADE_VENDA = '2026-01-01'"
+                                      " where ID_NF_COMERCIO in (1, 2)"));
+        tr.commit();
+    };
+    configura(true);
+    const int id = operacaoDe(state);
+    long long comandos = 0;
+    const auto antes = linhasLidas(c.IBDezeridi);
+    for (auto _ : state) {
+        SemPerguntas decisoes;
+        commercial::ContextoCalculoDocumento ctx;
+        ctx.idNfComercio = id;
+        ctx.decisoes = &decisoes;
+        const long long inicio = statementsSent();
+        const commercial::ResultadoAcao r = commercial::CalcularDocumento(ctx);
+        comandos += statementsSent() - inicio;
+        if (r.fim != commercial::FimAcao::Concluida || decisoes.perguntou) {
+            const std::string motivo = "the calculation did not run through: ended at step " + r.passo.toStdString()
+                                       + (decisoes.perguntou ? " (a question was asked)" : "");
+            state.SkipWithError(motivo.c_str());
+            break;
+        }
+    }
+    contadores(state, comandos, antes, linhasLidas(c.IBDezeridi));
+    configura(false);
+    c.IBDezeridi.disconnect();
+}
+BENCHMARK(BM_CalcularComPassosLinhas)->Arg(kLinhasGrande)->Unit(benchmark::kMillisecond);
 
 // The product step's load alone.
 void BM_CargaCalculo(benchmark::State& state)

@@ -1,5 +1,6 @@
 #include "commercial/UnCalculoOperacao.h"
 
+#include "commercial/UnArmazenagemDocumento.h"
 #include "commercial/UnComissaoDocumento.h"
 #include "commercial/UnDespachoImpressao.h"
 #include "commercial/UnManutencaoOperacao.h"
@@ -814,7 +815,7 @@ void CalculaProdutos(EstadoDocumento& e)
     fiscal::DistribuiDescontos(trCalculo(), id, 1, totalDesconto);
     fiscal::DistribuiDescontos(trCalculo(), id, 2, totalDesconto);
     e.recarrega();
-    pendentes::DefineLocaisArmazenagem(id);
+    DefineLocaisArmazenagem(trCalculo(), id);
     pendentes::PreencheIndicadoresItens(id);
     IniciaComissoesCalculo();
     fiscal::ContextoCalculo contexto;
@@ -825,6 +826,7 @@ void CalculaProdutos(EstadoDocumento& e)
     fiscal::DecisoesCalculo perguntas;
     const fiscal::ResultadoCalculo r =
         fiscal::CalcularProdutosOperacao(id, ctx.decisoes ? *ctx.decisoes : perguntas, contexto);
+    AtualizaDocumentosArmazenagem(trCalculo(), id);
     ctx.sCodigoFiscal = r.estado.sCodigoFiscal;
     ctx.cSomaTotalProdutos = r.estado.cSomaTotalProdutos;
     ctx.cVT_IPIDEVOL = r.estado.cVT_IPIDEVOL;

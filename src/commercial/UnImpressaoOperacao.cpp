@@ -228,7 +228,7 @@ struct Impressao {
         for (q.query().first(); !q.eof(); q.next()) {
             const int produto = q[0].asInteger();
             if (armazenagem && st != 3 && st != 4 && ganchosImpressao().validaQtdeArmazenagem)
-                ganchosImpressao().validaQtdeArmazenagem(st, produto, q[4].asInteger());
+                ganchosImpressao().validaQtdeArmazenagem(id, st, produto, q[4].asInteger(), ctx.bImprimirDocAux);
             if (geraTarefa) {
                 const platform::Decimal disponivel = ConsultaEstoqueProduto(0, produto, 4, c.IBDezeridi)
                                                      - RetornaSaidaPendenteProduto(produto, c.IBDezeridi);

@@ -80,7 +80,7 @@ struct GanchosImpressao {
     // Refuses by aborting; `modeloAuxiliar` is the print model the
     // auxiliary-model window chose (empty: the operation type's).
     std::function<void(int idNfComercio, const QString& modeloAuxiliar)> validaImpressaoDocumento;
-    std::function<void(int situacao, int idProduto, int noItem)> validaQtdeArmazenagem;
+    std::function<void(int idNfComercio, int situacao, int idProduto, int noItem, bool imprimirDocAux)> validaQtdeArmazenagem;
     std::function<bool(int idEmpresa)> validarParametrosNFe;
     std::function<bool(int idEmpresa)> emissorNacionalNFSe;
     std::function<void(int idNfComercio)> carregaNomesImpressao;

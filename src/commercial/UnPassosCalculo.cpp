@@ -4,6 +4,7 @@
 // this same set.
 
 #include "commercial/UnAcessoDados.h"
+#include "commercial/UnArmazenagemDocumento.h"
 #include "commercial/UnCalculoOperacao.h"
 #include "commercial/UnComissaoDocumento.h"
 #include "commercial/UnEnderecosOperacao.h"
@@ -59,6 +60,9 @@ void InstalaGanchosProdutos()
     g.ExcluiIBSCBSDocumento = [](int id) { fiscal::ExcluiIBSCBSDocumento(transacaoTelas(), id); };
     g.AplicarRegrasIBSCBS = [](int item, int) { fiscal::AplicarRegrasIBSCBS(transacaoTelas(), item); };
     g.GravaAliquotaICMSUFDestino = [](int id) { fiscal::GravaAliquotaICMSUFDestino(transacaoTelas(), id); };
+    // The kept storage document of the operation, on the calculation's unit of work.
+    g.AtualizaDocArmazenagem = [](int armazena) { AtualizaDocArmazenagem(transacaoTelas(), armazena); };
+    g.ExcluiDocArmazenagem = [](int armazena) { ExcluiDocArmazenagem(transacaoTelas(), armazena); };
 }
 
 void InstalaPassosCalculo()
@@ -95,6 +99,9 @@ void InstalaPassosCalculo()
     InstalaGanchosProdutos();
     ganchosImpressao().validaImpressaoDocumento = [](int id, const QString& modeloAuxiliar) {
         fiscal::ValidaImpressaoDocumento(transacaoTelas(), id, modeloAuxiliar, QDate::currentDate());
+    };
+    ganchosImpressao().validaQtdeArmazenagem = [](int id, int situacao, int produto, int noItem, bool imprimirDocAux) {
+        ValidaQtdeArmazenagem(transacaoTelas(), id, situacao, produto, noItem, 2, imprimirDocAux);
     };
     ganchosImpressao().renumeraParcelas = [](int id, const QString& numero) {
         finance::RenumeraParcelasDocumento(id, numero);

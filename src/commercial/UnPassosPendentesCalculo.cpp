@@ -16,7 +16,6 @@ QStringList PassosPendentes()
         QStringLiteral("ValidaCNPJCPFPessoa"),
         QStringLiteral("VerificaOcorrenciaPessoa"),
         QStringLiteral("SelecionaCanalDivulgacao"),
-        QStringLiteral("DefineLocaisArmazenagem"),
         QStringLiteral("PreencheIndicadoresItens"),
         QStringLiteral("CustoDesatualizado"),
         QStringLiteral("ExigeCustoAtualizado"),
@@ -41,11 +40,6 @@ void VerificaOcorrenciaPessoa(int)
 void SelecionaCanalDivulgacao(int)
 {
     pendente("SelecionaCanalDivulgacao");
-}
-// Pending: DefineLocaisArmazenagem - the calculation step is not built: it logs when reached and does nothing
-void DefineLocaisArmazenagem(int)
-{
-    pendente("DefineLocaisArmazenagem");
 }
 // Pending: PreencheIndicadoresItens - the calculation step is not built: it logs when reached and does nothing
 void PreencheIndicadoresItens(int)

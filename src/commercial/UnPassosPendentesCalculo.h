@@ -18,7 +18,6 @@ QStringList PassosPendentes();
 void ValidaCNPJCPFPessoa(int idPessoa, int tipo);
 void VerificaOcorrenciaPessoa(int idPessoa);
 void SelecionaCanalDivulgacao(int idNfComercio);
-void DefineLocaisArmazenagem(int idNfComercio);
 void PreencheIndicadoresItens(int idNfComercio);
 int CustoDesatualizado(int idNfComercioItem);     // days; 0: up to date
 bool ExigeCustoAtualizado(int idNatOperacao);

@@ -456,9 +456,7 @@ struct GanchosCalculo {
     // Pending: RetornaPrazoEntregaCompra - no area registers it yet: the delivery forecast and the reservation warning are not computed
     std::function<int(int idProduto)> RetornaPrazoEntregaCompra;
     // The storage documents' own routines.
-    // Pending: AtualizaDocArmazenagem - no area registers it yet: the operation's storage document is not rewritten
     std::function<void(int idArmazena)> AtualizaDocArmazenagem;
-    // Pending: ExcluiDocArmazenagem - no area registers it yet: the operation's storage document is not deleted
     std::function<void(int idArmazena)> ExcluiDocArmazenagem;
 };
 GanchosCalculo& ganchosCalculo();

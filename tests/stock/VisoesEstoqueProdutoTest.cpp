@@ -169,8 +169,10 @@ TEST_F(VisoesEstoqueSuite, CadaOrdemDaArmazenagem)
 {
     for (const char* s : {
              "insert into TAB_TP_ESTOQUE (ID_TP_ESTOQUE, DS_TP_ESTOQUE) values (901, 'Próprio')",
-             "insert into TAB_LOCAL_ARMAZENA values (1, 'Galpão B', 'GB', 901)",
-             "insert into TAB_LOCAL_ARMAZENA values (2, 'Galpão A', 'GA', 901)",
+             "insert into TAB_LOCAL_ARMAZENA (ID_LOCAL_ARMAZENA, DS_LOCAL_ARMAZENA, SG_LOCAL_ARMAZENA, ID_TP_ESTOQUE)"
+             " values (1, 'Galpão B', 'GB', 901)",
+             "insert into TAB_LOCAL_ARMAZENA (ID_LOCAL_ARMAZENA, DS_LOCAL_ARMAZENA, SG_LOCAL_ARMAZENA, ID_TP_ESTOQUE)"
+             " values (2, 'Galpão A', 'GA', 901)",
              "insert into TAB_APRES_PRODUTO (ID_APRES_PRODUTO, DS_APRES_PRODUTO) values (1, 'Caixa')",
              "insert into TAB_APRES_PRODUTO (ID_APRES_PRODUTO, DS_APRES_PRODUTO) values (2, 'Avulso')",
              "insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, DS_OPCAO_TABELA) values (9901, 'Tipo 2')",

@@ -1,5 +1,6 @@
 #include "commercial/forms/UnNFComercio.h"
 #include "commercial/forms/UnAcoesCustoDevolucao.h"
+#include "commercial/forms/UnConfirmarExcluirDocArmazenagem.h"
 
 #include "commercial/UnAvisoNaturezas.h"
 #include "commercial/forms/UnNFComercioComponentes.h"
@@ -112,6 +113,7 @@ TfrmNFComercio::TfrmNFComercio(QWidget* parent) : TfrmFormPadrao(parent)
     montaAbasServicosDespesas(abas[2], abas[3]);
     montaAbaParcelas(abas[4]);
     montaAbaControle(abas[8]);
+    montaArmazenagem(abas[7]);
     montaCalculo();
     ligaImpressao();
     // A type saved or deleted in its register shows here at once; the lists
@@ -711,6 +713,7 @@ void installCommercialForms()
     installCalculoPrecoVenda();
     installOutrasAcoesOperacao();
     installAcoesCustoDevolucao();
+    installConfirmarExcluirDocArmazenagem();
     shell::registerForm(QStringLiteral("TfrmNFComercio"), [](QWidget* parent) -> QWidget* { return new TfrmNFComercio(parent); });
     shell::registerForm(QStringLiteral("TfrmNaturezaOperacao"),
                         [](QWidget* parent) -> QWidget* { return new TfrmNaturezaOperacao(parent); });

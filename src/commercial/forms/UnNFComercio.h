@@ -327,6 +327,20 @@ public:
     // Which of the pending E/S buttons shows, by the document's stock type.
     void mostraAcoesControle();
     // --- end of tab 9's actions ----------------------------------------------------------------
+    // --- storage documents (UnNFComercioArmazenagem.cpp) ---
+    // The rules are commercial::UnArmazenagemDocumento; the storage details
+    // dialog opens by class name, the deletion asks
+    // TfrmConfirmarExcluirDocArmazenagem, which sets the flag below.
+    Q_PROPERTY(bool bContinuarExcluirDocArmazenagem MEMBER bContinuarExcluirDocArmazenagem)
+public:
+    QPushButton* btnDetalhesArmazenagem = nullptr;  // "Detalhes da Armazenagem" (tab 2)
+    QPushButton* BitBtn16 = nullptr;                // "Excluir Doc Armazenagem" (tab 9)
+    QComboBox* lkLocalSeparacao = nullptr;          // the separation place ID_LOCAL_ARMAZENA (tab 8)
+    bool bContinuarExcluirDocArmazenagem = false;
+    void btnDetalhesArmazenagemClick();
+    void BitBtn16Click();
+    void montaArmazenagem(QWidget* abaDadosAdicionais);
+    // --- end of storage documents ---
     // --- Tab 9: the returned and integrity marks, the operation class (UnNFComercioControle.cpp) ---
     // Shown when the tab is shown and whenever the shown document changes.
     // The marking buttons' actions are not built yet: the two returned
