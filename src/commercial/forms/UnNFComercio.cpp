@@ -113,6 +113,7 @@ TfrmNFComercio::TfrmNFComercio(QWidget* parent) : TfrmFormPadrao(parent)
     montaAbaParcelas(abas[4]);
     montaAbaControle(abas[8]);
     montaCalculo();
+    montaParticipantes();
     ligaImpressao();
     // A type saved or deleted in its register shows here at once; the lists
     // keep the type chosen.
@@ -373,6 +374,7 @@ void TfrmNFComercio::carregaListas()
     carregaLista(cmbMovEstoque, movimentos);
     carregaLista(cmbBuscaMovEstoque, movimentos, QStringLiteral("<Todas>"));
     carregaListasCabecalho();
+    carregaListasParticipantes();
 }
 
 void TfrmNFComercio::FormActivate()
@@ -703,12 +705,14 @@ namespace commercial::forms {
 
 void instalaTelasOperacao();
 void installCalculoPrecoVenda();
+void installParticipantesOperacao();
 
 void installCommercialForms()
 {
     instalaTelasOperacao();
     installCalculoPrecoVenda();
     installAcoesCustoDevolucao();
+    installParticipantesOperacao();
     shell::registerForm(QStringLiteral("TfrmNFComercio"), [](QWidget* parent) -> QWidget* { return new TfrmNFComercio(parent); });
     shell::registerForm(QStringLiteral("TfrmNaturezaOperacao"),
                         [](QWidget* parent) -> QWidget* { return new TfrmNaturezaOperacao(parent); });
