@@ -48,7 +48,8 @@ QPushButton* botaoLateral(const char* nome, const QString& texto, const QString&
     QPushButton* b = botao(nome, texto);
     b->setToolTip(dica);
     b->setAccessibleName(dica);
-    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // As wide as its text: the fields beside it keep the room.
+    b->setFixedWidth(b->fontMetrics().horizontalAdvance(texto) + 2 * b->fontMetrics().horizontalAdvance(QLatin1Char('M')));
     return b;
 }
 

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -111,8 +112,18 @@ TEST_F(NFComercioParticipantesTela, ThePartiesChosenThroughTheirSearchesByKeyboa
     EXPECT_EQ(pesquisados, QStringList{QStringLiteral("R")});
     EXPECT_TRUE(testsupport::mensagens().isEmpty()) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
 
-    if (const QByteArray pasta = qgetenv("ERP_PNG_DIR"); !pasta.isEmpty())
-        mw->grab().save(QDir(QString::fromLocal8Bit(pasta)).filePath(QStringLiteral("nf-comercio-participantes.png")));
+    // ERP_PNG_DIR: the pages with the searches and shortcuts, as PNG files.
+    if (const QByteArray pasta = qgetenv("ERP_PNG_DIR"); !pasta.isEmpty()) {
+        mw->resize(1366, 768);
+        for (QWidget* w = tela->parentWidget(); w; w = w->parentWidget())
+            if (qobject_cast<QMdiSubWindow*>(w))
+                w->setGeometry(0, 0, 1210, 650);  // the sub-window at the form's designed size
+        for (int pagina : {0, 4, 5, 6}) {
+            tela->pc->setCurrentIndex(pagina);
+            QApplication::processEvents();
+            mw->grab().save(QDir(QString::fromLocal8Bit(pasta)).filePath(QStringLiteral("nf-participantes-%1.png").arg(pagina + 1)));
+        }
+    }
     nf.cancel();
 }
 
