@@ -124,8 +124,11 @@ void TfrmNFComercio::montaParticipantes()
     // The charging account's row of the installments' parameters.
     if (auto* g = qobject_cast<QGridLayout*>(cmbContaCobranca->parentWidget()->layout())) {
         int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+        // "Consultar" under the other rows' "Consultar", the new account's button beside it.
         g->getItemPosition(g->indexOf(cmbContaCobranca), &linha, &coluna, &linhas, &colunas);
-        g->addWidget(BitBtn9, linha, 4);
+        g->removeWidget(btnTipoCobranca);
+        g->addWidget(BitBtn9, linha, 2);
+        g->addWidget(btnTipoCobranca, linha, 3);
         g->getItemPosition(g->indexOf(cmbFormaPagto), &linha, &coluna, &linhas, &colunas);
         g->addWidget(BitBtn12, linha, 3);
     }
