@@ -1,10 +1,13 @@
 #include "commercial/UnCalculoOperacao.h"
 
 #include "commercial/UnArmazenagemDocumento.h"
+#include "commercial/UnCancelarDocumento.h"
 #include "commercial/UnComissaoDocumento.h"
+#include "commercial/UnCustoDesatualizado.h"
 #include "commercial/UnDespachoImpressao.h"
 #include "commercial/UnManutencaoOperacao.h"
 #include "commercial/UnPrecosCustos.h"
+#include "commercial/UnParticipantesOperacao.h"
 #include "commercial/UnPassosPendentesCalculo.h"
 #include "commercial/UnSituacoesOperacao.h"
 #include "finance/UnParcelasPlano.h"
@@ -534,6 +537,7 @@ struct EstadoDocumento {
     Cabecalho cab;
     Natureza nat;
     bool custoExigido = false;  // an item's cost is outdated on a type that requires it (C.38, abort in C.39)
+    bool exigeCusto = false, avisaCusto = false;  // the type requires / reports up-to-date costs (C.38)
     fiscal::EstadoCustoDevolucao custoDevolucao;  // the returned items without cost (C.38)
     fiscal::AtualizacaoPrecos atualizaPrecos;     // the type's price-update flags (C.38)
     // The questions and warnings of the steps: the caller's, else the message gate.
@@ -675,8 +679,8 @@ void ValidaPessoasDocumento(EstadoDocumento& e)
     if (e.nat.idModeloDocFiscal == 0)
         return;
     fiscal::ValidaNossaEmpresa(trCalculo(), e.cab.idDestinatario, e.cab.idEmpresa);
-    pendentes::ValidaCNPJCPFPessoa(e.cab.idDestinatario, 1);
-    pendentes::ValidaCNPJCPFPessoa(e.cab.idTransportadora, 2);
+    ValidaCNPJCPFPessoa(trCalculo(), e.cab.idDestinatario, 1);
+    ValidaCNPJCPFPessoa(trCalculo(), e.cab.idTransportadora, 2);
 }
 
 // C.15: the recipient's credit restrictions.
@@ -692,9 +696,15 @@ void VerificaCreditoDestinatario(EstadoDocumento& e)
 // C.16: the alerts of the parties.
 void VerificaOcorrenciasPessoas(EstadoDocumento& e)
 {
+    // Recipient, our company, carrier and seller, each by the name its list shows.
     for (int pessoa : {e.cab.idDestinatario, e.cab.idEmpresa, e.cab.idTransportadora, e.cab.idVendedor})
         if (pessoa > 0)
-            pendentes::VerificaOcorrenciaPessoa(pessoa);
+            VerificaOcorrenciaPessoa(
+                trCalculo(), pessoa,
+                platform::db::scalarOr<QString>(trCalculo(),
+                                                QStringLiteral("select nm_pesquisa from cad_pessoa where id_pessoa = :id"),
+                                                {{QStringLiteral("id"), pessoa}}, QString()),
+                e.decisoes());
 }
 
 // C.17: the document's dates.
@@ -723,8 +733,11 @@ void ValidaCadastrosDocumento(EstadoDocumento& e)
     AvisaPedidosPendentesPessoa(id);
     fiscal::ValidaDadosDestinatario(trCalculo(), id, QDate::currentDate(), e.decisoes());
     ValidaTipoMovFinanceiroDocumento(id);
-    if (e.cab.idCanalDivulgacao == 0)
-        pendentes::SelecionaCanalDivulgacao(id);
+    if (e.cab.idCanalDivulgacao == 0) {
+        if (!SelecionaCanalDivulgacao(trCalculo(), id))
+            throw platform::SilentAbort();
+        e.recarrega();
+    }
     if (!e.cab.dsPlaca.trimmed().isEmpty() && PlacaVeiculoInvalida(e.cab.dsPlaca.trimmed()))
         refuse(QStringLiteral("Placa inválida"), ui::Icon::Warning);
     fiscal::ValidaEnderecos(trCalculo(), id, QStringLiteral("Este documento não pode ser CALCULADO."), e.decisoes(),
@@ -1102,13 +1115,18 @@ void CalculaItem(EstadoDocumento& e, AjustesItens& ajustes, const ItemDocumento&
         if (!msg.isEmpty() && contribuinte)
             refuse(msg, ui::Icon::Error);
     }
-    if (pendentes::ExigeCustoAtualizado(e.cab.idNatOperacao)) {
-        if (const int dias = pendentes::CustoDesatualizado(it.id); dias >= 1) {
+    if (e.exigeCusto) {
+        if (const int dias = CustoDesatualizado(trCalculo(), it.id, agoraCancelamento()); dias >= 1) {
             ui::showInfo(QStringLiteral("O Preço de Custo do item ") + QString::number(noItem)
                          + QStringLiteral("\r") + QStringLiteral(" está a ") + QString::number(dias)
                          + QStringLiteral(" dias sem atualização."));
             e.custoExigido = true;
         }
+    } else if (e.avisaCusto) {
+        if (const int dias = CustoDesatualizado(trCalculo(), it.id, agoraCancelamento()); dias >= 1)
+            ui::showInfo(QStringLiteral("O Preço de Custo do produto ") + QString::number(noItem)
+                         + QStringLiteral("\r") + QStringLiteral(" está a ") + QString::number(dias)
+                         + QStringLiteral(" dias sem atualização."));
     }
     ctx.cTotal_Ajustado += ajustes.ajusta(it.id);
     ctx.idUltimoProdutoAjustado = it.id;
@@ -1158,6 +1176,8 @@ void GravaMarcasItens(EstadoDocumento& e)
 void CalculaItens(EstadoDocumento& e)
 {
     e.custoExigido = false;
+    e.exigeCusto = ExigeCustoAtualizado(trCalculo(), e.cab.idNatOperacao);
+    e.avisaCusto = !e.exigeCusto && VerificaCustoDesatualizado(trCalculo(), e.cab.idNatOperacao);
     const int situacaoEstado = situacaoEstadoCidade(e.cab.idCidade);
     const bool contribuinte = RetornaContribuinteICMS(e.cab.idDestinatario) == S;
     const std::vector<ItemDocumento> itens = leItensDocumento(e.id);

@@ -12,6 +12,7 @@
 #include "commercial/UnItensOperacao.h"
 #include "commercial/UnRateioCentroCusto.h"
 #include "commercial/UnValidacoesOperacao.h"
+#include "commercial/UnVendaAtipica.h"
 #include "finance/UnComissaoOperacao.h"
 #include "finance/UnParcelasOperacao.h"
 #include "finance/UnParcelasPlano.h"
@@ -35,6 +36,9 @@ void InstalaGanchosProdutos()
     auto& g = fiscal::ganchosCalculo();
     g.VerificaOcorrenciaProduto = VerificaOcorrenciaProduto;
     g.ValidaCategoriasProdutoPessoa = ValidaCategoriasProdutoPessoa;
+    g.MarcarAtipica = [](int idItem, fiscal::DecisoesCalculo& decisoes) {
+        MarcarAtipica(transacaoTelas(), idItem, decisoes);
+    };
     g.SugereComissaoFaixaPreco = [](int idItem) {
         fiscal::DecisoesCalculo avisos;
         SugereComissaoFaixaPreco(transacaoTelas(), idItem, false, avisos, matrizComissaoCalculo());

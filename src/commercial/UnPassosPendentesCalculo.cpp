@@ -13,56 +13,17 @@ void pendente(const char* nome) { platform::reachedPendingStep(QString::fromLati
 QStringList PassosPendentes()
 {
     return {
-        QStringLiteral("ValidaCNPJCPFPessoa"),
-        QStringLiteral("VerificaOcorrenciaPessoa"),
-        QStringLiteral("SelecionaCanalDivulgacao"),
         QStringLiteral("PreencheIndicadoresItens"),
-        QStringLiteral("CustoDesatualizado"),
-        QStringLiteral("ExigeCustoAtualizado"),
-        QStringLiteral("VerificaCustoDesatualizado"),
         QStringLiteral("CalculaCustoRealItem"),
         QStringLiteral("VerificaIESubstituto"),
         QStringLiteral("VerificaIntegridadeDocumentosGerados"),
     };
 }
 
-// Pending: ValidaCNPJCPFPessoa - the calculation step is not built: it logs when reached and does nothing
-void ValidaCNPJCPFPessoa(int, int)
-{
-    pendente("ValidaCNPJCPFPessoa");
-}
-// Pending: VerificaOcorrenciaPessoa - the calculation step is not built: it logs when reached and does nothing
-void VerificaOcorrenciaPessoa(int)
-{
-    pendente("VerificaOcorrenciaPessoa");
-}
-// Pending: SelecionaCanalDivulgacao - the calculation step is not built: it logs when reached and does nothing
-void SelecionaCanalDivulgacao(int)
-{
-    pendente("SelecionaCanalDivulgacao");
-}
 // Pending: PreencheIndicadoresItens - the calculation step is not built: it logs when reached and does nothing
 void PreencheIndicadoresItens(int)
 {
     pendente("PreencheIndicadoresItens");
-}
-// Pending: CustoDesatualizado - the calculation step is not built: it logs when reached and answers 0
-int CustoDesatualizado(int)
-{
-    pendente("CustoDesatualizado");
-    return 0;
-}
-// Pending: ExigeCustoAtualizado - the calculation step is not built: it logs when reached and answers false
-bool ExigeCustoAtualizado(int)
-{
-    pendente("ExigeCustoAtualizado");
-    return false;
-}
-// Pending: VerificaCustoDesatualizado - the calculation step is not built: it logs when reached and answers false
-bool VerificaCustoDesatualizado(int)
-{
-    pendente("VerificaCustoDesatualizado");
-    return false;
 }
 // Pending: CalculaCustoRealItem - the calculation step is not built: it logs when reached and does nothing
 void CalculaCustoRealItem(int)

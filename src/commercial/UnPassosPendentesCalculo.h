@@ -15,13 +15,7 @@ namespace commercial::pendentes {
 // The names of every stand-in below, for the tests that pass through them.
 QStringList PassosPendentes();
 
-void ValidaCNPJCPFPessoa(int idPessoa, int tipo);
-void VerificaOcorrenciaPessoa(int idPessoa);
-void SelecionaCanalDivulgacao(int idNfComercio);
 void PreencheIndicadoresItens(int idNfComercio);
-int CustoDesatualizado(int idNfComercioItem);     // days; 0: up to date
-bool ExigeCustoAtualizado(int idNatOperacao);
-bool VerificaCustoDesatualizado(int idNatOperacao);
 void CalculaCustoRealItem(int idNfComercioItem);
 void VerificaIESubstituto(int idNfComercio);
 void VerificaIntegridadeDocumentosGerados(int idNfComercio);

@@ -49,6 +49,22 @@ int DecisoesCalculo::escolherAcaoCustoDevolucao(const QString& texto)
     return escolhaCustoDevolucao() ? escolhaCustoDevolucao()(texto) : -1;
 }
 
+namespace {
+using CaixaEscolha = std::function<QString(const QString&, const QString&, int, int)>;
+CaixaEscolha& caixaEscolhaCalculo()
+{
+    static CaixaEscolha caixa;
+    return caixa;
+}
+}  // namespace
+
+void setCaixaEscolhaCalculo(CaixaEscolha caixa) { caixaEscolhaCalculo() = std::move(caixa); }
+
+QString DecisoesCalculo::escolher(const QString& pergunta, const QString& valoresValidos, int tamanho, int largura)
+{
+    return caixaEscolhaCalculo() ? caixaEscolhaCalculo()(pergunta, valoresValidos, tamanho, largura) : QString();
+}
+
 QStringList NomesGanchosCalculo()
 {
     return {

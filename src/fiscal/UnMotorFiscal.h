@@ -269,8 +269,16 @@ public:
     // Produto sem Custo"): 0, 1 or 2 the options in order, -1 cancelled.
     // Asks the screen registered by setEscolhaCustoDevolucao; without one, -1.
     virtual int escolherAcaoCustoDevolucao(const QString& texto);
+    // A question answered by typing one of the ";"-separated answers in the
+    // choice box ("Solicitação de confirmação"); the edit takes at most
+    // `tamanho` characters at `largura` pixels. The answer accepted, empty
+    // when none was. Asks the box registered by setCaixaEscolhaCalculo;
+    // without one, empty.
+    virtual QString escolher(const QString& pergunta, const QString& valoresValidos, int tamanho, int largura);
 };
 void setEscolhaCustoDevolucao(std::function<int(const QString& texto)> escolha);
+void setCaixaEscolhaCalculo(
+    std::function<QString(const QString& pergunta, const QString& valoresValidos, int tamanho, int largura)> caixa);
 
 // A refusal: the message to show, then the calculation ends with nothing
 // written.
@@ -432,8 +440,8 @@ struct GanchosCalculo {
     std::function<void(int idNfComercioItem, int noItem)> AplicarRegrasIBSCBS;
     // the commission suggested for each line by the operation type's kind
     std::function<void(int idNfComercioItem)> SugereComissaoFaixaPreco;
-    // Pending: MarcarAtipica - no area registers it yet: lines are not marked atypical
-    std::function<void(int idNfComercioItem)> MarcarAtipica;
+    // the atypical-sale mark of each product line (its question through the decisions)
+    std::function<void(int idNfComercioItem, DecisoesCalculo& decisoes)> MarcarAtipica;
     std::function<void(int idProduto, const QString& nmProduto)> VerificaOcorrenciaProduto;
     std::function<void(int idProduto, int idPessoa, int tipo)> ValidaCategoriasProdutoPessoa;
     std::function<std::optional<Decimal>(int idNfComercio)> CalculaBaseComissao;

@@ -297,7 +297,7 @@ ResultadoCalculo CalcularProdutosOperacao(int idNfComercio, DecisoesCalculo& dec
             && ganchoPronto(g.SugereComissaoFaixaPreco, "SugereComissaoFaixaPreco"))
             g.SugereComissaoFaixaPreco(l.idNfComercioItem);
         if (ganchoPronto(g.MarcarAtipica, "MarcarAtipica"))
-            g.MarcarAtipica(l.idNfComercioItem);
+            g.MarcarAtipica(l.idNfComercioItem, decisoes);
     }
     for (const auto& p : r.precosProduto)
         if (ganchoPronto(g.GravaPrecoComHistorico, "GravaPrecoComHistorico"))

@@ -3,6 +3,7 @@
 #include "banking/forms/BankingForms.h"
 #include "commercial/UnCalculoOperacao.h"
 #include "commercial/UnItensOperacao.h"
+#include "commercial/UnParticipantesOperacao.h"
 #include "commercial/UnPrecosCustos.h"
 #include "commercial/UnDespachoImpressao.h"
 #include "commercial/UnDuplicataMatricial.h"
@@ -157,6 +158,7 @@ void criaModulosDados(const shell::LoginContext& contexto)
     commercial::InstalaRegrasOperacao(*dmProdutos);
     commercial::InstalaPassosCalculo();
     commercial::setMostraOcorrenciasProduto(people::forms::MostraAvisosAlertaProduto);
+    commercial::setMostraOcorrenciasPessoa(people::forms::MostraAvisosAlertaPessoa);
     products::InstalaRegrasProduto(*dmProdutos);
     products::InstalaRegrasPrecosProduto(*dmProdutos);
     products::InstalaRegrasCodigoProduto(*dmProdutos);

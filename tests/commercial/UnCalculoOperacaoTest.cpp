@@ -1,5 +1,6 @@
 #include "commercial/Fixtures.h"
 #include "commercial/UnCalculoOperacao.h"
+#include "commercial/UnCancelarDocumento.h"
 #include "data/UnDmFinanceiro.h"
 #include "finance/UnRegrasFinanceiro.h"
 #include "platform/core/Messages.h"
@@ -69,7 +70,7 @@ protected:
             "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, ID_REGIME_TRIBUTARIO, CT_TRIBUTACAO_ICMS,"
             " CT_TRIBUTACAO_IPI, TP_PESSOA, NO_CNPJ_CPF) values (1, 'EMPRESA', 'E1', 1, 'S', 'N', 'J', '11222333000181')",
             "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, CT_CATEGORIA, CT_CONTRIBUINTE_ICMS, TP_PESSOA,"
-            " NO_CNPJ_CPF, NO_IE_RG) values (2, 'CLIENTE', 'C2', 'R', 'S', 'J', '33444555000172', '123456')",
+            " NO_CNPJ_CPF, NO_IE_RG) values (2, 'CLIENTE', 'C2', 'R', 'S', 'J', '33444555000181', '123456')",
             "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, ID_REGIME_TRIBUTARIO, CT_TRIBUTACAO_ICMS,"
             " CT_TRIBUTACAO_IPI, TP_PESSOA, NO_CNPJ_CPF) values (3, 'SEM ENDERECO', 'E3', 1, 'S', 'N', 'J',"
             " '44555666000190')",
@@ -434,7 +435,7 @@ TEST_F(CalculoDocumento, TheCreditCheckJudgesTheTotalJustCalculated)
                           // a client of its own, with a limit of 100.00
                           "update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, CT_CATEGORIA,"
                           " CT_CONTRIBUINTE_ICMS, VL_LIMITE_CREDITO, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG) values (4,"
-                          " 'CLIENTE LIMITE', 'C4', 'R', 'S', 100, 'J', '55666777000101', '654321') matching (ID_PESSOA)",
+                          " 'CLIENTE LIMITE', 'C4', 'R', 'S', 100, 'J', '55666777000181', '654321') matching (ID_PESSOA)",
                           "update or insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE,"
                           " NM_LOGRADOURO, NM_BAIRRO, ST_FATURA, ST_ENTREGA) values (4, 4, '20000000', 2, 'RUA D', 'CENTRO',"
                           " 'S', 'S') matching (ID_END_PESSOA)"});
@@ -494,13 +495,13 @@ TEST_F(CalculoDocumento, ServiceLinesJoinTheTotalAndAModelLimitStopsTheCalculati
 
 TEST(PassosNaoConstruidos, AStepNotBuiltFailsTheTestThatReachesItUndeclared)
 {
-    EXPECT_NONFATAL_FAILURE(pendentes::SelecionaCanalDivulgacao(1), "SelecionaCanalDivulgacao");
-    EXPECT_NONFATAL_FAILURE(fiscal::ganchoPronto(fiscal::GanchosCalculo().MarcarAtipica, "MarcarAtipica"),
-                            "MarcarAtipica");
+    EXPECT_NONFATAL_FAILURE(pendentes::VerificaIESubstituto(1), "VerificaIESubstituto");
+    EXPECT_NONFATAL_FAILURE(fiscal::ganchoPronto(fiscal::GanchosCalculo().ExcluiDocArmazenagem, "ExcluiDocArmazenagem"),
+                            "ExcluiDocArmazenagem");
     // Declared, it is passed through in silence.
-    const platform::PendingSteps declarados({QStringLiteral("SelecionaCanalDivulgacao"), QStringLiteral("MarcarAtipica")});
-    pendentes::SelecionaCanalDivulgacao(1);
-    EXPECT_FALSE(fiscal::ganchoPronto(fiscal::GanchosCalculo().MarcarAtipica, "MarcarAtipica"));
+    const platform::PendingSteps declarados({QStringLiteral("VerificaIESubstituto"), QStringLiteral("ExcluiDocArmazenagem")});
+    pendentes::VerificaIESubstituto(1);
+    EXPECT_FALSE(fiscal::ganchoPronto(fiscal::GanchosCalculo().ExcluiDocArmazenagem, "ExcluiDocArmazenagem"));
 }
 
 TEST_F(CalculoDocumento, TheIcmsBaseIsBroughtToTheTotal)
@@ -699,4 +700,104 @@ TEST_F(CalculoDocumentoCompleto, AFailureAfterTheInstallmentsTakesThemBack)
     commit();
     EXPECT_EQ(parcelas(802), QString());
     EXPECT_EQ(retrato(802), antes);
+}
+
+TEST_F(CalculoDocumento, OutdatedCostsAreReportedOrRequiredLineByLine)
+{
+    // Product 10's cost changed on 01/01/2025 at 10:00; checked on 10/03/2025
+    // at noon with 30 days allowed: 68 whole days, 69.
+    commercial::setRelogioCancelamento([] { return QDateTime(QDate(2025, 3, 10), QTime(12, 0)); });
+    testsupport::execute({"update CAD_PRODUTO set DH_PRECO_CUSTO = '2025-01-01 10:00' where ID_PRODUTO = 10",
+                          "update TAB_PARAMETRO set QT_DIAS_ATUALIZA_PRECO = 30"});
+    struct Caso {
+        const char* nome;
+        const char* avisa;
+        const char* exige;
+        const char* palavra;  // "item" or "produto"; empty: no message
+        FimAcao fim;
+    };
+    const Caso casos[] = {
+        {"reported", "S", "N", "produto", FimAcao::Concluida},
+        {"required", "N", "S", "item", FimAcao::Abortada},
+        {"both flags: only the stricter message", "S", "S", "item", FimAcao::Abortada},
+        {"neither flag", "N", "N", "", FimAcao::Concluida},
+    };
+    int id = 520;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        operacao(++id, tres);
+        testsupport::execute({QStringLiteral("update TAB_NAT_OPERACAO set ST_AVISA_CUSTO_DESATUALIZADO = '%1',"
+                                             " ST_EXIGIR_CUSTO_ATUALIZADO = '%2' where ID_NAT_OPERACAO = 1")
+                                  .arg(QLatin1String(c.avisa), QLatin1String(c.exige))});
+        commit();
+        Script::clearShown();
+        EXPECT_EQ(calcula(id).fim, c.fim);
+        QStringList custos;
+        for (const auto& m : Script::shown())
+            if (m.text.contains(QStringLiteral("Preço de Custo")))
+                custos << m.text;
+        QStringList esperadas;
+        if (*c.palavra)
+            for (int n = 1; n <= 3; ++n)
+                esperadas << QStringLiteral("O Preço de Custo do %1 %2\r está a 69 dias sem atualização.")
+                                 .arg(QLatin1String(c.palavra))
+                                 .arg(n);
+        EXPECT_EQ(custos, esperadas);
+    }
+    testsupport::execute({"update TAB_NAT_OPERACAO set ST_AVISA_CUSTO_DESATUALIZADO = null,"
+                          " ST_EXIGIR_CUSTO_ATUALIZADO = null where ID_NAT_OPERACAO = 1",
+                          "update CAD_PRODUTO set DH_PRECO_CUSTO = null where ID_PRODUTO = 10",
+                          "update TAB_PARAMETRO set QT_DIAS_ATUALIZA_PRECO = null"});
+    commit();
+    commercial::setRelogioCancelamento(nullptr);
+}
+
+namespace {
+// Counts the questions of the calculation and answers No.
+class PerguntasContadas : public fiscal::DecisoesCalculo {
+public:
+    QStringList perguntas;
+    bool perguntar(const QString& pergunta, platform::ui::Icon) override
+    {
+        perguntas << pergunta;
+        return false;
+    }
+};
+}  // namespace
+
+TEST_F(CalculoDocumento, PartiesAlertsAreAskedOnceEachAndLinesMarkedAtypical)
+{
+    // Alerts of the recipient (two) and of our company (one); a plain note of
+    // the recipient does not count. Product 10 sold 4 units in 10
+    // operations in March 2024: normal 0.6 at factor 1.5, so lines of 1 are
+    // atypical.
+    testsupport::execute({"update CAD_PESSOA set NM_PESQUISA = NM_PESSOA where ID_PESSOA in (1, 2)",
+                          "insert into MOV_OCORRENCIA (ID_OCORRENCIA, ID_PESSOA, CT_ALERTA, TX_OCORRENCIA) values (9001, 2, 'S', 'NOTA')",
+                          "insert into MOV_OCORRENCIA (ID_OCORRENCIA, ID_PESSOA, CT_ALERTA, TX_OCORRENCIA) values (9002, 2, 'S', 'NOTA')",
+                          "insert into MOV_OCORRENCIA (ID_OCORRENCIA, ID_PESSOA, CT_ALERTA, TX_OCORRENCIA) values (9003, 2, 'N', 'NOTA')",
+                          "insert into MOV_OCORRENCIA (ID_OCORRENCIA, ID_PESSOA, CT_ALERTA, TX_OCORRENCIA) values (9004, 1, 'S', 'NOTA')",
+                          "insert into MOV_DEMANDA_PRODUTO (ID_MOV_DEMANDA_PRODUTO, ID_PRODUTO, NO_MES, NO_ANO, QT_VENDA,"
+                          " QT_OPERACAO_VENDA) values (9001, 10, 3, 2024, 4, 10)",
+                          "update TAB_NAT_OPERACAO set ST_MARCAR_ATIPICA = 'S', VL_FATOR_ATIPICA = 1.5"
+                          " where ID_NAT_OPERACAO = 1"});
+    operacao(540, tres);
+    PerguntasContadas perguntas;
+    ContextoCalculoDocumento ctx;
+    ctx.idNfComercio = 540;
+    ctx.decisoes = &perguntas;
+    EXPECT_EQ(CalcularDocumento(ctx).fim, FimAcao::Concluida);
+    QStringList alertas;
+    for (const QString& p : perguntas.perguntas)
+        if (p.contains(QStringLiteral("Avisos de Alerta")))
+            alertas << p;
+    EXPECT_EQ(alertas, (QStringList{QStringLiteral("Existem 2 Avisos de Alerta para CLIENTE. Mostrar os Avisos?"),
+                                    QStringLiteral("Existem 1 Avisos de Alerta para EMPRESA. Mostrar os Avisos?")}));
+    EXPECT_EQ(readValue("select list(st_venda_atipica, '') from mov_nf_comercio_item where id_nf_comercio = 540"),
+              QStringLiteral("SSS"));
+    testsupport::execute({"delete from MOV_OCORRENCIA where ID_OCORRENCIA between 9001 and 9004",
+                          "delete from MOV_DEMANDA_PRODUTO where ID_MOV_DEMANDA_PRODUTO = 9001",
+                          "update TAB_NAT_OPERACAO set ST_MARCAR_ATIPICA = null, VL_FATOR_ATIPICA = null"
+                          " where ID_NAT_OPERACAO = 1",
+                          "update CAD_PESSOA set NM_PESQUISA = null where ID_PESSOA in (1, 2)"});
+    commit();
 }

@@ -115,6 +115,7 @@ TfrmNFComercio::TfrmNFComercio(QWidget* parent) : TfrmFormPadrao(parent)
     montaAbaControle(abas[8]);
     montaArmazenagem(abas[7]);
     montaCalculo();
+    montaParticipantes();
     ligaImpressao();
     // A type saved or deleted in its register shows here at once; the lists
     // keep the type chosen.
@@ -375,6 +376,7 @@ void TfrmNFComercio::carregaListas()
     carregaLista(cmbMovEstoque, movimentos);
     carregaLista(cmbBuscaMovEstoque, movimentos, QStringLiteral("<Todas>"));
     carregaListasCabecalho();
+    carregaListasParticipantes();
 }
 
 void TfrmNFComercio::FormActivate()
@@ -706,6 +708,7 @@ namespace commercial::forms {
 void instalaTelasOperacao();
 void installCalculoPrecoVenda();
 void installOutrasAcoesOperacao();
+void installParticipantesOperacao();
 
 void installCommercialForms()
 {
@@ -714,6 +717,7 @@ void installCommercialForms()
     installOutrasAcoesOperacao();
     installAcoesCustoDevolucao();
     installConfirmarExcluirDocArmazenagem();
+    installParticipantesOperacao();
     shell::registerForm(QStringLiteral("TfrmNFComercio"), [](QWidget* parent) -> QWidget* { return new TfrmNFComercio(parent); });
     shell::registerForm(QStringLiteral("TfrmNaturezaOperacao"),
                         [](QWidget* parent) -> QWidget* { return new TfrmNaturezaOperacao(parent); });

@@ -12,6 +12,7 @@
 #include "shell/forms/UnFormPadrao.h"
 
 #include <QPointer>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -253,6 +254,49 @@ private:
     bool teclaCabecalho(QKeyEvent* e);
     int idDocumentoMostrado_ = -1;
     // --- end of the header block -------------------------------------------------------------
+    // --- header searches, register shortcuts and the contact (UnNFComercioParticipantes.cpp) ---
+public:
+    QPushButton* btnPesquisaPessoa = nullptr;             // "Pesquisar Remetente/Destinatário (Alt + R)"
+    QPushButton* btnPesquisaNossaEmpresa = nullptr;       // "Pesquisar Nossa Zodurad (Alt + E)"
+    QPushButton* btnPesquisaTransportador = nullptr;      // "Pesquisar Transportador (Alt + T)"
+    QPushButton* btnPesquisaVendedor = nullptr;           // "Pesquisar Vendedor (Alt + V)"
+    QPushButton* btnPesquisarNaturezaOperacao = nullptr;  // "Pesquisar Natureza de Operação"
+    QPushButton* BitBtn4 = nullptr;   // "Consultar Nossa Zodurad"
+    QPushButton* BitBtn5 = nullptr;   // "Consultar Natureza de Operação"
+    QPushButton* BitBtn7 = nullptr;   // "Incluir um novo Equipamento (Informações Técnicas)"
+    QPushButton* BitBtn8 = nullptr;   // "Consultar Equipamento (Informações Técnicas)"
+    QPushButton* BitBtn9 = nullptr;   // "Consultar Conta para Cobrança"
+    QPushButton* BitBtn10 = nullptr;  // "Copiar E-Mail"
+    QPushButton* BitBtn12 = nullptr;  // "Incluir uma nova Forma de Pagamento"
+    QLineEdit* DBEdit57 = nullptr;           // DS_EMAIL
+    QComboBox* lkPesquisaMercado = nullptr;  // ID_CANAL_DIVULGACAO
+    void btnPesquisaPessoaClick();
+    void btnPesquisaNossaEmpresaClick();
+    void btnPesquisaTransportadorClick();
+    void btnPesquisaVendedorClick();
+    void btnPesquisarNaturezaOperacaoClick();
+    void BitBtn4Click();
+    void BitBtn5Click();
+    void BitBtn7Click();
+    void BitBtn8Click();
+    void BitBtn9Click();
+    void BitBtn10Click();
+    void BitBtn12Click();
+    void RxDBLookupCombo1Change();  // our company: its register's button
+    void RxDBLookupCombo4Change();  // the charging account: its register's button
+    void btnAtualizarInfContatoClick();
+    void btAtualizaEnderecoClick();
+
+private:
+    void montaParticipantes();
+    void montaContatoDocumento();
+    void carregaListasParticipantes();
+    bool teclaParticipantes(QKeyEvent* e);
+    // The person chosen in the search of that kind, with the header in edit;
+    // 0 outside the situations or without a choice.
+    int pesquisaPessoaCabecalho(const QString& tipo, std::initializer_list<int> situacoes);
+    void abreCadastro(const char* classe, QPointer<QWidget>& tela, const char* campo, int chave);
+    // --- end of the header searches ------------------------------------------------------------
 
     // --- Calcular (UnNFComercioCalculo.cpp) ------------------------------------------------------
 public:

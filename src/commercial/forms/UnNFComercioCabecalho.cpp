@@ -122,30 +122,14 @@ void TfrmNFComercio::AbreListaTransportadores(int idNfComercio)
 
 bool TfrmNFComercio::teclaCabecalho(QKeyEvent* e)
 {
-    if (e->modifiers() == Qt::AltModifier && e->key() == Qt::Key_R && pc->currentIndex() == 0) {
-        shell::runGuarded([this] { PesquisaDestinatario(); });
-        return true;
-    }
-    return false;
+    // Alt+R, Alt+E, Alt+T, Alt+V: the parties' searches.
+    return teclaParticipantes(e);
 }
 
 void TfrmNFComercio::PesquisaDestinatario()
 {
-    DataSet& nf = cabecalho();
-    if (!temLinha(nf) || !cmbDestinatario->isEnabled())
-        return;
-    const int id = SelecionaPessoa(QStringLiteral("R"));
-    if (id <= 0)
-        return;
-    // A person included in the search is not in the list yet.
-    if (cmbDestinatario->findData(id) < 0)
-        cmbDestinatario->addItem(commercial::NomePesquisaPessoa(commercial::transacaoTelas(), id), id);
-    binder_->commitAll();
-    if (!emEdicao(nf))
-        nf.edit();
-    nf.setFieldValue(QStringLiteral("ID_DESTINATARIO_REMETENTE"), id);
-    RxDBLookupCombo3Change();
-    cmbDestinatario->setFocus();
+    if (cmbDestinatario->isEnabled())
+        btnPesquisaPessoaClick();
 }
 
 void TfrmNFComercio::ConfiguraTelaNatureza()

@@ -410,6 +410,22 @@ void MostraAvisosAlertaProduto(int idProduto)
         chamador->setEnabled(false);
 }
 
+void MostraAvisosAlertaPessoa(int idPessoa)
+{
+    auto* menu = frmMenuPrincipal();
+    if (!menu)
+        return;
+    QWidget* chamador = menu->ActiveMDIChild();
+    IdPessoaAvisoAlerta = idPessoa;
+    struct Zera {
+        ~Zera() { IdPessoaAvisoAlerta = 0; }
+    } zera;
+    QWidget* tela = menu->AbreTelaRegistrada(QStringLiteral("TfrmRegistroOcorrencias"));
+    // The caller waits until the alerts are closed.
+    if (tela && chamador && chamador != tela)
+        chamador->setEnabled(false);
+}
+
 void installOcorrenciasForms()
 {
     shell::registerForm(QStringLiteral("TfrmRegistroOcorrencias"),

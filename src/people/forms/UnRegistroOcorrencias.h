@@ -25,6 +25,8 @@ extern int IdPessoaAvisoAlerta;
 // product's alerts: the register opens on them, the calling screen waits
 // disabled until it closes, and the key goes back to 0.
 void MostraAvisosAlertaProduto(int idProduto);
+// The same for a person's alerts (the parties of an operation on Calcular).
+void MostraAvisosAlertaPessoa(int idPessoa);
 }  // namespace people::forms
 
 // A lookup of the register: a list of keys by name whose key the main

@@ -43,7 +43,7 @@ protected:
             " 'Nossa Empresa', 'EMPRESA', 'S', 'N', 1, 'S', 'N', 'J', '11222333000181')",
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE, CT_FUNCIONARIO,"
             " CT_CATEGORIA, CT_CONTRIBUINTE_ICMS, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG) values (2, '2', 'Cliente Um',"
-            " 'CLIENTE', 'S', 'N', 'R', 'S', 'J', '33444555000172', '123456')",
+            " 'CLIENTE', 'S', 'N', 'R', 'S', 'J', '33444555000181', '123456')",
             "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, NM_BAIRRO, ST_FATURA,"
             " ST_ENTREGA) values (1, 1, '01000000', 1, 'RUA A', 'CENTRO', 'S', 'S')",
             "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, NM_BAIRRO, ST_FATURA,"

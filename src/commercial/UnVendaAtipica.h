@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/core/Decimal.h"
+
+#include <QString>
+
+namespace fiscal {
+class DecisoesCalculo;
+}
+namespace platform::db {
+class Transaction;
+}
+
+// Atypical sales: a product line far above the quantity normally sold per
+// sale operation of the product, in the same month of the previous year, is
+// marked (ST_VENDA_ATIPICA "S") so that the demand history and the purchase
+// forecasts leave it out. The product-line step of Calcular runs
+// MarcarAtipica on each product line (fiscal::GanchosCalculo::MarcarAtipica).
+namespace commercial {
+
+// The monthly demand history of one product and month, as the stock keeps it.
+struct DemandaMes {
+    platform::Decimal qtVenda, qtVendaAtacado;
+    int qtOperacaoVenda = 0, qtOperacaoVendaAtacado = 0;
+};
+
+// The normal quantity per sale: the average quantity per sale operation of
+// the kind (wholesale, or retail: all sales less wholesale) times the
+// factor, each step rounded to four places; 0 when there were no
+// operations of the kind.
+platform::Decimal QuantidadeNormalVenda(const DemandaMes& demanda, bool atacado, platform::Decimal fator);
+
+// Marks the line normal ("N") or atypical ("S") against the history of the
+// document's month a year earlier, under the operation type's settings
+// (st_marcar_atipica, st_venda_atacado, vl_fator_atipica,
+// st_confirmar_atipica: with confirmation the choice box asks and only "S"
+// marks). A line already carrying the mark is not written. False when a
+// database error stopped it (the calculation goes on with the next line).
+bool MarcarAtipica(platform::db::Transaction& tr, int idNfComercioItem, fiscal::DecisoesCalculo& decisoes);
+
+}  // namespace commercial
