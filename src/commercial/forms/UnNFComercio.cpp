@@ -112,6 +112,7 @@ TfrmNFComercio::TfrmNFComercio(QWidget* parent) : TfrmFormPadrao(parent)
     montaAbasServicosDespesas(abas[2], abas[3]);
     montaAbaParcelas(abas[4]);
     montaAbaControle(abas[8]);
+    montaDocumentosTransporte(abas[6], abas[7]);
     montaCalculo();
     ligaImpressao();
     // A type saved or deleted in its register shows here at once; the lists
