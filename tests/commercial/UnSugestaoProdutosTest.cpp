@@ -95,7 +95,8 @@ protected:
     // "product|quantity|unit|total" of each line of the operation.
     static QString linhasSugeridas(int operacao)
     {
-        return linhas(QStringLiteral("select ID_PRODUTO, QT_PRODUTO, VL_UNITARIO, VL_TOTAL from MOV_NF_COMERCIO_ITEM"
+        return linhas(QStringLiteral("select ID_PRODUTO, cast(QT_PRODUTO as varchar(20)), cast(VL_UNITARIO as varchar(20)),"
+                                     " cast(VL_TOTAL as varchar(20)) from MOV_NF_COMERCIO_ITEM"
                                      " where ID_NF_COMERCIO = %1 order by ID_PRODUTO")
                           .arg(operacao));
     }
@@ -198,7 +199,7 @@ TEST_F(SugestaoProdutos, TabelaDePrecoDoCliente)
     const auto res = commercial::SugereProdutos(300, atual, r);
     EXPECT_EQ(res.linhas, 1);
     EXPECT_EQ(linhasSugeridas(300), QLatin1String("10|0.000|135.0000|0.00"));
-    EXPECT_EQ(linhas(QStringLiteral("select NO_ITEM, NO_KIT, QT_KIT, DS_OBSERVACOES, QT_PRODUTO_KIT, ST_MANTER_PRECO"
+    EXPECT_EQ(linhas(QStringLiteral("select NO_ITEM, NO_KIT, QT_KIT, DS_OBSERVACOES, cast(QT_PRODUTO_KIT as varchar(20)), ST_MANTER_PRECO"
                                     " from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO = 300")),
               QLatin1String("3|1|2|KIT A|0.000|N"));
 }
@@ -323,7 +324,8 @@ TEST_F(SugestaoMontagem, MontagemEDesmontagem)
         sugere(c.operacao, r);
         EXPECT_EQ(linhasSugeridas(c.operacao), QLatin1String(c.esperado));
     }
-    EXPECT_EQ(linhas(QStringLiteral("select ID_PRODUTO, QT_MINIMO_UNIT, QT_ATUAL_UNIT, PO_ESTOQUE_MINIMO, PO_ESTOQUE_ATUAL"
+    EXPECT_EQ(linhas(QStringLiteral("select ID_PRODUTO, cast(QT_MINIMO_UNIT as varchar(20)), cast(QT_ATUAL_UNIT as varchar(20)),"
+                                    " cast(PO_ESTOQUE_MINIMO as varchar(20)), cast(PO_ESTOQUE_ATUAL as varchar(20))"
                                     " from CAD_PRODUTO where ID_PRODUTO in (100, 101, 103) order by ID_PRODUTO")),
               QLatin1String("100|30.000|70.000|null|null / 101|null|null|33.33|14.29 / 103|null|null|0.00|28.57"));
 }
@@ -352,7 +354,8 @@ TEST_F(SugestaoProdutos, AtualizaPrecoPorTipo)
         fixtures::commit();
         RespostasSugestao r;
         EXPECT_EQ(commercial::AtualizaPrecoProdutos(id, id, r), 1);
-        EXPECT_EQ(linhas(QStringLiteral("select VL_UNITARIO, VL_UNIT_TABELA, VL_TOTAL from MOV_NF_COMERCIO_ITEM"
+        EXPECT_EQ(linhas(QStringLiteral("select cast(VL_UNITARIO as varchar(20)), cast(VL_UNIT_TABELA as varchar(20)),"
+                                        " cast(VL_TOTAL as varchar(20)) from MOV_NF_COMERCIO_ITEM"
                                         " where ID_NF_COMERCIO = %1")
                              .arg(id)),
                   QLatin1String(c.esperado));

@@ -97,7 +97,7 @@ TEST_F(NFComercioSugestaoTela, SugereEAtualizaPrecos)
     tela->BitBtn15->setFocus();
     QTest::keyClick(tela->BitBtn15, Qt::Key_Space);
     QApplication::processEvents();
-    EXPECT_EQ(readValue(QStringLiteral("select VL_UNITARIO from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO = 60")),
+    EXPECT_EQ(readValue(QStringLiteral("select cast(VL_UNITARIO as varchar(20)) from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO = 60")),
               QLatin1String("3.7500"));
     EXPECT_EQ(Script::shown().back().text, QStringLiteral("Processamento concluído com sucesso!"));
     foto("aba9-atualizar-precos");
