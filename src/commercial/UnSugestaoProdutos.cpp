@@ -156,52 +156,55 @@ InsercaoItens insercaoCompleta(Transaction& tr)
 Decimal totalLinha(Decimal quantidade, Decimal preco) { return (quantidade.rounded(3) * preco).rounded(2); }
 
 // The derived tables of the assembly suggestion, for the company and day.
-// `est`: each product's stock from its daily totals up to the day;
-// `comp`: the compositions of the assembled products; `minimos` and
-// `atuais`: each base product's minimum and stock, its own and those of
-// the assembled products in base units; `tmin`, `tatu`: their totals;
-// `partes`: each assembled product's share of its base's minimum and stock
-// in percent (the stored share where this run computes none), and the
-// base's total stock. Company and day are the program's own integer and
+// `comp`: the compositions of the assembled products with each assembled
+// product's stock from its daily totals up to the day (not below 0);
+// `minimos` and `atuais`: each base product's minimum and stock, its own
+// and those of the assembled products in base units; `tmin`, `tatu`: their
+// totals (a base every composition names has a `tatu` row, 0 when nothing
+// is in stock, which counts as no stock); `partes`: each assembled
+// product's share of its base's minimum and stock in percent (the stored
+// share where this run computes none), and the base's total stock. A
+// product's stock is read through the index of its daily rows; the totals
+// are joined as inner joins (hashed by the engine), so nothing is read
+// once per product. Company and day are the program's own integer and
 // date, written as literals so the text also serves the execute block.
 QString tabelasMontagem(int idEmpresa, const QDate& dia, bool comPartes = true)
 {
     const QString empresa = QString::number(idEmpresa);
     const QString data = QLatin1Char('\'') + dia.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\'');
-    const QString positivo = QStringLiteral("(case when e.saldo > 0 then e.saldo else 0 end)");
+    const QString estoque = QStringLiteral(
+        "maxvalue(coalesce((select sum(m.qt_total_entrada) - sum(m.qt_total_saida) from mov_produto_estoque m"
+        " where m.id_produto = %1 and m.id_empresa = %2 and m.dt_movimento <= cast(%3 as date)), 0), 0)");
     const QString propria = QStringLiteral("(case when c.qt_cadastro > 0 then c.qt_cadastro else 0 end)");
     return QStringLiteral(
-               "with est as (select m.id_produto, sum(m.qt_total_entrada) - sum(m.qt_total_saida) as saldo"
-               "  from mov_produto_estoque m where m.id_empresa = %1 and m.dt_movimento <= cast(%2 as date)"
-               "  group by m.id_produto),"
-               " comp as (select pmp.id_produto, pmp.id_materia_prima, pmp.qt_utilizada, cp.qt_estoque_min,"
-               "  cp.id_produto_montagem, cp.po_estoque_minimo, cp.po_estoque_atual, cpe.qt_estoque_atual as qt_cadastro"
+               "with comp as (select pmp.id_produto, pmp.id_materia_prima, pmp.qt_utilizada, cp.qt_estoque_min,"
+               "  cp.id_produto_montagem, cp.po_estoque_minimo, cp.po_estoque_atual, cpe.qt_estoque_atual as qt_cadastro,"
+               "  (case when cpe.qt_estoque_atual > 0 then %1 else 0 end) as saldo"
                "  from tab_produto_materia_prima pmp inner join cad_produto cp on (cp.id_produto = pmp.id_produto)"
                "  left join cad_produto_estoque cpe on (cpe.id_produto = cp.id_produto) where cp.st_montagem = 'S'),"
                " minimos as (select cp.id_produto, cast(cp.qt_estoque_min as numeric(18,6)) as qt from cad_produto cp"
                "  where cp.id_produto_montagem = cp.id_produto"
                "  union all select c.id_materia_prima, cast(c.qt_estoque_min * c.qt_utilizada as numeric(18,6)) from comp c),"
-               " atuais as (select cp.id_produto, cast(%3 as numeric(18,6)) as qt from cad_produto cp"
+               " atuais as (select cp.id_produto, cast(%2 as numeric(18,6)) as qt from cad_produto cp"
                "  inner join cad_produto_estoque cpe on (cpe.id_produto = cp.id_produto)"
-               "  left join est e on (e.id_produto = cp.id_produto)"
                "  where cp.id_produto_montagem = cp.id_produto and cpe.qt_estoque_atual > 0"
-               "  union all select c.id_materia_prima, cast(%3 * c.qt_utilizada as numeric(18,6)) from comp c"
-               "  left join est e on (e.id_produto = c.id_produto) where c.qt_cadastro > 0),"
-               " tmin as (select id_produto, sum(qt) as total from minimos group by id_produto),"
-               " tatu as (select id_produto, sum(qt) as total from atuais group by id_produto)")
-        .arg(empresa, data, positivo)
+               "  union all select c.id_materia_prima, cast(c.saldo * c.qt_utilizada as numeric(18,6)) from comp c"
+               "  where c.qt_cadastro > 0),"
+               " totais as (select t.id_produto, sum(t.qmin) as qmin, sum(t.qatu) as qatu from"
+               "  (select id_produto, qt as qmin, cast(null as numeric(18,6)) as qatu from minimos"
+               "   union all select id_produto, cast(null as numeric(18,6)), qt from atuais) t group by t.id_produto)")
+               .arg(estoque.arg(QStringLiteral("cp.id_produto"), empresa, data),
+                    estoque.arg(QStringLiteral("cp.id_produto"), empresa, data))
         + (!comPartes ? QStringLiteral(" ")
                       : QStringLiteral(
                ", partes as (select c.id_produto, c.id_produto_montagem, c.qt_utilizada,"
-               "  coalesce(case when c.qt_estoque_min > 0 and tm.total <> 0 then cast(cast(c.qt_estoque_min * c.qt_utilizada"
-               "   as numeric(9,3)) / cast(tm.total as numeric(9,3)) * 100 as numeric(9,2)) end, c.po_estoque_minimo, 0) as po_min,"
-               "  coalesce(case when ta.total > 0 and cast(%1 * c.qt_utilizada as numeric(9,3)) + cast(ta.total as numeric(9,3)) > 0"
-               "   then cast(cast(%1 * c.qt_utilizada as numeric(9,3)) / cast(ta.total as numeric(9,3)) * 100 as numeric(9,2)) end,"
+               "  coalesce(case when c.qt_estoque_min > 0 and t.qmin <> 0 then cast(cast(c.qt_estoque_min * c.qt_utilizada"
+               "   as numeric(9,3)) / cast(t.qmin as numeric(9,3)) * 100 as numeric(9,2)) end, c.po_estoque_minimo, 0) as po_min,"
+               "  coalesce(case when t.qatu > 0 and cast(%1 * c.qt_utilizada as numeric(9,3)) + cast(t.qatu as numeric(9,3)) > 0"
+               "   then cast(cast(%1 * c.qt_utilizada as numeric(9,3)) / cast(t.qatu as numeric(9,3)) * 100 as numeric(9,2)) end,"
                "   c.po_estoque_atual, 0) as po_atual,"
-               "  tb.total as total_base"
-               "  from comp c left join tmin tm on (tm.id_produto = c.id_materia_prima)"
-               "  left join tatu ta on (ta.id_produto = c.id_materia_prima)"
-               "  left join tatu tb on (tb.id_produto = c.id_produto_montagem)"
+               "  t.qatu as total_base"
+               "  from comp c inner join totais t on (t.id_produto = c.id_materia_prima)"
                "  where c.id_materia_prima = c.id_produto_montagem) ")
                             .arg(propria));
 }
@@ -218,8 +221,7 @@ void gravaFigurasMontagem(Transaction& tr, int idEmpresa, const QDate& dia)
                            " declare pmin numeric(9,2); declare patu numeric(9,2); begin"
                            " for ")
                 + totais
-                + QStringLiteral("select coalesce(tm.id_produto, ta.id_produto), tm.total, ta.total from tmin tm"
-                                 " full join tatu ta on (ta.id_produto = tm.id_produto) into :id, :qmin, :qatu do"
+                + QStringLiteral("select t.id_produto, t.qmin, t.qatu from totais t into :id, :qmin, :qatu do"
                                  " update cad_produto set qt_minimo_unit = coalesce(cast(:qmin as numeric(18,2)), qt_minimo_unit),"
                                  " qt_atual_unit = coalesce(cast(:qatu as numeric(18,2)), qt_atual_unit) where id_produto = :id;"
                                  " for ")
