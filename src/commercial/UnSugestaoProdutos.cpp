@@ -181,32 +181,41 @@ QString tabelasMontagem(int idEmpresa, const QDate& dia, bool comPartes = true)
                "  cp.id_produto_montagem, cp.po_estoque_minimo, cp.po_estoque_atual, cpe.qt_estoque_atual as qt_cadastro,"
                "  (case when cpe.qt_estoque_atual > 0 then %1 else 0 end) as saldo"
                "  from tab_produto_materia_prima pmp inner join cad_produto cp on (cp.id_produto = pmp.id_produto)"
-               "  left join cad_produto_estoque cpe on (cpe.id_produto = cp.id_produto) where cp.st_montagem = 'S'),"
-               " minimos as (select cp.id_produto, cast(cp.qt_estoque_min as numeric(18,6)) as qt from cad_produto cp"
+               "  left join cad_produto_estoque cpe on (cpe.id_produto = cp.id_produto) where cp.st_montagem = 'S')")
+               .arg(estoque.arg(QStringLiteral("cp.id_produto"), empresa, data))
+        + (!comPartes ? QStringLiteral(
+               ", minimos as (select cp.id_produto, cast(cp.qt_estoque_min as numeric(18,6)) as qt from cad_produto cp"
                "  where cp.id_produto_montagem = cp.id_produto"
                "  union all select c.id_materia_prima, cast(c.qt_estoque_min * c.qt_utilizada as numeric(18,6)) from comp c),"
-               " atuais as (select cp.id_produto, cast(%2 as numeric(18,6)) as qt from cad_produto cp"
+               " atuais as (select cp.id_produto, cast(%1 as numeric(18,6)) as qt from cad_produto cp"
                "  inner join cad_produto_estoque cpe on (cpe.id_produto = cp.id_produto)"
                "  where cp.id_produto_montagem = cp.id_produto and cpe.qt_estoque_atual > 0"
                "  union all select c.id_materia_prima, cast(c.saldo * c.qt_utilizada as numeric(18,6)) from comp c"
                "  where c.qt_cadastro > 0),"
                " totais as (select t.id_produto, sum(t.qmin) as qmin, sum(t.qatu) as qatu from"
                "  (select id_produto, qt as qmin, cast(null as numeric(18,6)) as qatu from minimos"
-               "   union all select id_produto, cast(null as numeric(18,6)), qt from atuais) t group by t.id_produto)")
-               .arg(estoque.arg(QStringLiteral("cp.id_produto"), empresa, data),
-                    estoque.arg(QStringLiteral("cp.id_produto"), empresa, data))
-        + (!comPartes ? QStringLiteral(" ")
+               "   union all select id_produto, cast(null as numeric(18,6)), qt from atuais) t group by t.id_produto) ")
+                            .arg(estoque.arg(QStringLiteral("cp.id_produto"), empresa, data))
                       : QStringLiteral(
-               ", partes as (select c.id_produto, c.id_produto_montagem, c.qt_utilizada,"
-               "  coalesce(case when c.qt_estoque_min > 0 and t.qmin <> 0 then cast(cast(c.qt_estoque_min * c.qt_utilizada"
-               "   as numeric(9,3)) / cast(t.qmin as numeric(9,3)) * 100 as numeric(9,2)) end, c.po_estoque_minimo, 0) as po_min,"
-               "  coalesce(case when t.qatu > 0 and cast(%1 * c.qt_utilizada as numeric(9,3)) + cast(t.qatu as numeric(9,3)) > 0"
-               "   then cast(cast(%1 * c.qt_utilizada as numeric(9,3)) / cast(t.qatu as numeric(9,3)) * 100 as numeric(9,2)) end,"
+               ", somas as (select c.id_produto, c.id_produto_montagem, c.id_materia_prima, c.qt_utilizada, c.qt_estoque_min,"
+               "  c.po_estoque_minimo, c.po_estoque_atual, c.qt_cadastro,"
+               "  coalesce((select bp.qt_estoque_min from cad_produto bp where bp.id_produto = c.id_materia_prima"
+               "   and bp.id_produto_montagem = bp.id_produto), 0)"
+               "   + sum(c.qt_estoque_min * c.qt_utilizada) over (partition by c.id_materia_prima) as qmin,"
+               "  coalesce((select %2 from cad_produto cp inner join cad_produto_estoque cpe on (cpe.id_produto = cp.id_produto)"
+               "   where cp.id_produto = c.id_materia_prima and cp.id_produto_montagem = cp.id_produto and cpe.qt_estoque_atual > 0), 0)"
+               "   + sum(case when c.qt_cadastro > 0 then c.saldo * c.qt_utilizada else 0 end)"
+               "   over (partition by c.id_materia_prima) as qatu"
+               "  from comp c),"
+               " partes as (select c.id_produto, c.id_produto_montagem, c.qt_utilizada,"
+               "  coalesce(case when c.qt_estoque_min > 0 and c.qmin <> 0 then cast(cast(c.qt_estoque_min * c.qt_utilizada"
+               "   as numeric(9,3)) / cast(c.qmin as numeric(9,3)) * 100 as numeric(9,2)) end, c.po_estoque_minimo, 0) as po_min,"
+               "  coalesce(case when c.qatu > 0 and cast(%1 * c.qt_utilizada as numeric(9,3)) + cast(c.qatu as numeric(9,3)) > 0"
+               "   then cast(cast(%1 * c.qt_utilizada as numeric(9,3)) / cast(c.qatu as numeric(9,3)) * 100 as numeric(9,2)) end,"
                "   c.po_estoque_atual, 0) as po_atual,"
-               "  t.qatu as total_base"
-               "  from comp c inner join totais t on (t.id_produto = c.id_materia_prima)"
-               "  where c.id_materia_prima = c.id_produto_montagem) ")
-                            .arg(propria));
+               "  c.qatu as total_base"
+               "  from somas c where c.id_materia_prima = c.id_produto_montagem) ")
+                            .arg(propria, estoque.arg(QStringLiteral("cp.id_produto"), empresa, data)));
 }
 
 // Stores the figures of the run on the products (qt_minimo_unit,
@@ -249,7 +258,7 @@ std::vector<SugestaoMontagem> CalculaSugestaoMontagem(Transaction& tr, int idEmp
                      + QStringLiteral("select p.id_produto, p.id_produto_montagem, p.qt_utilizada,"
                                       " trunc(cast(p.po_min - p.po_atual as numeric(9,2)) * cast(p.total_base as numeric(18,3))"
                                       " / cast(100 * p.qt_utilizada as numeric(18,4))) as sugestao"
-                                      " from partes p where p.qt_utilizada <> 0 and p.total_base is not null"
+                                      " from partes p where p.qt_utilizada <> 0 and p.total_base > 0"
                                       " order by p.id_produto"));
          !q.eof(); q.next()) {
         SugestaoMontagem s;
