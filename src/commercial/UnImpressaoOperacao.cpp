@@ -715,7 +715,7 @@ struct Impressao {
             numerada = !l[3].isNull() && !l[3].asString().trimmed().isEmpty();
             loteRecebido = !l[2].isNull();
         }
-        // Pending: ImpressaoDocumentos NFS-e hooks - imprimeNFSe, geraConsultaLoteNFSe and geraNFSe say they are not available until the NFS-e area registers them
+        // Pending: ImpressaoDocumentos NFS-e hooks - geraConsultaLoteNFSe and geraNFSe say they are not available until the NFS-e area registers them
         if (!chave.isEmpty() && numerada) {
             if (d.imprimeNFSe)
                 e.bImpressaoOk = d.imprimeNFSe(id);

@@ -11,6 +11,8 @@
 #include "commercial/UnImpressaoOperacao.h"
 #include "commercial/UnItensOperacao.h"
 #include "commercial/UnRateioCentroCusto.h"
+#include "commercial/UnDocumentosTransporteOperacao.h"
+#include "commercial/UnSugestaoProdutos.h"
 #include "commercial/UnValidacoesOperacao.h"
 #include "commercial/UnVendaAtipica.h"
 #include "finance/UnComissaoOperacao.h"
@@ -58,6 +60,8 @@ void InstalaGanchosProdutos()
     g.RetornaEstoqueProduto = [](int idProduto, int idEmpresa, int modo, const QDate& data) {
         return stock::RetornaEstoqueProduto(idEmpresa, idProduto, modo, data);
     };
+    // The delivery forecast's readers of pending quantities.
+    InstalaLeitoresPrevisao();
     // IBS/CBS rows and the destination state's rate, on the calculation's
     // unit of work.
     g.ZeraIPIItens = [](int id) { fiscal::ZeraIPIItens(transacaoTelas(), id); };
@@ -101,6 +105,7 @@ void InstalaPassosCalculo()
     };
     p.RateiaCentroCustoParcelas = [](int id) { RateiaCentroCustoParcelas(id); };
     InstalaGanchosProdutos();
+    InstalaImpressaoNFSe();
     ganchosImpressao().validaImpressaoDocumento = [](int id, const QString& modeloAuxiliar) {
         fiscal::ValidaImpressaoDocumento(transacaoTelas(), id, modeloAuxiliar, QDate::currentDate());
     };

@@ -454,14 +454,10 @@ struct GanchosCalculo {
     // without them neither is computed. `RetornaEstoqueProduto` takes the
     // company (0: all) and the date (null: none) besides its mode.
     std::function<Decimal(int idProduto, int idEmpresa, int modo, const QDate& data)> RetornaEstoqueProduto;
-    // Pending: RetornaQtdePendenteAteData - no area registers it yet: the delivery forecast and the reservation warning are not computed
     std::function<Decimal(int idProduto, const QDate& data)> RetornaQtdePendenteAteData;
-    // Pending: RetornaQtdeDocumentoAntesData - no area registers it yet: the delivery forecast and the reservation warning are not computed
     std::function<Decimal(int idProduto, int idNfComercio, const QDate& data)> RetornaQtdeDocumentoAntesData;
-    // Pending: RetornaQtdeDocumentoNaData - no area registers it yet: the delivery forecast and the reservation warning are not computed
     std::function<Decimal(int idProduto, int idNfComercio, int noItem, Decimal qtProduto, const QDate& data)>
         RetornaQtdeDocumentoNaData;
-    // Pending: RetornaPrazoEntregaCompra - no area registers it yet: the delivery forecast and the reservation warning are not computed
     std::function<int(int idProduto)> RetornaPrazoEntregaCompra;
     // The storage documents' own routines.
     std::function<void(int idArmazena)> AtualizaDocArmazenagem;

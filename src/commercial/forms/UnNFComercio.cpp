@@ -114,6 +114,7 @@ TfrmNFComercio::TfrmNFComercio(QWidget* parent) : TfrmFormPadrao(parent)
     montaAbaParcelas(abas[4]);
     montaAbaControle(abas[8]);
     montaArmazenagem(abas[7]);
+    montaDocumentosTransporte(abas[6], abas[7]);
     montaCalculo();
     montaParticipantes();
     ligaImpressao();

@@ -207,6 +207,16 @@ public:
     QPushButton* BitBtn6 = nullptr;
     void BitBtn6Click();
     // --- end of item lines and serial numbers ---------------------------------------------------
+    // --- product suggestions and re-pricing (UnNFComercioSugestaoProdutos.cpp) ---
+    QPushButton* btnSugerirProduto = nullptr;  // "Sugerir os Produtos" (tab 2)
+    QPushButton* BitBtn15 = nullptr;           // "Atualizar Preço dos Produtos" (tab 9)
+    void btnSugerirProdutoClick();
+    void BitBtn15Click();
+    void montaSugestaoProdutos(QBoxLayout* botoesItens);
+    QWidget* montaFuncoesAdministrativas();
+    // The lines again from the database, their count and the grid enabled.
+    void reabreItensSugeridos();
+    // --- end of product suggestions and re-pricing ---
 
     // --- Header: operation type and parties (UnNFComercioCabecalho.cpp) ----------------------
 public:
@@ -405,6 +415,22 @@ private:
     void ligaAcoesControle();
     int idNatClasseMostrada_ = -1;  // the type whose class is shown; -1 reads it again
     // --- end of tab 9's marks ------------------------------------------------------------------------
+    // --- CT-e, MDF-e and transport data (UnNFComercioTransporte.cpp) ---
+public:
+    QPushButton* btnGerarMDFe = nullptr;            // "Gerar / Consultar MDF-e" (tab 7)
+    QLineEdit* dbNrViagem = nullptr;                // ID_ATUALIZA_KIT, read only (tab 8)
+    QPushButton* btAlterarViagem = nullptr;         // "Alterar / Copiar o Nº do Evento"
+    QPushButton* tbnAlterarPlacaVeiculo = nullptr;  // "Alterar o Transportador e Placa do Veículo"
+    QPushButton* BitBtn14 = nullptr;                // "Gerar / Consultar CT-e"
+    void btnGerarMDFeClick();
+    void BitBtn14Click();
+    void btAlterarViagemClick();
+    void tbnAlterarPlacaVeiculoClick();
+
+private:
+    void montaDocumentosTransporte(QWidget* abaComercial, QWidget* abaAdicionais);
+    void atualizaRegistroTransporte();
+    // --- end of CT-e, MDF-e and transport data ---
     // --- installments (tab 5) ------------------------------------------------------------------
     // Handlers in UnNFComercioParcelas.cpp; the rules are finance::UnParcelasOperacao and
     // finance::UnParcelasPlano, on dmFinanceiro->IBQ_Financeiro_NF.

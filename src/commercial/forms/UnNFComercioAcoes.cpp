@@ -84,6 +84,7 @@ QWidget* TfrmNFComercio::montaAcoesControle()
                                   btnRecuperarNFeExcluida}));
     coluna->addWidget(grupoAcoes("grpImpressaoControle", QStringLiteral("Impressão"),
                                  {btnImprimirDuplicata, btnImprimirBoleto, btnSugerirTextoImpressao}));
+    coluna->addWidget(montaFuncoesAdministrativas());
     return caixa;
 }
 

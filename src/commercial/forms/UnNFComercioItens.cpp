@@ -251,6 +251,7 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
         shell::runGuarded([&] { series().ProdutoEscolhido(id); });
     });
     montaAcoesItensSeries(botoes, vs);
+    montaSugestaoProdutos(botoes);
 }
 
 // --- buttons ---------------------------------------------------------------------------------------
