@@ -703,12 +703,14 @@ namespace commercial::forms {
 
 void instalaTelasOperacao();
 void installCalculoPrecoVenda();
+void installPesquisaOperacaoComercial();
 
 void installCommercialForms()
 {
     instalaTelasOperacao();
     installCalculoPrecoVenda();
     installAcoesCustoDevolucao();
+    installPesquisaOperacaoComercial();
     shell::registerForm(QStringLiteral("TfrmNFComercio"), [](QWidget* parent) -> QWidget* { return new TfrmNFComercio(parent); });
     shell::registerForm(QStringLiteral("TfrmNaturezaOperacao"),
                         [](QWidget* parent) -> QWidget* { return new TfrmNaturezaOperacao(parent); });
