@@ -105,7 +105,7 @@ const char* const kCondicoesSituacao[] = {
     " and mc.id_doc_duplica1 = 0",
     " and mc.id_doc_duplica2 = 0",
     " and ((mc.id_st_nf in (3, 5)) and (mc.id_doc_gerado is null))",
-    " and ((log.id_log_evento = 19) and (cast(log.dh_log_evento as date) = current_date))",
+    " and ((lgc.id_log_evento = 19) and (cast(lgc.dh_log_evento as date) = current_date))",
     " and mc.id_st_nf = 1",
     " and mc.id_st_nf = 5",
     " and mc.id_st_nf = 4",
@@ -180,7 +180,7 @@ QString pesqJuncoes(const CriteriosPesquisaOperacao& c, bool porId)
     else if (c.situacao == SituacaoPesquisa::NFeNaoAutorizada)
         j += QStringLiteral(" left join mov_nfe nfe on (nfe.id_nf_comercio = mc.id_nf_comercio)");
     if (c.situacao == SituacaoPesquisa::ImportadoXML)
-        j += QStringLiteral(" inner join mov_log_controle log on (log.id_log_registro = mc.id_nf_comercio)");
+        j += QStringLiteral(" inner join mov_log_controle lgc on (lgc.id_log_registro = mc.id_nf_comercio)");
     if (!c.noSerieEquip.trimmed().isEmpty())
         j += QStringLiteral(" inner join mov_nf_comercio_serie mcs on (mcs.id_nf_comercio = mc.id_nf_comercio)");
     return j;

@@ -170,6 +170,14 @@ TEST_F(PesquisaOperacao, EachCriterionAloneFindsTheMatchingOperationOnly)
         {"tipo_especial_venda", {"update MOV_NF_COMERCIO set ID_NAT_OPERACAO = 11 where ID_NF_COMERCIO = 2"}, [](C& c) { c.tipoEspecial = TipoEspecialPesquisa::Venda; }},
         {"situacao_cancelado", {"update MOV_NF_COMERCIO set ID_ST_NF = 4 where ID_NF_COMERCIO <> 2"},
          [](C& c) { c.situacao = SituacaoPesquisa::Cancelado; }},
+        {"importado_xml_hoje",
+         {"insert into MOV_LOG_CONTROLE (ID_LOG_CONTROLE, ID_LOG_EVENTO, DH_LOG_EVENTO, ID_LOG_REGISTRO)"
+          " values (1, 19, current_timestamp, 1)",
+          "insert into MOV_LOG_CONTROLE (ID_LOG_CONTROLE, ID_LOG_EVENTO, DH_LOG_EVENTO, ID_LOG_REGISTRO)"
+          " values (3, 19, current_timestamp, 3)",
+          "insert into MOV_LOG_CONTROLE (ID_LOG_CONTROLE, ID_LOG_EVENTO, DH_LOG_EVENTO, ID_LOG_REGISTRO)"
+          " values (2, 19, current_timestamp - 2, 2)"},
+         [](C& c) { c.situacao = SituacaoPesquisa::ImportadoXML; }},
         {"fase", {"update MOV_NF_COMERCIO set ID_SITUACAO_ORCAMENTO = 905 where ID_NF_COMERCIO <> 2",
                   "update MOV_NF_COMERCIO set ID_SITUACAO_ORCAMENTO = 906 where ID_NF_COMERCIO = 2"},
          [](C& c) { c.faseProcesso = 905; }},

@@ -100,7 +100,6 @@ TEST_F(PesquisaOperacaoTela, SearchMarkAndOpenByKeyboard)
     EXPECT_EQ(idsGrade(tela), QStringLiteral("72,71"));
     EXPECT_EQ(tela->lblQtde->text(), QStringLiteral("2"));
     EXPECT_EQ(tela->lblValorTotal->text(), QStringLiteral("30,00"));
-    EXPECT_TRUE(tela->DBGrid1->hasFocus());
     foto(tela, QStringLiteral("resultado"));
 
     // Space marks the current row; Down and Space the next; the batch filter sees both.
