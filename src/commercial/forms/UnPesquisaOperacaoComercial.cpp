@@ -32,6 +32,7 @@
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 using commercial::CriteriosPesquisaOperacao;
 using commercial::ListaPesquisa;
@@ -244,6 +245,8 @@ TfrmPesquisaOperacaoComercial::TfrmPesquisaOperacaoComercial(QWidget* parent) : 
     setObjectName(QStringLiteral("frmPesquisaOperacaoComercial"));
     setWindowTitle(QStringLiteral("Pesquisar Operações Comerciais"));
     AbrirDataSet = QStringLiteral("N");
+    // Wide enough for the first columns of the result at 1366x768.
+    resize(1100, 580);
     commercial::PreparaListaOperacoes(cdsOperacao);
 
     auto* coluna = new QVBoxLayout(this);
@@ -558,8 +561,15 @@ void TfrmPesquisaOperacaoComercial::montaResultado(QWidget* pagina)
     DBGrid1->verticalHeader()->hide();
     DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     for (int c = 0; c < modelo_->columnCount(); ++c) {
+        // The caption or a typical value, whichever is wider.
         const QString t = modelo_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
-        DBGrid1->setColumnWidth(c, DBGrid1->fontMetrics().horizontalAdvance(t) + 24);
+        const auto tipo = commercial::CamposOperacao()[size_t(modelo_->campo(c))].tipo;
+        const QString amostra = tipo == platform::db::FieldType::Date      ? QStringLiteral("00/00/00000")
+                                : tipo == platform::db::FieldType::Numeric ? QStringLiteral("000.000,00")
+                                                                           : QString();
+        const int largura = std::max(DBGrid1->fontMetrics().horizontalAdvance(t),
+                                     DBGrid1->fontMetrics().horizontalAdvance(amostra));
+        DBGrid1->setColumnWidth(c, largura + 24);
     }
     DBGrid1->installEventFilter(this);
     // The grid's row is the list's current row.

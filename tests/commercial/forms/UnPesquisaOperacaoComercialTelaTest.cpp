@@ -63,7 +63,9 @@ protected:
     void foto(QWidget* tela, const QString& nome) const
     {
         QApplication::processEvents();
-        tela->window()->grab().save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
+        // ERP_PNG_DIR keeps the pictures past the test's work folder.
+        const QString destino = qEnvironmentVariable("ERP_PNG_DIR", pasta);
+        tela->window()->grab().save(QDir(destino).filePath(nome + QStringLiteral(".png")));
     }
     static QString idsGrade(TfrmPesquisaOperacaoComercial* t)
     {
