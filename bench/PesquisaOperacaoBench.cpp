@@ -81,7 +81,7 @@ void BM_PesquisaUmMes(benchmark::State& state)
     c.emissao = {QDate(2024, 3, 1), QDate(2024, 3, 31)};
     pesquisa(state, c);
 }
-BENCHMARK(BM_PesquisaUmMes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PesquisaUmMes)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 void BM_PesquisaVendedor(benchmark::State& state)
 {
@@ -89,7 +89,7 @@ void BM_PesquisaVendedor(benchmark::State& state)
     c.vendedor = 17;
     pesquisa(state, c);
 }
-BENCHMARK(BM_PesquisaVendedor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PesquisaVendedor)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -391,9 +391,6 @@ SqlPesquisaOperacao MontaSQL(const CriteriosPesquisaOperacao& c, const UsuarioPe
         campos += QStringLiteral(", fso.st_liberado_comercial");
     s.lista = QStringLiteral(" select") + campos + QStringLiteral(" from mov_nf_comercio mc") + juncoes
               + QStringLiteral(" where") + m.texto + QStringLiteral(" order by") + QLatin1String(ordem(c.ordem).orderBy);
-    s.totais = QStringLiteral(" select count(*) as qtde, sum(coalesce(mc.vl_total_nf, 0)) as valor_total"
-                              " from mov_nf_comercio mc")
-               + juncoes + QStringLiteral(" where") + m.texto;
     s.params = std::move(m.params);
     return s;
 }
@@ -467,51 +464,81 @@ QVariant pesqValor(const platform::db::Field& f, FieldType tipo)
     }
 }
 
-// One row of the list from a row of the statement.
-std::vector<QVariant> pesqLinha(const Rows& r, const MemoryTable& t)
-{
-    std::vector<QVariant> v(t.fields().size());
-    auto poe = [&](const char* campo, const QVariant& valor) { v[size_t(t.fieldIndex(QLatin1String(campo)))] = valor; };
-    auto copia = [&](const char* campo, const char* coluna, FieldType tipo) {
-        poe(campo, pesqValor(r[coluna], tipo));
+// Builds the rows of the list from the statement's rows: each field's
+// column is found once, on the first row.
+class LeitorLinhas {
+public:
+    LeitorLinhas(const Rows& r, const MemoryTable& t) : largura_(t.fields().size())
+    {
+        const struct {
+            const char* campo;
+            const char* coluna;
+            FieldType tipo;
+        } copias[] = {
+            {"id_nf_comercio", "ID_NF_COMERCIO", FieldType::Integer},
+            {"dt_emissao", "DT_EMISSAO", FieldType::Date},
+            {"ds_serie_nf", "DS_SERIE_NF", FieldType::VarChar},
+            {"nr_nota_fiscal", "NR_NOTA_FISCAL", FieldType::Integer},
+            {"cd_interno", "CD_INTERNO", FieldType::VarChar},
+            {"ds_classe_operacao", "DS_CLASSE_OPERACAO", FieldType::VarChar},
+            {"DS_SITUACAO_ORCAMENTO", "DS_SITUACAO_ORCAMENTO", FieldType::VarChar},
+            {"nm_st_nf", "NM_ST_NF", FieldType::VarChar},
+            {"nm_pesquisa", "NM_PESQUISA", FieldType::VarChar},
+            {"NM_VENDEDOR", "NM_VENDEDOR", FieldType::VarChar},
+            {"vl_total_nf", "VL_TOTAL_NF", FieldType::Numeric},
+            {"VL_PRODUTOS", "VL_PRODUTOS", FieldType::Numeric},
+            {"VL_ICMS", "VL_ICMS", FieldType::Numeric},
+            {"VL_DESCONTO", "VL_DESCONTO", FieldType::Numeric},
+            {"dt_agendamento", "DT_AGENDAMENTO", FieldType::Date},
+            {"hr_Agendamento", "HR_AGENDAMENTO", FieldType::Time},
+            {"id_atualiza_kit", "ID_ATUALIZA_KIT", FieldType::Integer},
+            {"ds_tp_mov_estoque", "DS_TP_MOV_ESTOQUE", FieldType::VarChar},
+            {"ds_pedido_cliente", "DS_PEDIDO_CLIENTE", FieldType::VarChar},
+            {"ds_nosso_pedido", "DS_NOSSO_PEDIDO", FieldType::VarChar},
+            {"CD_INTERNO_AUVO", "CD_INTERNO_AUVO", FieldType::Integer},
+            {"CD_STATUS_TAREFA_AUVO", "CD_STATUS_TAREFA_AUVO", FieldType::Integer},
+            {"QT_HORAS_TRABALHADAS", "QT_HORAS_TRABALHADAS", FieldType::Numeric},
+            {"ID_APP_FORCA_VENDA", "ID_APP_FORCA_VENDA", FieldType::VarChar},
+            {"id_empresa", "ID_EMPRESA", FieldType::VarChar},
+            {"id_destinatario_remetente", "ID_DESTINATARIO_REMETENTE", FieldType::VarChar},
+            {"id_nat_operacao", "ID_NAT_OPERACAO", FieldType::VarChar},
+            {"id_tp_mov_estoque", "ID_TP_MOV_ESTOQUE", FieldType::VarChar},
+            {"id_vendedor", "ID_VENDEDOR", FieldType::Integer},
+            {"id_st_nf", "ID_ST_NF", FieldType::Integer},
+            {"id_doc_gerado", "ID_DOC_GERADO", FieldType::Integer},
+            {"hr_impressao", "HR_IMPRESSAO", FieldType::Timestamp},
+        };
+        for (const auto& c : copias)
+            copias_.push_back({t.fieldIndex(QLatin1String(c.campo)), r[c.coluna].index(), c.tipo});
+        emergencia_ = {t.fieldIndex(QStringLiteral("st_emergencia")), r["ST_EMERGENCIA"].index()};
+        statusAuvo_ = {t.fieldIndex(QStringLiteral("DS_STATUS_TAREFA_AUVO")), r["CD_STATUS_TAREFA_AUVO"].index()};
+        valor_ = r["VL_TOTAL_NF"].index();
+    }
+
+    std::vector<QVariant> linha(const Rows& r) const
+    {
+        std::vector<QVariant> v(largura_);
+        for (const Copia& c : copias_)
+            v[size_t(c.campo)] = pesqValor(r[c.coluna], c.tipo);
+        v[size_t(emergencia_.first)] =
+            r[emergencia_.second].asString() == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N");
+        const auto status = r[statusAuvo_.second];
+        v[size_t(statusAuvo_.first)] = RetornaSituacaoTarefaAuvo(status.isNull() ? QString() : status.asString());
+        return v;
+    }
+    platform::Decimal valor(const Rows& r) const { return r[valor_].asDecimal(); }
+
+private:
+    struct Copia {
+        int campo;
+        int coluna;
+        FieldType tipo;
     };
-    copia("id_nf_comercio", "ID_NF_COMERCIO", FieldType::Integer);
-    copia("dt_emissao", "DT_EMISSAO", FieldType::Date);
-    copia("ds_serie_nf", "DS_SERIE_NF", FieldType::VarChar);
-    copia("nr_nota_fiscal", "NR_NOTA_FISCAL", FieldType::Integer);
-    copia("cd_interno", "CD_INTERNO", FieldType::VarChar);
-    copia("ds_classe_operacao", "DS_CLASSE_OPERACAO", FieldType::VarChar);
-    copia("DS_SITUACAO_ORCAMENTO", "DS_SITUACAO_ORCAMENTO", FieldType::VarChar);
-    copia("nm_st_nf", "NM_ST_NF", FieldType::VarChar);
-    copia("nm_pesquisa", "NM_PESQUISA", FieldType::VarChar);
-    copia("NM_VENDEDOR", "NM_VENDEDOR", FieldType::VarChar);
-    copia("vl_total_nf", "VL_TOTAL_NF", FieldType::Numeric);
-    copia("VL_PRODUTOS", "VL_PRODUTOS", FieldType::Numeric);
-    copia("VL_ICMS", "VL_ICMS", FieldType::Numeric);
-    copia("VL_DESCONTO", "VL_DESCONTO", FieldType::Numeric);
-    poe("st_emergencia", r["ST_EMERGENCIA"].asString() == QLatin1String("S") ? QStringLiteral("S") : QStringLiteral("N"));
-    copia("dt_agendamento", "DT_AGENDAMENTO", FieldType::Date);
-    copia("hr_Agendamento", "HR_AGENDAMENTO", FieldType::Time);
-    copia("id_atualiza_kit", "ID_ATUALIZA_KIT", FieldType::Integer);
-    copia("ds_tp_mov_estoque", "DS_TP_MOV_ESTOQUE", FieldType::VarChar);
-    copia("ds_pedido_cliente", "DS_PEDIDO_CLIENTE", FieldType::VarChar);
-    copia("ds_nosso_pedido", "DS_NOSSO_PEDIDO", FieldType::VarChar);
-    copia("CD_INTERNO_AUVO", "CD_INTERNO_AUVO", FieldType::Integer);
-    copia("CD_STATUS_TAREFA_AUVO", "CD_STATUS_TAREFA_AUVO", FieldType::Integer);
-    const auto status = r["CD_STATUS_TAREFA_AUVO"];
-    poe("DS_STATUS_TAREFA_AUVO", RetornaSituacaoTarefaAuvo(status.isNull() ? QString() : status.asString()));
-    copia("QT_HORAS_TRABALHADAS", "QT_HORAS_TRABALHADAS", FieldType::Numeric);
-    copia("ID_APP_FORCA_VENDA", "ID_APP_FORCA_VENDA", FieldType::VarChar);
-    copia("id_empresa", "ID_EMPRESA", FieldType::VarChar);
-    copia("id_destinatario_remetente", "ID_DESTINATARIO_REMETENTE", FieldType::VarChar);
-    copia("id_nat_operacao", "ID_NAT_OPERACAO", FieldType::VarChar);
-    copia("id_tp_mov_estoque", "ID_TP_MOV_ESTOQUE", FieldType::VarChar);
-    copia("id_vendedor", "ID_VENDEDOR", FieldType::Integer);
-    copia("id_st_nf", "ID_ST_NF", FieldType::Integer);
-    copia("id_doc_gerado", "ID_DOC_GERADO", FieldType::Integer);
-    copia("hr_impressao", "HR_IMPRESSAO", FieldType::Timestamp);
-    return v;
-}
+    size_t largura_;
+    std::vector<Copia> copias_;
+    std::pair<int, int> emergencia_, statusAuvo_;
+    int valor_ = -1;
+};
 
 }  // namespace
 
@@ -523,18 +550,21 @@ TotaisPesquisa PesquisaOperacoes(Transaction& tr, const CriteriosPesquisaOperaca
         PreparaListaOperacoes(cdsOperacao);
     // The rows are read whole before the list changes: a failure or an ID
     // that finds nothing leaves the previous result.
+    // The count and total are those of the rows listed (a document listed
+    // twice counts twice), read from them instead of a second statement.
     std::vector<std::vector<QVariant>> linhas;
-    for (Rows r = platform::db::stream(tr, s.lista, s.params); !r.eof(); r.next())
-        linhas.push_back(pesqLinha(r, cdsOperacao));
+    TotaisPesquisa t;
+    Rows r = platform::db::stream(tr, s.lista, s.params);
+    if (!r.eof()) {
+        const LeitorLinhas leitor(r, cdsOperacao);
+        for (; !r.eof(); r.next()) {
+            linhas.push_back(leitor.linha(r));
+            t.valorTotal += leitor.valor(r);
+        }
+    }
+    t.qtde = qint64(linhas.size());
     if (linhas.empty() && !c.id.trimmed().isEmpty())
         platform::ui::refuse(QStringLiteral("Não encontrado documento com este ID"));
-
-    TotaisPesquisa t;
-    const Rows tot = platform::db::firstRow(tr, s.totais, s.params);
-    if (!tot.eof()) {
-        t.qtde = tot["QTDE"].asInt64();
-        t.valorTotal = tot["VALOR_TOTAL"].asDecimal();
-    }
     // The list shows the statement's order; "Ordenar por" re-sorts it later.
     cdsOperacao.clearFilter();
     cdsOperacao.setIndex({});

@@ -93,12 +93,10 @@ struct UsuarioPesquisa {
 };
 UsuarioPesquisa LeUsuarioPesquisa(platform::db::Transaction& tr, int codusuario);
 
-// The statement of the list and the one of the count and total, with their
-// parameters. Refuses an ID or document number that is not digits only
-// ("O campo ... aceita apenas números.").
+// The statement of the list with its parameters. Refuses an ID or document
+// number that is not digits only ("O campo ... aceita apenas números.").
 struct SqlPesquisaOperacao {
     QString lista;
-    QString totais;
     platform::db::Params params;
 };
 SqlPesquisaOperacao MontaSQL(const CriteriosPesquisaOperacao& c, const UsuarioPesquisa& u);
@@ -121,8 +119,8 @@ struct TotaisPesquisa {
 
 // Runs the search: an ID that finds nothing is told ("Não encontrado
 // documento com este ID") and stops the action with the list as it was;
-// otherwise the list is refilled in the statement's order, its index set
-// to the order chosen, left on its first row, and the totals returned.
+// otherwise the list is refilled in the statement's order (no index), left
+// on its first row, and the count and total of its rows returned.
 TotaisPesquisa PesquisaOperacoes(platform::db::Transaction& tr, const CriteriosPesquisaOperacao& c,
                                  const UsuarioPesquisa& u, platform::db::MemoryTable& cdsOperacao);
 
