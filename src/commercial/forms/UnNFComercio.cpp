@@ -710,6 +710,7 @@ void instalaTelasOperacao();
 void installCalculoPrecoVenda();
 void installOutrasAcoesOperacao();
 void installParticipantesOperacao();
+void installPesquisaOperacaoComercial();
 
 void installCommercialForms()
 {
@@ -719,6 +720,7 @@ void installCommercialForms()
     installAcoesCustoDevolucao();
     installConfirmarExcluirDocArmazenagem();
     installParticipantesOperacao();
+    installPesquisaOperacaoComercial();
     shell::registerForm(QStringLiteral("TfrmNFComercio"), [](QWidget* parent) -> QWidget* { return new TfrmNFComercio(parent); });
     shell::registerForm(QStringLiteral("TfrmNaturezaOperacao"),
                         [](QWidget* parent) -> QWidget* { return new TfrmNaturezaOperacao(parent); });

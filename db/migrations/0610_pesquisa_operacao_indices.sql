@@ -1,0 +1,14 @@
+-- The operation search finds a document by the texts and numbers typed on
+-- its first tab and by any of its five sellers; each of these reads by an
+-- index instead of the whole history.
+create index IX_MOV_NF_COMERCIO_NR_NOTA on MOV_NF_COMERCIO (NR_NOTA_FISCAL);
+create index IX_MOV_NF_COMERCIO_NOSSO_PEDIDO on MOV_NF_COMERCIO (DS_NOSSO_PEDIDO);
+create index IX_MOV_NF_COMERCIO_DS_NUMERO on MOV_NF_COMERCIO (DS_NUMERO);
+create index IX_MOV_NF_COMERCIO_AUVO on MOV_NF_COMERCIO (CD_INTERNO_AUVO);
+create index IX_MOV_NF_COMERCIO_EVENTO on MOV_NF_COMERCIO (ID_ATUALIZA_KIT);
+create index IX_MOV_NF_COMERCIO_VENDEDOR on MOV_NF_COMERCIO (ID_VENDEDOR);
+create index IX_MOV_NF_COMERCIO_VENDEDOR2 on MOV_NF_COMERCIO (ID_VENDEDOR2);
+create index IX_MOV_NF_COMERCIO_VENDEDOR3 on MOV_NF_COMERCIO (ID_VENDEDOR3);
+create index IX_MOV_NF_COMERCIO_VENDEDOR4 on MOV_NF_COMERCIO (ID_VENDEDOR4);
+create index IX_MOV_NF_COMERCIO_VENDEDOR5 on MOV_NF_COMERCIO (ID_VENDEDOR5);
+create index IX_MOV_NF_COMERCIO_SERIE_NO on MOV_NF_COMERCIO_SERIE (NO_SERIE);
