@@ -23,7 +23,6 @@ QStringList PassosPendentes()
         QStringLiteral("VerificaCustoDesatualizado"),
         QStringLiteral("CalculaCustoRealItem"),
         QStringLiteral("VerificaIESubstituto"),
-        QStringLiteral("VerificaIntegridadeDocumentosGerados"),
     };
 }
 
@@ -79,11 +78,6 @@ void CalculaCustoRealItem(int)
 void VerificaIESubstituto(int)
 {
     pendente("VerificaIESubstituto");
-}
-// Pending: VerificaIntegridadeDocumentosGerados - the calculation step is not built: it logs when reached and does nothing
-void VerificaIntegridadeDocumentosGerados(int)
-{
-    pendente("VerificaIntegridadeDocumentosGerados");
 }
 
 }  // namespace commercial::pendentes

@@ -25,6 +25,5 @@ bool ExigeCustoAtualizado(int idNatOperacao);
 bool VerificaCustoDesatualizado(int idNatOperacao);
 void CalculaCustoRealItem(int idNfComercioItem);
 void VerificaIESubstituto(int idNfComercio);
-void VerificaIntegridadeDocumentosGerados(int idNfComercio);
 
 }  // namespace commercial::pendentes

@@ -5,6 +5,7 @@
 #include "commercial/forms/UnNFComercioComponentes.h"
 
 #include "commercial/forms/UnClasseOperacao.h"
+#include "commercial/forms/UnDuplicaDocumento.h"
 #include "commercial/forms/UnNaturezaOperacao.h"
 
 #include "data/UnDmProdutos.h"
@@ -120,6 +121,7 @@ TfrmNFComercio::TfrmNFComercio(QWidget* parent) : TfrmFormPadrao(parent)
             [this] { shell::runGuarded([this] { carregaNaturezas(); }); });
     ligaCancelamento();
     ligaAcoesControle();
+    ligaCopia();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pc);
@@ -709,6 +711,7 @@ void installCommercialForms()
     instalaTelasOperacao();
     installCalculoPrecoVenda();
     installAcoesCustoDevolucao();
+    installDuplicaDocumento();
     shell::registerForm(QStringLiteral("TfrmNFComercio"), [](QWidget* parent) -> QWidget* { return new TfrmNFComercio(parent); });
     shell::registerForm(QStringLiteral("TfrmNaturezaOperacao"),
                         [](QWidget* parent) -> QWidget* { return new TfrmNaturezaOperacao(parent); });
