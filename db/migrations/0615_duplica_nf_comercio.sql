@@ -44,6 +44,35 @@ begin
   suspend;
 end^
 
+-- Every row of TABELA of operation ID_ORIGEM under operation ID_NOVO, in
+-- one statement, each under a key drawn from GERADOR in the order of the
+-- source keys: the copy of a whole document's lines.
+create procedure DUPLICA_LINHAS_NF_COMERCIO (
+    TABELA varchar(63),
+    CHAVE varchar(63),
+    GERADOR varchar(63),
+    ID_ORIGEM integer,
+    ID_NOVO integer)
+as
+declare variable COLUNAS varchar(16000) = '';
+declare variable CAMPO varchar(63);
+begin
+  for select trim(rf.RDB$FIELD_NAME)
+        from RDB$RELATION_FIELDS rf
+        join RDB$FIELDS f on f.RDB$FIELD_NAME = rf.RDB$FIELD_SOURCE
+       where rf.RDB$RELATION_NAME = :TABELA
+         and f.RDB$COMPUTED_SOURCE is null
+         and trim(rf.RDB$FIELD_NAME) not in (:CHAVE, 'ID_NF_COMERCIO')
+       order by rf.RDB$FIELD_POSITION
+        into :CAMPO do
+    COLUNAS = COLUNAS || ', "' || CAMPO || '"';
+
+  execute statement ('insert into "' || TABELA || '" ("' || CHAVE || '", ID_NF_COMERCIO' || COLUNAS || ')'
+                     || ' select gen_id("' || GERADOR || '", 1), ?' || COLUNAS || ' from "' || TABELA || '"'
+                     || ' where ID_NF_COMERCIO = ? order by "' || CHAVE || '"')
+    (:ID_NOVO, :ID_ORIGEM);
+end^
+
 -- The operation row: every column of ID_NF_COMERCIO under NOVO_ID.
 create procedure DUPLICA_NF_COMERCIO (
     ID_NF_COMERCIO integer,

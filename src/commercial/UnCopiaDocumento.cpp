@@ -305,21 +305,14 @@ int CopiaCabecalho(Transaction& tr, const OrigemCopia& o, const OpcoesCopiaDocum
     return idNovo;
 }
 
-// Each row of the origin's lines of one table copied by its procedure, the
-// new key drawn by the procedure.
-void copiaLinhas(Transaction& tr, const QString& tabela, const QString& chave, const QString& procedimento, int idOrigem,
+// Every line of one table of the origin copied in one statement, keys from
+// the table's generator in the origin's order (what DUPLICA_NF_COMERCIO_ITEM
+// and its sisters do row by row).
+void copiaLinhas(Transaction& tr, const QString& tabela, const QString& chave, const QString& gerador, int idOrigem,
                  int idNovo)
 {
-    std::vector<int> ids;
-    for (Rows r = open(tr,
-                       QStringLiteral("select ") + chave + QStringLiteral(" from ") + tabela
-                           + QStringLiteral(" where id_nf_comercio = :id order by ") + chave,
-                       {{"id", idOrigem}});
-         !r.eof(); r.next())
-        ids.push_back(r[0].asInteger());
-    const QString sql = QStringLiteral("execute procedure ") + procedimento + QStringLiteral("(:novo, 0, :antiga)");
-    for (int antiga : ids)
-        exec(tr, sql, {{"novo", idNovo}, {"antiga", antiga}});
+    exec(tr, QStringLiteral("execute procedure DUPLICA_LINHAS_NF_COMERCIO(:tabela, :chave, :gerador, :origem, :novo)"),
+         {{"tabela", tabela}, {"chave", chave}, {"gerador", gerador}, {"origem", idOrigem}, {"novo", idNovo}});
 }
 
 }  // namespace
@@ -533,8 +526,8 @@ int CopiaDocumento(Transaction& tr, int idOrigem, const OpcoesCopiaDocumento& op
     if (!op.composicao) {
         const bool semModelo = destino.idModeloDoc < 1;
         if (semModelo || destino.qtMaxItem > 0) {
-            copiaLinhas(tr, QStringLiteral("mov_nf_comercio_item"), QStringLiteral("id_nf_comercio_item"),
-                        QStringLiteral("DUPLICA_NF_COMERCIO_ITEM"), o.id, idNovo);
+            copiaLinhas(tr, QStringLiteral("MOV_NF_COMERCIO_ITEM"), QStringLiteral("ID_NF_COMERCIO_ITEM"),
+                        QStringLiteral("GEN_MOV_NF_COMERCIO_ITEM_ID"), o.id, idNovo);
             if (op.naoCopiarReferencia)
                 exec(tr,
                      QStringLiteral("update mov_nf_comercio_item set ds_pedido_cliente = null,"
@@ -542,8 +535,8 @@ int CopiaDocumento(Transaction& tr, int idOrigem, const OpcoesCopiaDocumento& op
                      {{"id", idNovo}});
         }
         if (semModelo || destino.qtMaxServico > 0)
-            copiaLinhas(tr, QStringLiteral("mov_nf_comercio_servico"), QStringLiteral("id_nf_comercio_servico"),
-                        QStringLiteral("DUPLICA_NF_COMERCIO_SERVICO"), o.id, idNovo);
+            copiaLinhas(tr, QStringLiteral("MOV_NF_COMERCIO_SERVICO"), QStringLiteral("ID_NF_COMERCIO_SERVICO"),
+                        QStringLiteral("GEN_MOV_NF_COMERCIO_SERVICO_ID"), o.id, idNovo);
     }
     passoCopia(passo);
 
@@ -563,10 +556,10 @@ int CopiaDocumento(Transaction& tr, int idOrigem, const OpcoesCopiaDocumento& op
     }
     passoCopia(passo);
 
-    copiaLinhas(tr, QStringLiteral("mov_nf_comercio_serie"), QStringLiteral("id_nf_comercio_serie"),
-                QStringLiteral("DUPLICA_NF_COMERCIO_SERIE"), o.id, idNovo);
-    copiaLinhas(tr, QStringLiteral("mov_nf_comercio_despesa"), QStringLiteral("id_nf_comercio_despesa"),
-                QStringLiteral("DUPLICA_NF_COMERCIO_DESPESA"), o.id, idNovo);
+    copiaLinhas(tr, QStringLiteral("MOV_NF_COMERCIO_SERIE"), QStringLiteral("ID_NF_COMERCIO_SERIE"),
+                QStringLiteral("GEN_MOV_NF_COMERCIO_SERIE_ID"), o.id, idNovo);
+    copiaLinhas(tr, QStringLiteral("MOV_NF_COMERCIO_DESPESA"), QStringLiteral("ID_NF_COMERCIO_DESPESA"),
+                QStringLiteral("GEN_MOV_NF_COMERCIO_DESPESA_ID"), o.id, idNovo);
     passoCopia(passo);
 
     if (!op.naoCriarVinculo)
@@ -696,12 +689,13 @@ void ComparaDocumentoIntegridade(Transaction& tr, int idNfComercio, int idOutro)
 bool AlteraIntegridadeDocumento(int idNfComercio, int usuario)
 {
     Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+    // A document never switched (no flag) reads as off, as the form shows it.
     const bool ligado =
         scalarOr<QString>(tr,
                           QStringLiteral("select st_verificar_integridade_doc from mov_nf_comercio"
                                          " where id_nf_comercio = :id"),
                           {{"id", idNfComercio}}, QString())
-        == QLatin1String("N");
+        != kSimCopia;
     exec(tr, QStringLiteral("update mov_nf_comercio set st_verificar_integridade_doc = :st where id_nf_comercio = :id"),
          {{"st", ligado ? kSimCopia : QStringLiteral("N")}, {"id", idNfComercio}});
     gravaEventoCopia(tr, ligado ? 14 : 15, idNfComercio, usuario, ResumoDocumento(idNfComercio));

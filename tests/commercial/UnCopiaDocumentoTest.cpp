@@ -457,3 +457,15 @@ TEST_F(CopiaDocumentoTeste, AlterarIntegridadeSwitchesAndLogs14Or15)
                                     " order by id_log_controle")),
               QStringLiteral("14|100|7 / 15|100|7"));
 }
+
+TEST_F(CopiaDocumentoTeste, TheRowProceduresDrawKeysFromTheGenerators)
+{
+    fixtures::sql({"execute procedure DUPLICA_NF_COMERCIO_ITEM(100, 0, 1001)",
+                   "execute procedure DUPLICA_NF_COMERCIO_SERVICO(100, 0, 2001)",
+                   "execute procedure DUPLICA_NF_COMERCIO_SERIE(100, 7777, 3001)"});
+    EXPECT_EQ(linhas(QStringLiteral("select id_produto, qt_produto from mov_nf_comercio_item"
+                                    " where id_nf_comercio = 100 and id_nf_comercio_item > 1002")),
+              QStringLiteral("1|2"));
+    EXPECT_EQ(le(QStringLiteral("select count(*) from mov_nf_comercio_servico where id_nf_comercio = 100")), "2");
+    EXPECT_EQ(le(QStringLiteral("select id_produto from mov_nf_comercio_serie where id_nf_comercio_serie = 7777")), "1");
+}

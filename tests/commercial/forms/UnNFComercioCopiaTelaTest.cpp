@@ -112,6 +112,7 @@ TEST_F(NFComercioCopiaTela, AltDOpensTheDialogAndTheFormShowsTheCopy)
               QStringLiteral("S"));
 }
 
+// A document never switched (no flag) is off, as shown: the click binds it.
 TEST_F(NFComercioCopiaTela, AlterarIntegridadeBindsTheDocument)
 {
     testsupport::execute({"update MOV_NF_COMERCIO set ID_ST_NF = 1 where ID_NF_COMERCIO = 50"});
