@@ -4,6 +4,7 @@
 #include "commercial/UnCancelarDocumento.h"
 #include "commercial/UnComissaoDocumento.h"
 #include "commercial/UnCustoDesatualizado.h"
+#include "commercial/UnCopiaDocumento.h"
 #include "commercial/UnDespachoImpressao.h"
 #include "commercial/UnManutencaoOperacao.h"
 #include "commercial/UnPrecosCustos.h"
@@ -1342,7 +1343,7 @@ void VerificaLimiteCredito(EstadoDocumento& e)
 // C.46: the documents generated from this one.
 void VerificaIntegridade(EstadoDocumento& e)
 {
-    pendentes::VerificaIntegridadeDocumentosGerados(e.id);
+    VerificaIntegridadeDocumentosGerados(trCalculo(), e.id);
 }
 
 // C.48: the situation.

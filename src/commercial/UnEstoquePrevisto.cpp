@@ -225,12 +225,17 @@ void AtualizaDataPrevistaItens(int idNfComercio, const QDate& dataBase)
 {
     // One statement for every item and one commit: no item's date waits for
     // somebody else's later commit.
-    exec(commercial::transacaoTelas(),
+    AtualizaDataPrevistaItens(idNfComercio, dataBase, commercial::transacaoTelas());
+    commercial::transacaoTelas().commitRetaining();
+}
+
+void AtualizaDataPrevistaItens(int idNfComercio, const QDate& dataBase, platform::db::Transaction& tr)
+{
+    exec(tr,
          QStringLiteral("update mov_nf_comercio_item"
                         " set dt_mov_previsto = dateadd(coalesce(qt_dias_prazo_entrega, 0) day to cast(:base as date))"
                         " where id_nf_comercio = :doc"),
          {{"base", dataBase}, {"doc", idNfComercio}});
-    commercial::transacaoTelas().commitRetaining();
 }
 
 Decimal QuantidadePendenteData(int tipo, int idProduto, int idFabrica, const QDate& data)

@@ -44,6 +44,8 @@ void AtualizaPendenciasItens(int idNfComercio, const QString& origem);
 // Sets every item's planned date to the base date plus the item's own
 // delivery term in days (no term counts as 0), all items in one commit.
 void AtualizaDataPrevistaItens(int idNfComercio, const QDate& dataBase);
+// The same inside the caller's unit of work; nothing committed.
+void AtualizaDataPrevistaItens(int idNfComercio, const QDate& dataBase, platform::db::Transaction& tr);
 
 // The quantity of the product planned to move on the date, as a positive
 // number: kind 3 sums the pending entries (operations of kinds 3 and 5),

@@ -16,7 +16,6 @@ QStringList PassosPendentes()
         QStringLiteral("PreencheIndicadoresItens"),
         QStringLiteral("CalculaCustoRealItem"),
         QStringLiteral("VerificaIESubstituto"),
-        QStringLiteral("VerificaIntegridadeDocumentosGerados"),
     };
 }
 
@@ -34,11 +33,6 @@ void CalculaCustoRealItem(int)
 void VerificaIESubstituto(int)
 {
     pendente("VerificaIESubstituto");
-}
-// Pending: VerificaIntegridadeDocumentosGerados - the calculation step is not built: it logs when reached and does nothing
-void VerificaIntegridadeDocumentosGerados(int)
-{
-    pendente("VerificaIntegridadeDocumentosGerados");
 }
 
 }  // namespace commercial::pendentes

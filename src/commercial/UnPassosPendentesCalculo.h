@@ -18,6 +18,5 @@ QStringList PassosPendentes();
 void PreencheIndicadoresItens(int idNfComercio);
 void CalculaCustoRealItem(int idNfComercioItem);
 void VerificaIESubstituto(int idNfComercio);
-void VerificaIntegridadeDocumentosGerados(int idNfComercio);
 
 }  // namespace commercial::pendentes

@@ -6,6 +6,7 @@
 #include "commercial/forms/UnNFComercioComponentes.h"
 
 #include "commercial/forms/UnClasseOperacao.h"
+#include "commercial/forms/UnDuplicaDocumento.h"
 #include "commercial/forms/UnNaturezaOperacao.h"
 
 #include "data/UnDmProdutos.h"
@@ -124,6 +125,7 @@ TfrmNFComercio::TfrmNFComercio(QWidget* parent) : TfrmFormPadrao(parent)
             [this] { shell::runGuarded([this] { carregaNaturezas(); }); });
     ligaCancelamento();
     ligaAcoesControle();
+    ligaCopia();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pc);
@@ -721,6 +723,7 @@ void installCommercialForms()
     installConfirmarExcluirDocArmazenagem();
     installParticipantesOperacao();
     installPesquisaOperacaoComercial();
+    installDuplicaDocumento();
     shell::registerForm(QStringLiteral("TfrmNFComercio"), [](QWidget* parent) -> QWidget* { return new TfrmNFComercio(parent); });
     shell::registerForm(QStringLiteral("TfrmNaturezaOperacao"),
                         [](QWidget* parent) -> QWidget* { return new TfrmNaturezaOperacao(parent); });

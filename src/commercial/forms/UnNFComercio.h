@@ -431,6 +431,17 @@ private:
     void montaDocumentosTransporte(QWidget* abaComercial, QWidget* abaAdicionais);
     void atualizaRegistroTransporte();
     // --- end of CT-e, MDF-e and transport data ---
+    // --- copy (UnNFComercioCopia.cpp) ---
+    // "Copiar Documento" prepares and shows TfrmDuplicaDocumento, then shows
+    // the copy; "Alterar Integridade" binds or frees the document.
+public:
+    bool it_bCancelarAcaoImprimirAutomatico = false;  // the dialog made a copy
+    void BtnDuplicarLancamentoClick();  // "Copiar Documento" (Alt+D)
+    void btnAlterarIntegridadeClick();
+
+private:
+    void ligaCopia();
+    // --- end of copy ---------------------------------------------------------------------------------
     // --- installments (tab 5) ------------------------------------------------------------------
     // Handlers in UnNFComercioParcelas.cpp; the rules are finance::UnParcelasOperacao and
     // finance::UnParcelasPlano, on dmFinanceiro->IBQ_Financeiro_NF.
