@@ -120,6 +120,7 @@ TfrmNFComercio::TfrmNFComercio(QWidget* parent) : TfrmFormPadrao(parent)
             [this] { shell::runGuarded([this] { carregaNaturezas(); }); });
     ligaCancelamento();
     ligaAcoesControle();
+    montaTarefas(abas[6], abas[8]);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pc);
