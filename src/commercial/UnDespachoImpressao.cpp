@@ -1,4 +1,5 @@
 #include "commercial/UnDespachoImpressao.h"
+#include "commercial/UnTarefasOperacao.h"
 
 #include "commercial/UnAcessoDados.h"
 #include "commercial/UnEtiquetasOperacao.h"
@@ -274,6 +275,7 @@ void InstalaDespachoImpressao()
     impressaoDocumentos().imprimeBoletosPendentes = [](int id) { ImprimeBoletosPendentes(id); };
     ganchosImpressao().verificaModeloAuxiliar = [](int id, int nat) { return VerificaModeloAuxiliar(id, nat, false); };
     ganchosImpressao().gravaLogImpressao = [](int id) { GravaLog(4, id, shared::logUser()); };
+    ganchosImpressao().limpaTarefaAuvo = [](int id) { MarcaTarefaAuvoImpressao(id); };
     ganchosImpressao().defineCalculoComissaoDocumento = [](int id) {
         platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
         DefineCalculoComissaoDocumento(id, tr);

@@ -8,6 +8,11 @@
 #include "shared/UnValorUnico.h"
 #include "shared/UnValoresOperacao.h"
 #include "shared/UnValoresProduto.h"
+#include "shared/UnShell.h"
+#include "shared/UnValoresNatureza.h"
+#include "shared/UnValoresPessoa.h"
+#include "shared/UnValoresTarefa.h"
+#include "shared/UnWeb.h"
 
 using platform::db::Rows;
 using platform::db::Transaction;
@@ -82,3 +87,143 @@ void MarcaProdutosEnviarTralvena(int idNfComercio)
          {{"doc", idNfComercio}});
     geral.commitRetaining();
 }
+
+// --- the operation's field-service task ---------------------------------------------------------
+
+namespace commercial {
+
+namespace {
+
+[[noreturn]] void recusaTarefaAuvo(const QString& texto, platform::ui::Icon icone) { platform::ui::refuse(texto, icone); }
+
+bool codigoNulo(const QVariant& v) { return !v.isValid() || v.isNull() || v.toString().trimmed().isEmpty(); }
+
+}  // namespace
+
+DadosTarefaAuvo LeDadosTarefaAuvo(int idNatOperacao, int idCliente, const QVariant& codigoInterno, int situacao)
+{
+    DadosTarefaAuvo d;
+    d.sincronizar = RetornaNatOperacaoSincronizarAuvo(idNatOperacao);
+    d.tipoTarefa = RetornaTipoTarefaAuvoNatOperacao(idNatOperacao);
+    d.usuarioTarefa = RetornaUsuarioTarefaAuvoNatOperacao(idNatOperacao);
+    d.codigoInterno = codigoInterno;
+    d.codigoCliente = idCliente > 0 ? RetornaCodigoAuvoPessoa(idCliente) : 0;
+    d.situacao = situacao;
+    return d;
+}
+
+void VerificaInclusaoTarefaAuvo(const DadosTarefaAuvo& d)
+{
+    using platform::ui::Icon;
+    if (d.sincronizar != QLatin1String("S"))
+        recusaTarefaAuvo(QStringLiteral("Operação não realizada. Esta Natureza de Operação não está habilitada para integração com o "
+                                        "Sistema Auvo."),
+                         Icon::Error);
+    const bool vazio = codigoNulo(d.codigoInterno);
+    const qint64 codigo = vazio ? 0 : d.codigoInterno.toLongLong();
+    if (!vazio && codigo > 0)
+        recusaTarefaAuvo(QStringLiteral("Esta tarefa já foi incluída no Sistema Auvo. Clique no botão para consultar."), Icon::Warning);
+    if (!vazio && codigo == 0)
+        recusaTarefaAuvo(QStringLiteral("Esta tarefa já está sendo incluída no Sistema Auvo. Aguarde alguns instantes e clique no botão "
+                                        "para consultar."),
+                         Icon::Warning);
+    // A failed request (-1) is asked again whatever the client's code.
+    if (vazio && d.codigoCliente <= 0)
+        recusaTarefaAuvo(QStringLiteral("Inclusão não realizada. Para fazer a inclusão da tarefa no Sistema Auvo é necessário que o "
+                                        "cliente esteja cadastrado no Sistema Auvo."),
+                         Icon::Error);
+    if (d.situacao != 3 && d.situacao != 5)
+        recusaTarefaAuvo(QStringLiteral("Operação não realizada. Para incluir uma tarefa no Sistema Auvo a situação do documento "
+                                        "precisar ser IMPRESSO ou ARQUIVADO."),
+                         Icon::Error);
+    if (d.tipoTarefa == 0)
+        recusaTarefaAuvo(QStringLiteral("Operação não realizada. Para incluir uma tarefa no sistema Auvo precisa indicar o Código do "
+                                        "Tipo de Tarefa na tabela de naturezas de operação, na aba de Ações Diversas."),
+                         Icon::Error);
+    if (d.usuarioTarefa == 0)
+        recusaTarefaAuvo(QStringLiteral("Operação não realizada. Para incluir uma tarefa no sistema Auvo precisa indicar o ID do "
+                                        "Usuário que cria as Tarefas na tabela de naturezas de operação, na aba de Ações Diversas."),
+                         Icon::Error);
+}
+
+QString AvisoTarefaAuvoSolicitada()
+{
+    return QStringLiteral("Uma tarefa será incluída automaticamente no Sistema Auvo. Aguarde alguns instantes e clique no botão para "
+                          "consultar.");
+}
+
+void MarcaTarefaAuvoImpressao(int idNfComercio)
+{
+    Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+    exec(tr,
+         QStringLiteral("update mov_nf_comercio set cd_interno_auvo = 0, cd_status_tarefa_auvo = 0 where id_nf_comercio = :id and "
+                        "cd_interno_auvo is null"),
+         {{"id", idNfComercio}});
+    tr.commit();
+}
+
+QString ConsultaTarefaAuvo(const QVariant& codigoInterno, const QString& retorno)
+{
+    using platform::ui::Icon;
+    if (codigoNulo(codigoInterno))
+        recusaTarefaAuvo(QStringLiteral("Não existe nenhuma tarefa no sistema Auvo vinculada a esta operação."), Icon::Warning);
+    const qint64 codigo = codigoInterno.toLongLong();
+    if (codigo == 0)
+        recusaTarefaAuvo(QStringLiteral("Esta tarefa está sendo criada no sistema Auvo. Aguarde alguns instantes e tente novamente."),
+                         Icon::Warning);
+    if (codigo < 0)
+        recusaTarefaAuvo(QStringLiteral("Esta tarefa não foi incluída no Sistema Auvo.") + QLatin1Char('\r') + QStringLiteral("Motivo: ")
+                             + QLatin1Char('\r') + retorno,
+                         Icon::Error);
+    if (!retorno.trimmed().isEmpty())
+        platform::ui::showWarning(QStringLiteral("Último retorno do Sistema Auvo: ") + QLatin1Char('\r') + retorno);
+    const QString endereco = EnderecoTarefaAuvo(codigoInterno);
+    if (endereco.isEmpty())
+        recusaTarefaAuvo(QStringLiteral("Não foi informado o endereço do Sistema Auvo nas configurações"), Icon::Warning);
+    return endereco;
+}
+
+QString EnderecoTarefaAuvo(const QVariant& codigoInterno)
+{
+    if (codigoNulo(codigoInterno))
+        return {};
+    bool ok = false;
+    const qint64 codigo = codigoInterno.toString().trimmed().toLongLong(&ok);
+    if (!ok || codigo <= 0)
+        return {};
+    QString site = shared::settingValue(QStringLiteral("AtendimentoExterno/Site")).trimmed();
+    if (!LinkWebValido(site))
+        return {};
+    if (!site.endsWith(QLatin1Char('/')))
+        site += QLatin1Char('/');
+    return site + QStringLiteral("relatorioTarefas/DetalheTarefa/") + QString::number(codigo);
+}
+
+QString TextoStatusTarefaAuvo(const QVariant& status)
+{
+    return RetornaSituacaoTarefaAuvo(codigoNulo(status) ? QString() : status.toString());
+}
+
+QString sqlTarefasOperacao()
+{
+    return QStringLiteral("select nf.ds_serie_nf, nf.nr_nota_fiscal, nf.dt_emissao, tt.* from tab_tarefa tt inner join mov_nf_comercio nf "
+                          "on (nf.id_nf_comercio = tt.id_nf_comercio) where tt.id_nf_comercio = :id order by tt.dh_criacao desc");
+}
+
+QString sqlRelatorioTarefasOperacao()
+{
+    return QStringLiteral(
+        "select nf.id_nf_comercio, nf.nr_nota_fiscal, nf.ds_serie_nf, nf.dt_emissao, nf.id_solicitacao, nf.dt_solicitacao, "
+        "nf.id_situacao_orcamento, nf.dt_situacao_orcamento, nf.ds_motivo_finalizacao, pe.id_pessoa, pe.nm_pesquisa, pe.id_potencial, "
+        "tt.dh_conclusao, tt.ds_tarefa, tt.tx_detalhe, tp.ds_tp_tarefa, st.ds_st_tarefa, ac.ds_acao_tarefa, rs.ds_resultado_tarefa, "
+        "pr.ds_prioridade_tarefa from tab_tarefa tt inner join mov_nf_comercio nf on (nf.id_nf_comercio = tt.id_nf_comercio) "
+        "inner join cad_pessoa pe on (pe.id_pessoa = nf.id_destinatario_remetente) "
+        "inner join fix_tp_tarefa tp on (tp.id_tp_tarefa = tt.id_tp_tarefa) "
+        "inner join fix_st_tarefa st on (st.id_st_tarefa = tt.id_st_tarefa) "
+        "left join tab_acao_tarefa ac on (ac.id_acao_tarefa = tt.id_acao_tarefa) "
+        "left join tab_resultado_tarefa rs on (rs.id_resultado_tarefa = tt.id_resultado_tarefa) "
+        "left join fix_prioridade_tarefa pr on (pr.id_prioridade_tarefa = tt.id_prioridade_tarefa) "
+        "where tt.id_nf_comercio = :id order by nf.id_nf_comercio, tt.dh_conclusao");
+}
+
+}  // namespace commercial

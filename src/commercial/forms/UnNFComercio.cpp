@@ -126,6 +126,7 @@ TfrmNFComercio::TfrmNFComercio(QWidget* parent) : TfrmFormPadrao(parent)
     ligaCancelamento();
     ligaAcoesControle();
     ligaCopia();
+    montaTarefas(abas[6], abas[8]);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pc);

@@ -597,6 +597,34 @@ public:
     void habilitaExcluirServico(bool sim) override;
     void selecionaPagina(int aba) override;
     // --- end of service and expense lines ---------------------------------------------------------
+    // --- Tab 7's agenda of tasks and tab 9's field-service link (UnNFComercioTarefas.cpp) --------
+    // The rules are commercial::UnTarefasOperacao; the agenda and its report
+    // are opened by class name.
+public:
+    QPushButton* btnIncluirTarefa = nullptr;             // "Incluir (6)"
+    QPushButton* btnConsultarTarefas = nullptr;          // "Consultar"
+    QPushButton* btnImprimirTarefa = nullptr;            // "Imprimir (2)"
+    QLineEdit* DBEdit76 = nullptr;                       // CD_INTERNO_AUVO
+    QLabel* lblStatusTarefaAuvo = nullptr;
+    QPushButton* btnIncluirTarefaSistemaAuvo = nullptr;
+    QPushButton* btnAlterarCodigoSistemaAuvo = nullptr;
+    QPushButton* btnConsultarSistemaAuvo = nullptr;
+    void IncluiTarefaAuvo();
+    void MarcaTarefaAuvoPendente();
+    void ConsultaTarefaAuvo();
+    void MostraStatusTarefaAuvo();
+    // True: the code's edit writable and white; false: read-only and silver.
+    void HabilitaCodigoAuvo(bool habilita);
+    void btnIncluirTarefaSistemaAuvoClick();
+    void btnConsultarSistemaAuvoClick();
+    void btnAlterarCodigoSistemaAuvoClick();
+    void btnIncluirTarefaClick();
+    void btnConsultarTarefasClick();
+    void btnImprimirTarefaClick();
+private:
+    void montaTarefas(QWidget* abaDetalhes, QWidget* abaControle);
+    void releOperacaoTarefas();  // a pending edit saved, the operation read again
+    // --- end of tasks and field-service link -------------------------------------------------------
 
 protected:
     void FormShow() override;

@@ -1,12 +1,15 @@
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
 
 #include "data/UnDmFinanceiro.h"
+#include "finance/UnAcoesMovimentoFinanceiro.h"
 #include "finance/UnBaixaFinanceiro.h"
 #include "finance/UnCadastrosContaMotivo.h"
 #include "finance/UnPadroesFinanceiro.h"
 #include "finance/UnRecibo.h"
 #include "finance/forms/UnRelatorioRecibo.h"
+#include "finance/forms/UnAutenticacaoDoc.h"
 #include "finance/forms/UnConfirmaBaixaFinanceiro.h"
+#include "finance/forms/UnMovimentoContas.h"
 #include "finance/forms/UnDialogosDocumentoFinanceiro.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/Messages.h"
@@ -25,8 +28,12 @@
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnDireitos.h"
 #include "shell/forms/UnMenuPrincipal.h"
+#include "shell/forms/UnRegistroAlteracoesDados.h"
 
 #include <QComboBox>
+#include <algorithm>
+#include <QDateEdit>
+#include <QSpinBox>
 #include "shared/UnWeb.h"
 #include <QUrl>
 #include <QGridLayout>
@@ -405,23 +412,45 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
     campo(a5, "DT_BAIXA", QStringLiteral("Data da Baixa"), false);
     {
         auto* g = static_cast<QGridLayout*>(a5->layout());
-        auto* vinculo = new QLabel(a5);
-        vinculo->setObjectName(QStringLiteral("lblMovimentoConta"));
         const int linha = g->rowCount();
-        g->addWidget(vinculo, linha, 0, 1, 4);
-        // Pending: MovimentoContaFinanceiro - creating and consulting the linked account movement and cheques are not built here
-        g->addWidget(botaoPendenteMovimento(a5, QStringLiteral("Criar um Movimento de Conta Corrente"), "btnCriarMovConta"), linha + 1, 1);
         auto* b = botaoMovimento(a5, QStringLiteral("Pagar/Receber"), "btnConfirmaBaixa5");
-        g->addWidget(b, linha + 1, 3);
+        g->addWidget(b, linha, 3);
         botoesBaixa << b;
         auto* c = botaoMovimento(a5, QStringLiteral("Cancelar Baixa"), "btnCancelaBaixa3");
         c->setToolTip(QStringLiteral("Cancelar Pagamento/Recebimento (3)"));
-        g->addWidget(c, linha + 2, 3);
+        g->addWidget(c, linha + 1, 3);
         botoesCancelaBaixa << c;
         auto* k = botaoMovimento(a5, QStringLiteral("Cancelar Pagamento da Comissão"), "btnCancelaComissao2");
         k->setToolTip(QStringLiteral("Cancelar Pagamento da Comissão (2)"));
-        g->addWidget(k, linha + 2, 1);
+        g->addWidget(k, linha + 1, 1);
         botoesCancelaComissao << k;
+        // The account movement that records where the money went.
+        auto* grupoConta = new QGroupBox(QStringLiteral("Vínculo com Movimentos em contas correntes"), a5);
+        auto* gc = new QGridLayout(grupoConta);
+        auto* vinculo = new QLabel(grupoConta);
+        vinculo->setObjectName(QStringLiteral("lblMovimentoConta"));
+        btnCriarMovConta = botaoMovimento(grupoConta, QStringLiteral("Criar um Movimento de Conta Corrente"), "btnCriarMovConta");
+        btnConsultarMovConta =
+            botaoMovimento(grupoConta, QStringLiteral("Consultar o Movimento de Conta Corrente"), "btnConsultarMovConta");
+        gc->addWidget(vinculo, 0, 0, 1, 2);
+        gc->addWidget(btnCriarMovConta, 1, 0);
+        gc->addWidget(btnConsultarMovConta, 1, 1);
+        g->addWidget(grupoConta, linha + 2, 0, 1, 4);
+        // The cheques that paid or received the document.
+        auto* grupoCheques = new QGroupBox(QStringLiteral("Vínculo com Cadastro de Cheques"), a5);
+        auto* gq = new QGridLayout(grupoCheques);
+        lblChequesVinculados = new QLabel(grupoCheques);
+        lblChequesVinculados->setObjectName(QStringLiteral("lblChequesVinculados"));
+        btnConsultarCheques = botaoMovimento(grupoCheques, QStringLiteral("Consultar os Cheques Vinculados"), "btnConsultarCheques");
+        btnCriarCheque = botaoMovimento(grupoCheques, QStringLiteral("Criar um Cheque Vinculado"), "btnCriarCheque");
+        gq->addWidget(lblChequesVinculados, 0, 0, 1, 2);
+        gq->addWidget(btnConsultarCheques, 1, 0);
+        gq->addWidget(btnCriarCheque, 1, 1);
+        g->addWidget(grupoCheques, linha + 3, 0, 1, 4);
+        connect(btnCriarMovConta, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { CriaMovimentoConta(); }); });
+        connect(btnConsultarMovConta, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { ConsultaMovimentoConta(); }); });
+        connect(btnConsultarCheques, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { ConsultaChequesVinculados(); }); });
+        connect(btnCriarCheque, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { CriaChequeVinculado(); }); });
     }
 
     // 6. Centro de Custo
@@ -506,16 +535,31 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
             connect(b, &QPushButton::clicked, this, [this, a = ++acao] { shell::runGuarded([&] { acaoDocumento(a); }); });
         }
     }
-    // Pending: AcoesMovimentoFinanceiro - origin and generated documents and the log are not built here
-    for (auto [t, n] : {std::pair{"4. Doc. Origem", "btnDocOrigem"}, {"5. Doc Gerados", "btnDocGerados"}, {"6. Consultar Log", "btnLog"}})
-        acoesL->addWidget(botaoPendenteMovimento(acoes, QString::fromUtf8(t), n));
+    {
+        auto* origem = botaoMovimento(acoes, QStringLiteral("4. Doc. Origem"), "btnDocOrigem");
+        origem->setToolTip(QStringLiteral("Mostrar o documento que deu origem a este documento"));
+        auto* gerados = botaoMovimento(acoes, QStringLiteral("5. Doc Gerados"), "btnDocGerados");
+        gerados->setToolTip(QStringLiteral("Mostra todos os documentos gerados a partir deste documento"));
+        auto* log = botaoMovimento(acoes, QStringLiteral("6. Consultar Log"), "btnLog");
+        log->setToolTip(QStringLiteral("Consultar Log de Eventos"));
+        for (QPushButton* b : {origem, gerados, log})
+            acoesL->addWidget(b);
+        connect(origem, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { btnDocOrigemClick(); }); });
+        connect(gerados, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { btnDocGeradosClick(); }); });
+        connect(log, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { ConsultaLogDocumento(); }); });
+    }
     direita->addWidget(acoes);
     auto* impressao = new QGroupBox(QStringLiteral("Impressão"), ficha);
     auto* impL = new QVBoxLayout(impressao);
-    // Pending: ImpressaoMovimentoFinanceiro - the notice and authentication prints are not built here (the boleto is the banking screens')
-    for (auto [t, n] : {std::pair{"1. Boleto", "btnBoleto"}, {"2. Aviso", "btnAviso"}, {"3. Recibo", "btnRecibo"},
-                        {"4. Autenticação", "btnAutenticacao"}})
+    for (auto [t, n] : {std::pair{"1. Boleto", "btnBoleto"}, {"3. Recibo", "btnRecibo"}, {"4. Autenticação", "btnAutenticacao"}})
         impL->addWidget(botaoPendenteMovimento(impressao, QString::fromUtf8(t), n));
+    // Pending: TfrmImprimirAvisoVencimento - "2. Aviso" says the due-date notice is not available until its report is built
+    impL->insertWidget(1, botaoPendenteMovimento(impressao, QStringLiteral("2. Aviso"), "btnAviso"));
+    if (auto* autenticacao = impressao->findChild<QPushButton*>(QStringLiteral("btnAutenticacao"))) {
+        autenticacao->setToolTip(QStringLiteral("Imprime texto de autenticação no documento"));
+        QObject::disconnect(autenticacao, &QPushButton::clicked, nullptr, nullptr);
+        connect(autenticacao, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnAutenticacaoClick(); }); });
+    }
     if (auto* boleto = impressao->findChild<QPushButton*>(QStringLiteral("btnBoleto")); boleto && ImprimeBoleto()) {
         QObject::disconnect(boleto, &QPushButton::clicked, nullptr, nullptr);
         connect(boleto, &QPushButton::clicked, this, [this] {
@@ -825,12 +869,17 @@ void TfrmMovimentoFinanceiro::HabilitaBotoes()
     DataSet& d = ds();
     const bool comChave = !FSemRegistro() && !nulo(d, "ID_FINANCEIRO");
     auto* vinculo = findChild<QLabel*>(QStringLiteral("lblMovimentoConta"));
+    const bool comMovimento = comChave && finance::existeMovimentoConta(transacaoMovimento(), inteiro(d, "ID_MOV_CONTA"));
     if (!comChave)
         vinculo->clear();
     else
-        vinculo->setText(finance::existeMovimentoConta(transacaoMovimento(), inteiro(d, "ID_MOV_CONTA"))
-                             ? QStringLiteral("Existe um Movimento de Conta Corrente vinculado")
-                             : QStringLiteral("Não existe um Movimento de Conta Corrente vinculado"));
+        vinculo->setText(comMovimento ? QStringLiteral("Existe um Movimento de Conta Corrente vinculado")
+                                      : QStringLiteral("Não existe um Movimento de Conta Corrente vinculado"));
+    btnCriarMovConta->setEnabled(comChave && !comMovimento && concedidoMovimento(btnCriarMovConta));
+    btnConsultarMovConta->setEnabled(comMovimento && concedidoMovimento(btnConsultarMovConta));
+    AtualizaChequesVinculados(comChave ? inteiro(d, "ID_FINANCEIRO") : 0);
+    if (auto* autenticacao = findChild<QPushButton*>(QStringLiteral("btnAutenticacao")))
+        autenticacao->setEnabled(comChave && concedidoMovimento(autenticacao));
     aplicaLayoutCobranca();
     const finance::BloqueiosDocumento b = finance::bloqueiosDocumento(d);
     if (dmFinanceiro)
@@ -1058,6 +1107,10 @@ void TfrmMovimentoFinanceiro::MensagemData()
             l->setText(t.rotuloPessoa);
     if (auto* l = findChild<QLabel*>(QStringLiteral("lbl_VL_BAIXA")))
         l->setText(t.rotuloValor);
+    // Tab 5's account: where the money left or came in.
+    for (QLabel* l : pcAbas->widget(4)->findChildren<QLabel*>())
+        if (l->buddy() == lkConta5)
+            l->setText(t.rotuloConta);
     for (QPushButton* b : botoesBaixa)
         b->setText(t.rotuloBaixa);
 }
@@ -1338,4 +1391,205 @@ void TfrmMovimentoFinanceiro::btnImprimirReciboClick()
     binder_->refresh();
     if (TfrmClassePrincipal* mw = principal())
         mw->bttSalvarClick();
+}
+
+// --- tab 5: account movement and cheques ----------------------------------------------------
+
+void TfrmMovimentoFinanceiro::CriaMovimentoConta()
+{
+    if (FSemRegistro())
+        return;
+    salvaPendente();
+    DataSet& d = ds();
+    if (nulo(d, "DT_BAIXA"))
+        platform::ui::refuse(QStringLiteral("Informe a Data do Pagamento / Recebimento."));
+    const int idFinanceiro = inteiro(d, "ID_FINANCEIRO");
+    TfrmGerarMovimentoContaCorrente dialogo(inteiro(d, "ID_TP_MOV_FINANC"), this);
+    for (QLabel* rotulo : pcAbas->widget(4)->findChildren<QLabel*>())
+        if (rotulo->buddy() == lkConta5)
+            dialogo.lblConta->setText(rotulo->text());
+    const QString cheque = d.fieldByName(QStringLiteral("NO_CHEQUE")).asString();
+    dialogo.edDocumento->setText((cheque.isEmpty() ? d.fieldByName(QStringLiteral("NO_DOCUMENTO")).asString() : cheque).left(10));
+    dialogo.DataBaixaFinanceiro = d.fieldByName(QStringLiteral("DT_BAIXA")).asDate();
+    if (const int conta = inteiro(d, "ID_CONTA"); conta != 0)
+        dialogo.LK_Conta->setCurrentIndex(std::max(0, dialogo.LK_Conta->findData(conta)));
+    platform::ui::execDialog(dialogo);
+    if (!dialogo.bResultado)
+        return;
+    auto* mw = dynamic_cast<TfrmMenuPrincipal*>(principal());
+    auto* movimentos = mw ? qobject_cast<TfrmMovimentoContas*>(mw->AbreTelaRegistrada(QStringLiteral("TfrmMovimentoContas"))) : nullptr;
+    if (!movimentos || !dmFinanceiro)
+        return;
+    movimentos->bChamadaTelaFinanceiro = true;
+    DataSet& mc = dmFinanceiro->IBQ_MOV_CONTA;
+    if (!mc.active())
+        return;
+    if (!editando(mc))
+        mc.insert();
+    poe(mc, "ID_CONTA", dialogo.it_iidContaCorrente);
+    poe(mc, "ID_FAVORECIDO", d.fieldByName(QStringLiteral("ID_PESSOA")).value());
+    poe(mc, "DT_MOVIMENTO", d.fieldByName(QStringLiteral("DT_BAIXA")).value());
+    const QDate extrato = dialogo.dataExtrato();
+    poe(mc, "DT_EXTRATO", extrato.isValid() ? QVariant(extrato) : QVariant());
+    poe(mc, "DS_HISTORICO", edHistorico->text());
+    poe(mc, "VL_MOVIMENTO", d.fieldByName(QStringLiteral("VL_PAGO")).value());
+    poe(mc, "ID_MOV_FINANC", idFinanceiro);
+    poe(mc, "ID_TP_MOV_CONTA", inteiro(d, "ID_TP_MOV_FINANC"));
+    poe(mc, "ID_MOTIVO_CONTA", dialogo.motivo());
+    poe(mc, "NO_DOCUMENTO", dialogo.edDocumento->text());
+    // The movements screen's save writes it and links the document to it.
+    movimentos->salvaRegistro();
+    movimentos->HabilitaBotoes();
+    if (editando(d))
+        d.cancel();
+    d.refresh();
+    binder_->refresh();
+    DBEdit7Change();
+}
+
+void TfrmMovimentoFinanceiro::ConsultaMovimentoConta()
+{
+    if (FSemRegistro())
+        return;
+    const int id = inteiro(ds(), "ID_MOV_CONTA");
+    auto* mw = dynamic_cast<TfrmMenuPrincipal*>(principal());
+    if (!mw || id <= 0)
+        return;
+    if (auto* movimentos = qobject_cast<TfrmMovimentoContas*>(mw->AbreRegistro(QStringLiteral("TfrmMovimentoContas"),
+                                                                                QStringLiteral("id_mov_conta"), id, false)))
+        movimentos->bChamadaTelaFinanceiro = true;
+}
+
+void TfrmMovimentoFinanceiro::AtualizaChequesVinculados(int idFinanceiro)
+{
+    const int quantidade = idFinanceiro > 0 ? finance::ContaChequesVinculados(transacaoMovimento(), idFinanceiro) : 0;
+    lblChequesVinculados->setText(idFinanceiro > 0 ? finance::TextoChequesVinculados(quantidade) : QString());
+    btnConsultarCheques->setEnabled(idFinanceiro > 0 && concedidoMovimento(btnConsultarCheques));
+    btnCriarCheque->setEnabled(idFinanceiro > 0 && concedidoMovimento(btnCriarCheque));
+}
+
+void TfrmMovimentoFinanceiro::ConsultaChequesVinculados()
+{
+    if (FSemRegistro())
+        return;
+    salvaPendente();
+    const int id = inteiro(ds(), "ID_FINANCEIRO");
+    if (auto* mw = dynamic_cast<TfrmMenuPrincipal*>(principal()); mw && id > 0)
+        mw->AbreRegistro(QStringLiteral("TfrmCadastroCheque"), QStringLiteral("id_financeiro"), id, false);
+}
+
+void TfrmMovimentoFinanceiro::CriaChequeVinculado()
+{
+    if (FSemRegistro())
+        return;
+    salvaPendente();
+    const finance::ChequeVinculado c = finance::LeChequeVinculado(transacaoMovimento(), inteiro(ds(), "ID_FINANCEIRO"));
+    auto* mw = dynamic_cast<TfrmMenuPrincipal*>(principal());
+    if (!c.encontrado || !mw || !dmFinanceiro)
+        return;
+    if (!mw->AbreTelaRegistrada(QStringLiteral("TfrmCadastroCheque")))
+        return;
+    DataSet& q = dmFinanceiro->IBQ_CadastroCheque;
+    if (!q.active())
+        return;
+    if (q.state() != DataSetState::Insert) {
+        if (editando(q))
+            q.cancel();
+        q.insert();
+    }
+    const auto textoOuNulo = [](const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); };
+    poe(q, "CD_BANCO", textoOuNulo(c.banco));
+    poe(q, "CD_AGENCIA", textoOuNulo(c.agencia));
+    poe(q, "CD_CONTA", textoOuNulo(c.conta));
+    poe(q, c.entregue ? "ID_PESSOA_ENTREGUE" : "ID_PESSOA_RECEBIDO", c.idPessoa);
+    poe(q, c.entregue ? "DT_ENTREGA" : "DT_RECEBIMENTO", QDate::currentDate());
+    poe(q, "NM_EMITENTE", textoOuNulo(c.emitente));
+    poe(q, "NO_CNPJ_CPF", textoOuNulo(c.cnpjCpf));
+    poe(q, "DT_EMISSAO", c.emissao.isValid() ? QVariant(c.emissao) : QVariant());
+    poe(q, "VL_CHEQUE", QVariant::fromValue(c.valor));
+    poe(q, "DT_VENCIMENTO", c.vencimento.isValid() ? QVariant(c.vencimento) : QVariant());
+    poe(q, "ID_EMPRESA", c.idEmpresa);
+    poe(q, "ID_FINANCEIRO", c.idFinanceiro);
+}
+
+// --- walks, log and authentication --------------------------------------------------------
+
+void TfrmMovimentoFinanceiro::btnDocOrigemClick()
+{
+    if (FSemRegistro())
+        return;
+    salvaPendente();
+    const int origem = inteiro(ds(), "ID_DOC_ORIGEM");
+    if (origem == 0)
+        platform::ui::refuse(QStringLiteral("Não existe documento de origem deste documento"));
+    MostraDocumentoOrigem(inteiro(ds(), "ID_FINANCEIRO"), origem);
+}
+
+void TfrmMovimentoFinanceiro::btnDocGeradosClick()
+{
+    if (FSemRegistro())
+        return;
+    salvaPendente();
+    if (const int id = inteiro(ds(), "ID_FINANCEIRO"); id != 0)
+        MostraDocumentosGerados(id);
+}
+
+void TfrmMovimentoFinanceiro::MostraDocumentoOrigem(int idAtual, int idOrigem)
+{
+    FiltraMovimentos(finance::clausulaDocumentoFinanceiro(idOrigem));
+    if (!ds().isEmpty())
+        return;
+    FiltraMovimentos(finance::clausulaDocumentoFinanceiro(idAtual));
+    platform::ui::refuse(QStringLiteral("Não foi encontrado o documento de origem deste documento"));
+}
+
+void TfrmMovimentoFinanceiro::MostraDocumentosGerados(int idAtual)
+{
+    FiltraMovimentos(finance::clausulaDocumentosGerados(idAtual));
+    if (!ds().isEmpty())
+        return;
+    FiltraMovimentos(finance::clausulaDocumentoFinanceiro(idAtual));
+    platform::ui::refuse(QStringLiteral("Não foi encontrado nenhum documento gerado a partir deste documento"));
+}
+
+void TfrmMovimentoFinanceiro::ConsultaLogDocumento()
+{
+    if (FSemRegistro())
+        return;
+    const int id = inteiro(ds(), "ID_FINANCEIRO");
+    auto* mw = dynamic_cast<TfrmMenuPrincipal*>(principal());
+    if (!mw || id == 0)
+        return;
+    auto* log = qobject_cast<TfrmRegistroAlteracoesDados*>(mw->AbreTelaRegistrada(QStringLiteral("TfrmRegistroAlteracoesDados")));
+    if (!log)
+        return;
+    log->dtInicial->setDate(QDate(1900, 1, 1));
+    log->dtFinal->setDate(QDate::currentDate());
+    log->defineTabela(3);
+    log->ceIDRegistro->setValue(id);
+    log->btnPesquisarClick();
+}
+
+void TfrmMovimentoFinanceiro::btnAutenticacaoClick()
+{
+    if (FSemRegistro())
+        return;
+    salvaPendente();
+    const QString porta = finance::PortaAutenticacao();
+    {
+        TfrmAutenticacaoDoc dialogo(porta, this);
+        platform::ui::execDialog(dialogo);
+        ItImpressaoAutenticao = dialogo.ItImpressaoAutenticao;
+    }
+    if (!ItImpressaoAutenticao)
+        return;
+    if (!finance::PortaAutenticacaoConfigurada(porta))
+        platform::ui::refuse(QStringLiteral("O sistema não encontrou nenhuma impressora instalada no seu computador. Verifique.\r")
+                             + QStringLiteral("A porta ") + porta + QStringLiteral(" não tem uma saída configurada (ImpressorasMatriciais)."));
+    const DataSet& d = ds();
+    const QString linha =
+        finance::LinhaAutenticacao(finance::CodigoEmpresaAutenticacao(transacaoMovimento(), inteiro(d, "ID_EMPRESA")),
+                                   d.fieldByName(QStringLiteral("NO_DOCUMENTO")).asString(), inteiro(d, "ID_TP_MOV_FINANC"),
+                                   d.fieldByName(QStringLiteral("VL_BAIXA")).asDecimal(), QDateTime::currentDateTime());
+    finance::ImprimeAutenticacao(porta, linha);
 }

@@ -107,6 +107,34 @@ public:
     // Saves a pending edit through the record toolbar.
     void salvaPendente();
 
+    // --- tab 5: the account movement and the cheques of the document -------------------
+    // "Criar um Movimento de Conta Corrente": a settled document's movement,
+    // asked in its dialog and written through the account movements screen,
+    // whose save links it to the document.
+    void CriaMovimentoConta();
+    // "Consultar o Movimento de Conta Corrente".
+    void ConsultaMovimentoConta();
+    // The cheque group's text and buttons for a document (0: none).
+    void AtualizaChequesVinculados(int idFinanceiro);
+    void ConsultaChequesVinculados();
+    // "Criar um Cheque Vinculado": a new cheque in the cheque register,
+    // filled from the document, its person and its account.
+    void CriaChequeVinculado();
+
+    // --- walks, log and authentication ----------------------------------------------
+    // "4. Doc. Origem" and "5. Doc Gerados": the list shows the origin or the
+    // documents made from this one, through the dataset's statement (the
+    // user's row restriction holds); nothing found shows the current one again.
+    void btnDocOrigemClick();
+    void btnDocGeradosClick();
+    void MostraDocumentoOrigem(int idAtual, int idOrigem);
+    void MostraDocumentosGerados(int idAtual);
+    // "6. Consultar Log": the event log of the document.
+    void ConsultaLogDocumento();
+    // "4. Autenticação": the document's line written to the authentication port.
+    void btnAutenticacaoClick();
+    bool ItImpressaoAutenticao = false;
+
     platform::ui::FieldBinder* binder() const { return binder_; }
 
     // --- shell ----------------------------------------------------------------------
@@ -136,6 +164,11 @@ public:
     QLineEdit* edVenctoCheque = nullptr;
     QLineEdit* edBanco = nullptr;
     QPushButton* BitBtn4 = nullptr;       // details of the collection or payment
+    QPushButton* btnCriarMovConta = nullptr;      // tab 5
+    QPushButton* btnConsultarMovConta = nullptr;
+    QLabel* lblChequesVinculados = nullptr;
+    QPushButton* btnConsultarCheques = nullptr;
+    QPushButton* btnCriarCheque = nullptr;
     QComboBox* lkConta5 = nullptr;        // tab 5
     QComboBox* lkFormaPagto5 = nullptr;   // tab 5
     QLineEdit* edCheque5 = nullptr;
