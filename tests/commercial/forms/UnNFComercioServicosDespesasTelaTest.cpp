@@ -143,6 +143,17 @@ TEST_F(NFComercioServicosDespesasTela, AServiceLineIsAddedSpecifiedAndDeletedByK
     responde(platform::ui::Yes);
     tecla(tela->RxDBGrid3, Qt::Key_F5);
     EXPECT_EQ(gravadoSD(QStringLiteral("select count(*) from MOV_NF_COMERCIO_SERVICO")), QStringLiteral("0")) << vistasSD();
+
+    // Alt+S: the client's own service as a new line, saved by F3.
+    testsupport::execute({"update CAD_PESSOA set ID_SERVICO = 1, QT_SERVICO = 3 where ID_PESSOA = 2"});
+    shared::mainConnection().IBTransaction.commit();
+    tecla(tela->pc, Qt::Key_S, Qt::AltModifier);
+    ASSERT_EQ(servicos.state(), DataSetState::Insert) << vistasSD();
+    tecla(tela->pc, Qt::Key_F3);
+    EXPECT_EQ(gravadoSD(QStringLiteral("select DS_SERVICO_NF || ':' || QT_SERVICO || ':' || VL_TOTAL_SERVICO"
+                                       " from MOV_NF_COMERCIO_SERVICO where ID_NF_COMERCIO = 600")),
+              QStringLiteral("MONTAGEM:3.0000:75.00"))
+        << vistasSD();
 }
 
 TEST_F(NFComercioServicosDespesasTela, ExpensesShowTheirTotalsAndTheHeaderKeepsItsUntilTheNextSave)
