@@ -228,7 +228,7 @@ QString UnidadeServico(int idServico)
 
 OpcoesLista ServicosPorCodigo()
 {
-    return LeOpcoes(transacaoTelas(), QStringLiteral("select cd_servico, cd_servico || ' - ' || nm_servico from tab_servico"
+    return LeOpcoes(transacaoTelas(), QStringLiteral("select id_servico, cd_servico || ' - ' || nm_servico from tab_servico"
                                                      " order by cd_servico"));
 }
 

@@ -625,6 +625,25 @@ private:
     void montaTarefas(QWidget* abaDetalhes, QWidget* abaControle);
     void releOperacaoTarefas();  // a pending edit saved, the operation read again
     // --- end of tasks and field-service link -------------------------------------------------------
+public:
+    // --- technical texts and the item commission (UnNFComercioTextosTecnicos.cpp) ---
+    // Alt+E on tab 3 edits the service line's specification; tab 6's three
+    // buttons the equipment line's texts; Alt+S on tab 2 suggests the
+    // product line's commission.
+    QPushButton* btnEspecificacoesServico = nullptr;  // "Alterar Especificações técnicas do produto (Alt + E)"
+    QPushButton* btnDefeitoReclamado = nullptr;       // "Alterar Defeito Reclamado ( Sintoma )"
+    QPushButton* btnDefeitoEncontrado = nullptr;      // "Alterar Defeito Encontrado ( Causa )"
+    QPushButton* btnServicoExecutado = nullptr;       // "Alterar Serviço Executado ( Ação )"
+    QPushButton* btnSugerirComissao = nullptr;        // "Sugerir a comissão do produto (Alt + S)"
+    void montaTextosTecnicosServico(QFormLayout* dados);
+    void montaTextosEquipamento(QBoxLayout* abaSeries);
+    void montaSugestaoComissao(QBoxLayout* botoesItens);
+    void btnEspecificacoesServicoClick();
+    void btnDefeitoReclamadoClick();
+    void btnDefeitoEncontradoClick();
+    void btnServicoExecutadoClick();
+    void btnSugerirComissaoClick();
+    // --- end of technical texts and the item commission ---------------------------------------------
 
 protected:
     void FormShow() override;

@@ -608,6 +608,7 @@ void TfrmNFComercio::montaAcoesItensSeries(QBoxLayout* botoesItens, QBoxLayout* 
     BitBtn6 = botao("BitBtn6", QStringLiteral("Sugerir o Valor Unitário (Alt + V)"));
     botoesItens->insertWidget(5, BitBtn6);
     connect(BitBtn6, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { BitBtn6Click(); }); });
+    montaSugestaoComissao(botoesItens);
     connect(btnPesquisaProduto, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnPesquisaProdutoClick(); }); });
     connect(btnEspecificacoes, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnEspecificacoesClick(); }); });
     // A click or F2 on "Incluir (1)" opens the product search for the new
@@ -626,6 +627,7 @@ void TfrmNFComercio::montaAcoesItensSeries(QBoxLayout* botoesItens, QBoxLayout* 
         linha->addWidget(b);
     linha->addStretch();
     abaSeries->insertLayout(2, linha);
+    montaTextosEquipamento(abaSeries);
     gradeResumoProdutos = new QTableView;
     gradeResumoProdutos->setObjectName(QStringLiteral("gradeResumoProdutos"));
     auto* dsResumo = new platform::db::DataSource(this);
@@ -675,7 +677,7 @@ void TfrmNFComercio::HabilitaBotoesSituacao()
         return;
     for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{
              btnIncluirItem, btnSalvarItem, btnExcluirItem, bttIncluirSerie, bttSalvarSerie, bttExcluirSerie,
-             btnIncluirProdutoDetalheTecnico, btnExcluiTodosrEquipamentos})
+             btnIncluirProdutoDetalheTecnico, btnExcluiTodosrEquipamentos, btnSugerirComissao})
         HabilitaBotaoSituacao(b);
 }
 
@@ -764,6 +766,10 @@ bool TfrmNFComercio::teclaAltItens(QKeyEvent* e)
     }
     if (e->key() == Qt::Key_V) {
         shell::runGuarded([this] { BitBtn6Click(); });
+        return true;
+    }
+    if (e->key() == Qt::Key_S) {
+        shell::runGuarded([this] { btnSugerirComissaoClick(); });
         return true;
     }
     return false;

@@ -142,6 +142,7 @@ void TfrmNFComercio::montaAbasServicosDespesas(QWidget* abaServicos, QWidget* ab
     qtde->addWidget(DBEdit53);
     f->addRow(QStringLiteral("Qtde"), qtde);
     f->addRow(QStringLiteral("Especificações Técnicas"), DBMemo2);
+    montaTextosTecnicosServico(f);
     auto* tempo = new QHBoxLayout;
     tempo->addWidget(cmbExecutor, 1);
     tempo->addWidget(new QLabel(QStringLiteral("Horas")));
@@ -485,6 +486,8 @@ bool TfrmNFComercio::teclaServicosDespesas(QKeyEvent* e)
     };
     if (aba == 2 && e->modifiers() == Qt::AltModifier && e->key() == Qt::Key_S)
         return aciona(btnSugerirServico);
+    if (aba == 2 && e->modifiers() == Qt::AltModifier && e->key() == Qt::Key_E)
+        return aciona(btnEspecificacoesServico);
     if (e->modifiers() != Qt::NoModifier)
         return false;
     switch (e->key()) {

@@ -1,0 +1,132 @@
+// The technical texts of the service lines (tab "3.Serviços", Alt+E) and of
+// the equipment lines (tab "6.Detalhes Técnicos"), and the commission
+// suggestion of a product line (tab "2.Produtos", Alt+S). The rules are
+// commercial::UnTextosTecnicos and commercial::UnSugestaoComissaoItem.
+#include "commercial/forms/UnNFComercio.h"
+
+#include "commercial/UnSugestaoComissaoItem.h"
+#include "commercial/forms/UnEspecificacoesTexto.h"
+#include "commercial/forms/UnNFComercioComponentes.h"
+#include "data/UnDmProdutos.h"
+#include "fiscal/UnMotorFiscal.h"
+#include "platform/db/Campos.h"
+#include "platform/db/DataSet.h"
+#include "platform/ui/FieldBinder.h"
+#include "platform/ui/Messages.h"
+#include "shell/forms/Application.h"
+
+#include <QBoxLayout>
+#include <QFormLayout>
+#include <QPushButton>
+
+using platform::db::DataSet;
+using namespace commercial::forms::componentes;
+
+namespace {
+
+int situacaoDocumentoTT() { return campoInteiro(dmProdutos->IBQ_NF_Comercio, "ID_ST_NF"); }
+
+// Shows a text dialog on the current row; nothing without a row.
+template <typename Dialogo>
+void abreTextoTecnico(QWidget* pai, DataSet& ds)
+{
+    if (!ds.active() || ds.isEmpty())
+        return;
+    Dialogo dialogo(ds, situacaoDocumentoTT(), pai);
+    platform::ui::execDialog(dialogo);
+}
+
+}  // namespace
+
+void TfrmNFComercio::montaTextosTecnicosServico(QFormLayout* dados)
+{
+    btnEspecificacoesServico =
+        botao("btnEspecificacoesServico", QStringLiteral("Alterar Especificações técnicas do produto (Alt + E)"));
+    // Under the specification it edits.
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(btnEspecificacoesServico);
+    linha->addStretch();
+    dados->addRow(QString(), linha);
+    connect(btnEspecificacoesServico, &QPushButton::clicked, this,
+            [this] { shell::runGuarded([this] { btnEspecificacoesServicoClick(); }); });
+}
+
+void TfrmNFComercio::montaTextosEquipamento(QBoxLayout* abaSeries)
+{
+    btnDefeitoReclamado = botao("btnDefeitoReclamado", QStringLiteral("Alterar Defeito Reclamado ( Sintoma )"));
+    btnDefeitoEncontrado = botao("btnDefeitoEncontrado", QStringLiteral("Alterar Defeito Encontrado ( Causa )"));
+    btnServicoExecutado = botao("btnServicoExecutado", QStringLiteral("Alterar Serviço Executado ( Ação )"));
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(btnDefeitoReclamado);
+    linha->addWidget(btnDefeitoEncontrado);
+    linha->addWidget(btnServicoExecutado);
+    linha->addStretch();
+    abaSeries->insertLayout(3, linha);
+    const std::pair<QPushButton*, void (TfrmNFComercio::*)()> acoes[] = {
+        {btnDefeitoReclamado, &TfrmNFComercio::btnDefeitoReclamadoClick},
+        {btnDefeitoEncontrado, &TfrmNFComercio::btnDefeitoEncontradoClick},
+        {btnServicoExecutado, &TfrmNFComercio::btnServicoExecutadoClick},
+    };
+    for (const auto& [b, acao] : acoes)
+        connect(b, &QPushButton::clicked, this, [this, acao = acao] { shell::runGuarded([this, acao] { (this->*acao)(); }); });
+}
+
+void TfrmNFComercio::montaSugestaoComissao(QBoxLayout* botoesItens)
+{
+    btnSugerirComissao = botao("btnSugerirComissao", QStringLiteral("Sugerir a comissão do produto (Alt + S)"));
+    botoesItens->insertWidget(6, btnSugerirComissao);
+    connect(btnSugerirComissao, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnSugerirComissaoClick(); }); });
+}
+
+void TfrmNFComercio::btnEspecificacoesServicoClick()
+{
+    if (servicoOuDespesaPendente(commercial::Aba::Servicos))
+        Btn_SalvarServicoClick();
+    abreTextoTecnico<TfrmEspecificacoesServico>(this, dmProdutos->IBQ_Comercio_Servico);
+}
+
+namespace {
+
+// The equipment line in edit is saved first ("Salvar (5)").
+void salvaEquipamentoPendente(TfrmNFComercio& f)
+{
+    if (platform::db::editando(f.series().IBQ_NoSerie))
+        f.bttSalvarSerieClick();
+}
+
+}  // namespace
+
+void TfrmNFComercio::btnDefeitoReclamadoClick()
+{
+    salvaEquipamentoPendente(*this);
+    abreTextoTecnico<TfrmEspecificacoesDefeitoReclamado>(this, series().IBQ_NoSerie);
+}
+
+void TfrmNFComercio::btnDefeitoEncontradoClick()
+{
+    salvaEquipamentoPendente(*this);
+    abreTextoTecnico<TfrmEspecificacoesDefeitoEncontrado>(this, series().IBQ_NoSerie);
+}
+
+void TfrmNFComercio::btnServicoExecutadoClick()
+{
+    salvaEquipamentoPendente(*this);
+    abreTextoTecnico<TfrmEspecificacoesServicoExecutado>(this, series().IBQ_NoSerie);
+}
+
+void TfrmNFComercio::btnSugerirComissaoClick()
+{
+    if (btnSugerirComissao->isEnabled() && btnSugerirComissao->isVisible())
+        btnSugerirComissao->setFocus();
+    DataSet& ds = dmProdutos->IBQ_NF_Comercio_Item;
+    if (platform::db::editando(ds))
+        btnSalvarItemClick();
+    const int linha = campoInteiro(ds, "ID_NF_COMERCIO_ITEM");
+    if (linha <= 0)
+        return;
+    fiscal::DecisoesCalculo perguntas;
+    commercial::SugereComissaoItem(linha, perguntas);
+    // The line shown again with its commission.
+    itens().Kit.idItem = linha;
+    itens().AtualizaGrid();
+}
