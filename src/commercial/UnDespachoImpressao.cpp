@@ -1,6 +1,7 @@
 #include "commercial/UnDespachoImpressao.h"
 
 #include "commercial/UnAcessoDados.h"
+#include "commercial/UnDevolucaoOrigem.h"
 #include "commercial/UnEtiquetasOperacao.h"
 #include "commercial/UnImpressaoOperacao.h"
 #include "commercial/UnSituacoesOperacao.h"
@@ -277,6 +278,7 @@ void InstalaDespachoImpressao()
         DefineCalculoComissaoDocumento(id, tr);
         tr.commit();
     };
+    ganchosImpressao().copiaComissaoDocOrigem = [](int id) { IncluiComissaoDocumentoOrigem(id, shared::logUser()); };
 }
 
 }  // namespace commercial
