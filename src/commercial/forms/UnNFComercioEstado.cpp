@@ -22,6 +22,7 @@
 #include "shell/forms/UnMenuPrincipal.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
@@ -122,15 +123,23 @@ void TfrmNFComercio::HabilitaEdicaoDocumento(bool abre)
     TfrmClassePrincipal* mw = principal();
     const bool administrador = mw && mw->grupousuario == kGrupoAdministradores;
     const auto controles = findChildren<QWidget*>();
+    const auto binders = findChildren<platform::ui::FieldBinder*>();
     for (QWidget* w : controles) {
         const auto papel = papelTrava(w);
         if (!papel)
             continue;
         const commercial::AcaoTrava a = commercial::DecideTrava(w->objectName(), *papel, abre, bTestarCamposNota, situacao,
                                                                 administrador, permitido(w));
-        if (a.muda)
-            w->setEnabled(a.habilitado);
+        if (!a.muda)
+            continue;
+        w->setEnabled(a.habilitado);
+        // Lists and boxes are enabled by their binder on every refresh:
+        // the lock is held there.
+        if (*papel == PapelControle::Lookup || *papel == PapelControle::CaixaMarcacao)
+            for (platform::ui::FieldBinder* b : binders)
+                b->setReadOnly(w, !a.habilitado);
     }
+    binder_->setReadOnly(dblVendedor, true);
     dblVendedor->setEnabled(false);
 }
 
@@ -373,6 +382,30 @@ private:
     std::function<void()> acao_;
 };
 
+// Alt+A is the form's "Abrir" while the focus is on the form: the main
+// menu's "&Arquivo" must not take it first.
+class AtalhoAbrir : public QObject {
+public:
+    explicit AtalhoAbrir(QWidget* form) : QObject(form), form_(form) {}
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* e) override
+    {
+        if (e->type() != QEvent::ShortcutOverride)
+            return false;
+        auto* k = static_cast<QKeyEvent*>(e);
+        auto* w = qobject_cast<QWidget*>(alvo);
+        if (k->modifiers() == Qt::AltModifier && k->key() == Qt::Key_A && w && (w == form_ || form_->isAncestorOf(w))) {
+            e->accept();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    QWidget* form_;
+};
+
 }  // namespace
 
 void TfrmNFComercio::montaDadosAdicionais(QWidget* aba)
@@ -433,6 +466,7 @@ void TfrmNFComercio::montaDadosAdicionais(QWidget* aba)
 void TfrmNFComercio::ligaEstadoFormulario()
 {
     shell::forms::aoClicar(this, btnAbrir, [this] { btnAbrirClick(); });
+    qApp->installEventFilter(new AtalhoAbrir(this));
 
     // "Mesma Pessoa" under the quick search.
     btnMesmaPessoa = botaoEstado(this, "btnMesmaPessoa", QStringLiteral("Mesma Pessoa"), [this] { btnMesmaPessoaClick(); });
@@ -441,6 +475,7 @@ void TfrmNFComercio::ligaEstadoFormulario()
 
     // The stock movement kind is shown, never chosen here.
     cmbMovEstoque->setProperty("semTrava", true);
+    binder_->setReadOnly(cmbMovEstoque, true);
 
     // Tab 2: the item's IPI rate, its description for invoices, the list.
     DBEdit23 = edit("DBEdit23");

@@ -50,14 +50,14 @@ protected:
             "delete from MOV_COMISSAO",
             "delete from MOV_NF_COMERCIO",
             "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF,"
-            " ID_TP_MOV_ESTOQUE, DT_EMISSAO, DS_SERIE_NF, NR_NOTA_FISCAL, VL_FRETE, TX_USO_INTERNO)"
-            " values (71, 1, 10, 2, 1, 2, '2025-03-10', 'E', 71, 12.5, 'Nota.')",
+            " ID_TP_MOV_ESTOQUE, DT_EMISSAO, DT_SAIDA_ENTRADA, DS_SERIE_NF, NR_NOTA_FISCAL, VL_FRETE, TX_USO_INTERNO)"
+            " values (71, 1, 10, 2, 1, 2, '2025-03-10', '2025-03-10', 'E', 71, 12.5, 'Nota.')",
             "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF,"
-            " ID_TP_MOV_ESTOQUE, DT_EMISSAO, DS_SERIE_NF, NR_NOTA_FISCAL)"
-            " values (72, 1, 10, 2, 3, 6, '2025-03-10', 'E', 72)",
+            " ID_TP_MOV_ESTOQUE, DT_EMISSAO, DT_SAIDA_ENTRADA, DS_SERIE_NF, NR_NOTA_FISCAL)"
+            " values (72, 1, 10, 2, 3, 6, '2025-03-10', '2025-03-10', 'E', 72)",
             "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF,"
-            " ID_TP_MOV_ESTOQUE, DT_EMISSAO, DS_SERIE_NF, NR_NOTA_FISCAL, ID_DOC_ORIGEM)"
-            " values (73, 1, 10, 2, 3, 2, '2025-03-10', 'E', 73, 72)",
+            " ID_TP_MOV_ESTOQUE, DT_EMISSAO, DT_SAIDA_ENTRADA, DS_SERIE_NF, NR_NOTA_FISCAL, ID_DOC_ORIGEM)"
+            " values (73, 1, 10, 2, 3, 2, '2025-03-10', '2025-03-10', 'E', 73, 72)",
             "insert into MOV_COMISSAO (ID_COMISSAO, ID_NF_COMERCIO) values (1, 72)",
         });
         shared::mainConnection().IBTransaction.commit();
@@ -143,6 +143,7 @@ TEST_F(NFComercioEstadoTela, TheLockFollowsTheSituationAndAbrirReopensByKeyboard
         EXPECT_FALSE(fechado.contains(QLatin1String(nome))) << nome;
     EXPECT_TRUE(fechado.contains(QStringLiteral("bttConsulta")) || fechado.contains(QStringLiteral("btnMesmaPessoa")));
 
+    ASSERT_TRUE(tela->btnAbrir->isEnabled());
     // Alt+A reopens it for editing: commissions gone, the header stays closed
     // while the rest of the header is typed into again.
     tecla(tela->pc, Qt::Key_A, Qt::AltModifier);
@@ -183,6 +184,7 @@ TEST_F(NFComercioEstadoTela, TabActionsAndTheSamePerson)
     // The internal text is appended as it is; the paid freight copied.
     clica(tela->BitBtn13);
     clica(tela->btnCopiarValorFrete);
+    EXPECT_TRUE(Script::shown().empty());
     EXPECT_EQ(readValue(QStringLiteral("select TX_USO_INTERNO || '|' || VL_FRETE_PAGO from MOV_NF_COMERCIO where "
                                        "ID_NF_COMERCIO = 71")),
               QStringLiteral("Nota. Conferir.|12.50"));
@@ -190,6 +192,7 @@ TEST_F(NFComercioEstadoTela, TabActionsAndTheSamePerson)
 
     // "Mesma Pessoa": the client's three documents.
     tecla(tela->pc, Qt::Key_1, Qt::AltModifier);
+    EXPECT_EQ(tela->cmbDestinatario->currentText(), QStringLiteral("CLIENTE"));
     clica(tela->btnMesmaPessoa);
     EXPECT_EQ(dmProdutos->IBQ_NF_Comercio.recordCount(), 3);
 
