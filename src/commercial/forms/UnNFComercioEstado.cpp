@@ -512,8 +512,8 @@ void TfrmNFComercio::ligaEstadoFormulario()
 
     // Tab 5: the commission by receipt.
     BitBtn11 = botaoEstado(this, "BitBtn11", QStringLiteral("Comissão (2)"), [this] { BitBtn11Click(); });
-    if (QBoxLayout* botoes = caixaDe(pc->widget(kAbaPagamentosEstado)->layout(), BitBtn1))
-        botoes->insertWidget(botoes->indexOf(BitBtn1) + 1, BitBtn11);
+    if (QBoxLayout* grade = caixaDe(pc->widget(kAbaPagamentosEstado)->layout(), RxDBGrid2))
+        grade->addWidget(BitBtn11, 0, Qt::AlignLeft);
 
     // Tab 6: the equipment lines one by one, around their position.
     btnAnterior = botaoEstado(this, "btnAnterior", QStringLiteral("<"), [this] { btnAnteriorClick(); });
