@@ -77,7 +77,7 @@ namespace botao {
 inline const QString Calcular = QStringLiteral("btnCalcular");
 inline const QString Abrir = QStringLiteral("btnAbrir");
 inline const QString Imprimir = QStringLiteral("btnImprimir");
-inline const QString Cancelar = QStringLiteral("btnCancelarDocumento");
+inline const QString Cancelar = QStringLiteral("btnCancelar");
 inline const QString Copiar = QStringLiteral("btnCopiarDocumento");
 inline const QString Enderecos = QStringLiteral("btnAtualizaEnderecos");
 inline const QString Contato = QStringLiteral("btnAtualizaContato");

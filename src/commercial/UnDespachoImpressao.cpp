@@ -2,6 +2,7 @@
 #include "commercial/UnTarefasOperacao.h"
 
 #include "commercial/UnAcessoDados.h"
+#include "commercial/UnDevolucaoOrigem.h"
 #include "commercial/UnEtiquetasOperacao.h"
 #include "commercial/UnImpressaoOperacao.h"
 #include "commercial/UnSituacoesOperacao.h"
@@ -281,6 +282,7 @@ void InstalaDespachoImpressao()
         DefineCalculoComissaoDocumento(id, tr);
         tr.commit();
     };
+    ganchosImpressao().copiaComissaoDocOrigem = [](int id) { IncluiComissaoDocumentoOrigem(id, shared::logUser()); };
 }
 
 }  // namespace commercial

@@ -4,6 +4,8 @@
 #include "platform/core/Messages.h"
 #include "platform/db/Sql.h"
 #include "commercial/UnManutencaoOperacao.h"
+
+#include <QScopeGuard>
 #include "shared/MainConnection.h"
 #include "shared/UnSeleciona.h"
 #include "shared/UnValoresProduto.h"
@@ -53,6 +55,32 @@ QString SeriesOperacao::posicao() const
 }
 
 void SeriesOperacao::mostra() { tela_.mostraPosicao(posicao()); }
+
+void SeriesOperacao::Proximo()
+{
+    Indica_registro = true;
+    const auto fim = qScopeGuard([this] { Indica_registro = false; });
+    if (emEdicao())
+        Salvar();
+    if (IBQ_NoSerie.active() && IBQ_NoSerie.recordCount() > iRegistroAtual) {
+        IBQ_NoSerie.next();
+        ++iRegistroAtual;
+    }
+    mostra();
+}
+
+void SeriesOperacao::Anterior()
+{
+    Indica_registro = true;
+    const auto fim = qScopeGuard([this] { Indica_registro = false; });
+    if (emEdicao())
+        Salvar();
+    if (IBQ_NoSerie.active() && iRegistroAtual > 1) {
+        IBQ_NoSerie.prior();
+        --iRegistroAtual;
+    }
+    mostra();
+}
 
 void SeriesOperacao::Abre(int idNfComercio)
 {

@@ -45,6 +45,10 @@ public:
     void Fecha();
     // iRegistroAtual + " de " + the row count.
     QString posicao() const;
+    // "Mover para o equipamento seguinte" / "anterior": a row in edit is
+    // saved first; at the last (first) row only the position is shown again.
+    void Proximo();
+    void Anterior();
 
     // "Incluir (5)": a row being edited is saved first, then a row is added.
     void Incluir();

@@ -127,6 +127,8 @@ TfrmNFComercio::TfrmNFComercio(QWidget* parent) : TfrmFormPadrao(parent)
     ligaAcoesControle();
     ligaCopia();
     montaTarefas(abas[6], abas[8]);
+    ligaEstadoFormulario();
+    ligaDevolucao();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pc);
@@ -152,15 +154,15 @@ DataSet& TfrmNFComercio::cabecalho() const { return dmProdutos->IBQ_NF_Comercio;
 
 void TfrmNFComercio::montaAbaPrincipal(QWidget* aba)
 {
-    RxDBLookupCombo9 = lista("RxDBLookupCombo9");
-    cmbEmpresa = lista("RxDBLookupCombo2");
-    cmbDestinatario = lista("RxDBLookupCombo1");
-    edtSerie = edit("DBEdit2");
+    RxDBLookupCombo9 = lista("RxDBLookupCombo2");
+    cmbEmpresa = lista("RxDBLookupCombo1");
+    cmbDestinatario = lista("RxDBLookupCombo3");
+    edtSerie = edit("DBEdit4");
     edtSerie->setMaxLength(3);
-    edtNumero = edit("DBEdit1");
+    edtNumero = edit("DBEdit2");
     edtNumero->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), edtNumero));
-    edtEmissao = edit("DBEdit3");
-    edtEntradaSaida = edit("DBEdit4");
+    edtEmissao = edit("DBDateEdit1");
+    edtEntradaSaida = edit("DBDateEdit2");
     edtObservacoes = new QPlainTextEdit;
     edtObservacoes->setObjectName(QStringLiteral("DBMemo1"));
     edtObservacoes->setTabChangesFocus(true);
@@ -190,16 +192,16 @@ void TfrmNFComercio::montaAbaPrincipal(QWidget* aba)
 
     pnlBuscaRapida = new QGroupBox(QStringLiteral("BUSCA RÁPIDA"));
     pnlBuscaRapida->setObjectName(QStringLiteral("pnlBuscaRapida"));
-    edtBuscaNumero = edit("edtBuscaNumero");
+    edtBuscaNumero = edit("MaskEdit1");
     // The number is read as an integer: digits only.
     edtBuscaNumero->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), edtBuscaNumero));
-    edtBuscaSerie = edit("edtBuscaSerie");
+    edtBuscaSerie = edit("EdtSerieDoc");
     edtBuscaSerie->setMaxLength(3);
-    edtBuscaEmissao = edit("edtBuscaEmissao");
+    edtBuscaEmissao = edit("DtEdit_Dt_Emissao");
     edtBuscaEmissao->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
-    cmbBuscaNatureza = lista("cmbBuscaNatureza");
-    cmbBuscaSituacao = lista("cmbBuscaSituacao");
-    cmbBuscaMovEstoque = lista("cmbBuscaMovEstoque");
+    cmbBuscaNatureza = lista("Lk_PesquisaOperacao");
+    cmbBuscaSituacao = lista("lkSituacaoDocumento");
+    cmbBuscaMovEstoque = lista("lkTipoMovimento");
     bttConsulta = botao("bttConsulta", QStringLiteral("Pesquisar"));
     auto* busca = new QFormLayout(pnlBuscaRapida);
     busca->addRow(QStringLiteral("Nº Doc"), edtBuscaNumero);
@@ -226,17 +228,17 @@ void TfrmNFComercio::montaAbaPrincipal(QWidget* aba)
 
 void TfrmNFComercio::montaTotaisVolumes()
 {
-    edtNossoPedido = edit("DBEdit5");
+    edtNossoPedido = edit("edtNossoPedido");
     edtPedidoCliente = edit("DBEdit6");
     binder_->bind(edtNossoPedido, QStringLiteral("DS_NOSSO_PEDIDO"));
     binder_->bind(edtPedidoCliente, QStringLiteral("DS_PEDIDO_CLIENTE"));
-    cmbNaturezaCodigo = lista("RxDBLookupCombo10");
+    cmbNaturezaCodigo = lista("RxDBLookupCombo9");
     binder_->bind(cmbNaturezaCodigo, QStringLiteral("ID_NAT_OPERACAO"));
     vazioNoPrimeiroItem(cmbNaturezaCodigo);
     // Chosen by its code, the type runs the same change as by its name.
     connect(cmbNaturezaCodigo, QOverload<int>::of(&QComboBox::activated), this,
             [this] { shell::runGuarded([this] { RxDBLookupCombo2Change(); }); });
-    cmbMovEstoque = lista("DBLookupComboBox1");
+    cmbMovEstoque = lista("DBEdit82");
     binder_->bind(cmbMovEstoque, QStringLiteral("ID_TP_MOV_ESTOQUE"));
     cmbMovEstoque->setEnabled(false);
 
@@ -253,6 +255,8 @@ void TfrmNFComercio::montaTotaisVolumes()
     int i = 0;
     for (const auto& [campo, rotulo] : valores) {
         auto* e = edit(campo);
+        if (qstrcmp(campo, "VL_DESCONTO") == 0)
+            e->setObjectName(QStringLiteral("DBEdit5"));
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
         e->setAlignment(Qt::AlignRight);
@@ -285,7 +289,7 @@ void TfrmNFComercio::montaTotaisVolumes()
         ++i;
     }
     chkManterPeso = new QCheckBox(QStringLiteral("Manter Peso Informado"));
-    chkManterPeso->setObjectName(QStringLiteral("DBCheckBox1"));
+    chkManterPeso->setObjectName(QStringLiteral("chkManterPeso"));
     binder_->bind(chkManterPeso, QStringLiteral("CT_CALCULAR_PESO"));
     volumes->addWidget(chkManterPeso, 3, 0, 1, 4);
     auto* referencias = new QFormLayout;
@@ -306,7 +310,7 @@ void TfrmNFComercio::montaAbaControle(QWidget* aba)
     btnAbrir = botao("btnAbrir", QStringLiteral("Abrir"));
     btnImprimir = botao("btnImprimir", QStringLiteral("Imprimir"));
     btnCopiarDocumento = botao("btnCopiarDocumento", QStringLiteral("Copiar Documento"));
-    btnCancelarDocumento = botao("btnCancelarDocumento", QStringLiteral("Cancelar Documento"));
+    btnCancelarDocumento = botao("btnCancelar", QStringLiteral("Cancelar Documento"));
     btnAtualizaEnderecos = botao("btnAtualizaEnderecos", QStringLiteral("Atualizar os endereços deste documento"));
     btnAtualizaContato = botao("btnAtualizaContato", QStringLiteral("Atualizar as informações para contato"));
     // Administrative moves of any document: rights of their own (their
@@ -602,12 +606,20 @@ void TfrmNFComercio::DBEdit34Change()
     const char* cores[] = {"", "color: #b8a000", "color: green", "color: black", "color: red"};
     const commercial::CorSituacao cor = commercial::corSituacao(commercial::situacaoDe(id));
     DBEdit34->setStyleSheet(QLatin1String(cores[static_cast<int>(cor)]));
-    // Only an open document or one reopened for correction is edited here.
-    const bool editavel = id == 0 || commercial::permiteEditarLinhas(commercial::situacaoDe(id));
-    for (QWidget* w : std::initializer_list<QWidget*>{RxDBLookupCombo9, cmbEmpresa, cmbDestinatario, edtSerie, edtNumero,
-                                                      edtEmissao, edtEntradaSaida, edtObservacoes, cmbNaturezaCodigo,
-                                                      edtNossoPedido, edtPedidoCliente, grpVolumes})
-        w->setEnabled(editavel);
+    // The edit lock follows each document shown and each change of its
+    // situation: only an open document or one reopened for correction is
+    // edited here; the situation's buttons are theirs again afterwards.
+    const std::pair<int, int> mostrado{temLinha ? nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger() : 0, id};
+    if (id != 0 && mostrado != travaAplicada_) {
+        travaAplicada_ = mostrado;
+        bTestarCamposNota = true;
+        HabilitaEdicaoDocumento(commercial::permiteEditarLinhas(commercial::situacaoDe(id)));
+        controle_->atualizaBotoes(entradaBotoes());
+        habilitaBotoesParcelas();
+        HabilitaEtiquetaEmbalagem();
+    }
+    // The seller is chosen through his search, never in the list.
+    dblVendedor->setEnabled(false);
     habilitaBotoesDetalhe();
     mostraMarcasControle();
 }

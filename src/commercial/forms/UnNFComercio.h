@@ -397,10 +397,9 @@ public:
     // --- end of storage documents ---
     // --- Tab 9: the returned and integrity marks, the operation class (UnNFComercioControle.cpp) ---
     // Shown when the tab is shown and whenever the shown document changes.
-    // The marking buttons' actions are not built yet: the two returned
-    // buttons (one visible at a time, by ST_DEVOLVIDO) stay disabled;
-    // "Alterar Integridade" follows the situation (ABERTO only) and the
-    // group's right.
+    // The two returned buttons (one visible at a time, by ST_DEVOLVIDO)
+    // follow the group's right; "Alterar Integridade" follows the situation
+    // (ABERTO only) and the group's right.
     QLabel* lblSituacaoDevolucao = nullptr;       // "DEVOLVIDO" / "NORMAL"
     QPushButton* btnAlterarDevolucao = nullptr;   // "Marcar como Devolvido"
     QPushButton* btnCancelarDevolucao = nullptr;  // "Desmarcar como Devolvido"
@@ -442,6 +441,79 @@ public:
 private:
     void ligaCopia();
     // --- end of copy ---------------------------------------------------------------------------------
+    // --- form state, edit lock and tab actions (UnNFComercioEstado.cpp) -------------------------
+    // The rules are commercial::UnEstadoEdicao and commercial::UnAcoesAbasOperacao.
+public:
+    // HabilitaEdicaoDocumento walks the controls only while this is up; the
+    // situation's change raises it just before the lock runs.
+    bool bTestarCamposNota = false;
+    // The edit lock: true opens, false closes (commercial::DecideTrava per control).
+    void HabilitaEdicaoDocumento(bool abre);
+    void btnAbrirClick();                        // "Abrir"
+    QPushButton* btnMesmaPessoa = nullptr;       // "Mesma Pessoa" (quick search)
+    void btnMesmaPessoaClick();
+    // Tab 2.
+    QLineEdit* DBEdit23 = nullptr;               // PO_ALIQ_IPI of the item
+    QPushButton* btnAtualizarDescProdNF = nullptr;  // "Atualizar a Descrição p/ NF"
+    QPushButton* BitBtn17 = nullptr;             // "Importar / Exportar Produtos"
+    void btnAtualizarDescProdNFClick();
+    void DBEdit23Exit();
+    void BitBtn17Click();
+    // Tab 3.
+    QPushButton* btnAtualizarCentroCusto = nullptr;   // "Atualizar com o Centro de Custo deste Serviço"
+    QPushButton* btnConsultarCentroCusto = nullptr;   // "Consultar o Centro de Custo"
+    void btnAtualizarCentroCustoClick();
+    void btnConsultarCentroCustoClick();
+    // Tab 5.
+    QPushButton* BitBtn11 = nullptr;             // "Comissão (2)"
+    void BitBtn11Click();
+    // Tab 8 "Dados Adicionais".
+    QPlainTextEdit* DBMemo10 = nullptr;          // TX_USO_INTERNO
+    QPlainTextEdit* DBMemo11 = nullptr;          // TX_MSG_FISCO
+    QLineEdit* DBEdit37 = nullptr;               // VL_FRETE_PAGO
+    QLineEdit* DBEdit88 = nullptr;               // CD_CHAVE_ACESSO_NFE
+    QLineEdit* DBEdit69 = nullptr;               // VL_TOTAL_PESO_LIQ (tab 1)
+    QPushButton* BitBtn13 = nullptr;             // "Sugerir Texto para Uso Interno"
+    QPushButton* btnCopiarValorFrete = nullptr;  // "Copiar o valor do Frete do Documento"
+    QPushButton* btnOutrosImpostos = nullptr;    // "Valores Totais"
+    QPushButton* btnInformacaoDI = nullptr;      // "Importação"
+    QPushButton* btnInformacaoExportacao = nullptr;  // "Exportação"
+    void BitBtn13Click();
+    void btnCopiarValorFreteClick();
+    void btnOutrosImpostosClick();
+    void btnInformacaoDIClick();
+    void btnInformacaoExportacaoClick();
+    void TabSheet7Show();
+    void DBEdit69Exit();
+    // Tab 6: the equipment lines one by one.
+    QPushButton* btnAnterior = nullptr;  // "Mover para o equipamento anterior"
+    QPushButton* btnProximo = nullptr;   // "Mover para o equipamento seguinte"
+    void btnAnteriorClick();
+    void btnProximoClick();
+    QPushButton* btnAlterarDetalhesEquipamento = nullptr;  // "Alterar Detalhes Técnicos"
+
+private:
+    void ligaEstadoFormulario();
+    void montaDadosAdicionais(QWidget* aba);
+    void salvaItemPendente();          // "item saved first"
+    void gravaCabecalho();             // post and commit of the header
+    std::pair<int, int> travaAplicada_{-1, -1};  // document and situation the lock last ran for
+    platform::ui::FieldBinder* binderItemIPI_ = nullptr;
+    QString pesoLiquidoAnterior_;
+    // --- end of form state and tab actions --------------------------------------------------------
+    // --- returns and origin documents (UnNFComercioDevolucao.cpp) --------------------------------
+public:
+    QPushButton* btnConsultarDocOrigem = nullptr;  // "Mostrar Doc. Origem"
+    void btnAlterarDevolucaoClick();
+    void btnCancelarDevolucaoClick();
+    void btnConsultarDocOrigemClick();
+    // The print's step for a printed copy whose type shows its origin: the
+    // origin shown and linked to the copy.
+    void MostraDocumentoOrigemImpresso(int idImpresso);
+
+private:
+    void ligaDevolucao();
+    // --- end of returns and origin documents ------------------------------------------------------
     // --- installments (tab 5) ------------------------------------------------------------------
     // Handlers in UnNFComercioParcelas.cpp; the rules are finance::UnParcelasOperacao and
     // finance::UnParcelasPlano, on dmFinanceiro->IBQ_Financeiro_NF.

@@ -20,6 +20,7 @@
 #include "shell/forms/UnClassePrincipal.h"
 #include "shell/forms/UnDireitos.h"
 
+#include <array>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QKeyEvent>
@@ -162,9 +163,13 @@ void TfrmNFComercio::ConfiguraTelaNatureza()
         somenteLeitura(edtNumero, a.serieNumeroSomenteLeitura);
         // Items (1), services (2) and installments (4), and outside an
         // editable situation the expenses (3) too.
-        for (int i : {1, 2, 3, 4}) {
-            for (const char* acao : {"Incluir", "Salvar", "Excluir"}) {
-                auto* b = findChild<QPushButton*>(QStringLiteral("btn%1%2").arg(QLatin1String(acao)).arg(i));
+        const std::pair<int, std::array<QPushButton*, 3>> linhas[] = {
+            {1, {{btnIncluirItem, btnSalvarItem, btnExcluirItem}}},
+            {2, {{BtnIncluirServico, Btn_SalvarServico, BtnExcluirServico}}},
+            {3, {{btnIncluirDespesa, btnSalvarDespesa, btnExcluirDespesa}}},
+        };
+        for (const auto& [i, botoes] : linhas) {
+            for (QPushButton* b : botoes) {
                 if (!b)
                     continue;
                 if (!a.detalhesHabilitados)

@@ -41,11 +41,8 @@ QLabel* marca(const char* nome)
 void TfrmNFComercio::montaMarcasControle(QGridLayout* aba)
 {
     lblSituacaoDevolucao = marca("lblSituacaoDevolucao");
-    // Pending: TfrmNFComercio - "Marcar como Devolvido" and "Desmarcar como Devolvido" stay off until their actions exist
     btnAlterarDevolucao = botao("btnAlterarDevolucao", QStringLiteral("Marcar como Devolvido"));
     btnCancelarDevolucao = botao("btnCancelarDevolucao", QStringLiteral("Desmarcar como Devolvido"));
-    btnAlterarDevolucao->setEnabled(false);
-    btnCancelarDevolucao->setEnabled(false);
     btnCancelarDevolucao->hide();
     auto* devolucao = new QGroupBox(QStringLiteral("Controle de Devolução"));
     devolucao->setObjectName(QStringLiteral("grpDevolucao"));
@@ -112,6 +109,9 @@ void TfrmNFComercio::mostraMarcasControle()
     lblSituacaoDevolucao->setStyleSheet(devolvido ? QStringLiteral("color: red") : QString());
     btnAlterarDevolucao->setVisible(!devolvido);
     btnCancelarDevolucao->setVisible(devolvido);
+    const bool idSalvo = campoInteiro(nf, "ID_NF_COMERCIO") > 0;
+    btnAlterarDevolucao->setEnabled(idSalvo && permitido(btnAlterarDevolucao));
+    btnCancelarDevolucao->setEnabled(idSalvo && permitido(btnCancelarDevolucao));
 
     const bool verificar = texto("ST_VERIFICAR_INTEGRIDADE_DOC") == QLatin1String("S");
     lblVerificarIntegridade->setText(!linha       ? QString()

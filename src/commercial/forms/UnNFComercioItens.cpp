@@ -135,9 +135,9 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
     lblUnidade->setObjectName(QStringLiteral("lblUnidade"));
     lblItens = new QLabel;
     lblItens->setObjectName(QStringLiteral("lblItens"));
-    btnIncluirItem = botaoDetalhe("btnIncluir1", QStringLiteral("Incluir (1)"));
-    btnSalvarItem = botaoDetalhe("btnSalvar1", QStringLiteral("Salvar (1)"));
-    btnExcluirItem = botaoDetalhe("btnExcluir1", QStringLiteral("Excluir (1)"));
+    btnIncluirItem = botaoDetalhe("btnIncluirItem", QStringLiteral("Incluir (1)"));
+    btnSalvarItem = botaoDetalhe("btnSalvarItem", QStringLiteral("Salvar (1)"));
+    btnExcluirItem = botaoDetalhe("btnExcluirItem", QStringLiteral("Excluir (1)"));
     RxDBGrid1 = new QTableView;
     RxDBGrid1->setObjectName(QStringLiteral("RxDBGrid1"));
     RxDBGrid1->setModel(new platform::ui::DataSetModel(dsPadrao1, RxDBGrid1));

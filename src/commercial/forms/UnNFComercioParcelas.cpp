@@ -100,7 +100,7 @@ void TfrmNFComercio::montaAbaParcelas(QWidget* aba)
     RxDBLookupCombo5 = lista("RxDBLookupCombo5");
     cmbFormaPagto = lista("RxDBLookupCombo7");
     edtValorPrimeiraParc = edit("DBEdit38");
-    edtVencto1 = edit("DBDateEdit2");
+    edtVencto1 = edit("edtVencto1");
     edtVencto1->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
     CheckBoxIncluirFrete = new QCheckBox(QStringLiteral("Incluir Frete na 1º Parcela"));
     CheckBoxIncluirFrete->setObjectName(QStringLiteral("CheckBoxIncluirFrete"));
@@ -162,7 +162,7 @@ void TfrmNFComercio::montaAbaParcelas(QWidget* aba)
     cmbContaParcela = lista("RxDBLookupCombo8");
     edtDocCobranca = edit("DBEdit41");
     cmbTipoPagtoParcela = lista("RxDBLookupCombo10");
-    edtDataBaixa = edit("DBEdit42");
+    edtDataBaixa = edit("DBDateEdit4");
     edtValorBaixa = edit("DBEdit43");
     for (QLineEdit* e : {edtDataBaixa, edtValorBaixa})
         e->setFocusPolicy(Qt::NoFocus);

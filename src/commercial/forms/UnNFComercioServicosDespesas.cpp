@@ -108,9 +108,9 @@ void TfrmNFComercio::montaAbasServicosDespesas(QWidget* abaServicos, QWidget* ab
     lblUnidadeServico->setObjectName(QStringLiteral("lblUnidadeServico"));
     Label_QtdServico = new QLabel;
     Label_QtdServico->setObjectName(QStringLiteral("Label_QtdServico"));
-    BtnIncluirServico = botao("btnIncluir2", QStringLiteral("Incluir (2)"));
-    Btn_SalvarServico = botao("btnSalvar2", QStringLiteral("Salvar (2)"));
-    BtnExcluirServico = botao("btnExcluir2", QStringLiteral("Excluir (2)"));
+    BtnIncluirServico = botao("BtnIncluirServico", QStringLiteral("Incluir (2)"));
+    Btn_SalvarServico = botao("Btn_SalvarServico", QStringLiteral("Salvar (2)"));
+    BtnExcluirServico = botao("BtnExcluirServico", QStringLiteral("Excluir (2)"));
     btnSugerirServico = botao("btnSugerirServico", QStringLiteral("Sugerir os serviços da Pessoa (Alt + S)"));
     t.binderServico->bind(lkCodigoServico, QStringLiteral("ID_SERVICO"));
     t.binderServico->bind(DBEdit60, QStringLiteral("DS_SERVICO_NF"));
@@ -274,9 +274,9 @@ void TfrmNFComercio::montaAbasServicosDespesas(QWidget* abaServicos, QWidget* ab
     curValorTotalDespesas = totalSomenteLeitura("curValorTotalDespesas");
     curValorTotalDespesasDiretas = totalSomenteLeitura("curValorTotalDespesasDiretas");
     curValorTotalDespesasDiretas->setToolTip(QStringLiteral("Valor que será somado no total do documento"));
-    btnIncluirDespesa = botao("btnIncluir3", QStringLiteral("Incluir (3)"));
-    btnSalvarDespesa = botao("btnSalvar3", QStringLiteral("Salvar (3)"));
-    btnExcluirDespesa = botao("btnExcluir3", QStringLiteral("Excluir (3)"));
+    btnIncluirDespesa = botao("btnIncluirDespesa", QStringLiteral("Incluir (3)"));
+    btnSalvarDespesa = botao("btnSalvarDespesa", QStringLiteral("Salvar (3)"));
+    btnExcluirDespesa = botao("btnExcluirDespesa", QStringLiteral("Excluir (3)"));
     t.binderDespesa->bind(RxDBLookupCombo20, QStringLiteral("ID_PRODUTO"));
     t.binderDespesa->bind(DBEdit72, QStringLiteral("DS_DESPESA"));
     t.binderDespesa->bind(DBEdit73, QStringLiteral("VL_DESPESA"));

@@ -204,7 +204,7 @@ TEST_F(NFComercioTela, TabNineShowsTheMarksAndTheClassOfTheShownDocument)
         EXPECT_EQ(tela->lblSituacaoDevolucao->text(), QString::fromUtf8(c.devolucao));
         QPushButton* devolucao = botaoVisivel();
         EXPECT_EQ(devolucao->text(), QString::fromUtf8(c.botaoDevolucao));
-        EXPECT_FALSE(devolucao->isEnabled()) << "marking a document returned is not offered yet";
+        EXPECT_TRUE(devolucao->isEnabled()) << "the group holds the returned marks";
         EXPECT_EQ(tela->lblVerificarIntegridade->text(), QString::fromUtf8(c.integridade));
         EXPECT_EQ(tela->btnAlterarIntegridade->isEnabled(), c.alteraIntegridade);
         EXPECT_EQ(tela->edtClasseOperacao->text(), QString::fromUtf8(c.classeMostrada));

@@ -1,0 +1,65 @@
+#include "commercial/UnAcoesAbasOperacao.h"
+
+#include "commercial/UnAcessoDados.h"
+#include "platform/core/Decimal.h"
+#include "platform/db/Campos.h"
+#include "platform/db/DataSet.h"
+#include "platform/db/Sql.h"
+
+namespace commercial {
+
+using namespace platform::db;
+
+bool CalculaIPIPelaAliquota(DataSet& item)
+{
+    if (!item.active() || (item.isEmpty() && item.state() != DataSetState::Insert))
+        return false;
+    if (valor(item, "VL_IPI") != platform::Decimal())
+        return false;
+    if (!editando(item))
+        item.edit();
+    const platform::Decimal ipi = valor(item, "PO_ALIQ_IPI") / platform::Decimal::fromInt64(100) * valor(item, "VL_TOTAL");
+    poe(item, "VL_IPI", dec(ipi));
+    return true;
+}
+
+QString TextoUsoInternoNatureza(int idNatOperacao)
+{
+    return scalarOr<QString>(transacaoTelas(),
+                             QStringLiteral("select tx_uso_interno from tab_nat_operacao where id_nat_operacao = :nat"),
+                             {{"nat", idNatOperacao}}, QString());
+}
+
+bool AcrescentaTextoUsoInterno(DataSet& cabecalho, int idNatOperacao)
+{
+    const QString texto = TextoUsoInternoNatureza(idNatOperacao);
+    if (texto.isEmpty())
+        return false;
+    if (!editando(cabecalho))
+        cabecalho.edit();
+    poe(cabecalho, "TX_USO_INTERNO", txt(cabecalho, "TX_USO_INTERNO") + texto);
+    return true;
+}
+
+void CopiaValorFretePago(DataSet& cabecalho)
+{
+    if (!editando(cabecalho))
+        cabecalho.edit();
+    poe(cabecalho, "VL_FRETE_PAGO", cabecalho.fieldValue(QStringLiteral("VL_FRETE")));
+}
+
+bool TeclaAceitaChaveAcesso(const QString& texto, int tecla)
+{
+    if (tecla == 8)  // backspace
+        return true;
+    return texto.size() == 1 && texto.at(0) >= QLatin1Char('0') && texto.at(0) <= QLatin1Char('9');
+}
+
+QString NomeArquivoListaProdutos(const QDate& emissao, const QString& serie, const QString& numero,
+                                 const QString& destinatario)
+{
+    return QStringLiteral("Produtos - ") + emissao.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(" - ")
+           + serie.trimmed() + QStringLiteral(" - ") + numero.trimmed() + QStringLiteral(" - ") + destinatario;
+}
+
+}  // namespace commercial
