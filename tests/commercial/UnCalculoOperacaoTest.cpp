@@ -800,6 +800,8 @@ TEST_F(CalculoDocumento, PartiesAlertsAreAskedOnceEachAndLinesMarkedAtypical)
                           " where ID_NAT_OPERACAO = 1",
                           "update CAD_PESSOA set NM_PESQUISA = null where ID_PESSOA in (1, 2)"});
     commit();
+}
+
 TEST_F(CalculoDocumento, ABoundCopyThatDiffersFromItsOriginIsRefused)
 {
     // 301 is the origin; 302 its copy bound by the integrity control, whose

@@ -2,6 +2,7 @@
 
 #include "commercial/UnDespachoImpressao.h"
 #include "commercial/UnDuplicataMatricial.h"
+#include "commercial/UnTextosImpressao.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "shared/UnWeb.h"
