@@ -68,7 +68,7 @@ protected:
             "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, ID_REGIME_TRIBUTARIO, CT_TRIBUTACAO_ICMS,"
             " CT_TRIBUTACAO_IPI, TP_PESSOA, NO_CNPJ_CPF) values (1, 'EMPRESA', 'E1', 1, 'S', 'N', 'J', '11222333000181')",
             "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, CT_CATEGORIA, CT_CONTRIBUINTE_ICMS, TP_PESSOA,"
-            " NO_CNPJ_CPF, NO_IE_RG) values (2, 'CLIENTE', 'C2', 'R', 'S', 'J', '33444555000172', '123456')",
+            " NO_CNPJ_CPF, NO_IE_RG) values (2, 'CLIENTE', 'C2', 'R', 'S', 'J', '33444555000181', '123456')",
             "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, TP_PESSOA) values (3, 'VENDEDOR', 'V3', 'F')",
             "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, NM_BAIRRO, ST_FATURA,"
             " ST_ENTREGA) values (1, 1, '01000000', 1, 'RUA A', 'CENTRO', 'S', 'S')",

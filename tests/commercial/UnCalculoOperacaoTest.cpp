@@ -804,25 +804,25 @@ TEST_F(CalculoDocumento, PartiesAlertsAreAskedOnceEachAndLinesMarkedAtypical)
 
 TEST_F(CalculoDocumento, ABoundCopyThatDiffersFromItsOriginIsRefused)
 {
-    // 301 is the origin; 302 its copy bound by the integrity control, whose
+    // 391 is the origin; 392 its copy bound by the integrity control, whose
     // second line carries another product.
-    operacao(301, tres);
-    operacao(302, tres, 1, QStringLiteral("ST_VERIFICAR_INTEGRIDADE_DOC = 'S', ID_NF_COMERCIO_ORIGEM = 301"));
+    operacao(391, tres);
+    operacao(392, tres, 1, QStringLiteral("ST_VERIFICAR_INTEGRIDADE_DOC = 'S', ID_NF_COMERCIO_ORIGEM = 391"));
     testsupport::execute({"update CAD_PRODUTO set CD_PRODUTO = 'P-' || ID_PRODUTO where CD_PRODUTO is null",
-                          "update MOV_NF_COMERCIO_ITEM set ID_PRODUTO = 11 where ID_NF_COMERCIO_ITEM = 30202"});
+                          "update MOV_NF_COMERCIO_ITEM set ID_PRODUTO = 11 where ID_NF_COMERCIO_ITEM = 39202"});
     commit();
-    const QString antes = retrato(302);
+    const QString antes = retrato(392);
     Script::clearShown();
-    const ResultadoAcao r = calcula(302);
+    const ResultadoAcao r = calcula(392);
     EXPECT_EQ(r.fim, FimAcao::Abortada);
     EXPECT_EQ(r.passo, QStringLiteral("C.46"));
     ASSERT_FALSE(Script::shown().empty());
     EXPECT_EQ(Script::shown().back().text,
               QStringLiteral("A quantidade do Produto: P-10 deste documento esta divergente do documento "
                              "Emissão : 10/03/2025 Série : 1 Nº: 55"));
-    EXPECT_EQ(retrato(302), antes);
+    EXPECT_EQ(retrato(392), antes);
     // Equal again: the calculation goes through.
-    testsupport::execute({"update MOV_NF_COMERCIO_ITEM set ID_PRODUTO = 10 where ID_NF_COMERCIO_ITEM = 30202"});
+    testsupport::execute({"update MOV_NF_COMERCIO_ITEM set ID_PRODUTO = 10 where ID_NF_COMERCIO_ITEM = 39202"});
     commit();
-    EXPECT_EQ(calcula(302).fim, FimAcao::Concluida);
+    EXPECT_EQ(calcula(392).fim, FimAcao::Concluida);
 }

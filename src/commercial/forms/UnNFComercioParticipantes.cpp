@@ -27,6 +27,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QVBoxLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -162,7 +163,7 @@ void TfrmNFComercio::montaParticipantes()
 void TfrmNFComercio::montaContatoDocumento()
 {
     QWidget* aba = pc->widget(6);  // "7.Detalhes Comerciais"
-    if (!aba || aba->layout())
+    if (!aba || lkPesquisaMercado)
         return;
     auto* contato = new QGroupBox(QStringLiteral("Informações para Contato"));
     contato->setObjectName(QStringLiteral("GroupBoxContato"));
@@ -192,7 +193,18 @@ void TfrmNFComercio::montaContatoDocumento()
     auto* fp = new QFormLayout(pesquisa);
     fp->addRow(QStringLiteral("Canal de Divulgação"), lkPesquisaMercado);
 
-    auto* g = new QGridLayout(aba);
+    // The contact comes first on the page; the groups of the other
+    // subjects follow it.
+    auto* dados = new QWidget(aba);
+    dados->setObjectName(QStringLiteral("pnlContatoDocumento"));
+    auto* g = new QGridLayout(dados);
+    g->setContentsMargins(0, 0, 0, 0);
+    if (auto* pagina = qobject_cast<QBoxLayout*>(aba->layout()))
+        pagina->insertWidget(0, dados, 1);
+    else if (aba->layout())
+        aba->layout()->addWidget(dados);
+    else
+        (new QVBoxLayout(aba))->addWidget(dados);
     g->addWidget(contato, 0, 0);
     g->addWidget(pesquisa, 0, 1, Qt::AlignTop);
     g->setRowStretch(1, 1);
