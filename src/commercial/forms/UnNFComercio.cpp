@@ -129,6 +129,7 @@ TfrmNFComercio::TfrmNFComercio(QWidget* parent) : TfrmFormPadrao(parent)
     montaTarefas(abas[6], abas[8]);
     ligaEstadoFormulario();
     ligaDevolucao();
+    reparteAcoesItens();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pc);

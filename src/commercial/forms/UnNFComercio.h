@@ -202,6 +202,9 @@ public:
     void btnAlterarNoSerieClick();
     void AtualizaResumoProdutos();
     void montaAcoesItensSeries(QBoxLayout* botoesItens, QBoxLayout* abaSeries);
+    // The line actions of tab 2 on a second row under the line buttons, once
+    // every part of the form has added its own.
+    void reparteAcoesItens();
     bool teclaAltItens(QKeyEvent* e);  // Alt+P, Alt+E, Alt+V on tab 2
     // "Sugerir o Valor Unitário (Alt + V)" (UnNFComercioSugestaoPreco.cpp).
     QPushButton* BitBtn6 = nullptr;

@@ -254,6 +254,28 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
     montaSugestaoProdutos(botoes);
 }
 
+void TfrmNFComercio::reparteAcoesItens()
+{
+    auto* v = qobject_cast<QBoxLayout*>(pc->widget(1)->layout());
+    if (!v)
+        return;
+    for (int i = 0; i < v->count(); ++i) {
+        auto* linha = qobject_cast<QBoxLayout*>(v->itemAt(i)->layout());
+        if (!linha || linha->indexOf(btnIncluirItem) < 0)
+            continue;
+        auto* acoes = new QHBoxLayout;
+        for (QWidget* w : std::initializer_list<QWidget*>{btnPesquisaProduto, btnEspecificacoes, btnDetalhesArmazenagem, BitBtn6,
+                                                          btnSugerirComissao, btnSugerirProduto})
+            if (w && linha->indexOf(w) >= 0) {
+                linha->removeWidget(w);
+                acoes->addWidget(w);
+            }
+        acoes->addStretch();
+        v->insertLayout(i + 1, acoes);
+        return;
+    }
+}
+
 // --- buttons ---------------------------------------------------------------------------------------
 
 void TfrmNFComercio::btnIncluirItemClick()
