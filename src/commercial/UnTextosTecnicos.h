@@ -4,7 +4,7 @@ namespace platform::db {
 class DataSet;
 }
 
-// The long texts of a service line (its technical specification) and of
+// The long texts of a service line (its technical details) and of
 // an equipment line of a service order (claimed defect, defect found,
 // service performed), edited one at a time in a small dialog.
 

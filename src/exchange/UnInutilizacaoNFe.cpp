@@ -62,7 +62,7 @@ QString TamanhoFaixaInutilizacao(qint64 inicial, qint64 final)
 {
     if (final == inicial)
         return QString();
-    return QStringLiteral("( A faixa de numeração contém ") + shared::formatMasked(double(final - inicial + 1), QStringLiteral("###,##0"))
+    return QStringLiteral("( A faixa de numeração contém ") + shared::formatMasked(platform::Decimal::fromInt64(final - inicial + 1), QStringLiteral("###,##0"))
            + QStringLiteral(" números )");
 }
 

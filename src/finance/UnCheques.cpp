@@ -98,22 +98,23 @@ int DuplicaCheque(platform::db::Transaction& tr, int idCheque, const OpcoesDupli
     const auto positivoOuNulo = [](const QVariant& v) { return v.isNull() || v.toInt() <= 0 ? QVariant() : v; };
     // The copies first: a number already taken stops before anything is written.
     struct Copia {
-        double numero;
+        qint64 numero;
         QDate emissao, vencimento;
     };
     std::vector<Copia> copias;
-    double numero = linha[3].toDouble();
+    // The cheque number is a whole number (stored in a floating column).
+    qint64 numero = linha[3].toLongLong();
     QDate emissao = linha[5].toDate(), vencimento = linha[6].toDate();
     for (int i = 0; i < o.copias; ++i) {
-        const double proximo = numero + 1;
+        const qint64 proximo = numero + 1;
         if (platform::db::exists(tr, QStringLiteral("select 1 from cad_cheque where cd_banco = :banco and cd_agencia = :agencia"
                                                     " and cd_conta = :conta and nr_cheque = :numero"),
                                  {{QStringLiteral("banco"), linha[0]}, {QStringLiteral("agencia"), linha[1]},
                                   {QStringLiteral("conta"), linha[2]}, {QStringLiteral("numero"), proximo}}))
             platform::ui::refuse(QStringLiteral("A Duplicação do Cheque não pode ser concluída.\n%1O Cheque Nº: %2 já existe.")
-                                     .arg(QString(17, QLatin1Char(' ')), QString::number(qint64(proximo))));
+                                     .arg(QString(17, QLatin1Char(' ')), QString::number(proximo)));
         if (o.numero && numero > 0)
-            numero = IncrementaDocumento(QString::number(qint64(numero))).toDouble();
+            numero = IncrementaDocumento(QString::number(numero)).toLongLong();
         if (o.mesEmissao && emissao.isValid())
             emissao = IncrementaData(emissao);
         if (o.mesVencimento && vencimento.isValid())

@@ -14,7 +14,7 @@ class FieldBinder;
 }
 
 // The small editors of one long text of the current row of a dataset: the
-// technical specification of a service line and the three texts of an
+// technical details of a service line and the three texts of an
 // equipment line of a service order. While the document is ABERTO the memo
 // takes typing and "&Salvar" writes the row; otherwise the memo is read
 // only and the button reads "&Fechar".

@@ -702,7 +702,7 @@ private:
     // --- end of tasks and field-service link -------------------------------------------------------
 public:
     // --- technical texts and the item commission (UnNFComercioTextosTecnicos.cpp) ---
-    // Alt+E on tab 3 edits the service line's specification; tab 6's three
+    // Alt+E on tab 3 edits the service line's technical details; tab 6's three
     // buttons the equipment line's texts; Alt+S on tab 2 suggests the
     // product line's commission.
     QPushButton* btnEspecificacoesServico = nullptr;  // "Alterar Especificações técnicas do produto (Alt + E)"

@@ -4,9 +4,11 @@
 #include "shared/MainConnection.h"
 #include "shell/forms/UnDireitos.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 namespace commercial::forms::componentes {
 
@@ -57,5 +59,22 @@ void carregaLista(QComboBox* combo, const commercial::OpcoesLista& opcoes, const
 }
 
 bool permitido(const QWidget* w) { return w && shell::TagComponente(w) == 1; }
+
+void poeNaPagina(QWidget* pagina, QWidget* grupo, bool primeiro)
+{
+    auto* layout = qobject_cast<QBoxLayout*>(pagina->layout());
+    if (!layout) {
+        if (pagina->layout()) {
+            pagina->layout()->addWidget(grupo);
+            return;
+        }
+        layout = new QVBoxLayout(pagina);
+        layout->addStretch();
+    }
+    if (primeiro)
+        layout->insertWidget(0, grupo, 1);
+    else
+        layout->insertWidget(layout->count() > 0 ? layout->count() - 1 : 0, grupo);
+}
 
 }  // namespace commercial::forms::componentes

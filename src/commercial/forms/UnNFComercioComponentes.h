@@ -36,5 +36,8 @@ void carregaLista(QComboBox* combo, const commercial::OpcoesLista& opcoes, const
 
 // Where the group holds the button (the base form's mark).
 bool permitido(const QWidget* w);
+// Puts a group on a page the form's parts share: below what the page shows
+// already, or above it when `primeiro`.
+void poeNaPagina(QWidget* pagina, QWidget* grupo, bool primeiro = false);
 
 }  // namespace commercial::forms::componentes

@@ -433,12 +433,7 @@ void TfrmNFComercio::montaDadosAdicionais(QWidget* aba)
     dados->setObjectName(QStringLiteral("pnlDadosAdicionais"));
     auto* g = new QGridLayout(dados);
     g->setContentsMargins(0, 0, 0, 0);
-    if (auto* pagina = qobject_cast<QBoxLayout*>(aba->layout()))
-        pagina->insertWidget(0, dados, 1);
-    else if (aba->layout())
-        aba->layout()->addWidget(dados);
-    else
-        (new QVBoxLayout(aba))->addWidget(dados);
+    commercial::forms::componentes::poeNaPagina(aba, dados, true);
     g->addWidget(new QLabel(QStringLiteral("Informações para Uso Interno")), 0, 0);
     g->addWidget(DBMemo10, 1, 0);
     g->addWidget(BitBtn13, 2, 0, Qt::AlignLeft);

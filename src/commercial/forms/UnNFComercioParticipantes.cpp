@@ -199,12 +199,7 @@ void TfrmNFComercio::montaContatoDocumento()
     dados->setObjectName(QStringLiteral("pnlContatoDocumento"));
     auto* g = new QGridLayout(dados);
     g->setContentsMargins(0, 0, 0, 0);
-    if (auto* pagina = qobject_cast<QBoxLayout*>(aba->layout()))
-        pagina->insertWidget(0, dados, 1);
-    else if (aba->layout())
-        aba->layout()->addWidget(dados);
-    else
-        (new QVBoxLayout(aba))->addWidget(dados);
+    commercial::forms::componentes::poeNaPagina(aba, dados, true);
     g->addWidget(contato, 0, 0);
     g->addWidget(pesquisa, 0, 1, Qt::AlignTop);
     g->setRowStretch(1, 1);

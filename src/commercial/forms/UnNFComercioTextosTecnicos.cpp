@@ -42,7 +42,7 @@ void TfrmNFComercio::montaTextosTecnicosServico(QFormLayout* dados)
 {
     btnEspecificacoesServico =
         botao("btnEspecificacoesServico", QStringLiteral("Alterar Especificações técnicas do produto (Alt + E)"));
-    // Under the specification it edits.
+    // Under the technical text it edits.
     auto* linha = new QHBoxLayout;
     linha->addWidget(btnEspecificacoesServico);
     linha->addStretch();

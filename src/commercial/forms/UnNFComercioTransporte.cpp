@@ -25,25 +25,6 @@
 
 using namespace commercial::forms::componentes;
 
-namespace {
-
-// Adds the group to the page below what the page shows already.
-void poeNaPagina(QWidget* pagina, QWidget* grupo)
-{
-    auto* layout = qobject_cast<QBoxLayout*>(pagina->layout());
-    if (!layout) {
-        if (pagina->layout()) {
-            pagina->layout()->addWidget(grupo);
-            return;
-        }
-        layout = new QVBoxLayout(pagina);
-        layout->addStretch();
-    }
-    layout->insertWidget(layout->count() > 0 ? layout->count() - 1 : 0, grupo);
-}
-
-}  // namespace
-
 void TfrmNFComercio::montaDocumentosTransporte(QWidget* abaComercial, QWidget* abaAdicionais)
 {
     btnGerarMDFe = botao("btnGerarMDFe", QStringLiteral("Gerar / Consultar MDF-e"));

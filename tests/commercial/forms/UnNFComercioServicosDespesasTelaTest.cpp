@@ -117,7 +117,7 @@ TEST_F(NFComercioServicosDespesasTela, AServiceLineIsAddedSpecifiedAndDeletedByK
               QStringLiteral("MONTAGEM:2.0000:50.00"));
     foto(tela, "aba-servicos");
 
-    // Alt+E: the line's specification, typed and saved in its dialog.
+    // Alt+E: the line's technical details, typed and saved in its dialog.
     bool mostrado = false;
     Script::queueDialog([&](QDialog& d) {
         mostrado = true;
