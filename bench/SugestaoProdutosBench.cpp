@@ -3,15 +3,16 @@
 // 4 assembled products) and a million daily stock rows, and the supplier
 // suggestion over 2,000 supplier products with 20,000 order lines. The
 // reads are a fixed number of statements whatever the number of products
-// (one block writes the products' figures, one statement computes every
-// suggestion); each suggested line costs one read of its cost and one
-// prepared insert. Each is also run on a tenth of the registers: the time
+// (one statement reads every product's stock once, one block writes the
+// products' figures, one statement computes every suggestion with its
+// costs); each suggested line costs one prepared insert. Each is also run on a tenth of the registers: the time
 // grows with the rows, not with round trips per product. Target: each
 // under 5 s.
 #include "BenchDatabase.h"
 #include "commercial/UnSugestaoProdutos.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
+#include "platform/db/StatementCount.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -107,13 +108,15 @@ void preencheFornecedor(Database& db, int produtos, int linhas)
     tr.commit();
 }
 
-double cronometra(Database& db, bool montagem, int& linhas)
+double cronometra(Database& db, bool montagem, int& linhas, long long& comandos)
 {
     QElapsedTimer t;
     t.start();
+    const long long antes = statementsSent();
     Transaction tr(&db, Transaction::EndAction::Rollback);
     linhas = montagem ? commercial::SugereProdutosMontagem(tr, 1) : commercial::SugereProdutosFornecedor(tr, 2);
     tr.commit();
+    comandos = statementsSent() - antes;
     return t.elapsed() / 1000.0;
 }
 
@@ -128,10 +131,13 @@ bool roda(int produtos, int dias, int produtosFornecedor, int linhasPedidos, boo
     std::printf("fixture: %d products, %d daily rows, %d supplier products, %d order lines, %.1f s\n", produtos,
                 produtos * dias, produtosFornecedor, linhasPedidos, relogio.elapsed() / 1000.0);
     int linhasMontagem = 0, linhasFornecedor = 0;
-    const double m = cronometra(db, true, linhasMontagem);
-    const double f = cronometra(db, false, linhasFornecedor);
-    std::printf("  assembly suggestion: %.2f s, %d lines%s\n", m, linhasMontagem, alvo ? " (target < 5 s)" : "");
-    std::printf("  supplier suggestion: %.2f s, %d lines%s\n", f, linhasFornecedor, alvo ? " (target < 5 s)" : "");
+    long long comandosMontagem = 0, comandosFornecedor = 0;
+    const double m = cronometra(db, true, linhasMontagem, comandosMontagem);
+    const double f = cronometra(db, false, linhasFornecedor, comandosFornecedor);
+    std::printf("  assembly suggestion: %.2f s, %d lines, %lld statements besides the inserts%s\n", m, linhasMontagem,
+                comandosMontagem - linhasMontagem, alvo ? " (target < 5 s)" : "");
+    std::printf("  supplier suggestion: %.2f s, %d lines, %lld statements besides the inserts%s\n", f, linhasFornecedor,
+                comandosFornecedor - linhasFornecedor, alvo ? " (target < 5 s)" : "");
     db.disconnect();
     QFile::remove(path);
     return !alvo || (m < 5.0 && f < 5.0);

@@ -155,26 +155,38 @@ InsercaoItens insercaoCompleta(Transaction& tr)
 // total rounded half up to cents.
 Decimal totalLinha(Decimal quantidade, Decimal preco) { return (quantidade.rounded(3) * preco).rounded(2); }
 
-// The derived tables of the assembly suggestion, for the company and day.
-// `comp`: the compositions of the assembled products with each assembled
-// product's stock from its daily totals up to the day (not below 0);
-// `minimos` and `atuais`: each base product's minimum and stock, its own
-// and those of the assembled products in base units; `tmin`, `tatu`: their
-// totals (a base every composition names has a `tatu` row, 0 when nothing
-// is in stock, which counts as no stock); `partes`: each assembled
-// product's share of its base's minimum and stock in percent (the stored
-// share where this run computes none), and the base's total stock. A
-// product's stock is read through the index of its daily rows; the totals
-// are joined as inner joins (hashed by the engine), so nothing is read
-// once per product. Company and day are the program's own integer and
-// date, written as literals so the text also serves the execute block.
-QString tabelasMontagem(int idEmpresa, const QDate& dia, bool comPartes = true)
+// Fills the run's stock table: the stock of every assembled and base
+// product up to the day in the company, from its daily totals, each read
+// once through the index of its daily rows by product and company (the
+// day is compared as an expression, so the engine cannot take the date
+// index and read every product's rows up to the day instead).
+void preparaSaldosMontagem(Transaction& tr, int idEmpresa, const QDate& dia)
 {
-    const QString empresa = QString::number(idEmpresa);
-    const QString data = QLatin1Char('\'') + dia.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char('\'');
+    platform::db::exec(tr, QStringLiteral("delete from tmp_saldo_montagem"));
+    platform::db::exec(
+        tr,
+        QStringLiteral("insert into tmp_saldo_montagem (id_produto, qt_saldo) select cp.id_produto,"
+                       " (select sum(m.qt_total_entrada) - sum(m.qt_total_saida) from mov_produto_estoque m"
+                       "  where m.id_produto = cp.id_produto and m.id_empresa = :empresa"
+                       "  and m.dt_movimento + 0 <= :dia)"
+                       " from cad_produto cp where cp.st_montagem = 'S' or cp.id_produto_montagem = cp.id_produto"),
+        {{QStringLiteral("empresa"), idEmpresa}, {QStringLiteral("dia"), dia}});
+}
+
+// The derived tables of the assembly suggestion over the run's stock table.
+// `comp`: the compositions of the assembled products with each assembled
+// product's stock (not below 0); `minimos` and `atuais`: each base
+// product's minimum and stock, its own and those of the assembled products
+// in base units; `tmin`, `tatu`: their totals (a base every composition
+// names has a `tatu` row, 0 when nothing is in stock, which counts as no
+// stock); `partes`: each assembled product's share of its base's minimum
+// and stock in percent (the stored share where this run computes none),
+// and the base's total stock. Stock is joined by key, so nothing is read
+// once per product.
+QString tabelasMontagem(bool comPartes = true)
+{
     const QString estoque = QStringLiteral(
-        "maxvalue(coalesce((select sum(m.qt_total_entrada) - sum(m.qt_total_saida) from mov_produto_estoque m"
-        " where m.id_produto = %1 and m.id_empresa = %2 and m.dt_movimento <= cast(%3 as date)), 0), 0)");
+        "maxvalue(coalesce((select s.qt_saldo from tmp_saldo_montagem s where s.id_produto = %1), 0), 0)");
     const QString propria = QStringLiteral("(case when c.qt_cadastro > 0 then c.qt_cadastro else 0 end)");
     return QStringLiteral(
                "with comp as (select pmp.id_produto, pmp.id_materia_prima, pmp.qt_utilizada, cp.qt_estoque_min,"
@@ -182,7 +194,7 @@ QString tabelasMontagem(int idEmpresa, const QDate& dia, bool comPartes = true)
                "  (case when cpe.qt_estoque_atual > 0 then %1 else 0 end) as saldo"
                "  from tab_produto_materia_prima pmp inner join cad_produto cp on (cp.id_produto = pmp.id_produto)"
                "  left join cad_produto_estoque cpe on (cpe.id_produto = cp.id_produto) where cp.st_montagem = 'S')")
-               .arg(estoque.arg(QStringLiteral("cp.id_produto"), empresa, data))
+               .arg(estoque.arg(QStringLiteral("cp.id_produto")))
         + (!comPartes ? QStringLiteral(
                ", minimos as (select cp.id_produto, cast(cp.qt_estoque_min as numeric(18,6)) as qt from cad_produto cp"
                "  where cp.id_produto_montagem = cp.id_produto"
@@ -195,7 +207,7 @@ QString tabelasMontagem(int idEmpresa, const QDate& dia, bool comPartes = true)
                " totais as (select t.id_produto, sum(t.qmin) as qmin, sum(t.qatu) as qatu from"
                "  (select id_produto, qt as qmin, cast(null as numeric(18,6)) as qatu from minimos"
                "   union all select id_produto, cast(null as numeric(18,6)), qt from atuais) t group by t.id_produto) ")
-                            .arg(estoque.arg(QStringLiteral("cp.id_produto"), empresa, data))
+                            .arg(estoque.arg(QStringLiteral("cp.id_produto")))
                       : QStringLiteral(
                ", somas as (select c.id_produto, c.id_produto_montagem, c.id_materia_prima, c.qt_utilizada, c.qt_estoque_min,"
                "  c.po_estoque_minimo, c.po_estoque_atual, c.qt_cadastro,"
@@ -215,16 +227,16 @@ QString tabelasMontagem(int idEmpresa, const QDate& dia, bool comPartes = true)
                "   c.po_estoque_atual, 0) as po_atual,"
                "  c.qatu as total_base"
                "  from somas c where c.id_materia_prima = c.id_produto_montagem) ")
-                            .arg(propria, estoque.arg(QStringLiteral("cp.id_produto"), empresa, data)));
+                            .arg(propria, estoque.arg(QStringLiteral("cp.id_produto"))));
 }
 
 // Stores the figures of the run on the products (qt_minimo_unit,
 // qt_atual_unit of the base products, the two shares of the assembled
 // ones), as the product register shows them: one block run by the engine.
-void gravaFigurasMontagem(Transaction& tr, int idEmpresa, const QDate& dia)
+void gravaFigurasMontagem(Transaction& tr)
 {
-    const QString totais = tabelasMontagem(idEmpresa, dia, false);
-    const QString tabelas = tabelasMontagem(idEmpresa, dia);
+    const QString totais = tabelasMontagem(false);
+    const QString tabelas = tabelasMontagem();
     platform::db::exec(
         tr, QStringLiteral("execute block as declare id integer; declare qmin numeric(18,6); declare qatu numeric(18,6);"
                            " declare pmin numeric(9,2); declare patu numeric(9,2); begin"
@@ -245,69 +257,81 @@ bool perguntaSugestao(fiscal::DecisoesCalculo& decisoes, const QString& texto)
     return decisoes.perguntar(texto, Icon::Warning);
 }
 
-}  // namespace
-
-std::vector<SugestaoMontagem> CalculaSugestaoMontagem(Transaction& tr, int idEmpresa, const QDate& data)
+// The suggestions over the run's stock table, each with its product's
+// name and the two costs a line may take: the base's latest average cost
+// on or before the day times the base units of one assembled unit (to
+// assemble), and the product's own (to dismantle). The latest row is found
+// by walking the product's daily rows newest first along their descending
+// index, so each read stops at the first row on or before the day whatever
+// the history.
+std::vector<SugestaoMontagem> sugestoesMontagem(Transaction& tr, int idEmpresa, const QDate& dia)
 {
     // The whole part of (share of the minimum - share of the stock) / 100 x
     // the base's stock / base units per assembled unit; a composition of 0
     // units, or a base with no stock row, suggests nothing.
+    const QString custo = QStringLiteral(
+        "(select first 1 mpe.vl_custo_medio from mov_produto_estoque mpe where mpe.id_produto = %1"
+        " and mpe.id_empresa = :empresa and mpe.dt_movimento <= :dia"
+        " order by mpe.id_produto desc, mpe.id_empresa desc, mpe.dt_movimento desc)");
     std::vector<SugestaoMontagem> r;
     for (Rows q = platform::db::open(
-             tr, tabelasMontagem(idEmpresa, data)
-                     + QStringLiteral("select p.id_produto, p.id_produto_montagem, p.qt_utilizada,"
-                                      " trunc(cast(p.po_min - p.po_atual as numeric(9,2)) * cast(p.total_base as numeric(18,3))"
-                                      " / cast(100 * p.qt_utilizada as numeric(18,4))) as sugestao"
-                                      " from partes p where p.qt_utilizada <> 0 and p.total_base > 0"
-                                      " order by p.id_produto"));
+             tr,
+             tabelasMontagem()
+                 + QStringLiteral("select p.id_produto, p.id_produto_montagem, p.qt_utilizada,"
+                                  " trunc(cast(p.po_min - p.po_atual as numeric(9,2)) * cast(p.total_base as numeric(18,3))"
+                                  " / cast(100 * p.qt_utilizada as numeric(18,4))) as sugestao, cp.ds_produto_nf,"
+                                  " %1 * cast(p.qt_utilizada as numeric(18,4)), %2 * cast(1 as numeric(18,4))"
+                                  " from partes p inner join cad_produto cp on (cp.id_produto = p.id_produto)"
+                                  " where p.qt_utilizada <> 0 and p.total_base > 0"
+                                  " order by p.id_produto")
+                       .arg(custo.arg(QStringLiteral("p.id_produto_montagem")), custo.arg(QStringLiteral("p.id_produto"))),
+             {{QStringLiteral("empresa"), idEmpresa}, {QStringLiteral("dia"), dia}});
          !q.eof(); q.next()) {
         SugestaoMontagem s;
         s.idProduto = q[0].asInteger();
         s.idProdutoMontagem = q[1].asInteger();
         s.qtUtilizada = q[2].asDecimal();
         s.quantidade = q[3].asInteger();
+        s.nome = q[4].value();
+        s.custoMontagem = q[5].asDecimal();
+        s.custoDesmontagem = q[6].asDecimal();
         if (s.quantidade != 0)
             r.push_back(s);
     }
     return r;
 }
 
+}  // namespace
+
+std::vector<SugestaoMontagem> CalculaSugestaoMontagem(Transaction& tr, int idEmpresa, const QDate& data)
+{
+    preparaSaldosMontagem(tr, idEmpresa, data);
+    return sugestoesMontagem(tr, idEmpresa, data);
+}
+
 int SugereProdutosMontagem(Transaction& tr, int idNfComercio)
 {
     const DocumentoSugestao d = leDocumento(tr, idNfComercio);
     ProgressoSugestao progresso(QStringLiteral("Incluindo produtos sugeridos..."), 3);
-    gravaFigurasMontagem(tr, d.idEmpresa, d.dtEmissao);
+    preparaSaldosMontagem(tr, d.idEmpresa, d.dtEmissao);
+    gravaFigurasMontagem(tr);
     IncrementaProgresso();
     const bool montagem = d.idTpMovEstoque == 1;
     if (!montagem && d.idTpMovEstoque != 2)
         return 0;
-    const std::vector<SugestaoMontagem> sugestoes = CalculaSugestaoMontagem(tr, d.idEmpresa, d.dtEmissao);
+    const std::vector<SugestaoMontagem> sugestoes = sugestoesMontagem(tr, d.idEmpresa, d.dtEmissao);
     IncrementaProgresso();
-    // Assembly consumes the base: its latest average cost on or before the
-    // day, times the base units of one assembled unit; dismantling returns
-    // the assembled product at its own.
-    Query custo(tr.database(), &tr);
-    custo.setSql(QStringLiteral("select first 1 mpe.vl_custo_medio * cast(:fator as numeric(18,4)), cp.ds_produto_nf"
-                                " from cad_produto cp left join mov_produto_estoque mpe on (mpe.id_produto = :custeado"
-                                " and mpe.id_empresa = :empresa and mpe.dt_movimento <= :dia)"
-                                " where cp.id_produto = :produto order by mpe.dt_movimento desc"));
+    // Assembly consumes the base at its cost, dismantling returns the
+    // assembled product at its own.
     InsercaoItens insercao = insercaoCompleta(tr);
     for (const SugestaoMontagem& s : sugestoes) {
         if ((s.quantidade > 0) != montagem)
             continue;
-        custo.close();
-        custo.clearParams();
-        custo.setParam(QStringLiteral("fator"), montagem ? dec(s.qtUtilizada) : dec(Decimal::fromInt64(1)));
-        custo.setParam(QStringLiteral("custeado"), montagem ? s.idProdutoMontagem : s.idProduto);
-        custo.setParam(QStringLiteral("empresa"), d.idEmpresa);
-        custo.setParam(QStringLiteral("dia"), d.dtEmissao);
-        custo.setParam(QStringLiteral("produto"), s.idProduto);
-        custo.open();
-        const Decimal preco = precoProposto(d, custo.field(0).asDecimal());
+        const Decimal preco = precoProposto(d, montagem ? s.custoMontagem : s.custoDesmontagem);
         const Decimal quantidade = Decimal::fromInt64(s.quantidade < 0 ? -s.quantidade : s.quantidade);
         insercao.insere({{"doc", idNfComercio},
                          {"produto", s.idProduto},
-                         {"nome", custo.field(1).value()},
+                         {"nome", s.nome},
                          {"qt", dec(quantidade)},
                          {"unitario", dec(preco)},
                          {"total", dec((preco.rounded(2) * quantidade).rounded(2))}});

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 #include <vector>
 
@@ -73,6 +74,9 @@ struct SugestaoMontagem {
     int idProdutoMontagem = 0;
     int quantidade = 0;  // positive: units to assemble; negative: to dismantle
     platform::Decimal qtUtilizada;
+    QVariant nome;                       // the product's name on the fiscal document
+    platform::Decimal custoMontagem;     // the base's cost on the day x qtUtilizada
+    platform::Decimal custoDesmontagem;  // the product's own cost on the day
 };
 std::vector<SugestaoMontagem> CalculaSugestaoMontagem(platform::db::Transaction& tr, int idEmpresa, const QDate& data);
 

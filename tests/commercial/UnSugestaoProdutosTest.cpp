@@ -298,11 +298,21 @@ protected:
 
 TEST_F(SugestaoMontagem, QuantidadesCalculadasAMao)
 {
+    // Twice in one transaction: the second run starts from its own stock
+    // figures, not the first one's.
     platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
-    QStringList r;
-    for (const auto& s : commercial::CalculaSugestaoMontagem(tr, 1, QDate(2026, 3, 10)))
-        r << QStringLiteral("%1:%2").arg(s.idProduto).arg(s.quantidade);
-    EXPECT_EQ(r.join(QLatin1Char(' ')), QLatin1String("101:6 102:23 103:-19"));
+    for (int vez = 0; vez < 2; ++vez) {
+        QStringList r;
+        for (const auto& s : commercial::CalculaSugestaoMontagem(tr, 1, QDate(2026, 3, 10)))
+            r << QStringLiteral("%1:%2 %3/%4")
+                     .arg(s.idProduto)
+                     .arg(s.quantidade)
+                     .arg(s.custoMontagem.toBrazilian(4), s.custoDesmontagem.toBrazilian(4));
+        // Costs: the base's latest on the day (3.00, not the later 9.00 nor
+        // the other company's) x units; the product's own, 0 without rows.
+        EXPECT_EQ(r.join(QLatin1String(", ")),
+                  QLatin1String("101:6 6,0000/7,0000, 102:23 3,0000/0,0000, 103:-19 3,0000/8,0000"));
+    }
 }
 
 // An entry type assembles (price: the base's latest cost on the day times
