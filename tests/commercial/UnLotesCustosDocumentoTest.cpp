@@ -213,7 +213,7 @@ TEST_F(LotesCustosDocumento, PricesFromTheItemAndOnePriceWithItsHistory)
         SCOPED_TRACE(preco);
         fixtures::limpa({"MOV_NF_COMERCIO_ITEM"});
         linha(1, 10, QStringLiteral("VL_UNITARIO = %1").arg(QLatin1String(preco)).toLatin1().constData());
-        fiscal::AtualizaPrecosProduto(trLotes(), 1, dec("30"), dec("19"), varejo, 5, agora);
+        fiscal::AtualizacaoPrecosDocumento(trLotes(), 1, varejo, 5, agora).atualiza(1, dec("30"), dec("19"));
     }
     EXPECT_EQ(fixtures::linhas(QStringLiteral("select vl_venda, vl_venda_ant, id_usuario_pc_varejo from cad_produto"
                                               " where id_produto = 10")),
@@ -221,7 +221,7 @@ TEST_F(LotesCustosDocumento, PricesFromTheItemAndOnePriceWithItsHistory)
     // Quantity or real cost 0: nothing changes.
     fiscal::AtualizacaoPrecos tudo{QStringLiteral("S"), QStringLiteral("S"), QStringLiteral("S"), QStringLiteral("S"),
                                    QStringLiteral("S")};
-    fiscal::AtualizaPrecosProduto(trLotes(), 1, Decimal(), dec("19"), tudo, 5, agora);
+    fiscal::AtualizacaoPrecosDocumento(trLotes(), 1, tudo, 5, agora).atualiza(1, Decimal(), dec("19"));
     EXPECT_EQ(fixtures::le(QStringLiteral("select vl_custo from cad_produto where id_produto = 10")), QStringLiteral("0"));
 
     // One price with its history: a null price keeps 0 as the previous one;
