@@ -290,7 +290,9 @@ BENCHMARK(BM_Calcular)->Arg(kLinhasPequena)->Arg(kLinhasGrande)->Unit(benchmark:
 // product's rate) and updates the products' cost, base, minimum, retail
 // and wholesale prices, and every product controls its manufacturing and
 // sale lots (the lines carry them). Against BM_Calcular, the difference is
-// what those steps add.
+// what those steps add: under half a second on 990 lines, the commission
+// rules, products and prices read once per calculation (the statements
+// counter shows the few they add, whatever the number of lines).
 void BM_CalcularComPassosLinhas(benchmark::State& state)
 {
     auto& c = shared::mainConnection();

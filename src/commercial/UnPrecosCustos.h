@@ -15,7 +15,8 @@ class Transaction;
 // changed for the sales-force app.
 //
 // Every routine works on the main connection: reads on the general
-// transaction (committed rows only), writes committed there at once.
+// transaction (committed rows only), writes committed there at once;
+// PrecosBaseDocumento reads on the transaction it is given.
 // Amounts reach the statements as bound decimals. Missing rows give zero
 // values; database errors reach the caller.
 
