@@ -1144,8 +1144,9 @@ void CalculaItem(EstadoDocumento& e, AjustesItens& ajustes, const ItemDocumento&
         fiscal::CalculaValoresIBSCBSItens(trCalculo(), it.id);
     }
     if (e.precos) {
-        // A returned item's real cost was written just above; the others
-        // keep the one read with the document.
+        // A returned item's real cost was written just above and is read
+        // again; the others keep the one read with the document (a step that
+        // comes to write it in the loop hands its value here).
         const Decimal custoReal =
             ctx.sST_DEVOLUCAO == S || ctx.sST_RETORNO == S
                 ? platform::db::scalarOr<Decimal>(
