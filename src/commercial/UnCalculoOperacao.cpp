@@ -540,7 +540,10 @@ struct EstadoDocumento {
     bool custoExigido = false;  // an item's cost is outdated on a type that requires it (C.38, abort in C.39)
     bool exigeCusto = false, avisaCusto = false;  // the type requires / reports up-to-date costs (C.38)
     fiscal::EstadoCustoDevolucao custoDevolucao;  // the returned items without cost (C.38)
-    fiscal::AtualizacaoPrecos atualizaPrecos;     // the type's price-update flags (C.38)
+    // The products' prices the items update, and the items' base values,
+    // read once per calculation (C.38).
+    std::unique_ptr<fiscal::AtualizacaoPrecosDocumento> precos;
+    std::optional<PrecosBaseDocumento> bases;
     // The questions and warnings of the steps: the caller's, else the message gate.
     fiscal::DecisoesCalculo& decisoes() { return ctx.decisoes ? *ctx.decisoes : perguntasPadrao; }
     fiscal::DecisoesCalculo perguntasPadrao;
@@ -1140,13 +1143,24 @@ void CalculaItem(EstadoDocumento& e, AjustesItens& ajustes, const ItemDocumento&
             fiscal::AplicarRegrasIBSCBS(trCalculo(), it.id);
         fiscal::CalculaValoresIBSCBSItens(trCalculo(), it.id);
     }
-    {
-        const Decimal custoReal = platform::db::scalarOr<Decimal>(
-            trCalculo(), QStringLiteral("select vl_custo_real from mov_nf_comercio_item where id_nf_comercio_item = :id"),
-            {{QStringLiteral("id"), it.id}}, Decimal());
-        const Decimal precoBase = custoReal > Decimal() ? CalculaPrecoBaseItem(it.id) : Decimal();
-        fiscal::AtualizaPrecosProduto(trCalculo(), it.id, custoReal, precoBase, e.atualizaPrecos, ctx.idUsuario,
-                                      QDateTime::currentDateTime());
+    if (e.precos) {
+        // A returned item's real cost was written just above and is read
+        // again; the others keep the one read with the document (a step that
+        // comes to write it in the loop hands its value here).
+        const Decimal custoReal =
+            ctx.sST_DEVOLUCAO == S || ctx.sST_RETORNO == S
+                ? platform::db::scalarOr<Decimal>(
+                      trCalculo(),
+                      QStringLiteral("select vl_custo_real from mov_nf_comercio_item where id_nf_comercio_item = :id"),
+                      {{QStringLiteral("id"), it.id}}, Decimal())
+                : e.precos->custoReal(it.id);
+        Decimal precoBase;
+        if (custoReal > Decimal()) {
+            if (!e.bases)
+                e.bases.emplace(trCalculo(), e.id);
+            precoBase = e.bases->base(it.id);
+        }
+        e.precos->atualiza(it.id, custoReal, precoBase);
     }
     if (ctx.sCalcularImpostos == S)
         fiscal::CalculaPartilhaICMSUFDestino(trCalculo(), it.id);
@@ -1193,9 +1207,15 @@ void CalculaItens(EstadoDocumento& e)
                                      " st_atualiza_preco, st_atualiza_atacado from tab_nat_operacao"
                                      " where id_nat_operacao = :id"),
                       {{QStringLiteral("id"), e.cab.idNatOperacao}});
-        e.atualizaPrecos = f.eof() ? fiscal::AtualizacaoPrecos{}
-                                   : fiscal::AtualizacaoPrecos{f[0].asString(), f[1].asString(), f[2].asString(),
-                                                               f[3].asString(), f[4].asString()};
+        const fiscal::AtualizacaoPrecos flags =
+            f.eof() ? fiscal::AtualizacaoPrecos{}
+                    : fiscal::AtualizacaoPrecos{f[0].asString(), f[1].asString(), f[2].asString(), f[3].asString(),
+                                                f[4].asString()};
+        e.precos = std::make_unique<fiscal::AtualizacaoPrecosDocumento>(trCalculo(), e.id, flags, e.ctx.idUsuario,
+                                                                        QDateTime::currentDateTime());
+        if (!e.precos->ativa())
+            e.precos.reset();
+        e.bases.reset();
     }
     int noItem = 0;
     for (const ItemDocumento& it : itens)

@@ -11,6 +11,10 @@
 #include "shared/UnValoresNatureza.h"
 #include "shared/UnValoresOperacao.h"
 
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace commercial {
@@ -85,11 +89,160 @@ void comGravaLinha(platform::db::Transaction& tr, int idItem, Decimal percentual
 
 }  // namespace
 
+// A product line with its product, as the suggestion reads it.
+struct LinhaComissaoCalculo {
+    int idNfComercio = 0, idProduto = 0, fabricante = 0;
+    Decimal unitario, poLinha, poSupervisor, poProduto, custo, minimo;
+    bool fixada = false;
+    int noItem = 0;
+};
+
+// A band of a product's price ranges: from the price up.
+struct FaixaPrecoProduto {
+    Decimal preco;
+    QString faixa;
+};
+
 struct MatrizComissao::Documento {
     int idNfComercio = 0;
     CabecalhoComissaoCalculo cab;
     Decimal maximo;
+    // The lines with their products, read at once; each suggestion keeps
+    // its line's commission up to date here.
+    std::unordered_map<int, LinhaComissaoCalculo> linhas;
+    // The rules, each read once, when a line first needs it.
+    bool margensLidas = false;
+    std::vector<std::pair<Decimal, Decimal>> margens;  // kind 2: the seller's margin, commission; highest first
+    bool tabelaLida = false;
+    std::optional<std::pair<int, QString>> tabela;  // kind 3: the seller's table
+    std::map<int, std::vector<FaixaPrecoProduto>> faixasProduto;  // kind 3: highest first
+    std::vector<std::pair<QString, Decimal>> faixasTabela;        // kind 3: upper(trim(band)), commission
+    bool taxasLidas = false;
+    // kind 6: (person, maker or null) -> the rate; the first row of each.
+    std::map<std::pair<int, std::optional<int>>, Decimal> taxas;
+    std::map<int, QString> nomes;
+    std::map<int, int> escalonamento;  // kind 7: person -> escalated table (0: none)
 };
+
+namespace {
+
+// The document's header, the highest commission and every product line with
+// its product: three statements for the whole document.
+std::shared_ptr<MatrizComissao::Documento> comLeDocumento(platform::db::Transaction& tr, int idNfComercio)
+{
+    auto doc = std::make_shared<MatrizComissao::Documento>();
+    doc->idNfComercio = idNfComercio;
+    doc->cab = comLeCabecalho(tr, idNfComercio);
+    doc->maximo = platform::db::scalarOr<Decimal>(tr, QStringLiteral("select first 1 po_comissao_max from tab_parametro"),
+                                                  {}, Decimal());
+    Rows l = platform::db::stream(
+        tr,
+        QStringLiteral("select i.id_nf_comercio_item, coalesce(i.id_produto, 0), i.vl_unitario, i.st_manter_comissao,"
+                       " i.po_comissao, i.po_comissao_supervisor, i.no_item, p.po_comissao, p.vl_custo,"
+                       " p.vl_minimo, coalesce(p.id_fabrica, 0) from mov_nf_comercio_item i left join cad_produto p"
+                       " on (p.id_produto = i.id_produto) where i.id_nf_comercio = :id"),
+        {{QStringLiteral("id"), idNfComercio}});
+    for (; !l.eof(); l.next()) {
+        LinhaComissaoCalculo& linha = doc->linhas[l[0].asInteger()];
+        linha.idNfComercio = idNfComercio;
+        linha.idProduto = l[1].asInteger();
+        linha.unitario = l[2].asDecimal();
+        linha.fixada = l[3].asString() == kSim;
+        linha.poLinha = l[4].asDecimal();
+        linha.poSupervisor = l[5].asDecimal();
+        linha.noItem = l[6].asInteger();
+        linha.poProduto = l[7].asDecimal();
+        linha.custo = l[8].asDecimal();
+        linha.minimo = l[9].asDecimal();
+        linha.fabricante = l[10].asInteger();
+    }
+    return doc;
+}
+
+// Kind 2: the seller's margins with their commissions, highest first.
+const std::vector<std::pair<Decimal, Decimal>>& comMargens(platform::db::Transaction& tr, MatrizComissao::Documento& doc,
+                                                           int vendedor)
+{
+    if (!doc.margensLidas) {
+        doc.margensLidas = true;
+        Rows q = open(tr,
+                      QStringLiteral("select po_margem, po_comissao from tab_comissao where id_vendedor = :vendedor"
+                                     " and po_margem is not null order by po_margem desc"),
+                      {{QStringLiteral("vendedor"), vendedor}});
+        for (; !q.eof(); q.next())
+            doc.margens.emplace_back(q[0].asDecimal(), q[1].asDecimal());
+    }
+    return doc.margens;
+}
+
+// Kind 3: the seller's commission table, with its bands and the price bands
+// of the document's products (read once, whether or not the seller has a table).
+const std::optional<std::pair<int, QString>>& comTabelaVendedor(platform::db::Transaction& tr,
+                                                                MatrizComissao::Documento& doc, int vendedor)
+{
+    if (doc.tabelaLida)
+        return doc.tabela;
+    doc.tabelaLida = true;
+    {
+        Rows t = open(tr,
+                      QStringLiteral("select cv.id_comissao_vendedor, cv.nm_comissao_vendedor from cad_pessoa p"
+                                     " inner join tab_comissao_vendedor cv on (cv.id_comissao_vendedor ="
+                                     " p.id_comissao_vendedor) where p.id_pessoa = :vendedor"),
+                      {{QStringLiteral("vendedor"), vendedor}});
+        if (!t.eof())
+            doc.tabela = std::pair{t[0].asInteger(), t[1].asString()};
+    }
+    {
+        Rows f = open(tr,
+                      QStringLiteral("select distinct f.id_faixa_preco, f.id_produto, f.vl_faixa_preco, f.ds_faixa_preco"
+                                     " from mov_nf_comercio_item i inner join tab_faixa_preco f on (f.id_produto ="
+                                     " i.id_produto) where i.id_nf_comercio = :id and f.vl_faixa_preco is not null"
+                                     " order by f.vl_faixa_preco desc, f.id_faixa_preco"),
+                      {{QStringLiteral("id"), doc.idNfComercio}});
+        for (; !f.eof(); f.next())
+            doc.faixasProduto[f[1].asInteger()].push_back({f[2].asDecimal(), f[3].asString()});
+    }
+    if (doc.tabela) {
+        Rows c = open(tr,
+                      QStringLiteral("select upper(trim(ds_faixa_preco)), po_comissao from tab_comissao_vendedor_faixa"
+                                     " where id_comissao_vendedor = :tabela"),
+                      {{QStringLiteral("tabela"), doc.tabela->first}});
+        for (; !c.eof(); c.next())
+            doc.faixasTabela.emplace_back(c[0].asString(), c[1].asDecimal());
+    }
+    return doc.tabela;
+}
+
+// Kind 6: the person's rate for the maker, else the person's general rate
+// (0 for none); the rates of the header's persons are read once.
+Decimal comTaxaVendedor(platform::db::Transaction& tr, MatrizComissao::Documento& doc, int pessoa, int fabricante)
+{
+    if (!doc.taxasLidas) {
+        doc.taxasLidas = true;
+        QStringList pessoas;
+        for (const int p : doc.cab.pessoas)
+            if (p > 0)
+                pessoas << QString::number(p);
+        if (!pessoas.isEmpty()) {
+            // The ids are the header's integers.
+            Rows q = open(tr,
+                          QStringLiteral("select id_vendedor, id_fabricante, po_comissao from tab_comissao_por_vendedor"
+                                         " where id_empresa = :empresa and id_vendedor in (%1)")
+                              .arg(pessoas.join(QLatin1Char(','))),
+                          {{QStringLiteral("empresa"), doc.cab.idEmpresa}});
+            for (; !q.eof(); q.next())
+                doc.taxas.try_emplace({q[0].asInteger(), q[1].isNull() ? std::nullopt : std::optional<int>(q[1].asInteger())},
+                                      q[2].asDecimal());
+        }
+    }
+    if (const auto t = doc.taxas.find({pessoa, fabricante}); t != doc.taxas.end())
+        return t->second;
+    if (const auto t = doc.taxas.find({pessoa, std::nullopt}); t != doc.taxas.end())
+        return t->second;
+    return Decimal();
+}
+
+}  // namespace
 
 MatrizComissao& matrizComissaoCalculo()
 {
@@ -102,33 +255,36 @@ void IniciaComissoesCalculo() { matrizComissaoCalculo() = MatrizComissao{}; }
 void SugereComissaoFaixaPreco(platform::db::Transaction& tr, int idItem, bool perguntar, fiscal::DecisoesCalculo& decisoes,
                               MatrizComissao& matriz)
 {
-    Rows l = open(tr,
-                  QStringLiteral("select i.id_nf_comercio, coalesce(i.id_produto, 0), i.vl_unitario, i.st_manter_comissao,"
-                                 " i.po_comissao, i.po_comissao_supervisor, i.no_item, p.po_comissao, p.vl_custo,"
-                                 " p.vl_minimo, coalesce(p.id_fabrica, 0) from mov_nf_comercio_item i left join cad_produto p"
-                                 " on (p.id_produto = i.id_produto) where i.id_nf_comercio_item = :id"),
-                  {{QStringLiteral("id"), idItem}});
-    // 1.
-    if (l.eof() || l[1].asInteger() == 0)
-        throw platform::SilentAbort();
-    const int idNfComercio = l[0].asInteger();
-    const int idProduto = l[1].asInteger();
-    const Decimal unitario = l[2].asDecimal();
-    const bool fixada = l[3].asString() == kSim;
-    Decimal poLinha = l[4].asDecimal();
-    const Decimal poSupervisor = l[5].asDecimal();
-    const QString noItem = QString::number(l[6].asInteger());
-    const Decimal poProduto = l[7].asDecimal();
-    const Decimal custo = l[8].asDecimal();
-    const Decimal minimo = l[9].asDecimal();
-    const int fabricante = l[10].asInteger();
-    if (!matriz.documento || matriz.documento->idNfComercio != idNfComercio) {
-        matriz.documento = std::make_shared<MatrizComissao::Documento>();
-        matriz.documento->idNfComercio = idNfComercio;
-        matriz.documento->cab = comLeCabecalho(tr, idNfComercio);
-        matriz.documento->maximo = platform::db::scalarOr<Decimal>(
-            tr, QStringLiteral("select first 1 po_comissao_max from tab_parametro"), {}, Decimal());
+    LinhaComissaoCalculo* linha = nullptr;
+    if (matriz.documento)
+        if (const auto achou = matriz.documento->linhas.find(idItem); achou != matriz.documento->linhas.end())
+            linha = &achou->second;
+    if (!linha) {
+        // A line of another document: its document is read with all its lines.
+        const int documento = platform::db::scalarOr<int>(
+            tr, QStringLiteral("select id_nf_comercio from mov_nf_comercio_item where id_nf_comercio_item = :id"),
+            {{QStringLiteral("id"), idItem}}, 0);
+        if (documento == 0)
+            throw platform::SilentAbort();
+        if (!matriz.documento || matriz.documento->idNfComercio != documento)
+            matriz.documento = comLeDocumento(tr, documento);
+        if (const auto achou = matriz.documento->linhas.find(idItem); achou != matriz.documento->linhas.end())
+            linha = &achou->second;
     }
+    // 1.
+    if (!linha || linha->idProduto == 0)
+        throw platform::SilentAbort();
+    MatrizComissao::Documento& doc = *matriz.documento;
+    const int idProduto = linha->idProduto;
+    const Decimal unitario = linha->unitario;
+    const bool fixada = linha->fixada;
+    Decimal& poLinha = linha->poLinha;
+    const Decimal poSupervisor = linha->poSupervisor;
+    const QString noItem = QString::number(linha->noItem);
+    const Decimal poProduto = linha->poProduto;
+    const Decimal custo = linha->custo;
+    const Decimal minimo = linha->minimo;
+    const int fabricante = linha->fabricante;
     const CabecalhoComissaoCalculo& cab = matriz.documento->cab;
     const int vendedor = cab.pessoas[0];
 
@@ -140,39 +296,37 @@ void SugereComissaoFaixaPreco(platform::db::Transaction& tr, int idItem, bool pe
         case 2:
             if (custo > Decimal() && unitario > Decimal()) {
                 const Decimal margem = (unitario / custo - Decimal::fromInt64(1)) * kCem;
-                Rows q = open(tr,
-                              QStringLiteral("select first 1 po_comissao from tab_comissao where id_vendedor = :vendedor"
-                                             " and po_margem <= :margem order by po_margem desc"),
-                              {{QStringLiteral("vendedor"), vendedor}, {QStringLiteral("margem"), dec(margem)}});
-                if (!q.eof())
-                    sugestao = q[0].asDecimal();
+                // The margin is compared as the rules keep it, to the cent.
+                const Decimal margemRegra = margem.rounded(2);
+                for (const auto& [faixa, comissao] : comMargens(tr, doc, vendedor))
+                    if (faixa <= margemRegra) {
+                        sugestao = comissao;
+                        break;
+                    }
             }
             break;
         case 3: {
-            Rows t = open(tr,
-                          QStringLiteral("select cv.id_comissao_vendedor, cv.nm_comissao_vendedor from cad_pessoa p"
-                                         " inner join tab_comissao_vendedor cv on (cv.id_comissao_vendedor ="
-                                         " p.id_comissao_vendedor) where p.id_pessoa = :vendedor"),
-                          {{QStringLiteral("vendedor"), vendedor}});
-            if (t.eof())
+            const std::optional<std::pair<int, QString>>& tabela = comTabelaVendedor(tr, doc, vendedor);
+            if (!tabela)
                 decisoes.avisar(QStringLiteral("Não foi informada a tabela de comissão do vendedor."), ui::Icon::Warning);
-            Rows f = open(tr,
-                          QStringLiteral("select first 1 ds_faixa_preco from tab_faixa_preco where id_produto = :produto"
-                                         " and vl_faixa_preco <= :unitario order by vl_faixa_preco desc"),
-                          {{QStringLiteral("produto"), idProduto}, {QStringLiteral("unitario"), dec(unitario)}});
-            if (!t.eof() && !f.eof()) {
-                const QString tabela = t[1].asString();
-                const QString faixa = f[0].asString().trimmed();
-                Rows c = open(tr,
-                              QStringLiteral("select po_comissao from tab_comissao_vendedor_faixa where"
-                                             " id_comissao_vendedor = :tabela and upper(trim(ds_faixa_preco)) = :faixa"),
-                              {{QStringLiteral("tabela"), t[0].asInteger()}, {QStringLiteral("faixa"), faixa.toUpper()}});
-                if (c.eof())
-                    decisoes.avisar(QStringLiteral("Comissão não definida para a tabela ") + tabela
+            const FaixaPrecoProduto* faixaProduto = nullptr;
+            if (const auto fp = doc.faixasProduto.find(idProduto); fp != doc.faixasProduto.end())
+                for (const FaixaPrecoProduto& f : fp->second)
+                    if (f.preco <= unitario) {
+                        faixaProduto = &f;
+                        break;
+                    }
+            if (tabela && faixaProduto) {
+                const QString& nomeTabela = tabela->second;
+                const QString faixa = faixaProduto->faixa.trimmed();
+                const auto c = std::find_if(doc.faixasTabela.begin(), doc.faixasTabela.end(),
+                                            [&](const auto& f) { return f.first == faixa.toUpper(); });
+                if (c == doc.faixasTabela.end())
+                    decisoes.avisar(QStringLiteral("Comissão não definida para a tabela ") + nomeTabela
                                         + QStringLiteral(" e faixa de preço ") + faixa,
                                     ui::Icon::Warning);
                 else
-                    sugestao = c[0].asDecimal();
+                    sugestao = c->second;
             } else {
                 comGravaLinha(tr, idItem, Decimal());
                 poLinha = Decimal();
@@ -193,14 +347,17 @@ void SugereComissaoFaixaPreco(platform::db::Transaction& tr, int idItem, bool pe
                 const int pessoa = cab.pessoas[size_t(n)];
                 if (pessoa < 1)
                     continue;
-                const Decimal taxa = RetornaComissaoVendedor(cab.idEmpresa, pessoa, fabricante);
+                const Decimal taxa = comTaxaVendedor(tr, doc, pessoa, fabricante);
                 if (taxa > Decimal()) {
                     ++linha.comissionados;
                     linha.percentuais[size_t(n)] = taxa;
                 } else {
-                    const QString nome = platform::db::scalarOr<QString>(
-                        tr, QStringLiteral("select nm_pesquisa from cad_pessoa where id_pessoa = :id"),
-                        {{QStringLiteral("id"), pessoa}}, QString());
+                    auto [nomeLido, novo] = doc.nomes.try_emplace(pessoa);
+                    if (novo)
+                        nomeLido->second = platform::db::scalarOr<QString>(
+                            tr, QStringLiteral("select nm_pesquisa from cad_pessoa where id_pessoa = :id"),
+                            {{QStringLiteral("id"), pessoa}}, QString());
+                    const QString& nome = nomeLido->second;
                     decisoes.avisar(QStringLiteral("Não foi encontrada a comissão do vendedor: ") + nome
                                         + QStringLiteral(" para o item Nº: ") + noItem,
                                     ui::Icon::Warning);
@@ -226,7 +383,7 @@ void SugereComissaoFaixaPreco(platform::db::Transaction& tr, int idItem, bool pe
         }
     }
     // 6.
-    const Decimal maximo = matriz.documento->maximo;
+    const Decimal maximo = doc.maximo;
     if (maximo > Decimal() && poLinha > maximo)
         decisoes.avisar(QStringLiteral("A comissão do item ") + noItem
                             + QStringLiteral(" ultrapassou a comissão máxima permitida de ") + comPercentual(maximo)
@@ -247,9 +404,12 @@ void SugereComissaoFaixaPreco(platform::db::Transaction& tr, int idItem, bool pe
             const int pessoa = cab.pessoas[size_t(n)];
             if (pessoa == 0)
                 continue;
-            const int tabela = platform::db::scalarOr<int>(
-                tr, QStringLiteral("select coalesce(id_comissao_escalonamento, 0) from cad_pessoa where id_pessoa = :id"),
-                {{QStringLiteral("id"), pessoa}}, 0);
+            auto [escalonamento, novo] = doc.escalonamento.try_emplace(pessoa, 0);
+            if (novo)
+                escalonamento->second = platform::db::scalarOr<int>(
+                    tr, QStringLiteral("select coalesce(id_comissao_escalonamento, 0) from cad_pessoa where id_pessoa = :id"),
+                    {{QStringLiteral("id"), pessoa}}, 0);
+            const int tabela = escalonamento->second;
             if (tabela == 0)
                 ui::refuse(QStringLiteral("Faltou informar a Tabela de Escalonamento de Comissão do ")
                                + QString::fromLatin1(quem[n]),
@@ -292,6 +452,28 @@ void CalculaComissaoCondicaoPagto(platform::db::Transaction& tr, int idNfComerci
     for (const Busca b : {Busca{true, true}, Busca{true, false}, Busca{false, true}, Busca{false, false}})
         if ((!b.vendedor || cab.pessoas[0] != 0) && (!b.plano || cab.idPlanoPagto != 0))
             buscas.push_back(b);
+    // The company's rows for the header's seller and plan, or for none, read
+    // once: each row by whether it names the seller and the plan.
+    struct RegraCondicao {
+        bool vendedor, plano;
+        std::optional<Decimal> descontoMax;
+        Decimal comissao;
+    };
+    std::vector<RegraCondicao> regras;
+    if (!linhas.empty()) {
+        Rows q = open(tr,
+                      QStringLiteral("select id_vendedor, id_plano_pagto, po_desconto_max, po_comissao"
+                                     " from tab_comissao_cond_pagto where id_empresa = :empresa"
+                                     " and (id_vendedor = :vendedor or id_vendedor is null)"
+                                     " and (id_plano_pagto = :plano or id_plano_pagto is null)"
+                                     " order by id_comissao_cond_pagto"),
+                      {{QStringLiteral("empresa"), cab.idEmpresa},
+                       {QStringLiteral("vendedor"), cab.pessoas[0]},
+                       {QStringLiteral("plano"), cab.idPlanoPagto}});
+        for (; !q.eof(); q.next())
+            regras.push_back({!q[0].isNull(), !q[1].isNull(),
+                              q[2].isNull() ? std::nullopt : std::optional<Decimal>(q[2].asDecimal()), q[3].asDecimal()});
+    }
     for (const Linha& l : linhas) {
         const QString zerada = QStringLiteral("O produto ") + l.codigo + QStringLiteral(" ficou com comissão zero.");
         if (l.fixada) {
@@ -305,27 +487,18 @@ void CalculaComissaoCondicaoPagto(platform::db::Transaction& tr, int idNfComerci
         Decimal comissao;
         bool achou = false;
         for (const Busca& b : buscas) {
-            Rows q = open(tr,
-                          QStringLiteral("select first 1 po_comissao from tab_comissao_cond_pagto where id_empresa = :empresa"
-                                         " and %1 and %2 and (po_desconto_max >= :desconto or po_desconto_max is null)"
-                                         " order by po_desconto_max nulls last")
-                              .arg(b.vendedor ? QStringLiteral("id_vendedor = :vendedor") : QStringLiteral("id_vendedor is null"),
-                                   b.plano ? QStringLiteral("id_plano_pagto = :plano") : QStringLiteral("id_plano_pagto is null")),
-                          b.vendedor && b.plano
-                              ? platform::db::Params{{QStringLiteral("empresa"), cab.idEmpresa},
-                                                     {QStringLiteral("desconto"), dec(poDesconto)},
-                                                     {QStringLiteral("vendedor"), cab.pessoas[0]},
-                                                     {QStringLiteral("plano"), cab.idPlanoPagto}}
-                          : b.vendedor ? platform::db::Params{{QStringLiteral("empresa"), cab.idEmpresa},
-                                                              {QStringLiteral("desconto"), dec(poDesconto)},
-                                                              {QStringLiteral("vendedor"), cab.pessoas[0]}}
-                          : b.plano ? platform::db::Params{{QStringLiteral("empresa"), cab.idEmpresa},
-                                                           {QStringLiteral("desconto"), dec(poDesconto)},
-                                                           {QStringLiteral("plano"), cab.idPlanoPagto}}
-                                    : platform::db::Params{{QStringLiteral("empresa"), cab.idEmpresa},
-                                                           {QStringLiteral("desconto"), dec(poDesconto)}});
-            if (!q.eof()) {
-                comissao = q[0].asDecimal();
+            // The lowest maximum that covers the discount, else a row without one.
+            const RegraCondicao* melhor = nullptr;
+            for (const RegraCondicao& r : regras) {
+                if (r.vendedor != b.vendedor || r.plano != b.plano)
+                    continue;
+                if (r.descontoMax && *r.descontoMax < poDesconto)
+                    continue;
+                if (!melhor || (r.descontoMax && (!melhor->descontoMax || *r.descontoMax < *melhor->descontoMax)))
+                    melhor = &r;
+            }
+            if (melhor) {
+                comissao = melhor->comissao;
                 achou = true;
                 break;
             }

@@ -35,8 +35,9 @@ struct RateioLinhaComissao {
 };
 struct MatrizComissao {
     std::map<int, RateioLinhaComissao> linhas;
-    // What every line of the document reads alike (header, operation type,
-    // the highest commission), read once per calculation.
+    // What the suggestions read, once per calculation: the header,
+    // operation type and highest commission, every product line with its
+    // product, and the rules of the type's kind.
     struct Documento;
     std::shared_ptr<Documento> documento;
 };
@@ -47,7 +48,9 @@ struct MatrizComissao {
 MatrizComissao& matrizComissaoCalculo();
 void IniciaComissoesCalculo();
 
-// The line suggestion (kinds 1 to 7) for one product line. Asking: a
+// The line suggestion (kinds 1 to 7) for one product line. The first line
+// of a document reads the whole document into the matrix; the lines after
+// it are taken from there (a matrix serves one pass over the lines). Asking: a
 // different suggestion is put as a question and written on Yes; not asking
 // it is written at once. Warnings and the question go through `decisoes`;
 // a line without product, and a commissioned person of kind 7 without an

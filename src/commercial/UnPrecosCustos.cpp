@@ -154,53 +154,102 @@ void CalculaCustoRealItem(int idNfComercioItem)
 
 Decimal CalculaPrecoBaseItem(int idNfComercioItem)
 {
-    const Rows item =
-        firstRow(commercial::transacaoGeral(),
-                 QStringLiteral("select mc.id_nf_comercio, emp.st_deduzir_icms_custo, mci.vl_total, mc.vl_total_nf,"
-                                " mc.vl_ipi, mc.vl_icms, mci.id_produto, mci.vl_ipi as vl_ipi_item, mc.id_nat_operacao"
-                                " from mov_nf_comercio_item mci"
-                                " inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)"
-                                " inner join cad_pessoa emp on (emp.id_pessoa = mc.id_empresa)"
-                                " where mci.id_nf_comercio_item = :item"),
-                 {{"item", idNfComercioItem}});
-    if (item.eof())
-        return Decimal();
-    const int documento = item["id_nf_comercio"].asInteger();
-    const int produto = item["id_produto"].asInteger();
-    const int natureza = item["id_nat_operacao"].asInteger();
-    const Decimal totalItem = item["vl_total"].asDecimal();
-    const Decimal totalDocumento = item["vl_total_nf"].asDecimal();
-    const Decimal icmsDocumento = item["vl_icms"].asDecimal();
-    const Decimal ipiDocumento = item["vl_ipi"].asDecimal();
-
-    // Item totals have two places: the rounding to cents keeps the sum as it is.
-    const Decimal totalItens = RetornaTotalItensOperacao(documento).rounded(2);
-
-    // The product's expenses, included or not, go whole to its last item.
-    Decimal despesasProprias;
-    const int ultimoItemProduto = platform::db::scalarOr<int>(
+    const int documento = platform::db::scalarOr<int>(
         commercial::transacaoGeral(),
-        QStringLiteral("select coalesce(max(mci.id_nf_comercio_item), 0) from mov_nf_comercio_item mci"
-                       " where mci.id_produto = :produto and mci.id_nf_comercio = :doc"),
-        {{"produto", produto}, {"doc", documento}}, 0);
-    if (ultimoItemProduto == idNfComercioItem)
-        despesasProprias = despesas(documento, QStringLiteral(" and mcd.id_produto = :produto"), produto);
+        QStringLiteral("select id_nf_comercio from mov_nf_comercio_item where id_nf_comercio_item = :item"),
+        {{"item", idNfComercioItem}}, 0);
+    if (documento == 0)
+        return Decimal();
+    return PrecosBaseDocumento(commercial::transacaoGeral(), documento).base(idNfComercioItem);
+}
 
-    const Decimal produtosIncluidas =
-        despesas(documento, QStringLiteral(" and id_produto is not null and mcd.st_incluir_valor = 'S'"));
-    const Decimal documentoNaoIncluidas = despesas(documento, QStringLiteral(" and id_produto is null") + naoIncluidas);
+PrecosBaseDocumento::PrecosBaseDocumento(Transaction& tr, int idNfComercio)
+{
+    // The header with its company; without either no item has a base value.
+    const Rows doc = firstRow(tr,
+                              QStringLiteral("select mc.vl_total_nf, mc.vl_icms, mc.vl_ipi, tno.st_deduzir_icms_preco_base,"
+                                             " tno.st_deduzir_ipi_preco_base from mov_nf_comercio mc"
+                                             " inner join cad_pessoa emp on (emp.id_pessoa = mc.id_empresa)"
+                                             " left join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
+                                             " where mc.id_nf_comercio = :doc"),
+                              {{"doc", idNfComercio}});
+    if (doc.eof())
+        return;
+    const Decimal totalDocumento = doc[0].asDecimal();
+    const Decimal icmsDocumento = doc[1].asDecimal();
+    const Decimal ipiDocumento = doc[2].asDecimal();
+    const bool deduzIcms = marcado(doc[3].asString().trimmed());
+    const bool deduzIpi = marcado(doc[4].asString().trimmed());
+
+    Decimal totalItens;
+    {
+        Rows q = open(tr,
+                      QStringLiteral("select id_nf_comercio_item, id_produto, vl_total from mov_nf_comercio_item"
+                                     " where id_nf_comercio = :doc"),
+                      {{"doc", idNfComercio}});
+        for (; !q.eof(); q.next()) {
+            const int id = q[0].asInteger();
+            const int produto = q[1].isNull() ? 0 : q[1].asInteger();
+            itens_[id] = Item{produto, q[2].asDecimal()};
+            totalItens += q[2].asDecimal();
+            if (!q[1].isNull()) {
+                int& ultimo = ultimoItem_[produto];
+                ultimo = std::max(ultimo, id);
+            }
+        }
+    }
+    // Item totals have two places: the rounding to cents keeps the sum as it is.
+    totalItens_ = totalItens.rounded(2);
+
+    // The expenses: each product's own (included or not) go whole to its
+    // last item; the products' included ones and the document's own not
+    // included ones make part of the rest.
+    Decimal produtosIncluidas, documentoNaoIncluidas;
+    {
+        Rows q = open(tr,
+                      QStringLiteral("select id_produto, coalesce(st_incluir_valor, 'N'), vl_despesa"
+                                     " from mov_nf_comercio_despesa where id_nf_comercio = :doc"),
+                      {{"doc", idNfComercio}});
+        for (; !q.eof(); q.next()) {
+            if (q[2].isNull())
+                continue;
+            const Decimal valor = q[2].asDecimal();
+            const bool incluida = marcado(q[1].asString());
+            if (q[0].isNull()) {
+                if (!incluida)
+                    documentoNaoIncluidas += valor;
+            } else {
+                despesasProduto_[q[0].asInteger()] += valor;
+                if (incluida)
+                    produtosIncluidas += valor;
+            }
+        }
+    }
 
     // What the document costs beyond its items, shared by the items' totals.
-    Decimal resto = totalDocumento - totalItens + documentoNaoIncluidas - produtosIncluidas;
-    if (marcado(RetornaNatOperacaoDeduzirICMSPrecoBase(natureza)))
-        resto -= icmsDocumento;
-    if (marcado(RetornaNatOperacaoDeduzirIPIPrecoBase(natureza)))
-        resto -= ipiDocumento;
+    resto_ = totalDocumento - totalItens_ + documentoNaoIncluidas - produtosIncluidas;
+    if (deduzIcms)
+        resto_ -= icmsDocumento;
+    if (deduzIpi)
+        resto_ -= ipiDocumento;
+}
 
+Decimal PrecosBaseDocumento::base(int idNfComercioItem) const
+{
+    const auto it = itens_.find(idNfComercioItem);
+    if (it == itens_.end())
+        return Decimal();
+    const Item& item = it->second;
+    Decimal despesasProprias;
+    if (item.produto != 0) {
+        if (const auto u = ultimoItem_.find(item.produto); u != ultimoItem_.end() && u->second == idNfComercioItem)
+            if (const auto d = despesasProduto_.find(item.produto); d != despesasProduto_.end())
+                despesasProprias = d->second;
+    }
     Decimal parte;
-    if (!totalItens.isZero())
-        parte = shared::proportionHalfEven(resto, totalItem, totalItens);
-    return totalItem + despesasProprias + parte;
+    if (!totalItens_.isZero())
+        parte = shared::proportionHalfEven(resto_, item.total, totalItens_);
+    return item.total + despesasProprias + parte;
 }
 
 int RetornaIDPrecoTabelaValor(int idTabelaPreco, int idProduto, Decimal preco)

@@ -2,6 +2,12 @@
 
 #include "platform/core/Decimal.h"
 
+#include <unordered_map>
+
+namespace platform::db {
+class Transaction;
+}
+
 // Prices and costs of the items of a commercial operation: the unit price
 // proposed for a product, the real cost stored on an item, an item's base
 // value (its share of everything the document costs), the price-table row
@@ -9,7 +15,8 @@
 // changed for the sales-force app.
 //
 // Every routine works on the main connection: reads on the general
-// transaction (committed rows only), writes committed there at once.
+// transaction (committed rows only), writes committed there at once;
+// PrecosBaseDocumento reads on the transaction it is given.
 // Amounts reach the statements as bound decimals. Missing rows give zero
 // values; database errors reach the caller.
 
@@ -31,6 +38,25 @@ void CalculaCustoRealItem(int idNfComercioItem);
 // product's last item in the document, and its share of whatever else the
 // document costs beyond its items. The caller divides it by the quantity.
 platform::Decimal CalculaPrecoBaseItem(int idNfComercioItem);
+
+// The same base values for every item of one document, from its header,
+// items and expenses read once on the transaction given (three statements,
+// whatever the number of items). An item outside the document gives 0.
+class PrecosBaseDocumento {
+public:
+    PrecosBaseDocumento(platform::db::Transaction& tr, int idNfComercio);
+    platform::Decimal base(int idNfComercioItem) const;
+
+private:
+    struct Item {
+        int produto = 0;  // 0: no product
+        platform::Decimal total;
+    };
+    std::unordered_map<int, Item> itens_;
+    std::unordered_map<int, int> ultimoItem_;                      // product -> its last item
+    std::unordered_map<int, platform::Decimal> despesasProduto_;  // product -> all its expenses
+    platform::Decimal totalItens_, resto_;
+};
 
 // ID_PRECO_TABELA of the row of the table and product whose price equals the
 // price given (compared to four places); 0 when there is none.

@@ -5,7 +5,9 @@
 #include "platform/core/Messages.h"
 #include "platform/db/Sql.h"
 
+#include <map>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace fiscal {
 
@@ -37,18 +39,6 @@ const ColunasPreco kPrecosPorTipo[] = {
     {"vl_venda", "vl_venda_ant", "dh_preco_varejo", "id_usuario_pc_varejo", "vl_markup_varejo"},
 };
 const ColunasPreco kPrecoBase{"vl_preco_base", "vl_preco_base_ant", "dh_preco_base", "id_usuario_pc_base", ""};
-
-void cppGravaComUsuario(platform::db::Transaction& tr, const ColunasPreco& c, int idProduto, Decimal valor, int idUsuario,
-                        const QDateTime& agora)
-{
-    exec(tr,
-         QStringLiteral("update cad_produto set %1 = %2, %3 = :hora, %2 = :valor, %4 = :usuario where id_produto = :produto")
-             .arg(QLatin1String(c.anterior), QLatin1String(c.preco), QLatin1String(c.hora), QLatin1String(c.usuario)),
-         {{QStringLiteral("hora"), agora},
-          {QStringLiteral("valor"), dec(valor.rounded(4))},
-          {QStringLiteral("usuario"), idUsuario},
-          {QStringLiteral("produto"), idProduto}});
-}
 
 }  // namespace
 
@@ -115,46 +105,129 @@ void ValidaCustoEntradaDevolucao(platform::db::Transaction& tr, int idItem, Esta
          {{QStringLiteral("custo"), dec(custo)}, {QStringLiteral("id"), idItem}});
 }
 
-void AtualizaPrecosProduto(platform::db::Transaction& tr, int idItem, Decimal custoReal, Decimal precoBase,
-                           const AtualizacaoPrecos& f, int idUsuario, const QDateTime& agora)
-{
-    Rows q = open(tr,
-                  QStringLiteral("select i.id_produto, i.qt_produto, i.vl_unitario, p.vl_venda, p.vl_atacado, p.vl_custo,"
-                                 " p.vl_preco_base, p.vl_minimo, p.vl_markup_minimo, p.vl_markup_varejo,"
-                                 " p.vl_markup_atacado from mov_nf_comercio_item i inner join cad_produto p on"
-                                 " (p.id_produto = i.id_produto) where i.id_nf_comercio_item = :id"),
-                  {{QStringLiteral("id"), idItem}});
-    if (q.eof())
-        return;
-    const int idProduto = q[0].asInteger();
-    const Decimal quantidade = q[1].asDecimal();
-    const Decimal unitario = q[2].asDecimal();
-    Decimal custoUnitario, baseUnitaria;
-    if (custoReal > Decimal() && !quantidade.isZero()) {
-        custoUnitario = (custoReal / quantidade).rounded(4);
-        baseUnitaria = (precoBase / quantidade).rounded(4);
+struct AtualizacaoPrecosDocumento::Dados {
+    platform::db::Transaction* tr = nullptr;
+    AtualizacaoPrecos flags;
+    int idUsuario = 0;
+    QDateTime agora;
+    struct Item {
+        int produto = 0;
+        Decimal quantidade, unitario, custoReal;
+    };
+    // The product's prices as they stand, the writes of earlier items included.
+    struct Produto {
+        Decimal venda, atacado, custo, base, minimo, markupMinimo, markupVarejo, markupAtacado;
+    };
+    std::unordered_map<int, Item> itens;
+    std::unordered_map<int, Produto> produtos;
+    // One prepared statement per price column, made on its first write.
+    std::map<QString, std::unique_ptr<platform::db::Query>> gravacoes;
+
+    void grava(const ColunasPreco& c, int idProduto, Decimal valor)
+    {
+        std::unique_ptr<platform::db::Query>& q = gravacoes[QLatin1String(c.preco)];
+        if (!q) {
+            q = std::make_unique<platform::db::Query>(tr->database(), tr);
+            q->setSql(QStringLiteral("update cad_produto set %1 = %2, %3 = :hora, %2 = :valor, %4 = :usuario"
+                                     " where id_produto = :produto")
+                          .arg(QLatin1String(c.anterior), QLatin1String(c.preco), QLatin1String(c.hora),
+                               QLatin1String(c.usuario)));
+        }
+        platform::db::bind(*q, {{QStringLiteral("hora"), agora},
+                                {QStringLiteral("valor"), dec(valor)},
+                                {QStringLiteral("usuario"), idUsuario},
+                                {QStringLiteral("produto"), idProduto}});
+        q->exec();
     }
-    const Decimal venda = q[3].asDecimal(), atacado = q[4].asDecimal(), custo = q[5].asDecimal(),
-                  base = q[6].asDecimal(), minimo = q[7].asDecimal();
-    if (f.custo == kSimPreco && custoUnitario != custo && custoUnitario > Decimal())
-        cppGravaComUsuario(tr, kPrecosPorTipo[1], idProduto, custoUnitario, idUsuario, agora);
-    if (f.precoBase == kSimPreco && baseUnitaria != base && baseUnitaria > Decimal())
-        cppGravaComUsuario(tr, kPrecoBase, idProduto, baseUnitaria, idUsuario, agora);
+};
+
+AtualizacaoPrecosDocumento::AtualizacaoPrecosDocumento(platform::db::Transaction& tr, int idNfComercio,
+                                                       const AtualizacaoPrecos& flags, int idUsuario,
+                                                       const QDateTime& agora)
+    : d_(std::make_unique<Dados>())
+{
+    d_->tr = &tr;
+    d_->flags = flags;
+    d_->idUsuario = idUsuario;
+    d_->agora = agora;
+    if (!ativa())
+        return;
+    Rows q = platform::db::stream(
+        tr,
+        QStringLiteral("select i.id_nf_comercio_item, i.id_produto, i.qt_produto, i.vl_unitario, i.vl_custo_real,"
+                       " p.vl_venda, p.vl_atacado, p.vl_custo, p.vl_preco_base, p.vl_minimo, p.vl_markup_minimo,"
+                       " p.vl_markup_varejo, p.vl_markup_atacado from mov_nf_comercio_item i inner join cad_produto p on"
+                       " (p.id_produto = i.id_produto) where i.id_nf_comercio = :id"),
+        {{QStringLiteral("id"), idNfComercio}});
+    for (; !q.eof(); q.next()) {
+        const int produto = q[1].asInteger();
+        d_->itens[q[0].asInteger()] = Dados::Item{produto, q[2].asDecimal(), q[3].asDecimal(), q[4].asDecimal()};
+        d_->produtos.try_emplace(produto, Dados::Produto{q[5].asDecimal(), q[6].asDecimal(), q[7].asDecimal(),
+                                                         q[8].asDecimal(), q[9].asDecimal(), q[10].asDecimal(),
+                                                         q[11].asDecimal(), q[12].asDecimal()});
+    }
+}
+
+AtualizacaoPrecosDocumento::~AtualizacaoPrecosDocumento() = default;
+
+bool AtualizacaoPrecosDocumento::ativa() const
+{
+    const AtualizacaoPrecos& f = d_->flags;
+    for (const QString* flag : {&f.custo, &f.precoBase, &f.minimo, &f.varejo, &f.atacado})
+        if (*flag == kSimPreco)
+            return true;
+    return false;
+}
+
+Decimal AtualizacaoPrecosDocumento::custoReal(int idItem) const
+{
+    const auto it = d_->itens.find(idItem);
+    return it == d_->itens.end() ? Decimal() : it->second.custoReal;
+}
+
+void AtualizacaoPrecosDocumento::atualiza(int idItem, Decimal custoReal, Decimal precoBase)
+{
+    const auto it = d_->itens.find(idItem);
+    if (it == d_->itens.end())
+        return;
+    const Dados::Item& item = it->second;
+    const AtualizacaoPrecos& f = d_->flags;
+    const int idProduto = item.produto;
+    Dados::Produto& p = d_->produtos[idProduto];
+    Decimal custoUnitario, baseUnitaria;
+    if (custoReal > Decimal() && !item.quantidade.isZero()) {
+        custoUnitario = (custoReal / item.quantidade).rounded(4);
+        baseUnitaria = (precoBase / item.quantidade).rounded(4);
+    }
+    // The values this item compares with are the ones it found.
+    const Dados::Produto antes = p;
+    if (f.custo == kSimPreco && custoUnitario != antes.custo && custoUnitario > Decimal()) {
+        d_->grava(kPrecosPorTipo[1], idProduto, custoUnitario);
+        p.custo = custoUnitario;
+    }
+    if (f.precoBase == kSimPreco && baseUnitaria != antes.base && baseUnitaria > Decimal()) {
+        d_->grava(kPrecoBase, idProduto, baseUnitaria);
+        p.base = baseUnitaria;
+    }
     // A price from a markup over the price base, unless the markup already
     // makes the item's price of the current one.
     struct PorMarkup {
         const QString& flag;
         Decimal markup, atual;
         const ColunasPreco& colunas;
+        Decimal& guarda;
     };
     const PorMarkup derivados[] = {
-        {f.minimo, q[8].asDecimal(), minimo, kPrecosPorTipo[2]},
-        {f.varejo, q[9].asDecimal(), venda, kPrecosPorTipo[5]},
-        {f.atacado, q[10].asDecimal(), atacado, kPrecosPorTipo[4]},
+        {f.minimo, antes.markupMinimo, antes.minimo, kPrecosPorTipo[2], p.minimo},
+        {f.varejo, antes.markupVarejo, antes.venda, kPrecosPorTipo[5], p.venda},
+        {f.atacado, antes.markupAtacado, antes.atacado, kPrecosPorTipo[4], p.atacado},
     };
     for (const PorMarkup& d : derivados)
-        if (d.flag == kSimPreco && d.markup > Decimal() && d.markup * d.atual != unitario && baseUnitaria > Decimal())
-            cppGravaComUsuario(tr, d.colunas, idProduto, d.markup * baseUnitaria, idUsuario, agora);
+        if (d.flag == kSimPreco && d.markup > Decimal() && d.markup * d.atual != item.unitario && baseUnitaria > Decimal()) {
+            const Decimal valor = (d.markup * baseUnitaria).rounded(4);
+            d_->grava(d.colunas, idProduto, valor);
+            d.guarda = valor;
+        }
 }
 
 void GravaPrecoComHistorico(platform::db::Transaction& tr, int idProduto, int idTpPreco, Decimal valor,

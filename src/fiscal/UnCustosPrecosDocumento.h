@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <memory>
 
 namespace platform::db {
 class Transaction;
@@ -37,11 +38,26 @@ struct AtualizacaoPrecos {
     QString custo, precoBase, minimo, varejo, atacado;
 };
 // The product's cost, price base, minimum, retail and wholesale prices
-// from the item's real cost and price base (line totals), each with its
-// previous value, time and user.
-void AtualizaPrecosProduto(platform::db::Transaction& tr, int idNfComercioItem, platform::Decimal custoReal,
-                           platform::Decimal precoBase, const AtualizacaoPrecos& flags, int idUsuario,
-                           const QDateTime& agora);
+// from each item's real cost and price base (line totals), each with its
+// previous value, time and user. The document's items with their products
+// and real costs are read once; each item then writes only the prices that
+// change, and a later item of the same product compares with what an
+// earlier one wrote.
+class AtualizacaoPrecosDocumento {
+public:
+    AtualizacaoPrecosDocumento(platform::db::Transaction& tr, int idNfComercio, const AtualizacaoPrecos& flags,
+                               int idUsuario, const QDateTime& agora);
+    ~AtualizacaoPrecosDocumento();
+    // Whether any flag is on: none, and nothing is read or written.
+    bool ativa() const;
+    // The item's real cost as read with the document (0 for none).
+    platform::Decimal custoReal(int idNfComercioItem) const;
+    void atualiza(int idNfComercioItem, platform::Decimal custoReal, platform::Decimal precoBase);
+
+private:
+    struct Dados;
+    std::unique_ptr<Dados> d_;
+};
 
 // One price of the product (kinds 1 to 6: purchase, cost, minimum, maximum,
 // wholesale, retail) set to the value, keeping the previous one (0 for

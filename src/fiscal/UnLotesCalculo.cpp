@@ -2,6 +2,10 @@
 
 #include "platform/db/Sql.h"
 
+#include <algorithm>
+#include <map>
+#include <vector>
+
 namespace fiscal {
 
 using platform::db::Rows;
@@ -97,28 +101,63 @@ std::optional<RecusaCalculo> lotExige(platform::db::Transaction& tr, int id, con
     return std::nullopt;
 }
 
+// A lot number as the statements take it: none when null or only spaces.
+bool lotVazio(const QVariant& lote)
+{
+    if (lote.isNull())
+        return true;
+    const QString texto = lote.toString();
+    return std::all_of(texto.begin(), texto.end(), [](QChar ch) { return ch == QLatin1Char(' '); });
+}
+
 void lotAtualiza(platform::db::Transaction& tr, int id, const ColunasLote& c)
 {
-    Rows q = open(tr,
-                  QStringLiteral("select i.id_produto, i.%1, i.%2, i.%3 from mov_nf_comercio_item i inner join"
-                                 " mov_nf_comercio n on (n.id_nf_comercio = i.id_nf_comercio) inner join tab_nat_operacao t"
-                                 " on (t.id_nat_operacao = n.id_nat_operacao) inner join cad_produto p on (p.id_produto ="
-                                 " i.id_produto) where i.id_nf_comercio = :id and t.%4 = 'S' and p.%5 = 'S'"
-                                 " order by i.no_item, i.id_nf_comercio_item")
-                      .arg(lotCol(c.loteItem), lotCol(c.validadeItem), lotCol(c.inicioItem), lotCol(c.atualizar),
-                           lotCol(c.controle)),
-                  {{QStringLiteral("id"), id}});
-    const QString sql =
-        QStringLiteral("update cad_produto set %1 = :lote, %2 = :validade, %3 = :inicio where id_produto = :produto"
-                       " and (coalesce(trim(%1), '') = '' or %2 < :vencimento)")
-            .arg(lotCol(c.loteProduto), lotCol(c.validadeProduto), lotCol(c.inicioProduto));
-    for (; !q.eof(); q.next())
-        exec(tr, sql,
-             {{QStringLiteral("lote"), q[1].value()},
-              {QStringLiteral("validade"), q[2].value()},
-              {QStringLiteral("vencimento"), q[2].value()},
-              {QStringLiteral("inicio"), q[3].value()},
-              {QStringLiteral("produto"), q[0].asInteger()}});
+    // The lines with their products' lots, read at once; the products'
+    // lots are followed line by line in memory and each product changed is
+    // written once, with the lot of the last line that replaced it.
+    Rows q = platform::db::stream(
+        tr,
+        QStringLiteral("select i.id_produto, i.%1, i.%2, i.%3, p.%6, p.%7 from mov_nf_comercio_item i inner join"
+                       " mov_nf_comercio n on (n.id_nf_comercio = i.id_nf_comercio) inner join tab_nat_operacao t"
+                       " on (t.id_nat_operacao = n.id_nat_operacao) inner join cad_produto p on (p.id_produto ="
+                       " i.id_produto) where i.id_nf_comercio = :id and t.%4 = 'S' and p.%5 = 'S'"
+                       " order by i.no_item, i.id_nf_comercio_item")
+            .arg(lotCol(c.loteItem), lotCol(c.validadeItem), lotCol(c.inicioItem), lotCol(c.atualizar),
+                 lotCol(c.controle), lotCol(c.loteProduto), lotCol(c.validadeProduto)),
+        {{QStringLiteral("id"), id}});
+    struct Lote {
+        QVariant lote, validade, inicio;
+        bool trocado = false;
+    };
+    std::map<int, Lote> produtos;
+    std::vector<int> ordem;
+    for (; !q.eof(); q.next()) {
+        const int produto = q[0].asInteger();
+        auto [it, novo] = produtos.try_emplace(produto, Lote{q[4].value(), q[5].value(), QVariant(), false});
+        Lote& atual = it->second;
+        const QVariant validade = q[2].value();
+        // The product keeps a lot that expires no sooner than the line's.
+        const bool vence = !atual.validade.isNull() && !validade.isNull()
+                           && atual.validade.toDate() < validade.toDate();
+        if (!lotVazio(atual.lote) && !vence)
+            continue;
+        if (!atual.trocado)
+            ordem.push_back(produto);
+        atual = Lote{q[1].value(), validade, q[3].value(), true};
+    }
+    if (ordem.empty())
+        return;
+    platform::db::Query grava(tr.database(), &tr);
+    grava.setSql(QStringLiteral("update cad_produto set %1 = :lote, %2 = :validade, %3 = :inicio where id_produto = :produto")
+                     .arg(lotCol(c.loteProduto), lotCol(c.validadeProduto), lotCol(c.inicioProduto)));
+    for (const int produto : ordem) {
+        const Lote& l = produtos.at(produto);
+        platform::db::bind(grava, {{QStringLiteral("lote"), l.lote},
+                                   {QStringLiteral("validade"), l.validade},
+                                   {QStringLiteral("inicio"), l.inicio},
+                                   {QStringLiteral("produto"), produto}});
+        grava.exec();
+    }
 }
 
 }  // namespace

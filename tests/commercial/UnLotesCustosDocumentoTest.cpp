@@ -1,3 +1,4 @@
+#include "commercial/UnPrecosCustos.h"
 #include "fiscal/UnCustosPrecosDocumento.h"
 #include "fiscal/UnLotesCalculo.h"
 #include "fiscal/UnMotorFiscal.h"
@@ -145,6 +146,62 @@ TEST_F(LotesCustosDocumento, LotsAreWrittenBackByValidity)
               QStringLiteral("F2|31/12/2026|V1|31/05/2026"));
 }
 
+TEST_F(LotesCustosDocumento, EachProductsLotFollowsItsLinesInOrder)
+{
+    documento(2, 1);
+    fixtures::sql(QStringLiteral("update CAD_PRODUTO set ST_CONTROLAR_LOTE_FABRIC = 'S' where ID_PRODUTO = 11"));
+    // Product 10: each line expires after the one before and replaces it.
+    linha(1, 10, "NO_LOTE_FABRICACAO = 'F2', DT_FABRICACAO = '2026-02-01', DT_VALIDADE = '2026-09-30'");
+    linha(2, 10, "NO_LOTE_FABRICACAO = 'F3', DT_FABRICACAO = '2026-03-01', DT_VALIDADE = '2026-12-31'");
+    // Product 11 has no lot: the first line gives one without validity, which
+    // a later line cannot be compared with.
+    linha(3, 11, "NO_LOTE_FABRICACAO = 'F4', DT_FABRICACAO = '2026-02-01'");
+    linha(4, 11, "NO_LOTE_FABRICACAO = 'F5', DT_FABRICACAO = '2026-02-01', DT_VALIDADE = '2027-01-01'");
+    fiscal::AtualizaLoteFabricacaoProdutos(trLotes(), 1);
+    EXPECT_EQ(fixtures::linhas(QStringLiteral("select id_produto, no_lote, coalesce(cast(dt_fabricacao as varchar(10)), '-'),"
+                                              " coalesce(cast(dt_validade as varchar(10)), '-') from cad_produto order by 1")),
+              QStringLiteral("10|F3|2026-03-01|2026-12-31 / 11|F4|2026-02-01|-"));
+}
+
+TEST_F(LotesCustosDocumento, LaterItemsOfAProductCompareWithThePricesEarlierOnesWrote)
+{
+    documento(1);
+    linha(1, 10, "VL_UNITARIO = 19, VL_CUSTO_REAL = 30");
+    linha(2, 10, "VL_UNITARIO = 38");
+    fiscal::AtualizacaoPrecos flags;
+    flags.custo = QStringLiteral("S");
+    flags.varejo = QStringLiteral("S");
+    const QDateTime agora(QDate(2026, 2, 1), QTime(10, 30));
+    fiscal::AtualizacaoPrecosDocumento precos(trLotes(), 1, flags, 5, agora);
+    ASSERT_TRUE(precos.ativa());
+    EXPECT_EQ(precos.custoReal(1), dec("30"));
+    // Line 1: unit cost 15, unit base 9.50 sets the retail price to 19.00.
+    precos.atualiza(1, dec("30"), dec("19"));
+    // Line 2: the same unit cost, and a retail price the markup already
+    // makes of the item's: nothing more is written.
+    precos.atualiza(2, dec("30"), dec("24"));
+    EXPECT_EQ(fixtures::linhas(QStringLiteral("select vl_custo, vl_custo_ant, vl_venda, vl_venda_ant from cad_produto"
+                                              " where id_produto = 10")),
+              QStringLiteral("15|0|19|10"));
+    EXPECT_FALSE(fiscal::AtualizacaoPrecosDocumento(trLotes(), 1, fiscal::AtualizacaoPrecos{}, 5, agora).ativa());
+}
+
+TEST_F(LotesCustosDocumento, TheItemsBaseValuesReadTheTransactionGiven)
+{
+    // Not committed: only the calculation's own transaction sees the
+    // document's total of 100 over items of 40 and 40.
+    fixtures::sql(QStringLiteral("update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA) values (1, 'EMPRESA')"));
+    documento(1);
+    fixtures::sql(QStringLiteral("update MOV_NF_COMERCIO set VL_TOTAL_NF = 100 where ID_NF_COMERCIO = 1"));
+    linha(1, 10);
+    linha(2, 11);
+    const PrecosBaseDocumento bases(trLotes(), 1);
+    EXPECT_EQ(bases.base(1), dec("50"));
+    EXPECT_EQ(bases.base(2), dec("50"));
+    EXPECT_EQ(bases.base(3), Decimal());
+    EXPECT_EQ(CalculaPrecoBaseItem(1), Decimal());
+}
+
 TEST_F(LotesCustosDocumento, TheCostOfAReturnedItemAndTheDialogsChoices)
 {
     fiscal::ganchosCalculo().RetornaCustoMedioUnitario = [](int, int, const QDate& dia) {
@@ -213,7 +270,7 @@ TEST_F(LotesCustosDocumento, PricesFromTheItemAndOnePriceWithItsHistory)
         SCOPED_TRACE(preco);
         fixtures::limpa({"MOV_NF_COMERCIO_ITEM"});
         linha(1, 10, QStringLiteral("VL_UNITARIO = %1").arg(QLatin1String(preco)).toLatin1().constData());
-        fiscal::AtualizaPrecosProduto(trLotes(), 1, dec("30"), dec("19"), varejo, 5, agora);
+        fiscal::AtualizacaoPrecosDocumento(trLotes(), 1, varejo, 5, agora).atualiza(1, dec("30"), dec("19"));
     }
     EXPECT_EQ(fixtures::linhas(QStringLiteral("select vl_venda, vl_venda_ant, id_usuario_pc_varejo from cad_produto"
                                               " where id_produto = 10")),
@@ -221,7 +278,7 @@ TEST_F(LotesCustosDocumento, PricesFromTheItemAndOnePriceWithItsHistory)
     // Quantity or real cost 0: nothing changes.
     fiscal::AtualizacaoPrecos tudo{QStringLiteral("S"), QStringLiteral("S"), QStringLiteral("S"), QStringLiteral("S"),
                                    QStringLiteral("S")};
-    fiscal::AtualizaPrecosProduto(trLotes(), 1, Decimal(), dec("19"), tudo, 5, agora);
+    fiscal::AtualizacaoPrecosDocumento(trLotes(), 1, tudo, 5, agora).atualiza(1, Decimal(), dec("19"));
     EXPECT_EQ(fixtures::le(QStringLiteral("select vl_custo from cad_produto where id_produto = 10")), QStringLiteral("0"));
 
     // One price with its history: a null price keeps 0 as the previous one;

@@ -258,6 +258,50 @@ TEST_F(ComissoesLinha, TheLineSuggestionByKind)
     }
 }
 
+TEST_F(ComissoesLinha, EachLineOfADocumentTakesItsOwnProductsBandsAndMargins)
+{
+    fixtures::sql({
+        "insert into CAD_PRODUTO (ID_PRODUTO, DS_UNIDADE, NM_PRODUTO, VL_CUSTO) values (10, 'UN', 'A', 50)",
+        "insert into CAD_PRODUTO (ID_PRODUTO, DS_UNIDADE, NM_PRODUTO, VL_CUSTO) values (11, 'UN', 'B', 40)",
+        "insert into TAB_COMISSAO (ID_COMISSAO, ID_VENDEDOR, PO_MARGEM, PO_COMISSAO) values (1, 3, 50, 2)",
+        "insert into TAB_COMISSAO (ID_COMISSAO, ID_VENDEDOR, PO_MARGEM, PO_COMISSAO) values (2, 3, 100, 6)",
+        "insert into TAB_FAIXA_PRECO (ID_FAIXA_PRECO, ID_PRODUTO, VL_FAIXA_PRECO, DS_FAIXA_PRECO) values (1, 10, 80, 'a')",
+        "insert into TAB_FAIXA_PRECO (ID_FAIXA_PRECO, ID_PRODUTO, VL_FAIXA_PRECO, DS_FAIXA_PRECO) values (2, 11, 50, 'b')",
+        "insert into TAB_FAIXA_PRECO (ID_FAIXA_PRECO, ID_PRODUTO, VL_FAIXA_PRECO, DS_FAIXA_PRECO) values (3, 11, 90, 'a')",
+        "insert into TAB_COMISSAO_VENDEDOR (ID_COMISSAO_VENDEDOR, NM_COMISSAO_VENDEDOR) values (1, 'TABELA')",
+        "insert into TAB_COMISSAO_VENDEDOR_FAIXA (ID_COMISSAO_VENDEDOR_FAIXA, ID_COMISSAO_VENDEDOR, DS_FAIXA_PRECO,"
+        " PO_COMISSAO) values (1, 1, 'A', 9)",
+        "insert into TAB_COMISSAO_VENDEDOR_FAIXA (ID_COMISSAO_VENDEDOR_FAIXA, ID_COMISSAO_VENDEDOR, DS_FAIXA_PRECO,"
+        " PO_COMISSAO) values (2, 1, 'B', 3)",
+        "update CAD_PESSOA set ID_COMISSAO_VENDEDOR = 1 where ID_PESSOA = 3",
+    });
+    documento(1);
+    fixtures::commit();
+    // Kind 3: product 10 at 85 is in its band a; product 11 at 60 in its
+    // band b, at 95 in its band a, at 40 below them all. Kind 2: margins of
+    // 70 %, 50 %, 137.5 % and none over the products' costs.
+    const struct {
+        int kind;
+        const char* comissoes;
+    } casos[] = {{3, "1|9 / 2|3 / 3|9 / 4|0"}, {2, "1|2 / 2|2 / 3|6 / 4|0"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.kind);
+        fixtures::limpa({"MOV_NF_COMERCIO_ITEM"});
+        tipo(c.kind);
+        linha(1, 1, 10, "85");
+        linha(2, 2, 11, "60");
+        linha(3, 3, 11, "95");
+        linha(4, 4, 11, "40");
+        fixtures::commit();
+        Registro r;
+        commercial::MatrizComissao matriz;
+        for (const int item : {1, 2, 3, 4})
+            commercial::SugereComissaoFaixaPreco(trServ(), item, false, r, matriz);
+        EXPECT_EQ(fixtures::linhas(QStringLiteral("select id_nf_comercio_item, po_comissao from mov_nf_comercio_item order by 1")),
+                  QString::fromLatin1(c.comissoes));
+    }
+}
+
 TEST_F(ComissoesLinha, KindSixKeepsEachLinesRatesByItsId)
 {
     fixtures::sql({
