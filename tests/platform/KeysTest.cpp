@@ -136,8 +136,9 @@ TEST_F(Keys, NegativeKeysCountDownAndAHandWrittenOneMovesThemToo)
 
 TEST_F(Keys, EveryTableKeyedByOneIntegerColumnHasItsGenerator)
 {
-    // Fixed lists, the one-row parameters and the copies keyed by another
-    // table's key take no keys of their own.
+    // Fixed lists, the one-row parameters, the copies keyed by another
+    // table's key and the transactions' temporary tables take no keys of
+    // their own.
     Query q(&a, &ta);
     q.setSql(QStringLiteral(
         "select trim(rc.rdb$relation_name) from rdb$relation_constraints rc"
@@ -147,6 +148,7 @@ TEST_F(Keys, EveryTableKeyedByOneIntegerColumnHasItsGenerator)
         " where rc.rdb$constraint_type = 'PRIMARY KEY' and f.rdb$field_type in (7, 8, 16) and f.rdb$field_scale = 0"
         " and (select count(*) from rdb$index_segments s2 where s2.rdb$index_name = rc.rdb$index_name) = 1"
         " and rc.rdb$relation_name not starting with 'FIX_'"
+        " and (select r.rdb$relation_type from rdb$relations r where r.rdb$relation_name = rc.rdb$relation_name) not in (4, 5)"
         " and rc.rdb$relation_name not in ('TAB_PARAMETRO', 'CAD_PESSOA_BUSCA', 'CAD_PRODUTO_ESTOQUE',"
         " 'MOV_NF_COMERCIO_IBS_CBS')"
         " order by 1"));
