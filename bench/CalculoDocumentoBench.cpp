@@ -256,14 +256,13 @@ void contadores(benchmark::State& state, long long comandos, std::pair<qint64, q
     state.counters["idx_reads"] = double(depois.second - antes.second) / n;
 }
 
-void BM_Calcular(benchmark::State& state)
+// Calcular on the bench's document, once per iteration, with its counters;
+// a calculation that stops short skips the benchmark.
+void mede(benchmark::State& state, Database& db)
 {
-    auto& c = shared::mainConnection();
-    c.IBDezeridi.setDatabaseName(benchDatabase());
-    c.IBDezeridi.connect();
     const int id = operacaoDe(state);
     long long comandos = 0;
-    const auto antes = linhasLidas(c.IBDezeridi);
+    const auto antes = linhasLidas(db);
     for (auto _ : state) {
         SemPerguntas decisoes;
         commercial::ContextoCalculoDocumento ctx;
@@ -280,7 +279,15 @@ void BM_Calcular(benchmark::State& state)
             break;
         }
     }
-    contadores(state, comandos, antes, linhasLidas(c.IBDezeridi));
+    contadores(state, comandos, antes, linhasLidas(db));
+}
+
+void BM_Calcular(benchmark::State& state)
+{
+    auto& c = shared::mainConnection();
+    c.IBDezeridi.setDatabaseName(benchDatabase());
+    c.IBDezeridi.connect();
+    mede(state, c.IBDezeridi);
     c.IBDezeridi.disconnect();
 }
 BENCHMARK(BM_Calcular)->Arg(kLinhasPequena)->Arg(kLinhasGrande)->Unit(benchmark::kMillisecond);
@@ -326,25 +333,7 @@ void BM_CalcularComPassosLinhas(benchmark::State& state)
         tr.commit();
     };
     configura(true);
-    const int id = operacaoDe(state);
-    long long comandos = 0;
-    const auto antes = linhasLidas(c.IBDezeridi);
-    for (auto _ : state) {
-        SemPerguntas decisoes;
-        commercial::ContextoCalculoDocumento ctx;
-        ctx.idNfComercio = id;
-        ctx.decisoes = &decisoes;
-        const long long inicio = statementsSent();
-        const commercial::ResultadoAcao r = commercial::CalcularDocumento(ctx);
-        comandos += statementsSent() - inicio;
-        if (r.fim != commercial::FimAcao::Concluida || decisoes.perguntou) {
-            const std::string motivo = "the calculation did not run through: ended at step " + r.passo.toStdString()
-                                       + (decisoes.perguntou ? " (a question was asked)" : "");
-            state.SkipWithError(motivo.c_str());
-            break;
-        }
-    }
-    contadores(state, comandos, antes, linhasLidas(c.IBDezeridi));
+    mede(state, c.IBDezeridi);
     configura(false);
     c.IBDezeridi.disconnect();
 }
