@@ -352,7 +352,12 @@ void TfrmClassePrincipal::ConectaBanco()
         setPainel(0, QString());
         ui::showError(QStringLiteral("Dados do arquivo de inicialização incorreto ou servidor inativo..."));
         solicitaTermino();
+        return;
     }
+    // What the program builds on the connection; its failure is an error
+    // like any other, not a bad ini file.
+    if (aoConectar_)
+        aoConectar_();
 }
 
 void TfrmClassePrincipal::solicitaTermino()

@@ -45,7 +45,7 @@
 #include "shell/UnSenha.h"
 #include "shell/forms/FerramentasAdministrador.h"
 #include "shell/forms/UnSplash.h"
-#include "support/forms/ScreenSuite.h"
+#include "screens/Programa.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -69,84 +69,22 @@ namespace {
 // the first sale, typed as a user would. The search windows that pick a
 // person or a product answer with the one the user would pick; everything
 // else goes through the screens' keys.
-class PrimeiraVendaTela : public testsupport::ScreenSuite {
+class PrimeiraVendaTela : public telas::ProgramaSuite {
 protected:
-    static void SetUpTestSuite() { abreBancoSuite(true); }
-
     QString nomePasta() const override { return QStringLiteral("primeira-venda"); }
+
+    void SetUp() override
+    {
+        ProgramaSuite::SetUp();
+        // The steps the program does not have yet pass by, as they do there.
+        pendentes_ = std::make_unique<platform::PendingSteps>(fixtures::passosNaoConstruidos());
+        mw->it_sConfiguracaoAberturaTela = QStringLiteral("FICHA");
+    }
 
     void TearDown() override
     {
-        ScreenSuite::TearDown();
-        shared::setLogUserSource({});
-        shared::clearSettingValues();
-        shared::setProductSearchLauncher({});
-        shared::setPersonSearchLauncher({});
-        people::setRestricaoCadPessoaSource({});
-        products::setServicosProduto({});
-        fiscal::setServicosRegrasICMS({});
-        delete dmProdutos;
-        dmProdutos = nullptr;
-        delete dmNotaFiscal;
-        dmNotaFiscal = nullptr;
-        delete dmLookUp;
-        dmLookUp = nullptr;
-        delete dmFinanceiro;
-        dmFinanceiro = nullptr;
-        delete DmDezeridi;
-        DmDezeridi = nullptr;
-        shared::mainConnection().IBTransaction.rollback();
+        ProgramaSuite::TearDown();
         pendentes_.reset();
-    }
-
-    // The data modules, their rules and the screens, as the program makes
-    // them after the login of `usuario`.
-    void montaPrograma(int usuario, int grupo)
-    {
-        shared::setLogUserSource([usuario] { return usuario; });
-        DmDezeridi = new TDmDezeridi;
-        people::InstalaRegrasPessoa(*DmDezeridi);
-        data::InstalaRegrasParametros(*DmDezeridi);
-        data::InstalaRegrasNumeracao(*DmDezeridi);
-        commercial::InstalaRegrasNatureza(*DmDezeridi);
-        fiscal::InstalaRegrasICMS(*DmDezeridi);
-        fiscal::setServicosRegrasICMS({ValidaListaEstados, commercial::FValidarNatOperacoes});
-        finance::InstalaRegrasComissao(*DmDezeridi);
-        finance::InstalaRegrasPagamento(*DmDezeridi);
-        dmFinanceiro = new TdmFinanceiro;
-        finance::InstalaRegrasFinanceiro(*dmFinanceiro);
-        finance::InstalaRegrasContaCorrente(*dmFinanceiro);
-        finance::InstalaRegrasCadastrosFinanceiros(*dmFinanceiro);
-        dmLookUp = new TdmLookUp;
-        dmProdutos = new TdmProdutos;
-        dmNotaFiscal = new TdmNotaFiscal;
-        commercial::InstalaRegrasOperacao(*dmProdutos);
-        commercial::InstalaPassosCalculo();
-        products::InstalaRegrasProduto(*dmProdutos);
-        products::InstalaRegrasPrecosProduto(*dmProdutos);
-        products::InstalaRegrasCodigoProduto(*dmProdutos);
-        products::InstalaRegrasTabelaPreco(*dmProdutos);
-        products::InstalaRegrasComposicao(*dmProdutos);
-        products::InstalaRegrasTipoGrupoProduto(*dmProdutos);
-        products::setServicosProduto({CodigoForaPadraoNFe, MarcaTabelasPrecoApp});
-        // The steps the program does not have yet pass by, as they do there.
-        pendentes_ = std::make_unique<platform::PendingSteps>(fixtures::passosNaoConstruidos());
-        people::forms::installPeopleForms();
-        products::forms::installProductsForms();
-        commercial::forms::installCommercialForms();
-        shell::forms::installFerramentasAdministrador();
-        data::forms::installDataForms();
-
-        shell::LoginContext ctx;
-        ctx.codusuario = usuario;
-        ctx.grupousuario = grupo;
-        ctx.DepartamentoRH = QStringLiteral("S");
-        mw->setContextoLogin(ctx);
-        mostra();
-        mw->resize(1366, 768);
-        mw->codusuario = usuario;
-        mw->grupousuario = grupo;
-        mw->it_sConfiguracaoAberturaTela = QStringLiteral("FICHA");
     }
 
     template <typename T>
@@ -241,9 +179,15 @@ protected:
     }
     QString segundaEstacao(const QString& sql) const { return testsupport::readFromSecondAttachment(databasePath(), sql); }
     static QString avisos() { return testsupport::mensagens().join(QLatin1Char('\n')); }
-    void foto(QWidget* tela, const char* nome) const
+    // The office screen as it stands, into the work folder (and into the
+    // folder ERP_TELAS_PNG names, when set).
+    void foto(QWidget*, const char* nome) const
     {
-        tela->window()->grab().save(QDir(pasta).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
+        const QImage imagem = telas::fotoTela(*mw);
+        const QString arquivo = QString::fromLatin1(nome) + QStringLiteral(".png");
+        imagem.save(QDir(pasta).filePath(arquivo));
+        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+            imagem.save(QDir(outra).filePath(QStringLiteral("primeira-venda-") + arquivo));
     }
 
     // A billing address for the person shown in the register, typed in the
@@ -288,23 +232,9 @@ protected:
 
 TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
 {
-    // --- the first password -------------------------------------------------------------
-    shell::setPasswordHashCost(shell::PasswordHashCost::Minimum);
-    {
-        TfrmSplash splash;
-        splash.IBD_Teste.setDatabaseName(databasePath());
-        splash.IBD_Teste.setOptions({});
-        splash.MostraUsuarios();
-        ASSERT_TRUE(splash.primeiroAcesso());
-        splash.mskNovaSenha->setFocus();
-        QTest::keyClicks(splash.mskNovaSenha, QStringLiteral("Pr1meiro"));
-        QTest::keyClick(splash.mskNovaSenha, Qt::Key_Tab);
-        QTest::keyClicks(splash.mskConfirmaSenha, QStringLiteral("Pr1meiro"));
-        QTest::keyClick(splash.mskConfirmaSenha, Qt::Key_Return);
-        ASSERT_TRUE(splash.bAutorizado) << avisos().toStdString();
-        ASSERT_EQ(splash.grupousuario, -1);
-        montaPrograma(splash.codusuario, splash.grupousuario);
-    }
+    // The first password and the program's start-up came with the suite:
+    // the administrator works in the main window.
+    ASSERT_EQ(mw->codusuario, usuario());
 
     // --- our company ----------------------------------------------------------------------
     auto* pessoas = abreTela<TfrmCadastroPessoas>("TfrmCadastroPessoas");
