@@ -46,12 +46,18 @@
 #include "shell/forms/FerramentasAdministrador.h"
 #include "shell/forms/UnSplash.h"
 #include "screens/Programa.h"
+#include "finance/forms/UnMovimentoFinanceiroTela.h"
+#include "platform/ui/ReportPreview.h"
+#include "support/forms/ReportOutput.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QMdiArea>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -462,6 +468,159 @@ TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
                                  .arg(documento))
                   .toStdString(),
               "0.00 0.00 0.00");
+
+    // --- a sale in installments by boleto ------------------------------------------------
+    // The registers it reads beyond the first sale's: the receivables
+    // motive the operation type now moves, a 30/60 payment plan and the
+    // bank account that issues the boletos.
+    testsupport::execute({
+        QStringLiteral("insert into TAB_GRUPO_MOTIVO (ID_GRUPO_MOTIVO, NM_GRUPO_MOTIVO, CD_GRUPO_CONTABIL) values (900, 'RECEITAS', 'R')"),
+        QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC,"
+                       " CT_TRANSFERENCIA, DS_HISTORICO) values (900, 'VENDAS', 900, 2, 'N', 'VENDA')"),
+        QStringLiteral("update TAB_NAT_OPERACAO set ST_FINANCEIRO = 'S', ID_MOTIVO_FINANC = 900 where ID_NAT_OPERACAO = %1").arg(natureza),
+        QStringLiteral("insert into TAB_PLANO_PAGTO (ID_PLANO_PAGTO, NM_PLANO_PAGTO, QT_PARCELAS, QT_PRAZO1, QT_PRAZO2)"
+                       " values (900, '30/60', 2, 30, 60)"),
+        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA) values (900, '900', 'BANCO DO BRASIL', 'BANCO')"),
+        QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, ID_BANCO, CD_BANCO, DV_BANCO, CD_AGENCIA, DV_AGENCIA,"
+                       " CD_CONTA, DV_CONTA, ID_MODELO_COB_BANCO, CD_CEDENTE, CD_CARTEIRA, NO_PROXIMO_NUM, CD_EDI_IDENTIFICACAO,"
+                       " DS_LOCAL_PAGTO, ST_IMPRIME_BOLETO) values (900, 'BB COBRANCA', %1, 900, '001', '9', '1234', '5', '67890',"
+                       " '1', 1, '1234567', '17', 1, 'N', 'PAGAVEL EM QUALQUER BANCO', 'E')")
+            .arg(empresa),
+    });
+    shared::mainConnection().IBTransaction.commitRetaining();
+
+    aEscolher = {idsProdutos.first()};
+    // The sale screen opened again from the menu.
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+    QAction* operacoes = mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Operações Comerciais"));
+    ASSERT_NE(operacoes, nullptr);
+    operacoes->trigger();
+    QApplication::processEvents();
+    if (!QApplication::activeWindow()) {
+        mw->activateWindow();
+        QApplication::processEvents();
+    }
+    venda = qobject_cast<TfrmNFComercio*>(mw->ActiveMDIChild());
+    ASSERT_NE(venda, nullptr) << avisos().toStdString();
+    tecla(venda->RxDBLookupCombo9, Qt::Key_F2);
+    ASSERT_EQ(nf.state(), DataSetState::Insert) << avisos().toStdString();
+    escolheValor(venda->RxDBLookupCombo9, natureza);
+    tecla(venda->RxDBLookupCombo9, Qt::Key_R, Qt::AltModifier);
+    ASSERT_EQ(nf.fieldByName(QStringLiteral("ID_DESTINATARIO_REMETENTE")).asInteger(), cliente) << avisos().toStdString();
+    escolheValor(venda->cmbEmpresa, empresa);
+    for (QLineEdit* data : {venda->edtEmissao, venda->edtEntradaSaida}) {
+        data->setFocus();
+        QTest::keyClicks(data, hoje);
+        QTest::keyClick(data, Qt::Key_Tab);
+    }
+    platform::ui::Script::clearShown();
+    tecla(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
+    ASSERT_EQ(nf.state(), DataSetState::Browse) << avisos().toStdString();
+    const int aPrazo = nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
+    ASSERT_NE(aPrazo, documento);
+    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_F2);
+    ASSERT_EQ(linhas.state(), DataSetState::Insert) << avisos().toStdString();
+    digita(venda->DBEdit16, QStringLiteral("8"));
+    tecla(QApplication::focusWidget(), Qt::Key_F3);
+    ASSERT_EQ(linhas.state(), DataSetState::Browse) << avisos().toStdString();
+
+    // "5.Pagamentos": the plan, the boleto and the account that collects.
+    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_5, Qt::AltModifier);
+    ASSERT_EQ(venda->pc->currentIndex(), 4) << avisos().toStdString();
+    escolheValor(venda->cmbContaCobranca, 900);
+    escolheValor(venda->RxDBLookupCombo5, 900);
+    escolheValor(venda->cmbFormaPagto, -2);
+    foto(venda, "11-venda-a-prazo");
+
+    // Calcular makes the installments of the plan; Imprimir prints the sale.
+    platform::ui::Script::clearShown();
+    tecla(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    ASSERT_EQ(segundaEstacao(QStringLiteral("select ID_ST_NF || ' ' || VL_TOTAL_NF || ' ' || ID_PLANO_PAGTO || ' ' || ID_TP_PAGTO"
+                                            " || ' ' || ID_CONTA from MOV_NF_COMERCIO where ID_NF_COMERCIO = %1")
+                                 .arg(aPrazo))
+                  .toStdString(),
+              "2 100.00 900 -2 900")
+        << avisos().toStdString();
+    const QString parcelasSql = QStringLiteral("select list(VL_DOCUMENTO || ':' || ID_TP_PAGTO || ':' || ID_CONTA || ':' || ID_PESSOA"
+                                               " || ':' || ID_MOTIVO_FINANC || ':' || datediff(day from DT_EMISSAO to DT_VENCTO),"
+                                               " ' ') from (select * from MOV_FINANCEIRO where ID_NF_COMERCIO = %1"
+                                               " order by DT_VENCTO)")
+                                    .arg(aPrazo);
+    EXPECT_EQ(segundaEstacao(parcelasSql), QStringLiteral("50.00:-2:900:%1:900:30 50.00:-2:900:%1:900:60").arg(cliente))
+        << avisos().toStdString();
+    tecla(venda->pc, Qt::Key_5, Qt::AltModifier);
+    foto(venda, "12-venda-parcelas");
+    platform::ui::Script::clearShown();
+    tecla(venda->pc, Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select s.NM_ST_NF || ' ' || n.NR_NOTA_FISCAL from MOV_NF_COMERCIO n join FIX_ST_NF s"
+                                            " on s.ID_ST_NF = n.ID_ST_NF where n.ID_NF_COMERCIO = %1")
+                                 .arg(aPrazo)),
+              QStringLiteral("IMPRESSO 2"))
+        << avisos().toStdString();
+
+    // --- the installments on Movimentos Financeiros, the boleto of the first --------
+    const int primeira = segundaEstacao(QStringLiteral("select first 1 ID_FINANCEIRO from MOV_FINANCEIRO where ID_NF_COMERCIO = %1"
+                                                       " order by DT_VENCTO")
+                                            .arg(aPrazo))
+                             .toInt();
+    ASSERT_GT(primeira, 0);
+    QAction* movimentos = mw->acaoMenu(QStringLiteral("Financeiro"), QStringLiteral("Movimentos Financeiros"));
+    ASSERT_NE(movimentos, nullptr);
+    platform::ui::Script::clearShown();
+    movimentos->trigger();
+    QApplication::processEvents();
+    if (!QApplication::activeWindow()) {
+        mw->activateWindow();
+        QApplication::processEvents();
+    }
+    auto* financeiro = qobject_cast<TfrmMovimentoFinanceiro*>(mw->ActiveMDIChild());
+    ASSERT_NE(financeiro, nullptr) << avisos().toStdString();
+    financeiro->FiltraMovimentos(QStringLiteral(" where id_financeiro = %1").arg(primeira));
+    QApplication::processEvents();
+    ASSERT_EQ(financeiro->dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_FINANCEIRO")).asInteger(), primeira)
+        << avisos().toStdString();
+    foto(financeiro, "13-movimento-financeiro");
+    auto* boleto = financeiro->findChild<QPushButton*>(QStringLiteral("btnBoleto"));
+    ASSERT_NE(boleto, nullptr);
+    platform::ui::Script::clearShown();
+    tecla(boleto, Qt::Key_Space);
+    platform::ui::ReportPreview* previa = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<platform::ui::ReportPreview*>(w); p && p->isVisible())
+            previa = p;
+    ASSERT_NE(previa, nullptr) << avisos().toStdString();
+    foto(previa, "14-boleto");
+    // "Salvar PDF" of the preview, into the work folder.
+    const QString pdf = QDir(pasta).filePath(QStringLiteral("boleto.pdf"));
+    platform::ui::Script::queueDialog([&pdf](QDialog& d) {
+        auto* arquivo = qobject_cast<QFileDialog*>(&d);
+        if (!arquivo)
+            return int(QDialog::Rejected);
+        arquivo->selectFile(pdf);
+        return int(QDialog::Accepted);
+    });
+    auto* salvar = previa->findChild<QToolButton*>(QStringLiteral("btnSalvarPdf"));
+    ASSERT_NE(salvar, nullptr);
+    salvar->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << avisos().toStdString();
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    const QString textoPdf = testsupport::pdfText(pdf);
+    EXPECT_TRUE(textoPdf.contains(QStringLiteral("CONSTRUTORA CLIENTE LTDA"), Qt::CaseInsensitive)) << textoPdf.toStdString();
+    EXPECT_TRUE(textoPdf.contains(QStringLiteral("50,00"))) << textoPdf.toStdString();
+    delete previa;
+
+    // --- every menu entry again, now that the registers hold a row --------------------
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+    pendentes_.reset();
+    const telas::PercursoMenu r = percorreMenu();
+    std::printf("entries opened with saved rows: %lld\n", qlonglong(r.abertas.size()));
+    for (const QString& e : r.abertas)
+        std::printf("  %s\n", qPrintable(e));
+    for (const QString& f : r.falhas)
+        ADD_FAILURE() << f.toStdString();
 }
 
 }  // namespace
