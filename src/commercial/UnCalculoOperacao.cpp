@@ -544,6 +544,7 @@ struct EstadoDocumento {
     // read once per calculation (C.38).
     std::unique_ptr<fiscal::AtualizacaoPrecosDocumento> precos;
     std::optional<PrecosBaseDocumento> bases;
+    std::optional<CustosReaisDocumento> custos;
     // The questions and warnings of the steps: the caller's, else the message gate.
     fiscal::DecisoesCalculo& decisoes() { return ctx.decisoes ? *ctx.decisoes : perguntasPadrao; }
     fiscal::DecisoesCalculo perguntasPadrao;
@@ -833,7 +834,16 @@ void CalculaProdutos(EstadoDocumento& e)
     fiscal::DistribuiDescontos(trCalculo(), id, 2, totalDesconto);
     e.recarrega();
     DefineLocaisArmazenagem(trCalculo(), id);
-    pendentes::PreencheIndicadoresItens(id);
+    // The lines without a client kind are a consumer's, and those without
+    // the kept-commission mark do not keep it.
+    exec(trCalculo(),
+         QStringLiteral("update mov_nf_comercio_item set ct_revendedor = 'C' where id_nf_comercio = :id"
+                        " and ct_revendedor is null"),
+         {{QStringLiteral("id"), id}});
+    exec(trCalculo(),
+         QStringLiteral("update mov_nf_comercio_item set st_manter_comissao = 'N' where id_nf_comercio = :id"
+                        " and st_manter_comissao is null"),
+         {{QStringLiteral("id"), id}});
     IniciaComissoesCalculo();
     fiscal::ContextoCalculo contexto;
     contexto.xmlImportado = ctx.xmlImportado;
@@ -1132,12 +1142,15 @@ void CalculaItem(EstadoDocumento& e, AjustesItens& ajustes, const ItemDocumento&
                          + QStringLiteral("\r") + QStringLiteral(" está a ") + QString::number(dias)
                          + QStringLiteral(" dias sem atualização."));
     }
-    ctx.cTotal_Ajustado += ajustes.ajusta(it.id);
+    const Decimal totalAjustado = ajustes.ajusta(it.id);
+    ctx.cTotal_Ajustado += totalAjustado;
     ctx.idUltimoProdutoAjustado = it.id;
-    if (ctx.sST_DEVOLUCAO == S || ctx.sST_RETORNO == S)
+    const bool devolucao = ctx.sST_DEVOLUCAO == S || ctx.sST_RETORNO == S;
+    Decimal custoCalculado;
+    if (devolucao)
         fiscal::ValidaCustoEntradaDevolucao(trCalculo(), it.id, e.custoDevolucao, e.decisoes());
     else
-        pendentes::CalculaCustoRealItem(it.id);
+        custoCalculado = e.custos->grava(it.id, totalAjustado);
     if (ibsCbs) {
         if (e.nat.stTribIbsCbs == S && e.nat.stCalcularImpostos != S && !fiscal::ItemClassificadoIBSCBS(trCalculo(), it.id))
             fiscal::AplicarRegrasIBSCBS(trCalculo(), it.id);
@@ -1145,15 +1158,13 @@ void CalculaItem(EstadoDocumento& e, AjustesItens& ajustes, const ItemDocumento&
     }
     if (e.precos) {
         // A returned item's real cost was written just above and is read
-        // again; the others keep the one read with the document (a step that
-        // comes to write it in the loop hands its value here).
+        // again; the others' was computed just above.
         const Decimal custoReal =
-            ctx.sST_DEVOLUCAO == S || ctx.sST_RETORNO == S
-                ? platform::db::scalarOr<Decimal>(
-                      trCalculo(),
-                      QStringLiteral("select vl_custo_real from mov_nf_comercio_item where id_nf_comercio_item = :id"),
-                      {{QStringLiteral("id"), it.id}}, Decimal())
-                : e.precos->custoReal(it.id);
+            devolucao ? platform::db::scalarOr<Decimal>(
+                            trCalculo(),
+                            QStringLiteral("select vl_custo_real from mov_nf_comercio_item where id_nf_comercio_item = :id"),
+                            {{QStringLiteral("id"), it.id}}, Decimal())
+                      : custoCalculado;
         Decimal precoBase;
         if (custoReal > Decimal()) {
             if (!e.bases)
@@ -1217,6 +1228,7 @@ void CalculaItens(EstadoDocumento& e)
             e.precos.reset();
         e.bases.reset();
     }
+    e.custos.emplace(trCalculo(), e.id);
     int noItem = 0;
     for (const ItemDocumento& it : itens)
         CalculaItem(e, ajustes, it, ++noItem, situacaoEstado, contribuinte, ibsCbs);

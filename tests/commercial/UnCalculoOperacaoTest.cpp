@@ -826,3 +826,60 @@ TEST_F(CalculoDocumento, ABoundCopyThatDiffersFromItsOriginIsRefused)
     commit();
     EXPECT_EQ(calcula(392).fim, FimAcao::Concluida);
 }
+
+TEST_F(CalculoDocumento, APurchaseBringsTheProductsCostAndPricesFromItsRealCost)
+{
+    // A purchase of 10 at 12.50 with freight 10.00 and an indirect expense
+    // of 5.00: the line's real cost is 125.00 + 10.00 + 5.00 = 140.00, 14.00
+    // a unit, and so is its price base; the retail price is the markup 1.5
+    // over that base, the minimum the markup 1.2. The operation type's flags
+    // say which of them the product takes; the real cost is stored anyway.
+    testsupport::execute({"update or insert into FIX_CFOP (CD_CFOP, TP_FINANC_CFOP) values ('2102', 2) matching (CD_CFOP)"});
+    struct Caso {
+        int id;
+        const char* flags;  // custo, preco base, minimo, varejo
+        const char* esperado;  // cost, base, minimum, retail of the product after
+    };
+    const Caso casos[] = {
+        {931, "'S', 'S', 'N', 'S'", "14.0000 14.0000 9.0000 21.0000"},
+        {932, "'S', 'N', 'S', 'N'", "14.0000 0.0000 16.8000 30.0000"},
+        {933, "'N', 'N', 'N', 'N'", "10.0000 0.0000 9.0000 30.0000"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        const int produto = c.id;
+        testsupport::execute(
+            {QStringLiteral("insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO,"
+                            " ID_TP_MOV_ESTOQUE, ID_MODELO_DOC, ID_MODELO_DOC_FISCAL, ST_IMPRIME_NOTA, ST_CALCULAR_IMPOSTOS,"
+                            " ST_TRIB_ICMS, ST_TRIB_IPI, CD_CFOP, CT_FRETE, ST_ATUALIZA_CUSTO, ST_ATUALIZAR_PRECO_BASE,"
+                            " ST_ATUALIZA_MINIMO, ST_ATUALIZA_PRECO) values (%1, '%1', 'COMPRA', 1, 1, 55, 'N', 'S', 'S',"
+                            " 'N', '2102', 'I', %2)")
+                 .arg(c.id)
+                 .arg(QLatin1String(c.flags)),
+             QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE, DS_CODIGO_IPI, ID_ORIGEM_MERC,"
+                            " ID_GRUPO_ICMS, CD_CST_PIS_ENT, CD_CST_COFINS_ENT, VL_CUSTO, VL_MINIMO, VL_VENDA,"
+                            " VL_MARKUP_MINIMO, VL_MARKUP_VAREJO) values (%1, 'COMPRADO', 'UN', '7318.15.00', 0, 1, '50',"
+                            " '50', 10, 9, 30, 1.2, 1.5)")
+                 .arg(produto)});
+        operacao(c.id, {"125.00"}, c.id, QStringLiteral("ID_TP_MOV_ESTOQUE = 1"));
+        testsupport::execute(
+            {QStringLiteral("update MOV_NF_COMERCIO_ITEM set ID_PRODUTO = %1, QT_PRODUTO = 10, VL_UNITARIO = 12.50,"
+                            " CD_CFOP = '2102' where ID_NF_COMERCIO = %1")
+                 .arg(c.id),
+             QStringLiteral("insert into MOV_NF_COMERCIO_DESPESA (ID_NF_COMERCIO_DESPESA, ID_NF_COMERCIO, DS_DESPESA,"
+                            " VL_DESPESA, DT_DESPESA, ST_INCLUIR_VALOR) values (%1, %1, 'DESCARGA', 5, '2025-03-10', 'N')")
+                 .arg(c.id)});
+        commit();
+        Script::clearShown();
+        ASSERT_EQ(calcula(c.id).fim, FimAcao::Concluida)
+            << (Script::shown().empty() ? std::string() : Script::shown().back().text.toStdString());
+        EXPECT_EQ(readValue(QStringLiteral("select vl_custo_real || '' from mov_nf_comercio_item where id_nf_comercio = %1")
+                                .arg(c.id)),
+                  QStringLiteral("140.0000"));
+        EXPECT_EQ(readValue(QStringLiteral("select vl_custo || ' ' || coalesce(vl_preco_base, 0) || ' ' || vl_minimo"
+                                           " || ' ' || vl_venda from cad_produto where id_produto = %1")
+                                .arg(produto))
+                      .toStdString(),
+                  c.esperado);
+    }
+}
