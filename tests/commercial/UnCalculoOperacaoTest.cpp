@@ -883,3 +883,44 @@ TEST_F(CalculoDocumento, APurchaseBringsTheProductsCostAndPricesFromItsRealCost)
                   c.esperado);
     }
 }
+
+TEST_F(CalculoDocumento, AServiceIsNeverSpreadIntoTheGoodsIcmsBase)
+{
+    // A product of 300.00 taxed at 18 % and a service of 80.00 on one
+    // document: the total is 380.00, but the ICMS base stays the product's
+    // 300.00 and its ICMS 54.00; only a rounding difference of the goods'
+    // own bases is brought to their part of the total.
+    testsupport::execute({"update or insert into FIX_MODELO_DOC (ID_MODELO_DOC, CD_MODELO_DOC, DS_MODELO_DOC, QT_MAX_ITEM,"
+                          " QT_MAX_PARCELA, ID_TP_DOCUMENTO, QT_MAX_SERVICO) values (2, 'NF2', 'NF-E SERVICOS', 990, 10, 1, 2)"
+                          " matching (ID_MODELO_DOC)",
+                          "update or insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO,"
+                          " ID_TP_MOV_ESTOQUE, ID_MODELO_DOC, ID_MODELO_DOC_FISCAL, ST_IMPRIME_NOTA, ST_CALCULAR_IMPOSTOS,"
+                          " ST_TRIB_ICMS, ST_TRIB_IPI, CD_CFOP, CD_CFOP3, CT_FRETE) values (8, '108', 'VENDA E SERVICO', 2, 2,"
+                          " 55, 'S', 'S', 'S', 'N', '6102', '6933', 'I') matching (ID_NAT_OPERACAO)",
+                          "update or insert into TAB_SERVICO (ID_SERVICO, CD_SERVICO, NM_SERVICO, DS_SERVICO_NF,"
+                          " ID_GRUPO_SERVICO, DS_UNIDADE) values (1, 'S1', 'MONTAGEM', 'MONTAGEM', 1, 'UN')"
+                          " matching (ID_SERVICO)",
+                          "insert into TAB_GRUPO_ICMS (ID_GRUPO_ICMS, DS_GRUPO_ICMS) values (2, 'DEZOITO')",
+                          "insert into TAB_REGRA_ICMS (ID_REGRA_ICMS, DS_REGRA_ICMS, ID_TRIBUT_ICMS, PO_ALIQ_ICMS)"
+                          " values (2, 'DEZOITO', 0, 18)",
+                          "insert into TAB_REGRA_GRUPO (ID_REGRA_GRUPO, NO_PRIORIDADE, ID_GRUPO_ICMS, ID_REGRA_ICMS,"
+                          " CT_CONSUMIDOR_REVENDEDOR, CT_CONTRIBUINTE_ICMS, CD_SG_ESTADO) values (2, 1, 2, 2, 'T', 'T', 'RJ;')",
+                          "insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE, DS_CODIGO_IPI, ID_ORIGEM_MERC,"
+                          " ID_GRUPO_ICMS, CD_CST_PIS_SAI, CD_CST_COFINS_SAI) values (941, 'P18', 'UN', '7318.15.00', 0, 2,"
+                          " '01', '01')"});
+    operacao(941, {"300.00"}, 8, QStringLiteral("VL_FRETE = 0"));
+    testsupport::execute({"update MOV_NF_COMERCIO_ITEM set ID_PRODUTO = 941 where ID_NF_COMERCIO = 941",
+                          "insert into MOV_NF_COMERCIO_SERVICO (ID_NF_COMERCIO_SERVICO, ID_NF_COMERCIO, ID_SERVICO,"
+                          " DS_SERVICO_NF, QT_SERVICO, VL_UNITARIO, VL_TOTAL_SERVICO) values (941, 941, 1, 'MONTAGEM', 1,"
+                          " 80, 80)"});
+    commit();
+    Script::clearShown();
+    ASSERT_EQ(calcula(941).fim, FimAcao::Concluida)
+        << (Script::shown().empty() ? std::string() : Script::shown().back().text.toStdString());
+    EXPECT_EQ(readValue("select vl_total_nf || '' from mov_nf_comercio where id_nf_comercio = 941"), QStringLiteral("380.00"));
+    EXPECT_EQ(readValue("select vl_base_total_icms || ' ' || vl_icms || ' ' || vl_total_ajustado from mov_nf_comercio_item"
+                        " where id_nf_comercio = 941"),
+              QStringLiteral("300.00 54.00 300.00"));
+    EXPECT_EQ(readValue("select vl_base_icms || ' ' || vl_icms from mov_nf_comercio where id_nf_comercio = 941"),
+              QStringLiteral("300.00 54.00"));
+}
