@@ -1,4 +1,5 @@
 #include "exchange/UnSolicitacaoNFe.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/UnImpressaoOperacao.h"
 #include "exchange/UnGruposNFe.h"
@@ -220,7 +221,7 @@ QString GerarXMLNFe(int idNfComercio, int modo)
     w.writeStartElement(QStringLiteral("ide"));
     el("cUF", d.cUF);
     el("cNF", nfe.eof() ? QStringLiteral("00000000") : nfe["NO_COD_NUMERICO_NFE"].asString().trimmed().rightJustified(8, QLatin1Char('0')));
-    el("natOp", TratarTextoXML(tno["NM_CFOP"].asString().left(60).trimmed()));
+    el("natOp", TratarTextoNFe(tno["NM_CFOP"].asString().left(60).trimmed()));
     el("mod", QStringLiteral("55"));
     {
         bool ok = false;
@@ -261,9 +262,7 @@ QString GerarXMLNFe(int idNfComercio, int modo)
     el("procEmi", QString::number(proc < 0 ? 0 : proc));
     el("verProc", nfe.eof() ? QString() : nfe["NO_VERSAO_EMISSOR_NFE"].asString().trimmed());
     if (d.tpEmis == 3 || d.tpEmis == 5 || d.tpEmis == 6 || d.tpEmis == 7) {
-        const QDateTime agora = QDateTime::currentDateTime();
-        el("dhCont", FormatarDataXML(agora.date()) + QLatin1Char('T') + agora.time().toString(QStringLiteral("HH:mm:ss"))
-                         + RetornaFusoHorarioXML());
+        el("dhCont", shared::formatNetworkDateTime(QDateTime::currentDateTime(), RetornaFusoHorarioXML()));
         el("xJust", QStringLiteral("Servico indisponivel na Receita Estadual"));
     }
     const QString chaveRef = mc["CD_CHAVE_ACESSO_NFE"].asString().trimmed();
@@ -273,6 +272,10 @@ QString GerarXMLNFe(int idNfComercio, int modo)
     const bool antecipado = mc["ST_REF_NFE_ANTECIPACAO_PAGTO"].asString().trimmed() == QLatin1String("S");
     if ((referencia || antecipado) && chaveRef.isEmpty())
         platform::ui::refuse(QStringLiteral("Informe a chave de acesso da NF-e referenciada."));
+    if ((referencia || antecipado) && !ChaveAcessoValida(chaveRef))
+        platform::ui::refuse(QStringLiteral("A chave de acesso da NF-e referenciada (%1) não é válida: são 44 dígitos,"
+                                            " o último o dígito verificador.")
+                                 .arg(chaveRef));
     if (referencia) {
         w.writeStartElement(QStringLiteral("NFref"));
         el("refNFe", chaveRef);
