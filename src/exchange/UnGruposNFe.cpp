@@ -737,10 +737,7 @@ void totais(QXmlStreamWriter& w, exchange::DocumentoNFe& d)
         gnV2(w, "vTotTrib", outrosTributos);
     w.writeEndElement();  // ICMSTot
     if (gnPositivo(d.totalServicos)) {
-        const Decimal aliquota =
-            exchange::decimalNFe(QStringLiteral("select first 1 tc.PO_RETENCAO_ISS from cad_end_pessoa cep inner join tab_cidade tc"
-                                                " on (tc.id_cidade = cep.id_cidade) where cep.id_pessoa = :id and cep.st_entrega = 'S'"),
-                                 {{"id", d.idDestinatario}});
+        const Decimal aliquota = d.aliquotaISS;
         w.writeStartElement(QStringLiteral("ISSQNtot"));
         gnV2(w, "vServ", d.totalServicos);
         gnV2(w, "vBC", d.totalServicos);

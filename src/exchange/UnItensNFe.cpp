@@ -417,11 +417,9 @@ void EscreveItensNFe(QXmlStreamWriter& w, DocumentoNFe& d, Rows& mc)
                            {{"id", d.idNfComercio}});
     if (servicos.eof())
         return;
-    const Decimal aliquota = exchange::decimalNFe(QStringLiteral("select first 1 tc.PO_RETENCAO_ISS from cad_end_pessoa cep inner join tab_cidade tc"
-                                                                 " on (tc.id_cidade = cep.id_cidade) where cep.id_pessoa = :id and cep.st_entrega = 'S'"),
-                                                  {{"id", d.idDestinatario}});
+    // The ISS is owed where the company stands (cMunFG), at that city's rate.
     for (; !servicos.eof(); servicos.next())
-        linhaServico(w, d, servicos, aliquota);
+        linhaServico(w, d, servicos, d.aliquotaISS);
 }
 
 }  // namespace exchange

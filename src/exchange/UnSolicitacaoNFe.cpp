@@ -149,7 +149,8 @@ QString GerarXMLNFe(int idNfComercio, int modo)
 
     // The company's city.
     const Rows cidade = firstRow(tr,
-                                 QStringLiteral("select first 1 te.cd_estado, tc.cd_municipio, tc.sg_estado from cad_end_pessoa cep"
+                                 QStringLiteral("select first 1 te.cd_estado, tc.cd_municipio, tc.sg_estado, tc.po_retencao_iss"
+                                                " from cad_end_pessoa cep"
                                                 " inner join tab_cidade tc on (tc.id_cidade = cep.id_cidade)"
                                                 " inner join tab_estado te on (te.sg_estado = tc.sg_estado)"
                                                 " where cep.id_pessoa = :id and cep.st_fatura = 'S'"),
@@ -159,6 +160,7 @@ QString GerarXMLNFe(int idNfComercio, int modo)
     d.cUF = cidade["cd_estado"].asString().trimmed();
     d.cMunFG = cidade["cd_municipio"].asString().trimmed();
     d.ufEmpresa = cidade["sg_estado"].asString().trimmed();
+    d.aliquotaISS = cidade["po_retencao_iss"].isNull() ? platform::Decimal() : cidade["po_retencao_iss"].asDecimal();
     d.cfopOperacao = tno["CD_CFOP"].asString().trimmed();
     d.idTipoNFDebito = tno["ID_TP_NF_DEBITO"].asInteger();
     const int mov = mc["ID_TP_MOV_ESTOQUE"].asInteger();

@@ -79,6 +79,7 @@ struct DocumentoNFe {
     int idDest = 1;
     QString cUF;            // the company's state code
     QString cMunFG;         // the company's city code
+    platform::Decimal aliquotaISS;  // the ISS rate of that city, where the services are owed
     QString ufEmpresa;
     QString cfopOperacao;   // the operation type's CFOP, trimmed
     QString usaCSOSN;       // "S" or "N"

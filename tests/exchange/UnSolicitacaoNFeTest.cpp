@@ -555,9 +555,13 @@ TEST_F(SolicitacaoNFe, RequestsValidateAgainstTheSchema)
         QStringList sql;
     } casos[] = {
         {"goods", {}},
+        // The recipient's city has a rate of its own: the ISS is owed where
+        // the company stands (cMunFG), at Curitiba's 2 %.
         {"services",
          {"insert into MOV_NF_COMERCIO_SERVICO (ID_NF_COMERCIO_SERVICO, ID_NF_COMERCIO, ID_SERVICO, QT_SERVICO, VL_UNITARIO,"
-          " VL_TOTAL_SERVICO) values (1, 1000, 1, 2, 50, 100)"}},
+          " VL_TOTAL_SERVICO) values (1, 1000, 1, 2, 50, 100)",
+          "update TAB_CIDADE set PO_RETENCAO_ISS = 5 where ID_CIDADE = 2",
+          "update CAD_END_PESSOA set ID_CIDADE = 2 where ID_END_PESSOA = 201"}},
         {"ST", {"update CAD_PRODUTO set CD_CEST = '0100100' where ID_PRODUTO = 300"}},
         {"import",
          {"update TAB_NAT_OPERACAO set CD_CFOP = '3102' where ID_NAT_OPERACAO = 10",
@@ -590,6 +594,7 @@ TEST_F(SolicitacaoNFe, RequestsValidateAgainstTheSchema)
             EXPECT_TRUE(xml.contains(QStringLiteral("<det nItem=\"3\">")));
             EXPECT_EQ(valor(xml, "cListServ"), QStringLiteral("14.01"));
             EXPECT_EQ(valor(xml, "vISSQN"), QStringLiteral("2.00"));
+            EXPECT_EQ(valor(xml, "cMunFG", 1), QStringLiteral("4106902"));
             EXPECT_EQ(valor(xml, "uCom", 2), QStringLiteral("UN"));
         }
         if (QLatin1String(c.nome) == QLatin1String("complementary")) {
