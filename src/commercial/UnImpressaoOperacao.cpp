@@ -270,7 +270,7 @@ struct Impressao {
         const int fiscal = inteiro("ID_MODELO_DOC_FISCAL");
         auto& mon = monitorDocumentosFiscais();
         auto monitor = [](const std::function<bool(int)>& f, int empresa, const QString& nome) {
-            // Pending: MonitorDocumentosFiscais - the NF-e and NFS-e monitors say they are not available until the fiscal documents area registers them
+            // Registered by the program at start-up; while unset, the NF-e and NFS-e monitors say they are not available until the fiscal documents area registers them
             if (!f) {
                 indisponivel(nome);
                 return false;
@@ -573,7 +573,7 @@ struct Impressao {
             return;
         }
         const auto& f = impressaoDocumentos().imprimeLayout;
-        // Pending: ImpressaoDocumentos.imprimeLayout - the print layouts are reported not available until the printing area registers them
+        // Registered by the program at start-up; while unset, the print layouts are reported not available until the printing area registers them
         if (!f) {
             semImpressao = QStringLiteral("a impressão do modelo ") + e.modelodoc
                            + QStringLiteral(" ainda não está disponível nesta versão do sistema");
@@ -618,7 +618,7 @@ struct Impressao {
     bool solicitaNFe(bool xml)
     {
         const auto& f = impressaoDocumentos().geraSolicitacaoNFe;
-        // Pending: ImpressaoDocumentos.geraSolicitacaoNFe - says the NF-e request is not available until the NF-e area registers it
+        // Registered by the program at start-up; while unset, says the NF-e request is not available until the NF-e area registers it
         if (!f) {
             indisponivel(QStringLiteral("A geração da solicitação da NF-e"));
             return false;
@@ -629,7 +629,7 @@ struct Impressao {
     bool danfe()
     {
         const auto& f = impressaoDocumentos().imprimeDANFE;
-        // Pending: ImpressaoDocumentos.imprimeDANFE - says the DANFE print is not available until the NF-e area registers it
+        // Registered by the program at start-up; while unset, says the DANFE print is not available until the NF-e area registers it
         if (!f) {
             indisponivel(QStringLiteral("A impressão do DANFE"));
             return false;
@@ -679,7 +679,7 @@ struct Impressao {
             if (f)
                 f(chave);
             else
-                // Pending: ImpressaoDocumentos.geraConsultaSituacaoNFe - says the NF-e status query is not available until the NF-e area registers it
+                // Registered by the program at start-up; while unset, says the NF-e status query is not available until the NF-e area registers it
                 indisponivel(QStringLiteral("A consulta da situação da NF-e"));
         } else {
             solicitaNFe(false);
@@ -715,7 +715,7 @@ struct Impressao {
             numerada = !l[3].isNull() && !l[3].asString().trimmed().isEmpty();
             loteRecebido = !l[2].isNull();
         }
-        // Pending: ImpressaoDocumentos NFS-e hooks - geraConsultaLoteNFSe and geraNFSe say they are not available until the NFS-e area registers them
+        // Registered by the program at start-up; while unset, geraConsultaLoteNFSe and geraNFSe say they are not available until the NFS-e area registers them
         if (!chave.isEmpty() && numerada) {
             if (d.imprimeNFSe)
                 e.bImpressaoOk = d.imprimeNFSe(id);
@@ -910,7 +910,7 @@ ResultadoImpressao ImprimeDocumento(TdmProdutos& dm, ControleNFComercio& control
                    if (impressaoDocumentos().imprimeBoletosPendentes)
                        impressaoDocumentos().imprimeBoletosPendentes(p.id);
                    else
-                       // Pending: ImpressaoDocumentos.imprimeBoletosPendentes - says the bank slips print is not available until the banking area registers it
+                       // Registered by the program at start-up; while unset, says the bank slips print is not available until the banking area registers it
                        indisponivel(QStringLiteral("A impressão dos boletos pendentes"));
                })
         .aoFim([&](FimAcao) {

@@ -205,7 +205,7 @@ QString GerarCancelamentoNFe(int idNfComercio, int idMotivo, const QString& moti
          linha(9, QStringLiteral("<detEvento versao=\"1.00\">")),
          linha(12, QStringLiteral("<descEvento>Cancelamento</descEvento>")),
          elemento(12, "nProt", protocolo),
-         elemento(12, "xJust", TratarTextoXML(motivo.trimmed())),
+         elemento(12, "xJust", TratarTextoNFe(motivo)),
          linha(9, QStringLiteral("</detEvento>")),
          linha(6, QStringLiteral("</infEvento>")),
          linha(3, QStringLiteral("</evento>")),

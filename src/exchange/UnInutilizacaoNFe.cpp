@@ -116,7 +116,7 @@ QString SolicitarInutilizacaoNFe(int idNfeInutil)
         elementoInutil("serie", QString::number(r["NO_SERIE_NFE"].asInteger())),
         elementoInutil("nNFIni", QString::number(r["NO_NFE_INICIAL"].asInt64())),
         elementoInutil("nNFFin", QString::number(r["NO_NFE_FINAL"].asInt64())),
-        elementoInutil("xJust", TratarTextoXML(r["DS_MOTIVO_INUTIL"].asString().trimmed())),
+        elementoInutil("xJust", TratarTextoNFe(r["DS_MOTIVO_INUTIL"].asString().trimmed())),
         QStringLiteral("   </infInut>"),
         QStringLiteral("</inutNFe>")};
     Savepoint unidade(tr);
