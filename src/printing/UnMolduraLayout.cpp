@@ -40,17 +40,16 @@ ParametrosImpressao LeParametrosImpressao()
                             QStringLiteral("select first 1 fm_mascara_quantidade, fm_mascara_valor, nm_empresa, "
                                            "logo_empresa from tab_parametro"));
     ParametrosImpressao p;
-    p.mascaraValor = QStringLiteral("#,##0.00");
-    if (l.eof())
-        return p;
-    p.mascaraQuantidade = l[0].asString().trimmed();
-    p.mascaraValor = l[1].asString().trimmed();
+    if (!l.eof()) {
+        p.mascaraQuantidade = l[0].asString().trimmed();
+        p.mascaraValor = l[1].asString().trimmed();
+        p.nomeEmpresa = l[2].asString();
+        if (!l[3].isNull())
+            p.logo = l[3].asBytes();
+    }
     // Prices print as money even where the mask was never set.
     if (p.mascaraValor.isEmpty())
         p.mascaraValor = QStringLiteral("#,##0.00");
-    p.nomeEmpresa = l[2].asString();
-    if (!l[3].isNull())
-        p.logo = l[3].asBytes();
     return p;
 }
 
