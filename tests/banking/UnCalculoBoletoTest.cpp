@@ -95,6 +95,21 @@ TEST(CalculoBoleto, LinhaDigitavelSempreIgualAoCodigoDeBarras)
     EXPECT_TRUE(banking::MontaLinhaDigitavel(branco).endsWith(QStringLiteral(" 00000000000000")));
 }
 
+TEST(CalculoBoleto, JurosDiariosArredondadosUmaVezAoCentavo)
+{
+    // value, percent a month, interest a day
+    const std::tuple<const char*, const char*, const char*> casos[] = {
+        {"1.234,95", "3", "1,23"},   // 1,23495: one rounding, not 1,2350 and then 1,24
+        {"1.234,56", "3", "1,23"},
+        {"150,00", "2,5", "0,13"},   // 0,125: half up
+        {"100,00", "0", "0,00"},
+    };
+    for (const auto& [valor, juros, dia] : casos)
+        EXPECT_EQ(banking::jurosDiarios(Decimal::fromBrazilian(QLatin1String(valor)), Decimal::fromBrazilian(QLatin1String(juros))),
+                  Decimal::fromBrazilian(QLatin1String(dia)))
+            << valor << " a " << juros;
+}
+
 TEST(CalculoBoleto, CampoLivreOuValorForaDoFormatoRecusados)
 {
     const Decimal valor = Decimal::fromInt64(10);
