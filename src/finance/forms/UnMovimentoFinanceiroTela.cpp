@@ -839,6 +839,16 @@ void TfrmMovimentoFinanceiro::colunaMudou(int coluna)
     }
 }
 
+void TfrmMovimentoFinanceiro::AtualizaDocumento()
+{
+    if (!dsPadrao->dataSet() || !ds().active())
+        return;
+    if (!editando(ds()) && !ds().isEmpty())
+        ds().refresh();
+    binder_->refresh();
+    DBEdit7Change();
+}
+
 void TfrmMovimentoFinanceiro::DBEdit7Change()
 {
     if (atualizando_ || !dsPadrao->dataSet())
