@@ -10,6 +10,7 @@
 #include "finance/forms/UnDialogosDocumentoFinanceiro.h"
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
+#include "shared/UnSeleciona.h"
 #include "shared/UnLog.h"
 #include "support/forms/ScreenSuite.h"
 
@@ -152,6 +153,31 @@ TEST_F(DialogosDocumento, CopiesFromTheDialog)
     EXPECT_EQ(le(QStringLiteral("select list(NO_DOCUMENTO, ' ') from (select NO_DOCUMENTO from MOV_FINANCEIRO"
                                 " where ID_DOC_ORIGEM = 20 order by ID_FINANCEIRO)")),
               QStringLiteral("D21 D22"));
+}
+
+TEST_F(DialogosDocumento, CopyDialogSearchesAndTheFormsState)
+{
+    QString tipoPedido;
+    shared::setPersonSearchLauncher([&](const QString& tipo) {
+        tipoPedido = tipo;
+        return 1;
+    });
+    shared::setSearchLauncher(Busca::MotivoFinanceiro, [] { return 1; });
+    TfrmDuplicaLancamento d(20);
+    d.show();
+    d.lkMotivo->setCurrentIndex(0);
+    d.btnPesquisaMotivo->click();
+    EXPECT_EQ(d.lkMotivo->currentData().toInt(), 1);
+    d.btnPesquisaPessoa->click();
+    EXPECT_EQ(tipoPedido, QStringLiteral("R"));
+    EXPECT_EQ(d.lkPessoa->currentData().toInt(), 1);
+    // A person the movement form does not let change stays fixed here too.
+    d.tomaEstadoFormulario(QStringLiteral("Devedor"), false, true);
+    EXPECT_FALSE(d.lkPessoa->isEnabled());
+    EXPECT_FALSE(d.btnPesquisaPessoa->isEnabled());
+    EXPECT_TRUE(d.btnPesquisaMotivo->isEnabled());
+    shared::setPersonSearchLauncher({});
+    shared::setSearchLauncher(Busca::MotivoFinanceiro, {});
 }
 
 TEST_F(DialogosDocumento, ManualSplitProposesTheRestAndComputesEachOther)

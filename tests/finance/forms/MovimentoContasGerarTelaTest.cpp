@@ -107,6 +107,9 @@ TEST_F(MovimentoContasGerarTela, GerarAbreODocumentoFinanceiroPreenchidoDoMovime
     ASSERT_TRUE(tela->bitGerar1->isEnabled());
     QStringList motivos;
     Script::queueDialog([&](QDialog& d) {
+        // A picture of the dialog for a look, when a folder is named.
+        if (const QString pasta = qEnvironmentVariable("ERP_PNG_DIALOGOS"); !pasta.isEmpty())
+            d.grab().save(pasta + QStringLiteral("/gerar_movimento_financeiro.png"));
         auto* documento = d.findChild<QLineEdit*>(QStringLiteral("edDocumento"));
         QTest::keyClicks(documento, QStringLiteral("nf-12a"));
         auto* motivo = d.findChild<QComboBox*>(QStringLiteral("LK_Motivo"));
