@@ -234,6 +234,38 @@ protected:
     }
 };
 
+TEST_F(DialogosMovimento, CopiesFromTheFormReturnToItsGeneralPage)
+{
+    mw->ProcuraRegistro = QStringLiteral("ID_FINANCEIRO,20");
+    auto* tela = qobject_cast<TfrmMovimentoFinanceiro*>(abre(QStringLiteral("TfrmMovimentoFinanceiro"), "FICHA"));
+    ASSERT_NE(tela, nullptr);
+    QApplication::processEvents();
+    tela->pcAbas->setCurrentIndex(2);
+    QString rotulo;
+    Script::queueDialog([&](QDialog& d) {
+        auto* c = qobject_cast<TfrmDuplicaLancamento*>(&d);
+        if (!c)
+            return int(QDialog::Rejected);
+        rotulo = c->lblPessoa->text();
+        c->seCopias->setValue(2);
+        c->btnGerar->click();
+        return int(QDialog::Accepted);
+    });
+    clica(tela->findChild<QPushButton*>(QStringLiteral("btnCopiar")));
+    EXPECT_EQ(le(QStringLiteral("select list(NO_DOCUMENTO, ' ') from (select NO_DOCUMENTO from MOV_FINANCEIRO"
+                                " where ID_DOC_ORIGEM = 20 order by ID_FINANCEIRO)")),
+              QStringLiteral("D21 D22"));
+    // Saved by the document's save: each copy has its insert log.
+    EXPECT_EQ(le(QStringLiteral("select count(*) from MOV_LOG_CONTROLE where ID_LOG_EVENTO = 40 and ID_LOG_REGISTRO in"
+                                " (select ID_FINANCEIRO from MOV_FINANCEIRO where ID_DOC_ORIGEM = 20)")),
+              QStringLiteral("2"));
+    EXPECT_EQ(tela->pcAbas->currentIndex(), 0);
+    EXPECT_FALSE(rotulo.isEmpty());
+    for (QLabel* l : tela->findChildren<QLabel*>())
+        if (l->buddy() == tela->lkCredorDevedor)
+            EXPECT_EQ(l->text(), rotulo);
+}
+
 TEST_F(DialogosMovimento, SplitFromTheActionAndSharesOnTabSix)
 {
     mw->ProcuraRegistro = QStringLiteral("ID_FINANCEIRO,20");
