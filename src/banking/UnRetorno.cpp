@@ -319,6 +319,28 @@ void liquidacaoTipo7(TituloRetorno& t, const LinhaRetorno& l)
         t.outrasReducoes -= diferenca;
 }
 
+bool semVencimento(const LinhaRetorno& l)
+{
+    return l.dataVencto.trimmed().isEmpty() || l.dataVencto == QLatin1String("000000");
+}
+
+Decimal creditoLiquido(const LinhaRetorno& l)
+{
+    return l.valorLiquido > Decimal() ? l.valorLiquido : l.valorRecebido - l.tarifa;
+}
+
+void descontaTarifaBanco(TituloRetorno& t, const LinhaRetorno& l)
+{
+    const Decimal liquido = creditoLiquido(l);
+    if (liquido < Decimal() || liquido > l.valorRecebido)
+        throw RecusaTitulo(QStringLiteral("o crédito líquido %1 não cabe no valor recebido %2")
+                               .arg(liquido.toBrazilian(), l.valorRecebido.toBrazilian())
+                               .toStdString());
+    const Decimal deducoes = l.valorRecebido - liquido;
+    t.outrasReducoes += deducoes;
+    t.vlBaixa -= deducoes;
+}
+
 void gravaTituloRetorno(Transaction& tr, const TituloRetorno& t, bool liquida)
 {
     using platform::db::dec;
@@ -345,7 +367,7 @@ void gravaTituloRetorno(Transaction& tr, const TituloRetorno& t, bool liquida)
         throw RecusaTitulo(QStringLiteral("o título foi baixado por outra estação").toStdString());
 }
 
-int geraCreditoContaCorrente(Transaction& tr, int idFinanceiro, Decimal valor)
+int geraCreditoContaCorrente(Transaction& tr, int idFinanceiro, Decimal valor, const std::optional<QDate>& dataCredito)
 {
     Rows r = platform::db::open(
         tr,
@@ -373,7 +395,7 @@ int geraCreditoContaCorrente(Transaction& tr, int idFinanceiro, Decimal valor)
                        " values (:id, :conta, :dt, :dt, :motivo, :tipo, :doc, :vl, :hist, :fav, :obs, :fin, null, null)"),
         {{QStringLiteral("id"), id},
          {QStringLiteral("conta"), r["ID_CONTA"].asInteger()},
-         {QStringLiteral("dt"), rtDataParam(rtData(r, "DT_BAIXA"))},
+         {QStringLiteral("dt"), rtDataParam(dataCredito ? dataCredito : rtData(r, "DT_BAIXA"))},
          {QStringLiteral("motivo"), r["ID_MOTIVO_CONTA_COBRANCA"].asInteger()},
          {QStringLiteral("tipo"), r["ID_TP_MOV_CONTA"].asInteger()},
          {QStringLiteral("doc"), documento},
@@ -436,11 +458,12 @@ bool ExecucaoRetorno::unidadeTitulo(const std::function<void(Transaction&)>& pas
     return false;
 }
 
-void ExecucaoRetorno::depoisDaLiquidacao(Transaction& tr, int idFinanceiro, Decimal recebido)
+void ExecucaoRetorno::depoisDaLiquidacao(Transaction& tr, int idFinanceiro, Decimal recebido,
+                                         const std::optional<QDate>& dataCredito)
 {
     BaixaDocumentosAgrupados(tr, idFinanceiro);
     if (pedido.gerarCredito)
-        geraCreditoContaCorrente(tr, idFinanceiro, recebido);
+        geraCreditoContaCorrente(tr, idFinanceiro, recebido, dataCredito);
 }
 
 bool modeloComRetorno(int modelo) { return modelo == 1 || modelo == 2; }

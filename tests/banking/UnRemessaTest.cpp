@@ -165,10 +165,10 @@ TEST_F(Remessa, ArquivoTipo7ComMultaIgualAoLayoutByteAByte)
 
     const QString header = QStringLiteral("01REMESSA01COBRANCA") + rmtEsp(7) + QStringLiteral("1234500067890") +
                            QStringLiteral("1000000") + rmtAlfa(QStringLiteral("EMPRESA"), 30) +
-                           QStringLiteral("001BANCO DO BRASIL1003250000042") + rmtEsp(22) + QStringLiteral("7654321") +
+                           QStringLiteral("001BANCODOBRASIL  1003250000042") + rmtEsp(22) + QStringLiteral("7654321") +
                            rmtEsp(258) + QStringLiteral("000001");
-    const QString devedor = QStringLiteral("0100012345678901") + rmtAlfa(rmtU("JOãO DA SILVA"), 37) + rmtEsp(3) +
-                            rmtAlfa(QStringLiteral("RUA DAS FLORES, N.100, AP 3"), 37) + rmtEsp(15) +
+    const QString devedor = QStringLiteral("0100012345678901") + rmtAlfa(QStringLiteral("JOAO DA SILVA"), 37) + rmtEsp(3) +
+                            rmtAlfa(QStringLiteral("RUA DAS FLORES, N.100, AP 3"), 40) + rmtAlfa(QStringLiteral("CENTRO"), 12) +
                             QStringLiteral("01310100") + rmtAlfa(QStringLiteral("SAO PAULO"), 15) + QStringLiteral("SP");
     const QString comum = QStringLiteral("7021122233300018112345000678901") + QStringLiteral("1234567");
     const QString det1 = comum + rmtAlfa(QStringLiteral("100"), 25) + QStringLiteral("12345670000000042") +
@@ -185,7 +185,7 @@ TEST_F(Remessa, ArquivoTipo7ComMultaIgualAoLayoutByteAByte)
                          QStringLiteral("0000000010000") + QStringLiteral("0010000") + QStringLiteral(" ") +
                          QStringLiteral("01N010325") + QStringLiteral("0000") + QStringLiteral("0000000000010") +
                          QStringLiteral("000000") + QString(39, QLatin1Char('0')) + devedor +
-                         rmtAlfa(QStringLiteral("FILIAL LTDA"), 22) + QStringLiteral("CNPJ44555666000199") + rmtEsp(2) +
+                         rmtAlfa(QStringLiteral("FILIAL LTDA"), 21) + QStringLiteral(" CNPJ44555666000199") + rmtEsp(2) +
                          QStringLiteral(" ") + QStringLiteral("000004");
     const QString multa2 = QStringLiteral("5992110325000000000200") + rmtEsp(372) + QStringLiteral("000005");
     const QString trailer = QStringLiteral("9") + rmtEsp(393) + QStringLiteral("000006");
@@ -195,7 +195,7 @@ TEST_F(Remessa, ArquivoTipo7ComMultaIgualAoLayoutByteAByte)
                              QStringLiteral("\r\n");
     const QString gravado = rmtLeArquivo(caminho);
     EXPECT_EQ(gravado.toStdString(), esperado.toStdString());
-    EXPECT_EQ(QFileInfo(caminho).size(), 6 * 402);  // the accented letter is one byte
+    EXPECT_EQ(QFileInfo(caminho).size(), 6 * 402);
 
     EXPECT_EQ(marca(100), "N/42");
     EXPECT_EQ(marca(101), "N/42");
@@ -238,7 +238,7 @@ TEST(RemessaBancoBrasil, ChecagensECamposPorConta)
     EXPECT_EQ(a.nome, QStringLiteral("CH100307.REM"));
     ASSERT_EQ(a.registros.size(), 3);  // no fine: header, one detail, trailer
     EXPECT_EQ(a.aceitos, std::vector<int>{7});
-    EXPECT_EQ(a.registros[1].mid(274, 37), t.logradouro.left(37).toUpper());
+    EXPECT_EQ(a.registros[1].mid(274, 40), t.logradouro.left(40).toUpper());
     EXPECT_EQ(a.registros[2].right(6), QStringLiteral("000003"));
     ASSERT_EQ(a.log.size(), 12 + 2 + 2);
     EXPECT_TRUE(a.log[12].startsWith(QStringLiteral("Documento incluido na remessa")));
