@@ -3,6 +3,7 @@
 
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
+#include "platform/core/SharedFile.h"
 #include "platform/net/Smtp.h"
 #include "shared/MainConnection.h"
 
@@ -246,20 +247,17 @@ QString warningsLogPath(const QString& dataFolder)
     return QDir(dataFolder).filePath(QStringLiteral("Avisos do Sistema.log"));
 }
 
-bool appendWarningsLog(const QString& dataFolder, const QString& line)
+bool appendWarningsLog(const QString& dataFolder, const QString& line, QString* error)
 {
     if (dataFolder.isEmpty())
         return false;
-    QFile file(warningsLogPath(dataFolder));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
-    QByteArray text;
-    if (file.size() == 0)
-        text = QStringLiteral("Arquivo de log contendo as informações dos Avisos do Sistema\n \nLOG de Avisos: \n").toUtf8();
     QString linha = line;
     linha.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));  // one error, one line
-    text += linha.toUtf8() + '\n';
-    return file.write(text) == text.size();
+    const QByteArray header =
+        QStringLiteral("Arquivo de log contendo as informações dos Avisos do Sistema\n \nLOG de Avisos: \n").toUtf8();
+    // The data folder is shared: a link planted under the log's name (or
+    // the folder's) is refused, never appended to.
+    return platform::appendFileNoFollow(warningsLogPath(dataFolder), linha.toUtf8() + '\n', error, header);
 }
 
 ErrorReportSettings& errorReportSettings()

@@ -47,8 +47,9 @@ QString RetornaTextoEntreAspas(const QString& texto);
 QString warningsLogPath(const QString& dataFolder);
 // Appends one line to the warnings log; a new file starts with its three
 // header lines. The file is never read and rewritten, so lines written by
-// another workstation meanwhile stay. Returns false when it cannot be written.
-bool appendWarningsLog(const QString& dataFolder, const QString& line);
+// another workstation meanwhile stay. Returns false when it cannot be written
+// (a link in the file's place or the folder's is refused; `error` says so).
+bool appendWarningsLog(const QString& dataFolder, const QString& line, QString* error = nullptr);
 
 // Where and as whom the error report is sent. Configuration of the maker,
 // empty by default and never compiled in: section [Suporte] of the server

@@ -1,5 +1,7 @@
 #include "platform/workbook/Workbook.h"
 
+#include "platform/core/SharedFile.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -879,19 +881,18 @@ void Writer::close()
     const lxw_error written = workbook_close(workbook_);
     workbook_ = nullptr;
     formats_.clear();
-    const QByteArray temporary = QFile::encodeName(temporaryPath_);
     if (written != LXW_NO_ERROR) {
         QFile::remove(temporaryPath_);
         throw WorkbookError(QStringLiteral("%1: %2").arg(path_, libraryError(written)));
     }
-    // A file being replaced keeps its permissions.
-    if (QFileInfo::exists(path_))
+    // A file being replaced keeps its permissions. Exports may go to a
+    // shared folder: a link in the file's or the folder's place is refused.
+    const QFileInfo target(path_);
+    if (target.exists() && !target.isSymLink())
         QFile::setPermissions(temporaryPath_, QFile::permissions(path_));
-    if (std::rename(temporary.constData(), QFile::encodeName(path_).constData()) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        QFile::remove(temporaryPath_);
-        throw WorkbookError(QStringLiteral("%1: %2").arg(path_, reason));
-    }
+    QString reason;
+    if (!platform::replaceNoFollow(temporaryPath_, path_, &reason))
+        throw WorkbookError(reason);
 }
 
 // --- Cells and SheetContents -----------------------------------------------
