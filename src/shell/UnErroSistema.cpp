@@ -6,6 +6,8 @@
 #include "platform/core/SharedFile.h"
 #include "platform/net/Smtp.h"
 #include "shared/MainConnection.h"
+#include "shared/UnWeb.h"
+#include "platform/core/Messages.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -277,13 +279,40 @@ void loadErrorReportSettings(const QString& iniPath)
     settings.caFile = ini.value(QStringLiteral("certificado")).toString().trimmed();
 }
 
+bool ignoresSharedMailboxSettings(const QString& serverIni)
+{
+    if (serverIni.isEmpty() || !QFileInfo(serverIni).isFile())
+        return false;
+    QSettings ini(serverIni, QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Suporte"));
+    for (const char* key : {"servidor_smtp", "email", "senha", "certificado"})
+        if (ini.contains(QLatin1String(key)))
+            return true;
+    return false;
+}
+
+QString sharedMailboxSettingsText(const QString& serverIni, const QString& programIni)
+{
+    return QStringLiteral("As configurações de envio dos relatórios de erro (seção [Suporte]) do arquivo de inicialização do "
+                          "servidor %1 não são usadas: a pasta compartilhada pode ser alterada por outras pessoas. "
+                          "Informe-as no arquivo de inicialização deste computador, %2, que só o seu usuário deve poder "
+                          "ler, e retire-as do arquivo do servidor.")
+        .arg(serverIni, programIni);
+}
+
 ErrorReportResult sendErrorReport(const QString& subject, const QString& body)
 {
     ErrorReportSettings& settings = errorReportSettings();
     if (!settings.configured()) {
+        // Only this workstation's own ini says where its reports go and
+        // with which password; the share's server ini is never read for it.
+        loadErrorReportSettings(shared::programIni());
+        static bool warned = false;
         const QString serverIni = shared::serverIniPath();
-        if (!serverIni.isEmpty())
-            loadErrorReportSettings(serverIni);
+        if (!warned && ignoresSharedMailboxSettings(serverIni)) {
+            warned = true;
+            platform::ui::showWarning(sharedMailboxSettingsText(serverIni, shared::programIni()));
+        }
         if (!settings.configured())
             return ErrorReportResult::NotSent;
     }
