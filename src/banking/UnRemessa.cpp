@@ -1,4 +1,5 @@
 #include "banking/UnRemessa.h"
+#include "platform/core/SharedFile.h"
 
 #include "banking/UnRemessaBancoBrasil.h"
 #include "platform/core/Abort.h"
@@ -49,14 +50,7 @@ const QString& rmTituloAviso()
 // Writes the bytes into a new file; false with the reason when it fails.
 bool rmGravaArquivo(const QString& caminho, const QByteArray& dados, QString& erro)
 {
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(dados) != dados.size() || !f.flush()) {
-        erro = f.errorString();
-        f.close();
-        return false;
-    }
-    f.close();
-    return true;
+    return platform::writeFileNoFollow(caminho, dados, &erro);
 }
 
 bool rmRenomeia(const QString& de, const QString& para)

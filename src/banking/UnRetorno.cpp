@@ -1,4 +1,5 @@
 #include "banking/UnRetorno.h"
+#include "platform/core/SharedFile.h"
 
 #include "banking/UnRetornoBancoBrasil.h"
 #include "finance/UnBaixaAgrupados.h"
@@ -519,14 +520,10 @@ QString processaRetorno(const PedidoRetorno& pedido)
     }
     const QString log = nomeLogRetorno(caminho);
     const auto salvaLog = [&] {
-        QFile saida(log);
         QByteArray dados;
         for (const QString& l : execucao.log)
             dados += platform::toLatin1(l) + "\r\n";
-        if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate) || saida.write(dados) != dados.size())
-            return false;
-        saida.close();
-        return true;
+        return platform::writeFileNoFollow(log, dados);
     };
     try {
         executaRetorno(execucao, modelo, linhas);

@@ -1,4 +1,5 @@
 #include "exchange/UnCancelamentoNFe.h"
+#include "platform/core/SharedFile.h"
 
 #include "commercial/UnAcessoDados.h"
 #include "exchange/UnConsultasNFe.h"
@@ -39,12 +40,9 @@ QString xmlCancelamento(const QString& v) { return v.toHtmlEscaped(); }
 
 void gravaCancelamento(const QString& arquivo, const QStringList& linhas)
 {
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly))
-        throw std::runtime_error(("Não foi possível gravar o arquivo " + arquivo + ": " + f.errorString()).toStdString());
-    f.write((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
-    if (!f.commit())
-        throw std::runtime_error(("Não foi possível gravar o arquivo " + arquivo + ": " + f.errorString()).toStdString());
+    QString erro;
+    if (!platform::writeFileNoFollow(arquivo, (linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(), &erro))
+        throw std::runtime_error(erro.toStdString());
 }
 
 bool cnpjDePastaCancelamento(const QString& cnpj)

@@ -1,4 +1,5 @@
 #include "exchange/UnSolicitacaoNFe.h"
+#include "platform/core/SharedFile.h"
 #include "shared/UnDatas.h"
 
 #include "commercial/UnImpressaoOperacao.h"
@@ -308,9 +309,9 @@ QString GerarXMLNFe(int idNfComercio, int modo)
     xml.replace("\r\n", "\n");
     xml.replace("\n", "\r\n");
     const QString caminho = platform::joinPath(pasta, nome);
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(xml) != xml.size() || !arquivo.commit())
-        throw std::runtime_error(("Não foi possível gravar o arquivo " + caminho + ": " + arquivo.errorString()).toStdString());
+    QString erro;
+    if (!platform::writeFileNoFollow(caminho, xml, &erro))
+        throw std::runtime_error(erro.toStdString());
     exchange::LogSolicitacaoNFe(idNfComercio, QStringLiteral("Gerada a solicitação para emissão da NF-e"));
     // The transmitter takes the file before the caller goes on.
     if (modo != NFeVisualizacao)

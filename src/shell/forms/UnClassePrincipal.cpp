@@ -344,6 +344,8 @@ void TfrmClassePrincipal::ConectaBanco()
         if (serverIni.isEmpty())
             throw DatabaseError(QStringLiteral("no server ini"));
         const DadosServidor dados = LeIniServidor(serverIni);
+        if (!RecusaSemUsuario(dados).isEmpty())
+            throw DatabaseError(RecusaSemUsuario(dados));
         IBDezeridi.setDatabaseName(StringConexaoLocal(dados));
         IBDezeridi.setOptions(OpcoesConexao(dados));
         IBDezeridi.connect();
