@@ -50,36 +50,38 @@ struct TelaVazia : commercial::TelaOperacaoComercial {
 };
 
 // The company (1, SP) sells to a reseller in RJ (2) under operation type 6,
-// which calculates its taxes and prints model "SEM" numbered from 1.
+// which calculates its taxes and prints model "SEM" numbered from 1. Written
+// over whatever rows of those keys a new database already holds.
 const char* const kCadastros[] = {
-    "insert into TAB_PAIS (ID_PAIS, NM_PAIS, CD_PAIS) values (1, 'BRASIL', 1058)",
-    "insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, PO_FCP, ID_PAIS, CD_ESTADO) values ('SP', 'SAO PAULO', 1, 0, 1, 35)",
-    "insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, PO_FCP, ID_PAIS, CD_ESTADO) values ('RJ', 'RIO', 2, 0, 1, 33)",
-    "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (1, 'SAO PAULO', 'SP', 3550308)",
-    "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (2, 'RIO', 'RJ', 3304557)",
-    "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, ID_REGIME_TRIBUTARIO, CT_TRIBUTACAO_ICMS, CT_TRIBUTACAO_IPI, TP_PESSOA,"
+    "update or insert into TAB_PAIS (ID_PAIS, NM_PAIS, CD_PAIS) values (1, 'BRASIL', 1058)",
+    "update or insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, PO_FCP, ID_PAIS, CD_ESTADO) values ('SP', 'SAO PAULO', 1, 0, 1, 35)",
+    "update or insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, PO_FCP, ID_PAIS, CD_ESTADO) values ('RJ', 'RIO', 2, 0, 1, 33)",
+    "update or insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (1, 'SAO PAULO', 'SP', 3550308)",
+    "update or insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (2, 'RIO', 'RJ', 3304557)",
+    "update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, ID_REGIME_TRIBUTARIO, CT_TRIBUTACAO_ICMS, CT_TRIBUTACAO_IPI, TP_PESSOA,"
     " NO_CNPJ_CPF, CT_EMPRESA) values (1, 'EMPRESA', 'E1', 1, 'S', 'N', 'J', '11222333000181', 'S')",
-    "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, CT_CATEGORIA, CT_CONTRIBUINTE_ICMS, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG)"
+    "update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, CT_CATEGORIA, CT_CONTRIBUINTE_ICMS, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG)"
     " values (2, 'CLIENTE', 'C2', 'R', 'S', 'J', '33444555000181', '123456')",
-    "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, NM_BAIRRO, ST_FATURA, ST_ENTREGA)"
+    "update or insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, NM_BAIRRO, ST_FATURA, ST_ENTREGA)"
     " values (1, 1, '01000000', 1, 'RUA A', 'CENTRO', 'S', 'S')",
-    "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, NM_BAIRRO, ST_FATURA, ST_ENTREGA)"
+    "update or insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, NM_BAIRRO, ST_FATURA, ST_ENTREGA)"
     " values (2, 2, '20000000', 2, 'RUA B', 'CENTRO', 'S', 'S')",
-    "insert into FIX_MODELO_DOC (ID_MODELO_DOC, CD_MODELO_DOC, DS_MODELO_DOC, QT_MAX_ITEM, QT_MAX_PARCELA, ID_TP_DOCUMENTO, QT_COPIAS)"
+    "update or insert into FIX_MODELO_DOC (ID_MODELO_DOC, CD_MODELO_DOC, DS_MODELO_DOC, QT_MAX_ITEM, QT_MAX_PARCELA, ID_TP_DOCUMENTO, QT_COPIAS)"
     " values (2, 'SEM', 'SEM IMPRESSAO', 990, 10, 1, 1)",
-    "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, NM_CFOP, ID_TP_MOV_ESTOQUE, ID_MODELO_DOC,"
+    "update or insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, NM_CFOP, ID_TP_MOV_ESTOQUE, ID_MODELO_DOC,"
     " ID_MODELO_DOC_FISCAL, ST_IMPRIME_NOTA, ST_CALCULAR_IMPOSTOS, ST_TRIB_ICMS, ST_TRIB_IPI, CD_CFOP, CT_FRETE, ST_ATIVA)"
     " values (6, '106', 'VENDA', 'VENDA', 2, 2, 0, 'S', 'S', 'S', 'N', '6102', 'I', 'S')",
-    "insert into FIX_CFOP (CD_CFOP, TP_FINANC_CFOP) values ('6102', 2)",
-    "insert into TAB_GRUPO_ICMS (ID_GRUPO_ICMS, DS_GRUPO_ICMS) values (1, 'GERAL')",
-    "insert into TAB_REGRA_ICMS (ID_REGRA_ICMS, DS_REGRA_ICMS, ID_TRIBUT_ICMS, PO_ALIQ_ICMS) values (1, 'INTERESTADUAL', 0, 12)",
-    "insert into TAB_REGRA_GRUPO (ID_REGRA_GRUPO, NO_PRIORIDADE, ID_GRUPO_ICMS, ID_REGRA_ICMS, CT_CONSUMIDOR_REVENDEDOR,"
+    "update or insert into FIX_CFOP (CD_CFOP, TP_FINANC_CFOP) values ('6102', 2)",
+    "update or insert into TAB_GRUPO_ICMS (ID_GRUPO_ICMS, DS_GRUPO_ICMS) values (1, 'GERAL')",
+    "update or insert into TAB_REGRA_ICMS (ID_REGRA_ICMS, DS_REGRA_ICMS, ID_TRIBUT_ICMS, PO_ALIQ_ICMS) values (1, 'INTERESTADUAL', 0, 12)",
+    "update or insert into TAB_REGRA_GRUPO (ID_REGRA_GRUPO, NO_PRIORIDADE, ID_GRUPO_ICMS, ID_REGRA_ICMS, CT_CONSUMIDOR_REVENDEDOR,"
     " CT_CONTRIBUINTE_ICMS, CD_SG_ESTADO) values (1, 1, 1, 1, 'T', 'T', 'RJ;')",
-    "insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE, DS_CODIGO_IPI, ID_ORIGEM_MERC, ID_GRUPO_ICMS, CD_CST_PIS_SAI,"
+    "update or insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE, DS_CODIGO_IPI, ID_ORIGEM_MERC, ID_GRUPO_ICMS, CD_CST_PIS_SAI,"
     " CD_CST_COFINS_SAI) values (10, 'P10', 'UN', '7318.15.00', 0, 1, '01', '01')",
-    "insert into TAB_NUM_DOCUMENTO (ID_NUM_DOCUMENTO, ID_EMPRESA, ID_MODELO_DOC, DS_SERIE_NF, NO_PROXIMO_NUM) values (1, 1, 2, '1', 1)",
+    "update or insert into TAB_NUM_DOCUMENTO (ID_NUM_DOCUMENTO, ID_EMPRESA, ID_MODELO_DOC, DS_SERIE_NF, NO_PROXIMO_NUM) values (1, 1, 2, '1', 1)",
     "update or insert into SIS_USUARIO (ID_USUARIO, NM_USUARIO, ID_GR_USUARIO, NM_ACESSO) values (7, 'Ana', 1, 'ANA')",
-    "insert into TMP_NAT_OPERACAO_USUARIO (ID_USUARIO, ID_NAT_OPERACAO) values (7, 6)",
+    "update or insert into TMP_NAT_OPERACAO_USUARIO (ID_USUARIO, ID_NAT_OPERACAO) values (7, 6)"
+    " matching (ID_USUARIO, ID_NAT_OPERACAO)",
 };
 
 // A new sale of three lines, open, committed.
