@@ -1,6 +1,7 @@
 #include "banking/UnRemessa.h"
 
 #include "banking/UnRemessaBancoBrasil.h"
+#include "banking/UnRemessaItau.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Format.h"
 #include "platform/core/Latin1.h"
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QUrl>
 #include <algorithm>
+#include <map>
 
 using platform::Decimal;
 using platform::db::Params;
@@ -82,6 +84,7 @@ std::vector<TituloRemessa> selecionaTitulosRemessa(Transaction& tr, int idConta,
     // The debtor's first collection address only, so no title comes twice.
     QString sql = QStringLiteral(
         "select F.ID_FINANCEIRO, F.NO_DOC_COBRANCA, F.NO_DOCUMENTO, F.DT_VENCTO, F.DT_EMISSAO, F.VL_BAIXA, F.ID_EMPRESA,"
+        " F.VL_DESCONTO, F.VL_ABATIMENTO,"
         " F.ID_EDI_INSTRUCOES_COBRANCA_1, F.ID_EDI_INSTRUCOES_COBRANCA_2, F.NO_EDI_DIAS_INSTRUCAO_1, F.NO_EDI_DIAS_INSTRUCAO_2,"
         " I.CD_EDI_INSTRUCOES_COBRANCA as CD_INSTRUCAO_1, I2.CD_EDI_INSTRUCOES_COBRANCA as CD_INSTRUCAO_2,"
         " P.NM_PESQUISA as EMPRESA_PESQUISA, P.NO_CNPJ_CPF as EMPRESA_CNPJ,"
@@ -117,6 +120,8 @@ std::vector<TituloRemessa> selecionaTitulosRemessa(Transaction& tr, int idConta,
         t.vencto = r["DT_VENCTO"].asDate();
         t.emissao = r["DT_EMISSAO"].asDate();
         t.valor = r["VL_BAIXA"].asDecimal();
+        t.desconto = r["VL_DESCONTO"].isNull() ? Decimal() : r["VL_DESCONTO"].asDecimal();
+        t.abatimento = r["VL_ABATIMENTO"].isNull() ? Decimal() : r["VL_ABATIMENTO"].asDecimal();
         t.idEmpresa = r["ID_EMPRESA"].asInteger();
         t.empresaPesquisa = rmTexto(r, "EMPRESA_PESQUISA");
         t.empresaCnpj = rmTexto(r, "EMPRESA_CNPJ");
@@ -307,12 +312,12 @@ QString linhaLogRemessa(const QString& ocorrencia, const TituloRemessa& t, const
            CompletaEspacosEsquerda(z2(t.dias2), 6) + b2;
 }
 
-QStringList fechamentoLogRemessa(int quantidade, Decimal total)
+QStringList fechamentoLogRemessa(int quantidade, Decimal total, int regua, int larguraTotal)
 {
-    return {QString(210, QLatin1Char('-')),
+    return {QString(regua, QLatin1Char('-')),
             CompletaEspacosDireita(QStringLiteral("Qtde de Títulos Aceitos:"), 26) + QStringLiteral("  ") +
                 CompletaEspacosDireita(platform::formatFloat(Decimal(quantidade), QStringLiteral("##,###,###,##0")), 10) +
-                QString(10, QLatin1Char(' ')) + CompletaEspacosEsquerda(QStringLiteral("Valor Total:"), 54) +
+                QString(10, QLatin1Char(' ')) + CompletaEspacosEsquerda(QStringLiteral("Valor Total:"), larguraTotal) +
                 CompletaEspacosEsquerda(platform::formatFloat(total, QStringLiteral("##,###,###,##0.00")), 20)};
 }
 
@@ -395,6 +400,23 @@ QString gravaRemessa(const ContaRemessa& conta, int noArquivo, const ArquivoReme
 
 // --- the run ---------------------------------------------------------------
 
+EscritorRemessa escritorRemessa(int modelo)
+{
+    static const std::map<int, EscritorRemessa> escritores{
+        {1, [](const ContaRemessa& c, const std::vector<TituloRemessa>& t, const CabecalhoRemessa& cab) {
+             verificaCarteiraBancoBrasil(c);
+             return remessaBancoBrasil400Tipo7(c, t, cab);
+         }},
+        {2, [](const ContaRemessa& c, const std::vector<TituloRemessa>& t, const CabecalhoRemessa& cab) {
+             verificaCarteiraBancoBrasil(c);
+             return remessaBancoBrasil400Tipo1(c, t, cab);
+         }},
+        {9, remessaItau400},
+    };
+    const auto it = escritores.find(modelo);
+    return it == escritores.end() ? EscritorRemessa() : it->second;
+}
+
 QString geraRemessa(const PedidoRemessa& pedido, const AcoesRemessa& acoes)
 {
     using platform::ui::Icon;
@@ -465,13 +487,12 @@ QString geraRemessa(const PedidoRemessa& pedido, const AcoesRemessa& acoes)
         if (!remessaDoDiaPermitida(remessasDoDia(leitura, conta.idConta, pedido.hoje)))
             refuse(QStringLiteral("O Banco Sicredi não permite mais de 10 remessas por dia"));
     }
-    if (conta.modelo != 1 && conta.modelo != 2)
+    const auto escritor = escritorRemessa(conta.modelo);
+    if (!escritor)
         refuse(QStringLiteral("Não existe modelo de remessa para este modelo de cobrança"));
 
-    verificaCarteiraBancoBrasil(conta);
     const CabecalhoRemessa cab{pedido.empresa, pedido.conta, pedido.dtFimTexto, conta.dsModelo, noArquivo, pedido.hoje};
-    const ArquivoRemessa arquivo = conta.modelo == 2 ? remessaBancoBrasil400Tipo1(conta, titulos, cab)
-                                                     : remessaBancoBrasil400Tipo7(conta, titulos, cab);
+    const ArquivoRemessa arquivo = escritor(conta, titulos, cab);
     const QString caminho = gravaRemessa(conta, noArquivo, arquivo, pedido.hoje);
     const QString caminhoLog = platform::joinPath(pasta, QFileInfo(arquivo.nome).completeBaseName() + QStringLiteral(".LOG"));
 

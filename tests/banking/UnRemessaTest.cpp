@@ -447,3 +447,51 @@ TEST_F(Remessa, ContaDoModelo2GeraDetalhesTipo1)
 }
 
 }  // namespace
+
+namespace {
+
+// The model-9 file of the generation screen, byte for byte against the
+// stored reference (written on 10/03/2025, file 40, fine 2 %).
+TEST_F(Remessa, ContaItauGeraArquivoIgualAReferencia)
+{
+    testsupport::execute({
+        QStringLiteral("update or insert into FIX_MODELO_COB_BANCO (ID_MODELO_COB_BANCO, CD_BANCO, DS_MODELO_COB_BANCO)"
+                       " values (9, '341', 'ITAU CNAB 400')"),
+        QStringLiteral("update CAD_CONTA set ID_MODELO_COB_BANCO = 9, CD_BANCO = '341', CD_AGENCIA = '0123', CD_CONTA = '45678',"
+                       " DV_CONTA = '9', CD_CARTEIRA = '109', NO_PROXIMO_NUM = 1 where ID_CONTA = 1"),
+        QStringLiteral("insert into MOV_FINANCEIRO (ID_SITUACAO_COBRANCA, ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC,"
+                       " ID_TP_MOV_FINANC, ID_TP_PAGTO, ST_EDI_GERAR_ARQUIVO, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA,"
+                       " VL_DESCONTO, ID_CONTA, NO_DOCUMENTO, NO_DOC_COBRANCA, ID_EDI_INSTRUCOES_COBRANCA_1, NO_EDI_DIAS_INSTRUCAO_1)"
+                       " values (1, 100, 2, 1, 1, 2, -2, 'S', '2025-03-01', '2025-03-20', 1234.56, 1234.56, 5, 1, 'A1',"
+                       " '109/00000100-7', 45, 5)"),
+        QStringLiteral("insert into MOV_FINANCEIRO (ID_SITUACAO_COBRANCA, ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC,"
+                       " ID_TP_MOV_FINANC, ID_TP_PAGTO, ST_EDI_GERAR_ARQUIVO, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA,"
+                       " ID_CONTA, NO_DOCUMENTO, NO_DOC_COBRANCA) values (1, 101, 2, 4, 1, 2, -2, 'S', '2025-03-01', '2025-03-10',"
+                       " 100, 100, 1, 'B2', '109/00000101-5')"),
+        QStringLiteral("insert into MOV_FINANCEIRO (ID_SITUACAO_COBRANCA, ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC,"
+                       " ID_TP_MOV_FINANC, ID_TP_PAGTO, ST_EDI_GERAR_ARQUIVO, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA,"
+                       " ID_CONTA, NO_DOCUMENTO, NO_DOC_COBRANCA) values (1, 102, 2, 1, 1, 2, -2, 'S', '2025-03-01', '2025-03-10',"
+                       " 100, 100, 1, 'C3', '00000102')"),
+    });
+    commit();
+    Script::queueAnswer(platform::ui::No);
+    const QString caminho = gera();
+    EXPECT_EQ(caminho, platform::joinPath(pasta, QStringLiteral("CH100340.REM")));
+    EXPECT_TRUE(ultimaMensagem().contains(QStringLiteral("Houveram problemas")));
+    EXPECT_EQ(marca(100), "N/40");
+    EXPECT_EQ(marca(101), "N/40");
+    EXPECT_EQ(marca(102), "S/0");
+    EXPECT_EQ(proxima(), "41");
+
+    const QString referencia = QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/banking/itau/CH100340.REM");
+    QFile f(referencia);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "reference missing: " << referencia.toStdString();
+    QFile gravado(caminho);
+    ASSERT_TRUE(gravado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gravado.readAll().toStdString(), f.readAll().toStdString()) << "written: " << caminho.toStdString();
+    const QString log = rmtLeArquivo(platform::joinPath(pasta, QStringLiteral("CH100340.LOG")));
+    EXPECT_TRUE(log.contains(QString(222, QLatin1Char('-'))));
+    EXPECT_TRUE(log.contains(rmtU("Nosso número fora do padrão")));
+}
+
+}  // namespace
