@@ -1,6 +1,7 @@
 #include "banking/UnRemessa.h"
 
 #include "banking/UnRemessaBancoBrasil.h"
+#include "banking/UnRemessaBradesco.h"
 #include "banking/UnRemessaItau.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Format.h"
@@ -84,7 +85,8 @@ std::vector<TituloRemessa> selecionaTitulosRemessa(Transaction& tr, int idConta,
     // The debtor's first collection address only, so no title comes twice.
     QString sql = QStringLiteral(
         "select F.ID_FINANCEIRO, F.NO_DOC_COBRANCA, F.NO_DOCUMENTO, F.DT_VENCTO, F.DT_EMISSAO, F.VL_BAIXA, F.ID_EMPRESA,"
-        " F.VL_DESCONTO, F.VL_ABATIMENTO,"
+        " F.VL_DESCONTO, F.VL_ABATIMENTO, F.CD_EDI_BANCO, F.CD_EDI_AGENCIA, F.CD_EDI_CONTA, F.DV_EDI_CONTA,"
+        " F.CD_EDI_ESPECIE_TITULO as ESPECIE_TITULO, F.CD_EDI_IDENTIFICACAO as IDENTIFICACAO_TITULO,"
         " F.ID_EDI_INSTRUCOES_COBRANCA_1, F.ID_EDI_INSTRUCOES_COBRANCA_2, F.NO_EDI_DIAS_INSTRUCAO_1, F.NO_EDI_DIAS_INSTRUCAO_2,"
         " I.CD_EDI_INSTRUCOES_COBRANCA as CD_INSTRUCAO_1, I2.CD_EDI_INSTRUCOES_COBRANCA as CD_INSTRUCAO_2,"
         " P.NM_PESQUISA as EMPRESA_PESQUISA, P.NO_CNPJ_CPF as EMPRESA_CNPJ,"
@@ -122,6 +124,12 @@ std::vector<TituloRemessa> selecionaTitulosRemessa(Transaction& tr, int idConta,
         t.valor = r["VL_BAIXA"].asDecimal();
         t.desconto = r["VL_DESCONTO"].isNull() ? Decimal() : r["VL_DESCONTO"].asDecimal();
         t.abatimento = r["VL_ABATIMENTO"].isNull() ? Decimal() : r["VL_ABATIMENTO"].asDecimal();
+        t.ediBanco = rmTexto(r, "CD_EDI_BANCO").trimmed();
+        t.ediAgencia = rmTexto(r, "CD_EDI_AGENCIA").trimmed();
+        t.ediConta = rmTexto(r, "CD_EDI_CONTA").trimmed();
+        t.ediDvConta = rmTexto(r, "DV_EDI_CONTA").trimmed();
+        t.especie = rmTexto(r, "ESPECIE_TITULO").trimmed();
+        t.identificacao = rmTexto(r, "IDENTIFICACAO_TITULO").trimmed();
         t.idEmpresa = r["ID_EMPRESA"].asInteger();
         t.empresaPesquisa = rmTexto(r, "EMPRESA_PESQUISA");
         t.empresaCnpj = rmTexto(r, "EMPRESA_CNPJ");
@@ -184,6 +192,7 @@ ContaRemessa carregaContaRemessa(Transaction& tr, int idConta)
     c.especie = rmTexto(r, "CD_EDI_ESPECIE_TITULO");
     c.identificacao = rmTexto(r, "CD_EDI_IDENTIFICACAO");
     c.imprimeBoleto = rmTexto(r, "ST_IMPRIME_BOLETO").trimmed();
+    c.instrucaoCob = rmTexto(r, "DS_INSTRUCAO_COB");
     c.poJuros = r["PO_JUROS"].isNull() ? Decimal() : r["PO_JUROS"].asDecimal();
     c.poMulta = r["PO_MULTA"].isNull() ? Decimal() : r["PO_MULTA"].asDecimal();
     c.pasta = rmTexto(r, "DS_DIRETORIO_ENVIO").trimmed();
@@ -411,6 +420,7 @@ EscritorRemessa escritorRemessa(int modelo)
              verificaCarteiraBancoBrasil(c);
              return remessaBancoBrasil400Tipo1(c, t, cab);
          }},
+        {4, remessaBradesco400},
         {9, remessaItau400},
     };
     const auto it = escritores.find(modelo);

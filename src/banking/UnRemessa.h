@@ -37,6 +37,7 @@ struct ContaRemessa {
     QString agencia, dvAgencia, conta, dvConta;
     QString convenioLider, cedente, carteira, aplicacao, tpCobranca, especie, identificacao;
     QString imprimeBoleto;  // "E" the firm prints, "B" the bank
+    QString instrucaoCob;   // the account's collection instruction text
     platform::Decimal poJuros, poMulta;
     QString pasta;
     std::optional<int> proxRemessa;
@@ -51,6 +52,8 @@ struct TituloRemessa {
     QDate vencto, emissao;
     platform::Decimal valor;
     platform::Decimal desconto, abatimento;
+    QString ediBanco, ediAgencia, ediConta, ediDvConta;  // the payer's account for automatic debit
+    QString especie, identificacao;                      // kind of title and acceptance
     int idEmpresa = 0;
     QString empresaPesquisa, empresaCnpj;
     QString empresaNome;

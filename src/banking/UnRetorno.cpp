@@ -1,6 +1,7 @@
 #include "banking/UnRetorno.h"
 
 #include "banking/UnRetornoBancoBrasil.h"
+#include "banking/UnRetornoBradesco.h"
 #include "banking/UnRetornoItau.h"
 #include "finance/UnBaixaAgrupados.h"
 #include "platform/core/Abort.h"
@@ -486,6 +487,7 @@ const std::map<int, LeitorRetorno>& rtLeitores()
     static const std::map<int, LeitorRetorno> leitores{
         {1, {QStringLiteral("001"), retornoBancoBrasil400Tipo7}},
         {2, {QStringLiteral("001"), retornoBancoBrasil400Tipo1}},
+        {4, {QStringLiteral("237"), retornoBradesco400}},
         {9, {QStringLiteral("341"), retornoItau400}},
     };
     return leitores;

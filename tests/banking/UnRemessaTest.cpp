@@ -495,3 +495,43 @@ TEST_F(Remessa, ContaItauGeraArquivoIgualAReferencia)
 }
 
 }  // namespace
+
+namespace {
+
+// The model-4 file of the generation screen against the stored reference
+// (written on 10/03/2025, file 40, fine 2 %, the account's instruction text).
+TEST_F(Remessa, ContaBradescoGeraArquivoIgualAReferencia)
+{
+    testsupport::execute({
+        QStringLiteral("update or insert into FIX_MODELO_COB_BANCO (ID_MODELO_COB_BANCO, CD_BANCO, DS_MODELO_COB_BANCO)"
+                       " values (4, '237', 'BRADESCO CNAB 400')"),
+        QStringLiteral("update CAD_CONTA set ID_MODELO_COB_BANCO = 4, CD_BANCO = '237', CD_AGENCIA = '1234', CD_CONTA = '76543',"
+                       " DV_CONTA = '2', CD_CARTEIRA = '09', CD_CEDENTE = '4567890', NO_PROXIMO_NUM = 57,"
+                       " DS_INSTRUCAO_COB = 'Nao receber apos 30 dias' where ID_CONTA = 1"),
+        QStringLiteral("insert into MOV_FINANCEIRO (ID_SITUACAO_COBRANCA, ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC,"
+                       " ID_TP_MOV_FINANC, ID_TP_PAGTO, ST_EDI_GERAR_ARQUIVO, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA,"
+                       " ID_CONTA, NO_DOCUMENTO, NO_DOC_COBRANCA, CD_EDI_ESPECIE_TITULO, CD_EDI_IDENTIFICACAO, CD_EDI_BANCO,"
+                       " CD_EDI_AGENCIA, CD_EDI_CONTA, DV_EDI_CONTA) values (1, 100, 2, 1, 1, 2, -2, 'S', '2025-03-01', '2025-03-20',"
+                       " 1234.56, 1234.56, 1, '1234/1', '09/00000000123-4', '01', 'N', '237', '321', '98765', '7')"),
+        QStringLiteral("insert into MOV_FINANCEIRO (ID_SITUACAO_COBRANCA, ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC,"
+                       " ID_TP_MOV_FINANC, ID_TP_PAGTO, ST_EDI_GERAR_ARQUIVO, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA,"
+                       " ID_CONTA, NO_DOCUMENTO, NO_DOC_COBRANCA) values (1, 101, 2, 1, 1, 2, -2, 'S', '2025-03-01', '2025-03-10',"
+                       " 100, 100, 1, 'B2', '09/00000000124-2')"),
+    });
+    commit();
+    Script::queueAnswer(platform::ui::No);
+    const QString caminho = gera();
+    EXPECT_EQ(caminho, platform::joinPath(pasta, QStringLiteral("CH100340.REM")));
+    EXPECT_EQ(marca(100), "N/40");
+    EXPECT_EQ(marca(101), "N/40");
+    EXPECT_EQ(proxima(), "41");
+
+    const QString referencia = QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/banking/bradesco/CH100340.REM");
+    QFile f(referencia);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "reference missing: " << referencia.toStdString();
+    QFile gravado(caminho);
+    ASSERT_TRUE(gravado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gravado.readAll().toStdString(), f.readAll().toStdString()) << "written: " << caminho.toStdString();
+}
+
+}  // namespace
