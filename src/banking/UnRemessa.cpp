@@ -2,6 +2,7 @@
 
 #include "banking/UnRemessaBancoBrasil.h"
 #include "banking/UnRemessaBradesco.h"
+#include "banking/UnRemessaCaixa400.h"
 #include "banking/UnRemessaItau.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Format.h"
@@ -86,7 +87,7 @@ std::vector<TituloRemessa> selecionaTitulosRemessa(Transaction& tr, int idConta,
     QString sql = QStringLiteral(
         "select F.ID_FINANCEIRO, F.NO_DOC_COBRANCA, F.NO_DOCUMENTO, F.DT_VENCTO, F.DT_EMISSAO, F.VL_BAIXA, F.ID_EMPRESA,"
         " F.VL_DESCONTO, F.VL_ABATIMENTO, F.CD_EDI_BANCO, F.CD_EDI_AGENCIA, F.CD_EDI_CONTA, F.DV_EDI_CONTA,"
-        " F.CD_EDI_ESPECIE_TITULO as ESPECIE_TITULO, F.CD_EDI_IDENTIFICACAO as IDENTIFICACAO_TITULO,"
+        " F.CD_EDI_ESPECIE_TITULO as ESPECIE_TITULO, F.CD_EDI_IDENTIFICACAO as IDENTIFICACAO_TITULO, F.DS_OBSERVACAO, F.VL_OUTROS,"
         " F.ID_EDI_INSTRUCOES_COBRANCA_1, F.ID_EDI_INSTRUCOES_COBRANCA_2, F.NO_EDI_DIAS_INSTRUCAO_1, F.NO_EDI_DIAS_INSTRUCAO_2,"
         " I.CD_EDI_INSTRUCOES_COBRANCA as CD_INSTRUCAO_1, I2.CD_EDI_INSTRUCOES_COBRANCA as CD_INSTRUCAO_2,"
         " P.NM_PESQUISA as EMPRESA_PESQUISA, P.NO_CNPJ_CPF as EMPRESA_CNPJ,"
@@ -130,6 +131,8 @@ std::vector<TituloRemessa> selecionaTitulosRemessa(Transaction& tr, int idConta,
         t.ediDvConta = rmTexto(r, "DV_EDI_CONTA").trimmed();
         t.especie = rmTexto(r, "ESPECIE_TITULO").trimmed();
         t.identificacao = rmTexto(r, "IDENTIFICACAO_TITULO").trimmed();
+        t.observacao = rmTexto(r, "DS_OBSERVACAO");
+        t.outros = r["VL_OUTROS"].isNull() ? Decimal() : r["VL_OUTROS"].asDecimal();
         t.idEmpresa = r["ID_EMPRESA"].asInteger();
         t.empresaPesquisa = rmTexto(r, "EMPRESA_PESQUISA");
         t.empresaCnpj = rmTexto(r, "EMPRESA_CNPJ");
@@ -162,6 +165,7 @@ ContaRemessa carregaContaRemessa(Transaction& tr, int idConta)
     Rows r = platform::db::open(
         tr,
         QStringLiteral("select C.*, P.NM_PESSOA as NM_TITULAR, P.NO_CNPJ_CPF as CNPJ_TITULAR, P.TP_PESSOA as TP_TITULAR,"
+                       " P.NM_PESQUISA as PESQUISA_TITULAR,"
                        " M.DS_MODELO_COB_BANCO"
                        " from CAD_CONTA C"
                        " left join CAD_PESSOA P on P.ID_PESSOA = C.ID_TITULAR"
@@ -193,6 +197,8 @@ ContaRemessa carregaContaRemessa(Transaction& tr, int idConta)
     c.identificacao = rmTexto(r, "CD_EDI_IDENTIFICACAO");
     c.imprimeBoleto = rmTexto(r, "ST_IMPRIME_BOLETO").trimmed();
     c.instrucaoCob = rmTexto(r, "DS_INSTRUCAO_COB");
+    c.transmissao = rmTexto(r, "CD_TRANSMISSAO");
+    c.pesquisaTitular = rmTexto(r, "PESQUISA_TITULAR");
     c.poJuros = r["PO_JUROS"].isNull() ? Decimal() : r["PO_JUROS"].asDecimal();
     c.poMulta = r["PO_MULTA"].isNull() ? Decimal() : r["PO_MULTA"].asDecimal();
     c.pasta = rmTexto(r, "DS_DIRETORIO_ENVIO").trimmed();
@@ -422,6 +428,7 @@ EscritorRemessa escritorRemessa(int modelo)
          }},
         {4, remessaBradesco400},
         {9, remessaItau400},
+        {13, remessaCaixa400},
     };
     const auto it = escritores.find(modelo);
     return it == escritores.end() ? EscritorRemessa() : it->second;

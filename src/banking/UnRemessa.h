@@ -38,6 +38,8 @@ struct ContaRemessa {
     QString convenioLider, cedente, carteira, aplicacao, tpCobranca, especie, identificacao;
     QString imprimeBoleto;  // "E" the firm prints, "B" the bank
     QString instrucaoCob;   // the account's collection instruction text
+    QString transmissao;    // the bank's transmission code
+    QString pesquisaTitular;  // the holder's short name
     platform::Decimal poJuros, poMulta;
     QString pasta;
     std::optional<int> proxRemessa;
@@ -54,6 +56,8 @@ struct TituloRemessa {
     platform::Decimal desconto, abatimento;
     QString ediBanco, ediAgencia, ediConta, ediDvConta;  // the payer's account for automatic debit
     QString especie, identificacao;                      // kind of title and acceptance
+    QString observacao;
+    platform::Decimal outros;
     int idEmpresa = 0;
     QString empresaPesquisa, empresaCnpj;
     QString empresaNome;

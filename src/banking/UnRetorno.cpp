@@ -2,6 +2,7 @@
 
 #include "banking/UnRetornoBancoBrasil.h"
 #include "banking/UnRetornoBradesco.h"
+#include "banking/UnRetornoCaixa400.h"
 #include "banking/UnRetornoItau.h"
 #include "finance/UnBaixaAgrupados.h"
 #include "platform/core/Abort.h"
@@ -489,6 +490,7 @@ const std::map<int, LeitorRetorno>& rtLeitores()
         {2, {QStringLiteral("001"), retornoBancoBrasil400Tipo1}},
         {4, {QStringLiteral("237"), retornoBradesco400}},
         {9, {QStringLiteral("341"), retornoItau400}},
+        {13, {QStringLiteral("104"), retornoCaixa400}},
     };
     return leitores;
 }

@@ -535,3 +535,38 @@ TEST_F(Remessa, ContaBradescoGeraArquivoIgualAReferencia)
 }
 
 }  // namespace
+
+namespace {
+
+// The model-13 file of the generation screen against the stored reference
+// (written on 10/03/2025, file 40, fine 2 %, a title's note with a line break).
+TEST_F(Remessa, ContaCaixa400GeraArquivoIgualAReferencia)
+{
+    testsupport::execute({
+        QStringLiteral("update or insert into FIX_MODELO_COB_BANCO (ID_MODELO_COB_BANCO, CD_BANCO, DS_MODELO_COB_BANCO)"
+                       " values (13, '104', 'CAIXA CNAB 400')"),
+        QStringLiteral("update CAD_CONTA set ID_MODELO_COB_BANCO = 13, CD_BANCO = '104', CD_CARTEIRA = '14', CD_CEDENTE = '123456',"
+                       " CD_TRANSMISSAO = 'ABC1234', NO_PROXIMO_NUM = 1 where ID_CONTA = 1"),
+        QStringLiteral("insert into MOV_FINANCEIRO (ID_SITUACAO_COBRANCA, ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC,"
+                       " ID_TP_MOV_FINANC, ID_TP_PAGTO, ST_EDI_GERAR_ARQUIVO, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA,"
+                       " ID_CONTA, NO_DOCUMENTO, NO_DOC_COBRANCA, CD_EDI_ESPECIE_TITULO, CD_EDI_IDENTIFICACAO, DS_OBSERVACAO)"
+                       " values (1, 100, 2, 4, 1, 2, -2, 'S', '2025-03-01', '2025-03-20', 1000, 1000, 1, 'A1', '0000000100-7', '01',"
+                       " 'N', 'linha um' || ascii_char(13) || ascii_char(10) || 'linha dois')"),
+    });
+    commit();
+    Script::queueAnswer(platform::ui::No);
+    const QString caminho = gera();
+    EXPECT_EQ(caminho, platform::joinPath(pasta, QStringLiteral("CH100340.REM")));
+    EXPECT_EQ(marca(100), "N/40");
+
+    const QString referencia = QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/banking/caixa400/CH100340.REM");
+    QFile f(referencia);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "reference missing: " << referencia.toStdString();
+    QFile gravado(caminho);
+    ASSERT_TRUE(gravado.open(QIODevice::ReadOnly));
+    const QByteArray dados = gravado.readAll();
+    EXPECT_EQ(dados.toStdString(), f.readAll().toStdString()) << "written: " << caminho.toStdString();
+    EXPECT_EQ(dados.size(), 3 * 402);
+}
+
+}  // namespace
