@@ -4,6 +4,7 @@
 #include "banking/UnRemessaBradesco.h"
 #include "banking/UnRemessaCaixa400.h"
 #include "banking/UnRemessaItau.h"
+#include "banking/UnRemessaUniprime.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Format.h"
 #include "platform/core/Latin1.h"
@@ -429,6 +430,7 @@ EscritorRemessa escritorRemessa(int modelo)
         {4, remessaBradesco400},
         {9, remessaItau400},
         {13, remessaCaixa400},
+        {21, remessaUniprime400},
     };
     const auto it = escritores.find(modelo);
     return it == escritores.end() ? EscritorRemessa() : it->second;

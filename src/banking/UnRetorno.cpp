@@ -4,6 +4,7 @@
 #include "banking/UnRetornoBradesco.h"
 #include "banking/UnRetornoCaixa400.h"
 #include "banking/UnRetornoItau.h"
+#include "banking/UnRetornoUniprime.h"
 #include "finance/UnBaixaAgrupados.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Format.h"
@@ -491,6 +492,7 @@ const std::map<int, LeitorRetorno>& rtLeitores()
         {4, {QStringLiteral("237"), retornoBradesco400}},
         {9, {QStringLiteral("341"), retornoItau400}},
         {13, {QStringLiteral("104"), retornoCaixa400}},
+        {21, {QStringLiteral("099"), retornoUniprime400}},
     };
     return leitores;
 }
