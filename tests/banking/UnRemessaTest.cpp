@@ -570,3 +570,36 @@ TEST_F(Remessa, ContaCaixa400GeraArquivoIgualAReferencia)
 }
 
 }  // namespace
+
+namespace {
+
+// The model-21 file of the generation screen against the stored reference
+// (written on 10/03/2025, file 40, fine 2 %).
+TEST_F(Remessa, ContaUniprimeGeraArquivoIgualAReferencia)
+{
+    testsupport::execute({
+        QStringLiteral("update or insert into FIX_MODELO_COB_BANCO (ID_MODELO_COB_BANCO, CD_BANCO, DS_MODELO_COB_BANCO)"
+                       " values (21, '099', 'UNIPRIME CNAB 400')"),
+        QStringLiteral("update CAD_CONTA set ID_MODELO_COB_BANCO = 21, CD_BANCO = '099', CD_AGENCIA = '0001', CD_CONTA = '123456',"
+                       " DV_CONTA = '7', CD_CARTEIRA = '09', CD_CEDENTE = '778899', NO_PROXIMO_NUM = 1,"
+                       " DS_INSTRUCAO_COB = 'Nao receber apos o vencimento' where ID_CONTA = 1"),
+        QStringLiteral("insert into MOV_FINANCEIRO (ID_SITUACAO_COBRANCA, ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC,"
+                       " ID_TP_MOV_FINANC, ID_TP_PAGTO, ST_EDI_GERAR_ARQUIVO, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA,"
+                       " ID_CONTA, NO_DOCUMENTO, NO_DOC_COBRANCA, CD_EDI_ESPECIE_TITULO, ID_EDI_INSTRUCOES_COBRANCA_1,"
+                       " NO_EDI_DIAS_INSTRUCAO_1) values (1, 100, 2, 1, 1, 2, -2, 'S', '2025-03-01', '2025-03-20', 1000, 1000, 1,"
+                       " 'A1', '09/12345678-9', '01', 45, 5)"),
+    });
+    commit();
+    Script::queueAnswer(platform::ui::No);
+    const QString caminho = gera();
+    EXPECT_EQ(marca(100), "N/40");
+
+    const QString referencia = QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/banking/uniprime/CH100340.REM");
+    QFile f(referencia);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "reference missing: " << referencia.toStdString();
+    QFile gravado(caminho);
+    ASSERT_TRUE(gravado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gravado.readAll().toStdString(), f.readAll().toStdString()) << "written: " << caminho.toStdString();
+}
+
+}  // namespace
