@@ -312,6 +312,10 @@ bool ConfirmaCancelamentoDocumento(int idNfComercio, int idMotivo, const QString
                 platform::ui::showInfo(QStringLiteral("O cancelamento de NFS-e do emissor nacional não está disponível."));
                 return true;
             }
+            if (motivo.trimmed().length() < 15 || motivo.trimmed().length() > 255) {
+                avisoCancelamento(QStringLiteral("O motivo do cancelamento deve ter de 15 a 255 caracteres."));
+                return false;
+            }
             estado.cancelarDocumento = true;
             cancelamentosNFSe().nacional(idNfComercio, motivo);
             return true;

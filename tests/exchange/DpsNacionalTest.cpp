@@ -243,9 +243,9 @@ TEST_F(DpsNacional, KeyThatCannotBeCompleteIsRefused)
     EXPECT_EQ(fixtures::le("select count(*) from MOV_NFSE"), QStringLiteral("0"));
 }
 
-// The tree's optional groups as the builder writes them: retained ISS with
-// its rate, federal retentions, the site's address and a CPF taker.
-TEST_F(DpsNacional, OptionalGroupsOfTheTree)
+// A DPS of Curitiba with retained ISS, an IRRF retention, the site's
+// address and a CPF taker.
+Dps arvoreCompleta()
 {
     Dps d;
     d.Id = QStringLiteral("DPS410690221122233300018100001000000000000042");
@@ -278,6 +278,15 @@ TEST_F(DpsNacional, OptionalGroupsOfTheTree)
     d.valores.tpRetISSQN = QStringLiteral("2");
     d.valores.pAliq = platform::Decimal::fromSql(QStringLiteral("5"));
     d.valores.vRetIRRF = platform::Decimal::fromSql(QStringLiteral("18.52"));
+    d.LoteNFSe = QStringLiteral("7");
+    return d;
+}
+
+// The tree's optional groups as the builder writes them: retained ISS with
+// its rate, federal retentions, the site's address and a CPF taker.
+TEST_F(DpsNacional, OptionalGroupsOfTheTree)
+{
+    const Dps d = arvoreCompleta();
     const QString xml = QString::fromUtf8(GerarXmlDps(d));
     EXPECT_EQ(tag(xml, QStringLiteral("CPF")), QStringLiteral("12345678909"));
     EXPECT_FALSE(xml.contains(QStringLiteral("11444777000161")));
@@ -326,6 +335,22 @@ TEST_F(DpsNacional, RegisteredWithTheDispatcher)
     ASSERT_TRUE(static_cast<bool>(cancelamentosNFSe().nacional));
     escritoresNFSe().nacional(97010);
     EXPECT_EQ(fixtures::le("select count(*) from MOV_NFSE where ID_NF_COMERCIO = 97010"), QStringLiteral("1"));
+}
+
+// The Betha envelope of the same tree, against the reviewed file.
+TEST_F(DpsNacional, BethaEnvelopeMatchesTheReferenceFile)
+{
+    Dps d = arvoreCompleta();
+    d.cLocEmi = QStringLiteral("4100400");
+    const QString referencia = QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/exchange/dps-betha.xml");
+    QFile f(referencia);
+    if (!f.open(QIODevice::ReadOnly)) {
+        const auto ausente = testsupport::referenciaAusente(referencia);
+        if (!ausente)
+            GTEST_SKIP() << "reference file missing";
+        FAIL() << ausente->toStdString();
+    }
+    EXPECT_EQ(QString::fromUtf8(GerarXmlDps(d)), QString::fromUtf8(f.readAll()));
 }
 
 }  // namespace
