@@ -3,6 +3,8 @@
 #include "exchange/UnCancelamentoNFe.h"
 #include "exchange/UnDespachoNFSe.h"
 #include "exchange/UnDpsNacional.h"
+#include "exchange/UnMonitorNFe.h"
+#include "exchange/UnMonitorRetornoNFe.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "support/Referencias.h"
@@ -326,15 +328,22 @@ TEST_F(DpsNacional, CancellationEventChecksTheReasonAndValidates)
     ESPERA_VALIDO(arquivo, QStringLiteral("pedRegEvento_v1.01.xsd"));
 }
 
-// The dispatcher and the cancellation dialog reach the national writers
-// once the program registers them.
-TEST_F(DpsNacional, RegisteredWithTheDispatcher)
+// "Imprimir" of the operation reaches the national writer through the
+// dispatcher once the program registers it.
+TEST_F(DpsNacional, IssuedThroughTheDispatcher)
 {
     InstalaNFSeNacional();
-    ASSERT_TRUE(static_cast<bool>(escritoresNFSe().nacional));
     ASSERT_TRUE(static_cast<bool>(cancelamentosNFSe().nacional));
-    escritoresNFSe().nacional(97010);
-    EXPECT_EQ(fixtures::le("select count(*) from MOV_NFSE where ID_NF_COMERCIO = 97010"), QStringLiteral("1"));
+    fixtures::sql(QStringLiteral("update TAB_PARAMETRO set NM_CAMINHO_RAIZ_NFE = '%1/uninfe/'").arg(pasta));
+    fixtures::commit();
+    IniciaMonitorRetornosNFe();
+    for (const QString& p : PastasTrocaNFe(9701))
+        QDir().mkpath(p);
+    GerarNFSe(97010, false);
+    ParaMonitorRetornosNFe();
+    const QString chave = fixtures::le("select CD_CHAVE_ENVIO_DPS from MOV_NFSE where ID_NF_COMERCIO = 97010");
+    EXPECT_TRUE(QFile::exists(QDir(pasta).filePath(QStringLiteral("11222333000181/Envio/") + chave + QStringLiteral("-env-loterps.xml"))))
+        << chave.toStdString();
 }
 
 // The Betha envelope of the same tree, against the reviewed file.
