@@ -2,13 +2,17 @@
 
 #include "commercial/UnAcessoDados.h"
 #include "exchange/UnCancelamentoNFe.h"
+#include "commercial/UnDocumentosTransporteOperacao.h"
 #include "exchange/UnDespachoNFSe.h"
+#include "exchange/UnNFeOperacao.h"
 #include "exchange/UnRotinasNFe.h"
 #include "fiscal/UnTextoXML.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Sql.h"
 #include "shared/UnDatas.h"
+#include "shared/UnWeb.h"
+#include "shared/UnPastaServidor.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -597,8 +601,76 @@ QString GerarCancelamentoNFSeNacional(int idNfComercio, const QString& motivo)
     return caminho;
 }
 
+QString RetornaPastaBackupNFSe(const QString& chaveAcesso, int tipoBase)
+{
+    const Rows r = firstRow(transacaoTelas(),
+                            QStringLiteral("select first 1 emp.no_cnpj_cpf, nfs.DH_AUTORIZACAO_NFSE from mov_nf_comercio mc "
+                                           "inner join mov_nfse nfs on (nfs.id_nf_comercio = mc.id_nf_comercio) inner join "
+                                           "cad_pessoa emp on (emp.id_pessoa = mc.id_empresa) where "
+                                           "nfs.cd_chave_acesso_nfse = :ch order by nfs.id_nfse desc"),
+                            {{"ch", chaveAcesso}});
+    if (r.eof() || r[1].isNull())
+        return QString();
+    const QString cnpj = r[0].asString().trimmed();
+    if (cnpj.length() != 14 || !nomePasta(cnpj))
+        return QString();
+    const QString base = tipoBase == 1 ? RetornaPastaDadosServidor()
+                                       : shared::settingValue(QStringLiteral("NFSe/pastaBackup")).trimmed();
+    if (base.isEmpty())
+        return QString();
+    const QString backup = platform::joinPath(platform::nativePath(base), QStringLiteral("Backup NFSe"));
+    const QString empresa = platform::joinPath(backup, cnpj);
+    const QString autorizados = platform::joinPath(empresa, QStringLiteral("Autorizados"));
+    const QString mes = platform::joinPath(autorizados, r[1].asDateTime().toString(QStringLiteral("yyyyMM")));
+    for (const QString& nivel : {backup, empresa, autorizados, mes})
+        if (!QDir(nivel).exists())
+            QDir().mkdir(nivel);
+    return mes + QDir::separator();
+}
+
+namespace {
+
+bool imprimeNFSe(int idNfComercio, const QString& sufixo)
+{
+    const Rows r = firstRow(transacaoTelas(),
+                            QStringLiteral("select first 1 nfs.cd_chave_envio_dps, nfs.cd_chave_acesso_nfse, "
+                                           "nfs.dh_autorizacao_cancel_nfse from mov_nfse nfs where nfs.id_nf_comercio = "
+                                           ":id order by nfs.id_nfse desc"),
+                            {{"id", idNfComercio}});
+    if (r.eof())
+        return false;
+    const QString nome = r[0].asString().trimmed() + sufixo;
+    QString arquivo;
+    for (int tipo : {0, 1}) {
+        const QString pasta = RetornaPastaBackupNFSe(r[1].asString().trimmed(), tipo);
+        if (!pasta.isEmpty() && QFileInfo(QDir(pasta).filePath(nome)).isFile()) {
+            arquivo = QDir(pasta).filePath(nome);
+            break;
+        }
+    }
+    if (arquivo.isEmpty()) {
+        platform::ui::showWarning(QStringLiteral("Não foi encontrado o XML da NFS-e autorizada nas pastas de backup: ")
+                                  + nome);
+        return false;
+    }
+    QStringList parametros{QStringLiteral("arquivo=") + arquivo, QStringLiteral("COPIAS=1"), QStringLiteral("SAIDAERROS=A")};
+    if (!r[2].isNull())
+        parametros << QStringLiteral("CANCELADA=1") << QStringLiteral("ENVIAEMAIL=0");
+    return impressoraDANFE().imprime(parametros);
+}
+
+}  // namespace
+
+bool ImprimirNFSeRetornoLote(int idNfComercio) { return imprimeNFSe(idNfComercio, QStringLiteral("-ret-loterps.xml")); }
+bool ImprimirNFSeRetornoConsulta(int idNfComercio) { return imprimeNFSe(idNfComercio, QStringLiteral("-sitnfse.xml")); }
+
 void InstalaNFSeNacional()
 {
+    auto& rotinas = commercial::rotinasNFSeNacional();
+    // Every statement runs on the main connection: nothing to configure.
+    rotinas.ConfigurarConexaoPadrao = [] {};
+    rotinas.ImprimirNFSeRetornoLote = ImprimirNFSeRetornoLote;
+    rotinas.ImprimirNFSeRetornoConsulta = ImprimirNFSeRetornoConsulta;
     escritoresNFSe().nacional = [](int id) { GerarLoteDpsNacional(id); };
     cancelamentosNFSe().nacional = [](int id, const QString& motivo) { GerarCancelamentoNFSeNacional(id, motivo); };
 }

@@ -111,6 +111,22 @@ QByteArray GerarXmlCancelamentoNFSe(const PedidoCancelamentoNFSe& ped);
 // have 15 to 255 characters. Empty: the operation has no NFS-e row.
 QString GerarCancelamentoNFSeNacional(int idNfComercio, const QString& motivo);
 
+// The backup folder of the authorised NFS-e with that access key: the base
+// ("NFSe/pastaBackup" of the workstation's ini for kind 0, the server ini's
+// folder for kind 1), "Backup NFSe", the company's CNPJ, "Autorizados" and
+// the month of authorisation ("yyyyMM"), each level made when missing.
+// Empty when no NFS-e has the key, it has no authorisation time or the
+// CNPJ is not 14 letters or digits.
+QString RetornaPastaBackupNFSe(const QString& chaveAcesso, int tipoBase);
+
+// Prints the authorised NFS-e of the operation through the document printer
+// from its returned XML ("-ret-loterps.xml" of the lot, "-sitnfse.xml" of
+// the situation query), with the cancellation arguments when its
+// cancellation is authorised. A file in neither backup folder is told and
+// nothing is started. False when nothing was printed.
+bool ImprimirNFSeRetornoLote(int idNfComercio);
+bool ImprimirNFSeRetornoConsulta(int idNfComercio);
+
 // Registers the national writer and cancellation with the dispatcher and
 // the cancellation dialog.
 void InstalaNFSeNacional();

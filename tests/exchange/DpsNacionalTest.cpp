@@ -4,6 +4,8 @@
 #include "exchange/UnDespachoNFSe.h"
 #include "exchange/UnDpsNacional.h"
 #include "exchange/UnMonitorNFe.h"
+#include "exchange/UnNFeOperacao.h"
+#include "shared/UnWeb.h"
 #include "exchange/UnMonitorRetornoNFe.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -344,6 +346,55 @@ TEST_F(DpsNacional, IssuedThroughTheDispatcher)
     const QString chave = fixtures::le("select CD_CHAVE_ENVIO_DPS from MOV_NFSE where ID_NF_COMERCIO = 97010");
     EXPECT_TRUE(QFile::exists(QDir(pasta).filePath(QStringLiteral("11222333000181/Envio/") + chave + QStringLiteral("-env-loterps.xml"))))
         << chave.toStdString();
+}
+
+// The authorised NFS-e printed from the backup folder of its month of
+// authorisation, with the cancellation arguments once cancelled; a file in
+// neither folder starts nothing.
+TEST_F(DpsNacional, PrintsFromTheBackupFolderOfTheAuthorisationMonth)
+{
+    struct Impressora : ImpressoraDANFE {
+        QList<QStringList> chamadas;
+        bool imprime(const QStringList& p) override
+        {
+            chamadas << p;
+            return true;
+        }
+    };
+    auto impressora = std::make_shared<Impressora>();
+    setImpressoraDANFE(impressora);
+    QDir().mkpath(pasta + QStringLiteral("/servidor"));
+    shared::setSettingValue(QStringLiteral("NFSe/pastaBackup"), pasta + QStringLiteral("/servidor"));
+    // Issued on 31 January, authorised on 1 February.
+    fixtures::sql({"update MOV_NF_COMERCIO set DT_EMISSAO = '2026-01-31' where ID_NF_COMERCIO = 97010",
+                   "insert into MOV_NFSE (ID_NF_COMERCIO, CD_CHAVE_ENVIO_DPS, CD_CHAVE_ACESSO_NFSE, DH_AUTORIZACAO_NFSE) values "
+                   "(97010, 'NFSENVIO1', 'CHAVE1', '2026-02-01 00:10:00')"});
+    const QString mes = pasta + QStringLiteral("/servidor/Backup NFSe/11222333000181/Autorizados/202602/");
+    EXPECT_EQ(RetornaPastaBackupNFSe(QStringLiteral("CHAVE1"), 0), mes);
+    EXPECT_EQ(RetornaPastaBackupNFSe(QStringLiteral("OUTRA"), 0), QString());
+
+    EXPECT_FALSE(ImprimirNFSeRetornoLote(97010));  // no file yet
+    EXPECT_TRUE(mostrou(QStringLiteral("NFSENVIO1-ret-loterps.xml")));
+    EXPECT_TRUE(impressora->chamadas.isEmpty());
+
+    for (const char* sufixo : {"-ret-loterps.xml", "-sitnfse.xml"}) {
+        QFile f(mes + QStringLiteral("NFSENVIO1") + QString::fromLatin1(sufixo));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    Script::clearShown();
+    EXPECT_TRUE(ImprimirNFSeRetornoLote(97010));
+    for (const auto& m : Script::shown())
+        ADD_FAILURE() << m.text.toStdString();
+    fixtures::sql("update MOV_NFSE set DH_AUTORIZACAO_CANCEL_NFSE = '2026-02-02 10:00:00' where ID_NF_COMERCIO = 97010");
+    EXPECT_TRUE(ImprimirNFSeRetornoConsulta(97010));
+    ASSERT_EQ(impressora->chamadas.size(), 2);
+    EXPECT_EQ(impressora->chamadas[0], (QStringList{QStringLiteral("arquivo=") + mes + QStringLiteral("NFSENVIO1-ret-loterps.xml"),
+                                                    QStringLiteral("COPIAS=1"), QStringLiteral("SAIDAERROS=A")}));
+    EXPECT_EQ(impressora->chamadas[1], (QStringList{QStringLiteral("arquivo=") + mes + QStringLiteral("NFSENVIO1-sitnfse.xml"),
+                                                    QStringLiteral("COPIAS=1"), QStringLiteral("SAIDAERROS=A"),
+                                                    QStringLiteral("CANCELADA=1"), QStringLiteral("ENVIAEMAIL=0")}));
+    setImpressoraDANFE(nullptr);
+    shared::clearSettingValues();
 }
 
 // The Betha envelope of the same tree, against the reviewed file.
