@@ -330,6 +330,29 @@ TEST_F(DpsNacional, CancellationEventChecksTheReasonAndValidates)
     ESPERA_VALIDO(arquivo, QStringLiteral("pedRegEvento_v1.01.xsd"));
 }
 
+// Betha's envelope of the event: its own identifier, the national request
+// inside without prefix.
+TEST(CancelamentoNFSeBetha, EnvelopeOfTheEvent)
+{
+    PedidoCancelamentoNFSe p;
+    p.cLocEmi = QStringLiteral("4100400");
+    p.chNFSe = QStringLiteral("41004002");
+    p.Id = QStringLiteral("PRE41004002101101");
+    p.idEvento = QStringLiteral("EVT41004002");
+    p.tpAmb = QStringLiteral("2");
+    p.nDFe = QStringLiteral("15");
+    p.xMotivo = QStringLiteral("Serviço não prestado");
+    p.dhEvento = QDateTime(QDate(2026, 3, 5), QTime(9, 0), QTimeZone(-3 * 3600));
+    p.fuso = QStringLiteral("-03:00");
+    const QString xml = QString::fromUtf8(GerarXmlCancelamentoNFSe(p));
+    for (const char* trecho : {"<e:RecepcionarEventoCancelamentoEnvio xmlns:e=\"http://www.betha.com.br/e-nota-dps\">",
+                               "<e:evento versao=\"1.0\">", "<e:infEvento id=\"EVT41004002\">", "<e:ambGer>2</e:ambGer>",
+                               "<e:nSeqEvento>001</e:nSeqEvento>", "<e:dhProc>2026-03-05T09:00:00-03:00</e:dhProc>",
+                               "<e:nDFe>15</e:nDFe>", "<pedRegEvento xmlns=\"http://www.betha.com.br/e-nota-dps\" versao=\"1.01\">",
+                               "<infPedReg id=\"PRE41004002101101\">", "<e101101>", "<e:xMotivo>Serviço não prestado</e:xMotivo>"})
+        EXPECT_TRUE(xml.contains(QString::fromUtf8(trecho))) << trecho << "\n" << xml.toStdString();
+}
+
 // "Imprimir" of the operation reaches the national writer through the
 // dispatcher once the program registers it.
 TEST_F(DpsNacional, IssuedThroughTheDispatcher)
