@@ -485,10 +485,15 @@ QByteArray GerarXmlDps(const Dps& d)
 QString GerarLoteDpsNacional(int idNfComercio)
 {
     auto& tr = transacaoTelas();
-    if (!exists(tr, QStringLiteral("select 1 from mov_nf_comercio where id_nf_comercio = :id"), {{"id", idNfComercio}}))
+    const Rows empresa = firstRow(tr,
+                                  QStringLiteral("select emp.no_cnpj_cpf from mov_nf_comercio mc inner join cad_pessoa emp "
+                                                 "on (emp.id_pessoa = mc.id_empresa) where mc.id_nf_comercio = :id"),
+                                  {{"id", idNfComercio}});
+    if (empresa.eof())
         return QString();
+    // The folder is checked before the request is registered.
+    const QString pasta = pastaEnvio(empresa[0].asString().trimmed());
     const Dps d = CarregarDps(tr, idNfComercio);
-    const QString pasta = pastaEnvio(d.prest.CNPJ);
     const QString chave = scalarOr<QString>(tr,
                                             QStringLiteral("select first 1 CD_CHAVE_ENVIO_DPS from mov_nfse where "
                                                            "id_nf_comercio = :id order by id_nfse"),
