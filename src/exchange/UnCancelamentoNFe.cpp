@@ -306,10 +306,13 @@ bool ConfirmaCancelamentoDocumento(int idNfComercio, int idMotivo, const QString
     if (modelo == 99) {
         const int cidade = RetornaMunicipioFatura(empresa);
         if (fiscal::EmissorNacionalNFSe(empresa)) {
-            // Pending: GerarCancelamentoNFSeNacional - the national NFS-e cancellation event says it is not available until the NFS-e area registers it
             if (!cancelamentosNFSe().nacional) {
                 platform::ui::showInfo(QStringLiteral("O cancelamento de NFS-e do emissor nacional não está disponível."));
                 return true;
+            }
+            if (motivo.trimmed().length() < 15 || motivo.trimmed().length() > 255) {
+                avisoCancelamento(QStringLiteral("O motivo do cancelamento deve ter de 15 a 255 caracteres."));
+                return false;
             }
             estado.cancelarDocumento = true;
             cancelamentosNFSe().nacional(idNfComercio, motivo);

@@ -59,7 +59,7 @@ const std::map<QString, Registrado>& ganchos()
             {QStringLiteral("AcoesNFe"), algum(a.detalhes, a.consultaSite, a.consultaSituacao, a.copiaXML, a.recupera)},
             {QStringLiteral("RotinasNFSeNacional"),
              algum(n.ConfigurarConexaoPadrao, n.ImprimirNFSeRetornoConsulta, n.ImprimirNFSeRetornoLote)},
-            {QStringLiteral("EscritoresNFSe"), algum(e.nacional, e.indaiatuba, e.betha, e.equiplano, e.castro, e.egoverne, e.fintel)},
+            {QStringLiteral("EscritoresNFSeMunicipais"), algum(e.indaiatuba, e.betha, e.equiplano, e.castro, e.egoverne, e.fintel)},
             {QStringLiteral("GerarCancelamentoNFSeNacional"), algum(c.nacional)},
             {QStringLiteral("GerarCancelamentoNFSeCastro"), algum(c.castro)},
         };
