@@ -1,5 +1,6 @@
 #include "fiscal/UnSpedFiscal.h"
 
+#include "fiscal/UnSpedFiscalBloco0.h"
 #include "fiscal/UnSpedFiscalBlocos.h"
 #include "fiscal/UnSpedFiscalLinha.h"
 #include "platform/core/Paths.h"
@@ -54,6 +55,7 @@ namespace {
 QMap<QString, BlocoSped>& escritores()
 {
     static QMap<QString, BlocoSped> mapa{
+        {QStringLiteral("0"), GeraBloco0},
         {QStringLiteral("B"), GeraBlocoB},
         {QStringLiteral("G"), GeraBlocoG},
         {QStringLiteral("1"), GeraBloco1},
@@ -112,10 +114,12 @@ void lePerfilEmpresa(GeracaoSped& g)
     g.sPerfilEmpresa.clear();
     g.sCodigoContabilProdInventario.clear();
     g.sCdAtividadeEfd.clear();
+    g.sBlocoGerarK.clear();
+    g.sBlocoGerarH.clear();
     platform::db::Rows r = platform::db::open(
         *g.tr,
-        QStringLiteral("select efd.cd_perfil_efd, efd.cd_contabil_prod_invent, efd.cd_atividade_efd"
-                       " from cad_pessoa p join cad_pessoa_efd efd on efd.id_nossa_empresa = p.id_pessoa"
+        QStringLiteral("select efd.cd_perfil_efd, efd.cd_contabil_prod_invent, efd.cd_atividade_efd,"
+                       " efd.st_bloco_k, efd.st_bloco_h from cad_pessoa p join cad_pessoa_efd efd on efd.id_nossa_empresa = p.id_pessoa"
                        " where p.id_pessoa = :empresa"),
         {{QStringLiteral("empresa"), g.idEmpresa}});
     if (r.eof())
@@ -123,6 +127,8 @@ void lePerfilEmpresa(GeracaoSped& g)
     g.sPerfilEmpresa = r[0].asString().trimmed();
     g.sCodigoContabilProdInventario = r[1].asString();
     g.sCdAtividadeEfd = r[2].asString().trimmed();
+    g.sBlocoGerarK = r[3].asString().trimmed();
+    g.sBlocoGerarH = r[4].asString().trimmed();
 }
 
 }  // namespace

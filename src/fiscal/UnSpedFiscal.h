@@ -56,6 +56,8 @@ struct GeracaoSped {
     QString sPerfilEmpresa;
     QString sCodigoContabilProdInventario;
     QString sCdAtividadeEfd;
+    QString sBlocoGerarK;   // cad_pessoa_efd.st_bloco_k
+    QString sBlocoGerarH;   // cad_pessoa_efd.st_bloco_h
     QString sVersaoLayoutSped;
     int idEmpresaPadrao = 0;
     platform::Decimal cValorTotalICMSE110;

@@ -1,4 +1,5 @@
 #include "fiscal/UnSpedFiscal.h"
+#include "fiscal/UnSpedFiscalBloco0.h"
 #include "fiscal/UnSpedFiscalBlocos.h"
 #include "fiscal/UnSpedFiscalLinha.h"
 #include "platform/core/Abort.h"
@@ -111,6 +112,56 @@ protected:
         testsupport::execute({
             "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (9701, '15', 'EMPRESA', 'EMPRESA', 'S')",
             "insert into CAD_PESSOA_EFD (ID_PESSOA_EFD, ID_NOSSA_EMPRESA, CD_PERFIL_EFD, CD_ATIVIDADE_EFD) values (9701, 9701, 'A', '1')",
+            // Block 0 fixture: company 9711 with accountant 9712 and office
+            // 9713; 9714 is both the supplier of a received document and the
+            // carrier of a freight bill; 9715 a person buying from the
+            // company, whose items stay out of 0200.
+            "update or insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, CD_ESTADO) values ('SP', 'SAO PAULO', 2, 35)",
+            "insert into TAB_PAIS (ID_PAIS, NM_PAIS, CD_PAIS) values (9701, 'BRASIL TESTE', '1058')",
+            "update TAB_ESTADO set ID_PAIS = 9701 where SG_ESTADO = 'SP'",
+            "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (9701, 'CAMPINAS', 'SP', 3509502)",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG)"
+            " values (9711, 'E1', 'EMPRESA SPED', 'FANTASIA', 'S', 'J', '11222333000181', '123456789')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF, NO_REG_CONS_REGIONAL)"
+            " values (9712, 'CT', 'CONTADOR', 'CONTADOR', 'F', '12345678909', 'SP-123456')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF)"
+            " values (9713, 'ESC', 'ESCRITORIO', 'ESCRITORIO', 'J', '44555666000199')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG)"
+            " values (9714, 'F1', 'FORNECEDOR|TRANSP', 'F1', 'J', '77888999000155', '110.042.490-114')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG)"
+            " values (9715, 'C1', 'CONSUMIDOR', 'C1', 'F', '98765432100', 'ISENTO')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, DS_NUMERO, NM_BAIRRO, ST_FATURA)"
+            " values (97111, 9711, 9701, '01300000', 'RUA DA EMPRESA', '10', 'CENTRO', 'S')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA)"
+            " values (97131, 9713, 9701, '13000000', 'RUA DO ESCRITORIO', 'S')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA)"
+            " values (97141, 9714, 9701, '13000001', 'RUA F', 'S')",
+            "insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO, NM_E_MAIL, ST_EMAIL_PRINCIPAL)"
+            " values (97131, 9713, 'FISCAL', ' fiscal@escritorio.com.br ', 'S')",
+            "insert into CAD_PESSOA_EFD (ID_PESSOA_EFD, ID_NOSSA_EMPRESA, CD_PERFIL_EFD, CD_ATIVIDADE_EFD, ID_CONTABILISTA, ID_ESCRITORIO_CONTAB)"
+            " values (9711, 9711, 'A', '0', 9712, 9713)",
+            "insert into TAB_IE_ST (ID_IE_ST, ID_NOSSA_EMPRESA, SG_ESTADO, NO_IE) values (9711, 9711, 'RJ', '87654321')",
+            "insert into TAB_UNID_MEDIDA (ID_UNID_MEDIDA, CD_UNID_MEDIDA, DS_UNID_MEDIDA) values (9701, 'ZZ9', 'UNIDADE TESTE')",
+            "insert into TAB_UNID_MEDIDA (ID_UNID_MEDIDA, CD_UNID_MEDIDA, DS_UNID_MEDIDA) values (9702, 'ZZ8', 'OUTRA')",
+            "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_PRODUTO_NF, DS_UNIDADE, DS_CODIGO_IPI, CD_CEST)"
+            " values (9721, 'P1', 'PRODUTO', 'PRODUTO COMPRADO', 'ZZ9', '8471.30.12', '0100100')",
+            "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (9722, 'P2', 'VENDIDO', 'ZZ8')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, NM_CFOP, ID_TP_MOV_ESTOQUE, CD_CFOP, ST_SPED_FISCAL, ST_NOTA_EMPRESA)"
+            " values (9731, 'E1', 'COMPRA', 'COMPRA PARA REVENDA', 1, '1102', 'S', 'N')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, NM_CFOP, ID_TP_MOV_ESTOQUE, CD_CFOP, ST_SPED_FISCAL, ST_NOTA_EMPRESA)"
+            " values (9732, 'S1', 'VENDA', 'VENDA', 2, '5102', 'S', 'S')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, CD_CFOP, ST_SPED_FISCAL, ID_MODELO_DOC_FISCAL)"
+            " values (9733, 'FR', 'FRETE', 1, '1353', 'S', 57)",
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA, ID_MODELO_DOC_FISCAL)"
+            " values (9741, 9711, 9731, 9714, 3, '2025-03-10', '2025-03-10', 55)",
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA, ID_MODELO_DOC_FISCAL)"
+            " values (9742, 9711, 9732, 9715, 3, '2025-03-11', '2025-03-11', 55)",
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA, ID_MODELO_DOC_FISCAL)"
+            " values (9743, 9711, 9731, 9715, 3, '2025-04-01', '2025-04-01', 55)",
+            "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO) values (97411, 9741, 9721, 'PRODUTO', 0)",
+            "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO) values (97421, 9742, 9722, 'VENDIDO', 0)",
+            "insert into MOV_C_TRANSPORTE (ID_C_TRANSPORTE, ID_EMPRESA, ID_TRANSPORTADORA, ID_NAT_OPERACAO, DT_AQUISICAO_PRESTACAO)"
+            " values (9751, 9711, 9714, 9733, '2025-03-12')",
         });
         shared::mainConnection().IBTransaction.commit();
     }
@@ -208,6 +259,48 @@ TEST_F(SpedFiscalArquivo, LayoutVersionHasThreeDigits)
         testsupport::execute({QStringLiteral("update TAB_PARAMETRO set NO_VERSAO_SPED = %1").arg(QLatin1String(caso.valor))});
         EXPECT_EQ(RetornaVersaoLayoutSped(tr), caso.esperado) << caso.valor;
     }
+}
+
+TEST_F(SpedFiscalArquivo, Block0DeclaresCompanyParticipantsUnitsAndItems)
+{
+    const QString pasta = testsupport::workFolder(QStringLiteral("sped-bloco0"));
+    GeracaoSped g = geracao(pasta);
+    g.idEmpresa = 9711;
+    GeraArquivoSped(g);
+    QStringList bloco0;
+    for (const QByteArray& l : g.arquivo.conteudo().split('\n'))
+        if (l.startsWith("|0"))
+            bloco0 << QString::fromLatin1(l.chopped(1));
+    const QString versao = RetornaVersaoLayoutSped(shared::mainConnection().IBTransaction);
+    const QStringList esperado{
+        QStringLiteral("|0000|%1|0|01032025|31032025|EMPRESA SPED|11222333000181||SP|123456789|3509502|||A|0|").arg(versao),
+        QStringLiteral("|0001|0|"),
+        QStringLiteral("|0005|FANTASIA|1300000|RUA DA EMPRESA|10||CENTRO||||"),
+        QStringLiteral("|0015|RJ|87654321|"),
+        QStringLiteral("|0100|CONTADOR|12345678909|SP-123456|44555666000199|13000000|RUA DO ESCRITORIO||||||fiscal@escritorio.com.br|3509502|"),
+        QStringLiteral("|0150|C1|CONSUMIDOR|0||98765432100||0||||||"),
+        QStringLiteral("|0150|F1|FORNECEDOR TRANSP|1058|77888999000155||110042490114|3509502||RUA F||||"),
+        QStringLiteral("|0190|ZZ9|UNIDADE TESTE|"),
+        QStringLiteral("|0200|P1|PRODUTO COMPRADO|||ZZ9|00|84713012||84||0,00|0100100|"),
+        QStringLiteral("|0400|E1|COMPRA PARA REVENDA|"),
+        QStringLiteral("|0990|11|"),
+    };
+    EXPECT_EQ(bloco0.join(QLatin1Char(0x0a)).toStdString(), esperado.join(QLatin1Char(0x0a)).toStdString());
+    EXPECT_EQ(g.sCdAtividadeEfd, QStringLiteral("0"));
+}
+
+TEST(DataInventarioSped, YearEndOrThePeriodsEnd)
+{
+    GeracaoSped g;
+    g.dtFinal = QDate(2025, 2, 28);
+    EXPECT_EQ(DataInventarioSped(g, QDate(2025, 3, 5)), g.dtFinal);
+    g.inventario = 1;
+    EXPECT_EQ(DataInventarioSped(g, QDate(2025, 3, 5)), QDate(2024, 12, 31));
+    g.dtFinal = QDate(2025, 12, 31);
+    EXPECT_EQ(DataInventarioSped(g, QDate(2025, 6, 1)), QDate(2025, 12, 31));
+    g.sBlocoGerarK = QStringLiteral("S");
+    g.dtFinal = QDate(2025, 2, 28);
+    EXPECT_EQ(DataInventarioSped(g, QDate(2025, 3, 5)), g.dtFinal);
 }
 
 }  // namespace
