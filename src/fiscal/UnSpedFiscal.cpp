@@ -1,6 +1,7 @@
 #include "fiscal/UnSpedFiscal.h"
 
 #include "fiscal/UnSpedFiscalBloco0.h"
+#include "fiscal/UnSpedFiscalBlocoC.h"
 #include "fiscal/UnSpedFiscalBlocos.h"
 #include "fiscal/UnSpedFiscalLinha.h"
 #include "platform/core/Paths.h"
@@ -57,6 +58,7 @@ QMap<QString, BlocoSped>& escritores()
     static QMap<QString, BlocoSped> mapa{
         {QStringLiteral("0"), GeraBloco0},
         {QStringLiteral("B"), GeraBlocoB},
+        {QStringLiteral("C"), GeraBlocoC},
         {QStringLiteral("G"), GeraBlocoG},
         {QStringLiteral("1"), GeraBloco1},
         {QStringLiteral("9"), GeraBloco9},
@@ -79,6 +81,13 @@ void registraBlocoSped(const QString& bloco, BlocoSped escritor) { escritores().
 void removeBlocoSped(const QString& bloco) { escritores().remove(bloco); }
 bool blocoSpedRegistrado(const QString& bloco) { return escritores().contains(bloco); }
 
+void chamaBlocoSped(const QString& bloco, GeracaoSped& g)
+{
+    const BlocoSped escritor = escritores().value(bloco);
+    if (escritor)
+        escritor(g);
+}
+
 QStringList blocosSpedFaltantes()
 {
     QStringList faltam;
@@ -97,6 +106,11 @@ QString NomeArquivoSped(const QString& codigoEmpresa, const QDate& dtInicial)
     codigo.replace(QStringLiteral(".."), QStringLiteral("__"));
     return QStringLiteral("SPED-FISCAL-") + codigo + QLatin1Char('-') + dtInicial.toString(QStringLiteral("MM-yyyy"))
            + QStringLiteral(".txt");
+}
+
+platform::db::Params ParametrosPeriodo(const GeracaoSped& g)
+{
+    return {{QStringLiteral("empresa"), g.idEmpresa}, {QStringLiteral("ini"), g.dtInicial}, {QStringLiteral("fim"), g.dtFinal}};
 }
 
 QString PastaSpedPadrao() { return platform::joinPath(platform::programFolder(), QStringLiteral("SPED Fiscal")); }
@@ -158,8 +172,10 @@ QString GeraArquivoSped(GeracaoSped& g)
     if (!QDir().mkpath(pasta))
         throw std::runtime_error((QStringLiteral("Não pode ser Criado o Diretório ") + QDir::toNativeSeparators(pasta)).toStdString());
 
+    // Parts of a block ("C400") are called by their block's writer.
     for (const QString& bloco : ordemBlocosSped())
-        escritores().value(bloco)(g);
+        if (bloco.size() == 1)
+            escritores().value(bloco)(g);
 
     const QString nome = QDir(pasta).filePath(NomeArquivoSped(g.sCodigoEmpresa, g.dtInicial));
     QSaveFile arquivo(nome);

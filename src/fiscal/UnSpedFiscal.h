@@ -2,6 +2,7 @@
 
 #include "platform/core/Decimal.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Sql.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -64,6 +65,9 @@ struct GeracaoSped {
     ArquivoSped arquivo;
 };
 
+// :empresa, :ini and :fim of the run.
+platform::db::Params ParametrosPeriodo(const GeracaoSped& g);
+
 using BlocoSped = std::function<void(GeracaoSped&)>;
 
 // The blocks in the order they are written. A block (or a part of one, such
@@ -73,6 +77,8 @@ void registraBlocoSped(const QString& bloco, BlocoSped escritor);
 // Removes a writer (tests that stand in for one put back what they found).
 void removeBlocoSped(const QString& bloco);
 bool blocoSpedRegistrado(const QString& bloco);
+// Runs the writer of a part of a block (its block's writer calls it).
+void chamaBlocoSped(const QString& bloco, GeracaoSped& g);
 
 // The blocks and parts still without a writer, in file order.
 QStringList blocosSpedFaltantes();

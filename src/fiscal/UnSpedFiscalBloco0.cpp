@@ -12,19 +12,12 @@ namespace fiscal::sped {
 
 namespace {
 
+using namespace campo;
 using platform::db::Params;
 using platform::db::Rows;
 
-QString c(const QVariant& v, int tamanho) { return FormataCampoSped(v, QLatin1Char('C'), tamanho); }
-QString n(const QVariant& v, int decimais) { return FormataCampoSped(v, QLatin1Char('N'), 0, decimais); }
-QString d(const QDate& v) { return FormataCampoSped(v, QLatin1Char('D')); }
 
 QString texto(const Rows& r, const char* campo) { return r.eof() ? QString() : r[campo].asString(); }
-
-Params periodo(const GeracaoSped& g)
-{
-    return {{QStringLiteral("empresa"), g.idEmpresa}, {QStringLiteral("ini"), g.dtInicial}, {QStringLiteral("fim"), g.dtFinal}};
-}
 
 // The first billing address of a person, joined as "e" with its city "cid".
 const char* const enderecoFatura =
@@ -133,7 +126,7 @@ void gravaRegistro0150(GeracaoSped& g)
                  + QLatin1String(" left join tab_estado est on est.sg_estado = cid.sg_estado"
                                  " left join tab_pais pais on pais.id_pais = est.id_pais"
                                  " order by p.cd_pessoa, p.id_pessoa"),
-             periodo(g));
+             ParametrosPeriodo(g));
          !r.eof(); r.next()) {
         const QString documento = r["NO_CNPJ_CPF"].asString().trimmed();
         const QString ie = r["NO_IE_RG"].asString().trimmed();
@@ -236,7 +229,7 @@ void gravaRegistro0190(GeracaoSped& g, const QDate& dataInventario)
                                            " where nf.id_empresa = :empresa and nf.dt_sintegra between :ini and :fim"
                                            " and nf.id_st_nf in (3, 4, 5) and tno.st_sped_fiscal = 'S'"
                                            " and coalesce(tno.st_nota_empresa, 'N') <> 'S'"),
-                            periodo(g));
+                            ParametrosPeriodo(g));
         if (inventarioNoFimDoPeriodo(g) || blocoK(g))
             unidades.adicionaDe(tr, unidadesDe(produtosInventario()),
                                 {{QStringLiteral("empresa"), g.idEmpresa}, {QStringLiteral("data"), dataInventario},
@@ -273,7 +266,7 @@ void gravaRegistro0200(GeracaoSped& g, const QDate& dataInventario)
                                            " where nf.id_empresa = :empresa and nf.dt_sintegra between :ini and :fim"
                                            " and nf.id_st_nf in (3, 4, 5) and nf.id_modelo_doc_fiscal in (1, 4, 55)"
                                            " and tno.st_sped_fiscal = 'S' and coalesce(tno.st_nota_empresa, 'N') <> 'S'"),
-                            periodo(g));
+                            ParametrosPeriodo(g));
         if (inventarioNoFimDoPeriodo(g) || (blocoK(g) && g.sBlocoGerarH == QLatin1String("S")))
             produtos.adicionaDe(tr, produtosInventario(),
                                 {{QStringLiteral("empresa"), g.idEmpresa}, {QStringLiteral("data"), dataInventario},
@@ -334,7 +327,7 @@ void gravaRegistro0400(GeracaoSped& g)
                             " and nf.id_st_nf in (3, 4, 5) and nf.id_modelo_doc_fiscal in (1, 4, 55)"
                             " and tno.st_sped_fiscal = 'S' and coalesce(tno.st_nota_empresa, 'N') <> 'S'"
                             " group by tno.cd_interno order by tno.cd_interno"),
-             periodo(g));
+             ParametrosPeriodo(g));
          !r.eof(); r.next())
         g.arquivo.grava(QStringLiteral("0400"), {c(r[0].asString(), 10), c(r[1].asString(), 30)});
 }

@@ -8,7 +8,7 @@ namespace fiscal::sped {
 
 namespace {
 
-QString c(const QString& texto, int tamanho) { return FormataCampoSped(texto, QLatin1Char('C'), tamanho); }
+using namespace campo;
 
 void processaEventos()
 {

@@ -67,8 +67,12 @@ QString FormataCampoSped(const QVariant& valor, QChar tipo, int tamanho, int dec
     case 'C':
         return formataTexto(valor, tamanho);
     case 'N': {
+        // Places beyond the four the value holds are zeros.
         const int casas = std::clamp(decimais, 0, platform::Decimal::places);
-        return numeroDe(valor).rounded(casas, platform::Decimal::Rounding::HalfUp).toBrazilian(casas, false);
+        QString texto = numeroDe(valor).rounded(casas, platform::Decimal::Rounding::HalfUp).toBrazilian(casas, false);
+        if (decimais > casas)
+            texto += QString(decimais - casas, QLatin1Char('0'));
+        return texto;
     }
     case 'D': {
         const QDate data = valor.toDate();

@@ -27,4 +27,12 @@ QString LinhaSped(const QStringList& campos);
 // The line as it goes to the file: Windows-1252 bytes ended by CR LF.
 QByteArray BytesLinhaSped(const QString& linha);
 
+// Short forms the register writers use: "C" cut to a size, "N" with its
+// decimals, "D".
+namespace campo {
+inline QString c(const QVariant& v, int tamanho) { return FormataCampoSped(v, QLatin1Char('C'), tamanho); }
+inline QString n(const QVariant& v, int decimais) { return FormataCampoSped(v, QLatin1Char('N'), 0, decimais); }
+inline QString d(const QVariant& v) { return FormataCampoSped(v, QLatin1Char('D')); }
+}  // namespace campo
+
 }  // namespace fiscal::sped

@@ -39,6 +39,7 @@ TEST(FormataCampoSped, FixedPtBrRules)
         {"negative half away from zero", QVariant::fromValue(dec("-2.5")), 'N', 15, 0, QStringLiteral("-3")},
         {"no thousands, no padding", QVariant::fromValue(dec("1234567.891")), 'N', 3, 2, QStringLiteral("1234567,89")},
         {"integer never padded", 123, 'N', 9, 0, QStringLiteral("123")},
+        {"five-place quantity", QVariant::fromValue(dec("1.5")), 'N', 15, 5, QStringLiteral("1,50000")},
         {"Brazilian text", QStringLiteral("1.234,5"), 'N', 15, 2, QStringLiteral("1234,50")},
         {"date", QDate(2025, 2, 5), 'D', 8, 0, QStringLiteral("05022025")},
         {"text trimmed then cut", longo, 'C', 100, 0, QString(100, QLatin1Char('x'))},
@@ -162,6 +163,35 @@ protected:
             "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO) values (97421, 9742, 9722, 'VENDIDO', 0)",
             "insert into MOV_C_TRANSPORTE (ID_C_TRANSPORTE, ID_EMPRESA, ID_TRANSPORTADORA, ID_NAT_OPERACAO, DT_AQUISICAO_PRESTACAO)"
             " values (9751, 9711, 9714, 9733, '2025-03-12')",
+            // Block C: 9741 received with a typed key (two CST/CFOP/rate
+            // groups), 9742 issued, 9744 issued and cancelled, 9745 a
+            // complementary NF-e issued.
+            "update MOV_NF_COMERCIO set ID_TP_MOV_ESTOQUE = 1, DS_SERIE_NF = '1', NR_NOTA_FISCAL = 123, DT_SAIDA_ENTRADA = '2025-03-10',"
+            " VL_TOTAL_NF = 1234.5, VL_PRODUTOS = 1234.5, VL_BASE_ICMS = 1000, VL_ICMS = 180,"
+            " CD_CHAVE_ACESSO_NFE = ' 35250377888999000155550010000001231000000019 ' where ID_NF_COMERCIO = 9741",
+            "update MOV_NF_COMERCIO_ITEM set NO_ITEM = 1, QT_PRODUTO = 2, VL_TOTAL = 1000, VL_TOTAL_AJUSTADO = 1000, CD_SITUACAO_TRIBUTARIA = '000',"
+            " CD_CFOP = '1102', VL_BASE_TOTAL_ICMS = 1000, PO_ALIQ_ICMS = 18, VL_ICMS = 180, PO_PIS = 1.65, VL_PIS = 16.5"
+            " where ID_NF_COMERCIO_ITEM = 97411",
+            "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, NO_ITEM, QT_PRODUTO,"
+            " VL_TOTAL, VL_TOTAL_AJUSTADO, CD_SITUACAO_TRIBUTARIA, CD_CFOP, PO_ALIQ_ICMS, PO_PIS)"
+            " values (97412, 9741, 9721, 'PRODUTO', 0, 2, 1.5, 234.5, 234.5, '060', '1403', 0, 0)",
+            "update MOV_NF_COMERCIO set ID_TP_MOV_ESTOQUE = 2, DS_SERIE_NF = '1', NR_NOTA_FISCAL = 124, VL_TOTAL_NF = 50 where ID_NF_COMERCIO = 9742",
+            "update MOV_NF_COMERCIO_ITEM set NO_ITEM = 1, VL_TOTAL_AJUSTADO = 50, CD_SITUACAO_TRIBUTARIA = '000', CD_CFOP = '5102',"
+            " PO_ALIQ_ICMS = 18, VL_BASE_TOTAL_ICMS = 50, VL_ICMS = 9 where ID_NF_COMERCIO_ITEM = 97421",
+            "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (9742, 9742, 'NFe35250311222333000181550010000001241000000010')",
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO,"
+            " DT_SINTEGRA, ID_MODELO_DOC_FISCAL, ID_TP_MOV_ESTOQUE, DS_SERIE_NF, NR_NOTA_FISCAL)"
+            " values (9744, 9711, 9732, 9715, 4, '2025-03-12', '2025-03-12', 55, 2, '1', 125)",
+            "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, CD_CFOP, CD_SITUACAO_TRIBUTARIA)"
+            " values (97441, 9744, 9722, 'VENDIDO', 0, '5102', '000')",
+            "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (9744, 9744, 'NFe35250311222333000181550010000001251000000015')",
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO,"
+            " DT_SINTEGRA, ID_MODELO_DOC_FISCAL, ID_TP_MOV_ESTOQUE, DS_SERIE_NF, NR_NOTA_FISCAL)"
+            " values (9745, 9711, 9732, 9715, 3, '2025-03-13', '2025-03-13', 55, 2, '1', 126)",
+            "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, CD_CFOP,"
+            " CD_SITUACAO_TRIBUTARIA, VL_TOTAL_AJUSTADO, VL_ICMS, PO_ALIQ_ICMS) values (97451, 9745, 9722, 'VENDIDO', 0, '5102', '000', 10, 1.8, 18)",
+            "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE, ID_FINALIDADE_NFE)"
+            " values (9745, 9745, 'NFe35250311222333000181550010000001261000000010', -265)",
         });
         shared::mainConnection().IBTransaction.commit();
     }
@@ -172,12 +202,7 @@ protected:
         for (const QString& b : ordemBlocosSped())
             if (!blocoSpedRegistrado(b)) {
                 substituidos_ << b;
-                registraBlocoSped(b, [b](GeracaoSped& g) {
-                    if (b.size() > 1)
-                        return;
-                    g.arquivo.grava(b + QStringLiteral("001"), {QStringLiteral("1")});
-                    g.arquivo.gravaEncerramento(b + QStringLiteral("990"));
-                });
+                registraBlocoSped(b, substituto(b));
             }
     }
     void TearDown() override
@@ -185,6 +210,16 @@ protected:
         for (const QString& b : substituidos_)
             removeBlocoSped(b);
         DatabaseSuite::TearDown();
+    }
+
+    static BlocoSped substituto(const QString& b)
+    {
+        return [b](GeracaoSped& g) {
+            if (b.size() > 1)
+                return;
+            g.arquivo.grava(b + QStringLiteral("001"), {QStringLiteral("1")});
+            g.arquivo.gravaEncerramento(b + QStringLiteral("990"));
+        };
     }
 
     GeracaoSped geracao(const QString& pasta)
@@ -217,10 +252,14 @@ TEST_F(SpedFiscalArquivo, WritesWholeFileAndReplacesItOnlyOnSuccess)
     EXPECT_EQ(primeira.count("\r\n"), g.arquivo.totalLinhas());
 
     // A failing block leaves the earlier file untouched.
-    registraBlocoSped(QStringLiteral("C400"), [](GeracaoSped&) { throw std::runtime_error("falhou"); });
+    const BlocoSped blocoD = substituto(QStringLiteral("D"));
+    registraBlocoSped(QStringLiteral("D"), [blocoD](GeracaoSped& g) {
+        blocoD(g);
+        throw std::runtime_error("falhou");
+    });
     GeracaoSped falha = geracao(pasta);
     EXPECT_THROW(GeraArquivoSped(falha), std::runtime_error);
-    registraBlocoSped(QStringLiteral("C400"), [](GeracaoSped&) {});
+    registraBlocoSped(QStringLiteral("D"), blocoD);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), primeira);
     f.close();
@@ -287,6 +326,55 @@ TEST_F(SpedFiscalArquivo, Block0DeclaresCompanyParticipantsUnitsAndItems)
     };
     EXPECT_EQ(bloco0.join(QLatin1Char(0x0a)).toStdString(), esperado.join(QLatin1Char(0x0a)).toStdString());
     EXPECT_EQ(g.sCdAtividadeEfd, QStringLiteral("0"));
+}
+
+TEST_F(SpedFiscalArquivo, BlockCDocumentsItemsAndAnalyticTotals)
+{
+    GeracaoSped g = geracao(testsupport::workFolder(QStringLiteral("sped-blococ")));
+    g.idEmpresa = 9711;
+    GeraArquivoSped(g);
+    QStringList blocoC;
+    for (const QByteArray& l : g.arquivo.conteudo().split('\n'))
+        if (l.startsWith("|C"))
+            blocoC << QString::fromLatin1(l.chopped(1));
+    const QString vazios = QString(20, QLatin1Char('|'));
+    const QStringList esperado{
+        QStringLiteral("|C001|0|"),
+        QStringLiteral("|C100|0|1|F1|55|00|1|123|35250377888999000155550010000001231000000019|10032025|10032025|1234,50|2|0,00|0,00|"
+                       "1234,50|9|0,00|0,00|0,00|1000,00|180,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
+        QStringLiteral("|C170|1|P1|PRODUTO|2,00000|ZZ9|1000,00|0,00|0|000|1102|E1|1000,00|18,00|180,00|0,00|0,00|0,00|0|||0,00|"
+                       "0,00|0,00||1000,00|1,6500|||16,50||0,00|0,0000|||0,00||0,00|"),
+        QStringLiteral("|C170|2|P1|PRODUTO|1,50000|ZZ9|234,50|0,00|0|060|1403|E1|0,00|0,00|0,00|0,00|0,00|0,00|0|||0,00|"
+                       "0,00|0,00||0,00|0,0000|||0,00||0,00|0,0000|||0,00||0,00|"),
+        QStringLiteral("|C190|000|1102|18,00|1000,00|1000,00|180,00|0,00|0,00|0,00|0,00||"),
+        QStringLiteral("|C190|060|1403|0,00|234,50|0,00|0,00|0,00|0,00|0,00|0,00||"),
+        QStringLiteral("|C100|1|0|C1|55|00|1|124|35250311222333000181550010000001241000000010|11032025||50,00|2|0,00|0,00|"
+                       "0,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
+        QStringLiteral("|C190|000|5102|18,00|50,00|50,00|9,00|0,00|0,00|0,00|0,00||"),
+        QStringLiteral("|C100|1|0||55|02|001|000000125|35250311222333000181550010000001251000000015") + vazios + QLatin1Char('|'),
+        QStringLiteral("|C100|1|0||55|06|001|000000126|35250311222333000181550010000001261000000010") + vazios + QLatin1Char('|'),
+        QStringLiteral("|C190|000|5102|18,00|10,00|0,00|1,80|0,00|0,00|0,00|0,00||"),
+        QStringLiteral("|C990|12|"),
+    };
+    EXPECT_EQ(blocoC.join(QLatin1Char(0x0a)).toStdString(), esperado.join(QLatin1Char(0x0a)).toStdString());
+    // Only the entry CFOPs feed the credit total.
+    EXPECT_EQ(g.cValorTotalICMSE110, dec("180"));
+}
+
+TEST_F(SpedFiscalArquivo, BlockCRefusesAnItemWithoutCfopBeforeAnyFile)
+{
+    const QString pasta = testsupport::workFolder(QStringLiteral("sped-cfop"));
+    testsupport::execute({"update MOV_NF_COMERCIO_ITEM set CD_CFOP = null where ID_NF_COMERCIO_ITEM = 97412"});
+    GeracaoSped g = geracao(pasta);
+    g.idEmpresa = 9711;
+    try {
+        GeraArquivoSped(g);
+        ADD_FAILURE() << "no refusal";
+    } catch (const platform::ConversionError& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("documento 123"))) << e.what();
+    }
+    testsupport::execute({"update MOV_NF_COMERCIO_ITEM set CD_CFOP = '1403' where ID_NF_COMERCIO_ITEM = 97412"});
+    EXPECT_TRUE(QDir(pasta).entryList(QDir::Files).isEmpty());
 }
 
 TEST(DataInventarioSped, YearEndOrThePeriodsEnd)
