@@ -2,6 +2,8 @@
 #include "fiscal/UnSpedFiscalBloco0.h"
 #include "fiscal/UnSpedFiscalBlocos.h"
 #include "fiscal/UnSpedFiscalLinha.h"
+#include "fiscal/UnSpedFiscalVerificacoes.h"
+#include "platform/core/Messages.h"
 #include "platform/core/Abort.h"
 #include "shared/MainConnection.h"
 #include "support/TestDatabase.h"
@@ -375,6 +377,44 @@ TEST_F(SpedFiscalArquivo, BlockCRefusesAnItemWithoutCfopBeforeAnyFile)
     }
     testsupport::execute({"update MOV_NF_COMERCIO_ITEM set CD_CFOP = '1403' where ID_NF_COMERCIO_ITEM = 97412"});
     EXPECT_TRUE(QDir(pasta).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(SpedFiscalArquivo, ChecksStopTheRunWithTheirMessageInOrder)
+{
+    using platform::ui::Script;
+    const bool roteiro = Script::installed();
+    if (!roteiro)
+        Script::install();
+    const struct {
+        int empresa;
+        const char* ajuste;
+        QString mensagem;
+    } casos[] = {
+        {9701, nullptr, QStringLiteral("Faltou informar o Contabilista nas Informações para EFD desta empresa, com Nome, CPF e CRC.")},
+        {9701, "update CAD_PESSOA_EFD set ID_CONTABILISTA = 9712 where ID_PESSOA_EFD = 9701",
+         QStringLiteral("Faltou informar o Escritório Contábil nas Informações para EFD desta empresa, com o cadastro completo.")},
+        // 9715 bought from 9711 and has no billing address.
+        {9711, nullptr, QStringLiteral("Arquivo Sped não gerado. Faltou informar o endereço de faturamento da pessoa com código C1")},
+    };
+    for (const auto& caso : casos) {
+        if (caso.ajuste)
+            testsupport::execute({QString::fromLatin1(caso.ajuste)});
+        Script::clearShown();
+        GeracaoSped g = geracao(QString());
+        g.idEmpresa = caso.empresa;
+        EXPECT_THROW(VerificaDadosGeracao(g), platform::SilentAbort) << caso.mensagem.toStdString();
+        ASSERT_EQ(Script::shown().size(), 1u);
+        EXPECT_EQ(Script::shown()[0].text.toStdString(), caso.mensagem.toStdString());
+    }
+    // With the address in place the checks pass (block K is off).
+    testsupport::execute({"insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA)"
+                          " values (97151, 9715, 9701, '13000002', 'RUA C', 'S')"});
+    GeracaoSped g = geracao(QString());
+    g.idEmpresa = 9711;
+    EXPECT_NO_THROW(VerificaDadosGeracao(g));
+    testsupport::execute({"delete from CAD_END_PESSOA where ID_END_PESSOA = 97151"});
+    if (!roteiro)
+        Script::uninstall();
 }
 
 TEST(DataInventarioSped, YearEndOrThePeriodsEnd)
