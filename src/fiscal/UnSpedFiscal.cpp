@@ -115,6 +115,21 @@ platform::db::Params ParametrosPeriodo(const GeracaoSped& g)
 
 QString PastaSpedPadrao() { return platform::joinPath(platform::programFolder(), QStringLiteral("SPED Fiscal")); }
 
+std::vector<std::pair<int, QString>> EmpresasSped(Transaction& tr)
+{
+    std::vector<std::pair<int, QString>> empresas;
+    for (platform::db::Rows r = platform::db::open(
+             tr, QStringLiteral("select id_pessoa, nm_pesquisa from cad_pessoa where ct_empresa = 'S' order by nm_pesquisa"));
+         !r.eof(); r.next())
+        empresas.emplace_back(r[0].asInteger(), r[1].asString());
+    return empresas;
+}
+
+int RetornaEmpresaParametro(Transaction& tr)
+{
+    return platform::db::scalarOr<int>(tr, QStringLiteral("select first 1 id_empresa from tab_parametro"), {}, 0);
+}
+
 QString RetornaVersaoLayoutSped(Transaction& tr)
 {
     const int versao = platform::db::scalarOr<int>(tr, QStringLiteral("select first 1 no_versao_sped from tab_parametro"), {}, 0);
@@ -164,7 +179,7 @@ QString GeraArquivoSped(GeracaoSped& g)
         {{QStringLiteral("empresa"), g.idEmpresa}}, g.sCodigoEmpresa);
     lePerfilEmpresa(g);
     g.sVersaoLayoutSped = RetornaVersaoLayoutSped(*g.tr);
-    g.idEmpresaPadrao = platform::db::scalarOr<int>(*g.tr, QStringLiteral("select first 1 id_empresa from tab_parametro"), {}, 0);
+    g.idEmpresaPadrao = RetornaEmpresaParametro(*g.tr);
     g.cValorTotalICMSE110 = platform::Decimal();
     g.arquivo = ArquivoSped();
 

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <utility>
+#include <vector>
 
 // The EFD ICMS/IPI file of one own company and one period: the run state
 // the block writers share, the line counters behind every x990 and block 9,
@@ -87,6 +89,11 @@ QStringList blocosSpedFaltantes();
 QString NomeArquivoSped(const QString& codigoEmpresa, const QDate& dtInicial);
 // The default folder: "SPED Fiscal" beside the program.
 QString PastaSpedPadrao();
+
+// The own companies (cad_pessoa with ct_empresa "S") as key and search
+// name, by name; and the default company of the parameters (0 for none).
+std::vector<std::pair<int, QString>> EmpresasSped(platform::db::Transaction& tr);
+int RetornaEmpresaParametro(platform::db::Transaction& tr);
 
 // tab_parametro.no_versao_sped as three digits; 0 or null gives "009".
 QString RetornaVersaoLayoutSped(platform::db::Transaction& tr);
