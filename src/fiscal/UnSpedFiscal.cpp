@@ -88,6 +88,7 @@ void chamaBlocoSped(const QString& bloco, GeracaoSped& g)
         escritor(g);
 }
 
+// Pending: blocosSpedFaltantes - blocks D, E, H, K and the fiscal-printer part C400 have no writer yet: a run names them and writes no file
 QStringList blocosSpedFaltantes()
 {
     QStringList faltam;

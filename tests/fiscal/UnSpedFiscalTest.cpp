@@ -417,6 +417,79 @@ TEST_F(SpedFiscalArquivo, ChecksStopTheRunWithTheirMessageInOrder)
         Script::uninstall();
 }
 
+// Field counts (register code included) typed from the EFD ICMS/IPI
+// layout's register tables; stand-in blocks write only their x001/x990.
+const QMap<QByteArray, int>& camposLayout()
+{
+    static const QMap<QByteArray, int> campos{
+        {"0000", 15}, {"0001", 2}, {"0005", 10}, {"0015", 3}, {"0100", 14}, {"0150", 13}, {"0190", 3}, {"0200", 13},
+        {"0400", 3},  {"0990", 2}, {"B001", 2},  {"B990", 2}, {"C001", 2},  {"C100", 29}, {"C170", 38}, {"C190", 12},
+        {"C990", 2},  {"D001", 2}, {"D990", 2},  {"E001", 2}, {"E990", 2},  {"G001", 2},  {"G990", 2},  {"H001", 2},
+        {"H990", 2},  {"K001", 2}, {"K990", 2},  {"1001", 2}, {"1010", 14}, {"1990", 2},  {"9001", 2},  {"9900", 3},
+        {"9990", 2},  {"9999", 2}};
+    return campos;
+}
+
+// Reads the file as the tax authority's validator would, without the
+// writer's counters: framing, line ends, code page, field counts, block
+// order, x990, 9900 and 9999 totals.
+void confereLayout(const QByteArray& arquivo)
+{
+    ASSERT_TRUE(arquivo.endsWith("\r\n"));
+    for (int i = 0; i < arquivo.size(); ++i) {
+        const auto b = static_cast<unsigned char>(arquivo[i]);
+        if (b == '\n')
+            ASSERT_TRUE(i > 0 && arquivo[i - 1] == '\r') << "LF without CR at " << i;
+        else if (b == '\r')
+            ASSERT_TRUE(i + 1 < arquivo.size() && arquivo[i + 1] == '\n') << "CR without LF at " << i;
+        else
+            ASSERT_TRUE(b >= 0x20 && b != 0x7F && b != 0x81 && b != 0x8D && b != 0x8F && b != 0x90 && b != 0x9D)
+                << "byte " << int(b) << " at " << i;
+    }
+    QList<QByteArray> linhas = arquivo.chopped(1).split('\n');
+    const QByteArray ordemBlocos = "0BCDEGHK19";
+    QMap<QByteArray, int> porRegistro;
+    QMap<char, int> porBloco;
+    QMap<QByteArray, int> declarados9900;
+    int blocoAtual = 0;
+    for (QByteArray l : linhas) {
+        l.chop(1);  // the CR
+        ASSERT_TRUE(l.startsWith('|') && l.endsWith('|')) << l.constData();
+        const QList<QByteArray> campos = l.mid(1, l.size() - 2).split('|');
+        const QByteArray reg = campos[0];
+        ASSERT_TRUE(camposLayout().contains(reg)) << "register " << reg.constData();
+        EXPECT_EQ(campos.size(), camposLayout()[reg]) << l.constData();
+        const int posicao = ordemBlocos.indexOf(reg[0]);
+        ASSERT_GE(posicao, blocoAtual) << "block order at " << l.constData();
+        if (posicao > blocoAtual || porBloco.isEmpty())
+            EXPECT_TRUE(reg.endsWith("001") || reg == "0000") << "block opens with " << reg.constData();
+        blocoAtual = posicao;
+        ++porRegistro[reg];
+        ++porBloco[reg[0]];
+        if (reg.endsWith("990") && reg != "9990")
+            EXPECT_EQ(campos[1].toInt(), porBloco[reg[0]]) << l.constData();
+        if (reg == "9900")
+            declarados9900[campos[1]] = campos[2].toInt();
+        if (reg == "9990")
+            EXPECT_EQ(campos[1].toInt(), porBloco['9'] + 1);
+        if (reg == "9999")
+            EXPECT_EQ(campos[1].toInt(), linhas.size());
+    }
+    for (auto it = porRegistro.cbegin(); it != porRegistro.cend(); ++it)
+        EXPECT_EQ(declarados9900.value(it.key(), -1), it.value()) << "9900 of " << it.key().constData();
+    for (auto it = declarados9900.cbegin(); it != declarados9900.cend(); ++it)
+        EXPECT_EQ(porRegistro.value(it.key()), it.value()) << "9900 declares " << it.key().constData();
+}
+
+TEST_F(SpedFiscalArquivo, TheWholeFileFollowsTheLayout)
+{
+    GeracaoSped g = geracao(testsupport::workFolder(QStringLiteral("sped-layout")));
+    g.idEmpresa = 9711;
+    QFile f(GeraArquivoSped(g));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    confereLayout(f.readAll());
+}
+
 TEST(DataInventarioSped, YearEndOrThePeriodsEnd)
 {
     GeracaoSped g;

@@ -139,6 +139,12 @@ void TfrmGerarSpedFiscal2::FormShow()
     dtFinal->setDate(fim);
 }
 
+void TfrmGerarSpedFiscal2::FormActivate()
+{
+    TfrmParametroProcessamento::FormActivate();
+    carregaEmpresas();
+}
+
 QString TfrmGerarSpedFiscal2::btnConfirmarClick()
 {
     fiscal::sped::GeracaoSped g;

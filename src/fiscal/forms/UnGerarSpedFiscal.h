@@ -36,6 +36,8 @@ public:
 
 protected:
     void FormShow() override;
+    // The list of companies is read again each time the screen comes back.
+    void FormActivate() override;
 
 private:
     void carregaEmpresas();
