@@ -1432,7 +1432,13 @@ QWidget* TfrmCadastroPessoas::montaPainelContatosEnderecos()
     for (const char* campo : kCamposEndereco) {
         auto* ed = new QLineEdit(enderecos);
         ed->setObjectName(QStringLiteral("edtEndereco_") + QString::fromLatin1(campo));
+        // A display of the current address: it is edited through "Incluir (2)"
+        // and "Alterar (2)", so it takes no focus and looks read-only.
         ed->setReadOnly(true);
+        ed->setFocusPolicy(Qt::NoFocus);
+        QPalette cores = ed->palette();
+        cores.setColor(QPalette::Base, cores.color(QPalette::Window));
+        ed->setPalette(cores);
         camposEndereco << ed;
         if (inicioLinha[i]) {
             linhaEndereco = new QHBoxLayout;
