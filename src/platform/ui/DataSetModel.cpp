@@ -6,6 +6,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
@@ -71,6 +72,7 @@ void DataSetModel::reshape()
         columns_ = std::move(columns);
         rows_ = rows;
         endResetModel();
+        fitTitles();
     } else if (rows_ > 0 && !columns_.empty()) {
         emit dataChanged(index(0, 0), index(rows_ - 1, int(columns_.size()) - 1));
     }
@@ -78,6 +80,18 @@ void DataSetModel::reshape()
         syncing_ = true;
         view_->setCurrentIndex(index(ds->currentRow(), std::max(0, view_->currentIndex().column())));
         syncing_ = false;
+    }
+}
+
+void DataSetModel::fitTitles()
+{
+    if (!view_)
+        return;
+    QHeaderView* header = view_->horizontalHeader();
+    for (int i = 0; i < header->count(); ++i) {
+        const int title = header->sectionSizeHint(i);
+        if (!header->isSectionHidden(i) && title > 0 && header->sectionSize(i) < title)
+            header->resizeSection(i, title);
     }
 }
 
@@ -214,6 +228,18 @@ void DataSetModel::attach(QTableView* view)
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A column is never narrower than its title: a width a screen sets
+    // (a declared width, one of its own) is widened to it. What the user
+    // drags with the mouse stays as dragged.
+    QHeaderView* header = view->horizontalHeader();
+    connect(header, &QHeaderView::sectionResized, this, [header](int section, int, int size) {
+        if (QGuiApplication::mouseButtons() != Qt::NoButton || header->isSectionHidden(section))
+            return;
+        const int title = header->sectionSizeHint(section);
+        if (title > 0 && size > 0 && size < title)
+            header->resizeSection(section, title);
+    });
+    fitTitles();
     connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 db::DataSet* ds = dataSet();

@@ -43,6 +43,8 @@ public:
 
 private:
     void reshape();
+    // Widens each column whose title does not fit to the title's width.
+    void fitTitles();
     void rowChanged();
     db::DataSet* dataSet() const { return source_ ? source_->dataSet() : nullptr; }
 

@@ -204,7 +204,7 @@ TfrmCadastroProdutos::TfrmCadastroProdutos(QWidget* parent) : TfrmCadastroPadrao
 {
     setObjectName(QStringLiteral("frmCadastroProdutos"));
     setWindowTitle(QStringLiteral("Produtos"));
-    resize(980, 640);
+    resize(1200, 640);
     if (dmProdutos)
         NomeDataSet = &dmProdutos->IBQ_Produto;
     binder_ = new platform::ui::FieldBinder(dsPadrao, this);

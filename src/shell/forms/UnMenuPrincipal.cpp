@@ -131,6 +131,10 @@ TfrmMenuPrincipal::~TfrmMenuPrincipal()
 
 void TfrmMenuPrincipal::criaMenu()
 {
+    // What the bar shows: every top menu has its Alt key, one letter each.
+    static const char16_t* const kTitulosTopo[12] = {
+        u"&Arquivo",    u"&Tabelas",       u"&Pessoas",        u"Pr&odutos e Serviços", u"&Comércio",      u"T&ransporte",
+        u"&Estoque",    u"&Financeiro",    u"Contas Corre&ntes", u"&Utilitários",       u"A&dministrador", u"A&juda"};
     QHash<QString, QMenu*> topos;
     for (int i = 0; i < 12; ++i) {
         const QString caption = QString::fromUtf16(shell::kMenusTopo[i]);
@@ -145,6 +149,7 @@ void TfrmMenuPrincipal::criaMenu()
             menu = new QMenu(caption, this);
             RxMainMenu1->insertMenu(Ajuda1->menuAction(), menu);
         }
+        menu->setTitle(QString::fromUtf16(kTitulosTopo[i]));
         menusTopo_ << menu;
         topos.insert(caption, menu);
     }
