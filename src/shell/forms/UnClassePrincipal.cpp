@@ -28,6 +28,8 @@
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPixmap>
+#include <QIcon>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -426,6 +428,14 @@ QMdiSubWindow* TfrmClassePrincipal::AbreFilhoMDI(QWidget* form)
     QPointer<QWidget> guard(form);
     QMdiSubWindow* sub = mdiArea->addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The title bar shows the program's icon, or none: never the toolkit's.
+    if (windowIcon().isNull()) {
+        QPixmap vazio(16, 16);
+        vazio.fill(Qt::transparent);
+        sub->setWindowIcon(QIcon(vazio));
+    } else {
+        sub->setWindowIcon(windowIcon());
+    }
     // The form's show runs its rights check: a refused form stays hidden
     // and goes away with its sub-window before the window ever appears.
     form->show();
