@@ -111,6 +111,14 @@ void ConfiguraPastasAtualizacao(const QString& databaseName, const QString& serv
     PastaUpdate = platform::joinPath(QFileInfo(dados).absolutePath(), QStringLiteral("Update/"));
 }
 
+QString TextoVersaoERP(const QString& versao)
+{
+    const QString v = versao.trimmed();
+    if (v.compare(QLatin1String("Versao Inicial"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Versão Inicial");
+    return QStringLiteral("Versão ") + v;
+}
+
 void VerificaVersaoBanco(platform::db::Database& database)
 {
     platform::db::Query q(&database);

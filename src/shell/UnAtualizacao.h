@@ -28,6 +28,10 @@ QString RetornaDataArquivo(const QString& file);
 // server ini's folder): /srv/Sistema/Dados/banco.ini gives /srv/Sistema/Update/.
 void ConfiguraPastasAtualizacao(const QString& databaseName, const QString& serverIni);
 
+// The version as a caption shows it: "Versão 3.10"; a database that has not
+// recorded one yet ("Versao Inicial") shows "Versão Inicial".
+QString TextoVersaoERP(const QString& versao);
+
 // Reads VersaoERP ("Versao Inicial" when empty) and ScriptRodado from the
 // parameter row.
 void VerificaVersaoBanco(platform::db::Database& database);

@@ -579,6 +579,7 @@ TEST_F(RegrasPessoa, RecusasDeEnderecoEContato)
     auto& e = dm->IBQ_EnderecosPessoas;
     struct { const char* nome; const char* campo; QVariant valor; QString mensagem; } enderecos[] = {
         {"cep curto", "NO_CEP", "0100100", "CEP inválido"},
+        {"cep vazio", "NO_CEP", QVariant(), "Informe o CEP."},
         {"zoom 2,99", "VL_ZOOM_MAP", QVariant::fromValue(platform::Decimal::fromSql("2.99")), "O valor do Zoom só pode variar de 3,00 a 21,00"},
         {"latitude", "NO_LATITUDE_MAP", QVariant::fromValue(platform::Decimal::fromSql("90.5")), "O valor da Latitude só pode variar de -90 a 90"},
         {"longitude", "NO_LONGITUDE_MAP", QVariant::fromValue(platform::Decimal::fromSql("-180.5")), "O valor da Longitude só pode variar de -180 a 180"},

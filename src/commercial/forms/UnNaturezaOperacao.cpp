@@ -595,7 +595,7 @@ TfrmNaturezaOperacao::TfrmNaturezaOperacao(QWidget* parent) : TfrmCadastroPadrao
             if (indice < 0 && lista->count() > 0 && !lista->itemData(0).isValid())
                 lista->setCurrentIndex(0);
         });
-    resize(760, 560);
+    resize(920, 580);
 }
 
 TfrmNaturezaOperacao::~TfrmNaturezaOperacao()

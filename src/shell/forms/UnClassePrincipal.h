@@ -16,6 +16,7 @@
 class QFrame;
 class QKeyEvent;
 class QLabel;
+class QKeySequence;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -199,6 +200,9 @@ public:
     // The toolbar's function keys act only on a binding that belongs to the
     // active screen (its own data source), never on another screen's data.
     bool bindingBelongsToActiveScreen() const;
+    // Takes the letter from the top menus for one key press when the active
+    // screen has a control with Alt and that letter.
+    void cedeTeclaMenu(const QKeySequence& tecla);
     // Shows the next (1) or previous (-1) page of the active screen's tabs
     // (Ctrl+Tab, Ctrl+Shift+Tab), skipping hidden and disabled pages.
     bool viraPaginaTelaAtiva(int passo);

@@ -52,7 +52,7 @@ TfrmErroSistema::TfrmErroSistema(TfrmClassePrincipal* principal, QWidget* parent
     : QDialog(parent), principal_(principal)
 {
     setObjectName(QStringLiteral("frmErroSistema"));
-    setWindowTitle(QStringLiteral("Sistema quorvel"));
+    setWindowTitle(QStringLiteral("Sistema Quorvel"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(578, 347);
 

@@ -414,7 +414,7 @@ QPixmap ImagemAbertura(const QString& versao)
     p.setFont(detalhe);
     const QString linha = versao.trimmed().isEmpty()
                               ? QStringLiteral("Atualização: ") + RetornaDataArquivo(QCoreApplication::applicationFilePath()).chopped(3)
-                              : QStringLiteral("Versão ") + versao.trimmed();
+                              : TextoVersaoERP(versao);
     p.drawText(QRect(0, 78, imagem.width(), 30), Qt::AlignCenter, linha);
     return imagem;
 }

@@ -148,7 +148,7 @@ TEST_F(SuporteTest, AboutBoxAndOfflineNoticeTexts)
     VersaoERP = QStringLiteral("Versao Inicial");
     ScriptRodado = 0;
     sobre.FormShow();
-    EXPECT_EQ(sobre.RxLabel3->text(), QStringLiteral("Versão Versao Inicial"));
+    EXPECT_EQ(sobre.RxLabel3->text(), QStringLiteral("Versão Inicial")) << "the version word once";
     EXPECT_EQ(sobre.lbBanco->text(), QStringLiteral("Versão BD:"));
 
     shared::setSettingValue(QStringLiteral("Suporte/Telefones"), QStringLiteral("(11) 5555-0100 e (11) 5555-0101"));
