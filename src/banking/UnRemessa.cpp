@@ -1,5 +1,6 @@
 #include "banking/UnRemessa.h"
 
+#include "banking/UnCnab240.h"
 #include "banking/UnRemessaBancoBrasil.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Format.h"
@@ -82,6 +83,9 @@ std::vector<TituloRemessa> selecionaTitulosRemessa(Transaction& tr, int idConta,
     // The debtor's first collection address only, so no title comes twice.
     QString sql = QStringLiteral(
         "select F.ID_FINANCEIRO, F.NO_DOC_COBRANCA, F.NO_DOCUMENTO, F.DT_VENCTO, F.DT_EMISSAO, F.VL_BAIXA, F.ID_EMPRESA,"
+        " F.VL_DOCUMENTO, F.VL_OUTROS, F.CD_EDI_ESPECIE_TITULO, F.CD_EDI_IDENTIFICACAO, F.DS_EDI_INSTRUCOES_COBRANCA,"
+        " coalesce(F.VL_ABATIMENTO, 0) + coalesce(F.VL_DESCONTO, 0) + coalesce(F.VL_OUTRAS_REDUCOES, 0) + coalesce(F.VL_IRRF, 0)"
+        " + coalesce(F.VL_PIS_RETIDO, 0) + coalesce(F.VL_COFINS_RETIDO, 0) + coalesce(F.VL_CS_RETIDO, 0) as VL_REDUCOES,"
         " F.ID_EDI_INSTRUCOES_COBRANCA_1, F.ID_EDI_INSTRUCOES_COBRANCA_2, F.NO_EDI_DIAS_INSTRUCAO_1, F.NO_EDI_DIAS_INSTRUCAO_2,"
         " I.CD_EDI_INSTRUCOES_COBRANCA as CD_INSTRUCAO_1, I2.CD_EDI_INSTRUCOES_COBRANCA as CD_INSTRUCAO_2,"
         " P.NM_PESQUISA as EMPRESA_PESQUISA, P.NO_CNPJ_CPF as EMPRESA_CNPJ,"
@@ -117,6 +121,12 @@ std::vector<TituloRemessa> selecionaTitulosRemessa(Transaction& tr, int idConta,
         t.vencto = r["DT_VENCTO"].asDate();
         t.emissao = r["DT_EMISSAO"].asDate();
         t.valor = r["VL_BAIXA"].asDecimal();
+        t.vlDocumento = r["VL_DOCUMENTO"].isNull() ? Decimal() : r["VL_DOCUMENTO"].asDecimal();
+        t.vlOutros = r["VL_OUTROS"].isNull() ? Decimal() : r["VL_OUTROS"].asDecimal();
+        t.vlReducoes = r["VL_REDUCOES"].asDecimal();
+        t.especieTitulo = rmTexto(r, "CD_EDI_ESPECIE_TITULO");
+        t.identificacaoTitulo = rmTexto(r, "CD_EDI_IDENTIFICACAO");
+        t.instrucoesTexto = rmTexto(r, "DS_EDI_INSTRUCOES_COBRANCA");
         t.idEmpresa = r["ID_EMPRESA"].asInteger();
         t.empresaPesquisa = rmTexto(r, "EMPRESA_PESQUISA");
         t.empresaCnpj = rmTexto(r, "EMPRESA_CNPJ");
@@ -178,6 +188,7 @@ ContaRemessa carregaContaRemessa(Transaction& tr, int idConta)
     c.tpCobranca = rmTexto(r, "TP_COBRANCA");
     c.especie = rmTexto(r, "CD_EDI_ESPECIE_TITULO");
     c.identificacao = rmTexto(r, "CD_EDI_IDENTIFICACAO");
+    c.transmissao = rmTexto(r, "CD_TRANSMISSAO");
     c.imprimeBoleto = rmTexto(r, "ST_IMPRIME_BOLETO").trimmed();
     c.poJuros = r["PO_JUROS"].isNull() ? Decimal() : r["PO_JUROS"].asDecimal();
     c.poMulta = r["PO_MULTA"].isNull() ? Decimal() : r["PO_MULTA"].asDecimal();
@@ -465,13 +476,16 @@ QString geraRemessa(const PedidoRemessa& pedido, const AcoesRemessa& acoes)
         if (!remessaDoDiaPermitida(remessasDoDia(leitura, conta.idConta, pedido.hoje)))
             refuse(QStringLiteral("O Banco Sicredi não permite mais de 10 remessas por dia"));
     }
-    if (conta.modelo != 1 && conta.modelo != 2)
+    const auto escritor240 = escritorRemessa240(conta.modelo);
+    if (conta.modelo != 1 && conta.modelo != 2 && !escritor240)
         refuse(QStringLiteral("Não existe modelo de remessa para este modelo de cobrança"));
 
-    verificaCarteiraBancoBrasil(conta);
-    const CabecalhoRemessa cab{pedido.empresa, pedido.conta, pedido.dtFimTexto, conta.dsModelo, noArquivo, pedido.hoje};
-    const ArquivoRemessa arquivo = conta.modelo == 2 ? remessaBancoBrasil400Tipo1(conta, titulos, cab)
-                                                     : remessaBancoBrasil400Tipo7(conta, titulos, cab);
+    const CabecalhoRemessa cab{pedido.empresa, pedido.conta, pedido.dtFimTexto, conta.dsModelo, noArquivo, pedido.hoje, pedido.agora};
+    if (!escritor240)
+        verificaCarteiraBancoBrasil(conta);
+    const ArquivoRemessa arquivo = escritor240 ? escritor240(conta, titulos, cab)
+                                   : conta.modelo == 2 ? remessaBancoBrasil400Tipo1(conta, titulos, cab)
+                                                       : remessaBancoBrasil400Tipo7(conta, titulos, cab);
     const QString caminho = gravaRemessa(conta, noArquivo, arquivo, pedido.hoje);
     const QString caminhoLog = platform::joinPath(pasta, QFileInfo(arquivo.nome).completeBaseName() + QStringLiteral(".LOG"));
 

@@ -3,6 +3,7 @@
 #include "platform/core/Decimal.h"
 
 #include <QDate>
+#include <QTime>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -36,6 +37,7 @@ struct ContaRemessa {
     QString tpTitular;  // "F" or "J"
     QString agencia, dvAgencia, conta, dvConta;
     QString convenioLider, cedente, carteira, aplicacao, tpCobranca, especie, identificacao;
+    QString transmissao;
     QString imprimeBoleto;  // "E" the firm prints, "B" the bank
     platform::Decimal poJuros, poMulta;
     QString pasta;
@@ -49,7 +51,12 @@ struct TituloRemessa {
     QString docCobranca;
     QString documento;
     QDate vencto, emissao;
-    platform::Decimal valor;
+    platform::Decimal valor;  // the open amount
+    platform::Decimal vlDocumento, vlOutros;
+    // abatement, discount, other reductions and the withheld taxes, summed
+    platform::Decimal vlReducoes;
+    QString especieTitulo, identificacaoTitulo;  // the title's own kind and acceptance
+    QString instrucoesTexto;                     // the boleto's instruction text
     int idEmpresa = 0;
     QString empresaPesquisa, empresaCnpj;
     QString empresaNome;
@@ -68,6 +75,7 @@ struct CabecalhoRemessa {
     QString dsModelo;
     int noArquivo = 0;
     QDate hoje;
+    QTime agora;  // the time some layouts write in their header
 };
 
 // What a writer hands back: the records, the log, the titles it accepted.
@@ -137,6 +145,7 @@ struct PedidoRemessa {
     int idEmpresa = 0;
     QString empresa;  // "<Todas>" for every company
     QDate hoje;
+    QTime agora;
 };
 
 // What the screens do for a run (files and folders open through the

@@ -446,4 +446,36 @@ TEST_F(Remessa, ContaDoModelo2GeraDetalhesTipo1)
     EXPECT_EQ(marca(2), "S/0");
 }
 
+TEST_F(Remessa, ContaDoModelo15GeraCnab240DaCaixa)
+{
+    // The title's own kind, acceptance, charges and reductions and the
+    // account's transmission code reach the file from the database.
+    titulo(1);
+    titulo(2);
+    testsupport::execute({
+        QStringLiteral("update or insert into FIX_MODELO_COB_BANCO (ID_MODELO_COB_BANCO, CD_BANCO, DS_MODELO_COB_BANCO)"
+                       " values (15, '104', 'CAIXA SIGCB')"),
+        QStringLiteral("update CAD_CONTA set ID_MODELO_COB_BANCO = 15, CD_BANCO = '104', CD_CEDENTE = '654321', CD_CARTEIRA = '1',"
+                       " CD_TRANSMISSAO = 'TRANS01', NO_PROXIMO_NUM = 1 where ID_CONTA = 1"),
+        QStringLiteral("update MOV_FINANCEIRO set NO_DOC_COBRANCA = '14000000001000123-4', VL_OUTROS = 10, VL_DESCONTO = 1.5,"
+                       " VL_IRRF = 2, CD_EDI_ESPECIE_TITULO = '04', CD_EDI_IDENTIFICACAO = 'A' where ID_FINANCEIRO = 1"),
+    });
+    commit();
+    Script::queueAnswer(platform::ui::No);
+    const QString caminho = gera();
+    const QStringList linhas = rmtLeArquivo(caminho).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    // Title 2 keeps a nosso número of 17 characters: out of the layout.
+    ASSERT_EQ(linhas.size(), 7);
+    for (const QString& l : linhas)
+        EXPECT_EQ(l.size(), 240);
+    EXPECT_EQ(linhas[0].mid(191, 20), rmtAlfa(QStringLiteral("TRANS01"), 20));
+    EXPECT_EQ(linhas[2].mid(42, 15), QStringLiteral("000000001000123"));
+    EXPECT_EQ(linhas[2].mid(106, 3), QStringLiteral("04A"));
+    EXPECT_EQ(linhas[4].mid(26, 15), QStringLiteral("000000000000350"));
+    // Batch total: 150,00 of the document and 10,00 of other charges.
+    EXPECT_EQ(linhas[5].mid(17, 29), QStringLiteral("00000500000100000000000016000"));
+    EXPECT_EQ(marca(1), "N/40");
+    EXPECT_EQ(marca(2), "S/0");
+}
+
 }  // namespace
