@@ -75,7 +75,7 @@ struct CabecalhoRemessa {
     QString dsModelo;
     int noArquivo = 0;
     QDate hoje;
-    QTime agora;  // the time some layouts write in their header
+    QTime agora = QTime();  // the time some layouts write in their header
 };
 
 // What a writer hands back: the records, the log, the titles it accepted.
@@ -145,7 +145,7 @@ struct PedidoRemessa {
     int idEmpresa = 0;
     QString empresa;  // "<Todas>" for every company
     QDate hoje;
-    QTime agora;
+    QTime agora = QTime();
 };
 
 // What the screens do for a run (files and folders open through the

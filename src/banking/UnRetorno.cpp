@@ -1,6 +1,7 @@
 #include "banking/UnRetorno.h"
 
 #include "banking/UnRetornoBancoBrasil.h"
+#include "banking/UnRetornoCaixa240.h"
 #include "finance/UnBaixaAgrupados.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Format.h"
@@ -123,6 +124,22 @@ std::optional<QDate> LeitorPosicoes::data(int inicio, const QString& nome)
     if (t.trimmed().isEmpty() || t == QLatin1String("000000"))
         return std::nullopt;
     const QDate d = rtDigitos(t) ? QDate(2000 + t.mid(4, 2).toInt(), t.mid(2, 2).toInt(), t.mid(0, 2).toInt()) : QDate();
+    if (!d.isValid()) {
+        if (falha_.isEmpty())
+            falha_ = QStringLiteral("%1 \"%2\" não é uma data").arg(nome, t);
+        return std::nullopt;
+    }
+    return d;
+}
+
+std::optional<QDate> LeitorPosicoes::data8(int inicio, const QString& nome)
+{
+    if (!cabe(inicio, 8))
+        return std::nullopt;
+    const QString t = linha_.mid(inicio - 1, 8);
+    if (t.trimmed().isEmpty() || t == QLatin1String("00000000"))
+        return std::nullopt;
+    const QDate d = rtDigitos(t) ? QDate(t.mid(4, 4).toInt(), t.mid(2, 2).toInt(), t.mid(0, 2).toInt()) : QDate();
     if (!d.isValid()) {
         if (falha_.isEmpty())
             falha_ = QStringLiteral("%1 \"%2\" não é uma data").arg(nome, t);
@@ -466,7 +483,9 @@ void ExecucaoRetorno::depoisDaLiquidacao(Transaction& tr, int idFinanceiro, Deci
         geraCreditoContaCorrente(tr, idFinanceiro, recebido, dataCredito);
 }
 
-bool modeloComRetorno(int modelo) { return modelo == 1 || modelo == 2; }
+QString bancoDoRetorno(int modelo) { return modelo == 15 ? QStringLiteral("104") : QStringLiteral("001"); }
+
+bool modeloComRetorno(int modelo) { return modelo == 1 || modelo == 2 || modelo == 15; }
 
 void executaRetorno(ExecucaoRetorno& execucao, int modelo, const QStringList& linhas)
 {
@@ -474,6 +493,8 @@ void executaRetorno(ExecucaoRetorno& execucao, int modelo, const QStringList& li
         retornoBancoBrasil400Tipo7(execucao, linhas);
     else if (modelo == 2)
         retornoBancoBrasil400Tipo1(execucao, linhas);
+    else if (modelo == 15)
+        retornoCaixa240(execucao, linhas);
 }
 
 QString processaRetorno(const PedidoRetorno& pedido)
@@ -511,8 +532,8 @@ QString processaRetorno(const PedidoRetorno& pedido)
     const QStringList linhas = linhasArquivoRetorno(f.readAll());
     f.close();
 
-    // Both parsers read Banco do Brasil files: its codes describe the lines.
-    ExecucaoRetorno execucao{pedido, QStringLiteral("001"), {}, {}, {}};
+    // The codes of the file's bank describe its lines.
+    ExecucaoRetorno execucao{pedido, bancoDoRetorno(modelo), {}, {}, {}};
     {
         Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
         execucao.ocorrencias = ocorrenciasBanco(tr, execucao.banco);
