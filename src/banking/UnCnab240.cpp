@@ -1,6 +1,7 @@
 #include "banking/UnCnab240.h"
 
 #include "banking/UnRemessaCaixa240.h"
+#include "banking/UnRemessaSantander240.h"
 #include "shared/UnCampoFixo.h"
 
 namespace banking {
@@ -37,15 +38,25 @@ ArquivoRemessa remessa240(const Banco240& banco, const ContaRemessa& conta, cons
         a.aceitos.push_back(t.idFinanceiro);
         a.total += t.valor;
     }
-    a.log << fechamentoLogRemessa(static_cast<int>(a.aceitos.size()), a.total);
+    a.log << fechamentoLogRemessa(static_cast<int>(a.aceitos.size()), a.total, banco.fechamento);
     a.registros << banco.trailerLote(conta, lote) << banco.trailerArquivo(conta, lote);
     return a;
+}
+
+QString instrucoesUmaLinha(const QString& texto)
+{
+    QString t = texto;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return t;
 }
 
 std::function<ArquivoRemessa(const ContaRemessa&, const std::vector<TituloRemessa>&, const CabecalhoRemessa&)>
 escritorRemessa240(int modelo)
 {
     switch (modelo) {
+    case 12: return remessaSantander240;
     case 15: return remessaCaixa240;
     default: return {};
     }

@@ -47,6 +47,7 @@ struct Banco240 {
     std::function<platform::Decimal(const TituloRemessa&)> valorLote;
     std::function<QString(const ContaRemessa&, const Lote240&)> trailerLote;
     std::function<QString(const ContaRemessa&, const Lote240&)> trailerArquivo;
+    LarguraFechamento fechamento;  // the log's closing lines
 };
 
 // The whole file of one bank: records, log, accepted titles and totals.
@@ -56,5 +57,8 @@ ArquivoRemessa remessa240(const Banco240& banco, const ContaRemessa& conta, cons
 // The CNAB 240 writer of a collection model; empty for a model without one.
 std::function<ArquivoRemessa(const ContaRemessa&, const std::vector<TituloRemessa>&, const CabecalhoRemessa&)>
 escritorRemessa240(int modelo);
+
+// The text of the instructions as one line: line breaks become blanks.
+QString instrucoesUmaLinha(const QString& texto);
 
 }  // namespace banking

@@ -318,12 +318,12 @@ QString linhaLogRemessa(const QString& ocorrencia, const TituloRemessa& t, const
            CompletaEspacosEsquerda(z2(t.dias2), 6) + b2;
 }
 
-QStringList fechamentoLogRemessa(int quantidade, Decimal total)
+QStringList fechamentoLogRemessa(int quantidade, Decimal total, const LarguraFechamento& largura)
 {
-    return {QString(210, QLatin1Char('-')),
+    return {QString(largura.tracos, QLatin1Char('-')),
             CompletaEspacosDireita(QStringLiteral("Qtde de Títulos Aceitos:"), 26) + QStringLiteral("  ") +
                 CompletaEspacosDireita(platform::formatFloat(Decimal(quantidade), QStringLiteral("##,###,###,##0")), 10) +
-                QString(10, QLatin1Char(' ')) + CompletaEspacosEsquerda(QStringLiteral("Valor Total:"), 54) +
+                QString(largura.brancos, QLatin1Char(' ')) + CompletaEspacosEsquerda(QStringLiteral("Valor Total:"), largura.valorTotal) +
                 CompletaEspacosEsquerda(platform::formatFloat(total, QStringLiteral("##,###,###,##0.00")), 20)};
 }
 

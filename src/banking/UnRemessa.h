@@ -132,7 +132,13 @@ QString nomeArquivoRemessa(const QDate& hoje, int numero, const QString& extensa
 
 QStringList cabecalhoLogRemessa(const CabecalhoRemessa& c);
 QString linhaLogRemessa(const QString& ocorrencia, const TituloRemessa& t, const QString& nossoNumero);
-QStringList fechamentoLogRemessa(int quantidade, platform::Decimal total);
+// The widths of the closing lines, which some layouts' logs change.
+struct LarguraFechamento {
+    int tracos = 210;      // the rule of "-"
+    int brancos = 10;      // between the count and the total's caption
+    int valorTotal = 54;   // "Valor Total:" right-aligned in
+};
+QStringList fechamentoLogRemessa(int quantidade, platform::Decimal total, const LarguraFechamento& largura = {});
 
 // --- the run ---------------------------------------------------------------
 

@@ -253,6 +253,7 @@ ArquivoRemessa remessaCaixa240(const ContaRemessa& conta, const std::vector<Titu
     caixa.valorLote = [](const TituloRemessa& t) { return t.vlDocumento + t.vlOutros; };
     caixa.trailerLote = sgTrailerLote;
     caixa.trailerArquivo = sgTrailerArquivo;
+    caixa.fechamento = {222, 10, 66};
     return remessa240(caixa, conta, titulos, cabecalho);
 }
 

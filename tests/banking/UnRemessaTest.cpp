@@ -478,4 +478,25 @@ TEST_F(Remessa, ContaDoModelo15GeraCnab240DaCaixa)
     EXPECT_EQ(marca(2), "S/0");
 }
 
+TEST_F(Remessa, ContaDoModelo12GeraCnab240DoSantander)
+{
+    titulo(1);
+    testsupport::execute({
+        QStringLiteral("update or insert into FIX_MODELO_COB_BANCO (ID_MODELO_COB_BANCO, CD_BANCO, DS_MODELO_COB_BANCO)"
+                       " values (12, '033', 'SANTANDER')"),
+        QStringLiteral("update CAD_CONTA set ID_MODELO_COB_BANCO = 12, CD_BANCO = '033', CD_TRANSMISSAO = '345600001304567',"
+                       " NO_PROXIMO_NUM = 1 where ID_CONTA = 1"),
+        QStringLiteral("update MOV_FINANCEIRO set NO_DOC_COBRANCA = '0000000012347',"
+                       " DS_EDI_INSTRUCOES_COBRANCA = 'Não receber após o vencimento' where ID_FINANCEIRO = 1"),
+    });
+    commit();
+    Script::queueAnswer(platform::ui::No);
+    const QStringList linhas = rmtLeArquivo(gera()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 7);
+    EXPECT_EQ(linhas[0].left(8), QStringLiteral("03300000"));
+    EXPECT_EQ(linhas[0].mid(32, 15), QStringLiteral("345600001304567"));
+    EXPECT_EQ(linhas[4].mid(99, 40), rmtAlfa(QStringLiteral("NAO RECEBER APOS O VENCIMENTO"), 40));
+    EXPECT_EQ(marca(1), "N/40");
+}
+
 }  // namespace
