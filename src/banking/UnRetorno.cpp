@@ -2,6 +2,7 @@
 
 #include "banking/UnRetornoBancoBrasil.h"
 #include "banking/UnRetornoCaixa240.h"
+#include "banking/UnRetornoSantander240.h"
 #include "finance/UnBaixaAgrupados.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Format.h"
@@ -483,9 +484,12 @@ void ExecucaoRetorno::depoisDaLiquidacao(Transaction& tr, int idFinanceiro, Deci
         geraCreditoContaCorrente(tr, idFinanceiro, recebido, dataCredito);
 }
 
-QString bancoDoRetorno(int modelo) { return modelo == 15 ? QStringLiteral("104") : QStringLiteral("001"); }
+QString bancoDoRetorno(int modelo)
+{
+    return modelo == 15 ? QStringLiteral("104") : modelo == 12 ? QStringLiteral("033") : QStringLiteral("001");
+}
 
-bool modeloComRetorno(int modelo) { return modelo == 1 || modelo == 2 || modelo == 15; }
+bool modeloComRetorno(int modelo) { return modelo == 1 || modelo == 2 || modelo == 12 || modelo == 15; }
 
 void executaRetorno(ExecucaoRetorno& execucao, int modelo, const QStringList& linhas)
 {
@@ -495,6 +499,8 @@ void executaRetorno(ExecucaoRetorno& execucao, int modelo, const QStringList& li
         retornoBancoBrasil400Tipo1(execucao, linhas);
     else if (modelo == 15)
         retornoCaixa240(execucao, linhas);
+    else if (modelo == 12)
+        retornoSantander240(execucao, linhas);
 }
 
 QString processaRetorno(const PedidoRetorno& pedido)

@@ -23,7 +23,8 @@ QString rcDdMmAa(const std::optional<QDate>& d) { return d ? d->toString(QString
 // The title of the segment T: by its id, else by document number and due
 // date; always within the account, and a document that several titles
 // share finds none.
-std::optional<int> rcLocaliza(Transaction& tr, int idConta, const LinhaRetorno& l, const std::optional<QDate>& vencto)
+std::optional<int> rcLocaliza(Transaction& tr, int idConta, const LinhaRetorno& l, const std::optional<QDate>& vencto,
+                              bool seisPrimeiros)
 {
     if (l.idFinanceiro != QLatin1String("0")) {
         Rows r = platform::db::open(tr,
@@ -37,7 +38,9 @@ std::optional<int> rcLocaliza(Transaction& tr, int idConta, const LinhaRetorno& 
         return std::nullopt;
     Rows r = platform::db::open(tr,
                                 QStringLiteral("select first 2 ID_FINANCEIRO from MOV_FINANCEIRO where ID_CONTA = :conta"
-                                               " and NO_DOCUMENTO = :doc and DT_VENCTO = :vencto and ID_TP_MOV_FINANC in (2, 8)"),
+                                               " and DT_VENCTO = :vencto and ID_TP_MOV_FINANC in (2, 8) and ") +
+                                    (seisPrimeiros ? QStringLiteral("substring(NO_DOCUMENTO from 1 for 6) = :doc")
+                                                   : QStringLiteral("NO_DOCUMENTO = :doc")),
                                 {{QStringLiteral("conta"), idConta},
                                  {QStringLiteral("doc"), l.numeroDocumento},
                                  {QStringLiteral("vencto"), vencto.value_or(QDate(1900, 1, 1))}});
@@ -58,65 +61,82 @@ QString rcCedenteConta(int idConta)
     return r.eof() || r["CD_CEDENTE"].isNull() ? QString() : r["CD_CEDENTE"].asString().trimmed();
 }
 
-// One pair of segments: the title located, its occurrence stored and a
-// settlement booked, each title in its own unit of work.
-void rcTrataTitulo(ExecucaoRetorno& e, LinhaRetorno& l, const std::optional<QDate>& vencto, const std::optional<QDate>& ocorrencia)
+}  // namespace
+
+void trataPar240(ExecucaoRetorno& e, LinhaRetorno& l, const std::optional<QDate>& vencto, const std::optional<QDate>& ocorrencia,
+                 const Regras240& regras)
 {
+    const auto registra = [&](const QString& devedor, const QString& tipo, const QString& msg) {
+        if (regras.registra)
+            regras.registra(l, devedor, msg);
+        else
+            e.registra(l, devedor, tipo, msg);
+    };
     std::optional<TituloRetorno> t;
     {
         Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-        if (const auto id = rcLocaliza(tr, e.pedido.idConta, l, vencto))
+        if (const auto id = rcLocaliza(tr, e.pedido.idConta, l, vencto, regras.seisPrimeiros))
             t = carregaTituloRetorno(tr, *id);
     }
     if (!t) {
-        e.registra(l, {}, QStringLiteral("ERRO"), QStringLiteral("Título não encontrado: ") + l.nossoNumero);
+        registra({}, QStringLiteral("ERRO"), QStringLiteral("Título não encontrado: ") + l.nossoNumero);
         return;
     }
-    e.ids.back() = QString::number(t->idFinanceiro);
+    if (!e.ids.isEmpty())
+        e.ids.back() = QString::number(t->idFinanceiro);
     const auto o = e.ocorrencias.find(codigoOcorrencia(l.comando));
     const QString categoria = o == e.ocorrencias.end() ? QString() : o->second.categoria;
     if (categoria != QLatin1String("A") && categoria != QLatin1String("B") && categoria != QLatin1String("E")) {
-        e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Código de Retorno não identificado: ") + l.comando);
+        registra(t->devedor, QStringLiteral("ERRO"), QStringLiteral("Código de Retorno não identificado: ") + l.comando);
         return;
     }
     const bool liquida = categoria == QLatin1String("B");
-    t->cdRetorno = l.comando + QLatin1Char('-') + l.complemento;
+    t->cdRetorno = l.complemento.isEmpty() ? l.comando : l.comando + QLatin1Char('-') + l.complemento;
     t->dtRetorno = l.geracao;
     QString tipo, obs;
     if (liquida) {
         if (t->baixa) {
-            e.registra(l, t->devedor, QStringLiteral("AVISO"), QStringLiteral("Movimento Financeiro já baixado"));
+            registra(t->devedor, QStringLiteral("AVISO"), QStringLiteral("Movimento Financeiro já baixado"));
             return;
         }
         if (l.valorRecebido <= Decimal()) {
-            e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Documento não baixado - Valor Zerado"));
+            registra(t->devedor, QStringLiteral("ERRO"), QStringLiteral("Documento não baixado - Valor Zerado"));
             return;
         }
         t->baixa = e.pedido.dataBaixa ? e.pedido.dataBaixa : ocorrencia;
         if (!t->baixa) {
-            e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Data da baixa incorreta."));
+            registra(t->devedor, QStringLiteral("ERRO"), QStringLiteral("Data da baixa incorreta."));
             return;
         }
         if (!t->dtRetorno) {
-            e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Data do arquivo de retorno incorreta."));
+            registra(t->devedor, QStringLiteral("ERRO"), QStringLiteral("Data do arquivo de retorno incorreta."));
             return;
         }
+        const Decimal reducoesAntes = t->outrasReducoes;
         liquidacaoPadrao(*t, l);
+        if (regras.creditoLiquidoAbaixo && t->outrasReducoes > reducoesAntes && l.valorLiquido > Decimal()) {
+            // Paid below the balance: the settlement is what the bank credited.
+            try {
+                descontaTarifaBanco(*t, l);
+            } catch (const RecusaTitulo& r) {
+                registra(t->devedor, QStringLiteral("ERRO"), QString::fromStdString(r.what()));
+                return;
+            }
+        }
         t->gerarArquivo = QStringLiteral("N");
         tipo = QStringLiteral("BAIXA");
         obs = QStringLiteral("Título Baixado");
     } else {
         if (!t->dtRetorno) {
-            e.registra(l, t->devedor, QStringLiteral("ERRO"),
-                       categoria == QLatin1String("A") ? QStringLiteral("Data do retorno incorreta")
-                                                       : QStringLiteral("Data do arquivo de retorno incorreta."));
+            registra(t->devedor, QStringLiteral("ERRO"),
+                     categoria == QLatin1String("A") ? regras.dataRetornoIncorreta : QStringLiteral("Data do arquivo de retorno incorreta."));
             return;
         }
         // An error offers the title again to the next remittance.
         const bool erro = categoria == QLatin1String("E");
         t->gerarArquivo = erro ? QStringLiteral("S") : QStringLiteral("N");
         tipo = erro ? QStringLiteral("ERRO") : QStringLiteral("AVISO");
-        obs = erro ? QStringLiteral("Existe algum erro que impediu o recebimento") : QStringLiteral("Aviso sobre o documento");
+        obs = erro ? QStringLiteral("Existe algum erro que impediu o recebimento") : regras.avisoDocumento;
     }
     QString motivo;
     const bool ok = e.unidadeTitulo(
@@ -127,12 +147,10 @@ void rcTrataTitulo(ExecucaoRetorno& e, LinhaRetorno& l, const std::optional<QDat
         },
         motivo);
     if (!ok)
-        e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Título não alterado: ") + motivo);
+        registra(t->devedor, QStringLiteral("ERRO"), QStringLiteral("Título não alterado: ") + motivo);
     else
-        e.registra(l, t->devedor, tipo, obs);
+        registra(t->devedor, tipo, obs);
 }
-
-}  // namespace
 
 QString verificaCabecalhoCaixa240(const QString& linha, const QString& cedente)
 {
@@ -221,7 +239,7 @@ void retornoCaixa240(ExecucaoRetorno& e, const QStringList& linhas)
                        QStringLiteral("Linhas %1 e %2 não puderam ser lidas: %3.").arg(primeira + 1).arg(n + 1).arg(l.falha));
             continue;
         }
-        rcTrataTitulo(e, l, vencto, l.liquidacao);
+        trataPar240(e, l, vencto, l.liquidacao, {});
     }
     semU();
     if (!e.ids.isEmpty()) {

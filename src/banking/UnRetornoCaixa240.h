@@ -17,4 +17,22 @@ LinhaRetorno leSegmentosCaixa240(const QString& t, const QString& u, const std::
 
 void retornoCaixa240(ExecucaoRetorno& execucao, const QStringList& linhas);
 
+// What the CNAB 240 returns do differently with a pair of segments.
+struct Regras240 {
+    // The fallback search compares the document's first six characters.
+    bool seisPrimeiros = false;
+    // A payment below the balance settles at the net amount credited.
+    bool creditoLiquidoAbaixo = false;
+    QString avisoDocumento = QStringLiteral("Aviso sobre o documento");
+    QString dataRetornoIncorreta = QStringLiteral("Data do retorno incorreta");
+    // The layout's own log line; the return log's line when not set.
+    std::function<void(const LinhaRetorno&, const QString& devedor, const QString& mensagem)> registra;
+};
+
+// One pair T/U read into `l`: the title located within the account (by id,
+// else by document and due date when exactly one title has them), its
+// occurrence stored and a settlement booked in the title's unit of work.
+void trataPar240(ExecucaoRetorno& execucao, LinhaRetorno& l, const std::optional<QDate>& vencto,
+                 const std::optional<QDate>& ocorrencia, const Regras240& regras);
+
 }  // namespace banking

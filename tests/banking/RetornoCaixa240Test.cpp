@@ -1,4 +1,5 @@
 #include "banking/UnRetornoCaixa240.h"
+#include "banking/UnRetornoSantander240.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
@@ -91,6 +92,8 @@ protected:
                            " values (1, 'CAIXA', 1, '104', 15, '654321')"),
             QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO, CD_CEDENTE)"
                            " values (2, 'CAIXA 2', 1, '104', 15, '111111')"),
+            QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO)"
+                           " values (3, 'SANTANDER', 1, '033', 12)"),
         });
         commit();
     }
@@ -121,20 +124,20 @@ protected:
             .toStdString();
     }
 
-    static QStringList roda(const QStringList& linhas, std::optional<QDate> dataBaixa = {})
+    static QStringList roda(const QStringList& linhas, std::optional<QDate> dataBaixa = {}, int conta = 1, int modelo = 15)
     {
         banking::PedidoRetorno p;
-        p.idConta = 1;
+        p.idConta = conta;
         p.conta = QStringLiteral("CAIXA");
         p.arquivo = QStringLiteral("RET.TXT");
         p.dataBaixa = dataBaixa;
         p.hoje = QDate(2025, 3, 17);
-        banking::ExecucaoRetorno e{p, banking::bancoDoRetorno(15), {}, {}, {}};
+        banking::ExecucaoRetorno e{p, banking::bancoDoRetorno(modelo), {}, {}, {}};
         {
             platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
             e.ocorrencias = banking::ocorrenciasBanco(tr, e.banco);
         }
-        banking::executaRetorno(e, 15, linhas);
+        banking::executaRetorno(e, modelo, linhas);
         return e.log;
     }
 
@@ -231,6 +234,99 @@ TEST(RetornoCaixa240Cabecalho, RecusaOutroLayoutOuBeneficiario)
     };
     for (const auto& [linha, esperado] : casos)
         EXPECT_EQ(banking::verificaCabecalhoCaixa240(linha, QStringLiteral("654321")), esperado);
+}
+
+struct ParSantander {
+    QString id, nosso, cmd;
+    QString doc = QString();
+    const char* pago = "100";
+    const char* desconto = "0";
+    const char* liquido = "0";
+};
+
+QString r4TSantander(const ParSantander& p)
+{
+    return r4Registro({{1, QStringLiteral("03300013")},
+                       {14, QStringLiteral("T")},
+                       {41, p.nosso},
+                       {55, p.doc},
+                       {70, QStringLiteral("20032025")},
+                       {101, p.id}});
+}
+
+QString r4USantander(const ParSantander& p)
+{
+    return r4Registro({{1, QStringLiteral("03300013")},
+                       {14, QStringLiteral("U")},
+                       {16, p.cmd},
+                       {18, r4Centavos("0")},
+                       {33, r4Centavos(p.desconto)},
+                       {48, r4Centavos("0")},
+                       {78, r4Centavos(p.pago)},
+                       {93, r4Centavos(p.liquido)},
+                       {138, QStringLiteral("16032025")},
+                       {146, QStringLiteral("17032025")}});
+}
+
+TEST_F(RetornoCaixa240, SantanderPorParesComLogProprio)
+{
+    for (int id : {501, 503, 504})
+        titulo(id, 3);
+    titulo(502, 3, QStringLiteral("D502/1"));
+    titulo(505, 1);  // of another account
+    commit();
+    const ParSantander desconto{QStringLiteral("501"), QStringLiteral("SN501"), QStringLiteral("06"), {}, "87.66", "12.34"};
+    // A letter in the id: the first six characters of the document and the due date.
+    const ParSantander abaixo{QStringLiteral("X"), QStringLiteral("SN502"), QStringLiteral("06"), QStringLiteral("D502/1"), "90",
+                              "0", "88"};
+    const ParSantander erro{QStringLiteral("504"), QStringLiteral("SN504"), QStringLiteral("03")};
+    const ParSantander outraConta{QStringLiteral("505"), QStringLiteral("SN505"), QStringLiteral("06")};
+    const ParSantander ilegivel{QStringLiteral("504"), QStringLiteral("SN506"), QStringLiteral("0X")};
+    const QStringList arquivo{r4TSantander(desconto),
+                              r4USantander(desconto),
+                              r4TSantander({QStringLiteral("503"), QStringLiteral("SN503"), QStringLiteral("06")}),
+                              r4TSantander(abaixo),
+                              r4USantander(abaixo),
+                              r4TSantander(ilegivel),
+                              r4USantander(ilegivel),
+                              r4TSantander(erro),
+                              r4USantander(erro),
+                              r4TSantander(outraConta),
+                              r4USantander(outraConta)};
+    const QStringList log = roda(arquivo, {}, 3, 12);
+
+    EXPECT_EQ(estado(501), "87.66|0.00|0.00|2025-03-17|06|2025-03-16|N");
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select VL_DESCONTO from MOV_FINANCEIRO where ID_FINANCEIRO = 501")).toStdString(),
+              "12,34");
+    // Paid 90,00 of 100,00 and credited 88,00: the settlement is the credit.
+    EXPECT_EQ(estado(502), "88.00|0.00|12.00|2025-03-17|06|2025-03-16|N");
+    EXPECT_EQ(estado(503), "100.00|0.00|0.00|-|-|-|N");
+    EXPECT_EQ(estado(504), "100.00|0.00|0.00|-|03|2025-03-16|S");
+    EXPECT_EQ(estado(505), "100.00|0.00|0.00|-|-|-|N");
+
+    ASSERT_GE(log.size(), 6);
+    EXPECT_EQ(log[0], QStringLiteral("Arquivo de retorno"));
+    EXPECT_TRUE(log[2].startsWith(QStringLiteral("Data: 17/03/2025      Arquivo: RET.TXT")));
+    EXPECT_EQ(log[5].size(), 147);
+    EXPECT_EQ(log[5].mid(136), r4U("Ocorrências"));
+    const std::pair<const char*, const char*> linhas[] = {
+        {"SN501", "Título Baixado"},
+        {"SN502", "Título Baixado"},
+        {"SN503", "Linha 3: segmento T sem o segmento U que o completa."},
+        {"SN504", "Existe algum erro que impediu o recebimento"},
+        {"SN505", "Título não encontrado: SN505"},
+    };
+    for (const auto& [chave, esperado] : linhas) {
+        QString achada;
+        for (const QString& l : log)
+            if (l.mid(80, 21).trimmed() == QLatin1String(chave))
+                achada = l.mid(136);
+        EXPECT_EQ(achada.toStdString(), r4U(esperado).toStdString()) << chave;
+    }
+    bool ilegivelLogada = false;
+    for (const QString& l : log)
+        ilegivelLogada = ilegivelLogada || (l.contains(QStringLiteral("SN506")) && l.contains(QStringLiteral("não puderam ser lidas")));
+    EXPECT_TRUE(ilegivelLogada);
 }
 
 }  // namespace
