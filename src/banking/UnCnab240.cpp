@@ -2,6 +2,7 @@
 
 #include "banking/UnRemessaCaixa240.h"
 #include "banking/UnRemessaSantander240.h"
+#include "banking/UnRemessaSicoob240.h"
 #include "shared/UnCampoFixo.h"
 
 namespace banking {
@@ -58,6 +59,7 @@ escritorRemessa240(int modelo)
     switch (modelo) {
     case 12: return remessaSantander240;
     case 15: return remessaCaixa240;
+    case 17: return remessaSicoob240;
     default: return {};
     }
 }

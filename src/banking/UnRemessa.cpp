@@ -321,7 +321,7 @@ QString linhaLogRemessa(const QString& ocorrencia, const TituloRemessa& t, const
 QStringList fechamentoLogRemessa(int quantidade, Decimal total, const LarguraFechamento& largura)
 {
     return {QString(largura.tracos, QLatin1Char('-')),
-            CompletaEspacosDireita(QStringLiteral("Qtde de Títulos Aceitos:"), 26) + QStringLiteral("  ") +
+            CompletaEspacosDireita(largura.quantidade, 26) + QStringLiteral("  ") +
                 CompletaEspacosDireita(platform::formatFloat(Decimal(quantidade), QStringLiteral("##,###,###,##0")), 10) +
                 QString(largura.brancos, QLatin1Char(' ')) + CompletaEspacosEsquerda(QStringLiteral("Valor Total:"), largura.valorTotal) +
                 CompletaEspacosEsquerda(platform::formatFloat(total, QStringLiteral("##,###,###,##0.00")), 20)};

@@ -137,6 +137,7 @@ struct LarguraFechamento {
     int tracos = 210;      // the rule of "-"
     int brancos = 10;      // between the count and the total's caption
     int valorTotal = 54;   // "Valor Total:" right-aligned in
+    QString quantidade = QStringLiteral("Qtde de Títulos Aceitos:");
 };
 QStringList fechamentoLogRemessa(int quantidade, platform::Decimal total, const LarguraFechamento& largura = {});
 
