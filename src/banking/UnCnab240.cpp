@@ -60,6 +60,7 @@ escritorRemessa240(int modelo)
     case 12: return remessaSantander240;
     case 15: return remessaCaixa240;
     case 17: return remessaSicoob240;
+    case 18: return remessaAilos240;
     default: return {};
     }
 }

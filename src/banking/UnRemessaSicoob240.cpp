@@ -24,48 +24,77 @@ QString scTipoTitular(const ContaRemessa& c) { return c.tpTitular == QLatin1Stri
 
 QString scVariante(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 
-QString scCabecalhoArquivo(const ContaRemessa& c, const CabecalhoRemessa& cab)
+// Where the Ailos layout departs from Sicoob's; everything else is shared.
+struct Variante {
+    QString banco;             // 001-003 of every record
+    QString nomeBanco;         // file header 103-132
+    QString versaoArquivo, versaoLote;
+    bool convenio;             // the agreement in the headers (033-052, 034-053)
+    int digitosNosso;          // the nosso número's length when the firm prints
+    int protesto;              // the instruction id that protests
+    QString semJuros;          // interest code without interest
+    QString formaCadastro, tipoDocumento, codigoBaixa, avisoDebito;
+    QString quantidadeLog;
+};
+
+const Variante& scSicoob()
+{
+    static const Variante v{QStringLiteral("756"), QStringLiteral("SICOOB"), QStringLiteral("081"), QStringLiteral("040"), false, 8, 147,
+                            QStringLiteral("0"), QStringLiteral("0"), QString(), QStringLiteral("0"), QStringLiteral("0"),
+                            QStringLiteral("Qtde de Títulos:")};
+    return v;
+}
+
+const Variante& scAilos()
+{
+    static const Variante v{QStringLiteral("085"), QStringLiteral("AILOS"), QStringLiteral("087"), QStringLiteral("045"), true, 17, 151,
+                            QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("2"),
+                            QStringLiteral("Qtde de Títulos:")};
+    return v;
+}
+
+QString scCabecalhoArquivo(const Variante& v, const ContaRemessa& c, const CabecalhoRemessa& cab)
 {
     return scTexto(registro240({
-        {1, 3, '9', QStringLiteral("756")},
+        {1, 3, '9', v.banco},
         {4, 4, '9', QStringLiteral("0000")},
         {8, 1, '9', QStringLiteral("0")},
         {9, 9, 'X', {}},
         {18, 1, '9', scTipoTitular(c)},
         {19, 14, '9', c.cnpjTitular},
-        {33, 20, 'X', {}},
+        {33, 20, 'X', v.convenio ? c.convenioLider : QString()},
         {53, 5, '9', c.agencia},
         {58, 1, '9', scUltimo(c.dvAgencia)},
         {59, 12, '9', c.conta},
         {71, 1, '9', scUltimo(c.dvConta)},
-        {72, 1, '9', QStringLiteral("0")},
+        {72, 1, 'X', v.convenio ? QString() : QStringLiteral("0")},
         {73, 30, 'X', c.nmTitular},
-        {103, 30, 'X', QStringLiteral("SICOOB")},
+        {103, 30, 'X', v.nomeBanco},
         {133, 10, 'X', {}},
         {143, 1, '9', QStringLiteral("1")},
         {144, 8, '9', data240(cab.hoje)},
         {152, 6, '9', cab.agora.toString(QStringLiteral("HHmmss"))},
         {158, 6, '9', QString::number(cab.noArquivo)},
-        {164, 3, '9', QStringLiteral("081")},
+        {164, 3, '9', v.versaoArquivo},
         {167, 5, '9', QStringLiteral("00000")},
         {172, 69, 'X', {}},
     }));
 }
 
-QString scCabecalhoLote(const ContaRemessa& c, const CabecalhoRemessa& cab)
+QString scCabecalhoLote(const Variante& v, const ContaRemessa& c, const CabecalhoRemessa& cab)
 {
     return scTexto(registro240({
-        {1, 3, '9', QStringLiteral("756")},
+        {1, 3, '9', v.banco},
         {4, 4, '9', QStringLiteral("0001")},
         {8, 1, '9', QStringLiteral("1")},
         {9, 1, 'X', QStringLiteral("R")},
         {10, 2, '9', QStringLiteral("01")},
         {12, 2, 'X', {}},
-        {14, 3, '9', QStringLiteral("040")},
+        {14, 3, '9', v.versaoLote},
         {17, 1, 'X', {}},
         {18, 1, '9', scTipoTitular(c)},
         {19, 15, '9', c.cnpjTitular},
-        {34, 20, 'X', {}},
+        {34, 20, 'X', v.convenio ? c.convenioLider : QString()},
         {54, 5, '9', c.agencia},
         {59, 1, '9', scUltimo(c.dvAgencia)},
         {60, 12, '9', c.conta},
@@ -80,21 +109,30 @@ QString scCabecalhoLote(const ContaRemessa& c, const CabecalhoRemessa& cab)
     }));
 }
 
-QString scRecusa(const ContaRemessa& c, const TituloRemessa& t)
+QString scRecusa(const Variante& v, const ContaRemessa& c, const TituloRemessa& t)
 {
     if (t.docCobranca.trimmed().isEmpty())
         return QStringLiteral("Número do Documento de Cobrança não informado, ou boleto não impresso");
-    if (c.imprimeBoleto == QLatin1String("E") && t.docCobranca.trimmed().size() != 8)
+    if (c.imprimeBoleto == QLatin1String("E") && t.docCobranca.trimmed().size() != v.digitosNosso)
         return QStringLiteral("Nosso número fora do padrão");
     return {};
 }
 
-QString scSegmentoP(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
+QString scSegmentoP(const Variante& v, const ContaRemessa& c, const TituloRemessa& t, int sequencia)
 {
     const bool juros = c.poJuros > Decimal();
-    const bool protesto = t.idInstrucao1 == 147;
-    return scTexto(registro240({
-        {1, 3, '9', QStringLiteral("756")},
+    const bool protesto = t.idInstrucao1 == v.protesto;
+    // Sicoob: a nosso número of 10 and the installment, modality and form;
+    // Ailos: a nosso número of 17.
+    const std::vector<CampoFixo> nosso =
+        v.digitosNosso == 17 ? std::vector<CampoFixo>{{38, 17, '9', t.docCobranca}, {55, 3, 'X', {}}}
+                             : std::vector<CampoFixo>{{38, 10, '9', t.docCobranca},
+                                                      {48, 2, 'X', QStringLiteral("01")},
+                                                      {50, 2, 'X', c.aplicacao},
+                                                      {52, 1, 'X', QStringLiteral("4")},
+                                                      {53, 5, 'X', {}}};
+    std::vector<CampoFixo> campos{
+        {1, 3, '9', v.banco},
         {4, 4, '9', QStringLiteral("0001")},
         {8, 1, '9', QStringLiteral("3")},
         {9, 5, '9', QString::number(sequencia)},
@@ -106,14 +144,12 @@ QString scSegmentoP(const ContaRemessa& c, const TituloRemessa& t, int sequencia
         {24, 12, '9', c.conta},
         {36, 1, '9', scUltimo(c.dvConta)},
         {37, 1, 'X', {}},
-        {38, 10, '9', t.docCobranca},
-        {48, 2, 'X', QStringLiteral("01")},
-        {50, 2, 'X', c.aplicacao},
-        {52, 1, 'X', QStringLiteral("4")},
-        {53, 5, 'X', {}},
+    };
+    campos.insert(campos.end(), nosso.begin(), nosso.end());
+    const std::vector<CampoFixo> resto{
         {58, 1, '9', scUltimo(c.carteira)},
-        {59, 1, '9', QStringLiteral("0")},
-        {60, 1, 'X', {}},
+        {59, 1, '9', v.formaCadastro},
+        {60, 1, 'X', v.tipoDocumento},
         {61, 1, '9', c.imprimeBoleto == QLatin1String("B") ? QStringLiteral("1") : QStringLiteral("2")},
         {62, 1, '9', c.imprimeBoleto == QLatin1String("E") ? QStringLiteral("2") : QStringLiteral("1")},
         {63, 15, 'X', t.documento},
@@ -124,22 +160,24 @@ QString scSegmentoP(const ContaRemessa& c, const TituloRemessa& t, int sequencia
         {107, 2, '9', t.especieTitulo},
         {109, 1, 'X', t.identificacaoTitulo},
         {110, 8, '9', data240(t.emissao)},
-        {118, 1, '9', juros ? QStringLiteral("1") : QStringLiteral("0")},
+        {118, 1, '9', juros ? QStringLiteral("1") : v.semJuros},
         {119, 8, '9', juros ? data240(t.vencto.addDays(1)) : QString()},
         {127, 15, '9', juros ? centavos240(jurosDiarios(t.valor + t.vlOutros, c.poJuros)) : QString()},
         {142, 54, '9', {}},
         {196, 25, 'X', QString::number(t.idFinanceiro)},
         {221, 1, '9', protesto ? QStringLiteral("1") : QStringLiteral("3")},
         {222, 2, '9', protesto ? scVariante(t.dias1) : QString()},
-        {224, 1, '9', QStringLiteral("0")},
+        {224, 1, '9', v.codigoBaixa},
         {225, 3, 'X', {}},
         {228, 2, '9', QStringLiteral("09")},
         {230, 10, '9', {}},
         {240, 1, 'X', {}},
-    }));
+    };
+    campos.insert(campos.end(), resto.begin(), resto.end());
+    return scTexto(registro240(campos));
 }
 
-QString scSegmentoQ(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
+QString scSegmentoQ(const Variante& v, const ContaRemessa& c, const TituloRemessa& t, int sequencia)
 {
     const bool proprio = t.idEmpresa == c.idTitular;
     const QString empresa = t.empresaCnpj.trimmed();
@@ -149,7 +187,7 @@ QString scSegmentoQ(const ContaRemessa& c, const TituloRemessa& t, int sequencia
                                                            : QStringLiteral("0");
     const QString cep = t.cep.trimmed();
     return scTexto(registro240({
-        {1, 3, '9', QStringLiteral("756")},
+        {1, 3, '9', v.banco},
         {4, 4, '9', QStringLiteral("0001")},
         {8, 1, '9', QStringLiteral("3")},
         {9, 5, '9', QString::number(sequencia)},
@@ -173,10 +211,10 @@ QString scSegmentoQ(const ContaRemessa& c, const TituloRemessa& t, int sequencia
     }));
 }
 
-QString scSegmentoR(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
+QString scSegmentoR(const Variante& v, const ContaRemessa& c, const TituloRemessa& t, int sequencia)
 {
     return scTexto(registro240({
-        {1, 3, '9', QStringLiteral("756")},
+        {1, 3, '9', v.banco},
         {4, 4, '9', QStringLiteral("0001")},
         {8, 1, '9', QStringLiteral("3")},
         {9, 5, '9', QString::number(sequencia)},
@@ -192,17 +230,17 @@ QString scSegmentoR(const ContaRemessa& c, const TituloRemessa& t, int sequencia
         {216, 1, 'X', {}},
         {217, 12, '9', {}},
         {229, 2, 'X', {}},
-        {231, 1, '9', QStringLiteral("0")},
+        {231, 1, '9', v.avisoDebito},
         {232, 9, 'X', {}},
     }));
 }
 
-QString scSegmentoS(const TituloRemessa& t, int sequencia)
+QString scSegmentoS(const Variante& v, const TituloRemessa& t, int sequencia)
 {
     // One line: a break left in the text would split the record.
     const QString texto = instrucoesUmaLinha(RemoveQuebrasLinha(t.instrucoesTexto.trimmed()));
     return scTexto(registro240({
-        {1, 3, '9', QStringLiteral("756")},
+        {1, 3, '9', v.banco},
         {4, 4, '9', QStringLiteral("0001")},
         {8, 1, '9', QStringLiteral("3")},
         {9, 5, '9', QString::number(sequencia)},
@@ -219,25 +257,28 @@ QString scSegmentoS(const TituloRemessa& t, int sequencia)
 
 }  // namespace
 
-Banco240 bancoSicoob240()
+namespace {
+
+Banco240 scBanco(const Variante& v)
 {
+    using namespace std::placeholders;
     Banco240 b;
-    b.cabecalhoArquivo = scCabecalhoArquivo;
-    b.cabecalhoLote = scCabecalhoLote;
-    b.recusa = scRecusa;
-    b.segmentos = [](const ContaRemessa& c, const TituloRemessa& t, Lote240& lote) {
+    b.cabecalhoArquivo = std::bind(scCabecalhoArquivo, std::cref(v), _1, _2);
+    b.cabecalhoLote = std::bind(scCabecalhoLote, std::cref(v), _1, _2);
+    b.recusa = std::bind(scRecusa, std::cref(v), _1, _2);
+    b.segmentos = [&v](const ContaRemessa& c, const TituloRemessa& t, Lote240& lote) {
         QStringList r;
-        r << scSegmentoP(c, t, lote.proximo());
-        r << scSegmentoQ(c, t, lote.proximo());
+        r << scSegmentoP(v, c, t, lote.proximo());
+        r << scSegmentoQ(v, c, t, lote.proximo());
         if (c.poMulta > Decimal())
-            r << scSegmentoR(c, t, lote.proximo());
+            r << scSegmentoR(v, c, t, lote.proximo());
         if (!t.instrucoesTexto.trimmed().isEmpty())
-            r << scSegmentoS(t, lote.proximo());
+            r << scSegmentoS(v, t, lote.proximo());
         return r;
     };
-    b.trailerLote = [](const ContaRemessa&, const Lote240& lote) {
+    b.trailerLote = [&v](const ContaRemessa&, const Lote240& lote) {
         return scTexto(registro240({
-            {1, 3, '9', QStringLiteral("756")},
+            {1, 3, '9', v.banco},
             {4, 4, '9', QStringLiteral("0001")},
             {8, 1, '9', QStringLiteral("5")},
             {9, 9, 'X', {}},
@@ -248,9 +289,9 @@ Banco240 bancoSicoob240()
             {116, 125, 'X', {}},
         }));
     };
-    b.trailerArquivo = [](const ContaRemessa&, const Lote240& lote) {
+    b.trailerArquivo = [&v](const ContaRemessa&, const Lote240& lote) {
         return scTexto(registro240({
-            {1, 3, '9', QStringLiteral("756")},
+            {1, 3, '9', v.banco},
             {4, 4, '9', QStringLiteral("9999")},
             {8, 1, '9', QStringLiteral("9")},
             {9, 9, 'X', {}},
@@ -260,8 +301,20 @@ Banco240 bancoSicoob240()
             {36, 205, 'X', {}},
         }));
     };
-    b.fechamento = {223, 22, 54, QStringLiteral("Qtde de Títulos:")};
+    b.fechamento = {223, 22, 54, v.quantidadeLog};
     return b;
+}
+
+}  // namespace
+
+Banco240 bancoSicoob240() { return scBanco(scSicoob()); }
+
+Banco240 bancoAilos240() { return scBanco(scAilos()); }
+
+ArquivoRemessa remessaAilos240(const ContaRemessa& conta, const std::vector<TituloRemessa>& titulos,
+                               const CabecalhoRemessa& cabecalho)
+{
+    return remessa240(bancoAilos240(), conta, titulos, cabecalho);
 }
 
 ArquivoRemessa remessaSicoob240(const ContaRemessa& conta, const std::vector<TituloRemessa>& titulos,

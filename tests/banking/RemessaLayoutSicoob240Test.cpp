@@ -113,4 +113,49 @@ TEST(RemessaLayoutSicoob240, SemMultaComTextoESemJuros)
               (std::vector<int>{2}));
 }
 
+// Ailos: the Sicoob layout with the differences of its own table.
+TEST(RemessaLayoutAilos240, DiferencasDoSicoob)
+{
+    ContaRemessa conta = scConta(2);
+    conta.cdBanco = QStringLiteral("085");
+    conta.poJuros = Decimal();
+    TituloRemessa a = scTitulo(1, QStringLiteral("12345678901234567"));
+    a.idInstrucao1 = 151;
+    a.dias1 = 10;
+    TituloRemessa b = scTitulo(2, QStringLiteral("12345678901234568"));
+    b.idInstrucao1 = 147;  // Sicoob's protest id
+    const banking::ArquivoRemessa r =
+        banking::remessaAilos240(conta, {a, b, scTitulo(3, QStringLiteral("1234567890123456"))}, scCabecalho());
+    EXPECT_EQ(r.aceitos, (std::vector<int>{1, 2}));
+    EXPECT_TRUE(r.log.join(QLatin1Char('\n')).contains(scU("Nosso número fora do padrão")));
+    ASSERT_EQ(r.registros.size(), 10);
+    for (const QString& l : r.registros) {
+        EXPECT_EQ(l.left(3), QStringLiteral("085"));
+        EXPECT_EQ(l.size(), 240);
+    }
+    // A blank agreement leaves its positions blank in both headers.
+    EXPECT_EQ(r.registros[0].mid(32, 20), QString(20, QLatin1Char(' ')));
+    EXPECT_EQ(r.registros[0].mid(71, 1), QStringLiteral(" "));
+    EXPECT_EQ(r.registros[0].mid(102, 30), QStringLiteral("AILOS").leftJustified(30));
+    EXPECT_EQ(r.registros[0].mid(163, 3), QStringLiteral("087"));
+    EXPECT_EQ(r.registros[1].mid(13, 3), QStringLiteral("045"));
+    EXPECT_EQ(r.registros[1].mid(33, 20), QString(20, QLatin1Char(' ')));
+    const QString& p = r.registros[2];
+    EXPECT_EQ(p.mid(37, 20), QStringLiteral("12345678901234567   "));
+    EXPECT_EQ(p.mid(58, 2), QStringLiteral("11"));
+    EXPECT_EQ(p.mid(117, 9), QStringLiteral("300000000"));
+    EXPECT_EQ(p.mid(220, 4), QStringLiteral("1102"));
+    EXPECT_EQ(r.registros[5].mid(220, 4), QStringLiteral("3002"));
+    EXPECT_EQ(r.registros[4].mid(230, 1), QStringLiteral("2"));
+
+    conta.convenioLider = QStringLiteral("CONV123");
+    const banking::ArquivoRemessa todos =
+        banking::remessaAilos240(conta, {scTitulo(3, QStringLiteral("1234567890123456"))}, scCabecalho());
+    ASSERT_EQ(todos.registros.size(), 4);
+    EXPECT_EQ(todos.registros[0].mid(32, 20), QStringLiteral("CONV123").leftJustified(20));
+    EXPECT_EQ(todos.registros[1].mid(33, 20), QStringLiteral("CONV123").leftJustified(20));
+    EXPECT_EQ(todos.registros[2].mid(17, 12), QStringLiteral("000002000000"));
+    EXPECT_EQ(todos.registros[3].mid(17, 12), QStringLiteral("000001000004"));
+}
+
 }  // namespace
