@@ -1,8 +1,5 @@
 #include "banking/UnCnab240.h"
 
-#include "banking/UnRemessaCaixa240.h"
-#include "banking/UnRemessaSantander240.h"
-#include "banking/UnRemessaSicoob240.h"
 #include "shared/UnCampoFixo.h"
 
 namespace banking {
@@ -51,18 +48,6 @@ QString instrucoesUmaLinha(const QString& texto)
     t.replace(QLatin1Char('\r'), QLatin1Char(' '));
     t.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return t;
-}
-
-std::function<ArquivoRemessa(const ContaRemessa&, const std::vector<TituloRemessa>&, const CabecalhoRemessa&)>
-escritorRemessa240(int modelo)
-{
-    switch (modelo) {
-    case 12: return remessaSantander240;
-    case 15: return remessaCaixa240;
-    case 17: return remessaSicoob240;
-    case 18: return remessaAilos240;
-    default: return {};
-    }
 }
 
 }  // namespace banking

@@ -54,10 +54,6 @@ struct Banco240 {
 ArquivoRemessa remessa240(const Banco240& banco, const ContaRemessa& conta, const std::vector<TituloRemessa>& titulos,
                           const CabecalhoRemessa& cabecalho);
 
-// The CNAB 240 writer of a collection model; empty for a model without one.
-std::function<ArquivoRemessa(const ContaRemessa&, const std::vector<TituloRemessa>&, const CabecalhoRemessa&)>
-escritorRemessa240(int modelo);
-
 // The text of the instructions as one line: line breaks become blanks.
 QString instrucoesUmaLinha(const QString& texto);
 

@@ -37,8 +37,10 @@ struct ContaRemessa {
     QString tpTitular;  // "F" or "J"
     QString agencia, dvAgencia, conta, dvConta;
     QString convenioLider, cedente, carteira, aplicacao, tpCobranca, especie, identificacao;
-    QString transmissao;
     QString imprimeBoleto;  // "E" the firm prints, "B" the bank
+    QString instrucaoCob;   // the account's collection instruction text
+    QString transmissao;    // the bank's transmission code
+    QString pesquisaTitular;  // the holder's short name
     platform::Decimal poJuros, poMulta;
     QString pasta;
     std::optional<int> proxRemessa;
@@ -52,11 +54,15 @@ struct TituloRemessa {
     QString documento;
     QDate vencto, emissao;
     platform::Decimal valor;  // the open amount
-    platform::Decimal vlDocumento, vlOutros;
+    platform::Decimal vlDocumento;
+    platform::Decimal desconto, abatimento;
     // abatement, discount, other reductions and the withheld taxes, summed
     platform::Decimal vlReducoes;
-    QString especieTitulo, identificacaoTitulo;  // the title's own kind and acceptance
-    QString instrucoesTexto;                     // the boleto's instruction text
+    QString ediBanco, ediAgencia, ediConta, ediDvConta;  // the payer's account for automatic debit
+    QString especie, identificacao;                      // kind of title and acceptance
+    QString instrucoesTexto;                             // the boleto's instruction text
+    QString observacao;
+    platform::Decimal outros;
     int idEmpresa = 0;
     QString empresaPesquisa, empresaCnpj;
     QString empresaNome;
@@ -142,6 +148,12 @@ struct LarguraFechamento {
 QStringList fechamentoLogRemessa(int quantidade, platform::Decimal total, const LarguraFechamento& largura = {});
 
 // --- the run ---------------------------------------------------------------
+
+// The writer of a collection model: the records and log of the titles.
+using EscritorRemessa =
+    std::function<ArquivoRemessa(const ContaRemessa&, const std::vector<TituloRemessa>&, const CabecalhoRemessa&)>;
+// The writer of the model; empty when the system writes no remittance for it.
+EscritorRemessa escritorRemessa(int modelo);
 
 // A run of the generation screen.
 struct PedidoRemessa {

@@ -141,12 +141,12 @@ QString sgSegmentoP(const ContaRemessa& c, const TituloRemessa& t, int sequencia
         {86, 15, '9', centavos240(t.valor)},
         {101, 5, '9', {}},
         {106, 1, '9', QStringLiteral("0")},
-        {107, 2, '9', t.especieTitulo},
-        {109, 1, 'X', t.identificacaoTitulo},
+        {107, 2, '9', t.especie},
+        {109, 1, 'X', t.identificacao},
         {110, 8, '9', data240(t.emissao)},
         {118, 1, '9', QStringLiteral("1")},
         {119, 8, '9', {}},
-        {127, 15, '9', centavos240(jurosDiarios(t.valor + t.vlOutros, c.poJuros))},
+        {127, 15, '9', centavos240(jurosDiarios(t.valor + t.outros, c.poJuros))},
         {142, 1, '9', QStringLiteral("1")},
         {143, 8, '9', data240(t.vencto)},
         {151, 45, '9', {}},
@@ -250,7 +250,7 @@ ArquivoRemessa remessaCaixa240(const ContaRemessa& conta, const std::vector<Titu
         return QStringList{p, q, sgSegmentoR(c, t, lote.proximo())};
     };
     // The batch total sums the document and its other charges, not the open amount.
-    caixa.valorLote = [](const TituloRemessa& t) { return t.vlDocumento + t.vlOutros; };
+    caixa.valorLote = [](const TituloRemessa& t) { return t.vlDocumento + t.outros; };
     caixa.trailerLote = sgTrailerLote;
     caixa.trailerArquivo = sgTrailerArquivo;
     caixa.fechamento = {222, 10, 66};

@@ -1,8 +1,13 @@
 #include "banking/UnRetorno.h"
+#include "platform/core/SharedFile.h"
 
 #include "banking/UnRetornoBancoBrasil.h"
+#include "banking/UnRetornoBradesco.h"
 #include "banking/UnRetornoCaixa240.h"
+#include "banking/UnRetornoCaixa400.h"
+#include "banking/UnRetornoItau.h"
 #include "banking/UnRetornoSantander240.h"
+#include "banking/UnRetornoUniprime.h"
 #include "finance/UnBaixaAgrupados.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Format.h"
@@ -22,6 +27,7 @@
 #include <QSet>
 #include <QUrl>
 #include <limits>
+#include <map>
 
 using platform::Decimal;
 using platform::db::Params;
@@ -368,11 +374,17 @@ void gravaTituloRetorno(Transaction& tr, const TituloRetorno& t, bool liquida)
         sql += QStringLiteral(", ST_EDI_GERAR_ARQUIVO = :st");
         p.emplace_back(QStringLiteral("st"), t.gerarArquivo);
     }
+    if (t.novoDocCobranca) {
+        sql += QStringLiteral(", NO_DOC_COBRANCA = :nn");
+        p.emplace_back(QStringLiteral("nn"), *t.novoDocCobranca);
+    }
     if (liquida) {
-        sql += QStringLiteral(", DT_BAIXA = :baixa, DT_EXTRATO = :baixa, ST_CALC_COMISSAO = 'S', VL_BAIXA = :vl,"
-                              " VL_ABATIMENTO = :abat, VL_DESCONTO = :desc, VL_JUROS = :juros,"
+        sql += QStringLiteral(", DT_BAIXA = :baixa, DT_EXTRATO = :extrato, ST_CALC_COMISSAO = 'S', VL_BAIXA = :vl,"
+                              " VL_ABATIMENTO = :abat, VL_DESCONTO = :desc, VL_JUROS = :juros, VL_MULTA = :multa,"
                               " VL_OUTROS_ACRESCIMOS = :acresc, VL_OUTRAS_REDUCOES = :reduc");
         p.emplace_back(QStringLiteral("baixa"), rtDataParam(t.baixa));
+        p.emplace_back(QStringLiteral("extrato"), rtDataParam(t.extrato ? t.extrato : t.baixa));
+        p.emplace_back(QStringLiteral("multa"), dec(t.multa));
         p.emplace_back(QStringLiteral("vl"), dec(t.vlBaixa));
         p.emplace_back(QStringLiteral("abat"), dec(t.abatimento));
         p.emplace_back(QStringLiteral("desc"), dec(t.descontoTit));
@@ -484,23 +496,43 @@ void ExecucaoRetorno::depoisDaLiquidacao(Transaction& tr, int idFinanceiro, Deci
         geraCreditoContaCorrente(tr, idFinanceiro, recebido, dataCredito);
 }
 
-QString bancoDoRetorno(int modelo)
+namespace {
+
+struct LeitorRetorno {
+    QString banco;
+    void (*parser)(ExecucaoRetorno&, const QStringList&);
+};
+
+const std::map<int, LeitorRetorno>& rtLeitores()
 {
-    return modelo == 15 ? QStringLiteral("104") : modelo == 12 ? QStringLiteral("033") : QStringLiteral("001");
+    static const std::map<int, LeitorRetorno> leitores{
+        {1, {QStringLiteral("001"), retornoBancoBrasil400Tipo7}},
+        {2, {QStringLiteral("001"), retornoBancoBrasil400Tipo1}},
+        {4, {QStringLiteral("237"), retornoBradesco400}},
+        {9, {QStringLiteral("341"), retornoItau400}},
+        {12, {QStringLiteral("033"), retornoSantander240}},
+        {13, {QStringLiteral("104"), retornoCaixa400}},
+        {15, {QStringLiteral("104"), retornoCaixa240}},
+        {21, {QStringLiteral("099"), retornoUniprime400}},
+    };
+    return leitores;
 }
 
-bool modeloComRetorno(int modelo) { return modelo == 1 || modelo == 2 || modelo == 12 || modelo == 15; }
+}  // namespace
+
+bool modeloComRetorno(int modelo) { return rtLeitores().count(modelo) != 0; }
+
+QString bancoDoModelo(int modelo)
+{
+    const auto it = rtLeitores().find(modelo);
+    return it == rtLeitores().end() ? QString() : it->second.banco;
+}
 
 void executaRetorno(ExecucaoRetorno& execucao, int modelo, const QStringList& linhas)
 {
-    if (modelo == 1)
-        retornoBancoBrasil400Tipo7(execucao, linhas);
-    else if (modelo == 2)
-        retornoBancoBrasil400Tipo1(execucao, linhas);
-    else if (modelo == 15)
-        retornoCaixa240(execucao, linhas);
-    else if (modelo == 12)
-        retornoSantander240(execucao, linhas);
+    const auto it = rtLeitores().find(modelo);
+    if (it != rtLeitores().end())
+        it->second.parser(execucao, linhas);
 }
 
 QString processaRetorno(const PedidoRetorno& pedido)
@@ -538,22 +570,18 @@ QString processaRetorno(const PedidoRetorno& pedido)
     const QStringList linhas = linhasArquivoRetorno(f.readAll());
     f.close();
 
-    // The codes of the file's bank describe its lines.
-    ExecucaoRetorno execucao{pedido, bancoDoRetorno(modelo), {}, {}, {}};
+    // The codes of the model's bank describe the lines.
+    ExecucaoRetorno execucao{pedido, bancoDoModelo(modelo), {}, {}, {}};
     {
         Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
         execucao.ocorrencias = ocorrenciasBanco(tr, execucao.banco);
     }
     const QString log = nomeLogRetorno(caminho);
     const auto salvaLog = [&] {
-        QFile saida(log);
         QByteArray dados;
         for (const QString& l : execucao.log)
             dados += platform::toLatin1(l) + "\r\n";
-        if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate) || saida.write(dados) != dados.size())
-            return false;
-        saida.close();
-        return true;
+        return platform::writeFileNoFollow(log, dados);
     };
     try {
         executaRetorno(execucao, modelo, linhas);

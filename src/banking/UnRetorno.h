@@ -124,6 +124,8 @@ struct TituloRetorno {
     QString cdRetorno;
     std::optional<QDate> dtRetorno;
     QString gerarArquivo;  // ST_EDI_GERAR_ARQUIVO; empty: left as it is
+    std::optional<QDate> extrato;          // DT_EXTRATO of a settlement; none: the settlement date
+    std::optional<QString> novoDocCobranca;  // the bank's nosso número, when it numbers the boletos
 };
 
 // The title with its debtor; none when either is missing.
@@ -220,7 +222,7 @@ void executaRetorno(ExecucaoRetorno& execucao, int modelo, const QStringList& li
 
 // True when the collection model has a return parser.
 bool modeloComRetorno(int modelo);
-// The bank whose occurrence codes the model's return files carry.
-QString bancoDoRetorno(int modelo);
+// The bank whose occurrence codes describe the model's returns.
+QString bancoDoModelo(int modelo);
 
 }  // namespace banking

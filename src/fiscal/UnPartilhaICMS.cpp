@@ -66,14 +66,21 @@ Partilha CalculaPartilha(const EntradaPartilha& e)
     const Decimal cem(100);
     const Decimal t = e.vlTotalAjustado;
     const Decimal q = p.poUfDest;
+    // The written base is the one the value is computed on: the double
+    // base (the value without the origin's ICMS, grossed up by the
+    // destination rate) where the destination state applies it, less the
+    // origin's ICMS on the value; otherwise the value and the rate difference.
     Decimal valor;
     if (!contribuinte && estadoNaListaPartilha(e.ufEntrega, "AL;BA;GO;MA;MS;MG;PA;PB;PR;PE;PI;RS;RJ;SC;SP;SE;TO")
-        && q < cem)
-        valor = (t * (cem - p.poInter) / (cem - q) * q / cem).rounded(2) - (t * p.poInter / cem).rounded(2);
-    else
+        && q < cem) {
+        p.vlBase = (t * (cem - p.poInter) / (cem - q)).rounded(2);
+        p.baseDupla = true;
+        valor = (p.vlBase * q / cem).rounded(2) - (t * p.poInter / cem).rounded(2);
+    } else {
+        p.vlBase = t;
         valor = (t * (q - p.poInter) / cem).rounded(2);
+    }
     p.vlUfDest = valor.isNegative() ? Decimal() : valor;
-    p.vlBase = t;
     return p;
 }
 
@@ -107,7 +114,7 @@ void CalculaPartilhaICMSUFDestino(platform::db::Transaction& tr, int idNfComerci
             " tri.po_icms_uf_dest as po_regra,"
             " (select first 1 tce.sg_estado from cad_end_pessoa ep inner join tab_cidade tce"
             "  on (tce.id_cidade = ep.id_cidade) where ep.id_pessoa = mc.id_empresa and ep.st_fatura = 'S') as uf_empresa,"
-            " tcd.sg_estado as uf_entrega, te.id_st_estado"
+            " tcd.sg_estado as uf_entrega, te.id_st_estado, mci.po_fcpufdest"
             " from mov_nf_comercio_item mci"
             " inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)"
             " left join cad_pessoa emp on (emp.id_pessoa = mc.id_empresa)"
@@ -147,6 +154,15 @@ void CalculaPartilhaICMSUFDestino(platform::db::Transaction& tr, int idNfComerci
           {QStringLiteral("remet"), dec(p.vlUfRemet)},
           {QStringLiteral("base"), dec(p.vlBase.rounded(2))},
           {item, idNfComercioItem}});
+    // The destination's poverty fund stands on the same base as the share.
+    const Decimal poFcp = decimalPartilha(r, "po_fcpufdest");
+    if (p.baseDupla && poFcp > Decimal())
+        exec(tr,
+             QStringLiteral("update mov_nf_comercio_item set vl_bcfcpufdest = :base, vl_fcpufdest = :valor"
+                            " where id_nf_comercio_item = :item"),
+             {{QStringLiteral("base"), dec(p.vlBase)},
+              {QStringLiteral("valor"), dec((p.vlBase * poFcp / Decimal(100)).rounded(2))},
+              {item, idNfComercioItem}});
 }
 
 void GravaTotalICMSUFDestino(platform::db::Transaction& tr, int idNfComercio)

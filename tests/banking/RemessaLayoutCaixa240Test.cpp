@@ -84,9 +84,9 @@ TituloRemessa sgTitulo(int id, const QString& docCobranca)
     t.vencto = QDate(2025, 3, 20);
     t.valor = Decimal(1000);
     t.vlDocumento = Decimal(1000);
-    t.vlOutros = Decimal(0);
-    t.especieTitulo = QStringLiteral("02");
-    t.identificacaoTitulo = QStringLiteral("N");
+    t.outros = Decimal(0);
+    t.especie = QStringLiteral("02");
+    t.identificacao = QStringLiteral("N");
     t.idEmpresa = 1;
     t.empresaNome = QStringLiteral("EMPRESA");
     t.empresaCnpj = QStringLiteral("11222333000181");
@@ -118,7 +118,7 @@ TEST(RemessaLayoutCaixa240, DoisTitulosCampoACampo)
     TituloRemessa b = sgTitulo(8, QStringLiteral("14000000001000124-2"));
     b.valor = sgD(QStringLiteral("150.50"));
     b.vlDocumento = Decimal(140);
-    b.vlOutros = sgD(QStringLiteral("12.25"));
+    b.outros = sgD(QStringLiteral("12.25"));
     b.vlReducoes = sgD(QStringLiteral("1.75"));
     b.idEmpresa = 4;
     b.empresaNome = sgU("Filial Indústria");

@@ -77,8 +77,8 @@ TituloRemessa saTitulo(int id)
     t.emissao = QDate(2025, 3, 1);
     t.vencto = QDate(2025, 3, 20);
     t.valor = Decimal::parseSql(QStringLiteral("1234.5")).value();
-    t.especieTitulo = QStringLiteral("02");
-    t.identificacaoTitulo = QStringLiteral("N");
+    t.especie = QStringLiteral("02");
+    t.identificacao = QStringLiteral("N");
     t.idEmpresa = 1;
     t.devedorNome = saU("José Conceição");
     t.devedorCnpj = QStringLiteral("12345678901");

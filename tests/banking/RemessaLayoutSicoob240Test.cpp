@@ -52,8 +52,8 @@ TituloRemessa scTitulo(int id, const QString& nosso)
     t.emissao = QDate(2025, 3, 1);
     t.vencto = QDate(2025, 3, 10);
     t.valor = Decimal(1000);
-    t.especieTitulo = QStringLiteral("02");
-    t.identificacaoTitulo = QStringLiteral("N");
+    t.especie = QStringLiteral("02");
+    t.identificacao = QStringLiteral("N");
     t.idEmpresa = 1;
     t.devedorNome = scU("João & Cia");
     t.devedorCnpj = QStringLiteral("44555666000199");

@@ -94,6 +94,12 @@ protected:
                            " values (2, 'CAIXA 2', 1, '104', 15, '111111')"),
             QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO)"
                            " values (3, 'SANTANDER', 1, '033', 12)"),
+            // Bank 104's rows serve both of its layouts and the seeds carry the
+            // CNAB 400 meanings; a firm on CNAB 240 has its movement codes.
+            QStringLiteral("update FIX_EDI_OCORRENCIAS_COBRANCA set DS_EDI_OCORRENCIAS_COBRANCA = 'Entrada rejeitada',"
+                           " CT_CATEGORIA = 'E' where CD_EDI_BANCO = '104' and CD_EDI_OCORRENCIA_COBRANCA = 3"),
+            QStringLiteral("update FIX_EDI_OCORRENCIAS_COBRANCA set DS_EDI_OCORRENCIAS_COBRANCA = 'Liquidação',"
+                           " CT_CATEGORIA = 'B' where CD_EDI_BANCO = '104' and CD_EDI_OCORRENCIA_COBRANCA = 6"),
         });
         commit();
     }
@@ -132,7 +138,7 @@ protected:
         p.arquivo = QStringLiteral("RET.TXT");
         p.dataBaixa = dataBaixa;
         p.hoje = QDate(2025, 3, 17);
-        banking::ExecucaoRetorno e{p, banking::bancoDoRetorno(modelo), {}, {}, {}};
+        banking::ExecucaoRetorno e{p, banking::bancoDoModelo(modelo), {}, {}, {}};
         {
             platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
             e.ocorrencias = banking::ocorrenciasBanco(tr, e.banco);

@@ -1008,7 +1008,7 @@ QWidget* TfrmCadastroPessoas::montaAcoes()
         if (QWidget* tela = abreTela(QStringLiteral("TfrmDuplicarPessoa")))
             tela->setProperty("it_iidPessoaAtual", idPessoa());
     });
-    // Pending: TfrmCadastroPessoas - "Cadastro" says the routine is not available until the reports area registers TfrmRelCadastroPessoas
+    // Pending: TfrmRelCadastroPessoas - "Cadastro" says the routine is not available until the reports area registers it
     aoClicar(btnCadastro, [this] { abreTela(QStringLiteral("TfrmRelCadastroPessoas")); });
 
     auto* validacao = new QGroupBox(QStringLiteral("Validação do Cadastro"), pagina);

@@ -620,9 +620,7 @@ QWidget* TfrmCadastroProdutos::montaAcoes()
         const char* classe;
     };
     static const Acao acoes[] = {
-        // Pending: TfrmRegistroOcorrencias - "Consultar Ocorrências" says the routine is not available
         {"btnConsultarOcorrencias", "Consultar Ocorrências", "TfrmRegistroOcorrencias"},
-        // Pending: TfrmRegistroOcorrencias - "Incluir Nova Ocorrência" says the routine is not available
         {"btnIncluirOcorrencia", "Incluir Nova Ocorrência", "TfrmRegistroOcorrencias"},
         // Pending: TfrmConsultarHistoricoMovimento - "Consultar Histórico de Compras" says the routine is not available
         {"btnHistoricoCompras", "Consultar Histórico de Compras", "TfrmConsultarHistoricoMovimento"},

@@ -344,6 +344,8 @@ void TfrmClassePrincipal::ConectaBanco()
         if (serverIni.isEmpty())
             throw DatabaseError(QStringLiteral("no server ini"));
         const DadosServidor dados = LeIniServidor(serverIni);
+        if (!RecusaSemUsuario(dados).isEmpty())
+            throw DatabaseError(RecusaSemUsuario(dados));
         IBDezeridi.setDatabaseName(StringConexaoLocal(dados));
         IBDezeridi.setOptions(OpcoesConexao(dados));
         IBDezeridi.connect();
@@ -352,7 +354,12 @@ void TfrmClassePrincipal::ConectaBanco()
         setPainel(0, QString());
         ui::showError(QStringLiteral("Dados do arquivo de inicialização incorreto ou servidor inativo..."));
         solicitaTermino();
+        return;
     }
+    // What the program builds on the connection; its failure is an error
+    // like any other, not a bad ini file.
+    if (aoConectar_)
+        aoConectar_();
 }
 
 void TfrmClassePrincipal::solicitaTermino()

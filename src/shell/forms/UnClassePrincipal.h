@@ -164,7 +164,10 @@ public:
     void bttFecharClick();
 
     // Opens IBDezeridi from the ini files; a failure asks the program to end.
+    // Once connected, the step set by setAoConectar runs (the program
+    // declares its data modules' fields there), before anything reads.
     void ConectaBanco();
+    void setAoConectar(std::function<void()> passo) { aoConectar_ = std::move(passo); }
     // The application error handler, for every error no code handled.
     void ErroSistema(QObject* sender, std::exception_ptr error);
     // A picture of the whole screen saved as a JPEG in the program folder;
@@ -272,6 +275,7 @@ private:
     std::array<QLabel*, 3> paineis_{};
     std::function<void(std::exception_ptr)> previousHandler_;
     QString programIni_;
+    std::function<void()> aoConectar_;
     bool terminar_ = false;
     bool closed_ = false;
     bool showQueued_ = false;

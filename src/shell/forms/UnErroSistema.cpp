@@ -136,8 +136,16 @@ void TfrmErroSistema::FormShow()
     }
 
     const QString serverIni = shared::serverIniPath();
-    if (!serverIni.isEmpty())
-        shell::appendWarningsLog(QFileInfo(serverIni).absolutePath(), linhaLog());
+    QString erroLog;
+    if (!serverIni.isEmpty() && !shell::appendWarningsLog(QFileInfo(serverIni).absolutePath(), linhaLog(), &erroLog)
+        && !erroLog.isEmpty()) {
+        // Told once a run: every later error would meet the same file.
+        static bool avisado = false;
+        if (!avisado) {
+            avisado = true;
+            platform::ui::showWarning(erroLog);
+        }
+    }
 
     if (c.tratado)
         return;

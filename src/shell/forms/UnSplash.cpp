@@ -342,6 +342,12 @@ void TfrmSplash::ConectaBanco()
 
     sCaminhoBanco = MontaStringConexao(servidor, path, name);
     NomeBanco = sCaminhoBanco;
+    if (const QString recusa = RecusaSemUsuario(dados); !recusa.isEmpty()) {
+        erroconexao = 10;
+        ui::showError(recusa);
+        solicitaTermino();
+        return;
+    }
     try {
         IBD_Teste.setDatabaseName(StringConexaoLocal(dados));
         IBD_Teste.setOptions(OpcoesConexao(dados));

@@ -312,9 +312,19 @@ protected:
     void manifesto(const QByteArray& hash)
     {
         DefineChavePublicaAtualizacao(chaves.publicKey);
+        // The updater of these tests is the system's touch, listed as the
+        // manifest lists the updater and offered beside the program.
+        QFile touch(QStringLiteral("/usr/bin/touch"));
+        ASSERT_TRUE(touch.open(QIODevice::ReadOnly));
+        const QByteArray atualizador = touch.readAll();
+        QFile a(update + QStringLiteral("QuorvelAtualizador.exe"));
+        ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+        a.write(atualizador);
         QFile m(update + kArquivoManifesto);
         ASSERT_TRUE(m.open(QIODevice::WriteOnly));
-        m.write(chaves.sign("#versao 3.10\n" + hash + "  " + QFileInfo(copia).fileName().toUtf8() + "\n"));
+        m.write(chaves.sign("#versao 3.10\n" + hash + "  " + QFileInfo(copia).fileName().toUtf8() + "\n"
+                            + QCryptographicHash::hash(atualizador, QCryptographicHash::Sha256).toHex()
+                            + "  QuorvelAtualizador.exe\n"));
     }
     testsupport::UpdateKeys chaves;
     QString raiz, serverIni, update, copia;
