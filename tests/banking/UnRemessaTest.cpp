@@ -1,6 +1,7 @@
 #include "banking/UnCancelaRemessa.h"
 #include "banking/UnRemessa.h"
 #include "banking/UnRemessaBancoBrasil.h"
+#include "banking/UnRetorno.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
@@ -656,3 +657,23 @@ TEST_F(Remessa, ContaUniprimeGeraArquivoIgualAReferencia)
 }
 
 }  // namespace
+
+// One lookup by model finds the writers and return parsers of both layouts,
+// with the bank whose occurrence codes each return reads.
+TEST(RemessaModelos, EscritoresERetornosPorModelo)
+{
+    for (int modelo : {1, 2, 4, 9, 12, 13, 15, 17, 18, 21})
+        EXPECT_TRUE(banking::escritorRemessa(modelo)) << modelo;
+    EXPECT_FALSE(banking::escritorRemessa(3));
+
+    const std::pair<int, const char*> retornos[] = {{1, "001"}, {2, "001"}, {4, "237"}, {9, "341"},
+                                                     {12, "033"}, {13, "104"}, {15, "104"}, {21, "099"}};
+    for (const auto& [modelo, banco] : retornos) {
+        EXPECT_TRUE(banking::modeloComRetorno(modelo)) << modelo;
+        EXPECT_EQ(banking::bancoDoModelo(modelo), QLatin1String(banco)) << modelo;
+    }
+    for (int modelo : {17, 18}) {
+        EXPECT_FALSE(banking::modeloComRetorno(modelo)) << modelo;
+        EXPECT_TRUE(banking::bancoDoModelo(modelo).isEmpty()) << modelo;
+    }
+}
