@@ -3,8 +3,11 @@
 
 #include "banking/UnRemessaBancoBrasil.h"
 #include "banking/UnRemessaBradesco.h"
+#include "banking/UnRemessaCaixa240.h"
 #include "banking/UnRemessaCaixa400.h"
 #include "banking/UnRemessaItau.h"
+#include "banking/UnRemessaSantander240.h"
+#include "banking/UnRemessaSicoob240.h"
 #include "banking/UnRemessaUniprime.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Format.h"
@@ -81,8 +84,11 @@ std::vector<TituloRemessa> selecionaTitulosRemessa(Transaction& tr, int idConta,
     // The debtor's first collection address only, so no title comes twice.
     QString sql = QStringLiteral(
         "select F.ID_FINANCEIRO, F.NO_DOC_COBRANCA, F.NO_DOCUMENTO, F.DT_VENCTO, F.DT_EMISSAO, F.VL_BAIXA, F.ID_EMPRESA,"
+        " F.VL_DOCUMENTO, F.VL_OUTROS, F.DS_EDI_INSTRUCOES_COBRANCA,"
+        " coalesce(F.VL_ABATIMENTO, 0) + coalesce(F.VL_DESCONTO, 0) + coalesce(F.VL_OUTRAS_REDUCOES, 0) + coalesce(F.VL_IRRF, 0)"
+        " + coalesce(F.VL_PIS_RETIDO, 0) + coalesce(F.VL_COFINS_RETIDO, 0) + coalesce(F.VL_CS_RETIDO, 0) as VL_REDUCOES,"
         " F.VL_DESCONTO, F.VL_ABATIMENTO, F.CD_EDI_BANCO, F.CD_EDI_AGENCIA, F.CD_EDI_CONTA, F.DV_EDI_CONTA,"
-        " F.CD_EDI_ESPECIE_TITULO as ESPECIE_TITULO, F.CD_EDI_IDENTIFICACAO as IDENTIFICACAO_TITULO, F.DS_OBSERVACAO, F.VL_OUTROS,"
+        " F.CD_EDI_ESPECIE_TITULO as ESPECIE_TITULO, F.CD_EDI_IDENTIFICACAO as IDENTIFICACAO_TITULO, F.DS_OBSERVACAO,"
         " F.ID_EDI_INSTRUCOES_COBRANCA_1, F.ID_EDI_INSTRUCOES_COBRANCA_2, F.NO_EDI_DIAS_INSTRUCAO_1, F.NO_EDI_DIAS_INSTRUCAO_2,"
         " I.CD_EDI_INSTRUCOES_COBRANCA as CD_INSTRUCAO_1, I2.CD_EDI_INSTRUCOES_COBRANCA as CD_INSTRUCAO_2,"
         " P.NM_PESQUISA as EMPRESA_PESQUISA, P.NO_CNPJ_CPF as EMPRESA_CNPJ,"
@@ -118,6 +124,9 @@ std::vector<TituloRemessa> selecionaTitulosRemessa(Transaction& tr, int idConta,
         t.vencto = r["DT_VENCTO"].asDate();
         t.emissao = r["DT_EMISSAO"].asDate();
         t.valor = r["VL_BAIXA"].asDecimal();
+        t.vlDocumento = r["VL_DOCUMENTO"].isNull() ? Decimal() : r["VL_DOCUMENTO"].asDecimal();
+        t.vlReducoes = r["VL_REDUCOES"].asDecimal();
+        t.instrucoesTexto = rmTexto(r, "DS_EDI_INSTRUCOES_COBRANCA");
         t.desconto = r["VL_DESCONTO"].isNull() ? Decimal() : r["VL_DESCONTO"].asDecimal();
         t.abatimento = r["VL_ABATIMENTO"].isNull() ? Decimal() : r["VL_ABATIMENTO"].asDecimal();
         t.ediBanco = rmTexto(r, "CD_EDI_BANCO").trimmed();
@@ -322,12 +331,12 @@ QString linhaLogRemessa(const QString& ocorrencia, const TituloRemessa& t, const
            CompletaEspacosEsquerda(z2(t.dias2), 6) + b2;
 }
 
-QStringList fechamentoLogRemessa(int quantidade, Decimal total, int regua, int larguraTotal)
+QStringList fechamentoLogRemessa(int quantidade, Decimal total, const LarguraFechamento& largura)
 {
-    return {QString(regua, QLatin1Char('-')),
-            CompletaEspacosDireita(QStringLiteral("Qtde de Títulos Aceitos:"), 26) + QStringLiteral("  ") +
+    return {QString(largura.tracos, QLatin1Char('-')),
+            CompletaEspacosDireita(largura.quantidade, 26) + QStringLiteral("  ") +
                 CompletaEspacosDireita(platform::formatFloat(Decimal(quantidade), QStringLiteral("##,###,###,##0")), 10) +
-                QString(10, QLatin1Char(' ')) + CompletaEspacosEsquerda(QStringLiteral("Valor Total:"), larguraTotal) +
+                QString(largura.brancos, QLatin1Char(' ')) + CompletaEspacosEsquerda(QStringLiteral("Valor Total:"), largura.valorTotal) +
                 CompletaEspacosEsquerda(platform::formatFloat(total, QStringLiteral("##,###,###,##0.00")), 20)};
 }
 
@@ -423,7 +432,11 @@ EscritorRemessa escritorRemessa(int modelo)
          }},
         {4, remessaBradesco400},
         {9, remessaItau400},
+        {12, remessaSantander240},
         {13, remessaCaixa400},
+        {15, remessaCaixa240},
+        {17, remessaSicoob240},
+        {18, remessaAilos240},
         {21, remessaUniprime400},
     };
     const auto it = escritores.find(modelo);
@@ -504,7 +517,7 @@ QString geraRemessa(const PedidoRemessa& pedido, const AcoesRemessa& acoes)
     if (!escritor)
         refuse(QStringLiteral("Não existe modelo de remessa para este modelo de cobrança"));
 
-    const CabecalhoRemessa cab{pedido.empresa, pedido.conta, pedido.dtFimTexto, conta.dsModelo, noArquivo, pedido.hoje};
+    const CabecalhoRemessa cab{pedido.empresa, pedido.conta, pedido.dtFimTexto, conta.dsModelo, noArquivo, pedido.hoje, pedido.agora};
     const ArquivoRemessa arquivo = escritor(conta, titulos, cab);
     const QString caminho = gravaRemessa(conta, noArquivo, arquivo, pedido.hoje);
     const QString caminhoLog = platform::joinPath(pasta, QFileInfo(arquivo.nome).completeBaseName() + QStringLiteral(".LOG"));

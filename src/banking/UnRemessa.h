@@ -3,6 +3,7 @@
 #include "platform/core/Decimal.h"
 
 #include <QDate>
+#include <QTime>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -52,10 +53,14 @@ struct TituloRemessa {
     QString docCobranca;
     QString documento;
     QDate vencto, emissao;
-    platform::Decimal valor;
+    platform::Decimal valor;  // the open amount
+    platform::Decimal vlDocumento;
     platform::Decimal desconto, abatimento;
+    // abatement, discount, other reductions and the withheld taxes, summed
+    platform::Decimal vlReducoes;
     QString ediBanco, ediAgencia, ediConta, ediDvConta;  // the payer's account for automatic debit
     QString especie, identificacao;                      // kind of title and acceptance
+    QString instrucoesTexto;                             // the boleto's instruction text
     QString observacao;
     platform::Decimal outros;
     int idEmpresa = 0;
@@ -76,6 +81,7 @@ struct CabecalhoRemessa {
     QString dsModelo;
     int noArquivo = 0;
     QDate hoje;
+    QTime agora = QTime();  // the time some layouts write in their header
 };
 
 // What a writer hands back: the records, the log, the titles it accepted.
@@ -132,9 +138,14 @@ QString nomeArquivoRemessa(const QDate& hoje, int numero, const QString& extensa
 
 QStringList cabecalhoLogRemessa(const CabecalhoRemessa& c);
 QString linhaLogRemessa(const QString& ocorrencia, const TituloRemessa& t, const QString& nossoNumero);
-// The rule under the lines is `regua` long; "Valor Total:" is right-aligned
-// in `larguraTotal`.
-QStringList fechamentoLogRemessa(int quantidade, platform::Decimal total, int regua = 210, int larguraTotal = 54);
+// The widths of the closing lines, which some layouts' logs change.
+struct LarguraFechamento {
+    int tracos = 210;      // the rule of "-"
+    int brancos = 10;      // between the count and the total's caption
+    int valorTotal = 54;   // "Valor Total:" right-aligned in
+    QString quantidade = QStringLiteral("Qtde de Títulos Aceitos:");
+};
+QStringList fechamentoLogRemessa(int quantidade, platform::Decimal total, const LarguraFechamento& largura = {});
 
 // --- the run ---------------------------------------------------------------
 
@@ -153,6 +164,7 @@ struct PedidoRemessa {
     int idEmpresa = 0;
     QString empresa;  // "<Todas>" for every company
     QDate hoje;
+    QTime agora = QTime();
 };
 
 // What the screens do for a run (files and folders open through the

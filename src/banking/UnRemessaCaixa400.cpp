@@ -133,7 +133,7 @@ ArquivoRemessa remessaCaixa400(const ContaRemessa& conta, const std::vector<Titu
         a.aceitos.push_back(t.idFinanceiro);
         a.total += t.valor;
     }
-    a.log << fechamentoLogRemessa(static_cast<int>(a.aceitos.size()), a.total, 223, 54);
+    a.log << fechamentoLogRemessa(static_cast<int>(a.aceitos.size()), a.total, {.tracos = 223});
     a.registros << montaRegistro({{1, 1, '9', QStringLiteral("9")}, {2, 393, 'X', {}}, {395, 6, '9', cxSequencia(++sequencia)}}, 400);
     return a;
 }

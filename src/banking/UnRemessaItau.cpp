@@ -169,7 +169,7 @@ ArquivoRemessa remessaItau400(const ContaRemessa& conta, const std::vector<Titul
         a.aceitos.push_back(t.idFinanceiro);
         a.total += t.valor;
     }
-    a.log << fechamentoLogRemessa(static_cast<int>(a.aceitos.size()), a.total, 222, 66);
+    a.log << fechamentoLogRemessa(static_cast<int>(a.aceitos.size()), a.total, {.tracos = 222, .valorTotal = 66});
     a.registros << montaRegistro({{1, 1, '9', QStringLiteral("9")}, {2, 393, 'X', {}}, {395, 6, '9', itSequencia(++sequencia)}}, 400);
     return a;
 }

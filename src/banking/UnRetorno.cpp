@@ -3,8 +3,10 @@
 
 #include "banking/UnRetornoBancoBrasil.h"
 #include "banking/UnRetornoBradesco.h"
+#include "banking/UnRetornoCaixa240.h"
 #include "banking/UnRetornoCaixa400.h"
 #include "banking/UnRetornoItau.h"
+#include "banking/UnRetornoSantander240.h"
 #include "banking/UnRetornoUniprime.h"
 #include "finance/UnBaixaAgrupados.h"
 #include "platform/core/Abort.h"
@@ -129,6 +131,22 @@ std::optional<QDate> LeitorPosicoes::data(int inicio, const QString& nome)
     if (t.trimmed().isEmpty() || t == QLatin1String("000000"))
         return std::nullopt;
     const QDate d = rtDigitos(t) ? QDate(2000 + t.mid(4, 2).toInt(), t.mid(2, 2).toInt(), t.mid(0, 2).toInt()) : QDate();
+    if (!d.isValid()) {
+        if (falha_.isEmpty())
+            falha_ = QStringLiteral("%1 \"%2\" não é uma data").arg(nome, t);
+        return std::nullopt;
+    }
+    return d;
+}
+
+std::optional<QDate> LeitorPosicoes::data8(int inicio, const QString& nome)
+{
+    if (!cabe(inicio, 8))
+        return std::nullopt;
+    const QString t = linha_.mid(inicio - 1, 8);
+    if (t.trimmed().isEmpty() || t == QLatin1String("00000000"))
+        return std::nullopt;
+    const QDate d = rtDigitos(t) ? QDate(t.mid(4, 4).toInt(), t.mid(2, 2).toInt(), t.mid(0, 2).toInt()) : QDate();
     if (!d.isValid()) {
         if (falha_.isEmpty())
             falha_ = QStringLiteral("%1 \"%2\" não é uma data").arg(nome, t);
@@ -492,7 +510,9 @@ const std::map<int, LeitorRetorno>& rtLeitores()
         {2, {QStringLiteral("001"), retornoBancoBrasil400Tipo1}},
         {4, {QStringLiteral("237"), retornoBradesco400}},
         {9, {QStringLiteral("341"), retornoItau400}},
+        {12, {QStringLiteral("033"), retornoSantander240}},
         {13, {QStringLiteral("104"), retornoCaixa400}},
+        {15, {QStringLiteral("104"), retornoCaixa240}},
         {21, {QStringLiteral("099"), retornoUniprime400}},
     };
     return leitores;

@@ -50,6 +50,8 @@ public:
     platform::Decimal valor(int inicio, int inteiros, const QString& nome);
     // A date written DDMMYY; blanks or zeros give none.
     std::optional<QDate> data(int inicio, const QString& nome);
+    // A date written DDMMYYYY (the CNAB 240 files); blanks or zeros give none.
+    std::optional<QDate> data8(int inicio, const QString& nome);
     const QString& falha() const { return falha_; }
 
 private:

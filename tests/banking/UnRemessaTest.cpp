@@ -1,6 +1,7 @@
 #include "banking/UnCancelaRemessa.h"
 #include "banking/UnRemessa.h"
 #include "banking/UnRemessaBancoBrasil.h"
+#include "banking/UnRetorno.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
@@ -446,6 +447,59 @@ TEST_F(Remessa, ContaDoModelo2GeraDetalhesTipo1)
     EXPECT_EQ(marca(2), "S/0");
 }
 
+TEST_F(Remessa, ContaDoModelo15GeraCnab240DaCaixa)
+{
+    // The title's own kind, acceptance, charges and reductions and the
+    // account's transmission code reach the file from the database.
+    titulo(1);
+    titulo(2);
+    testsupport::execute({
+        QStringLiteral("update or insert into FIX_MODELO_COB_BANCO (ID_MODELO_COB_BANCO, CD_BANCO, DS_MODELO_COB_BANCO)"
+                       " values (15, '104', 'CAIXA SIGCB')"),
+        QStringLiteral("update CAD_CONTA set ID_MODELO_COB_BANCO = 15, CD_BANCO = '104', CD_CEDENTE = '654321', CD_CARTEIRA = '1',"
+                       " CD_TRANSMISSAO = 'TRANS01', NO_PROXIMO_NUM = 1 where ID_CONTA = 1"),
+        QStringLiteral("update MOV_FINANCEIRO set NO_DOC_COBRANCA = '14000000001000123-4', VL_OUTROS = 10, VL_DESCONTO = 1.5,"
+                       " VL_IRRF = 2, CD_EDI_ESPECIE_TITULO = '04', CD_EDI_IDENTIFICACAO = 'A' where ID_FINANCEIRO = 1"),
+    });
+    commit();
+    Script::queueAnswer(platform::ui::No);
+    const QString caminho = gera();
+    const QStringList linhas = rmtLeArquivo(caminho).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    // Title 2 keeps a nosso número of 17 characters: out of the layout.
+    ASSERT_EQ(linhas.size(), 7);
+    for (const QString& l : linhas)
+        EXPECT_EQ(l.size(), 240);
+    EXPECT_EQ(linhas[0].mid(191, 20), rmtAlfa(QStringLiteral("TRANS01"), 20));
+    EXPECT_EQ(linhas[2].mid(42, 15), QStringLiteral("000000001000123"));
+    EXPECT_EQ(linhas[2].mid(106, 3), QStringLiteral("04A"));
+    EXPECT_EQ(linhas[4].mid(26, 15), QStringLiteral("000000000000350"));
+    // Batch total: 150,00 of the document and 10,00 of other charges.
+    EXPECT_EQ(linhas[5].mid(17, 29), QStringLiteral("00000500000100000000000016000"));
+    EXPECT_EQ(marca(1), "N/40");
+    EXPECT_EQ(marca(2), "S/0");
+}
+
+TEST_F(Remessa, ContaDoModelo12GeraCnab240DoSantander)
+{
+    titulo(1);
+    testsupport::execute({
+        QStringLiteral("update or insert into FIX_MODELO_COB_BANCO (ID_MODELO_COB_BANCO, CD_BANCO, DS_MODELO_COB_BANCO)"
+                       " values (12, '033', 'SANTANDER')"),
+        QStringLiteral("update CAD_CONTA set ID_MODELO_COB_BANCO = 12, CD_BANCO = '033', CD_TRANSMISSAO = '345600001304567',"
+                       " NO_PROXIMO_NUM = 1 where ID_CONTA = 1"),
+        QStringLiteral("update MOV_FINANCEIRO set NO_DOC_COBRANCA = '0000000012347',"
+                       " DS_EDI_INSTRUCOES_COBRANCA = 'Não receber após o vencimento' where ID_FINANCEIRO = 1"),
+    });
+    commit();
+    Script::queueAnswer(platform::ui::No);
+    const QStringList linhas = rmtLeArquivo(gera()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 7);
+    EXPECT_EQ(linhas[0].left(8), QStringLiteral("03300000"));
+    EXPECT_EQ(linhas[0].mid(32, 15), QStringLiteral("345600001304567"));
+    EXPECT_EQ(linhas[4].mid(99, 40), rmtAlfa(QStringLiteral("NAO RECEBER APOS O VENCIMENTO"), 40));
+    EXPECT_EQ(marca(1), "N/40");
+}
+
 }  // namespace
 
 namespace {
@@ -603,3 +657,23 @@ TEST_F(Remessa, ContaUniprimeGeraArquivoIgualAReferencia)
 }
 
 }  // namespace
+
+// One lookup by model finds the writers and return parsers of both layouts,
+// with the bank whose occurrence codes each return reads.
+TEST(RemessaModelos, EscritoresERetornosPorModelo)
+{
+    for (int modelo : {1, 2, 4, 9, 12, 13, 15, 17, 18, 21})
+        EXPECT_TRUE(banking::escritorRemessa(modelo)) << modelo;
+    EXPECT_FALSE(banking::escritorRemessa(3));
+
+    const std::pair<int, const char*> retornos[] = {{1, "001"}, {2, "001"}, {4, "237"}, {9, "341"},
+                                                     {12, "033"}, {13, "104"}, {15, "104"}, {21, "099"}};
+    for (const auto& [modelo, banco] : retornos) {
+        EXPECT_TRUE(banking::modeloComRetorno(modelo)) << modelo;
+        EXPECT_EQ(banking::bancoDoModelo(modelo), QLatin1String(banco)) << modelo;
+    }
+    for (int modelo : {17, 18}) {
+        EXPECT_FALSE(banking::modeloComRetorno(modelo)) << modelo;
+        EXPECT_TRUE(banking::bancoDoModelo(modelo).isEmpty()) << modelo;
+    }
+}

@@ -227,6 +227,7 @@ void TfrmGerarArquivoCobrancaRegistrada::bttGerarArquivoClick()
     p.idEmpresa = lkEmpresa->currentData().toInt();
     p.empresa = lkEmpresa->currentText();
     p.hoje = QDate::currentDate();
+    p.agora = QTime::currentTime();
     banking::AcoesRemessa acoes;
     acoes.abreContaCorrente = [this](int conta) {
         if (auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal()))

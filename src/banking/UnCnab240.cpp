@@ -1,0 +1,53 @@
+#include "banking/UnCnab240.h"
+
+#include "shared/UnCampoFixo.h"
+
+namespace banking {
+
+QString registro240(std::vector<CampoFixo> campos)
+{
+    for (CampoFixo& c : campos)
+        c.valor = shared::trimBlanksAndControls(c.valor);
+    return montaRegistro(campos, 240);
+}
+
+QString centavos240(platform::Decimal valor) { return QString::number(valor.toScaled(-2)); }
+
+QString data240(const QDate& data) { return data.isValid() ? data.toString(QStringLiteral("ddMMyyyy")) : QString(); }
+
+ArquivoRemessa remessa240(const Banco240& banco, const ContaRemessa& conta, const std::vector<TituloRemessa>& titulos,
+                          const CabecalhoRemessa& cabecalho)
+{
+    ArquivoRemessa a;
+    a.nome = nomeArquivoRemessa(cabecalho.hoje, cabecalho.noArquivo, QStringLiteral("REM"));
+    a.log = cabecalhoLogRemessa(cabecalho);
+    a.registros << banco.cabecalhoArquivo(conta, cabecalho) << banco.cabecalhoLote(conta, cabecalho);
+    Lote240 lote;
+    for (const TituloRemessa& t : titulos) {
+        ++a.lidos;
+        if (const QString recusa = banco.recusa(conta, t); !recusa.isEmpty()) {
+            a.log << linhaLogRemessa(recusa, t, t.docCobranca);
+            continue;
+        }
+        a.registros << banco.segmentos(conta, t, lote);
+        ++lote.titulos;
+        lote.total += banco.valorLote ? banco.valorLote(t) : t.valor;
+        a.log << linhaLogRemessa(QStringLiteral("Documento incluido na remessa"), t, t.docCobranca);
+        a.aceitos.push_back(t.idFinanceiro);
+        a.total += t.valor;
+    }
+    a.log << fechamentoLogRemessa(static_cast<int>(a.aceitos.size()), a.total, banco.fechamento);
+    a.registros << banco.trailerLote(conta, lote) << banco.trailerArquivo(conta, lote);
+    return a;
+}
+
+QString instrucoesUmaLinha(const QString& texto)
+{
+    QString t = texto;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    t.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    t.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return t;
+}
+
+}  // namespace banking

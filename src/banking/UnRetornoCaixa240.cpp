@@ -1,0 +1,251 @@
+#include "banking/UnRetornoCaixa240.h"
+
+#include "platform/db/Sql.h"
+#include "shared/MainConnection.h"
+
+using platform::Decimal;
+using platform::db::Rows;
+using platform::db::Transaction;
+
+namespace banking {
+
+namespace {
+
+QString rcCampo(const QString& linha, int inicio, int largura) { return linha.mid(inicio - 1, largura); }
+
+bool rcSegmento(const QString& linha, QChar letra)
+{
+    return rcCampo(linha, 8, 1) == QLatin1String("3") && rcCampo(linha, 14, 1) == letra;
+}
+
+QString rcDdMmAa(const std::optional<QDate>& d) { return d ? d->toString(QStringLiteral("ddMMyy")) : QString(); }
+
+// The title of the segment T: by its id, else by document number and due
+// date; always within the account, and a document that several titles
+// share finds none.
+std::optional<int> rcLocaliza(Transaction& tr, int idConta, const LinhaRetorno& l, const std::optional<QDate>& vencto,
+                              bool seisPrimeiros)
+{
+    if (l.idFinanceiro != QLatin1String("0")) {
+        Rows r = platform::db::open(tr,
+                                    QStringLiteral("select ID_FINANCEIRO from MOV_FINANCEIRO where ID_FINANCEIRO = :id"
+                                                   " and ID_CONTA + 0 = :conta"),
+                                    {{QStringLiteral("id"), l.idFinanceiro.toInt()}, {QStringLiteral("conta"), idConta}});
+        if (!r.eof())
+            return r["ID_FINANCEIRO"].asInteger();
+    }
+    if (l.numeroDocumento.isEmpty())
+        return std::nullopt;
+    Rows r = platform::db::open(tr,
+                                QStringLiteral("select first 2 ID_FINANCEIRO from MOV_FINANCEIRO where ID_CONTA = :conta"
+                                               " and DT_VENCTO = :vencto and ID_TP_MOV_FINANC in (2, 8) and ") +
+                                    (seisPrimeiros ? QStringLiteral("substring(NO_DOCUMENTO from 1 for 6) = :doc")
+                                                   : QStringLiteral("NO_DOCUMENTO = :doc")),
+                                {{QStringLiteral("conta"), idConta},
+                                 {QStringLiteral("doc"), l.numeroDocumento},
+                                 {QStringLiteral("vencto"), vencto.value_or(QDate(1900, 1, 1))}});
+    if (r.eof())
+        return std::nullopt;
+    const int id = r["ID_FINANCEIRO"].asInteger();
+    r.next();
+    if (!r.eof())
+        return std::nullopt;
+    return id;
+}
+
+QString rcCedenteConta(int idConta)
+{
+    Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+    Rows r = platform::db::open(tr, QStringLiteral("select CD_CEDENTE from CAD_CONTA where ID_CONTA = :c"),
+                                {{QStringLiteral("c"), idConta}});
+    return r.eof() || r["CD_CEDENTE"].isNull() ? QString() : r["CD_CEDENTE"].asString().trimmed();
+}
+
+}  // namespace
+
+void trataPar240(ExecucaoRetorno& e, LinhaRetorno& l, const std::optional<QDate>& vencto, const std::optional<QDate>& ocorrencia,
+                 const Regras240& regras)
+{
+    const auto registra = [&](const QString& devedor, const QString& tipo, const QString& msg) {
+        if (regras.registra)
+            regras.registra(l, devedor, msg);
+        else
+            e.registra(l, devedor, tipo, msg);
+    };
+    std::optional<TituloRetorno> t;
+    {
+        Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+        if (const auto id = rcLocaliza(tr, e.pedido.idConta, l, vencto, regras.seisPrimeiros))
+            t = carregaTituloRetorno(tr, *id);
+    }
+    if (!t) {
+        registra({}, QStringLiteral("ERRO"), QStringLiteral("Título não encontrado: ") + l.nossoNumero);
+        return;
+    }
+    if (!e.ids.isEmpty())
+        e.ids.back() = QString::number(t->idFinanceiro);
+    const auto o = e.ocorrencias.find(codigoOcorrencia(l.comando));
+    const QString categoria = o == e.ocorrencias.end() ? QString() : o->second.categoria;
+    if (categoria != QLatin1String("A") && categoria != QLatin1String("B") && categoria != QLatin1String("E")) {
+        registra(t->devedor, QStringLiteral("ERRO"), QStringLiteral("Código de Retorno não identificado: ") + l.comando);
+        return;
+    }
+    const bool liquida = categoria == QLatin1String("B");
+    t->cdRetorno = l.complemento.isEmpty() ? l.comando : l.comando + QLatin1Char('-') + l.complemento;
+    t->dtRetorno = l.geracao;
+    QString tipo, obs;
+    if (liquida) {
+        if (t->baixa) {
+            registra(t->devedor, QStringLiteral("AVISO"), QStringLiteral("Movimento Financeiro já baixado"));
+            return;
+        }
+        if (l.valorRecebido <= Decimal()) {
+            registra(t->devedor, QStringLiteral("ERRO"), QStringLiteral("Documento não baixado - Valor Zerado"));
+            return;
+        }
+        t->baixa = e.pedido.dataBaixa ? e.pedido.dataBaixa : ocorrencia;
+        if (!t->baixa) {
+            registra(t->devedor, QStringLiteral("ERRO"), QStringLiteral("Data da baixa incorreta."));
+            return;
+        }
+        if (!t->dtRetorno) {
+            registra(t->devedor, QStringLiteral("ERRO"), QStringLiteral("Data do arquivo de retorno incorreta."));
+            return;
+        }
+        const Decimal reducoesAntes = t->outrasReducoes;
+        liquidacaoPadrao(*t, l);
+        if (regras.creditoLiquidoAbaixo && t->outrasReducoes > reducoesAntes && l.valorLiquido > Decimal()) {
+            // Paid below the balance: the settlement is what the bank credited.
+            try {
+                descontaTarifaBanco(*t, l);
+            } catch (const RecusaTitulo& r) {
+                registra(t->devedor, QStringLiteral("ERRO"), QString::fromStdString(r.what()));
+                return;
+            }
+        }
+        t->gerarArquivo = QStringLiteral("N");
+        tipo = QStringLiteral("BAIXA");
+        obs = QStringLiteral("Título Baixado");
+    } else {
+        if (!t->dtRetorno) {
+            registra(t->devedor, QStringLiteral("ERRO"),
+                     categoria == QLatin1String("A") ? regras.dataRetornoIncorreta : QStringLiteral("Data do arquivo de retorno incorreta."));
+            return;
+        }
+        // An error offers the title again to the next remittance.
+        const bool erro = categoria == QLatin1String("E");
+        t->gerarArquivo = erro ? QStringLiteral("S") : QStringLiteral("N");
+        tipo = erro ? QStringLiteral("ERRO") : QStringLiteral("AVISO");
+        obs = erro ? QStringLiteral("Existe algum erro que impediu o recebimento") : regras.avisoDocumento;
+    }
+    QString motivo;
+    const bool ok = e.unidadeTitulo(
+        [&](Transaction& tr) {
+            gravaTituloRetorno(tr, *t, liquida);
+            if (liquida)
+                e.depoisDaLiquidacao(tr, t->idFinanceiro, l.valorRecebido);
+        },
+        motivo);
+    if (!ok)
+        registra(t->devedor, QStringLiteral("ERRO"), QStringLiteral("Título não alterado: ") + motivo);
+    else
+        registra(t->devedor, tipo, obs);
+}
+
+QString verificaCabecalhoCaixa240(const QString& linha, const QString& cedente)
+{
+    if (rcCampo(linha, 1, 8) != QLatin1String("10400000") || rcCampo(linha, 143, 1) != QLatin1String("2") ||
+        rcCampo(linha, 164, 3) != QLatin1String("040"))
+        return QStringLiteral("Este arquivo não é um retorno válido SIGCB versão 040 da CEF.");
+    if (rcCampo(linha, 59, 6).trimmed() != cedente.trimmed())
+        return QStringLiteral("Este arquivo não é um retorno do Beneficiário da Conta Corrente informada");
+    return {};
+}
+
+LinhaRetorno leSegmentosCaixa240(const QString& t, const QString& u, const std::optional<QDate>& dataLote)
+{
+    LinhaRetorno l;
+    LeitorPosicoes pt(t);
+    l.comando = pt.texto(16, 2);
+    l.nossoNumero = pt.texto(42, 15);
+    l.numeroDocumento = pt.texto(59, 11);
+    const std::optional<QDate> vencto = pt.data8(74, QStringLiteral("vencimento"));
+    l.dataVencto = rcDdMmAa(vencto);
+    l.valorOriginal = pt.valor(82, 13, QStringLiteral("valor nominal"));
+    l.idFinanceiro = idFinanceiroDaLinha(pt.texto(106, 25));
+    l.complemento = t.mid(213, 10);
+    LeitorPosicoes pu(u);
+    l.valorJuros = pu.valor(18, 13, QStringLiteral("juros/multa/encargos"));
+    l.desconto = pu.valor(33, 13, QStringLiteral("desconto"));
+    l.abatimento = pu.valor(48, 13, QStringLiteral("abatimento"));
+    l.valorRecebido = pu.valor(78, 13, QStringLiteral("valor pago"));
+    l.liquidacao = pu.data8(138, QStringLiteral("data da ocorrência"));
+    l.dataLiquidacao = rcDdMmAa(l.liquidacao);
+    l.geracao = dataLote;
+    l.dataGeracao = rcDdMmAa(dataLote);
+    l.falha = !pt.falha().isEmpty() ? pt.falha() : pu.falha();
+    return l;
+}
+
+void retornoCaixa240(ExecucaoRetorno& e, const QStringList& linhas)
+{
+    e.ids.clear();
+    if (!linhas.isEmpty())
+        if (const QString m = verificaCabecalhoCaixa240(linhas.first(), rcCedenteConta(e.pedido.idConta)); !m.isEmpty())
+            throw CabecalhoRecusado(m.toStdString());
+    e.log << cabecalhoLogRetorno(e.pedido.conta, e.pedido.arquivo, e.pedido.hoje);
+    std::optional<QDate> dataLote;
+    QString dataLoteFalha;
+    int linhaT = -1;  // the segment T still waiting for its U
+    const auto semU = [&] {
+        if (linhaT < 0)
+            return;
+        LinhaRetorno l = leSegmentosCaixa240(linhas[linhaT], QString(), dataLote);
+        l.falha.clear();
+        e.registra(l, {}, QStringLiteral("ERRO"),
+                   QStringLiteral("Linha %1: segmento T sem o segmento U que o completa.").arg(linhaT + 1));
+        linhaT = -1;
+    };
+    const int total = static_cast<int>(linhas.size());
+    for (int n = 0; n < total; ++n) {
+        if (e.pedido.progresso)
+            e.pedido.progresso(n, total);
+        const QString& linha = linhas[n];
+        if (rcCampo(linha, 8, 1) == QLatin1String("1") && rcCampo(linha, 9, 1) == QLatin1String("T")) {
+            LeitorPosicoes p(linha);
+            dataLote = p.data8(192, QStringLiteral("data de gravação"));
+            continue;
+        }
+        if (rcSegmento(linha, QLatin1Char('T'))) {
+            semU();
+            linhaT = n;
+            continue;
+        }
+        if (!rcSegmento(linha, QLatin1Char('U'))) {
+            // Headers, trailers and other segments: only a U completes a T.
+            if (rcCampo(linha, 8, 1) != QLatin1String("3"))
+                semU();
+            continue;
+        }
+        if (linhaT < 0)
+            continue;
+        LinhaRetorno l = leSegmentosCaixa240(linhas[linhaT], linha, dataLote);
+        const int primeira = linhaT;
+        linhaT = -1;
+        const std::optional<QDate> vencto = LeitorPosicoes(linhas[primeira]).data8(74, {});
+        e.ids << l.idFinanceiro;
+        if (!l.falha.isEmpty()) {
+            e.registra(l, {}, QStringLiteral("ERRO"),
+                       QStringLiteral("Linhas %1 e %2 não puderam ser lidas: %3.").arg(primeira + 1).arg(n + 1).arg(l.falha));
+            continue;
+        }
+        trataPar240(e, l, vencto, l.liquidacao, {});
+    }
+    semU();
+    if (!e.ids.isEmpty()) {
+        Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+        e.log << resumoRetorno(tr, e.pedido.idConta, e.ids, e.ocorrencias);
+    }
+}
+
+}  // namespace banking

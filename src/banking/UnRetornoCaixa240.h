@@ -1,0 +1,38 @@
+#pragma once
+
+#include "banking/UnRetorno.h"
+
+// Caixa Econômica Federal CNAB 240 returns of the SIGCB collection (layout
+// 040): collection model 15. Each segment T is paired with the segment U
+// that follows it.
+namespace banking {
+
+// The message when the first line is not a SIGCB 040 return of the
+// beneficiary `cedente`; empty when it is.
+QString verificaCabecalhoCaixa240(const QString& linha, const QString& cedente);
+
+// A segment T and its segment U as plain values; `falha` tells a pair that
+// cannot be read. `dataLote` is the batch header's date of recording.
+LinhaRetorno leSegmentosCaixa240(const QString& t, const QString& u, const std::optional<QDate>& dataLote);
+
+void retornoCaixa240(ExecucaoRetorno& execucao, const QStringList& linhas);
+
+// What the CNAB 240 returns do differently with a pair of segments.
+struct Regras240 {
+    // The fallback search compares the document's first six characters.
+    bool seisPrimeiros = false;
+    // A payment below the balance settles at the net amount credited.
+    bool creditoLiquidoAbaixo = false;
+    QString avisoDocumento = QStringLiteral("Aviso sobre o documento");
+    QString dataRetornoIncorreta = QStringLiteral("Data do retorno incorreta");
+    // The layout's own log line; the return log's line when not set.
+    std::function<void(const LinhaRetorno&, const QString& devedor, const QString& mensagem)> registra;
+};
+
+// One pair T/U read into `l`: the title located within the account (by id,
+// else by document and due date when exactly one title has them), its
+// occurrence stored and a settlement booked in the title's unit of work.
+void trataPar240(ExecucaoRetorno& execucao, LinhaRetorno& l, const std::optional<QDate>& vencto,
+                 const std::optional<QDate>& ocorrencia, const Regras240& regras);
+
+}  // namespace banking
