@@ -1108,9 +1108,10 @@ std::vector<ItemDocumento> leItensDocumento(int id)
 }
 
 // C.38, one item: its CFOP, the age of its cost, its adjusted values, real
-// cost, IBS/CBS values, prices, DIFAL split and IPI classification.
+// cost, prices, DIFAL split and IPI classification (its IBS/CBS values
+// follow the loop, for the whole document).
 void CalculaItem(EstadoDocumento& e, AjustesItens& ajustes, const ItemDocumento& it, int noItem, int situacaoEstado,
-                 bool contribuinte, bool ibsCbs)
+                 bool contribuinte)
 {
     ContextoCalculoDocumento& ctx = e.ctx;
     if (!it.cfop.trimmed().isEmpty()) {
@@ -1138,11 +1139,6 @@ void CalculaItem(EstadoDocumento& e, AjustesItens& ajustes, const ItemDocumento&
         fiscal::ValidaCustoEntradaDevolucao(trCalculo(), it.id, e.custoDevolucao, e.decisoes());
     else
         pendentes::CalculaCustoRealItem(it.id);
-    if (ibsCbs) {
-        if (e.nat.stTribIbsCbs == S && e.nat.stCalcularImpostos != S && !fiscal::ItemClassificadoIBSCBS(trCalculo(), it.id))
-            fiscal::AplicarRegrasIBSCBS(trCalculo(), it.id);
-        fiscal::CalculaValoresIBSCBSItens(trCalculo(), it.id);
-    }
     if (e.precos) {
         // A returned item's real cost was written just above and is read
         // again; the others keep the one read with the document (a step that
@@ -1219,7 +1215,24 @@ void CalculaItens(EstadoDocumento& e)
     }
     int noItem = 0;
     for (const ItemDocumento& it : itens)
-        CalculaItem(e, ajustes, it, ++noItem, situacaoEstado, contribuinte, ibsCbs);
+        CalculaItem(e, ajustes, it, ++noItem, situacaoEstado, contribuinte);
+    // The lines' IBS/CBS rows, for the document at once: each line's values
+    // are read from what the loop wrote for it, and nothing after reads them
+    // within the loop.
+    if (ibsCbs) {
+        std::vector<int> ids;
+        for (const ItemDocumento& it : itens)
+            ids.push_back(it.id);
+        if (e.nat.stTribIbsCbs == S && e.nat.stCalcularImpostos != S) {
+            const std::set<int> classificados = fiscal::ItensClassificadosIBSCBS(trCalculo(), e.id);
+            std::vector<int> semRegra;
+            for (int item : ids)
+                if (!classificados.count(item))
+                    semRegra.push_back(item);
+            fiscal::AplicarRegrasIBSCBSItens(trCalculo(), e.id, semRegra);
+        }
+        fiscal::CalculaValoresIBSCBSDocumento(trCalculo(), e.id, ids);
+    }
     // A returned item left without cost stops the calculation after the loop.
     if (e.custoDevolucao.itProdutoIncompletoDev)
         throw platform::SilentAbort();

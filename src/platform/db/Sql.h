@@ -109,4 +109,28 @@ T scalarOr(Transaction& tr, const QString& sql, const Params& params, T otherwis
 // True when the statement gives at least one row.
 bool exists(Transaction& tr, const QString& sql, const Params& params = {});
 
+// Many small writes of one unit of work sent together: each statement is
+// added with its values, written into its text as literals, and joins an
+// execute block sent when it holds about 16,000 characters and at send().
+// The values are the program's own: integers, platform::Decimal, dates,
+// null (an invalid QVariant) and fixed texts; text a user typed goes
+// through exec with parameters instead. A batch not sent is dropped.
+class WriteBatch {
+public:
+    explicit WriteBatch(Transaction& tr) : tr_(tr) {}
+    // `sql` names its values as ":name", like a statement's parameters.
+    void add(const QString& sql, const Params& values);
+    void send();
+    // Blocks sent so far.
+    int blocks() const { return blocks_; }
+
+private:
+    Transaction& tr_;
+    QString block_;
+    int blocks_ = 0;
+};
+
+// The literal of a value as the engine reads it in a statement's text.
+QString sqlLiteral(const QVariant& value);
+
 }  // namespace platform::db
