@@ -1405,9 +1405,12 @@ void AtualizaFasesProcesso(EstadoDocumento& e)
     AtualizaFaseDocumento(-146, e.cab.idNatOperacao, id, fase, c.IBTransaction);
     if (!TabelaExiste(trCalculo(), QStringLiteral("TAB_LOCAL_ARMAZENA")))
         return;
+    // Driven by the document's storage documents (the outer joins keep that
+    // order; the type's condition makes them inner in effect), never by
+    // every storage line.
     const QString base = QStringLiteral(
-        "select count(*) from mov_armazena_pro map inner join mov_armazena ma on (ma.id_armazena = map.id_armazena)"
-        " inner join tab_local_armazena tla on (tla.id_local_armazena = map.id_local_armazena)"
+        "select count(*) from mov_armazena ma left join mov_armazena_pro map on (map.id_armazena = ma.id_armazena)"
+        " left join tab_local_armazena tla on (tla.id_local_armazena = map.id_local_armazena)"
         " where ma.id_nf_comercio = :id and tla.id_tp_estoque = ");
     if (contaCalculo(base + QStringLiteral("4"), id) >= 1)
         AtualizaFaseDocumento(-152, e.cab.idNatOperacao, id, fase, c.IBTransaction);
