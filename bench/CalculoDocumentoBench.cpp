@@ -536,8 +536,9 @@ void registra()
                 ->Args({linhas, operacoes})->Unit(benchmark::kMillisecond)->Iterations(3);
         benchmark::RegisterBenchmark("BM_PrimeiroAposIncorporar", BM_PrimeiroAposIncorporar)
             ->Args({kLinhasGrande, operacoes})->Unit(benchmark::kMillisecond)->Iterations(1);
-        for (auto [nome, f] : {std::pair{"BM_Calcular", BM_Calcular}, std::pair{"BM_Recalcular", BM_Recalcular},
-                               std::pair{"BM_CalcularNova", BM_CalcularNova}})
+        using Caso = std::pair<const char*, void (*)(benchmark::State&)>;
+        for (auto [nome, f] : {Caso{"BM_Calcular", BM_Calcular}, Caso{"BM_Recalcular", BM_Recalcular},
+                               Caso{"BM_CalcularNova", BM_CalcularNova}})
             for (int linhas : {kLinhasPequena, kLinhasGrande})
                 benchmark::RegisterBenchmark(nome, f)
                     ->Args({linhas, operacoes})->Unit(benchmark::kMillisecond)->Iterations(linhas == kLinhasPequena ? 10 : 3);

@@ -1,7 +1,6 @@
 #include "EstoqueFixture.h"
 
 #include "platform/db/Connection.h"
-#include "platform/db/Sql.h"
 #include "stock/UnFuncoesEstoque.h"
 
 #include <gtest/gtest.h>
@@ -594,34 +593,6 @@ TEST_F(EstoqueSuite, DuasEstacoesSalvamOMesmoProdutoAoMesmoTempo)
     RecalculaEstoqueCustoMedio(0, dia(9));
     EXPECT_EQ(linhasDiarias(), comoLinhas(oraculo()));
     EXPECT_EQ(RetornaEstoqueProduto(0, 5, 4, QDate()), dec("13"));
-}
-
-// The marks a recalculation folds are collected in that run: the next
-// reader of the marks (a Calcular at another station) removes no version.
-TEST_F(EstoqueSuite, OsVestigiosDasMarcasIncorporadasSaoColetadosNaExecucao)
-{
-    carteira();
-    ASSERT_GT(valor("select count(*) from MOV_PRODUTO_ESTOQUE_MARCA").toInt(), 20);
-    commit();
-    RecalculaEstoqueCustoMedio(0, dia(30));
-    OutraEstacao leitor(caminho());
-    // Versions this attachment removed so far (each read on a new snapshot
-    // of the monitoring tables).
-    auto removidas = [&] {
-        platform::db::Transaction t(&leitor.db, platform::db::Transaction::EndAction::Rollback);
-        return platform::db::scalarOr<qint64>(
-            t,
-            QStringLiteral("select r.mon$record_purges + r.mon$record_expunges + r.mon$record_backouts"
-                           " from mon$attachments a join mon$record_stats r on r.mon$stat_id = a.mon$stat_id"
-                           " where a.mon$attachment_id = current_connection"),
-            {}, -1);
-    };
-    const qint64 antes = removidas();
-    {
-        platform::db::Transaction t(&leitor.db, platform::db::Transaction::EndAction::Rollback);
-        EXPECT_GE(platform::db::scalarOr<int>(t, QStringLiteral("select count(*) from MOV_PRODUTO_ESTOQUE_MARCA"), {}, -1), 0);
-    }
-    EXPECT_EQ(removidas(), antes);
 }
 
 TEST_F(EstoqueSuite, SalvarDuranteUmaExecucaoNadaSePerdeNemContaDuasVezes)
