@@ -229,6 +229,7 @@ QString historico(int operacoes)
     QElapsedTimer relogio;
     relogio.start();
     const QString path = bench::criaBancoBench(db, arquivo);
+    QFile::remove(QDir::tempPath() + QStringLiteral("/erp-bench-incorporada-%1.fdb").arg(operacoes));
     preencheHistorico(db, operacoes);
     db.disconnect();
     fprintf(stderr, "history of %d operations built in %.1f s\n", operacoes, relogio.elapsed() / 1000.0);
@@ -270,9 +271,21 @@ const QString& bancoDe(int operacoes, bool refaz = false)
 
 // Folds the copy's marks as the stock recalculation does (the fold, its
 // commit, then the collection of what it deleted), once.
-void incorpora(int operacoes)
+void incorpora(int operacoes, bool usaGuardada = true)
 {
     Copia& c = copiaDe(operacoes);
+    // The copy folded by an earlier run, kept beside the history, serves the
+    // cases that only need the marks folded.
+    historico(operacoes);
+    const QString dobrada = QDir::tempPath() + QStringLiteral("/erp-bench-incorporada-%1.fdb").arg(operacoes);
+    if (c.path.isEmpty() && usaGuardada && QFile::exists(dobrada)) {
+        c.path = QDir::tempPath() + QStringLiteral("/erp-bench-calculo-%1.fdb").arg(operacoes);
+        QFile::remove(c.path);
+        if (!QFile::copy(dobrada, c.path))
+            throw std::runtime_error("the folded copy cannot be copied");
+        c.incorporada = true;
+        return;
+    }
     bancoDe(operacoes);
     if (c.incorporada)
         return;
@@ -293,6 +306,8 @@ void incorpora(int operacoes)
             relogio.elapsed() / 1000.0 - dobra);
     db.disconnect();
     c.incorporada = true;
+    QFile::remove(dobrada);
+    QFile::copy(c.path, dobrada);
 }
 
 // Rows the engine read for this attachment so far: sequential and by index.
@@ -414,6 +429,8 @@ void BM_CalcularMarcasPendentes(benchmark::State& state)
 // would meet the deleted marks.
 void BM_PrimeiroAposIncorporar(benchmark::State& state)
 {
+    if (!copiaDe(operacoesDe(state)).incorporada)
+        incorpora(operacoesDe(state), false);
     Conexao c(operacoesDe(state), true);
     mede(state, c.db());
 }

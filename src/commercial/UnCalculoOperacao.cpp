@@ -1108,7 +1108,7 @@ std::vector<ItemDocumento> leItensDocumento(int id)
 }
 
 // C.38, one item: its CFOP, the age of its cost, its adjusted values, real
-// cost, prices, DIFAL split and IPI classification (its IBS/CBS values
+// cost, prices and IPI classification (its DIFAL split and IBS/CBS values
 // follow the loop, for the whole document).
 void CalculaItem(EstadoDocumento& e, AjustesItens& ajustes, const ItemDocumento& it, int noItem, int situacaoEstado,
                  bool contribuinte)
@@ -1158,8 +1158,6 @@ void CalculaItem(EstadoDocumento& e, AjustesItens& ajustes, const ItemDocumento&
         }
         e.precos->atualiza(it.id, custoReal, precoBase);
     }
-    if (ctx.sCalcularImpostos == S)
-        fiscal::CalculaPartilhaICMSUFDestino(trCalculo(), it.id);
     if (e.nat.stNotaEmpresa == S && e.nat.idModeloDocFiscal == 55)
         fiscal::ValidarEnquadramentoIPI(trCalculo(), it.id, noItem);
 }
@@ -1216,13 +1214,15 @@ void CalculaItens(EstadoDocumento& e)
     int noItem = 0;
     for (const ItemDocumento& it : itens)
         CalculaItem(e, ajustes, it, ++noItem, situacaoEstado, contribuinte);
-    // The lines' IBS/CBS rows, for the document at once: each line's values
-    // are read from what the loop wrote for it, and nothing after reads them
-    // within the loop.
+    // The lines' DIFAL split and IBS/CBS rows, for the document at once: each
+    // line's are read from what the loop wrote for it, and nothing after
+    // reads them within the loop.
+    std::vector<int> ids;
+    for (const ItemDocumento& it : itens)
+        ids.push_back(it.id);
+    if (e.ctx.sCalcularImpostos == S)
+        fiscal::CalculaPartilhaICMSUFDestinoDocumento(trCalculo(), e.id, ids);
     if (ibsCbs) {
-        std::vector<int> ids;
-        for (const ItemDocumento& it : itens)
-            ids.push_back(it.id);
         if (e.nat.stTribIbsCbs == S && e.nat.stCalcularImpostos != S) {
             const std::set<int> classificados = fiscal::ItensClassificadosIBSCBS(trCalculo(), e.id);
             std::vector<int> semRegra;
