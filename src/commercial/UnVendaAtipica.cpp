@@ -176,16 +176,17 @@ bool MarcarAtipicaDocumento(platform::db::Transaction& tr, int idNfComercio, con
                 if (const auto d = demandas.find(l.idProduto); d != demandas.end())
                     l.demanda = d->second;
         }
-        platform::db::WriteBatch lote(tr);
+        platform::db::MergeBatch lote(tr, QStringLiteral("mov_nf_comercio_item"),
+                                      {{QStringLiteral("id_nf_comercio_item"), QStringLiteral("integer")},
+                                       {QStringLiteral("st_venda_atipica"), QStringLiteral("char(1)")}},
+                                      false);
         for (int item : itens) {
             const auto l = linhas.find(item);
             if (l == linhas.end())
                 continue;
             const QString marca = marcaDa(l->second, decisoes);
             if (marca != l->second.atual)
-                lote.add(QStringLiteral("update mov_nf_comercio_item set st_venda_atipica = :marca"
-                                        " where id_nf_comercio_item = :id"),
-                         {{QStringLiteral("marca"), marca}, {QStringLiteral("id"), item}});
+                lote.add({item, marca});
         }
         lote.send();
         return true;

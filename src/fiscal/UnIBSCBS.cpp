@@ -6,6 +6,7 @@
 #include "shared/UnRegrasFiscais.h"
 
 #include <map>
+#include <optional>
 
 namespace fiscal {
 
@@ -159,31 +160,57 @@ void AplicarRegrasIBSCBSItens(platform::db::Transaction& tr, int idNfComercio, c
                                                       " operação não está cadastrado."),
                                  platform::ui::Icon::Error);
     }
-    platform::db::WriteBatch lote(tr);
+    using Coluna = platform::db::MergeBatch::Column;
+    const QString inteiro = QStringLiteral("integer"), taxa = QStringLiteral("numeric(9,4)"),
+                  valor = QStringLiteral("numeric(18,2)");
+    std::vector<Coluna> colunas{{QStringLiteral("id_nf_comercio_item"), inteiro},
+                                {QStringLiteral("id_regra_ibs_cbs"), inteiro},
+                                {QStringLiteral("id_class_trib_ibs_cbs"), inteiro},
+                                {QStringLiteral("inddoacao"), inteiro},
+                                {QStringLiteral("st_tributado"), QStringLiteral("char(1)")},
+                                {QStringLiteral("po_aliquota_ibs_uf"), taxa},
+                                {QStringLiteral("po_aliquota_ibs_mun"), taxa},
+                                {QStringLiteral("po_aliquota_cbs"), taxa},
+                                {QStringLiteral("id_cst_ibs_cbs"), inteiro},
+                                {QStringLiteral("po_red_ibs"), taxa},
+                                {QStringLiteral("po_red_cbs"), taxa},
+                                {QStringLiteral("po_aliq_efetiva_ibs_uf"), taxa},
+                                {QStringLiteral("po_aliq_efetiva_ibs_mun"), taxa},
+                                {QStringLiteral("po_aliq_efetiva_cbs"), taxa}};
+    // What a rule leaves at zero or empty.
+    for (const char* c : {"po_dif_uf", "po_dif_mun", "po_dif_cbs", "po_ibs_uf_gov", "po_ibs_mun_gov", "po_cbs_gov"})
+        colunas.push_back({QString::fromLatin1(c), taxa});
+    for (const char* c : {"vl_dif_uf", "vl_dif_mun", "vl_dif_cbs", "vl_ibs_uf_gov", "vl_ibs_mun_gov", "vl_cbs_gov",
+                          "vl_ibs_apur", "vl_cbs_apur"})
+        colunas.push_back({QString::fromLatin1(c), valor});
+    colunas.push_back({QStringLiteral("nr_item_dfe_ref"), inteiro});
+    colunas.push_back({QStringLiteral("compet_apur"), QStringLiteral("varchar(7)")});
+    colunas.push_back({QStringLiteral("chave_acesso_dfe_ref"), QStringLiteral("varchar(44)")});
+    platform::db::MergeBatch lote(tr, QStringLiteral("mov_nf_comercio_ibs_cbs"), colunas, true);
     for (int item : itens) {
         const Linha& l = linhas.at(item);
         const int regra = regras[item];
         const Regra& g = porRegra.at(regra);
-        lote.add(QStringLiteral("update or insert into mov_nf_comercio_ibs_cbs (id_nf_comercio_item, id_regra_ibs_cbs,"
-                                " id_class_trib_ibs_cbs, inddoacao, st_tributado, po_aliquota_ibs_uf, po_aliquota_ibs_mun,"
-                                " po_aliquota_cbs, id_cst_ibs_cbs, po_red_ibs, po_red_cbs, po_dif_uf, vl_dif_uf,"
-                                " po_aliq_efetiva_ibs_uf, po_dif_mun, vl_dif_mun, po_aliq_efetiva_ibs_mun, po_dif_cbs,"
-                                " vl_dif_cbs, po_aliq_efetiva_cbs, po_ibs_uf_gov, po_ibs_mun_gov, po_cbs_gov,"
-                                " vl_ibs_uf_gov, vl_ibs_mun_gov, vl_cbs_gov, compet_apur, vl_ibs_apur, vl_cbs_apur,"
-                                " chave_acesso_dfe_ref, nr_item_dfe_ref) values (:item, :regra, :classe, :doacao, :trib,"
-                                " :uf, :mun, :cbs, :cst, :red_ibs, :red_cbs, 0, 0, :uf, 0, 0, :mun, 0, 0, :cbs, 0, 0, 0,"
-                                " 0, 0, 0, null, 0, 0, null, 0) matching (id_nf_comercio_item)"),
-                 {{QStringLiteral("item"), item},
-                  {QStringLiteral("regra"), regra},
-                  {QStringLiteral("classe"), g.classe},
-                  {QStringLiteral("doacao"), l.doacao ? QVariant(1) : QVariant()},
-                  {QStringLiteral("trib"), (l.tipo == 1 || l.tipo == 2) ? QStringLiteral("S") : QStringLiteral("N")},
-                  {QStringLiteral("uf"), taxaIBSCBS(g.uf)},
-                  {QStringLiteral("mun"), taxaIBSCBS(g.mun)},
-                  {QStringLiteral("cbs"), taxaIBSCBS(g.cbs)},
-                  {QStringLiteral("cst"), g.cst},
-                  {QStringLiteral("red_ibs"), taxaIBSCBS(g.redIbs)},
-                  {QStringLiteral("red_cbs"), taxaIBSCBS(g.redCbs)}});
+        std::vector<QVariant> v{item,
+                                regra,
+                                g.classe,
+                                l.doacao ? QVariant(1) : QVariant(),
+                                (l.tipo == 1 || l.tipo == 2) ? QStringLiteral("S") : QStringLiteral("N"),
+                                taxaIBSCBS(g.uf),
+                                taxaIBSCBS(g.mun),
+                                taxaIBSCBS(g.cbs),
+                                g.cst,
+                                taxaIBSCBS(g.redIbs),
+                                taxaIBSCBS(g.redCbs),
+                                taxaIBSCBS(g.uf),
+                                taxaIBSCBS(g.mun),
+                                taxaIBSCBS(g.cbs)};
+        // the six rates and eight values left at zero, and the item referred to
+        while (v.size() < colunas.size() - 2)
+            v.push_back(0);
+        v.push_back(QVariant());
+        v.push_back(QVariant());
+        lote.add(v);
     }
     lote.send();
 }
@@ -198,7 +225,9 @@ void CalculaValoresIBSCBSDocumento(platform::db::Transaction& tr, int idNfComerc
     if (itens.empty())
         return;
     const std::set<int> pedidos(itens.begin(), itens.end());
-    platform::db::WriteBatch lote(tr);
+    using Coluna = platform::db::MergeBatch::Column;
+    const QString valor = QStringLiteral("numeric(18,2)");
+    std::optional<platform::db::MergeBatch> lote;
     std::set<int> lidos;
     // A line without a row reads null rates and gets its row with the values.
     Rows r = open(tr,
@@ -246,32 +275,38 @@ void CalculaValoresIBSCBSDocumento(platform::db::Transaction& tr, int idNfComerc
                                  || r["st_informar_impostos_manual"].asString() == QLatin1String("S");
         const int tipo = r["tp_financ_cfop"].isNull() ? 0 : r["tp_financ_cfop"].asInteger();
         const ValoresIBSCBS v = CalculaIBSCBS(e);
-        QString colunas = QStringLiteral("id_nf_comercio_item, vl_item, vl_bc_ibs_cbs, vl_ibs_uf, vl_ibs_mun, vl_cbs");
-        QString valores = QStringLiteral(":item, :vl_item, :bc, :ibs_uf, :ibs_mun, :cbs");
-        platform::db::Params p{{QStringLiteral("item"), item},
-                               {QStringLiteral("vl_item"), valorIBSCBS(v.vlItem)},
-                               {QStringLiteral("bc"), valorIBSCBS(v.vlBc)},
-                               {QStringLiteral("ibs_uf"), valorIBSCBS(v.vlIbsUf)},
-                               {QStringLiteral("ibs_mun"), valorIBSCBS(v.vlIbsMun)},
-                               {QStringLiteral("cbs"), valorIBSCBS(v.vlCbs)}};
-        if (!mantemRegra) {
-            colunas += QStringLiteral(", id_regra_ibs_cbs");
-            valores += QStringLiteral(", :regra");
-            p.push_back({QStringLiteral("regra"), (tipo == 1 || tipo == 2) ? kRegraIBSCBSManualTributada
-                                                                             : kRegraIBSCBSManualNaoTributada});
+        // The type's flags are the document's: every line takes the same columns.
+        if (!lote) {
+            std::vector<Coluna> colunas{{QStringLiteral("id_nf_comercio_item"), QStringLiteral("integer")},
+                                        {QStringLiteral("vl_item"), valor},
+                                        {QStringLiteral("vl_bc_ibs_cbs"), valor},
+                                        {QStringLiteral("vl_ibs_uf"), valor},
+                                        {QStringLiteral("vl_ibs_mun"), valor},
+                                        {QStringLiteral("vl_cbs"), valor}};
+            if (!mantemRegra)
+                colunas.push_back({QStringLiteral("id_regra_ibs_cbs"), QStringLiteral("integer")});
+            lote.emplace(tr, QStringLiteral("mov_nf_comercio_ibs_cbs"), colunas, true);
         }
-        lote.add(QStringLiteral("update or insert into mov_nf_comercio_ibs_cbs (") + colunas + QStringLiteral(") values (")
-                     + valores + QStringLiteral(") matching (id_nf_comercio_item)"),
-                 p);
+        std::vector<QVariant> valores{item,
+                                      valorIBSCBS(v.vlItem),
+                                      valorIBSCBS(v.vlBc),
+                                      valorIBSCBS(v.vlIbsUf),
+                                      valorIBSCBS(v.vlIbsMun),
+                                      valorIBSCBS(v.vlCbs)};
+        if (!mantemRegra)
+            valores.push_back((tipo == 1 || tipo == 2) ? kRegraIBSCBSManualTributada : kRegraIBSCBSManualNaoTributada);
+        lote->add(valores);
     }
+    if (lote)
+        lote->send();
     // A line the statement did not reach (its header or type gone) still
     // gets its row, without values.
+    platform::db::MergeBatch vazias(tr, QStringLiteral("mov_nf_comercio_ibs_cbs"),
+                                    {{QStringLiteral("id_nf_comercio_item"), QStringLiteral("integer")}}, true);
     for (int item : itens)
         if (!lidos.count(item))
-            lote.add(QStringLiteral("update or insert into mov_nf_comercio_ibs_cbs (id_nf_comercio_item) values (:item)"
-                                    " matching (id_nf_comercio_item)"),
-                     {{QStringLiteral("item"), item}});
-    lote.send();
+            vazias.add({item});
+    vazias.send();
 }
 
 bool ItemClassificadoIBSCBS(platform::db::Transaction& tr, int idNfComercioItem)

@@ -177,10 +177,24 @@ void CalculaPartilhaICMSUFDestinoDocumento(platform::db::Transaction& tr, int id
                        {{QStringLiteral("id"), idNfComercio}});
          !r.eof(); r.next())
         partilhas.emplace(r[0].asInteger(), CalculaPartilha(entradaPartilha(r)));
-    platform::db::WriteBatch lote(tr);
+    // The columns as declared, the values as the line's statement writes them.
+    platform::db::MergeBatch lote(tr, QStringLiteral("mov_nf_comercio_item"),
+                                  {{QStringLiteral("id_nf_comercio_item"), QStringLiteral("integer")},
+                                   {QStringLiteral("po_icms_inter"), QStringLiteral("numeric(15,4)")},
+                                   {QStringLiteral("po_icms_uf_dest"), QStringLiteral("numeric(15,4)")},
+                                   {QStringLiteral("vl_icms_uf_dest"), QStringLiteral("numeric(18,2)")},
+                                   {QStringLiteral("vl_icms_uf_remet"), QStringLiteral("numeric(18,2)")},
+                                   {QStringLiteral("vl_base_icms_uf_destino"), QStringLiteral("numeric(18,2)")}},
+                                  false);
     for (int item : itens)
-        if (const auto p = partilhas.find(item); p != partilhas.end())
-            lote.add(kGravaPartilha, valoresPartilha(p->second, item));
+        if (const auto p = partilhas.find(item); p != partilhas.end()) {
+            std::vector<QVariant> v;
+            for (const auto& [nome, valor] : valoresPartilha(p->second, item))
+                if (nome != QLatin1String("item"))
+                    v.push_back(valor);
+            v.insert(v.begin(), item);
+            lote.add(v);
+        }
     lote.send();
 }
 

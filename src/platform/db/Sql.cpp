@@ -59,40 +59,50 @@ QString sqlLiteral(const QVariant& value)
     }
 }
 
-void WriteBatch::add(const QString& sql, const Params& values)
+MergeBatch::MergeBatch(Transaction& tr, const QString& table, std::vector<Column> columns, bool insertMissing)
+    : tr_(tr), table_(table), columns_(std::move(columns)), insertMissing_(insertMissing)
 {
-    // One pass over the statement: a value's literal is never read again.
-    QString texto;
-    texto.reserve(sql.size() + 64);
-    for (qsizetype i = 0; i < sql.size();) {
-        if (sql[i] != QLatin1Char(':')) {
-            texto += sql[i++];
-            continue;
-        }
-        qsizetype fim = i + 1;
-        while (fim < sql.size() && (sql[fim].isLetterOrNumber() || sql[fim] == QLatin1Char('_')))
-            ++fim;
-        const QString nome = sql.mid(i + 1, fim - i - 1);
-        const auto p = std::find_if(values.begin(), values.end(), [&](const auto& v) { return v.first == nome; });
-        if (p == values.end())
-            throw DatabaseError(QStringLiteral("No value for :") + nome + QStringLiteral(" in: ") + sql.left(200));
-        texto += sqlLiteral(p->second);
-        i = fim;
-    }
-    block_ += texto + QStringLiteral(";\n");
-    if (block_.size() >= 16000)
+}
+
+void MergeBatch::add(const std::vector<QVariant>& values)
+{
+    if (values.size() != columns_.size())
+        throw DatabaseError(QStringLiteral("MergeBatch: %1 values for %2 columns of %3")
+                                .arg(values.size())
+                                .arg(columns_.size())
+                                .arg(table_));
+    QStringList celulas;
+    for (size_t i = 0; i < values.size(); ++i)
+        celulas << QStringLiteral("cast(%1 as %2) as %3").arg(sqlLiteral(values[i]), columns_[i].type, columns_[i].name);
+    rows_ << QStringLiteral("select ") + celulas.join(QStringLiteral(", ")) + QStringLiteral(" from rdb$database");
+    // The engine takes up to 255 tables a statement: each row is one.
+    if (rows_.size() >= 200)
         send();
 }
 
-void WriteBatch::send()
+void MergeBatch::send()
 {
-    if (block_.isEmpty())
+    if (rows_.isEmpty())
         return;
+    const QString chave = columns_.front().name;
+    QStringList sets, nomes, origens;
+    for (size_t i = 0; i < columns_.size(); ++i) {
+        nomes << columns_[i].name;
+        origens << QStringLiteral("s.") + columns_[i].name;
+        if (i > 0)
+            sets << columns_[i].name + QStringLiteral(" = s.") + columns_[i].name;
+    }
+    QString sql = QStringLiteral("merge into %1 t using (%2) s on (t.%3 = s.%3)")
+                      .arg(table_, rows_.join(QStringLiteral(" union all ")), chave);
+    if (!sets.isEmpty())
+        sql += QStringLiteral(" when matched then update set ") + sets.join(QStringLiteral(", "));
+    if (insertMissing_)
+        sql += QStringLiteral(" when not matched then insert (") + nomes.join(QStringLiteral(", "))
+               + QStringLiteral(") values (") + origens.join(QStringLiteral(", ")) + QLatin1Char(')');
+    rows_.clear();
     Query q(tr_.database(), &tr_);
-    q.setSql(QStringLiteral("execute block as begin\n") + block_ + QStringLiteral("end"));
-    block_.clear();
+    q.setSql(sql);
     q.exec();
-    ++blocks_;
 }
 
 }  // namespace platform::db

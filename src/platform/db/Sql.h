@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <optional>
@@ -109,28 +110,34 @@ T scalarOr(Transaction& tr, const QString& sql, const Params& params, T otherwis
 // True when the statement gives at least one row.
 bool exists(Transaction& tr, const QString& sql, const Params& params = {});
 
-// Many small writes of one unit of work sent together: each statement is
-// added with its values, written into its text as literals, and joins an
-// execute block sent when it holds about 16,000 characters and at send().
-// The values are the program's own: integers, platform::Decimal, dates,
-// null (an invalid QVariant) and fixed texts; text a user typed goes
-// through exec with parameters instead. A batch not sent is dropped.
-class WriteBatch {
+// The literal of a value as the engine reads it in a statement's text.
+QString sqlLiteral(const QVariant& value);
+
+// Rows of a document's lines written to one table by key, a few hundred a
+// statement: each statement merges a derived table of the rows (their
+// values as typed literals) into the table, updating the rows whose key is
+// there and, when asked, inserting the others. The values are the
+// program's own: integers, platform::Decimal, dates, null (an invalid
+// QVariant) and fixed texts; text a user typed goes through exec with
+// parameters instead. A batch not sent is dropped.
+class MergeBatch {
 public:
-    explicit WriteBatch(Transaction& tr) : tr_(tr) {}
-    // `sql` names its values as ":name", like a statement's parameters.
-    void add(const QString& sql, const Params& values);
+    struct Column {
+        QString name;
+        QString type;  // as declared: "integer", "numeric(18,2)", "char(1)"
+    };
+    // `columns` start with the key.
+    MergeBatch(Transaction& tr, const QString& table, std::vector<Column> columns, bool insertMissing);
+    // One value a column, in the columns' order.
+    void add(const std::vector<QVariant>& values);
     void send();
-    // Blocks sent so far.
-    int blocks() const { return blocks_; }
 
 private:
     Transaction& tr_;
-    QString block_;
-    int blocks_ = 0;
+    QString table_;
+    std::vector<Column> columns_;
+    bool insertMissing_;
+    QStringList rows_;
 };
-
-// The literal of a value as the engine reads it in a statement's text.
-QString sqlLiteral(const QVariant& value);
 
 }  // namespace platform::db
