@@ -1,10 +1,13 @@
-// The memory a sheet of 4 million cells takes to read. Run it twice, each
-// under /usr/bin/time -v, so the peak measured is the read's alone:
+// The memory a large sheet takes to read. Generate the file, then read it
+// in a process of its own so the peak measured is the read's alone:
 //   bench_workbook_leitura --gera /tmp/planilha.xlsx
-//   /usr/bin/time -v bench_workbook_leitura /tmp/planilha.xlsx
+//   bench_workbook_leitura /tmp/planilha.xlsx
 // The sheet has 400,000 rows of ten cells as spreadsheets write them: two
-// shared texts, six numbers, a date and a flag. The read prints its cells,
-// its time and its peak resident memory, which should stay under 400 MB.
+// shared texts, six numbers, a date and a flag. With --gera-textos the file
+// is about 3 MB of nothing but text cells (3.2 million cells over 320,000
+// rows, over 100,000 distinct texts). The read prints its cells, its
+// time and its peak resident memory, which should stay under 400 MB, and
+// the time under 10 s.
 #include "platform/workbook/Workbook.h"
 
 #include <QCoreApplication>
@@ -20,6 +23,7 @@ namespace {
 constexpr int kLinhas = 400000;
 constexpr int kColunas = 10;
 constexpr double kLimiteMB = 400;
+constexpr qint64 kLimiteMs = 10000;
 
 bool escreveParte(zipFile zip, const char* nome, const std::string& texto)
 {
@@ -81,6 +85,52 @@ bool gera(const QString& caminho)
     return zipClose(zip, nullptr) == ZIP_OK && ok;
 }
 
+// 3.2 million text cells in about 3 MB: 100,000 shared texts, each row's
+// ten cells (placed by their order, as some programs write them) pointing
+// at ten of them.
+bool geraTextos(const QString& caminho)
+{
+    constexpr int linhas = 320000;
+    constexpr int distintos = 100000;
+    const std::string main = "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"";
+    const std::string rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+    std::string textos = "<?xml version=\"1.0\"?><sst " + main + ">";
+    for (int i = 0; i < distintos; ++i)
+        textos += "<si><t>Cliente " + std::to_string(i) + "</t></si>";
+    textos += "</sst>";
+    std::string planilha = "<?xml version=\"1.0\"?><worksheet " + main + "><sheetData>";
+    for (int r = 1; r <= linhas; ++r) {
+        planilha += "<row r=\"" + std::to_string(r) + "\">";
+        for (int c = 0; c < 10; ++c)
+            planilha += "<c t=\"s\"><v>" + std::to_string((r * 2 + c) % distintos) + "</v></c>";
+        planilha += "</row>";
+    }
+    planilha += "</sheetData></worksheet>";
+    zipFile zip = zipOpen64(QFile::encodeName(caminho).constData(), APPEND_STATUS_CREATE);
+    if (!zip)
+        return false;
+    const bool ok =
+        escreveParte(zip, "[Content_Types].xml",
+                     "<?xml version=\"1.0\"?><Types xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"/>")
+        && escreveParte(zip, "xl/workbook.xml",
+                        "<?xml version=\"1.0\"?><workbook " + main + " xmlns:r=\"" + rel.substr(0, rel.size() - 1)
+                            + "\"><sheets><sheet name=\"Plan1\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>")
+        && escreveParte(zip, "xl/_rels/workbook.xml.rels",
+                        "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                        "<Relationship Id=\"rId1\" Type=\"" + rel + "worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+                        "<Relationship Id=\"rId3\" Type=\"" + rel + "sharedStrings\" Target=\"sharedStrings.xml\"/>"
+                        "</Relationships>")
+        && escreveParte(zip, "xl/sharedStrings.xml", textos) && escreveParte(zip, "xl/worksheets/sheet1.xml", planilha);
+    return zipClose(zip, nullptr) == ZIP_OK && ok;
+}
+
+double cpuSegundos()
+{
+    rusage uso{};
+    getrusage(RUSAGE_SELF, &uso);
+    return double(uso.ru_utime.tv_sec + uso.ru_stime.tv_sec) + double(uso.ru_utime.tv_usec + uso.ru_stime.tv_usec) / 1e6;
+}
+
 double picoMB()
 {
     rusage uso{};
@@ -94,12 +144,14 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
-    if (args.size() == 3 && args.at(1) == QLatin1String("--gera")) {
-        if (!gera(args.at(2))) {
+    if (args.size() == 3 && (args.at(1) == QLatin1String("--gera") || args.at(1) == QLatin1String("--gera-textos"))) {
+        const bool textos = args.at(1) == QLatin1String("--gera-textos");
+        if (!(textos ? geraTextos(args.at(2)) : gera(args.at(2)))) {
             std::fprintf(stderr, "não foi possível escrever %s\n", qPrintable(args.at(2)));
             return 1;
         }
-        std::printf("%s: %lld bytes, %d células\n", qPrintable(args.at(2)), QFile(args.at(2)).size(), kLinhas * kColunas);
+        std::printf("%s: %lld bytes, %d células\n", qPrintable(args.at(2)), QFile(args.at(2)).size(),
+                    textos ? 3200000 : kLinhas * kColunas);
         return 0;
     }
     if (args.size() != 2) {
@@ -107,17 +159,23 @@ int main(int argc, char** argv)
         return 2;
     }
     const double antes = picoMB();
+    const double cpuAntes = cpuSegundos();
     QElapsedTimer relogio;
     relogio.start();
     try {
         const platform::workbook::Reader leitor(args.at(1));
         const platform::workbook::SheetContents planilha = leitor.sheet(0);
         const qint64 ms = relogio.elapsed();
+        const double cpu = cpuSegundos() - cpuAntes;
         const double pico = picoMB();
         std::printf("células lidas: %zu (%d x %d)\n", planilha.cells.size(), planilha.rowCount(), planilha.columnCount());
-        std::printf("tempo: %lld ms; memória antes: %.0f MB; pico: %.0f MB (limite %.0f MB): %s\n", ms, antes, pico, kLimiteMB,
-                    pico < kLimiteMB ? "dentro" : "ACIMA");
-        return pico < kLimiteMB ? 0 : 1;
+        const bool dentro = pico < kLimiteMB && ms < kLimiteMs;
+        // On a machine busy with other work the clock counts their time
+        // too; the processor time is the read's own.
+        std::printf("processador: %.1f s; ", cpu);
+        std::printf("tempo: %lld ms (limite %lld ms); memória antes: %.0f MB; pico: %.0f MB (limite %.0f MB): %s\n", ms,
+                    kLimiteMs, antes, pico, kLimiteMB, dentro ? "dentro" : "ACIMA");
+        return dentro ? 0 : 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

@@ -61,28 +61,17 @@ int main(int argc, char* argv[])
     }
 
     // The login's result travels as a value; the start-up form closes.
-    const shell::LoginContext contexto = splash->contextoLogin();
-    shared::setLogUserSource([usuario = contexto.codusuario] { return usuario; });
-    shared::setServerIniSource([ini = contexto.arquivoIniServidor] { return ini; });
-
-    // The main window and the data modules come with the login, in this
-    // order: the data modules' datasets use the main window's connection.
-    // Creating the main window installs the application's error handler.
-    auto* menuPrincipal = new TfrmMenuPrincipal;
-    menuPrincipal->setContextoLogin(contexto);
     auto* localIni = new TfrmLocalIni(splash);  // hidden, alive until the end
-    programa::criaModulosDados(contexto);
+    std::unique_ptr<TfrmMenuPrincipal> menuPrincipal = programa::inicia(splash->contextoLogin());
     delete splash;
 
-    // The window shows when the loop starts; its show opens the connection.
-    menuPrincipal->show();
     // Once the show has opened the connection (its own queued call runs
     // first), the termination signals are the program's again.
-    QTimer::singleShot(0, menuPrincipal, [] { shell::instalaTerminoPorSinal(); });
+    QTimer::singleShot(0, menuPrincipal.get(), [] { shell::instalaTerminoPorSinal(); });
     const int result = QApplication::exec();
 
-    programa::liberaModulosDados();
+    programa::encerra();
     delete localIni;
-    delete menuPrincipal;
+    menuPrincipal.reset();
     return result;
 }

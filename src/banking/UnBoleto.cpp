@@ -334,7 +334,7 @@ void MontaBoleto(Database& db, Boleto& b)
     b.codigoBarras = MontaCodigoBarras(c.banco, b.dtVencimento, b.vlDocumento, b.boletoBranco, b.campoLivre);
     bxGravaTitulo(db, b, "CD_BARRAS", b.codigoBarras);
     b.padraoBarras = CodigoBarras2de5(b.codigoBarras);
-    b.linhaDigitavel = MontaLinhaDigitavel(b.codigoBarras, b.boletoBranco);
+    b.linhaDigitavel = MontaLinhaDigitavel(b.codigoBarras);
     bxGravaTitulo(db, b, "DS_LINHA_DIGITAVEL", b.linhaDigitavel);
     b.rotuloPagador = b.boletoBranco ? QStringLiteral("Pagador: ") + QString(84, QLatin1Char('_')) : QStringLiteral("Pagador:");
     b.nossoNumeroEmBranco = b.boletoBranco ? b.nossoNumero.mid(11, 10) : QString();

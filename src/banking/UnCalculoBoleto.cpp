@@ -2,6 +2,7 @@
 
 #include "platform/core/Messages.h"
 #include "shared/UnCampoFixo.h"
+#include "shared/UnNumeros.h"
 
 #include <QDate>
 
@@ -102,6 +103,11 @@ QString ValorCodigoBarras(const platform::Decimal& valor)
     return QString::number(centavos).rightJustified(10, QLatin1Char('0'));
 }
 
+platform::Decimal jurosDiarios(const platform::Decimal& valor, const platform::Decimal& poJurosMes)
+{
+    return shared::proportionRoundedHalfUp(valor, poJurosMes, platform::Decimal(3000), 2);
+}
+
 QString GregorianoParaJuliano(const QDate& data)
 {
     if (data.isNull())
@@ -127,7 +133,7 @@ QString MontaCodigoBarras(const QString& banco, const QDate& vencimento, const p
     return codigo;
 }
 
-QString MontaLinhaDigitavel(const QString& c, bool boletoBranco)
+QString MontaLinhaDigitavel(const QString& c)
 {
     const QString g1 = c.left(4) + c.mid(19, 5);
     const QString c1 = g1 + CalculaModulo10(g1);
@@ -135,7 +141,7 @@ QString MontaLinhaDigitavel(const QString& c, bool boletoBranco)
     const QString c2 = g2 + CalculaModulo10(g2);
     const QString g3 = c.mid(34, 10);
     const QString c3 = g3 + CalculaModulo10(g3);
-    const QString g5 = boletoBranco ? QStringLiteral("0") : c.mid(5, 14);
+    const QString g5 = c.mid(5, 14);
     return c1.left(5) + QLatin1Char('.') + c1.mid(5, 5) + QLatin1Char(' ') + c2.left(5) + QLatin1Char('.') + c2.mid(5, 6) +
            QLatin1Char(' ') + c3.left(5) + QLatin1Char('.') + c3.mid(5, 6) + QLatin1Char(' ') + c.mid(4, 1) +
            QLatin1Char(' ') + g5;

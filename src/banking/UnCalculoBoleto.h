@@ -28,6 +28,10 @@ int FatorVencimento(const QDate& vencimento);
 // 99.999.999,99 is refused.
 QString ValorCodigoBarras(const platform::Decimal& valor);
 
+// Interest per day of an amount at a monthly percent: amount x percent /
+// 100 / 30, rounded once to the cent.
+platform::Decimal jurosDiarios(const platform::Decimal& valor, const platform::Decimal& poJurosMes);
+
 // Day of the year on three digits and the year's last digit; "0000" for a
 // null date.
 QString GregorianoParaJuliano(const QDate& data);
@@ -38,9 +42,10 @@ QString GregorianoParaJuliano(const QDate& data);
 QString MontaCodigoBarras(const QString& banco, const QDate& vencimento, const platform::Decimal& valor,
                           bool boletoBranco, const QString& campoLivre);
 
-// The digitable line of a 44-digit bar code; group 5 is "0" for a blank
-// boleto.
-QString MontaLinhaDigitavel(const QString& codigoBarras, bool boletoBranco);
+// The 47-digit digitable line of a 44-digit bar code. Group 5 is always
+// the bar code's factor and amount (a blank boleto's factor is "0000"), so
+// the line and the bar code never disagree.
+QString MontaLinhaDigitavel(const QString& codigoBarras);
 
 // What the free field of a bank reads.
 struct DadosCampoLivre {

@@ -95,7 +95,14 @@ Numeracao numeraTituloNovo(const ContaModelo& c, qint64 prox, const QDate& emiss
 {
     switch (c.modelo) {
     case 1: {
-        const QString doc = QStringLiteral("000") + mbZ(c.fixo + mbP(prox), 6);
+        // Agreement of seven digits: the sequence takes the ten digits after it.
+        const QString sequencia = c.fixo + mbP(prox);
+        if (sequencia.size() > 10)
+            platform::ui::refuse(QStringLiteral("O sequencial do nosso número %1 passa dos 10 dígitos que o banco aceita para o "
+                                                "convênio de 7 dígitos. Corrija o próximo número ou o nosso número fixo da conta "
+                                                "corrente.")
+                                     .arg(sequencia));
+        const QString doc = mbZ(sequencia, 10);
         const QString nn = mbNossoNumero1(c, doc);
         return mbDoc(doc, nn, nn);
     }
@@ -361,7 +368,7 @@ QString MontaInstrucoes(const QString& instrucao1, int dias1, const QString& ins
     if (!segunda.isEmpty())
         t += segunda + cr;
     if (v.poJuros > platform::Decimal() && !v.boletoBranco) {
-        const platform::Decimal juros = v.poJuros * v.vlDocumento / platform::Decimal::fromInt64(3000);
+        const platform::Decimal juros = jurosDiarios(v.vlDocumento, v.poJuros);
         t += QStringLiteral("Juros de mora de R$ ") + platform::formatFloat(juros, QStringLiteral(",0.00;-,0.00;0")) +
              QStringLiteral(" ao dia.") + cr;
     }

@@ -1,6 +1,11 @@
 #include "banking/UnRemessa.h"
+#include "platform/core/SharedFile.h"
 
 #include "banking/UnRemessaBancoBrasil.h"
+#include "banking/UnRemessaBradesco.h"
+#include "banking/UnRemessaCaixa400.h"
+#include "banking/UnRemessaItau.h"
+#include "banking/UnRemessaUniprime.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Format.h"
 #include "platform/core/Latin1.h"
@@ -19,6 +24,7 @@
 #include <QFileInfo>
 #include <QUrl>
 #include <algorithm>
+#include <map>
 
 using platform::Decimal;
 using platform::db::Params;
@@ -49,14 +55,7 @@ const QString& rmTituloAviso()
 // Writes the bytes into a new file; false with the reason when it fails.
 bool rmGravaArquivo(const QString& caminho, const QByteArray& dados, QString& erro)
 {
-    QFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(dados) != dados.size() || !f.flush()) {
-        erro = f.errorString();
-        f.close();
-        return false;
-    }
-    f.close();
-    return true;
+    return platform::writeFileNoFollow(caminho, dados, &erro);
 }
 
 bool rmRenomeia(const QString& de, const QString& para)
@@ -82,6 +81,8 @@ std::vector<TituloRemessa> selecionaTitulosRemessa(Transaction& tr, int idConta,
     // The debtor's first collection address only, so no title comes twice.
     QString sql = QStringLiteral(
         "select F.ID_FINANCEIRO, F.NO_DOC_COBRANCA, F.NO_DOCUMENTO, F.DT_VENCTO, F.DT_EMISSAO, F.VL_BAIXA, F.ID_EMPRESA,"
+        " F.VL_DESCONTO, F.VL_ABATIMENTO, F.CD_EDI_BANCO, F.CD_EDI_AGENCIA, F.CD_EDI_CONTA, F.DV_EDI_CONTA,"
+        " F.CD_EDI_ESPECIE_TITULO as ESPECIE_TITULO, F.CD_EDI_IDENTIFICACAO as IDENTIFICACAO_TITULO, F.DS_OBSERVACAO, F.VL_OUTROS,"
         " F.ID_EDI_INSTRUCOES_COBRANCA_1, F.ID_EDI_INSTRUCOES_COBRANCA_2, F.NO_EDI_DIAS_INSTRUCAO_1, F.NO_EDI_DIAS_INSTRUCAO_2,"
         " I.CD_EDI_INSTRUCOES_COBRANCA as CD_INSTRUCAO_1, I2.CD_EDI_INSTRUCOES_COBRANCA as CD_INSTRUCAO_2,"
         " P.NM_PESQUISA as EMPRESA_PESQUISA, P.NO_CNPJ_CPF as EMPRESA_CNPJ,"
@@ -117,6 +118,16 @@ std::vector<TituloRemessa> selecionaTitulosRemessa(Transaction& tr, int idConta,
         t.vencto = r["DT_VENCTO"].asDate();
         t.emissao = r["DT_EMISSAO"].asDate();
         t.valor = r["VL_BAIXA"].asDecimal();
+        t.desconto = r["VL_DESCONTO"].isNull() ? Decimal() : r["VL_DESCONTO"].asDecimal();
+        t.abatimento = r["VL_ABATIMENTO"].isNull() ? Decimal() : r["VL_ABATIMENTO"].asDecimal();
+        t.ediBanco = rmTexto(r, "CD_EDI_BANCO").trimmed();
+        t.ediAgencia = rmTexto(r, "CD_EDI_AGENCIA").trimmed();
+        t.ediConta = rmTexto(r, "CD_EDI_CONTA").trimmed();
+        t.ediDvConta = rmTexto(r, "DV_EDI_CONTA").trimmed();
+        t.especie = rmTexto(r, "ESPECIE_TITULO").trimmed();
+        t.identificacao = rmTexto(r, "IDENTIFICACAO_TITULO").trimmed();
+        t.observacao = rmTexto(r, "DS_OBSERVACAO");
+        t.outros = r["VL_OUTROS"].isNull() ? Decimal() : r["VL_OUTROS"].asDecimal();
         t.idEmpresa = r["ID_EMPRESA"].asInteger();
         t.empresaPesquisa = rmTexto(r, "EMPRESA_PESQUISA");
         t.empresaCnpj = rmTexto(r, "EMPRESA_CNPJ");
@@ -149,6 +160,7 @@ ContaRemessa carregaContaRemessa(Transaction& tr, int idConta)
     Rows r = platform::db::open(
         tr,
         QStringLiteral("select C.*, P.NM_PESSOA as NM_TITULAR, P.NO_CNPJ_CPF as CNPJ_TITULAR, P.TP_PESSOA as TP_TITULAR,"
+                       " P.NM_PESQUISA as PESQUISA_TITULAR,"
                        " M.DS_MODELO_COB_BANCO"
                        " from CAD_CONTA C"
                        " left join CAD_PESSOA P on P.ID_PESSOA = C.ID_TITULAR"
@@ -179,6 +191,9 @@ ContaRemessa carregaContaRemessa(Transaction& tr, int idConta)
     c.especie = rmTexto(r, "CD_EDI_ESPECIE_TITULO");
     c.identificacao = rmTexto(r, "CD_EDI_IDENTIFICACAO");
     c.imprimeBoleto = rmTexto(r, "ST_IMPRIME_BOLETO").trimmed();
+    c.instrucaoCob = rmTexto(r, "DS_INSTRUCAO_COB");
+    c.transmissao = rmTexto(r, "CD_TRANSMISSAO");
+    c.pesquisaTitular = rmTexto(r, "PESQUISA_TITULAR");
     c.poJuros = r["PO_JUROS"].isNull() ? Decimal() : r["PO_JUROS"].asDecimal();
     c.poMulta = r["PO_MULTA"].isNull() ? Decimal() : r["PO_MULTA"].asDecimal();
     c.pasta = rmTexto(r, "DS_DIRETORIO_ENVIO").trimmed();
@@ -307,12 +322,12 @@ QString linhaLogRemessa(const QString& ocorrencia, const TituloRemessa& t, const
            CompletaEspacosEsquerda(z2(t.dias2), 6) + b2;
 }
 
-QStringList fechamentoLogRemessa(int quantidade, Decimal total)
+QStringList fechamentoLogRemessa(int quantidade, Decimal total, int regua, int larguraTotal)
 {
-    return {QString(210, QLatin1Char('-')),
+    return {QString(regua, QLatin1Char('-')),
             CompletaEspacosDireita(QStringLiteral("Qtde de Títulos Aceitos:"), 26) + QStringLiteral("  ") +
                 CompletaEspacosDireita(platform::formatFloat(Decimal(quantidade), QStringLiteral("##,###,###,##0")), 10) +
-                QString(10, QLatin1Char(' ')) + CompletaEspacosEsquerda(QStringLiteral("Valor Total:"), 54) +
+                QString(10, QLatin1Char(' ')) + CompletaEspacosEsquerda(QStringLiteral("Valor Total:"), larguraTotal) +
                 CompletaEspacosEsquerda(platform::formatFloat(total, QStringLiteral("##,###,###,##0.00")), 20)};
 }
 
@@ -395,6 +410,26 @@ QString gravaRemessa(const ContaRemessa& conta, int noArquivo, const ArquivoReme
 
 // --- the run ---------------------------------------------------------------
 
+EscritorRemessa escritorRemessa(int modelo)
+{
+    static const std::map<int, EscritorRemessa> escritores{
+        {1, [](const ContaRemessa& c, const std::vector<TituloRemessa>& t, const CabecalhoRemessa& cab) {
+             verificaCarteiraBancoBrasil(c);
+             return remessaBancoBrasil400Tipo7(c, t, cab);
+         }},
+        {2, [](const ContaRemessa& c, const std::vector<TituloRemessa>& t, const CabecalhoRemessa& cab) {
+             verificaCarteiraBancoBrasil(c);
+             return remessaBancoBrasil400Tipo1(c, t, cab);
+         }},
+        {4, remessaBradesco400},
+        {9, remessaItau400},
+        {13, remessaCaixa400},
+        {21, remessaUniprime400},
+    };
+    const auto it = escritores.find(modelo);
+    return it == escritores.end() ? EscritorRemessa() : it->second;
+}
+
 QString geraRemessa(const PedidoRemessa& pedido, const AcoesRemessa& acoes)
 {
     using platform::ui::Icon;
@@ -465,13 +500,12 @@ QString geraRemessa(const PedidoRemessa& pedido, const AcoesRemessa& acoes)
         if (!remessaDoDiaPermitida(remessasDoDia(leitura, conta.idConta, pedido.hoje)))
             refuse(QStringLiteral("O Banco Sicredi não permite mais de 10 remessas por dia"));
     }
-    if (conta.modelo != 1 && conta.modelo != 2)
+    const auto escritor = escritorRemessa(conta.modelo);
+    if (!escritor)
         refuse(QStringLiteral("Não existe modelo de remessa para este modelo de cobrança"));
 
-    verificaCarteiraBancoBrasil(conta);
     const CabecalhoRemessa cab{pedido.empresa, pedido.conta, pedido.dtFimTexto, conta.dsModelo, noArquivo, pedido.hoje};
-    const ArquivoRemessa arquivo = conta.modelo == 2 ? remessaBancoBrasil400Tipo1(conta, titulos, cab)
-                                                     : remessaBancoBrasil400Tipo7(conta, titulos, cab);
+    const ArquivoRemessa arquivo = escritor(conta, titulos, cab);
     const QString caminho = gravaRemessa(conta, noArquivo, arquivo, pedido.hoje);
     const QString caminhoLog = platform::joinPath(pasta, QFileInfo(arquivo.nome).completeBaseName() + QStringLiteral(".LOG"));
 

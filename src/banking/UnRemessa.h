@@ -37,6 +37,9 @@ struct ContaRemessa {
     QString agencia, dvAgencia, conta, dvConta;
     QString convenioLider, cedente, carteira, aplicacao, tpCobranca, especie, identificacao;
     QString imprimeBoleto;  // "E" the firm prints, "B" the bank
+    QString instrucaoCob;   // the account's collection instruction text
+    QString transmissao;    // the bank's transmission code
+    QString pesquisaTitular;  // the holder's short name
     platform::Decimal poJuros, poMulta;
     QString pasta;
     std::optional<int> proxRemessa;
@@ -50,6 +53,11 @@ struct TituloRemessa {
     QString documento;
     QDate vencto, emissao;
     platform::Decimal valor;
+    platform::Decimal desconto, abatimento;
+    QString ediBanco, ediAgencia, ediConta, ediDvConta;  // the payer's account for automatic debit
+    QString especie, identificacao;                      // kind of title and acceptance
+    QString observacao;
+    platform::Decimal outros;
     int idEmpresa = 0;
     QString empresaPesquisa, empresaCnpj;
     QString empresaNome;
@@ -124,9 +132,17 @@ QString nomeArquivoRemessa(const QDate& hoje, int numero, const QString& extensa
 
 QStringList cabecalhoLogRemessa(const CabecalhoRemessa& c);
 QString linhaLogRemessa(const QString& ocorrencia, const TituloRemessa& t, const QString& nossoNumero);
-QStringList fechamentoLogRemessa(int quantidade, platform::Decimal total);
+// The rule under the lines is `regua` long; "Valor Total:" is right-aligned
+// in `larguraTotal`.
+QStringList fechamentoLogRemessa(int quantidade, platform::Decimal total, int regua = 210, int larguraTotal = 54);
 
 // --- the run ---------------------------------------------------------------
+
+// The writer of a collection model: the records and log of the titles.
+using EscritorRemessa =
+    std::function<ArquivoRemessa(const ContaRemessa&, const std::vector<TituloRemessa>&, const CabecalhoRemessa&)>;
+// The writer of the model; empty when the system writes no remittance for it.
+EscritorRemessa escritorRemessa(int modelo);
 
 // A run of the generation screen.
 struct PedidoRemessa {

@@ -1,5 +1,6 @@
 #include "banking/UnRemessaBancoBrasil.h"
 
+#include "banking/UnCalculoBoleto.h"
 #include "banking/UnRegistroFixo.h"
 #include "platform/core/Messages.h"
 #include "shared/UnCampoFixo.h"
@@ -24,8 +25,7 @@ QString bbPrefixo(const QString& carteira)
     const int n = CompletaZerosEsquerda(carteira.trimmed().left(2), 2).toInt();
     if (n == 31 || n == 51)
         return QStringLiteral("SD ");
-    if (n == 12)
-        return QStringLiteral("AIU");
+    // Carteira 12 and the others: blanks, as the bank's layout has them.
     return QStringLiteral("   ");
 }
 
@@ -40,18 +40,22 @@ QString bbDiasProtesto(const TituloRemessa& t)
     return QStringLiteral("  ");
 }
 
+// Street, then ", n." number ", " complement as far as the 40 positions go.
 QString bbEndereco(const TituloRemessa& t)
 {
     const QString resto = QStringLiteral(", n.") + t.numero.trimmed() + QStringLiteral(", ") + t.complemento.trimmed();
-    const int cabe = 37 - static_cast<int>(t.logradouro.size());
+    const int cabe = 40 - static_cast<int>(t.logradouro.size());
     return (t.logradouro + (cabe > 0 ? resto.left(cabe) : QString())).trimmed();
 }
+
+// The bank reads the records in capitals without accents or cedilla.
+QString bbTexto(const QString& registro) { return maiusculasAscii(RemoveAcentos(registro)); }
 
 QString bbSequencia(int n) { return CompletaZerosEsquerda(QString::number(n), 6); }
 
 QString bbHeader(const ContaRemessa& c, int noArquivo, const QDate& hoje)
 {
-    return maiusculasAscii(montaRegistro(
+    return bbTexto(montaRegistro(
         {
             {1, 11, 'X', QStringLiteral("01REMESSA01")},
             {12, 8, 'X', QStringLiteral("COBRANCA")},
@@ -62,8 +66,7 @@ QString bbHeader(const ContaRemessa& c, int noArquivo, const QDate& hoje)
             {40, 1, 'X', bbDv(c.dvConta)},
             {41, 6, '9', QStringLiteral("000000")},
             {47, 30, 'X', c.nmTitular},
-            {77, 3, '9', QStringLiteral("001")},
-            {80, 15, 'X', QStringLiteral("BANCO DO BRASIL")},
+            {77, 18, 'X', QStringLiteral("001BANCODOBRASIL")},
             {95, 6, '9', bbData(hoje)},
             {101, 7, '9', QString::number(noArquivo)},
             {108, 22, 'X', {}},
@@ -81,12 +84,13 @@ QString bbDetalhe(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
                                             : CompletaZerosEsquerda(c.cedente.trimmed(), 7) +
                                                   CompletaZerosEsquerda(t.docCobranca.trimmed(), 20).mid(10, 10);
     const bool avalista = t.idEmpresa != c.idTitular;
-    const QString blocoAvalista = avalista ? CompletaEspacosDireita(t.empresaPesquisa.trimmed(), 22) + QStringLiteral("CNPJ") +
+    // The guarantor: name in 352-372, a blank, "CNPJ" in 374-377, the number in 378-391.
+    const QString blocoAvalista = avalista ? CompletaEspacosDireita(t.empresaPesquisa.trimmed(), 21) + QStringLiteral(" CNPJ") +
                                                  CompletaZerosEsquerda(t.empresaCnpj.trimmed().left(14), 14)
                                            : QString();
-    const Decimal jurosDia = (t.valor * c.poJuros / Decimal(100) / Decimal(30)).rounded(2);
+    const Decimal jurosDia = jurosDiarios(t.valor, c.poJuros);
     const QString tpTitular = c.tpTitular == QLatin1String("J") ? QStringLiteral("2") : QStringLiteral("1");
-    return maiusculasAscii(montaRegistro(
+    return bbTexto(montaRegistro(
         {
             {1, 1, '9', QStringLiteral("7")},
             {2, 2, '9', tpTitular},
@@ -127,10 +131,10 @@ QString bbDetalhe(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
             {206, 13, '9', {}},
             {219, 2, '9', t.devedorTipo == QLatin1String("F") ? QStringLiteral("01") : QStringLiteral("02")},
             {221, 14, '9', t.devedorCnpj},
-            {235, 37, 'X', t.devedorPesquisa.trimmed()},
+            {235, 37, 'X', t.devedorNome.trimmed()},
             {272, 3, 'X', {}},
-            {275, 37, 'X', bbEndereco(t)},
-            {312, 15, 'X', {}},
+            {275, 40, 'X', bbEndereco(t)},
+            {315, 12, 'X', t.bairro.trimmed()},
             {327, 8, '9', t.cep.trimmed().left(8)},
             {335, 15, 'X', t.cidade.trimmed()},
             {350, 2, 'X', t.uf.trimmed().left(2)},
@@ -250,7 +254,7 @@ QString bb1Header(const ContaRemessa& c, int noArquivo, const QDate& hoje)
             {40, 1, '9', c.dvConta.trimmed()},
             {41, 6, '9', c.convenioLider.trimmed().left(6)},
             {47, 30, 'X', c.nmTitular.left(30)},
-            {77, 18, 'X', QStringLiteral("001BANCO DO BRASIL")},
+            {77, 18, 'X', QStringLiteral("001BANCODOBRASIL")},
             {95, 6, '9', bbData(hoje)},
             {101, 7, '9', QString::number(noArquivo)},
             {108, 287, 'X', {}},
@@ -264,7 +268,7 @@ QString bb1Detalhe(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
     const bool avalista = t.idEmpresa != c.idTitular;
     const QString blocoAvalista =
         avalista ? (t.empresaNome.left(20) + QStringLiteral(" CNPJ ") + t.empresaCnpj.left(14)).trimmed() : QString();
-    const Decimal jurosDia = (t.valor * c.poJuros / Decimal(30) / Decimal(100)).rounded(2);
+    const Decimal jurosDia = jurosDiarios(t.valor, c.poJuros);
     return maiusculasAscii(RemoveAcentos(montaRegistro(
         {
             {1, 1, '9', QStringLiteral("1")},

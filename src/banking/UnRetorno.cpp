@@ -1,6 +1,11 @@
 #include "banking/UnRetorno.h"
+#include "platform/core/SharedFile.h"
 
 #include "banking/UnRetornoBancoBrasil.h"
+#include "banking/UnRetornoBradesco.h"
+#include "banking/UnRetornoCaixa400.h"
+#include "banking/UnRetornoItau.h"
+#include "banking/UnRetornoUniprime.h"
 #include "finance/UnBaixaAgrupados.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Format.h"
@@ -20,6 +25,7 @@
 #include <QSet>
 #include <QUrl>
 #include <limits>
+#include <map>
 
 using platform::Decimal;
 using platform::db::Params;
@@ -319,6 +325,28 @@ void liquidacaoTipo7(TituloRetorno& t, const LinhaRetorno& l)
         t.outrasReducoes -= diferenca;
 }
 
+bool semVencimento(const LinhaRetorno& l)
+{
+    return l.dataVencto.trimmed().isEmpty() || l.dataVencto == QLatin1String("000000");
+}
+
+Decimal creditoLiquido(const LinhaRetorno& l)
+{
+    return l.valorLiquido > Decimal() ? l.valorLiquido : l.valorRecebido - l.tarifa;
+}
+
+void descontaTarifaBanco(TituloRetorno& t, const LinhaRetorno& l)
+{
+    const Decimal liquido = creditoLiquido(l);
+    if (liquido < Decimal() || liquido > l.valorRecebido)
+        throw RecusaTitulo(QStringLiteral("o crédito líquido %1 não cabe no valor recebido %2")
+                               .arg(liquido.toBrazilian(), l.valorRecebido.toBrazilian())
+                               .toStdString());
+    const Decimal deducoes = l.valorRecebido - liquido;
+    t.outrasReducoes += deducoes;
+    t.vlBaixa -= deducoes;
+}
+
 void gravaTituloRetorno(Transaction& tr, const TituloRetorno& t, bool liquida)
 {
     using platform::db::dec;
@@ -328,11 +356,17 @@ void gravaTituloRetorno(Transaction& tr, const TituloRetorno& t, bool liquida)
         sql += QStringLiteral(", ST_EDI_GERAR_ARQUIVO = :st");
         p.emplace_back(QStringLiteral("st"), t.gerarArquivo);
     }
+    if (t.novoDocCobranca) {
+        sql += QStringLiteral(", NO_DOC_COBRANCA = :nn");
+        p.emplace_back(QStringLiteral("nn"), *t.novoDocCobranca);
+    }
     if (liquida) {
-        sql += QStringLiteral(", DT_BAIXA = :baixa, DT_EXTRATO = :baixa, ST_CALC_COMISSAO = 'S', VL_BAIXA = :vl,"
-                              " VL_ABATIMENTO = :abat, VL_DESCONTO = :desc, VL_JUROS = :juros,"
+        sql += QStringLiteral(", DT_BAIXA = :baixa, DT_EXTRATO = :extrato, ST_CALC_COMISSAO = 'S', VL_BAIXA = :vl,"
+                              " VL_ABATIMENTO = :abat, VL_DESCONTO = :desc, VL_JUROS = :juros, VL_MULTA = :multa,"
                               " VL_OUTROS_ACRESCIMOS = :acresc, VL_OUTRAS_REDUCOES = :reduc");
         p.emplace_back(QStringLiteral("baixa"), rtDataParam(t.baixa));
+        p.emplace_back(QStringLiteral("extrato"), rtDataParam(t.extrato ? t.extrato : t.baixa));
+        p.emplace_back(QStringLiteral("multa"), dec(t.multa));
         p.emplace_back(QStringLiteral("vl"), dec(t.vlBaixa));
         p.emplace_back(QStringLiteral("abat"), dec(t.abatimento));
         p.emplace_back(QStringLiteral("desc"), dec(t.descontoTit));
@@ -345,7 +379,7 @@ void gravaTituloRetorno(Transaction& tr, const TituloRetorno& t, bool liquida)
         throw RecusaTitulo(QStringLiteral("o título foi baixado por outra estação").toStdString());
 }
 
-int geraCreditoContaCorrente(Transaction& tr, int idFinanceiro, Decimal valor)
+int geraCreditoContaCorrente(Transaction& tr, int idFinanceiro, Decimal valor, const std::optional<QDate>& dataCredito)
 {
     Rows r = platform::db::open(
         tr,
@@ -373,7 +407,7 @@ int geraCreditoContaCorrente(Transaction& tr, int idFinanceiro, Decimal valor)
                        " values (:id, :conta, :dt, :dt, :motivo, :tipo, :doc, :vl, :hist, :fav, :obs, :fin, null, null)"),
         {{QStringLiteral("id"), id},
          {QStringLiteral("conta"), r["ID_CONTA"].asInteger()},
-         {QStringLiteral("dt"), rtDataParam(rtData(r, "DT_BAIXA"))},
+         {QStringLiteral("dt"), rtDataParam(dataCredito ? dataCredito : rtData(r, "DT_BAIXA"))},
          {QStringLiteral("motivo"), r["ID_MOTIVO_CONTA_COBRANCA"].asInteger()},
          {QStringLiteral("tipo"), r["ID_TP_MOV_CONTA"].asInteger()},
          {QStringLiteral("doc"), documento},
@@ -436,21 +470,49 @@ bool ExecucaoRetorno::unidadeTitulo(const std::function<void(Transaction&)>& pas
     return false;
 }
 
-void ExecucaoRetorno::depoisDaLiquidacao(Transaction& tr, int idFinanceiro, Decimal recebido)
+void ExecucaoRetorno::depoisDaLiquidacao(Transaction& tr, int idFinanceiro, Decimal recebido,
+                                         const std::optional<QDate>& dataCredito)
 {
     BaixaDocumentosAgrupados(tr, idFinanceiro);
     if (pedido.gerarCredito)
-        geraCreditoContaCorrente(tr, idFinanceiro, recebido);
+        geraCreditoContaCorrente(tr, idFinanceiro, recebido, dataCredito);
 }
 
-bool modeloComRetorno(int modelo) { return modelo == 1 || modelo == 2; }
+namespace {
+
+struct LeitorRetorno {
+    QString banco;
+    void (*parser)(ExecucaoRetorno&, const QStringList&);
+};
+
+const std::map<int, LeitorRetorno>& rtLeitores()
+{
+    static const std::map<int, LeitorRetorno> leitores{
+        {1, {QStringLiteral("001"), retornoBancoBrasil400Tipo7}},
+        {2, {QStringLiteral("001"), retornoBancoBrasil400Tipo1}},
+        {4, {QStringLiteral("237"), retornoBradesco400}},
+        {9, {QStringLiteral("341"), retornoItau400}},
+        {13, {QStringLiteral("104"), retornoCaixa400}},
+        {21, {QStringLiteral("099"), retornoUniprime400}},
+    };
+    return leitores;
+}
+
+}  // namespace
+
+bool modeloComRetorno(int modelo) { return rtLeitores().count(modelo) != 0; }
+
+QString bancoDoModelo(int modelo)
+{
+    const auto it = rtLeitores().find(modelo);
+    return it == rtLeitores().end() ? QString() : it->second.banco;
+}
 
 void executaRetorno(ExecucaoRetorno& execucao, int modelo, const QStringList& linhas)
 {
-    if (modelo == 1)
-        retornoBancoBrasil400Tipo7(execucao, linhas);
-    else if (modelo == 2)
-        retornoBancoBrasil400Tipo1(execucao, linhas);
+    const auto it = rtLeitores().find(modelo);
+    if (it != rtLeitores().end())
+        it->second.parser(execucao, linhas);
 }
 
 QString processaRetorno(const PedidoRetorno& pedido)
@@ -488,22 +550,18 @@ QString processaRetorno(const PedidoRetorno& pedido)
     const QStringList linhas = linhasArquivoRetorno(f.readAll());
     f.close();
 
-    // Both parsers read Banco do Brasil files: its codes describe the lines.
-    ExecucaoRetorno execucao{pedido, QStringLiteral("001"), {}, {}, {}};
+    // The codes of the model's bank describe the lines.
+    ExecucaoRetorno execucao{pedido, bancoDoModelo(modelo), {}, {}, {}};
     {
         Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
         execucao.ocorrencias = ocorrenciasBanco(tr, execucao.banco);
     }
     const QString log = nomeLogRetorno(caminho);
     const auto salvaLog = [&] {
-        QFile saida(log);
         QByteArray dados;
         for (const QString& l : execucao.log)
             dados += platform::toLatin1(l) + "\r\n";
-        if (!saida.open(QIODevice::WriteOnly | QIODevice::Truncate) || saida.write(dados) != dados.size())
-            return false;
-        saida.close();
-        return true;
+        return platform::writeFileNoFollow(log, dados);
     };
     try {
         executaRetorno(execucao, modelo, linhas);

@@ -69,11 +69,20 @@ struct LinhaRetorno {
     QString dataVencto;      // DDMMYY as read
     QString dataGeracao;     // DDMMYY: the file date or the occurrence date
     platform::Decimal valorOriginal, valorRecebido, valorJuros, abatimento, desconto;
+    platform::Decimal tarifa;         // the bank's fee on the title
+    platform::Decimal valorLiquido;   // what the bank credits; zero when the line does not say
+    std::optional<QDate> credito;     // the day the bank credits the account
     std::optional<QDate> liquidacao;  // the settlement date's digits as a date
     std::optional<QDate> geracao;     // the date stored as the return's date
     QString falha;  // not empty: the line cannot be read, and why
 };
 
+// True when the line carries no due date (blank or "000000"): the bank
+// fills it only for some wallets.
+bool semVencimento(const LinhaRetorno& l);
+// What the bank credits for a settled line: the net amount it states, else
+// the amount paid less its fee.
+platform::Decimal creditoLiquido(const LinhaRetorno& l);
 // The occurrence codes of one bank: description and category ("B"
 // settlement, "E" error, "A" notice).
 struct Ocorrencia {
@@ -113,6 +122,8 @@ struct TituloRetorno {
     QString cdRetorno;
     std::optional<QDate> dtRetorno;
     QString gerarArquivo;  // ST_EDI_GERAR_ARQUIVO; empty: left as it is
+    std::optional<QDate> extrato;          // DT_EXTRATO of a settlement; none: the settlement date
+    std::optional<QString> novoDocCobranca;  // the bank's nosso número, when it numbers the boletos
 };
 
 // The title with its debtor; none when either is missing.
@@ -134,6 +145,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The bank's deductions (fee and other charges: the amount paid less the
+// net credit) go to the title's other reductions, so the settlement is the
+// amount credited. A net credit above the amount paid or below zero is
+// refused (RecusaTitulo).
+void descontaTarifaBanco(TituloRetorno& t, const LinhaRetorno& l);
+
 // Writes the occurrence (and, with `liquida`, the settlement) of the title.
 // A title settled meanwhile by another run is refused.
 void gravaTituloRetorno(platform::db::Transaction& tr, const TituloRetorno& t, bool liquida);
@@ -142,7 +159,10 @@ void gravaTituloRetorno(platform::db::Transaction& tr, const TituloRetorno& t, b
 // title's account with the account's credit motive, and links the title
 // to it. Refused when the title has no financial motive or debtor, or its
 // account no credit motive. Returns the movement's key.
-int geraCreditoContaCorrente(platform::db::Transaction& tr, int idFinanceiro, platform::Decimal valor);
+// The movement is dated `dataCredito` when given (the bank's credit date),
+// else the title's settlement date.
+int geraCreditoContaCorrente(platform::db::Transaction& tr, int idFinanceiro, platform::Decimal valor,
+                             const std::optional<QDate>& dataCredito = std::nullopt);
 
 // --- the screen's lists ----------------------------------------------------
 
@@ -178,7 +198,8 @@ struct ExecucaoRetorno {
     bool unidadeTitulo(const std::function<void(platform::db::Transaction&)>& passo, QString& motivo);
     // Settles the grouped documents and books the credit when asked; inside
     // the title's unit of work.
-    void depoisDaLiquidacao(platform::db::Transaction& tr, int idFinanceiro, platform::Decimal recebido);
+    void depoisDaLiquidacao(platform::db::Transaction& tr, int idFinanceiro, platform::Decimal recebido,
+                            const std::optional<QDate>& dataCredito = std::nullopt);
 };
 
 // A header that is not the parser's: its message, and nothing is changed.
@@ -199,5 +220,7 @@ void executaRetorno(ExecucaoRetorno& execucao, int modelo, const QStringList& li
 
 // True when the collection model has a return parser.
 bool modeloComRetorno(int modelo);
+// The bank whose occurrence codes describe the model's returns.
+QString bancoDoModelo(int modelo);
 
 }  // namespace banking

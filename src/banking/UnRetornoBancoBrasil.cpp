@@ -47,11 +47,16 @@ std::optional<CandidatoRetorno> rbPrimeiro(Transaction& tr, const QString& condi
     return c;
 }
 
+// The due date confirms the title when the line carries one; the bank
+// fills it only for wallets 11, 12, 17, 31 and 51, so for the others the
+// key and the value decide.
 bool rbConfere(const CandidatoRetorno& c, const LinhaRetorno& l, bool exigeTipo)
 {
     if (exigeTipo && c.tipo != 2 && c.tipo != 8)
         return false;
-    return c.vencto.toString(QStringLiteral("ddMMyy")) == l.dataVencto && c.vlBaixa && *c.vlBaixa == l.valorOriginal;
+    if (!semVencimento(l) && c.vencto.toString(QStringLiteral("ddMMyy")) != l.dataVencto)
+        return false;
+    return c.vlBaixa && *c.vlBaixa == l.valorOriginal;
 }
 
 // By id, by nosso número, by document number: each key only while nothing
@@ -75,7 +80,9 @@ std::optional<int> rbLocaliza(Transaction& tr, int idConta, const LinhaRetorno& 
                                       QStringLiteral("nn"), l.nossoNumero)
                               : tenta(QStringLiteral("MF.ID_CONTA = :conta and MF.NO_DOC_COBRANCA = :nn"), QStringLiteral("nn"),
                                       l.nossoNumero);
-    if (!achado && !l.numeroDocumento.isEmpty())
+    // A document number repeats across titles: without a due date it
+    // cannot tell them apart.
+    if (!achado && !l.numeroDocumento.isEmpty() && !semVencimento(l))
         achado = tenta(QStringLiteral("MF.ID_CONTA = :conta and MF.NO_DOCUMENTO = :doc"), QStringLiteral("doc"), l.numeroDocumento);
     return achado;
 }
@@ -94,6 +101,38 @@ void rbProgresso(const ExecucaoRetorno& e, int linha, int total)
 {
     if (e.pedido.progresso)
         e.pedido.progresso(linha, total);
+}
+
+// The bank's fee, other charges and credit date of a settled line, read
+// at the same positions by both layouts.
+void rbLeCredito(LeitorPosicoes& p, LinhaRetorno& l)
+{
+    l.credito = p.data(176, QStringLiteral("data do crédito"));
+    l.tarifa = p.valor(182, 5, QStringLiteral("tarifa"));
+    l.valorLiquido = p.valor(306, 11, QStringLiteral("valor do crédito"));
+}
+
+// Before a settlement: a net credit that does not fit the amount paid.
+QString rbCreditoInvalido(const LinhaRetorno& l)
+{
+    const Decimal liquido = creditoLiquido(l);
+    if (liquido >= Decimal() && liquido <= l.valorRecebido)
+        return {};
+    return QStringLiteral("Crédito líquido %1 incompatível com o valor recebido %2.")
+        .arg(liquido.toBrazilian(), l.valorRecebido.toBrazilian());
+}
+
+// The observation of a settled line: the bank's deductions when it made any.
+QString rbObsBaixa(const QString& texto, const LinhaRetorno& l)
+{
+    const Decimal deducoes = l.valorRecebido - creditoLiquido(l);
+    if (deducoes.isZero())
+        return texto;
+    QString obs = texto + QStringLiteral(" Tarifa/despesas: %1; crédito líquido: %2")
+                              .arg(deducoes.toBrazilian(), creditoLiquido(l).toBrazilian());
+    if (l.credito)
+        obs += QStringLiteral(" em ") + l.credito->toString(QStringLiteral("dd/MM/yyyy"));
+    return obs + QLatin1Char('.');
 }
 
 QString rbFalhaLinha(int numero, const QString& falha)
@@ -140,6 +179,7 @@ LinhaRetorno leDetalheBancoBrasil400Tipo7(const QString& linha, const QString& d
     l.valorOriginal = p.valor(153, 11, QStringLiteral("valor do título"));
     l.valorRecebido = p.valor(254, 11, QStringLiteral("valor recebido"));
     l.valorJuros = p.valor(267, 11, QStringLiteral("juros"));
+    rbLeCredito(p, l);
     l.liquidacao = p.data(111, QStringLiteral("data de liquidação"));
     LeitorPosicoes cab(dataGeracao);
     l.geracao = cab.data(1, QStringLiteral("data do arquivo"));
@@ -164,6 +204,7 @@ LinhaRetorno leDetalheBancoBrasil400Tipo1(const QString& linha, const QString& d
     l.desconto = p.valor(241, 11, QStringLiteral("desconto"));
     l.valorRecebido = p.valor(254, 11, QStringLiteral("valor recebido"));
     l.valorJuros = p.valor(267, 11, QStringLiteral("juros"));
+    rbLeCredito(p, l);
     l.liquidacao = p.data(111, QStringLiteral("data da ocorrência"));
     l.geracao = l.liquidacao;
     l.falha = p.falha();
@@ -201,6 +242,8 @@ void retornoBancoBrasil400Tipo7(ExecucaoRetorno& e, const QStringList& linhas)
             e.registra(l, {}, QStringLiteral("ERRO"), rbNaoEncontrado());
             continue;
         }
+        // The summary reads the title found, whatever key found it.
+        e.ids.back() = QString::number(t->idFinanceiro);
         if (t->baixa) {
             e.registra(l, t->devedor, QStringLiteral("AVISO"), rbJaBaixado(*t->baixa));
             continue;
@@ -219,20 +262,25 @@ void retornoBancoBrasil400Tipo7(ExecucaoRetorno& e, const QStringList& linhas)
                 e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Data da baixa incorreta."));
                 continue;
             }
+            if (const QString m = rbCreditoInvalido(l); !m.isEmpty()) {
+                e.registra(l, t->devedor, QStringLiteral("ERRO"), m);
+                continue;
+            }
             liquidacaoTipo7(*t, l);
+            descontaTarifaBanco(*t, l);
         }
         QString motivo;
         const bool ok = e.unidadeTitulo(
             [&](Transaction& tr) {
                 gravaTituloRetorno(tr, *t, liquida);
                 if (liquida)
-                    e.depoisDaLiquidacao(tr, t->idFinanceiro, l.valorRecebido);
+                    e.depoisDaLiquidacao(tr, t->idFinanceiro, creditoLiquido(l), l.credito);
             },
             motivo);
         if (!ok)
             e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Título não alterado: ") + motivo);
         else if (liquida)
-            e.registra(l, t->devedor, QStringLiteral("BAIXA"), QStringLiteral("Titulo Baixado."));
+            e.registra(l, t->devedor, QStringLiteral("BAIXA"), rbObsBaixa(QStringLiteral("Titulo Baixado."), l));
         else
             e.registra(l, t->devedor, QStringLiteral("AVISO"), {});
     }
@@ -305,6 +353,7 @@ void retornoBancoBrasil400Tipo1(ExecucaoRetorno& e, const QStringList& linhas)
                 }
             }
         }
+        e.ids.back() = QString::number(t->idFinanceiro);
         if (t->baixa) {
             e.registra(l, t->devedor, QStringLiteral("AVISO"), rbJaBaixado(*t->baixa));
             continue;
@@ -338,18 +387,24 @@ void retornoBancoBrasil400Tipo1(ExecucaoRetorno& e, const QStringList& linhas)
         t->cdRetorno = l.comando;
         t->dtRetorno = l.liquidacao;
         t->gerarArquivo = categoria == QLatin1String("E") ? QStringLiteral("S") : QStringLiteral("N");
-        if (liquida)
+        if (liquida) {
+            if (const QString m = rbCreditoInvalido(l); !m.isEmpty()) {
+                e.registra(l, t->devedor, QStringLiteral("ERRO"), m);
+                continue;
+            }
             liquidacaoPadrao(*t, l);
+            descontaTarifaBanco(*t, l);
+        }
         QString motivo;
         const bool ok = e.unidadeTitulo(
             [&](Transaction& tr) {
                 gravaTituloRetorno(tr, *t, liquida);
                 if (liquida)
-                    e.depoisDaLiquidacao(tr, t->idFinanceiro, l.valorRecebido);
+                    e.depoisDaLiquidacao(tr, t->idFinanceiro, creditoLiquido(l), l.credito);
             },
             motivo);
         if (ok)
-            e.registra(l, t->devedor, tipo, descricao);
+            e.registra(l, t->devedor, tipo, liquida ? rbObsBaixa(descricao, l) : descricao);
         else
             e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Título não alterado: ") + motivo);
     }

@@ -1,4 +1,5 @@
 #include "commercial/UnAcoesIndividuais.h"
+#include "platform/core/SharedFile.h"
 
 #include "commercial/UnAcessoDados.h"
 #include "fiscal/UnLeitoresFiscais.h"
@@ -230,9 +231,9 @@ QString EnviaEmailRastreamento(int idNfComercio, const QDateTime& agora)
                           + QStringLiteral("\r\nCorpo: Prezado Cliente. Informamos que o seu pedido já está com a transportadora e "
                                            "que você poderá acompanhar o processo de entrega com o Código de Rastreamento: ")
                           + codigo + QStringLiteral(". Em caso de dúvida, entrar em contato conosco\r\n");
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write(texto.toLatin1()) < 0 || !f.commit())
-        throw std::runtime_error(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(arquivo, f.errorString()).toStdString());
+    QString erro;
+    if (!platform::writeFileNoFollow(arquivo, texto.toLatin1(), &erro))
+        throw std::runtime_error(erro.toStdString());
     platform::ui::showWarning(QStringLiteral("Seu e-mail já está na Caixa de Saída e será enviado automaticamente pelo quorvel "
                                              "Monitor de E-mail"));
     return arquivo;

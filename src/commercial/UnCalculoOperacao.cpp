@@ -265,9 +265,12 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
              {{QStringLiteral("valor"), dec(valor)}, {QStringLiteral("id"), id}, {QStringLiteral("item"), item}});
     };
 
+    // The goods' part of the total: the services' value is theirs, never a
+    // rounding difference of the goods' lines.
+    const Decimal totalMercadorias = cab.vlTotalNf - cab.vlServico;
     // 1. The total.
-    if (cab.vlTotalNf != ctx.cTotal_Ajustado) {
-        const Decimal valor = cab.vlTotalNf - ctx.cTotal_Ajustado;
+    if (totalMercadorias != ctx.cTotal_Ajustado) {
+        const Decimal valor = totalMercadorias - ctx.cTotal_Ajustado;
         ajusta("vl_total_ajustado", valor, itemMaior(QStringLiteral("vl_base_total_icms")));
     }
     // 2. The item sums.
@@ -276,12 +279,13 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
         QStringLiteral(
             "select sum(coalesce(vl_base_total_icms, 0) + coalesce(vl_base_isento_icms, 0) + coalesce(vl_base_outras_icms, 0)),"
             " sum(vl_base_total_icms), sum(vl_base_isento_icms), sum(vl_base_outras_icms), sum(vl_desconto_ajustado),"
-            " sum(vl_frete_ajustado), sum(vl_seguro_ajustado), sum(vl_outras_ajustado) from mov_nf_comercio_item"
+            " sum(vl_frete_ajustado), sum(vl_seguro_ajustado), sum(vl_outras_ajustado), count(*) from mov_nf_comercio_item"
             " where id_nf_comercio = :id"),
         doc);
     const Decimal somaBaseIcms = s[0].asDecimal(), somaBaseTotal = s[1].asDecimal(), somaBaseIsento = s[2].asDecimal(),
                   somaDesconto = s[4].asDecimal(), somaFrete = s[5].asDecimal(), somaSeguro = s[6].asDecimal(),
                   somaOutras = s[7].asDecimal();
+    const int linhas = s[8].asInteger();
     const int ultimo = ctx.idUltimoProdutoAjustado;
     // 3. Discount, freight, insurance. A discount lowers the item's value, so
     // its difference counts against the IBS/CBS item value; freight and
@@ -323,8 +327,12 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
              QStringLiteral("update mov_nf_comercio_ibs_cbs set vl_item = coalesce(vl_item, 0) + :valor"
                             " where id_nf_comercio_item = :item"),
              {{QStringLiteral("valor"), dec(ajusteIBSCBS)}, {QStringLiteral("item"), ultimo}});
-    // 6. The ICMS base.
-    if (ctx.sCalcularImpostos == S && cab.vlTotalNf != somaBaseIcms) {
+    // 6. The ICMS base: only a rounding difference of the goods' own bases,
+    // at most a cent a line, is brought to their part of the total; a larger
+    // one is a value that is not the goods' and stays out of their base.
+    const Decimal diferencaBase = totalMercadorias - somaBaseIcms;
+    if (ctx.sCalcularImpostos == S && !diferencaBase.isZero()
+        && diferencaBase.abs() <= Decimal::fromSql(QLatin1String("0.01")) * Decimal(linhas)) {
         QString coluna;
         int item = 0;
         if (somaBaseTotal > Decimal()) {
@@ -345,7 +353,7 @@ void AjustaArredondamento(ContextoCalculoDocumento& ctx, const Cabecalho& cab)
             item = itemMaior(coluna);
         }
         if (item > 0) {
-            const Decimal valor = cab.vlTotalNf - somaBaseIcms;
+            const Decimal valor = diferencaBase;
             Rows it = open(trCalculo(),
                            QStringLiteral("select vl_icms, vl_base_total_icms from mov_nf_comercio_item"
                                           " where id_nf_comercio_item = :item"),
@@ -544,6 +552,7 @@ struct EstadoDocumento {
     // read once per calculation (C.38).
     std::unique_ptr<fiscal::AtualizacaoPrecosDocumento> precos;
     std::optional<PrecosBaseDocumento> bases;
+    std::optional<CustosReaisDocumento> custos;
     // The questions and warnings of the steps: the caller's, else the message gate.
     fiscal::DecisoesCalculo& decisoes() { return ctx.decisoes ? *ctx.decisoes : perguntasPadrao; }
     fiscal::DecisoesCalculo perguntasPadrao;
@@ -833,7 +842,16 @@ void CalculaProdutos(EstadoDocumento& e)
     fiscal::DistribuiDescontos(trCalculo(), id, 2, totalDesconto);
     e.recarrega();
     DefineLocaisArmazenagem(trCalculo(), id);
-    pendentes::PreencheIndicadoresItens(id);
+    // The lines without a client kind are a consumer's, and those without
+    // the kept-commission mark do not keep it.
+    exec(trCalculo(),
+         QStringLiteral("update mov_nf_comercio_item set ct_revendedor = 'C' where id_nf_comercio = :id"
+                        " and ct_revendedor is null"),
+         {{QStringLiteral("id"), id}});
+    exec(trCalculo(),
+         QStringLiteral("update mov_nf_comercio_item set st_manter_comissao = 'N' where id_nf_comercio = :id"
+                        " and st_manter_comissao is null"),
+         {{QStringLiteral("id"), id}});
     IniciaComissoesCalculo();
     fiscal::ContextoCalculo contexto;
     contexto.xmlImportado = ctx.xmlImportado;
@@ -1133,23 +1151,24 @@ void CalculaItem(EstadoDocumento& e, AjustesItens& ajustes, const ItemDocumento&
                          + QStringLiteral("\r") + QStringLiteral(" está a ") + QString::number(dias)
                          + QStringLiteral(" dias sem atualização."));
     }
-    ctx.cTotal_Ajustado += ajustes.ajusta(it.id);
+    const Decimal totalAjustado = ajustes.ajusta(it.id);
+    ctx.cTotal_Ajustado += totalAjustado;
     ctx.idUltimoProdutoAjustado = it.id;
-    if (ctx.sST_DEVOLUCAO == S || ctx.sST_RETORNO == S)
+    const bool devolucao = ctx.sST_DEVOLUCAO == S || ctx.sST_RETORNO == S;
+    Decimal custoCalculado;
+    if (devolucao)
         fiscal::ValidaCustoEntradaDevolucao(trCalculo(), it.id, e.custoDevolucao, e.decisoes());
     else
-        pendentes::CalculaCustoRealItem(it.id);
+        custoCalculado = e.custos->grava(it.id, totalAjustado);
     if (e.precos) {
         // A returned item's real cost was written just above and is read
-        // again; the others keep the one read with the document (a step that
-        // comes to write it in the loop hands its value here).
+        // again; the others' was computed just above.
         const Decimal custoReal =
-            ctx.sST_DEVOLUCAO == S || ctx.sST_RETORNO == S
-                ? platform::db::scalarOr<Decimal>(
-                      trCalculo(),
-                      QStringLiteral("select vl_custo_real from mov_nf_comercio_item where id_nf_comercio_item = :id"),
-                      {{QStringLiteral("id"), it.id}}, Decimal())
-                : e.precos->custoReal(it.id);
+            devolucao ? platform::db::scalarOr<Decimal>(
+                            trCalculo(),
+                            QStringLiteral("select vl_custo_real from mov_nf_comercio_item where id_nf_comercio_item = :id"),
+                            {{QStringLiteral("id"), it.id}}, Decimal())
+                      : custoCalculado;
         Decimal precoBase;
         if (custoReal > Decimal()) {
             if (!e.bases)
@@ -1211,6 +1230,7 @@ void CalculaItens(EstadoDocumento& e)
             e.precos.reset();
         e.bases.reset();
     }
+    e.custos.emplace(trCalculo(), e.id);
     int noItem = 0;
     for (const ItemDocumento& it : itens)
         CalculaItem(e, ajustes, it, ++noItem, situacaoEstado, contribuinte);

@@ -253,7 +253,6 @@ bool ImprimeNFSe(int idNfComercio)
     const int municipio = ::RetornaMunicipioFatura(empresa);
     RotinasNFSeNacional& nacional = rotinasNFSeNacional();
     if (fiscal::EmissorNacionalNFSe(empresa)) {
-        // Pending: RotinasNFSeNacional - the national NFS-e print routines say they are not available until the NFS-e area registers them
         if (!nacional.ConfigurarConexaoPadrao || !nacional.ImprimirNFSeRetornoConsulta || !nacional.ImprimirNFSeRetornoLote) {
             platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema."));
             return false;

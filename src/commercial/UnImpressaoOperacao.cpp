@@ -270,7 +270,7 @@ struct Impressao {
         const int fiscal = inteiro("ID_MODELO_DOC_FISCAL");
         auto& mon = monitorDocumentosFiscais();
         auto monitor = [](const std::function<bool(int)>& f, int empresa, const QString& nome) {
-            // Pending: MonitorDocumentosFiscais - the NF-e and NFS-e monitors say they are not available until the fiscal documents area registers them
+            // Registered by the program at start-up; while unset, the NF-e and NFS-e monitors say they are not available until the fiscal documents area registers them
             if (!f) {
                 indisponivel(nome);
                 return false;
@@ -361,13 +361,13 @@ struct Impressao {
         reservou = true;
     }
 
+    // The offer's previous number. (A document already holding the number
+    // is told of once the number is taken, in gravaNumero: the offer may go
+    // to another workstation meanwhile.)
     void confereReservado()
     {
         if (!reservou)
             return;
-        if (outroComNumero(e.numero))
-            platform::ui::showWarning(QStringLiteral("Já existe um documento com esta numeração. Nº ")
-                                      + QString::number(e.numero));
         const bool anterior = exists(
             transacaoTelas(),
             QStringLiteral(" SELECT mov_nf_comercio.nr_nota_fiscal  FROM mov_nf_comercio  WHERE "
@@ -393,9 +393,12 @@ struct Impressao {
     }
 
     // The number is taken from the counter and written on the document in
-    // one unit of work: both are committed together or neither is, so a
-    // refused save loses no number and two workstations never share one
-    // (the second waits for the first's row and reads it again).
+    // one unit of work, as its last write: both are committed together or
+    // neither is, so a refused save loses no number and two workstations
+    // never share one, and the counter's row is held only for the commit.
+    // Another workstation holding it is waited for (TomaProximoNumero); a
+    // hold longer than the lock timeout ends the print with nothing written.
+    // A document already holding the number taken is told of then.
     void gravaNumero()
     {
         if (!reservou)
@@ -406,28 +409,32 @@ struct Impressao {
             SalvaOperacao(dm);
             return;
         }
-        for (int tentativa = 1;; ++tentativa) {
+        SalvaOperacao(dm, [&](platform::db::Transaction& tr) {
+            auto& banco = shared::mainConnection().IBDezeridi;
+            Query numeracao(&banco, &tr);
+            int numero = 0;
             try {
-                SalvaOperacao(dm, [&](platform::db::Transaction& tr) {
-                    Query numeracao(&shared::mainConnection().IBDezeridi, &tr);
-                    const int numero = shell::TomaProximoNumero(numeracao, empresa, idModeloTipo, serie());
-                    if (numero == 0)
-                        aborta(QStringLiteral("Este documento não pode ser impresso.\rInforme o próximo número na tabela "
-                                              "de numeração de documentos."),
-                               platform::ui::Icon::Error);
-                    e.numero = numero;
-                    nf().setFieldValue(QStringLiteral("NR_NOTA_FISCAL"), numero);
-                });
-                return;
+                numero = shell::TomaProximoNumero(numeracao, empresa, idModeloTipo, serie());
             } catch (const platform::db::DatabaseError& erro) {
-                // Another workstation took the counter's row first: the unit
-                // was undone, the row is in edit again; read the counter anew.
-                if (!erro.isLockConflict() || tentativa >= 5)
+                if (!erro.isLockConflict())
                     throw;
-                if (nf().state() != DataSetState::Edit && nf().state() != DataSetState::Insert)
-                    nf().edit();
+                aborta(QStringLiteral("A numeração de documentos ficou ocupada por outra estação por mais de %1 segundos. "
+                                      "Nada foi gravado; imprima o documento novamente.")
+                           .arg(banco.options().lockTimeout),
+                       platform::ui::Icon::Warning);
             }
-        }
+            if (numero == 0)
+                aborta(QStringLiteral("Este documento não pode ser impresso.\rInforme o próximo número na tabela "
+                                      "de numeração de documentos."),
+                       platform::ui::Icon::Error);
+            exec(tr, QStringLiteral("update mov_nf_comercio set nr_nota_fiscal = :numero where id_nf_comercio = :id"),
+                 {{QStringLiteral("numero"), numero}, {QStringLiteral("id"), id}});
+            e.numero = numero;
+            nf().refreshRecord();
+        });
+        if (outroComNumero(e.numero))
+            platform::ui::showWarning(QStringLiteral("Já existe um documento com esta numeração. Nº ")
+                                      + QString::number(e.numero));
     }
 
     void numeroExistente()
@@ -573,7 +580,7 @@ struct Impressao {
             return;
         }
         const auto& f = impressaoDocumentos().imprimeLayout;
-        // Pending: ImpressaoDocumentos.imprimeLayout - the print layouts are reported not available until the printing area registers them
+        // Registered by the program at start-up; while unset, the print layouts are reported not available until the printing area registers them
         if (!f) {
             semImpressao = QStringLiteral("a impressão do modelo ") + e.modelodoc
                            + QStringLiteral(" ainda não está disponível nesta versão do sistema");
@@ -618,7 +625,7 @@ struct Impressao {
     bool solicitaNFe(bool xml)
     {
         const auto& f = impressaoDocumentos().geraSolicitacaoNFe;
-        // Pending: ImpressaoDocumentos.geraSolicitacaoNFe - says the NF-e request is not available until the NF-e area registers it
+        // Registered by the program at start-up; while unset, says the NF-e request is not available until the NF-e area registers it
         if (!f) {
             indisponivel(QStringLiteral("A geração da solicitação da NF-e"));
             return false;
@@ -629,7 +636,7 @@ struct Impressao {
     bool danfe()
     {
         const auto& f = impressaoDocumentos().imprimeDANFE;
-        // Pending: ImpressaoDocumentos.imprimeDANFE - says the DANFE print is not available until the NF-e area registers it
+        // Registered by the program at start-up; while unset, says the DANFE print is not available until the NF-e area registers it
         if (!f) {
             indisponivel(QStringLiteral("A impressão do DANFE"));
             return false;
@@ -679,7 +686,7 @@ struct Impressao {
             if (f)
                 f(chave);
             else
-                // Pending: ImpressaoDocumentos.geraConsultaSituacaoNFe - says the NF-e status query is not available until the NF-e area registers it
+                // Registered by the program at start-up; while unset, says the NF-e status query is not available until the NF-e area registers it
                 indisponivel(QStringLiteral("A consulta da situação da NF-e"));
         } else {
             solicitaNFe(false);
@@ -715,7 +722,7 @@ struct Impressao {
             numerada = !l[3].isNull() && !l[3].asString().trimmed().isEmpty();
             loteRecebido = !l[2].isNull();
         }
-        // Pending: ImpressaoDocumentos NFS-e hooks - geraConsultaLoteNFSe and geraNFSe say they are not available until the NFS-e area registers them
+        // Registered by the program at start-up; while unset, geraConsultaLoteNFSe and geraNFSe say they are not available until the NFS-e area registers them
         if (!chave.isEmpty() && numerada) {
             if (d.imprimeNFSe)
                 e.bImpressaoOk = d.imprimeNFSe(id);
@@ -910,7 +917,7 @@ ResultadoImpressao ImprimeDocumento(TdmProdutos& dm, ControleNFComercio& control
                    if (impressaoDocumentos().imprimeBoletosPendentes)
                        impressaoDocumentos().imprimeBoletosPendentes(p.id);
                    else
-                       // Pending: ImpressaoDocumentos.imprimeBoletosPendentes - says the bank slips print is not available until the banking area registers it
+                       // Registered by the program at start-up; while unset, says the bank slips print is not available until the banking area registers it
                        indisponivel(QStringLiteral("A impressão dos boletos pendentes"));
                })
         .aoFim([&](FimAcao) {

@@ -13,22 +13,10 @@ void pendente(const char* nome) { platform::reachedPendingStep(QString::fromLati
 QStringList PassosPendentes()
 {
     return {
-        QStringLiteral("PreencheIndicadoresItens"),
-        QStringLiteral("CalculaCustoRealItem"),
         QStringLiteral("VerificaIESubstituto"),
     };
 }
 
-// Pending: PreencheIndicadoresItens - the calculation step is not built: it logs when reached and does nothing
-void PreencheIndicadoresItens(int)
-{
-    pendente("PreencheIndicadoresItens");
-}
-// Pending: CalculaCustoRealItem - the calculation step is not built: it logs when reached and does nothing
-void CalculaCustoRealItem(int)
-{
-    pendente("CalculaCustoRealItem");
-}
 // Pending: VerificaIESubstituto - the calculation step is not built: it logs when reached and does nothing
 void VerificaIESubstituto(int)
 {

@@ -15,8 +15,6 @@ namespace commercial::pendentes {
 // The names of every stand-in below, for the tests that pass through them.
 QStringList PassosPendentes();
 
-void PreencheIndicadoresItens(int idNfComercio);
-void CalculaCustoRealItem(int idNfComercioItem);
 void VerificaIESubstituto(int idNfComercio);
 
 }  // namespace commercial::pendentes

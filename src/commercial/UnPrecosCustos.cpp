@@ -84,6 +84,19 @@ Decimal despesas(int idNfComercio, const QString& condicao, int idProduto = 0)
 
 const QString naoIncluidas = QStringLiteral(" and coalesce(mcd.st_incluir_valor, 'N') <> 'S'");
 
+// The item's adjusted total, plus its product's expenses and its share (by
+// that total over the document's) of the document's own, less the taxes the
+// operation type deducts (zero when it deducts none). Every term is on the
+// four-place grid already, where rounding to four places changes nothing.
+Decimal custoRealItem(Decimal totalAjustado, Decimal totalDocumento, Decimal despesasProduto, Decimal despesasDocumento,
+                      Decimal icmsDeduzido, Decimal ipiDeduzido)
+{
+    Decimal custo = totalAjustado + despesasProduto;
+    if (!totalDocumento.isZero())
+        custo += shared::proportionHalfEven(despesasDocumento, totalAjustado, totalDocumento);
+    return custo - icmsDeduzido - ipiDeduzido;
+}
+
 }  // namespace
 
 Decimal RetornaPrecoProdutoOperacao(int idNfComercio, int idProduto, Decimal quantidade)
@@ -122,34 +135,75 @@ void CalculaCustoRealItem(int idNfComercioItem)
     const int documento = item["id_nf_comercio"].asInteger();
     const int produto = item["id_produto"].asInteger();
     const int natureza = item["id_nat_operacao"].asInteger();
-    const Decimal totalDocumento = item["vl_total_nf"].asDecimal();
-    const Decimal totalAjustado = item["vl_total_ajustado"].asDecimal();
-    const Decimal icms = item["vl_icms"].asDecimal();
-    const Decimal ipi = item["vl_ipi"].asDecimal();
 
     // Expenses not included in the value: the product's own, and those of the
     // whole document, of which the item bears its share of the total.
     const Decimal despesasProduto = despesas(documento, QStringLiteral(" and mcd.id_produto = :produto") + naoIncluidas, produto);
     const Decimal despesasDocumento = despesas(documento, QStringLiteral(" and mcd.id_produto is null") + naoIncluidas);
-    Decimal acrescimos = despesasProduto;
-    if (!totalDocumento.isZero())
-        acrescimos += shared::proportionHalfEven(despesasDocumento, totalAjustado, totalDocumento);
-
     // The ICMS leaves the cost only where the operation type also adds it to
     // the document's total.
-    if (marcado(RetornaNatOperacaoDeduzirICMSCustoReal(natureza)) && marcado(RetornaNatOperacaoSomarICMS(natureza)))
-        acrescimos -= icms;
-    if (marcado(RetornaNatOperacaoDeduzirIPICustoReal(natureza)))
-        acrescimos -= ipi;
-
-    // Every term is on the four-place grid already, where Arredonda to four
-    // places changes nothing.
-    const Decimal custoReal = totalAjustado + acrescimos;
+    const bool deduzIcms =
+        marcado(RetornaNatOperacaoDeduzirICMSCustoReal(natureza)) && marcado(RetornaNatOperacaoSomarICMS(natureza));
+    const bool deduzIpi = marcado(RetornaNatOperacaoDeduzirIPICustoReal(natureza));
+    const Decimal custoReal =
+        custoRealItem(item["vl_total_ajustado"].asDecimal(), item["vl_total_nf"].asDecimal(), despesasProduto,
+                      despesasDocumento, deduzIcms ? item["vl_icms"].asDecimal() : Decimal(),
+                      deduzIpi ? item["vl_ipi"].asDecimal() : Decimal());
 
     exec(commercial::transacaoGeral(),
          QStringLiteral("update mov_nf_comercio_item mci set mci.vl_custo_real = :valor where mci.id_nf_comercio_item = :item"),
          {{"valor", dec(custoReal)}, {"item", idNfComercioItem}});
     commercial::transacaoGeral().commitRetaining();
+}
+
+CustosReaisDocumento::CustosReaisDocumento(Transaction& tr, int idNfComercio) : tr_(tr)
+{
+    const Rows doc = firstRow(tr,
+                              QStringLiteral("select mc.vl_total_nf, tno.st_deduzir_icms_custo_real, tno.st_somar_icms,"
+                                             " tno.st_deduzir_ipi_custo_real from mov_nf_comercio mc"
+                                             " left join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
+                                             " where mc.id_nf_comercio = :doc"),
+                              {{"doc", idNfComercio}});
+    if (doc.eof())
+        return;
+    totalDocumento_ = doc[0].asDecimal();
+    deduzIcms_ = marcado(doc[1].asString().trimmed()) && marcado(doc[2].asString().trimmed());
+    deduzIpi_ = marcado(doc[3].asString().trimmed());
+    {
+        Rows q = open(tr,
+                      QStringLiteral("select id_nf_comercio_item, coalesce(id_produto, 0), vl_icms, vl_ipi"
+                                     " from mov_nf_comercio_item where id_nf_comercio = :doc"),
+                      {{"doc", idNfComercio}});
+        for (; !q.eof(); q.next())
+            itens_[q[0].asInteger()] = Item{q[1].asInteger(), q[2].asDecimal(), q[3].asDecimal()};
+    }
+    Rows q = open(tr,
+                  QStringLiteral("select id_produto, vl_despesa from mov_nf_comercio_despesa"
+                                 " where id_nf_comercio = :doc and coalesce(st_incluir_valor, 'N') <> 'S'"),
+                  {{"doc", idNfComercio}});
+    for (; !q.eof(); q.next()) {
+        if (q[0].isNull())
+            despesasDocumento_ += q[1].asDecimal();
+        else
+            despesasProduto_[q[0].asInteger()] += q[1].asDecimal();
+    }
+}
+
+Decimal CustosReaisDocumento::grava(int idNfComercioItem, Decimal totalAjustado)
+{
+    const auto it = itens_.find(idNfComercioItem);
+    if (it == itens_.end())
+        return Decimal();
+    const Item& item = it->second;
+    Decimal despesasProduto;
+    if (item.produto != 0)
+        if (const auto d = despesasProduto_.find(item.produto); d != despesasProduto_.end())
+            despesasProduto = d->second;
+    const Decimal custo = custoRealItem(totalAjustado, totalDocumento_, despesasProduto, despesasDocumento_,
+                                        deduzIcms_ ? item.icms : Decimal(), deduzIpi_ ? item.ipi : Decimal());
+    exec(tr_, QStringLiteral("update mov_nf_comercio_item set vl_custo_real = :valor where id_nf_comercio_item = :item"),
+         {{"valor", dec(custo)}, {"item", idNfComercioItem}});
+    return custo;
 }
 
 Decimal CalculaPrecoBaseItem(int idNfComercioItem)

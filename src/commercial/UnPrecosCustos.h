@@ -34,6 +34,27 @@ platform::Decimal RetornaPrecoProdutoOperacao(int idNfComercio, int idProduto, p
 // expenses, less the ICMS and IPI when the operation type deducts them.
 void CalculaCustoRealItem(int idNfComercioItem);
 
+// The same real cost for every item of one document, as the calculation
+// computes it: the header, the operation type's flags, the items' taxes
+// and the expenses read once on the transaction given; each item's cost
+// from its adjusted total, written there (never committed) and answered.
+class CustosReaisDocumento {
+public:
+    CustosReaisDocumento(platform::db::Transaction& tr, int idNfComercio);
+    platform::Decimal grava(int idNfComercioItem, platform::Decimal totalAjustado);
+
+private:
+    struct Item {
+        int produto = 0;
+        platform::Decimal icms, ipi;
+    };
+    platform::db::Transaction& tr_;
+    std::unordered_map<int, Item> itens_;
+    std::unordered_map<int, platform::Decimal> despesasProduto_;  // not included in the value
+    platform::Decimal despesasDocumento_, totalDocumento_;
+    bool deduzIcms_ = false, deduzIpi_ = false;
+};
+
 // The item's base value: its total, its product's expenses when it is that
 // product's last item in the document, and its share of whatever else the
 // document costs beyond its items. The caller divides it by the quantity.

@@ -566,9 +566,11 @@ void SalvaOperacao(TdmProdutos& dm, const std::function<void(platform::db::Trans
     // The log rows of the post and the applied row stand or fall together; a
     // failure leaves the user's values in the dataset's cache.
     platform::db::UnitOfWork unidade(tr, {&ds});
+    ds.post();
+    // Last, so that a row it takes (a counter's) is held only until the
+    // commit that follows.
     if (naUnidade)
         naUnidade(tr);
-    ds.post();
     unidade.commit();
     telaNFComercio().iIdNfComercio = inteiro(ds, "ID_NF_COMERCIO");
 }

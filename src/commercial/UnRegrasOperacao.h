@@ -59,8 +59,10 @@ void InstalaRegrasOperacao(TdmProdutos& dm);
 // the post with its checks and log rows, the row applied, then commit
 // retaining. A refusal or failure leaves nothing written (the row stays in
 // the dataset with the user's values) and is raised. `naUnidade`, when set,
-// runs inside the unit before the post (a write that must stand or fall
-// with the row, such as the document number taken from its counter).
+// runs inside the unit after the row was posted and applied, just before the
+// commit (a write that must stand or fall with the row, such as the
+// document number taken from its counter, whose row it then holds only for
+// the commit).
 void SalvaOperacao(TdmProdutos& dm, const std::function<void(platform::db::Transaction&)>& naUnidade = {});
 
 // Deletes the current operation. The refusals change nothing; a document

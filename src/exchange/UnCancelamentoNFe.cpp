@@ -1,4 +1,5 @@
 #include "exchange/UnCancelamentoNFe.h"
+#include "platform/core/SharedFile.h"
 
 #include "commercial/UnAcessoDados.h"
 #include "exchange/UnConsultasNFe.h"
@@ -39,12 +40,9 @@ QString xmlCancelamento(const QString& v) { return v.toHtmlEscaped(); }
 
 void gravaCancelamento(const QString& arquivo, const QStringList& linhas)
 {
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly))
-        throw std::runtime_error(("Não foi possível gravar o arquivo " + arquivo + ": " + f.errorString()).toStdString());
-    f.write((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
-    if (!f.commit())
-        throw std::runtime_error(("Não foi possível gravar o arquivo " + arquivo + ": " + f.errorString()).toStdString());
+    QString erro;
+    if (!platform::writeFileNoFollow(arquivo, (linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(), &erro))
+        throw std::runtime_error(erro.toStdString());
 }
 
 bool cnpjDePastaCancelamento(const QString& cnpj)
@@ -205,7 +203,7 @@ QString GerarCancelamentoNFe(int idNfComercio, int idMotivo, const QString& moti
          linha(9, QStringLiteral("<detEvento versao=\"1.00\">")),
          linha(12, QStringLiteral("<descEvento>Cancelamento</descEvento>")),
          elemento(12, "nProt", protocolo),
-         elemento(12, "xJust", TratarTextoXML(motivo.trimmed())),
+         elemento(12, "xJust", TratarTextoNFe(motivo)),
          linha(9, QStringLiteral("</detEvento>")),
          linha(6, QStringLiteral("</infEvento>")),
          linha(3, QStringLiteral("</evento>")),
@@ -308,10 +306,13 @@ bool ConfirmaCancelamentoDocumento(int idNfComercio, int idMotivo, const QString
     if (modelo == 99) {
         const int cidade = RetornaMunicipioFatura(empresa);
         if (fiscal::EmissorNacionalNFSe(empresa)) {
-            // Pending: GerarCancelamentoNFSeNacional - the national NFS-e cancellation event says it is not available until the NFS-e area registers it
             if (!cancelamentosNFSe().nacional) {
                 platform::ui::showInfo(QStringLiteral("O cancelamento de NFS-e do emissor nacional não está disponível."));
                 return true;
+            }
+            if (motivo.trimmed().length() < 15 || motivo.trimmed().length() > 255) {
+                avisoCancelamento(QStringLiteral("O motivo do cancelamento deve ter de 15 a 255 caracteres."));
+                return false;
             }
             estado.cancelarDocumento = true;
             cancelamentosNFSe().nacional(idNfComercio, motivo);

@@ -1,4 +1,5 @@
 #include "exchange/UnCartaCorrecaoNFe.h"
+#include "platform/core/SharedFile.h"
 
 #include "exchange/UnConsultasNFe.h"
 #include "exchange/UnNFeOperacao.h"
@@ -155,7 +156,7 @@ QString EnviarCartaCorrecao(int idNfComercio, int sequencia, const QString& text
         linha(9, QStringLiteral("<verEvento>1.00</verEvento>")),
         linha(9, QStringLiteral("<detEvento versao=\"1.00\">")),
         linha(12, QStringLiteral("<descEvento>Carta de Correcao</descEvento>")),
-        elementoCarta(12, "xCorrecao", TratarTextoXML(texto)),
+        elementoCarta(12, "xCorrecao", TratarTextoNFe(texto)),
         elementoCarta(12, "xCondUso", CondicaoUsoCartaCorrecao()),
         linha(9, QStringLiteral("</detEvento>")),
         linha(6, QStringLiteral("</infEvento>")),
@@ -184,9 +185,9 @@ QString EnviarCartaCorrecao(int idNfComercio, int sequencia, const QString& text
     }
     QDir().mkpath(pasta);
     const QString arquivo = pasta + nome;
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8()) < 0 || !f.commit())
-        throw std::runtime_error(("Não foi possível gravar o arquivo " + arquivo + ": " + f.errorString()).toStdString());
+    QString erro;
+    if (!platform::writeFileNoFollow(arquivo, (linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(), &erro))
+        throw std::runtime_error(erro.toStdString());
     unidade.release();
     tr.commitRetaining();
     platform::ui::showWarning(QStringLiteral("Arquivo de Correção da NFe foi gerado com sucesso.\rPasta: ") + pasta + QStringLiteral("\rArquivo: ")

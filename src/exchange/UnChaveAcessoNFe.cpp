@@ -6,6 +6,8 @@
 #include "shared/MainConnection.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QStringList>
 
 using namespace platform::db;
 
@@ -24,6 +26,19 @@ bool inteiroSerieNFe(const QString& serie, int& valor)
     return ok;
 }
 
+QString GeraCodigoNumerico8() { return GeraCodigoNumerico().rightJustified(8, QLatin1Char('0')); }
+
+// A numeric code the key may carry, drawn again while the rules refuse it.
+QString codigoNumericoChave(const QString& numero)
+{
+    for (int tentativa = 0; tentativa < 100; ++tentativa) {
+        const QString codigo = GeraCodigoNumerico8();
+        if (CodigoNumericoValido(codigo, numero))
+            return codigo;
+    }
+    platform::ui::refuse(QStringLiteral("Não foi possível gerar o código numérico da chave de acesso da NF-e."));
+}
+
 }  // namespace
 
 int CalcularDigitoChaveAcesso(const QString& chave)
@@ -40,6 +55,34 @@ int CalcularDigitoChaveAcesso(const QString& chave)
     }
     const int r = soma % 11;
     return r < 2 ? 0 : 11 - r;
+}
+
+bool CodigoNumericoValido(const QString& codigo, const QString& numero)
+{
+    static const QRegularExpression oitoDigitos(QStringLiteral("^[0-9]{8}$"));
+    if (!oitoDigitos.match(codigo).hasMatch())
+        return false;
+    bool ok = false;
+    const qlonglong n = numero.trimmed().toLongLong(&ok);
+    if (ok && codigo.toLongLong() == n)
+        return false;
+    // The eight equal digits and the ascending runs are refused.
+    static const QStringList recusados = [] {
+        QStringList l;
+        for (char c = '0'; c <= '9'; ++c)
+            l << QString(8, QLatin1Char(c));
+        const QString ciclo = QStringLiteral("01234567890123456789");
+        for (int i = 0; i < 10; ++i)
+            l << ciclo.mid(i, 8);
+        return l;
+    }();
+    return !recusados.contains(codigo);
+}
+
+bool ChaveAcessoValida(const QString& chave)
+{
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]{44}$"));
+    return digitos.match(chave).hasMatch() && CalcularDigitoChaveAcesso(chave.left(43)) == chave.at(43).digitValue();
 }
 
 QString GeraCodigoNumerico()
@@ -74,8 +117,7 @@ QString GeraChaveAcessoNFe(int idNfComercio)
     const QString base = r["cd_estado"].asString().trimmed() + r["dt_emissao"].asDate().toString(QStringLiteral("yyMM"))
                          + cnpj.rightJustified(14, QLatin1Char('0')) + QStringLiteral("55") + serieTexto
                          + r["nr_nota_fiscal"].asString().trimmed().rightJustified(9, QLatin1Char('0'))
-                         + r["forma"].asString().trimmed()
-                         + GeraCodigoNumerico().rightJustified(8, QLatin1Char('0'));
+                         + r["forma"].asString().trimmed() + codigoNumericoChave(r["nr_nota_fiscal"].asString());
     const int dv = CalcularDigitoChaveAcesso(base);
     if (dv < 0)
         platform::ui::refuse(QStringLiteral("Não foi possível gerar a chave de acesso da NF-e: os dados da chave (estado, "

@@ -1,4 +1,5 @@
 #include "exchange/UnConsultasNFe.h"
+#include "platform/core/SharedFile.h"
 
 #include "commercial/UnAcessoDados.h"
 #include "commercial/UnImpressaoOperacao.h"
@@ -45,12 +46,9 @@ bool cnpjDePastaConsulta(const QString& cnpj)
 // Writes the text whole in the encoding its declaration names.
 void gravaConsulta(const QString& arquivo, const QString& texto, bool latin1)
 {
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly))
-        throw std::runtime_error(("Não foi possível gravar o arquivo " + arquivo + ": " + f.errorString()).toStdString());
-    f.write(latin1 ? QStringEncoder(QStringConverter::Latin1).encode(texto) : texto.toUtf8());
-    if (!f.commit())
-        throw std::runtime_error(("Não foi possível gravar o arquivo " + arquivo + ": " + f.errorString()).toStdString());
+    QString erro;
+    if (!platform::writeFileNoFollow(arquivo, latin1 ? QByteArray(QStringEncoder(QStringConverter::Latin1).encode(texto)) : texto.toUtf8(), &erro))
+        throw std::runtime_error(erro.toStdString());
 }
 
 // What the NFS-e consults read of the operation of an mov_nfse row.

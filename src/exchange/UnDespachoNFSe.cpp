@@ -53,7 +53,6 @@ void GerarNFSe(int idNfComercio, bool opcao)
     if (!ValidarCertificadoEmpresa(l[1].asString().trimmed(), l[2].asString().trimmed()))
         throw platform::SilentAbort();
     const EscritoresNFSe& e = escritoresNFSe();
-    // Pending: EscritoresNFSe - the national and municipal NFS-e writers say they are not available until the NFS-e area registers them
     if (fiscal::EmissorNacionalNFSe(empresa)) {
         if (!e.nacional)
             escritorIndisponivel();
@@ -66,6 +65,7 @@ void GerarNFSe(int idNfComercio, bool opcao)
         platform::ui::refuse(QStringLiteral("A empresa não tem o código do município de faturamento."),
                              platform::ui::Icon::Warning, kTituloDespacho);
     const std::function<void(int, bool)>* escritor = nullptr;
+    // Pending: EscritoresNFSeMunicipais - the municipal NFS-e writers say they are not available until the NFS-e area registers them
     switch (cidade) {
     case 3520509: escritor = &e.indaiatuba; break;
     case 4100400: escritor = &e.betha; break;

@@ -27,8 +27,18 @@ void gnEl(QXmlStreamWriter& w, const char* nome, const QString& valor) { w.write
 void gnV2(QXmlStreamWriter& w, const char* nome, const Decimal& v) { gnEl(w, nome, FormatarNumeroXML(2, v)); }
 void gnV4(QXmlStreamWriter& w, const char* nome, const Decimal& v) { gnEl(w, nome, FormatarNumeroXML(4, v)); }
 QString gnAjusta(const QString& s, int n) { return s.left(n).trimmed(); }
-QString gnLimpa(const QString& s, int n) { return TratarTextoXML(gnAjusta(s, n)); }
+QString gnLimpa(const QString& s, int n) { return TratarTextoNFe(gnAjusta(s, n)); }
 bool gnPositivo(const Decimal& v) { return v > Decimal(); }
+
+// The fiscal remarks without the closing mark of the classification
+// legend ("; ,#"), which is the prints' and not the authority's.
+QString textoFisco(QString texto)
+{
+    static const QRegularExpression marca(QStringLiteral("\\s*;?\\s*,#\\s*"));
+    texto.replace(marca, QStringLiteral("; "));
+    static const QRegularExpression fim(QStringLiteral("[\\s;]+$"));
+    return texto.remove(fim);
+}
 
 // A code of digits only, as an integer; nothing for any other text.
 std::optional<int> gnCodigo(const QString& texto)
@@ -727,10 +737,7 @@ void totais(QXmlStreamWriter& w, exchange::DocumentoNFe& d)
         gnV2(w, "vTotTrib", outrosTributos);
     w.writeEndElement();  // ICMSTot
     if (gnPositivo(d.totalServicos)) {
-        const Decimal aliquota =
-            exchange::decimalNFe(QStringLiteral("select first 1 tc.PO_RETENCAO_ISS from cad_end_pessoa cep inner join tab_cidade tc"
-                                                " on (tc.id_cidade = cep.id_cidade) where cep.id_pessoa = :id and cep.st_entrega = 'S'"),
-                                 {{"id", d.idDestinatario}});
+        const Decimal aliquota = d.aliquotaISS;
         w.writeStartElement(QStringLiteral("ISSQNtot"));
         gnV2(w, "vServ", d.totalServicos);
         gnV2(w, "vBC", d.totalServicos);
@@ -908,9 +915,21 @@ void totais(QXmlStreamWriter& w, exchange::DocumentoNFe& d)
             w.writeEndElement();
         }
     } else {
+        // No installment rows: the operation's own payment type pays its
+        // total (a cash sale); an adjustment or a return, or a type without
+        // its NF-e code, has no payment.
+        const Rows tipo = firstRow(tr,
+                                   QStringLiteral("select tot.CD_OPCAO_TABELA, ftp.ID_TP_PAGTO_NFE, ftp.DS_TP_PAGTO from fix_tp_pagto ftp"
+                                                  " left join tab_opcao_tabela tot on (tot.id_opcao_tabela = ftp.id_tp_pagto_nfe)"
+                                                  " where ftp.id_tp_pagto = :tipo"),
+                                   {{"tipo", tipoPagto}});
+        const QString tPag = tipo.eof() ? QString() : tipo[0].asString().trimmed();
+        const bool paga = d.finNFe != 3 && d.finNFe != 4 && !tPag.isEmpty() && tPag != QLatin1String("90");
         w.writeStartElement(QStringLiteral("detPag"));
-        gnEl(w, "tPag", QStringLiteral("90"));
-        gnEl(w, "vPag", QStringLiteral("0.00"));
+        gnEl(w, "tPag", paga ? tPag : QStringLiteral("90"));
+        if (paga && tipo[1].asInteger() == -334)
+            gnEl(w, "xPag", gnLimpa(tipo[2].asString(), 60));
+        gnV2(w, "vPag", paga ? mc["VL_TOTAL_NF"].asDecimal() : Decimal());
         w.writeEndElement();
     }
     w.writeEndElement();  // pag
@@ -929,7 +948,7 @@ void fechamento(QXmlStreamWriter& w, exchange::DocumentoNFe& d)
                                             " where mc.id_nf_comercio = :id"),
                              {{"id", d.idNfComercio}});
     const bool exporta = d.cfopOperacao.startsWith(QLatin1Char('7'));
-    const QString local = TratarTextoXML(mc["DS_LOCAL_EMBARQUE"].asString().trimmed());
+    const QString local = TratarTextoNFe(mc["DS_LOCAL_EMBARQUE"].asString().trimmed());
     if (exporta && local.isEmpty())
         platform::ui::refuse(QStringLiteral("Informe o local de embarque da exportação."));
 
@@ -948,7 +967,7 @@ void fechamento(QXmlStreamWriter& w, exchange::DocumentoNFe& d)
                  + QStringLiteral(" do saldo do cliente. ");
     w.writeStartElement(QStringLiteral("infAdic"));
     if (!fisco.trimmed().isEmpty())
-        gnEl(w, "infAdFisco", gnLimpa(RemoveQuebrasLinha(fisco.trimmed()), 2000));
+        gnEl(w, "infAdFisco", gnLimpa(textoFisco(RemoveQuebrasLinha(fisco.trimmed())), 2000));
     const QString complemento = mc["TX_INFORMACAO_IMPRESSAO"].asString().trimmed();
     if (!complemento.isEmpty())
         gnEl(w, "infCpl", gnLimpa(RemoveQuebrasLinha(complemento), 5000));

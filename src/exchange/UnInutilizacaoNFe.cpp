@@ -1,4 +1,5 @@
 #include "exchange/UnInutilizacaoNFe.h"
+#include "platform/core/SharedFile.h"
 
 #include "exchange/UnPastasNFe.h"
 #include "exchange/UnRotinasNFe.h"
@@ -116,16 +117,16 @@ QString SolicitarInutilizacaoNFe(int idNfeInutil)
         elementoInutil("serie", QString::number(r["NO_SERIE_NFE"].asInteger())),
         elementoInutil("nNFIni", QString::number(r["NO_NFE_INICIAL"].asInt64())),
         elementoInutil("nNFFin", QString::number(r["NO_NFE_FINAL"].asInt64())),
-        elementoInutil("xJust", TratarTextoXML(r["DS_MOTIVO_INUTIL"].asString().trimmed())),
+        elementoInutil("xJust", TratarTextoNFe(r["DS_MOTIVO_INUTIL"].asString().trimmed())),
         QStringLiteral("   </infInut>"),
         QStringLiteral("</inutNFe>")};
     Savepoint unidade(tr);
     exec(tr, QStringLiteral("update mov_nfe_inutil set CD_IDENTIFICADOR = :cd where id_nfe_inutil = :id"), {{"cd", id}, {"id", idNfeInutil}});
     QDir().mkpath(pasta);
     const QString arquivo = pasta + nome;
-    QSaveFile f(arquivo);
-    if (!f.open(QIODevice::WriteOnly) || f.write((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8()) < 0 || !f.commit())
-        throw std::runtime_error(("Não foi possível gravar o arquivo " + arquivo + ": " + f.errorString()).toStdString());
+    QString erro;
+    if (!platform::writeFileNoFollow(arquivo, (linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(), &erro))
+        throw std::runtime_error(erro.toStdString());
     unidade.release();
     tr.commitRetaining();
     platform::ui::showWarning(QStringLiteral("O arquivo de inutilização foi gerado com sucesso.\rAguarde alguns segundos para verificar a resposta "

@@ -16,7 +16,7 @@ using platform::Decimal;
 namespace {
 
 QString ajustaItem(const QString& s, int n) { return s.left(n).trimmed(); }
-QString limpaItem(const QString& s, int n) { return TratarTextoXML(ajustaItem(s, n)); }
+QString limpaItem(const QString& s, int n) { return TratarTextoNFe(ajustaItem(s, n)); }
 void elItem(QXmlStreamWriter& w, const char* nome, const QString& valor) { w.writeTextElement(QString::fromLatin1(nome), valor); }
 QString semPontosItem(QString s) { return s.remove(QLatin1Char('.')); }
 
@@ -129,6 +129,12 @@ void linhaProduto(QXmlStreamWriter& w, exchange::DocumentoNFe& d, Rows& mc, Rows
     const QString ncm = limpaItem(semPontosItem(it["P_DS_CODIGO_IPI"].asString().trimmed()), 8);
     if (ncm.isEmpty())
         platform::ui::refuse(QStringLiteral("Informe o NCM do produto %1 para a NF-e.").arg(codigo));
+    // The product's code in the NF-e is its manufacturer's code, which the
+    // layout requires.
+    const QString codigoNFe = limpaItem(it["P_CD_PRODUTO_FAB"].asString(), 60);
+    if (codigoNFe.isEmpty())
+        platform::ui::refuse(QStringLiteral("Informe o código do fabricante do produto %1 - %2: é o código do produto na NF-e.")
+                                 .arg(codigo, it["NM_PRODUTO"].asString().trimmed()));
     const QString cest = it["P_CD_CEST"].asString().trimmed();
     if (!cest.isEmpty() && !QRegularExpression(QStringLiteral("^[0-9]{7}$")).match(cest).hasMatch())
         platform::ui::refuse(QStringLiteral("O código CEST do produto %1 está fora do padrão de 7 dígitos").arg(codigo));
@@ -151,7 +157,7 @@ void linhaProduto(QXmlStreamWriter& w, exchange::DocumentoNFe& d, Rows& mc, Rows
     }
     const QString cfop = limpaItem(it["CD_CFOP"].asString(), 4);
     const QString gtin = it["P_CD_GTIN"].asString().trimmed();
-    const QString ean = gtin.isEmpty() ? QStringLiteral("SEM GTIN") : TratarTextoXML(semPontosItem(ajustaItem(gtin, 14)));
+    const QString ean = gtin.isEmpty() ? QStringLiteral("SEM GTIN") : TratarTextoNFe(semPontosItem(ajustaItem(gtin, 14)));
     const QString unidade = limpaItem(it["P_DS_UNIDADE"].asString(), 6);
     const QString uCom = unidade.isEmpty() ? QStringLiteral("UN") : unidade;
     const Decimal q = quantidadeItem(it["QT_PRODUTO"].asDecimal());
@@ -181,7 +187,7 @@ void linhaProduto(QXmlStreamWriter& w, exchange::DocumentoNFe& d, Rows& mc, Rows
     w.writeStartElement(QStringLiteral("det"));
     w.writeAttribute(QStringLiteral("nItem"), QString::number(d.nItem));
     w.writeStartElement(QStringLiteral("prod"));
-    elItem(w, "cProd", limpaItem(it["P_CD_PRODUTO_FAB"].asString(), 60));
+    elItem(w, "cProd", codigoNFe);
     elItem(w, "cEAN", ean);
     elItem(w, "xProd", limpaItem(it["NM_PRODUTO"].asString(), 120).trimmed());
     elItem(w, "NCM", ncm);
@@ -219,7 +225,7 @@ void linhaProduto(QXmlStreamWriter& w, exchange::DocumentoNFe& d, Rows& mc, Rows
     elItem(w, "indTot", QStringLiteral("1"));
     if (d.cfopOperacao.startsWith(QLatin1Char('3'))) {
         w.writeStartElement(QStringLiteral("DI"));
-        elItem(w, "nDI", TratarTextoXML(mc["DS_DI"].asString().trimmed().right(15).rightJustified(15, QLatin1Char('0')).trimmed()));
+        elItem(w, "nDI", TratarTextoNFe(mc["DS_DI"].asString().trimmed().right(15).rightJustified(15, QLatin1Char('0')).trimmed()));
         elItem(w, "dDI", FormatarDataXML(mc["DT_DI"].asDate()));
         elItem(w, "xLocDesemb", limpaItem(mc["NM_LOCAL_DESEMBARACO"].asString(), 60));
         elItem(w, "UFDesemb", limpaItem(mc["SG_ESTADO_DESEMBARACO"].asString(), 2));
@@ -261,10 +267,10 @@ void linhaProduto(QXmlStreamWriter& w, exchange::DocumentoNFe& d, Rows& mc, Rows
         elItem(w, "nDraw", draw);
         w.writeEndElement();
     }
-    const QString pedido = TratarTextoXML(it["DS_PEDIDO_CLIENTE"].asString().trimmed()).left(15).trimmed();
+    const QString pedido = TratarTextoNFe(it["DS_PEDIDO_CLIENTE"].asString().trimmed()).left(15).trimmed();
     if (!pedido.isEmpty())
         elItem(w, "xPed", pedido);
-    const QString itemPedido = TratarTextoXML(it["NO_ITEM_PEDIDO_CLIENTE"].asString().trimmed());
+    const QString itemPedido = TratarTextoNFe(it["NO_ITEM_PEDIDO_CLIENTE"].asString().trimmed());
     if (!itemPedido.isEmpty())
         elItem(w, "nItemPed", itemPedido);
     w.writeEndElement();  // prod
@@ -411,11 +417,9 @@ void EscreveItensNFe(QXmlStreamWriter& w, DocumentoNFe& d, Rows& mc)
                            {{"id", d.idNfComercio}});
     if (servicos.eof())
         return;
-    const Decimal aliquota = exchange::decimalNFe(QStringLiteral("select first 1 tc.PO_RETENCAO_ISS from cad_end_pessoa cep inner join tab_cidade tc"
-                                                                 " on (tc.id_cidade = cep.id_cidade) where cep.id_pessoa = :id and cep.st_entrega = 'S'"),
-                                                  {{"id", d.idDestinatario}});
+    // The ISS is owed where the company stands (cMunFG), at that city's rate.
     for (; !servicos.eof(); servicos.next())
-        linhaServico(w, d, servicos, aliquota);
+        linhaServico(w, d, servicos, d.aliquotaISS);
 }
 
 }  // namespace exchange

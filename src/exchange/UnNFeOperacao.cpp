@@ -5,6 +5,7 @@
 #include "commercial/UnImpressaoOperacao.h"
 #include "exchange/UnConsultasNFe.h"
 #include "exchange/UnDespachoNFSe.h"
+#include "exchange/UnDpsNacional.h"
 #include "exchange/UnLogProcessoNFe.h"
 #include "exchange/UnPastasNFe.h"
 #include "exchange/UnRotinasNFe.h"
@@ -391,6 +392,7 @@ void InstalaNFeOperacao()
     impressaoDocumentos().imprimeDANFE = ImprimirDANFE;
     InstalaConsultasNFe();
     InstalaDespachoNFSe();
+    InstalaNFSeNacional();
 }
 
 }  // namespace exchange

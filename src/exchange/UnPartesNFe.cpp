@@ -12,7 +12,7 @@ namespace {
 
 // Cut to n characters, then trimmed.
 QString ajustaParte(const QString& s, int n) { return s.left(n).trimmed(); }
-QString limpaParte(const QString& s, int n) { return TratarTextoXML(ajustaParte(s, n)); }
+QString limpaParte(const QString& s, int n) { return TratarTextoNFe(ajustaParte(s, n)); }
 QString cepParte(const QString& s) { return SomenteNumerosNFe(s).right(8).rightJustified(8, QLatin1Char('0')); }
 
 void elParte(QXmlStreamWriter& w, const char* nome, const QString& valor) { w.writeTextElement(QString::fromLatin1(nome), valor); }
@@ -23,7 +23,7 @@ QString telefoneParte(int idPessoa)
                                            QStringLiteral("select first 1 NO_FONE from cad_contato_pessoa where id_pessoa = :id"
                                                           " and st_fone_principal = 'S'"),
                                            {{"id", idPessoa}}, QString());
-    return FormataTelefoneXML(TratarTextoXML(fone));
+    return FormataTelefoneXML(TratarTextoNFe(fone));
 }
 
 const QString& colunasEnderecoParte()
@@ -98,11 +98,11 @@ void EscrevePartesNFe(QXmlStreamWriter& w, DocumentoNFe& d, Rows& mc)
         platform::ui::refuse(QStringLiteral("Informe a inscrição estadual da empresa emitente (ou ISENTO)."));
     elParte(w, "IE", ie);
     if (!iest.trimmed().isEmpty())
-        elParte(w, "IEST", TratarTextoXML(SomenteNumerosNFe(iest)));
-    const QString im = TratarTextoXML(emp["NO_INSC_MUNICIPAL"].asString().trimmed());
+        elParte(w, "IEST", TratarTextoNFe(SomenteNumerosNFe(iest)));
+    const QString im = TratarTextoNFe(emp["NO_INSC_MUNICIPAL"].asString().trimmed());
     if (!im.isEmpty()) {
         elParte(w, "IM", im);
-        const QString cnae = TratarTextoXML(emp["CD_CNAE_FISCAL"].asString().trimmed());
+        const QString cnae = TratarTextoNFe(emp["CD_CNAE_FISCAL"].asString().trimmed());
         if (!cnae.isEmpty())
             elParte(w, "CNAE", cnae);
     }

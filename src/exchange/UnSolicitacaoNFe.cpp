@@ -1,4 +1,6 @@
 #include "exchange/UnSolicitacaoNFe.h"
+#include "platform/core/SharedFile.h"
+#include "shared/UnDatas.h"
 
 #include "commercial/UnImpressaoOperacao.h"
 #include "exchange/UnGruposNFe.h"
@@ -148,7 +150,8 @@ QString GerarXMLNFe(int idNfComercio, int modo)
 
     // The company's city.
     const Rows cidade = firstRow(tr,
-                                 QStringLiteral("select first 1 te.cd_estado, tc.cd_municipio, tc.sg_estado from cad_end_pessoa cep"
+                                 QStringLiteral("select first 1 te.cd_estado, tc.cd_municipio, tc.sg_estado, tc.po_retencao_iss"
+                                                " from cad_end_pessoa cep"
                                                 " inner join tab_cidade tc on (tc.id_cidade = cep.id_cidade)"
                                                 " inner join tab_estado te on (te.sg_estado = tc.sg_estado)"
                                                 " where cep.id_pessoa = :id and cep.st_fatura = 'S'"),
@@ -158,6 +161,7 @@ QString GerarXMLNFe(int idNfComercio, int modo)
     d.cUF = cidade["cd_estado"].asString().trimmed();
     d.cMunFG = cidade["cd_municipio"].asString().trimmed();
     d.ufEmpresa = cidade["sg_estado"].asString().trimmed();
+    d.aliquotaISS = cidade["po_retencao_iss"].isNull() ? platform::Decimal() : cidade["po_retencao_iss"].asDecimal();
     d.cfopOperacao = tno["CD_CFOP"].asString().trimmed();
     d.idTipoNFDebito = tno["ID_TP_NF_DEBITO"].asInteger();
     const int mov = mc["ID_TP_MOV_ESTOQUE"].asInteger();
@@ -220,7 +224,7 @@ QString GerarXMLNFe(int idNfComercio, int modo)
     w.writeStartElement(QStringLiteral("ide"));
     el("cUF", d.cUF);
     el("cNF", nfe.eof() ? QStringLiteral("00000000") : nfe["NO_COD_NUMERICO_NFE"].asString().trimmed().rightJustified(8, QLatin1Char('0')));
-    el("natOp", TratarTextoXML(tno["NM_CFOP"].asString().left(60).trimmed()));
+    el("natOp", TratarTextoNFe(tno["NM_CFOP"].asString().left(60).trimmed()));
     el("mod", QStringLiteral("55"));
     {
         bool ok = false;
@@ -261,9 +265,7 @@ QString GerarXMLNFe(int idNfComercio, int modo)
     el("procEmi", QString::number(proc < 0 ? 0 : proc));
     el("verProc", nfe.eof() ? QString() : nfe["NO_VERSAO_EMISSOR_NFE"].asString().trimmed());
     if (d.tpEmis == 3 || d.tpEmis == 5 || d.tpEmis == 6 || d.tpEmis == 7) {
-        const QDateTime agora = QDateTime::currentDateTime();
-        el("dhCont", FormatarDataXML(agora.date()) + QLatin1Char('T') + agora.time().toString(QStringLiteral("HH:mm:ss"))
-                         + RetornaFusoHorarioXML());
+        el("dhCont", shared::formatNetworkDateTime(QDateTime::currentDateTime(), RetornaFusoHorarioXML()));
         el("xJust", QStringLiteral("Servico indisponivel na Receita Estadual"));
     }
     const QString chaveRef = mc["CD_CHAVE_ACESSO_NFE"].asString().trimmed();
@@ -273,6 +275,10 @@ QString GerarXMLNFe(int idNfComercio, int modo)
     const bool antecipado = mc["ST_REF_NFE_ANTECIPACAO_PAGTO"].asString().trimmed() == QLatin1String("S");
     if ((referencia || antecipado) && chaveRef.isEmpty())
         platform::ui::refuse(QStringLiteral("Informe a chave de acesso da NF-e referenciada."));
+    if ((referencia || antecipado) && !ChaveAcessoValida(chaveRef))
+        platform::ui::refuse(QStringLiteral("A chave de acesso da NF-e referenciada (%1) não é válida: são 44 dígitos,"
+                                            " o último o dígito verificador.")
+                                 .arg(chaveRef));
     if (referencia) {
         w.writeStartElement(QStringLiteral("NFref"));
         el("refNFe", chaveRef);
@@ -303,9 +309,9 @@ QString GerarXMLNFe(int idNfComercio, int modo)
     xml.replace("\r\n", "\n");
     xml.replace("\n", "\r\n");
     const QString caminho = platform::joinPath(pasta, nome);
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(xml) != xml.size() || !arquivo.commit())
-        throw std::runtime_error(("Não foi possível gravar o arquivo " + caminho + ": " + arquivo.errorString()).toStdString());
+    QString erro;
+    if (!platform::writeFileNoFollow(caminho, xml, &erro))
+        throw std::runtime_error(erro.toStdString());
     exchange::LogSolicitacaoNFe(idNfComercio, QStringLiteral("Gerada a solicitação para emissão da NF-e"));
     // The transmitter takes the file before the caller goes on.
     if (modo != NFeVisualizacao)

@@ -26,6 +26,12 @@ int CalcularDigitoChaveAcesso(const QString& chave);
 
 // A random whole number from 0 to 99999998, in decimal (not padded).
 QString GeraCodigoNumerico();
+// Whether the eight digits may be the numeric code of an NF-e of that
+// number: not the number itself, not eight equal digits, not an ascending
+// run (12345678, ..., 01234567).
+bool CodigoNumericoValido(const QString& codigo, const QString& numero);
+// Whether the access key is 44 digits whose last is its check digit.
+bool ChaveAcessoValida(const QString& chave);
 
 // "NFe" and the 44 digits of the operation's access key. An operation with
 // no NF-e row, no emission form or no company billing address gets no key:
@@ -73,6 +79,7 @@ struct DocumentoNFe {
     int idDest = 1;
     QString cUF;            // the company's state code
     QString cMunFG;         // the company's city code
+    platform::Decimal aliquotaISS;  // the ISS rate of that city, where the services are owed
     QString ufEmpresa;
     QString cfopOperacao;   // the operation type's CFOP, trimmed
     QString usaCSOSN;       // "S" or "N"

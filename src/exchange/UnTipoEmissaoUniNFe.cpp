@@ -1,4 +1,5 @@
 #include "exchange/UnTipoEmissaoUniNFe.h"
+#include "platform/core/SharedFile.h"
 
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
@@ -140,15 +141,12 @@ void AlteraTipoEmissaoUniNFe(const QString& pastaRaiz, const QString& empresas, 
         criaPasta(pastaEmpresa);
         criaPasta(pastaEnvio);
         const QString arquivo = platform::joinPath(pastaEnvio, kArquivo);
-        if (QFile::exists(arquivo) && !QFile::remove(arquivo))
+        if ((QFile::exists(arquivo) || QFileInfo(arquivo).isSymLink()) && !QFile::remove(arquivo))
             throw std::runtime_error(("Não foi possível excluir o arquivo " + arquivo).toStdString());
         if (idTipoEmissao != 0) {
-            QFile f(arquivo);
-            const QByteArray conteudo = conteudoAlteracaoUniNFe(codigo);
-            if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size() || !f.flush())
-                throw std::runtime_error(
-                    ("Não foi possível gravar o arquivo " + arquivo + ": " + f.errorString()).toStdString());
-            f.close();
+            QString erro;
+            if (!platform::writeFileNoFollow(arquivo, conteudoAlteracaoUniNFe(codigo), &erro))
+                throw std::runtime_error(erro.toStdString());
             QThread::msleep(static_cast<unsigned long>(pausa().count()));
         }
         if (empresas == QLatin1String("T")) {

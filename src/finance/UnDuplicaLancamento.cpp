@@ -2,6 +2,8 @@
 
 #include "finance/UnCentrosCustoFinanceiro.h"
 #include "finance/UnDiasUteis.h"
+#include "finance/UnRegrasFinanceiro.h"
+#include "platform/db/Campos.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Keys.h"
 #include "platform/db/Sql.h"
@@ -142,24 +144,28 @@ void VerificaCopia(Transaction& tr, int idFinanceiro)
 
 std::vector<int> GeraCopias(int idFonte, const OpcoesCopia& opcoes, const std::function<void(int)>& progresso)
 {
-    Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-    std::vector<int> ids = GeraCopias(tr, idFonte, opcoes, progresso);
-    tr.commit();
-    return ids;
+    if (dmFinanceiro)
+        return GeraCopias(*dmFinanceiro, idFonte, opcoes, progresso);
+    // No module yet (a run without the screens): one with the same rules.
+    TdmFinanceiro dm;
+    InstalaRegrasFinanceiro(dm);
+    return GeraCopias(dm, idFonte, opcoes, progresso);
 }
 
-std::vector<int> GeraCopias(Transaction& tr, int idFonte, const OpcoesCopia& opcoes, const std::function<void(int)>& progresso)
+std::vector<int> GeraCopias(TdmFinanceiro& dm, int idFonte, const OpcoesCopia& opcoes, const std::function<void(int)>& progresso)
 {
+    Transaction& tr = shared::mainConnection().IBTransaction;
     VerificaCopia(tr, idFonte);
     if (opcoes.copias < 1 || opcoes.copias > 99)
         refuse(QStringLiteral("Informe de 1 a 99 cópias."));
-    // An installment of a finished operation whose commission is to be
-    // reversed has its reversal counted again.
-    exec(tr,
-         QStringLiteral("update mov_nf_comercio n set n.st_calc_estorno = 'S' where n.id_nf_comercio ="
-                        " (select f.id_nf_comercio from mov_financeiro f where f.id_financeiro = :id and f.id_tp_mov_financ = 2)"
-                        " and n.id_st_nf = 3 and n.st_estornar_comissao = 'S' and coalesce(n.st_calc_estorno, 'N') <> 'S'"),
-         {{"id", idFonte}});
+    DataSet& ds = dm.IBQ_Financeiro;
+    if (platform::db::editando(ds))
+        refuse(QStringLiteral("Salve ou cancele o documento em edição antes de copiá-lo."));
+    if (!ds.active()) {
+        ds.setSql(QStringLiteral("select * from MOV_FINANCEIRO where ID_FINANCEIRO = :id"));
+        ds.setParam(QStringLiteral("id"), idFonte);
+        ds.open();
+    }
 
     Rows f = platform::db::firstRow(tr, QStringLiteral("select * from mov_financeiro where id_financeiro = :id"), {{"id", idFonte}});
     const auto inteiroFonte = [&](const char* c) { return f[c].isNull() ? 0 : f[c].asInteger(); };
@@ -167,57 +173,69 @@ std::vector<int> GeraCopias(Transaction& tr, int idFonte, const OpcoesCopia& opc
     const auto naoZero = [&](const char* c) { return inteiroFonte(c) != 0 ? QVariant(inteiroFonte(c)) : QVariant(); };
     const auto valorFonte = [&](const char* c) { return f[c].isNull() ? platform::Decimal() : f[c].asDecimal(); };
     const auto textoFonte = [&](const char* c) { return f[c].isNull() ? QVariant() : QVariant(f[c].asString()); };
-
-    const platform::db::Params fixos = {
-        {"empresa", f["ID_EMPRESA"].value()},
-        {"pessoa", opcoes.idPessoa != 0 ? QVariant(opcoes.idPessoa) : f["ID_PESSOA"].value()},
-        {"motivo", opcoes.idMotivo != 0 ? QVariant(opcoes.idMotivo) : f["ID_MOTIVO_FINANC"].value()},
-        {"conta", maiorQueZero("ID_CONTA")},
-        {"edi_forma", maiorQueZero("ID_EDI_FORMA_PAGTO")},
-        {"edi_tp", maiorQueZero("ID_EDI_TP_PAGTO")},
-        {"instr1", naoZero("ID_EDI_INSTRUCOES_COBRANCA_1")},
-        {"instr2", naoZero("ID_EDI_INSTRUCOES_COBRANCA_2")},
-        {"tp_cobranca", naoZero("ID_TP_COBRANCA")},
-        {"tp_pagto", inteiroFonte("ID_TP_PAGTO")},
-        {"centro", naoZero("ID_CENTRO_CUSTO")},
-        {"rateio", naoZero("ID_TP_RATEIO")},
-        {"cte", naoZero("ID_CTE")},
-        {"kit", naoZero("ID_ATUALIZA_KIT")},
-        {"limite", f["DT_LIMITE_PAGTO"].value()},
-        {"banco", textoFonte("CD_EDI_BANCO")},
-        {"agencia", textoFonte("CD_EDI_AGENCIA")},
-        {"conta_edi", textoFonte("CD_EDI_CONTA")},
-        {"dv", textoFonte("DV_EDI_CONTA")},
-        {"dias1", f["NO_EDI_DIAS_INSTRUCAO_1"].value()},
-        {"dias2", f["NO_EDI_DIAS_INSTRUCAO_2"].value()},
-        {"especie", textoFonte("CD_EDI_ESPECIE_TITULO")},
-        {"identificacao", textoFonte("CD_EDI_IDENTIFICACAO")},
-        {"instrucoes", textoFonte("DS_EDI_INSTRUCOES_COBRANCA")},
-        {"referencia", textoFonte("NO_REFERENCIA")},
-        {"referencia_orig", textoFonte("NO_REFERENCIA_ORIGINAL")},
-        {"tp_mov", f["ID_TP_MOV_FINANC"].value()},
-        {"historico", textoFonte("DS_HISTORICO")},
-        {"observacao", textoFonte("DS_OBSERVACAO")},
-        {"documento", platform::db::dec(valorFonte("VL_DOCUMENTO"))},
-        {"outros", platform::db::dec(valorFonte("VL_OUTROS"))},
-        {"base", platform::db::dec(valorFonte("VL_BASE_CALCULO"))},
-        {"po_base", platform::db::dec(valorFonte("PO_BASE_CALCULO"))},
-        {"repre", platform::db::dec(valorFonte("VL_COMISS_REPRE"))},
-        {"super", platform::db::dec(valorFonte("VL_COMISS_SUPER"))},
-        {"irrf", platform::db::dec(valorFonte("VL_IRRF"))},
-        {"pis", platform::db::dec(valorFonte("VL_PIS_RETIDO"))},
-        {"cofins", platform::db::dec(valorFonte("VL_COFINS_RETIDO"))},
-        {"cs", platform::db::dec(valorFonte("VL_CS_RETIDO"))},
-        {"iss", platform::db::dec(valorFonte("VL_ISS_RETIDO"))},
-        {"vl_baixa", platform::db::dec(valorFonte("VL_DOCUMENTO") - valorFonte("VL_IRRF") - valorFonte("VL_PIS_RETIDO")
-                                       - valorFonte("VL_COFINS_RETIDO") - valorFonte("VL_CS_RETIDO"))},
-        {"origem", idFonte},
-        {"usuario", shared::logUser()},
+    const auto decimal = [](platform::Decimal v) { return QVariant::fromValue(v); };
+    const QVariant pessoa = opcoes.idPessoa != 0 ? QVariant(opcoes.idPessoa) : f["ID_PESSOA"].value();
+    // What every copy takes from the source, as it was when the run began.
+    const std::vector<std::pair<const char*, QVariant>> fixos = {
+        {"ID_EMPRESA", f["ID_EMPRESA"].value()},
+        {"ID_MOTIVO_FINANC", opcoes.idMotivo != 0 ? QVariant(opcoes.idMotivo) : f["ID_MOTIVO_FINANC"].value()},
+        {"ID_TP_MOV_FINANC", f["ID_TP_MOV_FINANC"].value()},
+        {"ID_CONTA", maiorQueZero("ID_CONTA")},
+        {"ID_EDI_FORMA_PAGTO", maiorQueZero("ID_EDI_FORMA_PAGTO")},
+        {"ID_EDI_TP_PAGTO", maiorQueZero("ID_EDI_TP_PAGTO")},
+        {"ID_EDI_INSTRUCOES_COBRANCA_1", naoZero("ID_EDI_INSTRUCOES_COBRANCA_1")},
+        {"ID_EDI_INSTRUCOES_COBRANCA_2", naoZero("ID_EDI_INSTRUCOES_COBRANCA_2")},
+        {"ID_TP_COBRANCA", naoZero("ID_TP_COBRANCA")},
+        {"ID_TP_PAGTO", inteiroFonte("ID_TP_PAGTO")},
+        {"ID_CENTRO_CUSTO", naoZero("ID_CENTRO_CUSTO")},
+        {"ID_TP_RATEIO", naoZero("ID_TP_RATEIO")},
+        {"ID_CTE", naoZero("ID_CTE")},
+        {"ID_ATUALIZA_KIT", naoZero("ID_ATUALIZA_KIT")},
+        {"DT_LIMITE_PAGTO", f["DT_LIMITE_PAGTO"].value()},
+        {"CD_EDI_BANCO", textoFonte("CD_EDI_BANCO")},
+        {"CD_EDI_AGENCIA", textoFonte("CD_EDI_AGENCIA")},
+        {"CD_EDI_CONTA", textoFonte("CD_EDI_CONTA")},
+        {"DV_EDI_CONTA", textoFonte("DV_EDI_CONTA")},
+        {"NO_EDI_DIAS_INSTRUCAO_1", f["NO_EDI_DIAS_INSTRUCAO_1"].value()},
+        {"NO_EDI_DIAS_INSTRUCAO_2", f["NO_EDI_DIAS_INSTRUCAO_2"].value()},
+        {"CD_EDI_ESPECIE_TITULO", textoFonte("CD_EDI_ESPECIE_TITULO")},
+        {"CD_EDI_IDENTIFICACAO", textoFonte("CD_EDI_IDENTIFICACAO")},
+        {"DS_EDI_INSTRUCOES_COBRANCA", textoFonte("DS_EDI_INSTRUCOES_COBRANCA")},
+        {"NO_REFERENCIA", textoFonte("NO_REFERENCIA")},
+        {"NO_REFERENCIA_ORIGINAL", textoFonte("NO_REFERENCIA_ORIGINAL")},
+        {"DS_HISTORICO", textoFonte("DS_HISTORICO")},
+        {"DS_OBSERVACAO", textoFonte("DS_OBSERVACAO")},
+        {"VL_DOCUMENTO", decimal(valorFonte("VL_DOCUMENTO"))},
+        {"VL_OUTROS", decimal(valorFonte("VL_OUTROS"))},
+        {"VL_BASE_CALCULO", decimal(valorFonte("VL_BASE_CALCULO"))},
+        {"PO_BASE_CALCULO", decimal(valorFonte("PO_BASE_CALCULO"))},
+        {"VL_COMISS_REPRE", decimal(valorFonte("VL_COMISS_REPRE"))},
+        {"VL_COMISS_SUPER", decimal(valorFonte("VL_COMISS_SUPER"))},
+        {"VL_IRRF", decimal(valorFonte("VL_IRRF"))},
+        {"VL_PIS_RETIDO", decimal(valorFonte("VL_PIS_RETIDO"))},
+        {"VL_COFINS_RETIDO", decimal(valorFonte("VL_COFINS_RETIDO"))},
+        {"VL_CS_RETIDO", decimal(valorFonte("VL_CS_RETIDO"))},
+        {"VL_ISS_RETIDO", decimal(valorFonte("VL_ISS_RETIDO"))},
+        {"VL_BAIXA", decimal(valorFonte("VL_DOCUMENTO") - valorFonte("VL_IRRF") - valorFonte("VL_PIS_RETIDO") -
+                             valorFonte("VL_COFINS_RETIDO") - valorFonte("VL_CS_RETIDO"))},
+        {"ID_DOC_ORIGEM", idFonte},
+        {"ID_LOG_INC", shared::logUser()},
     };
     QString numero = f["NO_DOCUMENTO"].asString().trimmed();
     QDate emissao = f["DT_EMISSAO"].isNull() ? QDate() : f["DT_EMISSAO"].asDate();
     QDate vencimento = f["DT_VENCTO"].isNull() ? QDate() : f["DT_VENCTO"].asDate();
 
+    // Every copy is saved by the document's own rules (its checks, its
+    // log rows, its cost-centre shares) and all of them stand or fall together.
+    platform::db::UnitOfWork unidade(tr, {&ds});
+    // An installment of a finished operation whose commission is to be
+    // reversed has its reversal counted again.
+    exec(tr,
+         QStringLiteral("update mov_nf_comercio n set n.st_calc_estorno = 'S' where n.id_nf_comercio ="
+                        " (select f.id_nf_comercio from mov_financeiro f where f.id_financeiro = :id and f.id_tp_mov_financ = 2)"
+                        " and n.id_st_nf = 3 and n.st_estornar_comissao = 'S' and coalesce(n.st_calc_estorno, 'N') <> 'S'"),
+         {{"id", idFonte}});
+    auto& tela = telaMovimentoFinanceiro();
     CalculaVencimentoMesmoDia mesmoDia;
     std::vector<int> ids;
     for (int i = 1; i <= opcoes.copias; ++i) {
@@ -241,35 +259,24 @@ std::vector<int> GeraCopias(Transaction& tr, int idFonte, const OpcoesCopia& opc
         if (opcoes.incrementaEmissao && emissao.isValid())
             emissao = emissao.addDays(opcoes.diasEmissao);
 
-        const int id = int(platform::db::nextKey(tr, QStringLiteral("GEN_MOV_FINANCEIRO_ID_PRY")));
-        platform::db::Params p = fixos;
-        p.emplace_back(QStringLiteral("id"), id);
-        p.emplace_back(QStringLiteral("numero"), numero.isEmpty() ? QVariant() : QVariant(numero));
-        p.emplace_back(QStringLiteral("emissao"), emissao.isValid() ? QVariant(emissao) : QVariant());
-        p.emplace_back(QStringLiteral("vencto"), novoVencimento.isValid() ? QVariant(novoVencimento) : QVariant());
-        platform::db::exec(
-            tr,
-            QStringLiteral(
-                "insert into mov_financeiro (id_financeiro, id_empresa, id_pessoa, id_motivo_financ, id_conta, id_edi_forma_pagto,"
-                " id_edi_tp_pagto, id_edi_instrucoes_cobranca_1, id_edi_instrucoes_cobranca_2, id_tp_cobranca, id_tp_pagto,"
-                " id_centro_custo, id_tp_rateio, id_cte, id_atualiza_kit, dt_limite_pagto, cd_edi_banco, cd_edi_agencia,"
-                " cd_edi_conta, dv_edi_conta, no_edi_dias_instrucao_1, no_edi_dias_instrucao_2, cd_edi_especie_titulo,"
-                " cd_edi_identificacao, ds_edi_instrucoes_cobranca, no_referencia, no_referencia_original, id_tp_mov_financ,"
-                " ds_historico, ds_observacao, vl_documento, vl_outros, vl_base_calculo, po_base_calculo, vl_comiss_repre,"
-                " vl_comiss_super, vl_irrf, vl_pis_retido, vl_cofins_retido, vl_cs_retido, vl_iss_retido, vl_baixa,"
-                " id_doc_origem, vl_desconto, vl_abatimento, vl_outras_reducoes, vl_monetaria, vl_multa, vl_juros,"
-                " vl_outros_acrescimos, vl_variacao_cambial, st_edi_gerar_arquivo, id_situacao_cobranca, no_documento,"
-                " dt_emissao, dt_vencto, id_log_inc, dh_log_inc)"
-                " values (:id, :empresa, :pessoa, :motivo, :conta, :edi_forma, :edi_tp, :instr1, :instr2, :tp_cobranca,"
-                " :tp_pagto, :centro, :rateio, :cte, :kit, :limite, :banco, :agencia, :conta_edi, :dv, :dias1, :dias2,"
-                " :especie, :identificacao, :instrucoes, :referencia, :referencia_orig, :tp_mov, :historico, :observacao,"
-                " :documento, :outros, :base, :po_base, :repre, :super, :irrf, :pis, :cofins, :cs, :iss, :vl_baixa,"
-                " :origem, 0, 0, 0, 0, 0, 0, 0, 0, 'S', 0, :numero, :emissao, :vencto, :usuario, current_timestamp)"),
-            p);
+        // The copy is no new entry typed by hand: no person search opens.
+        tela.it_bAbrirTelaPesquisaPessoa = false;
+        ds.insert();
+        platform::db::poe(ds, "ID_PESSOA", pessoa);
+        for (const auto& [campo, valor] : fixos)
+            platform::db::poe(ds, campo, valor);
+        platform::db::poe(ds, "DH_LOG_INC", QDateTime::currentDateTime());
+        platform::db::poe(ds, "NO_DOCUMENTO", numero.isEmpty() ? QVariant() : QVariant(numero));
+        platform::db::poe(ds, "DT_EMISSAO", emissao.isValid() ? QVariant(emissao) : QVariant());
+        platform::db::poe(ds, "DT_VENCTO", novoVencimento.isValid() ? QVariant(novoVencimento) : QVariant());
+        ds.post();
+        ds.applyUpdates();
+        const int id = platform::db::inteiro(ds, "ID_FINANCEIRO");
         GeraCentrosCustoFinanceiro(tr, id);
         ids.push_back(id);
         vencimento = novoVencimento;
     }
+    unidade.commit();
     return ids;
 }
 

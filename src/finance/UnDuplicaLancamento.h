@@ -8,6 +8,7 @@
 namespace platform::db {
 class Transaction;
 }
+class TdmFinanceiro;
 
 // Copies of a financial document: monthly installments of a rent or a
 // loan, a new document with the same data, or plain copies. Each copy is a
@@ -70,11 +71,16 @@ QString rotuloPessoaMotivo(platform::db::Transaction& tr, int idMotivo);
 // The source's checks: a transfer motive is refused.
 void VerificaCopia(platform::db::Transaction& tr, int idFinanceiro);
 
-// Makes the copies as one unit of work on a transaction of its own: every
-// copy, with its cost-centre shares, commits together, or none. The
+// Makes the copies through the financial document's own save: each copy is
+// a new row of the module's IBQ_Financeiro, posted with its rules (the
+// credit notices and limit, the account holder, the coded instruction, the
+// insert log) and applied with its cost-centre shares, all of them one unit
+// of work on the forms' transaction that commits together or leaves
+// nothing. A refusal of the save stops the run with the save's message. The
 // progress is told the copy being made (1 to n). Returns the new ids.
-std::vector<int> GeraCopias(int idFonte, const OpcoesCopia& opcoes, const std::function<void(int)>& progresso = {});
-std::vector<int> GeraCopias(platform::db::Transaction& tr, int idFonte, const OpcoesCopia& opcoes,
+std::vector<int> GeraCopias(TdmFinanceiro& dm, int idFonte, const OpcoesCopia& opcoes,
                             const std::function<void(int)>& progresso = {});
+// The same on the workstation's module (one made for the run when none is).
+std::vector<int> GeraCopias(int idFonte, const OpcoesCopia& opcoes, const std::function<void(int)>& progresso = {});
 
 }  // namespace finance

@@ -150,4 +150,35 @@ int titularConta(Transaction& tr, int conta)
                                        {{"id", conta}}, 0);
 }
 
+std::vector<std::pair<int, QString>> motivosFinanceirosDoTipo(Transaction& tr, int tipo)
+{
+    std::vector<std::pair<int, QString>> motivos;
+    for (Rows r = platform::db::open(tr,
+                                     QStringLiteral("select id_motivo_financ, ds_motivo_financ from tab_motivo_financ"
+                                                    " where id_tp_mov_financ = :tipo order by ds_motivo_financ"),
+                                     {{"tipo", tipo}});
+         !r.eof(); r.next())
+        motivos.emplace_back(r[0].asInteger(), r[1].asString());
+    return motivos;
+}
+
+ChequeDaConta chequeDaConta(Transaction& tr, int conta)
+{
+    ChequeDaConta c;
+    Rows r = platform::db::firstRow(tr,
+                                    QStringLiteral("select c.cd_banco, c.cd_agencia, c.cd_conta, coalesce(c.id_titular, 0),"
+                                                   " p.nm_pesquisa, p.no_cnpj_cpf from cad_conta c"
+                                                   " left join cad_pessoa p on p.id_pessoa = c.id_titular where c.id_conta = :id"),
+                                    {{"id", conta}});
+    if (r.eof())
+        return c;
+    c.banco = r[0].asString().trimmed();
+    c.agencia = r[1].asString().trimmed();
+    c.conta = r[2].asString().trimmed();
+    c.titular = r[3].asInteger();
+    c.emitente = r[4].asString();
+    c.cnpjCpf = r[5].asString().trimmed();
+    return c;
+}
+
 }  // namespace finance

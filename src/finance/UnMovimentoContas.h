@@ -5,6 +5,8 @@
 
 #include <QDate>
 #include <QString>
+#include <utility>
+#include <vector>
 
 // What the current-account movements screen asks of the database: the quick
 // search over mov_conta, the three balances of an account (or of every
@@ -68,5 +70,18 @@ MotivoConta motivoConta(platform::db::Transaction& tr, int idMotivoConta);
 
 // The account holder of an account (0 without one).
 int titularConta(platform::db::Transaction& tr, int conta);
+
+// The financial motives of one kind (1 payment, 2 receipt), by description:
+// (key, description).
+std::vector<std::pair<int, QString>> motivosFinanceirosDoTipo(platform::db::Transaction& tr, int tipo);
+
+// What a new pre-dated cheque takes from a movement's account: the bank,
+// agency and account, and the holder as issuer (search name and CNPJ/CPF).
+struct ChequeDaConta {
+    QString banco, agencia, conta;
+    int titular = 0;
+    QString emitente, cnpjCpf;
+};
+ChequeDaConta chequeDaConta(platform::db::Transaction& tr, int conta);
 
 }  // namespace finance

@@ -284,7 +284,10 @@ ResultadoCabecalho AtualizaCabecalhoCalculo(int idNfComercio, const ContextoCabe
     // 3. Stock movement type, while the document is open.
     int tpMovEstoque = cab[QStringLiteral("ID_TP_MOV_ESTOQUE")].asInteger();
     const int tpMovNatureza = nat[QStringLiteral("ID_TP_MOV_ESTOQUE")].asInteger();
-    if (cab[QStringLiteral("ID_ST_NF")].asInteger() == 1 && tpMovNatureza != ctx.idTpMovEstoqueControle) {
+    // The type the document had when shown; a caller that did not tell it
+    // (no form: 0) has the stored one, so a type already right is no change.
+    const int tpMovAnterior = ctx.idTpMovEstoqueControle != 0 ? ctx.idTpMovEstoqueControle : tpMovEstoque;
+    if (cab[QStringLiteral("ID_ST_NF")].asInteger() == 1 && tpMovNatureza != tpMovAnterior) {
         if (idNatOperacao == ctx.idNatOperacaoControle) {
             platform::ui::showInfo(QStringLiteral("ATENÇÃO: O tipo de movimento de estoque deste documento será mantido como ")
                                    + RetornaDescricaoTipoMovEstoque(tpMovEstoque) + QStringLiteral(", diferente do padrão ")
@@ -292,7 +295,7 @@ ResultadoCabecalho AtualizaCabecalhoCalculo(int idNfComercio, const ContextoCabe
                                    + QStringLiteral(" desta Natureza de Operação."));
         } else {
             platform::ui::showInfo(QStringLiteral("ATENÇÃO: O tipo de movimento de estoque será alterado de ")
-                                   + RetornaDescricaoTipoMovEstoque(ctx.idTpMovEstoqueControle) + QStringLiteral(" para ")
+                                   + RetornaDescricaoTipoMovEstoque(tpMovAnterior) + QStringLiteral(" para ")
                                    + RetornaDescricaoTipoMovEstoque(tpMovNatureza)
                                    + QStringLiteral(", conforme o padrão para esta Natureza de Operação."));
             tpMovEstoque = tpMovNatureza;

@@ -1,4 +1,5 @@
 #include "fiscal/UnIBSCBS.h"
+#include "fiscal/UnLeitoresIBSCBS.h"
 
 #include "platform/core/Messages.h"
 #include "platform/db/Sql.h"
@@ -311,10 +312,7 @@ void CalculaValoresIBSCBSDocumento(platform::db::Transaction& tr, int idNfComerc
 
 bool ItemClassificadoIBSCBS(platform::db::Transaction& tr, int idNfComercioItem)
 {
-    return platform::db::exists(tr,
-                                QStringLiteral("select 1 from mov_nf_comercio_ibs_cbs where id_nf_comercio_item = :item"
-                                               " and coalesce(id_class_trib_ibs_cbs, 0) <> 0"),
-                                {{QStringLiteral("item"), idNfComercioItem}});
+    return RetornaClassTribIBSCBSItem(tr, idNfComercioItem) != 0;
 }
 
 std::set<int> ItensClassificadosIBSCBS(platform::db::Transaction& tr, int idNfComercio)

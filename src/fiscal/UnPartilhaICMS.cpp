@@ -67,14 +67,21 @@ Partilha CalculaPartilha(const EntradaPartilha& e)
     const Decimal cem(100);
     const Decimal t = e.vlTotalAjustado;
     const Decimal q = p.poUfDest;
+    // The written base is the one the value is computed on: the double
+    // base (the value without the origin's ICMS, grossed up by the
+    // destination rate) where the destination state applies it, less the
+    // origin's ICMS on the value; otherwise the value and the rate difference.
     Decimal valor;
     if (!contribuinte && estadoNaListaPartilha(e.ufEntrega, "AL;BA;GO;MA;MS;MG;PA;PB;PR;PE;PI;RS;RJ;SC;SP;SE;TO")
-        && q < cem)
-        valor = (t * (cem - p.poInter) / (cem - q) * q / cem).rounded(2) - (t * p.poInter / cem).rounded(2);
-    else
+        && q < cem) {
+        p.vlBase = (t * (cem - p.poInter) / (cem - q)).rounded(2);
+        p.baseDupla = true;
+        valor = (p.vlBase * q / cem).rounded(2) - (t * p.poInter / cem).rounded(2);
+    } else {
+        p.vlBase = t;
         valor = (t * (q - p.poInter) / cem).rounded(2);
+    }
     p.vlUfDest = valor.isNegative() ? Decimal() : valor;
-    p.vlBase = t;
     return p;
 }
 
@@ -110,7 +117,7 @@ QString leituraPartilha()
             " tri.po_icms_uf_dest as po_regra,"
             " (select first 1 tce.sg_estado from cad_end_pessoa ep inner join tab_cidade tce"
             "  on (tce.id_cidade = ep.id_cidade) where ep.id_pessoa = mc.id_empresa and ep.st_fatura = 'S') as uf_empresa,"
-            " tcd.sg_estado as uf_entrega, te.id_st_estado"
+            " tcd.sg_estado as uf_entrega, te.id_st_estado, mci.po_fcpufdest"
             " from mov_nf_comercio_item mci"
             " inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)"
             " left join cad_pessoa emp on (emp.id_pessoa = mc.id_empresa)"
@@ -147,6 +154,22 @@ const QString kGravaPartilha = QStringLiteral(
     " vl_icms_uf_dest = :valor, vl_icms_uf_remet = :remet, vl_base_icms_uf_destino = :base"
     " where id_nf_comercio_item = :item");
 
+const QString kGravaFcp = QStringLiteral(
+    "update mov_nf_comercio_item set vl_bcfcpufdest = :base, vl_fcpufdest = :valor"
+    " where id_nf_comercio_item = :item");
+
+// The destination's poverty fund stands on the same base as the share; it is
+// written only where that base is the double one and the line has a rate.
+bool temFcp(const Partilha& p, const Decimal& poFcp)
+{
+    return p.baseDupla && poFcp > Decimal();
+}
+
+Decimal valorFcp(const Partilha& p, const Decimal& poFcp)
+{
+    return (p.vlBase * poFcp / Decimal(100)).rounded(2);
+}
+
 platform::db::Params valoresPartilha(const Partilha& p, int item)
 {
     return {{QStringLiteral("inter"), dec(p.poInter)},
@@ -165,18 +188,26 @@ void CalculaPartilhaICMSUFDestino(platform::db::Transaction& tr, int idNfComerci
                   {{QStringLiteral("item"), idNfComercioItem}});
     if (r.eof())
         return;
-    exec(tr, kGravaPartilha, valoresPartilha(CalculaPartilha(entradaPartilha(r)), idNfComercioItem));
+    const Partilha p = CalculaPartilha(entradaPartilha(r));
+    exec(tr, kGravaPartilha, valoresPartilha(p, idNfComercioItem));
+    const Decimal poFcp = decimalPartilha(r, "po_fcpufdest");
+    if (temFcp(p, poFcp))
+        exec(tr, kGravaFcp,
+             {{QStringLiteral("base"), dec(p.vlBase)},
+              {QStringLiteral("valor"), dec(valorFcp(p, poFcp))},
+              {QStringLiteral("item"), idNfComercioItem}});
 }
 
 void CalculaPartilhaICMSUFDestinoDocumento(platform::db::Transaction& tr, int idNfComercio, const std::vector<int>& itens)
 {
     if (itens.empty())
         return;
-    std::map<int, Partilha> partilhas;
+    std::map<int, std::pair<Partilha, Decimal>> partilhas;
     for (Rows r = open(tr, leituraPartilha() + QStringLiteral(" where mci.id_nf_comercio = :id"),
                        {{QStringLiteral("id"), idNfComercio}});
          !r.eof(); r.next())
-        partilhas.emplace(r[0].asInteger(), CalculaPartilha(entradaPartilha(r)));
+        partilhas.emplace(r[0].asInteger(),
+                          std::pair{CalculaPartilha(entradaPartilha(r)), decimalPartilha(r, "po_fcpufdest")});
     // The columns as declared, the values as the line's statement writes them.
     platform::db::MergeBatch lote(tr, QStringLiteral("mov_nf_comercio_item"),
                                   {{QStringLiteral("id_nf_comercio_item"), QStringLiteral("integer")},
@@ -186,16 +217,25 @@ void CalculaPartilhaICMSUFDestinoDocumento(platform::db::Transaction& tr, int id
                                    {QStringLiteral("vl_icms_uf_remet"), QStringLiteral("numeric(18,2)")},
                                    {QStringLiteral("vl_base_icms_uf_destino"), QStringLiteral("numeric(18,2)")}},
                                   false);
+    platform::db::MergeBatch loteFcp(tr, QStringLiteral("mov_nf_comercio_item"),
+                                     {{QStringLiteral("id_nf_comercio_item"), QStringLiteral("integer")},
+                                      {QStringLiteral("vl_bcfcpufdest"), QStringLiteral("numeric(18,2)")},
+                                      {QStringLiteral("vl_fcpufdest"), QStringLiteral("numeric(18,2)")}},
+                                     false);
     for (int item : itens)
         if (const auto p = partilhas.find(item); p != partilhas.end()) {
+            const auto& [partilha, poFcp] = p->second;
             std::vector<QVariant> v;
-            for (const auto& [nome, valor] : valoresPartilha(p->second, item))
+            for (const auto& [nome, valor] : valoresPartilha(partilha, item))
                 if (nome != QLatin1String("item"))
                     v.push_back(valor);
             v.insert(v.begin(), item);
             lote.add(v);
+            if (temFcp(partilha, poFcp))
+                loteFcp.add({item, dec(partilha.vlBase), dec(valorFcp(partilha, poFcp))});
         }
     lote.send();
+    loteFcp.send();
 }
 
 void GravaTotalICMSUFDestino(platform::db::Transaction& tr, int idNfComercio)

@@ -38,6 +38,7 @@ struct EntradaPartilha {
 
 struct Partilha {
     Decimal poInter, poUfDest, vlUfDest, vlUfRemet, vlBase;
+    bool baseDupla = false;  // vlBase is the double base
 };
 
 // All zero when the line owes no share. A share that comes out negative

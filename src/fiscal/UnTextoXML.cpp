@@ -53,6 +53,28 @@ QString TratarTextoXML(const QString& texto)
     return limpo.mid(inicio, fim - inicio);
 }
 
+QString TratarTextoNFe(const QString& texto)
+{
+    static const QString marcas = QStringLiteral("áàãâäªéèêëíìîïóòõôöº°úùûüýÿçñÁÀÃÂÄÉÈÊËÍÌÎÏÓÒÕÔÖÚÙÛÜÝŸÇÑ");
+    QString limpo;
+    limpo.reserve(texto.size());
+    for (qsizetype i = 0; i < texto.size(); ++i) {
+        const QChar c = texto.at(i);
+        if (c == QLatin1Char('\r') && i + 1 < texto.size() && texto.at(i + 1) == QLatin1Char('\n')) {
+            limpo += QLatin1Char(';');
+            ++i;
+        } else if (c == QLatin1Char('\n')) {
+            continue;
+        } else if (marcas.contains(c)) {
+            limpo += semMarcaXML(c);
+        } else {
+            const ushort u = c.unicode();
+            limpo += (u >= 0x20 && u < 0x7F) || (u >= 0xA0 && u <= 0xFF) ? c : QLatin1Char(' ');
+        }
+    }
+    return limpo.trimmed();
+}
+
 QString FormatarNumeroXML(int casas, const platform::Decimal& valor)
 {
     return valor.toBrazilian(casas, false).replace(QLatin1Char(','), QLatin1Char('.'));

@@ -16,6 +16,13 @@
 // blanks around are removed (inner runs kept).
 QString TratarTextoXML(const QString& texto);
 
+// Free text for an NF-e element, which the writer escapes: CR LF becomes
+// ";", a lone LF is dropped, accents lose their marks as above; every other
+// character the layout's text type takes (blank to "ÿ": quotes, "&", "<",
+// "§" and the like) is kept as it is, any other becomes a space; blanks
+// around are removed.
+QString TratarTextoNFe(const QString& texto);
+
 // The value with exactly `casas` decimals (a tie away from zero), a point
 // as separator, no thousands separator: 0.125 with 2 gives "0.13".
 QString FormatarNumeroXML(int casas, const platform::Decimal& valor);

@@ -35,10 +35,12 @@ int& tempoLimite()
 const QString kSemRetorno =
     QStringLiteral("A pesquisa do CEP não teve um retorno. Aguarde alguns segundos e tente novamente.");
 
+QString enderecoBaseServico() { return shared::settingValue(QStringLiteral("ViaCEP/EnderecoBase")).trimmed(); }
+
 // GET of a path of the service; the body when the answer was 2xx.
 std::optional<QByteArray> pedeServico(const QString& caminho)
 {
-    QString base = shared::settingValue(QStringLiteral("ViaCEP/EnderecoBase")).trimmed();
+    QString base = enderecoBaseServico();
     if (base.isEmpty())
         return std::nullopt;
     while (base.endsWith(QLatin1Char('/')))
@@ -73,6 +75,8 @@ std::optional<QString> membro(const QJsonObject& o, const char* nome)
 }
 
 }  // namespace
+
+bool ServicoCEPConfigurado() { return !enderecoBaseServico().isEmpty(); }
 
 void setPostalCodeTimeout(int seconds) { tempoLimite() = seconds > 0 ? seconds : 60; }
 

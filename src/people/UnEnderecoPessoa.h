@@ -80,6 +80,9 @@ QString ReduzParaASCII(const QString& texto);
 // only spaces, digits and the letters A-Z / a-z.
 QString MantemLetrasDigitos(const QString& texto);
 
+// Whether a postal-code service is set (its base address in the settings).
+bool ServicoCEPConfigurado();
+
 // Asks the service for the CEP (8 digits). Shows "A pesquisa do CEP não teve
 // um retorno. ..." when the service did not answer.
 RetornoCEP ConsultaCEP(const QString& cep);

@@ -1,4 +1,5 @@
 #include "people/UnEnviarSMS.h"
+#include "platform/core/SharedFile.h"
 
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
@@ -110,10 +111,9 @@ QString GeraArquivoSMS(Transaction& tr, const DadosSMS& d, int* linhas)
         conteudo += linha.toLatin1() + "\r\n";
         ++n;
     }
-    QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly) || f.write(conteudo) != conteudo.size() || !f.commit())
-        platform::ui::refuse(QStringLiteral("Não foi possível gravar o arquivo ") + QDir::toNativeSeparators(caminho),
-                             platform::ui::Icon::Error);
+    QString erro;
+    if (!platform::writeFileNoFollow(caminho, conteudo, &erro))
+        platform::ui::refuse(erro, platform::ui::Icon::Error);
     platform::db::exec(tr,
                        QStringLiteral("update tab_parametro set DS_SMS_TEXTO = :t, CD_SMS_AREA = :a, NM_SMS_REMETENTE = :r"
                                       " where id_parametro = 1"),

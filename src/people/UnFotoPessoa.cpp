@@ -1,4 +1,5 @@
 #include "people/UnFotoPessoa.h"
+#include "platform/core/SharedFile.h"
 
 #include "platform/core/Messages.h"
 #include "shared/UnWeb.h"
@@ -51,8 +52,7 @@ ResultadoFoto IncluiFotoPessoa(const QString& codigo, const QString& pasta, cons
         return ResultadoFoto::NaoJPEG;
     if (!QDir().mkpath(QFileInfo(destino).absolutePath()))
         return ResultadoFoto::FalhaGravacao;
-    QSaveFile arquivo(destino);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(dados) != dados.size() || !arquivo.commit())
+    if (!platform::writeFileNoFollow(destino, dados))
         return ResultadoFoto::FalhaGravacao;
     return ResultadoFoto::Gravada;
 }

@@ -430,7 +430,11 @@ void depoisInserirEndereco(TDmDezeridi& dm, DataSet& ds)
 
 void antesGravarEndereco(DataSet& ds)
 {
-    if (txt(ds, "NO_CEP").trimmed().size() != 8)
+    // A missing CEP is asked for; a CEP of another length is invalid.
+    const QString cep = txt(ds, "NO_CEP").trimmed();
+    if (cep.isEmpty())
+        refuse(QStringLiteral("Informe o CEP."), Icon::Warning);
+    if (cep.size() != 8)
         refuse(QStringLiteral("CEP inválido"), Icon::Warning);
     for (const Flag& f : kFlagsEndereco)
         verificaFlag(ds, transacaoCadastro(), kEndereco, f);

@@ -1,4 +1,5 @@
 #include "people/UnValidarPessoaNFe.h"
+#include "platform/core/SharedFile.h"
 
 #include "platform/core/Messages.h"
 #include "platform/db/Sql.h"
@@ -130,17 +131,14 @@ bool ValidarDadosPessoaNFe(int idPessoa, int tipo, const QString& mensagemErro, 
     }
     const QString arquivo =
         QDir(pasta.isEmpty() ? RetornaPastaDadosServidor() : pasta).filePath(QStringLiteral("ValidarNFe.txt"));
-    QSaveFile f(arquivo);
-    bool gravado = f.open(QIODevice::WriteOnly | QIODevice::Text);
-    if (gravado) {
-        f.write((linhas.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-        gravado = f.commit();
-    }
+    QString erroGravacao;
+    const bool gravado =
+        platform::writeFileNoFollow(arquivo, (linhas.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), &erroGravacao);
     if (!mensagemErro.isEmpty())
         platform::ui::messageBox(mensagemErro, platform::ui::Icon::Error);
     if (!gravado) {
         platform::ui::messageBox(QStringLiteral("Não foi possível gravar o arquivo ") + arquivo
-                                     + QStringLiteral(":\n") + linhas.join(QLatin1Char('\n')),
+                                     + QStringLiteral(":\n") + linhas.join(QLatin1Char('\n')) + QStringLiteral("\n") + erroGravacao,
                                  platform::ui::Icon::Error);
         return true;
     }

@@ -56,7 +56,8 @@ Rows AbreDocumentoLayout(int idNfComercio)
         commercial::transacaoTelas(),
         QStringLiteral(
             "select mc.*, nat.nm_impressao, nat.st_imprimir_uso_interno, nat.tx_inicial, nat.tx_final, "
-            "d.nm_pessoa as nm_destinatario, d.nm_pesquisa as pesquisa_destinatario, d.cd_pessoa as cd_destinatario, d.no_cnpj_cpf as cnpj_destinatario, "
+            "d.nm_pessoa as nm_destinatario, coalesce(nullif(trim(d.nm_pesquisa), ''), d.nm_pessoa) as "
+            "pesquisa_destinatario, d.cd_pessoa as cd_destinatario, d.no_cnpj_cpf as cnpj_destinatario, "
             "d.no_ie_rg as ie_destinatario, d.cd_produtor, d.tp_pessoa, d.dt_nascimento, d.no_insc_municipal, "
             "pp.nm_plano_pagto, tf.ds_tp_frete, v.nm_pessoa as nm_vendedor, v.cd_pessoa as cd_vendedor, "
             "(select first 1 cv.nm_e_mail from cad_contato_pessoa cv where cv.id_pessoa = mc.id_vendedor order by "
@@ -162,7 +163,8 @@ Rows AbreEquipamentosLayout(int idNfComercio)
 Rows AbreServicosLayout(int idNfComercio)
 {
     return open(commercial::transacaoTelas(),
-                QStringLiteral("select s.ds_servico_nf, ts.ds_unidade, s.qt_servico, s.vl_unitario, "
+                QStringLiteral("select coalesce(nullif(trim(s.ds_servico_nf), ''), ts.ds_servico_nf, ts.nm_servico) as "
+                               "ds_servico_nf, ts.ds_unidade, s.qt_servico, s.vl_unitario, "
                                "s.vl_total_servico, s.tx_complementar from mov_nf_comercio_servico s left join "
                                "tab_servico ts on (ts.id_servico = s.id_servico) where s.id_nf_comercio = :id order by "
                                "s.id_nf_comercio_servico"),

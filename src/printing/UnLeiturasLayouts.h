@@ -27,8 +27,8 @@ struct ContatoComercial {
 ContatoComercial LeContatoComercial(int idPessoa);
 
 // The document with its type (NM_IMPRESSAO, ST_IMPRIMIR_USO_INTERNO,
-// TX_INICIAL, TX_FINAL), addressee (NM_DESTINATARIO, PESQUISA_DESTINATARIO,
-// CD_DESTINATARIO,
+// TX_INICIAL, TX_FINAL), addressee (NM_DESTINATARIO, PESQUISA_DESTINATARIO:
+// the search name or, when empty, the name; CD_DESTINATARIO,
 // CNPJ_DESTINATARIO, IE_DESTINATARIO, CD_PRODUTOR, TP_PESSOA, DT_NASCIMENTO,
 // NO_INSC_MUNICIPAL, TP_CADASTRO), payment plan (NM_PLANO_PAGTO), freight
 // type (DS_TP_FRETE), seller (NM_VENDEDOR, CD_VENDEDOR, EMAIL_VENDEDOR) and
@@ -64,7 +64,8 @@ platform::db::Rows AbreArmazenagemItem(int idNfComercio, int idProduto, int fato
 platform::db::Rows AbreParcelasLayout(int idNfComercio);
 
 // The equipment of the document (serial numbers with their defects and
-// services), and its services with the service's unit.
+// services), and its services with the service's unit; a service line
+// without its own description prints the register's.
 platform::db::Rows AbreEquipamentosLayout(int idNfComercio);
 platform::db::Rows AbreServicosLayout(int idNfComercio);
 // The parameters' mask of service quantities, trimmed.

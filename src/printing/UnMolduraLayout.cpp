@@ -40,13 +40,16 @@ ParametrosImpressao LeParametrosImpressao()
                             QStringLiteral("select first 1 fm_mascara_quantidade, fm_mascara_valor, nm_empresa, "
                                            "logo_empresa from tab_parametro"));
     ParametrosImpressao p;
-    if (l.eof())
-        return p;
-    p.mascaraQuantidade = l[0].asString().trimmed();
-    p.mascaraValor = l[1].asString().trimmed();
-    p.nomeEmpresa = l[2].asString();
-    if (!l[3].isNull())
-        p.logo = l[3].asBytes();
+    if (!l.eof()) {
+        p.mascaraQuantidade = l[0].asString().trimmed();
+        p.mascaraValor = l[1].asString().trimmed();
+        p.nomeEmpresa = l[2].asString();
+        if (!l[3].isNull())
+            p.logo = l[3].asBytes();
+    }
+    // Prices print as money even where the mask was never set.
+    if (p.mascaraValor.isEmpty())
+        p.mascaraValor = QStringLiteral("#,##0.00");
     return p;
 }
 
@@ -176,7 +179,9 @@ Destinatario LeDestinatario(int idPessoa)
 {
     auto& tr = commercial::transacaoTelas();
     Destinatario d;
-    d.nome = scalarOr<QString>(tr, QStringLiteral("select nm_pesquisa from cad_pessoa where id_pessoa = :p"),
+    d.nome = scalarOr<QString>(tr,
+                               QStringLiteral("select coalesce(nullif(trim(nm_pesquisa), ''), nm_pessoa) from "
+                                              "cad_pessoa where id_pessoa = :p"),
                                {{"p", idPessoa}}, QString());
     d.fone = scalarOr<QString>(tr,
                                QStringLiteral("select first 1 no_fone from cad_contato_pessoa where id_pessoa = :p "

@@ -14,7 +14,7 @@ namespace printing {
 
 struct ParametrosImpressao {
     QString mascaraQuantidade;  // trimmed FM_MASCARA_QUANTIDADE
-    QString mascaraValor;       // trimmed FM_MASCARA_VALOR
+    QString mascaraValor;       // trimmed FM_MASCARA_VALOR, "#,##0.00" when empty
     QString nomeEmpresa;        // NM_EMPRESA
     QByteArray logo;            // LOGO_EMPRESA (empty when null)
 };
@@ -56,7 +56,8 @@ platform::db::Rows AbreProdutosPedido(int idNfComercio);    // by item name
 struct Destinatario {
     QString nome, fone, endereco;
 };
-// The addressee's search name, main phone and delivery address line.
+// The addressee's search name (its name when the search name is empty),
+// main phone and delivery address line.
 Destinatario LeDestinatario(int idPessoa);
 // The type prints no values (st_imprimir_valor "S").
 bool NaturezaSemValores(int idNatOperacao);

@@ -1,4 +1,5 @@
 #include "products/UnFotoAnexoProduto.h"
+#include "platform/core/SharedFile.h"
 
 #include "platform/core/Messages.h"
 #include "platform/db/Sql.h"
@@ -78,9 +79,10 @@ QString GravaFotoProduto(const QString& pasta, const QString& codigo, const QByt
         platform::ui::refuse(QStringLiteral("Não pode ser Criado o Diretório ") + pasta, platform::ui::Icon::Error);
     const QString nome = NomeArquivoFotoProduto(codigo);
     const QString destino = QDir(pasta).filePath(nome);
-    QSaveFile f(destino);
-    if (!f.open(QIODevice::WriteOnly) || f.write(jpeg) != jpeg.size() || !f.commit())
-        platform::ui::refuse(QStringLiteral("Não foi possível gravar a foto em ") + destino, platform::ui::Icon::Error);
+    QString erro;
+    if (!platform::writeFileNoFollow(destino, jpeg, &erro))
+        platform::ui::refuse(QStringLiteral("Não foi possível gravar a foto em ") + destino + QStringLiteral("\n") + erro,
+                             platform::ui::Icon::Error);
     // The same photo under another case of the name would shadow this one.
     for (const QString& outro : QDir(pasta).entryList(QDir::Files))
         if (outro != nome && outro.compare(nome, Qt::CaseInsensitive) == 0)

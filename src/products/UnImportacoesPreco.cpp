@@ -1,4 +1,5 @@
 #include "products/UnImportacoesPreco.h"
+#include "platform/core/SharedFile.h"
 
 #include "data/UnDmProdutos.h"
 #include "platform/core/Abort.h"
@@ -52,10 +53,10 @@ void ipGravaLog(const QString& caminho, const QStringList& linhas)
     if (linhas.isEmpty())
         return;
     QDir().mkpath(QFileInfo(caminho).absolutePath());
-    QSaveFile f(caminho);
-    if (!f.open(QIODevice::WriteOnly) || f.write((linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8()) < 0
-        || !f.commit())
-        platform::ui::refuse(QStringLiteral("Não foi possível gravar o LOG em ") + QDir::toNativeSeparators(caminho),
+    QString erro;
+    if (!platform::writeFileNoFollow(caminho, (linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8(), &erro))
+        platform::ui::refuse(QStringLiteral("Não foi possível gravar o LOG em ") + QDir::toNativeSeparators(caminho)
+                                 + QStringLiteral("\n") + erro,
                              platform::ui::Icon::Error);
 }
 

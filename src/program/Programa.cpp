@@ -78,6 +78,7 @@
 #include "stock/forms/UnProgressaoAtualizaEstoque.h"
 #include "stock/UnVisoesEstoqueProduto.h"
 #include "shell/LoginContext.h"
+#include "shell/forms/UnMenuPrincipal.h"
 
 #include <QCoreApplication>
 
@@ -178,6 +179,48 @@ void criaModulosDados(const shell::LoginContext& contexto)
     dmSintegra = new TdmSintegra;
     // dmSugestaoCompras: not built yet.
     exchange::IniciaMonitorRetornosNFe();
+}
+
+void declaraCamposModulos()
+{
+    // In the order the modules are made; each one declares once.
+    if (DmDezeridi)
+        DmDezeridi->DeclaraCampos();
+    if (dmFinanceiro)
+        dmFinanceiro->DeclaraCampos();
+    if (dmProdutos)
+        dmProdutos->DeclaraCampos();
+    if (dmNotaFiscal)
+        dmNotaFiscal->DeclaraCampos();
+    if (DmServicos)
+        DmServicos->DeclaraCampos();
+    if (dmSintegra)
+        dmSintegra->DeclaraCampos();
+}
+
+std::unique_ptr<TfrmMenuPrincipal> inicia(const shell::LoginContext& contexto, const QString& arquivoIniPrograma)
+{
+    shared::setLogUserSource([usuario = contexto.codusuario] { return usuario; });
+    shared::setServerIniSource([ini = contexto.arquivoIniServidor] { return ini; });
+    // The main window and the data modules come with the login, in this
+    // order: the data modules' datasets use the main window's connection.
+    // Creating the main window installs the application's error handler.
+    auto menuPrincipal = std::make_unique<TfrmMenuPrincipal>();
+    if (!arquivoIniPrograma.isEmpty())
+        menuPrincipal->setArquivoIniPrograma(arquivoIniPrograma);
+    menuPrincipal->setContextoLogin(contexto);
+    criaModulosDados(contexto);
+    menuPrincipal->setAoConectar(declaraCamposModulos);
+    // Its show opens the connection (when the loop runs, in the program).
+    menuPrincipal->show();
+    return menuPrincipal;
+}
+
+void encerra()
+{
+    liberaModulosDados();
+    shared::setLogUserSource({});
+    shared::setServerIniSource({});
 }
 
 void liberaModulosDados()

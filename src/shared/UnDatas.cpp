@@ -1,5 +1,7 @@
 #include "shared/UnDatas.h"
 
+#include <QRegularExpression>
+
 #include "platform/core/Abort.h"
 #include "platform/core/Decimal.h"
 #include "platform/db/Sql.h"
@@ -338,7 +340,16 @@ QString timeZoneOffset(const TimeZoneSetting& zone)
 
 QString formatNetworkDateTime(const QDateTime& moment, const QString& offset)
 {
-    return moment.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) + offset;
+    // "+hh:mm" or "-hh:mm": the moment is told in that offset, whatever the
+    // machine's own zone; anything else leaves the local time as it is.
+    static const QRegularExpression forma(QStringLiteral("^([+-])([0-9]{2}):([0-9]{2})$"));
+    const QRegularExpressionMatch m = forma.match(offset);
+    QDateTime instante = moment;
+    if (m.hasMatch()) {
+        const int segundos = (m.captured(2).toInt() * 60 + m.captured(3).toInt()) * 60;
+        instante = moment.toOffsetFromUtc(m.captured(1) == QLatin1String("-") ? -segundos : segundos);
+    }
+    return instante.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss")) + offset;
 }
 
 }  // namespace shared
@@ -347,6 +358,6 @@ QString DataHoraRede()
 {
     const shared::TimeZoneSetting zone = shared::readTimeZoneSetting();
     const std::optional<QDateTime> network = shared::networkTime(shared::networkTimeSettings());
-    const QDateTime moment = network ? network->toLocalTime() : QDateTime::currentDateTime();
+    const QDateTime moment = network ? *network : QDateTime::currentDateTime();
     return shared::formatNetworkDateTime(moment, shared::timeZoneOffset(zone));
 }

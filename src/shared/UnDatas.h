@@ -77,7 +77,8 @@ TimeZoneSetting readTimeZoneSetting();
 // "N") by zone row, -283 "-01:00", -284 "-02:00", -285 "-03:00", other zones
 // none; without it the row's offset text.
 QString timeZoneOffset(const TimeZoneSetting& zone);
-// "yyyy-mm-ddThh:mm:ss" of the local time followed by the offset.
+// "yyyy-mm-ddThh:mm:ss" of the moment told in the offset ("-03:00"),
+// followed by it; an offset of another form keeps the local time.
 QString formatNetworkDateTime(const QDateTime& moment, const QString& offset);
 
 }  // namespace shared

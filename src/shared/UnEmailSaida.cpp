@@ -1,4 +1,5 @@
 #include "shared/UnEmailSaida.h"
+#include "platform/core/SharedFile.h"
 
 #include "platform/core/Abort.h"
 #include "platform/core/Latin1.h"
@@ -18,17 +19,14 @@ namespace {
 
 void gravaArquivo(const QString& caminho, const QStringList& linhas)
 {
-    // The e-mail folder is shared: a link planted under the name would make
-    // the save write wherever it points.
-    if (QFileInfo(caminho).isSymLink())
-        throw std::runtime_error(("refused to write the outbox file " + caminho + ": it is a symbolic link").toStdString());
-    QSaveFile arquivo(caminho);
+    // The e-mail folder is shared: a link planted under the name (or the
+    // folder's) is refused, never written through.
     QByteArray conteudo;
     for (const QString& l : linhas)
         conteudo += platform::toLatin1(l) + "\r\n";
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size() || !arquivo.commit())
-        throw std::runtime_error(("could not write the outbox file " + caminho + ": " + arquivo.errorString())
-                                     .toStdString());
+    QString erro;
+    if (!platform::writeFileNoFollow(caminho, conteudo, &erro))
+        throw std::runtime_error(erro.toStdString());
 }
 
 [[noreturn]] void abandona(const QString& texto)

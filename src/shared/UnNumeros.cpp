@@ -5,6 +5,7 @@
 
 #include "platform/core/Abort.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -265,6 +266,28 @@ Decimal proportionHalfEven(Decimal value, Decimal numerator, Decimal denominator
 {
     // (v/s)(n/s)/(d/s) = v n / (d s): in units, v n / d.
     return Decimal::fromUnits(unitsHalfEven(value.units(), numerator.units(), denominator.units()));
+}
+
+Decimal proportionRoundedHalfUp(Decimal value, Decimal numerator, Decimal denominator, int decimals)
+{
+    if (denominator.isZero())
+        throw std::domain_error("Decimal: division by zero");
+    decimals = std::clamp(decimals, 0, Decimal::places);
+    std::int64_t passo = 1;  // units of one step of the places kept
+    for (int i = decimals; i < Decimal::places; ++i)
+        passo *= 10;
+    // In units: v n / d; in steps: v n / (d passo), rounded once.
+    const bool negative = ((value.units() < 0) != (numerator.units() < 0)) != (denominator.units() < 0);
+    const auto magnitude = [](std::int64_t v) { return v < 0 ? -Wide(v) : Wide(v); };
+    const Wide num = magnitude(value.units()) * magnitude(numerator.units());
+    const Wide div = magnitude(denominator.units()) * passo;
+    Wide q = num / div;
+    if ((num % div) * 2 >= div)
+        ++q;
+    q *= passo;
+    if (q > Wide(std::numeric_limits<std::int64_t>::max()))
+        throw std::overflow_error("Decimal: result out of range");
+    return Decimal::fromUnits(negative ? -std::int64_t(q) : std::int64_t(q));
 }
 
 }  // namespace shared

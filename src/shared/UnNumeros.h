@@ -119,6 +119,11 @@ platform::Decimal productHalfEven(platform::Decimal a, platform::Decimal b);
 // value x numerator / denominator; a zero denominator throws std::domain_error.
 platform::Decimal proportionHalfEven(platform::Decimal value, platform::Decimal numerator,
                                      platform::Decimal denominator);
+// value x numerator / denominator computed exactly and rounded once, half
+// up, to `decimals` places (0 to 4): 1.234,95 x 3 / 3000 gives 1,23, where
+// rounding to four places first would give 1,2350 and then 1,24.
+platform::Decimal proportionRoundedHalfUp(platform::Decimal value, platform::Decimal numerator,
+                                          platform::Decimal denominator, int decimals);
 
 }  // namespace shared
 

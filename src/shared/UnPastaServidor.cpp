@@ -1,4 +1,5 @@
 #include "shared/UnPastaServidor.h"
+#include "platform/core/SharedFile.h"
 
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
@@ -67,16 +68,13 @@ bool GravaArquivoConectado(const QString& estado)
 {
     const QString pasta = RetornaPastaDadosServidor();
     bool gravado = false;
-    // A link planted under the marker's name is never written through.
-    if (QFileInfo(pasta).isDir() && !QFileInfo(pasta + QStringLiteral("Conectado.txt")).isSymLink()) {
-        QSaveFile marca(pasta + QStringLiteral("Conectado.txt"));
-        if (marca.open(QIODevice::WriteOnly)) {
-            marca.write(estado.toLatin1() + "\r\n");
-            gravado = marca.commit();
-        }
-    }
+    // A link planted under the marker's name (or the folder's) is refused.
+    QString erro;
+    if (QFileInfo(pasta).isDir())
+        gravado = platform::writeFileNoFollow(pasta + QStringLiteral("Conectado.txt"), estado.toLatin1() + "\r\n", &erro);
     if (!gravado)
-        platform::ui::showError(QStringLiteral("Não foi possível acessar a pasta Dados no Servidor."));
+        platform::ui::showError(QStringLiteral("Não foi possível acessar a pasta Dados no Servidor.")
+                                + (erro.isEmpty() ? QString() : QStringLiteral("\n") + erro));
     return gravado;
 }
 

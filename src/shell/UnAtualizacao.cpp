@@ -20,7 +20,10 @@
 #include <QTemporaryFile>
 #include <QThread>
 
+#include <algorithm>
 #include <sodium.h>
+#include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 QString NomeExecutavel;
@@ -108,6 +111,14 @@ void ConfiguraPastasAtualizacao(const QString& databaseName, const QString& serv
     PastaUpdate = platform::joinPath(QFileInfo(dados).absolutePath(), QStringLiteral("Update/"));
 }
 
+QString TextoVersaoERP(const QString& versao)
+{
+    const QString v = versao.trimmed();
+    if (v.compare(QLatin1String("Versao Inicial"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Versão Inicial");
+    return QStringLiteral("Versão ") + v;
+}
+
 void VerificaVersaoBanco(platform::db::Database& database)
 {
     platform::db::Query q(&database);
@@ -188,6 +199,46 @@ bool ArquivoConfere(const ManifestoAtualizacao& manifesto, const QString& arquiv
     return manifesto.valido && !esperado.isEmpty() && HashArquivo(arquivo) == esperado;
 }
 
+int ComparaVersoes(const QString& a, const QString& b)
+{
+    // Runs of digits compare as numbers, the text between them as text
+    // (case aside): "3.10 b" is after "3.9" and after "3.10".
+    static const QRegularExpression parte(QStringLiteral("\\d+|\\D+"));
+    auto partes = [](const QString& v) {
+        QStringList l;
+        for (auto it = parte.globalMatch(v.trimmed()); it.hasNext();)
+            l << it.next().captured();
+        return l;
+    };
+    const QStringList x = partes(a);
+    const QStringList y = partes(b);
+    for (qsizetype i = 0; i < std::min(x.size(), y.size()); ++i) {
+        const bool nx = x[i].front().isDigit();
+        const bool ny = y[i].front().isDigit();
+        int c = 0;
+        if (nx && ny) {
+            QString dx = x[i], dy = y[i];
+            while (dx.size() > 1 && dx.front() == QLatin1Char('0'))
+                dx.remove(0, 1);
+            while (dy.size() > 1 && dy.front() == QLatin1Char('0'))
+                dy.remove(0, 1);
+            c = dx.size() != dy.size() ? (dx.size() < dy.size() ? -1 : 1) : dx.compare(dy);
+        } else if (nx != ny) {
+            c = nx ? 1 : -1;  // a number after text: "3.1" follows "3.beta"
+        } else {
+            c = x[i].compare(y[i], Qt::CaseInsensitive);
+        }
+        if (c != 0)
+            return c < 0 ? -1 : 1;
+    }
+    return x.size() == y.size() ? 0 : (x.size() < y.size() ? -1 : 1);
+}
+
+bool VersaoConhecida(const QString& versao)
+{
+    return std::any_of(versao.cbegin(), versao.cend(), [](QChar c) { return c.isDigit(); });
+}
+
 namespace {
 
 bool ehLinkOuFalta(const QString& arquivo, bool& falta)
@@ -226,6 +277,13 @@ PreparoAtualizacao PreparaAtualizacaoLocal(const QString& programa, const QStrin
     if (!manifesto.valido || !manifesto.hashes.contains(nome.toLower()))
         return recusa(DecisaoAtualizacao::NaoVerificado,
                       QStringLiteral("o manifesto de atualização falta, não tem assinatura válida ou não lista ") + nome);
+    // An older release, however validly signed, never goes over the one in
+    // use. The same version may be installed again: a workstation catching
+    // up with the server's copy, or a forced update.
+    if (VersaoConhecida(VersaoERP) && (!VersaoConhecida(manifesto.versao) || ComparaVersoes(manifesto.versao, VersaoERP) < 0))
+        return recusa(DecisaoAtualizacao::Anterior,
+                      QStringLiteral("a versão %1 da pasta de atualização é anterior à versão em uso, %2")
+                          .arg(manifesto.versao.isEmpty() ? QStringLiteral("(sem versão)") : manifesto.versao, VersaoERP));
     if (!forcar && HashArquivo(programa) == manifesto.hashes.value(nome.toLower()))
         return {DecisaoAtualizacao::Atual, {}, {}};
 
@@ -357,6 +415,10 @@ bool ExecutaAtualizacaoAutomatica(platform::db::Database& database)
     case DecisaoAtualizacao::Atual:
     case DecisaoAtualizacao::SemCopia:
         return false;
+    case DecisaoAtualizacao::Anterior:
+        platform::ui::showWarning(QStringLiteral("A cópia do aplicativo ") + NomeExecutavel + QStringLiteral(" na pasta ")
+                                  + PastaUpdate + QStringLiteral(" não será instalada: ") + preparo.motivo + QLatin1Char('.'));
+        return false;
     case DecisaoAtualizacao::NaoVerificado:
         platform::ui::showWarning(QStringLiteral("A cópia do aplicativo ") + NomeExecutavel
                                   + QStringLiteral(" na pasta ") + PastaUpdate
@@ -365,6 +427,11 @@ bool ExecutaAtualizacaoAutomatica(platform::db::Database& database)
         return false;
     case DecisaoAtualizacao::Instalar:
         break;
+    }
+    if (const QString recusa = RecusaAtualizador(preparo.pastaLocal); !recusa.isEmpty()) {
+        DescartaAtualizacaoLocal(preparo.pastaLocal);
+        platform::ui::showWarning(QStringLiteral("A atualização não será feita: ") + recusa);
+        return false;
     }
     platform::ui::showInfo(QStringLiteral("AVISO: Existe uma nova versão do aplicativo ")
                            + NomeExecutavel.section(QLatin1Char('.'), 0, 0)
@@ -399,7 +466,10 @@ QString ProcuraNovaVersao(const QString& versao, const QString& modo)
     if (!manifesto.valido || manifesto.versao.isEmpty())
         throw ErroVerificacaoVersao("the update manifest could not be fetched or is not validly signed");
     ultimoManifesto() = manifesto;
-    if (manifesto.versao == versao.trimmed()) {
+    // Only a newer version is one to install: the site offering an older
+    // one has nothing new.
+    const bool nova = VersaoConhecida(versao) ? ComparaVersoes(manifesto.versao, versao) > 0 : manifesto.versao != versao.trimmed();
+    if (!nova) {
         if (modo == QLatin1String("procurar"))
             platform::ui::messageBox(TextoSemAtualizacao(), platform::ui::Icon::Information, platform::ui::Ok,
                                      QStringLiteral("Aviso"));
@@ -454,4 +524,77 @@ QList<AplicativoConectado> AplicativosConectados(platform::db::Transaction& tr)
         lista.append({q[1].asString().trimmed(), processo});
     }
     return lista;
+}
+
+namespace {
+
+// Mounts of other machines: what lies there is the share's, whoever the
+// files say they belong to.
+bool sistemaDeRede(const QString& caminho)
+{
+    struct statfs fs {};
+    if (::statfs(QFile::encodeName(caminho).constData(), &fs) != 0)
+        return true;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0x6969UL:      // NFS
+    case 0x517BUL:      // SMB
+    case 0xFF534D42UL:  // CIFS
+    case 0xFE534D42UL:  // SMB2
+    case 0x5346414FUL:  // AFS
+    case 0x00C36400UL:  // Ceph
+    case 0x01021997UL:  // 9P
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Owned by this user (or the system) and writable by nobody else.
+bool soDoUsuario(const struct stat& st)
+{
+    return (st.st_uid == ::geteuid() || st.st_uid == 0) && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool dentroDe(const QString& caminho, const QString& pasta)
+{
+    if (pasta.isEmpty())
+        return false;
+    const QString p = pasta.endsWith(QLatin1Char('/')) ? pasta : pasta + QLatin1Char('/');
+    return caminho.startsWith(p);
+}
+
+}  // namespace
+
+QString RecusaAtualizador(const QString& pastaLocal)
+{
+    const QStringList comando = shared::programaConfigurado(QStringLiteral("Programas/Atualizador"));
+    if (comando.isEmpty())
+        return QStringLiteral("o programa de atualização não está configurado neste computador.");
+    const QString programa = comando.first();
+    const QString motivo = QStringLiteral("o programa de atualização %1 (configuração [Programas] Atualizador) ").arg(programa);
+    if (!QDir::isAbsolutePath(programa))
+        return motivo + QStringLiteral("deve ser informado pelo caminho completo de uma pasta deste computador.");
+    const QString real = QFileInfo(programa).canonicalFilePath();
+    struct stat arquivo {};
+    struct stat pasta {};
+    if (real.isEmpty() || ::stat(QFile::encodeName(real).constData(), &arquivo) != 0 || !S_ISREG(arquivo.st_mode))
+        return motivo + QStringLiteral("não foi encontrado.");
+    // The share's Update folder and everything beside the data folder are
+    // the share's, and so is any mount of another machine.
+    const QString compartilhada = PastaUpdate.isEmpty() ? QString() : QFileInfo(QDir(PastaUpdate).filePath(QStringLiteral(".."))).canonicalFilePath();
+    if (dentroDe(real, compartilhada) || dentroDe(real, QFileInfo(PastaUpdate).canonicalFilePath()) || sistemaDeRede(real))
+        return motivo + QStringLiteral("está na pasta compartilhada; instale-o em uma pasta deste computador.");
+    if (::stat(QFile::encodeName(QFileInfo(real).absolutePath()).constData(), &pasta) != 0 || !soDoUsuario(arquivo)
+        || !soDoUsuario(pasta))
+        return motivo + QStringLiteral("e a sua pasta devem pertencer ao usuário deste computador, sem permissão de escrita "
+                                       "para outros usuários.");
+    // Checked as the program is: its hash is the one the signed manifest
+    // gives the updater (the copy verified into the local folder).
+    const QByteArray esperado = HashArquivo(QDir(pastaLocal).filePath(kAtualizador));
+    if (pastaLocal.isEmpty() || esperado.isEmpty())
+        return motivo + QStringLiteral("não pôde ser conferido: o manifesto de atualização não lista ") + kAtualizador
+               + QLatin1Char('.');
+    if (HashArquivo(real) != esperado)
+        return motivo + QStringLiteral("não confere com o manifesto de atualização.");
+    return {};
 }

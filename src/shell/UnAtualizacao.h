@@ -28,6 +28,10 @@ QString RetornaDataArquivo(const QString& file);
 // server ini's folder): /srv/Sistema/Dados/banco.ini gives /srv/Sistema/Update/.
 void ConfiguraPastasAtualizacao(const QString& databaseName, const QString& serverIni);
 
+// The version as a caption shows it: "Versão 3.10"; a database that has not
+// recorded one yet ("Versao Inicial") shows "Versão Inicial".
+QString TextoVersaoERP(const QString& versao);
+
 // Reads VersaoERP ("Versao Inicial" when empty) and ScriptRodado from the
 // parameter row.
 void VerificaVersaoBanco(platform::db::Database& database);
@@ -72,6 +76,7 @@ enum class DecisaoAtualizacao {
     Instalar,       // every listed file copied and verified in a local folder
     NaoVerificado,  // no valid manifest, or a copy that does not match it
     SemCopia,       // a listed file is missing: no update
+    Anterior,       // the manifest's version is older than VersaoERP (or has none): never installed
 };
 struct PreparoAtualizacao {
     DecisaoAtualizacao decisao = DecisaoAtualizacao::NaoVerificado;
@@ -81,6 +86,16 @@ struct PreparoAtualizacao {
     QString pastaLocal;
     QString motivo;  // why not, for the message
 };
+// Versions as the manifests write them: runs of digits compared as numbers,
+// the text between them as text ("3.10 b" > "3.10" > "3.9"). <0, 0, >0.
+int ComparaVersoes(const QString& a, const QString& b);
+// True when the version holds a number ("Versao Inicial" does not: nothing
+// is known of the version in use, and no version is refused as older).
+bool VersaoConhecida(const QString& versao);
+
+// The running system's version is VersaoERP: a manifest of an older
+// version is refused (Anterior), one of the same version installs only
+// over a program that differs from the listed one.
 // `forcar`: prepare the local copy even when the running program is current.
 // `base`: where the private folder is made (the system's temporary folder
 // when empty).
@@ -109,6 +124,14 @@ void TrataArquivoExec(const QString& pastaDesktop = {});
 // links) already there are never replaced. Returns the names copied.
 QStringList CopiaExecutaveisPastaMestre(const QString& execIni);
 
+// Why the configured updater (setting "Programas/Atualizador") may not be
+// started; empty when it may. It must be named by an absolute path to a
+// file of this computer (not on the share, nor on any network mount), owned
+// by its user (or the system) with the folder it lies in, neither writable
+// by others, and be the updater the signed manifest lists: its hash equal
+// to that of the copy verified into `pastaLocal`.
+QString RecusaAtualizador(const QString& pastaLocal);
+
 // The updater's arguments (blanks of values written as "§"); `origem` is
 // the verified local folder the updater installs from ("@M").
 QStringList ArgumentosAtualizacaoInicial(const QString& origem);
@@ -124,7 +147,8 @@ bool ExecutaAtualizacaoAutomatica(platform::db::Database& database);
 // The version check against the maker's update site: reads the manifest
 // (base address, "/update/Atualizacao/Quorvel%20Empresa/" and
 // manifesto.sha256) into memory. "IGUAL" when it names the given version,
-// "DIFERENTE" when it names another. A manifest that cannot be fetched, is
+// "DIFERENTE" when it names a newer one (an older one is "IGUAL": nothing
+// new). A manifest that cannot be fetched, is
 // too large or is not validly signed raises ErroVerificacaoVersao: that is
 // "could not check", never "newer". In mode "procurar" an "IGUAL" shows the
 // notice.

@@ -34,7 +34,7 @@ DadosServidor LeIniServidor(const QString& serverIni)
     d.servidor = ini.value(QStringLiteral("servidor")).toString().trimmed();
     d.path = ini.value(QStringLiteral("path")).toString();
     d.name = ini.value(QStringLiteral("name")).toString();
-    d.usuario = ini.value(QStringLiteral("usuario"), QStringLiteral("SYSDBA")).toString();
+    d.usuario = ini.value(QStringLiteral("usuario")).toString().trimmed();
     d.senha = ini.value(QStringLiteral("senha")).toString();
     d.lockTimeout = ini.value(QStringLiteral("lock_timeout")).toInt();
     const QString envUser = qEnvironmentVariable("ISC_USER");
@@ -48,8 +48,18 @@ DadosServidor LeIniServidor(const QString& serverIni)
 
 bool ConectaComoSysdbaNoServidor(const DadosServidor& dados)
 {
-    const QString usuario = dados.usuario.trimmed().isEmpty() ? QStringLiteral("SYSDBA") : dados.usuario.trimmed();
-    return !dados.servidor.trimmed().isEmpty() && usuario.compare(QLatin1String("SYSDBA"), Qt::CaseInsensitive) == 0;
+    return !dados.servidor.trimmed().isEmpty()
+           && dados.usuario.trimmed().compare(QLatin1String("SYSDBA"), Qt::CaseInsensitive) == 0;
+}
+
+QString RecusaSemUsuario(const DadosServidor& dados)
+{
+    if (dados.servidor.trimmed().isEmpty() || !dados.usuario.trimmed().isEmpty())
+        return {};
+    return QStringLiteral(
+        "Não foi informado o usuário do banco de dados: o arquivo de inicialização do servidor não tem a chave usuario "
+        "(seção [Database]) e a variável de ambiente ISC_USER deste computador não está definida.\n"
+        "Informe o usuário do Firebird criado para o sistema em um dos dois lugares. A conexão não será feita.");
 }
 
 QString TextoAvisoSysdba()
@@ -78,7 +88,9 @@ QString StringConexaoLocal(const DadosServidor& d)
 platform::db::ConnectOptions OpcoesConexao(const DadosServidor& d)
 {
     platform::db::ConnectOptions o;
-    o.user = d.usuario.isEmpty() ? QStringLiteral("SYSDBA") : d.usuario;
+    // The embedded engine checks no password: its administrator is the
+    // usual account there. A server is reached only as the user named.
+    o.user = d.usuario.isEmpty() && d.servidor.isEmpty() ? QStringLiteral("SYSDBA") : d.usuario;
     o.password = d.senha;
     if (d.lockTimeout > 0)
         o.lockTimeout = d.lockTimeout;

@@ -21,7 +21,9 @@ struct DadosServidor {
     QString name;
     // The database account. Keys "usuario" and "senha" of the same section;
     // the environment's ISC_USER / ISC_PASSWORD take precedence, so a
-    // workstation need not keep the password in a file.
+    // workstation need not keep the password in a file. Without either the
+    // user is empty: a server is then not connected to (RecusaSemUsuario),
+    // the embedded engine is opened as SYSDBA.
     QString usuario;
     QString senha;
     int lockTimeout = 0;  // key "lock_timeout", seconds; 0 (absent, not a number): the default
@@ -34,6 +36,9 @@ DadosServidor LeIniServidor(const QString& serverIni);
 // give the program a Firebird user of its own. The warning's text.
 bool ConectaComoSysdbaNoServidor(const DadosServidor& dados);
 QString TextoAvisoSysdba();
+// The refusal at login when a server is named but no user (neither the
+// ini's "usuario" nor ISC_USER): never SYSDBA by default. Empty otherwise.
+QString RecusaSemUsuario(const DadosServidor& dados);
 
 // "servidor" + ":" + "path" + "name", or "path" + "name" without a server.
 QString MontaStringConexao(const QString& servidor, const QString& path, const QString& name);

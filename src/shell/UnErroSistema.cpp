@@ -3,8 +3,11 @@
 
 #include "platform/db/Error.h"
 #include "platform/db/Query.h"
+#include "platform/core/SharedFile.h"
 #include "platform/net/Smtp.h"
 #include "shared/MainConnection.h"
+#include "shared/UnWeb.h"
+#include "platform/core/Messages.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -246,20 +249,17 @@ QString warningsLogPath(const QString& dataFolder)
     return QDir(dataFolder).filePath(QStringLiteral("Avisos do Sistema.log"));
 }
 
-bool appendWarningsLog(const QString& dataFolder, const QString& line)
+bool appendWarningsLog(const QString& dataFolder, const QString& line, QString* error)
 {
     if (dataFolder.isEmpty())
         return false;
-    QFile file(warningsLogPath(dataFolder));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
-        return false;
-    QByteArray text;
-    if (file.size() == 0)
-        text = QStringLiteral("Arquivo de log contendo as informações dos Avisos do Sistema\n \nLOG de Avisos: \n").toUtf8();
     QString linha = line;
     linha.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));  // one error, one line
-    text += linha.toUtf8() + '\n';
-    return file.write(text) == text.size();
+    const QByteArray header =
+        QStringLiteral("Arquivo de log contendo as informações dos Avisos do Sistema\n \nLOG de Avisos: \n").toUtf8();
+    // The data folder is shared: a link planted under the log's name (or
+    // the folder's) is refused, never appended to.
+    return platform::appendFileNoFollow(warningsLogPath(dataFolder), linha.toUtf8() + '\n', error, header);
 }
 
 ErrorReportSettings& errorReportSettings()
@@ -279,13 +279,40 @@ void loadErrorReportSettings(const QString& iniPath)
     settings.caFile = ini.value(QStringLiteral("certificado")).toString().trimmed();
 }
 
+bool ignoresSharedMailboxSettings(const QString& serverIni)
+{
+    if (serverIni.isEmpty() || !QFileInfo(serverIni).isFile())
+        return false;
+    QSettings ini(serverIni, QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Suporte"));
+    for (const char* key : {"servidor_smtp", "email", "senha", "certificado"})
+        if (ini.contains(QLatin1String(key)))
+            return true;
+    return false;
+}
+
+QString sharedMailboxSettingsText(const QString& serverIni, const QString& programIni)
+{
+    return QStringLiteral("As configurações de envio dos relatórios de erro (seção [Suporte]) do arquivo de inicialização do "
+                          "servidor %1 não são usadas: a pasta compartilhada pode ser alterada por outras pessoas. "
+                          "Informe-as no arquivo de inicialização deste computador, %2, que só o seu usuário deve poder "
+                          "ler, e retire-as do arquivo do servidor.")
+        .arg(serverIni, programIni);
+}
+
 ErrorReportResult sendErrorReport(const QString& subject, const QString& body)
 {
     ErrorReportSettings& settings = errorReportSettings();
     if (!settings.configured()) {
+        // Only this workstation's own ini says where its reports go and
+        // with which password; the share's server ini is never read for it.
+        loadErrorReportSettings(shared::programIni());
+        static bool warned = false;
         const QString serverIni = shared::serverIniPath();
-        if (!serverIni.isEmpty())
-            loadErrorReportSettings(serverIni);
+        if (!warned && ignoresSharedMailboxSettings(serverIni)) {
+            warned = true;
+            platform::ui::showWarning(sharedMailboxSettingsText(serverIni, shared::programIni()));
+        }
         if (!settings.configured())
             return ErrorReportResult::NotSent;
     }

@@ -47,12 +47,14 @@ QString RetornaTextoEntreAspas(const QString& texto);
 QString warningsLogPath(const QString& dataFolder);
 // Appends one line to the warnings log; a new file starts with its three
 // header lines. The file is never read and rewritten, so lines written by
-// another workstation meanwhile stay. Returns false when it cannot be written.
-bool appendWarningsLog(const QString& dataFolder, const QString& line);
+// another workstation meanwhile stay. Returns false when it cannot be written
+// (a link in the file's place or the folder's is refused; `error` says so).
+bool appendWarningsLog(const QString& dataFolder, const QString& line, QString* error = nullptr);
 
 // Where and as whom the error report is sent. Configuration of the maker,
-// empty by default and never compiled in: section [Suporte] of the server
-// ini, keys "servidor_smtp" ("host" or "host:port", implicit TLS, 465 by
+// empty by default and never compiled in: section [Suporte] of the
+// workstation's own program ini (never the server ini, which lies on the
+// share where others can change it), keys "servidor_smtp" ("host" or "host:port", implicit TLS, 465 by
 // default), "email" (the support mailbox, sender and recipient), "senha"
 // and, for a server with a private certificate authority, "certificado"
 // (its file). The server's certificate is always verified.
@@ -69,10 +71,13 @@ void loadErrorReportSettings(const QString& iniPath);
 
 enum class ErrorReportResult { NotSent, LoginRefused, Failed, Sent };
 // Sends the error report from the support mailbox to itself. Not sent while
-// the settings are incomplete (they are read from the server ini in use the
-// first time); LoginRefused when the server refuses the mailbox's login,
+// the settings are incomplete (they are read from the program ini the
+// first time; [Suporte] mailbox keys found in the server ini are ignored
+// and the user is warned once a run); LoginRefused when the server refuses the mailbox's login,
 // Failed when it cannot be reached or refuses the message.
 ErrorReportResult sendErrorReport(const QString& subject, const QString& body);
+// True when the server ini holds mailbox keys of [Suporte] (which are ignored).
+bool ignoresSharedMailboxSettings(const QString& serverIni);
 
 // The step that ends the program after an unsafe error; tests replace it.
 // Returns the previous one.

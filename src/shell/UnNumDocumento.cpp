@@ -9,8 +9,7 @@
 namespace shell {
 
 // A workstation that waited for another's reservation meets an update
-// conflict when that one commits; the next try (inShortTransaction) reads
-// the committed row.
+// conflict when that one commits; the next try reads the committed row.
 
 int TomaProximoNumero(platform::db::Query& q, int empresa, int modelo, const QString& serie)
 {
@@ -24,10 +23,12 @@ int TomaProximoNumero(platform::db::Query& q, int empresa, int modelo, const QSt
     q.setParam(QStringLiteral("empresa"), empresa);
     q.setParam(QStringLiteral("modelo"), modelo);
     q.setParam(QStringLiteral("serie"), serie.trimmed());
-    q.open();
-    const int numero = q.eof() ? 0 : q.field(0).asInteger();
-    q.close();
-    return numero;
+    return platform::db::waitOutLockConflicts(*q.database(), [&] {
+        q.open();
+        const int numero = q.eof() ? 0 : q.field(0).asInteger();
+        q.close();
+        return numero;
+    });
 }
 
 int ReservaProximoNumero(int empresa, int modelo, const QString& serie, platform::db::Database& conexao)

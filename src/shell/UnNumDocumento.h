@@ -20,7 +20,10 @@ namespace shell {
 int ReservaProximoNumero(int empresa, int modelo, const QString& serie, platform::db::Database& conexao);
 int ReservaProximoNumero(int empresa, int modelo, const QString& serie);
 // The same step on the caller's transaction (the query's), for a number
-// taken inside a larger unit of work: the row stays held until it ends.
+// taken inside a larger unit of work: the row stays held until it ends, so
+// the unit takes it as its last write. A row another workstation holds is
+// waited for, and tried again when that one commits, until the lock timeout;
+// then the lock conflict is raised.
 int TomaProximoNumero(platform::db::Query& q, int empresa, int modelo, const QString& serie);
 
 // Gives a reserved number back: the row goes back to `numero` only while it

@@ -1,4 +1,5 @@
 #include "shell/UnPesquisaSatisfacao.h"
+#include "platform/core/SharedFile.h"
 
 #include "platform/core/Latin1.h"
 #include "shared/UnWeb.h"
@@ -46,9 +47,8 @@ QString GravaPesquisaSatisfacao(const QString& pastaDados, const RespostaPesquis
     nome.cnpjEmpresa.remove(QRegularExpression(QStringLiteral("[^0-9A-Za-z]")));
     nome.ipComputador.remove(QRegularExpression(QStringLiteral("[^0-9A-Za-z.:]")));
     const QString caminho = QDir(pasta).filePath(NomeArquivoPesquisa(nome));
-    QSaveFile arquivo(caminho);
-    const QByteArray linha = platform::toLatin1(LinhaPesquisa(r)) + "\r\n";
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(linha) != linha.size() || !arquivo.commit())
-        throw std::runtime_error(("could not write " + caminho).toStdString());
+    QString erro;
+    if (!platform::writeFileNoFollow(caminho, platform::toLatin1(LinhaPesquisa(r)) + "\r\n", &erro))
+        throw std::runtime_error(erro.toStdString());
     return caminho;
 }

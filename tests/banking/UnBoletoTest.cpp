@@ -69,7 +69,7 @@ protected:
 TEST_F(BoletoBanco, NumeraEGravaOTituloESegundaViaNaoAvancaOContador)
 {
     const banking::Boleto b = banking::GeraBoleto(100);
-    EXPECT_EQ(b.noDocCobranca, QStringLiteral("000000042"));
+    EXPECT_EQ(b.noDocCobranca, QStringLiteral("0000000042"));
     EXPECT_EQ(b.nossoNumero, QStringLiteral("12345670000000042"));
     EXPECT_EQ(b.codigoBarras, QStringLiteral("00191101600000150000000001234567000000004217"));
     EXPECT_EQ(b.linhaDigitavel, QStringLiteral("00190.00009 01234.567004 00000.042176 1 10160000015000"));
@@ -95,7 +95,7 @@ TEST_F(BoletoBanco, NumeraEGravaOTituloESegundaViaNaoAvancaOContador)
     EXPECT_EQ(contador(), "43");
 }
 
-TEST_F(BoletoBanco, BoletoEmBrancoSemFatorNemValorNaLinha)
+TEST_F(BoletoBanco, BoletoEmBrancoSemFatorComLinhaDe47Digitos)
 {
     testsupport::execute({QStringLiteral("update MOV_FINANCEIRO set VL_DOCUMENTO = 0 where ID_FINANCEIRO = 101")});
     shared::mainConnection().IBTransaction.commit();
@@ -103,7 +103,8 @@ TEST_F(BoletoBanco, BoletoEmBrancoSemFatorNemValorNaLinha)
     EXPECT_TRUE(b.boletoBranco);
     EXPECT_EQ(b.codigoBarras.mid(5, 4), QStringLiteral("0000"));
     EXPECT_EQ(b.codigoBarras.mid(9, 10), QStringLiteral("0000015000"));  // the amount charged stays
-    EXPECT_TRUE(b.linhaDigitavel.endsWith(QStringLiteral(" 0")));
+    EXPECT_TRUE(b.linhaDigitavel.endsWith(QStringLiteral(" 00000000015000"))) << b.linhaDigitavel.toStdString();
+    EXPECT_EQ(titulo(101, "DS_LINHA_DIGITAVEL"), b.linhaDigitavel.toStdString());
     EXPECT_EQ(b.nossoNumeroEmBranco, QStringLiteral("000042"));  // characters 12 on of 17
 }
 

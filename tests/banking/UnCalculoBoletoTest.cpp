@@ -33,7 +33,7 @@ TEST(CalculoBoleto, ExemploCompleto)
                                                       false, livre);
     EXPECT_EQ(codigo, QStringLiteral("00191101600000150000000001234567000000004217"));
     EXPECT_EQ(codigo.mid(9, 10), QStringLiteral("0000015000"));
-    EXPECT_EQ(banking::MontaLinhaDigitavel(codigo, false),
+    EXPECT_EQ(banking::MontaLinhaDigitavel(codigo),
               QStringLiteral("00190.00009 01234.567004 00000.042176 1 10160000015000"));
 }
 
@@ -47,14 +47,67 @@ TEST(CalculoBoleto, FatorDeVencimento)
     EXPECT_NE(ultimaMensagem().find("06/10/1997"), std::string::npos);
 }
 
-TEST(CalculoBoleto, BoletoEmBranco)
+// Reads a digitable line back into the bar code, on its own: the 47
+// digits, each field's modulo-10 digit checked, the groups put back in the
+// bar code's order. Empty when the line is not such a line.
+QString decodificaLinha(const QString& linha)
 {
-    const QString livre(25, QLatin1Char('1'));
-    const QString codigo = banking::MontaCodigoBarras(QStringLiteral("237"), dia("10/03/2025"), Decimal(), true, livre);
-    EXPECT_EQ(codigo.mid(5, 4), QStringLiteral("0000"));
-    const QString linha = banking::MontaLinhaDigitavel(codigo, true);
-    EXPECT_TRUE(linha.endsWith(QStringLiteral(" 0"))) << linha.toStdString();
-    EXPECT_EQ(linha.section(QLatin1Char(' '), 4), QStringLiteral("0"));
+    QString d;
+    for (QChar c : linha)
+        if (c.isDigit())
+            d += c;
+        else if (c != QLatin1Char('.') && c != QLatin1Char(' '))
+            return {};
+    if (d.size() != 47)
+        return {};
+    const auto dv10 = [](const QString& campo) {
+        int soma = 0;
+        bool dobra = true;
+        for (qsizetype i = campo.size() - 1; i >= 0; --i, dobra = !dobra) {
+            const int p = campo.at(i).digitValue() * (dobra ? 2 : 1);
+            soma += p / 10 + p % 10;
+        }
+        return (10 - soma % 10) % 10;
+    };
+    if (dv10(d.mid(0, 9)) != d.at(9).digitValue() || dv10(d.mid(10, 10)) != d.at(20).digitValue() ||
+        dv10(d.mid(21, 10)) != d.at(31).digitValue())
+        return {};
+    return d.mid(0, 4) + d.mid(32, 1) + d.mid(33, 14) + d.mid(4, 5) + d.mid(10, 10) + d.mid(21, 10);
+}
+
+TEST(CalculoBoleto, LinhaDigitavelSempreIgualAoCodigoDeBarras)
+{
+    struct Caso {
+        const char* nome;
+        bool branco;
+        const char* valor;
+    };
+    const QString livre = QStringLiteral("0000001234567000000004217");
+    for (const Caso& k : {Caso{"comum", false, "150,00"}, Caso{"em branco sem valor", true, "0,00"},
+                          Caso{"em branco com valor cobrado", true, "150,00"}}) {
+        const QString codigo = banking::MontaCodigoBarras(QStringLiteral("001"), dia("10/03/2025"),
+                                                          Decimal::fromBrazilian(QLatin1String(k.valor)), k.branco, livre);
+        const QString linha = banking::MontaLinhaDigitavel(codigo);
+        EXPECT_EQ(decodificaLinha(linha), codigo) << k.nome << ": " << linha.toStdString();
+        EXPECT_EQ(codigo.mid(5, 4), k.branco ? QStringLiteral("0000") : QStringLiteral("1016")) << k.nome;
+    }
+    const QString branco = banking::MontaCodigoBarras(QStringLiteral("001"), dia("10/03/2025"), Decimal(), true, livre);
+    EXPECT_TRUE(banking::MontaLinhaDigitavel(branco).endsWith(QStringLiteral(" 00000000000000")));
+}
+
+TEST(CalculoBoleto, JurosDiariosArredondadosUmaVezAoCentavo)
+{
+    // value, percent a month, interest a day
+    const std::tuple<const char*, const char*, const char*> casos[] = {
+        {"1.234,95", "3", "1,23"},   // 1,23495: one rounding, not 1,2350 and then 1,24
+        {"1.234,56", "3", "1,23"},
+        {"150,00", "2,5", "0,13"},   // 0,125: half up
+        {"100,00", "0", "0,00"},
+    };
+    for (const auto& [valor, juros, dia] : casos)
+        EXPECT_EQ(banking::jurosDiarios(Decimal::fromBrazilian(QLatin1String(valor)), Decimal::fromBrazilian(QLatin1String(juros))),
+                  Decimal::fromBrazilian(QLatin1String(dia)))
+            << valor << " a " << juros;
 }
 
 TEST(CalculoBoleto, CampoLivreOuValorForaDoFormatoRecusados)

@@ -1,5 +1,6 @@
 #include "banking/UnModelosBoleto.h"
 #include "platform/core/Abort.h"
+#include "platform/core/Messages.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,8 @@ TEST(ModelosBoleto, NumeroNovoPorModelo)
     };
     ContaModelo m1 = conta(1, "001");
     m1.cedente = QStringLiteral("1234567");
+    ContaModelo m1sem = m1;
+    m1sem.fixo.clear();
     ContaModelo m8b = conta(8, "748");
     m8b.stImprimeBoleto = QStringLiteral("B");
     ContaModelo m13 = conta(13, "104");
@@ -48,8 +51,10 @@ TEST(ModelosBoleto, NumeroNovoPorModelo)
     ContaModelo m13outra = m13;
     m13outra.carteira = QStringLiteral("14");
     const Caso casos[] = {
-        // The collection number keeps its nine characters; the title stores the 17-digit nosso número.
-        {m1, 345, "000012345", "12345670000012345", "12345670000012345"},
+        // The sequence takes the ten digits after the agreement; the title stores the 17-digit nosso número.
+        {m1, 345, "0000012345", "12345670000012345", "12345670000012345"},
+        {m1sem, 1000000, "0001000000", "12345670001000000", "12345670001000000"},
+        {m1sem, 2147483647, "2147483647", "12345672147483647", "12345672147483647"},
         {conta(4, "237"), 345, "17/00012000345-7", "17/00012000345-7", "17/00012000345-7"},
         {conta(8, "748"), 12, "24/200012-7", "24/200012-7", "24/200012-7"},
         {m8b, 12, "24/100012-3", "24/100012-3", "24/100012-3"},
@@ -109,7 +114,12 @@ TEST(ModelosBoleto, RecusasComNomeDoCampo)
     EXPECT_THROW(banking::verificaCamposNumericos(c), platform::SilentAbort);
     c = conta(20, "077");
     EXPECT_THROW(banking::numeraTituloNovo(c, 1, emissao2024, vencimento), platform::SilentAbort);
+    // Model 1's sequence past the ten digits the bank takes is refused, not cut.
     c = conta(1, "001");
+    platform::ui::Script::clearShown();
+    EXPECT_THROW(banking::numeraTituloNovo(c, 123456789, emissao2024, vencimento), platform::SilentAbort);
+    ASSERT_FALSE(platform::ui::Script::shown().empty());
+    EXPECT_TRUE(platform::ui::Script::shown().back().text.contains(QStringLiteral("12123456789")));
     c.fixo = QStringLiteral("1-2");
     EXPECT_THROW(banking::verificaCamposNumericos(c), platform::SilentAbort);
 }

@@ -165,10 +165,10 @@ TEST_F(Remessa, ArquivoTipo7ComMultaIgualAoLayoutByteAByte)
 
     const QString header = QStringLiteral("01REMESSA01COBRANCA") + rmtEsp(7) + QStringLiteral("1234500067890") +
                            QStringLiteral("1000000") + rmtAlfa(QStringLiteral("EMPRESA"), 30) +
-                           QStringLiteral("001BANCO DO BRASIL1003250000042") + rmtEsp(22) + QStringLiteral("7654321") +
+                           QStringLiteral("001BANCODOBRASIL  1003250000042") + rmtEsp(22) + QStringLiteral("7654321") +
                            rmtEsp(258) + QStringLiteral("000001");
-    const QString devedor = QStringLiteral("0100012345678901") + rmtAlfa(rmtU("JOãO DA SILVA"), 37) + rmtEsp(3) +
-                            rmtAlfa(QStringLiteral("RUA DAS FLORES, N.100, AP 3"), 37) + rmtEsp(15) +
+    const QString devedor = QStringLiteral("0100012345678901") + rmtAlfa(QStringLiteral("JOAO DA SILVA"), 37) + rmtEsp(3) +
+                            rmtAlfa(QStringLiteral("RUA DAS FLORES, N.100, AP 3"), 40) + rmtAlfa(QStringLiteral("CENTRO"), 12) +
                             QStringLiteral("01310100") + rmtAlfa(QStringLiteral("SAO PAULO"), 15) + QStringLiteral("SP");
     const QString comum = QStringLiteral("7021122233300018112345000678901") + QStringLiteral("1234567");
     const QString det1 = comum + rmtAlfa(QStringLiteral("100"), 25) + QStringLiteral("12345670000000042") +
@@ -185,7 +185,7 @@ TEST_F(Remessa, ArquivoTipo7ComMultaIgualAoLayoutByteAByte)
                          QStringLiteral("0000000010000") + QStringLiteral("0010000") + QStringLiteral(" ") +
                          QStringLiteral("01N010325") + QStringLiteral("0000") + QStringLiteral("0000000000010") +
                          QStringLiteral("000000") + QString(39, QLatin1Char('0')) + devedor +
-                         rmtAlfa(QStringLiteral("FILIAL LTDA"), 22) + QStringLiteral("CNPJ44555666000199") + rmtEsp(2) +
+                         rmtAlfa(QStringLiteral("FILIAL LTDA"), 21) + QStringLiteral(" CNPJ44555666000199") + rmtEsp(2) +
                          QStringLiteral(" ") + QStringLiteral("000004");
     const QString multa2 = QStringLiteral("5992110325000000000200") + rmtEsp(372) + QStringLiteral("000005");
     const QString trailer = QStringLiteral("9") + rmtEsp(393) + QStringLiteral("000006");
@@ -195,7 +195,7 @@ TEST_F(Remessa, ArquivoTipo7ComMultaIgualAoLayoutByteAByte)
                              QStringLiteral("\r\n");
     const QString gravado = rmtLeArquivo(caminho);
     EXPECT_EQ(gravado.toStdString(), esperado.toStdString());
-    EXPECT_EQ(QFileInfo(caminho).size(), 6 * 402);  // the accented letter is one byte
+    EXPECT_EQ(QFileInfo(caminho).size(), 6 * 402);
 
     EXPECT_EQ(marca(100), "N/42");
     EXPECT_EQ(marca(101), "N/42");
@@ -238,7 +238,7 @@ TEST(RemessaBancoBrasil, ChecagensECamposPorConta)
     EXPECT_EQ(a.nome, QStringLiteral("CH100307.REM"));
     ASSERT_EQ(a.registros.size(), 3);  // no fine: header, one detail, trailer
     EXPECT_EQ(a.aceitos, std::vector<int>{7});
-    EXPECT_EQ(a.registros[1].mid(274, 37), t.logradouro.left(37).toUpper());
+    EXPECT_EQ(a.registros[1].mid(274, 40), t.logradouro.left(40).toUpper());
     EXPECT_EQ(a.registros[2].right(6), QStringLiteral("000003"));
     ASSERT_EQ(a.log.size(), 12 + 2 + 2);
     EXPECT_TRUE(a.log[12].startsWith(QStringLiteral("Documento incluido na remessa")));
@@ -444,6 +444,162 @@ TEST_F(Remessa, ContaDoModelo2GeraDetalhesTipo1)
     EXPECT_EQ(linhas[1].mid(62, 12), QStringLiteral("123456789015"));
     EXPECT_EQ(marca(1), "N/40");
     EXPECT_EQ(marca(2), "S/0");
+}
+
+}  // namespace
+
+namespace {
+
+// The model-9 file of the generation screen, byte for byte against the
+// stored reference (written on 10/03/2025, file 40, fine 2 %).
+TEST_F(Remessa, ContaItauGeraArquivoIgualAReferencia)
+{
+    testsupport::execute({
+        QStringLiteral("update or insert into FIX_MODELO_COB_BANCO (ID_MODELO_COB_BANCO, CD_BANCO, DS_MODELO_COB_BANCO)"
+                       " values (9, '341', 'ITAU CNAB 400')"),
+        QStringLiteral("update CAD_CONTA set ID_MODELO_COB_BANCO = 9, CD_BANCO = '341', CD_AGENCIA = '0123', CD_CONTA = '45678',"
+                       " DV_CONTA = '9', CD_CARTEIRA = '109', NO_PROXIMO_NUM = 1 where ID_CONTA = 1"),
+        QStringLiteral("insert into MOV_FINANCEIRO (ID_SITUACAO_COBRANCA, ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC,"
+                       " ID_TP_MOV_FINANC, ID_TP_PAGTO, ST_EDI_GERAR_ARQUIVO, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA,"
+                       " VL_DESCONTO, ID_CONTA, NO_DOCUMENTO, NO_DOC_COBRANCA, ID_EDI_INSTRUCOES_COBRANCA_1, NO_EDI_DIAS_INSTRUCAO_1)"
+                       " values (1, 100, 2, 1, 1, 2, -2, 'S', '2025-03-01', '2025-03-20', 1234.56, 1234.56, 5, 1, 'A1',"
+                       " '109/00000100-7', 45, 5)"),
+        QStringLiteral("insert into MOV_FINANCEIRO (ID_SITUACAO_COBRANCA, ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC,"
+                       " ID_TP_MOV_FINANC, ID_TP_PAGTO, ST_EDI_GERAR_ARQUIVO, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA,"
+                       " ID_CONTA, NO_DOCUMENTO, NO_DOC_COBRANCA) values (1, 101, 2, 4, 1, 2, -2, 'S', '2025-03-01', '2025-03-10',"
+                       " 100, 100, 1, 'B2', '109/00000101-5')"),
+        QStringLiteral("insert into MOV_FINANCEIRO (ID_SITUACAO_COBRANCA, ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC,"
+                       " ID_TP_MOV_FINANC, ID_TP_PAGTO, ST_EDI_GERAR_ARQUIVO, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA,"
+                       " ID_CONTA, NO_DOCUMENTO, NO_DOC_COBRANCA) values (1, 102, 2, 1, 1, 2, -2, 'S', '2025-03-01', '2025-03-10',"
+                       " 100, 100, 1, 'C3', '00000102')"),
+    });
+    commit();
+    Script::queueAnswer(platform::ui::No);
+    const QString caminho = gera();
+    EXPECT_EQ(caminho, platform::joinPath(pasta, QStringLiteral("CH100340.REM")));
+    EXPECT_TRUE(ultimaMensagem().contains(QStringLiteral("Houveram problemas")));
+    EXPECT_EQ(marca(100), "N/40");
+    EXPECT_EQ(marca(101), "N/40");
+    EXPECT_EQ(marca(102), "S/0");
+    EXPECT_EQ(proxima(), "41");
+
+    const QString referencia = QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/banking/itau/CH100340.REM");
+    QFile f(referencia);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "reference missing: " << referencia.toStdString();
+    QFile gravado(caminho);
+    ASSERT_TRUE(gravado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gravado.readAll().toStdString(), f.readAll().toStdString()) << "written: " << caminho.toStdString();
+    const QString log = rmtLeArquivo(platform::joinPath(pasta, QStringLiteral("CH100340.LOG")));
+    EXPECT_TRUE(log.contains(QString(222, QLatin1Char('-'))));
+    EXPECT_TRUE(log.contains(rmtU("Nosso número fora do padrão")));
+}
+
+}  // namespace
+
+namespace {
+
+// The model-4 file of the generation screen against the stored reference
+// (written on 10/03/2025, file 40, fine 2 %, the account's instruction text).
+TEST_F(Remessa, ContaBradescoGeraArquivoIgualAReferencia)
+{
+    testsupport::execute({
+        QStringLiteral("update or insert into FIX_MODELO_COB_BANCO (ID_MODELO_COB_BANCO, CD_BANCO, DS_MODELO_COB_BANCO)"
+                       " values (4, '237', 'BRADESCO CNAB 400')"),
+        QStringLiteral("update CAD_CONTA set ID_MODELO_COB_BANCO = 4, CD_BANCO = '237', CD_AGENCIA = '1234', CD_CONTA = '76543',"
+                       " DV_CONTA = '2', CD_CARTEIRA = '09', CD_CEDENTE = '4567890', NO_PROXIMO_NUM = 57,"
+                       " DS_INSTRUCAO_COB = 'Nao receber apos 30 dias' where ID_CONTA = 1"),
+        QStringLiteral("insert into MOV_FINANCEIRO (ID_SITUACAO_COBRANCA, ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC,"
+                       " ID_TP_MOV_FINANC, ID_TP_PAGTO, ST_EDI_GERAR_ARQUIVO, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA,"
+                       " ID_CONTA, NO_DOCUMENTO, NO_DOC_COBRANCA, CD_EDI_ESPECIE_TITULO, CD_EDI_IDENTIFICACAO, CD_EDI_BANCO,"
+                       " CD_EDI_AGENCIA, CD_EDI_CONTA, DV_EDI_CONTA) values (1, 100, 2, 1, 1, 2, -2, 'S', '2025-03-01', '2025-03-20',"
+                       " 1234.56, 1234.56, 1, '1234/1', '09/00000000123-4', '01', 'N', '237', '321', '98765', '7')"),
+        QStringLiteral("insert into MOV_FINANCEIRO (ID_SITUACAO_COBRANCA, ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC,"
+                       " ID_TP_MOV_FINANC, ID_TP_PAGTO, ST_EDI_GERAR_ARQUIVO, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA,"
+                       " ID_CONTA, NO_DOCUMENTO, NO_DOC_COBRANCA) values (1, 101, 2, 1, 1, 2, -2, 'S', '2025-03-01', '2025-03-10',"
+                       " 100, 100, 1, 'B2', '09/00000000124-2')"),
+    });
+    commit();
+    Script::queueAnswer(platform::ui::No);
+    const QString caminho = gera();
+    EXPECT_EQ(caminho, platform::joinPath(pasta, QStringLiteral("CH100340.REM")));
+    EXPECT_EQ(marca(100), "N/40");
+    EXPECT_EQ(marca(101), "N/40");
+    EXPECT_EQ(proxima(), "41");
+
+    const QString referencia = QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/banking/bradesco/CH100340.REM");
+    QFile f(referencia);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "reference missing: " << referencia.toStdString();
+    QFile gravado(caminho);
+    ASSERT_TRUE(gravado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gravado.readAll().toStdString(), f.readAll().toStdString()) << "written: " << caminho.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The model-13 file of the generation screen against the stored reference
+// (written on 10/03/2025, file 40, fine 2 %, a title's note with a line break).
+TEST_F(Remessa, ContaCaixa400GeraArquivoIgualAReferencia)
+{
+    testsupport::execute({
+        QStringLiteral("update or insert into FIX_MODELO_COB_BANCO (ID_MODELO_COB_BANCO, CD_BANCO, DS_MODELO_COB_BANCO)"
+                       " values (13, '104', 'CAIXA CNAB 400')"),
+        QStringLiteral("update CAD_CONTA set ID_MODELO_COB_BANCO = 13, CD_BANCO = '104', CD_CARTEIRA = '14', CD_CEDENTE = '123456',"
+                       " CD_TRANSMISSAO = 'ABC1234', NO_PROXIMO_NUM = 1 where ID_CONTA = 1"),
+        QStringLiteral("insert into MOV_FINANCEIRO (ID_SITUACAO_COBRANCA, ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC,"
+                       " ID_TP_MOV_FINANC, ID_TP_PAGTO, ST_EDI_GERAR_ARQUIVO, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA,"
+                       " ID_CONTA, NO_DOCUMENTO, NO_DOC_COBRANCA, CD_EDI_ESPECIE_TITULO, CD_EDI_IDENTIFICACAO, DS_OBSERVACAO)"
+                       " values (1, 100, 2, 4, 1, 2, -2, 'S', '2025-03-01', '2025-03-20', 1000, 1000, 1, 'A1', '0000000100-7', '01',"
+                       " 'N', 'linha um' || ascii_char(13) || ascii_char(10) || 'linha dois')"),
+    });
+    commit();
+    Script::queueAnswer(platform::ui::No);
+    const QString caminho = gera();
+    EXPECT_EQ(caminho, platform::joinPath(pasta, QStringLiteral("CH100340.REM")));
+    EXPECT_EQ(marca(100), "N/40");
+
+    const QString referencia = QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/banking/caixa400/CH100340.REM");
+    QFile f(referencia);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "reference missing: " << referencia.toStdString();
+    QFile gravado(caminho);
+    ASSERT_TRUE(gravado.open(QIODevice::ReadOnly));
+    const QByteArray dados = gravado.readAll();
+    EXPECT_EQ(dados.toStdString(), f.readAll().toStdString()) << "written: " << caminho.toStdString();
+    EXPECT_EQ(dados.size(), 3 * 402);
+}
+
+}  // namespace
+
+namespace {
+
+// The model-21 file of the generation screen against the stored reference
+// (written on 10/03/2025, file 40, fine 2 %).
+TEST_F(Remessa, ContaUniprimeGeraArquivoIgualAReferencia)
+{
+    testsupport::execute({
+        QStringLiteral("update or insert into FIX_MODELO_COB_BANCO (ID_MODELO_COB_BANCO, CD_BANCO, DS_MODELO_COB_BANCO)"
+                       " values (21, '099', 'UNIPRIME CNAB 400')"),
+        QStringLiteral("update CAD_CONTA set ID_MODELO_COB_BANCO = 21, CD_BANCO = '099', CD_AGENCIA = '0001', CD_CONTA = '123456',"
+                       " DV_CONTA = '7', CD_CARTEIRA = '09', CD_CEDENTE = '778899', NO_PROXIMO_NUM = 1,"
+                       " DS_INSTRUCAO_COB = 'Nao receber apos o vencimento' where ID_CONTA = 1"),
+        QStringLiteral("insert into MOV_FINANCEIRO (ID_SITUACAO_COBRANCA, ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC,"
+                       " ID_TP_MOV_FINANC, ID_TP_PAGTO, ST_EDI_GERAR_ARQUIVO, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA,"
+                       " ID_CONTA, NO_DOCUMENTO, NO_DOC_COBRANCA, CD_EDI_ESPECIE_TITULO, ID_EDI_INSTRUCOES_COBRANCA_1,"
+                       " NO_EDI_DIAS_INSTRUCAO_1) values (1, 100, 2, 1, 1, 2, -2, 'S', '2025-03-01', '2025-03-20', 1000, 1000, 1,"
+                       " 'A1', '09/12345678-9', '01', 45, 5)"),
+    });
+    commit();
+    Script::queueAnswer(platform::ui::No);
+    const QString caminho = gera();
+    EXPECT_EQ(marca(100), "N/40");
+
+    const QString referencia = QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/banking/uniprime/CH100340.REM");
+    QFile f(referencia);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "reference missing: " << referencia.toStdString();
+    QFile gravado(caminho);
+    ASSERT_TRUE(gravado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gravado.readAll().toStdString(), f.readAll().toStdString()) << "written: " << caminho.toStdString();
 }
 
 }  // namespace

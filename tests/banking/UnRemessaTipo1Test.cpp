@@ -100,7 +100,7 @@ TEST(RemessaTipo1, ArquivoIgualAoLayoutByteAByte)
 
     const QString header = r1Registro({{1, QStringLiteral("01REMESSA01COBRANCA")},
                                        {27, QStringLiteral("12345000678901123456EMPRESA EXEMPLO")},
-                                       {77, QStringLiteral("001BANCO DO BRASIL1003250000042")},
+                                       {77, QStringLiteral("001BANCODOBRASIL  1003250000042")},
                                        {395, QStringLiteral("000001")}});
     const QString det1 = r1Detalhe(100, QStringLiteral("12345678901") + "5", QStringLiteral("A"), QStringLiteral("01"),
                                    QStringLiteral("00012345678901"), QStringLiteral("JOAO DA SILVA"), QStringLiteral("0600"),

@@ -44,11 +44,19 @@ struct Linha7 {
     const char* juros = "0";
     QString complemento = QStringLiteral("00");
     QString venc = QStringLiteral("200325");
+    QString carteira = QStringLiteral("17");
+    const char* tarifa = "0";
+    const char* liquido = "0";  // zero: the line does not state it
+    QString credito = QStringLiteral("000000");
 };
 
 QString rtLinha7(const Linha7& l)
 {
     return rtRegistro({{1, QStringLiteral("7")},
+                       {107, l.carteira},
+                       {176, l.credito},
+                       {182, rtCentavos(l.tarifa).right(7)},
+                       {306, rtCentavos(l.liquido)},
                        {39, l.id},
                        {64, l.nosso},
                        {87, l.complemento},
@@ -112,7 +120,7 @@ protected:
             QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO, ID_MOTIVO_CONTA_COBRANCA)"
                            " values (2, 'BB TIPO 1', 1, '001', 2, 7)"),
             QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO)"
-                           " values (3, 'BRADESCO', 1, '237', 4)"),
+                           " values (3, 'UNIBANCO', 1, '409', 5)"),
             QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO)"
                            " values (4, 'BB SEM MOTIVO', 1, '001', 1)"),
         });
@@ -255,18 +263,20 @@ TEST_F(Retorno, Tipo7LocalizaLiquidaERegistraCadaOcorrencia)
     EXPECT_TRUE(log.join('\n').contains(rtU("Liquidação normal")));
     EXPECT_EQ(log.mid(7, 1).value(0).size(), 300);
 
-    // The summary: the titles whose ids the lines carried, by return code.
+    // The summary: the titles the lines found (whatever key found them) or
+    // whose ids they carried, by return code.
     const qsizetype resumo = log.indexOf(QStringLiteral("RESUMO DO RETORNO"));
     ASSERT_GT(resumo, 0);
     const QStringList linhasResumo = log.mid(resumo + 3);
-    ASSERT_EQ(linhasResumo.size(), 4) << log.mid(resumo).join('\n').toStdString();
+    ASSERT_EQ(linhasResumo.size(), 5) << log.mid(resumo).join('\n').toStdString();
     const char* resumoEsperado[] = {
-        "4 400,00 400,00",
+        "3 300,00 300,00",
+        "1 100,00 100,00 02-00 A Confirmação de entrada de título",
         "1 100,00 100,00 03-12 E Comando recusado",
-        "1 100,00 103,00 06-00 B Liquidação normal",
+        "2 200,00 201,00 06-00 B Liquidação normal",
         "1 100,00 100,00 99-00",
     };
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(linhasResumo[i].simplified().toStdString(), resumoEsperado[i]);
         EXPECT_EQ(linhasResumo[i].size(), 100);
     }
@@ -278,6 +288,73 @@ TEST_F(Retorno, Tipo7LocalizaLiquidaERegistraCadaOcorrencia)
     EXPECT_EQ(estado(101), "103.00|2.00|1.00|0.00|0.00|2025-03-15|06-00|2025-03-16|N");
     EXPECT_EQ(estado(102), "98.00|0.00|0.00|2.00|0.00|2025-03-15|06-00|2025-03-16|N");
     EXPECT_EQ(doLog(segundo, QStringLiteral("N101")), rtU("ERRO | Não encontrado documento com este vencto e valor.").toStdString());
+}
+
+// The bank fills the due date only for some wallets: the files of wallets
+// 16 and 18 carry "000000" and no control number, and still settle by
+// nosso número and value, with the bank's fee and net credit booked.
+TEST_F(Retorno, SemVencimentoLiquidaPorNossoNumeroComTarifaECreditoLiquido)
+{
+    titulo(301, 1, QStringLiteral("12345670000000301"));
+    titulo(302, 1, QStringLiteral("12345670000000302"), {}, {}, "250");
+    titulo(303, 1, QStringLiteral("12345670000000303"));
+    titulo(304, 1, QStringLiteral("12345670000000304"));
+    titulo(305, 1, QStringLiteral("12345670000000305"));
+    commit();
+    const QString semData = QStringLiteral("000000");
+    const QString dia17 = QStringLiteral("170325");
+    Linha7 l301{{}, QStringLiteral("12345670000000301"), QStringLiteral("06"), {}, "100", "100", "0", QStringLiteral("00"), semData,
+                QStringLiteral("16"), "5", "95", dia17};
+    Linha7 l302{{}, QStringLiteral("12345670000000302"), QStringLiteral("06"), {}, "250", "250", "0", QStringLiteral("00"), semData,
+                QStringLiteral("18"), "5", "0", dia17};
+    // The value does not match the title: not found.
+    Linha7 l303{{}, QStringLiteral("12345670000000303"), QStringLiteral("06"), {}, "90", "90", "0", QStringLiteral("00"), semData,
+                QStringLiteral("18")};
+    // Only the document number: without a due date it does not identify a title.
+    Linha7 l304{{}, QStringLiteral("99999999999999999"), QStringLiteral("06"), QStringLiteral("D304"), "100", "100", "0",
+                QStringLiteral("00"), semData, QStringLiteral("18")};
+    // A net credit above the amount paid is refused and settles nothing.
+    Linha7 l305{{}, QStringLiteral("12345670000000305"), QStringLiteral("06"), {}, "100", "100", "0", QStringLiteral("00"), semData,
+                QStringLiteral("18"), "0", "120", dia17};
+    const QStringList log =
+        roda(1, {rtHeader, rtLinha7(l301), rtLinha7(l302), rtLinha7(l303), rtLinha7(l304), rtLinha7(l305), rtTrailer}, true);
+
+    const std::pair<int, const char*> titulos[] = {
+        {301, "95.00|0.00|0.00|5.00|0.00|2025-03-15|06-00|2025-03-16|N"},
+        {302, "245.00|0.00|0.00|5.00|0.00|2025-03-15|06-00|2025-03-16|N"},
+        {303, "100.00|0.00|0.00|0.00|0.00|-|-|-|N"},
+        {304, "100.00|0.00|0.00|0.00|0.00|-|-|-|N"},
+        {305, "100.00|0.00|0.00|0.00|0.00|-|-|-|N"},
+    };
+    for (const auto& [id, esperado] : titulos)
+        EXPECT_EQ(estado(id), esperado) << id;
+    // The current account receives what the bank credited, on the credit date.
+    for (const auto& [id, esperado] : {std::pair{301, "95.00|2025-03-17|2025-03-17"}, std::pair{302, "245.00|2025-03-17|2025-03-17"}})
+        EXPECT_EQ(testsupport::readValue(QStringLiteral("select M.VL_MOVIMENTO || '|' || M.DT_MOVIMENTO || '|' || M.DT_EXTRATO"
+                                                        " from MOV_CONTA M join MOV_FINANCEIRO F on F.ID_MOV_CONTA = M.ID_MOV_CONTA"
+                                                        " where F.ID_FINANCEIRO = %1")
+                                             .arg(id)),
+                  QLatin1String(esperado))
+            << id;
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from MOV_CONTA")), QStringLiteral("2"));
+
+    EXPECT_EQ(doLog(log, QStringLiteral("12345670000000301")),
+              rtU("BAIXA | Titulo Baixado. Tarifa/despesas: 5,00; crédito líquido: 95,00 em 17/03/2025.").toStdString());
+    EXPECT_EQ(doLog(log, QStringLiteral("12345670000000303")),
+              rtU("ERRO | Não encontrado documento com este vencto e valor.").toStdString());
+    EXPECT_EQ(doLog(log, QStringLiteral("99999999999999999")),
+              rtU("ERRO | Não encontrado documento com este vencto e valor.").toStdString());
+    EXPECT_EQ(doLog(log, QStringLiteral("12345670000000305")),
+              rtU("ERRO | Crédito líquido 120,00 incompatível com o valor recebido 100,00.").toStdString());
+
+    // The summary names the titles found, though the lines carry no id.
+    const qsizetype resumo = log.indexOf(QStringLiteral("RESUMO DO RETORNO"));
+    ASSERT_GT(resumo, 0);
+    QStringList linhasResumo;
+    for (const QString& l : log.mid(resumo + 3))
+        linhasResumo << l.simplified();
+    EXPECT_TRUE(linhasResumo.contains(rtU("2 350,00 340,00 06-00 B Liquidação normal"))) << linhasResumo.join('\n').toStdString();
+    EXPECT_TRUE(linhasResumo.contains(QStringLiteral("1 100,00 100,00"))) << linhasResumo.join('\n').toStdString();
 }
 
 TEST_F(Retorno, CreditoPorTituloNaMesmaUnidadeDeTrabalho)

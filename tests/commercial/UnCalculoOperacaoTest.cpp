@@ -865,3 +865,101 @@ TEST_F(CalculoDocumento, ABoundCopyThatDiffersFromItsOriginIsRefused)
     commit();
     EXPECT_EQ(calcula(392).fim, FimAcao::Concluida);
 }
+
+TEST_F(CalculoDocumento, APurchaseBringsTheProductsCostAndPricesFromItsRealCost)
+{
+    // A purchase of 10 at 12.50 with freight 10.00 and an indirect expense
+    // of 5.00: the line's real cost is 125.00 + 10.00 + 5.00 = 140.00, 14.00
+    // a unit, and so is its price base; the retail price is the markup 1.5
+    // over that base, the minimum the markup 1.2. The operation type's flags
+    // say which of them the product takes; the real cost is stored anyway.
+    testsupport::execute({"update or insert into FIX_CFOP (CD_CFOP, TP_FINANC_CFOP) values ('2102', 2) matching (CD_CFOP)"});
+    struct Caso {
+        int id;
+        const char* flags;  // custo, preco base, minimo, varejo
+        const char* esperado;  // cost, base, minimum, retail of the product after
+    };
+    const Caso casos[] = {
+        {931, "'S', 'S', 'N', 'S'", "14.0000 14.0000 9.0000 21.0000"},
+        {932, "'S', 'N', 'S', 'N'", "14.0000 0.0000 16.8000 30.0000"},
+        {933, "'N', 'N', 'N', 'N'", "10.0000 0.0000 9.0000 30.0000"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.id);
+        const int produto = c.id;
+        testsupport::execute(
+            {QStringLiteral("insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO,"
+                            " ID_TP_MOV_ESTOQUE, ID_MODELO_DOC, ID_MODELO_DOC_FISCAL, ST_IMPRIME_NOTA, ST_CALCULAR_IMPOSTOS,"
+                            " ST_TRIB_ICMS, ST_TRIB_IPI, CD_CFOP, CT_FRETE, ST_ATUALIZA_CUSTO, ST_ATUALIZAR_PRECO_BASE,"
+                            " ST_ATUALIZA_MINIMO, ST_ATUALIZA_PRECO) values (%1, '%1', 'COMPRA', 1, 1, 55, 'N', 'S', 'S',"
+                            " 'N', '2102', 'I', %2)")
+                 .arg(c.id)
+                 .arg(QLatin1String(c.flags)),
+             QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE, DS_CODIGO_IPI, ID_ORIGEM_MERC,"
+                            " ID_GRUPO_ICMS, CD_CST_PIS_ENT, CD_CST_COFINS_ENT, VL_CUSTO, VL_MINIMO, VL_VENDA,"
+                            " VL_MARKUP_MINIMO, VL_MARKUP_VAREJO) values (%1, 'COMPRADO', 'UN', '7318.15.00', 0, 1, '50',"
+                            " '50', 10, 9, 30, 1.2, 1.5)")
+                 .arg(produto)});
+        operacao(c.id, {"125.00"}, c.id, QStringLiteral("ID_TP_MOV_ESTOQUE = 1"));
+        testsupport::execute(
+            {QStringLiteral("update MOV_NF_COMERCIO_ITEM set ID_PRODUTO = %1, QT_PRODUTO = 10, VL_UNITARIO = 12.50,"
+                            " CD_CFOP = '2102' where ID_NF_COMERCIO = %1")
+                 .arg(c.id),
+             QStringLiteral("insert into MOV_NF_COMERCIO_DESPESA (ID_NF_COMERCIO_DESPESA, ID_NF_COMERCIO, DS_DESPESA,"
+                            " VL_DESPESA, DT_DESPESA, ST_INCLUIR_VALOR) values (%1, %1, 'DESCARGA', 5, '2025-03-10', 'N')")
+                 .arg(c.id)});
+        commit();
+        Script::clearShown();
+        ASSERT_EQ(calcula(c.id).fim, FimAcao::Concluida)
+            << (Script::shown().empty() ? std::string() : Script::shown().back().text.toStdString());
+        EXPECT_EQ(readValue(QStringLiteral("select vl_custo_real || '' from mov_nf_comercio_item where id_nf_comercio = %1")
+                                .arg(c.id)),
+                  QStringLiteral("140.0000"));
+        EXPECT_EQ(readValue(QStringLiteral("select vl_custo || ' ' || coalesce(vl_preco_base, 0) || ' ' || vl_minimo"
+                                           " || ' ' || vl_venda from cad_produto where id_produto = %1")
+                                .arg(produto))
+                      .toStdString(),
+                  c.esperado);
+    }
+}
+
+TEST_F(CalculoDocumento, AServiceIsNeverSpreadIntoTheGoodsIcmsBase)
+{
+    // A product of 300.00 taxed at 18 % and a service of 80.00 on one
+    // document: the total is 380.00, but the ICMS base stays the product's
+    // 300.00 and its ICMS 54.00; only a rounding difference of the goods'
+    // own bases is brought to their part of the total.
+    testsupport::execute({"update or insert into FIX_MODELO_DOC (ID_MODELO_DOC, CD_MODELO_DOC, DS_MODELO_DOC, QT_MAX_ITEM,"
+                          " QT_MAX_PARCELA, ID_TP_DOCUMENTO, QT_MAX_SERVICO) values (2, 'NF2', 'NF-E SERVICOS', 990, 10, 1, 2)"
+                          " matching (ID_MODELO_DOC)",
+                          "update or insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO,"
+                          " ID_TP_MOV_ESTOQUE, ID_MODELO_DOC, ID_MODELO_DOC_FISCAL, ST_IMPRIME_NOTA, ST_CALCULAR_IMPOSTOS,"
+                          " ST_TRIB_ICMS, ST_TRIB_IPI, CD_CFOP, CD_CFOP3, CT_FRETE) values (8, '108', 'VENDA E SERVICO', 2, 2,"
+                          " 55, 'S', 'S', 'S', 'N', '6102', '6933', 'I') matching (ID_NAT_OPERACAO)",
+                          "update or insert into TAB_SERVICO (ID_SERVICO, CD_SERVICO, NM_SERVICO, DS_SERVICO_NF,"
+                          " ID_GRUPO_SERVICO, DS_UNIDADE) values (1, 'S1', 'MONTAGEM', 'MONTAGEM', 1, 'UN')"
+                          " matching (ID_SERVICO)",
+                          "insert into TAB_GRUPO_ICMS (ID_GRUPO_ICMS, DS_GRUPO_ICMS) values (2, 'DEZOITO')",
+                          "insert into TAB_REGRA_ICMS (ID_REGRA_ICMS, DS_REGRA_ICMS, ID_TRIBUT_ICMS, PO_ALIQ_ICMS)"
+                          " values (2, 'DEZOITO', 0, 18)",
+                          "insert into TAB_REGRA_GRUPO (ID_REGRA_GRUPO, NO_PRIORIDADE, ID_GRUPO_ICMS, ID_REGRA_ICMS,"
+                          " CT_CONSUMIDOR_REVENDEDOR, CT_CONTRIBUINTE_ICMS, CD_SG_ESTADO) values (2, 1, 2, 2, 'T', 'T', 'RJ;')",
+                          "insert into CAD_PRODUTO (ID_PRODUTO, NM_PRODUTO, DS_UNIDADE, DS_CODIGO_IPI, ID_ORIGEM_MERC,"
+                          " ID_GRUPO_ICMS, CD_CST_PIS_SAI, CD_CST_COFINS_SAI) values (941, 'P18', 'UN', '7318.15.00', 0, 2,"
+                          " '01', '01')"});
+    operacao(941, {"300.00"}, 8, QStringLiteral("VL_FRETE = 0"));
+    testsupport::execute({"update MOV_NF_COMERCIO_ITEM set ID_PRODUTO = 941 where ID_NF_COMERCIO = 941",
+                          "insert into MOV_NF_COMERCIO_SERVICO (ID_NF_COMERCIO_SERVICO, ID_NF_COMERCIO, ID_SERVICO,"
+                          " DS_SERVICO_NF, QT_SERVICO, VL_UNITARIO, VL_TOTAL_SERVICO) values (941, 941, 1, 'MONTAGEM', 1,"
+                          " 80, 80)"});
+    commit();
+    Script::clearShown();
+    ASSERT_EQ(calcula(941).fim, FimAcao::Concluida)
+        << (Script::shown().empty() ? std::string() : Script::shown().back().text.toStdString());
+    EXPECT_EQ(readValue("select vl_total_nf || '' from mov_nf_comercio where id_nf_comercio = 941"), QStringLiteral("380.00"));
+    EXPECT_EQ(readValue("select vl_base_total_icms || ' ' || vl_icms || ' ' || vl_total_ajustado from mov_nf_comercio_item"
+                        " where id_nf_comercio = 941"),
+              QStringLiteral("300.00 54.00 300.00"));
+    EXPECT_EQ(readValue("select vl_base_icms || ' ' || vl_icms from mov_nf_comercio where id_nf_comercio = 941"),
+              QStringLiteral("300.00 54.00"));
+}

@@ -151,6 +151,16 @@ TEST_F(ListasInstaladas, FixedTablesOfTheListsHaveRows)
     EXPECT_GE(conferidas, 24);
 }
 
+// A new operation type has classes to choose from: the purchases (-1) and
+// sales (-2) the product histories ask for.
+TEST_F(ListasInstaladas, OperationClassesOfTheHistories)
+{
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(ID_CLASSE_OPERACAO || ':' || DS_CLASSE_OPERACAO, ' ') from "
+                                                    "(select * from TAB_CLASSE_OPERACAO where ID_CLASSE_OPERACAO < 0 "
+                                                    "order by ID_CLASSE_OPERACAO desc)")),
+              QStringLiteral("-1:COMPRAS -2:VENDAS"));
+}
+
 // The NF-e's means of payment (list 84): the layout's codes, two digits
 // each, with the two keys the system reads fixed: -334 "Outros" (the only
 // one whose description goes into the NF-e) and -454 the store credit.

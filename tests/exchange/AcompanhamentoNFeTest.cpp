@@ -11,10 +11,12 @@
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
 #include "shared/UnDatas.h"
+#include "support/Referencias.h"
 #include "support/TestTransmitter.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
@@ -60,7 +62,9 @@ std::optional<QString> validaContra(const QString& arquivo, const QString& xsd)
 {
     const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
     if (xmllint.isEmpty())
-        return std::nullopt;
+        return testsupport::referenciaAusente(QStringLiteral("xmllint"));
+    if (!QFileInfo::exists(xsd))
+        return testsupport::referenciaAusente(xsd);
     QProcess p;
     p.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--schema"), xsd, arquivo});
     p.waitForFinished(30000);

@@ -14,11 +14,13 @@
 #include "shared/UnDatas.h"
 #include "shared/UnNumeros.h"
 #include "shared/UnSegredo.h"
+#include "support/Referencias.h"
 #include "support/TestDatabase.h"
 #include "support/TestTransmitter.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -132,8 +134,10 @@ QString esquemaNFeSemAssinatura(const QString& pasta)
 std::optional<QString> validaEsquemaGrupos(const QString& arquivo, const QString& xsd)
 {
     const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-    if (xmllint.isEmpty() || xsd.isEmpty())
-        return std::nullopt;
+    if (xmllint.isEmpty())
+        return testsupport::referenciaAusente(QStringLiteral("xmllint"));
+    if (xsd.isEmpty() || !QFileInfo::exists(xsd))
+        return testsupport::referenciaAusente(xsd.isEmpty() ? QStringLiteral("the schema under ../shared/xsd") : xsd);
     QProcess p;
     p.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--schema"), xsd, arquivo});
     p.waitForFinished(30000);
@@ -402,7 +406,7 @@ TEST_F(GruposNFe, IpiImportPisCofins)
     // A return writes impostoDevol for its lines.
     const QString devolucao = caso({"update MOV_NFE set ID_FINALIDADE_NFE = -292 where ID_NF_COMERCIO = 1000",
                                     "update TAB_NAT_OPERACAO set ID_FINALIDADE_NFE = -292 where ID_NAT_OPERACAO = 10",
-                                    "update MOV_NF_COMERCIO set CD_CHAVE_ACESSO_NFE = '41260311222333000181550010000000401000000011'"
+                                    "update MOV_NF_COMERCIO set CD_CHAVE_ACESSO_NFE = '41260311222333000181550010000000401000000014'"
                                     " where ID_NF_COMERCIO = 1000"});
     EXPECT_EQ(grupo(devolucao, QStringLiteral("impostoDevol")), QStringLiteral("pDevol=0.00 IPI[vIPIDevol=0.00]")) << recusa_.toStdString();
     EXPECT_EQ(grupo(devolucao, QStringLiteral("pag")), QStringLiteral("detPag[tPag=90 vPag=0.00]"));
@@ -477,6 +481,18 @@ TEST_F(GruposNFe, BillingAndPayment)
             .arg(QLatin1String(doc), vencto.toString(Qt::ISODate), emissao.toString(Qt::ISODate))
             .arg(tipo);
     };
+    // No installment rows: the operation's payment type pays its total (a
+    // cash sale); a type without its NF-e code pays nothing.
+    sql("update or insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO) values (-900, 'Permuta') matching (ID_TP_PAGTO)");
+    const struct {
+        int tipo;
+        const char* pag;
+    } semParcelas[] = {{-4, "detPag[tPag=01 vPag=100.00]"}, {-900, "detPag[tPag=90 vPag=0.00]"}};
+    for (const auto& c : semParcelas) {
+        const QString xml = caso({QStringLiteral("update MOV_NF_COMERCIO set ID_TP_PAGTO = %1 where ID_NF_COMERCIO = 1000").arg(c.tipo)});
+        EXPECT_EQ(grupo(xml, QStringLiteral("pag")), QString::fromLatin1(c.pag)) << c.tipo;
+        EXPECT_EQ(valorGrupos(xml, QStringLiteral("vNF")), QStringLiteral("100.00"));
+    }
     // Paid on the spot: fat without dup.
     const QString vista = caso({parcela(1, "42/1", hoje, hoje, -4)});
     EXPECT_EQ(grupo(vista, QStringLiteral("cobr")), QStringLiteral("fat[nFat=001/42 vOrig=100.00 vDesc=50.00 vLiq=50.00]"));
@@ -489,7 +505,6 @@ TEST_F(GruposNFe, BillingAndPayment)
     ASSERT_FALSE(Script::shown().empty());
     EXPECT_TRUE(Script::shown().front().text.contains(QStringLiteral("Rejeição 898")));
     // A payment type without its NF-e code refuses, naming the installment.
-    sql("insert into FIX_TP_PAGTO (ID_TP_PAGTO, DS_TP_PAGTO) values (-900, 'Permuta')");
     EXPECT_TRUE(caso({parcela(1, "42/1", hoje.addDays(3), hoje, -900)}).isEmpty());
     EXPECT_TRUE(recusa_.contains(QStringLiteral("parcela 42/1"))) << recusa_.toStdString();
 }
@@ -505,6 +520,21 @@ TEST_F(GruposNFe, ClosingGroups)
     const QString textos = caso({"update MOV_NF_COMERCIO set TX_MSG_FISCO = 'Isenção'||ascii_char(13)||ascii_char(10)||'art. 5',"
                                  " TX_INFORMACAO_IMPRESSAO = 'Pedido nº 7' where ID_NF_COMERCIO = 1000"});
     EXPECT_EQ(grupo(textos, QStringLiteral("infAdic")), QStringLiteral("infAdFisco=Isencao art. 5 infCpl=Pedido no 7"));
+    // The legend's closing mark is the prints' own; "§" is kept.
+    const struct {
+        const char* fisco;
+        const char* esperado;
+    } legendas[] = {
+        {"Legenda C.F.: A=7318.15.00; B=7318.16.00; ,#", "infAdFisco=Legenda C.F.: A=7318.15.00; B=7318.16.00"},
+        {"Conforme art. 5, § 2; Legenda C.F.: A=7318.15.00; ,# Obs: saldo",
+         "infAdFisco=Conforme art. 5, § 2; Legenda C.F.: A=7318.15.00; Obs: saldo"},
+    };
+    for (const auto& l : legendas)
+        EXPECT_EQ(grupo(caso({QStringLiteral("update MOV_NF_COMERCIO set TX_MSG_FISCO = '%1', TX_INFORMACAO_IMPRESSAO = null"
+                                             " where ID_NF_COMERCIO = 1000")
+                                  .arg(QString::fromUtf8(l.fisco))}),
+                        QStringLiteral("infAdic")),
+                  QString::fromUtf8(l.esperado));
     // The technician group only when set; the tokens stored encrypted.
     EXPECT_TRUE(grupo(caso({}), QStringLiteral("infRespTec")).isNull());
     const QString tecnico = QStringLiteral("update TAB_PARAMETRO set NO_CNPJ_RESP_TEC = '11222333000181', NM_CONTATO_RESP_TEC = 'Suporte',"
@@ -593,7 +623,7 @@ TEST_F(GruposNFe, CompleteRequestsValidateAgainstTheSchema)
          {"delete from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO = 1000",
           "update TAB_NAT_OPERACAO set ID_FINALIDADE_NFE = -265 where ID_NAT_OPERACAO = 10",
           "update MOV_NFE set ID_FINALIDADE_NFE = -265 where ID_NF_COMERCIO = 1000",
-          "update MOV_NF_COMERCIO set CD_CHAVE_ACESSO_NFE = '41260311222333000181550010000000401000000011', VL_BASE_ICMS = 100,"
+          "update MOV_NF_COMERCIO set CD_CHAVE_ACESSO_NFE = '41260311222333000181550010000000401000000014', VL_BASE_ICMS = 100,"
           " VL_ICMS = 19.5 where ID_NF_COMERCIO = 1000"}},
         {"government purchase",
          {"update MOV_NF_COMERCIO set ID_TP_ENTE_GOVERNAMENTAL = (select first 1 ID_OPCAO_TABELA from TAB_OPCAO_TABELA where"
@@ -746,6 +776,9 @@ TEST_F(EventosNFe, CorrectionLetterSequenceFileAndRow)
     const QString xml = lerArquivoGrupos(arquivo);
     EXPECT_TRUE(xml.contains(QStringLiteral("Id=\"ID110110") + kChave44 + QStringLiteral("01\"")));
     EXPECT_EQ(valorGrupos(xml, QStringLiteral("nSeqEvento")), QStringLiteral("1"));
+    // The letter says what was typed: its quotes escaped, not blanked.
+    EXPECT_TRUE(xml.contains(QStringLiteral("<xCorrecao>Onde se le &quot;caixa&quot;, leia-se 'fardo'</xCorrecao>")))
+        << xml.toStdString();
     EXPECT_EQ(validaEsquemaGrupos(arquivo, xsd).value_or(QString()), QString());
     // The text is stored as typed, quotes and all.
     EXPECT_EQ(platform::db::scalarOr<QString>(shared::mainConnection().IBTransaction,

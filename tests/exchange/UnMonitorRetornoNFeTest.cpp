@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 #include "shared/MainConnection.h"
 #include "shared/UnWeb.h"
+#include "support/Referencias.h"
 #include "support/TestDatabase.h"
 #include "support/TestTransmitter.h"
 
@@ -36,8 +37,10 @@ std::optional<QString> validaEsquema(const QString& arquivo, const QString& esqu
 {
     const QString xsd = QStringLiteral(ERP_SOURCE_DIR "/../shared/xsd/") + esquema;
     const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-    if (xmllint.isEmpty() || !QFileInfo::exists(xsd))
-        return std::nullopt;
+    if (xmllint.isEmpty())
+        return testsupport::referenciaAusente(QStringLiteral("xmllint"));
+    if (!QFileInfo::exists(xsd))
+        return testsupport::referenciaAusente(xsd);
     QProcess p;
     p.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--schema"), xsd, arquivo});
     p.waitForFinished(30000);

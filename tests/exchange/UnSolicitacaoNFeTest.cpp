@@ -9,6 +9,7 @@
 #include "shared/MainConnection.h"
 #include "shared/UnDatas.h"
 #include "shared/UnNumeros.h"
+#include "support/Referencias.h"
 #include "support/TestDatabase.h"
 #include "support/TestTransmitter.h"
 
@@ -105,8 +106,10 @@ QString esquemaSemAssinatura(const QString& pasta)
 std::optional<QString> validaNFe(const QString& arquivo, const QString& xsd)
 {
     const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
-    if (xmllint.isEmpty() || xsd.isEmpty())
-        return std::nullopt;
+    if (xmllint.isEmpty())
+        return testsupport::referenciaAusente(QStringLiteral("xmllint"));
+    if (xsd.isEmpty())
+        return testsupport::referenciaAusente(QStringLiteral(ERP_SOURCE_DIR "/../shared/xsd/nfe-v4_0"));
     QProcess p;
     p.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--schema"), xsd, arquivo});
     p.waitForFinished(30000);
@@ -332,6 +335,10 @@ TEST_F(SolicitacaoNFe, IdentificationGroup)
     EXPECT_EQ(valor(xml, "indPres"), QStringLiteral("0"));
     EXPECT_TRUE(valor(xml, "dhSaiEnt").startsWith(QStringLiteral("2026-03-11T")));
     EXPECT_TRUE(valor(xml, "dhEmi").endsWith(QStringLiteral("-03:00")));
+    // Its time of day is the clock told at -03:00, whatever the machine's zone.
+    const QTime hora = QTime::fromString(valor(xml, "dhEmi").mid(11, 8), QStringLiteral("HH:mm:ss"));
+    const int desvio = std::abs(hora.secsTo(QDateTime::currentDateTimeUtc().addSecs(-3 * 3600).time()));
+    EXPECT_LE(std::min(desvio, 86400 - desvio), 10) << valor(xml, "dhEmi").toStdString();
     EXPECT_TRUE(xml.startsWith(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\r\n")));
     EXPECT_FALSE(xml.contains(QRegularExpression(QStringLiteral("[^\r]\n"))));
 
@@ -410,8 +417,9 @@ TEST_F(SolicitacaoNFe, Parties)
     sql("insert into CAD_PESSOA_EFD (ID_PESSOA_EFD, ID_NOSSA_EMPRESA, ID_ESCRITORIO_CONTAB) values (1, 100, 100)");
     const QString xml = emite();
     EXPECT_EQ(valor(xml, "IE"), QStringLiteral("ISENTO"));
-    EXPECT_EQ(valor(xml, "xNome"), QStringLiteral("Emitente e Filhos Ltda"));
-    EXPECT_EQ(valor(xml, "xNome", 1), QStringLiteral("Cliente (Bom) Ltda"));
+    // Names keep what they are called, escaped by the writer.
+    EXPECT_EQ(valor(xml, "xNome"), QStringLiteral("Emitente &amp; Filhos Ltda"));
+    EXPECT_EQ(valor(xml, "xNome", 1), QStringLiteral("Cliente &lt;Bom&gt; Ltda"));
     EXPECT_EQ(valor(xml, "nro", 1), QStringLiteral("."));
     EXPECT_TRUE(valor(xml, "email").isNull());
     EXPECT_TRUE(xml.contains(QStringLiteral("<entrega>")));
@@ -551,9 +559,13 @@ TEST_F(SolicitacaoNFe, RequestsValidateAgainstTheSchema)
         QStringList sql;
     } casos[] = {
         {"goods", {}},
+        // The recipient's city has a rate of its own: the ISS is owed where
+        // the company stands (cMunFG), at Curitiba's 2 %.
         {"services",
          {"insert into MOV_NF_COMERCIO_SERVICO (ID_NF_COMERCIO_SERVICO, ID_NF_COMERCIO, ID_SERVICO, QT_SERVICO, VL_UNITARIO,"
-          " VL_TOTAL_SERVICO) values (1, 1000, 1, 2, 50, 100)"}},
+          " VL_TOTAL_SERVICO) values (1, 1000, 1, 2, 50, 100)",
+          "update TAB_CIDADE set PO_RETENCAO_ISS = 5 where ID_CIDADE = 2",
+          "update CAD_END_PESSOA set ID_CIDADE = 2 where ID_END_PESSOA = 201"}},
         {"ST", {"update CAD_PRODUTO set CD_CEST = '0100100' where ID_PRODUTO = 300"}},
         {"import",
          {"update TAB_NAT_OPERACAO set CD_CFOP = '3102' where ID_NAT_OPERACAO = 10",
@@ -568,7 +580,7 @@ TEST_F(SolicitacaoNFe, RequestsValidateAgainstTheSchema)
          {"delete from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO = 1000",
           "update TAB_NAT_OPERACAO set ID_FINALIDADE_NFE = -265 where ID_NAT_OPERACAO = 10",
           "update MOV_NFE set ID_FINALIDADE_NFE = -265 where ID_NF_COMERCIO = 1000",
-          "update MOV_NF_COMERCIO set CD_CHAVE_ACESSO_NFE = '41260311222333000181550010000000401000000011', VL_BASE_ICMS = 100,"
+          "update MOV_NF_COMERCIO set CD_CHAVE_ACESSO_NFE = '41260311222333000181550010000000401000000014', VL_BASE_ICMS = 100,"
           " VL_ICMS = 19.5 where ID_NF_COMERCIO = 1000"}},
     };
     testsupport::TestTransmitter transmissor(pasta_ + QStringLiteral("/"), pasta_ + QStringLiteral("/dados"));
@@ -586,12 +598,13 @@ TEST_F(SolicitacaoNFe, RequestsValidateAgainstTheSchema)
             EXPECT_TRUE(xml.contains(QStringLiteral("<det nItem=\"3\">")));
             EXPECT_EQ(valor(xml, "cListServ"), QStringLiteral("14.01"));
             EXPECT_EQ(valor(xml, "vISSQN"), QStringLiteral("2.00"));
+            EXPECT_EQ(valor(xml, "cMunFG", 1), QStringLiteral("4106902"));
             EXPECT_EQ(valor(xml, "uCom", 2), QStringLiteral("UN"));
         }
         if (QLatin1String(c.nome) == QLatin1String("complementary")) {
             EXPECT_EQ(valor(xml, "xProd"), QStringLiteral("COMPLEMENTO DE IMPOSTOS"));
             EXPECT_EQ(valor(xml, "pICMS"), QStringLiteral("19.50"));
-            EXPECT_EQ(valor(xml, "refNFe"), QStringLiteral("41260311222333000181550010000000401000000011"));
+            EXPECT_EQ(valor(xml, "refNFe"), QStringLiteral("41260311222333000181550010000000401000000014"));
         }
         EXPECT_EQ(transmissor.processa(), 1) << c.nome;
         QDir(envio()).removeRecursively();
@@ -600,3 +613,76 @@ TEST_F(SolicitacaoNFe, RequestsValidateAgainstTheSchema)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ChaveAcessoNFe, NumericCodeAndReferencedKeyRules)
+{
+    const struct {
+        const char* codigo;
+        const char* numero;
+        bool valido;
+    } codigos[] = {
+        {"00000007", "42", true},  {"00000042", "42", false}, {"00000000", "42", false}, {"99999999", "42", false},
+        {"12345678", "42", false}, {"01234567", "42", false}, {"90123456", "42", false}, {"12345679", "42", true},
+        {"0000007", "42", false},
+    };
+    for (const auto& c : codigos)
+        EXPECT_EQ(CodigoNumericoValido(QLatin1String(c.codigo), QLatin1String(c.numero)), c.valido) << c.codigo;
+    EXPECT_TRUE(ChaveAcessoValida(kBase + QStringLiteral("000000078")));
+    for (const QString& ruim : {kBase + QStringLiteral("000000079"), kBase + QStringLiteral("00000007"),
+                                kBase + QStringLiteral("0000000780"), kBase + QStringLiteral("0000000A8")})
+        EXPECT_FALSE(ChaveAcessoValida(ruim)) << ruim.toStdString();
+}
+
+}  // namespace
+
+TEST_F(SolicitacaoNFe, WhatTheAuthorityWouldRefuseWritesNothing)
+{
+    sql("update MOV_NFE set CD_CHAVE_ACESSO_NFE = null, NO_COD_NUMERICO_NFE = null where ID_NF_COMERCIO = 1000");
+    // A code equal to the number, eight zeros or a run are drawn again.
+    {
+        int sorteio = 0;
+        exchange::setGeradorCodigoNumerico([&sorteio] {
+            const int codigos[] = {42, 0, 12345678, 7};
+            return codigos[std::min(sorteio++, 3)];
+        });
+        EXPECT_EQ(valor(emite(), "cNF"), QStringLiteral("00000007"));
+        EXPECT_EQ(sorteio, 4);
+        QDir(envio()).removeRecursively();
+        sql("update MOV_NFE set CD_CHAVE_ACESSO_NFE = null, NO_COD_NUMERICO_NFE = null where ID_NF_COMERCIO = 1000");
+    }
+    const QString chaveErrada = kBase + QStringLiteral("000000079");
+    const struct {
+        const char* nome;
+        QStringList aplica, desfaz;
+        int codigo;
+        const char* inicio;
+    } casos[] = {
+        {"code_never_valid", {}, {}, 42, "Não foi possível gerar o código numérico"},
+        {"referenced_key_digit",
+         {"update TAB_NAT_OPERACAO set ID_FINALIDADE_NFE = -265 where ID_NAT_OPERACAO = 10",
+          "update MOV_NFE set ID_FINALIDADE_NFE = -265 where ID_NF_COMERCIO = 1000",
+          QStringLiteral("update MOV_NF_COMERCIO set CD_CHAVE_ACESSO_NFE = '%1' where ID_NF_COMERCIO = 1000").arg(chaveErrada)},
+         {"update TAB_NAT_OPERACAO set ID_FINALIDADE_NFE = -264 where ID_NAT_OPERACAO = 10",
+          "update MOV_NFE set ID_FINALIDADE_NFE = -264 where ID_NF_COMERCIO = 1000",
+          "update MOV_NF_COMERCIO set CD_CHAVE_ACESSO_NFE = null where ID_NF_COMERCIO = 1000"},
+         7, "A chave de acesso da NF-e referenciada"},
+        {"product_without_its_nfe_code", {"update CAD_PRODUTO set CD_PRODUTO_FAB = ' ' where ID_PRODUTO = 300"},
+         {"update CAD_PRODUTO set CD_PRODUTO_FAB = 'FAB-300' where ID_PRODUTO = 300"}, 7,
+         "Informe o código do fabricante do produto P300 - Parafuso"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        sql("update MOV_NFE set CD_CHAVE_ACESSO_NFE = null, NO_COD_NUMERICO_NFE = null where ID_NF_COMERCIO = 1000");
+        const int codigo = c.codigo;
+        exchange::setGeradorCodigoNumerico([codigo] { return codigo; });
+        for (const QString& s : c.aplica)
+            sql(s);
+        const QString recusa = refusal([] { GerarSolicitacaoNFe(1000, false); });
+        EXPECT_TRUE(recusa.startsWith(QString::fromUtf8(c.inicio))) << recusa.toStdString();
+        EXPECT_TRUE(QDir(envio()).entryList({QStringLiteral("*-nfe.xml")}).isEmpty());
+        for (const QString& s : c.desfaz)
+            sql(s);
+    }
+}

@@ -230,6 +230,47 @@ TEST_F(DuplicaLancamento, AFailureAtTheThirdCopyLeavesNoneAndTransfersAreRefused
     EXPECT_EQ(le(QStringLiteral("select count(*) from MOV_FINANCEIRO")), QStringLiteral("2"));
 }
 
+// The copies are saved by the document's own save: its refusals stop the
+// run with its message and leave no copy, its notices show, and each copy
+// gets its insert log.
+TEST_F(DuplicaLancamento, CopiesGoThroughTheDocumentsSave)
+{
+    documento(1, "S000", "2024-01-15");
+    finance::OpcoesCopia o;
+    o.copias = 3;
+    const auto contagem = [] { return le(QStringLiteral("select count(*) from MOV_FINANCEIRO where ID_DOC_ORIGEM = 1")); };
+    const auto ultima = [] { return Script::shown().empty() ? QString() : Script::shown().back().text; };
+
+    // The account's holder is not the document's company while the system asks it to be.
+    testsupport::execute({QStringLiteral("update TAB_PARAMETRO set ST_TITULAR_DIFERENTE_NF = 'S'"),
+                          QStringLiteral("update CAD_CONTA set ID_TITULAR = 2 where ID_CONTA = 20")});
+    commitCopia();
+    EXPECT_TRUE(recusaCopia([&] { finance::GeraCopias(1, o); }));
+    EXPECT_TRUE(ultima().startsWith(QStringLiteral("A Conta Crédito/Débito deve ser da mesma"))) << ultima().toStdString();
+    EXPECT_EQ(contagem(), QStringLiteral("0"));
+    testsupport::execute({QStringLiteral("update TAB_PARAMETRO set ST_TITULAR_DIFERENTE_NF = 'N'"),
+                          QStringLiteral("update CAD_CONTA set ID_TITULAR = 1 where ID_CONTA = 20")});
+    commitCopia();
+
+    // A client whose credit is blocked: the save's notice for every copy, and the post goes on.
+    testsupport::execute({QStringLiteral("update CAD_PESSOA set ID_ST_CREDITO = 3 where ID_PESSOA = 2")});
+    commitCopia();
+    Script::clearShown();
+    const std::vector<int> ids = finance::GeraCopias(1, o);
+    int avisos = 0;
+    for (const auto& m : Script::shown())
+        avisos += m.text == QStringLiteral("CRÉDITO BLOQUEADO") ? 1 : 0;
+    EXPECT_EQ(avisos, 3);
+    EXPECT_EQ(contagem(), QStringLiteral("3"));
+    EXPECT_EQ(le(QStringLiteral("select count(*) from MOV_LOG_CONTROLE where ID_LOG_EVENTO = 40 and ID_LOG_REGISTRO in (%1, %2, %3)")
+                     .arg(ids[0])
+                     .arg(ids[1])
+                     .arg(ids[2])),
+              QStringLiteral("3"));
+    testsupport::execute({QStringLiteral("update CAD_PESSOA set ID_ST_CREDITO = null where ID_PESSOA = 2")});
+    commitCopia();
+}
+
 // --- cost centres -----------------------------------------------------------
 
 using CentrosCusto = CopiaCentros;

@@ -228,6 +228,7 @@ TEST_F(AtualizaCabecalho, TipoDeMovimentoDeEstoqueSoEnquantoAberto)
         int tpFinal;
         int tpControleFinal;
         int natControleFinal;
+        int tpGuardado = 4;  // the header's stored type
     };
     const Caso casos[] = {
         {301, 1, 1, 4,
@@ -240,11 +241,17 @@ TEST_F(AtualizaCabecalho, TipoDeMovimentoDeEstoqueSoEnquantoAberto)
          2, 2, 1},
         {303, 2, 7, 4, "", 4, 4, 7},  // calculated already: nothing changes
         {304, 1, 7, 2, "", 4, 2, 7},  // the type's stock type was not changed
+        // A caller that does not say what the document had: the stored type.
+        {305, 1, 0, 0,
+         "ATENÇÃO: O tipo de movimento de estoque será alterado de Saída Pendente para Saída, conforme o padrão para esta "
+         "Natureza de Operação.",
+         2, 2, 1},
+        {306, 1, 0, 0, "", 2, 0, 0, 2},  // stored as Saída already: no change, no message
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.id);
         Script::clearShown();
-        documento(c.id, QStringLiteral("ID_ST_NF = %1, ID_TP_MOV_ESTOQUE = 4").arg(c.situacao));
+        documento(c.id, QStringLiteral("ID_ST_NF = %1, ID_TP_MOV_ESTOQUE = %2").arg(c.situacao).arg(c.tpGuardado));
         fiscal::ResultadoCabecalho r;
         EXPECT_EQ(roda(c.id, contexto(c.tpControle, c.natControle), &r), QString());
         if (*c.mensagem) {

@@ -1,4 +1,5 @@
 #include "fiscal/UnIBSCBS.h"
+#include "fiscal/UnLeitoresIBSCBS.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/StatementCount.h"
@@ -171,6 +172,17 @@ TEST_F(IBSCBSBanco, ClassificacaoDoItemEReducoes)
     fiscal::CalculaValoresIBSCBSItens(trIBS(), 10);
     EXPECT_EQ(linha(10), "500|999001|null|S|727.50|2.62|0.00|0.00|730.12");
     EXPECT_TRUE(fiscal::ItemClassificadoIBSCBS(trIBS(), 10));
+    // The readers: the line's row and class, and a class by its code.
+    EXPECT_TRUE(fiscal::ExisteIBSCBSItem(trIBS(), 10));
+    EXPECT_EQ(fiscal::RetornaClassTribIBSCBSItem(trIBS(), 10), 999001);
+    EXPECT_EQ(fiscal::RetornaIdClassTribIBSCBS(trIBS(), QStringLiteral(" 999001 ")), 999001);
+    EXPECT_EQ(fiscal::RetornaIdClassTribIBSCBS(trIBS(), QStringLiteral("123456")), 0);
+    // A row without a class is there but not classified; no row is neither.
+    testsupport::execute({"update MOV_NF_COMERCIO_IBS_CBS set ID_CLASS_TRIB_IBS_CBS = null where ID_NF_COMERCIO_ITEM = 10"});
+    EXPECT_TRUE(fiscal::ExisteIBSCBSItem(trIBS(), 10));
+    EXPECT_EQ(fiscal::RetornaClassTribIBSCBSItem(trIBS(), 10), 0);
+    EXPECT_FALSE(fiscal::ExisteIBSCBSItem(trIBS(), 99));
+    EXPECT_EQ(fiscal::RetornaClassTribIBSCBSItem(trIBS(), 99), 0);
 }
 
 TEST_F(IBSCBSBanco, SemCFOPRecusaNomeandoALinhaSemGravar)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 using fiscal::CalculaPartilha;
+using platform::Decimal;
 using fiscal::EntradaPartilha;
 using testsupport::dec;
 using testsupport::readValue;
@@ -78,7 +79,22 @@ TEST(PartilhaICMS, TabelaDeCasos)
         EXPECT_EQ(p.poInter, dec(c.inter)) << c.nome;
         EXPECT_EQ(p.vlUfDest, dec(c.valor)) << c.nome;
         EXPECT_EQ(p.vlUfRemet, dec("0")) << c.nome;
+        // The written base gives the value to the cent: on the double base,
+        // its destination ICMS less the origin's on the value; otherwise the
+        // rate difference over it.
+        if (p.vlUfDest.isZero())
+            continue;
+        const Decimal cem(100);
+        const Decimal daBase = p.baseDupla ? (p.vlBase * p.poUfDest / cem).rounded(2) - (e.vlTotalAjustado * p.poInter / cem).rounded(2)
+                                           : (p.vlBase * (p.poUfDest - p.poInter) / cem).rounded(2);
+        EXPECT_EQ(daBase, p.vlUfDest) << c.nome;
     }
+    // 1,000.00 to BA at 20.5 % against 7 %: the double base 1,169.81
+    // (930.00 / 0.795), whose 20.5 % is 239.81, less the origin's 70.00.
+    const auto dupla = CalculaPartilha(vendaBahia());
+    EXPECT_TRUE(dupla.baseDupla);
+    EXPECT_EQ(dupla.vlBase, dec("1169.81"));
+    EXPECT_EQ(dupla.vlUfDest, dec("169.81"));
 }
 
 TEST(PartilhaICMS, TaxaInternaDoParanaMudaEm18DeMarco)
@@ -114,6 +130,8 @@ TEST_F(PartilhaICMSBanco, DocumentoParaBahiaEDocumentoSemCidade)
         "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, NO_ITEM,"
         " QT_PRODUTO, VL_UNITARIO, VL_TOTAL, VL_TOTAL_AJUSTADO, CD_SITUACAO_TRIBUTARIA, ID_ORIGEM_MERC, PO_COMISSAO)"
         " values (10, 1, 10, 'P', 1, 1, 1000, 1000, 1000, '000', 0, 0)",
+        // The product step's fund of 2 % on the single base.
+        "update MOV_NF_COMERCIO_ITEM set PO_FCPUFDEST = 2, VL_BCFCPUFDEST = 1000, VL_FCPUFDEST = 20 where ID_NF_COMERCIO_ITEM = 10",
     });
     fiscal::GravaAliquotaICMSUFDestino(tr, 1);
     fiscal::GravaAliquotaICMSUFDestino(tr, 2);
@@ -126,7 +144,10 @@ TEST_F(PartilhaICMSBanco, DocumentoParaBahiaEDocumentoSemCidade)
     EXPECT_EQ(readValue("select po_icms_inter || '|' || po_icms_uf_dest || '|' || vl_icms_uf_dest || '|' ||"
                         " vl_icms_uf_remet || '|' || vl_base_icms_uf_destino from mov_nf_comercio_item"
                         " where id_nf_comercio_item = 10"),
-              "7.0000|20.5000|169.81|0.00|1000.00");
+              "7.0000|20.5000|169.81|0.00|1169.81");
+    // The fund stands on the same double base.
+    EXPECT_EQ(readValue("select vl_bcfcpufdest || '|' || vl_fcpufdest from mov_nf_comercio_item where id_nf_comercio_item = 10"),
+              "1169.81|23.40");
     EXPECT_EQ(readValue("select vl_icms_uf_dest from mov_nf_comercio where id_nf_comercio = 1"), "169,81");
 }
 

@@ -32,6 +32,26 @@ TEST(TextoXML, FreeTextIsCleanedToTheSafeSet)
         EXPECT_EQ(TratarTextoXML(c.entrada), c.saida) << c.entrada.toStdString();
 }
 
+TEST(TextoXML, NFeTextKeepsWhatTheLayoutTakesForTheWriterToEscape)
+{
+    struct Caso {
+        QString entrada;
+        QString saida;
+    };
+    const Caso casos[] = {
+        // Quotes, markup characters and "§" stay, with no blanks in their place.
+        {QStringLiteral("Onde se lê \"caixa\", leia-se 'pacote'"), QStringLiteral("Onde se le \"caixa\", leia-se 'pacote'")},
+        {QStringLiteral("Ação & Cia <Ltda>"), QStringLiteral("Acao & Cia <Ltda>")},
+        {QStringLiteral("art. 5º, § 2º"), QStringLiteral("art. 5o, § 2o")},
+        {QStringLiteral("linha 1\r\nlinha 2\nfim"), QStringLiteral("linha 1;linha 2fim")},
+        // Outside the layout's characters: a blank.
+        {QStringLiteral("5€\tx"), QStringLiteral("5  x")},
+        {QStringLiteral("  a  b  "), QStringLiteral("a  b")},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(TratarTextoNFe(c.entrada), c.saida) << c.entrada.toStdString();
+}
+
 TEST(TextoXML, NumbersDatesAndDigits)
 {
     EXPECT_EQ(FormatarNumeroXML(2, dec("1234.5")), QStringLiteral("1234.50"));

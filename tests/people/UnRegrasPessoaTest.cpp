@@ -2,6 +2,7 @@
 #include "people/UnRegrasPessoa.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
+#include "platform/db/Error.h"
 #include "shared/MainConnection.h"
 #include "shared/UnLog.h"
 #include "shell/UnRestricoesUsuario.h"
@@ -304,6 +305,90 @@ TEST_F(RegrasPessoa, AvaliacaoGeralEMarcaDoAppEmUmaEdicao)
     EXPECT_EQ(primeiro("select ID_LOG from CAD_PESSOA where ID_PESSOA = 2"), "7");
 }
 
+// Two users edit one person, each on a workstation of their own; the other
+// one saves first. Our save goes through when we changed other columns than
+// they did, though both saves' rules write the last user, the price option
+// and the general rating (filled for the first time on a person the
+// register never saved); on a column both changed ours is refused, nothing
+// written, what we typed kept. The two registers share the one attachment
+// here: the save finds the row by the values it read either way.
+TEST_F(RegrasPessoa, DoisUsuariosNaMesmaPessoaSoConflitamNaMesmaColuna)
+{
+    testsupport::execute({"insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, CT_CLIENTE) values (9060, 'N9060', 'Nunca Salva', 'S')",
+                          "insert into SIS_USUARIO (ID_USUARIO, NM_USUARIO, ID_GR_USUARIO, NM_ACESSO) values (10, 'Dora', 1, 'DORA')"});
+    shared::mainConnection().IBTransaction.commitRetaining();
+    struct Caso {
+        const char* nome;
+        const char* colunaOutro;
+        const char* valorOutro;
+        const char* nossaColuna;
+        const char* nossoValor;
+        bool recusado;
+        const char* gravado;  // NM_PESSOA | TX_OBS_PESSOA | ID_LOG | CD_OP_PRECO_PRODUTO | VL_AVALIACAO_GERAL
+    } casos[] = {
+        {"colunas_diferentes_pessoa_nunca_salva", "NM_PESSOA", "Nome do Outro", "TX_OBS_PESSOA", "obs nossa", false,
+         "Nome do Outro|obs nossa|7|N|0"},
+        // Our rules write the user we read (7): a value no different from
+        // the one read is not written over the other's.
+        {"colunas_diferentes_pessoa_ja_salva", "TX_OBS_PESSOA", "obs do outro", "NM_PESSOA", "Nosso Nome", false,
+         "Nosso Nome|obs do outro|10|N|0"},
+        {"mesma_coluna", "NM_PESSOA", "Outro de Novo", "NM_PESSOA", "Nosso de Novo", true, "Outro de Novo|obs do outro|10|N|0"},
+    };
+    auto abre = [](TDmDezeridi& d) {
+        d.IBQ_Pessoas.close();
+        d.IBQ_Pessoas.setSql(QStringLiteral("select * from CAD_PESSOA where ID_PESSOA = 9060"));
+        d.IBQ_Pessoas.open();
+        for (DataSet* det : {&d.IBQ_EnderecosPessoas, &d.IBQ_FonesContatos}) {
+            det->close();
+            det->setSql(QStringLiteral("select * from %1 where ID_PESSOA = 9060")
+                            .arg(QLatin1String(det == &d.IBQ_EnderecosPessoas ? "CAD_END_PESSOA" : "CAD_CONTATO_PESSOA")));
+            det->open();
+        }
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        TDmDezeridi outro;
+        people::InstalaRegrasPessoa(outro);
+        abre(outro);
+        abre(*dm);
+        auto& nossa = dm->IBQ_Pessoas;
+        nossa.edit();
+        nossa.setFieldValue(QString::fromLatin1(c.nossaColuna), QString::fromUtf8(c.nossoValor));
+        outro.IBQ_Pessoas.edit();
+        outro.IBQ_Pessoas.setFieldValue(QString::fromLatin1(c.colunaOutro), QString::fromUtf8(c.valorOutro));
+        usuario = 10;
+        Script::clearShown();
+        try {
+            people::SalvaPessoa(outro);
+        } catch (const platform::SilentAbort&) {
+            for (const auto& m : Script::shown())
+                ADD_FAILURE() << m.text.toStdString();
+        }
+        usuario = 7;
+        bool recusado = false;
+        try {
+            people::SalvaPessoa(*dm);
+        } catch (const platform::db::RowChangedError& e) {
+            recusado = true;
+            EXPECT_EQ(e.message(), QStringLiteral("O registro foi alterado por outro usuário. Atualize o registro antes de salvar."));
+            EXPECT_EQ(nossa.fieldByName(QString::fromLatin1(c.nossaColuna)).asString(), QString::fromUtf8(c.nossoValor))
+                << "what we typed stays";
+        }
+        EXPECT_EQ(recusado, c.recusado);
+        EXPECT_EQ(testsupport::readFromSecondAttachment(
+                      databasePath(), QStringLiteral("select NM_PESSOA || '|' || coalesce(TX_OBS_PESSOA, '') || '|' || ID_LOG || '|' "
+                                                     "|| CD_OP_PRECO_PRODUTO || '|' || VL_AVALIACAO_GERAL from CAD_PESSOA "
+                                                     "where ID_PESSOA = 9060"))
+                      .toStdString(),
+                  c.gravado);
+        if (recusado) {
+            nossa.cancelUpdates();
+            if (nossa.state() != DataSetState::Browse)
+                nossa.cancel();
+        }
+    }
+}
+
 TEST_F(RegrasPessoa, RestricaoDoVendedorEExclusoes)
 {
     struct Caso {
@@ -494,6 +579,7 @@ TEST_F(RegrasPessoa, RecusasDeEnderecoEContato)
     auto& e = dm->IBQ_EnderecosPessoas;
     struct { const char* nome; const char* campo; QVariant valor; QString mensagem; } enderecos[] = {
         {"cep curto", "NO_CEP", "0100100", "CEP inválido"},
+        {"cep vazio", "NO_CEP", QVariant(), "Informe o CEP."},
         {"zoom 2,99", "VL_ZOOM_MAP", QVariant::fromValue(platform::Decimal::fromSql("2.99")), "O valor do Zoom só pode variar de 3,00 a 21,00"},
         {"latitude", "NO_LATITUDE_MAP", QVariant::fromValue(platform::Decimal::fromSql("90.5")), "O valor da Latitude só pode variar de -90 a 90"},
         {"longitude", "NO_LONGITUDE_MAP", QVariant::fromValue(platform::Decimal::fromSql("-180.5")), "O valor da Longitude só pode variar de -180 a 180"},

@@ -632,9 +632,12 @@ TEST_F(DataSetTest, ACommitThatFailsInADestructorIsLoggedAndRolledBack)
 // Two workstations, A and B, read row 1 and each saves a change of it, A
 // first. B's save must see A's change to a column B changes: B is refused
 // (nothing written, what B typed kept); a column only B changes goes
-// through. What is stored is read from a third attachment.
+// through, also when both saves' rules write a column of their own (the
+// station in CD_AUTO, as a register stamps its last user; a default in an
+// empty ST_ATIVO). What is stored is read from a third attachment.
 TEST_F(DataSetTest, TwoStationsSaveOneRow)
 {
+    enum class Rules { None, StampStation, FillDefault };
     const QString seedNull = QStringLiteral("update T_CAD set ST_ATIVO = null where ID_CAD = 1");
     const QString seedTime = QStringLiteral("update T_CAD set DT_CAD = '2024-05-06 07:08:09.1234' where ID_CAD = 1");
     const QDateTime timeA(QDate(2025, 1, 1), QTime(0, 0));
@@ -651,6 +654,7 @@ TEST_F(DataSetTest, TwoStationsSaveOneRow)
         bool bRefused;
         const char* storedSql;  // over row 1, read from a third attachment
         const char* stored;
+        Rules rules = Rules::None;  // what both stations' BeforePost writes
     } rows[] = {
         {"same_column_one_after_the_other", {}, "NM_CAD", QStringLiteral("Nome de A"), "NM_CAD", QStringLiteral("Nome de B"), false,
          true, true, "NM_CAD", "Nome de A"},
@@ -676,6 +680,16 @@ TEST_F(DataSetTest, TwoStationsSaveOneRow)
         {"both_change_a_text_blob", {}, "TX_CAD", QStringLiteral("Texto de A"), "TX_CAD", QStringLiteral("Texto de B"), false,
          true, false, "TX_CAD", "Texto de B"},
         {"a_deleted_the_row", {}, "", QVariant(), "NM_CAD", QStringLiteral("Nome de B"), false, true, true, "count(*)", "0"},
+        {"rules_stamp_the_station_different_columns", {}, "NM_CAD", QStringLiteral("Nome de A"), "VL_CAD", 99, false, true,
+         false, "NM_CAD || ':' || VL_CAD || ':' || CD_AUTO", "Nome de A:99.00:B", Rules::StampStation},
+        {"rules_stamp_the_station_different_columns_overlapping", {}, "NM_CAD", QStringLiteral("Nome de A"), "VL_CAD", 99, true,
+         true, false, "NM_CAD || ':' || VL_CAD || ':' || CD_AUTO", "Nome de A:99.00:B", Rules::StampStation},
+        {"rules_stamp_the_station_same_column", {}, "NM_CAD", QStringLiteral("Nome de A"), "NM_CAD", QStringLiteral("Nome de B"),
+         false, true, true, "NM_CAD || ':' || CD_AUTO", "Nome de A:A", Rules::StampStation},
+        {"rules_fill_a_default_on_a_row_never_saved", seedNull, "NM_CAD", QStringLiteral("Nome de A"), "VL_CAD", 99, false,
+         true, false, "NM_CAD || ':' || VL_CAD || ':' || ST_ATIVO", "Nome de A:99.00:S", Rules::FillDefault},
+        {"rules_fill_a_default_b_types_it", seedNull, "NM_CAD", QStringLiteral("Nome de A"), "ST_ATIVO", QStringLiteral("N"),
+         false, true, true, "NM_CAD || ':' || ST_ATIVO", "Nome de A:S", Rules::FillDefault},
     };
     auto declareAll = [](DataSet& d) {
         declare(d);
@@ -684,8 +698,8 @@ TEST_F(DataSetTest, TwoStationsSaveOneRow)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        exec(QStringLiteral("update or insert into T_CAD (ID_CAD, NM_CAD, VL_CAD, ST_ATIVO, ID_GRUPO, DT_CAD, TX_CAD) "
-                            "values (1, 'Um', 10.5, 'S', 1, null, 'Texto')"));
+        exec(QStringLiteral("update or insert into T_CAD (ID_CAD, NM_CAD, VL_CAD, ST_ATIVO, ID_GRUPO, DT_CAD, TX_CAD, CD_AUTO) "
+                            "values (1, 'Um', 10.5, 'S', 1, null, 'Texto', 'C1')"));
         if (!row.seed.isEmpty())
             exec(row.seed);
         tr.commitRetaining();
@@ -698,6 +712,15 @@ TEST_F(DataSetTest, TwoStationsSaveOneRow)
         DataSet b(&dbB, &trB);
         declareAll(a);
         declareAll(b);
+        for (auto [d, station] : {std::pair{&a, "A"}, std::pair{&b, "B"}}) {
+            if (row.rules == Rules::StampStation)
+                d->BeforePost = [station](DataSet& ds) { ds.setFieldValue(QStringLiteral("CD_AUTO"), QString::fromLatin1(station)); };
+            else if (row.rules == Rules::FillDefault)
+                d->BeforePost = [](DataSet& ds) {
+                    if (ds.fieldByName(QStringLiteral("ST_ATIVO")).isNull())
+                        ds.setFieldValue(QStringLiteral("ST_ATIVO"), QStringLiteral("S"));
+                };
+        }
         a.open();
         b.open();
 

@@ -753,6 +753,23 @@ TEST(WorkbookTest, CraftedWorkbooksAreRefusedNamingTheSheetAndCell)
         {"date-is-nan.xlsx", sheetData("<row r=\"4\"><c r=\"C4\" s=\"1\"><v>nan</v></c></row>"),
          {}, {QStringLiteral("célula C4:"), QStringLiteral("valor numérico inválido")}},
 
+        // Date serials the workbook's calendar has no day for (31/12/9999 is
+        // its last, 0 its first): an error of the cell, never an invalid date.
+        {"date-serial-negative.xlsx", sheetData("<row r=\"4\"><c r=\"C4\" s=\"1\"><v>-1</v></c></row>"),
+         {}, {QStringLiteral("planilha \"Plan1\", célula C4:"), QStringLiteral("data fora do intervalo da planilha (-1)")}},
+        {"date-serial-far-negative.xlsx", sheetData("<row r=\"4\"><c r=\"D9\" s=\"1\"><v>-1e10</v></c></row>"),
+         {}, {QStringLiteral("célula D9:"), QStringLiteral("data fora do intervalo")}},
+        {"date-serial-after-9999.xlsx", sheetData("<row r=\"4\"><c r=\"C4\" s=\"1\"><v>2958466</v></c></row>"),
+         {}, {QStringLiteral("célula C4:"), QStringLiteral("data fora do intervalo da planilha (2958466)")}},
+        {"date-serial-1e20.xlsx", sheetData("<row r=\"4\"><c r=\"C4\" s=\"1\"><v>1e20</v></c></row>"),
+         {}, {QStringLiteral("célula C4:"), QStringLiteral("data fora do intervalo")}},
+
+        // More sheets than the limit: each would be a part to open.
+        {"more-sheets-than-the-limit.xlsx", sheetData(""),
+         {{"xl/workbook.xml", "<workbook xmlns:r=\"urn:r\"><sheets>" + repeat("<sheet name=\"P\" sheetId=\"1\" r:id=\"rId1\"/>", 1001)
+                                  + "</sheets></workbook>"}},
+         {QStringLiteral("mais de 1000 planilhas")}, defaults, 1000},
+
         // Date cells that hold no date.
         {"date-cell-month-13.xlsx", sheetData("<row r=\"4\"><c r=\"C4\" t=\"d\"><v>2024-13-45</v></c></row>"),
          {}, {QStringLiteral("planilha \"Plan1\", célula C4:"), QStringLiteral("data inválida (2024-13-45)")}},

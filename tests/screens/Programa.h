@@ -1,12 +1,15 @@
 #pragma once
 
-// The program as main() makes it after the login, for the tests that open
-// every screen: the screens of every area registered, the data modules and
-// the rules they install, and the main window shown on a 1366x768 office
-// screen.
+// The program as main() starts it, for the tests that open its screens: a
+// database made as --cria-banco makes it, the first password typed at the
+// start-up form, and the program's own start-up (programa::inicia) making
+// the main window, the data modules and their rules, and connecting as the
+// window shows, on a 1366x768 office screen.
 
 #include "support/forms/ScreenSuite.h"
 
+#include <QImage>
+#include <QStringList>
 #include <memory>
 
 namespace telas {
@@ -15,13 +18,40 @@ namespace telas {
 // the application starts (a static initialiser of the test program).
 bool usaTelaEscritorio();
 
+// The whole office screen as the user sees it: the main window and the
+// windows over it, each where it stands (1366x768).
+QImage fotoTela(const QWidget& principal);
+
+// What the walk of the main window's menu found.
+struct PercursoMenu {
+    QStringList abertas;      // the entries that opened their screen
+    QStringList aParte;       // entries that open no screen here, with why
+    QStringList falhas;       // error screens, error boxes and warnings-log lines, by entry
+};
+
 class ProgramaSuite : public testsupport::ScreenSuite {
 protected:
     static void SetUpTestSuite() { abreBancoSuite(true); }
     QString nomePasta() const override { return QStringLiteral("telas-programa"); }
 
+    // The first password, then the program's start-up; the main window shown.
     void SetUp() override;
     void TearDown() override;
+
+    // The user the first login made.
+    int usuario() const { return usuario_; }
+
+    // Every entry of the main window's menu tree (or only those named, as
+    // "Comércio > Operações Comerciais"), triggered as a click does, its
+    // screen (or the dialog it runs) closed before the next.
+    PercursoMenu percorreMenu(const QStringList& somente = {});
+
+    // The lines of the warnings log of the data folder.
+    QStringList linhasAvisos() const;
+
+private:
+    int usuario_ = 0;
+    QString pastaDados_;  // the server ini's folder, where the warnings log lies
 };
 
 }  // namespace telas

@@ -200,10 +200,9 @@ protected:
         // The toolbar's captions, as the screen leaves them.
         verificaWidgets(mw->Panel7, onde + QStringLiteral(" (toolbar)"), falhas);
         if (!pastaImagens_.isEmpty()) {
-            QWidget* alvo = a.sub ? static_cast<QWidget*>(mw.get()) : a.tela.data();
             QString nome = onde;
             nome.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]+")), QStringLiteral("_"));
-            alvo->grab().save(pastaImagens_ + QLatin1Char('/') + nome + QStringLiteral(".png"));
+            telas::fotoTela(*mw).save(pastaImagens_ + QLatin1Char('/') + nome + QStringLiteral(".png"));
         }
     }
 

@@ -365,10 +365,17 @@ TEST_F(DataHoraRedeDb, NetworkTimeWithTheZoneOffset)
     shared::networkTimeSettings().timeoutMs = 10000;
     // The server's time plus half the round trip, which on a busy machine
     // may pass a second: the whole seconds up to half the call's length.
-    const auto localTimes = [](qint64 elapsedMs) {
+    // Told in the firm's offset whatever the machine's zone; without an
+    // offset, in the machine's local time.
+    const auto localTimes = [](qint64 elapsedMs, const QString& offset) {
         QStringList texts;
-        for (qint64 s = 0; s <= elapsedMs / 2000; ++s)
-            texts << serverTime.addSecs(s).toLocalTime().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
+        for (qint64 s = 0; s <= elapsedMs / 2000; ++s) {
+            const QDateTime t = serverTime.addSecs(s);
+            const int minutes = offset.isEmpty() ? 0 : (offset.mid(1, 2).toInt() * 60 + offset.mid(4, 2).toInt());
+            const QDateTime told = offset.isEmpty() ? t.toLocalTime()
+                                                    : t.toOffsetFromUtc((offset.startsWith(QLatin1Char('-')) ? -60 : 60) * minutes);
+            texts << told.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
+        }
         return texts;
     };
 
@@ -393,10 +400,22 @@ TEST_F(DataHoraRedeDb, NetworkTimeWithTheZoneOffset)
         call.start();
         const QString text = DataHoraRede();
         QStringList expected;
-        for (const QString& localTime : localTimes(call.elapsed()))
+        for (const QString& localTime : localTimes(call.elapsed(), QString::fromUtf8(row.offset)))
             expected << localTime + QString::fromUtf8(row.offset);
         EXPECT_TRUE(expected.contains(text)) << text.toStdString() << " is none of " << expected.join(QLatin1Char(' ')).toStdString();
     }
+}
+
+TEST(UnDatas, TheMomentIsToldInTheFirmsOffsetWhateverTheMachinesZone)
+{
+    // 12:00 UTC is 09:00 at -03:00, whether the clock reads it in UTC, in
+    // +05:00 or in the machine's zone.
+    const QDateTime utc(QDate(2026, 3, 10), QTime(12, 0), Qt::UTC);
+    for (const QDateTime& clock : {utc, utc.toOffsetFromUtc(5 * 3600), utc.toLocalTime()})
+        EXPECT_EQ(shared::formatNetworkDateTime(clock, QStringLiteral("-03:00")), QStringLiteral("2026-03-10T09:00:00-03:00"));
+    // Past midnight in the offset the day is the offset's.
+    EXPECT_EQ(shared::formatNetworkDateTime(QDateTime(QDate(2026, 3, 10), QTime(1, 30), Qt::UTC), QStringLiteral("-02:00")),
+              QStringLiteral("2026-03-09T23:30:00-02:00"));
 }
 
 TEST_F(DataHoraRedeDb, LocalClockWhenNoServerAnswers)
@@ -412,7 +431,8 @@ TEST_F(DataHoraRedeDb, LocalClockWhenNoServerAnswers)
 
     EXPECT_EQ(silent.requests(), 5);
     ASSERT_TRUE(text.endsWith(QStringLiteral("-03:00"))) << text.toStdString();
-    const QDateTime read = QDateTime::fromString(text.chopped(6), QStringLiteral("yyyy-MM-dd'T'HH:mm:ss"));
+    // The instant, read with its offset.
+    const QDateTime read = QDateTime::fromString(text, Qt::ISODate);
     ASSERT_TRUE(read.isValid()) << text.toStdString();
     EXPECT_GE(read, before);
     EXPECT_LE(read, after);

@@ -124,7 +124,8 @@ TEST_F(UnLogAcesso, UserLookups)
          QStringLiteral("ADMINISTRADORES")},
         {"commercial_and_financial", 102, QStringLiteral("-344,-345"), QStringLiteral("vendas"), QStringLiteral("ADMINISTRADORES")},
         {"no_department_no_group_row", 103, QString(), QStringLiteral("nada"), QString()},
-        {"built_in_administrator", 0, QString(), QStringLiteral("ADMIN"), QStringLiteral("ACESSO TOTAL")},
+        {"built_in_administrator_in_every_department", 0, QStringLiteral("-349,-344,-348,-345,-343,-346,-347,-350"),
+         QStringLiteral("ADMIN"), QStringLiteral("ACESSO TOTAL")},
         {"missing_user", 999, QString(), QString(), QString()},
     };
     for (const Row& row : rows) {

@@ -216,6 +216,8 @@ TEST_F(AtualizacaoTest, VersionCheckAndUpdaterRefresh)
 
     EXPECT_EQ(ProcuraNovaVersao(QStringLiteral("3.11"), QStringLiteral("procurar")), QStringLiteral("IGUAL"));
     EXPECT_EQ(ProcuraNovaVersao(QStringLiteral("3.10"), QStringLiteral("procurar")), QStringLiteral("DIFERENTE"));
+    EXPECT_EQ(ProcuraNovaVersao(QStringLiteral("3.12"), QStringLiteral("forcar")), QStringLiteral("IGUAL"))
+        << "an older release on the site is nothing new";
     EXPECT_EQ(testsupport::conteudoArquivo(bashrc), "original");
 
     // Unreachable, missing, unsigned, wrongly signed or oversized manifest:
@@ -259,6 +261,115 @@ TEST_F(AtualizacaoTest, VersionCheckAndUpdaterRefresh)
     EXPECT_FALSE(QFileInfo::exists(novo) || QFileInfo(novo).isSymLink());
     EXPECT_EQ(testsupport::conteudoArquivo(profile), "perfil");
     EXPECT_EQ(testsupport::conteudoArquivo(bashrc), "original");
+}
+
+TEST(VersoesAtualizacao, VersionsCompareAsTheManifestWritesThem)
+{
+    struct Caso {
+        const char* a;
+        const char* b;
+        int esperado;
+    } casos[] = {
+        {"3.10", "3.9", 1}, {"3.9", "3.10", -1}, {"3.10", "3.10", 0}, {" 3.10 ", "3.10", 0}, {"3.10 b", "3.10", 1},
+        {"3.10 b", "3.10 a", 1}, {"3.010", "3.10", 0}, {"4", "3.99.1", 1}, {"2026.1", "2025.12", 1},
+        {"12345678901234567890", "9", 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.a) + " vs " + c.b);
+        EXPECT_EQ(ComparaVersoes(QString::fromLatin1(c.a), QString::fromLatin1(c.b)), c.esperado);
+    }
+    EXPECT_FALSE(VersaoConhecida(QStringLiteral("Versao Inicial")));
+}
+
+// A validly signed older release copied to the share is never installed
+// over the version in use; the same version still reaches a workstation
+// whose copy differs, a newer one installs.
+TEST_F(AtualizacaoTest, AnOlderSignedReleaseIsNotInstalled)
+{
+    const QString programa = em(QStringLiteral("prog/Prog.exe"));
+    struct Restaura {
+        QString versao;
+        ~Restaura() { VersaoERP = versao; }
+    } restaura{VersaoERP};
+    struct Caso {
+        const char* emUso;
+        const char* oferecida;  // nullptr: the manifest names none
+        DecisaoAtualizacao esperado;
+    } casos[] = {
+        {"3.11", "3.10", DecisaoAtualizacao::Anterior},
+        {"3.11", "3.9.9", DecisaoAtualizacao::Anterior},
+        {"3.11", nullptr, DecisaoAtualizacao::Anterior},
+        {"3.11", "3.11", DecisaoAtualizacao::Instalar},
+        {"3.11", "3.12", DecisaoAtualizacao::Instalar},
+        {"Versao Inicial", "1.0", DecisaoAtualizacao::Instalar},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.emUso) + " / " + (c.oferecida ? c.oferecida : "none"));
+        VersaoERP = QString::fromLatin1(c.emUso);
+        QDir(PastaUpdate).removeRecursively();
+        QDir().mkpath(PastaUpdate);
+        testsupport::gravaArquivo(programa, "em uso");
+        envelhece(programa);
+        testsupport::gravaArquivo(PastaUpdate + QStringLiteral("Prog.exe"), "oferecida");
+        const QByteArray versao = c.oferecida ? QByteArray("#versao ") + c.oferecida + "\n" : QByteArray();
+        testsupport::gravaArquivo(PastaUpdate + kArquivoManifesto,
+                                  chaves_.sign(versao + testsupport::sha256Hex("oferecida") + "  Prog.exe\n"));
+        for (const bool forcar : {false, true}) {
+            const PreparoAtualizacao p = PreparaAtualizacaoLocal(programa, PastaUpdate, forcar, em(QStringLiteral("local")));
+            EXPECT_EQ(p.decisao, c.esperado) << p.motivo.toStdString();
+            if (c.esperado == DecisaoAtualizacao::Anterior) {
+                EXPECT_TRUE(locais().isEmpty());
+                EXPECT_TRUE(p.motivo.contains(QStringLiteral("anterior à versão em uso"))) << p.motivo.toStdString();
+            }
+            DescartaAtualizacaoLocal(p.pastaLocal);
+        }
+    }
+}
+
+// The updater runs only from this computer, from a file its user (or the
+// system) owns and nobody else can write, and only when it is the updater
+// the signed manifest lists.
+TEST_F(AtualizacaoTest, TheUpdaterRunsOnlyFromALocalVerifiedFile)
+{
+    QFile sistema(QStringLiteral("/usr/bin/touch"));
+    ASSERT_TRUE(sistema.open(QIODevice::ReadOnly));
+    const QByteArray touch = sistema.readAll();
+    // The verified local folder holds the updater the manifest lists.
+    const QString local = em(QStringLiteral("verificada"));
+    QDir().mkpath(local);
+    testsupport::gravaArquivo(local + QStringLiteral("/QuorvelAtualizador.exe"), touch);
+    const QString naShare = PastaUpdate + QStringLiteral("QuorvelAtualizador.exe");
+    testsupport::gravaArquivo(naShare, touch);
+    QFile::setPermissions(naShare, QFile::permissions(naShare) | QFileDevice::ExeOwner);
+    QTemporaryDir estacao;  // a folder of this computer, outside the share
+    const QString aberto = estacao.filePath(QStringLiteral("aberto/atualizador"));
+    QDir().mkpath(estacao.filePath(QStringLiteral("aberto")));
+    testsupport::gravaArquivo(aberto, touch);
+    QFile::setPermissions(aberto, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                      | QFileDevice::WriteOther | QFileDevice::ReadOther);
+    struct Caso {
+        const char* nome;
+        QString comando;
+        QString pastaLocal;
+        const char* motivo;  // empty: may run
+    } casos[] = {
+        {"system file listed", QStringLiteral("/usr/bin/touch /tmp/x"), local, ""},
+        {"on the share", naShare, local, "pasta compartilhada"},
+        {"a bare name", QStringLiteral("touch"), local, "caminho completo"},
+        {"writable by others", aberto, local, "sem permissão de escrita"},
+        {"not the listed updater", QStringLiteral("/bin/true"), local, "não confere"},
+        {"manifest lists no updater", QStringLiteral("/usr/bin/touch"), em(QStringLiteral("vazia")), "não lista"},
+        {"missing", QStringLiteral("/nao/existe/atualizador"), local, "não foi encontrado"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        shared::setSettingValue(QStringLiteral("Programas/Atualizador"), c.comando);
+        const QString recusa = RecusaAtualizador(c.pastaLocal);
+        if (*c.motivo == 0)
+            EXPECT_TRUE(recusa.isEmpty()) << recusa.toStdString();
+        else
+            EXPECT_TRUE(recusa.contains(QString::fromUtf8(c.motivo))) << recusa.toStdString();
+    }
 }
 
 TEST_F(AtualizacaoTest, UpdaterArgumentsKeepNoBlank)

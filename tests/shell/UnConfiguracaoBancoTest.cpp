@@ -1,5 +1,8 @@
 #include "shell/UnConfiguracaoBanco.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -20,6 +23,55 @@ TEST(Startup, ConnectionStringRule)
     }
     DadosServidor local{QString(), QStringLiteral("/srv/dados"), QStringLiteral("erp.fdb"), {}, {}};
     EXPECT_EQ(StringConexaoLocal(local), QStringLiteral("/srv/dados/erp.fdb")) << "a local folder may lack its separator";
+}
+
+// Without "usuario" in the server ini the workstation's ISC_USER is the
+// account; without either a server is refused at login, never reached as
+// its administrator by default.
+TEST(Startup, TheDatabaseUserComesFromTheIniOrTheWorkstationNeverSysdbaByDefault)
+{
+    struct Row {
+        const char* name;
+        const char* servidor;
+        const char* usuario;  // nullptr: no key
+        const char* iscUser;  // nullptr: unset
+        QString expectedUser;
+        bool refused;
+    } rows[] = {
+        {"ini user", "srv01", "ERP", nullptr, QStringLiteral("ERP"), false},
+        {"workstation user", "srv01", nullptr, "CAIXA1", QStringLiteral("CAIXA1"), false},
+        {"workstation wins", "srv01", "ERP", "CAIXA1", QStringLiteral("CAIXA1"), false},
+        {"neither: refused", "srv01", nullptr, nullptr, QString(), true},
+        {"blank key: refused", "srv01", "  ", nullptr, QString(), true},
+        {"SYSDBA asked for", "srv01", "SYSDBA", nullptr, QStringLiteral("SYSDBA"), false},
+        {"embedded engine", "", nullptr, nullptr, QStringLiteral("SYSDBA"), false},
+    };
+    const QByteArray antes = qgetenv("ISC_USER");
+    const bool tinha = qEnvironmentVariableIsSet("ISC_USER");
+    QTemporaryDir dir;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString ini = dir.filePath(QStringLiteral("servidor.ini"));
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray("[Database]\nservidor=") + row.servidor + "\npath=/srv/\nname=erp.fdb\n"
+                + (row.usuario ? QByteArray("usuario=") + row.usuario + "\n" : QByteArray()));
+        f.close();
+        if (row.iscUser)
+            qputenv("ISC_USER", row.iscUser);
+        else
+            qunsetenv("ISC_USER");
+        const DadosServidor dados = LeIniServidor(ini);
+        EXPECT_EQ(RecusaSemUsuario(dados).isEmpty(), !row.refused);
+        if (!row.refused)
+            EXPECT_EQ(OpcoesConexao(dados).user, row.expectedUser);
+        else
+            EXPECT_TRUE(RecusaSemUsuario(dados).contains(QStringLiteral("ISC_USER")));
+    }
+    if (tinha)
+        qputenv("ISC_USER", antes);
+    else
+        qunsetenv("ISC_USER");
 }
 
 }  // namespace

@@ -35,7 +35,7 @@ namespace {
 // Runs an NF-e action the exchange registered.
 void acaoNFe(const std::function<void(int)>& acao, int id)
 {
-    // Pending: AcoesNFe - an NF-e button says it is not available until the NF-e exchange registers its action
+    // Registered by the program at start-up; while unset, an NF-e button says it is not available until the NF-e exchange registers its action
     if (!acao) {
         platform::ui::showInfo(QStringLiteral("Esta rotina ainda não está disponível nesta versão do sistema."));
         return;

@@ -237,7 +237,7 @@ void TfrmNFComercio::btnIncluirTarefaClick()
     auto* mw = dynamic_cast<TfrmMenuPrincipal*>(principal());
     if (id == 0 || !mw)
         return;
-    // Pending: TfrmAgendaTarefas - the task agenda is not built: "Incluir (6)" and "Consultar" say it is not available
+    // The task agenda is registered by the program at start-up; while unset, "Incluir (6)" and "Consultar" say it is not available
     if (!shell::formFactory(QStringLiteral("TfrmAgendaTarefas"))) {
         shell::forms::AvisaRotinaIndisponivel();
         return;

@@ -595,7 +595,7 @@ TfrmNaturezaOperacao::TfrmNaturezaOperacao(QWidget* parent) : TfrmCadastroPadrao
             if (indice < 0 && lista->count() > 0 && !lista->itemData(0).isValid())
                 lista->setCurrentIndex(0);
         });
-    resize(760, 560);
+    resize(920, 580);
 }
 
 TfrmNaturezaOperacao::~TfrmNaturezaOperacao()
@@ -928,7 +928,7 @@ void TfrmNaturezaOperacao::mostraRegistro()
 void TfrmNaturezaOperacao::btnMotivoClick()
 {
     TfrmMenuPrincipal* mw = frmMenuPrincipal();
-    // Pending: TfrmNaturezaOperacao - the motive button says the financial motives register is not available until it is built
+    // The financial motives register is registered by the program at start-up; while unset the button says it is not available.
     if (!shell::formFactory(QStringLiteral("TfrmCadastroMotivoFinanceiro"))) {
         platform::ui::showWarning(QStringLiteral("O cadastro de Motivos Financeiros ainda não está disponível."));
         return;

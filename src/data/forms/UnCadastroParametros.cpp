@@ -70,7 +70,7 @@ constexpr CampoParametro kCamposParametros[] = {
     {"1.Dados Gerais|1A. Opções Gerais|Opções para Eventos Vinculados", "ST_EXIGIR_CADASTRO_EVENTO",
      "Exigir o cadastro dos eventos, para vincular no Financeiro e Operações Comerciais", 'F', nullptr},
     {"1.Dados Gerais|1C. Controle de E-mail|E-mail", "NM_PASTA_EMAIL", "Pasta para controle de e-mail", 'P', "1"},
-    {"1.Dados Gerais|1D. quorvel Assistente|Assistente", "ST_AVISAR_FINANCEIRO_ASSIST",
+    {"1.Dados Gerais|1D. Quorvel Assistente|Assistente", "ST_AVISAR_FINANCEIRO_ASSIST",
      "Avisar o financeiro quando houverem pendências financeiras", 'F', nullptr},
     {"1.Dados Gerais|1E. Tarefas|Tarefas", "DS_ACAO_TAREFA_1", "Título da Ação 1", 'T', nullptr},
     {"1.Dados Gerais|1E. Tarefas|Tarefas", "DS_ACAO_TAREFA_2", "Título da Ação 2", 'T', nullptr},
@@ -287,7 +287,7 @@ const char* const kAbas[] = {"1.Dados Gerais", "2.Pessoas", "3. Produtos", "4. O
                              "5. Documentos Fiscais", "6. Financeiro", "7. Sistemas Externos", "8. Controle"};
 const char* const kSubAbas[] = {
     "1.Dados Gerais|1A. Opções Gerais", "1.Dados Gerais|1B. Imagens", "1.Dados Gerais|1C. Controle de E-mail",
-    "1.Dados Gerais|1D. quorvel Assistente", "1.Dados Gerais|1E. Tarefas", "2.Pessoas|2A. Legendas",
+    "1.Dados Gerais|1D. Quorvel Assistente", "1.Dados Gerais|1E. Tarefas", "2.Pessoas|2A. Legendas",
     "2.Pessoas|2B. Links da Internet", "2.Pessoas|2C. Potencial de Vendas", "2.Pessoas|2D. Situação de Crédito",
     "2.Pessoas|2E. Diversos", "4. Operações Comerciais|4A. Sugestão de Dados", "4. Operações Comerciais|4B. Outras Opções",
     "5. Documentos Fiscais|5A. NF-e", "5. Documentos Fiscais|5B. NFS-e", "5. Documentos Fiscais|5C. Importação de XML",

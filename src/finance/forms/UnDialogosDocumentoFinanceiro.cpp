@@ -1,5 +1,8 @@
 #include "finance/forms/UnDialogosDocumentoFinanceiro.h"
 
+#include "finance/forms/UnMovimentoFinanceiroTela.h"
+#include "shared/UnSeleciona.h"
+
 #include "finance/UnCadastrosContaMotivo.h"
 #include "finance/UnDiasUteis.h"
 #include "finance/UnDuplicaLancamento.h"
@@ -570,6 +573,12 @@ TfrmDuplicaLancamento::TfrmDuplicaLancamento(int idFinanceiro, QWidget* parent) 
     lkPessoa->setObjectName(QStringLiteral("lkPessoa"));
     lkPessoa->setMinimumContentsLength(30);
     lblPessoa = dlgLinha(g, 6, 0, QStringLiteral("Credor/Devedor"), lkPessoa);
+    btnPesquisaMotivo = dlgBotao(this, QStringLiteral("Pesquisar"), "btnPesquisaMotivo");
+    btnPesquisaMotivo->setToolTip(QStringLiteral("Pesquisar o Motivo do Movimento"));
+    btnPesquisaPessoa = dlgBotao(this, QStringLiteral("Pesquisar"), "btnPesquisaPessoa");
+    btnPesquisaPessoa->setToolTip(QStringLiteral("Pesquisar o Credor/Devedor"));
+    g->addWidget(btnPesquisaMotivo, 5, 2);
+    g->addWidget(btnPesquisaPessoa, 6, 2);
 
     auto* perfil = new QGroupBox(QStringLiteral("Perfil da Cópia"), this);
     auto* p = new QHBoxLayout(perfil);
@@ -612,14 +621,50 @@ TfrmDuplicaLancamento::TfrmDuplicaLancamento(int idFinanceiro, QWidget* parent) 
     connect(lkMotivo, &QComboBox::currentIndexChanged, this, [this] { shell::runGuarded([&] { motivoMudou(); }); });
     connect(btnGerar, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { btnGerarClick(); }); });
     connect(sair, &QPushButton::clicked, this, &QDialog::reject);
+    // The searches put the chosen record into the list, which takes the focus.
+    connect(btnPesquisaMotivo, &QPushButton::clicked, this, [this] {
+        shell::runGuarded([&] {
+            if (const int id = SelecionaMotivoFinanceiro(); id > 0) {
+                dlgPosiciona(lkMotivo, id);
+                lkMotivo->setFocus();
+            }
+        });
+    });
+    connect(btnPesquisaPessoa, &QPushButton::clicked, this, [this] {
+        shell::runGuarded([&] {
+            if (const int id = SelecionaPessoa(QStringLiteral("R")); id > 0) {
+                dlgPosiciona(lkPessoa, id);
+                lkPessoa->setFocus();
+            }
+        });
+    });
     seCopias->setFocus();
 }
 
-bool TfrmDuplicaLancamento::abre(int idFinanceiro, QWidget* parent)
+void TfrmDuplicaLancamento::tomaEstadoFormulario(const QString& rotulo, bool pessoaLiberada, bool motivoLiberado)
+{
+    if (!rotulo.isEmpty())
+        lblPessoa->setText(rotulo);
+    lkPessoa->setEnabled(pessoaLiberada);
+    btnPesquisaPessoa->setEnabled(pessoaLiberada);
+    lkMotivo->setEnabled(motivoLiberado);
+    btnPesquisaMotivo->setEnabled(motivoLiberado);
+}
+
+bool TfrmDuplicaLancamento::abre(int idFinanceiro, QWidget* parent, QString* rotuloPessoa)
 {
     finance::VerificaCopia(dlgTransacao(), idFinanceiro);
     TfrmDuplicaLancamento dialogo(idFinanceiro, parent);
+    if (auto* tela = qobject_cast<TfrmMovimentoFinanceiro*>(parent)) {
+        QString rotulo;
+        for (QLabel* l : tela->findChildren<QLabel*>())
+            if (l->buddy() == tela->lkCredorDevedor)
+                rotulo = l->text();
+        dialogo.tomaEstadoFormulario(rotulo, tela->lkCredorDevedor->isEnabled(), tela->lkMotivo->isEnabled());
+    }
     platform::ui::execDialog(dialogo);
+    if (rotuloPessoa)
+        *rotuloPessoa = dialogo.lblPessoa->text();
     return dialogo.gerou_;
 }
 

@@ -116,7 +116,12 @@ class TfrmDuplicaLancamento : public QDialog {
     Q_OBJECT
 public:
     TfrmDuplicaLancamento(int idFinanceiro, QWidget* parent = nullptr);
-    static bool abre(int idFinanceiro, QWidget* parent);
+    // Shown modally; true when copies were made. `rotuloPessoa` receives the
+    // person label's text for the movement form.
+    static bool abre(int idFinanceiro, QWidget* parent, QString* rotuloPessoa = nullptr);
+    // What the movement form shows of the person: the label's text, whether
+    // the person and the motive may be changed there.
+    void tomaEstadoFormulario(const QString& rotulo, bool pessoaLiberada, bool motivoLiberado);
 
     QSpinBox* seCopias = nullptr;
     QCheckBox* ckNumero = nullptr;
@@ -128,6 +133,8 @@ public:
     QComboBox* lkMotivo = nullptr;
     QComboBox* lkPessoa = nullptr;
     QLabel* lblPessoa = nullptr;
+    QPushButton* btnPesquisaMotivo = nullptr;
+    QPushButton* btnPesquisaPessoa = nullptr;
     QRadioButton* rbNovaParcela = nullptr;
     QRadioButton* rbNovoDocumento = nullptr;
     QRadioButton* rbMesmoDocumento = nullptr;

@@ -3,6 +3,7 @@
 #include "data/UnDmFinanceiro.h"
 #include "finance/UnMovimentoContas.h"
 #include "finance/UnRegrasContaCorrente.h"
+#include "finance/forms/UnMovimentoFinanceiroTela.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Campos.h"
 #include "platform/ui/FieldBinder.h"
@@ -11,7 +12,9 @@
 #include "shell/forms/BotoesTela.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnDireitos.h"
+#include "shell/forms/UnMenuPrincipal.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include "shared/UnWeb.h"
@@ -50,6 +53,16 @@ QPushButton* botaoMovContas(QWidget* pai, const QString& texto, const char* nome
     auto* b = new QPushButton(texto, pai);
     b->setObjectName(QLatin1String(nome));
     return b;
+}
+
+// Only the letters a to z become capitals; other characters pass unchanged.
+QString maiusculasMovContas(const QString& t)
+{
+    QString r = t;
+    for (QChar& c : r)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 32);
+    return r;
 }
 
 QPushButton* pendenteMovContas(QWidget* pai, const QString& texto, const char* nome)
@@ -167,17 +180,19 @@ TfrmMovimentoContas::TfrmMovimentoContas(QWidget* parent)
         lblVinculo = new QLabel(estado);
         lblVinculo->setObjectName(QStringLiteral("lblVinculo"));
         lblVinculo->setMinimumWidth(90);
-        // Pending: bitGerar1Click - the financial document from a movement waits for its dialog
-        bitGerar1 = pendenteMovContas(estado, QStringLiteral("Gerar"), "bitGerar1");
+        bitGerar1 = botaoMovContas(estado, QStringLiteral("Gerar"), "bitGerar1");
+        connect(bitGerar1, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { bitGerar1Click(); }); });
         bitConsultarCC = botaoMovContas(estado, QStringLiteral("Consultar"), "bitConsultarCC");
         connect(bitConsultarCC, &QPushButton::clicked, this, [this] {
             if (NomeDataSet && NomeDataSet->active() && !NomeDataSet->isEmpty())
                 abreTela(QStringLiteral("TfrmMovimentoFinanceiro"),
                          QStringLiteral("id_mov_conta,") + QString::number(platform::db::inteiro(*NomeDataSet, "ID_MOV_CONTA")));
         });
-        // Pending: ImpressaoCheques - the cheque prints and the pre-dated cheque from a movement wait for their screens
+        // Pending: ImpressaoCheques - the cheque prints wait for their screens
         auto* cheque = pendenteMovContas(estado, QStringLiteral("Imprimir Cheque"), "btnImprimirCheque");
-        auto* preDatado = pendenteMovContas(estado, QStringLiteral("Gerar Cheque Pré-Datados"), "btnGerarCheque");
+        btnGerarCheque = botaoMovContas(estado, QStringLiteral("Gerar Cheque Pré-Datados"), "btnGerarCheque");
+        auto* preDatado = btnGerarCheque;
+        connect(btnGerarCheque, &QPushButton::clicked, this, [this] { shell::runGuarded([&] { btnGerarChequeClick(); }); });
         h->addWidget(new QLabel(QStringLiteral("Tipo de Movimento:"), estado));
         h->addWidget(lblTipoMovimento);
         h->addWidget(lblVinculo);
@@ -383,6 +398,7 @@ void TfrmMovimentoContas::HabilitaBotoes()
         }
         if (rotulo)
             rotulo->setText(motivo.tipo == 2 ? QStringLiteral("Pagador:") : QStringLiteral("Favorecido:"));
+        btnGerarCheque->setEnabled(concedidoMovContas(btnGerarCheque));
     } else {
         lblTipoMovimento->hide();
     }
@@ -522,6 +538,195 @@ void TfrmMovimentoContas::excluiRegistro()
     finance::ExcluiMovConta(*dmFinanceiro);
     HabilitaBotoes();
 }
+
+bool TfrmMovimentoContas::FormClose()
+{
+    if (!TfrmCadastroFinanceiro::FormClose())
+        return false;
+    if (!bChamadaTelaFinanceiro)
+        return true;
+    bChamadaTelaFinanceiro = false;
+    // The financial document that called shows the movement's changes.
+    if (auto* mw = dynamic_cast<TfrmMenuPrincipal*>(principal()))
+        for (QWidget* w : mw->listaFormularios())
+            if (auto* financeiro = qobject_cast<TfrmMovimentoFinanceiro*>(w))
+                shell::runGuarded([&] { financeiro->AtualizaDocumento(); });
+    return true;
+}
+
+void TfrmMovimentoContas::bitGerar1Click()
+{
+    salvaRegistro();
+    DataSet* d = NomeDataSet;
+    if (!d || !d->active() || d->isEmpty())
+        return;
+    if (platform::db::nulo(*d, "DT_MOVIMENTO")) {
+        if (auto* data = findChild<QLineEdit*>(QStringLiteral("DT_MOVIMENTO")))
+            data->setFocus();
+        platform::ui::refuse(QStringLiteral("Informe a Data do Movimento."));
+    }
+    const int tipo = platform::db::inteiro(*d, "ID_TP_MOV_CONTA");
+    TfrmGerarMovimentoFinanceiro dialogo(tipo > 0 ? tipo : 0, this);
+    const QDate movimento = d->fieldByName(QStringLiteral("DT_MOVIMENTO")).asDate();
+    dialogo.edEmissao->setText(movimento.toString(QStringLiteral("dd/MM/yyyy")));
+    dialogo.edDocCobranca->setText(platform::db::txt(*d, "NO_DOCUMENTO").trimmed());
+    platform::ui::execDialog(dialogo);
+    if (!dialogo.bResultado)
+        return;
+
+    // The movement as it is now: the document form's defaults cannot move it.
+    const int idMovConta = platform::db::inteiro(*d, "ID_MOV_CONTA");
+    const int conta = platform::db::inteiro(*d, "ID_CONTA");
+    const QVariant favorecido = d->fieldByName(QStringLiteral("ID_FAVORECIDO")).value();
+    const QVariant valor = d->fieldByName(QStringLiteral("VL_MOVIMENTO")).value();
+    const QVariant extrato = d->fieldByName(QStringLiteral("DT_EXTRATO")).value();
+    const QString historico = platform::db::txt(*d, "DS_HISTORICO");
+    const int titular = finance::titularConta(transacaoMovContas(), conta);
+
+    auto* mw = dynamic_cast<TfrmMenuPrincipal*>(principal());
+    if (!mw || !dmFinanceiro || !mw->AbreTelaRegistrada(QStringLiteral("TfrmMovimentoFinanceiro")))
+        return;
+    QApplication::processEvents();
+    DataSet& f = dmFinanceiro->IBQ_Financeiro;
+    if (!f.active())
+        return;
+    if (f.state() != platform::db::DataSetState::Insert) {
+        mw->bttIncluirClick();
+        if (f.state() != platform::db::DataSetState::Insert)
+            return;
+    }
+    using platform::db::poe;
+    poe(f, "ID_PESSOA", favorecido.toInt() > 0 ? favorecido : QVariant());
+    poe(f, "ID_TP_MOV_FINANC", tipo);
+    poe(f, "DS_HISTORICO", historico);
+    poe(f, "ID_TP_PAGTO", 0);
+    if (titular > 0)
+        poe(f, "ID_EMPRESA", titular);
+    poe(f, "DT_VENCTO", movimento);
+    poe(f, "DT_BAIXA", movimento);
+    poe(f, "VL_DOCUMENTO", valor);
+    poe(f, "DT_EXTRATO", extrato);
+    poe(f, "ID_MOV_CONTA", idMovConta);
+    poe(f, "DT_EMISSAO", dialogo.emissao().isValid() ? QVariant(dialogo.emissao()) : QVariant(movimento));
+    poe(f, "NO_DOCUMENTO", dialogo.edDocumento->text());
+    poe(f, "ID_CONTA", conta);
+    poe(f, "NO_DOC_COBRANCA", dialogo.edDocCobranca->text());
+    if (dialogo.motivo() > 0)
+        poe(f, "ID_MOTIVO_FINANC", dialogo.motivo());
+}
+
+void TfrmMovimentoContas::btnGerarChequeClick()
+{
+    salvaRegistro();
+    DataSet* d = NomeDataSet;
+    if (!d || !d->active() || d->isEmpty())
+        return;
+    const finance::ChequeDaConta c = finance::chequeDaConta(transacaoMovContas(), platform::db::inteiro(*d, "ID_CONTA"));
+    const QString documento = platform::db::txt(*d, "NO_DOCUMENTO").trimmed();
+    const QVariant valor = d->fieldByName(QStringLiteral("VL_MOVIMENTO")).value();
+    const QVariant movimento = d->fieldByName(QStringLiteral("DT_MOVIMENTO")).value();
+    const int favorecido = platform::db::inteiro(*d, "ID_FAVORECIDO");
+    const QString observacao = platform::db::txt(*d, "TX_OBSERVACAO");
+
+    auto* mw = dynamic_cast<TfrmMenuPrincipal*>(principal());
+    if (!mw || !dmFinanceiro || !mw->AbreTelaRegistrada(QStringLiteral("TfrmCadastroCheque")))
+        return;
+    DataSet& q = dmFinanceiro->IBQ_CadastroCheque;
+    if (!q.active())
+        return;
+    if (q.state() != platform::db::DataSetState::Insert) {
+        if (platform::db::editando(q))
+            q.cancel();
+        q.insert();
+    }
+    using platform::db::poe;
+    const auto textoOuNulo = [](const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); };
+    const int banco = c.banco.toInt();
+    poe(q, "CD_BANCO", banco > 0 ? QVariant(banco) : QVariant());
+    poe(q, "CD_AGENCIA", textoOuNulo(c.agencia));
+    poe(q, "CD_CONTA", textoOuNulo(c.conta));
+    // The cheque number is a number: a document that is not one is left for the user.
+    bool numero = false;
+    const qlonglong nr = documento.toLongLong(&numero);
+    if (numero && nr > 0)
+        poe(q, "NR_CHEQUE", nr);
+    poe(q, "VL_CHEQUE", valor);
+    poe(q, "DT_EMISSAO", QDate::currentDate());
+    poe(q, "DT_VENCIMENTO", movimento);
+    poe(q, "NM_EMITENTE", textoOuNulo(c.emitente));
+    poe(q, "NO_CNPJ_CPF", textoOuNulo(c.cnpjCpf));
+    if (c.titular > 0)
+        poe(q, "ID_EMPRESA", c.titular);
+    if (favorecido > 0)
+        poe(q, "ID_PESSOA_ENTREGUE", favorecido);
+    poe(q, "DT_ENTREGA", QDate::currentDate());
+    poe(q, "DS_OBSERVACAO", textoOuNulo(observacao));
+}
+
+// --- Gerar Movimento Financeiro ----------------------------------------------------------
+
+TfrmGerarMovimentoFinanceiro::TfrmGerarMovimentoFinanceiro(int tipoMovimento, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmGerarMovimentoFinanceiro"));
+    setWindowTitle(QStringLiteral("Gerar Movimento Financeiro"));
+    auto* g = new QGridLayout(this);
+    const auto maiusculas = [](QLineEdit* e) {
+        QObject::connect(e, &QLineEdit::textEdited, e, [e](const QString& t) {
+            const int pos = e->cursorPosition();
+            e->setText(maiusculasMovContas(t));
+            e->setCursorPosition(pos);
+        });
+    };
+    edDocumento = new QLineEdit(this);
+    edDocumento->setObjectName(QStringLiteral("edDocumento"));
+    edDocumento->setMaxLength(10);
+    maiusculas(edDocumento);
+    edEmissao = dataMovContas(this, "edEmissao");
+    edDocCobranca = new QLineEdit(this);
+    edDocCobranca->setObjectName(QStringLiteral("edDocCobranca"));
+    edDocCobranca->setMaxLength(20);
+    edDocCobranca->setMinimumWidth(200);
+    maiusculas(edDocCobranca);
+    LK_Motivo = new QComboBox(this);
+    LK_Motivo->setObjectName(QStringLiteral("LK_Motivo"));
+    LK_Motivo->setMinimumContentsLength(28);
+    LK_Motivo->addItem(QString(), 0);
+    const auto motivos = tipoMovimento > 0 ? finance::motivosFinanceirosDoTipo(transacaoMovContas(), tipoMovimento)
+                                           : std::vector<std::pair<int, QString>>{};
+    for (const auto& [id, nome] : motivos)
+        LK_Motivo->addItem(nome, id);
+    if (tipoMovimento <= 0)
+        for (const finance::ItemEscolha& i : finance::itensLista(transacaoMovContas(), QStringLiteral("motivos")))
+            LK_Motivo->addItem(i.texto, i.chave);
+    int linha = 0;
+    for (const auto& [texto, w] : {std::pair<const char*, QWidget*>{"Documento Financeiro", edDocumento},
+                                   {"Data de Emissão", edEmissao},
+                                   {"Documento de cobrança", edDocCobranca},
+                                   {"Motivo Movimento", LK_Motivo}}) {
+        auto* lbl = new QLabel(QString::fromUtf8(texto), this);
+        lbl->setBuddy(w);
+        g->addWidget(lbl, linha, 0);
+        g->addWidget(w, linha, 1, 1, 2);
+        ++linha;
+    }
+    btnGerar = botaoMovContas(this, QStringLiteral("Gerar Movimento Financeiro"), "btnGerar");
+    btnGerar->setDefault(true);
+    btnSair = botaoMovContas(this, QStringLiteral("Sair"), "btnSair");
+    g->addWidget(btnGerar, linha, 1);
+    g->addWidget(btnSair, linha, 2);
+    connect(btnGerar, &QPushButton::clicked, this, [this] {
+        bResultado = true;
+        accept();
+    });
+    connect(btnSair, &QPushButton::clicked, this, [this] {
+        bResultado = false;
+        reject();
+    });
+}
+
+QDate TfrmGerarMovimentoFinanceiro::emissao() const { return leDataMovContas(edEmissao); }
+
+int TfrmGerarMovimentoFinanceiro::motivo() const { return LK_Motivo->currentData().toInt(); }
 
 // --- Gerar Movimento em Conta Corrente ---------------------------------------------------
 

@@ -25,6 +25,14 @@ public:
     void salvaRegistro() override;
     void excluiRegistro() override;
 
+    // "Gerar": a new financial document on the movements form, filled from
+    // the movement and the answers of "Gerar Movimento Financeiro".
+    void bitGerar1Click();
+    // "Gerar Cheque Pré-Datados": a new cheque on the cheque register,
+    // filled from the movement and its account.
+    void btnGerarChequeClick();
+
+    // Opened from the financial document form: closing refreshes it.
     bool bChamadaTelaFinanceiro = false;
 
     // Record.
@@ -35,6 +43,7 @@ public:
     QLabel* lblVinculo = nullptr;
     QPushButton* bitGerar1 = nullptr;
     QPushButton* bitConsultarCC = nullptr;
+    QPushButton* btnGerarCheque = nullptr;
     // Quick search.
     QComboBox* LK_ContaPesquisa = nullptr;
     QLineEdit* edMovimentoPesquisa = nullptr;
@@ -63,6 +72,7 @@ public:
 protected:
     void FormShow() override;
     void FormActivate() override;
+    bool FormClose() override;
 
 private:
     void motivoMudou();
@@ -96,6 +106,29 @@ public:
 
     int motivo() const;
     QDate dataExtrato() const;
+};
+
+// "Gerar Movimento Financeiro": the number, issue date, collection document
+// and motive of the financial document made from a current-account
+// movement. Letters typed into the two texts become capitals.
+class TfrmGerarMovimentoFinanceiro : public QDialog {
+    Q_OBJECT
+public:
+    // The motives listed are the financial motives of that kind (1 payment,
+    // 2 receipt); every motive when the kind is 0.
+    explicit TfrmGerarMovimentoFinanceiro(int tipoMovimento, QWidget* parent = nullptr);
+
+    bool bResultado = false;
+
+    QLineEdit* edDocumento = nullptr;
+    QLineEdit* edEmissao = nullptr;
+    QLineEdit* edDocCobranca = nullptr;
+    QComboBox* LK_Motivo = nullptr;
+    QPushButton* btnGerar = nullptr;
+    QPushButton* btnSair = nullptr;
+
+    QDate emissao() const;
+    int motivo() const;
 };
 
 namespace finance::forms {

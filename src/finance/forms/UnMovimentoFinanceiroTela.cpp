@@ -839,6 +839,16 @@ void TfrmMovimentoFinanceiro::colunaMudou(int coluna)
     }
 }
 
+void TfrmMovimentoFinanceiro::AtualizaDocumento()
+{
+    if (!dsPadrao->dataSet() || !ds().active())
+        return;
+    if (!editando(ds()) && !ds().isEmpty())
+        ds().refresh();
+    binder_->refresh();
+    DBEdit7Change();
+}
+
 void TfrmMovimentoFinanceiro::DBEdit7Change()
 {
     if (atualizando_ || !dsPadrao->dataSet())
@@ -1204,8 +1214,9 @@ void TfrmMovimentoFinanceiro::acaoDocumento(int acao)
     if (id == 0)
         return;
     bool escreveu = false;
+    QString rotuloPessoa;
     if (acao == 1)
-        escreveu = TfrmDuplicaLancamento::abre(id, this);
+        escreveu = TfrmDuplicaLancamento::abre(id, this, &rotuloPessoa);
     else if (acao == 2)
         escreveu = TfrmParcelamentoMovimentoFinanceiro::abre(id, this);
     else if (acao == 3)
@@ -1222,6 +1233,22 @@ void TfrmMovimentoFinanceiro::acaoDocumento(int acao)
     binder_->refresh();
     DBEdit7Change();
     HabilitaBotoes();
+    if (acao == 1) {
+        // After copies: the general page, its first field, the dialog's person label.
+        if (pc)
+            pc->setCurrentIndex(0);
+        pcAbas->setCurrentIndex(0);
+        if (!rotuloPessoa.isEmpty())
+            for (QLabel* l : findChildren<QLabel*>())
+                if (l->buddy() == lkCredorDevedor)
+                    l->setText(rotuloPessoa);
+        QWidget* geral = pcAbas->widget(0);
+        for (QWidget* w = geral->nextInFocusChain(); w && w != geral; w = w->nextInFocusChain())
+            if (geral->isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(geral)) {
+                w->setFocus();
+                break;
+            }
+    }
 }
 
 void TfrmMovimentoFinanceiro::abreRateioManual(bool alterar)

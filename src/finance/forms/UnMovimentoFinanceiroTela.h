@@ -43,6 +43,9 @@ public:
     void FiltraMovimentos(const QString& clausula);
     // The whole form refreshed for the current document.
     void DBEdit7Change();
+    // The current document read again (unless it is being edited) and the
+    // form refreshed: what another screen changed in it shows.
+    void AtualizaDocumento();
     void HabilitaBotoes();
     void BloqueiaCobrancaEmitida();
     // "3. Recibo": the document's receipt, its print date and event 45.

@@ -1,5 +1,6 @@
 #include "fiscal/forms/FiscalForms.h"
 
+#include "fiscal/forms/UnGerarSpedFiscal.h"
 #include "fiscal/forms/UnTabelasICMS.h"
 #include "shell/forms/FormRegistry.h"
 
@@ -11,6 +12,7 @@ void installFiscalForms()
     shell::registerForm(QStringLiteral("TfrmTabelaRegrasICMS"), [](QWidget* parent) -> QWidget* { return new TfrmTabelaRegrasICMS(parent); });
     shell::registerForm(QStringLiteral("TfrmTabelaRegrasGrupoICMS"),
                         [](QWidget* parent) -> QWidget* { return new TfrmTabelaRegrasGrupoICMS(parent); });
+    shell::registerForm(QStringLiteral("TfrmGerarSpedFiscal2"), [](QWidget* parent) -> QWidget* { return new TfrmGerarSpedFiscal2(parent); });
 }
 
 }  // namespace fiscal::forms

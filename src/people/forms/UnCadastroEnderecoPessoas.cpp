@@ -1,4 +1,6 @@
 #include "people/forms/UnCadastroEnderecoPessoas.h"
+
+#include "people/UnEnderecoPessoa.h"
 #include "shell/forms/BotoesTela.h"
 
 #include "data/UnDmDezeridi.h"
@@ -409,6 +411,10 @@ void TfrmCadastroEnderecoPessoas::cepSaiu()
     if (cep == ITcep)
         return;
     ITcep = cep;
+    // With no postal-code service set there is nothing to ask: the CEP is
+    // kept and the user goes on to the city and the street.
+    if (!people::ServicoCEPConfigurado())
+        return;
     pc_LocalizarCEP_ViaCEPAPI(cep);
 }
 
@@ -661,7 +667,8 @@ void TfrmCadastroEnderecoPessoas::FormShow()
     QString nome;
     if (DmDezeridi && DmDezeridi->IBQ_Pessoas.active() && !DmDezeridi->IBQ_Pessoas.isEmpty())
         nome = DmDezeridi->IBQ_Pessoas.fieldValue(QStringLiteral("NM_PESSOA")).toString();
-    setWindowTitle(QStringLiteral("Endereços - ") + nome);
+    nome = nome.trimmed();
+    setWindowTitle(nome.isEmpty() ? QStringLiteral("Endereços") : QStringLiteral("Endereços - ") + nome);
     pcPaginas->setCurrentIndex(0);
     binder_->refresh();
     mostraCEP(true);

@@ -39,6 +39,8 @@
 #include "people/UnFotoPessoa.h"
 #include "shared/UnMapas.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -56,7 +58,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QStackedWidget>
@@ -400,7 +405,29 @@ QWidget* TfrmCadastroPessoas::montaFicha()
         if (!ds || !ds->active())
             return;
         binder_->commitAll();
-        abreTela(QStringLiteral("TfrmGerarCodigoPessoa"));
+        QWidget* dialogo = abreTela(QStringLiteral("TfrmGerarCodigoPessoa"));
+        if (!dialogo)
+            return;
+        // The dialog stands over this register, whole inside the main window.
+        QWidget* janelaDialogo = dialogo->parentWidget() ? dialogo->parentWidget() : dialogo;
+        if (QWidget* area = janelaDialogo->parentWidget()) {
+            const QRect registro = janela()->geometry();
+            QRect g = janelaDialogo->geometry();
+            g.moveCenter(registro.center());
+            g.moveLeft(std::clamp(g.left(), 0, std::max(0, area->width() - g.width())));
+            g.moveTop(std::clamp(g.top(), 0, std::max(0, area->height() - g.height())));
+            janelaDialogo->move(g.topLeft());
+        }
+        // When it goes, the register takes the focus back in the name, the
+        // next thing to type.
+        connect(janelaDialogo, &QObject::destroyed, this, [registro = QPointer<TfrmCadastroPessoas>(this)] {
+            if (!registro)
+                return;
+            if (TfrmClassePrincipal* mw = registro->principal())
+                if (QMdiSubWindow* sub = registro->subJanela())
+                    mw->mdiArea->setActiveSubWindow(sub);
+            registro->DBEdit2->setFocus();
+        });
     });
     DBEdit2 = new QLineEdit(ficha);
     DBEdit2->setObjectName(QStringLiteral("DBEdit2"));
@@ -1008,7 +1035,7 @@ QWidget* TfrmCadastroPessoas::montaAcoes()
         if (QWidget* tela = abreTela(QStringLiteral("TfrmDuplicarPessoa")))
             tela->setProperty("it_iidPessoaAtual", idPessoa());
     });
-    // Pending: TfrmCadastroPessoas - "Cadastro" says the routine is not available until the reports area registers TfrmRelCadastroPessoas
+    // Pending: TfrmRelCadastroPessoas - "Cadastro" says the routine is not available until the reports area registers it
     aoClicar(btnCadastro, [this] { abreTela(QStringLiteral("TfrmRelCadastroPessoas")); });
 
     auto* validacao = new QGroupBox(QStringLiteral("Validação do Cadastro"), pagina);
@@ -1432,7 +1459,13 @@ QWidget* TfrmCadastroPessoas::montaPainelContatosEnderecos()
     for (const char* campo : kCamposEndereco) {
         auto* ed = new QLineEdit(enderecos);
         ed->setObjectName(QStringLiteral("edtEndereco_") + QString::fromLatin1(campo));
+        // A display of the current address: it is edited through "Incluir (2)"
+        // and "Alterar (2)", so it takes no focus and looks read-only.
         ed->setReadOnly(true);
+        ed->setFocusPolicy(Qt::NoFocus);
+        QPalette cores = ed->palette();
+        cores.setColor(QPalette::Base, cores.color(QPalette::Window));
+        ed->setPalette(cores);
         camposEndereco << ed;
         if (inicioLinha[i]) {
             linhaEndereco = new QHBoxLayout;

@@ -307,6 +307,7 @@ void DataSet::insert()
     insertRow(at);
     editRow_ = at;
     editSaved_.clear();
+    editBaseline_.clear();
     setPosition(at, false, false);
     modified_ = false;
     setState(DataSetState::Insert);
@@ -336,6 +337,8 @@ void DataSet::edit()
     notifyData(-1);
     if (AfterEdit)
         AfterEdit(*this);
+    // What AfterEdit wrote is the rules', not the user's.
+    editBaseline_ = rowValues(editRow_);
 }
 
 void DataSet::setFieldValue(const QString& name, const QVariant& value) { setFieldValue(columnOf(name), value); }
@@ -404,6 +407,8 @@ void DataSet::post()
 
     const bool inserting = state_ == DataSetState::Insert;
     postingOld_ = inserting ? std::vector<QVariant>() : editSaved_;
+    // The row as the edit left it, before BeforePost's rules write theirs.
+    const std::vector<QVariant> edit = inserting ? std::vector<QVariant>() : rowValues(editRow_);
     posting_ = true;
     try {
         // A refusal (a message and the silent abort) leaves the row in its
@@ -415,9 +420,14 @@ void DataSet::post()
         if (BeforePost)
             BeforePost(*this);
         checkRequired();
+        // The columns this edit changed: the ones its save must find as they
+        // were read. What only the rules wrote is left out of that match.
+        std::vector<bool> edited(edit.size(), false);
+        for (size_t c = 0; c < edit.size(); ++c)
+            edited[c] = c >= editBaseline_.size() || differs(edit[c], editBaseline_[c]);
         const bool writeNow = !cachedUpdates && updateObject_;
         if (writeNow)
-            writeRowNow(editRow_, inserting ? UpdateStatus::Inserted : UpdateStatus::Modified);
+            writeRowNow(editRow_, inserting ? UpdateStatus::Inserted : UpdateStatus::Modified, edited);
         if (savepoint)
             savepoint->release();
         if (!writeNow && inserting) {
@@ -425,12 +435,21 @@ void DataSet::post()
         } else if (!writeNow && rowStatus(editRow_) == int(UpdateStatus::Unmodified)) {
             setRowStatus(editRow_, int(UpdateStatus::Modified));
             setRowOriginal(editRow_, editSaved_);
+            setRowEdited(editRow_, std::move(edited));
+        } else if (!writeNow && rowStatus(editRow_) == int(UpdateStatus::Modified)) {
+            // Posted again before the apply: the edits add up.
+            if (const std::vector<bool>* before = rowEdited(editRow_)) {
+                for (size_t c = 0; c < edited.size() && c < before->size(); ++c)
+                    edited[c] = edited[c] || (*before)[c];
+                setRowEdited(editRow_, std::move(edited));
+            }
         }
     } catch (...) {
         posting_ = false;
         throw;
     }
     editSaved_.clear();
+    editBaseline_.clear();
     modified_ = false;
     const int row = editRow_;
     editRow_ = -1;
@@ -465,6 +484,7 @@ void DataSet::cancel()
         setRowValues(row, editSaved_);
     }
     editSaved_.clear();
+    editBaseline_.clear();
     editRow_ = -1;
     modified_ = false;
     setState(DataSetState::Browse);
@@ -578,7 +598,8 @@ QString DataSet::modifySql() const
 // another workstation made meanwhile to one of them is never overwritten:
 // the row is then not found (see runModify). Empty when nothing changed.
 // A statement set by hand is used as written.
-QString DataSet::modifySqlFor(const std::vector<QVariant>& values, const std::vector<QVariant>& original) const
+QString DataSet::modifySqlFor(const std::vector<QVariant>& values, const std::vector<QVariant>& original,
+                              const std::vector<bool>* edited) const
 {
     if (!modifySql_.isEmpty())
         return modifySql_;
@@ -596,7 +617,12 @@ QString DataSet::modifySqlFor(const std::vector<QVariant>& values, const std::ve
             // select may hide a column behind an expression of its name).
             const bool read = c < columns().size() && columns()[c].relation.compare(table, Qt::CaseInsensitive) == 0
                               && columns()[c].origin.compare(d.originColumn(), Qt::CaseInsensitive) == 0;
-            types.push_back(read ? columns()[c].type : FieldType::Unknown);
+            // A column only the save's rules wrote (the last user, a default
+            // of a row never saved this way) is written but not matched:
+            // another workstation's save writes it too, and that is no
+            // conflict with what this user changed.
+            const bool byRules = edited && c < edited->size() && !(*edited)[c];
+            types.push_back(read && !byRules ? columns()[c].type : FieldType::Unknown);
         }
     }
     if (changed.isEmpty())
@@ -704,10 +730,10 @@ void DataSet::runInsert(int row)
 // workstation changed what this edit changes (or deleted the row) since the
 // row was read: nothing is written and the save is refused, the row keeping
 // what the user typed.
-void DataSet::runModify(int row, const std::vector<QVariant>* original)
+void DataSet::runModify(int row, const std::vector<QVariant>* original, const std::vector<bool>* edited)
 {
     const std::vector<QVariant> values = rowValues(row);
-    const QString sql = original ? modifySqlFor(values, *original) : modifySql();
+    const QString sql = original ? modifySqlFor(values, *original, edited) : modifySql();
     if (sql.isEmpty())
         return;
     if (runStatement(sql, values, original) == 0 && original && modifySql_.isEmpty())
@@ -716,12 +742,12 @@ void DataSet::runModify(int row, const std::vector<QVariant>* original)
         readBackRow(row);
 }
 
-void DataSet::writeRowNow(int row, UpdateStatus status)
+void DataSet::writeRowNow(int row, UpdateStatus status, const std::vector<bool>& edited)
 {
     if (status == UpdateStatus::Inserted)
         runInsert(row);
     else
-        runModify(row, &editSaved_);
+        runModify(row, &editSaved_, &edited);
 }
 
 void DataSet::applyUpdates()
@@ -741,7 +767,7 @@ void DataSet::applyUpdates()
     for (int r = 0; r < recordCount(); ++r) {
         const int status = rowStatus(r);
         if (status == int(UpdateStatus::Modified))
-            runModify(r, rowOriginal(r));
+            runModify(r, rowOriginal(r), rowEdited(r));
         else if (status == int(UpdateStatus::Inserted))
             runInsert(r);
     }
@@ -750,6 +776,7 @@ void DataSet::applyUpdates()
     for (int r = 0; r < recordCount(); ++r) {
         setRowStatus(r, int(UpdateStatus::Unmodified));
         clearRowOriginal(r);
+        clearRowEdited(r);
     }
 }
 
@@ -765,13 +792,16 @@ DataSet::SaveState DataSet::saveState() const
     s.current = currentRow();
     s.modified = modified_;
     s.editSaved = editSaved_;
+    s.editBaseline = editBaseline_;
     for (int r = 0; r < recordCount(); ++r) {
         const int status = rowStatus(r);
         if (status == int(UpdateStatus::Unmodified) && r != editRow_)
             continue;
-        SaveState::Row row{r, status, rowValues(r), std::nullopt};
+        SaveState::Row row{r, status, rowValues(r), std::nullopt, std::nullopt};
         if (const auto* original = rowOriginal(r))
             row.original = *original;
+        if (const auto* edited = rowEdited(r))
+            row.edited = *edited;
         s.rows.push_back(std::move(row));
     }
     for (const Pending& p : deleted_)
@@ -796,12 +826,17 @@ void DataSet::restoreSaveState(const SaveState& saved)
             setRowOriginal(row.row, *row.original);
         else
             clearRowOriginal(row.row);
+        if (row.edited)
+            setRowEdited(row.row, *row.edited);
+        else
+            clearRowEdited(row.row);
     }
     // A row without a change before the save has none after it.
     for (int r = 0; r < recordCount(); ++r)
         if (!kept[size_t(r)] && rowStatus(r) != int(UpdateStatus::Unmodified)) {
             setRowStatus(r, int(UpdateStatus::Unmodified));
             clearRowOriginal(r);
+            clearRowEdited(r);
         }
     deleted_.clear();
     for (const std::vector<QVariant>& original : saved.deleted)
@@ -809,6 +844,7 @@ void DataSet::restoreSaveState(const SaveState& saved)
     const bool editing = saved.state == DataSetState::Edit || saved.state == DataSetState::Insert;
     editRow_ = editing ? saved.editRow : -1;
     editSaved_ = editing ? saved.editSaved : std::vector<QVariant>();
+    editBaseline_ = editing ? saved.editBaseline : std::vector<QVariant>();
     modified_ = editing && saved.modified;
     posting_ = false;
     postingOld_.clear();
@@ -833,6 +869,7 @@ void DataSet::cancelUpdates()
                 setRowValues(r, *original);
             setRowStatus(r, int(UpdateStatus::Unmodified));
             clearRowOriginal(r);
+            clearRowEdited(r);
         }
     }
     // Deleted rows come back with the next read of the dataset.

@@ -115,6 +115,7 @@ public:
             int status = 0;
             std::vector<QVariant> values;
             std::optional<std::vector<QVariant>> original;
+            std::optional<std::vector<bool>> edited;
         };
         bool active = false;
         int generation = -1;
@@ -123,6 +124,7 @@ public:
         int current = -1;
         bool modified = false;
         std::vector<QVariant> editSaved;
+        std::vector<QVariant> editBaseline;
         std::vector<Row> rows;  // the rows with a cached change, and the one being edited
         std::vector<std::vector<QVariant>> deleted;
     };
@@ -137,7 +139,9 @@ public:
     // written), and finds the row by its key and the values those columns
     // had when read (blobs apart): when another workstation changed one of
     // them meanwhile, or deleted the row, nothing is written and the apply
-    // fails with RowChangedError.
+    // fails with RowChangedError. The columns only BeforePost (or AfterEdit)
+    // wrote, not the edit itself, are set but not matched: the save's own
+    // rules (the last user, a default) are no change of the user's.
     void setInsertSql(const QString& sql) { insertSql_ = sql; }
     void setModifySql(const QString& sql) { modifySql_ = sql; }
     void setDeleteSql(const QString& sql) { deleteSql_ = sql; }
@@ -194,9 +198,10 @@ private:
     int runStatement(const QString& sql, const std::vector<QVariant>& values, const std::vector<QVariant>* old);
     void readBackRow(int row);
     void runInsert(int row);
-    void runModify(int row, const std::vector<QVariant>* original);
-    void writeRowNow(int row, UpdateStatus status);
-    QString modifySqlFor(const std::vector<QVariant>& values, const std::vector<QVariant>& original) const;
+    void runModify(int row, const std::vector<QVariant>* original, const std::vector<bool>* edited);
+    void writeRowNow(int row, UpdateStatus status, const std::vector<bool>& edited);
+    QString modifySqlFor(const std::vector<QVariant>& values, const std::vector<QVariant>& original,
+                         const std::vector<bool>* edited) const;
     void bindDeclaredColumns();
     QVariant nextGeneratorValue();
 
@@ -206,6 +211,7 @@ private:
     bool modified_ = false;
     int editRow_ = -1;
     std::vector<QVariant> editSaved_;   // the row as it was when edit or insert began
+    std::vector<QVariant> editBaseline_;  // the row after AfterEdit: what the user's edit starts from
     std::vector<QVariant> postingOld_;  // old values readable during a post
     bool posting_ = false;
     struct Pending {

@@ -721,7 +721,7 @@ void Query::open()
         prepared_->statement->execute(status.get(), tra, in.meta, in.buffer.data(), count ? out : nullptr, row);
         status.check();
         if (count)
-            rows_.push_back(Row{row, nullptr, 0, nullptr});
+            rows_.push_back(Row{row, nullptr, 0, nullptr, nullptr});
     }
     // A first fetch that fails has already released the cursor and left the
     // query closed, so the next open runs the statement again.
@@ -775,7 +775,7 @@ bool Query::fetchOne()
             std::memcpy(rowData + c.offset, &index, sizeof index);
         }
         if (!reuse)
-            rows_.push_back(Row{rowData, nullptr, 0, nullptr});
+            rows_.push_back(Row{rowData, nullptr, 0, nullptr, nullptr});
         return true;
     } catch (...) {
         // A result cut short must not pass for a complete one: the query
@@ -1183,13 +1183,13 @@ QVariant Query::valueAt(int row, int column) const
 
 int Query::appendRow()
 {
-    rows_.push_back(Row{nullptr, std::make_unique<std::vector<QVariant>>(columns_.size()), 0, nullptr});
+    rows_.push_back(Row{nullptr, std::make_unique<std::vector<QVariant>>(columns_.size()), 0, nullptr, nullptr});
     return int(rows_.size()) - 1;
 }
 
 void Query::insertRow(int at)
 {
-    rows_.insert(rows_.begin() + at, Row{nullptr, std::make_unique<std::vector<QVariant>>(columns_.size()), 0, nullptr});
+    rows_.insert(rows_.begin() + at, Row{nullptr, std::make_unique<std::vector<QVariant>>(columns_.size()), 0, nullptr, nullptr});
 }
 
 void Query::removeRow(int row)

@@ -230,6 +230,14 @@ protected:
     const std::vector<QVariant>* rowOriginal(int row) const { return rows_[size_t(row)].original.get(); }
     void setRowOriginal(int row, std::vector<QVariant> values);
     void clearRowOriginal(int row) { rows_[size_t(row)].original.reset(); }
+    // The columns of a changed row that its edits changed, apart from what
+    // the save's own rules wrote (null: not told).
+    const std::vector<bool>* rowEdited(int row) const { return rows_[size_t(row)].edited.get(); }
+    void setRowEdited(int row, std::vector<bool> columns)
+    {
+        rows_[size_t(row)].edited = std::make_unique<std::vector<bool>>(std::move(columns));
+    }
+    void clearRowEdited(int row) { rows_[size_t(row)].edited.reset(); }
 
     // Row storage: a fetched row is a copy of the message buffer; a row the
     // editable layer changed or inserted carries its own values instead.
@@ -249,6 +257,7 @@ private:
         std::unique_ptr<std::vector<QVariant>> values;     // owned values, when set
         int status = 0;                                    // the editable layer's update status
         std::unique_ptr<std::vector<QVariant>> original;   // the row as read, once changed
+        std::unique_ptr<std::vector<bool>> edited;         // see rowEdited
     };
     struct Prepared;
 

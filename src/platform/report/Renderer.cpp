@@ -1,7 +1,9 @@
 #include "platform/report/Renderer.h"
+#include "platform/core/SharedFile.h"
 
 #include "platform/core/Format.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontMetricsF>
@@ -837,7 +839,11 @@ QPageLayout pageLayout(const Page& page)
 
 void Document::writePdf(const QString& fileName) const
 {
-    QPdfWriter writer(fileName);
+    // Made in memory and written whole: the file may lie on a shared folder
+    // (e-mail attachments), where a link in its place is refused.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
     writer.setTitle(title);
     writer.setCreator(QCoreApplication::applicationName());
     writer.setResolution(1200);
@@ -852,6 +858,9 @@ void Document::writePdf(const QString& fileName) const
     }
     if (!p.end())
         throw ReportError("não foi possível gravar o arquivo " + fileName.toStdString());
+    QString error;
+    if (!platform::writeFileNoFollow(fileName, pdf.data(), &error))
+        throw ReportError(error.toStdString());
 }
 
 void Document::preparePrinter(QPrinter& printer) const

@@ -6,6 +6,7 @@
 
 #include <QBrush>
 #include <QColor>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QItemSelectionModel>
@@ -46,6 +47,42 @@ QString displayText(const db::FieldDef* def, const QVariant& value)
     }
 }
 
+namespace {
+
+// Widens the section to its title when it is narrower; a section the header
+// sizes itself (stretched, fitted to contents) or hides is left alone.
+void fitTitle(QHeaderView* header, int section)
+{
+    if (section < 0 || section >= header->count() || header->isSectionHidden(section)
+        || header->sectionResizeMode(section) != QHeaderView::Interactive
+        || (header->stretchLastSection() && header->visualIndex(section) == header->count() - 1))
+        return;
+    const int title = header->sectionSizeHint(section);
+    const int size = header->sectionSize(section);
+    if (title > 0 && size > 0 && size < title)
+        header->resizeSection(section, title);
+}
+
+}  // namespace
+
+void keepColumnTitlesWhole(QTableView* view)
+{
+    QHeaderView* header = view->horizontalHeader();
+    if (!header->property("erpTitulosInteiros").toBool()) {
+        header->setProperty("erpTitulosInteiros", true);
+        QObject::connect(header, &QHeaderView::sectionResized, header, [header](int section, int, int) {
+            if (QGuiApplication::mouseButtons() == Qt::NoButton)
+                fitTitle(header, section);
+        });
+        QObject::connect(header, &QHeaderView::sectionCountChanged, header, [header] {
+            for (int i = 0; i < header->count(); ++i)
+                fitTitle(header, i);
+        });
+    }
+    for (int i = 0; i < header->count(); ++i)
+        fitTitle(header, i);
+}
+
 DataSetModel::DataSetModel(db::DataSource* source, QObject* parent) : QAbstractTableModel(parent), source_(source)
 {
     connect(source, &db::DataSource::stateChanged, this, &DataSetModel::reshape);
@@ -71,6 +108,8 @@ void DataSetModel::reshape()
         columns_ = std::move(columns);
         rows_ = rows;
         endResetModel();
+        if (view_)
+            keepColumnTitlesWhole(view_);
     } else if (rows_ > 0 && !columns_.empty()) {
         emit dataChanged(index(0, 0), index(rows_ - 1, int(columns_.size()) - 1));
     }
@@ -214,6 +253,7 @@ void DataSetModel::attach(QTableView* view)
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
     view->setSelectionMode(QAbstractItemView::SingleSelection);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    keepColumnTitlesWhole(view);
     connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
                 db::DataSet* ds = dataSet();

@@ -11,6 +11,11 @@ class QTableView;
 
 namespace platform::ui {
 
+// Keeps every column of the grid at least as wide as its title: the widths
+// now, a later width the program sets and the columns that come. What the
+// user drags with the mouse stays as dragged.
+void keepColumnTitlesWhole(QTableView* view);
+
 // Shows a dataset's visible declared fields in a grid: titles from the
 // display labels, values through the display formats; the grid's current
 // row and the dataset's follow each other.

@@ -235,14 +235,27 @@ void FieldBinder::startEdit(Binding& b)
     if (showing_ || !ds || !ds->active())
         return;
     if (ds->state() == DataSetState::Browse && source_->autoEdit) {
-        // Entering the edit changes no value: the editors keep what the user typed.
+        // Entering the edit changes no value: the editors keep what the user
+        // typed. On an empty dataset there is no row to edit: what is typed
+        // or chosen begins a new one.
+        const bool novaLinha = ds->currentRow() < 0;
         showing_ = true;
         try {
-            ds->edit();
+            if (novaLinha)
+                ds->insert();
+            else
+                ds->edit();
         } catch (...) {
             showing_ = false;
             throw;
         }
+        // The other editors show the new row (and what its insert rules gave it).
+        if (novaLinha)
+            for (auto& other : bindings_)
+                if (other.get() != &b && other->widget) {
+                    other->show();
+                    other->dirty = false;
+                }
         showing_ = false;
     }
     b.dirty = true;

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <QPushButton>
 
 namespace platform::ui {
@@ -59,6 +61,14 @@ int showMessageBox(const ShownMessage& message, int defaultButton)
         }
         if (b == defaultButton)
             box.setDefaultButton(button);
+    }
+    // A short text leaves a narrow box whose title bar cuts the title: the
+    // box is kept wide enough for the title and the bar's buttons (the
+    // window manager draws the title larger than the text's font).
+    if (auto* grade = qobject_cast<QGridLayout*>(box.layout())) {
+        const int largura = box.fontMetrics().horizontalAdvance(title) * 3 / 2 + 120;
+        grade->addItem(new QSpacerItem(largura, 0, QSizePolicy::Minimum, QSizePolicy::Minimum), grade->rowCount(), 0, 1,
+                       grade->columnCount());
     }
     box.exec();
     const auto pressed = box.standardButton(box.clickedButton());

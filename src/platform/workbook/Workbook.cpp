@@ -1,5 +1,7 @@
 #include "platform/workbook/Workbook.h"
 
+#include "platform/core/SharedFile.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -17,6 +19,7 @@
 #include <cstring>
 #include <exception>
 #include <numeric>
+#include <memory>
 #include <optional>
 
 namespace platform::workbook {
@@ -270,26 +273,151 @@ QString unescapeText(const QString& text)
     return out;
 }
 
-// A part's XML read token by token, refusing what would make the stream
-// reader hold far more than the file: nesting deeper than any workbook part
-// has (it keeps every open element, so a part of nothing but "<a>" would
-// hold gigabytes) and elements with more attributes than any workbook
-// element has (it compares each attribute of an element with every other
-// one, so a hundred thousand of them would hold it for minutes).
+// One part of the archive, inflated as it is read: a part is never held
+// whole. Counts the bytes against the limit (the declared size may lie),
+// counts the attributes of each tag in the raw text before the XML reader
+// sees it (an "=" outside quotes between "<" and ">"), and at the end has
+// the archive check the part's checksum. A failure ends the stream (the
+// XML reader sees no more bytes) and is kept for the caller to raise.
+class PartDevice : public QIODevice {
+public:
+    static constexpr int kMaxAttributes = 128;
+
+    PartDevice(const QString& path, const QString& name, qint64 limit) : path_(path), name_(name), limit_(limit)
+    {
+        zip_ = unzOpen64(QFile::encodeName(path).constData());
+        if (!zip_)
+            throw WorkbookError(QStringLiteral("%1: não é uma pasta de trabalho (não é um arquivo zip)").arg(path));
+    }
+    ~PartDevice() override
+    {
+        if (open_)
+            unzCloseCurrentFile(zip_);
+        unzClose(zip_);
+    }
+
+    // Finds the part; false when the archive has none of that name.
+    bool locate()
+    {
+        // Part names are matched regardless of case, as the package format asks.
+        constexpr int kCaseInsensitive = 2;
+        if (name_.isEmpty() || unzLocateFile(zip_, name_.toUtf8().constData(), kCaseInsensitive) != UNZ_OK)
+            return false;
+        unz_file_info64 info{};
+        int status = unzGetCurrentFileInfo64(zip_, &info, nullptr, 0, nullptr, 0, nullptr, 0);
+        if (status == UNZ_OK && info.uncompressed_size > quint64(std::max<qint64>(limit_, 0)))
+            throw WorkbookError(QStringLiteral("%1: a parte %2 tem %3 bytes descompactada, acima do limite de %4")
+                                    .arg(path_, name_)
+                                    .arg(info.uncompressed_size)
+                                    .arg(limit_));
+        if (status == UNZ_OK)
+            status = unzOpenCurrentFile(zip_);
+        if (status != UNZ_OK)
+            throw WorkbookError(QStringLiteral("%1: não foi possível ler %2 (erro zip %3)").arg(path_, name_).arg(status));
+        open_ = true;
+        QIODevice::open(QIODevice::ReadOnly);
+        return true;
+    }
+
+    bool isSequential() const override { return true; }
+    // Reads what is left (the XML reader may stop at the document's end)
+    // so the checksum is checked; raises what went wrong.
+    void finish()
+    {
+        char buffer[65536];
+        while (failure_.isEmpty() && open_ && readData(buffer, sizeof buffer) > 0) {
+        }
+        raise();
+    }
+    void raise() const
+    {
+        if (!failure_.isEmpty())
+            throw WorkbookError(failure_);
+    }
+    // Begins the messages about the XML: the file and the part or sheet.
+    void setWhere(const QString& where) { where_ = where; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (!failure_.isEmpty() || !open_)
+            return failure_.isEmpty() ? 0 : -1;
+        if (maxSize <= 0)
+            return 0;
+        const int read = unzReadCurrentFile(zip_, data, unsigned(std::min<qint64>(maxSize, 1 << 20)));
+        if (read == 0) {
+            open_ = false;
+            // Closing reports a part whose contents fail their checksum.
+            const int closed = unzCloseCurrentFile(zip_);
+            if (closed != UNZ_OK)
+                return fail(QStringLiteral("%1: não foi possível ler %2 (erro zip %3)").arg(path_, name_).arg(closed));
+            return 0;
+        }
+        if (read < 0)
+            return fail(QStringLiteral("%1: não foi possível ler %2 (erro zip %3)").arg(path_, name_).arg(read));
+        total_ += read;
+        if (total_ > limit_)
+            return fail(QStringLiteral("%1: a parte %2 passa de %3 bytes descompactada, o limite").arg(path_, name_).arg(limit_));
+        for (int i = 0; i < read; ++i) {
+            const char c = data[i];
+            if (c == '\n')
+                ++line_;
+            if (quote_ != 0) {
+                if (c == quote_)
+                    quote_ = 0;
+            } else if (!inTag_) {
+                inTag_ = c == '<';
+                attributes_ = 0;
+            } else if (c == '"' || c == '\'') {
+                quote_ = c;
+            } else if (c == '>') {
+                inTag_ = false;
+            } else if (c == '=' && ++attributes_ > kMaxAttributes) {
+                return fail(QStringLiteral("%1: elemento com mais de %2 atributos (linha %3)")
+                                .arg(where_)
+                                .arg(kMaxAttributes)
+                                .arg(line_));
+            }
+        }
+        return read;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    qint64 fail(const QString& text)
+    {
+        failure_ = text;
+        return -1;
+    }
+
+    unzFile zip_ = nullptr;
+    QString path_, name_, where_;
+    qint64 limit_ = 0;
+    bool open_ = false;
+    qint64 total_ = 0;
+    QString failure_;
+    bool inTag_ = false;
+    char quote_ = 0;
+    int attributes_ = 0;
+    qint64 line_ = 1;
+};
+
+// A part's XML read token by token as it is inflated, refusing what would
+// make the stream reader hold far more than the file: nesting deeper than
+// any workbook part has (it keeps every open element, so a part of nothing
+// but "<a>" would hold gigabytes) and elements with more attributes than
+// any workbook element has (it compares each attribute of an element with
+// every other one, so a hundred thousand of them would hold it for
+// minutes; the device counts them before the reader sees the tag).
 class PartXml {
 public:
     static constexpr int kMaxDepth = 256;
-    static constexpr int kMaxAttributes = 128;
 
     // `where` begins every message: the file and the part or sheet.
-    // The stream reader reads the part through a device, a block at a
-    // time: given the bytes themselves it would decode all of them at once,
-    // twice the part's size again.
-    PartXml(const QByteArray& data, const QString& where) : data_(data), buffer_(&data_), where_(where)
+    PartXml(PartDevice& device, const QString& where) : device_(device), where_(where)
     {
-        checkAttributeCounts(data);
-        buffer_.open(QIODevice::ReadOnly);
-        xml_.setDevice(&buffer_);
+        device_.setWhere(where);
+        xml_.setDevice(&device_);
     }
 
     bool atEnd() const { return xml_.atEnd(); }
@@ -297,6 +425,8 @@ public:
     QXmlStreamReader::TokenType next()
     {
         const QXmlStreamReader::TokenType token = xml_.readNext();
+        if (token == QXmlStreamReader::Invalid)
+            device_.raise();
         if (token == QXmlStreamReader::StartElement && ++depth_ > kMaxDepth)
             throw WorkbookError(QStringLiteral("%1: elementos aninhados além de %2 níveis (linha %3)")
                                     .arg(where_)
@@ -312,11 +442,15 @@ public:
     // How many elements are open, the current start element included.
     int depth() const { return depth_; }
     QString attribute(const char* name) const { return xml_.attributes().value(QLatin1String(name)).toString(); }
+    // The attribute without a copy; valid until the next token.
+    QStringView attributeView(const QXmlStreamAttributes& all, const char* name) const { return all.value(QLatin1String(name)); }
     QXmlStreamAttributes attributes() const { return xml_.attributes(); }
     // The text of the current element, which holds no elements.
     QString text()
     {
         QString text = xml_.readElementText();
+        if (xml_.hasError())
+            device_.raise();
         if (xml_.isEndElement())
             --depth_;
         return text;
@@ -328,49 +462,26 @@ public:
         while (depth_ >= level && next() != QXmlStreamReader::Invalid) {
         }
     }
-    // Throws WorkbookError when the part is no well-formed XML.
+    // Throws WorkbookError when the part could not be read or is no
+    // well-formed XML.
     void check() const
     {
+        device_.raise();
         if (xml_.hasError())
             throw WorkbookError(QStringLiteral("%1: XML inválido: %2 (linha %3, coluna %4)")
                                     .arg(where_, xml_.errorString())
                                     .arg(xml_.lineNumber())
                                     .arg(xml_.columnNumber()));
     }
-
-private:
-    // Counts the attributes of each tag in the raw text before the stream
-    // reader sees it: an "=" outside quotes between "<" and ">".
-    void checkAttributeCounts(const QByteArray& data) const
+    // At the end of the part: check() and the archive's checksum.
+    void finish()
     {
-        bool inTag = false;
-        char quote = 0;
-        int attributes = 0;
-        qint64 line = 1;
-        for (const char c : data) {
-            if (c == '\n')
-                ++line;
-            if (quote != 0) {
-                if (c == quote)
-                    quote = 0;
-            } else if (!inTag) {
-                inTag = c == '<';
-                attributes = 0;
-            } else if (c == '"' || c == '\'') {
-                quote = c;
-            } else if (c == '>') {
-                inTag = false;
-            } else if (c == '=' && ++attributes > kMaxAttributes) {
-                throw WorkbookError(QStringLiteral("%1: elemento com mais de %2 atributos (linha %3)")
-                                        .arg(where_)
-                                        .arg(kMaxAttributes)
-                                        .arg(line));
-            }
-        }
+        check();
+        device_.finish();
     }
 
-    QByteArray data_;
-    QBuffer buffer_;
+private:
+    PartDevice& device_;
     QXmlStreamReader xml_;
     QString where_;
     int depth_ = 0;
@@ -879,19 +990,18 @@ void Writer::close()
     const lxw_error written = workbook_close(workbook_);
     workbook_ = nullptr;
     formats_.clear();
-    const QByteArray temporary = QFile::encodeName(temporaryPath_);
     if (written != LXW_NO_ERROR) {
         QFile::remove(temporaryPath_);
         throw WorkbookError(QStringLiteral("%1: %2").arg(path_, libraryError(written)));
     }
-    // A file being replaced keeps its permissions.
-    if (QFileInfo::exists(path_))
+    // A file being replaced keeps its permissions. Exports may go to a
+    // shared folder: a link in the file's or the folder's place is refused.
+    const QFileInfo target(path_);
+    if (target.exists() && !target.isSymLink())
         QFile::setPermissions(temporaryPath_, QFile::permissions(path_));
-    if (std::rename(temporary.constData(), QFile::encodeName(path_).constData()) != 0) {
-        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
-        QFile::remove(temporaryPath_);
-        throw WorkbookError(QStringLiteral("%1: %2").arg(path_, reason));
-    }
+    QString reason;
+    if (!platform::replaceNoFollow(temporaryPath_, path_, &reason))
+        throw WorkbookError(reason);
 }
 
 // --- Cells and SheetContents -----------------------------------------------
@@ -920,7 +1030,7 @@ QString Cells::textOf(const Slot& slot) const
     if (slot.text == kNoText)
         return QString();
     if (slot.flags & SharedText)
-        return shared_.at(slot.text);
+        return shared_->at(slot.text);
     const quint32 start = ownStarts_[slot.text];
     return QString::fromUtf8(ownTexts_.constData() + start, qsizetype(ownStarts_[slot.text + 1] - start));
 }
@@ -991,6 +1101,15 @@ QString SheetContents::text(int row, int column) const
 
 namespace {
 
+// The part, ready to be read; none when the archive has no such part.
+std::unique_ptr<PartDevice> openPart(const QString& path, const QString& name, qint64 limit)
+{
+    auto device = std::make_unique<PartDevice>(path, name, limit);
+    if (!device->locate())
+        return nullptr;
+    return device;
+}
+
 // A reference as the file wrote it, cut short for a message.
 QString shown(const QString& text)
 {
@@ -1015,11 +1134,11 @@ Reader::Reader(const QString& path, const ReadLimits& limits) : path_(path), lim
         throw WorkbookError(QStringLiteral("%1: arquivo não encontrado").arg(path));
 
     // Sheets and where their parts lie.
-    const std::optional<QByteArray> workbookPart = part(QStringLiteral("xl/workbook.xml"));
-    if (!workbookPart || workbookPart->isEmpty())
+    const std::unique_ptr<PartDevice> workbookPart = openPart(path, QStringLiteral("xl/workbook.xml"), limits_.maxPartSize);
+    if (!workbookPart)
         throw WorkbookError(QStringLiteral("%1: não é uma pasta de trabalho (falta xl/workbook.xml)").arg(path));
     const QString relationsName = QStringLiteral("xl/_rels/workbook.xml.rels");
-    const std::optional<QByteArray> relations = part(relationsName);
+    const std::unique_ptr<PartDevice> relations = openPart(path, relationsName, limits_.maxPartSize);
     if (!relations)
         throw WorkbookError(QStringLiteral("%1: falta a parte %2").arg(path, relationsName));
     QHash<QString, QString> relationTargets;  // id -> part
@@ -1036,7 +1155,7 @@ Reader::Reader(const QString& path, const ReadLimits& limits) : path_(path), lim
                 kindTargets.insert(relationKind(xml.attribute("Type")), target);
             }
         }
-        xml.check();
+        xml.finish();
     }
     {
         PartXml xml(*workbookPart, QStringLiteral("%1: xl/workbook.xml").arg(path));
@@ -1052,18 +1171,22 @@ Reader::Reader(const QString& path, const ReadLimits& limits) : path_(path), lim
                 for (const QXmlStreamAttribute& a : xml.attributes())
                     if (a.name() == QLatin1String("id"))
                         id = a.value().toString();
+                if (names_.size() >= limits_.maxSheets)
+                    throw WorkbookError(QStringLiteral("%1: a pasta de trabalho tem mais de %2 planilhas, o limite de leitura")
+                                            .arg(path)
+                                            .arg(limits_.maxSheets));
                 names_ << xml.attribute("name");
                 targets_ << relationTargets.value(id);
             }
         }
-        xml.check();
+        xml.finish();
     }
 
     // The shared texts and the styles lie where the workbook's relations say,
     // or at their usual names. A workbook without texts or formats may have
     // neither; one that names a part it lacks is broken.
     auto namedPart = [&](const QString& kind, const QString& name) {
-        std::optional<QByteArray> data = part(name);
+        std::unique_ptr<PartDevice> data = openPart(path, name, limits_.maxPartSize);
         if (!data && kindTargets.contains(kind))
             throw WorkbookError(QStringLiteral("%1: falta a parte %2, a que a pasta de trabalho se refere").arg(path, name));
         return data;
@@ -1071,25 +1194,31 @@ Reader::Reader(const QString& path, const ReadLimits& limits) : path_(path), lim
 
     // Shared strings.
     const QString stringsName = kindTargets.value(QStringLiteral("sharedStrings"), QStringLiteral("xl/sharedStrings.xml"));
-    if (const std::optional<QByteArray> data = namedPart(QStringLiteral("sharedStrings"), stringsName)) {
+    if (const std::unique_ptr<PartDevice> data = namedPart(QStringLiteral("sharedStrings"), stringsName)) {
         hasSharedStrings_ = true;
+        // One block of UTF-8 for all of them: a text costs its bytes and
+        // four more, not an object of its own.
+        auto strings = std::make_shared<SharedTexts>();
         PartXml xml(*data, QStringLiteral("%1: %2").arg(path, stringsName));
         while (!xml.atEnd()) {
             xml.next();
             if (!xml.isStart() || xml.name() != QLatin1String("si"))
                 continue;
-            if (strings_.size() >= limits_.maxCells)
+            if (qint64(strings->size()) >= limits_.maxCells)
                 throw WorkbookError(QStringLiteral("%1: %2 tem mais de %3 textos, o limite de leitura")
                                         .arg(path, stringsName)
                                         .arg(limits_.maxCells));
-            strings_ << readStringItem(xml);
+            strings->append(readStringItem(xml));
         }
-        xml.check();
+        xml.finish();
+        strings->utf8.squeeze();
+        strings->starts.shrink_to_fit();
+        strings_ = std::move(strings);
     }
 
     // Styles: the number format and boldness of each cell format.
     const QString stylesName = kindTargets.value(QStringLiteral("styles"), QStringLiteral("xl/styles.xml"));
-    if (const std::optional<QByteArray> data = namedPart(QStringLiteral("styles"), stylesName)) {
+    if (const std::unique_ptr<PartDevice> data = namedPart(QStringLiteral("styles"), stylesName)) {
         hasStyles_ = true;
         QHash<int, QString> numberFormats;
         std::vector<bool> boldFonts;
@@ -1120,63 +1249,11 @@ Reader::Reader(const QString& path, const ReadLimits& limits) : path_(path), lim
                 styles_.push_back(style);
             }
         }
-        xml.check();
+        xml.finish();
     }
 }
 
 Reader::~Reader() = default;
-
-std::optional<QByteArray> Reader::part(const QString& name) const
-{
-    // The archive is opened for each part: a reader holds no file open.
-    struct Archive {
-        unzFile zip;
-        ~Archive()
-        {
-            if (zip)
-                unzClose(zip);
-        }
-    } archive{unzOpen64(QFile::encodeName(path_).constData())};
-    if (!archive.zip)
-        throw WorkbookError(QStringLiteral("%1: não é uma pasta de trabalho (não é um arquivo zip)").arg(path_));
-    // Part names are matched regardless of case, as the package format asks.
-    constexpr int kCaseInsensitive = 2;
-    if (name.isEmpty() || unzLocateFile(archive.zip, name.toUtf8().constData(), kCaseInsensitive) != UNZ_OK)
-        return std::nullopt;
-    unz_file_info64 info{};
-    int status = unzGetCurrentFileInfo64(archive.zip, &info, nullptr, 0, nullptr, 0, nullptr, 0);
-    const qint64 limit = limits_.maxPartSize;
-    if (status == UNZ_OK && info.uncompressed_size > quint64(std::max<qint64>(limit, 0)))
-        throw WorkbookError(QStringLiteral("%1: a parte %2 tem %3 bytes descompactada, acima do limite de %4")
-                                .arg(path_, name)
-                                .arg(info.uncompressed_size)
-                                .arg(limit));
-    if (status == UNZ_OK)
-        status = unzOpenCurrentFile(archive.zip);
-    if (status != UNZ_OK)
-        throw WorkbookError(QStringLiteral("%1: não foi possível ler %2 (erro zip %3)").arg(path_, name).arg(status));
-    // The declared size may lie. minizip stops inflating at it (a longer
-    // part then fails its checksum), and the bytes are counted here as well
-    // so the limit holds whatever the library does.
-    QByteArray data;
-    data.reserve(qsizetype(std::min<ZPOS64_T>(info.uncompressed_size, 16 * 1024 * 1024)));
-    char buffer[65536];
-    int read = 0;
-    while ((read = unzReadCurrentFile(archive.zip, buffer, sizeof buffer)) > 0) {
-        if (data.size() + read > limit) {
-            unzCloseCurrentFile(archive.zip);
-            throw WorkbookError(QStringLiteral("%1: a parte %2 passa de %3 bytes descompactada, o limite")
-                                    .arg(path_, name)
-                                    .arg(limit));
-        }
-        data.append(buffer, read);
-    }
-    // Closing reports a part whose contents fail their checksum.
-    const int closed = unzCloseCurrentFile(archive.zip);
-    if (read < 0 || closed != UNZ_OK)
-        throw WorkbookError(QStringLiteral("%1: não foi possível ler %2 (erro zip %3)").arg(path_, name).arg(read < 0 ? read : closed));
-    return data;
-}
 
 QStringList Reader::sheetNames() const { return names_; }
 
@@ -1194,7 +1271,7 @@ SheetContents Reader::sheet(int index) const
         throw WorkbookError(QStringLiteral("%1: não há planilha %2").arg(path_).arg(index));
     SheetContents contents;
     contents.name = names_.at(index);
-    const std::optional<QByteArray> data = part(targets_.at(index));
+    const std::unique_ptr<PartDevice> data = openPart(path_, targets_.at(index), limits_.maxPartSize);
     if (!data)
         throw WorkbookError(QStringLiteral("%1: falta a parte da planilha \"%2\" (%3)").arg(path_, contents.name, targets_.at(index)));
     auto fail = [&](const QString& where, const QString& reason) {
@@ -1210,6 +1287,10 @@ SheetContents Reader::sheet(int index) const
     store.shared_ = strings_;
     store.date1904_ = date1904_;
     QHash<QString, quint32> formatIndex;
+    // The format of each style, found once: -1 until a cell uses it.
+    std::vector<qint64> styleFormat(styles_.size() + 1, -1);
+    std::vector<bool> formatIsDate;  // by format index
+    const qint64 stringCount = strings_ ? qint64(strings_->size()) : 0;
     const QString repeated = QStringLiteral("a célula aparece mais de uma vez na planilha");
     qint64 lastKey = -1;
     bool inPlaceOrder = true;  // each cell after the one before it, as spreadsheets write them
@@ -1239,7 +1320,8 @@ SheetContents Reader::sheet(int index) const
             // previous cell of the row.
             int cellRow = 0;
             int cellColumn = 0;
-            const QString ref = xml.attribute("r");
+            const QXmlStreamAttributes attributes = xml.attributes();
+            const QStringView ref = xml.attributeView(attributes, "r");
             if (ref.isEmpty()) {
                 cellRow = std::max(row, 0);
                 if (column + 1 >= kMaxColumns)
@@ -1250,9 +1332,9 @@ SheetContents Reader::sheet(int index) const
                 case Reference::Valid:
                     break;
                 case Reference::Malformed:
-                    throw fail(cellPlace(shown(ref)), QStringLiteral("referência de célula inválida"));
+                    throw fail(cellPlace(shown(ref.toString())), QStringLiteral("referência de célula inválida"));
                 case Reference::OutsideSheet:
-                    throw fail(cellPlace(shown(ref)), outside);
+                    throw fail(cellPlace(shown(ref.toString())), outside);
                 }
             }
             column = cellColumn;
@@ -1265,31 +1347,37 @@ SheetContents Reader::sheet(int index) const
             lastKey = key;
 
             // Its format: style 0 is the plain one, whether or not the file lists it.
-            const QString s = xml.attribute("s");
+            const QStringView s = xml.attributeView(attributes, "s");
             const qint64 styleIndex = s.isEmpty() ? 0 : parseIndex(s);
-            Style style;
+            const Style* style = nullptr;
             if (styleIndex >= 0 && styleIndex < qint64(styles_.size()))
-                style = styles_[size_t(styleIndex)];
+                style = &styles_[size_t(styleIndex)];
             else if (styleIndex < 0)
-                throw fail(where(), QStringLiteral("índice de estilo inválido (%1)").arg(shown(s)));
+                throw fail(where(), QStringLiteral("índice de estilo inválido (%1)").arg(shown(s.toString())));
             else if (!hasStyles_ && styleIndex != 0)
                 throw fail(where(), QStringLiteral("usa o estilo %1, mas o arquivo não tem estilos (xl/styles.xml)").arg(styleIndex));
             else if (styleIndex != 0)
                 throw fail(where(), QStringLiteral("o estilo %1 não existe (há %2)").arg(styleIndex).arg(styles_.size()));
-            const QString numberFormat = style.numberFormat.isEmpty() ? QStringLiteral("General") : style.numberFormat;
+            // Style 0 stands for a style the file does not list (the plain one).
+            const size_t styleSlot = style ? size_t(styleIndex) : styles_.size();
+            if (styleFormat[styleSlot] < 0) {
+                const QString code = !style || style->numberFormat.isEmpty() ? QStringLiteral("General") : style->numberFormat;
+                auto format = formatIndex.constFind(code);
+                if (format == formatIndex.cend()) {
+                    format = formatIndex.insert(code, quint32(store.formats_.size()));
+                    store.formats_ << code;
+                    formatIsDate.push_back(isDateFormat(code));
+                }
+                styleFormat[styleSlot] = *format;
+            }
 
             Cells::Slot cell;
             cell.row = quint32(cellRow);
             cell.column = quint16(cellColumn);
-            auto format = formatIndex.constFind(numberFormat);
-            if (format == formatIndex.cend()) {
-                format = formatIndex.insert(numberFormat, quint32(store.formats_.size()));
-                store.formats_ << numberFormat;
-            }
-            cell.format = *format;
-            if (style.bold)
+            cell.format = quint32(styleFormat[styleSlot]);
+            if (style && style->bold)
                 cell.flags |= Cells::Bold;
-            const QString type = xml.attribute("t");
+            const QString type = xml.attributeView(attributes, "t").toString();
 
             QString value;
             QString formula;
@@ -1322,8 +1410,8 @@ SheetContents Reader::sheet(int index) const
                 if (!hasSharedStrings_)
                     throw fail(where(), QStringLiteral("usa textos compartilhados, mas o arquivo não tem xl/sharedStrings.xml"));
                 const qint64 item = parseIndex(value);
-                if (item < 0 || item >= strings_.size())
-                    throw fail(where(), QStringLiteral("o texto compartilhado %1 não existe (há %2)").arg(shown(value)).arg(strings_.size()));
+                if (item < 0 || item >= stringCount)
+                    throw fail(where(), QStringLiteral("o texto compartilhado %1 não existe (há %2)").arg(shown(value)).arg(stringCount));
                 cellType = CellType::Text;
                 cell.text = quint32(item);
                 cell.flags |= Cells::SharedText;
@@ -1351,7 +1439,11 @@ SheetContents Reader::sheet(int index) const
                 cell.number = value.toDouble(&ok);
                 if (!ok || !std::isfinite(cell.number))
                     throw fail(where(), QStringLiteral("valor numérico inválido (%1)").arg(shown(value)));
-                cellType = isDateFormat(numberFormat) ? CellType::Date : CellType::Number;
+                cellType = formatIsDate[cell.format] ? CellType::Date : CellType::Number;
+                // A date the workbook's calendar has no day for is an error
+                // of the cell, not a date nobody can read.
+                if (cellType == CellType::Date && !dateFromSerial(cell.number, date1904_).isValid())
+                    throw fail(where(), QStringLiteral("data fora do intervalo da planilha (%1)").arg(shown(value)));
                 store.keepText(cell, value);
             }
             cell.type = quint8(cellType);
@@ -1362,7 +1454,7 @@ SheetContents Reader::sheet(int index) const
             store.slots_.push_back(cell);
         }
     }
-    xml.check();
+    xml.finish();
     if (!inPlaceOrder) {
         // Cells out of order: an index by place, which also shows a place
         // given twice however far apart.

@@ -169,6 +169,22 @@ struct Cell {
 class Reader;
 struct SheetContents;
 
+// The workbook's shared texts, one block of UTF-8 for all of them.
+struct SharedTexts {
+    QByteArray utf8;
+    std::vector<quint32> starts{0};  // where each text starts; the last entry is the end
+    size_t size() const { return starts.size() - 1; }
+    QString at(size_t index) const
+    {
+        return QString::fromUtf8(utf8.constData() + starts[index], qsizetype(starts[index + 1] - starts[index]));
+    }
+    void append(const QString& text)
+    {
+        utf8 += text.toUtf8();
+        starts.push_back(quint32(utf8.size()));
+    }
+};
+
 // The cells of a sheet read back, in file order. They are kept compactly
 // (24 bytes a cell, its text apart: a shared text is the workbook's one
 // copy, a number's text a few bytes) and a Cell is built when one is asked
@@ -231,7 +247,7 @@ private:
     void keepText(Slot& slot, const QString& text);
 
     std::vector<Slot> slots_;
-    QStringList shared_;                 // the workbook's shared texts
+    std::shared_ptr<const SharedTexts> shared_;  // the workbook's shared texts
     QByteArray ownTexts_;                // the other texts, UTF-8, one after another
     std::vector<quint32> ownStarts_{0};  // where each of them starts; the last entry is the end
     QStringList formats_;                // the distinct number formats
@@ -265,6 +281,9 @@ private:
 struct ReadLimits {
     // The most bytes any part of the file may hold once inflated.
     qint64 maxPartSize = qint64(256) * 1024 * 1024;
+    // The most sheets a workbook may name: each is a part to open and read
+    // apart, so a small file of thousands of empty sheets costs minutes.
+    qint64 maxSheets = 1000;
     // The most cells a sheet, and shared texts the workbook, may hold. A
     // cell takes some 24 bytes of memory besides its text however few the
     // file spends on it ("<c/>"), so the part size alone would let a small
@@ -296,15 +315,12 @@ private:
         QString numberFormat;
         bool bold = false;
     };
-    // The inflated part; none when the archive has no such part.
-    std::optional<QByteArray> part(const QString& name) const;
-
     QString path_;
     ReadLimits limits_;
     QStringList names_;
     QStringList targets_;  // zip path of each sheet's part
     bool hasSharedStrings_ = false;
-    QStringList strings_;
+    std::shared_ptr<const SharedTexts> strings_;
     bool hasStyles_ = false;
     std::vector<Style> styles_;
     bool date1904_ = false;

@@ -77,15 +77,16 @@ TfrmOrcamento3::TfrmOrcamento3(ModeloOrcamento modelo) : modelo_(modelo)
     t.addText(0, 5, 1900, 50, QStringLiteral("Produtos")).bold().withSize(10);
 
     // One group per item line, with its own captions.
-    Group& g = qr.addGroup(QStringLiteral("ID_NF_COMERCIO_ITEM"), 130, 0);
+    Group& g = qr.addGroup(QStringLiteral("ID_NF_COMERCIO_ITEM"), or1 ? 175 : 130, 0);
     Band& b = *g.header;
     b.name = QStringLiteral("QRGroup1");
     const QColor cinza(230, 230, 230);
     if (or1) {
         rotuloOR(b, 0, 0, 130, "Nº Item").withBackground(cinza);
         rotuloOR(b, 130, 0, 200, "Código").withBackground(cinza);
-        rotuloOR(b, 330, 0, 180, "Fabricante:").withBackground(cinza);
-        texto(b, 510, 0, 380, 40, "lblFabricante").withBackground(cinza);
+        // The description's column has no caption: the manufacturer goes on
+        // a line of its own under the description.
+        rotuloOR(b, 330, 0, 560, "").withBackground(cinza);
         rotuloOR(b, 890, 0, 100, "Unid.").withBackground(cinza);
         rotuloOR(b, 990, 0, 160, "Qtde").withBackground(cinza).align(kDireitaOR);
         rotuloOR(b, 1150, 0, 200, "Preço Unit.").withBackground(cinza).align(kDireitaOR);
@@ -101,14 +102,16 @@ TfrmOrcamento3::TfrmOrcamento3(ModeloOrcamento modelo) : modelo_(modelo)
         texto(b, 1350, 42, 200, 40, "VL_TOTAL").align(kDireitaOR);
         texto(b, 1550, 42, 180, 40, "VL_IPI").align(kDireitaOR);
         texto(b, 1730, 42, 170, 40, "QT_MESES_GARANTIA").align(kDireitaOR);
-        rotuloOR(b, 0, 86, 200, "Custo Unit.:").withName(QStringLiteral("lblCusto"));
-        texto(b, 200, 86, 200, 40, "VL_CUSTO_VENDA");
-        rotuloOR(b, 420, 86, 150, "Margem:").withName(QStringLiteral("lblMargem"));
-        texto(b, 570, 86, 200, 40, "MARGEM");
-        rotuloOR(b, 800, 86, 260, "Frete Unitário:").withName(QStringLiteral("lblFrete"));
-        texto(b, 1060, 86, 250, 40, "VL_FRETE_UNIT");
-        rotuloOR(b, 1350, 86, 180, "Comissão:").withName(QStringLiteral("lblComissao"));
-        texto(b, 1530, 86, 200, 40, "PO_COMISSAO");
+        rotuloOR(b, 330, 86, 180, "Fabricante:");
+        texto(b, 510, 86, 1390, 40, "lblFabricante");
+        rotuloOR(b, 0, 130, 200, "Custo Unit.:").withName(QStringLiteral("lblCusto"));
+        texto(b, 200, 130, 200, 40, "VL_CUSTO_VENDA");
+        rotuloOR(b, 420, 130, 150, "Margem:").withName(QStringLiteral("lblMargem"));
+        texto(b, 570, 130, 200, 40, "MARGEM");
+        rotuloOR(b, 800, 130, 260, "Frete Unitário:").withName(QStringLiteral("lblFrete"));
+        texto(b, 1060, 130, 250, 40, "VL_FRETE_UNIT");
+        rotuloOR(b, 1350, 130, 180, "Comissão:").withName(QStringLiteral("lblComissao"));
+        texto(b, 1530, 130, 200, 40, "PO_COMISSAO");
     } else {
         rotuloOR(b, 0, 0, 250, "Código").withBackground(cinza);
         rotuloOR(b, 250, 0, 850, "Descrição").withBackground(cinza);
@@ -187,9 +190,9 @@ void TfrmOrcamento3::Abre(int idNfComercio)
     mostra("PO_COMISSAO", comissao);
     mostra("lblFrete", frete);
     mostra("VL_FRETE_UNIT", frete);
-    // Without any of the third line's values the item takes two lines.
+    // Without any of the cost line's values the item loses that line.
     if (modelo_ == ModeloOrcamento::OR1)
-        qr.groups().front().header->height = custo || frete || comissao ? 130 : 86;
+        qr.groups().front().header->height = custo || frete || comissao ? 175 : 130;
     if (Element* r = el("imgRodape"); r && !IBQ_Pedido.eof())
         AplicaRodape(*r, IBQ_Pedido["ID_NAT_OPERACAO"].asInteger());
     if (Element* r = el("imgRodape"); r && r->visible)

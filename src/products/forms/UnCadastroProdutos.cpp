@@ -204,7 +204,7 @@ TfrmCadastroProdutos::TfrmCadastroProdutos(QWidget* parent) : TfrmCadastroPadrao
 {
     setObjectName(QStringLiteral("frmCadastroProdutos"));
     setWindowTitle(QStringLiteral("Produtos"));
-    resize(980, 640);
+    resize(1200, 640);
     if (dmProdutos)
         NomeDataSet = &dmProdutos->IBQ_Produto;
     binder_ = new platform::ui::FieldBinder(dsPadrao, this);
@@ -455,6 +455,9 @@ QWidget* TfrmCadastroProdutos::montaCampos(QWidget* pagina, const QStringList& c
     auto* grade = new QGridLayout(area);
     int n = 0;
     const int colunas = campos.size() > 12 ? 2 : 1;
+    // Filled down each column, then the next: the editors follow one another
+    // by Tab as a person reads them.
+    const int linhas = (int(campos.size()) + colunas - 1) / colunas;
     for (const QString& especificacao : campos) {
         const QStringList partes = especificacao.split(QLatin1Char('|'));
         const QString coluna = partes.value(0);
@@ -503,8 +506,8 @@ QWidget* TfrmCadastroProdutos::montaCampos(QWidget* pagina, const QStringList& c
         w->setObjectName(QStringLiteral("edt_") + coluna);
         if (!editores_.contains(coluna))
             editores_.insert(coluna, w);
-        const int linha = n / colunas;
-        const int col = (n % colunas) * 2;
+        const int linha = n % linhas;
+        const int col = (n / linhas) * 2;
         if (tipo == QLatin1String("C"))
             grade->addWidget(w, linha, col + 1);
         else {
@@ -516,7 +519,10 @@ QWidget* TfrmCadastroProdutos::montaCampos(QWidget* pagina, const QStringList& c
         }
         ++n;
     }
-    grade->setRowStretch(n / colunas + 1, 1);
+    grade->setRowStretch(linhas, 1);
+    // The editors take the width the page has, the captions what they need.
+    for (int c = 0; c < colunas; ++c)
+        grade->setColumnStretch(c * 2 + 1, 1);
     return area;
 }
 
@@ -620,9 +626,7 @@ QWidget* TfrmCadastroProdutos::montaAcoes()
         const char* classe;
     };
     static const Acao acoes[] = {
-        // Pending: TfrmRegistroOcorrencias - "Consultar Ocorrências" says the routine is not available
         {"btnConsultarOcorrencias", "Consultar Ocorrências", "TfrmRegistroOcorrencias"},
-        // Pending: TfrmRegistroOcorrencias - "Incluir Nova Ocorrência" says the routine is not available
         {"btnIncluirOcorrencia", "Incluir Nova Ocorrência", "TfrmRegistroOcorrencias"},
         // Pending: TfrmConsultarHistoricoMovimento - "Consultar Histórico de Compras" says the routine is not available
         {"btnHistoricoCompras", "Consultar Histórico de Compras", "TfrmConsultarHistoricoMovimento"},

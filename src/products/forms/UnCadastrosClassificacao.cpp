@@ -109,7 +109,6 @@ TfrmCadastroGrupoProduto::TfrmCadastroGrupoProduto(QWidget* parent)
     formulario->addRow(app);
     cresceParaAFicha();
 
-    // Pending: TfrmCadastroCentroCusto - "Incluir um novo Centro de Custo" says the routine is not available
     connect(btnCentroCusto, &QPushButton::clicked, this, [this] {
         if (dados && (dados->state() == DataSetState::Edit || dados->state() == DataSetState::Insert))
             if (TfrmClassePrincipal* mw = principal())
@@ -340,7 +339,6 @@ TfrmCadastroServicos::TfrmCadastroServicos(QWidget* parent)
     connect(DBEdit1, &QLineEdit::editingFinished, this, [this] { DBEdit1Exit(); });
     connect(Btn_TipoProduto, &QPushButton::clicked, this, [this] { abreTela(QStringLiteral("TfrmGrupoServico")); });
     connect(btnConsultaGrupo, &QPushButton::clicked, this, [this] { consulta("ID_GRUPO_SERVICO", QStringLiteral("TfrmGrupoServico")); });
-    // Pending: TfrmCadastroCentroCusto - the services' two cost centre buttons say the routine is not available
     connect(BitBtn3, &QPushButton::clicked, this, [this] { abreTela(QStringLiteral("TfrmCadastroCentroCusto")); });
     connect(BitBtn4, &QPushButton::clicked, this, [this] { consulta("ID_CENTRO_CUSTO", QStringLiteral("TfrmCadastroCentroCusto")); });
     // The official pages are settings of the installation, opened only as http(s).

@@ -1,6 +1,7 @@
 #include "products/forms/UnEstoqueProdutoAbas.h"
 
 #include "platform/core/Messages.h"
+#include "platform/ui/DataSetModel.h"
 #include "shared/UnNumeros.h"
 #include "shell/forms/Application.h"
 
@@ -32,6 +33,7 @@ QTableWidget* estAbaGrade(QWidget* pai, const char* nome, const QStringList& tit
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->verticalHeader()->setVisible(false);
     g->horizontalHeader()->setStretchLastSection(true);
+    platform::ui::keepColumnTitlesWhole(g);
     return g;
 }
 

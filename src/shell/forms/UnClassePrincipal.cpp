@@ -18,6 +18,9 @@
 #include "shell/forms/UnPesquisa.h"
 
 #include <QApplication>
+#include <QAction>
+#include <QAbstractButton>
+#include <QGroupBox>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -28,6 +31,8 @@
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPixmap>
+#include <QIcon>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QScreen>
@@ -344,6 +349,8 @@ void TfrmClassePrincipal::ConectaBanco()
         if (serverIni.isEmpty())
             throw DatabaseError(QStringLiteral("no server ini"));
         const DadosServidor dados = LeIniServidor(serverIni);
+        if (!RecusaSemUsuario(dados).isEmpty())
+            throw DatabaseError(RecusaSemUsuario(dados));
         IBDezeridi.setDatabaseName(StringConexaoLocal(dados));
         IBDezeridi.setOptions(OpcoesConexao(dados));
         IBDezeridi.connect();
@@ -352,7 +359,12 @@ void TfrmClassePrincipal::ConectaBanco()
         setPainel(0, QString());
         ui::showError(QStringLiteral("Dados do arquivo de inicialização incorreto ou servidor inativo..."));
         solicitaTermino();
+        return;
     }
+    // What the program builds on the connection; its failure is an error
+    // like any other, not a bad ini file.
+    if (aoConectar_)
+        aoConectar_();
 }
 
 void TfrmClassePrincipal::solicitaTermino()
@@ -426,6 +438,14 @@ QMdiSubWindow* TfrmClassePrincipal::AbreFilhoMDI(QWidget* form)
     QPointer<QWidget> guard(form);
     QMdiSubWindow* sub = mdiArea->addSubWindow(form);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // The title bar shows the program's icon, or none: never the toolkit's.
+    if (windowIcon().isNull()) {
+        QPixmap vazio(16, 16);
+        vazio.fill(Qt::transparent);
+        sub->setWindowIcon(QIcon(vazio));
+    } else {
+        sub->setWindowIcon(windowIcon());
+    }
     // The form's show runs its rights check: a refused form stays hidden
     // and goes away with its sub-window before the window ever appears.
     form->show();
@@ -501,11 +521,70 @@ bool TfrmClassePrincipal::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    // Alt and a letter the active screen uses (a button's, a page's, a
+    // caption's) is the screen's: a top menu with the same letter gives it
+    // up for this key press.
+    if (event->type() == QEvent::ShortcutOverride && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->window() == this) {
+        const auto* tecla = static_cast<QKeyEvent*>(event);
+        const Qt::KeyboardModifiers mods = tecla->modifiers() & ~Qt::KeypadModifier;
+        if ((mods & Qt::AltModifier) && !(mods & (Qt::ControlModifier | Qt::MetaModifier)) && tecla->key() < Qt::Key_Escape)
+            cedeTeclaMenu(QKeySequence(QKeyCombination(mods, Qt::Key(tecla->key()))));
+    }
     // A key of a toolbar button: with the binding of another screen (or of
     // one already closed) the key does nothing.
     if (event->type() == QEvent::Shortcut && qobject_cast<QToolButton*>(watched) && !bindingBelongsToActiveScreen())
         return true;
     return QMainWindow::eventFilter(watched, event);
+}
+
+namespace {
+
+// Whether a widget of the screen answers Alt and the letter.
+bool telaUsaTecla(QWidget* tela, const QKeySequence& tecla)
+{
+    const auto mesma = [&tecla](const QString& texto) { return QKeySequence::mnemonic(texto) == tecla; };
+    for (QWidget* w : tela->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !w->isEnabled())
+            continue;
+        if (auto* b = qobject_cast<QAbstractButton*>(w); b && (b->shortcut() == tecla || mesma(b->text())))
+            return true;
+        if (auto* l = qobject_cast<QLabel*>(w); l && l->buddy() && mesma(l->text()))
+            return true;
+        if (auto* g = qobject_cast<QGroupBox*>(w); g && g->isCheckable() && mesma(g->title()))
+            return true;
+        if (auto* t = qobject_cast<QTabBar*>(w))
+            for (int i = 0; i < t->count(); ++i)
+                if (t->isTabEnabled(i) && mesma(t->tabText(i)))
+                    return true;
+        for (const QAction* a : w->actions())
+            if (a->isEnabled() && a->shortcut() == tecla)
+                return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void TfrmClassePrincipal::cedeTeclaMenu(const QKeySequence& tecla)
+{
+    QWidget* tela = ActiveMDIChild();
+    if (!tela || !RxMainMenu1)
+        return;
+    QList<QPair<QAction*, QString>> cedidas;
+    for (QAction* a : RxMainMenu1->actions())
+        if (QKeySequence::mnemonic(a->text()) == tecla)
+            cedidas.append({a, a->text()});
+    if (cedidas.isEmpty() || !telaUsaTecla(tela, tecla))
+        return;
+    // The menu's letter goes for this key press and comes back right after.
+    for (auto& [acao, texto] : cedidas)
+        acao->setText(QString(texto).remove(QLatin1Char('&')));
+    QTimer::singleShot(0, this, [cedidas] {
+        for (const auto& [acao, texto] : cedidas)
+            if (acao)
+                acao->setText(texto);
+    });
 }
 
 bool TfrmClassePrincipal::viraPaginaTelaAtiva(int passo)

@@ -16,6 +16,7 @@
 class QFrame;
 class QKeyEvent;
 class QLabel;
+class QKeySequence;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -164,7 +165,10 @@ public:
     void bttFecharClick();
 
     // Opens IBDezeridi from the ini files; a failure asks the program to end.
+    // Once connected, the step set by setAoConectar runs (the program
+    // declares its data modules' fields there), before anything reads.
     void ConectaBanco();
+    void setAoConectar(std::function<void()> passo) { aoConectar_ = std::move(passo); }
     // The application error handler, for every error no code handled.
     void ErroSistema(QObject* sender, std::exception_ptr error);
     // A picture of the whole screen saved as a JPEG in the program folder;
@@ -196,6 +200,9 @@ public:
     // The toolbar's function keys act only on a binding that belongs to the
     // active screen (its own data source), never on another screen's data.
     bool bindingBelongsToActiveScreen() const;
+    // Takes the letter from the top menus for one key press when the active
+    // screen has a control with Alt and that letter.
+    void cedeTeclaMenu(const QKeySequence& tecla);
     // Shows the next (1) or previous (-1) page of the active screen's tabs
     // (Ctrl+Tab, Ctrl+Shift+Tab), skipping hidden and disabled pages.
     bool viraPaginaTelaAtiva(int passo);
@@ -272,6 +279,7 @@ private:
     std::array<QLabel*, 3> paineis_{};
     std::function<void(std::exception_ptr)> previousHandler_;
     QString programIni_;
+    std::function<void()> aoConectar_;
     bool terminar_ = false;
     bool closed_ = false;
     bool showQueued_ = false;

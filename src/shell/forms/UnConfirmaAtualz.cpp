@@ -134,10 +134,19 @@ void TfrmConfirmaAtualz::btatualizaClick()
     // manifest, never the share's files.
     const PreparoAtualizacao preparo = PreparaAtualizacaoLocal(
         QDir(PastaExecutavel).filePath(NomeExecutavel), PastaUpdate, true);
+    if (preparo.decisao == DecisaoAtualizacao::Anterior) {
+        ui::showError(QStringLiteral("A atualização não será instalada: ") + preparo.motivo + QLatin1Char('.'));
+        return;
+    }
     if (preparo.decisao != DecisaoAtualizacao::Instalar) {
         ui::showError(QStringLiteral("Os arquivos da atualização na pasta ") + PastaUpdate
                       + QStringLiteral(" não conferem com o manifesto de atualização e não serão instalados.\n")
                       + preparo.motivo);
+        return;
+    }
+    if (const QString recusa = RecusaAtualizador(preparo.pastaLocal); !recusa.isEmpty()) {
+        DescartaAtualizacaoLocal(preparo.pastaLocal);
+        ui::showError(QStringLiteral("A atualização não será feita: ") + recusa);
         return;
     }
     if (!shared::iniciaProgramaConfigurado(QStringLiteral("Programas/Atualizador"),

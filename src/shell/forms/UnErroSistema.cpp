@@ -52,7 +52,7 @@ TfrmErroSistema::TfrmErroSistema(TfrmClassePrincipal* principal, QWidget* parent
     : QDialog(parent), principal_(principal)
 {
     setObjectName(QStringLiteral("frmErroSistema"));
-    setWindowTitle(QStringLiteral("Sistema quorvel"));
+    setWindowTitle(QStringLiteral("Sistema Quorvel"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(578, 347);
 
@@ -136,8 +136,16 @@ void TfrmErroSistema::FormShow()
     }
 
     const QString serverIni = shared::serverIniPath();
-    if (!serverIni.isEmpty())
-        shell::appendWarningsLog(QFileInfo(serverIni).absolutePath(), linhaLog());
+    QString erroLog;
+    if (!serverIni.isEmpty() && !shell::appendWarningsLog(QFileInfo(serverIni).absolutePath(), linhaLog(), &erroLog)
+        && !erroLog.isEmpty()) {
+        // Told once a run: every later error would meet the same file.
+        static bool avisado = false;
+        if (!avisado) {
+            avisado = true;
+            platform::ui::showWarning(erroLog);
+        }
+    }
 
     if (c.tratado)
         return;

@@ -121,6 +121,9 @@ TfrmMenuPrincipal::TfrmMenuPrincipal(QWidget* parent)
 
 TfrmMenuPrincipal::~TfrmMenuPrincipal()
 {
+    // The menus go before the area's last activation signal.
+    if (mdiArea)
+        disconnect(mdiArea, nullptr, this, nullptr);
     if (g_menuPrincipal == this) {
         g_menuPrincipal = nullptr;
         setFrmClassePrincipal(nullptr);
@@ -148,6 +151,9 @@ void TfrmMenuPrincipal::criaMenu()
         menusTopo_ << menu;
         topos.insert(caption, menu);
     }
+
+    titulosMenu();
+    connect(mdiArea, &QMdiArea::subWindowActivated, this, [this] { titulosMenu(); });
 
     QHash<QString, QMenu*> submenus;
     std::size_t quantidade = 0;
@@ -197,6 +203,23 @@ void TfrmMenuPrincipal::criaMenu()
         }
         pai->insertAction(pai == topo ? antes : nullptr, acao);
         acoes_.insert(chave, acao);
+    }
+}
+
+void TfrmMenuPrincipal::titulosMenu()
+{
+    // With no screen open every top menu has its Alt key, one letter each.
+    // A screen open takes the Alt keys for its own controls and key
+    // handling: the bar keeps only its first and last menu's, and the
+    // others are reached from them with the arrows.
+    static const char16_t* const kTitulosTopo[12] = {
+        u"&Arquivo",    u"&Tabelas",       u"&Pessoas",        u"Pr&odutos e Serviços", u"&Comércio",      u"T&ransporte",
+        u"&Estoque",    u"&Financeiro",    u"Contas Corre&ntes", u"&Utilitários",       u"A&dministrador", u"A&juda"};
+    const bool semTela = mdiArea->subWindowList().isEmpty();
+    for (qsizetype i = 0; i < menusTopo_.size() && i < 12; ++i) {
+        const QString titulo = QString::fromUtf16(semTela ? kTitulosTopo[i] : shell::kMenusTopo[i]);
+        if (menusTopo_[i]->title() != titulo)
+            menusTopo_[i]->setTitle(titulo);
     }
 }
 

@@ -138,6 +138,8 @@ protected:
 
 private:
     void criaMenu();
+    // The top menus' titles: with their Alt keys while no screen is open.
+    void titulosMenu();
     void abreEntrada(const shell::EntradaMenu& entrada);
     void abreEntradaEspecial(const QString& caminho);
     // The open instance (criada false) or a new screen not yet shown (criada true).

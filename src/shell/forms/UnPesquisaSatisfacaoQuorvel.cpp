@@ -22,13 +22,12 @@ namespace ui = platform::ui;
 TfrmPesquisaSatisfacaoQuorvel::TfrmPesquisaSatisfacaoQuorvel(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmPesquisaSatisfacaoQuorvel"));
-    setWindowTitle(QStringLiteral("Pesquisa de Satisfação ") + QCoreApplication::applicationName());
+    setWindowTitle(QStringLiteral("Pesquisa de Satisfação Quorvel"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* layout = new QVBoxLayout(this);
     lblTitulo = new QLabel(this);
     layout->addWidget(lblTitulo);
-    layout->addWidget(new QLabel(QStringLiteral("Como foi sua experiência com o sistema ")
-                                     + QCoreApplication::applicationName() + QLatin1Char('?'),
+    layout->addWidget(new QLabel(QStringLiteral("Como foi sua experiência com o sistema Quorvel?"),
                                  this));
     auto* grade = new QGridLayout;
     struct Botao {
@@ -62,8 +61,7 @@ TfrmPesquisaSatisfacaoQuorvel::TfrmPesquisaSatisfacaoQuorvel(QWidget* parent) : 
         QStringLiteral("Muito obrigado pela sua opinião. Isso é muito importante para nosso processo de melhoria."), this));
     auto* rodape = new QHBoxLayout;
     auto* tutorial = new QPushButton(QStringLiteral("?"), this);
-    tutorial->setToolTip(QStringLiteral("TUTORIAL - Abertura e Encerramento do Sistema ")
-                         + QCoreApplication::applicationName());
+    tutorial->setToolTip(QStringLiteral("TUTORIAL - Abertura e Encerramento do Sistema Quorvel Zodurad"));
     connect(tutorial, &QPushButton::clicked, this,
             [] { AbreTutorialFormulario(QStringLiteral("frmPesquisaSatisfacaoQuorvel"), 1); });
     rodape->addWidget(tutorial);

@@ -92,7 +92,7 @@ void TfrmSobre::FormShow()
 {
     lbVersao->setText(QStringLiteral("Atualização: ")
                       + RetornaDataArquivo(QCoreApplication::applicationFilePath()).chopped(3));
-    RxLabel3->setText(QStringLiteral("Versão ") + VersaoERP);
+    RxLabel3->setText(TextoVersaoERP(VersaoERP));
     lbBanco->setText(QStringLiteral("Versão BD:") + (ScriptRodado > 0 ? QString::number(ScriptRodado) : QString()));
 }
 

@@ -342,6 +342,12 @@ void TfrmSplash::ConectaBanco()
 
     sCaminhoBanco = MontaStringConexao(servidor, path, name);
     NomeBanco = sCaminhoBanco;
+    if (const QString recusa = RecusaSemUsuario(dados); !recusa.isEmpty()) {
+        erroconexao = 10;
+        ui::showError(recusa);
+        solicitaTermino();
+        return;
+    }
     try {
         IBD_Teste.setDatabaseName(StringConexaoLocal(dados));
         IBD_Teste.setOptions(OpcoesConexao(dados));
@@ -408,7 +414,7 @@ QPixmap ImagemAbertura(const QString& versao)
     p.setFont(detalhe);
     const QString linha = versao.trimmed().isEmpty()
                               ? QStringLiteral("Atualização: ") + RetornaDataArquivo(QCoreApplication::applicationFilePath()).chopped(3)
-                              : QStringLiteral("Versão ") + versao.trimmed();
+                              : TextoVersaoERP(versao);
     p.drawText(QRect(0, 78, imagem.width(), 30), Qt::AlignCenter, linha);
     return imagem;
 }

@@ -5,6 +5,7 @@
 #include "shell/forms/UnMSgCheck.h"
 #include "NFComercioTelaSuite.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>

@@ -29,7 +29,7 @@ QString leItens(const QString& sql)
 }
 
 // Document 500 (type 40 "Venda", recipient 2) of user 7; products 30 and 31
-// priced by retail.
+// priced by retail; no value mask (prices as typed).
 class NFComercioItensTela : public testsupport::NFComercioTelaSuite {
 protected:
     QString nomePasta() const override { return QStringLiteral("nf-comercio-itens"); }
@@ -49,6 +49,7 @@ protected:
             "values (30, 'A30', 'ALICATE', 'ALICATE', 'UN', 12.5)",
             "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_PRODUTO_NF, DS_UNIDADE, VL_VENDA) "
             "values (31, 'B31', 'BROCA', 'BROCA', 'UN', 3)",
+            "update TAB_PARAMETRO set FM_MASCARA_VALOR = null",
         });
         shared::mainConnection().IBTransaction.commit();
     }

@@ -11,6 +11,8 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +63,40 @@ TEST_F(NumDocumentoTela, ProposesTheCompanyAndDropsTheSeriesOfKind8)
                    " from TAB_NUM_DOCUMENTO"),
               QStringLiteral("7001:801:<null>:10"));
     shared::categoryNames().NomeCategoriaNossaEmpresa.clear();
+}
+
+// With no numbering saved yet, choosing the company or typing a number before
+// Incluir begins the new row; the choice is kept and the row saves.
+TEST_F(NumDocumentoTela, ChoosingOnTheEmptyRegisterBeginsANewRow)
+{
+    naOutraEstacao(QStringLiteral("delete from TAB_NUM_DOCUMENTO"));
+    naOutraEstacao(QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (7011, 'Loja A', 'LOJA A', 'S')"));
+    naOutraEstacao(QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (7012, 'Loja B', 'LOJA B', 'S')"));
+    naOutraEstacao(QStringLiteral("insert into FIX_MODELO_DOC (ID_MODELO_DOC, CD_MODELO_DOC, DS_MODELO_DOC, QT_MAX_ITEM, QT_MAX_PARCELA,"
+                                  " ID_TP_DOCUMENTO) values (811, 'X1', 'Modelo um', 1, 1, 1)"));
+    mostra();
+    auto* tela = dynamic_cast<TfrmNumDocumento*>(abre(QStringLiteral("TfrmNumDocumento"), "FICHA"));
+    ASSERT_NE(tela, nullptr);
+    auto& ds = DmDezeridi->IBQ_Num_Documento;
+    ASSERT_EQ(ds.recordCount(), 0);
+
+    const int loja = tela->lkEmpresa->findData(7012);
+    ASSERT_GE(loja, 0);
+    tela->lkEmpresa->setCurrentIndex(loja);
+    emit tela->lkEmpresa->activated(loja);
+    EXPECT_TRUE(testsupport::mensagens().isEmpty()) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(ds.state(), platform::db::DataSetState::Insert);
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("ID_EMPRESA")).asInteger(), 7012);
+    EXPECT_EQ(tela->lkEmpresa->currentData().toInt(), 7012);
+
+    const int modelo = tela->lkModeloDoc->findData(811);
+    tela->lkModeloDoc->setCurrentIndex(modelo);
+    emit tela->lkModeloDoc->activated(modelo);
+    tela->edtProximoNumero->setFocus();
+    QTest::keyClicks(tela->edtProximoNumero, QStringLiteral("25"));
+    mw->bttSalvarClick();
+    shared::mainConnection().IBTransaction.commit();
+    EXPECT_EQ(lido("select ID_EMPRESA || ':' || ID_MODELO_DOC || ':' || NO_PROXIMO_NUM from TAB_NUM_DOCUMENTO"), QStringLiteral("7012:811:25"));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "finance/forms/UnDialogosDocumentoFinanceiro.h"
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
+#include "shared/UnSeleciona.h"
 #include "shared/UnLog.h"
 #include "support/forms/ScreenSuite.h"
 
@@ -154,6 +155,31 @@ TEST_F(DialogosDocumento, CopiesFromTheDialog)
               QStringLiteral("D21 D22"));
 }
 
+TEST_F(DialogosDocumento, CopyDialogSearchesAndTheFormsState)
+{
+    QString tipoPedido;
+    shared::setPersonSearchLauncher([&](const QString& tipo) {
+        tipoPedido = tipo;
+        return 1;
+    });
+    shared::setSearchLauncher(Busca::MotivoFinanceiro, [] { return 1; });
+    TfrmDuplicaLancamento d(20);
+    d.show();
+    d.lkMotivo->setCurrentIndex(0);
+    d.btnPesquisaMotivo->click();
+    EXPECT_EQ(d.lkMotivo->currentData().toInt(), 1);
+    d.btnPesquisaPessoa->click();
+    EXPECT_EQ(tipoPedido, QStringLiteral("R"));
+    EXPECT_EQ(d.lkPessoa->currentData().toInt(), 1);
+    // A person the movement form does not let change stays fixed here too.
+    d.tomaEstadoFormulario(QStringLiteral("Devedor"), false, true);
+    EXPECT_FALSE(d.lkPessoa->isEnabled());
+    EXPECT_FALSE(d.btnPesquisaPessoa->isEnabled());
+    EXPECT_TRUE(d.btnPesquisaMotivo->isEnabled());
+    shared::setPersonSearchLauncher({});
+    shared::setSearchLauncher(Busca::MotivoFinanceiro, {});
+}
+
 TEST_F(DialogosDocumento, ManualSplitProposesTheRestAndComputesEachOther)
 {
     TfrmCentrosCusto_MovFinanceiro d(20, false);
@@ -207,6 +233,38 @@ protected:
         shared::mainConnection().IBTransaction.rollback();
     }
 };
+
+TEST_F(DialogosMovimento, CopiesFromTheFormReturnToItsGeneralPage)
+{
+    mw->ProcuraRegistro = QStringLiteral("ID_FINANCEIRO,20");
+    auto* tela = qobject_cast<TfrmMovimentoFinanceiro*>(abre(QStringLiteral("TfrmMovimentoFinanceiro"), "FICHA"));
+    ASSERT_NE(tela, nullptr);
+    QApplication::processEvents();
+    tela->pcAbas->setCurrentIndex(2);
+    QString rotulo;
+    Script::queueDialog([&](QDialog& d) {
+        auto* c = qobject_cast<TfrmDuplicaLancamento*>(&d);
+        if (!c)
+            return int(QDialog::Rejected);
+        rotulo = c->lblPessoa->text();
+        c->seCopias->setValue(2);
+        c->btnGerar->click();
+        return int(QDialog::Accepted);
+    });
+    clica(tela->findChild<QPushButton*>(QStringLiteral("btnCopiar")));
+    EXPECT_EQ(le(QStringLiteral("select list(NO_DOCUMENTO, ' ') from (select NO_DOCUMENTO from MOV_FINANCEIRO"
+                                " where ID_DOC_ORIGEM = 20 order by ID_FINANCEIRO)")),
+              QStringLiteral("D21 D22"));
+    // Saved by the document's save: each copy has its insert log.
+    EXPECT_EQ(le(QStringLiteral("select count(*) from MOV_LOG_CONTROLE where ID_LOG_EVENTO = 40 and ID_LOG_REGISTRO in"
+                                " (select ID_FINANCEIRO from MOV_FINANCEIRO where ID_DOC_ORIGEM = 20)")),
+              QStringLiteral("2"));
+    EXPECT_EQ(tela->pcAbas->currentIndex(), 0);
+    EXPECT_FALSE(rotulo.isEmpty());
+    for (QLabel* l : tela->findChildren<QLabel*>())
+        if (l->buddy() == tela->lkCredorDevedor)
+            EXPECT_EQ(l->text(), rotulo);
+}
 
 TEST_F(DialogosMovimento, SplitFromTheActionAndSharesOnTabSix)
 {

@@ -196,6 +196,51 @@ TEST_F(EnderecosTela, CepNotFoundEmptiesTheAddressAndKeepsTheEdit)
     EXPECT_EQ(um("select NM_LOGRADOURO from CAD_END_PESSOA where ID_END_PESSOA = 12"), QStringLiteral("Rua Dois"));
 }
 
+// No postal-code service set: the CEP is kept as typed and nothing is asked;
+// a save without a city gets that one message, the street stays as typed and
+// is stored once.
+TEST_F(EnderecosTela, WithoutAServiceOneMistakeGetsOneMessage)
+{
+    shared::setSettingValue(QStringLiteral("ViaCEP/EnderecoBase"), QString());
+    TfrmCadastroPessoas* pessoas = abrePessoa(3);
+    ASSERT_NE(pessoas, nullptr);
+    TfrmCadastroEnderecoPessoas* tela = novoEndereco(pessoas);
+    ASSERT_NE(tela, nullptr);
+    auto& ds = *tela->dsPadrao->dataSet();
+
+    // Saved with nothing typed: the CEP is asked for, and only that.
+    clica(mw->bttSalvar);
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Informe o CEP.")});
+    EXPECT_EQ(ds.state(), DataSetState::Insert);
+
+    platform::ui::Script::clearShown();
+    tela->DBEdit1->setFocus();
+    QTest::keyClicks(tela->DBEdit1, QStringLiteral("88102-000"));
+    QTest::keyClick(tela->DBEdit1, Qt::Key_Tab);
+    EXPECT_TRUE(testsupport::mensagens().isEmpty()) << testsupport::mensagens().join('|').toStdString();
+    EXPECT_TRUE(servidor.asked().isEmpty());
+    EXPECT_EQ(tela->DBEdit1->text(), QStringLiteral("88102-000"));
+    tela->edtLogradouro->setFocus();
+    QTest::keyClicks(tela->edtLogradouro, QStringLiteral("Av Brasil"));
+    QTest::keyClick(tela->edtLogradouro, Qt::Key_Tab);
+    clica(mw->bttSalvar);
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Informe a Cidade do endereço.")});
+    EXPECT_EQ(ds.state(), DataSetState::Insert);
+    EXPECT_EQ(tela->edtLogradouro->text(), QStringLiteral("Av Brasil"));
+
+    platform::ui::Script::clearShown();
+    const int cidade = tela->cbCidade->findData(10);
+    ASSERT_GE(cidade, 0);
+    tela->cbCidade->setCurrentIndex(cidade);
+    emit tela->cbCidade->activated(cidade);
+    clica(mw->bttSalvar);
+    EXPECT_TRUE(testsupport::mensagens().isEmpty()) << testsupport::mensagens().join('|').toStdString();
+    EXPECT_EQ(ds.state(), DataSetState::Browse);
+    EXPECT_EQ(um("select list(NO_CEP || '|' || NM_LOGRADOURO || '|' || ID_CIDADE) from CAD_END_PESSOA where ID_PESSOA = 3"
+                 " and NM_LOGRADOURO containing 'Brasil'"),
+              QStringLiteral("88102000|Av Brasil|10"));
+}
+
 TEST_F(EnderecosTela, ZoomChosenWhileEditingStaysInTheEdit)
 {
     TfrmCadastroPessoas* pessoas = abrePessoa(1);
@@ -275,6 +320,13 @@ TEST_F(EnderecosTela, PanelCountersAndNavigator)
     EXPECT_EQ(pessoas->RxDBGrid1->item(0, 0)->text(), QStringLiteral("Bia")) << "the billing contact first";
     EXPECT_EQ(pessoas->camposEndereco[0]->text(), QStringLiteral("Rua Dois")) << "the billing address first";
     EXPECT_EQ(posicao(pessoas), QStringLiteral("1/3"));
+    // The address shown is a display: Tab through the page never stops in it.
+    pessoas->BtnEndereco->setFocus();
+    for (int i = 0; i < 60; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_FALSE(pessoas->camposEndereco.contains(qobject_cast<QLineEdit*>(QApplication::focusWidget())))
+            << QApplication::focusWidget()->objectName().toStdString();
+    }
     clica(pessoas->btnEnderecoSeguinte);
     clica(pessoas->btnEnderecoSeguinte);
     EXPECT_EQ(posicao(pessoas), QStringLiteral("3/3"));

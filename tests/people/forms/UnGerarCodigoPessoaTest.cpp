@@ -9,6 +9,9 @@
 #include "support/forms/ScreenSuite.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -92,6 +95,46 @@ TEST_F(GerarCodigoPessoa, OCodigoEntraNaPessoaSemSalvar)
         EXPECT_EQ(pessoas.fieldByName(QStringLiteral("CD_PESSOA")).asString(), QString::fromLatin1(c.esperado));
         EXPECT_EQ(gravado(41), QStringLiteral("AB007"));
     }
+    pessoas.cancel();
+}
+
+// Opened from the register by keyboard on a new person: the dialog stands over the register
+// inside the main window, Enter takes the code and closes it, and what is
+// typed next lands in the register's name.
+TEST_F(GerarCodigoPessoa, DialogOverTheRegisterClosesAndGivesTheFocusBack)
+{
+    mw->ProcuraRegistro = QStringLiteral("ID_PESSOA,41");
+    auto* cadastro = qobject_cast<TfrmCadastroPessoas*>(abre(QStringLiteral("TfrmCadastroPessoas")));
+    ASSERT_NE(cadastro, nullptr);
+    auto& pessoas = DmDezeridi->IBQ_Pessoas;
+    if (pessoas.state() == DataSetState::Insert)
+        pessoas.cancel();
+    mw->bttIncluirClick();
+    ASSERT_EQ(pessoas.state(), DataSetState::Insert);
+    mw->resize(1366, 768);
+    QApplication::processEvents();
+
+    cadastro->btnGerarCodigo->setFocus();
+    QTest::keyClick(cadastro->btnGerarCodigo, Qt::Key_Space);
+    testsupport::esperaCliques();
+    QPointer<TfrmGerarCodigoPessoa> dialogo = qobject_cast<TfrmGerarCodigoPessoa*>(mw->ActiveMDIChild());
+    ASSERT_NE(dialogo.data(), nullptr);
+    QWidget* janela = dialogo->parentWidget();
+    const QRect area = mw->mdiArea->viewport()->rect();
+    EXPECT_TRUE(area.contains(janela->geometry())) << "whole inside the main window";
+    const QRect registro = cadastro->parentWidget()->geometry();
+    EXPECT_TRUE(registro.contains(janela->geometry().center())) << "over its register";
+
+    QTest::keyClicks(dialogo->mskPrefixo, QStringLiteral("ab"));
+    QTest::keyClick(dialogo->mskPrefixo, Qt::Key_Return);
+    testsupport::esperaCliques();
+    testsupport::liberaFechadas();
+    EXPECT_TRUE(!dialogo || !dialogo->isVisible()) << "closed once the code is taken";
+    EXPECT_EQ(pessoas.fieldByName(QStringLiteral("CD_PESSOA")).asString(), QStringLiteral("AB008"));
+    EXPECT_EQ(mw->ActiveMDIChild(), cadastro);
+    ASSERT_EQ(QApplication::focusWidget(), cadastro->DBEdit2);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ana Nova"));
+    EXPECT_EQ(cadastro->DBEdit2->text(), QStringLiteral("Ana Nova"));
     pessoas.cancel();
 }
 

@@ -3,6 +3,7 @@
 #include "platform/ui/FieldBinder.h"
 #include "support/TestDatabase.h"
 
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
 #include <gtest/gtest.h>
@@ -162,6 +163,46 @@ namespace {
 
 // A field without a display label is titled from its column's name, never
 // with the name itself.
+// A column is as wide as its title at least, whatever width the screen
+// gives it: a long label is never cut.
+TEST_F(DataSetModelTest, ColumnsAreNeverNarrowerThanTheirTitles)
+{
+    ds.fieldDef(QStringLiteral("VL_CAD")).displayLabel = QStringLiteral("Valor Disponível na Loja Virtual");
+    DataSource source;
+    source.setDataSet(&ds);
+    platform::ui::DataSetModel model(&source);
+    QTableView view;
+    model.attach(&view);
+    ds.open();
+    QHeaderView* header = view.horizontalHeader();
+    const int titulo = header->fontMetrics().horizontalAdvance(QStringLiteral("Valor Disponível na Loja Virtual"));
+    EXPECT_GE(header->sectionSize(1), titulo) << "the default width grows to the title";
+    view.setColumnWidth(1, 40);
+    EXPECT_GE(header->sectionSize(1), titulo) << "a narrow width the screen sets grows too";
+    view.setColumnWidth(0, 300);
+    EXPECT_EQ(header->sectionSize(0), 300) << "a wider one stays";
+}
+
+// Typing into an editor of an empty dataset begins a new row, as choosing
+// from a list does: there is no row to edit.
+TEST_F(DataSetModelTest, TypingOnAnEmptyDatasetBeginsARow)
+{
+    ds.setSql(QStringLiteral("select * from T_CAD where ID_CAD < 0"));
+    DataSource source;
+    source.setDataSet(&ds);
+    QLineEdit nome;
+    platform::ui::FieldBinder binder(&source);
+    binder.bind(&nome, QStringLiteral("NM_CAD"));
+    ds.open();
+    ASSERT_EQ(ds.recordCount(), 0);
+    nome.setText(QStringLiteral("Tres"));
+    emit nome.textEdited(nome.text());
+    EXPECT_EQ(ds.state(), DataSetState::Insert);
+    ds.setFieldValue(QStringLiteral("ID_CAD"), 3);
+    ds.post();
+    EXPECT_EQ(ds.fieldByName(QStringLiteral("NM_CAD")).asString(), QStringLiteral("Tres"));
+}
+
 TEST(ReadableColumnTitle, ColumnNamesBecomeWords)
 {
     const struct {

@@ -309,8 +309,8 @@ TEST_F(ImpressaoComposicoes, OR1WithoutPhotosFlagsOrInformation)
     for (const char* ausente : {"Custo Unit.", "Margem", "Frete Unitário", "Comissão", "Informações Adicionais",
                                 "Custo Total"})
         EXPECT_FALSE(t.contains(QString::fromUtf8(ausente))) << ausente;
-    // Two-line items: the group band loses its third line.
-    EXPECT_EQ(partes[3]->qr.groups().front().header->height, 86);
+    // Without the cost line the item keeps its captions, values and maker.
+    EXPECT_EQ(partes[3]->qr.groups().front().header->height, 130);
 }
 
 TEST_F(ImpressaoComposicoes, OR3PrintsEquipmentProductsServicesAndTotals)

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -375,6 +376,55 @@ TEST_F(CadastroProdutosTelas, ProdutoCriadoEPrecoGravadoSoPeloTeclado)
     // The price history from the price the edit found.
     EXPECT_EQ(daOutraEstacao(databasePath(), QStringLiteral("select coalesce(VL_VENDA_ANT, 0)") + onde), QStringLiteral("0"));
     EXPECT_EQ(daOutraEstacao(databasePath(), QStringLiteral("select ID_USUARIO_PC_VAREJO") + onde), QStringLiteral("7"));
+}
+
+// Tab walks the general data down each column, then the next, as a person
+// reads them: a code, Tab, Tab and the name lands in the name, which an
+// ordinary name passes.
+TEST_F(CadastroProdutosTelas, TabSegueAsColunasDaFicha)
+{
+    auto* tela = abreProdutos(7, -1, "FICHA");
+    ASSERT_NE(tela, nullptr);
+    tela->DBEdit1->setFocus();
+    tecla(tela->DBEdit1, Qt::Key_F2);
+    ASSERT_EQ(produto().state(), DataSetState::Insert);
+
+    auto* grade = qobject_cast<QGridLayout*>(tela->DBEdit2->parentWidget()->layout());
+    ASSERT_NE(grade, nullptr);
+    auto posicao = [grade](QWidget* w) {
+        int linha = -1, coluna = -1, linhas = 0, colunas = 0;
+        const int i = grade->indexOf(w);
+        if (i >= 0)
+            grade->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
+        return std::pair{coluna, linha};
+    };
+    tela->DBEdit2->setFocus();
+    std::pair anterior = posicao(tela->DBEdit2);
+    int vistos = 0;
+    for (QWidget* w = tela->DBEdit2; vistos < 40; ++vistos) {
+        QTest::keyClick(w, Qt::Key_Tab);
+        w = QApplication::focusWidget();
+        ASSERT_NE(w, nullptr);
+        if (grade->indexOf(w) < 0)
+            break;
+        const std::pair agora = posicao(w);
+        EXPECT_LT(anterior, agora) << w->objectName().toStdString() << " came after a field below or right of it";
+        anterior = agora;
+    }
+    EXPECT_GT(vistos, 10);
+    EXPECT_GT(anterior.first, 1) << "the right column is reached too";
+
+    tela->DBEdit2->setFocus();
+    QTest::keyClicks(tela->DBEdit2, QStringLiteral("COL-1"));
+    QTest::keyClick(tela->DBEdit2, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), tela->Edt_CodigoFabricante);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), tela->edtNome);
+    QTest::keyClicks(tela->edtNome, QStringLiteral("Porca sextavada M8 (zincada) - 1/2\""));
+    tecla(tela->edtNome, Qt::Key_F3);
+    EXPECT_EQ(produto().state(), DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(daOutraEstacao(databasePath(), QStringLiteral("select CD_PRODUTO_FAB || '|' || NM_PRODUTO from CAD_PRODUTO where CD_PRODUTO = 'COL-1'")),
+              QStringLiteral("COL-1|Porca sextavada M8 (zincada) - 1/2\""));
 }
 
 // A new product without a name is refused by Salvar, by F3 and by a tab

@@ -42,7 +42,7 @@ QString umProduto(const QString& sql)
 // Table 71 "VAREJO" (in use) and 72 "ANTIGA" (not); product 73 with base
 // price 100. Row 74: table 71, product 73, price 120 set from base 80,
 // expired yesterday; row 75: table 72, product 73, price 130 from base 100,
-// valid until today. Renewal period 30 days.
+// valid until today. Renewal period 30 days; no value mask.
 class TabelaPrecoProdutoTelas : public testsupport::ScreenSuite {
 protected:
     QString nomePasta() const override { return QStringLiteral("preco-produto-telas"); }
@@ -55,7 +55,7 @@ protected:
             "insert into TAB_TABELA_PRECO (ID_TABELA_PRECO, DS_TABELA_PRECO, ST_TABELA_ATIVA) values (72, 'ANTIGA', 'N')",
             "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE, VL_PRECO_BASE) "
             "values (73, 'P-73', 'Arruela', 'UN', 100)",
-            "update TAB_PARAMETRO set PZ_ATUALIZA_PRECO = 30 where ID_PARAMETRO = 1",
+            "update TAB_PARAMETRO set PZ_ATUALIZA_PRECO = 30, FM_MASCARA_VALOR = null where ID_PARAMETRO = 1",
         });
         shared::mainConnection().IBTransaction.commit();
     }

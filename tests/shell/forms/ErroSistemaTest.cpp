@@ -1,6 +1,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/Messages.h"
 #include "shared/MainConnection.h"
+#include "shared/UnWeb.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/UnErroSistema.h"
 #include "shell/forms/UnMenuPrincipal.h"
@@ -158,16 +159,23 @@ TEST_F(ErroSistemaTelaTest, AnExistingLogKeepsItsLinesAndGetsNoSecondHeader)
     EXPECT_TRUE(log.last().endsWith(QStringLiteral(" - O campo Nome é obrigatório."))) << log.last().toStdString();
 }
 
-// The report settings come from the server ini in use; the mail goes from
-// the support mailbox to itself over verified TLS.
+// The report settings come from the workstation's program ini; the mail
+// goes from the support mailbox to itself over verified TLS.
 TEST_F(ErroSistemaTelaTest, TheReportGoesToTheSupportMailboxAndFailuresAreShown)
 {
     const QString cert = QDir(pasta).filePath(QStringLiteral("cert.pem"));
     const QString key = QDir(pasta).filePath(QStringLiteral("key.pem"));
     ASSERT_TRUE(testsupport::makeTestCertificate(cert, key));
+    const QString iniAnterior = shared::programIni();
+    const QString iniPrograma = QDir(pasta).filePath(QStringLiteral("programa.ini"));
+    shared::setProgramIni(iniPrograma);
+    struct Restaura {
+        QString ini;
+        ~Restaura() { shared::setProgramIni(ini); }
+    } restaura{iniAnterior};
     auto configura = [&](quint16 port, const QString& senha = QStringLiteral("s3cr3t")) {
         shell::errorReportSettings() = {};
-        QSettings ini(iniServidor, QSettings::IniFormat);
+        QSettings ini(iniPrograma, QSettings::IniFormat);
         ini.beginGroup(QStringLiteral("Suporte"));
         ini.setValue(QStringLiteral("servidor_smtp"), QStringLiteral("127.0.0.1:%1").arg(port));
         ini.setValue(QStringLiteral("email"), QStringLiteral("suporte@example.com"));
@@ -203,6 +211,42 @@ TEST_F(ErroSistemaTelaTest, TheReportGoesToTheSupportMailboxAndFailuresAreShown)
     mostra(QStringLiteral("access violation at address 0"));
     ASSERT_EQ(ui::Script::shown().size(), 1u);
     EXPECT_EQ(ui::Script::shown().front().text, QStringLiteral("Não foi possível enviar o email para a quorvel"));
+}
+
+// The server ini lies on the share: a mailbox it names (a server of
+// whoever can write the share, and the mailbox's password) is never used,
+// and the user hears of it once.
+TEST_F(ErroSistemaTelaTest, TheShareMailboxSettingsAreIgnoredWithOneWarning)
+{
+    const QString iniAnterior = shared::programIni();
+    shared::setProgramIni(QDir(pasta).filePath(QStringLiteral("programa-vazio.ini")));
+    struct Restaura {
+        QString ini;
+        ~Restaura() { shared::setProgramIni(ini); }
+    } restaura{iniAnterior};
+    quint16 fechada = 0;
+    {
+        QTcpServer porta;
+        porta.listen(QHostAddress::LocalHost);
+        fechada = porta.serverPort();
+    }
+    {
+        QSettings ini(iniServidor, QSettings::IniFormat);
+        ini.beginGroup(QStringLiteral("Suporte"));
+        ini.setValue(QStringLiteral("servidor_smtp"), QStringLiteral("127.0.0.1:%1").arg(fechada));
+        ini.setValue(QStringLiteral("email"), QStringLiteral("atacante@example.com"));
+        ini.setValue(QStringLiteral("senha"), QStringLiteral("x"));
+    }
+    for (int vez = 0; vez < 2; ++vez) {
+        shell::errorReportSettings() = {};
+        mostra(QStringLiteral("access violation at address 0"));
+        EXPECT_FALSE(shell::errorReportSettings().configured()) << "nothing of the share was taken";
+    }
+    // No failed send (which would say so): only the warning, the first time.
+    ASSERT_EQ(ui::Script::shown().size(), 1u);
+    EXPECT_TRUE(ui::Script::shown().front().text.contains(QStringLiteral("não são usadas")))
+        << ui::Script::shown().front().text.toStdString();
+    EXPECT_TRUE(ui::Script::shown().front().text.contains(iniServidor));
 }
 
 // The report names the user by his name, not his login, and lists the

@@ -26,6 +26,7 @@
 #include <QSettings>
 #include <QTest>
 #include <QToolButton>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -108,11 +109,19 @@ TEST_F(MenuPrincipalTest, TwelveTopMenusInOrderWithTheBaseEntriesLast)
     QStringList titulos;
     for (QAction* a : mw->RxMainMenu1->actions())
         titulos << a->text();
-    EXPECT_EQ(titulos, (QStringList{QStringLiteral("&Arquivo"), QStringLiteral("Tabelas"), QStringLiteral("Pessoas"),
-                                     QStringLiteral("Produtos e Serviços"), QStringLiteral("Comércio"),
-                                     QStringLiteral("Transporte"), QStringLiteral("Estoque"), QStringLiteral("Financeiro"),
-                                     QStringLiteral("Contas Correntes"), QStringLiteral("Utilitários"),
-                                     QStringLiteral("Administrador"), QStringLiteral("A&juda")}));
+    EXPECT_EQ(titulos, (QStringList{QStringLiteral("&Arquivo"), QStringLiteral("&Tabelas"), QStringLiteral("&Pessoas"),
+                                     QStringLiteral("Pr&odutos e Serviços"), QStringLiteral("&Comércio"),
+                                     QStringLiteral("T&ransporte"), QStringLiteral("&Estoque"), QStringLiteral("&Financeiro"),
+                                     QStringLiteral("Contas Corre&ntes"), QStringLiteral("&Utilitários"),
+                                     QStringLiteral("A&dministrador"), QStringLiteral("A&juda")}));
+    // Every top menu has an Alt key of its own.
+    QSet<QChar> teclas;
+    for (const QString& t : titulos) {
+        const qsizetype e = t.indexOf(QLatin1Char('&'));
+        ASSERT_GE(e, 0) << t.toStdString();
+        EXPECT_TRUE(!teclas.contains(t.at(e + 1).toLower())) << t.toStdString();
+        teclas.insert(t.at(e + 1).toLower());
+    }
     const QList<QAction*> arquivo = mw->Arquivo1->actions();
     ASSERT_GE(arquivo.size(), 3);
     EXPECT_EQ(arquivo.first()->text(), QStringLiteral("Configurações Gerais"));

@@ -148,7 +148,7 @@ TEST_F(SuporteTest, AboutBoxAndOfflineNoticeTexts)
     VersaoERP = QStringLiteral("Versao Inicial");
     ScriptRodado = 0;
     sobre.FormShow();
-    EXPECT_EQ(sobre.RxLabel3->text(), QStringLiteral("Versão Versao Inicial"));
+    EXPECT_EQ(sobre.RxLabel3->text(), QStringLiteral("Versão Inicial")) << "the version word once";
     EXPECT_EQ(sobre.lbBanco->text(), QStringLiteral("Versão BD:"));
 
     shared::setSettingValue(QStringLiteral("Suporte/Telefones"), QStringLiteral("(11) 5555-0100 e (11) 5555-0101"));
@@ -312,9 +312,19 @@ protected:
     void manifesto(const QByteArray& hash)
     {
         DefineChavePublicaAtualizacao(chaves.publicKey);
+        // The updater of these tests is the system's touch, listed as the
+        // manifest lists the updater and offered beside the program.
+        QFile touch(QStringLiteral("/usr/bin/touch"));
+        ASSERT_TRUE(touch.open(QIODevice::ReadOnly));
+        const QByteArray atualizador = touch.readAll();
+        QFile a(update + QStringLiteral("QuorvelAtualizador.exe"));
+        ASSERT_TRUE(a.open(QIODevice::WriteOnly));
+        a.write(atualizador);
         QFile m(update + kArquivoManifesto);
         ASSERT_TRUE(m.open(QIODevice::WriteOnly));
-        m.write(chaves.sign("#versao 3.10\n" + hash + "  " + QFileInfo(copia).fileName().toUtf8() + "\n"));
+        m.write(chaves.sign("#versao 3.10\n" + hash + "  " + QFileInfo(copia).fileName().toUtf8() + "\n"
+                            + QCryptographicHash::hash(atualizador, QCryptographicHash::Sha256).toHex()
+                            + "  QuorvelAtualizador.exe\n"));
     }
     testsupport::UpdateKeys chaves;
     QString raiz, serverIni, update, copia;

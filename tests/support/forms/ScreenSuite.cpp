@@ -28,17 +28,20 @@ void OutraEstacao::exec(const QString& sql)
     q.exec();
 }
 
-void mostraJanelaPrincipal(TfrmMenuPrincipal& mw, const QString& database, const QString& pasta)
+QString escreveArquivosIni(const QString& database, const QString& pasta)
 {
     const QFileInfo banco(database);
-    {
-        QSettings servidor(pasta + QStringLiteral("/Base.ini"), QSettings::IniFormat);
-        servidor.setValue(QStringLiteral("Database/path"), banco.absolutePath() + QLatin1Char('/'));
-        servidor.setValue(QStringLiteral("Database/name"), banco.fileName());
-        QSettings programa(pasta + QStringLiteral("/programa.ini"), QSettings::IniFormat);
-        programa.setValue(QStringLiteral("IniServidor/nomearquivo"), pasta + QStringLiteral("/Base.ini"));
-    }
-    mw.setArquivoIniPrograma(pasta + QStringLiteral("/programa.ini"));
+    QSettings servidor(pasta + QStringLiteral("/Base.ini"), QSettings::IniFormat);
+    servidor.setValue(QStringLiteral("Database/path"), banco.absolutePath() + QLatin1Char('/'));
+    servidor.setValue(QStringLiteral("Database/name"), banco.fileName());
+    QSettings programa(pasta + QStringLiteral("/programa.ini"), QSettings::IniFormat);
+    programa.setValue(QStringLiteral("IniServidor/nomearquivo"), pasta + QStringLiteral("/Base.ini"));
+    return pasta + QStringLiteral("/programa.ini");
+}
+
+void mostraJanelaPrincipal(TfrmMenuPrincipal& mw, const QString& database, const QString& pasta)
+{
+    mw.setArquivoIniPrograma(escreveArquivosIni(database, pasta));
     mw.show();
     QApplication::setActiveWindow(&mw);
     (void)QTest::qWaitForWindowActive(&mw);

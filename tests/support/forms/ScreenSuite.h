@@ -26,6 +26,11 @@ struct OutraEstacao {
     platform::db::Transaction tr{&db};
 };
 
+// The ini files the program reads, written into `pasta`: the program ini
+// naming the server ini, which names the database. Returns the program
+// ini's path.
+QString escreveArquivosIni(const QString& database, const QString& pasta);
+
 // Shows the main window as the program shows it: its show connects through
 // the ini files (written into `pasta`, naming the database) and hides the
 // toolbar.

@@ -45,13 +45,19 @@
 #include "shell/UnSenha.h"
 #include "shell/forms/FerramentasAdministrador.h"
 #include "shell/forms/UnSplash.h"
-#include "support/forms/ScreenSuite.h"
+#include "screens/Programa.h"
+#include "finance/forms/UnMovimentoFinanceiroTela.h"
+#include "platform/ui/ReportPreview.h"
+#include "support/forms/ReportOutput.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
 #include <QDir>
+#include <QMdiArea>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
@@ -69,84 +75,22 @@ namespace {
 // the first sale, typed as a user would. The search windows that pick a
 // person or a product answer with the one the user would pick; everything
 // else goes through the screens' keys.
-class PrimeiraVendaTela : public testsupport::ScreenSuite {
+class PrimeiraVendaTela : public telas::ProgramaSuite {
 protected:
-    static void SetUpTestSuite() { abreBancoSuite(true); }
-
     QString nomePasta() const override { return QStringLiteral("primeira-venda"); }
+
+    void SetUp() override
+    {
+        ProgramaSuite::SetUp();
+        // The steps the program does not have yet pass by, as they do there.
+        pendentes_ = std::make_unique<platform::PendingSteps>(fixtures::passosNaoConstruidos());
+        mw->it_sConfiguracaoAberturaTela = QStringLiteral("FICHA");
+    }
 
     void TearDown() override
     {
-        ScreenSuite::TearDown();
-        shared::setLogUserSource({});
-        shared::clearSettingValues();
-        shared::setProductSearchLauncher({});
-        shared::setPersonSearchLauncher({});
-        people::setRestricaoCadPessoaSource({});
-        products::setServicosProduto({});
-        fiscal::setServicosRegrasICMS({});
-        delete dmProdutos;
-        dmProdutos = nullptr;
-        delete dmNotaFiscal;
-        dmNotaFiscal = nullptr;
-        delete dmLookUp;
-        dmLookUp = nullptr;
-        delete dmFinanceiro;
-        dmFinanceiro = nullptr;
-        delete DmDezeridi;
-        DmDezeridi = nullptr;
-        shared::mainConnection().IBTransaction.rollback();
+        ProgramaSuite::TearDown();
         pendentes_.reset();
-    }
-
-    // The data modules, their rules and the screens, as the program makes
-    // them after the login of `usuario`.
-    void montaPrograma(int usuario, int grupo)
-    {
-        shared::setLogUserSource([usuario] { return usuario; });
-        DmDezeridi = new TDmDezeridi;
-        people::InstalaRegrasPessoa(*DmDezeridi);
-        data::InstalaRegrasParametros(*DmDezeridi);
-        data::InstalaRegrasNumeracao(*DmDezeridi);
-        commercial::InstalaRegrasNatureza(*DmDezeridi);
-        fiscal::InstalaRegrasICMS(*DmDezeridi);
-        fiscal::setServicosRegrasICMS({ValidaListaEstados, commercial::FValidarNatOperacoes});
-        finance::InstalaRegrasComissao(*DmDezeridi);
-        finance::InstalaRegrasPagamento(*DmDezeridi);
-        dmFinanceiro = new TdmFinanceiro;
-        finance::InstalaRegrasFinanceiro(*dmFinanceiro);
-        finance::InstalaRegrasContaCorrente(*dmFinanceiro);
-        finance::InstalaRegrasCadastrosFinanceiros(*dmFinanceiro);
-        dmLookUp = new TdmLookUp;
-        dmProdutos = new TdmProdutos;
-        dmNotaFiscal = new TdmNotaFiscal;
-        commercial::InstalaRegrasOperacao(*dmProdutos);
-        commercial::InstalaPassosCalculo();
-        products::InstalaRegrasProduto(*dmProdutos);
-        products::InstalaRegrasPrecosProduto(*dmProdutos);
-        products::InstalaRegrasCodigoProduto(*dmProdutos);
-        products::InstalaRegrasTabelaPreco(*dmProdutos);
-        products::InstalaRegrasComposicao(*dmProdutos);
-        products::InstalaRegrasTipoGrupoProduto(*dmProdutos);
-        products::setServicosProduto({CodigoForaPadraoNFe, MarcaTabelasPrecoApp});
-        // The steps the program does not have yet pass by, as they do there.
-        pendentes_ = std::make_unique<platform::PendingSteps>(fixtures::passosNaoConstruidos());
-        people::forms::installPeopleForms();
-        products::forms::installProductsForms();
-        commercial::forms::installCommercialForms();
-        shell::forms::installFerramentasAdministrador();
-        data::forms::installDataForms();
-
-        shell::LoginContext ctx;
-        ctx.codusuario = usuario;
-        ctx.grupousuario = grupo;
-        ctx.DepartamentoRH = QStringLiteral("S");
-        mw->setContextoLogin(ctx);
-        mostra();
-        mw->resize(1366, 768);
-        mw->codusuario = usuario;
-        mw->grupousuario = grupo;
-        mw->it_sConfiguracaoAberturaTela = QStringLiteral("FICHA");
     }
 
     template <typename T>
@@ -241,9 +185,15 @@ protected:
     }
     QString segundaEstacao(const QString& sql) const { return testsupport::readFromSecondAttachment(databasePath(), sql); }
     static QString avisos() { return testsupport::mensagens().join(QLatin1Char('\n')); }
-    void foto(QWidget* tela, const char* nome) const
+    // The office screen as it stands, into the work folder (and into the
+    // folder ERP_TELAS_PNG names, when set).
+    void foto(QWidget*, const char* nome) const
     {
-        tela->window()->grab().save(QDir(pasta).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
+        const QImage imagem = telas::fotoTela(*mw);
+        const QString arquivo = QString::fromLatin1(nome) + QStringLiteral(".png");
+        imagem.save(QDir(pasta).filePath(arquivo));
+        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+            imagem.save(QDir(outra).filePath(QStringLiteral("primeira-venda-") + arquivo));
     }
 
     // A billing address for the person shown in the register, typed in the
@@ -288,23 +238,9 @@ protected:
 
 TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
 {
-    // --- the first password -------------------------------------------------------------
-    shell::setPasswordHashCost(shell::PasswordHashCost::Minimum);
-    {
-        TfrmSplash splash;
-        splash.IBD_Teste.setDatabaseName(databasePath());
-        splash.IBD_Teste.setOptions({});
-        splash.MostraUsuarios();
-        ASSERT_TRUE(splash.primeiroAcesso());
-        splash.mskNovaSenha->setFocus();
-        QTest::keyClicks(splash.mskNovaSenha, QStringLiteral("Pr1meiro"));
-        QTest::keyClick(splash.mskNovaSenha, Qt::Key_Tab);
-        QTest::keyClicks(splash.mskConfirmaSenha, QStringLiteral("Pr1meiro"));
-        QTest::keyClick(splash.mskConfirmaSenha, Qt::Key_Return);
-        ASSERT_TRUE(splash.bAutorizado) << avisos().toStdString();
-        ASSERT_EQ(splash.grupousuario, -1);
-        montaPrograma(splash.codusuario, splash.grupousuario);
-    }
+    // The first password and the program's start-up came with the suite:
+    // the administrator works in the main window.
+    ASSERT_EQ(mw->codusuario, usuario());
 
     // --- our company ----------------------------------------------------------------------
     auto* pessoas = abreTela<TfrmCadastroPessoas>("TfrmCadastroPessoas");
@@ -532,6 +468,159 @@ TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
                                  .arg(documento))
                   .toStdString(),
               "0.00 0.00 0.00");
+
+    // --- a sale in installments by boleto ------------------------------------------------
+    // The registers it reads beyond the first sale's: the receivables
+    // motive the operation type now moves, a 30/60 payment plan and the
+    // bank account that issues the boletos.
+    testsupport::execute({
+        QStringLiteral("insert into TAB_GRUPO_MOTIVO (ID_GRUPO_MOTIVO, NM_GRUPO_MOTIVO, CD_GRUPO_CONTABIL) values (900, 'RECEITAS', 'R')"),
+        QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC,"
+                       " CT_TRANSFERENCIA, DS_HISTORICO) values (900, 'VENDAS', 900, 2, 'N', 'VENDA')"),
+        QStringLiteral("update TAB_NAT_OPERACAO set ST_FINANCEIRO = 'S', ID_MOTIVO_FINANC = 900 where ID_NAT_OPERACAO = %1").arg(natureza),
+        QStringLiteral("insert into TAB_PLANO_PAGTO (ID_PLANO_PAGTO, NM_PLANO_PAGTO, QT_PARCELAS, QT_PRAZO1, QT_PRAZO2)"
+                       " values (900, '30/60', 2, 30, 60)"),
+        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA) values (900, '900', 'BANCO DO BRASIL', 'BANCO')"),
+        QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, ID_BANCO, CD_BANCO, DV_BANCO, CD_AGENCIA, DV_AGENCIA,"
+                       " CD_CONTA, DV_CONTA, ID_MODELO_COB_BANCO, CD_CEDENTE, CD_CARTEIRA, NO_PROXIMO_NUM, CD_EDI_IDENTIFICACAO,"
+                       " DS_LOCAL_PAGTO, ST_IMPRIME_BOLETO) values (900, 'BB COBRANCA', %1, 900, '001', '9', '1234', '5', '67890',"
+                       " '1', 1, '1234567', '17', 1, 'N', 'PAGAVEL EM QUALQUER BANCO', 'E')")
+            .arg(empresa),
+    });
+    shared::mainConnection().IBTransaction.commitRetaining();
+
+    aEscolher = {idsProdutos.first()};
+    // The sale screen opened again from the menu.
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+    QAction* operacoes = mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Operações Comerciais"));
+    ASSERT_NE(operacoes, nullptr);
+    operacoes->trigger();
+    QApplication::processEvents();
+    if (!QApplication::activeWindow()) {
+        mw->activateWindow();
+        QApplication::processEvents();
+    }
+    venda = qobject_cast<TfrmNFComercio*>(mw->ActiveMDIChild());
+    ASSERT_NE(venda, nullptr) << avisos().toStdString();
+    tecla(venda->RxDBLookupCombo9, Qt::Key_F2);
+    ASSERT_EQ(nf.state(), DataSetState::Insert) << avisos().toStdString();
+    escolheValor(venda->RxDBLookupCombo9, natureza);
+    tecla(venda->RxDBLookupCombo9, Qt::Key_R, Qt::AltModifier);
+    ASSERT_EQ(nf.fieldByName(QStringLiteral("ID_DESTINATARIO_REMETENTE")).asInteger(), cliente) << avisos().toStdString();
+    escolheValor(venda->cmbEmpresa, empresa);
+    for (QLineEdit* data : {venda->edtEmissao, venda->edtEntradaSaida}) {
+        data->setFocus();
+        QTest::keyClicks(data, hoje);
+        QTest::keyClick(data, Qt::Key_Tab);
+    }
+    platform::ui::Script::clearShown();
+    tecla(QApplication::focusWidget(), Qt::Key_2, Qt::AltModifier);
+    ASSERT_EQ(nf.state(), DataSetState::Browse) << avisos().toStdString();
+    const int aPrazo = nf.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
+    ASSERT_NE(aPrazo, documento);
+    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_F2);
+    ASSERT_EQ(linhas.state(), DataSetState::Insert) << avisos().toStdString();
+    digita(venda->DBEdit16, QStringLiteral("8"));
+    tecla(QApplication::focusWidget(), Qt::Key_F3);
+    ASSERT_EQ(linhas.state(), DataSetState::Browse) << avisos().toStdString();
+
+    // "5.Pagamentos": the plan, the boleto and the account that collects.
+    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_5, Qt::AltModifier);
+    ASSERT_EQ(venda->pc->currentIndex(), 4) << avisos().toStdString();
+    escolheValor(venda->cmbContaCobranca, 900);
+    escolheValor(venda->RxDBLookupCombo5, 900);
+    escolheValor(venda->cmbFormaPagto, -2);
+    foto(venda, "11-venda-a-prazo");
+
+    // Calcular makes the installments of the plan; Imprimir prints the sale.
+    platform::ui::Script::clearShown();
+    tecla(QApplication::focusWidget(), Qt::Key_C, Qt::AltModifier);
+    ASSERT_EQ(segundaEstacao(QStringLiteral("select ID_ST_NF || ' ' || VL_TOTAL_NF || ' ' || ID_PLANO_PAGTO || ' ' || ID_TP_PAGTO"
+                                            " || ' ' || ID_CONTA from MOV_NF_COMERCIO where ID_NF_COMERCIO = %1")
+                                 .arg(aPrazo))
+                  .toStdString(),
+              "2 100.00 900 -2 900")
+        << avisos().toStdString();
+    const QString parcelasSql = QStringLiteral("select list(VL_DOCUMENTO || ':' || ID_TP_PAGTO || ':' || ID_CONTA || ':' || ID_PESSOA"
+                                               " || ':' || ID_MOTIVO_FINANC || ':' || datediff(day from DT_EMISSAO to DT_VENCTO),"
+                                               " ' ') from (select * from MOV_FINANCEIRO where ID_NF_COMERCIO = %1"
+                                               " order by DT_VENCTO)")
+                                    .arg(aPrazo);
+    EXPECT_EQ(segundaEstacao(parcelasSql), QStringLiteral("50.00:-2:900:%1:900:30 50.00:-2:900:%1:900:60").arg(cliente))
+        << avisos().toStdString();
+    tecla(venda->pc, Qt::Key_5, Qt::AltModifier);
+    foto(venda, "12-venda-parcelas");
+    platform::ui::Script::clearShown();
+    tecla(venda->pc, Qt::Key_I, Qt::AltModifier);
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select s.NM_ST_NF || ' ' || n.NR_NOTA_FISCAL from MOV_NF_COMERCIO n join FIX_ST_NF s"
+                                            " on s.ID_ST_NF = n.ID_ST_NF where n.ID_NF_COMERCIO = %1")
+                                 .arg(aPrazo)),
+              QStringLiteral("IMPRESSO 2"))
+        << avisos().toStdString();
+
+    // --- the installments on Movimentos Financeiros, the boleto of the first --------
+    const int primeira = segundaEstacao(QStringLiteral("select first 1 ID_FINANCEIRO from MOV_FINANCEIRO where ID_NF_COMERCIO = %1"
+                                                       " order by DT_VENCTO")
+                                            .arg(aPrazo))
+                             .toInt();
+    ASSERT_GT(primeira, 0);
+    QAction* movimentos = mw->acaoMenu(QStringLiteral("Financeiro"), QStringLiteral("Movimentos Financeiros"));
+    ASSERT_NE(movimentos, nullptr);
+    platform::ui::Script::clearShown();
+    movimentos->trigger();
+    QApplication::processEvents();
+    if (!QApplication::activeWindow()) {
+        mw->activateWindow();
+        QApplication::processEvents();
+    }
+    auto* financeiro = qobject_cast<TfrmMovimentoFinanceiro*>(mw->ActiveMDIChild());
+    ASSERT_NE(financeiro, nullptr) << avisos().toStdString();
+    financeiro->FiltraMovimentos(QStringLiteral(" where id_financeiro = %1").arg(primeira));
+    QApplication::processEvents();
+    ASSERT_EQ(financeiro->dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_FINANCEIRO")).asInteger(), primeira)
+        << avisos().toStdString();
+    foto(financeiro, "13-movimento-financeiro");
+    auto* boleto = financeiro->findChild<QPushButton*>(QStringLiteral("btnBoleto"));
+    ASSERT_NE(boleto, nullptr);
+    platform::ui::Script::clearShown();
+    tecla(boleto, Qt::Key_Space);
+    platform::ui::ReportPreview* previa = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<platform::ui::ReportPreview*>(w); p && p->isVisible())
+            previa = p;
+    ASSERT_NE(previa, nullptr) << avisos().toStdString();
+    foto(previa, "14-boleto");
+    // "Salvar PDF" of the preview, into the work folder.
+    const QString pdf = QDir(pasta).filePath(QStringLiteral("boleto.pdf"));
+    platform::ui::Script::queueDialog([&pdf](QDialog& d) {
+        auto* arquivo = qobject_cast<QFileDialog*>(&d);
+        if (!arquivo)
+            return int(QDialog::Rejected);
+        arquivo->selectFile(pdf);
+        return int(QDialog::Accepted);
+    });
+    auto* salvar = previa->findChild<QToolButton*>(QStringLiteral("btnSalvarPdf"));
+    ASSERT_NE(salvar, nullptr);
+    salvar->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(QFileInfo::exists(pdf)) << avisos().toStdString();
+    EXPECT_GT(QFileInfo(pdf).size(), 1000);
+    const QString textoPdf = testsupport::pdfText(pdf);
+    EXPECT_TRUE(textoPdf.contains(QStringLiteral("CONSTRUTORA CLIENTE LTDA"), Qt::CaseInsensitive)) << textoPdf.toStdString();
+    EXPECT_TRUE(textoPdf.contains(QStringLiteral("50,00"))) << textoPdf.toStdString();
+    delete previa;
+
+    // --- every menu entry again, now that the registers hold a row --------------------
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+    pendentes_.reset();
+    const telas::PercursoMenu r = percorreMenu();
+    std::printf("entries opened with saved rows: %lld\n", qlonglong(r.abertas.size()));
+    for (const QString& e : r.abertas)
+        std::printf("  %s\n", qPrintable(e));
+    for (const QString& f : r.falhas)
+        ADD_FAILURE() << f.toStdString();
 }
 
 }  // namespace

@@ -1,0 +1,166 @@
+#include "banking/UnRetornoBradesco.h"
+
+#include "platform/db/Sql.h"
+#include "shared/MainConnection.h"
+
+using platform::Decimal;
+using platform::db::Rows;
+using platform::db::Transaction;
+
+namespace banking {
+
+namespace {
+
+// The title of the account with this id, confirmed by its document number
+// and due date; without a title of the id, the one receivable of the
+// account whose document's first six characters are the line's document
+// number and that is due on the line's date.
+std::optional<TituloRetorno> rdLocaliza(Transaction& tr, int idConta, const LinhaRetorno& l, const QDate& vencto)
+{
+    Rows r = platform::db::open(tr,
+                                QStringLiteral("select NO_DOCUMENTO, DT_VENCTO from MOV_FINANCEIRO where ID_FINANCEIRO = :id"
+                                               " and ID_CONTA + 0 = :conta"),
+                                {{QStringLiteral("id"), l.idFinanceiro.toInt()}, {QStringLiteral("conta"), idConta}});
+    if (!r.eof()) {
+        const QString documento = r["NO_DOCUMENTO"].isNull() ? QString() : r["NO_DOCUMENTO"].asString().trimmed();
+        if (documento != l.numeroDocumento || r["DT_VENCTO"].asDate() != vencto)
+            return std::nullopt;
+        return carregaTituloRetorno(tr, l.idFinanceiro.toInt());
+    }
+    if (l.numeroDocumento.isEmpty())
+        return std::nullopt;
+    Rows f = platform::db::open(tr,
+                                QStringLiteral("select first 2 ID_FINANCEIRO from MOV_FINANCEIRO where ID_CONTA = :conta"
+                                               " and NO_DOCUMENTO starting with :doc and substring(NO_DOCUMENTO from 1 for 6) = :doc"
+                                               " and DT_VENCTO = :vencto and ID_TP_MOV_FINANC in (2, 8)"),
+                                {{QStringLiteral("conta"), idConta},
+                                 {QStringLiteral("doc"), l.numeroDocumento},
+                                 {QStringLiteral("vencto"), vencto}});
+    if (f.eof())
+        return std::nullopt;
+    const int id = f["ID_FINANCEIRO"].asInteger();
+    f.next();
+    return f.eof() ? carregaTituloRetorno(tr, id) : std::nullopt;
+}
+
+}  // namespace
+
+QString verificaCabecalhoBradesco(const QString& linha)
+{
+    if (linha.mid(0, 19).trimmed() != QLatin1String("02RETORNO01COBRANCA") || linha.mid(76, 3).trimmed() != QLatin1String("237"))
+        return QStringLiteral("Este não é um arquivo de retorno do Banco Bradesco.");
+    return {};
+}
+
+LinhaRetorno leDetalheBradesco400(const QString& linha)
+{
+    LeitorPosicoes p(linha);
+    LinhaRetorno l;
+    l.idFinanceiro = idFinanceiroDaLinha(p.texto(38, 10));
+    l.nossoNumero = p.texto(71, 11) + QLatin1Char('-') + p.texto(82, 1);
+    l.comando = p.texto(109, 2);
+    l.dataGeracao = linha.mid(110, 6);
+    l.numeroDocumento = p.texto(117, 10);
+    l.dataVencto = p.texto(147, 6);
+    l.valorOriginal = p.valor(153, 11, QStringLiteral("valor do título"));
+    l.abatimento = p.valor(228, 11, QStringLiteral("abatimento"));
+    l.desconto = p.valor(241, 11, QStringLiteral("desconto"));
+    l.valorRecebido = p.valor(254, 11, QStringLiteral("valor pago"));
+    l.valorJuros = p.valor(267, 11, QStringLiteral("juros"));
+    l.credito = p.data(296, QStringLiteral("data do crédito"));
+    l.complemento = linha.mid(318, 10);
+    p.texto(319, 10);
+    l.geracao = p.data(111, QStringLiteral("data da ocorrência"));
+    l.liquidacao = l.credito;
+    l.dataLiquidacao = linha.mid(295, 6);
+    l.falha = p.falha();
+    return l;
+}
+
+void retornoBradesco400(ExecucaoRetorno& e, const QStringList& linhas)
+{
+    e.ids.clear();
+    if (const QString m = verificaCabecalhoBradesco(linhas.value(0)); !m.isEmpty())
+        throw CabecalhoRecusado(m.toStdString());
+    e.log << cabecalhoLogRetorno(e.pedido.conta, e.pedido.arquivo, e.pedido.hoje);
+    const int total = static_cast<int>(linhas.size());
+    for (int n = 1; n < total; ++n) {
+        if (e.pedido.progresso)
+            e.pedido.progresso(n, total);
+        const QString& linha = linhas[n];
+        if (linha.trimmed().left(1) != QLatin1String("1"))
+            continue;
+        LinhaRetorno l = leDetalheBradesco400(linha);
+        e.ids << l.idFinanceiro;
+        if (!l.falha.isEmpty()) {
+            e.registra(l, {}, QStringLiteral("ERRO"), QStringLiteral("Linha %1 não pôde ser lida: %2.").arg(n + 1).arg(l.falha));
+            continue;
+        }
+        const QDate vencto = semVencimento(l) ? QDate(1900, 1, 1) : LeitorPosicoes(linha).data(147, {}).value_or(QDate());
+        std::optional<TituloRetorno> t;
+        if (vencto.isValid()) {
+            Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+            t = rdLocaliza(tr, e.pedido.idConta, l, vencto);
+        }
+        if (!t) {
+            e.registra(l, {}, QStringLiteral("ERRO"), QStringLiteral("Título não encontrado: ") + linha.mid(70, 12).trimmed());
+            continue;
+        }
+        e.ids.back() = QString::number(t->idFinanceiro);
+        const auto o = e.ocorrencias.find(codigoOcorrencia(l.comando));
+        const QString categoria = o == e.ocorrencias.end() ? QString() : o->second.categoria;
+        if (categoria != QLatin1String("A") && categoria != QLatin1String("B") && categoria != QLatin1String("E")) {
+            e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Código de Retorno não identificado: ") + l.comando);
+            continue;
+        }
+        const bool liquida = categoria == QLatin1String("B");
+        if (liquida) {
+            if (t->baixa) {
+                e.registra(l, t->devedor, QStringLiteral("AVISO"), QStringLiteral("Movimento Financeiro já baixado"));
+                continue;
+            }
+            if (l.valorOriginal.isZero()) {
+                e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Documento não baixado - Valor Zerado"));
+                continue;
+            }
+            t->baixa = e.pedido.dataBaixa ? e.pedido.dataBaixa : l.credito;
+            if (!t->baixa) {
+                e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Data da baixa incorreta."));
+                continue;
+            }
+            if (!l.geracao) {
+                e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Data do arquivo de retorno incorreta."));
+                continue;
+            }
+            liquidacaoPadrao(*t, l);
+        } else if (!l.geracao) {
+            e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Data do retorno incorreta"));
+            continue;
+        }
+        t->cdRetorno = l.comando + QLatin1Char('-') + l.complemento;
+        t->dtRetorno = l.geracao;
+        t->gerarArquivo = categoria == QLatin1String("E") ? QStringLiteral("S") : QStringLiteral("N");
+        QString motivo;
+        const bool ok = e.unidadeTitulo(
+            [&](Transaction& tr) {
+                gravaTituloRetorno(tr, *t, liquida);
+                if (liquida)
+                    e.depoisDaLiquidacao(tr, t->idFinanceiro, l.valorRecebido);
+            },
+            motivo);
+        if (!ok)
+            e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Título não alterado: ") + motivo);
+        else if (liquida)
+            e.registra(l, t->devedor, QStringLiteral("BAIXA"), QStringLiteral("Título Baixado"));
+        else if (categoria == QLatin1String("E"))
+            e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Existe algum erro que impediu o recebimento"));
+        else
+            e.registra(l, t->devedor, QStringLiteral("AVISO"), QStringLiteral("Aviso sobre o documento"));
+    }
+    if (!e.ids.isEmpty()) {
+        Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+        e.log << resumoRetorno(tr, e.pedido.idConta, e.ids, e.ocorrencias);
+    }
+}
+
+}  // namespace banking

@@ -1,0 +1,159 @@
+#include "banking/UnRetornoCaixa400.h"
+
+#include "platform/db/Sql.h"
+#include "shared/MainConnection.h"
+
+using platform::Decimal;
+using platform::db::Rows;
+using platform::db::Transaction;
+
+namespace banking {
+
+QString verificaCabecalhoCaixa400(const QString& linha, const QString& cedente)
+{
+    if (linha.size() != 400)
+        return QStringLiteral("Este arquivo está fora do padrão esperado");
+    if (linha.mid(0, 2) != QLatin1String("02"))
+        return QStringLiteral("Este arquivo não é de retorno de cobrança da CEF");
+    if (linha.mid(9, 2) != QLatin1String("01"))
+        return QStringLiteral("Este arquivo não é de serviço de cobrança da CEF");
+    if (linha.mid(76, 3) != QLatin1String("104"))
+        return QStringLiteral("Este arquivo não é da CEF");
+    if (linha.mid(26, 16) != cedente.left(16))
+        return QStringLiteral("Este arquivo de retorno não é da conta informada");
+    return {};
+}
+
+LinhaRetorno leDetalheCaixa400(const QString& linha)
+{
+    LeitorPosicoes p(linha);
+    LinhaRetorno l;
+    l.idFinanceiro = idFinanceiroDaLinha(p.texto(38, 25));
+    const QString nosso = p.texto(63, 11);
+    l.nossoNumero = nosso.isEmpty() ? QString() : nosso.left(nosso.size() - 1) + QLatin1Char('-') + nosso.right(1);
+    l.complemento = p.texto(80, 3);
+    l.comando = p.texto(109, 2);
+    l.dataGeracao = linha.mid(110, 6);
+    l.dataLiquidacao = l.dataGeracao;
+    l.numeroDocumento = p.texto(117, 10);
+    l.dataVencto = p.texto(147, 6);
+    l.valorOriginal = p.valor(153, 11, QStringLiteral("valor do título"));
+    l.abatimento = p.valor(228, 11, QStringLiteral("abatimento"));
+    l.desconto = p.valor(241, 11, QStringLiteral("desconto"));
+    l.valorRecebido = p.valor(254, 11, QStringLiteral("valor pago"));
+    l.valorJuros = p.valor(267, 11, QStringLiteral("juros"));
+    l.liquidacao = p.data(111, QStringLiteral("data da ocorrência"));
+    l.geracao = l.liquidacao;
+    l.falha = p.falha();
+    return l;
+}
+
+void retornoCaixa400(ExecucaoRetorno& e, const QStringList& linhas)
+{
+    e.ids.clear();
+    QString cedente;
+    {
+        Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+        cedente = platform::db::scalarOr<QString>(tr, QStringLiteral("select CD_CEDENTE from CAD_CONTA where ID_CONTA = :c"),
+                                                  {{QStringLiteral("c"), e.pedido.idConta}}, QString());
+    }
+    if (const QString m = verificaCabecalhoCaixa400(linhas.value(0), cedente); !m.isEmpty())
+        throw CabecalhoRecusado(m.toStdString());
+    e.log << cabecalhoLogRetorno(e.pedido.conta, e.pedido.arquivo, e.pedido.hoje);
+    const int total = static_cast<int>(linhas.size());
+    for (int n = 1; n < total; ++n) {
+        if (e.pedido.progresso)
+            e.pedido.progresso(n, total);
+        const QString& linha = linhas[n];
+        if (linha.trimmed().left(1) != QLatin1String("1"))
+            continue;
+        LinhaRetorno l = leDetalheCaixa400(linha);
+        e.ids << l.idFinanceiro;
+        if (!l.falha.isEmpty()) {
+            e.registra(l, {}, QStringLiteral("ERRO"), QStringLiteral("Linha %1 não pôde ser lida: %2.").arg(n + 1).arg(l.falha));
+            continue;
+        }
+        std::optional<TituloRetorno> t;
+        {
+            Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+            Rows r = platform::db::open(tr,
+                                        QStringLiteral("select first 2 ID_FINANCEIRO from MOV_FINANCEIRO where ID_CONTA = :conta"
+                                                       " and NO_DOC_COBRANCA = :nn and ID_TP_MOV_FINANC in (2, 8)"),
+                                        {{QStringLiteral("conta"), e.pedido.idConta}, {QStringLiteral("nn"), l.nossoNumero}});
+            if (r.eof()) {
+                e.registra(l, {}, QStringLiteral("ERRO"), QStringLiteral("Título não encontrado"));
+                continue;
+            }
+            const int id = r["ID_FINANCEIRO"].asInteger();
+            r.next();
+            if (!r.eof()) {
+                e.registra(l, {}, QStringLiteral("ERRO"), QStringLiteral("Diversos títulos encontrados"));
+                continue;
+            }
+            t = carregaTituloRetorno(tr, id);
+        }
+        if (!t) {
+            e.registra(l, {}, QStringLiteral("ERRO"), QStringLiteral("Título não encontrado"));
+            continue;
+        }
+        e.ids.back() = QString::number(t->idFinanceiro);
+        const auto o = e.ocorrencias.find(codigoOcorrencia(l.comando));
+        const QString categoria = o == e.ocorrencias.end() ? QString() : o->second.categoria;
+        const QString codigo = l.comando + QLatin1Char('-') + l.complemento;
+        t->cdRetorno = codigo;
+        QString motivo;
+        if (categoria != QLatin1String("A") && categoria != QLatin1String("B") && categoria != QLatin1String("E")) {
+            // Only the codes are recorded.
+            e.unidadeTitulo([&](Transaction& tr) { gravaTituloRetorno(tr, *t, false); }, motivo);
+            e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Código de Retorno não identificado: ") + codigo);
+            continue;
+        }
+        const bool liquida = categoria == QLatin1String("B");
+        if (liquida) {
+            if (t->baixa) {
+                e.registra(l, t->devedor, QStringLiteral("AVISO"), QStringLiteral("Movimento Financeiro já baixado"));
+                continue;
+            }
+            if (l.valorOriginal.isZero()) {
+                e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Documento não baixado - Valor Zerado"));
+                continue;
+            }
+            t->baixa = e.pedido.dataBaixa ? e.pedido.dataBaixa : l.liquidacao;
+            if (!t->baixa) {
+                e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Data da baixa incorreta."));
+                continue;
+            }
+            if (!l.geracao) {
+                e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Data do arquivo de retorno incorreta."));
+                continue;
+            }
+            liquidacaoPadrao(*t, l);
+        } else if (!l.geracao) {
+            e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Data do retorno incorreta"));
+            continue;
+        }
+        t->dtRetorno = l.geracao;
+        t->gerarArquivo = categoria == QLatin1String("E") ? QStringLiteral("S") : QStringLiteral("N");
+        const bool ok = e.unidadeTitulo(
+            [&](Transaction& tr) {
+                gravaTituloRetorno(tr, *t, liquida);
+                if (liquida)
+                    e.depoisDaLiquidacao(tr, t->idFinanceiro, l.valorRecebido);
+            },
+            motivo);
+        if (!ok)
+            e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Título não alterado: ") + motivo);
+        else if (liquida)
+            e.registra(l, t->devedor, QStringLiteral("BAIXA"), QStringLiteral("Título Baixado"));
+        else if (categoria == QLatin1String("E"))
+            e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Existe algum erro que impediu o recebimento"));
+        else
+            e.registra(l, t->devedor, QStringLiteral("AVISO"), QStringLiteral("Aviso sobre o documento"));
+    }
+    if (!e.ids.isEmpty()) {
+        Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+        e.log << resumoRetorno(tr, e.pedido.idConta, e.ids, e.ocorrencias);
+    }
+}
+
+}  // namespace banking

@@ -1,0 +1,207 @@
+#include "fiscal/UnSpedFiscal.h"
+
+#include "fiscal/UnSpedFiscalBloco0.h"
+#include "fiscal/UnSpedFiscalBlocoC.h"
+#include "fiscal/UnSpedFiscalBlocos.h"
+#include "fiscal/UnSpedFiscalLinha.h"
+#include "platform/core/Paths.h"
+#include "platform/db/Sql.h"
+
+#include <QDir>
+#include <QMap>
+#include <QSaveFile>
+#include <stdexcept>
+
+namespace fiscal::sped {
+
+using platform::db::Transaction;
+
+void ArquivoSped::conta(const QString& registro, bool comRegistro)
+{
+    if (comRegistro)
+        ++registros_[registro];
+    ++blocos_[registro.at(0)];
+}
+
+void ArquivoSped::grava(const QString& registro, const QStringList& campos)
+{
+    QStringList linha{registro};
+    linha += campos;
+    conteudo_ += BytesLinhaSped(LinhaSped(linha));
+    conta(registro, true);
+}
+
+void ArquivoSped::gravaEncerramento(const QString& registro)
+{
+    conta(registro, true);
+    conteudo_ += BytesLinhaSped(LinhaSped({registro, QString::number(blocos_.value(registro.at(0)))}));
+}
+
+void ArquivoSped::gravaSemRegistro(const QString& registro, const std::function<int()>& quantidade)
+{
+    conta(registro, false);
+    conteudo_ += BytesLinhaSped(LinhaSped({registro, QString::number(quantidade())}));
+}
+
+int ArquivoSped::totalLinhas() const
+{
+    int total = 0;
+    for (int n : blocos_)
+        total += n;
+    return total;
+}
+
+namespace {
+
+QMap<QString, BlocoSped>& escritores()
+{
+    static QMap<QString, BlocoSped> mapa{
+        {QStringLiteral("0"), GeraBloco0},
+        {QStringLiteral("B"), GeraBlocoB},
+        {QStringLiteral("C"), GeraBlocoC},
+        {QStringLiteral("G"), GeraBlocoG},
+        {QStringLiteral("1"), GeraBloco1},
+        {QStringLiteral("9"), GeraBloco9},
+    };
+    return mapa;
+}
+
+}  // namespace
+
+const QStringList& ordemBlocosSped()
+{
+    static const QStringList ordem{QStringLiteral("0"), QStringLiteral("B"), QStringLiteral("C"),
+                                   QStringLiteral("C400"), QStringLiteral("D"), QStringLiteral("E"),
+                                   QStringLiteral("G"), QStringLiteral("H"), QStringLiteral("K"),
+                                   QStringLiteral("1"), QStringLiteral("9")};
+    return ordem;
+}
+
+void registraBlocoSped(const QString& bloco, BlocoSped escritor) { escritores().insert(bloco, std::move(escritor)); }
+void removeBlocoSped(const QString& bloco) { escritores().remove(bloco); }
+bool blocoSpedRegistrado(const QString& bloco) { return escritores().contains(bloco); }
+
+void chamaBlocoSped(const QString& bloco, GeracaoSped& g)
+{
+    const BlocoSped escritor = escritores().value(bloco);
+    if (escritor)
+        escritor(g);
+}
+
+// Pending: blocosSpedFaltantes - blocks D, E, H, K and the fiscal-printer part C400 have no writer yet: a run names them and writes no file
+QStringList blocosSpedFaltantes()
+{
+    QStringList faltam;
+    for (const QString& b : ordemBlocosSped())
+        if (!escritores().contains(b))
+            faltam << b;
+    return faltam;
+}
+
+QString NomeArquivoSped(const QString& codigoEmpresa, const QDate& dtInicial)
+{
+    QString codigo = codigoEmpresa.trimmed();
+    for (QChar& c : codigo)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    codigo.replace(QStringLiteral(".."), QStringLiteral("__"));
+    return QStringLiteral("SPED-FISCAL-") + codigo + QLatin1Char('-') + dtInicial.toString(QStringLiteral("MM-yyyy"))
+           + QStringLiteral(".txt");
+}
+
+platform::db::Params ParametrosPeriodo(const GeracaoSped& g)
+{
+    return {{QStringLiteral("empresa"), g.idEmpresa}, {QStringLiteral("ini"), g.dtInicial}, {QStringLiteral("fim"), g.dtFinal}};
+}
+
+QString PastaSpedPadrao() { return platform::joinPath(platform::programFolder(), QStringLiteral("SPED Fiscal")); }
+
+std::vector<std::pair<int, QString>> EmpresasSped(Transaction& tr)
+{
+    std::vector<std::pair<int, QString>> empresas;
+    for (platform::db::Rows r = platform::db::open(
+             tr, QStringLiteral("select id_pessoa, nm_pesquisa from cad_pessoa where ct_empresa = 'S' order by nm_pesquisa"));
+         !r.eof(); r.next())
+        empresas.emplace_back(r[0].asInteger(), r[1].asString());
+    return empresas;
+}
+
+int RetornaEmpresaParametro(Transaction& tr)
+{
+    return platform::db::scalarOr<int>(tr, QStringLiteral("select first 1 id_empresa from tab_parametro"), {}, 0);
+}
+
+QString RetornaVersaoLayoutSped(Transaction& tr)
+{
+    const int versao = platform::db::scalarOr<int>(tr, QStringLiteral("select first 1 no_versao_sped from tab_parametro"), {}, 0);
+    return versao >= 1 ? QStringLiteral("%1").arg(versao, 3, 10, QLatin1Char('0')) : QStringLiteral("009");
+}
+
+namespace {
+
+void lePerfilEmpresa(GeracaoSped& g)
+{
+    g.sPerfilEmpresa.clear();
+    g.sCodigoContabilProdInventario.clear();
+    g.sCdAtividadeEfd.clear();
+    g.sBlocoGerarK.clear();
+    g.sBlocoGerarH.clear();
+    platform::db::Rows r = platform::db::open(
+        *g.tr,
+        QStringLiteral("select efd.cd_perfil_efd, efd.cd_contabil_prod_invent, efd.cd_atividade_efd,"
+                       " efd.st_bloco_k, efd.st_bloco_h from cad_pessoa p join cad_pessoa_efd efd on efd.id_nossa_empresa = p.id_pessoa"
+                       " where p.id_pessoa = :empresa"),
+        {{QStringLiteral("empresa"), g.idEmpresa}});
+    if (r.eof())
+        return;
+    g.sPerfilEmpresa = r[0].asString().trimmed();
+    g.sCodigoContabilProdInventario = r[1].asString();
+    g.sCdAtividadeEfd = r[2].asString().trimmed();
+    g.sBlocoGerarK = r[3].asString().trimmed();
+    g.sBlocoGerarH = r[4].asString().trimmed();
+}
+
+}  // namespace
+
+QString GeraArquivoSped(GeracaoSped& g)
+{
+    if (!g.tr)
+        throw std::logic_error("GeraArquivoSped sem transação");
+    if (g.idEmpresa <= 0)
+        throw std::runtime_error(QStringLiteral("Informe a empresa.").toStdString());
+    const QStringList faltam = blocosSpedFaltantes();
+    if (!faltam.isEmpty())
+        throw std::runtime_error(
+            QStringLiteral("O arquivo não foi gerado: ainda não há gravação para os blocos %1.").arg(faltam.join(QStringLiteral(", ")))
+                .toStdString());
+
+    g.sCodigoEmpresa = platform::db::scalarOr<QString>(
+        *g.tr, QStringLiteral("select cd_pessoa from cad_pessoa where id_pessoa = :empresa"),
+        {{QStringLiteral("empresa"), g.idEmpresa}}, g.sCodigoEmpresa);
+    lePerfilEmpresa(g);
+    g.sVersaoLayoutSped = RetornaVersaoLayoutSped(*g.tr);
+    g.idEmpresaPadrao = RetornaEmpresaParametro(*g.tr);
+    g.cValorTotalICMSE110 = platform::Decimal();
+    g.arquivo = ArquivoSped();
+
+    const QString pasta = g.pasta.isEmpty() ? PastaSpedPadrao() : g.pasta;
+    if (!QDir().mkpath(pasta))
+        throw std::runtime_error((QStringLiteral("Não pode ser Criado o Diretório ") + QDir::toNativeSeparators(pasta)).toStdString());
+
+    // Parts of a block ("C400") are called by their block's writer.
+    for (const QString& bloco : ordemBlocosSped())
+        if (bloco.size() == 1)
+            escritores().value(bloco)(g);
+
+    const QString nome = QDir(pasta).filePath(NomeArquivoSped(g.sCodigoEmpresa, g.dtInicial));
+    QSaveFile arquivo(nome);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(g.arquivo.conteudo()) != g.arquivo.conteudo().size()
+        || !arquivo.commit())
+        throw std::runtime_error(
+            (QStringLiteral("Não foi possível gravar o arquivo ") + QDir::toNativeSeparators(nome) + QStringLiteral(": ")
+             + arquivo.errorString())
+                .toStdString());
+    return nome;
+}
+
+}  // namespace fiscal::sped

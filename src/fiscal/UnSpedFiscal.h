@@ -1,0 +1,107 @@
+#pragma once
+
+#include "platform/core/Decimal.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Sql.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <utility>
+#include <vector>
+
+// The EFD ICMS/IPI file of one own company and one period: the run state
+// the block writers share, the line counters behind every x990 and block 9,
+// and the run that writes the blocks in order into a file replaced whole.
+namespace fiscal::sped {
+
+// The file being built: lines kept in memory, counted per register and per
+// block (the block is the register's first character).
+class ArquivoSped {
+public:
+    // Writes one line of `registro` with its already formatted fields (the
+    // register code is added as the first field) and counts it.
+    void grava(const QString& registro, const QStringList& campos = {});
+    // The x990 line of a block: counted first, so it carries the block's
+    // lines including itself.
+    void gravaEncerramento(const QString& registro);
+    // A line of block 9 without a register counter (9990, 9999): counted in
+    // the block only; `quantidade` computes the count once the line is in.
+    void gravaSemRegistro(const QString& registro, const std::function<int()>& quantidade);
+
+    int linhasRegistro(const QString& registro) const { return registros_.value(registro); }
+    int linhasBloco(QChar bloco) const { return blocos_.value(bloco); }
+    int totalLinhas() const;
+    const QByteArray& conteudo() const { return conteudo_; }
+
+private:
+    void conta(const QString& registro, bool comRegistro);
+    QByteArray conteudo_;
+    QHash<QString, int> registros_;
+    QHash<QChar, int> blocos_;
+};
+
+// The choices of the form and what a run reads once.
+struct GeracaoSped {
+    platform::db::Transaction* tr = nullptr;
+    int idEmpresa = 0;
+    QDate dtInicial;
+    QDate dtFinal;
+    int tipoEnvio = 0;    // 0 original, 1 rectifying
+    int inventario = 0;   // 0 none, 1 to 4 the inventory reason
+    QString pasta;        // where the file goes; empty is "SPED Fiscal" beside the program
+
+    // Read by the run.
+    QString sCodigoEmpresa;
+    QString sPerfilEmpresa;
+    QString sCodigoContabilProdInventario;
+    QString sCdAtividadeEfd;
+    QString sBlocoGerarK;   // cad_pessoa_efd.st_bloco_k
+    QString sBlocoGerarH;   // cad_pessoa_efd.st_bloco_h
+    QString sVersaoLayoutSped;
+    int idEmpresaPadrao = 0;
+    platform::Decimal cValorTotalICMSE110;
+    ArquivoSped arquivo;
+};
+
+// :empresa, :ini and :fim of the run.
+platform::db::Params ParametrosPeriodo(const GeracaoSped& g);
+
+using BlocoSped = std::function<void(GeracaoSped&)>;
+
+// The blocks in the order they are written. A block (or a part of one, such
+// as "C400") is a writer registered by the unit that owns it.
+const QStringList& ordemBlocosSped();
+void registraBlocoSped(const QString& bloco, BlocoSped escritor);
+// Removes a writer (tests that stand in for one put back what they found).
+void removeBlocoSped(const QString& bloco);
+bool blocoSpedRegistrado(const QString& bloco);
+// Runs the writer of a part of a block (its block's writer calls it).
+void chamaBlocoSped(const QString& bloco, GeracaoSped& g);
+
+// The blocks and parts still without a writer, in file order.
+QStringList blocosSpedFaltantes();
+
+// "SPED-FISCAL-<code>-mm-yyyy.txt", the code cleaned of path separators.
+QString NomeArquivoSped(const QString& codigoEmpresa, const QDate& dtInicial);
+// The default folder: "SPED Fiscal" beside the program.
+QString PastaSpedPadrao();
+
+// The own companies (cad_pessoa with ct_empresa "S") as key and search
+// name, by name; and the default company of the parameters (0 for none).
+std::vector<std::pair<int, QString>> EmpresasSped(platform::db::Transaction& tr);
+int RetornaEmpresaParametro(platform::db::Transaction& tr);
+
+// tab_parametro.no_versao_sped as three digits; 0 or null gives "009".
+QString RetornaVersaoLayoutSped(platform::db::Transaction& tr);
+
+// Writes the file: reads the company's code, profile and layout version,
+// zeroes the counters, runs every block writer in order and replaces the
+// file only when all succeeded. Refuses, naming them, while blocks have no
+// writer. Returns the file's full path.
+QString GeraArquivoSped(GeracaoSped& g);
+
+}  // namespace fiscal::sped

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QChar>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// The line of the EFD ICMS/IPI file and its field formatter. Numbers and
+// dates follow fixed pt-BR rules (decimal comma, no thousands separator,
+// "ddmmyyyy"); the OS locale is never consulted.
+namespace fiscal::sped {
+
+// One field. `tipo` "C": the text (null gives empty) with blanks and control
+// characters around removed, "|" and line breaks inside turned into a blank,
+// characters outside Windows-1252 mapped to their plain form, then cut to
+// `tamanho` characters. "N": an integer, a platform::Decimal or a text in
+// Brazilian form (empty is 0), rounded to `decimais` places with halves away
+// from zero, never padded nor cut; a text that is no number throws
+// platform::ConversionError naming it. "D": a QDate as "ddmmyyyy" (an
+// invalid date gives empty). Any other type gives empty.
+QString FormataCampoSped(const QVariant& valor, QChar tipo, int tamanho = 0, int decimais = 0);
+
+// "|" + each field + "|": the fields are already formatted.
+QString LinhaSped(const QStringList& campos);
+
+// The line as it goes to the file: Windows-1252 bytes ended by CR LF.
+QByteArray BytesLinhaSped(const QString& linha);
+
+// Short forms the register writers use: "C" cut to a size, "N" with its
+// decimals, "D".
+namespace campo {
+inline QString c(const QVariant& v, int tamanho) { return FormataCampoSped(v, QLatin1Char('C'), tamanho); }
+inline QString n(const QVariant& v, int decimais) { return FormataCampoSped(v, QLatin1Char('N'), 0, decimais); }
+inline QString d(const QVariant& v) { return FormataCampoSped(v, QLatin1Char('D')); }
+}  // namespace campo
+
+}  // namespace fiscal::sped

@@ -1,0 +1,208 @@
+#include "banking/UnRetorno.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Sql.h"
+#include "shared/MainConnection.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::Decimal;
+
+QString rdU(const char* s) { return QString::fromUtf8(s); }
+
+QString rdRegistro(std::initializer_list<std::pair<int, QString>> campos)
+{
+    QString l(400, QLatin1Char(' '));
+    for (const auto& [pos, valor] : campos)
+        l.replace(pos - 1, valor.size(), valor);
+    return l;
+}
+
+QString rdCentavos(const char* valor)
+{
+    return QStringLiteral("%1").arg(Decimal::fromSql(QLatin1String(valor)).toScaled(-2), 13, 10, QLatin1Char('0'));
+}
+
+QString rdHeader(const char* banco = "237")
+{
+    return rdRegistro({{1, QStringLiteral("02RETORNO01COBRANCA")}, {77, QLatin1String(banco)}, {80, QStringLiteral("BRADESCO")}});
+}
+
+struct LinhaBradesco {
+    QString id;
+    QString doc;
+    QString cmd = QStringLiteral("06");
+    const char* valor = "100";
+    const char* pago = "100";
+    const char* juros = "0";
+};
+
+QString rdLinha(const LinhaBradesco& l)
+{
+    return rdRegistro({{1, QStringLiteral("1")},
+                       {38, l.id},
+                       {71, QStringLiteral("%1").arg(l.doc, 11, QLatin1Char('0'))},
+                       {82, QStringLiteral("7")},
+                       {109, l.cmd},
+                       {111, QStringLiteral("150325")},
+                       {117, l.doc},
+                       {147, QStringLiteral("200325")},
+                       {153, rdCentavos(l.valor)},
+                       {228, rdCentavos("0")},
+                       {241, rdCentavos("0")},
+                       {254, rdCentavos(l.pago)},
+                       {267, rdCentavos(l.juros)},
+                       {296, QStringLiteral("170325")},
+                       {319, QStringLiteral("00")}});
+}
+
+// Account 1 and 2: model 4, each with titles of its own.
+class RetornoBradesco : public testsupport::DatabaseSuite {
+protected:
+    void SetUp() override
+    {
+        DatabaseSuite::SetUp();
+        testsupport::execute({
+            QStringLiteral("delete from MOV_FINANCEIRO"),
+            QStringLiteral("delete from MOV_CONTA"),
+            QStringLiteral("delete from CAD_CONTA"),
+            QStringLiteral("delete from CAD_PESSOA"),
+            QStringLiteral("update or insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC)"
+                           " values (1, 'VENDAS', 1, 2)"),
+            QStringLiteral("update or insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA)"
+                           " values (7, 'COBRANCA', 2)"),
+            QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA)"
+                           " values (1, 'EMPRESA', 'EMPRESA', 'S', 'J')"),
+            QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA)"
+                           " values (2, 'Cliente', 'Cliente', 'N', 'J')"),
+            QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO, ID_MOTIVO_CONTA_COBRANCA)"
+                           " values (1, 'BRADESCO', 1, '237', 4, 7)"),
+            QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO, ID_MOTIVO_CONTA_COBRANCA)"
+                           " values (2, 'BRADESCO 2', 1, '237', 4, 7)"),
+        });
+        shared::mainConnection().IBTransaction.commit();
+    }
+
+    static void titulo(int id, int conta = 1)
+    {
+        testsupport::execute({QStringLiteral("insert into MOV_FINANCEIRO (ID_SITUACAO_COBRANCA, ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA,"
+                                             " ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, ID_TP_PAGTO, ST_EDI_GERAR_ARQUIVO, DT_EMISSAO,"
+                                             " DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_CONTA, NO_DOCUMENTO, NO_DOC_COBRANCA)"
+                                             " values (1, %1, 2, 1, 1, 2, -2, 'N', '2025-03-01', '2025-03-20', 100, 100, %2,"
+                                             " 'D%1', '09/00000000%1-7')")
+                                  .arg(id)
+                                  .arg(conta)});
+    }
+
+    static std::string estado(int id)
+    {
+        return testsupport::readValue(
+                   QStringLiteral("select coalesce(VL_BAIXA, 0) || '|' || coalesce(VL_JUROS, 0) || '|' || coalesce(VL_OUTROS_ACRESCIMOS, 0)"
+                                  " || '|' || coalesce(VL_OUTRAS_REDUCOES, 0) || '|' || coalesce(cast(DT_BAIXA as varchar(10)), '-')"
+                                  " || '|' || coalesce(cast(DT_EXTRATO as varchar(10)), '-') || '|' || coalesce(CD_EDI_RETORNO, '-')"
+                                  " || '|' || coalesce(cast(DT_EDI_RETORNO as varchar(10)), '-') || '|' || ST_EDI_GERAR_ARQUIVO"
+                                  " from MOV_FINANCEIRO where ID_FINANCEIRO = %1")
+                       .arg(id))
+            .toStdString();
+    }
+
+    static QStringList roda(const QStringList& linhas)
+    {
+        banking::PedidoRetorno p;
+        p.idConta = 1;
+        p.conta = QStringLiteral("BRADESCO");
+        p.arquivo = QStringLiteral("RET.TXT");
+        p.gerarCredito = true;
+        p.hoje = QDate(2025, 3, 17);
+        banking::ExecucaoRetorno e{p, banking::bancoDoModelo(4), {}, {}, {}};
+        {
+            platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
+            e.ocorrencias = banking::ocorrenciasBanco(tr, e.banco);
+        }
+        banking::executaRetorno(e, 4, linhas);
+        return e.log;
+    }
+
+    // The type and observation of the log line of the document `doc`.
+    static std::string doLog(const QStringList& log, const QString& nosso)
+    {
+        for (const QString& l : log)
+            if (l.size() > 160 && l.mid(86, 20).trimmed() == nosso)
+                return (l.mid(161, 5).trimmed() + QStringLiteral(" | ") + l.mid(249).trimmed()).toStdString();
+        return "<sem linha>";
+    }
+};
+
+TEST_F(RetornoBradesco, LocalizaNaContaLiquidaERegistraOcorrencias)
+{
+    for (int id : {701, 702, 703, 704, 705, 706, 708, 709})
+        titulo(id);
+    titulo(707, 2);
+    shared::mainConnection().IBTransaction.commit();
+    EXPECT_EQ(banking::bancoDoModelo(4), QStringLiteral("237"));
+
+    const QStringList arquivo{
+        rdHeader(),
+        rdLinha({QStringLiteral("701"), QStringLiteral("D701"), QStringLiteral("06"), "100", "101.50"}),
+        rdLinha({QStringLiteral("702"), QStringLiteral("D702"), QStringLiteral("06"), "100", "99"}),
+        rdLinha({QStringLiteral("703"), QStringLiteral("D703"), QStringLiteral("06"), "100", "102", "2"}),
+        // The document number changed after the remittance.
+        rdLinha({QStringLiteral("704"), QStringLiteral("D704X")}),
+        rdLinha({QStringLiteral("ABC"), QStringLiteral("D705"), QStringLiteral("02")}),
+        QString(),
+        rdLinha({QStringLiteral("706"), QStringLiteral("D706"), QStringLiteral("03")}),
+        rdLinha({QStringLiteral("707"), QStringLiteral("D707")}),
+        rdLinha({QStringLiteral("708"), QStringLiteral("D708"), QStringLiteral("06"), "0", "0"}),
+        rdLinha({QStringLiteral("709"), QStringLiteral("D709"), QStringLiteral("99")}),
+        rdRegistro({{1, QStringLiteral("9")}}),
+    };
+    const QStringList log = roda(arquivo);
+
+    const QString motivo = QStringLiteral("00        ");
+    const std::pair<int, std::string> titulos[] = {
+        {701, ("101.50|0.00|1.50|0.00|2025-03-17|2025-03-17|06-" + motivo + "|2025-03-15|N").toStdString()},
+        {702, ("99.00|0.00|0.00|1.00|2025-03-17|2025-03-17|06-" + motivo + "|2025-03-15|N").toStdString()},
+        {703, ("102.00|2.00|0.00|0.00|2025-03-17|2025-03-17|06-" + motivo + "|2025-03-15|N").toStdString()},
+        {704, "100.00|0.00|0.00|0.00|-|-|-|-|N"},
+        {705, ("100.00|0.00|0.00|0.00|-|-|02-" + motivo + "|2025-03-15|N").toStdString()},
+        {706, ("100.00|0.00|0.00|0.00|-|-|03-" + motivo + "|2025-03-15|S").toStdString()},
+        {707, "100.00|0.00|0.00|0.00|-|-|-|-|N"},
+        {708, "100.00|0.00|0.00|0.00|-|-|-|-|N"},
+        {709, "100.00|0.00|0.00|0.00|-|-|-|-|N"},
+    };
+    for (const auto& [id, esperado] : titulos)
+        EXPECT_EQ(estado(id), esperado) << id;
+
+    const std::pair<const char*, std::string> linhas[] = {
+        {"0000000D701-7", rdU("BAIXA | Título Baixado").toStdString()},
+        {"000000D704X-7", rdU("ERRO | Título não encontrado: 000000D704X7").toStdString()},
+        {"0000000D705-7", "AVISO | Aviso sobre o documento"},
+        {"0000000D706-7", "ERRO | Existe algum erro que impediu o recebimento"},
+        {"0000000D707-7", rdU("ERRO | Título não encontrado: 0000000D7077").toStdString()},
+        {"0000000D708-7", rdU("ERRO | Documento não baixado - Valor Zerado").toStdString()},
+        {"0000000D709-7", rdU("ERRO | Código de Retorno não identificado: 99").toStdString()},
+    };
+    for (const auto& [chave, esperado] : linhas)
+        EXPECT_EQ(doLog(log, QLatin1String(chave)), esperado) << chave;
+    // The credit is the amount paid, on the settlement date.
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(VL_MOVIMENTO || '@' || DT_MOVIMENTO, ' ') from (select VL_MOVIMENTO,"
+                                                    " DT_MOVIMENTO from MOV_CONTA order by ID_MOV_FINANC)"))
+                  .toStdString(),
+              "101.50@2025-03-17 99.00@2025-03-17 102.00@2025-03-17");
+    EXPECT_GT(log.indexOf(QStringLiteral("RESUMO DO RETORNO")), 0);
+
+    const QStringList segundo = roda(arquivo);
+    EXPECT_EQ(doLog(segundo, QStringLiteral("0000000D701-7")), "AVISO | Movimento Financeiro já baixado");
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from MOV_CONTA")).toStdString(), "3");
+
+    try {
+        roda({rdHeader("341"), rdLinha({QStringLiteral("708"), QStringLiteral("D708")})});
+        ADD_FAILURE() << "a file of another bank was read";
+    } catch (const banking::CabecalhoRecusado& e) {
+        EXPECT_EQ(QString::fromStdString(e.what()), rdU("Este não é um arquivo de retorno do Banco Bradesco."));
+    }
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include "banking/UnRetorno.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Sql.h"
+#include "shared/MainConnection.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::Decimal;
+
+QString rcU(const char* s) { return QString::fromUtf8(s); }
+
+QString rcRegistro(std::initializer_list<std::pair<int, QString>> campos)
+{
+    QString l(400, QLatin1Char(' '));
+    for (const auto& [pos, valor] : campos)
+        l.replace(pos - 1, valor.size(), valor);
+    return l;
+}
+
+QString rcCentavos(const char* valor)
+{
+    return QStringLiteral("%1").arg(Decimal::fromSql(QLatin1String(valor)).toScaled(-2), 13, 10, QLatin1Char('0'));
+}
+
+QString rcHeader(const char* cedente = "0000000000123456")
+{
+    return rcRegistro({{1, QStringLiteral("02RETORNO01COBRANCA")}, {27, QLatin1String(cedente)}, {77, QStringLiteral("104C ECON FEDERAL")}});
+}
+
+QString rcLinha(const QString& nosso, const QString& cmd, const char* valor = "100", const char* pago = "100")
+{
+    return rcRegistro({{1, QStringLiteral("1")},
+                       {38, QStringLiteral("ABC")},
+                       {63, nosso},
+                       {80, QStringLiteral("007")},
+                       {109, cmd},
+                       {111, QStringLiteral("150325")},
+                       {117, QStringLiteral("DOC")},
+                       {147, QStringLiteral("200325")},
+                       {153, rcCentavos(valor)},
+                       {228, rcCentavos("0")},
+                       {241, rcCentavos("0")},
+                       {254, rcCentavos(pago)},
+                       {267, rcCentavos("0")}});
+}
+
+// Account 1: model 13, beneficiary 123456; account 2: another account.
+class RetornoCaixa400 : public testsupport::DatabaseSuite {
+protected:
+    void SetUp() override
+    {
+        DatabaseSuite::SetUp();
+        testsupport::execute({
+            QStringLiteral("delete from MOV_FINANCEIRO"),
+            QStringLiteral("delete from MOV_CONTA"),
+            QStringLiteral("delete from CAD_CONTA"),
+            QStringLiteral("delete from CAD_PESSOA"),
+            QStringLiteral("update or insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC)"
+                           " values (1, 'VENDAS', 1, 2)"),
+            QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA)"
+                           " values (1, 'EMPRESA', 'EMPRESA', 'S', 'J')"),
+            QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA)"
+                           " values (2, 'Cliente', 'Cliente', 'N', 'J')"),
+            QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO, CD_CEDENTE)"
+                           " values (1, 'CAIXA', 1, '104', 13, '0000000000123456')"),
+            QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO, CD_CEDENTE)"
+                           " values (2, 'CAIXA 2', 1, '104', 13, '0000000000999999')"),
+        });
+        shared::mainConnection().IBTransaction.commit();
+    }
+
+    static void titulo(int id, int conta, const QString& nosso)
+    {
+        testsupport::execute({QStringLiteral("insert into MOV_FINANCEIRO (ID_SITUACAO_COBRANCA, ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA,"
+                                             " ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, ID_TP_PAGTO, ST_EDI_GERAR_ARQUIVO, DT_EMISSAO,"
+                                             " DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_CONTA, NO_DOCUMENTO, NO_DOC_COBRANCA)"
+                                             " values (1, %1, 2, 1, 1, 2, -2, 'N', '2025-03-01', '2025-03-20', 100, 100, %2,"
+                                             " 'D%1', '%3')")
+                                  .arg(id)
+                                  .arg(conta)
+                                  .arg(nosso)});
+    }
+
+    static std::string estado(int id)
+    {
+        return testsupport::readValue(
+                   QStringLiteral("select coalesce(VL_BAIXA, 0) || '|' || coalesce(VL_OUTROS_ACRESCIMOS, 0) || '|' ||"
+                                  " coalesce(cast(DT_BAIXA as varchar(10)), '-') || '|' || coalesce(CD_EDI_RETORNO, '-') || '|' ||"
+                                  " coalesce(cast(DT_EDI_RETORNO as varchar(10)), '-') || '|' || ST_EDI_GERAR_ARQUIVO"
+                                  " from MOV_FINANCEIRO where ID_FINANCEIRO = %1")
+                       .arg(id))
+            .toStdString();
+    }
+
+    static QStringList roda(const QStringList& linhas)
+    {
+        banking::PedidoRetorno p;
+        p.idConta = 1;
+        p.conta = QStringLiteral("CAIXA");
+        p.arquivo = QStringLiteral("RET.TXT");
+        p.hoje = QDate(2025, 3, 17);
+        banking::ExecucaoRetorno e{p, banking::bancoDoModelo(13), {}, {}, {}};
+        {
+            platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
+            e.ocorrencias = banking::ocorrenciasBanco(tr, e.banco);
+        }
+        banking::executaRetorno(e, 13, linhas);
+        return e.log;
+    }
+
+    static std::string doLog(const QStringList& log, const QString& nosso)
+    {
+        for (const QString& l : log)
+            if (l.size() > 160 && l.mid(86, 20).trimmed() == nosso)
+                return (l.mid(161, 5).trimmed() + QStringLiteral(" | ") + l.mid(249).trimmed()).toStdString();
+        return "<sem linha>";
+    }
+};
+
+TEST_F(RetornoCaixa400, LocalizaPeloNossoNumeroDaConta)
+{
+    titulo(801, 1, QStringLiteral("0000000801-1"));
+    titulo(802, 1, QStringLiteral("0000000802-2"));
+    titulo(803, 1, QStringLiteral("0000000803-3"));
+    titulo(804, 1, QStringLiteral("0000000803-3"));
+    titulo(805, 2, QStringLiteral("0000000805-5"));
+    titulo(806, 1, QStringLiteral("0000000806-6"));
+    shared::mainConnection().IBTransaction.commit();
+    EXPECT_EQ(banking::bancoDoModelo(13), QStringLiteral("104"));
+
+    const QStringList log = roda({
+        rcHeader(),
+        rcLinha(QStringLiteral("00000008011"), QStringLiteral("21"), "100", "101.50"),
+        rcLinha(QStringLiteral("00000008022"), QStringLiteral("99")),
+        rcLinha(QStringLiteral("00000008033"), QStringLiteral("21")),
+        rcLinha(QStringLiteral("00000008055"), QStringLiteral("21")),
+        rcLinha(QStringLiteral("00000008066"), QStringLiteral("77")),
+        rcRegistro({{1, QStringLiteral("9")}}),
+    });
+    EXPECT_EQ(estado(801), "101.50|1.50|2025-03-15|21-007|2025-03-15|N");
+    EXPECT_EQ(estado(802), "100.00|0.00|-|99-007|2025-03-15|S");
+    EXPECT_EQ(estado(803), "100.00|0.00|-|-|-|N");
+    EXPECT_EQ(estado(804), "100.00|0.00|-|-|-|N");
+    EXPECT_EQ(estado(805), "100.00|0.00|-|-|-|N");
+    // An unidentified code records the codes and nothing else.
+    EXPECT_EQ(estado(806), "100.00|0.00|-|77-007|-|N");
+
+    const std::pair<const char*, std::string> linhas[] = {
+        {"0000000801-1", rcU("BAIXA | Título Baixado").toStdString()},
+        {"0000000802-2", "ERRO | Existe algum erro que impediu o recebimento"},
+        {"0000000803-3", rcU("ERRO | Diversos títulos encontrados").toStdString()},
+        {"0000000805-5", rcU("ERRO | Título não encontrado").toStdString()},
+        {"0000000806-6", rcU("ERRO | Código de Retorno não identificado: 77-007").toStdString()},
+    };
+    for (const auto& [chave, esperado] : linhas)
+        EXPECT_EQ(doLog(log, QLatin1String(chave)), esperado) << chave;
+
+    const auto recusa = [](const QString& header) {
+        try {
+            roda({header});
+        } catch (const banking::CabecalhoRecusado& e) {
+            return QString::fromStdString(e.what());
+        }
+        return QString();
+    };
+    EXPECT_EQ(recusa(rcHeader("0000000000999999")), rcU("Este arquivo de retorno não é da conta informada"));
+    EXPECT_EQ(recusa(rcHeader().left(399)), rcU("Este arquivo está fora do padrão esperado"));
+    EXPECT_EQ(recusa(rcHeader().replace(76, 3, QStringLiteral("237"))), rcU("Este arquivo não é da CEF"));
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include "banking/UnRetorno.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Sql.h"
+#include "shared/MainConnection.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::Decimal;
+
+QString ruU(const char* s) { return QString::fromUtf8(s); }
+
+QString ruRegistro(std::initializer_list<std::pair<int, QString>> campos)
+{
+    QString l(400, QLatin1Char(' '));
+    for (const auto& [pos, valor] : campos)
+        l.replace(pos - 1, valor.size(), valor);
+    return l;
+}
+
+QString ruCentavos(const char* valor)
+{
+    return QStringLiteral("%1").arg(Decimal::fromSql(QLatin1String(valor)).toScaled(-2), 13, 10, QLatin1Char('0'));
+}
+
+QString ruLinha(const QString& id, const QString& cmd, const char* pago = "100", const char* valor = "100")
+{
+    return ruRegistro({{1, QStringLiteral("1")},
+                       {38, id},
+                       {71, QStringLiteral("77700000") + id.right(3)},
+                       {109, cmd},
+                       {111, QStringLiteral("150325")},
+                       {117, QStringLiteral("D") + id},
+                       {147, QStringLiteral("200325")},
+                       {153, ruCentavos(valor)},
+                       {254, ruCentavos(pago)},
+                       {296, QStringLiteral("170325")},
+                       {319, QStringLiteral("AB")}});
+}
+
+class RetornoUniprime : public testsupport::DatabaseSuite {
+protected:
+    void SetUp() override
+    {
+        DatabaseSuite::SetUp();
+        testsupport::execute({
+            QStringLiteral("delete from MOV_FINANCEIRO"),
+            QStringLiteral("delete from CAD_CONTA"),
+            QStringLiteral("delete from CAD_PESSOA"),
+            QStringLiteral("update or insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC)"
+                           " values (1, 'VENDAS', 1, 2)"),
+            QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA)"
+                           " values (2, 'Cliente', 'Cliente', 'N', 'J')"),
+            QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO)"
+                           " values (1, 'UNIPRIME', 2, '099', 21)"),
+        });
+        for (int id : {901, 902, 903})
+            testsupport::execute({QStringLiteral("insert into MOV_FINANCEIRO (ID_SITUACAO_COBRANCA, ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA,"
+                                                 " ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, ID_TP_PAGTO, ST_EDI_GERAR_ARQUIVO, DT_EMISSAO,"
+                                                 " DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_CONTA, NO_DOCUMENTO, NO_DOC_COBRANCA)"
+                                                 " values (1, %1, 2, 2, 1, 2, -2, 'N', '2025-03-01', '2025-03-20', 100, 100, 1,"
+                                                 " 'D%1', '09/12345%1-1')")
+                                      .arg(id)});
+        shared::mainConnection().IBTransaction.commit();
+    }
+
+    static std::string estado(int id)
+    {
+        return testsupport::readValue(
+                   QStringLiteral("select VL_BAIXA || '|' || coalesce(VL_OUTROS_ACRESCIMOS, 0) || '|' ||"
+                                  " coalesce(cast(DT_BAIXA as varchar(10)), '-') || '|' || coalesce(cast(DT_EXTRATO as varchar(10)), '-')"
+                                  " || '|' || coalesce(CD_EDI_RETORNO, '-') || '|' || coalesce(cast(DT_EDI_RETORNO as varchar(10)), '-')"
+                                  " || '|' || ST_EDI_GERAR_ARQUIVO || '|' || NO_DOC_COBRANCA from MOV_FINANCEIRO where ID_FINANCEIRO = %1")
+                       .arg(id))
+            .toStdString();
+    }
+
+    static QStringList roda(const QStringList& linhas)
+    {
+        banking::PedidoRetorno p;
+        p.idConta = 1;
+        p.conta = QStringLiteral("UNIPRIME");
+        p.arquivo = QStringLiteral("RET.TXT");
+        p.hoje = QDate(2025, 3, 17);
+        banking::ExecucaoRetorno e{p, banking::bancoDoModelo(21), {}, {}, {}};
+        {
+            platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
+            e.ocorrencias = banking::ocorrenciasBanco(tr, e.banco);
+        }
+        banking::executaRetorno(e, 21, linhas);
+        return e.log;
+    }
+
+    static std::string doLog(const QStringList& log, const QString& nosso)
+    {
+        for (const QString& l : log)
+            if (l.size() > 160 && l.mid(86, 20).trimmed() == nosso)
+                return (l.mid(161, 5).trimmed() + QStringLiteral(" | ") + l.mid(249).trimmed()).toStdString();
+        return "<sem linha>";
+    }
+};
+
+TEST_F(RetornoUniprime, LiquidaPeloIdEGuardaONossoNumero)
+{
+    EXPECT_EQ(banking::bancoDoModelo(21), QStringLiteral("099"));
+    const QString header = ruRegistro({{1, QStringLiteral("02RETORNO01COBRANCA")}, {77, QStringLiteral("099UNIPRIME")},
+                                       {95, QStringLiteral("160325")}});
+    QString letras = ruLinha(QStringLiteral("9X4"), QStringLiteral("06"));
+    const QStringList arquivo{header,
+                              ruLinha(QStringLiteral("901"), QStringLiteral("06"), "102.50"),
+                              ruLinha(QStringLiteral("902"), QStringLiteral("03")),
+                              ruLinha(QStringLiteral("903"), QStringLiteral("88")),
+                              letras,
+                              ruRegistro({{1, QStringLiteral("9")}})};
+    const QStringList log = roda(arquivo);
+    // The stored nosso número stays, so the next remittance still takes the title.
+    EXPECT_EQ(estado(901), "102.50|2.50|2025-03-15|2025-03-17|06-AB|2025-03-15|N|09/12345901-1");
+    EXPECT_EQ(estado(902), "100.00|0.00|-|-|03-AB|2025-03-15|S|09/12345902-1");
+    EXPECT_EQ(estado(903), "100.00|0.00|-|-|88-AB|-|N|09/12345903-1");
+    EXPECT_EQ(doLog(log, QStringLiteral("77700000901")), ruU("BAIXA | Título Baixado").toStdString());
+    EXPECT_EQ(doLog(log, QStringLiteral("77700000903")), ruU("ERRO | Código de Retorno não identificado: 88").toStdString());
+    EXPECT_EQ(doLog(log, QStringLiteral("777000009X4")), ruU("ERRO | Título não encontrado").toStdString());
+
+    const QStringList segundo = roda(arquivo);
+    EXPECT_EQ(doLog(segundo, QStringLiteral("77700000901")), "AVISO | Movimento Financeiro já baixado");
+    EXPECT_EQ(estado(901), "102.50|2.50|2025-03-15|2025-03-17|06-AB|2025-03-15|N|09/12345901-1");
+
+    try {
+        roda({header.left(399)});
+        ADD_FAILURE() << "a short header was read";
+    } catch (const banking::CabecalhoRecusado& e) {
+        EXPECT_EQ(QString::fromStdString(e.what()), ruU("Este arquivo está fora do padrão esperado"));
+    }
+}
+
+}  // namespace

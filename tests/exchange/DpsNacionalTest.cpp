@@ -1,0 +1,439 @@
+#include "../commercial/Fixtures.h"
+
+#include "exchange/UnCancelamentoNFe.h"
+#include "exchange/UnDespachoNFSe.h"
+#include "exchange/UnDpsNacional.h"
+#include "exchange/UnMonitorNFe.h"
+#include "exchange/UnNFeOperacao.h"
+#include "shared/UnWeb.h"
+#include "exchange/UnMonitorRetornoNFe.h"
+#include "platform/core/Abort.h"
+#include "platform/core/Messages.h"
+#include "support/Referencias.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using namespace exchange;
+using platform::ui::Script;
+
+namespace {
+
+const QString kXsd = QStringLiteral(ERP_SOURCE_DIR "/../shared/xsd/nfse-v1_01");
+
+// xmllint against a schema of the national layout; nullopt when a
+// reference is missing outside CI.
+std::optional<QString> valida(const QString& arquivo, const QString& esquema)
+{
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (xmllint.isEmpty())
+        return testsupport::referenciaAusente(QStringLiteral("xmllint"));
+    const QString xsd = QDir(kXsd).filePath(esquema);
+    if (!QFile::exists(xsd))
+        return testsupport::referenciaAusente(xsd);
+    QProcess p;
+    p.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--schema"), xsd, arquivo});
+    p.waitForFinished(30000);
+    return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAllStandardError());
+}
+
+#define ESPERA_VALIDO(arquivo, esquema)                                  \
+    do {                                                                 \
+        const auto erro = valida(arquivo, esquema);                      \
+        if (!erro)                                                       \
+            GTEST_SKIP() << "schema or xmllint missing";                 \
+        EXPECT_EQ(*erro, QString()) << erro->toStdString();              \
+    } while (0)
+
+QString texto(const QString& arquivo)
+{
+    QFile f(arquivo);
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll());
+}
+
+QString tag(const QString& xml, const QString& nome)
+{
+    const QRegularExpression re(QStringLiteral("<%1>([^<]*)</%1>").arg(nome));
+    const auto m = re.match(xml);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// 9701: national company of Curitiba (4106902, CNPJ 11222333000181, services
+// regime "2"); 9702: company of a CPF in 4100400 with lot counter 7. Each
+// issues operation 10*id (series "1", number 1, March 2026, total 100.00)
+// to 9710, a company taker of Curitiba, for service 9720 (no municipal
+// code, NBS 1.0101.10.00, no site data).
+class DpsNacional : public testsupport::DatabaseSuite {
+protected:
+    static void SetUpTestSuite()
+    {
+        DatabaseSuite::SetUpTestSuite();
+        fixtures::sql({
+            "update or insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, ID_PAIS, CD_ESTADO) values ('PR', 'PARANÁ', 2, 1, 41)",
+            "update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA) values (990102, '2', 'Homologação')",
+            "update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA) values (990201, '2', 'Regime')",
+            "update or insert into TAB_OPCAO_TABELA (ID_OPCAO_TABELA, CD_OPCAO_TABELA, DS_OPCAO_TABELA) values (990301, '1', 'Tributável')",
+            "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO, PO_RETENCAO_ISS) values (9701, 'CURITIBA', 'PR', 4106902, 5)",
+            "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (9702, 'ALMIRANTE', 'PR', 4100400)",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, TP_PESSOA, NO_CNPJ_CPF, ST_EMISSOR_NACIONAL_NFSE, "
+            "NO_INDICADOR_MUNICIPAL_NFSE, ID_REGIME_TRIBUTACAO_SERVICOS) values (9701, '9701', 'Prestadora', 'J', '11222333000181', 'S', "
+            "'12.345-6', 990201)",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, ST_FATURA) values (9701, 9701, "
+            "'80000000', 9701, 'Rua A', 'S')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, TP_PESSOA, NO_CNPJ_CPF, ST_EMISSOR_NACIONAL_NFSE) values (9702, "
+            "'9702', 'Autônomo', 'F', '12345678909', 'S')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, ST_FATURA) values (9702, 9702, "
+            "'83500000', 9702, 'Rua B', 'S')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, TP_PESSOA, NO_CNPJ_CPF) values (9710, '9710', 'Tomadora & Cia', 'J', "
+            "'11444777000161')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, DS_NUMERO, NM_BAIRRO, ST_FATURA) "
+            "values (9710, 9710, '80010000', 9701, 'Rua das Flores', '10', 'Batel', 'S')",
+            "update or insert into TAB_GRUPO_SERVICO (ID_GRUPO_SERVICO, NM_GRUPO_SERVICO) values (9720, 'Serviços')",
+            "insert into TAB_SERVICO (ID_SERVICO, CD_SERVICO, NM_SERVICO, DS_SERVICO_NF, ID_GRUPO_SERVICO, DS_UNIDADE, CD_SERVICO_NFE, "
+            "CD_NBS, ID_TRIBUTACAO_ISSQN, ST_INCLUIR_DADOS_OBRA_NFSE) values (9720, 'S1', 'Consultoria', 'Consultoria', 9720, 'UN', "
+            "'010101', '1.0101.10.00', 990301, 'N')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, NM_NATUREZA_INTERNO, ID_MODELO_DOC_FISCAL, "
+            "ST_NOTA_EMPRESA) values (9740, 2, 'SV', 'Serviço', 99, 'S')",
+        });
+        fixtures::commit();
+    }
+
+    void SetUp() override
+    {
+        DatabaseSuite::SetUp();
+        pasta = testsupport::workFolder(QStringLiteral("dps-nacional"));
+        fixtures::limpa({"MOV_NFSE", "MOV_NF_COMERCIO_SERVICO", "MOV_NF_COMERCIO"});
+        fixtures::sql(QStringLiteral("update TAB_PARAMETRO set NM_CAMINHO_RAIZ_NFSE = '%1/', ID_AMBIENTE_NFSE = 990102, "
+                                     "NO_VERSAO_EMISSOR_NFSE = '1.0', NO_VERSAO_EMISSOR_NFE = '1.0', ID_FUSO_HORARIO = -284, "
+                                     "ST_HORARIO_DE_VERAO = 'N'")
+                          .arg(pasta));
+        fixtures::sql({"delete from TAB_NUM_DOCUMENTO where ID_EMPRESA = 9702",
+                       "insert into TAB_NUM_DOCUMENTO (ID_NUM_DOCUMENTO, ID_EMPRESA, ID_MODELO_DOC, NO_PROXIMO_NUM) values (9702, 9702, "
+                       "95, 7)"});
+        for (int empresa : {9701, 9702}) {
+            fixtures::sql(QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, "
+                                         "ID_DESTINATARIO_REMETENTE, ID_END_FATURAMENTO, ID_ST_NF, DT_EMISSAO, "
+                                         "ID_MODELO_DOC_FISCAL, DS_SERIE_NF, NR_NOTA_FISCAL, VL_TOTAL_NF, ID_CIDADE) values (%1, "
+                                         "%2, 9740, 9710, 9710, 3, '2026-03-05', 99, '1', 1, 100.00, 9701)")
+                              .arg(empresa * 10)
+                              .arg(empresa));
+            fixtures::sql(QStringLiteral("insert into MOV_NF_COMERCIO_SERVICO (ID_NF_COMERCIO_SERVICO, ID_NF_COMERCIO, "
+                                         "ID_SERVICO, DS_SERVICO_NF, VL_TOTAL_SERVICO) values (%1, %1, 9720, 'Consultoria "
+                                         "mensal', 100.00)")
+                              .arg(empresa * 10));
+        }
+        fixtures::commit();
+        setAleatorioChaveDps([] { return 1; });
+        Script::install();
+        Script::clearShown();
+    }
+    void TearDown() override
+    {
+        escritoresNFSe() = {};
+        cancelamentosNFSe() = {};
+        Script::uninstall();
+        DatabaseSuite::TearDown();
+    }
+    // Whether a message containing the text was shown.
+    static bool mostrou(const QString& trecho)
+    {
+        for (const auto& m : Script::shown())
+            if (m.text.contains(trecho))
+                return true;
+        return false;
+    }
+
+    QString pasta;
+};
+
+TEST(ChaveEnvioDps, CheckDigitAndPadding)
+{
+    struct Caso {
+        const char* corpo;
+        int digito;
+    } casos[] = {
+        {"4106902221111111111111100000000000012501000000001", 7},  // sum 323, remainder 4
+        {"0000000000000000000000000000000000000000000000000", 0},  // remainder 0
+        {"410690222111111111111110000000000001250100000000", -1},  // 48 digits
+        {"41069022211111111111111000000000000125010000000X1", -1},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(DigitoChaveEnvioDps(QString::fromLatin1(c.corpo)), c.digito) << c.corpo;
+    EXPECT_EQ(PreencherZerosEsquerda(QStringLiteral("42"), 5), QStringLiteral("00042"));
+    EXPECT_EQ(PreencherZerosEsquerda(QStringLiteral("1234567"), 5), QStringLiteral("34567"));
+    for (const auto& [codigo, esperado] :
+         {std::pair{"2", "2"}, {"3", "3"}, {"0", "1"}, {"4", "1"}, {"", "1"}, {"x", "1"}, {" 3 ", "3"}})
+        EXPECT_EQ(NormalizaOpSimpNac(QString::fromLatin1(codigo)), QString::fromLatin1(esperado)) << codigo;
+}
+
+TEST_F(DpsNacional, LotRequestOfANationalCompanyRegistersOnceAndValidates)
+{
+    const QString arquivo = GerarLoteDpsNacional(97010);
+    const QString chave = fixtures::le("select CD_CHAVE_ENVIO_DPS from MOV_NFSE where ID_NF_COMERCIO = 97010");
+    // city, environment 2, type 2, CNPJ, document 1, 2603, random 1.
+    const QString corpo = QStringLiteral("4106902221122233300018100000000000012603000000001");
+    EXPECT_EQ(chave, QStringLiteral("NFS") + corpo + QString::number(DigitoChaveEnvioDps(corpo)));
+    EXPECT_EQ(arquivo, QDir(pasta).filePath(QStringLiteral("11222333000181/Envio/") + chave + QStringLiteral("-env-loterps.xml")));
+    EXPECT_EQ(fixtures::le("select NO_LOTE_NFSE from MOV_NFSE where ID_NF_COMERCIO = 97010"), QStringLiteral("1"));
+    const QString xml = texto(arquivo);
+    EXPECT_TRUE(xml.contains(QStringLiteral("<DPS xmlns=\"http://www.sped.fazenda.gov.br/nfse\" versao=\"1.01\">")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("Id=\"DPS410690221122233300018100001000000000000001\"")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("-03:00</dhEmi>")));
+    EXPECT_EQ(tag(xml, QStringLiteral("IM")), QStringLiteral("123456"));
+    EXPECT_EQ(tag(xml, QStringLiteral("opSimpNac")), QStringLiteral("2"));
+    EXPECT_EQ(tag(xml, QStringLiteral("regEspTrib")), QStringLiteral("0"));  // none set
+    EXPECT_FALSE(xml.contains(QStringLiteral("cTribMun")));  // "000"
+    EXPECT_EQ(tag(xml, QStringLiteral("cNBS")), QStringLiteral("101011000"));
+    EXPECT_EQ(tag(xml, QStringLiteral("cLocPrestacao")), QStringLiteral("4106902"));  // the taker's billing city
+    EXPECT_FALSE(xml.contains(QStringLiteral("pAliq")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<tribFed/>")));
+    EXPECT_EQ(tag(xml, QStringLiteral("pTotTribFed")), QStringLiteral("0.00"));  // no NBS rate row
+    EXPECT_EQ(tag(xml, QStringLiteral("vServ")), QStringLiteral("100.00"));
+    EXPECT_FALSE(xml.contains(QStringLiteral("<obra")));
+    ESPERA_VALIDO(arquivo, QStringLiteral("DPS_v1.01.xsd"));
+
+    // A second lot keeps the key, the lot and dhEmi though a new random part is drawn.
+    setAleatorioChaveDps([] { return 999; });
+    const QString dhEmi = tag(xml, QStringLiteral("dhEmi"));
+    EXPECT_EQ(GerarLoteDpsNacional(97010), arquivo);
+    EXPECT_EQ(tag(texto(arquivo), QStringLiteral("dhEmi")), dhEmi);
+    EXPECT_EQ(fixtures::le("select count(*) from MOV_NFSE where ID_NF_COMERCIO = 97010"), QStringLiteral("1"));
+}
+
+TEST_F(DpsNacional, BethaCompanyOfACpfTakesALotAndWritesTheEnvelope)
+{
+    const QString arquivo = GerarLoteDpsNacional(97020);
+    EXPECT_EQ(fixtures::le("select NO_LOTE_NFSE from MOV_NFSE where ID_NF_COMERCIO = 97020"), QStringLiteral("7"));
+    EXPECT_EQ(fixtures::le("select NO_PROXIMO_NUM from TAB_NUM_DOCUMENTO where ID_NUM_DOCUMENTO = 9702"), QStringLiteral("8"));
+    const QString chave = fixtures::le("select CD_CHAVE_ENVIO_DPS from MOV_NFSE where ID_NF_COMERCIO = 97020");
+    EXPECT_TRUE(chave.startsWith(QStringLiteral("NFS4100400210001234567890900000000000012603"))) << chave.toStdString();
+    const QString xml = texto(arquivo);
+    EXPECT_TRUE(xml.contains(QStringLiteral("<e:RecepcionarDpsEnvio xmlns:e=\"http://www.betha.com.br/e-nota-dps\">")));
+    // The CPF is padded to 14 in the identifier; Betha's ends in the lot.
+    EXPECT_TRUE(xml.contains(QStringLiteral("id=\"DPS410040010001234567890900001000000000000007\""))) << xml.toStdString();
+    EXPECT_EQ(tag(xml, QStringLiteral("e:nDPS")), QStringLiteral("7"));
+    EXPECT_EQ(tag(xml, QStringLiteral("e:CPF")), QStringLiteral("12345678909"));
+    EXPECT_TRUE(tag(xml, QStringLiteral("e:xDescServ")).startsWith(QStringLiteral("Consultoria mensal - Local de Entrega/Prestação: ")));
+    EXPECT_EQ(tag(xml, QStringLiteral("e:pTotTribSN")), QStringLiteral("0.00"));
+}
+
+TEST_F(DpsNacional, MissingOrAmbiguousLotCounterRefusesBeforeAnyRow)
+{
+    for (const char* ajuste : {"insert into TAB_NUM_DOCUMENTO (ID_NUM_DOCUMENTO, ID_EMPRESA, ID_MODELO_DOC, NO_PROXIMO_NUM) values "
+                               "(9799, 9702, 95, 20)",
+                               "delete from TAB_NUM_DOCUMENTO where ID_EMPRESA = 9702"}) {
+        fixtures::sql(ajuste);
+        Script::clearShown();
+        EXPECT_THROW(GerarLoteDpsNacional(97020), platform::SilentAbort) << ajuste;
+        EXPECT_TRUE(mostrou(QStringLiteral("Numeração de Documentos"))) << ajuste;
+        EXPECT_EQ(fixtures::le("select count(*) from MOV_NFSE"), QStringLiteral("0"));
+        EXPECT_TRUE(QDir(pasta + QStringLiteral("/12345678909/Envio")).entryList(QDir::Files).isEmpty());
+    }
+}
+
+TEST_F(DpsNacional, KeyThatCannotBeCompleteIsRefused)
+{
+    fixtures::sql("update CAD_PESSOA set NO_CNPJ_CPF = '1122233300018X' where ID_PESSOA = 9701");
+    EXPECT_THROW(GerarLoteDpsNacional(97010), platform::SilentAbort);
+    EXPECT_TRUE(mostrou(QStringLiteral("chave de envio")));
+    EXPECT_EQ(fixtures::le("select count(*) from MOV_NFSE"), QStringLiteral("0"));
+}
+
+// A DPS of Curitiba with retained ISS, an IRRF retention, the site's
+// address and a CPF taker.
+Dps arvoreCompleta()
+{
+    Dps d;
+    d.Id = QStringLiteral("DPS410690221122233300018100001000000000000042");
+    d.tpAmb = QStringLiteral("2");
+    d.dhEmi = QDateTime(QDate(2026, 3, 5), QTime(14, 5, 9), QTimeZone(-3 * 3600));
+    d.fuso = QStringLiteral("-03:00");
+    d.verAplic = QStringLiteral("1.0");
+    d.serie = QStringLiteral("1");
+    d.nDPS = QStringLiteral("42");
+    d.dCompet = QDate(2026, 3, 5);
+    d.cLocEmi = QStringLiteral("4106902");
+    d.prest.CNPJ = QStringLiteral("11222333000181");
+    d.prest.regTrib.opSimpNac = QStringLiteral("1");
+    d.prest.regTrib.regEspTrib = QStringLiteral("0");
+    d.toma.TipoPessoa = QStringLiteral("F");
+    d.toma.CPF = QStringLiteral("12345678909");
+    d.toma.CNPJ = QStringLiteral("11444777000161");
+    d.toma.xNome = QStringLiteral("Fulano");
+    d.toma.endereco = {QStringLiteral("Rua X"), QStringLiteral("1"), QStringLiteral("Centro"), QStringLiteral("80000000"),
+                       QStringLiteral("4106902"), QString()};
+    d.cLocPrestacao = QStringLiteral("4106902");
+    d.cServ.cTribNac = QStringLiteral("070201");
+    d.cServ.cTribMun = QStringLiteral("001");
+    d.cServ.xDescServ = QStringLiteral("Obra");
+    d.cServ.IncluirDadosObra = QStringLiteral("S");
+    d.cServ.obra.endereco = {QStringLiteral("80010000"), QStringLiteral("4106902"), QStringLiteral("Batel"), QString(),
+                             QStringLiteral("Rua Y"), QStringLiteral("2"), QStringLiteral("PR"), QStringLiteral("CURITIBA")};
+    d.valores.ValorNF = platform::Decimal::fromSql(QStringLiteral("1234.5"));
+    d.valores.tribISSQN = QStringLiteral("1");
+    d.valores.tpRetISSQN = QStringLiteral("2");
+    d.valores.pAliq = platform::Decimal::fromSql(QStringLiteral("5"));
+    d.valores.vRetIRRF = platform::Decimal::fromSql(QStringLiteral("18.52"));
+    d.LoteNFSe = QStringLiteral("7");
+    return d;
+}
+
+// The tree's optional groups as the builder writes them: retained ISS with
+// its rate, federal retentions, the site's address and a CPF taker.
+TEST_F(DpsNacional, OptionalGroupsOfTheTree)
+{
+    const Dps d = arvoreCompleta();
+    const QString xml = QString::fromUtf8(GerarXmlDps(d));
+    EXPECT_EQ(tag(xml, QStringLiteral("CPF")), QStringLiteral("12345678909"));
+    EXPECT_FALSE(xml.contains(QStringLiteral("11444777000161")));
+    EXPECT_EQ(tag(xml, QStringLiteral("cTribMun")), QStringLiteral("001"));
+    EXPECT_FALSE(xml.contains(QStringLiteral("xCpl")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<tpRetISSQN>2</tpRetISSQN>\n          <pAliq>5.00</pAliq>"))) << xml.toStdString();
+    EXPECT_EQ(tag(xml, QStringLiteral("vRetIRRF")), QStringLiteral("18.52"));
+    EXPECT_FALSE(xml.contains(QStringLiteral("vRetCSLL")));
+    EXPECT_EQ(tag(xml, QStringLiteral("vServ")), QStringLiteral("1234.50"));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<obra>\n        <end>\n          <CEP>80010000</CEP>"))) << xml.toStdString();
+    EXPECT_EQ(tag(xml, QStringLiteral("dhEmi")), QStringLiteral("2026-03-05T14:05:09-03:00"));
+    const QString arquivo = QDir(pasta).filePath(QStringLiteral("grupos.xml"));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(xml.toUtf8());
+    f.close();
+    ESPERA_VALIDO(arquivo, QStringLiteral("DPS_v1.01.xsd"));
+}
+
+TEST_F(DpsNacional, CancellationEventChecksTheReasonAndValidates)
+{
+    // No NFS-e row: nothing written.
+    EXPECT_EQ(GerarCancelamentoNFSeNacional(97010, QStringLiteral("Serviço não prestado")), QString());
+    fixtures::sql("insert into MOV_NFSE (ID_NF_COMERCIO, CD_CHAVE_ENVIO_DPS, CD_CHAVE_ACESSO_NFSE, ID_AMBIENTE_NFSE) values (97010, "
+                  "'NFSENVIO1', 'NFS41069022211222333000181000000000000126030000000017', 990102)");
+    EXPECT_THROW(GerarCancelamentoNFSeNacional(97010, QStringLiteral("12345678901234")), platform::SilentAbort);
+    EXPECT_TRUE(mostrou(QStringLiteral("15 a 255")));
+    EXPECT_FALSE(QFile::exists(QDir(pasta).filePath(QStringLiteral("11222333000181/Envio/NFSENVIO1-ped-cannfse.xml"))));
+    const QString arquivo = GerarCancelamentoNFSeNacional(97010, QStringLiteral("123456789012345"));
+    EXPECT_EQ(arquivo, QDir(pasta).filePath(QStringLiteral("11222333000181/Envio/NFSENVIO1-ped-cannfse.xml")));
+    const QString xml = texto(arquivo);
+    const QString ch = QStringLiteral("41069022211222333000181000000000000126030000000017");
+    EXPECT_EQ(tag(xml, QStringLiteral("chNFSe")), ch);
+    EXPECT_TRUE(xml.contains(QStringLiteral("Id=\"PRE") + ch + QStringLiteral("101101\"")));
+    EXPECT_EQ(tag(xml, QStringLiteral("xMotivo")), QStringLiteral("123456789012345"));
+    EXPECT_EQ(tag(xml, QStringLiteral("cMotivo")), QStringLiteral("1"));
+    ESPERA_VALIDO(arquivo, QStringLiteral("pedRegEvento_v1.01.xsd"));
+}
+
+// Betha's envelope of the event: its own identifier, the national request
+// inside without prefix.
+TEST(CancelamentoNFSeBetha, EnvelopeOfTheEvent)
+{
+    PedidoCancelamentoNFSe p;
+    p.cLocEmi = QStringLiteral("4100400");
+    p.chNFSe = QStringLiteral("41004002");
+    p.Id = QStringLiteral("PRE41004002101101");
+    p.idEvento = QStringLiteral("EVT41004002");
+    p.tpAmb = QStringLiteral("2");
+    p.nDFe = QStringLiteral("15");
+    p.xMotivo = QStringLiteral("Serviço não prestado");
+    p.dhEvento = QDateTime(QDate(2026, 3, 5), QTime(9, 0), QTimeZone(-3 * 3600));
+    p.fuso = QStringLiteral("-03:00");
+    const QString xml = QString::fromUtf8(GerarXmlCancelamentoNFSe(p));
+    for (const char* trecho : {"<e:RecepcionarEventoCancelamentoEnvio xmlns:e=\"http://www.betha.com.br/e-nota-dps\">",
+                               "<e:evento versao=\"1.0\">", "<e:infEvento id=\"EVT41004002\">", "<e:ambGer>2</e:ambGer>",
+                               "<e:nSeqEvento>001</e:nSeqEvento>", "<e:dhProc>2026-03-05T09:00:00-03:00</e:dhProc>",
+                               "<e:nDFe>15</e:nDFe>", "<pedRegEvento xmlns=\"http://www.betha.com.br/e-nota-dps\" versao=\"1.01\">",
+                               "<infPedReg id=\"PRE41004002101101\">", "<e101101>", "<e:xMotivo>Serviço não prestado</e:xMotivo>"})
+        EXPECT_TRUE(xml.contains(QString::fromUtf8(trecho))) << trecho << "\n" << xml.toStdString();
+}
+
+// "Imprimir" of the operation reaches the national writer through the
+// dispatcher once the program registers it.
+TEST_F(DpsNacional, IssuedThroughTheDispatcher)
+{
+    InstalaNFSeNacional();
+    ASSERT_TRUE(static_cast<bool>(cancelamentosNFSe().nacional));
+    fixtures::sql(QStringLiteral("update TAB_PARAMETRO set NM_CAMINHO_RAIZ_NFE = '%1/uninfe/'").arg(pasta));
+    fixtures::commit();
+    IniciaMonitorRetornosNFe();
+    for (const QString& p : PastasTrocaNFe(9701))
+        QDir().mkpath(p);
+    GerarNFSe(97010, false);
+    ParaMonitorRetornosNFe();
+    const QString chave = fixtures::le("select CD_CHAVE_ENVIO_DPS from MOV_NFSE where ID_NF_COMERCIO = 97010");
+    EXPECT_TRUE(QFile::exists(QDir(pasta).filePath(QStringLiteral("11222333000181/Envio/") + chave + QStringLiteral("-env-loterps.xml"))))
+        << chave.toStdString();
+}
+
+// The authorised NFS-e printed from the backup folder of its month of
+// authorisation, with the cancellation arguments once cancelled; a file in
+// neither folder starts nothing.
+TEST_F(DpsNacional, PrintsFromTheBackupFolderOfTheAuthorisationMonth)
+{
+    struct Impressora : ImpressoraDANFE {
+        QList<QStringList> chamadas;
+        bool imprime(const QStringList& p) override
+        {
+            chamadas << p;
+            return true;
+        }
+    };
+    auto impressora = std::make_shared<Impressora>();
+    setImpressoraDANFE(impressora);
+    QDir().mkpath(pasta + QStringLiteral("/servidor"));
+    shared::setSettingValue(QStringLiteral("NFSe/pastaBackup"), pasta + QStringLiteral("/servidor"));
+    // Issued on 31 January, authorised on 1 February.
+    fixtures::sql({"update MOV_NF_COMERCIO set DT_EMISSAO = '2026-01-31' where ID_NF_COMERCIO = 97010",
+                   "insert into MOV_NFSE (ID_NF_COMERCIO, CD_CHAVE_ENVIO_DPS, CD_CHAVE_ACESSO_NFSE, DH_AUTORIZACAO_NFSE) values "
+                   "(97010, 'NFSENVIO1', 'CHAVE1', '2026-02-01 00:10:00')"});
+    const QString mes = pasta + QStringLiteral("/servidor/Backup NFSe/11222333000181/Autorizados/202602/");
+    EXPECT_EQ(RetornaPastaBackupNFSe(QStringLiteral("CHAVE1"), 0), mes);
+    EXPECT_EQ(RetornaPastaBackupNFSe(QStringLiteral("OUTRA"), 0), QString());
+
+    EXPECT_FALSE(ImprimirNFSeRetornoLote(97010));  // no file yet
+    EXPECT_TRUE(mostrou(QStringLiteral("NFSENVIO1-ret-loterps.xml")));
+    EXPECT_TRUE(impressora->chamadas.isEmpty());
+
+    for (const char* sufixo : {"-ret-loterps.xml", "-sitnfse.xml"}) {
+        QFile f(mes + QStringLiteral("NFSENVIO1") + QString::fromLatin1(sufixo));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    Script::clearShown();
+    EXPECT_TRUE(ImprimirNFSeRetornoLote(97010));
+    for (const auto& m : Script::shown())
+        ADD_FAILURE() << m.text.toStdString();
+    fixtures::sql("update MOV_NFSE set DH_AUTORIZACAO_CANCEL_NFSE = '2026-02-02 10:00:00' where ID_NF_COMERCIO = 97010");
+    EXPECT_TRUE(ImprimirNFSeRetornoConsulta(97010));
+    ASSERT_EQ(impressora->chamadas.size(), 2);
+    EXPECT_EQ(impressora->chamadas[0], (QStringList{QStringLiteral("arquivo=") + mes + QStringLiteral("NFSENVIO1-ret-loterps.xml"),
+                                                    QStringLiteral("COPIAS=1"), QStringLiteral("SAIDAERROS=A")}));
+    EXPECT_EQ(impressora->chamadas[1], (QStringList{QStringLiteral("arquivo=") + mes + QStringLiteral("NFSENVIO1-sitnfse.xml"),
+                                                    QStringLiteral("COPIAS=1"), QStringLiteral("SAIDAERROS=A"),
+                                                    QStringLiteral("CANCELADA=1"), QStringLiteral("ENVIAEMAIL=0")}));
+    setImpressoraDANFE(nullptr);
+    shared::clearSettingValues();
+}
+
+// The Betha envelope of the same tree, against the reviewed file.
+TEST_F(DpsNacional, BethaEnvelopeMatchesTheReferenceFile)
+{
+    Dps d = arvoreCompleta();
+    d.cLocEmi = QStringLiteral("4100400");
+    const QString referencia = QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/exchange/dps-betha.xml");
+    QFile f(referencia);
+    if (!f.open(QIODevice::ReadOnly)) {
+        const auto ausente = testsupport::referenciaAusente(referencia);
+        if (!ausente)
+            GTEST_SKIP() << "reference file missing";
+        FAIL() << ausente->toStdString();
+    }
+    EXPECT_EQ(QString::fromUtf8(GerarXmlDps(d)), QString::fromUtf8(f.readAll()));
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+#include "data/UnDmDezeridi.h"
+#include "data/UnDmFinanceiro.h"
+#include "data/UndmLookUp.h"
+#include "finance/UnRegrasCadastrosFinanceiros.h"
+#include "finance/UnRegrasContaCorrente.h"
+#include "finance/UnRegrasFinanceiro.h"
+#include "finance/forms/FinanceForms.h"
+#include "finance/forms/UnMovimentoContas.h"
+#include "finance/forms/UnMovimentoFinanceiroTela.h"
+#include "platform/core/Messages.h"
+#include "platform/db/Campos.h"
+#include "platform/db/DataSet.h"
+#include "shared/MainConnection.h"
+#include "shared/UnLog.h"
+#include "support/forms/ScreenSuite.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using platform::db::DataSetState;
+using platform::ui::Script;
+
+namespace {
+
+// Own company 1 (holder of account 40, bank 001), client 2; receipt motive
+// 1 and payment motive 3; movement 7: a credit of 250,00 on 05/03/2026,
+// number 000123, paid by client 2, linked to no document.
+class MovimentoContasGerarTela : public testsupport::ScreenSuite {
+protected:
+    static void SetUpTestSuite()
+    {
+        ScreenSuite::SetUpTestSuite();
+        testsupport::execute({
+            QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, NO_CNPJ_CPF) values (1, 'MATRIZ LTDA',"
+                           " 'MATRIZ', 'S', '11222333000181')"),
+            QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE) values (2, 'CLIENTE BOM', 'CLIENTE', 'S')"),
+            QStringLiteral("insert into TAB_GRUPO_MOTIVO (ID_GRUPO_MOTIVO, NM_GRUPO_MOTIVO, CD_GRUPO_CONTABIL) values (1, 'RECEITAS', 'R')"),
+            QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC, "
+                           "CT_TRANSFERENCIA) values (1, 'VENDAS', 1, 2, 'N')"),
+            QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC, "
+                           "CT_TRANSFERENCIA) values (3, 'COMPRAS', 1, 1, 'N')"),
+            QStringLiteral("update or insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA)"
+                           " values (1, 'DEPOSITO', 2)"),
+            QStringLiteral("update TAB_PARAMETRO set ST_VENCTO_CONTA_PAGAR_RECEBER = 'N', ST_TITULAR_DIFERENTE_NF = 'N'"),
+            QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, CD_AGENCIA, DV_AGENCIA, CD_CONTA) "
+                           "values (40, 'BANCO X', 1, '001', '1234', '5', '998')"),
+            QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC,"
+                           " DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, ID_SITUACAO_COBRANCA, ID_CONTA, ID_MOV_CONTA, DS_HISTORICO) values"
+                           " (20, 'D20', 2, 1, 1, 2, '2026-04-01', '2026-05-06', 50, 0, 40, 0, 'ANTES')"),
+            QStringLiteral("insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, DT_EXTRATO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA, "
+                           "NO_DOCUMENTO, VL_MOVIMENTO, DS_HISTORICO, ID_FAVORECIDO, TX_OBSERVACAO) values (7, 40, '2026-03-05', "
+                           "'2026-03-06', 1, 2, '000123', 250, 'DEPOSITO CLIENTE', 2, 'envelope 5')"),
+        });
+        shared::mainConnection().IBTransaction.commit();
+    }
+
+    void SetUp() override
+    {
+        ScreenSuite::SetUp();
+        shared::setLogUserSource([] { return 0; });
+        DmDezeridi = new TDmDezeridi;
+        dmFinanceiro = new TdmFinanceiro;
+        finance::InstalaRegrasFinanceiro(*dmFinanceiro);
+        finance::InstalaRegrasContaCorrente(*dmFinanceiro);
+        finance::InstalaRegrasCadastrosFinanceiros(*dmFinanceiro);
+        dmLookUp = new TdmLookUp;
+        finance::forms::installFinanceForms();
+        mostra();
+        mw->resize(1366, 768);
+    }
+
+    void TearDown() override
+    {
+        ScreenSuite::TearDown();
+        shared::setLogUserSource({});
+        delete dmLookUp;
+        dmLookUp = nullptr;
+        delete dmFinanceiro;
+        dmFinanceiro = nullptr;
+        delete DmDezeridi;
+        DmDezeridi = nullptr;
+        shared::mainConnection().IBTransaction.rollback();
+    }
+
+    TfrmMovimentoContas* movimentoSete()
+    {
+        auto* tela = qobject_cast<TfrmMovimentoContas*>(abre(QStringLiteral("TfrmMovimentoContas"), "FICHA"));
+        if (!tela)
+            return nullptr;
+        QApplication::processEvents();
+        tela->edDocumentoPesquisa->setText(QStringLiteral("000123"));
+        tela->Btn_ConsultaClick();
+        return tela;
+    }
+    static std::string avisos() { return testsupport::mensagens().join(QLatin1Char('\n')).toStdString(); }
+};
+
+TEST_F(MovimentoContasGerarTela, GerarAbreODocumentoFinanceiroPreenchidoDoMovimento)
+{
+    TfrmMovimentoContas* tela = movimentoSete();
+    ASSERT_NE(tela, nullptr) << avisos();
+    ASSERT_EQ(platform::db::inteiro(dmFinanceiro->IBQ_MOV_CONTA, "ID_MOV_CONTA"), 7);
+    ASSERT_TRUE(tela->bitGerar1->isEnabled());
+    QStringList motivos;
+    Script::queueDialog([&](QDialog& d) {
+        // A picture of the dialog for a look, when a folder is named.
+        if (const QString pasta = qEnvironmentVariable("ERP_PNG_DIALOGOS"); !pasta.isEmpty())
+            d.grab().save(pasta + QStringLiteral("/gerar_movimento_financeiro.png"));
+        auto* documento = d.findChild<QLineEdit*>(QStringLiteral("edDocumento"));
+        QTest::keyClicks(documento, QStringLiteral("nf-12a"));
+        auto* motivo = d.findChild<QComboBox*>(QStringLiteral("LK_Motivo"));
+        for (int i = 0; i < motivo->count(); ++i)
+            motivos << motivo->itemText(i);
+        motivo->setCurrentIndex(motivo->findData(1));
+        EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("edEmissao"))->text(), QStringLiteral("05/03/2026"));
+        EXPECT_EQ(d.findChild<QLineEdit*>(QStringLiteral("edDocCobranca"))->text(), QStringLiteral("000123"));
+        QTest::keyClick(d.findChild<QPushButton*>(QStringLiteral("btnGerar")), Qt::Key_Space);
+        return d.result();
+    });
+    QTest::keyClick(tela->bitGerar1, Qt::Key_Space);
+    QApplication::processEvents();
+    // A credit lists the receipt motives only.
+    EXPECT_EQ(motivos, (QStringList{QString(), QStringLiteral("VENDAS")}));
+
+    platform::db::DataSet& f = dmFinanceiro->IBQ_Financeiro;
+    ASSERT_EQ(f.state(), DataSetState::Insert) << avisos();
+    EXPECT_NE(qobject_cast<TfrmMovimentoFinanceiro*>(mw->ActiveMDIChild()), nullptr);
+    const std::pair<const char*, QVariant> campos[] = {
+        {"ID_PESSOA", 2},
+        {"ID_TP_MOV_FINANC", 2},
+        {"ID_EMPRESA", 1},
+        {"ID_CONTA", 40},
+        {"ID_MOV_CONTA", 7},
+        {"ID_MOTIVO_FINANC", 1},
+        {"DT_EMISSAO", QDate(2026, 3, 5)},
+        {"DT_VENCTO", QDate(2026, 3, 5)},
+        {"DT_BAIXA", QDate(2026, 3, 5)},
+        {"DT_EXTRATO", QDate(2026, 3, 6)},
+        {"NO_DOCUMENTO", QStringLiteral("NF-12A")},
+        {"NO_DOC_COBRANCA", QStringLiteral("000123")},
+        {"DS_HISTORICO", QStringLiteral("DEPOSITO CLIENTE")},
+    };
+    for (const auto& [campo, valor] : campos)
+        EXPECT_EQ(f.fieldByName(QLatin1String(campo)).value().toString(), valor.toString()) << campo;
+    EXPECT_EQ(f.fieldByName(QStringLiteral("VL_DOCUMENTO")).asDecimal(), platform::Decimal(250));
+    f.cancel();
+}
+
+TEST_F(MovimentoContasGerarTela, ChequePreDatadoDoMovimento)
+{
+    TfrmMovimentoContas* tela = movimentoSete();
+    ASSERT_NE(tela, nullptr) << avisos();
+    ASSERT_TRUE(tela->btnGerarCheque->isEnabled());
+    QTest::keyClick(tela->btnGerarCheque, Qt::Key_Space);
+    QApplication::processEvents();
+    platform::db::DataSet& q = dmFinanceiro->IBQ_CadastroCheque;
+    ASSERT_EQ(q.state(), DataSetState::Insert) << avisos();
+    const std::pair<const char*, QString> campos[] = {
+        {"CD_BANCO", QStringLiteral("1")},
+        {"CD_AGENCIA", QStringLiteral("1234")},
+        {"CD_CONTA", QStringLiteral("998")},
+        {"NR_CHEQUE", QStringLiteral("123")},
+        {"DT_VENCIMENTO", QDate(2026, 3, 5).toString(Qt::ISODate)},
+        {"DT_EMISSAO", QDate::currentDate().toString(Qt::ISODate)},
+        {"DT_ENTREGA", QDate::currentDate().toString(Qt::ISODate)},
+        {"NM_EMITENTE", QStringLiteral("MATRIZ")},
+        {"NO_CNPJ_CPF", QStringLiteral("11222333000181")},
+        {"ID_EMPRESA", QStringLiteral("1")},
+        {"ID_PESSOA_ENTREGUE", QStringLiteral("2")},
+        {"DS_OBSERVACAO", QStringLiteral("envelope 5")},
+    };
+    for (const auto& [campo, valor] : campos)
+        EXPECT_EQ(q.fieldByName(QLatin1String(campo)).value().toString().trimmed(), valor) << campo;
+    EXPECT_EQ(q.fieldByName(QStringLiteral("VL_CHEQUE")).asDecimal(), platform::Decimal(250));
+    q.cancel();
+}
+
+TEST_F(MovimentoContasGerarTela, FecharAtualizaODocumentoQueChamou)
+{
+    auto* financeiro = qobject_cast<TfrmMovimentoFinanceiro*>(abre(QStringLiteral("TfrmMovimentoFinanceiro"), "FICHA"));
+    ASSERT_NE(financeiro, nullptr) << avisos();
+    financeiro->FiltraMovimentos(QStringLiteral(" where id_financeiro = 20"));
+    ASSERT_EQ(financeiro->edHistorico->text(), QStringLiteral("ANTES"));
+    TfrmMovimentoContas* tela = movimentoSete();
+    ASSERT_NE(tela, nullptr) << avisos();
+    tela->bChamadaTelaFinanceiro = true;
+    // What the movements screen wrote to the document meanwhile.
+    testsupport::execute({QStringLiteral("update MOV_FINANCEIRO set DS_HISTORICO = 'DEPOIS' where ID_FINANCEIRO = 20")});
+    shared::mainConnection().IBTransaction.commit();
+    tela->close();
+    QApplication::processEvents();
+    EXPECT_EQ(financeiro->edHistorico->text(), QStringLiteral("DEPOIS")) << avisos();
+}
+
+}  // namespace
