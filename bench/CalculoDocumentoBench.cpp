@@ -1,12 +1,17 @@
-// Calcular of a commercial operation on a company with years of data: 5,000
-// products, 200,000 earlier operations of 10 lines (2 million lines) and a
-// fiscal table of 27 states. Calcular of a 10-line and of a 990-line
-// operation, whole (every step, its writes and the commit) and the product
-// step's load and save apart, with the statements each sends and the rows
-// the engine read for it.
+// Calcular of a commercial operation on a company with years of data under
+// IBS/CBS: 5,000 products, 200,000 or 400,000 earlier operations of 10 lines
+// (2 or 4 million lines, each with its IBS/CBS row) and a fiscal table of 27
+// states. Calcular of a 10-line and of a 990-line operation, whole (every
+// step, its writes and the commit): again and again (a recalculation
+// without and with the flag), on a sale never calculated before, with the
+// history's stock marks still unfolded and after they were folded (the
+// first Calcular after the fold apart); the product step's load and save
+// apart. Each prints the statements it sent, per Calcular and per line, and
+// the rows the engine read for it, sequentially and by index.
 //
-// The history is built once per temporary folder (erp-bench-historico.fdb)
-// and kept: a later run reuses it when it is complete.
+// Each history is built once per temporary folder
+// (erp-bench-historico-<operations>.fdb) with its marks unfolded and kept:
+// a later run reuses it when it is complete. The runs work on a copy.
 #include "BenchDatabase.h"
 #include "commercial/UnCalculoOperacao.h"
 #include "fiscal/UnProdutosCalculo.h"
@@ -14,12 +19,15 @@
 #include "platform/db/Query.h"
 #include "platform/db/StatementCount.h"
 #include "shared/MainConnection.h"
+#include "stock/UnFuncoesEstoque.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cstdio>
 #include <QFile>
 #include <benchmark/benchmark.h>
+#include <map>
+#include <stdexcept>
 
 using namespace platform::db;
 
@@ -28,7 +36,6 @@ namespace {
 using bench::executa;
 
 constexpr int kProdutos = 5000;
-constexpr int kOperacoes = 200000;
 constexpr int kLinhasHistorico = 10;
 constexpr int kPrimeiraHistorico = 1001;
 // The operations calculated: 1 with 10 lines, 2 with 990.
@@ -48,7 +55,7 @@ int conta(Database& db, const QString& sql)
 
 // The settings the whole Calcular asks for, written again on every start (a
 // history built before they were part of the fixture gets them too).
-void preencheConfiguracoes(Database& db)
+void preencheConfiguracoes(Database& db, const QString& documentos = QStringLiteral("1, 2"))
 {
     Transaction tr(&db);
     Query q(&db, &tr);
@@ -61,9 +68,9 @@ void preencheConfiguracoes(Database& db)
              "update TAB_PARAMETRO set ID_FORMATO_IMP_DANFE = 1, ID_AMBIENTE_NFE = 2, NO_VERSAO_EMISSOR_NFE = '4.00',"
              " ID_FORMA_EMISSAO_NFE = -251 where ID_PARAMETRO = 1",
              // The documents leave on the day they are issued.
-             "update MOV_NF_COMERCIO set DT_SAIDA_ENTRADA = DT_EMISSAO where ID_NF_COMERCIO in (1, 2)",
+             "update MOV_NF_COMERCIO set DT_SAIDA_ENTRADA = DT_EMISSAO where ID_NF_COMERCIO in (%1)",
              // An NF-e names its form of payment.
-             "update MOV_NF_COMERCIO set ID_TP_PAGTO = -4 where ID_NF_COMERCIO in (1, 2)",
+             "update MOV_NF_COMERCIO set ID_TP_PAGTO = -4 where ID_NF_COMERCIO in (%1)",
              // What the recipient and the company must carry for an NF-e.
              "update CAD_PESSOA set TP_PESSOA = 'J', NO_CNPJ_CPF = '11444777000161', NO_IE_RG = 'ISENTO' where ID_PESSOA = 2",
              "update CAD_PESSOA set TP_PESSOA = 'J', NO_CNPJ_CPF = '11222333000181', CT_EMPRESA = 'S' where ID_PESSOA = 1",
@@ -72,11 +79,36 @@ void preencheConfiguracoes(Database& db)
              "update CAD_END_PESSOA set ST_ENTREGA = 'S', ST_COBRANCA = 'S', DS_NUMERO = '1', NM_BAIRRO = 'CENTRO'"
              " where ID_END_PESSOA in (1, 2)",
          })
-        executa(q, QString::fromLatin1(sql));
+    {
+        const QString texto = QString::fromLatin1(sql);
+        executa(q, texto.contains(QLatin1String("%1")) ? texto.arg(documentos) : texto);
+    }
     tr.commit();
 }
 
-void preencheHistorico(Database& db)
+// A sale of `linhas` lines keyed `id`, its lines keyed from `primeiraLinha`.
+void insereOperacao(Query& q, int id, int linhas, int primeiraLinha)
+{
+    executa(q, QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO,"
+                              " ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, SG_ESTADO, ID_TP_MOV_ESTOQUE,"
+                              " ID_MODELO_DOC_FISCAL, ID_MODELO_DOC, VL_FRETE, ID_TP_FRETE, CT_CALCULAR_PESO,"
+                              " DS_SERIE_NF, NR_NOTA_FISCAL, ID_CIDADE) values (%1, 1, 1, 2, 1, '2025-03-10', 'RJ', 2,"
+                              " 55, 1, 10, 1, 'N', '1', %1, 2)")
+                   .arg(id));
+    executa(q, QStringLiteral("execute block as declare j integer = 0; begin while (j < %2) do begin"
+                              " insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO,"
+                              " NM_PRODUTO, NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO, CT_REVENDEDOR)"
+                              " values (%3 + :j, %1, mod(:j * 37, %4) + 1, 'P', :j + 1, 3, 12.34, 37.02, 0, 'R');"
+                              " j = j + 1; end end")
+                   .arg(id)
+                   .arg(linhas)
+                   .arg(primeiraLinha)
+                   .arg(kProdutos));
+}
+
+int primeiraLinhaCalculada(int operacoes) { return (kPrimeiraHistorico + operacoes + 1) * kLinhasHistorico; }
+
+void preencheHistorico(Database& db, int operacoes)
 {
     {
         Transaction tr(&db);
@@ -131,7 +163,7 @@ void preencheHistorico(Database& db)
     }
     // The history, in chunks of 10,000 operations: three sales for each
     // purchase, each line of another product.
-    for (int inicio = kPrimeiraHistorico; inicio < kPrimeiraHistorico + kOperacoes; inicio += 10000) {
+    for (int inicio = kPrimeiraHistorico; inicio < kPrimeiraHistorico + operacoes; inicio += 10000) {
         Transaction tr(&db);
         Query q(&db, &tr);
         executa(q, QStringLiteral("execute block as declare i integer = %1; declare j integer; begin"
@@ -144,6 +176,9 @@ void preencheHistorico(Database& db)
                                   " insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO,"
                                   " NM_PRODUTO, NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO) values (:i * %3 + :j, :i,"
                                   " mod(:i * 7 + :j * 501, %4) + 1, 'P', :j + 1, iif(mod(:i, 4) = 0, 30, 1), 10, 10, 0);"
+                                  " insert into MOV_NF_COMERCIO_IBS_CBS (ID_NF_COMERCIO_ITEM, ID_REGRA_IBS_CBS,"
+                                  " ST_TRIBUTADO, PO_ALIQUOTA_IBS_UF, PO_ALIQUOTA_CBS, VL_BC_IBS_CBS, VL_IBS_UF, VL_CBS,"
+                                  " VL_ITEM) values (:i * %3 + :j, -1, 'S', 0.1, 0.9, 10, 0.01, 0.09, 10.10);"
                                   " j = j + 1; end i = i + 1; end end")
                            .arg(inicio)
                            .arg(inicio + 10000)
@@ -154,42 +189,21 @@ void preencheHistorico(Database& db)
     // The two operations calculated, their lines keyed above the history's.
     Transaction tr(&db);
     Query q(&db, &tr);
-    const int base = (kPrimeiraHistorico + kOperacoes + 1) * kLinhasHistorico;
-    int linha = base;
-    for (const auto& [id, linhas] : {std::pair{1, kLinhasPequena}, std::pair{2, kLinhasGrande}}) {
-        executa(q, QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO,"
-                                  " ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, SG_ESTADO, ID_TP_MOV_ESTOQUE,"
-                                  " ID_MODELO_DOC_FISCAL, ID_MODELO_DOC, VL_FRETE, ID_TP_FRETE, CT_CALCULAR_PESO,"
-                                  " DS_SERIE_NF, NR_NOTA_FISCAL, ID_CIDADE) values (%1, 1, 1, 2, 1, '2025-03-10', 'RJ', 2,"
-                                  " 55, 1, 10, 1, 'N', '1', %1, 2)")
-                           .arg(id));
-        executa(q, QStringLiteral("execute block as declare j integer = 0; begin while (j < %2) do begin"
-                                  " insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO,"
-                                  " NM_PRODUTO, NO_ITEM, QT_PRODUTO, VL_UNITARIO, VL_TOTAL, PO_COMISSAO, CT_REVENDEDOR)"
-                                  " values (%3 + :j, %1, mod(:j * 37, %4) + 1, 'P', :j + 1, 3, 12.34, 37.02, 0, 'R');"
-                                  " j = j + 1; end end")
-                           .arg(id)
-                           .arg(linhas)
-                           .arg(linha)
-                           .arg(kProdutos));
-        linha += linhas;
-    }
-    // The stock marks of the history folded into the kept figures, as the
-    // stock recalculation of a maintained database leaves them.
-    executa(q, QStringLiteral("execute procedure ESTOQUE_INCORPORA_MARCAS(null)"));
+    insereOperacao(q, 1, kLinhasPequena, primeiraLinhaCalculada(operacoes));
+    insereOperacao(q, 2, kLinhasGrande, primeiraLinhaCalculada(operacoes) + kLinhasPequena);
+    // The history's stock marks stay unfolded: the runs fold them on their copy.
     // The indexes' statistics as a maintained database has them.
     for (const char* indice : {"IX_MOV_NF_COMERCIO_ITEM_NF", "IX_MOV_NF_COMERCIO_ITEM_PROD", "IX_MOV_NF_COMERCIO_DOCUMENTO",
-                               "IX_TAB_NCM_NBS_CODIGO", "IX_TAB_PRODUTO_FORNECEDOR_FORN"})
+                               "IX_TAB_NCM_NBS_CODIGO", "IX_TAB_PRODUTO_FORNECEDOR_FORN", "PK_MOV_NF_COMERCIO_IBS_CBS"})
         executa(q, QStringLiteral("set statistics index %1").arg(QString::fromLatin1(indice)));
     tr.commit();
 }
 
-QString benchDatabase()
+// The kept history of `operacoes` earlier operations, built when missing or
+// incomplete.
+QString historico(int operacoes)
 {
-    static QString path;
-    if (!path.isEmpty())
-        return path;
-    const QString arquivo = QStringLiteral("erp-bench-historico.fdb");
+    const QString arquivo = QStringLiteral("erp-bench-historico-%1.fdb").arg(operacoes);
     const QString existente = QDir::tempPath() + QLatin1Char('/') + arquivo;
     if (QFile::exists(existente)) {
         Database db;
@@ -199,12 +213,13 @@ QString benchDatabase()
             // A history made before the schema's last change is made again.
             const bool completa =
                 platform::db::MigrationRunner().pending(db).isEmpty()
-                && conta(db, QStringLiteral("select count(*) from mov_nf_comercio_item where id_nf_comercio = 2")) == kLinhasGrande;
-            if (completa)
-                preencheConfiguracoes(db);
+                && conta(db, QStringLiteral("select count(*) from mov_nf_comercio_item where id_nf_comercio = 2")) == kLinhasGrande
+                && conta(db, QStringLiteral("select count(*) from mov_nf_comercio_ibs_cbs where id_nf_comercio_item = %1")
+                                 .arg((kPrimeiraHistorico + operacoes - 1) * kLinhasHistorico))
+                       == 1;
             db.disconnect();
             if (completa)
-                return path = existente;
+                return existente;
             fprintf(stderr, "the kept history is incomplete: building it again\n");
         } catch (const std::exception& e) {
             fprintf(stderr, "the kept history cannot be used (%s): building it again\n", e.what());
@@ -213,12 +228,86 @@ QString benchDatabase()
     Database db;
     QElapsedTimer relogio;
     relogio.start();
-    path = bench::criaBancoBench(db, arquivo);
-    preencheHistorico(db);
-    preencheConfiguracoes(db);
+    const QString path = bench::criaBancoBench(db, arquivo);
+    QFile::remove(QDir::tempPath() + QStringLiteral("/erp-bench-incorporada-%1.fdb").arg(operacoes));
+    preencheHistorico(db, operacoes);
     db.disconnect();
-    fprintf(stderr, "history built in %.1f s\n", relogio.elapsed() / 1000.0);
+    fprintf(stderr, "history of %d operations built in %.1f s\n", operacoes, relogio.elapsed() / 1000.0);
     return path;
+}
+
+// The copy a size's runs work on, and whether its marks were folded.
+struct Copia {
+    QString path;
+    bool incorporada = false;
+};
+
+Copia& copiaDe(int operacoes)
+{
+    static std::map<int, Copia> copias;
+    return copias[operacoes];
+}
+
+// The copy of the history, made afresh (marks unfolded) on first use or
+// when `refaz`.
+const QString& bancoDe(int operacoes, bool refaz = false)
+{
+    Copia& c = copiaDe(operacoes);
+    if (c.path.isEmpty() || refaz) {
+        const QString origem = historico(operacoes);
+        c.path = QDir::tempPath() + QStringLiteral("/erp-bench-calculo-%1.fdb").arg(operacoes);
+        QFile::remove(c.path);
+        if (!QFile::copy(origem, c.path))
+            throw std::runtime_error("the history cannot be copied");
+        Database db;
+        db.setDatabaseName(c.path);
+        db.connect();
+        preencheConfiguracoes(db);
+        db.disconnect();
+        c.incorporada = false;
+    }
+    return c.path;
+}
+
+// Folds the copy's marks as the stock recalculation does (the fold, its
+// commit, then the collection of what it deleted), once.
+void incorpora(int operacoes, bool usaGuardada = true)
+{
+    Copia& c = copiaDe(operacoes);
+    // The copy folded by an earlier run, kept beside the history, serves the
+    // cases that only need the marks folded.
+    historico(operacoes);
+    const QString dobrada = QDir::tempPath() + QStringLiteral("/erp-bench-incorporada-%1.fdb").arg(operacoes);
+    if (c.path.isEmpty() && usaGuardada && QFile::exists(dobrada)) {
+        c.path = QDir::tempPath() + QStringLiteral("/erp-bench-calculo-%1.fdb").arg(operacoes);
+        QFile::remove(c.path);
+        if (!QFile::copy(dobrada, c.path))
+            throw std::runtime_error("the folded copy cannot be copied");
+        c.incorporada = true;
+        return;
+    }
+    bancoDe(operacoes);
+    if (c.incorporada)
+        return;
+    Database db;
+    db.setDatabaseName(c.path);
+    db.connect();
+    QElapsedTimer relogio;
+    relogio.start();
+    {
+        Transaction tr(&db);
+        Query q(&db, &tr);
+        executa(q, QStringLiteral("execute procedure ESTOQUE_INCORPORA_MARCAS(null)"));
+        tr.commit();
+    }
+    const double dobra = relogio.elapsed() / 1000.0;
+    stock::ColetaMarcasIncorporadas(db);
+    fprintf(stderr, "%d operations: marks folded in %.1f s, collected in %.1f s\n", operacoes, dobra,
+            relogio.elapsed() / 1000.0 - dobra);
+    db.disconnect();
+    c.incorporada = true;
+    QFile::remove(dobrada);
+    QFile::copy(c.path, dobrada);
 }
 
 // Rows the engine read for this attachment so far: sequential and by index.
@@ -244,29 +333,54 @@ public:
     void avisar(const QString&, platform::ui::Icon) override {}
 };
 
-int operacaoDe(const benchmark::State& state) { return state.range(0) == kLinhasPequena ? 1 : 2; }
+int linhasDe(const benchmark::State& state) { return int(state.range(0)); }
+int operacoesDe(const benchmark::State& state) { return int(state.range(1)); }
+int operacaoDe(const benchmark::State& state) { return linhasDe(state) == kLinhasPequena ? 1 : 2; }
 
-// The rows read and the statements sent, per iteration.
+// The rows read and the statements sent, per iteration and per line.
 void contadores(benchmark::State& state, long long comandos, std::pair<qint64, qint64> antes,
                 std::pair<qint64, qint64> depois)
 {
-    const double n = double(state.iterations());
+    const double n = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
     state.counters["statements"] = double(comandos) / n;
+    state.counters["statements_per_line"] = double(comandos) / n / linhasDe(state);
     state.counters["seq_reads"] = double(depois.first - antes.first) / n;
     state.counters["idx_reads"] = double(depois.second - antes.second) / n;
 }
 
-// Calcular on the bench's document, once per iteration, with its counters;
-// a calculation that stops short skips the benchmark.
-void mede(benchmark::State& state, Database& db)
+// A sale like the bench's document, never calculated: a new key each time.
+int novaOperacao(Database& db, int linhas, int operacoes)
 {
-    const int id = operacaoDe(state);
+    static int proxima = 100;
+    const int id = ++proxima;
+    Transaction tr(&db);
+    Query q(&db, &tr);
+    insereOperacao(q, id, linhas, primeiraLinhaCalculada(operacoes) + id * 1000);
+    tr.commit();
+    preencheConfiguracoes(db, QString::number(id));
+    return id;
+}
+
+enum class Documento { OMesmo, Recalculo, Novo };
+
+// Calcular on the bench's document (or on a new one each iteration), once
+// per iteration, with its counters; a calculation that stops short skips
+// the benchmark.
+void mede(benchmark::State& state, Database& db, Documento documento = Documento::OMesmo)
+{
     long long comandos = 0;
     const auto antes = linhasLidas(db);
     for (auto _ : state) {
+        int id = operacaoDe(state);
+        if (documento == Documento::Novo) {
+            state.PauseTiming();
+            id = novaOperacao(db, linhasDe(state), operacoesDe(state));
+            state.ResumeTiming();
+        }
         SemPerguntas decisoes;
         commercial::ContextoCalculoDocumento ctx;
         ctx.idNfComercio = id;
+        ctx.recalcular = documento == Documento::Recalculo;
         ctx.decisoes = &decisoes;
         const long long inicio = statementsSent();
         const commercial::ResultadoAcao r = commercial::CalcularDocumento(ctx);
@@ -282,30 +396,78 @@ void mede(benchmark::State& state, Database& db)
     contadores(state, comandos, antes, linhasLidas(db));
 }
 
+// The main connection on the size's copy, folded or not, for one benchmark.
+struct Conexao {
+    shared::MainConnection& c = shared::mainConnection();
+    Conexao(int operacoes, bool incorporada)
+    {
+        if (incorporada)
+            incorpora(operacoes);
+        else
+            bancoDe(operacoes, copiaDe(operacoes).incorporada);
+        c.IBDezeridi.setDatabaseName(copiaDe(operacoes).path);
+        c.IBDezeridi.connect();
+    }
+    ~Conexao()
+    {
+        if (c.IBTransaction.active())
+            c.IBTransaction.commit();
+        c.IBDezeridi.disconnect();
+    }
+    Database& db() { return c.IBDezeridi; }
+};
+
+// The history's marks still unfolded: each product's stock adds its marks.
+void BM_CalcularMarcasPendentes(benchmark::State& state)
+{
+    Conexao c(operacoesDe(state), false);
+    mede(state, c.db());
+}
+
+// The first Calcular after the fold of every mark (the fold and the
+// collection of what it deleted timed apart, on stderr): the reader that
+// would meet the deleted marks.
+void BM_PrimeiroAposIncorporar(benchmark::State& state)
+{
+    if (!copiaDe(operacoesDe(state)).incorporada)
+        incorpora(operacoesDe(state), false);
+    Conexao c(operacoesDe(state), true);
+    mede(state, c.db());
+}
+
+// Calcular again and again, the marks folded.
 void BM_Calcular(benchmark::State& state)
 {
-    auto& c = shared::mainConnection();
-    c.IBDezeridi.setDatabaseName(benchDatabase());
-    c.IBDezeridi.connect();
-    mede(state, c.IBDezeridi);
-    c.IBDezeridi.disconnect();
+    Conexao c(operacoesDe(state), true);
+    mede(state, c.db());
 }
-BENCHMARK(BM_Calcular)->Arg(kLinhasPequena)->Arg(kLinhasGrande)->Unit(benchmark::kMillisecond);
+
+// Recalcular (the flag set) of a calculated document.
+void BM_Recalcular(benchmark::State& state)
+{
+    Conexao c(operacoesDe(state), true);
+    mede(state, c.db(), Documento::Recalculo);
+}
+
+// A sale never calculated before: no IBS/CBS rows, marks or figures of its own.
+void BM_CalcularNova(benchmark::State& state)
+{
+    Conexao c(operacoesDe(state), true);
+    mede(state, c.db(), Documento::Novo);
+}
 
 // Calcular again with the line steps of commissions, lots and costs at
 // work: the operation type suggests each line's commission (kind 1, the
 // product's rate) and updates the products' cost, base, minimum, retail
 // and wholesale prices from the lines' real costs and base values, and
 // every product controls its manufacturing and sale lots (the lines carry
-// them). Against BM_Calcular, the difference is
-// what those steps add: under half a second on 990 lines, the commission
-// rules, products and prices read once per calculation (the statements
-// counter shows the few they add, whatever the number of lines).
+// them). Against BM_Calcular, the difference is what those steps add: the
+// commission rules, products and prices read once per calculation (the
+// statements counter shows the few they add, whatever the number of lines).
 void BM_CalcularComPassosLinhas(benchmark::State& state)
 {
-    auto& c = shared::mainConnection();
-    c.IBDezeridi.setDatabaseName(benchDatabase());
-    c.IBDezeridi.connect();
+    Conexao conexao(operacoesDe(state), true);
+    auto& c = conexao.c;
     auto configura = [&](bool liga) {
         Transaction tr(&c.IBDezeridi);
         Query q(&c.IBDezeridi, &tr);
@@ -335,16 +497,13 @@ void BM_CalcularComPassosLinhas(benchmark::State& state)
     configura(true);
     mede(state, c.IBDezeridi);
     configura(false);
-    c.IBDezeridi.disconnect();
 }
-BENCHMARK(BM_CalcularComPassosLinhas)->Arg(kLinhasGrande)->Unit(benchmark::kMillisecond);
 
 // The product step's load alone.
 void BM_CargaCalculo(benchmark::State& state)
 {
-    auto& c = shared::mainConnection();
-    c.IBDezeridi.setDatabaseName(benchDatabase());
-    c.IBDezeridi.connect();
+    Conexao conexao(operacoesDe(state), true);
+    auto& c = conexao.c;
     const int id = operacaoDe(state);
     long long comandos = 0;
     const auto antes = linhasLidas(c.IBDezeridi);
@@ -355,17 +514,13 @@ void BM_CargaCalculo(benchmark::State& state)
         comandos += statementsSent() - inicio;
     }
     contadores(state, comandos, antes, linhasLidas(c.IBDezeridi));
-    c.IBTransaction.commit();
-    c.IBDezeridi.disconnect();
 }
-BENCHMARK(BM_CargaCalculo)->Arg(kLinhasPequena)->Arg(kLinhasGrande)->Unit(benchmark::kMillisecond);
 
 // The product step's save alone (undone after each run).
 void BM_GravacaoCalculo(benchmark::State& state)
 {
-    auto& c = shared::mainConnection();
-    c.IBDezeridi.setDatabaseName(benchDatabase());
-    c.IBDezeridi.connect();
+    Conexao conexao(operacoesDe(state), true);
+    auto& c = conexao.c;
     const int id = operacaoDe(state);
     long long comandos = 0;
     for (auto _ : state) {
@@ -385,9 +540,35 @@ void BM_GravacaoCalculo(benchmark::State& state)
     }
     state.counters["statements"] = double(comandos) / double(state.iterations());
     c.IBTransaction.rollback();
-    c.IBDezeridi.disconnect();
 }
-BENCHMARK(BM_GravacaoCalculo)->Arg(kLinhasPequena)->Arg(kLinhasGrande)->Unit(benchmark::kMillisecond);
+
+// Registered per size, so each size's copy goes through its states in
+// order: unfolded, folded (the first Calcular after the fold), then the
+// folded cases.
+void registra()
+{
+    for (int operacoes : {200000, 400000}) {
+        for (int linhas : {kLinhasPequena, kLinhasGrande})
+            benchmark::RegisterBenchmark("BM_CalcularMarcasPendentes", BM_CalcularMarcasPendentes)
+                ->Args({linhas, operacoes})->Unit(benchmark::kMillisecond)->Iterations(3);
+        benchmark::RegisterBenchmark("BM_PrimeiroAposIncorporar", BM_PrimeiroAposIncorporar)
+            ->Args({kLinhasGrande, operacoes})->Unit(benchmark::kMillisecond)->Iterations(1);
+        using Caso = std::pair<const char*, void (*)(benchmark::State&)>;
+        for (auto [nome, f] : {Caso{"BM_Calcular", BM_Calcular}, Caso{"BM_Recalcular", BM_Recalcular},
+                               Caso{"BM_CalcularNova", BM_CalcularNova}})
+            for (int linhas : {kLinhasPequena, kLinhasGrande})
+                benchmark::RegisterBenchmark(nome, f)
+                    ->Args({linhas, operacoes})->Unit(benchmark::kMillisecond)->Iterations(linhas == kLinhasPequena ? 10 : 3);
+        if (operacoes != 200000)
+            continue;
+        benchmark::RegisterBenchmark("BM_CalcularComPassosLinhas", BM_CalcularComPassosLinhas)
+            ->Args({kLinhasGrande, operacoes})->Unit(benchmark::kMillisecond)->Iterations(3);
+        benchmark::RegisterBenchmark("BM_CargaCalculo", BM_CargaCalculo)
+            ->Args({kLinhasPequena, operacoes})->Args({kLinhasGrande, operacoes})->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("BM_GravacaoCalculo", BM_GravacaoCalculo)
+            ->Args({kLinhasPequena, operacoes})->Args({kLinhasGrande, operacoes})->Unit(benchmark::kMillisecond);
+    }
+}
 
 }  // namespace
 
@@ -395,6 +576,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     commercial::InstalaPassosCalculo();
+    registra();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

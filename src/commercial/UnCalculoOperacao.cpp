@@ -1126,9 +1126,10 @@ std::vector<ItemDocumento> leItensDocumento(int id)
 }
 
 // C.38, one item: its CFOP, the age of its cost, its adjusted values, real
-// cost, IBS/CBS values, prices, DIFAL split and IPI classification.
+// cost, prices and IPI classification (its DIFAL split and IBS/CBS values
+// follow the loop, for the whole document).
 void CalculaItem(EstadoDocumento& e, AjustesItens& ajustes, const ItemDocumento& it, int noItem, int situacaoEstado,
-                 bool contribuinte, bool ibsCbs)
+                 bool contribuinte)
 {
     ContextoCalculoDocumento& ctx = e.ctx;
     if (!it.cfop.trimmed().isEmpty()) {
@@ -1159,11 +1160,6 @@ void CalculaItem(EstadoDocumento& e, AjustesItens& ajustes, const ItemDocumento&
         fiscal::ValidaCustoEntradaDevolucao(trCalculo(), it.id, e.custoDevolucao, e.decisoes());
     else
         custoCalculado = e.custos->grava(it.id, totalAjustado);
-    if (ibsCbs) {
-        if (e.nat.stTribIbsCbs == S && e.nat.stCalcularImpostos != S && !fiscal::ItemClassificadoIBSCBS(trCalculo(), it.id))
-            fiscal::AplicarRegrasIBSCBS(trCalculo(), it.id);
-        fiscal::CalculaValoresIBSCBSItens(trCalculo(), it.id);
-    }
     if (e.precos) {
         // A returned item's real cost was written just above and is read
         // again; the others' was computed just above.
@@ -1181,8 +1177,6 @@ void CalculaItem(EstadoDocumento& e, AjustesItens& ajustes, const ItemDocumento&
         }
         e.precos->atualiza(it.id, custoReal, precoBase);
     }
-    if (ctx.sCalcularImpostos == S)
-        fiscal::CalculaPartilhaICMSUFDestino(trCalculo(), it.id);
     if (e.nat.stNotaEmpresa == S && e.nat.idModeloDocFiscal == 55)
         fiscal::ValidarEnquadramentoIPI(trCalculo(), it.id, noItem);
 }
@@ -1239,7 +1233,26 @@ void CalculaItens(EstadoDocumento& e)
     e.custos.emplace(trCalculo(), e.id);
     int noItem = 0;
     for (const ItemDocumento& it : itens)
-        CalculaItem(e, ajustes, it, ++noItem, situacaoEstado, contribuinte, ibsCbs);
+        CalculaItem(e, ajustes, it, ++noItem, situacaoEstado, contribuinte);
+    // The lines' DIFAL split and IBS/CBS rows, for the document at once: each
+    // line's are read from what the loop wrote for it, and nothing after
+    // reads them within the loop.
+    std::vector<int> ids;
+    for (const ItemDocumento& it : itens)
+        ids.push_back(it.id);
+    if (e.ctx.sCalcularImpostos == S)
+        fiscal::CalculaPartilhaICMSUFDestinoDocumento(trCalculo(), e.id, ids);
+    if (ibsCbs) {
+        if (e.nat.stTribIbsCbs == S && e.nat.stCalcularImpostos != S) {
+            const std::set<int> classificados = fiscal::ItensClassificadosIBSCBS(trCalculo(), e.id);
+            std::vector<int> semRegra;
+            for (int item : ids)
+                if (!classificados.count(item))
+                    semRegra.push_back(item);
+            fiscal::AplicarRegrasIBSCBSItens(trCalculo(), e.id, semRegra);
+        }
+        fiscal::CalculaValoresIBSCBSDocumento(trCalculo(), e.id, ids);
+    }
     // A returned item left without cost stops the calculation after the loop.
     if (e.custoDevolucao.itProdutoIncompletoDev)
         throw platform::SilentAbort();
@@ -1412,9 +1425,12 @@ void AtualizaFasesProcesso(EstadoDocumento& e)
     AtualizaFaseDocumento(-146, e.cab.idNatOperacao, id, fase, c.IBTransaction);
     if (!TabelaExiste(trCalculo(), QStringLiteral("TAB_LOCAL_ARMAZENA")))
         return;
+    // Driven by the document's storage documents (the outer joins keep that
+    // order; the type's condition makes them inner in effect), never by
+    // every storage line.
     const QString base = QStringLiteral(
-        "select count(*) from mov_armazena_pro map inner join mov_armazena ma on (ma.id_armazena = map.id_armazena)"
-        " inner join tab_local_armazena tla on (tla.id_local_armazena = map.id_local_armazena)"
+        "select count(*) from mov_armazena ma left join mov_armazena_pro map on (map.id_armazena = ma.id_armazena)"
+        " left join tab_local_armazena tla on (tla.id_local_armazena = map.id_local_armazena)"
         " where ma.id_nf_comercio = :id and tla.id_tp_estoque = ");
     if (contaCalculo(base + QStringLiteral("4"), id) >= 1)
         AtualizaFaseDocumento(-152, e.cab.idNatOperacao, id, fase, c.IBTransaction);

@@ -38,8 +38,8 @@ void InstalaGanchosProdutos()
     auto& g = fiscal::ganchosCalculo();
     g.VerificaOcorrenciaProduto = VerificaOcorrenciaProduto;
     g.ValidaCategoriasProdutoPessoa = ValidaCategoriasProdutoPessoa;
-    g.MarcarAtipica = [](int idItem, fiscal::DecisoesCalculo& decisoes) {
-        MarcarAtipica(transacaoTelas(), idItem, decisoes);
+    g.MarcarAtipica = [](int id, const std::vector<int>& itens, fiscal::DecisoesCalculo& decisoes) {
+        MarcarAtipicaDocumento(transacaoTelas(), id, itens, decisoes);
     };
     g.SugereComissaoFaixaPreco = [](int idItem) {
         fiscal::DecisoesCalculo avisos;
@@ -66,7 +66,9 @@ void InstalaGanchosProdutos()
     // unit of work.
     g.ZeraIPIItens = [](int id) { fiscal::ZeraIPIItens(transacaoTelas(), id); };
     g.ExcluiIBSCBSDocumento = [](int id) { fiscal::ExcluiIBSCBSDocumento(transacaoTelas(), id); };
-    g.AplicarRegrasIBSCBS = [](int item, int) { fiscal::AplicarRegrasIBSCBS(transacaoTelas(), item); };
+    g.AplicarRegrasIBSCBS = [](int id, const std::vector<int>& itens) {
+        fiscal::AplicarRegrasIBSCBSItens(transacaoTelas(), id, itens);
+    };
     g.GravaAliquotaICMSUFDestino = [](int id) { fiscal::GravaAliquotaICMSUFDestino(transacaoTelas(), id); };
     // The kept storage document of the operation, on the calculation's unit of work.
     g.AtualizaDocArmazenagem = [](int armazena) { AtualizaDocArmazenagem(transacaoTelas(), armazena); };

@@ -5,6 +5,10 @@
 #include "platform/db/Error.h"
 #include "platform/db/Sql.h"
 
+#include <QDate>
+#include <map>
+#include <optional>
+
 namespace commercial {
 
 using platform::Decimal;
@@ -34,67 +38,157 @@ Decimal QuantidadeNormalVenda(const DemandaMes& d, bool atacado, Decimal fator)
     return quantidade / Decimal::fromInt64(operacoes) * fator;
 }
 
+namespace {
+
+// A line with its document's date and operation type's settings, and the
+// product's row of that month a year earlier (when there is one).
+struct LinhaAtipica {
+    int idItem = 0, idProduto = 0, noItem = 0;
+    Decimal quantidade;
+    QString atual, stMarcar, stAtacado, stConfirmar, unidade;
+    Decimal fator;
+    QDate emissao;
+    std::optional<DemandaMes> demanda;
+};
+
+const QString kColunasLinha = QStringLiteral(
+    "select i.id_nf_comercio_item, i.id_produto, i.qt_produto, i.no_item, i.st_venda_atipica, nf.dt_emissao,"
+    " t.st_marcar_atipica, t.st_venda_atacado, t.vl_fator_atipica, t.st_confirmar_atipica, p.ds_unidade"
+    " from mov_nf_comercio_item i"
+    " join mov_nf_comercio nf on (nf.id_nf_comercio = i.id_nf_comercio)"
+    " left join tab_nat_operacao t on (t.id_nat_operacao = nf.id_nat_operacao)"
+    " left join cad_produto p on (p.id_produto = i.id_produto)");
+
+LinhaAtipica linhaDe(const Rows& l)
+{
+    LinhaAtipica a;
+    a.idItem = l[0].asInteger();
+    a.idProduto = l[1].asInteger();
+    a.quantidade = l[2].asDecimal();
+    a.noItem = l[3].asInteger();
+    a.atual = l[4].asString();
+    a.emissao = l[5].asDate();
+    a.stMarcar = l[6].asString();
+    a.stAtacado = l[7].asString();
+    a.fator = l[8].asDecimal();
+    a.stConfirmar = l[9].asString();
+    a.unidade = l[10].asString();
+    return a;
+}
+
+// The product's demand row of the month a year before the date (by its
+// unique key).
+QString demandaMes(const QString& produto)
+{
+    return QStringLiteral("select coalesce(d.qt_venda, 0), coalesce(d.qt_venda_atacado, 0),"
+                          " coalesce(d.qt_operacao_venda, 0), coalesce(d.qt_operacao_venda_atacado, 0)")
+           + produto;
+}
+
+DemandaMes demandaDe(const Rows& h, int primeira)
+{
+    return {h[primeira].asDecimal(), h[primeira + 1].asDecimal(), h[primeira + 2].asInteger(),
+            h[primeira + 3].asInteger()};
+}
+
+// The mark the line takes (asking when the type confirms); empty when it
+// keeps the one it has.
+QString marcaDa(const LinhaAtipica& l, fiscal::DecisoesCalculo& decisoes)
+{
+    const QString normal = QStringLiteral("N");
+    if (l.stMarcar != kSim || !l.emissao.isValid())
+        return normal;
+    Decimal normalQt;
+    if (l.demanda)
+        normalQt = QuantidadeNormalVenda(*l.demanda, l.stAtacado == kSim, l.fator);
+    if (normalQt <= Decimal() || l.quantidade <= normalQt)
+        return normal;
+    if (l.stConfirmar != kSim)
+        return kSim;
+    const QString mascara = QStringLiteral("###,###,##0.00");
+    const QString pergunta =
+        QStringLiteral("A qtde vendida do item ") + QString::number(l.noItem) + QStringLiteral("  ")
+        + QStringLiteral("foi de ") + platform::formatFloat(l.quantidade, mascara) + QLatin1Char(' ') + l.unidade
+        + QStringLiteral(" sendo que a venda normal é de até ") + platform::formatFloat(normalQt, mascara)
+        + QLatin1Char(' ') + l.unidade + QStringLiteral(".") + QStringLiteral("\r\r")
+        + QStringLiteral("Deseja Marcar esta venda como atípica? ") + QStringLiteral("\r\n")
+        + QStringLiteral("Digite S para Sim ou N para Não.");
+    // One character; the edit 13 pixels per character and 5 more.
+    const QString resposta = decisoes.escolher(pergunta, QStringLiteral("S;N"), 1, 13 * 1 + 5);
+    return resposta == kSim ? kSim : normal;
+}
+
+}  // namespace
+
 bool MarcarAtipica(platform::db::Transaction& tr, int idItem, fiscal::DecisoesCalculo& decisoes)
 {
     try {
-        // The line with its document's date and operation type's settings.
-        Rows l = platform::db::firstRow(
-            tr,
-            QStringLiteral("select i.id_produto, i.qt_produto, i.no_item, i.st_venda_atipica, nf.dt_emissao,"
-                           " t.st_marcar_atipica, t.st_venda_atacado, t.vl_fator_atipica, t.st_confirmar_atipica,"
-                           " p.nm_produto, p.cd_produto, p.ds_unidade"
-                           " from mov_nf_comercio_item i"
-                           " join mov_nf_comercio nf on (nf.id_nf_comercio = i.id_nf_comercio)"
-                           " left join tab_nat_operacao t on (t.id_nat_operacao = nf.id_nat_operacao)"
-                           " left join cad_produto p on (p.id_produto = i.id_produto)"
-                           " where i.id_nf_comercio_item = :id"),
-            {{QStringLiteral("id"), idItem}});
+        Rows l = platform::db::firstRow(tr, kColunasLinha + QStringLiteral(" where i.id_nf_comercio_item = :id"),
+                                        {{QStringLiteral("id"), idItem}});
         if (l.eof())
             return true;
-        const QString atual = l["st_venda_atipica"].asString();
-        const QString normal = QStringLiteral("N");
-        const QDate emissao = l["dt_emissao"].asDate();
-        if (l["st_marcar_atipica"].asString() != kSim || !emissao.isValid()) {
-            marcaLinha(tr, idItem, atual, normal);
-            return true;
+        LinhaAtipica a = linhaDe(l);
+        if (a.stMarcar == kSim && a.emissao.isValid()) {
+            Rows h = platform::db::firstRow(
+                tr,
+                demandaMes(QStringLiteral(" from mov_demanda_produto d"
+                                          " where d.id_produto = :produto and d.no_ano = :ano and d.no_mes = :mes")),
+                {{QStringLiteral("produto"), a.idProduto},
+                 {QStringLiteral("ano"), a.emissao.year() - 1},
+                 {QStringLiteral("mes"), a.emissao.month()}});
+            if (!h.eof())
+                a.demanda = demandaDe(h, 0);
         }
-        const bool atacado = l["st_venda_atacado"].asString() == kSim;
-        const Decimal fator = l["vl_fator_atipica"].asDecimal();
-        const Decimal quantidade = l["qt_produto"].asDecimal();
+        marcaLinha(tr, idItem, a.atual, marcaDa(a, decisoes));
+        return true;
+    } catch (const platform::db::DatabaseError&) {
+        return false;
+    }
+}
 
-        // The product's row of that month a year earlier (by its unique key).
-        Rows h = platform::db::firstRow(
-            tr,
-            QStringLiteral("select coalesce(qt_venda, 0), coalesce(qt_venda_atacado, 0), coalesce(qt_operacao_venda, 0),"
-                           " coalesce(qt_operacao_venda_atacado, 0) from mov_demanda_produto"
-                           " where id_produto = :produto and no_ano = :ano and no_mes = :mes"),
-            {{QStringLiteral("produto"), l["id_produto"].asInteger()},
-             {QStringLiteral("ano"), emissao.year() - 1},
-             {QStringLiteral("mes"), emissao.month()}});
-        Decimal normalQt;
-        if (!h.eof())
-            normalQt = QuantidadeNormalVenda({h[0].asDecimal(), h[1].asDecimal(), h[2].asInteger(), h[3].asInteger()},
-                                             atacado, fator);
-        if (normalQt <= Decimal() || quantidade <= normalQt) {
-            marcaLinha(tr, idItem, atual, normal);
-            return true;
+bool MarcarAtipicaDocumento(platform::db::Transaction& tr, int idNfComercio, const std::vector<int>& itens,
+                            fiscal::DecisoesCalculo& decisoes)
+{
+    try {
+        std::map<int, LinhaAtipica> linhas;
+        for (Rows l = platform::db::open(tr, kColunasLinha + QStringLiteral(" where i.id_nf_comercio = :id"),
+                                         {{QStringLiteral("id"), idNfComercio}});
+             !l.eof(); l.next())
+            linhas.emplace(l[0].asInteger(), linhaDe(l));
+        // The demand of the document's products in the month a year before,
+        // read only when the type marks (every line shares the date).
+        const auto primeira = linhas.empty() ? linhas.end() : linhas.begin();
+        if (primeira != linhas.end() && primeira->second.stMarcar == kSim && primeira->second.emissao.isValid()) {
+            const QDate emissao = primeira->second.emissao;
+            std::map<int, DemandaMes> demandas;
+            for (Rows h = platform::db::open(
+                     tr,
+                     demandaMes(QStringLiteral(", d.id_produto from (select distinct i.id_produto from"
+                                               " mov_nf_comercio_item i where i.id_nf_comercio = :id) x"
+                                               " join mov_demanda_produto d on (d.id_produto = x.id_produto"
+                                               " and d.no_ano = :ano and d.no_mes = :mes)")),
+                     {{QStringLiteral("id"), idNfComercio},
+                      {QStringLiteral("ano"), emissao.year() - 1},
+                      {QStringLiteral("mes"), emissao.month()}});
+                 !h.eof(); h.next())
+                demandas.emplace(h[4].asInteger(), demandaDe(h, 0));
+            for (auto& [id, l] : linhas)
+                if (const auto d = demandas.find(l.idProduto); d != demandas.end())
+                    l.demanda = d->second;
         }
-        if (l["st_confirmar_atipica"].asString() != kSim) {
-            marcaLinha(tr, idItem, atual, kSim);
-            return true;
+        platform::db::MergeBatch lote(tr, QStringLiteral("mov_nf_comercio_item"),
+                                      {{QStringLiteral("id_nf_comercio_item"), QStringLiteral("integer")},
+                                       {QStringLiteral("st_venda_atipica"), QStringLiteral("char(1)")}},
+                                      false);
+        for (int item : itens) {
+            const auto l = linhas.find(item);
+            if (l == linhas.end())
+                continue;
+            const QString marca = marcaDa(l->second, decisoes);
+            if (marca != l->second.atual)
+                lote.add({item, marca});
         }
-        const QString unidade = l["ds_unidade"].asString();
-        const QString mascara = QStringLiteral("###,###,##0.00");
-        const QString pergunta =
-            QStringLiteral("A qtde vendida do item ") + QString::number(l["no_item"].asInteger()) + QStringLiteral("  ")
-            + QStringLiteral("foi de ") + platform::formatFloat(quantidade, mascara) + QLatin1Char(' ') + unidade
-            + QStringLiteral(" sendo que a venda normal é de até ") + platform::formatFloat(normalQt, mascara)
-            + QLatin1Char(' ') + unidade + QStringLiteral(".") + QStringLiteral("\r\r")
-            + QStringLiteral("Deseja Marcar esta venda como atípica? ") + QStringLiteral("\r\n")
-            + QStringLiteral("Digite S para Sim ou N para Não.");
-        // One character; the edit 13 pixels per character and 5 more.
-        const QString resposta = decisoes.escolher(pergunta, QStringLiteral("S;N"), 1, 13 * 1 + 5);
-        marcaLinha(tr, idItem, atual, resposta == kSim ? kSim : normal);
+        lote.send();
         return true;
     } catch (const platform::db::DatabaseError&) {
         return false;

@@ -3,6 +3,7 @@
 #include "platform/core/Decimal.h"
 
 #include <QString>
+#include <vector>
 
 namespace fiscal {
 class DecisoesCalculo;
@@ -15,7 +16,7 @@ class Transaction;
 // sale operation of the product, in the same month of the previous year, is
 // marked (ST_VENDA_ATIPICA "S") so that the demand history and the purchase
 // forecasts leave it out. The product-line step of Calcular runs
-// MarcarAtipica on each product line (fiscal::GanchosCalculo::MarcarAtipica).
+// MarcarAtipicaDocumento on its product lines (fiscal::GanchosCalculo::MarcarAtipica).
 namespace commercial {
 
 // The monthly demand history of one product and month, as the stock keeps it.
@@ -37,5 +38,10 @@ platform::Decimal QuantidadeNormalVenda(const DemandaMes& demanda, bool atacado,
 // marks). A line already carrying the mark is not written. False when a
 // database error stopped it (the calculation goes on with the next line).
 bool MarcarAtipica(platform::db::Transaction& tr, int idNfComercioItem, fiscal::DecisoesCalculo& decisoes);
+// The same for the lines named of one document, in their order (the
+// questions follow it): the lines and their products' history read once,
+// the marks written in batches. False when a database error stopped it.
+bool MarcarAtipicaDocumento(platform::db::Transaction& tr, int idNfComercio, const std::vector<int>& itens,
+                            fiscal::DecisoesCalculo& decisoes);
 
 }  // namespace commercial

@@ -6,6 +6,9 @@
 #include "shared/MainConnection.h"
 #include "shared/UnRegrasFiscais.h"
 
+#include <map>
+#include <optional>
+
 namespace fiscal {
 
 using platform::db::dec;
@@ -27,13 +30,6 @@ Decimal decimalIBSCBS(const Rows& r, const char* coluna)
 QVariant taxaIBSCBS(Decimal v) { return dec(v.rounded(4)); }
 QVariant valorIBSCBS(Decimal v) { return dec(v.rounded(2)); }
 
-void garanteLinhaIBSCBS(platform::db::Transaction& tr, int item)
-{
-    exec(tr,
-         QStringLiteral("insert into mov_nf_comercio_ibs_cbs (id_nf_comercio_item) select :i from rdb$database"
-                        " where not exists (select 1 from mov_nf_comercio_ibs_cbs where id_nf_comercio_item = :i)"),
-         {{QStringLiteral("i"), item}});
-}
 
 }  // namespace
 
@@ -61,142 +57,275 @@ bool EmpresaRegimeIBSCBS(int idRegimeTributario, const QString& stHibrido)
 
 void ExcluiIBSCBSDocumento(platform::db::Transaction& tr, int idNfComercio)
 {
+    // Driven by the document's lines (their index on the document), each
+    // row reached by its key: a delete filtered by a correlated subquery
+    // would read every row of the table.
     exec(tr,
-         QStringLiteral("delete from mov_nf_comercio_ibs_cbs ic where exists (select 1 from mov_nf_comercio_item mci"
-                        " where mci.id_nf_comercio_item = ic.id_nf_comercio_item and mci.id_nf_comercio = :id)"),
+         QStringLiteral("merge into mov_nf_comercio_ibs_cbs ic using (select mci.id_nf_comercio_item from"
+                        " mov_nf_comercio_item mci where mci.id_nf_comercio = :id) d"
+                        " on (ic.id_nf_comercio_item = d.id_nf_comercio_item) when matched then delete"),
          {{QStringLiteral("id"), idNfComercio}});
 }
 
+namespace {
+
+// The document of a line (0 for an unknown line).
+int documentoDaLinha(platform::db::Transaction& tr, int idNfComercioItem)
+{
+    return platform::db::scalarOr<int>(
+        tr, QStringLiteral("select id_nf_comercio from mov_nf_comercio_item where id_nf_comercio_item = :item"),
+        {{QStringLiteral("item"), idNfComercioItem}}, 0);
+}
+
+QString listaInteiros(const std::set<int>& valores)
+{
+    QStringList s;
+    for (int v : valores)
+        s << QString::number(v);
+    return s.join(QLatin1Char(','));
+}
+
+}  // namespace
+
 void AplicarRegrasIBSCBS(platform::db::Transaction& tr, int idNfComercioItem)
 {
-    const QString item = QStringLiteral("item");
-    int regra = ::RetornaRegraIBSCBSItem(idNfComercioItem, shared::mainConnection().IBDezeridi);
-    if (regra == 0) {
-        Rows t = open(tr,
-                      QStringLiteral("select fc.tp_financ_cfop from mov_nf_comercio_item mci"
-                                     " inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)"
-                                     " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
-                                     " left join fix_cfop fc on (fc.cd_cfop = tno.cd_cfop)"
-                                     " where mci.id_nf_comercio_item = :item"),
-                      {{item, idNfComercioItem}});
-        const int tipo = t.eof() ? 0 : t[0].asInteger();
-        regra = (tipo == 1 || tipo == 2) ? kRegraIBSCBSTributada : kRegraIBSCBSNaoTributada;
+    AplicarRegrasIBSCBSItens(tr, documentoDaLinha(tr, idNfComercioItem), {idNfComercioItem});
+}
+
+void AplicarRegrasIBSCBSItens(platform::db::Transaction& tr, int idNfComercio, const std::vector<int>& itens)
+{
+    if (itens.empty())
+        return;
+    const std::map<int, int> regrasItens =
+        ::RetornaRegrasIBSCBSDocumento(idNfComercio, itens, shared::mainConnection().IBDezeridi);
+    // What each line takes from its document: its number, the type's
+    // donation flag and the type's CFOP (absent: the line cannot take a
+    // rule).
+    struct Linha {
+        int noItem = 0;
+        bool doacao = false;
+        bool temCfop = false;
+        int tipo = 0;
+    };
+    std::map<int, Linha> linhas;
+    for (Rows l = open(tr,
+                       QStringLiteral("select mci.id_nf_comercio_item, mci.no_item, tno.st_doacao, fc.cd_cfop,"
+                                      " fc.tp_financ_cfop from mov_nf_comercio_item mci"
+                                      " inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)"
+                                      " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
+                                      " left join fix_cfop fc on (fc.cd_cfop = tno.cd_cfop)"
+                                      " where mci.id_nf_comercio = :id"),
+                       {{QStringLiteral("id"), idNfComercio}});
+         !l.eof(); l.next())
+        linhas[l[0].asInteger()] = {l[1].asInteger(), l[2].asString() == QLatin1String("S"), !l[3].isNull(),
+                                    l[4].asInteger()};
+    // Each line's rule: its own, or the fallback by the type's CFOP.
+    std::map<int, int> regras;
+    std::set<int> distintas;
+    for (int item : itens) {
+        int regra = regrasItens.count(item) ? regrasItens.at(item) : 0;
+        if (regra == 0) {
+            const auto l = linhas.find(item);
+            const int tipo = l == linhas.end() ? 0 : l->second.tipo;
+            regra = (tipo == 1 || tipo == 2) ? kRegraIBSCBSTributada : kRegraIBSCBSNaoTributada;
+        }
+        regras[item] = regra;
+        distintas.insert(regra);
     }
-    Rows r = open(tr,
-                  QStringLiteral("select mci.no_item, tric.id_regra_ibs_cbs, tric.id_class_trib_ibs_cbs, tno.st_doacao,"
-                                 " fc.tp_financ_cfop, tric.po_aliquota_ibs_uf, tric.po_aliquota_ibs_mun,"
-                                 " tric.po_aliquota_cbs, fct.id_cst_ibs_cbs, fct.po_red_ibs, fct.po_red_cbs"
-                                 " from mov_nf_comercio_item mci"
-                                 " inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)"
-                                 " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
-                                 " inner join tab_regra_ibs_cbs tric on (tric.id_regra_ibs_cbs = :regra)"
-                                 " inner join fix_cfop fc on (fc.cd_cfop = tno.cd_cfop)"
-                                 " inner join fix_class_trib_ibs_cbs fct"
-                                 " on (fct.id_class_trib_ibs_cbs = tric.id_class_trib_ibs_cbs)"
-                                 " where mci.id_nf_comercio_item = :item"),
-                  {{QStringLiteral("regra"), regra}, {item, idNfComercioItem}});
-    if (r.eof()) {
-        const int noItem = platform::db::scalarOr<int>(
-            tr, QStringLiteral("select no_item from mov_nf_comercio_item where id_nf_comercio_item = :item"),
-            {{item, idNfComercioItem}}, 0);
-        platform::ui::refuse(QStringLiteral("Este documento não pode ser CALCULADO.\r\rO item ") + QString::number(noItem)
-                                 + QStringLiteral(" não tem regra de IBS/CBS (") + QString::number(regra)
-                                 + QStringLiteral(") com classificação tributária cadastrada, ou o CFOP do tipo de"
-                                                  " operação não está cadastrado."),
-                             platform::ui::Icon::Error);
+    struct Regra {
+        int classe = 0, cst = 0;
+        Decimal uf, mun, cbs, redIbs, redCbs;
+    };
+    std::map<int, Regra> porRegra;
+    for (Rows r = open(tr,
+                       QStringLiteral("select tric.id_regra_ibs_cbs, tric.id_class_trib_ibs_cbs, tric.po_aliquota_ibs_uf,"
+                                      " tric.po_aliquota_ibs_mun, tric.po_aliquota_cbs, fct.id_cst_ibs_cbs, fct.po_red_ibs,"
+                                      " fct.po_red_cbs from tab_regra_ibs_cbs tric inner join fix_class_trib_ibs_cbs fct"
+                                      " on (fct.id_class_trib_ibs_cbs = tric.id_class_trib_ibs_cbs)"
+                                      " where tric.id_regra_ibs_cbs in (")
+                           + listaInteiros(distintas) + QLatin1Char(')'));
+         !r.eof(); r.next())
+        porRegra.emplace(r[0].asInteger(),
+                         Regra{r[1].asInteger(), r[5].asInteger(), decimalIBSCBS(r, "po_aliquota_ibs_uf"),
+                               decimalIBSCBS(r, "po_aliquota_ibs_mun"), decimalIBSCBS(r, "po_aliquota_cbs"),
+                               decimalIBSCBS(r, "po_red_ibs"), decimalIBSCBS(r, "po_red_cbs")});
+    // Every line checked before any is written: the first that cannot take
+    // its rule refuses the calculation.
+    for (int item : itens) {
+        const auto l = linhas.find(item);
+        if (l == linhas.end() || !l->second.temCfop || !porRegra.count(regras[item]))
+            platform::ui::refuse(QStringLiteral("Este documento não pode ser CALCULADO.\r\rO item ")
+                                     + QString::number(l == linhas.end() ? 0 : l->second.noItem)
+                                     + QStringLiteral(" não tem regra de IBS/CBS (") + QString::number(regras[item])
+                                     + QStringLiteral(") com classificação tributária cadastrada, ou o CFOP do tipo de"
+                                                      " operação não está cadastrado."),
+                                 platform::ui::Icon::Error);
     }
-    const int tipo = r["tp_financ_cfop"].asInteger();
-    const Decimal uf = decimalIBSCBS(r, "po_aliquota_ibs_uf");
-    const Decimal mun = decimalIBSCBS(r, "po_aliquota_ibs_mun");
-    const Decimal cbs = decimalIBSCBS(r, "po_aliquota_cbs");
-    garanteLinhaIBSCBS(tr, idNfComercioItem);
-    exec(tr,
-         QStringLiteral("update mov_nf_comercio_ibs_cbs set id_regra_ibs_cbs = :regra, id_class_trib_ibs_cbs = :classe,"
-                        " inddoacao = :doacao, st_tributado = :trib, po_aliquota_ibs_uf = :uf, po_aliquota_ibs_mun = :mun,"
-                        " po_aliquota_cbs = :cbs, id_cst_ibs_cbs = :cst, po_red_ibs = :red_ibs, po_red_cbs = :red_cbs,"
-                        " po_dif_uf = 0, vl_dif_uf = 0, po_aliq_efetiva_ibs_uf = :uf, po_dif_mun = 0, vl_dif_mun = 0,"
-                        " po_aliq_efetiva_ibs_mun = :mun, po_dif_cbs = 0, vl_dif_cbs = 0, po_aliq_efetiva_cbs = :cbs,"
-                        " po_ibs_uf_gov = 0, po_ibs_mun_gov = 0, po_cbs_gov = 0, vl_ibs_uf_gov = 0, vl_ibs_mun_gov = 0,"
-                        " vl_cbs_gov = 0, compet_apur = null, vl_ibs_apur = 0, vl_cbs_apur = 0,"
-                        " chave_acesso_dfe_ref = null, nr_item_dfe_ref = 0 where id_nf_comercio_item = :item"),
-         {{QStringLiteral("regra"), r["id_regra_ibs_cbs"].asInteger()},
-          {QStringLiteral("classe"), r["id_class_trib_ibs_cbs"].asInteger()},
-          {QStringLiteral("doacao"), r["st_doacao"].asString() == QLatin1String("S") ? QVariant(1) : QVariant()},
-          {QStringLiteral("trib"), (tipo == 1 || tipo == 2) ? QStringLiteral("S") : QStringLiteral("N")},
-          {QStringLiteral("uf"), taxaIBSCBS(uf)},
-          {QStringLiteral("mun"), taxaIBSCBS(mun)},
-          {QStringLiteral("cbs"), taxaIBSCBS(cbs)},
-          {QStringLiteral("cst"), r["id_cst_ibs_cbs"].asInteger()},
-          {QStringLiteral("red_ibs"), taxaIBSCBS(decimalIBSCBS(r, "po_red_ibs"))},
-          {QStringLiteral("red_cbs"), taxaIBSCBS(decimalIBSCBS(r, "po_red_cbs"))},
-          {item, idNfComercioItem}});
+    using Coluna = platform::db::MergeBatch::Column;
+    const QString inteiro = QStringLiteral("integer"), taxa = QStringLiteral("numeric(9,4)"),
+                  valor = QStringLiteral("numeric(18,2)");
+    std::vector<Coluna> colunas{{QStringLiteral("id_nf_comercio_item"), inteiro},
+                                {QStringLiteral("id_regra_ibs_cbs"), inteiro},
+                                {QStringLiteral("id_class_trib_ibs_cbs"), inteiro},
+                                {QStringLiteral("inddoacao"), inteiro},
+                                {QStringLiteral("st_tributado"), QStringLiteral("char(1)")},
+                                {QStringLiteral("po_aliquota_ibs_uf"), taxa},
+                                {QStringLiteral("po_aliquota_ibs_mun"), taxa},
+                                {QStringLiteral("po_aliquota_cbs"), taxa},
+                                {QStringLiteral("id_cst_ibs_cbs"), inteiro},
+                                {QStringLiteral("po_red_ibs"), taxa},
+                                {QStringLiteral("po_red_cbs"), taxa},
+                                {QStringLiteral("po_aliq_efetiva_ibs_uf"), taxa},
+                                {QStringLiteral("po_aliq_efetiva_ibs_mun"), taxa},
+                                {QStringLiteral("po_aliq_efetiva_cbs"), taxa}};
+    // What a rule leaves at zero or empty.
+    for (const char* c : {"po_dif_uf", "po_dif_mun", "po_dif_cbs", "po_ibs_uf_gov", "po_ibs_mun_gov", "po_cbs_gov"})
+        colunas.push_back({QString::fromLatin1(c), taxa});
+    for (const char* c : {"vl_dif_uf", "vl_dif_mun", "vl_dif_cbs", "vl_ibs_uf_gov", "vl_ibs_mun_gov", "vl_cbs_gov",
+                          "vl_ibs_apur", "vl_cbs_apur"})
+        colunas.push_back({QString::fromLatin1(c), valor});
+    colunas.push_back({QStringLiteral("nr_item_dfe_ref"), inteiro});
+    colunas.push_back({QStringLiteral("compet_apur"), QStringLiteral("varchar(7)")});
+    colunas.push_back({QStringLiteral("chave_acesso_dfe_ref"), QStringLiteral("varchar(44)")});
+    platform::db::MergeBatch lote(tr, QStringLiteral("mov_nf_comercio_ibs_cbs"), colunas, true);
+    for (int item : itens) {
+        const Linha& l = linhas.at(item);
+        const int regra = regras[item];
+        const Regra& g = porRegra.at(regra);
+        std::vector<QVariant> v{item,
+                                regra,
+                                g.classe,
+                                l.doacao ? QVariant(1) : QVariant(),
+                                (l.tipo == 1 || l.tipo == 2) ? QStringLiteral("S") : QStringLiteral("N"),
+                                taxaIBSCBS(g.uf),
+                                taxaIBSCBS(g.mun),
+                                taxaIBSCBS(g.cbs),
+                                g.cst,
+                                taxaIBSCBS(g.redIbs),
+                                taxaIBSCBS(g.redCbs),
+                                taxaIBSCBS(g.uf),
+                                taxaIBSCBS(g.mun),
+                                taxaIBSCBS(g.cbs)};
+        // the six rates and eight values left at zero, and the item referred to
+        while (v.size() < colunas.size() - 2)
+            v.push_back(0);
+        v.push_back(QVariant());
+        v.push_back(QVariant());
+        lote.add(v);
+    }
+    lote.send();
 }
 
 void CalculaValoresIBSCBSItens(platform::db::Transaction& tr, int idNfComercioItem)
 {
-    const QString item = QStringLiteral("item");
-    garanteLinhaIBSCBS(tr, idNfComercioItem);
+    CalculaValoresIBSCBSDocumento(tr, documentoDaLinha(tr, idNfComercioItem), {idNfComercioItem});
+}
+
+void CalculaValoresIBSCBSDocumento(platform::db::Transaction& tr, int idNfComercio, const std::vector<int>& itens)
+{
+    if (itens.empty())
+        return;
+    const std::set<int> pedidos(itens.begin(), itens.end());
+    using Coluna = platform::db::MergeBatch::Column;
+    const QString valor = QStringLiteral("numeric(18,2)");
+    std::optional<platform::db::MergeBatch> lote;
+    std::set<int> lidos;
+    // A line without a row reads null rates and gets its row with the values.
     Rows r = open(tr,
-                  QStringLiteral("select mci.vl_total, mci.vl_total_ajustado, mci.vl_desconto_ajustado, mci.vl_icms_subst,"
-                                 " mci.vl_pis, mci.vl_cofins, mci.vl_icms, mci.vl_fcpst, mci.vl_frete_ajustado,"
-                                 " mci.vl_seguro_ajustado, mci.vl_outras_ajustado, mci.vl_imposto_importacao, mci.vl_ipi,"
-                                 " mci.vl_ipidevol, ic.po_aliquota_ibs_uf, ic.po_aliquota_ibs_mun, ic.po_aliquota_cbs,"
-                                 " ic.po_red_ibs, ic.po_red_cbs, ic.st_tributado, tno.st_calcular_impostos,"
-                                 " tno.st_informar_impostos_manual, fc.tp_financ_cfop"
-                                 " from mov_nf_comercio_ibs_cbs ic"
-                                 " inner join mov_nf_comercio_item mci on (mci.id_nf_comercio_item = ic.id_nf_comercio_item)"
+                  QStringLiteral("select mci.id_nf_comercio_item, mci.vl_total, mci.vl_total_ajustado,"
+                                 " mci.vl_desconto_ajustado, mci.vl_icms_subst, mci.vl_pis, mci.vl_cofins, mci.vl_icms,"
+                                 " mci.vl_fcpst, mci.vl_frete_ajustado, mci.vl_seguro_ajustado, mci.vl_outras_ajustado,"
+                                 " mci.vl_imposto_importacao, mci.vl_ipi, mci.vl_ipidevol, ic.po_aliquota_ibs_uf,"
+                                 " ic.po_aliquota_ibs_mun, ic.po_aliquota_cbs, ic.po_red_ibs, ic.po_red_cbs,"
+                                 " ic.st_tributado, tno.st_calcular_impostos, tno.st_informar_impostos_manual,"
+                                 " fc.tp_financ_cfop"
+                                 " from mov_nf_comercio_item mci"
                                  " inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)"
                                  " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
                                  " left join fix_cfop fc on (fc.cd_cfop = tno.cd_cfop)"
-                                 " where ic.id_nf_comercio_item = :item"),
-                  {{item, idNfComercioItem}});
-    if (r.eof())
-        return;
-    EntradaIBSCBS e;
-    auto d = [&](const char* c) { return decimalIBSCBS(r, c); };
-    e.vlTotal = d("vl_total");
-    e.vlTotalAjustado = d("vl_total_ajustado");
-    e.vlDescontoAjustado = d("vl_desconto_ajustado");
-    e.vlIcmsSubst = d("vl_icms_subst");
-    e.vlPis = d("vl_pis");
-    e.vlCofins = d("vl_cofins");
-    e.vlIcms = d("vl_icms");
-    e.vlFcpst = d("vl_fcpst");
-    e.vlFreteAjustado = d("vl_frete_ajustado");
-    e.vlSeguroAjustado = d("vl_seguro_ajustado");
-    e.vlOutrasAjustado = d("vl_outras_ajustado");
-    e.vlImpostoImportacao = d("vl_imposto_importacao");
-    e.vlIpi = d("vl_ipi");
-    e.vlIpiDevol = d("vl_ipidevol");
-    e.poIbsUf = d("po_aliquota_ibs_uf");
-    e.poIbsMun = d("po_aliquota_ibs_mun");
-    e.poCbs = d("po_aliquota_cbs");
-    e.poRedIbs = d("po_red_ibs");
-    e.poRedCbs = d("po_red_cbs");
-    e.tributado = r["st_tributado"].asString() == QLatin1String("S");
-    const bool mantemRegra = r["st_calcular_impostos"].asString() == QLatin1String("S")
-                             || r["st_informar_impostos_manual"].asString() == QLatin1String("S");
-    const int tipo = r["tp_financ_cfop"].isNull() ? 0 : r["tp_financ_cfop"].asInteger();
-    const ValoresIBSCBS v = CalculaIBSCBS(e);
-    QString sql = QStringLiteral("update mov_nf_comercio_ibs_cbs set vl_item = :vl_item, vl_bc_ibs_cbs = :bc,"
-                                 " vl_ibs_uf = :ibs_uf, vl_ibs_mun = :ibs_mun, vl_cbs = :cbs");
-    platform::db::Params p{{QStringLiteral("vl_item"), valorIBSCBS(v.vlItem)},
-                           {QStringLiteral("bc"), valorIBSCBS(v.vlBc)},
-                           {QStringLiteral("ibs_uf"), valorIBSCBS(v.vlIbsUf)},
-                           {QStringLiteral("ibs_mun"), valorIBSCBS(v.vlIbsMun)},
-                           {QStringLiteral("cbs"), valorIBSCBS(v.vlCbs)}};
-    if (!mantemRegra) {
-        sql += QStringLiteral(", id_regra_ibs_cbs = :regra");
-        p.push_back({QStringLiteral("regra"), (tipo == 1 || tipo == 2) ? kRegraIBSCBSManualTributada
-                                                                         : kRegraIBSCBSManualNaoTributada});
+                                 " left join mov_nf_comercio_ibs_cbs ic on (ic.id_nf_comercio_item = mci.id_nf_comercio_item)"
+                                 " where mci.id_nf_comercio = :id"),
+                  {{QStringLiteral("id"), idNfComercio}});
+    for (; !r.eof(); r.next()) {
+        const int item = r[0].asInteger();
+        if (!pedidos.count(item) || !lidos.insert(item).second)
+            continue;
+        EntradaIBSCBS e;
+        auto d = [&](const char* c) { return decimalIBSCBS(r, c); };
+        e.vlTotal = d("vl_total");
+        e.vlTotalAjustado = d("vl_total_ajustado");
+        e.vlDescontoAjustado = d("vl_desconto_ajustado");
+        e.vlIcmsSubst = d("vl_icms_subst");
+        e.vlPis = d("vl_pis");
+        e.vlCofins = d("vl_cofins");
+        e.vlIcms = d("vl_icms");
+        e.vlFcpst = d("vl_fcpst");
+        e.vlFreteAjustado = d("vl_frete_ajustado");
+        e.vlSeguroAjustado = d("vl_seguro_ajustado");
+        e.vlOutrasAjustado = d("vl_outras_ajustado");
+        e.vlImpostoImportacao = d("vl_imposto_importacao");
+        e.vlIpi = d("vl_ipi");
+        e.vlIpiDevol = d("vl_ipidevol");
+        e.poIbsUf = d("po_aliquota_ibs_uf");
+        e.poIbsMun = d("po_aliquota_ibs_mun");
+        e.poCbs = d("po_aliquota_cbs");
+        e.poRedIbs = d("po_red_ibs");
+        e.poRedCbs = d("po_red_cbs");
+        e.tributado = r["st_tributado"].asString() == QLatin1String("S");
+        const bool mantemRegra = r["st_calcular_impostos"].asString() == QLatin1String("S")
+                                 || r["st_informar_impostos_manual"].asString() == QLatin1String("S");
+        const int tipo = r["tp_financ_cfop"].isNull() ? 0 : r["tp_financ_cfop"].asInteger();
+        const ValoresIBSCBS v = CalculaIBSCBS(e);
+        // The type's flags are the document's: every line takes the same columns.
+        if (!lote) {
+            std::vector<Coluna> colunas{{QStringLiteral("id_nf_comercio_item"), QStringLiteral("integer")},
+                                        {QStringLiteral("vl_item"), valor},
+                                        {QStringLiteral("vl_bc_ibs_cbs"), valor},
+                                        {QStringLiteral("vl_ibs_uf"), valor},
+                                        {QStringLiteral("vl_ibs_mun"), valor},
+                                        {QStringLiteral("vl_cbs"), valor}};
+            if (!mantemRegra)
+                colunas.push_back({QStringLiteral("id_regra_ibs_cbs"), QStringLiteral("integer")});
+            lote.emplace(tr, QStringLiteral("mov_nf_comercio_ibs_cbs"), colunas, true);
+        }
+        std::vector<QVariant> valores{item,
+                                      valorIBSCBS(v.vlItem),
+                                      valorIBSCBS(v.vlBc),
+                                      valorIBSCBS(v.vlIbsUf),
+                                      valorIBSCBS(v.vlIbsMun),
+                                      valorIBSCBS(v.vlCbs)};
+        if (!mantemRegra)
+            valores.push_back((tipo == 1 || tipo == 2) ? kRegraIBSCBSManualTributada : kRegraIBSCBSManualNaoTributada);
+        lote->add(valores);
     }
-    p.push_back({item, idNfComercioItem});
-    exec(tr, sql + QStringLiteral(" where id_nf_comercio_item = :item"), p);
+    if (lote)
+        lote->send();
+    // A line the statement did not reach (its header or type gone) still
+    // gets its row, without values.
+    platform::db::MergeBatch vazias(tr, QStringLiteral("mov_nf_comercio_ibs_cbs"),
+                                    {{QStringLiteral("id_nf_comercio_item"), QStringLiteral("integer")}}, true);
+    for (int item : itens)
+        if (!lidos.count(item))
+            vazias.add({item});
+    vazias.send();
 }
 
 bool ItemClassificadoIBSCBS(platform::db::Transaction& tr, int idNfComercioItem)
 {
     return RetornaClassTribIBSCBSItem(tr, idNfComercioItem) != 0;
+}
+
+std::set<int> ItensClassificadosIBSCBS(platform::db::Transaction& tr, int idNfComercio)
+{
+    std::set<int> r;
+    for (Rows q = open(tr,
+                       QStringLiteral("select ic.id_nf_comercio_item from mov_nf_comercio_item mci"
+                                      " inner join mov_nf_comercio_ibs_cbs ic on (ic.id_nf_comercio_item = mci.id_nf_comercio_item)"
+                                      " where mci.id_nf_comercio = :id and coalesce(ic.id_class_trib_ibs_cbs, 0) <> 0"),
+                       {{QStringLiteral("id"), idNfComercio}});
+         !q.eof(); q.next())
+        r.insert(q[0].asInteger());
+    return r;
 }
 
 void AtualizaTotaisIBSCBS(platform::db::Transaction& tr, int idNfComercio)

@@ -3,6 +3,8 @@
 #include "platform/core/Decimal.h"
 
 #include <QString>
+#include <set>
+#include <vector>
 
 namespace platform::db {
 class Transaction;
@@ -48,10 +50,20 @@ void ExcluiIBSCBSDocumento(platform::db::Transaction& tr, int idNfComercio);
 // classification or CFOP of the operation type refuses the calculation,
 // naming the line; nothing is written then.
 void AplicarRegrasIBSCBS(platform::db::Transaction& tr, int idNfComercioItem);
-// The line's base, the three values and its value in the document total.
+// The same for the lines named of one document, in their order: the
+// document's facts and rules read once, the rows written in batches. Every
+// line is checked before any row is written.
+void AplicarRegrasIBSCBSItens(platform::db::Transaction& tr, int idNfComercio, const std::vector<int>& itens);
+// The line's base, the three values and its value in the document total
+// (a line without a row gets one).
 void CalculaValoresIBSCBSItens(platform::db::Transaction& tr, int idNfComercioItem);
+// The same for the lines named of one document, read at once and written in
+// batches.
+void CalculaValoresIBSCBSDocumento(platform::db::Transaction& tr, int idNfComercio, const std::vector<int>& itens);
 // True when the line has a row with a classification.
 bool ItemClassificadoIBSCBS(platform::db::Transaction& tr, int idNfComercioItem);
+// The lines of the document that have a row with a classification.
+std::set<int> ItensClassificadosIBSCBS(platform::db::Transaction& tr, int idNfComercio);
 // The rows' sums on the header.
 void AtualizaTotaisIBSCBS(platform::db::Transaction& tr, int idNfComercio);
 

@@ -437,11 +437,13 @@ struct GanchosCalculo {
     std::function<void(int idNfComercio)> ZeraIPIItens;
     std::function<void(int idNfComercio)> ExcluiIBSCBSDocumento;
     std::function<void(int idNfComercio)> GravaAliquotaICMSUFDestino;
-    std::function<void(int idNfComercioItem, int noItem)> AplicarRegrasIBSCBS;
+    // the IBS/CBS rules of the lines named, for the document at once
+    std::function<void(int idNfComercio, const std::vector<int>& itens)> AplicarRegrasIBSCBS;
     // the commission suggested for each line by the operation type's kind
     std::function<void(int idNfComercioItem)> SugereComissaoFaixaPreco;
     // the atypical-sale mark of each product line (its question through the decisions)
-    std::function<void(int idNfComercioItem, DecisoesCalculo& decisoes)> MarcarAtipica;
+    // the atypical-sale marks of the lines named, for the document at once
+    std::function<void(int idNfComercio, const std::vector<int>& itens, DecisoesCalculo& decisoes)> MarcarAtipica;
     std::function<void(int idProduto, const QString& nmProduto)> VerificaOcorrenciaProduto;
     std::function<void(int idProduto, int idPessoa, int tipo)> ValidaCategoriasProdutoPessoa;
     std::function<std::optional<Decimal>(int idNfComercio)> CalculaBaseComissao;

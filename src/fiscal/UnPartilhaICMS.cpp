@@ -4,6 +4,7 @@
 #include "platform/db/Sql.h"
 
 #include <QStringList>
+#include <map>
 
 namespace fiscal {
 
@@ -102,13 +103,15 @@ void GravaAliquotaICMSUFDestino(platform::db::Transaction& tr, int idNfComercio)
          {{QStringLiteral("po"), dec(::RetornaAliquotaICMSUF(uf, uf, data))}, {id, idNfComercio}});
 }
 
-void CalculaPartilhaICMSUFDestino(platform::db::Transaction& tr, int idNfComercioItem)
+namespace {
+
+// The line's facts the interstate share is computed from, from the document
+// and its parties; the caller adds which lines.
+QString leituraPartilha()
 {
-    const QString item = QStringLiteral("item");
-    Rows r = open(
-        tr,
-        QStringLiteral(
-            "select mci.vl_total_ajustado, mci.cd_situacao_tributaria, mci.id_origem_merc, mc.id_tp_mov_estoque,"
+    return QStringLiteral(
+        "select mci.id_nf_comercio_item,"
+            " mci.vl_total_ajustado, mci.cd_situacao_tributaria, mci.id_origem_merc, mc.id_tp_mov_estoque,"
             " mc.po_icms_uf_dest as po_cabecalho, emp.id_regime_tributario, dest.ct_categoria,"
             " dest.ct_contribuinte_icms, tri.st_existe_convenio_protocolo, tri.st_usar_aliq_efet_icms_difal,"
             " tri.po_icms_uf_dest as po_regra,"
@@ -123,11 +126,11 @@ void CalculaPartilhaICMSUFDestino(platform::db::Transaction& tr, int idNfComerci
             " left join cad_end_pessoa ent on (ent.id_end_pessoa = mc.id_end_entrega"
             "  and ent.id_pessoa = mc.id_destinatario_remetente)"
             " left join tab_cidade tcd on (tcd.id_cidade = ent.id_cidade)"
-            " left join tab_estado te on (te.sg_estado = tcd.sg_estado)"
-            " where mci.id_nf_comercio_item = :item"),
-        {{item, idNfComercioItem}});
-    if (r.eof())
-        return;
+            " left join tab_estado te on (te.sg_estado = tcd.sg_estado)");
+}
+
+EntradaPartilha entradaPartilha(const Rows& r)
+{
     EntradaPartilha e;
     e.vlTotalAjustado = decimalPartilha(r, "vl_total_ajustado");
     e.cst = r["cd_situacao_tributaria"].asString();
@@ -143,26 +146,96 @@ void CalculaPartilhaICMSUFDestino(platform::db::Transaction& tr, int idNfComerci
     e.ufEmpresa = r["uf_empresa"].asString().trimmed();
     e.ufEntrega = r["uf_entrega"].asString().trimmed();
     e.situacaoEstadoEntrega = r["id_st_estado"].asInteger();
-    const Partilha p = CalculaPartilha(e);
-    exec(tr,
-         QStringLiteral("update mov_nf_comercio_item set po_icms_inter = :inter, po_icms_uf_dest = :dest,"
-                        " vl_icms_uf_dest = :valor, vl_icms_uf_remet = :remet, vl_base_icms_uf_destino = :base"
-                        " where id_nf_comercio_item = :item"),
-         {{QStringLiteral("inter"), dec(p.poInter)},
-          {QStringLiteral("dest"), dec(p.poUfDest)},
-          {QStringLiteral("valor"), dec(p.vlUfDest.rounded(2))},
-          {QStringLiteral("remet"), dec(p.vlUfRemet)},
-          {QStringLiteral("base"), dec(p.vlBase.rounded(2))},
-          {item, idNfComercioItem}});
-    // The destination's poverty fund stands on the same base as the share.
+    return e;
+}
+
+const QString kGravaPartilha = QStringLiteral(
+    "update mov_nf_comercio_item set po_icms_inter = :inter, po_icms_uf_dest = :dest,"
+    " vl_icms_uf_dest = :valor, vl_icms_uf_remet = :remet, vl_base_icms_uf_destino = :base"
+    " where id_nf_comercio_item = :item");
+
+const QString kGravaFcp = QStringLiteral(
+    "update mov_nf_comercio_item set vl_bcfcpufdest = :base, vl_fcpufdest = :valor"
+    " where id_nf_comercio_item = :item");
+
+// The destination's poverty fund stands on the same base as the share; it is
+// written only where that base is the double one and the line has a rate.
+bool temFcp(const Partilha& p, const Decimal& poFcp)
+{
+    return p.baseDupla && poFcp > Decimal();
+}
+
+Decimal valorFcp(const Partilha& p, const Decimal& poFcp)
+{
+    return (p.vlBase * poFcp / Decimal(100)).rounded(2);
+}
+
+platform::db::Params valoresPartilha(const Partilha& p, int item)
+{
+    return {{QStringLiteral("inter"), dec(p.poInter)},
+            {QStringLiteral("dest"), dec(p.poUfDest)},
+            {QStringLiteral("valor"), dec(p.vlUfDest.rounded(2))},
+            {QStringLiteral("remet"), dec(p.vlUfRemet)},
+            {QStringLiteral("base"), dec(p.vlBase.rounded(2))},
+            {QStringLiteral("item"), item}};
+}
+
+}  // namespace
+
+void CalculaPartilhaICMSUFDestino(platform::db::Transaction& tr, int idNfComercioItem)
+{
+    Rows r = open(tr, leituraPartilha() + QStringLiteral(" where mci.id_nf_comercio_item = :item"),
+                  {{QStringLiteral("item"), idNfComercioItem}});
+    if (r.eof())
+        return;
+    const Partilha p = CalculaPartilha(entradaPartilha(r));
+    exec(tr, kGravaPartilha, valoresPartilha(p, idNfComercioItem));
     const Decimal poFcp = decimalPartilha(r, "po_fcpufdest");
-    if (p.baseDupla && poFcp > Decimal())
-        exec(tr,
-             QStringLiteral("update mov_nf_comercio_item set vl_bcfcpufdest = :base, vl_fcpufdest = :valor"
-                            " where id_nf_comercio_item = :item"),
+    if (temFcp(p, poFcp))
+        exec(tr, kGravaFcp,
              {{QStringLiteral("base"), dec(p.vlBase)},
-              {QStringLiteral("valor"), dec((p.vlBase * poFcp / Decimal(100)).rounded(2))},
-              {item, idNfComercioItem}});
+              {QStringLiteral("valor"), dec(valorFcp(p, poFcp))},
+              {QStringLiteral("item"), idNfComercioItem}});
+}
+
+void CalculaPartilhaICMSUFDestinoDocumento(platform::db::Transaction& tr, int idNfComercio, const std::vector<int>& itens)
+{
+    if (itens.empty())
+        return;
+    std::map<int, std::pair<Partilha, Decimal>> partilhas;
+    for (Rows r = open(tr, leituraPartilha() + QStringLiteral(" where mci.id_nf_comercio = :id"),
+                       {{QStringLiteral("id"), idNfComercio}});
+         !r.eof(); r.next())
+        partilhas.emplace(r[0].asInteger(),
+                          std::pair{CalculaPartilha(entradaPartilha(r)), decimalPartilha(r, "po_fcpufdest")});
+    // The columns as declared, the values as the line's statement writes them.
+    platform::db::MergeBatch lote(tr, QStringLiteral("mov_nf_comercio_item"),
+                                  {{QStringLiteral("id_nf_comercio_item"), QStringLiteral("integer")},
+                                   {QStringLiteral("po_icms_inter"), QStringLiteral("numeric(15,4)")},
+                                   {QStringLiteral("po_icms_uf_dest"), QStringLiteral("numeric(15,4)")},
+                                   {QStringLiteral("vl_icms_uf_dest"), QStringLiteral("numeric(18,2)")},
+                                   {QStringLiteral("vl_icms_uf_remet"), QStringLiteral("numeric(18,2)")},
+                                   {QStringLiteral("vl_base_icms_uf_destino"), QStringLiteral("numeric(18,2)")}},
+                                  false);
+    platform::db::MergeBatch loteFcp(tr, QStringLiteral("mov_nf_comercio_item"),
+                                     {{QStringLiteral("id_nf_comercio_item"), QStringLiteral("integer")},
+                                      {QStringLiteral("vl_bcfcpufdest"), QStringLiteral("numeric(18,2)")},
+                                      {QStringLiteral("vl_fcpufdest"), QStringLiteral("numeric(18,2)")}},
+                                     false);
+    for (int item : itens)
+        if (const auto p = partilhas.find(item); p != partilhas.end()) {
+            const auto& [partilha, poFcp] = p->second;
+            std::vector<QVariant> v;
+            for (const auto& [nome, valor] : valoresPartilha(partilha, item))
+                if (nome != QLatin1String("item"))
+                    v.push_back(valor);
+            v.insert(v.begin(), item);
+            lote.add(v);
+            if (temFcp(partilha, poFcp))
+                loteFcp.add({item, dec(partilha.vlBase), dec(valorFcp(partilha, poFcp))});
+        }
+    lote.send();
+    loteFcp.send();
 }
 
 void GravaTotalICMSUFDestino(platform::db::Transaction& tr, int idNfComercio)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/core/Decimal.h"
 
 #include <QString>
@@ -47,6 +49,9 @@ Partilha CalculaPartilha(const EntradaPartilha& e);
 // the share of 100 %, on the header.
 void GravaAliquotaICMSUFDestino(platform::db::Transaction& tr, int idNfComercio);
 void CalculaPartilhaICMSUFDestino(platform::db::Transaction& tr, int idNfComercioItem);
+// The same for the lines named of one document: read at once, written in
+// batches.
+void CalculaPartilhaICMSUFDestinoDocumento(platform::db::Transaction& tr, int idNfComercio, const std::vector<int>& itens);
 // The header's total of the lines' shares.
 void GravaTotalICMSUFDestino(platform::db::Transaction& tr, int idNfComercio);
 

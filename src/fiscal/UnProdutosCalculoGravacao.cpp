@@ -289,16 +289,23 @@ ResultadoCalculo CalcularProdutosOperacao(int idNfComercio, DecisoesCalculo& dec
     }
     if (ganchoPronto(g.GravaAliquotaICMSUFDestino, "GravaAliquotaICMSUFDestino"))
         g.GravaAliquotaICMSUFDestino(idNfComercio);
-    for (const ImpostosLinha& i : r.impostos)
-        if (i.aplicarIBSCBS && ganchoPronto(g.AplicarRegrasIBSCBS, "AplicarRegrasIBSCBS"))
-            g.AplicarRegrasIBSCBS(i.idNfComercioItem, 0);
+    {
+        std::vector<int> itensIBSCBS;
+        for (const ImpostosLinha& i : r.impostos)
+            if (i.aplicarIBSCBS)
+                itensIBSCBS.push_back(i.idNfComercioItem);
+        if (!itensIBSCBS.empty() && ganchoPronto(g.AplicarRegrasIBSCBS, "AplicarRegrasIBSCBS"))
+            g.AplicarRegrasIBSCBS(idNfComercio, itensIBSCBS);
+    }
+    std::vector<int> linhas;
     for (const LinhaCalculo& l : carga.documento().linhas) {
         if (carga.documento().natureza.stComissao == QLatin1String("S")
             && ganchoPronto(g.SugereComissaoFaixaPreco, "SugereComissaoFaixaPreco"))
             g.SugereComissaoFaixaPreco(l.idNfComercioItem);
-        if (ganchoPronto(g.MarcarAtipica, "MarcarAtipica"))
-            g.MarcarAtipica(l.idNfComercioItem, decisoes);
+        linhas.push_back(l.idNfComercioItem);
     }
+    if (!linhas.empty() && ganchoPronto(g.MarcarAtipica, "MarcarAtipica"))
+        g.MarcarAtipica(idNfComercio, linhas, decisoes);
     for (const auto& p : r.precosProduto)
         if (ganchoPronto(g.GravaPrecoComHistorico, "GravaPrecoComHistorico"))
             g.GravaPrecoComHistorico(p.idProduto, p.idTpPreco, p.vlUnitario);

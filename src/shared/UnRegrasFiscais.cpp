@@ -148,21 +148,23 @@ int RetornaRegraICMSProduto(int idProduto, int idEmpresa, const QDate& data, Dat
                                        {}, 0);
 }
 
-int RetornaRegraIBSCBSItem(int idNfComercioItem, Database& database)
-{
-    const Fatos f = readFacts(database,
-        QStringLiteral("select cp.id_grupo_ibs_cbs as GRUPO, emp.id_regime_tributario as ID_REGIME_TRIBUT_EMIT,"
-                       " tno.cd_interno, mc.dt_emissao"
-                       " from mov_nf_comercio_item mci"
-                       " inner join cad_produto cp on (cp.id_produto = mci.id_produto)"
-                       " inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)"
-                       " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
-                       " inner join cad_pessoa emp on (emp.id_pessoa = mc.id_empresa)")
-            + billingAddress(QStringLiteral("emp"), QStringLiteral("empcep"), QStringLiteral("emptc"))
-            + QStringLiteral(" inner join cad_pessoa cli on (cli.id_pessoa = mc.id_destinatario_remetente)")
-            + billingAddress(QStringLiteral("cli"), QStringLiteral("clicep"), QStringLiteral("clitc"))
-            + QStringLiteral(" where mci.id_nf_comercio_item = ") + integer(idNfComercioItem));
+namespace {
 
+// The IBS/CBS facts of the items, from the statement's FROM on.
+QString ibsCbsFactsFrom()
+{
+    return QStringLiteral(" from mov_nf_comercio_item mci"
+                          " inner join cad_produto cp on (cp.id_produto = mci.id_produto)"
+                          " inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)"
+                          " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
+                          " inner join cad_pessoa emp on (emp.id_pessoa = mc.id_empresa)")
+           + billingAddress(QStringLiteral("emp"), QStringLiteral("empcep"), QStringLiteral("emptc"))
+           + QStringLiteral(" inner join cad_pessoa cli on (cli.id_pessoa = mc.id_destinatario_remetente)")
+           + billingAddress(QStringLiteral("cli"), QStringLiteral("clicep"), QStringLiteral("clitc"));
+}
+
+QString ibsCbsSearch(const Fatos& f)
+{
     QString s = QStringLiteral(" select tric.ID_REGRA_IBS_CBS from tab_regra_ibs_cbs tric where 0=0");
     s += QStringLiteral(" and ((tric.ID_GRUPO_IBS_CBS = %1) or (tric.ID_GRUPO_IBS_CBS is null))").arg(f.grupo);
     s += QStringLiteral(" and ((tric.ID_REGIME_TRIB_EMIT = %1) or (tric.ID_REGIME_TRIB_EMIT is null))").arg(f.regimeEmitente);
@@ -170,5 +172,57 @@ int RetornaRegraIBSCBSItem(int idNfComercioItem, Database& database)
              .arg(quotedSql(QStringLiteral("%;") + f.codigoNatureza + QStringLiteral(";%")));
     s += validity(QStringLiteral("tric"), f.emissao);
     s += QStringLiteral(" ORDER BY tric.no_prioridade asc nulls last, tric.ID_REGRA_IBS_CBS asc");
-    return platform::db::scalarOr<int>(shared::defaultTransaction(database), s, {}, 0);
+    return s;
+}
+
+}  // namespace
+
+int RetornaRegraIBSCBSItem(int idNfComercioItem, Database& database)
+{
+    const Fatos f = readFacts(database,
+        QStringLiteral("select cp.id_grupo_ibs_cbs as GRUPO, emp.id_regime_tributario as ID_REGIME_TRIBUT_EMIT,"
+                       " tno.cd_interno, mc.dt_emissao")
+            + ibsCbsFactsFrom() + QStringLiteral(" where mci.id_nf_comercio_item = ") + integer(idNfComercioItem));
+    return platform::db::scalarOr<int>(shared::defaultTransaction(database), ibsCbsSearch(f), {}, 0);
+}
+
+std::map<int, int> RetornaRegrasIBSCBSDocumento(int idNfComercio, const std::vector<int>& itens, Database& database)
+{
+    platform::db::Transaction& tr = shared::defaultTransaction(database);
+    // Each item's facts (an item with several billing addresses on either
+    // side reads its first row, as the single item's search does).
+    std::map<int, Fatos> fatos;
+    for (Rows r = platform::db::open(tr,
+                                     QStringLiteral("select mci.id_nf_comercio_item, cp.id_grupo_ibs_cbs,"
+                                                    " emp.id_regime_tributario, tno.cd_interno, mc.dt_emissao")
+                                         + ibsCbsFactsFrom() + QStringLiteral(" where mci.id_nf_comercio = :id"),
+                                     {{QStringLiteral("id"), idNfComercio}});
+         !r.eof(); r.next()) {
+        const int item = r[0].asInteger();
+        if (fatos.count(item))
+            continue;
+        Fatos f;
+        f.grupo = r[1].asInteger();
+        f.regimeEmitente = r[2].asInteger();
+        f.codigoNatureza = r[3].isNull() ? QString() : r[3].asString();
+        if (!r[4].isNull())
+            f.emissao = r[4].asDate();
+        fatos.emplace(item, f);
+    }
+    std::map<int, int> regras;
+    QHash<QString, int> porBusca;
+    auto regraDe = [&](const Fatos& f) {
+        const QString busca = ibsCbsSearch(f);
+        const auto it = porBusca.constFind(busca);
+        if (it != porBusca.constEnd())
+            return *it;
+        const int regra = platform::db::scalarOr<int>(tr, busca, {}, 0);
+        porBusca.insert(busca, regra);
+        return regra;
+    };
+    for (const int item : itens) {
+        const auto f = fatos.find(item);
+        regras[item] = regraDe(f == fatos.end() ? Fatos{} : f->second);
+    }
+    return regras;
 }

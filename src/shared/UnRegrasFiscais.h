@@ -3,6 +3,8 @@
 #include "platform/db/Connection.h"
 
 #include <QDate>
+#include <map>
+#include <vector>
 
 // Which tax rule applies: the ICMS rule of an operation item or of a product
 // sold in its company's own state, and the IBS/CBS rule of an item. They only
@@ -25,3 +27,8 @@ int RetornaRegraICMSProduto(int idProduto, int idEmpresa, const QDate& data, pla
 
 // The IBS/CBS rule (tab_regra_ibs_cbs.ID_REGRA_IBS_CBS) of one item.
 int RetornaRegraIBSCBSItem(int idNfComercioItem, platform::db::Database& database);
+// The IBS/CBS rule of the document's items named, by item key (an item
+// without facts gets the rule of open criteria, as above): the facts read
+// once for the document and each distinct search run once.
+std::map<int, int> RetornaRegrasIBSCBSDocumento(int idNfComercio, const std::vector<int>& itens,
+                                                platform::db::Database& database);

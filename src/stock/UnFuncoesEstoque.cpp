@@ -339,7 +339,20 @@ ResultadoRecalculo RecalculaEstoqueCustoMedio(int idProduto, const QDate& data, 
             tr.rollback();
         throw;
     }
+    // The lock ends before the marks are read: the engine collects what the
+    // fold deleted only once no transaction older than the fold is open.
+    if (tr.active())
+        tr.commit();
+    trava.rollback();
+    ColetaMarcasIncorporadas(database);
     return r;
+}
+
+void ColetaMarcasIncorporadas(Database& database)
+{
+    Transaction leitura(&database, Transaction::EndAction::Rollback);
+    platform::db::scalarOr<int>(leitura, QStringLiteral("select count(*) from MOV_PRODUTO_ESTOQUE_MARCA"), {}, 0);
+    leitura.rollback();
 }
 
 }  // namespace stock

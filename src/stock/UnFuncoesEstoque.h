@@ -85,4 +85,11 @@ struct ResultadoRecalculo {
 ResultadoRecalculo RecalculaEstoqueCustoMedio(int idProduto, const QDate& data);
 ResultadoRecalculo RecalculaEstoqueCustoMedio(int idProduto, const QDate& data, platform::db::Database& database);
 
+// Reads every stock mark once, on a transaction of its own: the versions a
+// fold deleted are collected by the engine here, in the run that folded,
+// instead of by the next interactive reader of the marks. The recalculation
+// calls it as it ends; whoever folds marks otherwise calls it after the
+// fold's commit, with no transaction of its own still open.
+void ColetaMarcasIncorporadas(platform::db::Database& database);
+
 }  // namespace stock

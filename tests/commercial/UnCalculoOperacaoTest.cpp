@@ -6,6 +6,7 @@
 #include "platform/core/Messages.h"
 #include "platform/core/Pending.h"
 #include "platform/db/Query.h"
+#include "platform/db/StatementCount.h"
 #include "shared/MainConnection.h"
 #include "support/TestDatabase.h"
 
@@ -682,6 +683,44 @@ TEST_F(CalculoDocumentoCompleto, ACompanyUnderIbsCbsGetsARowPerLineAndTheHeaderS
                   " i.id_nf_comercio_item = b.id_nf_comercio_item where i.id_nf_comercio = 803) s"
                   " where h.id_nf_comercio = 803")),
               QStringLiteral("ok"));
+}
+
+// Calcular, first and again, reads the history's tables through their
+// indexes only: no statement it sends makes the engine read a MOV_ table in
+// full (whatever the number of earlier operations, the rows read follow the
+// document's).
+TEST_F(CalculoDocumentoCompleto, EveryStatementOfCalcularReadsThroughAnIndex)
+{
+    testsupport::execute({
+        "update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, ID_REGIME_TRIBUTARIO, CT_TRIBUTACAO_ICMS,"
+        " CT_TRIBUTACAO_IPI, TP_PESSOA, NO_CNPJ_CPF) values (4, 'EMPRESA IBS', 'E4', -160, 'S', 'N', 'J', '11444777000161')",
+        "update or insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, NM_BAIRRO,"
+        " ST_FATURA, ST_ENTREGA) values (4, 4, '01000000', 1, 'RUA D', 'CENTRO', 'S', 'S')",
+        "update TAB_NAT_OPERACAO set ST_TRIB_IBS_CBS = 'S', ST_VERIFICA_ESTOQUE = 'S', ST_ATUALIZA_FORNECEDOR = 'S'"
+        " where ID_NAT_OPERACAO = 1",
+    });
+    commit();
+    // An earlier operation of the same products, already calculated.
+    operacao(805, {"30.00", "40.00"}, 1, QStringLiteral("ID_EMPRESA = 4, ID_PLANO_PAGTO = 1, ID_TP_PAGTO = 51"), true);
+    ASSERT_EQ(calcula(805).fim, FimAcao::Concluida);
+    operacao(806, {"100.00", "50.00", "25.00"}, 1,
+             QStringLiteral("ID_EMPRESA = 4, ID_PLANO_PAGTO = 1, ID_TP_PAGTO = 51"), true);
+    testsupport::execute({"update mov_nf_comercio_item set id_centro_custo = 1 where id_nf_comercio = 806"});
+    commit();
+    platform::db::PlanRecorder planos;
+    const ResultadoAcao primeiro = calcula(806);
+    const ResultadoAcao segundo = calcula(806, true);
+    testsupport::execute({"update TAB_NAT_OPERACAO set ST_TRIB_IBS_CBS = null, ST_VERIFICA_ESTOQUE = null,"
+                          " ST_ATUALIZA_FORNECEDOR = null where ID_NAT_OPERACAO = 1"});
+    commit();
+    ASSERT_EQ(primeiro.fim, FimAcao::Concluida) << primeiro.passo.toStdString();
+    ASSERT_EQ(segundo.fim, FimAcao::Concluida) << segundo.passo.toStdString();
+    ASSERT_GT(planos.statements().size(), 20u);
+    std::string inteiras;
+    for (const auto& [comando, tabelas] : planos.fullScans({QStringLiteral("MOV_")}))
+        inteiras += tabelas.join(QLatin1Char(',')).toStdString() + " in: " + comando.sql.left(400).toStdString() + "\n"
+                    + comando.plan.toStdString() + "\n\n";
+    EXPECT_EQ(inteiras, std::string());
 }
 
 TEST_F(CalculoDocumentoCompleto, AFailureAfterTheInstallmentsTakesThemBack)

@@ -2,6 +2,7 @@
 #include "fiscal/UnLeitoresIBSCBS.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
+#include "platform/db/StatementCount.h"
 #include "shared/MainConnection.h"
 #include "support/TestDatabase.h"
 
@@ -139,7 +140,16 @@ TEST_F(IBSCBSBanco, RegrasFixasValoresETotais)
     EXPECT_EQ(readValue("select vl_bc_ibs_cbs || '|' || vl_cbs || '|' || vl_ibs_uf || '|' || vl_ibs_mun || '|' || vl_ibs"
                         " || '|' || vl_nf_tot || '|' || vl_cred_pres_cbs from mov_nf_comercio where id_nf_comercio = 1"),
               "727.50|6.55|0.73|0.00|0.73|734.78|0.00");
-    fiscal::ExcluiIBSCBSDocumento(trIBS(), 1);
+    {
+        // The engine reaches the rows through the document's lines, never
+        // by reading the whole table.
+        platform::db::PlanRecorder planos;
+        fiscal::ExcluiIBSCBSDocumento(trIBS(), 1);
+        ASSERT_EQ(planos.statements().size(), 1u);
+        EXPECT_TRUE(planos.fullScans({QStringLiteral("MOV_")}).empty()) << planos.statements()[0].plan.toStdString();
+        EXPECT_TRUE(planos.statements()[0].plan.contains(QLatin1String("MOV_NF_COMERCIO_IBS_CBS")))
+            << planos.statements()[0].plan.toStdString();
+    }
     EXPECT_EQ(readValue("select count(*) from mov_nf_comercio_ibs_cbs where id_nf_comercio_item = 10"), "0");
     EXPECT_EQ(readValue("select count(*) from mov_nf_comercio_ibs_cbs where id_nf_comercio_item = 20"), "1");
     fiscal::AtualizaTotaisIBSCBS(trIBS(), 1);

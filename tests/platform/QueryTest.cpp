@@ -1,6 +1,7 @@
 #include "platform/core/Abort.h"
 #include "platform/core/Decimal.h"
 #include "platform/db/Query.h"
+#include "platform/db/StatementCount.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -535,6 +536,26 @@ TEST_F(QueryTest, InterleavedFetchesKeepTheirOwnErrors)
     bad.open();
     bad.fetchAll();
     EXPECT_EQ(bad.recordCount(), 5) << "the query works again with a sound statement";
+}
+
+TEST_F(QueryTest, ThePlanRecorderNamesTheTablesReadInFull)
+{
+    // T_TIPOS read by its key and read whole; the recorder keeps each
+    // statement sent once, with the engine's plan.
+    PlanRecorder planos;
+    for (const char* sql : {"select NOME from T_TIPOS where ID = 1", "select count(*) from T_TIPOS where NOME = 'x'",
+                            "update T_TIPOS set NOME = 'y' where ID = 1", "select NOME from T_TIPOS where ID = 1"}) {
+        Query q(&db, &tr);
+        q.setSql(QString::fromLatin1(sql));
+        q.exec();
+    }
+    ASSERT_EQ(planos.statements().size(), 3u);
+    EXPECT_TRUE(planos.statements()[0].plan.contains(QLatin1String("T_TIPOS")));
+    const auto inteiras = planos.fullScans({QStringLiteral("T_")});
+    ASSERT_EQ(inteiras.size(), 1u);
+    EXPECT_EQ(inteiras[0].first.sql, QStringLiteral("select count(*) from T_TIPOS where NOME = 'x'"));
+    EXPECT_EQ(inteiras[0].second, QStringList{QStringLiteral("T_TIPOS")});
+    EXPECT_TRUE(planos.fullScans({QStringLiteral("MOV_")}).empty());
 }
 
 }  // namespace

@@ -223,8 +223,39 @@ ISC_QUAD writeBlob(IAttachment* att, ITransaction* tra, const QByteArray& data)
 }
 
 std::atomic<long long> statementsSentCount{0};
+PlanRecorder* planRecorder = nullptr;
 
 }  // namespace
+
+PlanRecorder::PlanRecorder() { planRecorder = this; }
+PlanRecorder::~PlanRecorder() { planRecorder = nullptr; }
+PlanRecorder* activePlanRecorder() { return planRecorder; }
+
+void PlanRecorder::record(const QString& sql, const QString& plan)
+{
+    for (const Statement& s : statements_)
+        if (s.sql == sql)
+            return;
+    statements_.push_back({sql, plan});
+}
+
+std::vector<std::pair<PlanRecorder::Statement, QStringList>> PlanRecorder::fullScans(const QStringList& prefixes) const
+{
+    static const QRegularExpression varredura(QStringLiteral("Table \"([A-Z0-9_$]+)\"[^\n]*Full Scan"));
+    std::vector<std::pair<Statement, QStringList>> r;
+    for (const Statement& s : statements_) {
+        QStringList tabelas;
+        for (auto m = varredura.globalMatch(s.plan); m.hasNext();) {
+            const QString tabela = m.next().captured(1);
+            for (const QString& p : prefixes)
+                if (tabela.startsWith(p) && !tabelas.contains(tabela))
+                    tabelas << tabela;
+        }
+        if (!tabelas.isEmpty())
+            r.emplace_back(s, tabelas);
+    }
+    return r;
+}
 
 QDate zeroDate() { return QDate(1899, 12, 30); }
 
@@ -612,6 +643,26 @@ void buildInput(BoundInput& in, IMessageMetadata* declared, const std::vector<QS
 
 long long statementsSent() { return statementsSentCount.load(); }
 
+void Query::recordPlan()
+{
+    QString texto;
+    try {
+        texto = plan();
+    } catch (const DatabaseError& e) {
+        texto = QStringLiteral("(no plan: ") + QString::fromUtf8(e.what()) + QLatin1Char(')');
+    }
+    planRecorder->record(prepared_->text, texto);
+}
+
+QString Query::plan()
+{
+    prepare();
+    fb::Status status;
+    const char* texto = prepared_->statement->getPlan(status.get(), true);
+    status.check();
+    return texto ? QString::fromLatin1(texto).trimmed() : QString();
+}
+
 void Query::open()
 {
     if (open_)
@@ -657,6 +708,8 @@ void Query::open()
     hasBlobColumns_ = std::any_of(columns_.begin(), columns_.end(), [](const ColumnInfo& c) { return c.sqlType == SQL_BLOB; });
 
     ++statementsSentCount;
+    if (planRecorder)
+        recordPlan();
     if (prepared_->type == isc_info_sql_stmt_select || prepared_->type == isc_info_sql_stmt_select_for_upd) {
         cursor_ = prepared_->statement->openCursor(status.get(), tra, in.meta, in.buffer.data(), out, 0);
         status.check();
@@ -901,6 +954,8 @@ void Query::exec()
         BoundInput in;
         buildInput(in, prepared_->input, prepared_->paramNames, paramValues_, att, tra);
         ++statementsSentCount;
+        if (planRecorder)
+            recordPlan();
         prepared_->statement->execute(status.get(), tra, in.meta, in.buffer.data(), nullptr, nullptr);
         status.check();
     }

@@ -161,6 +161,10 @@ public:
     bool fetchMoreRows(int count);
     void exec();
     int rowsAffected() const { return rowsAffected_; }
+    // The engine's plan of the statement, prepared if it is not yet, in its
+    // detailed form: one line a step, naming each table read and how
+    // ("Table \"T\" as \"A\" Full Scan", "... Access By ID").
+    QString plan();
 
     bool bof() const { return bof_; }
     bool eof() const { return eof_; }
@@ -258,6 +262,7 @@ private:
     struct Prepared;
 
     void prepare();
+    void recordPlan();
     bool fetchOne();
     void closeCursor();
     void resetResult();

@@ -5,6 +5,7 @@
 #include "platform/db/Query.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <memory>
 #include <optional>
@@ -108,5 +109,35 @@ T scalarOr(Transaction& tr, const QString& sql, const Params& params, T otherwis
 
 // True when the statement gives at least one row.
 bool exists(Transaction& tr, const QString& sql, const Params& params = {});
+
+// The literal of a value as the engine reads it in a statement's text.
+QString sqlLiteral(const QVariant& value);
+
+// Rows of a document's lines written to one table by key, a few hundred a
+// statement: each statement merges a derived table of the rows (their
+// values as typed literals) into the table, updating the rows whose key is
+// there and, when asked, inserting the others. The values are the
+// program's own: integers, platform::Decimal, dates, null (an invalid
+// QVariant) and fixed texts; text a user typed goes through exec with
+// parameters instead. A batch not sent is dropped.
+class MergeBatch {
+public:
+    struct Column {
+        QString name;
+        QString type;  // as declared: "integer", "numeric(18,2)", "char(1)"
+    };
+    // `columns` start with the key.
+    MergeBatch(Transaction& tr, const QString& table, std::vector<Column> columns, bool insertMissing);
+    // One value a column, in the columns' order.
+    void add(const std::vector<QVariant>& values);
+    void send();
+
+private:
+    Transaction& tr_;
+    QString table_;
+    std::vector<Column> columns_;
+    bool insertMissing_;
+    QStringList rows_;
+};
 
 }  // namespace platform::db
