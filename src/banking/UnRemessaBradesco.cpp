@@ -1,4 +1,5 @@
 #include "banking/UnRemessaBradesco.h"
+#include "banking/UnRemessaCampos.h"
 
 #include "banking/UnCalculoBoleto.h"
 #include "banking/UnRegistroFixo.h"
@@ -12,32 +13,13 @@ namespace banking {
 
 namespace {
 
-QString brData(const QDate& d) { return d.toString(QStringLiteral("ddMMyy")); }
-QString brCentavos(Decimal v) { return QString::number(v.rounded(2).toScaled(-2)); }
-QString brVariante(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
-QString brSequencia(int n) { return CompletaZerosEsquerda(QString::number(n), 6); }
-
-QString brInscricao(const QString& cnpjCpf)
-{
-    const qsizetype n = cnpjCpf.trimmed().size();
-    return n == 14 ? QStringLiteral("02") : n == 11 ? QStringLiteral("01") : QStringLiteral("99");
-}
-
-// "2" and the percentage in four digits (2 % gives 20200); zeros without fine.
-QString brMulta(const ContaRemessa& c)
-{
-    if (c.poMulta <= Decimal())
-        return QStringLiteral("00000");
-    return QStringLiteral("2") + CompletaZerosEsquerda(brCentavos(c.poMulta), 4);
-}
-
 // Instruction 2's place: the days of instruction 1 when it is 05, 06 or 18.
 QString brSegundaInstrucao(const TituloRemessa& t)
 {
     const int c = t.codInstrucao1.isNull() ? -1 : t.codInstrucao1.toInt();
     if (c == 5 || c == 6 || c == 18)
-        return brVariante(t.dias1);
-    return brVariante(t.codInstrucao2);
+        return remessaVariante(t.dias1);
+    return remessaVariante(t.codInstrucao2);
 }
 
 QString brHeader(const ContaRemessa& c, int noArquivo, const QDate& hoje)
@@ -49,7 +31,7 @@ QString brHeader(const ContaRemessa& c, int noArquivo, const QDate& hoje)
             {47, 30, 'X', c.nmTitular.trimmed()},
             {77, 3, '9', QStringLiteral("237")},
             {80, 15, 'X', QStringLiteral("Bradesco")},
-            {95, 6, '9', brData(hoje)},
+            {95, 6, '9', remessaData(hoje)},
             {101, 8, 'X', {}},
             {109, 2, 'X', QStringLiteral("MX")},
             {111, 7, '9', QString::number(noArquivo)},
@@ -78,7 +60,7 @@ QString brDetalhe(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
             {37, 1, '9', c.dvConta.trimmed().left(1)},
             {38, 25, 'X', QString::number(t.idFinanceiro)},
             {63, 3, '9', t.ediBanco},
-            {66, 5, '9', brMulta(c)},
+            {66, 5, '9', remessaMulta(c.poMulta)},
             {71, 11, '9', bancoImprime ? QString() : t.docCobranca.mid(3, 11)},
             {82, 1, '9', bancoImprime ? QString() : t.docCobranca.mid(15, 1)},
             {83, 10, '9', {}},
@@ -90,20 +72,20 @@ QString brDetalhe(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
             {107, 2, 'X', {}},
             {109, 2, '9', QStringLiteral("01")},
             {111, 10, 'X', (t.documento.trimmed() + proximo).left(10)},
-            {121, 6, '9', brData(t.vencto)},
-            {127, 13, '9', brCentavos(t.valor)},
+            {121, 6, '9', remessaData(t.vencto)},
+            {127, 13, '9', remessaCentavos(t.valor)},
             {140, 8, '9', {}},
             {148, 2, '9', t.especie.left(2)},
             {150, 1, 'X', t.identificacao.left(1)},
-            {151, 6, '9', brData(t.emissao)},
-            {157, 2, '9', brVariante(t.codInstrucao1)},
+            {151, 6, '9', remessaData(t.emissao)},
+            {157, 2, '9', remessaVariante(t.codInstrucao1)},
             {159, 2, '9', brSegundaInstrucao(t)},
-            {161, 13, '9', brCentavos(jurosDiarios(t.valor, c.poJuros))},
+            {161, 13, '9', remessaCentavos(jurosDiarios(t.valor, c.poJuros))},
             {174, 6, '9', {}},
             {180, 13, '9', {}},
             {193, 13, '9', {}},
             {206, 13, '9', {}},
-            {219, 2, '9', brInscricao(t.devedorCnpj)},
+            {219, 2, '9', remessaInscricao(t.devedorCnpj)},
             {221, 14, '9', t.devedorCnpj.trimmed().left(14)},
             {235, 40, 'X', t.devedorNome.trimmed()},
             {275, 40, 'X', enderecoBradesco(t)},
@@ -111,7 +93,7 @@ QString brDetalhe(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
             {327, 5, '9', t.cep.trimmed().left(5)},
             {332, 3, '9', t.cep.trimmed().mid(5, 3)},
             {335, 60, 'X', c.instrucaoCob.left(60).trimmed()},
-            {395, 6, '9', brSequencia(sequencia)},
+            {395, 6, '9', remessaSequencia(sequencia)},
         },
         400));
 }
@@ -150,7 +132,7 @@ ArquivoRemessa remessaBradesco400(const ContaRemessa& conta, const std::vector<T
         a.total += t.valor;
     }
     a.log << fechamentoLogRemessa(static_cast<int>(a.aceitos.size()), a.total);
-    a.registros << montaRegistro({{1, 1, '9', QStringLiteral("9")}, {2, 393, 'X', {}}, {395, 6, '9', brSequencia(++sequencia)}}, 400);
+    a.registros << trailerRemessa400(++sequencia);
     return a;
 }
 

@@ -1,4 +1,5 @@
 #include "banking/UnRemessaUniprime.h"
+#include "banking/UnRemessaCampos.h"
 
 #include "banking/UnCalculoBoleto.h"
 #include "banking/UnRegistroFixo.h"
@@ -10,11 +11,6 @@ using platform::Decimal;
 namespace banking {
 
 namespace {
-
-QString upData(const QDate& d) { return d.toString(QStringLiteral("ddMMyy")); }
-QString upCentavos(Decimal v) { return QString::number(v.rounded(2).toScaled(-2)); }
-QString upSequencia(int n) { return CompletaZerosEsquerda(QString::number(n), 6); }
-QString upVariante(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
 QString upNossoNumero(const QString& docCobranca)
 {
@@ -34,7 +30,7 @@ QString upHeader(const ContaRemessa& c, int noArquivo, const QDate& hoje)
             {47, 30, 'X', c.nmTitular.trimmed()},
             {77, 3, '9', QStringLiteral("099")},
             {80, 15, 'X', QStringLiteral("UNIPRIME")},
-            {95, 6, '9', upData(hoje)},
+            {95, 6, '9', remessaData(hoje)},
             {101, 8, 'X', {}},
             {109, 2, 'X', QStringLiteral("MX")},
             {111, 7, '9', QString::number(noArquivo)},
@@ -47,11 +43,9 @@ QString upHeader(const ContaRemessa& c, int noArquivo, const QDate& hoje)
 QString upDetalhe(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
 {
     const int codigo1 = t.codInstrucao1.isNull() ? -1 : t.codInstrucao1.toInt();
-    const QString segunda = codigo1 == 5 || codigo1 == 6 || codigo1 == 7 || codigo1 == 18 ? upVariante(t.dias1)
-                                                                                             : upVariante(t.codInstrucao2);
+    const QString segunda = codigo1 == 5 || codigo1 == 6 || codigo1 == 7 || codigo1 == 18 ? remessaVariante(t.dias1)
+                                                                                             : remessaVariante(t.codInstrucao2);
     const QString cnpj = t.devedorCnpj.trimmed();
-    const QString multa = c.poMulta > Decimal() ? QStringLiteral("2") + CompletaZerosEsquerda(upCentavos(c.poMulta), 4)
-                                                : QStringLiteral("00000");
     return maiusculasAscii(montaRegistro(
         {
             {1, 1, '9', QStringLiteral("1")},
@@ -67,7 +61,7 @@ QString upDetalhe(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
             {37, 1, '9', c.dvConta.trimmed().left(1)},
             {38, 25, 'X', QString::number(t.idFinanceiro)},
             {63, 3, '9', QStringLiteral("000")},
-            {66, 5, '9', multa},
+            {66, 5, '9', remessaMulta(c.poMulta)},
             {71, 12, 'X', upNossoNumero(t.docCobranca)},
             {83, 10, '9', {}},
             {93, 1, 'X', QStringLiteral("2")},
@@ -76,17 +70,17 @@ QString upDetalhe(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
             {107, 2, 'X', {}},
             {109, 2, 'X', QStringLiteral("01")},
             {111, 10, 'X', t.documento.trimmed()},
-            {121, 6, '9', upData(t.vencto)},
-            {127, 13, '9', upCentavos(t.valor)},
+            {121, 6, '9', remessaData(t.vencto)},
+            {127, 13, '9', remessaCentavos(t.valor)},
             {140, 8, '9', {}},
             {148, 2, '9', t.especie.left(2)},
             {150, 1, 'X', QStringLiteral("N")},
-            {151, 6, '9', upData(t.emissao)},
-            {157, 2, '9', upVariante(t.codInstrucao1)},
+            {151, 6, '9', remessaData(t.emissao)},
+            {157, 2, '9', remessaVariante(t.codInstrucao1)},
             {159, 2, '9', segunda},
-            {161, 13, '9', upCentavos(jurosDiarios(t.valor, c.poJuros))},
+            {161, 13, '9', remessaCentavos(jurosDiarios(t.valor, c.poJuros))},
             {174, 45, '9', {}},
-            {219, 2, '9', cnpj.size() == 14 ? QStringLiteral("02") : cnpj.size() == 11 ? QStringLiteral("01") : QStringLiteral("99")},
+            {219, 2, '9', remessaInscricao(cnpj)},
             {221, 14, '9', cnpj.left(14)},
             {235, 40, 'X', t.devedorNome.trimmed().left(40)},
             {275, 40, 'X', enderecoBradesco(t)},
@@ -94,7 +88,7 @@ QString upDetalhe(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
             {327, 5, '9', t.cep.trimmed().left(5)},
             {332, 3, '9', t.cep.trimmed().mid(5, 3)},
             {335, 60, 'X', c.instrucaoCob.trimmed().left(60)},
-            {395, 6, '9', upSequencia(sequencia)},
+            {395, 6, '9', remessaSequencia(sequencia)},
         },
         400));
 }
@@ -125,7 +119,7 @@ ArquivoRemessa remessaUniprime400(const ContaRemessa& conta, const std::vector<T
         a.total += t.valor;
     }
     a.log << fechamentoLogRemessa(static_cast<int>(a.aceitos.size()), a.total);
-    a.registros << montaRegistro({{1, 1, '9', QStringLiteral("9")}, {2, 393, 'X', {}}, {395, 6, '9', upSequencia(++sequencia)}}, 400);
+    a.registros << trailerRemessa400(++sequencia);
     return a;
 }
 

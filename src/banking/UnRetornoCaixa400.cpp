@@ -1,4 +1,5 @@
 #include "banking/UnRetornoCaixa400.h"
+#include "banking/UnRetornoOcorrencia.h"
 
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
@@ -97,58 +98,11 @@ void retornoCaixa400(ExecucaoRetorno& e, const QStringList& linhas)
             continue;
         }
         e.ids.back() = QString::number(t->idFinanceiro);
-        const auto o = e.ocorrencias.find(codigoOcorrencia(l.comando));
-        const QString categoria = o == e.ocorrencias.end() ? QString() : o->second.categoria;
-        const QString codigo = l.comando + QLatin1Char('-') + l.complemento;
-        t->cdRetorno = codigo;
-        QString motivo;
-        if (categoria != QLatin1String("A") && categoria != QLatin1String("B") && categoria != QLatin1String("E")) {
-            // Only the codes are recorded.
-            e.unidadeTitulo([&](Transaction& tr) { gravaTituloRetorno(tr, *t, false); }, motivo);
-            e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Código de Retorno não identificado: ") + codigo);
-            continue;
-        }
-        const bool liquida = categoria == QLatin1String("B");
-        if (liquida) {
-            if (t->baixa) {
-                e.registra(l, t->devedor, QStringLiteral("AVISO"), QStringLiteral("Movimento Financeiro já baixado"));
-                continue;
-            }
-            if (l.valorOriginal.isZero()) {
-                e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Documento não baixado - Valor Zerado"));
-                continue;
-            }
-            t->baixa = e.pedido.dataBaixa ? e.pedido.dataBaixa : l.liquidacao;
-            if (!t->baixa) {
-                e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Data da baixa incorreta."));
-                continue;
-            }
-            if (!l.geracao) {
-                e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Data do arquivo de retorno incorreta."));
-                continue;
-            }
-            liquidacaoPadrao(*t, l);
-        } else if (!l.geracao) {
-            e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Data do retorno incorreta"));
-            continue;
-        }
-        t->dtRetorno = l.geracao;
-        t->gerarArquivo = categoria == QLatin1String("E") ? QStringLiteral("S") : QStringLiteral("N");
-        const bool ok = e.unidadeTitulo(
-            [&](Transaction& tr) {
-                gravaTituloRetorno(tr, *t, liquida);
-                if (liquida)
-                    e.depoisDaLiquidacao(tr, t->idFinanceiro, l.valorRecebido);
-            },
-            motivo);
-        if (!ok)
-            e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Título não alterado: ") + motivo);
-        else if (liquida)
-            e.registra(l, t->devedor, QStringLiteral("BAIXA"), QStringLiteral("Título Baixado"));
-        else if (categoria == QLatin1String("E"))
-            e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Existe algum erro que impediu o recebimento"));
-        else
-            e.registra(l, t->devedor, QStringLiteral("AVISO"), QStringLiteral("Aviso sobre o documento"));
+        RegrasOcorrencia regras;
+        regras.dataBaixa = l.liquidacao;
+        regras.gravaDesconhecida = true;
+        regras.codigoDesconhecido = l.comando + QLatin1Char('-') + l.complemento;
+        trataOcorrencia(e, l, *t, regras);
     }
     if (!e.ids.isEmpty()) {
         Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);

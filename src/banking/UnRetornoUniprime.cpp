@@ -1,4 +1,5 @@
 #include "banking/UnRetornoUniprime.h"
+#include "banking/UnRetornoOcorrencia.h"
 
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
@@ -85,53 +86,17 @@ void retornoUniprime400(ExecucaoRetorno& e, const QStringList& linhas)
             e.registra(l, {}, QStringLiteral("ERRO"), QStringLiteral("Título não encontrado"));
             continue;
         }
-        const auto o = e.ocorrencias.find(codigoOcorrencia(l.comando));
-        const QString categoria = o == e.ocorrencias.end() ? QString() : o->second.categoria;
-        t->cdRetorno = l.comando + QLatin1Char('-') + l.complemento;
-        QString motivo;
-        if (categoria != QLatin1String("A") && categoria != QLatin1String("B") && categoria != QLatin1String("E")) {
-            // Only the return code is recorded.
-            e.unidadeTitulo([&](Transaction& tr) { gravaTituloRetorno(tr, *t, false); }, motivo);
-            e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Código de Retorno não identificado: ") + l.comando);
-            continue;
-        }
-        const bool liquida = categoria == QLatin1String("B");
-        if (liquida) {
-            if (t->baixa) {
-                e.registra(l, t->devedor, QStringLiteral("AVISO"), QStringLiteral("Movimento Financeiro já baixado"));
-                continue;
-            }
-            if (l.valorOriginal.isZero()) {
-                e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Documento não baixado - Valor Zerado"));
-                continue;
-            }
-            t->baixa = e.pedido.dataBaixa ? e.pedido.dataBaixa : l.liquidacao;
-            if (!t->baixa) {
-                e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Data da baixa incorreta."));
-                continue;
-            }
-            t->extrato = l.credito;
-            liquidacaoUniprime(*t, l);
-        }
-        // A date of zeros leaves the return date as it was.
-        if (l.geracao)
-            t->dtRetorno = l.geracao;
-        t->gerarArquivo = categoria == QLatin1String("E") ? QStringLiteral("S") : QStringLiteral("N");
-        const bool ok = e.unidadeTitulo(
-            [&](Transaction& tr) {
-                gravaTituloRetorno(tr, *t, liquida);
-                if (liquida)
-                    e.depoisDaLiquidacao(tr, t->idFinanceiro, l.valorRecebido, l.credito);
-            },
-            motivo);
-        if (!ok)
-            e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Título não alterado: ") + motivo);
-        else if (liquida)
-            e.registra(l, t->devedor, QStringLiteral("BAIXA"), QStringLiteral("Título Baixado"));
-        else if (categoria == QLatin1String("E"))
-            e.registra(l, t->devedor, QStringLiteral("ERRO"), QStringLiteral("Existe algum erro que impediu o recebimento"));
-        else
-            e.registra(l, t->devedor, QStringLiteral("AVISO"), QStringLiteral("Aviso sobre o documento"));
+        RegrasOcorrencia regras;
+        regras.dataBaixa = l.liquidacao;
+        regras.gravaDesconhecida = true;
+        regras.codigoDesconhecido = l.comando;
+        regras.exigeGeracao = false;
+        regras.liquidacao = [](TituloRetorno& t, const LinhaRetorno& linha) {
+            t.extrato = linha.credito;
+            liquidacaoUniprime(t, linha);
+        };
+        regras.dataCredito = l.credito;
+        trataOcorrencia(e, l, *t, regras);
     }
     if (!e.ids.isEmpty()) {
         Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);

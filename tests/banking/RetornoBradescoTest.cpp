@@ -2,6 +2,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
+#include "support/Registro400.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -10,24 +11,9 @@ namespace {
 
 using platform::Decimal;
 
-QString rdU(const char* s) { return QString::fromUtf8(s); }
-
-QString rdRegistro(std::initializer_list<std::pair<int, QString>> campos)
-{
-    QString l(400, QLatin1Char(' '));
-    for (const auto& [pos, valor] : campos)
-        l.replace(pos - 1, valor.size(), valor);
-    return l;
-}
-
-QString rdCentavos(const char* valor)
-{
-    return QStringLiteral("%1").arg(Decimal::fromSql(QLatin1String(valor)).toScaled(-2), 13, 10, QLatin1Char('0'));
-}
-
 QString rdHeader(const char* banco = "237")
 {
-    return rdRegistro({{1, QStringLiteral("02RETORNO01COBRANCA")}, {77, QLatin1String(banco)}, {80, QStringLiteral("BRADESCO")}});
+    return testsupport::registro400({{1, QStringLiteral("02RETORNO01COBRANCA")}, {77, QLatin1String(banco)}, {80, QStringLiteral("BRADESCO")}});
 }
 
 struct LinhaBradesco {
@@ -41,21 +27,21 @@ struct LinhaBradesco {
 
 QString rdLinha(const LinhaBradesco& l)
 {
-    return rdRegistro({{1, QStringLiteral("1")},
-                       {38, l.id},
-                       {71, QStringLiteral("%1").arg(l.doc, 11, QLatin1Char('0'))},
-                       {82, QStringLiteral("7")},
-                       {109, l.cmd},
-                       {111, QStringLiteral("150325")},
-                       {117, l.doc},
-                       {147, QStringLiteral("200325")},
-                       {153, rdCentavos(l.valor)},
-                       {228, rdCentavos("0")},
-                       {241, rdCentavos("0")},
-                       {254, rdCentavos(l.pago)},
-                       {267, rdCentavos(l.juros)},
-                       {296, QStringLiteral("170325")},
-                       {319, QStringLiteral("00")}});
+    return testsupport::registro400({{1, QStringLiteral("1")},
+                                     {38, l.id},
+                                     {71, QStringLiteral("%1").arg(l.doc, 11, QLatin1Char('0'))},
+                                     {82, QStringLiteral("7")},
+                                     {109, l.cmd},
+                                     {111, QStringLiteral("150325")},
+                                     {117, l.doc},
+                                     {147, QStringLiteral("200325")},
+                                     {153, testsupport::centavos13(l.valor)},
+                                     {228, testsupport::centavos13("0")},
+                                     {241, testsupport::centavos13("0")},
+                                     {254, testsupport::centavos13(l.pago)},
+                                     {267, testsupport::centavos13(l.juros)},
+                                     {296, QStringLiteral("170325")},
+                                     {319, QStringLiteral("00")}});
 }
 
 // Account 1 and 2: model 4, each with titles of its own.
@@ -156,8 +142,8 @@ TEST_F(RetornoBradesco, LocalizaNaContaLiquidaERegistraOcorrencias)
         rdLinha({QStringLiteral("707"), QStringLiteral("D707")}),
         rdLinha({QStringLiteral("708"), QStringLiteral("D708"), QStringLiteral("06"), "0", "0"}),
         rdLinha({QStringLiteral("709"), QStringLiteral("D709"), QStringLiteral("99")}),
-        rdRegistro({{1, QStringLiteral("9")}}),
-    };
+        testsupport::registro400({{1, QStringLiteral("9")}}),
+                                  };
     const QStringList log = roda(arquivo);
 
     const QString motivo = QStringLiteral("00        ");
@@ -176,13 +162,13 @@ TEST_F(RetornoBradesco, LocalizaNaContaLiquidaERegistraOcorrencias)
         EXPECT_EQ(estado(id), esperado) << id;
 
     const std::pair<const char*, std::string> linhas[] = {
-        {"0000000D701-7", rdU("BAIXA | Título Baixado").toStdString()},
-        {"000000D704X-7", rdU("ERRO | Título não encontrado: 000000D704X7").toStdString()},
+        {"0000000D701-7", testsupport::utf8("BAIXA | Título Baixado").toStdString()},
+        {"000000D704X-7", testsupport::utf8("ERRO | Título não encontrado: 000000D704X7").toStdString()},
         {"0000000D705-7", "AVISO | Aviso sobre o documento"},
         {"0000000D706-7", "ERRO | Existe algum erro que impediu o recebimento"},
-        {"0000000D707-7", rdU("ERRO | Título não encontrado: 0000000D7077").toStdString()},
-        {"0000000D708-7", rdU("ERRO | Documento não baixado - Valor Zerado").toStdString()},
-        {"0000000D709-7", rdU("ERRO | Código de Retorno não identificado: 99").toStdString()},
+        {"0000000D707-7", testsupport::utf8("ERRO | Título não encontrado: 0000000D7077").toStdString()},
+        {"0000000D708-7", testsupport::utf8("ERRO | Documento não baixado - Valor Zerado").toStdString()},
+        {"0000000D709-7", testsupport::utf8("ERRO | Código de Retorno não identificado: 99").toStdString()},
     };
     for (const auto& [chave, esperado] : linhas)
         EXPECT_EQ(doLog(log, QLatin1String(chave)), esperado) << chave;
@@ -201,7 +187,7 @@ TEST_F(RetornoBradesco, LocalizaNaContaLiquidaERegistraOcorrencias)
         roda({rdHeader("341"), rdLinha({QStringLiteral("708"), QStringLiteral("D708")})});
         ADD_FAILURE() << "a file of another bank was read";
     } catch (const banking::CabecalhoRecusado& e) {
-        EXPECT_EQ(QString::fromStdString(e.what()), rdU("Este não é um arquivo de retorno do Banco Bradesco."));
+        EXPECT_EQ(QString::fromStdString(e.what()), testsupport::utf8("Este não é um arquivo de retorno do Banco Bradesco."));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
+#include "support/Registro400.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -10,41 +11,26 @@ namespace {
 
 using platform::Decimal;
 
-QString rcU(const char* s) { return QString::fromUtf8(s); }
-
-QString rcRegistro(std::initializer_list<std::pair<int, QString>> campos)
-{
-    QString l(400, QLatin1Char(' '));
-    for (const auto& [pos, valor] : campos)
-        l.replace(pos - 1, valor.size(), valor);
-    return l;
-}
-
-QString rcCentavos(const char* valor)
-{
-    return QStringLiteral("%1").arg(Decimal::fromSql(QLatin1String(valor)).toScaled(-2), 13, 10, QLatin1Char('0'));
-}
-
 QString rcHeader(const char* cedente = "0000000000123456")
 {
-    return rcRegistro({{1, QStringLiteral("02RETORNO01COBRANCA")}, {27, QLatin1String(cedente)}, {77, QStringLiteral("104C ECON FEDERAL")}});
+    return testsupport::registro400({{1, QStringLiteral("02RETORNO01COBRANCA")}, {27, QLatin1String(cedente)}, {77, QStringLiteral("104C ECON FEDERAL")}});
 }
 
 QString rcLinha(const QString& nosso, const QString& cmd, const char* valor = "100", const char* pago = "100")
 {
-    return rcRegistro({{1, QStringLiteral("1")},
-                       {38, QStringLiteral("ABC")},
-                       {63, nosso},
-                       {80, QStringLiteral("007")},
-                       {109, cmd},
-                       {111, QStringLiteral("150325")},
-                       {117, QStringLiteral("DOC")},
-                       {147, QStringLiteral("200325")},
-                       {153, rcCentavos(valor)},
-                       {228, rcCentavos("0")},
-                       {241, rcCentavos("0")},
-                       {254, rcCentavos(pago)},
-                       {267, rcCentavos("0")}});
+    return testsupport::registro400({{1, QStringLiteral("1")},
+                                     {38, QStringLiteral("ABC")},
+                                     {63, nosso},
+                                     {80, QStringLiteral("007")},
+                                     {109, cmd},
+                                     {111, QStringLiteral("150325")},
+                                     {117, QStringLiteral("DOC")},
+                                     {147, QStringLiteral("200325")},
+                                     {153, testsupport::centavos13(valor)},
+                                     {228, testsupport::centavos13("0")},
+                                     {241, testsupport::centavos13("0")},
+                                     {254, testsupport::centavos13(pago)},
+                                     {267, testsupport::centavos13("0")}});
 }
 
 // Account 1: model 13, beneficiary 123456; account 2: another account.
@@ -138,8 +124,8 @@ TEST_F(RetornoCaixa400, LocalizaPeloNossoNumeroDaConta)
         rcLinha(QStringLiteral("00000008033"), QStringLiteral("21")),
         rcLinha(QStringLiteral("00000008055"), QStringLiteral("21")),
         rcLinha(QStringLiteral("00000008066"), QStringLiteral("77")),
-        rcRegistro({{1, QStringLiteral("9")}}),
-    });
+        testsupport::registro400({{1, QStringLiteral("9")}}),
+                                  });
     EXPECT_EQ(estado(801), "101.50|1.50|2025-03-15|21-007|2025-03-15|N");
     EXPECT_EQ(estado(802), "100.00|0.00|-|99-007|2025-03-15|S");
     EXPECT_EQ(estado(803), "100.00|0.00|-|-|-|N");
@@ -149,11 +135,11 @@ TEST_F(RetornoCaixa400, LocalizaPeloNossoNumeroDaConta)
     EXPECT_EQ(estado(806), "100.00|0.00|-|77-007|-|N");
 
     const std::pair<const char*, std::string> linhas[] = {
-        {"0000000801-1", rcU("BAIXA | Título Baixado").toStdString()},
+        {"0000000801-1", testsupport::utf8("BAIXA | Título Baixado").toStdString()},
         {"0000000802-2", "ERRO | Existe algum erro que impediu o recebimento"},
-        {"0000000803-3", rcU("ERRO | Diversos títulos encontrados").toStdString()},
-        {"0000000805-5", rcU("ERRO | Título não encontrado").toStdString()},
-        {"0000000806-6", rcU("ERRO | Código de Retorno não identificado: 77-007").toStdString()},
+        {"0000000803-3", testsupport::utf8("ERRO | Diversos títulos encontrados").toStdString()},
+        {"0000000805-5", testsupport::utf8("ERRO | Título não encontrado").toStdString()},
+        {"0000000806-6", testsupport::utf8("ERRO | Código de Retorno não identificado: 77-007").toStdString()},
     };
     for (const auto& [chave, esperado] : linhas)
         EXPECT_EQ(doLog(log, QLatin1String(chave)), esperado) << chave;
@@ -166,9 +152,9 @@ TEST_F(RetornoCaixa400, LocalizaPeloNossoNumeroDaConta)
         }
         return QString();
     };
-    EXPECT_EQ(recusa(rcHeader("0000000000999999")), rcU("Este arquivo de retorno não é da conta informada"));
-    EXPECT_EQ(recusa(rcHeader().left(399)), rcU("Este arquivo está fora do padrão esperado"));
-    EXPECT_EQ(recusa(rcHeader().replace(76, 3, QStringLiteral("237"))), rcU("Este arquivo não é da CEF"));
+    EXPECT_EQ(recusa(rcHeader("0000000000999999")), testsupport::utf8("Este arquivo de retorno não é da conta informada"));
+    EXPECT_EQ(recusa(rcHeader().left(399)), testsupport::utf8("Este arquivo está fora do padrão esperado"));
+    EXPECT_EQ(recusa(rcHeader().replace(76, 3, QStringLiteral("237"))), testsupport::utf8("Este arquivo não é da CEF"));
 }
 
 }  // namespace

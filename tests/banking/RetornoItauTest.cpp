@@ -3,6 +3,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
+#include "support/Registro400.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -11,29 +12,14 @@ namespace {
 
 using platform::Decimal;
 
-QString riU(const char* s) { return QString::fromUtf8(s); }
-
-QString riRegistro(std::initializer_list<std::pair<int, QString>> campos)
-{
-    QString l(400, QLatin1Char(' '));
-    for (const auto& [pos, valor] : campos)
-        l.replace(pos - 1, valor.size(), valor);
-    return l;
-}
-
-QString riCentavos(const char* valor)
-{
-    return QStringLiteral("%1").arg(Decimal::fromSql(QLatin1String(valor)).toScaled(-2), 13, 10, QLatin1Char('0'));
-}
-
 QString riHeader(const char* banco = "341", const char* agencia = "0123")
 {
-    return riRegistro({{1, QStringLiteral("02RETORNO01COBRANCA")},
-                       {27, QLatin1String(agencia)},
-                       {31, QStringLiteral("00")},
-                       {33, QStringLiteral("45678")},
-                       {77, QLatin1String(banco)},
-                       {80, QStringLiteral("BANCO ITAU SA")}});
+    return testsupport::registro400({{1, QStringLiteral("02RETORNO01COBRANCA")},
+                                     {27, QLatin1String(agencia)},
+                                     {31, QStringLiteral("00")},
+                                     {33, QStringLiteral("45678")},
+                                     {77, QLatin1String(banco)},
+                                     {80, QStringLiteral("BANCO ITAU SA")}});
 }
 
 struct LinhaItau {
@@ -50,25 +36,25 @@ struct LinhaItau {
 
 QString riLinha(const LinhaItau& l)
 {
-    return riRegistro({{1, QStringLiteral("1")},
-                       {38, l.empresa},
-                       {63, QStringLiteral("00001234")},
-                       {83, QStringLiteral("109")},
-                       {86, l.nossoBanco},
-                       {108, QStringLiteral("I")},
-                       {109, l.cmd},
-                       {111, QStringLiteral("150325")},
-                       {117, QStringLiteral("D") + l.empresa.left(5)},
-                       {147, l.venc},
-                       {153, riCentavos(l.valor)},
-                       {176, riCentavos(l.tarifa)},
-                       {228, riCentavos("0")},
-                       {241, riCentavos("0")},
-                       {254, riCentavos(l.principal)},
-                       {267, riCentavos(l.juros)},
-                       {296, QStringLiteral("170325")},
-                       {325, QStringLiteral("PAGADOR ") + l.empresa},
-                       {378, l.erros}});
+    return testsupport::registro400({{1, QStringLiteral("1")},
+                                     {38, l.empresa},
+                                     {63, QStringLiteral("00001234")},
+                                     {83, QStringLiteral("109")},
+                                     {86, l.nossoBanco},
+                                     {108, QStringLiteral("I")},
+                                     {109, l.cmd},
+                                     {111, QStringLiteral("150325")},
+                                     {117, QStringLiteral("D") + l.empresa.left(5)},
+                                     {147, l.venc},
+                                     {153, testsupport::centavos13(l.valor)},
+                                     {176, testsupport::centavos13(l.tarifa)},
+                                     {228, testsupport::centavos13("0")},
+                                     {241, testsupport::centavos13("0")},
+                                     {254, testsupport::centavos13(l.principal)},
+                                     {267, testsupport::centavos13(l.juros)},
+                                     {296, QStringLiteral("170325")},
+                                     {325, QStringLiteral("PAGADOR ") + l.empresa},
+                                     {378, l.erros}});
 }
 
 // Account 1: model 9, agency 0123, account 45678; account 2: the same with
@@ -174,11 +160,11 @@ TEST_F(RetornoItau, CabecalhoDeOutroBancoOuAgenciaRecusado)
         }
         return QString();
     };
-    EXPECT_EQ(mensagem(1, riHeader("237")), riU("Este não é um arquivo de retorno do Banco do Itau."));
+    EXPECT_EQ(mensagem(1, riHeader("237")), testsupport::utf8("Este não é um arquivo de retorno do Banco do Itau."));
     EXPECT_EQ(mensagem(1, QStringLiteral("02RETORNO01COBRANCX") + riHeader().mid(19)),
-              riU("Este não é um arquivo de retorno válido."));
+              testsupport::utf8("Este não é um arquivo de retorno válido."));
     // Agency and account are compared as texts: 0123 is not 123.
-    EXPECT_TRUE(mensagem(2, riHeader()).startsWith(riU("Processamento NÃO realizado.")));
+    EXPECT_TRUE(mensagem(2, riHeader()).startsWith(testsupport::utf8("Processamento NÃO realizado.")));
     EXPECT_TRUE(mensagem(1, riHeader()).isEmpty());
 }
 
@@ -209,8 +195,8 @@ TEST_F(RetornoItau, LocalizaLiquidaComTarifaERegistraOcorrencias)
         ilegivel,
         riLinha({QStringLiteral("1241"), QStringLiteral("99")}),
         riLinha({QStringLiteral("1242"), QStringLiteral("06"), "100", "0", "101", "1"}),
-        riRegistro({{1, QStringLiteral("9")}}),
-    };
+        testsupport::registro400({{1, QStringLiteral("9")}}),
+                                  };
     const QStringList log = roda(1, arquivo, true);
 
     const std::pair<int, const char*> titulos[] = {
@@ -228,13 +214,13 @@ TEST_F(RetornoItau, LocalizaLiquidaComTarifaERegistraOcorrencias)
         EXPECT_EQ(estado(id), esperado) << id;
 
     const std::pair<const char*, std::string> linhas[] = {
-        {"00001234", riU("BAIXA | Liquidação normal |").toStdString()},
+        {"00001234", testsupport::utf8("BAIXA | Liquidação normal |").toStdString()},
         {"ABC123", "AVISO | Entrada confirmada |"},
-        {"ABC999", riU("ERRO | Liquidação normal | Título em duplicidade localizado com o valor e vencimento.").toStdString()},
-        {"1239", riU("ERRO | Liquidação normal | Título não encontrado").toStdString()},
+        {"ABC999", testsupport::utf8("ERRO | Liquidação normal | Título em duplicidade localizado com o valor e vencimento.").toStdString()},
+        {"1239", testsupport::utf8("ERRO | Liquidação normal | Título não encontrado").toStdString()},
         {"1240", "ERRO | Entrada rejeitada |"},
         {"1241", "ERRO |  |"},
-        {"1243", riU("ERRO | Liquidação normal | Linha 9 não pôde ser lida: valor principal \"00000000X9700\" não é um valor.").toStdString()},
+        {"1243", testsupport::utf8("ERRO | Liquidação normal | Linha 9 não pôde ser lida: valor principal \"00000000X9700\" não é um valor.").toStdString()},
     };
     for (const auto& [chave, esperado] : linhas)
         EXPECT_EQ(doLog(log, QLatin1String(chave)), esperado) << chave;
@@ -253,7 +239,7 @@ TEST_F(RetornoItau, LocalizaLiquidaComTarifaERegistraOcorrencias)
     // The same file again: the settled titles are not settled twice.
     const QStringList segundo = roda(1, arquivo, true);
     EXPECT_EQ(doLog(segundo, QStringLiteral("00001234")),
-              riU("AVISO | Liquidação normal | Título localizado com o valor e vencimento já baixado").toStdString());
+              testsupport::utf8("AVISO | Liquidação normal | Título localizado com o valor e vencimento já baixado").toStdString());
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from MOV_CONTA")).toStdString(), "3");
 }
 

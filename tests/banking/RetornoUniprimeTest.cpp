@@ -2,6 +2,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
+#include "support/Registro400.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -10,34 +11,19 @@ namespace {
 
 using platform::Decimal;
 
-QString ruU(const char* s) { return QString::fromUtf8(s); }
-
-QString ruRegistro(std::initializer_list<std::pair<int, QString>> campos)
-{
-    QString l(400, QLatin1Char(' '));
-    for (const auto& [pos, valor] : campos)
-        l.replace(pos - 1, valor.size(), valor);
-    return l;
-}
-
-QString ruCentavos(const char* valor)
-{
-    return QStringLiteral("%1").arg(Decimal::fromSql(QLatin1String(valor)).toScaled(-2), 13, 10, QLatin1Char('0'));
-}
-
 QString ruLinha(const QString& id, const QString& cmd, const char* pago = "100", const char* valor = "100")
 {
-    return ruRegistro({{1, QStringLiteral("1")},
-                       {38, id},
-                       {71, QStringLiteral("77700000") + id.right(3)},
-                       {109, cmd},
-                       {111, QStringLiteral("150325")},
-                       {117, QStringLiteral("D") + id},
-                       {147, QStringLiteral("200325")},
-                       {153, ruCentavos(valor)},
-                       {254, ruCentavos(pago)},
-                       {296, QStringLiteral("170325")},
-                       {319, QStringLiteral("AB")}});
+    return testsupport::registro400({{1, QStringLiteral("1")},
+                                     {38, id},
+                                     {71, QStringLiteral("77700000") + id.right(3)},
+                                     {109, cmd},
+                                     {111, QStringLiteral("150325")},
+                                     {117, QStringLiteral("D") + id},
+                                     {147, QStringLiteral("200325")},
+                                     {153, testsupport::centavos13(valor)},
+                                     {254, testsupport::centavos13(pago)},
+                                     {296, QStringLiteral("170325")},
+                                     {319, QStringLiteral("AB")}});
 }
 
 class RetornoUniprime : public testsupport::DatabaseSuite {
@@ -105,23 +91,23 @@ protected:
 TEST_F(RetornoUniprime, LiquidaPeloIdEGuardaONossoNumero)
 {
     EXPECT_EQ(banking::bancoDoModelo(21), QStringLiteral("099"));
-    const QString header = ruRegistro({{1, QStringLiteral("02RETORNO01COBRANCA")}, {77, QStringLiteral("099UNIPRIME")},
-                                       {95, QStringLiteral("160325")}});
+    const QString header = testsupport::registro400({{1, QStringLiteral("02RETORNO01COBRANCA")}, {77, QStringLiteral("099UNIPRIME")},
+                                                     {95, QStringLiteral("160325")}});
     QString letras = ruLinha(QStringLiteral("9X4"), QStringLiteral("06"));
     const QStringList arquivo{header,
                               ruLinha(QStringLiteral("901"), QStringLiteral("06"), "102.50"),
                               ruLinha(QStringLiteral("902"), QStringLiteral("03")),
                               ruLinha(QStringLiteral("903"), QStringLiteral("88")),
                               letras,
-                              ruRegistro({{1, QStringLiteral("9")}})};
+                              testsupport::registro400({{1, QStringLiteral("9")}})};
     const QStringList log = roda(arquivo);
     // The stored nosso número stays, so the next remittance still takes the title.
     EXPECT_EQ(estado(901), "102.50|2.50|2025-03-15|2025-03-17|06-AB|2025-03-15|N|09/12345901-1");
     EXPECT_EQ(estado(902), "100.00|0.00|-|-|03-AB|2025-03-15|S|09/12345902-1");
     EXPECT_EQ(estado(903), "100.00|0.00|-|-|88-AB|-|N|09/12345903-1");
-    EXPECT_EQ(doLog(log, QStringLiteral("77700000901")), ruU("BAIXA | Título Baixado").toStdString());
-    EXPECT_EQ(doLog(log, QStringLiteral("77700000903")), ruU("ERRO | Código de Retorno não identificado: 88").toStdString());
-    EXPECT_EQ(doLog(log, QStringLiteral("777000009X4")), ruU("ERRO | Título não encontrado").toStdString());
+    EXPECT_EQ(doLog(log, QStringLiteral("77700000901")), testsupport::utf8("BAIXA | Título Baixado").toStdString());
+    EXPECT_EQ(doLog(log, QStringLiteral("77700000903")), testsupport::utf8("ERRO | Código de Retorno não identificado: 88").toStdString());
+    EXPECT_EQ(doLog(log, QStringLiteral("777000009X4")), testsupport::utf8("ERRO | Título não encontrado").toStdString());
 
     const QStringList segundo = roda(arquivo);
     EXPECT_EQ(doLog(segundo, QStringLiteral("77700000901")), "AVISO | Movimento Financeiro já baixado");
@@ -131,7 +117,7 @@ TEST_F(RetornoUniprime, LiquidaPeloIdEGuardaONossoNumero)
         roda({header.left(399)});
         ADD_FAILURE() << "a short header was read";
     } catch (const banking::CabecalhoRecusado& e) {
-        EXPECT_EQ(QString::fromStdString(e.what()), ruU("Este arquivo está fora do padrão esperado"));
+        EXPECT_EQ(QString::fromStdString(e.what()), testsupport::utf8("Este arquivo está fora do padrão esperado"));
     }
 }
 

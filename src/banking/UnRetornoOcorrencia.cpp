@@ -1,0 +1,68 @@
+#include "banking/UnRetornoOcorrencia.h"
+
+using platform::db::Transaction;
+
+namespace banking {
+
+void trataOcorrencia(ExecucaoRetorno& e, const LinhaRetorno& l, TituloRetorno& t, const RegrasOcorrencia& regras)
+{
+    const auto o = e.ocorrencias.find(codigoOcorrencia(l.comando));
+    const QString categoria = o == e.ocorrencias.end() ? QString() : o->second.categoria;
+    t.cdRetorno = l.comando + QLatin1Char('-') + l.complemento;
+    QString motivo;
+    if (categoria != QLatin1String("A") && categoria != QLatin1String("B") && categoria != QLatin1String("E")) {
+        // Only the return code is recorded.
+        if (regras.gravaDesconhecida)
+            e.unidadeTitulo([&](Transaction& tr) { gravaTituloRetorno(tr, t, false); }, motivo);
+        e.registra(l, t.devedor, QStringLiteral("ERRO"), QStringLiteral("Código de Retorno não identificado: ") + regras.codigoDesconhecido);
+        return;
+    }
+    const bool liquida = categoria == QLatin1String("B");
+    if (liquida) {
+        if (t.baixa) {
+            e.registra(l, t.devedor, QStringLiteral("AVISO"), QStringLiteral("Movimento Financeiro já baixado"));
+            return;
+        }
+        if (l.valorOriginal.isZero()) {
+            e.registra(l, t.devedor, QStringLiteral("ERRO"), QStringLiteral("Documento não baixado - Valor Zerado"));
+            return;
+        }
+        t.baixa = e.pedido.dataBaixa ? e.pedido.dataBaixa : regras.dataBaixa;
+        if (!t.baixa) {
+            e.registra(l, t.devedor, QStringLiteral("ERRO"), QStringLiteral("Data da baixa incorreta."));
+            return;
+        }
+        if (regras.exigeGeracao && !l.geracao) {
+            e.registra(l, t.devedor, QStringLiteral("ERRO"), QStringLiteral("Data do arquivo de retorno incorreta."));
+            return;
+        }
+        if (regras.liquidacao)
+            regras.liquidacao(t, l);
+        else
+            liquidacaoPadrao(t, l);
+    } else if (regras.exigeGeracao && !l.geracao) {
+        e.registra(l, t.devedor, QStringLiteral("ERRO"), QStringLiteral("Data do retorno incorreta"));
+        return;
+    }
+    // A date of zeros leaves the return date as it was.
+    if (l.geracao)
+        t.dtRetorno = l.geracao;
+    t.gerarArquivo = categoria == QLatin1String("E") ? QStringLiteral("S") : QStringLiteral("N");
+    const bool ok = e.unidadeTitulo(
+        [&](Transaction& tr) {
+            gravaTituloRetorno(tr, t, liquida);
+            if (liquida)
+                e.depoisDaLiquidacao(tr, t.idFinanceiro, l.valorRecebido, regras.dataCredito);
+        },
+        motivo);
+    if (!ok)
+        e.registra(l, t.devedor, QStringLiteral("ERRO"), QStringLiteral("Título não alterado: ") + motivo);
+    else if (liquida)
+        e.registra(l, t.devedor, QStringLiteral("BAIXA"), QStringLiteral("Título Baixado"));
+    else if (categoria == QLatin1String("E"))
+        e.registra(l, t.devedor, QStringLiteral("ERRO"), QStringLiteral("Existe algum erro que impediu o recebimento"));
+    else
+        e.registra(l, t.devedor, QStringLiteral("AVISO"), QStringLiteral("Aviso sobre o documento"));
+}
+
+}  // namespace banking

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "banking/UnRetorno.h"
+
+#include <functional>
+
+// The treatment of a CNAB 400 return line once its title is found: the
+// occurrence's category, the settlement's checks, the title's unit of work
+// and the closing log line.
+namespace banking {
+
+// What differs between the banks' returns.
+struct RegrasOcorrencia {
+    // The date the settlement takes when the user gave none.
+    std::optional<QDate> dataBaixa;
+    // Whether a line of an unknown code still records its return code.
+    bool gravaDesconhecida = false;
+    // The code named in the unknown code's message.
+    QString codigoDesconhecido;
+    // Whether a line without a return date is refused; when not, the title
+    // keeps the return date it had.
+    bool exigeGeracao = true;
+    // The settlement's amounts; liquidacaoPadrao when empty.
+    std::function<void(TituloRetorno&, const LinhaRetorno&)> liquidacao;
+    // The credit date handed to the settlement's booking.
+    std::optional<QDate> dataCredito;
+};
+
+void trataOcorrencia(ExecucaoRetorno& e, const LinhaRetorno& l, TituloRetorno& t, const RegrasOcorrencia& regras);
+
+}  // namespace banking
