@@ -141,6 +141,7 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
     RxDBGrid1 = new QTableView;
     RxDBGrid1->setObjectName(QStringLiteral("RxDBGrid1"));
     RxDBGrid1->setModel(new platform::ui::DataSetModel(dsPadrao1, RxDBGrid1));
+    platform::ui::keepColumnTitlesWhole(RxDBGrid1);
     RxDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     RxDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
 
@@ -229,6 +230,7 @@ void TfrmNFComercio::montaAbasItensSeries(QWidget* abaItens, QWidget* abaSeries)
     gradeSerie = new QTableView;
     gradeSerie->setObjectName(QStringLiteral("RxDBGrid6"));
     gradeSerie->setModel(new platform::ui::DataSetModel(d.dsNoSerie.get(), d.dsNoSerie.get()));
+    platform::ui::keepColumnTitlesWhole(gradeSerie);
     gradeSerie->setEditTriggers(QAbstractItemView::NoEditTriggers);
     d.binderSerie->bind(RxDBLookupCombo14, QStringLiteral("ID_PRODUTO"));
     d.binderSerie->bind(edtNoSerie, QStringLiteral("NO_SERIE"));
@@ -655,6 +657,7 @@ void TfrmNFComercio::montaAcoesItensSeries(QBoxLayout* botoesItens, QBoxLayout* 
     auto* dsResumo = new platform::db::DataSource(this);
     dsResumo->setDataSet(&series().ibqResumoProdutos);
     gradeResumoProdutos->setModel(new platform::ui::DataSetModel(dsResumo, gradeResumoProdutos));
+    platform::ui::keepColumnTitlesWhole(gradeResumoProdutos);
     gradeResumoProdutos->setEditTriggers(QAbstractItemView::NoEditTriggers);
     abaSeries->addWidget(gradeResumoProdutos);
     const std::pair<QPushButton*, void (TfrmNFComercio::*)()> acoes[] = {

@@ -187,6 +187,7 @@ void TfrmNFComercio::montaAbaParcelas(QWidget* aba)
     RxDBGrid2 = new QTableView;
     RxDBGrid2->setObjectName(QStringLiteral("RxDBGrid2"));
     RxDBGrid2->setModel(new platform::ui::DataSetModel(dsPadrao2, RxDBGrid2));
+    platform::ui::keepColumnTitlesWhole(RxDBGrid2);
     RxDBGrid2->setSelectionBehavior(QAbstractItemView::SelectRows);
     RxDBGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
 

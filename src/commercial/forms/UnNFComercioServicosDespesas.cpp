@@ -58,6 +58,7 @@ QTableView* gradeLinhasSD(const char* nome, platform::db::DataSource* ds)
     auto* g = new QTableView;
     g->setObjectName(QLatin1String(nome));
     g->setModel(new platform::ui::DataSetModel(ds, g));
+    platform::ui::keepColumnTitlesWhole(g);
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->resizeColumnsToContents();
