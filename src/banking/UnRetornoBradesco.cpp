@@ -84,19 +84,7 @@ void retornoBradesco400(ExecucaoRetorno& e, const QStringList& linhas)
     if (const QString m = verificaCabecalhoBradesco(linhas.value(0)); !m.isEmpty())
         throw CabecalhoRecusado(m.toStdString());
     e.log << cabecalhoLogRetorno(e.pedido.conta, e.pedido.arquivo, e.pedido.hoje);
-    const int total = static_cast<int>(linhas.size());
-    for (int n = 1; n < total; ++n) {
-        if (e.pedido.progresso)
-            e.pedido.progresso(n, total);
-        const QString& linha = linhas[n];
-        if (linha.trimmed().left(1) != QLatin1String("1"))
-            continue;
-        LinhaRetorno l = leDetalheBradesco400(linha);
-        e.ids << l.idFinanceiro;
-        if (!l.falha.isEmpty()) {
-            e.registra(l, {}, QStringLiteral("ERRO"), QStringLiteral("Linha %1 não pôde ser lida: %2.").arg(n + 1).arg(l.falha));
-            continue;
-        }
+    percorreDetalhes400(e, linhas, leDetalheBradesco400, [&](LinhaRetorno& l, const QString& linha) {
         const QDate vencto = semVencimento(l) ? QDate(1900, 1, 1) : LeitorPosicoes(linha).data(147, {}).value_or(QDate());
         std::optional<TituloRetorno> t;
         if (vencto.isValid()) {
@@ -105,18 +93,14 @@ void retornoBradesco400(ExecucaoRetorno& e, const QStringList& linhas)
         }
         if (!t) {
             e.registra(l, {}, QStringLiteral("ERRO"), QStringLiteral("Título não encontrado: ") + linha.mid(70, 12).trimmed());
-            continue;
+            return;
         }
         e.ids.back() = QString::number(t->idFinanceiro);
         RegrasOcorrencia regras;
         regras.dataBaixa = l.credito;
         regras.codigoDesconhecido = l.comando;
         trataOcorrencia(e, l, *t, regras);
-    }
-    if (!e.ids.isEmpty()) {
-        Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-        e.log << resumoRetorno(tr, e.pedido.idConta, e.ids, e.ocorrencias);
-    }
+    });
 }
 
 }  // namespace banking

@@ -61,19 +61,7 @@ void retornoCaixa400(ExecucaoRetorno& e, const QStringList& linhas)
     if (const QString m = verificaCabecalhoCaixa400(linhas.value(0), cedente); !m.isEmpty())
         throw CabecalhoRecusado(m.toStdString());
     e.log << cabecalhoLogRetorno(e.pedido.conta, e.pedido.arquivo, e.pedido.hoje);
-    const int total = static_cast<int>(linhas.size());
-    for (int n = 1; n < total; ++n) {
-        if (e.pedido.progresso)
-            e.pedido.progresso(n, total);
-        const QString& linha = linhas[n];
-        if (linha.trimmed().left(1) != QLatin1String("1"))
-            continue;
-        LinhaRetorno l = leDetalheCaixa400(linha);
-        e.ids << l.idFinanceiro;
-        if (!l.falha.isEmpty()) {
-            e.registra(l, {}, QStringLiteral("ERRO"), QStringLiteral("Linha %1 não pôde ser lida: %2.").arg(n + 1).arg(l.falha));
-            continue;
-        }
+    percorreDetalhes400(e, linhas, leDetalheCaixa400, [&](LinhaRetorno& l, const QString&) {
         std::optional<TituloRetorno> t;
         {
             Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
@@ -83,19 +71,19 @@ void retornoCaixa400(ExecucaoRetorno& e, const QStringList& linhas)
                                         {{QStringLiteral("conta"), e.pedido.idConta}, {QStringLiteral("nn"), l.nossoNumero}});
             if (r.eof()) {
                 e.registra(l, {}, QStringLiteral("ERRO"), QStringLiteral("Título não encontrado"));
-                continue;
+                return;
             }
             const int id = r["ID_FINANCEIRO"].asInteger();
             r.next();
             if (!r.eof()) {
                 e.registra(l, {}, QStringLiteral("ERRO"), QStringLiteral("Diversos títulos encontrados"));
-                continue;
+                return;
             }
             t = carregaTituloRetorno(tr, id);
         }
         if (!t) {
             e.registra(l, {}, QStringLiteral("ERRO"), QStringLiteral("Título não encontrado"));
-            continue;
+            return;
         }
         e.ids.back() = QString::number(t->idFinanceiro);
         RegrasOcorrencia regras;
@@ -103,11 +91,7 @@ void retornoCaixa400(ExecucaoRetorno& e, const QStringList& linhas)
         regras.gravaDesconhecida = true;
         regras.codigoDesconhecido = l.comando + QLatin1Char('-') + l.complemento;
         trataOcorrencia(e, l, *t, regras);
-    }
-    if (!e.ids.isEmpty()) {
-        Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-        e.log << resumoRetorno(tr, e.pedido.idConta, e.ids, e.ocorrencias);
-    }
+    });
 }
 
 }  // namespace banking

@@ -1,5 +1,7 @@
 #include "banking/UnRetornoOcorrencia.h"
 
+#include "shared/MainConnection.h"
+
 using platform::db::Transaction;
 
 namespace banking {
@@ -63,6 +65,31 @@ void trataOcorrencia(ExecucaoRetorno& e, const LinhaRetorno& l, TituloRetorno& t
         e.registra(l, t.devedor, QStringLiteral("ERRO"), QStringLiteral("Existe algum erro que impediu o recebimento"));
     else
         e.registra(l, t.devedor, QStringLiteral("AVISO"), QStringLiteral("Aviso sobre o documento"));
+}
+
+void percorreDetalhes400(ExecucaoRetorno& e, const QStringList& linhas,
+                         const std::function<LinhaRetorno(const QString&)>& le,
+                         const std::function<void(LinhaRetorno&, const QString&)>& trata)
+{
+    const int total = static_cast<int>(linhas.size());
+    for (int n = 1; n < total; ++n) {
+        if (e.pedido.progresso)
+            e.pedido.progresso(n, total);
+        const QString& linha = linhas[n];
+        if (linha.trimmed().left(1) != QLatin1String("1"))
+            continue;
+        LinhaRetorno l = le(linha);
+        e.ids << l.idFinanceiro;
+        if (!l.falha.isEmpty()) {
+            e.registra(l, {}, QStringLiteral("ERRO"), QStringLiteral("Linha %1 não pôde ser lida: %2.").arg(n + 1).arg(l.falha));
+            continue;
+        }
+        trata(l, linha);
+    }
+    if (!e.ids.isEmpty()) {
+        Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+        e.log << resumoRetorno(tr, e.pedido.idConta, e.ids, e.ocorrencias);
+    }
 }
 
 }  // namespace banking

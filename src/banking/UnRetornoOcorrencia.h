@@ -28,4 +28,12 @@ struct RegrasOcorrencia {
 
 void trataOcorrencia(ExecucaoRetorno& e, const LinhaRetorno& l, TituloRetorno& t, const RegrasOcorrencia& regras);
 
+// The detail lines (type "1") after a CNAB 400 return's header, with the
+// run's progress: each is read by `le` and its id kept for the summary; a
+// line that cannot be read is logged and left, the others go to `trata`.
+// The summary closes the log.
+void percorreDetalhes400(ExecucaoRetorno& e, const QStringList& linhas,
+                         const std::function<LinhaRetorno(const QString&)>& le,
+                         const std::function<void(LinhaRetorno&, const QString&)>& trata);
+
 }  // namespace banking

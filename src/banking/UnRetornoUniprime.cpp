@@ -59,20 +59,11 @@ void retornoUniprime400(ExecucaoRetorno& e, const QStringList& linhas)
         throw CabecalhoRecusado(m.toStdString());
     const QString dataGeracao = linhas.value(0).mid(94, 6);
     e.log << cabecalhoLogRetorno(e.pedido.conta, e.pedido.arquivo, e.pedido.hoje);
-    const int total = static_cast<int>(linhas.size());
-    for (int n = 1; n < total; ++n) {
-        if (e.pedido.progresso)
-            e.pedido.progresso(n, total);
-        const QString& linha = linhas[n];
-        if (linha.trimmed().left(1) != QLatin1String("1"))
-            continue;
+    percorreDetalhes400(e, linhas, [&](const QString& linha) {
         LinhaRetorno l = leDetalheUniprime400(linha);
         l.dataGeracao = dataGeracao;
-        e.ids << l.idFinanceiro;
-        if (!l.falha.isEmpty()) {
-            e.registra(l, {}, QStringLiteral("ERRO"), QStringLiteral("Linha %1 não pôde ser lida: %2.").arg(n + 1).arg(l.falha));
-            continue;
-        }
+        return l;
+    }, [&](LinhaRetorno& l, const QString& linha) {
         std::optional<TituloRetorno> t;
         {
             Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
@@ -84,7 +75,7 @@ void retornoUniprime400(ExecucaoRetorno& e, const QStringList& linhas)
         }
         if (!t) {
             e.registra(l, {}, QStringLiteral("ERRO"), QStringLiteral("Título não encontrado"));
-            continue;
+            return;
         }
         RegrasOcorrencia regras;
         regras.dataBaixa = l.liquidacao;
@@ -97,11 +88,7 @@ void retornoUniprime400(ExecucaoRetorno& e, const QStringList& linhas)
         };
         regras.dataCredito = l.credito;
         trataOcorrencia(e, l, *t, regras);
-    }
-    if (!e.ids.isEmpty()) {
-        Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-        e.log << resumoRetorno(tr, e.pedido.idConta, e.ids, e.ocorrencias);
-    }
+    });
 }
 
 }  // namespace banking
