@@ -5,8 +5,11 @@
 #include "platform/db/Migrations.h"
 #include "platform/db/Query.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+
+#include <cstdio>
 
 namespace bench {
 
@@ -38,6 +41,30 @@ inline void executa(platform::db::Query& q, const QString& sql)
     } catch (const platform::db::DatabaseError& e) {
         throw platform::db::DatabaseError(QString::fromUtf8(e.what()) + QStringLiteral("\nin: ") + sql.left(300));
     }
+}
+
+
+// A fresh database of the schema, handed to the Firebird server through its
+// folder `pasta` (named `nome`-<pid>.fdb there, open to the server's user);
+// returns the file there, or an empty text with the reason on stderr.
+inline QString bancoNoServidor(const QString& pasta, const QString& nome)
+{
+    QString local;
+    {
+        platform::db::Database db;
+        local = criaBancoBench(db, nome + QStringLiteral(".fdb"));
+        db.disconnect();
+    }
+    const QString arquivo = pasta + QStringLiteral("/%1-%2.fdb").arg(nome).arg(QCoreApplication::applicationPid());
+    QFile::remove(arquivo);
+    if (!QFile::copy(local, arquivo)) {
+        std::fprintf(stderr, "cannot copy the database to %s\n", qPrintable(arquivo));
+        return {};
+    }
+    QFile::remove(local);
+    QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                                       | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther);
+    return arquivo;
 }
 
 }  // namespace bench

@@ -46,21 +46,9 @@ int main(int argc, char** argv)
         return 2;
     }
     // The schema built locally, then handed to the server.
-    QString local;
-    {
-        platform::db::Database db;
-        local = bench::criaBancoBench(db, QStringLiteral("erp-bench-corrida-pessoas.fdb"));
-        db.disconnect();
-    }
-    const QString arquivo = pasta + QStringLiteral("/erp-bench-corrida-pessoas-%1.fdb").arg(QCoreApplication::applicationPid());
-    QFile::remove(arquivo);
-    if (!QFile::copy(local, arquivo)) {
-        std::fprintf(stderr, "cannot copy the database to %s\n", qPrintable(arquivo));
+    const QString arquivo = bench::bancoNoServidor(pasta, QStringLiteral("erp-bench-corrida-pessoas"));
+    if (arquivo.isEmpty())
         return 2;
-    }
-    QFile::remove(local);
-    QFile::setPermissions(arquivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
-                                       | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther);
     const QString banco = QStringLiteral("localhost:") + arquivo;
 
     std::printf("%d stations saving persons for %d s on %s\n", kEstacoes, kSegundos, qPrintable(banco));
