@@ -75,6 +75,15 @@ void TdmFinanceiro::DeclaraCampos()
         return;
     data::declareTableFields(IBQ_Financeiro, QStringLiteral("MOV_FINANCEIRO"));
     data::declareTableFields(IBQ_Financeiro_NF, QStringLiteral("MOV_FINANCEIRO"));
+    // The installments grid of the operation form.
+    IBQ_Financeiro_NF.showFields({{QStringLiteral("NO_DOCUMENTO"), QStringLiteral("Parcela")},
+                                  {QStringLiteral("DT_VENCTO"), QStringLiteral("Vencimento")},
+                                  {QStringLiteral("VL_DOCUMENTO"), QStringLiteral("Valor")},
+                                  {QStringLiteral("NO_DOC_COBRANCA"), QStringLiteral("Doc. Cobrança")},
+                                  {QStringLiteral("DT_BAIXA"), QStringLiteral("Data Baixa")},
+                                  {QStringLiteral("VL_BAIXA"), QStringLiteral("Valor Baixa")}});
+    for (const char* valor : {"VL_DOCUMENTO", "VL_BAIXA"})
+        IBQ_Financeiro_NF.fieldDef(QString::fromLatin1(valor)).displayFormat = QStringLiteral("###,###,##0.00");
     DeclaraCamposContas();
     declarados_ = true;
     using platform::db::FieldDef;

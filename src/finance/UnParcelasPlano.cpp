@@ -456,6 +456,9 @@ void GeraParcelasPlanoPagto(int idNfComercio, const ContextoParcelas& ctx)
                     poe(ds, "ID_ATUALIZA_KIT", idAtualizaKit);
                 SalvaParcelaOperacao(form, OrigemParcela::Geracao, false);
             }
+            // Read back in number order: each new row went in where the
+            // grid stood.
+            recarregaParcelas(ds, idNfComercio);
         }
         ponto.release();
     } catch (...) {

@@ -62,6 +62,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -551,6 +552,16 @@ TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
         << avisos().toStdString();
     tecla(venda->pc, Qt::Key_5, Qt::AltModifier);
     foto(venda, "12-venda-parcelas");
+    // The installments grid: number, due date and amount first, in number order.
+    const QAbstractItemModel* grade = venda->RxDBGrid2->model();
+    ASSERT_GE(grade->columnCount(), 3);
+    QStringList titulos;
+    for (int c = 0; c < grade->columnCount(); ++c)
+        titulos << grade->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos.join(QLatin1Char('|')), QStringLiteral("Parcela|Vencimento|Valor|Doc. Cobrança|Data Baixa|Valor Baixa"));
+    ASSERT_EQ(grade->rowCount(), 2);
+    EXPECT_LT(grade->index(0, 0).data().toString(), grade->index(1, 0).data().toString());
+    EXPECT_EQ(grade->index(0, 2).data().toString(), QStringLiteral("50,00"));
     platform::ui::Script::clearShown();
     tecla(venda->pc, Qt::Key_I, Qt::AltModifier);
     EXPECT_EQ(segundaEstacao(QStringLiteral("select s.NM_ST_NF || ' ' || n.NR_NOTA_FISCAL from MOV_NF_COMERCIO n join FIX_ST_NF s"

@@ -3,6 +3,7 @@
 #include <QDebug>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -135,6 +136,30 @@ std::vector<int> DataSet::visibleColumns() const
         if (defs_[i].visible && i < defColumn_.size() && defColumn_[i] >= 0)
             out.push_back(defColumn_[i]);
     return out;
+}
+
+void DataSet::showFields(const std::vector<std::pair<QString, QString>>& fields)
+{
+    if (isOpen())
+        throw DatabaseError(QStringLiteral("%1: the fields a grid shows are chosen before it opens").arg(objectName));
+    std::vector<FieldDef> ordered;
+    ordered.reserve(defs_.size());
+    for (const auto& [name, title] : fields) {
+        auto it = std::find_if(defs_.begin(), defs_.end(), [&](const FieldDef& d) {
+            return d.name.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (it == defs_.end())
+            throw DatabaseError(QStringLiteral("%1: Field '%2' not found").arg(objectName, name));
+        it->visible = true;
+        it->displayLabel = title;
+        ordered.push_back(std::move(*it));
+        defs_.erase(it);
+    }
+    for (FieldDef& d : defs_) {
+        d.visible = false;
+        ordered.push_back(std::move(d));
+    }
+    defs_ = std::move(ordered);
 }
 
 int DataSet::columnOf(const QString& name) const

@@ -71,6 +71,10 @@ public:
     const std::vector<FieldDef>& fieldDefs() const { return defs_; }
     // The declared fields that a grid shows, in order.
     std::vector<int> visibleColumns() const;
+    // Shows only the named fields, in the order given, under the titles
+    // given ({name, title}); the others stay declared and hidden. Before
+    // the dataset opens.
+    void showFields(const std::vector<std::pair<QString, QString>>& fields);
 
     // --- state and editing -------------------------------------------------
     DataSetState state() const { return state_; }
