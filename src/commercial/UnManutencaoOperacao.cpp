@@ -1,5 +1,6 @@
 #include "commercial/UnManutencaoOperacao.h"
 
+#include "finance/UnFuncoesComissao.h"
 #include "platform/db/Keys.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
@@ -95,6 +96,8 @@ void AtualizaFaseDocumento(int evento, int idNatOperacao, int idNfComercio, QStr
     if (fase != faseAtual)
         GravaLogMudancaFase(kEventoMudancaFase, fase, faseAtual, idNfComercio, &tr);
     faseNova = QString::number(fase);
+    // The commission postings count as delivered as the new phase says.
+    finance::AtualizaEntregaComissao(tr, idNfComercio, faseNova);
 }
 
 void AtualizaEnderecosDocumento(int idNfComercio, int idPessoa, bool faturamento, bool entrega)

@@ -182,6 +182,7 @@ const EntradaMenu kEntradas[] = {
     {u"Comércio", u"Comissões das Vendas|Comissões Geradas", "TfrmConsultaComissaoGerada", "FICHA", 0, 0},
     {u"Comércio", u"Comissões das Vendas|Planilha de Comissões por Produto", "TfrmPlanilhaComissaoVenda", nullptr, 0, 0},
     {u"Comércio", u"Comissões das Vendas|Planilha de Comissões Detalhada", "TfrmPlanilhaComissaoDetalhada", nullptr, 0, 0},
+    {u"Comércio", u"Comissões das Vendas|Gerar Lançamentos de Comissões", "TfrmGerarLancamentoComissao", nullptr, 0, 0},
     {u"Comércio", u"Comissões das Vendas|Relatório de Comissões de Venda", "TfrmParRelComissaoVendaMod2", nullptr, 0, 0},
     {u"Comércio", u"Comissões das Vendas|Relatório de Comissões Futuras", "TfrmParRelComissoesFuturas", nullptr, 0, 0},
     {u"Comércio", u"Comissões das Vendas|-", nullptr, nullptr, 0, 0},

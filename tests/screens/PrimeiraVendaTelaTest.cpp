@@ -46,6 +46,7 @@
 #include "shell/forms/FerramentasAdministrador.h"
 #include "shell/forms/UnSplash.h"
 #include "screens/Programa.h"
+#include "finance/forms/UnGerarLancamentoComissao.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
 #include "platform/ui/ReportPreview.h"
 #include "support/forms/ReportOutput.h"
@@ -569,6 +570,48 @@ TEST_F(PrimeiraVendaTela, TheFirstSaleOfANewFirmByKeyboardOnly)
                                  .arg(aPrazo)),
               QStringLiteral("IMPRESSO 2"))
         << avisos().toStdString();
+
+    // "Comissão (1)" on the printed sale: the split of its commission.
+    tecla(QApplication::focusWidget() ? QApplication::focusWidget() : venda->pc, Qt::Key_1, Qt::AltModifier);
+    ASSERT_TRUE(venda->btnDetalheComissao->isEnabled()) << avisos().toStdString();
+    QString tituloComissao;
+    platform::ui::Script::queueDialog([&](QDialog& d) {
+        tituloComissao = d.windowTitle();
+        d.show();
+        QApplication::processEvents();
+        const QImage imagem = d.grab().toImage();
+        imagem.save(QDir(pasta).filePath(QStringLiteral("15-comissao.png")));
+        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+            imagem.save(QDir(outra).filePath(QStringLiteral("primeira-venda-15-comissao.png")));
+        d.reject();
+        return int(QDialog::Rejected);
+    });
+    venda->btnDetalheComissao->setFocus();
+    tecla(venda->btnDetalheComissao, Qt::Key_Space);
+    EXPECT_EQ(tituloComissao, QStringLiteral("Detalhes da Comissão de Venda")) << avisos().toStdString();
+
+    // "Gerar Lançamentos de Comissões" over the sale's day.
+    QAction* lancamentos = mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Comissões das Vendas|Gerar Lançamentos de Comissões"));
+    ASSERT_NE(lancamentos, nullptr);
+    lancamentos->trigger();
+    QApplication::processEvents();
+    auto* geracao = qobject_cast<TfrmGerarLancamentoComissao*>(QApplication::activeWindow());
+    if (!geracao)
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* g = qobject_cast<TfrmGerarLancamentoComissao*>(w); g && g->isVisible())
+                geracao = g;
+    if (!geracao)
+        geracao = mw->findChild<TfrmGerarLancamentoComissao*>();
+    ASSERT_NE(geracao, nullptr) << avisos().toStdString();
+    EXPECT_EQ(geracao->lkEmpresa->currentText(), QStringLiteral("<TODAS>"));
+    foto(geracao, "16-gerar-lancamentos-comissao");
+    platform::ui::Script::clearShown();
+    tecla(geracao->btnConfirmar, Qt::Key_Space);
+    EXPECT_TRUE(avisos().contains(QStringLiteral("Processamento concluído com sucesso.")) ||
+                avisos().contains(QStringLiteral("Não foi encontrado NFs para geração da comissão de venda.")))
+        << avisos().toStdString();
+    geracao->close();
+    QApplication::processEvents();
 
     // --- the installments on Movimentos Financeiros, the boleto of the first --------
     const int primeira = segundaEstacao(QStringLiteral("select first 1 ID_FINANCEIRO from MOV_FINANCEIRO where ID_NF_COMERCIO = %1"

@@ -16,12 +16,17 @@
 #include "shared/MainConnection.h"
 #include "shared/UnSeleciona.h"
 #include "shared/UnTexto.h"
+#include "platform/ui/Messages.h"
 #include "shell/forms/Application.h"
+#include "shell/forms/BotoesTela.h"
+#include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnClassePrincipal.h"
 #include "shell/forms/UnDireitos.h"
 
 #include <array>
+#include <memory>
 #include <QComboBox>
+#include <QDialog>
 #include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -294,9 +299,25 @@ void TfrmNFComercio::DBEdit11Change()
 
 void TfrmNFComercio::btnDetalheComissaoClick()
 {
-    if (emEdicao(cabecalho()))
+    DataSet& nf = cabecalho();
+    if (emEdicao(nf)) {
         salvaBarra();
-    platform::ui::showInfo(QStringLiteral("Os detalhes da comissão de venda ainda não estão disponíveis."));
+        if (emEdicao(nf))
+            return;  // the save was refused
+    }
+    if (!temLinha(nf))
+        return;
+    const shell::FormFactory fabrica = shell::formFactory(QStringLiteral("TfrmDetalhesComissaoVendedores"));
+    if (!fabrica) {
+        shell::forms::AvisaRotinaIndisponivel();
+        return;
+    }
+    std::unique_ptr<QWidget> tela(fabrica(this));
+    tela->setProperty("Status", nf.fieldByName(QStringLiteral("ID_ST_NF")).asInteger());
+    if (auto* dialogo = qobject_cast<QDialog*>(tela.get()))
+        platform::ui::execDialog(*dialogo);
+    tela.reset();
+    binder_->refresh();
 }
 
 QString TfrmNFComercio::RetornaUFCidadeFaturamento(int idCidade)

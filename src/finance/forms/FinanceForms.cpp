@@ -6,6 +6,8 @@
 #include "finance/forms/UnCadastroMotivoFinanceiro.h"
 #include "finance/forms/UnCadastroPlanosPagamento.h"
 #include "finance/forms/UnCadastrosCentroCusto.h"
+#include "finance/forms/UnDetalhesComissaoVendedores.h"
+#include "finance/forms/UnGerarLancamentoComissao.h"
 #include "finance/forms/UnJanelasCredito.h"
 #include "finance/forms/UnMovimentoContas.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
@@ -82,6 +84,8 @@ void installFinanceForms()
     installCadastroPlanosPagamento();
     installCadastroCheque();
     installCadastrosCentroCusto();
+    installDetalhesComissao();
+    installGerarLancamentoComissao();
 }
 
 }  // namespace finance::forms

@@ -1,0 +1,135 @@
+#include "finance/forms/UnGerarLancamentoComissao.h"
+
+#include "data/UndmLookUp.h"
+#include "finance/UnLancamentosComissao.h"
+#include "platform/ui/Messages.h"
+#include "shared/MainConnection.h"
+#include "shell/forms/Application.h"
+#include "shell/forms/FormRegistry.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrmGerarLancamentoComissao::TfrmGerarLancamentoComissao(QWidget* parent) : TfrmParametroProcessamento(parent)
+{
+    setObjectName(QStringLiteral("frmGerarLancamentoComissao"));
+    setWindowTitle(QStringLiteral("Gerar Lançamentos de Comissão"));
+    QWidget* area = areaParametros();
+    auto* layout = new QVBoxLayout(area);
+    auto* form = new QFormLayout;
+    lkEmpresa = new QComboBox(area);
+    lkEmpresa->setObjectName(QStringLiteral("lkEmpresa"));
+    lkEmpresa->setMinimumWidth(320);
+    auto* rotuloEmpresa = new QLabel(QStringLiteral("Nossa &Zodurad"), area);
+    rotuloEmpresa->setBuddy(lkEmpresa);
+    form->addRow(rotuloEmpresa, lkEmpresa);
+
+    auto* periodo = new QHBoxLayout;
+    dtInicial = new QDateEdit(area);
+    dtInicial->setObjectName(QStringLiteral("dtInicial"));
+    dtFinal = new QDateEdit(area);
+    dtFinal->setObjectName(QStringLiteral("dtFinal"));
+    for (QDateEdit* e : {dtInicial, dtFinal}) {
+        e->setCalendarPopup(true);
+        e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    }
+    auto* rotuloA = new QLabel(QStringLiteral("a"), area);
+    periodo->addWidget(dtInicial);
+    periodo->addWidget(rotuloA);
+    periodo->addWidget(dtFinal);
+    periodo->addStretch(1);
+    auto* rotuloPeriodo = new QLabel(QStringLiteral("&Emissão de"), area);
+    rotuloPeriodo->setBuddy(dtInicial);
+    form->addRow(rotuloPeriodo, periodo);
+    layout->addLayout(form);
+    layout->addStretch(1);
+
+    lblAguarde = new QLabel(QStringLiteral("Aguarde..."), Panel1);
+    lblAguarde->setObjectName(QStringLiteral("lblAguarde"));
+    Gauge1 = new QProgressBar(Panel1);
+    Gauge1->setObjectName(QStringLiteral("Gauge1"));
+    lblAguarde->hide();
+    Gauge1->hide();
+    if (auto* linha = qobject_cast<QBoxLayout*>(Panel1->layout()->itemAt(1)->layout())) {
+        linha->insertWidget(0, lblAguarde);
+        linha->insertWidget(1, Gauge1, 1);
+    }
+    btnConfirmar->setText(QStringLiteral("&Executar"));
+    connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
+    setTabOrder(lkEmpresa, dtInicial);
+    setTabOrder(dtInicial, dtFinal);
+    resize(560, 200);
+}
+
+void TfrmGerarLancamentoComissao::FormShow()
+{
+    TfrmParametroProcessamento::FormShow();
+    dtInicial->setDate(QDate::currentDate());
+    dtFinal->setDate(QDate::currentDate());
+}
+
+void TfrmGerarLancamentoComissao::FormActivate()
+{
+    TfrmParametroProcessamento::FormActivate();
+    const QVariant atual = lkEmpresa->currentData();
+    lkEmpresa->clear();
+    lkEmpresa->addItem(QStringLiteral("<TODAS>"), 0);
+    platform::db::DataSet& empresas = dmLookUp->Reabre(QStringLiteral("IBQ_Empresa"));
+    for (empresas.first(); !empresas.eof(); empresas.next())
+        lkEmpresa->addItem(empresas.fieldByName(QStringLiteral("NM_PESQUISA")).asString(),
+                           empresas.fieldByName(QStringLiteral("ID_PESSOA")).asInteger());
+    if (atual.isValid())
+        lkEmpresa->setCurrentIndex(std::max(0, lkEmpresa->findData(atual)));
+}
+
+void TfrmGerarLancamentoComissao::btnConfirmarClick()
+{
+    finance::PeriodoLancamentoComissao periodo;
+    periodo.inicial = dtInicial->date();
+    periodo.final = dtFinal->date();
+    periodo.idEmpresa = lkEmpresa->currentData().toInt();
+    lblAguarde->show();
+    Gauge1->setValue(0);
+    Gauge1->show();
+    struct Esconde {
+        TfrmGerarLancamentoComissao* f;
+        ~Esconde()
+        {
+            f->Gauge1->setValue(0);
+            f->Gauge1->hide();
+            f->lblAguarde->hide();
+        }
+    } esconde{this};
+    const finance::ResultadoLancamentoComissao r =
+        finance::GeraLancamentosComissao(shared::mainConnection().IBDezeridi, periodo, [this](int feitos, int total) {
+            Gauge1->setMaximum(total);
+            Gauge1->setValue(feitos);
+            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        });
+    if (r.documentos == 0)
+        platform::ui::showWarning(QStringLiteral("Não foi encontrado NFs para geração da comissão de venda."));
+    if (r.acertos == 0)
+        platform::ui::showWarning(QStringLiteral("Não foi encontrado Acertos de Comissão para geração da comissão de venda."));
+    if (!r.semValorTotal.isEmpty())
+        platform::ui::showWarning(QStringLiteral("Documentos com valor total zero, sem os lançamentos de comissão no recebimento:\n")
+                                  + r.semValorTotal.join(QStringLiteral(", ")));
+    if (r.documentos > 0 || r.acertos > 0)
+        platform::ui::showWarning(QStringLiteral("Processamento concluído com sucesso."));
+}
+
+namespace finance::forms {
+
+void installGerarLancamentoComissao()
+{
+    shell::registerForm(QStringLiteral("TfrmGerarLancamentoComissao"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmGerarLancamentoComissao(parent); });
+}
+
+}  // namespace finance::forms
