@@ -1,10 +1,14 @@
 #include "banking/UnRetornoCaixa240.h"
 #include "banking/UnRetornoSantander240.h"
+#include "platform/core/Latin1.h"
+#include "platform/core/Messages.h"
+#include "platform/core/Paths.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "support/TestDatabase.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 // Returns of collection model 15: each segment T with the segment U after
@@ -94,12 +98,6 @@ protected:
                            " values (2, 'CAIXA 2', 1, '104', 15, '111111')"),
             QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO)"
                            " values (3, 'SANTANDER', 1, '033', 12)"),
-            // Bank 104's rows serve both of its layouts and the seeds carry the
-            // CNAB 400 meanings; a firm on CNAB 240 has its movement codes.
-            QStringLiteral("update FIX_EDI_OCORRENCIAS_COBRANCA set DS_EDI_OCORRENCIAS_COBRANCA = 'Entrada rejeitada',"
-                           " CT_CATEGORIA = 'E' where CD_EDI_BANCO = '104' and CD_EDI_OCORRENCIA_COBRANCA = 3"),
-            QStringLiteral("update FIX_EDI_OCORRENCIAS_COBRANCA set DS_EDI_OCORRENCIAS_COBRANCA = 'Liquidação',"
-                           " CT_CATEGORIA = 'B' where CD_EDI_BANCO = '104' and CD_EDI_OCORRENCIA_COBRANCA = 6"),
         });
         commit();
     }
@@ -141,7 +139,7 @@ protected:
         banking::ExecucaoRetorno e{p, banking::bancoDoModelo(modelo), {}, {}, {}};
         {
             platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
-            e.ocorrencias = banking::ocorrenciasBanco(tr, e.banco);
+            e.ocorrencias = banking::ocorrenciasModelo(tr, modelo);
         }
         banking::executaRetorno(e, modelo, linhas);
         return e.log;
@@ -211,6 +209,68 @@ TEST_F(RetornoCaixa240, CadaParTULiquidaRecusaOuAvisa)
     for (const auto& [chave, esperado] : linhas)
         EXPECT_EQ(doLog(log, QLatin1String(chave)), r4U(esperado).toStdString()) << chave;
     EXPECT_NE(doLog(log, QStringLiteral("NN406")).find("valor pago"), std::string::npos) << doLog(log, QStringLiteral("NN406"));
+}
+
+// Bank 104 writes other meanings for one code in each layout: the database
+// the migrations make gives each return the codes of its own layout.
+TEST_F(RetornoCaixa240, CadaLayoutComSeusCodigos)
+{
+    struct Caso {
+        int modelo, codigo;
+        const char* categoria;
+        const char* descricao;
+    };
+    const Caso casos[] = {
+        {15, 6, "B", "Liquidação"},
+        {15, 3, "E", "Entrada rejeitada"},
+        {15, 2, "A", "Entrada confirmada"},
+        {15, 26, "E", "Instrução rejeitada"},
+        {15, 19, "A", "Confirmação recebimento instrução de protesto"},
+        {15, 21, "-", "-"},
+        {13, 21, "B", "Liquidação"},
+        {13, 22, "B", "Liquidação em cartório"},
+        {13, 6, "A", "Uso da empresa alterado"},
+        {13, 3, "A", "Abatimento concedido"},
+        {13, 99, "E", "Rejeição do título"},
+        {13, 19, "-", "-"},
+        {12, 6, "B", "Liquidação"},
+        {12, 17, "B", "Liquidação após baixa ou liquidação de título não registrado"},
+        {9, 6, "B", "Liquidação normal"},
+    };
+    platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
+    for (const Caso& c : casos) {
+        const banking::TabelaOcorrencias t = banking::ocorrenciasModelo(tr, c.modelo);
+        const auto o = t.find(c.codigo);
+        EXPECT_EQ(o == t.end() ? std::string("-") : o->second.categoria.toStdString(), c.categoria) << c.modelo << "/" << c.codigo;
+        EXPECT_EQ(o == t.end() ? std::string("-") : o->second.descricao.toStdString(), c.descricao) << c.modelo << "/" << c.codigo;
+    }
+}
+
+// The screen's run of a Caixa SIGCB file settles its titles.
+TEST_F(RetornoCaixa240, ArquivoPelaTelaLiquida)
+{
+    titulo(401);
+    titulo(402);
+    commit();
+    const Par pago{QStringLiteral("401"), QStringLiteral("NN401"), QStringLiteral("06")};
+    const Par recusado{QStringLiteral("402"), QStringLiteral("NN402"), QStringLiteral("03")};
+    const QString pasta = testsupport::workFolder(QStringLiteral("retornos240"));
+    const QString arquivo = platform::joinPath(pasta, QStringLiteral("RETORNO.RET"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (const QString& l : {r4Header, r4Lote, r4T(pago), r4U(pago), r4T(recusado), r4U(recusado), r4TrailerLote, r4TrailerArquivo})
+            f.write(platform::toLatin1(l) + "\r\n");
+    }
+    banking::PedidoRetorno p;
+    p.idConta = 1;
+    p.conta = QStringLiteral("CAIXA");
+    p.arquivo = arquivo;
+    p.hoje = QDate(2025, 3, 17);
+    platform::ui::Script::queueAnswer(platform::ui::No);
+    EXPECT_EQ(banking::processaRetorno(p), platform::joinPath(pasta, QStringLiteral("RETORNO.log")));
+    EXPECT_EQ(estado(401), "100.00|0.00|0.00|2025-03-15|06-0000000000|2025-03-16|N");
+    EXPECT_EQ(estado(402), "100.00|0.00|0.00|-|03-0000000000|2025-03-16|S");
 }
 
 TEST_F(RetornoCaixa240, DataDeBaixaEscolhidaEJaBaixado)
