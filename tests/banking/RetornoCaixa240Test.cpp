@@ -173,6 +173,8 @@ TEST_F(RetornoCaixa240, CadaParTULiquidaRecusaOuAvisa)
         {QStringLiteral("X"), QStringLiteral("NN407"), QStringLiteral("06"), QStringLiteral("DUP")},
         {QStringLiteral("410"), QStringLiteral("NN410"), QStringLiteral("77")},
         {QStringLiteral("411"), QStringLiteral("NN411"), QStringLiteral("06")},
+        // A document longer than any title's: not found, the run goes on.
+        {QStringLiteral("X"), QStringLiteral("NN412"), QStringLiteral("06"), QStringLiteral("12345678901")},
     };
     QStringList arquivo{r4Header, r4Lote};
     // Title 405: a segment T that no segment U follows.
@@ -205,6 +207,7 @@ TEST_F(RetornoCaixa240, CadaParTULiquidaRecusaOuAvisa)
         {"NN407", "ERRO | Título não encontrado: NN407"},
         {"NN410", "ERRO | Código de Retorno não identificado: 77"},
         {"NN411", "ERRO | Título não encontrado: NN411"},
+        {"NN412", "ERRO | Título não encontrado: NN412"},
     };
     for (const auto& [chave, esperado] : linhas)
         EXPECT_EQ(doLog(log, QLatin1String(chave)), r4U(esperado).toStdString()) << chave;
@@ -271,6 +274,34 @@ TEST_F(RetornoCaixa240, ArquivoPelaTelaLiquida)
     EXPECT_EQ(banking::processaRetorno(p), platform::joinPath(pasta, QStringLiteral("RETORNO.log")));
     EXPECT_EQ(estado(401), "100.00|0.00|0.00|2025-03-15|06-0000000000|2025-03-16|N");
     EXPECT_EQ(estado(402), "100.00|0.00|0.00|-|03-0000000000|2025-03-16|S");
+}
+
+// A public sample return of beneficiary 043210: its first pair carries an
+// eleven-digit document number no title can hold and no id, so it is not
+// found and the run goes on; with the title's id in 106-130, as our
+// remittance writes it, the pair settles on the dates of its batch header
+// and segment U.
+TEST_F(RetornoCaixa240, AmostraPublica)
+{
+    QFile f(QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/banking/amostras/caixa240.ret"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "reference missing: tests/fixtures/banking/amostras/caixa240.ret";
+    const QStringList amostra = QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(amostra.size(), 8);
+    testsupport::execute({
+        QStringLiteral("update CAD_CONTA set CD_CEDENTE = '043210' where ID_CONTA = 1"),
+        QStringLiteral("insert into MOV_FINANCEIRO (ID_SITUACAO_COBRANCA, ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC,"
+                       " ID_TP_MOV_FINANC, ID_TP_PAGTO, ST_EDI_GERAR_ARQUIVO, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_CONTA,"
+                       " NO_DOCUMENTO) values (1, 601, 2, 1, 1, 2, -2, 'N', '2013-12-01', '2014-01-02', 80, 80, 1, '0000000000')"),
+    });
+    commit();
+    QStringList log = roda(amostra);
+    EXPECT_EQ(doLog(log, QStringLiteral("000000011136997")), r4U("ERRO | Título não encontrado: 000000011136997").toStdString());
+    EXPECT_EQ(estado(601), "80.00|0.00|0.00|-|-|-|N");
+
+    const QString comId = QString(amostra[2]).replace(105, 25, QStringLiteral("601").leftJustified(25));
+    log = roda({amostra[0], amostra[1], comId, amostra[3], amostra[6], amostra[7]});
+    EXPECT_EQ(estado(601), "80.00|0.00|0.00|2014-01-06|06-020101    |2014-01-06|N");
+    EXPECT_EQ(doLog(log, QStringLiteral("000000011136997")), r4U("BAIXA | Título Baixado").toStdString());
 }
 
 TEST_F(RetornoCaixa240, DataDeBaixaEscolhidaEJaBaixado)
@@ -347,6 +378,7 @@ TEST_F(RetornoCaixa240, SantanderPorParesComLogProprio)
                               "0", "88"};
     const ParSantander erro{QStringLiteral("504"), QStringLiteral("SN504"), QStringLiteral("03")};
     const ParSantander outraConta{QStringLiteral("505"), QStringLiteral("SN505"), QStringLiteral("06")};
+    const ParSantander longo{QStringLiteral("X"), QStringLiteral("SN507"), QStringLiteral("06"), QStringLiteral("D502/1X")};
     const ParSantander ilegivel{QStringLiteral("504"), QStringLiteral("SN506"), QStringLiteral("0X")};
     const QStringList arquivo{r4TSantander(desconto),
                               r4USantander(desconto),
@@ -358,7 +390,9 @@ TEST_F(RetornoCaixa240, SantanderPorParesComLogProprio)
                               r4TSantander(erro),
                               r4USantander(erro),
                               r4TSantander(outraConta),
-                              r4USantander(outraConta)};
+                              r4USantander(outraConta),
+                              r4TSantander(longo),
+                              r4USantander(longo)};
     const QStringList log = roda(arquivo, {}, 3, 12);
 
     EXPECT_EQ(estado(501), "87.66|0.00|0.00|2025-03-17|06|2025-03-16|N");
@@ -381,6 +415,7 @@ TEST_F(RetornoCaixa240, SantanderPorParesComLogProprio)
         {"SN503", "Linha 3: segmento T sem o segmento U que o completa."},
         {"SN504", "Existe algum erro que impediu o recebimento"},
         {"SN505", "Título não encontrado: SN505"},
+        {"SN507", "Título não encontrado: SN507"},
     };
     for (const auto& [chave, esperado] : linhas) {
         QString achada;
