@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -273,6 +274,11 @@ TEST_F(CobrancaRegistradaTela, EachModelFromAccountToReturnByKeyboard)
         if (m.modelo == 15)
             foto(QStringLiteral("1-conta-%1-dados").arg(sufixo));
         escolheValor(contas->lkModelo, m.modelo);
+        // The captions and hints follow the model chosen with the arrow keys.
+        if (m.modelo == 15)
+            EXPECT_EQ(contas->dica("CD_CEDENTE")->text(), QStringLiteral("(C, 6)"));
+        if (m.modelo == 18)
+            EXPECT_EQ(contas->dica("CD_CONVENIO_LIDER")->text(), QStringLiteral("(N, 6)"));
         const std::pair<const char*, const char*> cobranca[] = {
             {"CD_CARTEIRA", m.carteira},         {"CD_CEDENTE", m.cedente},      {"CD_APLICACAO", m.aplicacao},
             {"CD_CONVENIO_LIDER", m.convenio},   {"TP_COBRANCA", m.tipoCobranca}, {"CD_TRANSMISSAO", m.transmissao},

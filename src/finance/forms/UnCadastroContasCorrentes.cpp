@@ -259,16 +259,14 @@ TfrmCadastroContasCorrentes::TfrmCadastroContasCorrentes(QWidget* parent)
     connect(edBanco, &QLineEdit::editingFinished, this, [this] { shell::runGuarded([&] { CodigoBancoChange(); }); });
     connect(lkModelo, &QComboBox::activated, this, [this] {
         shell::runGuarded([&] {
-            // An arrow key on the list's blank entry keeps the model as it
-            // was: refilling the list then would put the choice back before
-            // the blank entry, and the next key could never pass it.
-            const auto modelo = [this] {
-                return NomeDataSet && NomeDataSet->active() ? NomeDataSet->fieldValue(QStringLiteral("ID_MODELO_COB_BANCO")) : QVariant();
-            };
-            const QVariant antes = modelo();
             binder->commitAll();
-            if (modelo() == antes)
+            // The blank entry (an arrow key passing it) changes no list:
+            // refilling then would put the choice back before the blank
+            // entry, and the next key could never pass it.
+            if (lkModelo->currentData().isNull()) {
+                AjustaLegendasModelo();
                 return;
+            }
             CodigoBancoChange();
             AjustaLegendasModelo();
         });
