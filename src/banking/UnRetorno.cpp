@@ -155,13 +155,13 @@ std::optional<QDate> LeitorPosicoes::data8(int inicio, const QString& nome)
     return d;
 }
 
-TabelaOcorrencias ocorrenciasBanco(Transaction& tr, const QString& banco)
+TabelaOcorrencias ocorrenciasBanco(Transaction& tr, const QString& banco, int layout)
 {
     TabelaOcorrencias t;
     for (Rows r = platform::db::open(tr,
                                      QStringLiteral("select CD_EDI_OCORRENCIA_COBRANCA, DS_EDI_OCORRENCIAS_COBRANCA, CT_CATEGORIA"
-                                                    " from FIX_EDI_OCORRENCIAS_COBRANCA where CD_EDI_BANCO = :b"),
-                                     {{QStringLiteral("b"), banco}});
+                                                    " from FIX_EDI_OCORRENCIAS_COBRANCA where CD_EDI_BANCO = :b and NR_LAYOUT_CNAB = :l"),
+                                     {{QStringLiteral("b"), banco}, {QStringLiteral("l"), layout}});
          !r.eof(); r.next())
         t[r["CD_EDI_OCORRENCIA_COBRANCA"].asInteger()] = {rtTexto(r, "DS_EDI_OCORRENCIAS_COBRANCA").trimmed(),
                                                            rtTexto(r, "CT_CATEGORIA").trimmed().left(1)};
@@ -501,6 +501,7 @@ namespace {
 struct LeitorRetorno {
     QString banco;
     void (*parser)(ExecucaoRetorno&, const QStringList&);
+    int layout = 400;  // whose occurrence codes the parser reads
 };
 
 const std::map<int, LeitorRetorno>& rtLeitores()
@@ -510,9 +511,9 @@ const std::map<int, LeitorRetorno>& rtLeitores()
         {2, {QStringLiteral("001"), retornoBancoBrasil400Tipo1}},
         {4, {QStringLiteral("237"), retornoBradesco400}},
         {9, {QStringLiteral("341"), retornoItau400}},
-        {12, {QStringLiteral("033"), retornoSantander240}},
+        {12, {QStringLiteral("033"), retornoSantander240, 240}},
         {13, {QStringLiteral("104"), retornoCaixa400}},
-        {15, {QStringLiteral("104"), retornoCaixa240}},
+        {15, {QStringLiteral("104"), retornoCaixa240, 240}},
         {21, {QStringLiteral("099"), retornoUniprime400}},
     };
     return leitores;
@@ -526,6 +527,12 @@ QString bancoDoModelo(int modelo)
 {
     const auto it = rtLeitores().find(modelo);
     return it == rtLeitores().end() ? QString() : it->second.banco;
+}
+
+TabelaOcorrencias ocorrenciasModelo(Transaction& tr, int modelo)
+{
+    const auto it = rtLeitores().find(modelo);
+    return it == rtLeitores().end() ? TabelaOcorrencias() : ocorrenciasBanco(tr, it->second.banco, it->second.layout);
 }
 
 void executaRetorno(ExecucaoRetorno& execucao, int modelo, const QStringList& linhas)
@@ -570,11 +577,11 @@ QString processaRetorno(const PedidoRetorno& pedido)
     const QStringList linhas = linhasArquivoRetorno(f.readAll());
     f.close();
 
-    // The codes of the model's bank describe the lines.
+    // The codes of the model's bank and layout describe the lines.
     ExecucaoRetorno execucao{pedido, bancoDoModelo(modelo), {}, {}, {}};
     {
         Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-        execucao.ocorrencias = ocorrenciasBanco(tr, execucao.banco);
+        execucao.ocorrencias = ocorrenciasModelo(tr, modelo);
     }
     const QString log = nomeLogRetorno(caminho);
     const auto salvaLog = [&] {

@@ -85,14 +85,16 @@ bool semVencimento(const LinhaRetorno& l);
 // What the bank credits for a settled line: the net amount it states, else
 // the amount paid less its fee.
 platform::Decimal creditoLiquido(const LinhaRetorno& l);
-// The occurrence codes of one bank: description and category ("B"
-// settlement, "E" error, "A" notice).
+// The occurrence codes of one bank in one file layout (400 or 240):
+// description and category ("B" settlement, "E" error, "A" notice).
 struct Ocorrencia {
     QString descricao;
     QString categoria;
 };
 using TabelaOcorrencias = std::map<int, Ocorrencia>;
-TabelaOcorrencias ocorrenciasBanco(platform::db::Transaction& tr, const QString& banco);
+TabelaOcorrencias ocorrenciasBanco(platform::db::Transaction& tr, const QString& banco, int layout = 400);
+// The codes of the bank and layout whose return the model reads.
+TabelaOcorrencias ocorrenciasModelo(platform::db::Transaction& tr, int modelo);
 // The code of a line ("06") as a number; -1 when it is not one.
 int codigoOcorrencia(const QString& comando);
 

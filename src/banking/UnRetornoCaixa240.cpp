@@ -34,7 +34,10 @@ std::optional<int> rcLocaliza(Transaction& tr, int idConta, const LinhaRetorno& 
         if (!r.eof())
             return r["ID_FINANCEIRO"].asInteger();
     }
-    if (l.numeroDocumento.isEmpty())
+    // A document longer than what is compared (the ten characters the
+    // title holds, or their first six) matches none; binding it would be
+    // refused as too long.
+    if (l.numeroDocumento.isEmpty() || l.numeroDocumento.size() > (seisPrimeiros ? 6 : 10))
         return std::nullopt;
     Rows r = platform::db::open(tr,
                                 QStringLiteral("select first 2 ID_FINANCEIRO from MOV_FINANCEIRO where ID_CONTA = :conta"

@@ -3,6 +3,7 @@
 
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
+#include "shared/UnCampoFixo.h"
 
 using platform::Decimal;
 using platform::db::Rows;
@@ -20,7 +21,8 @@ QString verificaCabecalhoCaixa400(const QString& linha, const QString& cedente)
         return QStringLiteral("Este arquivo não é de serviço de cobrança da CEF");
     if (linha.mid(76, 3) != QLatin1String("104"))
         return QStringLiteral("Este arquivo não é da CEF");
-    if (linha.mid(26, 16) != cedente.left(16))
+    // The code as the remittance writes it: zero-filled to its 16 digits.
+    if (linha.mid(26, 16) != CompletaZerosEsquerda(cedente.trimmed(), 16))
         return QStringLiteral("Este arquivo de retorno não é da conta informada");
     return {};
 }

@@ -1,10 +1,14 @@
 #include "banking/UnRetornoCaixa240.h"
 #include "banking/UnRetornoSantander240.h"
+#include "platform/core/Latin1.h"
+#include "platform/core/Messages.h"
+#include "platform/core/Paths.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "support/TestDatabase.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 // Returns of collection model 15: each segment T with the segment U after
@@ -94,12 +98,6 @@ protected:
                            " values (2, 'CAIXA 2', 1, '104', 15, '111111')"),
             QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO)"
                            " values (3, 'SANTANDER', 1, '033', 12)"),
-            // Bank 104's rows serve both of its layouts and the seeds carry the
-            // CNAB 400 meanings; a firm on CNAB 240 has its movement codes.
-            QStringLiteral("update FIX_EDI_OCORRENCIAS_COBRANCA set DS_EDI_OCORRENCIAS_COBRANCA = 'Entrada rejeitada',"
-                           " CT_CATEGORIA = 'E' where CD_EDI_BANCO = '104' and CD_EDI_OCORRENCIA_COBRANCA = 3"),
-            QStringLiteral("update FIX_EDI_OCORRENCIAS_COBRANCA set DS_EDI_OCORRENCIAS_COBRANCA = 'Liquidação',"
-                           " CT_CATEGORIA = 'B' where CD_EDI_BANCO = '104' and CD_EDI_OCORRENCIA_COBRANCA = 6"),
         });
         commit();
     }
@@ -141,7 +139,7 @@ protected:
         banking::ExecucaoRetorno e{p, banking::bancoDoModelo(modelo), {}, {}, {}};
         {
             platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
-            e.ocorrencias = banking::ocorrenciasBanco(tr, e.banco);
+            e.ocorrencias = banking::ocorrenciasModelo(tr, modelo);
         }
         banking::executaRetorno(e, modelo, linhas);
         return e.log;
@@ -175,6 +173,8 @@ TEST_F(RetornoCaixa240, CadaParTULiquidaRecusaOuAvisa)
         {QStringLiteral("X"), QStringLiteral("NN407"), QStringLiteral("06"), QStringLiteral("DUP")},
         {QStringLiteral("410"), QStringLiteral("NN410"), QStringLiteral("77")},
         {QStringLiteral("411"), QStringLiteral("NN411"), QStringLiteral("06")},
+        // A document longer than any title's: not found, the run goes on.
+        {QStringLiteral("X"), QStringLiteral("NN412"), QStringLiteral("06"), QStringLiteral("12345678901")},
     };
     QStringList arquivo{r4Header, r4Lote};
     // Title 405: a segment T that no segment U follows.
@@ -207,10 +207,101 @@ TEST_F(RetornoCaixa240, CadaParTULiquidaRecusaOuAvisa)
         {"NN407", "ERRO | Título não encontrado: NN407"},
         {"NN410", "ERRO | Código de Retorno não identificado: 77"},
         {"NN411", "ERRO | Título não encontrado: NN411"},
+        {"NN412", "ERRO | Título não encontrado: NN412"},
     };
     for (const auto& [chave, esperado] : linhas)
         EXPECT_EQ(doLog(log, QLatin1String(chave)), r4U(esperado).toStdString()) << chave;
     EXPECT_NE(doLog(log, QStringLiteral("NN406")).find("valor pago"), std::string::npos) << doLog(log, QStringLiteral("NN406"));
+}
+
+// Bank 104 writes other meanings for one code in each layout: the database
+// the migrations make gives each return the codes of its own layout.
+TEST_F(RetornoCaixa240, CadaLayoutComSeusCodigos)
+{
+    struct Caso {
+        int modelo, codigo;
+        const char* categoria;
+        const char* descricao;
+    };
+    const Caso casos[] = {
+        {15, 6, "B", "Liquidação"},
+        {15, 3, "E", "Entrada rejeitada"},
+        {15, 2, "A", "Entrada confirmada"},
+        {15, 26, "E", "Instrução rejeitada"},
+        {15, 19, "A", "Confirmação recebimento instrução de protesto"},
+        {15, 21, "-", "-"},
+        {13, 21, "B", "Liquidação"},
+        {13, 22, "B", "Liquidação em cartório"},
+        {13, 6, "A", "Uso da empresa alterado"},
+        {13, 3, "A", "Abatimento concedido"},
+        {13, 99, "E", "Rejeição do título"},
+        {13, 19, "-", "-"},
+        {12, 6, "B", "Liquidação"},
+        {12, 17, "B", "Liquidação após baixa ou liquidação de título não registrado"},
+        {9, 6, "B", "Liquidação normal"},
+    };
+    platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
+    for (const Caso& c : casos) {
+        const banking::TabelaOcorrencias t = banking::ocorrenciasModelo(tr, c.modelo);
+        const auto o = t.find(c.codigo);
+        EXPECT_EQ(o == t.end() ? std::string("-") : o->second.categoria.toStdString(), c.categoria) << c.modelo << "/" << c.codigo;
+        EXPECT_EQ(o == t.end() ? std::string("-") : o->second.descricao.toStdString(), c.descricao) << c.modelo << "/" << c.codigo;
+    }
+}
+
+// The screen's run of a Caixa SIGCB file settles its titles.
+TEST_F(RetornoCaixa240, ArquivoPelaTelaLiquida)
+{
+    titulo(401);
+    titulo(402);
+    commit();
+    const Par pago{QStringLiteral("401"), QStringLiteral("NN401"), QStringLiteral("06")};
+    const Par recusado{QStringLiteral("402"), QStringLiteral("NN402"), QStringLiteral("03")};
+    const QString pasta = testsupport::workFolder(QStringLiteral("retornos240"));
+    const QString arquivo = platform::joinPath(pasta, QStringLiteral("RETORNO.RET"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        for (const QString& l : {r4Header, r4Lote, r4T(pago), r4U(pago), r4T(recusado), r4U(recusado), r4TrailerLote, r4TrailerArquivo})
+            f.write(platform::toLatin1(l) + "\r\n");
+    }
+    banking::PedidoRetorno p;
+    p.idConta = 1;
+    p.conta = QStringLiteral("CAIXA");
+    p.arquivo = arquivo;
+    p.hoje = QDate(2025, 3, 17);
+    platform::ui::Script::queueAnswer(platform::ui::No);
+    EXPECT_EQ(banking::processaRetorno(p), platform::joinPath(pasta, QStringLiteral("RETORNO.log")));
+    EXPECT_EQ(estado(401), "100.00|0.00|0.00|2025-03-15|06-0000000000|2025-03-16|N");
+    EXPECT_EQ(estado(402), "100.00|0.00|0.00|-|03-0000000000|2025-03-16|S");
+}
+
+// A public sample return of beneficiary 043210: its first pair carries an
+// eleven-digit document number no title can hold and no id, so it is not
+// found and the run goes on; with the title's id in 106-130, as our
+// remittance writes it, the pair settles on the dates of its batch header
+// and segment U.
+TEST_F(RetornoCaixa240, AmostraPublica)
+{
+    QFile f(QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/banking/amostras/caixa240.ret"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "reference missing: tests/fixtures/banking/amostras/caixa240.ret";
+    const QStringList amostra = QString::fromLatin1(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(amostra.size(), 8);
+    testsupport::execute({
+        QStringLiteral("update CAD_CONTA set CD_CEDENTE = '043210' where ID_CONTA = 1"),
+        QStringLiteral("insert into MOV_FINANCEIRO (ID_SITUACAO_COBRANCA, ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC,"
+                       " ID_TP_MOV_FINANC, ID_TP_PAGTO, ST_EDI_GERAR_ARQUIVO, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_CONTA,"
+                       " NO_DOCUMENTO) values (1, 601, 2, 1, 1, 2, -2, 'N', '2013-12-01', '2014-01-02', 80, 80, 1, '0000000000')"),
+    });
+    commit();
+    QStringList log = roda(amostra);
+    EXPECT_EQ(doLog(log, QStringLiteral("000000011136997")), r4U("ERRO | Título não encontrado: 000000011136997").toStdString());
+    EXPECT_EQ(estado(601), "80.00|0.00|0.00|-|-|-|N");
+
+    const QString comId = QString(amostra[2]).replace(105, 25, QStringLiteral("601").leftJustified(25));
+    log = roda({amostra[0], amostra[1], comId, amostra[3], amostra[6], amostra[7]});
+    EXPECT_EQ(estado(601), "80.00|0.00|0.00|2014-01-06|06-020101    |2014-01-06|N");
+    EXPECT_EQ(doLog(log, QStringLiteral("000000011136997")), r4U("BAIXA | Título Baixado").toStdString());
 }
 
 TEST_F(RetornoCaixa240, DataDeBaixaEscolhidaEJaBaixado)
@@ -287,6 +378,7 @@ TEST_F(RetornoCaixa240, SantanderPorParesComLogProprio)
                               "0", "88"};
     const ParSantander erro{QStringLiteral("504"), QStringLiteral("SN504"), QStringLiteral("03")};
     const ParSantander outraConta{QStringLiteral("505"), QStringLiteral("SN505"), QStringLiteral("06")};
+    const ParSantander longo{QStringLiteral("X"), QStringLiteral("SN507"), QStringLiteral("06"), QStringLiteral("D502/1X")};
     const ParSantander ilegivel{QStringLiteral("504"), QStringLiteral("SN506"), QStringLiteral("0X")};
     const QStringList arquivo{r4TSantander(desconto),
                               r4USantander(desconto),
@@ -298,7 +390,9 @@ TEST_F(RetornoCaixa240, SantanderPorParesComLogProprio)
                               r4TSantander(erro),
                               r4USantander(erro),
                               r4TSantander(outraConta),
-                              r4USantander(outraConta)};
+                              r4USantander(outraConta),
+                              r4TSantander(longo),
+                              r4USantander(longo)};
     const QStringList log = roda(arquivo, {}, 3, 12);
 
     EXPECT_EQ(estado(501), "87.66|0.00|0.00|2025-03-17|06|2025-03-16|N");
@@ -321,6 +415,7 @@ TEST_F(RetornoCaixa240, SantanderPorParesComLogProprio)
         {"SN503", "Linha 3: segmento T sem o segmento U que o completa."},
         {"SN504", "Existe algum erro que impediu o recebimento"},
         {"SN505", "Título não encontrado: SN505"},
+        {"SN507", "Título não encontrado: SN507"},
     };
     for (const auto& [chave, esperado] : linhas) {
         QString achada;

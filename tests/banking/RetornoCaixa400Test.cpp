@@ -1,4 +1,5 @@
 #include "banking/UnRetorno.h"
+#include "banking/UnRetornoCaixa400.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
@@ -155,6 +156,11 @@ TEST_F(RetornoCaixa400, LocalizaPeloNossoNumeroDaConta)
     EXPECT_EQ(recusa(rcHeader("0000000000999999")), testsupport::utf8("Este arquivo de retorno não é da conta informada"));
     EXPECT_EQ(recusa(rcHeader().left(399)), testsupport::utf8("Este arquivo está fora do padrão esperado"));
     EXPECT_EQ(recusa(rcHeader().replace(76, 3, QStringLiteral("237"))), testsupport::utf8("Este arquivo não é da CEF"));
+    // A code stored without its leading zeros is the one the remittance
+    // wrote zero-filled.
+    EXPECT_EQ(banking::verificaCabecalhoCaixa400(rcHeader(), QStringLiteral("123456")), QString());
+    EXPECT_EQ(banking::verificaCabecalhoCaixa400(rcHeader("0000000000999999"), QStringLiteral("123456")),
+              testsupport::utf8("Este arquivo de retorno não é da conta informada"));
 }
 
 }  // namespace

@@ -677,3 +677,68 @@ TEST(RemessaModelos, EscritoresERetornosPorModelo)
         EXPECT_TRUE(banking::bancoDoModelo(modelo).isEmpty()) << modelo;
     }
 }
+
+namespace {
+
+// The CNAB 240 files of the generation screen (models 15, 12, 17 and 18),
+// byte for byte against the stored references: written on 10/03/2025,
+// file 40, the account's 3 % interest and 2 % fine, one title of 150,00
+// with an instruction text.
+TEST_F(Remessa, ContasCnab240GeramArquivosIguaisAsReferencias)
+{
+    struct Caso {
+        int modelo;
+        const char* banco;
+        const char* pasta;
+        const char* conta;  // the account's settings of the model
+        const char* nosso;
+        int registros;
+    };
+    const Caso casos[] = {
+        {15, "104", "caixa240", "CD_CEDENTE = '654321', CD_CARTEIRA = '1', CD_TRANSMISSAO = 'TRANS01'", "14000000001000123-4", 7},
+        {12, "033", "santander240", "CD_AGENCIA = '3456', DV_AGENCIA = '7', CD_CONTA = '1304567', DV_CONTA = '8',"
+                                    " CD_TRANSMISSAO = '345600001304567', TP_COBRANCA = '5'",
+         "0000000012347", 7},
+        {17, "756", "sicoob240", "CD_AGENCIA = '3069', DV_AGENCIA = null, CD_CONTA = '123456', DV_CONTA = '7', CD_CARTEIRA = '1',"
+                                 " CD_APLICACAO = '01'",
+         "12345678", 8},
+        {18, "085", "ailos240", "CD_AGENCIA = '0101', DV_AGENCIA = '5', CD_CONTA = '123456', DV_CONTA = '7', CD_CARTEIRA = '1',"
+                                " CD_APLICACAO = '01', CD_CONVENIO_LIDER = '123456'",
+         "12345678901234567", 8},
+    };
+    for (const Caso& c : casos) {
+        testsupport::execute({
+            QStringLiteral("delete from MOV_FINANCEIRO"),
+            QStringLiteral("update or insert into FIX_MODELO_COB_BANCO (ID_MODELO_COB_BANCO, CD_BANCO, DS_MODELO_COB_BANCO)"
+                           " values (%1, '%2', 'CNAB 240 %2')")
+                .arg(c.modelo)
+                .arg(QLatin1String(c.banco)),
+            QStringLiteral("update CAD_CONTA set ID_MODELO_COB_BANCO = %1, CD_BANCO = '%2', NO_PROX_REMESSA = 40, NO_PROXIMO_NUM = 1, %3"
+                           " where ID_CONTA = 1")
+                .arg(c.modelo)
+                .arg(QLatin1String(c.banco), QLatin1String(c.conta)),
+        });
+        titulo(1);
+        testsupport::execute({QStringLiteral("update MOV_FINANCEIRO set NO_DOC_COBRANCA = '%1', DS_EDI_INSTRUCOES_COBRANCA ="
+                                             " 'Não receber após o vencimento' where ID_FINANCEIRO = 1")
+                                  .arg(QLatin1String(c.nosso))});
+        commit();
+        QDir(pasta).removeRecursively();
+        QDir().mkpath(pasta);
+        Script::queueAnswer(platform::ui::No);
+        const QString caminho = gera();
+        EXPECT_EQ(marca(1), "N/40") << c.modelo;
+        QFile gravado(caminho);
+        ASSERT_TRUE(gravado.open(QIODevice::ReadOnly)) << c.modelo << ": " << caminho.toStdString();
+        const QByteArray dados = gravado.readAll();
+        EXPECT_EQ(dados.size(), c.registros * 242) << c.modelo;
+        const QString referencia =
+            QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/banking/") + QLatin1String(c.pasta) + QLatin1Char('/') + QFileInfo(caminho).fileName();
+        QFile f(referencia);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << "reference missing: " << referencia.toStdString() << " (written: "
+                                                 << caminho.toStdString() << ")";
+        EXPECT_EQ(dados.toStdString(), f.readAll().toStdString()) << "written: " << caminho.toStdString();
+    }
+}
+
+}  // namespace

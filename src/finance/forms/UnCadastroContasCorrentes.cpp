@@ -260,6 +260,13 @@ TfrmCadastroContasCorrentes::TfrmCadastroContasCorrentes(QWidget* parent)
     connect(lkModelo, &QComboBox::activated, this, [this] {
         shell::runGuarded([&] {
             binder->commitAll();
+            // The blank entry (an arrow key passing it) changes no list:
+            // refilling then would put the choice back before the blank
+            // entry, and the next key could never pass it.
+            if (lkModelo->currentData().isNull()) {
+                AjustaLegendasModelo();
+                return;
+            }
             CodigoBancoChange();
             AjustaLegendasModelo();
         });
