@@ -9,6 +9,7 @@
 #include "fiscal/UnTextoXML.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
+#include "platform/db/ShortTransaction.h"
 #include "platform/db/Sql.h"
 #include "shared/UnDatas.h"
 #include "shared/UnWeb.h"
@@ -276,11 +277,15 @@ QString proximoLoteNFSe(platform::db::Transaction& tr, int empresa)
         platform::ui::refuse(QStringLiteral("Não pode existir mais de uma numeração do Lote da NFS-e para cada Nossa "
                                             "Zodurad, na Tabela de Numeração de Documentos."),
                              platform::ui::Icon::Warning, kTitulo);
-    const Rows r = firstRow(tr,
-                            QStringLiteral("update tab_num_documento set no_proximo_num = no_proximo_num + 1 where "
-                                           "id_empresa = :e and id_modelo_doc = 95 returning old.no_proximo_num"),
-                            {{"e", empresa}});
-    return QString::number(r[0].asInteger());
+    // Another workstation taking a lot holds the row until it commits; the
+    // statement is then tried again on the committed counter.
+    return platform::db::waitOutLockConflicts(*tr.database(), [&] {
+        const Rows r = firstRow(tr,
+                                QStringLiteral("update tab_num_documento set no_proximo_num = no_proximo_num + 1 where "
+                                               "id_empresa = :e and id_modelo_doc = 95 returning old.no_proximo_num"),
+                                {{"e", empresa}});
+        return QString::number(r[0].asInteger());
+    });
 }
 
 }  // namespace
@@ -325,6 +330,18 @@ Dps CarregarDps(platform::db::Transaction& tr, int idNfComercio)
     const QString cnpj = txt(h, "no_cnpj_cpf");
     const QString tipo = h["tipo_inscricao"].asString().trimmed();
     const QString numero = txt(h, "nr_nota_fiscal");
+    if (txt(h, "CD_CHAVE_ENVIO_DPS").isEmpty()) {
+        // Two workstations issuing the operation at once: the operation's row
+        // is held first and the request read again, so one registers it and
+        // the other sends the same request.
+        platform::db::waitOutLockConflicts(*tr.database(), [&] {
+            return firstRow(tr,
+                            QStringLiteral("select id_nf_comercio from mov_nf_comercio where id_nf_comercio = :id with lock"),
+                            id)
+                .eof();
+        });
+        h = firstRow(tr, kCabecalho, id);
+    }
     if (txt(h, "CD_CHAVE_ENVIO_DPS").isEmpty()) {
         const QString corpo = PreencherZerosEsquerda(municipio, 7) + PreencherZerosEsquerda(txt(h, "cd_ambiente_nfse"), 1)
                               + tipo + PreencherZerosEsquerda(cnpj, 14) + PreencherZerosEsquerda(numero, 13)
