@@ -168,6 +168,7 @@ bool AcompanhamentoNFSe::tickAtualizacao()
         if (nacional_ || municipio_ == 3520509 || municipio_ == 4100400)
             return true;
         if (municipio_ == 4104907) {
+            // Pending: CriarTarefaCancelamentoNFSe - the follow-up task of a cancellation of city 4104907 is not created until the NFS-e area registers it
             if (s_.criaTarefaCancelamento)
                 s_.criaTarefaCancelamento(id_);
             return true;

@@ -156,7 +156,7 @@ int TestTransmitter::processaNFSe(const QString& empresa, const QString& cnpj, c
         QFile::remove(empresa + QStringLiteral("/Enviado/") + nome);
         QFile::rename(envio.filePath(nome), empresa + QStringLiteral("/Enviado/") + nome);
         if (!lotesNFSe_.contains(chave))
-            lotesNFSe_.insert(chave, {QStringLiteral("100")});
+            lotesNFSe_.insert(chave, lotesNFSePadrao_);
         pendentesNFSe_.insert(chave, empresa);
     }
     for (const QString& chave : pendentesNFSe_.keys()) {

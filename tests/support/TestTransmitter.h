@@ -51,6 +51,8 @@ public:
     // ("<key>-ped-cannfse.xml") "<key>-ret-cannfse.xml" with its time.
     // Every answer is written whole (the monitor never sees part of one).
     void respondeLoteNFSe(const QString& chaveEnvio, const QStringList& situacoes) { lotesNFSe_[chaveEnvio] = situacoes; }
+    // The situations of every lot no key was told for.
+    void respondeLotesNFSe(const QStringList& situacoes) { lotesNFSePadrao_ = situacoes; }
     // The number and verification code of the next authorised NFS-e.
     void setNumeroNFSe(int numero) { numeroNFSe_ = numero; }
     void setCodigoVerificacaoNFSe(const QString& codigo) { verificacaoNFSe_ = codigo; }
@@ -80,6 +82,7 @@ private:
     int processaConsultas(const QString& empresa, const QDateTime& agora);
     int processaNFSe(const QString& empresa, const QString& cnpj, const QDateTime& agora);
     QHash<QString, QStringList> lotesNFSe_;
+    QStringList lotesNFSePadrao_{QStringLiteral("100")};
     // The lots taken and waiting for their next answer: key -> company folder.
     QHash<QString, QString> pendentesNFSe_;
     QHash<QString, QByteArray> ultimaRespostaNFSe_;
