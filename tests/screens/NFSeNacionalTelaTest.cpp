@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -177,13 +178,13 @@ TEST_F(NFSeNacionalTela, ServiceOperationIssuedAuthorisedPrintedAndCancelledByKe
                        " (990450, 45, '1', 'Serviço não prestado ao tomador')"),
         QStringLiteral("update or insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO, PO_RETENCAO_ISS) values (9701,"
                        " 'CURITIBA', 'PR', 4106902, 5)"),
-        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, TP_PESSOA, NO_CNPJ_CPF, CT_EMPRESA,"
+        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF, CT_EMPRESA,"
                        " ST_EMITENTE_NFSE, ST_EMISSOR_NACIONAL_NFSE, NO_INDICADOR_MUNICIPAL_NFSE) values (9701, 'PREST', 'Prestadora"
-                       " de Servicos Ltda', 'J', '11222333000181', 'S', 'S', 'S', '123456')"),
+                       " de Servicos Ltda', 'PRESTADORA', 'J', '11222333000181', 'S', 'S', 'S', '123456')"),
         QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, DS_NUMERO, NM_BAIRRO,"
                        " ST_FATURA, ST_ENTREGA) values (9701, 9701, '80000000', 9701, 'Rua A', '1', 'Centro', 'S', 'S')"),
-        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, TP_PESSOA, NO_CNPJ_CPF, CT_CLIENTE, CT_CATEGORIA,"
-                       " CT_CONTRIBUINTE_ICMS) values (9710, 'TOMA', 'Tomadora Ltda', 'J', '11444777000161', 'S', 'C', 'N')"),
+        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF, CT_CLIENTE,"
+                       " CT_CATEGORIA, CT_CONTRIBUINTE_ICMS) values (9710, 'TOMA', 'Tomadora Ltda', 'TOMADORA', 'J', '11444777000161', 'S', 'C', 'N')"),
         QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, DS_NUMERO, NM_BAIRRO,"
                        " ST_FATURA, ST_ENTREGA) values (9710, 9710, '80010000', 9701, 'Rua das Flores', '10', 'Batel', 'S', 'S')"),
         QStringLiteral("update or insert into TAB_GRUPO_SERVICO (ID_GRUPO_SERVICO, NM_GRUPO_SERVICO) values (9720, 'Serviços')"),
@@ -370,11 +371,15 @@ TEST_F(NFSeNacionalTela, ServiceOperationIssuedAuthorisedPrintedAndCancelledByKe
                                  .arg(documento)),
               QStringLiteral("CANCELADO"))
         << avisos().toStdString();
+    // The details closed themselves, frame and all.
+    QTest::qWait(100);
     bool detalhesAbertos = false;
-    for (QWidget* w : QApplication::topLevelWidgets())
+    for (QWidget* w : QApplication::allWidgets())
         if (qobject_cast<TfrmDetalhesNFSe*>(w) && w->isVisible())
             detalhesAbertos = true;
     EXPECT_FALSE(detalhesAbertos);
+    for (QMdiSubWindow* janela : mw->mdiArea->subWindowList())
+        EXPECT_NE(janela->windowTitle(), QStringLiteral("Detalhes da NFS-e"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -309,6 +310,10 @@ void TfrmDetalhesNFSe::done(int r)
     Timer1->stop();
     Timer2->stop();
     QDialog::done(r);
+    // Opened by the cancellation inside the main window's area: its frame
+    // goes with it.
+    if (auto* moldura = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        moldura->close();
 }
 
 void TfrmDetalhesNFSe::closeEvent(QCloseEvent* event)
