@@ -199,7 +199,8 @@ TEST_F(DpsNacional, LotRequestOfANationalCompanyRegistersOnceAndValidates)
     EXPECT_EQ(tag(xml, QStringLiteral("cLocPrestacao")), QStringLiteral("4106902"));  // the taker's billing city
     EXPECT_FALSE(xml.contains(QStringLiteral("pAliq")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<tribFed/>")));
-    EXPECT_EQ(tag(xml, QStringLiteral("pTotTribFed")), QStringLiteral("0.00"));  // no NBS rate row
+    for (const char* total : {"pTotTribFed", "pTotTribEst", "pTotTribMun"})  // no NBS rate row
+        EXPECT_EQ(tag(xml, QString::fromLatin1(total)), QStringLiteral("0.00")) << total;
     EXPECT_EQ(tag(xml, QStringLiteral("vServ")), QStringLiteral("100.00"));
     EXPECT_FALSE(xml.contains(QStringLiteral("<obra")));
     ESPERA_VALIDO(arquivo, QStringLiteral("DPS_v1.01.xsd"));
@@ -241,6 +242,24 @@ TEST_F(DpsNacional, MissingOrAmbiguousLotCounterRefusesBeforeAnyRow)
         EXPECT_EQ(fixtures::le("select count(*) from MOV_NFSE"), QStringLiteral("0"));
         EXPECT_TRUE(QDir(pasta + QStringLiteral("/12345678909/Envio")).entryList(QDir::Files).isEmpty());
     }
+}
+
+// The request is written whole under its name or not at all: a file that
+// cannot take its place leaves nothing the transmitter would pick up.
+TEST_F(DpsNacional, TransmitterNeverSeesAPartialRequest)
+{
+    const QString corpo = QStringLiteral("4106902221122233300018100000000000012603000000001");
+    const QString chave = QStringLiteral("NFS") + corpo + QString::number(DigitoChaveEnvioDps(corpo));
+    const QString envio = pasta + QStringLiteral("/11222333000181/Envio/");
+    // A folder where the request goes: the final rename fails.
+    ASSERT_TRUE(QDir().mkpath(envio + chave + QStringLiteral("-env-loterps.xml")));
+    EXPECT_THROW(GerarLoteDpsNacional(97010), std::runtime_error);
+    EXPECT_EQ(QDir(envio).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QDir(envio + chave + QStringLiteral("-env-loterps.xml")).removeRecursively();
+    // Sent again: the same request, whole.
+    const QString arquivo = GerarLoteDpsNacional(97010);
+    EXPECT_EQ(QDir(envio).entryList(QDir::Files | QDir::Hidden), QStringList{chave + QStringLiteral("-env-loterps.xml")});
+    EXPECT_TRUE(texto(arquivo).trimmed().endsWith(QStringLiteral("</DPS>")));
 }
 
 TEST_F(DpsNacional, KeyThatCannotBeCompleteIsRefused)
