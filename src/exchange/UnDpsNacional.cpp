@@ -9,6 +9,7 @@
 #include "fiscal/UnTextoXML.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
+#include "platform/db/ShortTransaction.h"
 #include "platform/db/Sql.h"
 #include "shared/UnDatas.h"
 #include "shared/UnWeb.h"
@@ -261,8 +262,8 @@ const QString kCabecalho = QStringLiteral(
     "left join tab_opcao_tabela amb on (amb.id_opcao_tabela = tp.id_ambiente_nfse) "
     "where mc.id_nf_comercio = :id order by nfs.id_nfse, cep.id_end_pessoa");
 
-// The company's next NFS-e lot number, taken and advanced in one statement.
-QString proximoLoteNFSe(platform::db::Transaction& tr, int empresa)
+// The company's one model-95 counter, or the refusal that names what is wrong.
+void confereContadorLote(platform::db::Transaction& tr, int empresa)
 {
     const int linhas = scalarOr<int>(tr,
                                      QStringLiteral("select count(*) from tab_num_documento where id_empresa = :e and "
@@ -276,11 +277,20 @@ QString proximoLoteNFSe(platform::db::Transaction& tr, int empresa)
         platform::ui::refuse(QStringLiteral("Não pode existir mais de uma numeração do Lote da NFS-e para cada Nossa "
                                             "Zodurad, na Tabela de Numeração de Documentos."),
                              platform::ui::Icon::Warning, kTitulo);
-    const Rows r = firstRow(tr,
-                            QStringLiteral("update tab_num_documento set no_proximo_num = no_proximo_num + 1 where "
-                                           "id_empresa = :e and id_modelo_doc = 95 returning old.no_proximo_num"),
-                            {{"e", empresa}});
-    return QString::number(r[0].asInteger());
+}
+
+// The company's next NFS-e lot number, taken and advanced in one statement.
+QString proximoLoteNFSe(platform::db::Transaction& tr, int empresa)
+{
+    // Another workstation taking a lot holds the row until it commits; the
+    // statement is then tried again on the committed counter.
+    return platform::db::waitOutLockConflicts(*tr.database(), [&] {
+        const Rows r = firstRow(tr,
+                                QStringLiteral("update tab_num_documento set no_proximo_num = no_proximo_num + 1 where "
+                                               "id_empresa = :e and id_modelo_doc = 95 returning old.no_proximo_num"),
+                                {{"e", empresa}});
+        return QString::number(r[0].asInteger());
+    });
 }
 
 }  // namespace
@@ -335,17 +345,32 @@ Dps CarregarDps(platform::db::Transaction& tr, int idNfComercio)
             platform::ui::refuse(QStringLiteral("A chave de envio da NFS-e não pode ser formada: confira o município, o "
                                                 "ambiente, o CNPJ ou CPF da empresa, o número e a data da nota."),
                                  platform::ui::Icon::Warning, kTitulo);
-        const QString chave = QStringLiteral("NFS") + corpo + QString::number(digito);
-        const QString lote = municipio == QLatin1String("4100400") ? proximoLoteNFSe(tr, h["id_empresa"].asInteger())
-                                                                     : numero;
-        exec(tr,
-             QStringLiteral("insert into mov_nfse (id_nf_comercio, CD_CHAVE_ENVIO_DPS, ID_AMBIENTE_NFSE, NO_LOTE_NFSE, "
-                            "DH_ENVIO_LOTE) values (:id, :ch, :amb, :lote, :envio)"),
-             {{"id", idNfComercio},
-              {"ch", chave},
-              {"amb", h["id_ambiente_nfse"].value()},
-              {"lote", lote},
-              {"envio", QDateTime::currentDateTime()}});
+        const bool loteDoContador = municipio == QLatin1String("4100400");
+        if (loteDoContador)
+            confereContadorLote(tr, h["id_empresa"].asInteger());
+        // Two workstations issuing the operation at once: once every check
+        // passed, the operation's row is held and the request read again, so
+        // one registers it and the other sends the same request.
+        platform::db::waitOutLockConflicts(*tr.database(), [&] {
+            return firstRow(tr,
+                            QStringLiteral("select id_nf_comercio from mov_nf_comercio where id_nf_comercio = :id with lock"),
+                            id)
+                .eof();
+        });
+        h = firstRow(tr, kCabecalho, id);
+        if (txt(h, "CD_CHAVE_ENVIO_DPS").isEmpty()) {
+            const QString chave = QStringLiteral("NFS") + corpo + QString::number(digito);
+            const QString lote = loteDoContador ? proximoLoteNFSe(tr, h["id_empresa"].asInteger()) : numero;
+            exec(tr,
+                 QStringLiteral("insert into mov_nfse (id_nf_comercio, CD_CHAVE_ENVIO_DPS, ID_AMBIENTE_NFSE, NO_LOTE_NFSE, "
+                                "DH_ENVIO_LOTE) values (:id, :ch, :amb, :lote, :envio)"),
+                 {{"id", idNfComercio},
+                  {"ch", chave},
+                  {"amb", h["id_ambiente_nfse"].value()},
+                  {"lote", lote},
+                  {"envio", QDateTime::currentDateTime()}});
+        }
+        // The hold ends here too when the other workstation registered it.
         tr.commitRetaining();
         h = firstRow(tr, kCabecalho, id);
     }

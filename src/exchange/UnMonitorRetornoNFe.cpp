@@ -1,5 +1,7 @@
 #include "exchange/UnMonitorRetornoNFe.h"
 
+#include "exchange/UnMonitorRetornoNFSe.h"
+
 #include "platform/core/Paths.h"
 #include "platform/db/Error.h"
 #include "platform/db/Sql.h"
@@ -400,8 +402,10 @@ void IniciaMonitorRetornosNFe()
         timer->stop();
         try {
             auto& banco = shared::mainConnection().IBDezeridi;
-            if (banco.connected())
+            if (banco.connected()) {
                 VarreRetornosNFe(banco);
+                VarreRetornosNFSe(banco);
+            }
         } catch (const std::exception& e) {
             qWarning("NF-e answer monitor: %s", e.what());
         }

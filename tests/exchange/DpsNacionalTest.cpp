@@ -2,7 +2,11 @@
 
 #include "exchange/UnCancelamentoNFe.h"
 #include "exchange/UnDespachoNFSe.h"
+#include "exchange/UnAcompanhamentoNFSe.h"
 #include "exchange/UnDpsNacional.h"
+#include "exchange/UnMonitorRetornoNFSe.h"
+#include "shared/MainConnection.h"
+#include "support/TestTransmitter.h"
 #include "exchange/UnMonitorNFe.h"
 #include "exchange/UnNFeOperacao.h"
 #include "shared/UnWeb.h"
@@ -195,7 +199,8 @@ TEST_F(DpsNacional, LotRequestOfANationalCompanyRegistersOnceAndValidates)
     EXPECT_EQ(tag(xml, QStringLiteral("cLocPrestacao")), QStringLiteral("4106902"));  // the taker's billing city
     EXPECT_FALSE(xml.contains(QStringLiteral("pAliq")));
     EXPECT_TRUE(xml.contains(QStringLiteral("<tribFed/>")));
-    EXPECT_EQ(tag(xml, QStringLiteral("pTotTribFed")), QStringLiteral("0.00"));  // no NBS rate row
+    for (const char* total : {"pTotTribFed", "pTotTribEst", "pTotTribMun"})  // no NBS rate row
+        EXPECT_EQ(tag(xml, QString::fromLatin1(total)), QStringLiteral("0.00")) << total;
     EXPECT_EQ(tag(xml, QStringLiteral("vServ")), QStringLiteral("100.00"));
     EXPECT_FALSE(xml.contains(QStringLiteral("<obra")));
     ESPERA_VALIDO(arquivo, QStringLiteral("DPS_v1.01.xsd"));
@@ -237,6 +242,24 @@ TEST_F(DpsNacional, MissingOrAmbiguousLotCounterRefusesBeforeAnyRow)
         EXPECT_EQ(fixtures::le("select count(*) from MOV_NFSE"), QStringLiteral("0"));
         EXPECT_TRUE(QDir(pasta + QStringLiteral("/12345678909/Envio")).entryList(QDir::Files).isEmpty());
     }
+}
+
+// The request is written whole under its name or not at all: a file that
+// cannot take its place leaves nothing the transmitter would pick up.
+TEST_F(DpsNacional, TransmitterNeverSeesAPartialRequest)
+{
+    const QString corpo = QStringLiteral("4106902221122233300018100000000000012603000000001");
+    const QString chave = QStringLiteral("NFS") + corpo + QString::number(DigitoChaveEnvioDps(corpo));
+    const QString envio = pasta + QStringLiteral("/11222333000181/Envio/");
+    // A folder where the request goes: the final rename fails.
+    ASSERT_TRUE(QDir().mkpath(envio + chave + QStringLiteral("-env-loterps.xml")));
+    EXPECT_THROW(GerarLoteDpsNacional(97010), std::runtime_error);
+    EXPECT_EQ(QDir(envio).entryList(QDir::Files | QDir::Hidden), QStringList());
+    QDir(envio + chave + QStringLiteral("-env-loterps.xml")).removeRecursively();
+    // Sent again: the same request, whole.
+    const QString arquivo = GerarLoteDpsNacional(97010);
+    EXPECT_EQ(QDir(envio).entryList(QDir::Files | QDir::Hidden), QStringList{chave + QStringLiteral("-env-loterps.xml")});
+    EXPECT_TRUE(texto(arquivo).trimmed().endsWith(QStringLiteral("</DPS>")));
 }
 
 TEST_F(DpsNacional, KeyThatCannotBeCompleteIsRefused)
@@ -434,6 +457,319 @@ TEST_F(DpsNacional, BethaEnvelopeMatchesTheReferenceFile)
         FAIL() << ausente->toStdString();
     }
     EXPECT_EQ(QString::fromUtf8(GerarXmlDps(d)), QString::fromUtf8(f.readAll()));
+}
+
+// --- the answers, the details dialog's follow-up ------------------------------------------
+
+// The operation as the form would change it: the situation written, the
+// cancellation recorded.
+struct OperacaoDpsSeguida : OperacaoAcompanhada {
+    int id = 0;
+    QList<int> situacoes;
+    QStringList cancelamentos;
+    void statusNF(int situacao) override
+    {
+        situacoes << situacao;
+        fixtures::sql(QStringLiteral("update MOV_NF_COMERCIO set ID_ST_NF = %1 where ID_NF_COMERCIO = %2").arg(situacao).arg(id));
+        fixtures::commit();
+    }
+    void cancelarDocumento(const QString& texto, bool) override { cancelamentos << texto; }
+    void habilitaCancelamento() override {}
+};
+
+class AcompanhamentoNFSeTest : public DpsNacional {
+protected:
+    void SetUp() override
+    {
+        DpsNacional::SetUp();
+        fixtures::limpa({"MOV_FINANCEIRO"});
+        QDir().mkpath(pasta + QStringLiteral("/servidor"));
+        shared::setSettingValue(QStringLiteral("NFSe/pastaBackup"), pasta + QStringLiteral("/servidor"));
+        transmissor = std::make_unique<testsupport::TestTransmitter>(pasta, pasta + QStringLiteral("/dados"));
+        operacao.id = 97010;
+        servicos.imprimeNacional = [this](int id) {
+            impressos << id;
+            return true;
+        };
+        servicos.consultaLote = [this](const QString& chave) {
+            consultas << QStringLiteral("lote ") + chave;
+            return QString();
+        };
+        servicos.consultaRps = [this](const QString& chave) {
+            consultas << QStringLiteral("rps ") + chave;
+            return QString();
+        };
+        servicos.podeExcluir = [this] { return direitoExcluir; };
+    }
+    void TearDown() override
+    {
+        shared::clearSettingValues();
+        DpsNacional::TearDown();
+    }
+    // One pass of the transmitter and one of the monitor.
+    int ciclo()
+    {
+        transmissor->processa();
+        return VarreRetornosNFSe(shared::mainConnection().IBDezeridi);
+    }
+    std::unique_ptr<AcompanhamentoNFSe> acompanha(const char* acao)
+    {
+        estado = {};
+        estado.acao = QString::fromLatin1(acao);
+        auto a = std::make_unique<AcompanhamentoNFSe>(97010, estado, operacao, servicos);
+        a->inicia();
+        return a;
+    }
+    QString chave() const { return fixtures::le("select CD_CHAVE_ENVIO_DPS from MOV_NFSE where ID_NF_COMERCIO = 97010"); }
+
+    std::unique_ptr<testsupport::TestTransmitter> transmissor;
+    EstadoAcompanhamentoNFe estado;
+    OperacaoDpsSeguida operacao;
+    ServicosNFSe servicos;
+    QList<int> impressos;
+    QStringList consultas;
+    bool direitoExcluir = true;
+};
+
+// A lot waiting ("E92", then "E4") and then authorised, as the transmitter
+// answers and the monitor writes it: the countdown asks at 0 and then once
+// a minute at most; the authorised NFS-e prints once and closes the dialog
+// opened for "imprimir", and is kept in the backup folder of its month.
+TEST_F(AcompanhamentoNFSeTest, WaitingLotAskedOnceAMinuteThenAuthorisedPrintsOnce)
+{
+    GerarLoteDpsNacional(97010);
+    transmissor->respondeLoteNFSe(chave(), {QStringLiteral("E92"), QStringLiteral("E4"), QStringLiteral("100")});
+    transmissor->setNumeroNFSe(5678);
+    EXPECT_EQ(ciclo(), 1);
+    EXPECT_EQ(fixtures::le("select CD_ST_LOTE || '|' || coalesce(CD_VERIFICACAO_NFSE, '-') || '|' || coalesce(DH_RECEBTO_LOTE, '-')"
+                           " from MOV_NFSE where ID_NF_COMERCIO = 97010"),
+              QStringLiteral("E92|-|-"));
+    // The answer went to "Retorno/OK"; nothing waits in "Retorno".
+    EXPECT_TRUE(QFileInfo::exists(pasta + QStringLiteral("/11222333000181/Retorno/OK/") + chave() + QStringLiteral("-ret-loterps.xml")));
+    EXPECT_TRUE(ArquivosRetornoNFSe(shared::mainConnection().IBDezeridi).isEmpty());
+
+    auto a = acompanha("imprimir");
+    EXPECT_FALSE(a->tickAtualizacao());
+    EXPECT_TRUE(a->aguardando());
+    EXPECT_FALSE(a->imprimirHabilitado());
+    const QDateTime t0(QDate(2026, 3, 5), QTime(10, 0));
+    for (int s = 1; s <= 9; ++s)
+        a->tickContagem(t0.addSecs(s));
+    EXPECT_TRUE(consultas.isEmpty());
+    EXPECT_EQ(a->textoContagem(), QStringLiteral("00:01"));
+    a->tickContagem(t0.addSecs(10));
+    EXPECT_EQ(consultas, QStringList{QStringLiteral("lote ")});  // no access key before the authorisation
+    // The countdown goes round every 11 s; the next request waits a minute.
+    for (int s = 11; s <= 69; ++s)
+        a->tickContagem(t0.addSecs(s));
+    EXPECT_EQ(consultas.size(), 1);
+    for (int s = 70; s <= 80; ++s)
+        a->tickContagem(t0.addSecs(s));
+    EXPECT_EQ(consultas.size(), 2);
+
+    EXPECT_EQ(ciclo(), 1);  // "E4": still waiting
+    EXPECT_FALSE(a->tickAtualizacao());
+    EXPECT_TRUE(a->aguardando());
+    EXPECT_EQ(ciclo(), 1);  // "100"
+    const QString linha = fixtures::le("select CD_ST_LOTE || '|' || CD_ST_NFSE || '|' || NR_NOTA_FISCAL || '|' || CD_VERIFICACAO_NFSE"
+                                       " || '|' || char_length(CD_CHAVE_ACESSO_NFSE) || '|' || iif(DH_AUTORIZACAO_NFSE is null, 'N', 'S')"
+                                       " || '|' || iif(NO_PROTOCOLO_LOTE is null, 'N', 'S') from MOV_NFSE where ID_NF_COMERCIO = 97010");
+    EXPECT_EQ(linha, QStringLiteral("100|100|5678|ABC123|53|S|S"));
+    const QString mes = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMM"));
+    EXPECT_TRUE(QFileInfo::exists(pasta + QStringLiteral("/servidor/Backup NFSe/11222333000181/Autorizados/") + mes + QLatin1Char('/')
+                                  + chave() + QStringLiteral("-ret-loterps.xml")));
+    EXPECT_TRUE(a->tickAtualizacao());  // printed and closed
+    EXPECT_EQ(impressos, QList<int>{97010});
+    EXPECT_FALSE(a->aguardando());
+    EXPECT_FALSE(a->tickAtualizacao());
+    EXPECT_EQ(impressos.size(), 1);
+    // The real print finds the kept answer and hands it to the printer.
+    struct Impressora : ImpressoraDANFE {
+        QList<QStringList> chamadas;
+        bool imprime(const QStringList& p) override
+        {
+            chamadas << p;
+            return true;
+        }
+    };
+    auto impressora = std::make_shared<Impressora>();
+    setImpressoraDANFE(impressora);
+    EXPECT_TRUE(ImprimirNFSeRetornoLote(97010));
+    ASSERT_EQ(impressora->chamadas.size(), 1);
+    EXPECT_TRUE(impressora->chamadas[0].value(0).endsWith(chave() + QStringLiteral("-ret-loterps.xml")));
+    setImpressoraDANFE(nullptr);
+}
+
+// Opened for the details the authorised NFS-e prints nothing and stays;
+// "000" is no authorisation.
+TEST_F(AcompanhamentoNFSeTest, DetailsPrintNothingAndZeroCodeIsNoAuthorisation)
+{
+    GerarLoteDpsNacional(97010);
+    fixtures::sql("update MOV_NFSE set CD_ST_LOTE = 'E92', CD_VERIFICACAO_NFSE = '000' where ID_NF_COMERCIO = 97010");
+    fixtures::commit();
+    auto a = acompanha("imprimir");
+    EXPECT_FALSE(a->tickAtualizacao());
+    EXPECT_TRUE(a->aguardando());
+    EXPECT_TRUE(impressos.isEmpty());
+    EXPECT_EQ(fixtures::le("select NR_NOTA_FISCAL from MOV_NF_COMERCIO where ID_NF_COMERCIO = 97010"), QStringLiteral("1"));
+
+    fixtures::sql("update MOV_NFSE set CD_ST_LOTE = '100', CD_ST_NFSE = 100, CD_VERIFICACAO_NFSE = 'X1', NR_NOTA_FISCAL = 77, "
+                  "DH_AUTORIZACAO_NFSE = current_timestamp where ID_NF_COMERCIO = 97010");
+    fixtures::commit();
+    a = acompanha("detalhe");
+    EXPECT_FALSE(a->tickAtualizacao());
+    EXPECT_FALSE(a->tickAtualizacao());
+    EXPECT_TRUE(impressos.isEmpty());
+    EXPECT_TRUE(a->imprimirHabilitado());
+    // The number is carried back all the same.
+    EXPECT_EQ(fixtures::le("select NR_NOTA_FISCAL from MOV_NF_COMERCIO where ID_NF_COMERCIO = 97010"), QStringLiteral("77"));
+}
+
+// NFS-e 5678 replacing RPS 1234: the operation and its receivables take the
+// number, the RPS is kept; a number 0 changes nothing.
+TEST_F(AcompanhamentoNFSeTest, NumberCarriedIntoOperationAndReceivables)
+{
+    struct Caso {
+        int numeroNFSe;
+        const char* operacao;
+        const char* parcelas;
+        const char* rps;
+        QList<int> situacoes;
+    } casos[] = {
+        {5678, "5678|2", "5678/1 5678/2 5678", "1234|1", {3}},
+        {0, "1234|1", "1234/1 1234/2 1234", "-", {3}},
+    };
+    for (const Caso& c : casos) {
+        fixtures::limpa({"MOV_FINANCEIRO", "MOV_NFSE"});
+        fixtures::sql({"update TAB_NAT_OPERACAO set DS_SERIE_NF = '2' where ID_NAT_OPERACAO = 9740",
+                       "update MOV_NF_COMERCIO set NR_NOTA_FISCAL = 1234, DS_SERIE_NF = '1', ID_ST_NF = 2 where ID_NF_COMERCIO = 97010"});
+        int n = 0;
+        for (const char* documento : {"1234/1", "1234/2", "1234"})
+            fixtures::sql(QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_NF_COMERCIO, NO_DOCUMENTO, ID_PESSOA, ID_EMPRESA, "
+                                         "ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, ID_SITUACAO_COBRANCA, VL_DOCUMENTO, DT_EMISSAO, "
+                                         "DT_VENCTO) values (%1, 97010, '%2', 9710, 9701, 1, 2, 0, 10, '2026-03-05', '2026-04-05')")
+                              .arg(97010 + ++n)
+                              .arg(QString::fromLatin1(documento)));
+        fixtures::sql(QStringLiteral("insert into MOV_NFSE (ID_NF_COMERCIO, CD_CHAVE_ENVIO_DPS, CD_ST_NFSE, CD_VERIFICACAO_NFSE, "
+                                     "NR_NOTA_FISCAL, DH_AUTORIZACAO_NFSE) values (97010, 'NFSX', 100, 'V1', %1, '2026-03-05 10:00:00')")
+                          .arg(c.numeroNFSe));
+        fixtures::commit();
+        operacao.situacoes.clear();
+        auto a = acompanha("detalhe");
+        a->sincroniza();
+        EXPECT_EQ(fixtures::le("select NR_NOTA_FISCAL || '|' || trim(DS_SERIE_NF) from MOV_NF_COMERCIO where ID_NF_COMERCIO = 97010"),
+                  QString::fromLatin1(c.operacao))
+            << c.numeroNFSe;
+        EXPECT_EQ(fixtures::le("select list(NO_DOCUMENTO, ' ') from (select NO_DOCUMENTO from MOV_FINANCEIRO where ID_NF_COMERCIO = "
+                               "97010 order by ID_FINANCEIRO)"),
+                  QString::fromLatin1(c.parcelas))
+            << c.numeroNFSe;
+        EXPECT_EQ(fixtures::le("select coalesce(NO_RPS || '|' || trim(DS_SERIE_RPS), '-') from MOV_NFSE where ID_NF_COMERCIO = 97010"),
+                  QString::fromLatin1(c.rps))
+            << c.numeroNFSe;
+        EXPECT_EQ(operacao.situacoes, c.situacoes) << c.numeroNFSe;
+    }
+}
+
+// The cancellation event answered by the transmitter and written by the
+// monitor cancels the operation, and closes the dialog opened for it.
+TEST_F(AcompanhamentoNFSeTest, AuthorisedCancellationCancelsTheOperationAndCloses)
+{
+    GerarLoteDpsNacional(97010);
+    transmissor->setNumeroNFSe(1);
+    EXPECT_EQ(ciclo(), 1);
+    auto a = acompanha("cancelar");
+    // Authorised, not yet cancelled: the dialog stays, nothing is printed.
+    EXPECT_FALSE(a->tickAtualizacao());
+    EXPECT_TRUE(impressos.isEmpty());
+    GerarCancelamentoNFSeNacional(97010, QStringLiteral("Serviço não prestado ao tomador"));
+    EXPECT_EQ(ciclo(), 1);
+    EXPECT_EQ(fixtures::le("select iif(DH_AUTORIZACAO_CANCEL_NFSE is null, 'N', 'S') from MOV_NFSE where ID_NF_COMERCIO = 97010"),
+              QStringLiteral("S"));
+    // The tick closes the dialog, and the close carries the cancellation.
+    EXPECT_TRUE(a->tickAtualizacao());
+    a->fecha();
+    EXPECT_EQ(operacao.situacoes, QList<int>{4});
+    EXPECT_EQ(operacao.cancelamentos, QStringList{QStringLiteral(" DOCUMENTO CANCELADO EM ")});
+    // A second synchronisation finds the operation cancelled already.
+    a->sincroniza();
+    EXPECT_EQ(operacao.cancelamentos.size(), 1);
+}
+
+// "Excluir Lote Enviado": refused without the right, once received or
+// authorised, and for an operation without a row; otherwise asked.
+TEST_F(AcompanhamentoNFSeTest, DeletingTheSentLot)
+{
+    struct Caso {
+        const char* ajuste;  // applied to the registered row; null: no row
+        bool direito;
+        const char* mensagem;
+        int resposta;
+        const char* linhas;
+    } casos[] = {
+        {"", false, "sem permissão", 0, "1"},
+        {"CD_VERIFICACAO_NFSE = 'V1'", true, "exluir este registro pois ele já foi autorizado", 0, "1"},
+        {"DH_AUTORIZACAO_CANCEL_NFSE = current_timestamp", true, "já foi autorizado ou cancelado", 0, "1"},
+        {"NO_PROTOCOLO_LOTE = '123'", true, "protocolo 123", 0, "1"},
+        {nullptr, true, "Ainda não foi gerado um registro", 0, "0"},
+        {"", true, "Tem certeza", platform::ui::No, "1"},
+        {"", true, "Tem certeza", platform::ui::Yes, "0"},
+    };
+    for (const Caso& c : casos) {
+        fixtures::limpa({"MOV_NFSE"});
+        if (c.ajuste) {
+            fixtures::sql("insert into MOV_NFSE (ID_NF_COMERCIO, CD_CHAVE_ENVIO_DPS, CD_ST_LOTE) values (97010, 'NFSX', 'E92')");
+            if (*c.ajuste)
+                fixtures::sql(QStringLiteral("update MOV_NFSE set %1").arg(QString::fromLatin1(c.ajuste)));
+        }
+        fixtures::commit();
+        direitoExcluir = c.direito;
+        Script::clearShown();
+        if (c.resposta)
+            Script::queueAnswer(c.resposta);
+        auto a = acompanha("detalhe");
+        if (c.resposta == platform::ui::Yes)
+            EXPECT_TRUE(a->excluir());
+        else if (c.resposta == platform::ui::No)
+            EXPECT_FALSE(a->excluir());
+        else
+            EXPECT_THROW(a->excluir(), platform::SilentAbort) << c.mensagem;
+        EXPECT_TRUE(mostrou(QString::fromUtf8(c.mensagem))) << c.mensagem;
+        EXPECT_EQ(fixtures::le("select count(*) from MOV_NFSE"), QString::fromLatin1(c.linhas)) << c.mensagem;
+    }
+}
+
+// The monitor leaves alone what is not an NFS-e answer, tells an answer of
+// a key it does not know, and writes only the columns an answer carries.
+TEST_F(AcompanhamentoNFSeTest, MonitorReadsOnlyNFSeAnswers)
+{
+    const QString retorno = pasta + QStringLiteral("/11222333000181/Retorno/");
+    QDir().mkpath(retorno);
+    auto grava = [&](const QString& nome, const QByteArray& xml) {
+        QFile f(retorno + nome);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(xml);
+    };
+    grava(QStringLiteral("X-ret-loterps.xml"), "<outro/>");
+    grava(QStringLiteral("NFSDESCONHECIDA-ret-loterps.xml"), "<retNFSe><chaveEnvio>NFSDESCONHECIDA</chaveEnvio></retNFSe>");
+    auto& banco = shared::mainConnection().IBDezeridi;
+    EXPECT_EQ(ProcessaRetornoNFSe(banco, retorno + QStringLiteral("X-ret-loterps.xml")), ResultadoRetornoNFSe::Ilegivel);
+    EXPECT_TRUE(QFileInfo::exists(retorno + QStringLiteral("X-ret-loterps.xml")));
+    EXPECT_EQ(ProcessaRetornoNFSe(banco, retorno + QStringLiteral("NFSDESCONHECIDA-ret-loterps.xml")),
+              ResultadoRetornoNFSe::SemRegistro);
+
+    fixtures::sql("insert into MOV_NFSE (ID_NF_COMERCIO, CD_CHAVE_ENVIO_DPS, CD_ST_LOTE, DS_MENSAGEM_LOTE) values (97010, 'NFSK', "
+                  "'E92', 'antes')");
+    fixtures::commit();
+    grava(QStringLiteral("NFSK-sitnfse.xml"),
+          "<retNFSe><chaveEnvio>NFSK</chaveEnvio><protocolo>P9</protocolo><dhRecebimento>2026-03-05T10:11:12-03:00</dhRecebimento>"
+          "</retNFSe>");
+    EXPECT_EQ(VarreRetornosNFSe(banco), 1);
+    EXPECT_EQ(fixtures::le("select CD_ST_LOTE || '|' || DS_MENSAGEM_LOTE || '|' || NO_PROTOCOLO_LOTE || '|' || DH_RECEBTO_LOTE from "
+                           "MOV_NFSE"),
+              QStringLiteral("E92|antes|P9|2026-03-05 10:11:12.0000"));
+    // Not authorised: nothing kept for the print.
+    EXPECT_FALSE(QDir(pasta + QStringLiteral("/servidor/Backup NFSe")).exists());
 }
 
 }  // namespace

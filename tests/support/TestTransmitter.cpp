@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSaveFile>
 
 namespace testsupport {
 
@@ -112,6 +113,97 @@ int TestTransmitter::processa()
             ++respondidas;
         }
         respondidas += processaConsultas(empresa, agora);
+        respondidas += processaNFSe(empresa, cnpj, agora);
+    }
+    return respondidas;
+}
+
+namespace {
+
+void gravaInteiro(const QString& caminho, const QByteArray& conteudo)
+{
+    QDir().mkpath(QFileInfo(caminho).absolutePath());
+    QSaveFile f(caminho);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(conteudo);
+    f.commit();
+}
+
+QString digitoMod11(const QString& corpo)
+{
+    int soma = 0, peso = 2;
+    for (int i = corpo.size() - 1; i >= 0; --i) {
+        soma += (corpo.at(i).unicode() - '0') * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int r = soma % 11;
+    return QString::number(r < 2 ? 0 : 11 - r);
+}
+
+}  // namespace
+
+// The NFS-e requests of a company folder.
+int TestTransmitter::processaNFSe(const QString& empresa, const QString& cnpj, const QDateTime& agora)
+{
+    int respondidas = 0;
+    const QDir envio(empresa + QStringLiteral("/Envio"));
+    const QString retorno = empresa + QStringLiteral("/Retorno/");
+    auto chaveDe = [](const QString& nome, const char* sufixo) { return nome.left(nome.size() - int(qstrlen(sufixo))); };
+    const QString dh = dataHoraXml(agora);
+    for (const QString& nome : envio.entryList({QStringLiteral("*-env-loterps.xml")}, QDir::Files, QDir::Name)) {
+        const QString chave = chaveDe(nome, "-env-loterps.xml");
+        QDir().mkpath(empresa + QStringLiteral("/Enviado"));
+        QFile::remove(empresa + QStringLiteral("/Enviado/") + nome);
+        QFile::rename(envio.filePath(nome), empresa + QStringLiteral("/Enviado/") + nome);
+        if (!lotesNFSe_.contains(chave))
+            lotesNFSe_.insert(chave, lotesNFSePadrao_);
+        pendentesNFSe_.insert(chave, empresa);
+    }
+    for (const QString& chave : pendentesNFSe_.keys()) {
+        if (pendentesNFSe_.value(chave) != empresa)
+            continue;
+        QStringList& fila = lotesNFSe_[chave];
+        const QString situacao = fila.isEmpty() ? QStringLiteral("100") : fila.takeFirst();
+        QString x = QStringLiteral("<retNFSe>") + elemento("chaveEnvio", chave) + elemento("situacaoLote", situacao);
+        if (situacao == QLatin1String("100")) {
+            const int numero = numeroNFSe_++;
+            const QString corpo = QStringLiteral("%1%2%3").arg(chave.mid(3, 9)).arg(cnpj.rightJustified(14, QLatin1Char('0')))
+                                      .arg(numero, 13, 10, QLatin1Char('0'))
+                                  + agora.toString(QStringLiteral("yyMM")) + chave.mid(43, 9);
+            const QString acesso = QStringLiteral("NFS") + corpo + digitoMod11(corpo);
+            x += elemento("protocolo", QStringLiteral("%1").arg(++sequencia_, 15, 10, QLatin1Char('0'))) + elemento("dhRecebimento", dh)
+                 + elemento("mensagem", QStringLiteral("Lote processado")) + elemento("chaveAcesso", acesso)
+                 + elemento("codigoVerificacao", verificacaoNFSe_)
+                 + elemento("link", QStringLiteral("https://nfse.example/consulta/") + acesso.mid(3))
+                 + elemento("dhAutorizacao", dh) + elemento("situacaoNFSe", QStringLiteral("100"))
+                 + elemento("numero", QString::number(numero));
+            pendentesNFSe_.remove(chave);
+        } else {
+            x += elemento("mensagem", situacao == QLatin1String("E4") ? QStringLiteral("Lote ainda não processado")
+                                                                      : QStringLiteral("Lote aguardando processamento"));
+        }
+        x += QStringLiteral("</retNFSe>");
+        const QByteArray resposta = cabecalho() + x.toUtf8();
+        ultimaRespostaNFSe_.insert(chave, resposta);
+        gravaInteiro(retorno + chave + QStringLiteral("-ret-loterps.xml"), resposta);
+        ++respondidas;
+    }
+    for (const QString& nome : envio.entryList({QStringLiteral("*-ped-sitloterps.xml"), QStringLiteral("*-ped-sitnfserps.xml"),
+                                                QStringLiteral("*-ped-loterps.xml"), QStringLiteral("*-ped-cannfse.xml")},
+                                               QDir::Files, QDir::Name)) {
+        const QString chave = nome.left(nome.indexOf(QStringLiteral("-ped-")));
+        if (nome.endsWith(QLatin1String("-ped-cannfse.xml"))) {
+            gravaInteiro(retorno + chave + QStringLiteral("-ret-cannfse.xml"),
+                         cabecalho()
+                             + (QStringLiteral("<retNFSe>") + elemento("chaveEnvio", chave)
+                                + elemento("mensagem", QStringLiteral("Cancelamento homologado")) + elemento("dhCancelamento", dh)
+                                + QStringLiteral("</retNFSe>"))
+                                   .toUtf8());
+        } else if (ultimaRespostaNFSe_.contains(chave)) {
+            gravaInteiro(retorno + chave + QStringLiteral("-sitnfse.xml"), ultimaRespostaNFSe_.value(chave));
+        }
+        QFile::remove(envio.filePath(nome));
+        ++respondidas;
     }
     return respondidas;
 }

@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 // A transmitter for the tests: it watches the "Envio" folder of every
 // company folder under a root and answers each NF-e request ("-nfe.xml")
@@ -38,6 +39,24 @@ public:
     // The clock of the answers (now by default).
     void setAgora(const QDateTime& agora) { agora_ = agora; }
 
+    // NFS-e. A lot request "<key>-env-loterps.xml" is taken from "Envio"
+    // and answered in the company's "Retorno" as "<key>-ret-loterps.xml",
+    // one answer a pass, with the lot situations told for its key in turn
+    // ({"100"} by default): "E92" and "E4" without reception time,
+    // protocol or verification code, "100" authorised (protocol, reception
+    // and authorisation time, access key "NFS" + 50 digits, verification
+    // code, link, number). A situation query ("<key>-ped-sitloterps.xml",
+    // "-ped-sitnfserps.xml", "-ped-loterps.xml") of a key it knows gets its
+    // last answer again as "<key>-sitnfse.xml"; a cancellation
+    // ("<key>-ped-cannfse.xml") "<key>-ret-cannfse.xml" with its time.
+    // Every answer is written whole (the monitor never sees part of one).
+    void respondeLoteNFSe(const QString& chaveEnvio, const QStringList& situacoes) { lotesNFSe_[chaveEnvio] = situacoes; }
+    // The situations of every lot no key was told for.
+    void respondeLotesNFSe(const QStringList& situacoes) { lotesNFSePadrao_ = situacoes; }
+    // The number and verification code of the next authorised NFS-e.
+    void setNumeroNFSe(int numero) { numeroNFSe_ = numero; }
+    void setCodigoVerificacaoNFSe(const QString& codigo) { verificacaoNFSe_ = codigo; }
+
     // Answers every request waiting; the number answered.
     int processa();
 
@@ -61,6 +80,14 @@ private:
     QHash<QString, int> situacoes_;
     QHash<QString, int> cancelamentos_;
     int processaConsultas(const QString& empresa, const QDateTime& agora);
+    int processaNFSe(const QString& empresa, const QString& cnpj, const QDateTime& agora);
+    QHash<QString, QStringList> lotesNFSe_;
+    QStringList lotesNFSePadrao_{QStringLiteral("100")};
+    // The lots taken and waiting for their next answer: key -> company folder.
+    QHash<QString, QString> pendentesNFSe_;
+    QHash<QString, QByteArray> ultimaRespostaNFSe_;
+    int numeroNFSe_ = 1;
+    QString verificacaoNFSe_ = QStringLiteral("ABC123");
     qint64 sequencia_ = 0;
     QString ultimoProtocolo_;
 };

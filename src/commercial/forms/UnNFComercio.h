@@ -355,6 +355,9 @@ public:
     // the cancel button once the NF-e is authorised.
     Q_INVOKABLE void StatusNF(int situacao);
     Q_INVOKABLE void HabilitaCancelamento();
+    // Reads the operation's header again (after the NFS-e details wrote its
+    // number).
+    Q_INVOKABLE void RecarregaOperacao();
     void btnCancelarClick();
     // The acknowledgement box for an action ("cancelamentodoc"); true when
     // the user went on.

@@ -60,7 +60,6 @@ public:
     {
         const QString classe = nfe ? QStringLiteral("TfrmDetalhesNFe") : QStringLiteral("TfrmDetalhesNFSe");
         TfrmMenuPrincipal* mw = frmMenuPrincipal();
-        // Pending: TfrmDetalhesNFSe - the NFS-e details window says it is not available until the NFS-e area registers it
         if (!mw || !shell::formFactory(classe)) {
             shell::forms::AvisaRotinaIndisponivel();
             return;
@@ -122,6 +121,13 @@ void TfrmNFComercio::StatusNF(int situacao)
     controle_->StatusNF(situacao);
     binder_->refresh();
     StatusBotoes(situacao);
+}
+
+void TfrmNFComercio::RecarregaOperacao()
+{
+    if (cabecalho().state() == platform::db::DataSetState::Browse)
+        cabecalho().refreshRecord();
+    binder_->refresh();
 }
 
 void TfrmNFComercio::HabilitaCancelamento()

@@ -5,6 +5,7 @@
 #include "exchange/forms/UnCartasCorrecaoNFe.h"
 #include "exchange/forms/UnConfiguracoesUninfe.h"
 #include "exchange/forms/UnDetalhesNFe.h"
+#include "exchange/forms/UnDetalhesNFSe.h"
 #include "exchange/forms/UnInutilizacaoNumeracaoNFe.h"
 #include "exchange/forms/UnJanelasImpressaoNFe.h"
 #include "shell/forms/UnMSgCheck.h"
@@ -37,6 +38,7 @@ void installExchangeForms()
     exchange::setContingencyNotice(mostraAvisoContingencia);
     installConfiguracoesUninfe();
     installDetalhesNFe();
+    installDetalhesNFSe();
     installCancelarDocumento();
     installJanelasImpressaoNFe();
     installInutilizacaoNumeracaoNFe();
