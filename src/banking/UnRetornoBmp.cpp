@@ -76,6 +76,7 @@ void retornoBmp400(ExecucaoRetorno& e, const QStringList& linhas)
         regras.dataBaixa = l.liquidacao;
         regras.gravaDesconhecida = true;
         regras.codigoDesconhecido = l.comando;
+        regras.codigoSemComplemento = true;
         trataOcorrencia(e, l, *t, regras);
     });
 }

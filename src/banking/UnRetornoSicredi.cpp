@@ -372,6 +372,7 @@ void retornoSicredi400(ExecucaoRetorno& e, const QStringList& linhas)
         regras.dataBaixa = l.liquidacao;
         regras.gravaDesconhecida = true;
         regras.codigoDesconhecido = l.comando;
+        regras.codigoSemComplemento = true;
         trataOcorrencia(e, l, *t, regras);
     });
 }

@@ -1,27 +1,7 @@
 -- The occurrence codes of the collection returns of Sicredi (bank 748, in
 -- its CNAB 400 and CNAB 240 layouts), Banco Inter (077) and BMP Money Plus
--- (274): "B" settles the title, "E" the bank refused it, "A" a notice.
--- Sicredi gives some codes other meanings in each layout (24 and 27 among
--- them), so each row belongs to one layout and a return reads the rows of
--- its own. The layout column comes here when the database has none yet.
-set term ^ ;
-
-execute block
-as
-begin
-  if (not exists(select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'FIX_EDI_OCORRENCIAS_COBRANCA'
-                 and RDB$FIELD_NAME = 'NR_LAYOUT_CNAB')) then
-  begin
-    execute statement 'alter table FIX_EDI_OCORRENCIAS_COBRANCA add NR_LAYOUT_CNAB smallint default 400 not null';
-    if (exists(select 1 from RDB$INDICES where RDB$INDEX_NAME = 'UX_EDI_OCORRENCIAS_COB_CODIGO')) then
-      execute statement 'drop index UX_EDI_OCORRENCIAS_COB_CODIGO';
-    execute statement 'create unique index UX_EDI_OCORRENCIAS_COB_LAYOUT on FIX_EDI_OCORRENCIAS_COBRANCA'
-                      || ' (CD_EDI_BANCO, NR_LAYOUT_CNAB, CD_EDI_OCORRENCIA_COBRANCA)';
-  end
-end^
-
-set term ; ^
-
+-- (274): "B" settles the title, "E" the bank refused it, "A" a notice. Keys
+-- follow the rows already present; a code the layout already has is left.
 insert into FIX_EDI_OCORRENCIAS_COBRANCA (ID_EDI_OCORENCIAS_COBRANCA, CD_EDI_BANCO, NR_LAYOUT_CNAB, CD_EDI_OCORRENCIA_COBRANCA, DS_EDI_OCORRENCIAS_COBRANCA, CT_CATEGORIA) select (select coalesce(max(ID_EDI_OCORENCIAS_COBRANCA), 0) + 1 from FIX_EDI_OCORRENCIAS_COBRANCA), '748', 400, 2, 'Entrada confirmada', 'A' from RDB$DATABASE where not exists (select 1 from FIX_EDI_OCORRENCIAS_COBRANCA where CD_EDI_BANCO = '748' and NR_LAYOUT_CNAB = 400 and CD_EDI_OCORRENCIA_COBRANCA = 2);
 insert into FIX_EDI_OCORRENCIAS_COBRANCA (ID_EDI_OCORENCIAS_COBRANCA, CD_EDI_BANCO, NR_LAYOUT_CNAB, CD_EDI_OCORRENCIA_COBRANCA, DS_EDI_OCORRENCIAS_COBRANCA, CT_CATEGORIA) select (select coalesce(max(ID_EDI_OCORENCIAS_COBRANCA), 0) + 1 from FIX_EDI_OCORRENCIAS_COBRANCA), '748', 400, 3, 'Entrada rejeitada', 'E' from RDB$DATABASE where not exists (select 1 from FIX_EDI_OCORRENCIAS_COBRANCA where CD_EDI_BANCO = '748' and NR_LAYOUT_CNAB = 400 and CD_EDI_OCORRENCIA_COBRANCA = 3);
 insert into FIX_EDI_OCORRENCIAS_COBRANCA (ID_EDI_OCORENCIAS_COBRANCA, CD_EDI_BANCO, NR_LAYOUT_CNAB, CD_EDI_OCORRENCIA_COBRANCA, DS_EDI_OCORRENCIAS_COBRANCA, CT_CATEGORIA) select (select coalesce(max(ID_EDI_OCORENCIAS_COBRANCA), 0) + 1 from FIX_EDI_OCORRENCIAS_COBRANCA), '748', 400, 6, 'Liquidação normal', 'B' from RDB$DATABASE where not exists (select 1 from FIX_EDI_OCORRENCIAS_COBRANCA where CD_EDI_BANCO = '748' and NR_LAYOUT_CNAB = 400 and CD_EDI_OCORRENCIA_COBRANCA = 6);
