@@ -1,6 +1,8 @@
 #include "banking/forms/UnRemessaCobranca.h"
 #include "banking/forms/UnRetornoCobranca.h"
 #include "finance/forms/UnCadastroContasCorrentes.h"
+#include "finance/forms/UnMovimentoFinanceiroTela.h"
+#include "platform/ui/ReportPreview.h"
 #include "platform/core/Latin1.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
@@ -16,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -124,6 +127,16 @@ protected:
         if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
             imagem.save(QDir(outra).filePath(QStringLiteral("cobranca-") + arquivo));
     }
+    // The main window active again, as the desktop leaves it once a window
+    // over it (the boleto's preview) has gone.
+    void ativa() const
+    {
+        QApplication::processEvents();
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+    }
     static QString avisos() { return testsupport::mensagens().join(QLatin1Char('\n')); }
     QString segundaEstacao(const QString& sql) const { return testsupport::readFromSecondAttachment(databasePath(), sql); }
 };
@@ -135,7 +148,7 @@ struct ContaDoModelo {
     const char* agencia;
     const char* conta;
     const char* cedente;
-    const char* nossoNumero;  // as the firm's boleto stored it
+    const char* nossoNumero;  // the form the firm's boleto stores
     const char* arquivo;      // the remittance the screen writes
     const char* nomeModelo;   // as the model list shows it
 };
@@ -149,7 +162,7 @@ QString cnPoe(QString linha, std::initializer_list<std::pair<int, QString>> camp
 }
 
 // The bank's answer for the title: settled by its full amount yesterday.
-QStringList cnRetorno(const ContaDoModelo& c, int id, const QDate& ontem)
+QStringList cnRetorno(const ContaDoModelo& c, int id, const QString& nn, const QDate& ontem)
 {
     const QString cem = QStringLiteral("0000000010000");
     const QString dd6 = ontem.toString(QStringLiteral("ddMMyy"));
@@ -161,7 +174,6 @@ QStringList cnRetorno(const ContaDoModelo& c, int id, const QDate& ontem)
                                      {106, ids}, {149, QStringLiteral("CLIENTE")}}),
                 cnPoe(cnTexto(240), {{1, QStringLiteral("7480001300002U 06")}, {78, QStringLiteral("00") + cem},
                                      {138, ontem.toString(QStringLiteral("ddMMyyyy"))}})};
-    const QString nn = QString::fromLatin1(c.nossoNumero);
     QString detalhe = cnTexto(400);
     QString cabecalho = cnPoe(cnTexto(400), {{1, QStringLiteral("02RETORNO01COBRANCA")}, {77, QLatin1String(c.banco)}});
     if (c.modelo == 16) {
@@ -188,8 +200,8 @@ TEST_F(CobrancaNovosBancosTela, UmaContaDeCadaModeloRemessaERetornoPeloTeclado)
     const QString retornos = QDir(pasta).filePath(QStringLiteral("retornos"));
     QDir().mkpath(remessas);
     QDir().mkpath(retornos);
-    // The firm and a customer with a collection address, as the people
-    // register leaves them.
+    // The firm with its billing address and a customer with a collection
+    // address, as the people register leaves them.
     testsupport::execute({
         QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA, NO_CNPJ_CPF)"
                        " values (901, '1234', 'Comércio Modelo Ltda', 'AAA EMPRESA', 'S', 'J', '11222333000181')"),
@@ -198,6 +210,15 @@ TEST_F(CobrancaNovosBancosTela, UmaContaDeCadaModeloRemessaERetornoPeloTeclado)
         QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, DS_NUMERO,"
                        " NM_BAIRRO, ST_COBRANCA) values (902, 902, '01001000', (select min(ID_CIDADE) from TAB_CIDADE),"
                        " 'Praça da Sé', '100', 'Sé', 'S')"),
+        QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, DS_NUMERO,"
+                       " NM_BAIRRO, ST_FATURA) values (901, 901, '01001000', (select min(ID_CIDADE) from TAB_CIDADE),"
+                       " 'Rua Direita', '10', 'Centro', 'S')"),
+        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_FORNECEDOR, TP_PESSOA)"
+                       " values (908, 'Banco Cooperativo Sicredi', 'BANCO SICREDI', 'S', 'J')"),
+        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_FORNECEDOR, TP_PESSOA)"
+                       " values (909, 'BMP Money Plus', 'BANCO BMP', 'S', 'J')"),
+        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_FORNECEDOR, TP_PESSOA)"
+                       " values (910, 'Banco Inter', 'BANCO INTER', 'S', 'J')"),
     });
     testsupport::execute({QStringLiteral("update or insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO,"
                                          " ID_TP_MOV_FINANC) values (901, 'VENDAS A PRAZO', 1,"
@@ -219,15 +240,19 @@ TEST_F(CobrancaNovosBancosTela, UmaContaDeCadaModeloRemessaERetornoPeloTeclado)
         // The account, typed in its register.
         auto* cadastro = qobject_cast<TfrmCadastroContasCorrentes*>(abre(QStringLiteral("TfrmCadastroContasCorrentes"), "FICHA"));
         ASSERT_NE(cadastro, nullptr) << avisos().toStdString();
-        QApplication::processEvents();
+        ativa();
         auto* ds = cadastro->dsPadrao->dataSet();
         tecla(cadastro->edBanco, Qt::Key_F2);
         ASSERT_EQ(ds->state(), DataSetState::Insert) << avisos().toStdString();
         digitaCampo(cadastro, "NM_CONTA", QLatin1String(c.nome));
         escolheValor(cadastro->findChild<QComboBox*>(QStringLiteral("ID_TITULAR")), 901);
+        escolheNaLista(cadastro->findChild<QComboBox*>(QStringLiteral("ID_BANCO")), c.modelo == 19 ? 909 : c.modelo == 20 ? 910 : 908);
         digitaCampo(cadastro, "CD_BANCO", QLatin1String(c.banco));
+        digitaCampo(cadastro, "DV_BANCO", c.modelo == 8 || c.modelo == 16 ? QStringLiteral("X") : QStringLiteral("1"));
         digitaCampo(cadastro, "CD_AGENCIA", QLatin1String(c.agencia));
+        digitaCampo(cadastro, "DV_AGENCIA", QStringLiteral("02"));
         digitaCampo(cadastro, "CD_CONTA", QLatin1String(c.conta));
+        digitaCampo(cadastro, "DV_CONTA", QStringLiteral("8"));
         // The model picked in the list's popup (F4, the arrows, Enter).
         mostraPagina(cadastro->lkModelo);
         cadastro->lkModelo->setFocus();
@@ -236,10 +261,25 @@ TEST_F(CobrancaNovosBancosTela, UmaContaDeCadaModeloRemessaERetornoPeloTeclado)
         ASSERT_EQ(cadastro->lkModelo->currentData(), QVariant(c.modelo)) << cadastro->lkModelo->currentText().toStdString();
         if (*c.cedente)
             digitaCampo(cadastro, "CD_CEDENTE", QLatin1String(c.cedente));
+        escolheNaLista(cadastro->findChild<QComboBox*>(QStringLiteral("CD_EDI_IDENTIFICACAO")), QStringLiteral("N"));
         digitaCampo(cadastro, "CD_CARTEIRA", c.modelo == 8 || c.modelo == 16 ? QStringLiteral("1") : QStringLiteral("112"));
+        // The firm prints the boletos of Sicredi and BMP; Inter's the bank does.
+        const bool firmaImprime = c.modelo != 20;
         mostraPagina(cadastro->lkImprime);
         if (cadastro->lkImprime->isEnabled())
-            escolheValor(cadastro->lkImprime, QStringLiteral("B"));
+            escolheNaLista(cadastro->lkImprime, firmaImprime ? QStringLiteral("E") : QStringLiteral("B"));
+        if (firmaImprime) {
+            digitaCampo(cadastro, "NO_PROXIMO_NUM", QStringLiteral("1"));
+            if (c.modelo == 19)
+                digitaCampo(cadastro, "NO_NOSSONUMERO_FIXO", QStringLiteral("12345"));
+        }
+        {
+            auto* local = cadastro->findChild<QPlainTextEdit*>(QStringLiteral("DS_LOCAL_PAGTO"));
+            ASSERT_NE(local, nullptr);
+            mostraPagina(local);
+            local->setFocus();
+            QTest::keyClicks(local, QStringLiteral("Pagavel em qualquer banco ate o vencimento"));
+        }
         digitaCampo(cadastro, "PO_MULTA", QStringLiteral("2"));
         digitaCampo(cadastro, "PO_JUROS", QStringLiteral("3"));
         digitaCampo(cadastro, "DS_DIRETORIO_ENVIO", pastaRemessa);
@@ -255,22 +295,46 @@ TEST_F(CobrancaNovosBancosTela, UmaContaDeCadaModeloRemessaERetornoPeloTeclado)
                                                 " where ID_CONTA = %1")
                                      .arg(idConta))
                       .toStdString(),
-                  QStringLiteral("%1 %2 B").arg(c.modelo).arg(QLatin1String(c.banco)).toStdString());
+                  QStringLiteral("%1 %2 %3").arg(c.modelo).arg(QLatin1String(c.banco), firmaImprime ? QStringLiteral("E") : QStringLiteral("B"))
+                      .toStdString());
         tecla(cadastro->edCedente, Qt::Key_Escape);
         testsupport::liberaFechadas();
 
-        // The title the firm's boleto numbered.
+        // The title, numbered by its boleto printed from the movement form.
         ++titulo;
         testsupport::execute({QStringLiteral("insert into MOV_FINANCEIRO (ID_SITUACAO_COBRANCA, ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA,"
                                              " ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, ID_TP_PAGTO, ST_EDI_GERAR_ARQUIVO, DT_EMISSAO,"
                                              " DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_CONTA, NO_DOCUMENTO, NO_DOC_COBRANCA,"
                                              " DS_EDI_INSTRUCOES_COBRANCA) values (1, %1, 902, 901,"
                                              " 901, 2, -2,"
-                                             " 'S', current_date - 1, current_date + 30, 100, 100, %2, 'D%1', '%3',"
+                                             " 'S', current_date - 1, current_date + 30, 100, 100, %2, 'D%1', null,"
                                              " 'Não receber após 30 dias' || ascii_char(13) || ascii_char(10) || 'Juros de 0,10 ao dia')")
                                   .arg(titulo)
-                                  .arg(idConta, QLatin1String(c.nossoNumero))});
+                                  .arg(idConta)});
         shared::mainConnection().IBTransaction.commit();
+        if (firmaImprime) {
+            auto* financeiro = qobject_cast<TfrmMovimentoFinanceiro*>(abre(QStringLiteral("TfrmMovimentoFinanceiro"), "FICHA"));
+            ASSERT_NE(financeiro, nullptr) << avisos().toStdString();
+            financeiro->FiltraMovimentos(QStringLiteral(" where id_financeiro = %1").arg(titulo));
+            QApplication::processEvents();
+            auto* boleto = financeiro->findChild<QPushButton*>(QStringLiteral("btnBoleto"));
+            ASSERT_NE(boleto, nullptr);
+            Script::clearShown();
+            tecla(boleto, Qt::Key_Space);
+            platform::ui::ReportPreview* previa = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* pr = qobject_cast<platform::ui::ReportPreview*>(w); pr && pr->isVisible())
+                    previa = pr;
+            ASSERT_NE(previa, nullptr) << avisos().toStdString();
+            foto((QStringLiteral("boleto-modelo-%1").arg(c.modelo)).toLatin1().constData());
+            delete previa;
+            ativa();
+            tecla(boleto, Qt::Key_Escape);
+            testsupport::liberaFechadas();
+        }
+        const QString nossoNumero =
+            segundaEstacao(QStringLiteral("select coalesce(NO_DOC_COBRANCA, '') from MOV_FINANCEIRO where ID_FINANCEIRO = %1").arg(titulo));
+        EXPECT_EQ(nossoNumero.size(), QString::fromLatin1(c.nossoNumero).size()) << nossoNumero.toStdString();
 
         // The remittance.
         auto* remessa = qobject_cast<TfrmGerarArquivoCobrancaRegistrada*>(abre(QStringLiteral("TfrmGerarArquivoCobrancaRegistrada")));
@@ -301,7 +365,7 @@ TEST_F(CobrancaNovosBancosTela, UmaContaDeCadaModeloRemessaERetornoPeloTeclado)
         {
             QFile f(arquivoRetorno);
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-            for (const QString& l : cnRetorno(c, titulo, hoje.addDays(-1)))
+            for (const QString& l : cnRetorno(c, titulo, nossoNumero, hoje.addDays(-1)))
                 f.write(platform::toLatin1(l) + "\r\n");
         }
         auto* retorno =
