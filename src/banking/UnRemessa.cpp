@@ -2,11 +2,14 @@
 #include "platform/core/SharedFile.h"
 
 #include "banking/UnRemessaBancoBrasil.h"
+#include "banking/UnRemessaBmp.h"
 #include "banking/UnRemessaBradesco.h"
 #include "banking/UnRemessaCaixa240.h"
 #include "banking/UnRemessaCaixa400.h"
+#include "banking/UnRemessaInter.h"
 #include "banking/UnRemessaItau.h"
 #include "banking/UnRemessaSantander240.h"
+#include "banking/UnRemessaSicredi.h"
 #include "banking/UnRemessaSicoob240.h"
 #include "banking/UnRemessaUniprime.h"
 #include "platform/core/Abort.h"
@@ -94,7 +97,9 @@ std::vector<TituloRemessa> selecionaTitulosRemessa(Transaction& tr, int idConta,
         " P.NM_PESQUISA as EMPRESA_PESQUISA, P.NO_CNPJ_CPF as EMPRESA_CNPJ,"
         " P.NM_PESSOA as EMPRESA_NOME,"
         " F.ID_PESSOA, D.NM_PESSOA, D.NM_PESQUISA, D.TP_PESSOA, D.NO_CNPJ_CPF,"
-        " E.NM_LOGRADOURO, E.DS_NUMERO, E.DS_COMPLEMENTO, E.NM_BAIRRO, E.NO_CEP, CI.NM_CIDADE, CI.SG_ESTADO"
+        " E.NM_LOGRADOURO, E.DS_NUMERO, E.DS_COMPLEMENTO, E.NM_BAIRRO, E.NO_CEP, CI.NM_CIDADE, CI.SG_ESTADO,"
+        " EF.NM_LOGRADOURO as EMPRESA_LOGRADOURO, EF.DS_NUMERO as EMPRESA_NUMERO, EF.DS_COMPLEMENTO as EMPRESA_COMPLEMENTO,"
+        " EF.NO_CEP as EMPRESA_CEP, CF.NM_CIDADE as EMPRESA_CIDADE, CF.SG_ESTADO as EMPRESA_UF"
         " from MOV_FINANCEIRO F"
         " join CAD_CONTA CC on CC.ID_CONTA = F.ID_CONTA"
         " left join CAD_PESSOA P on P.ID_PESSOA = F.ID_EMPRESA"
@@ -102,6 +107,9 @@ std::vector<TituloRemessa> selecionaTitulosRemessa(Transaction& tr, int idConta,
         " left join CAD_END_PESSOA E on E.ID_END_PESSOA = (select min(X.ID_END_PESSOA) from CAD_END_PESSOA X"
         "   where X.ID_PESSOA = F.ID_PESSOA and X.ST_COBRANCA = 'S')"
         " left join TAB_CIDADE CI on CI.ID_CIDADE = E.ID_CIDADE"
+        " left join CAD_END_PESSOA EF on EF.ID_END_PESSOA = (select min(X.ID_END_PESSOA) from CAD_END_PESSOA X"
+        "   where X.ID_PESSOA = F.ID_EMPRESA and X.ST_FATURA = 'S')"
+        " left join TAB_CIDADE CF on CF.ID_CIDADE = EF.ID_CIDADE"
         " left join FIX_EDI_INSTRUCOES_COBRANCA I on I.ID_EDI_INSTRUCOES_COBRANCA = F.ID_EDI_INSTRUCOES_COBRANCA_1"
         " left join FIX_EDI_INSTRUCOES_COBRANCA I2 on I2.ID_EDI_INSTRUCOES_COBRANCA = F.ID_EDI_INSTRUCOES_COBRANCA_2"
         " where F.ID_CONTA = :conta and F.NO_EDI_ARQUIVO_COB is null and F.ID_TP_PAGTO = -2"
@@ -159,6 +167,12 @@ std::vector<TituloRemessa> selecionaTitulosRemessa(Transaction& tr, int idConta,
         t.cep = rmTexto(r, "NO_CEP");
         t.cidade = rmTexto(r, "NM_CIDADE");
         t.uf = rmTexto(r, "SG_ESTADO");
+        t.empresaLogradouro = rmTexto(r, "EMPRESA_LOGRADOURO");
+        t.empresaNumero = rmTexto(r, "EMPRESA_NUMERO");
+        t.empresaComplemento = rmTexto(r, "EMPRESA_COMPLEMENTO");
+        t.empresaCep = rmTexto(r, "EMPRESA_CEP");
+        t.empresaCidade = rmTexto(r, "EMPRESA_CIDADE");
+        t.empresaUf = rmTexto(r, "EMPRESA_UF");
         titulos.push_back(std::move(t));
     }
     return titulos;
@@ -169,7 +183,7 @@ ContaRemessa carregaContaRemessa(Transaction& tr, int idConta)
     Rows r = platform::db::open(
         tr,
         QStringLiteral("select C.*, P.NM_PESSOA as NM_TITULAR, P.NO_CNPJ_CPF as CNPJ_TITULAR, P.TP_PESSOA as TP_TITULAR,"
-                       " P.NM_PESQUISA as PESQUISA_TITULAR,"
+                       " P.NM_PESQUISA as PESQUISA_TITULAR, P.CD_PESSOA as CODIGO_TITULAR,"
                        " M.DS_MODELO_COB_BANCO"
                        " from CAD_CONTA C"
                        " left join CAD_PESSOA P on P.ID_PESSOA = C.ID_TITULAR"
@@ -203,6 +217,7 @@ ContaRemessa carregaContaRemessa(Transaction& tr, int idConta)
     c.instrucaoCob = rmTexto(r, "DS_INSTRUCAO_COB");
     c.transmissao = rmTexto(r, "CD_TRANSMISSAO");
     c.pesquisaTitular = rmTexto(r, "PESQUISA_TITULAR");
+    c.codigoTitular = rmTexto(r, "CODIGO_TITULAR").trimmed();
     c.poJuros = r["PO_JUROS"].isNull() ? Decimal() : r["PO_JUROS"].asDecimal();
     c.poMulta = r["PO_MULTA"].isNull() ? Decimal() : r["PO_MULTA"].asDecimal();
     c.pasta = rmTexto(r, "DS_DIRETORIO_ENVIO").trimmed();
@@ -356,7 +371,12 @@ QString gravaRemessa(const ContaRemessa& conta, int noArquivo, const ArquivoReme
 {
     const QString pasta = platform::nativePath(conta.pasta);
     const QString destino = platform::joinPath(pasta, arquivo.nome);
-    const QString nomeLog = QFileInfo(arquivo.nome).completeBaseName() + QStringLiteral(".LOG");
+    const QString nomeLog =
+        arquivo.nomeLog.isEmpty() ? QFileInfo(arquivo.nome).completeBaseName() + QStringLiteral(".LOG") : arquivo.nomeLog;
+    if (arquivo.preservaExistente && QFileInfo::exists(destino))
+        platform::ui::refuse(QStringLiteral("O arquivo de remessa não foi gerado: já existe na pasta o arquivo %1, que esta remessa "
+                                            "substituiria. Envie-o ao banco e mova-o da pasta antes de gerar a próxima remessa.")
+                                 .arg(destino));
     const QString finalLog = platform::joinPath(pasta, nomeLog);
     const QString temp = destino + QStringLiteral(".tmp");
     const QString tempLog = finalLog + QStringLiteral(".tmp");
@@ -431,12 +451,16 @@ EscritorRemessa escritorRemessa(int modelo)
              return remessaBancoBrasil400Tipo1(c, t, cab);
          }},
         {4, remessaBradesco400},
+        {8, remessaSicredi240},
         {9, remessaItau400},
         {12, remessaSantander240},
         {13, remessaCaixa400},
         {15, remessaCaixa240},
+        {16, remessaSicredi400},
         {17, remessaSicoob240},
         {18, remessaAilos240},
+        {19, remessaBmp400},
+        {20, remessaInter400},
         {21, remessaUniprime400},
     };
     const auto it = escritores.find(modelo);
@@ -508,19 +532,23 @@ QString geraRemessa(const PedidoRemessa& pedido, const AcoesRemessa& acoes)
                               "Remessa. Crie esta pasta se for necessário.")
                    .arg(conta.pasta));
 
+    int enviadasHoje = 0;
     if (conta.modelo == 8 || conta.modelo == 16) {
         Transaction leitura(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-        if (!remessaDoDiaPermitida(remessasDoDia(leitura, conta.idConta, pedido.hoje)))
+        enviadasHoje = remessasDoDia(leitura, conta.idConta, pedido.hoje);
+        if (!remessaDoDiaPermitida(enviadasHoje))
             refuse(QStringLiteral("O Banco Sicredi não permite mais de 10 remessas por dia"));
     }
     const auto escritor = escritorRemessa(conta.modelo);
     if (!escritor)
         refuse(QStringLiteral("Não existe modelo de remessa para este modelo de cobrança"));
 
-    const CabecalhoRemessa cab{pedido.empresa, pedido.conta, pedido.dtFimTexto, conta.dsModelo, noArquivo, pedido.hoje, pedido.agora};
+    const CabecalhoRemessa cab{pedido.empresa, pedido.conta, pedido.dtFimTexto, conta.dsModelo, noArquivo,
+                               pedido.hoje, pedido.agora, enviadasHoje};
     const ArquivoRemessa arquivo = escritor(conta, titulos, cab);
     const QString caminho = gravaRemessa(conta, noArquivo, arquivo, pedido.hoje);
-    const QString caminhoLog = platform::joinPath(pasta, QFileInfo(arquivo.nome).completeBaseName() + QStringLiteral(".LOG"));
+    const QString caminhoLog = platform::joinPath(
+        pasta, arquivo.nomeLog.isEmpty() ? QFileInfo(arquivo.nome).completeBaseName() + QStringLiteral(".LOG") : arquivo.nomeLog);
 
     const QString nomeMostrado = platform::joinPath(conta.pasta, arquivo.nome);
     const QString texto = arquivo.lidos == static_cast<int>(arquivo.aceitos.size())

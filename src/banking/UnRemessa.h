@@ -41,6 +41,7 @@ struct ContaRemessa {
     QString instrucaoCob;   // the account's collection instruction text
     QString transmissao;    // the bank's transmission code
     QString pesquisaTitular;  // the holder's short name
+    QString codigoTitular;    // the holder's person code
     platform::Decimal poJuros, poMulta;
     QString pasta;
     std::optional<int> proxRemessa;
@@ -71,6 +72,8 @@ struct TituloRemessa {
     int idDevedor = 0;
     QString devedorNome, devedorPesquisa, devedorTipo, devedorCnpj;
     QString logradouro, numero, complemento, bairro, cep, cidade, uf;
+    // The billing address of the title's company (the drawer of some layouts).
+    QString empresaLogradouro, empresaNumero, empresaComplemento, empresaCep, empresaCidade, empresaUf;
 };
 
 // What the log header shows of the run (the texts the screen displays).
@@ -82,11 +85,14 @@ struct CabecalhoRemessa {
     int noArquivo = 0;
     QDate hoje;
     QTime agora = QTime();  // the time some layouts write in their header
+    int remessasDoDia = 0;  // other files of the account sent today (bank 748 numbers them)
 };
 
 // What a writer hands back: the records, the log, the titles it accepted.
 struct ArquivoRemessa {
     QString nome;  // without folder
+    QString nomeLog;  // the log's name; the file's base name and ".LOG" when empty
+    bool preservaExistente = false;  // a file of that name already in the folder refuses the run
     QStringList registros;
     QStringList log;
     std::vector<int> aceitos;

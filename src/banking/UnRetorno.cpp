@@ -2,11 +2,14 @@
 #include "platform/core/SharedFile.h"
 
 #include "banking/UnRetornoBancoBrasil.h"
+#include "banking/UnRetornoBmp.h"
 #include "banking/UnRetornoBradesco.h"
 #include "banking/UnRetornoCaixa240.h"
 #include "banking/UnRetornoCaixa400.h"
+#include "banking/UnRetornoInter.h"
 #include "banking/UnRetornoItau.h"
 #include "banking/UnRetornoSantander240.h"
+#include "banking/UnRetornoSicredi.h"
 #include "banking/UnRetornoUniprime.h"
 #include "finance/UnBaixaAgrupados.h"
 #include "platform/core/Abort.h"
@@ -510,10 +513,14 @@ const std::map<int, LeitorRetorno>& rtLeitores()
         {1, {QStringLiteral("001"), retornoBancoBrasil400Tipo7}},
         {2, {QStringLiteral("001"), retornoBancoBrasil400Tipo1}},
         {4, {QStringLiteral("237"), retornoBradesco400}},
+        {8, {QStringLiteral("748"), retornoSicredi240, 240}},
         {9, {QStringLiteral("341"), retornoItau400}},
         {12, {QStringLiteral("033"), retornoSantander240, 240}},
         {13, {QStringLiteral("104"), retornoCaixa400}},
         {15, {QStringLiteral("104"), retornoCaixa240, 240}},
+        {16, {QStringLiteral("748"), retornoSicredi400}},
+        {19, {QStringLiteral("274"), retornoBmp400}},
+        {20, {QStringLiteral("077"), retornoInter400}},
         {21, {QStringLiteral("099"), retornoUniprime400}},
     };
     return leitores;

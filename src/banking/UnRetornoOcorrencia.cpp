@@ -10,7 +10,7 @@ void trataOcorrencia(ExecucaoRetorno& e, const LinhaRetorno& l, TituloRetorno& t
 {
     const auto o = e.ocorrencias.find(codigoOcorrencia(l.comando));
     const QString categoria = o == e.ocorrencias.end() ? QString() : o->second.categoria;
-    t.cdRetorno = l.comando + QLatin1Char('-') + l.complemento;
+    t.cdRetorno = regras.codigoSemComplemento ? l.comando : l.comando + QLatin1Char('-') + l.complemento;
     QString motivo;
     if (categoria != QLatin1String("A") && categoria != QLatin1String("B") && categoria != QLatin1String("E")) {
         // Only the return code is recorded.

@@ -17,6 +17,9 @@ struct RegrasOcorrencia {
     bool gravaDesconhecida = false;
     // The code named in the unknown code's message.
     QString codigoDesconhecido;
+    // Whether the return code stored is the occurrence code alone (else the
+    // code, "-" and the line's complement).
+    bool codigoSemComplemento = false;
     // Whether a line without a return date is refused; when not, the title
     // keeps the return date it had.
     bool exigeGeracao = true;

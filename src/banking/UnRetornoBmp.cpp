@@ -1,0 +1,84 @@
+#include "banking/UnRetornoBmp.h"
+
+#include "banking/UnRetornoOcorrencia.h"
+#include "banking/UnRetornoSicredi.h"
+#include "platform/db/Sql.h"
+#include "shared/MainConnection.h"
+#include "shared/UnCampoFixo.h"
+
+using platform::db::Transaction;
+
+namespace banking {
+
+QString verificaCabecalhoBmp(const QString& linha, const QString& conta)
+{
+    if (linha.size() != 400)
+        return QStringLiteral("Este arquivo está fora do padrão esperado");
+    if (linha.mid(0, 2) != QLatin1String("02"))
+        return QStringLiteral("Este arquivo não é de retorno de cobrança do Grafeno");
+    if (linha.mid(9, 2) != QLatin1String("01"))
+        return QStringLiteral("Este arquivo não é de serviço de cobrança do Grafeno");
+    if (linha.mid(76, 3) != QLatin1String("274"))
+        return QStringLiteral("Este arquivo não é do Grafeno");
+    if (linha.mid(26, 20).trimmed() != CompletaZerosEsquerda(conta, 20))
+        return QStringLiteral("Este arquivo de retorno não é da conta informada");
+    return {};
+}
+
+LinhaRetorno leDetalheBmp400(const QString& linha)
+{
+    LeitorPosicoes p(linha);
+    LinhaRetorno l;
+    l.idFinanceiro = idFinanceiroDaLinha(p.texto(38, 25));
+    l.nossoNumero = p.texto(71, 11) + QLatin1Char('-') + p.texto(82, 1);
+    l.comando = p.texto(109, 2);
+    l.dataGeracao = p.texto(111, 6);
+    l.dataLiquidacao = l.dataGeracao;
+    l.geracao = p.data(111, QStringLiteral("data da ocorrência"));
+    l.liquidacao = l.geracao;
+    l.numeroDocumento = p.texto(117, 10);
+    l.dataVencto = p.texto(147, 6);
+    l.valorOriginal = p.valor(153, 11, QStringLiteral("valor do título"));
+    l.abatimento = p.valor(228, 11, QStringLiteral("abatimento"));
+    l.desconto = p.valor(241, 11, QStringLiteral("desconto"));
+    l.complemento = p.texto(241, 17);
+    l.valorRecebido = p.valor(254, 11, QStringLiteral("valor pago"));
+    l.valorJuros = p.valor(267, 11, QStringLiteral("juros"));
+    if (codigoOcorrencia(l.comando) < 0 && p.falha().isEmpty())
+        l.falha = QStringLiteral("código de ocorrência \"%1\" não é um número").arg(l.comando);
+    if (l.falha.isEmpty())
+        l.falha = p.falha();
+    return l;
+}
+
+void retornoBmp400(ExecucaoRetorno& e, const QStringList& linhas)
+{
+    e.ids.clear();
+    QString conta;
+    {
+        Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+        conta = platform::db::scalarOr<QString>(tr, QStringLiteral("select CD_CONTA from CAD_CONTA where ID_CONTA = :c"),
+                                                {{QStringLiteral("c"), e.pedido.idConta}}, QString())
+                    .trimmed();
+    }
+    if (const QString m = verificaCabecalhoBmp(linhas.value(0), conta); !m.isEmpty())
+        throw CabecalhoRecusado(m.toStdString());
+    e.log << cabecalhoLogRetorno(e.pedido.conta, e.pedido.arquivo, e.pedido.hoje);
+    percorreDetalhes400(e, linhas, leDetalheBmp400, [&](LinhaRetorno& l, const QString&) {
+        int encontrados = 0;
+        std::optional<TituloRetorno> t = tituloPorNossoNumero(e.pedido.idConta, l.nossoNumero, encontrados);
+        if (!t) {
+            e.registra(l, {}, QStringLiteral("ERRO"),
+                       encontrados == 0 ? QStringLiteral("Título não encontrado") : QStringLiteral("Diversos títulos encontrados"));
+            return;
+        }
+        RegrasOcorrencia regras;
+        regras.dataBaixa = l.liquidacao;
+        regras.gravaDesconhecida = true;
+        regras.codigoDesconhecido = l.comando;
+        regras.codigoSemComplemento = true;
+        trataOcorrencia(e, l, *t, regras);
+    });
+}
+
+}  // namespace banking

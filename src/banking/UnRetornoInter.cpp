@@ -1,0 +1,95 @@
+#include "banking/UnRetornoInter.h"
+
+#include "banking/UnRetornoOcorrencia.h"
+#include "platform/db/Sql.h"
+#include "shared/MainConnection.h"
+
+using platform::Decimal;
+using platform::db::Transaction;
+
+namespace banking {
+
+QString verificaCabecalhoInter(const QString& linha)
+{
+    if (linha.size() != 400)
+        return QStringLiteral("Este arquivo está fora do padrão esperado");
+    if (linha.mid(0, 2) != QLatin1String("02"))
+        return QStringLiteral("Este arquivo não é de retorno de cobrança do Inter");
+    if (linha.mid(9, 2) != QLatin1String("01"))
+        return QStringLiteral("Este arquivo não é de serviço de cobrança do Inter");
+    if (linha.mid(76, 3) != QLatin1String("077"))
+        return QStringLiteral("Este arquivo não é do Inter");
+    return {};
+}
+
+LinhaRetorno leDetalheInter400(const QString& linha)
+{
+    LeitorPosicoes p(linha);
+    LinhaRetorno l;
+    l.numeroDocumento = p.texto(38, 10);
+    l.nossoNumero = p.texto(71, 11);
+    l.comando = p.texto(90, 2);
+    l.dataGeracao = p.texto(92, 6);
+    l.geracao = p.data(92, QStringLiteral("data da ocorrência"));
+    l.idFinanceiro = idFinanceiroDaLinha(p.texto(98, 10));
+    l.dataVencto = p.texto(119, 6);
+    l.valorOriginal = p.valor(125, 11, QStringLiteral("valor do título"));
+    l.valorRecebido = p.valor(160, 11, QStringLiteral("valor pago"));
+    l.dataLiquidacao = p.texto(173, 6);
+    l.liquidacao = p.data(173, QStringLiteral("data do crédito"));
+    l.complemento = p.texto(241, 17);
+    if (codigoOcorrencia(l.comando) < 0 && p.falha().isEmpty())
+        l.falha = QStringLiteral("código de ocorrência \"%1\" não é um número").arg(l.comando);
+    if (l.falha.isEmpty())
+        l.falha = p.falha();
+    return l;
+}
+
+void liquidacaoInter(TituloRetorno& t, const LinhaRetorno& l)
+{
+    const Decimal pago = l.valorRecebido.rounded(2);
+    if (pago > t.vlBaixa)
+        t.outrosAcrescimos += pago - t.vlBaixa;
+    else if (pago < t.vlBaixa)
+        t.outrasReducoes += t.vlBaixa - pago;
+    t.vlBaixa = pago;
+}
+
+void retornoInter400(ExecucaoRetorno& e, const QStringList& linhas)
+{
+    e.ids.clear();
+    // An empty file has no header to check: its log is the heading alone.
+    if (!linhas.isEmpty())
+        if (const QString m = verificaCabecalhoInter(linhas.first()); !m.isEmpty())
+            throw CabecalhoRecusado(m.toStdString());
+    e.log << cabecalhoLogRetorno(e.pedido.conta, e.pedido.arquivo, e.pedido.hoje);
+    percorreDetalhes400(e, linhas, leDetalheInter400, [&](LinhaRetorno& l, const QString& linha) {
+        std::optional<TituloRetorno> t;
+        {
+            Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+            if (platform::db::exists(tr,
+                                     QStringLiteral("select 1 from MOV_FINANCEIRO where ID_FINANCEIRO = :id and ID_CONTA + 0 = :conta"
+                                                    " and ID_TP_MOV_FINANC in (2, 8)"),
+                                     {{QStringLiteral("id"), l.idFinanceiro.toInt()}, {QStringLiteral("conta"), e.pedido.idConta}}))
+                t = carregaTituloRetorno(tr, l.idFinanceiro.toInt());
+        }
+        if (!t) {
+            e.registra(l, {}, QStringLiteral("ERRO"), QStringLiteral("Título não encontrado"));
+            return;
+        }
+        // The bank's nosso número goes with every occurrence the system knows.
+        const auto o = e.ocorrencias.find(codigoOcorrencia(l.comando));
+        const QString categoria = o == e.ocorrencias.end() ? QString() : o->second.categoria;
+        if (categoria == QLatin1String("A") || categoria == QLatin1String("B") || categoria == QLatin1String("E"))
+            t->novoDocCobranca = linha.mid(107, 11).trimmed();
+        RegrasOcorrencia regras;
+        regras.dataBaixa = l.liquidacao;
+        regras.gravaDesconhecida = true;
+        regras.codigoDesconhecido = linha.mid(89, 2);
+        regras.exigeGeracao = false;
+        regras.liquidacao = liquidacaoInter;
+        trataOcorrencia(e, l, *t, regras);
+    });
+}
+
+}  // namespace banking
