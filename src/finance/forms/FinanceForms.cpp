@@ -9,6 +9,7 @@
 #include "finance/forms/UnJanelasCredito.h"
 #include "finance/forms/UnMovimentoContas.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
+#include "finance/forms/UnSelecionarFormaPagto.h"
 #include "finance/forms/UnSituacaoCreditoTelas.h"
 #include "platform/ui/Messages.h"
 
@@ -75,6 +76,7 @@ void installFinanceForms()
     static JanelasCreditoForms janelas;
     finance::setJanelasCredito(&janelas);
     installMovimentoFinanceiro();
+    installSelecionarFormaPagto();
     installCadastroMotivoFinanceiro();
     installCadastroContasCorrentes();
     installMovimentoContas();
