@@ -135,10 +135,11 @@ QString juncoes(const FiltrosGestaoFinanceira& f, bool grupoCredor)
 {
     // A condition on the person's group rejects rows without one: the
     // inner join lets the engine start from the group's people.
-    QString j = QStringLiteral(" from mov_financeiro left join cad_Conta on (cad_Conta.id_conta = mov_financeiro.id_conta)");
+    QString j = QStringLiteral(" from mov_financeiro");
     j += grupoCredor ? QStringLiteral(" inner join") : QStringLiteral(" left join");
     j += QStringLiteral(
         " cad_pessoa on (cad_pessoa.id_Pessoa = mov_financeiro.id_Pessoa)"
+        " left join cad_Conta on (cad_Conta.id_conta = mov_financeiro.id_conta)"
         " left join tab_motivo_financ on (tab_motivo_financ.id_motivo_financ = mov_financeiro.id_motivo_financ)"
         " left join tab_centro_custo on (tab_centro_custo.id_centro_custo = mov_financeiro.id_centro_custo)"
         " left join fix_tp_pagto on (fix_tp_pagto.id_tp_pagto = mov_financeiro.id_tp_pagto)"
