@@ -146,14 +146,14 @@ QLineEdit* gfValor(const char* nome)
 }
 
 // A read-only number box of the summaries.
-QLineEdit* gfMostrador(const char* nome)
+QLineEdit* gfMostrador(const char* nome, const char* amostra = "999.999,99 (-)")
 {
     auto* e = gfEdit(nome);
     e->setReadOnly(true);
     e->setFocusPolicy(Qt::NoFocus);
     e->setAlignment(Qt::AlignRight);
-    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("9.999.999,99 (-)")) + 12);
-    e->setMaximumWidth(e->minimumWidth() + 20);
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QLatin1String(amostra)) + 12);
+    e->setMaximumWidth(e->minimumWidth() + 16);
     return e;
 }
 
@@ -162,8 +162,8 @@ QLineEdit* gfData(const char* nome)
     auto* e = new QLineEdit;
     e->setObjectName(QLatin1String(nome));
     e->setInputMask(QStringLiteral("99/99/9999"));
-    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00/00/00000")) + 16);
-    e->setMaximumWidth(e->minimumWidth() + 10);
+    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 14);
+    e->setMaximumWidth(e->minimumWidth() + 6);
     return e;
 }
 
@@ -316,6 +316,7 @@ TfrmSelecionarFormaPagto::TfrmSelecionarFormaPagto(QWidget* parent) : TfrmFormPa
     finance::PreparaResultadoGestao(mt);
 
     auto* coluna = new QVBoxLayout(this);
+    coluna->setContentsMargins(4, 4, 4, 4);
     pc = new QTabWidget;
     pc->setObjectName(QStringLiteral("pc"));
     // The selected tab stands out.
@@ -324,6 +325,7 @@ TfrmSelecionarFormaPagto::TfrmSelecionarFormaPagto(QWidget* parent) : TfrmFormPa
     auto* pesquisa = new QWidget;
     pesquisa->setObjectName(QStringLiteral("TabSheet1"));
     auto* lp = new QVBoxLayout(pesquisa);
+    lp->setContentsMargins(4, 4, 4, 4);
     pc2 = new QTabWidget;
     pc2->setObjectName(QStringLiteral("pc2"));
     pc2->setStyleSheet(estiloAbas);
@@ -416,7 +418,9 @@ QWidget* TfrmSelecionarFormaPagto::montaPeriodo(int selector, const QString& tit
     connect(cancela, &QToolButton::clicked, this, [this, selector] { ApagaPeriodo(selector); });
     auto* rotulo = new QLabel(titulo);
     rotulo->setBuddy(inicial);
-    rotulo->setMinimumWidth(rotulo->fontMetrics().horizontalAdvance(QStringLiteral("Situação alterada")) + 8);
+    // The four periods of the basic search stand in one column.
+    if (selector <= 4)
+        rotulo->setMinimumWidth(rotulo->fontMetrics().horizontalAdvance(QStringLiteral("Vencimento")) + 8);
     l->addWidget(rotulo);
     l->addWidget(inicial);
     l->addWidget(new QLabel(QStringLiteral("a")));
@@ -605,6 +609,7 @@ QWidget* TfrmSelecionarFormaPagto::montaAvancada()
 {
     auto* pagina = new QWidget;
     auto* g = new QGridLayout(pagina);
+    g->setContentsMargins(4, 4, 4, 4);
 
     auto* tipo = new QGroupBox(QStringLiteral("Tipo de Movimento Financeiro"));
     auto* ft = new QVBoxLayout(tipo);
@@ -713,7 +718,9 @@ QWidget* TfrmSelecionarFormaPagto::montaAvancada()
     fl->addStretch();
     g->addWidget(limite, 2, 2);
     g->setRowStretch(3, 1);
-    g->setColumnStretch(3, 1);
+    // The inclusion options are long: their column takes them whole.
+    for (QCheckBox* c : {ckbMovimentosConfirmar, ckbSemMovimento, ckbMovimentoAntecipado})
+        c->setMinimumWidth(c->sizeHint().width());
     return pagina;
 }
 
@@ -789,11 +796,11 @@ QWidget* TfrmSelecionarFormaPagto::montaResultado()
     // "Resumo da Marcação"
     auto* marcacao = new QGroupBox(QStringLiteral("Resumo da Marcação"));
     auto* gm = new QGridLayout(marcacao);
-    CurrencyEdit1 = gfMostrador("CurrencyEdit1");
+    CurrencyEdit1 = gfMostrador("CurrencyEdit1", "999.999");
     ceValorTotalDocumentosMarcados = gfMostrador("ceValorTotalDocumentosMarcados");
-    CurrencyEdit3 = gfMostrador("CurrencyEdit3");
+    CurrencyEdit3 = gfMostrador("CurrencyEdit3", "999.999");
     CurrencyEdit4 = gfMostrador("CurrencyEdit4");
-    CurrencyEdit5 = gfMostrador("CurrencyEdit5");
+    CurrencyEdit5 = gfMostrador("CurrencyEdit5", "999.999");
     CurrencyEdit6 = gfMostrador("CurrencyEdit6");
     gm->addWidget(new QLabel(QStringLiteral("Qtd.")), 0, 1);
     gm->addWidget(new QLabel(QStringLiteral("Valor")), 0, 2);
@@ -813,9 +820,9 @@ QWidget* TfrmSelecionarFormaPagto::montaResultado()
     ceQtdeObjetivo = gfEdit("ceQtdeObjetivo", 9, true);
     ceQtdeObjetivo->setAlignment(Qt::AlignRight);
     ceValorObjetivo = gfValor("ceValorObjetivo");
-    ceQtdeFalta = gfMostrador("ceQtdeFalta");
+    ceQtdeFalta = gfMostrador("ceQtdeFalta", "999.999");
     ceValorFalta = gfMostrador("ceValorFalta");
-    ceQtdeSobra = gfMostrador("ceQtdeSobra");
+    ceQtdeSobra = gfMostrador("ceQtdeSobra", "999.999");
     ceValorSobra = gfMostrador("ceValorSobra");
     ceQtdeObjetivo->setMaximumWidth(ceQtdeFalta->maximumWidth());
     ceQtdeObjetivo->installEventFilter(this);
