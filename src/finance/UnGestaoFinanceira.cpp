@@ -131,21 +131,31 @@ const char* const kColunas =
     " iif(mov_financeiro.ds_doc_pagar_receber is not null, 'Sim', '') as AP,"
     " iif(mov_financeiro.ds_doc_pago_recebido is not null, 'Ok', '') as PG";
 
-QString juncoes(const FiltrosGestaoFinanceira& f, bool grupoCredor)
+// The joins of the statement. The count takes only those its conditions
+// name: each join is on a key, so the others change no count.
+QString juncoes(const FiltrosGestaoFinanceira& f, bool grupoCredor, const QString& condicoes = QString())
 {
+    const bool tudo = condicoes.isNull();
+    auto usa = [&](const char* tabela) { return tudo || condicoes.contains(QLatin1String(tabela), Qt::CaseInsensitive); };
     // A condition on the person's group rejects rows without one: the
     // inner join lets the engine start from the group's people.
     QString j = QStringLiteral(" from mov_financeiro");
-    j += grupoCredor ? QStringLiteral(" inner join") : QStringLiteral(" left join");
-    j += QStringLiteral(
-        " cad_pessoa on (cad_pessoa.id_Pessoa = mov_financeiro.id_Pessoa)"
-        " left join cad_Conta on (cad_Conta.id_conta = mov_financeiro.id_conta)"
-        " left join tab_motivo_financ on (tab_motivo_financ.id_motivo_financ = mov_financeiro.id_motivo_financ)"
-        " left join tab_centro_custo on (tab_centro_custo.id_centro_custo = mov_financeiro.id_centro_custo)"
-        " left join fix_tp_pagto on (fix_tp_pagto.id_tp_pagto = mov_financeiro.id_tp_pagto)"
-        " left join fix_tp_mov_financ on (fix_tp_mov_financ.id_tp_mov_financ = mov_financeiro.id_tp_mov_financ)"
-        " left join tab_grupo_motivo tgm on (tgm.id_grupo_motivo = tab_motivo_financ.id_grupo_motivo)"
-        " left join tab_opcao_tabela tgc on (tgc.id_opcao_tabela = tab_motivo_financ.id_gr_contabil)");
+    if (grupoCredor || usa("cad_pessoa."))
+        j += (grupoCredor ? QStringLiteral(" inner join") : QStringLiteral(" left join"))
+             + QStringLiteral(" cad_pessoa on (cad_pessoa.id_Pessoa = mov_financeiro.id_Pessoa)");
+    if (usa("cad_conta.") || f.retornoErro)
+        j += QStringLiteral(" left join cad_Conta on (cad_Conta.id_conta = mov_financeiro.id_conta)");
+    if (usa("tab_motivo_financ."))
+        j += QStringLiteral(" left join tab_motivo_financ on (tab_motivo_financ.id_motivo_financ = mov_financeiro.id_motivo_financ)");
+    if (usa("tab_centro_custo."))
+        j += QStringLiteral(" left join tab_centro_custo on (tab_centro_custo.id_centro_custo = mov_financeiro.id_centro_custo)");
+    if (usa("fix_tp_pagto."))
+        j += QStringLiteral(" left join fix_tp_pagto on (fix_tp_pagto.id_tp_pagto = mov_financeiro.id_tp_pagto)");
+    if (tudo)
+        j += QStringLiteral(
+            " left join fix_tp_mov_financ on (fix_tp_mov_financ.id_tp_mov_financ = mov_financeiro.id_tp_mov_financ)"
+            " left join tab_grupo_motivo tgm on (tgm.id_grupo_motivo = tab_motivo_financ.id_grupo_motivo)"
+            " left join tab_opcao_tabela tgc on (tgc.id_opcao_tabela = tab_motivo_financ.id_gr_contabil)");
     if (f.retornoErro)
         j += QStringLiteral(
             " left join FIX_EDI_OCORRENCIAS_COBRANCA foc on (foc.CD_EDI_OCORRENCIA_COBRANCA ="
@@ -416,7 +426,7 @@ SqlGestao MontaFiltroPesquisa(const FiltrosGestaoFinanceira& f, const AcessoGest
     s.select = inicio + QLatin1String(kColunas) + de + m.texto;
     if (f.ordenacao >= 0 && f.ordenacao < int(std::size(kOrdens)))
         s.select += QLatin1String(kOrdens[f.ordenacao]);
-    s.contagem = QStringLiteral(" select count(*) as qtde") + de + m.texto;
+    s.contagem = QStringLiteral(" select count(*) as qtde") + juncoes(f, porGrupo, m.texto) + m.texto;
     s.params = std::move(m.params);
     return s;
 }
