@@ -13,25 +13,25 @@ using platform::Decimal;
 namespace {
 
 // Windows-1252's characters at 0x80..0x9F; the other bytes are Latin-1.
-const char16_t kCp1252[32] = {
+const char16_t kOfxCp1252[32] = {
     0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
     0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178,
 };
 
-QString deCp1252(const QByteArray& bytes)
+QString ofxDeCp1252(const QByteArray& bytes)
 {
     QString s;
     s.reserve(bytes.size());
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        s.append(b >= 0x80 && b < 0xA0 ? QChar(kCp1252[b - 0x80]) : QChar(char16_t(b)));
+        s.append(b >= 0x80 && b < 0xA0 ? QChar(kOfxCp1252[b - 0x80]) : QChar(char16_t(b)));
     }
     return s;
 }
 
 // The elements and aggregates the reader takes; a line holding one of them
 // and another opening tag cannot be read.
-bool marcaLida(const QString& tag)
+bool ofxMarcaLida(const QString& tag)
 {
     static const QStringList marcas = {
         QStringLiteral("STMTTRN"), QStringLiteral("TRNTYPE"), QStringLiteral("DTPOSTED"), QStringLiteral("TRNAMT"),
@@ -42,7 +42,7 @@ bool marcaLida(const QString& tag)
     return marcas.contains(tag);
 }
 
-[[noreturn]] void recusa(int linha, const QString& texto)
+[[noreturn]] void ofxRecusa(int linha, const QString& texto)
 {
     platform::ui::refuse(QStringLiteral("Linha %1 do arquivo OFX: %2").arg(linha).arg(texto));
 }
@@ -107,7 +107,7 @@ bool LeitorOFX::Process(QIODevice& origem)
         if (!bloco)
             return;
         if (!temValor)
-            recusa(item.linha, QStringLiteral("o lançamento não traz o valor (TRNAMT)."));
+            ofxRecusa(item.linha, QStringLiteral("o lançamento não traz o valor (TRNAMT)."));
         soma += item.Value;
         itens_.push_back(item);
         bloco = false;
@@ -120,14 +120,14 @@ bool LeitorOFX::Process(QIODevice& origem)
         if (lidos > kTamanhoMaximoArquivo)
             platform::ui::refuse(QStringLiteral("O arquivo OFX tem mais de %1 MB e não será lido.").arg(kTamanhoMaximoArquivo / (1024 * 1024)));
         if (bytes.size() > kTamanhoMaximoLinha && !bytes.endsWith('\n'))
-            recusa(n, QStringLiteral("a linha tem mais de %1 caracteres.").arg(kTamanhoMaximoLinha));
+            ofxRecusa(n, QStringLiteral("a linha tem mais de %1 caracteres.").arg(kTamanhoMaximoLinha));
         if (n == 1 && bytes.startsWith("\xEF\xBB\xBF")) {
             utf8 = true;
             bytes.remove(0, 3);
         }
         while (bytes.endsWith('\n') || bytes.endsWith('\r'))
             bytes.chop(1);
-        const QString linha = utf8 ? QString::fromUtf8(bytes) : deCp1252(bytes);
+        const QString linha = utf8 ? QString::fromUtf8(bytes) : ofxDeCp1252(bytes);
         const QString maiusculas = linha.toUpper();
         if (!ofx) {
             if (!maiusculas.contains(QStringLiteral("<OFX>")))
@@ -157,8 +157,8 @@ bool LeitorOFX::Process(QIODevice& origem)
         }
         if (tags.size() > 1) {
             for (const QString& tag : std::as_const(tags))
-                if (marcaLida(tag))
-                    recusa(n, QStringLiteral("a marca <%1> divide a linha com outras; cada marca deve estar em uma linha.").arg(tag));
+                if (ofxMarcaLida(tag))
+                    ofxRecusa(n, QStringLiteral("a marca <%1> divide a linha com outras; cada marca deve estar em uma linha.").arg(tag));
             continue;
         }
         const QString tag = tags.first();
@@ -178,12 +178,12 @@ bool LeitorOFX::Process(QIODevice& origem)
                 const QString d = valor.trimmed();
                 const QDate data(d.left(4).toInt(), d.mid(4, 2).toInt(), d.mid(6, 2).toInt());
                 if (!data.isValid())
-                    recusa(n, QStringLiteral("a data do lançamento \"%1\" não é uma data.").arg(d));
+                    ofxRecusa(n, QStringLiteral("a data do lançamento \"%1\" não é uma data.").arg(d));
                 item.MovDate = data;
             } else if (tag == QLatin1String("TRNAMT")) {
                 const auto v = ValorOFX(valor);
                 if (!v)
-                    recusa(n, QStringLiteral("o valor \"%1\" não é um número.").arg(valor.trimmed()));
+                    ofxRecusa(n, QStringLiteral("o valor \"%1\" não é um número.").arg(valor.trimmed()));
                 item.Value = *v;
                 temValor = true;
             } else if (tag == QLatin1String("FITID")) {
@@ -191,7 +191,8 @@ bool LeitorOFX::Process(QIODevice& origem)
             } else if (tag == QLatin1String("CHKNUM")) {
                 item.Document = valor.trimmed();
             } else if (tag == QLatin1String("MEMO")) {
-                item.Desc = valor.trimmed();
+                // Leading blanks of the history count for the rules.
+                item.Desc = valor;
             }
             continue;
         }
@@ -207,14 +208,14 @@ bool LeitorOFX::Process(QIODevice& origem)
         } else if (tag == QLatin1String("LEDGER")) {
             const auto v = ValorOFX(valor);
             if (!v)
-                recusa(n, QStringLiteral("o saldo \"%1\" não é um número.").arg(valor.trimmed()));
+                ofxRecusa(n, QStringLiteral("o saldo \"%1\" não é um número.").arg(valor.trimmed()));
             ledger = *v;
         } else if (tag == QLatin1String("LEDGERBAL")) {
             dentroLedgerBal = true;
         } else if (tag == QLatin1String("BALAMT") && dentroLedgerBal) {
             const auto v = ValorOFX(valor);
             if (!v)
-                recusa(n, QStringLiteral("o saldo \"%1\" não é um número.").arg(valor.trimmed()));
+                ofxRecusa(n, QStringLiteral("o saldo \"%1\" não é um número.").arg(valor.trimmed()));
             saldoLedgerBal = *v;
         } else if (tag == QLatin1String("DTSTART")) {
             DtStart = valor.trimmed();
@@ -225,9 +226,9 @@ bool LeitorOFX::Process(QIODevice& origem)
     if (!ofx)
         return false;
     if (bloco)
-        recusa(item.linha, QStringLiteral("o lançamento não termina; o arquivo está incompleto."));
+        ofxRecusa(item.linha, QStringLiteral("o lançamento não termina; o arquivo está incompleto."));
     if (!fimOfx)
-        recusa(n, QStringLiteral("o arquivo termina antes de </OFX>; está incompleto."));
+        ofxRecusa(n, QStringLiteral("o arquivo termina antes de </OFX>; está incompleto."));
     FinalBalance = ledger ? *ledger : saldoLedgerBal.value_or(Decimal());
     InitialBalance = FinalBalance - soma;
     return true;

@@ -1543,7 +1543,6 @@ void TfrmSelecionarFormaPagto::btnInstrucoesPagtoClick()
 
 void TfrmSelecionarFormaPagto::AbreConciliacaoOFX()
 {
-    // Pending: TfrmParIncluirMovimentosFinanceirosOFX - the OFX reconciliation opens from here once its screen is registered
     if (QWidget* tela = gfAbreTela(principal(), QStringLiteral("TfrmParIncluirMovimentosFinanceirosOFX")))
         tela->setProperty("it_bAtualizarPesquisaGestaoFinanceira", true);
 }
