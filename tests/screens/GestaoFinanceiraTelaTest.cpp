@@ -1,3 +1,4 @@
+#include "banking/forms/UnParIncluirMovimentosFinanceirosOFX.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
 #include "finance/forms/UnSelecionarFormaPagto.h"
 #include "platform/core/Messages.h"
@@ -6,7 +7,11 @@
 #include "support/forms/ScreenSuite.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QTabWidget>
@@ -105,6 +110,86 @@ TEST_F(GestaoFinanceiraTela, SearchMarkAndOpenTheDocumentByKeyboard)
     ASSERT_NE(movimento, nullptr) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(movimento->dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_FINANCEIRO")).asInteger(), id);
     foto("3-movimento");
+}
+
+}  // namespace
+
+namespace {
+
+// "Conciliação Bancária via OFX" from its menu entry on a new database: an
+// account of bank 001, a statement of two lines and a rule; read,
+// identified and imported by keyboard at 1366x768.
+class ConciliacaoOFXTela : public telas::ProgramaSuite {
+protected:
+    QString nomePasta() const override { return QStringLiteral("conciliacao-ofx"); }
+};
+
+TEST_F(ConciliacaoOFXTela, ReadIdentifyAndImportByKeyboard)
+{
+    naOutraEstacao(QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (9101, 'FIRMA OFX',"
+                                  " 'FIRMA OFX', 'S')"));
+    naOutraEstacao(QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA) values (9102, 'BANCO DO BRASIL',"
+                                  " 'BANCO DO BRASIL')"));
+    naOutraEstacao(QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, ID_BANCO, CD_BANCO, CD_CONTA, DV_CONTA)"
+                                  " values (9501, 'BB MOVIMENTO', 9101, 9102, '001', '12345', '6')"));
+    naOutraEstacao(QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO) values (9601,"
+                                  " 'TARIFAS BANCARIAS', 1)"));
+    naOutraEstacao(QStringLiteral("insert into TAB_CONVERTE_HISTORICO_CONTA (ID_CONVERTE_HISTORICO_CONTA, CD_BANCO, DS_HISTORICO,"
+                                  " ID_MOTIVO_FINANC) values (9701, '001', 'TARIFA', 9601)"));
+    const QString arquivo = QDir(pasta).filePath(QStringLiteral("extrato.ofx"));
+    {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("OFXHEADER:100\r\n\r\n<OFX>\r\n<BANKID>0001\r\n<ACCTID>12345-6\r\n<BANKTRANLIST>\r\n<DTSTART>20260301\r\n"
+                "<DTEND>20260331\r\n<STMTTRN>\r\n<TRNTYPE>DEBIT\r\n<DTPOSTED>20260305\r\n<TRNAMT>-12.50\r\n<FITID>1\r\n"
+                "<MEMO>TARIFA PACOTE\r\n</STMTTRN>\r\n<STMTTRN>\r\n<TRNTYPE>CREDIT\r\n<DTPOSTED>20260306\r\n<TRNAMT>300,00\r\n"
+                "<FITID>2\r\n<MEMO>DEPOSITO\r\n</STMTTRN>\r\n</BANKTRANLIST>\r\n<LEDGER>1000.00\r\n</OFX>\r\n");
+    }
+    QAction* entrada = mw->acaoMenu(QStringLiteral("Financeiro"), QStringLiteral("Conciliação Bancária via OFX"));
+    ASSERT_NE(entrada, nullptr);
+    entrada->trigger();
+    QApplication::processEvents();
+    if (!QApplication::activeWindow()) {
+        mw->activateWindow();
+        QApplication::processEvents();
+    }
+    auto* tela = qobject_cast<TfrmParIncluirMovimentosFinanceirosOFX*>(mw->ActiveMDIChild());
+    ASSERT_NE(tela, nullptr);
+    EXPECT_FALSE(tela->btnIncluirMovimentos->isEnabled());
+
+    // The account chosen with the keys, the file typed, "Ler Arquivo OFX".
+    tela->lkContaCorrente->setFocus();
+    for (int i = 0; i < tela->lkContaCorrente->count() && tela->lkContaCorrente->currentData() != QVariant(9501); ++i)
+        QTest::keyClick(tela->lkContaCorrente, Qt::Key_Down);
+    ASSERT_EQ(tela->lkContaCorrente->currentData(), QVariant(9501));
+    EXPECT_EQ(tela->edtCodigoBanco->text(), QStringLiteral("001"));
+    tela->fedtArquivo->setFocus();
+    QTest::keyClicks(tela->fedtArquivo, arquivo);
+    platform::ui::Script::clearShown();
+    // Tab to "Ler Arquivo OFX" past the file button, and Space.
+    QTest::keyClick(tela->fedtArquivo, Qt::Key_Tab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), tela->btnImportarArquivo);
+    QTest::keyClick(tela->btnImportarArquivo, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_TRUE(platform::ui::Script::shown().empty()) << platform::ui::Script::shown().back().text.toStdString();
+    ASSERT_EQ(tela->cdsDados.recordCount(), 2);
+    EXPECT_EQ(tela->lblQtdeMotivo->text(), QStringLiteral("1"));
+    EXPECT_EQ(tela->lblValorCredito->text(), QStringLiteral("300,00"));
+    EXPECT_TRUE(tela->btnIncluirMovimentos->isEnabled());
+    telas::fotoTela(*mw).save(QDir(pasta).filePath(QStringLiteral("ofx.png")));
+    if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+        telas::fotoTela(*mw).save(QDir(outra).filePath(QStringLiteral("conciliacao-ofx.png")));
+
+    // "Incluir Lançamentos Identificados": confirmed, one document.
+    responde(platform::ui::Yes);
+    tela->btnIncluirMovimentos->setFocus();
+    QTest::keyClick(tela->btnIncluirMovimentos, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(), QStringLiteral("select count(*) from MOV_FINANCEIRO where"
+                                                                                   " ST_ORIGEM_OFX = 'S' and ID_CONTA = 9501")),
+              QStringLiteral("1"));
+    EXPECT_EQ(tela->lblQtdeMovFinanc->text(), QStringLiteral("1"));
 }
 
 }  // namespace
