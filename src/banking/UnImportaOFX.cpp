@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace banking {
 
@@ -275,6 +277,94 @@ int ExcluiMovimentosIdentificados(Transaction& tr, const ContaOFX& conta, Memory
     const int n = platform::db::firstRow(tr, QStringLiteral("select count(*)") + QLatin1String(kOfxDoImportado), p)[0].asInteger();
     platform::db::exec(tr, QStringLiteral("delete") + QLatin1String(kOfxDoImportado), p);
     return n;
+}
+
+// --- divergences ---------------------------------------------------------------------------------
+
+void PreparaDivergencias(MemoryTable& grupos)
+{
+    grupos.setFields({{QStringLiteral("Data"), FieldType::Date, 0},
+                      {QStringLiteral("Valor"), FieldType::Numeric, 0},
+                      {QStringLiteral("Tipo"), FieldType::VarChar, 7},
+                      {QStringLiteral("QtdeOFX"), FieldType::Integer, 0},
+                      {QStringLiteral("QtdeFinanceiro"), FieldType::Integer, 0},
+                      {QStringLiteral("QtdeDiferente"), FieldType::Integer, 0}});
+}
+
+void ProcuraDivergencias(Transaction& tr, int idConta, const QDate& inicio, const QDate& fim, const MemoryTable& cdsDados,
+                         MemoryTable& grupos)
+{
+    // Groups compare in cents.
+    struct Grupo {
+        Decimal valor;
+        int ofx = 0, financeiro = 0;
+    };
+    std::map<std::tuple<QDate, QString, qint64>, Grupo> mapa;
+    auto chave = [](const QDate& d, const QString& tipo, const Decimal& v) {
+        return std::make_tuple(d, tipo, qint64(v.abs().units() / 100));
+    };
+    for (int i = 0; i < cdsDados.totalCount() && i < cdsDados.recordCount(); ++i) {
+        const QDate d = cdsDados.valueAt(i, ofxCol(cdsDados, "DATA")).toDate();
+        const QString tipo = cdsDados.valueAt(i, ofxCol(cdsDados, "TIPO")).toString().toLower() == QStringLiteral("crédito")
+                                 ? kOfxCredito
+                                 : QStringLiteral("Débito");
+        const Decimal v = cdsDados.valueAt(i, ofxCol(cdsDados, "VALOR")).value<Decimal>().abs();
+        Grupo& g = mapa[chave(d, tipo, v)];
+        g.valor = v;
+        ++g.ofx;
+    }
+    if (inicio.isValid() && fim.isValid()) {
+        for (Rows r = platform::db::stream(
+                 tr,
+                 QStringLiteral("select mf.dt_extrato, mf.vl_baixa, mf.id_tp_mov_financ from mov_financeiro mf"
+                                " where mf.id_conta = :conta and mf.id_tp_mov_financ in (1,2,7,8)"
+                                " and mf.dt_extrato between :de and :ate and mf.vl_baixa > 0"),
+                 {{QStringLiteral("conta"), idConta}, {QStringLiteral("de"), inicio}, {QStringLiteral("ate"), fim}});
+             !r.eof(); r.next()) {
+            const int t = r[2].asInteger();
+            const QString tipo = t == 2 || t == 8 ? kOfxCredito : QStringLiteral("Débito");
+            const Decimal v = r[1].asDecimal();
+            Grupo& g = mapa[chave(r[0].asDate(), tipo, v)];
+            g.valor = v;
+            ++g.financeiro;
+        }
+    }
+    // Ordered by date, type and value.
+    std::vector<std::vector<QVariant>> linhas;
+    for (const auto& [k, g] : mapa)
+        linhas.push_back({std::get<0>(k), QVariant::fromValue(g.valor), std::get<1>(k), g.ofx, g.financeiro, g.ofx - g.financeiro});
+    std::stable_sort(linhas.begin(), linhas.end(), [](const auto& a, const auto& b) {
+        if (a[0].toDate() != b[0].toDate())
+            return a[0].toDate() < b[0].toDate();
+        if (a[2].toString() != b[2].toString())
+            return a[2].toString() < b[2].toString();
+        return a[1].template value<Decimal>() < b[1].template value<Decimal>();
+    });
+    PreparaDivergencias(grupos);
+    grupos.load(std::move(linhas));
+    AplicaFiltroDivergencias(grupos, TipoDivergencia::Todos, LadoDivergencia::Todas);
+}
+
+int AplicaFiltroDivergencias(MemoryTable& grupos, TipoDivergencia tipo, LadoDivergencia lado)
+{
+    const size_t cTipo = size_t(ofxCol(grupos, "Tipo")), cOfx = size_t(ofxCol(grupos, "QtdeOFX")),
+                 cFin = size_t(ofxCol(grupos, "QtdeFinanceiro"));
+    grupos.setFilter([=](const std::vector<QVariant>& l) {
+        const int ofx = l[cOfx].toInt(), fin = l[cFin].toInt();
+        if (ofx == fin)
+            return false;
+        if (tipo == TipoDivergencia::Creditos && l[cTipo].toString() != kOfxCredito)
+            return false;
+        if (tipo == TipoDivergencia::Debitos && l[cTipo].toString() == kOfxCredito)
+            return false;
+        if (lado == LadoDivergencia::Faltando && !(fin < ofx))
+            return false;
+        if (lado == LadoDivergencia::Sobrando && !(fin > ofx))
+            return false;
+        return true;
+    });
+    grupos.first();
+    return grupos.recordCount();
 }
 
 }  // namespace banking

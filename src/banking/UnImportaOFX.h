@@ -72,4 +72,24 @@ ResultadoImportacao IncluiMovimentosIdentificados(platform::db::Transaction& tr,
 // lines' period; the count deleted.
 int ExcluiMovimentosIdentificados(platform::db::Transaction& tr, const ContaOFX& conta, platform::db::MemoryTable& cdsDados);
 
+// --- divergences ---------------------------------------------------------------------------------
+
+// The groups of statement lines and settled documents of the account by
+// date, value and type: Data, Valor, Tipo ("Crédito", "Débito"), QtdeOFX,
+// QtdeFinanceiro, QtdeDiferente (QtdeOFX - QtdeFinanceiro), ordered by
+// date, type and value. The documents counted are those of types 1, 2, 7
+// and 8 with a paid value above zero and a statement date in the period;
+// without a period none.
+void PreparaDivergencias(platform::db::MemoryTable& grupos);
+void ProcuraDivergencias(platform::db::Transaction& tr, int idConta, const QDate& inicio, const QDate& fim,
+                         const platform::db::MemoryTable& cdsDados, platform::db::MemoryTable& grupos);
+
+// "Apenas Créditos", "Apenas Débitos", "Créditos e Débitos"; "Faltando
+// movimentos financeiros", "Sobrando movimentos financeiros", "Todas as
+// divergências". Groups whose counts agree are never shown; the count of
+// groups shown.
+enum class TipoDivergencia { Creditos = 0, Debitos = 1, Todos = 2 };
+enum class LadoDivergencia { Faltando = 0, Sobrando = 1, Todas = 2 };
+int AplicaFiltroDivergencias(platform::db::MemoryTable& grupos, TipoDivergencia tipo, LadoDivergencia lado);
+
 }  // namespace banking

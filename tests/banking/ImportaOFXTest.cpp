@@ -188,6 +188,60 @@ TEST_F(ImportaOFX, RulesIdentifyImportAndUndo)
     tr().rollback();
 }
 
+// Statement lines against the settled documents of the account and period.
+TEST_F(ImportaOFX, Divergences)
+{
+    const ContaOFX c = banking::VerificaContaCorrente(tr(), 8501);
+    const LeitorOFX l = le(extrato(QStringLiteral("001"), QStringLiteral("12345-6"),
+                                   {QStringLiteral("20260305|50.00|DEP A"), QStringLiteral("20260305|50,00|DEP B"),
+                                    QStringLiteral("20260306|-30|TARIFA")}));
+    MemoryTable linhas;
+    banking::CarregaLinhasOFX(l, c, linhas);
+    auto doc = [](int id, int tipo, const char* extrato, const char* baixa, int conta = 8501) {
+        return QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC,"
+                              " DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_SITUACAO_COBRANCA, ID_CONTA, DT_EXTRATO, DT_BAIXA)"
+                              " values (%1, 8001, 8001, 8101, %2, '2026-03-01', '2026-03-01', %4, %4, 0, %5, '%3', '%3')")
+            .arg(id)
+            .arg(tipo)
+            .arg(QLatin1String(extrato), QLatin1String(baixa))
+            .arg(conta);
+    };
+    testsupport::execute({
+        doc(11, 2, "2026-03-05", "50"),           // one of the two 50,00 credits
+        doc(12, 1, "2026-03-06", "30"),           // the 30,00 debit: agrees
+        doc(13, 1, "2026-03-10", "20"),           // a payable without a line
+        doc(14, 8, "2026-03-05", "0"),            // paid value 0: not counted
+        doc(15, 2, "2026-03-05", "50", 8502),     // another account
+        doc(16, 2, "2026-04-05", "50"),           // outside the period
+        doc(17, 3, "2026-03-05", "50"),           // type 3
+    });
+    MemoryTable grupos;
+    banking::ProcuraDivergencias(tr(), c.idConta, QDate(2026, 3, 1), QDate(2026, 3, 31), linhas, grupos);
+    auto descreve = [&] {
+        QStringList r;
+        for (int i = 0; i < grupos.recordCount(); ++i)
+            r << QStringLiteral("%1 %2 %3 %4/%5/%6")
+                     .arg(grupos.valueAt(i, 0).toDate().toString(QStringLiteral("dd/MM")))
+                     .arg(grupos.valueAt(i, 1).value<Decimal>().toBrazilian())
+                     .arg(grupos.valueAt(i, 2).toString())
+                     .arg(grupos.valueAt(i, 3).toInt())
+                     .arg(grupos.valueAt(i, 4).toInt())
+                     .arg(grupos.valueAt(i, 5).toInt());
+        return r.join(QStringLiteral("; "));
+    };
+    EXPECT_EQ(descreve(), QStringLiteral("05/03 50,00 Crédito 2/1/1; 10/03 20,00 Débito 0/1/-1"));
+    EXPECT_EQ(banking::AplicaFiltroDivergencias(grupos, banking::TipoDivergencia::Todos, banking::LadoDivergencia::Faltando), 1);
+    EXPECT_EQ(descreve(), QStringLiteral("05/03 50,00 Crédito 2/1/1"));
+    EXPECT_EQ(banking::AplicaFiltroDivergencias(grupos, banking::TipoDivergencia::Todos, banking::LadoDivergencia::Sobrando), 1);
+    EXPECT_EQ(descreve(), QStringLiteral("10/03 20,00 Débito 0/1/-1"));
+    EXPECT_EQ(banking::AplicaFiltroDivergencias(grupos, banking::TipoDivergencia::Creditos, banking::LadoDivergencia::Sobrando), 0);
+    EXPECT_EQ(banking::AplicaFiltroDivergencias(grupos, banking::TipoDivergencia::Debitos, banking::LadoDivergencia::Todas), 1);
+    // A statement without a period counts no document.
+    banking::ProcuraDivergencias(tr(), c.idConta, QDate(), QDate(), linhas, grupos);
+    EXPECT_EQ(descreve(), QStringLiteral("05/03 50,00 Crédito 2/0/2; 06/03 30,00 Débito 1/0/1"));
+    tr().rollback();
+}
+
 TEST(ImportaOFXRegras, DatesOfTheStatement)
 {
     EXPECT_EQ(banking::ConverteDataOFX(QStringLiteral("20260315120000[-3:BRT]")), QDate(2026, 3, 15));
