@@ -1,4 +1,5 @@
 #include "banking/forms/UnParIncluirMovimentosFinanceirosOFX.h"
+#include "banking/forms/UnProcurarDivergenciasArquivoOFX.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
 #include "finance/forms/UnSelecionarFormaPagto.h"
 #include "platform/core/Messages.h"
@@ -11,7 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QCheckBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QTabWidget>
@@ -190,6 +193,32 @@ TEST_F(ConciliacaoOFXTela, ReadIdentifyAndImportByKeyboard)
                                                                                    " ST_ORIGEM_OFX = 'S' and ID_CONTA = 9501")),
               QStringLiteral("1"));
     EXPECT_EQ(tela->lblQtdeMovFinanc->text(), QStringLiteral("1"));
+
+    // "Procurar Divergências": the deposit has no document.
+    tela->btnProcurarDivergencia->setFocus();
+    QTest::keyClick(tela->btnProcurarDivergencia, Qt::Key_Space);
+    QApplication::processEvents();
+    auto* divergencias = qobject_cast<TfrmProcurarDivergenciasArquivoOFX*>(mw->ActiveMDIChild());
+    ASSERT_NE(divergencias, nullptr);
+    EXPECT_EQ(divergencias->lblDivergenciaEncontrada->text(), QStringLiteral("Divergências encontradas: 1"));
+    EXPECT_EQ(divergencias->grupos.value(QStringLiteral("QtdeDiferente")).toInt(), 1);
+    EXPECT_EQ(divergencias->lblMovimentosCapturadosOFX->text(), QStringLiteral("1"));
+    if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+        telas::fotoTela(*mw).save(QDir(outra).filePath(QStringLiteral("divergencias-ofx.png")));
+    // "Pesquisar Movimentos Financeiros": the search preset for the line.
+    platform::ui::Script::clearShown();
+    divergencias->btnPesquisarMovimentoFinanceiro->setFocus();
+    QTest::keyClick(divergencias->btnPesquisarMovimentoFinanceiro, Qt::Key_Space);
+    QApplication::processEvents();
+    auto* gestao = qobject_cast<TfrmSelecionarFormaPagto*>(mw->ActiveMDIChild());
+    ASSERT_NE(gestao, nullptr);
+    EXPECT_TRUE(gestao->RadioButton2->isChecked());
+    EXPECT_EQ(gestao->dtExtratoInicial->text(), QStringLiteral("06/03/2026"));
+    EXPECT_EQ(gestao->RxDBLookupCombo5->currentData(), QVariant(9501));
+    EXPECT_TRUE(gestao->ckbValorInicial->isChecked() && gestao->ckbValorFinal->isChecked());
+    EXPECT_EQ(gestao->ceValorInicial->text(), QStringLiteral("300,00"));
+    ASSERT_FALSE(platform::ui::Script::shown().empty());
+    EXPECT_EQ(platform::ui::Script::shown().back().text, QStringLiteral("Nada consta."));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "banking/forms/UnParIncluirMovimentosFinanceirosOFX.h"
 
+#include "banking/forms/UnProcurarDivergenciasArquivoOFX.h"
+
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Sql.h"
@@ -437,14 +439,24 @@ void TfrmParIncluirMovimentosFinanceirosOFX::btnEditarMotivoClick()
 
 void TfrmParIncluirMovimentosFinanceirosOFX::btnProcurarDivergenciaClick()
 {
-    // Pending: TfrmProcurarDivergenciasArquivoOFX - the divergence search opens on the statement once it is built
-    ofxAbreTela(principal(), QStringLiteral("TfrmProcurarDivergenciasArquivoOFX"));
+    auto* tela = qobject_cast<TfrmProcurarDivergenciasArquivoOFX*>(
+        ofxAbreTela(principal(), QStringLiteral("TfrmProcurarDivergenciasArquivoOFX")));
+    if (!tela)
+        return;  // already open: brought to the front
+    tela->it_iIDContaCorrente = conta.idConta;
+    tela->lblContaCorrente->setText(QStringLiteral("Conta Corrente: ") + conta.nome);
+    tela->it_dDataInicial = it_dDataInicialPeriodo;
+    tela->it_dDataFinal = it_dDataFinalPeriodo;
+    tela->origem = this;
+    tela->cdsOrigem = &cdsDados;
+    tela->pc_ProcurarDivergenciaArquivoOFX(cdsDados);
 }
 
 namespace banking::forms {
 
 void installConciliacaoOFX()
 {
+    installDivergenciasOFX();
     shell::registerForm(QStringLiteral("TfrmParIncluirMovimentosFinanceirosOFX"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParIncluirMovimentosFinanceirosOFX(parent); });
 }

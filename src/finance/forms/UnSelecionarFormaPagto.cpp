@@ -1258,6 +1258,19 @@ void TfrmSelecionarFormaPagto::pc_PesquisarRegistros()
     DBGrid1->setFocus();
 }
 
+void TfrmSelecionarFormaPagto::PesquisaLinhaExtrato(bool debito, const QDate& data, int conta, const Decimal& valor)
+{
+    FiltrosGestaoFinanceira f = filtros();
+    f.tipoMovimento = debito ? finance::TipoMovimentoGestao::Pagamentos : finance::TipoMovimentoGestao::Recebimentos;
+    f.extrato = {data, data};
+    f.conta = conta;
+    f.incluirAntecipados = true;
+    f.valorInicialAtivo = f.valorFinalAtivo = true;
+    f.valorInicial = f.valorFinal = valor;
+    aplicaFiltros(f);
+    btnPesquisarClick();
+}
+
 void TfrmSelecionarFormaPagto::tituloResultado()
 {
     pc->setTabText(1, QStringLiteral("&2. Resultado (")

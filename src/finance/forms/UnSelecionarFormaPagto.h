@@ -111,6 +111,10 @@ public slots:
     void btnNovaPesquisaClick();
 
 public:
+    // Preset for one bank statement line and searched: "Pagamentos" for a
+    // debit, else "Recebimentos"; the statement period its date; the
+    // account; the anticipated option; "Valor de" and "até" its value.
+    void PesquisaLinhaExtrato(bool debito, const QDate& data, int conta, const platform::Decimal& valor);
     void pc_PesquisarRegistros();
     void LimpaFiltros();
     // The ordering: the tab-1 combo only copies; the tab-2 combo copies and searches.
