@@ -2,7 +2,6 @@
 
 #include "platform/core/Messages.h"
 #include "platform/db/Keys.h"
-#include "shared/UnLog.h"
 
 #include <QDateTime>
 #include <algorithm>
@@ -218,50 +217,74 @@ ResultadoImportacao IncluiMovimentosIdentificados(Transaction& tr, const ContaOF
 {
     ResultadoImportacao res;
     cdsDados.clearFilter();
+    int identificados = 0;
+    for (int i = 0; i < cdsDados.recordCount(); ++i)
+        identificados += ofxTemMotivo(cdsDados, i) ? 1 : 0;
+    if (identificados == 0)
+        return res;
+    // One block of keys for the file; a line skipped leaves its key unused.
     const QString gerador = platform::db::keyGeneratorOf(tr, QStringLiteral("MOV_FINANCEIRO"));
+    const qint64 ultimo = platform::db::nextKey(tr, gerador, identificados);
+    qint64 proximo = ultimo - identificados + 1;
+    const qint64 primeiro = proximo;
+    // The two statements of a line, prepared once.
+    platform::db::Query jaExiste(tr.database(), &tr);
+    jaExiste.setSql(QStringLiteral("select count(*) from mov_financeiro where id_conta = :c and no_fitid_ofx = :f"));
+    platform::db::Query insere(tr.database(), &tr);
+    insere.setSql(QStringLiteral(
+        "insert into MOV_FINANCEIRO (ID_FINANCEIRO, DT_EMISSAO, NO_DOCUMENTO, ID_PESSOA, ID_TP_MOV_FINANC, DT_VENCTO,"
+        " VL_DOCUMENTO, ID_MOTIVO_FINANC, DS_HISTORICO, DT_BAIXA, DT_EXTRATO, VL_BAIXA, ID_EMPRESA, ID_TP_PAGTO,"
+        " ID_CONTA, ID_SITUACAO_COBRANCA, NO_REFERENCIA, NO_REFERENCIA_ORIGINAL, ID_LOG, DH_LOG, NO_FITID_OFX,"
+        " ST_ORIGEM_OFX) values (:id, :data, :doc, :pessoa, :tipo, :data, :valor, :motivo, :historico, :data, :data,"
+        " :valor, :empresa, 0, :conta, 0, :banco, :referencia, :usuario, current_timestamp, :fitid, 'S')"));
+    const int cFitid = ofxCol(cdsDados, "FITID"), cData = ofxCol(cdsDados, "DATA"), cValor = ofxCol(cdsDados, "VALOR"),
+              cTipo = ofxCol(cdsDados, "TIPO"), cMotivo = ofxCol(cdsDados, "ID_MOTIVO_FINANC"),
+              cHistorico = ofxCol(cdsDados, "HISTORICO");
     for (int i = 0; i < cdsDados.recordCount(); ++i) {
         if (!ofxTemMotivo(cdsDados, i))
             continue;
-        const QString fitid = cdsDados.valueAt(i, ofxCol(cdsDados, "FITID")).toString();
+        const QString fitid = cdsDados.valueAt(i, cFitid).toString();
         if (!fitid.isEmpty()) {
-            const Rows j = platform::db::firstRow(
-                tr, QStringLiteral("select count(*) from mov_financeiro where id_conta = :c and no_fitid_ofx = :f"),
-                {{QStringLiteral("c"), conta.idConta}, {QStringLiteral("f"), fitid}});
-            if (j[0].asInteger() > 0) {
+            jaExiste.setParam(QStringLiteral("c"), conta.idConta);
+            jaExiste.setParam(QStringLiteral("f"), fitid);
+            jaExiste.open();
+            const bool repetido = jaExiste.field(0).asInteger() > 0;
+            jaExiste.close();
+            if (repetido) {
                 ++res.jaImportados;
                 continue;
             }
         }
-        const QDate data = cdsDados.valueAt(i, ofxCol(cdsDados, "DATA")).toDate();
-        const Decimal valor = cdsDados.valueAt(i, ofxCol(cdsDados, "VALOR")).value<Decimal>();
-        const int tipo = cdsDados.valueAt(i, ofxCol(cdsDados, "TIPO")).toString() == kOfxCredito ? 2 : 1;
-        const int id = int(platform::db::nextKey(tr, gerador));
-        platform::db::exec(
-            tr,
-            QStringLiteral(
-                "insert into MOV_FINANCEIRO (ID_FINANCEIRO, DT_EMISSAO, NO_DOCUMENTO, ID_PESSOA, ID_TP_MOV_FINANC, DT_VENCTO,"
-                " VL_DOCUMENTO, ID_MOTIVO_FINANC, DS_HISTORICO, DT_BAIXA, DT_EXTRATO, VL_BAIXA, ID_EMPRESA, ID_TP_PAGTO,"
-                " ID_CONTA, ID_SITUACAO_COBRANCA, NO_REFERENCIA, NO_REFERENCIA_ORIGINAL, ID_LOG, DH_LOG, NO_FITID_OFX,"
-                " ST_ORIGEM_OFX) values (:id, :data, :doc, :pessoa, :tipo, :data, :valor, :motivo, :historico, :data, :data,"
-                " :valor, :empresa, 0, :conta, 0, :banco, :referencia, :usuario, current_timestamp, :fitid, 'S')"),
-            {{QStringLiteral("id"), id},
-             {QStringLiteral("data"), data},
-             {QStringLiteral("doc"), QStringLiteral("OFX") + QString::number(id)},
-             {QStringLiteral("pessoa"), conta.idBanco},
-             {QStringLiteral("tipo"), tipo},
-             {QStringLiteral("valor"), platform::db::dec(valor)},
-             {QStringLiteral("motivo"), cdsDados.valueAt(i, ofxCol(cdsDados, "ID_MOTIVO_FINANC")).toInt()},
-             {QStringLiteral("historico"), cdsDados.valueAt(i, ofxCol(cdsDados, "HISTORICO")).toString()},
-             {QStringLiteral("empresa"), conta.idTitular},
-             {QStringLiteral("conta"), conta.idConta},
-             {QStringLiteral("banco"), conta.codigoBanco},
-             {QStringLiteral("referencia"), DataReferenciaOFX(data)},
-             {QStringLiteral("usuario"), usuario},
-             {QStringLiteral("fitid"), fitid.isEmpty() ? QVariant() : QVariant(fitid)}});
-        GravaLogEvento(33, usuario, id, QVariant(), QVariant(), QDateTime(), QDateTime::currentDateTime(), QString(),
-                       QString(), &tr);
+        const QDate data = cdsDados.valueAt(i, cData).toDate();
+        const int id = int(proximo++);
+        insere.setParam(QStringLiteral("id"), id);
+        insere.setParam(QStringLiteral("data"), data);
+        insere.setParam(QStringLiteral("doc"), QStringLiteral("OFX") + QString::number(id));
+        insere.setParam(QStringLiteral("pessoa"), conta.idBanco);
+        insere.setParam(QStringLiteral("tipo"), cdsDados.valueAt(i, cTipo).toString() == kOfxCredito ? 2 : 1);
+        insere.setParam(QStringLiteral("valor"), platform::db::dec(cdsDados.valueAt(i, cValor).value<Decimal>()));
+        insere.setParam(QStringLiteral("motivo"), cdsDados.valueAt(i, cMotivo).toInt());
+        insere.setParam(QStringLiteral("historico"), cdsDados.valueAt(i, cHistorico).toString());
+        insere.setParam(QStringLiteral("empresa"), conta.idTitular);
+        insere.setParam(QStringLiteral("conta"), conta.idConta);
+        insere.setParam(QStringLiteral("banco"), conta.codigoBanco);
+        insere.setParam(QStringLiteral("referencia"), DataReferenciaOFX(data));
+        insere.setParam(QStringLiteral("usuario"), usuario);
+        insere.setParam(QStringLiteral("fitid"), fitid.isEmpty() ? QVariant() : QVariant(fitid));
+        insere.exec();
         ++res.incluidos;
     }
+    // The event-33 log row of every document written, in one statement: the
+    // documents of this import are those of its block of keys.
+    if (res.incluidos > 0)
+        platform::db::exec(tr,
+                           QStringLiteral("insert into MOV_LOG_CONTROLE (ID_LOG_EVENTO, DH_LOG_EVENTO, ID_LOG_USUARIO,"
+                                          " ID_LOG_REGISTRO) select 33, :agora, :usuario, mf.id_financeiro from mov_financeiro mf"
+                                          " where mf.id_financeiro between :de and :ate and mf.st_origem_ofx = 'S'"),
+                           {{QStringLiteral("agora"), QDateTime::currentDateTime()},
+                            {QStringLiteral("usuario"), usuario},
+                            {QStringLiteral("de"), int(primeiro)},
+                            {QStringLiteral("ate"), int(ultimo)}});
     return res;
 }
 

@@ -173,6 +173,10 @@ TEST_F(ImportaOFX, RulesIdentifyImportAndUndo)
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select VL_BAIXA || '/' || ID_TP_MOV_FINANC || '/' || NO_REFERENCIA_ORIGINAL"
                                                     " || '/' || NO_FITID_OFX from MOV_FINANCEIRO where DS_HISTORICO = 'TARIFA PACOTE'")),
               QStringLiteral("12.50/1/20260306/F2"));
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from MOV_LOG_CONTROLE l join MOV_FINANCEIRO mf on"
+                                                    " (mf.ID_FINANCEIRO = l.ID_LOG_REGISTRO) where l.ID_LOG_EVENTO = 33"
+                                                    " and l.ID_LOG_USUARIO = 1 and mf.ST_ORIGEM_OFX = 'S'")),
+              QStringLiteral("3"));
     r = banking::PreencheResumo(tr(), c, t);
     EXPECT_EQ(r.qtdeDocFinanc, 3);
 
