@@ -1,3 +1,4 @@
+#include "banking/forms/UnConverteHistoricoConta.h"
 #include "banking/forms/UnParIncluirMovimentosFinanceirosOFX.h"
 #include "banking/forms/UnProcurarDivergenciasArquivoOFX.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
@@ -183,6 +184,53 @@ TEST_F(ConciliacaoOFXTela, ReadIdentifyAndImportByKeyboard)
     telas::fotoTela(*mw).save(QDir(pasta).filePath(QStringLiteral("ofx.png")));
     if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
         telas::fotoTela(*mw).save(QDir(outra).filePath(QStringLiteral("conciliacao-ofx.png")));
+
+    // "Criar Nova Regra de Identificação" on the deposit: the register in
+    // insertion with the line's bank, history and type; a motive chosen and
+    // saved; "Identificar Lançamentos" finds it.
+    naOutraEstacao(QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO,"
+                                  " ID_TP_MOV_FINANC) values (9602, 'DEPOSITOS', 1, 2)"));
+    tela->DBGrid1->setFocus();
+    QTest::keyClick(tela->DBGrid1, Qt::Key_Down);
+    QApplication::processEvents();
+    ASSERT_EQ(tela->cdsDados.value(QStringLiteral("HISTORICO")).toString(), QStringLiteral("DEPOSITO"));
+    tela->btnCriarMotivo->setFocus();
+    QTest::keyClick(tela->btnCriarMotivo, Qt::Key_Space);
+    QApplication::processEvents();
+    auto* regras = qobject_cast<TfrmConverteHistoricoConta*>(mw->ActiveMDIChild());
+    ASSERT_NE(regras, nullptr) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    ASSERT_NE(regras->NomeDataSet, nullptr);
+    EXPECT_EQ(regras->NomeDataSet->fieldValue(QStringLiteral("CD_BANCO")).toString().trimmed(), QStringLiteral("001"));
+    EXPECT_EQ(regras->NomeDataSet->fieldValue(QStringLiteral("DS_HISTORICO")).toString(), QStringLiteral("DEPOSITO"));
+    EXPECT_EQ(regras->NomeDataSet->fieldValue(QStringLiteral("ID_TP_MOV_FINANC")).toInt(), 2);
+    const int deposito = regras->lkMotivoMovimento->findData(9602);
+    ASSERT_GE(deposito, 0);
+    EXPECT_LT(regras->lkMotivoMovimento->findData(9601), 0);  // a payment motive is not offered for a credit
+    regras->lkMotivoMovimento->setFocus();
+    QTest::keyClick(regras->lkMotivoMovimento, Qt::Key_Home);
+    for (int i = 0; i < regras->lkMotivoMovimento->count() && regras->lkMotivoMovimento->currentIndex() != deposito; ++i)
+        QTest::keyClick(regras->lkMotivoMovimento, Qt::Key_Down);
+    platform::ui::Script::clearShown();
+    mw->bttSalvarClick();
+    QApplication::processEvents();
+    for (const auto& m : platform::ui::Script::shown())
+        ADD_FAILURE() << m.text.toStdString();
+    if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+        telas::fotoTela(*mw).save(QDir(outra).filePath(QStringLiteral("conversao-historico.png")));
+    EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(), QStringLiteral("select ID_MOTIVO_FINANC from"
+                                                                                   " TAB_CONVERTE_HISTORICO_CONTA where DS_HISTORICO = 'DEPOSITO'")),
+              QStringLiteral("9602"));
+    regras->close();
+    QApplication::processEvents();
+    tela->btnPreencherMotivo->setFocus();
+    QTest::keyClick(tela->btnPreencherMotivo, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_EQ(tela->lblQtdeMotivo->text(), QStringLiteral("2"));
+    // Back to one identified line for the rest of the walk.
+    naOutraEstacao(QStringLiteral("delete from TAB_CONVERTE_HISTORICO_CONTA where DS_HISTORICO = 'DEPOSITO'"));
+    QTest::keyClick(tela->btnPreencherMotivo, Qt::Key_Space);
+    QApplication::processEvents();
+    ASSERT_EQ(tela->lblQtdeMotivo->text(), QStringLiteral("1"));
 
     // "Incluir Lançamentos Identificados": confirmed, one document.
     responde(platform::ui::Yes);

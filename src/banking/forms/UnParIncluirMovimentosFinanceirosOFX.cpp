@@ -1,5 +1,6 @@
 #include "banking/forms/UnParIncluirMovimentosFinanceirosOFX.h"
 
+#include "banking/forms/UnConverteHistoricoConta.h"
 #include "banking/forms/UnProcurarDivergenciasArquivoOFX.h"
 
 #include "platform/core/Abort.h"
@@ -418,13 +419,14 @@ void TfrmParIncluirMovimentosFinanceirosOFX::btnCriarMotivoClick()
 {
     if (cdsDados.eof())
         return;
-    // Pending: TfrmConverteHistoricoConta - a new identification rule from the statement line opens once the register is built
-    QWidget* tela = ofxAbreTela(principal(), QStringLiteral("TfrmConverteHistoricoConta"));
+    auto* tela = qobject_cast<TfrmConverteHistoricoConta*>(ofxAbreTela(principal(), QStringLiteral("TfrmConverteHistoricoConta")));
     if (!tela)
         return;
-    QMetaObject::invokeMethod(tela, "novaRegra", Q_ARG(QString, cdsDados.value(QStringLiteral("BANCO")).toString().rightJustified(3, QLatin1Char('0'))),
-                              Q_ARG(QString, cdsDados.value(QStringLiteral("HISTORICO")).toString()),
-                              Q_ARG(int, cdsDados.value(QStringLiteral("TIPO")).toString() == QStringLiteral("Crédito") ? 2 : 1));
+    // Closing the register refreshes the summary.
+    connect(tela, &QObject::destroyed, this, [this] { shell::runGuarded([this] { pc_PreencheResumo(); }); });
+    tela->novaRegra(cdsDados.value(QStringLiteral("BANCO")).toString().rightJustified(3, QLatin1Char('0')),
+                    cdsDados.value(QStringLiteral("HISTORICO")).toString(),
+                    cdsDados.value(QStringLiteral("TIPO")).toString() == QStringLiteral("Crédito") ? 2 : 1);
 }
 
 void TfrmParIncluirMovimentosFinanceirosOFX::btnEditarMotivoClick()
@@ -433,8 +435,8 @@ void TfrmParIncluirMovimentosFinanceirosOFX::btnEditarMotivoClick()
         return;
     if (TfrmClassePrincipal* mw = principal())
         mw->ProcuraRegistro = QStringLiteral("CD_BANCO,") + cdsDados.value(QStringLiteral("BANCO")).toString();
-    // Pending: TfrmConverteHistoricoConta - the bank's identification rules open once the register is built
-    ofxAbreTela(principal(), QStringLiteral("TfrmConverteHistoricoConta"));
+    if (QWidget* tela = ofxAbreTela(principal(), QStringLiteral("TfrmConverteHistoricoConta")))
+        connect(tela, &QObject::destroyed, this, [this] { shell::runGuarded([this] { pc_PreencheResumo(); }); });
 }
 
 void TfrmParIncluirMovimentosFinanceirosOFX::btnProcurarDivergenciaClick()
@@ -457,6 +459,7 @@ namespace banking::forms {
 void installConciliacaoOFX()
 {
     installDivergenciasOFX();
+    installConverteHistoricoConta();
     shell::registerForm(QStringLiteral("TfrmParIncluirMovimentosFinanceirosOFX"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParIncluirMovimentosFinanceirosOFX(parent); });
 }
