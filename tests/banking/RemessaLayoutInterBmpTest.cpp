@@ -5,7 +5,7 @@
 
 // The CNAB 400 remittances of Banco Inter (model 20) and BMP Money Plus
 // (model 19) checked against their layouts, record by record.
-namespace {
+namespace remessa_inter_bmp {
 
 using banking::ContaRemessa;
 using banking::TituloRemessa;
@@ -350,4 +350,4 @@ TEST(RemessaLayoutBmp, CasosDoLayout)
     EXPECT_EQ(banking::nomeBaseBmp(QDate(2025, 3, 10), QStringLiteral("ABCDEFGHIJK"), 120), QStringLiteral("CG10032025ABCDEFGHI0"));
 }
 
-}  // namespace
+}  // namespace remessa_inter_bmp

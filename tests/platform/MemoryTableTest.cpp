@@ -79,4 +79,22 @@ TEST(MemoryTable, FilterHidesRowsAndGivesThemBack)
     EXPECT_FALSE(t.value(QStringLiteral("id")).isValid());
 }
 
+// A predicate filter: the rows it accepts, appended ones included; a field
+// filter replaces it and clearing gives every row back.
+TEST(MemoryTable, PredicateFilterShowsTheRowsItAccepts)
+{
+    MemoryTable t = memTabela();
+    t.setFilter([](const std::vector<QVariant>& linha) { return linha[2].value<Decimal>() > Decimal(10); });
+    EXPECT_TRUE(t.filtered());
+    EXPECT_EQ(memIds(t), QStringLiteral("1,3,4"));
+    t.append({5, QVariant(), QVariant::fromValue(Decimal(1))});
+    t.append({6, QVariant(), QVariant::fromValue(Decimal(11))});
+    EXPECT_EQ(memIds(t), QStringLiteral("1,3,4,6"));
+    t.setFilterEquals(QStringLiteral("marca"), QStringLiteral("N"));
+    EXPECT_EQ(memIds(t), QStringLiteral("4"));
+    t.clearFilter();
+    EXPECT_FALSE(t.filtered());
+    EXPECT_EQ(t.recordCount(), 6);
+}
+
 }  // namespace

@@ -52,7 +52,8 @@ TEST_F(Menu, EveryEntryOpensOnANewDatabase)
     // The screens of a new firm's first sale are among them.
     for (const char* entrada : {"Pessoas > Pessoas", "Produtos e Serviços > Produtos", "Tabelas > Numerações de Documentos",
                                 "Comércio > Operações Comerciais", "Comércio > Pesquisar Operações Comerciais",
-                                "Financeiro > Movimentos Financeiros", "Financeiro > Imprimir Boletos para Cobrança"})
+                                "Financeiro > Movimentos Financeiros", "Financeiro > Imprimir Boletos para Cobrança",
+                                "Financeiro > Gestão Financeira"})
         EXPECT_TRUE(r.abertas.contains(QString::fromUtf8(entrada))) << entrada;
     for (const QString& f : r.falhas)
         ADD_FAILURE() << f.toStdString();

@@ -1,3 +1,4 @@
+#include "banking/forms/UnParIncluirMovimentosFinanceirosOFX.h"
 #include "banking/forms/UnDetalhesCobranca.h"
 
 #include "banking/UnDetalhesCobranca.h"
@@ -307,6 +308,7 @@ void installBankingForms()
 {
     installRemessaForms();
     installRetornoForms();
+    installConciliacaoOFX();
     TfrmMovimentoFinanceiro::DetalhesCobranca() = [](TfrmMovimentoFinanceiro& movimento) {
         const bool semArquivos = platform::db::inteiro(*movimento.dsPadrao->dataSet(), "ID_TP_PAGTO") == -3;
         TfrmDetalhesCobrancaRegistrada dialogo(movimento, semArquivos);

@@ -11,6 +11,7 @@
 #include "finance/forms/UnJanelasCredito.h"
 #include "finance/forms/UnMovimentoContas.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
+#include "finance/forms/UnSelecionarFormaPagto.h"
 #include "finance/forms/UnSituacaoCreditoTelas.h"
 #include "platform/ui/Messages.h"
 
@@ -77,6 +78,7 @@ void installFinanceForms()
     static JanelasCreditoForms janelas;
     finance::setJanelasCredito(&janelas);
     installMovimentoFinanceiro();
+    installSelecionarFormaPagto();
     installCadastroMotivoFinanceiro();
     installCadastroContasCorrentes();
     installMovimentoContas();

@@ -17,6 +17,7 @@ void MemoryTable::setFields(std::vector<MemoryField> fields)
     indexColumns_.clear();
     filterColumn_ = -1;
     filterValue_ = QVariant();
+    filterPredicate_ = nullptr;
     emptyTable();
 }
 
@@ -62,7 +63,7 @@ void MemoryTable::append(const std::vector<QVariant>& values)
         return;
     }
     // Without an index the new row goes last: no re-sort.
-    if (filterColumn_ < 0 || compareValues(rows_.back()[size_t(filterColumn_)], filterValue_) == 0) {
+    if (shown(rows_.back())) {
         view_.push_back(added);
         current_ = int(view_.size()) - 1;
     }
@@ -139,6 +140,15 @@ void MemoryTable::setFilterEquals(const QString& field, const QVariant& v)
 {
     filterColumn_ = checkedColumn(field);
     filterValue_ = v;
+    filterPredicate_ = nullptr;
+    rebuildView(storageRowOfCurrent());
+}
+
+void MemoryTable::setFilter(RowPredicate predicate)
+{
+    filterColumn_ = -1;
+    filterValue_ = QVariant();
+    filterPredicate_ = std::move(predicate);
     rebuildView(storageRowOfCurrent());
 }
 
@@ -146,7 +156,15 @@ void MemoryTable::clearFilter()
 {
     filterColumn_ = -1;
     filterValue_ = QVariant();
+    filterPredicate_ = nullptr;
     rebuildView(storageRowOfCurrent());
+}
+
+bool MemoryTable::shown(const std::vector<QVariant>& row) const
+{
+    if (filterPredicate_)
+        return filterPredicate_(row);
+    return filterColumn_ < 0 || compareValues(row[size_t(filterColumn_)], filterValue_) == 0;
 }
 
 void MemoryTable::setIndex(const std::vector<IndexField>& index)
@@ -163,7 +181,7 @@ void MemoryTable::rebuildView(int keepStorageRow)
 {
     view_.clear();
     for (size_t i = 0; i < rows_.size(); ++i)
-        if (filterColumn_ < 0 || compareValues(rows_[i][size_t(filterColumn_)], filterValue_) == 0)
+        if (shown(rows_[i]))
             view_.push_back(int(i));
     if (!indexColumns_.empty()) {
         std::stable_sort(view_.begin(), view_.end(), [this](int a, int b) {

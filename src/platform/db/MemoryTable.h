@@ -66,8 +66,12 @@ public:
     // --- filter ------------------------------------------------------------------
     // Shows only the rows whose field holds the value.
     void setFilterEquals(const QString& field, const QVariant& value);
+    // Shows only the rows the predicate accepts (given a row's values by
+    // field); replaces a field filter.
+    using RowPredicate = std::function<bool(const std::vector<QVariant>& row)>;
+    void setFilter(RowPredicate predicate);
     void clearFilter();
-    bool filtered() const { return filterColumn_ >= 0; }
+    bool filtered() const { return filterColumn_ >= 0 || bool(filterPredicate_); }
 
     // --- index -------------------------------------------------------------------
     struct IndexField {
@@ -100,6 +104,8 @@ private:
     std::vector<std::pair<int, bool>> indexColumns_;
     int filterColumn_ = -1;
     QVariant filterValue_;
+    RowPredicate filterPredicate_;
+    bool shown(const std::vector<QVariant>& row) const;
 };
 
 }  // namespace platform::db

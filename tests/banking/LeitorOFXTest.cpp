@@ -1,0 +1,240 @@
+#include "banking/UnLeitorOFX.h"
+#include "platform/core/Abort.h"
+#include "platform/core/Messages.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using banking::ItemOFX;
+using banking::LeitorOFX;
+using platform::Decimal;
+using platform::ui::Script;
+
+// A statement of bank 0001, account 12345-6, with the transactions given
+// (each the lines inside its <STMTTRN>) and the balance lines given.
+QByteArray extrato(const QStringList& lancamentos, const QString& saldo = QStringLiteral("<LEDGER>500.00"),
+                   const QString& recuo = QString())
+{
+    QStringList l{QStringLiteral("OFXHEADER:100"), QStringLiteral("DATA:OFXSGML"), QStringLiteral("VERSION:102"),
+                  QString(), QStringLiteral("<OFX>"), QStringLiteral("<BANKMSGSRSV1>"), QStringLiteral("<STMTTRNRS>"),
+                  QStringLiteral("<STMTRS>"), QStringLiteral("<CURDEF>BRL"), QStringLiteral("<BANKACCTFROM>"),
+                  QStringLiteral("<BANKID>0001"), QStringLiteral("<ACCTID>12345-6"), QStringLiteral("<ACCTTYPE>CHECKING"),
+                  QStringLiteral("</BANKACCTFROM>"), QStringLiteral("<BANKTRANLIST>"), QStringLiteral("<DTSTART>20260301"),
+                  QStringLiteral("<DTEND>20260331")};
+    for (const QString& t : lancamentos)
+        l << QStringLiteral("<STMTTRN>") << t.split(QLatin1Char('|')) << QStringLiteral("</STMTTRN>");
+    l << QStringLiteral("</BANKTRANLIST>") << saldo.split(QLatin1Char('|')) << QStringLiteral("</STMTRS>")
+      << QStringLiteral("</STMTTRNRS>") << QStringLiteral("</BANKMSGSRSV1>") << QStringLiteral("</OFX>");
+    for (QString& linha : l)
+        linha = recuo + linha;
+    return l.join(QStringLiteral("\r\n")).toLatin1();
+}
+
+struct Lido {
+    bool ok = false;
+    QString recusa;
+    LeitorOFX leitor;
+};
+
+Lido le(const QByteArray& dados)
+{
+    Lido r;
+    QBuffer b;
+    b.setData(dados);
+    b.open(QIODevice::ReadOnly);
+    Script::clearShown();
+    try {
+        r.ok = r.leitor.Process(b);
+    } catch (const platform::SilentAbort&) {
+        r.recusa = Script::shown().empty() ? QStringLiteral("?") : Script::shown().back().text;
+    }
+    return r;
+}
+
+const QString kCredito = QStringLiteral("<TRNTYPE>CREDIT|<DTPOSTED>20260305120000[-3:BRT]|<TRNAMT>100.00|<FITID>A1|"
+                                        "<CHKNUM>77|<MEMO>PIX RECEBIDO FULANO");
+
+TEST(LeitorOFX, ReadsTheStatementAndItsTransactions)
+{
+    Lido r = le(extrato({kCredito, QStringLiteral("<TRNTYPE>CREDIT|<DTPOSTED>20260306|<TRNAMT>50,00|<FITID>A2|<CHKNUM>78|<MEMO>DEP"),
+                         QStringLiteral("<TRNTYPE>DEBIT|<DTPOSTED>20260307|<TRNAMT>-30.00|<FITID>A3|<CHKNUM>79|<MEMO>TARIFA")}));
+    ASSERT_TRUE(r.ok) << r.recusa.toStdString();
+    const LeitorOFX& l = r.leitor;
+    EXPECT_EQ(l.BankID, 1);
+    EXPECT_EQ(l.AccountID, QStringLiteral("12345-6"));
+    EXPECT_EQ(l.AccountType, QStringLiteral("CHECKING"));
+    EXPECT_EQ(l.DtStart, QStringLiteral("20260301"));
+    EXPECT_EQ(l.DtEnd, QStringLiteral("20260331"));
+    ASSERT_EQ(l.Count(), 3);
+    EXPECT_EQ(l.Get(0).MovType, QStringLiteral("CREDIT"));
+    EXPECT_EQ(l.Get(0).MovDate, QDate(2026, 3, 5));
+    EXPECT_EQ(l.Get(0).Value, Decimal::fromInt64(100));
+    EXPECT_EQ(l.Get(0).ID, QStringLiteral("A1"));
+    EXPECT_EQ(l.Get(0).Document, QStringLiteral("77"));
+    EXPECT_EQ(l.Get(0).Desc, QStringLiteral("PIX RECEBIDO FULANO"));
+    EXPECT_EQ(l.Get(2).Value, -Decimal::fromInt64(30));
+    // +100, +50, -30 with <LEDGER> 500: final 500,00, initial 380,00.
+    EXPECT_EQ(l.FinalBalance, Decimal::fromInt64(500));
+    EXPECT_EQ(l.InitialBalance, Decimal::fromInt64(380));
+}
+
+// Variants that read the same transaction.
+TEST(LeitorOFX, VariantsReadTheSame)
+{
+    const Lido base = le(extrato({kCredito}));
+    ASSERT_TRUE(base.ok);
+    const ItemOFX& b = base.leitor.Get(0);
+    struct Caso {
+        const char* nome;
+        QByteArray dados;
+    };
+    const Caso casos[] = {
+        {"indented", extrato({kCredito}, QStringLiteral("<LEDGER>500.00"), QStringLiteral("    "))},
+        {"lower case tags", extrato({QString(kCredito).replace(QStringLiteral("<TRNAMT>"), QStringLiteral("<trnamt>"))
+                                         .replace(QStringLiteral("<MEMO>"), QStringLiteral("<memo>"))})},
+        {"closing tags", extrato({QStringLiteral("<TRNTYPE>CREDIT</TRNTYPE>|<DTPOSTED>20260305</DTPOSTED>|"
+                                                 "<TRNAMT>100.00</TRNAMT>|<FITID>A1</FITID>|<CHKNUM>77</CHKNUM>|"
+                                                 "<MEMO>PIX RECEBIDO FULANO</MEMO>")})},
+        {"decimal comma", extrato({QString(kCredito).replace(QStringLiteral("100.00"), QStringLiteral("100,00"))})},
+        {"DTUSER after DTPOSTED", extrato({QStringLiteral("<TRNTYPE>CREDIT|<DTPOSTED>20260305|<DTUSER>20260304|"
+                                                          "<TRNAMT>100.00|<FITID>A1|<CHKNUM>77|<NAME>X|<REFNUM>9|"
+                                                          "<MEMO>PIX RECEBIDO FULANO")})},
+        {"another order", extrato({QStringLiteral("<MEMO>PIX RECEBIDO FULANO|<FITID>A1|<TRNAMT>100.00|<CHKNUM>77|"
+                                                  "<DTPOSTED>20260305|<TRNTYPE>CREDIT")})},
+        {"UTF-8 with its mark", QByteArray("\xEF\xBB\xBF") + extrato({kCredito})},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const Lido r = le(c.dados);
+        ASSERT_TRUE(r.ok) << r.recusa.toStdString();
+        ASSERT_EQ(r.leitor.Count(), 1);
+        const ItemOFX& i = r.leitor.Get(0);
+        EXPECT_EQ(i.MovType, b.MovType);
+        EXPECT_EQ(i.MovDate, b.MovDate);
+        EXPECT_EQ(i.Value, b.Value);
+        EXPECT_EQ(i.ID, b.ID);
+        EXPECT_EQ(i.Document, b.Document);
+        EXPECT_EQ(i.Desc, b.Desc);
+    }
+    // "1234,56" without its closing tag and "1234.56" with it.
+    EXPECT_EQ(banking::ValorOFX(banking::LeValorTagOFX(QStringLiteral("<TRNAMT>1234,56"), QStringLiteral("TRNAMT"))),
+              banking::ValorOFX(banking::LeValorTagOFX(QStringLiteral("<TRNAMT>1234.56</TRNAMT>"), QStringLiteral("TRNAMT"))));
+    EXPECT_EQ(*banking::ValorOFX(QStringLiteral("1234,56")), Decimal::fromUnits(12345600));
+    EXPECT_EQ(*banking::ValorOFX(QStringLiteral("-1.234,56")), -Decimal::fromUnits(12345600));
+    EXPECT_FALSE(banking::ValorOFX(QStringLiteral("1.2.3")));
+    EXPECT_FALSE(banking::ValorOFX(QStringLiteral("abc")));
+    // Windows-1252 text.
+    const Lido acento = le(extrato({QString(kCredito).replace(QStringLiteral("FULANO"), QStringLiteral("JOÃO"))}));
+    ASSERT_TRUE(acento.ok);
+    EXPECT_EQ(acento.leitor.Get(0).Desc, QStringLiteral("PIX RECEBIDO JOÃO"));
+    // A transaction without CHKNUM: no document.
+    const Lido semCheque = le(extrato({QStringLiteral("<TRNTYPE>DEBIT|<DTPOSTED>20260305|<TRNAMT>-1|<FITID>B|<MEMO>X")}));
+    ASSERT_TRUE(semCheque.ok);
+    EXPECT_TRUE(semCheque.leitor.Get(0).Document.isEmpty());
+    EXPECT_EQ(semCheque.leitor.Get(0).Desc, QStringLiteral("X"));
+}
+
+TEST(LeitorOFX, BalancesFromLedgerOrLedgerBal)
+{
+    // Only LEDGERBAL: the final balance is its BALAMT.
+    const Lido r = le(extrato({kCredito}, QStringLiteral("<LEDGERBAL>|<BALAMT>1500.25|<DTASOF>20260331|</LEDGERBAL>|"
+                                                          "<AVAILBAL>|<BALAMT>9|</AVAILBAL>")));
+    ASSERT_TRUE(r.ok) << r.recusa.toStdString();
+    EXPECT_EQ(r.leitor.FinalBalance, Decimal::fromUnits(15002500));
+    EXPECT_EQ(r.leitor.InitialBalance, Decimal::fromUnits(14002500));
+    // Both: <LEDGER> keeps its meaning.
+    const Lido ambos = le(extrato({kCredito}, QStringLiteral("<LEDGERBAL>|<BALAMT>1500.25|</LEDGERBAL>|<LEDGER>700")));
+    ASSERT_TRUE(ambos.ok);
+    EXPECT_EQ(ambos.leitor.FinalBalance, Decimal::fromInt64(700));
+    // Neither: 0.
+    const Lido nenhum = le(extrato({kCredito}, QString()));
+    ASSERT_TRUE(nenhum.ok);
+    EXPECT_TRUE(nenhum.leitor.FinalBalance.isZero());
+    EXPECT_EQ(nenhum.leitor.InitialBalance, -Decimal::fromInt64(100));
+}
+
+// What cannot be read is refused with its line, or is not a statement; the
+// reader never crashes on it.
+TEST(LeitorOFX, RefusesWhatItCannotRead)
+{
+    struct Caso {
+        const char* nome;
+        QByteArray dados;
+        const char* recusa;  // null: not a statement (false)
+    };
+    QByteArray lixo;
+    for (int i = 0; i < 5000; ++i)
+        lixo.append(char((i * 7919) % 256));
+    const QByteArray completo = extrato({kCredito});
+    const Caso casos[] = {
+        {"one line", QByteArray("<OFX><BANKMSGSRSV1><STMTTRNRS><STMTRS><BANKTRANLIST><STMTTRN><TRNTYPE>CREDIT<TRNAMT>1</STMTTRN></OFX>"),
+         "Linha 1 do arquivo OFX: a marca <STMTTRN> divide a linha"},
+        {"truncated", completo.left(completo.indexOf("<FITID>")), "Linha 18 do arquivo OFX: o lançamento não termina"},
+        {"cut before </OFX>", completo.left(completo.indexOf("</STMTRS>")), "o arquivo termina antes de </OFX>"},
+        {"no amount", extrato({QStringLiteral("<TRNTYPE>CREDIT|<DTPOSTED>20260305|<FITID>A1")}),
+         "Linha 18 do arquivo OFX: o lançamento não traz o valor (TRNAMT)."},
+        {"amount not a number", extrato({QStringLiteral("<TRNAMT>1O0|<DTPOSTED>20260305")}), "o valor \"1O0\" não é um número."},
+        {"bad date", extrato({QStringLiteral("<TRNAMT>1|<DTPOSTED>20261305")}), "não é uma data"},
+        {"garbage", lixo, nullptr},
+        {"empty", QByteArray(), nullptr},
+        {"a line of 1 MB", QByteArray("<OFX>\n<MEMO>") + QByteArray(1024 * 1024, 'x') + "\n</OFX>\n",
+         "Linha 2 do arquivo OFX: a linha tem mais de"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const Lido r = le(c.dados);
+        if (c.recusa) {
+            EXPECT_FALSE(r.ok);
+            EXPECT_TRUE(r.recusa.contains(QString::fromUtf8(c.recusa))) << r.recusa.toStdString();
+        } else {
+            EXPECT_FALSE(r.ok);
+            EXPECT_TRUE(r.recusa.isEmpty()) << r.recusa.toStdString();
+            EXPECT_EQ(r.leitor.Count(), 0);
+        }
+    }
+    // A missing file is no statement.
+    LeitorOFX l;
+    l.OFXFile = QStringLiteral("/nao/existe.ofx");
+    EXPECT_FALSE(l.Process());
+}
+
+// A stream of 200 MB is refused once past the limit, read a line at a time.
+class Gerador : public QIODevice {
+public:
+    explicit Gerador(qint64 total) : total_(total) { open(QIODevice::ReadOnly); }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return total_ - pos_ + QIODevice::bytesAvailable(); }
+    bool atEnd() const override { return pos_ >= total_ && QIODevice::bytesAvailable() == 0; }
+
+protected:
+    qint64 readData(char* dados, qint64 max) override
+    {
+        static const QByteArray linha = "<MEMO>LINHA DE TEXTO QUALQUER DO EXTRATO\n";
+        qint64 n = 0;
+        while (n < max && pos_ < total_) {
+            dados[n++] = linha[int(pos_ % linha.size())];
+            ++pos_;
+        }
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    qint64 total_;
+    qint64 pos_ = 0;
+};
+
+TEST(LeitorOFX, RefusesAHugeStream)
+{
+    Gerador g(200LL * 1024 * 1024);
+    LeitorOFX l;
+    Script::clearShown();
+    EXPECT_THROW(l.Process(g), platform::SilentAbort);
+    ASSERT_FALSE(Script::shown().empty());
+    EXPECT_EQ(Script::shown().back().text, QStringLiteral("O arquivo OFX tem mais de 64 MB e não será lido."));
+}
+
+}  // namespace

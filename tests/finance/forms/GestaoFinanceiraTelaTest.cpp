@@ -1,0 +1,186 @@
+#include "finance/forms/FinanceForms.h"
+#include "finance/forms/UnSelecionarFormaPagto.h"
+#include "platform/core/Messages.h"
+#include "shared/MainConnection.h"
+#include "support/forms/ScreenSuite.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using platform::ui::Script;
+
+namespace {
+
+// "Gestão Financeira" as a user works it, logged in with both financial
+// flags: the period edits, the "Criar Período" dialog, the type choice,
+// the guard's question, the collection-option warning, an empty result and
+// a row without a person.
+class GestaoFinanceiraTela : public testsupport::ScreenSuite {
+protected:
+    void SetUp() override
+    {
+        ScreenSuite::SetUp();
+        testsupport::execute({QStringLiteral("delete from MOV_FINANCEIRO")});
+        shared::mainConnection().IBTransaction.commit();
+        finance::forms::installFinanceForms();
+        shell::LoginContext login = mw->contextoLogin();
+        login.codusuario = mw->codusuario;
+        login.grupousuario = mw->grupousuario;
+        login.rest_financeiro = login.rest_faturamento = QStringLiteral("S");
+        mw->setContextoLogin(login);
+        mostra();
+        mw->resize(1366, 768);
+    }
+
+    void TearDown() override
+    {
+        ScreenSuite::TearDown();
+        shared::mainConnection().IBTransaction.rollback();
+    }
+
+    // `n` payables of person `pessoa` from id `primeiro`.
+    static void documentos(int primeiro, int n, int pessoa = 1)
+    {
+        testsupport::execute({QStringLiteral(
+            "execute block as declare i integer = 0; begin while (i < %2) do begin "
+            "insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, DT_EMISSAO,"
+            " DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_SITUACAO_COBRANCA) values (%1 + :i, %3, 1, 1, 1, '2026-03-01', '2026-03-31',"
+            " 10, 10, 0); i = i + 1; end end")
+                                  .arg(primeiro)
+                                  .arg(n)
+                                  .arg(pessoa)});
+        shared::mainConnection().IBTransaction.commit();
+    }
+
+    TfrmSelecionarFormaPagto* tela()
+    {
+        auto* f = qobject_cast<TfrmSelecionarFormaPagto*>(abre(QStringLiteral("TfrmSelecionarFormaPagto")));
+        QApplication::processEvents();
+        if (!f)
+            ADD_FAILURE() << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+        return f;
+    }
+
+    // Types into a date edit and leaves it with Tab.
+    static void digitaData(QLineEdit* e, const QString& texto)
+    {
+        e->setFocus();
+        QApplication::processEvents();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Delete);
+        QTest::keyClicks(e, texto);
+        QTest::keyClick(e, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+
+    static QString semMnemonico(QString t) { return t.remove(QLatin1Char('&')); }
+};
+
+TEST_F(GestaoFinanceiraTela, PeriodEditsDialogAndTypeChoice)
+{
+    TfrmSelecionarFormaPagto* f = tela();
+    ASSERT_NE(f, nullptr);
+    // 15/03 in an empty start fills the end.
+    digitaData(f->dtBaixaInicial, QStringLiteral("15032026"));
+    EXPECT_EQ(f->dtBaixaFinal->text(), QStringLiteral("15/03/2026"));
+    // An earlier end moves the start.
+    digitaData(f->dtBaixaFinal, QStringLiteral("10032026"));
+    EXPECT_EQ(f->dtBaixaInicial->text(), QStringLiteral("10/03/2026"));
+    // Clearing the start clears its end.
+    digitaData(f->dtBaixaInicial, QString());
+    EXPECT_EQ(f->dtBaixaFinal->text(), QStringLiteral("//"));
+
+    // "Criar Período" closed without confirming leaves both dates.
+    f->dtVencimentoInicial->setText(QStringLiteral("01/04/2026"));
+    f->dtVencimentoFinal->setText(QStringLiteral("30/04/2026"));
+    bool aberto = false;
+    Script::queueDialog([&aberto](QDialog&) {
+        aberto = true;
+        return int(QDialog::Rejected);
+    });
+    auto* cria = f->findChild<QToolButton*>(QStringLiteral("btnCriaPeriodo2"));
+    ASSERT_NE(cria, nullptr);
+    cria->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(aberto);
+    EXPECT_EQ(f->dtVencimentoInicial->text(), QStringLiteral("01/04/2026"));
+    EXPECT_EQ(f->dtVencimentoFinal->text(), QStringLiteral("30/04/2026"));
+    EXPECT_EQ(f->it_iSugestaoData, 0);
+
+    // Type 8 while "Pagamentos" is chosen: the anticipated option, "Todos".
+    f->RadioButton1->setChecked(true);
+    const int oito = f->lkTipoMovFinanc->findData(8);
+    ASSERT_GE(oito, 0);
+    f->lkTipoMovFinanc->setCurrentIndex(oito);
+    emit f->lkTipoMovFinanc->activated(oito);
+    EXPECT_TRUE(f->ckbMovimentoAntecipado->isChecked());
+    EXPECT_TRUE(f->RadioButton3->isChecked());
+}
+
+TEST_F(GestaoFinanceiraTela, GuardWarningsEmptyResultAndRowWithoutPerson)
+{
+    documentos(1, 500);
+    TfrmSelecionarFormaPagto* f = tela();
+    ASSERT_NE(f, nullptr);
+    // 500 documents: no question.
+    Script::clearShown();
+    clica(f->btnPesquisar);
+    EXPECT_TRUE(Script::shown().empty());
+    EXPECT_EQ(semMnemonico(f->pc->tabText(1)), QStringLiteral("2. Resultado (500)"));
+    // 501: asked; "No" leaves the search undone.
+    documentos(501, 1);
+    clica(f->btnNovaPesquisa);
+    Script::clearShown();
+    responde(platform::ui::No);
+    clica(f->btnPesquisar);
+    ASSERT_EQ(Script::shown().size(), 1u);
+    EXPECT_TRUE(Script::shown().back().text.startsWith(QStringLiteral("Esta pesquisa irá mostrar todos os 501 registros")));
+    EXPECT_EQ(semMnemonico(f->pc->tabText(1)), QStringLiteral("2. Resultado (0)"));
+
+    // The error-return option with a pending one: the warning, the pending
+    // one unchecked.
+    f->ckbRetornoErro->setChecked(true);
+    f->ckbBoletosNaoImpressos->setChecked(true);
+    Script::clearShown();
+    clica(f->btnPesquisar);
+    ASSERT_FALSE(Script::shown().empty());
+    EXPECT_TRUE(Script::shown().front().text.startsWith(QStringLiteral("A opção de apenas retorno de cobrança com erro")));
+    EXPECT_FALSE(f->ckbBoletosNaoImpressos->isChecked());
+
+    // Nothing found: "Nada consta.", 0 in the caption, back on the search.
+    clica(f->btnNovaPesquisa);
+    f->edtNoDoc->setText(QStringLiteral("NADA"));
+    Script::clearShown();
+    clica(f->btnPesquisar);
+    ASSERT_FALSE(Script::shown().empty());
+    EXPECT_EQ(Script::shown().back().text, QStringLiteral("Nada consta."));
+    EXPECT_EQ(semMnemonico(f->pc->tabText(1)), QStringLiteral("2. Resultado (0)"));
+    EXPECT_EQ(f->pc->currentIndex(), 0);
+
+    // A row without a person: "Consultar Credor / Devedor" opens nothing.
+    testsupport::execute({QStringLiteral("delete from MOV_FINANCEIRO")});
+    shared::mainConnection().IBTransaction.commit();
+    documentos(1, 1, 0);
+    clica(f->btnNovaPesquisa);
+    clica(f->btnPesquisar);
+    ASSERT_EQ(f->pc->currentIndex(), 1);
+    const int janelas = mw->mdiArea->subWindowList().size();
+    Script::clearShown();
+    clica(f->btnConsultarCredorDevedor);
+    clica(f->btnHistoricoFinanceiro);
+    clica(f->btnInstrucoesPagto);
+    EXPECT_EQ(mw->mdiArea->subWindowList().size(), janelas);
+    EXPECT_TRUE(Script::shown().empty());
+}
+
+}  // namespace
