@@ -2,14 +2,20 @@
 
 #include "fiscal/UnSpedFiscalBloco0.h"
 #include "fiscal/UnSpedFiscalBlocoC.h"
+#include "fiscal/UnSpedFiscalBlocoD.h"
+#include "fiscal/UnSpedFiscalBlocoE.h"
 #include "fiscal/UnSpedFiscalBlocos.h"
+#include "fiscal/UnSpedFiscalBlocosHK.h"
+#include "fiscal/UnSpedFiscalECF.h"
 #include "fiscal/UnSpedFiscalLinha.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Sql.h"
+#include "shell/UnConfiguracaoBanco.h"
 
 #include <QDir>
 #include <QMap>
 #include <QSaveFile>
+#include <QSettings>
 #include <stdexcept>
 
 namespace fiscal::sped {
@@ -59,7 +65,12 @@ QMap<QString, BlocoSped>& escritores()
         {QStringLiteral("0"), GeraBloco0},
         {QStringLiteral("B"), GeraBlocoB},
         {QStringLiteral("C"), GeraBlocoC},
+        {QStringLiteral("C400"), GravaRegistroC400},
+        {QStringLiteral("D"), GeraBlocoD},
+        {QStringLiteral("E"), GeraBlocoE},
         {QStringLiteral("G"), GeraBlocoG},
+        {QStringLiteral("H"), GeraBlocoH},
+        {QStringLiteral("K"), GeraBlocoK},
         {QStringLiteral("1"), GeraBloco1},
         {QStringLiteral("9"), GeraBloco9},
     };
@@ -88,7 +99,6 @@ void chamaBlocoSped(const QString& bloco, GeracaoSped& g)
         escritor(g);
 }
 
-// Pending: blocosSpedFaltantes - blocks D, E, H, K and the fiscal-printer part C400 have no writer yet: a run names them and writes no file
 QStringList blocosSpedFaltantes()
 {
     QStringList faltam;
@@ -115,6 +125,16 @@ platform::db::Params ParametrosPeriodo(const GeracaoSped& g)
 }
 
 QString PastaSpedPadrao() { return platform::joinPath(platform::programFolder(), QStringLiteral("SPED Fiscal")); }
+
+QString PastaSped(const QString& arquivoIni)
+{
+    QSettings ini(arquivoIni.isEmpty() ? ArquivoIniPrograma() : arquivoIni, QSettings::IniFormat);
+    const QString pasta = ini.value(QStringLiteral("SpedFiscal/Pasta")).toString().trimmed();
+    if (pasta.isEmpty())
+        return PastaSpedPadrao();
+    // A relative folder is taken from the program's folder.
+    return QDir::isAbsolutePath(pasta) ? QDir::cleanPath(pasta) : QDir::cleanPath(platform::joinPath(platform::programFolder(), pasta));
+}
 
 std::vector<std::pair<int, QString>> EmpresasSped(Transaction& tr)
 {
@@ -169,6 +189,9 @@ QString GeraArquivoSped(GeracaoSped& g)
         throw std::logic_error("GeraArquivoSped sem transação");
     if (g.idEmpresa <= 0)
         throw std::runtime_error(QStringLiteral("Informe a empresa.").toStdString());
+    const QString recusaInventario = RecusaMotivoInventario(g);
+    if (!recusaInventario.isEmpty())
+        throw std::runtime_error(recusaInventario.toStdString());
     const QStringList faltam = blocosSpedFaltantes();
     if (!faltam.isEmpty())
         throw std::runtime_error(
@@ -184,7 +207,7 @@ QString GeraArquivoSped(GeracaoSped& g)
     g.cValorTotalICMSE110 = platform::Decimal();
     g.arquivo = ArquivoSped();
 
-    const QString pasta = g.pasta.isEmpty() ? PastaSpedPadrao() : g.pasta;
+    const QString pasta = g.pasta.isEmpty() ? PastaSped() : g.pasta;
     if (!QDir().mkpath(pasta))
         throw std::runtime_error((QStringLiteral("Não pode ser Criado o Diretório ") + QDir::toNativeSeparators(pasta)).toStdString());
 

@@ -52,7 +52,8 @@ struct GeracaoSped {
     QDate dtFinal;
     int tipoEnvio = 0;    // 0 original, 1 rectifying
     int inventario = 0;   // 0 none, 1 to 4 the inventory reason
-    QString pasta;        // where the file goes; empty is "SPED Fiscal" beside the program
+    QString pasta;        // where the file goes; empty is the folder of the settings (PastaSped)
+    QDate hoje;           // the day of the run (invalid: the clock's); the inventory date follows it
 
     // Read by the run.
     QString sCodigoEmpresa;
@@ -89,6 +90,10 @@ QStringList blocosSpedFaltantes();
 QString NomeArquivoSped(const QString& codigoEmpresa, const QDate& dtInicial);
 // The default folder: "SPED Fiscal" beside the program.
 QString PastaSpedPadrao();
+// The folder of the setting "SpedFiscal/Pasta" of the program's ini file
+// (`arquivoIni` in its place when given; a relative folder is taken from
+// the program's folder), or the default folder when the setting is empty.
+QString PastaSped(const QString& arquivoIni = {});
 
 // The own companies (cad_pessoa with ct_empresa "S") as key and search
 // name, by name; and the default company of the parameters (0 for none).
@@ -101,7 +106,8 @@ QString RetornaVersaoLayoutSped(platform::db::Transaction& tr);
 // Writes the file: reads the company's code, profile and layout version,
 // zeroes the counters, runs every block writer in order and replaces the
 // file only when all succeeded. Refuses, naming them, while blocks have no
-// writer. Returns the file's full path.
+// writer, and refuses the inventory reasons 02 to 04 (the file carries no
+// H020). Returns the file's full path.
 QString GeraArquivoSped(GeracaoSped& g);
 
 }  // namespace fiscal::sped

@@ -346,7 +346,7 @@ void GeraBloco0(GeracaoSped& g)
 {
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
-    const QDate dataInventario = DataInventarioSped(g, QDate::currentDate());
+    const QDate dataInventario = DataInventarioSped(g, g.hoje.isValid() ? g.hoje : QDate::currentDate());
     gravaRegistro0000(g);
     g.arquivo.grava(QStringLiteral("0001"), {n(0, 0)});
     gravaRegistro0005(g);
