@@ -187,6 +187,8 @@ private:
     std::vector<int> ids_;
 };
 
+QDate hojeDe(const GeracaoSped& g) { return g.hoje.isValid() ? g.hoje : QDate::currentDate(); }
+
 bool inventarioNoFimDoPeriodo(const GeracaoSped& g) { return g.inventario == 1; }
 bool blocoK(const GeracaoSped& g) { return g.sBlocoGerarK == QLatin1String("S"); }
 
@@ -206,6 +208,17 @@ QString produtosBlocoK()
                           " join cad_produto p on p.id_produto = r.id_produto"
                           " join tab_tipo_produto t on t.id_tp_produto = p.id_tp_produto"
                           " where p.st_controlar_estoque = 'S' and t.id_tipo_item_efd in (0, 1, 2, 3, 4, 5, 6, 10)");
+}
+
+// Products of the period's production, consumption and stock-correction
+// documents (K230, K235, K280).
+QString produtosProducao()
+{
+    return QStringLiteral("select distinct i.id_produto from mov_nf_comercio_item i"
+                          " join mov_nf_comercio nf on nf.id_nf_comercio = i.id_nf_comercio"
+                          " join tab_nat_operacao tno on tno.id_nat_operacao = nf.id_nat_operacao"
+                          " where nf.id_empresa = :empresa and nf.dt_sintegra between :ini and :fim and nf.id_st_nf in (3, 5)"
+                          " and tno.st_sped_fiscal = 'S' and tno.id_tp_registro_sped in (-351, -352, -353)");
 }
 
 QString unidadesDe(const QString& produtos)
@@ -235,14 +248,16 @@ void gravaRegistro0190(GeracaoSped& g, const QDate& dataInventario)
                                 {{QStringLiteral("empresa"), g.idEmpresa}, {QStringLiteral("data"), dataInventario},
                                  {QStringLiteral("modo"), 4}});
     }
-    if (blocoK(g))
+    if (blocoK(g)) {
         unidades.adicionaDe(tr, unidadesDe(produtosBlocoK()),
                             {{QStringLiteral("empresa"), g.idEmpresa}, {QStringLiteral("data"), g.dtFinal}});
+        unidades.adicionaDe(tr, unidadesDe(produtosProducao()), ParametrosPeriodo(g));
+    }
     // The units of the items 0200 lists from last year's inventory.
     if (inventarioNoFimDoPeriodo(g))
         unidades.adicionaDe(tr, unidadesDe(produtosInventario()),
                             {{QStringLiteral("empresa"), g.idEmpresa},
-                             {QStringLiteral("data"), QDate(QDate::currentDate().year() - 1, 12, 31)},
+                             {QStringLiteral("data"), QDate(hojeDe(g).year() - 1, 12, 31)},
                              {QStringLiteral("modo"), 2}});
     for (const QString& parte : unidades.partes())
         for (Rows r = platform::db::stream(tr,
@@ -272,12 +287,14 @@ void gravaRegistro0200(GeracaoSped& g, const QDate& dataInventario)
                                 {{QStringLiteral("empresa"), g.idEmpresa}, {QStringLiteral("data"), dataInventario},
                                  {QStringLiteral("modo"), 2}});
     }
-    if (blocoK(g))
+    if (blocoK(g)) {
         produtos.adicionaDe(tr, produtosBlocoK(), {{QStringLiteral("empresa"), g.idEmpresa}, {QStringLiteral("data"), g.dtFinal}});
+        produtos.adicionaDe(tr, produtosProducao(), ParametrosPeriodo(g));
+    }
     if (inventarioNoFimDoPeriodo(g))
         produtos.adicionaDe(tr, produtosInventario(),
                             {{QStringLiteral("empresa"), g.idEmpresa},
-                             {QStringLiteral("data"), QDate(QDate::currentDate().year() - 1, 12, 31)},
+                             {QStringLiteral("data"), QDate(hojeDe(g).year() - 1, 12, 31)},
                              {QStringLiteral("modo"), 2}});
     for (const QString& parte : produtos.partes()) {
         struct Item {
@@ -346,7 +363,7 @@ void GeraBloco0(GeracaoSped& g)
 {
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
-    const QDate dataInventario = DataInventarioSped(g, g.hoje.isValid() ? g.hoje : QDate::currentDate());
+    const QDate dataInventario = DataInventarioSped(g, hojeDe(g));
     gravaRegistro0000(g);
     g.arquivo.grava(QStringLiteral("0001"), {n(0, 0)});
     gravaRegistro0005(g);
