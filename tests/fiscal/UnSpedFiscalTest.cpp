@@ -8,6 +8,7 @@
 #include "fiscal/UnSpedFiscalLinha.h"
 #include "fiscal/UnSpedFiscalVerificacoes.h"
 #include "platform/core/Messages.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Abort.h"
 #include "shared/MainConnection.h"
 #include "support/Referencias.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QSettings>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -911,6 +913,34 @@ TEST_F(SpedFiscalMes, TheMonthFollowsTheLayoutAndTheGoldenFile)
         return;
     }
     EXPECT_EQ(arquivo.toStdString(), golden.readAll().toStdString());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PastaSped, TheSettingOrTheDefaultBesideTheProgram)
+{
+    const QString ini = QDir(testsupport::workFolder(QStringLiteral("sped-ini"))).filePath(QStringLiteral("programa.ini"));
+    const struct {
+        const char* valor;
+        QString esperado;
+    } casos[] = {
+        {nullptr, PastaSpedPadrao()},
+        {"  ", PastaSpedPadrao()},
+        {"/srv/fiscal/sped/", QStringLiteral("/srv/fiscal/sped")},
+        {"Arquivos/SPED", QDir::cleanPath(platform::joinPath(platform::programFolder(), QStringLiteral("Arquivos/SPED")))},
+    };
+    for (const auto& caso : casos) {
+        {
+            QSettings s(ini, QSettings::IniFormat);
+            if (caso.valor)
+                s.setValue(QStringLiteral("SpedFiscal/Pasta"), QString::fromLatin1(caso.valor));
+            else
+                s.remove(QStringLiteral("SpedFiscal/Pasta"));
+        }
+        EXPECT_EQ(PastaSped(ini), caso.esperado) << (caso.valor ? caso.valor : "(none)");
+    }
 }
 
 }  // namespace
