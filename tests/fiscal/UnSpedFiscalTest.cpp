@@ -11,6 +11,8 @@
 #include "platform/core/Paths.h"
 #include "platform/core/Abort.h"
 #include "shared/MainConnection.h"
+#include "shared/UnWeb.h"
+#include "stock/UnFuncoesEstoque.h"
 #include "support/Referencias.h"
 #include "support/TestDatabase.h"
 
@@ -941,6 +943,62 @@ TEST(PastaSped, TheSettingOrTheDefaultBesideTheProgram)
         }
         EXPECT_EQ(PastaSped(ini), caso.esperado) << (caso.valor ? caso.valor : "(none)");
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The block K checks on a database of their own: they recalculate stock
+// from the documents.
+class SpedFiscalListasBlocoK : public SpedFiscalMes {};
+
+TEST_F(SpedFiscalListasBlocoK, NegativeStockThenProductionWithoutConsumptionStopTheRun)
+{
+    using platform::ui::Script;
+    const bool roteiro = Script::installed();
+    if (!roteiro)
+        Script::install();
+    QStringList abertos;
+    shared::setDesktopHooks({[&abertos](const QUrl& u) {
+                                 abertos << u.toLocalFile();
+                                 return true;
+                             },
+                             [](const QString&) {}});
+    testsupport::execute({"insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA)"
+                          " values (97152, 9715, 9701, '13000002', 'RUA C', 'S')"});
+    const QString pasta = testsupport::workFolder(QStringLiteral("sped-listas"));
+    const auto lista = [&pasta](const char* nome) {
+        QFile f(QDir(pasta).filePath(QString::fromUtf8(nome)));
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    };
+
+    // The production of 9787, whose only consumption is cancelled, has no
+    // raw material.
+    Script::clearShown();
+    GeracaoSped producao = mes(QString());
+    EXPECT_THROW(VerificaDadosGeracao(producao, pasta), platform::SilentAbort);
+    ASSERT_EQ(Script::shown().size(), 1u);
+    EXPECT_TRUE(Script::shown()[0].text.contains(QStringLiteral("produzidos sem a indicação da matéria prima"))) << Script::shown()[0].text.toStdString();
+    EXPECT_EQ(lista(arquivoProducaoSemConsumo), QStringLiteral("Produtos produzidos sem a indicação da matéria prima consumida:\r\nPA\r\n"));
+    EXPECT_EQ(abertos, QStringList{QDir(pasta).filePath(QString::fromUtf8(arquivoProducaoSemConsumo))});
+
+    // MP below zero at the period's end comes first.
+    testsupport::execute({"insert into MOV_PRODUTO_ESTOQUE (ID_PRODUTO_ESTOQUE, ID_PRODUTO, ID_EMPRESA, DT_MOVIMENTO, QT_ESTOQUE_ATUAL,"
+                          " VL_CUSTO_MEDIO) values (97709, 9771, 9761, '2025-03-30', -2, 2.5)"});
+    Script::clearShown();
+    abertos.clear();
+    GeracaoSped negativo = mes(QString());
+    EXPECT_THROW(VerificaDadosGeracao(negativo, pasta), platform::SilentAbort);
+    ASSERT_EQ(Script::shown().size(), 1u);
+    EXPECT_TRUE(Script::shown()[0].text.startsWith(QStringLiteral("O Bloco K não pode ser gerado pois existem alguns produtos com estoque negativo")))
+        << Script::shown()[0].text.toStdString();
+    EXPECT_EQ(lista(arquivoEstoqueNegativo), QStringLiteral("Produtos com estoque negativo:\r\nMP\r\n"));
+    EXPECT_EQ(abertos, QStringList{QDir(pasta).filePath(QString::fromUtf8(arquivoEstoqueNegativo))});
+    EXPECT_TRUE(QDir(pasta).entryList({QStringLiteral("SPED-FISCAL-*")}, QDir::Files).isEmpty());
+    shared::setDesktopHooks({});
+    if (!roteiro)
+        Script::uninstall();
 }
 
 }  // namespace
