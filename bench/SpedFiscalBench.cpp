@@ -10,6 +10,13 @@
 // movement table in full (the history must not be read).
 #include "BenchDatabase.h"
 #include "fiscal/UnSpedFiscal.h"
+#include "fiscal/UnSpedFiscalBloco0.h"
+#include "fiscal/UnSpedFiscalBlocoC.h"
+#include "fiscal/UnSpedFiscalBlocoD.h"
+#include "fiscal/UnSpedFiscalBlocoE.h"
+#include "fiscal/UnSpedFiscalBlocos.h"
+#include "fiscal/UnSpedFiscalBlocosHK.h"
+#include "fiscal/UnSpedFiscalECF.h"
 #include "platform/db/StatementCount.h"
 #include "shared/MainConnection.h"
 #include "stock/UnFuncoesEstoque.h"
@@ -91,9 +98,13 @@ QString bancoSped()
                    .arg(inicio)
                    .arg(dias));
     };
+    QElapsedTimer fase;
+    fase.start();
     documentos(1, documentosMes, QStringLiteral("2025-03-01"), 31);
+    std::printf("  the month's documents: %lld ms\n", static_cast<long long>(fase.restart()));
     documentos(100001, documentosHistorico / 2, QStringLiteral("2024-01-01"), 366);
     documentos(200001, documentosHistorico / 2, QStringLiteral("2025-04-01"), 365);
+    std::printf("  the history's documents: %lld ms\n", static_cast<long long>(fase.restart()));
     // Freight bills: 500 in the month, 2,000 in the other months.
     bench::executa(
         q, QStringLiteral("execute block as declare i integer = 0; begin while (i < 2500) do begin"
@@ -114,6 +125,7 @@ QString bancoSped()
                           " date '2024-04-01' + :d, 1, 1, 10 + mod(:p + :d, 7), 2.5, iif(:d = 364, date '3000-12-31', date '2024-04-01' + :d));"
                           " d = d + 1; end p = p + 1; end"
                           " x = rdb$set_context('USER_TRANSACTION', 'ESTOQUE_GRAVA_DIAS', null); end"));
+    std::printf("  bills and daily stock rows: %lld ms\n", static_cast<long long>(fase.restart()));
     // Two fiscal printers, a reduction a day.
     bench::executa(
         q, QStringLiteral("execute block as declare i integer = 0; begin while (i < 62) do begin"
@@ -127,6 +139,24 @@ QString bancoSped()
     tr.commit();
     db.disconnect();
     return path;
+}
+
+// Each block's writer timed on its own.
+void cronometraBlocos()
+{
+    using namespace fiscal::sped;
+    const std::pair<const char*, BlocoSped> blocos[] = {{"0", GeraBloco0}, {"B", GeraBlocoB}, {"C", GeraBlocoC},
+                                                        {"C400", GravaRegistroC400}, {"D", GeraBlocoD}, {"E", GeraBlocoE},
+                                                        {"G", GeraBlocoG}, {"H", GeraBlocoH}, {"K", GeraBlocoK},
+                                                        {"1", GeraBloco1}, {"9", GeraBloco9}};
+    for (const auto& [nome, escritor] : blocos)
+        registraBlocoSped(QString::fromLatin1(nome), [nome, escritor](GeracaoSped& g) {
+            QElapsedTimer t;
+            t.start();
+            const long long antes = statementsSent();
+            escritor(g);
+            std::printf("    block %s: %lld ms, %lld statements\n", nome, static_cast<long long>(t.elapsed()), statementsSent() - antes);
+        });
 }
 
 void geraArquivo(const char* nome, const QString& pasta)
@@ -158,6 +188,7 @@ void geraArquivo(const char* nome, const QString& pasta)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
     QTemporaryDir pasta;
     QElapsedTimer montagem;
     montagem.start();
@@ -166,6 +197,7 @@ int main(int argc, char** argv)
     auto& c = shared::mainConnection();
     c.IBDezeridi.setDatabaseName(banco);
     c.IBDezeridi.connect();
+    cronometraBlocos();
 
     geraArquivo("blocks H and K off", pasta.path());
     Transaction tr(&c.IBDezeridi);

@@ -157,6 +157,45 @@ QString RetornaVersaoLayoutSped(Transaction& tr)
     return versao >= 1 ? QStringLiteral("%1").arg(versao, 3, 10, QLatin1Char('0')) : QStringLiteral("009");
 }
 
+const QHash<int, PosicaoEstoqueSped>& PosicoesEstoqueSped(GeracaoSped& g, const QDate& data)
+{
+    auto achada = g.posicoes.find(data);
+    if (achada != g.posicoes.end())
+        return achada->second;
+    QHash<int, PosicaoEstoqueSped>& posicoes = g.posicoes[data];
+    for (platform::db::Rows r = platform::db::stream(
+             *g.tr,
+             QStringLiteral("select rpe.id_produto, rpe.qt_estoque_atual, rpe.vl_custo_medio, rpe.vl_custo_medio_unit"
+                            " from rpe_sem_produto(:empresa, :data, 4) rpe"),
+             {{QStringLiteral("empresa"), g.idEmpresa}, {QStringLiteral("data"), data}});
+         !r.eof(); r.next())
+        posicoes.insert(r[0].asInteger(), {r[1].asDecimal(), r[2].asDecimal(), r[3].asDecimal()});
+    return posicoes;
+}
+
+const std::vector<ProdutoEstoqueSped>& ProdutosEstoqueSped(GeracaoSped& g)
+{
+    if (g.produtosEstoqueLidos)
+        return g.produtosEstoque;
+    g.produtosEstoqueLidos = true;
+    for (platform::db::Rows r = platform::db::stream(
+             *g.tr,
+             QStringLiteral("select p.id_produto, p.cd_produto, p.ds_unidade, t.st_inventario, t.id_tipo_item_efd, p.st_controlar_estoque,"
+                            " (select first 1 u.id_unid_medida from tab_unid_medida u where u.cd_unid_medida = p.ds_unidade"
+                            "   order by u.id_unid_medida) id_unidade"
+                            " from cad_produto p join tab_tipo_produto t on t.id_tp_produto = p.id_tp_produto"
+                            " order by p.cd_produto, p.id_produto"));
+         !r.eof(); r.next()) {
+        const int tipo = r["ID_TIPO_ITEM_EFD"].isNull() ? -1 : r["ID_TIPO_ITEM_EFD"].asInteger();
+        g.produtosEstoque.push_back({r["ID_PRODUTO"].asInteger(), r["CD_PRODUTO"].asString(), r["DS_UNIDADE"].asString(),
+                                     r["ID_UNIDADE"].isNull() ? 0 : r["ID_UNIDADE"].asInteger(),
+                                     r["ST_INVENTARIO"].asString().trimmed() == QLatin1String("S"),
+                                     r["ST_CONTROLAR_ESTOQUE"].asString().trimmed() == QLatin1String("S")
+                                         && ((tipo >= 0 && tipo <= 6) || tipo == 10)});
+    }
+    return g.produtosEstoque;
+}
+
 namespace {
 
 void lePerfilEmpresa(GeracaoSped& g)
@@ -206,6 +245,9 @@ QString GeraArquivoSped(GeracaoSped& g)
     g.idEmpresaPadrao = RetornaEmpresaParametro(*g.tr);
     g.cValorTotalICMSE110 = platform::Decimal();
     g.arquivo = ArquivoSped();
+    g.posicoes.clear();
+    g.produtosEstoque.clear();
+    g.produtosEstoqueLidos = false;
 
     const QString pasta = g.pasta.isEmpty() ? PastaSped() : g.pasta;
     if (!QDir().mkpath(pasta))

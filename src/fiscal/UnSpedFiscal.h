@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,23 @@ private:
     QHash<QChar, int> blocos_;
 };
 
+// A product's stock in the company at the end of a day.
+struct PosicaoEstoqueSped {
+    platform::Decimal quantidade;
+    platform::Decimal valor;          // at average cost
+    platform::Decimal valorUnitario;  // the average unit cost
+};
+
+// A product as blocks 0, H and K choose it.
+struct ProdutoEstoqueSped {
+    int id = 0;
+    QString codigo;
+    QString unidade;
+    int idUnidade = 0;  // 0 when the unit is not registered
+    bool inventario = false;  // of a type counted in the inventory
+    bool blocoK = false;      // stock-controlled, of the block K item types
+};
+
 // The choices of the form and what a run reads once.
 struct GeracaoSped {
     platform::db::Transaction* tr = nullptr;
@@ -66,7 +84,17 @@ struct GeracaoSped {
     int idEmpresaPadrao = 0;
     platform::Decimal cValorTotalICMSE110;
     ArquivoSped arquivo;
+    // Read once per run (PosicoesEstoqueSped, ProdutosEstoqueSped).
+    std::map<QDate, QHash<int, PosicaoEstoqueSped>> posicoes;
+    std::vector<ProdutoEstoqueSped> produtosEstoque;
+    bool produtosEstoqueLidos = false;
 };
+
+// The stock of every product of the company at the end of `data`, read
+// once per run and date through the stock procedure `rpe_sem_produto`.
+const QHash<int, PosicaoEstoqueSped>& PosicoesEstoqueSped(GeracaoSped& g, const QDate& data);
+// Every product with its type's inventory and block K marks, by code.
+const std::vector<ProdutoEstoqueSped>& ProdutosEstoqueSped(GeracaoSped& g);
 
 // :empresa, :ini and :fim of the run.
 platform::db::Params ParametrosPeriodo(const GeracaoSped& g);

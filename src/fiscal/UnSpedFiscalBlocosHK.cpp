@@ -27,26 +27,21 @@ bool sim(const QString& s) { return s == QLatin1String("S"); }
 void gravaInventario(GeracaoSped& g)
 {
     const QDate dataInventario = DataInventarioSped(g, g.hoje.isValid() ? g.hoje : QDate::currentDate());
-    // Every product of an inventory type with stock, in one read of the
-    // stock procedure (mode 2: stock above zero).
+    // Every product of an inventory type with stock and a registered unit,
+    // from the positions read once for the date.
     std::vector<QStringList> linhas;
     Decimal total;
-    for (Rows r = platform::db::stream(
-             *g.tr,
-             QStringLiteral("select cp.cd_produto, cp.ds_unidade, rpe.qt_estoque_atual, rpe.vl_custo_medio_unit, rpe.vl_custo_medio"
-                            " from rpe_sem_produto(:empresa, :data, 2) rpe"
-                            " join cad_produto cp on cp.id_produto = rpe.id_produto"
-                            " join tab_tipo_produto ttp on ttp.id_tp_produto = cp.id_tp_produto"
-                            " where ttp.st_inventario = 'S'"
-                            " and exists (select 1 from tab_unid_medida tu where tu.cd_unid_medida = cp.ds_unidade)"
-                            " order by cp.cd_produto, cp.id_produto"),
-             {{QStringLiteral("empresa"), g.idEmpresa}, {QStringLiteral("data"), dataInventario}});
-         !r.eof(); r.next()) {
-        const QString valorItem = n(valor(r, "VL_CUSTO_MEDIO"), 2);
-        total += r["VL_CUSTO_MEDIO"].asDecimal().rounded(2, Decimal::Rounding::HalfUp);
-        linhas.push_back({c(r["CD_PRODUTO"].asString(), 60), c(r["DS_UNIDADE"].asString(), 6), n(valor(r, "QT_ESTOQUE_ATUAL"), 3),
-                          n(valor(r, "VL_CUSTO_MEDIO_UNIT"), 6), valorItem, c(QStringLiteral("0"), 1), QString(), QString(),
-                          c(g.sCodigoContabilProdInventario, 20), valorItem});
+    const auto& posicoes = PosicoesEstoqueSped(g, dataInventario);
+    for (const ProdutoEstoqueSped& p : ProdutosEstoqueSped(g)) {
+        const auto posicao = posicoes.constFind(p.id);
+        if (!p.inventario || p.idUnidade == 0 || posicao == posicoes.cend() || posicao->quantidade <= Decimal())
+            continue;
+        const Decimal valorItem = posicao->valor.rounded(2, Decimal::Rounding::HalfUp);
+        total += valorItem;
+        const QString textoValor = n(QVariant::fromValue(valorItem), 2);
+        linhas.push_back({c(p.codigo, 60), c(p.unidade, 6), n(QVariant::fromValue(posicao->quantidade), 3),
+                          n(QVariant::fromValue(posicao->valorUnitario), 6), textoValor, c(QStringLiteral("0"), 1), QString(), QString(),
+                          c(g.sCodigoContabilProdInventario, 20), textoValor});
     }
     const int motivo = sim(g.sBlocoGerarK) || g.inventario <= 0 ? 1 : g.inventario;
     g.arquivo.grava(QStringLiteral("H005"), {d(dataInventario), n(QVariant::fromValue(total), 2),
@@ -57,18 +52,14 @@ void gravaInventario(GeracaoSped& g)
 
 void gravaK200(GeracaoSped& g)
 {
-    for (Rows r = platform::db::stream(
-             *g.tr,
-             QStringLiteral("select cp.cd_produto, rpe.qt_estoque_atual from rpe_sem_produto(:empresa, :fim, 2) rpe"
-                            " join cad_produto cp on cp.id_produto = rpe.id_produto"
-                            " join tab_tipo_produto ttp on ttp.id_tp_produto = cp.id_tp_produto"
-                            " where cp.st_controlar_estoque = 'S' and ttp.id_tipo_item_efd in (0, 1, 2, 3, 4, 5, 6, 10)"
-                            " and exists (select 1 from tab_unid_medida tu where tu.cd_unid_medida = cp.ds_unidade)"
-                            " order by cp.cd_produto, cp.id_produto"),
-             {{QStringLiteral("empresa"), g.idEmpresa}, {QStringLiteral("fim"), g.dtFinal}});
-         !r.eof(); r.next())
-        g.arquivo.grava(QStringLiteral("K200"), {d(g.dtFinal), c(r["CD_PRODUTO"].asString(), 60), n(valor(r, "QT_ESTOQUE_ATUAL"), 3),
+    const auto& posicoes = PosicoesEstoqueSped(g, g.dtFinal);
+    for (const ProdutoEstoqueSped& p : ProdutosEstoqueSped(g)) {
+        const auto posicao = posicoes.constFind(p.id);
+        if (!p.blocoK || p.idUnidade == 0 || posicao == posicoes.cend() || posicao->quantidade <= Decimal())
+            continue;
+        g.arquivo.grava(QStringLiteral("K200"), {d(g.dtFinal), c(p.codigo, 60), n(QVariant::fromValue(posicao->quantidade), 3),
                                                  c(QStringLiteral("0"), 1), QString()});
+    }
 }
 
 // Printed or archived documents of the period of the given SPED record type.
