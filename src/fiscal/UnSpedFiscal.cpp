@@ -166,7 +166,7 @@ const QHash<int, PosicaoEstoqueSped>& PosicoesEstoqueSped(GeracaoSped& g, const 
     for (platform::db::Rows r = platform::db::stream(
              *g.tr,
              QStringLiteral("select rpe.id_produto, rpe.qt_estoque_atual, rpe.vl_custo_medio, rpe.vl_custo_medio_unit"
-                            " from rpe_sem_produto(:empresa, :data, 4) rpe"),
+                            " from rpe_posicoes_empresa(:empresa, :data) rpe"),
              {{QStringLiteral("empresa"), g.idEmpresa}, {QStringLiteral("data"), data}});
          !r.eof(); r.next())
         posicoes.insert(r[0].asInteger(), {r[1].asDecimal(), r[2].asDecimal(), r[3].asDecimal()});

@@ -62,10 +62,11 @@ void verificaBlocoK(GeracaoSped& g, const QString& pastaListas)
 
     const QStringList negativos = codigos(
         g,
-        QStringLiteral("select cp.cd_produto from rpe_sem_produto(:empresa, :fim, 3) r"
+        QStringLiteral("select cp.cd_produto from rpe_posicoes_empresa(:empresa, :fim) r"
                        " join cad_produto cp on cp.id_produto = r.id_produto"
                        " join tab_tipo_produto ttp on ttp.id_tp_produto = cp.id_tp_produto"
-                       " where cp.st_controlar_estoque = 'S' and ttp.id_tipo_item_efd in (0, 1, 2, 3, 4, 5, 6, 10)"),
+                       " where r.qt_estoque_atual < 0 and cp.st_controlar_estoque = 'S'"
+                       " and ttp.id_tipo_item_efd in (0, 1, 2, 3, 4, 5, 6, 10)"),
         {{QStringLiteral("empresa"), g.idEmpresa}, {QStringLiteral("fim"), g.dtFinal}});
     if (!negativos.isEmpty()) {
         const QString caminho = QDir(pasta).filePath(QString::fromUtf8(arquivoEstoqueNegativo));
@@ -105,12 +106,12 @@ void verificaBlocoK(GeracaoSped& g, const QString& pastaListas)
 
     if (platform::db::exists(
             *g.tr,
-            QStringLiteral("select first 1 1 from rpe_sem_produto(:empresa, :fim, 2) r"
+            QStringLiteral("select first 1 1 from rpe_posicoes_empresa(:empresa, :fim) r"
                            " join cad_produto cp on cp.id_produto = r.id_produto"
                            " join tab_tipo_produto ttp on ttp.id_tp_produto = cp.id_tp_produto"
                            " left join tab_unid_medida u on u.cd_unid_medida = cp.ds_unidade"
                            " where cp.st_controlar_estoque = 'S' and ttp.id_tipo_item_efd in (0, 1, 2, 3, 4, 5, 6, 10)"
-                           " and u.id_unid_medida is null"),
+                           " and r.qt_estoque_atual > 0 and u.id_unid_medida is null"),
             {{QStringLiteral("empresa"), g.idEmpresa}, {QStringLiteral("fim"), g.dtFinal}}))
         platform::ui::refuse(QStringLiteral(
             "Arquivo não gerado. Existem alguns produtos que tem controle de estoque e que não tem a Unidade cadastrada na "

@@ -835,16 +835,25 @@ TEST_F(SpedFiscalMes, BlocksHAndKFromTheStockProcedures)
     EXPECT_EQ(linhas(g, {QStringLiteral("H"), QStringLiteral("K")}).join(QLatin1Char(0x0a)).toStdString(),
               esperado.join(QLatin1Char(0x0a)).toStdString());
 
-    // The set read gives what the per-product procedure gives.
-    for (const char* produto : {"9771", "9772"})
-        for (const char* coluna : {"qt_estoque_atual", "vl_custo_medio_unit", "vl_custo_medio"}) {
-            const QString individual = testsupport::readValue(
-                QStringLiteral("select %1 from rpe_individual(9761, %2, '2025-03-31', 4)").arg(QLatin1String(coluna), QLatin1String(produto)));
-            const QString conjunto = testsupport::readValue(
-                QStringLiteral("select %1 from rpe_sem_produto(9761, '2025-03-31', 2) where id_produto = %2")
-                    .arg(QLatin1String(coluna), QLatin1String(produto)));
-            EXPECT_EQ(conjunto, individual) << produto << " " << coluna;
-        }
+    // The set read gives what the stock procedures give, product by product
+    // and for the whole company, two rows on one day included.
+    testsupport::execute({"insert into MOV_PRODUTO_ESTOQUE (ID_PRODUTO_ESTOQUE, ID_PRODUTO, ID_EMPRESA, DT_MOVIMENTO, QT_ESTOQUE_ATUAL,"
+                          " VL_CUSTO_MEDIO) values (97708, 9772, 9761, '2025-03-15', 2.5, 7.3333)"});
+    for (const char* data : {"2024-12-31", "2025-03-31"})
+        for (const char* produto : {"9771", "9772", "9773", "9774", "9721"})
+            for (const char* coluna : {"qt_estoque_atual", "vl_custo_medio_unit", "vl_custo_medio"}) {
+                const QString individual = testsupport::readValue(QStringLiteral("select %1 from rpe_individual(9761, %2, '%3', 4)")
+                                                                      .arg(QLatin1String(coluna), QLatin1String(produto), QLatin1String(data)));
+                const QString conjunto = testsupport::readValue(
+                    QStringLiteral("select coalesce(max(%1), 0) from rpe_posicoes_empresa(9761, '%3') where id_produto = %2")
+                        .arg(QLatin1String(coluna), QLatin1String(produto), QLatin1String(data)));
+                const QString semProduto = testsupport::readValue(
+                    QStringLiteral("select coalesce(max(%1), 0) from rpe_sem_produto(9761, '%3', 4) where id_produto = %2")
+                        .arg(QLatin1String(coluna), QLatin1String(produto), QLatin1String(data)));
+                EXPECT_EQ(conjunto, individual) << produto << " " << coluna << " " << data;
+                EXPECT_EQ(conjunto, semProduto) << produto << " " << coluna << " " << data;
+            }
+    testsupport::execute({"delete from MOV_PRODUTO_ESTOQUE where ID_PRODUTO_ESTOQUE = 97708"});
 
     // Reason 01 with block K off: the inventory of 31 December of the year
     // before the run's, and no block K data.
