@@ -17,6 +17,7 @@
 #include "fiscal/UnSpedFiscalBlocos.h"
 #include "fiscal/UnSpedFiscalBlocosHK.h"
 #include "fiscal/UnSpedFiscalECF.h"
+#include "platform/db/Sql.h"
 #include "platform/db/StatementCount.h"
 #include "shared/MainConnection.h"
 #include "stock/UnFuncoesEstoque.h"
@@ -198,6 +199,12 @@ int main(int argc, char** argv)
     c.IBDezeridi.setDatabaseName(banco);
     c.IBDezeridi.connect();
     cronometraBlocos();
+    {
+        QElapsedTimer t;
+        t.start();
+        const int produtos = platform::db::scalarOr<int>(c.IBTransaction, QStringLiteral("select count(*) from rpe_posicoes_empresa(1, '2025-03-31')"), {}, 0);
+        std::printf("stock of the company at 31/03/2025 (%d products): %lld ms\n", produtos, static_cast<long long>(t.elapsed()));
+    }
 
     geraArquivo("blocks H and K off", pasta.path());
     Transaction tr(&c.IBDezeridi);

@@ -183,7 +183,7 @@ const std::vector<ProdutoEstoqueSped>& ProdutosEstoqueSped(GeracaoSped& g)
              QStringLiteral("select p.id_produto, p.cd_produto, p.ds_unidade, t.st_inventario, t.id_tipo_item_efd, p.st_controlar_estoque,"
                             " (select first 1 u.id_unid_medida from tab_unid_medida u where u.cd_unid_medida = p.ds_unidade"
                             "   order by u.id_unid_medida) id_unidade"
-                            " from cad_produto p join tab_tipo_produto t on t.id_tp_produto = p.id_tp_produto"
+                            " from cad_produto p left join tab_tipo_produto t on t.id_tp_produto = p.id_tp_produto"
                             " order by p.cd_produto, p.id_produto"));
          !r.eof(); r.next()) {
         const int tipo = r["ID_TIPO_ITEM_EFD"].isNull() ? -1 : r["ID_TIPO_ITEM_EFD"].asInteger();

@@ -160,6 +160,7 @@ public:
                 adiciona(r[0].asInteger());
     }
     bool vazia() const { return ids_.empty(); }
+    const std::vector<int>& ids() const { return ids_; }
     // The keys in sorted chunks that fit one SP_LISTA_IDS call.
     std::vector<QString> partes() const
     {
@@ -223,13 +224,6 @@ QString produtosProducao()
                           " and tno.st_sped_fiscal = 'S' and tno.id_tp_registro_sped in (-351, -352, -353)");
 }
 
-QString unidadesDe(const QString& produtos)
-{
-    return QStringLiteral("select u.id_unid_medida from cad_produto p join tab_unid_medida u on u.cd_unid_medida = p.ds_unidade"
-                          " where p.id_produto in (")
-           + produtos + QLatin1Char(')');
-}
-
 void gravaRegistro0190(GeracaoSped& g, const QDate& dataInventario)
 {
     auto& tr = *g.tr;
@@ -250,7 +244,16 @@ void gravaRegistro0190(GeracaoSped& g, const QDate& dataInventario)
     }
     if (blocoK(g)) {
         adicionaEstoque(g, unidades, Escolha::BlocoK, g.dtFinal, true);
-        unidades.adicionaDe(tr, unidadesDe(produtosProducao()), ParametrosPeriodo(g));
+        // The production's items by their key, then their units from the
+        // products read once.
+        ListaIds producao;
+        producao.adicionaDe(tr, produtosProducao(), ParametrosPeriodo(g));
+        QHash<int, int> unidadeDoProduto;
+        for (const ProdutoEstoqueSped& p : ProdutosEstoqueSped(g))
+            unidadeDoProduto.insert(p.id, p.idUnidade);
+        for (int id : producao.ids())
+            if (const int unidade = unidadeDoProduto.value(id); unidade != 0)
+                unidades.adiciona(unidade);
     }
     // The units of the items 0200 lists from last year's inventory.
     if (inventarioNoFimDoPeriodo(g))
