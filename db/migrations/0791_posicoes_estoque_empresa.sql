@@ -1,7 +1,11 @@
 -- The stock of every product of one company at the end of a day, as
--- RPE_SEM_PRODUTO gives it (mode 4), found product by product through the
--- index of product, company and day: one probe per product however long
--- the daily history is. The fiscal books read a whole company at once.
+-- RPE_SEM_PRODUTO gives it (mode 4): the daily row whose position covers
+-- the day (DT_MOVIMENTO <= day <= DT_FIM_POSICAO), found through the index
+-- of company and last day, so the rows read are those of the products'
+-- positions from that day on, not the whole daily history. The fiscal
+-- books read a whole company at once.
+create index IX_MOV_PRODUTO_ESTOQUE_EMP_FIM on MOV_PRODUTO_ESTOQUE (ID_EMPRESA, DT_FIM_POSICAO);
+
 set term ^ ;
 
 create procedure RPE_POSICOES_EMPRESA (I_EMPRESA integer, D_DATA date)
@@ -11,32 +15,29 @@ returns (
     VL_CUSTO_MEDIO numeric(18,4),
     VL_CUSTO_MEDIO_UNIT numeric(18,4))
 as
-declare variable DT_ULTIMA date;
+declare variable PRODUTO integer;
 declare variable QT_LINHA numeric(9,3);
 declare variable VL_LINHA numeric(18,4);
 begin
-  for select p.ID_PRODUTO from CAD_PRODUTO p order by p.ID_PRODUTO into :ID_PRODUTO
+  ID_PRODUTO = null;
+  -- Should a day hold two rows, the newest one counts: the last row of
+  -- each product in this order.
+  for select m.ID_PRODUTO, coalesce(m.QT_ESTOQUE_ATUAL, 0), coalesce(m.VL_CUSTO_MEDIO, 0)
+        from MOV_PRODUTO_ESTOQUE m
+       where m.ID_EMPRESA = :I_EMPRESA and m.DT_FIM_POSICAO >= :D_DATA and m.DT_MOVIMENTO <= :D_DATA
+       order by m.ID_PRODUTO, m.DT_MOVIMENTO, m.ID_PRODUTO_ESTOQUE
+        into :PRODUTO, :QT_LINHA, :VL_LINHA
   do
   begin
-    DT_ULTIMA = null;
-    select first 1 m.DT_MOVIMENTO from MOV_PRODUTO_ESTOQUE m
-     where m.ID_PRODUTO = :ID_PRODUTO and m.ID_EMPRESA = :I_EMPRESA and m.DT_MOVIMENTO <= :D_DATA
-     order by m.ID_PRODUTO desc, m.ID_EMPRESA desc, m.DT_MOVIMENTO desc
-      into :DT_ULTIMA;
-    if (DT_ULTIMA is not null) then
-    begin
-      -- Should a day hold two rows, the newest one counts.
-      select first 1 coalesce(m.QT_ESTOQUE_ATUAL, 0), coalesce(m.VL_CUSTO_MEDIO, 0)
-        from MOV_PRODUTO_ESTOQUE m
-       where m.ID_PRODUTO = :ID_PRODUTO and m.ID_EMPRESA = :I_EMPRESA and m.DT_MOVIMENTO = :DT_ULTIMA
-       order by m.ID_PRODUTO_ESTOQUE desc
-        into :QT_LINHA, :VL_LINHA;
-      QT_ESTOQUE_ATUAL = QT_LINHA;
-      VL_CUSTO_MEDIO = 0 + QT_LINHA * VL_LINHA;
-      VL_CUSTO_MEDIO_UNIT = VL_LINHA;
+    if (ID_PRODUTO is not null and PRODUTO <> ID_PRODUTO) then
       suspend;
-    end
+    ID_PRODUTO = PRODUTO;
+    QT_ESTOQUE_ATUAL = QT_LINHA;
+    VL_CUSTO_MEDIO = 0 + QT_LINHA * VL_LINHA;
+    VL_CUSTO_MEDIO_UNIT = VL_LINHA;
   end
+  if (ID_PRODUTO is not null) then
+    suspend;
 end^
 
 set term ; ^
