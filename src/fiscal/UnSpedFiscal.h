@@ -92,7 +92,7 @@ struct GeracaoSped {
 
 // The stock of every product of the company at the end of `data`, read
 // once per run and date through `rpe_posicoes_empresa`, which gives what
-// the stock procedure `rpe_sem_produto` gives, by the index.
+// the stock procedure `rpe_sem_produto` gives from the rows covering the day.
 const QHash<int, PosicaoEstoqueSped>& PosicoesEstoqueSped(GeracaoSped& g, const QDate& data);
 // Every product with its type's inventory and block K marks, by code.
 const std::vector<ProdutoEstoqueSped>& ProdutosEstoqueSped(GeracaoSped& g);
