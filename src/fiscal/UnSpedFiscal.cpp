@@ -2,14 +2,20 @@
 
 #include "fiscal/UnSpedFiscalBloco0.h"
 #include "fiscal/UnSpedFiscalBlocoC.h"
+#include "fiscal/UnSpedFiscalBlocoD.h"
+#include "fiscal/UnSpedFiscalBlocoE.h"
 #include "fiscal/UnSpedFiscalBlocos.h"
+#include "fiscal/UnSpedFiscalBlocosHK.h"
+#include "fiscal/UnSpedFiscalECF.h"
 #include "fiscal/UnSpedFiscalLinha.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Sql.h"
+#include "shell/UnConfiguracaoBanco.h"
 
 #include <QDir>
 #include <QMap>
 #include <QSaveFile>
+#include <QSettings>
 #include <stdexcept>
 
 namespace fiscal::sped {
@@ -59,7 +65,12 @@ QMap<QString, BlocoSped>& escritores()
         {QStringLiteral("0"), GeraBloco0},
         {QStringLiteral("B"), GeraBlocoB},
         {QStringLiteral("C"), GeraBlocoC},
+        {QStringLiteral("C400"), GravaRegistroC400},
+        {QStringLiteral("D"), GeraBlocoD},
+        {QStringLiteral("E"), GeraBlocoE},
         {QStringLiteral("G"), GeraBlocoG},
+        {QStringLiteral("H"), GeraBlocoH},
+        {QStringLiteral("K"), GeraBlocoK},
         {QStringLiteral("1"), GeraBloco1},
         {QStringLiteral("9"), GeraBloco9},
     };
@@ -88,7 +99,6 @@ void chamaBlocoSped(const QString& bloco, GeracaoSped& g)
         escritor(g);
 }
 
-// Pending: blocosSpedFaltantes - blocks D, E, H, K and the fiscal-printer part C400 have no writer yet: a run names them and writes no file
 QStringList blocosSpedFaltantes()
 {
     QStringList faltam;
@@ -116,6 +126,16 @@ platform::db::Params ParametrosPeriodo(const GeracaoSped& g)
 
 QString PastaSpedPadrao() { return platform::joinPath(platform::programFolder(), QStringLiteral("SPED Fiscal")); }
 
+QString PastaSped(const QString& arquivoIni)
+{
+    QSettings ini(arquivoIni.isEmpty() ? ArquivoIniPrograma() : arquivoIni, QSettings::IniFormat);
+    const QString pasta = ini.value(QStringLiteral("SpedFiscal/Pasta")).toString().trimmed();
+    if (pasta.isEmpty())
+        return PastaSpedPadrao();
+    // A relative folder is taken from the program's folder.
+    return QDir::isAbsolutePath(pasta) ? QDir::cleanPath(pasta) : QDir::cleanPath(platform::joinPath(platform::programFolder(), pasta));
+}
+
 std::vector<std::pair<int, QString>> EmpresasSped(Transaction& tr)
 {
     std::vector<std::pair<int, QString>> empresas;
@@ -135,6 +155,45 @@ QString RetornaVersaoLayoutSped(Transaction& tr)
 {
     const int versao = platform::db::scalarOr<int>(tr, QStringLiteral("select first 1 no_versao_sped from tab_parametro"), {}, 0);
     return versao >= 1 ? QStringLiteral("%1").arg(versao, 3, 10, QLatin1Char('0')) : QStringLiteral("009");
+}
+
+const QHash<int, PosicaoEstoqueSped>& PosicoesEstoqueSped(GeracaoSped& g, const QDate& data)
+{
+    auto achada = g.posicoes.find(data);
+    if (achada != g.posicoes.end())
+        return achada->second;
+    QHash<int, PosicaoEstoqueSped>& posicoes = g.posicoes[data];
+    for (platform::db::Rows r = platform::db::stream(
+             *g.tr,
+             QStringLiteral("select rpe.id_produto, rpe.qt_estoque_atual, rpe.vl_custo_medio, rpe.vl_custo_medio_unit"
+                            " from rpe_posicoes_empresa(:empresa, :data) rpe"),
+             {{QStringLiteral("empresa"), g.idEmpresa}, {QStringLiteral("data"), data}});
+         !r.eof(); r.next())
+        posicoes.insert(r[0].asInteger(), {r[1].asDecimal(), r[2].asDecimal(), r[3].asDecimal()});
+    return posicoes;
+}
+
+const std::vector<ProdutoEstoqueSped>& ProdutosEstoqueSped(GeracaoSped& g)
+{
+    if (g.produtosEstoqueLidos)
+        return g.produtosEstoque;
+    g.produtosEstoqueLidos = true;
+    for (platform::db::Rows r = platform::db::stream(
+             *g.tr,
+             QStringLiteral("select p.id_produto, p.cd_produto, p.ds_unidade, t.st_inventario, t.id_tipo_item_efd, p.st_controlar_estoque,"
+                            " (select first 1 u.id_unid_medida from tab_unid_medida u where u.cd_unid_medida = p.ds_unidade"
+                            "   order by u.id_unid_medida) id_unidade"
+                            " from cad_produto p left join tab_tipo_produto t on t.id_tp_produto = p.id_tp_produto"
+                            " order by p.cd_produto, p.id_produto"));
+         !r.eof(); r.next()) {
+        const int tipo = r["ID_TIPO_ITEM_EFD"].isNull() ? -1 : r["ID_TIPO_ITEM_EFD"].asInteger();
+        g.produtosEstoque.push_back({r["ID_PRODUTO"].asInteger(), r["CD_PRODUTO"].asString(), r["DS_UNIDADE"].asString(),
+                                     r["ID_UNIDADE"].isNull() ? 0 : r["ID_UNIDADE"].asInteger(),
+                                     r["ST_INVENTARIO"].asString().trimmed() == QLatin1String("S"),
+                                     r["ST_CONTROLAR_ESTOQUE"].asString().trimmed() == QLatin1String("S")
+                                         && ((tipo >= 0 && tipo <= 6) || tipo == 10)});
+    }
+    return g.produtosEstoque;
 }
 
 namespace {
@@ -169,6 +228,9 @@ QString GeraArquivoSped(GeracaoSped& g)
         throw std::logic_error("GeraArquivoSped sem transação");
     if (g.idEmpresa <= 0)
         throw std::runtime_error(QStringLiteral("Informe a empresa.").toStdString());
+    const QString recusaInventario = RecusaMotivoInventario(g);
+    if (!recusaInventario.isEmpty())
+        throw std::runtime_error(recusaInventario.toStdString());
     const QStringList faltam = blocosSpedFaltantes();
     if (!faltam.isEmpty())
         throw std::runtime_error(
@@ -183,8 +245,11 @@ QString GeraArquivoSped(GeracaoSped& g)
     g.idEmpresaPadrao = RetornaEmpresaParametro(*g.tr);
     g.cValorTotalICMSE110 = platform::Decimal();
     g.arquivo = ArquivoSped();
+    g.posicoes.clear();
+    g.produtosEstoque.clear();
+    g.produtosEstoqueLidos = false;
 
-    const QString pasta = g.pasta.isEmpty() ? PastaSpedPadrao() : g.pasta;
+    const QString pasta = g.pasta.isEmpty() ? PastaSped() : g.pasta;
     if (!QDir().mkpath(pasta))
         throw std::runtime_error((QStringLiteral("Não pode ser Criado o Diretório ") + QDir::toNativeSeparators(pasta)).toStdString());
 

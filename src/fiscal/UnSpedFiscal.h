@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -44,6 +45,23 @@ private:
     QHash<QChar, int> blocos_;
 };
 
+// A product's stock in the company at the end of a day.
+struct PosicaoEstoqueSped {
+    platform::Decimal quantidade;
+    platform::Decimal valor;          // at average cost
+    platform::Decimal valorUnitario;  // the average unit cost
+};
+
+// A product as blocks 0, H and K choose it.
+struct ProdutoEstoqueSped {
+    int id = 0;
+    QString codigo;
+    QString unidade;
+    int idUnidade = 0;  // 0 when the unit is not registered
+    bool inventario = false;  // of a type counted in the inventory
+    bool blocoK = false;      // stock-controlled, of the block K item types
+};
+
 // The choices of the form and what a run reads once.
 struct GeracaoSped {
     platform::db::Transaction* tr = nullptr;
@@ -52,7 +70,8 @@ struct GeracaoSped {
     QDate dtFinal;
     int tipoEnvio = 0;    // 0 original, 1 rectifying
     int inventario = 0;   // 0 none, 1 to 4 the inventory reason
-    QString pasta;        // where the file goes; empty is "SPED Fiscal" beside the program
+    QString pasta;        // where the file goes; empty is the folder of the settings (PastaSped)
+    QDate hoje;           // the day of the run (invalid: the clock's); the inventory date follows it
 
     // Read by the run.
     QString sCodigoEmpresa;
@@ -65,7 +84,18 @@ struct GeracaoSped {
     int idEmpresaPadrao = 0;
     platform::Decimal cValorTotalICMSE110;
     ArquivoSped arquivo;
+    // Read once per run (PosicoesEstoqueSped, ProdutosEstoqueSped).
+    std::map<QDate, QHash<int, PosicaoEstoqueSped>> posicoes;
+    std::vector<ProdutoEstoqueSped> produtosEstoque;
+    bool produtosEstoqueLidos = false;
 };
+
+// The stock of every product of the company at the end of `data`, read
+// once per run and date through `rpe_posicoes_empresa`, which gives what
+// the stock procedure `rpe_sem_produto` gives from the rows covering the day.
+const QHash<int, PosicaoEstoqueSped>& PosicoesEstoqueSped(GeracaoSped& g, const QDate& data);
+// Every product with its type's inventory and block K marks, by code.
+const std::vector<ProdutoEstoqueSped>& ProdutosEstoqueSped(GeracaoSped& g);
 
 // :empresa, :ini and :fim of the run.
 platform::db::Params ParametrosPeriodo(const GeracaoSped& g);
@@ -89,6 +119,10 @@ QStringList blocosSpedFaltantes();
 QString NomeArquivoSped(const QString& codigoEmpresa, const QDate& dtInicial);
 // The default folder: "SPED Fiscal" beside the program.
 QString PastaSpedPadrao();
+// The folder of the setting "SpedFiscal/Pasta" of the program's ini file
+// (`arquivoIni` in its place when given; a relative folder is taken from
+// the program's folder), or the default folder when the setting is empty.
+QString PastaSped(const QString& arquivoIni = {});
 
 // The own companies (cad_pessoa with ct_empresa "S") as key and search
 // name, by name; and the default company of the parameters (0 for none).
@@ -101,7 +135,8 @@ QString RetornaVersaoLayoutSped(platform::db::Transaction& tr);
 // Writes the file: reads the company's code, profile and layout version,
 // zeroes the counters, runs every block writer in order and replaces the
 // file only when all succeeded. Refuses, naming them, while blocks have no
-// writer. Returns the file's full path.
+// writer, and refuses the inventory reasons 02 to 04 (the file carries no
+// H020). Returns the file's full path.
 QString GeraArquivoSped(GeracaoSped& g);
 
 }  // namespace fiscal::sped

@@ -160,6 +160,7 @@ public:
                 adiciona(r[0].asInteger());
     }
     bool vazia() const { return ids_.empty(); }
+    const std::vector<int>& ids() const { return ids_; }
     // The keys in sorted chunks that fit one SP_LISTA_IDS call.
     std::vector<QString> partes() const
     {
@@ -187,32 +188,40 @@ private:
     std::vector<int> ids_;
 };
 
+QDate hojeDe(const GeracaoSped& g) { return g.hoje.isValid() ? g.hoje : QDate::currentDate(); }
+
 bool inventarioNoFimDoPeriodo(const GeracaoSped& g) { return g.inventario == 1; }
 bool blocoK(const GeracaoSped& g) { return g.sBlocoGerarK == QLatin1String("S"); }
 
-// Products of an inventory type with a stock above zero at the date.
-QString produtosInventario()
+// Adds the products (or their units) of an inventory type with a stock
+// above zero at the date, or the stock-controlled products of the block K
+// item types with stock above zero at the date.
+enum class Escolha { Inventario, BlocoK };
+void adicionaEstoque(GeracaoSped& g, ListaIds& lista, Escolha escolha, const QDate& data, bool unidades)
 {
-    return QStringLiteral("select r.id_produto from rpe_sem_produto(:empresa, :data, :modo) r"
-                          " join cad_produto p on p.id_produto = r.id_produto"
-                          " join tab_tipo_produto t on t.id_tp_produto = p.id_tp_produto"
-                          " where t.st_inventario = 'S' and r.qt_estoque_atual > 0");
+    const auto& posicoes = PosicoesEstoqueSped(g, data);
+    for (const ProdutoEstoqueSped& p : ProdutosEstoqueSped(g)) {
+        if (!(escolha == Escolha::Inventario ? p.inventario : p.blocoK))
+            continue;
+        const auto posicao = posicoes.constFind(p.id);
+        if (posicao == posicoes.cend() || posicao->quantidade <= platform::Decimal())
+            continue;
+        if (!unidades)
+            lista.adiciona(p.id);
+        else if (p.idUnidade != 0)
+            lista.adiciona(p.idUnidade);
+    }
 }
 
-// Stock-controlled products of the block K item types.
-QString produtosBlocoK()
+// Products of the period's production, consumption and stock-correction
+// documents (K230, K235, K280).
+QString produtosProducao()
 {
-    return QStringLiteral("select r.id_produto from rpe_sem_produto(:empresa, :data, 2) r"
-                          " join cad_produto p on p.id_produto = r.id_produto"
-                          " join tab_tipo_produto t on t.id_tp_produto = p.id_tp_produto"
-                          " where p.st_controlar_estoque = 'S' and t.id_tipo_item_efd in (0, 1, 2, 3, 4, 5, 6, 10)");
-}
-
-QString unidadesDe(const QString& produtos)
-{
-    return QStringLiteral("select u.id_unid_medida from cad_produto p join tab_unid_medida u on u.cd_unid_medida = p.ds_unidade"
-                          " where p.id_produto in (")
-           + produtos + QLatin1Char(')');
+    return QStringLiteral("select distinct i.id_produto from mov_nf_comercio_item i"
+                          " join mov_nf_comercio nf on nf.id_nf_comercio = i.id_nf_comercio"
+                          " join tab_nat_operacao tno on tno.id_nat_operacao = nf.id_nat_operacao"
+                          " where nf.id_empresa = :empresa and nf.dt_sintegra between :ini and :fim and nf.id_st_nf in (3, 5)"
+                          " and tno.st_sped_fiscal = 'S' and tno.id_tp_registro_sped in (-351, -352, -353)");
 }
 
 void gravaRegistro0190(GeracaoSped& g, const QDate& dataInventario)
@@ -231,19 +240,24 @@ void gravaRegistro0190(GeracaoSped& g, const QDate& dataInventario)
                                            " and coalesce(tno.st_nota_empresa, 'N') <> 'S'"),
                             ParametrosPeriodo(g));
         if (inventarioNoFimDoPeriodo(g) || blocoK(g))
-            unidades.adicionaDe(tr, unidadesDe(produtosInventario()),
-                                {{QStringLiteral("empresa"), g.idEmpresa}, {QStringLiteral("data"), dataInventario},
-                                 {QStringLiteral("modo"), 4}});
+            adicionaEstoque(g, unidades, Escolha::Inventario, dataInventario, true);
     }
-    if (blocoK(g))
-        unidades.adicionaDe(tr, unidadesDe(produtosBlocoK()),
-                            {{QStringLiteral("empresa"), g.idEmpresa}, {QStringLiteral("data"), g.dtFinal}});
+    if (blocoK(g)) {
+        adicionaEstoque(g, unidades, Escolha::BlocoK, g.dtFinal, true);
+        // The production's items by their key, then their units from the
+        // products read once.
+        ListaIds producao;
+        producao.adicionaDe(tr, produtosProducao(), ParametrosPeriodo(g));
+        QHash<int, int> unidadeDoProduto;
+        for (const ProdutoEstoqueSped& p : ProdutosEstoqueSped(g))
+            unidadeDoProduto.insert(p.id, p.idUnidade);
+        for (int id : producao.ids())
+            if (const int unidade = unidadeDoProduto.value(id); unidade != 0)
+                unidades.adiciona(unidade);
+    }
     // The units of the items 0200 lists from last year's inventory.
     if (inventarioNoFimDoPeriodo(g))
-        unidades.adicionaDe(tr, unidadesDe(produtosInventario()),
-                            {{QStringLiteral("empresa"), g.idEmpresa},
-                             {QStringLiteral("data"), QDate(QDate::currentDate().year() - 1, 12, 31)},
-                             {QStringLiteral("modo"), 2}});
+        adicionaEstoque(g, unidades, Escolha::Inventario, QDate(hojeDe(g).year() - 1, 12, 31), true);
     for (const QString& parte : unidades.partes())
         for (Rows r = platform::db::stream(tr,
                                            QStringLiteral("select u.cd_unid_medida, u.ds_unid_medida from tab_unid_medida u"
@@ -268,27 +282,27 @@ void gravaRegistro0200(GeracaoSped& g, const QDate& dataInventario)
                                            " and tno.st_sped_fiscal = 'S' and coalesce(tno.st_nota_empresa, 'N') <> 'S'"),
                             ParametrosPeriodo(g));
         if (inventarioNoFimDoPeriodo(g) || (blocoK(g) && g.sBlocoGerarH == QLatin1String("S")))
-            produtos.adicionaDe(tr, produtosInventario(),
-                                {{QStringLiteral("empresa"), g.idEmpresa}, {QStringLiteral("data"), dataInventario},
-                                 {QStringLiteral("modo"), 2}});
+            adicionaEstoque(g, produtos, Escolha::Inventario, dataInventario, false);
     }
-    if (blocoK(g))
-        produtos.adicionaDe(tr, produtosBlocoK(), {{QStringLiteral("empresa"), g.idEmpresa}, {QStringLiteral("data"), g.dtFinal}});
+    if (blocoK(g)) {
+        adicionaEstoque(g, produtos, Escolha::BlocoK, g.dtFinal, false);
+        produtos.adicionaDe(tr, produtosProducao(), ParametrosPeriodo(g));
+    }
     if (inventarioNoFimDoPeriodo(g))
-        produtos.adicionaDe(tr, produtosInventario(),
-                            {{QStringLiteral("empresa"), g.idEmpresa},
-                             {QStringLiteral("data"), QDate(QDate::currentDate().year() - 1, 12, 31)},
-                             {QStringLiteral("modo"), 2}});
+        adicionaEstoque(g, produtos, Escolha::Inventario, QDate(hojeDe(g).year() - 1, 12, 31), false);
+    QHash<QString, platform::Decimal> aliquotas;
     for (const QString& parte : produtos.partes()) {
         struct Item {
             int id;
             QStringList campos;
+            QString fatosRegra;
         };
         std::vector<Item> itens;
         for (Rows r = platform::db::stream(
                  tr,
                  QStringLiteral("select p.id_produto, p.cd_produto, p.ds_produto_nf, p.cd_produto_fab, p.ds_unidade,"
-                                " t.id_tipo_item_efd, p.ds_codigo_ipi, p.cd_ex_tipi, p.cd_cest from cad_produto p"
+                                " t.id_tipo_item_efd, p.ds_codigo_ipi, p.cd_ex_tipi, p.cd_cest, p.id_grupo_icms, p.id_origem_merc"
+                                " from cad_produto p"
                                 " join sp_lista_ids(:lista) l on l.id = p.id_produto"
                                 " left join tab_tipo_produto t on t.id_tp_produto = p.id_tp_produto"
                                 " order by p.id_produto"),
@@ -304,14 +318,21 @@ void gravaRegistro0200(GeracaoSped& g, const QDate& dataInventario)
                               c(r["CD_PRODUTO_FAB"].asString(), 13), c(QString(), 60), c(r["DS_UNIDADE"].asString(), 6),
                               tipo.rightJustified(2, QLatin1Char('0')), c(ncm, 8), c(r["CD_EX_TIPI"].asString(), 3),
                               c(r["DS_CODIGO_IPI"].asString().trimmed().left(2), 2), c(QString(), 5), QString(),
-                              c(cest, 7)}});
+                              c(cest, 7)},
+                             r["ID_GRUPO_ICMS"].asString() + QLatin1Char('|') + r["ID_ORIGEM_MERC"].asString()});
         }
         for (Item& item : itens) {
-            const int regra = RetornaRegraICMSProduto(item.id, g.idEmpresa, g.dtInicial, *tr.database());
-            const auto aliquota = platform::db::scalar<platform::Decimal>(
-                tr, QStringLiteral("select po_aliq_icms from tab_regra_icms where id_regra_icms = :regra"),
-                {{QStringLiteral("regra"), regra}});
-            item.campos[10] = n(QVariant::fromValue(aliquota.value_or(platform::Decimal())), 2);
+            // The rule depends on the product only through its ICMS group
+            // and origin: one look-up per pair.
+            auto achada = aliquotas.constFind(item.fatosRegra);
+            if (achada == aliquotas.cend()) {
+                const int regra = RetornaRegraICMSProduto(item.id, g.idEmpresa, g.dtInicial, *tr.database());
+                const auto aliquota = platform::db::scalar<platform::Decimal>(
+                    tr, QStringLiteral("select po_aliq_icms from tab_regra_icms where id_regra_icms = :regra"),
+                    {{QStringLiteral("regra"), regra}});
+                achada = aliquotas.insert(item.fatosRegra, aliquota.value_or(platform::Decimal()));
+            }
+            item.campos[10] = n(QVariant::fromValue(*achada), 2);
             g.arquivo.grava(QStringLiteral("0200"), item.campos);
         }
     }
@@ -346,7 +367,7 @@ void GeraBloco0(GeracaoSped& g)
 {
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
-    const QDate dataInventario = DataInventarioSped(g, QDate::currentDate());
+    const QDate dataInventario = DataInventarioSped(g, hojeDe(g));
     gravaRegistro0000(g);
     g.arquivo.grava(QStringLiteral("0001"), {n(0, 0)});
     gravaRegistro0005(g);

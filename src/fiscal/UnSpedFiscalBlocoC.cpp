@@ -1,5 +1,6 @@
 #include "fiscal/UnSpedFiscalBlocoC.h"
 
+#include "fiscal/UnSpedFiscalECF.h"
 #include "fiscal/UnSpedFiscalLinha.h"
 #include "platform/core/Abort.h"
 #include "platform/db/Sql.h"
@@ -20,11 +21,6 @@ using platform::db::Rows;
 constexpr int finalidadeComplementar = -265;
 
 
-QVariant valor(const Rows& r, const char* campo)
-{
-    return r[campo].isNull() ? QVariant() : QVariant::fromValue(r[campo].asDecimal());
-}
-
 // The conditions of the period's block C documents ("nf", operation type "tno").
 const char* const condicoesDocumentos =
     " nf.id_empresa = :empresa and nf.dt_sintegra between :ini and :fim and nf.id_st_nf in (3, 4, 5)"
@@ -32,8 +28,6 @@ const char* const condicoesDocumentos =
 
 // Documents that carry items and analytic totals: neither cancelled nor denied.
 const char* const naoCanceladoNemDenegado = " and nf.id_st_nf <> 4 and coalesce(tno.st_nfe_denegada, 'N') <> 'S'";
-
-bool entrada(int tipoMovimento) { return tipoMovimento == 1 || tipoMovimento == 3 || tipoMovimento == 5; }
 
 struct GrupoC190 {
     QStringList campos;
@@ -101,7 +95,7 @@ QHash<int, std::vector<QStringList>> leC170(GeracaoSped& g)
              ParametrosPeriodo(g));
          !r.eof(); r.next()) {
         const int movimento = r["ID_TP_MOV_ESTOQUE"].asInteger();
-        const bool ent = entrada(movimento);
+        const bool ent = MovimentoEntradaSped(movimento);
         const platform::Decimal poPis = r["PO_PIS"].asDecimal();
         itens[r["ID_NF_COMERCIO"].asInteger()].push_back(
             {n(r["NO_ITEM"].asInteger(), 0), c(r["CD_PRODUTO"].asString(), 60), c(r["NM_PRODUTO"].asString(), 100),
@@ -121,11 +115,6 @@ QHash<int, std::vector<QStringList>> leC170(GeracaoSped& g)
              n(0, 2)});
     }
     return itens;
-}
-
-QString data(const Rows& r, const char* campo)
-{
-    return r[campo].isNull() ? QString() : d(r[campo].asDate());
 }
 
 QString chaveAcesso(const Rows& r)
@@ -169,7 +158,7 @@ void gravaRegistroC100(GeracaoSped& g)
                                  : denegado ? QStringLiteral("04")
                                  : complementar ? QStringLiteral("06")
                                                 : QStringLiteral("00");
-        const QString indOper = entrada(r["ID_TP_MOV_ESTOQUE"].asInteger()) ? QStringLiteral("0") : QStringLiteral("1");
+        const QString indOper = MovimentoEntradaSped(r["ID_TP_MOV_ESTOQUE"].asInteger()) ? QStringLiteral("0") : QStringLiteral("1");
         const QString indEmit = r["ST_NOTA_EMPRESA"].asString().trimmed() == QLatin1String("S") ? QStringLiteral("0") : QStringLiteral("1");
         const QString modelo = c(r["ID_MODELO_DOC_FISCAL"].asString(), 2).rightJustified(2, QLatin1Char('0'));
         QStringList campos{c(indOper, 1), c(indEmit, 1)};
@@ -221,9 +210,11 @@ void GeraBlocoC(GeracaoSped& g)
                        " where nf.id_empresa = :empresa and nf.dt_sintegra between :ini and :fim and nf.id_st_nf in (3, 4, 5)"
                        " and nf.id_modelo_doc_fiscal in (1, 2, 4, 6, 28, 29, 55) and tno.st_sped_fiscal = 'S'"),
         ParametrosPeriodo(g));
-    g.arquivo.grava(QStringLiteral("C001"), {c(temDocumentos ? QStringLiteral("0") : QStringLiteral("1"), 1)});
+    const bool impressoras = g.idEmpresaPadrao != 0 && g.idEmpresa == g.idEmpresaPadrao;
+    const bool temDados = temDocumentos || (impressoras && HaReducoesSped(g));
+    g.arquivo.grava(QStringLiteral("C001"), {c(temDados ? QStringLiteral("0") : QStringLiteral("1"), 1)});
     gravaRegistroC100(g);
-    if (g.idEmpresaPadrao != 0 && g.idEmpresa == g.idEmpresaPadrao)
+    if (impressoras)
         chamaBlocoSped(QStringLiteral("C400"), g);
     g.arquivo.gravaEncerramento(QStringLiteral("C990"));
 }

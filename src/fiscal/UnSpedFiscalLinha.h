@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/db/Sql.h"
+
 #include <QByteArray>
 #include <QChar>
 #include <QString>
@@ -33,6 +35,19 @@ namespace campo {
 inline QString c(const QVariant& v, int tamanho) { return FormataCampoSped(v, QLatin1Char('C'), tamanho); }
 inline QString n(const QVariant& v, int decimais) { return FormataCampoSped(v, QLatin1Char('N'), 0, decimais); }
 inline QString d(const QVariant& v) { return FormataCampoSped(v, QLatin1Char('D')); }
+// A column of a row: an amount (null stays null, written 0) and a date
+// (null written empty).
+inline QVariant valor(const platform::db::Rows& r, const char* coluna)
+{
+    return r[coluna].isNull() ? QVariant() : QVariant::fromValue(r[coluna].asDecimal());
+}
+inline QString data(const platform::db::Rows& r, const char* coluna)
+{
+    return r[coluna].isNull() ? QString() : d(r[coluna].asDate());
+}
 }  // namespace campo
+
+// Stock movements 1, 3 and 5 are entries.
+inline bool MovimentoEntradaSped(int tipoMovimento) { return tipoMovimento == 1 || tipoMovimento == 3 || tipoMovimento == 5; }
 
 }  // namespace fiscal::sped

@@ -1,5 +1,6 @@
 #include "fiscal/UnSpedFiscalVerificacoes.h"
 
+#include "fiscal/UnSpedFiscalBlocosHK.h"
 #include "fiscal/UnSpedFiscalLinha.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -61,10 +62,11 @@ void verificaBlocoK(GeracaoSped& g, const QString& pastaListas)
 
     const QStringList negativos = codigos(
         g,
-        QStringLiteral("select cp.cd_produto from rpe_sem_produto(:empresa, :fim, 3) r"
+        QStringLiteral("select cp.cd_produto from rpe_posicoes_empresa(:empresa, :fim) r"
                        " join cad_produto cp on cp.id_produto = r.id_produto"
                        " join tab_tipo_produto ttp on ttp.id_tp_produto = cp.id_tp_produto"
-                       " where cp.st_controlar_estoque = 'S' and ttp.id_tipo_item_efd in (0, 1, 2, 3, 4, 5, 6, 10)"),
+                       " where r.qt_estoque_atual < 0 and cp.st_controlar_estoque = 'S'"
+                       " and ttp.id_tipo_item_efd in (0, 1, 2, 3, 4, 5, 6, 10)"),
         {{QStringLiteral("empresa"), g.idEmpresa}, {QStringLiteral("fim"), g.dtFinal}});
     if (!negativos.isEmpty()) {
         const QString caminho = QDir(pasta).filePath(QString::fromUtf8(arquivoEstoqueNegativo));
@@ -82,12 +84,12 @@ void verificaBlocoK(GeracaoSped& g, const QString& pastaListas)
                        " join tab_nat_operacao tno on tno.id_nat_operacao = nf.id_nat_operacao"
                        " join cad_produto cp on cp.id_produto = i.id_produto"
                        " join tab_unid_medida u on u.cd_unid_medida = cp.ds_unidade"
-                       " where nf.id_st_nf in (3, 4, 5) and tno.st_sped_fiscal = 'S' and tno.id_tp_registro_sped = -351"
+                       " where nf.id_st_nf in (3, 5) and tno.st_sped_fiscal = 'S' and tno.id_tp_registro_sped = -351"
                        " and nf.id_empresa = :empresa and nf.dt_sintegra between :ini and :fim"
                        " and not exists (select 1 from mov_nf_comercio_item c"
                        "   join mov_nf_comercio nc on nc.id_nf_comercio = c.id_nf_comercio"
                        "   join tab_nat_operacao tc on tc.id_nat_operacao = nc.id_nat_operacao"
-                       "   where c.id_item_origem = i.id_nf_comercio_item and nc.id_st_nf in (3, 4, 5)"
+                       "   where c.id_item_origem = i.id_nf_comercio_item and nc.id_st_nf in (3, 5)"
                        "   and tc.id_tp_registro_sped = -352 and tc.st_sped_fiscal = 'S' and nc.id_empresa = :empresa"
                        "   and nc.dt_sintegra between :ini and :fim)"
                        " order by nf.dt_sintegra, i.id_nf_comercio_item"),
@@ -104,12 +106,12 @@ void verificaBlocoK(GeracaoSped& g, const QString& pastaListas)
 
     if (platform::db::exists(
             *g.tr,
-            QStringLiteral("select first 1 1 from rpe_sem_produto(:empresa, :fim, 2) r"
+            QStringLiteral("select first 1 1 from rpe_posicoes_empresa(:empresa, :fim) r"
                            " join cad_produto cp on cp.id_produto = r.id_produto"
                            " join tab_tipo_produto ttp on ttp.id_tp_produto = cp.id_tp_produto"
                            " left join tab_unid_medida u on u.cd_unid_medida = cp.ds_unidade"
                            " where cp.st_controlar_estoque = 'S' and ttp.id_tipo_item_efd in (0, 1, 2, 3, 4, 5, 6, 10)"
-                           " and u.id_unid_medida is null"),
+                           " and r.qt_estoque_atual > 0 and u.id_unid_medida is null"),
             {{QStringLiteral("empresa"), g.idEmpresa}, {QStringLiteral("fim"), g.dtFinal}}))
         platform::ui::refuse(QStringLiteral(
             "Arquivo não gerado. Existem alguns produtos que tem controle de estoque e que não tem a Unidade cadastrada na "
@@ -125,6 +127,8 @@ void VerificaDadosGeracao(GeracaoSped& g, const QString& pastaListas)
         throw std::logic_error("VerificaDadosGeracao sem transação");
     if (g.idEmpresa <= 0)
         platform::ui::refuse(QStringLiteral("Informe a empresa."));
+    if (const QString recusa = RecusaMotivoInventario(g); !recusa.isEmpty())
+        platform::ui::refuse(recusa);
     if (idDaEfd(g, "id_contabilista") == 0)
         platform::ui::refuse(QStringLiteral("Faltou informar o Contabilista nas Informações para EFD desta empresa, com Nome, CPF e CRC."));
     if (idDaEfd(g, "id_escritorio_contab") == 0)

@@ -1,16 +1,25 @@
 #include "fiscal/UnSpedFiscal.h"
 #include "fiscal/UnSpedFiscalBloco0.h"
+#include "fiscal/UnSpedFiscalBlocoD.h"
+#include "fiscal/UnSpedFiscalBlocoE.h"
 #include "fiscal/UnSpedFiscalBlocos.h"
+#include "fiscal/UnSpedFiscalBlocosHK.h"
+#include "fiscal/UnSpedFiscalECF.h"
 #include "fiscal/UnSpedFiscalLinha.h"
 #include "fiscal/UnSpedFiscalVerificacoes.h"
 #include "platform/core/Messages.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Abort.h"
 #include "shared/MainConnection.h"
+#include "shared/UnWeb.h"
+#include "stock/UnFuncoesEstoque.h"
+#include "support/Referencias.h"
 #include "support/TestDatabase.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QSettings>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -254,14 +263,13 @@ TEST_F(SpedFiscalArquivo, WritesWholeFileAndReplacesItOnlyOnSuccess)
     EXPECT_EQ(primeira.count("\r\n"), g.arquivo.totalLinhas());
 
     // A failing block leaves the earlier file untouched.
-    const BlocoSped blocoD = substituto(QStringLiteral("D"));
-    registraBlocoSped(QStringLiteral("D"), [blocoD](GeracaoSped& g) {
-        blocoD(g);
+    registraBlocoSped(QStringLiteral("D"), [](GeracaoSped& g) {
+        GeraBlocoD(g);
         throw std::runtime_error("falhou");
     });
     GeracaoSped falha = geracao(pasta);
     EXPECT_THROW(GeraArquivoSped(falha), std::runtime_error);
-    registraBlocoSped(QStringLiteral("D"), blocoD);
+    registraBlocoSped(QStringLiteral("D"), GeraBlocoD);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), primeira);
     f.close();
@@ -287,6 +295,8 @@ TEST_F(SpedFiscalArquivo, MissingBlockWritersRefuseBeforeAnyFile)
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("blocos H, K"))) << e.what();
     }
     EXPECT_FALSE(QDir(pasta).exists());
+    registraBlocoSped(QStringLiteral("H"), GeraBlocoH);
+    registraBlocoSped(QStringLiteral("K"), GeraBlocoK);
 }
 
 TEST_F(SpedFiscalArquivo, LayoutVersionHasThreeDigits)
@@ -417,22 +427,38 @@ TEST_F(SpedFiscalArquivo, ChecksStopTheRunWithTheirMessageInOrder)
         Script::uninstall();
 }
 
-// Field counts (register code included) typed from the EFD ICMS/IPI
-// layout's register tables; stand-in blocks write only their x001/x990.
-const QMap<QByteArray, int>& camposLayout()
+// Field counts (register code included) and hierarchy levels typed from
+// the register tables of the Guia Prático EFD ICMS/IPI; D100 has 23 fields
+// up to layout 011 and 25 from 012 on.
+struct RegistroLayout {
+    int campos;
+    int nivel;
+    const char* pai;  // the register of the level above (level 2 hangs from its block's x001)
+};
+
+const QMap<QByteArray, RegistroLayout>& registrosLayout()
 {
-    static const QMap<QByteArray, int> campos{
-        {"0000", 15}, {"0001", 2}, {"0005", 10}, {"0015", 3}, {"0100", 14}, {"0150", 13}, {"0190", 3}, {"0200", 13},
-        {"0400", 3},  {"0990", 2}, {"B001", 2},  {"B990", 2}, {"C001", 2},  {"C100", 29}, {"C170", 38}, {"C190", 12},
-        {"C990", 2},  {"D001", 2}, {"D990", 2},  {"E001", 2}, {"E990", 2},  {"G001", 2},  {"G990", 2},  {"H001", 2},
-        {"H990", 2},  {"K001", 2}, {"K990", 2},  {"1001", 2}, {"1010", 14}, {"1990", 2},  {"9001", 2},  {"9900", 3},
-        {"9990", 2},  {"9999", 2}};
-    return campos;
+    static const QMap<QByteArray, RegistroLayout> registros{
+        {"0000", {15, 0, nullptr}}, {"0001", {2, 1, nullptr}},  {"0005", {10, 2, nullptr}}, {"0015", {3, 2, nullptr}},
+        {"0100", {14, 2, nullptr}}, {"0150", {13, 2, nullptr}}, {"0190", {3, 2, nullptr}},  {"0200", {13, 2, nullptr}},
+        {"0400", {3, 2, nullptr}},  {"0990", {2, 1, nullptr}},  {"B001", {2, 1, nullptr}},  {"B990", {2, 1, nullptr}},
+        {"C001", {2, 1, nullptr}},  {"C100", {29, 2, nullptr}}, {"C170", {38, 3, "C100"}},  {"C190", {12, 3, "C100"}},
+        {"C400", {5, 2, nullptr}},  {"C405", {7, 3, "C400"}},   {"C420", {5, 4, "C405"}},   {"C490", {8, 4, "C405"}},
+        {"C990", {2, 1, nullptr}},  {"D001", {2, 1, nullptr}},  {"D100", {25, 2, nullptr}}, {"D150", {11, 3, "D100"}},
+        {"D160", {8, 3, "D100"}},   {"D162", {10, 4, "D160"}},  {"D190", {9, 3, "D100"}},   {"D990", {2, 1, nullptr}},
+        {"E001", {2, 1, nullptr}},  {"E100", {3, 2, nullptr}},  {"E110", {15, 3, "E100"}},  {"E116", {10, 4, "E110"}},
+        {"E500", {4, 2, nullptr}},  {"E520", {8, 3, "E500"}},   {"E990", {2, 1, nullptr}},  {"G001", {2, 1, nullptr}},
+        {"G990", {2, 1, nullptr}},  {"H001", {2, 1, nullptr}},  {"H005", {4, 2, nullptr}},  {"H010", {11, 3, "H005"}},
+        {"H990", {2, 1, nullptr}},  {"K001", {2, 1, nullptr}},  {"K100", {3, 2, nullptr}},  {"K200", {6, 3, "K100"}},
+        {"K230", {6, 3, "K100"}},   {"K235", {5, 4, "K230"}},   {"K280", {7, 3, "K100"}},   {"K990", {2, 1, nullptr}},
+        {"1001", {2, 1, nullptr}},  {"1010", {14, 2, nullptr}}, {"1990", {2, 1, nullptr}},  {"9001", {2, 1, nullptr}},
+        {"9900", {3, 2, nullptr}},  {"9990", {2, 1, nullptr}},  {"9999", {2, 0, nullptr}}};
+    return registros;
 }
 
 // Reads the file as the tax authority's validator would, without the
 // writer's counters: framing, line ends, code page, field counts, block
-// order, x990, 9900 and 9999 totals.
+// order, hierarchy, x990, 9900 and 9999 totals.
 void confereLayout(const QByteArray& arquivo)
 {
     ASSERT_TRUE(arquivo.endsWith("\r\n"));
@@ -451,19 +477,33 @@ void confereLayout(const QByteArray& arquivo)
     QMap<QByteArray, int> porRegistro;
     QMap<char, int> porBloco;
     QMap<QByteArray, int> declarados9900;
+    std::vector<std::pair<QByteArray, int>> pilha;  // the open registers, by level
+    int versao = 0;
     int blocoAtual = 0;
     for (QByteArray l : linhas) {
         l.chop(1);  // the CR
         ASSERT_TRUE(l.startsWith('|') && l.endsWith('|')) << l.constData();
         const QList<QByteArray> campos = l.mid(1, l.size() - 2).split('|');
         const QByteArray reg = campos[0];
-        ASSERT_TRUE(camposLayout().contains(reg)) << "register " << reg.constData();
-        EXPECT_EQ(campos.size(), camposLayout()[reg]) << l.constData();
+        ASSERT_TRUE(registrosLayout().contains(reg)) << "register " << reg.constData();
+        const RegistroLayout& layout = registrosLayout()[reg];
+        if (reg == "0000")
+            versao = campos[1].toInt();
+        EXPECT_EQ(campos.size(), reg == "D100" && versao <= 11 ? 23 : layout.campos) << l.constData();
         const int posicao = ordemBlocos.indexOf(reg[0]);
         ASSERT_GE(posicao, blocoAtual) << "block order at " << l.constData();
         if (posicao > blocoAtual || porBloco.isEmpty())
             EXPECT_TRUE(reg.endsWith("001") || reg == "0000") << "block opens with " << reg.constData();
         blocoAtual = posicao;
+        while (!pilha.empty() && pilha.back().second >= layout.nivel)
+            pilha.pop_back();
+        if (layout.nivel >= 2) {
+            ASSERT_FALSE(pilha.empty()) << "no parent for " << l.constData();
+            const QByteArray pai = layout.pai ? QByteArray(layout.pai) : reg.left(1) + "001";
+            EXPECT_EQ(pilha.back().first, pai) << "parent of " << l.constData();
+            EXPECT_EQ(pilha.back().second, layout.nivel - 1) << l.constData();
+        }
+        pilha.emplace_back(reg, layout.nivel);
         ++porRegistro[reg];
         ++porBloco[reg[0]];
         if (reg.endsWith("990") && reg != "9990")
@@ -502,6 +542,472 @@ TEST(DataInventarioSped, YearEndOrThePeriodsEnd)
     g.sBlocoGerarK = QStringLiteral("S");
     g.dtFinal = QDate(2025, 2, 28);
     EXPECT_EQ(DataInventarioSped(g, QDate(2025, 3, 5)), g.dtFinal);
+}
+
+}  // namespace
+
+namespace {
+
+// Company 9761 (code 16, profile A, industrial, blocks H and K on) and its
+// month of March 2025 with every block: a purchase carried by a model 8
+// bill, a sale, an air freight bill and a CT-e, production with its
+// consumption, stock corrections, stock positions, and two fiscal printers
+// of its own beside one of company 9701.
+class SpedFiscalMes : public SpedFiscalArquivo {
+protected:
+    static void SetUpTestSuite()
+    {
+        SpedFiscalArquivo::SetUpTestSuite();
+        testsupport::execute({
+            "update or insert into FIX_TP_FRETE (ID_TP_FRETE, DS_TP_FRETE) values (9761, '1 - POR CONTA DO DESTINATARIO (FOB)')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG)"
+            " values (9761, '16', 'INDUSTRIA SPED', 'INDUSTRIA', 'S', 'J', '33444555000172', '987654321')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, DS_NUMERO, NM_BAIRRO, ST_FATURA, ST_ENTREGA)"
+            " values (97611, 9761, 9701, '13000003', 'RUA DA FABRICA', '5', 'DISTRITO', 'S', 'S')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_ENTREGA)"
+            " values (97142, 9714, 9701, '13000001', 'RUA F', 'S')",
+            "insert into CAD_PESSOA_EFD (ID_PESSOA_EFD, ID_NOSSA_EMPRESA, CD_PERFIL_EFD, CD_ATIVIDADE_EFD, ID_CONTABILISTA,"
+            " ID_ESCRITORIO_CONTAB, ST_BLOCO_K, ST_BLOCO_H, CD_CONTABIL_PROD_INVENT)"
+            " values (9761, 9761, 'A', '0', 9712, 9713, 'S', 'S', '1.1.4.01')",
+            "insert into TAB_TIPO_PRODUTO (ID_TP_PRODUTO, NM_TP_PRODUTO, ID_TIPO_ITEM_EFD, ST_INVENTARIO) values (9761, 'MATERIA PRIMA', 1, 'S')",
+            "insert into TAB_TIPO_PRODUTO (ID_TP_PRODUTO, NM_TP_PRODUTO, ID_TIPO_ITEM_EFD, ST_INVENTARIO) values (9762, 'ACABADO', 4, 'S')",
+            "insert into TAB_TIPO_PRODUTO (ID_TP_PRODUTO, NM_TP_PRODUTO, ID_TIPO_ITEM_EFD, ST_INVENTARIO) values (9763, 'USO E CONSUMO', 7, 'N')",
+            "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_PRODUTO_NF, DS_UNIDADE, ID_TP_PRODUTO, ST_CONTROLAR_ESTOQUE, DS_CODIGO_IPI)"
+            " values (9771, 'MP', 'MATERIA', 'MATERIA PRIMA', 'ZZ9', 9761, 'S', '7208.10.00')",
+            "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_PRODUTO_NF, DS_UNIDADE, ID_TP_PRODUTO, ST_CONTROLAR_ESTOQUE, DS_CODIGO_IPI)"
+            " values (9772, 'PA', 'ACABADO', 'PRODUTO ACABADO', 'ZZ8', 9762, 'S', '7308.90.10')",
+            "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_PRODUTO_NF, DS_UNIDADE, ID_TP_PRODUTO, ST_CONTROLAR_ESTOQUE)"
+            " values (9773, 'ZERO', 'SEM ESTOQUE', 'SEM ESTOQUE', 'ZZ9', 9761, 'S')",
+            "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_PRODUTO_NF, DS_UNIDADE, ID_TP_PRODUTO, ST_CONTROLAR_ESTOQUE)"
+            " values (9774, 'T7', 'USO', 'USO E CONSUMO', 'ZZ9', 9763, 'S')",
+            // Daily stock rows: the procedures read them.
+            "insert into MOV_PRODUTO_ESTOQUE (ID_PRODUTO_ESTOQUE, ID_PRODUTO, ID_EMPRESA, DT_MOVIMENTO, QT_ESTOQUE_ATUAL, VL_CUSTO_MEDIO)"
+            " values (97701, 9771, 9761, '2024-12-20', 3, 2)",
+            "insert into MOV_PRODUTO_ESTOQUE (ID_PRODUTO_ESTOQUE, ID_PRODUTO, ID_EMPRESA, DT_MOVIMENTO, QT_ESTOQUE_ATUAL, VL_CUSTO_MEDIO)"
+            " values (97702, 9771, 9761, '2025-03-05', 10, 2.5)",
+            "insert into MOV_PRODUTO_ESTOQUE (ID_PRODUTO_ESTOQUE, ID_PRODUTO, ID_EMPRESA, DT_MOVIMENTO, QT_ESTOQUE_ATUAL, VL_CUSTO_MEDIO)"
+            " values (97703, 9771, 9761, '2025-03-15', 6.5, 2.5)",
+            "insert into MOV_PRODUTO_ESTOQUE (ID_PRODUTO_ESTOQUE, ID_PRODUTO, ID_EMPRESA, DT_MOVIMENTO, QT_ESTOQUE_ATUAL, VL_CUSTO_MEDIO)"
+            " values (97704, 9772, 9761, '2025-03-15', 3, 7.1235)",
+            "insert into MOV_PRODUTO_ESTOQUE (ID_PRODUTO_ESTOQUE, ID_PRODUTO, ID_EMPRESA, DT_MOVIMENTO, QT_ESTOQUE_ATUAL, VL_CUSTO_MEDIO)"
+            " values (97705, 9773, 9761, '2025-03-01', 0, 3)",
+            "insert into MOV_PRODUTO_ESTOQUE (ID_PRODUTO_ESTOQUE, ID_PRODUTO, ID_EMPRESA, DT_MOVIMENTO, QT_ESTOQUE_ATUAL, VL_CUSTO_MEDIO)"
+            " values (97706, 9774, 9761, '2025-03-01', 5, 1)",
+            "insert into MOV_PRODUTO_ESTOQUE (ID_PRODUTO_ESTOQUE, ID_PRODUTO, ID_EMPRESA, DT_MOVIMENTO, QT_ESTOQUE_ATUAL, VL_CUSTO_MEDIO)"
+            " values (97707, 9771, 9701, '2025-03-05', 99, 1)",
+            // Operation types.
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, NM_CFOP, ID_TP_MOV_ESTOQUE, CD_CFOP, ST_SPED_FISCAL, ST_NOTA_EMPRESA)"
+            " values (9761, 'S2', 'VENDA IND', 'VENDA DE PRODUCAO', 2, '5101', 'S', 'S')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, ST_SPED_FISCAL, ST_NOTA_EMPRESA, ID_TP_REGISTRO_SPED)"
+            " values (9762, 'PR', 'PRODUCAO', 1, 'S', 'S', -351)",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, ST_SPED_FISCAL, ST_NOTA_EMPRESA, ID_TP_REGISTRO_SPED)"
+            " values (9763, 'CO', 'CONSUMO', 2, 'S', 'S', -352)",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, ST_SPED_FISCAL, ST_NOTA_EMPRESA, ID_TP_REGISTRO_SPED)"
+            " values (9764, 'C+', 'CORRECAO ENTRADA', 1, 'S', 'S', -353)",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, ST_SPED_FISCAL, ST_NOTA_EMPRESA, ID_TP_REGISTRO_SPED)"
+            " values (9765, 'C-', 'CORRECAO SAIDA', 2, 'S', 'S', -353)",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, CD_CFOP, ST_SPED_FISCAL, ST_NOTA_EMPRESA, ID_MODELO_DOC_FISCAL)"
+            " values (9766, 'F8', 'FRETE RODOVIARIO', 1, '1353', 'S', 'N', 8)",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, CD_CFOP, ST_SPED_FISCAL, ST_NOTA_EMPRESA, ID_MODELO_DOC_FISCAL)"
+            " values (9767, 'FA', 'FRETE AEREO', 1, '2353', 'S', 'N', 10)",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, CD_CFOP, ST_SPED_FISCAL, ST_NOTA_EMPRESA, ID_MODELO_DOC_FISCAL)"
+            " values (9768, 'FV', 'FRETE SOBRE VENDA', 2, '5353', 'S', 'N', 57)",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, CD_CFOP, ST_SPED_FISCAL, ST_NOTA_EMPRESA)"
+            " values (9769, 'CF', 'VENDA CUPOM', 2, '5102', 'S', 'S')",
+            // 9781 bought from 9714 and carried by bill 9791; 9782 sold to 9715.
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA,"
+            " DT_SAIDA_ENTRADA, ID_MODELO_DOC_FISCAL, ID_TP_MOV_ESTOQUE, DS_SERIE_NF, NR_NOTA_FISCAL, VL_TOTAL_NF, VL_PRODUTOS, VL_BASE_ICMS, VL_ICMS,"
+            " NO_VOLUMES, VL_TOTAL_PESO_BRUT, VL_TOTAL_PESO_LIQ, ID_C_TRANSPORTE, CD_CHAVE_ACESSO_NFE)"
+            " values (9781, 9761, 9731, 9714, 3, '2025-03-04', '2025-03-05', '2025-03-05', 55, 1, '2', 501, 100, 100, 100, 18, 3, 120.5, 118.25, 9791,"
+            " '35250377888999000155550020000005011000005012')",
+            "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, NO_ITEM, QT_PRODUTO, VL_TOTAL,"
+            " VL_TOTAL_AJUSTADO, CD_SITUACAO_TRIBUTARIA, CD_CFOP, VL_BASE_TOTAL_ICMS, PO_ALIQ_ICMS, VL_ICMS)"
+            " values (97811, 9781, 9771, 'MATERIA', 0, 1, 10, 100, 100, '000', '1101', 100, 18, 18)",
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA,"
+            " DT_SAIDA_ENTRADA, ID_MODELO_DOC_FISCAL, ID_TP_MOV_ESTOQUE, DS_SERIE_NF, NR_NOTA_FISCAL, VL_TOTAL_NF, VL_PRODUTOS, VL_BASE_ICMS, VL_ICMS)"
+            " values (9782, 9761, 9761, 9715, 3, '2025-03-20', '2025-03-20', '2025-03-20', 55, 2, '1', 77, 200, 200, 200, 36)",
+            "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, NO_ITEM, QT_PRODUTO, VL_TOTAL,"
+            " VL_TOTAL_AJUSTADO, CD_SITUACAO_TRIBUTARIA, CD_CFOP, VL_BASE_TOTAL_ICMS, PO_ALIQ_ICMS, VL_ICMS)"
+            " values (97821, 9782, 9772, 'ACABADO', 0, 1, 1, 200, 200, '000', '5101', 200, 18, 36)",
+            "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (9782, 9782, 'NFe35250333444555000172550010000000771000000776')",
+            // Production 9783 with its consumption 9784; 9785 cancelled with
+            // consumption; 9787 whose only consumption 9788 is cancelled.
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA,"
+            " DT_SAIDA_ENTRADA, ID_TP_MOV_ESTOQUE, DS_SERIE_NF, NR_NOTA_FISCAL) values (9783, 9761, 9762, 9761, 3, '2025-03-12', '2025-03-12', '2025-03-12', 1, 'OP ', 31)",
+            "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, QT_PRODUTO) values (97831, 9783, 9772, 'ACABADO', 0, 4)",
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA,"
+            " DT_SAIDA_ENTRADA, ID_TP_MOV_ESTOQUE, DS_SERIE_NF, NR_NOTA_FISCAL) values (9784, 9761, 9763, 9761, 5, '2025-03-11', '2025-03-11', '2025-03-11', 2, 'OP', 32)",
+            "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, QT_PRODUTO, ID_ITEM_ORIGEM)"
+            " values (97841, 9784, 9771, 'MATERIA', 0, 3.5, 97831)",
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA,"
+            " DT_SAIDA_ENTRADA, ID_TP_MOV_ESTOQUE, DS_SERIE_NF, NR_NOTA_FISCAL) values (9785, 9761, 9762, 9761, 4, '2025-03-13', '2025-03-13', '2025-03-13', 1, 'OP', 33)",
+            "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, QT_PRODUTO) values (97851, 9785, 9772, 'ACABADO', 0, 9)",
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA,"
+            " DT_SAIDA_ENTRADA, ID_TP_MOV_ESTOQUE, DS_SERIE_NF, NR_NOTA_FISCAL) values (9786, 9761, 9763, 9761, 3, '2025-03-13', '2025-03-13', '2025-03-13', 2, 'OP', 34)",
+            "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, QT_PRODUTO, ID_ITEM_ORIGEM)"
+            " values (97861, 9786, 9771, 'MATERIA', 0, 7, 97851)",
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA,"
+            " DT_SAIDA_ENTRADA, ID_TP_MOV_ESTOQUE, DS_SERIE_NF, NR_NOTA_FISCAL) values (9787, 9761, 9762, 9761, 3, '2025-03-14', '2025-03-14', '2025-03-14', 1, 'OP', 35)",
+            "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, QT_PRODUTO) values (97871, 9787, 9772, 'ACABADO', 0, 2)",
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA,"
+            " DT_SAIDA_ENTRADA, ID_TP_MOV_ESTOQUE, DS_SERIE_NF, NR_NOTA_FISCAL) values (9788, 9761, 9763, 9761, 4, '2025-03-14', '2025-03-14', '2025-03-14', 2, 'OP', 36)",
+            "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, QT_PRODUTO, ID_ITEM_ORIGEM)"
+            " values (97881, 9788, 9771, 'MATERIA', 0, 1, 97871)",
+            // Corrections: MP +5 and -8, PA +1.
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA,"
+            " ID_TP_MOV_ESTOQUE, DS_SERIE_NF, NR_NOTA_FISCAL) values (9789, 9761, 9764, 9761, 3, '2025-03-02', '2025-03-02', 1, 'AJ', 1)",
+            "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, QT_PRODUTO) values (97891, 9789, 9771, 'MATERIA', 0, 5)",
+            "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, QT_PRODUTO) values (97892, 9789, 9772, 'ACABADO', 0, 1)",
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA,"
+            " ID_TP_MOV_ESTOQUE, DS_SERIE_NF, NR_NOTA_FISCAL) values (9790, 9761, 9765, 9761, 5, '2025-03-02', '2025-03-02', 2, 'AJ', 2)",
+            "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, QT_PRODUTO) values (97901, 9790, 9771, 'MATERIA', 0, 8)",
+            // Bills: 9791 model 8 carrying 9781, 9792 air freight, 9793 a CT-e
+            // on a sale, 9794 of April.
+            "insert into MOV_C_TRANSPORTE (ID_C_TRANSPORTE, ID_EMPRESA, ID_TRANSPORTADORA, ID_NAT_OPERACAO, DS_SERIE_CT, NO_CT, DT_EMISSAO,"
+            " DT_AQUISICAO_PRESTACAO, VL_SERVICO, CD_CST_ICMS, PO_ALIQ_ICMS, VL_BC_ICMS, VL_ICMS, ID_REMETENTE, ID_DESTINATARIO)"
+            " values (9791, 9761, 9714, 9766, '1', 123, '2025-03-05', '2025-03-06', 100, '000', 12, 100, 12, 9714, 9761)",
+            "insert into MOV_C_TRANSPORTE (ID_C_TRANSPORTE, ID_EMPRESA, ID_TRANSPORTADORA, ID_NAT_OPERACAO, DS_SERIE_CT, NO_CT, DT_EMISSAO,"
+            " DT_AQUISICAO_PRESTACAO, VL_SERVICO, CD_CST_ICMS, PO_ALIQ_ICMS, VL_BC_ICMS, VL_ICMS, ID_REMETENTE, ID_DESTINATARIO, ID_TP_FRETE,"
+            " DS_IDENTIFICACAO_AERONAVE, DS_NUMERO_VOO, ID_IND_TFA, VL_PESO_TAX, VL_TX_TERR, VL_TX_RED, VL_OUT_AEREO, VL_TX_ADV)"
+            " values (9792, 9761, 9714, 9767, '3', 4567, '2025-03-07', '2025-03-08', 80.5, '040', 0, 0, 0, 9714, 9761, 9761,"
+            " 'PR-ABC', 'G3 1234', 1, 15.5, 2, 1.5, 0.75, 0.25)",
+            "insert into MOV_C_TRANSPORTE (ID_C_TRANSPORTE, ID_EMPRESA, ID_TRANSPORTADORA, ID_NAT_OPERACAO, DS_SERIE_CT, NO_CT, NO_CHV_CTE,"
+            " DT_EMISSAO, DT_AQUISICAO_PRESTACAO, VL_SERVICO, CD_CST_ICMS, PO_ALIQ_ICMS, VL_BC_ICMS, VL_ICMS, ID_REMETENTE, ID_DESTINATARIO)"
+            " values (9793, 9761, 9714, 9768, '1', 900, '35250377888999000155570010000009001000009005', '2025-03-21', '2025-03-21', 50, '000',"
+            " 12, 50, 6, 9761, 9715)",
+            "insert into MOV_C_TRANSPORTE (ID_C_TRANSPORTE, ID_EMPRESA, ID_TRANSPORTADORA, ID_NAT_OPERACAO, DS_SERIE_CT, NO_CT, DT_EMISSAO,"
+            " DT_AQUISICAO_PRESTACAO, VL_SERVICO, CD_CST_ICMS, PO_ALIQ_ICMS, VL_BC_ICMS, VL_ICMS)"
+            " values (9794, 9761, 9714, 9766, '1', 124, '2025-03-30', '2025-04-01', 10, '000', 12, 10, 1.2)",
+            // Printers: ECF1 and ECF2 sell for 9761, ECF9 for 9701, and the
+            // point of sale's test printer.
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA,"
+            " ID_MODELO_DOC_FISCAL, ID_TP_MOV_ESTOQUE, NO_PDV_SERIE) values (9801, 9761, 9769, 9715, 3, '2025-03-10', '2025-03-10', 2, 2, 'ECF1')",
+            "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, CD_SITUACAO_TRIBUTARIA,"
+            " PO_ALIQ_ICMS, VL_TOTAL_AJUSTADO, VL_BASE_TOTAL_ICMS, VL_ICMS) values (98011, 9801, 9772, 'ACABADO', 0, '000', 18, 50, 50, 9)",
+            "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, CD_SITUACAO_TRIBUTARIA,"
+            " PO_ALIQ_ICMS, VL_TOTAL_AJUSTADO, VL_BASE_TOTAL_ICMS, VL_ICMS) values (98012, 9801, 9772, 'ACABADO', 0, '000', 18, 30, 30, 5.4)",
+            "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, CD_SITUACAO_TRIBUTARIA,"
+            " PO_ALIQ_ICMS, VL_TOTAL_AJUSTADO, VL_BASE_TOTAL_ICMS, VL_ICMS) values (98013, 9801, 9772, 'ACABADO', 0, '060', 18, 20, 20, 3.6)",
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA,"
+            " ID_MODELO_DOC_FISCAL, ID_TP_MOV_ESTOQUE, NO_PDV_SERIE) values (9802, 9761, 9769, 9715, 3, '2025-03-10', '2025-03-10', 2, 2, 'ECF2')",
+            "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, CD_SITUACAO_TRIBUTARIA,"
+            " PO_ALIQ_ICMS, VL_TOTAL_AJUSTADO, VL_BASE_TOTAL_ICMS, VL_ICMS) values (98021, 9802, 9772, 'ACABADO', 0, '040', 0, 15, 0, 0)",
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA,"
+            " ID_MODELO_DOC_FISCAL, ID_TP_MOV_ESTOQUE, NO_PDV_SERIE) values (9803, 9701, 9769, 9715, 3, '2025-03-10', '2025-03-10', 2, 2, 'ECF9')",
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA,"
+            " ID_MODELO_DOC_FISCAL, ID_TP_MOV_ESTOQUE, NO_PDV_SERIE) values (9804, 9761, 9769, 9715, 3, '2025-03-10', '2025-03-10', 2, 2, 'EMULADOR')",
+            "insert into MOV_PDV_RESUMO (ID_PDV_RESUMO, DT_EMISSAO, NO_PDV_SERIE, NO_ECF, NO_REDUCAO_Z, NO_REINICIO, NO_CONTADOR_INICIAL,"
+            " NO_CONTADOR_FINAL, VL_VENDA_BRUTA, VL_TOTAL_GERAL, TP_MODELO_DOC_FISCAL) values (9801, '2025-03-10', 'ECF1', 1, 41, 1, 100, 120, 129, 15000.5, '2D')",
+            "insert into MOV_PDV_RESUMO (ID_PDV_RESUMO, DT_EMISSAO, NO_PDV_SERIE, NO_ECF, NO_REDUCAO_Z, NO_REINICIO, NO_CONTADOR_INICIAL,"
+            " NO_CONTADOR_FINAL, VL_VENDA_BRUTA, VL_TOTAL_GERAL, TP_MODELO_DOC_FISCAL) values (9802, '2025-03-11', 'ECF1', 1, 42, 1, 121, 130, 0, 15000.5, '2D')",
+            "insert into MOV_PDV_RESUMO (ID_PDV_RESUMO, DT_EMISSAO, NO_PDV_SERIE, NO_ECF, NO_REDUCAO_Z, NO_REINICIO, NO_CONTADOR_INICIAL,"
+            " NO_CONTADOR_FINAL, VL_VENDA_BRUTA, VL_TOTAL_GERAL, TP_MODELO_DOC_FISCAL) values (9803, '2025-03-10', 'ECF2', 2, 7, 0, 10, 12, 15, 300, '2D')",
+            "insert into MOV_PDV_RESUMO (ID_PDV_RESUMO, DT_EMISSAO, NO_PDV_SERIE, NO_ECF, NO_REDUCAO_Z, NO_REINICIO, NO_CONTADOR_INICIAL,"
+            " NO_CONTADOR_FINAL, VL_VENDA_BRUTA, VL_TOTAL_GERAL, TP_MODELO_DOC_FISCAL) values (9804, '2025-03-10', 'ECF9', 1, 5, 0, 1, 2, 10, 10, '2D')",
+            "insert into MOV_PDV_RESUMO (ID_PDV_RESUMO, DT_EMISSAO, NO_PDV_SERIE, NO_ECF, NO_REDUCAO_Z, NO_REINICIO, NO_CONTADOR_INICIAL,"
+            " NO_CONTADOR_FINAL, VL_VENDA_BRUTA, VL_TOTAL_GERAL, TP_MODELO_DOC_FISCAL) values (9805, '2025-03-10', 'EMULADOR', 9, 1, 0, 1, 2, 10, 10, '2D')",
+            "insert into MOV_PDV_TRIBUTOS (ID_PDV_TRIBUTOS, NO_PDV_SERIE, DT_EMISSAO, CD_SITUACAO_TRIB, VL_ACUMULADO) values (9801, 'ECF1', '2025-03-10', '1800', 60)",
+            "insert into MOV_PDV_TRIBUTOS (ID_PDV_TRIBUTOS, NO_PDV_SERIE, DT_EMISSAO, CD_SITUACAO_TRIB, VL_ACUMULADO) values (9802, 'ECF1', '2025-03-10', '1800', 20)",
+            "insert into MOV_PDV_TRIBUTOS (ID_PDV_TRIBUTOS, NO_PDV_SERIE, DT_EMISSAO, CD_SITUACAO_TRIB, VL_ACUMULADO) values (9803, 'ECF1', '2025-03-10', 'F', 20)",
+            "insert into MOV_PDV_TRIBUTOS (ID_PDV_TRIBUTOS, NO_PDV_SERIE, DT_EMISSAO, CD_SITUACAO_TRIB, VL_ACUMULADO) values (9804, 'ECF1', '2025-03-10', 'CANC', 5)",
+            "insert into MOV_PDV_TRIBUTOS (ID_PDV_TRIBUTOS, NO_PDV_SERIE, DT_EMISSAO, CD_SITUACAO_TRIB, VL_ACUMULADO) values (9805, 'ECF1', '2025-03-10', 'DESC', 1)",
+            "insert into MOV_PDV_TRIBUTOS (ID_PDV_TRIBUTOS, NO_PDV_SERIE, DT_EMISSAO, CD_SITUACAO_TRIB, VL_ACUMULADO) values (9806, 'ECF1', '2025-03-10', 'I', 3)",
+            "insert into MOV_PDV_TRIBUTOS (ID_PDV_TRIBUTOS, NO_PDV_SERIE, DT_EMISSAO, CD_SITUACAO_TRIB, VL_ACUMULADO) values (9807, 'ECF2', '2025-03-10', 'I', 15)",
+            "insert into MOV_PDV_TRIBUTOS (ID_PDV_TRIBUTOS, NO_PDV_SERIE, DT_EMISSAO, CD_SITUACAO_TRIB, VL_ACUMULADO) values (9808, 'ECF9', '2025-03-10', 'F', 10)",
+        });
+        shared::mainConnection().IBTransaction.commit();
+    }
+
+    void SetUp() override
+    {
+        SpedFiscalArquivo::SetUp();
+        testsupport::execute({"update TAB_PARAMETRO set NO_VERSAO_SPED = 17, ID_EMPRESA = 9761"});
+    }
+
+    GeracaoSped mes(const QString& pasta)
+    {
+        GeracaoSped g = geracao(pasta);
+        g.idEmpresa = 9761;
+        g.hoje = QDate(2025, 4, 10);
+        return g;
+    }
+
+    // The lines of the registers that start with `prefixo`, CR LF removed.
+    static QStringList linhas(const GeracaoSped& g, const QStringList& prefixos)
+    {
+        QStringList lista;
+        for (const QByteArray& l : g.arquivo.conteudo().split('\n'))
+            for (const QString& p : prefixos)
+                if (l.startsWith(('|' + p).toLatin1()))
+                    lista << QString::fromLatin1(l.chopped(1));
+        return lista;
+    }
+};
+
+TEST_F(SpedFiscalMes, BlockDBillsTheirCargoAndAnalyticLines)
+{
+    GeracaoSped g = mes(testsupport::workFolder(QStringLiteral("sped-blocod")));
+    GeraArquivoSped(g);
+    const QStringList esperado{
+        QStringLiteral("|D001|0|"),
+        QStringLiteral("|D100|0|1|F1|08|00|1||123||05032025|06032025|||100,00||9|100,00|100,00|12,00|0,00|||||"),
+        QStringLiteral("|D160||77888999000155|110042490114|3509502|33444555000172|987654321|3509502|"),
+        QStringLiteral("|D162|55|2|501|04032025|100,00|100,00|3|120,50|118,25|"),
+        QStringLiteral("|D190|000|1353|12,00|100,00|100,00|12,00|0,00||"),
+        QStringLiteral("|D100|0|1|F1|10|00|3||4567||07032025|08032025|||80,50||1|80,50|0,00|0,00|0,00|||||"),
+        QStringLiteral("|D150|3509502|3509502|PR-ABC|G3 1234|1|15,50|2,00|1,50|0,75|0,25|"),
+        QStringLiteral("|D190|040|2353|0,00|80,50|0,00|0,00|0,00||"),
+        QStringLiteral("|D100|1|1|F1|57|00|1||900|35250377888999000155570010000009001000009005|21032025|21032025|0||50,00||9|50,00|50,00|"
+                       "6,00|0,00|||3509502||"),
+        QStringLiteral("|D190|000|5353|12,00|50,00|50,00|6,00|0,00||"),
+        QStringLiteral("|D990|11|"),
+    };
+    EXPECT_EQ(linhas(g, {QStringLiteral("D")}).join(QLatin1Char(0x0a)).toStdString(), esperado.join(QLatin1Char(0x0a)).toStdString());
+    // C190 1101 (18,00) and D190 1353 (12,00); 2353 carries no ICMS, 5353 is an exit.
+    EXPECT_EQ(g.cValorTotalICMSE110, dec("30"));
+
+    // Layout 011 ends D100 after COD_CTA; profile C gets no D150, D160, D162.
+    testsupport::execute({"update TAB_PARAMETRO set NO_VERSAO_SPED = 11",
+                          "update CAD_PESSOA_EFD set CD_PERFIL_EFD = 'C' where ID_PESSOA_EFD = 9761"});
+    GeracaoSped antiga = mes(testsupport::workFolder(QStringLiteral("sped-blocod-011")));
+    GeraArquivoSped(antiga);
+    const QStringList d = linhas(antiga, {QStringLiteral("D")});
+    ASSERT_EQ(d.size(), 8);
+    EXPECT_EQ(d[1].count(QLatin1Char('|')) - 1, 23) << d[1].toStdString();
+    EXPECT_EQ(d[2], QStringLiteral("|D190|000|1353|12,00|100,00|100,00|12,00|0,00||"));
+    EXPECT_EQ(d[7], QStringLiteral("|D990|8|"));
+}
+
+TEST_F(SpedFiscalMes, BlockEDebitsCreditsAndTheIcmsToPay)
+{
+    GeracaoSped g = mes(testsupport::workFolder(QStringLiteral("sped-blocoe")));
+    GeraArquivoSped(g);
+    // Debits: the sale's 36,00 (coupons of model 2 and the production
+    // documents stay out); credits 30,00.
+    const QStringList esperado{
+        QStringLiteral("|E001|0|"),
+        QStringLiteral("|E100|01032025|31032025|"),
+        QStringLiteral("|E110|36,00|0,00|0,00|0,00|30,00|0,00|0,00|0,00|0,00|6,00|0,00|6,00|0,00|0,00|"),
+        QStringLiteral("|E116|000|6,00|10042025|1015|||||032025|"),
+        QStringLiteral("|E500|0|01032025|31032025|"),
+        QStringLiteral("|E520|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
+        QStringLiteral("|E990|7|"),
+    };
+    EXPECT_EQ(linhas(g, {QStringLiteral("E")}).join(QLatin1Char(0x0a)).toStdString(), esperado.join(QLatin1Char(0x0a)).toStdString());
+    EXPECT_EQ(g.arquivo.linhasRegistro(QStringLiteral("9900")), 76);
+    EXPECT_TRUE(g.arquivo.conteudo().contains("|9990|79|\r\n"));
+
+    // Credits above the debits, activity "1": no E116, E500 nor E520.
+    testsupport::execute({"update MOV_NF_COMERCIO_ITEM set VL_ICMS = 10 where ID_NF_COMERCIO_ITEM = 97821",
+                          "update CAD_PESSOA_EFD set CD_ATIVIDADE_EFD = '1' where ID_PESSOA_EFD = 9761"});
+    GeracaoSped credor = mes(testsupport::workFolder(QStringLiteral("sped-blocoe-credor")));
+    GeraArquivoSped(credor);
+    const QStringList e = linhas(credor, {QStringLiteral("E")});
+    ASSERT_EQ(e.size(), 4);
+    EXPECT_EQ(e[2], QStringLiteral("|E110|10,00|0,00|0,00|0,00|30,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|20,00|0,00|"));
+    EXPECT_EQ(e[3], QStringLiteral("|E990|4|"));
+    EXPECT_EQ(credor.arquivo.linhasRegistro(QStringLiteral("9900")), 74);
+    EXPECT_TRUE(credor.arquivo.conteudo().contains("|9990|77|\r\n"));
+}
+
+TEST_F(SpedFiscalMes, BlocksHAndKFromTheStockProcedures)
+{
+    GeracaoSped g = mes(testsupport::workFolder(QStringLiteral("sped-blocoshk")));
+    GeraArquivoSped(g);
+    // MP 6,5 x 2,5 = 16,25 and PA 3 x 7,1235 = 21,37; ZERO (no stock) and
+    // T7 (not an inventory type) stay out.
+    const QStringList esperado{
+        QStringLiteral("|H001|0|"),
+        QStringLiteral("|H005|31032025|37,62|01|"),
+        QStringLiteral("|H010|MP|ZZ9|6,500|2,500000|16,25|0|||1.1.4.01|16,25|"),
+        QStringLiteral("|H010|PA|ZZ8|3,000|7,123500|21,37|0|||1.1.4.01|21,37|"),
+        QStringLiteral("|H990|5|"),
+        QStringLiteral("|K001|0|"),
+        QStringLiteral("|K100|01032025|31032025|"),
+        QStringLiteral("|K200|31032025|MP|6,500|0||"),
+        QStringLiteral("|K200|31032025|PA|3,000|0||"),
+        QStringLiteral("|K230|12032025|12032025|OP-31|PA|4,000|"),
+        QStringLiteral("|K235|11032025|MP|3,500||"),
+        QStringLiteral("|K280|28022025|MP|0|3,000|0||"),
+        QStringLiteral("|K280|28022025|PA|1,000|0|0||"),
+        QStringLiteral("|K990|9|"),
+    };
+    EXPECT_EQ(linhas(g, {QStringLiteral("H"), QStringLiteral("K")}).join(QLatin1Char(0x0a)).toStdString(),
+              esperado.join(QLatin1Char(0x0a)).toStdString());
+
+    // The set read gives what the stock procedures give, product by product
+    // and for the whole company, two rows on one day included.
+    testsupport::execute({"insert into MOV_PRODUTO_ESTOQUE (ID_PRODUTO_ESTOQUE, ID_PRODUTO, ID_EMPRESA, DT_MOVIMENTO, QT_ESTOQUE_ATUAL,"
+                          " VL_CUSTO_MEDIO) values (97708, 9772, 9761, '2025-03-15', 2.5, 7.3333)"});
+    for (const char* data : {"2024-12-31", "2025-03-31"})
+        for (const char* produto : {"9771", "9772", "9773", "9774", "9721"})
+            for (const char* coluna : {"qt_estoque_atual", "vl_custo_medio_unit", "vl_custo_medio"}) {
+                const QString individual = testsupport::readValue(QStringLiteral("select %1 from rpe_individual(9761, %2, '%3', 4)")
+                                                                      .arg(QLatin1String(coluna), QLatin1String(produto), QLatin1String(data)));
+                const QString conjunto = testsupport::readValue(
+                    QStringLiteral("select coalesce(max(%1), 0) from rpe_posicoes_empresa(9761, '%3') where id_produto = %2")
+                        .arg(QLatin1String(coluna), QLatin1String(produto), QLatin1String(data)));
+                const QString semProduto = testsupport::readValue(
+                    QStringLiteral("select coalesce(max(%1), 0) from rpe_sem_produto(9761, '%3', 4) where id_produto = %2")
+                        .arg(QLatin1String(coluna), QLatin1String(produto), QLatin1String(data)));
+                EXPECT_EQ(conjunto, individual) << produto << " " << coluna << " " << data;
+                EXPECT_EQ(conjunto, semProduto) << produto << " " << coluna << " " << data;
+            }
+    testsupport::execute({"delete from MOV_PRODUTO_ESTOQUE where ID_PRODUTO_ESTOQUE = 97708"});
+
+    // Reason 01 with block K off: the inventory of 31 December of the year
+    // before the run's, and no block K data.
+    testsupport::execute({"update CAD_PESSOA_EFD set ST_BLOCO_K = 'N' where ID_PESSOA_EFD = 9761"});
+    GeracaoSped anual = mes(testsupport::workFolder(QStringLiteral("sped-blocoshk-anual")));
+    anual.inventario = 1;
+    GeraArquivoSped(anual);
+    EXPECT_EQ(linhas(anual, {QStringLiteral("H"), QStringLiteral("K")}),
+              (QStringList{QStringLiteral("|H001|0|"), QStringLiteral("|H005|31122024|6,00|01|"),
+                           QStringLiteral("|H010|MP|ZZ9|3,000|2,000000|6,00|0|||1.1.4.01|6,00|"), QStringLiteral("|H990|4|"),
+                           QStringLiteral("|K001|1|"), QStringLiteral("|K990|2|")}));
+
+    // Reasons 02 to 04 are refused before any file.
+    const QString pasta = testsupport::workFolder(QStringLiteral("sped-motivo"));
+    GeracaoSped motivo = mes(pasta);
+    motivo.inventario = 2;
+    try {
+        GeraArquivoSped(motivo);
+        ADD_FAILURE() << "no refusal";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("H020"))) << e.what();
+    }
+    EXPECT_TRUE(QDir(pasta).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(SpedFiscalMes, FiscalPrintersOfTheCompany)
+{
+    EXPECT_EQ(CodigoTotalizadorSped(QStringLiteral("0700")), QStringLiteral("T0700"));
+    GeracaoSped g = mes(testsupport::workFolder(QStringLiteral("sped-ecf")));
+    GeraArquivoSped(g);
+    const QStringList esperado{
+        QStringLiteral("|C400|2D|ECF1|ECF1|1|"),
+        QStringLiteral("|C405|10032025|1|41|120|15000,50|129,00|"),
+        QStringLiteral("|C420|T1800|80,00|||"),
+        QStringLiteral("|C420|Can-T|5,00|||"),
+        QStringLiteral("|C420|DT|1,00|||"),
+        QStringLiteral("|C420|F1|20,00|||"),
+        QStringLiteral("|C420|I1|3,00|||"),
+        QStringLiteral("|C490|000|5102|18,00|80,00|80,00|14,40||"),
+        QStringLiteral("|C490|060|5102|0,00|20,00|0,00|0,00||"),
+        QStringLiteral("|C405|11032025|1|42|130|15000,50|0,00|"),
+        QStringLiteral("|C400|2D|ECF2|ECF2|2|"),
+        QStringLiteral("|C405|10032025|0|7|12|300,00|15,00|"),
+        QStringLiteral("|C420|I1|15,00|||"),
+        QStringLiteral("|C490|040|5102|0,00|15,00|0,00|0,00||"),
+    };
+    EXPECT_EQ(linhas(g, {QStringLiteral("C4")}).join(QLatin1Char(0x0a)).toStdString(), esperado.join(QLatin1Char(0x0a)).toStdString());
+
+    // Not the default company: no printer registers.
+    testsupport::execute({"update TAB_PARAMETRO set ID_EMPRESA = 9701"});
+    GeracaoSped outra = mes(testsupport::workFolder(QStringLiteral("sped-ecf-outra")));
+    GeraArquivoSped(outra);
+    EXPECT_TRUE(linhas(outra, {QStringLiteral("C4")}).isEmpty());
+}
+
+TEST_F(SpedFiscalMes, TheMonthFollowsTheLayoutAndTheGoldenFile)
+{
+    GeracaoSped g = mes(testsupport::workFolder(QStringLiteral("sped-mes")));
+    QFile f(GeraArquivoSped(g));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray arquivo = f.readAll();
+    confereLayout(arquivo);
+    const QString referencia = QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/fiscal/SPED-FISCAL-16-03-2025.txt");
+    QFile golden(referencia);
+    if (!golden.open(QIODevice::ReadOnly)) {
+        if (const auto falta = testsupport::referenciaAusente(referencia))
+            FAIL() << falta->toStdString();
+        return;
+    }
+    EXPECT_EQ(arquivo.toStdString(), golden.readAll().toStdString());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(PastaSped, TheSettingOrTheDefaultBesideTheProgram)
+{
+    const QString ini = QDir(testsupport::workFolder(QStringLiteral("sped-ini"))).filePath(QStringLiteral("programa.ini"));
+    const struct {
+        const char* valor;
+        QString esperado;
+    } casos[] = {
+        {nullptr, PastaSpedPadrao()},
+        {"  ", PastaSpedPadrao()},
+        {"/srv/fiscal/sped/", QStringLiteral("/srv/fiscal/sped")},
+        {"Arquivos/SPED", QDir::cleanPath(platform::joinPath(platform::programFolder(), QStringLiteral("Arquivos/SPED")))},
+    };
+    for (const auto& caso : casos) {
+        {
+            QSettings s(ini, QSettings::IniFormat);
+            if (caso.valor)
+                s.setValue(QStringLiteral("SpedFiscal/Pasta"), QString::fromLatin1(caso.valor));
+            else
+                s.remove(QStringLiteral("SpedFiscal/Pasta"));
+        }
+        EXPECT_EQ(PastaSped(ini), caso.esperado) << (caso.valor ? caso.valor : "(none)");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The block K checks on a database of their own: they recalculate stock
+// from the documents.
+class SpedFiscalListasBlocoK : public SpedFiscalMes {};
+
+TEST_F(SpedFiscalListasBlocoK, NegativeStockThenProductionWithoutConsumptionStopTheRun)
+{
+    using platform::ui::Script;
+    const bool roteiro = Script::installed();
+    if (!roteiro)
+        Script::install();
+    QStringList abertos;
+    shared::setDesktopHooks({[&abertos](const QUrl& u) {
+                                 abertos << u.toLocalFile();
+                                 return true;
+                             },
+                             [](const QString&) {}});
+    testsupport::execute({"insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA)"
+                          " values (97152, 9715, 9701, '13000002', 'RUA C', 'S')"});
+    const QString pasta = testsupport::workFolder(QStringLiteral("sped-listas"));
+    const auto lista = [&pasta](const char* nome) {
+        QFile f(QDir(pasta).filePath(QString::fromUtf8(nome)));
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    };
+
+    // The production of 9787, whose only consumption is cancelled, has no
+    // raw material.
+    Script::clearShown();
+    GeracaoSped producao = mes(QString());
+    EXPECT_THROW(VerificaDadosGeracao(producao, pasta), platform::SilentAbort);
+    ASSERT_EQ(Script::shown().size(), 1u);
+    EXPECT_TRUE(Script::shown()[0].text.contains(QStringLiteral("produzidos sem a indicação da matéria prima"))) << Script::shown()[0].text.toStdString();
+    EXPECT_EQ(lista(arquivoProducaoSemConsumo), QStringLiteral("Produtos produzidos sem a indicação da matéria prima consumida:\r\nPA\r\n"));
+    EXPECT_EQ(abertos, QStringList{QDir(pasta).filePath(QString::fromUtf8(arquivoProducaoSemConsumo))});
+
+    // MP below zero at the period's end comes first.
+    testsupport::execute({"insert into MOV_PRODUTO_ESTOQUE (ID_PRODUTO_ESTOQUE, ID_PRODUTO, ID_EMPRESA, DT_MOVIMENTO, QT_ESTOQUE_ATUAL,"
+                          " VL_CUSTO_MEDIO) values (97709, 9771, 9761, '2025-03-30', -2, 2.5)"});
+    Script::clearShown();
+    abertos.clear();
+    GeracaoSped negativo = mes(QString());
+    EXPECT_THROW(VerificaDadosGeracao(negativo, pasta), platform::SilentAbort);
+    ASSERT_EQ(Script::shown().size(), 1u);
+    EXPECT_TRUE(Script::shown()[0].text.startsWith(QStringLiteral("O Bloco K não pode ser gerado pois existem alguns produtos com estoque negativo")))
+        << Script::shown()[0].text.toStdString();
+    EXPECT_EQ(lista(arquivoEstoqueNegativo), QStringLiteral("Produtos com estoque negativo:\r\nMP\r\n"));
+    EXPECT_EQ(abertos, QStringList{QDir(pasta).filePath(QString::fromUtf8(arquivoEstoqueNegativo))});
+    EXPECT_TRUE(QDir(pasta).entryList({QStringLiteral("SPED-FISCAL-*")}, QDir::Files).isEmpty());
+    shared::setDesktopHooks({});
+    if (!roteiro)
+        Script::uninstall();
 }
 
 }  // namespace

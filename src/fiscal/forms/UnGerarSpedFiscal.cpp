@@ -193,7 +193,7 @@ void TfrmGerarSpedFiscal2::btnConsultarSpedClick()
 
 void TfrmGerarSpedFiscal2::btnMostrarArquivosGeradosClick()
 {
-    const QString pasta = fiscal::sped::PastaSpedPadrao();
+    const QString pasta = fiscal::sped::PastaSped();
     QDir().mkpath(pasta);
     ExecutaShell(pasta);
 }
