@@ -4,6 +4,8 @@
 #include "exchange/forms/UnCancelarDocumentoNFe.h"
 #include "exchange/forms/UnCartasCorrecaoNFe.h"
 #include "exchange/forms/UnConfiguracoesUninfe.h"
+#include "exchange/forms/UnConversoesImportacao.h"
+#include "exchange/forms/UnDecisoesImportacaoTelas.h"
 #include "exchange/forms/UnDetalhesNFe.h"
 #include "exchange/forms/UnInutilizacaoNumeracaoNFe.h"
 #include "exchange/forms/UnJanelasImpressaoNFe.h"
@@ -41,6 +43,8 @@ void installExchangeForms()
     installJanelasImpressaoNFe();
     installInutilizacaoNumeracaoNFe();
     installCartasCorrecao();
+    installConversoesImportacao();
+    installDecisoesImportacao();
 }
 
 }  // namespace exchange::forms
