@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -127,6 +128,10 @@ TfrmPesquisaConverteNat::TfrmPesquisaConverteNat(const exchange::PedidoNatureza&
     btnConfirmar->setText(QStringLiteral("Confirmar a Natureza de Operação"));
     btnFechar->setText(QStringLiteral("Abortar a Importação desta NF-e"));
     btnFechar->setObjectName(QStringLiteral("BitBtn1"));
+    grdResultado->horizontalHeader()->setStretchLastSection(false);
+    grdResultado->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
+    for (int c : {0, 2, 3, 4, 5})
+        grdResultado->setColumnWidth(c, 80);
     connect(grdResultado, &QTableWidget::cellDoubleClicked, this, [this] { Confirmar(); });
     resize(760, 600);
 }
@@ -290,6 +295,10 @@ TfrmPesquisarPessoaImportacaoXML::TfrmPesquisarPessoaImportacaoXML(const exchang
     formatoQtde_ = QStringLiteral("###,##0");
     btnFechar->setText(QStringLiteral("Abortar a Importação desta NF-e"));
     btnNovaPesquisa->hide();
+    grdResultado->horizontalHeader()->setStretchLastSection(false);
+    grdResultado->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    grdResultado->setColumnWidth(1, 140);
+    grdResultado->setColumnWidth(2, 120);
     connect(grdResultado, &QTableWidget::cellDoubleClicked, this, [this] { Confirmar(); });
     resize(700, 600);
 }

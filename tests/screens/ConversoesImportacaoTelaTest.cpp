@@ -1,0 +1,158 @@
+#include "data/UnDmDezeridi.h"
+#include "exchange/forms/UnConversoesImportacao.h"
+#include "exchange/forms/UnDecisoesImportacaoTelas.h"
+#include "platform/core/Messages.h"
+#include "platform/db/DataSet.h"
+#include "screens/Programa.h"
+#include "shared/MainConnection.h"
+#include "support/TestDatabase.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using platform::db::DataSetState;
+
+namespace {
+
+// The two conversion registers of the NF-e capture on a new installation:
+// reached from the menu, a rule typed and saved with the keyboard only.
+class ConversoesImportacaoTela : public telas::ProgramaSuite {
+protected:
+    QString nomePasta() const override { return QStringLiteral("conversoes-importacao"); }
+
+    static void tecla(QWidget* alvo, Qt::Key k)
+    {
+        alvo->setFocus();
+        QTest::keyClick(alvo, k);
+        QTest::qWait(100);
+        testsupport::esperaCliques();
+    }
+    static void digita(QWidget* alvo, const QString& texto)
+    {
+        alvo->setFocus();
+        QTest::keyClicks(alvo, texto);
+        QTest::keyClick(alvo, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    QWidget* abreMenu(const char* entrada)
+    {
+        QAction* a = mw->acaoMenu(QStringLiteral("Comércio"), QString::fromUtf8(entrada));
+        if (!a)
+            return nullptr;
+        a->trigger();
+        QApplication::processEvents();
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+        return mw->ActiveMDIChild();
+    }
+    void foto(const char* nome) const
+    {
+        const QImage imagem = telas::fotoTela(*mw);
+        imagem.save(QDir(pasta).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
+        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+            imagem.save(QDir(outra).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
+    }
+    QString segundaEstacao(const QString& sql) const { return testsupport::readFromSecondAttachment(databasePath(), sql); }
+    static QString avisos() { return testsupport::mensagens().join(QLatin1Char('\n')); }
+};
+
+TEST_F(ConversoesImportacaoTela, RulesTypedAndSavedByKeyboardFromTheMenu)
+{
+    testsupport::execute({QStringLiteral("update or insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, "
+                                         "NM_NATUREZA_INTERNO, CD_CFOP, ST_ATIVA) values (831, 1, 'CE', 'COMPRA NO ESTADO', '1102', 'S')")});
+    shared::mainConnection().IBTransaction.commit();
+
+    auto* natureza = qobject_cast<TfrmCadastroConversaoNatureza*>(abreMenu("Conversões de Naturezas de Operação"));
+    ASSERT_NE(natureza, nullptr) << avisos().toStdString();
+    auto* regra = natureza->dsPadrao->dataSet();
+    tecla(natureza->DBEdit1, Qt::Key_F2);
+    ASSERT_EQ(regra->state(), DataSetState::Insert) << avisos().toStdString();
+    // a supplier with a CPF; the letters filter drops the punctuation
+    digita(natureza->DBEdit1, QStringLiteral("529.982.247-25"));
+    digita(natureza->DBEdit2, QStringLiteral("Venda de mercadoria"));
+    natureza->lkNatureza->setFocus();
+    QTest::keyClicks(natureza->lkNatureza, QStringLiteral("COMPRA"));
+    QApplication::processEvents();
+    foto("conversao-natureza");
+    platform::ui::Script::clearShown();
+    tecla(natureza->DBEdit2, Qt::Key_F3);
+    ASSERT_EQ(regra->state(), DataSetState::Browse) << avisos().toStdString();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select no_cnpj_cpf || '|' || ds_natureza || '|' || id_nat_operacao "
+                                            "from tab_converte_natureza")),
+              QStringLiteral("52998224725|Venda de mercadoria|831"));
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+
+    auto* cfop = qobject_cast<TfrmConversaoCFOp*>(abreMenu("Conversões de CFOP"));
+    ASSERT_NE(cfop, nullptr) << avisos().toStdString();
+    regra = cfop->dsPadrao->dataSet();
+    tecla(cfop->DBEdit1, Qt::Key_F2);
+    ASSERT_EQ(regra->state(), DataSetState::Insert) << avisos().toStdString();
+    digita(cfop->DBEdit1, QStringLiteral("11222333000181"));
+    digita(cfop->DBEdit2, QStringLiteral("5102"));
+    digita(cfop->DBEdit3, QStringLiteral("1102"));
+    foto("conversao-cfop");
+    tecla(cfop->DBEdit3, Qt::Key_F3);
+    ASSERT_EQ(regra->state(), DataSetState::Browse) << avisos().toStdString();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select no_cnpj_cpf || '|' || cd_cfop || '|' || cd_nosso_cfop from tab_converte_cfop")),
+              QStringLiteral("11222333000181|5102|1102"));
+}
+
+// The three pickers as the capture shows them over the main window.
+TEST_F(ConversoesImportacaoTela, PickersOnTheOfficeScreen)
+{
+    exchange::forms::installDecisoesImportacao();
+    exchange::InformacoesXML xml;
+    xml.arquivo = QStringLiteral("35250311222333000181550010000012341000012345-procNFe.xml");
+    xml.temDestinatario = true;
+    xml.destinatarioDocumento = QStringLiteral("11444777000161");
+    xml.destinatarioNome = QStringLiteral("FERRAGENS PRIMEIRA LTDA");
+    xml.emitenteDocumento = QStringLiteral("11222333000181");
+    xml.emitenteNome = QStringLiteral("DISTRIBUIDORA DE PARAFUSOS E FIXADORES DO INTERIOR LTDA");
+    xml.serie = QStringLiteral("1");
+    xml.numero = QStringLiteral("1234");
+    xml.dhEmi = QStringLiteral("2025-03-10T14:30:00-03:00");
+    auto fotografa = [this](const char* nome) {
+        platform::ui::Script::queueDialog([this, nome](QDialog& d) {
+            d.show();
+            QApplication::processEvents();
+            QTest::qWait(50);
+            foto(nome);
+            d.reject();
+            return d.result();
+        });
+    };
+    exchange::PedidoNatureza n;
+    n.xml = xml;
+    n.natureza = QStringLiteral("VENDA DE MERCADORIA ADQUIRIDA DE TERCEIROS");
+    n.cfopPrimeiroItem = QStringLiteral("5102");
+    n.tipo = QStringLiteral("Terceiro");
+    fotografa("picker-natureza");
+    EXPECT_FALSE(exchange::decisoesImportacao()->naturezaOperacao(n).escolhida);
+    exchange::PedidoCfop c;
+    c.xml = xml;
+    c.cfopFornecedor = QStringLiteral("5102");
+    c.codigoProduto = QStringLiteral("PAR-0012");
+    c.descricao = QStringLiteral("PARAFUSO SEXTAVADO ACO INOX M8 X 40 MM ROSCA TOTAL CAIXA COM 100 UNIDADES");
+    c.ncm = QStringLiteral("73181500");
+    c.unidade = QStringLiteral("CX");
+    c.precoUnitario = QStringLiteral("125.5000");
+    fotografa("picker-cfop");
+    EXPECT_FALSE(exchange::decisoesImportacao()->cfop(c).escolhida);
+    exchange::PedidoDestinatario d;
+    d.xml = xml;
+    d.nomeXml = QStringLiteral("CLIENTE NAO CADASTRADO");
+    fotografa("picker-destinatario");
+    EXPECT_FALSE(exchange::decisoesImportacao()->destinatario(d).escolhida);
+    exchange::setDecisoesImportacao(nullptr);
+}
+
+}  // namespace
