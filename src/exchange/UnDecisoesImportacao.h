@@ -54,7 +54,8 @@ struct PedidoCfop {
 
 struct PedidoDestinatario {
     InformacoesXML xml;
-    QString nomeXml;  // dest/xNome
+    QString nomeXml;     // dest/xNome
+    int idProposto = 0;  // a person of that very name, only proposed
 };
 
 class DecisoesImportacao {

@@ -2,6 +2,7 @@
 
 #include "exchange/UnTipoEmissaoUniNFe.h"
 #include "exchange/forms/UnCancelarDocumentoNFe.h"
+#include "exchange/forms/UnCapturaNFeTelas.h"
 #include "exchange/forms/UnCartasCorrecaoNFe.h"
 #include "exchange/forms/UnConfiguracoesUninfe.h"
 #include "exchange/forms/UnConversoesImportacao.h"
@@ -45,6 +46,7 @@ void installExchangeForms()
     installCartasCorrecao();
     installConversoesImportacao();
     installDecisoesImportacao();
+    installCapturaNFe();
 }
 
 }  // namespace exchange::forms
