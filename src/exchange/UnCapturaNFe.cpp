@@ -374,7 +374,7 @@ void GravaCabecalhoCaptura(DocumentoCaptura& d)
     const ElementoXml* infAdic = d.infNFe->filho(QStringLiteral("infAdic"));
 
     int status = 1;
-    if (d.infProt && d.tipo == QLatin1String("Próprio")) {
+    if (d.infProt && d.tipo == QStringLiteral("Próprio")) {
         const int modeloDoc = platform::db::scalarOr<int>(
             d.tr, QStringLiteral("select id_modelo_doc from tab_nat_operacao where id_nat_operacao = :id"),
             {{QStringLiteral("id"), d.idNatOperacao}}, 0);
