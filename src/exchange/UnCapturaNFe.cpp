@@ -583,6 +583,7 @@ bool CapturaNFe::capturaArquivo(const QString& nome, QStringList& erros, QString
         leIdentificacao(d);
         GravaCabecalhoCaptura(d);
         const PassosCaptura& passo = passos();
+        // Pending: PassosCapturaItens - the items, payables, NF-e record and log of a captured NF-e refuse every classified file until they are registered
         if (!passo.itens)
             throw RecusaCaptura(QStringLiteral("Itens da NF-e ainda não disponíveis"));
         passo.itens(d);

@@ -1,6 +1,9 @@
 #include "data/UnDmDezeridi.h"
 #include "exchange/forms/UnConversoesImportacao.h"
+#include "exchange/forms/UnCapturaNFeTelas.h"
 #include "exchange/forms/UnDecisoesImportacaoTelas.h"
+#include "shared/UnSeleciona.h"
+#include "shared/UnWeb.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
 #include "screens/Programa.h"
@@ -11,6 +14,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QDateEdit>
+#include <QLabel>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QToolButton>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QTest>
@@ -153,6 +163,60 @@ TEST_F(ConversoesImportacaoTela, PickersOnTheOfficeScreen)
     fotografa("picker-destinatario");
     EXPECT_FALSE(exchange::decisoesImportacao()->destinatario(d).escolhida);
     exchange::setDecisoesImportacao(nullptr);
+}
+
+// "Capturar NF-e via XML" from the menu: the folder changed, a run over a
+// supplier's file on a new installation, by keyboard.
+TEST_F(ConversoesImportacaoTela, CaptureFromTheMenuByKeyboard)
+{
+    const QString leitura = QDir(pasta).filePath(QStringLiteral("leitura"));
+    QDir().mkpath(leitura);
+    QFile::copy(QStringLiteral(ERP_SOURCE_DIR "/tests/exchange/fixtures/nfe/terceiro-autorizada.xml"),
+                QDir(leitura).filePath(QStringLiteral("terceiro-autorizada.xml")));
+    shared::setFolderChooser([leitura](const QString&, const QString&) -> std::optional<QString> { return leitura; });
+    QStringList abertas;
+    shared::setDesktopHooks({[&abertas](const QUrl& u) {
+                                 abertas << u.toLocalFile();
+                                 return true;
+                             },
+                             {}});
+
+    auto* captura = qobject_cast<TfrmImportarNfeXml*>(abreMenu("Capturar NF-e via XML"));
+    ASSERT_NE(captura, nullptr) << avisos().toStdString();
+    tecla(captura->btnAlterarPastaLeituraXML, Qt::Key_Space);
+    EXPECT_EQ(captura->edPastaXml->text(), leitura);
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select nm_pasta_nfe from tab_parametro")), leitura);
+    captura->rbDataFixa->setFocus();
+    QTest::keyClick(captura->rbDataFixa, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_TRUE(captura->DateTimePicker1->isVisible());
+    foto("captura-parametros");
+
+    QString tipoMostrado;
+    platform::ui::Script::clearShown();
+    platform::ui::Script::queueDialog([this, &tipoMostrado](QDialog& d) {
+        auto& janela = dynamic_cast<TFXmlCompra&>(d);
+        d.show();
+        QApplication::processEvents();
+        foto("captura-execucao");
+        // the run starts by itself about a second after the window shows
+        for (int i = 0; i < 50 && !janela.executou; ++i)
+            QTest::qWait(100);
+        tipoMostrado = janela.lblTipoDocumento->text();
+        return d.result();
+    });
+    tecla(captura->btnConfirmar, Qt::Key_Space);
+    EXPECT_EQ(platform::ui::Script::pendingAnswers(), 0);
+    // a new installation has no company of ours: the file is refused, nothing written
+    EXPECT_TRUE(QFileInfo::exists(QDir(leitura).filePath(QStringLiteral("Erros/terceiro-autorizada.xml"))));
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select count(*) from mov_nf_comercio")), QStringLiteral("0"));
+    QStringList textos;
+    for (const auto& m : platform::ui::Script::shown())
+        textos << m.text;
+    EXPECT_EQ(textos, QStringList{QStringLiteral("Existem 1 NF-e na pasta Erros que estão aguardando solução.")});
+    EXPECT_EQ(abertas, QStringList{QDir(leitura).filePath(QStringLiteral("Erros"))});
+    shared::setFolderChooser({});
+    shared::setDesktopHooks({});
 }
 
 }  // namespace

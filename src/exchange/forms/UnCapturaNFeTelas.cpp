@@ -150,6 +150,7 @@ TfrmImportarNfeXml::TfrmImportarNfeXml(QWidget* parent) : TfrmParametroRelatorio
     setObjectName(QStringLiteral("frmImportarNfeXml"));
     setWindowTitle(QStringLiteral("Capturar NF-e via XML"));
     btnConfirmar->setText(QStringLiteral("&Capturar NF-e"));
+    btnConfirmar->setMinimumWidth(btnConfirmar->sizeHint().width() + 8);
     auto* raiz = new QVBoxLayout(areaParametros());
     pcParametros = new QTabWidget(areaParametros());
     pcParametros->setObjectName(QStringLiteral("pcParametros"));

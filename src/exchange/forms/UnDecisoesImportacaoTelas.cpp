@@ -295,6 +295,9 @@ TfrmPesquisarPessoaImportacaoXML::TfrmPesquisarPessoaImportacaoXML(const exchang
     formatoQtde_ = QStringLiteral("###,##0");
     btnFechar->setText(QStringLiteral("Abortar a Importação desta NF-e"));
     btnNovaPesquisa->hide();
+    // A person of the very name in the file is proposed, never taken.
+    if (pedido.idProposto != 0)
+        mskInicioNome->setText(pedido.nomeXml.toUpper());
     grdResultado->horizontalHeader()->setStretchLastSection(false);
     grdResultado->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     grdResultado->setColumnWidth(1, 140);
@@ -307,7 +310,10 @@ void TfrmPesquisarPessoaImportacaoXML::showEvent(QShowEvent* event)
 {
     exata_ = exchange::PesquisaExataPessoa(shared::mainConnection().IBT_Gen);
     TfrmPesquisaRegistro::showEvent(event);
-    mskParteNome->setFocus();
+    if (!mskInicioNome->text().isEmpty() && Pesquisar() && quantidade() > 0)
+        grdResultado->setFocus();
+    else
+        mskParteNome->setFocus();
 }
 
 shell::PesquisaSql TfrmPesquisarPessoaImportacaoXML::montaSql()
