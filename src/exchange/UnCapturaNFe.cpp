@@ -115,7 +115,7 @@ DadosEmitente dadosEmitente(const DocumentoCaptura& d)
 
 void leTransporte(DocumentoCaptura& d)
 {
-    const ElementoXml* transporta = NoXml(d.transp, QStringLiteral("transporta"));
+    const ElementoXml* transporta = NoXmlCaminho(d.transp, QStringLiteral("transporta"));
     const QString cnpj = texto(transporta, "CNPJ");
     d.idTransportadora = 0;
     if (cnpj.isEmpty())
@@ -204,7 +204,7 @@ void leParticipantes(DocumentoCaptura& d, const std::function<void(const QString
 void leIdentificacao(DocumentoCaptura& d)
 {
     const ElementoXml* det = d.infNFe->filho(QStringLiteral("det"));
-    d.cfopPrimeiroItem = texto(NoXml(det, QStringLiteral("prod")), "CFOP");
+    d.cfopPrimeiroItem = texto(NoXmlCaminho(det, QStringLiteral("prod")), "CFOP");
     if (const auto dEmi = dataDe(texto(d.ide, "dEmi"))) {
         d.emissao = *dEmi;
         d.horaEmissao = QDateTime(*dEmi, QTime(0, 0));
@@ -369,8 +369,8 @@ qint64 LimiteArquivoCaptura()
 void GravaCabecalhoCaptura(DocumentoCaptura& d)
 {
     const ElementoXml* t = d.icmsTot;
-    const ElementoXml* vol = NoXml(d.transp, QStringLiteral("vol"));
-    const ElementoXml* veic = NoXml(d.transp, QStringLiteral("veicTransp"));
+    const ElementoXml* vol = NoXmlCaminho(d.transp, QStringLiteral("vol"));
+    const ElementoXml* veic = NoXmlCaminho(d.transp, QStringLiteral("veicTransp"));
     const ElementoXml* infAdic = d.infNFe->filho(QStringLiteral("infAdic"));
 
     int status = 1;
@@ -551,9 +551,9 @@ bool CapturaNFe::capturaArquivo(const QString& nome, QStringList& erros, QString
     d.ide = infNFe->filho(QStringLiteral("ide"));
     d.emitente = infNFe->filho(QStringLiteral("emit"));
     d.dest = infNFe->filho(QStringLiteral("dest"));
-    d.icmsTot = NoXml(infNFe, QStringLiteral("total/ICMSTot"));
+    d.icmsTot = NoXmlCaminho(infNFe, QStringLiteral("total/ICMSTot"));
     d.transp = infNFe->filho(QStringLiteral("transp"));
-    d.infProt = NoXml(raiz.get(), QStringLiteral("protNFe/infProt"));
+    d.infProt = NoXmlCaminho(raiz.get(), QStringLiteral("protNFe/infProt"));
     d.versao = infNFe->atributo(QStringLiteral("versao"));
     for (const auto& [grupo, no] : {std::pair{"ide", d.ide}, std::pair{"emit", d.emitente},
                                     std::pair{"det", infNFe->filho(QStringLiteral("det"))}, std::pair{"total/ICMSTot", d.icmsTot}})
@@ -583,7 +583,7 @@ bool CapturaNFe::capturaArquivo(const QString& nome, QStringList& erros, QString
         leIdentificacao(d);
         GravaCabecalhoCaptura(d);
         const PassosCaptura& passo = passos();
-        // Pending: PassosCapturaItens - the items, payables, NF-e record and log of a captured NF-e refuse every classified file until they are registered
+        // Without the item steps (registered at start-up) nothing is written.
         if (!passo.itens)
             throw RecusaCaptura(QStringLiteral("Itens da NF-e ainda não disponíveis"));
         passo.itens(d);

@@ -84,6 +84,7 @@ struct DocumentoCaptura {
     QDate emissao;
     QDateTime horaEmissao;
     int idNfComercio = 0;
+    int idPrimeiroProduto = 0;  // the first item's product
     InformacoesXML informacoes;
 
     QStringList erros, avisos;

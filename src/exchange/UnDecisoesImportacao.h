@@ -58,6 +58,12 @@ struct PedidoDestinatario {
     int idProposto = 0;  // a person of that very name, only proposed
 };
 
+struct PedidoProduto {
+    InformacoesXML xml;
+    int idFornecedor = 0;
+    QString codigo, descricao, ncm, unidade, precoUnitario;
+};
+
 class DecisoesImportacao {
 public:
     virtual ~DecisoesImportacao() = default;
@@ -67,6 +73,10 @@ public:
     virtual Resposta<QString> cfop(const PedidoCfop& pedido) = 0;
     // The person that stands for the recipient.
     virtual Resposta<int> destinatario(const PedidoDestinatario& pedido) = 0;
+    // The product of an item no code of the supplier's stands for: a
+    // registered product, or -99 (the generic product). Nothing answers an
+    // abort.
+    virtual Resposta<int> produto(const PedidoProduto&) { return Resposta<int>::aborta(); }
 };
 
 // The pickers registered by the screens; null when none is.

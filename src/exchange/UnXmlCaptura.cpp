@@ -36,7 +36,7 @@ QString ElementoXml::atributo(const QString& n) const
     return QString();
 }
 
-const ElementoXml* NoXml(const ElementoXml* e, const QString& caminho)
+const ElementoXml* NoXmlCaminho(const ElementoXml* e, const QString& caminho)
 {
     for (const QString& passo : caminho.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         if (!e)
@@ -48,7 +48,7 @@ const ElementoXml* NoXml(const ElementoXml* e, const QString& caminho)
 
 QString TextoXml(const ElementoXml* e, const QString& caminho)
 {
-    const ElementoXml* n = NoXml(e, caminho);
+    const ElementoXml* n = NoXmlCaminho(e, caminho);
     return n ? n->texto : QString();
 }
 

@@ -34,7 +34,7 @@ struct ElementoXml {
 // The text of a child reached through a path of names ("ICMSTot/vNF");
 // empty when any step is absent. `e` may be null.
 QString TextoXml(const ElementoXml* e, const QString& caminho);
-const ElementoXml* NoXml(const ElementoXml* e, const QString& caminho);
+const ElementoXml* NoXmlCaminho(const ElementoXml* e, const QString& caminho);
 
 // The document's root element; null with `erro` set when the text is not
 // well-formed XML or declares a document type or entities.

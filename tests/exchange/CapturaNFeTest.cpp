@@ -2,9 +2,11 @@
 
 #include "exchange/UnCapturaNFe.h"
 #include "exchange/UnConversaoImportacao.h"
+#include "exchange/UnItensCapturaNFe.h"
 #include "exchange/UnSolicitacaoNFe.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
+#include "shared/UnComandos.h"
 #include "shared/UnWeb.h"
 #include "support/Referencias.h"
 
@@ -66,6 +68,12 @@ struct RoteiroCaptura : DecisoesImportacao {
     {
         ++perguntas;
         return destinatarios.isEmpty() ? Resposta<int>::aborta() : Resposta<int>::escolha(destinatarios.takeFirst());
+    }
+    QList<int> produtos;
+    Resposta<int> produto(const PedidoProduto&) override
+    {
+        ++perguntas;
+        return produtos.isEmpty() ? Resposta<int>::aborta() : Resposta<int>::escolha(produtos.takeFirst());
     }
 };
 
@@ -444,6 +452,172 @@ TEST_F(CapturaNFeSuite, SummaryTexts)
     r.avisosLidos = 0;
     EXPECT_TRUE(MensagensResumo(r).isEmpty());
     EXPECT_EQ(ConverteModalidadeFrete(QString()), 4);
+}
+
+// --- whole documents: items, taxes, payables, NF-e record and log --------------
+
+TEST(CapturaItensRegras, NamesSharesNumbersAndPaymentTypes)
+{
+    const QString c130 = QString(75, QLatin1Char('a')) + QStringLiteral("     ") + QString(50, QLatin1Char('b'));
+    const QString c110 = QString(110, QLatin1Char('c'));
+    const QString c100 = QString(100, QLatin1Char('d'));
+    EXPECT_EQ(NomeProdutoItem(c130), QString(75, QLatin1Char('a')) + QStringLiteral("(vide Espec. Téc.)"));
+    EXPECT_EQ(EspecificacaoItem(c130), c130);
+    EXPECT_EQ(NomeProdutoItem(c110), c110);
+    EXPECT_EQ(EspecificacaoItem(c110), c110);
+    EXPECT_EQ(EspecificacaoItem(c100), QString());
+    using platform::Decimal;
+    struct Parte {
+        int total, valor, produtos;
+        const char* esperado;
+    };
+    for (const Parte& c : {Parte{100, 40, 400, "10"}, Parte{300, 8, 400, "6"}, Parte{1, 1, 3, "0.33"}, Parte{100, 40, 0, "0"}})
+        EXPECT_EQ(ParteItem(Decimal(c.total), Decimal(c.valor), Decimal(c.produtos)), Decimal::fromSql(QString::fromLatin1(c.esperado)))
+            << c.total << "/" << c.produtos;
+    struct Numero {
+        const char* nNF;
+        const char* nDup;
+        const char* esperado;
+    };
+    for (const Numero& c : {Numero{"1234", "001", "1234/1"}, Numero{"123456789", "012", "123456789/"}, Numero{" 55 ", "010", "55/10"}})
+        EXPECT_EQ(NumeroParcela(QString::fromLatin1(c.nNF), QString::fromLatin1(c.nDup)), QString::fromLatin1(c.esperado));
+    struct Pagto {
+        const char* tPag;
+        int tipo;
+    };
+    for (const Pagto& c : {Pagto{"03", -8}, Pagto{"01", -4}, Pagto{"02", -5}, Pagto{"04", 9}, Pagto{"4", 9}, Pagto{"15", 0}, Pagto{"", 0}})
+        EXPECT_EQ(TipoPagamentoXml(QString::fromLatin1(c.tPag)), c.tipo) << c.tPag;
+}
+
+// The supplier 7005 (CNPJ 11444777000161) with its code "ITEM-A" for
+// product 7301; the purchase type 851 makes payables with motive 7401.
+class CapturaItensNFe : public CapturaNFeSuite {
+protected:
+    void SetUp() override
+    {
+        CapturaNFeSuite::SetUp();
+        InstalaPassosCaptura();
+        fixtures::limpa({"MOV_FINANCEIRO", "MOV_LOG_CONTROLE", "MOV_NFE", "MOV_NF_COMERCIO_ITEM", "CAD_PRODUTO_CODIGO",
+                         "CAD_PRODUTO where ID_PRODUTO between 7300 and 7399", "TAB_MOTIVO_FINANC where ID_MOTIVO_FINANC = 7401"});
+        fixtures::sql({
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NO_CNPJ_CPF, CT_FORNECEDOR) values (7005, '7005', "
+            "'Distribuidora de Parafusos Ltda', '11444777000161', 'S')",
+            "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (7301, 'A', 'Arruela', 'UN')",
+            "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (7302, 'B', 'Parafuso', 'UN')",
+            "insert into CAD_PRODUTO_CODIGO (ID_PRODUTO_CODIGO, ID_PRODUTO, ID_PROPRIETARIO, CT_CATEGORIA, CD_PRODUTO) values "
+            "(7351, 7301, 7005, 'O', 'ITEM-A')",
+            // the same code of another owner does not match
+            "insert into CAD_PRODUTO_CODIGO (ID_PRODUTO_CODIGO, ID_PRODUTO, ID_PROPRIETARIO, CT_CATEGORIA, CD_PRODUTO) values "
+            "(7352, 7302, 7003, 'O', 'ITEM-B')",
+            "insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC, DS_HISTORICO) values "
+            "(7401, 'Compras', 1, 1, 'Compra de mercadorias')",
+            "update TAB_NAT_OPERACAO set ST_FINANCEIRO = 'S', ID_MOTIVO_FINANC = 7401, ST_SOMAR_ICMS = 'N' where ID_NAT_OPERACAO = 851",
+            "insert into TAB_CONVERTE_CFOP (ID_CONVERTE_CFOP, NO_CNPJ_CPF, CD_CFOP, CD_NOSSO_CFOP) values (7501, '11444777000161', '6102', '2102')",
+        });
+        fixtures::commit();
+        opcoes.idUsuario = 7;
+    }
+    void TearDown() override
+    {
+        fixtures::limpa({"TAB_CONVERTE_CFOP where ID_CONVERTE_CFOP = 7501"});
+        fixtures::commit();
+        CapturaNFeSuite::TearDown();
+    }
+    static QString itens(const char* colunas)
+    {
+        return fixtures::linhas(QStringLiteral("select %1 from mov_nf_comercio_item order by no_item").arg(QString::fromLatin1(colunas)));
+    }
+};
+
+TEST_F(CapturaItensNFe, AWholeDocumentWithItemsTaxesPayablesRecordAndLog)
+{
+    roteiro.produtos = {7302};
+    poe(QStringLiteral("itens.xml"), fixtureCaptura("terceiro-itens.xml"));
+    const ResumoCaptura r = roda();
+    ASSERT_EQ(r.capturados, 1) << mensagens("Erros", QStringLiteral("itens.xml")).toStdString();
+    EXPECT_EQ(roteiro.perguntas, 1);  // the second item's product only
+    // products: the supplier's code, then the picker's choice, remembered
+    EXPECT_EQ(itens("id_produto, cd_cfop, st_fixar_cfop, qt_produto, vl_unitario, vl_total"),
+              QStringLiteral("7301|2102|S|1|100|100 / 7302|2102|S|3|100|300"));
+    EXPECT_EQ(fixtures::le(QStringLiteral("select id_produto from cad_produto_codigo where cd_produto = 'ITEM-B' and id_proprietario = 7005")),
+              QStringLiteral("7302"));
+    // taxes
+    EXPECT_EQ(itens("cd_situacao_tributaria, cd_csosn, id_origem_merc, vl_icms, cd_cst_ipi, vl_ipi, cd_cst_pis"),
+              QStringLiteral("000|null|0|12|99|0|01 / null|102|0|0|53|0|01"));
+    EXPECT_EQ(itens("char_length(nm_produto), char_length(tx_especificacoes)"), QStringLiteral("15|null / 110|110"));
+    // adjusted totals: shares 0.25 and 0.75 of freight 40 and discount 8
+    EXPECT_EQ(itens("vl_total_ajustado"), QStringLiteral("108 / 324"));
+    // IBS/CBS: the first item's whole group, the second's CST and class only
+    EXPECT_EQ(fixtures::linhas(QStringLiteral(
+                  "select c.id_cst_ibs_cbs, c.vl_bc_ibs_cbs, c.po_aliquota_ibs_uf, c.vl_ibs_uf, c.po_dif_mun, c.vl_dif_mun, "
+                  "c.po_red_cbs, c.po_aliq_efetiva_cbs, c.vl_cbs from mov_nf_comercio_ibs_cbs c join mov_nf_comercio_item i on "
+                  "i.id_nf_comercio_item = c.id_nf_comercio_item order by i.no_item")),
+              QStringLiteral("0|100|0,1|1234,56|10|1|60|0,36|0,36 / 410|null|null|null|null|null|null|null|null"));
+    // payables: no cobr, one installment of vNF numbered nNF/A, due on the issue
+    EXPECT_EQ(fixtures::linhas(QStringLiteral("select no_documento, vl_documento, dt_vencto, id_tp_mov_financ, id_motivo_financ, "
+                                              "id_pessoa, id_empresa, id_tp_pagto, ds_historico from mov_financeiro")),
+              QStringLiteral("2000/A|432|10/03/2025|1|7401|7005|7001|0|Compra de mercadorias"));
+    // the NF-e record and event 19
+    EXPECT_EQ(fixtures::linhas(QStringLiteral("select substring(cd_chave_acesso_nfe from 1 for 3), no_protocolo_nfe, cd_st_nfe, "
+                                              "id_forma_emissao_nfe from mov_nfe")),
+              QStringLiteral("NFe|135250000012345|100|")
+                  + fixtures::le(QStringLiteral("select id_opcao_tabela from tab_opcao_tabela where id_tabela = 41 and cd_opcao_tabela = '1'")));
+    EXPECT_EQ(fixtures::linhas(QStringLiteral("select id_log_evento, id_log_usuario, ds_log_observacao from mov_log_controle")),
+              QStringLiteral("19|7|Documento: 1 - 2000 Emissão : 10/03/2025 -  Valor: 432,00"));
+    EXPECT_TRUE(VerificaLogEvento19(fixtures::le(QStringLiteral("select id_nf_comercio from mov_nf_comercio")).toInt()));
+}
+
+TEST_F(CapturaItensNFe, BillingInstallmentsFromDup)
+{
+    poe(QStringLiteral("cobranca.xml"), fixtureCaptura("terceiro-autorizada.xml").replace("PAR-02", "ITEM-A").replace("PAR-01", "ITEM-A"));
+    const ResumoCaptura r = roda();
+    ASSERT_EQ(r.capturados, 1) << mensagens("Erros", QStringLiteral("cobranca.xml")).toStdString();
+    // three dup, the second without dVenc: two documents
+    EXPECT_EQ(fixtures::linhas(QStringLiteral("select no_documento, vl_documento, dt_vencto from mov_financeiro order by no_documento")),
+              QStringLiteral("1234/1|213,75|10/04/2025 / 1234/3|213,75|10/05/2025"));
+    // the adjusted totals add up to the document's total
+    EXPECT_EQ(fixtures::le(QStringLiteral("select sum(vl_total_ajustado) from mov_nf_comercio_item")), QStringLiteral("427,5"));
+}
+
+// Whatever stops a document leaves no row of any table.
+TEST_F(CapturaItensNFe, AbortItemErrorAndMissingMotiveLeaveNothing)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void()> prepara;
+        QByteArray xml;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"product picker aborted", [] {}, fixtureCaptura("terceiro-itens.xml"), "Importação abortada pelo Usúario: ADMIN"},
+        {"orig not a number", [this] { roteiro.produtos = {7301, 7302}; }, fixtureCaptura("terceiro-itens.xml").replace("<orig>0</orig><CSOSN>", "<orig>X</orig><CSOSN>"),
+         "Origem da mercadoria inválida no item 2: X"},
+        {"no financial motive",
+         [this] {
+             roteiro.produtos = {7301, 7302};
+             fixtures::sql(QStringLiteral("update TAB_NAT_OPERACAO set ID_MOTIVO_FINANC = null where ID_NAT_OPERACAO = 851"));
+             fixtures::commit();
+         },
+         fixtureCaptura("terceiro-itens.xml").replace("ITEM-B", "ITEM-A"), "Não foi informado o motivo financeiro da natureza de operação"},
+    };
+    // a new supplier for these files: created with them, undone with them
+    fixtures::sql({"delete from CAD_PRODUTO_CODIGO where ID_PROPRIETARIO = 7005", "delete from CAD_PESSOA where ID_PESSOA = 7005"});
+    fixtures::commit();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        c.prepara();
+        poe(QStringLiteral("caso.xml"), c.xml);
+        const ResumoCaptura r = roda();
+        EXPECT_EQ(r.capturados, 0);
+        EXPECT_TRUE(mensagens("Erros", QStringLiteral("caso.xml")).startsWith(QString::fromUtf8(c.mensagem)))
+            << mensagens("Erros", QStringLiteral("caso.xml")).toStdString();
+        for (const char* tabela : {"MOV_NF_COMERCIO", "MOV_NF_COMERCIO_ITEM", "MOV_NF_COMERCIO_IBS_CBS", "MOV_FINANCEIRO", "MOV_NFE",
+                                   "MOV_LOG_CONTROLE", "MOV_NFE_CAPTURADA", "CAD_PRODUTO_CODIGO where CT_CATEGORIA = 'O' and ID_PROPRIETARIO <> 7003"})
+            EXPECT_EQ(fixtures::le(QStringLiteral("select count(*) from ") + QString::fromLatin1(tabela)), QStringLiteral("0")) << tabela;
+        EXPECT_EQ(fixtures::le(QStringLiteral("select count(*) from cad_pessoa where no_cnpj_cpf = '11444777000161'")), QStringLiteral("0"));
+        QDir(pasta).removeRecursively();
+        QDir().mkpath(pasta);
+    }
 }
 
 }  // namespace

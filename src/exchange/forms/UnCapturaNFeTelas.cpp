@@ -3,6 +3,7 @@
 #include "commercial/forms/UnPesquisaOperacaoComercial.h"
 #include "data/UndmLookUp.h"
 #include "exchange/UnConversaoImportacao.h"
+#include "exchange/UnItensCapturaNFe.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/Messages.h"
 #include "platform/db/Sql.h"
@@ -323,6 +324,7 @@ namespace exchange::forms {
 
 void installCapturaNFe()
 {
+    exchange::InstalaPassosCaptura();
     shell::registerForm(QStringLiteral("TfrmImportarNfeXml"),
                         [](QWidget* parent) -> QWidget* { return new TfrmImportarNfeXml(parent); });
 }

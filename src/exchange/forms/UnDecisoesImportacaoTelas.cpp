@@ -5,6 +5,7 @@
 #include "platform/core/Messages.h"
 #include "platform/ui/Messages.h"
 #include "shared/MainConnection.h"
+#include "shared/UnSeleciona.h"
 #include "shared/UnWeb.h"
 
 #include <QApplication>
@@ -85,6 +86,12 @@ public:
         if (platform::ui::execDialog(f) == QDialog::Accepted && !f.cfopItem.isEmpty())
             return exchange::Resposta<QString>::escolha(f.cfopItem);
         return exchange::Resposta<QString>::aborta();
+    }
+    // The product search of the system; nothing chosen is an abort.
+    exchange::Resposta<int> produto(const exchange::PedidoProduto&) override
+    {
+        const int id = SelecionaProduto(false, false, 0);
+        return id != 0 ? exchange::Resposta<int>::escolha(id) : exchange::Resposta<int>::aborta();
     }
     exchange::Resposta<int> destinatario(const exchange::PedidoDestinatario& pedido) override
     {

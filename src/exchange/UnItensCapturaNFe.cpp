@@ -1,0 +1,527 @@
+#include "exchange/UnItensCapturaNFe.h"
+
+#include "exchange/UnConversaoImportacao.h"
+#include "platform/core/Format.h"
+#include "platform/db/Keys.h"
+#include "platform/db/Query.h"
+#include "platform/db/Sql.h"
+#include "shared/UnCampoFixo.h"
+#include "shared/UnNumeros.h"
+
+#include <QDateTime>
+
+using platform::Decimal;
+using platform::db::Params;
+using platform::db::Transaction;
+
+namespace exchange {
+
+namespace {
+
+QString txt(const ElementoXml* e, const char* caminho) { return TextoXml(e, QString::fromLatin1(caminho)).trimmed(); }
+QVariant dec(const Decimal& v) { return platform::db::dec(v); }
+QVariant textoOuNulo(const QString& t) { return t.isEmpty() ? QVariant() : QVariant(t); }
+
+// The first child of imposto/ICMS, whichever group it is.
+const ElementoXml* grupoIcms(const ElementoXml* imposto)
+{
+    const ElementoXml* icms = NoXmlCaminho(imposto, QStringLiteral("ICMS"));
+    return icms && !icms->filhos.empty() ? icms->filhos.front().get() : nullptr;
+}
+
+void insereColunas(Transaction& tr, const QString& tabela, const Params& p)
+{
+    QStringList colunas, marcas;
+    for (const auto& [nome, valor] : p) {
+        colunas << nome;
+        marcas << QLatin1Char(':') + nome;
+    }
+    platform::db::exec(tr,
+                       QStringLiteral("insert into ") + tabela + QStringLiteral(" (") + colunas.join(QStringLiteral(", "))
+                           + QStringLiteral(") values (") + marcas.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                       p);
+}
+
+// The product of an item: the supplier's own code, the generic product for a
+// supplier marked for it, or the picker (whose choice is remembered as the
+// supplier's code). An own NF-e: the manufacturer's code, then our code,
+// then the picker.
+int produtoItem(DocumentoCaptura& d, const ElementoXml* prod)
+{
+    const QString codigo = txt(prod, "cProd");
+    auto porCodigo = [&d](const QString& sql, const QString& cod, int dono) {
+        Params p{{QStringLiteral("cod"), cod}};
+        if (dono != 0)
+            p.emplace_back(QStringLiteral("dono"), dono);
+        return platform::db::scalarOr<int>(d.tr, sql, p, 0);
+    };
+    const QString sqlFornecedor = QStringLiteral(
+        "select first 1 cpc.id_produto from cad_produto_codigo cpc join cad_produto prod on prod.id_produto = cpc.id_produto "
+        "where cpc.ct_categoria = 'O' and cpc.cd_produto = :cod and cpc.id_proprietario = :dono order by cpc.id_produto_codigo");
+    if (d.tipo == QLatin1String("Terceiro")) {
+        if (const int id = porCodigo(sqlFornecedor, codigo.left(60), d.idEmitente); id != 0)
+            return id;
+        if (platform::db::scalarOr<QString>(d.tr, QStringLiteral("select st_generico_captura_xml from cad_pessoa where id_pessoa = :p"),
+                                            {{QStringLiteral("p"), d.idEmitente}}, QString())
+                == QLatin1String("S")
+            && platform::db::exists(d.tr, QStringLiteral("select 1 from cad_produto where id_produto = -99")))
+            return -99;
+    } else {
+        const QString c = codigo.left(60);
+        if (const int id = porCodigo(QStringLiteral("select first 1 cpc.id_produto from cad_produto_codigo cpc join cad_produto prod on "
+                                                    "prod.id_produto = cpc.id_produto where cpc.ct_categoria = 'N' and "
+                                                    "prod.cd_produto_fab = :cod order by cpc.id_produto_codigo"),
+                                     c, 0);
+            id != 0)
+            return id;
+        if (const int id = porCodigo(QStringLiteral("select first 1 cpc.id_produto from cad_produto_codigo cpc join cad_produto prod on "
+                                                    "prod.id_produto = cpc.id_produto where cpc.ct_categoria = 'I' and "
+                                                    "prod.cd_produto = :cod order by cpc.id_produto_codigo"),
+                                     c, 0);
+            id != 0)
+            return id;
+    }
+    PedidoProduto pedido;
+    pedido.xml = d.informacoes;
+    pedido.idFornecedor = d.idFornecedor;
+    pedido.codigo = codigo;
+    pedido.descricao = txt(prod, "xProd");
+    pedido.ncm = txt(prod, "NCM");
+    pedido.unidade = txt(prod, "uCom");
+    pedido.precoUnitario = txt(prod, "vUnCom");
+    const Resposta<int> r = d.decisoes.produto(pedido);
+    if (!r.escolhida || r.valor == 0)
+        throw RecusaCaptura(MensagemAbortoUsuario(d.opcoes.nomeUsuario));
+    if (r.valor != -99 && d.tipo == QLatin1String("Terceiro") && !codigo.isEmpty()) {
+        const int id = int(platform::db::nextKey(d.tr, QStringLiteral("GEN_CAD_PRODUTO_CODIGO_ID")));
+        insereColunas(d.tr, QStringLiteral("cad_produto_codigo"),
+                      {{QStringLiteral("ID_PRODUTO_CODIGO"), id},
+                       {QStringLiteral("ID_PRODUTO"), r.valor},
+                       {QStringLiteral("ID_PROPRIETARIO"), d.idEmitente},
+                       {QStringLiteral("CT_CATEGORIA"), QStringLiteral("O")},
+                       {QStringLiteral("CD_PRODUTO"), codigo.left(60)}});
+    }
+    return r.valor;
+}
+
+QString categoriaRevenda(Transaction& tr, int idProduto)
+{
+    platform::db::Rows r = platform::db::open(tr,
+                                              QStringLiteral("select tp.id_tipo_item_efd from cad_produto prod join tab_tipo_produto tp "
+                                                             "on tp.id_tp_produto = prod.id_tp_produto where prod.id_produto = :p"),
+                                              {{QStringLiteral("p"), idProduto}});
+    if (r.eof())
+        return QStringLiteral("C");
+    return r[0].isNull() || r[0].asInteger() == 0 ? QStringLiteral("R") : QStringLiteral("C");
+}
+
+// The item's ICMS, IPI, PIS and COFINS columns.
+void impostos(const ElementoXml* imposto, Params& p, int nItem)
+{
+    const ElementoXml* icms = grupoIcms(imposto);
+    const QString orig = txt(icms, "orig");
+    bool ok = true;
+    const int origem = orig.isEmpty() ? 0 : orig.toInt(&ok);
+    if (!ok)
+        throw RecusaCaptura(QStringLiteral("Origem da mercadoria inválida no item %1: %2").arg(nItem).arg(orig));
+    const QString nome = icms ? icms->nome : QString();
+    const bool simples = nome.startsWith(QLatin1String("ICMSSN"));
+    const QString csosn = txt(icms, "CSOSN");
+    QString cst = simples ? orig + QStringLiteral("00") : orig + txt(icms, "CST");
+    p.emplace_back(QStringLiteral("ID_ORIGEM_MERC"), origem);
+    p.emplace_back(QStringLiteral("CD_SITUACAO_TRIBUTARIA"), csosn.isEmpty() && icms ? QVariant(cst) : QVariant());
+    p.emplace_back(QStringLiteral("CD_CSOSN"), textoOuNulo(csosn));
+    const bool valores = icms && !simples && nome != QLatin1String("ICMSST");
+    auto v = [&](const char* tag) { return dec(valores ? ValorXml(icms, QString::fromLatin1(tag)) : Decimal()); };
+    p.emplace_back(QStringLiteral("VL_BASE_TOTAL_ICMS"), v("vBC"));
+    p.emplace_back(QStringLiteral("PO_ALIQ_ICMS"), v("pICMS"));
+    p.emplace_back(QStringLiteral("PO_REDUCAO_ICMS"), v("pRedBC"));
+    p.emplace_back(QStringLiteral("VL_ICMS"), v("vICMS"));
+    p.emplace_back(QStringLiteral("VL_BASE_ICMS_SUBST"), v("vBCST"));
+    p.emplace_back(QStringLiteral("PO_VAL_AGREGADO"), v("pMVAST"));
+    p.emplace_back(QStringLiteral("PO_ICMS_SUBST"), v("pICMSST"));
+    p.emplace_back(QStringLiteral("VL_ICMS_SUBST"), v("vICMSST"));
+    const bool g51 = nome == QLatin1String("ICMS51");
+    auto v51 = [&](const char* tag) { return dec(g51 ? ValorXml(icms, QString::fromLatin1(tag)) : Decimal()); };
+    p.emplace_back(QStringLiteral("VL_ICMS_OP"), v51("vICMSOp"));
+    p.emplace_back(QStringLiteral("PO_DIF_ICMS"), v51("pDif"));
+    p.emplace_back(QStringLiteral("VL_ICMS_DIF"), v51("vICMSDif"));
+
+    const ElementoXml* ipi = NoXmlCaminho(imposto, QStringLiteral("IPI"));
+    const ElementoXml* ipiTrib = NoXmlCaminho(ipi, QStringLiteral("IPITrib"));
+    const ElementoXml* ipiNT = NoXmlCaminho(ipi, QStringLiteral("IPINT"));
+    p.emplace_back(QStringLiteral("CD_CST_IPI"),
+                   ipiTrib ? txt(ipiTrib, "CST") : ipiNT ? txt(ipiNT, "CST") : QStringLiteral("99"));
+    p.emplace_back(QStringLiteral("VL_BASE_IPI"), dec(ipiTrib ? ValorXml(ipiTrib, QStringLiteral("vBC")) : Decimal()));
+    p.emplace_back(QStringLiteral("PO_ALIQ_IPI"), dec(ipiTrib ? ValorXml(ipiTrib, QStringLiteral("pIPI")) : Decimal()));
+    p.emplace_back(QStringLiteral("VL_IPI"), dec(ipiTrib ? ValorXml(ipiTrib, QStringLiteral("vIPI")) : Decimal()));
+    p.emplace_back(QStringLiteral("CD_ENQUADRAMENTO_IPI"), ipi ? textoOuNulo(txt(ipi, "cEnq")) : QVariant());
+
+    struct Contribuicao {
+        const char* grupo; const char* aliq; const char* nt; const char* p; const char* cst; const char* bc; const char* po; const char* vl;
+        const char* tagP; const char* tagV;
+    };
+    for (const Contribuicao& c : {Contribuicao{"PIS", "PISAliq", "PISNT", "", "CD_CST_PIS", "VL_BC_PIS", "PO_PIS", "VL_PIS", "pPIS", "vPIS"},
+                                  Contribuicao{"COFINS", "COFINSAliq", "COFINSNT", "", "CD_CST_COFINS", "VL_BC_COFINS", "PO_COFINS",
+                                               "VL_COFINS", "pCOFINS", "vCOFINS"}}) {
+        const ElementoXml* g = NoXmlCaminho(imposto, QString::fromLatin1(c.grupo));
+        const ElementoXml* aliq = NoXmlCaminho(g, QString::fromLatin1(c.aliq));
+        const ElementoXml* nt = NoXmlCaminho(g, QString::fromLatin1(c.nt));
+        p.emplace_back(QString::fromLatin1(c.cst), aliq ? QVariant(txt(aliq, "CST")) : nt ? QVariant(txt(nt, "CST")) : QVariant());
+        p.emplace_back(QString::fromLatin1(c.bc), dec(aliq ? ValorXml(aliq, QStringLiteral("vBC")) : Decimal()));
+        p.emplace_back(QString::fromLatin1(c.po), dec(aliq ? ValorXml(aliq, QString::fromLatin1(c.tagP)) : Decimal()));
+        p.emplace_back(QString::fromLatin1(c.vl), dec(aliq ? ValorXml(aliq, QString::fromLatin1(c.tagV)) : Decimal()));
+    }
+}
+
+// The item's IBS/CBS row, when it has IBSCBS.
+void ibsCbs(DocumentoCaptura& d, const ElementoXml* det, const ElementoXml* imposto, int idItem)
+{
+    const ElementoXml* ibs = NoXmlCaminho(imposto, QStringLiteral("IBSCBS"));
+    if (!ibs)
+        return;
+    const ElementoXml* g = ibs->filho(QStringLiteral("gIBSCBS"));
+    const ElementoXml* uf = NoXmlCaminho(g, QStringLiteral("gIBSUF"));
+    const ElementoXml* mun = NoXmlCaminho(g, QStringLiteral("gIBSMun"));
+    const ElementoXml* cbs = NoXmlCaminho(g, QStringLiteral("gCBS"));
+    const ElementoXml* gov = NoXmlCaminho(g, QStringLiteral("gTribCompraGov"));
+    const ElementoXml* ajuste = ibs->filho(QStringLiteral("gAjusteCompet"));
+    const ElementoXml* ref = det->filho(QStringLiteral("DFeReferenciado"));
+    Params p{{QStringLiteral("ID_NF_COMERCIO_ITEM"), idItem},
+             {QStringLiteral("VL_ITEM"), dec(ValorXml(det, QStringLiteral("vItem")))}};
+    const QString cst = txt(ibs, "CST");
+    bool ok = false;
+    const int cstNumero = cst.toInt(&ok);
+    p.emplace_back(QStringLiteral("ID_CST_IBS_CBS"), ok ? QVariant(cstNumero) : QVariant());
+    p.emplace_back(QStringLiteral("ID_CLASS_TRIB_IBS_CBS"),
+                   platform::db::scalarOr<int>(d.tr,
+                                               QStringLiteral("select first 1 id_class_trib_ibs_cbs from fix_class_trib_ibs_cbs "
+                                                              "where cd_class_trib_ibs_cbs = :c"),
+                                               {{QStringLiteral("c"), txt(ibs, "cClassTrib")}}, 0));
+    auto poe = [&p](const ElementoXml* grupo, const char* tag, const char* coluna) {
+        if (grupo)
+            p.emplace_back(QString::fromLatin1(coluna), dec(ValorXml(grupo, QString::fromLatin1(tag))));
+    };
+    poe(g, "vBC", "VL_BC_IBS_CBS");
+    poe(uf, "pIBSUF", "PO_ALIQUOTA_IBS_UF");
+    poe(uf, "vIBSUF", "VL_IBS_UF");
+    poe(mun, "pIBSMun", "PO_ALIQUOTA_IBS_MUN");
+    poe(mun, "vIBSMun", "VL_IBS_MUN");
+    poe(cbs, "pCBS", "PO_ALIQUOTA_CBS");
+    poe(cbs, "vCBS", "VL_CBS");
+    const ElementoXml* difUf = NoXmlCaminho(uf, QStringLiteral("gDif"));
+    const ElementoXml* redUf = NoXmlCaminho(uf, QStringLiteral("gRed"));
+    const ElementoXml* difMun = NoXmlCaminho(mun, QStringLiteral("gDif"));
+    const ElementoXml* redMun = NoXmlCaminho(mun, QStringLiteral("gRed"));
+    const ElementoXml* redCbs = NoXmlCaminho(cbs, QStringLiteral("gRed"));
+    const ElementoXml* difCbs = NoXmlCaminho(cbs, QStringLiteral("gDif"));
+    poe(difUf, "pDif", "PO_DIF_UF");
+    poe(difUf, "vDif", "VL_DIF_UF");
+    poe(redUf, "pRedAliq", "PO_RED_IBS");
+    poe(redUf, "pAliqEfet", "PO_ALIQ_EFETIVA_IBS_UF");
+    poe(difMun, "pDif", "PO_DIF_MUN");
+    poe(difMun, "vDif", "VL_DIF_MUN");
+    poe(redMun, "pAliqEfet", "PO_ALIQ_EFETIVA_IBS_MUN");
+    poe(redCbs, "pRedAliq", "PO_RED_CBS");
+    poe(redCbs, "pAliqEfet", "PO_ALIQ_EFETIVA_CBS");
+    poe(difCbs, "pDif", "PO_DIF_CBS");
+    poe(difCbs, "vDif", "VL_DIF_CBS");
+    poe(gov, "pAliqIBSUF", "PO_IBS_UF_GOV");
+    poe(gov, "vTribIBSUF", "VL_IBS_UF_GOV");
+    poe(gov, "pAliqIBSMun", "PO_IBS_MUN_GOV");
+    poe(gov, "vTribIBSMun", "VL_IBS_MUN_GOV");
+    poe(gov, "pAliqCBS", "PO_CBS_GOV");
+    poe(gov, "vTribCBS", "VL_CBS_GOV");
+    if (ajuste) {
+        // the competence as the column keeps it: "yyyy-mm"
+        p.emplace_back(QStringLiteral("COMPET_APUR"), txt(ajuste, "competApur").left(7));
+        poe(ajuste, "vIBS", "VL_IBS_APUR");
+        poe(ajuste, "vCBS", "VL_CBS_APUR");
+    }
+    if (ref) {
+        p.emplace_back(QStringLiteral("CHAVE_ACESSO_DFE_REF"), txt(ref, "chaveAcesso").left(44));
+        bool okItem = false;
+        const int nItem = txt(ref, "nItem").toInt(&okItem);
+        p.emplace_back(QStringLiteral("NR_ITEM_DFE_REF"), okItem ? QVariant(nItem) : QVariant());
+    }
+    insereColunas(d.tr, QStringLiteral("mov_nf_comercio_ibs_cbs"), p);
+}
+
+}  // namespace
+
+QString NomeProdutoItem(const QString& xProd)
+{
+    if (xProd.size() > 120)
+        return xProd.left(80).trimmed() + QStringLiteral("(vide Espec. Téc.)");
+    return xProd.left(120).trimmed();
+}
+
+QString EspecificacaoItem(const QString& xProd) { return xProd.size() > 100 ? xProd : QString(); }
+
+Decimal ParteItem(Decimal totalItem, Decimal valorDocumento, Decimal produtos)
+{
+    if (produtos == Decimal() || valorDocumento == Decimal())
+        return Decimal();
+    return ArredondaValor(2, totalItem * valorDocumento / produtos);
+}
+
+QString NumeroParcela(const QString& nNF, const QString& nDup)
+{
+    return (nNF.trimmed() + QLatin1Char('/') + RemoveZerosEsquerda(nDup.trimmed())).left(10);
+}
+
+int TipoPagamentoXml(const QString& tPag)
+{
+    const QString t = tPag.trimmed();
+    if (t == QLatin1String("01") || t == QLatin1String("1"))
+        return -4;
+    if (t == QLatin1String("02") || t == QLatin1String("2"))
+        return -5;
+    if (t == QLatin1String("03") || t == QLatin1String("3"))
+        return -8;
+    if (t == QLatin1String("04") || t == QLatin1String("4"))
+        return 9;
+    return 0;
+}
+
+void LeItensCaptura(DocumentoCaptura& d)
+{
+    const Decimal frete = ValorXml(d.icmsTot, QStringLiteral("vFrete"));
+    const Decimal seguro = ValorXml(d.icmsTot, QStringLiteral("vSeg"));
+    const Decimal outras = ValorXml(d.icmsTot, QStringLiteral("vOutro"));
+    const Decimal desconto = ValorXml(d.icmsTot, QStringLiteral("vDesc"));
+    const Decimal produtos = ValorXml(d.icmsTot, QStringLiteral("vProd"));
+    const Decimal totalNF = ValorXml(d.icmsTot, QStringLiteral("vNF"));
+    const bool somarIcms = platform::db::scalarOr<QString>(
+                               d.tr, QStringLiteral("select st_somar_icms from tab_nat_operacao where id_nat_operacao = :n"),
+                               {{QStringLiteral("n"), d.idNatOperacao}}, QString())
+                           == QLatin1String("S");
+    Decimal somaAjustada;
+    int ultimoItem = 0;
+    bool primeiro = true;
+    for (const ElementoXml* det : d.infNFe->filhosNomeados(QStringLiteral("det"))) {
+        const ElementoXml* prod = det->filho(QStringLiteral("prod"));
+        if (txt(prod, "cProd").isEmpty())
+            continue;
+        const ElementoXml* imposto = det->filho(QStringLiteral("imposto"));
+        const int nItem = det->atributo(QStringLiteral("nItem")).toInt();
+        const int idProduto = produtoItem(d, prod);
+        if (primeiro)
+            d.idPrimeiroProduto = idProduto;
+        primeiro = false;
+
+        QString cfop = txt(prod, "CFOP");
+        if (d.tipo == QLatin1String("Terceiro") || cfop.isEmpty()) {
+            PedidoCfop pc;
+            pc.xml = d.informacoes;
+            pc.documentoEmitente = d.documentoEmitente;
+            pc.idFornecedor = d.idFornecedor;
+            pc.cfopFornecedor = cfop;
+            pc.codigoProduto = txt(prod, "cProd").left(60);
+            pc.descricao = txt(prod, "xProd").left(100);
+            pc.ncm = txt(prod, "NCM");
+            pc.unidade = txt(prod, "uCom").left(3);
+            pc.precoUnitario = txt(prod, "vUnCom");
+            pc.origem = txt(grupoIcms(imposto), "orig");
+            const std::optional<QString> nosso = ConverterCFOP(d.tr, pc, d.decisoes);
+            if (!nosso)
+                throw RecusaCaptura(MensagemAbortoUsuario(d.opcoes.nomeUsuario));
+            cfop = *nosso;
+        }
+
+        const QString xProd = TextoXml(prod, QStringLiteral("xProd"));
+        const Decimal vProd = ValorXml(prod, QStringLiteral("vProd"));
+        const int idItem = int(platform::db::nextKey(d.tr, QStringLiteral("GEN_MOV_NF_COMERCIO_ITEM_ID")));
+        bool okPedido = false;
+        const int itemPedido = txt(prod, "nItemPed").toInt(&okPedido);
+        Params p{{QStringLiteral("ID_NF_COMERCIO_ITEM"), idItem},
+                 {QStringLiteral("ID_NF_COMERCIO"), d.idNfComercio},
+                 {QStringLiteral("PO_COMISSAO"), dec(Decimal())},
+                 {QStringLiteral("NM_PRODUTO"), NomeProdutoItem(xProd)},
+                 {QStringLiteral("TX_ESPECIFICACOES"), textoOuNulo(EspecificacaoItem(xProd))},
+                 {QStringLiteral("ID_PRODUTO"), idProduto},
+                 {QStringLiteral("QT_PRODUTO"), dec(ValorXml(prod, QStringLiteral("qCom")))},
+                 // the layout allows ten places; the column keeps four (half up)
+                 {QStringLiteral("VL_UNITARIO"), dec(ValorXml(prod, QStringLiteral("vUnCom")))},
+                 {QStringLiteral("VL_TOTAL"), dec(vProd)},
+                 {QStringLiteral("ST_MANTER_PRECO"), QStringLiteral("N")},
+                 {QStringLiteral("ST_MANTER_COMISSAO"), QStringLiteral("N")},
+                 {QStringLiteral("CT_REVENDEDOR"), categoriaRevenda(d.tr, idProduto)},
+                 {QStringLiteral("CD_CFOP"), cfop},
+                 {QStringLiteral("ST_FIXAR_CFOP"), QStringLiteral("S")},
+                 {QStringLiteral("NO_ITEM"), nItem},
+                 {QStringLiteral("CD_BENEF"), textoOuNulo(txt(prod, "cBenef"))},
+                 {QStringLiteral("DS_PEDIDO_CLIENTE"), textoOuNulo(txt(prod, "xPed").left(15))},
+                 {QStringLiteral("NO_ITEM_PEDIDO_CLIENTE"), okPedido ? QVariant(itemPedido) : QVariant()},
+                 {QStringLiteral("VL_OUTRAS_AJUSTADO"), dec(ValorXml(prod, QStringLiteral("vOutro")))}};
+        impostos(imposto, p, nItem);
+
+        // The adjusted total: the item's value with its share of freight,
+        // insurance and other costs, less its share of the discount.
+        auto valor = [&p](const char* coluna) {
+            for (const auto& [n, v] : p)
+                if (n == QLatin1String(coluna))
+                    return v.value<Decimal>();
+            return Decimal();
+        };
+        Decimal ajustado = vProd + valor("VL_IPI") + valor("VL_ICMS_SUBST") + ParteItem(vProd, frete + seguro + outras, produtos)
+                           - ParteItem(vProd, desconto, produtos);
+        if (somarIcms)
+            ajustado += valor("VL_PIS") + valor("VL_COFINS") + valor("VL_ICMS");
+        p.emplace_back(QStringLiteral("VL_TOTAL_AJUSTADO"), dec(ajustado));
+        insereColunas(d.tr, QStringLiteral("mov_nf_comercio_item"), p);
+        ibsCbs(d, det, imposto, idItem);
+        somaAjustada += ajustado;
+        ultimoItem = idItem;
+    }
+    // The last item absorbs what keeps the adjusted totals from the document's.
+    if (ultimoItem != 0 && somaAjustada != totalNF)
+        platform::db::exec(d.tr,
+                           QStringLiteral("update mov_nf_comercio_item set vl_total_ajustado = vl_total_ajustado + :dif "
+                                          "where id_nf_comercio_item = :i"),
+                           {{QStringLiteral("dif"), dec(totalNF - somaAjustada)}, {QStringLiteral("i"), ultimoItem}});
+}
+
+void FechaDocumentoCaptura(DocumentoCaptura& d)
+{
+    const QString nNF = txt(d.ide, "nNF");
+    // The financial motive first: a document that needs one and has none is
+    // refused before anything else of it is written.
+    const bool gera = platform::db::scalarOr<QString>(d.tr,
+                                                      QStringLiteral("select st_financeiro from tab_nat_operacao where id_nat_operacao = :n"),
+                                                      {{QStringLiteral("n"), d.idNatOperacao}}, QString())
+                      == QLatin1String("S");
+    int motivo = 0, tipoMov = 0;
+    QString historico;
+    if (gera) {
+        platform::db::Rows t = platform::db::open(d.tr,
+                                                  QStringLiteral("select tno.id_motivo_financ, tmf.ds_historico, tmf.id_tp_mov_financ from "
+                                                                 "tab_nat_operacao tno left join tab_motivo_financ tmf on "
+                                                                 "tmf.id_motivo_financ = tno.id_motivo_financ where tno.id_nat_operacao = :n"),
+                                                  {{QStringLiteral("n"), d.idNatOperacao}});
+        if (!t.eof()) {
+            motivo = t[0].asInteger();
+            historico = t[1].asString();
+            tipoMov = t[2].asInteger();
+        }
+        platform::db::Rows pe = platform::db::open(d.tr,
+                                                   QStringLiteral("select pe.id_motivo_financ, tmf.ds_historico, tmf.id_tp_mov_financ from "
+                                                                  "cad_pessoa pe left join tab_motivo_financ tmf on tmf.id_motivo_financ = "
+                                                                  "pe.id_motivo_financ where pe.id_pessoa = :p"),
+                                                   {{QStringLiteral("p"), d.idFornecedor}});
+        if (!pe.eof() && pe[2].asInteger() != 0 && pe[2].asInteger() == tipoMov) {
+            motivo = pe[0].asInteger();
+            historico = pe[1].asString();
+        }
+        if (motivo == 0)
+            throw RecusaCaptura(QStringLiteral("Não foi informado o motivo financeiro da natureza de operação"));
+    }
+
+    // The NF-e record: an own NF-e the system recorded when it sent it is
+    // linked; otherwise one is created.
+    if (d.infProt) {
+        const QString chave = txt(d.infProt, "chNFe");
+        const int existente = platform::db::scalarOr<int>(
+            d.tr,
+            QStringLiteral("select first 1 id_nfe from mov_nfe where (cd_chave_acesso_nfe = :k or cd_chave_acesso_nfe = :kp) "
+                           "and id_ambiente_nfe is not null order by id_nfe"),
+            {{QStringLiteral("k"), chave}, {QStringLiteral("kp"), QStringLiteral("NFe") + chave}}, 0);
+        if (existente != 0) {
+            platform::db::exec(d.tr, QStringLiteral("update mov_nfe set id_nf_comercio = :d where id_nfe = :i"),
+                               {{QStringLiteral("d"), d.idNfComercio}, {QStringLiteral("i"), existente}});
+        } else {
+            auto opcao = [&d](int tabela, const QString& codigo) {
+                return platform::db::scalar<int>(d.tr,
+                                                 QStringLiteral("select first 1 id_opcao_tabela from tab_opcao_tabela where id_tabela = :t "
+                                                                "and cd_opcao_tabela = :c"),
+                                                 {{QStringLiteral("t"), tabela}, {QStringLiteral("c"), codigo}});
+            };
+            const QString recebido = txt(d.infProt, "dhRecbto");
+            const QDateTime momento = QDateTime::fromString(recebido.left(19), QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+            const auto forma = opcao(41, txt(d.ide, "tpEmis"));
+            const auto ambiente = opcao(42, txt(d.ide, "tpAmb"));
+            const auto finalidade = opcao(43, txt(d.ide, "finNFe"));
+            insereColunas(d.tr, QStringLiteral("mov_nfe"),
+                          {{QStringLiteral("ID_NFE"), int(platform::db::nextKey(d.tr, QStringLiteral("GEN_MOV_NFE")))},
+                           {QStringLiteral("ID_NF_COMERCIO"), d.idNfComercio},
+                           {QStringLiteral("CD_CHAVE_ACESSO_NFE"), QStringLiteral("NFe") + chave},
+                           {QStringLiteral("DH_PROCESSA_NFE"), momento.isValid() ? QVariant(momento) : QVariant()},
+                           {QStringLiteral("NO_PROTOCOLO_NFE"), txt(d.infProt, "nProt")},
+                           {QStringLiteral("CD_ST_NFE"), txt(d.infProt, "cStat")},
+                           {QStringLiteral("ID_FORMA_EMISSAO_NFE"), forma ? *forma : -261},
+                           {QStringLiteral("ID_AMBIENTE_NFE"), ambiente ? QVariant(*ambiente) : QVariant()},
+                           {QStringLiteral("ID_FINALIDADE_NFE"), finalidade ? QVariant(*finalidade) : QVariant()}});
+        }
+    }
+
+    // The financial documents.
+    if (gera) {
+        int tipoPagto = 0;
+        if (d.tipo == QStringLiteral("Próprio"))
+            tipoPagto = TipoPagamentoXml(TextoXml(d.infNFe, QStringLiteral("pag/detPag/tPag")));
+        if (d.opcoes.idFormaPagto != 0)
+            tipoPagto = d.opcoes.idFormaPagto;
+        int centro = platform::db::scalarOr<int>(d.tr, QStringLiteral("select id_centro_custo from cad_produto where id_produto = :p"),
+                                                 {{QStringLiteral("p"), d.idPrimeiroProduto}}, 0);
+        if (centro == 0)
+            centro = platform::db::scalarOr<int>(d.tr, QStringLiteral("select id_centro_custo from cad_pessoa where id_pessoa = :p"),
+                                                 {{QStringLiteral("p"), d.idFornecedor}}, 0);
+        auto parcela = [&](const QString& numero, const Decimal& valor, const QDate& vencimento) {
+            platform::db::StoredProc sp(d.tr.database(), &d.tr);
+            sp.setProcedureName(QStringLiteral("SP_GEN_MOV_FINANCEIRO_ID_PRY"));
+            sp.execProc();
+            const int id = sp.output(QStringLiteral("ID")).asInteger();
+            Params p{{QStringLiteral("ID_FINANCEIRO"), id},
+                     {QStringLiteral("DT_EMISSAO"), d.emissao},
+                     {QStringLiteral("ID_PESSOA"), d.idFornecedor},
+                     {QStringLiteral("ID_TP_MOV_FINANC"), tipoMov != 0 ? tipoMov : 1},
+                     {QStringLiteral("DT_VENCTO"), vencimento},
+                     {QStringLiteral("VL_DOCUMENTO"), dec(valor)},
+                     {QStringLiteral("VL_BAIXA"), dec(valor)},
+                     {QStringLiteral("ID_MOTIVO_FINANC"), motivo},
+                     {QStringLiteral("ID_EMPRESA"), d.idEmpresa},
+                     {QStringLiteral("ID_TP_PAGTO"), tipoPagto},
+                     {QStringLiteral("ID_SITUACAO_COBRANCA"), 0},
+                     {QStringLiteral("ID_NF_COMERCIO"), d.idNfComercio},
+                     {QStringLiteral("NO_DOCUMENTO"), numero},
+                     {QStringLiteral("ID_LOG_INC"), d.opcoes.idUsuario},
+                     {QStringLiteral("DH_LOG_INC"), QDateTime::currentDateTime()},
+                     {QStringLiteral("DS_HISTORICO"), historico},
+                     {QStringLiteral("ID_CONTA"), d.opcoes.idContaCorrente != 0 ? QVariant(d.opcoes.idContaCorrente) : QVariant()},
+                     {QStringLiteral("ID_CENTRO_CUSTO"), centro != 0 ? QVariant(centro) : QVariant()},
+                     {QStringLiteral("ID_TP_RATEIO"), centro != 0 ? QVariant(-1) : QVariant()}};
+            for (const char* c : {"VL_ABATIMENTO", "VL_COFINS_RETIDO", "VL_CS_RETIDO", "VL_DESCONTO", "VL_IRRF", "VL_ISS_RETIDO", "VL_JUROS",
+                                  "VL_MONETARIA", "VL_MULTA", "VL_OUTRAS_REDUCOES", "VL_OUTROS_ACRESCIMOS", "VL_PIS_RETIDO",
+                                  "VL_VARIACAO_CAMBIAL", "VL_OUTROS"})
+                p.emplace_back(QString::fromLatin1(c), dec(Decimal()));
+            insereColunas(d.tr, QStringLiteral("mov_financeiro"), p);
+        };
+        if (const ElementoXml* cobr = d.infNFe->filho(QStringLiteral("cobr"))) {
+            for (const ElementoXml* dup : cobr->filhosNomeados(QStringLiteral("dup"))) {
+                const auto vencimento = DataXml(txt(dup, "dVenc"));
+                if (!vencimento)
+                    continue;
+                parcela(NumeroParcela(nNF, txt(dup, "nDup")), ArredondaValor(4, ValorXml(dup, QStringLiteral("vDup"))), *vencimento);
+            }
+        } else {
+            parcela((nNF + QStringLiteral("/A")).left(10), ValorXml(d.icmsTot, QStringLiteral("vNF")), d.emissao);
+        }
+    }
+
+    // Event 19: the operation came from an XML file.
+    const QString observacao = QStringLiteral("Documento: ") + txt(d.ide, "serie") + QStringLiteral(" - ") + nNF
+                               + QStringLiteral(" Emissão : ") + d.emissao.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - ")
+                               + QStringLiteral(" Valor: ")
+                               + platform::formatFloat(ValorXml(d.icmsTot, QStringLiteral("vNF")), QStringLiteral("##,##00.00"));
+    insereColunas(d.tr, QStringLiteral("mov_log_controle"),
+                  {{QStringLiteral("ID_LOG_CONTROLE"), int(platform::db::nextKey(d.tr, QStringLiteral("GEN_MOV_LOG_CONTROLE")))},
+                   {QStringLiteral("ID_LOG_EVENTO"), 19},
+                   {QStringLiteral("DH_LOG_EVENTO"), QDateTime::currentDateTime()},
+                   {QStringLiteral("ID_LOG_USUARIO"), d.opcoes.idUsuario},
+                   {QStringLiteral("ID_LOG_REGISTRO"), d.idNfComercio},
+                   {QStringLiteral("DS_LOG_OBSERVACAO"), observacao.left(200)}});
+}
+
+void InstalaPassosCaptura() { setPassosCaptura({&LeItensCaptura, &FechaDocumentoCaptura}); }
+
+}  // namespace exchange

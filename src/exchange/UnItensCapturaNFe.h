@@ -1,0 +1,38 @@
+#pragma once
+
+#include "exchange/UnCapturaNFe.h"
+
+// The items of a captured NF-e, on the document's unit: one
+// mov_nf_comercio_item per det (in the file's order) with its product, our
+// CFOP, its ICMS, IPI, PIS and COFINS values and its IBS/CBS row, then the
+// adjusted totals, the last item absorbing what keeps their sum from the
+// document's total. And the closing of the document: the NF-e record
+// (mov_nfe linked or created), the financial documents from cobr/dup or
+// one installment, and event 19 of the log.
+
+namespace exchange {
+
+// The item's name: xProd trimmed to 120; longer than 120, its first 80
+// characters trimmed and "(vide Espec. Téc.)". The specification text: the
+// whole xProd when longer than 100, else empty.
+QString NomeProdutoItem(const QString& xProd);
+QString EspecificacaoItem(const QString& xProd);
+
+// An item's share of the document's freight, insurance, other costs and
+// discount: item total × amount ÷ products, rounded once to two places
+// (the share itself is not rounded); 0 when the products are 0.
+platform::Decimal ParteItem(platform::Decimal totalItem, platform::Decimal valorDocumento, platform::Decimal produtos);
+
+// The financial document number of an installment: the trimmed nNF, "/",
+// nDup without its leading zeros, cut to 10 characters.
+QString NumeroParcela(const QString& nNF, const QString& nDup);
+// The payment type of an own NF-e's pag/tPag: 1 -4, 2 -5, 3 -8, 4 9, else 0.
+int TipoPagamentoXml(const QString& tPag);
+
+void LeItensCaptura(DocumentoCaptura& d);
+void FechaDocumentoCaptura(DocumentoCaptura& d);
+
+// Registers both as the capture's steps.
+void InstalaPassosCaptura();
+
+}  // namespace exchange
