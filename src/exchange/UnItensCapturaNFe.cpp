@@ -247,6 +247,59 @@ void ibsCbs(DocumentoCaptura& d, const ElementoXml* det, const ElementoXml* impo
     insereColunas(d.tr, QStringLiteral("mov_nf_comercio_ibs_cbs"), p);
 }
 
+// The item's import declaration onto the header (the last one's texts and
+// dates, the AFRMM added up) and its import taxes into the item's columns.
+void declaracaoImportacao(DocumentoCaptura& d, const ElementoXml* prod, const ElementoXml* imposto, Params& p)
+{
+    const ElementoXml* di = NoXmlCaminho(prod, QStringLiteral("DI"));
+    const ElementoXml* adi = NoXmlCaminho(di, QStringLiteral("adi"));
+    const ElementoXml* ii = NoXmlCaminho(imposto, QStringLiteral("II"));
+    auto inteiro = [](const QString& t) {
+        bool ok = false;
+        const int v = t.toInt(&ok);
+        return ok ? QVariant(v) : QVariant();
+    };
+    p.emplace_back(QStringLiteral("VL_AFRMM"), di ? dec(ValorXml(di, QStringLiteral("vAFRMM"))) : QVariant());
+    p.emplace_back(QStringLiteral("NO_ADICAO"), inteiro(txt(adi, "nAdicao")));
+    p.emplace_back(QStringLiteral("NO_ITEM_ADICAO"), inteiro(txt(adi, "nSeqAdic")));
+    p.emplace_back(QStringLiteral("VL_DESP_ADU"), ii ? dec(ValorXml(ii, QStringLiteral("vDespAdu"))) : QVariant());
+    const bool temDi = !txt(di, "dDI").isEmpty();
+    auto valorII = [&](const char* tag) { return dec(temDi && ii ? ValorXml(ii, QString::fromLatin1(tag)) : Decimal()); };
+    p.emplace_back(QStringLiteral("VL_BC_IMPOSTO_IMPORTACAO"), valorII("vBC"));
+    p.emplace_back(QStringLiteral("VL_DESPESAS_ADUANEIRAS_IMPORT"), valorII("vDespAdu"));
+    p.emplace_back(QStringLiteral("VL_IMPOSTO_OP_FINANCEIRAS"), valorII("vIOF"));
+    p.emplace_back(QStringLiteral("VL_IMPOSTO_IMPORTACAO"), valorII("vII"));
+    if (!temDi)
+        return;
+    auto opcao = [&d](int tabela, const QString& codigo) {
+        if (codigo.isEmpty())
+            return QVariant();
+        const auto id = platform::db::scalar<int>(d.tr,
+                                                  QStringLiteral("select first 1 id_opcao_tabela from tab_opcao_tabela where id_tabela = :t "
+                                                                 "and cd_opcao_tabela = :c"),
+                                                  {{QStringLiteral("t"), tabela}, {QStringLiteral("c"), codigo}});
+        return id ? QVariant(*id) : QVariant();
+    };
+    auto data = [](const QString& t) {
+        const auto dt = DataXml(t);
+        return dt ? QVariant(*dt) : QVariant();
+    };
+    platform::db::exec(d.tr,
+                       QStringLiteral("update mov_nf_comercio set ds_di = :ndi, dt_di = :ddi, nm_local_desembaraco = :local, "
+                                      "dt_desembaraco = :ddes, sg_estado_desembaraco = :uf, tp_di = 0, "
+                                      "vl_afrmm_imp = coalesce(vl_afrmm_imp, 0) + :afrmm, id_via_transp_imp = :via, "
+                                      "id_intermedio_imp = :inter where id_nf_comercio = :id"),
+                       {{QStringLiteral("ndi"), txt(di, "nDI").left(20)},
+                        {QStringLiteral("ddi"), data(txt(di, "dDI"))},
+                        {QStringLiteral("local"), txt(di, "xLocDesemb")},
+                        {QStringLiteral("ddes"), data(txt(di, "dDesemb"))},
+                        {QStringLiteral("uf"), txt(di, "UFDesemb")},
+                        {QStringLiteral("afrmm"), dec(ValorXml(di, QStringLiteral("vAFRMM")))},
+                        {QStringLiteral("via"), opcao(79, txt(di, "tpViaTransp"))},
+                        {QStringLiteral("inter"), opcao(80, txt(di, "tpIntermedio"))},
+                        {QStringLiteral("id"), d.idNfComercio}});
+}
+
 }  // namespace
 
 QString NomeProdutoItem(const QString& xProd)
@@ -355,6 +408,7 @@ void LeItensCaptura(DocumentoCaptura& d)
                  {QStringLiteral("NO_ITEM_PEDIDO_CLIENTE"), okPedido ? QVariant(itemPedido) : QVariant()},
                  {QStringLiteral("VL_OUTRAS_AJUSTADO"), dec(ValorXml(prod, QStringLiteral("vOutro")))}};
         impostos(imposto, p, nItem);
+        declaracaoImportacao(d, prod, imposto, p);
 
         // The adjusted total: the item's value with its share of freight,
         // insurance and other costs, less its share of the discount.

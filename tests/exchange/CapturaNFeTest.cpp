@@ -185,7 +185,8 @@ TEST_F(CapturaNFeSuite, FixturesValidateAgainstTheSchema)
         const char* xsd;
     };
     for (const Caso c : {Caso{"terceiro-autorizada.xml", "procNFe_v4.00.xsd"}, Caso{"propria-204.xml", "procNFe_v4.00.xsd"},
-                         Caso{"propria-entrada-exterior.xml", "procNFe_v4.00.xsd"},
+                         Caso{"propria-entrada-exterior.xml", "procNFe_v4.00.xsd"}, Caso{"terceiro-itens.xml", "procNFe_v4.00.xsd"},
+                         Caso{"propria-importacao-di.xml", "procNFe_v4.00.xsd"},
                          Caso{"terceiro-sem-protocolo.xml", "nfe_v4.00.xsd"}}) {
         SCOPED_TRACE(c.arquivo);
         ASSERT_TRUE(QFileInfo::exists(kXsdCaptura + QString::fromLatin1(c.xsd)));
@@ -618,6 +619,39 @@ TEST_F(CapturaItensNFe, AbortItemErrorAndMissingMotiveLeaveNothing)
         QDir(pasta).removeRecursively();
         QDir().mkpath(pasta);
     }
+}
+
+// The import declaration of two items: the header takes the last one's
+// texts and dates and the sum of the AFRMM; an item without II has zeros.
+TEST_F(CapturaItensNFe, ImportDeclarationOfTwoItems)
+{
+    struct Caso {
+        const char* nome;
+        QByteArray xml;
+        const char* via;
+    };
+    const QByteArray xml = fixtureCaptura("propria-importacao-di.xml");
+    const Caso casos[] = {{"known transport way", xml, "-278"},
+                          {"a transport way the table does not hold", QByteArray(xml).replace("<tpViaTransp>13<", "<tpViaTransp>99<"), "null"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fixtures::limpa({"MOV_NFE_CAPTURADA", "MOV_NF_COMERCIO", "MOV_NF_COMERCIO_ITEM", "MOV_NFE", "MOV_LOG_CONTROLE"});
+        fixtures::commit();
+        roteiro.destinatarios = {7004};
+        poe(QStringLiteral("di.xml"), c.xml);
+        const ResumoCaptura r = roda();
+        ASSERT_EQ(r.capturados, 1) << mensagens("Erros", QStringLiteral("di.xml")).toStdString();
+        EXPECT_EQ(cabecalho("ds_di, dt_di, dt_desembaraco, nm_local_desembaraco, sg_estado_desembaraco, tp_di, vl_afrmm_imp, "
+                            "id_via_transp_imp, id_intermedio_imp"),
+                  QStringLiteral("2400002222|07/03/2024|07/03/2024|Porto de Santos|SP|0|150|%1|-305").arg(QString::fromLatin1(c.via)));
+        EXPECT_EQ(itens("id_produto, vl_afrmm, no_adicao, no_item_adicao, vl_bc_imposto_importacao, vl_despesas_aduaneiras_import, "
+                        "vl_imposto_importacao, vl_imposto_op_financeiras, vl_desp_adu"),
+                  QStringLiteral("7301|100|1|1|1000|20|100|5|20 / 7302|50|2|1|0|0|0|0|null"));
+        QDir(pasta).removeRecursively();
+        QDir().mkpath(pasta);
+    }
+    fixtures::sql(QStringLiteral("update cad_pessoa set ct_fabrica = null where id_pessoa = 7004"));
+    fixtures::commit();
 }
 
 }  // namespace
