@@ -1,5 +1,6 @@
 #include "data/UnDmDezeridi.h"
 #include "exchange/forms/UnConversoesImportacao.h"
+#include "commercial/forms/UnPesquisaOperacaoComercial.h"
 #include "exchange/forms/UnCapturaNFeTelas.h"
 #include "exchange/forms/UnDecisoesImportacaoTelas.h"
 #include "shared/UnSeleciona.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QPushButton>
+#include <QTableView>
 #include <QToolButton>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -216,6 +218,58 @@ TEST_F(ConversoesImportacaoTela, CaptureFromTheMenuByKeyboard)
     EXPECT_EQ(textos, QStringList{QStringLiteral("Existem 1 NF-e na pasta Erros que estão aguardando solução.")});
     EXPECT_EQ(abertas, QStringList{QDir(leitura).filePath(QStringLiteral("Erros"))});
     shared::setFolderChooser({});
+    shared::setDesktopHooks({});
+}
+
+// One of our own NF-e captured whole on a new installation, then the
+// operation search on today's captures.
+TEST_F(ConversoesImportacaoTela, AnOwnNFeCapturedAndSearched)
+{
+    testsupport::execute({
+        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NO_CNPJ_CPF, CT_EMPRESA) values (8801, '8801', "
+                       "'Ferragens Primeira Ltda', '11222333000181', 'S')"),
+        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NO_CNPJ_CPF) values (8802, '8802', 'Joao da Silva', "
+                       "'52998224725')"),
+        QStringLiteral("update or insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, NM_NATUREZA_INTERNO, "
+                       "CD_CFOP, ST_ATIVA, ST_FINANCEIRO) values (8803, 2, 'VD', 'VENDA', '5102', 'S', 'N')"),
+        QStringLiteral("insert into TAB_CONVERTE_NATUREZA (ID_CONVERTE_NATUREZA, NO_CNPJ_CPF, DS_NATUREZA, ID_NAT_OPERACAO) values "
+                       "(8804, '11222333000181', 'VENDA', 8803)"),
+        QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (8805, 'P-1', 'MARTELO', 'UN')"),
+        // the new type among the user's, as the login lists them
+        QStringLiteral("insert into TMP_NAT_OPERACAO_USUARIO (ID_USUARIO, ID_NAT_OPERACAO) values (%1, 8803)").arg(usuario()),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    const QString leitura = QDir(pasta).filePath(QStringLiteral("leitura-propria"));
+    QDir().mkpath(leitura);
+    QFile::copy(QStringLiteral(ERP_SOURCE_DIR "/tests/exchange/fixtures/nfe/propria-204.xml"), QDir(leitura).filePath(QStringLiteral("propria.xml")));
+    testsupport::execute({QStringLiteral("update tab_parametro set nm_pasta_nfe = '%1'").arg(leitura)});
+    shared::mainConnection().IBTransaction.commit();
+    shared::setDesktopHooks({[](const QUrl&) { return true; }, {}});
+
+    auto* captura = qobject_cast<TfrmImportarNfeXml*>(abreMenu("Capturar NF-e via XML"));
+    ASSERT_NE(captura, nullptr) << avisos().toStdString();
+    platform::ui::Script::clearShown();
+    platform::ui::Script::queueDialog([](QDialog& d) {
+        auto& janela = dynamic_cast<TFXmlCompra&>(d);
+        d.show();
+        for (int i = 0; i < 50 && !janela.executou; ++i)
+            QTest::qWait(100);
+        return d.result();
+    });
+    platform::ui::Script::queueAnswer(platform::ui::Yes);  // "Deseja consultar as NF-e importadas via XML ?"
+    tecla(captura->btnConfirmar, Qt::Key_Space);
+    EXPECT_EQ(platform::ui::Script::pendingAnswers(), 0);
+    EXPECT_TRUE(QFileInfo::exists(QDir(leitura).filePath(QStringLiteral("Lidos/propria.xml")))) << avisos().toStdString();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select id_destinatario_remetente || '|' || id_st_nf from mov_nf_comercio")),
+              QStringLiteral("8802|5"));  // a type without a document model: archived
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select id_produto || '|' || cd_cfop from mov_nf_comercio_item")), QStringLiteral("8805|5102"));
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select count(*) from mov_log_controle where id_log_evento = 19")), QStringLiteral("1"));
+    auto* pesquisa = qobject_cast<TfrmPesquisaOperacaoComercial*>(mw->ActiveMDIChild());
+    ASSERT_NE(pesquisa, nullptr);
+    EXPECT_EQ(pesquisa->cbSituacaoDocumento->currentText(), QStringLiteral("<Importado via XML nesta data>"));
+    ASSERT_NE(pesquisa->DBGrid1->model(), nullptr);
+    EXPECT_EQ(pesquisa->DBGrid1->model()->rowCount(), 1);
+    foto("captura-pesquisa");
     shared::setDesktopHooks({});
 }
 
