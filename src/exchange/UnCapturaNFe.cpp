@@ -47,7 +47,7 @@ std::optional<QDate> dataDe(const QString& t)
     return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
 }
 
-QString corta(const QString& t, int n) { return t.left(n); }
+QString cortaTexto(const QString& t, int n) { return t.left(n); }
 
 QStringList arquivosXml(const QDir& dir)
 {
@@ -430,16 +430,16 @@ void GravaCabecalhoCaptura(DocumentoCaptura& d)
         {QStringLiteral("DS_PLACA_VEICULO"), veic ? QVariant(texto(veic, "placa")) : QVariant()},
         {QStringLiteral("DS_UF_PLACA"), veic ? QVariant(texto(veic, "UF")) : QVariant()},
         {QStringLiteral("NO_VOLUMES"), vol ? inteiroOu(texto(vol, "qVol"), 0) : 1},
-        {QStringLiteral("DS_ESPECIE"), corta(texto(vol, "esp"), 21)},
-        {QStringLiteral("DS_MARCA"), corta(texto(vol, "marca"), 10)},
-        {QStringLiteral("DS_NUMERO"), corta(texto(vol, "nVol"), 10)},
+        {QStringLiteral("DS_ESPECIE"), cortaTexto(texto(vol, "esp"), 21)},
+        {QStringLiteral("DS_MARCA"), cortaTexto(texto(vol, "marca"), 10)},
+        {QStringLiteral("DS_NUMERO"), cortaTexto(texto(vol, "nVol"), 10)},
         {QStringLiteral("VL_TOTAL_PESO_LIQ"), dec(vol ? ValorXml(vol, QStringLiteral("pesoL")) : Decimal())},
         {QStringLiteral("VL_TOTAL_PESO_BRUT"), dec(vol ? ValorXml(vol, QStringLiteral("pesoB")) : Decimal())},
         {QStringLiteral("TX_OBS_NF"), TextoXml(infAdic, QStringLiteral("infCpl"))},
         {QStringLiteral("TX_MSG_FISCO"), TextoXml(infAdic, QStringLiteral("infAdFisco"))},
         {QStringLiteral("CT_CALCULAR_PESO"), QStringLiteral("S")},
         {QStringLiteral("NO_COD_NUMERICO_NFE"), chNFe.mid(34, 9)},
-        {QStringLiteral("NO_PROTOCOLO_NFE"), corta(texto(d.infProt, "nProt"), 15)},
+        {QStringLiteral("NO_PROTOCOLO_NFE"), cortaTexto(texto(d.infProt, "nProt"), 15)},
         {QStringLiteral("ID_SITUACAO_ORCAMENTO"), -7},
         {QStringLiteral("DT_SITUACAO_ORCAMENTO"), hoje},
         {QStringLiteral("ST_MANTER_FRETE"), QStringLiteral("S")},

@@ -61,7 +61,17 @@ struct PedidoDestinatario {
 struct PedidoProduto {
     InformacoesXML xml;
     int idFornecedor = 0;
-    QString codigo, descricao, ncm, unidade, precoUnitario;
+    QString codigo, descricao, ncm, unidade, precoUnitario, cest;
+    bool existeGenerico = false;  // the generic product -99 is registered
+};
+
+// The answer of the product picker: a registered product, a new product of
+// that name, or the generic product (fixed for the issuer or not).
+struct EscolhaProduto {
+    int idProduto = 0;
+    QString nomeNovo;
+    bool generico = false;
+    bool fixarGenerico = false;
 };
 
 class DecisoesImportacao {
@@ -73,10 +83,9 @@ public:
     virtual Resposta<QString> cfop(const PedidoCfop& pedido) = 0;
     // The person that stands for the recipient.
     virtual Resposta<int> destinatario(const PedidoDestinatario& pedido) = 0;
-    // The product of an item no code of the supplier's stands for: a
-    // registered product, or -99 (the generic product). Nothing answers an
-    // abort.
-    virtual Resposta<int> produto(const PedidoProduto&) { return Resposta<int>::aborta(); }
+    // The product of an item no code stands for ("Pesquisa de Produto Não
+    // Identificado"). Nothing answers an abort.
+    virtual Resposta<EscolhaProduto> produto(const PedidoProduto&) { return Resposta<EscolhaProduto>::aborta(); }
 };
 
 // The pickers registered by the screens; null when none is.

@@ -6,6 +6,7 @@
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "shared/UnCampoFixo.h"
+#include "shared/UnFuncoes.h"
 #include "shared/UnNumeros.h"
 
 #include <QDateTime>
@@ -42,66 +43,111 @@ void insereColunas(Transaction& tr, const QString& tabela, const Params& p)
                        p);
 }
 
-// The product of an item: the supplier's own code, the generic product for a
-// supplier marked for it, or the picker (whose choice is remembered as the
-// supplier's code). An own NF-e: the manufacturer's code, then our code,
-// then the picker.
-int produtoItem(DocumentoCaptura& d, const ElementoXml* prod)
+// The supplier's code remembered for a product, once.
+void gravaCodigoFornecedor(DocumentoCaptura& d, int idProduto, const QString& codigo)
 {
-    const QString codigo = txt(prod, "cProd");
+    if (codigo.isEmpty()
+        || platform::db::exists(d.tr,
+                                QStringLiteral("select 1 from cad_produto_codigo where id_produto = :p and cd_produto = :c and "
+                                               "ct_categoria = 'O' and id_proprietario = :o"),
+                                {{QStringLiteral("p"), idProduto}, {QStringLiteral("c"), codigo}, {QStringLiteral("o"), d.idEmitente}}))
+        return;
+    const int id = int(platform::db::nextKey(d.tr, QStringLiteral("GEN_CAD_PRODUTO_CODIGO_ID")));
+    insereColunas(d.tr, QStringLiteral("cad_produto_codigo"),
+                  {{QStringLiteral("ID_PRODUTO_CODIGO"), id},
+                   {QStringLiteral("ID_PRODUTO"), idProduto},
+                   {QStringLiteral("ID_PROPRIETARIO"), d.idEmitente},
+                   {QStringLiteral("CT_CATEGORIA"), QStringLiteral("O")},
+                   {QStringLiteral("CD_PRODUTO"), codigo}});
+}
+
+struct ProdutoItem {
+    int id = 0;
+    QString nome;  // the item's name when it differs from xProd's rule
+};
+
+// The product of an item: the supplier's own code, the generic product for a
+// supplier marked for it, or the picker. An own NF-e: the manufacturer's
+// code, then our code, then (with the run's option) a new product, then the
+// picker.
+ProdutoItem produtoItem(DocumentoCaptura& d, const ElementoXml* prod, const ElementoXml* imposto, int origem)
+{
+    const QString codigo = txt(prod, "cProd").left(60).trimmed();
     auto porCodigo = [&d](const QString& sql, const QString& cod, int dono) {
         Params p{{QStringLiteral("cod"), cod}};
         if (dono != 0)
             p.emplace_back(QStringLiteral("dono"), dono);
         return platform::db::scalarOr<int>(d.tr, sql, p, 0);
     };
-    const QString sqlFornecedor = QStringLiteral(
-        "select first 1 cpc.id_produto from cad_produto_codigo cpc join cad_produto prod on prod.id_produto = cpc.id_produto "
-        "where cpc.ct_categoria = 'O' and cpc.cd_produto = :cod and cpc.id_proprietario = :dono order by cpc.id_produto_codigo");
+    const bool existeGenerico = platform::db::exists(d.tr, QStringLiteral("select 1 from cad_produto where id_produto = -99"));
     if (d.tipo == QLatin1String("Terceiro")) {
-        if (const int id = porCodigo(sqlFornecedor, codigo.left(60), d.idEmitente); id != 0)
-            return id;
-        if (platform::db::scalarOr<QString>(d.tr, QStringLiteral("select st_generico_captura_xml from cad_pessoa where id_pessoa = :p"),
-                                            {{QStringLiteral("p"), d.idEmitente}}, QString())
-                == QLatin1String("S")
-            && platform::db::exists(d.tr, QStringLiteral("select 1 from cad_produto where id_produto = -99")))
-            return -99;
+        if (const int id = porCodigo(QStringLiteral("select first 1 cpc.id_produto from cad_produto_codigo cpc join cad_produto prod on "
+                                                    "prod.id_produto = cpc.id_produto where cpc.ct_categoria = 'O' and cpc.cd_produto = "
+                                                    ":cod and cpc.id_proprietario = :dono order by cpc.id_produto_codigo"),
+                                     codigo, d.idEmitente);
+            id != 0)
+            return {id, {}};
+        if (existeGenerico
+            && platform::db::scalarOr<QString>(d.tr, QStringLiteral("select st_generico_captura_xml from cad_pessoa where id_pessoa = :p"),
+                                               {{QStringLiteral("p"), d.idEmitente}}, QString())
+                   == QLatin1String("S"))
+            return {-99, {}};
     } else {
-        const QString c = codigo.left(60);
         if (const int id = porCodigo(QStringLiteral("select first 1 cpc.id_produto from cad_produto_codigo cpc join cad_produto prod on "
                                                     "prod.id_produto = cpc.id_produto where cpc.ct_categoria = 'N' and "
                                                     "prod.cd_produto_fab = :cod order by cpc.id_produto_codigo"),
-                                     c, 0);
+                                     codigo, 0);
             id != 0)
-            return id;
+            return {id, {}};
         if (const int id = porCodigo(QStringLiteral("select first 1 cpc.id_produto from cad_produto_codigo cpc join cad_produto prod on "
                                                     "prod.id_produto = cpc.id_produto where cpc.ct_categoria = 'I' and "
                                                     "prod.cd_produto = :cod order by cpc.id_produto_codigo"),
-                                     c, 0);
+                                     codigo, 0);
             id != 0)
-            return id;
+            return {id, {}};
+        if (d.opcoes.incluirProdutoNaoCadastrado)
+            return {IncluirProdutoCaptura(d, prod, imposto, txt(prod, "xProd"), QStringLiteral("XML"), origem), {}};
     }
     PedidoProduto pedido;
     pedido.xml = d.informacoes;
     pedido.idFornecedor = d.idFornecedor;
     pedido.codigo = codigo;
-    pedido.descricao = txt(prod, "xProd");
+    pedido.descricao = txt(prod, "xProd").left(120).trimmed();
     pedido.ncm = txt(prod, "NCM");
-    pedido.unidade = txt(prod, "uCom");
+    pedido.unidade = txt(prod, "uCom").left(3).trimmed();
     pedido.precoUnitario = txt(prod, "vUnCom");
-    const Resposta<int> r = d.decisoes.produto(pedido);
-    if (!r.escolhida || r.valor == 0)
+    pedido.cest = txt(prod, "CEST");
+    pedido.existeGenerico = existeGenerico;
+    const Resposta<EscolhaProduto> r = d.decisoes.produto(pedido);
+    if (!r.escolhida)
         throw RecusaCaptura(MensagemAbortoUsuario(d.opcoes.nomeUsuario));
-    if (r.valor != -99 && d.tipo == QLatin1String("Terceiro") && !codigo.isEmpty()) {
-        const int id = int(platform::db::nextKey(d.tr, QStringLiteral("GEN_CAD_PRODUTO_CODIGO_ID")));
-        insereColunas(d.tr, QStringLiteral("cad_produto_codigo"),
-                      {{QStringLiteral("ID_PRODUTO_CODIGO"), id},
-                       {QStringLiteral("ID_PRODUTO"), r.valor},
-                       {QStringLiteral("ID_PROPRIETARIO"), d.idEmitente},
-                       {QStringLiteral("CT_CATEGORIA"), QStringLiteral("O")},
-                       {QStringLiteral("CD_PRODUTO"), codigo.left(60)}});
+    const EscolhaProduto& e = r.valor;
+    if (e.generico) {
+        if (!existeGenerico)
+            throw RecusaCaptura(QStringLiteral("O produto genérico não está cadastrado."));
+        if (e.fixarGenerico)
+            platform::db::exec(d.tr, QStringLiteral("update cad_pessoa set st_generico_captura_xml = 'S' where id_pessoa = :p"),
+                               {{QStringLiteral("p"), d.idEmitente}});
+        // Fixed for the issuer, the item keeps its own name; for this item
+        // only, the generic product's.
+        return {-99, e.fixarGenerico ? QString()
+                                     : platform::db::scalarOr<QString>(d.tr,
+                                                                       QStringLiteral("select nm_produto from cad_produto where id_produto = -99"),
+                                                                       {}, QString())};
     }
-    return r.valor;
+    if (!e.nomeNovo.isEmpty()) {
+        if (const QString erro = ValidaNomeNovoProduto(d.tr, e.nomeNovo); !erro.isEmpty())
+            throw RecusaCaptura(erro);
+        const int id = IncluirProdutoCaptura(d, prod, imposto, e.nomeNovo, QStringLiteral("GEN"), origem);
+        gravaCodigoFornecedor(d, id, codigo);
+        return {id, {}};
+    }
+    if (e.idProduto == 0)
+        throw RecusaCaptura(MensagemAbortoUsuario(d.opcoes.nomeUsuario));
+    // Remembered for the supplier only with the run's option.
+    if (d.opcoes.incluirProdutoNaoCadastrado)
+        gravaCodigoFornecedor(d, e.idProduto, codigo);
+    return {e.idProduto, {}};
 }
 
 QString categoriaRevenda(Transaction& tr, int idProduto)
@@ -302,6 +348,78 @@ void declaracaoImportacao(DocumentoCaptura& d, const ElementoXml* prod, const El
 
 }  // namespace
 
+QString ValidaNomeNovoProduto(Transaction& tr, const QString& nome)
+{
+    if (platform::db::exists(tr, QStringLiteral("select 1 from cad_produto a where trim(a.nm_produto) = :n"),
+                             {{QStringLiteral("n"), nome}}))
+        return QStringLiteral("Já existe produto com o mesmo nome.");
+    if (nome.trimmed().size() > 100)
+        return QStringLiteral("O Nome do Produto deve conter no máximo 100 caracteres");
+    return QString();
+}
+
+shell::PesquisaSql SqlPesquisaProdutosImportacao(const FiltroProdutoImportacao& f)
+{
+    shell::PesquisaSql s;
+    s.text = QStringLiteral(" select id_produto, cd_produto, cd_produto_fab, nm_produto_reduzido, vl_venda, id_origem_merc, nm_produto, "
+                            "st_venda from cad_produto where 0=0 ");
+    const QString nome = QStringLiteral(" and upper(cast(nm_produto as varchar(200)))");
+    if (!f.inicioNome.trimmed().isEmpty())
+        s.text += nome + s.likeComecaCom(f.inicioNome.trimmed().toUpper());
+    if (!f.codigo.trimmed().isEmpty())
+        s.text += QStringLiteral(" and cd_produto = ") + s.bind(f.codigo.trimmed().toUpper());
+    if (!f.inicioCodigo.trimmed().isEmpty())
+        s.text += QStringLiteral(" and cast(cd_produto as varchar(200))") + s.likeComecaCom(f.inicioCodigo.trimmed().toUpper());
+    if (!f.codigoFabricante.trimmed().isEmpty())
+        s.text += QStringLiteral(" and cast(cd_produto_fab as varchar(200))") + s.likeComecaCom(f.codigoFabricante.trimmed().toUpper());
+    if (!f.parteNome.trimmed().isEmpty())
+        s.text += nome + s.likeContem(f.parteNome.trimmed().toUpper());
+    s.text += QStringLiteral(" order by nm_produto");
+    return s;
+}
+
+QString NcmComPontos(const QString& ncm)
+{
+    const QString n = ncm.trimmed();
+    return n.mid(0, 4) + QLatin1Char('.') + n.mid(4, 2) + QLatin1Char('.') + n.mid(6, 2);
+}
+
+int IncluirProdutoCaptura(DocumentoCaptura& d, const ElementoXml* prod, const ElementoXml* imposto, const QString& nome,
+                          const QString& categoria, int origem)
+{
+    const int id = int(platform::db::nextKey(d.tr, QStringLiteral("GEN_CAD_PRODUTO_ID")));
+    const QString codigo = categoria == QLatin1String("XML") ? txt(prod, "cProd").left(60).trimmed() : ProximoCodigoProduto().left(60).trimmed();
+    const bool propria = d.tipo == QStringLiteral("Próprio");
+    const bool saida = txt(d.ide, "tpNF") == QLatin1String("1");
+    const bool temPIPI = !TextoXml(imposto, QStringLiteral("IPI/IPITrib/pIPI")).trimmed().isEmpty();
+    Params p{{QStringLiteral("ID_PRODUTO"), id},
+             {QStringLiteral("CD_PRODUTO"), codigo},
+             {QStringLiteral("CD_PRODUTO_FAB"), codigo},
+             {QStringLiteral("NM_PRODUTO"), nome.left(120).trimmed()},
+             {QStringLiteral("DS_PRODUTO_NF"), nome.left(120).trimmed()},
+             {QStringLiteral("NM_PRODUTO_REDUZIDO"), nome.left(29).trimmed()},
+             {QStringLiteral("DS_UNIDADE"), txt(prod, "uCom").left(3).trimmed()},
+             {QStringLiteral("DS_CODIGO_IPI"), NcmComPontos(txt(prod, "NCM"))},
+             {QStringLiteral("ID_ORIGEM_MERC"), origem},
+             {QStringLiteral("CD_FORMA_OBTENCAO"), QStringLiteral("T")},
+             {QStringLiteral("PO_COFINS_ENT"), dec(Decimal())},
+             {QStringLiteral("PO_PIS_ENT"), dec(Decimal())},
+             {QStringLiteral("ID_FABRICA"), d.idDestinatario > 0 ? QVariant(d.idDestinatario) : QVariant()},
+             {QStringLiteral("CD_CST_IPI_SAI"), temPIPI && (propria != saida) ? QVariant(QStringLiteral("50")) : QVariant()},
+             {QStringLiteral("CD_CEST"), textoOuNulo(txt(prod, "CEST"))}};
+    if (categoria == QLatin1String("XML"))
+        p.emplace_back(QStringLiteral("DT_CADASTRO"), QDate::currentDate());
+    for (const char* c : {"ST_DISPONIVEL_COMPRA", "ST_GERAR_SINTEGRA", "ST_VENDA", "ST_PRODUTO_ATIVO", "ST_CONTROLAR_ESTOQUE"})
+        p.emplace_back(QString::fromLatin1(c), QStringLiteral("S"));
+    for (const char* c : {"ST_ATUALIZAR_SITE", "ST_CONTROLAR_LOTE_VENDA", "ST_CONTROLAR_LOTE_FABRIC", "ST_MOSTRA_ESTOQUE_LOJA_VIRTUAL",
+                          "ST_SELECIONADO", "ST_MONTAGEM", "ST_DESCONTO_VENDA", "ST_LOJA_VIRTUAL", "CT_OUTROS_2", "CT_OUTROS_3",
+                          "CT_OUTROS_4", "CT_OUTROS_5", "CT_OUTROS_6", "CT_OUTROS_7", "CT_OUTROS_8", "CT_OUTROS_9",
+                          "ST_ANEXO_27_CONV_52_2017", "ST_MOSTRAR_ESTOQUE_COMPOSICAO"})
+        p.emplace_back(QString::fromLatin1(c), QStringLiteral("N"));
+    insereColunas(d.tr, QStringLiteral("cad_produto"), p);
+    return id;
+}
+
 QString NomeProdutoItem(const QString& xProd)
 {
     if (xProd.size() > 120)
@@ -358,7 +476,11 @@ void LeItensCaptura(DocumentoCaptura& d)
             continue;
         const ElementoXml* imposto = det->filho(QStringLiteral("imposto"));
         const int nItem = det->atributo(QStringLiteral("nItem")).toInt();
-        const int idProduto = produtoItem(d, prod);
+        const QString origemTexto = txt(grupoIcms(imposto), "orig");
+        bool origemOk = false;
+        const int origem = origemTexto.toInt(&origemOk);
+        const ProdutoItem produto = produtoItem(d, prod, imposto, origemOk ? origem : 0);
+        const int idProduto = produto.id;
         if (primeiro)
             d.idPrimeiroProduto = idProduto;
         primeiro = false;
@@ -390,7 +512,7 @@ void LeItensCaptura(DocumentoCaptura& d)
         Params p{{QStringLiteral("ID_NF_COMERCIO_ITEM"), idItem},
                  {QStringLiteral("ID_NF_COMERCIO"), d.idNfComercio},
                  {QStringLiteral("PO_COMISSAO"), dec(Decimal())},
-                 {QStringLiteral("NM_PRODUTO"), NomeProdutoItem(xProd)},
+                 {QStringLiteral("NM_PRODUTO"), produto.nome.isEmpty() ? NomeProdutoItem(xProd) : produto.nome.left(120)},
                  {QStringLiteral("TX_ESPECIFICACOES"), textoOuNulo(EspecificacaoItem(xProd))},
                  {QStringLiteral("ID_PRODUTO"), idProduto},
                  {QStringLiteral("QT_PRODUTO"), dec(ValorXml(prod, QStringLiteral("qCom")))},

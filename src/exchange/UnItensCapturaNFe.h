@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/UnCapturaNFe.h"
+#include "shell/UnPesquisaDialogos.h"
 
 // The items of a captured NF-e, on the document's unit: one
 // mov_nf_comercio_item per det (in the file's order) with its product, our
@@ -28,6 +29,24 @@ platform::Decimal ParteItem(platform::Decimal totalItem, platform::Decimal valor
 QString NumeroParcela(const QString& nNF, const QString& nDup);
 // The payment type of an own NF-e's pag/tPag: 1 -4, 2 -5, 3 -8, 4 9, else 0.
 int TipoPagamentoXml(const QString& tPag);
+
+// Why a new product cannot take that name ("Já existe produto com o mesmo
+// nome.", "O Nome do Produto deve conter no máximo 100 caracteres"); empty
+// when it can.
+QString ValidaNomeNovoProduto(platform::db::Transaction& tr, const QString& nome);
+// The product picker's search: every typed text bound (upper case), LIKE
+// patterns escaped.
+struct FiltroProdutoImportacao {
+    QString codigo, inicioCodigo, parteNome, inicioNome, codigoFabricante;
+};
+shell::PesquisaSql SqlPesquisaProdutosImportacao(const FiltroProdutoImportacao& f);
+
+// The NCM as the register writes it: "8471.30.12".
+QString NcmComPontos(const QString& ncm);
+// A new product from the item: "GEN" the next product code, "XML" the
+// item's code as both codes.
+int IncluirProdutoCaptura(DocumentoCaptura& d, const ElementoXml* prod, const ElementoXml* imposto, const QString& nome,
+                          const QString& categoria, int origem);
 
 void LeItensCaptura(DocumentoCaptura& d);
 void FechaDocumentoCaptura(DocumentoCaptura& d);

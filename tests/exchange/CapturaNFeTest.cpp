@@ -69,11 +69,17 @@ struct RoteiroCaptura : DecisoesImportacao {
         ++perguntas;
         return destinatarios.isEmpty() ? Resposta<int>::aborta() : Resposta<int>::escolha(destinatarios.takeFirst());
     }
-    QList<int> produtos;
-    Resposta<int> produto(const PedidoProduto&) override
+    QList<int> produtos;            // registered products chosen, in order
+    QList<EscolhaProduto> escolhas;  // other answers, after them
+    Resposta<EscolhaProduto> produto(const PedidoProduto&) override
     {
         ++perguntas;
-        return produtos.isEmpty() ? Resposta<int>::aborta() : Resposta<int>::escolha(produtos.takeFirst());
+        if (!produtos.isEmpty()) {
+            EscolhaProduto e;
+            e.idProduto = produtos.takeFirst();
+            return Resposta<EscolhaProduto>::escolha(e);
+        }
+        return escolhas.isEmpty() ? Resposta<EscolhaProduto>::aborta() : Resposta<EscolhaProduto>::escolha(escolhas.takeFirst());
     }
 };
 
@@ -533,6 +539,7 @@ protected:
 TEST_F(CapturaItensNFe, AWholeDocumentWithItemsTaxesPayablesRecordAndLog)
 {
     roteiro.produtos = {7302};
+    opcoes.incluirProdutoNaoCadastrado = true;
     poe(QStringLiteral("itens.xml"), fixtureCaptura("terceiro-itens.xml"));
     const ResumoCaptura r = roda();
     ASSERT_EQ(r.capturados, 1) << mensagens("Erros", QStringLiteral("itens.xml")).toStdString();
@@ -651,6 +658,64 @@ TEST_F(CapturaItensNFe, ImportDeclarationOfTwoItems)
         QDir().mkpath(pasta);
     }
     fixtures::sql(QStringLiteral("update cad_pessoa set ct_fabrica = null where id_pessoa = 7004"));
+    fixtures::commit();
+}
+
+// The product picker's answers: a new product, the generic product fixed for
+// the issuer or not, a choice remembered only with the run's option.
+TEST_F(CapturaItensNFe, ProductsCreatedGenericOrChosen)
+{
+    fixtures::sql({"delete from CAD_PRODUTO_CODIGO where ID_PROPRIETARIO = 7005",
+                   "update or insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (-99, 'GEN', "
+                   "'PRODUTO GENERICO', 'UN')"});
+    fixtures::commit();
+    const QString nome130 = QStringLiteral("PARAFUSO NOVO ") + QString(116, QLatin1Char('X'));
+    QByteArray xml = fixtureCaptura("terceiro-itens.xml");
+    // the first item with taxed IPI on the supplier's sale, a CEST
+    xml.replace("</ICMS><PIS>", "</ICMS><IPI><cEnq>999</cEnq><IPITrib><CST>50</CST><vBC>100.00</vBC><pIPI>0.00</pIPI><vIPI>0.00</vIPI>"
+                                "</IPITrib></IPI><PIS>");
+    EscolhaProduto novo;
+    novo.nomeNovo = QStringLiteral("ARRUELA LISA M8 NOVA");
+    EscolhaProduto generico;
+    generico.generico = true;
+    roteiro.escolhas = {novo, generico};
+    poe(QStringLiteral("a.xml"), xml);
+    ResumoCaptura r = roda();
+    ASSERT_EQ(r.capturados, 1) << mensagens("Erros", QStringLiteral("a.xml")).toStdString();
+    const QString produtoNovo = fixtures::le(QStringLiteral("select id_produto from cad_produto where nm_produto = 'ARRUELA LISA M8 NOVA'"));
+    ASSERT_FALSE(produtoNovo.isEmpty());
+    EXPECT_EQ(fixtures::linhas(QStringLiteral("select iif(cd_produto = cd_produto_fab, 1, 0), nm_produto_reduzido, ds_unidade, "
+                                              "ds_codigo_ipi, cd_cst_ipi_sai, st_disponivel_compra, cd_forma_obtencao from cad_produto "
+                                              "where id_produto = ")
+                                   + produtoNovo),
+              QStringLiteral("1|ARRUELA LISA M8 NOVA|UN|8471.30.12|50|S|T"));
+    // the new product's supplier code; the generic item carries the generic product's name
+    EXPECT_EQ(fixtures::le(QStringLiteral("select id_produto from cad_produto_codigo where cd_produto = 'ITEM-A' and id_proprietario = 7005")),
+              produtoNovo);
+    EXPECT_EQ(itens("id_produto, nm_produto"), QStringLiteral("%1|ARRUELA LISA M8 / -99|PRODUTO GENERICO").arg(produtoNovo));
+    EXPECT_EQ(fixtures::le(QStringLiteral("select coalesce(st_generico_captura_xml, 'N') from cad_pessoa where id_pessoa = 7005")),
+              QStringLiteral("N"));
+
+    // fixed for the issuer: asked no more, the item keeps its own name
+    generico.fixarGenerico = true;
+    roteiro.escolhas = {generico};
+    roteiro.perguntas = 0;
+    poe(QStringLiteral("b.xml"), renumera(fixtureCaptura("terceiro-itens.xml"), 2001));
+    r = roda();
+    ASSERT_EQ(r.capturados, 1) << mensagens("Erros", QStringLiteral("b.xml")).toStdString();
+    EXPECT_EQ(roteiro.perguntas, 1);
+    poe(QStringLiteral("c.xml"), renumera(fixtureCaptura("terceiro-itens.xml"), 2002));
+    r = roda();
+    ASSERT_EQ(r.capturados, 1) << mensagens("Erros", QStringLiteral("c.xml")).toStdString();
+    EXPECT_EQ(roteiro.perguntas, 1);
+    EXPECT_EQ(fixtures::linhas(QStringLiteral("select i.id_produto, i.nm_produto from mov_nf_comercio_item i join mov_nf_comercio m on "
+                                              "m.id_nf_comercio = i.id_nf_comercio where m.nr_nota_fiscal = 2002 and i.no_item = 2")),
+              QStringLiteral("-99|") + NomeProdutoItem(QString::fromUtf8(fixtureCaptura("terceiro-itens.xml").mid(
+                                            fixtureCaptura("terceiro-itens.xml").indexOf("<xProd>PARAFUSO") + 7, 110))));
+    EXPECT_EQ(NcmComPontos(QStringLiteral("847130")), QStringLiteral("8471.30."));
+    EXPECT_EQ(QString(nome130.left(120)).size(), 120);
+    fixtures::sql({"delete from MOV_NF_COMERCIO_ITEM", "delete from CAD_PRODUTO_CODIGO where ID_PRODUTO = -99",
+                   "delete from CAD_PRODUTO where ID_PRODUTO = -99"});
     fixtures::commit();
 }
 

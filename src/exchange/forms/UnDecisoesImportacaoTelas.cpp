@@ -1,14 +1,15 @@
 #include "exchange/forms/UnDecisoesImportacaoTelas.h"
 
 #include "exchange/UnConversaoImportacao.h"
+#include "exchange/UnItensCapturaNFe.h"
 #include "exchange/UnPessoasImportacao.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/Messages.h"
 #include "shared/MainConnection.h"
-#include "shared/UnSeleciona.h"
 #include "shared/UnWeb.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -87,11 +88,13 @@ public:
             return exchange::Resposta<QString>::escolha(f.cfopItem);
         return exchange::Resposta<QString>::aborta();
     }
-    // The product search of the system; nothing chosen is an abort.
-    exchange::Resposta<int> produto(const exchange::PedidoProduto&) override
+    exchange::Resposta<exchange::EscolhaProduto> produto(const exchange::PedidoProduto& pedido) override
     {
-        const int id = SelecionaProduto(false, false, 0);
-        return id != 0 ? exchange::Resposta<int>::escolha(id) : exchange::Resposta<int>::aborta();
+        TfPesquisaProduto f(pedido, janelaAtiva());
+        const exchange::EscolhaProduto& e = f.escolha;
+        if (platform::ui::execDialog(f) == QDialog::Accepted && (e.generico || e.idProduto != 0 || !e.nomeNovo.isEmpty()))
+            return exchange::Resposta<exchange::EscolhaProduto>::escolha(e);
+        return exchange::Resposta<exchange::EscolhaProduto>::aborta();
     }
     exchange::Resposta<int> destinatario(const exchange::PedidoDestinatario& pedido) override
     {
@@ -352,6 +355,167 @@ void TfrmPesquisarPessoaImportacaoXML::Confirmar()
         return;
     }
     iidDestinatario = id;
+    fecha();
+}
+
+// --- product ----------------------------------------------------------------
+
+TfPesquisaProduto::TfPesquisaProduto(const exchange::PedidoProduto& pedido, QWidget* parent)
+    : TfrmPesquisaRegistro(QStringLiteral("Pesquisa de Produto Não Identificado"),
+                           {{QStringLiteral("CD_PRODUTO"), QStringLiteral("Código Interno")},
+                            {QStringLiteral("CD_PRODUTO_FAB"), QStringLiteral("Cód. Fabr.")},
+                            {QStringLiteral("NM_PRODUTO"), QStringLiteral("Descrição Produto")},
+                            {QStringLiteral("VL_VENDA"), QStringLiteral("Valor Unit."), true}},
+                           QStringLiteral("ID_PRODUTO"), parent)
+{
+    setObjectName(QStringLiteral("fPesquisaProduto"));
+    QStringList linhas = exchange::LinhasInformacoesXML(pedido.xml, true);
+    linhas << QStringLiteral("Código do Produto: ") + pedido.codigo << QStringLiteral("NCM: ") + pedido.ncm
+           << QStringLiteral("Preço Unitário: ") + pedido.precoUnitario << QStringLiteral("Unidade: ") + pedido.unidade;
+    gbInformacoes = informacoes(this, linhas);
+    auto* l = static_cast<QVBoxLayout*>(layout());
+    l->insertWidget(0, gbInformacoes);
+    auto* linha = new QFormLayout;
+    edtDescricaoXml = somenteLeitura(this, "edtDescricaoXml");
+    edtDescricaoXml->setText(pedido.descricao);
+    linha->addRow(QStringLiteral("Descrição"), edtDescricaoXml);
+    l->insertLayout(1, linha);
+    gbParametros->setTitle(QStringLiteral("Parâmetros para Pesquisa do Produto"));
+    gbResultado->setTitle(QStringLiteral("Produtos Encontrados"));
+    meCodigo = filtro(this, "meCodigo", 13, true);
+    meCodigoInterno = filtro(this, "meCodigoInterno", 13, true);
+    mePalavraChave = filtro(this, "mePalavraChave", 13, true);
+    meProduto = filtro(this, "meProduto", 13, true);
+    meCodigoFabricante = filtro(this, "meCodigoFabricante", 13, true);
+    filtros()->addRow(QStringLiteral("Código Interno"), meCodigo);
+    filtros()->addRow(QStringLiteral("Início do Código:"), meCodigoInterno);
+    filtros()->addRow(QStringLiteral("Parte do Nome:"), mePalavraChave);
+    filtros()->addRow(QStringLiteral("Início do Nome:"), meProduto);
+    filtros()->addRow(QStringLiteral("Código Fabr."), meCodigoFabricante);
+    formatoQtde_ = QStringLiteral("###,##0");
+
+    gbNovoProduto = new QGroupBox(QStringLiteral("Parâmetros para Inclusão do Novo Produto"), this);
+    gbNovoProduto->setObjectName(QStringLiteral("gbNovoProduto"));
+    auto* fn = new QFormLayout(gbNovoProduto);
+    edtDescricaoNovo = new QLineEdit(gbNovoProduto);
+    edtDescricaoNovo->setObjectName(QStringLiteral("edtDescricaoNovo"));
+    edtDescricaoNovo->setMaxLength(120);
+    fn->addRow(QStringLiteral("Descrição"), edtDescricaoNovo);
+    auto* bn = new QHBoxLayout;
+    btnIncluirProduto = new QPushButton(QStringLiteral("Incluir Produto"), gbNovoProduto);
+    btnCancelarInclusao = new QPushButton(QStringLiteral("Cancelar a Inclusão"), gbNovoProduto);
+    for (QPushButton* b : {btnIncluirProduto, btnCancelarInclusao}) {
+        b->setAutoDefault(false);
+        bn->addWidget(b);
+    }
+    fn->addRow(bn);
+    l->insertWidget(l->count() - 1, gbNovoProduto);
+    gbNovoProduto->hide();
+
+    auto* extra = new QHBoxLayout;
+    btnIncluirNovo = new QPushButton(QStringLiteral("Incluir Novo Produto"), this);
+    btnGenerico = new QPushButton(QStringLiteral("Usar Produto Genérico"), this);
+    ckbFixarEmitente = new QCheckBox(QStringLiteral("Fixar para este Emitente"), this);
+    ckbFixarEmitente->setObjectName(QStringLiteral("ckbFixarEmitente"));
+    btnGenerico->setEnabled(pedido.existeGenerico);
+    ckbFixarEmitente->setEnabled(pedido.existeGenerico);
+    for (QPushButton* b : {btnIncluirNovo, btnGenerico})
+        b->setAutoDefault(false);
+    extra->addWidget(btnIncluirNovo);
+    extra->addStretch();
+    extra->addWidget(ckbFixarEmitente);
+    extra->addWidget(btnGenerico);
+    l->insertLayout(l->count() - 1, extra);
+    btnConfirmar->setText(QStringLiteral("Confirmar o Produto"));
+    btnFechar->setText(QStringLiteral("Abortar a Importação desta NF-e"));
+    grdResultado->horizontalHeader()->setStretchLastSection(false);
+    grdResultado->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    grdResultado->setColumnWidth(0, 110);
+    grdResultado->setColumnWidth(1, 110);
+    grdResultado->setColumnWidth(3, 100);
+    connect(grdResultado, &QTableWidget::cellDoubleClicked, this, [this] { Confirmar(); });
+    connect(btnIncluirNovo, &QPushButton::clicked, this, [this] { IncluirNovoProduto(); });
+    connect(btnIncluirProduto, &QPushButton::clicked, this, [this] { IncluirProduto(); });
+    connect(btnCancelarInclusao, &QPushButton::clicked, this, [this] { mostraNovoProduto(false); });
+    connect(btnGenerico, &QPushButton::clicked, this, [this] { UsarGenerico(); });
+    resize(760, 680);
+}
+
+void TfPesquisaProduto::showEvent(QShowEvent* event)
+{
+    TfrmPesquisaRegistro::showEvent(event);
+    mePalavraChave->setFocus();
+}
+
+shell::PesquisaSql TfPesquisaProduto::montaSql()
+{
+    return exchange::SqlPesquisaProdutosImportacao(
+        {meCodigo->text(), meCodigoInterno->text(), mePalavraChave->text(), meProduto->text(), meCodigoFabricante->text()});
+}
+
+void TfPesquisaProduto::teclaEnter()
+{
+    if (gbNovoProduto->isVisible())
+        IncluirProduto();
+    else if (grdResultado->hasFocus())
+        Confirmar();
+    else if (Pesquisar() && quantidade() > 0)
+        grdResultado->setFocus();
+}
+
+void TfPesquisaProduto::NovaPesquisa()
+{
+    for (QLineEdit* e : {meCodigo, meCodigoInterno, mePalavraChave, meProduto, meCodigoFabricante})
+        e->clear();
+    limpaResultado();
+    meCodigo->setFocus();
+}
+
+void TfPesquisaProduto::Confirmar()
+{
+    const int id = chaveAtual();
+    if (quantidade() == 0 || id == 0)
+        return;
+    escolha = {};
+    escolha.idProduto = id;
+    fecha();
+}
+
+void TfPesquisaProduto::mostraNovoProduto(bool mostra)
+{
+    gbNovoProduto->setVisible(mostra);
+    gbParametros->setEnabled(!mostra);
+    gbResultado->setEnabled(!mostra);
+    if (mostra)
+        btnIncluirProduto->setFocus();
+    else
+        mePalavraChave->setFocus();
+}
+
+void TfPesquisaProduto::IncluirNovoProduto()
+{
+    edtDescricaoNovo->setText(edtDescricaoXml->text().left(100));
+    mostraNovoProduto(true);
+}
+
+void TfPesquisaProduto::IncluirProduto()
+{
+    const QString nome = edtDescricaoNovo->text();
+    if (const QString erro = exchange::ValidaNomeNovoProduto(shared::mainConnection().IBT_Gen, nome); !erro.isEmpty()) {
+        platform::ui::messageBox(erro, platform::ui::Icon::Warning);
+        edtDescricaoNovo->setFocus();
+        return;
+    }
+    escolha = {};
+    escolha.nomeNovo = nome.trimmed();
+    fecha();
+}
+
+void TfPesquisaProduto::UsarGenerico()
+{
+    escolha = {};
+    escolha.generico = true;
+    escolha.fixarGenerico = ckbFixarEmitente->isChecked();
     fecha();
 }
 

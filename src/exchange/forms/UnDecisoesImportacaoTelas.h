@@ -95,6 +95,49 @@ private:
     bool exata_ = false;
 };
 
+class QCheckBox;
+class QStackedWidget;
+
+// "Pesquisa de Produto Não Identificado": the product of an item no code
+// stands for: found, created under a new name, or the generic product
+// (optionally fixed for the issuer).
+class TfPesquisaProduto : public TfrmPesquisaRegistro {
+    Q_OBJECT
+public:
+    explicit TfPesquisaProduto(const exchange::PedidoProduto& pedido, QWidget* parent = nullptr);
+
+    QGroupBox* gbInformacoes = nullptr;
+    QLineEdit* edtDescricaoXml = nullptr;
+    QLineEdit* meCodigo = nullptr;
+    QLineEdit* meCodigoInterno = nullptr;
+    QLineEdit* mePalavraChave = nullptr;
+    QLineEdit* meProduto = nullptr;
+    QLineEdit* meCodigoFabricante = nullptr;
+    QPushButton* btnIncluirNovo = nullptr;
+    QPushButton* btnGenerico = nullptr;
+    QCheckBox* ckbFixarEmitente = nullptr;
+    QGroupBox* gbNovoProduto = nullptr;
+    QLineEdit* edtDescricaoNovo = nullptr;
+    QPushButton* btnIncluirProduto = nullptr;
+    QPushButton* btnCancelarInclusao = nullptr;
+
+    exchange::EscolhaProduto escolha;
+
+    void Confirmar() override;
+    void NovaPesquisa() override;
+    void IncluirNovoProduto();
+    void IncluirProduto();
+    void UsarGenerico();
+
+protected:
+    shell::PesquisaSql montaSql() override;
+    void teclaEnter() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void mostraNovoProduto(bool mostra);
+};
+
 namespace exchange::forms {
 // The pickers as the capture's DecisoesImportacao.
 void installDecisoesImportacao();
