@@ -164,6 +164,15 @@ TEST_F(ConversoesImportacaoTela, PickersOnTheOfficeScreen)
     d.nomeXml = QStringLiteral("CLIENTE NAO CADASTRADO");
     fotografa("picker-destinatario");
     EXPECT_FALSE(exchange::decisoesImportacao()->destinatario(d).escolhida);
+    exchange::PedidoProduto p;
+    p.xml = xml;
+    p.codigo = QStringLiteral("PAR-0012");
+    p.descricao = QStringLiteral("PARAFUSO SEXTAVADO ACO INOX M8 X 40 MM ROSCA TOTAL CAIXA COM 100 UNIDADES");
+    p.ncm = QStringLiteral("73181500");
+    p.unidade = QStringLiteral("CX");
+    p.precoUnitario = QStringLiteral("125.5000");
+    fotografa("picker-produto");
+    EXPECT_FALSE(exchange::decisoesImportacao()->produto(p).escolhida);
     exchange::setDecisoesImportacao(nullptr);
 }
 
