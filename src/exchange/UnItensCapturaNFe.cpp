@@ -534,12 +534,13 @@ void LeItensCaptura(DocumentoCaptura& d)
 
         // The adjusted total: the item's value with its share of freight,
         // insurance and other costs, less its share of the discount.
-        auto valor = [&p](const char* coluna) {
+        auto campo = [&p](const char* coluna) {
             for (const auto& [n, v] : p)
                 if (n == QLatin1String(coluna))
-                    return v.value<Decimal>();
-            return Decimal();
+                    return v;
+            return QVariant();
         };
+        auto valor = [&campo](const char* coluna) { return campo(coluna).value<Decimal>(); };
         Decimal ajustado = vProd + valor("VL_IPI") + valor("VL_ICMS_SUBST") + ParteItem(vProd, frete + seguro + outras, produtos)
                            - ParteItem(vProd, desconto, produtos);
         if (somarIcms)
@@ -547,6 +548,22 @@ void LeItensCaptura(DocumentoCaptura& d)
         p.emplace_back(QStringLiteral("VL_TOTAL_AJUSTADO"), dec(ajustado));
         insereColunas(d.tr, QStringLiteral("mov_nf_comercio_item"), p);
         ibsCbs(d, det, imposto, idItem);
+        // One of our own NF-e: the product's outgoing codes and rates follow it,
+        // its incoming IPI, PIS and COFINS codes become 49, 98, 98 at rate 0
+        // (the generic product stays as registered).
+        if (d.tipo == QStringLiteral("Próprio") && idProduto != -99)
+            platform::db::exec(d.tr,
+                               QStringLiteral("update cad_produto set cd_cst_pis_sai = :pis, cd_cst_cofins_sai = :cofins, "
+                                              "cd_cst_ipi_ent = '49', cd_cst_pis_ent = '98', cd_cst_cofins_ent = '98', po_pis_sai = :ppis, "
+                                              "po_pis_ent = 0, po_cofins_sai = :pcofins, po_cofins_ent = 0, po_aliquota_ipi = :pipi, "
+                                              "id_origem_merc = :origem where id_produto = :p"),
+                               {{QStringLiteral("pis"), campo("CD_CST_PIS")},
+                                {QStringLiteral("cofins"), campo("CD_CST_COFINS")},
+                                {QStringLiteral("ppis"), dec(valor("PO_PIS"))},
+                                {QStringLiteral("pcofins"), dec(valor("PO_COFINS"))},
+                                {QStringLiteral("pipi"), dec(valor("PO_ALIQ_IPI"))},
+                                {QStringLiteral("origem"), campo("ID_ORIGEM_MERC")},
+                                {QStringLiteral("p"), idProduto}});
         somaAjustada += ajustado;
         ultimoItem = idItem;
     }

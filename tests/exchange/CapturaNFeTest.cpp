@@ -654,6 +654,10 @@ TEST_F(CapturaItensNFe, ImportDeclarationOfTwoItems)
         EXPECT_EQ(itens("id_produto, vl_afrmm, no_adicao, no_item_adicao, vl_bc_imposto_importacao, vl_despesas_aduaneiras_import, "
                         "vl_imposto_importacao, vl_imposto_op_financeiras, vl_desp_adu"),
                   QStringLiteral("7301|100|1|1|1000|20|100|5|20 / 7302|50|2|1|0|0|0|0|null"));
+        // an own NF-e: the products' codes and rates follow it
+        EXPECT_EQ(fixtures::linhas(QStringLiteral("select cd_cst_pis_sai, cd_cst_cofins_sai, cd_cst_ipi_ent, cd_cst_pis_ent, po_pis_sai, "
+                                                  "po_cofins_sai, id_origem_merc from cad_produto where id_produto = 7301")),
+                  QStringLiteral("01|01|49|98|1,65|7,6|0"));
         QDir(pasta).removeRecursively();
         QDir().mkpath(pasta);
     }
