@@ -723,4 +723,56 @@ TEST_F(CapturaItensNFe, ProductsCreatedGenericOrChosen)
     fixtures::commit();
 }
 
+// The payment type of the payables and the motive by the person, and the
+// re-captured own NF-e whose key the NF-e register already holds.
+TEST_F(CapturaItensNFe, PaymentTypesMotivesAndTheRecordLinked)
+{
+    fixtures::sql({"insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (7303, 'P-1', 'Martelo', 'UN')",
+                   "insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC, DS_HISTORICO) "
+                   "values (7402, 'Vendas', 1, 2, 'Venda')",
+                   "update TAB_NAT_OPERACAO set ST_FINANCEIRO = 'S', ID_MOTIVO_FINANC = 7402 where ID_NAT_OPERACAO = 852",
+                   "update CAD_PESSOA set ID_MOTIVO_FINANC = 7401 where ID_PESSOA = 7002"});
+    fixtures::commit();
+    const QByteArray propria = fixtureCaptura("propria-204.xml");
+    struct Caso {
+        const char* nome;
+        QByteArray xml;
+        int formaEscolhida;
+        const char* esperado;  // id_tp_pagto, id_motivo_financ, id_tp_mov_financ
+    };
+    const Caso casos[] = {
+        {"tPag 15", propria, 0, "0|7402|2"},
+        {"tPag 03", QByteArray(propria).replace("<tPag>15<", "<tPag>03<"), 0, "-8|7402|2"},
+        {"tPag 04", QByteArray(propria).replace("<tPag>15<", "<tPag>04<"), 0, "9|7402|2"},
+        {"the start form's choice", QByteArray(propria).replace("<tPag>15<", "<tPag>03<"), 5, "5|7402|2"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        fixtures::limpa({"MOV_FINANCEIRO", "MOV_NFE_CAPTURADA", "MOV_NF_COMERCIO", "MOV_NF_COMERCIO_ITEM", "MOV_NFE", "MOV_LOG_CONTROLE"});
+        fixtures::commit();
+        opcoes.idFormaPagto = c.formaEscolhida;
+        poe(QStringLiteral("p.xml"), c.xml);
+        ASSERT_EQ(roda().capturados, 1) << mensagens("Erros", QStringLiteral("p.xml")).toStdString();
+        // the person's motive pays, the type's receives: the type's stays
+        EXPECT_EQ(fixtures::linhas(QStringLiteral("select id_tp_pagto, id_motivo_financ, id_tp_mov_financ from mov_financeiro")),
+                  QString::fromLatin1(c.esperado));
+        EXPECT_EQ(fixtures::le(QStringLiteral("select no_documento from mov_financeiro")), QStringLiteral("88/A"));
+        QDir(pasta).removeRecursively();
+        QDir().mkpath(pasta);
+    }
+    // the key already recorded in the NF-e register with its environment: linked, no second record
+    fixtures::limpa({"MOV_FINANCEIRO", "MOV_NFE_CAPTURADA", "MOV_NF_COMERCIO", "MOV_NF_COMERCIO_ITEM", "MOV_NFE", "MOV_LOG_CONTROLE"});
+    fixtures::sql(QStringLiteral("insert into MOV_NFE (ID_NFE, CD_CHAVE_ACESSO_NFE, ID_AMBIENTE_NFE) values (7601, 'NFe%1', -262)")
+                      .arg(chaveDe(propria)));
+    fixtures::commit();
+    opcoes.idFormaPagto = 0;
+    poe(QStringLiteral("p.xml"), propria);
+    ASSERT_EQ(roda().capturados, 1);
+    EXPECT_EQ(fixtures::linhas(QStringLiteral("select n.id_nfe, iif(n.id_nf_comercio = m.id_nf_comercio, 1, 0) from mov_nfe n, mov_nf_comercio m")),
+              QStringLiteral("7601|1"));
+    fixtures::sql({"update CAD_PESSOA set ID_MOTIVO_FINANC = null where ID_PESSOA = 7002",
+                   "update TAB_NAT_OPERACAO set ST_FINANCEIRO = null, ID_MOTIVO_FINANC = null where ID_NAT_OPERACAO = 852"});
+    fixtures::commit();
+}
+
 }  // namespace
