@@ -359,6 +359,12 @@ void GravaPastaLeituraNFe(const QString& pasta)
     tr.commit();
 }
 
+QString NomeUsuarioCaptura(Transaction& tr, int idUsuario)
+{
+    return platform::db::scalarOr<QString>(tr, QStringLiteral("select nm_usuario from sis_usuario where id_usuario = :id"),
+                                           {{QStringLiteral("id"), idUsuario}}, QString());
+}
+
 qint64 LimiteArquivoCaptura()
 {
     bool ok = false;

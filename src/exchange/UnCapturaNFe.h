@@ -116,6 +116,8 @@ QStringList MensagensResumo(const ResumoCaptura& r);
 QString PastaLeituraNFe(platform::db::Transaction& tr);
 // Stores the folder, bound, in the one parameters row.
 void GravaPastaLeituraNFe(const QString& pasta);
+// The user's name, for the abort line.
+QString NomeUsuarioCaptura(platform::db::Transaction& tr, int idUsuario);
 // The file size above which a file is refused (setting "NFe/limiteXmlMB", 10 MB).
 qint64 LimiteArquivoCaptura();
 

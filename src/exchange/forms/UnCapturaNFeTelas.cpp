@@ -282,9 +282,7 @@ exchange::OpcoesCaptura TfrmImportarNfeXml::opcoes() const
 {
     exchange::OpcoesCaptura o;
     o.idUsuario = shared::logUser();
-    o.nomeUsuario = platform::db::scalarOr<QString>(shared::mainConnection().IBT_Gen,
-                                                    QStringLiteral("select nm_usuario from sis_usuario where id_usuario = :id"),
-                                                    {{QStringLiteral("id"), o.idUsuario}}, QString());
+    o.nomeUsuario = exchange::NomeUsuarioCaptura(shared::mainConnection().IBT_Gen, o.idUsuario);
     if (rbDataFixa->isChecked())
         o.dataEntradaFixa = DateTimePicker1->date();
     o.baixarAutoPagto = ckbBaixarPagtos->isChecked();
