@@ -139,7 +139,8 @@ private:
     DecisoesImportacao& decisoes_;
 };
 
-// The header of the document (18.110's columns), on the document's unit;
+// The header of the operation (totals, transport, volumes, remarks,
+// protocol, status and the fixed flags), on the document's unit;
 // the key from the generator, the counterpart's addresses copied on.
 void GravaCabecalhoCaptura(DocumentoCaptura& d);
 
