@@ -298,8 +298,11 @@ void depoisGravarNatureza(DataSet& ds)
 
 void antesGravarConversao(DataSet& ds)
 {
-    const QString cnpj = txt(ds, "NO_CNPJ_CPF").trimmed();
-    if (cnpj.length() != 14 || !ValidaCNPJAlfanumerico(cnpj))
+    // A rule the NF-e capture stored for a supplier with a CPF is kept too.
+    const QString documento = txt(ds, "NO_CNPJ_CPF").trimmed();
+    if (documento.length() == 11 && ValidaCPF(documento))
+        return;
+    if (documento.length() != 14 || !ValidaCNPJAlfanumerico(documento))
         refuse(QStringLiteral("Número do CNPJ incorreto !"), Icon::Error);
 }
 

@@ -59,6 +59,15 @@ void TDmDezeridi::DeclaraCamposNaturezasRegrasFiscais()
     IBQ_Fix_TP_Operacao.fieldDef(QStringLiteral("DS_TP_OPERACAO")).displayLabel = QStringLiteral("Tipo de Operação");
     IBQ_Conversao_Natureza.fieldDef(QStringLiteral("NO_CNPJ_CPF")).editMask = QStringLiteral("##.###.###/####-##;0");
     IBQ_Converte_Cfop.fieldDef(QStringLiteral("NO_CNPJ_CPF")).editMask = QStringLiteral("##.###.###/####-##;0");
+    for (DataSet* ds : {&IBQ_Conversao_Natureza, &IBQ_Converte_Cfop}) {
+        ds->fieldDef(QStringLiteral("NO_CNPJ_CPF")).displayLabel = QStringLiteral("CNPJ do Fornecedor");
+        ds->fieldDef(ds->fieldDefs()[0].name).visible = false;
+    }
+    IBQ_Conversao_Natureza.fieldDef(QStringLiteral("DS_NATUREZA")).displayLabel =
+        QStringLiteral("Natureza da Operação do Fornecedor");
+    IBQ_Conversao_Natureza.fieldDef(QStringLiteral("ID_NAT_OPERACAO")).visible = false;
+    IBQ_Converte_Cfop.fieldDef(QStringLiteral("CD_CFOP")).displayLabel = QStringLiteral("CFOP do Fornecedor");
+    IBQ_Converte_Cfop.fieldDef(QStringLiteral("CD_NOSSO_CFOP")).displayLabel = QStringLiteral("Nosso CFOP");
     IBQ_GrupoProdutoIBS_CBS.fieldDef(QStringLiteral("DT_VALIDADE_INICIAL")).displayFormat = QStringLiteral("dd/mm/yyyy");
     IBQ_GrupoProdutoIBS_CBS.fieldDef(QStringLiteral("DT_VALIDADE_FINAL")).displayFormat = QStringLiteral("dd/mm/yyyy");
     IBQ_Estado.fieldDef(QStringLiteral("CD_ESTADO")).displayFormat = QStringLiteral("00");

@@ -303,14 +303,16 @@ TEST_F(RegrasNatureza, ListaDeCodigosInternos)
     }
 }
 
-TEST_F(RegrasNatureza, ConversoesExigemCNPJValidoETiposDeOperacaoUmaDescricao)
+TEST_F(RegrasNatureza, ConversoesExigemCNPJOuCPFValidoETiposDeOperacaoUmaDescricao)
 {
     struct Caso {
         const char* cnpj;
         bool aceito;
     };
     const Caso casos[] = {{"11222333000181", true}, {"1122233300018", false}, {"11222333000182", false},
-                          {"12ABC34501DE35", true}, {"12ABC34501DE36", false}};
+                          {"12ABC34501DE35", true}, {"12ABC34501DE36", false},
+                          // a rule the capture stored for a CPF supplier saves again
+                          {"52998224725", true}, {"52998224726", false}};
     for (DataSet* ds : {&dm->IBQ_Conversao_Natureza, &dm->IBQ_Converte_Cfop}) {
         ds->open();
         for (const Caso& c : casos) {

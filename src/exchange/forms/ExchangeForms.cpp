@@ -2,8 +2,11 @@
 
 #include "exchange/UnTipoEmissaoUniNFe.h"
 #include "exchange/forms/UnCancelarDocumentoNFe.h"
+#include "exchange/forms/UnCapturaNFeTelas.h"
 #include "exchange/forms/UnCartasCorrecaoNFe.h"
 #include "exchange/forms/UnConfiguracoesUninfe.h"
+#include "exchange/forms/UnConversoesImportacao.h"
+#include "exchange/forms/UnDecisoesImportacaoTelas.h"
 #include "exchange/forms/UnDetalhesNFe.h"
 #include "exchange/forms/UnDetalhesNFSe.h"
 #include "exchange/forms/UnInutilizacaoNumeracaoNFe.h"
@@ -43,6 +46,9 @@ void installExchangeForms()
     installJanelasImpressaoNFe();
     installInutilizacaoNumeracaoNFe();
     installCartasCorrecao();
+    installConversoesImportacao();
+    installDecisoesImportacao();
+    installCapturaNFe();
 }
 
 }  // namespace exchange::forms

@@ -1,0 +1,285 @@
+#include "data/UnDmDezeridi.h"
+#include "exchange/forms/UnConversoesImportacao.h"
+#include "commercial/forms/UnPesquisaOperacaoComercial.h"
+#include "exchange/forms/UnCapturaNFeTelas.h"
+#include "exchange/forms/UnDecisoesImportacaoTelas.h"
+#include "shared/UnSeleciona.h"
+#include "shared/UnWeb.h"
+#include "platform/core/Messages.h"
+#include "platform/db/DataSet.h"
+#include "screens/Programa.h"
+#include "shared/MainConnection.h"
+#include "support/TestDatabase.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QDateEdit>
+#include <QLabel>
+#include <QRadioButton>
+#include <QPushButton>
+#include <QTableView>
+#include <QToolButton>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using platform::db::DataSetState;
+
+namespace {
+
+// The two conversion registers of the NF-e capture on a new installation:
+// reached from the menu, a rule typed and saved with the keyboard only.
+class ConversoesImportacaoTela : public telas::ProgramaSuite {
+protected:
+    QString nomePasta() const override { return QStringLiteral("conversoes-importacao"); }
+
+    static void tecla(QWidget* alvo, Qt::Key k)
+    {
+        alvo->setFocus();
+        QTest::keyClick(alvo, k);
+        QTest::qWait(100);
+        testsupport::esperaCliques();
+    }
+    static void digita(QWidget* alvo, const QString& texto)
+    {
+        alvo->setFocus();
+        QTest::keyClicks(alvo, texto);
+        QTest::keyClick(alvo, Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    QWidget* abreMenu(const char* entrada)
+    {
+        QAction* a = mw->acaoMenu(QStringLiteral("Comércio"), QString::fromUtf8(entrada));
+        if (!a)
+            return nullptr;
+        a->trigger();
+        QApplication::processEvents();
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+        return mw->ActiveMDIChild();
+    }
+    void foto(const char* nome) const
+    {
+        const QImage imagem = telas::fotoTela(*mw);
+        imagem.save(QDir(pasta).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
+        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+            imagem.save(QDir(outra).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
+    }
+    QString segundaEstacao(const QString& sql) const { return testsupport::readFromSecondAttachment(databasePath(), sql); }
+    static QString avisos() { return testsupport::mensagens().join(QLatin1Char('\n')); }
+};
+
+TEST_F(ConversoesImportacaoTela, RulesTypedAndSavedByKeyboardFromTheMenu)
+{
+    testsupport::execute({QStringLiteral("update or insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, "
+                                         "NM_NATUREZA_INTERNO, CD_CFOP, ST_ATIVA) values (831, 1, 'CE', 'COMPRA NO ESTADO', '1102', 'S')")});
+    shared::mainConnection().IBTransaction.commit();
+
+    auto* natureza = qobject_cast<TfrmCadastroConversaoNatureza*>(abreMenu("Conversões de Naturezas de Operação"));
+    ASSERT_NE(natureza, nullptr) << avisos().toStdString();
+    auto* regra = natureza->dsPadrao->dataSet();
+    tecla(natureza->DBEdit1, Qt::Key_F2);
+    ASSERT_EQ(regra->state(), DataSetState::Insert) << avisos().toStdString();
+    // a supplier with a CPF; the letters filter drops the punctuation
+    digita(natureza->DBEdit1, QStringLiteral("529.982.247-25"));
+    digita(natureza->DBEdit2, QStringLiteral("Venda de mercadoria"));
+    natureza->lkNatureza->setFocus();
+    QTest::keyClicks(natureza->lkNatureza, QStringLiteral("COMPRA"));
+    QApplication::processEvents();
+    foto("conversao-natureza");
+    platform::ui::Script::clearShown();
+    tecla(natureza->DBEdit2, Qt::Key_F3);
+    ASSERT_EQ(regra->state(), DataSetState::Browse) << avisos().toStdString();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select no_cnpj_cpf || '|' || ds_natureza || '|' || id_nat_operacao "
+                                            "from tab_converte_natureza")),
+              QStringLiteral("52998224725|Venda de mercadoria|831"));
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+
+    auto* cfop = qobject_cast<TfrmConversaoCFOp*>(abreMenu("Conversões de CFOP"));
+    ASSERT_NE(cfop, nullptr) << avisos().toStdString();
+    regra = cfop->dsPadrao->dataSet();
+    tecla(cfop->DBEdit1, Qt::Key_F2);
+    ASSERT_EQ(regra->state(), DataSetState::Insert) << avisos().toStdString();
+    digita(cfop->DBEdit1, QStringLiteral("11222333000181"));
+    digita(cfop->DBEdit2, QStringLiteral("5102"));
+    digita(cfop->DBEdit3, QStringLiteral("1102"));
+    foto("conversao-cfop");
+    tecla(cfop->DBEdit3, Qt::Key_F3);
+    ASSERT_EQ(regra->state(), DataSetState::Browse) << avisos().toStdString();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select no_cnpj_cpf || '|' || cd_cfop || '|' || cd_nosso_cfop from tab_converte_cfop")),
+              QStringLiteral("11222333000181|5102|1102"));
+}
+
+// The three pickers as the capture shows them over the main window.
+TEST_F(ConversoesImportacaoTela, PickersOnTheOfficeScreen)
+{
+    exchange::forms::installDecisoesImportacao();
+    exchange::InformacoesXML xml;
+    xml.arquivo = QStringLiteral("35250311222333000181550010000012341000012345-procNFe.xml");
+    xml.temDestinatario = true;
+    xml.destinatarioDocumento = QStringLiteral("11444777000161");
+    xml.destinatarioNome = QStringLiteral("FERRAGENS PRIMEIRA LTDA");
+    xml.emitenteDocumento = QStringLiteral("11222333000181");
+    xml.emitenteNome = QStringLiteral("DISTRIBUIDORA DE PARAFUSOS E FIXADORES DO INTERIOR LTDA");
+    xml.serie = QStringLiteral("1");
+    xml.numero = QStringLiteral("1234");
+    xml.dhEmi = QStringLiteral("2025-03-10T14:30:00-03:00");
+    auto fotografa = [this](const char* nome) {
+        platform::ui::Script::queueDialog([this, nome](QDialog& d) {
+            d.show();
+            QApplication::processEvents();
+            QTest::qWait(50);
+            foto(nome);
+            d.reject();
+            return d.result();
+        });
+    };
+    exchange::PedidoNatureza n;
+    n.xml = xml;
+    n.natureza = QStringLiteral("VENDA DE MERCADORIA ADQUIRIDA DE TERCEIROS");
+    n.cfopPrimeiroItem = QStringLiteral("5102");
+    n.tipo = QStringLiteral("Terceiro");
+    fotografa("picker-natureza");
+    EXPECT_FALSE(exchange::decisoesImportacao()->naturezaOperacao(n).escolhida);
+    exchange::PedidoCfop c;
+    c.xml = xml;
+    c.cfopFornecedor = QStringLiteral("5102");
+    c.codigoProduto = QStringLiteral("PAR-0012");
+    c.descricao = QStringLiteral("PARAFUSO SEXTAVADO ACO INOX M8 X 40 MM ROSCA TOTAL CAIXA COM 100 UNIDADES");
+    c.ncm = QStringLiteral("73181500");
+    c.unidade = QStringLiteral("CX");
+    c.precoUnitario = QStringLiteral("125.5000");
+    fotografa("picker-cfop");
+    EXPECT_FALSE(exchange::decisoesImportacao()->cfop(c).escolhida);
+    exchange::PedidoDestinatario d;
+    d.xml = xml;
+    d.nomeXml = QStringLiteral("CLIENTE NAO CADASTRADO");
+    fotografa("picker-destinatario");
+    EXPECT_FALSE(exchange::decisoesImportacao()->destinatario(d).escolhida);
+    exchange::PedidoProduto p;
+    p.xml = xml;
+    p.codigo = QStringLiteral("PAR-0012");
+    p.descricao = QStringLiteral("PARAFUSO SEXTAVADO ACO INOX M8 X 40 MM ROSCA TOTAL CAIXA COM 100 UNIDADES");
+    p.ncm = QStringLiteral("73181500");
+    p.unidade = QStringLiteral("CX");
+    p.precoUnitario = QStringLiteral("125.5000");
+    fotografa("picker-produto");
+    EXPECT_FALSE(exchange::decisoesImportacao()->produto(p).escolhida);
+    exchange::setDecisoesImportacao(nullptr);
+}
+
+// "Capturar NF-e via XML" from the menu: the folder changed, a run over a
+// supplier's file on a new installation, by keyboard.
+TEST_F(ConversoesImportacaoTela, CaptureFromTheMenuByKeyboard)
+{
+    const QString leitura = QDir(pasta).filePath(QStringLiteral("leitura"));
+    QDir().mkpath(leitura);
+    QFile::copy(QStringLiteral(ERP_SOURCE_DIR "/tests/exchange/fixtures/nfe/terceiro-autorizada.xml"),
+                QDir(leitura).filePath(QStringLiteral("terceiro-autorizada.xml")));
+    shared::setFolderChooser([leitura](const QString&, const QString&) -> std::optional<QString> { return leitura; });
+    QStringList abertas;
+    shared::setDesktopHooks({[&abertas](const QUrl& u) {
+                                 abertas << u.toLocalFile();
+                                 return true;
+                             },
+                             {}});
+
+    auto* captura = qobject_cast<TfrmImportarNfeXml*>(abreMenu("Capturar NF-e via XML"));
+    ASSERT_NE(captura, nullptr) << avisos().toStdString();
+    tecla(captura->btnAlterarPastaLeituraXML, Qt::Key_Space);
+    EXPECT_EQ(captura->edPastaXml->text(), leitura);
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select nm_pasta_nfe from tab_parametro")), leitura);
+    captura->rbDataFixa->setFocus();
+    QTest::keyClick(captura->rbDataFixa, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_TRUE(captura->DateTimePicker1->isVisible());
+    foto("captura-parametros");
+
+    QString tipoMostrado;
+    platform::ui::Script::clearShown();
+    platform::ui::Script::queueDialog([this, &tipoMostrado](QDialog& d) {
+        auto& janela = dynamic_cast<TFXmlCompra&>(d);
+        d.show();
+        QApplication::processEvents();
+        foto("captura-execucao");
+        // the run starts by itself about a second after the window shows
+        for (int i = 0; i < 50 && !janela.executou; ++i)
+            QTest::qWait(100);
+        tipoMostrado = janela.lblTipoDocumento->text();
+        return d.result();
+    });
+    tecla(captura->btnConfirmar, Qt::Key_Space);
+    EXPECT_EQ(platform::ui::Script::pendingAnswers(), 0);
+    // a new installation has no company of ours: the file is refused, nothing written
+    EXPECT_TRUE(QFileInfo::exists(QDir(leitura).filePath(QStringLiteral("Erros/terceiro-autorizada.xml"))));
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select count(*) from mov_nf_comercio")), QStringLiteral("0"));
+    QStringList textos;
+    for (const auto& m : platform::ui::Script::shown())
+        textos << m.text;
+    EXPECT_EQ(textos, QStringList{QStringLiteral("Existem 1 NF-e na pasta Erros que estão aguardando solução.")});
+    EXPECT_EQ(abertas, QStringList{QDir(leitura).filePath(QStringLiteral("Erros"))});
+    shared::setFolderChooser({});
+    shared::setDesktopHooks({});
+}
+
+// One of our own NF-e captured whole on a new installation, then the
+// operation search on today's captures.
+TEST_F(ConversoesImportacaoTela, AnOwnNFeCapturedAndSearched)
+{
+    testsupport::execute({
+        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NO_CNPJ_CPF, CT_EMPRESA) values (8801, '8801', "
+                       "'Ferragens Primeira Ltda', '11222333000181', 'S')"),
+        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NO_CNPJ_CPF) values (8802, '8802', 'Joao da Silva', "
+                       "'52998224725')"),
+        QStringLiteral("update or insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, NM_NATUREZA_INTERNO, "
+                       "CD_CFOP, ST_ATIVA, ST_FINANCEIRO) values (8803, 2, 'VD', 'VENDA', '5102', 'S', 'N')"),
+        QStringLiteral("insert into TAB_CONVERTE_NATUREZA (ID_CONVERTE_NATUREZA, NO_CNPJ_CPF, DS_NATUREZA, ID_NAT_OPERACAO) values "
+                       "(8804, '11222333000181', 'VENDA', 8803)"),
+        QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (8805, 'P-1', 'MARTELO', 'UN')"),
+        // the new type among the user's, as the login lists them
+        QStringLiteral("insert into TMP_NAT_OPERACAO_USUARIO (ID_USUARIO, ID_NAT_OPERACAO) values (%1, 8803)").arg(usuario()),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    const QString leitura = QDir(pasta).filePath(QStringLiteral("leitura-propria"));
+    QDir().mkpath(leitura);
+    QFile::copy(QStringLiteral(ERP_SOURCE_DIR "/tests/exchange/fixtures/nfe/propria-204.xml"), QDir(leitura).filePath(QStringLiteral("propria.xml")));
+    testsupport::execute({QStringLiteral("update tab_parametro set nm_pasta_nfe = '%1'").arg(leitura)});
+    shared::mainConnection().IBTransaction.commit();
+    shared::setDesktopHooks({[](const QUrl&) { return true; }, {}});
+
+    auto* captura = qobject_cast<TfrmImportarNfeXml*>(abreMenu("Capturar NF-e via XML"));
+    ASSERT_NE(captura, nullptr) << avisos().toStdString();
+    platform::ui::Script::clearShown();
+    platform::ui::Script::queueDialog([](QDialog& d) {
+        auto& janela = dynamic_cast<TFXmlCompra&>(d);
+        d.show();
+        for (int i = 0; i < 50 && !janela.executou; ++i)
+            QTest::qWait(100);
+        return d.result();
+    });
+    platform::ui::Script::queueAnswer(platform::ui::Yes);  // "Deseja consultar as NF-e importadas via XML ?"
+    tecla(captura->btnConfirmar, Qt::Key_Space);
+    EXPECT_EQ(platform::ui::Script::pendingAnswers(), 0);
+    EXPECT_TRUE(QFileInfo::exists(QDir(leitura).filePath(QStringLiteral("Lidos/propria.xml")))) << avisos().toStdString();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select id_destinatario_remetente || '|' || id_st_nf from mov_nf_comercio")),
+              QStringLiteral("8802|5"));  // a type without a document model: archived
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select id_produto || '|' || cd_cfop from mov_nf_comercio_item")), QStringLiteral("8805|5102"));
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select count(*) from mov_log_controle where id_log_evento = 19")), QStringLiteral("1"));
+    auto* pesquisa = qobject_cast<TfrmPesquisaOperacaoComercial*>(mw->ActiveMDIChild());
+    ASSERT_NE(pesquisa, nullptr);
+    EXPECT_EQ(pesquisa->cbSituacaoDocumento->currentText(), QStringLiteral("<Importado via XML nesta data>"));
+    ASSERT_NE(pesquisa->DBGrid1->model(), nullptr);
+    EXPECT_EQ(pesquisa->DBGrid1->model()->rowCount(), 1);
+    foto("captura-pesquisa");
+    shared::setDesktopHooks({});
+}
+
+}  // namespace
