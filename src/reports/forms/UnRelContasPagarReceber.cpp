@@ -289,7 +289,20 @@ QDateEdit* TfrmParRelFinanceiro::data(const char* nome)
     d->setMinimumDate(platform::db::zeroDate());
     d->setSpecialValueText(QStringLiteral(" "));
     d->setMinimumWidth(120);
+    d->installEventFilter(this);
     return d;
+}
+
+bool TfrmParRelFinanceiro::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && qobject_cast<QDateEdit*>(watched)) {
+        const int tecla = static_cast<QKeyEvent*>(event)->key();
+        if (tecla == Qt::Key_Tab || tecla == Qt::Key_Backtab) {
+            focusNextPrevChild(tecla == Qt::Key_Tab);
+            return true;
+        }
+    }
+    return TfrmParametroRelatorio::eventFilter(watched, event);
 }
 
 bool TfrmParRelFinanceiro::dataEmBranco(const QDateEdit* edit) { return edit->date() <= platform::db::zeroDate(); }
@@ -745,7 +758,7 @@ TfrmParRelContasAReceber::TfrmParRelContasAReceber(QWidget* parent)
     Label6->setBuddy(lkEmpresa);
     g->addWidget(Label6, l, 0);
     g->addWidget(lkEmpresa, l++, 1);
-    campo(QStringLiteral("S&ituação da Cobrança"), lkSituacaoCobranca);
+    campo(QStringLiteral("Situação da Co&brança"), lkSituacaoCobranca);
     campo(QStringLiteral("Co&nta para Cobrança"), lkContaCobranca);
     campo(QStringLiteral("&Forma de Pagto"), lkFormaPagto);
     campo(QStringLiteral("N&ome do Relatório:"), MaskEdit1);
@@ -756,12 +769,13 @@ TfrmParRelContasAReceber::TfrmParRelContasAReceber(QWidget* parent)
     g->addLayout(ref, l++, 0, 1, 2);
 
     auto* direita = new QVBoxLayout;
-    auto* lbGrade = new QLabel(QStringLiteral("I&gnorar as Situações de Cobrança Marcadas"), areaParametros());
+    auto* lbGrade = new QLabel(QStringLiteral("Ignora&r as Situações de Cobrança Marcadas"), areaParametros());
     DBGrid1 = new QTableWidget(0, 2, areaParametros());
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     lbGrade->setBuddy(DBGrid1);
     DBGrid1->setHorizontalHeaderLabels({QStringLiteral("Situação"), QStringLiteral("Ignorar")});
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setTabKeyNavigation(false);  // Tab leaves the grid; arrows move in it
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
     DBGrid1->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);

@@ -76,6 +76,8 @@ public:
 protected:
     TfrmParRelFinanceiro(const QString& nomeRelatorio, QWidget* parent);
     void FormShow() override;
+    // Tab leaves a date edit at once (a blank date has no sections to walk).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // The frame's choices as the controls hold them now.
     void preencheFiltro(reports::FiltroRelatorioFinanceiro& filtro) const;
