@@ -16,6 +16,7 @@
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnCadastroPadrao.h"
 #include "shell/forms/UnMenuPrincipal.h"
+#include "shell/forms/unPesquisaPessoa.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -996,6 +997,11 @@ void installRelContasPagarReceber()
     shell::registerForm(QStringLiteral("TfrmParRelContasAPagar"), [](QWidget* parent) -> QWidget* { return new TfrmParRelContasAPagar(parent); });
     shell::registerForm(QStringLiteral("TfrmParRelContasAReceber"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelContasAReceber(parent); });
+    for (const char* nome : {"frmParRelContasAPagar", "frmParRelContasAReceber"})
+        shell::forms::RegistraVerificacaoPessoa(QLatin1String(nome), [](QWidget* tela) {
+            if (auto* d = qobject_cast<TfrmParRelFinanceiro*>(tela))
+                shell::runGuarded([d] { d->edCredorExit(); });
+        });
 }
 
 }  // namespace reports::forms

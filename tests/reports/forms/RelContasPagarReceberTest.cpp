@@ -409,6 +409,14 @@ TEST_F(RelContasPagarReceber, ReachedFromTheControlPanelWithTheCreditorPreset)
         ASSERT_NE(t, nullptr) << classe;
         t->lkCredor->setKeyValue(10);
         EXPECT_EQ(t->lkCredor->currentText(), QStringLiteral("FORNECEDOR UM")) << classe;
+        t->edCredorExit();
+        EXPECT_TRUE(testsupport::mensagens().isEmpty());
+        // A person removed since the list was read.
+        t->lkCredor->addItem(QStringLiteral("REMOVIDA"), 777);
+        t->lkCredor->setKeyValue(777);
+        t->edCredorExit();
+        EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Cliente não Cadastrado")}) << classe;
+        platform::ui::Script::clearShown();
     }
 }
 
