@@ -14,6 +14,7 @@
 #include "shell/UnRestricoesUsuario.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
+#include "shell/forms/UnAguarde.h"
 #include "shell/forms/UnCadastroPadrao.h"
 #include "shell/forms/UnMenuPrincipal.h"
 #include "shell/forms/unPesquisaPessoa.h"
@@ -400,6 +401,9 @@ void TfrmParRelFinanceiro::exportaPlanilha(const reports::SelecaoFinanceira& sel
         platform::ui::showError(QStringLiteral("Não pode ser Criado o Diretório ") + QDir::toNativeSeparators(pasta));
         throw platform::SilentAbort();
     }
+    // The notice goes when the export ends, however it ends.
+    TfrmAguarde aguarde(this);
+    aguarde.Mostra(QStringLiteral("Gerando a planilha..."));
     // The rows first: without any, nothing is written and nothing opened.
     platform::db::Rows linhas = platform::db::stream(rcpTransacao(), reports::SqlListagem(selecao), selecao.parametros);
     if (!linhas) {
