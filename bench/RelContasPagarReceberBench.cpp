@@ -5,6 +5,7 @@
 // the peak memory after it.
 #include "BenchDatabase.h"
 #include "platform/core/Paths.h"
+#include "platform/db/Sql.h"
 #include "platform/ui/ReportPreview.h"
 #include "reports/forms/UnRelContasPagarReceber.h"
 #include "shared/MainConnection.h"
@@ -84,6 +85,14 @@ void BM_ContasAReceber(benchmark::State& state)
             b->setChecked(true);
         QElapsedTimer t;
         t.start();
+        // The listing's rows alone, read through.
+        const reports::SelecaoFinanceira s = reports::SelecaoContasAReceber(f.opcoes());
+        int linhas = 0;
+        for (Rows r = stream(c.IBTransaction, reports::SqlListagem(s), s.parametros); r; r.next())
+            ++linhas;
+        state.counters["rows"] = linhas;
+        state.counters["select s"] = double(t.elapsed()) / 1000.0;
+        t.restart();
         platform::ui::ReportPreview* p = f.BitBtn1Click();
         QApplication::processEvents();
         state.counters["preview s"] = double(t.elapsed()) / 1000.0;
