@@ -73,6 +73,9 @@ public:
     {
         qr.title = titulo;
         qr.source = &linhas_;
+        // The listing's font: the document reads as one.
+        qr.baseFont = QFont(QStringLiteral("Arial"));
+        qr.baseFont.setPointSizeF(8);
         const int largura = qr.page.printableWidth();
         Band& t = qr.addBand(BandKind::Title, 160);
         t.addFrame(0, 5, largura, 70);

@@ -266,6 +266,8 @@ TEST_F(RelContasPagarReceber, PayablesPdfShowsEveryDocumentAndTheSummaries)
     const QString pdf = dir.filePath(QStringLiteral("pagar.pdf"));
     p->saveTo(pdf);
     const QString texto = testsupport::pdfText(pdf);
+    if (qEnvironmentVariableIsSet("REL_PNG"))
+        testsupport::pdfPageImage(pdf, 1, 100).save(qEnvironmentVariable("REL_PNG") + QStringLiteral(".pagar.png"));
     // pdftotext joins the caption's two blanks.
     EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("Vencimento de +a 31/12/2024"))));
     for (const char* esperado : {"00012", "P4", "P5", "P6", "FORNECEDOR UM", "Data Limite p/ Pagto:",
