@@ -159,7 +159,8 @@ public:
         setObjectName(nomeObjeto);
         qr.title = titulo;
         QRLabel1->text = titulo;
-        linhas_ = platform::db::open(rcpTransacao(), sql, p);
+        // Walked once, forward: memory stays flat however many documents come.
+        linhas_ = platform::db::stream(rcpTransacao(), sql, p);
         fonte_ = std::make_unique<QueryRowSource>(linhas_.query());
         qr.source = fonte_.get();
         largura = qr.page.printableWidth();
