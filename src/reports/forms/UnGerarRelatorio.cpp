@@ -1,4 +1,5 @@
 #include "reports/forms/UnGerarRelatorio.h"
+#include "reports/forms/UnRelContasPagarReceber.h"
 #include "shell/forms/BotoesTela.h"
 
 #include "data/UndmLookUp.h"
@@ -258,6 +259,7 @@ void installReportsForms()
     // The model configured is the one the models register shows.
     shell::registerForm(QStringLiteral("TfrmDetalhesRelatorio"),
                         [](QWidget* parent) -> QWidget* { return new TfrmDetalhesRelatorio(0, parent); });
+    installRelContasPagarReceber();
 }
 
 }  // namespace reports::forms

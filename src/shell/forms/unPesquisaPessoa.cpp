@@ -6,7 +6,9 @@
 #include "shared/MainConnection.h"
 #include "shell/forms/UnClassePrincipal.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QHash>
 #include <QEventLoop>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -189,11 +191,27 @@ int TfrmPesquisarPessoas::pessoaAtual() const
     return item ? item->data(Qt::UserRole).toInt() : 0;
 }
 
+namespace {
+
+QHash<QString, std::function<void(QWidget*)>>& verificacoesPessoa()
+{
+    static QHash<QString, std::function<void(QWidget*)>> v;
+    return v;
+}
+
+}  // namespace
+
 void TfrmPesquisarPessoas::Confirma()
 {
     iidPessoa = pessoaAtual();
     if (iidPessoa != 0)
         emit pessoaEscolhida(iidPessoa);
+    // The open screens that check their person when a search is confirmed.
+    if (!verificacoesPessoa().isEmpty())
+        for (QWidget* tela : QApplication::allWidgets())
+            if (tela != this && tela->isVisible())
+                if (const auto v = verificacoesPessoa().value(tela->objectName()); v)
+                    v(tela);
     janela()->close();
 }
 
@@ -220,6 +238,11 @@ TfrmPesquisarPessoas* AbrePesquisaPessoas(QWidget* abridor, const QList<Categori
     QPointer<TfrmPesquisarPessoas> guarda(pesquisa);
     mw->AbreFilhoMDI(pesquisa);
     return guarda.data();  // null when it refused itself as it showed
+}
+
+void RegistraVerificacaoPessoa(const QString& nomeTela, std::function<void(QWidget* tela)> verificacao)
+{
+    verificacoesPessoa().insert(nomeTela, std::move(verificacao));
 }
 
 QList<CategoriaPessoa> CategoriasDoTipoPesquisa(const QString& tipoPesquisa)

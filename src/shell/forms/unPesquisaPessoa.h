@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -78,6 +80,9 @@ TfrmPesquisarPessoas* AbrePesquisaPessoas(QWidget* abridor, const QList<Categori
 // companies, "EM" carriers and own companies, "T" carriers); any other
 // code leaves every category open.
 QList<CategoriaPessoa> CategoriasDoTipoPesquisa(const QString& tipoPesquisa);
+// The check an open screen runs when a search is confirmed (the report
+// dialogs check their chosen person still exists), by the screen's name.
+void RegistraVerificacaoPessoa(const QString& nomeTela, std::function<void(QWidget* tela)> verificacao);
 // SelecionaPessoa through the person search: it opens over the active
 // screen, and the call returns once it has gone.
 int SelecionaPessoaPelaPesquisa(const QString& tipoPesquisa);
