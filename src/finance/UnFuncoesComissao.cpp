@@ -48,6 +48,21 @@ QString RetornaComissaoPagarNatureza(Transaction& tr, int idNatOperacao)
         QString());
 }
 
+int RetornaSugestaoComissaoNatureza(Transaction& tr, int idNatOperacao)
+{
+    return platform::db::scalarOr<int>(
+        tr, QStringLiteral("select id_sugerir_comissao from tab_nat_operacao where id_nat_operacao = :id"), {{"id", idNatOperacao}},
+        -1);
+}
+
+void MarcaComissaoParcelasDocumento(Transaction& tr, int idNfComercio)
+{
+    platform::db::exec(tr,
+                       QStringLiteral("update mov_financeiro set st_calc_comissao = 'S' where id_nf_comercio = :id and "
+                                      "id_comissao_gerada is null"),
+                       {{"id", idNfComercio}});
+}
+
 DivisaoComissao DivideComissao(Decimal vlComissao, Decimal base, Decimal valorProdutos, bool temVendedor,
                                const std::array<Decimal, 4>& outros, const std::array<bool, 4>& adicionais)
 {

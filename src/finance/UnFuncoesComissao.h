@@ -26,6 +26,13 @@ platform::Decimal RetornaReducaoComissaoDocumento(platform::db::Transaction& tr,
 // The operation type's "pays commission" flag; empty for no such type.
 QString RetornaComissaoPagarNatureza(platform::db::Transaction& tr, int idNatOperacao);
 
+// How the operation type suggests commissions (id_sugerir_comissao); -1
+// for no such type.
+int RetornaSugestaoComissaoNatureza(platform::db::Transaction& tr, int idNatOperacao);
+
+// The document's unpaid installments marked for the next posting run.
+void MarcaComissaoParcelasDocumento(platform::db::Transaction& tr, int idNfComercio);
+
 // The split of a document's commission when the operation type derives the
 // percentages from the products' commission (modes 0 to 4).
 struct DivisaoComissao {

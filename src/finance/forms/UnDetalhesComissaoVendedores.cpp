@@ -6,7 +6,6 @@
 #include "finance/UnFuncoesComissao.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Format.h"
-#include "platform/db/Sql.h"
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/Messages.h"
 #include "shared/MainConnection.h"
@@ -271,9 +270,7 @@ void TfrmDetalhesComissaoVendedores::CalculaPercentualComissao()
     if (paga())
         return;
     auto& con = shared::mainConnection();
-    modo_ = platform::db::scalarOr<int>(con.IBT_Gen,
-                                        QStringLiteral("select id_sugerir_comissao from tab_nat_operacao where id_nat_operacao = :id"),
-                                        {{"id", d.fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger()}}, -1);
+    modo_ = finance::RetornaSugestaoComissaoNatureza(con.IBT_Gen, d.fieldByName(QStringLiteral("ID_NAT_OPERACAO")).asInteger());
     emEdicao();
     if (modo_ >= 0 && modo_ <= 4) {
         const int id = d.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger();
@@ -370,10 +367,7 @@ void TfrmDetalhesComissaoVendedores::PesquisaClick(int n)
     if (i < 0) {
         // Anyone may be a commissioned person 3 to 5: the list may not hold
         // them yet.
-        const QString nome = platform::db::scalarOr<QString>(shared::mainConnection().IBT_Gen,
-                                                             QStringLiteral("select nm_pesquisa from cad_pessoa where id_pessoa = :id"),
-                                                             {{"id", it_iidPessoaPesquisa}}, QString());
-        combo->addItem(nome, it_iidPessoaPesquisa);
+        combo->addItem(RetornaNomePesquisaPessoa(it_iidPessoaPesquisa), it_iidPessoaPesquisa);
         i = combo->count() - 1;
     }
     poe(campo("ID_VENDEDOR", n).toLatin1().constData(), it_iidPessoaPesquisa);
@@ -402,10 +396,7 @@ void TfrmDetalhesComissaoVendedores::FormShow()
             combo->addItem(ds.fieldByName(QStringLiteral("NM_PESQUISA")).asString(),
                            ds.fieldByName(QStringLiteral("ID_PESSOA")).asInteger());
         if (atual.isValid() && !atual.isNull() && combo->findData(atual.toInt()) < 0)
-            combo->addItem(platform::db::scalarOr<QString>(shared::mainConnection().IBT_Gen,
-                                                           QStringLiteral("select nm_pesquisa from cad_pessoa where id_pessoa = :id"),
-                                                           {{"id", atual.toInt()}}, QString()),
-                           atual.toInt());
+            combo->addItem(RetornaNomePesquisaPessoa(atual.toInt()), atual.toInt());
     };
     for (int n = 0; n < 5; ++n)
         carrega(pessoas[std::size_t(n)], n < 2 ? QStringLiteral("IBQ_Vendedor") : QStringLiteral("IBQ_OutrosComissionados"),
@@ -484,10 +475,7 @@ bool TfrmDetalhesComissaoVendedores::FormClose()
         // The split is saved at once, with its installments marked for the
         // next posting run: one unit of work.
         platform::db::UnitOfWork unidade(con.IBTransaction, {&d});
-        platform::db::exec(con.IBTransaction,
-                           QStringLiteral("update mov_financeiro set st_calc_comissao = 'S' where id_nf_comercio = :id and "
-                                          "id_comissao_gerada is null"),
-                           {{"id", d.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger()}});
+        finance::MarcaComissaoParcelasDocumento(con.IBTransaction, d.fieldByName(QStringLiteral("ID_NF_COMERCIO")).asInteger());
         poe("ST_CALC_COMISSAO", QStringLiteral("S"));
         platform::db::postAndApply(d, con.IBTransaction);
         unidade.commit();
