@@ -1,5 +1,7 @@
 #include "stock/forms/UnProgressaoAtualizaEstoque.h"
 
+#include "shell/forms/FormRegistry.h"
+#include "stock/forms/UnProdutosDuplicados.h"
 #include "shared/forms/UnProgressoForm.h"
 
 #include <QCloseEvent>
@@ -101,6 +103,8 @@ void installStockForms()
         shared::serviceWindowEvents();
         return janela;
     });
+    shell::registerForm(QStringLiteral("TfrmProdutosDuplicados"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmProdutosDuplicados(parent); });
 }
 
 }  // namespace stock::forms
