@@ -124,7 +124,7 @@ void TfrmProdutosDuplicados::lkProdutoAntigoChange()
 void TfrmProdutosDuplicados::pesquisa(QComboBox* lista)
 {
     shell::runGuarded([lista] {
-        const int id = shared::SelecionaProduto(false, false, 0);
+        const int id = ::SelecionaProduto(false, false, 0);
         if (id != 0)
             escolhe(lista, id);
     });

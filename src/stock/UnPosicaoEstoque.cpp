@@ -1,0 +1,236 @@
+#include "stock/UnPosicaoEstoque.h"
+
+#include "platform/db/Sql.h"
+#include "shared/MainConnection.h"
+#include "shared/UnNumeros.h"
+#include "shared/UnValoresProduto.h"
+#include "stock/UnFuncoesEstoque.h"
+
+namespace stock {
+
+using platform::db::Params;
+using platform::db::Rows;
+using platform::db::Transaction;
+
+namespace {
+
+// Whether the position procedure's mode lets the stock through.
+bool passaModo(SituacaoEstoque s, Decimal q)
+{
+    switch (s) {
+    case SituacaoEstoque::ComEstoque:
+        return q != Decimal();
+    case SituacaoEstoque::SemEstoque:
+        return q == Decimal();
+    case SituacaoEstoque::Positivo:
+        return q > Decimal();
+    case SituacaoEstoque::Negativo:
+        return q < Decimal();
+    case SituacaoEstoque::Todos:
+        break;
+    }
+    return true;
+}
+
+QList<ItemLista> lista(const QString& sql)
+{
+    Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+    QList<ItemLista> out;
+    for (Rows r = platform::db::stream(tr, sql); !r.eof(); r.next())
+        out.append({r[0].asInteger(), r[1].asString().trimmed()});
+    return out;
+}
+
+}  // namespace
+
+const QStringList& SituacoesEstoque()
+{
+    static const QStringList s{QStringLiteral("Com Estoque"), QStringLiteral("Sem Estoque"),
+                               QStringLiteral("Estoque Positivo"), QStringLiteral("Estoque Negativo"),
+                               QStringLiteral("Todos")};
+    return s;
+}
+
+const QStringList& PrecosCusto()
+{
+    static const QStringList s{QStringLiteral("<NENHUM>"), QStringLiteral("COMPRA"), QStringLiteral("CUSTO"),
+                               QStringLiteral("BASE"), QStringLiteral("CUSTO MÉDIO")};
+    return s;
+}
+
+const QStringList& PrecosVenda()
+{
+    static const QStringList s{QStringLiteral("<NENHUM>"), QStringLiteral("MÍNIMO"),  QStringLiteral("MÁXIMO"),
+                               QStringLiteral("ATACADO"),  QStringLiteral("VAREJO"), QStringLiteral("TABELA DE PREÇO")};
+    return s;
+}
+
+Decimal MargemLucro(Decimal custo, Decimal venda)
+{
+    if (custo <= Decimal() || venda <= Decimal())
+        return Decimal();
+    return shared::proportionRoundedHalfUp(venda - custo, Decimal::fromInt64(100), custo, 2);
+}
+
+Decimal TotaisPosicaoEstoque::lucro() const { return MargemLucro(custo, venda); }
+
+void TotaisPosicaoEstoque::soma(const LinhaPosicaoEstoque& l)
+{
+    if (l.estoque > Decimal())
+        estoque += l.estoque;
+    custo += l.custoTotal;
+    venda += l.vendaTotal;
+}
+
+QString PadraoInicio(const QString& inicio)
+{
+    QString s;
+    for (const QChar c : inicio) {
+        if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
+            s += QLatin1Char('\\');
+        s += c;
+    }
+    return s + QLatin1Char('%');
+}
+
+QList<LinhaPosicaoEstoque> PosicaoEstoque(const ParametrosPosicaoEstoque& p, Transaction& tr)
+{
+    QString sql = QStringLiteral(
+        "select cp.ID_PRODUTO, cp.CD_PRODUTO, cp.NM_PRODUTO, cp.DS_UNIDADE, ttp.NM_TP_PRODUTO, tgp.NM_GR_PRODUTO,"
+        " cp.CD_LOCAL, cp.VL_COMPRA, cp.VL_CUSTO, cp.VL_PRECO_BASE, cp.VL_MINIMO, cp.VL_MAXIMO, cp.VL_ATACADO,"
+        " cp.VL_VENDA, r.QT_ESTOQUE_ATUAL, r.VL_CUSTO_MEDIO, r.VL_CUSTO_MEDIO_UNIT"
+        " from CAD_PRODUTO cp"
+        " left join TAB_TIPO_PRODUTO ttp on ttp.ID_TP_PRODUTO = cp.ID_TP_PRODUTO"
+        " left join TAB_GRUPO_PRODUTO tgp on tgp.ID_GR_PRODUTO = cp.ID_GR_PRODUTO"
+        " left join RPE_INDIVIDUAL(:empresa, cp.ID_PRODUTO, :dia, 4) r on 1 = 1"
+        " where 0 = 0");
+    Params par{{QStringLiteral("empresa"), p.empresa != 0 ? QVariant(p.empresa) : QVariant(QMetaType(QMetaType::Int))},
+               {QStringLiteral("dia"), p.data}};
+    if (!p.local.trimmed().isEmpty()) {
+        sql += QStringLiteral(" and upper(cp.CD_LOCAL) like :local escape '\\'");
+        par.push_back({QStringLiteral("local"), PadraoInicio(p.local.trimmed().toUpper())});
+    }
+    const auto igual = [&](int valor, const char* coluna, const char* nome) {
+        if (valor == 0)
+            return;
+        sql += QStringLiteral(" and %1 = :%2").arg(QLatin1String(coluna), QLatin1String(nome));
+        par.push_back({QLatin1String(nome), valor});
+    };
+    igual(p.tipoProduto, "cp.ID_TP_PRODUTO", "tipo");
+    igual(p.grupoProduto, "cp.ID_GR_PRODUTO", "grupo");
+    igual(p.centroCusto, "cp.ID_CENTRO_CUSTO", "centro");
+    if (p.apenasInventario)
+        sql += QStringLiteral(" and ttp.ST_INVENTARIO = 'S'");
+    if (p.apenasDisponiveisVenda)
+        sql += QStringLiteral(" and cp.ST_VENDA = 'S'");
+    switch (p.situacao) {
+    case SituacaoEstoque::ComEstoque:
+        sql += QStringLiteral(" and r.QT_ESTOQUE_ATUAL <> 0");
+        break;
+    case SituacaoEstoque::SemEstoque:
+        // Exactly 0 is neither with nor without stock.
+        sql += QStringLiteral(" and (r.QT_ESTOQUE_ATUAL < 0 or r.QT_ESTOQUE_ATUAL is null)");
+        break;
+    case SituacaoEstoque::Positivo:
+        sql += QStringLiteral(" and r.QT_ESTOQUE_ATUAL > 0");
+        break;
+    case SituacaoEstoque::Negativo:
+        sql += QStringLiteral(" and r.QT_ESTOQUE_ATUAL < 0");
+        break;
+    case SituacaoEstoque::Todos:
+        break;
+    }
+    sql += p.ordemCodigo ? QStringLiteral(" order by ttp.NM_TP_PRODUTO, tgp.NM_GR_PRODUTO, cp.CD_PRODUTO, cp.ID_PRODUTO")
+                         : QStringLiteral(" order by ttp.NM_TP_PRODUTO, tgp.NM_GR_PRODUTO, cp.NM_PRODUTO, cp.ID_PRODUTO");
+
+    QList<LinhaPosicaoEstoque> out;
+    for (Rows r = platform::db::stream(tr, sql, par); !r.eof(); r.next()) {
+        LinhaPosicaoEstoque l;
+        l.idProduto = r[0].asInteger();
+        l.codigo = r[1].asString().trimmed();
+        l.nome = r[2].asString().trimmed();
+        l.unidade = r[3].asString().trimmed();
+        l.tipo = r[4].asString().trimmed();
+        l.grupo = r[5].asString().trimmed();
+        l.local = r[6].asString().trimmed();
+        const Decimal q = r[14].asDecimal();
+        // The stock columns under the situation's own mode.
+        if (passaModo(p.situacao, q)) {
+            l.estoque = q;
+            l.custoMedio = Arredonda(r[15].asDecimal(), 2);
+            l.custoMedioUnit = r[16].asDecimal();
+        }
+        const bool positivo = l.estoque > Decimal();
+        switch (p.custo) {
+        case PrecoCusto::Nenhum:
+            break;
+        case PrecoCusto::Compra:
+        case PrecoCusto::Custo:
+        case PrecoCusto::Base:
+            l.custoUnit = r[6 + int(p.custo)].asDecimal();
+            l.custoTotal = positivo ? shared::productHalfEven(l.estoque, l.custoUnit) : Decimal();
+            break;
+        case PrecoCusto::CustoMedio:
+            if (positivo && l.custoMedio > Decimal()) {
+                l.custoUnit = shared::proportionHalfEven(l.custoMedio, Decimal::fromInt64(1), l.estoque);
+                l.custoTotal = l.custoMedio;
+            }
+            break;
+        }
+        switch (p.venda) {
+        case PrecoVenda::Nenhum:
+            break;
+        case PrecoVenda::TabelaPreco:
+            l.vendaUnit = (p.tabelaNormal || p.tabelaPromocional)
+                              ? RetornaPrecoTabelaVigente(p.tabelaNormal, p.tabelaPromocional, l.idProduto)
+                              : Decimal();
+            break;
+        default:
+            l.vendaUnit = r[9 + int(p.venda)].asDecimal();
+            break;
+        }
+        if (p.venda != PrecoVenda::Nenhum)
+            l.vendaTotal = positivo ? shared::productHalfEven(l.estoque, l.vendaUnit) : Decimal();
+        if (p.custo != PrecoCusto::Nenhum && p.venda != PrecoVenda::Nenhum && positivo)
+            l.lucro = MargemLucro(l.custoUnit, l.vendaUnit);
+        out.append(l);
+    }
+    return out;
+}
+
+QList<LinhaPosicaoEstoque> PosicaoEstoqueAtualizada(const ParametrosPosicaoEstoque& p)
+{
+    RecalculaEstoqueCustoMedio(0, p.data);
+    Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+    return PosicaoEstoque(p, tr);
+}
+
+QList<ItemLista> ListaEmpresasProprias()
+{
+    return lista(QStringLiteral("select ID_PESSOA, NM_PESQUISA from CAD_PESSOA where CT_EMPRESA = 'S' order by NM_PESQUISA"));
+}
+
+QList<ItemLista> ListaTiposProduto()
+{
+    return lista(QStringLiteral("select ID_TP_PRODUTO, NM_TP_PRODUTO from TAB_TIPO_PRODUTO order by NM_TP_PRODUTO"));
+}
+
+QList<ItemLista> ListaGruposProduto()
+{
+    return lista(QStringLiteral("select ID_GR_PRODUTO, NM_GR_PRODUTO from TAB_GRUPO_PRODUTO order by NM_GR_PRODUTO"));
+}
+
+QList<ItemLista> ListaCentrosCusto()
+{
+    return lista(QStringLiteral("select ID_CENTRO_CUSTO, NM_CENTRO_CUSTO from TAB_CENTRO_CUSTO order by NM_CENTRO_CUSTO"));
+}
+
+QList<ItemLista> ListaTabelasPrecoVigentes()
+{
+    return lista(QStringLiteral("select ID_TABELA_PRECO, DS_TABELA_PRECO from TAB_TABELA_PRECO"
+                                " where coalesce(ST_TABELA_ATIVA, 'S') = 'S'"
+                                " and (DT_VALIDADE_FINAL is null or DT_VALIDADE_FINAL >= current_date)"
+                                " order by DS_TABELA_PRECO"));
+}
+
+}  // namespace stock
