@@ -73,6 +73,7 @@ TfrmProdutosDuplicados::TfrmProdutosDuplicados(QWidget* parent) : TfrmParametroP
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
     grade->addWidget(lblExecutando, 3, 0);
     grade->addWidget(ProgressBar1, 3, 1, 1, 2);
+    grade->setRowStretch(4, 1);
     lblExecutando->hide();
     ProgressBar1->hide();
     setTabOrder(lkProdutoAntigo, btnPesquisaProdutoAntigo);

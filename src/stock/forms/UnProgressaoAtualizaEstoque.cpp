@@ -1,6 +1,7 @@
 #include "stock/forms/UnProgressaoAtualizaEstoque.h"
 
 #include "shell/forms/FormRegistry.h"
+#include "stock/forms/UnPosicaoEstoqueTelas.h"
 #include "stock/forms/UnProdutosDuplicados.h"
 #include "shared/forms/UnProgressoForm.h"
 
@@ -105,6 +106,8 @@ void installStockForms()
     });
     shell::registerForm(QStringLiteral("TfrmProdutosDuplicados"),
                         [](QWidget* parent) -> QWidget* { return new TfrmProdutosDuplicados(parent); });
+    shell::registerForm(QStringLiteral("TfrmParRelPosicaoEstoque"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmParRelPosicaoEstoque(parent); });
 }
 
 }  // namespace stock::forms

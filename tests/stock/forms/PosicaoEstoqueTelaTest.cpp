@@ -1,0 +1,107 @@
+#include "../EstoqueFixture.h"
+
+#include "stock/forms/UnPosicaoEstoqueTelas.h"
+#include "stock/forms/UnProdutosDuplicados.h"
+#include "stock/forms/UnProgressaoAtualizaEstoque.h"
+#include "support/forms/ReportOutput.h"
+#include "support/forms/ScreenSuite.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Company 901; 981 "Arruela" 5 at 2,00 (sold at 5,00), 982 "Bucha" -1.
+class PosicaoEstoqueTela : public testsupport::ScreenSuite {
+protected:
+    QString nomePasta() const override { return QStringLiteral("posicao-estoque-tela"); }
+    void SetUp() override
+    {
+        ScreenSuite::SetUp();
+        stock::forms::installStockForms();
+        estoque::limpa();
+        for (const char* s : {
+                 "delete from CAD_PRODUTO where ID_PRODUTO in (981, 982)",
+                 "delete from CAD_PESSOA where ID_PESSOA = 901",
+                 "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (901, 'Beta', 'Beta', 'S')",
+                 "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE, VL_VENDA) values (981, 'P81', 'Arruela', 'UN', 5)",
+                 "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE, VL_VENDA) values (982, 'P82', 'Bucha', 'UN', 3)",
+             })
+            estoque::sql(QString::fromUtf8(s));
+        estoque::operacao(9801, 901, 1, QDate(2025, 1, 10));
+        estoque::linha(9801, 9801, 981, "5", "10");
+        estoque::operacao(9802, 901, 2, QDate(2025, 1, 10));
+        estoque::linha(9802, 9802, 982, "1", "0");
+        estoque::commit();
+        mostra();
+    }
+};
+
+TEST_F(PosicaoEstoqueTela, PrintedPositionReadFromThePdf)
+{
+    auto* tela = qobject_cast<TfrmParRelPosicaoEstoque*>(abre(QStringLiteral("TfrmParRelPosicaoEstoque")));
+    ASSERT_NE(tela, nullptr);
+    EXPECT_EQ(tela->cbPrecoCusto->currentText(), QStringLiteral("CUSTO MÉDIO"));
+    EXPECT_EQ(tela->cbPrecoVenda->currentText(), QStringLiteral("VAREJO"));
+    EXPECT_EQ(tela->LkEmpresa->currentText(), QStringLiteral("<TODAS>"));
+    EXPECT_FALSE(tela->lkTabelaPrecoNormal->isEnabled());
+    tela->cbPrecoVenda->setCurrentIndex(int(stock::PrecoVenda::TabelaPreco));
+    EXPECT_TRUE(tela->lkTabelaPrecoNormal->isEnabled());
+    tela->cbPrecoVenda->setCurrentIndex(int(stock::PrecoVenda::Varejo));
+    EXPECT_FALSE(tela->lkTabelaPrecoPromocional->isEnabled());
+    // The location is typed in upper case.
+    QTest::keyClicks(tela->Edt_CodigoLocal, QStringLiteral("a"));
+    EXPECT_EQ(tela->Edt_CodigoLocal->text(), QStringLiteral("A"));
+    tela->Edt_CodigoLocal->clear();
+
+    tela->DateEdit1->setDate(QDate(2025, 6, 30));
+    tela->RadioGroup2->setCurrentIndex(int(stock::SituacaoEstoque::Todos));
+    TfrmRelPosicaoEstoque* relatorio = tela->ExecutaRelatorio();
+    ASSERT_NE(relatorio, nullptr);
+    const QString pdf = QDir(pasta).filePath(QStringLiteral("posicao.pdf"));
+    relatorio->SalvaPdf(pdf);
+    const QString texto = testsupport::pdfText(pdf);
+    for (const char* t : {"Relatório da Posição do Estoque", "Data de Referência:", "30/06/2025", "CUSTO MÉDIO", "VAREJO",
+                          "Todos", "Arruela", "Bucha", "Total do Grupo:", "Total Geral:", "% Lucro"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
+    // 5 at 2,00 sold at 5,00: 10,00 and 25,00, margin 150,00; the negative
+    // stock prints its unit price and adds nothing.
+    const QString arruela = texto.section(QStringLiteral("Arruela"), 1).section(QLatin1Char('\n'), 0, 0);
+    EXPECT_EQ(arruela.simplified(), QStringLiteral("UN 5,000 2,00 10,00 5,00 25,00 150,00")) << arruela.toStdString();
+    const QString bucha = texto.section(QStringLiteral("Bucha"), 1).section(QLatin1Char('\n'), 0, 0);
+    EXPECT_EQ(bucha.simplified(), QStringLiteral("UN -1,000 0,00 0,00 3,00 0,00 0,00")) << bucha.toStdString();
+    const QString geral = texto.section(QStringLiteral("Total Geral:"), 1).section(QLatin1Char('\n'), 0, 0);
+    EXPECT_EQ(geral.simplified(), QStringLiteral("5,000 10,00 25,00 150,00")) << geral.toStdString();
+
+    // Nothing to print: the message, no layout.
+    tela->Edt_CodigoLocal->setText(QStringLiteral("ZZ"));
+    EXPECT_EQ(tela->ExecutaRelatorio(), nullptr);
+    EXPECT_TRUE(testsupport::mensagens().contains(
+        QStringLiteral("Não existem dados que atendam as condições para geração deste relatório.")));
+}
+
+TEST_F(PosicaoEstoqueTela, MergeScreenEnablesOnBothProductsAndRuns)
+{
+    auto* tela = qobject_cast<TfrmProdutosDuplicados*>(abre(QStringLiteral("TfrmProdutosDuplicados")));
+    ASSERT_NE(tela, nullptr);
+    EXPECT_FALSE(tela->btnConfirmar->isEnabled());
+    tela->lkProdutoAntigo->setCurrentIndex(tela->lkProdutoAntigo->findData(982));
+    EXPECT_FALSE(tela->btnConfirmar->isEnabled());
+    tela->lkProdutoNovo->setCurrentIndex(tela->lkProdutoNovo->findData(981));
+    ASSERT_TRUE(tela->btnConfirmar->isEnabled());
+    clica(tela->btnConfirmar);
+    EXPECT_TRUE(testsupport::mensagens().contains(QStringLiteral("Processamento Concluído")));
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from CAD_PRODUTO where ID_PRODUTO = 982")),
+              QStringLiteral("0"));
+    EXPECT_EQ(tela->lkProdutoAntigo->findData(982), -1);
+    EXPECT_EQ(tela->lkProdutoAntigo->currentIndex(), -1);
+    EXPECT_FALSE(tela->btnConfirmar->isEnabled());
+}
+
+}  // namespace
