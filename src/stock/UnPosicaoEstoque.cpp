@@ -225,6 +225,16 @@ QList<ItemLista> ListaCentrosCusto()
     return lista(QStringLiteral("select ID_CENTRO_CUSTO, NM_CENTRO_CUSTO from TAB_CENTRO_CUSTO order by NM_CENTRO_CUSTO"));
 }
 
+QList<ItemLista> ListaFabricantes()
+{
+    return lista(QStringLiteral("select ID_PESSOA, NM_PESQUISA from CAD_PESSOA where CT_FABRICA = 'S' order by NM_PESQUISA"));
+}
+
+QList<ItemLista> ListaAtividades()
+{
+    return lista(QStringLiteral("select ID_ATIVIDADE, NM_ATIVIDADE from TAB_ATIVIDADE order by NM_ATIVIDADE"));
+}
+
 QList<ItemLista> ListaTabelasPrecoVigentes()
 {
     return lista(QStringLiteral("select ID_TABELA_PRECO, DS_TABELA_PRECO from TAB_TABELA_PRECO"

@@ -91,6 +91,8 @@ QList<ItemLista> ListaEmpresasProprias();
 QList<ItemLista> ListaTiposProduto();
 QList<ItemLista> ListaGruposProduto();
 QList<ItemLista> ListaCentrosCusto();
+QList<ItemLista> ListaFabricantes();
+QList<ItemLista> ListaAtividades();
 // Active price tables valid today.
 QList<ItemLista> ListaTabelasPrecoVigentes();
 

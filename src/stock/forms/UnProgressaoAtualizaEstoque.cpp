@@ -1,6 +1,7 @@
 #include "stock/forms/UnProgressaoAtualizaEstoque.h"
 
 #include "shell/forms/FormRegistry.h"
+#include "stock/forms/UnAtualizaEstoqueProdutos.h"
 #include "stock/forms/UnPosicaoEstoqueTelas.h"
 #include "stock/forms/UnProdutosDuplicados.h"
 #include "shared/forms/UnProgressoForm.h"
@@ -108,6 +109,8 @@ void installStockForms()
                         [](QWidget* parent) -> QWidget* { return new TfrmProdutosDuplicados(parent); });
     shell::registerForm(QStringLiteral("TfrmParRelPosicaoEstoque"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelPosicaoEstoque(parent); });
+    shell::registerForm(QStringLiteral("TfrmAtualizaEstoqueProdutos2"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmAtualizaEstoqueProdutos2(parent); });
 }
 
 }  // namespace stock::forms

@@ -1,5 +1,6 @@
 #include "../EstoqueFixture.h"
 
+#include "stock/forms/UnAtualizaEstoqueProdutos.h"
 #include "stock/forms/UnPosicaoEstoqueTelas.h"
 #include "stock/forms/UnProdutosDuplicados.h"
 #include "stock/forms/UnProgressaoAtualizaEstoque.h"
@@ -10,7 +11,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -102,6 +105,41 @@ TEST_F(PosicaoEstoqueTela, MergeScreenEnablesOnBothProductsAndRuns)
     EXPECT_EQ(tela->lkProdutoAntigo->findData(982), -1);
     EXPECT_EQ(tela->lkProdutoAntigo->currentIndex(), -1);
     EXPECT_FALSE(tela->btnConfirmar->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// Option 1 on consistent stock, then a broken summary: the check warns,
+// option 2 mends it, option 4 finds nothing and option 5 says so.
+TEST_F(PosicaoEstoqueTela, RebuildScreenRunsTheOptions)
+{
+    for (int p : {981, 982})
+        estoque::sql(QStringLiteral("execute procedure ATUALIZA_ESTOQUE(%1)").arg(p));
+    estoque::commit();
+    auto* tela = qobject_cast<TfrmAtualizaEstoqueProdutos2*>(abre(QStringLiteral("TfrmAtualizaEstoqueProdutos2")));
+    ASSERT_NE(tela, nullptr);
+    EXPECT_TRUE(tela->rbOpcao[0]->isChecked());
+    EXPECT_EQ(tela->lkProduto->currentText(), QStringLiteral("<TODOS>"));
+    EXPECT_EQ(tela->lkAplicacao->currentText(), QStringLiteral("<TODAS>"));
+    EXPECT_FALSE(tela->lblAguarde->isVisibleTo(tela));
+    const auto executa = [&](int opcao) {
+        tela->rbOpcao[opcao - 1]->setChecked(true);
+        platform::ui::Script::clearShown();
+        clica(tela->btnConfirmar);
+        return testsupport::mensagens().join(QLatin1Char('|'));
+    };
+    EXPECT_EQ(executa(1), QStringLiteral("Verificação efetuada com sucesso. O estoque de todos produtos está atualizado."));
+    EXPECT_EQ(tela->lblTempoTotal->text().size(), 8);
+    estoque::sql("update CAD_PRODUTO_ESTOQUE set QT_ESTOQUE_ATUAL = 40 where ID_PRODUTO = 981");
+    estoque::commit();
+    EXPECT_TRUE(executa(1).startsWith(QStringLiteral("Existem produtos com o estoque desatualizado.")));
+    EXPECT_EQ(executa(2), QStringLiteral("Atualização efetuada com sucesso."));
+    EXPECT_EQ(executa(1), QStringLiteral("Verificação efetuada com sucesso. O estoque de todos produtos está atualizado."));
+    EXPECT_EQ(executa(4), QStringLiteral("Nenhum produto selecionado!"));
+    EXPECT_EQ(executa(5), QStringLiteral("Nenhum produto selecionado!"));
+    EXPECT_FALSE(tela->lblAguarde->isVisibleTo(tela));
 }
 
 }  // namespace
