@@ -170,6 +170,12 @@ QList<int> GeraAcertosEstoque(int empresa, const QDate& data, const QList<Difere
     return ids;
 }
 
+int EmpresaParametro()
+{
+    Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+    return platform::db::scalarOr<int>(tr, QStringLiteral("select first 1 coalesce(ID_EMPRESA, 0) from TAB_PARAMETRO"), {}, 0);
+}
+
 QString PedidoOperacoes(const QList<int>& ids)
 {
     QStringList s;

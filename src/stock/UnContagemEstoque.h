@@ -77,6 +77,9 @@ QList<NaturezaAcerto> NaturezasAcerto(int tipoMovimento);
 QList<int> GeraAcertosEstoque(int empresa, const QDate& data, const QList<DiferencaContagem>& linhas,
                               int naturezaEntrada, int naturezaSaida);
 
+// The company of the parameters (tab_parametro.ID_EMPRESA); 0 when none.
+int EmpresaParametro();
+
 // The record request that opens the operation form on exactly these
 // documents ("id_nf_comercio,<id>;<id>").
 QString PedidoOperacoes(const QList<int>& ids);

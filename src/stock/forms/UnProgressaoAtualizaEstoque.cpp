@@ -2,6 +2,7 @@
 
 #include "shell/forms/FormRegistry.h"
 #include "stock/forms/UnAtualizaEstoqueProdutos.h"
+#include "stock/forms/UnContagemEstoqueTelas.h"
 #include "stock/forms/UnPosicaoEstoqueTelas.h"
 #include "stock/forms/UnProdutosDuplicados.h"
 #include "shared/forms/UnProgressoForm.h"
@@ -111,6 +112,8 @@ void installStockForms()
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelPosicaoEstoque(parent); });
     shell::registerForm(QStringLiteral("TfrmAtualizaEstoqueProdutos2"),
                         [](QWidget* parent) -> QWidget* { return new TfrmAtualizaEstoqueProdutos2(parent); });
+    shell::registerForm(QStringLiteral("TfrmLancamentoContagemEstoque"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmLancamentoContagemEstoque(parent); });
 }
 
 }  // namespace stock::forms

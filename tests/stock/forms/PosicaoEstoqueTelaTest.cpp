@@ -1,6 +1,7 @@
 #include "../EstoqueFixture.h"
 
 #include "stock/forms/UnAtualizaEstoqueProdutos.h"
+#include "stock/forms/UnContagemEstoqueTelas.h"
 #include "stock/forms/UnPosicaoEstoqueTelas.h"
 #include "stock/forms/UnProdutosDuplicados.h"
 #include "stock/forms/UnProgressaoAtualizaEstoque.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -140,6 +142,81 @@ TEST_F(PosicaoEstoqueTela, RebuildScreenRunsTheOptions)
     EXPECT_EQ(executa(4), QStringLiteral("Nenhum produto selecionado!"));
     EXPECT_EQ(executa(5), QStringLiteral("Nenhum produto selecionado!"));
     EXPECT_FALSE(tela->lblAguarde->isVisibleTo(tela));
+}
+
+}  // namespace
+
+namespace {
+
+// 981 has 5 and 982 -1 in company 901: count 981 at 8 (cost 2,00), then
+// at its stock (row gone), then zero both; generate with the exit lookups
+// and the entry lookups, both needed.
+TEST_F(PosicaoEstoqueTela, CountStepsThroughProductsAndGeneratesTheAdjustments)
+{
+    estoque::sql("delete from TAB_NAT_OPERACAO where ID_NAT_OPERACAO in (921, 922)");
+    estoque::sql("insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, DS_SERIE_NF)"
+                 " values (921, 'AE', 'ACERTO ENTRADA', 1, 'AE')");
+    estoque::sql("insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, DS_SERIE_NF)"
+                 " values (922, 'AS', 'ACERTO SAIDA', 2, 'AS')");
+    estoque::commit();
+    auto* tela = qobject_cast<TfrmLancamentoContagemEstoque*>(abre(QStringLiteral("TfrmLancamentoContagemEstoque")));
+    ASSERT_NE(tela, nullptr);
+    EXPECT_FALSE(tela->BitBtn3->isEnabled());
+    tela->DateEdit1->setDate(QDate(2025, 6, 30));
+    tela->RxDBLookupCombo1->setCurrentIndex(tela->RxDBLookupCombo1->findData(901));
+    clica(tela->BitBtn1);
+    ASSERT_TRUE(tela->BitBtn3->isEnabled());
+    // Step to 981: the three lookups follow each other.
+    while (tela->RxDBLookupCombo6->currentData().toInt() != 981 && tela->BitBtn3->isEnabled()) {
+        const int antes = tela->RxDBLookupCombo6->currentIndex();
+        clica(tela->BitBtn3);
+        if (tela->RxDBLookupCombo6->currentIndex() == antes)
+            break;
+    }
+    ASSERT_EQ(tela->RxDBLookupCombo6->currentData().toInt(), 981);
+    EXPECT_EQ(tela->RxDBLookupCombo7->currentText(), QStringLiteral("P81"));
+    EXPECT_EQ(tela->CurrencyEdit3->text(), QStringLiteral("5,000"));
+    tela->CurrencyEdit1->setText(QStringLiteral("2,00"));
+    tela->CurrencyEdit2->setText(QStringLiteral("8"));
+    clica(tela->BitBtn4);
+    EXPECT_EQ(tela->DBGrid1->rowCount(), 1);
+    EXPECT_EQ(tela->DBGrid1->item(0, 4)->text(), QStringLiteral("3,000"));
+    tela->CurrencyEdit2->setText(QStringLiteral("5"));
+    clica(tela->BitBtn4);
+    EXPECT_EQ(tela->DBGrid1->rowCount(), 0);
+    EXPECT_TRUE(testsupport::mensagens().contains(QStringLiteral("A quantidade em estoque está correta !")));
+
+    responde(platform::ui::Yes);
+    clica(tela->btnZerarEstoque);
+    EXPECT_EQ(tela->DBGrid1->rowCount(), 2);
+    EXPECT_FALSE(tela->btnZerarEstoque->isEnabled());
+
+    // The dialog: both lines enabled, the entry type missing first.
+    bool entradaHabilitada = false, saidaHabilitada = false;
+    platform::ui::Script::queueDialog([&](QDialog& d) {
+        auto& g = dynamic_cast<TfrmGerarAcertosEstoque&>(d);
+        entradaHabilitada = g.RxDBLookupCombo9->isEnabled();
+        saidaHabilitada = g.RxDBLookupCombo3->isEnabled();
+        g.RxDBLookupCombo3->setCurrentIndex(g.RxDBLookupCombo3->findData(922));
+        EXPECT_EQ(g.RxDBLookupCombo1->currentText(), QStringLiteral("AS"));
+        g.btnConfirmar->click();
+        EXPECT_EQ(g.result(), 0);
+        g.RxDBLookupCombo9->setCurrentIndex(g.RxDBLookupCombo9->findData(921));
+        g.btnConfirmar->click();
+        return g.result();
+    });
+    responde(platform::ui::No);
+    clica(tela->btnConfirmar);
+    EXPECT_TRUE(entradaHabilitada);
+    EXPECT_TRUE(saidaHabilitada);
+    EXPECT_TRUE(testsupport::mensagens().contains(QStringLiteral("Natureza da Operação para Entrada não Informada !")));
+    ASSERT_EQ(tela->idsGerados.size(), 2);
+    EXPECT_EQ(tela->DBGrid1->rowCount(), 0);
+    EXPECT_FALSE(tela->BitBtn3->isEnabled());
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO in (%1, %2)")
+                                         .arg(tela->idsGerados[0])
+                                         .arg(tela->idsGerados[1])),
+              QStringLiteral("2"));
 }
 
 }  // namespace
