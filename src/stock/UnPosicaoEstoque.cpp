@@ -6,6 +6,10 @@
 #include "shared/UnValoresProduto.h"
 #include "stock/UnFuncoesEstoque.h"
 
+#include <QHash>
+
+#include <vector>
+
 namespace stock {
 
 using platform::db::Params;
@@ -93,19 +97,18 @@ QString PadraoInicio(const QString& inicio)
     return s + QLatin1Char('%');
 }
 
-QList<LinhaPosicaoEstoque> PosicaoEstoque(const ParametrosPosicaoEstoque& p, Transaction& tr)
+QList<LinhaPosicaoEstoque> PosicaoEstoque(const ParametrosPosicaoEstoque& p, Transaction& tr, int limiteProdutoAProduto)
 {
+    // The products and their prices under the filters.
     QString sql = QStringLiteral(
         "select cp.ID_PRODUTO, cp.CD_PRODUTO, cp.NM_PRODUTO, cp.DS_UNIDADE, ttp.NM_TP_PRODUTO, tgp.NM_GR_PRODUTO,"
         " cp.CD_LOCAL, cp.VL_COMPRA, cp.VL_CUSTO, cp.VL_PRECO_BASE, cp.VL_MINIMO, cp.VL_MAXIMO, cp.VL_ATACADO,"
-        " cp.VL_VENDA, r.QT_ESTOQUE_ATUAL, r.VL_CUSTO_MEDIO, r.VL_CUSTO_MEDIO_UNIT"
+        " cp.VL_VENDA"
         " from CAD_PRODUTO cp"
         " left join TAB_TIPO_PRODUTO ttp on ttp.ID_TP_PRODUTO = cp.ID_TP_PRODUTO"
         " left join TAB_GRUPO_PRODUTO tgp on tgp.ID_GR_PRODUTO = cp.ID_GR_PRODUTO"
-        " left join RPE_INDIVIDUAL(:empresa, cp.ID_PRODUTO, :dia, 4) r on 1 = 1"
         " where 0 = 0");
-    Params par{{QStringLiteral("empresa"), p.empresa != 0 ? QVariant(p.empresa) : QVariant(QMetaType(QMetaType::Int))},
-               {QStringLiteral("dia"), p.data}};
+    Params par;
     if (!p.local.trimmed().isEmpty()) {
         sql += QStringLiteral(" and upper(cp.CD_LOCAL) like :local escape '\\'");
         par.push_back({QStringLiteral("local"), PadraoInicio(p.local.trimmed().toUpper())});
@@ -123,42 +126,92 @@ QList<LinhaPosicaoEstoque> PosicaoEstoque(const ParametrosPosicaoEstoque& p, Tra
         sql += QStringLiteral(" and ttp.ST_INVENTARIO = 'S'");
     if (p.apenasDisponiveisVenda)
         sql += QStringLiteral(" and cp.ST_VENDA = 'S'");
-    switch (p.situacao) {
-    case SituacaoEstoque::ComEstoque:
-        sql += QStringLiteral(" and r.QT_ESTOQUE_ATUAL <> 0");
-        break;
-    case SituacaoEstoque::SemEstoque:
-        // Exactly 0 is neither with nor without stock.
-        sql += QStringLiteral(" and (r.QT_ESTOQUE_ATUAL < 0 or r.QT_ESTOQUE_ATUAL is null)");
-        break;
-    case SituacaoEstoque::Positivo:
-        sql += QStringLiteral(" and r.QT_ESTOQUE_ATUAL > 0");
-        break;
-    case SituacaoEstoque::Negativo:
-        sql += QStringLiteral(" and r.QT_ESTOQUE_ATUAL < 0");
-        break;
-    case SituacaoEstoque::Todos:
-        break;
-    }
     sql += p.ordemCodigo ? QStringLiteral(" order by ttp.NM_TP_PRODUTO, tgp.NM_GR_PRODUTO, cp.CD_PRODUTO, cp.ID_PRODUTO")
                          : QStringLiteral(" order by ttp.NM_TP_PRODUTO, tgp.NM_GR_PRODUTO, cp.NM_PRODUTO, cp.ID_PRODUTO");
 
-    QList<LinhaPosicaoEstoque> out;
-    for (Rows r = platform::db::stream(tr, sql, par); !r.eof(); r.next()) {
+    struct Produto {
         LinhaPosicaoEstoque l;
-        l.idProduto = r[0].asInteger();
-        l.codigo = r[1].asString().trimmed();
-        l.nome = r[2].asString().trimmed();
-        l.unidade = r[3].asString().trimmed();
-        l.tipo = r[4].asString().trimmed();
-        l.grupo = r[5].asString().trimmed();
-        l.local = r[6].asString().trimmed();
-        const Decimal q = r[14].asDecimal();
+        Decimal precos[7];  // purchase, cost, base, minimum, maximum, wholesale, sale
+    };
+    std::vector<Produto> produtos;
+    for (Rows r = platform::db::stream(tr, sql, par); !r.eof(); r.next()) {
+        Produto x;
+        x.l.idProduto = r[0].asInteger();
+        x.l.codigo = r[1].asString().trimmed();
+        x.l.nome = r[2].asString().trimmed();
+        x.l.unidade = r[3].asString().trimmed();
+        x.l.tipo = r[4].asString().trimmed();
+        x.l.grupo = r[5].asString().trimmed();
+        x.l.local = r[6].asString().trimmed();
+        for (int i = 0; i < 7; ++i)
+            x.precos[i] = r[7 + i].asDecimal();
+        produtos.push_back(std::move(x));
+    }
+
+    // Their positions at the date: from the position procedure product by
+    // product for a short list; for a long one, in one pass over the daily
+    // rows in force that day (each row holds from its day to
+    // DT_FIM_POSICAO, kept by the database), the same sums the procedure
+    // makes (the value of each row rounded to four places, as it adds).
+    struct Posicao {
+        Decimal estoque, custoMedio;
+    };
+    QHash<int, Posicao> posicoes;
+    const QVariant empresa = p.empresa != 0 ? QVariant(p.empresa) : QVariant(QMetaType(QMetaType::Int));
+    if (int(produtos.size()) <= limiteProdutoAProduto) {
+        for (const Produto& x : produtos) {
+            const Rows r = platform::db::open(tr,
+                                              QStringLiteral("select ESTOQUEATUAL, CUSTOMEDIO"
+                                                             " from RETORNA_POSICAO_ESTOQUE(:empresa, :produto, :dia, 4)"),
+                                              {{QStringLiteral("empresa"), empresa},
+                                               {QStringLiteral("produto"), x.l.idProduto},
+                                               {QStringLiteral("dia"), p.data}});
+            if (!r.eof())
+                posicoes.insert(x.l.idProduto, {r[0].asDecimal(), r[1].asDecimal()});
+        }
+    } else {
+        Params pp{{QStringLiteral("dia"), p.data}};
+        QString todas = QStringLiteral(
+            "select m.ID_PRODUTO, sum(coalesce(m.QT_ESTOQUE_ATUAL, 0)),"
+            " sum(cast(coalesce(m.QT_ESTOQUE_ATUAL, 0) * coalesce(m.VL_CUSTO_MEDIO, 0) as numeric(18,4)))"
+            " from MOV_PRODUTO_ESTOQUE m where m.DT_MOVIMENTO + 0 <= :dia and m.DT_FIM_POSICAO >= :dia");
+        if (p.empresa != 0) {
+            todas += QStringLiteral(" and m.ID_EMPRESA = :empresa");
+            pp.push_back({QStringLiteral("empresa"), p.empresa});
+        }
+        todas += QStringLiteral(" group by m.ID_PRODUTO");
+        for (Rows r = platform::db::stream(tr, todas, pp); !r.eof(); r.next())
+            posicoes.insert(r[0].asInteger(), {r[1].asDecimal(), r[2].asDecimal()});
+    }
+
+    QList<LinhaPosicaoEstoque> out;
+    for (Produto& x : produtos) {
+        LinhaPosicaoEstoque& l = x.l;
+        const Posicao pos = posicoes.value(l.idProduto);
+        const Decimal q = pos.estoque;
+        // The situation's filter on the stock: exactly 0 is neither with
+        // nor without stock.
+        bool entra = true;
+        switch (p.situacao) {
+        case SituacaoEstoque::ComEstoque:
+            entra = q != Decimal();
+            break;
+        case SituacaoEstoque::SemEstoque:
+        case SituacaoEstoque::Negativo:
+            entra = q < Decimal();
+            break;
+        case SituacaoEstoque::Positivo:
+            entra = q > Decimal();
+            break;
+        case SituacaoEstoque::Todos:
+            break;
+        }
+        if (!entra)
+            continue;
         // The stock columns under the situation's own mode.
         if (passaModo(p.situacao, q)) {
             l.estoque = q;
-            l.custoMedio = Arredonda(r[15].asDecimal(), 2);
-            l.custoMedioUnit = r[16].asDecimal();
+            l.custoMedio = Arredonda(pos.custoMedio, 2);
         }
         const bool positivo = l.estoque > Decimal();
         switch (p.custo) {
@@ -167,7 +220,7 @@ QList<LinhaPosicaoEstoque> PosicaoEstoque(const ParametrosPosicaoEstoque& p, Tra
         case PrecoCusto::Compra:
         case PrecoCusto::Custo:
         case PrecoCusto::Base:
-            l.custoUnit = r[6 + int(p.custo)].asDecimal();
+            l.custoUnit = x.precos[int(p.custo) - 1];
             l.custoTotal = positivo ? shared::productHalfEven(l.estoque, l.custoUnit) : Decimal();
             break;
         case PrecoCusto::CustoMedio:
@@ -186,7 +239,7 @@ QList<LinhaPosicaoEstoque> PosicaoEstoque(const ParametrosPosicaoEstoque& p, Tra
                               : Decimal();
             break;
         default:
-            l.vendaUnit = r[9 + int(p.venda)].asDecimal();
+            l.vendaUnit = x.precos[2 + int(p.venda)];
             break;
         }
         if (p.venda != PrecoVenda::Nenhum)

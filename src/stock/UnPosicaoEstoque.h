@@ -52,7 +52,6 @@ struct LinhaPosicaoEstoque {
     QString codigo, nome, unidade, tipo, grupo, local;
     Decimal estoque;         // ESTOQUEATUAL
     Decimal custoMedio;      // CUSTOMEDIO: the value at average cost, to 2 places
-    Decimal custoMedioUnit;  // CUSTOMEDIOUNIT
     Decimal custoUnit, custoTotal, vendaUnit, vendaTotal;
     Decimal lucro;  // % on the cost, 2 places; 0 when not computable
 };
@@ -65,11 +64,13 @@ struct TotaisPosicaoEstoque {
     void soma(const LinhaPosicaoEstoque& l);
 };
 
-// The position, ordered by type, group and then name or code. Runs one
-// statement over the position procedure (every value bound), on the
-// transaction given. The caller brings the daily rows up to date first
-// (PosicaoEstoqueAtualizada does).
-QList<LinhaPosicaoEstoque> PosicaoEstoque(const ParametrosPosicaoEstoque& p, platform::db::Transaction& tr);
+// The position, ordered by type, group and then name or code, on the
+// transaction given (every value bound). Up to `limiteProdutoAProduto`
+// products read the position procedure one by one; more read the daily
+// rows in force at the date in one pass. The caller brings the daily rows
+// up to date first (PosicaoEstoqueAtualizada does).
+QList<LinhaPosicaoEstoque> PosicaoEstoque(const ParametrosPosicaoEstoque& p, platform::db::Transaction& tr,
+                                          int limiteProdutoAProduto = 300);
 // The recalculation up to the date, then the position on a transaction of
 // its own.
 QList<LinhaPosicaoEstoque> PosicaoEstoqueAtualizada(const ParametrosPosicaoEstoque& p);

@@ -57,11 +57,13 @@ protected:
         stock::RecalculaEstoqueCustoMedio(0, kDiaPosicao);
     }
 
-    static QList<LinhaPosicaoEstoque> posicao(const ParametrosPosicaoEstoque& p)
+    // Product by product (the procedure) or in one pass over the daily
+    // rows: the same figures.
+    static QList<LinhaPosicaoEstoque> posicao(const ParametrosPosicaoEstoque& p, int limite = 300)
     {
         platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
         QList<LinhaPosicaoEstoque> l;
-        for (const LinhaPosicaoEstoque& x : stock::PosicaoEstoque(p, tr))
+        for (const LinhaPosicaoEstoque& x : stock::PosicaoEstoque(p, tr, limite))
             if (x.idProduto >= 971 && x.idProduto <= 974)
                 l << x;
         return l;
@@ -123,6 +125,7 @@ TEST_F(PosicaoEstoqueSuite, SituationsCompaniesAndPricesAgainstTheProcedures)
         p.custo = c.custo;
         p.venda = c.venda;
         EXPECT_EQ(resumo(posicao(p)), c.esperado);
+        EXPECT_EQ(resumo(posicao(p, 0)), c.esperado);
         // The stock agrees with the position procedure.
         for (const LinhaPosicaoEstoque& l : posicao(p))
             if (c.situacao == SituacaoEstoque::Todos)
