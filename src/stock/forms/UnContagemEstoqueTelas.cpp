@@ -160,6 +160,7 @@ TfrmLancamentoContagemEstoque::TfrmLancamentoContagemEstoque(QWidget* parent) : 
     setObjectName(QStringLiteral("frmLancamentoContagemEstoque"));
     setWindowTitle(QStringLiteral("Lançamento da Contagem do Estoque"));
     btnConfirmar->setText(QStringLiteral("&Gerar Acertos de Estoque"));
+    btnConfirmar->setFixedWidth(btnConfirmar->sizeHint().width() + 16);
     QWidget* area = areaParametros();
     auto* principal = new QGridLayout(area);
     const auto combo = [](QWidget* pai, const char* nome, int largura) {
@@ -302,6 +303,8 @@ TfrmLancamentoContagemEstoque::TfrmLancamentoContagemEstoque(QWidget* parent) : 
     rodape->addWidget(btnZerarEstoque);
     rodape->addWidget(lblAguarde);
     rodape->addWidget(Gauge1, 1);
+    rodape->addStretch(0);
+    btnZerarEstoque->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     ld->addLayout(rodape);
     principal->addWidget(dif, 2, 0, 1, 2);
     principal->setRowStretch(2, 1);
