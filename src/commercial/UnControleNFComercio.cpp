@@ -305,8 +305,20 @@ SqlFiltro SqlFiltroCabecalho(int codusuario, int idVendedorRestrito, const Filtr
     for (const auto& c : filtro.condicoes) {
         const QString p = QStringLiteral("p%1").arg(n);
         r.sql += (n == 0 ? QStringLiteral(" where ") : QStringLiteral(" and "));
-        r.sql += QStringLiteral("mc.%1 = :%2").arg(QLatin1String(nomeColuna(c.coluna)), p);
-        r.parametros.insert(p, c.valor);
+        if (c.valor.typeId() == QMetaType::QVariantList) {
+            // A list of values: any of them, each bound.
+            QStringList marcas;
+            const QVariantList valores = c.valor.toList();
+            for (int k = 0; k < valores.size(); ++k) {
+                const QString pk = p + QStringLiteral("_%1").arg(k);
+                marcas << QLatin1Char(':') + pk;
+                r.parametros.insert(pk, valores[k]);
+            }
+            r.sql += QStringLiteral("mc.%1 in (%2)").arg(QLatin1String(nomeColuna(c.coluna)), marcas.join(QStringLiteral(", ")));
+        } else {
+            r.sql += QStringLiteral("mc.%1 = :%2").arg(QLatin1String(nomeColuna(c.coluna)), p);
+            r.parametros.insert(p, c.valor);
+        }
         ++n;
     }
     if (idVendedorRestrito > 0) {
@@ -346,6 +358,17 @@ std::optional<FiltroCabecalho> filtroProcuraRegistro(const QString& pedido)
             if (!d.isValid())
                 return std::nullopt;
             f.e(i.coluna, d);
+        } else if (i.coluna == ColunaFiltro::IdNfComercio && valor.contains(QLatin1Char(';'))) {
+            // Several documents at once: "id_nf_comercio,12;13".
+            QVariantList ids;
+            for (const QString& parte : valor.split(QLatin1Char(';'))) {
+                bool ok = false;
+                const int id = parte.trimmed().toInt(&ok);
+                if (!ok)
+                    return std::nullopt;
+                ids << id;
+            }
+            f.e(i.coluna, ids);
         } else {
             bool ok = false;
             const int id = valor.toInt(&ok);

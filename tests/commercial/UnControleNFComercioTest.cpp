@@ -235,6 +235,13 @@ TEST(FiltroCabecalho, QuickSearchFieldsBecomeBoundConditions)
     EXPECT_FALSE(filtroProcuraRegistro(QStringLiteral("1=1 or id_nf_comercio,5")));
     EXPECT_FALSE(filtroProcuraRegistro(QStringLiteral("id_nf_comercio,5 or 1=1")));
     ASSERT_TRUE(filtroProcuraRegistro(QStringLiteral("id_nf_comercio,5")));
+    // Several documents: each id bound, any of them.
+    EXPECT_FALSE(filtroProcuraRegistro(QStringLiteral("id_nf_comercio,5;6 or 1=1")));
+    const auto varios = filtroProcuraRegistro(QStringLiteral("id_nf_comercio,5;6"));
+    ASSERT_TRUE(varios);
+    const auto sv = SqlFiltroCabecalho(7, 0, *varios);
+    EXPECT_TRUE(sv.sql.contains(QStringLiteral(" where mc.id_nf_comercio in (:p0_0, :p0_1)")));
+    EXPECT_EQ(sv.parametros.value(QStringLiteral("p0_1")).toInt(), 6);
     EXPECT_EQ(CaptionForm(QStringLiteral(" 1 "), QStringLiteral("10 "), QStringLiteral(" ANA ")),
               QStringLiteral("Operações Comerciais - Série: 1 - Nº Doc: 10 - ANA"));
 }

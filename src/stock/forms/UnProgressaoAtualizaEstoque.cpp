@@ -1,5 +1,10 @@
 #include "stock/forms/UnProgressaoAtualizaEstoque.h"
 
+#include "shell/forms/FormRegistry.h"
+#include "stock/forms/UnAtualizaEstoqueProdutos.h"
+#include "stock/forms/UnContagemEstoqueTelas.h"
+#include "stock/forms/UnPosicaoEstoqueTelas.h"
+#include "stock/forms/UnProdutosDuplicados.h"
 #include "shared/forms/UnProgressoForm.h"
 
 #include <QCloseEvent>
@@ -101,6 +106,14 @@ void installStockForms()
         shared::serviceWindowEvents();
         return janela;
     });
+    shell::registerForm(QStringLiteral("TfrmProdutosDuplicados"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmProdutosDuplicados(parent); });
+    shell::registerForm(QStringLiteral("TfrmParRelPosicaoEstoque"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmParRelPosicaoEstoque(parent); });
+    shell::registerForm(QStringLiteral("TfrmAtualizaEstoqueProdutos2"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmAtualizaEstoqueProdutos2(parent); });
+    shell::registerForm(QStringLiteral("TfrmLancamentoContagemEstoque"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmLancamentoContagemEstoque(parent); });
 }
 
 }  // namespace stock::forms

@@ -1,0 +1,222 @@
+#include "../EstoqueFixture.h"
+
+#include "stock/forms/UnAtualizaEstoqueProdutos.h"
+#include "stock/forms/UnContagemEstoqueTelas.h"
+#include "stock/forms/UnPosicaoEstoqueTelas.h"
+#include "stock/forms/UnProdutosDuplicados.h"
+#include "stock/forms/UnProgressaoAtualizaEstoque.h"
+#include "support/forms/ReportOutput.h"
+#include "support/forms/ScreenSuite.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Company 901; 981 "Arruela" 5 at 2,00 (sold at 5,00), 982 "Bucha" -1.
+class PosicaoEstoqueTela : public testsupport::ScreenSuite {
+protected:
+    QString nomePasta() const override { return QStringLiteral("posicao-estoque-tela"); }
+    void SetUp() override
+    {
+        ScreenSuite::SetUp();
+        stock::forms::installStockForms();
+        estoque::limpa();
+        for (const char* s : {
+                 "delete from CAD_PRODUTO where ID_PRODUTO in (981, 982)",
+                 "delete from CAD_PESSOA where ID_PESSOA = 901",
+                 "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (901, 'Beta', 'Beta', 'S')",
+                 "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE, VL_VENDA) values (981, 'P81', 'Arruela', 'UN', 5)",
+                 "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE, VL_VENDA) values (982, 'P82', 'Bucha', 'UN', 3)",
+             })
+            estoque::sql(QString::fromUtf8(s));
+        estoque::operacao(9801, 901, 1, QDate(2025, 1, 10));
+        estoque::linha(9801, 9801, 981, "5", "10");
+        estoque::operacao(9802, 901, 2, QDate(2025, 1, 10));
+        estoque::linha(9802, 9802, 982, "1", "0");
+        estoque::commit();
+        mostra();
+    }
+};
+
+TEST_F(PosicaoEstoqueTela, PrintedPositionReadFromThePdf)
+{
+    auto* tela = qobject_cast<TfrmParRelPosicaoEstoque*>(abre(QStringLiteral("TfrmParRelPosicaoEstoque")));
+    ASSERT_NE(tela, nullptr);
+    EXPECT_EQ(tela->cbPrecoCusto->currentText(), QStringLiteral("CUSTO MÉDIO"));
+    EXPECT_EQ(tela->cbPrecoVenda->currentText(), QStringLiteral("VAREJO"));
+    EXPECT_EQ(tela->LkEmpresa->currentText(), QStringLiteral("<TODAS>"));
+    EXPECT_FALSE(tela->lkTabelaPrecoNormal->isEnabled());
+    tela->cbPrecoVenda->setCurrentIndex(int(stock::PrecoVenda::TabelaPreco));
+    EXPECT_TRUE(tela->lkTabelaPrecoNormal->isEnabled());
+    tela->cbPrecoVenda->setCurrentIndex(int(stock::PrecoVenda::Varejo));
+    EXPECT_FALSE(tela->lkTabelaPrecoPromocional->isEnabled());
+    // The location is typed in upper case.
+    QTest::keyClicks(tela->Edt_CodigoLocal, QStringLiteral("a"));
+    EXPECT_EQ(tela->Edt_CodigoLocal->text(), QStringLiteral("A"));
+    tela->Edt_CodigoLocal->clear();
+
+    tela->DateEdit1->setDate(QDate(2025, 6, 30));
+    tela->RadioGroup2->setCurrentIndex(int(stock::SituacaoEstoque::Todos));
+    TfrmRelPosicaoEstoque* relatorio = tela->ExecutaRelatorio();
+    ASSERT_NE(relatorio, nullptr);
+    const QString pdf = QDir(pasta).filePath(QStringLiteral("posicao.pdf"));
+    relatorio->SalvaPdf(pdf);
+    const QString texto = testsupport::pdfText(pdf);
+    for (const char* t : {"Relatório da Posição do Estoque", "Data de Referência:", "30/06/2025", "CUSTO MÉDIO", "VAREJO",
+                          "Todos", "Arruela", "Bucha", "Total do Grupo:", "Total Geral:", "% Lucro"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
+    // 5 at 2,00 sold at 5,00: 10,00 and 25,00, margin 150,00; the negative
+    // stock prints its unit price and adds nothing.
+    const QString arruela = texto.section(QStringLiteral("Arruela"), 1).section(QLatin1Char('\n'), 0, 0);
+    EXPECT_EQ(arruela.simplified(), QStringLiteral("UN 5,000 2,00 10,00 5,00 25,00 150,00")) << arruela.toStdString();
+    const QString bucha = texto.section(QStringLiteral("Bucha"), 1).section(QLatin1Char('\n'), 0, 0);
+    EXPECT_EQ(bucha.simplified(), QStringLiteral("UN -1,000 0,00 0,00 3,00 0,00 0,00")) << bucha.toStdString();
+    const QString geral = texto.section(QStringLiteral("Total Geral:"), 1).section(QLatin1Char('\n'), 0, 0);
+    EXPECT_EQ(geral.simplified(), QStringLiteral("5,000 10,00 25,00 150,00")) << geral.toStdString();
+
+    // Nothing to print: the message, no layout.
+    tela->Edt_CodigoLocal->setText(QStringLiteral("ZZ"));
+    EXPECT_EQ(tela->ExecutaRelatorio(), nullptr);
+    EXPECT_TRUE(testsupport::mensagens().contains(
+        QStringLiteral("Não existem dados que atendam as condições para geração deste relatório.")));
+}
+
+TEST_F(PosicaoEstoqueTela, MergeScreenEnablesOnBothProductsAndRuns)
+{
+    auto* tela = qobject_cast<TfrmProdutosDuplicados*>(abre(QStringLiteral("TfrmProdutosDuplicados")));
+    ASSERT_NE(tela, nullptr);
+    EXPECT_FALSE(tela->btnConfirmar->isEnabled());
+    tela->lkProdutoAntigo->setCurrentIndex(tela->lkProdutoAntigo->findData(982));
+    EXPECT_FALSE(tela->btnConfirmar->isEnabled());
+    tela->lkProdutoNovo->setCurrentIndex(tela->lkProdutoNovo->findData(981));
+    ASSERT_TRUE(tela->btnConfirmar->isEnabled());
+    clica(tela->btnConfirmar);
+    EXPECT_TRUE(testsupport::mensagens().contains(QStringLiteral("Processamento Concluído")));
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from CAD_PRODUTO where ID_PRODUTO = 982")),
+              QStringLiteral("0"));
+    EXPECT_EQ(tela->lkProdutoAntigo->findData(982), -1);
+    EXPECT_EQ(tela->lkProdutoAntigo->currentIndex(), -1);
+    EXPECT_FALSE(tela->btnConfirmar->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// Option 1 on consistent stock, then a broken summary: the check warns,
+// option 2 mends it, option 4 finds nothing and option 5 says so.
+TEST_F(PosicaoEstoqueTela, RebuildScreenRunsTheOptions)
+{
+    for (int p : {981, 982})
+        estoque::sql(QStringLiteral("execute procedure ATUALIZA_ESTOQUE(%1)").arg(p));
+    estoque::commit();
+    auto* tela = qobject_cast<TfrmAtualizaEstoqueProdutos2*>(abre(QStringLiteral("TfrmAtualizaEstoqueProdutos2")));
+    ASSERT_NE(tela, nullptr);
+    EXPECT_TRUE(tela->rbOpcao[0]->isChecked());
+    EXPECT_EQ(tela->lkProduto->currentText(), QStringLiteral("<TODOS>"));
+    EXPECT_EQ(tela->lkAplicacao->currentText(), QStringLiteral("<TODAS>"));
+    EXPECT_FALSE(tela->lblAguarde->isVisibleTo(tela));
+    const auto executa = [&](int opcao) {
+        tela->rbOpcao[opcao - 1]->setChecked(true);
+        platform::ui::Script::clearShown();
+        clica(tela->btnConfirmar);
+        return testsupport::mensagens().join(QLatin1Char('|'));
+    };
+    EXPECT_EQ(executa(1), QStringLiteral("Verificação efetuada com sucesso. O estoque de todos produtos está atualizado."));
+    EXPECT_EQ(tela->lblTempoTotal->text().size(), 8);
+    estoque::sql("update CAD_PRODUTO_ESTOQUE set QT_ESTOQUE_ATUAL = 40 where ID_PRODUTO = 981");
+    estoque::commit();
+    EXPECT_TRUE(executa(1).startsWith(QStringLiteral("Existem produtos com o estoque desatualizado.")));
+    EXPECT_EQ(executa(2), QStringLiteral("Atualização efetuada com sucesso."));
+    EXPECT_EQ(executa(1), QStringLiteral("Verificação efetuada com sucesso. O estoque de todos produtos está atualizado."));
+    EXPECT_EQ(executa(4), QStringLiteral("Nenhum produto selecionado!"));
+    EXPECT_EQ(executa(5), QStringLiteral("Nenhum produto selecionado!"));
+    EXPECT_FALSE(tela->lblAguarde->isVisibleTo(tela));
+}
+
+}  // namespace
+
+namespace {
+
+// 981 has 5 and 982 -1 in company 901: count 981 at 8 (cost 2,00), then
+// at its stock (row gone), then zero both; generate with the exit lookups
+// and the entry lookups, both needed.
+TEST_F(PosicaoEstoqueTela, CountStepsThroughProductsAndGeneratesTheAdjustments)
+{
+    estoque::sql("delete from TAB_NAT_OPERACAO where ID_NAT_OPERACAO in (921, 922)");
+    estoque::sql("insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, DS_SERIE_NF)"
+                 " values (921, 'AE', 'ACERTO ENTRADA', 1, 'AE')");
+    estoque::sql("insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, DS_SERIE_NF)"
+                 " values (922, 'AS', 'ACERTO SAIDA', 2, 'AS')");
+    estoque::commit();
+    auto* tela = qobject_cast<TfrmLancamentoContagemEstoque*>(abre(QStringLiteral("TfrmLancamentoContagemEstoque")));
+    ASSERT_NE(tela, nullptr);
+    EXPECT_FALSE(tela->BitBtn3->isEnabled());
+    tela->DateEdit1->setDate(QDate(2025, 6, 30));
+    tela->RxDBLookupCombo1->setCurrentIndex(tela->RxDBLookupCombo1->findData(901));
+    clica(tela->BitBtn1);
+    ASSERT_TRUE(tela->BitBtn3->isEnabled());
+    // Step to 981: the three lookups follow each other.
+    while (tela->RxDBLookupCombo6->currentData().toInt() != 981 && tela->BitBtn3->isEnabled()) {
+        const int antes = tela->RxDBLookupCombo6->currentIndex();
+        clica(tela->BitBtn3);
+        if (tela->RxDBLookupCombo6->currentIndex() == antes)
+            break;
+    }
+    ASSERT_EQ(tela->RxDBLookupCombo6->currentData().toInt(), 981);
+    EXPECT_EQ(tela->RxDBLookupCombo7->currentText(), QStringLiteral("P81"));
+    EXPECT_EQ(tela->CurrencyEdit3->text(), QStringLiteral("5,000"));
+    tela->CurrencyEdit1->setText(QStringLiteral("2,00"));
+    tela->CurrencyEdit2->setText(QStringLiteral("8"));
+    clica(tela->BitBtn4);
+    EXPECT_EQ(tela->DBGrid1->rowCount(), 1);
+    EXPECT_EQ(tela->DBGrid1->item(0, 4)->text(), QStringLiteral("3,000"));
+    tela->CurrencyEdit2->setText(QStringLiteral("5"));
+    clica(tela->BitBtn4);
+    EXPECT_EQ(tela->DBGrid1->rowCount(), 0);
+    EXPECT_TRUE(testsupport::mensagens().contains(QStringLiteral("A quantidade em estoque está correta !")));
+
+    responde(platform::ui::Yes);
+    clica(tela->btnZerarEstoque);
+    EXPECT_EQ(tela->DBGrid1->rowCount(), 2);
+    EXPECT_FALSE(tela->btnZerarEstoque->isEnabled());
+
+    // The dialog: both lines enabled, the entry type missing first.
+    bool entradaHabilitada = false, saidaHabilitada = false;
+    platform::ui::Script::queueDialog([&](QDialog& d) {
+        auto& g = dynamic_cast<TfrmGerarAcertosEstoque&>(d);
+        entradaHabilitada = g.RxDBLookupCombo9->isEnabled();
+        saidaHabilitada = g.RxDBLookupCombo3->isEnabled();
+        g.RxDBLookupCombo3->setCurrentIndex(g.RxDBLookupCombo3->findData(922));
+        EXPECT_EQ(g.RxDBLookupCombo1->currentText(), QStringLiteral("AS"));
+        g.btnConfirmar->click();
+        EXPECT_EQ(g.result(), 0);
+        g.RxDBLookupCombo9->setCurrentIndex(g.RxDBLookupCombo9->findData(921));
+        g.btnConfirmar->click();
+        return g.result();
+    });
+    responde(platform::ui::No);
+    clica(tela->btnConfirmar);
+    EXPECT_TRUE(entradaHabilitada);
+    EXPECT_TRUE(saidaHabilitada);
+    EXPECT_TRUE(testsupport::mensagens().contains(QStringLiteral("Natureza da Operação para Entrada não Informada !")));
+    ASSERT_EQ(tela->idsGerados.size(), 2);
+    EXPECT_EQ(tela->DBGrid1->rowCount(), 0);
+    EXPECT_FALSE(tela->BitBtn3->isEnabled());
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from MOV_NF_COMERCIO_ITEM where ID_NF_COMERCIO in (%1, %2)")
+                                         .arg(tela->idsGerados[0])
+                                         .arg(tela->idsGerados[1])),
+              QStringLiteral("2"));
+}
+
+}  // namespace
