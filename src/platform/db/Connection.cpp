@@ -197,6 +197,8 @@ void Database::abandon()
     }
     for (Query* q : std::vector<Query*>(queries_))
         q->unprepare();
+    StatementReuse::release(this);
+    StatementReuse::release(this);
     fb::Status status;
     attachment_->detach(status.get());
     if (status.failed())
