@@ -1,5 +1,5 @@
-// The stock recalculation over five years of a firm: 200,000 operation
-// lines of 2,000 products in 2 companies, every product marked from
+// The stock recalculation over five years of a firm: 200,000 operations
+// (800,000 lines) of 2,000 products in 2 companies, every product marked from
 // 01.01.1900, recalculated on the embedded engine. Prints the time, the
 // statements and the commits of the run (they grow with the products, not
 // with the daily rows) and the rows written. Target: under 30 s.
@@ -17,7 +17,7 @@ using namespace platform::db;
 namespace {
 
 constexpr int kProdutos = 2000;
-constexpr int kOperacoes = 50000;
+constexpr int kOperacoes = 200000;
 constexpr int kLinhasPorOperacao = 4;
 
 void executa(Database& db, Transaction& tr, const QString& sql)
@@ -35,7 +35,16 @@ int main(int argc, char** argv)
     const QString path = bench::criaBancoBench(db, QStringLiteral("erp-bench-recalculo-estoque.fdb"));
     QElapsedTimer relogio;
     relogio.start();
-    {
+    // With ERP_BENCH_MANTER set, the filled database is kept beside it and
+    // copied for the next runs instead of being filled again.
+    const QString base = QDir::tempPath() + QStringLiteral("/erp-bench-recalculo-estoque-base.fdb");
+    const bool manter = qEnvironmentVariableIsSet("ERP_BENCH_MANTER");
+    if (manter && QFile::exists(base)) {
+        db.disconnect();
+        QFile::remove(path);
+        QFile::copy(base, path);
+        db.connect();
+    } else {
         Transaction tr(&db);
         // Operations spread over 5 years, 60% entries, 40% exits; 4 lines each.
         executa(db, tr, QStringLiteral(
@@ -74,6 +83,11 @@ int main(int argc, char** argv)
         gc.open();
         gc.close();
         tr.commit();
+        if (manter) {
+            db.disconnect();
+            QFile::copy(path, base);
+            db.connect();
+        }
     }
     std::printf("fixture: %d operations, %d lines, %.1f s\n", kOperacoes, kOperacoes * kLinhasPorOperacao,
                 relogio.elapsed() / 1000.0);

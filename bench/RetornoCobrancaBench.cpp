@@ -1,7 +1,9 @@
 // A Banco do Brasil return of 15,000 settled titles with the credit in the
 // current account, over an account that already holds 300,000 movements
-// and years of settled titles. Reports the statements sent and the commits
-// per line.
+// and years of settled titles. Reports the statements sent per line and
+// the share of lines settled (with their credit). The run commits its
+// titles in groups of 500, each title whole in a savepoint. Target: under
+// 20 s.
 #include "BenchDatabase.h"
 #include "banking/UnRetorno.h"
 #include "platform/db/Sql.h"
@@ -152,8 +154,7 @@ void BM_RetornoBancoBrasilComCredito(benchmark::State& state)
         c.IBTransaction.commit();
     }
     state.counters["statements_per_line"] = lidas ? double(comandos) / double(lidas) : 0;
-    // One unit of work, so one commit, per settled title.
-    state.counters["commits_per_line"] = lidas ? double(liquidados) / double(lidas) : 0;
+    state.counters["settled_per_line"] = lidas ? double(liquidados) / double(lidas) : 0;
     c.IBDezeridi.disconnect();
 }
 BENCHMARK(BM_RetornoBancoBrasilComCredito)->Unit(benchmark::kMillisecond)->Iterations(1);

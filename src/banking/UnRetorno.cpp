@@ -24,6 +24,9 @@
 #include "shared/UnCampoFixo.h"
 #include "shared/UnWeb.h"
 
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -52,6 +55,75 @@ std::optional<QDate> rtData(const Rows& r, const char* campo)
 QVariant rtDataParam(const std::optional<QDate>& d) { return d ? QVariant(*d) : QVariant(QMetaType(QMetaType::QDate)); }
 
 QString rtDDMMYY(const QString& s) { return s.mid(0, 2) + QLatin1Char('/') + s.mid(2, 2) + QLatin1Char('/') + s.mid(4, 2); }
+
+// The open group of the run under way: each title's unit of work is a
+// savepoint in the group's transaction, undone alone when a step fails.
+// The group commits, with the file's progress, every `rtTitulosPorGrupo`
+// titles or two seconds, before a line reads a title the group wrote (the
+// lines read on transactions of their own, which see only what is
+// committed), before the summary, and when the run ends or stops.
+struct RtGrupo {
+    Transaction tr{&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback};
+    int idConta = 0;
+    QString arquivo;
+    QString chave;            // SHA-256 of the file's lines
+    QSet<int> titulos;        // written by the open group
+    int unidades = 0;         // units in the open group
+    int linha = 0;            // the line under way
+    int feita = 0;            // the line of the last unit ended
+    int gravada = 0;          // the line of the last unit committed
+    bool andamento = false;   // a progress row of this file exists
+    QElapsedTimer relogio;
+
+    // Commits the open group with the progress; `fim`: the run ended, its
+    // progress row goes.
+    void grava(bool fim)
+    {
+        // A transaction that ended underneath (a lost connection) took the
+        // group's titles with it: no progress is recorded for them.
+        if (unidades > 0 && !tr.active())
+            throw platform::db::DatabaseError(QStringLiteral("a transação do grupo de títulos foi desfeita"));
+        if (unidades > 0 && !fim) {
+            platform::db::exec(tr,
+                               QStringLiteral("update or insert into MOV_RETORNO_ANDAMENTO (ID_CONTA, CD_ARQUIVO, NM_ARQUIVO,"
+                                              " NO_LINHA, DH_GRAVACAO) values (:conta, :chave, :arquivo, :linha,"
+                                              " current_timestamp) matching (ID_CONTA, CD_ARQUIVO)"),
+                               {{QStringLiteral("conta"), idConta},
+                                {QStringLiteral("chave"), chave},
+                                {QStringLiteral("arquivo"), arquivo.right(255)},
+                                {QStringLiteral("linha"), feita}});
+            andamento = true;
+        }
+        if (fim && andamento) {
+            platform::db::exec(tr, QStringLiteral("delete from MOV_RETORNO_ANDAMENTO where ID_CONTA = :conta and CD_ARQUIVO = :chave"),
+                               {{QStringLiteral("conta"), idConta}, {QStringLiteral("chave"), chave}});
+            andamento = false;
+        }
+        if (tr.active())
+            tr.commit();
+        gravada = feita;
+        titulos.clear();
+        unidades = 0;
+        relogio.restart();
+    }
+};
+
+RtGrupo* rtGrupo = nullptr;
+int rtTitulosPorGrupo = 500;
+
+// A title the open group wrote is about to be read: the group commits
+// first, so the reader sees it as it now is.
+void rtAntesDeLer(int idFinanceiro)
+{
+    if (rtGrupo && rtGrupo->titulos.contains(idFinanceiro))
+        rtGrupo->grava(false);
+}
+
+void rtEscreve(Transaction& tr, int idFinanceiro)
+{
+    if (rtGrupo && &tr == &rtGrupo->tr)
+        rtGrupo->titulos.insert(idFinanceiro);
+}
 
 bool rtDigitos(const QString& s)
 {
@@ -222,7 +294,8 @@ QStringList resumoRetorno(Transaction& tr, int idConta, const QStringList& ids, 
         qint64 qtde = 0;
         Decimal documento, baixa;
     };
-    // Each title once, in blocks small enough for one statement.
+    // Each title once, in blocks small enough for one statement, read by
+    // its key ("+ 0": not through the account's whole history).
     QList<int> chaves;
     QSet<int> vistos;
     for (const QString& id : ids) {
@@ -232,6 +305,9 @@ QStringList resumoRetorno(Transaction& tr, int idConta, const QStringList& ids, 
             chaves << n;
         }
     }
+    // What the run's open group wrote is read as committed.
+    if (rtGrupo)
+        rtGrupo->grava(false);
     QMap<QString, Grupo> grupos;
     constexpr int bloco = 500;
     for (qsizetype inicio = 0; inicio < chaves.size(); inicio += bloco) {
@@ -245,7 +321,7 @@ QStringList resumoRetorno(Transaction& tr, int idConta, const QStringList& ids, 
         for (Rows r = platform::db::open(tr,
                                          QStringLiteral("select count(*) as QTDE, sum(coalesce(MF.VL_DOCUMENTO, 0)) as VL_DOCUMENTO,"
                                                         " sum(coalesce(MF.VL_BAIXA, 0)) as VL_BAIXA, MF.CD_EDI_RETORNO"
-                                                        " from MOV_FINANCEIRO MF where MF.ID_CONTA = :conta and MF.ID_FINANCEIRO in (") +
+                                                        " from MOV_FINANCEIRO MF where MF.ID_CONTA + 0 = :conta and MF.ID_FINANCEIRO in (") +
                                              marcas.join(QLatin1Char(',')) + QStringLiteral(") group by MF.CD_EDI_RETORNO"),
                                          p);
              !r.eof(); r.next()) {
@@ -286,6 +362,7 @@ QString nomeLogRetorno(const QString& arquivo)
 
 std::optional<TituloRetorno> carregaTituloRetorno(Transaction& tr, int idFinanceiro)
 {
+    rtAntesDeLer(idFinanceiro);
     Rows r = platform::db::open(tr,
                                 QStringLiteral("select MF.*, PE.NM_PESSOA from MOV_FINANCEIRO MF"
                                                " join CAD_PESSOA PE on PE.ID_PESSOA = MF.ID_PESSOA where MF.ID_FINANCEIRO = :id"),
@@ -396,6 +473,7 @@ void gravaTituloRetorno(Transaction& tr, const TituloRetorno& t, bool liquida)
         p.emplace_back(QStringLiteral("reduc"), dec(t.outrasReducoes));
     }
     sql += QStringLiteral(" where ID_FINANCEIRO = :id and DT_BAIXA is null");
+    rtEscreve(tr, t.idFinanceiro);
     if (platform::db::exec(tr, sql, p) != 1)
         throw RecusaTitulo(QStringLiteral("o título foi baixado por outra estação").toStdString());
 }
@@ -476,6 +554,28 @@ void ExecucaoRetorno::registra(const LinhaRetorno& l, const QString& devedor, co
 
 bool ExecucaoRetorno::unidadeTitulo(const std::function<void(Transaction&)>& passo, QString& motivo)
 {
+    if (rtGrupo) {
+        RtGrupo& g = *rtGrupo;
+        bool ok = false;
+        {
+            platform::db::Savepoint unidade(g.tr);
+            try {
+                passo(g.tr);
+                unidade.release();
+                ok = true;
+            } catch (const RecusaTitulo& e) {
+                motivo = QString::fromStdString(e.what());
+            } catch (const platform::db::DatabaseError& e) {
+                motivo = e.message();
+            }
+            // Not released: undone here, leaving the title as it was.
+        }
+        g.feita = g.linha;
+        ++g.unidades;
+        if (g.unidades >= rtTitulosPorGrupo || g.relogio.elapsed() >= 2000)
+            g.grava(false);
+        return ok;
+    }
     Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
     try {
         passo(tr);
@@ -542,11 +642,70 @@ TabelaOcorrencias ocorrenciasModelo(Transaction& tr, int modelo)
     return it == rtLeitores().end() ? TabelaOcorrencias() : ocorrenciasBanco(tr, it->second.banco, it->second.layout);
 }
 
+void defineTitulosPorGrupoRetorno(int titulos) { rtTitulosPorGrupo = std::max(1, titulos); }
+
 void executaRetorno(ExecucaoRetorno& execucao, int modelo, const QStringList& linhas)
 {
     const auto it = rtLeitores().find(modelo);
-    if (it != rtLeitores().end())
-        it->second.parser(execucao, linhas);
+    if (it == rtLeitores().end())
+        return;
+    auto& db = shared::mainConnection().IBDezeridi;
+    // The same few statements run for every line: each is prepared once.
+    platform::db::StatementReuse reuse(db);
+    RtGrupo grupo;
+    grupo.idConta = execucao.pedido.idConta;
+    grupo.arquivo = execucao.pedido.arquivo;
+    grupo.chave = QString::fromLatin1(
+        QCryptographicHash::hash(platform::toLatin1(linhas.join(QLatin1Char('\n'))), QCryptographicHash::Sha256).toHex());
+    grupo.relogio.start();
+    {
+        Transaction tr(&db, Transaction::EndAction::Rollback);
+        Rows r = platform::db::open(tr,
+                                    QStringLiteral("select NO_LINHA, DH_GRAVACAO from MOV_RETORNO_ANDAMENTO"
+                                                   " where ID_CONTA = :conta and CD_ARQUIVO = :chave"),
+                                    {{QStringLiteral("conta"), grupo.idConta}, {QStringLiteral("chave"), grupo.chave}});
+        if (!r.eof()) {
+            grupo.andamento = true;
+            execucao.log << QStringLiteral("Execução anterior deste arquivo interrompida em %1 após a linha %2:"
+                                           " os títulos gravados por ela não são baixados de novo.")
+                                .arg(r["DH_GRAVACAO"].asDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")))
+                                .arg(r["NO_LINHA"].asInteger());
+        }
+    }
+    // The parser sees the request with the progress noted by the group.
+    PedidoRetorno pedido = execucao.pedido;
+    pedido.progresso = [&grupo, original = execucao.pedido.progresso](int linha, int total) {
+        grupo.linha = linha;
+        if (original)
+            original(linha, total);
+    };
+    ExecucaoRetorno e{pedido, execucao.banco, std::move(execucao.ocorrencias), std::move(execucao.log), std::move(execucao.ids)};
+    const auto devolve = [&] {
+        execucao.ocorrencias = std::move(e.ocorrencias);
+        execucao.log = std::move(e.log);
+        execucao.ids = std::move(e.ids);
+    };
+    rtGrupo = &grupo;
+    try {
+        it->second.parser(e, linhas);
+        rtGrupo = nullptr;
+        grupo.grava(true);
+    } catch (...) {
+        rtGrupo = nullptr;
+        // The titles of the open group are whole: they are kept, as their
+        // lines are in the log.
+        try {
+            grupo.grava(false);
+        } catch (const platform::db::DatabaseError& erro) {
+            e.log << QStringLiteral("Os títulos das linhas %1 a %2 não foram gravados: %3")
+                         .arg(grupo.gravada + 1)
+                         .arg(grupo.feita)
+                         .arg(erro.message());
+        }
+        devolve();
+        throw;
+    }
+    devolve();
 }
 
 QString processaRetorno(const PedidoRetorno& pedido)

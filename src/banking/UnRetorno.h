@@ -23,9 +23,13 @@ class Transaction;
 // among the titles of the chosen account only; its occurrence is recorded,
 // and a payment settles it. Each title is one unit of work: its
 // settlement, the documents grouped into it and the current-account credit
-// with its link are committed together, or nothing of that title is and its
-// line is logged as refused. The log, ending with the summary of the run,
-// is saved beside the file, also when a run stops half-way.
+// with its link are kept together, or nothing of that title is and its
+// line is logged as refused. A run commits its titles in groups, each
+// title a savepoint of the group's transaction, with the file's progress
+// (MOV_RETORNO_ANDAMENTO): a run cut short loses at most its open group,
+// whole titles only, and the next run of the file settles nothing twice.
+// The log, ending with the summary of the run, is saved beside the file,
+// also when a run stops half-way.
 namespace banking {
 
 // --- reading ---------------------------------------------------------------
@@ -221,6 +225,9 @@ QString processaRetorno(const PedidoRetorno& pedido);
 // parser of `modelo`; the log lines, the summary included, in `log`.
 // Throws CabecalhoRecusado for a file of another layout or bank.
 void executaRetorno(ExecucaoRetorno& execucao, int modelo, const QStringList& linhas);
+
+// The titles a run commits at once (500; the tests set fewer).
+void defineTitulosPorGrupoRetorno(int titulos);
 
 // True when the collection model has a return parser.
 bool modeloComRetorno(int modelo);

@@ -180,12 +180,14 @@ void BaixaDocumentosAgrupados(Transaction& tr, int idFinanceiro)
                                              {{"id", idFinanceiro}}));
 
     // 3. The grouped documents of the same company, motive and person still
-    // waiting for their payoff.
+    // waiting for their payoff: found through the grouping document alone
+    // ("+ 0"), not through the person's titles or a walk of every key.
     std::vector<Agrupado> agrupados;
     for (Rows r = open(tr,
                        QStringLiteral(" select mf.id_financeiro, %1 from mov_financeiro mf where mf.id_doc_origem = :id"
-                                      " and mf.id_empresa = :empresa and mf.id_motivo_financ = :motivo and mf.id_pessoa = :pessoa"
-                                      " and mf.dt_baixa is not null and Coalesce(mf.vl_baixa, 0) = 0 order by mf.id_financeiro")
+                                      " and mf.id_empresa + 0 = :empresa and mf.id_motivo_financ + 0 = :motivo"
+                                      " and mf.id_pessoa + 0 = :pessoa"
+                                      " and mf.dt_baixa is not null and Coalesce(mf.vl_baixa, 0) = 0 order by mf.id_financeiro + 0")
                            .arg(listaCampos(QStringLiteral("mf.%1"))),
                        {{"id", idFinanceiro}, {"empresa", g.idEmpresa}, {"motivo", g.idMotivo}, {"pessoa", g.idPessoa}});
          !r.eof(); r.next())

@@ -8,6 +8,7 @@
 #include "shared/MainConnection.h"
 #include "shared/UnNumeros.h"
 
+#include <QElapsedTimer>
 #include <QStringList>
 
 #include <map>
@@ -118,6 +119,8 @@ void tomaTrava(Database& database, Transaction& trava)
 // The daily rows of one product from its day on go to ESTOQUE_GRAVA_DIAS
 // in pieces of at most this many 130-character records (32,760 characters).
 constexpr int kLinhasPorComando = 252;
+// Products written per commit (fewer when two seconds pass first).
+constexpr int kProdutosPorGrupo = 100;
 const QDate kUltimoDia(3000, 12, 31);
 
 }  // namespace
@@ -239,15 +242,28 @@ ResultadoRecalculo RecalculaEstoqueCustoMedio(int idProduto, const QDate& data, 
         janela.fase(2);
         janela.faixa(0);
         std::map<int, Dias> dias;
+        // The rows come in the order of their keys (the grouping sorts them
+        // so): each day goes at the end of its product's days.
+        Dias* doProduto = nullptr;
+        int produtoAtual = 0;
         for (Rows q = platform::db::stream(tr, QStringLiteral(
             "select i.ID_PRODUTO, n.ID_EMPRESA, n.DT_SAIDA_ENTRADA, n.ID_TP_MOV_ESTOQUE, sum(i.QT_PRODUTO), sum(i.VL_CUSTO_REAL)"
             " from CAD_PRODUTO_ESTOQUE e"
             " join MOV_NF_COMERCIO_ITEM i on i.ID_PRODUTO = e.ID_PRODUTO"
             " join MOV_NF_COMERCIO n on n.ID_NF_COMERCIO = i.ID_NF_COMERCIO"
             " where e.DT_AUXILIAR is not null and n.DT_SAIDA_ENTRADA >= e.DT_AUXILIAR and n.ID_TP_MOV_ESTOQUE in (1, 2)"
-            " group by i.ID_PRODUTO, n.ID_EMPRESA, n.DT_SAIDA_ENTRADA, n.ID_TP_MOV_ESTOQUE"));
+            " group by i.ID_PRODUTO, n.ID_EMPRESA, n.DT_SAIDA_ENTRADA, n.ID_TP_MOV_ESTOQUE"
+            " order by i.ID_PRODUTO, n.ID_EMPRESA, n.DT_SAIDA_ENTRADA, n.ID_TP_MOV_ESTOQUE"));
              !q.eof(); q.next()) {
-            Dia& d = dias[q[0].asInteger()][{q[1].asInteger(), q[2].asDate().toJulianDay()}];
+            const int produto = q[0].asInteger();
+            if (!doProduto || produto != produtoAtual) {
+                doProduto = &dias[produto];
+                produtoAtual = produto;
+            }
+            const std::pair<int, qint64> chave{q[1].asInteger(), q[2].asDate().toJulianDay()};
+            Dia& d = !doProduto->empty() && std::prev(doProduto->end())->first == chave
+                         ? std::prev(doProduto->end())->second
+                         : doProduto->emplace_hint(doProduto->end(), chave, Dia{})->second;
             if (q[3].asInteger() == 1) {
                 d.entrada = q[4].asDecimal();
                 d.custo = q[5].asDecimal();
@@ -274,8 +290,14 @@ ResultadoRecalculo RecalculaEstoqueCustoMedio(int idProduto, const QDate& data, 
         Query grava(&database, &tr);
         grava.setSql(QStringLiteral(
             "execute procedure ESTOQUE_GRAVA_DIAS(:produto, :desde, :primeiro, :ultimo, :linhas)"));
+        // Products are committed in groups, each one whole in a savepoint
+        // of its own: a failure undoes the product under way alone.
+        int noGrupo = 0;
+        QElapsedTimer relogioGrupo;
+        relogioGrupo.start();
         for (const auto& [id, inicio] : produtos) {
             janela.avanca();
+            platform::db::Savepoint produto(tr);
             std::map<int, Posicao> posicoes;
             platform::db::bind(anterior, {{"produto", id}, {"dia", inicio}});
             anterior.open();
@@ -328,21 +350,36 @@ ResultadoRecalculo RecalculaEstoqueCustoMedio(int idProduto, const QDate& data, 
                 grava.exec();
                 i += kLinhasPorComando;
             } while (i < registros.size());
-            tr.commit();
-            ++r.commits;
+            produto.release();
             ++r.produtos;
+            if (++noGrupo >= kProdutosPorGrupo || relogioGrupo.elapsed() >= 2000) {
+                tr.commit();
+                ++r.commits;
+                noGrupo = 0;
+                relogioGrupo.restart();
+            }
         }
     } catch (...) {
-        // The product under way keeps its rows and its taken mark, which the
-        // next run takes back.
-        if (tr.active())
-            tr.rollback();
+        // The product under way (its savepoint undone) keeps its rows and
+        // its taken mark, which the next run takes back; those done before
+        // it are kept.
+        try {
+            if (tr.active()) {
+                tr.commit();
+                ++r.commits;
+            }
+        } catch (const DatabaseError&) {
+            if (tr.active())
+                tr.rollback();
+        }
         throw;
     }
     // The lock ends before the marks are read: the engine collects what the
     // fold deleted only once no transaction older than the fold is open.
-    if (tr.active())
+    if (tr.active()) {
         tr.commit();
+        ++r.commits;
+    }
     trava.rollback();
     ColetaMarcasIncorporadas(database);
     return r;

@@ -78,10 +78,11 @@ struct ResultadoRecalculo {
 // Recomputes the daily rows and the average cost of the products whose mark
 // is due by the day (one product, or every one when idProduto is 0). Runs of
 // several workstations follow each other (a lock row held on a transaction
-// of the run's own); each product is computed in memory and written in one
-// unit of work that also clears its taken mark, so a failure leaves that
-// product's rows as they were and its mark due for the next run. A database
-// error reaches the caller; the window is closed on every path.
+// of the run's own); each product is computed in memory and written, with
+// the clearing of its taken mark, whole in a savepoint, and the products are
+// committed in groups: a failure leaves that product's rows as they were and
+// its mark due for the next run, and keeps the products written before it.
+// A database error reaches the caller; the window is closed on every path.
 ResultadoRecalculo RecalculaEstoqueCustoMedio(int idProduto, const QDate& data);
 ResultadoRecalculo RecalculaEstoqueCustoMedio(int idProduto, const QDate& data, platform::db::Database& database);
 

@@ -11,7 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace {
 
@@ -414,6 +416,84 @@ TEST_F(Retorno, CreditoPorTituloNaMesmaUnidadeDeTrabalho)
     roda(1, arquivo, true);
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from MOV_CONTA")), QStringLiteral("3"));
     EXPECT_EQ(estado(203), "100.00|0.00|0.00|0.00|0.00|-|-|-|N");
+}
+
+// The run commits its titles in groups. A run cut short (its connection
+// lost at a line, as when the program is killed) keeps the groups it
+// committed, each title whole with its credit, and loses the open group
+// whole; the next run of the file says where the cut one stopped, settles
+// the rest and nothing twice. A title written by the open group is read
+// as it now is when a later line of the file names it again.
+TEST_F(Retorno, GruposDeTitulosSobrevivemAUmaExecucaoInterrompida)
+{
+    for (int id : {401, 402, 403, 404, 405, 406})
+        titulo(id, 1, QStringLiteral("N%1").arg(id));
+    commit();
+    banking::defineTitulosPorGrupoRetorno(3);
+    struct Restaura {
+        ~Restaura() { banking::defineTitulosPorGrupoRetorno(500); }
+    } restaura;
+    const auto linha = [](int id) { return rtLinha7({QString::number(id), QStringLiteral("N%1").arg(id), QStringLiteral("06")}); };
+    const QStringList arquivo{rtHeader, linha(401), linha(406), linha(406), linha(402), linha(403), linha(404), linha(405), rtTrailer};
+    const auto execucao = [&](std::function<void(int, int)> progresso) {
+        banking::PedidoRetorno p;
+        p.idConta = 1;
+        p.conta = QStringLiteral("CONTA");
+        p.arquivo = QStringLiteral("RET.TXT");
+        p.gerarCredito = true;
+        p.hoje = QDate(2025, 3, 17);
+        p.progresso = std::move(progresso);
+        banking::ExecucaoRetorno e{p, QStringLiteral("001"), {}, {}, {}};
+        {
+            platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
+            e.ocorrencias = banking::ocorrenciasBanco(tr, e.banco);
+        }
+        banking::executaRetorno(e, 1, arquivo);
+        return e.log;
+    };
+    const auto creditos = [] { return testsupport::readValue(QStringLiteral("select count(*) from MOV_CONTA")); };
+    const QString liquidado = QStringLiteral("100.00|0.00|0.00|0.00|0.00|2025-03-15|06-00|2025-03-16|N");
+    const QString aberto = QStringLiteral("100.00|0.00|0.00|0.00|0.00|-|-|-|N");
+
+    // Cut at the sixth detail line: the group of 402 and 403 is open.
+    EXPECT_THROW(execucao([](int n, int) {
+                     if (n == 6) {
+                         shared::mainConnection().IBDezeridi.disconnect();
+                         throw std::runtime_error("execução interrompida");
+                     }
+                 }),
+                 std::runtime_error);
+    for (int id : {401, 406})
+        EXPECT_EQ(estado(id), liquidado.toStdString()) << id;
+    for (int id : {402, 403, 404, 405})
+        EXPECT_EQ(estado(id), aberto.toStdString()) << id;
+    EXPECT_EQ(creditos(), QStringLiteral("2"));
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select NO_LINHA from MOV_RETORNO_ANDAMENTO where ID_CONTA = 1")),
+              QStringLiteral("2"));
+
+    const QStringList log = execucao({});
+    ASSERT_FALSE(log.isEmpty());
+    EXPECT_TRUE(log.first().startsWith(rtU("Execução anterior deste arquivo interrompida em "))) << log.first().toStdString();
+    EXPECT_TRUE(log.first().contains(rtU("após a linha 2:"))) << log.first().toStdString();
+    for (int id : {401, 402, 403, 404, 405, 406})
+        EXPECT_EQ(estado(id), liquidado.toStdString()) << id;
+    EXPECT_EQ(creditos(), QStringLiteral("6"));
+    EXPECT_EQ(doLog(log, QStringLiteral("N401")), rtU("AVISO | Documento já baixado em 15/03/2025").toStdString());
+    EXPECT_EQ(doLog(log, QStringLiteral("N402")), "BAIXA | Titulo Baixado.");
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from MOV_RETORNO_ANDAMENTO")), QStringLiteral("0"));
+
+    // Within one run: the second line of 406 finds it settled by the first.
+    testsupport::execute({QStringLiteral("delete from MOV_CONTA"),
+                          QStringLiteral("update MOV_FINANCEIRO set DT_BAIXA = null, DT_EXTRATO = null, CD_EDI_RETORNO = null,"
+                                         " DT_EDI_RETORNO = null, ID_MOV_CONTA = null")});
+    commit();
+    const QStringList inteiro = execucao({});
+    QStringList de406;
+    for (const QString& l : inteiro)
+        if (l.size() > 160 && l.contains(QStringLiteral("N406")))
+            de406 << (l.mid(161, 5).trimmed() + QStringLiteral(" | ") + l.mid(250).trimmed());
+    EXPECT_EQ(de406, QStringList({QStringLiteral("BAIXA | Titulo Baixado."), rtU("AVISO | Documento já baixado em 15/03/2025")}));
+    EXPECT_EQ(creditos(), QStringLiteral("6"));
 }
 
 TEST_F(Retorno, Tipo1LiquidacaoPadraoPorCategoria)

@@ -106,3 +106,37 @@ TEST_F(Sql, AnErrorNamesTheStatementsFaultAndWritesNothing)
 }
 
 }  // namespace
+
+namespace {
+
+// While a StatementReuse lives, a statement let go serves the next query of
+// the same text; two queries of one text open at once each have their own;
+// a disconnect frees what was kept and the next statements still run.
+TEST_F(Sql, ReuseKeepsStatementsForOneQueryAtATime)
+{
+    const QString insere = QStringLiteral("insert into t_sql (id, nome, vl) values (:id, 'r', :id)");
+    const QString le = QStringLiteral("select id from t_sql where id >= :de order by id");
+    {
+        StatementReuse reuse(a);
+        StatementReuse dentro(a);  // adds nothing
+        for (int id = 1; id <= 3; ++id)
+            exec(ta, insere, {{"id", id}});
+        Rows r1 = open(ta, le, {{"de", 1}});
+        Rows r2 = open(ta, le, {{"de", 2}});
+        EXPECT_EQ(r1[0].asInteger(), 1);
+        EXPECT_EQ(r2[0].asInteger(), 2);
+        r1.next();
+        r2.next();
+        EXPECT_EQ(r1[0].asInteger(), 2);
+        EXPECT_EQ(r2[0].asInteger(), 3);
+        ta.commit();
+        a.disconnect();
+        EXPECT_EQ(scalar<int>(ta, QStringLiteral("select count(*) from t_sql")), 3);
+        exec(ta, insere, {{"id", 4}});
+        EXPECT_EQ(scalar<int>(ta, QStringLiteral("select max(id) from t_sql where id >= :de"), {{"de", 1}}), 4);
+        ta.commit();
+    }
+    EXPECT_EQ(scalar<int>(tb, QStringLiteral("select count(*) from t_sql")), 4);
+}
+
+}  // namespace

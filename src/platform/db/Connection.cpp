@@ -197,6 +197,7 @@ void Database::abandon()
     }
     for (Query* q : std::vector<Query*>(queries_))
         q->unprepare();
+    StatementReuse::release(this);
     fb::Status status;
     attachment_->detach(status.get());
     if (status.failed())
@@ -245,6 +246,7 @@ void Database::disconnect()
             t->end();
     for (Query* q : std::vector<Query*>(queries_))
         q->unprepare();
+    StatementReuse::release(this);
     fb::Status status;
     attachment_->detach(status.get());
     if (status.failed()) {

@@ -14,6 +14,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <mutex>
+#include <unordered_map>
 #include <optional>
 #include <stdexcept>
 
@@ -300,9 +302,15 @@ Query::~Query()
     rows_.clear();
     releaseChunks();
     closeCursor();
-    prepared_.reset();
+    letGoPrepared();
     if (database_)
         database_->detach(this);
+}
+
+void Query::letGoPrepared()
+{
+    if (prepared_ && !StatementReuse::keep(prepared_->database, prepared_))
+        prepared_.reset();
 }
 
 void Query::setDatabase(Database* database)
@@ -396,9 +404,14 @@ void Query::prepare()
     const QString text = statementText();
     if (prepared_ && prepared_->text == text && prepared_->database == database_ && database_->connected())
         return;
-    prepared_.reset();
+    closeCursor();
+    letGoPrepared();
     if (text.trimmed().isEmpty())
         throw DatabaseError(QStringLiteral("SQL statement is empty"));
+    if (auto kept = StatementReuse::take(database_, text)) {
+        prepared_ = std::move(kept);
+        return;
+    }
 
     auto p = std::make_unique<Prepared>();
     p->text = text;
@@ -1541,6 +1554,97 @@ void StoredProc::execProc()
     for (auto it = inputs_.cbegin(); it != inputs_.cend(); ++it)
         query_.setParam(it.key(), it.value());
     query_.exec();
+}
+
+}  // namespace platform::db
+
+namespace platform::db {
+
+// --- statement reuse -------------------------------------------------------
+
+struct StatementReuse::Pool {
+    std::unordered_multimap<QString, std::unique_ptr<Query::Prepared>> kept;
+};
+
+namespace {
+
+std::mutex reuseMutex;
+std::atomic<int> reuseCount{0};
+std::unordered_map<Database*, StatementReuse::Pool*>& reusePools()
+{
+    static std::unordered_map<Database*, StatementReuse::Pool*> pools;
+    return pools;
+}
+
+}  // namespace
+
+StatementReuse::StatementReuse(Database& database) : database_(&database)
+{
+    std::lock_guard lock(reuseMutex);
+    auto& pools = reusePools();
+    if (pools.count(database_))
+        return;
+    pools[database_] = new Pool;
+    owner_ = true;
+    ++reuseCount;
+}
+
+StatementReuse::~StatementReuse()
+{
+    if (!owner_)
+        return;
+    Pool* pool = nullptr;
+    {
+        std::lock_guard lock(reuseMutex);
+        auto& pools = reusePools();
+        const auto it = pools.find(database_);
+        pool = it->second;
+        pools.erase(it);
+        --reuseCount;
+    }
+    delete pool;
+}
+
+void StatementReuse::release(Database* database)
+{
+    if (reuseCount.load() == 0)
+        return;
+    std::unordered_multimap<QString, std::unique_ptr<Query::Prepared>> freed;
+    {
+        std::lock_guard lock(reuseMutex);
+        const auto it = reusePools().find(database);
+        if (it != reusePools().end())
+            freed.swap(it->second->kept);
+    }
+}
+
+bool StatementReuse::keep(Database* database, std::unique_ptr<Query::Prepared>& prepared)
+{
+    if (reuseCount.load() == 0 || !database || !database->connected())
+        return false;
+    std::lock_guard lock(reuseMutex);
+    const auto it = reusePools().find(database);
+    if (it == reusePools().end())
+        return false;
+    const QString text = prepared->text;
+    it->second->kept.emplace(text, std::move(prepared));
+    return true;
+}
+
+std::unique_ptr<Query::Prepared> StatementReuse::take(Database* database, const QString& text)
+{
+    if (reuseCount.load() == 0 || !database || !database->connected())
+        return nullptr;
+    std::lock_guard lock(reuseMutex);
+    const auto it = reusePools().find(database);
+    if (it == reusePools().end())
+        return nullptr;
+    const auto found = it->second->kept.find(text);
+    if (found == it->second->kept.end())
+        return nullptr;
+    std::unique_ptr<Query::Prepared> p = std::move(found->second);
+    it->second->kept.erase(found);
+    return p;
 }
 
 }  // namespace platform::db

@@ -260,8 +260,12 @@ private:
         std::unique_ptr<std::vector<bool>> edited;         // see rowEdited
     };
     struct Prepared;
+    friend class StatementReuse;
 
     void prepare();
+    // Frees the prepared statement, or leaves it to a StatementReuse of the
+    // database.
+    void letGoPrepared();
     void recordPlan();
     bool fetchOne();
     void closeCursor();
@@ -348,5 +352,33 @@ private:
 // Quotes a text as an SQL string literal, doubling its single quotes. The one
 // routine through which outside text may enter a statement's text.
 QString quotedSql(const QString& text);
+
+// While one lives, the statements that the queries of its database let go
+// (a query destroyed, or given another text) stay prepared and go to the
+// next query of the database that prepares the same text: a run that sends
+// the same few statements for each of thousands of rows prepares each once.
+// A kept statement serves one query at a time. One inside another on the
+// same database adds nothing; the outermost frees what was kept, and so
+// does a disconnect.
+class StatementReuse {
+public:
+    explicit StatementReuse(Database& database);
+    ~StatementReuse();
+    StatementReuse(const StatementReuse&) = delete;
+    StatementReuse& operator=(const StatementReuse&) = delete;
+
+    // Frees the statements kept for the database (before it detaches).
+    static void release(Database* database);
+
+    struct Pool;
+
+private:
+    friend class Query;
+    static bool keep(Database* database, std::unique_ptr<Query::Prepared>& prepared);
+    static std::unique_ptr<Query::Prepared> take(Database* database, const QString& text);
+
+    Database* database_;
+    bool owner_ = false;
+};
 
 }  // namespace platform::db

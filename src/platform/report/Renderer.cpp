@@ -3,7 +3,6 @@
 
 #include "platform/core/Format.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFontMetricsF>
@@ -14,6 +13,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 #include <algorithm>
+#include <optional>
 #include <zint.h>
 
 namespace platform::report {
@@ -335,7 +335,10 @@ bool Layouter::placeOne(Band& band, bool pageBand)
 
 void Layouter::startPage()
 {
+    // A page holds about as many items as the one before it.
+    const std::size_t anterior = doc_.pages.empty() ? 0 : doc_.pages.back().size();
     doc_.pages.emplace_back();
+    doc_.pages.back().reserve(std::max<std::size_t>(anterior, 64));
     const int number = doc_.pageCount();
     y_ = doc_.page.topMargin;
     if (r_.startPage)
@@ -769,6 +772,11 @@ void Document::paintPage(QPainter& p, int index, qreal dotsPerInch) const
     p.setRenderHint(QPainter::SmoothPixmapTransform, true);
     p.scale(dotsPerInch / kHundredthsPerInch, dotsPerInch / kHundredthsPerInch);
     QHash<const Element*, QFont> fonts;
+    // The painter's font and text colour change only when an item asks
+    // for others: the PDF then carries no state it already has.
+    std::optional<QFont> fontSet;
+    QColor textPen;
+    bool textPenSet = false;
     for (const PlacedItem& item : pages[std::size_t(index)]) {
         const Element& e = *item.element;
         if (e.lastPageOnly && index != pageCount() - 1)
@@ -781,12 +789,20 @@ void Document::paintPage(QPainter& p, int index, qreal dotsPerInch) const
             auto font = fonts.find(&e);
             if (font == fonts.end())
                 font = fonts.insert(&e, paintFont(e.font));
-            p.setFont(*font);
-            p.setPen(e.colour);
+            if (!fontSet || *fontSet != *font) {
+                p.setFont(*font);
+                fontSet = *font;
+            }
+            if (!textPenSet || textPen != e.colour) {
+                p.setPen(e.colour);
+                textPen = e.colour;
+                textPenSet = true;
+            }
             const bool reportPages = dependsOnPageCount(e) && e.level < 0;
             p.drawText(r, textFlags(e), reportPages ? pageText(e, index + 1, pageCount()) : item.text);
             continue;
         }
+        textPenSet = false;
         switch (e.kind) {
         case ElementKind::Line:
             p.setPen(QPen(e.colour, e.penWidth * kUnitsPerTenth));
@@ -837,11 +853,31 @@ QPageLayout pageLayout(const Page& page)
 
 }  // namespace
 
+namespace {
+
+// The PDF in memory: the writer's many small writes are appended to one
+// block (a QBuffer would resize and copy at its position for each).
+class PdfEmMemoria : public QIODevice {
+public:
+    QByteArray dados;
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 len) override
+    {
+        dados.append(data, len);
+        return len;
+    }
+};
+
+}  // namespace
+
 void Document::writePdf(const QString& fileName) const
 {
     // Made in memory and written whole: the file may lie on a shared folder
     // (e-mail attachments), where a link in its place is refused.
-    QBuffer pdf;
+    PdfEmMemoria pdf;
+    pdf.dados.reserve(qsizetype(pageCount()) * 4096);
     pdf.open(QIODevice::WriteOnly);
     QPdfWriter writer(&pdf);
     writer.setTitle(title);
@@ -859,7 +895,7 @@ void Document::writePdf(const QString& fileName) const
     if (!p.end())
         throw ReportError("não foi possível gravar o arquivo " + fileName.toStdString());
     QString error;
-    if (!platform::writeFileNoFollow(fileName, pdf.data(), &error))
+    if (!platform::writeFileNoFollow(fileName, pdf.dados, &error))
         throw ReportError(error.toStdString());
 }
 
