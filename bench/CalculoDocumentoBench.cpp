@@ -407,6 +407,9 @@ struct Conexao {
             bancoDe(operacoes, copiaDe(operacoes).incorporada);
         c.IBDezeridi.setDatabaseName(copiaDe(operacoes).path);
         c.IBDezeridi.connect();
+        // What a program pays once, at its first read of the people (the
+        // collations' library loaded), stays out of the times.
+        conta(c.IBDezeridi, QStringLiteral("select count(*) from cad_pessoa where nm_pessoa = 'A'"));
     }
     ~Conexao()
     {

@@ -493,39 +493,37 @@ public:
                 x.aliquotas = aliquotas.value(x.dsCodigoIpi);
             entradas_.insert(l[0].asInteger(), x);
         }
-        // Prepared once and run for every line.
-        grava_ = std::make_unique<Query>(trCalculo().database(), &trCalculo());
-        grava_->setSql(QStringLiteral(
-            "update mov_nf_comercio_item set vl_total_ajustado = :total, vl_base_outras_icms = :outras_icms,"
-            " vl_base_outras_ipi = 0, vl_desconto_ajustado = :desconto, vl_frete_ajustado = :frete,"
-            " vl_seguro_ajustado = :seguro, vl_outras_ajustado = :outras, vl_outros_tributos = :tributos,"
-            " vl_outros_tributos_est = :tributos_est where id_nf_comercio_item = :item"));
+        // Written in blocks of lines (envia sends what is left).
+        std::vector<platform::db::MergeBatch::Column> colunas;
+        for (const char* c : {"id_nf_comercio_item", "vl_total_ajustado", "vl_base_outras_icms", "vl_base_outras_ipi",
+                              "vl_desconto_ajustado", "vl_frete_ajustado", "vl_seguro_ajustado", "vl_outras_ajustado",
+                              "vl_outros_tributos", "vl_outros_tributos_est"})
+            colunas.push_back({QString::fromLatin1(c), QString()});
+        grava_ = std::make_unique<platform::db::MergeBatch>(trCalculo(), QStringLiteral("mov_nf_comercio_item"),
+                                                            colunas, false);
     }
 
-    // Computes and writes the line's adjusted values; its adjusted total.
+    // Computes the line's adjusted values and queues their write; its
+    // adjusted total.
     Decimal ajusta(int idNfComercioItem)
     {
         const auto it = entradas_.constFind(idNfComercioItem);
         if (it == entradas_.constEnd())
             return Decimal();
         const fiscal::AjusteItem a = fiscal::CalculaValoresAjustadosItem(*it);
-        platform::db::bind(*grava_, {{"total", dec(a.vlTotalAjustado)},
-                                     {"outras_icms", dec(a.vlBaseOutrasIcms)},
-                                     {"desconto", dec(a.vlDescontoAjustado)},
-                                     {"frete", dec(a.vlFreteAjustado)},
-                                     {"seguro", dec(a.vlSeguroAjustado)},
-                                     {"outras", dec(a.vlOutrasAjustado)},
-                                     {"tributos", dec(a.vlOutrosTributos)},
-                                     {"tributos_est", dec(a.vlOutrosTributosEst)},
-                                     {"item", idNfComercioItem}});
-        grava_->exec();
+        grava_->add({idNfComercioItem, dec(a.vlTotalAjustado), dec(a.vlBaseOutrasIcms), 0, dec(a.vlDescontoAjustado),
+                     dec(a.vlFreteAjustado), dec(a.vlSeguroAjustado), dec(a.vlOutrasAjustado),
+                     dec(a.vlOutrosTributos), dec(a.vlOutrosTributosEst)});
         return a.vlTotalAjustado;
     }
+
+    // Writes the adjusted values still queued.
+    void envia() { grava_->send(); }
 
 private:
     bool aproximados_ = false;
     QHash<int, fiscal::EntradaAjusteItem> entradas_;
-    std::unique_ptr<Query> grava_;
+    std::unique_ptr<platform::db::MergeBatch> grava_;
 };
 
 // The calculation's own state beside the form's context: the unit of work
@@ -1171,8 +1169,14 @@ void CalculaItem(EstadoDocumento& e, AjustesItens& ajustes, const ItemDocumento&
                       : custoCalculado;
         Decimal precoBase;
         if (custoReal > Decimal()) {
-            if (!e.bases)
+            if (!e.bases) {
+                // The base values read the lines' adjusted totals and costs
+                // written so far.
+                ajustes.envia();
+                if (e.custos)
+                    e.custos->envia();
                 e.bases.emplace(trCalculo(), e.id);
+            }
             precoBase = e.bases->base(it.id);
         }
         e.precos->atualiza(it.id, custoReal, precoBase);
@@ -1189,14 +1193,16 @@ void GravaMarcasItens(EstadoDocumento& e)
     const int id = e.id;
     exec(trCalculo(),
          QStringLiteral("update mov_nf_comercio_item set st_gerar_sintegra = :s, dt_sintegra = :d"
-                        " where id_nf_comercio = :id"),
+                        " where id_nf_comercio = :id and (st_gerar_sintegra is distinct from :s"
+                        " or dt_sintegra is distinct from :d)"),
          {{QStringLiteral("s"), ctx.sStGeraSintegra},
           {QStringLiteral("d"), ctx.DtSintegra.isValid() ? QVariant(ctx.DtSintegra) : QVariant()},
           {QStringLiteral("id"), id}});
     exec(trCalculo(),
          QStringLiteral("update mov_nf_comercio_item mci set mci.id_centro_custo = (select p.id_centro_custo"
                         " from cad_produto p where p.id_produto = mci.id_produto) where mci.id_nf_comercio = :id"
-                        " and coalesce(mci.id_centro_custo, 0) = 0 and mci.id_produto > 0"),
+                        " and coalesce(mci.id_centro_custo, 0) = 0 and mci.id_produto > 0 and mci.id_centro_custo is"
+                        " distinct from (select p.id_centro_custo from cad_produto p where p.id_produto = mci.id_produto)"),
          {{QStringLiteral("id"), id}});
 }
 
@@ -1234,6 +1240,8 @@ void CalculaItens(EstadoDocumento& e)
     int noItem = 0;
     for (const ItemDocumento& it : itens)
         CalculaItem(e, ajustes, it, ++noItem, situacaoEstado, contribuinte);
+    ajustes.envia();
+    e.custos->envia();
     // The lines' DIFAL split and IBS/CBS rows, for the document at once: each
     // line's are read from what the loop wrote for it, and nothing after
     // reads them within the loop.

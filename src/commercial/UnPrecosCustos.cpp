@@ -201,10 +201,23 @@ Decimal CustosReaisDocumento::grava(int idNfComercioItem, Decimal totalAjustado)
             despesasProduto = d->second;
     const Decimal custo = custoRealItem(totalAjustado, totalDocumento_, despesasProduto, despesasDocumento_,
                                         deduzIcms_ ? item.icms : Decimal(), deduzIpi_ ? item.ipi : Decimal());
-    exec(tr_, QStringLiteral("update mov_nf_comercio_item set vl_custo_real = :valor where id_nf_comercio_item = :item"),
-         {{"valor", dec(custo)}, {"item", idNfComercioItem}});
+    if (!lote_)
+        lote_ = std::make_unique<platform::db::MergeBatch>(
+            tr_, QStringLiteral("mov_nf_comercio_item"),
+            std::vector<platform::db::MergeBatch::Column>{{QStringLiteral("id_nf_comercio_item"), QString()},
+                                                          {QStringLiteral("vl_custo_real"), QString()}},
+            false);
+    lote_->add({idNfComercioItem, dec(custo)});
     return custo;
 }
+
+void CustosReaisDocumento::envia()
+{
+    if (lote_)
+        lote_->send();
+}
+
+CustosReaisDocumento::~CustosReaisDocumento() = default;
 
 Decimal CalculaPrecoBaseItem(int idNfComercioItem)
 {

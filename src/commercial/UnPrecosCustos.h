@@ -2,10 +2,12 @@
 
 #include "platform/core/Decimal.h"
 
+#include <memory>
 #include <unordered_map>
 
 namespace platform::db {
 class Transaction;
+class MergeBatch;
 }
 
 // Prices and costs of the items of a commercial operation: the unit price
@@ -37,11 +39,15 @@ void CalculaCustoRealItem(int idNfComercioItem);
 // The same real cost for every item of one document, as the calculation
 // computes it: the header, the operation type's flags, the items' taxes
 // and the expenses read once on the transaction given; each item's cost
-// from its adjusted total, written there (never committed) and answered.
+// from its adjusted total, answered and written there (never committed) in
+// blocks of lines: what grava answered is on the transaction once envia
+// has run (a reader of the items' costs calls it first).
 class CustosReaisDocumento {
 public:
     CustosReaisDocumento(platform::db::Transaction& tr, int idNfComercio);
+    ~CustosReaisDocumento();
     platform::Decimal grava(int idNfComercioItem, platform::Decimal totalAjustado);
+    void envia();
 
 private:
     struct Item {
@@ -53,6 +59,7 @@ private:
     std::unordered_map<int, platform::Decimal> despesasProduto_;  // not included in the value
     platform::Decimal despesasDocumento_, totalDocumento_;
     bool deduzIcms_ = false, deduzIpi_ = false;
+    std::unique_ptr<platform::db::MergeBatch> lote_;
 };
 
 // The item's base value: its total, its product's expenses when it is that

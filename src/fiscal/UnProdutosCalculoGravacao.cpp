@@ -49,16 +49,22 @@ private:
     std::map<QString, std::unique_ptr<Query>> cache_;
 };
 
+// The lines' updates, merged by key in blocks: one batch for each set of
+// columns written.
+using LotesLinhas = std::map<QString, std::unique_ptr<platform::db::MergeBatch>>;
+
 // The line's update: the rule and value columns unless imported, IPI/PIS/
 // COFINS unless a line of an import addition, the ST and FCP columns.
-void gravaLinha(Comandos& cmd, const ImpostosLinha& i)
+void gravaLinha(platform::db::Transaction& tr, LotesLinhas& lotes, const ImpostosLinha& i, ContadorComandos* contador)
 {
-    Params p;
-    QStringList sets;
+    std::vector<platform::db::MergeBatch::Column> colunas{{QStringLiteral("id_nf_comercio_item"), QString()}};
+    std::vector<QVariant> valores{i.idNfComercioItem};
+    QString chave;
     auto col = [&](const char* coluna, const QVariant& v) {
         const QString nome = QString::fromLatin1(coluna);
-        sets << nome + QStringLiteral(" = :") + nome;
-        p.emplace_back(nome, v);
+        colunas.push_back({nome, QString()});
+        valores.push_back(v);
+        chave += nome + QLatin1Char(',');
     };
     col("id_tribut_icms", i.idTributIcms);
     col("cd_ipi", textoOuNulo(i.cdIpi));
@@ -116,10 +122,12 @@ void gravaLinha(Comandos& cmd, const ImpostosLinha& i)
     col("vl_ipidevol", dec(i.vlIpiDevol));
     col("po_fcpufdest", dec(i.poFcpUfDest));
     col("vl_fcpufdest", dec(i.vlFcpUfDest));
-    p.emplace_back(QStringLiteral("item"), i.idNfComercioItem);
-    cmd.executa(QStringLiteral("update mov_nf_comercio_item set ") + sets.join(QStringLiteral(", "))
-                    + QStringLiteral(" where id_nf_comercio_item = :item"),
-                p);
+    auto& lote = lotes[chave];
+    if (!lote)
+        lote = std::make_unique<platform::db::MergeBatch>(tr, QStringLiteral("mov_nf_comercio_item"), colunas, false);
+    lote->add(valores);
+    if (contador)
+        ++contador->escritas;
 }
 
 }  // namespace
@@ -173,8 +181,13 @@ void GravaCalculoProdutos(Database& database, const DocumentoCalculo& doc, const
                                    " (select x.id_produto from mov_nf_comercio_item x where x.id_nf_comercio = :id)"),
                     {doc_, {QStringLiteral("armazena"), r.armazenagem.idArmazenagem}});
 
-    for (const ImpostosLinha& i : r.impostos)
-        gravaLinha(cmd, i);
+    {
+        LotesLinhas lotes;
+        for (const ImpostosLinha& i : r.impostos)
+            gravaLinha(tr, lotes, i, contador);
+        for (auto& [colunas, lote] : lotes)
+            lote->send();
+    }
     for (const ResultadoCalculo::CfopDigitado& c : r.cfopsDigitados)
         cmd.executa(QStringLiteral("update mov_nf_comercio_item set id_regra_icms = null, id_origem_merc = :origem,"
                                    " id_tribut_icms = :tribut, cd_cfop = coalesce(:cfop, cd_cfop), no_cfop = :tipo"

@@ -320,7 +320,8 @@ void AtualizaCadastroReceita(platform::db::Transaction& tr, int id, int idUsuari
 
 void ZeraIPIItens(platform::db::Transaction& tr, int id)
 {
-    platform::db::exec(tr, QStringLiteral("update mov_nf_comercio_item set po_aliq_ipi = 0, vl_ipi = 0 where id_nf_comercio = :id"),
+    platform::db::exec(tr, QStringLiteral("update mov_nf_comercio_item set po_aliq_ipi = 0, vl_ipi = 0 where id_nf_comercio = :id"
+                                          " and (po_aliq_ipi is distinct from 0 or vl_ipi is distinct from 0)"),
                        docParam(id));
 }
 

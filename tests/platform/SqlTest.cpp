@@ -139,4 +139,70 @@ TEST_F(Sql, ReuseKeepsStatementsForOneQueryAtATime)
     EXPECT_EQ(scalar<int>(tb, QStringLiteral("select count(*) from t_sql")), 4);
 }
 
+// A document's rows written by key in blocks and, the rest, one by one:
+// inserted when asked, each value cast to the type given (or bound as its
+// column's), a null kept, a key absent left out when nothing is inserted,
+// and a row that already holds its values left with its version.
+TEST_F(Sql, MergeBatchWritesByKeyAndLeavesRowsHoldingTheirValuesAlone)
+{
+    exec(ta, QStringLiteral("recreate table t_lote (id integer not null primary key, vl numeric(15,2),"
+                            " tx numeric(15,4), flag char(3), nome varchar(20))"));
+    ta.commit();
+    const int n = 2 * MergeBatch::blockRows + 5;
+    const std::vector<MergeBatch::Column> todas{{QStringLiteral("id"), QStringLiteral("integer")},
+                                                {QStringLiteral("vl"), QString()},
+                                                {QStringLiteral("tx"), QStringLiteral("numeric(9,2)")},
+                                                {QStringLiteral("flag"), QString()},
+                                                {QStringLiteral("nome"), QString()}};
+    {
+        MergeBatch lote(ta, QStringLiteral("t_lote"), todas, true);
+        for (int i = 1; i <= n; ++i)
+            lote.add({i, dec(Decimal::fromSql(QStringLiteral("%1.25").arg(i))), dec(Decimal::fromSql(QStringLiteral("1.2351"))),
+                      i % 2 ? QStringLiteral("S") : QStringLiteral("NAO"),
+                      i % 3 ? QVariant(QStringLiteral("Linha %1").arg(i)) : QVariant()});
+        lote.send();
+    }
+    ta.commit();
+    auto linha = [&](int id) {
+        return scalar<QString>(ta, QStringLiteral("select vl || '|' || tx || '|' || flag || '|' || coalesce(nome, '-')"
+                                                  " from t_lote where id = :id"),
+                               {{"id", id}})
+            .value_or(QStringLiteral("none"));
+    };
+    EXPECT_EQ(scalar<int>(ta, QStringLiteral("select count(*) from t_lote")), n);
+    EXPECT_EQ(linha(1), QStringLiteral("1.25|1.2400|S  |Linha 1"));  // in a block
+    EXPECT_EQ(linha(n - 1), QStringLiteral("%1.25|1.2400|NAO|-").arg(n - 1));  // one by one
+    EXPECT_EQ(linha(n), QStringLiteral("%1.25|1.2400|S  |Linha %1").arg(n));
+    ta.commit();
+
+    // Every third row gets a new name; the others get theirs again.
+    const QString versoes = QStringLiteral("select list(id || ':' || rdb$record_version, ',') from t_lote");
+    const QString antes = scalar<QString>(ta, versoes).value_or(QString());
+    ta.commit();
+    {
+        MergeBatch lote(ta, QStringLiteral("t_lote"), {todas[0], todas[4]}, false);
+        for (int i = 1; i <= n; ++i)
+            lote.add({i, i % 3 == 1 ? QVariant(QStringLiteral("Nova %1").arg(i))
+                                    : i % 3 ? QVariant(QStringLiteral("Linha %1").arg(i)) : QVariant()});
+        lote.add({n + 100, QStringLiteral("sem linha")});
+        lote.send();
+    }
+    ta.commit();
+    EXPECT_EQ(scalar<int>(ta, QStringLiteral("select count(*) from t_lote")), n);
+    EXPECT_EQ(linha(1), QStringLiteral("1.25|1.2400|S  |Nova 1"));
+    EXPECT_EQ(linha(n), QStringLiteral("%1.25|1.2400|S  |Nova %1").arg(n));
+    EXPECT_EQ(linha(n - 2), QStringLiteral("%1.25|1.2400|S  |Linha %1").arg(n - 2));
+    const QStringList depois = scalar<QString>(ta, versoes).value_or(QString()).split(QLatin1Char(','));
+    const QStringList antesLista = antes.split(QLatin1Char(','));
+    ASSERT_EQ(depois.size(), n);
+    int novas = 0;
+    for (const QString& v : depois) {
+        const int id = v.section(QLatin1Char(':'), 0, 0).toInt();
+        const bool mudou = !antesLista.contains(v);
+        EXPECT_EQ(mudou, id % 3 == 1) << v.toStdString();
+        novas += mudou;
+    }
+    EXPECT_EQ(novas, (n + 2) / 3);
+}
+
 }  // namespace

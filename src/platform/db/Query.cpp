@@ -526,15 +526,18 @@ void buildInput(BoundInput& in, IMessageMetadata* declared, const std::vector<QS
     status.check();
     if (count == 0)
         return;
-    BuilderGuard guard{declared->getBuilder(status.get())};
-    status.check();
-    IMetadataBuilder* builder = guard.builder;
     std::vector<QVariant> vals(count);
     std::vector<QByteArray> texts(count);
     std::vector<qint64> scaledValues(count);
+    std::vector<char> comoTexto(count, 0);
+    // The statement's own message serves when every parameter takes its
+    // declared type and may be null: no new message for the engine to map.
+    bool declarada = true;
     for (unsigned i = 0; i < count; ++i) {
         vals[i] = i < names.size() ? values.value(names[i]) : QVariant();
-        const unsigned type = declared->getType(status.get(), i) & ~1u;
+        const unsigned tipoDeclarado = declared->getType(status.get(), i);
+        declarada = declarada && (tipoDeclarado & 1u);
+        const unsigned type = tipoDeclarado & ~1u;
         const int scale = declared->getScale(status.get(), i);
         status.check();
         QVariant& v = vals[i];
@@ -566,18 +569,43 @@ void buildInput(BoundInput& in, IMessageMetadata* declared, const std::vector<QS
         }
         if (asText) {
             texts[i] = v.typeId() == QMetaType::QByteArray ? v.toByteArray() : toLatin1(v.toString());
+            // A Latin-1 text that fits its CHAR or VARCHAR parameter goes as
+            // declared (a CHAR padded with spaces, as the engine would).
             const unsigned cs = declared->getCharSet(status.get(), i);
-            builder->setType(status.get(), i, SQL_VARYING + 1);
-            builder->setLength(status.get(), i, unsigned(std::max<qsizetype>(texts[i].size(), 1)));
-            builder->setCharSet(status.get(), i, (type == SQL_TEXT || type == SQL_VARYING) && cs == kOctets ? kOctets : kLatin1);
-            builder->setScale(status.get(), i, 0);
-            builder->setSubType(status.get(), i, 0);
-        } else {
-            builder->setType(status.get(), i, type + 1);
+            const unsigned tamanho = declared->getLength(status.get(), i);
+            status.check();
+            const bool cabe = (type == SQL_TEXT || type == SQL_VARYING) && cs == kLatin1
+                              && unsigned(texts[i].size()) <= tamanho;
+            if (!cabe) {
+                comoTexto[i] = 1;
+                declarada = false;
+            }
         }
-        status.check();
     }
-    in.meta = builder->getMetadata(status.get());
+    if (declarada) {
+        declared->addRef();
+        in.meta = declared;
+    } else {
+        BuilderGuard guard{declared->getBuilder(status.get())};
+        status.check();
+        IMetadataBuilder* builder = guard.builder;
+        for (unsigned i = 0; i < count; ++i) {
+            const unsigned type = declared->getType(status.get(), i) & ~1u;
+            if (comoTexto[i]) {
+                const unsigned cs = declared->getCharSet(status.get(), i);
+                builder->setType(status.get(), i, SQL_VARYING + 1);
+                builder->setLength(status.get(), i, unsigned(std::max<qsizetype>(texts[i].size(), 1)));
+                builder->setCharSet(status.get(), i,
+                                    (type == SQL_TEXT || type == SQL_VARYING) && cs == kOctets ? kOctets : kLatin1);
+                builder->setScale(status.get(), i, 0);
+                builder->setSubType(status.get(), i, 0);
+            } else {
+                builder->setType(status.get(), i, type + 1);
+            }
+            status.check();
+        }
+        in.meta = builder->getMetadata(status.get());
+    }
     status.check();
     in.buffer.assign(in.meta->getMessageLength(status.get()), 0);
     unsigned char* buf = in.buffer.data();
@@ -601,6 +629,14 @@ void buildInput(BoundInput& in, IMessageMetadata* declared, const std::vector<QS
             const auto len = static_cast<unsigned short>(t.size());
             std::memcpy(dst, &len, 2);
             std::memcpy(dst + 2, t.constData(), size_t(t.size()));
+            break;
+        }
+        case SQL_TEXT: {
+            // A declared CHAR (see above): the text, then spaces.
+            const QByteArray& t = texts[i];
+            const unsigned tamanho = in.meta->getLength(status.get(), i);
+            std::memset(dst, ' ', tamanho);
+            std::memcpy(dst, t.constData(), size_t(t.size()));
             break;
         }
         // Already checked to fit their type.

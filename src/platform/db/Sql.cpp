@@ -64,6 +64,8 @@ MergeBatch::MergeBatch(Transaction& tr, const QString& table, std::vector<Column
 {
 }
 
+MergeBatch::~MergeBatch() = default;
+
 void MergeBatch::add(const std::vector<QVariant>& values)
 {
     if (values.size() != columns_.size())
@@ -71,38 +73,116 @@ void MergeBatch::add(const std::vector<QVariant>& values)
                                 .arg(values.size())
                                 .arg(columns_.size())
                                 .arg(table_));
-    QStringList celulas;
-    for (size_t i = 0; i < values.size(); ++i)
-        celulas << QStringLiteral("cast(%1 as %2) as %3").arg(sqlLiteral(values[i]), columns_[i].type, columns_[i].name);
-    rows_ << QStringLiteral("select ") + celulas.join(QStringLiteral(", ")) + QStringLiteral(" from rdb$database");
-    // The engine takes up to 255 tables a statement: each row is one.
+    rows_.push_back(values);
     if (rows_.size() >= 200)
         send();
 }
 
-void MergeBatch::send()
+// The merge of `rows` rows: row r's column c is the parameter :p<r>_<c>.
+QString MergeBatch::statement(int rows) const
 {
-    if (rows_.isEmpty())
-        return;
+    QStringList linhas;
+    for (int r = 0; r < rows; ++r) {
+        QStringList celulas;
+        for (size_t c = 0; c < columns_.size(); ++c)
+            celulas << QStringLiteral("cast(:p%1_%2 as %3) as %4")
+                           .arg(r)
+                           .arg(c)
+                           .arg(columns_[c].type.isEmpty() ? QStringLiteral("type of column ") + table_
+                                                                 + QLatin1Char('.') + columns_[c].name
+                                                           : columns_[c].type,
+                                columns_[c].name);
+        linhas << QStringLiteral("select ") + celulas.join(QStringLiteral(", ")) + QStringLiteral(" from rdb$database");
+    }
     const QString chave = columns_.front().name;
-    QStringList sets, nomes, origens;
+    QStringList sets, nomes, origens, mudou;
     for (size_t i = 0; i < columns_.size(); ++i) {
         nomes << columns_[i].name;
         origens << QStringLiteral("s.") + columns_[i].name;
-        if (i > 0)
+        if (i > 0) {
             sets << columns_[i].name + QStringLiteral(" = s.") + columns_[i].name;
+            mudou << QStringLiteral("t.%1 is distinct from s.%1").arg(columns_[i].name);
+        }
     }
     QString sql = QStringLiteral("merge into %1 t using (%2) s on (t.%3 = s.%3)")
-                      .arg(table_, rows_.join(QStringLiteral(" union all ")), chave);
+                      .arg(table_, linhas.join(QStringLiteral(" union all ")), chave);
     if (!sets.isEmpty())
-        sql += QStringLiteral(" when matched then update set ") + sets.join(QStringLiteral(", "));
+        sql += QStringLiteral(" when matched and (") + mudou.join(QStringLiteral(" or "))
+               + QStringLiteral(") then update set ") + sets.join(QStringLiteral(", "));
     if (insertMissing_)
         sql += QStringLiteral(" when not matched then insert (") + nomes.join(QStringLiteral(", "))
                + QStringLiteral(") values (") + origens.join(QStringLiteral(", ")) + QLatin1Char(')');
-    rows_.clear();
-    Query q(tr_.database(), &tr_);
-    q.setSql(sql);
+    return sql;
+}
+
+void MergeBatch::sendRows(Query& q, size_t first, size_t count)
+{
+    const size_t colunas = columns_.size();
+    while (size_t(names_.size()) < count * colunas) {
+        const size_t n = names_.size();
+        names_ << QStringLiteral("P%1_%2").arg(n / colunas).arg(n % colunas);
+    }
+    for (size_t r = 0; r < count; ++r) {
+        const std::vector<QVariant>& valores = rows_[first + r];
+        for (size_t c = 0; c < colunas; ++c)
+            q.setParam(names_[qsizetype(r * colunas + c)], valores[c]);
+    }
     q.exec();
+}
+
+void MergeBatch::send()
+{
+    // A key alone, with nothing to update nor insert, writes nothing.
+    if (rows_.empty() || (columns_.size() < 2 && !insertMissing_)) {
+        rows_.clear();
+        return;
+    }
+    size_t feitas = 0;
+    for (; rows_.size() - feitas >= size_t(blockRows); feitas += blockRows) {
+        if (!block_) {
+            block_ = std::make_unique<Query>(tr_.database(), &tr_);
+            block_->setSql(statement(blockRows));
+        }
+        block_->setTransaction(&tr_);
+        sendRows(*block_, feitas, blockRows);
+    }
+    // The rows left over one by one: a statement of one row costs little to
+    // compile, and the same one serves every row.
+    for (; feitas < rows_.size(); ++feitas) {
+        if (!row_) {
+            row_ = std::make_unique<Query>(tr_.database(), &tr_);
+            row_->setSql(rowStatement());
+        }
+        row_->setTransaction(&tr_);
+        sendRows(*row_, feitas, 1);
+    }
+    rows_.clear();
+}
+
+// The statement of one row, its values the parameters of the block's first.
+QString MergeBatch::rowStatement() const
+{
+    auto valor = [&](size_t c) {
+        const QString p = QStringLiteral(":p0_%1").arg(c);
+        return columns_[c].type.isEmpty() ? p : QStringLiteral("cast(%1 as %2)").arg(p, columns_[c].type);
+    };
+    const QString chave = columns_.front().name;
+    if (insertMissing_) {
+        QStringList nomes, valores;
+        for (size_t c = 0; c < columns_.size(); ++c) {
+            nomes << columns_[c].name;
+            valores << valor(c);
+        }
+        return QStringLiteral("update or insert into %1 (%2) values (%3) matching (%4)")
+            .arg(table_, nomes.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")), chave);
+    }
+    QStringList sets, mudou;
+    for (size_t c = 1; c < columns_.size(); ++c) {
+        sets << columns_[c].name + QStringLiteral(" = ") + valor(c);
+        mudou << columns_[c].name + QStringLiteral(" is distinct from ") + valor(c);
+    }
+    return QStringLiteral("update %1 set %2 where %3 = %4 and (%5)")
+        .arg(table_, sets.join(QStringLiteral(", ")), chave, valor(0), mudou.join(QStringLiteral(" or ")));
 }
 
 }  // namespace platform::db

@@ -113,31 +113,42 @@ bool exists(Transaction& tr, const QString& sql, const Params& params = {});
 // The literal of a value as the engine reads it in a statement's text.
 QString sqlLiteral(const QVariant& value);
 
-// Rows of a document's lines written to one table by key, a few hundred a
-// statement: each statement merges a derived table of the rows (their
-// values as typed literals) into the table, updating the rows whose key is
-// there and, when asked, inserting the others. The values are the
-// program's own: integers, platform::Decimal, dates, null (an invalid
-// QVariant) and fixed texts; text a user typed goes through exec with
-// parameters instead. A batch not sent is dropped.
+// Rows of a document's lines written to one table by key, in blocks: each
+// statement merges a derived table of `blockRows` rows (their values as
+// typed parameters) into the table, updating the rows whose key is there
+// (a row that already holds the values is left alone: no new version of
+// it, no trigger) and, when asked, inserting the others. The statement of a full block is
+// prepared once and sent again for every block; the rows left over go one
+// by one through a statement of one row, also prepared once. (A derived
+// table of a few hundred rows costs the engine more to compile than its
+// rows cost to write.) A batch not sent is dropped.
 class MergeBatch {
 public:
     struct Column {
         QString name;
-        QString type;  // as declared: "integer", "numeric(18,2)", "char(1)"
+        QString type;  // as declared: "integer", "numeric(18,2)", "char(1)"; empty: the column's own
     };
+    static constexpr int blockRows = 16;
     // `columns` start with the key.
     MergeBatch(Transaction& tr, const QString& table, std::vector<Column> columns, bool insertMissing);
+    ~MergeBatch();
     // One value a column, in the columns' order.
     void add(const std::vector<QVariant>& values);
     void send();
 
 private:
+    QString statement(int rows) const;
+    QString rowStatement() const;
+    void sendRows(Query& q, size_t first, size_t count);
+
     Transaction& tr_;
     QString table_;
     std::vector<Column> columns_;
     bool insertMissing_;
-    QStringList rows_;
+    std::vector<std::vector<QVariant>> rows_;
+    std::unique_ptr<Query> block_;  // the full block's statement, once prepared
+    std::unique_ptr<Query> row_;    // the statement of one row, for the rows left over
+    QStringList names_;             // the parameters' names, row by row
 };
 
 }  // namespace platform::db
