@@ -42,6 +42,39 @@ bool ofxMarcaLida(const QString& tag)
     return marcas.contains(tag);
 }
 
+// The line without its SGML comments ("<!-- ... -->"), which may follow a
+// value or run over several lines; emComentario carries an open comment to
+// the next line.
+QString ofxSemComentarios(const QString& linha, bool& emComentario)
+{
+    QString r;
+    int i = 0;
+    while (i < linha.size()) {
+        if (emComentario) {
+            const int fim = linha.indexOf(QStringLiteral("-->"), i);
+            if (fim < 0)
+                return r;
+            emComentario = false;
+            i = fim + 3;
+            continue;
+        }
+        const int inicio = linha.indexOf(QStringLiteral("<!--"), i);
+        if (inicio < 0) {
+            r += QStringView(linha).mid(i);
+            break;
+        }
+        r += QStringView(linha).mid(i, inicio - i);
+        emComentario = true;
+        i = inicio + 4;
+    }
+    return r;
+}
+
+bool ofxExtrato(const QString& tag)
+{
+    return tag == QLatin1String("STMTRS") || tag == QLatin1String("CCSTMTRS") || tag == QLatin1String("INVSTMTRS");
+}
+
 [[noreturn]] void ofxRecusa(int linha, const QString& texto)
 {
     platform::ui::refuse(QStringLiteral("Linha %1 do arquivo OFX: %2").arg(linha).arg(texto));
@@ -51,12 +84,15 @@ bool ofxMarcaLida(const QString& tag)
 
 QString LeValorTagOFX(const QString& linha, const QString& tag)
 {
-    const QString t = linha.trimmed();
+    bool emComentario = false;
+    const QString t = ofxSemComentarios(linha, emComentario).trimmed();
     const int maior = t.indexOf(QLatin1Char('>'));
     if (maior < 0)
         return QString();
     QString valor = t.mid(maior + 1);
-    valor.remove(QStringLiteral("</") + tag + QLatin1Char('>'), Qt::CaseInsensitive);
+    const int fecha = valor.indexOf(QStringLiteral("</") + tag + QLatin1Char('>'), 0, Qt::CaseInsensitive);
+    if (fecha >= 0)
+        valor.truncate(fecha);
     return valor;
 }
 
@@ -94,7 +130,9 @@ bool LeitorOFX::Process(QIODevice& origem)
     itens_.clear();
     if (origem.size() > kTamanhoMaximoArquivo)
         platform::ui::refuse(QStringLiteral("O arquivo OFX tem mais de %1 MB e não será lido.").arg(kTamanhoMaximoArquivo / (1024 * 1024)));
-    bool ofx = false, fimOfx = false, utf8 = false, dentroLedgerBal = false;
+    bool ofx = false, fimOfx = false, utf8 = false, dentroLedgerBal = false, emComentario = false;
+    bool temInicio = false, temFim = false;
+    int extratos = 0;
     std::optional<Decimal> ledger, saldoLedgerBal;
     Decimal soma;
     bool bloco = false, temValor = false;
@@ -127,7 +165,7 @@ bool LeitorOFX::Process(QIODevice& origem)
         }
         while (bytes.endsWith('\n') || bytes.endsWith('\r'))
             bytes.chop(1);
-        const QString linha = utf8 ? QString::fromUtf8(bytes) : ofxDeCp1252(bytes);
+        const QString linha = ofxSemComentarios(utf8 ? QString::fromUtf8(bytes) : ofxDeCp1252(bytes), emComentario);
         const QString maiusculas = linha.toUpper();
         if (!ofx) {
             if (!maiusculas.contains(QStringLiteral("<OFX>")))
@@ -155,6 +193,13 @@ bool LeitorOFX::Process(QIODevice& origem)
             }
             continue;
         }
+        // One file, one statement: the fields of a second one would
+        // overwrite the first's account while its transactions stay.
+        for (const QString& tag : std::as_const(tags))
+            if (ofxExtrato(tag) && ++extratos > 1)
+                ofxRecusa(n, QStringLiteral("o arquivo traz mais de um extrato (<%1>); cada arquivo deve trazer o extrato de uma só"
+                                            " conta.")
+                                 .arg(tag));
         if (tags.size() > 1) {
             for (const QString& tag : std::as_const(tags))
                 if (ofxMarcaLida(tag))
@@ -217,10 +262,14 @@ bool LeitorOFX::Process(QIODevice& origem)
             if (!v)
                 ofxRecusa(n, QStringLiteral("o saldo \"%1\" não é um número.").arg(valor.trimmed()));
             saldoLedgerBal = *v;
-        } else if (tag == QLatin1String("DTSTART")) {
+        } else if (tag == QLatin1String("DTSTART") && !temInicio) {
+            // The first period is the transaction list's; later ones belong
+            // to summaries (a year to date ...).
             DtStart = valor.trimmed();
-        } else if (tag == QLatin1String("DTEND")) {
+            temInicio = true;
+        } else if (tag == QLatin1String("DTEND") && !temFim) {
             DtEnd = valor.trimmed();
+            temFim = true;
         }
     }
     if (!ofx)

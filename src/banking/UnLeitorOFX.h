@@ -13,7 +13,8 @@
 // line from a stream. Tags are matched without regard to case and
 // indentation, the elements of a transaction in any order; amounts become
 // exact Decimals whether written with a decimal point or a comma; the text
-// is UTF-8 after a byte-order mark, Windows-1252 otherwise. A file larger
+// is UTF-8 after a byte-order mark, Windows-1252 otherwise; SGML comments
+// ("<!-- ... -->") are left out. A file larger
 // than kTamanhoMaximoArquivo or a line longer than kTamanhoMaximoLinha is
 // refused before it is read further, so memory stays bounded.
 
@@ -40,7 +41,8 @@ public:
     // line. A statement that cannot be read (a file or line over its
     // limit, a transaction without its amount or with a date or amount
     // that is not one, a tag sharing its line with another, a statement
-    // cut before its end) is refused naming the line.
+    // cut before its end, a second statement in the same file) is refused
+    // naming the line.
     bool Process();
     bool Process(QIODevice& origem);
 
@@ -49,7 +51,7 @@ public:
     QString AccountType;      // ACCTTYPE
     platform::Decimal InitialBalance;  // FinalBalance minus the sum of the amounts
     platform::Decimal FinalBalance;    // <LEDGER>, else LEDGERBAL's BALAMT, else 0
-    QString DtStart, DtEnd;   // DTSTART, DTEND as written
+    QString DtStart, DtEnd;   // the first DTSTART, DTEND as written
 
     int Count() const { return int(itens_.size()); }
     const ItemOFX& Get(int indice) const { return itens_.at(size_t(indice)); }
@@ -59,8 +61,8 @@ private:
     std::vector<ItemOFX> itens_;
 };
 
-// The value of a tag's line: the text after the line's first ">", without
-// the tag's closing tag.
+// The value of a tag's line: the text after the line's first ">" up to the
+// tag's closing tag, comments left out.
 QString LeValorTagOFX(const QString& linha, const QString& tag);
 // An amount written "1234.56", "1234,56" or "-1.234,56" as an exact value;
 // nothing when it is not one.

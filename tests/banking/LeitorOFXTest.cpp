@@ -1,8 +1,11 @@
+#include "banking/UnImportaOFX.h"
 #include "banking/UnLeitorOFX.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
+#include "support/Referencias.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -105,6 +108,9 @@ TEST(LeitorOFX, VariantsReadTheSame)
         {"another order", extrato({QStringLiteral("<MEMO>PIX RECEBIDO FULANO|<FITID>A1|<TRNAMT>100.00|<CHKNUM>77|"
                                                   "<DTPOSTED>20260305|<TRNTYPE>CREDIT")})},
         {"UTF-8 with its mark", QByteArray("\xEF\xBB\xBF") + extrato({kCredito})},
+        {"SGML comments", extrato({QStringLiteral("<TRNTYPE>CREDIT <!-- tipo -->|<!-- um comentário|<TRNAMT>999|em linhas -->|"
+                                                  "<DTPOSTED>20260305|<TRNAMT>100.00</TRNAMT> <!-- valor -->|<FITID>A1|"
+                                                  "<CHKNUM>77|<MEMO>PIX RECEBIDO FULANO<!-- fim -->")})},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -199,6 +205,131 @@ TEST(LeitorOFX, RefusesWhatItCannotRead)
     LeitorOFX l;
     l.OFXFile = QStringLiteral("/nao/existe.ofx");
     EXPECT_FALSE(l.Process());
+}
+
+// The OFX sample files published with a free OFX library, its malformed
+// inputs among them (tests/fixtures/banking/ofx/libofx, kept byte for byte):
+// each is read with the values of the tags this reader takes, or refused
+// with its line, or is no statement at all; none crashes or hangs. A
+// refused file's fields are those read before the refusal (the first of two
+// statements read whole). What is read is then refused by the import for a
+// current account of bank 123, account 123456, with the import's message.
+struct ItemAmostra {
+    const char* tipo;
+    QDate data;
+    const char* valor;
+    const char* fitid;
+    const char* cheque;
+    const char* memo;
+};
+
+struct AmostraOFX {
+    const char* arquivo;
+    const char* recusa;  // null: read; "": not a statement (false, no message)
+    int bankId;
+    const char* acctId;
+    const char* acctType;
+    const char* dtStart;
+    const char* dtEnd;
+    const char* saldoFinal;
+    const char* saldoInicial;
+    std::vector<ItemAmostra> itens;
+    const char* importacao = nullptr;  // the import's refusal of what was read
+};
+
+TEST(LeitorOFX, LibraryOfxSamples)
+{
+    static const char* const kSemConta = "Este arquivo não está no padrão aceito para importação via OFX.";
+    static const char* const kOutroBanco =
+        "O arquivo indicado não é do Banco 123. Verifique se a conta corrente e o arquivo estão corretos.";
+    const AmostraOFX amostras[] = {
+        // An empty ACCTID: no account for the import.
+        {"downcast.ofx", nullptr, 0, "", "", "", "", "0", "0", {}, kSemConta},
+        {"heap-buffer-overflow-1.ofx", nullptr, 0, "", "", "", "", "0", "0", {}, kSemConta},
+        {"null-ptr-deref-1.ofx", "Linha 7 do arquivo OFX: o lançamento não termina; o arquivo está incompleto.", 0, "", "", "",
+         "", "0", "0", {}},
+        {"null-ptr-deref-2.ofx", "Linha 8 do arquivo OFX: o arquivo termina antes de </OFX>; está incompleto.", 0, "", "", "", "",
+         "0", "0", {}},
+        {"use-after-free.ofx", "", 0, "", "", "", "", "0", "0", {}},
+        // An investment statement whose one bank transaction, with an SGML
+        // comment after each value, reads without the comments.
+        {"ofx-2.1.1-sect-13.12.ofx", nullptr, 0, "999988", "", "20050824130105", "20050828101000", "0", "-1000",
+         {{"CREDIT", QDate(2005, 8, 25), "1000.00", "12345", "", "Your check #1034"}}, kOutroBanco},
+        // The period is the transaction list's, not the year-to-date summary's.
+        {"ofx-2.1.1-sect-13.13.ofx", nullptr, 0, "999988", "", "20060105172532.000[-5:EST]", "20060131172532.000[-5:EST]", "0",
+         "0", {}, kOutroBanco},
+        // A bank statement and a card statement: the card's account would
+        // have replaced the bank's under the bank's transaction.
+        {"ofx-2.1.1-sect-16.5.3.2.ofx",
+         "Linha 53 do arquivo OFX: o arquivo traz mais de um extrato (<CCSTMTRS>); cada arquivo deve trazer o extrato de uma só"
+         " conta.",
+         123, "123456", "CHECKING", "20050801", "20050831165153.000[-7:PDT]", "0", "0",
+         {{"POS", QDate(2005, 8, 24), "-80", "219378", "", ""}}},
+        // Two accounts' statements; CHECKNUM and NAME are not the tags read.
+        {"ofx-2.1.1-sect-16.5.4.2.ofx",
+         "Linha 59 do arquivo OFX: o arquivo traz mais de um extrato (<STMTRS>); cada arquivo deve trazer o extrato de uma só"
+         " conta.",
+         123, "123456", "CHECKING", "20050801", "20050831165056.000[-7:PDT]", "0", "0",
+         {{"PAYMENT", QDate(2005, 8, 24), "-80.32", "219378", "", ""}}},
+        // Investment statements: their FITID and MEMO lie outside any
+        // STMTTRN and are not transactions.
+        {"ofx-2.1.1-sect-16.5.6.2.ofx", nullptr, 0, "1256734", "", "20050801", "20050831", "0", "0", {}, kOutroBanco},
+        {"ofx-2.1.1-sect-16.5.6.5.ofx", nullptr, 0, "1256734", "", "20050101", "20050831165324.000[-8:PST]", "0", "0", {},
+         kOutroBanco},
+        // An account information response: its account, no transactions.
+        {"ofx-2.1.1-sect-8.5.5.ofx", nullptr, 1234567789, "12345", "CHECKING", "", "", "0", "0", {}, kOutroBanco},
+    };
+    banking::ContaOFX conta;
+    conta.nome = QStringLiteral("Conta");
+    conta.codigoBanco = 123;
+    conta.conta = QStringLiteral("123456");
+    const auto dec = [](const char* s) { return Decimal::parseSql(QLatin1String(s)).value(); };
+    const auto txt = [](const QString& s) { return s.toStdString(); };
+    for (const AmostraOFX& a : amostras) {
+        SCOPED_TRACE(a.arquivo);
+        const QString caminho = QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/banking/ofx/libofx/") + QLatin1String(a.arquivo);
+        if (!QFile::exists(caminho)) {
+            if (const auto falta = testsupport::referenciaAusente(caminho))
+                ADD_FAILURE() << falta->toStdString();
+            continue;
+        }
+        LeitorOFX l;
+        l.OFXFile = caminho;
+        bool ok = false;
+        QString recusa;
+        Script::clearShown();
+        try {
+            ok = l.Process();
+        } catch (const platform::SilentAbort&) {
+            recusa = Script::shown().empty() ? QStringLiteral("?") : Script::shown().back().text;
+        }
+        EXPECT_EQ(ok, a.recusa == nullptr);
+        EXPECT_EQ(txt(recusa), a.recusa ? a.recusa : "");
+        EXPECT_EQ(l.BankID, a.bankId);
+        EXPECT_EQ(txt(l.AccountID), a.acctId);
+        EXPECT_EQ(txt(l.AccountType), a.acctType);
+        EXPECT_EQ(txt(l.DtStart), a.dtStart);
+        EXPECT_EQ(txt(l.DtEnd), a.dtEnd);
+        EXPECT_EQ(l.FinalBalance, dec(a.saldoFinal));
+        EXPECT_EQ(l.InitialBalance, dec(a.saldoInicial));
+        ASSERT_EQ(l.Count(), int(a.itens.size()));
+        for (int i = 0; i < l.Count(); ++i) {
+            const ItemOFX& lido = l.Get(i);
+            const ItemAmostra& e = a.itens[size_t(i)];
+            EXPECT_EQ(txt(lido.MovType), e.tipo);
+            EXPECT_EQ(lido.MovDate, e.data);
+            EXPECT_EQ(lido.Value, dec(e.valor));
+            EXPECT_EQ(txt(lido.ID), e.fitid);
+            EXPECT_EQ(txt(lido.Document), e.cheque);
+            EXPECT_EQ(txt(lido.Desc), e.memo);
+        }
+        if (a.importacao) {
+            Script::clearShown();
+            EXPECT_THROW(banking::VerificaArquivoConta(l, conta), platform::SilentAbort);
+            ASSERT_FALSE(Script::shown().empty());
+            EXPECT_EQ(txt(Script::shown().back().text), a.importacao);
+        }
+    }
 }
 
 // A stream of 200 MB is refused once past the limit, read a line at a time.
