@@ -1,0 +1,354 @@
+#include "fiscal/UnEfdContribuicoes.h"
+#include "fiscal/UnEfdContribuicoesBlocos.h"
+#include "platform/core/Abort.h"
+#include "platform/core/Paths.h"
+#include "shared/MainConnection.h"
+#include "support/Referencias.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMap>
+#include <QSettings>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+using namespace fiscal::efdcontrib;
+using testsupport::dec;
+
+TEST(FormataCampoEfdContrib, TextRulesOfItsOwnNumbersAndDatesShared)
+{
+    const struct {
+        const char* nome;
+        QVariant valor;
+        char tipo;
+        int tamanho;
+        int decimais;
+        QString esperado;
+    } casos[] = {
+        {"CR LF becomes ;", QStringLiteral("A\r\nB"), 'C', 10, 0, QStringLiteral("A;B")},
+        {"lone CR becomes ;, lone LF dropped", QStringLiteral("A\rB\nC"), 'C', 10, 0, QStringLiteral("A;BC")},
+        {"trimmed around", QStringLiteral("  nome  "), 'C', 10, 0, QStringLiteral("nome")},
+        {"cut to size", QString(120, QLatin1Char('x')), 'C', 100, 0, QString(100, QLatin1Char('x'))},
+        {"pipe becomes blank", QStringLiteral("a|b"), 'C', 10, 0, QStringLiteral("a b")},
+        {"null text", QVariant(), 'C', 10, 0, QString()},
+        {"empty number with 2 places", QString(), 'N', 0, 2, QStringLiteral("0,00")},
+        {"1234.5 with 2 places", QVariant::fromValue(dec("1234.5")), 'N', 0, 2, QStringLiteral("1234,50")},
+        {"7 with no places", 7, 'N', 0, 0, QStringLiteral("7")},
+        {"-3 with 2 places", -3, 'N', 0, 2, QStringLiteral("-3,00")},
+        {"date", QDate(2025, 3, 5), 'D', 0, 0, QStringLiteral("05032025")},
+        {"other type", QStringLiteral("x"), 'X', 1, 0, QString()},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(FormataCampoEfdContrib(caso.valor, QLatin1Char(caso.tipo), caso.tamanho, caso.decimais), caso.esperado)
+            << caso.nome;
+}
+
+TEST(NomeArquivoEfdContrib, CodeAndStartMonth)
+{
+    EXPECT_EQ(NomeArquivoEfdContrib(QStringLiteral("15"), QDate(2025, 3, 10)), QStringLiteral("EFD-CONTRIB-15-03-2025.txt"));
+    EXPECT_EQ(NomeArquivoEfdContrib(QStringLiteral("../x"), QDate(2025, 3, 1)), QStringLiteral("EFD-CONTRIB-___x-03-2025.txt"));
+}
+
+TEST(PastaEfdContrib, SettingOrTheProgramFolder)
+{
+    const QString pasta = testsupport::workFolder(QStringLiteral("efd-contrib-pasta"));
+    const QString ini = QDir(pasta).filePath(QStringLiteral("programa.ini"));
+    QFile::remove(ini);
+    EXPECT_EQ(PastaEfdContrib(ini), platform::programFolder());
+    {
+        QSettings s(ini, QSettings::IniFormat);
+        s.setValue(QStringLiteral("EfdContribuicoes/Pasta"), QStringLiteral("/tmp/efd"));
+    }
+    EXPECT_EQ(PastaEfdContrib(ini), QStringLiteral("/tmp/efd"));
+}
+
+QMap<QByteArray, QByteArray> ultimasLinhasEfdContrib(const QByteArray& conteudo)
+{
+    QMap<QByteArray, QByteArray> ultimo;
+    for (const QByteArray& l : conteudo.split('\n'))
+        if (l.size() > 5)
+            ultimo[l.mid(1, 4)] = l;
+    return ultimo;
+}
+
+TEST(BlocosEfdContrib, EmptyBlocksAndBlock9Counts)
+{
+    GeracaoEfdContrib g;
+    g.arquivo.grava(QStringLiteral("0000"), {QStringLiteral("x")});
+    g.arquivo.gravaEncerramento(QStringLiteral("0990"));
+    GeraBlocoA(g);
+    GeraBlocoD(g);
+    GeraBlocoF(g);
+    GeraBloco1(g);
+    GeraBloco9(g);
+    const QByteArray& c = g.arquivo.conteudo();
+    for (const char* bloco : {"A", "D", "F", "1"}) {
+        EXPECT_TRUE(c.contains(QByteArray("|") + bloco + "001|1|\r\n")) << bloco;
+        EXPECT_TRUE(c.contains(QByteArray("|") + bloco + "990|2|\r\n")) << bloco;
+    }
+    // No conditional entry present: 40 lines of 9900.
+    EXPECT_EQ(g.arquivo.linhasRegistro(QStringLiteral("9900")), 40);
+    EXPECT_TRUE(c.contains("|9900|9900|40|\r\n"));
+    EXPECT_TRUE(c.contains("|9900|0145|0|\r\n"));
+    EXPECT_TRUE(c.contains("|9900|P100|0|\r\n"));
+    EXPECT_TRUE(c.contains("|9900|A001|1|\r\n"));
+    EXPECT_TRUE(c.contains("|9900|9990|1|\r\n|9900|9999|1|\r\n"));
+    EXPECT_FALSE(c.contains("|9900|C120|"));
+    const auto ultimo = ultimasLinhasEfdContrib(c);
+    EXPECT_EQ(ultimo["9990"], "|9990|43|\r");  // 1 + 40 + 2
+    const int total = 2 + 4 * 2 + 43;
+    EXPECT_EQ(ultimo["9999"], QByteArray("|9999|") + QByteArray::number(total) + "|\r");
+    EXPECT_EQ(c.count("\r\n"), total);
+
+    // C120 and M210 present: 42 entries.
+    GeracaoEfdContrib com;
+    com.arquivo.grava(QStringLiteral("C120"), {});
+    com.arquivo.grava(QStringLiteral("M210"), {});
+    GeraBloco9(com);
+    EXPECT_TRUE(com.arquivo.conteudo().contains("|9900|9900|42|\r\n"));
+    EXPECT_TRUE(com.arquivo.conteudo().contains("|9900|C120|1|\r\n"));
+    EXPECT_TRUE(com.arquivo.conteudo().contains("|9900|M210|1|\r\n"));
+}
+
+// Field counts of the registers written so far, from the Guia Prático da
+// EFD-Contribuições (REG included).
+const QMap<QByteArray, int>& camposLayoutEfdContrib()
+{
+    static const QMap<QByteArray, int> campos{
+        {"0000", 14}, {"0001", 2}, {"0100", 14}, {"0110", 5}, {"0140", 9}, {"0145", 6}, {"0150", 13}, {"0190", 3},
+        {"0200", 12}, {"0400", 3}, {"0450", 3}, {"0500", 9}, {"0990", 2}, {"A001", 2}, {"A990", 2}, {"C001", 2},
+        {"C010", 3}, {"C990", 2}, {"D001", 2}, {"D990", 2}, {"F001", 2}, {"F990", 2}, {"M001", 2}, {"M990", 2},
+        {"P001", 2}, {"P990", 2}, {"1001", 2}, {"1990", 2}, {"9001", 2}, {"9900", 3}, {"9990", 2}, {"9999", 2},
+    };
+    return campos;
+}
+
+// Framing, CR LF, block order, field counts, the x990 counts and 9999.
+void confereLayoutEfdContrib(const QByteArray& arquivo)
+{
+    ASSERT_TRUE(arquivo.endsWith("\r\n"));
+    EXPECT_EQ(arquivo.count('\n'), arquivo.count("\r\n"));
+    const QByteArray ordem = "0ACDFMP19";
+    QList<QByteArray> linhas = arquivo.split('\n');
+    linhas.removeLast();
+    int posicaoBloco = 0;
+    QMap<char, int> porBloco;
+    for (const QByteArray& bruta : linhas) {
+        const QByteArray l = bruta.chopped(1);
+        ASSERT_TRUE(l.startsWith('|') && l.endsWith('|')) << l.constData();
+        const QList<QByteArray> campos = l.mid(1, l.size() - 2).split('|');
+        const QByteArray reg = campos.value(0);
+        ASSERT_TRUE(camposLayoutEfdContrib().contains(reg)) << reg.constData();
+        EXPECT_EQ(campos.size(), camposLayoutEfdContrib()[reg]) << l.constData();
+        const int p = int(ordem.indexOf(reg.at(0)));
+        ASSERT_GE(p, posicaoBloco) << l.constData();
+        posicaoBloco = p;
+        ++porBloco[reg.at(0)];
+        if (reg.endsWith("990") && reg != "9990")
+            EXPECT_EQ(campos.value(1).toInt(), porBloco[reg.at(0)]) << l.constData();
+    }
+    EXPECT_EQ(linhas.last().chopped(1), "|9999|" + QByteArray::number(linhas.size()) + "|");
+}
+
+// Company 10501 (code 15); blocks 0, C and M, written by later units, are
+// stood in for here by writers of their opening and closing lines.
+class EfdContribArquivo : public testsupport::DatabaseSuite {
+protected:
+    static void SetUpTestSuite()
+    {
+        DatabaseSuite::SetUpTestSuite();
+        testsupport::execute({
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA, NO_CNPJ_CPF)"
+            " values (10501, '15', 'EMPRESA', 'EMPRESA', 'S', 'J', '11222333000181')",
+            "insert into CAD_PESSOA_EFD (ID_PESSOA_EFD, ID_NOSSA_EMPRESA, CD_PERFIL_EFD, NO_CAMPO_REG_M200, CD_RECEITA_PIS,"
+            " CD_CONTRIBUICAO_SOCIAL_PIS, CD_CONTRIBUICAO_SOCIAL_COFINS) values (10501, 10501, 'A', 12, '691201', 1, 51)",
+        });
+        shared::mainConnection().IBTransaction.commit();
+    }
+    void SetUp() override
+    {
+        DatabaseSuite::SetUp();
+        for (const QString& b : {QStringLiteral("0"), QStringLiteral("C"), QStringLiteral("M"), QStringLiteral("P")})
+            if (!blocoEfdContribRegistrado(b)) {
+                registraBlocoEfdContrib(b, substituto(b));
+                substituidos_ << b;
+            }
+    }
+    void TearDown() override
+    {
+        for (const QString& b : substituidos_)
+            removeBlocoEfdContrib(b);
+        DatabaseSuite::TearDown();
+    }
+
+    static BlocoEfdContrib substituto(const QString& b)
+    {
+        return [b](GeracaoEfdContrib& g) {
+            if (b == QLatin1String("0")) {
+                g.arquivo.grava(QStringLiteral("0001"), {QStringLiteral("0")});
+                if (!g.arquivoContabil.isEmpty())
+                    CopiaLinhas(g, QStringLiteral("0145"), LinhasArquivoContabil(g, QStringLiteral("0145"), false));
+            } else if (b == QLatin1String("C")) {
+                GravaAberturaBlocoC(g);
+            } else {
+                g.arquivo.grava(b + QStringLiteral("001"), {QStringLiteral("1")});
+            }
+            GravaEncerramentoBloco(g, b.at(0));
+        };
+    }
+
+    GeracaoEfdContrib geracao(const QString& pasta)
+    {
+        GeracaoEfdContrib g;
+        g.tr = &shared::mainConnection().IBTransaction;
+        g.idEmpresa = 10501;
+        g.dtInicial = QDate(2025, 3, 1);
+        g.dtFinal = QDate(2025, 3, 31);
+        g.pasta = pasta;
+        return g;
+    }
+
+    QStringList substituidos_;
+};
+
+TEST_F(EfdContribArquivo, WritesTheWholeFileInBlockOrderAndOnlyOnSuccess)
+{
+    const QString pasta = testsupport::workFolder(QStringLiteral("efd-contrib"));
+    GeracaoEfdContrib g = geracao(pasta);
+    const QString nome = GeraArquivoEfdContrib(g);
+    EXPECT_EQ(QFileInfo(nome).fileName(), QStringLiteral("EFD-CONTRIB-15-03-2025.txt"));
+    QFile f(nome);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray primeira = f.readAll();
+    f.close();
+    confereLayoutEfdContrib(primeira);
+    EXPECT_TRUE(primeira.contains("|C001|0|\r\n|C010|11222333000181|2|\r\n"));
+    // Without a 0145 line there is no block P.
+    EXPECT_FALSE(primeira.contains("\n|P001|"));
+    EXPECT_TRUE(primeira.contains("|9900|P001|0|\r\n"));
+
+    // A failing block leaves the earlier file as it was and no other file.
+    registraBlocoEfdContrib(QStringLiteral("F"), [](GeracaoEfdContrib& g) {
+        GeraBlocoF(g);
+        throw std::runtime_error("falhou");
+    });
+    GeracaoEfdContrib falha = geracao(pasta);
+    EXPECT_THROW(GeraArquivoEfdContrib(falha), std::runtime_error);
+    registraBlocoEfdContrib(QStringLiteral("F"), GeraBlocoF);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), primeira);
+    f.close();
+    EXPECT_EQ(QDir(pasta).entryList({QStringLiteral("EFD-CONTRIB-*")}, QDir::Files),
+              QStringList{QStringLiteral("EFD-CONTRIB-15-03-2025.txt")});
+
+    // Two runs in a row give the same file: every counter starts at zero.
+    GeracaoEfdContrib segunda = geracao(pasta);
+    EXPECT_EQ(GeraArquivoEfdContrib(segunda), nome);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), primeira);
+}
+
+TEST_F(EfdContribArquivo, BlocksStillWithoutWriterAreNamedAndNothingIsWritten)
+{
+    const QString pasta = QDir(testsupport::workFolder(QStringLiteral("efd-contrib-faltante"))).filePath(QStringLiteral("saida"));
+    removeBlocoEfdContrib(QStringLiteral("C"));
+    removeBlocoEfdContrib(QStringLiteral("M"));
+    GeracaoEfdContrib g = geracao(pasta);
+    try {
+        GeraArquivoEfdContrib(g);
+        ADD_FAILURE() << "no refusal";
+    } catch (const std::runtime_error& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("blocos C, M"))) << e.what();
+    }
+    EXPECT_FALSE(QDir(pasta).exists());
+}
+
+TEST_F(EfdContribArquivo, C010CarriesTheCompanysCnpj)
+{
+    GeracaoEfdContrib g = geracao(QString());
+    GravaAberturaBlocoC(g);
+    EXPECT_EQ(g.arquivo.conteudo(), QByteArray("|C001|0|\r\n|C010|11222333000181|2|\r\n"));
+}
+
+TEST_F(EfdContribArquivo, BlockMDefaultsComeFromTheCompanysSettings)
+{
+    const ParametrosBlocoM p = CarregaParametrosBlocoM(shared::mainConnection().IBTransaction, 10501);
+    EXPECT_EQ(p.numeroCampoM205, 12);
+    EXPECT_EQ(p.codRecM205, QStringLiteral("691201"));
+    EXPECT_EQ(p.contribSocialPIS, 1);
+    EXPECT_EQ(p.numeroCampoM605, 8);  // empty column: the form's default
+    EXPECT_EQ(p.codRecM605, QStringLiteral("810902"));
+    EXPECT_EQ(p.contribSocialCOFINS, 51);
+    const ParametrosBlocoM semLinha = CarregaParametrosBlocoM(shared::mainConnection().IBTransaction, 999999);
+    EXPECT_EQ(semLinha.numeroCampoM205, 8);
+    EXPECT_EQ(semLinha.contribSocialPIS, 0);
+}
+
+TEST_F(EfdContribArquivo, LayoutVersionHasThreeDigits)
+{
+    const struct {
+        const char* valor;
+        QString esperado;
+    } casos[] = {{"null", QStringLiteral("000")}, {"0", QStringLiteral("000")}, {"6", QStringLiteral("006")}};
+    for (const auto& caso : casos) {
+        testsupport::execute({QStringLiteral("update TAB_PARAMETRO set NO_VERSAO_SPED_CONTRIB = %1").arg(QLatin1String(caso.valor))});
+        EXPECT_EQ(RetornaVersaoLayoutEfdContrib(shared::mainConnection().IBTransaction), caso.esperado) << caso.valor;
+    }
+}
+
+QString arquivoContabilTeste(const QString& nome, const QByteArray& cnpj, const QByteArray& inicio)
+{
+    const QString caminho = QDir(testsupport::workFolder(QStringLiteral("efd-contrib-contabil"))).filePath(nome);
+    QFile f(caminho);
+    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    f.write("|0000|006|0|||" + inicio + "|31032025|EMPRESA|" + cnpj + "|SP|3509502||00|2|\r\n"
+            "|0001|0|\r\n"
+            "|0145|1|1000,00|600,00|400,00|Informa\xE7\xE3o|\r\n"
+            "|0145|1|9,00|9,00|0,00||\r\n"
+            "|9999|4|\r\n");
+    return caminho;
+}
+
+TEST_F(EfdContribArquivo, Register0145IsCopiedFromTheAccountantsFileOfTheSameCompanyAndPeriod)
+{
+    const QString pasta = testsupport::workFolder(QStringLiteral("efd-contrib-0145"));
+    GeracaoEfdContrib g = geracao(pasta);
+    g.arquivoContabil = arquivoContabilTeste(QStringLiteral("contador.txt"), "11222333000181", "01032025");
+    const QString nome = GeraArquivoEfdContrib(g);
+    QFile f(nome);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray conteudo = f.readAll();
+    f.close();
+    // One line only, unchanged (Windows-1252 kept).
+    EXPECT_TRUE(conteudo.contains("|0001|0|\r\n|0145|1|1000,00|600,00|400,00|Informa\xE7\xE3o|\r\n|0990|"));
+    EXPECT_FALSE(conteudo.contains("|0145|1|9,00|"));
+    EXPECT_TRUE(conteudo.contains("|9900|0145|1|\r\n"));
+    // The 0145 line brings block P.
+    EXPECT_TRUE(conteudo.contains("\n|P001|"));
+    confereLayoutEfdContrib(conteudo);
+
+    const struct {
+        const char* nome;
+        QByteArray cnpj;
+        QByteArray inicio;
+    } recusas[] = {{"another CNPJ", "99888777000166", "01032025"}, {"another period", "11222333000181", "01022025"}};
+    for (const auto& r : recusas) {
+        QFile::remove(nome);
+        GeracaoEfdContrib outra = geracao(pasta);
+        outra.arquivoContabil = arquivoContabilTeste(QStringLiteral("outro.txt"), r.cnpj, r.inicio);
+        try {
+            GeraArquivoEfdContrib(outra);
+            ADD_FAILURE() << r.nome << ": no refusal";
+        } catch (const std::runtime_error& e) {
+            EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("linha 1: |0000|"))) << r.nome << ": " << e.what();
+        }
+        EXPECT_FALSE(QFile::exists(nome)) << r.nome;
+    }
+}
+
+}  // namespace
