@@ -1,6 +1,7 @@
 #include "fiscal/UnEfdContribuicoes.h"
 
 #include "fiscal/UnEfdContribuicoesBlocos.h"
+#include "fiscal/UnEfdContribuicoesVerificacoes.h"
 #include "fiscal/UnSpedFiscalLinha.h"
 #include "platform/core/Latin1.h"
 #include "platform/core/Paths.h"
@@ -225,6 +226,7 @@ QString GeraArquivoEfdContrib(GeracaoEfdContrib& g)
         throw std::logic_error("GeraArquivoEfdContrib sem transação");
     if (g.idEmpresa <= 0)
         throw std::runtime_error(QStringLiteral("Informe a empresa.").toStdString());
+    ValidaDados(g);
     const QStringList faltam = blocosEfdContribFaltantes();
     if (!faltam.isEmpty())
         throw std::runtime_error(
@@ -232,6 +234,8 @@ QString GeraArquivoEfdContrib(GeracaoEfdContrib& g)
                 .toStdString());
 
     leEmpresa(g);
+    // The accounts are stamped and committed before the file is written.
+    g.documentosAtualizados = AtualizaContaDocumentos(g);
     g.sVersaoLayout = RetornaVersaoLayoutEfdContrib(*g.tr);
     g.arquivo = fiscal::sped::ArquivoSped();
 

@@ -60,6 +60,7 @@ struct GeracaoEfdContrib {
     QString sCodigoEmpresa;
     QString sCnpjEmpresa;            // digits only
     QString sVersaoLayout;
+    int documentosAtualizados = 0;   // documents stamped with their account
     fiscal::sped::ArquivoSped arquivo;
 };
 
@@ -88,8 +89,10 @@ QStringList LinhasArquivoContabil(const GeracaoEfdContrib& g, const QString& reg
 // Appends lines copied unchanged, counting each in its register and block.
 void CopiaLinhas(GeracaoEfdContrib& g, const QString& registro, const QStringList& linhas);
 
-// Writes the file: refuses, naming them, while blocks have no writer; reads
-// the company's code, CNPJ and the layout version, runs the blocks in order
+// Writes the file: runs the checks (ValidaDados, a refusal aborts silently),
+// refuses, naming them, while blocks have no writer; reads the company's
+// code and CNPJ, stamps the period's documents with their account
+// (committed), reads the layout version, runs the blocks in order
 // and replaces the file only when all succeeded (a failure leaves no file
 // under the final name). Returns the file's full path.
 QString GeraArquivoEfdContrib(GeracaoEfdContrib& g);

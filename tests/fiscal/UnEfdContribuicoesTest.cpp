@@ -1,5 +1,7 @@
 #include "fiscal/UnEfdContribuicoes.h"
 #include "fiscal/UnEfdContribuicoesBlocos.h"
+#include "fiscal/UnEfdContribuicoesVerificacoes.h"
+#include "platform/core/Messages.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Paths.h"
 #include "shared/MainConnection.h"
@@ -11,6 +13,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QSettings>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -349,6 +352,189 @@ TEST_F(EfdContribArquivo, Register0145IsCopiedFromTheAccountantsFileOfTheSameCom
         }
         EXPECT_FALSE(QFile::exists(nome)) << r.nome;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Company 10521 keeps accounts by document (non-cumulative regime); type
+// 10521 is marked for the file with a cash-sale and a term-sale account.
+// Documents: 10521 in March without installments (cash), 10522 in March
+// with an installment a day after issue (term), 10523 in April.
+class EfdContribVerificacoes : public testsupport::DatabaseSuite {
+protected:
+    static void SetUpTestSuite()
+    {
+        DatabaseSuite::SetUpTestSuite();
+        testsupport::execute({
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA, NO_CNPJ_CPF)"
+            " values (10521, 'E21', 'EMPRESA', 'EMPRESA', 'S', 'J', '11222333000181')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA) values (10522, 'C22', 'CLIENTE', 'CLIENTE', 'F')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA) values (10523, 'C21', 'OUTRO', 'OUTRO', 'F')",
+            "insert into CAD_PESSOA_EFD (ID_PESSOA_EFD, ID_NOSSA_EMPRESA, CD_PERFIL_EFD, NO_COD_INC_TRIB) values (10521, 10521, 'A', 1)",
+            "update or insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, CD_ESTADO) values ('SP', 'SAO PAULO', 2, 35)",
+            "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (10521, 'CAMPINAS', 'SP', 3509502)",
+            "insert into TAB_PLANO_CONTA_CONTAB (ID_PLANO_CONTA_CONTAB, CD_NAT_CC, CD_IND_CTA, NO_NIVEL_CTA, CD_CTA, NM_CTA)"
+            " values (10521, '01', 'A', 4, '1.1.01''VISTA', 'VENDAS A VISTA')",
+            "insert into TAB_PLANO_CONTA_CONTAB (ID_PLANO_CONTA_CONTAB, CD_NAT_CC, CD_IND_CTA, NO_NIVEL_CTA, CD_CTA, NM_CTA)"
+            " values (10522, '01', 'A', 4, '1.1.02', 'VENDAS A PRAZO')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, CD_CFOP, ST_SPED_PIS_COFINS,"
+            " ID_PLANO_CONTA_CONTAB, ID_PLANO_CONTA_CONTAB_PRAZO) values (10521, 'V21', 'VENDA', 2, '5102', 'S', 10521, 10522)",
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA, ID_MODELO_DOC_FISCAL)"
+            " values (10521, 10521, 10521, 10522, 3, '2025-03-10', '2025-03-10', 55)",
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA, ID_MODELO_DOC_FISCAL)"
+            " values (10522, 10521, 10521, 10522, 5, '2025-03-11', '2025-03-11', 55)",
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SINTEGRA, ID_MODELO_DOC_FISCAL, CD_CTA)"
+            " values (10523, 10521, 10521, 10522, 3, '2025-04-01', '2025-04-01', 55, 'ANTIGA')",
+            "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (10521, 'P21', 'PRODUTO', 'UN')",
+            "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, CD_CST_PIS, PO_PIS,"
+            " CD_CST_COFINS, PO_COFINS) values (10521, 10521, 10521, 'PRODUTO', 0, '01', 1.65, '01', 0)",
+            "insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, DT_EMISSAO, DT_VENCTO,"
+            " VL_DOCUMENTO, ID_NF_COMERCIO, ID_SITUACAO_COBRANCA, ID_TP_PAGTO) values (10521, 10522, 10521, 1, 40, '2025-03-11', '2025-03-11', 10, 10522, 0, 1)",
+            "insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, DT_EMISSAO, DT_VENCTO,"
+            " VL_DOCUMENTO, ID_NF_COMERCIO, ID_SITUACAO_COBRANCA, ID_TP_PAGTO) values (10522, 10522, 10521, 1, 40, '2025-03-11', '2025-03-12', 10, 10522, 0, 1)",
+        });
+        shared::mainConnection().IBTransaction.commit();
+    }
+
+    static GeracaoEfdContrib geracao()
+    {
+        GeracaoEfdContrib g;
+        g.tr = &shared::mainConnection().IBTransaction;
+        g.idEmpresa = 10521;
+        g.dtInicial = QDate(2025, 3, 1);
+        g.dtFinal = QDate(2025, 3, 31);
+        g.blocoM.contribSocialPIS = 1;
+        g.blocoM.contribSocialCOFINS = 1;
+        return g;
+    }
+};
+
+TEST_F(EfdContribVerificacoes, EachCheckRefusesWithItsMessageAndThenPasses)
+{
+    using platform::ui::Script;
+    const bool roteiro = Script::installed();
+    if (!roteiro)
+        Script::install();
+    const struct {
+        const char* nome;
+        QStringList falha;
+        QStringList desfaz;
+        std::function<void(GeracaoEfdContrib&)> ajuste;
+        QString mensagem;
+    } casos[] = {
+        {"IPI CST without rate",
+         {"update CAD_PRODUTO set CD_CST_IPI_SAI = '50' where ID_PRODUTO = 10521"},
+         {"update CAD_PRODUTO set CD_CST_IPI_SAI = null where ID_PRODUTO = 10521"},
+         nullptr,
+         QStringLiteral("Faltou informar a Alíquota do IPI das Saídas, na aba 3 (Tributação) de alguns produtos com CST do IPI.")},
+        {"COFINS entry CST without rate",
+         {"update CAD_PRODUTO set CD_CST_COFINS_ENT = '50' where ID_PRODUTO = 10521"},
+         {"update CAD_PRODUTO set CD_CST_COFINS_ENT = null where ID_PRODUTO = 10521"},
+         nullptr,
+         QStringLiteral("Faltou informar a Alíquota da COFINS das Entradas, na aba 3 (Tributação) de alguns produtos com CST da COFINS.")},
+        {"social-security rate only checked with the contribution on",
+         {"update CAD_PRODUTO set PO_CONTRIB_PREVIDENCIA = 1.5 where ID_PRODUTO = 10521",
+          "update CAD_PESSOA_EFD set CD_INC_TRIB = 1 where ID_PESSOA_EFD = 10521"},
+         {"update CAD_PRODUTO set PO_CONTRIB_PREVIDENCIA = null where ID_PRODUTO = 10521",
+          "update CAD_PESSOA_EFD set CD_INC_TRIB = null where ID_PESSOA_EFD = 10521"},
+         nullptr,
+         QStringLiteral("Faltou informar o Código da Atividade de Contribuição Previdenciária, na aba 3 (Tributação) de alguns produtos com "
+                        "Alíquota da Contribuição Previdenciária.")},
+        {"two people with two billing addresses: the lower code named",
+         {"insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA) values (10521, 10522, 10521, '13000000', 'A', 'S')",
+          "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA) values (10522, 10522, 10521, '13000000', 'B', 'S')",
+          "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA) values (10523, 10523, 10521, '13000000', 'C', 'S')",
+          "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA) values (10524, 10523, 10521, '13000000', 'D', 'S')"},
+         {"delete from CAD_END_PESSOA where ID_END_PESSOA between 10521 and 10524"},
+         nullptr,
+         QStringLiteral("A geração do arquivo foi abortada pois existe inconsistência no banco de dados: O cliente/fornecedor com código "
+                        "C21 tem mais de um endereço de faturamento.")},
+        {"PIS item at a rate needs the PIS code", {}, {}, [](GeracaoEfdContrib& g) { g.blocoM.contribSocialPIS = 0; },
+         QStringLiteral("Faltou informar o Código da contribuição social do PIS na aba 2.PIS.")},
+        {"non-cumulative regime refuses a cumulative PIS code", {}, {}, [](GeracaoEfdContrib& g) { g.blocoM.contribSocialPIS = 51; },
+         QStringLiteral("O Código da Contribuição Social do PIS não é compatível com o Código da Incidência Tributária no Período.")},
+        {"non-cumulative regime refuses field 12 of M200", {}, {}, [](GeracaoEfdContrib& g) { g.blocoM.numeroCampoM205 = 12; },
+         QStringLiteral("O Número do Campo Registro 200 não é compatível com o Código da Incidência Tributária no Período .")},
+        {"cumulative regime refuses field 8 of M600",
+         {"update CAD_PESSOA_EFD set NO_COD_INC_TRIB = 2 where ID_PESSOA_EFD = 10521"},
+         {"update CAD_PESSOA_EFD set NO_COD_INC_TRIB = 1 where ID_PESSOA_EFD = 10521"},
+         [](GeracaoEfdContrib& g) {
+             g.blocoM.contribSocialPIS = 51;
+             g.blocoM.contribSocialCOFINS = 51;
+             g.blocoM.numeroCampoM205 = 12;
+         },
+         QStringLiteral("O Número do Campo Registro 600 não é compatível com o Código da Incidência Tributária no Período .")},
+        {"a marked type without its term-sale account, used or not",
+         {"insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, CD_CFOP, ST_SPED_PIS_COFINS,"
+          " ID_PLANO_CONTA_CONTAB) values (10522, 'V22', 'OUTRA', 2, '5102', 'S', 10521)"},
+         {"delete from TAB_NAT_OPERACAO where ID_NAT_OPERACAO = 10522"},
+         nullptr,
+         QStringLiteral("Não foi informada a conta contábil para uma ou mais naturezas de operações marcadas para geração do EFD Contribuições.")},
+    };
+    const QString pasta = QDir(testsupport::workFolder(QStringLiteral("efd-contrib-checks"))).filePath(QStringLiteral("saida"));
+    for (const auto& caso : casos) {
+        testsupport::execute(caso.falha);
+        Script::clearShown();
+        GeracaoEfdContrib g = geracao();
+        g.pasta = pasta;
+        if (caso.ajuste)
+            caso.ajuste(g);
+        EXPECT_THROW(GeraArquivoEfdContrib(g), platform::SilentAbort) << caso.nome;
+        ASSERT_EQ(Script::shown().size(), 1u) << caso.nome;
+        EXPECT_EQ(Script::shown()[0].text.toStdString(), caso.mensagem.toStdString()) << caso.nome;
+        EXPECT_FALSE(QDir(pasta).exists()) << caso.nome;
+        testsupport::execute(caso.desfaz);
+    }
+    // Nothing was stamped by the refused runs.
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select cd_cta from mov_nf_comercio where id_nf_comercio = 10521")), QStringLiteral("null"));
+    Script::clearShown();
+    EXPECT_NO_THROW(ValidaDados(geracao()));
+    EXPECT_TRUE(Script::shown().empty());
+    // PIS items at rate 0 only: no code needed.
+    testsupport::execute({"update MOV_NF_COMERCIO_ITEM set PO_PIS = 0 where ID_NF_COMERCIO_ITEM = 10521"});
+    GeracaoEfdContrib semCodigo = geracao();
+    semCodigo.blocoM.contribSocialPIS = 0;
+    EXPECT_NO_THROW(ValidaDados(semCodigo));
+    testsupport::execute({"update MOV_NF_COMERCIO_ITEM set PO_PIS = 1.65 where ID_NF_COMERCIO_ITEM = 10521"});
+    if (!roteiro)
+        Script::uninstall();
+}
+
+TEST_F(EfdContribVerificacoes, EveryDocumentOfThePeriodIsStampedWithItsAccount)
+{
+    auto& tr = shared::mainConnection().IBTransaction;
+    EXPECT_FALSE(DocumentoAPrazo(tr, 10521));
+    EXPECT_TRUE(DocumentoAPrazo(tr, 10522));
+    EXPECT_EQ(RetornaContaContabilDocumento(tr, 10521), QStringLiteral("1.1.01'VISTA"));
+    EXPECT_EQ(RetornaContaContabilDocumento(tr, 10522), QStringLiteral("1.1.02"));
+
+    const auto contas = [] {
+        return QStringList{testsupport::readFromSecondAttachment(databasePath(),
+                                                                 QStringLiteral("select cd_cta from mov_nf_comercio where id_nf_comercio = 10521")),
+                           testsupport::readFromSecondAttachment(databasePath(),
+                                                                 QStringLiteral("select cd_cta from mov_nf_comercio where id_nf_comercio = 10522")),
+                           testsupport::readFromSecondAttachment(databasePath(),
+                                                                 QStringLiteral("select cd_cta from mov_nf_comercio where id_nf_comercio = 10523"))};
+    };
+    GeracaoEfdContrib g = geracao();
+    EXPECT_EQ(AtualizaContaDocumentos(g), 2);
+    // Committed (seen by another attachment); April's document keeps its code.
+    const QStringList esperadas{QStringLiteral("1.1.01'VISTA"), QStringLiteral("1.1.02"), QStringLiteral("ANTIGA")};
+    EXPECT_EQ(contas(), esperadas);
+    GeracaoEfdContrib segunda = geracao();
+    EXPECT_EQ(AtualizaContaDocumentos(segunda), 2);
+    EXPECT_EQ(contas(), esperadas);
+
+    // A cumulative company on the cash basis keeps no accounts by document.
+    testsupport::execute({"update CAD_PESSOA_EFD set NO_COD_INC_TRIB = 2, NO_IND_REG_CUM = 1 where ID_PESSOA_EFD = 10521",
+                          "update MOV_NF_COMERCIO set CD_CTA = 'X' where ID_NF_COMERCIO = 10521"});
+    GeracaoEfdContrib caixa = geracao();
+    EXPECT_EQ(AtualizaContaDocumentos(caixa), 0);
+    EXPECT_EQ(RetornaContaContabilDocumento(tr, 10521), QString());
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select cd_cta from mov_nf_comercio where id_nf_comercio = 10521")), QStringLiteral("X"));
+    testsupport::execute({"update CAD_PESSOA_EFD set NO_COD_INC_TRIB = 1, NO_IND_REG_CUM = null where ID_PESSOA_EFD = 10521"});
 }
 
 }  // namespace

@@ -369,7 +369,8 @@ QString TfrmGerarSpedFiscalPisCofins2::btnConfirmarClick()
         return {};
     }
     platform::ui::showInfo(QStringLiteral("Processamento concluído com sucesso!\rO arquivo encontra-se em ")
-                           + QDir::toNativeSeparators(nome));
+                           + QDir::toNativeSeparators(nome)
+                           + QStringLiteral("\rDocumentos com a conta contábil atualizada: %1.").arg(g.documentosAtualizados));
     return nome;
 }
 
