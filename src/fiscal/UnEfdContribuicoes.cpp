@@ -1,5 +1,6 @@
 #include "fiscal/UnEfdContribuicoes.h"
 
+#include "fiscal/UnEfdContribuicoesBloco0.h"
 #include "fiscal/UnEfdContribuicoesBlocos.h"
 #include "fiscal/UnEfdContribuicoesVerificacoes.h"
 #include "fiscal/UnSpedFiscalLinha.h"
@@ -47,6 +48,7 @@ QString formataTexto(const QVariant& valor, int tamanho)
 QMap<QString, BlocoEfdContrib>& escritores()
 {
     static QMap<QString, BlocoEfdContrib> mapa{
+        {QStringLiteral("0"), GeraBloco0},
         {QStringLiteral("A"), GeraBlocoA},
         {QStringLiteral("D"), GeraBlocoD},
         {QStringLiteral("F"), GeraBlocoF},

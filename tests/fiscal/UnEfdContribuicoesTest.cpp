@@ -328,7 +328,7 @@ TEST_F(EfdContribArquivo, Register0145IsCopiedFromTheAccountantsFileOfTheSameCom
     const QByteArray conteudo = f.readAll();
     f.close();
     // One line only, unchanged (Windows-1252 kept).
-    EXPECT_TRUE(conteudo.contains("|0001|0|\r\n|0145|1|1000,00|600,00|400,00|Informa\xE7\xE3o|\r\n|0990|"));
+    EXPECT_TRUE(conteudo.contains("\n|0145|1|1000,00|600,00|400,00|Informa\xE7\xE3o|\r\n"));
     EXPECT_FALSE(conteudo.contains("|0145|1|9,00|"));
     EXPECT_TRUE(conteudo.contains("|9900|0145|1|\r\n"));
     // The 0145 line brings block P.
@@ -535,6 +535,191 @@ TEST_F(EfdContribVerificacoes, EveryDocumentOfThePeriodIsStampedWithItsAccount)
     EXPECT_EQ(RetornaContaContabilDocumento(tr, 10521), QString());
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select cd_cta from mov_nf_comercio where id_nf_comercio = 10521")), QStringLiteral("X"));
     testsupport::execute({"update CAD_PESSOA_EFD set NO_COD_INC_TRIB = 1, NO_IND_REG_CUM = null where ID_PESSOA_EFD = 10521"});
+}
+
+}  // namespace
+
+namespace {
+
+// Company 10531: 3 participants (a Brazilian firm with a dotted IE, a
+// person with an IE, a foreign firm), 5 products over 2 documents of
+// March and one of another company, 4 operation types marked for the
+// file sharing 1 account, and 0145 from its settings.
+class EfdContribBloco0 : public testsupport::DatabaseSuite {
+protected:
+    static void SetUpTestSuite()
+    {
+        DatabaseSuite::SetUpTestSuite();
+        QStringList sql{
+            "update or insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, CD_ESTADO) values ('SP', 'SAO PAULO', 2, 35)",
+            "insert into TAB_PAIS (ID_PAIS, NM_PAIS, CD_PAIS) values (10531, 'BRASIL T', '1058')",
+            "insert into TAB_PAIS (ID_PAIS, NM_PAIS, CD_PAIS) values (10532, 'EXTERIOR T', '0434')",
+            "update TAB_ESTADO set ID_PAIS = 10531 where SG_ESTADO = 'SP'",
+            "update or insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, CD_ESTADO, ID_PAIS) values ('EX', 'EXTERIOR', 2, 99, 10532)",
+            "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (10531, 'CAMPINAS', 'SP', 3509502)",
+            "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (10532, 'BUENOS AIRES', 'EX', 9999999)",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG)"
+            " values (10531, 'E31', 'EMPRESA|CONTRIB', 'EMPRESA', 'S', 'J', '11222333000181', '123.456.789-0')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA) values (10531, 10531, 10531, '13000000', 'RUA E', 'S')",
+            "insert into CAD_PESSOA_EFD (ID_PESSOA_EFD, ID_NOSSA_EMPRESA, CD_PERFIL_EFD, CD_ATIVIDADE_EFD, NO_IND_NAT_PJ, NO_COD_INC_TRIB,"
+            " NO_IND_APRO_CRED, NO_COD_TIPO_CONT, CD_INC_TRIB, VL_REC_TOT, VL_REC_ATIV, VL_REC_DEMAIS_ATIV)"
+            " values (10531, 10531, 'A', '2', 0, 1, 1, 1, '1', 1000, 600, 400)",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG)"
+            " values (10532, 'P1', 'FIRMA', 'FIRMA', 'J', '44555666000199', '110.042.490-114')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG)"
+            " values (10533, 'P2', 'PESSOA', 'PESSOA', 'F', '12345678909', '12.345.678-9')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_IE_RG) values (10534, 'P3', 'EXTERIOR', 'EXT', 'J', 'isento')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA) values (10532, 10532, 10531, '13000001', 'RUA F', 'S')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA) values (10534, 10534, 10532, '00000000', 'CALLE', 'S')",
+            "insert into TAB_PLANO_CONTA_CONTAB (ID_PLANO_CONTA_CONTAB, CD_NAT_CC, CD_IND_CTA, NO_NIVEL_CTA, CD_CTA, NM_CTA, ST_CTA_EMPRESA)"
+            " values (10531, '01', 'A', 4, '3.1.01', 'RECEITA', 'S')",
+        };
+        for (int t = 1; t <= 4; ++t)
+            sql << QStringLiteral("insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, NM_CFOP, ID_TP_MOV_ESTOQUE, CD_CFOP,"
+                                  " ST_SPED_PIS_COFINS, ID_MODELO_DOC_FISCAL, ID_PLANO_CONTA_CONTAB, ID_PLANO_CONTA_CONTAB_PRAZO)"
+                                  " values (%1, 'T%2', 'TIPO %2', 'VENDA %2', 2, '5102', 'S', 55, 10531, 10531)")
+                       .arg(10530 + t)
+                       .arg(t);
+        for (int p = 1; p <= 5; ++p)
+            sql << QStringLiteral("insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_PRODUTO_NF, DS_UNIDADE, DS_CODIGO_IPI)"
+                                  " values (%1, 'Q%2', 'PROD %2', 'PRODUTO %2', 'UN', '8471.30.1%2')")
+                       .arg(10530 + p)
+                       .arg(p);
+        const struct {
+            int id, empresa, parte, tipo;
+            const char* data;
+        } docs[] = {{10531, 10531, 10532, 10531, "2025-03-10"}, {10532, 10531, 10533, 10532, "2025-03-11"},
+                    {10533, 10531, 10534, 10531, "2025-03-12"}, {10534, 10531, 10532, 10531, "2025-04-01"}};
+        for (const auto& d : docs)
+            sql << QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF,"
+                                  " DT_EMISSAO, DT_SINTEGRA, ID_MODELO_DOC_FISCAL) values (%1, %2, %3, %4, 3, '%5', '%5', 55)")
+                       .arg(d.id)
+                       .arg(d.empresa)
+                       .arg(d.tipo)
+                       .arg(d.parte)
+                       .arg(QLatin1String(d.data));
+        const int itens[][2] = {{10531, 10531}, {10531, 10532}, {10532, 10533}, {10532, 10534}, {10533, 10535}, {10533, 10531}};
+        int n = 0;
+        for (const auto& i : itens)
+            sql << QStringLiteral("insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO)"
+                                  " values (%1, %2, %3, 'X', 0)")
+                       .arg(10531 + n++)
+                       .arg(i[0])
+                       .arg(i[1]);
+        testsupport::execute(sql);
+        shared::mainConnection().IBTransaction.commit();
+    }
+    void SetUp() override
+    {
+        DatabaseSuite::SetUp();
+        for (const QString& b : {QStringLiteral("C"), QStringLiteral("M"), QStringLiteral("P")})
+            if (!blocoEfdContribRegistrado(b)) {
+                registraBlocoEfdContrib(b, [b](GeracaoEfdContrib& g) {
+                    if (b == QLatin1String("C"))
+                        GravaAberturaBlocoC(g);
+                    else
+                        g.arquivo.grava(b + QStringLiteral("001"), {QStringLiteral("1")});
+                    GravaEncerramentoBloco(g, b.at(0));
+                });
+                substituidos_ << b;
+            }
+    }
+    void TearDown() override
+    {
+        for (const QString& b : substituidos_)
+            removeBlocoEfdContrib(b);
+        DatabaseSuite::TearDown();
+    }
+    static GeracaoEfdContrib geracao()
+    {
+        GeracaoEfdContrib g;
+        g.tr = &shared::mainConnection().IBTransaction;
+        g.idEmpresa = 10531;
+        g.dtInicial = QDate(2025, 3, 1);
+        g.dtFinal = QDate(2025, 3, 31);
+        g.pasta = testsupport::workFolder(QStringLiteral("efd-contrib-bloco0"));
+        g.blocoM.contribSocialPIS = 1;
+        g.blocoM.contribSocialCOFINS = 1;
+        return g;
+    }
+    static QByteArray gera(GeracaoEfdContrib& g)
+    {
+        QFile f(GeraArquivoEfdContrib(g));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+    QStringList substituidos_;
+};
+
+QList<QByteArray> linhasDo(const QByteArray& arquivo, const QByteArray& reg)
+{
+    QList<QByteArray> r;
+    for (const QByteArray& l : arquivo.split('\n'))
+        if (l.startsWith("|" + reg + "|"))
+            r << l.chopped(1);
+    return r;
+}
+
+TEST_F(EfdContribBloco0, DeclaresCompanyParticipantsUnitsItemsTypesAndAccounts)
+{
+    testsupport::execute({"update TAB_PARAMETRO set NO_VERSAO_SPED_CONTRIB = 6, DT_ALT_INC_CTA = '2024-01-01'"});
+    GeracaoEfdContrib g = geracao();
+    const QByteArray arquivo = gera(g);
+    confereLayoutEfdContrib(arquivo);
+    const int unidades = testsupport::readValue(QStringLiteral("select count(*) from tab_unid_medida")).toInt();
+    const int tipos = testsupport::readValue(QStringLiteral("select count(*) from tab_nat_operacao where id_modelo_doc_fiscal is not null"
+                                                            " and st_sped_pis_cofins = 'S'")).toInt();
+    EXPECT_EQ(tipos, 4);
+    EXPECT_EQ(linhasDo(arquivo, "0150").size(), 3);
+    EXPECT_EQ(linhasDo(arquivo, "0190").size(), unidades);
+    EXPECT_EQ(linhasDo(arquivo, "0200").size(), 5);
+    EXPECT_EQ(linhasDo(arquivo, "0500").size(), 1);
+    // 3 + units + 5 + 4 + 1 + the 8 single lines (23 with 2 units).
+    EXPECT_EQ(linhasDo(arquivo, "0990").value(0), "|0990|" + QByteArray::number(3 + unidades + 5 + 4 + 1 + 8) + "|");
+
+    EXPECT_EQ(linhasDo(arquivo, "0000").value(0),
+              "|0000|006|0|||01032025|31032025|EMPRESA CONTRIB|11222333000181|SP|3509502||00|2|");
+    EXPECT_EQ(linhasDo(arquivo, "0110").value(0), "|0110|1|1|1||");
+    EXPECT_EQ(linhasDo(arquivo, "0140").value(0), "|0140|E31|EMPRESA CONTRIB|11222333000181|SP|1234567890|3509502|||");
+    EXPECT_EQ(linhasDo(arquivo, "0145").value(0), "|0145|1|1000,00|600,00|400,00||");
+    EXPECT_TRUE(arquivo.contains("\n|P001|"));
+    const QList<QByteArray> participantes = linhasDo(arquivo, "0150");
+    EXPECT_EQ(participantes.value(0), "|0150|P1|FIRMA|1058|44555666000199||110042490114|3509502||RUA F||||");
+    EXPECT_EQ(participantes.value(1), "|0150|P2|PESSOA|0||12345678909||||||||");
+    EXPECT_EQ(participantes.value(2), "|0150|P3|EXTERIOR|434||||||CALLE||||");
+    EXPECT_EQ(linhasDo(arquivo, "0200").value(0), "|0200|Q1|PRODUTO 1|||UN|00|84713011||84||0,00|");
+    EXPECT_EQ(linhasDo(arquivo, "0450").value(0), "|0450|000001|INFORMACOES COMPLEMENTARES:|");
+    EXPECT_EQ(linhasDo(arquivo, "0500").value(0), "|0500|01012024|01|A|4|3.1.01|RECEITA||11222333000181|");
+}
+
+TEST_F(EfdContribBloco0, OpeningRegisterKindSituationAndReceipt)
+{
+    const struct {
+        const char* nome;
+        int tipoEnvio;
+        int situacao;
+        QByteArray inicio;
+    } casos[] = {
+        {"original keeps the receipt out", 0, 5, "|0000|006|0|||01032025|"},
+        {"rectifying writes it", 1, 2, "|0000|006|1|2|REC-123|01032025|"},
+    };
+    testsupport::execute({"update TAB_PARAMETRO set NO_VERSAO_SPED_CONTRIB = 6"});
+    for (const auto& caso : casos) {
+        GeracaoEfdContrib g = geracao();
+        g.tipoEnvio = caso.tipoEnvio;
+        g.tipoOperacao = caso.situacao;
+        g.numeroReciboAnterior = QStringLiteral("REC-123");
+        EXPECT_TRUE(linhasDo(gera(g), "0000").value(0).startsWith(caso.inicio)) << caso.nome;
+    }
+    // Without the settings row the version is "000".
+    testsupport::execute({"update CAD_PESSOA_EFD set ID_NOSSA_EMPRESA = 10599 where ID_PESSOA_EFD = 10531"});
+    GeracaoEfdContrib g = geracao();
+    try {
+        EXPECT_TRUE(linhasDo(gera(g), "0000").value(0).startsWith("|0000|000|0|||01032025|31032025||||||||"));
+    } catch (...) {
+        ADD_FAILURE() << "run failed";
+    }
+    testsupport::execute({"update CAD_PESSOA_EFD set ID_NOSSA_EMPRESA = 10531 where ID_PESSOA_EFD = 10531"});
 }
 
 }  // namespace

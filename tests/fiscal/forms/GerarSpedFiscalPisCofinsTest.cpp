@@ -105,13 +105,13 @@ TEST_F(GerarSpedFiscalPisCofins, OpensFromTheMenuWithItsDefaultsAndTheReceiptOnl
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), tela->lkEmpresa);
 
-    // Until blocks 0, C, M and P have their writers, Generate names them
+    // Until blocks C, M and P have their writers, Generate names them
     // and writes nothing.
     platform::ui::Script::clearShown();
     clica(tela->btnConfirmar);
     const QStringList msgs = testsupport::mensagens();
     ASSERT_EQ(msgs.size(), 1);
-    EXPECT_TRUE(msgs[0].contains(QStringLiteral("blocos 0, C, M, P"))) << msgs[0].toStdString();
+    EXPECT_TRUE(msgs[0].contains(QStringLiteral("blocos C, M, P"))) << msgs[0].toStdString();
     EXPECT_TRUE(msgs[0].contains(QStringLiteral("O arquivo não foi gravado."))) << msgs[0].toStdString();
 }
 
