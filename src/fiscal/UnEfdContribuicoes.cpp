@@ -229,6 +229,7 @@ QString GeraArquivoEfdContrib(GeracaoEfdContrib& g)
     if (g.idEmpresa <= 0)
         throw std::runtime_error(QStringLiteral("Informe a empresa.").toStdString());
     ValidaDados(g);
+    // Pending: blocosEfdContribFaltantes - the writers of EFD-Contribuições blocks C (from C100 on), M and P; until they register, the run names them and writes no file
     const QStringList faltam = blocosEfdContribFaltantes();
     if (!faltam.isEmpty())
         throw std::runtime_error(
