@@ -12,7 +12,7 @@ namespace {
 using namespace campo;
 using platform::Decimal;
 
-QString valor(const Decimal& v) { return n(QVariant::fromValue(v), 2); }
+QString valorE(const Decimal& v) { return n(QVariant::fromValue(v), 2); }
 
 }  // namespace
 
@@ -41,17 +41,17 @@ void GeraBlocoE(GeracaoSped& g)
 
     a.grava(QStringLiteral("E001"), {c(QStringLiteral("0"), 1)});
     a.grava(QStringLiteral("E100"), {d(g.dtInicial), d(g.dtFinal)});
-    a.grava(QStringLiteral("E110"), {valor(debitos), valor(zero), valor(zero), valor(zero), valor(creditos), valor(zero),
-                                     valor(zero), valor(zero), valor(zero), valor(aRecolher ? saldo : zero), valor(zero),
-                                     valor(aRecolher ? saldo : zero), valor(aRecolher ? zero : saldo.abs()), valor(zero)});
+    a.grava(QStringLiteral("E110"), {valorE(debitos), valorE(zero), valorE(zero), valorE(zero), valorE(creditos), valorE(zero),
+                                     valorE(zero), valorE(zero), valorE(zero), valorE(aRecolher ? saldo : zero), valorE(zero),
+                                     valorE(aRecolher ? saldo : zero), valorE(aRecolher ? zero : saldo.abs()), valorE(zero)});
     // The E116 lines add up to VL_ICMS_RECOLHER: none when nothing is due.
     if (aRecolher)
-        a.grava(QStringLiteral("E116"), {c(QStringLiteral("000"), 3), valor(saldo), d(g.dtFinal.addDays(10)),
+        a.grava(QStringLiteral("E116"), {c(QStringLiteral("000"), 3), valorE(saldo), d(g.dtFinal.addDays(10)),
                                          c(QStringLiteral("1015"), 4), QString(), QString(), QString(), QString(),
                                          c(g.dtFinal.toString(QStringLiteral("MMyyyy")), 6)});
     if (g.sCdAtividadeEfd == QLatin1String("0")) {
         a.grava(QStringLiteral("E500"), {c(QStringLiteral("0"), 1), d(g.dtInicial), d(g.dtFinal)});
-        a.grava(QStringLiteral("E520"), QStringList(7, valor(zero)));
+        a.grava(QStringLiteral("E520"), QStringList(7, valorE(zero)));
     }
     a.gravaEncerramento(QStringLiteral("E990"));
 }

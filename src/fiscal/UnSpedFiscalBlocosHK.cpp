@@ -16,7 +16,7 @@ using namespace campo;
 using platform::Decimal;
 using platform::db::Rows;
 
-void processaEventos()
+void processaEventosHK()
 {
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
@@ -150,7 +150,7 @@ QString RecusaMotivoInventario(const GeracaoSped& g)
 
 void GeraBlocoH(GeracaoSped& g)
 {
-    processaEventos();
+    processaEventosHK();
     const bool devido = InventarioDevido(g);
     g.arquivo.grava(QStringLiteral("H001"), {c(devido ? QStringLiteral("0") : QStringLiteral("1"), 1)});
     if (devido)
@@ -160,7 +160,7 @@ void GeraBlocoH(GeracaoSped& g)
 
 void GeraBlocoK(GeracaoSped& g)
 {
-    processaEventos();
+    processaEventosHK();
     const bool blocoK = sim(g.sBlocoGerarK);
     g.arquivo.grava(QStringLiteral("K001"), {c(blocoK ? QStringLiteral("0") : QStringLiteral("1"), 1)});
     if (blocoK) {

@@ -1,6 +1,7 @@
 #include "fiscal/forms/FiscalForms.h"
 
 #include "fiscal/forms/UnGerarSpedFiscal.h"
+#include "fiscal/forms/UnGerarSpedFiscalPisCofins2.h"
 #include "fiscal/forms/UnTabelasICMS.h"
 #include "shell/forms/FormRegistry.h"
 
@@ -13,6 +14,8 @@ void installFiscalForms()
     shell::registerForm(QStringLiteral("TfrmTabelaRegrasGrupoICMS"),
                         [](QWidget* parent) -> QWidget* { return new TfrmTabelaRegrasGrupoICMS(parent); });
     shell::registerForm(QStringLiteral("TfrmGerarSpedFiscal2"), [](QWidget* parent) -> QWidget* { return new TfrmGerarSpedFiscal2(parent); });
+    shell::registerForm(QStringLiteral("TfrmGerarSpedFiscalPisCofins2"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmGerarSpedFiscalPisCofins2(parent); });
 }
 
 }  // namespace fiscal::forms

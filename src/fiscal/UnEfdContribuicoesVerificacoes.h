@@ -1,0 +1,34 @@
+#pragma once
+
+#include "fiscal/UnEfdContribuicoes.h"
+
+// The checks that stop an EFD-Contribuições run before anything is written
+// (products, billing addresses, the contribution codes of the form, the
+// accounts of the operation types) and the account code each document of
+// the period carries into the file (mov_nf_comercio.cd_cta). A failing
+// check tells the user and aborts silently.
+namespace fiscal::efdcontrib {
+
+void ValidaDados(const GeracaoEfdContrib& g);
+void ValidaProdutos(const GeracaoEfdContrib& g);
+void ValidaEnderecoFaturamento(const GeracaoEfdContrib& g);
+void ValidaContribuicaoSocial(const GeracaoEfdContrib& g);
+void ValidaContasNaturezas(const GeracaoEfdContrib& g);
+
+// cad_pessoa_efd.CD_INC_TRIB and NO_COD_INC_TRIB of the company; 0 when
+// there is no row or the column is empty.
+int RetornaIncidenciaPrevidenciaria(platform::db::Transaction& tr, int idEmpresa);
+int RetornaIncidenciaTributaria(platform::db::Transaction& tr, int idEmpresa);
+
+// True when an installment of the document falls due after its issue date.
+bool DocumentoAPrazo(platform::db::Transaction& tr, int idNfComercio);
+// The document's account: the term-sale account of its operation type for a
+// term sale, the cash-sale one otherwise; empty when the company does not
+// keep accounts by document or the type has no such account.
+QString RetornaContaContabilDocumento(platform::db::Transaction& tr, int idNfComercio);
+// Stamps every document of the period that enters the file with its
+// account, in one unit of work committed before the file is written.
+// Returns how many documents were stamped.
+int AtualizaContaDocumentos(GeracaoEfdContrib& g);
+
+}  // namespace fiscal::efdcontrib

@@ -1,0 +1,118 @@
+#include "fiscal/UnEfdContribuicoes.h"
+#include "fiscal/forms/FiscalForms.h"
+#include "fiscal/forms/UnGerarSpedFiscal.h"
+#include "fiscal/forms/UnGerarSpedFiscalPisCofins2.h"
+#include "platform/core/Messages.h"
+#include "shared/MainConnection.h"
+#include "support/forms/ScreenSuite.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Our companies 10511 (the parameters' default, with block M settings) and
+// 10512.
+class GerarSpedFiscalPisCofins : public testsupport::ScreenSuite {
+protected:
+    QString nomePasta() const override { return QStringLiteral("gerar-efd-contribuicoes"); }
+
+    static void SetUpTestSuite()
+    {
+        ScreenSuite::SetUpTestSuite();
+        testsupport::execute({
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, TP_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA)"
+            " values (10511, '15', 'J', 'Matriz Ltda', 'MATRIZ', 'S')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, TP_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA)"
+            " values (10512, '16', 'J', 'Filial Ltda', 'FILIAL', 'S')",
+            "insert into CAD_PESSOA_EFD (ID_PESSOA_EFD, ID_NOSSA_EMPRESA, CD_PERFIL_EFD, NO_CAMPO_REG_M200, CD_RECEITA_PIS,"
+            " CD_CONTRIBUICAO_SOCIAL_PIS, NO_CAMPO_REG_M600, CD_RECEITA_COFINS, CD_CONTRIBUICAO_SOCIAL_COFINS)"
+            " values (10511, 10511, 'A', 12, '691201', 1, 12, '585601', 1)",
+            "update TAB_PARAMETRO set ID_EMPRESA = 10511",
+        });
+        shared::mainConnection().IBTransaction.commit();
+    }
+    void SetUp() override
+    {
+        ScreenSuite::SetUp();
+        fiscal::forms::installFiscalForms();
+        mostra();
+    }
+};
+
+TEST_F(GerarSpedFiscalPisCofins, OpensFromTheMenuWithItsDefaultsAndTheReceiptOnlyForARectifyingFile)
+{
+    QAction* acao = mw->acaoMenu(QStringLiteral("Comércio"),
+                                 QStringLiteral("Informações para Contabilidade|Gerar Arquivo EFD Contribuições"));
+    ASSERT_NE(acao, nullptr);
+    acao->trigger();
+    auto* tela = mw->findChild<TfrmGerarSpedFiscalPisCofins2*>();
+    ASSERT_NE(tela, nullptr);
+    EXPECT_EQ(tela->windowTitle(), QStringLiteral("Gerar Arquivo EFD Contribuições"));
+    ASSERT_EQ(tela->pc->count(), 4);
+    EXPECT_EQ(tela->pc->tabText(0), QStringLiteral("1. Dados Gerais"));
+    EXPECT_EQ(tela->pc->tabText(3), QStringLiteral("4. Arquivo Contábil"));
+    EXPECT_EQ(tela->pc->currentIndex(), 0);
+    EXPECT_EQ(tela->lkEmpresa->currentData().toInt(), 10511);
+    const auto [inicio, fim] = TfrmGerarSpedFiscal2::PeriodoPadrao(QDate::currentDate());
+    EXPECT_EQ(tela->dtInicial->date(), inicio);
+    EXPECT_EQ(tela->dtFinal->date(), fim);
+    EXPECT_EQ(tela->grupoTipoEnvio->checkedId(), 0);
+    EXPECT_EQ(tela->grupoTipoOperacao->checkedButton()->text(), QStringLiteral("Nenhuma"));
+    // The block M defaults replaced by the company's settings.
+    EXPECT_EQ(tela->ceNumeroCampo_M205->value(), 12);
+    EXPECT_EQ(tela->mskCOD_REC_M205->text(), QStringLiteral("691201"));
+    EXPECT_EQ(tela->mskCOD_REC_M605->text(), QStringLiteral("585601"));
+    EXPECT_EQ(tela->ceContribSocialPIS->value(), 1);
+    EXPECT_EQ(tela->ceVL_RET_NC_M200->text(), QStringLiteral("0,00"));
+
+    // The receipt is typed only for "1 - Retificadora"; its text is kept.
+    EXPECT_TRUE(tela->edtNumeroReciboAnterior->isReadOnly());
+    EXPECT_EQ(tela->edtNumeroReciboAnterior->focusPolicy(), Qt::NoFocus);
+    tela->grupoTipoEnvio->button(1)->click();
+    EXPECT_FALSE(tela->edtNumeroReciboAnterior->isReadOnly());
+    EXPECT_EQ(tela->edtNumeroReciboAnterior->focusPolicy(), Qt::StrongFocus);
+    tela->edtNumeroReciboAnterior->setFocus();
+    QTest::keyClicks(tela->edtNumeroReciboAnterior, QStringLiteral("ab12"));
+    EXPECT_EQ(tela->edtNumeroReciboAnterior->text(), QStringLiteral("AB12"));
+    tela->grupoTipoEnvio->button(0)->click();
+    EXPECT_TRUE(tela->edtNumeroReciboAnterior->isReadOnly());
+    EXPECT_EQ(tela->edtNumeroReciboAnterior->text(), QStringLiteral("AB12"));
+
+    mw->resize(1366, 768);
+    for (int i = 0; i < tela->pc->count(); ++i) {
+        tela->pc->setCurrentIndex(i);
+        const QString png = pasta + QStringLiteral("/GerarEfdContribuicoes-%1.png").arg(i + 1);
+        tela->grab().save(png);
+        qInfo("screen: %s", qPrintable(png));
+    }
+    tela->pc->setCurrentIndex(0);
+
+    // By keyboard: the period, then the company.
+    tela->activateWindow();
+    tela->dtInicial->setFocus();
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), tela->lkEmpresa);
+
+    // Until blocks C, M and P have their writers, Generate names them
+    // and writes nothing.
+    platform::ui::Script::clearShown();
+    clica(tela->btnConfirmar);
+    const QStringList msgs = testsupport::mensagens();
+    ASSERT_EQ(msgs.size(), 1);
+    EXPECT_TRUE(msgs[0].contains(QStringLiteral("blocos C, M, P"))) << msgs[0].toStdString();
+    EXPECT_TRUE(msgs[0].contains(QStringLiteral("O arquivo não foi gravado."))) << msgs[0].toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+#include "fiscal/forms/UnGerarSpedFiscalPisCofins2.h"
+#include "platform/core/Messages.h"
+#include "screens/Programa.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// "Gerar Arquivo EFD Contribuições" on a database made as a new
+// installation makes it, opened from the menu and walked by keyboard.
+class GerarEfdContribuicoesTela : public telas::ProgramaSuite {
+protected:
+    QString nomePasta() const override { return QStringLiteral("gerar-efd-contribuicoes-tela"); }
+
+    static void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        QTest::keyClick(foco, k, m);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(GerarEfdContribuicoesTela, WalkedByKeyboardUpToGenerate)
+{
+    QAction* acao =
+        mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Informações para Contabilidade|Gerar Arquivo EFD Contribuições"));
+    ASSERT_NE(acao, nullptr);
+    acao->trigger();
+    QApplication::processEvents();
+    if (!QApplication::activeWindow()) {
+        mw->activateWindow();
+        QApplication::processEvents();
+    }
+    auto* tela = qobject_cast<TfrmGerarSpedFiscalPisCofins2*>(mw->ActiveMDIChild());
+    ASSERT_NE(tela, nullptr) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+
+    // The period (day, month and year of each date), the company, its EFD
+    // button, the kind of file; the receipt is skipped while "0 - Original".
+    tela->dtInicial->setFocus();
+    QApplication::processEvents();
+    for (int i = 0; i < 6; ++i)
+        tecla(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), tela->lkEmpresa);
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), tela->btnConsultarSped);
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), tela->grupoTipoEnvio->button(0));
+    tecla(Qt::Key_Right);
+    EXPECT_EQ(tela->grupoTipoEnvio->checkedId(), 1);
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), tela->edtNumeroReciboAnterior);
+    QTest::keyClicks(tela->edtNumeroReciboAnterior, QStringLiteral("rec1"));
+    EXPECT_EQ(tela->edtNumeroReciboAnterior->text(), QStringLiteral("REC1"));
+    // The other tabs by Ctrl+Tab.
+    tecla(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(tela->pc->currentIndex(), 1);
+    tecla(Qt::Key_Tab, Qt::ControlModifier);
+    tecla(Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(tela->pc->currentIndex(), 3);
+
+    const QImage imagem = telas::fotoTela(*mw);
+    imagem.save(QDir(pasta).filePath(QStringLiteral("GerarEfdContribuicoes.png")));
+    if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+        imagem.save(QDir(outra).filePath(QStringLiteral("gerar-efd-contribuicoes.png")));
+    qInfo("screen: %s", qPrintable(QDir(pasta).filePath(QStringLiteral("GerarEfdContribuicoes.png"))));
+
+    // On to Generate: a new installation has no company of its own.
+    for (int i = 0; i < 12 && QApplication::focusWidget() != tela->btnConfirmar; ++i)
+        tecla(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), tela->btnConfirmar);
+    platform::ui::Script::clearShown();
+    tecla(Qt::Key_Space);
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Informe a empresa.")});
+}
+
+}  // namespace
