@@ -1,4 +1,5 @@
 #include "exchange/UnCTe.h"
+#include "exchange/UnCTeTerceiros.h"
 #include "exchange/UnSolicitacaoCTe.h"
 #include "exchange/UnSolicitacaoNFe.h"
 #include "fiscal/UnTextoXML.h"
@@ -498,6 +499,76 @@ TEST_F(SolicitacaoCTe, RefusalsLeaveEnvioEmpty)
         tr().rollback();
         SetUp();
     }
+}
+
+// Carrier 100 bills company 110: bill 1 under an operation type that
+// generates payables (motive 5, a payable with its history), bill 2 under
+// one that does not.
+class CTeTerceiros : public testsupport::DatabaseSuite {
+protected:
+    static void SetUpTestSuite()
+    {
+        DatabaseSuite::SetUpTestSuite();
+        testsupport::execute({
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, TP_PESSOA, NO_CNPJ_CPF) values (100, 'Transportadora', 'J', '11222333000181')",
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, TP_PESSOA, NO_CNPJ_CPF, CT_EMPRESA) values (110, 'Nossa', 'J', '11444777000161', 'S')",
+            "insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC, DS_HISTORICO)"
+            " values (5, 'FRETES', 1, 2, 'PAGTO FRETE')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, ID_MODELO_DOC_FISCAL,"
+            " ST_FINANCEIRO, ID_MOTIVO_FINANC) values (30, 'FR', 'FRETE', 1, 57, 'S', 5)",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, ID_MODELO_DOC_FISCAL,"
+            " ST_FINANCEIRO, ID_MOTIVO_FINANC) values (31, 'FN', 'FRETE SEM FINANCEIRO', 1, 57, 'N', 5)",
+            "insert into MOV_C_TRANSPORTE (ID_C_TRANSPORTE, ID_EMPRESA, ID_TRANSPORTADORA, ID_NAT_OPERACAO, NO_CT, DT_EMISSAO, DT_VENCTO,"
+            " VL_LIQ_FRETE) values (1, 110, 100, 30, 4321, '2026-03-02', '2026-04-01', 350.75)",
+            "insert into MOV_C_TRANSPORTE (ID_C_TRANSPORTE, ID_EMPRESA, ID_TRANSPORTADORA, ID_NAT_OPERACAO, NO_CT, DT_EMISSAO, DT_VENCTO,"
+            " VL_LIQ_FRETE) values (2, 110, 100, 31, 4322, '2026-03-02', '2026-04-01', 10)",
+        });
+        shared::mainConnection().IBTransaction.commit();
+    }
+    void SetUp() override
+    {
+        DatabaseSuite::SetUp();
+        Script::install();
+        Script::clearShown();
+    }
+    void TearDown() override
+    {
+        Script::uninstall();
+        shared::mainConnection().IBTransaction.rollback();
+        DatabaseSuite::TearDown();
+    }
+    static platform::db::Transaction& tr() { return shared::mainConnection().IBTransaction; }
+    static QString refusal(const std::function<void()>& f)
+    {
+        Script::clearShown();
+        try {
+            f();
+        } catch (const platform::SilentAbort&) {
+            return Script::shown().empty() ? QStringLiteral("<silent>") : Script::shown().back().text;
+        }
+        return {};
+    }
+};
+
+TEST_F(CTeTerceiros, PayableOnceAndOnlyWhenTheOperationTypeAsks)
+{
+    EXPECT_EQ(exchange::MovimentoFinanceiroCTeTerceiros(tr(), 1), 0);
+    const int id = exchange::GerarMovimentoFinanceiroCTeTerceiros(tr(), 1);
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(exchange::MovimentoFinanceiroCTeTerceiros(tr(), 1), id);
+    EXPECT_EQ(exchange::fc_VerificaMovimentoFinanceiroExistente(tr(), 100, QStringLiteral("4321")), id);
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select id_pessoa || '|' || id_empresa || '|' || id_motivo_financ || '|' ||"
+                                                    " id_tp_mov_financ || '|' || ds_historico || '|' || dt_emissao || '|' || dt_vencto || '|'"
+                                                    " || vl_documento || '|' || vl_baixa || '|' || vl_juros from mov_financeiro"
+                                                    " where id_financeiro = %1")
+                                         .arg(id)),
+              QStringLiteral("100|110|5|2|PAGTO FRETE|2026-03-02|2026-04-01|350.75|350.75|0.00"));
+
+    EXPECT_EQ(refusal([] { exchange::GerarMovimentoFinanceiroCTeTerceiros(tr(), 1); }),
+              QStringLiteral("Operação não realizada. Já existe um movimento financeiro deste CT-e"));
+    EXPECT_EQ(refusal([] { exchange::GerarMovimentoFinanceiroCTeTerceiros(tr(), 2); }),
+              QStringLiteral("Esta Natureza de Operação não permite gerar Movimento Financeiro"));
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from mov_financeiro")), QStringLiteral("1"));
 }
 
 }  // namespace
