@@ -1,4 +1,5 @@
 #include "commercial/UnRegrasTransporte.h"
+#include "fiscal/UnTextoXML.h"
 #include "platform/db/Campos.h"
 
 #include "platform/core/Decimal.h"
@@ -99,7 +100,8 @@ void conhecimentoAntesGravar(DataSet& ds)
         recusaErroTransporte("Informe a Natureza da Operação");
     if (brancoTransporte(ds, "NO_CHV_CTE"))
         recusaErroTransporte("Informe a Chave do CT-e");
-    if (txt(ds, "NO_CHV_CTE").trimmed().size() < 44)
+    // 44 digits whose last is the check digit, typed or pasted.
+    if (!ChaveAcessoValida(txt(ds, "NO_CHV_CTE").trimmed()))
         recusaErroTransporte("A Chave do CT-e não é válida");
     if (brancoTransporte(ds, "DS_SERIE_CT"))
         recusaErroTransporte("Informe a Série CT");

@@ -41,22 +41,6 @@ QString codigoNumericoChave(const QString& numero)
 
 }  // namespace
 
-int CalcularDigitoChaveAcesso(const QString& chave)
-{
-    static const QString pesos = QStringLiteral("4329876543298765432987654329876543298765432");
-    if (chave.size() != 43)
-        return -1;
-    int soma = 0;
-    for (int i = 0; i < 43; ++i) {
-        const QChar c = chave.at(i);
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return -1;
-        soma += (c.unicode() - '0') * (pesos.at(i).unicode() - '0');
-    }
-    const int r = soma % 11;
-    return r < 2 ? 0 : 11 - r;
-}
-
 bool CodigoNumericoValido(const QString& codigo, const QString& numero)
 {
     static const QRegularExpression oitoDigitos(QStringLiteral("^[0-9]{8}$"));
@@ -77,12 +61,6 @@ bool CodigoNumericoValido(const QString& codigo, const QString& numero)
         return l;
     }();
     return !recusados.contains(codigo);
-}
-
-bool ChaveAcessoValida(const QString& chave)
-{
-    static const QRegularExpression digitos(QStringLiteral("^[0-9]{44}$"));
-    return digitos.match(chave).hasMatch() && CalcularDigitoChaveAcesso(chave.left(43)) == chave.at(43).digitValue();
 }
 
 QString GeraCodigoNumerico()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fiscal/UnTextoXML.h"
 #include "platform/core/Decimal.h"
 #include "platform/db/Sql.h"
 
@@ -20,9 +21,6 @@
 // Modes of the parameter check and of the writer.
 enum ModoNFe { NFeEmissao = 1, NFeVisualizacao = 2, NFeRecuperacao = 3 };
 
-// The modulus-11 check digit of a 43-digit text; -1 when the text is not
-// exactly 43 digits.
-int CalcularDigitoChaveAcesso(const QString& chave);
 
 // A random whole number from 0 to 99999998, in decimal (not padded).
 QString GeraCodigoNumerico();
@@ -30,8 +28,6 @@ QString GeraCodigoNumerico();
 // number: not the number itself, not eight equal digits, not an ascending
 // run (12345678, ..., 01234567).
 bool CodigoNumericoValido(const QString& codigo, const QString& numero);
-// Whether the access key is 44 digits whose last is its check digit.
-bool ChaveAcessoValida(const QString& chave);
 
 // "NFe" and the 44 digits of the operation's access key. An operation with
 // no NF-e row, no emission form or no company billing address gets no key:

@@ -3,6 +3,8 @@
 #include "shared/MainConnection.h"
 #include "shared/UnDatas.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // Pass 2: the marked letters and the markup characters.
@@ -101,4 +103,26 @@ QString RetornaFusoHorarioXML() { return shared::timeZoneOffset(shared::readTime
 QString RetornaDataHoraXML(const QDate& data)
 {
     return FormatarDataXML(data) + QLatin1Char('T') + DataHoraRede().mid(11, 14);
+}
+
+int CalcularDigitoChaveAcesso(const QString& chave)
+{
+    static const QString pesos = QStringLiteral("4329876543298765432987654329876543298765432");
+    if (chave.size() != 43)
+        return -1;
+    int soma = 0;
+    for (int i = 0; i < 43; ++i) {
+        const QChar c = chave.at(i);
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return -1;
+        soma += (c.unicode() - '0') * (pesos.at(i).unicode() - '0');
+    }
+    const int r = soma % 11;
+    return r < 2 ? 0 : 11 - r;
+}
+
+bool ChaveAcessoValida(const QString& chave)
+{
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]{44}$"));
+    return digitos.match(chave).hasMatch() && CalcularDigitoChaveAcesso(chave.left(43)) == chave.at(43).digitValue();
 }

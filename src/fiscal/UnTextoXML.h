@@ -43,3 +43,10 @@ QString RetornaFusoHorarioXML();
 // The date given with the network time of day and the firm's offset:
 // "yyyy-mm-ddThh:mm:ss-03:00".
 QString RetornaDataHoraXML(const QDate& data);
+
+// The access key of the electronic fiscal documents (NF-e, CT-e, MDF-e,
+// NFS-e): 43 digits and a modulus-11 check digit. The digit of a 43-digit
+// text; -1 when the text is not exactly 43 digits.
+int CalcularDigitoChaveAcesso(const QString& chave);
+// Whether the access key is 44 digits whose last is its check digit.
+bool ChaveAcessoValida(const QString& chave);

@@ -203,7 +203,8 @@ protected:
         poe(b, "ID_EMPRESA", 10);
         poe(b, "ID_TRANSPORTADORA", 11);
         poe(b, "ID_NAT_OPERACAO", 5);
-        poe(b, "NO_CHV_CTE", QString(44, QLatin1Char('4')));
+        // 43 fours and their check digit, 8.
+        poe(b, "NO_CHV_CTE", QString(43, QLatin1Char('4')) + QLatin1Char('8'));
         poe(b, "DS_SERIE_CT", QStringLiteral("1"));
         poe(b, "NO_CT", 123);
         poe(b, "DT_AQUISICAO_PRESTACAO", QDate::currentDate());
@@ -247,6 +248,9 @@ TEST_F(ConhecimentoRecebido, PrimeiroItemQueFaltaRecusaNaOrdem)
         {{{"NO_CHV_CTE", QStringLiteral("   ")}, {"DS_SERIE_CT", QVariant()}}, "Informe a Chave do CT-e"},
         {{{"NO_CHV_CTE", chave43}, {"DS_SERIE_CT", QVariant()}}, "A Chave do CT-e não é válida"},
         {{{"NO_CHV_CTE", QStringLiteral(" ") + chave43}}, "A Chave do CT-e não é válida"},
+        // 44 characters: a wrong check digit, a letter among the digits.
+        {{{"NO_CHV_CTE", chave43 + QLatin1Char('9')}}, "A Chave do CT-e não é válida"},
+        {{{"NO_CHV_CTE", chave43.left(42) + QStringLiteral("A8")}}, "A Chave do CT-e não é válida"},
         {{{"DS_SERIE_CT", QStringLiteral(" ")}, {"NO_CT", QVariant()}}, "Informe a Série CT"},
         {{{"NO_CT", QVariant()}, {"DT_EMISSAO", QVariant()}}, "Informe o Nº CT"},
         {{{"DT_EMISSAO", QVariant()}, {"DT_AQUISICAO_PRESTACAO", QVariant()}}, "Informe a Data Emissão"},

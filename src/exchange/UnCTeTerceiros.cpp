@@ -1,0 +1,67 @@
+#include "exchange/UnCTeTerceiros.h"
+
+#include "platform/core/Messages.h"
+#include "platform/db/Keys.h"
+
+using namespace platform::db;
+
+namespace exchange {
+
+int MovimentoFinanceiroCTeTerceiros(Transaction& tr, int idCTransporte)
+{
+    return scalarOr<int>(tr, QStringLiteral("select first 1 id_financeiro from mov_financeiro where id_ct_transporte = :id"),
+                         {{"id", idCTransporte}}, 0);
+}
+
+int fc_VerificaMovimentoFinanceiroExistente(Transaction& tr, int fc_iidPessoa, const QString& fc_sNoDocumento)
+{
+    return scalarOr<int>(tr, QStringLiteral("select first 1 id_financeiro from mov_financeiro where id_pessoa = :p and no_documento = :d"),
+                         {{"p", fc_iidPessoa}, {"d", fc_sNoDocumento}}, 0);
+}
+
+int GerarMovimentoFinanceiroCTeTerceiros(Transaction& tr, int idCTransporte)
+{
+    if (MovimentoFinanceiroCTeTerceiros(tr, idCTransporte) != 0)
+        platform::ui::refuse(QStringLiteral("Operação não realizada. Já existe um movimento financeiro deste CT-e"), platform::ui::Icon::Error);
+    const Rows c = firstRow(tr,
+                            QStringLiteral("select ct.id_transportadora, ct.id_empresa, ct.no_ct, ct.dt_emissao, ct.dt_vencto, ct.vl_liq_frete,"
+                                           " tno.st_financeiro, tno.id_motivo_financ, mf.id_tp_mov_financ, mf.ds_historico"
+                                           " from mov_c_transporte ct"
+                                           " left join tab_nat_operacao tno on (tno.id_nat_operacao = ct.id_nat_operacao)"
+                                           " left join tab_motivo_financ mf on (mf.id_motivo_financ = tno.id_motivo_financ)"
+                                           " where ct.id_c_transporte = :id"),
+                            {{"id", idCTransporte}});
+    if (c.eof())
+        platform::ui::refuse(QStringLiteral("Grave o CT-e antes de gerar o movimento financeiro."), platform::ui::Icon::Error);
+    if (c["st_financeiro"].asString().trimmed() != QLatin1String("S"))
+        platform::ui::refuse(QStringLiteral("Esta Natureza de Operação não permite gerar Movimento Financeiro"), platform::ui::Icon::Error);
+    if (c["id_motivo_financ"].isNull() || c["id_tp_mov_financ"].isNull())
+        platform::ui::refuse(QStringLiteral("Informe o motivo financeiro (com o tipo de movimento) da Natureza de Operação do CT-e."),
+                             platform::ui::Icon::Error);
+    // The defaults of a new financial document: no payment type, no
+    // collection situation, every reduction and addition 0.
+    const int id = int(nextKey(tr, keyGeneratorOf(tr, QStringLiteral("MOV_FINANCEIRO"))));
+    exec(tr,
+         QStringLiteral("insert into mov_financeiro (ID_FINANCEIRO, ID_PESSOA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, NO_DOCUMENTO, DT_EMISSAO,"
+                        " DS_HISTORICO, ID_EMPRESA, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_CT_TRANSPORTE, VL_DESCONTO, VL_ABATIMENTO,"
+                        " VL_OUTRAS_REDUCOES, VL_ISS_RETIDO, VL_IRRF, VL_PIS_RETIDO, VL_COFINS_RETIDO, VL_CS_RETIDO, VL_OUTROS,"
+                        " VL_MONETARIA, VL_MULTA, VL_JUROS, VL_OUTROS_ACRESCIMOS, VL_VARIACAO_CAMBIAL, VL_COMISS_REPRE, VL_COMISS_SUPER,"
+                        " VL_BASE_CALCULO, ST_EDI_GERAR_ARQUIVO, ID_TP_PAGTO, ID_SITUACAO_COBRANCA)"
+                        " values (:id, :pessoa, :motivo, :tipo, :doc, :emissao, :historico, :empresa, :vencto, :valor, :valor2, :ct,"
+                        " 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'S', 0, 0)"),
+         {{"id", id},
+          {"pessoa", c["id_transportadora"].value()},
+          {"motivo", c["id_motivo_financ"].value()},
+          {"tipo", c["id_tp_mov_financ"].value()},
+          {"doc", c["no_ct"].asString().trimmed()},
+          {"emissao", c["dt_emissao"].value()},
+          {"historico", c["ds_historico"].value()},
+          {"empresa", c["id_empresa"].value()},
+          {"vencto", c["dt_vencto"].value()},
+          {"valor", c["vl_liq_frete"].value()},
+          {"valor2", c["vl_liq_frete"].value()},
+          {"ct", idCTransporte}});
+    return id;
+}
+
+}  // namespace exchange

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/db/Sql.h"
+
+// The freight bills that outside carriers issue to the firm
+// (mov_c_transporte) and the payable that pays each one.
+
+namespace exchange {
+
+// Writes the payable of the bill into mov_financeiro on the caller's
+// transaction (key from the table's generator), nothing committed: the
+// carrier, the motive of the bill's operation type with its movement type
+// and history, the bill number as the document, its emission and due
+// dates, its company, the freight as document and settlement value, the
+// bill in ID_CT_TRANSPORTE and 0 in the reductions and additions. Answers
+// the movement's id. Refused with a message (nothing written): a movement
+// of the bill exists ("Já existe"), or its operation type does not
+// generate financial movements (ST_FINANCEIRO other than "S").
+int GerarMovimentoFinanceiroCTeTerceiros(platform::db::Transaction& tr, int idCTransporte);
+
+// The id_financeiro of the bill's payable; 0 when there is none.
+int MovimentoFinanceiroCTeTerceiros(platform::db::Transaction& tr, int idCTransporte);
+
+// The id_financeiro of the person's movement with that document number; 0
+// when there is none.
+int fc_VerificaMovimentoFinanceiroExistente(platform::db::Transaction& tr, int fc_iidPessoa, const QString& fc_sNoDocumento);
+
+}  // namespace exchange

@@ -1,0 +1,574 @@
+#include "exchange/UnCTe.h"
+#include "exchange/UnCTeTerceiros.h"
+#include "exchange/UnSolicitacaoCTe.h"
+#include "exchange/UnSolicitacaoNFe.h"
+#include "fiscal/UnTextoXML.h"
+#include "platform/core/Abort.h"
+#include "platform/core/Messages.h"
+#include "shared/MainConnection.h"
+#include "shared/UnDatas.h"
+#include "support/Referencias.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+using platform::ui::Script;
+
+TEST(ChaveAcessoCTe, CheckDigitByHand)
+{
+    // 41 2603 11222333000181 57 001 000000123 1 00000045: sum 366,
+    // remainder 3, digit 8; model 58 (MDF-e): sum 373, remainder 10, digit 1.
+    const struct {
+        const char* base;
+        int digito;
+    } casos[] = {
+        {"4126031122233300018157001000000123100000045", 8},
+        {"4126031122233300018158001000000123100000045", 1},
+        {"412603112223330001815700100000012310000004", -1},
+        {"41260311222333000181570010000001231000000A5", -1},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(CalcularDigitoChaveAcesso(QString::fromLatin1(c.base)), c.digito) << c.base;
+}
+
+TEST(PastasCTe, RootWithAndWithoutSeparator)
+{
+    EXPECT_EQ(exchange::RetornaPastaCTe(1, QStringLiteral("C:/CTe/"), QStringLiteral("11222333000181")),
+              QStringLiteral("C:/CTe/11222333000181/Envio/"));
+    EXPECT_EQ(exchange::RetornaPastaCTe(1, QString(), QStringLiteral("11222333000181")), QStringLiteral("11222333000181/Envio/"));
+    EXPECT_EQ(exchange::RetornaPastaCTe(12, QStringLiteral("/x/"), QStringLiteral("1")), QStringLiteral("/x/1/Retorno/OK/"));
+    EXPECT_EQ(exchange::RetornaPastaCTe(7, QStringLiteral("/x/"), QStringLiteral("1")), QString());
+}
+
+// Company 100 (PR, CNPJ 11222333000181) issues CT-e 1 (series "1", number
+// 123, March 2026); the parameters give normal emission, production and
+// the portrait print.
+class CTeEmissao : public testsupport::DatabaseSuite {
+protected:
+    static void SetUpTestSuite()
+    {
+        DatabaseSuite::SetUpTestSuite();
+        testsupport::execute({
+            "insert into FIX_ST_ESTADO (ID_ST_ESTADO, DS_ST_ESTADO) values (2, 'ESTADO')",
+            "insert into TAB_PAIS (ID_PAIS, NM_PAIS, CD_PAIS) values (1, 'BRASIL', 1058)",
+            "insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, ID_PAIS, CD_ESTADO) values ('PR', 'PARANA', 2, 1, 41)",
+            "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (1, 'CURITIBA', 'PR', 4106902)",
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, TP_PESSOA, NO_CNPJ_CPF, ST_EMITENTE_CTE, ID_NAT_OPERACAO_CT, VL_FRETE_TONELADA)"
+            " values (100, 'Transportes Ltda', 'J', '11222333000181', 'S', 10, 85.5)",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, DS_NUMERO, NM_BAIRRO, ST_FATURA)"
+            " values (101, 100, '80000000', 1, 'Rua XV', '100', 'Centro', 'S')",
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, TP_PESSOA, NO_CNPJ_CPF, ST_EMITENTE_CTE) values (110, 'Outra', 'J',"
+            " '11222333000262', 'N')",
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, TP_PESSOA, NO_CNPJ_CPF, ST_EMITENTE_CTE) values (120, 'Nova', 'J',"
+            " '12ABC34501DE35', 'S')",
+            "insert into MOV_CTE (ID_CTE, ID_EMPRESA_CTE, DT_EMISSAO_CTE, DS_SERIE_CTE, NO_DOC_CTE) values (1, 100, '2026-03-10', '1', 123)",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, NM_CFOP, CD_CFOP, CD_CFOP3,"
+            " ST_IMPRIMIR_DATA_ENT_SAI, ST_NOTA_EMPRESA, ID_FINALIDADE_NFE) values (10, 'V', 'VENDA', 2, 'Venda de mercadoria', '5102',"
+            " '5933', 'N', 'S', -264)",
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO,"
+            " ID_TP_MOV_ESTOQUE, SG_ESTADO, VL_TOTAL_PESO_BRUT, VL_TOTAL_NF, NO_VOLUMES)"
+            " values (500, 100, 10, 110, 3, '2026-03-09', 2, 'PR', 10.5, 100, 3)",
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO,"
+            " ID_TP_MOV_ESTOQUE, SG_ESTADO, VL_TOTAL_PESO_BRUT, VL_TOTAL_NF, NO_VOLUMES)"
+            " values (501, 100, 10, 110, 3, '2026-03-09', 2, 'PR', 2.25, 50.1, 2)",
+            "insert into MOV_CTE_NFE (ID_CTE_NFE, ID_CTE, ID_NF_COMERCIO) values (1, 1, 500)",
+            "insert into MOV_CTE_NFE (ID_CTE_NFE, ID_CTE, ID_NF_COMERCIO) values (2, 1, 501)",
+        });
+        shared::mainConnection().IBTransaction.commit();
+    }
+    void SetUp() override
+    {
+        DatabaseSuite::SetUp();
+        sql("update TAB_PARAMETRO set ID_FORMA_EMISSAO_CTE = -255, ID_AMBIENTE_CTE = -262, ID_FORMATO_IMP_CTE = -272,"
+            " NM_CAMINHO_RAIZ_CTE = null");
+        exchange::setGeradorCodigoNumerico([] { return 45; });
+        Script::install();
+        Script::clearShown();
+    }
+    void TearDown() override
+    {
+        exchange::setGeradorCodigoNumerico({});
+        Script::uninstall();
+        shared::mainConnection().IBTransaction.rollback();
+        DatabaseSuite::TearDown();
+    }
+    static void sql(const QString& s) { testsupport::execute({s}); }
+    static platform::db::Transaction& tr() { return shared::mainConnection().IBTransaction; }
+    static QString ret(const char* coluna)
+    {
+        return testsupport::readValue(QStringLiteral("select %1 from mov_cte_ret where id_cte = 1").arg(QLatin1String(coluna)));
+    }
+    static QString refusal(const std::function<void()>& f)
+    {
+        Script::clearShown();
+        try {
+            f();
+        } catch (const platform::SilentAbort&) {
+            return Script::shown().empty() ? QStringLiteral("<silent>") : Script::shown().back().text;
+        }
+        return {};
+    }
+};
+
+TEST_F(CTeEmissao, KeyComposedOnceFromPaddedPieces)
+{
+    exchange::GravarParametrosEmissaoCTe(tr(), 1);
+    exchange::GerarChaveAcessoCTe(tr(), 1);
+    EXPECT_EQ(ret("cd_chave_acesso_cte"), QStringLiteral("CTe41260311222333000181570010000001231000000458"));
+    EXPECT_EQ(ret("no_cod_numerico_cte"), QStringLiteral("45"));
+    EXPECT_EQ(ret("no_digito_verific_cte"), QStringLiteral("8"));
+
+    // A second call, even with another code drawn, changes nothing.
+    exchange::setGeradorCodigoNumerico([] { return 99; });
+    exchange::GerarChaveAcessoCTe(tr(), 1);
+    EXPECT_EQ(ret("cd_chave_acesso_cte"), QStringLiteral("CTe41260311222333000181570010000001231000000458"));
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from mov_cte_ret")), QStringLiteral("1"));
+}
+
+TEST_F(CTeEmissao, ChangedParametersRefreshSettingsNotKey)
+{
+    exchange::GravarParametrosEmissaoCTe(tr(), 1);
+    exchange::GerarChaveAcessoCTe(tr(), 1);
+    const QString chave = ret("cd_chave_acesso_cte");
+    sql("update TAB_PARAMETRO set ID_AMBIENTE_CTE = -263, ID_FORMATO_IMP_CTE = -273");
+    exchange::GravarParametrosEmissaoCTe(tr(), 1);
+    EXPECT_EQ(ret("id_ambiente_cte"), QStringLiteral("-263"));
+    EXPECT_EQ(ret("id_formato_imp_cte"), QStringLiteral("-273"));
+    EXPECT_EQ(ret("id_forma_emissao_cte"), QStringLiteral("-255"));
+    EXPECT_EQ(ret("cd_chave_acesso_cte"), chave);
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from mov_cte_ret")), QStringLiteral("1"));
+
+    sql("update TAB_PARAMETRO set ID_AMBIENTE_CTE = null");
+    EXPECT_NE(refusal([] { exchange::GravarParametrosEmissaoCTe(tr(), 1); }), QString());
+}
+
+TEST_F(CTeEmissao, KeyFollowsTheCTeUntilAnswered)
+{
+    exchange::GravarParametrosEmissaoCTe(tr(), 1);
+    exchange::GerarChaveAcessoCTe(tr(), 1);
+    // The number changed before any answer: the key is composed again.
+    sql("update MOV_CTE set NO_DOC_CTE = 124 where ID_CTE = 1");
+    exchange::GerarChaveAcessoCTe(tr(), 1);
+    EXPECT_EQ(ret("cd_chave_acesso_cte").mid(3, 35), QStringLiteral("41260311222333000181570010000001241"));
+    EXPECT_TRUE(ChaveAcessoValida(ret("cd_chave_acesso_cte").mid(3)));
+    // Once the authorities answered, the key stays.
+    const QString chave = ret("cd_chave_acesso_cte");
+    sql("update MOV_CTE_RET set CD_ST_CTE = '100' where ID_CTE = 1");
+    sql("update MOV_CTE set NO_DOC_CTE = 125 where ID_CTE = 1");
+    exchange::GerarChaveAcessoCTe(tr(), 1);
+    EXPECT_EQ(ret("cd_chave_acesso_cte"), chave);
+}
+
+TEST_F(CTeEmissao, PiecesThatAreNotDigitsAreRefusedAndNothingStored)
+{
+    const struct {
+        const char* mudanca;
+        const char* mensagem;
+    } casos[] = {
+        {"update MOV_CTE set DS_SERIE_CTE = 'A1' where ID_CTE = 1", "a série"},
+        {"update MOV_CTE set DS_SERIE_CTE = '-1' where ID_CTE = 1", "a série"},
+        {"update MOV_CTE set ID_EMPRESA_CTE = 120 where ID_CTE = 1", "somente números"},
+        {"update CAD_PESSOA set NO_CNPJ_CPF = '11222333/00018' where ID_PESSOA = 100", "somente números"},
+    };
+    for (const auto& c : casos) {
+        sql(QString::fromUtf8(c.mudanca));
+        sql("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, DS_NUMERO, NM_BAIRRO, ST_FATURA)"
+            " select 121, 120, '80000000', 1, 'Rua A', '1', 'Centro', 'S' from rdb$database"
+            " where not exists (select 1 from cad_end_pessoa where id_end_pessoa = 121)");
+        exchange::GravarParametrosEmissaoCTe(tr(), 1);
+        EXPECT_TRUE(refusal([] { exchange::GerarChaveAcessoCTe(tr(), 1); }).contains(QString::fromUtf8(c.mensagem))) << c.mudanca;
+        EXPECT_EQ(ret("cd_chave_acesso_cte"), QStringLiteral("null")) << c.mudanca;
+        tr().rollback();
+        SetUp();
+    }
+}
+
+TEST_F(CTeEmissao, EmitterCheck)
+{
+    EXPECT_EQ(exchange::VerificarEmitenteCTe(tr(), 100), QStringLiteral("11222333000181"));
+    EXPECT_EQ(refusal([] { exchange::VerificarEmitenteCTe(tr(), 110); }),
+              QStringLiteral("O Emitente não está marcado como emitente de CT-e."));
+    // A CNPJ with letters is refused, never stripped to its digits.
+    EXPECT_TRUE(refusal([] { exchange::VerificarEmitenteCTe(tr(), 120); }).contains(QStringLiteral("12ABC34501DE35")));
+}
+
+TEST_F(CTeEmissao, RootSettingAndLookups)
+{
+    EXPECT_EQ(exchange::RetornaCaminhoRaizCTe(tr()), QString());
+    sql("update TAB_PARAMETRO set NM_CAMINHO_RAIZ_CTE = 'C:\\CTe'");
+    const QString semBarra = exchange::RetornaCaminhoRaizCTe(tr());
+    sql("update TAB_PARAMETRO set NM_CAMINHO_RAIZ_CTE = 'C:\\CTe\\'");
+    EXPECT_EQ(exchange::RetornaCaminhoRaizCTe(tr()), semBarra);
+    EXPECT_EQ(exchange::RetornaPastaCTe(1, semBarra, QStringLiteral("11222333000181")), QStringLiteral("C:/CTe/11222333000181/Envio/"));
+
+    EXPECT_EQ(exchange::RetornaQtdeEmitentesCTe(tr()), 2);
+    EXPECT_EQ(exchange::RetornaEmitenteCTe(tr()), 100);
+    EXPECT_EQ(exchange::RetornaNaturezaCTePessoa(tr(), 100), 10);
+    EXPECT_EQ(FormatarNumeroXML(2, exchange::RetornaFreteToneladaPessoa(tr(), 100)), QStringLiteral("85.50"));
+    EXPECT_EQ(exchange::RetornaSTEmitenteCTe(tr(), 110), QStringLiteral("N"));
+    EXPECT_EQ(FormatarNumeroXML(0, exchange::RetornaTotaisNFeCTe(tr(), 1, 1)), QStringLiteral("2"));
+    EXPECT_EQ(FormatarNumeroXML(2, exchange::RetornaTotaisNFeCTe(tr(), 1, 2)), QStringLiteral("12.75"));
+    EXPECT_EQ(FormatarNumeroXML(2, exchange::RetornaTotaisNFeCTe(tr(), 1, 3)), QStringLiteral("150.10"));
+    EXPECT_EQ(FormatarNumeroXML(0, exchange::RetornaTotaisNFeCTe(tr(), 1, 4)), QStringLiteral("5"));
+    for (int tipo : {0, 5})
+        EXPECT_TRUE(exchange::RetornaTotaisNFeCTe(tr(), 1, tipo).isZero());
+    for (int tipo : {1, 2, 3, 4})
+        EXPECT_TRUE(exchange::RetornaTotaisNFeCTe(tr(), 2, tipo).isZero());
+    sql("update CAD_PESSOA set ST_EMITENTE_CTE = 'N'");
+    EXPECT_EQ(exchange::RetornaEmitenteCTe(tr()), 0);
+}
+
+// The CT-e schema with ds:Signature made optional in a copy: the
+// transmitter signs the request, so the unsigned file is checked as it is.
+QString esquemaCTeSemAssinatura(const QString& pasta)
+{
+    const QDir origem(QStringLiteral(ERP_SOURCE_DIR "/../shared/xsd/cte-v4_0"));
+    if (!origem.exists())
+        return {};
+    QDir().mkpath(pasta);
+    for (const QString& f : origem.entryList({QStringLiteral("*.xsd")})) {
+        QFile in(origem.filePath(f));
+        in.open(QIODevice::ReadOnly);
+        QByteArray texto = in.readAll();
+        if (f == QLatin1String("cteTiposBasico_v4.00.xsd"))
+            texto.replace("<xs:element ref=\"ds:Signature\"/>", "<xs:element ref=\"ds:Signature\" minOccurs=\"0\"/>");
+        QFile out(QDir(pasta).filePath(f));
+        out.open(QIODevice::WriteOnly);
+        out.write(texto);
+    }
+    return pasta;
+}
+
+std::optional<QString> validaCTe(const QString& arquivo, const QString& xsd)
+{
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (xmllint.isEmpty())
+        return testsupport::referenciaAusente(QStringLiteral("xmllint"));
+    if (xsd.isEmpty())
+        return testsupport::referenciaAusente(QStringLiteral(ERP_SOURCE_DIR "/../shared/xsd/cte-v4_0"));
+    QProcess p;
+    p.start(xmllint, {QStringLiteral("--noout"), QStringLiteral("--schema"), xsd, arquivo});
+    p.waitForFinished(30000);
+    return p.exitCode() == 0 ? QString() : QString::fromUtf8(p.readAllStandardError());
+}
+
+QString lidoCTe(const QString& arquivo)
+{
+    QFile f(arquivo);
+    f.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(f.readAll());
+}
+
+// The texts of every element with that name, in order.
+QStringList valoresCTe(const QString& xml, const QString& tag)
+{
+    QStringList l;
+    const QRegularExpression re(QStringLiteral("<%1>([^<]*)</%1>").arg(tag));
+    for (auto it = re.globalMatch(xml); it.hasNext();)
+        l << it.next().captured(1);
+    return l;
+}
+
+// CT-e 1 of company 100 (PR, Curitiba, IE and RNTRC), from sender 300 (a
+// person with a CPF, SP) to recipient 200 (a company with a CNPJ and IE),
+// carrying the NF-e 500 and 501 (valid keys, delivery city); its key is
+// composed before each test.
+class SolicitacaoCTe : public testsupport::DatabaseSuite {
+protected:
+    static void SetUpTestSuite()
+    {
+        DatabaseSuite::SetUpTestSuite();
+        testsupport::execute({
+            "insert into FIX_ST_ESTADO (ID_ST_ESTADO, DS_ST_ESTADO) values (2, 'ESTADO')",
+            "insert into TAB_PAIS (ID_PAIS, NM_PAIS, CD_PAIS) values (1, 'BRASIL', 1058)",
+            "insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, ID_PAIS, CD_ESTADO) values ('PR', 'PARANA', 2, 1, 41)",
+            "insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, ID_PAIS, CD_ESTADO) values ('SP', 'SAO PAULO', 2, 1, 35)",
+            "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (1, 'CURITIBA', 'PR', 4106902)",
+            "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (2, 'SÃO PAULO', 'SP', 3550308)",
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG, ST_EMITENTE_CTE, CD_RNTRC,"
+            " ID_REGIME_TRIBUTARIO) values (100, 'Transportes & Cia Ltda', 'TRANSPORTES', 'J', '11222333000181', '90.123.456-78', 'S',"
+            " '12345678', -160)",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, DS_NUMERO, NM_BAIRRO, ST_FATURA)"
+            " values (101, 100, '80000000', 1, 'Rua XV', '100', 'Centro', 'S')",
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG) values (200, 'Cliente <Bom> Ltda', 'J',"
+            " '11444777000161', 'ISENTO')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, DS_NUMERO, NM_BAIRRO, ST_FATURA)"
+            " values (201, 200, '01000000', 2, 'Av Paulista', '1000', 'Bela Vista', 'S')",
+            "insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO, NO_FONE, ST_FONE_PRINCIPAL)"
+            " values (202, 200, 'Compras', '(11) 3333-4444', 'S')",
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG) values (300, 'Jose Remetente', 'F',"
+            " '529.982.247-25', '')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, DS_NUMERO, DS_COMPLEMENTO, NM_BAIRRO,"
+            " ST_FATURA) values (301, 300, '80010000', 1, 'Rua das Flores', '5', 'Fundos', 'Batel', 'S')",
+            "insert into TAB_SERVICO (ID_SERVICO, CD_SERVICO, NM_SERVICO, DS_SERVICO_NF, ID_GRUPO_SERVICO, DS_UNIDADE, CD_NBS)"
+            " values (7, 'FRETE', 'Frete', 'Frete', 1, 'UN', '106010100')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, CD_CFOP, ID_SERVICO,"
+            " ID_MODELO_DOC_FISCAL) values (20, 'CT', 'PRESTAÇÃO DE SERVIÇO DE TRANSPORTE', 2, '6353', 7, 57)",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, CD_CFOP, ID_SERVICO,"
+            " ID_MODELO_DOC_FISCAL) values (21, 'V', 'VENDA', 2, '5102', 7, 55)",
+            "insert into MOV_CTE (ID_CTE, ID_EMPRESA_CTE, DT_EMISSAO_CTE, DS_SERIE_CTE, NO_DOC_CTE, ID_REMETENTE_CTE, ID_DESTINATARIO_CTE,"
+            " ID_NAT_OPERACAO_CTE, ID_CIDADE_EMIT_CTE, ID_CIDADE_INICIAL_CTE, ID_CIDADE_FINAL_CTE, VL_TOTAL_PREST, VL_REC, VL_TOTAL_CARGA,"
+            " DS_PRODUTO_PRED, VL_TOTAL_PESO_BRUT, VL_TOTAL_VOLUMES, CD_CST_ICMS, ID_PAPEL_TOMADOR_SERV, ID_ST_CTE)"
+            " values (1, 100, '2026-03-10', '1', 123, 300, 200, 20, 1, 1, 2, 1234.5, 1234.5, 9000, 'MILHO & SOJA', 1500.25, 30, '90',"
+            " -447, 2)",
+        });
+        for (int i = 0; i < 3; ++i) {
+            const QString base = QStringLiteral("4126031122233300018155001") + QString::number(500 + i).rightJustified(9, QLatin1Char('0'))
+                                 + QStringLiteral("100000007");
+            testsupport::execute({
+                QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE,"
+                               " ID_ST_NF, DT_EMISSAO, ID_TP_MOV_ESTOQUE, SG_ESTADO, NR_NOTA_FISCAL, ID_CIDADE_ENTREGA)"
+                               " values (%1, 100, 21, 200, 3, '2026-03-09', 2, 'PR', %1, 2)").arg(500 + i),
+                QStringLiteral("insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (%1, %1, 'NFe%2%3')")
+                    .arg(500 + i).arg(base).arg(CalcularDigitoChaveAcesso(base)),
+            });
+        }
+        testsupport::execute({"insert into MOV_CTE_NFE (ID_CTE_NFE, ID_CTE, ID_NF_COMERCIO) values (1, 1, 500)",
+                              "insert into MOV_CTE_NFE (ID_CTE_NFE, ID_CTE, ID_NF_COMERCIO) values (2, 1, 501)",
+                              "insert into MOV_CTE_NFE (ID_CTE_NFE, ID_CTE, ID_NF_COMERCIO) values (3, 1, 502)"});
+        shared::mainConnection().IBTransaction.commit();
+    }
+    void SetUp() override
+    {
+        DatabaseSuite::SetUp();
+        pasta_ = testsupport::workFolder(QStringLiteral("solicitacao-cte"));
+        QDir(pasta_).removeRecursively();
+        QDir().mkpath(envio());
+        sql(QStringLiteral("update TAB_PARAMETRO set ID_FORMA_EMISSAO_CTE = -255, ID_AMBIENTE_CTE = -262, ID_FORMATO_IMP_CTE = -272,"
+                           " NM_CAMINHO_RAIZ_CTE = '%1', ID_FUSO_HORARIO = -284, ST_HORARIO_DE_VERAO = 'N',"
+                           " NO_CNPJ_RESP_TEC = null, NM_CONTATO_RESP_TEC = null, DS_EMAIL_RESP_TEC = null, NO_FONE_RESP_TEC = null")
+                .arg(pasta_));
+        shared::networkTimeSettings().servers.clear();
+        exchange::setGeradorCodigoNumerico([] { return 45; });
+        Script::install();
+        Script::clearShown();
+        exchange::GravarParametrosEmissaoCTe(tr(), 1);
+        exchange::GerarChaveAcessoCTe(tr(), 1);
+    }
+    void TearDown() override
+    {
+        exchange::setGeradorCodigoNumerico({});
+        Script::uninstall();
+        shared::mainConnection().IBTransaction.rollback();
+        DatabaseSuite::TearDown();
+    }
+    static void sql(const QString& s) { testsupport::execute({s}); }
+    static platform::db::Transaction& tr() { return shared::mainConnection().IBTransaction; }
+    QString envio() const { return pasta_ + QStringLiteral("/11222333000181/Envio"); }
+    QStringList arquivos() const { return QDir(envio()).entryList(QDir::Files); }
+    // Generates CT-e 1 and answers the request written (empty when refused).
+    QString gera()
+    {
+        try {
+            return lidoCTe(exchange::GerarCTe(tr(), 1));
+        } catch (const platform::SilentAbort&) {
+            ADD_FAILURE() << "refused: " << (Script::shown().empty() ? std::string() : Script::shown().back().text.toStdString());
+        }
+        return {};
+    }
+    QString refusal()
+    {
+        Script::clearShown();
+        try {
+            exchange::GerarCTe(tr(), 1);
+        } catch (const platform::SilentAbort&) {
+            return Script::shown().empty() ? QStringLiteral("<silent>") : Script::shown().back().text;
+        }
+        return {};
+    }
+    // Validates the request against the CT-e schema and its infModal
+    // content against the road modal's schema.
+    void validaEsquemas(const QString& xml)
+    {
+        const QString esquemas = esquemaCTeSemAssinatura(pasta_ + QStringLiteral("/xsd"));
+        const QString arquivo = pasta_ + QStringLiteral("/cte.xml");
+        QFile f(arquivo);
+        f.open(QIODevice::WriteOnly);
+        f.write(xml.toUtf8());
+        f.close();
+        auto erro = validaCTe(arquivo, esquemas.isEmpty() ? QString() : esquemas + QStringLiteral("/cte_v4.00.xsd"));
+        ASSERT_TRUE(erro.has_value());
+        EXPECT_EQ(*erro, QString());
+        const QRegularExpression rodo(QStringLiteral("<rodo>.*</rodo>"), QRegularExpression::DotMatchesEverythingOption);
+        const QString modal = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n")
+                              + rodo.match(xml).captured(0).replace(QStringLiteral("<rodo>"),
+                                                                    QStringLiteral("<rodo xmlns=\"http://www.portalfiscal.inf.br/cte\">"));
+        const QString arquivoModal = pasta_ + QStringLiteral("/rodo.xml");
+        QFile m(arquivoModal);
+        m.open(QIODevice::WriteOnly);
+        m.write(modal.toUtf8());
+        m.close();
+        erro = validaCTe(arquivoModal, esquemas.isEmpty() ? QString() : esquemas + QStringLiteral("/cteModalRodoviario_v4.00.xsd"));
+        ASSERT_TRUE(erro.has_value());
+        EXPECT_EQ(*erro, QString());
+    }
+    QString pasta_;
+};
+
+TEST_F(SolicitacaoCTe, RequestValidatesAndCarriesTheRecord)
+{
+    const QString xml = gera();
+    ASSERT_FALSE(xml.isEmpty());
+    EXPECT_EQ(arquivos(), QStringList{QStringLiteral("CTe41260311222333000181570010000001231000000458-cte.xml")});
+    EXPECT_TRUE(xml.contains(QStringLiteral("\r\n<CTe xmlns=\"http://www.portalfiscal.inf.br/cte\">\r\n")));
+    EXPECT_FALSE(xml.contains(QRegularExpression(QStringLiteral("[^\r]\n"))));
+    validaEsquemas(xml);
+    // 1234.5 with two decimals in all three places; the cargo with four.
+    EXPECT_EQ(valoresCTe(xml, QStringLiteral("vTPrest")), QStringList{QStringLiteral("1234.50")});
+    EXPECT_EQ(valoresCTe(xml, QStringLiteral("vRec")), QStringList{QStringLiteral("1234.50")});
+    EXPECT_EQ(valoresCTe(xml, QStringLiteral("vComp")), QStringList{QStringLiteral("1234.50")});
+    EXPECT_EQ(valoresCTe(xml, QStringLiteral("qCarga")), (QStringList{QStringLiteral("1500.2500"), QStringLiteral("30.0000")}));
+    // Three NF-e, three infNFe; the escaped product and names.
+    EXPECT_EQ(valoresCTe(xml, QStringLiteral("chave")).size(), 3);
+    EXPECT_EQ(valoresCTe(xml, QStringLiteral("proPred")), QStringList{QStringLiteral("MILHO &amp; SOJA")});
+    EXPECT_EQ(valoresCTe(xml, QStringLiteral("cCT")), QStringList{QStringLiteral("00000045")});
+    EXPECT_EQ(valoresCTe(xml, QStringLiteral("serie")), QStringList{QStringLiteral("1")});
+    EXPECT_EQ(valoresCTe(xml, QStringLiteral("xMunFim")), QStringList{QStringLiteral("SAO PAULO")});
+    // The sender with a CPF goes in rem/CPF, without IE; the recipient
+    // with a CNPJ carries its IE ("ISENTO" as the layout spells it).
+    EXPECT_TRUE(xml.contains(QRegularExpression(QStringLiteral("<rem>\\s*<CPF>52998224725</CPF>\\s*<xNome>"))));
+    EXPECT_TRUE(xml.contains(QRegularExpression(QStringLiteral("<dest>\\s*<CNPJ>11444777000161</CNPJ>\\s*<IE>ISENTO</IE>"))));
+    EXPECT_TRUE(xml.contains(QRegularExpression(QStringLiteral("<dest>.*<fone>1133334444</fone>.*</dest>"),
+                                                QRegularExpression::DotMatchesEverythingOption)));
+    // No technician set: neither autXML nor infRespTec.
+    EXPECT_FALSE(xml.contains(QStringLiteral("autXML")));
+    EXPECT_FALSE(xml.contains(QStringLiteral("infRespTec")));
+}
+
+TEST_F(SolicitacaoCTe, HomologationCPFRecipientAndTechnician)
+{
+    sql("update TAB_PARAMETRO set ID_AMBIENTE_CTE = -263, NO_CNPJ_RESP_TEC = '99888777000166', NM_CONTATO_RESP_TEC = 'Suporte',"
+        " DS_EMAIL_RESP_TEC = 'suporte@exemplo.com.br', NO_FONE_RESP_TEC = '4130001000'");
+    sql("update CAD_PESSOA set NO_IE_RG = '123' where ID_PESSOA = 300");
+    sql("update MOV_CTE set ID_DESTINATARIO_CTE = 300, ID_REMETENTE_CTE = 200 where ID_CTE = 1");
+    exchange::GravarParametrosEmissaoCTe(tr(), 1);
+    const QString xml = gera();
+    ASSERT_FALSE(xml.isEmpty());
+    validaEsquemas(xml);
+    const QString homologacao = QStringLiteral("CT-E EMITIDO EM AMBIENTE DE HOMOLOGACAO - SEM VALOR FISCAL");
+    const QStringList nomes = valoresCTe(xml, QStringLiteral("xNome"));
+    ASSERT_EQ(nomes.size(), 4);
+    EXPECT_EQ(nomes.mid(0, 3), (QStringList{QStringLiteral("Transportes e Cia Ltda"), homologacao, homologacao}));
+    EXPECT_EQ(valoresCTe(xml, QStringLiteral("tpAmb")), QStringList{QStringLiteral("2")});
+    // A CPF recipient: CPF and no IE.
+    EXPECT_TRUE(xml.contains(QRegularExpression(QStringLiteral("<dest>\\s*<CPF>52998224725</CPF>\\s*<xNome>"))));
+    EXPECT_TRUE(xml.contains(QRegularExpression(QStringLiteral("<autXML>\\s*<CNPJ>99888777000166</CNPJ>"))));
+    EXPECT_EQ(valoresCTe(xml, QStringLiteral("xContato")), QStringList{QStringLiteral("Suporte")});
+
+    // The technician's CNPJ equal to the recipient's document: no autXML.
+    sql("update TAB_PARAMETRO set NO_CNPJ_RESP_TEC = '52998224725000'");
+    sql("update CAD_PESSOA set NO_CNPJ_CPF = '52998224725000' where ID_PESSOA = 300");
+    const QString semAut = gera();
+    EXPECT_FALSE(semAut.contains(QStringLiteral("autXML")));
+    EXPECT_TRUE(semAut.contains(QStringLiteral("infRespTec")));
+}
+
+TEST_F(SolicitacaoCTe, RefusalsLeaveEnvioEmpty)
+{
+    const struct {
+        const char* mudanca;
+        const char* mensagem;
+    } casos[] = {
+        {"delete from MOV_CTE_NFE", "Inclua no CT-e as NF-e"},
+        {"update MOV_NFE set CD_CHAVE_ACESSO_NFE = null where ID_NFE = 501", "A NF-e 501"},
+        {"update MOV_NF_COMERCIO set ID_CIDADE_ENTREGA = null where ID_NF_COMERCIO = 502", "A NF-e 502"},
+        {"update CAD_PESSOA set NO_IE_RG = 'ISENTO' where ID_PESSOA = 100", "inscrição estadual do emitente"},
+        {"update CAD_PESSOA set NO_IE_RG = '' where ID_PESSOA = 100", "inscrição estadual do emitente"},
+        {"update CAD_PESSOA set CD_RNTRC = null where ID_PESSOA = 100", "RNTRC"},
+        {"delete from MOV_CTE_RET", "linha de emissão"},
+        {"update MOV_CTE set ID_NAT_OPERACAO_CTE = null where ID_CTE = 1", "natureza de operação"},
+        {"update TAB_NAT_OPERACAO set ID_SERVICO = null where ID_NAT_OPERACAO = 20", "serviço"},
+        {"update MOV_CTE_RET set CD_CHAVE_ACESSO_CTE = null", "chave de acesso"},
+        {"update CAD_END_PESSOA set ST_FATURA = 'N' where ID_PESSOA = 200", "destinatário"},
+    };
+    for (const auto& c : casos) {
+        sql(QString::fromUtf8(c.mudanca));
+        EXPECT_TRUE(refusal().contains(QString::fromUtf8(c.mensagem))) << c.mudanca << " / " << refusal().toStdString();
+        EXPECT_EQ(arquivos(), QStringList()) << c.mudanca;
+        tr().rollback();
+        SetUp();
+    }
+}
+
+// Carrier 100 bills company 110: bill 1 under an operation type that
+// generates payables (motive 5, a payable with its history), bill 2 under
+// one that does not.
+class CTeTerceiros : public testsupport::DatabaseSuite {
+protected:
+    static void SetUpTestSuite()
+    {
+        DatabaseSuite::SetUpTestSuite();
+        testsupport::execute({
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, TP_PESSOA, NO_CNPJ_CPF) values (100, 'Transportadora', 'J', '11222333000181')",
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, TP_PESSOA, NO_CNPJ_CPF, CT_EMPRESA) values (110, 'Nossa', 'J', '11444777000161', 'S')",
+            "insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC, DS_HISTORICO)"
+            " values (5, 'FRETES', 1, 2, 'PAGTO FRETE')",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, ID_MODELO_DOC_FISCAL,"
+            " ST_FINANCEIRO, ID_MOTIVO_FINANC) values (30, 'FR', 'FRETE', 1, 57, 'S', 5)",
+            "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, ID_MODELO_DOC_FISCAL,"
+            " ST_FINANCEIRO, ID_MOTIVO_FINANC) values (31, 'FN', 'FRETE SEM FINANCEIRO', 1, 57, 'N', 5)",
+            "insert into MOV_C_TRANSPORTE (ID_C_TRANSPORTE, ID_EMPRESA, ID_TRANSPORTADORA, ID_NAT_OPERACAO, NO_CT, DT_EMISSAO, DT_VENCTO,"
+            " VL_LIQ_FRETE) values (1, 110, 100, 30, 4321, '2026-03-02', '2026-04-01', 350.75)",
+            "insert into MOV_C_TRANSPORTE (ID_C_TRANSPORTE, ID_EMPRESA, ID_TRANSPORTADORA, ID_NAT_OPERACAO, NO_CT, DT_EMISSAO, DT_VENCTO,"
+            " VL_LIQ_FRETE) values (2, 110, 100, 31, 4322, '2026-03-02', '2026-04-01', 10)",
+        });
+        shared::mainConnection().IBTransaction.commit();
+    }
+    void SetUp() override
+    {
+        DatabaseSuite::SetUp();
+        Script::install();
+        Script::clearShown();
+    }
+    void TearDown() override
+    {
+        Script::uninstall();
+        shared::mainConnection().IBTransaction.rollback();
+        DatabaseSuite::TearDown();
+    }
+    static platform::db::Transaction& tr() { return shared::mainConnection().IBTransaction; }
+    static QString refusal(const std::function<void()>& f)
+    {
+        Script::clearShown();
+        try {
+            f();
+        } catch (const platform::SilentAbort&) {
+            return Script::shown().empty() ? QStringLiteral("<silent>") : Script::shown().back().text;
+        }
+        return {};
+    }
+};
+
+TEST_F(CTeTerceiros, PayableOnceAndOnlyWhenTheOperationTypeAsks)
+{
+    EXPECT_EQ(exchange::MovimentoFinanceiroCTeTerceiros(tr(), 1), 0);
+    const int id = exchange::GerarMovimentoFinanceiroCTeTerceiros(tr(), 1);
+    ASSERT_NE(id, 0);
+    EXPECT_EQ(exchange::MovimentoFinanceiroCTeTerceiros(tr(), 1), id);
+    EXPECT_EQ(exchange::fc_VerificaMovimentoFinanceiroExistente(tr(), 100, QStringLiteral("4321")), id);
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select id_pessoa || '|' || id_empresa || '|' || id_motivo_financ || '|' ||"
+                                                    " id_tp_mov_financ || '|' || ds_historico || '|' || dt_emissao || '|' || dt_vencto || '|'"
+                                                    " || vl_documento || '|' || vl_baixa || '|' || vl_juros from mov_financeiro"
+                                                    " where id_financeiro = %1")
+                                         .arg(id)),
+              QStringLiteral("100|110|5|2|PAGTO FRETE|2026-03-02|2026-04-01|350.75|350.75|0.00"));
+
+    EXPECT_EQ(refusal([] { exchange::GerarMovimentoFinanceiroCTeTerceiros(tr(), 1); }),
+              QStringLiteral("Operação não realizada. Já existe um movimento financeiro deste CT-e"));
+    EXPECT_EQ(refusal([] { exchange::GerarMovimentoFinanceiroCTeTerceiros(tr(), 2); }),
+              QStringLiteral("Esta Natureza de Operação não permite gerar Movimento Financeiro"));
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from mov_financeiro")), QStringLiteral("1"));
+}
+
+}  // namespace
