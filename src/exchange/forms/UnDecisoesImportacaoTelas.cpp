@@ -5,11 +5,14 @@
 #include "exchange/UnPessoasImportacao.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/Messages.h"
+#include "products/UnPesquisaProduto.h"
+#include "products/forms/CamposPesquisaProduto.h"
 #include "shared/MainConnection.h"
 #include "shared/UnWeb.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -392,6 +395,18 @@ TfPesquisaProduto::TfPesquisaProduto(const exchange::PedidoProduto& pedido, QWid
     filtros()->addRow(QStringLiteral("Parte do Nome:"), mePalavraChave);
     filtros()->addRow(QStringLiteral("Início do Nome:"), meProduto);
     filtros()->addRow(QStringLiteral("Código Fabr."), meCodigoFabricante);
+    auto lista = [this](const char* nome, const char* rotulo) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(QLatin1String(nome));
+        c->setMinimumContentsLength(30);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        filtros()->addRow(QString::fromUtf8(rotulo), c);
+        return c;
+    };
+    cbFabricante = lista("cbFabricante", "Fabricante:");
+    cbTipoProduto = lista("cbTipoProduto", "Tipo de Produto:");
+    cbGrupoProduto = lista("cbGrupoProduto", "Grupo de Produto:");
+    cbAplicacaoProduto = lista("cbAplicacaoProduto", "Aplicação do Produto:");
     formatoQtde_ = QStringLiteral("###,##0");
 
     gbNovoProduto = new QGroupBox(QStringLiteral("Parâmetros para Inclusão do Novo Produto"), this);
@@ -449,8 +464,30 @@ void TfPesquisaProduto::showEvent(QShowEvent* event)
 
 shell::PesquisaSql TfPesquisaProduto::montaSql()
 {
-    return exchange::SqlPesquisaProdutosImportacao(
-        {meCodigo->text(), meCodigoInterno->text(), mePalavraChave->text(), meProduto->text(), meCodigoFabricante->text()});
+    exchange::FiltroProdutoImportacao f;
+    f.codigo = meCodigo->text();
+    f.inicioCodigo = meCodigoInterno->text();
+    f.parteNome = mePalavraChave->text();
+    f.inicioNome = meProduto->text();
+    f.codigoFabricante = meCodigoFabricante->text();
+    f.idFabricante = chaveLista(cbFabricante);
+    f.idTipoProduto = chaveLista(cbTipoProduto);
+    f.idGrupoProduto = chaveLista(cbGrupoProduto);
+    f.idAtividade = chaveLista(cbAplicacaoProduto);
+    return exchange::SqlPesquisaProdutosImportacao(f);
+}
+
+// The manufacturers, product types, groups and applications, read whole
+// each time the picker shows.
+void TfPesquisaProduto::reabreListas()
+{
+    using products::ListaPesquisaProduto;
+    platform::db::Transaction& tr = *transacao();
+    for (const auto& [combo, lista] : {std::pair{cbFabricante, ListaPesquisaProduto::Fabricantes},
+                                       std::pair{cbTipoProduto, ListaPesquisaProduto::TiposProduto},
+                                       std::pair{cbGrupoProduto, ListaPesquisaProduto::GruposProduto},
+                                       std::pair{cbAplicacaoProduto, ListaPesquisaProduto::Aplicacoes}})
+        products::forms::preencheLista(combo, products::OpcoesPesquisaProduto(tr, lista));
 }
 
 void TfPesquisaProduto::teclaEnter()
@@ -467,6 +504,8 @@ void TfPesquisaProduto::NovaPesquisa()
 {
     for (QLineEdit* e : {meCodigo, meCodigoInterno, mePalavraChave, meProduto, meCodigoFabricante})
         e->clear();
+    for (QComboBox* c : {cbFabricante, cbTipoProduto, cbGrupoProduto, cbAplicacaoProduto})
+        c->setCurrentIndex(0);
     limpaResultado();
     meCodigo->setFocus();
 }
