@@ -27,6 +27,8 @@
 #include <QValidator>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 class Maiusculas : public QValidator {
@@ -390,23 +392,51 @@ TfPesquisaProduto::TfPesquisaProduto(const exchange::PedidoProduto& pedido, QWid
     mePalavraChave = filtro(this, "mePalavraChave", 13, true);
     meProduto = filtro(this, "meProduto", 13, true);
     meCodigoFabricante = filtro(this, "meCodigoFabricante", 13, true);
-    filtros()->addRow(QStringLiteral("Código Interno"), meCodigo);
-    filtros()->addRow(QStringLiteral("Início do Código:"), meCodigoInterno);
-    filtros()->addRow(QStringLiteral("Parte do Nome:"), mePalavraChave);
-    filtros()->addRow(QStringLiteral("Início do Nome:"), meProduto);
-    filtros()->addRow(QStringLiteral("Código Fabr."), meCodigoFabricante);
-    auto lista = [this](const char* nome, const char* rotulo) {
+    auto lista = [this](const char* nome) {
         auto* c = new QComboBox(this);
         c->setObjectName(QLatin1String(nome));
-        c->setMinimumContentsLength(30);
+        c->setMinimumContentsLength(24);
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        filtros()->addRow(QString::fromUtf8(rotulo), c);
         return c;
     };
-    cbFabricante = lista("cbFabricante", "Fabricante:");
-    cbTipoProduto = lista("cbTipoProduto", "Tipo de Produto:");
-    cbGrupoProduto = lista("cbGrupoProduto", "Grupo de Produto:");
-    cbAplicacaoProduto = lista("cbAplicacaoProduto", "Aplicação do Produto:");
+    cbFabricante = lista("cbFabricante");
+    cbTipoProduto = lista("cbTipoProduto");
+    cbGrupoProduto = lista("cbGrupoProduto");
+    cbAplicacaoProduto = lista("cbAplicacaoProduto");
+    // Two columns: the typed filters on the left, the lists on the right, so
+    // the result keeps its rows at 1366x768. Tab runs through the edits, then
+    // the lists.
+    struct Linha {
+        const char* rotulo;
+        QLineEdit* edit;
+        const char* rotuloLista;
+        QComboBox* combo;
+    };
+    const Linha filtrosLinhas[] = {{"Código Interno", meCodigo, "Fabricante:", cbFabricante},
+                                   {"Início do Código:", meCodigoInterno, "Tipo de Produto:", cbTipoProduto},
+                                   {"Parte do Nome:", mePalavraChave, "Grupo de Produto:", cbGrupoProduto},
+                                   {"Início do Nome:", meProduto, "Aplicação do Produto:", cbAplicacaoProduto},
+                                   {"Código Fabr.", meCodigoFabricante, nullptr, nullptr}};
+    int larguraRotulo = 0;
+    for (const Linha& li : filtrosLinhas)
+        if (li.rotuloLista)
+            larguraRotulo = std::max(larguraRotulo, fontMetrics().horizontalAdvance(QString::fromUtf8(li.rotuloLista)) + 12);
+    for (const Linha& li : filtrosLinhas) {
+        li.edit->setFixedWidth(fontMetrics().horizontalAdvance(QLatin1Char('W')) * 13);
+        auto* h = new QHBoxLayout;
+        h->addWidget(li.edit);
+        h->addSpacing(16);
+        if (li.combo) {
+            auto* rotulo = new QLabel(QString::fromUtf8(li.rotuloLista), this);
+            rotulo->setFixedWidth(larguraRotulo);
+            rotulo->setBuddy(li.combo);
+            h->addWidget(rotulo);
+            h->addWidget(li.combo, 1);
+        } else {
+            h->addStretch(1);
+        }
+        filtros()->addRow(QString::fromUtf8(li.rotulo), h);
+    }
     formatoQtde_ = QStringLiteral("###,##0");
 
     gbNovoProduto = new QGroupBox(QStringLiteral("Parâmetros para Inclusão do Novo Produto"), this);
