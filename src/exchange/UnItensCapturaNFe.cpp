@@ -372,6 +372,13 @@ shell::PesquisaSql SqlPesquisaProdutosImportacao(const FiltroProdutoImportacao& 
         s.text += QStringLiteral(" and cast(cd_produto as varchar(200))") + s.likeComecaCom(f.inicioCodigo.trimmed().toUpper());
     if (!f.codigoFabricante.trimmed().isEmpty())
         s.text += QStringLiteral(" and cast(cd_produto_fab as varchar(200))") + s.likeComecaCom(f.codigoFabricante.trimmed().toUpper());
+    const std::pair<const char*, int> listas[] = {{" and id_fabrica = ", f.idFabricante},
+                                                  {" and id_tp_produto = ", f.idTipoProduto},
+                                                  {" and id_gr_produto = ", f.idGrupoProduto},
+                                                  {" and id_atividade = ", f.idAtividade}};
+    for (const auto& [condicao, chave] : listas)
+        if (chave != 0)
+            s.text += QString::fromLatin1(condicao) + s.bind(chave);
     if (!f.parteNome.trimmed().isEmpty())
         s.text += nome + s.likeContem(f.parteNome.trimmed().toUpper());
     s.text += QStringLiteral(" order by nm_produto");

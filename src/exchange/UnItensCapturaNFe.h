@@ -35,9 +35,11 @@ int TipoPagamentoXml(const QString& tPag);
 // when it can.
 QString ValidaNomeNovoProduto(platform::db::Transaction& tr, const QString& nome);
 // The product picker's search: every typed text bound (upper case), LIKE
-// patterns escaped.
+// patterns escaped; the manufacturer, type, group and application chosen in
+// its lists (0: any) bound as keys.
 struct FiltroProdutoImportacao {
     QString codigo, inicioCodigo, parteNome, inicioNome, codigoFabricante;
+    int idFabricante = 0, idTipoProduto = 0, idGrupoProduto = 0, idAtividade = 0;
 };
 shell::PesquisaSql SqlPesquisaProdutosImportacao(const FiltroProdutoImportacao& f);
 

@@ -249,7 +249,8 @@ TEST_F(LookUp, ProductListsTakeTheLoginStatement)
         "insert into CAD_PRODUTO_USUARIO (ID_PRODUTO, ID_USUARIO) values (2, 5)",
     });
     shared::mainConnection().IBTransaction.commit();
-    EXPECT_EQ(chaves(QStringLiteral("IBQ_Produto")), (QList<int>{2, 1}));
+    // by name, the generic product -99 a new database carries among them
+    EXPECT_EQ(chaves(QStringLiteral("IBQ_Produto")), (QList<int>{2, -99, 1}));
     shell::userDataRestrictions().sqlProduto = QStringLiteral(
         " select id_produto, nm_produto, cd_produto, cd_produto_fab, ds_unidade, cd_local from cad_produto where 0=0\n"
         " and id_produto in (select id_produto from cad_produto_usuario where id_usuario = 5)\n order by nm_produto");

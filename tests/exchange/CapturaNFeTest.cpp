@@ -669,10 +669,11 @@ TEST_F(CapturaItensNFe, ImportDeclarationOfTwoItems)
 // the issuer or not, a choice remembered only with the run's option.
 TEST_F(CapturaItensNFe, ProductsCreatedGenericOrChosen)
 {
-    fixtures::sql({"delete from CAD_PRODUTO_CODIGO where ID_PROPRIETARIO = 7005",
-                   "update or insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (-99, 'GEN', "
-                   "'PRODUTO GENERICO', 'UN')"});
+    // the generic product is the one a new database carries
+    fixtures::sql(QStringLiteral("delete from CAD_PRODUTO_CODIGO where ID_PROPRIETARIO = 7005"));
     fixtures::commit();
+    EXPECT_EQ(fixtures::linhas(QStringLiteral("select cd_produto, nm_produto, ds_unidade from cad_produto where id_produto = -99")),
+              QStringLiteral("-99|PRODUTO GENÉRICO|UN"));
     const QString nome130 = QStringLiteral("PARAFUSO NOVO ") + QString(116, QLatin1Char('X'));
     QByteArray xml = fixtureCaptura("terceiro-itens.xml");
     // the first item with taxed IPI on the supplier's sale, a CEST
@@ -696,7 +697,7 @@ TEST_F(CapturaItensNFe, ProductsCreatedGenericOrChosen)
     // the new product's supplier code; the generic item carries the generic product's name
     EXPECT_EQ(fixtures::le(QStringLiteral("select id_produto from cad_produto_codigo where cd_produto = 'ITEM-A' and id_proprietario = 7005")),
               produtoNovo);
-    EXPECT_EQ(itens("id_produto, nm_produto"), QStringLiteral("%1|ARRUELA LISA M8 / -99|PRODUTO GENERICO").arg(produtoNovo));
+    EXPECT_EQ(itens("id_produto, nm_produto"), QStringLiteral("%1|ARRUELA LISA M8 / -99|PRODUTO GENÉRICO").arg(produtoNovo));
     EXPECT_EQ(fixtures::le(QStringLiteral("select coalesce(st_generico_captura_xml, 'N') from cad_pessoa where id_pessoa = 7005")),
               QStringLiteral("N"));
 
@@ -718,8 +719,7 @@ TEST_F(CapturaItensNFe, ProductsCreatedGenericOrChosen)
                                             fixtureCaptura("terceiro-itens.xml").indexOf("<xProd>PARAFUSO") + 7, 110))));
     EXPECT_EQ(NcmComPontos(QStringLiteral("847130")), QStringLiteral("8471.30."));
     EXPECT_EQ(QString(nome130.left(120)).size(), 120);
-    fixtures::sql({"delete from MOV_NF_COMERCIO_ITEM", "delete from CAD_PRODUTO_CODIGO where ID_PRODUTO = -99",
-                   "delete from CAD_PRODUTO where ID_PRODUTO = -99"});
+    fixtures::sql(QStringLiteral("delete from MOV_NF_COMERCIO_ITEM"));
     fixtures::commit();
 }
 

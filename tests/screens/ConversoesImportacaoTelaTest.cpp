@@ -171,6 +171,9 @@ TEST_F(ConversoesImportacaoTela, PickersOnTheOfficeScreen)
     p.ncm = QStringLiteral("73181500");
     p.unidade = QStringLiteral("CX");
     p.precoUnitario = QStringLiteral("125.5000");
+    // a new installation carries the generic product, so its button is on
+    p.existeGenerico = segundaEstacao(QStringLiteral("select count(*) from cad_produto where id_produto = -99")) == QLatin1String("1");
+    EXPECT_TRUE(p.existeGenerico);
     fotografa("picker-produto");
     EXPECT_FALSE(exchange::decisoesImportacao()->produto(p).escolhida);
     exchange::setDecisoesImportacao(nullptr);

@@ -128,7 +128,8 @@ TEST_F(UnRestricoesUsuario, ProductLookupsOfARestrictedUserReadHisList)
     EXPECT_EQ(ids(r.sqlProduto), QStringLiteral("501")) << "only the segment restriction still narrows to his list";
 
     AplicaRestricaoProdutosLookUp(12);
-    EXPECT_EQ(ids(shell::userDataRestrictions().sqlProduto), QStringLiteral("502,501")) << "every product, by name";
+    // every product by name, the generic product -99 a new database carries among them
+    EXPECT_EQ(ids(shell::userDataRestrictions().sqlProduto), QStringLiteral("502,501,-99")) << "every product, by name";
 }
 
 TEST(UnRestricoesUsuarioFiltro, FinancialFilterFromTheRecord)

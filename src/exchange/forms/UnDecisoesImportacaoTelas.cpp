@@ -5,11 +5,14 @@
 #include "exchange/UnPessoasImportacao.h"
 #include "platform/core/Messages.h"
 #include "platform/ui/Messages.h"
+#include "products/UnPesquisaProduto.h"
+#include "products/forms/CamposPesquisaProduto.h"
 #include "shared/MainConnection.h"
 #include "shared/UnWeb.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,6 +26,8 @@
 #include <QRegularExpressionValidator>
 #include <QValidator>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -387,11 +392,51 @@ TfPesquisaProduto::TfPesquisaProduto(const exchange::PedidoProduto& pedido, QWid
     mePalavraChave = filtro(this, "mePalavraChave", 13, true);
     meProduto = filtro(this, "meProduto", 13, true);
     meCodigoFabricante = filtro(this, "meCodigoFabricante", 13, true);
-    filtros()->addRow(QStringLiteral("Código Interno"), meCodigo);
-    filtros()->addRow(QStringLiteral("Início do Código:"), meCodigoInterno);
-    filtros()->addRow(QStringLiteral("Parte do Nome:"), mePalavraChave);
-    filtros()->addRow(QStringLiteral("Início do Nome:"), meProduto);
-    filtros()->addRow(QStringLiteral("Código Fabr."), meCodigoFabricante);
+    auto lista = [this](const char* nome) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(QLatin1String(nome));
+        c->setMinimumContentsLength(24);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        return c;
+    };
+    cbFabricante = lista("cbFabricante");
+    cbTipoProduto = lista("cbTipoProduto");
+    cbGrupoProduto = lista("cbGrupoProduto");
+    cbAplicacaoProduto = lista("cbAplicacaoProduto");
+    // Two columns: the typed filters on the left, the lists on the right, so
+    // the result keeps its rows at 1366x768. Tab runs through the edits, then
+    // the lists.
+    struct Linha {
+        const char* rotulo;
+        QLineEdit* edit;
+        const char* rotuloLista;
+        QComboBox* combo;
+    };
+    const Linha filtrosLinhas[] = {{"Código Interno", meCodigo, "Fabricante:", cbFabricante},
+                                   {"Início do Código:", meCodigoInterno, "Tipo de Produto:", cbTipoProduto},
+                                   {"Parte do Nome:", mePalavraChave, "Grupo de Produto:", cbGrupoProduto},
+                                   {"Início do Nome:", meProduto, "Aplicação do Produto:", cbAplicacaoProduto},
+                                   {"Código Fabr.", meCodigoFabricante, nullptr, nullptr}};
+    int larguraRotulo = 0;
+    for (const Linha& li : filtrosLinhas)
+        if (li.rotuloLista)
+            larguraRotulo = std::max(larguraRotulo, fontMetrics().horizontalAdvance(QString::fromUtf8(li.rotuloLista)) + 12);
+    for (const Linha& li : filtrosLinhas) {
+        li.edit->setFixedWidth(fontMetrics().horizontalAdvance(QLatin1Char('W')) * 13);
+        auto* h = new QHBoxLayout;
+        h->addWidget(li.edit);
+        h->addSpacing(16);
+        if (li.combo) {
+            auto* rotulo = new QLabel(QString::fromUtf8(li.rotuloLista), this);
+            rotulo->setFixedWidth(larguraRotulo);
+            rotulo->setBuddy(li.combo);
+            h->addWidget(rotulo);
+            h->addWidget(li.combo, 1);
+        } else {
+            h->addStretch(1);
+        }
+        filtros()->addRow(QString::fromUtf8(li.rotulo), h);
+    }
     formatoQtde_ = QStringLiteral("###,##0");
 
     gbNovoProduto = new QGroupBox(QStringLiteral("Parâmetros para Inclusão do Novo Produto"), this);
@@ -449,8 +494,30 @@ void TfPesquisaProduto::showEvent(QShowEvent* event)
 
 shell::PesquisaSql TfPesquisaProduto::montaSql()
 {
-    return exchange::SqlPesquisaProdutosImportacao(
-        {meCodigo->text(), meCodigoInterno->text(), mePalavraChave->text(), meProduto->text(), meCodigoFabricante->text()});
+    exchange::FiltroProdutoImportacao f;
+    f.codigo = meCodigo->text();
+    f.inicioCodigo = meCodigoInterno->text();
+    f.parteNome = mePalavraChave->text();
+    f.inicioNome = meProduto->text();
+    f.codigoFabricante = meCodigoFabricante->text();
+    f.idFabricante = chaveLista(cbFabricante);
+    f.idTipoProduto = chaveLista(cbTipoProduto);
+    f.idGrupoProduto = chaveLista(cbGrupoProduto);
+    f.idAtividade = chaveLista(cbAplicacaoProduto);
+    return exchange::SqlPesquisaProdutosImportacao(f);
+}
+
+// The manufacturers, product types, groups and applications, read whole
+// each time the picker shows.
+void TfPesquisaProduto::reabreListas()
+{
+    using products::ListaPesquisaProduto;
+    platform::db::Transaction& tr = *transacao();
+    for (const auto& [combo, lista] : {std::pair{cbFabricante, ListaPesquisaProduto::Fabricantes},
+                                       std::pair{cbTipoProduto, ListaPesquisaProduto::TiposProduto},
+                                       std::pair{cbGrupoProduto, ListaPesquisaProduto::GruposProduto},
+                                       std::pair{cbAplicacaoProduto, ListaPesquisaProduto::Aplicacoes}})
+        products::forms::preencheLista(combo, products::OpcoesPesquisaProduto(tr, lista));
 }
 
 void TfPesquisaProduto::teclaEnter()
@@ -467,6 +534,8 @@ void TfPesquisaProduto::NovaPesquisa()
 {
     for (QLineEdit* e : {meCodigo, meCodigoInterno, mePalavraChave, meProduto, meCodigoFabricante})
         e->clear();
+    for (QComboBox* c : {cbFabricante, cbTipoProduto, cbGrupoProduto, cbAplicacaoProduto})
+        c->setCurrentIndex(0);
     limpaResultado();
     meCodigo->setFocus();
 }

@@ -113,6 +113,10 @@ public:
     QLineEdit* mePalavraChave = nullptr;
     QLineEdit* meProduto = nullptr;
     QLineEdit* meCodigoFabricante = nullptr;
+    QComboBox* cbFabricante = nullptr;
+    QComboBox* cbTipoProduto = nullptr;
+    QComboBox* cbGrupoProduto = nullptr;
+    QComboBox* cbAplicacaoProduto = nullptr;
     QPushButton* btnIncluirNovo = nullptr;
     QPushButton* btnGenerico = nullptr;
     QCheckBox* ckbFixarEmitente = nullptr;
@@ -131,6 +135,7 @@ public:
 
 protected:
     shell::PesquisaSql montaSql() override;
+    void reabreListas() override;
     void teclaEnter() override;
     void showEvent(QShowEvent* event) override;
 

@@ -7,6 +7,8 @@
 #include "support/forms/ScreenSuite.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -196,6 +198,102 @@ TEST_F(DecisoesImportacaoTelas, RecipientPickerRefusesAnEmptyChoice)
     EXPECT_EQ(r.valor, 821);
     EXPECT_EQ(mostrado, QStringLiteral("Cliente 12"));
     EXPECT_EQ(textos(), QStringList{QStringLiteral("Selecione uma pessoa para Remetente / Destinatário")});
+}
+
+// The product picker's lists (manufacturers, types, groups, applications,
+// each by its name) narrow the search by the chosen key; "&Nova Pesquisa"
+// puts them back on "<TODOS>"; the generic product a new database carries
+// is offered, fixed for the issuer on request.
+TEST_F(DecisoesImportacaoTelas, ProductPickerListsNarrowTheSearchAndTheGenericProduct)
+{
+    testsupport::execute({
+        QStringLiteral("update or insert into TAB_GRUPO_PRODUTO (ID_GR_PRODUTO, NM_GR_PRODUTO) values (831, 'ZZ Parafusos')"),
+        QStringLiteral("update or insert into TAB_GRUPO_PRODUTO (ID_GR_PRODUTO, NM_GR_PRODUTO) values (832, 'ZZ Arruelas')"),
+        QStringLiteral("update or insert into TAB_TIPO_PRODUTO (ID_TP_PRODUTO, NM_TP_PRODUTO) values (833, 'ZZ Revenda')"),
+        QStringLiteral("update or insert into TAB_ATIVIDADE (ID_ATIVIDADE, NM_ATIVIDADE) values (834, 'ZZ Fixação')"),
+        QStringLiteral("update or insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_FABRICA) values (835, '835', "
+                       "'Fabrica Beta', 'ZZ FABRICA BETA', 'S')"),
+        QStringLiteral("update or insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_FABRICA) values (836, '836', "
+                       "'Fabrica Alfa', 'ZZ FABRICA ALFA', 'S')"),
+        QStringLiteral("update or insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE, ID_GR_PRODUTO, ID_FABRICA, "
+                       "ID_TP_PRODUTO, ID_ATIVIDADE) values (841, 'FX-1', 'FIXADOR PARAFUSO M8', 'UN', 831, 835, 833, 834)"),
+        QStringLiteral("update or insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE, ID_GR_PRODUTO, ID_FABRICA, "
+                       "ID_TP_PRODUTO) values (842, 'FX-2', 'FIXADOR ARRUELA M8', 'UN', 832, 835, 833)"),
+        QStringLiteral("update or insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE, ID_GR_PRODUTO, ID_FABRICA) "
+                       "values (843, 'FX-3', 'FIXADOR PARAFUSO M6', 'UN', 831, 836)"),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    PedidoProduto p;
+    p.xml = xml();
+    p.codigo = QStringLiteral("SUP-1");
+    p.descricao = QStringLiteral("Parafuso sextavado M8");
+    p.existeGenerico = testsupport::readValue(QStringLiteral("select count(*) from cad_produto where id_produto = -99")) == QLatin1String("1");
+    ASSERT_TRUE(p.existeGenerico) << "a new database carries the generic product -99";
+
+    auto itens = [](const QComboBox* c) {
+        QStringList t;
+        for (int i = 0; i < c->count(); ++i)
+            if (c->itemText(i) == QLatin1String("<TODOS>") || c->itemText(i).startsWith(QLatin1String("ZZ")))
+                t << c->itemText(i);
+        return t.join(QLatin1Char('|'));
+    };
+    auto achados = [](const TfPesquisaProduto& f) {
+        QStringList t;
+        for (int r = 0; r < f.grdResultado->rowCount(); ++r)
+            t << f.grdResultado->item(r, 0)->text();
+        return t.join(QLatin1Char(' '));
+    };
+    QStringList listas, buscas;
+    int indiceDepoisNova = -1;
+    bool genericoHabilitado = false;
+    Script::queueDialog([&](QDialog& d) {
+        auto& f = dynamic_cast<TfPesquisaProduto&>(d);
+        d.show();
+        QApplication::processEvents();
+        for (const QComboBox* c : {f.cbFabricante, f.cbTipoProduto, f.cbGrupoProduto, f.cbAplicacaoProduto})
+            listas << itens(c);
+        struct Caso {
+            QComboBox* lista;
+            const char* escolha;
+        };
+        // each list alone, with "Parte do Nome:" FIXADOR
+        const Caso casos[] = {{nullptr, nullptr},
+                              {f.cbGrupoProduto, "ZZ Parafusos"},
+                              {f.cbFabricante, "ZZ FABRICA BETA"},
+                              {f.cbTipoProduto, "ZZ Revenda"},
+                              {f.cbAplicacaoProduto, "ZZ Fixação"}};
+        for (const Caso& c : casos) {
+            f.btnNovaPesquisa->click();
+            f.mePalavraChave->setText(QStringLiteral("FIXADOR"));
+            if (c.lista)
+                c.lista->setCurrentIndex(c.lista->findText(QString::fromUtf8(c.escolha)));
+            f.btnPesquisar->click();
+            buscas << achados(f);
+        }
+        // two lists together
+        f.cbGrupoProduto->setCurrentIndex(f.cbGrupoProduto->findText(QStringLiteral("ZZ Parafusos")));
+        f.cbFabricante->setCurrentIndex(f.cbFabricante->findText(QStringLiteral("ZZ FABRICA ALFA")));
+        f.cbAplicacaoProduto->setCurrentIndex(0);
+        f.btnPesquisar->click();
+        buscas << achados(f);
+        f.btnNovaPesquisa->click();
+        indiceDepoisNova = f.cbGrupoProduto->currentIndex() + f.cbFabricante->currentIndex() + f.cbTipoProduto->currentIndex()
+                           + f.cbAplicacaoProduto->currentIndex();
+        genericoHabilitado = f.btnGenerico->isEnabled();
+        f.ckbFixarEmitente->setChecked(true);
+        f.btnGenerico->click();
+        return d.result();
+    });
+    const Resposta<EscolhaProduto> r = decisoesImportacao()->produto(p);
+    EXPECT_EQ(listas, (QStringList{QStringLiteral("<TODOS>|ZZ FABRICA ALFA|ZZ FABRICA BETA"), QStringLiteral("<TODOS>|ZZ Revenda"),
+                                   QStringLiteral("<TODOS>|ZZ Arruelas|ZZ Parafusos"), QStringLiteral("<TODOS>|ZZ Fixação")}));
+    EXPECT_EQ(buscas, (QStringList{QStringLiteral("FX-2 FX-3 FX-1"), QStringLiteral("FX-3 FX-1"), QStringLiteral("FX-2 FX-1"),
+                                   QStringLiteral("FX-2 FX-1"), QStringLiteral("FX-1"), QStringLiteral("FX-3")}));
+    EXPECT_EQ(indiceDepoisNova, 0);
+    EXPECT_TRUE(genericoHabilitado);
+    ASSERT_TRUE(r.escolhida);
+    EXPECT_TRUE(r.valor.generico);
+    EXPECT_TRUE(r.valor.fixarGenerico);
 }
 
 }  // namespace
