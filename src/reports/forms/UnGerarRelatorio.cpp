@@ -9,6 +9,7 @@
 #include "reports/UnGerarRelatorio.h"
 #include "reports/forms/ReportsForms.h"
 #include "reports/forms/UnDetalhesRelatorio.h"
+#include "reports/forms/UnRelatorioEntradaSaida.h"
 #include "reports/forms/UnTabelaRelatorio.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncaoQuorvel.h"
@@ -258,6 +259,8 @@ void installReportsForms()
     // The model configured is the one the models register shows.
     shell::registerForm(QStringLiteral("TfrmDetalhesRelatorio"),
                         [](QWidget* parent) -> QWidget* { return new TfrmDetalhesRelatorio(0, parent); });
+    shell::registerForm(QStringLiteral("TfrmParRelatorioEntradaSaida"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioEntradaSaida(parent); });
 }
 
 }  // namespace reports::forms
