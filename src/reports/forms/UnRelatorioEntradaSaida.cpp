@@ -438,7 +438,7 @@ void TfrmRelatorioEntradaSaida::montaResumos()
     // By class.
     {
         Report& r = qrClasse;
-        Band& t = r.addBand(BandKind::Title, 150);
+        Band& t = r.addBand(BandKind::ColumnHeader, 150);
         t.addText(0, 30, L, 50, QStringLiteral("RESUMO POR CLASSE DE OPERAÇÃO")).bold().withSize(11);
         t.addLine(0, 85, L, 0);
         t.addText(0, 100, 800, 40, QStringLiteral("Classe")).bold();
@@ -462,7 +462,7 @@ void TfrmRelatorioEntradaSaida::montaResumos()
     // By operation type.
     {
         Report& r = qrNatureza;
-        Band& t = r.addBand(BandKind::Title, 150);
+        Band& t = r.addBand(BandKind::ColumnHeader, 150);
         t.addText(0, 30, L, 50, QStringLiteral("RESUMO POR NATUREZA DA OPERAÇÃO")).bold().withSize(11);
         t.addLine(0, 85, L, 0);
         t.addText(0, 100, 900, 40, QStringLiteral("Tipo de Operação")).bold();
@@ -484,7 +484,7 @@ void TfrmRelatorioEntradaSaida::montaResumos()
     // By payment type.
     {
         Report& r = qrFormaPagto;
-        Band& t = r.addBand(BandKind::Title, 150);
+        Band& t = r.addBand(BandKind::ColumnHeader, 150);
         t.addText(0, 30, L, 50, QStringLiteral("RESUMO POR FORMA DE PAGAMENTO")).bold().withSize(11);
         t.addLine(0, 85, L, 0);
         t.addText(0, 100, 900, 40, QStringLiteral("Forma de Pagamento")).bold();
@@ -589,7 +589,7 @@ TfrmParRelatorioEntradaSaida::TfrmParRelatorioEntradaSaida(QWidget* parent) : Tf
     LkEmpresa = relOpLista("LkEmpresa", t1);
     Label2->setBuddy(LkEmpresa);
     g1->addWidget(Label2, 0, 0);
-    g1->addWidget(LkEmpresa, 0, 1, 1, 3);
+    g1->addWidget(LkEmpresa, 0, 1, 1, 4);
     chkPeriodo = relOpCaixa("chkPeriodo", QStringLiteral("&Emissão de"), t1);
     chkPeriodo->setChecked(true);
     DataInicial = relOpData("DataInicial", t1);
@@ -607,6 +607,7 @@ TfrmParRelatorioEntradaSaida::TfrmParRelatorioEntradaSaida(QWidget* parent) : Tf
     g1->addWidget(DataFimEntradaSaida, 2, 3);
     g1->setRowStretch(3, 1);
     g1->setColumnStretch(4, 1);
+    g1->setColumnMinimumWidth(4, 120);
     relOpLiga(chkPeriodo, {DataInicial, DataFinal});
     relOpLiga(chkDtEntradaSaida, {DataIniEntradaSaida, DataFimEntradaSaida});
     PageControl1->addTab(t1, QStringLiteral("&1. Parâmetros Gerais"));
@@ -824,9 +825,9 @@ void TfrmParRelatorioEntradaSaida::FormShow()
     };
     for (const auto& [combo, lista] : listas)
         combo->carrega(QLatin1String(lista.first), QString::fromUtf8(lista.second));
-    Label2->setText(NomeCategoriaPessoa(QStringLiteral("Nossa Zodurad")));
-    Label6->setText(NomeCategoriaPessoa(QStringLiteral("Vendedor")));
-    Label12->setText(NomeCategoriaPessoa(QStringLiteral("Grupo")));
+    Label2->setText(NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA")));
+    Label6->setText(NomeCategoriaPessoa(QStringLiteral("VENDEDOR")));
+    Label12->setText(NomeCategoriaPessoa(QStringLiteral("GRUPO")));
     cbOrdenacao->setCurrentIndex(0);
     PageControl1->setCurrentIndex(0);
     LkEmpresa->setFocus();

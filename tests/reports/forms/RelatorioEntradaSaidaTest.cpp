@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTabWidget>
@@ -90,6 +91,12 @@ protected:
             " values (1003, 103, 1, 'PARAFUSO', 0, 1, 30, 30)",
             "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO, QT_PRODUTO, VL_UNITARIO, VL_TOTAL_AJUSTADO)"
             " values (1005, 105, 1, 'PARAFUSO', 0, 1, 999, 999)",
+            "insert into MOV_NF_COMERCIO_SERVICO (ID_NF_COMERCIO_SERVICO, ID_NF_COMERCIO, DS_SERVICO_NF, QT_SERVICO, VL_UNITARIO,"
+            " VL_TOTAL_SERVICO) values (2001, 101, 'INSTALACAO', 1, 50, 50)",
+            "insert into MOV_NF_COMERCIO_SERIE (ID_NF_COMERCIO_SERIE, ID_NF_COMERCIO, DS_PRODUTO, NM_MODELO, NO_SERIE)"
+            " values (3001, 101, 'BOMBA', 'B1', 'S123')",
+            "update MOV_NF_COMERCIO set ID_DOC_ORIGEM = 102 where ID_NF_COMERCIO = 103",
+            "update MOV_NF_COMERCIO set VL_RETENCAO_ISS = 1.5 where ID_NF_COMERCIO = 101",
         });
         tr().commit();
     }
@@ -112,6 +119,8 @@ protected:
     {
         const QString pdf = QDir(pasta).filePath(QStringLiteral("operacoes.pdf"));
         d.writePdf(pdf);
+        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+            QFile::copy(pdf, QDir(outra).filePath(QStringLiteral("relatorio-operacoes.pdf")));
         QProcess p;
         p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
         p.waitForFinished();
@@ -178,7 +187,7 @@ TEST_F(RelatorioEntradaSaida, KindSummaryCountsDocumentsWithItemsNeitherCancelle
 TEST_F(RelatorioEntradaSaida, PdfShowsTotalsSummariesAndMasks)
 {
     reports::forms::ImpressaoOperacoes p;
-    p.produtos = p.servicos = true;
+    p.produtos = p.servicos = p.origem = p.gerados = p.impostos = p.tecnicos = true;
     auto* rel = new TfrmRelatorioEntradaSaida;
     ASSERT_TRUE(rel->Carrega(tr(), reports::MontaSelecaoOperacoes({}, {1, 0}), p));
     const QString texto = textoPdf(rel->GeraComposto(), pasta);
@@ -193,6 +202,9 @@ TEST_F(RelatorioEntradaSaida, PdfShowsTotalsSummariesAndMasks)
         QStringLiteral("RESUMO POR NATUREZA DA OPERAÇÃO"),
         QStringLiteral("RESUMO POR FORMA DE PAGAMENTO"), QStringLiteral("Não Informado"), QStringLiteral("340,00"),
         QStringLiteral("Detalhes dos Produtos"), QStringLiteral("PARAFUSO"),
+        QStringLiteral("Detalhes dos Serviços"), QStringLiteral("INSTALACAO"),
+        QStringLiteral("Detalhes Técnicos"), QStringLiteral("S123"),
+        QStringLiteral("Doc. Origem"), QStringLiteral("Documentos Gerados"), QStringLiteral("Ret. ISS ="), QStringLiteral("1,50"),
     };
     for (const QString& e : esperados)
         EXPECT_TRUE(texto.contains(e)) << e.toStdString() << "\n" << texto.toStdString();
