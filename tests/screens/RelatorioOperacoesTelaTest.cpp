@@ -67,6 +67,15 @@ TEST_F(RelatorioOperacoesTela, TheMenuEntryOpensTheFormWalkedByKeyboard)
         foto(QString::fromLatin1(nomes[i]));
     }
 
+    // The models list offers every document with a model.
+    form->PageControl1->setCurrentIndex(1);
+    form->lkModelo->setFocus();
+    QTest::keyClick(form->lkModelo, Qt::Key_Home);
+    QTest::keyClick(form->lkModelo, Qt::Key_Down);
+    EXPECT_EQ(form->lkModelo->currentText(), QStringLiteral("<TODOS PARA SINTEGRA>"));
+    EXPECT_TRUE(form->Opcoes().todosSintegra);
+    EXPECT_FALSE(form->Opcoes().modelo.has_value());
+
     // A new firm has no operation: "&Imprimir" says so plainly.
     Script::clearShown();
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form, Qt::Key_I, Qt::AltModifier);

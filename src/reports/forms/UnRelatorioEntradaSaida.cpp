@@ -825,6 +825,10 @@ void TfrmParRelatorioEntradaSaida::FormShow()
     };
     for (const auto& [combo, lista] : listas)
         combo->carrega(QLatin1String(lista.first), QString::fromUtf8(lista.second));
+    // Every document with a fiscal model, whichever: the list's second entry
+    // unless the models' table holds it already.
+    if (lkModelo->findText(QStringLiteral("<TODOS PARA SINTEGRA>")) < 0)
+        lkModelo->insertItem(1, QStringLiteral("<TODOS PARA SINTEGRA>"), -1);
     Label2->setText(NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA")));
     Label6->setText(NomeCategoriaPessoa(QStringLiteral("VENDEDOR")));
     Label12->setText(NomeCategoriaPessoa(QStringLiteral("GRUPO")));
