@@ -10,6 +10,7 @@
 #include "reports/UnGerarRelatorio.h"
 #include "reports/forms/ReportsForms.h"
 #include "reports/forms/UnDetalhesRelatorio.h"
+#include "reports/forms/UnRelatorioEntradaSaida.h"
 #include "reports/forms/UnTabelaRelatorio.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncaoQuorvel.h"
@@ -260,6 +261,8 @@ void installReportsForms()
     shell::registerForm(QStringLiteral("TfrmDetalhesRelatorio"),
                         [](QWidget* parent) -> QWidget* { return new TfrmDetalhesRelatorio(0, parent); });
     installRelContasPagarReceber();
+    shell::registerForm(QStringLiteral("TfrmParRelatorioEntradaSaida"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioEntradaSaida(parent); });
 }
 
 }  // namespace reports::forms

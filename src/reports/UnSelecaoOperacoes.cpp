@@ -1,0 +1,291 @@
+#include "reports/UnSelecaoOperacoes.h"
+
+#include "platform/db/Query.h"
+
+namespace reports {
+
+using platform::Decimal;
+using platform::db::Params;
+using platform::db::Transaction;
+
+namespace {
+
+// The statement being built: its text and the values bound to it.
+struct MontagemSelecao {
+    QString texto;
+    Params params;
+    QString bind(const QVariant& valor)
+    {
+        const QString nome = QStringLiteral("s") + QString::number(params.size() + 1);
+        params.emplace_back(nome, valor);
+        return QLatin1Char(':') + nome;
+    }
+    void chave(const char* coluna, const std::optional<int>& k)
+    {
+        if (k)
+            texto += QStringLiteral(" and %1 = %2").arg(QLatin1String(coluna), bind(*k));
+    }
+    void periodo(const char* coluna, const std::optional<PeriodoOperacoes>& p)
+    {
+        if (p && p->inicial.isValid())
+            texto += QStringLiteral(" and (%1 between %2 and %3)")
+                         .arg(QLatin1String(coluna), bind(p->inicial), bind(p->final.isValid() ? p->final : p->inicial));
+    }
+};
+
+const char* const kJuncoesSelecao =
+    " inner join cad_pessoa pe on (pe.id_pessoa = mc.id_destinatario_remetente)"
+    " inner join tab_nat_operacao tab on (tab.id_nat_operacao = mc.id_nat_operacao)"
+    " inner join tmp_nat_operacao_usuario tmp on (tmp.id_nat_operacao = tab.id_nat_operacao)";
+
+QString baseSelecao(const SelecaoOperacoes& s) { return QStringLiteral(" from mov_nf_comercio mc") + s.juncoes; }
+
+// Neither cancelled (4) nor deleted (7): what the totals and summaries count.
+const char* const kValidosSelecao = " and mc.id_st_nf <> 4 and mc.id_st_nf <> 7";
+
+}  // namespace
+
+RestricaoVendedor LeRestricaoVendedor(Transaction& tr, int codusuario)
+{
+    RestricaoVendedor r;
+    const platform::db::Rows u = platform::db::firstRow(
+        tr, QStringLiteral("select st_restricao_nf, id_pessoa from sis_usuario where id_usuario = :u"), {{"u", codusuario}});
+    if (!u.eof() && u["ST_RESTRICAO_NF"].asString() == QLatin1String("S")) {
+        r.restrito = true;
+        r.pessoa = u["ID_PESSOA"].asInteger();
+    }
+    return r;
+}
+
+SelecaoOperacoes MontaSelecaoOperacoes(const OpcoesOperacoes& o, const UsuarioOperacoes& u)
+{
+    MontagemSelecao m;
+    m.texto = QStringLiteral(" where tmp.id_usuario = ") + m.bind(u.codusuario);
+    if (u.vendedor > 0)
+        m.texto += QStringLiteral(" and mc.id_vendedor = ") + m.bind(u.vendedor);
+    m.chave("mc.id_empresa", o.empresa);
+    m.chave("tab.id_nat_operacao", o.natureza);
+    m.chave("tab.id_classe_operacao", o.classe);
+    m.periodo("mc.dt_emissao", o.emissao);
+    m.periodo("mc.dt_saida_entrada", o.entradaSaida);
+    m.chave("mc.id_destinatario_remetente", o.emitente);
+    m.chave("pe.id_grupo_empresa", o.grupoEmpresa);
+    m.chave("mc.id_vendedor", o.vendedor);
+    m.chave("mc.id_tecnico_conserto", o.tecnico);
+    if (o.fase) {
+        if (o.faseDiferente)
+            m.texto += QStringLiteral(" and coalesce(mc.id_situacao_orcamento, 0) <> ") + m.bind(*o.fase);
+        else
+            m.chave("mc.id_situacao_orcamento", o.fase);
+    }
+    if (o.regiao) {
+        const QString r = m.bind(*o.regiao);
+        m.texto += QStringLiteral(" and (pe.id_regiao_venda = %1 or pe.id_regiao_venda2 = %1)").arg(r);
+    }
+    if (o.devolvido != DevolucaoOperacoes::Todos)
+        m.texto += QStringLiteral(" and mc.st_devolvido = ")
+                   + m.bind(o.devolvido == DevolucaoOperacoes::Devolvido ? QStringLiteral("S") : QStringLiteral("N"));
+    if (o.tipoDocumento == TipoDocumentoOperacoes::Proprio)
+        m.texto += QStringLiteral(" and tab.st_nota_empresa = 'S'");
+    else if (o.tipoDocumento == TipoDocumentoOperacoes::Terceiros)
+        m.texto += QStringLiteral(" and tab.st_nota_empresa <> 'S'");
+    m.periodo("mc.dt_situacao_orcamento", o.periodoFase);
+
+    QStringList estoque;
+    for (int tipo : o.tiposEstoque)
+        if (tipo >= 1 && tipo <= 6)
+            estoque << QStringLiteral("mc.id_tp_mov_estoque = %1").arg(tipo);
+    if (!estoque.isEmpty())
+        m.texto += QStringLiteral(" and (") + estoque.join(QStringLiteral(" or ")) + QLatin1Char(')');
+
+    QStringList flags;
+    const FlagsOperacao& f = o.flags;
+    const std::pair<bool, const char*> kFlags[] = {
+        {f.compra, "tab.st_hist_compra"},          {f.venda, "tab.st_estat_venda"},
+        {f.servicosRequisitados, "tab.st_servico_requisitado"}, {f.servicosPrestados, "tab.st_servico_prestado"},
+        {f.bonificacao, "tab.st_bonificacao"},     {f.doacao, "tab.st_doacao"},
+        {f.devolucao, "tab.st_devolucao"},         {f.retorno, "tab.st_retorno"},
+    };
+    for (const auto& [marcado, coluna] : kFlags)
+        if (marcado)
+            flags << QStringLiteral("%1 = 'S'").arg(QLatin1String(coluna));
+    if (!flags.isEmpty())
+        m.texto += QStringLiteral(" and (") + flags.join(QStringLiteral(" or ")) + QLatin1Char(')');
+
+    QStringList situacoes;
+    for (int s : o.situacoes)
+        if (s >= 1 && s <= 7)
+            situacoes << QStringLiteral("mc.id_st_nf = %1").arg(s);
+    if (!situacoes.isEmpty())
+        m.texto += QStringLiteral(" and (") + situacoes.join(QStringLiteral(" or ")) + QLatin1Char(')');
+
+    const QString serie = o.serie.trimmed().toUpper();
+    if (!serie.isEmpty())
+        m.texto += QStringLiteral(" and mc.ds_serie_nf = ") + m.bind(serie);
+    if (o.todosSintegra)
+        m.texto += QStringLiteral(" and mc.id_modelo_doc_fiscal is not null");
+    else
+        m.chave("mc.id_modelo_doc_fiscal", o.modelo);
+    m.chave("tab.id_tp_doc_iss", o.tipoDocIss);
+
+    SelecaoOperacoes s;
+    s.juncoes = QLatin1String(kJuncoesSelecao);
+    s.condicao = m.texto;
+    s.params = std::move(m.params);
+    switch (o.ordem) {
+    case OrdemOperacoes::Emissao:
+        s.ordem = QStringLiteral("mc.dt_emissao, mc.ds_serie_nf, mc.nr_nota_fiscal, mc.id_nf_comercio");
+        break;
+    case OrdemOperacoes::Solicitacao:
+        s.ordem = QStringLiteral("mc.dt_solicitacao, mc.hr_solicitacao, mc.id_nf_comercio");
+        break;
+    case OrdemOperacoes::Documento:
+        s.ordem = QStringLiteral("mc.id_empresa, mc.ds_serie_nf, mc.nr_nota_fiscal, mc.id_nf_comercio");
+        break;
+    }
+    return s;
+}
+
+QString SqlListaOperacoes(const SelecaoOperacoes& s)
+{
+    return QStringLiteral(
+               "select mc.id_nf_comercio, mc.dt_emissao, mc.dt_saida_entrada, mc.ds_serie_nf, mc.nr_nota_fiscal,"
+               " pe.nm_pessoa, mc.vl_icms, mc.vl_total_nf, fsn.nm_st_nf, mc.vl_comissao, tab.cd_cfop, tab.cd_interno,"
+               " mc.vl_retencao_ir, mc.vl_ipi, mc.vl_frete, mc.vl_seguro, mc.vl_out_despesas, mc.vl_base_icms_subst,"
+               " mc.vl_servico, mc.vl_desconto, mc.vl_produtos, mc.vl_icms_subst, mc.id_st_nf, pe.tp_pessoa,"
+               " pe.no_cnpj_cpf, mc.id_doc_origem, coalesce(mc.vl_retencao_iss, 0) as vl_iss,"
+               " coalesce(mc.vl_ir, 0) as vl_ir, coalesce(mc.vl_retencao_pis, 0) as vl_pis,"
+               " coalesce(mc.vl_retencao_cofins, 0) as vl_cofins, coalesce(mc.vl_retencao_csll, 0) as vl_csll,"
+               " mc.st_devolvido")
+           + baseSelecao(s) + QStringLiteral(" inner join fix_st_nf fsn on (fsn.id_st_nf = mc.id_st_nf)") + s.condicao
+           + QStringLiteral(" order by ") + s.ordem;
+}
+
+QString SqlResumoTipo(const SelecaoOperacoes& s)
+{
+    // One row per document that has items.
+    return QStringLiteral(
+               "select ftme.id_tp_mov_estoque, tab.st_estat_venda, tab.st_hist_compra, mc.vl_total_nf as valor,"
+               " mc.id_nf_comercio, sum(mci.qt_produto) as qt_produto"
+               " from mov_nf_comercio_item mci inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)")
+           + s.juncoes + QStringLiteral(" inner join fix_tp_mov_estoque ftme on (ftme.id_tp_mov_estoque = tab.id_tp_mov_estoque)")
+           + s.condicao + QLatin1String(kValidosSelecao)
+           + QStringLiteral(" group by ftme.id_tp_mov_estoque, tab.st_estat_venda, tab.st_hist_compra, mc.vl_total_nf,"
+                            " mc.id_nf_comercio");
+}
+
+// The three summaries keep documents without class, items or payment type
+// out, through their inner joins.
+QString SqlResumoClasse(const SelecaoOperacoes& s)
+{
+    return QStringLiteral(
+               "select tco.id_classe_operacao, tco.ds_classe_operacao, count(distinct mc.id_nf_comercio) as qtde_doc,"
+               " sum(mci.vl_total_ajustado) as valor_total, sum(mci.qt_produto) as qtde_prod"
+               " from mov_nf_comercio_item mci inner join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)")
+           + s.juncoes + QStringLiteral(" inner join tab_classe_operacao tco on (tco.id_classe_operacao = tab.id_classe_operacao)")
+           + s.condicao + QLatin1String(kValidosSelecao)
+           + QStringLiteral(" group by tco.id_classe_operacao, tco.ds_classe_operacao order by tco.ds_classe_operacao");
+}
+
+QString SqlResumoNatureza(const SelecaoOperacoes& s)
+{
+    return QStringLiteral(
+               "select tab.id_nat_operacao, tab.nm_natureza_interno, tab.cd_cfop,"
+               " sum(case when mc.vl_icms > 0 then mc.vl_icms else 0 end) as vl_icms, sum(mc.vl_total_nf) as vl_total_nf")
+           + baseSelecao(s) + QStringLiteral(" inner join tab_classe_operacao tco on (tco.id_classe_operacao = tab.id_classe_operacao)")
+           + s.condicao + QLatin1String(kValidosSelecao)
+           + QStringLiteral(" group by tab.id_nat_operacao, tab.nm_natureza_interno, tab.cd_cfop"
+                            " order by tab.nm_natureza_interno");
+}
+
+QString SqlResumoFormaPagto(const SelecaoOperacoes& s)
+{
+    return QStringLiteral(
+               "select ftp.id_tp_pagto, ftp.ds_tp_pagto, count(*) as qtde, sum(coalesce(mc.vl_total_nf, 0)) as valor_total")
+           + baseSelecao(s) + QStringLiteral(" inner join tab_classe_operacao tco on (tco.id_classe_operacao = tab.id_classe_operacao)"
+                                      " inner join fix_tp_pagto ftp on (mc.id_tp_pagto = ftp.id_tp_pagto)")
+           + s.condicao + QLatin1String(kValidosSelecao)
+           + QStringLiteral(" group by ftp.id_tp_pagto, ftp.ds_tp_pagto order by ftp.ds_tp_pagto");
+}
+
+QString SqlDetalhe(const SelecaoOperacoes& s, DetalheOperacoes d)
+{
+    switch (d) {
+    case DetalheOperacoes::Produtos:
+        return QStringLiteral("select mci.id_nf_comercio, mci.qt_produto, mci.vl_unitario, p.cd_produto, p.nm_produto,"
+                              " (mci.qt_produto * mci.vl_unitario) as total")
+               + baseSelecao(s)
+               + QStringLiteral(" inner join mov_nf_comercio_item mci on (mci.id_nf_comercio = mc.id_nf_comercio)"
+                                " left join cad_produto p on (p.id_produto = mci.id_produto)")
+               + s.condicao + QStringLiteral(" order by mci.id_nf_comercio, mci.id_nf_comercio_item");
+    case DetalheOperacoes::Servicos:
+        return QStringLiteral("select mcs.id_nf_comercio, mcs.ds_servico_nf, mcs.qt_servico,"
+                              " mcs.vl_unitario as vl_unitario_servico, mcs.vl_total_servico")
+               + baseSelecao(s) + QStringLiteral(" inner join mov_nf_comercio_servico mcs on (mcs.id_nf_comercio = mc.id_nf_comercio)")
+               + s.condicao + QStringLiteral(" order by mcs.id_nf_comercio, mcs.id_nf_comercio_servico");
+    case DetalheOperacoes::Tecnicos:
+        return QStringLiteral("select mcs.id_nf_comercio, mcs.ds_produto, mcs.nm_modelo, mcs.no_serie")
+               + baseSelecao(s) + QStringLiteral(" inner join mov_nf_comercio_serie mcs on (mcs.id_nf_comercio = mc.id_nf_comercio)")
+               + s.condicao + QStringLiteral(" order by mcs.id_nf_comercio, mcs.id_nf_comercio_serie");
+    case DetalheOperacoes::Origem:
+        return QStringLiteral("select mc.id_nf_comercio, o.ds_serie_nf, o.nr_nota_fiscal, o.dt_emissao, o.vl_total_nf,"
+                              " ot.cd_interno")
+               + baseSelecao(s)
+               + QStringLiteral(" inner join mov_nf_comercio o on (o.id_nf_comercio = mc.id_doc_origem)"
+                                " left join tab_nat_operacao ot on (ot.id_nat_operacao = o.id_nat_operacao)")
+               + s.condicao + QStringLiteral(" order by mc.id_nf_comercio");
+    case DetalheOperacoes::Gerados:
+        return QStringLiteral("select mc.id_nf_comercio, g.ds_serie_nf, g.nr_nota_fiscal, g.dt_emissao, g.vl_total_nf,"
+                              " gt.cd_interno")
+               + baseSelecao(s)
+               + QStringLiteral(" inner join mov_nf_comercio g on (g.id_doc_origem = mc.id_nf_comercio)"
+                                " left join tab_nat_operacao gt on (gt.id_nat_operacao = g.id_nat_operacao)")
+               + s.condicao + QStringLiteral(" order by mc.id_nf_comercio, g.id_nf_comercio");
+    }
+    return QString();
+}
+
+ResumoTipo CalculaResumoTipo(Transaction& tr, const SelecaoOperacoes& s)
+{
+    ResumoTipo r;
+    for (platform::db::Rows l = platform::db::stream(tr, SqlResumoTipo(s), s.params); !l.eof(); l.next()) {
+        const int tipo = l["ID_TP_MOV_ESTOQUE"].asInteger();
+        LinhaResumoTipo* alvo = nullptr;
+        if (tipo == 1 || tipo == 3 || tipo == 5)
+            alvo = l["ST_HIST_COMPRA"].asString() == QLatin1String("S") ? &r.compra : &r.outrasEntradas;
+        else if (tipo == 2 || tipo == 4 || tipo == 6)
+            alvo = l["ST_ESTAT_VENDA"].asString() == QLatin1String("S") ? &r.venda : &r.outrasSaidas;
+        if (!alvo)
+            continue;
+        ++alvo->qtde;
+        alvo->quantidade += l["QT_PRODUTO"].asDecimal();
+        alvo->valor += l["VALOR"].asDecimal();
+    }
+    return r;
+}
+
+LinhasOperacoes LeLinhas(Transaction& tr, const QString& sql, const Params& params)
+{
+    LinhasOperacoes r;
+    platform::db::Rows l = platform::db::stream(tr, sql, params);
+    const platform::db::Query& q = l.query();
+    for (int i = 0; i < q.fieldCount(); ++i)
+        r.colunas << q.field(i).name().toUpper();
+    for (; !l.eof(); l.next()) {
+        std::vector<QVariant> linha;
+        linha.reserve(std::size_t(r.colunas.size()));
+        for (int i = 0; i < q.fieldCount(); ++i) {
+            const platform::db::Field f = q.field(i);
+            if (f.isNull())
+                linha.emplace_back();
+            else if (f.info().type == platform::db::FieldType::Numeric)
+                linha.push_back(QVariant::fromValue(f.asDecimal()));
+            else
+                linha.push_back(f.value());
+        }
+        r.linhas.push_back(std::move(linha));
+    }
+    return r;
+}
+
+}  // namespace reports

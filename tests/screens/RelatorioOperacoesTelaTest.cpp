@@ -1,0 +1,122 @@
+#include "platform/ui/DataSetModel.h"
+#include "platform/core/Messages.h"
+#include "platform/db/Sql.h"
+#include "reports/forms/UnRelatorioEntradaSaida.h"
+#include "screens/Programa.h"
+#include "shared/MainConnection.h"
+#include "shell/forms/UnMenuPrincipal.h"
+#include "support/TestDatabase.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::ui::Script;
+
+// "Comércio > Relatórios > Relatório de Operações Comerciais" on a database
+// made as a new installation makes it, by keyboard at 1366x768, and the
+// control panel's shortcut opening it on a person.
+class RelatorioOperacoesTela : public telas::ProgramaSuite {
+protected:
+    QString nomePasta() const override { return QStringLiteral("relatorio-operacoes"); }
+    void foto(const QString& nome) const
+    {
+        const QImage imagem = telas::fotoTela(*mw);
+        imagem.save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
+        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+            imagem.save(QDir(outra).filePath(QStringLiteral("relatorio-operacoes-") + nome + QStringLiteral(".png")));
+    }
+    TfrmParRelatorioEntradaSaida* formAberto() const
+    {
+        QMdiSubWindow* sub = mw->mdiArea->currentSubWindow();
+        return sub ? qobject_cast<TfrmParRelatorioEntradaSaida*>(sub->widget()) : nullptr;
+    }
+};
+
+TEST_F(RelatorioOperacoesTela, TheMenuEntryOpensTheFormWalkedByKeyboard)
+{
+    QAction* acao = mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Relatórios|Relatório de Operações Comerciais"));
+    ASSERT_NE(acao, nullptr);
+    Script::clearShown();
+    acao->trigger();
+    QApplication::processEvents();
+    TfrmParRelatorioEntradaSaida* form = formAberto();
+    ASSERT_NE(form, nullptr) << "messages: " << (Script::shown().empty() ? std::string() : Script::shown().back().text.toStdString());
+    EXPECT_TRUE(Script::shown().empty()) << Script::shown().front().text.toStdString();
+    EXPECT_TRUE(form->btnConfirmar->isEnabled());
+    EXPECT_EQ(form->LkEmpresa->currentText(), QStringLiteral("<TODAS>"));
+
+    // Each tab by its Alt key, each fitting the office screen.
+    const char* nomes[] = {"1-gerais", "2-tipo", "3-pessoas", "4-situacao", "5-outras"};
+    for (int i = 0; i < form->PageControl1->count(); ++i) {
+        QWidget* foco = QApplication::focusWidget() ? QApplication::focusWidget() : form;
+        QTest::keyClick(foco, Qt::Key(Qt::Key_1 + i), Qt::AltModifier);
+        QApplication::processEvents();
+        ASSERT_EQ(form->PageControl1->currentIndex(), i) << "Alt+" << (i + 1);
+        const QRect r = form->window()->frameGeometry();
+        EXPECT_LE(form->PageControl1->currentWidget()->minimumSizeHint().width(), 1366);
+        EXPECT_LE(r.height(), 768);
+        foto(QString::fromLatin1(nomes[i]));
+    }
+
+    // The models list offers every document with a model.
+    form->PageControl1->setCurrentIndex(1);
+    form->lkModelo->setFocus();
+    QTest::keyClick(form->lkModelo, Qt::Key_Home);
+    QTest::keyClick(form->lkModelo, Qt::Key_Down);
+    EXPECT_EQ(form->lkModelo->currentText(), QStringLiteral("<TODOS PARA SINTEGRA>"));
+    EXPECT_TRUE(form->Opcoes().todosSintegra);
+    EXPECT_FALSE(form->Opcoes().modelo.has_value());
+
+    // A new firm has no operation: "&Imprimir" says so plainly.
+    Script::clearShown();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : form, Qt::Key_I, Qt::AltModifier);
+    testsupport::esperaCliques();
+    QApplication::processEvents();
+    ASSERT_EQ(Script::shown().size(), 1u);
+    EXPECT_EQ(Script::shown().back().text,
+              QStringLiteral("Não existem dados que atendam as condições para geração deste relatório."));
+}
+
+TEST_F(RelatorioOperacoesTela, TheShortcutOpensTheFormOnThePersonWithSalesTicked)
+{
+    testsupport::execute({
+        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE) values (7001, 'CLIENTE ATALHO', 'ATALHO', 'S')"),
+        QStringLiteral("insert into SIS_MENU_FAZER (ID_MENU_FAZER, DS_OPCAO, NM_FORM, NO_ORDEM, NS_COMERCIAL) values"
+                       " (7001, 'Consultar OPERAÇÕES COMERCIAIS', 'frmParRelatorioEntradaSaida', 1, 1)"),
+        QStringLiteral("update SIS_USUARIO set ST_COMERCIAL = 'S' where ID_USUARIO = %1").arg(usuario()),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    mw->PainelControle();
+    ASSERT_GE(mw->modeloFazer->rowCount(), 1);
+    int linha = -1;
+    for (int i = 0; i < mw->modeloFazer->rowCount(); ++i)
+        for (int c = 0; c < mw->modeloFazer->columnCount(); ++c)
+            if (mw->modeloFazer->index(i, c).data().toString() == QStringLiteral("Consultar OPERAÇÕES COMERCIAIS"))
+                linha = i;
+    ASSERT_GE(linha, 0);
+    mw->RxDBGrid1->setCurrentIndex(mw->modeloFazer->index(linha, 0));
+    mw->iIdGrid = 7001;
+    Script::clearShown();
+    mw->RxDBGrid1CellClick();
+    QApplication::processEvents();
+    TfrmParRelatorioEntradaSaida* form = formAberto();
+    ASSERT_NE(form, nullptr) << (Script::shown().empty() ? std::string() : Script::shown().back().text.toStdString());
+    EXPECT_EQ(form->lkEmitente->keyValue().toInt(), 7001);
+    EXPECT_EQ(form->lkEmitente->currentText(), QStringLiteral("ATALHO"));
+    EXPECT_TRUE(form->CheckBox_Venda->isChecked());
+    EXPECT_FALSE(form->CheckBox1->isChecked() || form->CheckBox2->isChecked() || form->CheckBox3->isChecked()
+                 || form->CheckBox_Compra->isChecked());
+    EXPECT_EQ(form->Opcoes().emitente, 7001);
+    foto(QStringLiteral("atalho"));
+}
+
+}  // namespace
