@@ -83,6 +83,30 @@ void VerificaArquivoConta(const LeitorOFX& leitor, const ContaOFX& conta)
                                  .arg(leitor.AccountID.trimmed(), conta.nome));
 }
 
+finance::ItensEscolha ContasCorrentesOFX(Transaction& tr)
+{
+    finance::ItensEscolha contas;
+    for (Rows r = platform::db::stream(tr, QStringLiteral("select id_conta, nm_conta from cad_conta order by nm_conta")); !r.eof(); r.next())
+        contas.push_back({r[0].asInteger(), r[1].asString().trimmed()});
+    return contas;
+}
+
+std::optional<DadosContaOFX> DadosContaCorrenteOFX(Transaction& tr, int idConta)
+{
+    const Rows r = platform::db::firstRow(
+        tr,
+        QStringLiteral("select tit.nm_pesquisa as NOME_TITULAR, cc.cd_banco, bco.nm_pesquisa as NOME_BANCO from cad_conta cc"
+                       " left join cad_pessoa tit on (tit.id_pessoa = cc.id_titular) left join cad_pessoa bco on"
+                       " (bco.id_pessoa = cc.id_banco) where cc.id_conta = :c"),
+        {{QStringLiteral("c"), idConta}});
+    if (r.eof())
+        return std::nullopt;
+    const auto texto = [&r](const char* campo) {
+        return r[campo].isNull() ? QString() : r[campo].asString().trimmed();
+    };
+    return DadosContaOFX{texto("NOME_TITULAR"), texto("CD_BANCO"), texto("NOME_BANCO")};
+}
+
 void PreparaLinhasOFX(MemoryTable& cdsDados)
 {
     cdsDados.setFields({{QStringLiteral("DATA"), FieldType::Date, 0},
@@ -159,6 +183,23 @@ void ConverteHistoricoMotivo(Transaction& tr, int codigoBanco, MemoryTable& cdsD
         }
     }
     cdsDados.first();
+}
+
+finance::ItensEscolha TiposMovimentoConversao(Transaction& tr)
+{
+    return finance::itensEscolha(tr, QStringLiteral("select ID_TP_MOV_FINANC, DS_TP_MOV_FINANC from FIX_TP_MOV_FINANC"
+                                                    " where ID_TP_MOV_FINANC in (1,2) order by DS_TP_MOV_FINANC"));
+}
+
+finance::ItensEscolha MotivosConversao(Transaction& tr, int tipoMovimento)
+{
+    if (tipoMovimento != 0)
+        return finance::itensEscolha(tr,
+                                     QStringLiteral("select id_motivo_financ, ds_motivo_financ from tab_motivo_financ"
+                                                    " where ID_TP_MOV_FINANC = :tipo order by ds_motivo_financ"),
+                                     {{QStringLiteral("tipo"), tipoMovimento}});
+    return finance::itensEscolha(tr, QStringLiteral("select id_motivo_financ, ds_motivo_financ from tab_motivo_financ"
+                                                    " where ID_TP_MOV_FINANC in (1,2) order by ds_motivo_financ"));
 }
 
 namespace {
@@ -388,6 +429,37 @@ int AplicaFiltroDivergencias(MemoryTable& grupos, TipoDivergencia tipo, LadoDive
     });
     grupos.first();
     return grupos.recordCount();
+}
+
+int TitularContaCorrente(Transaction& tr, int idConta)
+{
+    const Rows r = platform::db::firstRow(tr, QStringLiteral("select id_titular from cad_conta where id_conta = :c"),
+                                          {{QStringLiteral("c"), idConta}});
+    return r.eof() || r[0].isNull() ? 0 : r[0].asInteger();
+}
+
+std::vector<DocumentoDivergencia> DocumentosGrupoDivergencia(Transaction& tr, int idConta, const QDate& data, const Decimal& valor,
+                                                             bool debito)
+{
+    std::vector<DocumentoDivergencia> docs;
+    for (Rows r = platform::db::stream(
+             tr,
+             QStringLiteral("select mf.id_financeiro, ftp.ds_tp_pagto, mf.no_doc_cobranca, tmf.ds_motivo_financ, pe.nm_pesquisa"
+                            " from mov_financeiro mf left join fix_tp_pagto ftp on (ftp.id_tp_pagto = mf.id_tp_pagto)"
+                            " left join tab_motivo_financ tmf on (tmf.id_motivo_financ = mf.id_motivo_financ)"
+                            " left join cad_pessoa pe on (pe.id_pessoa = mf.id_pessoa)"
+                            " where mf.id_conta = :conta and mf.dt_extrato = :data and mf.vl_baixa = :valor"
+                            " and mf.id_tp_mov_financ in (:t1, :t2)"),
+             {{QStringLiteral("conta"), idConta},
+              {QStringLiteral("data"), data},
+              {QStringLiteral("valor"), platform::db::dec(valor)},
+              {QStringLiteral("t1"), debito ? 1 : 2},
+              {QStringLiteral("t2"), debito ? 7 : 8}});
+         !r.eof(); r.next()) {
+        const auto texto = [&r](int c) { return r[c].isNull() ? QString() : r[c].asString().trimmed(); };
+        docs.push_back({r[0].asInteger(), texto(1), texto(2), texto(3), texto(4)});
+    }
+    return docs;
 }
 
 }  // namespace banking

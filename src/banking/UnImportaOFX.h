@@ -1,12 +1,15 @@
 #pragma once
 
 #include "banking/UnLeitorOFX.h"
+#include "finance/UnCadastrosContaMotivo.h"
 #include "platform/core/Decimal.h"
 #include "platform/db/MemoryTable.h"
 #include "platform/db/Sql.h"
 
 #include <QDate>
 #include <QString>
+#include <optional>
+#include <vector>
 
 // "Conciliação Bancária via OFX" without a window: the account and file
 // checks, the statement's lines as a work table, their motives by the
@@ -36,6 +39,19 @@ ContaOFX VerificaContaCorrente(platform::db::Transaction& tr, int idConta);
 // (its ACCTID holds the account's number and check digit).
 void VerificaArquivoConta(const LeitorOFX& leitor, const ContaOFX& conta);
 
+// The current accounts to choose from, by name (the names trimmed).
+finance::ItensEscolha ContasCorrentesOFX(platform::db::Transaction& tr);
+
+// What the import screen shows of the chosen account: its holder's and its
+// bank's search names and its bank code, each trimmed (empty when not
+// informed); none for no such account.
+struct DadosContaOFX {
+    QString titular;
+    QString codigoBanco;
+    QString banco;
+};
+std::optional<DadosContaOFX> DadosContaCorrenteOFX(platform::db::Transaction& tr, int idConta);
+
 // The work table `cdsDados`: DATA, HISTORICO (50), VALOR (absolute), TIPO
 // ("Crédito" for zero or more, "Débito"), MOTIVO, ID_MOTIVO_FINANC, BANCO,
 // FITID.
@@ -50,6 +66,12 @@ int DataReferenciaOFX(const QDate& data);
 // a number): the rules longest text first, so the shortest rule matching a
 // line's beginning decides; a blank rule matches every line.
 void ConverteHistoricoMotivo(platform::db::Transaction& tr, int codigoBanco, platform::db::MemoryTable& cdsDados);
+
+// The conversion rules register's lists: the movement types a rule may
+// give (1 and 2, by description) and the motives of a type (of both when
+// the type is 0), by description.
+finance::ItensEscolha TiposMovimentoConversao(platform::db::Transaction& tr);
+finance::ItensEscolha MotivosConversao(platform::db::Transaction& tr, int tipoMovimento);
 
 struct ResumoOFX {
     int qtdeTotal = 0, qtdeComMotivo = 0, qtdeDocFinanc = 0;
@@ -91,5 +113,21 @@ void ProcuraDivergencias(platform::db::Transaction& tr, int idConta, const QDate
 enum class TipoDivergencia { Creditos = 0, Debitos = 1, Todos = 2 };
 enum class LadoDivergencia { Faltando = 0, Sobrando = 1, Todas = 2 };
 int AplicaFiltroDivergencias(platform::db::MemoryTable& grupos, TipoDivergencia tipo, LadoDivergencia lado);
+
+// The account's holder; 0 for none or no such account.
+int TitularContaCorrente(platform::db::Transaction& tr, int idConta);
+
+// The settled documents of a group: the account's documents with the
+// group's statement date and paid value, of types 1 and 7 for a debit, 2
+// and 8 for a credit. Texts trimmed, empty when not informed.
+struct DocumentoDivergencia {
+    int idFinanceiro = 0;
+    QString formaPagto;
+    QString documento;
+    QString motivo;
+    QString pessoa;
+};
+std::vector<DocumentoDivergencia> DocumentosGrupoDivergencia(platform::db::Transaction& tr, int idConta, const QDate& data,
+                                                             const platform::Decimal& valor, bool debito);
 
 }  // namespace banking

@@ -438,6 +438,35 @@ int GrupoEmpresaPessoa(Transaction& tr, int idPessoa)
     return r.eof() || r["ID_GRUPO_EMPRESA"].isNull() ? 0 : r["ID_GRUPO_EMPRESA"].asInteger();
 }
 
+std::vector<ItemListaGestao> ItensListaGestao(Transaction& tr, ListaGestao lista)
+{
+    const char* sql = "";
+    switch (lista) {
+    case ListaGestao::Empresas: sql = "select id_pessoa, nm_pessoa from cad_pessoa where ct_empresa = 'S' order by nm_pessoa"; break;
+    case ListaGestao::Pessoas: sql = "select id_pessoa, nm_pessoa from cad_pessoa order by nm_pessoa"; break;
+    case ListaGestao::Motivos: sql = "select id_motivo_financ, ds_motivo_financ from tab_motivo_financ order by ds_motivo_financ"; break;
+    case ListaGestao::GruposMotivo: sql = "select id_grupo_motivo, nm_grupo_motivo from tab_grupo_motivo order by nm_grupo_motivo"; break;
+    case ListaGestao::Contas: sql = "select id_conta, nm_conta from cad_conta order by nm_conta"; break;
+    case ListaGestao::FormasPagto: sql = "select id_tp_pagto, ds_tp_pagto from fix_tp_pagto order by ds_tp_pagto"; break;
+    case ListaGestao::FormasPagtoNFe:
+        sql = "select id_opcao_tabela, ds_opcao_tabela from tab_opcao_tabela where id_tabela = 84 order by ds_opcao_tabela";
+        break;
+    case ListaGestao::CentrosCusto: sql = "select id_centro_custo, nm_centro_custo from tab_centro_custo order by nm_centro_custo"; break;
+    case ListaGestao::GruposCusto: sql = "select id_grupo_custo, nm_grupo_custo from tab_grupo_custo order by nm_grupo_custo"; break;
+    case ListaGestao::TiposMovimento: sql = "select id_tp_mov_financ, ds_tp_mov_financ from fix_tp_mov_financ order by id_tp_mov_financ"; break;
+    case ListaGestao::Cobradores:
+        sql = "select id_pessoa, nm_pessoa from cad_pessoa where ct_fornecedor = 'S' or ct_funcionario = 'S' order by nm_pessoa";
+        break;
+    case ListaGestao::SituacoesCobranca:
+        sql = "select id_situacao_cobranca, ds_situacao_cobranca from tab_situacao_cobranca order by ds_situacao_cobranca";
+        break;
+    }
+    std::vector<ItemListaGestao> itens;
+    for (Rows r = platform::db::stream(tr, QString::fromLatin1(sql)); !r.eof(); r.next())
+        itens.push_back({r[0].asInteger(), r[1].isNull() ? QString() : r[1].asString().trimmed()});
+    return itens;
+}
+
 namespace {
 
 int grupoDosFiltros(Transaction& tr, const FiltrosGestaoFinanceira& f)

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <vector>
 
 // "Gestão Financeira" without a window: the filters of the search as one
 // statement with its bound values, the user's access conditions, the guard
@@ -130,6 +131,32 @@ struct SqlGestao {
 };
 SqlGestao MontaFiltroPesquisa(const FiltrosGestaoFinanceira& f, const AcessoGestao& a, int grupoCredor = 0);
 int GrupoEmpresaPessoa(platform::db::Transaction& tr, int idPessoa);
+
+// The lookup lists of the filters, each by its description (the movement
+// types by their key): the companies, every person, the motives and their
+// groups, the accounts, the payment forms and the invoice payment forms,
+// the cost centres and their groups, the movement types, the collectors
+// (suppliers and employees) and the collection situations. Texts trimmed,
+// empty when not informed.
+enum class ListaGestao {
+    Empresas,
+    Pessoas,
+    Motivos,
+    GruposMotivo,
+    Contas,
+    FormasPagto,
+    FormasPagtoNFe,
+    CentrosCusto,
+    GruposCusto,
+    TiposMovimento,
+    Cobradores,
+    SituacoesCobranca
+};
+struct ItemListaGestao {
+    int chave = 0;
+    QString texto;
+};
+std::vector<ItemListaGestao> ItensListaGestao(platform::db::Transaction& tr, ListaGestao lista);
 
 // The guard: the documents the search would show (without FIRST).
 qint64 ContaDocumentosPesquisa(platform::db::Transaction& tr, const FiltrosGestaoFinanceira& f, const AcessoGestao& a);

@@ -199,4 +199,40 @@ QString LinhaEndereco(const QString& logradouro, const QString& numero, const QS
     return linha;
 }
 
+std::vector<ItemListaRelatorio> ItensListaRelatorio(platform::db::Transaction& tr, ListaRelatorioFinanceiro lista)
+{
+    const char* sql = "";
+    switch (lista) {
+    case ListaRelatorioFinanceiro::Empresas:
+        sql = "select ID_PESSOA, NM_PESQUISA from CAD_PESSOA where CT_EMPRESA = 'S' order by NM_PESQUISA";
+        break;
+    case ListaRelatorioFinanceiro::Pessoas: sql = "select ID_PESSOA, NM_PESQUISA from CAD_PESSOA order by NM_PESQUISA"; break;
+    case ListaRelatorioFinanceiro::Motivos:
+        sql = "select ID_MOTIVO_FINANC, DS_MOTIVO_FINANC from TAB_MOTIVO_FINANC order by DS_MOTIVO_FINANC";
+        break;
+    case ListaRelatorioFinanceiro::CentrosCusto:
+        sql = "select ID_CENTRO_CUSTO, NM_CENTRO_CUSTO from TAB_CENTRO_CUSTO order by NM_CENTRO_CUSTO";
+        break;
+    case ListaRelatorioFinanceiro::FormasPagto: sql = "select ID_TP_PAGTO, DS_TP_PAGTO from FIX_TP_PAGTO order by DS_TP_PAGTO"; break;
+    case ListaRelatorioFinanceiro::Contas: sql = "select ID_CONTA, NM_CONTA from CAD_CONTA order by NM_CONTA"; break;
+    case ListaRelatorioFinanceiro::SituacoesCobranca:
+        sql = "select ID_SITUACAO_COBRANCA, DS_SITUACAO_COBRANCA from TAB_SITUACAO_COBRANCA order by DS_SITUACAO_COBRANCA";
+        break;
+    }
+    std::vector<ItemListaRelatorio> itens;
+    for (platform::db::Rows q = platform::db::open(tr, QString::fromLatin1(sql)); q; q.next())
+        itens.push_back({q[0].asInteger(), q[1].asString()});
+    return itens;
+}
+
+bool PessoaCadastrada(platform::db::Transaction& tr, int idPessoa)
+{
+    return platform::db::exists(tr, QStringLiteral("select 1 from CAD_PESSOA where ID_PESSOA = :id_pessoa"), {{"id_pessoa", idPessoa}});
+}
+
+QString NomeEmpresaParametros(platform::db::Transaction& tr)
+{
+    return platform::db::scalarOr<QString>(tr, QStringLiteral("select first 1 NM_EMPRESA from TAB_PARAMETRO"), {}, QString());
+}
+
 }  // namespace reports

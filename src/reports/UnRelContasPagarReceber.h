@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <vector>
 
 struct TRestricaoAcessoFinanceiroUsuario;
 
@@ -82,5 +83,21 @@ QString LegendaPeriodo(const QString& prefixo, const QDate& inicial, const QDate
 // " - complement", " - district", " - city", " - state", " - 12345-678".
 QString LinhaEndereco(const QString& logradouro, const QString& numero, const QString& complemento, const QString& bairro,
                       const QString& cidade, const QString& estado, const QString& cep);
+
+// The lookup lists of the dialogs, each by its description: the companies,
+// every person, the motives, the cost centres, the payment forms, the
+// accounts and the collection situations (the receivables' grid too).
+enum class ListaRelatorioFinanceiro { Empresas, Pessoas, Motivos, CentrosCusto, FormasPagto, Contas, SituacoesCobranca };
+struct ItemListaRelatorio {
+    int chave = 0;
+    QString texto;
+};
+std::vector<ItemListaRelatorio> ItensListaRelatorio(platform::db::Transaction& tr, ListaRelatorioFinanceiro lista);
+
+// Whether the person is registered.
+bool PessoaCadastrada(platform::db::Transaction& tr, int idPessoa);
+
+// The firm's name in the parameters (the first row); empty without one.
+QString NomeEmpresaParametros(platform::db::Transaction& tr);
 
 }  // namespace reports

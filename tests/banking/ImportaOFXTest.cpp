@@ -96,6 +96,15 @@ TEST_F(ImportaOFX, AccountAndFileChecks)
     EXPECT_EQ(recusa([] { banking::VerificaContaCorrente(tr(), 0); }), QStringLiteral("Informe a Conta Corrente."));
     EXPECT_EQ(recusa([] { banking::VerificaContaCorrente(tr(), 8502); }),
               QStringLiteral("Não foi informado o Nome do Banco para esta conta corrente."));
+    // What the screens show of an account.
+    const std::optional<banking::DadosContaOFX> dados = banking::DadosContaCorrenteOFX(tr(), 8501);
+    ASSERT_TRUE(dados);
+    EXPECT_EQ(dados->titular, QStringLiteral("FIRMA"));
+    EXPECT_EQ(dados->banco, QStringLiteral("BANCO"));
+    EXPECT_EQ(dados->codigoBanco, QStringLiteral("001"));
+    EXPECT_FALSE(banking::DadosContaCorrenteOFX(tr(), 9999));
+    EXPECT_EQ(banking::TitularContaCorrente(tr(), 8501), 8001);
+    EXPECT_EQ(banking::TitularContaCorrente(tr(), 9999), 0);
 
     struct Caso {
         const char* nome;
@@ -234,6 +243,17 @@ TEST_F(ImportaOFX, Divergences)
         return r.join(QStringLiteral("; "));
     };
     EXPECT_EQ(descreve(), QStringLiteral("05/03 50,00 Crédito 2/1/1; 10/03 20,00 Débito 0/1/-1"));
+    // A group's documents: the account's, of the group's side, date and paid value.
+    auto documentos = [](const QDate& d, int valor, bool debito) {
+        QStringList r;
+        for (const banking::DocumentoDivergencia& doc :
+             banking::DocumentosGrupoDivergencia(tr(), 8501, d, Decimal::fromInt64(valor), debito))
+            r << QStringLiteral("%1 %2").arg(doc.idFinanceiro).arg(doc.motivo);
+        return r.join(QStringLiteral("; "));
+    };
+    EXPECT_EQ(documentos(QDate(2026, 3, 5), 50, false), QStringLiteral("11 PIX GERAL"));
+    EXPECT_EQ(documentos(QDate(2026, 3, 10), 20, true), QStringLiteral("13 PIX GERAL"));
+    EXPECT_EQ(documentos(QDate(2026, 3, 10), 20, false), QString());
     EXPECT_EQ(banking::AplicaFiltroDivergencias(grupos, banking::TipoDivergencia::Todos, banking::LadoDivergencia::Faltando), 1);
     EXPECT_EQ(descreve(), QStringLiteral("05/03 50,00 Crédito 2/1/1"));
     EXPECT_EQ(banking::AplicaFiltroDivergencias(grupos, banking::TipoDivergencia::Todos, banking::LadoDivergencia::Sobrando), 1);

@@ -1,5 +1,6 @@
 #include "banking/forms/UnConverteHistoricoConta.h"
 
+#include "banking/UnImportaOFX.h"
 #include "data/UnDmFinanceiro.h"
 #include "finance/UnCadastrosContaMotivo.h"
 #include "platform/db/DataSet.h"
@@ -31,9 +32,7 @@ TfrmConverteHistoricoConta::TfrmConverteHistoricoConta(QWidget* parent)
 void TfrmConverteHistoricoConta::FormShow()
 {
     shell::runGuarded([this] {
-        enche(lkTipoMovimento, finance::itensEscolha(shared::mainConnection().IBTransaction,
-                                                     QStringLiteral("select ID_TP_MOV_FINANC, DS_TP_MOV_FINANC from FIX_TP_MOV_FINANC"
-                                                                    " where ID_TP_MOV_FINANC in (1,2) order by DS_TP_MOV_FINANC")));
+        enche(lkTipoMovimento, banking::TiposMovimentoConversao(shared::mainConnection().IBTransaction));
         AtualizaMotivosTipo();
     });
     TfrmCadastroFinanceiro::FormShow();
@@ -47,17 +46,7 @@ void TfrmConverteHistoricoConta::FormActivate()
 
 void TfrmConverteHistoricoConta::AtualizaMotivosTipo()
 {
-    const int tipo = lkTipoMovimento->currentData().toInt();
-    QString sql = QStringLiteral("select id_motivo_financ, ds_motivo_financ from tab_motivo_financ");
-    platform::db::Params p;
-    if (tipo != 0) {
-        sql += QStringLiteral(" where ID_TP_MOV_FINANC = :tipo");
-        p.emplace_back(QStringLiteral("tipo"), tipo);
-    } else {
-        sql += QStringLiteral(" where ID_TP_MOV_FINANC in (1,2)");
-    }
-    sql += QStringLiteral(" order by ds_motivo_financ");
-    enche(lkMotivoMovimento, finance::itensEscolha(shared::mainConnection().IBTransaction, sql, p));
+    enche(lkMotivoMovimento, banking::MotivosConversao(shared::mainConnection().IBTransaction, lkTipoMovimento->currentData().toInt()));
 }
 
 void TfrmConverteHistoricoConta::novaRegra(const QString& banco, const QString& historico, int tipo)

@@ -251,10 +251,8 @@ void TfrmParIncluirMovimentosFinanceirosOFX::FormActivate()
         const QVariant atual = lkContaCorrente->currentData();
         lkContaCorrente->clear();
         lkContaCorrente->addItem(QString(), QVariant());
-        for (platform::db::Rows r = platform::db::stream(ofxTransacao(), QStringLiteral("select id_conta, nm_conta from cad_conta"
-                                                                                        " order by nm_conta"));
-             !r.eof(); r.next())
-            lkContaCorrente->addItem(r[1].asString().trimmed(), r[0].asInteger());
+        for (const finance::ItemEscolha& c : banking::ContasCorrentesOFX(ofxTransacao()))
+            lkContaCorrente->addItem(c.texto, c.chave);
         lkContaCorrente->setCurrentIndex(qMax(0, lkContaCorrente->findData(atual)));
     });
 }
@@ -267,17 +265,12 @@ void TfrmParIncluirMovimentosFinanceirosOFX::lkContaCorrenteChange()
     const QVariant id = lkContaCorrente->currentData();
     if (!id.isValid() || id.isNull())
         return;
-    const platform::db::Rows r = platform::db::firstRow(
-        ofxTransacao(),
-        QStringLiteral("select tit.nm_pesquisa as NOME_TITULAR, cc.cd_banco, bco.nm_pesquisa as NOME_BANCO from cad_conta cc"
-                       " left join cad_pessoa tit on (tit.id_pessoa = cc.id_titular) left join cad_pessoa bco on"
-                       " (bco.id_pessoa = cc.id_banco) where cc.id_conta = :c"),
-        {{QStringLiteral("c"), id.toInt()}});
-    if (r.eof())
+    const std::optional<banking::DadosContaOFX> c = banking::DadosContaCorrenteOFX(ofxTransacao(), id.toInt());
+    if (!c)
         return;
-    edtNomeTitularConta->setText(r["NOME_TITULAR"].isNull() ? QString() : r["NOME_TITULAR"].asString().trimmed());
-    edtNomeBanco->setText(r["NOME_BANCO"].isNull() ? QString() : r["NOME_BANCO"].asString().trimmed());
-    edtCodigoBanco->setText(r["CD_BANCO"].isNull() ? QString() : r["CD_BANCO"].asString().trimmed());
+    edtNomeTitularConta->setText(c->titular);
+    edtNomeBanco->setText(c->banco);
+    edtCodigoBanco->setText(c->codigoBanco);
 }
 
 void TfrmParIncluirMovimentosFinanceirosOFX::btnImportarArquivoClick()

@@ -262,10 +262,7 @@ TfrmProcurarDivergenciasArquivoOFX::~TfrmProcurarDivergenciasArquivoOFX()
 
 void TfrmProcurarDivergenciasArquivoOFX::pc_ProcurarDivergenciaArquivoOFX(const MemoryTable& cdsDados)
 {
-    const platform::db::Rows r = platform::db::firstRow(shared::mainConnection().IBT_Gen,
-                                                        QStringLiteral("select id_titular from cad_conta where id_conta = :c"),
-                                                        {{QStringLiteral("c"), it_iIDContaCorrente}});
-    it_idTitular = r.eof() || r[0].isNull() ? 0 : r[0].asInteger();
+    it_idTitular = banking::TitularContaCorrente(shared::mainConnection().IBT_Gen, it_iIDContaCorrente);
     // A copy of the lines: the import may read another file meanwhile.
     banking::PreparaLinhasOFX(linhasGrupo);
     std::vector<std::vector<QVariant>> todas;
@@ -311,24 +308,12 @@ void TfrmProcurarDivergenciasArquivoOFX::AtualizaGrupo()
     });
     lblMovimentosCapturadosOFX->setText(divQtde(linhasGrupo.recordCount()));
     const bool debito = tipo != QStringLiteral("Crédito");
-    for (platform::db::Rows r = platform::db::stream(
-             shared::mainConnection().IBT_Gen,
-             QStringLiteral("select mf.id_financeiro, ftp.ds_tp_pagto, mf.no_doc_cobranca, tmf.ds_motivo_financ, pe.nm_pesquisa"
-                            " from mov_financeiro mf left join fix_tp_pagto ftp on (ftp.id_tp_pagto = mf.id_tp_pagto)"
-                            " left join tab_motivo_financ tmf on (tmf.id_motivo_financ = mf.id_motivo_financ)"
-                            " left join cad_pessoa pe on (pe.id_pessoa = mf.id_pessoa)"
-                            " where mf.id_conta = :conta and mf.dt_extrato = :data and mf.vl_baixa = :valor"
-                            " and mf.id_tp_mov_financ in (:t1, :t2)"),
-             {{QStringLiteral("conta"), it_iIDContaCorrente},
-              {QStringLiteral("data"), data},
-              {QStringLiteral("valor"), platform::db::dec(valor)},
-              {QStringLiteral("t1"), debito ? 1 : 2},
-              {QStringLiteral("t2"), debito ? 7 : 8}});
-         !r.eof(); r.next()) {
+    for (const banking::DocumentoDivergencia& doc :
+         banking::DocumentosGrupoDivergencia(shared::mainConnection().IBT_Gen, it_iIDContaCorrente, data, valor, debito)) {
         QList<QStandardItem*> linha;
-        for (int c = 1; c <= 4; ++c)
-            linha << new QStandardItem(r[c].isNull() ? QString() : r[c].asString().trimmed());
-        linha.first()->setData(r[0].asInteger(), Qt::UserRole);
+        for (const QString& texto : {doc.formaPagto, doc.documento, doc.motivo, doc.pessoa})
+            linha << new QStandardItem(texto);
+        linha.first()->setData(doc.idFinanceiro, Qt::UserRole);
         modeloDocs_->appendRow(linha);
     }
     lblMovimentosCapturadosMovFin->setText(divQtde(modeloDocs_->rowCount()));

@@ -209,14 +209,14 @@ QRadioButton* gfRadio(const char* nome, const QString& texto)
 }
 
 // Fills a lookup keeping its key; the placeholder first.
-void gfEnche(QComboBox* combo, const QString& placeholder, platform::db::Transaction& tr, const QString& sql)
+void gfEnche(QComboBox* combo, const QString& placeholder, const std::vector<finance::ItemListaGestao>& itens)
 {
     QSignalBlocker bloqueio(combo);
     const QVariant atual = combo->currentData();
     combo->clear();
     combo->addItem(placeholder, QVariant());
-    for (platform::db::Rows r = platform::db::stream(tr, sql); !r.eof(); r.next())
-        combo->addItem(r[1].isNull() ? QString() : r[1].asString().trimmed(), r[0].asInteger());
+    for (const finance::ItemListaGestao& i : itens)
+        combo->addItem(i.texto, i.chave);
     int indice = atual.isValid() ? combo->findData(atual) : 0;
     if (indice < 0) {
         // A key not in the list (a person search given up: -1) stays the key.
@@ -962,27 +962,24 @@ void TfrmSelecionarFormaPagto::AtualizaListasPesquisa()
     const struct {
         QComboBox* combo;
         const QString& placeholder;
-        const char* sql;
+        finance::ListaGestao lista;
     } listas[] = {
-        {RxDBLookupCombo1, todas, "select id_pessoa, nm_pessoa from cad_pessoa where ct_empresa = 'S' order by nm_pessoa"},
-        {RxDBLookupCombo2, todos, "select id_pessoa, nm_pessoa from cad_pessoa order by nm_pessoa"},
-        {lkVendedorComprador, todos, "select id_pessoa, nm_pessoa from cad_pessoa order by nm_pessoa"},
-        {RxDBLookupCombo3, todos, "select id_motivo_financ, ds_motivo_financ from tab_motivo_financ order by ds_motivo_financ"},
-        {lkGrupoMotivoFinanc, todos, "select id_grupo_motivo, nm_grupo_motivo from tab_grupo_motivo order by nm_grupo_motivo"},
-        {RxDBLookupCombo5, todas, "select id_conta, nm_conta from cad_conta order by nm_conta"},
-        {RxDBLookupCombo7, todas, "select id_tp_pagto, ds_tp_pagto from fix_tp_pagto order by ds_tp_pagto"},
-        {lkFormaPagamentoNFe, todos,
-         "select id_opcao_tabela, ds_opcao_tabela from tab_opcao_tabela where id_tabela = 84 order by ds_opcao_tabela"},
-        {RxDBLookupCombo4, todos, "select id_centro_custo, nm_centro_custo from tab_centro_custo order by nm_centro_custo"},
-        {lkGrupoCustoFinanc, todos, "select id_grupo_custo, nm_grupo_custo from tab_grupo_custo order by nm_grupo_custo"},
-        {lkTipoMovFinanc, todos, "select id_tp_mov_financ, ds_tp_mov_financ from fix_tp_mov_financ order by id_tp_mov_financ"},
-        {lkCobrador, todos,
-         "select id_pessoa, nm_pessoa from cad_pessoa where ct_fornecedor = 'S' or ct_funcionario = 'S' order by nm_pessoa"},
-        {RxDBLookupCombo9, todas,
-         "select id_situacao_cobranca, ds_situacao_cobranca from tab_situacao_cobranca order by ds_situacao_cobranca"},
+        {RxDBLookupCombo1, todas, finance::ListaGestao::Empresas},
+        {RxDBLookupCombo2, todos, finance::ListaGestao::Pessoas},
+        {lkVendedorComprador, todos, finance::ListaGestao::Pessoas},
+        {RxDBLookupCombo3, todos, finance::ListaGestao::Motivos},
+        {lkGrupoMotivoFinanc, todos, finance::ListaGestao::GruposMotivo},
+        {RxDBLookupCombo5, todas, finance::ListaGestao::Contas},
+        {RxDBLookupCombo7, todas, finance::ListaGestao::FormasPagto},
+        {lkFormaPagamentoNFe, todos, finance::ListaGestao::FormasPagtoNFe},
+        {RxDBLookupCombo4, todos, finance::ListaGestao::CentrosCusto},
+        {lkGrupoCustoFinanc, todos, finance::ListaGestao::GruposCusto},
+        {lkTipoMovFinanc, todos, finance::ListaGestao::TiposMovimento},
+        {lkCobrador, todos, finance::ListaGestao::Cobradores},
+        {RxDBLookupCombo9, todas, finance::ListaGestao::SituacoesCobranca},
     };
     for (const auto& l : listas)
-        gfEnche(l.combo, l.placeholder, tr, QString::fromLatin1(l.sql));
+        gfEnche(l.combo, l.placeholder, finance::ItensListaGestao(tr, l.lista));
 }
 
 void TfrmSelecionarFormaPagto::LimpaFiltros()

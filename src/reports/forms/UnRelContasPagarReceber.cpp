@@ -145,10 +145,7 @@ void carregaResumo(LayoutResumo& r, const QString& sql, const platform::db::Para
     }
 }
 
-QString nomeEmpresaParametros()
-{
-    return platform::db::scalarOr<QString>(rcpTransacao(), QStringLiteral("select first 1 NM_EMPRESA from TAB_PARAMETRO"), {}, QString());
-}
+QString nomeEmpresaParametros() { return reports::NomeEmpresaParametros(rcpTransacao()); }
 
 // The listing layouts: the heading lines under the standard page header,
 // the document line and its optional lines.
@@ -317,23 +314,23 @@ void TfrmParRelFinanceiro::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
     Label6->setText(rotuloEmpresa());
-    const auto enche = [](QComboBox* c, const QString& sql) {
+    using reports::ListaRelatorioFinanceiro;
+    const auto enche = [](QComboBox* c, ListaRelatorioFinanceiro lista) {
         const int atual = c->currentData().toInt();
         while (c->count() > 1)
             c->removeItem(1);
-        for (platform::db::Rows q = platform::db::open(rcpTransacao(), sql); q; q.next())
-            c->addItem(q[1].asString(), q[0].asInteger());
+        for (const reports::ItemListaRelatorio& item : reports::ItensListaRelatorio(rcpTransacao(), lista))
+            c->addItem(item.texto, item.chave);
         const int i = c->findData(atual);
         c->setCurrentIndex(i < 0 ? 0 : i);
     };
-    enche(lkEmpresa, QStringLiteral("select ID_PESSOA, NM_PESQUISA from CAD_PESSOA where CT_EMPRESA = 'S' order by NM_PESQUISA"));
-    enche(lkCredor, QStringLiteral("select ID_PESSOA, NM_PESQUISA from CAD_PESSOA order by NM_PESQUISA"));
-    enche(lkMotivo, QStringLiteral("select ID_MOTIVO_FINANC, DS_MOTIVO_FINANC from TAB_MOTIVO_FINANC order by DS_MOTIVO_FINANC"));
-    enche(lkCentro, QStringLiteral("select ID_CENTRO_CUSTO, NM_CENTRO_CUSTO from TAB_CENTRO_CUSTO order by NM_CENTRO_CUSTO"));
-    enche(lkFormaPagto, QStringLiteral("select ID_TP_PAGTO, DS_TP_PAGTO from FIX_TP_PAGTO order by DS_TP_PAGTO"));
-    enche(lkContaCobranca, QStringLiteral("select ID_CONTA, NM_CONTA from CAD_CONTA order by NM_CONTA"));
-    enche(lkSituacaoCobranca,
-          QStringLiteral("select ID_SITUACAO_COBRANCA, DS_SITUACAO_COBRANCA from TAB_SITUACAO_COBRANCA order by DS_SITUACAO_COBRANCA"));
+    enche(lkEmpresa, ListaRelatorioFinanceiro::Empresas);
+    enche(lkCredor, ListaRelatorioFinanceiro::Pessoas);
+    enche(lkMotivo, ListaRelatorioFinanceiro::Motivos);
+    enche(lkCentro, ListaRelatorioFinanceiro::CentrosCusto);
+    enche(lkFormaPagto, ListaRelatorioFinanceiro::FormasPagto);
+    enche(lkContaCobranca, ListaRelatorioFinanceiro::Contas);
+    enche(lkSituacaoCobranca, ListaRelatorioFinanceiro::SituacoesCobranca);
     dtInicial->setDate(dtInicial->minimumDate());
     dtFinal->setDate(QDate::currentDate());
     dtReferencia->setDate(QDate::currentDate());
@@ -347,7 +344,7 @@ void TfrmParRelFinanceiro::edCredorExit()
     const int id = lkCredor->currentData().toInt();
     if (id == 0)
         return;
-    if (!platform::db::exists(rcpTransacao(), QStringLiteral("select 1 from CAD_PESSOA where ID_PESSOA = :id_pessoa"), {{"id_pessoa", id}})) {
+    if (!reports::PessoaCadastrada(rcpTransacao(), id)) {
         platform::ui::showWarning(QStringLiteral("Cliente não Cadastrado"));
         lkCredor->setFocus();
     }
@@ -824,14 +821,12 @@ void TfrmParRelContasAReceber::FormShow()
     ckbConsiderarDataReferencia->setChecked(false);
     dtReferencia->setEnabled(false);
     DBGrid1->setRowCount(0);
-    for (platform::db::Rows q = platform::db::open(
-             rcpTransacao(), QStringLiteral("select ID_SITUACAO_COBRANCA, DS_SITUACAO_COBRANCA from TAB_SITUACAO_COBRANCA"
-                                         " order by DS_SITUACAO_COBRANCA"));
-         q; q.next()) {
+    for (const reports::ItemListaRelatorio& situacao :
+         reports::ItensListaRelatorio(rcpTransacao(), reports::ListaRelatorioFinanceiro::SituacoesCobranca)) {
         const int linha = DBGrid1->rowCount();
         DBGrid1->insertRow(linha);
-        auto* nome = new QTableWidgetItem(q[1].asString());
-        nome->setData(Qt::UserRole, q[0].asInteger());
+        auto* nome = new QTableWidgetItem(situacao.texto);
+        nome->setData(Qt::UserRole, situacao.chave);
         DBGrid1->setItem(linha, 0, nome);
         auto* marca = new QTableWidgetItem;
         marca->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
