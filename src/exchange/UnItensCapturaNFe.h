@@ -14,7 +14,7 @@
 namespace exchange {
 
 // The item's name: xProd trimmed to 120; longer than 120, its first 80
-// characters trimmed and "(vide Espec. Téc.)". The specification text: the
+// characters trimmed and "(vide Espec. Téc.)". The technical description: the
 // whole xProd when longer than 100, else empty.
 QString NomeProdutoItem(const QString& xProd);
 QString EspecificacaoItem(const QString& xProd);
