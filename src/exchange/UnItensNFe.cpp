@@ -8,7 +8,8 @@
 
 #include <QRegularExpression>
 
-#include <cmath>
+#include <algorithm>
+#include <limits>
 
 using namespace platform::db;
 using platform::Decimal;
@@ -19,12 +20,6 @@ QString ajustaItem(const QString& s, int n) { return s.left(n).trimmed(); }
 QString limpaItem(const QString& s, int n) { return TratarTextoNFe(ajustaItem(s, n)); }
 void elItem(QXmlStreamWriter& w, const char* nome, const QString& valor) { w.writeTextElement(QString::fromLatin1(nome), valor); }
 QString semPontosItem(QString s) { return s.remove(QLatin1Char('.')); }
-
-double truncaCasasItem(double v, int casas)
-{
-    const double f = std::pow(10.0, casas);
-    return std::trunc((v + 1e-11) * f) / f;
-}
 
 // A number written with a point, without the zeros that end its decimals.
 QString semZerosItem(QString s)
@@ -37,9 +32,6 @@ QString semZerosItem(QString s)
     }
     return s == QLatin1String("-0") ? QStringLiteral("0") : s;
 }
-
-// The value with the fewest decimals that show it (at most `maximo`).
-QString curtoItem(double v, int maximo) { return semZerosItem(QString::number(v, 'f', maximo)); }
 
 // The quantity as the quantity mask shows it, four places at most.
 Decimal quantidadeItem(const Decimal& q)
@@ -341,27 +333,52 @@ QString FormataValorXML(const Decimal& qtde, const Decimal& total)
     if (qtde.isZero())
         return QStringLiteral("0");
     // The unit value is a ratio written with up to ten places, beyond the
-    // four a Decimal holds; it is worked in double and accepted only when the
-    // quantity times it gives the total back to the cent.
-    const double quantidade = qtde.toDouble();
-    const double t = total.toDouble();
-    const double u = t / quantidade;
-    const QString mascara = shared::displayMasks().sMascaraValor.trimmed();
-    const QString texto = shared::formatMasked(u, mascara.isEmpty() ? QStringLiteral("#,##0.00") : mascara);
-    const int virgula = texto.indexOf(QLatin1Char(','));
-    int d = virgula < 0 ? int(texto.size()) : int(texto.size()) - virgula - 1;
-    d = std::min(d, 10);
-    auto erro = [&](int casas, double& v) {
-        v = truncaCasasItem(u, casas);
-        return std::llround(std::fabs(truncaCasasItem(t, 2) - truncaCasasItem(quantidade * v, 2)) * 100.0);
+    // four a Decimal holds: it is worked exactly on the two values' units,
+    // truncated, and accepted only when the quantity times it gives the
+    // total back to the cent.
+    using Inteiro = __int128;
+    const Inteiro q = qtde.units();
+    const Inteiro t = total.units();
+    const auto potencia = [](int n) {
+        Inteiro p = 1;
+        while (n-- > 0)
+            p *= 10;
+        return p;
     };
-    double v = 0;
-    long long e = erro(d, v);
+    // The places the value mask shows the ratio with (at most ten).
+    const QString mascara = shared::displayMasks().sMascaraValor.trimmed();
+    const Inteiro limite = std::numeric_limits<std::int64_t>::max();
+    const Inteiro razao = std::clamp<Inteiro>(t * Decimal::scale / q, -limite, limite);
+    const QString texto = shared::formatMasked(Decimal::fromUnits(std::int64_t(razao)),
+                                               mascara.isEmpty() ? QStringLiteral("#,##0.00") : mascara);
+    const int virgula = texto.indexOf(QLatin1Char(','));
+    int d = std::min(virgula < 0 ? 0 : int(texto.size()) - virgula - 1, 10);
+    // The ratio truncated to `casas` places (as units of 10^-casas) and the
+    // cents by which the quantity times it misses the total.
+    Inteiro v = 0;
+    const auto erro = [&](int casas) {
+        v = t * potencia(casas) / q;
+        const Inteiro diferenca = t / 100 - q * v / potencia(casas + 2);
+        return diferenca < 0 ? -diferenca : diferenca;
+    };
+    Inteiro e = erro(d);
     while (e > 1 && d < 10) {
         ++d;
-        e = erro(d, v);
+        e = erro(d);
     }
-    return curtoItem(v, d);
+    // Written with a point, without the zeros that end its decimals.
+    const bool negativo = v < 0;
+    Inteiro absoluto = negativo ? -v : v;
+    QString digitos;
+    do {
+        digitos.prepend(QLatin1Char(char('0' + int(absoluto % 10))));
+        absoluto /= 10;
+    } while (absoluto > 0);
+    if (d > 0) {
+        digitos = digitos.rightJustified(d + 1, QLatin1Char('0'));
+        digitos.insert(digitos.size() - d, QLatin1Char('.'));
+    }
+    return semZerosItem(negativo ? QLatin1Char('-') + digitos : digitos);
 }
 
 QString UsaCSOSN(int idNfComercio)

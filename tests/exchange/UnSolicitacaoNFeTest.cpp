@@ -260,7 +260,8 @@ TEST(ChaveAcessoNFe, UnitValueReproducesTheTotal)
         double q;
         double total;
         const char* esperado;
-    } casos[] = {{3, 10.00, "3.33"}, {7, 100.00, "14.285"}, {0, 5.00, "0"}, {4, 10.00, "2.5"}};
+    } casos[] = {{3, 10.00, "3.33"}, {7, 100.00, "14.285"}, {0, 5.00, "0"}, {4, 10.00, "2.5"},
+                  {1.5, 0.10, "0.06"}, {12.3456, 1234.56, "100"}, {3, -10.00, "-3.33"}};
     for (const auto& c : casos)
         EXPECT_EQ(FormataValorXML(platform::Decimal::fromDouble(c.q), platform::Decimal::fromDouble(c.total)), QString::fromLatin1(c.esperado)) << c.q;
     // Never past ten decimals, even while the cents still differ.
