@@ -460,6 +460,9 @@ std::vector<ItemListaGestao> ItensListaGestao(Transaction& tr, ListaGestao lista
     case ListaGestao::SituacoesCobranca:
         sql = "select id_situacao_cobranca, ds_situacao_cobranca from tab_situacao_cobranca order by ds_situacao_cobranca";
         break;
+    case ListaGestao::GruposPessoa:
+        sql = "select id_grupo_empresa, nm_grupo_empresa from tab_grupo_empresa order by nm_grupo_empresa";
+        break;
     }
     std::vector<ItemListaGestao> itens;
     for (Rows r = platform::db::stream(tr, QString::fromLatin1(sql)); !r.eof(); r.next())

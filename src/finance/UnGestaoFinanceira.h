@@ -136,8 +136,8 @@ int GrupoEmpresaPessoa(platform::db::Transaction& tr, int idPessoa);
 // types by their key): the companies, every person, the motives and their
 // groups, the accounts, the payment forms and the invoice payment forms,
 // the cost centres and their groups, the movement types, the collectors
-// (suppliers and employees) and the collection situations. Texts trimmed,
-// empty when not informed.
+// (suppliers and employees), the collection situations and the person
+// groups. Texts trimmed, empty when not informed.
 enum class ListaGestao {
     Empresas,
     Pessoas,
@@ -150,7 +150,8 @@ enum class ListaGestao {
     GruposCusto,
     TiposMovimento,
     Cobradores,
-    SituacoesCobranca
+    SituacoesCobranca,
+    GruposPessoa
 };
 struct ItemListaGestao {
     int chave = 0;

@@ -38,6 +38,15 @@ using platform::ui::Icon;
 
 namespace finance {
 
+bool comissaoPaga(int idFinanceiro, Transaction& tr)
+{
+    return exists(tr, QStringLiteral("select 1 from mov_comissao where id_financeiro = :id and id_comissao_gerada is not null"),
+                  {{"id", idFinanceiro}});
+}
+
+const QString kComissaoPaga = QStringLiteral(
+    "Não é possivel alterar a comissão pois já foram gerados pagamentos da comissão desta duplicata.");
+
 namespace {
 
 TelaMovimentoFinanceiro* g_telaMovimentoFinanceiro = nullptr;
@@ -78,15 +87,6 @@ QString resumoDocumento(const DataSet& ds)
          + QStringLiteral("Vencto: ") + data(ds, "DT_VENCTO").toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" - ")
          + QStringLiteral("Nome: ") + RetornaNomePesquisaPessoa(inteiro(ds, "ID_PESSOA"));
 }
-
-bool comissaoPaga(int idFinanceiro, Transaction& tr)
-{
-    return exists(tr, QStringLiteral("select 1 from mov_comissao where id_financeiro = :id and id_comissao_gerada is not null"),
-                  {{"id", idFinanceiro}});
-}
-
-const QString kComissaoPaga = QStringLiteral(
-    "Não é possivel alterar a comissão pois já foram gerados pagamentos da comissão desta duplicata.");
 
 // --- IBQ_Financeiro: new document ----------------------------------------
 

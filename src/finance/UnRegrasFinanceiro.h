@@ -116,6 +116,11 @@ platform::Decimal valorPago(const DataSet& ds);
 // The variant itself, or 0 (kind "I") or empty text (kind "S") for a null.
 QVariant TrataValorNulo(const QVariant& valor, const QString& tipo);
 
+// Whether a commission posting of the document was already paid, and the
+// warning that says so.
+bool comissaoPaga(int idFinanceiro, platform::db::Transaction& tr);
+extern const QString kComissaoPaga;
+
 }  // namespace finance
 
 // Commissions of a financial document. Both run on the transaction given

@@ -1,6 +1,7 @@
 #include "finance/forms/FinanceForms.h"
 
 #include "finance/UnCreditoPessoa.h"
+#include "finance/forms/UnBaixarContasPendentes.h"
 #include "finance/forms/UnCadastroCheque.h"
 #include "finance/forms/UnCadastroContasCorrentes.h"
 #include "finance/forms/UnCadastroMotivoFinanceiro.h"
@@ -88,6 +89,7 @@ void installFinanceForms()
     installCadastrosCentroCusto();
     installDetalhesComissao();
     installGerarLancamentoComissao();
+    installBaixarContasPendentes();
 }
 
 }  // namespace finance::forms

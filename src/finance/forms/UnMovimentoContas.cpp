@@ -7,6 +7,7 @@
 #include "platform/core/Messages.h"
 #include "platform/db/Campos.h"
 #include "platform/ui/FieldBinder.h"
+#include "platform/ui/Messages.h"
 #include "shared/MainConnection.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/BotoesTela.h"

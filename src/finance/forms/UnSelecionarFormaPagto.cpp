@@ -1,5 +1,8 @@
 #include "finance/forms/UnSelecionarFormaPagto.h"
 
+#include "finance/forms/CamposTelaFinanceiro.h"
+#include "finance/forms/ModeloGradeMarcacao.h"
+
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Sql.h"
@@ -43,255 +46,12 @@ using finance::FiltrosGestaoFinanceira;
 using platform::Decimal;
 using platform::db::FieldType;
 using platform::db::MemoryTable;
+using namespace finance::forms::campos;
 
-namespace finance::forms {
-
-// The grid's view of `mt`: the columns of the result with their titles,
-// dates "dd/mm/yyyy", money "#,##0.00", the mark as a check box.
-class ModeloGestaoFinanceira : public QAbstractTableModel {
-public:
-    ModeloGestaoFinanceira(MemoryTable& tabela, QObject* parent) : QAbstractTableModel(parent), tabela_(tabela)
-    {
-        for (const auto& c : finance::ColunasGradeGestao()) {
-            const int campo = tabela_.fieldIndex(QLatin1String(c.campo));
-            colunas_.push_back({campo, QString::fromUtf8(c.titulo), tabela_.fields()[size_t(campo)].type});
-        }
-        marca_ = tabela_.fieldIndex(QStringLiteral("seleciona"));
-        tabela_.onReset = [this] {
-            beginResetModel();
-            endResetModel();
-        };
-        tabela_.onValueChanged = [this](int linha, int coluna) {
-            for (size_t c = 0; c < colunas_.size(); ++c)
-                if (colunas_[c].campo == coluna)
-                    emit dataChanged(index(linha, int(c)), index(linha, int(c)));
-        };
-    }
-    ~ModeloGestaoFinanceira() override
-    {
-        tabela_.onReset = nullptr;
-        tabela_.onValueChanged = nullptr;
-    }
-    int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : tabela_.recordCount(); }
-    int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(colunas_.size()); }
-    bool colunaMarca(int coluna) const { return coluna >= 0 && coluna < int(colunas_.size()) && colunas_[size_t(coluna)].campo == marca_; }
-    FieldType tipo(int coluna) const { return colunas_[size_t(coluna)].tipo; }
-    QVariant data(const QModelIndex& i, int role) const override
-    {
-        if (!i.isValid())
-            return {};
-        const Coluna& c = colunas_[size_t(i.column())];
-        const QVariant v = tabela_.valueAt(i.row(), c.campo);
-        if (c.campo == marca_) {
-            if (role == Qt::CheckStateRole)
-                return finance::Marcado(v) ? Qt::Checked : Qt::Unchecked;
-            return {};
-        }
-        if (role == Qt::TextAlignmentRole && (c.tipo == FieldType::Numeric || c.tipo == FieldType::Integer))
-            return int(Qt::AlignRight | Qt::AlignVCenter);
-        if (role != Qt::DisplayRole || !v.isValid() || v.isNull())
-            return {};
-        switch (c.tipo) {
-        case FieldType::Numeric:
-            return shared::formatMasked(v.value<Decimal>(), QStringLiteral("#,##0.00"));
-        case FieldType::Date:
-            return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
-        default:
-            return v.toString();
-        }
-    }
-    QVariant headerData(int s, Qt::Orientation o, int role) const override
-    {
-        if (o == Qt::Horizontal && role == Qt::DisplayRole && s >= 0 && s < int(colunas_.size()))
-            return colunas_[size_t(s)].titulo;
-        return QAbstractTableModel::headerData(s, o, role);
-    }
-
-private:
-    struct Coluna {
-        int campo;
-        QString titulo;
-        FieldType tipo;
-    };
-    MemoryTable& tabela_;
-    std::vector<Coluna> colunas_;
-    int marca_ = -1;
-};
-
-}  // namespace finance::forms
 
 namespace {
 
 platform::db::Transaction& gfTransacao() { return shared::mainConnection().IBT_Gen; }
-
-QLineEdit* gfEdit(const char* nome, int maximo = 0, bool soDigitos = false)
-{
-    auto* e = new QLineEdit;
-    e->setObjectName(QLatin1String(nome));
-    if (maximo > 0)
-        e->setMaxLength(maximo);
-    if (soDigitos)
-        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-    return e;
-}
-
-QLineEdit* gfValor(const char* nome)
-{
-    auto* e = gfEdit(nome, 18);
-    e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9.]*(,[0-9]{0,2})?")), e));
-    e->setAlignment(Qt::AlignRight);
-    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("9.999.999,99")) + 16);
-    e->setMaximumWidth(e->minimumWidth() + 30);
-    return e;
-}
-
-// A read-only number box of the summaries.
-QLineEdit* gfMostrador(const char* nome, const char* amostra = "999.999,99 (-)")
-{
-    auto* e = gfEdit(nome);
-    e->setReadOnly(true);
-    e->setFocusPolicy(Qt::NoFocus);
-    e->setAlignment(Qt::AlignRight);
-    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QLatin1String(amostra)) + 12);
-    e->setMaximumWidth(e->minimumWidth() + 16);
-    return e;
-}
-
-QLineEdit* gfData(const char* nome)
-{
-    auto* e = new QLineEdit;
-    e->setObjectName(QLatin1String(nome));
-    e->setInputMask(QStringLiteral("99/99/9999"));
-    e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("00/00/0000")) + 14);
-    e->setMaximumWidth(e->minimumWidth() + 6);
-    return e;
-}
-
-QComboBox* gfCombo(const char* nome, int largura = 28)
-{
-    auto* c = new QComboBox;
-    c->setObjectName(QLatin1String(nome));
-    c->setMinimumContentsLength(largura);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    return c;
-}
-
-QCheckBox* gfCaixa(const char* nome, const QString& texto)
-{
-    auto* c = new QCheckBox(texto);
-    c->setObjectName(QLatin1String(nome));
-    return c;
-}
-
-QPushButton* gfBotao(const char* nome, const QString& texto, const QString& dica = QString())
-{
-    auto* b = new QPushButton(texto);
-    b->setObjectName(QLatin1String(nome));
-    if (!dica.isEmpty())
-        b->setToolTip(dica);
-    return b;
-}
-
-QToolButton* gfBotaoPequeno(const QString& nome, const QString& texto, const QString& dica)
-{
-    auto* b = new QToolButton;
-    b->setObjectName(nome);
-    b->setText(texto);
-    b->setToolTip(dica);
-    return b;
-}
-
-QRadioButton* gfRadio(const char* nome, const QString& texto)
-{
-    auto* r = new QRadioButton(texto);
-    r->setObjectName(QLatin1String(nome));
-    return r;
-}
-
-// Fills a lookup keeping its key; the placeholder first.
-void gfEnche(QComboBox* combo, const QString& placeholder, const std::vector<finance::ItemListaGestao>& itens)
-{
-    QSignalBlocker bloqueio(combo);
-    const QVariant atual = combo->currentData();
-    combo->clear();
-    combo->addItem(placeholder, QVariant());
-    for (const finance::ItemListaGestao& i : itens)
-        combo->addItem(i.texto, i.chave);
-    int indice = atual.isValid() ? combo->findData(atual) : 0;
-    if (indice < 0) {
-        // A key not in the list (a person search given up: -1) stays the key.
-        combo->addItem(QString(), atual);
-        indice = combo->count() - 1;
-    }
-    combo->setCurrentIndex(indice);
-}
-
-void gfPoeChave(QComboBox* combo, const std::optional<int>& chave)
-{
-    if (!chave) {
-        combo->setCurrentIndex(0);
-        return;
-    }
-    int indice = combo->findData(*chave);
-    if (indice < 0) {
-        combo->addItem(QString(), *chave);
-        indice = combo->count() - 1;
-    }
-    combo->setCurrentIndex(indice);
-}
-
-std::optional<int> gfChave(const QComboBox* combo)
-{
-    const QVariant v = combo->currentData();
-    if (!v.isValid() || v.isNull())
-        return std::nullopt;
-    return v.toInt();
-}
-
-bool gfDataVazia(const QLineEdit* e)
-{
-    QString t = e->text();
-    t.remove(QLatin1Char('/'));
-    return t.trimmed().isEmpty();
-}
-
-QDate gfLeData(const QLineEdit* e, const QString& campo)
-{
-    if (gfDataVazia(e))
-        return {};
-    const QDate d = QDate::fromString(e->text(), QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid())
-        platform::ui::refuse(QStringLiteral("Data inválida em \"%1\": %2").arg(campo, e->text()));
-    return d;
-}
-
-// A date as the edit holds it, or none (an incomplete date counts as none).
-QDate gfDataOuNada(const QLineEdit* e)
-{
-    return gfDataVazia(e) ? QDate() : QDate::fromString(e->text(), QStringLiteral("dd/MM/yyyy"));
-}
-
-void gfEscreveData(QLineEdit* e, const QDate& d)
-{
-    if (d.isValid())
-        e->setText(d.toString(QStringLiteral("dd/MM/yyyy")));
-    else
-        e->clear();
-}
-
-Decimal gfLeValor(const QLineEdit* e)
-{
-    const QString t = e->text().trimmed();
-    if (t.isEmpty())
-        return Decimal();
-    const auto v = Decimal::parseBrazilian(t);
-    if (!v)
-        platform::ui::refuse(QStringLiteral("Valor inválido: %1").arg(t));
-    return *v;
-}
-
-QString gfQtde(qint64 q) { return shared::formatMasked(Decimal::fromInt64(q), QStringLiteral("###,###,##0")); }
-QString gfDinheiro(const Decimal& v) { return shared::formatMasked(v, QStringLiteral("#,##0.00")); }
 
 // A figure of the balance and result boxes: unsigned with " (-)" and red
 // when negative.
@@ -731,7 +491,7 @@ QWidget* TfrmSelecionarFormaPagto::montaResultado()
 
     DBGrid1 = new QTableView;
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
-    modelo_ = new finance::forms::ModeloGestaoFinanceira(mt, nullptr);
+    modelo_ = new finance::forms::ModeloGradeMarcacao(mt, finance::ColunasGradeGestao(), nullptr);
     DBGrid1->setModel(modelo_);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);

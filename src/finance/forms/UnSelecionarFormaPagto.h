@@ -17,7 +17,7 @@ class QTabWidget;
 class QTableView;
 
 namespace finance::forms {
-class ModeloGestaoFinanceira;
+class ModeloGradeMarcacao;
 }
 
 // "Gestão Financeira": the search of payables and receivables on
@@ -163,7 +163,7 @@ private:
     void mostraContadores();
     void tituloResultado();
 
-    finance::forms::ModeloGestaoFinanceira* modelo_ = nullptr;
+    finance::forms::ModeloGradeMarcacao* modelo_ = nullptr;
     finance::AcessoGestao acesso_;
 };
 

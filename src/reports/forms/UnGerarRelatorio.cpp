@@ -9,6 +9,7 @@
 #include "platform/ui/Messages.h"
 #include "reports/UnGerarRelatorio.h"
 #include "reports/forms/ReportsForms.h"
+#include "reports/forms/UnBorderoPagtoRecebto.h"
 #include "reports/forms/UnDetalhesRelatorio.h"
 #include "reports/forms/UnRelatorioEntradaSaida.h"
 #include "reports/forms/UnTabelaRelatorio.h"
@@ -261,6 +262,7 @@ void installReportsForms()
     shell::registerForm(QStringLiteral("TfrmDetalhesRelatorio"),
                         [](QWidget* parent) -> QWidget* { return new TfrmDetalhesRelatorio(0, parent); });
     installRelContasPagarReceber();
+    installBorderoPagtoRecebto();
     shell::registerForm(QStringLiteral("TfrmParRelatorioEntradaSaida"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioEntradaSaida(parent); });
 }
