@@ -539,7 +539,11 @@ void ControleNFComercio::selecionaAbaAtalho(Aba nova)
 {
     if (emEdicao(dm_.IBQ_NF_Comercio))
         tela_.salvaBarra();
+    atualizaIds();
     paginaAtual = nova;
+    // The page shows the current document's lines and its lists, as a click
+    // on its tab does.
+    tela_.preparaAba(nova);
 }
 
 void ControleNFComercio::SalvaEdicoesPendentes()

@@ -254,8 +254,8 @@ public:
 
     // pcChange: the header and the line left saved as the tab asks.
     void pcChange(Aba nova);
-    // Alt+1 ... Alt+9: the header in edit is saved, the page changes, and
-    // no tab step runs.
+    // Alt+1 ... Alt+9: the header in edit is saved and the page changes
+    // with its lines and lists read; no other tab step runs.
     void selecionaAbaAtalho(Aba nova);
     // SalvaEdicoesPendentes: the tab's line, then the header.
     void SalvaEdicoesPendentes();

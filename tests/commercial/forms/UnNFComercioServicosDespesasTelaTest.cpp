@@ -90,6 +90,25 @@ protected:
     static std::string vistasSD() { return testsupport::mensagens().join(QLatin1Char('\n')).toStdString(); }
 };
 
+// Alt+3 from the first page shows the document's service lines with the
+// service list filled, so a service can be chosen with the keys at once.
+TEST_F(NFComercioServicosDespesasTela, AltThreeReadsThePageLinesAndLists)
+{
+    testsupport::execute({"insert into MOV_NF_COMERCIO_SERVICO (ID_NF_COMERCIO_SERVICO, ID_NF_COMERCIO, ID_SERVICO,"
+                          " DS_SERVICO_NF, QT_SERVICO, VL_UNITARIO, VL_TOTAL_SERVICO) values (6001, 600, 1, 'MONTAGEM', 1, 25, 25)"});
+    shared::mainConnection().IBTransaction.commit();
+    auto* tela = abreNaAba(Qt::Key_1);
+    ASSERT_TRUE(tela);
+    tela->lkCodigoServico->clear();
+    tecla(tela->pc, Qt::Key_3, Qt::AltModifier);
+    ASSERT_EQ(tela->pc->currentIndex(), 2);
+    EXPECT_GE(tela->lkCodigoServico->findData(1), 0) << "the service list is read";
+    platform::db::DataSet& servicos = dmProdutos->IBQ_Comercio_Servico;
+    ASSERT_TRUE(servicos.active());
+    EXPECT_EQ(servicos.recordCount(), 1);
+    EXPECT_EQ(tela->Label_QtdServico->text(), QStringLiteral("Serviços: 1"));
+}
+
 TEST_F(NFComercioServicosDespesasTela, AServiceLineIsAddedSpecifiedAndDeletedByKeyboard)
 {
     auto* tela = abreNaAba(Qt::Key_3);
