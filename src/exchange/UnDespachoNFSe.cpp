@@ -65,7 +65,6 @@ void GerarNFSe(int idNfComercio, bool opcao)
         platform::ui::refuse(QStringLiteral("A empresa não tem o código do município de faturamento."),
                              platform::ui::Icon::Warning, kTituloDespacho);
     const std::function<void(int, bool)>* escritor = nullptr;
-    // Pending: EscritoresNFSeMunicipais - the municipal NFS-e writers say they are not available until the NFS-e area registers them
     switch (cidade) {
     case 3520509: escritor = &e.indaiatuba; break;
     case 4100400: escritor = &e.betha; break;
@@ -87,7 +86,7 @@ void GerarNFSe(int idNfComercio, bool opcao)
     (*escritor)(idNfComercio, opcao);
 }
 
-QString MontarInformacoesNFSe(int idNfComercio)
+QString TextoInformacoesNFSe(int idNfComercio)
 {
     const Rows l = firstRow(transacaoTelas(),
                             QStringLiteral("select tno.tx_msg_fisco, mc.tx_obs_nf from mov_nf_comercio mc left join "
@@ -102,6 +101,12 @@ QString MontarInformacoesNFSe(int idNfComercio)
     if (!obs.isEmpty())
         texto += QStringLiteral("; ") + obs;
     texto += QStringLiteral("; Link:");
+    return texto;
+}
+
+QString MontarInformacoesNFSe(int idNfComercio)
+{
+    const QString texto = TextoInformacoesNFSe(idNfComercio);
     if (texto.length() > 255)
         platform::ui::refuse(QStringLiteral("Esta NFS-e não poderá ser impressa. O campo de Outras Informações da NFS-e "
                                             "ultrapassou o limite de 255 caracteres. Altere o texto de Informações "
