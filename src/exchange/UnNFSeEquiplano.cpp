@@ -23,6 +23,15 @@ QString percentualEquiplano(const Decimal& retido, const Decimal& base)
     return ValorNFSe(Arredonda(retido * Decimal(100) / base, 2));
 }
 
+// A fraction with the places it needs, at least two (0.05, 0.025).
+QString fracaoEquiplano(const Decimal& v)
+{
+    QString s = FormatarNumeroXML(4, v);
+    while (s.endsWith(QLatin1Char('0')) && s.indexOf(QLatin1Char('.')) < s.length() - 3)
+        s.chop(1);
+    return s;
+}
+
 }  // namespace
 
 QString GerarNFSeEquiplano(int idNfComercio)
@@ -80,7 +89,7 @@ QString GerarNFSeEquiplano(int idNfComercio)
     x.el(QStringLiteral("nrServicoItem"), item.section(QLatin1Char('.'), 0, 0));
     x.el(QStringLiteral("nrServicoSubItem"), item.section(QLatin1Char('.'), 1, 1));
     x.el(QStringLiteral("vlServico"), ValorNFSe(servico));
-    x.el(QStringLiteral("vlAliquota"), FormatarNumeroXML(4, aliquota));
+    x.el(QStringLiteral("vlAliquota"), fracaoEquiplano(aliquota));
     x.abre(QStringLiteral("deducao"));
     x.el(QStringLiteral("vlDeducao"), ValorNFSe(d.dec(doc, "vl_produtos")));
     x.el(QStringLiteral("dsJustificativaDeducao"), QString());
