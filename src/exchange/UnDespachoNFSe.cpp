@@ -3,6 +3,7 @@
 #include "commercial/UnAcessoDados.h"
 #include "commercial/UnImpressaoOperacao.h"
 #include "exchange/UnConsultasNFe.h"
+#include "exchange/UnNFSeMunicipal.h"
 #include "exchange/UnRotinasNFe.h"
 #include "exchange/UnSolicitacaoNFe.h"
 #include "fiscal/UnTextoXML.h"
@@ -89,11 +90,10 @@ void GerarNFSe(int idNfComercio, bool opcao)
 QString TextoInformacoesNFSe(int idNfComercio)
 {
     const Rows l = firstRow(transacaoTelas(),
-                            QStringLiteral("select tno.tx_msg_fisco, mc.tx_obs_nf from mov_nf_comercio mc left join "
-                                           "tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao) where "
+                            QStringLiteral("select mc.id_nat_operacao, mc.tx_obs_nf from mov_nf_comercio mc where "
                                            "mc.id_nf_comercio = :id"),
                             {{"id", idNfComercio}});
-    const QString fisco = l.eof() ? QString() : l[0].asString();
+    const QString fisco = l.eof() || l[0].isNull() ? QString() : RetornaMensagemFisco(l[0].asInteger());
     const QString obs = l.eof() ? QString() : TratarTextoXML(l[1].asString());
     QString texto;
     if (!fisco.isEmpty())
