@@ -170,6 +170,24 @@ DocumentoNFSe AbreDocumentoNFSe(int idNfComercio)
     if (raiz.trimmed().isEmpty() || raiz == QDir::separator())
         platform::ui::refuse(QStringLiteral("Informe a pasta raiz da NFS-e nos parâmetros."), platform::ui::Icon::Warning,
                              kTituloNFSeMunicipal);
+    // What the request needs is checked before a key and a lot are taken.
+    const Rows falta = firstRow(tr,
+                                QStringLiteral("select (select count(*) from mov_nf_comercio_servico mcs inner join tab_servico "
+                                               "ts on (ts.id_servico = mcs.id_servico) where mcs.id_nf_comercio = "
+                                               "mc.id_nf_comercio) as servicos, (select count(*) from cad_end_pessoa cep where "
+                                               "cep.id_pessoa = mc.id_destinatario_remetente and cep.st_fatura = 'S') as tomador, "
+                                               "(select count(*) from cad_end_pessoa cep where cep.id_pessoa = mc.id_empresa and "
+                                               "cep.st_fatura = 'S') as empresa from mov_nf_comercio mc where mc.id_nf_comercio = :id"),
+                                {{"id", idNfComercio}});
+    if (falta.eof() || falta["servicos"].asInteger() == 0)
+        platform::ui::refuse(QStringLiteral("A operação não tem serviço para a NFS-e."), platform::ui::Icon::Warning,
+                             kTituloNFSeMunicipal);
+    if (falta["tomador"].asInteger() == 0)
+        platform::ui::refuse(QStringLiteral("O tomador do serviço não tem endereço de faturamento."),
+                             platform::ui::Icon::Warning, kTituloNFSeMunicipal);
+    if (falta["empresa"].asInteger() == 0)
+        platform::ui::refuse(QStringLiteral("A empresa não tem endereço de faturamento."), platform::ui::Icon::Warning,
+                             kTituloNFSeMunicipal);
     registraSolicitacaoNFSeMunicipal(tr, idNfComercio);
 
     DocumentoNFSe d;

@@ -345,6 +345,9 @@ TEST_F(NFSeMunicipal, FailuresLeaveNoFile)
     fixtures::commit();
     EXPECT_THROW(GerarNFSeEGoverne(98401), platform::SilentAbort);
     EXPECT_TRUE(mostrou(QStringLiteral("não tem serviço")));
+    EXPECT_EQ(fixtures::le("select count(*) from MOV_NFSE where ID_NF_COMERCIO = 98401 and CD_CHAVE_ENVIO_DPS is not null"),
+              QStringLiteral("0"));
+    EXPECT_EQ(fixtures::le("select NO_PROXIMO_NUM from TAB_NUM_DOCUMENTO where ID_EMPRESA = 9812"), QStringLiteral("57"));
     EXPECT_TRUE(QDir(envio(2)).entryList(QDir::Files | QDir::Hidden).isEmpty());
 
     // No lot counter: refused before the key is registered.
