@@ -122,6 +122,15 @@ TEST_F(ImpressaoNFSe, CuritibaPrintReadBack)
     EXPECT_TRUE(cancelada.contains(QStringLiteral("NFS-e CANCELADA")));
     EXPECT_TRUE(cancelada.contains(QStringLiteral("Prefeitura de Ponta Grossa - PR")));
     EXPECT_TRUE(cancelada.contains(QStringLiteral("Esta nota foi emitida em ambiente de Homologação, portanto não possui valor fiscal.")));
+
+    // Not authorised yet: no verification code, no bar code, the rest prints.
+    testsupport::execute({QStringLiteral("update MOV_NFSE set CD_VERIFICACAO_NFSE = null where ID_NFSE = 99001")});
+    fixtures::commit();
+    const QString semCodigo = pdf(CidadeImpressaoNFSe::Curitiba, QStringLiteral("nfse-sem-codigo"));
+    EXPECT_TRUE(testsupport::pdfText(semCodigo).contains(QStringLiteral("Tomadora SA")));
+    const QString pngSemCodigo = QDir(pasta).filePath(QStringLiteral("nfse-sem-codigo.png"));
+    ASSERT_TRUE(testsupport::pdfPageImage(semCodigo, 1, 300).save(pngSemCodigo));
+    EXPECT_EQ(testsupport::decodeBarcodes(pngSemCodigo), QStringList());
 }
 
 // The layouts open by class name with the operation, in a modal window
