@@ -10,6 +10,8 @@
 #include "exchange/UnNFSeFintel.h"
 #include "exchange/UnNFSeIndaiatuba.h"
 #include "exchange/UnNFSeMunicipal.h"
+#include "exchange/UnMonitorRetornoNFSe.h"
+#include "shared/MainConnection.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "support/Referencias.h"
@@ -662,4 +664,24 @@ TEST_F(NFSeMunicipal, RegisteredWithTheDispatcher)
     EXPECT_TRUE(QFile::exists(envio(2) + chave + QStringLiteral("-env-loterps.xml")));
     escritoresNFSe() = {};
     cancelamentosNFSe() = {};
+}
+
+// The cancellation of a Curitiba NFS-e goes under its access key; the
+// monitor finds the request by that key and writes the cancellation.
+TEST_F(NFSeMunicipal, MonitorAppliesACancellationAnsweredByTheAccessKey)
+{
+    operacao(99201, 2, 9821);
+    GerarNFSeEGoverne(99201);
+    fixtures::sql("update MOV_NFSE set CD_CHAVE_ACESSO_NFSE = 'NFSACESSO99201', CD_VERIFICACAO_NFSE = 'V1' where ID_NF_COMERCIO = 99201");
+    fixtures::commit();
+    const QString arquivo = GerarCancelamentoNFSeArquivo(99201, 4106902);
+    ASSERT_EQ(arquivo, envio(2) + QStringLiteral("NFSACESSO99201-ped-cannfse.xml"));
+    const QString retorno = pasta + QStringLiteral("/22333444000190/Retorno/");
+    QFile f(retorno + QStringLiteral("NFSACESSO99201-ret-cannfse.xml"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<retNFSe><chaveEnvio>NFSACESSO99201</chaveEnvio><dhCancelamento>2026-03-06T08:00:00-03:00</dhCancelamento></retNFSe>");
+    f.close();
+    EXPECT_EQ(ProcessaRetornoNFSe(shared::mainConnection().IBDezeridi, f.fileName()), ResultadoRetornoNFSe::Aplicado);
+    EXPECT_EQ(fixtures::le("select count(*) from MOV_NFSE where ID_NF_COMERCIO = 99201 and DH_AUTORIZACAO_CANCEL_NFSE is not null"),
+              QStringLiteral("1"));
 }
