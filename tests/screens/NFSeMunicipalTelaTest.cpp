@@ -36,6 +36,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 using platform::db::DataSetState;
@@ -292,6 +293,53 @@ protected:
         });
     }
 
+    // "Cancelar Documento": the acknowledgement ticked, the reason chosen,
+    // "Sim".
+    void cancelaDocumento(TfrmNFComercio* venda, const char* nomeFoto, std::function<int(QDialog&)> depois = {})
+    {
+        platform::ui::Script::clearShown();
+        platform::ui::Script::queueDialog([](QDialog& d) {
+            d.show();
+            QTest::qWait(50);
+            auto* ciente = d.findChild<QCheckBox*>(QStringLiteral("cbxCondicao"));
+            auto* ok = d.findChild<QPushButton*>(QStringLiteral("btOk"));
+            EXPECT_TRUE(ciente && ok) << d.windowTitle().toStdString();
+            if (ciente && ok) {
+                ciente->setFocus();
+                QTest::keyClick(ciente, Qt::Key_Space);
+                ok->setFocus();
+                QTest::keyClick(ok, Qt::Key_Space);
+            }
+            QTest::qWait(50);
+            return d.result();
+        });
+        platform::ui::Script::queueDialog([this, nomeFoto](QDialog& d) {
+            d.show();
+            QTest::qWait(100);
+            auto* motivo = d.findChild<QComboBox*>(QStringLiteral("lkMotivoCancelamento"));
+            EXPECT_NE(motivo, nullptr);
+            if (motivo) {
+                motivo->setFocus();
+                for (int i = 0; i < motivo->count() && motivo->currentData() != QVariant(990450); ++i)
+                    QTest::keyClick(motivo, Qt::Key_Down);
+            }
+            foto(nomeFoto);
+            auto* sim = d.findChild<QPushButton*>(QStringLiteral("btnSim"));
+            EXPECT_NE(sim, nullptr);
+            if (sim) {
+                sim->setFocus();
+                QTest::keyClick(sim, Qt::Key_Space);
+            }
+            QTest::qWait(100);
+            return d.result();
+        });
+        if (depois)
+            platform::ui::Script::queueDialog(std::move(depois));
+        auto* cancelar = venda->findChild<QPushButton*>(QStringLiteral("btnCancelar"));
+        ASSERT_NE(cancelar, nullptr);
+        tecla(cancelar, Qt::Key_Space);
+    }
+
     std::unique_ptr<platform::PendingSteps> pendentes_;
     std::shared_ptr<Impressora> impressora_;
     std::unique_ptr<testsupport::TestTransmitter> transmissor_;
@@ -300,7 +348,8 @@ protected:
 };
 
 // Curitiba: issued with Alt+I, the lot answered once waiting and then
-// authorised, the system's own layout shown from "Detalhes da NFS-e".
+// authorised, the system's own layout shown from "Detalhes da NFS-e",
+// then cancelled.
 TEST_F(NFSeMunicipalTela, CuritibaIssuedAuthorisedAndPrintedFromItsLayout)
 {
     ASSERT_EQ(mw->codusuario, usuario());
@@ -361,6 +410,35 @@ TEST_F(NFSeMunicipalTela, CuritibaIssuedAuthorisedAndPrintedFromItsLayout)
     for (const char* trecho : {"PREFEITURA MUNICIPAL DE CURITIBA", "5678 / 1", "ABC123", "Prestadora de Servicos Ltda",
                                "Rua das Flores, 10, Batel - 80010-000 - CURITIBA - PR", "R$ 150,00"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(trecho))) << trecho << "\n" << texto.toStdString();
+
+    // Cancelled: the request under the NFS-e's access key, the answer
+    // applied, the operation cancelled.
+    const QString acesso =
+        segundaEstacao(QStringLiteral("select CD_CHAVE_ACESSO_NFSE from MOV_NFSE where ID_NF_COMERCIO = %1").arg(documento));
+    // The details opened to cancel show the authorised NFS-e's layout again.
+    bool layoutDeNovo = false;
+    cancelaDocumento(venda, "5-curitiba-cancelamento", [&layoutDeNovo](QDialog& d) {
+        layoutDeNovo = qobject_cast<printing::forms::TfrmRelImpressaoNFSe*>(&d) != nullptr;
+        d.show();
+        QTest::qWait(100);
+        QTest::keyClick(&d, Qt::Key_Escape);
+        QTest::qWait(50);
+        return d.result();
+    });
+    QElapsedTimer espera;
+    espera.start();
+    while (segundaEstacao(QStringLiteral("select ID_ST_NF from MOV_NF_COMERCIO where ID_NF_COMERCIO = %1").arg(documento))
+               != QLatin1String("4")
+           && espera.elapsed() < testsupport::timeAllowance(30000))
+        QTest::qWait(200);
+    EXPECT_TRUE(QFileInfo::exists(raiz_ + QStringLiteral("/11222333000181/Retorno/OK/") + acesso + QStringLiteral("-ret-cannfse.xml")))
+        << avisos().toStdString();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select s.NM_ST_NF from MOV_NF_COMERCIO n join FIX_ST_NF s on s.ID_ST_NF = n.ID_ST_NF"
+                                            " where n.ID_NF_COMERCIO = %1")
+                                 .arg(documento)),
+              QStringLiteral("CANCELADO"))
+        << avisos().toStdString();
+    EXPECT_TRUE(layoutDeNovo);
 }
 
 // Castro: issued and authorised, then cancelled with "Cancelar Documento";
@@ -392,45 +470,7 @@ TEST_F(NFSeMunicipalTela, CastroCancelledLeavesItsFollowUpTask)
     ASSERT_EQ(enderecos.size(), 1) << avisos().toStdString();
     EXPECT_TRUE(enderecos[0].startsWith(QStringLiteral("https://nfse.example/consulta/")));
 
-    platform::ui::Script::clearShown();
-    platform::ui::Script::queueDialog([this](QDialog& d) {
-        d.show();
-        QTest::qWait(50);
-        auto* ciente = d.findChild<QCheckBox*>(QStringLiteral("cbxCondicao"));
-        auto* ok = d.findChild<QPushButton*>(QStringLiteral("btOk"));
-        EXPECT_TRUE(ciente && ok) << d.windowTitle().toStdString();
-        if (ciente && ok) {
-            ciente->setFocus();
-            QTest::keyClick(ciente, Qt::Key_Space);
-            ok->setFocus();
-            QTest::keyClick(ok, Qt::Key_Space);
-        }
-        QTest::qWait(50);
-        return d.result();
-    });
-    platform::ui::Script::queueDialog([this](QDialog& d) {
-        d.show();
-        QTest::qWait(100);
-        auto* motivo = d.findChild<QComboBox*>(QStringLiteral("lkMotivoCancelamento"));
-        EXPECT_NE(motivo, nullptr);
-        if (motivo) {
-            motivo->setFocus();
-            for (int i = 0; i < motivo->count() && motivo->currentData() != QVariant(990450); ++i)
-                QTest::keyClick(motivo, Qt::Key_Down);
-        }
-        foto("6-castro-cancelamento");
-        auto* sim = d.findChild<QPushButton*>(QStringLiteral("btnSim"));
-        EXPECT_NE(sim, nullptr);
-        if (sim) {
-            sim->setFocus();
-            QTest::keyClick(sim, Qt::Key_Space);
-        }
-        QTest::qWait(100);
-        return d.result();
-    });
-    auto* cancelar = venda->findChild<QPushButton*>(QStringLiteral("btnCancelar"));
-    ASSERT_NE(cancelar, nullptr);
-    tecla(cancelar, Qt::Key_Space);
+    cancelaDocumento(venda, "6-castro-cancelamento");
     QElapsedTimer espera;
     espera.start();
     while (segundaEstacao(QStringLiteral("select count(*) from TAB_TAREFA where ID_NF_COMERCIO = %1").arg(documento))
