@@ -5,12 +5,14 @@
 #include "exchange/UnConsultasNFe.h"
 #include "exchange/UnDespachoNFSe.h"
 #include "exchange/UnDpsNacional.h"
+#include "exchange/UnNFSeCastro.h"
 #include "finance/UnParcelasPlano.h"
 #include "fiscal/UnLeitoresFiscais.h"
 #include "fiscal/UnValoresEmissao.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
+#include "shared/UnLog.h"
 
 #include <utility>
 #include <vector>
@@ -142,6 +144,8 @@ AcompanhamentoNFSe::AcompanhamentoNFSe(int idNfComercio, EstadoAcompanhamentoNFe
         s_.consultaRps = GerarConsultaNFSePorRPS;
     if (!s_.imprimeNacional)
         s_.imprimeNacional = ImprimirNFSeRetornoLote;
+    if (!s_.criaTarefaCancelamento)
+        s_.criaTarefaCancelamento = [](int id) { CriarTarefaCancelamentoNFSe(shared::logUser(), id); };
 }
 
 void AcompanhamentoNFSe::inicia()
@@ -168,7 +172,6 @@ bool AcompanhamentoNFSe::tickAtualizacao()
         if (nacional_ || municipio_ == 3520509 || municipio_ == 4100400)
             return true;
         if (municipio_ == 4104907) {
-            // Pending: CriarTarefaCancelamentoNFSe - the follow-up task of a cancellation of city 4104907 is not created until the NFS-e area registers it
             if (s_.criaTarefaCancelamento)
                 s_.criaTarefaCancelamento(id_);
             return true;

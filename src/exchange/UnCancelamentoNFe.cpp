@@ -323,7 +323,6 @@ bool ConfirmaCancelamentoDocumento(int idNfComercio, int idMotivo, const QString
                 avisoCancelamento(QStringLiteral("Selecione o motivo do cancelamento."));
                 return false;
             }
-            // Pending: GerarCancelamentoNFSeCastro - the NFS-e cancellation of city 4104907 says it is not available until the NFS-e area registers it
             if (!cancelamentosNFSe().castro) {
                 platform::ui::showInfo(QStringLiteral("O cancelamento de NFS-e deste município não está disponível."));
                 return true;

@@ -3,6 +3,7 @@
 #include "commercial/UnAcessoDados.h"
 #include "commercial/UnImpressaoOperacao.h"
 #include "exchange/UnConsultasNFe.h"
+#include "exchange/UnNFSeMunicipal.h"
 #include "exchange/UnRotinasNFe.h"
 #include "exchange/UnSolicitacaoNFe.h"
 #include "fiscal/UnTextoXML.h"
@@ -65,7 +66,6 @@ void GerarNFSe(int idNfComercio, bool opcao)
         platform::ui::refuse(QStringLiteral("A empresa não tem o código do município de faturamento."),
                              platform::ui::Icon::Warning, kTituloDespacho);
     const std::function<void(int, bool)>* escritor = nullptr;
-    // Pending: EscritoresNFSeMunicipais - the municipal NFS-e writers say they are not available until the NFS-e area registers them
     switch (cidade) {
     case 3520509: escritor = &e.indaiatuba; break;
     case 4100400: escritor = &e.betha; break;
@@ -87,14 +87,13 @@ void GerarNFSe(int idNfComercio, bool opcao)
     (*escritor)(idNfComercio, opcao);
 }
 
-QString MontarInformacoesNFSe(int idNfComercio)
+QString TextoInformacoesNFSe(int idNfComercio)
 {
     const Rows l = firstRow(transacaoTelas(),
-                            QStringLiteral("select tno.tx_msg_fisco, mc.tx_obs_nf from mov_nf_comercio mc left join "
-                                           "tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao) where "
+                            QStringLiteral("select mc.id_nat_operacao, mc.tx_obs_nf from mov_nf_comercio mc where "
                                            "mc.id_nf_comercio = :id"),
                             {{"id", idNfComercio}});
-    const QString fisco = l.eof() ? QString() : l[0].asString();
+    const QString fisco = l.eof() || l[0].isNull() ? QString() : RetornaMensagemFisco(l[0].asInteger());
     const QString obs = l.eof() ? QString() : TratarTextoXML(l[1].asString());
     QString texto;
     if (!fisco.isEmpty())
@@ -102,6 +101,12 @@ QString MontarInformacoesNFSe(int idNfComercio)
     if (!obs.isEmpty())
         texto += QStringLiteral("; ") + obs;
     texto += QStringLiteral("; Link:");
+    return texto;
+}
+
+QString MontarInformacoesNFSe(int idNfComercio)
+{
+    const QString texto = TextoInformacoesNFSe(idNfComercio);
     if (texto.length() > 255)
         platform::ui::refuse(QStringLiteral("Esta NFS-e não poderá ser impressa. O campo de Outras Informações da NFS-e "
                                             "ultrapassou o limite de 255 caracteres. Altere o texto de Informações "

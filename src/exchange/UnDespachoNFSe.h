@@ -29,6 +29,8 @@ void GerarNFSe(int idNfComercio, bool opcao);
 // The other-information text of the NFS-e ("; Dados Adic.: ...; ...; Link:");
 // over 255 characters it is refused with the excess.
 QString MontarInformacoesNFSe(int idNfComercio);
+// The same text, whatever its length.
+QString TextoInformacoesNFSe(int idNfComercio);
 
 // Warns when NFS-e numbers below the operation's are missing. Returns the
 // missing range told ({0, 0}: none).

@@ -262,37 +262,6 @@ const QString kCabecalho = QStringLiteral(
     "left join tab_opcao_tabela amb on (amb.id_opcao_tabela = tp.id_ambiente_nfse) "
     "where mc.id_nf_comercio = :id order by nfs.id_nfse, cep.id_end_pessoa");
 
-// The company's one model-95 counter, or the refusal that names what is wrong.
-void confereContadorLote(platform::db::Transaction& tr, int empresa)
-{
-    const int linhas = scalarOr<int>(tr,
-                                     QStringLiteral("select count(*) from tab_num_documento where id_empresa = :e and "
-                                                    "id_modelo_doc = 95"),
-                                     {{"e", empresa}}, 0);
-    if (linhas == 0)
-        platform::ui::refuse(QStringLiteral("Favor informar o número do próximo Lote da NFS-e na Tabela de Numeração de "
-                                            "Documentos."),
-                             platform::ui::Icon::Warning, kTitulo);
-    if (linhas > 1)
-        platform::ui::refuse(QStringLiteral("Não pode existir mais de uma numeração do Lote da NFS-e para cada Nossa "
-                                            "Zodurad, na Tabela de Numeração de Documentos."),
-                             platform::ui::Icon::Warning, kTitulo);
-}
-
-// The company's next NFS-e lot number, taken and advanced in one statement.
-QString proximoLoteNFSe(platform::db::Transaction& tr, int empresa)
-{
-    // Another workstation taking a lot holds the row until it commits; the
-    // statement is then tried again on the committed counter.
-    return platform::db::waitOutLockConflicts(*tr.database(), [&] {
-        const Rows r = firstRow(tr,
-                                QStringLiteral("update tab_num_documento set no_proximo_num = no_proximo_num + 1 where "
-                                               "id_empresa = :e and id_modelo_doc = 95 returning old.no_proximo_num"),
-                                {{"e", empresa}});
-        return QString::number(r[0].asInteger());
-    });
-}
-
 }  // namespace
 
 QString NormalizaOpSimpNac(const QString& codigo)
@@ -325,6 +294,47 @@ int DigitoChaveEnvioDps(const QString& corpo)
 
 void setAleatorioChaveDps(std::function<int()> gerador) { aleatorio() = std::move(gerador); }
 
+QString ComporChaveEnvioNFSe(const QString& municipio, const QString& ambiente, const QString& tipo, const QString& cnpj,
+                             const QString& numero, const QDate& emissao)
+{
+    const QString corpo = PreencherZerosEsquerda(municipio, 7) + PreencherZerosEsquerda(ambiente, 1) + tipo
+                          + PreencherZerosEsquerda(cnpj, 14) + PreencherZerosEsquerda(numero, 13)
+                          + emissao.toString(QStringLiteral("yyMM"))
+                          + PreencherZerosEsquerda(QString::number(std::abs(aleatorio()())), 9);
+    const int digito = DigitoChaveEnvioDps(corpo);
+    return digito < 0 ? QString() : QStringLiteral("NFS") + corpo + QString::number(digito);
+}
+
+void ConfereContadorLoteNFSe(platform::db::Transaction& tr, int empresa)
+{
+    const int linhas = scalarOr<int>(tr,
+                                     QStringLiteral("select count(*) from tab_num_documento where id_empresa = :e and "
+                                                    "id_modelo_doc = 95"),
+                                     {{"e", empresa}}, 0);
+    if (linhas == 0)
+        platform::ui::refuse(QStringLiteral("Favor informar o número do próximo Lote da NFS-e na Tabela de Numeração de "
+                                            "Documentos."),
+                             platform::ui::Icon::Warning, kTitulo);
+    if (linhas > 1)
+        platform::ui::refuse(QStringLiteral("Não pode existir mais de uma numeração do Lote da NFS-e para cada Nossa "
+                                            "Zodurad, na Tabela de Numeração de Documentos."),
+                             platform::ui::Icon::Warning, kTitulo);
+}
+
+QString ProximoLoteNFSe(platform::db::Transaction& tr, int empresa)
+{
+    // Another workstation taking a lot holds the row until it commits; the
+    // statement is then tried again on the committed counter.
+    return platform::db::waitOutLockConflicts(*tr.database(), [&] {
+        const Rows r = firstRow(tr,
+                                QStringLiteral("update tab_num_documento set no_proximo_num = no_proximo_num + 1 where "
+                                               "id_empresa = :e and id_modelo_doc = 95 returning old.no_proximo_num"),
+                                {{"e", empresa}});
+        return QString::number(r[0].asInteger());
+    });
+}
+
+
 Dps CarregarDps(platform::db::Transaction& tr, int idNfComercio)
 {
     const platform::db::Params id{{"id", idNfComercio}};
@@ -336,18 +346,15 @@ Dps CarregarDps(platform::db::Transaction& tr, int idNfComercio)
     const QString tipo = h["tipo_inscricao"].asString().trimmed();
     const QString numero = txt(h, "nr_nota_fiscal");
     if (txt(h, "CD_CHAVE_ENVIO_DPS").isEmpty()) {
-        const QString corpo = PreencherZerosEsquerda(municipio, 7) + PreencherZerosEsquerda(txt(h, "cd_ambiente_nfse"), 1)
-                              + tipo + PreencherZerosEsquerda(cnpj, 14) + PreencherZerosEsquerda(numero, 13)
-                              + h["dt_emissao"].asDate().toString(QStringLiteral("yyMM"))
-                              + PreencherZerosEsquerda(QString::number(std::abs(aleatorio()())), 9);
-        const int digito = DigitoChaveEnvioDps(corpo);
-        if (digito < 0)
+        const QString chave = ComporChaveEnvioNFSe(municipio, txt(h, "cd_ambiente_nfse"), tipo, cnpj, numero,
+                                                   h["dt_emissao"].asDate());
+        if (chave.isEmpty())
             platform::ui::refuse(QStringLiteral("A chave de envio da NFS-e não pode ser formada: confira o município, o "
                                                 "ambiente, o CNPJ ou CPF da empresa, o número e a data da nota."),
                                  platform::ui::Icon::Warning, kTitulo);
         const bool loteDoContador = municipio == QLatin1String("4100400");
         if (loteDoContador)
-            confereContadorLote(tr, h["id_empresa"].asInteger());
+            ConfereContadorLoteNFSe(tr, h["id_empresa"].asInteger());
         // Two workstations issuing the operation at once: once every check
         // passed, the operation's row is held and the request read again, so
         // one registers it and the other sends the same request.
@@ -359,8 +366,7 @@ Dps CarregarDps(platform::db::Transaction& tr, int idNfComercio)
         });
         h = firstRow(tr, kCabecalho, id);
         if (txt(h, "CD_CHAVE_ENVIO_DPS").isEmpty()) {
-            const QString chave = QStringLiteral("NFS") + corpo + QString::number(digito);
-            const QString lote = loteDoContador ? proximoLoteNFSe(tr, h["id_empresa"].asInteger()) : numero;
+            const QString lote = loteDoContador ? ProximoLoteNFSe(tr, h["id_empresa"].asInteger()) : numero;
             exec(tr,
                  QStringLiteral("insert into mov_nfse (id_nf_comercio, CD_CHAVE_ENVIO_DPS, ID_AMBIENTE_NFSE, NO_LOTE_NFSE, "
                                 "DH_ENVIO_LOTE) values (:id, :ch, :amb, :lote, :envio)"),

@@ -82,6 +82,19 @@ int DigitoChaveEnvioDps(const QString& corpo);
 // The random part of the next request key (tests fix it).
 void setAleatorioChaveDps(std::function<int()> gerador);
 
+// A request key: "NFS", the city (7), the environment (1), the inscription
+// type (1 CPF, 2 CNPJ), the CNPJ or CPF (14), the document number (13),
+// the month of issue ("yyMM"), a random part (9) and the check digit.
+// Empty when a piece is not digits.
+QString ComporChaveEnvioNFSe(const QString& municipio, const QString& ambiente, const QString& tipo, const QString& cnpj,
+                             const QString& numero, const QDate& emissao);
+
+// The company's one model-95 counter (the NFS-e lot), or the refusal that
+// names what is wrong.
+void ConfereContadorLoteNFSe(platform::db::Transaction& tr, int empresa);
+// The company's next NFS-e lot number, taken and advanced in one statement.
+QString ProximoLoteNFSe(platform::db::Transaction& tr, int empresa);
+
 // Registers the operation's national request (key, lot, send time) unless
 // it has one, and loads its DPS. A lot counter that is missing or
 // ambiguous, or a key that cannot be complete, is refused before any row.

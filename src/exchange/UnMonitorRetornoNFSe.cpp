@@ -56,12 +56,20 @@ void avisaRetornoNFSe(const QString& arquivo, const char* motivo)
 QString gravaRetornoNFSe(platform::db::Transaction& tr, const RetornoNFSe& r)
 {
     using platform::db::exec;
-    const platform::db::Rows linha = platform::db::firstRow(
-        tr,
-        QStringLiteral("select first 1 nfs.id_nfse, emp.no_cnpj_cpf from mov_nfse nfs inner join mov_nf_comercio mc on "
-                       "(mc.id_nf_comercio = nfs.id_nf_comercio) inner join cad_pessoa emp on (emp.id_pessoa = mc.id_empresa) "
-                       "where nfs.cd_chave_envio_dps = :ch order by nfs.id_nfse desc"),
-        {{"ch", r.chaveEnvio}});
+    const auto busca = [&](const char* coluna) {
+        return platform::db::firstRow(
+            tr,
+            QStringLiteral("select first 1 nfs.id_nfse, emp.no_cnpj_cpf from mov_nfse nfs inner join mov_nf_comercio mc on "
+                           "(mc.id_nf_comercio = nfs.id_nf_comercio) inner join cad_pessoa emp on (emp.id_pessoa = "
+                           "mc.id_empresa) where nfs.%1 = :ch order by nfs.id_nfse desc")
+                .arg(QLatin1String(coluna)),
+            {{"ch", r.chaveEnvio}});
+    };
+    platform::db::Rows linha = busca("cd_chave_envio_dps");
+    // A municipal cancellation request goes under the NFS-e's access key:
+    // its answer carries that key.
+    if (linha.eof() && r.tipo == TipoRetornoNFSe::Cancelamento)
+        linha = busca("cd_chave_acesso_nfse");
     if (linha.eof())
         return QString();
     const int id = linha[0].asInteger();

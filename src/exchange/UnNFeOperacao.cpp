@@ -1,4 +1,5 @@
 #include "exchange/UnNFeOperacao.h"
+#include "exchange/UnNFSeMunicipal.h"
 
 #include "commercial/UnAcessoDados.h"
 #include "commercial/UnDespachoImpressao.h"
@@ -393,6 +394,7 @@ void InstalaNFeOperacao()
     InstalaConsultasNFe();
     InstalaDespachoNFSe();
     InstalaNFSeNacional();
+    InstalaNFSeMunicipal();
 }
 
 }  // namespace exchange

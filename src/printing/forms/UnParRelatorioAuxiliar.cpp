@@ -17,6 +17,7 @@
 #include "printing/forms/UnImpressaoRM1.h"
 #include "printing/forms/UnImpressaoOC1.h"
 #include "printing/forms/UnImpressaoPD3.h"
+#include "printing/forms/UnImpressaoNFSe.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnMenuPrincipal.h"
@@ -130,6 +131,7 @@ void installPrintingForms()
     registraRotina(QStringLiteral("ImprimeModeloOC2"), ImprimeModeloOC2);
     registraRotina(QStringLiteral("ImprimeModeloOC1"), ImprimeModeloOC1);
     registraRotina(QStringLiteral("ImprimeModeloPD3"), ImprimeModeloPD3);
+    InstalaImpressaoNFSe();
     // The print restarts on the operation form showing the document.
     reiniciaImpressao() = [](int idNfComercio, bool auxiliar, const QString& modelo) {
         TfrmMenuPrincipal* mw = frmMenuPrincipal();
