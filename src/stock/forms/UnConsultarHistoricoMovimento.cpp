@@ -284,7 +284,7 @@ public:
             const QString t = QString::fromUtf8(colunas_[size_t(c)].titulo);
             const char f = colunas_[size_t(c)].formato;
             const QString amostra = f == 'd' ? QStringLiteral("00/00/00000")
-                                    : f == ' ' ? QStringLiteral("XXXXXXXXXXXX")
+                                    : f == ' ' ? QStringLiteral("XXXXXXXXXXXXXXXX")
                                                : QStringLiteral("000.000,0000");
             g->setColumnWidth(c, std::max(g->fontMetrics().horizontalAdvance(t), g->fontMetrics().horizontalAdvance(amostra)) + 20);
         }
