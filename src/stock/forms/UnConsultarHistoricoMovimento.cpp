@@ -568,7 +568,7 @@ QWidget* TfrmConsultarHistoricoMovimento::montaDocumentos()
     baixo->addStretch();
     baixo->addWidget(btnGerarExcelDocumento);
     l->addLayout(baixo);
-    // Pending: TfrmConsultarHistoricoMovimento - "Gerar planilha do histórico de documentos" says the routine is not available
+    // Pending: TfrmConsultarHistoricoMovimento.btnGerarExcelDocumentoClick - "Gerar planilha do histórico de documentos" says the routine is not available
     shell::forms::aoClicar(this, btnGerarExcelDocumento, [] { shell::forms::AvisaRotinaIndisponivel(); });
     return TabSheet6;
 }
@@ -682,9 +682,9 @@ QWidget* TfrmConsultarHistoricoMovimento::montaProdutos()
             tela->setProperty("iIdNfComercioItem", produtos_.inteiro(linha, QStringLiteral("ID_NF_COMERCIO_ITEM")));
         }
     });
-    // Pending: TfrmConsultarHistoricoMovimento - "Imprimir o Histórico" says the routine is not available
+    // Pending: TfrmConsultarHistoricoMovimento.BitBtn12Click - "Imprimir o Histórico" says the routine is not available
     shell::forms::aoClicar(this, BitBtn12, [] { shell::forms::AvisaRotinaIndisponivel(); });
-    // Pending: TfrmConsultarHistoricoMovimento - "Gerar planilha do histórico de produtos" says the routine is not available
+    // Pending: TfrmConsultarHistoricoMovimento.btnGeraPlanilhaClick - "Gerar planilha do histórico de produtos" says the routine is not available
     shell::forms::aoClicar(this, btnGeraPlanilha, [] { shell::forms::AvisaRotinaIndisponivel(); });
     return TabSheet3;
 }
