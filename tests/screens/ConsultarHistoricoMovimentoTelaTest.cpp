@@ -1,4 +1,5 @@
 #include "platform/core/Messages.h"
+#include "platform/ui/DataSetModel.h"
 #include "screens/Programa.h"
 #include "shared/MainConnection.h"
 #include "shell/forms/UnMenuPrincipal.h"
@@ -204,6 +205,35 @@ TEST_F(ConsultarHistoricoMovimentoTela, TheRegistersOpenItOnTheirRecord)
     tela->parentWidget()->close();
     QApplication::processEvents();
     EXPECT_TRUE(pessoas->isEnabled());
+}
+
+// The control panel's shortcut presets the person and the product.
+TEST_F(ConsultarHistoricoMovimentoTela, TheShortcutPresetsPersonAndProduct)
+{
+    testsupport::execute({
+        QStringLiteral("insert into SIS_MENU_FAZER (ID_MENU_FAZER, DS_OPCAO, NM_FORM, NO_ORDEM, NS_COMERCIAL) values"
+                       " (9601, 'Consultar HISTÓRICO COMERCIAL', 'frmConsultarHistoricoMovimento', 1, 1)"),
+        QStringLiteral("update SIS_USUARIO set ST_COMERCIAL = 'S' where ID_USUARIO = %1").arg(usuario()),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    mw->PainelControle();
+    int linha = -1;
+    for (int i = 0; i < mw->modeloFazer->rowCount(); ++i)
+        for (int c = 0; c < mw->modeloFazer->columnCount(); ++c)
+            if (mw->modeloFazer->index(i, c).data().toString() == QStringLiteral("Consultar HISTÓRICO COMERCIAL"))
+                linha = i;
+    ASSERT_GE(linha, 0);
+    mw->RxDBGrid1->setCurrentIndex(mw->modeloFazer->index(linha, 0));
+    mw->iIdGrid = 9602;
+    mw->iIdGridProdutos = 9601;
+    mw->RxDBGrid1CellClick();
+    QApplication::processEvents();
+    TfrmConsultarHistoricoMovimento* tela = inquiry();
+    ASSERT_NE(tela, nullptr) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(tela->Lk_Dest_Remetente->currentData().toInt(), 9602);
+    EXPECT_TRUE(tela->ckbProdutos->isChecked());
+    EXPECT_TRUE(tela->Lk_Produto->isEnabled());
+    EXPECT_EQ(tela->Lk_Produto->currentText(), QStringLiteral("Parafuso Histórico"));
 }
 
 }  // namespace

@@ -147,7 +147,7 @@ void hEscreveData(QLineEdit* e, const QDate& d)
 
 QComboBox* hCombo(const char* nome, int largura = 30)
 {
-    auto* c = new QComboBox;
+    auto* c = new stock::forms::LookupHistorico;
     c->setObjectName(QLatin1String(nome));
     c->setMinimumContentsLength(largura);
     c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -299,6 +299,8 @@ private:
 }  // namespace stock::forms
 
 using stock::forms::ModeloHistorico;
+
+void stock::forms::LookupHistorico::setKeyValue(const QVariant& chave) { hPoeChave(this, chave.toInt()); }
 
 TfrmConsultarHistoricoMovimento::TfrmConsultarHistoricoMovimento(QWidget* parent) : TfrmFormPadrao(parent)
 {

@@ -3,8 +3,9 @@
 #include "shell/forms/UnFormPadrao.h"
 #include "stock/UnConsultarHistoricoMovimento.h"
 
+#include <QComboBox>
+
 class QCheckBox;
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -17,7 +18,18 @@ class QToolButton;
 
 namespace stock::forms {
 class ModeloHistorico;
-}
+
+// A lookup of the filters: its key as its data; the control panel's
+// shortcuts preset it through setKeyValue (a key not in its list stays the
+// key and matches nothing).
+class LookupHistorico : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+    QVariant keyValue() const { return currentData(); }
+    Q_INVOKABLE void setKeyValue(const QVariant& chave);
+};
+}  // namespace stock::forms
 
 // "Consultar Histórico Comercial": the filters on the first tab, then the
 // documents, product items, service lines and equipment of the operations
