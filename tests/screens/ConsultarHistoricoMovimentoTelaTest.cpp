@@ -199,7 +199,11 @@ TEST_F(ConsultarHistoricoMovimentoTela, TheRegistersOpenItOnTheirRecord)
     EXPECT_EQ(tela->Dt_Inicial->text(), QDate::currentDate().addDays(-120).toString(QStringLiteral("dd/MM/yyyy")));
     // Only the start: the end stays open and the sale of ten days ago comes.
     EXPECT_EQ(tela->documentos().size(), 1);
+    // No detail box ticked: the documents' tab, with "Consultar Documento".
     EXPECT_EQ(tela->pc->currentIndex(), 1);
+    EXPECT_TRUE(tela->BitBtn15->isVisible());
+    EXPECT_TRUE(tela->BitBtn15->isEnabled());
+    EXPECT_TRUE(tela->produtos().isEmpty());
     EXPECT_FALSE(pessoas->isEnabled());
     foto(QStringLiteral("pessoa-documentos"));
     tela->parentWidget()->close();

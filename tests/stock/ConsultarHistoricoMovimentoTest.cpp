@@ -120,6 +120,7 @@ protected:
         item(9307, 9207, 9101, "1", "1", "null");
         item(9308, 9208, 9102, "5", "2", "null");
         item(9309, 9202, 9102, "2", "5", "null");
+        item(9310, 9208, 9102, "1", "2", "null");
         // Two service lines on the sale: its item is still one row.
         sql(QStringLiteral("insert into MOV_NF_COMERCIO_SERVICO (ID_NF_COMERCIO_SERVICO, ID_NF_COMERCIO, ID_SERVICO,"
                            " QT_SERVICO, VL_UNITARIO) values (9401, 9202, 9101, 1, 30)"));
@@ -303,7 +304,7 @@ TEST_F(ConsultarHistoricoSuite, DocumentsListedOncePerFilteredLine)
     f.produtos = true;  // ticked without a product: no join
     EXPECT_EQ(ids(pesquisa(TipoPesquisaHistorico::Documentos, f)).count(9202), 1);
     f.produto = 9102;
-    EXPECT_EQ(ids(pesquisa(TipoPesquisaHistorico::Documentos, f)), (QList<int>{9202, 9208}));
+    EXPECT_EQ(ids(pesquisa(TipoPesquisaHistorico::Documentos, f)), (QList<int>{9202, 9208, 9208}));
     FiltrosHistorico s;
     s.servicos = true;
     s.servico = 9101;
@@ -338,6 +339,13 @@ TEST_F(ConsultarHistoricoSuite, EveryOrderRunsOnEverySearch)
             f.pendente = o == 0;
             EXPECT_NO_THROW(pesquisa(tipo, f));
         }
+    // The document grid keeps the database's order for the item orders.
+    for (auto o : {stock::OrdemHistorico::ProdutoServico, stock::OrdemHistorico::Quantidade, stock::OrdemHistorico::PrecoUnitario}) {
+        FiltrosHistorico f;
+        f.ordem = o;
+        EXPECT_FALSE(stock::MontaSqlHistorico(TipoPesquisaHistorico::Documentos, f, {}).sql.contains(QStringLiteral("order by")));
+        EXPECT_TRUE(stock::MontaSqlHistorico(TipoPesquisaHistorico::Produtos, f, {}).sql.contains(QStringLiteral("order by")));
+    }
     // By date, newest first.
     const TabelaHistorico itens = pesquisa(TipoPesquisaHistorico::Produtos, produto());
     EXPECT_EQ(itens.inteiro(0, QStringLiteral("ID_NF_COMERCIO")), 9206);
