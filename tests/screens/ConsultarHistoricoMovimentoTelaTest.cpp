@@ -6,6 +6,7 @@
 #include "stock/forms/UnConsultarHistoricoMovimento.h"
 #include "support/TestDatabase.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -117,6 +118,20 @@ TEST_F(ConsultarHistoricoMovimentoTela, TheMenuEntryOpensItAndTheSearchRunsByKey
     EXPECT_LE(r.height(), mw->mdiArea->height());
     foto(QStringLiteral("1-parametros"));
 
+    // The period: leaving the start with the end empty copies it there;
+    // the cancel button clears both.
+    tela->Dt_Inicial->setFocus();
+    QApplication::processEvents();
+    QTest::keyClicks(tela->Dt_Inicial, QStringLiteral("01022025"));
+    tecla(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), tela->Dt_Final);
+    EXPECT_EQ(tela->Dt_Final->text(), QStringLiteral("01/02/2025"));
+    auto* apaga = tela->findChild<QAbstractButton*>(QStringLiteral("btnApagarPeriodoEmissao"));
+    ASSERT_NE(apaga, nullptr);
+    apaga->click();
+    EXPECT_EQ(tela->filtros().inicial, QDate());
+    EXPECT_EQ(tela->filtros().final, QDate());
+
     // Tick "Produto" (its list opens), choose the product by typing, and
     // run "Pesquisar Histórico" from the keyboard.
     tela->Dt_Inicial->setFocus();
@@ -160,6 +175,19 @@ TEST_F(ConsultarHistoricoMovimentoTela, TheMenuEntryOpensItAndTheSearchRunsByKey
     }
     tecla(Qt::Key_1, Qt::AltModifier);
     EXPECT_EQ(tela->pc->currentIndex(), 0);
+
+    // "Entradas Pendentes dos Produtos": pending entries of the products in
+    // the open situations; the sale is no such entry.
+    tela->btnEntradaPendenteProduto->click();
+    QApplication::processEvents();
+    EXPECT_EQ(tela->lkTipoMovimento->currentData().toInt(), 3);
+    EXPECT_TRUE(tela->ckbSituacao[0]->isChecked());
+    EXPECT_FALSE(tela->ckbSituacao[int(stock::SituacaoHistorico::Cancelado)]->isChecked());
+    EXPECT_FALSE(tela->ckbSituacaoDevolvido->isChecked());
+    EXPECT_TRUE(tela->produtos().isEmpty());
+    EXPECT_EQ(tela->pc->currentIndex(), 2);
+    EXPECT_FALSE(tela->bPesquisaPendente);
+    EXPECT_TRUE(testsupport::mensagens().isEmpty()) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
 }
 
 // The product register's sales history and the person register's history:
