@@ -514,8 +514,26 @@ QWidget* TfrmCadastroPessoas::montaFicha()
     BtnIncluirOcorrencia->setToolTip(QStringLiteral("Incluir uma nova Ocorrência da Pessoa"));
     btnInclusaoRapidaPessoa = botao(QStringLiteral("btnInclusaoRapidaPessoa"), QStringLiteral("Inclusão Rápida de PJ"), ficha);
     btnInclusaoRapidaPessoa->setToolTip(QStringLiteral("Inclusão rápida de Pessoas Jurídicas"));
-    for (QPushButton* b : {btnTarefas, btnIncluirTarefa, BtnOcorrencias, BtnIncluirOcorrencia, btnInclusaoRapidaPessoa})
+    btnHistoricoCompras = botao(QStringLiteral("btnHistoricoCompras"), QStringLiteral("Histórico de Compras"), ficha);
+    btnHistoricoVendas = botao(QStringLiteral("btnHistoricoVendas"), QStringLiteral("Histórico de Vendas"), ficha);
+    for (QPushButton* b : {btnTarefas, btnIncluirTarefa, BtnOcorrencias, BtnIncluirOcorrencia, btnHistoricoCompras,
+                           btnHistoricoVendas, btnInclusaoRapidaPessoa})
         barra->addWidget(b);
+    // The commercial history of the person since 120 days ago; the register
+    // waits, off, while the inquiry is open.
+    for (QPushButton* b : {btnHistoricoCompras, btnHistoricoVendas})
+        aoClicar(b, [this] {
+            salvaSeEditando();
+            const int id = idPessoa();
+            if (id <= 0)
+                return;
+            QWidget* tela = abreTela(QStringLiteral("TfrmConsultarHistoricoMovimento"));
+            if (!tela)
+                return;
+            setEnabled(false);
+            connect(tela, &QObject::destroyed, this, [this] { setEnabled(true); });
+            QMetaObject::invokeMethod(tela, "HistoricoPessoa", Q_ARG(int, id));
+        });
     aoClicar(btnTarefas, [this] { tarefas(false); });
     aoClicar(btnIncluirTarefa, [this] { tarefas(true); });
     aoClicar(BtnOcorrencias, [this] { ocorrencias(false); });
@@ -1285,7 +1303,7 @@ void TfrmCadastroPessoas::HabilitaBotoesCampoObrigatorio()
         return;
     const bool nomeada = !DBEdit1->text().isEmpty() && !DBEdit2->text().isEmpty() && !DBEdit3->text().isEmpty();
     for (QPushButton* b : {BtnOcorrencias, BtnIncluirOcorrencia, btnCadastro, btnDuplicar, btnIncluirFoto,
-                           btnMostrarFoto, btnExcluirFoto, btnTarefas, btnIncluirTarefa})
+                           btnMostrarFoto, btnExcluirFoto, btnTarefas, btnIncluirTarefa, btnHistoricoCompras, btnHistoricoVendas})
         habilita(b, nomeada);
 }
 
@@ -1314,7 +1332,7 @@ void TfrmCadastroPessoas::nomeMudou()
         return;
     const bool nomeada = !DBEdit2->text().isEmpty() && !DBEdit3->text().isEmpty();
     for (QPushButton* b : {BtnOcorrencias, BtnIncluirOcorrencia, btnCadastro, btnDuplicar, btnIncluirFoto,
-                           btnMostrarFoto, btnExcluirFoto})
+                           btnMostrarFoto, btnExcluirFoto, btnHistoricoCompras, btnHistoricoVendas})
         habilita(b, nomeada);
 }
 

@@ -118,6 +118,8 @@ public:
     QPushButton* BtnOcorrencias = nullptr;
     QPushButton* BtnIncluirOcorrencia = nullptr;
     QPushButton* btnTarefas = nullptr;
+    QPushButton* btnHistoricoCompras = nullptr;
+    QPushButton* btnHistoricoVendas = nullptr;
     QPushButton* btnIncluirTarefa = nullptr;
     QPushButton* btnInclusaoRapidaPessoa = nullptr;
     QPushButton* btnIncluirFoto = nullptr;

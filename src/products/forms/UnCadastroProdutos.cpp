@@ -628,9 +628,7 @@ QWidget* TfrmCadastroProdutos::montaAcoes()
     static const Acao acoes[] = {
         {"btnConsultarOcorrencias", "Consultar Ocorrências", "TfrmRegistroOcorrencias"},
         {"btnIncluirOcorrencia", "Incluir Nova Ocorrência", "TfrmRegistroOcorrencias"},
-        // Pending: TfrmConsultarHistoricoMovimento - "Consultar Histórico de Compras" says the routine is not available
         {"btnHistoricoCompras", "Consultar Histórico de Compras", "TfrmConsultarHistoricoMovimento"},
-        // Pending: TfrmConsultarHistoricoMovimento - "Consultar Histórico de Vendas" says the routine is not available
         {"btnHistoricoVendas", "Consultar Histórico de Vendas", "TfrmConsultarHistoricoMovimento"},
         // Pending: TfrmConsultaResumoMovimento - "Consultar Resumo dos Movimentos" says the routine is not available
         {"btnResumoMovimentos", "Consultar Resumo dos Movimentos", "TfrmConsultaResumoMovimento"},
@@ -651,6 +649,20 @@ QWidget* TfrmCadastroProdutos::montaAcoes()
         if (b->objectName() == QLatin1String("btnDuplicar")) {
             btnDuplicar = b;
             aoClicar(b, [this] { btnDuplicarClick(); });
+        } else if (classe == QLatin1String("TfrmConsultarHistoricoMovimento")) {
+            // The purchase (class -1) or sales (class -2) history of the product.
+            const int classeOperacao = b->objectName() == QLatin1String("btnHistoricoCompras") ? -1 : -2;
+            aoClicar(b, [this, classe, classeOperacao] {
+                salvaSeEditando();
+                const int id = idProduto();
+                auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
+                if (!menu || !shell::formFactory(classe)) {
+                    rotinaIndisponivel();
+                    return;
+                }
+                if (QWidget* tela = menu->AbreTelaRegistrada(classe))
+                    QMetaObject::invokeMethod(tela, "HistoricoProduto", Q_ARG(int, id), Q_ARG(int, classeOperacao));
+            });
         } else {
             aoClicar(b, [this, classe] {
                 salvaSeEditando();

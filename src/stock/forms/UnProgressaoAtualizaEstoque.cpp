@@ -2,6 +2,7 @@
 
 #include "shell/forms/FormRegistry.h"
 #include "stock/forms/UnAtualizaEstoqueProdutos.h"
+#include "stock/forms/UnConsultarHistoricoMovimento.h"
 #include "stock/forms/UnContagemEstoqueTelas.h"
 #include "stock/forms/UnPosicaoEstoqueTelas.h"
 #include "stock/forms/UnProdutosDuplicados.h"
@@ -114,6 +115,7 @@ void installStockForms()
                         [](QWidget* parent) -> QWidget* { return new TfrmAtualizaEstoqueProdutos2(parent); });
     shell::registerForm(QStringLiteral("TfrmLancamentoContagemEstoque"),
                         [](QWidget* parent) -> QWidget* { return new TfrmLancamentoContagemEstoque(parent); });
+    installConsultarHistoricoMovimento();
 }
 
 }  // namespace stock::forms
