@@ -1,6 +1,9 @@
 #include "fiscal/UnEfdContribuicoes.h"
 
 #include "fiscal/UnEfdContribuicoesBloco0.h"
+#include "fiscal/UnEfdContribuicoesBlocoC.h"
+#include "fiscal/UnEfdContribuicoesBlocoM.h"
+#include "fiscal/UnEfdContribuicoesBlocoP.h"
 #include "fiscal/UnEfdContribuicoesBlocos.h"
 #include "fiscal/UnEfdContribuicoesVerificacoes.h"
 #include "fiscal/UnSpedFiscalLinha.h"
@@ -50,8 +53,11 @@ QMap<QString, BlocoEfdContrib>& escritores()
     static QMap<QString, BlocoEfdContrib> mapa{
         {QStringLiteral("0"), GeraBloco0},
         {QStringLiteral("A"), GeraBlocoA},
+        {QStringLiteral("C"), GeraBlocoC},
         {QStringLiteral("D"), GeraBlocoD},
         {QStringLiteral("F"), GeraBlocoF},
+        {QStringLiteral("M"), GeraBlocoM},
+        {QStringLiteral("P"), GeraBlocoP},
         {QStringLiteral("1"), GeraBloco1},
         {QStringLiteral("9"), GeraBloco9},
     };
@@ -109,6 +115,11 @@ ParametrosBlocoM CarregaParametrosBlocoM(Transaction& tr, int idEmpresa)
     if (!r[5].isNull())
         p.contribSocialCOFINS = r[5].asInteger();
     return p;
+}
+
+platform::db::Params ParametrosPeriodoEfdContrib(const GeracaoEfdContrib& g)
+{
+    return {{QStringLiteral("empresa"), g.idEmpresa}, {QStringLiteral("ini"), g.dtInicial}, {QStringLiteral("fim"), g.dtFinal}};
 }
 
 const QStringList& ordemBlocosEfdContrib()
@@ -229,7 +240,6 @@ QString GeraArquivoEfdContrib(GeracaoEfdContrib& g)
     if (g.idEmpresa <= 0)
         throw std::runtime_error(QStringLiteral("Informe a empresa.").toStdString());
     ValidaDados(g);
-    // Pending: blocosEfdContribFaltantes - the writers of EFD-Contribuições blocks C (from C100 on), M and P; until they register, the run names them and writes no file
     const QStringList faltam = blocosEfdContribFaltantes();
     if (!faltam.isEmpty())
         throw std::runtime_error(

@@ -25,11 +25,6 @@ QString doisDigitos(const QString& s) { return s.size() < 2 ? QString(2 - s.size
 
 QString texto(const Rows& r, const char* coluna) { return r[coluna].isNull() ? QString() : r[coluna].asString(); }
 
-platform::db::Params periodo(const GeracaoEfdContrib& g)
-{
-    return {{QStringLiteral("empresa"), g.idEmpresa}, {QStringLiteral("ini"), g.dtInicial}, {QStringLiteral("fim"), g.dtFinal}};
-}
-
 platform::db::Params empresa(const GeracaoEfdContrib& g) { return {{QStringLiteral("empresa"), g.idEmpresa}}; }
 
 void grava0000(GeracaoEfdContrib& g)
@@ -144,7 +139,7 @@ void grava0150(GeracaoEfdContrib& g)
                             " left join tab_pais tp on (tp.id_pais = te.id_pais)"
                             " where mc.id_empresa = :empresa and mc.id_st_nf in (3, 5) and mc.id_modelo_doc_fiscal > 0"
                             " and mc.dt_sintegra between :ini and :fim order by cp.cd_pessoa, cp.id_pessoa"),
-             periodo(g));
+             ParametrosPeriodoEfdContrib(g));
          !r.eof(); r.next()) {
         const QString doc = texto(r, "NO_CNPJ_CPF").trimmed();
         const QString ie = texto(r, "NO_IE_RG").trimmed();
@@ -179,7 +174,7 @@ void grava0200(GeracaoEfdContrib& g)
                             " and mc.dt_sintegra between :ini and :fim"
                             " group by p.id_produto, p.cd_produto, p.ds_produto_nf, p.cd_produto_fab, p.ds_unidade, ttp.id_tipo_item_efd,"
                             " p.ds_codigo_ipi, p.cd_ex_tipi, p.id_grupo_icms order by p.cd_produto, p.id_produto"),
-             periodo(g));
+             ParametrosPeriodoEfdContrib(g));
          !r.eof(); r.next()) {
         const QString ncm = texto(r, "DS_CODIGO_IPI");
         QString semPontos = ncm;
@@ -223,7 +218,7 @@ void grava0500(GeracaoEfdContrib& g)
                             " and ((cpe.NO_COD_INC_TRIB in (1,3)) or ((cpe.NO_COD_INC_TRIB = 2) and (cpe.NO_IND_REG_CUM in (2,9))))"
                             " group by tp.dt_alt_inc_cta, pc.cd_nat_cc, pc.cd_ind_cta, pc.no_nivel_cta, pc.cd_cta, pc.nm_cta, pc.cd_cta_ref,"
                             " pc.st_cta_empresa order by pc.cd_cta"),
-             periodo(g));
+             ParametrosPeriodoEfdContrib(g));
          !r.eof(); r.next())
         g.arquivo.grava(QStringLiteral("0500"),
                         {r["DT_ALT_INC_CTA"].isNull() ? QString() : d(r["DT_ALT_INC_CTA"].asDate()), c(texto(r, "CD_NAT_CC"), 2),
