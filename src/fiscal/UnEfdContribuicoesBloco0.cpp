@@ -5,6 +5,8 @@
 #include "shared/UnRegrasFiscais.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <vector>
 
 namespace fiscal::efdcontrib {
 
@@ -163,32 +165,50 @@ void grava0190(GeracaoEfdContrib& g)
 
 void grava0200(GeracaoEfdContrib& g)
 {
+    struct Item {
+        int id;
+        QStringList campos;
+        QString fatosRegra;
+    };
+    std::vector<Item> itens;
     for (Rows r = platform::db::open(
              *g.tr,
              QStringLiteral("select p.id_produto, p.cd_produto, p.ds_produto_nf, p.cd_produto_fab, p.ds_unidade, ttp.id_tipo_item_efd,"
-                            " p.ds_codigo_ipi, p.cd_ex_tipi, p.id_grupo_icms from mov_nf_comercio mc"
+                            " p.ds_codigo_ipi, p.cd_ex_tipi, p.id_grupo_icms, p.id_origem_merc from mov_nf_comercio mc"
                             " inner join mov_nf_comercio_item mci on (mci.id_nf_comercio = mc.id_nf_comercio)"
                             " inner join cad_produto p on (p.id_produto = mci.id_produto)"
                             " left join tab_tipo_produto ttp on (ttp.id_tp_produto = p.id_tp_produto)"
                             " where mc.id_empresa = :empresa and mc.id_st_nf in (3, 5) and mc.id_modelo_doc_fiscal in (1, 4, 55)"
                             " and mc.dt_sintegra between :ini and :fim"
                             " group by p.id_produto, p.cd_produto, p.ds_produto_nf, p.cd_produto_fab, p.ds_unidade, ttp.id_tipo_item_efd,"
-                            " p.ds_codigo_ipi, p.cd_ex_tipi, p.id_grupo_icms order by p.cd_produto, p.id_produto"),
+                            " p.ds_codigo_ipi, p.cd_ex_tipi, p.id_grupo_icms, p.id_origem_merc order by p.cd_produto, p.id_produto"),
              ParametrosPeriodoEfdContrib(g));
          !r.eof(); r.next()) {
         const QString ncm = texto(r, "DS_CODIGO_IPI");
         QString semPontos = ncm;
         semPontos.remove(QLatin1Char('.'));
-        const int regra = RetornaRegraICMSProduto(r["ID_PRODUTO"].asInteger(), g.idEmpresa, g.dtInicial, *g.tr->database());
-        platform::Decimal aliquota;
-        if (regra > 0)
-            aliquota = platform::db::scalarOr<platform::Decimal>(
-                *g.tr, QStringLiteral("select po_aliq_icms from tab_regra_icms where id_regra_icms = :regra"),
-                {{QStringLiteral("regra"), regra}}, platform::Decimal());
-        g.arquivo.grava(QStringLiteral("0200"),
-                        {c(texto(r, "CD_PRODUTO"), 60), c(texto(r, "DS_PRODUTO_NF"), 100), c(texto(r, "CD_PRODUTO_FAB"), 13), QString(),
-                         c(texto(r, "DS_UNIDADE"), 13), doisDigitos(n(texto(r, "ID_TIPO_ITEM_EFD"), 0)), c(semPontos, 8),
-                         c(texto(r, "CD_EX_TIPI"), 3), c(ncm.left(2), 2), QString(), n(QVariant::fromValue(aliquota), 2)});
+        itens.push_back({r["ID_PRODUTO"].asInteger(),
+                         {c(texto(r, "CD_PRODUTO"), 60), c(texto(r, "DS_PRODUTO_NF"), 100), c(texto(r, "CD_PRODUTO_FAB"), 13), QString(),
+                          c(texto(r, "DS_UNIDADE"), 13), doisDigitos(n(texto(r, "ID_TIPO_ITEM_EFD"), 0)), c(semPontos, 8),
+                          c(texto(r, "CD_EX_TIPI"), 3), c(ncm.left(2), 2), QString(), QString()},
+                         texto(r, "ID_GRUPO_ICMS") + QLatin1Char('|') + texto(r, "ID_ORIGEM_MERC")});
+    }
+    // The rule depends on the product only through its ICMS group and
+    // origin: one look-up per pair.
+    QHash<QString, platform::Decimal> aliquotas;
+    for (Item& item : itens) {
+        auto achada = aliquotas.constFind(item.fatosRegra);
+        if (achada == aliquotas.cend()) {
+            const int regra = RetornaRegraICMSProduto(item.id, g.idEmpresa, g.dtInicial, *g.tr->database());
+            platform::Decimal aliquota;
+            if (regra > 0)
+                aliquota = platform::db::scalarOr<platform::Decimal>(
+                    *g.tr, QStringLiteral("select po_aliq_icms from tab_regra_icms where id_regra_icms = :regra"),
+                    {{QStringLiteral("regra"), regra}}, platform::Decimal());
+            achada = aliquotas.insert(item.fatosRegra, aliquota);
+        }
+        item.campos[10] = n(QVariant::fromValue(*achada), 2);
+        g.arquivo.grava(QStringLiteral("0200"), item.campos);
     }
 }
 

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <algorithm>
-#include <QMap>
 #include <vector>
 
 namespace fiscal::efdcontrib {
@@ -48,13 +47,31 @@ const char* const comAliquota = " and mci.cd_cst_$t in ('01', '02', '03', '05') 
 
 QString reg(const char* r) { return QString::fromLatin1(r); }
 
+// M200 (M600), M205 (M605) and M210 (M610) from one statement: the items
+// at a rate by CST and rate; their sum is the period's contribution.
 void gravaContribuicao(GeracaoEfdContrib& g, const Contribuicao& t)
 {
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
-    const Decimal s = platform::db::scalarOr<Decimal>(
-        *g.tr, sql(t, QStringLiteral("select sum(mci.vl_$t)") + QString::fromLatin1(itensDoPeriodo).arg(QString()) + QLatin1String(comAliquota)),
-        ParametrosPeriodoEfdContrib(g), Decimal());
+    struct Grupo {
+        QString cst;
+        QVariant aliquota, base, receita, valor;
+    };
+    std::vector<Grupo> grupos;
+    Decimal s;
+    for (Rows r = platform::db::open(
+             *g.tr,
+             sql(t, QStringLiteral("select mci.cd_cst_$t as cst, mci.po_$t as aliquota, sum(mci.vl_bc_$t) as base,"
+                                   " sum(mci.vl_total_ajustado) as receita, sum(mci.vl_$t) as valor")
+                        + QString::fromLatin1(itensDoPeriodo).arg(QString()) + QLatin1String(comAliquota)
+                        + QStringLiteral(" group by mci.cd_cst_$t, mci.po_$t order by mci.cd_cst_$t, mci.po_$t")),
+             ParametrosPeriodoEfdContrib(g));
+         !r.eof(); r.next()) {
+        using fiscal::sped::campo::valor;
+        grupos.push_back({r["CST"].asString(), valor(r, "ALIQUOTA"), valor(r, "BASE"), valor(r, "RECEITA"), valor(r, "VALOR")});
+        s += r["VALOR"].asDecimal();
+    }
+
     const TotaisM200 m = CalculaTotaisM200(s, t.codigo, t.retidoNc, t.outrasNc, t.retidoCum, t.outrasCum);
     g.arquivo.grava(reg(t.registroTotal),
                     {n(QVariant::fromValue(m.naoCumulativo), 2), n(0, 2), n(0, 2), n(QVariant::fromValue(m.naoCumulativo), 2),
@@ -70,19 +87,11 @@ void gravaContribuicao(GeracaoEfdContrib& g, const Contribuicao& t)
 
     // One line a CST and rate, every one with the typed code.
     const QString codigo = QStringLiteral("%1").arg(t.codigo, 2, 10, QLatin1Char('0'));
-    for (Rows r = platform::db::open(
-             *g.tr,
-             sql(t, QStringLiteral("select mci.cd_cst_$t as cst, mci.po_$t as aliquota, sum(mci.vl_bc_$t) as base,"
-                                   " sum(mci.vl_total_ajustado) as receita, sum(mci.vl_$t) as valor")
-                        + QString::fromLatin1(itensDoPeriodo).arg(QString()) + QLatin1String(comAliquota)
-                        + QStringLiteral(" group by mci.cd_cst_$t, mci.po_$t order by mci.cd_cst_$t, mci.po_$t")),
-             ParametrosPeriodoEfdContrib(g));
-         !r.eof(); r.next()) {
-        const QString base = n(fiscal::sped::campo::valor(r, "BASE"), 2);
-        const QString valor = n(fiscal::sped::campo::valor(r, "VALOR"), 2);
-        g.arquivo.grava(reg(t.registroCst), {c(codigo, 2), n(fiscal::sped::campo::valor(r, "RECEITA"), 2), base, n(0, 2), n(0, 2), base,
-                                             n(fiscal::sped::campo::valor(r, "ALIQUOTA"), 2), n(0, 2), QString(), valor, n(0, 2),
-                                             n(0, 2), n(0, 2), n(0, 2), valor});
+    for (const Grupo& r : grupos) {
+        const QString base = n(r.base, 2);
+        const QString valor = n(r.valor, 2);
+        g.arquivo.grava(reg(t.registroCst), {c(codigo, 2), n(r.receita, 2), base, n(0, 2), n(0, 2), base, n(r.aliquota, 2), n(0, 2),
+                                             QString(), valor, n(0, 2), n(0, 2), n(0, 2), n(0, 2), valor});
     }
 }
 
@@ -90,47 +99,48 @@ void gravaContribuicao(GeracaoEfdContrib& g, const Contribuicao& t)
 // without an account forming a group of their own with COD_CTA empty. A
 // CST 05 group enters only when one of its products has no output rate.
 // Its total and its M410 (M810) lines by nature of revenue count the items
-// whose product has a nature code.
+// whose product has a nature code. One statement.
 void gravaSemContribuicao(GeracaoEfdContrib& g, const Contribuicao& t)
 {
     if (QCoreApplication::instance())
         QCoreApplication::processEvents();
-    const QString juncao = QStringLiteral("inner join cad_pessoa_efd efd on (efd.id_nossa_empresa = mc.id_empresa)");
-    const QString semContribuicao = QStringLiteral(" and mci.cd_cst_$t in ('04', '05', '06', '07', '08', '09')");
     struct Natureza {
         QString codigo;
         Decimal valor;
     };
-    QMap<std::pair<QString, QString>, std::vector<Natureza>> naturezas;
+    struct Grupo {
+        QString conta, cst;
+        bool produtoSemAliquota = false;
+        std::vector<Natureza> naturezas;
+    };
+    std::vector<Grupo> grupos;
     for (Rows r = platform::db::open(
              *g.tr,
              sql(t, QStringLiteral("select coalesce(mc.cd_cta, '') as conta, mci.cd_cst_$t as cst, cp.cd_natureza_receita_cst_$t as natureza,"
-                                   " sum(mci.vl_total) as valor")
-                        + QString::fromLatin1(itensDoPeriodo).arg(juncao) + semContribuicao
-                        + QStringLiteral(" and cp.cd_natureza_receita_cst_$t is not null"
+                                   " sum(mci.vl_total) as valor, sum(iif(coalesce(cp.po_$t_sai, 0) = 0, 1, 0)) as sem_aliquota")
+                        + QString::fromLatin1(itensDoPeriodo).arg(QStringLiteral("inner join cad_pessoa_efd efd on (efd.id_nossa_empresa = mc.id_empresa)"))
+                        + QStringLiteral(" and mci.cd_cst_$t in ('04', '05', '06', '07', '08', '09')"
                                          " group by 1, 2, 3 order by 1, 2, 3")),
-             ParametrosPeriodoEfdContrib(g));
-         !r.eof(); r.next())
-        naturezas[{r["CONTA"].asString(), r["CST"].asString()}].push_back({r["NATUREZA"].asString(), r["VALOR"].asDecimal()});
-
-    for (Rows r = platform::db::open(
-             *g.tr,
-             sql(t, QStringLiteral("select coalesce(mc.cd_cta, '') as conta, mci.cd_cst_$t as cst,"
-                                   " sum(iif(coalesce(cp.po_$t_sai, 0) = 0, 1, 0)) as sem_aliquota")
-                        + QString::fromLatin1(itensDoPeriodo).arg(juncao) + semContribuicao + QStringLiteral(" group by 1, 2 order by 1, 2")),
              ParametrosPeriodoEfdContrib(g));
          !r.eof(); r.next()) {
         const QString conta = r["CONTA"].asString();
         const QString cst = r["CST"].asString();
-        if (cst == QLatin1String("05") && r["SEM_ALIQUOTA"].asInteger() == 0)
+        if (grupos.empty() || grupos.back().conta != conta || grupos.back().cst != cst)
+            grupos.push_back({conta, cst, false, {}});
+        Grupo& grupo = grupos.back();
+        grupo.produtoSemAliquota = grupo.produtoSemAliquota || r["SEM_ALIQUOTA"].asInteger() > 0;
+        if (!r["NATUREZA"].isNull())
+            grupo.naturezas.push_back({r["NATUREZA"].asString(), r["VALOR"].asDecimal()});
+    }
+    for (const Grupo& grupo : grupos) {
+        if (grupo.cst == QLatin1String("05") && !grupo.produtoSemAliquota)
             continue;
-        const std::vector<Natureza> detalhe = naturezas.value({conta, cst});
         Decimal total;
-        for (const Natureza& d : detalhe)
+        for (const Natureza& d : grupo.naturezas)
             total += d.valor;
-        g.arquivo.grava(reg(t.registroSemContribuicao), {c(cst, 2), n(QVariant::fromValue(total), 2), c(conta, 255), QString()});
-        for (const Natureza& d : detalhe)
-            g.arquivo.grava(reg(t.registroNatureza), {c(d.codigo, 3), n(QVariant::fromValue(d.valor), 2), c(conta, 255), QString()});
+        g.arquivo.grava(reg(t.registroSemContribuicao), {c(grupo.cst, 2), n(QVariant::fromValue(total), 2), c(grupo.conta, 255), QString()});
+        for (const Natureza& d : grupo.naturezas)
+            g.arquivo.grava(reg(t.registroNatureza), {c(d.codigo, 3), n(QVariant::fromValue(d.valor), 2), c(grupo.conta, 255), QString()});
     }
 }
 
