@@ -134,13 +134,17 @@ void grava0150(GeracaoEfdContrib& g)
              *g.tr,
              QStringLiteral("select distinct cp.id_pessoa, cp.cd_pessoa, cp.nm_pessoa, tp.cd_pais, cp.no_cnpj_cpf, cp.no_ie_rg, tc.cd_municipio,"
                             " cp.no_reg_suframa, cep.nm_logradouro, cep.ds_numero, cep.ds_complemento, cep.nm_bairro, cp.tp_pessoa"
-                            " from mov_nf_comercio mc inner join cad_pessoa cp on (cp.id_pessoa = mc.id_destinatario_remetente)"
+                            // The period's parties first, as bare keys: the engine
+                            // then sorts narrow rows.
+                            " from (select distinct mc.id_destinatario_remetente as id from mov_nf_comercio mc"
+                            "   where mc.id_empresa = :empresa and mc.id_st_nf in (3, 5) and mc.id_modelo_doc_fiscal > 0"
+                            "   and mc.dt_sintegra between :ini and :fim) x"
+                            " inner join cad_pessoa cp on (cp.id_pessoa = x.id)"
                             " left join cad_end_pessoa cep on (cep.id_pessoa = cp.id_pessoa and cep.st_fatura = 'S')"
                             " left join tab_cidade tc on (tc.id_cidade = cep.id_cidade)"
                             " left join tab_estado te on (te.sg_estado = tc.sg_estado)"
                             " left join tab_pais tp on (tp.id_pais = te.id_pais)"
-                            " where mc.id_empresa = :empresa and mc.id_st_nf in (3, 5) and mc.id_modelo_doc_fiscal > 0"
-                            " and mc.dt_sintegra between :ini and :fim order by cp.cd_pessoa, cp.id_pessoa"),
+                            " order by cp.cd_pessoa, cp.id_pessoa"),
              ParametrosPeriodoEfdContrib(g));
          !r.eof(); r.next()) {
         const QString doc = texto(r, "NO_CNPJ_CPF").trimmed();
@@ -174,14 +178,15 @@ void grava0200(GeracaoEfdContrib& g)
     for (Rows r = platform::db::open(
              *g.tr,
              QStringLiteral("select p.id_produto, p.cd_produto, p.ds_produto_nf, p.cd_produto_fab, p.ds_unidade, ttp.id_tipo_item_efd,"
-                            " p.ds_codigo_ipi, p.cd_ex_tipi, p.id_grupo_icms, p.id_origem_merc from mov_nf_comercio mc"
-                            " inner join mov_nf_comercio_item mci on (mci.id_nf_comercio = mc.id_nf_comercio)"
-                            " inner join cad_produto p on (p.id_produto = mci.id_produto)"
+                            " p.ds_codigo_ipi, p.cd_ex_tipi, p.id_grupo_icms, p.id_origem_merc"
+                            // The period's products first, as bare keys.
+                            " from (select distinct mci.id_produto as id from mov_nf_comercio mc"
+                            "   inner join mov_nf_comercio_item mci on (mci.id_nf_comercio = mc.id_nf_comercio)"
+                            "   where mc.id_empresa = :empresa and mc.id_st_nf in (3, 5) and mc.id_modelo_doc_fiscal in (1, 4, 55)"
+                            "   and mc.dt_sintegra between :ini and :fim) x"
+                            " inner join cad_produto p on (p.id_produto = x.id)"
                             " left join tab_tipo_produto ttp on (ttp.id_tp_produto = p.id_tp_produto)"
-                            " where mc.id_empresa = :empresa and mc.id_st_nf in (3, 5) and mc.id_modelo_doc_fiscal in (1, 4, 55)"
-                            " and mc.dt_sintegra between :ini and :fim"
-                            " group by p.id_produto, p.cd_produto, p.ds_produto_nf, p.cd_produto_fab, p.ds_unidade, ttp.id_tipo_item_efd,"
-                            " p.ds_codigo_ipi, p.cd_ex_tipi, p.id_grupo_icms, p.id_origem_merc order by p.cd_produto, p.id_produto"),
+                            " order by p.cd_produto, p.id_produto"),
              ParametrosPeriodoEfdContrib(g));
          !r.eof(); r.next()) {
         const QString ncm = texto(r, "DS_CODIGO_IPI");

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <algorithm>
 #include <vector>
 
 namespace fiscal::efdcontrib {
@@ -27,15 +28,22 @@ const char* const documentosBlocoC =
     " mc.id_st_nf in (3, 5) and mc.id_modelo_doc_fiscal in (1, 4, 55) and tno.st_sped_pis_cofins = 'S'"
     " and mc.id_empresa = :empresa and mc.dt_sintegra between :ini and :fim";
 
+struct ItemC170 {
+    int numero;
+    int id;
+    QStringList campos;
+};
+
 // The C170 lines of every document of the period: its items with a PIS
-// CST, each with the account of its document.
-QHash<int, std::vector<QStringList>> leC170(GeracaoEfdContrib& g)
+// CST, each with the account of its document, by item number. (Sorted
+// here: the engine would sort the wide rows of the whole month.)
+QHash<int, std::vector<ItemC170>> leC170(GeracaoEfdContrib& g)
 {
     const QHash<int, QString> contas = ContasContabeisDocumentos(g);
-    QHash<int, std::vector<QStringList>> itens;
+    QHash<int, std::vector<ItemC170>> itens;
     for (Rows r = platform::db::stream(
              *g.tr,
-             QStringLiteral("select mc.id_nf_comercio, mc.id_tp_mov_estoque, mci.no_item, cp.cd_produto, cp.nm_produto,"
+             QStringLiteral("select mc.id_nf_comercio, mci.id_nf_comercio_item, mc.id_tp_mov_estoque, mci.no_item, cp.cd_produto, cp.nm_produto,"
                             " mci.qt_produto, cp.ds_unidade, mci.vl_total, mci.cd_situacao_tributaria, mci.cd_cfop, tno.cd_interno,"
                             " mci.vl_base_total_icms, mci.po_aliq_icms, mci.vl_icms, mci.vl_base_icms_subst, mci.po_icms_subst,"
                             " mci.vl_icms_subst, mci.cd_cst_ipi, mci.vl_base_ipi, mci.po_aliq_ipi, mci.vl_ipi, mci.cd_cst_pis,"
@@ -45,12 +53,12 @@ QHash<int, std::vector<QStringList>> leC170(GeracaoEfdContrib& g)
                             " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
                             " inner join cad_produto cp on (cp.id_produto = mci.id_produto) where")
                  + QLatin1String(documentosBlocoC)
-                 + QLatin1String(" and mci.cd_cst_pis is not null order by mc.id_nf_comercio, mci.no_item, mci.id_nf_comercio_item"),
+                 + QLatin1String(" and mci.cd_cst_pis is not null"),
              ParametrosPeriodoEfdContrib(g));
          !r.eof(); r.next()) {
         const int id = r["ID_NF_COMERCIO"].asInteger();
         const int movimento = r["ID_TP_MOV_ESTOQUE"].asInteger();
-        itens[id].push_back({
+        itens[id].push_back({r["NO_ITEM"].asInteger(), r["ID_NF_COMERCIO_ITEM"].asInteger(), {
             n(r["NO_ITEM"].asInteger(), 0), c(r["CD_PRODUTO"].asString(), 60), c(r["NM_PRODUTO"].asString(), 100),
             n(valor(r, "QT_PRODUTO"), 5), c(r["DS_UNIDADE"].asString(), 6), n(valor(r, "VL_TOTAL"), 2), QString(),
             c(movimento == 1 || movimento == 2 ? QStringLiteral("0") : QStringLiteral("1"), 1),
@@ -63,8 +71,12 @@ QHash<int, std::vector<QStringList>> leC170(GeracaoEfdContrib& g)
             c(r["CD_CST_PIS"].asString(), 2), n(valor(r, "VL_BC_PIS"), 2), n(valor(r, "PO_PIS"), 4), QString(), QString(),
             n(valor(r, "VL_PIS"), 2), c(r["CD_CST_COFINS"].asString(), 2), n(valor(r, "VL_BC_COFINS"), 2),
             n(valor(r, "PO_COFINS"), 4), QString(), QString(), n(valor(r, "VL_COFINS"), 2), c(contas.value(id), 255),
-        });
+        }});
     }
+    for (auto& doc : itens)
+        std::sort(doc.begin(), doc.end(), [](const ItemC170& a, const ItemC170& b) {
+            return a.numero != b.numero ? a.numero < b.numero : a.id < b.id;
+        });
     return itens;
 }
 
@@ -76,14 +88,23 @@ QString chaveAcesso(const Rows& r)
     return c(r["CD_CHAVE_ACESSO_NFE_TERCEIROS"].asString().trimmed(), 44);
 }
 
+// A document's lines, written in the order of date, number and key.
+struct DocumentoC100 {
+    QDate data;
+    qint64 numero;
+    int id;
+    std::vector<std::pair<QString, QStringList>> linhas;
+};
+
 void gravaRegistroC100(GeracaoEfdContrib& g)
 {
-    const auto itens = leC170(g);
+    auto itens = leC170(g);
+    std::vector<DocumentoC100> documentos;
     // One row a document: of several NF-e records the latest one.
     for (Rows r = platform::db::stream(
              *g.tr,
              QStringLiteral(
-                 "select mc.id_nf_comercio, mc.id_tp_mov_estoque, mc.id_modelo_doc_fiscal, mc.ds_serie_nf, mc.nr_nota_fiscal,"
+                 "select mc.id_nf_comercio, mc.dt_sintegra, mc.id_tp_mov_estoque, mc.id_modelo_doc_fiscal, mc.ds_serie_nf, mc.nr_nota_fiscal,"
                  " mc.cd_chave_acesso_nfe cd_chave_acesso_nfe_terceiros, mc.dt_emissao, mc.dt_saida_entrada, mc.vl_total_nf,"
                  " mc.vl_desconto, mc.vl_produtos, mc.id_tp_frete, mc.vl_frete, mc.vl_seguro, mc.vl_out_despesas,"
                  " mc.vl_base_icms, mc.vl_icms, mc.vl_base_icms_subst, mc.vl_icms_subst, mc.vl_ipi, mc.vl_pis, mc.vl_cofins,"
@@ -99,12 +120,11 @@ void gravaRegistroC100(GeracaoEfdContrib& g)
                  + QLatin1String(documentosBlocoC)
                  + QLatin1String(" and exists (select 1 from mov_nf_comercio_item mci inner join cad_produto cp"
                                  " on (cp.id_produto = mci.id_produto) where mci.id_nf_comercio = mc.id_nf_comercio"
-                                 " and mci.cd_cst_pis is not null)"
-                                 " order by mc.dt_sintegra, mc.nr_nota_fiscal, mc.id_nf_comercio"),
+                                 " and mci.cd_cst_pis is not null)"),
              ParametrosPeriodoEfdContrib(g));
          !r.eof(); r.next()) {
-        if (QCoreApplication::instance())
-            QCoreApplication::processEvents();
+        const int id = r["ID_NF_COMERCIO"].asInteger();
+        DocumentoC100 doc{r["DT_SINTEGRA"].asDate(), r["NR_NOTA_FISCAL"].asInt64(), id, {}};
         const bool denegado = r["ST_NFE_DENEGADA"].asString().trimmed() == QLatin1String("S");
         const bool complementar = !r["ID_FINALIDADE_NFE"].isNull() && r["ID_FINALIDADE_NFE"].asInteger() == finalidadeComplementar;
         const QString indOper = fiscal::sped::MovimentoEntradaSped(r["ID_TP_MOV_ESTOQUE"].asInteger()) ? QStringLiteral("0") : QStringLiteral("1");
@@ -117,7 +137,8 @@ void gravaRegistroC100(GeracaoEfdContrib& g)
                    << n(r["NR_NOTA_FISCAL"].asString(), 0).rightJustified(9, QLatin1Char('0')) << chaveAcesso(r);
             for (int i = 10; i <= 29; ++i)
                 campos << QString();
-            g.arquivo.grava(QStringLiteral("C100"), campos);
+            doc.linhas.emplace_back(QStringLiteral("C100"), campos);
+            documentos.push_back(std::move(doc));
             continue;
         }
         QString indPgto = QStringLiteral("2");
@@ -134,15 +155,28 @@ void gravaRegistroC100(GeracaoEfdContrib& g)
                << n(valor(r, "VL_BASE_ICMS_SUBST"), 2) << n(valor(r, "VL_ICMS_SUBST"), 2) << n(valor(r, "VL_IPI"), 2)
                << n(valor(r, "VL_PIS"), 2) << n(valor(r, "VL_COFINS"), 2) << n(valor(r, "VL_PIS_ST"), 2)
                << n(valor(r, "VL_COFINS_ST"), 2);
-        g.arquivo.grava(QStringLiteral("C100"), campos);
+        doc.linhas.emplace_back(QStringLiteral("C100"), campos);
         // The complementary text, also when empty (its code is declared in 0450).
-        g.arquivo.grava(QStringLiteral("C110"), {c(QStringLiteral("000001"), 6), c(r["TX_MSG_FISCO"].asString(), 250)});
+        doc.linhas.emplace_back(QStringLiteral("C110"), QStringList{c(QStringLiteral("000001"), 6), c(r["TX_MSG_FISCO"].asString(), 250)});
         if (r["CD_CFOP_NATUREZA"].asString().trimmed().startsWith(QLatin1Char('3')))
-            g.arquivo.grava(QStringLiteral("C120"), {c(r["TP_DI"].asString(), 1), c(r["DS_DI"].asString(), 10),
-                                                     n(valor(r, "VL_PIS_IMP"), 2), n(valor(r, "VL_COFINS_IMP"), 2),
-                                                     c(r["NO_ACDRAW"].asString(), 20)});
-        for (const QStringList& item : itens.value(r["ID_NF_COMERCIO"].asInteger()))
-            g.arquivo.grava(QStringLiteral("C170"), item);
+            doc.linhas.emplace_back(QStringLiteral("C120"), QStringList{c(r["TP_DI"].asString(), 1), c(r["DS_DI"].asString(), 10),
+                                                                        n(valor(r, "VL_PIS_IMP"), 2), n(valor(r, "VL_COFINS_IMP"), 2),
+                                                                        c(r["NO_ACDRAW"].asString(), 20)});
+        for (ItemC170& item : itens[id])
+            doc.linhas.emplace_back(QStringLiteral("C170"), std::move(item.campos));
+        documentos.push_back(std::move(doc));
+    }
+    std::sort(documentos.begin(), documentos.end(), [](const DocumentoC100& a, const DocumentoC100& b) {
+        if (a.data != b.data)
+            return a.data < b.data;
+        return a.numero != b.numero ? a.numero < b.numero : a.id < b.id;
+    });
+    int escritos = 0;
+    for (const DocumentoC100& doc : documentos) {
+        if (++escritos % 256 == 0 && QCoreApplication::instance())
+            QCoreApplication::processEvents();
+        for (const auto& [registro, campos] : doc.linhas)
+            g.arquivo.grava(registro, campos);
     }
 }
 
