@@ -1,7 +1,6 @@
 #include "fiscal/UnEfdContribuicoesBlocoM.h"
 
 #include "fiscal/UnEfdContribuicoesBlocos.h"
-#include "fiscal/UnSpedFiscalLinha.h"
 #include "platform/db/Sql.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,9 @@
 #include "fiscal/UnEfdContribuicoesVerificacoes.h"
 
 #include "platform/core/Messages.h"
-#include "fiscal/UnSpedFiscalLinha.h"
 #include "platform/db/Sql.h"
 
-#include <vector>
+#include <algorithm>
 
 namespace fiscal::efdcontrib {
 
@@ -212,8 +211,10 @@ int AtualizaContaDocumentos(GeracaoEfdContrib& g)
                                   {{QStringLiteral("ID_NF_COMERCIO"), QStringLiteral("integer")},
                                    {QStringLiteral("CD_CTA"), QStringLiteral("varchar(255)")}},
                                   false);
-    for (auto it = contas.cbegin(); it != contas.cend(); ++it)
-        lote.add({it.key(), it.value()});
+    QList<int> ids = contas.keys();
+    std::sort(ids.begin(), ids.end());
+    for (int id : ids)
+        lote.add({id, contas.value(id)});
     lote.send();
     g.tr->commitRetaining();
     return int(contas.size());
