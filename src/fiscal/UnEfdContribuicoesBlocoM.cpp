@@ -89,10 +89,9 @@ void gravaContribuicao(GeracaoEfdContrib& g, const Contribuicao& t, const Apurac
                      valorN2(m.liquidoNaoCumulativo), valorN2(m.cumulativo), valorN2(t.retidoCum), valorN2(t.outrasCum),
                      valorN2(m.liquidoCumulativo), valorN2(m.total)});
 
-    const Decimal debito = m.total.rounded(2);
-    if (!t.codigoReceita.trimmed().isEmpty() && !debito.isZero())
+    if (!t.codigoReceita.trimmed().isEmpty() && !m.total.isZero())
         g.arquivo.grava(reg(t.registroDebito), {c(QString::number(t.numeroCampo).left(2).rightJustified(2, QLatin1Char('0')), 2),
-                                                c(t.codigoReceita, 6), valorN2(debito)});
+                                                c(t.codigoReceita, 6), valorN2(m.total)});
 
     // One line a CST and rate, every one with the typed code.
     const QString codigo = QStringLiteral("%1").arg(t.codigo, 2, 10, QLatin1Char('0'));
