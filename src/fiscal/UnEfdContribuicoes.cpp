@@ -1,6 +1,9 @@
 #include "fiscal/UnEfdContribuicoes.h"
 
 #include "fiscal/UnEfdContribuicoesBloco0.h"
+#include "fiscal/UnEfdContribuicoesBlocoC.h"
+#include "fiscal/UnEfdContribuicoesBlocoM.h"
+#include "fiscal/UnEfdContribuicoesBlocoP.h"
 #include "fiscal/UnEfdContribuicoesBlocos.h"
 #include "fiscal/UnEfdContribuicoesVerificacoes.h"
 #include "fiscal/UnSpedFiscalLinha.h"
@@ -15,6 +18,8 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QStringDecoder>
+#include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 namespace fiscal::efdcontrib {
@@ -45,13 +50,44 @@ QString formataTexto(const QVariant& valor, int tamanho)
     return platform::plainLatin1(texto);
 }
 
+// A number as "N" writes it (rounded half up, decimal comma, no thousands
+// separator), straight from the value's units: the document blocks write
+// hundreds of thousands of them.
+QString numeroDecimal(const platform::Decimal& valor, int decimais)
+{
+    const int casas = std::clamp(decimais, 0, platform::Decimal::places);
+    const std::int64_t unidades = valor.rounded(casas, platform::Decimal::Rounding::HalfUp).units();
+    const std::uint64_t magnitude = unidades < 0 ? 0 - std::uint64_t(unidades) : std::uint64_t(unidades);
+    static const std::uint64_t potencias[] = {1, 10, 100, 1000, 10000};
+    std::uint64_t fracao = (magnitude % std::uint64_t(platform::Decimal::scale)) / potencias[platform::Decimal::places - casas];
+    std::uint64_t inteiro = magnitude / std::uint64_t(platform::Decimal::scale);
+    char texto[48];
+    int p = int(sizeof texto);
+    for (int i = casas; i < decimais; ++i)
+        texto[--p] = '0';
+    for (int i = 0; i < casas; ++i, fracao /= 10)
+        texto[--p] = char('0' + fracao % 10);
+    if (decimais > 0)
+        texto[--p] = ',';
+    do {
+        texto[--p] = char('0' + inteiro % 10);
+        inteiro /= 10;
+    } while (inteiro > 0);
+    if (unidades < 0)
+        texto[--p] = '-';
+    return QString::fromLatin1(texto + p, qsizetype(sizeof texto) - p);
+}
+
 QMap<QString, BlocoEfdContrib>& escritores()
 {
     static QMap<QString, BlocoEfdContrib> mapa{
         {QStringLiteral("0"), GeraBloco0},
         {QStringLiteral("A"), GeraBlocoA},
+        {QStringLiteral("C"), GeraBlocoC},
         {QStringLiteral("D"), GeraBlocoD},
         {QStringLiteral("F"), GeraBlocoF},
+        {QStringLiteral("M"), GeraBlocoM},
+        {QStringLiteral("P"), GeraBlocoP},
         {QStringLiteral("1"), GeraBloco1},
         {QStringLiteral("9"), GeraBloco9},
     };
@@ -83,6 +119,14 @@ QString FormataCampoEfdContrib(const QVariant& valor, QChar tipo, int tamanho, i
 {
     if (tipo.toUpper() == QLatin1Char('C'))
         return formataTexto(valor, tamanho);
+    if (tipo.toUpper() == QLatin1Char('N') && decimais >= 0) {
+        if (valor.isNull())
+            return numeroDecimal(platform::Decimal(), decimais);
+        if (valor.metaType() == QMetaType::fromType<platform::Decimal>())
+            return numeroDecimal(valor.value<platform::Decimal>(), decimais);
+        if (valor.metaType().id() == QMetaType::Int)
+            return numeroDecimal(platform::Decimal(valor.toInt()), decimais);
+    }
     return fiscal::sped::FormataCampoSped(valor, tipo, tamanho, decimais);
 }
 
@@ -109,6 +153,11 @@ ParametrosBlocoM CarregaParametrosBlocoM(Transaction& tr, int idEmpresa)
     if (!r[5].isNull())
         p.contribSocialCOFINS = r[5].asInteger();
     return p;
+}
+
+platform::db::Params ParametrosPeriodoEfdContrib(const GeracaoEfdContrib& g)
+{
+    return {{QStringLiteral("empresa"), g.idEmpresa}, {QStringLiteral("ini"), g.dtInicial}, {QStringLiteral("fim"), g.dtFinal}};
 }
 
 const QStringList& ordemBlocosEfdContrib()
@@ -229,7 +278,6 @@ QString GeraArquivoEfdContrib(GeracaoEfdContrib& g)
     if (g.idEmpresa <= 0)
         throw std::runtime_error(QStringLiteral("Informe a empresa.").toStdString());
     ValidaDados(g);
-    // Pending: blocosEfdContribFaltantes - the writers of EFD-Contribuições blocks C (from C100 on), M and P; until they register, the run names them and writes no file
     const QStringList faltam = blocosEfdContribFaltantes();
     if (!faltam.isEmpty())
         throw std::runtime_error(

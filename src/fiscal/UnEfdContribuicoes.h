@@ -3,6 +3,7 @@
 #include "fiscal/UnSpedFiscal.h"
 #include "platform/core/Decimal.h"
 #include "platform/db/Connection.h"
+#include "platform/db/Sql.h"
 
 #include <QDate>
 #include <QString>
@@ -63,6 +64,9 @@ struct GeracaoEfdContrib {
     int documentosAtualizados = 0;   // documents stamped with their account
     fiscal::sped::ArquivoSped arquivo;
 };
+
+// The run's company (:empresa) and period (:ini, :fim) as parameters.
+platform::db::Params ParametrosPeriodoEfdContrib(const GeracaoEfdContrib& g);
 
 using BlocoEfdContrib = std::function<void(GeracaoEfdContrib&)>;
 

@@ -5,6 +5,8 @@
 #include "shared/UnRegrasFiscais.h"
 
 #include <QCoreApplication>
+#include <QHash>
+#include <vector>
 
 namespace fiscal::efdcontrib {
 
@@ -24,11 +26,6 @@ QString soDigitosIE(const QString& ie)
 QString doisDigitos(const QString& s) { return s.size() < 2 ? QString(2 - s.size(), QLatin1Char('0')) + s : s; }
 
 QString texto(const Rows& r, const char* coluna) { return r[coluna].isNull() ? QString() : r[coluna].asString(); }
-
-platform::db::Params periodo(const GeracaoEfdContrib& g)
-{
-    return {{QStringLiteral("empresa"), g.idEmpresa}, {QStringLiteral("ini"), g.dtInicial}, {QStringLiteral("fim"), g.dtFinal}};
-}
 
 platform::db::Params empresa(const GeracaoEfdContrib& g) { return {{QStringLiteral("empresa"), g.idEmpresa}}; }
 
@@ -137,14 +134,18 @@ void grava0150(GeracaoEfdContrib& g)
              *g.tr,
              QStringLiteral("select distinct cp.id_pessoa, cp.cd_pessoa, cp.nm_pessoa, tp.cd_pais, cp.no_cnpj_cpf, cp.no_ie_rg, tc.cd_municipio,"
                             " cp.no_reg_suframa, cep.nm_logradouro, cep.ds_numero, cep.ds_complemento, cep.nm_bairro, cp.tp_pessoa"
-                            " from mov_nf_comercio mc inner join cad_pessoa cp on (cp.id_pessoa = mc.id_destinatario_remetente)"
+                            // The period's parties first, as bare keys: the engine
+                            // then sorts narrow rows.
+                            " from (select distinct mc.id_destinatario_remetente as id from mov_nf_comercio mc"
+                            "   where mc.id_empresa = :empresa and mc.id_st_nf in (3, 5) and mc.id_modelo_doc_fiscal > 0"
+                            "   and mc.dt_sintegra between :ini and :fim) x"
+                            " inner join cad_pessoa cp on (cp.id_pessoa = x.id)"
                             " left join cad_end_pessoa cep on (cep.id_pessoa = cp.id_pessoa and cep.st_fatura = 'S')"
                             " left join tab_cidade tc on (tc.id_cidade = cep.id_cidade)"
                             " left join tab_estado te on (te.sg_estado = tc.sg_estado)"
                             " left join tab_pais tp on (tp.id_pais = te.id_pais)"
-                            " where mc.id_empresa = :empresa and mc.id_st_nf in (3, 5) and mc.id_modelo_doc_fiscal > 0"
-                            " and mc.dt_sintegra between :ini and :fim order by cp.cd_pessoa, cp.id_pessoa"),
-             periodo(g));
+                            " order by cp.cd_pessoa, cp.id_pessoa"),
+             ParametrosPeriodoEfdContrib(g));
          !r.eof(); r.next()) {
         const QString doc = texto(r, "NO_CNPJ_CPF").trimmed();
         const QString ie = texto(r, "NO_IE_RG").trimmed();
@@ -168,32 +169,51 @@ void grava0190(GeracaoEfdContrib& g)
 
 void grava0200(GeracaoEfdContrib& g)
 {
+    struct Item {
+        int id;
+        QStringList campos;
+        QString fatosRegra;
+    };
+    std::vector<Item> itens;
     for (Rows r = platform::db::open(
              *g.tr,
              QStringLiteral("select p.id_produto, p.cd_produto, p.ds_produto_nf, p.cd_produto_fab, p.ds_unidade, ttp.id_tipo_item_efd,"
-                            " p.ds_codigo_ipi, p.cd_ex_tipi, p.id_grupo_icms from mov_nf_comercio mc"
-                            " inner join mov_nf_comercio_item mci on (mci.id_nf_comercio = mc.id_nf_comercio)"
-                            " inner join cad_produto p on (p.id_produto = mci.id_produto)"
+                            " p.ds_codigo_ipi, p.cd_ex_tipi, p.id_grupo_icms, p.id_origem_merc"
+                            // The period's products first, as bare keys.
+                            " from (select distinct mci.id_produto as id from mov_nf_comercio mc"
+                            "   inner join mov_nf_comercio_item mci on (mci.id_nf_comercio = mc.id_nf_comercio)"
+                            "   where mc.id_empresa = :empresa and mc.id_st_nf in (3, 5) and mc.id_modelo_doc_fiscal in (1, 4, 55)"
+                            "   and mc.dt_sintegra between :ini and :fim) x"
+                            " inner join cad_produto p on (p.id_produto = x.id)"
                             " left join tab_tipo_produto ttp on (ttp.id_tp_produto = p.id_tp_produto)"
-                            " where mc.id_empresa = :empresa and mc.id_st_nf in (3, 5) and mc.id_modelo_doc_fiscal in (1, 4, 55)"
-                            " and mc.dt_sintegra between :ini and :fim"
-                            " group by p.id_produto, p.cd_produto, p.ds_produto_nf, p.cd_produto_fab, p.ds_unidade, ttp.id_tipo_item_efd,"
-                            " p.ds_codigo_ipi, p.cd_ex_tipi, p.id_grupo_icms order by p.cd_produto, p.id_produto"),
-             periodo(g));
+                            " order by p.cd_produto, p.id_produto"),
+             ParametrosPeriodoEfdContrib(g));
          !r.eof(); r.next()) {
         const QString ncm = texto(r, "DS_CODIGO_IPI");
         QString semPontos = ncm;
         semPontos.remove(QLatin1Char('.'));
-        const int regra = RetornaRegraICMSProduto(r["ID_PRODUTO"].asInteger(), g.idEmpresa, g.dtInicial, *g.tr->database());
-        platform::Decimal aliquota;
-        if (regra > 0)
-            aliquota = platform::db::scalarOr<platform::Decimal>(
-                *g.tr, QStringLiteral("select po_aliq_icms from tab_regra_icms where id_regra_icms = :regra"),
-                {{QStringLiteral("regra"), regra}}, platform::Decimal());
-        g.arquivo.grava(QStringLiteral("0200"),
-                        {c(texto(r, "CD_PRODUTO"), 60), c(texto(r, "DS_PRODUTO_NF"), 100), c(texto(r, "CD_PRODUTO_FAB"), 13), QString(),
-                         c(texto(r, "DS_UNIDADE"), 13), doisDigitos(n(texto(r, "ID_TIPO_ITEM_EFD"), 0)), c(semPontos, 8),
-                         c(texto(r, "CD_EX_TIPI"), 3), c(ncm.left(2), 2), QString(), n(QVariant::fromValue(aliquota), 2)});
+        itens.push_back({r["ID_PRODUTO"].asInteger(),
+                         {c(texto(r, "CD_PRODUTO"), 60), c(texto(r, "DS_PRODUTO_NF"), 100), c(texto(r, "CD_PRODUTO_FAB"), 13), QString(),
+                          c(texto(r, "DS_UNIDADE"), 13), doisDigitos(n(texto(r, "ID_TIPO_ITEM_EFD"), 0)), c(semPontos, 8),
+                          c(texto(r, "CD_EX_TIPI"), 3), c(ncm.left(2), 2), QString(), QString()},
+                         texto(r, "ID_GRUPO_ICMS") + QLatin1Char('|') + texto(r, "ID_ORIGEM_MERC")});
+    }
+    // The rule depends on the product only through its ICMS group and
+    // origin: one look-up per pair.
+    QHash<QString, platform::Decimal> aliquotas;
+    for (Item& item : itens) {
+        auto achada = aliquotas.constFind(item.fatosRegra);
+        if (achada == aliquotas.cend()) {
+            const int regra = RetornaRegraICMSProduto(item.id, g.idEmpresa, g.dtInicial, *g.tr->database());
+            platform::Decimal aliquota;
+            if (regra > 0)
+                aliquota = platform::db::scalarOr<platform::Decimal>(
+                    *g.tr, QStringLiteral("select po_aliq_icms from tab_regra_icms where id_regra_icms = :regra"),
+                    {{QStringLiteral("regra"), regra}}, platform::Decimal());
+            achada = aliquotas.insert(item.fatosRegra, aliquota);
+        }
+        item.campos[10] = n(QVariant::fromValue(*achada), 2);
+        g.arquivo.grava(QStringLiteral("0200"), item.campos);
     }
 }
 
@@ -223,7 +243,7 @@ void grava0500(GeracaoEfdContrib& g)
                             " and ((cpe.NO_COD_INC_TRIB in (1,3)) or ((cpe.NO_COD_INC_TRIB = 2) and (cpe.NO_IND_REG_CUM in (2,9))))"
                             " group by tp.dt_alt_inc_cta, pc.cd_nat_cc, pc.cd_ind_cta, pc.no_nivel_cta, pc.cd_cta, pc.nm_cta, pc.cd_cta_ref,"
                             " pc.st_cta_empresa order by pc.cd_cta"),
-             periodo(g));
+             ParametrosPeriodoEfdContrib(g));
          !r.eof(); r.next())
         g.arquivo.grava(QStringLiteral("0500"),
                         {r["DT_ALT_INC_CTA"].isNull() ? QString() : d(r["DT_ALT_INC_CTA"].asDate()), c(texto(r, "CD_NAT_CC"), 2),

@@ -3,7 +3,7 @@
 #include "platform/core/Messages.h"
 #include "platform/db/Sql.h"
 
-#include <vector>
+#include <algorithm>
 
 namespace fiscal::efdcontrib {
 
@@ -21,11 +21,6 @@ const char* const documentosDoPeriodo =
     " %1"
     " where mc.id_st_nf in (3, 5) and mc.id_modelo_doc_fiscal in (1, 4, 55) and tno.st_sped_pis_cofins = 'S'"
     " and mc.id_empresa = :empresa and mc.dt_sintegra between :ini and :fim";
-
-platform::db::Params periodo(const GeracaoEfdContrib& g)
-{
-    return {{QStringLiteral("empresa"), g.idEmpresa}, {QStringLiteral("ini"), g.dtInicial}, {QStringLiteral("fim"), g.dtFinal}};
-}
 
 int conta(Transaction& tr, const QString& sql, const platform::db::Params& p = {}) { return platform::db::scalarOr<int>(tr, sql, p, 0); }
 
@@ -114,7 +109,7 @@ void ValidaContribuicaoSocial(const GeracaoEfdContrib& g)
                            " and mc.id_empresa = :empresa and mc.dt_sintegra between :ini and :fim"
                            " and mci.cd_cst_%1 is not null and mci.po_%1 > 0 and mci.cd_cst_%1 in ('01', '02', '03', '05')")
                 .arg(QLatin1String(imposto)),
-            periodo(g));
+            ParametrosPeriodoEfdContrib(g));
     };
     const ParametrosBlocoM& m = g.blocoM;
     if (temItens("pis")) {
@@ -188,24 +183,41 @@ QString RetornaContaContabilDocumento(Transaction& tr, int idNfComercio)
     return (DocumentoAPrazo(tr, idNfComercio) ? r["CD_CTA_PRAZO"] : r["CD_CTA_VISTA"]).asString();
 }
 
+QHash<int, QString> ContasContabeisDocumentos(const GeracaoEfdContrib& g)
+{
+    QHash<int, QString> contas;
+    for (platform::db::Rows r = platform::db::stream(
+             *g.tr,
+             QStringLiteral("select mc.id_nf_comercio, iif(exists (select 1 from mov_financeiro mf where mf.id_nf_comercio = mc.id_nf_comercio"
+                            " and mf.dt_vencto > mf.dt_emissao), tpccP.cd_cta, tpccA.cd_cta) as cd_cta")
+                 + QString::fromLatin1(documentosDoPeriodo)
+                       .arg(QStringLiteral(
+                           "inner join cad_pessoa_efd cpe on (cpe.ID_NOSSA_EMPRESA = mc.id_empresa)"
+                           " left join tab_plano_conta_contab tpccA on (tpccA.id_plano_conta_contab = tno.id_plano_conta_contab)"
+                           " left join tab_plano_conta_contab tpccP on (tpccP.id_plano_conta_contab = tno.id_plano_conta_contab_prazo)"))
+                 + QLatin1String(regimePorDocumento),
+             ParametrosPeriodoEfdContrib(g));
+         !r.eof(); r.next())
+        contas.insert(r[0].asInteger(), r[1].asString());
+    return contas;
+}
+
 int AtualizaContaDocumentos(GeracaoEfdContrib& g)
 {
-    std::vector<int> documentos;
-    for (platform::db::Rows r = platform::db::open(
-             *g.tr,
-             QStringLiteral("select mc.id_nf_comercio")
-                 + QString::fromLatin1(documentosDoPeriodo)
-                       .arg(QStringLiteral("inner join cad_pessoa_efd cpe on (cpe.ID_NOSSA_EMPRESA = mc.id_empresa)"))
-                 + QLatin1String(regimePorDocumento) + QStringLiteral(" order by mc.id_nf_comercio"),
-             periodo(g));
-         !r.eof(); r.next())
-        documentos.push_back(r[0].asInteger());
-    for (int id : documentos)
-        // The code is bound, never quoted into the statement.
-        platform::db::exec(*g.tr, QStringLiteral("update mov_nf_comercio set cd_cta = :cta where id_nf_comercio = :id"),
-                           {{QStringLiteral("cta"), RetornaContaContabilDocumento(*g.tr, id)}, {QStringLiteral("id"), id}});
+    const QHash<int, QString> contas = ContasContabeisDocumentos(g);
+    // The code is bound, never quoted into the statement; a document that
+    // already carries its account is left as it is.
+    platform::db::MergeBatch lote(*g.tr, QStringLiteral("MOV_NF_COMERCIO"),
+                                  {{QStringLiteral("ID_NF_COMERCIO"), QStringLiteral("integer")},
+                                   {QStringLiteral("CD_CTA"), QStringLiteral("varchar(255)")}},
+                                  false);
+    QList<int> ids = contas.keys();
+    std::sort(ids.begin(), ids.end());
+    for (int id : ids)
+        lote.add({id, contas.value(id)});
+    lote.send();
     g.tr->commitRetaining();
-    return int(documentos.size());
+    return int(contas.size());
 }
 
 }  // namespace fiscal::efdcontrib

@@ -2,6 +2,8 @@
 
 #include "fiscal/UnEfdContribuicoes.h"
 
+#include <QHash>
+
 // The checks that stop an EFD-Contribuições run before anything is written
 // (products, billing addresses, the contribution codes of the form, the
 // accounts of the operation types) and the account code each document of
@@ -26,6 +28,10 @@ bool DocumentoAPrazo(platform::db::Transaction& tr, int idNfComercio);
 // term sale, the cash-sale one otherwise; empty when the company does not
 // keep accounts by document or the type has no such account.
 QString RetornaContaContabilDocumento(platform::db::Transaction& tr, int idNfComercio);
+// The account of every document of the period that enters the file, by the
+// rule of RetornaContaContabilDocumento, in one statement; documents of a
+// company that does not keep accounts by document are left out.
+QHash<int, QString> ContasContabeisDocumentos(const GeracaoEfdContrib& g);
 // Stamps every document of the period that enters the file with its
 // account, in one unit of work committed before the file is written.
 // Returns how many documents were stamped.

@@ -1,4 +1,7 @@
 #include "fiscal/UnEfdContribuicoes.h"
+#include "fiscal/UnEfdContribuicoesBlocoC.h"
+#include "fiscal/UnEfdContribuicoesBlocoM.h"
+#include "fiscal/UnEfdContribuicoesBlocoP.h"
 #include "fiscal/UnEfdContribuicoesBlocos.h"
 #include "fiscal/UnEfdContribuicoesVerificacoes.h"
 #include "platform/core/Messages.h"
@@ -43,6 +46,14 @@ TEST(FormataCampoEfdContrib, TextRulesOfItsOwnNumbersAndDatesShared)
         {"1234.5 with 2 places", QVariant::fromValue(dec("1234.5")), 'N', 0, 2, QStringLiteral("1234,50")},
         {"7 with no places", 7, 'N', 0, 0, QStringLiteral("7")},
         {"-3 with 2 places", -3, 'N', 0, 2, QStringLiteral("-3,00")},
+        {"half up away from zero", QVariant::fromValue(dec("-1234.565")), 'N', 0, 2, QStringLiteral("-1234,57")},
+        {"a negative that rounds to zero", QVariant::fromValue(dec("-0.004")), 'N', 0, 2, QStringLiteral("0,00")},
+        {"five places from four", QVariant::fromValue(dec("2.5")), 'N', 0, 5, QStringLiteral("2,50000")},
+        {"rate with 4 places", QVariant::fromValue(dec("1.65")), 'N', 0, 4, QStringLiteral("1,6500")},
+        {"large amount", QVariant::fromValue(dec("987654321012.99")), 'N', 0, 2, QStringLiteral("987654321012,99")},
+        {"no places", QVariant::fromValue(dec("101.5")), 'N', 0, 0, QStringLiteral("102")},
+        {"null number", QVariant(), 'N', 0, 2, QStringLiteral("0,00")},
+        {"text in Brazilian form", QStringLiteral("1.234,5"), 'N', 0, 2, QStringLiteral("1234,50")},
         {"date", QDate(2025, 3, 5), 'D', 0, 0, QStringLiteral("05032025")},
         {"other type", QStringLiteral("x"), 'X', 1, 0, QString()},
     };
@@ -118,15 +129,18 @@ TEST(BlocosEfdContrib, EmptyBlocksAndBlock9Counts)
     EXPECT_TRUE(com.arquivo.conteudo().contains("|9900|M210|1|\r\n"));
 }
 
-// Field counts of the registers written so far, from the Guia Prático da
-// EFD-Contribuições (REG included).
+// Field counts of the registers, from the Guia Prático da EFD-Contribuições
+// (REG included).
 const QMap<QByteArray, int>& camposLayoutEfdContrib()
 {
     static const QMap<QByteArray, int> campos{
         {"0000", 14}, {"0001", 2}, {"0100", 14}, {"0110", 5}, {"0140", 9}, {"0145", 6}, {"0150", 13}, {"0190", 3},
         {"0200", 12}, {"0400", 3}, {"0450", 3}, {"0500", 9}, {"0990", 2}, {"A001", 2}, {"A990", 2}, {"C001", 2},
-        {"C010", 3}, {"C990", 2}, {"D001", 2}, {"D990", 2}, {"F001", 2}, {"F990", 2}, {"M001", 2}, {"M990", 2},
-        {"P001", 2}, {"P990", 2}, {"1001", 2}, {"1990", 2}, {"9001", 2}, {"9900", 3}, {"9990", 2}, {"9999", 2},
+        {"C010", 3}, {"C100", 29}, {"C110", 3}, {"C120", 6}, {"C170", 37}, {"C990", 2}, {"D001", 2}, {"D990", 2},
+        {"F001", 2}, {"F990", 2}, {"M001", 2}, {"M200", 13}, {"M205", 4}, {"M210", 16}, {"M400", 5}, {"M410", 5},
+        {"M600", 13}, {"M605", 4}, {"M610", 16}, {"M800", 5}, {"M810", 5}, {"M990", 2}, {"P001", 2}, {"P010", 2},
+        {"P100", 12}, {"P200", 7}, {"P990", 2}, {"1001", 2}, {"1990", 2}, {"9001", 2}, {"9900", 3}, {"9990", 2},
+        {"9999", 2},
     };
     return campos;
 }
@@ -158,8 +172,7 @@ void confereLayoutEfdContrib(const QByteArray& arquivo)
     EXPECT_EQ(linhas.last().chopped(1), "|9999|" + QByteArray::number(linhas.size()) + "|");
 }
 
-// Company 10501 (code 15); blocks 0, C and M, written by later units, are
-// stood in for here by writers of their opening and closing lines.
+// Company 10501 (code 15), without documents.
 class EfdContribArquivo : public testsupport::DatabaseSuite {
 protected:
     static void SetUpTestSuite()
@@ -173,37 +186,6 @@ protected:
         });
         shared::mainConnection().IBTransaction.commit();
     }
-    void SetUp() override
-    {
-        DatabaseSuite::SetUp();
-        for (const QString& b : {QStringLiteral("0"), QStringLiteral("C"), QStringLiteral("M"), QStringLiteral("P")})
-            if (!blocoEfdContribRegistrado(b)) {
-                registraBlocoEfdContrib(b, substituto(b));
-                substituidos_ << b;
-            }
-    }
-    void TearDown() override
-    {
-        for (const QString& b : substituidos_)
-            removeBlocoEfdContrib(b);
-        DatabaseSuite::TearDown();
-    }
-
-    static BlocoEfdContrib substituto(const QString& b)
-    {
-        return [b](GeracaoEfdContrib& g) {
-            if (b == QLatin1String("0")) {
-                g.arquivo.grava(QStringLiteral("0001"), {QStringLiteral("0")});
-                if (!g.arquivoContabil.isEmpty())
-                    CopiaLinhas(g, QStringLiteral("0145"), LinhasArquivoContabil(g, QStringLiteral("0145"), false));
-            } else if (b == QLatin1String("C")) {
-                GravaAberturaBlocoC(g);
-            } else {
-                g.arquivo.grava(b + QStringLiteral("001"), {QStringLiteral("1")});
-            }
-            GravaEncerramentoBloco(g, b.at(0));
-        };
-    }
 
     GeracaoEfdContrib geracao(const QString& pasta)
     {
@@ -215,8 +197,6 @@ protected:
         g.pasta = pasta;
         return g;
     }
-
-    QStringList substituidos_;
 };
 
 TEST_F(EfdContribArquivo, WritesTheWholeFileInBlockOrderAndOnlyOnSuccess)
@@ -268,6 +248,9 @@ TEST_F(EfdContribArquivo, BlocksStillWithoutWriterAreNamedAndNothingIsWritten)
     } catch (const std::runtime_error& e) {
         EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("blocos C, M"))) << e.what();
     }
+    registraBlocoEfdContrib(QStringLiteral("C"), GeraBlocoC);
+    registraBlocoEfdContrib(QStringLiteral("M"), GeraBlocoM);
+    EXPECT_TRUE(blocosEfdContribFaltantes().isEmpty());
     EXPECT_FALSE(QDir(pasta).exists());
 }
 
@@ -609,27 +592,6 @@ protected:
         testsupport::execute(sql);
         shared::mainConnection().IBTransaction.commit();
     }
-    void SetUp() override
-    {
-        DatabaseSuite::SetUp();
-        for (const QString& b : {QStringLiteral("C"), QStringLiteral("M"), QStringLiteral("P")})
-            if (!blocoEfdContribRegistrado(b)) {
-                registraBlocoEfdContrib(b, [b](GeracaoEfdContrib& g) {
-                    if (b == QLatin1String("C"))
-                        GravaAberturaBlocoC(g);
-                    else
-                        g.arquivo.grava(b + QStringLiteral("001"), {QStringLiteral("1")});
-                    GravaEncerramentoBloco(g, b.at(0));
-                });
-                substituidos_ << b;
-            }
-    }
-    void TearDown() override
-    {
-        for (const QString& b : substituidos_)
-            removeBlocoEfdContrib(b);
-        DatabaseSuite::TearDown();
-    }
     static GeracaoEfdContrib geracao()
     {
         GeracaoEfdContrib g;
@@ -648,7 +610,6 @@ protected:
         f.open(QIODevice::ReadOnly);
         return f.readAll();
     }
-    QStringList substituidos_;
 };
 
 QList<QByteArray> linhasDo(const QByteArray& arquivo, const QByteArray& reg)
@@ -720,6 +681,451 @@ TEST_F(EfdContribBloco0, OpeningRegisterKindSituationAndReceipt)
         ADD_FAILURE() << "run failed";
     }
     testsupport::execute({"update CAD_PESSOA_EFD set ID_NOSSA_EMPRESA = 10531 where ID_PESSOA_EFD = 10531"});
+}
+
+}  // namespace
+
+namespace {
+
+// Company 10601 (code 61), non-cumulative, accounts by document, with the
+// contribution on gross revenue; a small month of March 2025:
+// - 10601 own cash sale, freight by the buyer, a complementary text and
+//   two NF-e records (the latest is written): C3 CST 01 at 1,65 % (PIS
+//   60,00), A1 and B2 CST 06, and a C3 item without PIS CST;
+// - 10602 own term sale (account 3.1.02), no text: C3 CST 01 at 0,65 %
+//   (PIS 40,00), A1 CST 06, B2 CST 05;
+// - 10603 received purchase with a typed key, no plan, no freight type;
+// - 10604 own import (CFOP 3102) with its import data;
+// - 10605 denied NF-e and 10606 complementary NF-e (short C100);
+// - left out: 10607 (type not marked), 10608 (April), 10609 (cancelled).
+// A1 (nature 101, output rate 0) is sold for 100,00 + 50,00 at the
+// activity rate of 2,5 %, B2 (nature 102, output rate 1,65) for 30,00 +
+// 40,00 at 1 %.
+class EfdContribMes : public testsupport::DatabaseSuite {
+protected:
+    static void SetUpTestSuite()
+    {
+        DatabaseSuite::SetUpTestSuite();
+        QStringList sql{
+            "insert into TAB_PAIS (ID_PAIS, NM_PAIS, CD_PAIS) values (10601, 'BRASIL', '1058')",
+            "update or insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, CD_ESTADO, ID_PAIS) values ('SP', 'SAO PAULO', 2, 35, 10601)",
+            "insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (10601, 'CAMPINAS', 'SP', 3509502)",
+            "update or insert into TAB_UNID_MEDIDA (ID_UNID_MEDIDA, CD_UNID_MEDIDA, DS_UNID_MEDIDA) values (10601, 'UN', 'UNIDADE')",
+            "update or insert into TAB_UNID_MEDIDA (ID_UNID_MEDIDA, CD_UNID_MEDIDA, DS_UNID_MEDIDA) values (10602, 'KG', 'QUILOGRAMA')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG)"
+            " values (10601, '61', 'EMPRESA MES', 'EMPRESA MES', 'S', 'J', '11222333000181', '1234567890')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA) values (10601, 10601, 10601, '13000000', 'RUA E', 'S')",
+            "insert into CAD_PESSOA_EFD (ID_PESSOA_EFD, ID_NOSSA_EMPRESA, CD_PERFIL_EFD, CD_ATIVIDADE_EFD, NO_IND_NAT_PJ, NO_COD_INC_TRIB,"
+            " NO_IND_APRO_CRED, NO_COD_TIPO_CONT, CD_INC_TRIB, VL_REC_TOT, VL_REC_ATIV, VL_REC_DEMAIS_ATIV, CD_CONTRIB_PREVIDENCIA)"
+            " values (10601, 10601, 'A', '2', 0, 1, 1, 1, '1', 9000, 8000, 1000, '299101')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF)"
+            " values (10602, 'C1', 'CLIENTE', 'CLIENTE', 'J', '44555666000199')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF)"
+            " values (10603, 'F1', 'FORNECEDOR', 'FORNECEDOR', 'J', '77888999000155')",
+            "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA) values (10604, 'X1', 'EXTERIOR', 'EXTERIOR', 'J')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, ST_FATURA) values (10602, 10602, 10601, '13000001', 'RUA C', 'S')",
+            "insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, ID_CIDADE, NO_CEP, NM_LOGRADOURO, DS_NUMERO, NM_BAIRRO, ST_FATURA)"
+            " values (10603, 10603, 10601, '13000002', 'RUA F', '12', 'CENTRO', 'S')",
+            "insert into TAB_PLANO_CONTA_CONTAB (ID_PLANO_CONTA_CONTAB, CD_NAT_CC, CD_IND_CTA, NO_NIVEL_CTA, CD_CTA, NM_CTA, ST_CTA_EMPRESA)"
+            " values (10601, '01', 'A', 4, '3.1.01', 'VENDAS A VISTA', 'S')",
+            "insert into TAB_PLANO_CONTA_CONTAB (ID_PLANO_CONTA_CONTAB, CD_NAT_CC, CD_IND_CTA, NO_NIVEL_CTA, CD_CTA, NM_CTA, ST_CTA_EMPRESA)"
+            " values (10602, '01', 'A', 4, '3.1.02', 'VENDAS A PRAZO', 'S')",
+            "insert into TAB_PLANO_PAGTO (ID_PLANO_PAGTO, NM_PLANO_PAGTO, QT_PARCELAS, QT_PRAZO1) values (10601, 'A VISTA', 1, 0)",
+            "insert into TAB_PLANO_PAGTO (ID_PLANO_PAGTO, NM_PLANO_PAGTO, QT_PARCELAS, QT_PRAZO1, QT_PRAZO2) values (10602, '30/60', 2, 30, 60)",
+            "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_PRODUTO_NF, DS_UNIDADE, DS_CODIGO_IPI, CD_NATUREZA_RECEITA_CST_PIS,"
+            " CD_NATUREZA_RECEITA_CST_COFINS, PO_PIS_SAI, PO_COFINS_SAI, CD_ATIVIDADE_PREVIDENCIA, PO_CONTRIB_PREVIDENCIA)"
+            " values (10601, 'A1', 'PRODUTO A', 'PRODUTO A', 'UN', '84713011', '101', '101', 0, 0, '12345678', 2.5)",
+            "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_PRODUTO_NF, DS_UNIDADE, DS_CODIGO_IPI, CD_NATUREZA_RECEITA_CST_PIS,"
+            " CD_NATUREZA_RECEITA_CST_COFINS, PO_PIS_SAI, PO_COFINS_SAI, CD_ATIVIDADE_PREVIDENCIA, PO_CONTRIB_PREVIDENCIA)"
+            " values (10602, 'B2', 'PRODUTO B', 'PRODUTO B', 'UN', '84713012', '102', '202', 1.65, 7.6, '12345678', 1)",
+            "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_PRODUTO_NF, DS_UNIDADE, DS_CODIGO_IPI)"
+            " values (10603, 'C3', 'PRODUTO C', 'PRODUTO C', 'KG', '84713013')",
+            "update TAB_PARAMETRO set NO_VERSAO_SPED_CONTRIB = 6, DT_ALT_INC_CTA = '2024-01-01'",
+            "update or insert into FIX_TP_FRETE (ID_TP_FRETE, DS_TP_FRETE) values (2, '1 - POR CONTA DO DESTINATARIO (FOB)')",
+        };
+        // Operation types, all with their two accounts.
+        const struct {
+            int id;
+            const char *codigo, *cfop, *marcado, *propria, *denegada;
+            int movimento;
+        } tipos[] = {{10601, "V", "5102", "S", "S", "N", 2}, {10602, "C", "1102", "S", "N", "N", 1}, {10603, "I", "3102", "S", "S", "N", 1},
+                     {10604, "D", "5102", "S", "S", "S", 2}, {10605, "N", "5102", "N", "S", "N", 2}};
+        for (const auto& t : tipos)
+            sql << QStringLiteral("insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, NM_CFOP, ID_TP_MOV_ESTOQUE,"
+                                  " CD_CFOP, ST_SPED_PIS_COFINS, ST_NOTA_EMPRESA, ST_NFE_DENEGADA, ID_MODELO_DOC_FISCAL,"
+                                  " ID_PLANO_CONTA_CONTAB, ID_PLANO_CONTA_CONTAB_PRAZO)"
+                                  " values (%1, '%2', 'TIPO %2', 'TIPO %2', %3, '%4', '%5', '%6', '%7', 55, 10601, 10602)")
+                       .arg(t.id)
+                       .arg(QLatin1String(t.codigo))
+                       .arg(t.movimento)
+                       .arg(QLatin1String(t.cfop), QLatin1String(t.marcado), QLatin1String(t.propria), QLatin1String(t.denegada));
+        const struct {
+            int id, tipo, parte, estado, movimento, numero;
+            const char *serie, *data, *extra;
+        } docs[] = {
+            {10601, 10601, 10602, 3, 2, 101, "1", "2025-03-03",
+             ", ID_PLANO_PAGTO = 10601, ID_TP_FRETE = 2, VL_FRETE = 10, VL_TOTAL_NF = 3796.36, VL_PRODUTOS = 3786.36, VL_DESCONTO = 0,"
+             " VL_BASE_ICMS = 3786.36, VL_ICMS = 681.54, VL_PIS = 60, VL_COFINS = 276.36,"
+             " TX_MSG_FISCO = ' Pedido 77|A' || ascii_char(13) || ascii_char(10) || 'Entrega no local '"},
+            {10602, 10601, 10602, 5, 2, 102, "1", "2025-03-10", ", ID_PLANO_PAGTO = 10602, VL_TOTAL_NF = 6243.85, VL_PRODUTOS = 6243.85,"
+                                                                 " VL_PIS = 40, VL_COFINS = 184.62"},
+            {10603, 10602, 10603, 3, 1, 5001, "2", "2025-03-12", ", CD_CHAVE_ACESSO_NFE = ' 35250377888999000155550020000050011000050017 ',"
+                                                                  " VL_TOTAL_NF = 300, VL_PRODUTOS = 300, VL_PIS = 4.95, VL_COFINS = 22.80"},
+            {10604, 10603, 10604, 3, 1, 103, "1", "2025-03-14", ", VL_TOTAL_NF = 500, VL_PRODUTOS = 500, TP_DI = 0, DS_DI = 'DI2025001',"
+                                                                 " VL_PIS_IMP = 10.5, VL_COFINS_IMP = 48.25, NO_ACDRAW = '20250000001'"},
+            {10605, 10604, 10602, 3, 2, 7, "1", "2025-03-20", ""},
+            {10606, 10601, 10602, 3, 2, 104, "1", "2025-03-21", ", VL_TOTAL_NF = 10"},
+            {10607, 10605, 10602, 3, 2, 105, "1", "2025-03-22", ""},
+            {10608, 10601, 10602, 3, 2, 106, "1", "2025-04-01", ""},
+            {10609, 10601, 10602, 4, 2, 107, "1", "2025-03-25", ""},
+        };
+        for (const auto& d : docs)
+            sql << QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF,"
+                                  " DT_EMISSAO, DT_SINTEGRA, DT_SAIDA_ENTRADA, ID_MODELO_DOC_FISCAL, ID_TP_MOV_ESTOQUE, DS_SERIE_NF,"
+                                  " NR_NOTA_FISCAL) values (%1, 10601, %2, %3, %4, '%5', '%5', '%5', 55, %6, '%7', %8)")
+                       .arg(d.id)
+                       .arg(d.tipo)
+                       .arg(d.parte)
+                       .arg(d.estado)
+                       .arg(QLatin1String(d.data))
+                       .arg(d.movimento)
+                       .arg(QLatin1String(d.serie))
+                       .arg(d.numero)
+                << QStringLiteral("update MOV_NF_COMERCIO set ID_EMPRESA = 10601%1 where ID_NF_COMERCIO = %2").arg(QLatin1String(d.extra)).arg(d.id);
+        // Items: document, number, product, total, PIS CST, rate, base and
+        // value, COFINS CST, rate, base and value.
+        const struct {
+            int doc, numero, produto;
+            const char *total, *cstPis, *poPis, *bcPis, *vlPis, *cstCofins, *poCofins, *bcCofins, *vlCofins;
+        } itens[] = {
+            {10601, 1, 10603, "3636.36", "'01'", "1.65", "3636.36", "60", "'01'", "7.6", "3636.36", "276.36"},
+            {10601, 2, 10601, "100", "'06'", "0", "0", "0", "'06'", "0", "0", "0"},
+            {10601, 3, 10602, "30", "'06'", "0", "0", "0", "'06'", "0", "0", "0"},
+            {10601, 4, 10603, "20", "null", "null", "null", "null", "null", "null", "null", "null"},
+            {10602, 1, 10603, "6153.85", "'01'", "0.65", "6153.85", "40", "'01'", "3", "6153.85", "184.62"},
+            {10602, 2, 10601, "50", "'06'", "0", "0", "0", "'06'", "0", "0", "0"},
+            {10602, 3, 10602, "40", "'05'", "0", "0", "0", "'05'", "0", "0", "0"},
+            {10603, 1, 10601, "300", "'50'", "1.65", "300", "4.95", "'50'", "7.6", "300", "22.8"},
+            {10604, 1, 10603, "500", "'50'", "0", "0", "0", "'50'", "0", "0", "0"},
+            {10605, 1, 10603, "10", "'01'", "0", "0", "0", "'01'", "0", "0", "0"},
+            {10606, 1, 10603, "10", "'01'", "0", "0", "0", "'01'", "0", "0", "0"},
+            {10607, 1, 10601, "1000", "'01'", "1.65", "1000", "16.5", "'01'", "7.6", "1000", "76"},
+            {10608, 1, 10601, "1000", "'01'", "1.65", "1000", "16.5", "'01'", "7.6", "1000", "76"},
+            {10609, 1, 10601, "1000", "'01'", "1.65", "1000", "16.5", "'01'", "7.6", "1000", "76"},
+        };
+        for (const auto& i : itens)
+            sql << QStringLiteral("insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO,"
+                                  " NO_ITEM, QT_PRODUTO, VL_TOTAL, VL_TOTAL_AJUSTADO, CD_SITUACAO_TRIBUTARIA, CD_CFOP, VL_BASE_TOTAL_ICMS,"
+                                  " PO_ALIQ_ICMS, VL_ICMS, CD_CST_IPI, CD_CST_PIS, PO_PIS, VL_BC_PIS, VL_PIS, CD_CST_COFINS, PO_COFINS,"
+                                  " VL_BC_COFINS, VL_COFINS) values (%1, %2, %3, 'X', 0, %4, 2, %5, %5, '000', '%6', %5, 18,"
+                                  " %5 * 0.18, '53', %7, %8, %9, %10, %11, %12, %13, %14)")
+                       .arg(i.doc * 10 + i.numero)
+                       .arg(i.doc)
+                       .arg(i.produto)
+                       .arg(i.numero)
+                       .arg(QLatin1String(i.total))
+                       .arg(QLatin1String(i.doc == 10603 ? "1102" : i.doc == 10604 ? "3102" : "5102"))
+                       .arg(QLatin1String(i.cstPis), QLatin1String(i.poPis), QLatin1String(i.bcPis), QLatin1String(i.vlPis),
+                            QLatin1String(i.cstCofins), QLatin1String(i.poCofins), QLatin1String(i.bcCofins), QLatin1String(i.vlCofins));
+        sql << "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (10601, 10601, 'NFe35250311222333000181550010000001011000001010')"
+            << "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (10602, 10601, 'NFe35250311222333000181550010000001011000001028')"
+            << "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (10604, 10604, 'NFe35250311222333000181550010000001031000001033')"
+            << "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (10605, 10605, 'NFe35250311222333000181550010000000071000000076')"
+            << "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE, ID_FINALIDADE_NFE)"
+               " values (10606, 10606, 'NFe35250311222333000181550010000001041000001044', -265)"
+            // The term sale's installment falls due after its issue.
+            << "insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, DT_EMISSAO, DT_VENCTO,"
+               " VL_DOCUMENTO, ID_NF_COMERCIO, ID_SITUACAO_COBRANCA, ID_TP_PAGTO) values (10602, 10602, 10601, 1, 40, '2025-03-10',"
+               " '2025-04-09', 6243.85, 10602, 0, 1)";
+        testsupport::execute(sql);
+        shared::mainConnection().IBTransaction.commit();
+    }
+
+    static GeracaoEfdContrib geracao(const QString& pasta = QString())
+    {
+        GeracaoEfdContrib g;
+        g.tr = &shared::mainConnection().IBTransaction;
+        g.idEmpresa = 10601;
+        g.dtInicial = QDate(2025, 3, 1);
+        g.dtFinal = QDate(2025, 3, 31);
+        g.pasta = pasta.isEmpty() ? testsupport::workFolder(QStringLiteral("efd-contrib-mes")) : pasta;
+        g.blocoM.contribSocialPIS = 1;
+        g.blocoM.contribSocialCOFINS = 1;
+        g.sCnpjEmpresa = QStringLiteral("11222333000181");
+        return g;
+    }
+    static QByteArray gera(GeracaoEfdContrib& g)
+    {
+        QFile f(GeraArquivoEfdContrib(g));
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+    // The lines whose register starts with one of `prefixos`, CR LF removed.
+    static QStringList linhas(const QByteArray& arquivo, const QStringList& prefixos)
+    {
+        QStringList lista;
+        for (const QByteArray& l : arquivo.split('\n'))
+            for (const QString& p : prefixos)
+                if (l.startsWith(('|' + p).toLatin1()))
+                    lista << QString::fromLatin1(l.chopped(1));
+        return lista;
+    }
+    static std::string junta(const QStringList& l) { return l.join(QLatin1Char('\n')).toStdString(); }
+};
+
+TEST_F(EfdContribMes, BlockCDocumentsWithTheirTextsImportsAndItems)
+{
+    GeracaoEfdContrib g = geracao();
+    const QByteArray arquivo = gera(g);
+    const QStringList esperado{
+        QStringLiteral("|C001|0|"),
+        QStringLiteral("|C010|11222333000181|2|"),
+        // Own cash sale: the latest NF-e record's key, freight "1" (FOB),
+        // the text with its line break as ";" and its "|" as a blank.
+        QStringLiteral("|C100|1|0|C1|55|00|1|101|35250311222333000181550010000001011000001028|03032025|03032025|3796,36|0|0,00|0,00|"
+                       "3786,36|1|10,00|0,00|0,00|3786,36|681,54|0,00|0,00|0,00|60,00|276,36|0,00|0,00|"),
+        QStringLiteral("|C110|000001|Pedido 77 A;Entrega no local|"),
+        QStringLiteral("|C170|1|C3|PRODUTO C|2,00000|KG|3636,36||0|000|5102|V|3636,36|18,00|654,54|0,00|0,00|0,00|0|53||0,00|0,00|0,00|"
+                       "01|3636,36|1,6500|||60,00|01|3636,36|7,6000|||276,36|3.1.01|"),
+        QStringLiteral("|C170|2|A1|PRODUTO A|2,00000|UN|100,00||0|000|5102|V|100,00|18,00|18,00|0,00|0,00|0,00|0|53||0,00|0,00|0,00|"
+                       "06|0,00|0,0000|||0,00|06|0,00|0,0000|||0,00|3.1.01|"),
+        QStringLiteral("|C170|3|B2|PRODUTO B|2,00000|UN|30,00||0|000|5102|V|30,00|18,00|5,40|0,00|0,00|0,00|0|53||0,00|0,00|0,00|"
+                       "06|0,00|0,0000|||0,00|06|0,00|0,0000|||0,00|3.1.01|"),
+        // Own term sale: no text, the term-sale account.
+        QStringLiteral("|C100|1|0|C1|55|00|1|102||10032025|10032025|6243,85|1|0,00|0,00|6243,85|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"
+                       "0,00|40,00|184,62|0,00|0,00|"),
+        QStringLiteral("|C110|000001||"),
+        QStringLiteral("|C170|1|C3|PRODUTO C|2,00000|KG|6153,85||0|000|5102|V|6153,85|18,00|1107,69|0,00|0,00|0,00|0|53||0,00|0,00|0,00|"
+                       "01|6153,85|0,6500|||40,00|01|6153,85|3,0000|||184,62|3.1.02|"),
+        QStringLiteral("|C170|2|A1|PRODUTO A|2,00000|UN|50,00||0|000|5102|V|50,00|18,00|9,00|0,00|0,00|0,00|0|53||0,00|0,00|0,00|"
+                       "06|0,00|0,0000|||0,00|06|0,00|0,0000|||0,00|3.1.02|"),
+        QStringLiteral("|C170|3|B2|PRODUTO B|2,00000|UN|40,00||0|000|5102|V|40,00|18,00|7,20|0,00|0,00|0,00|0|53||0,00|0,00|0,00|"
+                       "05|0,00|0,0000|||0,00|05|0,00|0,0000|||0,00|3.1.02|"),
+        // Received purchase: the typed key trimmed, no plan, no freight type.
+        QStringLiteral("|C100|0|1|F1|55|00|2|5001|35250377888999000155550020000050011000050017|12032025|12032025|300,00|2|0,00|0,00|"
+                       "300,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|4,95|22,80|0,00|0,00|"),
+        QStringLiteral("|C110|000001||"),
+        QStringLiteral("|C170|1|A1|PRODUTO A|2,00000|UN|300,00||0|000|1102|C|300,00|18,00|54,00|0,00|0,00|0,00|0|53||0,00|0,00|0,00|"
+                       "50|300,00|1,6500|||4,95|50|300,00|7,6000|||22,80|3.1.01|"),
+        // Own import: C120 after C110.
+        QStringLiteral("|C100|0|0|X1|55|00|1|103|35250311222333000181550010000001031000001033|14032025|14032025|500,00|2|0,00|0,00|"
+                       "500,00|9|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
+        QStringLiteral("|C110|000001||"),
+        QStringLiteral("|C120|0|DI2025001|10,50|48,25|20250000001|"),
+        QStringLiteral("|C170|1|C3|PRODUTO C|2,00000|KG|500,00||0|000|3102|I|500,00|18,00|90,00|0,00|0,00|0,00|0|53||0,00|0,00|0,00|"
+                       "50|0,00|0,0000|||0,00|50|0,00|0,0000|||0,00|3.1.01|"),
+        // Denied and complementary: the short form, without children.
+        QStringLiteral("|C100|1|0||55|04|001|000000007|35250311222333000181550010000000071000000076|||||||||||||||||||||"),
+        QStringLiteral("|C100|1|0||55|06|001|000000104|35250311222333000181550010000001041000001044|||||||||||||||||||||"),
+        QStringLiteral("|C990|22|"),
+    };
+    EXPECT_EQ(junta(linhas(arquivo, {QStringLiteral("C")})), junta(esperado));
+
+    // A period without documents: the opening lines and C990 = 3.
+    GeracaoEfdContrib vazio = geracao();
+    vazio.dtInicial = QDate(2025, 2, 1);
+    vazio.dtFinal = QDate(2025, 2, 28);
+    GeraBlocoC(vazio);
+    EXPECT_EQ(vazio.arquivo.conteudo(), QByteArray("|C001|0|\r\n|C010|11222333000181|2|\r\n|C990|3|\r\n"));
+}
+
+TEST_F(EfdContribMes, M200AndM600FromTheCodeTheSumAndTheDeductions)
+{
+    // PIS of the month: 60,00 + 40,00; COFINS: 276,36 + 184,62.
+    const struct {
+        const char* nome;
+        int codigo;
+        int deducao;  // each of the four typed deductions
+        QString m200, m205, m600, m605;
+    } casos[] = {
+        {"non-cumulative code 1", 1, 0, QStringLiteral("|M200|100,00|0,00|0,00|100,00|0,00|0,00|100,00|0,00|0,00|0,00|0,00|100,00|"),
+         QStringLiteral("|M205|08|810902|100,00|"),
+         QStringLiteral("|M600|460,98|0,00|0,00|460,98|0,00|0,00|460,98|0,00|0,00|0,00|0,00|460,98|"),
+         QStringLiteral("|M605|08|810902|460,98|")},
+        {"cumulative code 51", 51, 0, QStringLiteral("|M200|0,00|0,00|0,00|0,00|0,00|0,00|0,00|100,00|0,00|0,00|100,00|100,00|"),
+         QStringLiteral("|M205|08|810902|100,00|"),
+         QStringLiteral("|M600|0,00|0,00|0,00|0,00|0,00|0,00|0,00|460,98|0,00|0,00|460,98|460,98|"),
+         QStringLiteral("|M605|08|810902|460,98|")},
+        {"code 32 in both, deductions subtracted", 32, 1,
+         QStringLiteral("|M200|100,00|0,00|0,00|100,00|1,00|1,00|98,00|100,00|1,00|1,00|98,00|196,00|"),
+         QStringLiteral("|M205|08|810902|196,00|"),
+         QStringLiteral("|M600|460,98|0,00|0,00|460,98|1,00|1,00|458,98|460,98|1,00|1,00|458,98|917,96|"),
+         QStringLiteral("|M605|08|810902|917,96|")},
+        {"code 99: only the deductions, negated", 99, 1,
+         QStringLiteral("|M200|0,00|0,00|0,00|0,00|1,00|1,00|-2,00|0,00|1,00|1,00|-2,00|-4,00|"), QStringLiteral("|M205|08|810902|-4,00|"),
+         QStringLiteral("|M600|0,00|0,00|0,00|0,00|1,00|1,00|-2,00|0,00|1,00|1,00|-2,00|-4,00|"), QStringLiteral("|M605|08|810902|-4,00|")},
+        {"code 99 without deductions: no M205", 99, 0,
+         QStringLiteral("|M200|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"), QString(),
+         QStringLiteral("|M600|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"), QString()},
+    };
+    for (const auto& caso : casos) {
+        GeracaoEfdContrib g = geracao();
+        auto& m = g.blocoM;
+        m.contribSocialPIS = m.contribSocialCOFINS = caso.codigo;
+        for (platform::Decimal* d : {&m.vlRetNcM200, &m.vlOutDedNcM200, &m.vlRetCumM200, &m.vlOutDedCumM200, &m.vlRetNcM600,
+                                     &m.vlOutDedNcM600, &m.vlRetCumM600, &m.vlOutDedCumM600})
+            *d = platform::Decimal(caso.deducao);
+        GeraBlocoM(g);
+        const QByteArray& a = g.arquivo.conteudo();
+        EXPECT_EQ(junta(linhas(a, {QStringLiteral("M200"), QStringLiteral("M205")})),
+                  junta(QStringList{caso.m200, caso.m205}.filter(QStringLiteral("|"))))
+            << caso.nome;
+        EXPECT_EQ(junta(linhas(a, {QStringLiteral("M600"), QStringLiteral("M605")})),
+                  junta(QStringList{caso.m600, caso.m605}.filter(QStringLiteral("|"))))
+            << caso.nome;
+        // Every M210 and M610 line carries the typed code.
+        for (const QString& l : linhas(a, {QStringLiteral("M210"), QStringLiteral("M610")}))
+            EXPECT_TRUE(l.startsWith(l.left(6) + QStringLiteral("%1|").arg(caso.codigo, 2, 10, QLatin1Char('0')))) << l.toStdString();
+    }
+    // The field number and revenue code typed; an empty code leaves M205 out.
+    GeracaoEfdContrib g = geracao();
+    g.blocoM.numeroCampoM205 = 12;
+    g.blocoM.codRecM205 = QStringLiteral("691201");
+    g.blocoM.codRecM605 = QStringLiteral("  ");
+    GeraBlocoM(g);
+    EXPECT_EQ(junta(linhas(g.arquivo.conteudo(), {QStringLiteral("M205"), QStringLiteral("M605")})), "|M205|12|691201|100,00|");
+}
+
+TEST_F(EfdContribMes, M210ByCstAndRateAndM400ByCstAndAccount)
+{
+    GeracaoEfdContrib g = geracao();
+    const QStringList esperado{
+        QStringLiteral("|M001|0|"),
+        QStringLiteral("|M200|100,00|0,00|0,00|100,00|0,00|0,00|100,00|0,00|0,00|0,00|0,00|100,00|"),
+        QStringLiteral("|M205|08|810902|100,00|"),
+        QStringLiteral("|M210|01|6153,85|6153,85|0,00|0,00|6153,85|0,65|0,00||40,00|0,00|0,00|0,00|0,00|40,00|"),
+        QStringLiteral("|M210|01|3636,36|3636,36|0,00|0,00|3636,36|1,65|0,00||60,00|0,00|0,00|0,00|0,00|60,00|"),
+        // A1 (output rate 0) and B2 (1,65) under CST 06 and 3.1.01: one
+        // line; the CST 05 group of 3.1.02 has only B2 and stays out.
+        QStringLiteral("|M400|06|130,00|3.1.01||"),
+        QStringLiteral("|M410|101|100,00|3.1.01||"),
+        QStringLiteral("|M410|102|30,00|3.1.01||"),
+        QStringLiteral("|M400|06|50,00|3.1.02||"),
+        QStringLiteral("|M410|101|50,00|3.1.02||"),
+        QStringLiteral("|M600|460,98|0,00|0,00|460,98|0,00|0,00|460,98|0,00|0,00|0,00|0,00|460,98|"),
+        QStringLiteral("|M605|08|810902|460,98|"),
+        QStringLiteral("|M610|01|6153,85|6153,85|0,00|0,00|6153,85|3,00|0,00||184,62|0,00|0,00|0,00|0,00|184,62|"),
+        QStringLiteral("|M610|01|3636,36|3636,36|0,00|0,00|3636,36|7,60|0,00||276,36|0,00|0,00|0,00|0,00|276,36|"),
+        QStringLiteral("|M800|06|130,00|3.1.01||"),
+        QStringLiteral("|M810|101|100,00|3.1.01||"),
+        QStringLiteral("|M810|202|30,00|3.1.01||"),
+        QStringLiteral("|M800|06|50,00|3.1.02||"),
+        QStringLiteral("|M810|101|50,00|3.1.02||"),
+        QStringLiteral("|M990|20|"),
+    };
+    // The documents carry their accounts once the run has stamped them.
+    EXPECT_EQ(AtualizaContaDocumentos(g), 6);
+    GeracaoEfdContrib m = geracao();
+    GeraBlocoM(m);
+    EXPECT_EQ(junta(linhas(m.arquivo.conteudo(), {QStringLiteral("M")})), junta(esperado));
+
+    // Documents without an account: a group of their own, COD_CTA empty,
+    // with its amounts and detail (its CST 05 group, B2 only, stays out).
+    testsupport::execute({"update MOV_NF_COMERCIO set CD_CTA = null where ID_NF_COMERCIO = 10602"});
+    GeracaoEfdContrib semConta = geracao();
+    GeraBlocoM(semConta);
+    EXPECT_EQ(junta(linhas(semConta.arquivo.conteudo(), {QStringLiteral("M400"), QStringLiteral("M410")})),
+              junta({QStringLiteral("|M400|06|50,00|||"), QStringLiteral("|M410|101|50,00|||"), QStringLiteral("|M400|06|130,00|3.1.01||"),
+                     QStringLiteral("|M410|101|100,00|3.1.01||"), QStringLiteral("|M410|102|30,00|3.1.01||")}));
+    // A CST 05 group with a product of output rate 0 enters, its total
+    // counting every product with a nature code.
+    testsupport::execute({"update MOV_NF_COMERCIO_ITEM set CD_CST_PIS = '05' where ID_NF_COMERCIO_ITEM = 106022"});
+    GeracaoEfdContrib cst05 = geracao();
+    GeraBlocoM(cst05);
+    EXPECT_EQ(junta(linhas(cst05.arquivo.conteudo(), {QStringLiteral("M400"), QStringLiteral("M410")})),
+              junta({QStringLiteral("|M400|05|90,00|||"), QStringLiteral("|M410|101|50,00|||"), QStringLiteral("|M410|102|40,00|||"),
+                     QStringLiteral("|M400|06|130,00|3.1.01||"), QStringLiteral("|M410|101|100,00|3.1.01||"),
+                     QStringLiteral("|M410|102|30,00|3.1.01||")}));
+    testsupport::execute({"update MOV_NF_COMERCIO_ITEM set CD_CST_PIS = '06' where ID_NF_COMERCIO_ITEM = 106022",
+                          "update MOV_NF_COMERCIO set CD_CTA = '3.1.02' where ID_NF_COMERCIO = 10602"});
+
+    // Without any item: M001, M200 and M600 with zeros, M990 = 4.
+    GeracaoEfdContrib vazio = geracao();
+    vazio.dtInicial = QDate(2025, 2, 1);
+    vazio.dtFinal = QDate(2025, 2, 28);
+    GeraBlocoM(vazio);
+    EXPECT_EQ(junta(linhas(vazio.arquivo.conteudo(), {QStringLiteral("M")})),
+              junta({QStringLiteral("|M001|0|"), QStringLiteral("|M200|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"),
+                     QStringLiteral("|M600|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|0,00|"), QStringLiteral("|M990|4|")}));
+}
+
+TEST_F(EfdContribMes, BlockPByActivityAndRateOrCopiedFromTheAccountant)
+{
+    GeracaoEfdContrib g = geracao();
+    const QByteArray arquivo = gera(g);
+    // A1: 100,00 + 50,00 at 2,5 % = 3,75; B2: 30,00 + 40,00 at 1 % = 0,70.
+    // The purchase of A1 and the items of other months stay out.
+    const QStringList esperado{
+        QStringLiteral("|P001|0|"),
+        QStringLiteral("|P010|11222333000181|"),
+        QStringLiteral("|P100|01032025|31032025|70,00|12345678|70,00||70,00|1,00|0,70|||"),
+        QStringLiteral("|P100|01032025|31032025|150,00|12345678|150,00||150,00|2,50|3,75|||"),
+        QStringLiteral("|P200|032025|4,45|||4,45|299101|"),
+        QStringLiteral("|P990|6|"),
+    };
+    EXPECT_EQ(junta(linhas(arquivo, {QStringLiteral("P")})), junta(esperado));
+
+    // Thirds of a cent: each P100 rounded once, P200 their sum.
+    testsupport::execute({"update CAD_PRODUTO set PO_CONTRIB_PREVIDENCIA = 1.3333 where ID_PRODUTO = 10602"});
+    GeracaoEfdContrib tercos = geracao();
+    tercos.arquivo.grava(QStringLiteral("0145"), {});
+    GeraBlocoP(tercos);
+    const QStringList p = linhas(tercos.arquivo.conteudo(), {QStringLiteral("P100"), QStringLiteral("P200")});
+    ASSERT_EQ(p.size(), 3);
+    EXPECT_TRUE(p[0].endsWith(QStringLiteral("|70,00|1,33|0,93|||"))) << p[0].toStdString();  // 0,93331
+    EXPECT_EQ(p[2], QStringLiteral("|P200|032025|4,68|||4,68|299101|"));
+    testsupport::execute({"update CAD_PRODUTO set PO_CONTRIB_PREVIDENCIA = 1 where ID_PRODUTO = 10602"});
+
+    // Without 0145 there is no block P.
+    testsupport::execute({"update CAD_PESSOA_EFD set VL_REC_TOT = null where ID_PESSOA_EFD = 10601"});
+    GeracaoEfdContrib sem = geracao();
+    const QByteArray semP = gera(sem);
+    EXPECT_TRUE(linhas(semP, {QStringLiteral("P")}).isEmpty());
+    EXPECT_TRUE(semP.contains("|9900|P100|0|\r\n"));
+    confereLayoutEfdContrib(semP);
+    testsupport::execute({"update CAD_PESSOA_EFD set VL_REC_TOT = 9000 where ID_PESSOA_EFD = 10601"});
+
+    // From the accountant's file: its 0145, then its runs of P100 and P200.
+    const QString contabil = QDir(testsupport::workFolder(QStringLiteral("efd-contrib-mes-contabil"))).filePath(QStringLiteral("contador.txt"));
+    {
+        QFile f(contabil);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("|0000|006|0|||01032025|31032025|EMPRESA MES|11222333000181|SP|3509502||00|2|\r\n"
+                "|0145|1|9000,00|8000,00|1000,00||\r\n"
+                "|P001|0|\r\n|P010|11222333000181|\r\n"
+                "|P100|01032025|31032025|800,00|23456789|800,00||800,00|1,50|12,00|||\r\n"
+                "|P100|01032025|31032025|200,00|23456789|200,00||200,00|2,00|4,00|||\r\n"
+                "|P200|032025|16,00|||16,00|299101|\r\n|P990|6|\r\n");
+    }
+    GeracaoEfdContrib copia = geracao();
+    copia.arquivoContabil = contabil;
+    const QByteArray copiado = gera(copia);
+    EXPECT_EQ(junta(linhas(copiado, {QStringLiteral("P")})),
+              junta({QStringLiteral("|P001|0|"), QStringLiteral("|P010|11222333000181|"),
+                     QStringLiteral("|P100|01032025|31032025|800,00|23456789|800,00||800,00|1,50|12,00|||"),
+                     QStringLiteral("|P100|01032025|31032025|200,00|23456789|200,00||200,00|2,00|4,00|||"),
+                     QStringLiteral("|P200|032025|16,00|||16,00|299101|"), QStringLiteral("|P990|6|")}));
+    confereLayoutEfdContrib(copiado);
+}
+
+TEST_F(EfdContribMes, TheMonthFollowsTheLayoutAndTheGoldenFile)
+{
+    GeracaoEfdContrib g = geracao();
+    const QByteArray arquivo = gera(g);
+    confereLayoutEfdContrib(arquivo);
+    // The conditional entries of 9900 are there with their counts.
+    for (const char* entrada : {"|9900|C120|1|", "|9900|M205|1|", "|9900|M210|2|", "|9900|M400|2|", "|9900|M410|3|", "|9900|M605|1|",
+                                "|9900|M610|2|", "|9900|M800|2|", "|9900|M810|3|", "|9900|C100|6|", "|9900|C170|8|", "|9900|P100|2|"})
+        EXPECT_TRUE(arquivo.contains(QByteArray(entrada) + "\r\n")) << entrada;
+    EXPECT_EQ(linhasDo(arquivo, "9900").size(), 49);
+    const QString referencia = QStringLiteral(ERP_SOURCE_DIR "/tests/fixtures/fiscal/EFD-CONTRIB-61-03-2025.txt");
+    QFile golden(referencia);
+    if (!golden.open(QIODevice::ReadOnly)) {
+        if (const auto falta = testsupport::referenciaAusente(referencia))
+            FAIL() << falta->toStdString();
+        return;
+    }
+    EXPECT_EQ(arquivo.toStdString(), golden.readAll().toStdString());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "fiscal/forms/UnGerarSpedFiscalPisCofins2.h"
 #include "platform/core/Messages.h"
+#include "shared/MainConnection.h"
 #include "screens/Programa.h"
 
 #include <QAbstractButton>
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -32,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(GerarEfdContribuicoesTela, WalkedByKeyboardUpToGenerate)
+TEST_F(GerarEfdContribuicoesTela, WalkedByKeyboardUpToTheFileWritten)
 {
     QAction* acao =
         mw->acaoMenu(QStringLiteral("Comércio"), QStringLiteral("Informações para Contabilidade|Gerar Arquivo EFD Contribuições"));
@@ -83,6 +85,47 @@ TEST_F(GerarEfdContribuicoesTela, WalkedByKeyboardUpToGenerate)
     platform::ui::Script::clearShown();
     tecla(Qt::Key_Space);
     EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Informe a empresa.")});
+
+    // The firm registers itself as our company; the screen opened again
+    // lists it, it is picked by keyboard and the whole file is written.
+    testsupport::execute({
+        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, TP_PESSOA, NO_CNPJ_CPF)"
+                       " values (gen_id(GEN_CAD_PESSOA_ID_PESSOA, 1), '901', 'NOSSA FIRMA LTDA', 'NOSSA FIRMA', 'S', 'J', '11222333000181')"),
+    });
+    shared::mainConnection().IBTransaction.commitRetaining();
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+    acao->trigger();
+    QApplication::processEvents();
+    if (!QApplication::activeWindow()) {
+        mw->activateWindow();
+        QApplication::processEvents();
+    }
+    tela = qobject_cast<TfrmGerarSpedFiscalPisCofins2*>(mw->ActiveMDIChild());
+    ASSERT_NE(tela, nullptr);
+    tela->dtInicial->setFocus();
+    QApplication::processEvents();
+    for (int i = 0; i < 6; ++i)
+        tecla(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), tela->lkEmpresa);
+    tecla(Qt::Key_Down);
+    ASSERT_EQ(tela->lkEmpresa->currentText(), QStringLiteral("NOSSA FIRMA"));
+    for (int i = 0; i < 12 && QApplication::focusWidget() != tela->btnConfirmar; ++i)
+        tecla(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), tela->btnConfirmar);
+    const QString nome = QDir(fiscal::efdcontrib::PastaEfdContrib())
+                             .filePath(fiscal::efdcontrib::NomeArquivoEfdContrib(QStringLiteral("901"), tela->dtInicial->date()));
+    QFile::remove(nome);
+    platform::ui::Script::clearShown();
+    tecla(Qt::Key_Space);
+    const QStringList msgs = testsupport::mensagens();
+    ASSERT_EQ(msgs.size(), 1);
+    EXPECT_TRUE(msgs[0].startsWith(QStringLiteral("Processamento concluído com sucesso!"))) << msgs[0].toStdString();
+    QFile arquivo(nome);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly)) << nome.toStdString();
+    const QByteArray conteudo = arquivo.readAll();
+    for (const char* linha : {"|C010|11222333000181|2|\r\n", "|M990|4|\r\n", "|9900|P100|0|\r\n"})
+        EXPECT_TRUE(conteudo.contains(linha)) << linha;
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -105,14 +107,23 @@ TEST_F(GerarSpedFiscalPisCofins, OpensFromTheMenuWithItsDefaultsAndTheReceiptOnl
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), tela->lkEmpresa);
 
-    // Until blocks C, M and P have their writers, Generate names them
-    // and writes nothing.
+    // Generate writes the whole file in the folder of the settings (the
+    // program's folder) and says where.
+    const QString nome = QDir(fiscal::efdcontrib::PastaEfdContrib())
+                             .filePath(fiscal::efdcontrib::NomeArquivoEfdContrib(QStringLiteral("15"), inicio));
+    QFile::remove(nome);
     platform::ui::Script::clearShown();
     clica(tela->btnConfirmar);
     const QStringList msgs = testsupport::mensagens();
     ASSERT_EQ(msgs.size(), 1);
-    EXPECT_TRUE(msgs[0].contains(QStringLiteral("blocos C, M, P"))) << msgs[0].toStdString();
-    EXPECT_TRUE(msgs[0].contains(QStringLiteral("O arquivo não foi gravado."))) << msgs[0].toStdString();
+    EXPECT_TRUE(msgs[0].startsWith(QStringLiteral("Processamento concluído com sucesso!"))) << msgs[0].toStdString();
+    EXPECT_TRUE(msgs[0].contains(QDir::toNativeSeparators(nome))) << msgs[0].toStdString();
+    QFile arquivo(nome);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray conteudo = arquivo.readAll();
+    for (const char* linha : {"|C001|0|\r\n", "|M001|0|\r\n", "|M990|4|\r\n", "|9900|M200|1|\r\n"})
+        EXPECT_TRUE(conteudo.contains(linha)) << linha;
+    EXPECT_TRUE(conteudo.endsWith("|\r\n"));
 }
 
 }  // namespace
