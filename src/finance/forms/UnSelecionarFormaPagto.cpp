@@ -671,6 +671,12 @@ QWidget* TfrmSelecionarFormaPagto::montaAcoes()
 {
     auto* pagina = new QWidget;
     auto* l = new QVBoxLayout(pagina);
+    pcAcoes = new QTabWidget;
+    pcAcoes->setObjectName(QStringLiteral("pcAcoes"));
+    pcAcoes->addTab(montaProcessamentos(), QStringLiteral("3A. Processamentos"));
+    pcAcoes->addTab(montaAlteracoes(), QStringLiteral("3B. Alterar Informações"));
+    pcAcoes->addTab(montaCobrancaBancaria(), QStringLiteral("3D. Cobrança Bancária"));
+    l->addWidget(pcAcoes, 1);
     auto* caixa = new QGroupBox(QStringLiteral("Opções para Aplicar as Ações"));
     caixa->setObjectName(QStringLiteral("rgOpcaoAplicada"));
     auto* v = new QVBoxLayout(caixa);
@@ -685,7 +691,6 @@ QWidget* TfrmSelecionarFormaPagto::montaAcoes()
     }
     rbOpcao[0]->setChecked(true);
     l->addWidget(caixa);
-    l->addStretch();
     return pagina;
 }
 
@@ -740,6 +745,7 @@ void TfrmSelecionarFormaPagto::AtualizaListasPesquisa()
     };
     for (const auto& l : listas)
         gfEnche(l.combo, l.placeholder, finance::ItensListaGestao(tr, l.lista));
+    AtualizaListasAcoes();
 }
 
 void TfrmSelecionarFormaPagto::LimpaFiltros()
@@ -1154,6 +1160,7 @@ void TfrmSelecionarFormaPagto::AtualizaOpcoesAplicacao()
                             .arg(gfQtde(contadores.qtdMarcados), gfDinheiro(contadores.vlMarcados)));
     rbOpcao[2]->setText(QStringLiteral("Para todos os %1 registros da pesquisa (R$ %2)")
                             .arg(gfQtde(contadores.qtdTotal), gfDinheiro(contadores.vlTotal)));
+    rbOpcao[contadores.vlMarcados > Decimal() ? 1 : 0]->setChecked(true);
 }
 
 // --- periods ------------------------------------------------------------------------------------------
