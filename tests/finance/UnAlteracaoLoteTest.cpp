@@ -1,4 +1,7 @@
+#include "finance/UnAgrupamento.h"
 #include "finance/UnAlteracaoLote.h"
+#include "finance/UnAntecipacao.h"
+#include "finance/UnTransferencia.h"
 #include "shared/MainConnection.h"
 #include "support/TestDatabase.h"
 
@@ -236,6 +239,159 @@ TEST_F(AlteracaoLote, AFailurePartWayKeepsTheDocumentsDoneAndNamesTheOneThatFail
     EXPECT_TRUE(mensagem.contains(QStringLiteral("2 documentos foram alterados"))) << mensagem.toStdString();
     EXPECT_EQ(alterados, 2);
     EXPECT_EQ(valor("select count(*) from mov_financeiro where ds_historico = 'NOVO'"), QStringLiteral("2"));
+}
+
+// Grouping, early receipt and transfers, each one unit of work.
+class AcoesGestao : public AlteracaoLote {
+protected:
+    void SetUp() override
+    {
+        AlteracaoLote::SetUp();
+        prepara({
+            QStringLiteral("delete from CAD_PESSOA where ID_PESSOA in (9003, 9004, 9005)"),
+            QStringLiteral("delete from CAD_CONTA where ID_CONTA in (9502, 9503, 9504)"),
+            QStringLiteral("delete from TAB_MOTIVO_FINANC where ID_MOTIVO_FINANC in (9104, 9105, 9106)"),
+            QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (9003, 'FIRMA A', 'FIRMA A', 'S')"),
+            QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (9004, 'FIRMA B', 'FIRMA B', 'S')"),
+            QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA) values (9005, 'BANCO X', 'BANCO X')"),
+            QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, ID_BANCO) values (9502, 'CONTA A1', 9003, 9005)"),
+            QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, ID_BANCO) values (9503, 'CONTA A2', 9003, 9005)"),
+            QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR) values (9504, 'CONTA B', 9004)"),
+            QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC,"
+                           " CT_TRANSFERENCIA, CT_TRANSFERENCIA_MESMO_TITULAR, ID_MOTIVO_MOVIMENTO_DUP, VL_BRUTO_DOCUMENTO,"
+                           " DIA_VENCIMENTO) values (9104, 'TRANSF MESMO TITULAR', 1, 1, 'S', 'S', 9106, 150, 5)"),
+            QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC,"
+                           " CT_TRANSFERENCIA) values (9106, 'TRANSF ENTRADA', 1, 2, 'S')"),
+            QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC,"
+                           " CT_TRANSFERENCIA) values (9105, 'ANTECIPADOS', 1, 8, 'N')"),
+        });
+    }
+};
+
+TEST_F(AcoesGestao, GroupingSumsTheSourcesAndClosesThemAtZero)
+{
+    prepara({documento(1, {{"ID_TP_MOV_FINANC", "2"}, {"ID_MOTIVO_FINANC", "9103"}}),
+             documento(2, {{"ID_TP_MOV_FINANC", "2"}, {"ID_MOTIVO_FINANC", "9103"}, {"VL_DOCUMENTO", "200"}, {"VL_BAIXA", "200"}}),
+             documento(3, {{"ID_TP_MOV_FINANC", "2"}, {"ID_MOTIVO_FINANC", "9103"}, {"VL_DOCUMENTO", "50"}, {"VL_BAIXA", "50"}}),
+             documento(4, {{"NO_DOC_COBRANCA", "'123'"}}),
+             QStringLiteral("insert into MOV_FINANCEIRO_CENTRO_CUSTO (ID_FINANCEIRO_CENTRO_CUSTO, ID_FINANCEIRO, ID_CENTRO_CUSTO,"
+                            " VL_RATEIO, PO_RATEIO) values (-1, 1, 9301, 100, 100)"),
+             QStringLiteral("insert into MOV_FINANCEIRO_CENTRO_CUSTO (ID_FINANCEIRO_CENTRO_CUSTO, ID_FINANCEIRO, ID_CENTRO_CUSTO,"
+                            " VL_RATEIO, PO_RATEIO) values (-2, 2, 9301, 75, 37.5)")});
+    auto& tr = shared::mainConnection().IBT_Gen;
+    EXPECT_EQ(finance::ValidaAgrupamento(tr, {1})->mensagem, finance::kMinimoDoisRegistros);
+    EXPECT_TRUE(finance::kMinimoDoisRegistros.contains(QStringLiteral("para\u00A0ser\u00A0executado")));
+    EXPECT_EQ(finance::ValidaAgrupamento(tr, {1, 4})->mensagem, QStringLiteral("Os registros marcados devem ser do mesmo Motivo do Movimento"));
+    EXPECT_FALSE(finance::ValidaAgrupamento(tr, {1, 2, 3}));
+    finance::OpcoesAgrupamento o;
+    o.vencimento = QDate(2025, 4, 10);
+    o.usuario = 1;
+    o.agora = QDateTime(QDate(2025, 3, 20), QTime(9, 30));
+    const int novo = finance::AgrupaDocumentos(tr, {1, 2, 3}, o);
+    tr.commit();
+    EXPECT_EQ(valor(QStringLiteral("select cast(vl_documento as varchar(20)) || ' ' || cast(vl_baixa as varchar(20)) || ' ' || id_tp_pagto"
+                                   " || ' ' || coalesce(id_conta, 0) || ' ' || id_tp_mov_financ || ' ' || coalesce(dt_baixa, 'aberto')"
+                                   " from mov_financeiro where id_financeiro = %1")
+                        .arg(novo)),
+              QStringLiteral("350.00 350.00 0 0 2 aberto"));
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from mov_financeiro where id_doc_origem = %1 and vl_baixa = 0 and dt_baixa is not null")
+                        .arg(novo)),
+              QStringLiteral("3"));
+    EXPECT_EQ(valor("select cast(vl_outras_reducoes as varchar(20)) from mov_financeiro where id_financeiro = 2"), QStringLiteral("200.00"));
+    EXPECT_EQ(valor(QStringLiteral("select cast(vl_rateio as varchar(20)) || ' ' || cast(po_rateio as varchar(20)) from"
+                                   " mov_financeiro_centro_custo where id_financeiro = %1")
+                        .arg(novo)),
+              QStringLiteral("175.00 50.00"));
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from mov_log_controle where id_log_evento in (40, 42) and id_log_registro in (1, 2, 3, %1)")
+                        .arg(novo)),
+              QStringLiteral("4"));
+}
+
+TEST_F(AcoesGestao, EarlyReceiptCreatesTheBankCreditAndMovesTheReceivables)
+{
+    QStringList docs;
+    for (int i = 1; i <= 3; ++i)
+        docs << documento(i, {{"ID_TP_MOV_FINANC", "2"}, {"ID_MOTIVO_FINANC", "9103"}, {"ID_CONTA", "9502"}, {"VL_DOCUMENTO", "1000"},
+                              {"VL_BAIXA", "1000"}});
+    docs << documento(4) << documento(5, {{"ID_TP_MOV_FINANC", "2"}, {"ID_CONTA", "9503"}});
+    prepara(docs);
+    EXPECT_EQ(finance::TextoTarifaBancaria(Decimal(3000), Decimal(2910)), QStringLiteral("Valor cobrado pelo banco: 90,00 (3,00%)"));
+    auto& tr = shared::mainConnection().IBT_Gen;
+    int conta = 0;
+    EXPECT_EQ(finance::ValidaDocumentosAntecipacao(tr, {1, 4}, conta)->mensagem,
+              QStringLiteral("Informe o banco da conta corrente dos documentos selecionados."));
+    EXPECT_EQ(finance::ValidaDocumentosAntecipacao(tr, {1, 5}, conta)->mensagem,
+              QStringLiteral("Operação não realizada. Todos os documentos marcados devem ser da mesma Conta Corrente."));
+    ASSERT_FALSE(finance::ValidaDocumentosAntecipacao(tr, {1, 2, 3}, conta));
+    EXPECT_EQ(conta, 9502);
+    finance::EntradasAntecipacao e;
+    e.motivoAntecipacao = 9105;
+    e.motivoRecebimento = 9103;
+    e.emissao = QDate(2025, 3, 20);
+    e.credito = QDate(2025, 3, 21);
+    e.total = Decimal(3000);
+    e.liquido = Decimal(2910);
+    e.usuario = 1;
+    const int novo = finance::EfetivaRecebimentoAntecipado(tr, {1, 2, 3}, conta, e);
+    tr.commit();
+    EXPECT_EQ(valor(QStringLiteral("select cast(vl_documento as varchar(20)) || ' ' || cast(vl_baixa as varchar(20)) || ' '"
+                                   " || cast(vl_outras_reducoes as varchar(20)) || ' ' || id_pessoa || ' ' || id_empresa || ' '"
+                                   " || id_tp_mov_financ from mov_financeiro where id_financeiro = %1")
+                        .arg(novo)),
+              QStringLiteral("3000.00 2910.00 90.00 9005 9003 2"));
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from mov_financeiro where id_tp_mov_financ = 8 and id_motivo_financ = 9105 and"
+                                   " id_doc_origem = %1 and dt_baixa is null")
+                        .arg(novo)),
+              QStringLiteral("3"));
+    EXPECT_EQ(finance::MotivosAntecipacaoLembrados(tr).first, std::optional<int>(9105));
+}
+
+TEST_F(AcoesGestao, TransferWritesTwoSettledHalvesAndItsCancellationDeletesBoth)
+{
+    auto& tr = shared::mainConnection().IBT_Gen;
+    finance::Transferencia t;
+    t.motivo = 9104;
+    // The motive's defaults: its gross value while the amount is 0, its due
+    // day 5 this month or the next.
+    finance::PadroesMotivoTransferencia(tr, t, QDate(2025, 3, 20));
+    EXPECT_EQ(t.valor, Decimal(150));
+    EXPECT_EQ(t.data, QDate(2025, 4, 5));
+    t.valor = Decimal(80);
+    finance::PadroesMotivoTransferencia(tr, t, QDate(2025, 3, 3));
+    EXPECT_EQ(t.valor, Decimal(80));
+    EXPECT_EQ(t.data, QDate(2025, 3, 5));
+
+    EXPECT_EQ(finance::ValidaTransferencia(tr, t)->mensagem, QStringLiteral("Informe a Conta de Origem"));
+    t.origem = 9502;
+    t.destino = 9504;
+    EXPECT_EQ(finance::ValidaTransferencia(tr, t)->mensagem,
+              QStringLiteral("Este motivo de transferência exige o mesmo titular nas contas de origem e destino"));
+    t.destino = 9503;
+    ASSERT_FALSE(finance::ValidaTransferencia(tr, t));
+    t.usuario = 1;
+    const auto [saida, entrada] = finance::GeraTransferencia(tr, t);
+    tr.commit();
+    EXPECT_EQ(valor(QStringLiteral("select id_tp_mov_financ || ' ' || dt_baixa || ' ' || dt_extrato || ' ' || id_doc_origem || ' ' || id_conta"
+                                   " from mov_financeiro where id_financeiro = %1")
+                        .arg(saida)),
+              QStringLiteral("1 2025-03-05 2025-03-05 %1 9502").arg(entrada));
+    EXPECT_EQ(valor(QStringLiteral("select id_tp_mov_financ || ' ' || id_doc_origem || ' ' || id_motivo_financ || ' ' || id_conta"
+                                   " from mov_financeiro where id_financeiro = %1")
+                        .arg(entrada)),
+              QStringLiteral("2 %1 9106 9503").arg(saida));
+
+    // The cancellation from the destination half deletes both.
+    QString pergunta;
+    ASSERT_FALSE(finance::ValidaCancelamentoTransferencia(tr, entrada, pergunta));
+    EXPECT_EQ(pergunta, QStringLiteral("Confirma o cancelamento da transferência financeira no valor de R$ 80,00 feita no dia 05/03/2025"
+                                       " da conta CONTA A1 para a conta CONTA A2?"));
+    finance::CancelaTransferencia(tr, entrada);
+    tr.commit();
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from mov_financeiro where id_financeiro in (%1, %2)").arg(saida).arg(entrada)),
+              QStringLiteral("0"));
+    prepara({documento(1)});
+    EXPECT_EQ(finance::ValidaCancelamentoTransferencia(tr, 1, pergunta)->mensagem,
+              QStringLiteral("O motivo deste movimento não é de Transferência Financeira"));
 }
 
 }  // namespace alteracao_lote_teste

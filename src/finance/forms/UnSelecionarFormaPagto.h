@@ -109,6 +109,19 @@ public:
                 *btnDesbloquearCredCliente = nullptr, *btnExcluirMovimentoFinanceiro = nullptr, *btnCancelarDocCob = nullptr,
                 *btnMarcarGerarArqCob = nullptr;
     QLineEdit* dtFazerBaixa = nullptr;
+    QPushButton* btnCancelarTransferenciaConta = nullptr;
+    // 3C. Agrupar
+    QLineEdit* dtVencimentoAgrup = nullptr;
+    QComboBox *lkFormaPagtoAgrup = nullptr, *lkContaCorrenteAgrup = nullptr;
+    QPushButton* btnAgruparMovimentos = nullptr;
+    // 3D. Cobrança Bancária: the early receipt
+    QComboBox *lkMotivoAntecipDoc = nullptr, *lkMotivoRecebtoCriado = nullptr;
+    QLineEdit *ceQtdeDocAlterarDocumento = nullptr, *ceValorTotalAlterarDocumento = nullptr, *dtEmissaoContract = nullptr,
+              *dtPrevistaCredito = nullptr, *ceValorLiquidoCreditado = nullptr;
+    QLabel* lblValorCobradoBanco = nullptr;
+    QPushButton* btnEvetivarRecetoAntecipado = nullptr;
+    // From the result and the search: the single payoff and the transfers.
+    QPushButton *btnBaixarDocumento = nullptr, *btnFazerTransferencia = nullptr, *btnFazerTransferencia2 = nullptr;
     // 3B. Alterar Informações: a button toggles each hidden box, which
     // enables its value.
     struct ToggleAlteracao {
@@ -181,6 +194,14 @@ public:
     void AlteraDocumentosLote(finance::AcaoLote acao);
     finance::AlteracoesLote alteracoes() const;
     void btnDesmarcarTodosAlterarClick();
+    void btnCancelarTransferenciaContaClick();
+    void CarregaPadroesAgrupamento();
+    void btnAgruparMovimentosClick();
+    void AtualizaValoresAntecipacao();
+    void MostraTarifaBancaria();
+    void btnEvetivarRecetoAntecipadoClick();
+    void btnBaixarDocumentoClick();
+    void btnFazerTransferenciaClick();
 
 protected:
     void FormShow() override;
@@ -196,6 +217,8 @@ private:
     QWidget* montaProcessamentos();
     QWidget* montaAlteracoes();
     QWidget* montaCobrancaBancaria();
+    QWidget* montaAgrupar();
+    std::pair<qint64, platform::Decimal> qtdeValorEscopo() const;
     void AtualizaListasAcoes();
     QWidget* montaPeriodo(int selector, const QString& titulo, QLineEdit*& inicial, const char* nomeInicial,
                           QLineEdit*& final, const char* nomeFinal, const QString& dica);

@@ -4,7 +4,13 @@
 
 #include "finance/forms/UnSelecionarFormaPagto.h"
 
+#include "finance/UnAgrupamento.h"
+#include "finance/UnAntecipacao.h"
+#include "finance/UnTransferencia.h"
 #include "finance/forms/CamposTelaFinanceiro.h"
+#include "finance/forms/UnMovimentoFinanceiroTela.h"
+#include "platform/db/Connection.h"
+#include "shell/forms/UnMenuPrincipal.h"
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
 #include "shell/forms/Application.h"
@@ -97,7 +103,43 @@ QWidget* TfrmSelecionarFormaPagto::montaProcessamentos()
         }
         ++i;
     }
+    btnCancelarTransferenciaConta = gfBotao("btnCancelarTransferenciaConta", QStringLiteral("Cancelar Transferência entre Contas"));
+    connect(btnCancelarTransferenciaConta, &QPushButton::clicked, this,
+            [this] { shell::runGuarded([this] { btnCancelarTransferenciaContaClick(); }); });
+    g->addWidget(btnCancelarTransferenciaConta, i % 8, i / 8);
     g->setRowStretch(8, 1);
+    return w;
+}
+
+QWidget* TfrmSelecionarFormaPagto::montaAgrupar()
+{
+    auto* w = new QWidget;
+    auto* l = new QVBoxLayout(w);
+    auto* caixa = new QGroupBox(QStringLiteral("Agrupamento de Contas Pendentes"));
+    auto* g = new QGridLayout(caixa);
+    auto* texto = new QLabel(QStringLiteral("Este processamento irá criar um novo documento financeiro no valor total e dar baixa destes "
+                                            "registros com valor zero, para não alterar o caixa da empresa."));
+    texto->setWordWrap(true);
+    g->addWidget(texto, 0, 0, 1, 2);
+    dtVencimentoAgrup = gfData("dtVencimentoAgrup");
+    lkFormaPagtoAgrup = gfCombo("lkFormaPagtoAgrup", 30);
+    lkContaCorrenteAgrup = gfCombo("lkContaCorrenteAgrup", 30);
+    auto rotulo = [](const QString& t, QWidget* e) {
+        auto* r = new QLabel(t);
+        r->setBuddy(e);
+        return r;
+    };
+    g->addWidget(rotulo(QStringLiteral("Vencimento"), dtVencimentoAgrup), 1, 0);
+    g->addWidget(dtVencimentoAgrup, 1, 1, Qt::AlignLeft);
+    g->addWidget(rotulo(QStringLiteral("Forma de Pagto / Recebto"), lkFormaPagtoAgrup), 2, 0);
+    g->addWidget(lkFormaPagtoAgrup, 2, 1);
+    g->addWidget(rotulo(QStringLiteral("Conta Crédito / Débito"), lkContaCorrenteAgrup), 3, 0);
+    g->addWidget(lkContaCorrenteAgrup, 3, 1);
+    btnAgruparMovimentos = gfBotao("btnAgruparMovimentos", QStringLiteral("Agrupar Movimentos"));
+    connect(btnAgruparMovimentos, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnAgruparMovimentosClick(); }); });
+    g->addWidget(btnAgruparMovimentos, 4, 1, Qt::AlignRight);
+    l->addWidget(caixa);
+    l->addStretch(1);
     return w;
 }
 
@@ -208,8 +250,62 @@ QWidget* TfrmSelecionarFormaPagto::montaCobrancaBancaria()
     v->addWidget(btnCancelarDocCob);
     v->addWidget(btnMarcarGerarArqCob);
     v->addStretch(1);
+
+    auto* antecipacao = new QGroupBox(QStringLiteral("Desconto de Duplicatas para Recebimento Antecipado"));
+    auto* ga = new QGridLayout(antecipacao);
+    auto* texto = new QLabel(QStringLiteral("Este processamento irá alterar estes documentos para o Motivo da Antecipação e criar um novo "
+                                            "documento de Recebimento com o valor total destes documentos."));
+    texto->setWordWrap(true);
+    ga->addWidget(texto, 0, 0, 1, 2);
+    auto* alterar = new QGroupBox(QStringLiteral("Alterar Nestes Documentos"));
+    auto* fa = new QGridLayout(alterar);
+    lkMotivoAntecipDoc = gfCombo("lkMotivoAntecipDoc", 26);
+    lkMotivoAntecipDoc->setToolTip(QStringLiteral("O motivo deve ser do tipo Recebimento Antecipado"));
+    ceQtdeDocAlterarDocumento = gfMostrador("ceQtdeDocAlterarDocumento", "999.999");
+    ceValorTotalAlterarDocumento = gfMostrador("ceValorTotalAlterarDocumento");
+    fa->addWidget(new QLabel(QStringLiteral("Motivo da Antecipação")), 0, 0);
+    fa->addWidget(lkMotivoAntecipDoc, 0, 1);
+    fa->addWidget(new QLabel(QStringLiteral("Quantidade de documentos")), 1, 0);
+    fa->addWidget(ceQtdeDocAlterarDocumento, 1, 1, Qt::AlignLeft);
+    fa->addWidget(new QLabel(QStringLiteral("Valor total dos documentos")), 2, 0);
+    fa->addWidget(ceValorTotalAlterarDocumento, 2, 1, Qt::AlignLeft);
+    auto* criar = new QGroupBox(QStringLiteral("Criar Novo Documento"));
+    auto* fc = new QGridLayout(criar);
+    dtEmissaoContract = gfData("dtEmissaoContract");
+    lkMotivoRecebtoCriado = gfCombo("lkMotivoRecebtoCriado", 26);
+    dtPrevistaCredito = gfData("dtPrevistaCredito");
+    ceValorLiquidoCreditado = gfValor("ceValorLiquidoCreditado");
+    lblValorCobradoBanco = new QLabel(QStringLiteral("Valor cobrado pelo banco: 0,00 (0,00%)"));
+    lblValorCobradoBanco->setObjectName(QStringLiteral("lblValorCobradoBanco"));
+    fc->addWidget(new QLabel(QStringLiteral("Data da emissão / contratação")), 0, 0);
+    fc->addWidget(dtEmissaoContract, 0, 1, Qt::AlignLeft);
+    fc->addWidget(new QLabel(QStringLiteral("Motivo do recebimento")), 1, 0);
+    fc->addWidget(lkMotivoRecebtoCriado, 1, 1);
+    fc->addWidget(new QLabel(QStringLiteral("Data de vencimento / crédito")), 2, 0);
+    fc->addWidget(dtPrevistaCredito, 2, 1, Qt::AlignLeft);
+    fc->addWidget(new QLabel(QStringLiteral("Valor líquido que será creditado")), 3, 0);
+    fc->addWidget(ceValorLiquidoCreditado, 3, 1, Qt::AlignLeft);
+    fc->addWidget(lblValorCobradoBanco, 4, 0, 1, 2);
+    btnEvetivarRecetoAntecipado = gfBotao("btnEvetivarRecetoAntecipado", QStringLiteral("Efetivar o Recebimento Antecipado"));
+    fc->addWidget(btnEvetivarRecetoAntecipado, 5, 1, Qt::AlignRight);
+    ga->addWidget(alterar, 1, 0, Qt::AlignTop);
+    ga->addWidget(criar, 1, 1);
+    connect(ceValorLiquidoCreditado, &QLineEdit::editingFinished, this, [this] { shell::runGuarded([this] { MostraTarifaBancaria(); }); });
+    connect(btnEvetivarRecetoAntecipado, &QPushButton::clicked, this,
+            [this] { shell::runGuarded([this] { btnEvetivarRecetoAntecipadoClick(); }); });
+    l->addWidget(antecipacao);
     l->addWidget(outras);
     l->addStretch(1);
+    connect(pcAcoes, &QTabWidget::currentChanged, this, [this, w](int i) {
+        if (pcAcoes->widget(i) == w)
+            shell::runGuarded([this] { AtualizaValoresAntecipacao(); });
+        else if (pcAcoes->widget(i) == btnAgruparMovimentos->parentWidget()->parentWidget())
+            shell::runGuarded([this] { CarregaPadroesAgrupamento(); });
+    });
+    connect(rgOpcaoAplicada, &QButtonGroup::idClicked, this, [this, w](int) {
+        if (pcAcoes->currentWidget() == w)
+            shell::runGuarded([this] { AtualizaValoresAntecipacao(); });
+    });
     return w;
 }
 
@@ -223,6 +319,10 @@ void TfrmSelecionarFormaPagto::AtualizaListasAcoes()
         {lkAlterarCredorDevedor, finance::ListaGestao::Pessoas}, {lkMotivoMovimento, finance::ListaGestao::Motivos},
         {lkContaCorrente, finance::ListaGestao::Contas},         {lkSituacaoCobranca, finance::ListaGestao::SituacoesCobranca},
         {lkFormaPagto, finance::ListaGestao::FormasPagto},
+        {lkFormaPagtoAgrup, finance::ListaGestao::FormasPagto},
+        {lkContaCorrenteAgrup, finance::ListaGestao::Contas},
+        {lkMotivoAntecipDoc, finance::ListaGestao::Motivos},
+        {lkMotivoRecebtoCriado, finance::ListaGestao::Motivos},
     };
     for (const auto& l : listas)
         gfEnche(l.combo, QString(), finance::ItensListaGestao(tr, l.lista));
@@ -338,4 +438,183 @@ void TfrmSelecionarFormaPagto::AlteraDocumentosLote(AcaoLote acao)
                                  platform::ui::Icon::Question, platform::ui::Yes | platform::ui::No)
         == platform::ui::Yes)
         btnPesquisarClick();
+}
+
+// --- scope figures ---------------------------------------------------------------------------------
+
+std::pair<qint64, Decimal> TfrmSelecionarFormaPagto::qtdeValorEscopo() const
+{
+    switch (escopo()) {
+    case finance::EscopoAcao::RegistroAtual:
+        return {1, mt.eof() ? Decimal() : mt.value(QStringLiteral("vlbaixa")).value<Decimal>()};
+    case finance::EscopoAcao::Marcados: return {contadores.qtdMarcados, contadores.vlMarcados};
+    case finance::EscopoAcao::Todos: return {contadores.qtdTotal, contadores.vlTotal};
+    }
+    return {0, Decimal()};
+}
+
+// --- 3C. Agrupar -----------------------------------------------------------------------------------
+
+void TfrmSelecionarFormaPagto::CarregaPadroesAgrupamento()
+{
+    // The current row's account and payment form, when it has them.
+    if (const int id = idFinanceiroAtual(); id != 0) {
+        const auto [conta, forma] = finance::ContaFormaPagtoDocumento(acTransacao(), id);
+        if (conta != 0)
+            gfPoeChave(lkContaCorrenteAgrup, conta);
+        if (forma != 0)
+            gfPoeChave(lkFormaPagtoAgrup, forma);
+    }
+    gfEscreveData(dtVencimentoAgrup, QDate::currentDate());
+}
+
+void TfrmSelecionarFormaPagto::btnAgruparMovimentosClick()
+{
+    if (acaoEmAndamento)
+        return;
+    const QDate vencimento = gfDataOuNada(dtVencimentoAgrup);
+    if (!vencimento.isValid()) {
+        platform::ui::messageBox(QStringLiteral("Informe o Vencimento"), platform::ui::Icon::Error);
+        return;
+    }
+    const QList<int> ids = finance::MontaListaIDFinanceiro(mt, escopo());
+    if (ids.isEmpty()) {
+        platform::ui::messageBox(QString::fromUtf8(finance::kMensagemEscopoVazio), platform::ui::Icon::Error);
+        return;
+    }
+    const auto [qtde, total] = qtdeValorEscopo();
+    if (platform::ui::messageBox(finance::PerguntaAgrupamento(qtde, total), platform::ui::Icon::Warning,
+                                 platform::ui::Yes | platform::ui::No)
+        != platform::ui::Yes)
+        return;
+    platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
+    if (const auto r = finance::ValidaAgrupamento(tr, ids)) {
+        platform::ui::messageBox(r->mensagem, platform::ui::Icon::Error);
+        return;
+    }
+    finance::OpcoesAgrupamento o;
+    o.vencimento = vencimento;
+    o.tpPagto = gfChave(lkFormaPagtoAgrup);
+    o.conta = gfChave(lkContaCorrenteAgrup);
+    o.usuario = principal() ? principal()->codusuario : 0;
+    o.agora = QDateTime::currentDateTime();
+    const int novo = finance::AgrupaDocumentos(tr, ids, o);
+    tr.commit();
+    btnPesquisarClick();
+    AbreMovimentoFinanceiro(novo);
+}
+
+// --- 3D. the early receipt -------------------------------------------------------------------------
+
+void TfrmSelecionarFormaPagto::AtualizaValoresAntecipacao()
+{
+    const auto [qtde, total] = qtdeValorEscopo();
+    ceQtdeDocAlterarDocumento->setText(gfQtde(qtde));
+    ceValorTotalAlterarDocumento->setText(gfDinheiro(total));
+    ceValorLiquidoCreditado->setText(gfDinheiro(total));
+    MostraTarifaBancaria();
+}
+
+void TfrmSelecionarFormaPagto::MostraTarifaBancaria()
+{
+    const Decimal total = Decimal::parseBrazilian(ceValorTotalAlterarDocumento->text().trimmed()).value_or(Decimal());
+    const Decimal liquido = Decimal::parseBrazilian(ceValorLiquidoCreditado->text().trimmed()).value_or(Decimal());
+    lblValorCobradoBanco->setText(finance::TextoTarifaBancaria(total, liquido));
+}
+
+void TfrmSelecionarFormaPagto::btnEvetivarRecetoAntecipadoClick()
+{
+    if (acaoEmAndamento)
+        return;
+    finance::EntradasAntecipacao e;
+    e.motivoAntecipacao = gfChave(lkMotivoAntecipDoc);
+    e.motivoRecebimento = gfChave(lkMotivoRecebtoCriado);
+    e.emissao = gfDataOuNada(dtEmissaoContract);
+    e.credito = gfDataOuNada(dtPrevistaCredito);
+    e.liquido = gfLeValor(ceValorLiquidoCreditado);
+    e.usuario = principal() ? principal()->codusuario : 0;
+    if (const auto r = finance::ValidaEntradasAntecipacao(e)) {
+        platform::ui::messageBox(r->mensagem, platform::ui::Icon::Error);
+        return;
+    }
+    const QList<int> ids = finance::MontaListaIDFinanceiro(mt, escopo());
+    if (ids.isEmpty()) {
+        platform::ui::messageBox(QString::fromUtf8(finance::kMensagemEscopoVazio), platform::ui::Icon::Warning);
+        return;
+    }
+    platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
+    int conta = 0;
+    if (const auto r = finance::ValidaDocumentosAntecipacao(tr, ids, conta)) {
+        platform::ui::messageBox(r->mensagem, platform::ui::Icon::Error);
+        return;
+    }
+    const auto [qtde, total] = qtdeValorEscopo();
+    e.total = total;
+    if (platform::ui::messageBox(finance::PerguntaAntecipacao(qtde, total), platform::ui::Icon::Warning,
+                                 platform::ui::Yes | platform::ui::No)
+        != platform::ui::Yes)
+        return;
+    finance::EfetivaRecebimentoAntecipado(tr, ids, conta, e);
+    tr.commit();
+    if (platform::ui::messageBox(QStringLiteral("Alterações executadas com sucesso. Gostaria de mostrar o resultado da pesquisa "
+                                                "atualizado?"),
+                                 platform::ui::Icon::Question, platform::ui::Yes | platform::ui::No)
+        == platform::ui::Yes)
+        btnPesquisarClick();
+}
+
+// --- transfers and the single payoff ---------------------------------------------------------------
+
+void TfrmSelecionarFormaPagto::btnCancelarTransferenciaContaClick()
+{
+    if (escopo() != finance::EscopoAcao::RegistroAtual) {
+        platform::ui::messageBox(QStringLiteral("O cancelamento de transferência só pode ser feito com a opção Apenas para o registro "
+                                                "selecionado"),
+                                 platform::ui::Icon::Error);
+        return;
+    }
+    const int id = idFinanceiroAtual();
+    if (id == 0) {
+        platform::ui::messageBox(QString::fromUtf8(finance::kMensagemEscopoVazio), platform::ui::Icon::Error);
+        return;
+    }
+    platform::db::Transaction tr(&shared::mainConnection().IBDezeridi, platform::db::Transaction::EndAction::Rollback);
+    QString pergunta;
+    if (const auto r = finance::ValidaCancelamentoTransferencia(tr, id, pergunta)) {
+        platform::ui::messageBox(r->mensagem, platform::ui::Icon::Error);
+        return;
+    }
+    if (platform::ui::messageBox(pergunta, platform::ui::Icon::Warning, platform::ui::Yes | platform::ui::No) != platform::ui::Yes)
+        return;
+    finance::CancelaTransferencia(tr, id);
+    tr.commit();
+    platform::ui::messageBox(QStringLiteral("Transferência cancelada com sucesso"), platform::ui::Icon::Warning);
+    btnPesquisarClick();
+}
+
+void TfrmSelecionarFormaPagto::btnBaixarDocumentoClick()
+{
+    if (mt.isEmpty() || mt.eof())
+        return;
+    const QVariant baixa = mt.value(QStringLiteral("dt_baixa"));
+    if (baixa.isValid() && !baixa.isNull()) {
+        platform::ui::messageBox(QStringLiteral("Este documento já está baixado"), platform::ui::Icon::Error);
+        return;
+    }
+    AbreMovimentoFinanceiro(idFinanceiroAtual());
+    auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
+    if (!menu)
+        return;
+    if (auto* movimento = qobject_cast<TfrmMovimentoFinanceiro*>(menu->ActiveMDIChild()))
+        movimento->btnConfirmaBaixaClick();
+}
+
+void TfrmSelecionarFormaPagto::btnFazerTransferenciaClick()
+{
+    auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
+    if (!menu)
+        return;
+    if (menu->VerificaFormAtivo(QStringLiteral("TfrmTransferenciaEntreContaCorrente"), QStringLiteral("frmTransferenciaEntreContaCorrente")))
+        return;
+    menu->AbreTelaRegistrada(QStringLiteral("TfrmTransferenciaEntreContaCorrente"));
 }
