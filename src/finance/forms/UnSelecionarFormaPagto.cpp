@@ -564,11 +564,15 @@ QWidget* TfrmSelecionarFormaPagto::montaResultado()
         botoes->addWidget(b);
     botoes->addSpacing(12);
     for (QPushButton* b : {btnConsultarMovimentoFinanceiro, btnConsultarCredorDevedor, btnHistoricoFinanceiro,
-                           btnInstrucoesPagto, btnConciliacaoBancaria2, btnSaldoContas2, BitBtn8, btnBaixarDocumento,
-                           btnFazerTransferencia})
+                           btnInstrucoesPagto})
         botoes->addWidget(b);
     botoes->addStretch();
     l->addLayout(botoes);
+    auto* botoes2 = new QHBoxLayout;
+    for (QPushButton* b : {BitBtn8, btnBaixarDocumento, btnFazerTransferencia, btnConciliacaoBancaria2, btnSaldoContas2})
+        botoes2->addWidget(b);
+    botoes2->addStretch();
+    l->addLayout(botoes2);
 
     auto* resumos = new QHBoxLayout;
     // "Resumo da Marcação"
@@ -710,6 +714,11 @@ QWidget* TfrmSelecionarFormaPagto::montaAcoes()
     }
     rbOpcao[0]->setChecked(true);
     l->addWidget(caixa);
+    // The early receipt's figures follow the scope while its page shows.
+    connect(rgOpcaoAplicada, &QButtonGroup::idClicked, this, [this](int) {
+        if (pcAcoes->currentWidget() == lblValorCobradoBanco->parentWidget()->parentWidget()->parentWidget())
+            shell::runGuarded([this] { AtualizaValoresAntecipacao(); });
+    });
     return pagina;
 }
 

@@ -302,10 +302,6 @@ QWidget* TfrmSelecionarFormaPagto::montaCobrancaBancaria()
         else if (pcAcoes->widget(i) == btnAgruparMovimentos->parentWidget()->parentWidget())
             shell::runGuarded([this] { CarregaPadroesAgrupamento(); });
     });
-    connect(rgOpcaoAplicada, &QButtonGroup::idClicked, this, [this, w](int) {
-        if (pcAcoes->currentWidget() == w)
-            shell::runGuarded([this] { AtualizaValoresAntecipacao(); });
-    });
     return w;
 }
 
