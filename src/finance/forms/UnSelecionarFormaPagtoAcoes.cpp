@@ -7,6 +7,7 @@
 #include "finance/UnAgrupamento.h"
 #include "finance/UnAntecipacao.h"
 #include "finance/UnTransferencia.h"
+#include "finance/UnDiasUteis.h"
 #include "finance/forms/CamposTelaFinanceiro.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
 #include "platform/db/Connection.h"
@@ -135,6 +136,12 @@ QWidget* TfrmSelecionarFormaPagto::montaAgrupar()
     g->addWidget(lkFormaPagtoAgrup, 2, 1);
     g->addWidget(rotulo(QStringLiteral("Conta Crédito / Débito"), lkContaCorrenteAgrup), 3, 0);
     g->addWidget(lkContaCorrenteAgrup, 3, 1);
+    connect(dtVencimentoAgrup, &QLineEdit::editingFinished, this, [this] {
+        shell::runGuarded([this] {
+            if (const QDate d = gfDataOuNada(dtVencimentoAgrup); d.isValid())
+                gfEscreveData(dtVencimentoAgrup, AjustaVencimentoDiaUtil(acTransacao(), QString(), QStringLiteral("N"), d));
+        });
+    });
     btnAgruparMovimentos = gfBotao("btnAgruparMovimentos", QStringLiteral("Agrupar Movimentos"));
     connect(btnAgruparMovimentos, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnAgruparMovimentosClick(); }); });
     g->addWidget(btnAgruparMovimentos, 4, 1, Qt::AlignRight);
@@ -220,6 +227,13 @@ QWidget* TfrmSelecionarFormaPagto::montaAlteracoes()
         toggles.push_back(tg);
         ++linha;
     }
+    // A due date typed is moved to a business day when the field is left.
+    connect(dtVencto, &QLineEdit::editingFinished, this, [this] {
+        shell::runGuarded([this] {
+            if (const QDate d = gfDataOuNada(dtVencto); d.isValid())
+                gfEscreveData(dtVencto, AjustaVencimentoDiaUtil(acTransacao(), QString(), QStringLiteral("N"), d));
+        });
+    });
     btnDesmarcarTodosAlterar = gfBotao("btnDesmarcarTodosAlterar", QStringLiteral("Desmarcar Todas"));
     btnExecutarAlteracao = gfBotao("btnExecutarAlteracao", QStringLiteral("Executar Todas as Ações Marcadas"));
     connect(btnDesmarcarTodosAlterar, &QPushButton::clicked, this, [this] { btnDesmarcarTodosAlterarClick(); });
