@@ -2,6 +2,7 @@
 
 #include "finance/UnBaixaAgrupados.h"
 #include "finance/UnCentrosCustoFinanceiro.h"
+#include "finance/UnNovoDocumentoFinanceiro.h"
 #include "finance/UnRegrasFinanceiro.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Error.h"
@@ -449,37 +450,23 @@ QVariant nuloSeVazio(const QString& t) { return t.trimmed().isEmpty() ? QVariant
 
 int geraMovimentoFinanceiro(Transaction& tr, const AcoesBaixaLote& a, const FiltrosBaixaLote& f, const Decimal& total)
 {
-    const int id = int(platform::db::nextKey(tr, QStringLiteral("GEN_MOV_FINANCEIRO_ID_PRY")));
     Rows m = platform::db::firstRow(tr, QStringLiteral("select id_tp_mov_financ, ds_historico from tab_motivo_financ"
                                                        " where id_motivo_financ = :id"),
                                     {{"id", *a.motivoFinanceiro}});
-    const QVariant tipo = m.eof() || m[0].isNull() ? QVariant() : QVariant(m[0].asInteger());
-    const QVariant historico = m.eof() || m[1].isNull() ? QVariant() : QVariant(m[1].asString());
-    const QVariant zero = QVariant::fromValue(Decimal());
-    platform::db::exec(
-        tr,
-        QStringLiteral("insert into mov_financeiro (id_financeiro, id_pessoa, id_motivo_financ, id_tp_mov_financ, no_documento,"
-                       " dt_emissao, ds_historico, id_empresa, dt_vencto, vl_documento, vl_baixa, id_conta, id_centro_custo,"
-                       " id_tp_pagto, id_situacao_cobranca, vl_desconto, vl_abatimento, vl_outras_reducoes, vl_iss_retido,"
-                       " vl_pis_retido, vl_cofins_retido, vl_cs_retido, vl_outros, vl_monetaria, vl_multa, vl_juros,"
-                       " vl_outros_acrescimos, vl_variacao_cambial, vl_irrf)"
-                       " values (:id, :pessoa, :motivo, :tipo, :documento, current_date, :historico, :empresa, :vencto,"
-                       " :total, :total, :conta, :centro_custo, :forma_pagto, 0, :z, :z, :z, :z, :z, :z, :z, :z, :z, :z,"
-                       " :z, :z, :z, :z)"),
-        {{"id", id},
-         {"pessoa", *a.pessoaFinanceiro},
-         {"motivo", *a.motivoFinanceiro},
-         {"tipo", tipo},
-         {"documento", a.docFinanceiro},
-         {"historico", historico},
-         {"empresa", *a.empresaFinanceiro},
-         {"vencto", a.vencimentoFinanceiro},
-         {"total", QVariant::fromValue(total)},
-         {"conta", f.conta ? QVariant(*f.conta) : QVariant()},
-         {"centro_custo", f.centroCusto ? QVariant(*f.centroCusto) : QVariant()},
-         {"forma_pagto", f.formaPagto.value_or(0)},
-         {"z", zero}});
-    return id;
+    NovoDocumentoFinanceiro d;
+    d.numero = a.docFinanceiro;
+    d.pessoa = *a.pessoaFinanceiro;
+    d.empresa = *a.empresaFinanceiro;
+    d.motivo = *a.motivoFinanceiro;
+    d.tipo = m.eof() || m[0].isNull() ? 0 : m[0].asInteger();
+    d.historico = m.eof() || m[1].isNull() ? QVariant() : QVariant(m[1].asString());
+    d.emissao = QDate::currentDate();
+    d.vencimento = a.vencimentoFinanceiro;
+    d.documento = d.valorBaixa = total;
+    d.conta = f.conta;
+    d.centroCusto = f.centroCusto;
+    d.tpPagto = f.formaPagto.value_or(0);
+    return InsereDocumentoFinanceiro(tr, d);
 }
 
 int geraMovimentoConta(Transaction& tr, const AcoesBaixaLote& a, const Decimal& total)

@@ -3,6 +3,8 @@
 #include "banking/forms/UnProcurarDivergenciasArquivoOFX.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
 #include "finance/forms/UnSelecionarFormaPagto.h"
+#include "finance/forms/UnTransferenciaEntreContaCorrente.h"
+#include "support/TestDatabase.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
 #include "screens/Programa.h"
@@ -114,6 +116,109 @@ TEST_F(GestaoFinanceiraTela, SearchMarkAndOpenTheDocumentByKeyboard)
     ASSERT_NE(movimento, nullptr) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(movimento->dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_FINANCEIRO")).asInteger(), id);
     foto("3-movimento");
+}
+
+// "3. Ações" by keyboard: the bank code of two marked documents changed
+// through "3B", the sub-tabs drawn, and a transfer between two accounts of
+// the firm through "Fazer Transferência".
+TEST_F(GestaoFinanceiraTela, ActionsChangeTheMarkedDocumentsAndTransferBetweenAccounts)
+{
+    naOutraEstacao(QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA) values (9011, 'FORNECEDOR UM', 'FORNECEDOR UM')"));
+    naOutraEstacao(QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (9012, 'FIRMA', 'FIRMA', 'S')"));
+    naOutraEstacao(QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR) values (9501, 'CAIXA GERAL', 9012)"));
+    naOutraEstacao(QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR) values (9502, 'BANCO PRINCIPAL', 9012)"));
+    naOutraEstacao(QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC,"
+                                  " CT_TRANSFERENCIA) values (9602, 'TRANSF ENTRADA', 1, 2, 'S')"));
+    naOutraEstacao(QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC,"
+                                  " CT_TRANSFERENCIA, ID_MOTIVO_MOVIMENTO_DUP) values (9601, 'TRANSF SAIDA', 1, 1, 'S', 9602)"));
+    for (int i = 1; i <= 3; ++i)
+        naOutraEstacao(QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC,"
+                                      " DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_SITUACAO_COBRANCA, NO_DOCUMENTO)"
+                                      " values (10 + %1, 9011, 1, 1, 1, current_date, current_date + %1, %1 * 100, %1 * 100, 0, 'NA %1')")
+                           .arg(i));
+    QAction* entrada = mw->acaoMenu(QStringLiteral("Financeiro"), QStringLiteral("Gestão Financeira"));
+    ASSERT_NE(entrada, nullptr);
+    entrada->trigger();
+    QApplication::processEvents();
+    if (!QApplication::activeWindow()) {
+        mw->activateWindow();
+        QApplication::processEvents();
+    }
+    auto* tela = qobject_cast<TfrmSelecionarFormaPagto*>(mw->ActiveMDIChild());
+    ASSERT_NE(tela, nullptr);
+    // Only this walk's documents: numbers beginning with "NA".
+    tela->edtNoDoc->setText(QStringLiteral("NA"));
+    tela->ckbNumDocInicial->setChecked(true);
+    tela->edtNoDoc->setFocus();
+    tecla(tela->edtNoDoc, Qt::Key_Return);
+    ASSERT_EQ(tela->pc->currentIndex(), 1);
+    ASSERT_TRUE(tela->DBGrid1->hasFocus());
+    tecla(tela->DBGrid1, Qt::Key_Space);
+    tecla(tela->DBGrid1, Qt::Key_Down);
+    tecla(tela->DBGrid1, Qt::Key_Space);
+    foto("4-resultado-acoes");
+
+    // Alt+3: the actions, the scope on the marked rows.
+    tecla(tela->DBGrid1, Qt::Key_3, Qt::AltModifier);
+    ASSERT_EQ(tela->pc->currentIndex(), 2);
+    EXPECT_TRUE(tela->rbOpcao[1]->isChecked());
+    EXPECT_EQ(tela->rbOpcao[1]->text(), QStringLiteral("Para os 2 registros marcados (R$ 500,00)"));
+    for (int i = 0; i < tela->pcAcoes->count(); ++i) {
+        tela->pcAcoes->setCurrentIndex(i);
+        QApplication::processEvents();
+        foto(QStringLiteral("5-acoes-%1").arg(i).toLatin1().constData());
+    }
+    tela->pcAcoes->setCurrentIndex(1);
+    QPushButton* botaoBanco = tela->findChild<QPushButton*>(QStringLiteral("btnAlterarCodBanco"));
+    ASSERT_NE(botaoBanco, nullptr);
+    botaoBanco->setFocus();
+    tecla(botaoBanco, Qt::Key_Space);
+    ASSERT_TRUE(tela->ckbAlterarCodBanco->isChecked());
+    ASSERT_TRUE(tela->edtCodBanco->isEnabled());
+    tela->edtCodBanco->setFocus();
+    QTest::keyClicks(tela->edtCodBanco, QStringLiteral("341"));
+    platform::ui::Script::clearShown();
+    platform::ui::Script::queueAnswer(platform::ui::Yes);  // the confirmation
+    platform::ui::Script::queueAnswer(platform::ui::No);   // no refresh: the marks stay
+    tela->btnExecutarAlteracao->setFocus();
+    tecla(tela->btnExecutarAlteracao, Qt::Key_Space);
+    ASSERT_GE(platform::ui::Script::shown().size(), 1u);
+    EXPECT_EQ(platform::ui::Script::shown().front().text,
+              QStringLiteral("Confirma a alteração de 2 registros com o valor total de R$ 500,00?"));
+    EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(), QStringLiteral("select count(*) from mov_financeiro where cd_edi_banco = '341'")),
+              QStringLiteral("2"));
+
+    // "Fazer Transferência (1)": 250,00 from one account to the other.
+    tela->pc->setCurrentIndex(1);
+    tela->btnFazerTransferencia->setFocus();
+    tecla(tela->btnFazerTransferencia, Qt::Key_Space);
+    if (!QApplication::activeWindow()) {
+        mw->activateWindow();
+        QApplication::processEvents();
+    }
+    auto* transf = qobject_cast<TfrmTransferenciaEntreContaCorrente*>(mw->ActiveMDIChild());
+    ASSERT_NE(transf, nullptr);
+    auto escolhe = [](QComboBox* c, int chave) {
+        c->setFocus();
+        for (int i = 0; i < c->count() && c->currentData() != QVariant(chave); ++i)
+            QTest::keyClick(c, Qt::Key_Down);
+    };
+    escolhe(transf->lkContaCorrenteOrigem, 9501);
+    escolhe(transf->lkContaCorrenteDestino, 9502);
+    escolhe(transf->lkMotivoTransferencia, 9601);
+    transf->ceValorTransferido->setFocus();
+    transf->ceValorTransferido->selectAll();
+    QTest::keyClicks(transf->ceValorTransferido, QStringLiteral("250,00"));
+    foto("6-transferencia");
+    platform::ui::Script::clearShown();
+    transf->btnConfirmar->setFocus();
+    tecla(transf->btnConfirmar, Qt::Key_Space);
+    ASSERT_FALSE(platform::ui::Script::shown().empty());
+    EXPECT_EQ(platform::ui::Script::shown().back().text, QStringLiteral("Transferência gerada com sucesso"));
+    EXPECT_EQ(testsupport::readFromSecondAttachment(
+                  databasePath(), QStringLiteral("select count(*) from mov_financeiro where id_motivo_financ in (9601, 9602) and"
+                                                 " dt_baixa = current_date and id_doc_origem is not null")),
+              QStringLiteral("2"));
 }
 
 }  // namespace

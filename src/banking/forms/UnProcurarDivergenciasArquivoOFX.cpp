@@ -368,11 +368,8 @@ void TfrmProcurarDivergenciasArquivoOFX::btnIncluirTransferenciaContaClick()
     auto* menu = dynamic_cast<TfrmMenuPrincipal*>(principal());
     if (!menu)
         return;
-    // Pending: TfrmTransferenciaEntreContaCorrente - the transfer between accounts opens preset for the group once it is built
-    if (!shell::formFactory(QStringLiteral("TfrmTransferenciaEntreContaCorrente"))) {
-        shell::forms::AvisaRotinaIndisponivel();
+    if (menu->VerificaFormAtivo(QStringLiteral("TfrmTransferenciaEntreContaCorrente"), QStringLiteral("frmTransferenciaEntreContaCorrente")))
         return;
-    }
     menu->AbreTelaRegistrada(QStringLiteral("TfrmTransferenciaEntreContaCorrente"));
 }
 

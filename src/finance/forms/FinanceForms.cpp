@@ -14,6 +14,7 @@
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
 #include "finance/forms/UnSelecionarFormaPagto.h"
 #include "finance/forms/UnSituacaoCreditoTelas.h"
+#include "finance/forms/UnTransferenciaEntreContaCorrente.h"
 #include "platform/ui/Messages.h"
 
 #include <QLabel>
@@ -90,6 +91,7 @@ void installFinanceForms()
     installDetalhesComissao();
     installGerarLancamentoComissao();
     installBaixarContasPendentes();
+    installTransferenciaEntreContaCorrente();
 }
 
 }  // namespace finance::forms

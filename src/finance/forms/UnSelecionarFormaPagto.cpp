@@ -1,5 +1,6 @@
 #include "finance/forms/UnSelecionarFormaPagto.h"
 
+#include "finance/UnAntecipacao.h"
 #include "finance/forms/CamposTelaFinanceiro.h"
 #include "finance/forms/ModeloGradeMarcacao.h"
 
@@ -113,6 +114,9 @@ TfrmSelecionarFormaPagto::TfrmSelecionarFormaPagto(QWidget* parent) : TfrmFormPa
     rodape->addWidget(btnNovaPesquisa);
     rodape->addStretch();
     rodape->addWidget(BitBtn19);
+    btnFazerTransferencia2 = gfBotao("btnFazerTransferencia2", QStringLiteral("Fazer Transferência"),
+                                     QStringLiteral("Fazer Transferência (2)"));
+    rodape->addWidget(btnFazerTransferencia2);
     rodape->addWidget(btnConciliacaoBancaria1);
     rodape->addWidget(btnSaldoContas1);
     lp->addLayout(rodape);
@@ -143,6 +147,9 @@ TfrmSelecionarFormaPagto::TfrmSelecionarFormaPagto(QWidget* parent) : TfrmFormPa
     guarda(btnSaldoContas2, &TfrmSelecionarFormaPagto::AbreSaldoContas);
     guarda(BitBtn19, &TfrmSelecionarFormaPagto::IncluiMovimento);
     guarda(BitBtn8, &TfrmSelecionarFormaPagto::IncluiMovimento);
+    guarda(btnBaixarDocumento, &TfrmSelecionarFormaPagto::btnBaixarDocumentoClick);
+    guarda(btnFazerTransferencia, &TfrmSelecionarFormaPagto::btnFazerTransferenciaClick);
+    guarda(btnFazerTransferencia2, &TfrmSelecionarFormaPagto::btnFazerTransferenciaClick);
     connect(cbOrdenacaoAba1A, &QComboBox::currentIndexChanged, this, [this] { cbOrdenacaoAba1AChange(); });
     connect(cbOrdenacaoAba2, &QComboBox::currentIndexChanged, this,
             [this] { shell::runGuarded([this] { cbOrdenacaoAba2Change(); }); });
@@ -150,7 +157,14 @@ TfrmSelecionarFormaPagto::TfrmSelecionarFormaPagto(QWidget* parent) : TfrmFormPa
         if (i == 0)
             pc2->setCurrentIndex(0);
         else if (i == 2)
-            AtualizaOpcoesAplicacao();
+            shell::runGuarded([this] {
+                AtualizaOpcoesAplicacao();
+                const auto lembrados = finance::MotivosAntecipacaoLembrados(gfTransacao());
+                gfPoeChave(lkMotivoAntecipDoc, lembrados.first);
+                gfPoeChave(lkMotivoRecebtoCriado, lembrados.second);
+                ceValorLiquidoCreditado->setText(gfDinheiro(contadores.vlMarcados));
+                MostraTarifaBancaria();
+            });
     });
 }
 
@@ -543,14 +557,22 @@ QWidget* TfrmSelecionarFormaPagto::montaResultado()
                                       QStringLiteral("Conciliação Bancária (2)"));
     btnSaldoContas2 = gfBotao("btnSaldoContas2", QStringLiteral("Saldo Contas"), QStringLiteral("Saldo Contas Correntes (2)"));
     BitBtn8 = gfBotao("BitBtn8", QStringLiteral("INCLUIR"), QStringLiteral("INCLUIR (2)"));
+    btnBaixarDocumento = gfBotao("btnBaixarDocumento", QStringLiteral("BAIXAR DOCUMENTO"));
+    btnFazerTransferencia = gfBotao("btnFazerTransferencia", QStringLiteral("Fazer Transferência"),
+                                    QStringLiteral("Fazer Transferência (1)"));
     for (QPushButton* b : {BitBtn4, BitBtn5, BitBtn25})
         botoes->addWidget(b);
     botoes->addSpacing(12);
     for (QPushButton* b : {btnConsultarMovimentoFinanceiro, btnConsultarCredorDevedor, btnHistoricoFinanceiro,
-                           btnInstrucoesPagto, btnConciliacaoBancaria2, btnSaldoContas2, BitBtn8})
+                           btnInstrucoesPagto})
         botoes->addWidget(b);
     botoes->addStretch();
     l->addLayout(botoes);
+    auto* botoes2 = new QHBoxLayout;
+    for (QPushButton* b : {BitBtn8, btnBaixarDocumento, btnFazerTransferencia, btnConciliacaoBancaria2, btnSaldoContas2})
+        botoes2->addWidget(b);
+    botoes2->addStretch();
+    l->addLayout(botoes2);
 
     auto* resumos = new QHBoxLayout;
     // "Resumo da Marcação"
@@ -671,6 +693,13 @@ QWidget* TfrmSelecionarFormaPagto::montaAcoes()
 {
     auto* pagina = new QWidget;
     auto* l = new QVBoxLayout(pagina);
+    pcAcoes = new QTabWidget;
+    pcAcoes->setObjectName(QStringLiteral("pcAcoes"));
+    pcAcoes->addTab(montaProcessamentos(), QStringLiteral("3A. Processamentos"));
+    pcAcoes->addTab(montaAlteracoes(), QStringLiteral("3B. Alterar Informações"));
+    pcAcoes->addTab(montaAgrupar(), QStringLiteral("3C. Agrupar"));
+    pcAcoes->addTab(montaCobrancaBancaria(), QStringLiteral("3D. Cobrança Bancária"));
+    l->addWidget(pcAcoes, 1);
     auto* caixa = new QGroupBox(QStringLiteral("Opções para Aplicar as Ações"));
     caixa->setObjectName(QStringLiteral("rgOpcaoAplicada"));
     auto* v = new QVBoxLayout(caixa);
@@ -685,7 +714,11 @@ QWidget* TfrmSelecionarFormaPagto::montaAcoes()
     }
     rbOpcao[0]->setChecked(true);
     l->addWidget(caixa);
-    l->addStretch();
+    // The early receipt's figures follow the scope while its page shows.
+    connect(rgOpcaoAplicada, &QButtonGroup::idClicked, this, [this](int) {
+        if (pcAcoes->currentWidget() == lblValorCobradoBanco->parentWidget()->parentWidget()->parentWidget())
+            shell::runGuarded([this] { AtualizaValoresAntecipacao(); });
+    });
     return pagina;
 }
 
@@ -740,6 +773,7 @@ void TfrmSelecionarFormaPagto::AtualizaListasPesquisa()
     };
     for (const auto& l : listas)
         gfEnche(l.combo, l.placeholder, finance::ItensListaGestao(tr, l.lista));
+    AtualizaListasAcoes();
 }
 
 void TfrmSelecionarFormaPagto::LimpaFiltros()
@@ -1154,6 +1188,7 @@ void TfrmSelecionarFormaPagto::AtualizaOpcoesAplicacao()
                             .arg(gfQtde(contadores.qtdMarcados), gfDinheiro(contadores.vlMarcados)));
     rbOpcao[2]->setText(QStringLiteral("Para todos os %1 registros da pesquisa (R$ %2)")
                             .arg(gfQtde(contadores.qtdTotal), gfDinheiro(contadores.vlTotal)));
+    rbOpcao[contadores.vlMarcados > Decimal() ? 1 : 0]->setChecked(true);
 }
 
 // --- periods ------------------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "finance/UnAlteracaoLote.h"
 #include "finance/UnGestaoFinanceira.h"
 #include "platform/db/MemoryTable.h"
 #include "shell/forms/UnFormPadrao.h"
@@ -95,8 +96,52 @@ public:
     QLineEdit* ceTipo[9] = {};        // the sum of each movement type (1..8)
     QLineEdit* ceResultado[4] = {};   // REC - PAG, RAC - PAC, RSM - PSM, RAN - PAN
     // 3. Ações
+    QTabWidget* pcAcoes = nullptr;
     QButtonGroup* rgOpcaoAplicada = nullptr;
     QRadioButton* rbOpcao[3] = {};
+    // 3A. Processamentos, and "Outras Ações" of 3D: each button runs its
+    // action over the scope.
+    QPushButton *btnApagarNumViagem = nullptr, *btnApagarDataExtrato = nullptr, *btnGravarDataExtrato = nullptr,
+                *btnAtualizarCentroCustoCredor = nullptr, *btnCancelarBaixa = nullptr, *btnDesvincularOpeCom = nullptr,
+                *btnDesvincularContaCC = nullptr, *btnFazerBaixa = nullptr, *btnAlterarVenctoDiaUtil = nullptr,
+                *btnAlterarEmissaoIgualVencto = nullptr, *btnCapturarContaCorrente = nullptr,
+                *btnCapturarDataExtratoContaCorrente = nullptr, *btnBloquearCredCliente = nullptr,
+                *btnDesbloquearCredCliente = nullptr, *btnExcluirMovimentoFinanceiro = nullptr, *btnCancelarDocCob = nullptr,
+                *btnMarcarGerarArqCob = nullptr;
+    QLineEdit* dtFazerBaixa = nullptr;
+    QPushButton* btnCancelarTransferenciaConta = nullptr;
+    // 3C. Agrupar
+    QLineEdit* dtVencimentoAgrup = nullptr;
+    QComboBox *lkFormaPagtoAgrup = nullptr, *lkContaCorrenteAgrup = nullptr;
+    QPushButton* btnAgruparMovimentos = nullptr;
+    // 3D. Cobrança Bancária: the early receipt
+    QComboBox *lkMotivoAntecipDoc = nullptr, *lkMotivoRecebtoCriado = nullptr;
+    QLineEdit *ceQtdeDocAlterarDocumento = nullptr, *ceValorTotalAlterarDocumento = nullptr, *dtEmissaoContract = nullptr,
+              *dtPrevistaCredito = nullptr, *ceValorLiquidoCreditado = nullptr;
+    QLabel* lblValorCobradoBanco = nullptr;
+    QPushButton* btnEvetivarRecetoAntecipado = nullptr;
+    // From the result and the search: the single payoff and the transfers.
+    QPushButton *btnBaixarDocumento = nullptr, *btnFazerTransferencia = nullptr, *btnFazerTransferencia2 = nullptr;
+    // 3B. Alterar Informações: a button toggles each hidden box, which
+    // enables its value.
+    struct ToggleAlteracao {
+        QPushButton* botao = nullptr;
+        QCheckBox* caixa = nullptr;
+        std::vector<QWidget*> entradas;
+    };
+    std::vector<ToggleAlteracao> toggles;
+    QCheckBox *ckbAlterarCredorDevedor = nullptr, *ckbAlterarMotivoMovimento = nullptr, *ckbAlterarContaCorrente = nullptr,
+              *ckbAlterarSituacaoCobranca = nullptr, *ckbAlterarFormaPagto = nullptr, *ckbAlterarHistoricoMovimento = nullptr,
+              *ckbAlterarNumViagem = nullptr, *ckbAlterarNumCheque = nullptr, *ckbAlterarCodBanco = nullptr,
+              *ckbAlterarValorPrincipal = nullptr, *ckbAlterarDiaVencto = nullptr, *ckbAlterarVencto = nullptr,
+              *ckbAlterarDataSitCobranca = nullptr, *ckbAlterarDataExtrato = nullptr, *ckbAlterarDataBaixa = nullptr;
+    QComboBox *lkAlterarCredorDevedor = nullptr, *lkMotivoMovimento = nullptr, *lkContaCorrente = nullptr,
+              *lkSituacaoCobranca = nullptr, *lkFormaPagto = nullptr;
+    QLineEdit *edtAlterarHistoricoMovimento = nullptr, *edGravarNrViagem = nullptr, *edtNumCheque = nullptr,
+              *edtCodBanco = nullptr, *ceAlterarValorPrincipal = nullptr, *ceAlterarDiaVencto = nullptr, *dtVencto = nullptr,
+              *dtSituacaoCobranca = nullptr, *dtAlterarDataExtrato = nullptr, *dtAlterarDataBaixa = nullptr;
+    QPushButton *btnExecutarAlteracao = nullptr, *btnDesmarcarTodosAlterar = nullptr;
+    bool acaoEmAndamento = false;
 
     // The filters as the controls hold them, and back.
     finance::FiltrosGestaoFinanceira filtros() const;
@@ -144,6 +189,19 @@ public:
     void IncluiMovimento();
     void AtualizaListasPesquisa();
     void AtualizaOpcoesAplicacao();
+    // The batch engine: the refusals, the confirmation, each document of
+    // the scope, the refresh.
+    void AlteraDocumentosLote(finance::AcaoLote acao);
+    finance::AlteracoesLote alteracoes() const;
+    void btnDesmarcarTodosAlterarClick();
+    void btnCancelarTransferenciaContaClick();
+    void CarregaPadroesAgrupamento();
+    void btnAgruparMovimentosClick();
+    void AtualizaValoresAntecipacao();
+    void MostraTarifaBancaria();
+    void btnEvetivarRecetoAntecipadoClick();
+    void btnBaixarDocumentoClick();
+    void btnFazerTransferenciaClick();
 
 protected:
     void FormShow() override;
@@ -156,6 +214,12 @@ private:
     QWidget* montaAvancada();
     QWidget* montaResultado();
     QWidget* montaAcoes();
+    QWidget* montaProcessamentos();
+    QWidget* montaAlteracoes();
+    QWidget* montaCobrancaBancaria();
+    QWidget* montaAgrupar();
+    std::pair<qint64, platform::Decimal> qtdeValorEscopo() const;
+    void AtualizaListasAcoes();
     QWidget* montaPeriodo(int selector, const QString& titulo, QLineEdit*& inicial, const char* nomeInicial,
                           QLineEdit*& final, const char* nomeFinal, const QString& dica);
     std::pair<QLineEdit*, QLineEdit*> periodo(int selector) const;
