@@ -1,6 +1,7 @@
 #include "exchange/forms/ExchangeForms.h"
 
 #include "exchange/UnTipoEmissaoUniNFe.h"
+#include "exchange/forms/UnCadastroVeiculos.h"
 #include "exchange/forms/UnCancelarDocumentoNFe.h"
 #include "exchange/forms/UnCapturaNFeTelas.h"
 #include "exchange/forms/UnCartasCorrecaoNFe.h"
@@ -49,6 +50,7 @@ void installExchangeForms()
     installConversoesImportacao();
     installDecisoesImportacao();
     installCapturaNFe();
+    installCadastroVeiculos();
 }
 
 }  // namespace exchange::forms
