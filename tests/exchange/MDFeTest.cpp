@@ -1,3 +1,4 @@
+#include "exchange/UnFluxoMDFe.h"
 #include "exchange/UnMDFe.h"
 #include "exchange/UnMonitorRetornoMDFe.h"
 #include "exchange/UnNFeOperacao.h"
@@ -574,6 +575,240 @@ TEST_F(MDFeRetornos, MissingAuthorisedCopyIsToldAndNothingPrints)
     EXPECT_TRUE(recusa.startsWith(QStringLiteral("O arquivo de NFe \""))) << recusa.toStdString();
     EXPECT_TRUE(recusa.endsWith(QStringLiteral("Não pode imprimir o MDFe.")));
     EXPECT_TRUE(impressora->chamadas.empty());
+}
+
+// The workflow on MDF-e 1 made open today: its NF-e delivered in São Paulo
+// and Campinas (SP), a model-94 numbering (series "1", next 7).
+class FluxoMDFe : public MDFeEmissao {
+protected:
+    void SetUp() override
+    {
+        MDFeEmissao::SetUp();
+        sql("insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (4, 'CAMPINAS', 'SP', 3509502)");
+        sql("update MOV_NF_COMERCIO set ID_CIDADE_ENTREGA = 4 where ID_NF_COMERCIO = 503");
+        sql(QStringLiteral("update MOV_MDF set ID_ST_MDF = 1, DT_EMISSAO_MDF = '%1', NO_DOC_MDF = null, DS_PERCURSO = null,"
+                           " ID_CIDADE_DESCARREGAMENTO = null, SG_ESTADO_FIM = null where ID_MDF = 1")
+                .arg(QDate::currentDate().toString(Qt::ISODate)));
+        sql("insert into TAB_NUM_DOCUMENTO (ID_NUM_DOCUMENTO, ID_EMPRESA, ID_MODELO_DOC, DS_SERIE_NF, NO_PROXIMO_NUM)"
+            " values (94001, 100, 94, '1', 7)");
+    }
+    static QString mdf(const char* coluna)
+    {
+        return testsupport::readValue(QStringLiteral("select %1 from mov_mdf where id_mdf = 1").arg(QLatin1String(coluna)));
+    }
+    // Sets the states and the route of MDF-e 1 and applies the route rule;
+    // the refusal's text, empty when it passed.
+    QString rota(const char* ini, const char* fim, const char* percurso)
+    {
+        sql(QStringLiteral("update MOV_MDF set SG_ESTADO_INI = '%1', SG_ESTADO_FIM = '%2', DS_PERCURSO = '%3' where ID_MDF = 1")
+                .arg(QLatin1String(ini), QLatin1String(fim), QLatin1String(percurso)));
+        return refusal([] { exchange::AplicarRegraPercursoMDFe(tr(), 1); });
+    }
+};
+
+TEST_F(FluxoMDFe, RouteOfStates)
+{
+    const struct {
+        const char *ini, *fim, *percurso, *recusa, *gravado;
+    } casos[] = {
+        {"PR", "BA", "SP;MG", "", "SP;MG;"},
+        {"PR", "BA", "sp; mg;", "", "SP;MG;"},
+        {"PR", "BA", "S", "Não existe a UF S .", nullptr},
+        {"PR", "BA", "SP;XY;MG", "Não existe a UF XY .", nullptr},
+        {"PR", "BA", "SP;;MG", "Não existe a UF  .", nullptr},
+        {"PR", "BA", "PR;SP;MG", "A UF inicial e final não devem constar no percurso de viagem", nullptr},
+        {"SP", "SP", "", "", ""},
+        {"SP", "SP", "MG;", "fazem fronteira as UFs do Percurso devem estar em branco", nullptr},
+        {"PR", "SP", "", "", ""},
+        {"RS", "SP", "", "não fazem fronteira", nullptr},
+        {"MG", "DF", "", "", ""},
+        {"MG", "MS", "", "", ""},
+        {"AC", "RO", "", "", ""},
+        {"TO", "PI", "", "", ""},
+    };
+    for (const auto& c : casos) {
+        const QString recusa = rota(c.ini, c.fim, c.percurso);
+        if (*c.recusa)
+            EXPECT_TRUE(recusa.contains(QString::fromUtf8(c.recusa))) << c.ini << c.fim << c.percurso << ": " << recusa.toStdString();
+        else
+            EXPECT_EQ(recusa, QString()) << c.ini << c.fim << c.percurso;
+        if (c.gravado)
+            EXPECT_EQ(mdf("ds_percurso"), QString::fromLatin1(c.gravado)) << c.percurso;
+    }
+}
+
+TEST_F(FluxoMDFe, ClosingChecksTotalsAndStatus)
+{
+    const QDate hoje = QDate::currentDate();
+    // Two cities of one state: the unloading city is chosen by hand.
+    EXPECT_TRUE(refusal([&] { exchange::FecharMDFe(tr(), 1, hoje); }).contains(QStringLiteral("Cidade do Descarregamento")));
+    EXPECT_EQ(mdf("id_st_mdf"), QStringLiteral("1"));
+    sql("update MOV_MDF set ID_CIDADE_DESCARREGAMENTO = 4 where ID_MDF = 1");
+    EXPECT_TRUE(refusal([&] { exchange::FecharMDFe(tr(), 1, hoje.addDays(1)); })
+                    .contains(QStringLiteral("data de hoje")));
+    sql("update MOV_MDF set DS_PERCURSO = null where ID_MDF = 1");
+    QString aviso;
+    EXPECT_EQ(refusal([&] { aviso = exchange::FecharMDFe(tr(), 1, hoje); }), QString());
+    EXPECT_TRUE(aviso.startsWith(QStringLiteral("Informe o CIOT vinculado a este MDF-e."))) << aviso.toStdString();
+    EXPECT_EQ(mdf("id_st_mdf"), QStringLiteral("2"));
+    EXPECT_EQ(mdf("sg_estado_fim"), QStringLiteral("SP"));
+    EXPECT_EQ(mdf("qt_nfe"), QStringLiteral("4"));
+    EXPECT_EQ(mdf("cast(vl_total_carga as varchar(20))"), QStringLiteral("12.50"));
+    EXPECT_EQ(mdf("cast(vl_peso_total_transp as varchar(20))"), QStringLiteral("980.0000"));
+    EXPECT_EQ(mdf("vl_tara_veiculo"), QStringLiteral("8000"));
+    EXPECT_NE(mdfe("id_mdfe"), QString());
+
+    // NF-e of two states stop the closing.
+    tr().rollback();
+    SetUp();
+    sql("update MOV_NF_COMERCIO set ID_CIDADE_ENTREGA = 3 where ID_NF_COMERCIO = 503");
+    sql("update MOV_MDF set ID_CIDADE_DESCARREGAMENTO = 2 where ID_MDF = 1");
+    EXPECT_TRUE(refusal([&] { exchange::FecharMDFe(tr(), 1, hoje); }).contains(QStringLiteral("apenas uma UF de descarregamento")));
+}
+
+TEST_F(FluxoMDFe, PrintNumbersSendsAndOnceAuthorisedOnlyPrints)
+{
+    // Yesterday's MDF-e, closed, without a key: moved to now first.
+    const QDateTime agora = QDateTime::currentDateTime();
+    sql("update MOV_MDF set ID_CIDADE_DESCARREGAMENTO = 4 where ID_MDF = 1");
+    exchange::FecharMDFe(tr(), 1, agora.date());
+    sql(QStringLiteral("update MOV_MDF set DT_EMISSAO_MDF = '%1' where ID_MDF = 1").arg(agora.date().addDays(-1).toString(Qt::ISODate)));
+    auto impressora = std::make_shared<ImpressoraTeste>();
+    exchange::setImpressoraDANFE(impressora);
+    EXPECT_FALSE(exchange::EmitirMDFe(tr(), 1, agora));
+    EXPECT_EQ(mdf("cast(dt_emissao_mdf as varchar(10))"), agora.date().toString(Qt::ISODate));
+    EXPECT_EQ(mdf("cast(dt_prev_viagem as varchar(10))"), agora.date().toString(Qt::ISODate));
+    EXPECT_EQ(mdf("no_doc_mdf"), QStringLiteral("7"));
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select no_proximo_num from tab_num_documento where id_num_documento = 94001")),
+              QStringLiteral("8"));
+    const QString chave = mdfe("cd_chave_acesso_mdfe");
+    EXPECT_EQ(chave.mid(4 + 22, 12), QStringLiteral("001000000007"));
+    EXPECT_EQ(arquivos(), QStringList{chave + QStringLiteral("-mdfe.xml")});
+    // Sent: no longer reopened.
+    EXPECT_NE(refusal([] { exchange::AbrirMDFe(tr(), 1); }), QString());
+
+    // Authorised: "Imprimir" prints the authorised copy and sends nothing.
+    QFile::remove(envio() + QLatin1Char('/') + chave + QStringLiteral("-mdfe.xml"));
+    sql("update MOV_MDFE set CD_ST_MDFE = '100', NO_PROTOCOLO_MDFE = '941000000000001' where ID_MDF = 1");
+    EXPECT_EQ(exchange::AtualizarSituacaoMDFe(tr(), 1), 3);
+    const QString backup = exchange::RetornaPastaBackupMDFe(QStringLiteral("11222333000181"), QStringLiteral("20") + chave.mid(6, 4));
+    QFile copia(backup + chave + QStringLiteral("-procMDFe.xml"));
+    ASSERT_TRUE(copia.open(QIODevice::WriteOnly));
+    copia.write("<mdfeProc/>");
+    copia.close();
+    EXPECT_TRUE(exchange::EmitirMDFe(tr(), 1, agora));
+    EXPECT_EQ(impressora->chamadas.size(), 1u);
+    EXPECT_TRUE(arquivos().isEmpty());
+    exchange::setImpressoraDANFE(nullptr);
+    // A second MDF-e takes the next number.
+    sql("insert into MOV_MDF (ID_MDF, ID_EMPRESA, SG_ESTADO_EMIT, ID_VEICULO, ID_ST_MDF) values (2, 100, 'PR', 10, 2)");
+    exchange::NumerarMDFe(tr(), 2);
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select no_doc_mdf from mov_mdf where id_mdf = 2")), QStringLiteral("8"));
+}
+
+TEST_F(FluxoMDFe, StatusFollowsTheAnswersAndAbrirOnlyBeforeSending)
+{
+    sql("update MOV_MDF set ID_CIDADE_DESCARREGAMENTO = 4 where ID_MDF = 1");
+    exchange::FecharMDFe(tr(), 1, QDate::currentDate());
+    exchange::AbrirMDFe(tr(), 1);
+    EXPECT_EQ(mdf("id_st_mdf"), QStringLiteral("1"));
+    for (int situacao : {3, 4, 5}) {
+        sql(QStringLiteral("update MOV_MDF set ID_ST_MDF = %1 where ID_MDF = 1").arg(situacao));
+        EXPECT_NE(refusal([] { exchange::AbrirMDFe(tr(), 1); }), QString()) << situacao;
+    }
+    // A cancellation answer on an ended MDF-e changes nothing.
+    sql("update MOV_MDFE set CD_ST_MDFE = '100', CD_ST_ENC_MDFE = '135', CD_ST_CAN_MDFE = '135' where ID_MDF = 1");
+    EXPECT_EQ(exchange::AtualizarSituacaoMDFe(tr(), 1), 5);
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from mov_mdf_doc where id_mdf = 1")), QStringLiteral("4"));
+    // Authorised, then ended.
+    sql("update MOV_MDF set ID_ST_MDF = 2 where ID_MDF = 1");
+    sql("update MOV_MDFE set CD_ST_ENC_MDFE = null, CD_ST_CAN_MDFE = null where ID_MDF = 1");
+    EXPECT_EQ(exchange::AtualizarSituacaoMDFe(tr(), 1), 3);
+    sql("update MOV_MDFE set CD_ST_ENC_MDFE = '135' where ID_MDF = 1");
+    EXPECT_EQ(exchange::AtualizarSituacaoMDFe(tr(), 1), 5);
+    // Authorised, then cancelled: the NF-e are freed.
+    sql("update MOV_MDF set ID_ST_MDF = 3 where ID_MDF = 1");
+    sql("update MOV_MDFE set CD_ST_ENC_MDFE = null, CD_ST_CAN_MDFE = '135' where ID_MDF = 1");
+    EXPECT_EQ(exchange::AtualizarSituacaoMDFe(tr(), 1), 4);
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from mov_mdf_doc where id_mdf = 1")), QStringLiteral("0"));
+}
+
+TEST_F(FluxoMDFe, DriversManualAuthorisationAndAutomaticLinks)
+{
+    sql("update MOV_MDF set ID_CIDADE_DESCARREGAMENTO = 4 where ID_MDF = 1");
+    exchange::FecharMDFe(tr(), 1, QDate::currentDate());
+    exchange::NumerarMDFe(tr(), 1);
+    exchange::GerarChaveAcessoMDFe(tr(), 1);
+    const QString chave = mdfe("cd_chave_acesso_mdfe").mid(4);
+    // The manual authorisation checks the key against the MDF-e.
+    const QString outraBase = chave.left(22) + QStringLiteral("002") + chave.mid(25, 18);
+    const QString outra = outraBase + QString::number(CalcularDigitoChaveAcesso(outraBase));
+    const struct {
+        QString chave, protocolo;
+        const char* recusa;
+    } casos[] = {
+        {chave.left(43), QStringLiteral("941000000000001"), "44 dígitos"},
+        {chave.left(40) + QStringLiteral("A") + chave.mid(41), QStringLiteral("941000000000001"), "44 dígitos"},
+        {outra, QStringLiteral("941000000000001"), "série e o número"},
+        {chave, QStringLiteral("94100"), "15 dígitos"},
+    };
+    for (const auto& c : casos)
+        EXPECT_TRUE(refusal([&] { exchange::RegistrarAutorizacaoMDFe(tr(), 1, c.chave, c.protocolo); }).contains(QString::fromUtf8(c.recusa)))
+            << c.recusa;
+    exchange::RegistrarAutorizacaoMDFe(tr(), 1, chave + QStringLiteral(" "), QStringLiteral("941000000000001"));
+    EXPECT_EQ(mdf("id_st_mdf"), QStringLiteral("3"));
+    EXPECT_EQ(mdfe("cd_st_mdfe"), QStringLiteral("100"));
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from mov_mdf_doc where id_mdf = 1")), QStringLiteral("4"));
+
+    // Further drivers: the third one is event 3.
+    sql("update CAD_PESSOA set TP_PESSOA = 'J', NM_PESQUISA = 'CONTRATANTE' where ID_PESSOA = 300");
+    EXPECT_TRUE(refusal([] { exchange::IncluirCondutorMDFe(tr(), 1, 300); }).contains(QStringLiteral("Pessoa Física")));
+    EXPECT_EQ(exchange::IncluirCondutorMDFe(tr(), 1, 200), 1);
+    EXPECT_EQ(exchange::IncluirCondutorMDFe(tr(), 1, 210), 2);
+    EXPECT_EQ(exchange::IncluirCondutorMDFe(tr(), 1, 200), 3);
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select max(no_seq_evento) from mov_mdf_condutor where id_mdf = 1")),
+              QStringLiteral("3"));
+    EXPECT_TRUE(arquivos().contains(QStringLiteral("MDFe") + chave + QStringLiteral("-110114-03-ped-eve.xml")));
+
+    // The NF-e of a plate emitted on or after the date, in no MDF-e yet.
+    sql("delete from MOV_MDF_DOC where ID_NF_COMERCIO in (500, 501)");
+    sql("update MOV_NF_COMERCIO set DS_PLACA_VEICULO = 'abc1d23' where ID_NF_COMERCIO in (500, 501, 502)");
+    sql("update MOV_NF_COMERCIO set DT_EMISSAO = '2026-03-01' where ID_NF_COMERCIO = 501");
+    sql("insert into MOV_MDF (ID_MDF, ID_EMPRESA, SG_ESTADO_EMIT, ID_VEICULO, ID_ST_MDF) values (3, 100, 'PR', 10, 1)");
+    sql("update TAB_NAT_OPERACAO set ID_MODELO_DOC_FISCAL = 55 where ID_NAT_OPERACAO = 21");
+    EXPECT_EQ(exchange::IncluirNFeAutomatico(tr(), 3, QStringLiteral("ABC1D23"), QDate(2026, 3, 5)), 1);
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select id_nf_comercio || '|' || (select qt_nfe from mov_mdf where id_mdf = 3)"
+                                                    " from mov_mdf_doc where id_mdf = 3")),
+              QStringLiteral("500|1"));
+}
+
+TEST_F(FluxoMDFe, QuickSearchBindsItsValues)
+{
+    sql("update MOV_MDF set ID_ST_MDF = 2, NO_DOC_MDF = 5 where ID_MDF = 1");
+    sql("insert into MOV_MDF (ID_MDF, ID_EMPRESA, DS_SERIE_MDF, NO_DOC_MDF, DT_EMISSAO_MDF, ID_ST_MDF) values (2, 100, '1', 4,"
+        " '2026-03-10', 2)");
+    sql("insert into MOV_MDF (ID_MDF, ID_EMPRESA, DS_SERIE_MDF, NO_DOC_MDF, DT_EMISSAO_MDF, ID_ST_MDF) values (3, 100, '1', 3,"
+        " '2026-03-10', 1)");
+    auto ids = [](const exchange::FiltroMDFe& f) {
+        platform::db::Params p;
+        QStringList l;
+        for (platform::db::Rows r = platform::db::open(tr(), exchange::SqlPesquisaMDFe(f, p), p); !r.eof(); r.next())
+            l << r["id_mdf"].asString();
+        return l;
+    };
+    exchange::FiltroMDFe fechado;
+    fechado.situacao = 2;
+    EXPECT_EQ(ids(fechado), (QStringList{QStringLiteral("2"), QStringLiteral("1")}));
+    exchange::FiltroMDFe injecao;
+    injecao.numero = QStringLiteral("1' or '1'='1");
+    EXPECT_TRUE(ids(injecao).isEmpty());
+    injecao.numero.clear();
+    injecao.serie = QStringLiteral("1' or '1'='1");
+    EXPECT_TRUE(ids(injecao).isEmpty());
+    exchange::FiltroMDFe numero;
+    numero.serie = QStringLiteral(" 1 ");
+    numero.numero = QStringLiteral("3");
+    EXPECT_EQ(ids(numero), QStringList{QStringLiteral("3")});
 }
 
 }  // namespace
