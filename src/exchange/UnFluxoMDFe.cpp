@@ -346,6 +346,59 @@ int IncluirNFeAutomatico(Transaction& tr, int idMdf, const QString& placa, const
     return n;
 }
 
+namespace {
+
+const char* const kNFeDisponiveisMDFe =
+    " from mov_nf_comercio mc"
+    " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
+    " inner join mov_mdf mm on (mm.id_mdf = :id and mm.id_empresa = mc.id_empresa)"
+    " left join cad_pessoa dest on (dest.id_pessoa = mc.id_destinatario_remetente)"
+    " left join tab_cidade tc on (tc.id_cidade = mc.id_cidade_entrega)"
+    " where mc.id_st_nf = 3 and tno.id_modelo_doc_fiscal = 55"
+    " and exists (select 1 from mov_nfe nfe where nfe.id_nf_comercio = mc.id_nf_comercio)"
+    " and not exists (select 1 from mov_mdf_doc d where d.id_nf_comercio = mc.id_nf_comercio)";
+
+}  // namespace
+
+std::vector<NFeDisponivelMDFe> NFeDisponiveisMDFe(Transaction& tr, int idMdf)
+{
+    std::vector<NFeDisponivelMDFe> l;
+    for (Rows r = open(tr,
+                       QStringLiteral("select first 500 mc.id_nf_comercio, mc.nr_nota_fiscal, mc.ds_serie_nf, mc.dt_emissao,"
+                                      " dest.nm_pesquisa, tc.nm_cidade, tc.sg_estado, mc.ds_placa_veiculo")
+                           + QLatin1String(kNFeDisponiveisMDFe) + QStringLiteral(" order by mc.dt_emissao desc, mc.nr_nota_fiscal desc"),
+                       {{"id", idMdf}});
+         !r.eof(); r.next()) {
+        NFeDisponivelMDFe n;
+        n.idNfComercio = r[0].asInteger();
+        n.numero = r[1].asString().trimmed();
+        n.serie = r[2].asString().trimmed();
+        n.emissao = r[3].isNull() ? QString() : r[3].asDate().toString(QStringLiteral("dd/MM/yyyy"));
+        n.destinatario = r[4].asString().trimmed();
+        n.cidade = r[5].isNull() ? QString() : r[5].asString().trimmed() + QStringLiteral(" - ") + r[6].asString().trimmed();
+        n.placa = r[7].asString().trimmed();
+        l.push_back(n);
+    }
+    return l;
+}
+
+void VincularNFeMDFe(Transaction& tr, int idMdf, const std::vector<int>& ids)
+{
+    if (ids.empty())
+        recusaFluxoMDFe(QStringLiteral("Não foi informando nenhuma NF-e!"));
+    for (int id : ids) {
+        if (scalarOr<int>(tr, QStringLiteral("select count(*)") + QLatin1String(kNFeDisponiveisMDFe) + QStringLiteral(" and mc.id_nf_comercio = :nf"),
+                          {{"id", idMdf}, {"nf", id}}, 0)
+            == 0)
+            recusaFluxoMDFe(QStringLiteral("A NF-e %1 não pode ser vinculada a este MDF-e.")
+                                .arg(scalarOr<QString>(tr, QStringLiteral("select nr_nota_fiscal from mov_nf_comercio where id_nf_comercio = :nf"),
+                                                       {{"nf", id}}, QString::number(id))));
+        exec(tr, QStringLiteral("insert into mov_mdf_doc (id_mdf_doc, id_mdf, id_nf_comercio) values (gen_id(GEN_MOV_MDF_DOC_ID, 1), :id, :nf)"),
+             {{"id", idMdf}, {"nf", id}});
+    }
+    AtualizarTotaisMDFe(tr, idMdf);
+}
+
 int AtualizarSituacaoMDFe(Transaction& tr, int idMdf)
 {
     const Rows r = linhaMDFe(tr, idMdf);

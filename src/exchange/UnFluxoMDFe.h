@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <vector>
+
 // The life of an MDF-e behind the buttons of its form: the route check, the
 // closing (checks, unloading city and state, totals, carrier, vehicle data,
 // control row, status 2), the numbering (model 94 of the document
@@ -76,6 +78,19 @@ void RegistrarAutorizacaoMDFe(platform::db::Transaction& tr, int idMdf, const QS
 // and in no MDF-e yet, linked (keys from the generator); the totals
 // refreshed. Answers how many were linked.
 int IncluirNFeAutomatico(platform::db::Transaction& tr, int idMdf, const QString& placa, const QDate& data);
+
+// The NF-e the picker offers for the MDF-e: issued (status 3) NF-e (model
+// 55, with their key) of the MDF-e's company, in no MDF-e yet, newest
+// first; each as id, number, date, recipient and delivery city.
+struct NFeDisponivelMDFe {
+    int idNfComercio = 0;
+    QString numero, serie, emissao, destinatario, cidade, placa;
+};
+std::vector<NFeDisponivelMDFe> NFeDisponiveisMDFe(platform::db::Transaction& tr, int idMdf);
+// Links the ticked NF-e (keys from the generator) and refreshes the totals;
+// none ticked: "Não foi informando nenhuma NF-e!". An NF-e the picker would
+// not offer is refused naming it.
+void VincularNFeMDFe(platform::db::Transaction& tr, int idMdf, const std::vector<int>& ids);
 
 // The totals of the linked NF-e into QT_NFE, VL_PESO_TOTAL_TRANSP and
 // VL_TOTAL_CARGA.

@@ -12,6 +12,7 @@
 #include "exchange/forms/UnDetalhesNFSe.h"
 #include "exchange/forms/UnInutilizacaoNumeracaoNFe.h"
 #include "exchange/forms/UnJanelasImpressaoNFe.h"
+#include "exchange/forms/UnManifestoDocEletronico.h"
 #include "shell/forms/UnMSgCheck.h"
 
 #include <QCheckBox>
@@ -51,6 +52,7 @@ void installExchangeForms()
     installDecisoesImportacao();
     installCapturaNFe();
     installCadastroVeiculos();
+    installManifestoDocEletronico();
 }
 
 }  // namespace exchange::forms
