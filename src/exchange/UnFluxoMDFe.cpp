@@ -399,6 +399,23 @@ void VincularNFeMDFe(Transaction& tr, int idMdf, const std::vector<int>& ids)
     AtualizarTotaisMDFe(tr, idMdf);
 }
 
+void IncluirCIOTMDFe(Transaction& tr, int idMdf, const QString& numero, int idTomador)
+{
+    const QString ciot = numero.trimmed();
+    if (ciot.isEmpty())
+        recusaFluxoMDFe(QStringLiteral("Informe o número do CIOT."));
+    if (ciot.size() > 12)
+        recusaFluxoMDFe(QStringLiteral("O número do CIOT deve ter até 12 caracteres."));
+    const QString documento = SomenteNumerosNFe(
+        scalarOr<QString>(tr, QStringLiteral("select no_cnpj_cpf from cad_pessoa where id_pessoa = :p"), {{"p", idTomador}}, QString()));
+    if (documento.size() != 11 && documento.size() != 14)
+        recusaFluxoMDFe(QStringLiteral("Informe o Tomador do Serviço do CIOT, com o CPF ou o CNPJ no seu cadastro."));
+    exec(tr,
+         QStringLiteral("insert into mov_mdf_ciot (id_mdf_ciot, id_mdf, ds_numero_ciot, id_tomador_servico)"
+                        " values (gen_id(GEN_MOV_MDF_CIOT_ID, 1), :id, :ciot, :tomador)"),
+         {{"id", idMdf}, {"ciot", ciot}, {"tomador", idTomador}});
+}
+
 int AtualizarSituacaoMDFe(Transaction& tr, int idMdf)
 {
     const Rows r = linhaMDFe(tr, idMdf);

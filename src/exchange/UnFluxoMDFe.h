@@ -92,6 +92,11 @@ std::vector<NFeDisponivelMDFe> NFeDisponiveisMDFe(platform::db::Transaction& tr,
 // not offer is refused naming it.
 void VincularNFeMDFe(platform::db::Transaction& tr, int idMdf, const std::vector<int>& ids);
 
+// A CIOT of the MDF-e (key from the generator): the number (1 to 12
+// characters, bound as typed) and the contracting party, who must have a
+// CPF or CNPJ.
+void IncluirCIOTMDFe(platform::db::Transaction& tr, int idMdf, const QString& numero, int idTomador);
+
 // The totals of the linked NF-e into QT_NFE, VL_PESO_TOTAL_TRANSP and
 // VL_TOTAL_CARGA.
 void AtualizarTotaisMDFe(platform::db::Transaction& tr, int idMdf);

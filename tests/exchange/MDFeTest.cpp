@@ -782,6 +782,33 @@ TEST_F(FluxoMDFe, DriversManualAuthorisationAndAutomaticLinks)
               QStringLiteral("500|1"));
 }
 
+TEST_F(FluxoMDFe, CIOTNeedsNumberAndAPartyWithADocument)
+{
+    const struct {
+        const char* numero;
+        int tomador;
+        const char* recusa;
+    } casos[] = {
+        {"   ", 300, "número do CIOT"},
+        {"1234567890123", 300, "até 12"},
+        {"123456789012", 110, ""},
+        {"123456789012", 999, "CPF ou o CNPJ"},
+        {"123456789013", 310, ""},
+    };
+    sql("update CAD_PESSOA set NO_CNPJ_CPF = null where ID_PESSOA = 110");
+    for (const auto& c : casos) {
+        const QString recusa = refusal([&] { exchange::IncluirCIOTMDFe(tr(), 1, QString::fromLatin1(c.numero), c.tomador); });
+        if (*c.recusa)
+            EXPECT_TRUE(recusa.contains(QString::fromUtf8(c.recusa))) << c.numero << " " << recusa.toStdString();
+        else if (c.tomador == 110)
+            EXPECT_TRUE(recusa.contains(QStringLiteral("CPF ou o CNPJ"))) << recusa.toStdString();
+        else
+            EXPECT_EQ(recusa, QString());
+    }
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(ds_numero_ciot) from mov_mdf_ciot where id_mdf = 1")),
+              QStringLiteral("123456789013"));
+}
+
 TEST_F(FluxoMDFe, QuickSearchBindsItsValues)
 {
     sql("update MOV_MDF set ID_ST_MDF = 2, NO_DOC_MDF = 5 where ID_MDF = 1");

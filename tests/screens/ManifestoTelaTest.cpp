@@ -147,11 +147,24 @@ TEST_F(ManifestoTela, IssuedNFeManifestedAuthorisedAndEndedByKeyboard)
     EXPECT_EQ(tela->dbeQtdeNFe->text(), QStringLiteral("1"));
     foto("mdfe-nfe-vinculadas");
 
-    // Closed: the CIOT notice, then status 2.
+    // A CIOT: a blank number is refused, then one typed with its party.
+    tela->pc->setCurrentIndex(3);
+    QApplication::processEvents();
+    platform::ui::Script::clearShown();
+    tecla(tela->btnCadastrarCIOT, Qt::Key_Space);
+    EXPECT_EQ(avisos(), QStringLiteral("Informe o número do CIOT."));
+    tela->edNumeroCIOT->setFocus();
+    QTest::keyClicks(tela->edNumeroCIOT, QStringLiteral("123456789012"));
+    escolhe(tela->lkTomadorCIOT, QStringLiteral("CEREAIS"));
+    tecla(tela->btnCadastrarCIOT, Qt::Key_Space);
+    ASSERT_EQ(tela->DBGrid4->rowCount(), 1) << avisos().toStdString();
+    EXPECT_EQ(tela->DBGrid4->item(0, 1)->text(), QStringLiteral("11222333000181"));
+
+    // Closed: status 2, no CIOT notice.
     platform::ui::Script::clearShown();
     tecla(tela->btnCalcular, Qt::Key_Space);
     EXPECT_EQ(tela->lblSituacaoMDF->text(), QStringLiteral("FECHADO")) << avisos().toStdString();
-    EXPECT_TRUE(avisos().contains(QStringLiteral("Informe o CIOT")));
+    EXPECT_EQ(avisos(), QString());
     EXPECT_FALSE(tela->btnCalcular->isEnabled());
     EXPECT_TRUE(tela->btnAbrir->isEnabled());
     EXPECT_FALSE(tela->lkPlacaVeiculo->isEnabled());

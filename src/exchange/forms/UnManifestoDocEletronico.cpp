@@ -323,6 +323,30 @@ TfrmManifestoDocEletronico::TfrmManifestoDocEletronico(QWidget* parent) : TfrmCa
     v3->addWidget(rotaBox);
     pc->addTab(p3, QStringLiteral("2. NF-e Vinculadas"));
 
+    // 3. CIOT Vinculados
+    auto* p7 = new QWidget;
+    p7->setObjectName(QStringLiteral("TabSheet7"));
+    auto* v7 = new QVBoxLayout(p7);
+    auto* linhaCiot = new QHBoxLayout;
+    edNumeroCIOT = new QLineEdit;
+    edNumeroCIOT->setObjectName(QStringLiteral("edNumeroCIOT"));
+    edNumeroCIOT->setMaxLength(12);
+    lkTomadorCIOT = lista("lkTomadorCIOT");
+    btnCadastrarCIOT = new QPushButton(QStringLiteral("Cadastrar CIOT"));
+    btnCadastrarCIOT->setObjectName(QStringLiteral("btnCadastrarCIOT"));
+    btnExcluirCIOT = new QPushButton(QStringLiteral("Excluir CIOT"));
+    btnExcluirCIOT->setObjectName(QStringLiteral("btnExcluirCIOT"));
+    linhaCiot->addWidget(new QLabel(QStringLiteral("Número do CIOT")));
+    linhaCiot->addWidget(edNumeroCIOT);
+    linhaCiot->addWidget(new QLabel(QStringLiteral("Tomador")));
+    linhaCiot->addWidget(lkTomadorCIOT, 1);
+    linhaCiot->addWidget(btnCadastrarCIOT);
+    linhaCiot->addWidget(btnExcluirCIOT);
+    v7->addLayout(linhaCiot);
+    DBGrid4 = tabela("DBGrid4", {QStringLiteral("Número do CIOT"), QStringLiteral("CNPJ/CPF do Tomador"), QStringLiteral("Nome do Tomador")});
+    v7->addWidget(DBGrid4, 1);
+    pc->addTab(p7, QStringLiteral("3. CIOT Vinculados"));
+
     // 4. Informações Complementares
     auto* p4 = new QWidget;
     p4->setObjectName(QStringLiteral("TabSheet4"));
@@ -377,6 +401,9 @@ TfrmManifestoDocEletronico::TfrmManifestoDocEletronico(QWidget* parent) : TfrmCa
     btnCancelarMDF->setObjectName(QStringLiteral("btnCancelarMDF"));
     botoesControle->addWidget(btnConsultarSituacao);
     botoesControle->addWidget(btnCancelarMDF);
+    btnRegistrarAutorizacaoMDFe = new QPushButton(QStringLiteral("Registrar Autorização do MDF-e"));
+    btnRegistrarAutorizacaoMDFe->setObjectName(QStringLiteral("btnRegistrarAutorizacaoMDFe"));
+    botoesControle->addWidget(btnRegistrarAutorizacaoMDFe);
     botoesControle->addStretch();
     f5->addRow(botoesControle);
     pc->addTab(p5, QStringLiteral("6. Controle"));
@@ -415,7 +442,7 @@ TfrmManifestoDocEletronico::TfrmManifestoDocEletronico(QWidget* parent) : TfrmCa
 
     // The editors an open MDF-e alone may change.
     editaveisAbertos_ = {lkEmpresa, dtPrevViagem, hrPrevViagem, lkPlacaVeiculo, lkCondutor, RxDBLookupCombo1, btnIncluirNFe, BitBtn1,
-                         lkCidadeDescarregamento, edPercurso, mmFisco, mmObservacoes};
+                         lkCidadeDescarregamento, edPercurso, mmFisco, mmObservacoes, btnCadastrarCIOT, btnExcluirCIOT};
 
     auto clique = [this](QPushButton* b, void (TfrmManifestoDocEletronico::*acao)()) {
         connect(b, &QPushButton::clicked, this, [this, acao] { shell::runGuarded([&] { (this->*acao)(); }); });
@@ -430,6 +457,9 @@ TfrmManifestoDocEletronico::TfrmManifestoDocEletronico(QWidget* parent) : TfrmCa
     clique(BitBtn1, &TfrmManifestoDocEletronico::btnExcluirNFeClick);
     clique(btnIncluirCondutorMDF, &TfrmManifestoDocEletronico::btnIncluirCondutorMDFClick);
     clique(btnPesquisar, &TfrmManifestoDocEletronico::btnPesquisarClick);
+    clique(btnCadastrarCIOT, &TfrmManifestoDocEletronico::btnCadastrarCIOTClick);
+    clique(btnExcluirCIOT, &TfrmManifestoDocEletronico::btnExcluirCIOTClick);
+    clique(btnRegistrarAutorizacaoMDFe, &TfrmManifestoDocEletronico::btnRegistrarAutorizacaoMDFeClick);
     connect(lkPlacaVeiculo, QOverload<int>::of(&QComboBox::activated), this,
             [this] { shell::runGuarded([this] { lkPlacaVeiculoChange(); }); });
     connect(lkEmpresa, QOverload<int>::of(&QComboBox::activated), this, [this] {
@@ -463,12 +493,41 @@ void TfrmManifestoDocEletronico::FormShow()
 {
     if (dmProdutos)
         NomeDataSet = &dmProdutos->IBQ_MOV_MDF;
+    // Opened by the operation form: on the MDF-e that lists its NF-e, or on
+    // a new one filled from it.
+    if (const QString procura = property("ProcuraRegistro").toString(); !procura.isEmpty())
+        ProcuraRegistro = procura;
     carregaListas();
     TfrmCadastroPadrao::FormShow();
+    if (const QVariantMap novo = property("novoRegistro").toMap(); !novo.isEmpty() && permissaoAcesso()) {
+        setProperty("novoRegistro", QVariant());
+        shell::runGuarded([this, &novo] { novoDaOperacao(novo); });
+    }
+    // The record view keeps its tab beside the other pages; the toolbar
+    // still switches to the grid.
+    pc->setTabVisible(0, true);
     if (permissaoAcesso())
         binder_->refresh();
     MostrarRegistro();
     timer_->start();
+}
+
+void TfrmManifestoDocEletronico::novoDaOperacao(const QVariantMap& valores)
+{
+    DataSet* ds = dsPadrao->dataSet();
+    if (!ds || !ds->active())
+        return;
+    ds->insert();
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        ds->setFieldValue(it.key(), it.value());
+    commercial::PreencheEmitenteMDFe(*ds);
+    binder_->refresh();
+    salvaSeEditando();
+    const int id = idAtual();
+    const QString placa = property("placa").toString();
+    const QDate data = property("dtEmissaoDocumento").toDate();
+    if (id != 0 && !placa.isEmpty() && data.isValid())
+        passo([&placa, &data](int idMdf) { exchange::IncluirNFeAutomatico(trMDFe(), idMdf, placa, data); });
 }
 
 void TfrmManifestoDocEletronico::FormActivate()
@@ -485,6 +544,7 @@ void TfrmManifestoDocEletronico::carregaListas()
     enche(lkCondutor, QStringLiteral("IBQ_Motorista"), QStringLiteral("<Nenhum>"));
     enche(RxDBLookupCombo1, QStringLiteral("IBQ_Veiculo_Reboque"), QStringLiteral("<Nenhum>"));
     enche(lkCondutorMDF, QStringLiteral("IBQ_Motorista"), QStringLiteral("<NENHUM>"));
+    enche(lkTomadorCIOT, QStringLiteral("IBQ_Pessoas"), QString());
 }
 
 int TfrmManifestoDocEletronico::idAtual() const
@@ -538,6 +598,7 @@ void TfrmManifestoDocEletronico::MostrarRegistro()
     mostraVeiculo();
     carregaNFe();
     carregaCondutores();
+    carregaCIOT();
     carregaControle();
     DataSet* ds = dsPadrao->dataSet();
     if (id != 0 && ds)
@@ -564,6 +625,7 @@ void TfrmManifestoDocEletronico::pc_MostrarSituacaoMDF(int situacao)
     btnCancelarMDF->setEnabled(situacao == 3);
     btnConsultarSituacao->setEnabled(situacao >= 2);
     btnIncluirCondutorMDF->setEnabled(situacao == 3);
+    btnRegistrarAutorizacaoMDFe->setEnabled(situacao == 2);
     // The bound editors are locked through the binder (which keeps the lock
     // across refreshes); the buttons are disabled.
     for (QWidget* w : editaveisAbertos_) {
@@ -829,6 +891,82 @@ void TfrmManifestoDocEletronico::btnPesquisarClick()
     ds->open();
     binder_->refresh();
     MostrarRegistro();
+}
+
+void TfrmManifestoDocEletronico::carregaCIOT()
+{
+    DBGrid4->setRowCount(0);
+    const int id = idAtual();
+    if (id == 0)
+        return;
+    for (Rows r = platform::db::open(trMDFe(),
+                                     QStringLiteral("select ci.id_mdf_ciot, ci.ds_numero_ciot, p.no_cnpj_cpf, p.nm_pesquisa from mov_mdf_ciot ci"
+                                                    " left join cad_pessoa p on (p.id_pessoa = ci.id_tomador_servico)"
+                                                    " where ci.id_mdf = :id order by ci.ds_numero_ciot"),
+                                     {{"id", id}});
+         !r.eof(); r.next())
+        linhaTabela(DBGrid4, {r[1].asString().trimmed(), r[2].asString().trimmed(), r[3].asString().trimmed()}, r[0].asInteger());
+    DBGrid4->resizeColumnsToContents();
+}
+
+void TfrmManifestoDocEletronico::btnCadastrarCIOTClick()
+{
+    const QString numero = edNumeroCIOT->text();
+    const int tomador = lkTomadorCIOT->currentData().toInt();
+    passo([&numero, tomador](int id) { exchange::IncluirCIOTMDFe(trMDFe(), id, numero, tomador); });
+    edNumeroCIOT->clear();
+}
+
+void TfrmManifestoDocEletronico::btnExcluirCIOTClick()
+{
+    const int linha = DBGrid4->currentRow();
+    if (idAtual() == 0 || linha < 0) {
+        platform::ui::showWarning(QStringLiteral("Selecione um CIOT para Excluir!"));
+        return;
+    }
+    if (!platform::ui::askYesNo(QStringLiteral("Confirma a exclusão do CIOT selecionado deste MDF-e?")))
+        return;
+    const int idCiot = DBGrid4->item(linha, 0)->data(Qt::UserRole).toInt();
+    passo([idCiot](int id) {
+        platform::db::exec(trMDFe(), QStringLiteral("delete from mov_mdf_ciot where id_mdf_ciot = :c and id_mdf = :id"),
+                           {{"c", idCiot}, {"id", id}});
+    });
+}
+
+void TfrmManifestoDocEletronico::btnRegistrarAutorizacaoMDFeClick()
+{
+    if (idAtual() == 0)
+        return;
+    TfrmClassePrincipal* mw = principal();
+    if (mw && !EstadoBotao(QString::number(mw->grupousuario), objectName(), QStringLiteral("btnRegistrarAutorizacaoMDFe")))
+        platform::ui::refuse(QStringLiteral("Você não tem permissão para Registrar Autorização do MDF-e."));
+    if (situacaoAtual() != 2)
+        platform::ui::refuse(QStringLiteral("Só é permitido Registrar Autorização do MDF-e para documentos com a situação FECHADO"));
+    QDialog dialogo(this);
+    dialogo.setObjectName(QStringLiteral("frmRegistrarAutorizacaoMDFe"));
+    dialogo.setWindowTitle(QStringLiteral("Registrar Autorização do MDF-e"));
+    auto* f = new QFormLayout(&dialogo);
+    auto* chave = new QLineEdit;
+    chave->setObjectName(QStringLiteral("edChaveAcesso"));
+    chave->setMaxLength(44);
+    chave->setMinimumWidth(380);
+    auto* protocolo = new QLineEdit;
+    protocolo->setObjectName(QStringLiteral("edProtocolo"));
+    protocolo->setMaxLength(15);
+    f->addRow(QStringLiteral("Chave de Acesso"), chave);
+    f->addRow(QStringLiteral("Protocolo de Autorização"), protocolo);
+    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    botoes->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Confirmar"));
+    botoes->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    f->addRow(botoes);
+    connect(botoes, &QDialogButtonBox::accepted, &dialogo, [this, &dialogo, chave, protocolo] {
+        shell::runGuarded([&] {
+            passo([&](int id) { exchange::RegistrarAutorizacaoMDFe(trMDFe(), id, chave->text(), protocolo->text()); });
+            dialogo.accept();
+        });
+    });
+    connect(botoes, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
+    platform::ui::execDialog(dialogo);
 }
 
 namespace exchange::forms {

@@ -3,6 +3,7 @@
 #include "shell/forms/UnCadastroPadrao.h"
 
 #include <QDateTime>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -65,6 +66,12 @@ public:
     QLineEdit* edCidadeCarregamento = nullptr;
     QComboBox* lkCidadeDescarregamento = nullptr;
     QLineEdit* edPercurso = nullptr;
+    // 3. CIOT Vinculados
+    QLineEdit* edNumeroCIOT = nullptr;
+    QComboBox* lkTomadorCIOT = nullptr;
+    QPushButton* btnCadastrarCIOT = nullptr;
+    QPushButton* btnExcluirCIOT = nullptr;
+    QTableWidget* DBGrid4 = nullptr;
     // 4. Informações Complementares
     QPlainTextEdit* mmFisco = nullptr;
     QPlainTextEdit* mmObservacoes = nullptr;
@@ -80,6 +87,7 @@ public:
     QLineEdit* dbeCancelamento = nullptr;
     QPushButton* btnConsultarSituacao = nullptr;
     QPushButton* btnCancelarMDF = nullptr;
+    QPushButton* btnRegistrarAutorizacaoMDFe = nullptr;
     // below the pages
     QLabel* lblSituacaoMDF = nullptr;
     QPushButton* btnCalcular = nullptr;
@@ -106,6 +114,10 @@ public:
     void btnExcluirNFeClick();
     void btnIncluirCondutorMDFClick();
     void btnPesquisarClick();
+    void btnCadastrarCIOTClick();
+    void btnExcluirCIOTClick();
+    // Needs the button's right; asks the key and protocol in a dialog.
+    void btnRegistrarAutorizacaoMDFeClick();
     void lkPlacaVeiculoChange();
 
 protected:
@@ -122,8 +134,12 @@ private:
     void carregaListas();
     void carregaNFe();
     void carregaCondutores();
+    void carregaCIOT();
     void carregaControle();
     void mostraVeiculo();
+    // A new MDF-e with the operation's values, saved, its NF-e linked by
+    // plate and date.
+    void novoDaOperacao(const QVariantMap& valores);
     QDateTime agora() const { return relogio_ ? relogio_() : QDateTime::currentDateTime(); }
 
     platform::ui::FieldBinder* binder_ = nullptr;
