@@ -112,6 +112,12 @@ TEST_F(ManifestoTela, IssuedNFeManifestedAuthorisedAndEndedByKeyboard)
     tecla(tela->lkPlacaVeiculo, Qt::Key_F2);
     ASSERT_EQ(ds->state(), DataSetState::Insert) << avisos().toStdString();
     EXPECT_EQ(tela->lkEmpresa->currentText(), QStringLiteral("CEREAIS"));
+    // The provisional vehicle has no usual driver: the driver is cleared;
+    // the real one brings its own.
+    escolhe(tela->lkPlacaVeiculo, QStringLiteral("XXX"));
+    EXPECT_EQ(tela->lkPlacaVeiculo->currentText(), QStringLiteral("XXX0000"));
+    EXPECT_TRUE(ds->fieldByName(QStringLiteral("ID_CONDUTOR")).isNull());
+    QTest::qWait(1100);  // the list's type-ahead forgets the first plate
     escolhe(tela->lkPlacaVeiculo, QStringLiteral("ABC"));
     EXPECT_EQ(tela->lkCondutor->currentText(), QStringLiteral("ZE MOTORISTA"));
     EXPECT_EQ(tela->mskTipoRodado->text(), QStringLiteral("Truck"));
@@ -195,6 +201,20 @@ TEST_F(ManifestoTela, IssuedNFeManifestedAuthorisedAndEndedByKeyboard)
                                  .arg(id)),
               QStringLiteral("5|135"));
     foto("mdfe-encerrado");
+
+    // The quick search binds what is typed: a number with SQL in it finds
+    // nothing, the status "Encerrado" finds the MDF-e.
+    tela->pc->setCurrentIndex(0);
+    QApplication::processEvents();
+    tela->edBuscaNumero->setFocus();
+    QTest::keyClicks(tela->edBuscaNumero, QStringLiteral("1' or '1'='1"));
+    tecla(tela->btnPesquisar, Qt::Key_Space);
+    EXPECT_TRUE(ds->isEmpty()) << avisos().toStdString();
+    tela->edBuscaNumero->clear();
+    escolhe(tela->cbSituacao, QStringLiteral("Enc"));
+    tecla(tela->btnPesquisar, Qt::Key_Space);
+    ASSERT_FALSE(ds->isEmpty());
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("ID_MDF")).asInteger(), id);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "shell/forms/UnClassePrincipal.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -389,7 +391,16 @@ TfrmManifestoDocEletronico::TfrmManifestoDocEletronico(QWidget* parent) : TfrmCa
     dbeRetorno = somenteLeitura("dbeRetorno");
     dbeEncerramento = somenteLeitura("dbeEncerramento");
     dbeCancelamento = somenteLeitura("dbeCancelamento");
-    f5->addRow(QStringLiteral("Chave de Acesso"), dbeChaveAcesso);
+    auto* linhaChave = new QHBoxLayout;
+    linhaChave->addWidget(dbeChaveAcesso, 1);
+    auto* btnCopiarChaveAcesso = new QPushButton(QStringLiteral("Copiar Chave de Acesso"));
+    btnCopiarChaveAcesso->setObjectName(QStringLiteral("btnCopiarChaveAcesso"));
+    linhaChave->addWidget(btnCopiarChaveAcesso);
+    connect(btnCopiarChaveAcesso, &QPushButton::clicked, this, [this] {
+        if (QClipboard* area = QGuiApplication::clipboard(); area && !dbeChaveAcesso->text().isEmpty())
+            area->setText(dbeChaveAcesso->text());
+    });
+    f5->addRow(QStringLiteral("Chave de Acesso"), linhaChave);
     f5->addRow(QStringLiteral("Autorização do MDF-e ( Arquivo pro-rec )"), dbeRetorno);
     f5->addRow(QStringLiteral("Protocolo"), dbeProtocolo);
     f5->addRow(QStringLiteral("Encerramento do MDF-e ( Arquivo -eve )"), dbeEncerramento);
@@ -771,10 +782,16 @@ void TfrmManifestoDocEletronico::tickSituacao()
         depois = exchange::AtualizarSituacaoMDFe(trMDFe(), id);
         unidade.commit();
     }
-    if (depois != antes)
+    if (depois != antes) {
         ds->refreshRecord();
-    // The answers of the further drivers and of the control row.
-    MostrarRegistro();
+        binder_->refresh();
+        MostrarRegistro();
+        return;
+    }
+    // The answers of the further drivers and of the control row; the
+    // lists the user may be working on stay as they are.
+    carregaCondutores();
+    carregaControle();
 }
 
 void TfrmManifestoDocEletronico::btnCalcularClick()
