@@ -14,7 +14,9 @@
 #include "shared/MainConnection.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
+#include "shell/forms/BotoesTela.h"
 #include "shell/forms/UnClassePrincipal.h"
+#include "shell/forms/UnMenuPrincipal.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -181,6 +183,42 @@ TfrmManifestoDocEletronico::TfrmManifestoDocEletronico(QWidget* parent) : TfrmCa
             binder_->bind(m, QLatin1String(campo));
     };
 
+    // A list with the buttons that add a record to its register or show the
+    // chosen one there.
+    auto comBotoes = [this](QComboBox* combo, const char* incluir, const char* consultar, const char* classe, const char* campo,
+                            const char* chave) {
+        auto* h = new QHBoxLayout;
+        h->addWidget(combo, 1);
+        auto* inclui = new QPushButton(QStringLiteral("Incluir"));
+        inclui->setObjectName(QLatin1String(incluir));
+        auto* consulta = new QPushButton(QStringLiteral("Consultar"));
+        consulta->setObjectName(QLatin1String(consultar));
+        h->addWidget(inclui);
+        h->addWidget(consulta);
+        const QString tela = QLatin1String(classe);
+        const QString nomeCampo = QLatin1String(campo);
+        const QString nomeChave = QLatin1String(chave);
+        connect(inclui, &QPushButton::clicked, this, [tela] {
+            shell::runGuarded([&] {
+                if (TfrmMenuPrincipal* menu = frmMenuPrincipal(); menu && shell::formFactory(tela))
+                    menu->AbreTelaRegistrada(tela);
+                else
+                    shell::forms::AvisaRotinaIndisponivel();
+            });
+        });
+        connect(consulta, &QPushButton::clicked, this, [this, tela, nomeCampo, nomeChave] {
+            shell::runGuarded([&] {
+                DataSet* ds = dsPadrao->dataSet();
+                const int id = ds && ds->active() && !ds->isEmpty() ? ds->fieldByName(nomeCampo).asInteger() : 0;
+                if (id == 0)
+                    return;
+                if (TfrmMenuPrincipal* menu = frmMenuPrincipal())
+                    menu->AbreRegistro(tela, nomeChave, id, false);
+            });
+        });
+        return h;
+    };
+
     // 1. Dados Gerais
     auto* p1 = new QWidget;
     p1->setObjectName(QStringLiteral("TabSheet1"));
@@ -200,7 +238,8 @@ TfrmManifestoDocEletronico::TfrmManifestoDocEletronico(QWidget* parent) : TfrmCa
     liga(dtPrevViagem, "DT_PREV_VIAGEM");
     liga(hrPrevViagem, "HR_PREV_VIAGEM");
     auto* dados = new QFormLayout;
-    dados->addRow(QStringLiteral("Emitente"), lkEmpresa);
+    dados->addRow(QStringLiteral("Emitente"), comBotoes(lkEmpresa, "btnIncluirEmitente", "btnConsultarEmitente", "TfrmCadastroPessoas",
+                                                         "ID_EMPRESA", "id_pessoa"));
     auto* emissao = new QHBoxLayout;
     for (auto [rotulo, w] : {std::pair<const char*, QWidget*>{"Emissão", dtEmissao}, {"Série", mskSerie}, {"Nº Doc", mskNoDoc}}) {
         emissao->addWidget(new QLabel(QString::fromUtf8(rotulo)));
@@ -223,17 +262,18 @@ TfrmManifestoDocEletronico::TfrmManifestoDocEletronico(QWidget* parent) : TfrmCa
     mskTara = somenteLeitura("mskTara");
     lkCondutor = lista("lkCondutor");
     liga(lkCondutor, "ID_CONDUTOR");
-    fv->addRow(QStringLiteral("Placa"), lkPlacaVeiculo);
+    fv->addRow(QStringLiteral("Placa"), comBotoes(lkPlacaVeiculo, "BitBtn2", "BitBtn3", "TfrmCadastroVeiculo", "ID_VEICULO", "ID_VEICULO"));
     fv->addRow(QStringLiteral("Tipo de Rodado"), mskTipoRodado);
     fv->addRow(QStringLiteral("Tipo de Carroceria"), mskTipoCarroceria);
     fv->addRow(QStringLiteral("Tara (KG)"), mskTara);
-    fv->addRow(QStringLiteral("Condutor"), lkCondutor);
+    fv->addRow(QStringLiteral("Condutor"), comBotoes(lkCondutor, "BitBtn4", "BitBtn5", "TfrmCadastroPessoas", "ID_CONDUTOR", "id_pessoa"));
     g1->addWidget(veiculo, 1, 0);
     auto* reboque = new QGroupBox(QStringLiteral("Informações do Reboque"));
     auto* fr = new QFormLayout(reboque);
     RxDBLookupCombo1 = lista("RxDBLookupCombo1", 12);
     liga(RxDBLookupCombo1, "ID_VEICULO_REBOQUE");
-    fr->addRow(QStringLiteral("Placa"), RxDBLookupCombo1);
+    fr->addRow(QStringLiteral("Placa"),
+               comBotoes(RxDBLookupCombo1, "BitBtn6", "BitBtn7", "TfrmCadastroVeiculoReboque", "ID_VEICULO_REBOQUE", "ID_VEICULO_REBOQUE"));
     g1->addWidget(reboque, 2, 0);
 
     auto* busca = new QGroupBox(QStringLiteral("BUSCA RÁPIDA"));
@@ -281,6 +321,11 @@ TfrmManifestoDocEletronico::TfrmManifestoDocEletronico(QWidget* parent) : TfrmCa
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     botoesNFe->addWidget(btnIncluirNFe);
     botoesNFe->addWidget(BitBtn1);
+    auto* btnConsultarDoc = new QPushButton(QStringLiteral("Consultar Documento"));
+    btnConsultarDoc->setObjectName(QStringLiteral("btnConsultarDoc"));
+    botoesNFe->addWidget(btnConsultarDoc);
+    // Pending: btnConsultarDoc - opening the commercial operation of the chosen NF-e says the routine is not available (the operation form's filter entry is the commercial area's)
+    connect(btnConsultarDoc, &QPushButton::clicked, this, [] { shell::forms::AvisaRotinaIndisponivel(); });
     botoesNFe->addStretch();
     v3->addLayout(botoesNFe);
     DBGrid2 = tabela("DBGrid2", {QStringLiteral("Emissão"), QStringLiteral("Série"), QStringLiteral("Número"),
