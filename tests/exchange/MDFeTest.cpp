@@ -809,6 +809,25 @@ TEST_F(FluxoMDFe, CIOTNeedsNumberAndAPartyWithADocument)
               QStringLiteral("123456789013"));
 }
 
+TEST_F(FluxoMDFe, PickerOffersOnlyFreeIssuedNFeOfTheCompany)
+{
+    sql("update TAB_NAT_OPERACAO set ID_MODELO_DOC_FISCAL = 55 where ID_NAT_OPERACAO = 21");
+    sql("delete from MOV_MDF_DOC where ID_NF_COMERCIO in (500, 501, 502)");
+    sql("update MOV_NF_COMERCIO set ID_ST_NF = 1 where ID_NF_COMERCIO = 501");      // not issued
+    sql("update MOV_NF_COMERCIO set ID_EMPRESA = 110 where ID_NF_COMERCIO = 502");  // another company
+    // 503 stays in MDF-e 1: only 500 is offered.
+    std::vector<int> oferecidas;
+    for (const auto& n : exchange::NFeDisponiveisMDFe(tr(), 1))
+        oferecidas.push_back(n.idNfComercio);
+    EXPECT_EQ(oferecidas, std::vector<int>{500});
+    EXPECT_EQ(refusal([] { exchange::VincularNFeMDFe(tr(), 1, {}); }), QStringLiteral("Não foi informando nenhuma NF-e!"));
+    EXPECT_TRUE(refusal([] { exchange::VincularNFeMDFe(tr(), 1, {501}); }).contains(QStringLiteral("A NF-e 501")));
+    EXPECT_TRUE(refusal([] { exchange::VincularNFeMDFe(tr(), 1, {503}); }).contains(QStringLiteral("A NF-e 503")));
+    exchange::VincularNFeMDFe(tr(), 1, {500});
+    EXPECT_EQ(mdf("qt_nfe"), QStringLiteral("2"));
+    EXPECT_TRUE(exchange::NFeDisponiveisMDFe(tr(), 1).empty());
+}
+
 TEST_F(FluxoMDFe, QuickSearchBindsItsValues)
 {
     sql("update MOV_MDF set ID_ST_MDF = 2, NO_DOC_MDF = 5 where ID_MDF = 1");
