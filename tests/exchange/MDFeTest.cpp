@@ -20,7 +20,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QThread>
+
+#include <atomic>
 #include <functional>
+#include <thread>
 #include <optional>
 
 namespace {
@@ -826,6 +830,38 @@ TEST_F(FluxoMDFe, PickerOffersOnlyFreeIssuedNFeOfTheCompany)
     exchange::VincularNFeMDFe(tr(), 1, {500});
     EXPECT_EQ(mdf("qt_nfe"), QStringLiteral("2"));
     EXPECT_TRUE(exchange::NFeDisponiveisMDFe(tr(), 1).empty());
+}
+
+// Two workstations numbering at once: the second waits for the first's
+// commit and takes the next number. The rows are committed, so the suite
+// has a database of its own.
+class NumeracaoConcorrenteMDFe : public FluxoMDFe {};
+
+TEST_F(NumeracaoConcorrenteMDFe, TwoWorkstationsTakeDistinctNumbers)
+{
+    sql("insert into MOV_MDF (ID_MDF, ID_EMPRESA, SG_ESTADO_EMIT, ID_VEICULO, ID_ST_MDF) values (2, 100, 'PR', 10, 2)");
+    tr().commit();
+    tr().start();
+    exchange::NumerarMDFe(tr(), 1);  // holds the counter until it commits
+    std::atomic<int> segundo{0};
+    std::thread estacao([&segundo] {
+        platform::db::Database db;
+        db.setDatabaseName(databasePath());
+        db.setOptions({});
+        platform::db::Transaction t2(&db);
+        exchange::NumerarMDFe(t2, 2);
+        segundo = platform::db::scalarOr<int>(t2, QStringLiteral("select no_doc_mdf from mov_mdf where id_mdf = 2"), {}, 0);
+        t2.commit();
+        db.disconnect();
+    });
+    QThread::msleep(500);
+    tr().commit();
+    estacao.join();
+    tr().start();
+    EXPECT_EQ(mdf("no_doc_mdf"), QStringLiteral("7"));
+    EXPECT_EQ(segundo.load(), 8);
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select no_proximo_num from tab_num_documento where id_num_documento = 94001")),
+              QStringLiteral("9"));
 }
 
 TEST_F(FluxoMDFe, QuickSearchBindsItsValues)
