@@ -266,6 +266,12 @@ TfrmManifestoDocEletronico::TfrmManifestoDocEletronico(QWidget* parent) : TfrmCa
     fv->addRow(QStringLiteral("Tipo de Rodado"), mskTipoRodado);
     fv->addRow(QStringLiteral("Tipo de Carroceria"), mskTipoCarroceria);
     fv->addRow(QStringLiteral("Tara (KG)"), mskTara);
+    mskUFVeiculo = somenteLeitura("mskUFVeiculo");
+    mskProprietario = somenteLeitura("mskProprietario");
+    mskTipoProprietario = somenteLeitura("mskTipoProprietario");
+    fv->addRow(QStringLiteral("UF do Veículo"), mskUFVeiculo);
+    fv->addRow(QStringLiteral("Proprietário"), mskProprietario);
+    fv->addRow(QStringLiteral("Tipo de Proprietário"), mskTipoProprietario);
     fv->addRow(QStringLiteral("Condutor"), comBotoes(lkCondutor, "BitBtn4", "BitBtn5", "TfrmCadastroPessoas", "ID_CONDUTOR", "id_pessoa"));
     g1->addWidget(veiculo, 1, 0);
     auto* reboque = new QGroupBox(QStringLiteral("Informações do Reboque"));
@@ -274,6 +280,8 @@ TfrmManifestoDocEletronico::TfrmManifestoDocEletronico(QWidget* parent) : TfrmCa
     liga(RxDBLookupCombo1, "ID_VEICULO_REBOQUE");
     fr->addRow(QStringLiteral("Placa"),
                comBotoes(RxDBLookupCombo1, "BitBtn6", "BitBtn7", "TfrmCadastroVeiculoReboque", "ID_VEICULO_REBOQUE", "ID_VEICULO_REBOQUE"));
+    mskCarroceriaReboque = somenteLeitura("mskCarroceriaReboque");
+    fr->addRow(QStringLiteral("Tipo de Carroceria"), mskCarroceriaReboque);
     g1->addWidget(reboque, 2, 0);
 
     auto* busca = new QGroupBox(QStringLiteral("BUSCA RÁPIDA"));
@@ -518,6 +526,7 @@ TfrmManifestoDocEletronico::TfrmManifestoDocEletronico(QWidget* parent) : TfrmCa
     clique(btnRegistrarAutorizacaoMDFe, &TfrmManifestoDocEletronico::btnRegistrarAutorizacaoMDFeClick);
     connect(lkPlacaVeiculo, QOverload<int>::of(&QComboBox::activated), this,
             [this] { shell::runGuarded([this] { lkPlacaVeiculoChange(); }); });
+    connect(RxDBLookupCombo1, QOverload<int>::of(&QComboBox::activated), this, [this] { shell::runGuarded([this] { mostraVeiculo(); }); });
     connect(lkEmpresa, QOverload<int>::of(&QComboBox::activated), this, [this] {
         shell::runGuarded([this] {
             if (DataSet* ds = dsPadrao->dataSet(); ds && (ds->state() == DataSetState::Edit || ds->state() == DataSetState::Insert))
@@ -694,23 +703,35 @@ void TfrmManifestoDocEletronico::pc_MostrarSituacaoMDF(int situacao)
 
 void TfrmManifestoDocEletronico::mostraVeiculo()
 {
-    mskTipoRodado->clear();
-    mskTipoCarroceria->clear();
-    mskTara->clear();
+    for (QLineEdit* e : {mskTipoRodado, mskTipoCarroceria, mskTara, mskUFVeiculo, mskProprietario, mskTipoProprietario, mskCarroceriaReboque})
+        e->clear();
     DataSet* ds = dsPadrao->dataSet();
     if (!ds || !ds->active() || ds->isEmpty())
         return;
-    const Rows v = platform::db::firstRow(trMDFe(),
-                                          QStringLiteral("select rod.ds_opcao_tabela, car.ds_opcao_tabela, v.vl_tara_veiculo from cad_veiculo v"
-                                                         " left join tab_opcao_tabela rod on (rod.id_opcao_tabela = v.id_tipo_rodado)"
-                                                         " left join tab_opcao_tabela car on (car.id_opcao_tabela = v.id_tipo_carroceria)"
-                                                         " where v.id_veiculo = :id"),
-                                          {{"id", ds->fieldByName(QStringLiteral("ID_VEICULO")).asInteger()}});
-    if (v.eof())
-        return;
-    mskTipoRodado->setText(v[0].asString().trimmed());
-    mskTipoCarroceria->setText(v[1].asString().trimmed());
-    mskTara->setText(v[2].isNull() ? QString() : QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v[2].asInteger()));
+    const Rows v = platform::db::firstRow(
+        trMDFe(),
+        QStringLiteral("select rod.ds_opcao_tabela, car.ds_opcao_tabela, v.vl_tara_veiculo, v.sg_estado_licenciado, dono.nm_pesquisa,"
+                       " tp.ds_opcao_tabela from cad_veiculo v"
+                       " left join tab_opcao_tabela rod on (rod.id_opcao_tabela = v.id_tipo_rodado)"
+                       " left join tab_opcao_tabela car on (car.id_opcao_tabela = v.id_tipo_carroceria)"
+                       " left join cad_pessoa dono on (dono.id_pessoa = v.id_proprietario)"
+                       " left join tab_opcao_tabela tp on (tp.id_opcao_tabela = v.id_tp_proprietario)"
+                       " where v.id_veiculo = :id"),
+        {{"id", ds->fieldByName(QStringLiteral("ID_VEICULO")).asInteger()}});
+    if (!v.eof()) {
+        mskTipoRodado->setText(v[0].asString().trimmed());
+        mskTipoCarroceria->setText(v[1].asString().trimmed());
+        mskTara->setText(v[2].isNull() ? QString() : QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v[2].asInteger()));
+        mskUFVeiculo->setText(v[3].asString().trimmed());
+        mskProprietario->setText(v[4].asString().trimmed());
+        mskTipoProprietario->setText(v[5].asString().trimmed());
+    }
+    mskCarroceriaReboque->setText(platform::db::scalarOr<QString>(
+                                      trMDFe(),
+                                      QStringLiteral("select car.ds_opcao_tabela from cad_veiculo_reboque r inner join tab_opcao_tabela car"
+                                                     " on (car.id_opcao_tabela = r.id_tipo_carroceria) where r.id_veiculo_reboque = :id"),
+                                      {{"id", ds->fieldByName(QStringLiteral("ID_VEICULO_REBOQUE")).asInteger()}}, QString())
+                                      .trimmed());
 }
 
 void TfrmManifestoDocEletronico::lkPlacaVeiculoChange()

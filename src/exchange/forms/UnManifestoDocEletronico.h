@@ -47,6 +47,10 @@ public:
     QLineEdit* mskTipoRodado = nullptr;
     QLineEdit* mskTipoCarroceria = nullptr;
     QLineEdit* mskTara = nullptr;
+    QLineEdit* mskUFVeiculo = nullptr;
+    QLineEdit* mskProprietario = nullptr;
+    QLineEdit* mskTipoProprietario = nullptr;
+    QLineEdit* mskCarroceriaReboque = nullptr;
     QComboBox* lkCondutor = nullptr;
     QComboBox* RxDBLookupCombo1 = nullptr;  // the trailer
     // quick search
