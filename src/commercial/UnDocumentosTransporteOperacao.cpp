@@ -82,7 +82,6 @@ void abreCTe(const QVariantMap& propriedades)
 
 void abreMDFe(const QVariantMap& propriedades)
 {
-    // Pending: TfrmManifestoDocEletronico - the MDF-e window says it is not available until the MDF-e area registers it
     AbreTelaOperacao(QStringLiteral("TfrmManifestoDocEletronico"), propriedades, false);
 }
 

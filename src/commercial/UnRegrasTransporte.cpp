@@ -181,10 +181,21 @@ void mdfAntesExcluir(DataSet& ds)
 
 // ---- vehicles and trailers ---------------------------------------------------
 
-void placaTransporte(const DataSet& ds)
+// The plate is kept in capitals.
+void placaTransporte(DataSet& ds)
 {
-    if (PlacaVeiculoInvalida(txt(ds, "DS_PLACA_VEICULO")))
+    const QString placa = txt(ds, "DS_PLACA_VEICULO");
+    if (PlacaVeiculoInvalida(placa))
         recusaAvisoTransporte("Placa inválida");
+    if (placa != placa.toUpper())
+        poe(ds, "DS_PLACA_VEICULO", placa.toUpper());
+}
+
+// The system's own rows (negative keys) are installation data.
+void veiculoAntesExcluir(DataSet& ds)
+{
+    if (inteiro(ds, "ID_VEICULO") < 0)
+        recusaAvisoTransporte("Alteração não permitida. Este registro é apenas para uso interno do sistema.");
 }
 
 void veiculoAntesGravar(DataSet& ds)
@@ -251,6 +262,7 @@ void InstalaRegrasTransporte(TdmProdutos& dm)
     // The row and the unlinking of its electronic records in one statement.
     dm.IBQ_MOV_MDF.setDeleteSql(QStringLiteral("execute procedure SP_EXCLUI_MDF :OLD_ID_MDF"));
     dm.IBQ_CAD_VEICULO.BeforePost = veiculoAntesGravar;
+    dm.IBQ_CAD_VEICULO.BeforeDelete = veiculoAntesExcluir;
     dm.IBQ_CAD_VEICULO_REBOQUE.BeforePost = reboqueAntesGravar;
 }
 

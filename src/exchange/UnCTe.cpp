@@ -17,16 +17,9 @@ bool soDigitos(const QString& texto, int largura)
     return texto.size() == largura && digitos.match(texto).hasMatch();
 }
 
-// The piece padded with zeros to its width; a piece that is not digits,
-// or longer than its width, is refused naming it.
 QString pecaChaveCTe(const QString& valor, int largura, const char* nome)
 {
-    const QString texto = valor.trimmed().rightJustified(largura, QLatin1Char('0'));
-    if (!soDigitos(texto, largura))
-        platform::ui::refuse(QStringLiteral("Não foi possível gerar a chave de acesso do CT-e: %1 (\"%2\") deve ter até %3 dígitos.")
-                                 .arg(QString::fromUtf8(nome), valor.trimmed())
-                                 .arg(largura));
-    return texto;
+    return PecaChaveAcesso(valor, largura, QString::fromUtf8(nome), QStringLiteral("CT-e"));
 }
 
 }  // namespace

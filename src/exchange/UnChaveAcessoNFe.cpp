@@ -63,6 +63,17 @@ bool CodigoNumericoValido(const QString& codigo, const QString& numero)
     return !recusados.contains(codigo);
 }
 
+QString PecaChaveAcesso(const QString& valor, int largura, const QString& nome, const QString& documento)
+{
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]+$"));
+    const QString texto = valor.trimmed().rightJustified(largura, QLatin1Char('0'));
+    if (texto.size() != largura || !digitos.match(texto).hasMatch())
+        platform::ui::refuse(QStringLiteral("Não foi possível gerar a chave de acesso do %1: %2 (\"%3\") deve ter até %4 dígitos.")
+                                 .arg(documento, nome, valor.trimmed())
+                                 .arg(largura));
+    return texto;
+}
+
 QString GeraCodigoNumerico()
 {
     const int n = geradorCodigoNFe() ? geradorCodigoNFe()() : int(QRandomGenerator::global()->bounded(99999999));

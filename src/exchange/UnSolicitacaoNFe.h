@@ -29,6 +29,13 @@ QString GeraCodigoNumerico();
 // run (12345678, ..., 01234567).
 bool CodigoNumericoValido(const QString& codigo, const QString& numero);
 
+// A piece of an access key (state, series, number, emission form...)
+// padded with zeros to its width. A piece that is not digits, or longer
+// than its width, is refused naming it and the document ("Não foi possível
+// gerar a chave de acesso do CT-e: a série ("A1") deve ter até 3
+// dígitos."): no partial key is ever stored.
+QString PecaChaveAcesso(const QString& valor, int largura, const QString& nome, const QString& documento);
+
 // "NFe" and the 44 digits of the operation's access key. An operation with
 // no NF-e row, no emission form or no company billing address gets no key:
 // the user is told and the action stops.

@@ -432,6 +432,8 @@ TEST_F(RegrasTransporte, PlacasNosDoisFormatosEmQualquerCaixa)
             EXPECT_EQ(recusa([&] { ds->post(); }, Icon::Warning), k.valida ? QString() : QStringLiteral("Placa inválida"));
             if (!k.valida)
                 ds->cancel();
+            else  // kept in capitals
+                EXPECT_EQ(ds->fieldByName(QStringLiteral("DS_PLACA_VEICULO")).asString(), QString::fromLatin1(k.placa).toUpper());
         }
     }
 }
@@ -475,6 +477,11 @@ TEST_F(RegrasTransporte, VeiculoEReboqueRecusamNaOrdemEUmaChaveNegativaSempre)
         EXPECT_EQ(recusa([&] { ds.post(); }, Icon::Warning), QString::fromUtf8(k.mensagem));
         ds.cancel();
     }
+    // Nor is such a row deleted.
+    abre(dm->IBQ_CAD_VEICULO);
+    vaiPara(dm->IBQ_CAD_VEICULO, "ID_VEICULO", -5);
+    EXPECT_EQ(recusa([&] { dm->IBQ_CAD_VEICULO.remove(); }, Icon::Warning),
+              QStringLiteral("Alteração não permitida. Este registro é apenas para uso interno do sistema."));
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select DS_PLACA_VEICULO from CAD_VEICULO where ID_VEICULO = -5")),
               QStringLiteral("XXX0001"));
 }

@@ -114,6 +114,7 @@ int TestTransmitter::processa()
         }
         respondidas += processaConsultas(empresa, agora);
         respondidas += processaNFSe(empresa, cnpj, agora);
+        respondidas += processaMDFe(empresa, agora);
     }
     return respondidas;
 }
@@ -237,6 +238,100 @@ int TestTransmitter::processaConsultas(const QString& empresa, const QDateTime& 
             gravaArquivo(empresa + QStringLiteral("/Retorno/") + chave + QStringLiteral("-eve.xml"),
                          retornoEvento(QStringLiteral("110111"), chave, 1, cStat, nProt, agora));
         }
+        QFile::remove(envio.filePath(nome));
+        ++respondidas;
+    }
+    return respondidas;
+}
+
+int TestTransmitter::processaMDFe(const QString& empresa, const QDateTime& agora)
+{
+    static const QRegularExpression idMDFe(QStringLiteral("Id=\"MDFe([0-9]{44})\""));
+    static const QRegularExpression chMDFe(QStringLiteral("<chMDFe>([0-9]{44})</chMDFe>"));
+    static const QRegularExpression tpEventoRe(QStringLiteral("<tpEvento>([0-9]{6})</tpEvento>"));
+    static const QRegularExpression seqRe(QStringLiteral("<nSeqEvento>([0-9]+)</nSeqEvento>"));
+    const QString ns = QStringLiteral("http://www.portalfiscal.inf.br/mdfe");
+    const QDir envio(empresa + QStringLiteral("/Envio"));
+    const QString dh = dataHoraXml(agora);
+    auto le = [&envio](const QString& nome) {
+        QFile f(envio.filePath(nome));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    auto protocolo = [&](const QString& chave, int cStat, const QString& nProt) {
+        QString p = QStringLiteral("<protMDFe versao=\"3.00\"><infProt>") + elemento("tpAmb", QStringLiteral("2"))
+                    + elemento("verAplic", QStringLiteral("TESTE_1.0")) + elemento("chMDFe", chave) + elemento("dhRecbto", dh);
+        if (!nProt.isEmpty())
+            p += elemento("nProt", nProt);
+        return p + elemento("cStat", QString::number(cStat))
+               + elemento("xMotivo", cStat == 100 ? QStringLiteral("Autorizado o uso do MDF-e") : rejeicoes_.value(chave).second)
+               + QStringLiteral("</infProt></protMDFe>");
+    };
+    int respondidas = 0;
+    for (const QString& nome : envio.entryList({QStringLiteral("*-mdfe.xml")}, QDir::Files, QDir::Name)) {
+        const QString pedido = le(nome);
+        const auto m = idMDFe.match(pedido);
+        if (!m.hasMatch())
+            continue;
+        const QString chave = m.captured(1);
+        const QString base = nome.left(nome.size() - int(qstrlen("-mdfe.xml")));
+        if (rejeicoes_.contains(chave)) {
+            const QString x = QStringLiteral("<retConsReciMDFe xmlns=\"%1\" versao=\"3.00\">").arg(ns) + elemento("tpAmb", QStringLiteral("2"))
+                              + elemento("verAplic", QStringLiteral("TESTE_1.0"))
+                              + elemento("nRec", QStringLiteral("%1%2").arg(chave.left(2)).arg(++sequencia_, 13, 10, QLatin1Char('0')))
+                              + elemento("cStat", QStringLiteral("104")) + elemento("xMotivo", QStringLiteral("Lote processado"))
+                              + elemento("cUF", chave.left(2)) + protocolo(chave, rejeicoes_.value(chave).first, QString())
+                              + QStringLiteral("</retConsReciMDFe>");
+            gravaArquivo(empresa + QStringLiteral("/Retorno/") + base + QStringLiteral("-pro-rec.xml"), cabecalho() + x.toUtf8());
+        } else {
+            const QString nProt = QStringLiteral("9%1%2").arg(chave.left(2)).arg(++sequencia_, 12, 10, QLatin1Char('0'));
+            protocolosMDFe_[chave] = nProt;
+            QString mdfe = pedido;
+            mdfe.remove(QRegularExpression(QStringLiteral("^<\\?xml[^>]*\\?>\\s*")));
+            const QString proc = QStringLiteral("<mdfeProc xmlns=\"%1\" versao=\"3.00\">").arg(ns) + mdfe + protocolo(chave, 100, nProt)
+                                 + QStringLiteral("</mdfeProc>");
+            gravaArquivo(empresa + QStringLiteral("/Retorno/") + base + QStringLiteral("-procMDFe.xml"), cabecalho() + proc.toUtf8());
+        }
+        QFile::remove(envio.filePath(nome));
+        ++respondidas;
+    }
+    for (const QString& nome : envio.entryList({QStringLiteral("*-ped-eve.xml")}, QDir::Files, QDir::Name)) {
+        const QString pedido = le(nome);
+        const auto ch = chMDFe.match(pedido);
+        const auto tp = tpEventoRe.match(pedido);
+        if (!ch.hasMatch() || !tp.hasMatch())
+            continue;
+        const QString chave = ch.captured(1);
+        const QString tpEvento = tp.captured(1);
+        const auto seq = seqRe.match(pedido);
+        const int cStat = tpEvento == QLatin1String("110111") && cancelamentos_.contains(chave) ? cancelamentos_.value(chave) : 135;
+        QString inf = elemento("tpAmb", QStringLiteral("2")) + elemento("verAplic", QStringLiteral("TESTE_1.0"))
+                      + elemento("cOrgao", chave.left(2)) + elemento("cStat", QString::number(cStat))
+                      + elemento("xMotivo", cStat == 135 ? QStringLiteral("Evento registrado e vinculado ao MDF-e") : QStringLiteral("Rejeicao: teste"));
+        if (cStat == 135)
+            inf += elemento("chMDFe", chave) + elemento("tpEvento", tpEvento) + elemento("xEvento", QStringLiteral("Evento"))
+                   + elemento("nSeqEvento", seq.hasMatch() ? seq.captured(1) : QStringLiteral("1")) + elemento("dhRegEvento", dh)
+                   + elemento("nProt", QStringLiteral("9%1%2").arg(chave.left(2)).arg(++sequencia_, 12, 10, QLatin1Char('0')));
+        const QString x = QStringLiteral("<retEventoMDFe xmlns=\"%1\" versao=\"3.00\"><infEvento>").arg(ns) + inf
+                          + QStringLiteral("</infEvento></retEventoMDFe>");
+        const QString base = nome.left(nome.size() - int(qstrlen("-ped-eve.xml")));
+        gravaArquivo(empresa + QStringLiteral("/Retorno/") + base + QStringLiteral("-eve.xml"), cabecalho() + x.toUtf8());
+        QFile::remove(envio.filePath(nome));
+        ++respondidas;
+    }
+    for (const QString& nome : envio.entryList({QStringLiteral("*-ped-sit.xml")}, QDir::Files, QDir::Name)) {
+        const auto ch = chMDFe.match(le(nome));
+        if (!ch.hasMatch())
+            continue;
+        const QString chave = ch.captured(1);
+        const int cStat = situacoes_.value(chave, 100);
+        QString x = QStringLiteral("<retConsSitMDFe xmlns=\"%1\" versao=\"3.00\">").arg(ns) + elemento("tpAmb", QStringLiteral("2"))
+                    + elemento("verAplic", QStringLiteral("TESTE_1.0")) + elemento("cStat", QString::number(cStat))
+                    + elemento("xMotivo", QStringLiteral("Situacao do MDF-e")) + elemento("cUF", chave.left(2));
+        if (protocolosMDFe_.contains(chave))
+            x += protocolo(chave, cStat, protocolosMDFe_.value(chave));
+        x += QStringLiteral("</retConsSitMDFe>");
+        const QString base = nome.left(nome.size() - int(qstrlen("-ped-sit.xml")));
+        gravaArquivo(empresa + QStringLiteral("/Retorno/") + base + QStringLiteral("-sit.xml"), cabecalho() + x.toUtf8());
         QFile::remove(envio.filePath(nome));
         ++respondidas;
     }

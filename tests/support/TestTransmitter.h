@@ -57,6 +57,15 @@ public:
     void setNumeroNFSe(int numero) { numeroNFSe_ = numero; }
     void setCodigoVerificacaoNFSe(const QString& codigo) { verificacaoNFSe_ = codigo; }
 
+    // MDF-e (under the root given for them). A request "MDFe<key>-mdfe.xml"
+    // is answered in "Retorno" as "MDFe<key>-procMDFe.xml" (the MDF-e with
+    // its protocol, 100) or, for a key told to `rejeita`, as
+    // "MDFe<key>-pro-rec.xml" with that code; an event request
+    // ("<name>-ped-eve.xml") as "<name>-eve.xml" (135 with a protocol, or
+    // the code told to `respondeCancelamento` for a cancellation); a
+    // situation query ("<name>-ped-sit.xml") as "<name>-sit.xml" with the
+    // MDF-e's protocol.
+
     // Answers every request waiting; the number answered.
     int processa();
 
@@ -81,6 +90,8 @@ private:
     QHash<QString, int> cancelamentos_;
     int processaConsultas(const QString& empresa, const QDateTime& agora);
     int processaNFSe(const QString& empresa, const QString& cnpj, const QDateTime& agora);
+    int processaMDFe(const QString& empresa, const QDateTime& agora);
+    QHash<QString, QString> protocolosMDFe_;
     QHash<QString, QStringList> lotesNFSe_;
     QStringList lotesNFSePadrao_{QStringLiteral("100")};
     // The lots taken and waiting for their next answer: key -> company folder.

@@ -1,6 +1,7 @@
 #include "exchange/forms/ExchangeForms.h"
 
 #include "exchange/UnTipoEmissaoUniNFe.h"
+#include "exchange/forms/UnCadastroVeiculos.h"
 #include "exchange/forms/UnCancelarDocumentoNFe.h"
 #include "exchange/forms/UnCapturaNFeTelas.h"
 #include "exchange/forms/UnCartasCorrecaoNFe.h"
@@ -11,6 +12,7 @@
 #include "exchange/forms/UnDetalhesNFSe.h"
 #include "exchange/forms/UnInutilizacaoNumeracaoNFe.h"
 #include "exchange/forms/UnJanelasImpressaoNFe.h"
+#include "exchange/forms/UnManifestoDocEletronico.h"
 #include "shell/forms/UnMSgCheck.h"
 
 #include <QCheckBox>
@@ -49,6 +51,8 @@ void installExchangeForms()
     installConversoesImportacao();
     installDecisoesImportacao();
     installCapturaNFe();
+    installCadastroVeiculos();
+    installManifestoDocEletronico();
 }
 
 }  // namespace exchange::forms

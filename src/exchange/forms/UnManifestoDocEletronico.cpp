@@ -1,0 +1,1063 @@
+#include "exchange/forms/UnManifestoDocEletronico.h"
+
+#include "commercial/UnRegrasTransporte.h"
+#include "data/UnDmProdutos.h"
+#include "data/UndmLookUp.h"
+#include "exchange/UnFluxoMDFe.h"
+#include "exchange/UnMDFe.h"
+#include "platform/core/Abort.h"
+#include "platform/core/Messages.h"
+#include "platform/db/DataSet.h"
+#include "platform/ui/DataSetModel.h"
+#include "platform/ui/FieldBinder.h"
+#include "platform/ui/Messages.h"
+#include "shared/MainConnection.h"
+#include "shell/forms/Application.h"
+#include "shell/forms/FormRegistry.h"
+#include "shell/forms/BotoesTela.h"
+#include "shell/forms/UnClassePrincipal.h"
+#include "shell/forms/UnMenuPrincipal.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QSet>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+using platform::db::DataSet;
+using platform::db::DataSetState;
+using platform::db::Rows;
+
+namespace {
+
+platform::db::Transaction& trMDFe() { return shared::mainConnection().IBTransaction; }
+
+QLineEdit* somenteLeitura(const char* nome)
+{
+    auto* e = new QLineEdit;
+    e->setObjectName(QLatin1String(nome));
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::ClickFocus);
+    return e;
+}
+
+QComboBox* lista(const char* nome, int largura = 30)
+{
+    auto* c = new QComboBox;
+    c->setObjectName(QLatin1String(nome));
+    c->setMinimumContentsLength(largura);
+    return c;
+}
+
+void enche(QComboBox* combo, const QString& nomeLista, const QString& vazio)
+{
+    combo->clear();
+    combo->addItem(vazio, QVariant());
+    if (!dmLookUp || !dmLookUp->possui(nomeLista))
+        return;
+    DataSet& ds = dmLookUp->Reabre(nomeLista);
+    ds.fetchAll();
+    const auto& d = dmLookUp->descricao(nomeLista);
+    const int chave = ds.fieldIndex(d.chave);
+    const int exibe = ds.fieldIndex(d.exibe);
+    for (int r = 0; r < ds.recordCount(); ++r)
+        combo->addItem(ds.valueAt(r, exibe).toString().trimmed(), ds.valueAt(r, chave));
+}
+
+QTableWidget* tabela(const char* nome, const QStringList& titulos)
+{
+    auto* t = new QTableWidget(0, titulos.size());
+    t->setObjectName(QLatin1String(nome));
+    t->setHorizontalHeaderLabels(titulos);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->horizontalHeader()->setStretchLastSection(true);
+    t->verticalHeader()->hide();
+    return t;
+}
+
+void linhaTabela(QTableWidget* t, const QStringList& valores, const QVariant& chave)
+{
+    const int r = t->rowCount();
+    t->insertRow(r);
+    for (int c = 0; c < valores.size(); ++c)
+        t->setItem(r, c, new QTableWidgetItem(valores.at(c)));
+    t->item(r, 0)->setData(Qt::UserRole, chave);
+}
+
+// "Incluir NF-e": the issued NF-e the MDF-e may carry, each ticked or not.
+class SelecionarNFeManifesto : public QDialog {
+public:
+    SelecionarNFeManifesto(QWidget* parent, int idMdf) : QDialog(parent), idMdf_(idMdf)
+    {
+        setObjectName(QStringLiteral("frmSelecionarNFeManifesto"));
+        setWindowTitle(QStringLiteral("Selecionar NF-e para o MDF-e"));
+        auto* v = new QVBoxLayout(this);
+        grade_ = tabela("DBGrid1", {QStringLiteral("Incluir"), QStringLiteral("Emissão"), QStringLiteral("Série"), QStringLiteral("Nº NF-e"),
+                                    QStringLiteral("Destinatário"), QStringLiteral("Cidade de Entrega"), QStringLiteral("Placa")});
+        for (const exchange::NFeDisponivelMDFe& n : exchange::NFeDisponiveisMDFe(trMDFe(), idMdf)) {
+            linhaTabela(grade_, {QString(), n.emissao, n.serie, n.numero, n.destinatario, n.cidade, n.placa}, n.idNfComercio);
+            grade_->item(grade_->rowCount() - 1, 0)->setCheckState(Qt::Unchecked);
+        }
+        grade_->resizeColumnsToContents();
+        v->addWidget(grade_);
+        auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        botoes->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Confirmar"));
+        botoes->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
+        v->addWidget(botoes);
+        // Space ticks the row the keyboard is on.
+        connect(grade_, &QTableWidget::cellActivated, this, [this](int r, int) { marca(r); });
+        connect(botoes, &QDialogButtonBox::accepted, this, [this] { shell::runGuarded([this] { confirma(); }); });
+        connect(botoes, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        resize(900, 420);
+    }
+    void marca(int r)
+    {
+        if (QTableWidgetItem* i = grade_->item(r, 0))
+            i->setCheckState(i->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    }
+    void confirma()
+    {
+        std::vector<int> ids;
+        for (int r = 0; r < grade_->rowCount(); ++r)
+            if (grade_->item(r, 0)->checkState() == Qt::Checked)
+                ids.push_back(grade_->item(r, 0)->data(Qt::UserRole).toInt());
+        platform::db::UnitOfWork unidade(trMDFe(), {});
+        exchange::VincularNFeMDFe(trMDFe(), idMdf_, ids);
+        unidade.commit();
+        accept();
+    }
+    QTableWidget* grade_ = nullptr;
+
+private:
+    int idMdf_;
+};
+
+}  // namespace
+
+// What the data module's rules ask of the screen.
+class TfrmManifestoDocEletronico::Tela : public commercial::TelaMDFe {
+public:
+    explicit Tela(TfrmManifestoDocEletronico* f) : f_(f) {}
+    void mostraSituacao(int situacao) override { f_->pc_MostrarSituacaoMDF(situacao); }
+    void focaEmpresa() override
+    {
+        if (f_->lkEmpresa->isEnabled())
+            f_->lkEmpresa->setFocus();
+    }
+    void focaPlacaVeiculo() override { f_->lkPlacaVeiculo->setFocus(); }
+
+private:
+    TfrmManifestoDocEletronico* f_;
+};
+
+TfrmManifestoDocEletronico::TfrmManifestoDocEletronico(QWidget* parent) : TfrmCadastroPadrao(parent), tela_(std::make_unique<Tela>(this))
+{
+    setObjectName(QStringLiteral("frmManifestoDocEletronico"));
+    setWindowTitle(QStringLiteral("Manifestos Eletrônicos de Documentos Fiscais - MDF-e"));
+    binder_ = new platform::ui::FieldBinder(dsPadrao, this);
+    auto liga = [this](QWidget* w, const char* campo) {
+        if (auto* e = qobject_cast<QLineEdit*>(w))
+            binder_->bind(e, QLatin1String(campo));
+        else if (auto* c = qobject_cast<QComboBox*>(w))
+            binder_->bind(c, QLatin1String(campo));
+        else if (auto* m = qobject_cast<QPlainTextEdit*>(w))
+            binder_->bind(m, QLatin1String(campo));
+    };
+
+    // A list with the buttons that add a record to its register or show the
+    // chosen one there.
+    auto comBotoes = [this](QComboBox* combo, const char* incluir, const char* consultar, const char* classe, const char* campo,
+                            const char* chave) {
+        auto* h = new QHBoxLayout;
+        h->addWidget(combo, 1);
+        auto* inclui = new QPushButton(QStringLiteral("Incluir"));
+        inclui->setObjectName(QLatin1String(incluir));
+        auto* consulta = new QPushButton(QStringLiteral("Consultar"));
+        consulta->setObjectName(QLatin1String(consultar));
+        h->addWidget(inclui);
+        h->addWidget(consulta);
+        const QString tela = QLatin1String(classe);
+        const QString nomeCampo = QLatin1String(campo);
+        const QString nomeChave = QLatin1String(chave);
+        connect(inclui, &QPushButton::clicked, this, [tela] {
+            shell::runGuarded([&] {
+                if (TfrmMenuPrincipal* menu = frmMenuPrincipal(); menu && shell::formFactory(tela))
+                    menu->AbreTelaRegistrada(tela);
+                else
+                    shell::forms::AvisaRotinaIndisponivel();
+            });
+        });
+        connect(consulta, &QPushButton::clicked, this, [this, tela, nomeCampo, nomeChave] {
+            shell::runGuarded([&] {
+                DataSet* ds = dsPadrao->dataSet();
+                const int id = ds && ds->active() && !ds->isEmpty() ? ds->fieldByName(nomeCampo).asInteger() : 0;
+                if (id == 0)
+                    return;
+                if (TfrmMenuPrincipal* menu = frmMenuPrincipal())
+                    menu->AbreRegistro(tela, nomeChave, id, false);
+            });
+        });
+        return h;
+    };
+
+    // 1. Dados Gerais
+    auto* p1 = new QWidget;
+    p1->setObjectName(QStringLiteral("TabSheet1"));
+    auto* g1 = new QGridLayout(p1);
+    lkEmpresa = lista("lkEmpresa", 40);
+    dtEmissao = somenteLeitura("dtEmissao");
+    mskSerie = somenteLeitura("mskSerie");
+    mskNoDoc = somenteLeitura("mskNoDoc");
+    dtPrevViagem = new QLineEdit;
+    dtPrevViagem->setObjectName(QStringLiteral("dtPrevViagem"));
+    hrPrevViagem = new QLineEdit;
+    hrPrevViagem->setObjectName(QStringLiteral("hrPrevViagem"));
+    liga(lkEmpresa, "ID_EMPRESA");
+    liga(dtEmissao, "DT_EMISSAO_MDF");
+    liga(mskSerie, "DS_SERIE_MDF");
+    liga(mskNoDoc, "NO_DOC_MDF");
+    liga(dtPrevViagem, "DT_PREV_VIAGEM");
+    liga(hrPrevViagem, "HR_PREV_VIAGEM");
+    auto* dados = new QFormLayout;
+    dados->addRow(QStringLiteral("Emitente"), comBotoes(lkEmpresa, "btnIncluirEmitente", "btnConsultarEmitente", "TfrmCadastroPessoas",
+                                                         "ID_EMPRESA", "id_pessoa"));
+    auto* emissao = new QHBoxLayout;
+    for (auto [rotulo, w] : {std::pair<const char*, QWidget*>{"Emissão", dtEmissao}, {"Série", mskSerie}, {"Nº Doc", mskNoDoc}}) {
+        emissao->addWidget(new QLabel(QString::fromUtf8(rotulo)));
+        emissao->addWidget(w);
+    }
+    dados->addRow(emissao);
+    auto* viagem = new QHBoxLayout;
+    viagem->addWidget(dtPrevViagem);
+    viagem->addWidget(new QLabel(QStringLiteral("Hora")));
+    viagem->addWidget(hrPrevViagem);
+    dados->addRow(QStringLiteral("Início da Viagem"), viagem);
+    g1->addLayout(dados, 0, 0);
+
+    auto* veiculo = new QGroupBox(QStringLiteral("Informações do Veículo"));
+    auto* fv = new QFormLayout(veiculo);
+    lkPlacaVeiculo = lista("lkPlacaVeiculo", 12);
+    liga(lkPlacaVeiculo, "ID_VEICULO");
+    mskTipoRodado = somenteLeitura("mskTipoRodado");
+    mskTipoCarroceria = somenteLeitura("mskTipoCarroceria");
+    mskTara = somenteLeitura("mskTara");
+    lkCondutor = lista("lkCondutor");
+    liga(lkCondutor, "ID_CONDUTOR");
+    fv->addRow(QStringLiteral("Placa"), comBotoes(lkPlacaVeiculo, "BitBtn2", "BitBtn3", "TfrmCadastroVeiculo", "ID_VEICULO", "ID_VEICULO"));
+    fv->addRow(QStringLiteral("Tipo de Rodado"), mskTipoRodado);
+    fv->addRow(QStringLiteral("Tipo de Carroceria"), mskTipoCarroceria);
+    fv->addRow(QStringLiteral("Tara (KG)"), mskTara);
+    mskUFVeiculo = somenteLeitura("mskUFVeiculo");
+    mskProprietario = somenteLeitura("mskProprietario");
+    mskTipoProprietario = somenteLeitura("mskTipoProprietario");
+    fv->addRow(QStringLiteral("UF do Veículo"), mskUFVeiculo);
+    fv->addRow(QStringLiteral("Proprietário"), mskProprietario);
+    fv->addRow(QStringLiteral("Tipo de Proprietário"), mskTipoProprietario);
+    fv->addRow(QStringLiteral("Condutor"), comBotoes(lkCondutor, "BitBtn4", "BitBtn5", "TfrmCadastroPessoas", "ID_CONDUTOR", "id_pessoa"));
+    g1->addWidget(veiculo, 1, 0);
+    auto* reboque = new QGroupBox(QStringLiteral("Informações do Reboque"));
+    auto* fr = new QFormLayout(reboque);
+    RxDBLookupCombo1 = lista("RxDBLookupCombo1", 12);
+    liga(RxDBLookupCombo1, "ID_VEICULO_REBOQUE");
+    fr->addRow(QStringLiteral("Placa"),
+               comBotoes(RxDBLookupCombo1, "BitBtn6", "BitBtn7", "TfrmCadastroVeiculoReboque", "ID_VEICULO_REBOQUE", "ID_VEICULO_REBOQUE"));
+    mskCarroceriaReboque = somenteLeitura("mskCarroceriaReboque");
+    fr->addRow(QStringLiteral("Tipo de Carroceria"), mskCarroceriaReboque);
+    g1->addWidget(reboque, 2, 0);
+
+    auto* busca = new QGroupBox(QStringLiteral("BUSCA RÁPIDA"));
+    auto* fb = new QFormLayout(busca);
+    edBuscaData = new QLineEdit;
+    edBuscaData->setObjectName(QStringLiteral("edBuscaData"));
+    edBuscaData->setPlaceholderText(QStringLiteral("dd/mm/aaaa"));
+    edBuscaSerie = new QLineEdit;
+    edBuscaSerie->setObjectName(QStringLiteral("edBuscaSerie"));
+    edBuscaNumero = new QLineEdit;
+    edBuscaNumero->setObjectName(QStringLiteral("edBuscaNumero"));
+    cbSituacao = lista("cbSituacao", 12);
+    for (const char* s : {"<Todas>", "Aberto", "Fechado", "Impresso", "Cancelado", "Encerrado"})
+        cbSituacao->addItem(QString::fromUtf8(s));
+    btnPesquisar = new QPushButton(QStringLiteral("Pesquisar"));
+    btnPesquisar->setObjectName(QStringLiteral("btnPesquisar"));
+    fb->addRow(QStringLiteral("Emissão"), edBuscaData);
+    fb->addRow(QStringLiteral("Série"), edBuscaSerie);
+    fb->addRow(QStringLiteral("Nº Doc"), edBuscaNumero);
+    fb->addRow(QStringLiteral("Situação"), cbSituacao);
+    fb->addRow(btnPesquisar);
+    g1->addWidget(busca, 0, 1, 3, 1);
+    pc->addTab(p1, QStringLiteral("1. Dados Gerais"));
+
+    DBGrid1 = new QTableView;
+    DBGrid1->setObjectName(QStringLiteral("TabSheet2"));
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    pc->addTab(DBGrid1, QStringLiteral("Tabela"));
+    modelo_ = new platform::ui::DataSetModel(dsPadrao, this);
+    modelo_->attach(DBGrid1);
+    connect(DBGrid1, &QTableView::doubleClicked, this, [this] {
+        if (TfrmClassePrincipal* mw = principal())
+            mw->bttFichaClick();
+    });
+
+    // 2. NF-e Vinculadas
+    auto* p3 = new QWidget;
+    p3->setObjectName(QStringLiteral("TabSheet3"));
+    auto* v3 = new QVBoxLayout(p3);
+    auto* botoesNFe = new QHBoxLayout;
+    btnIncluirNFe = new QPushButton(QStringLiteral("Incluir NF-e"));
+    btnIncluirNFe->setObjectName(QStringLiteral("btnIncluirNFe"));
+    BitBtn1 = new QPushButton(QStringLiteral("Excluir NF-e"));
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    botoesNFe->addWidget(btnIncluirNFe);
+    botoesNFe->addWidget(BitBtn1);
+    auto* btnConsultarDoc = new QPushButton(QStringLiteral("Consultar Documento"));
+    btnConsultarDoc->setObjectName(QStringLiteral("btnConsultarDoc"));
+    botoesNFe->addWidget(btnConsultarDoc);
+    // Pending: btnConsultarDoc - opening the commercial operation of the chosen NF-e says the routine is not available (the operation form's filter entry is the commercial area's)
+    connect(btnConsultarDoc, &QPushButton::clicked, this, [] { shell::forms::AvisaRotinaIndisponivel(); });
+    botoesNFe->addStretch();
+    v3->addLayout(botoesNFe);
+    DBGrid2 = tabela("DBGrid2", {QStringLiteral("Emissão"), QStringLiteral("Série"), QStringLiteral("Número"),
+                                 QStringLiteral("Cidade do Descarregamento"), QStringLiteral("UF"), QStringLiteral("Peso Bruto"),
+                                 QStringLiteral("Valor da NF-e")});
+    v3->addWidget(DBGrid2, 1);
+    auto* resumo = new QGroupBox(QStringLiteral("Resumo do MDF-e"));
+    auto* fres = new QHBoxLayout(resumo);
+    dbeQtdeNFe = somenteLeitura("dbeQtdeNFe");
+    dbePesoBruto = somenteLeitura("dbePesoBruto");
+    dbeValorTotal = somenteLeitura("dbeValorTotal");
+    liga(dbeQtdeNFe, "QT_NFE");
+    liga(dbePesoBruto, "VL_PESO_TOTAL_TRANSP");
+    liga(dbeValorTotal, "VL_TOTAL_CARGA");
+    for (auto [rotulo, w] : {std::pair<const char*, QWidget*>{"Qtde NF-e Vinculadas", dbeQtdeNFe},
+                             {"Peso Bruto Total (KG)", dbePesoBruto},
+                             {"Valor Total da Carga", dbeValorTotal}}) {
+        fres->addWidget(new QLabel(QString::fromUtf8(rotulo)));
+        fres->addWidget(w);
+    }
+    v3->addWidget(resumo);
+    auto* rotaBox = new QGroupBox(QStringLiteral("Detalhes da Rota"));
+    auto* frota = new QFormLayout(rotaBox);
+    edCidadeCarregamento = somenteLeitura("edCidadeCarregamento");
+    lkCidadeDescarregamento = lista("lkCidadeDescarregamento");
+    liga(lkCidadeDescarregamento, "ID_CIDADE_DESCARREGAMENTO");
+    edPercurso = new QLineEdit;
+    edPercurso->setObjectName(QStringLiteral("edPercurso"));
+    edPercurso->setMaxLength(100);
+    edPercurso->setToolTip(QStringLiteral("Informe as UF do percurso da origem até o destino, separadas por ponto-e-vírgula"));
+    liga(edPercurso, "DS_PERCURSO");
+    connect(edPercurso, &QLineEdit::textEdited, this, [this](const QString& t) {
+        if (t != t.toUpper()) {
+            const int pos = edPercurso->cursorPosition();
+            edPercurso->setText(t.toUpper());
+            edPercurso->setCursorPosition(pos);
+        }
+    });
+    frota->addRow(QStringLiteral("Cidade do Carregamento"), edCidadeCarregamento);
+    frota->addRow(QStringLiteral("Cidade do Descarregamento"), lkCidadeDescarregamento);
+    frota->addRow(QStringLiteral("UFs do Percurso"), edPercurso);
+    v3->addWidget(rotaBox);
+    pc->addTab(p3, QStringLiteral("2. NF-e Vinculadas"));
+
+    // 3. CIOT Vinculados
+    auto* p7 = new QWidget;
+    p7->setObjectName(QStringLiteral("TabSheet7"));
+    auto* v7 = new QVBoxLayout(p7);
+    auto* linhaCiot = new QHBoxLayout;
+    edNumeroCIOT = new QLineEdit;
+    edNumeroCIOT->setObjectName(QStringLiteral("edNumeroCIOT"));
+    edNumeroCIOT->setMaxLength(12);
+    lkTomadorCIOT = lista("lkTomadorCIOT");
+    btnCadastrarCIOT = new QPushButton(QStringLiteral("Cadastrar CIOT"));
+    btnCadastrarCIOT->setObjectName(QStringLiteral("btnCadastrarCIOT"));
+    btnExcluirCIOT = new QPushButton(QStringLiteral("Excluir CIOT"));
+    btnExcluirCIOT->setObjectName(QStringLiteral("btnExcluirCIOT"));
+    linhaCiot->addWidget(new QLabel(QStringLiteral("Número do CIOT")));
+    linhaCiot->addWidget(edNumeroCIOT);
+    linhaCiot->addWidget(new QLabel(QStringLiteral("Tomador")));
+    linhaCiot->addWidget(lkTomadorCIOT, 1);
+    linhaCiot->addWidget(btnCadastrarCIOT);
+    linhaCiot->addWidget(btnExcluirCIOT);
+    v7->addLayout(linhaCiot);
+    DBGrid4 = tabela("DBGrid4", {QStringLiteral("Número do CIOT"), QStringLiteral("CNPJ/CPF do Tomador"), QStringLiteral("Nome do Tomador")});
+    v7->addWidget(DBGrid4, 1);
+    pc->addTab(p7, QStringLiteral("3. CIOT Vinculados"));
+
+    // 4. Informações Complementares
+    auto* p4 = new QWidget;
+    p4->setObjectName(QStringLiteral("TabSheet4"));
+    auto* f4 = new QFormLayout(p4);
+    mmFisco = new QPlainTextEdit;
+    mmFisco->setObjectName(QStringLiteral("mmFisco"));
+    mmFisco->setTabChangesFocus(true);
+    mmObservacoes = new QPlainTextEdit;
+    mmObservacoes->setObjectName(QStringLiteral("mmObservacoes"));
+    mmObservacoes->setTabChangesFocus(true);
+    liga(mmFisco, "TX_MSG_FISCO");
+    liga(mmObservacoes, "TX_OBSERVACOES");
+    f4->addRow(QStringLiteral("Informações adicionais de interesse do Fisco"), mmFisco);
+    f4->addRow(QStringLiteral("Informações complementares de interesse do Contribuinte"), mmObservacoes);
+    pc->addTab(p4, QStringLiteral("4. Informações Complementares"));
+
+    // 5. Outros Condutores
+    auto* p6 = new QWidget;
+    p6->setObjectName(QStringLiteral("TabSheet6"));
+    auto* v6 = new QVBoxLayout(p6);
+    auto* linhaCondutor = new QHBoxLayout;
+    lkCondutorMDF = lista("lkCondutorMDF");
+    btnIncluirCondutorMDF = new QPushButton(QStringLiteral("Incluir Condutor no MDF-e"));
+    btnIncluirCondutorMDF->setObjectName(QStringLiteral("btnIncluirCondutorMDF"));
+    linhaCondutor->addWidget(new QLabel(QStringLiteral("Condutor")));
+    linhaCondutor->addWidget(lkCondutorMDF, 1);
+    linhaCondutor->addWidget(btnIncluirCondutorMDF);
+    v6->addLayout(linhaCondutor);
+    DBGrid3 = tabela("DBGrid3", {QStringLiteral("Nome do Condutor"), QStringLiteral("CPF"), QStringLiteral("Data/Hora Process."),
+                                 QStringLiteral("Protocolo Autorização"), QStringLiteral("Situação")});
+    v6->addWidget(DBGrid3, 1);
+    pc->addTab(p6, QStringLiteral("5. Outros Condutores"));
+
+    // 6. Controle
+    auto* p5 = new QWidget;
+    p5->setObjectName(QStringLiteral("TabSheet5"));
+    auto* f5 = new QFormLayout(p5);
+    dbeChaveAcesso = somenteLeitura("dbeChaveAcesso");
+    dbeProtocolo = somenteLeitura("dbeProtocolo");
+    dbeRetorno = somenteLeitura("dbeRetorno");
+    dbeEncerramento = somenteLeitura("dbeEncerramento");
+    dbeCancelamento = somenteLeitura("dbeCancelamento");
+    auto* linhaChave = new QHBoxLayout;
+    linhaChave->addWidget(dbeChaveAcesso, 1);
+    auto* btnCopiarChaveAcesso = new QPushButton(QStringLiteral("Copiar Chave de Acesso"));
+    btnCopiarChaveAcesso->setObjectName(QStringLiteral("btnCopiarChaveAcesso"));
+    linhaChave->addWidget(btnCopiarChaveAcesso);
+    connect(btnCopiarChaveAcesso, &QPushButton::clicked, this, [this] {
+        if (QClipboard* area = QGuiApplication::clipboard(); area && !dbeChaveAcesso->text().isEmpty())
+            area->setText(dbeChaveAcesso->text());
+    });
+    f5->addRow(QStringLiteral("Chave de Acesso"), linhaChave);
+    f5->addRow(QStringLiteral("Autorização do MDF-e ( Arquivo pro-rec )"), dbeRetorno);
+    f5->addRow(QStringLiteral("Protocolo"), dbeProtocolo);
+    f5->addRow(QStringLiteral("Encerramento do MDF-e ( Arquivo -eve )"), dbeEncerramento);
+    f5->addRow(QStringLiteral("Cancelamento do MDF-e ( Arquivo -eve )"), dbeCancelamento);
+    auto* botoesControle = new QHBoxLayout;
+    btnConsultarSituacao = new QPushButton(QStringLiteral("Consultar Situação"));
+    btnConsultarSituacao->setObjectName(QStringLiteral("btnConsultarSituacao"));
+    btnCancelarMDF = new QPushButton(QStringLiteral("Cancelar MDF-e"));
+    btnCancelarMDF->setObjectName(QStringLiteral("btnCancelarMDF"));
+    botoesControle->addWidget(btnConsultarSituacao);
+    botoesControle->addWidget(btnCancelarMDF);
+    btnRegistrarAutorizacaoMDFe = new QPushButton(QStringLiteral("Registrar Autorização do MDF-e"));
+    btnRegistrarAutorizacaoMDFe->setObjectName(QStringLiteral("btnRegistrarAutorizacaoMDFe"));
+    botoesControle->addWidget(btnRegistrarAutorizacaoMDFe);
+    botoesControle->addStretch();
+    f5->addRow(botoesControle);
+    pc->addTab(p5, QStringLiteral("6. Controle"));
+
+    // Below the pages: the status and the workflow's buttons.
+    auto* rodape = new QWidget;
+    auto* h = new QHBoxLayout(rodape);
+    h->setContentsMargins(4, 2, 4, 2);
+    h->addWidget(new QLabel(QStringLiteral("Situação:")));
+    lblSituacaoMDF = new QLabel;
+    lblSituacaoMDF->setObjectName(QStringLiteral("lblSituacaoMDF"));
+    QFont fonte = lblSituacaoMDF->font();
+    fonte.setBold(true);
+    fonte.setPointSize(fonte.pointSize() + 4);
+    lblSituacaoMDF->setFont(fonte);
+    lblSituacaoMDF->setAutoFillBackground(true);
+    lblSituacaoMDF->setMinimumWidth(160);
+    h->addWidget(lblSituacaoMDF);
+    h->addStretch();
+    btnCalcular = new QPushButton(QStringLiteral("Calcular MDF-e"));
+    btnCalcular->setObjectName(QStringLiteral("btnCalcular"));
+    btnImprimir = new QPushButton(QStringLiteral("Imprimir"));
+    btnImprimir->setObjectName(QStringLiteral("btnImprimir"));
+    btnAbrir = new QPushButton(QStringLiteral("Abrir"));
+    btnAbrir->setObjectName(QStringLiteral("btnAbrir"));
+    btnEncerrarMDF = new QPushButton(QStringLiteral("Encerrar MDF-e"));
+    btnEncerrarMDF->setObjectName(QStringLiteral("btnEncerrarMDF"));
+    for (QPushButton* b : {btnCalcular, btnImprimir, btnAbrir, btnEncerrarMDF})
+        h->addWidget(b);
+    if (auto* v = qobject_cast<QVBoxLayout*>(layout()))
+        v->addWidget(rodape);
+    else {
+        auto* corpo = new QWidget;
+        rodape->setParent(corpo);
+    }
+
+    // The editors an open MDF-e alone may change.
+    editaveisAbertos_ = {lkEmpresa, dtPrevViagem, hrPrevViagem, lkPlacaVeiculo, lkCondutor, RxDBLookupCombo1, btnIncluirNFe, BitBtn1,
+                         lkCidadeDescarregamento, edPercurso, mmFisco, mmObservacoes, btnCadastrarCIOT, btnExcluirCIOT};
+
+    auto clique = [this](QPushButton* b, void (TfrmManifestoDocEletronico::*acao)()) {
+        connect(b, &QPushButton::clicked, this, [this, acao] { shell::runGuarded([&] { (this->*acao)(); }); });
+    };
+    clique(btnCalcular, &TfrmManifestoDocEletronico::btnCalcularClick);
+    clique(btnImprimir, &TfrmManifestoDocEletronico::btnImprimirClick);
+    clique(btnAbrir, &TfrmManifestoDocEletronico::btnAbrirClick);
+    clique(btnEncerrarMDF, &TfrmManifestoDocEletronico::btnEncerrarMDFClick);
+    clique(btnCancelarMDF, &TfrmManifestoDocEletronico::btnCancelarMDFClick);
+    clique(btnConsultarSituacao, &TfrmManifestoDocEletronico::btnConsultarSituacaoClick);
+    clique(btnIncluirNFe, &TfrmManifestoDocEletronico::btnIncluirNFeClick);
+    clique(BitBtn1, &TfrmManifestoDocEletronico::btnExcluirNFeClick);
+    clique(btnIncluirCondutorMDF, &TfrmManifestoDocEletronico::btnIncluirCondutorMDFClick);
+    clique(btnPesquisar, &TfrmManifestoDocEletronico::btnPesquisarClick);
+    clique(btnCadastrarCIOT, &TfrmManifestoDocEletronico::btnCadastrarCIOTClick);
+    clique(btnExcluirCIOT, &TfrmManifestoDocEletronico::btnExcluirCIOTClick);
+    clique(btnRegistrarAutorizacaoMDFe, &TfrmManifestoDocEletronico::btnRegistrarAutorizacaoMDFeClick);
+    connect(lkPlacaVeiculo, QOverload<int>::of(&QComboBox::activated), this,
+            [this] { shell::runGuarded([this] { lkPlacaVeiculoChange(); }); });
+    connect(RxDBLookupCombo1, QOverload<int>::of(&QComboBox::activated), this, [this] { shell::runGuarded([this] { mostraVeiculo(); }); });
+    connect(lkEmpresa, QOverload<int>::of(&QComboBox::activated), this, [this] {
+        shell::runGuarded([this] {
+            if (DataSet* ds = dsPadrao->dataSet(); ds && (ds->state() == DataSetState::Edit || ds->state() == DataSetState::Insert))
+                commercial::PreencheEmitenteMDFe(*ds);
+        });
+    });
+    // Leaving the record view for the documents saves what was typed.
+    connect(pc, &QTabWidget::currentChanged, this, [this](int) {
+        shell::runGuarded([this] {
+            salvaSeEditando();
+            MostrarRegistro();
+        });
+    });
+    connect(dsPadrao, &platform::db::DataSource::stateChanged, this, [this] { MostrarRegistro(); });
+    dsPadrao->OnDataChange = [this](platform::db::DataSource&, int coluna) {
+        if (coluna < 0)
+            MostrarRegistro();
+    };
+    timer_ = new QTimer(this);
+    timer_->setInterval(1000);
+    connect(timer_, &QTimer::timeout, this, [this] { shell::runGuarded([this] { tickSituacao(); }); });
+    commercial::setTelaMDFe(tela_.get());
+    resize(1000, 560);
+}
+
+TfrmManifestoDocEletronico::~TfrmManifestoDocEletronico() { commercial::setTelaMDFe(nullptr); }
+
+void TfrmManifestoDocEletronico::FormShow()
+{
+    if (dmProdutos)
+        NomeDataSet = &dmProdutos->IBQ_MOV_MDF;
+    // Opened by the operation form: on the MDF-e that lists its NF-e, or on
+    // a new one filled from it.
+    if (const QString procura = property("ProcuraRegistro").toString(); !procura.isEmpty())
+        ProcuraRegistro = procura;
+    carregaListas();
+    TfrmCadastroPadrao::FormShow();
+    if (const QVariantMap novo = property("novoRegistro").toMap(); !novo.isEmpty() && permissaoAcesso()) {
+        setProperty("novoRegistro", QVariant());
+        shell::runGuarded([this, &novo] { novoDaOperacao(novo); });
+    }
+    // The record view keeps its tab beside the other pages; the toolbar
+    // still switches to the grid.
+    pc->setTabVisible(0, true);
+    if (permissaoAcesso())
+        binder_->refresh();
+    MostrarRegistro();
+    timer_->start();
+}
+
+void TfrmManifestoDocEletronico::novoDaOperacao(const QVariantMap& valores)
+{
+    DataSet* ds = dsPadrao->dataSet();
+    if (!ds || !ds->active())
+        return;
+    ds->insert();
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        ds->setFieldValue(it.key(), it.value());
+    commercial::PreencheEmitenteMDFe(*ds);
+    binder_->refresh();
+    salvaSeEditando();
+    const int id = idAtual();
+    const QString placa = property("placa").toString();
+    const QDate data = property("dtEmissaoDocumento").toDate();
+    if (id != 0 && !placa.isEmpty() && data.isValid())
+        passo([&placa, &data](int idMdf) { exchange::IncluirNFeAutomatico(trMDFe(), idMdf, placa, data); });
+}
+
+void TfrmManifestoDocEletronico::FormActivate()
+{
+    TfrmCadastroPadrao::FormActivate();
+    carregaListas();
+    binder_->refresh();
+}
+
+void TfrmManifestoDocEletronico::carregaListas()
+{
+    enche(lkEmpresa, QStringLiteral("IBQ_EmpresaMDFe"), QString());
+    enche(lkPlacaVeiculo, QStringLiteral("IBQ_Veiculo"), QString());
+    enche(lkCondutor, QStringLiteral("IBQ_Motorista"), QStringLiteral("<Nenhum>"));
+    enche(RxDBLookupCombo1, QStringLiteral("IBQ_Veiculo_Reboque"), QStringLiteral("<Nenhum>"));
+    enche(lkCondutorMDF, QStringLiteral("IBQ_Motorista"), QStringLiteral("<NENHUM>"));
+    enche(lkTomadorCIOT, QStringLiteral("IBQ_Pessoas"), QString());
+}
+
+int TfrmManifestoDocEletronico::idAtual() const
+{
+    DataSet* ds = dsPadrao->dataSet();
+    return ds && ds->active() && !ds->isEmpty() ? ds->fieldByName(QStringLiteral("ID_MDF")).asInteger() : 0;
+}
+
+int TfrmManifestoDocEletronico::situacaoAtual() const
+{
+    DataSet* ds = dsPadrao->dataSet();
+    return ds && ds->active() && !ds->isEmpty() ? ds->fieldByName(QStringLiteral("ID_ST_MDF")).asInteger() : 0;
+}
+
+void TfrmManifestoDocEletronico::salvaSeEditando()
+{
+    DataSet* ds = dsPadrao->dataSet();
+    if (ds && (ds->state() == DataSetState::Edit || ds->state() == DataSetState::Insert)) {
+        binder_->commitAll();
+        // The toolbar's save: the new row's key, the checks, one unit.
+        if (TfrmClassePrincipal* mw = principal())
+            mw->bttSalvarClick();
+        else
+            platform::db::saveAsUnit(*ds, trMDFe());
+        if (ds->state() != DataSetState::Browse)
+            throw platform::SilentAbort{};
+    }
+}
+
+void TfrmManifestoDocEletronico::passo(const std::function<void(int)>& acao)
+{
+    salvaSeEditando();
+    const int id = idAtual();
+    if (id == 0)
+        return;
+    {
+        platform::db::UnitOfWork unidade(trMDFe(), {});
+        acao(id);
+        unidade.commit();
+    }
+    if (DataSet* ds = dsPadrao->dataSet())
+        ds->refreshRecord();
+    binder_->refresh();
+    MostrarRegistro();
+}
+
+void TfrmManifestoDocEletronico::MostrarRegistro()
+{
+    const int id = idAtual();
+    pc_MostrarSituacaoMDF(situacaoAtual());
+    mostraVeiculo();
+    carregaNFe();
+    carregaCondutores();
+    carregaCIOT();
+    carregaControle();
+    DataSet* ds = dsPadrao->dataSet();
+    if (id != 0 && ds)
+        setWindowTitle(QStringLiteral("Manifestos Eletrônicos de Documentos Fiscais - MDF-e - Série: %1 - Nº Doc: %2 - Placa: %3")
+                           .arg(ds->fieldByName(QStringLiteral("DS_SERIE_MDF")).asString().trimmed(),
+                                ds->fieldByName(QStringLiteral("NO_DOC_MDF")).asString().trimmed(), lkPlacaVeiculo->currentText()));
+    else
+        setWindowTitle(QStringLiteral("Manifestos Eletrônicos de Documentos Fiscais - MDF-e"));
+}
+
+void TfrmManifestoDocEletronico::pc_MostrarSituacaoMDF(int situacao)
+{
+    static const char* const nomes[] = {"", "Aberto", "Fechado", "Impresso", "Cancelado", "Encerrado"};
+    static const char* const cores[] = {"black", "#b8860b", "green", "black", "red", "blue"};
+    const bool conhecida = situacao >= 1 && situacao <= 5;
+    lblSituacaoMDF->setText(conhecida ? QString::fromLatin1(nomes[situacao]).toUpper() : QString());
+    lblSituacaoMDF->setStyleSheet(QStringLiteral("background: silver; color: %1;").arg(QLatin1String(cores[conhecida ? situacao : 0])));
+    if (!conhecida)
+        return;
+    const bool aberto = situacao == 1;
+    btnCalcular->setEnabled(aberto);
+    btnAbrir->setEnabled(situacao == 2);
+    btnEncerrarMDF->setEnabled(situacao == 3);
+    btnCancelarMDF->setEnabled(situacao == 3);
+    btnConsultarSituacao->setEnabled(situacao >= 2);
+    btnIncluirCondutorMDF->setEnabled(situacao == 3);
+    btnRegistrarAutorizacaoMDFe->setEnabled(situacao == 2);
+    // The bound editors are locked through the binder (which keeps the lock
+    // across refreshes); the buttons are disabled.
+    for (QWidget* w : editaveisAbertos_) {
+        if (qobject_cast<QPushButton*>(w))
+            w->setEnabled(aberto);
+        else
+            binder_->setReadOnly(w, !aberto);
+    }
+}
+
+void TfrmManifestoDocEletronico::mostraVeiculo()
+{
+    for (QLineEdit* e : {mskTipoRodado, mskTipoCarroceria, mskTara, mskUFVeiculo, mskProprietario, mskTipoProprietario, mskCarroceriaReboque})
+        e->clear();
+    DataSet* ds = dsPadrao->dataSet();
+    if (!ds || !ds->active() || ds->isEmpty())
+        return;
+    const Rows v = platform::db::firstRow(
+        trMDFe(),
+        QStringLiteral("select rod.ds_opcao_tabela, car.ds_opcao_tabela, v.vl_tara_veiculo, v.sg_estado_licenciado, dono.nm_pesquisa,"
+                       " tp.ds_opcao_tabela from cad_veiculo v"
+                       " left join tab_opcao_tabela rod on (rod.id_opcao_tabela = v.id_tipo_rodado)"
+                       " left join tab_opcao_tabela car on (car.id_opcao_tabela = v.id_tipo_carroceria)"
+                       " left join cad_pessoa dono on (dono.id_pessoa = v.id_proprietario)"
+                       " left join tab_opcao_tabela tp on (tp.id_opcao_tabela = v.id_tp_proprietario)"
+                       " where v.id_veiculo = :id"),
+        {{"id", ds->fieldByName(QStringLiteral("ID_VEICULO")).asInteger()}});
+    if (!v.eof()) {
+        mskTipoRodado->setText(v[0].asString().trimmed());
+        mskTipoCarroceria->setText(v[1].asString().trimmed());
+        mskTara->setText(v[2].isNull() ? QString() : QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v[2].asInteger()));
+        mskUFVeiculo->setText(v[3].asString().trimmed());
+        mskProprietario->setText(v[4].asString().trimmed());
+        mskTipoProprietario->setText(v[5].asString().trimmed());
+    }
+    mskCarroceriaReboque->setText(platform::db::scalarOr<QString>(
+                                      trMDFe(),
+                                      QStringLiteral("select car.ds_opcao_tabela from cad_veiculo_reboque r inner join tab_opcao_tabela car"
+                                                     " on (car.id_opcao_tabela = r.id_tipo_carroceria) where r.id_veiculo_reboque = :id"),
+                                      {{"id", ds->fieldByName(QStringLiteral("ID_VEICULO_REBOQUE")).asInteger()}}, QString())
+                                      .trimmed());
+}
+
+void TfrmManifestoDocEletronico::lkPlacaVeiculoChange()
+{
+    DataSet* ds = dsPadrao->dataSet();
+    if (!ds || !ds->active())
+        return;
+    mostraVeiculo();
+    if (ds->state() != DataSetState::Edit && ds->state() != DataSetState::Insert)
+        return;
+    // The vehicle's usual driver comes with it; a vehicle without one clears it.
+    const QVariant condutor = platform::db::scalarOr<QVariant>(
+        trMDFe(), QStringLiteral("select id_condutor from cad_veiculo where id_veiculo = :id"),
+        {{"id", ds->fieldByName(QStringLiteral("ID_VEICULO")).asInteger()}}, QVariant());
+    ds->setFieldValue(QStringLiteral("ID_CONDUTOR"), condutor.isNull() || condutor.toInt() == 0 ? QVariant() : condutor);
+    binder_->refresh();
+}
+
+void TfrmManifestoDocEletronico::carregaNFe()
+{
+    DBGrid2->setRowCount(0);
+    const int id = idAtual();
+    const int atual = lkCidadeDescarregamento->currentData().toInt();
+    lkCidadeDescarregamento->clear();
+    lkCidadeDescarregamento->addItem(QStringLiteral("<Nenhum>"), QVariant());
+    edCidadeCarregamento->clear();
+    if (id == 0)
+        return;
+    QSet<int> cidades;
+    for (Rows r = platform::db::open(trMDFe(),
+                                     QStringLiteral("select md.id_mdf_doc, mc.dt_emissao, mc.ds_serie_nf, mc.nr_nota_fiscal, tc.nm_cidade,"
+                                                    " tc.sg_estado, mc.vl_total_peso_brut, mc.vl_total_nf, tc.id_cidade"
+                                                    " from mov_mdf_doc md inner join mov_nf_comercio mc on (mc.id_nf_comercio ="
+                                                    " md.id_nf_comercio) left join tab_cidade tc on (tc.id_cidade = mc.id_cidade_entrega)"
+                                                    " where md.id_mdf = :id order by mc.dt_emissao, mc.ds_serie_nf, mc.nr_nota_fiscal"),
+                                     {{"id", id}});
+         !r.eof(); r.next()) {
+        linhaTabela(DBGrid2,
+                    {r[1].isNull() ? QString() : r[1].asDate().toString(QStringLiteral("dd/MM/yyyy")), r[2].asString().trimmed(),
+                     r[3].asString().trimmed(), r[4].asString().trimmed(), r[5].asString().trimmed(), r[6].asDecimal().toBrazilian(4, true),
+                     r[7].asDecimal().toBrazilian(2, true)},
+                    r[0].asInteger());
+        if (!r[8].isNull() && !cidades.contains(r[8].asInteger())) {
+            cidades.insert(r[8].asInteger());
+            lkCidadeDescarregamento->addItem(r[4].asString().trimmed() + QStringLiteral(" - ") + r[5].asString().trimmed(), r[8].asInteger());
+        }
+    }
+    DBGrid2->resizeColumnsToContents();
+    binder_->refresh();
+    if (lkCidadeDescarregamento->currentIndex() < 0 && atual != 0)
+        lkCidadeDescarregamento->setCurrentIndex(lkCidadeDescarregamento->findData(atual));
+    edCidadeCarregamento->setText(platform::db::scalarOr<QString>(trMDFe(),
+                                                                  QStringLiteral("select trim(tc.nm_cidade) || ' - ' || trim(tc.sg_estado) from"
+                                                                                 " mov_mdf mm inner join tab_cidade tc on (tc.id_cidade ="
+                                                                                 " mm.id_cidade_carregamento) where mm.id_mdf = :id"),
+                                                                  {{"id", id}}, QString()));
+}
+
+void TfrmManifestoDocEletronico::carregaCondutores()
+{
+    DBGrid3->setRowCount(0);
+    const int id = idAtual();
+    if (id == 0)
+        return;
+    for (Rows r = platform::db::open(trMDFe(),
+                                     QStringLiteral("select c.id_mdf_condutor, p.nm_pessoa, p.no_cnpj_cpf, c.dh_processa_condutor,"
+                                                    " c.no_protocolo_condutor, c.cd_st_condutor from mov_mdf_condutor c"
+                                                    " left join cad_pessoa p on (p.id_pessoa = c.id_condutor) where c.id_mdf = :id"
+                                                    " order by c.dh_processa_condutor desc nulls first, c.id_mdf_condutor desc"),
+                                     {{"id", id}});
+         !r.eof(); r.next()) {
+        const QString st = r[5].asString().trimmed();
+        linhaTabela(DBGrid3,
+                    {r[1].asString().trimmed(), r[2].asString().trimmed(),
+                     r[3].isNull() ? QString() : r[3].asDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")), r[4].asString().trimmed(),
+                     st == QLatin1String("135") ? QStringLiteral("135 – Condutor incluído  no MDF-e")
+                                                : (st.isEmpty() ? QString() : QStringLiteral("Código do Retorno =") + st)},
+                    r[0].asInteger());
+    }
+    DBGrid3->resizeColumnsToContents();
+}
+
+void TfrmManifestoDocEletronico::carregaControle()
+{
+    for (QLineEdit* e : {dbeChaveAcesso, dbeProtocolo, dbeRetorno, dbeEncerramento, dbeCancelamento})
+        e->clear();
+    const int id = idAtual();
+    if (id == 0)
+        return;
+    const Rows r = platform::db::firstRow(trMDFe(),
+                                          QStringLiteral("select first 1 cd_chave_acesso_mdfe, no_protocolo_mdfe, cd_st_mdfe, cd_st_enc_mdfe,"
+                                                         " no_protocolo_enc_mdfe, cd_st_can_mdfe, no_protocolo_can_mdfe from mov_mdfe"
+                                                         " where id_mdf = :id order by id_mdfe"),
+                                          {{"id", id}});
+    if (r.eof())
+        return;
+    dbeChaveAcesso->setText(r[0].asString().trimmed().mid(4));
+    dbeProtocolo->setText(r[1].asString().trimmed());
+    dbeRetorno->setText(r[2].asString().trimmed());
+    dbeEncerramento->setText((r[3].asString().trimmed() + QLatin1Char(' ') + r[4].asString().trimmed()).trimmed());
+    dbeCancelamento->setText((r[5].asString().trimmed() + QLatin1Char(' ') + r[6].asString().trimmed()).trimmed());
+}
+
+void TfrmManifestoDocEletronico::tickSituacao()
+{
+    DataSet* ds = dsPadrao->dataSet();
+    const int id = idAtual();
+    if (id == 0 || !ds || ds->state() != DataSetState::Browse)
+        return;
+    const int antes = situacaoAtual();
+    int depois = antes;
+    {
+        platform::db::UnitOfWork unidade(trMDFe(), {});
+        depois = exchange::AtualizarSituacaoMDFe(trMDFe(), id);
+        unidade.commit();
+    }
+    if (depois != antes) {
+        ds->refreshRecord();
+        binder_->refresh();
+        MostrarRegistro();
+        return;
+    }
+    // The answers of the further drivers and of the control row; the
+    // lists the user may be working on stay as they are.
+    carregaCondutores();
+    carregaControle();
+}
+
+void TfrmManifestoDocEletronico::btnCalcularClick()
+{
+    pc->setCurrentIndex(0);
+    QString aviso;
+    passo([this, &aviso](int id) { aviso = exchange::FecharMDFe(trMDFe(), id, agora().date()); });
+    if (!aviso.isEmpty())
+        platform::ui::showWarning(aviso);
+}
+
+void TfrmManifestoDocEletronico::btnImprimirClick()
+{
+    DataSet* ds = dsPadrao->dataSet();
+    if (idAtual() == 0 || !ds)
+        return;
+    const int empresa = ds->fieldByName(QStringLiteral("ID_EMPRESA")).asInteger();
+    if (!exchange::IniciarMonitorMDFe(trMDFe(), empresa))
+        return;
+    passo([this](int id) { exchange::EmitirMDFe(trMDFe(), id, agora()); });
+    pc->setCurrentIndex(pc->indexOf(dbeChaveAcesso->parentWidget()));
+}
+
+void TfrmManifestoDocEletronico::btnAbrirClick()
+{
+    passo([](int id) { exchange::AbrirMDFe(trMDFe(), id); });
+}
+
+void TfrmManifestoDocEletronico::btnEncerrarMDFClick()
+{
+    if (idAtual() == 0 || !platform::ui::askYesNo(QStringLiteral("Confirma o encerramento deste MDF-e?"), platform::ui::No))
+        return;
+    if (!exchange::IniciarMonitorMDFe(trMDFe(), dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_EMPRESA")).asInteger()))
+        return;
+    passo([](int id) { exchange::EncerrarMDFe(trMDFe(), id); });
+}
+
+void TfrmManifestoDocEletronico::btnCancelarMDFClick()
+{
+    if (idAtual() == 0 || !platform::ui::askYesNo(QStringLiteral("Confirma o cancelamento deste MDF-e?"), platform::ui::No))
+        return;
+    if (!exchange::IniciarMonitorMDFe(trMDFe(), dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_EMPRESA")).asInteger()))
+        return;
+    passo([](int id) { exchange::CancelarMDFe(trMDFe(), id); });
+}
+
+void TfrmManifestoDocEletronico::btnConsultarSituacaoClick()
+{
+    if (idAtual() == 0)
+        return;
+    if (!exchange::IniciarMonitorMDFe(trMDFe(), dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_EMPRESA")).asInteger()))
+        return;
+    passo([](int id) { exchange::GerarConsultaSituacaoMDFe(trMDFe(), id); });
+}
+
+void TfrmManifestoDocEletronico::btnIncluirNFeClick()
+{
+    salvaSeEditando();
+    const int id = idAtual();
+    if (id == 0 || situacaoAtual() != 1)
+        return;
+    SelecionarNFeManifesto picker(this, id);
+    if (platform::ui::execDialog(picker) == QDialog::Accepted) {
+        dsPadrao->dataSet()->refreshRecord();
+        binder_->refresh();
+        MostrarRegistro();
+    }
+}
+
+void TfrmManifestoDocEletronico::btnExcluirNFeClick()
+{
+    const int linha = DBGrid2->currentRow();
+    if (idAtual() == 0 || linha < 0) {
+        platform::ui::showWarning(QStringLiteral("Selecione uma NF-e para Excluir!"));
+        return;
+    }
+    if (!platform::ui::askYesNo(QStringLiteral("Confirma a exclusão da NF-e selecionada deste MDF-e ?")))
+        return;
+    const int idDoc = DBGrid2->item(linha, 0)->data(Qt::UserRole).toInt();
+    passo([idDoc](int id) {
+        platform::db::exec(trMDFe(), QStringLiteral("delete from mov_mdf_doc where id_mdf_doc = :doc and id_mdf = :id"),
+                           {{"doc", idDoc}, {"id", id}});
+        exchange::AtualizarTotaisMDFe(trMDFe(), id);
+    });
+}
+
+void TfrmManifestoDocEletronico::btnIncluirCondutorMDFClick()
+{
+    const int condutor = lkCondutorMDF->currentData().toInt();
+    if (idAtual() == 0)
+        return;
+    if (!exchange::IniciarMonitorMDFe(trMDFe(), dsPadrao->dataSet()->fieldByName(QStringLiteral("ID_EMPRESA")).asInteger()))
+        return;
+    passo([condutor](int id) { exchange::IncluirCondutorMDFe(trMDFe(), id, condutor); });
+}
+
+void TfrmManifestoDocEletronico::btnPesquisarClick()
+{
+    salvaSeEditando();
+    exchange::FiltroMDFe filtro;
+    filtro.emissao = QDate::fromString(edBuscaData->text().trimmed(), QStringLiteral("dd/MM/yyyy"));
+    filtro.serie = edBuscaSerie->text();
+    filtro.numero = edBuscaNumero->text();
+    filtro.situacao = cbSituacao->currentIndex();
+    platform::db::Params parametros;
+    const QString sql = exchange::SqlPesquisaMDFe(filtro, parametros);
+    DataSet* ds = dsPadrao->dataSet();
+    if (!ds)
+        return;
+    ds->close();
+    ds->setSql(sql);
+    for (const auto& [nome, valor] : parametros)
+        ds->setParam(nome, valor);
+    ds->open();
+    binder_->refresh();
+    MostrarRegistro();
+}
+
+void TfrmManifestoDocEletronico::carregaCIOT()
+{
+    DBGrid4->setRowCount(0);
+    const int id = idAtual();
+    if (id == 0)
+        return;
+    for (Rows r = platform::db::open(trMDFe(),
+                                     QStringLiteral("select ci.id_mdf_ciot, ci.ds_numero_ciot, p.no_cnpj_cpf, p.nm_pesquisa from mov_mdf_ciot ci"
+                                                    " left join cad_pessoa p on (p.id_pessoa = ci.id_tomador_servico)"
+                                                    " where ci.id_mdf = :id order by ci.ds_numero_ciot"),
+                                     {{"id", id}});
+         !r.eof(); r.next())
+        linhaTabela(DBGrid4, {r[1].asString().trimmed(), r[2].asString().trimmed(), r[3].asString().trimmed()}, r[0].asInteger());
+    DBGrid4->resizeColumnsToContents();
+}
+
+void TfrmManifestoDocEletronico::btnCadastrarCIOTClick()
+{
+    const QString numero = edNumeroCIOT->text();
+    const int tomador = lkTomadorCIOT->currentData().toInt();
+    passo([&numero, tomador](int id) { exchange::IncluirCIOTMDFe(trMDFe(), id, numero, tomador); });
+    edNumeroCIOT->clear();
+}
+
+void TfrmManifestoDocEletronico::btnExcluirCIOTClick()
+{
+    const int linha = DBGrid4->currentRow();
+    if (idAtual() == 0 || linha < 0) {
+        platform::ui::showWarning(QStringLiteral("Selecione um CIOT para Excluir!"));
+        return;
+    }
+    if (!platform::ui::askYesNo(QStringLiteral("Confirma a exclusão do CIOT selecionado deste MDF-e?")))
+        return;
+    const int idCiot = DBGrid4->item(linha, 0)->data(Qt::UserRole).toInt();
+    passo([idCiot](int id) {
+        platform::db::exec(trMDFe(), QStringLiteral("delete from mov_mdf_ciot where id_mdf_ciot = :c and id_mdf = :id"),
+                           {{"c", idCiot}, {"id", id}});
+    });
+}
+
+void TfrmManifestoDocEletronico::btnRegistrarAutorizacaoMDFeClick()
+{
+    if (idAtual() == 0)
+        return;
+    TfrmClassePrincipal* mw = principal();
+    if (mw && !EstadoBotao(QString::number(mw->grupousuario), objectName(), QStringLiteral("btnRegistrarAutorizacaoMDFe")))
+        platform::ui::refuse(QStringLiteral("Você não tem permissão para Registrar Autorização do MDF-e."));
+    if (situacaoAtual() != 2)
+        platform::ui::refuse(QStringLiteral("Só é permitido Registrar Autorização do MDF-e para documentos com a situação FECHADO"));
+    QDialog dialogo(this);
+    dialogo.setObjectName(QStringLiteral("frmRegistrarAutorizacaoMDFe"));
+    dialogo.setWindowTitle(QStringLiteral("Registrar Autorização do MDF-e"));
+    auto* f = new QFormLayout(&dialogo);
+    auto* chave = new QLineEdit;
+    chave->setObjectName(QStringLiteral("edChaveAcesso"));
+    chave->setMaxLength(44);
+    chave->setMinimumWidth(380);
+    auto* protocolo = new QLineEdit;
+    protocolo->setObjectName(QStringLiteral("edProtocolo"));
+    protocolo->setMaxLength(15);
+    f->addRow(QStringLiteral("Chave de Acesso"), chave);
+    f->addRow(QStringLiteral("Protocolo de Autorização"), protocolo);
+    auto* botoes = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    botoes->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Confirmar"));
+    botoes->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
+    f->addRow(botoes);
+    connect(botoes, &QDialogButtonBox::accepted, &dialogo, [this, &dialogo, chave, protocolo] {
+        shell::runGuarded([&] {
+            passo([&](int id) { exchange::RegistrarAutorizacaoMDFe(trMDFe(), id, chave->text(), protocolo->text()); });
+            dialogo.accept();
+        });
+    });
+    connect(botoes, &QDialogButtonBox::rejected, &dialogo, &QDialog::reject);
+    platform::ui::execDialog(dialogo);
+}
+
+namespace exchange::forms {
+
+void installManifestoDocEletronico()
+{
+    shell::registerForm(QStringLiteral("TfrmManifestoDocEletronico"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmManifestoDocEletronico(parent); });
+}
+
+}  // namespace exchange::forms

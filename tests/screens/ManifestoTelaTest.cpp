@@ -1,0 +1,220 @@
+#include "exchange/UnMonitorRetornoMDFe.h"
+#include "exchange/forms/UnManifestoDocEletronico.h"
+#include "fiscal/UnTextoXML.h"
+#include "platform/core/Messages.h"
+#include "platform/db/DataSet.h"
+#include "screens/Programa.h"
+#include "shared/MainConnection.h"
+#include "shared/UnDatas.h"
+#include "support/TestDatabase.h"
+#include "support/TestTransmitter.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using platform::db::DataSetState;
+
+namespace {
+
+// An MDF-e on a new installation, from the "Transporte" menu by keyboard at
+// 1366x768: made for an issued NF-e, closed, sent, authorised by the test
+// transmitter, ended.
+class ManifestoTela : public telas::ProgramaSuite {
+protected:
+    QString nomePasta() const override { return QStringLiteral("manifesto"); }
+
+    static void tecla(QWidget* alvo, Qt::Key k)
+    {
+        alvo->setFocus();
+        QTest::keyClick(alvo, k);
+        QTest::qWait(50);
+        testsupport::esperaCliques();
+    }
+    static void escolhe(QComboBox* lista, const QString& inicio)
+    {
+        lista->setFocus();
+        QTest::keyClicks(lista, inicio);
+        QApplication::processEvents();
+    }
+    void foto(const char* nome) const
+    {
+        const QImage imagem = telas::fotoTela(*mw);
+        imagem.save(QDir(pasta).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
+        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+            imagem.save(QDir(outra).filePath(QString::fromLatin1(nome) + QStringLiteral(".png")));
+    }
+    QString segundaEstacao(const QString& sql) const { return testsupport::readFromSecondAttachment(databasePath(), sql); }
+    static QString avisos()
+    {
+        QStringList l;
+        for (const auto& m : platform::ui::Script::shown())
+            l << m.text;
+        return l.join(QLatin1Char('\n'));
+    }
+};
+
+TEST_F(ManifestoTela, IssuedNFeManifestedAuthorisedAndEndedByKeyboard)
+{
+    const QString raiz = QDir(pasta).filePath(QStringLiteral("mdfe"));
+    QDir().mkpath(raiz + QStringLiteral("/11222333000181/Envio"));
+    const QString base = QStringLiteral("4126031122233300018155001000000500100000007");
+    const QString chaveNFe = base + QString::number(CalcularDigitoChaveAcesso(base));
+    const QString hoje = QDate::currentDate().toString(Qt::ISODate);
+    testsupport::execute({
+        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, TP_PESSOA, NM_PESSOA, NM_PESQUISA, NO_CNPJ_CPF, NO_IE_RG, CT_EMPRESA,"
+                       " ST_EMITENTE_MDFE) values (9201, '9201', 'J', 'Cereais do Sul Ltda', 'CEREAIS', '11222333000181',"
+                       " '9012345678', 'S', 'S')"),
+        QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, DS_NUMERO, NM_BAIRRO,"
+                       " ST_FATURA) select 9202, 9201, '80000000', id_cidade, 'Rua XV', '100', 'Centro', 'S' from tab_cidade"
+                       " where cd_municipio = 4106902"),
+        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, TP_PESSOA, NM_PESSOA, NM_PESQUISA, NO_CNPJ_CPF, CT_OUTROS)"
+                       " values (9203, '9203', 'F', 'Jose Motorista', 'ZE MOTORISTA', '52998224725', 'S')"),
+        QStringLiteral("insert into CAD_VEICULO (ID_VEICULO, DS_PLACA_VEICULO, VL_TARA_VEICULO, ID_TIPO_RODADO, ID_TIPO_CARROCERIA,"
+                       " SG_ESTADO_LICENCIADO, ID_CONDUTOR) values (9204, 'ABC1D23', 8000, -81001, -82002, 'PR', 9203)"),
+        QStringLiteral("update or insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, ID_TP_MOV_ESTOQUE, CD_INTERNO, NM_NATUREZA_INTERNO,"
+                       " CD_CFOP, ST_ATIVA, ID_MODELO_DOC_FISCAL) values (9205, 2, 'VD', 'VENDA', '5102', 'S', 55)"),
+        QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF,"
+                       " DT_EMISSAO, ID_TP_MOV_ESTOQUE, SG_ESTADO, NR_NOTA_FISCAL, DS_SERIE_NF, ID_CIDADE_ENTREGA, VL_TOTAL_PESO_BRUT,"
+                       " VL_TOTAL_NF, DS_PLACA_VEICULO) select 9206, 9201, 9205, 9203, 3, '%1', 2, 'PR', 500, '1', id_cidade, 980,"
+                       " 12.5, 'ABC1D23' from tab_cidade where cd_municipio = 3550308")
+            .arg(hoje),
+        QStringLiteral("insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (9207, 9206, 'NFe%1')").arg(chaveNFe),
+        QStringLiteral("insert into TAB_NUM_DOCUMENTO (ID_NUM_DOCUMENTO, ID_EMPRESA, ID_MODELO_DOC, DS_SERIE_NF, NO_PROXIMO_NUM)"
+                       " values (9208, 9201, 94, '1', 1)"),
+        QStringLiteral("update TAB_PARAMETRO set ID_EMPRESA = 9201, ID_FORMA_EMISSAO_NFE = -255, ID_AMBIENTE_NFE = -263,"
+                       " NM_CAMINHO_RAIZ_MDFE = '%1', ID_FUSO_HORARIO = -284, ST_HORARIO_DE_VERAO = 'N'")
+            .arg(raiz),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    shared::networkTimeSettings().servers.clear();
+
+    QAction* entrada = mw->acaoMenu(QStringLiteral("Transporte"), QStringLiteral("Manifestos Eletrônicos de Documentos Fiscais - MDF-e"));
+    ASSERT_NE(entrada, nullptr);
+    entrada->trigger();
+    QApplication::processEvents();
+    auto* tela = qobject_cast<TfrmManifestoDocEletronico*>(mw->ActiveMDIChild());
+    ASSERT_NE(tela, nullptr) << avisos().toStdString();
+    auto* ds = tela->dsPadrao->dataSet();
+
+    // A new MDF-e: the company of the parameters, the vehicle and its driver.
+    tecla(tela->lkPlacaVeiculo, Qt::Key_F2);
+    ASSERT_EQ(ds->state(), DataSetState::Insert) << avisos().toStdString();
+    EXPECT_EQ(tela->lkEmpresa->currentText(), QStringLiteral("CEREAIS"));
+    // The provisional vehicle has no usual driver: the driver is cleared;
+    // the real one brings its own.
+    escolhe(tela->lkPlacaVeiculo, QStringLiteral("XXX"));
+    EXPECT_EQ(tela->lkPlacaVeiculo->currentText(), QStringLiteral("XXX0000"));
+    EXPECT_TRUE(ds->fieldByName(QStringLiteral("ID_CONDUTOR")).isNull());
+    QTest::qWait(1100);  // the list's type-ahead forgets the first plate
+    escolhe(tela->lkPlacaVeiculo, QStringLiteral("ABC"));
+    EXPECT_EQ(tela->lkCondutor->currentText(), QStringLiteral("ZE MOTORISTA"));
+    EXPECT_EQ(tela->mskTipoRodado->text(), QStringLiteral("Truck"));
+    EXPECT_EQ(tela->lblSituacaoMDF->text(), QStringLiteral("ABERTO"));
+    foto("mdfe-dados-gerais");
+    // The documents' page saves first.
+    tela->pc->setFocus();
+    tela->pc->setCurrentIndex(2);
+    QApplication::processEvents();
+    ASSERT_EQ(ds->state(), DataSetState::Browse) << avisos().toStdString();
+    const int id = ds->fieldByName(QStringLiteral("ID_MDF")).asInteger();
+    ASSERT_GT(id, 0);
+
+    // The NF-e picked: Space ticks it, Enter confirms.
+    platform::ui::Script::queueDialog([](QDialog& d) {
+        d.show();
+        QApplication::processEvents();
+        auto* grade = d.findChild<QTableWidget*>(QStringLiteral("DBGrid1"));
+        if (!grade || grade->rowCount() != 1)
+            return int(QDialog::Rejected);
+        grade->setFocus();
+        grade->setCurrentCell(0, 1);
+        QTest::keyClick(grade, Qt::Key_Return);
+        QApplication::processEvents();
+        QPushButton* confirmar = d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        confirmar->setFocus();
+        QTest::keyClick(confirmar, Qt::Key_Space);
+        QApplication::processEvents();
+        return d.result();
+    });
+    tecla(tela->btnIncluirNFe, Qt::Key_Space);
+    EXPECT_EQ(tela->DBGrid2->rowCount(), 1) << avisos().toStdString();
+    EXPECT_EQ(tela->dbeQtdeNFe->text(), QStringLiteral("1"));
+    foto("mdfe-nfe-vinculadas");
+
+    // A CIOT: a blank number is refused, then one typed with its party.
+    tela->pc->setCurrentIndex(3);
+    QApplication::processEvents();
+    platform::ui::Script::clearShown();
+    tecla(tela->btnCadastrarCIOT, Qt::Key_Space);
+    EXPECT_EQ(avisos(), QStringLiteral("Informe o número do CIOT."));
+    tela->edNumeroCIOT->setFocus();
+    QTest::keyClicks(tela->edNumeroCIOT, QStringLiteral("123456789012"));
+    escolhe(tela->lkTomadorCIOT, QStringLiteral("CEREAIS"));
+    tecla(tela->btnCadastrarCIOT, Qt::Key_Space);
+    ASSERT_EQ(tela->DBGrid4->rowCount(), 1) << avisos().toStdString();
+    EXPECT_EQ(tela->DBGrid4->item(0, 1)->text(), QStringLiteral("11222333000181"));
+
+    // Closed: status 2, no CIOT notice.
+    platform::ui::Script::clearShown();
+    tecla(tela->btnCalcular, Qt::Key_Space);
+    EXPECT_EQ(tela->lblSituacaoMDF->text(), QStringLiteral("FECHADO")) << avisos().toStdString();
+    EXPECT_EQ(avisos(), QString());
+    EXPECT_FALSE(tela->btnCalcular->isEnabled());
+    EXPECT_TRUE(tela->btnAbrir->isEnabled());
+    EXPECT_FALSE(tela->lkPlacaVeiculo->isEnabled());
+
+    // Sent, answered by the transmitter and the monitor: authorised.
+    platform::ui::Script::clearShown();
+    tecla(tela->btnImprimir, Qt::Key_Space);
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select no_doc_mdf from mov_mdf where id_mdf = %1").arg(id)), QStringLiteral("1"))
+        << avisos().toStdString();
+    testsupport::TestTransmitter transmissor(raiz, QDir(pasta).filePath(QStringLiteral("dados")));
+    EXPECT_EQ(transmissor.processa(), 1) << avisos().toStdString();
+    EXPECT_EQ(exchange::VarreRetornosMDFe(shared::mainConnection().IBDezeridi), 1);
+    tela->tickSituacao();
+    EXPECT_EQ(tela->lblSituacaoMDF->text(), QStringLiteral("IMPRESSO"));
+    EXPECT_FALSE(tela->btnAbrir->isEnabled());
+    EXPECT_TRUE(tela->btnEncerrarMDF->isEnabled());
+    foto("mdfe-controle-autorizado");
+
+    // Ended, after Yes.
+    platform::ui::Script::queueAnswer(platform::ui::Yes);
+    tecla(tela->btnEncerrarMDF, Qt::Key_Space);
+    EXPECT_EQ(transmissor.processa(), 1) << avisos().toStdString();
+    EXPECT_EQ(exchange::VarreRetornosMDFe(shared::mainConnection().IBDezeridi), 1);
+    tela->tickSituacao();
+    EXPECT_EQ(tela->lblSituacaoMDF->text(), QStringLiteral("ENCERRADO"));
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select id_st_mdf || '|' || cd_st_enc_mdfe from mov_mdf mm join mov_mdfe mme on"
+                                            " mme.id_mdf = mm.id_mdf where mm.id_mdf = %1")
+                                 .arg(id)),
+              QStringLiteral("5|135"));
+    foto("mdfe-encerrado");
+
+    // The quick search binds what is typed: a number with SQL in it finds
+    // nothing, the status "Encerrado" finds the MDF-e.
+    tela->pc->setCurrentIndex(0);
+    QApplication::processEvents();
+    tela->edBuscaNumero->setFocus();
+    QTest::keyClicks(tela->edBuscaNumero, QStringLiteral("1' or '1'='1"));
+    tecla(tela->btnPesquisar, Qt::Key_Space);
+    EXPECT_TRUE(ds->isEmpty()) << avisos().toStdString();
+    tela->edBuscaNumero->clear();
+    escolhe(tela->cbSituacao, QStringLiteral("Enc"));
+    tecla(tela->btnPesquisar, Qt::Key_Space);
+    ASSERT_FALSE(ds->isEmpty());
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("ID_MDF")).asInteger(), id);
+}
+
+}  // namespace
