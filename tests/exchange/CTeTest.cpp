@@ -446,6 +446,17 @@ TEST_F(SolicitacaoCTe, RequestValidatesAndCarriesTheRecord)
     EXPECT_FALSE(xml.contains(QStringLiteral("infRespTec")));
 }
 
+// The other-state ICMS group takes CST 90 only: a CT-e stored with another
+// CST still writes a request the schema accepts.
+TEST_F(SolicitacaoCTe, OtherStateGroupCarriesCst90)
+{
+    sql(QStringLiteral("update MOV_CTE set CD_CST_ICMS = '00' where ID_CTE = 1"));
+    const QString xml = gera();
+    ASSERT_FALSE(xml.isEmpty());
+    EXPECT_TRUE(xml.contains(QRegularExpression(QStringLiteral("<ICMSOutraUF>\\s*<CST>90</CST>")))) << xml.toStdString();
+    validaEsquemas(xml);
+}
+
 TEST_F(SolicitacaoCTe, HomologationCPFRecipientAndTechnician)
 {
     sql("update TAB_PARAMETRO set ID_AMBIENTE_CTE = -263, NO_CNPJ_RESP_TEC = '99888777000166', NM_CONTATO_RESP_TEC = 'Suporte',"

@@ -5,6 +5,7 @@
 #include "exchange/forms/UnCapturaNFeTelas.h"
 #include "exchange/forms/UnCartasCorrecaoNFe.h"
 #include "exchange/forms/UnConfiguracoesUninfe.h"
+#include "exchange/forms/UnConhecimentoTransporteTerceiros.h"
 #include "exchange/forms/UnConversoesImportacao.h"
 #include "exchange/forms/UnDecisoesImportacaoTelas.h"
 #include "exchange/forms/UnDetalhesNFe.h"
@@ -49,6 +50,7 @@ void installExchangeForms()
     installConversoesImportacao();
     installDecisoesImportacao();
     installCapturaNFe();
+    installConhecimentoTransporteTerceiros();
 }
 
 }  // namespace exchange::forms
