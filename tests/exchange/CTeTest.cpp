@@ -1,4 +1,6 @@
+#include "exchange/UnAcompanhamentoCTe.h"
 #include "exchange/UnCTe.h"
+#include "exchange/UnEmissaoCTe.h"
 #include "exchange/UnCTeTerceiros.h"
 #include "exchange/UnSolicitacaoCTe.h"
 #include "exchange/UnSolicitacaoNFe.h"
@@ -241,7 +243,7 @@ QString esquemaCTeSemAssinatura(const QString& pasta)
         QFile in(origem.filePath(f));
         in.open(QIODevice::ReadOnly);
         QByteArray texto = in.readAll();
-        if (f == QLatin1String("cteTiposBasico_v4.00.xsd"))
+        if (f == QLatin1String("cteTiposBasico_v4.00.xsd") || f == QLatin1String("eventoCTeTiposBasico_v4.00.xsd"))
             texto.replace("<xs:element ref=\"ds:Signature\"/>", "<xs:element ref=\"ds:Signature\" minOccurs=\"0\"/>");
         QFile out(QDir(pasta).filePath(f));
         out.open(QIODevice::WriteOnly);
@@ -580,6 +582,298 @@ TEST_F(CTeTerceiros, PayableOnceAndOnlyWhenTheOperationTypeAsks)
     EXPECT_EQ(refusal([] { exchange::GerarMovimentoFinanceiroCTeTerceiros(tr(), 2); }),
               QStringLiteral("Esta Natureza de Operação não permite gerar Movimento Financeiro"));
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from mov_financeiro")), QStringLiteral("1"));
+}
+
+// The cancellation event and the situation query of the authorised CT-e 1:
+// field by field and against the schema (the signature optional in the
+// copy; the situation query on a copy without tpEmis, which the file keeps
+// for the transmitter).
+TEST_F(SolicitacaoCTe, CancellationEventAndSituationQuery)
+{
+    const QString esquemas = esquemaCTeSemAssinatura(pasta_ + QStringLiteral("/xsd"));
+    auto valida = [&](const QString& texto, const char* xsd) {
+        const QString arquivo = pasta_ + QStringLiteral("/valida.xml");
+        QFile f(arquivo);
+        f.open(QIODevice::WriteOnly);
+        f.write(texto.toUtf8());
+        f.close();
+        const auto erro = validaCTe(arquivo, esquemas.isEmpty() ? QString() : esquemas + QLatin1Char('/') + QLatin1String(xsd));
+        ASSERT_TRUE(erro.has_value());
+        EXPECT_EQ(*erro, QString()) << texto.toStdString();
+    };
+    const QString chave = testsupport::readValue(QStringLiteral("select cd_chave_acesso_cte from mov_cte_ret where id_cte = 1"));
+    ASSERT_EQ(chave.size(), 47);
+
+    // Without the authorisation protocol nothing is written.
+    Script::clearShown();
+    EXPECT_THROW(exchange::GerarCancelamentoCTe(tr(), 1), platform::SilentAbort);
+    EXPECT_TRUE(arquivos().isEmpty());
+
+    sql(QStringLiteral("update mov_cte_ret set no_protocolo_cte = '141260000012345', cd_st_cte = '100' where id_cte = 1"));
+    const QString evento = lidoCTe(exchange::GerarCancelamentoCTe(tr(), 1));
+    EXPECT_EQ(arquivos(), QStringList{chave + QStringLiteral("-ped-eve.xml")});
+    const QRegularExpressionMatch id = QRegularExpression(QStringLiteral("Id=\"([^\"]*)\"")).match(evento);
+    EXPECT_EQ(id.captured(1), QStringLiteral("ID110111") + chave.mid(3) + QStringLiteral("001"));
+    EXPECT_EQ(id.captured(1).size(), 55);
+    EXPECT_EQ(valoresCTe(evento, QStringLiteral("cOrgao")), QStringList{QStringLiteral("41")});
+    EXPECT_EQ(valoresCTe(evento, QStringLiteral("nProt")), QStringList{QStringLiteral("141260000012345")});
+    // The event time carries the firm's offset, which the schema asks for.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[+-]\\d\\d:\\d\\d$"))
+                    .match(valoresCTe(evento, QStringLiteral("dhEvento")).value(0))
+                    .hasMatch())
+        << evento.toStdString();
+    EXPECT_FALSE(evento.contains(QRegularExpression(QStringLiteral("[^\r]\n"))));
+    valida(evento, "eventoCTe_v4.00.xsd");
+    const QString cancelamento =
+        QRegularExpression(QStringLiteral("<evCancCTe>.*</evCancCTe>"), QRegularExpression::DotMatchesEverythingOption).match(evento).captured(0);
+    valida(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n")
+               + QString(cancelamento).replace(QStringLiteral("<evCancCTe>"),
+                                               QStringLiteral("<evCancCTe xmlns=\"http://www.portalfiscal.inf.br/cte\">")),
+           "evCancCTe_v4.00.xsd");
+
+    const QString consulta = lidoCTe(exchange::GerarConsultaSituacaoCTe(tr(), 1));
+    EXPECT_TRUE(arquivos().contains(chave + QStringLiteral("-ped-sit.xml")));
+    EXPECT_TRUE(consulta.contains(QRegularExpression(QStringLiteral("<xServ>CONSULTAR</xServ>\\s*<tpEmis>1</tpEmis>\\s*<chCTe>")
+                                                     + chave.mid(3))))
+        << consulta.toStdString();
+    valida(QString(consulta).remove(QRegularExpression(QStringLiteral("<tpEmis>[^<]*</tpEmis>\\s*"))), "consSitCTe_v4.00.xsd");
+}
+
+// After a registered cancellation: a settled receivable and one sent to the
+// bank are told and kept; only the never-sent one is written off, its open
+// amount moved into the other reductions. The tasks are created once.
+TEST_F(SolicitacaoCTe, CancellationFollowUp)
+{
+    sql(QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC)"
+                       " values (9, 'FRETES', 1, 2)"));
+    struct Parcela {
+        int id;
+        const char* baixa;
+        const char* remessa;
+        int pagto;
+    };
+    for (const Parcela& p : {Parcela{71, "'2026-03-11'", "null", 0}, Parcela{72, "null", "'2026-03-11'", 0},
+                             Parcela{73, "null", "null", -2}})
+        sql(QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, DT_EMISSAO,"
+                           " DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, VL_OUTRAS_REDUCOES, ID_SITUACAO_COBRANCA, NO_DOCUMENTO, ID_CTE,"
+                           " DT_BAIXA, DT_EDI_REMESSA, ID_TP_PAGTO) values (%1, 200, 100, 9, 2, '2026-03-10', '2026-04-10', 100, 100, 5,"
+                           " 0, '123/A', 1, %2, %3, %4)")
+                .arg(p.id)
+                .arg(QLatin1String(p.baixa), QLatin1String(p.remessa))
+                .arg(p.pagto));
+    Script::clearShown();
+    EXPECT_EQ(exchange::BaixarFinanceiroCTeCancelado(tr(), 1), 1);
+    QStringList textos;
+    for (const auto& m : Script::shown())
+        textos << m.text;
+    EXPECT_EQ(textos, (QStringList{QStringLiteral("O valor deste frete já foi recebido. Solicitar ao depto financeiro para fazer o devido "
+                                                  "acerto financeiro com o cliente."),
+                                   QStringLiteral("O boleto de cobrança deste frete já foi enviado ao banco. Solicitar ao depto financeiro "
+                                                  "para fazer a baixa deste título no sistema do banco.")}));
+    auto linha = [](int id) {
+        return testsupport::readValue(QStringLiteral("select vl_baixa || '|' || vl_outras_reducoes || '|' || iif(dt_baixa is null, 'N', 'S') ||"
+                                                     " '|' || coalesce(ds_observacao, '') from mov_financeiro where id_financeiro = %1")
+                                          .arg(id));
+    };
+    EXPECT_EQ(linha(71), QStringLiteral("100.00|5.00|S|"));
+    EXPECT_EQ(linha(72), QStringLiteral("100.00|5.00|N|"));
+    EXPECT_EQ(linha(73), QStringLiteral("0.00|105.00|S| O CT-e correspondente foi cancelado"));
+    // A second run finds nothing open.
+    EXPECT_EQ(exchange::BaixarFinanceiroCTeCancelado(tr(), 1), 0);
+
+    // Tasks: none unless the operation type asks; then each once. The first
+    // receivable (71) is not a boleto: the bank task waits for one that is.
+    exchange::AvisarCancelamentoCTe(tr(), 1, 1);
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from tab_tarefa")), QStringLiteral("0"));
+    sql(QStringLiteral("update tab_nat_operacao set st_avisar_cancela = 'S' where id_nat_operacao = 20"));
+    sql(QStringLiteral("update mov_financeiro set id_tp_pagto = -2 where id_financeiro = 71"));
+    for (int vez = 0; vez < 2; ++vez)
+        exchange::AvisarCancelamentoCTe(tr(), 1, 1);
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(ds_tarefa || '/' || st_financeiro, '|') from (select ds_tarefa,"
+                                                    " st_financeiro from tab_tarefa order by id_tarefa)")),
+              QStringLiteral("Baixa das Parcelas no Financeiro ref. CT-e 123./S|Baixar Títulos no Banco Ref. CT-e 123./S"));
+}
+
+// The freight, calculation and issue of CT-e 1 after the fixture made its
+// emitter a Simples Nacional carrier and its operation type complete.
+class EmissaoCTe : public SolicitacaoCTe {
+protected:
+    void SetUp() override
+    {
+        SolicitacaoCTe::SetUp();
+        sql(QStringLiteral("update cad_pessoa set id_regime_tributario = -158 where id_pessoa = 100"));
+        sql(QStringLiteral("update tab_nat_operacao set ds_produto_pred = 'MILHO', id_papel_tomador_serv = -447 where id_nat_operacao = 20"));
+        sql(QStringLiteral("update mov_cte set id_st_cte = 1 where id_cte = 1"));
+    }
+    static QString valor(const QString& sqlTexto) { return testsupport::readValue(sqlTexto); }
+    static QString recusa(const std::function<void()>& f)
+    {
+        Script::clearShown();
+        try {
+            f();
+        } catch (const platform::SilentAbort&) {
+            return Script::shown().empty() ? QStringLiteral("<silent>") : Script::shown().back().text;
+        }
+        return {};
+    }
+};
+
+TEST_F(EmissaoCTe, FreightPerTonne)
+{
+    struct Caso {
+        const char* peso;
+        const char* preco;  // the recipient's VL_FRETE_TONELADA
+        const char* gravado;
+    };
+    for (const Caso& c : {Caso{"12500", "80", "1000.00"}, Caso{"1234", "55.55", "68.55"}, Caso{"1000", "68.545", "68.55"},
+                          Caso{"5000", "null", "0.00"}}) {
+        SCOPED_TRACE(c.preco);
+        sql(QStringLiteral("update mov_cte set vl_total_peso_brut = %1 where id_cte = 1").arg(QLatin1String(c.peso)));
+        sql(QStringLiteral("update cad_pessoa set vl_frete_tonelada = %1 where id_pessoa = 200").arg(QLatin1String(c.preco)));
+        exchange::CalcularValorFreteCTe(tr(), 1);
+        EXPECT_EQ(valor(QStringLiteral("select '' || vl_total_prest from mov_cte where id_cte = 1")), QLatin1String(c.gravado));
+    }
+}
+
+TEST_F(EmissaoCTe, CalculationFillsTheFiscalFieldsAndRefuses)
+{
+    sql(QStringLiteral("update mov_cte set cd_cst_icms = '00', id_cidade_inicial_cte = null where id_cte = 1"));
+    const QStringList avisos = exchange::CalcularCTe(tr(), 1);
+    EXPECT_EQ(valor(QStringLiteral("select id_st_cte || '|' || cd_cst_icms || '|' || id_cidade_inicial_cte || '|' || id_cidade_final_cte"
+                                   " || '|' || id_cidade_emit_cte || '|' || ds_produto_pred || '|' || qt_nfe || '|' || vl_icms_uf_fim"
+                                   " from mov_cte where id_cte = 1")),
+              QStringLiteral("2|90|1|2|1|MILHO|3|0.00"));
+    EXPECT_TRUE(avisos.isEmpty() || avisos.size() == 1) << avisos.join(QLatin1Char('\n')).toStdString();
+
+    struct Caso {
+        const char* nome;
+        QStringList ajuste;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"regime normal", {"update cad_pessoa set id_regime_tributario = -160 where id_pessoa = 100"},
+         "Não emite CT-e para transportadora com regime normal de tributação"},
+        {"6xxx within one state",
+         {"update mov_nf_comercio set id_cidade_entrega = 1 where id_nf_comercio between 500 and 502",
+          "update mov_cte set id_cidade_final_cte = 1 where id_cte = 1"},
+         "Quando a UF de destino for a mesma UF de início a CFOP da Natureza de Operação deve iniciar com 5."},
+        {"no NF-e", {"delete from mov_cte_nfe where id_cte = 1"}, "Informe as NF-e vinculadas a este CT-e"},
+        {"final city not delivered", {"update mov_cte set id_cidade_final_cte = 1 where id_cte = 1"},
+         "Informe a Cidade Final para este CT-e"},
+        {"no predominant product", {"update tab_nat_operacao set ds_produto_pred = null where id_nat_operacao = 20"},
+         "Informe o Produto Predominante na tabela de Natureza de Operação do CT-e"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        shared::mainConnection().IBTransaction.rollback();
+        SetUp();
+        for (const QString& s : c.ajuste)
+            sql(s);
+        EXPECT_EQ(recusa([] { exchange::CalcularCTe(tr(), 1); }), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(valor(QStringLiteral("select id_st_cte from mov_cte where id_cte = 1")), QStringLiteral("1"));
+    }
+}
+
+TEST_F(EmissaoCTe, NumberingFromModel97)
+{
+    sql(QStringLiteral("update mov_cte set no_doc_cte = null, ds_serie_cte = null where id_cte = 1"));
+    EXPECT_EQ(recusa([] { exchange::NumerarCTe(tr(), 1, 100); }),
+              QStringLiteral("Favor informar o número do próximo CT-e na Tabela de Numeração de Documentos"));
+    sql(QStringLiteral("insert into TAB_NUM_DOCUMENTO (ID_NUM_DOCUMENTO, ID_EMPRESA, ID_MODELO_DOC, DS_SERIE_NF, NO_PROXIMO_NUM)"
+                       " values (91, 100, 97, '2  ', 501)"));
+    exchange::NumerarCTe(tr(), 1, 100);
+    EXPECT_EQ(valor(QStringLiteral("select ds_serie_cte || '|' || no_doc_cte from mov_cte where id_cte = 1")), QStringLiteral("2|501"));
+    EXPECT_EQ(valor(QStringLiteral("select no_proximo_num from tab_num_documento where id_num_documento = 91")), QStringLiteral("502"));
+    // Numbered: kept, even with the table changed.
+    sql(QStringLiteral("update tab_num_documento set ds_serie_nf = '9', no_proximo_num = 900 where id_num_documento = 91"));
+    exchange::NumerarCTe(tr(), 1, 100);
+    EXPECT_EQ(valor(QStringLiteral("select ds_serie_cte || '|' || no_doc_cte from mov_cte where id_cte = 1")), QStringLiteral("2|501"));
+    EXPECT_EQ(valor(QStringLiteral("select no_proximo_num from tab_num_documento where id_num_documento = 91")), QStringLiteral("900"));
+    // Two rows for the emitter refuse.
+    sql(QStringLiteral("update mov_cte set no_doc_cte = null where id_cte = 1"));
+    sql(QStringLiteral("insert into TAB_NUM_DOCUMENTO (ID_NUM_DOCUMENTO, ID_EMPRESA, ID_MODELO_DOC, DS_SERIE_NF, NO_PROXIMO_NUM)"
+                       " values (92, 100, 97, '3', 1)"));
+    EXPECT_EQ(recusa([] { exchange::NumerarCTe(tr(), 1, 100); }),
+              QStringLiteral("Não pode existir mais de uma numeração do CT-e para cada Nossa Zodurad, na Tabela de Numeração de Documentos"));
+}
+
+TEST_F(EmissaoCTe, ReceivableOfTheCTe)
+{
+    sql(QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC)"
+                       " values (9, 'FRETES A RECEBER', 1, 2)"));
+    // No ST_FINANCEIRO "S": no receivable.
+    EXPECT_EQ(exchange::GerarFinanceiroCTe(tr(), 1, 1), 0);
+    sql(QStringLiteral("update tab_nat_operacao set st_financeiro = 'S' where id_nat_operacao = 20"));
+    EXPECT_EQ(recusa([] { exchange::GerarFinanceiroCTe(tr(), 1, 1); }),
+              QStringLiteral("Informe o motivo financeiro (com o tipo de movimento) da Natureza de Operação do CT-e."));
+    sql(QStringLiteral("update tab_nat_operacao set id_motivo_financ = 9 where id_nat_operacao = 20"));
+    struct Caso {
+        const char* nome;
+        int papel;
+        bool parcelas;
+        const char* esperado;  // payer | due date | payment type | document | value
+    };
+    for (const Caso& c : {Caso{"recipient, no installments", -447, false, "200|2026-03-10|0|123/A|1234.50|2"},
+                          Caso{"sender takes the service", -444, false, "300|2026-03-10|0|123/A|1234.50|2"},
+                          Caso{"first installment of the NF-e", -447, true, "200|2026-04-20|-2|123/A|1234.50|2"}}) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("delete from mov_financeiro where id_cte = 1"));
+        sql(QStringLiteral("update tab_nat_operacao set id_papel_tomador_serv = %1 where id_nat_operacao = 20").arg(c.papel));
+        if (c.parcelas)
+            for (int i = 0; i < 3; ++i)
+                sql(QStringLiteral("update or insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC,"
+                                   " ID_TP_MOV_FINANC, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_SITUACAO_COBRANCA, NO_DOCUMENTO,"
+                                   " ID_NF_COMERCIO, ID_TP_PAGTO) values (%1, 200, 100, 9, 2, '2026-03-09', '2026-04-%2', 10, 10, 0, 'NF',"
+                                   " %3, %4) matching (ID_FINANCEIRO)")
+                        .arg(81 + i)
+                        .arg(20 + i)
+                        .arg(500 + i)
+                        .arg(i == 0 ? -2 : 1));
+        const int id = exchange::GerarFinanceiroCTe(tr(), 1, 1);
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(valor(QStringLiteral("select id_pessoa || '|' || dt_vencto || '|' || id_tp_pagto || '|' || no_documento || '|' ||"
+                                       " vl_baixa || '|' || id_tp_mov_financ from mov_financeiro where id_financeiro = %1")
+                            .arg(id)),
+                  QLatin1String(c.esperado));
+        // Once per CT-e.
+        EXPECT_EQ(exchange::GerarFinanceiroCTe(tr(), 1, 1), 0);
+    }
+}
+
+// "Imprimir" on CT-e 1: calculated, numbered, its receivable and key, then
+// the request written; a second press writes the same request again and
+// repeats nothing; once authorised it asks for the print. The issue
+// commits its rows, so the suite has a database of its own.
+class EmissaoCompletaCTe : public EmissaoCTe {};
+
+TEST_F(EmissaoCompletaCTe, IssueNumbersBillsKeysAndWrites)
+{
+    sql(QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC)"
+                       " values (9, 'FRETES A RECEBER', 1, 2)"));
+    sql(QStringLiteral("update tab_nat_operacao set st_financeiro = 'S', id_motivo_financ = 9 where id_nat_operacao = 20"));
+    sql(QStringLiteral("update mov_cte set no_doc_cte = null, ds_serie_cte = null where id_cte = 1"));
+    sql(QStringLiteral("insert into TAB_NUM_DOCUMENTO (ID_NUM_DOCUMENTO, ID_EMPRESA, ID_MODELO_DOC, DS_SERIE_NF, NO_PROXIMO_NUM)"
+                       " values (91, 100, 97, '1', 777)"));
+    QStringList avisos;
+    EXPECT_FALSE(exchange::EmitirCTe(tr(), 1, 1, &avisos));
+    const QString chave = valor(QStringLiteral("select cd_chave_acesso_cte from mov_cte_ret where id_cte = 1"));
+    EXPECT_EQ(chave.mid(3 + 22, 3 + 9), QStringLiteral("001000000777"));
+    EXPECT_EQ(arquivos(), QStringList{chave + QStringLiteral("-cte.xml")});
+    EXPECT_EQ(valor(QStringLiteral("select id_st_cte || '|' || no_doc_cte from mov_cte where id_cte = 1")), QStringLiteral("2|777"));
+    EXPECT_EQ(valor(QStringLiteral("select list(no_documento) from mov_financeiro where id_cte = 1")), QStringLiteral("777/A"));
+    // The rows were committed before the file: another workstation sees them.
+    EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(),
+                                                    QStringLiteral("select no_doc_cte from mov_cte where id_cte = 1")),
+              QStringLiteral("777"));
+
+    EXPECT_FALSE(exchange::EmitirCTe(tr(), 1, 1));
+    EXPECT_EQ(valor(QStringLiteral("select no_doc_cte from mov_cte where id_cte = 1")), QStringLiteral("777"));
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from mov_financeiro where id_cte = 1")), QStringLiteral("1"));
+    EXPECT_EQ(valor(QStringLiteral("select no_proximo_num from tab_num_documento where id_num_documento = 91")), QStringLiteral("778"));
+    EXPECT_EQ(valor(QStringLiteral("select cd_chave_acesso_cte from mov_cte_ret where id_cte = 1")), chave);
+
+    sql(QStringLiteral("update mov_cte_ret set cd_st_cte = '100' where id_cte = 1"));
+    EXPECT_TRUE(exchange::EmitirCTe(tr(), 1, 1));
 }
 
 }  // namespace
