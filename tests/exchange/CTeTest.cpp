@@ -2,6 +2,7 @@
 #include "exchange/UnCTe.h"
 #include "exchange/UnEmissaoCTe.h"
 #include "exchange/UnCTeTerceiros.h"
+#include "exchange/UnDocumentoCTe.h"
 #include "exchange/UnSolicitacaoCTe.h"
 #include "exchange/UnSolicitacaoNFe.h"
 #include "fiscal/UnTextoXML.h"
@@ -838,6 +839,89 @@ TEST_F(EmissaoCTe, ReceivableOfTheCTe)
         // Once per CT-e.
         EXPECT_EQ(exchange::GerarFinanceiroCTe(tr(), 1, 1), 0);
     }
+}
+
+// The picker's list and the links: a carried NF-e is never offered and is
+// offered again once its CT-e lets it go; no delivery city, a state abroad
+// or another situation never.
+TEST_F(EmissaoCTe, PickerAndLinks)
+{
+    const QDate dia(2026, 3, 9);
+    auto oferecidas = [&] {
+        QStringList l;
+        for (const auto& n : exchange::NFeDisponiveisCTe(tr(), dia, dia))
+            l << QString::number(n.idNfComercio);
+        return l.join(QLatin1Char(','));
+    };
+    EXPECT_EQ(oferecidas(), QString());
+    sql(QStringLiteral("delete from mov_cte_nfe where id_cte = 1"));
+    EXPECT_EQ(oferecidas(), QStringLiteral("502,501,500"));
+    sql(QStringLiteral("insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, ID_PAIS, CD_ESTADO) values ('EX', 'EXTERIOR', 3, 1, 99)"));
+    sql(QStringLiteral("insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (9, 'EXTERIOR', 'EX', 9999999)"));
+    sql(QStringLiteral("update mov_nf_comercio set id_cidade_entrega = 9 where id_nf_comercio = 500"));
+    sql(QStringLiteral("update mov_nf_comercio set id_cidade_entrega = null where id_nf_comercio = 501"));
+    sql(QStringLiteral("update mov_nf_comercio set id_st_nf = 2 where id_nf_comercio = 502"));
+    EXPECT_EQ(oferecidas(), QString());
+    sql(QStringLiteral("update mov_nf_comercio set id_cidade_entrega = 2, id_st_nf = 3 where id_nf_comercio between 500 and 502"));
+
+    Script::clearShown();
+    EXPECT_EQ(recusa([] { exchange::VincularNFeCTe(tr(), 1, {}); }), QStringLiteral("Não foi informando nenhuma NF-e!"));
+    EXPECT_EQ(exchange::VincularNFeCTe(tr(), 1, {500, 501}), 2);
+    EXPECT_EQ(oferecidas(), QStringLiteral("502"));
+    // Already carried (by this or another CT-e): nothing inserted, totals refreshed.
+    EXPECT_EQ(exchange::VincularNFeCTe(tr(), 1, {500}), 0);
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from mov_cte_nfe where id_nf_comercio = 500")), QStringLiteral("1"));
+    EXPECT_EQ(valor(QStringLiteral("select qt_nfe from mov_cte where id_cte = 1")), QStringLiteral("2"));
+    EXPECT_EQ(recusa([] { exchange::ExcluirNFeVinculadaCTe(tr(), 1, 0); }), QStringLiteral("Selecione uma NF-e para Excluir!"));
+    const int vinculo = valor(QStringLiteral("select id_cte_nfe from mov_cte_nfe where id_nf_comercio = 501")).toInt();
+    exchange::ExcluirNFeVinculadaCTe(tr(), 1, vinculo);
+    EXPECT_EQ(valor(QStringLiteral("select qt_nfe from mov_cte where id_cte = 1")), QStringLiteral("1"));
+    EXPECT_EQ(oferecidas(), QStringLiteral("502,501"));
+}
+
+// The status follows the answers of the issuing row, each step guarded by
+// the status it leaves; the cancellation frees the NF-e.
+TEST_F(EmissaoCTe, StatusFollowsTheAnswers)
+{
+    struct Passo {
+        const char* nome;
+        int situacao;
+        const char* autorizacao;
+        const char* cancelamento;
+        int depois;
+    };
+    for (const Passo& p : {Passo{"135 while calculated", 2, "null", "'135'", 2}, Passo{"authorised", 2, "'100'", "null", 3},
+                           Passo{"repeated poll", 3, "'100'", "null", 3}, Passo{"open ignores answers", 1, "'100'", "null", 1},
+                           Passo{"cancelled", 3, "'100'", "'135'", 4}}) {
+        SCOPED_TRACE(p.nome);
+        sql(QStringLiteral("update mov_cte set id_st_cte = %1 where id_cte = 1").arg(p.situacao));
+        sql(QStringLiteral("update mov_cte_ret set cd_st_cte = %1, cd_st_can_cte = %2 where id_cte = 1")
+                .arg(QLatin1String(p.autorizacao), QLatin1String(p.cancelamento)));
+        EXPECT_EQ(exchange::AcompanharRetornoCTe(tr(), 1, 1), p.depois);
+        EXPECT_EQ(valor(QStringLiteral("select id_st_cte from mov_cte where id_cte = 1")), QString::number(p.depois));
+    }
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from mov_cte_nfe where id_cte = 1")), QStringLiteral("0"));
+    EXPECT_EQ(exchange::MensagemSemFinanceiroCTe(2), QStringLiteral("O Movimento Financeiro será criado após a impressão do CT-e"));
+    for (int s : {3, 4})
+        EXPECT_EQ(exchange::MensagemSemFinanceiroCTe(s), QStringLiteral("Não existe nenhum Movimento Financeiro vinculado a este CT-e"));
+}
+
+// "Abrir" is refused once authorised and while a request waits for its
+// answer; a calculated CT-e with nothing sent goes back to 1.
+TEST_F(EmissaoCTe, OpenAgain)
+{
+    sql(QStringLiteral("update mov_cte set id_st_cte = 2 where id_cte = 1"));
+    sql(QStringLiteral("update mov_cte_ret set cd_st_cte = '100' where id_cte = 1"));
+    EXPECT_EQ(recusa([] { exchange::AbrirCTe(tr(), 1); }), QStringLiteral("Este CT-e já foi autorizado e não pode ser aberto para edição."));
+    sql(QStringLiteral("update mov_cte_ret set cd_st_cte = null where id_cte = 1"));
+    exchange::GerarCTe(tr(), 1);
+    EXPECT_EQ(recusa([] { exchange::AbrirCTe(tr(), 1); }),
+              QStringLiteral("A solicitação deste CT-e foi enviada e aguarda a resposta: consulte a situação antes de abri-lo."));
+    EXPECT_EQ(valor(QStringLiteral("select id_st_cte from mov_cte where id_cte = 1")), QStringLiteral("2"));
+    for (const QString& f : arquivos())
+        QFile::remove(envio() + QLatin1Char('/') + f);
+    exchange::AbrirCTe(tr(), 1);
+    EXPECT_EQ(valor(QStringLiteral("select id_st_cte from mov_cte where id_cte = 1")), QStringLiteral("1"));
 }
 
 // "Imprimir" on CT-e 1: calculated, numbered, its receivable and key, then
