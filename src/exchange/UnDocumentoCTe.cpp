@@ -7,6 +7,7 @@
 #include "platform/core/Paths.h"
 #include "platform/db/Keys.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -80,6 +81,7 @@ void ExcluirNFeVinculadaCTe(Transaction& tr, int idCte, int idCteNfe)
     AtualizarTotaisNFeCTe(tr, idCte);
 }
 
+// Pending: MonitorRetornoCTe - the answer monitor does not read the transmitter's CT-e answers yet (CD_ST_CTE 100, CD_ST_CAN_CTE 135, protocols, the procCTe backup): MOV_CTE_RET's answer columns wait for it
 int AcompanharRetornoCTe(Transaction& tr, int idCte, int idUsuario)
 {
     const Rows r = firstRow(tr,
@@ -163,6 +165,97 @@ void ValidarCancelamentoCTe(Transaction& tr, int idCte)
                               .trimmed();
     if (chave.isEmpty())
         platform::ui::refuse(QStringLiteral("Não permite cancelar um CT-e sem a chave de acesso"), platform::ui::Icon::Error);
+}
+
+QList<NFeVinculadaCTe> NFeVinculadasCTe(Transaction& tr, int idCte)
+{
+    QList<NFeVinculadaCTe> lista;
+    for (Rows r = open(tr,
+                       QStringLiteral("select mcn.id_cte_nfe, mc.id_nf_comercio, mc.dt_emissao, mc.ds_serie_nf, mc.nr_nota_fiscal,"
+                                      " tc.nm_cidade, tc.sg_estado, mc.vl_total_peso_brut, mc.vl_total_nf from mov_cte_nfe mcn"
+                                      " inner join mov_nfe nfe on (nfe.id_nf_comercio = mcn.id_nf_comercio)"
+                                      " inner join mov_nf_comercio mc on (mc.id_nf_comercio = nfe.id_nf_comercio)"
+                                      " left join tab_cidade tc on (tc.id_cidade = mc.id_cidade_entrega)"
+                                      " where mcn.id_cte = :id order by mc.dt_emissao, mc.ds_serie_nf, mc.nr_nota_fiscal"),
+                       {{"id", idCte}});
+         !r.eof(); r.next()) {
+        NFeVinculadaCTe n;
+        n.idCteNfe = r[0].asInteger();
+        n.idNfComercio = r[1].asInteger();
+        n.emissao = r[2].asDate();
+        n.serie = r[3].asString().trimmed();
+        n.numero = r[4].asInteger();
+        n.cidade = r[5].asString().trimmed();
+        n.uf = r[6].asString().trimmed();
+        n.pesoBruto = r[7].isNull() ? platform::Decimal() : r[7].asDecimal();
+        n.valor = r[8].isNull() ? platform::Decimal() : r[8].asDecimal();
+        lista << n;
+    }
+    return lista;
+}
+
+QList<QPair<int, QString>> CidadesFinaisNomesCTe(Transaction& tr, int idCte)
+{
+    QList<QPair<int, QString>> lista;
+    for (int id : CidadesFinaisCTe(tr, idCte))
+        lista << qMakePair(id, NomeCidadeCTe(tr, id));
+    return lista;
+}
+
+QString NomeCidadeCTe(Transaction& tr, int idCidade)
+{
+    const Rows r = firstRow(tr, QStringLiteral("select nm_cidade, sg_estado from tab_cidade where id_cidade = :id"), {{"id", idCidade}});
+    return r.eof() ? QString() : r[0].asString().trimmed() + QStringLiteral(" - ") + r[1].asString().trimmed();
+}
+
+QMap<QString, QString> RetornoCTe(Transaction& tr, int idCte)
+{
+    QMap<QString, QString> campos;
+    const Rows r = firstRow(tr,
+                            QStringLiteral("select first 1 ret.*, amb.ds_opcao_tabela as DS_AMBIENTE, forma.ds_opcao_tabela as DS_FORMA"
+                                           " from mov_cte_ret ret"
+                                           " left join tab_opcao_tabela amb on (amb.id_opcao_tabela = ret.id_ambiente_cte)"
+                                           " left join tab_opcao_tabela forma on (forma.id_opcao_tabela = ret.id_forma_emissao_cte)"
+                                           " where ret.id_cte = :id order by ret.id_cte_ret"),
+                            {{"id", idCte}});
+    if (r.eof())
+        return campos;
+    for (const char* c : {"NO_COD_NUMERICO_CTE", "NO_DIGITO_VERIFIC_CTE", "CD_CHAVE_ACESSO_CTE", "NO_LOTE_CTE", "NO_RECIBO_CTE",
+                          "DH_RECEBTO_CTE", "CD_ST_RECEBTO_CTE", "DH_PROCESSA_CTE", "NO_PROTOCOLO_CTE", "CD_ST_CTE", "CD_ST_LOTE_CTE",
+                          "CD_ST_CAN_CTE", "NO_PROTOCOLO_CAN_CTE", "DH_PROCESSA_CAN_CTE", "DS_AMBIENTE", "DS_FORMA"}) {
+        const Field& f = r[QString::fromLatin1(c)];
+        campos.insert(QString::fromLatin1(c),
+                      f.isNull() ? QString()
+                      : QByteArray(c).startsWith("DH_") ? f.asDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))
+                                                        : f.asString().trimmed());
+    }
+    return campos;
+}
+
+QString NomeSituacaoCTe(Transaction& tr, int situacao)
+{
+    return scalarOr<QString>(tr, QStringLiteral("select nm_st_cte from fix_st_cte where id_st_cte = :s"), {{"s", situacao}}, QString())
+        .trimmed();
+}
+
+int ContaFinanceiroCTe(Transaction& tr, int idCte)
+{
+    return scalarOr<int>(tr, QStringLiteral("select count(*) from mov_financeiro where id_cte = :id"), {{"id", idCte}}, 0);
+}
+
+NaturezaCTe DadosNaturezaCTe(Transaction& tr, int idNatureza)
+{
+    NaturezaCTe n;
+    const Rows r = firstRow(tr,
+                            QStringLiteral("select id_servico, id_papel_tomador_serv, ds_produto_pred from tab_nat_operacao"
+                                           " where id_nat_operacao = :id"),
+                            {{"id", idNatureza}});
+    if (r.eof())
+        return n;
+    n.servico = r[0].isNull() ? 0 : r[0].asInteger();
+    n.papelTomador = r[1].isNull() ? 0 : r[1].asInteger();
+    n.produtoPredominante = r[2].asString().trimmed();
+    return n;
 }
 
 }  // namespace exchange

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/core/Decimal.h"
 #include "platform/db/Sql.h"
 
 #include <QDate>
 #include <QList>
+#include <QMap>
+#include <QPair>
 #include <QString>
 
 // What the CT-e form and its NF-e picker do to the database: the NF-e a CT-e
@@ -58,5 +61,42 @@ QString MensagemSemFinanceiroCTe(int situacao);
 // time zone, daylight-saving option, root folder (set and present here),
 // stored key.
 void ValidarCancelamentoCTe(platform::db::Transaction& tr, int idCte);
+
+// The NF-e the CT-e carries, for its list: the link, the operation and
+// what the list shows, by emission, series and number.
+struct NFeVinculadaCTe {
+    int idCteNfe = 0;
+    int idNfComercio = 0;
+    QDate emissao;
+    QString serie;
+    int numero = 0;
+    QString cidade, uf;
+    platform::Decimal pesoBruto, valor;
+};
+QList<NFeVinculadaCTe> NFeVinculadasCTe(platform::db::Transaction& tr, int idCte);
+
+// The delivery cities of the linked NF-e as "CITY - UF", by name.
+QList<QPair<int, QString>> CidadesFinaisNomesCTe(platform::db::Transaction& tr, int idCte);
+// "CITY - UF" of a city; empty for none.
+QString NomeCidadeCTe(platform::db::Transaction& tr, int idCidade);
+
+// The issuing row's columns (upper-case names) as text, for the control
+// tab; empty without a row.
+QMap<QString, QString> RetornoCTe(platform::db::Transaction& tr, int idCte);
+
+// fix_st_cte's name of a status.
+QString NomeSituacaoCTe(platform::db::Transaction& tr, int situacao);
+
+// How many receivables the CT-e has.
+int ContaFinanceiroCTe(platform::db::Transaction& tr, int idCte);
+
+// What an operation type brings to a CT-e: service and taker role (0:
+// keep the CT-e's), predominant product.
+struct NaturezaCTe {
+    int servico = 0;
+    int papelTomador = 0;
+    QString produtoPredominante;
+};
+NaturezaCTe DadosNaturezaCTe(platform::db::Transaction& tr, int idNatureza);
 
 }  // namespace exchange

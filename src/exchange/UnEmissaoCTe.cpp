@@ -3,6 +3,8 @@
 #include "exchange/UnCTe.h"
 #include "exchange/UnSolicitacaoCTe.h"
 #include "fiscal/UnLeitoresFiscais.h"
+#include "people/UnValidarPessoaNFe.h"
+#include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Keys.h"
 #include "platform/db/ShortTransaction.h"
@@ -121,7 +123,12 @@ QStringList ValidarCTe(Transaction& tr, int idCte)
         erroEmissaoCTe(QStringLiteral("Informe o Produto Predominante na tabela de Natureza de Operação do CT-e"));
     if (RetornaPapelTomadorNatureza(tr, natureza) == 0)
         erroEmissaoCTe(QStringLiteral("Informe o Papel do Tomador dos Serviços na tabela de Natureza de Operação do CT-e"));
-    // Pending: ValidarDadosPessoaNFe - the emitter's register check (kind 2) before a CT-e calculation runs through the people area's report file
+    // The emitter's register: its faults go to a text file the user sees.
+    if (people::ValidarDadosPessoaNFe(empresa, 2,
+                                      QStringLiteral("O cadastro do Emitente deste CT-e está irregular e precisa ser corrigido. A seguir "
+                                                     "serão mostradas as irregularidades encontradas."),
+                                      false))
+        throw platform::SilentAbort{};
     const Rows endereco = firstRow(tr,
                                    QStringLiteral("select first 1 cep.ds_numero from cad_end_pessoa cep"
                                                   " inner join tab_cidade tc on (tc.id_cidade = cep.id_cidade)"

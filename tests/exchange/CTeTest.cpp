@@ -699,6 +699,18 @@ TEST_F(SolicitacaoCTe, CancellationFollowUp)
 // emitter a Simples Nacional carrier and its operation type complete.
 class EmissaoCTe : public SolicitacaoCTe {
 protected:
+    static void SetUpTestSuite()
+    {
+        SolicitacaoCTe::SetUpTestSuite();
+        // The emitter's register complete, as the calculation checks it.
+        testsupport::execute({
+            "update cad_pessoa set ct_contribuinte_icms = 'S', ct_categoria = 'N' where id_pessoa = 100",
+            "update cad_end_pessoa set st_entrega = 'S', st_cobranca = 'S' where id_end_pessoa = 101",
+            "insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO, NM_E_MAIL, ST_EMAIL_NFE)"
+            " values (102, 100, 'Fiscal', 'fiscal@transportes.com.br', 'S')",
+        });
+        shared::mainConnection().IBTransaction.commit();
+    }
     void SetUp() override
     {
         SolicitacaoCTe::SetUp();

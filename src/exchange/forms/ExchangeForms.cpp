@@ -5,6 +5,7 @@
 #include "exchange/forms/UnCapturaNFeTelas.h"
 #include "exchange/forms/UnCartasCorrecaoNFe.h"
 #include "exchange/forms/UnConfiguracoesUninfe.h"
+#include "exchange/forms/UnConhecimentoTransporteEletronico.h"
 #include "exchange/forms/UnConhecimentoTransporteTerceiros.h"
 #include "exchange/forms/UnConversoesImportacao.h"
 #include "exchange/forms/UnDecisoesImportacaoTelas.h"
@@ -51,6 +52,7 @@ void installExchangeForms()
     installDecisoesImportacao();
     installCapturaNFe();
     installConhecimentoTransporteTerceiros();
+    installConhecimentoTransporteEletronico();
 }
 
 }  // namespace exchange::forms
