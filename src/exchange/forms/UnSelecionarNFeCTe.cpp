@@ -34,6 +34,8 @@ TfrmSelecionarNFeCTe::TfrmSelecionarNFeCTe(QWidget* parent) : QDialog(parent)
     dtFinal = new QDateEdit(QDate::currentDate(), parametros);
     dtFinal->setObjectName(QStringLiteral("dtFinal"));
     dtFinal->setCalendarPopup(true);
+    for (QDateEdit* d : {dtInicial, dtFinal})
+        d->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     btnPesquisar = new QPushButton(QStringLiteral("&Pesquisar"), parametros);
     btnPesquisar->setObjectName(QStringLiteral("btnPesquisar"));
     auto* de = new QLabel(QStringLiteral("Período &de"), parametros);
