@@ -128,9 +128,8 @@ QString RetornaPastaBackupCTe(const QString& cnpj, const QString& mes)
     const QString empresa = platform::joinPath(backup, cnpj);
     const QString autorizados = platform::joinPath(empresa, QStringLiteral("Autorizados"));
     const QString pasta = platform::joinPath(autorizados, mes);
-    for (const QString& nivel : {backup, empresa, autorizados, pasta})
-        if (!QDir(nivel).exists())
-            QDir().mkdir(nivel);
+    if (!QDir().mkpath(pasta))
+        return QString();
     return pasta + QDir::separator();
 }
 

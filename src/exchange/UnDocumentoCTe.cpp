@@ -81,7 +81,6 @@ void ExcluirNFeVinculadaCTe(Transaction& tr, int idCte, int idCteNfe)
     AtualizarTotaisNFeCTe(tr, idCte);
 }
 
-// Pending: MonitorRetornoCTe - the answer monitor does not read the transmitter's CT-e answers yet (CD_ST_CTE 100, CD_ST_CAN_CTE 135, protocols, the procCTe backup): MOV_CTE_RET's answer columns wait for it
 int AcompanharRetornoCTe(Transaction& tr, int idCte, int idUsuario)
 {
     const Rows r = firstRow(tr,

@@ -1,5 +1,6 @@
 #include "exchange/UnMonitorRetornoNFe.h"
 
+#include "exchange/UnMonitorRetornoCTe.h"
 #include "exchange/UnMonitorRetornoNFSe.h"
 
 #include "platform/core/Paths.h"
@@ -405,6 +406,7 @@ void IniciaMonitorRetornosNFe()
             if (banco.connected()) {
                 VarreRetornosNFe(banco);
                 VarreRetornosNFSe(banco);
+                VarreRetornosCTe(banco);
             }
         } catch (const std::exception& e) {
             qWarning("NF-e answer monitor: %s", e.what());

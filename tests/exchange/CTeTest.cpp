@@ -1,6 +1,8 @@
 #include "exchange/UnAcompanhamentoCTe.h"
 #include "exchange/UnCTe.h"
 #include "exchange/UnEmissaoCTe.h"
+#include "exchange/UnMonitorRetornoCTe.h"
+#include "shared/UnPastaServidor.h"
 #include "exchange/UnCTeTerceiros.h"
 #include "exchange/UnDocumentoCTe.h"
 #include "exchange/UnSolicitacaoCTe.h"
@@ -970,6 +972,63 @@ TEST_F(EmissaoCompletaCTe, IssueNumbersBillsKeysAndWrites)
 
     sql(QStringLiteral("update mov_cte_ret set cd_st_cte = '100' where id_cte = 1"));
     EXPECT_TRUE(exchange::EmitirCTe(tr(), 1, 1));
+}
+
+// The transmitter's answers in the company's "Retorno": the authorised CT-e
+// and the registered cancellation reach the issuing row, the authorised
+// file is kept in the backup folder of its emission month, and what is not
+// an answer stays where it is. The monitor commits on its own, so the suite
+// has a database of its own.
+class MonitorCTe : public SolicitacaoCTe {};
+
+TEST_F(MonitorCTe, AnswersReachTheIssuingRow)
+{
+    tr().commitRetaining();
+    const QString chave = testsupport::readFromSecondAttachment(databasePath(),
+                                                                QStringLiteral("select cd_chave_acesso_cte from mov_cte_ret where id_cte = 1"));
+    ASSERT_EQ(chave.size(), 47);
+    const QString retorno = pasta_ + QStringLiteral("/11222333000181/Retorno");
+    QDir().mkpath(retorno);
+    auto grava = [&](const QString& nome, const QString& texto) {
+        QFile f(retorno + QLatin1Char('/') + nome);
+        f.open(QIODevice::WriteOnly);
+        f.write(texto.toUtf8());
+    };
+    const QString ns = QStringLiteral("xmlns=\"http://www.portalfiscal.inf.br/cte\"");
+    grava(chave + QStringLiteral("-procCTe.xml"),
+          QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><cteProc %1 versao=\"4.00\"><CTe><infCte Id=\"%2\"/></CTe>"
+                         "<protCTe versao=\"4.00\"><infProt><tpAmb>1</tpAmb><verAplic>T</verAplic><chCTe>%3</chCTe>"
+                         "<dhRecbto>2026-03-10T10:00:00-03:00</dhRecbto><nProt>141260000012345</nProt><cStat>100</cStat>"
+                         "<xMotivo>Autorizado o uso do CT-e</xMotivo></infProt></protCTe></cteProc>")
+              .arg(ns, chave, chave.mid(3)));
+    grava(chave + QStringLiteral("-ped-sit.xml"), QStringLiteral("<consSitCTe/>"));
+    grava(chave + QStringLiteral("-sit.xml"), QStringLiteral("<retConsSitCTe><cStat>1"));
+    EXPECT_EQ(exchange::VarreRetornosCTe(shared::mainConnection().IBDezeridi), 1);
+    auto linha = [&] {
+        return testsupport::readFromSecondAttachment(
+            databasePath(), QStringLiteral("select coalesce(cd_st_cte, '') || '|' || coalesce(no_protocolo_cte, '') || '|' ||"
+                                           " coalesce(cd_st_can_cte, '') || '|' || coalesce(no_protocolo_can_cte, '') from mov_cte_ret"
+                                           " where id_cte = 1"));
+    };
+    EXPECT_EQ(linha(), QStringLiteral("100|141260000012345||"));
+    EXPECT_TRUE(QFileInfo::exists(retorno + QStringLiteral("/OK/") + chave + QStringLiteral("-procCTe.xml")));
+    // Not answers, or not readable: left where they are.
+    EXPECT_TRUE(QFileInfo::exists(retorno + QLatin1Char('/') + chave + QStringLiteral("-ped-sit.xml")));
+    EXPECT_TRUE(QFileInfo::exists(retorno + QLatin1Char('/') + chave + QStringLiteral("-sit.xml")));
+    const QString backup = exchange::RetornaPastaBackupCTe(QStringLiteral("11222333000181"), QStringLiteral("202603"));
+    ASSERT_FALSE(backup.isEmpty()) << "no server data folder in the test environment";
+    EXPECT_TRUE(QFileInfo::exists(backup + chave + QStringLiteral("-procCTe.xml")));
+
+    grava(chave + QStringLiteral("-eve.xml"),
+          QStringLiteral("<procEventoCTe %1 versao=\"4.00\"><eventoCTe versao=\"4.00\"><infEvento Id=\"ID110111%2001\">"
+                         "<cOrgao>41</cOrgao><chCTe>%2</chCTe><tpEvento>110111</tpEvento></infEvento></eventoCTe>"
+                         "<retEventoCTe versao=\"4.00\"><infEvento><tpAmb>1</tpAmb><verAplic>T</verAplic><cOrgao>41</cOrgao>"
+                         "<cStat>135</cStat><xMotivo>Evento registrado</xMotivo><chCTe>%2</chCTe><tpEvento>110111</tpEvento>"
+                         "<nSeqEvento>1</nSeqEvento><dhRegEvento>2026-03-11T09:00:00-03:00</dhRegEvento><nProt>141260000099999</nProt>"
+                         "</infEvento></retEventoCTe></procEventoCTe>")
+              .arg(ns, chave.mid(3)));
+    EXPECT_EQ(exchange::VarreRetornosCTe(shared::mainConnection().IBDezeridi), 1);
+    EXPECT_EQ(linha(), QStringLiteral("100|141260000012345|135|141260000099999"));
 }
 
 }  // namespace
