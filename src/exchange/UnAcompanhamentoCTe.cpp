@@ -1,6 +1,7 @@
 #include "exchange/UnAcompanhamentoCTe.h"
 
 #include "exchange/UnCTe.h"
+#include "exchange/UnMonitorRetornoNFe.h"
 #include "exchange/UnNFeOperacao.h"
 #include "fiscal/UnTextoXML.h"
 #include "platform/core/Messages.h"
@@ -82,6 +83,16 @@ QString numeroTarefaCTe(int numero) { return QLocale(QLocale::Portuguese, QLocal
 }  // namespace
 
 namespace exchange {
+
+bool IniciarMonitorCTe()
+{
+    if (MonitorNFeLigado())
+        return true;
+    platform::ui::messageBox(QStringLiteral("O monitor dos documentos fiscais está desligado nesta estação.\nA comunicação com a Receita "
+                                            "não funcionará."),
+                             platform::ui::Icon::Warning, platform::ui::Ok, QStringLiteral("Atenção"));
+    return false;
+}
 
 QString GerarConsultaSituacaoCTe(Transaction& tr, int idCte)
 {

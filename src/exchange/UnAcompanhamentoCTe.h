@@ -13,6 +13,12 @@
 
 namespace exchange {
 
+// Whether the answer monitor runs on this workstation (it reads the
+// transmitter's CT-e answers); when it does not, the user is told that the
+// exchange will not work (title "Atenção"). The callers write their request
+// all the same.
+bool IniciarMonitorCTe();
+
 // "CTe<key>-ped-sit.xml": consSitCTe 4.00 with tpAmb, xServ, tpEmis (kept
 // for the transmitter, between xServ and chCTe) and chCTe. Answers the
 // path. Refused with a message: no issuing row or no key.

@@ -706,6 +706,8 @@ void TfrmConhecimentoTransporteEletronico::btnImprimirClick()
     QStringList avisos;
     bool autorizado = false;
     const int usuario = principal() ? principal()->codusuario : 0;
+    if (situacaoAtual() != exchange::CTeAutorizado && idAtual() != 0)
+        exchange::IniciarMonitorCTe();
     executa([&](Transaction& tr, int id) { autorizado = exchange::EmitirCTe(tr, id, usuario, &avisos); });
     for (const QString& a : avisos)
         platform::ui::showWarning(a);
@@ -717,6 +719,9 @@ void TfrmConhecimentoTransporteEletronico::btnImprimirClick()
 
 void TfrmConhecimentoTransporteEletronico::ConsultarSituacaoCTe()
 {
+    if (idAtual() == 0)
+        return;
+    exchange::IniciarMonitorCTe();
     executa([](Transaction& tr, int id) { exchange::GerarConsultaSituacaoCTe(tr, id); });
     pcAbas->setCurrentIndex(2);
 }
@@ -730,6 +735,7 @@ void TfrmConhecimentoTransporteEletronico::CancelarCTe()
     executa([this](Transaction& tr, int id) {
         exchange::VerificarEmitenteCTe(tr, platform::db::inteiro(*NomeDataSet, "ID_EMPRESA_CTE"));
         exchange::ValidarCancelamentoCTe(tr, id);
+        exchange::IniciarMonitorCTe();
         exchange::GerarCancelamentoCTe(tr, id);
     });
     pcAbas->setCurrentIndex(2);
