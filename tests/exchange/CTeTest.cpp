@@ -23,7 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <optional>
 
 namespace {
@@ -1029,6 +1032,50 @@ TEST_F(MonitorCTe, AnswersReachTheIssuingRow)
               .arg(ns, chave.mid(3)));
     EXPECT_EQ(exchange::VarreRetornosCTe(shared::mainConnection().IBDezeridi), 1);
     EXPECT_EQ(linha(), QStringLiteral("100|141260000012345|135|141260000099999"));
+}
+
+// Two workstations numbering at once: the second waits for the first's
+// unit and takes the next number.
+class NumeracaoConcorrenteCTe : public EmissaoCTe {};
+
+TEST_F(NumeracaoConcorrenteCTe, TwoWorkstationsTakeDistinctNumbers)
+{
+    sql(QStringLiteral("update mov_cte set no_doc_cte = null, ds_serie_cte = null where id_cte = 1"));
+    sql(QStringLiteral("insert into mov_cte (id_cte, id_empresa_cte, dt_emissao_cte, id_remetente_cte, id_destinatario_cte,"
+                       " id_nat_operacao_cte, id_st_cte) values (2, 100, '2026-03-10', 300, 200, 20, 2)"));
+    sql(QStringLiteral("insert into TAB_NUM_DOCUMENTO (ID_NUM_DOCUMENTO, ID_EMPRESA, ID_MODELO_DOC, DS_SERIE_NF, NO_PROXIMO_NUM)"
+                       " values (91, 100, 97, '1', 501)"));
+    tr().commitRetaining();
+
+    std::atomic<bool> numerou{false};
+    std::string erro;
+    std::thread outra([&] {
+        try {
+            platform::db::Database db;
+            db.setDatabaseName(databasePath());
+            db.setOptions({});
+            platform::db::Transaction t(&db);
+            exchange::NumerarCTe(t, 1, 100);
+            numerou = true;
+            // The unit stays open a while, holding the counter.
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+            t.commit();
+            db.disconnect();
+        } catch (const std::exception& e) {
+            erro = e.what();
+            numerou = true;
+        }
+    });
+    while (!numerou)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    exchange::NumerarCTe(tr(), 2, 100);
+    tr().commitRetaining();
+    outra.join();
+    EXPECT_EQ(erro, std::string());
+    EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(),
+                                                    QStringLiteral("select list(no_doc_cte, ',') from (select no_doc_cte from mov_cte"
+                                                                   " order by id_cte)")),
+              QStringLiteral("501,502"));
 }
 
 }  // namespace
