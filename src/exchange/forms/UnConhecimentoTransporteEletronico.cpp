@@ -420,7 +420,10 @@ void TfrmConhecimentoTransporteEletronico::FormShow()
         return;
     binder_->refresh();
     DBEdit2Change();
-    aplicaPropriedadesAbertura();
+    // A new CT-e asked by the operation form is filled once the window is
+    // the active one, so the toolbar saves it.
+    if (property("novoRegistro").isValid())
+        QTimer::singleShot(0, this, [this] { shell::runGuarded([&] { aplicaPropriedadesAbertura(); }); });
 }
 
 void TfrmConhecimentoTransporteEletronico::aplicaPropriedadesAbertura()
