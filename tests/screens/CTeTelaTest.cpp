@@ -1,3 +1,4 @@
+#include "commercial/UnDespachoImpressao.h"
 #include "exchange/UnMonitorRetornoNFe.h"
 #include "exchange/UnNFeOperacao.h"
 #include "shared/UnWeb.h"
@@ -115,6 +116,54 @@ protected:
         return false;
     }
 
+    // A Simples Nacional carrier (8901, PR), a recipient in SP with its CT-e
+    // operation type and price per tonne, an issued NF-e of today (8906,
+    // 12,500 kg) and the CT-e settings.
+    void cadastra(const QString& raiz, const QString& chaveNFe)
+    {
+        const QString curitiba = QStringLiteral("(select first 1 id_cidade from tab_cidade where cd_municipio = 4106902)");
+        const QString saoPaulo = QStringLiteral("(select first 1 id_cidade from tab_cidade where cd_municipio = 3550308)");
+        for (const QString& s : {
+                 QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG,"
+                                " ST_EMITENTE_CTE, CD_RNTRC, ID_REGIME_TRIBUTARIO, CT_EMPRESA, CT_CONTRIBUINTE_ICMS, CT_CATEGORIA) values"
+                                " (8901, '8901', 'Transportes Oeste Ltda', 'TRANSPORTES OESTE', 'J', '11222333000181', '9012345678', 'S',"
+                                " '12345678', -158, 'S', 'S', 'N')"),
+                 QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, DS_NUMERO, NM_BAIRRO,"
+                                " ST_FATURA, ST_ENTREGA, ST_COBRANCA) values (8911, 8901, '80000000', %1, 'Rua XV', '100', 'Centro', 'S', 'S',"
+                                " 'S')")
+                     .arg(curitiba),
+                 QStringLiteral("insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO, NM_E_MAIL, ST_EMAIL_NFE) values"
+                                " (8912, 8901, 'Fiscal', 'fiscal@oeste.com.br', 'S')"),
+                 QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC)"
+                                " values (8905, 'FRETES A RECEBER', 1, 2)"),
+                 QStringLiteral("insert into TAB_SERVICO (ID_SERVICO, CD_SERVICO, NM_SERVICO, DS_SERVICO_NF, ID_GRUPO_SERVICO, DS_UNIDADE)"
+                                " values (8904, 'FRETE', 'Frete', 'Frete', 1, 'UN')"),
+                 QStringLiteral("insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, CD_CFOP,"
+                                " ST_ATIVA, ID_SERVICO, ID_MODELO_DOC_FISCAL, ID_PAPEL_TOMADOR_SERV, DS_PRODUTO_PRED, ST_FINANCEIRO,"
+                                " ID_MOTIVO_FINANC) values (8903, 'CT', 'PRESTACAO DE SERVICO DE TRANSPORTE', 2, '6353', 'S', 8904, 57, -447,"
+                                " 'MILHO', 'S', 8905)"),
+                 QStringLiteral("insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, CD_CFOP,"
+                                " ST_ATIVA, ID_MODELO_DOC_FISCAL) values (8907, 'VD', 'VENDA', 2, '6102', 'S', 55)"),
+                 QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG,"
+                                " VL_FRETE_TONELADA, ID_NAT_OPERACAO_CT) values (8902, '8902', 'Moinho Paulista Ltda', 'MOINHO PAULISTA', 'J',"
+                                " '11444777000161', 'ISENTO', 80, 8903)"),
+                 QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, DS_NUMERO, NM_BAIRRO,"
+                                " ST_FATURA) values (8913, 8902, '01000000', %1, 'Av Paulista', '1000', 'Bela Vista', 'S')")
+                     .arg(saoPaulo),
+                 QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF,"
+                                " DT_EMISSAO, ID_TP_MOV_ESTOQUE, SG_ESTADO, NR_NOTA_FISCAL, DS_SERIE_NF, ID_CIDADE_ENTREGA, VL_TOTAL_PESO_BRUT,"
+                                " VL_TOTAL_NF) values (8906, 8901, 8907, 8902, 3, current_date, 2, 'PR', 500, '1', %1, 12500, 30000)")
+                     .arg(saoPaulo),
+                 QStringLiteral("insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (8906, 8906, 'NFe%1')").arg(chaveNFe),
+                 QStringLiteral("insert into TAB_NUM_DOCUMENTO (ID_NUM_DOCUMENTO, ID_EMPRESA, ID_MODELO_DOC, DS_SERIE_NF, NO_PROXIMO_NUM)"
+                                " values (8908, 8901, 97, '1', 1)"),
+                 QStringLiteral("update TAB_PARAMETRO set ID_FORMA_EMISSAO_CTE = -255, ID_AMBIENTE_CTE = -262, ID_FORMATO_IMP_CTE = -272,"
+                                " NM_CAMINHO_RAIZ_CTE = '%1', ID_FUSO_HORARIO = -284, ST_HORARIO_DE_VERAO = 'N'")
+                     .arg(raiz),
+             })
+            naOutraEstacao(s);
+    }
+
     std::shared_ptr<Impressora> impressora_;
 };
 
@@ -125,47 +174,7 @@ TEST_F(CTeTela, IssuedAuthorisedPrintedAndCancelledByKeyboard)
     QDir().mkpath(QDir(raiz).filePath(QStringLiteral("11222333000181/Envio")));
     const QString base = QStringLiteral("4126031122233300018155001000000500100000007");
     const QString chaveNFe = base + QString::number(CalcularDigitoChaveAcesso(base));
-    const QString curitiba = QStringLiteral("(select first 1 id_cidade from tab_cidade where cd_municipio = 4106902)");
-    const QString saoPaulo = QStringLiteral("(select first 1 id_cidade from tab_cidade where cd_municipio = 3550308)");
-    for (const QString& s : {
-             QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG,"
-                            " ST_EMITENTE_CTE, CD_RNTRC, ID_REGIME_TRIBUTARIO, CT_EMPRESA, CT_CONTRIBUINTE_ICMS, CT_CATEGORIA) values"
-                            " (8901, '8901', 'Transportes Oeste Ltda', 'TRANSPORTES OESTE', 'J', '11222333000181', '9012345678', 'S',"
-                            " '12345678', -158, 'S', 'S', 'N')"),
-             QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, DS_NUMERO, NM_BAIRRO,"
-                            " ST_FATURA, ST_ENTREGA, ST_COBRANCA) values (8911, 8901, '80000000', %1, 'Rua XV', '100', 'Centro', 'S', 'S',"
-                            " 'S')")
-                 .arg(curitiba),
-             QStringLiteral("insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO, NM_E_MAIL, ST_EMAIL_NFE) values"
-                            " (8912, 8901, 'Fiscal', 'fiscal@oeste.com.br', 'S')"),
-             QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC)"
-                            " values (8905, 'FRETES A RECEBER', 1, 2)"),
-             QStringLiteral("insert into TAB_SERVICO (ID_SERVICO, CD_SERVICO, NM_SERVICO, DS_SERVICO_NF, ID_GRUPO_SERVICO, DS_UNIDADE)"
-                            " values (8904, 'FRETE', 'Frete', 'Frete', 1, 'UN')"),
-             QStringLiteral("insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, CD_CFOP,"
-                            " ST_ATIVA, ID_SERVICO, ID_MODELO_DOC_FISCAL, ID_PAPEL_TOMADOR_SERV, DS_PRODUTO_PRED, ST_FINANCEIRO,"
-                            " ID_MOTIVO_FINANC) values (8903, 'CT', 'PRESTACAO DE SERVICO DE TRANSPORTE', 2, '6353', 'S', 8904, 57, -447,"
-                            " 'MILHO', 'S', 8905)"),
-             QStringLiteral("insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, CD_CFOP,"
-                            " ST_ATIVA, ID_MODELO_DOC_FISCAL) values (8907, 'VD', 'VENDA', 2, '6102', 'S', 55)"),
-             QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA, NO_CNPJ_CPF, NO_IE_RG,"
-                            " VL_FRETE_TONELADA, ID_NAT_OPERACAO_CT) values (8902, '8902', 'Moinho Paulista Ltda', 'MOINHO PAULISTA', 'J',"
-                            " '11444777000161', 'ISENTO', 80, 8903)"),
-             QStringLiteral("insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, DS_NUMERO, NM_BAIRRO,"
-                            " ST_FATURA) values (8913, 8902, '01000000', %1, 'Av Paulista', '1000', 'Bela Vista', 'S')")
-                 .arg(saoPaulo),
-             QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF,"
-                            " DT_EMISSAO, ID_TP_MOV_ESTOQUE, SG_ESTADO, NR_NOTA_FISCAL, DS_SERIE_NF, ID_CIDADE_ENTREGA, VL_TOTAL_PESO_BRUT,"
-                            " VL_TOTAL_NF) values (8906, 8901, 8907, 8902, 3, current_date, 2, 'PR', 500, '1', %1, 12500, 30000)")
-                 .arg(saoPaulo),
-             QStringLiteral("insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (8906, 8906, 'NFe%1')").arg(chaveNFe),
-             QStringLiteral("insert into TAB_NUM_DOCUMENTO (ID_NUM_DOCUMENTO, ID_EMPRESA, ID_MODELO_DOC, DS_SERIE_NF, NO_PROXIMO_NUM)"
-                            " values (8908, 8901, 97, '1', 1)"),
-             QStringLiteral("update TAB_PARAMETRO set ID_FORMA_EMISSAO_CTE = -255, ID_AMBIENTE_CTE = -262, ID_FORMATO_IMP_CTE = -272,"
-                            " NM_CAMINHO_RAIZ_CTE = '%1', ID_FUSO_HORARIO = -284, ST_HORARIO_DE_VERAO = 'N'")
-                 .arg(raiz),
-         })
-        naOutraEstacao(s);
+    cadastra(raiz, chaveNFe);
 
     QAction* entrada = mw->acaoMenu(QStringLiteral("Transporte"), QStringLiteral("Conhecimentos de Transporte Eletrônicos - CT-e"));
     ASSERT_NE(entrada, nullptr);
@@ -263,6 +272,43 @@ TEST_F(CTeTela, IssuedAuthorisedPrintedAndCancelledByKeyboard)
     EXPECT_EQ(segundaEstacao(QStringLiteral("select '' || vl_baixa from mov_financeiro where id_cte = %1").arg(id)), QStringLiteral("0.00"));
     EXPECT_FALSE(tela->btnCancelarCTE->isEnabled());
     foto("5-cancelado");
+}
+
+// The operation form's CT-e button for an issued NF-e opens the form with a
+// new CT-e filled from the operation: saved, the NF-e linked and the freight
+// priced per tonne (a database of its own).
+class CTeTelaOperacao : public CTeTela {
+protected:
+    QString nomePasta() const override { return QStringLiteral("cte-operacao"); }
+};
+
+TEST_F(CTeTelaOperacao, NewCTeFromTheOperationForm)
+{
+    const QString raiz = QDir(pasta).filePath(QStringLiteral("cte"));
+    QDir().mkpath(QDir(raiz).filePath(QStringLiteral("11222333000181/Envio")));
+    const QString base = QStringLiteral("4126031122233300018155001000000500100000007");
+    cadastra(raiz, base + QString::number(CalcularDigitoChaveAcesso(base)));
+    const QVariantMap registro{{QStringLiteral("ID_EMPRESA_CTE"), 8901},
+                               {QStringLiteral("DT_EMISSAO_CTE"), QDate::currentDate()},
+                               {QStringLiteral("ID_REMETENTE_CTE"), 8901},
+                               {QStringLiteral("ID_DESTINATARIO_CTE"), 8902},
+                               {QStringLiteral("VL_TOTAL_PREST"), 0},
+                               {QStringLiteral("VL_REC"), 0}};
+    ASSERT_TRUE(commercial::AbreTelaOperacao(QStringLiteral("TfrmConhecimentoTransporteEletronico"),
+                                             {{QStringLiteral("modoVisualizacao"), QStringLiteral("FICHA")},
+                                              {QStringLiteral("novoRegistro"), registro},
+                                              {QStringLiteral("idNfComercio"), 8906},
+                                              {QStringLiteral("calcularFrete"), true}},
+                                             false));
+    QTest::qWait(300);
+    auto* tela = qobject_cast<TfrmConhecimentoTransporteEletronico*>(mw->ActiveMDIChild());
+    ASSERT_NE(tela, nullptr) << avisos().toStdString();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select c.id_nat_operacao_cte || '|' || c.id_servico || '|' || c.qt_nfe || '|' ||"
+                                            " c.vl_total_prest || '|' || n.id_nf_comercio from mov_cte c"
+                                            " join mov_cte_nfe n on n.id_cte = c.id_cte")),
+              QStringLiteral("8903|8904|1|1000.00|8906"))
+        << avisos().toStdString() << ultimaMensagem().toStdString();
+    EXPECT_EQ(tela->gridNFe->rowCount(), 1);
 }
 
 }  // namespace
