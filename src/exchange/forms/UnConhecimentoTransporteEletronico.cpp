@@ -794,8 +794,12 @@ void TfrmConhecimentoTransporteEletronico::Timer1Timer()
     if (id == 0 || (antes != exchange::CTeCalculado && antes != exchange::CTeAutorizado) || platform::db::editando(*NomeDataSet))
         return;
     Transaction& tr = NomeDataSet->transaction() ? *NomeDataSet->transaction() : transacaoCTeTela();
+    // A unit only when an answer calls for a change: the poll itself reads.
+    const QMap<QString, QString> retorno = exchange::RetornoCTe(tr, id);
+    const bool muda = (antes == exchange::CTeCalculado && retorno.value(QStringLiteral("CD_ST_CTE")) == QLatin1String("100"))
+                      || (antes == exchange::CTeAutorizado && retorno.value(QStringLiteral("CD_ST_CAN_CTE")) == QLatin1String("135"));
     int depois = antes;
-    {
+    if (muda) {
         platform::db::UnitOfWork unidade(tr, {NomeDataSet});
         depois = exchange::AcompanharRetornoCTe(tr, id, principal() ? principal()->codusuario : 0);
         unidade.commit();
