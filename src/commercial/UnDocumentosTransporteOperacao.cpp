@@ -76,7 +76,6 @@ int documentoVinculado(const char* tabela, const char* coluna, int idNfComercio)
 // one (see GeraCTeDocumento and GeraMDFeDocumento for what they are given).
 void abreCTe(const QVariantMap& propriedades)
 {
-    // Pending: TfrmConhecimentoTransporteEletronico - the CT-e window says it is not available until the CT-e area registers it
     AbreTelaOperacao(QStringLiteral("TfrmConhecimentoTransporteEletronico"), propriedades, false);
 }
 

@@ -1,6 +1,7 @@
 #include "exchange/UnMonitorRetornoNFe.h"
 
 #include "exchange/UnMonitorRetornoMDFe.h"
+#include "exchange/UnMonitorRetornoCTe.h"
 #include "exchange/UnMonitorRetornoNFSe.h"
 
 #include "platform/core/Paths.h"
@@ -407,6 +408,7 @@ void IniciaMonitorRetornosNFe()
                 VarreRetornosNFe(banco);
                 VarreRetornosNFSe(banco);
                 VarreRetornosMDFe(banco);
+                VarreRetornosCTe(banco);
             }
         } catch (const std::exception& e) {
             qWarning("NF-e answer monitor: %s", e.what());

@@ -366,7 +366,9 @@ QByteArray MontarXmlCTe(const RegistroCTe& r)
     abre("imp");
     abre("ICMS");
     abre("ICMSOutraUF");
-    el("CST", r.cst);
+    // The other-state group admits one classification only, "90" (ICMS
+    // outra UF), whatever the CT-e stores.
+    el("CST", QStringLiteral("90"));
     el("vBCOutraUF", v2(r.vBCOutraUF));
     el("pICMSOutraUF", QStringLiteral("0.00"));
     el("vICMSOutraUF", QStringLiteral("0.00"));

@@ -1,5 +1,10 @@
+#include "exchange/UnAcompanhamentoCTe.h"
 #include "exchange/UnCTe.h"
+#include "exchange/UnEmissaoCTe.h"
+#include "exchange/UnMonitorRetornoCTe.h"
+#include "shared/UnPastaServidor.h"
 #include "exchange/UnCTeTerceiros.h"
+#include "exchange/UnDocumentoCTe.h"
 #include "exchange/UnSolicitacaoCTe.h"
 #include "exchange/UnSolicitacaoNFe.h"
 #include "fiscal/UnTextoXML.h"
@@ -18,7 +23,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <functional>
+#include <thread>
 #include <optional>
 
 namespace {
@@ -241,7 +249,7 @@ QString esquemaCTeSemAssinatura(const QString& pasta)
         QFile in(origem.filePath(f));
         in.open(QIODevice::ReadOnly);
         QByteArray texto = in.readAll();
-        if (f == QLatin1String("cteTiposBasico_v4.00.xsd"))
+        if (f == QLatin1String("cteTiposBasico_v4.00.xsd") || f == QLatin1String("eventoCTeTiposBasico_v4.00.xsd"))
             texto.replace("<xs:element ref=\"ds:Signature\"/>", "<xs:element ref=\"ds:Signature\" minOccurs=\"0\"/>");
         QFile out(QDir(pasta).filePath(f));
         out.open(QIODevice::WriteOnly);
@@ -446,6 +454,17 @@ TEST_F(SolicitacaoCTe, RequestValidatesAndCarriesTheRecord)
     EXPECT_FALSE(xml.contains(QStringLiteral("infRespTec")));
 }
 
+// The other-state ICMS group takes CST 90 only: a CT-e stored with another
+// CST still writes a request the schema accepts.
+TEST_F(SolicitacaoCTe, OtherStateGroupCarriesCst90)
+{
+    sql(QStringLiteral("update MOV_CTE set CD_CST_ICMS = '00' where ID_CTE = 1"));
+    const QString xml = gera();
+    ASSERT_FALSE(xml.isEmpty());
+    EXPECT_TRUE(xml.contains(QRegularExpression(QStringLiteral("<ICMSOutraUF>\\s*<CST>90</CST>")))) << xml.toStdString();
+    validaEsquemas(xml);
+}
+
 TEST_F(SolicitacaoCTe, HomologationCPFRecipientAndTechnician)
 {
     sql("update TAB_PARAMETRO set ID_AMBIENTE_CTE = -263, NO_CNPJ_RESP_TEC = '99888777000166', NM_CONTATO_RESP_TEC = 'Suporte',"
@@ -569,6 +588,494 @@ TEST_F(CTeTerceiros, PayableOnceAndOnlyWhenTheOperationTypeAsks)
     EXPECT_EQ(refusal([] { exchange::GerarMovimentoFinanceiroCTeTerceiros(tr(), 2); }),
               QStringLiteral("Esta Natureza de Operação não permite gerar Movimento Financeiro"));
     EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from mov_financeiro")), QStringLiteral("1"));
+}
+
+// The cancellation event and the situation query of the authorised CT-e 1:
+// field by field and against the schema (the signature optional in the
+// copy; the situation query on a copy without tpEmis, which the file keeps
+// for the transmitter).
+TEST_F(SolicitacaoCTe, CancellationEventAndSituationQuery)
+{
+    const QString esquemas = esquemaCTeSemAssinatura(pasta_ + QStringLiteral("/xsd"));
+    auto valida = [&](const QString& texto, const char* xsd) {
+        const QString arquivo = pasta_ + QStringLiteral("/valida.xml");
+        QFile f(arquivo);
+        f.open(QIODevice::WriteOnly);
+        f.write(texto.toUtf8());
+        f.close();
+        const auto erro = validaCTe(arquivo, esquemas.isEmpty() ? QString() : esquemas + QLatin1Char('/') + QLatin1String(xsd));
+        ASSERT_TRUE(erro.has_value());
+        EXPECT_EQ(*erro, QString()) << texto.toStdString();
+    };
+    const QString chave = testsupport::readValue(QStringLiteral("select cd_chave_acesso_cte from mov_cte_ret where id_cte = 1"));
+    ASSERT_EQ(chave.size(), 47);
+
+    // Without the authorisation protocol nothing is written.
+    Script::clearShown();
+    EXPECT_THROW(exchange::GerarCancelamentoCTe(tr(), 1), platform::SilentAbort);
+    EXPECT_TRUE(arquivos().isEmpty());
+
+    sql(QStringLiteral("update mov_cte_ret set no_protocolo_cte = '141260000012345', cd_st_cte = '100' where id_cte = 1"));
+    const QString evento = lidoCTe(exchange::GerarCancelamentoCTe(tr(), 1));
+    EXPECT_EQ(arquivos(), QStringList{chave + QStringLiteral("-ped-eve.xml")});
+    const QRegularExpressionMatch id = QRegularExpression(QStringLiteral("Id=\"([^\"]*)\"")).match(evento);
+    EXPECT_EQ(id.captured(1), QStringLiteral("ID110111") + chave.mid(3) + QStringLiteral("001"));
+    EXPECT_EQ(id.captured(1).size(), 55);
+    EXPECT_EQ(valoresCTe(evento, QStringLiteral("cOrgao")), QStringList{QStringLiteral("41")});
+    EXPECT_EQ(valoresCTe(evento, QStringLiteral("nProt")), QStringList{QStringLiteral("141260000012345")});
+    // The event time carries the firm's offset, which the schema asks for.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d[+-]\\d\\d:\\d\\d$"))
+                    .match(valoresCTe(evento, QStringLiteral("dhEvento")).value(0))
+                    .hasMatch())
+        << evento.toStdString();
+    EXPECT_FALSE(evento.contains(QRegularExpression(QStringLiteral("[^\r]\n"))));
+    valida(evento, "eventoCTe_v4.00.xsd");
+    const QString cancelamento =
+        QRegularExpression(QStringLiteral("<evCancCTe>.*</evCancCTe>"), QRegularExpression::DotMatchesEverythingOption).match(evento).captured(0);
+    valida(QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n")
+               + QString(cancelamento).replace(QStringLiteral("<evCancCTe>"),
+                                               QStringLiteral("<evCancCTe xmlns=\"http://www.portalfiscal.inf.br/cte\">")),
+           "evCancCTe_v4.00.xsd");
+
+    const QString consulta = lidoCTe(exchange::GerarConsultaSituacaoCTe(tr(), 1));
+    EXPECT_TRUE(arquivos().contains(chave + QStringLiteral("-ped-sit.xml")));
+    EXPECT_TRUE(consulta.contains(QRegularExpression(QStringLiteral("<xServ>CONSULTAR</xServ>\\s*<tpEmis>1</tpEmis>\\s*<chCTe>")
+                                                     + chave.mid(3))))
+        << consulta.toStdString();
+    valida(QString(consulta).remove(QRegularExpression(QStringLiteral("<tpEmis>[^<]*</tpEmis>\\s*"))), "consSitCTe_v4.00.xsd");
+}
+
+// After a registered cancellation: a settled receivable and one sent to the
+// bank are told and kept; only the never-sent one is written off, its open
+// amount moved into the other reductions. The tasks are created once.
+TEST_F(SolicitacaoCTe, CancellationFollowUp)
+{
+    sql(QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC)"
+                       " values (9, 'FRETES', 1, 2)"));
+    struct Parcela {
+        int id;
+        const char* baixa;
+        const char* remessa;
+        int pagto;
+    };
+    for (const Parcela& p : {Parcela{71, "'2026-03-11'", "null", 0}, Parcela{72, "null", "'2026-03-11'", 0},
+                             Parcela{73, "null", "null", -2}})
+        sql(QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, ID_TP_MOV_FINANC, DT_EMISSAO,"
+                           " DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, VL_OUTRAS_REDUCOES, ID_SITUACAO_COBRANCA, NO_DOCUMENTO, ID_CTE,"
+                           " DT_BAIXA, DT_EDI_REMESSA, ID_TP_PAGTO) values (%1, 200, 100, 9, 2, '2026-03-10', '2026-04-10', 100, 100, 5,"
+                           " 0, '123/A', 1, %2, %3, %4)")
+                .arg(p.id)
+                .arg(QLatin1String(p.baixa), QLatin1String(p.remessa))
+                .arg(p.pagto));
+    Script::clearShown();
+    EXPECT_EQ(exchange::BaixarFinanceiroCTeCancelado(tr(), 1), 1);
+    QStringList textos;
+    for (const auto& m : Script::shown())
+        textos << m.text;
+    EXPECT_EQ(textos, (QStringList{QStringLiteral("O valor deste frete já foi recebido. Solicitar ao depto financeiro para fazer o devido "
+                                                  "acerto financeiro com o cliente."),
+                                   QStringLiteral("O boleto de cobrança deste frete já foi enviado ao banco. Solicitar ao depto financeiro "
+                                                  "para fazer a baixa deste título no sistema do banco.")}));
+    auto linha = [](int id) {
+        return testsupport::readValue(QStringLiteral("select vl_baixa || '|' || vl_outras_reducoes || '|' || iif(dt_baixa is null, 'N', 'S') ||"
+                                                     " '|' || coalesce(ds_observacao, '') from mov_financeiro where id_financeiro = %1")
+                                          .arg(id));
+    };
+    EXPECT_EQ(linha(71), QStringLiteral("100.00|5.00|S|"));
+    EXPECT_EQ(linha(72), QStringLiteral("100.00|5.00|N|"));
+    EXPECT_EQ(linha(73), QStringLiteral("0.00|105.00|S| O CT-e correspondente foi cancelado"));
+    // A second run finds nothing open.
+    EXPECT_EQ(exchange::BaixarFinanceiroCTeCancelado(tr(), 1), 0);
+
+    // Tasks: none unless the operation type asks; then each once. The first
+    // receivable (71) is not a boleto: the bank task waits for one that is.
+    exchange::AvisarCancelamentoCTe(tr(), 1, 1);
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from tab_tarefa")), QStringLiteral("0"));
+    sql(QStringLiteral("update tab_nat_operacao set st_avisar_cancela = 'S' where id_nat_operacao = 20"));
+    sql(QStringLiteral("update mov_financeiro set id_tp_pagto = -2 where id_financeiro = 71"));
+    for (int vez = 0; vez < 2; ++vez)
+        exchange::AvisarCancelamentoCTe(tr(), 1, 1);
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select list(ds_tarefa || '/' || st_financeiro, '|') from (select ds_tarefa,"
+                                                    " st_financeiro from tab_tarefa order by id_tarefa)")),
+              QStringLiteral("Baixa das Parcelas no Financeiro ref. CT-e 123./S|Baixar Títulos no Banco Ref. CT-e 123./S"));
+}
+
+// The freight, calculation and issue of CT-e 1 after the fixture made its
+// emitter a Simples Nacional carrier and its operation type complete.
+class EmissaoCTe : public SolicitacaoCTe {
+protected:
+    static void SetUpTestSuite()
+    {
+        SolicitacaoCTe::SetUpTestSuite();
+        // The emitter's register complete, as the calculation checks it.
+        testsupport::execute({
+            "update cad_pessoa set ct_contribuinte_icms = 'S', ct_categoria = 'N' where id_pessoa = 100",
+            "update cad_end_pessoa set st_entrega = 'S', st_cobranca = 'S' where id_end_pessoa = 101",
+            "insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO, NM_E_MAIL, ST_EMAIL_NFE)"
+            " values (102, 100, 'Fiscal', 'fiscal@transportes.com.br', 'S')",
+        });
+        shared::mainConnection().IBTransaction.commit();
+    }
+    void SetUp() override
+    {
+        SolicitacaoCTe::SetUp();
+        sql(QStringLiteral("update cad_pessoa set id_regime_tributario = -158 where id_pessoa = 100"));
+        sql(QStringLiteral("update tab_nat_operacao set ds_produto_pred = 'MILHO', id_papel_tomador_serv = -447 where id_nat_operacao = 20"));
+        sql(QStringLiteral("update mov_cte set id_st_cte = 1 where id_cte = 1"));
+    }
+    static QString valor(const QString& sqlTexto) { return testsupport::readValue(sqlTexto); }
+    static QString recusa(const std::function<void()>& f)
+    {
+        Script::clearShown();
+        try {
+            f();
+        } catch (const platform::SilentAbort&) {
+            return Script::shown().empty() ? QStringLiteral("<silent>") : Script::shown().back().text;
+        }
+        return {};
+    }
+};
+
+TEST_F(EmissaoCTe, FreightPerTonne)
+{
+    struct Caso {
+        const char* peso;
+        const char* preco;  // the recipient's VL_FRETE_TONELADA
+        const char* gravado;
+    };
+    for (const Caso& c : {Caso{"12500", "80", "1000.00"}, Caso{"1234", "55.55", "68.55"}, Caso{"1000", "68.545", "68.55"},
+                          Caso{"5000", "null", "0.00"}}) {
+        SCOPED_TRACE(c.preco);
+        sql(QStringLiteral("update mov_cte set vl_total_peso_brut = %1 where id_cte = 1").arg(QLatin1String(c.peso)));
+        sql(QStringLiteral("update cad_pessoa set vl_frete_tonelada = %1 where id_pessoa = 200").arg(QLatin1String(c.preco)));
+        exchange::CalcularValorFreteCTe(tr(), 1);
+        EXPECT_EQ(valor(QStringLiteral("select '' || vl_total_prest from mov_cte where id_cte = 1")), QLatin1String(c.gravado));
+    }
+}
+
+TEST_F(EmissaoCTe, CalculationFillsTheFiscalFieldsAndRefuses)
+{
+    sql(QStringLiteral("update mov_cte set cd_cst_icms = '00', id_cidade_inicial_cte = null where id_cte = 1"));
+    const QStringList avisos = exchange::CalcularCTe(tr(), 1);
+    EXPECT_EQ(valor(QStringLiteral("select id_st_cte || '|' || cd_cst_icms || '|' || id_cidade_inicial_cte || '|' || id_cidade_final_cte"
+                                   " || '|' || id_cidade_emit_cte || '|' || ds_produto_pred || '|' || qt_nfe || '|' || vl_icms_uf_fim"
+                                   " from mov_cte where id_cte = 1")),
+              QStringLiteral("2|90|1|2|1|MILHO|3|0.00"));
+    EXPECT_TRUE(avisos.isEmpty() || avisos.size() == 1) << avisos.join(QLatin1Char('\n')).toStdString();
+
+    struct Caso {
+        const char* nome;
+        QStringList ajuste;
+        const char* mensagem;
+    };
+    const Caso casos[] = {
+        {"regime normal", {"update cad_pessoa set id_regime_tributario = -160 where id_pessoa = 100"},
+         "Não emite CT-e para transportadora com regime normal de tributação"},
+        {"6xxx within one state",
+         {"update mov_nf_comercio set id_cidade_entrega = 1 where id_nf_comercio between 500 and 502",
+          "update mov_cte set id_cidade_final_cte = 1 where id_cte = 1"},
+         "Quando a UF de destino for a mesma UF de início a CFOP da Natureza de Operação deve iniciar com 5."},
+        {"no NF-e", {"delete from mov_cte_nfe where id_cte = 1"}, "Informe as NF-e vinculadas a este CT-e"},
+        {"final city not delivered", {"update mov_cte set id_cidade_final_cte = 1 where id_cte = 1"},
+         "Informe a Cidade Final para este CT-e"},
+        {"no predominant product", {"update tab_nat_operacao set ds_produto_pred = null where id_nat_operacao = 20"},
+         "Informe o Produto Predominante na tabela de Natureza de Operação do CT-e"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        shared::mainConnection().IBTransaction.rollback();
+        SetUp();
+        for (const QString& s : c.ajuste)
+            sql(s);
+        EXPECT_EQ(recusa([] { exchange::CalcularCTe(tr(), 1); }), QString::fromUtf8(c.mensagem));
+        EXPECT_EQ(valor(QStringLiteral("select id_st_cte from mov_cte where id_cte = 1")), QStringLiteral("1"));
+    }
+}
+
+TEST_F(EmissaoCTe, NumberingFromModel97)
+{
+    sql(QStringLiteral("update mov_cte set no_doc_cte = null, ds_serie_cte = null where id_cte = 1"));
+    EXPECT_EQ(recusa([] { exchange::NumerarCTe(tr(), 1, 100); }),
+              QStringLiteral("Favor informar o número do próximo CT-e na Tabela de Numeração de Documentos"));
+    sql(QStringLiteral("insert into TAB_NUM_DOCUMENTO (ID_NUM_DOCUMENTO, ID_EMPRESA, ID_MODELO_DOC, DS_SERIE_NF, NO_PROXIMO_NUM)"
+                       " values (91, 100, 97, '2  ', 501)"));
+    exchange::NumerarCTe(tr(), 1, 100);
+    EXPECT_EQ(valor(QStringLiteral("select ds_serie_cte || '|' || no_doc_cte from mov_cte where id_cte = 1")), QStringLiteral("2|501"));
+    EXPECT_EQ(valor(QStringLiteral("select no_proximo_num from tab_num_documento where id_num_documento = 91")), QStringLiteral("502"));
+    // Numbered: kept, even with the table changed.
+    sql(QStringLiteral("update tab_num_documento set ds_serie_nf = '9', no_proximo_num = 900 where id_num_documento = 91"));
+    exchange::NumerarCTe(tr(), 1, 100);
+    EXPECT_EQ(valor(QStringLiteral("select ds_serie_cte || '|' || no_doc_cte from mov_cte where id_cte = 1")), QStringLiteral("2|501"));
+    EXPECT_EQ(valor(QStringLiteral("select no_proximo_num from tab_num_documento where id_num_documento = 91")), QStringLiteral("900"));
+    // Two rows for the emitter refuse.
+    sql(QStringLiteral("update mov_cte set no_doc_cte = null where id_cte = 1"));
+    sql(QStringLiteral("insert into TAB_NUM_DOCUMENTO (ID_NUM_DOCUMENTO, ID_EMPRESA, ID_MODELO_DOC, DS_SERIE_NF, NO_PROXIMO_NUM)"
+                       " values (92, 100, 97, '3', 1)"));
+    EXPECT_EQ(recusa([] { exchange::NumerarCTe(tr(), 1, 100); }),
+              QStringLiteral("Não pode existir mais de uma numeração do CT-e para cada Nossa Zodurad, na Tabela de Numeração de Documentos"));
+}
+
+TEST_F(EmissaoCTe, ReceivableOfTheCTe)
+{
+    sql(QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC)"
+                       " values (9, 'FRETES A RECEBER', 1, 2)"));
+    // No ST_FINANCEIRO "S": no receivable.
+    EXPECT_EQ(exchange::GerarFinanceiroCTe(tr(), 1, 1), 0);
+    sql(QStringLiteral("update tab_nat_operacao set st_financeiro = 'S' where id_nat_operacao = 20"));
+    EXPECT_EQ(recusa([] { exchange::GerarFinanceiroCTe(tr(), 1, 1); }),
+              QStringLiteral("Informe o motivo financeiro (com o tipo de movimento) da Natureza de Operação do CT-e."));
+    sql(QStringLiteral("update tab_nat_operacao set id_motivo_financ = 9 where id_nat_operacao = 20"));
+    struct Caso {
+        const char* nome;
+        int papel;
+        bool parcelas;
+        const char* esperado;  // payer | due date | payment type | document | value
+    };
+    for (const Caso& c : {Caso{"recipient, no installments", -447, false, "200|2026-03-10|0|123/A|1234.50|2"},
+                          Caso{"sender takes the service", -444, false, "300|2026-03-10|0|123/A|1234.50|2"},
+                          Caso{"first installment of the NF-e", -447, true, "200|2026-04-20|-2|123/A|1234.50|2"}}) {
+        SCOPED_TRACE(c.nome);
+        sql(QStringLiteral("delete from mov_financeiro where id_cte = 1"));
+        sql(QStringLiteral("update tab_nat_operacao set id_papel_tomador_serv = %1 where id_nat_operacao = 20").arg(c.papel));
+        if (c.parcelas)
+            for (int i = 0; i < 3; ++i)
+                sql(QStringLiteral("update or insert into MOV_FINANCEIRO (ID_FINANCEIRO, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC,"
+                                   " ID_TP_MOV_FINANC, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_SITUACAO_COBRANCA, NO_DOCUMENTO,"
+                                   " ID_NF_COMERCIO, ID_TP_PAGTO) values (%1, 200, 100, 9, 2, '2026-03-09', '2026-04-%2', 10, 10, 0, 'NF',"
+                                   " %3, %4) matching (ID_FINANCEIRO)")
+                        .arg(81 + i)
+                        .arg(20 + i)
+                        .arg(500 + i)
+                        .arg(i == 0 ? -2 : 1));
+        const int id = exchange::GerarFinanceiroCTe(tr(), 1, 1);
+        ASSERT_GT(id, 0);
+        EXPECT_EQ(valor(QStringLiteral("select id_pessoa || '|' || dt_vencto || '|' || id_tp_pagto || '|' || no_documento || '|' ||"
+                                       " vl_baixa || '|' || id_tp_mov_financ from mov_financeiro where id_financeiro = %1")
+                            .arg(id)),
+                  QLatin1String(c.esperado));
+        // Once per CT-e.
+        EXPECT_EQ(exchange::GerarFinanceiroCTe(tr(), 1, 1), 0);
+    }
+}
+
+// The picker's list and the links: a carried NF-e is never offered and is
+// offered again once its CT-e lets it go; no delivery city, a state abroad
+// or another situation never.
+TEST_F(EmissaoCTe, PickerAndLinks)
+{
+    const QDate dia(2026, 3, 9);
+    auto oferecidas = [&] {
+        QStringList l;
+        for (const auto& n : exchange::NFeDisponiveisCTe(tr(), dia, dia))
+            l << QString::number(n.idNfComercio);
+        return l.join(QLatin1Char(','));
+    };
+    EXPECT_EQ(oferecidas(), QString());
+    sql(QStringLiteral("delete from mov_cte_nfe where id_cte = 1"));
+    EXPECT_EQ(oferecidas(), QStringLiteral("502,501,500"));
+    sql(QStringLiteral("insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, ID_PAIS, CD_ESTADO) values ('EX', 'EXTERIOR', 3, 1, 99)"));
+    sql(QStringLiteral("insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (9, 'EXTERIOR', 'EX', 9999999)"));
+    sql(QStringLiteral("update mov_nf_comercio set id_cidade_entrega = 9 where id_nf_comercio = 500"));
+    sql(QStringLiteral("update mov_nf_comercio set id_cidade_entrega = null where id_nf_comercio = 501"));
+    sql(QStringLiteral("update mov_nf_comercio set id_st_nf = 2 where id_nf_comercio = 502"));
+    EXPECT_EQ(oferecidas(), QString());
+    sql(QStringLiteral("update mov_nf_comercio set id_cidade_entrega = 2, id_st_nf = 3 where id_nf_comercio between 500 and 502"));
+
+    Script::clearShown();
+    EXPECT_EQ(recusa([] { exchange::VincularNFeCTe(tr(), 1, {}); }), QStringLiteral("Não foi informando nenhuma NF-e!"));
+    EXPECT_EQ(exchange::VincularNFeCTe(tr(), 1, {500, 501}), 2);
+    EXPECT_EQ(oferecidas(), QStringLiteral("502"));
+    // Already carried (by this or another CT-e): nothing inserted, totals refreshed.
+    EXPECT_EQ(exchange::VincularNFeCTe(tr(), 1, {500}), 0);
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from mov_cte_nfe where id_nf_comercio = 500")), QStringLiteral("1"));
+    EXPECT_EQ(valor(QStringLiteral("select qt_nfe from mov_cte where id_cte = 1")), QStringLiteral("2"));
+    EXPECT_EQ(recusa([] { exchange::ExcluirNFeVinculadaCTe(tr(), 1, 0); }), QStringLiteral("Selecione uma NF-e para Excluir!"));
+    const int vinculo = valor(QStringLiteral("select id_cte_nfe from mov_cte_nfe where id_nf_comercio = 501")).toInt();
+    exchange::ExcluirNFeVinculadaCTe(tr(), 1, vinculo);
+    EXPECT_EQ(valor(QStringLiteral("select qt_nfe from mov_cte where id_cte = 1")), QStringLiteral("1"));
+    EXPECT_EQ(oferecidas(), QStringLiteral("502,501"));
+}
+
+// The status follows the answers of the issuing row, each step guarded by
+// the status it leaves; the cancellation frees the NF-e.
+TEST_F(EmissaoCTe, StatusFollowsTheAnswers)
+{
+    struct Passo {
+        const char* nome;
+        int situacao;
+        const char* autorizacao;
+        const char* cancelamento;
+        int depois;
+    };
+    for (const Passo& p : {Passo{"135 while calculated", 2, "null", "'135'", 2}, Passo{"authorised", 2, "'100'", "null", 3},
+                           Passo{"repeated poll", 3, "'100'", "null", 3}, Passo{"open ignores answers", 1, "'100'", "null", 1},
+                           Passo{"cancelled", 3, "'100'", "'135'", 4}}) {
+        SCOPED_TRACE(p.nome);
+        sql(QStringLiteral("update mov_cte set id_st_cte = %1 where id_cte = 1").arg(p.situacao));
+        sql(QStringLiteral("update mov_cte_ret set cd_st_cte = %1, cd_st_can_cte = %2 where id_cte = 1")
+                .arg(QLatin1String(p.autorizacao), QLatin1String(p.cancelamento)));
+        EXPECT_EQ(exchange::AcompanharRetornoCTe(tr(), 1, 1), p.depois);
+        EXPECT_EQ(valor(QStringLiteral("select id_st_cte from mov_cte where id_cte = 1")), QString::number(p.depois));
+    }
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from mov_cte_nfe where id_cte = 1")), QStringLiteral("0"));
+    EXPECT_EQ(exchange::MensagemSemFinanceiroCTe(2), QStringLiteral("O Movimento Financeiro será criado após a impressão do CT-e"));
+    for (int s : {3, 4})
+        EXPECT_EQ(exchange::MensagemSemFinanceiroCTe(s), QStringLiteral("Não existe nenhum Movimento Financeiro vinculado a este CT-e"));
+}
+
+// "Abrir" is refused once authorised and while a request waits for its
+// answer; a calculated CT-e with nothing sent goes back to 1.
+TEST_F(EmissaoCTe, OpenAgain)
+{
+    sql(QStringLiteral("update mov_cte set id_st_cte = 2 where id_cte = 1"));
+    sql(QStringLiteral("update mov_cte_ret set cd_st_cte = '100' where id_cte = 1"));
+    EXPECT_EQ(recusa([] { exchange::AbrirCTe(tr(), 1); }), QStringLiteral("Este CT-e já foi autorizado e não pode ser aberto para edição."));
+    sql(QStringLiteral("update mov_cte_ret set cd_st_cte = null where id_cte = 1"));
+    exchange::GerarCTe(tr(), 1);
+    EXPECT_EQ(recusa([] { exchange::AbrirCTe(tr(), 1); }),
+              QStringLiteral("A solicitação deste CT-e foi enviada e aguarda a resposta: consulte a situação antes de abri-lo."));
+    EXPECT_EQ(valor(QStringLiteral("select id_st_cte from mov_cte where id_cte = 1")), QStringLiteral("2"));
+    for (const QString& f : arquivos())
+        QFile::remove(envio() + QLatin1Char('/') + f);
+    exchange::AbrirCTe(tr(), 1);
+    EXPECT_EQ(valor(QStringLiteral("select id_st_cte from mov_cte where id_cte = 1")), QStringLiteral("1"));
+}
+
+// "Imprimir" on CT-e 1: calculated, numbered, its receivable and key, then
+// the request written; a second press writes the same request again and
+// repeats nothing; once authorised it asks for the print. The issue
+// commits its rows, so the suite has a database of its own.
+class EmissaoCompletaCTe : public EmissaoCTe {};
+
+TEST_F(EmissaoCompletaCTe, IssueNumbersBillsKeysAndWrites)
+{
+    sql(QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, ID_TP_MOV_FINANC)"
+                       " values (9, 'FRETES A RECEBER', 1, 2)"));
+    sql(QStringLiteral("update tab_nat_operacao set st_financeiro = 'S', id_motivo_financ = 9 where id_nat_operacao = 20"));
+    sql(QStringLiteral("update mov_cte set no_doc_cte = null, ds_serie_cte = null where id_cte = 1"));
+    sql(QStringLiteral("insert into TAB_NUM_DOCUMENTO (ID_NUM_DOCUMENTO, ID_EMPRESA, ID_MODELO_DOC, DS_SERIE_NF, NO_PROXIMO_NUM)"
+                       " values (91, 100, 97, '1', 777)"));
+    QStringList avisos;
+    EXPECT_FALSE(exchange::EmitirCTe(tr(), 1, 1, &avisos));
+    const QString chave = valor(QStringLiteral("select cd_chave_acesso_cte from mov_cte_ret where id_cte = 1"));
+    EXPECT_EQ(chave.mid(3 + 22, 3 + 9), QStringLiteral("001000000777"));
+    EXPECT_EQ(arquivos(), QStringList{chave + QStringLiteral("-cte.xml")});
+    EXPECT_EQ(valor(QStringLiteral("select id_st_cte || '|' || no_doc_cte from mov_cte where id_cte = 1")), QStringLiteral("2|777"));
+    EXPECT_EQ(valor(QStringLiteral("select list(no_documento) from mov_financeiro where id_cte = 1")), QStringLiteral("777/A"));
+    // The rows were committed before the file: another workstation sees them.
+    EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(),
+                                                    QStringLiteral("select no_doc_cte from mov_cte where id_cte = 1")),
+              QStringLiteral("777"));
+
+    EXPECT_FALSE(exchange::EmitirCTe(tr(), 1, 1));
+    EXPECT_EQ(valor(QStringLiteral("select no_doc_cte from mov_cte where id_cte = 1")), QStringLiteral("777"));
+    EXPECT_EQ(valor(QStringLiteral("select count(*) from mov_financeiro where id_cte = 1")), QStringLiteral("1"));
+    EXPECT_EQ(valor(QStringLiteral("select no_proximo_num from tab_num_documento where id_num_documento = 91")), QStringLiteral("778"));
+    EXPECT_EQ(valor(QStringLiteral("select cd_chave_acesso_cte from mov_cte_ret where id_cte = 1")), chave);
+
+    sql(QStringLiteral("update mov_cte_ret set cd_st_cte = '100' where id_cte = 1"));
+    EXPECT_TRUE(exchange::EmitirCTe(tr(), 1, 1));
+}
+
+// The transmitter's answers in the company's "Retorno": the authorised CT-e
+// and the registered cancellation reach the issuing row, the authorised
+// file is kept in the backup folder of its emission month, and what is not
+// an answer stays where it is. The monitor commits on its own, so the suite
+// has a database of its own.
+class MonitorCTe : public SolicitacaoCTe {};
+
+TEST_F(MonitorCTe, AnswersReachTheIssuingRow)
+{
+    tr().commitRetaining();
+    const QString chave = testsupport::readFromSecondAttachment(databasePath(),
+                                                                QStringLiteral("select cd_chave_acesso_cte from mov_cte_ret where id_cte = 1"));
+    ASSERT_EQ(chave.size(), 47);
+    const QString retorno = pasta_ + QStringLiteral("/11222333000181/Retorno");
+    QDir().mkpath(retorno);
+    auto grava = [&](const QString& nome, const QString& texto) {
+        QFile f(retorno + QLatin1Char('/') + nome);
+        f.open(QIODevice::WriteOnly);
+        f.write(texto.toUtf8());
+    };
+    const QString ns = QStringLiteral("xmlns=\"http://www.portalfiscal.inf.br/cte\"");
+    grava(chave + QStringLiteral("-procCTe.xml"),
+          QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><cteProc %1 versao=\"4.00\"><CTe><infCte Id=\"%2\"/></CTe>"
+                         "<protCTe versao=\"4.00\"><infProt><tpAmb>1</tpAmb><verAplic>T</verAplic><chCTe>%3</chCTe>"
+                         "<dhRecbto>2026-03-10T10:00:00-03:00</dhRecbto><nProt>141260000012345</nProt><cStat>100</cStat>"
+                         "<xMotivo>Autorizado o uso do CT-e</xMotivo></infProt></protCTe></cteProc>")
+              .arg(ns, chave, chave.mid(3)));
+    grava(chave + QStringLiteral("-ped-sit.xml"), QStringLiteral("<consSitCTe/>"));
+    grava(chave + QStringLiteral("-sit.xml"), QStringLiteral("<retConsSitCTe><cStat>1"));
+    EXPECT_EQ(exchange::VarreRetornosCTe(shared::mainConnection().IBDezeridi), 1);
+    auto linha = [&] {
+        return testsupport::readFromSecondAttachment(
+            databasePath(), QStringLiteral("select coalesce(cd_st_cte, '') || '|' || coalesce(no_protocolo_cte, '') || '|' ||"
+                                           " coalesce(cd_st_can_cte, '') || '|' || coalesce(no_protocolo_can_cte, '') from mov_cte_ret"
+                                           " where id_cte = 1"));
+    };
+    EXPECT_EQ(linha(), QStringLiteral("100|141260000012345||"));
+    EXPECT_TRUE(QFileInfo::exists(retorno + QStringLiteral("/OK/") + chave + QStringLiteral("-procCTe.xml")));
+    // Not answers, or not readable: left where they are.
+    EXPECT_TRUE(QFileInfo::exists(retorno + QLatin1Char('/') + chave + QStringLiteral("-ped-sit.xml")));
+    EXPECT_TRUE(QFileInfo::exists(retorno + QLatin1Char('/') + chave + QStringLiteral("-sit.xml")));
+    const QString backup = exchange::RetornaPastaBackupCTe(QStringLiteral("11222333000181"), QStringLiteral("202603"));
+    ASSERT_FALSE(backup.isEmpty()) << "no server data folder in the test environment";
+    EXPECT_TRUE(QFileInfo::exists(backup + chave + QStringLiteral("-procCTe.xml")));
+
+    grava(chave + QStringLiteral("-eve.xml"),
+          QStringLiteral("<procEventoCTe %1 versao=\"4.00\"><eventoCTe versao=\"4.00\"><infEvento Id=\"ID110111%2001\">"
+                         "<cOrgao>41</cOrgao><chCTe>%2</chCTe><tpEvento>110111</tpEvento></infEvento></eventoCTe>"
+                         "<retEventoCTe versao=\"4.00\"><infEvento><tpAmb>1</tpAmb><verAplic>T</verAplic><cOrgao>41</cOrgao>"
+                         "<cStat>135</cStat><xMotivo>Evento registrado</xMotivo><chCTe>%2</chCTe><tpEvento>110111</tpEvento>"
+                         "<nSeqEvento>1</nSeqEvento><dhRegEvento>2026-03-11T09:00:00-03:00</dhRegEvento><nProt>141260000099999</nProt>"
+                         "</infEvento></retEventoCTe></procEventoCTe>")
+              .arg(ns, chave.mid(3)));
+    EXPECT_EQ(exchange::VarreRetornosCTe(shared::mainConnection().IBDezeridi), 1);
+    EXPECT_EQ(linha(), QStringLiteral("100|141260000012345|135|141260000099999"));
+}
+
+// Two workstations numbering at once: the second waits for the first's
+// unit and takes the next number.
+class NumeracaoConcorrenteCTe : public EmissaoCTe {};
+
+TEST_F(NumeracaoConcorrenteCTe, TwoWorkstationsTakeDistinctNumbers)
+{
+    sql(QStringLiteral("update mov_cte set no_doc_cte = null, ds_serie_cte = null where id_cte = 1"));
+    sql(QStringLiteral("insert into mov_cte (id_cte, id_empresa_cte, dt_emissao_cte, id_remetente_cte, id_destinatario_cte,"
+                       " id_nat_operacao_cte, id_st_cte) values (2, 100, '2026-03-10', 300, 200, 20, 2)"));
+    sql(QStringLiteral("insert into TAB_NUM_DOCUMENTO (ID_NUM_DOCUMENTO, ID_EMPRESA, ID_MODELO_DOC, DS_SERIE_NF, NO_PROXIMO_NUM)"
+                       " values (91, 100, 97, '1', 501)"));
+    tr().commitRetaining();
+
+    std::atomic<bool> numerou{false};
+    std::string erro;
+    std::thread outra([&] {
+        try {
+            platform::db::Database db;
+            db.setDatabaseName(databasePath());
+            db.setOptions({});
+            platform::db::Transaction t(&db);
+            exchange::NumerarCTe(t, 1, 100);
+            numerou = true;
+            // The unit stays open a while, holding the counter.
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+            t.commit();
+            db.disconnect();
+        } catch (const std::exception& e) {
+            erro = e.what();
+            numerou = true;
+        }
+    });
+    while (!numerou)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    exchange::NumerarCTe(tr(), 2, 100);
+    tr().commitRetaining();
+    outra.join();
+    EXPECT_EQ(erro, std::string());
+    EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(),
+                                                    QStringLiteral("select list(no_doc_cte, ',') from (select no_doc_cte from mov_cte"
+                                                                   " order by id_cte)")),
+              QStringLiteral("501,502"));
 }
 
 }  // namespace

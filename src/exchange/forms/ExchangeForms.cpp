@@ -6,6 +6,8 @@
 #include "exchange/forms/UnCapturaNFeTelas.h"
 #include "exchange/forms/UnCartasCorrecaoNFe.h"
 #include "exchange/forms/UnConfiguracoesUninfe.h"
+#include "exchange/forms/UnConhecimentoTransporteEletronico.h"
+#include "exchange/forms/UnConhecimentoTransporteTerceiros.h"
 #include "exchange/forms/UnConversoesImportacao.h"
 #include "exchange/forms/UnDecisoesImportacaoTelas.h"
 #include "exchange/forms/UnDetalhesNFe.h"
@@ -53,6 +55,8 @@ void installExchangeForms()
     installCapturaNFe();
     installCadastroVeiculos();
     installManifestoDocEletronico();
+    installConhecimentoTransporteTerceiros();
+    installConhecimentoTransporteEletronico();
 }
 
 }  // namespace exchange::forms

@@ -250,6 +250,16 @@ TfrmMovimentoFinanceiro::TfrmMovimentoFinanceiro(QWidget* parent) : TfrmCadastro
     campo(a2, "ID_CT_TRANSPORTE", QStringLiteral("CT-e de Terceiros"), false);
     {
         auto* g = static_cast<QGridLayout*>(a2->layout());
+        // The outside carrier's freight bill this payable pays.
+        auto* cteTerceiros = botaoMovimento(a2, QStringLiteral("Consultar CT-e de Terceiros"), "btnConsultarCTeTerceiros");
+        g->addWidget(cteTerceiros, g->rowCount(), 3);
+        connect(cteTerceiros, &QPushButton::clicked, this, [this] {
+            shell::runGuarded([&] {
+                const int id = FSemRegistro() ? 0 : inteiro(ds(), "ID_CT_TRANSPORTE");
+                if (auto* mw = dynamic_cast<TfrmMenuPrincipal*>(principal()); mw && id != 0)
+                    mw->AbreRegistro(QStringLiteral("TfrmConhecimentoTransporteTerceiros"), QStringLiteral("ID_C_TRANSPORTE"), id, false);
+            });
+        });
         auto* obs = new QPlainTextEdit(a2);
         obs->setObjectName(QStringLiteral("DS_OBSERVACAO"));
         obs->setTabChangesFocus(true);
@@ -920,6 +930,7 @@ void TfrmMovimentoFinanceiro::HabilitaBotoes()
     const bool comExtrato = !nulo(d, "DT_EXTRATO");
     btnCopiarDataBaixa->setEnabled(comBaixa && !comExtrato && concedidoMovimento(btnCopiarDataBaixa));
     btnCancelarDataExtrato->setEnabled(comChave && comExtrato && concedidoMovimento(btnCancelarDataExtrato));
+    findChild<QPushButton*>(QStringLiteral("btnConsultarCTeTerceiros"))->setEnabled(comChave && inteiro(d, "ID_CT_TRANSPORTE") != 0);
 }
 
 void TfrmMovimentoFinanceiro::aplicaLayoutCobranca()
