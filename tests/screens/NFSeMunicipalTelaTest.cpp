@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -174,6 +175,7 @@ protected:
     void aceitaSaltoNumeracao()
     {
         platform::ui::Script::queueDialog([](QDialog& d) {
+            QPointer<QDialog> guarda(&d);  // a dialog may free itself when it closes
             d.show();
             QTest::qWait(50);
             auto* concordo = d.findChild<QCheckBox*>(QStringLiteral("ckbConcordo"));
@@ -186,7 +188,7 @@ protected:
                 QTest::keyClick(ok, Qt::Key_Space);
             }
             QTest::qWait(50);
-            return d.result();
+            return guarda ? guarda->result() : int(QDialog::Accepted);
         });
     }
 
@@ -196,6 +198,7 @@ protected:
     {
         platform::ui::Script::clearShown();
         platform::ui::Script::queueDialog([](QDialog& d) {
+            QPointer<QDialog> guarda(&d);  // a dialog may free itself when it closes
             d.show();
             QTest::qWait(50);
             auto* ciente = d.findChild<QCheckBox*>(QStringLiteral("cbxCondicao"));
@@ -208,9 +211,10 @@ protected:
                 QTest::keyClick(ok, Qt::Key_Space);
             }
             QTest::qWait(50);
-            return d.result();
+            return guarda ? guarda->result() : int(QDialog::Accepted);
         });
         platform::ui::Script::queueDialog([this, nomeFoto](QDialog& d) {
+            QPointer<QDialog> guarda(&d);  // a dialog may free itself when it closes
             d.show();
             QTest::qWait(100);
             auto* motivo = d.findChild<QComboBox*>(QStringLiteral("lkMotivoCancelamento"));
@@ -228,7 +232,7 @@ protected:
                 QTest::keyClick(sim, Qt::Key_Space);
             }
             QTest::qWait(100);
-            return d.result();
+            return guarda ? guarda->result() : int(QDialog::Accepted);
         });
         if (depois)
             platform::ui::Script::queueDialog(std::move(depois));
@@ -259,6 +263,7 @@ TEST_F(NFSeMunicipalTela, CuritibaIssuedAuthorisedAndPrintedFromItsLayout)
     // The layout's preview, modal over the details.
     int paginas = 0;
     platform::ui::Script::queueDialog([this, &paginas](QDialog& d) {
+        QPointer<QDialog> guarda(&d);  // a dialog may free itself when it closes
         d.resize(1366, 768);
         d.show();
         QTest::qWait(200);
@@ -274,7 +279,7 @@ TEST_F(NFSeMunicipalTela, CuritibaIssuedAuthorisedAndPrintedFromItsLayout)
             imagem.save(QDir(outra).filePath(QStringLiteral("nfse-municipal-3-curitiba-layout.png")));
         QTest::keyClick(&d, Qt::Key_Escape);
         QTest::qWait(50);
-        return d.result();
+        return guarda ? guarda->result() : int(QDialog::Accepted);
     });
     tecla(venda->pc, Qt::Key_I, Qt::AltModifier);
     foto("4-curitiba-impressa");
@@ -310,12 +315,13 @@ TEST_F(NFSeMunicipalTela, CuritibaIssuedAuthorisedAndPrintedFromItsLayout)
     // The details opened to cancel show the authorised NFS-e's layout again.
     bool layoutDeNovo = false;
     cancelaDocumento(venda, "5-curitiba-cancelamento", [&layoutDeNovo](QDialog& d) {
+        QPointer<QDialog> guarda(&d);  // a dialog may free itself when it closes
         layoutDeNovo = qobject_cast<printing::forms::TfrmRelImpressaoNFSe*>(&d) != nullptr;
         d.show();
         QTest::qWait(100);
         QTest::keyClick(&d, Qt::Key_Escape);
         QTest::qWait(50);
-        return d.result();
+        return guarda ? guarda->result() : int(QDialog::Accepted);
     });
     QElapsedTimer espera;
     espera.start();

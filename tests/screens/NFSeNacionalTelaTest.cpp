@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -177,6 +178,7 @@ TEST_F(NFSeNacionalTela, ServiceOperationIssuedAuthorisedPrintedAndCancelledByKe
     esperaDetalhes("3-detalhes-aguardando", 40);
     // Number 5678 leaves a gap below it: the warning is read and agreed to.
     platform::ui::Script::queueDialog([this](QDialog& d) {
+        QPointer<QDialog> guarda(&d);  // a dialog may free itself when it closes
         d.show();
         QTest::qWait(50);
         auto* concordo = d.findChild<QCheckBox*>(QStringLiteral("ckbConcordo"));
@@ -193,7 +195,7 @@ TEST_F(NFSeNacionalTela, ServiceOperationIssuedAuthorisedPrintedAndCancelledByKe
             QTest::keyClick(ok, Qt::Key_Space);
         }
         QTest::qWait(50);
-        return d.result();
+        return guarda ? guarda->result() : int(QDialog::Accepted);
     });
     tecla(venda->pc, Qt::Key_I, Qt::AltModifier);
     foto("5-impressa");
@@ -214,6 +216,7 @@ TEST_F(NFSeNacionalTela, ServiceOperationIssuedAuthorisedPrintedAndCancelledByKe
     platform::ui::Script::clearShown();
     // The acknowledgement first: ticked with the space bar, "Continuar".
     platform::ui::Script::queueDialog([this](QDialog& d) {
+        QPointer<QDialog> guarda(&d);  // a dialog may free itself when it closes
         d.show();
         QTest::qWait(50);
         auto* ciente = d.findChild<QCheckBox*>(QStringLiteral("cbxCondicao"));
@@ -227,9 +230,10 @@ TEST_F(NFSeNacionalTela, ServiceOperationIssuedAuthorisedPrintedAndCancelledByKe
             QTest::keyClick(ok, Qt::Key_Space);
         }
         QTest::qWait(50);
-        return d.result();
+        return guarda ? guarda->result() : int(QDialog::Accepted);
     });
     platform::ui::Script::queueDialog([this](QDialog& d) {
+        QPointer<QDialog> guarda(&d);  // a dialog may free itself when it closes
         d.show();
         QTest::qWait(100);
         auto* motivo = d.findChild<QComboBox*>(QStringLiteral("lkMotivoCancelamento"));
@@ -247,7 +251,7 @@ TEST_F(NFSeNacionalTela, ServiceOperationIssuedAuthorisedPrintedAndCancelledByKe
             QTest::keyClick(sim, Qt::Key_Space);
         }
         QTest::qWait(100);
-        return d.result();
+        return guarda ? guarda->result() : int(QDialog::Accepted);
     });
     auto* cancelar = venda->findChild<QPushButton*>(QStringLiteral("btnCancelar"));
     ASSERT_NE(cancelar, nullptr);

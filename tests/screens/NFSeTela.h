@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -126,6 +127,7 @@ protected:
     void esperaDetalhes(const char* nomeFoto, int segundos)
     {
         platform::ui::Script::queueDialog([this, nomeFoto, segundos](QDialog& d) {
+            QPointer<QDialog> guarda(&d);  // a dialog may free itself when it closes
             auto* detalhes = qobject_cast<TfrmDetalhesNFSe*>(&d);
             EXPECT_NE(detalhes, nullptr) << d.windowTitle().toStdString();
             d.resize(d.sizeHint());
@@ -133,19 +135,19 @@ protected:
             bool fotografou = false;
             QElapsedTimer relogio;
             relogio.start();
-            while (d.isVisible() && relogio.elapsed() < testsupport::timeAllowance(segundos * 1000)) {
+            while (guarda && guarda->isVisible() && relogio.elapsed() < testsupport::timeAllowance(segundos * 1000)) {
                 QTest::qWait(100);
-                if (!fotografou && detalhes && detalhes->lblAguarde->isVisible()) {
+                if (!fotografou && guarda && detalhes && detalhes->lblAguarde->isVisible()) {
                     foto(nomeFoto);
                     fotografou = true;
                 }
             }
-            if (d.isVisible()) {
+            if (guarda && guarda->isVisible()) {
                 foto((QByteArray(nomeFoto) + "-aberto").constData());
-                QTest::keyClick(&d, Qt::Key_Escape);
+                QTest::keyClick(guarda.data(), Qt::Key_Escape);
                 QTest::qWait(100);
             }
-            return d.result();
+            return guarda ? guarda->result() : int(QDialog::Accepted);
         });
     }
 

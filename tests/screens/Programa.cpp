@@ -22,6 +22,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
+#include <QTest>
 #include <QPainter>
 #include <QScreen>
 #include <QSettings>

@@ -7,6 +7,8 @@
 #include "shell/forms/UnMenuPrincipal.h"
 #include "support/TestDatabase.h"
 
+#include <QPushButton>
+#include <QTableView>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
