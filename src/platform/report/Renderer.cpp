@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPageLayout>
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <exception>
 #include <optional>
@@ -998,49 +1000,50 @@ QPageLayout pageLayout(const Page& page)
 
 }  // namespace
 
-namespace {
-
-// The PDF in memory: the writer's many small writes are appended to one
-// block (a QBuffer would resize and copy at its position for each).
-class PdfEmMemoria : public QIODevice {
-public:
-    QByteArray dados;
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 len) override
-    {
-        dados.append(data, len);
-        return len;
-    }
-};
-
-}  // namespace
-
 void Document::writePdf(const QString& fileName) const
 {
-    // Made in memory and written whole: the file may lie on a shared folder
-    // (e-mail attachments), where a link in its place is refused.
-    PdfEmMemoria pdf;
-    pdf.dados.reserve(qsizetype(pageCount()) * 4096);
-    pdf.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&pdf);
-    writer.setTitle(title);
-    writer.setCreator(QCoreApplication::applicationName());
-    writer.setResolution(1200);
-    writer.setPageLayout(pageLayout(page));
-    QPainter p;
-    if (!p.begin(&writer))
+    // Written to a new file of its own beside the target and moved over the
+    // name once whole: the file may lie on a shared folder (e-mail
+    // attachments), where a link in its place is refused, and a reader
+    // never sees half a PDF. The pages go to the disk as they are painted.
+    const QFileInfo target(fileName);
+    QFile file;
+    do {
+        file.setFileName(QStringLiteral("%1/.%2.%3.tmp")
+                             .arg(target.absolutePath(), target.fileName())
+                             .arg(QRandomGenerator::global()->generate64(), 0, 36));
+    } while (file.exists());
+    // NewOnly: a name someone planted meanwhile (a link too) is refused.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         throw ReportError("não foi possível gravar o arquivo " + fileName.toStdString());
-    for (int i = 0; i < pageCount(); ++i) {
-        if (i > 0)
-            writer.newPage();
-        paintPage(p, i, writer.resolution());
+    bool painted = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(title);
+        writer.setCreator(QCoreApplication::applicationName());
+        writer.setResolution(1200);
+        writer.setPageLayout(pageLayout(page));
+        QPainter p;
+        if (p.begin(&writer)) {
+            for (int i = 0; i < pageCount(); ++i) {
+                if (i > 0)
+                    writer.newPage();
+                paintPage(p, i, writer.resolution());
+            }
+            painted = p.end();
+        }
     }
-    if (!p.end())
+    painted = painted && file.error() == QFileDevice::NoError;
+    file.close();
+    if (!painted || file.error() != QFileDevice::NoError) {
+        file.remove();
         throw ReportError("não foi possível gravar o arquivo " + fileName.toStdString());
+    }
+    // A file being replaced keeps its permissions.
+    if (target.exists() && !target.isSymLink())
+        file.setPermissions(QFile::permissions(fileName));
     QString error;
-    if (!platform::writeFileNoFollow(fileName, pdf.dados, &error))
+    if (!platform::replaceNoFollow(file.fileName(), fileName, &error))
         throw ReportError(error.toStdString());
 }
 
