@@ -179,7 +179,8 @@ private:
         return i < scopes_.size() ? scopes_[i] : scopes_[0];
     }
     void prepare();
-    std::vector<PlacedItem> resolve(const Band& band, qreal& height);
+    // Appends the band's visible elements to `items`, at the band's origin.
+    void resolve(const Band& band, qreal& height, std::vector<PlacedItem>& items);
     QString textOf(const Element& e) const;
     bool place(Band& band, bool pageBand = false);
     bool placeOne(Band& band, bool pageBand);
@@ -203,6 +204,7 @@ private:
     Stage stage_ = Stage::Start;
     bool any_ = false;                   // the source had rows
     std::vector<QVariant> previous_;     // the group keys of the row before
+    std::vector<PlacedItem> scratch_;    // the band being placed
     bool continues_ = false;
     bool closes_ = true;
     bool printed_ = false;
@@ -283,16 +285,14 @@ QString Layouter::textOf(const Element& e) const
     }
 }
 
-std::vector<PlacedItem> Layouter::resolve(const Band& band, qreal& height)
+void Layouter::resolve(const Band& band, qreal& height, std::vector<PlacedItem>& items)
 {
-    std::vector<PlacedItem> items;
-    items.reserve(band.elements().size());
     height = band.height;
     for (const auto& ep : band.elements()) {
         const Element& e = *ep;
         if (!e.visible)
             continue;
-        PlacedItem item;
+        PlacedItem& item = items.emplace_back();
         item.element = &e;
         qreal h = e.height;
         if (isTextKind(e.kind)) {
@@ -317,9 +317,7 @@ std::vector<PlacedItem> Layouter::resolve(const Band& band, qreal& height)
         }
         item.rect = QRectF(e.x, e.y, e.width, h);
         height = qMax(height, qreal(e.y) + h);
-        items.push_back(std::move(item));
     }
-    return items;
 }
 
 bool Layouter::place(Band& band, bool pageBand)
@@ -342,14 +340,19 @@ bool Layouter::placeOne(Band& band, bool pageBand)
             breakPending_ = true;
         return true;
     }
+    // The items are resolved in a scratch list kept from band to band, and
+    // moved onto the page once it is known to hold the band.
     qreal height = 0;
-    std::vector<PlacedItem> items = resolve(band, height);
+    std::vector<PlacedItem>& items = scratch_;
+    items.clear();
+    resolve(band, height, items);
     // A band that does not fit, or that follows one ending its page, goes
     // to the next page, unless the page holds nothing but its headers (a
     // band taller than a page is cut, not looped).
     if (!pageBand && y_ > bodyTop_ && (breakPending_ || y_ + height > footerTop_)) {
         newPage();
-        items = resolve(band, height);
+        items.clear();
+        resolve(band, height, items);
     }
     if (!pageBand)
         breakPending_ = band.newPageAfter;
@@ -359,6 +362,7 @@ bool Layouter::placeOne(Band& band, bool pageBand)
         item.rect.translate(offset);
         page.push_back(std::move(item));
     }
+    items.clear();
     y_ += height;
     return true;
 }
