@@ -223,8 +223,9 @@ TEST_F(RelContasPagarReceber, ListingReachesContactAndAddressThroughThePerson)
         contatos << q["NM_CONTATO"].asString();
     ASSERT_EQ(planos.statements().size(), 1u);
     const QString plano = planos.statements()[0].plan;
-    EXPECT_FALSE(plano.contains(QLatin1String("ORDER PK_CAD_CONTATO_PESSOA"))) << plano.toStdString();
-    EXPECT_FALSE(plano.contains(QLatin1String("ORDER PK_CAD_END_PESSOA"))) << plano.toStdString();
+    // A walk of the key index in order shows as its full scan.
+    EXPECT_FALSE(plano.contains(QLatin1String("Index \"PK_CAD_CONTATO_PESSOA\" Full Scan"))) << plano.toStdString();
+    EXPECT_FALSE(plano.contains(QLatin1String("Index \"PK_CAD_END_PESSOA\" Full Scan"))) << plano.toStdString();
     EXPECT_TRUE(plano.contains(QLatin1String("IX_CAD_CONTATO_PESSOA_ID_PESSOA"))) << plano.toStdString();
     EXPECT_TRUE(plano.contains(QLatin1String("IX_CAD_END_PESSOA_ID_PESSOA"))) << plano.toStdString();
     EXPECT_TRUE(contatos.contains(QStringLiteral("JOANA")));
