@@ -1,11 +1,13 @@
 // The receivables report over 100,000 open documents with every optional
-// line ticked, on the embedded engine: the time until the preview shows
-// (the whole composite laid out), the page count, the time to PDF and the
-// peak memory. Then the payables workbook of 50,000 documents: its time and
+// line ticked, on the embedded engine: the listing's statement alone (all
+// rows, and its first row), the time until the preview shows its first
+// page, until the last page is laid out (the page count), the statements
+// the run sent, the time to PDF and the peak memory. Then the payables workbook of 50,000 documents: its time and
 // the peak memory after it.
 #include "BenchDatabase.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Sql.h"
+#include "platform/db/StatementCount.h"
 #include "platform/ui/ReportPreview.h"
 #include "reports/forms/UnRelContasPagarReceber.h"
 #include "shared/MainConnection.h"
@@ -85,6 +87,7 @@ void BM_ContasAReceber(benchmark::State& state)
             b->setChecked(true);
         QElapsedTimer t;
         t.start();
+        long long comandos = statementsSent();
         // The listing's rows alone, read through.
         const reports::SelecaoFinanceira s = reports::SelecaoContasAReceber(f.opcoes());
         int linhas = 0;
@@ -92,11 +95,25 @@ void BM_ContasAReceber(benchmark::State& state)
             ++linhas;
         state.counters["rows"] = linhas;
         state.counters["select s"] = double(t.elapsed()) / 1000.0;
+        // The first row of the listing: what the preview waits for.
         t.restart();
+        {
+            Rows r = stream(c.IBTransaction, reports::SqlListagem(s), s.parametros);
+        }
+        state.counters["1st row s"] = double(t.elapsed()) / 1000.0;
+        comandos = statementsSent();
+        t.restart();
+        // The preview shows its first page; the rest is laid out from the
+        // event loop.
         platform::ui::ReportPreview* p = f.BitBtn1Click();
         QApplication::processEvents();
-        state.counters["preview s"] = double(t.elapsed()) / 1000.0;
+        state.counters["1st page s"] = double(t.elapsed()) / 1000.0;
+        if (p)
+            while (!p->laidOut())
+                QApplication::processEvents();
+        state.counters["last page s"] = double(t.elapsed()) / 1000.0;
         state.counters["pages"] = p ? p->pageCount() : 0;
+        state.counters["statements"] = double(statementsSent() - comandos);
         t.restart();
         if (p)
             p->saveTo(QDir::temp().filePath(QStringLiteral("erp-bench-contas.pdf")));

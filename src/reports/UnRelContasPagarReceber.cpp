@@ -136,12 +136,15 @@ QString SqlListagem(const SelecaoFinanceira& s)
                " cep.ID_END_PESSOA, cep.NM_LOGRADOURO, cep.DS_NUMERO, cep.DS_COMPLEMENTO, cep.NM_BAIRRO, tc.NM_CIDADE,"
                " tc.SG_ESTADO, cep.NO_CEP")
            + s.deOnde.section(QStringLiteral(" where "), 0, 0)
+           // The person's first collection contact and address: the lowest
+           // key among the person's own rows. "+ 0" keeps the engine from
+           // walking the whole key index in order to find it (a first row
+           // by key order would, for every document).
            + QStringLiteral(
-               " left join CAD_CONTATO_PESSOA cp on (cp.ID_CONTATO_PESSOA = (select first 1 c.ID_CONTATO_PESSOA"
-               " from CAD_CONTATO_PESSOA c where c.ID_PESSOA = mf.ID_PESSOA and c.ST_CONTATO_COBRANCA = 'S'"
-               " order by c.ID_CONTATO_PESSOA))"
-               " left join CAD_END_PESSOA cep on (cep.ID_END_PESSOA = (select first 1 e.ID_END_PESSOA"
-               " from CAD_END_PESSOA e where e.ID_PESSOA = mf.ID_PESSOA and e.ST_COBRANCA = 'S' order by e.ID_END_PESSOA))"
+               " left join CAD_CONTATO_PESSOA cp on (cp.ID_CONTATO_PESSOA = (select min(c.ID_CONTATO_PESSOA + 0)"
+               " from CAD_CONTATO_PESSOA c where c.ID_PESSOA = mf.ID_PESSOA and c.ST_CONTATO_COBRANCA = 'S'))"
+               " left join CAD_END_PESSOA cep on (cep.ID_END_PESSOA = (select min(e.ID_END_PESSOA + 0)"
+               " from CAD_END_PESSOA e where e.ID_PESSOA = mf.ID_PESSOA and e.ST_COBRANCA = 'S'))"
                " left join TAB_CIDADE tc on (tc.ID_CIDADE = cep.ID_CIDADE) where ")
            + s.deOnde.section(QStringLiteral(" where "), 1)
            + QStringLiteral(" order by mf.DT_VENCTO, mf.NO_DOCUMENTO, mf.ID_FINANCEIRO");

@@ -4,7 +4,9 @@
 #include "platform/core/Format.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QPageLayout>
@@ -12,7 +14,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QRandomGenerator>
 #include <algorithm>
+#include <exception>
 #include <optional>
 #include <zint.h>
 
@@ -91,16 +95,18 @@ QString formatValue(const QVariant& v, const QString& mask)
     }
 }
 
+// A count below 0 is not known yet ("...").
 QString pageText(const Element& e, int page, int count)
 {
+    const QString total = count < 0 ? QStringLiteral("...") : QString::number(count);
     switch (e.system) {
     case SystemData::PageNumber:
         return QString::number(page);
     case SystemData::PageCount:
-        return QString::number(count);
+        return total;
     default:
         // A page-of-pages element may give its own pattern ("%1/%2").
-        return (e.text.isEmpty() ? QStringLiteral("%1 de %2") : e.text).arg(page).arg(count);
+        return (e.text.isEmpty() ? QStringLiteral("%1 de %2") : e.text).arg(page).arg(total);
     }
 }
 
@@ -108,6 +114,11 @@ QImage decodeImage(const QByteArray& bytes)
 {
     return bytes.isEmpty() ? QImage() : QImage::fromData(bytes);
 }
+
+}  // namespace
+
+// The layout proper, named so a pagination can hold it.
+namespace layout {
 
 // The running totals of one scope (the report or a group level).
 struct Totals {
@@ -121,17 +132,30 @@ public:
     // on from `startY` of the last one; `closes`: its last page gets its
     // footer (a report followed by another leaves the page open).
     Layouter(Report& report, Document& doc, bool continues = false, qreal startY = 0, bool closes = true)
-        : r_(report), doc_(doc), continues_(continues), closes_(closes), y_(startY)
+        : r_(report), doc_(doc), page_(report.page), continues_(continues), closes_(closes), y_(startY)
     {
     }
 
-    void run();
+    // The layout in three steps, so it can be taken a row at a time: begin
+    // places the first page's bands, each step one row with its bands and
+    // the group breaks after it, end the closing footers and the summary.
+    void begin();
+    bool rowsLeft() const { return stage_ == Stage::Rows; }
+    void step();
+    void end();
+    void run()
+    {
+        begin();
+        while (stage_ == Stage::Rows)
+            step();
+        end();
+    }
     qreal endY() const { return y_; }
     bool printed() const { return printed_; }
     // Puts the footer on the last page of a report that left it open.
     void close()
     {
-        doc_.page = r_.page;
+        page_ = r_.page;
         closes_ = true;
         finishPage(true);
     }
@@ -155,7 +179,8 @@ private:
         return i < scopes_.size() ? scopes_[i] : scopes_[0];
     }
     void prepare();
-    std::vector<PlacedItem> resolve(const Band& band, qreal& height);
+    // Appends the band's visible elements to `items`, at the band's origin.
+    void resolve(const Band& band, qreal& height, std::vector<PlacedItem>& items);
     QString textOf(const Element& e) const;
     bool place(Band& band, bool pageBand = false);
     bool placeOne(Band& band, bool pageBand);
@@ -171,8 +196,15 @@ private:
     void emitHeaders(int fromLevel);
     void emitSubDetails();
 
+    enum class Stage { Start, Rows, Closing, Done };
+
     Report& r_;
     Document& doc_;
+    Page page_;  // the report's sheet and margins as the layout began
+    Stage stage_ = Stage::Start;
+    bool any_ = false;                   // the source had rows
+    std::vector<QVariant> previous_;     // the group keys of the row before
+    std::vector<PlacedItem> scratch_;    // the band being placed
     bool continues_ = false;
     bool closes_ = true;
     bool printed_ = false;
@@ -209,7 +241,7 @@ void Layouter::prepare()
     open_.assign(r_.groups().size(), false);
     starts_.assign(r_.groups().size(), {});
     const Band* footer = r_.band(BandKind::PageFooter);
-    footerTop_ = doc_.page.sheetHeight() - doc_.page.bottomMargin - (footer ? footer->height : 0);
+    footerTop_ = page_.sheetHeight() - page_.bottomMargin - (footer ? footer->height : 0);
 }
 
 QString Layouter::textOf(const Element& e) const
@@ -253,16 +285,14 @@ QString Layouter::textOf(const Element& e) const
     }
 }
 
-std::vector<PlacedItem> Layouter::resolve(const Band& band, qreal& height)
+void Layouter::resolve(const Band& band, qreal& height, std::vector<PlacedItem>& items)
 {
-    std::vector<PlacedItem> items;
-    items.reserve(band.elements().size());
     height = band.height;
     for (const auto& ep : band.elements()) {
         const Element& e = *ep;
         if (!e.visible)
             continue;
-        PlacedItem item;
+        PlacedItem& item = items.emplace_back();
         item.element = &e;
         qreal h = e.height;
         if (isTextKind(e.kind)) {
@@ -287,9 +317,7 @@ std::vector<PlacedItem> Layouter::resolve(const Band& band, qreal& height)
         }
         item.rect = QRectF(e.x, e.y, e.width, h);
         height = qMax(height, qreal(e.y) + h);
-        items.push_back(std::move(item));
     }
-    return items;
 }
 
 bool Layouter::place(Band& band, bool pageBand)
@@ -312,23 +340,29 @@ bool Layouter::placeOne(Band& band, bool pageBand)
             breakPending_ = true;
         return true;
     }
+    // The items are resolved in a scratch list kept from band to band, and
+    // moved onto the page once it is known to hold the band.
     qreal height = 0;
-    std::vector<PlacedItem> items = resolve(band, height);
+    std::vector<PlacedItem>& items = scratch_;
+    items.clear();
+    resolve(band, height, items);
     // A band that does not fit, or that follows one ending its page, goes
     // to the next page, unless the page holds nothing but its headers (a
     // band taller than a page is cut, not looped).
     if (!pageBand && y_ > bodyTop_ && (breakPending_ || y_ + height > footerTop_)) {
         newPage();
-        items = resolve(band, height);
+        items.clear();
+        resolve(band, height, items);
     }
     if (!pageBand)
         breakPending_ = band.newPageAfter;
-    const QPointF offset(doc_.page.leftMargin, y_);
+    const QPointF offset(page_.leftMargin, y_);
     auto& page = doc_.pages.back();
     for (auto& item : items) {
         item.rect.translate(offset);
         page.push_back(std::move(item));
     }
+    items.clear();
     y_ += height;
     return true;
 }
@@ -340,7 +374,7 @@ void Layouter::startPage()
     doc_.pages.emplace_back();
     doc_.pages.back().reserve(std::max<std::size_t>(anterior, 64));
     const int number = doc_.pageCount();
-    y_ = doc_.page.topMargin;
+    y_ = page_.topMargin;
     if (r_.startPage)
         r_.startPage(number);
     const RowSource* saved = rows_;
@@ -366,7 +400,7 @@ void Layouter::continuePage()
     // does not fit under it moves to the next page.
     if (r_.startPage)
         r_.startPage(doc_.pageCount());
-    bodyTop_ = doc_.page.topMargin;
+    bodyTop_ = page_.topMargin;
     const RowSource* saved = rows_;
     if (Band* title = r_.band(BandKind::Title))
         place(*title);
@@ -492,55 +526,75 @@ void Layouter::emitSubDetails()
     }
 }
 
-void Layouter::run()
+void Layouter::begin()
 {
+    stage_ = Stage::Done;
     if (r_.beforePrint)
         r_.beforePrint();
     prepare();
     RowSource* source = r_.source;
     rows_ = source;
-    const bool any = source && source->first();
-    if (!any && !r_.printIfEmpty)
+    any_ = source && source->first();
+    if (!any_ && !r_.printIfEmpty)
         return;
     printed_ = true;
     if (continues_)
         continuePage();
     else
         startPage();
-    if (any) {
-        std::vector<QVariant> previous = keys();
+    stage_ = Stage::Closing;
+    if (any_) {
+        previous_ = keys();
         emitHeaders(0);
-        for (;;) {
-            accumulate();
-            for (const auto& band : r_.bands())
-                if (band->kind == BandKind::Detail)
-                    place(*band);
-                else if (band->kind == BandKind::Loop)
-                    for (int i = 0; i < band->printCount; ++i)
-                        place(*band);
-            emitSubDetails();
-            if (!source->next())
-                break;
-            std::vector<QVariant> current = keys();
-            int changed = 0;
-            while (changed < int(current.size()) && current[std::size_t(changed)] == previous[std::size_t(changed)])
-                ++changed;
-            if (changed < int(current.size())) {
-                // The footers close the group on its own last row.
-                source->prior();
-                emitFooters(changed);
-                source->next();
-                emitHeaders(changed);
-            }
-            previous = std::move(current);
-        }
-        emitFooters(0);
+        stage_ = Stage::Rows;
     }
+}
+
+void Layouter::step()
+{
+    RowSource* source = r_.source;
+    accumulate();
+    for (const auto& band : r_.bands())
+        if (band->kind == BandKind::Detail)
+            place(*band);
+        else if (band->kind == BandKind::Loop)
+            for (int i = 0; i < band->printCount; ++i)
+                place(*band);
+    emitSubDetails();
+    if (!source->next()) {
+        stage_ = Stage::Closing;
+        return;
+    }
+    std::vector<QVariant> current = keys();
+    int changed = 0;
+    while (changed < int(current.size()) && current[std::size_t(changed)] == previous_[std::size_t(changed)])
+        ++changed;
+    if (changed < int(current.size())) {
+        // The footers close the group on its own last row.
+        source->prior();
+        emitFooters(changed);
+        source->next();
+        emitHeaders(changed);
+    }
+    previous_ = std::move(current);
+}
+
+void Layouter::end()
+{
+    if (stage_ != Stage::Closing)
+        return;
+    stage_ = Stage::Done;
+    if (any_)
+        emitFooters(0);
     if (Band* summary = r_.band(BandKind::Summary))
         place(*summary);
     finishPage(true);
     numberGroupPages();
 }
+
+}  // namespace layout
+
+namespace {
 
 QRectF imageRect(const QRectF& r, const QImage& image, ImageFit fit)
 {
@@ -721,45 +775,142 @@ BarcodeShape encodeBarcode(BarcodeType type, const QByteArray& data)
     return shape;
 }
 
-Document render(Report& report, const QDateTime& printedAt)
-{
+struct Pagination::State {
     Document doc;
+    std::vector<Report*> reports;
+    bool composite = false;
+    std::size_t next = 0;  // the next report to start
+    std::vector<std::unique_ptr<layout::Layouter>> parts;
+    layout::Layouter* current = nullptr;
+    layout::Layouter* last = nullptr;  // the last report that printed
+    bool done = false;
+    int checked = 0;  // pages whose quiet zones were checked
+    std::exception_ptr failure;
+
+    int ready() const { return done ? doc.pageCount() : qMax(0, doc.pageCount() - 1); }
+
+    // One row, or the start or end of a report, or the end of the document.
+    void step()
+    {
+        if (current) {
+            if (current->rowsLeft()) {
+                current->step();
+                return;
+            }
+            current->end();
+            if (current->printed())
+                last = current;
+            current = nullptr;
+            return;
+        }
+        if (next < reports.size()) {
+            Report& r = *reports[next++];
+            if (composite) {
+                // Each report keeps its own margins and footer on the shared sheet.
+                const int pages = doc.pageCount();
+                const qreal y = last ? last->endY() : 0;
+                parts.push_back(std::make_unique<layout::Layouter>(r, doc, pages > 0, y, false));
+            } else {
+                parts.push_back(std::make_unique<layout::Layouter>(r, doc));
+            }
+            current = parts.back().get();
+            current->begin();
+            return;
+        }
+        if (composite && last)
+            last->close();
+        done = true;
+        doc.complete = true;
+    }
+
+    void check()
+    {
+        for (const int ready = this->ready(); checked < ready; ++checked)
+            checkQuietZones(doc.pages[std::size_t(checked)], checked + 1);
+    }
+};
+
+Pagination::Pagination(Report& report, const QDateTime& printedAt) : d_(std::make_unique<State>())
+{
+    Document& doc = d_->doc;
     doc.page = report.page;
     doc.title = report.title;
     doc.copies = qMax(1, report.copies);
     doc.printedAt = printedAt;
-    Layouter(report, doc).run();
-    for (int index = 0; index < doc.pageCount(); ++index)
-        checkQuietZones(doc.pages[std::size_t(index)], index + 1);
-    return doc;
+    doc.complete = false;
+    d_->reports = {&report};
+}
+
+Pagination::Pagination(const std::vector<Report*>& reports, const QDateTime& printedAt) : d_(std::make_unique<State>())
+{
+    d_->composite = true;
+    d_->reports = reports;
+    if (reports.empty()) {
+        d_->done = true;
+        return;
+    }
+    Document& doc = d_->doc;
+    doc.page = reports.front()->page;
+    doc.title = reports.front()->title;
+    doc.copies = qMax(1, reports.front()->copies);
+    doc.printedAt = printedAt;
+    doc.complete = false;
+}
+
+Pagination::Pagination(Document document) : d_(std::make_unique<State>())
+{
+    d_->doc = std::move(document);
+    d_->doc.complete = true;
+    d_->done = true;
+    d_->checked = d_->doc.pageCount();
+}
+
+Pagination::~Pagination() = default;
+
+bool Pagination::advance(int budgetMs, int pages)
+{
+    State& s = *d_;
+    if (s.failure)
+        std::rethrow_exception(s.failure);
+    try {
+        QElapsedTimer clock;
+        if (budgetMs >= 0)
+            clock.start();
+        while (!s.done) {
+            s.step();
+            if (s.ready() >= pages || (budgetMs >= 0 && clock.elapsed() >= budgetMs))
+                break;
+        }
+        s.check();
+    } catch (...) {
+        s.failure = std::current_exception();
+        throw;
+    }
+    return s.done;
+}
+
+bool Pagination::done() const { return d_->done; }
+
+int Pagination::readyPages() const { return d_->ready(); }
+
+const Document& Pagination::document() const { return d_->doc; }
+
+Document& Pagination::document() { return d_->doc; }
+
+Document Pagination::take()
+{
+    finish();
+    return std::move(d_->doc);
+}
+
+Document render(Report& report, const QDateTime& printedAt)
+{
+    return Pagination(report, printedAt).take();
 }
 
 Document renderComposite(const std::vector<Report*>& reports, const QDateTime& printedAt)
 {
-    Document doc;
-    if (reports.empty())
-        return doc;
-    doc.title = reports.front()->title;
-    doc.copies = qMax(1, reports.front()->copies);
-    doc.printedAt = printedAt;
-    std::vector<std::unique_ptr<Layouter>> parts;
-    Layouter* last = nullptr;  // the last report that printed
-    for (Report* r : reports) {
-        // Each report keeps its own margins and footer on the shared sheet.
-        doc.page = r->page;
-        const int pages = doc.pageCount();
-        const qreal y = last ? last->endY() : 0;
-        parts.push_back(std::make_unique<Layouter>(*r, doc, pages > 0, y, false));
-        parts.back()->run();
-        if (parts.back()->printed())
-            last = parts.back().get();
-    }
-    if (last)
-        last->close();
-    doc.page = reports.front()->page;
-    for (int index = 0; index < doc.pageCount(); ++index)
-        checkQuietZones(doc.pages[std::size_t(index)], index + 1);
-    return doc;
+    return Pagination(reports, printedAt).take();
 }
 
 void Document::paintPage(QPainter& p, int index, qreal dotsPerInch) const
@@ -779,7 +930,7 @@ void Document::paintPage(QPainter& p, int index, qreal dotsPerInch) const
     bool textPenSet = false;
     for (const PlacedItem& item : pages[std::size_t(index)]) {
         const Element& e = *item.element;
-        if (e.lastPageOnly && index != pageCount() - 1)
+        if (e.lastPageOnly && (!complete || index != pageCount() - 1))
             continue;
         const QRectF r(item.rect.x() * kUnitsPerTenth, item.rect.y() * kUnitsPerTenth,
                        item.rect.width() * kUnitsPerTenth, item.rect.height() * kUnitsPerTenth);
@@ -799,7 +950,7 @@ void Document::paintPage(QPainter& p, int index, qreal dotsPerInch) const
                 textPenSet = true;
             }
             const bool reportPages = dependsOnPageCount(e) && e.level < 0;
-            p.drawText(r, textFlags(e), reportPages ? pageText(e, index + 1, pageCount()) : item.text);
+            p.drawText(r, textFlags(e), reportPages ? pageText(e, index + 1, complete ? pageCount() : -1) : item.text);
             continue;
         }
         textPenSet = false;
@@ -853,49 +1004,50 @@ QPageLayout pageLayout(const Page& page)
 
 }  // namespace
 
-namespace {
-
-// The PDF in memory: the writer's many small writes are appended to one
-// block (a QBuffer would resize and copy at its position for each).
-class PdfEmMemoria : public QIODevice {
-public:
-    QByteArray dados;
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 len) override
-    {
-        dados.append(data, len);
-        return len;
-    }
-};
-
-}  // namespace
-
 void Document::writePdf(const QString& fileName) const
 {
-    // Made in memory and written whole: the file may lie on a shared folder
-    // (e-mail attachments), where a link in its place is refused.
-    PdfEmMemoria pdf;
-    pdf.dados.reserve(qsizetype(pageCount()) * 4096);
-    pdf.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&pdf);
-    writer.setTitle(title);
-    writer.setCreator(QCoreApplication::applicationName());
-    writer.setResolution(1200);
-    writer.setPageLayout(pageLayout(page));
-    QPainter p;
-    if (!p.begin(&writer))
+    // Written to a new file of its own beside the target and moved over the
+    // name once whole: the file may lie on a shared folder (e-mail
+    // attachments), where a link in its place is refused, and a reader
+    // never sees half a PDF. The pages go to the disk as they are painted.
+    const QFileInfo target(fileName);
+    QFile file;
+    do {
+        file.setFileName(QStringLiteral("%1/.%2.%3.tmp")
+                             .arg(target.absolutePath(), target.fileName())
+                             .arg(QRandomGenerator::global()->generate64(), 0, 36));
+    } while (file.exists());
+    // NewOnly: a name someone planted meanwhile (a link too) is refused.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         throw ReportError("não foi possível gravar o arquivo " + fileName.toStdString());
-    for (int i = 0; i < pageCount(); ++i) {
-        if (i > 0)
-            writer.newPage();
-        paintPage(p, i, writer.resolution());
+    bool painted = false;
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(title);
+        writer.setCreator(QCoreApplication::applicationName());
+        writer.setResolution(1200);
+        writer.setPageLayout(pageLayout(page));
+        QPainter p;
+        if (p.begin(&writer)) {
+            for (int i = 0; i < pageCount(); ++i) {
+                if (i > 0)
+                    writer.newPage();
+                paintPage(p, i, writer.resolution());
+            }
+            painted = p.end();
+        }
     }
-    if (!p.end())
+    painted = painted && file.error() == QFileDevice::NoError;
+    file.close();
+    if (!painted || file.error() != QFileDevice::NoError) {
+        file.remove();
         throw ReportError("não foi possível gravar o arquivo " + fileName.toStdString());
+    }
+    // A file being replaced keeps its permissions.
+    if (target.exists() && !target.isSymLink())
+        file.setPermissions(QFile::permissions(fileName));
     QString error;
-    if (!platform::writeFileNoFollow(fileName, pdf.dados, &error))
+    if (!platform::replaceNoFollow(file.fileName(), fileName, &error))
         throw ReportError(error.toStdString());
 }
 

@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -56,6 +57,10 @@ public:
     QDateTime printedAt;
     int copies = 1;  // what the printer is asked for (the report's copies)
     std::vector<std::vector<PlacedItem>> pages;
+    // False while a pagination is still laying pages out: the page count
+    // is not known yet, so "x de y" shows "..." for y, a page count "...",
+    // the numbers of group pages nothing, and no page is the last.
+    bool complete = true;
 
     int pageCount() const { return int(pages.size()); }
     // Paints a page with the painter's origin at the sheet's top left
@@ -91,5 +96,44 @@ Document render(Report& report, const QDateTime& printedAt = QDateTime::currentD
 // nothing.
 Document renderComposite(const std::vector<Report*>& reports,
                          const QDateTime& printedAt = QDateTime::currentDateTime());
+
+// The layout of render or renderComposite taken a slice at a time, so a
+// preview can show the first pages while the rest is laid out. A page is
+// ready once the layout has moved past it (every page when it ends): its
+// items no longer change, except the page-count texts painting resolves.
+// The finished document is the one render gives. The reports and their
+// row sources must outlive the pagination; everything runs on the thread
+// that made it (the sources read the database as they go).
+class Pagination {
+public:
+    explicit Pagination(Report& report, const QDateTime& printedAt = QDateTime::currentDateTime());
+    // The reports as one document, as renderComposite lays them.
+    explicit Pagination(const std::vector<Report*>& reports,
+                        const QDateTime& printedAt = QDateTime::currentDateTime());
+    // A document laid out already.
+    explicit Pagination(Document document);
+    ~Pagination();
+    Pagination(const Pagination&) = delete;
+    Pagination& operator=(const Pagination&) = delete;
+
+    // Lays out until `pages` pages are ready, `budgetMs` milliseconds have
+    // gone (negative: no limit) or the document ends, at least one step.
+    // True when the document is whole. Throws ReportError as render does
+    // (a failure ends the layout: a later call throws it again).
+    bool advance(int budgetMs, int pages = std::numeric_limits<int>::max());
+    // Lays the rest out.
+    void finish() { advance(-1); }
+    bool done() const;
+    int readyPages() const;
+    // The pages laid out so far (the last one still open until done).
+    const Document& document() const;
+    Document& document();
+    // Finishes and hands the document over.
+    Document take();
+
+private:
+    struct State;
+    std::unique_ptr<State> d_;
+};
 
 }  // namespace platform::report

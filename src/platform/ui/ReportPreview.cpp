@@ -3,6 +3,7 @@
 #include "platform/core/Messages.h"
 #include "platform/ui/Messages.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include <QPrinter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -30,10 +32,90 @@ QToolButton* button(QWidget* parent, QLayout* layout, const QString& name, const
 
 }  // namespace
 
+namespace {
+
+// How long one slice of the layout holds the event loop.
+constexpr int kSliceMs = 40;
+
+}  // namespace
+
 ReportPreview::ReportPreview(report::Document document, QWidget* parent)
-    : QWidget(parent, Qt::Window), document_(std::move(document))
+    : QWidget(parent, Qt::Window), pagination_(std::make_unique<report::Pagination>(std::move(document)))
 {
-    setWindowTitle(document_.title);
+    build();
+}
+
+ReportPreview::ReportPreview(std::unique_ptr<report::Pagination> pagination, QWidget* parent)
+    : QWidget(parent, Qt::Window), pagination_(std::move(pagination))
+{
+    // The first page before the window shows; the rest from the event loop.
+    pagination_->advance(-1, 1);
+    build();
+    if (!pagination_->done())
+        QTimer::singleShot(0, this, &ReportPreview::layoutSlice);
+}
+
+ReportPreview::~ReportPreview() = default;
+
+void ReportPreview::layoutSlice()
+{
+    if (pagination_->done() || !failure_.isEmpty())
+        return;
+    const int before = pageCount();
+    try {
+        pagination_->advance(kSliceMs);
+    } catch (const std::exception& e) {
+        layoutFailed(QString::fromStdString(e.what()));
+        return;
+    }
+    if (pagination_->done()) {
+        // The page count is known: the page on show gets its "x de y".
+        refresh();
+        emit layoutFinished();
+        return;
+    }
+    if (pageCount() != before)
+        updateLabel();
+    QTimer::singleShot(0, this, &ReportPreview::layoutSlice);
+}
+
+void ReportPreview::layoutFailed(const QString& message)
+{
+    failure_ = message;
+    updateLabel();
+    emit layoutFinished();
+    showError(message);
+}
+
+bool ReportPreview::finishLayout()
+{
+    if (!failure_.isEmpty())
+        return false;
+    if (pagination_->done())
+        return true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    try {
+        pagination_->finish();
+    } catch (const std::exception& e) {
+        QApplication::restoreOverrideCursor();
+        layoutFailed(QString::fromStdString(e.what()));
+        return false;
+    }
+    QApplication::restoreOverrideCursor();
+    refresh();
+    emit layoutFinished();
+    return true;
+}
+
+void ReportPreview::lastPage()
+{
+    finishLayout();
+    showPage(pageCount() - 1);
+}
+
+void ReportPreview::build()
+{
+    setWindowTitle(document().title);
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QHBoxLayout;
     layout->addLayout(bar);
@@ -118,7 +200,7 @@ void ReportPreview::resizeEvent(QResizeEvent* event)
 
 void ReportPreview::refresh()
 {
-    const auto& page = document_.page;
+    const auto& page = document().page;
     const qreal dpi = screenDpi();
     // The sheet's size in screen pixels at zoom 1.
     const QSizeF natural(page.sheetWidth() / 254.0 * dpi, page.sheetHeight() / 254.0 * dpi);
@@ -133,34 +215,58 @@ void ReportPreview::refresh()
         pageLabel_->setText(tr("Nenhuma página"));
         return;
     }
-    pageView_->setPixmap(QPixmap::fromImage(document_.pageImage(current_, dpi * zoom_)));
+    pageView_->setPixmap(QPixmap::fromImage(document().pageImage(current_, dpi * zoom_)));
     pageView_->adjustSize();
-    pageLabel_->setText(tr("Página %1 de %2").arg(current_ + 1).arg(pageCount()));
+    updateLabel();
 }
 
-void ReportPreview::printTo(QPrinter& printer) const
+void ReportPreview::updateLabel()
 {
-    document_.print(printer);
+    if (pageCount() == 0)
+        return;
+    if (!failure_.isEmpty())
+        pageLabel_->setText(tr("Página %1 de %2 (incompleto)").arg(current_ + 1).arg(pageCount()));
+    else if (laidOut())
+        pageLabel_->setText(tr("Página %1 de %2").arg(current_ + 1).arg(pageCount()));
+    else
+        pageLabel_->setText(tr("Página %1 de ...").arg(current_ + 1));
 }
 
-void ReportPreview::saveTo(const QString& fileName) const
+void ReportPreview::printTo(QPrinter& printer)
 {
-    document_.writePdf(fileName);
+    if (!finishLayout())
+        throw report::ReportError(failure_.toStdString());
+    document().print(printer);
+}
+
+void ReportPreview::saveTo(const QString& fileName)
+{
+    if (!finishLayout())
+        throw report::ReportError(failure_.toStdString());
+    document().writePdf(fileName);
 }
 
 void ReportPreview::printWithDialog()
 {
+    if (!finishLayout())
+        return;
     QPrinter printer(QPrinter::HighResolution);
-    document_.preparePrinter(printer);
+    document().preparePrinter(printer);
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, pageCount());
     if (execDialog(dialog) != QDialog::Accepted)
         return;
-    printTo(printer);
+    try {
+        printTo(printer);
+    } catch (const report::ReportError& e) {
+        showError(QString::fromStdString(e.what()));
+    }
 }
 
 void ReportPreview::saveWithDialog()
 {
+    if (!finishLayout())
+        return;
     QFileDialog dialog(this, tr("Salvar como PDF"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilter(tr("PDF (*.pdf)"));

@@ -3,6 +3,7 @@
 #include "platform/report/Renderer.h"
 
 #include <QWidget>
+#include <memory>
 
 class QLabel;
 class QPrinter;
@@ -16,32 +17,52 @@ namespace platform::ui {
 // the system's queues or saved as PDF. The pages are the ones the printer
 // and the PDF get. The report the document came from must outlive the
 // preview.
+//
+// Given a pagination, the preview shows the first page as soon as it is
+// laid out and lays the rest out in slices from the event loop while the
+// user reads; the page count appears when the layout ends (the page on
+// show is then painted again, with its "x de y"). Going to the last page,
+// printing and saving lay the rest out first.
 class ReportPreview : public QWidget {
     Q_OBJECT
 public:
     enum class Fit { None, Width, Page };
 
     explicit ReportPreview(report::Document document, QWidget* parent = nullptr);
+    // Shows the first page once laid out; throws report::ReportError when
+    // that fails.
+    explicit ReportPreview(std::unique_ptr<report::Pagination> pagination, QWidget* parent = nullptr);
+    ~ReportPreview() override;
 
-    const report::Document& document() const { return document_; }
-    int pageCount() const { return document_.pageCount(); }
+    // The pages laid out so far; all of them once laidOut().
+    const report::Document& document() const { return pagination_->document(); }
+    // The pages that can be shown (all of them once laidOut()).
+    int pageCount() const { return pagination_->readyPages(); }
+    bool laidOut() const { return pagination_->done(); }
+    // Lays the rest out now; false (after the message) when it failed.
+    bool finishLayout();
     int currentPage() const { return current_; }  // from 0
     qreal zoom() const { return zoom_; }
     Fit fit() const { return fit_; }
     // The picture of the page on show.
     QSize pageSize() const;
 
-    // Prints on a printer already chosen (no dialog).
-    void printTo(QPrinter& printer) const;
-    // Writes the PDF (no dialog); throws report::ReportError on failure.
-    void saveTo(const QString& fileName) const;
+    // Prints on a printer already chosen (no dialog), the whole document.
+    void printTo(QPrinter& printer);
+    // Writes the PDF of the whole document (no dialog); throws
+    // report::ReportError on failure.
+    void saveTo(const QString& fileName);
+
+signals:
+    // The whole document is laid out (or its layout failed).
+    void layoutFinished();
 
 public slots:
     void showPage(int index);
     void firstPage() { showPage(0); }
     void priorPage() { showPage(current_ - 1); }
     void nextPage() { showPage(current_ + 1); }
-    void lastPage() { showPage(pageCount() - 1); }
+    void lastPage();
     void setZoom(qreal zoom);
     void zoomIn() { setZoom(zoom_ * 1.25); }
     void zoomOut() { setZoom(zoom_ / 1.25); }
@@ -56,10 +77,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void build();
     void refresh();
+    void updateLabel();
     qreal screenDpi() const;
+    // One slice of the layout, then the next from the event loop.
+    void layoutSlice();
+    void layoutFailed(const QString& message);
 
-    report::Document document_;
+    std::unique_ptr<report::Pagination> pagination_;
+    QString failure_;  // why the layout stopped
     int current_ = 0;
     qreal zoom_ = 1.0;
     Fit fit_ = Fit::Page;

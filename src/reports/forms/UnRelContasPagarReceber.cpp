@@ -371,9 +371,11 @@ platform::ui::ReportPreview* TfrmParRelFinanceiro::previa(TfrmRelatorioPadrao* p
 {
     principal->IBQ_Parametros.close();
     principal->IBQ_Parametros.open();
-    Document documento = renderComposite(relatorios);
-    documento.title = titulo;
-    auto* preview = new platform::ui::ReportPreview(std::move(documento), principal);
+    // The first page shows as soon as it is laid out; the rest follows
+    // from the event loop while the user reads.
+    auto paginas = std::make_unique<Pagination>(relatorios);
+    paginas->document().title = titulo;
+    auto* preview = new platform::ui::ReportPreview(std::move(paginas), principal);
     preview->setWindowFlag(Qt::Window);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->setWindowTitle(titulo);

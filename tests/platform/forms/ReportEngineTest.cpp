@@ -7,7 +7,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -746,3 +748,121 @@ TEST(ReportPreviewWidget, ZoomsPagesPrintsAndSaves)
 }
 
 }  // namespace
+
+namespace {
+
+// What a page places, item by item, to compare two layouts of one report.
+QStringList placed(const std::vector<PlacedItem>& page)
+{
+    QStringList items;
+    for (const PlacedItem& item : page)
+        items << QStringLiteral("%1 %2,%3 %4x%5 %6")
+                     .arg(quintptr(item.element))
+                     .arg(item.rect.x())
+                     .arg(item.rect.y())
+                     .arg(item.rect.width())
+                     .arg(item.rect.height())
+                     .arg(item.text);
+    return items;
+}
+
+// The sales report followed by a one-page summary report: a composite
+// whose first report runs over many pages.
+struct SalesAndSummary {
+    SalesReport sales;
+    MemoryRowSource lines{{QStringLiteral("T")}};
+    Report summary;
+
+    explicit SalesAndSummary(int rows)
+    {
+        for (int i = 1; i <= rows; ++i)
+            sales.add(i <= rows / 2 ? "ANA" : "BRUNO", QStringLiteral("Cliente %1").arg(i), dec("1.25"));
+        lines.append({QStringLiteral("Resumo final")});
+        summary.source = &lines;
+        summary.addBand(BandKind::Detail, 60).addField(0, 0, 1000, 60, QStringLiteral("T"));
+    }
+    std::vector<Report*> reports() { return {&sales.report, &summary}; }
+};
+
+}  // namespace
+
+// Laid out a step at a time, a page once ready never changes, and the
+// whole comes out as renderComposite lays it.
+TEST(ReportPagination, ReadyPagesAreFinalAndTheWholeIsWhatRenderGives)
+{
+    SalesAndSummary s(400);
+    const Document expected = renderComposite(s.reports());
+    ASSERT_GE(expected.pageCount(), 5);
+
+    Pagination pagination(s.reports());
+    EXPECT_FALSE(pagination.document().complete);
+    std::vector<QStringList> firstSeen;
+    int ready = 0;
+    while (!pagination.advance(0)) {
+        ASSERT_GE(pagination.readyPages(), ready);
+        ready = pagination.readyPages();
+        ASSERT_LT(ready, expected.pageCount()) << "the last page is ready only at the end";
+        for (int i = int(firstSeen.size()); i < ready; ++i)
+            firstSeen.push_back(placed(pagination.document().pages[std::size_t(i)]));
+    }
+    const Document doc = pagination.take();
+    EXPECT_TRUE(doc.complete);
+    ASSERT_EQ(doc.pageCount(), expected.pageCount());
+    for (int i = 0; i < doc.pageCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(placed(doc.pages[std::size_t(i)]), placed(expected.pages[std::size_t(i)]));
+        if (i < int(firstSeen.size()))
+            EXPECT_EQ(firstSeen[std::size_t(i)], placed(doc.pages[std::size_t(i)]));
+    }
+    EXPECT_EQ(testsupport::imageDifference(doc.pageImage(0, 50), expected.pageImage(0, 50)), 0.0);
+}
+
+// The preview shows page 1 while the rest is still being laid out ("1 de
+// ..." until the count is known), lays the rest out from the event loop,
+// and ends with the pages render gives; a PDF asked for midway is whole.
+TEST(ReportPreviewWidget, ShowsTheFirstPageBeforeTheLayoutEnds)
+{
+    SalesAndSummary s(3000);
+    const Document expected = renderComposite(s.reports());
+    ASSERT_GE(expected.pageCount(), 20);
+
+    platform::ui::ReportPreview preview(std::make_unique<Pagination>(s.reports()));
+    preview.resize(800, 900);
+    preview.show();
+    ASSERT_FALSE(preview.laidOut());
+    ASSERT_GE(preview.pageCount(), 1);
+    EXPECT_LT(preview.pageCount(), expected.pageCount());
+    EXPECT_FALSE(preview.pageSize().isEmpty()) << "page 1 is on show";
+    auto* label = preview.findChild<QLabel*>(QStringLiteral("lblPagina"));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("Página 1 de ..."));
+    EXPECT_EQ(placed(preview.document().pages[0]), placed(expected.pages[0]));
+    // The header's "x de y" waits for the count.
+    const QImage early = preview.document().pageImage(0, 50);
+
+    bool finished = false;
+    QObject::connect(&preview, &platform::ui::ReportPreview::layoutFinished, [&] { finished = true; });
+    QElapsedTimer clock;
+    clock.start();
+    while (!finished && clock.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(preview.laidOut());
+    ASSERT_EQ(preview.pageCount(), expected.pageCount());
+    for (int i = 0; i < expected.pageCount(); ++i)
+        ASSERT_EQ(placed(preview.document().pages[std::size_t(i)]), placed(expected.pages[std::size_t(i)])) << i;
+    EXPECT_EQ(label->text(), QStringLiteral("Página 1 de %1").arg(expected.pageCount()));
+    EXPECT_EQ(testsupport::imageDifference(preview.document().pageImage(0, 50), expected.pageImage(0, 50)), 0.0);
+    EXPECT_GT(testsupport::imageDifference(early, expected.pageImage(0, 50), 0), 0.0)
+        << "before the end, page 1 showed no page count";
+
+    // A second preview saved at once: the PDF waits for the whole layout.
+    platform::ui::ReportPreview midway(std::make_unique<Pagination>(s.reports()));
+    ASSERT_FALSE(midway.laidOut());
+    const QString pdf = outFile(QStringLiteral("previa-inteira.pdf"));
+    midway.saveTo(pdf);
+    EXPECT_TRUE(midway.laidOut());
+    EXPECT_EQ(testsupport::pdfInfo(pdf).value(QStringLiteral("Pages")).toInt(), expected.pageCount());
+    const QStringList last = squeezedLines(testsupport::pdfPageText(pdf, expected.pageCount()));
+    EXPECT_TRUE(last.contains(QStringLiteral("Resumo final")));
+    EXPECT_TRUE(last.contains(QStringLiteral("Vendas por vendedor %1 de %1").arg(expected.pageCount())));
+}

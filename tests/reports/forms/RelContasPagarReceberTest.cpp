@@ -2,6 +2,7 @@
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Sql.h"
+#include "platform/db/StatementCount.h"
 #include "platform/ui/ReportPreview.h"
 #include "platform/workbook/Workbook.h"
 #include "reports/UnRelContasPagarReceber.h"
@@ -205,6 +206,30 @@ TEST_F(RelContasPagarReceber, ReceivablesSelections)
         c.ajusta(o);
         EXPECT_EQ(documentos(reports::SelecaoContasAReceber(o)), c.esperados) << c.nome;
     }
+}
+
+// The person's first collection contact and address are reached through
+// the person's own rows (the lowest key), never by walking the whole key
+// index in order for each document.
+TEST_F(RelContasPagarReceber, ListingReachesContactAndAddressThroughThePerson)
+{
+    OpcoesContasAPagar o;
+    o.final = QDate(2024, 12, 31);
+    const reports::SelecaoFinanceira s = reports::SelecaoContasAPagar(o);
+    QStringList contatos;
+    platform::db::PlanRecorder planos;
+    for (platform::db::Rows q = platform::db::open(shared::mainConnection().IBTransaction, reports::SqlListagem(s), s.parametros); q;
+         q.next())
+        contatos << q["NM_CONTATO"].asString();
+    ASSERT_EQ(planos.statements().size(), 1u);
+    const QString plano = planos.statements()[0].plan;
+    // A walk of the key index in order shows as its full scan.
+    EXPECT_FALSE(plano.contains(QLatin1String("Index \"PK_CAD_CONTATO_PESSOA\" Full Scan"))) << plano.toStdString();
+    EXPECT_FALSE(plano.contains(QLatin1String("Index \"PK_CAD_END_PESSOA\" Full Scan"))) << plano.toStdString();
+    EXPECT_TRUE(plano.contains(QLatin1String("IX_CAD_CONTATO_PESSOA_ID_PESSOA"))) << plano.toStdString();
+    EXPECT_TRUE(plano.contains(QLatin1String("IX_CAD_END_PESSOA_ID_PESSOA"))) << plano.toStdString();
+    EXPECT_TRUE(contatos.contains(QStringLiteral("JOANA")));
+    EXPECT_FALSE(contatos.contains(QStringLiteral("PEDRO"))) << "one row per document, the first contact";
 }
 
 TEST_F(RelContasPagarReceber, SummariesCountWhatTheListingLists)
