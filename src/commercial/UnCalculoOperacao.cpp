@@ -1218,7 +1218,7 @@ void CalculaItens(EstadoDocumento& e)
     AjustesItens ajustes(e.ctx, e.cab, e.nat);
     // IBS/CBS rows for a model-55 document of a company under IBS/CBS.
     const auto [regime, hibrido] = regimeEmpresa(e.cab.idEmpresa);
-    const bool ibsCbs = e.nat.idModeloDocFiscal == 55 && fiscal::EmpresaRegimeIBSCBS(regime, hibrido);
+    const bool ibsCbs = fiscal::DocumentoValoresIBSCBS(e.nat.idModeloDocFiscal, regime, hibrido);
     e.custoDevolucao = fiscal::EstadoCustoDevolucao{};
     {
         Rows f = open(trCalculo(),
@@ -1571,6 +1571,10 @@ AcaoEmPassos MontaCalculoDocumento(ContextoCalculoDocumento& ctx)
 
 ResultadoAcao CalcularDocumento(ContextoCalculoDocumento& contexto)
 {
+    // The calculation's statements (a few hundred texts, the line blocks'
+    // among them) are prepared on the connection's first Calcular and
+    // kept for the next.
+    platform::db::StatementReuse reuse(shared::mainConnection().IBDezeridi, "Calcular");
     return MontaCalculoDocumento(contexto).executa();
 }
 

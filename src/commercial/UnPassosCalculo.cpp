@@ -65,7 +65,9 @@ void InstalaGanchosProdutos()
     // IBS/CBS rows and the destination state's rate, on the calculation's
     // unit of work.
     g.ZeraIPIItens = [](int id) { fiscal::ZeraIPIItens(transacaoTelas(), id); };
-    g.ExcluiIBSCBSDocumento = [](int id) { fiscal::ExcluiIBSCBSDocumento(transacaoTelas(), id); };
+    g.ExcluiIBSCBSDocumento = [](int id, const std::vector<int>& regrasSeguem) {
+        fiscal::ExcluiIBSCBSDocumento(transacaoTelas(), id, regrasSeguem);
+    };
     g.AplicarRegrasIBSCBS = [](int id, const std::vector<int>& itens) {
         fiscal::AplicarRegrasIBSCBSItens(transacaoTelas(), id, itens);
     };

@@ -7,6 +7,7 @@
 #include "shared/UnRegrasFiscais.h"
 
 #include <map>
+#include <set>
 #include <optional>
 
 namespace fiscal {
@@ -55,8 +56,50 @@ bool EmpresaRegimeIBSCBS(int idRegimeTributario, const QString& stHibrido)
     return idRegimeTributario == -160 || stHibrido == QLatin1String("S");
 }
 
-void ExcluiIBSCBSDocumento(platform::db::Transaction& tr, int idNfComercio)
+bool DocumentoValoresIBSCBS(int idModeloDocFiscal, int idRegimeTributario, const QString& stHibrido)
 {
+    return idModeloDocFiscal == 55 && EmpresaRegimeIBSCBS(idRegimeTributario, stHibrido);
+}
+
+void ExcluiIBSCBSDocumento(platform::db::Transaction& tr, int idNfComercio, const std::vector<int>& regrasSeguem)
+{
+    // The rows that stay: those of lines whose rules follow, where the
+    // values follow them too. (The document's lines are read first, by
+    // their index, and each one's row by its key.)
+    std::set<int> ficam;
+    if (!regrasSeguem.empty()) {
+        Rows d = open(tr,
+                      QStringLiteral("select tno.id_modelo_doc_fiscal, emp.id_regime_tributario,"
+                                     " emp.st_regime_tribut_simples_hibrid from mov_nf_comercio mc"
+                                     " inner join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
+                                     " left join cad_pessoa emp on (emp.id_pessoa = mc.id_empresa)"
+                                     " where mc.id_nf_comercio = :id"),
+                      {{QStringLiteral("id"), idNfComercio}});
+        if (!d.eof() && DocumentoValoresIBSCBS(d[0].asInteger(), d[1].asInteger(), d[2].asString()))
+            ficam.insert(regrasSeguem.begin(), regrasSeguem.end());
+    }
+    std::vector<int> saem;
+    if (!ficam.empty()) {
+        for (Rows r = open(tr,
+                           QStringLiteral("select ic.id_nf_comercio_item from mov_nf_comercio_item mci"
+                                          " left join mov_nf_comercio_ibs_cbs ic on (ic.id_nf_comercio_item ="
+                                          " mci.id_nf_comercio_item) where mci.id_nf_comercio = :id"
+                                          " and ic.id_nf_comercio_item is not null"),
+                           {{QStringLiteral("id"), idNfComercio}});
+             !r.eof(); r.next())
+            if (!ficam.count(r[0].asInteger()))
+                saem.push_back(r[0].asInteger());
+        if (saem.empty())
+            return;
+        // Some lines of the document lose their rows: each by its key.
+        platform::db::Query q(tr.database(), &tr);
+        q.setSql(QStringLiteral("delete from mov_nf_comercio_ibs_cbs where id_nf_comercio_item = :item"));
+        for (int item : saem) {
+            q.setParam(QStringLiteral("item"), item);
+            q.exec();
+        }
+        return;
+    }
     // Driven by the document's lines (their index on the document), each
     // row reached by its key: a delete filtered by a correlated subquery
     // would read every row of the table.

@@ -43,8 +43,17 @@ ValoresIBSCBS CalculaIBSCBS(const EntradaIBSCBS& e);
 // The company is under IBS/CBS: regime -160 or flagged hybrid.
 bool EmpresaRegimeIBSCBS(int idRegimeTributario, const QString& stHibrido);
 
-// Deletes the IBS/CBS rows of every line of the document.
-void ExcluiIBSCBSDocumento(platform::db::Transaction& tr, int idNfComercio);
+// Calcular writes the IBS/CBS values of every line of a document whose
+// operation type issues model 55 for a company under IBS/CBS.
+bool DocumentoValoresIBSCBS(int idModeloDocFiscal, int idRegimeTributario, const QString& stHibrido);
+
+// Deletes the IBS/CBS rows of every line of the document, for the rules to
+// be applied again. The rows of `regrasSeguem` (the lines whose rules are
+// applied next, in the same unit of work) stay on a document whose values
+// Calcular writes after the rules: the rules' merge rewrites every column
+// but the values and Calcular every value, so they end as a new row would,
+// without a delete, an insert and an update for every line at each run.
+void ExcluiIBSCBSDocumento(platform::db::Transaction& tr, int idNfComercio, const std::vector<int>& regrasSeguem = {});
 // Finds the line's rule (the fallback -1 or -2 when none matches) and copies
 // it, its classification and rates into the line's row. A missing rule,
 // classification or CFOP of the operation type refuses the calculation,

@@ -435,7 +435,9 @@ struct ResultadoCalculo {
 // loud (see docs/ARCHITECTURE.md, Pending).
 struct GanchosCalculo {
     std::function<void(int idNfComercio)> ZeraIPIItens;
-    std::function<void(int idNfComercio)> ExcluiIBSCBSDocumento;
+    // the document's IBS/CBS rows deleted, but for the lines whose rules follow
+    // where the values follow too (fiscal::ExcluiIBSCBSDocumento)
+    std::function<void(int idNfComercio, const std::vector<int>& regrasSeguem)> ExcluiIBSCBSDocumento;
     std::function<void(int idNfComercio)> GravaAliquotaICMSUFDestino;
     // the IBS/CBS rules of the lines named, for the document at once
     std::function<void(int idNfComercio, const std::vector<int>& itens)> AplicarRegrasIBSCBS;

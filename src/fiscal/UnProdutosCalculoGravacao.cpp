@@ -130,6 +130,16 @@ void gravaLinha(platform::db::Transaction& tr, LotesLinhas& lotes, const Imposto
         ++contador->escritas;
 }
 
+// The lines handed to the IBS/CBS rules once the lines stand.
+std::vector<int> linhasIBSCBS(const ResultadoCalculo& r)
+{
+    std::vector<int> itens;
+    for (const ImpostosLinha& i : r.impostos)
+        if (i.aplicarIBSCBS)
+            itens.push_back(i.idNfComercioItem);
+    return itens;
+}
+
 }  // namespace
 
 void GravaCalculoProdutos(Database& database, const DocumentoCalculo& doc, const ResultadoCalculo& r,
@@ -173,7 +183,7 @@ void GravaCalculoProdutos(Database& database, const DocumentoCalculo& doc, const
                                    " vl_custo_real = 0, vl_icms = 0, cd_ipi = '', cd_regra = '' where id_nf_comercio = :id"),
                     {doc_});
     if (r.excluirIBSCBS && ganchoPronto(ganchosCalculo().ExcluiIBSCBSDocumento, "ExcluiIBSCBSDocumento"))
-        ganchosCalculo().ExcluiIBSCBSDocumento(id);
+        ganchosCalculo().ExcluiIBSCBSDocumento(id, linhasIBSCBS(r));
 
     // Storage lines of products the operation no longer has.
     if (r.armazenagem.idArmazenagem != 0 && !r.armazenagem.excluir)
@@ -303,10 +313,7 @@ ResultadoCalculo CalcularProdutosOperacao(int idNfComercio, DecisoesCalculo& dec
     if (ganchoPronto(g.GravaAliquotaICMSUFDestino, "GravaAliquotaICMSUFDestino"))
         g.GravaAliquotaICMSUFDestino(idNfComercio);
     {
-        std::vector<int> itensIBSCBS;
-        for (const ImpostosLinha& i : r.impostos)
-            if (i.aplicarIBSCBS)
-                itensIBSCBS.push_back(i.idNfComercioItem);
+        const std::vector<int> itensIBSCBS = linhasIBSCBS(r);
         if (!itensIBSCBS.empty() && ganchoPronto(g.AplicarRegrasIBSCBS, "AplicarRegrasIBSCBS"))
             g.AplicarRegrasIBSCBS(idNfComercio, itensIBSCBS);
     }

@@ -685,6 +685,43 @@ TEST_F(CalculoDocumentoCompleto, ACompanyUnderIbsCbsGetsARowPerLineAndTheHeaderS
               QStringLiteral("ok"));
 }
 
+// A recalculation leaves the lines' IBS/CBS rows as a first calculation
+// makes them: the rule columns from the rules and the values from the
+// lines, whatever was changed on them in between.
+TEST_F(CalculoDocumentoCompleto, ARecalculationRebuildsTheIbsCbsRowsInPlace)
+{
+    testsupport::execute({
+        "update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, CD_PESSOA, ID_REGIME_TRIBUTARIO, CT_TRIBUTACAO_ICMS,"
+        " CT_TRIBUTACAO_IPI, TP_PESSOA, NO_CNPJ_CPF) values (4, 'EMPRESA IBS', 'E4', -160, 'S', 'N', 'J', '11444777000161')",
+        "update or insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, NM_BAIRRO,"
+        " ST_FATURA, ST_ENTREGA) values (4, 4, '01000000', 1, 'RUA D', 'CENTRO', 'S', 'S')",
+        "update TAB_NAT_OPERACAO set ST_TRIB_IBS_CBS = 'S' where ID_NAT_OPERACAO = 1",
+    });
+    commit();
+    operacao(807, {"100.00", "50.00", "25.00"}, 1, QStringLiteral("ID_EMPRESA = 4, ID_PLANO_PAGTO = 1, ID_TP_PAGTO = 51"));
+    const QString linhas = QStringLiteral(
+        "select list(b.id_nf_comercio_item || ':' || coalesce(b.id_regra_ibs_cbs, '') || ',' || coalesce(b.id_class_trib_ibs_cbs, '')"
+        " || ',' || coalesce(b.st_tributado, '') || ',' || coalesce(b.po_aliquota_cbs, '') || ',' || coalesce(b.vl_dif_uf, '')"
+        " || ',' || coalesce(b.compet_apur, '') || ',' || coalesce(b.vl_bc_ibs_cbs, '') || ',' || coalesce(b.vl_cbs, '')"
+        " || ',' || coalesce(b.vl_item, ''), ' ') from (select b.* from mov_nf_comercio_ibs_cbs b join mov_nf_comercio_item i"
+        " on i.id_nf_comercio_item = b.id_nf_comercio_item where i.id_nf_comercio = 807 order by 1) b");
+    ASSERT_EQ(calcula(807).fim, FimAcao::Concluida);
+    const QString primeiro = readValue(linhas);
+    ASSERT_EQ(primeiro.count(QLatin1Char(':')), 3) << primeiro.toStdString();
+    // Rule and value columns changed by hand, and a line's row gone.
+    testsupport::execute({"update mov_nf_comercio_ibs_cbs set vl_dif_uf = 5, compet_apur = '2025-01', po_aliquota_cbs = 9,"
+                          " vl_cbs = 99, vl_item = 1 where id_nf_comercio_item = (select min(id_nf_comercio_item) from"
+                          " mov_nf_comercio_item where id_nf_comercio = 807)",
+                          "delete from mov_nf_comercio_ibs_cbs where id_nf_comercio_item = (select max(id_nf_comercio_item)"
+                          " from mov_nf_comercio_item where id_nf_comercio = 807)"});
+    commit();
+    ASSERT_EQ(calcula(807, true).fim, FimAcao::Concluida);
+    const QString segundo = readValue(linhas);
+    testsupport::execute({"update TAB_NAT_OPERACAO set ST_TRIB_IBS_CBS = null where ID_NAT_OPERACAO = 1"});
+    commit();
+    EXPECT_EQ(segundo, primeiro);
+}
+
 // Calcular, first and again, reads the history's tables through their
 // indexes only: no statement it sends makes the engine read a MOV_ table in
 // full (whatever the number of earlier operations, the rows read follow the

@@ -139,6 +139,31 @@ TEST_F(Sql, ReuseKeepsStatementsForOneQueryAtATime)
     EXPECT_EQ(scalar<int>(tb, QStringLiteral("select count(*) from t_sql")), 4);
 }
 
+// A named reuse hands what it kept to the next reuse of its name on the same
+// attachment: the statements run again with their new parameters, rows
+// written meanwhile by other statements are seen, and after a reconnection
+// the kept statements are dropped and the next run prepares anew.
+TEST_F(Sql, NamedReuseKeepsStatementsForTheNextRun)
+{
+    const QString insere = QStringLiteral("insert into t_sql (id, nome, vl) values (:id, 'r', :id)");
+    const QString conta = QStringLiteral("select count(*) from t_sql where id >= :de");
+    auto corrida = [&](int id) {
+        StatementReuse reuse(a, "teste");
+        exec(ta, insere, {{"id", id}});
+        const int n = scalarOr<int>(ta, conta, {{"de", 1}}, -1);
+        ta.commit();
+        return n;
+    };
+    EXPECT_EQ(corrida(1), 1);
+    exec(tb, QStringLiteral("insert into t_sql (id, nome, vl) values (10, 'b', 10)"));
+    tb.commit();
+    EXPECT_EQ(corrida(2), 3);
+    a.disconnect();
+    EXPECT_EQ(corrida(3), 4);
+    EXPECT_EQ(corrida(4), 5);
+    EXPECT_EQ(scalar<int>(tb, QStringLiteral("select count(*) from t_sql")), 5);
+}
+
 // A document's rows written by key in blocks and, the rest, one by one:
 // inserted when asked, each value cast to the type given (or bound as its
 // column's), a null kept, a key absent left out when nothing is inserted,

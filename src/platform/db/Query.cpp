@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <mutex>
 #include <unordered_map>
 #include <optional>
@@ -1614,15 +1615,46 @@ std::unordered_map<Database*, StatementReuse::Pool*>& reusePools()
 
 }  // namespace
 
-StatementReuse::StatementReuse(Database& database) : database_(&database)
+// The statements a named reuse left, with the attachment they were
+// prepared on.
+struct StatementReuse::Stash {
+    IAttachment* attachment = nullptr;
+    std::unordered_multimap<QString, std::unique_ptr<Query::Prepared>> kept;
+};
+
+namespace {
+
+// The stashes by database and name.
+std::map<std::pair<Database*, QString>, StatementReuse::Stash>& reuseStashes()
 {
+    static auto* stashes = new std::map<std::pair<Database*, QString>, StatementReuse::Stash>;
+    return *stashes;
+}
+
+}  // namespace
+
+StatementReuse::StatementReuse(Database& database, const char* stash) : database_(&database), stash_(stash)
+{
+    std::unordered_multimap<QString, std::unique_ptr<Query::Prepared>> freed;
     std::lock_guard lock(reuseMutex);
     auto& pools = reusePools();
     if (pools.count(database_))
         return;
-    pools[database_] = new Pool;
+    Pool* pool = new Pool;
+    pools[database_] = pool;
     owner_ = true;
     ++reuseCount;
+    if (!stash_)
+        return;
+    const auto it = reuseStashes().find({database_, QString::fromLatin1(stash_)});
+    if (it == reuseStashes().end())
+        return;
+    // Statements of another attachment (a reconnection) are not used.
+    if (database_->connected() && it->second.attachment == database_->handle())
+        pool->kept.swap(it->second.kept);
+    else
+        freed.swap(it->second.kept);
+    reuseStashes().erase(it);
 }
 
 StatementReuse::~StatementReuse()
@@ -1637,20 +1669,38 @@ StatementReuse::~StatementReuse()
         pool = it->second;
         pools.erase(it);
         --reuseCount;
+        if (stash_ && database_->connected()) {
+            Stash& s = reuseStashes()[{database_, QString::fromLatin1(stash_)}];
+            s.attachment = database_->handle();
+            for (auto k = pool->kept.begin(); k != pool->kept.end() && s.kept.size() < stashLimit;)
+                if (k->second && k->second->database == database_) {
+                    s.kept.emplace(k->first, std::move(k->second));
+                    k = pool->kept.erase(k);
+                } else {
+                    ++k;
+                }
+        }
     }
     delete pool;
 }
 
 void StatementReuse::release(Database* database)
 {
+    std::vector<std::unordered_multimap<QString, std::unique_ptr<Query::Prepared>>> freed;
+    std::lock_guard lock(reuseMutex);
+    for (auto it = reuseStashes().begin(); it != reuseStashes().end();)
+        if (it->first.first == database) {
+            freed.push_back(std::move(it->second.kept));
+            it = reuseStashes().erase(it);
+        } else {
+            ++it;
+        }
     if (reuseCount.load() == 0)
         return;
-    std::unordered_multimap<QString, std::unique_ptr<Query::Prepared>> freed;
-    {
-        std::lock_guard lock(reuseMutex);
-        const auto it = reusePools().find(database);
-        if (it != reusePools().end())
-            freed.swap(it->second->kept);
+    const auto it = reusePools().find(database);
+    if (it != reusePools().end()) {
+        freed.emplace_back();
+        freed.back().swap(it->second->kept);
     }
 }
 

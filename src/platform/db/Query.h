@@ -360,10 +360,17 @@ QString quotedSql(const QString& text);
 // A kept statement serves one query at a time. One inside another on the
 // same database adds nothing; the outermost frees what was kept, and so
 // does a disconnect.
+//
+// Given a stash name, the outermost does not free what it kept: the
+// statements wait under that name (on the same attachment, at most
+// `stashLimit` of them) for the next reuse of the name, so a unit of work
+// run again and again (Calcular) prepares its statements once per
+// connection. A disconnect frees them.
 class StatementReuse {
 public:
-    explicit StatementReuse(Database& database);
+    explicit StatementReuse(Database& database, const char* stash = nullptr);
     ~StatementReuse();
+    static constexpr size_t stashLimit = 400;
     StatementReuse(const StatementReuse&) = delete;
     StatementReuse& operator=(const StatementReuse&) = delete;
 
@@ -371,6 +378,7 @@ public:
     static void release(Database* database);
 
     struct Pool;
+    struct Stash;
 
 private:
     friend class Query;
@@ -379,6 +387,7 @@ private:
 
     Database* database_;
     bool owner_ = false;
+    const char* stash_ = nullptr;
 };
 
 }  // namespace platform::db

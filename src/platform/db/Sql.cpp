@@ -74,7 +74,8 @@ void MergeBatch::add(const std::vector<QVariant>& values)
                                 .arg(columns_.size())
                                 .arg(table_));
     rows_.push_back(values);
-    if (rows_.size() >= 200)
+    // Whole blocks only, so that no row waits for a statement of its own.
+    if (rows_.size() >= size_t(12 * blockRows))
         send();
 }
 
