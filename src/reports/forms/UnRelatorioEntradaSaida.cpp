@@ -643,6 +643,10 @@ Document TfrmRelatorioEntradaSaida::GeraComposto()
 platform::ui::ReportPreview* TfrmRelatorioEntradaSaida::PreviewComposto()
 {
     auto* preview = new platform::ui::ReportPreview(GeraComposto(), this);
+    // Every row is read: the report's own transaction ends here (a new
+    // pass would start another).
+    if (propria_)
+        propria_->commit();
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->setWindowTitle(qr.title);
     preview->showMaximized();
