@@ -212,39 +212,41 @@ QString SqlResumoFormaPagto(const SelecaoOperacoes& s)
 
 QString SqlDetalheBloco(DetalheOperacoes d)
 {
+    // The block's keys as a derived table joined to each table's document
+    // index: one index lookup a key (an IN list would OR one bitmap a key
+    // into a growing one).
     QStringList chaves;
     for (int i = 1; i <= kDocumentosPorBloco; ++i)
-        chaves << QStringLiteral(":d%1").arg(i);
-    const QString em = QStringLiteral(" in (") + chaves.join(QStringLiteral(", ")) + QLatin1Char(')');
+        chaves << QStringLiteral("select cast(:d%1 as integer) as id from rdb$database").arg(i);
+    const QString bloco = QStringLiteral(" from (") + chaves.join(QStringLiteral(" union all ")) + QStringLiteral(") b");
     switch (d) {
     case DetalheOperacoes::Produtos:
         return QStringLiteral("select mci.id_nf_comercio, mci.id_nf_comercio_item as id_linha, mci.qt_produto, mci.vl_unitario,"
-                              " p.cd_produto, p.nm_produto, (mci.qt_produto * mci.vl_unitario) as total"
-                              " from mov_nf_comercio_item mci left join cad_produto p on (p.id_produto = mci.id_produto)"
-                              " where mci.id_nf_comercio")
-               + em;
+                              " p.cd_produto, p.nm_produto, (mci.qt_produto * mci.vl_unitario) as total")
+               + bloco
+               + QStringLiteral(" inner join mov_nf_comercio_item mci on (mci.id_nf_comercio = b.id)"
+                                " left join cad_produto p on (p.id_produto = mci.id_produto)");
     case DetalheOperacoes::Servicos:
         return QStringLiteral("select mcs.id_nf_comercio, mcs.id_nf_comercio_servico as id_linha, mcs.ds_servico_nf,"
-                              " mcs.qt_servico, mcs.vl_unitario as vl_unitario_servico, mcs.vl_total_servico"
-                              " from mov_nf_comercio_servico mcs where mcs.id_nf_comercio")
-               + em;
+                              " mcs.qt_servico, mcs.vl_unitario as vl_unitario_servico, mcs.vl_total_servico")
+               + bloco + QStringLiteral(" inner join mov_nf_comercio_servico mcs on (mcs.id_nf_comercio = b.id)");
     case DetalheOperacoes::Tecnicos:
         return QStringLiteral("select mcs.id_nf_comercio, mcs.id_nf_comercio_serie as id_linha, mcs.ds_produto, mcs.nm_modelo,"
-                              " mcs.no_serie from mov_nf_comercio_serie mcs where mcs.id_nf_comercio")
-               + em;
+                              " mcs.no_serie")
+               + bloco + QStringLiteral(" inner join mov_nf_comercio_serie mcs on (mcs.id_nf_comercio = b.id)");
     case DetalheOperacoes::Origem:
         return QStringLiteral("select mc.id_nf_comercio, o.id_nf_comercio as id_linha, o.ds_serie_nf, o.nr_nota_fiscal,"
-                              " o.dt_emissao, o.vl_total_nf, ot.cd_interno"
-                              " from mov_nf_comercio mc inner join mov_nf_comercio o on (o.id_nf_comercio = mc.id_doc_origem)"
-                              " left join tab_nat_operacao ot on (ot.id_nat_operacao = o.id_nat_operacao)"
-                              " where mc.id_nf_comercio")
-               + em;
+                              " o.dt_emissao, o.vl_total_nf, ot.cd_interno")
+               + bloco
+               + QStringLiteral(" inner join mov_nf_comercio mc on (mc.id_nf_comercio = b.id)"
+                                " inner join mov_nf_comercio o on (o.id_nf_comercio = mc.id_doc_origem)"
+                                " left join tab_nat_operacao ot on (ot.id_nat_operacao = o.id_nat_operacao)");
     case DetalheOperacoes::Gerados:
         return QStringLiteral("select g.id_doc_origem as id_nf_comercio, g.id_nf_comercio as id_linha, g.ds_serie_nf,"
-                              " g.nr_nota_fiscal, g.dt_emissao, g.vl_total_nf, gt.cd_interno"
-                              " from mov_nf_comercio g left join tab_nat_operacao gt on (gt.id_nat_operacao = g.id_nat_operacao)"
-                              " where g.id_doc_origem")
-               + em;
+                              " g.nr_nota_fiscal, g.dt_emissao, g.vl_total_nf, gt.cd_interno")
+               + bloco
+               + QStringLiteral(" inner join mov_nf_comercio g on (g.id_doc_origem = b.id)"
+                                " left join tab_nat_operacao gt on (gt.id_nat_operacao = g.id_nat_operacao)");
     }
     return QString();
 }
@@ -317,7 +319,7 @@ LinhasOperacoes LeitorDetalhes::le(DetalheOperacoes d, const std::vector<int>& i
     }
     for (std::size_t inicio = 0; inicio < ids.size(); inicio += kDocumentosPorBloco) {
         for (std::size_t i = 0; i < std::size_t(kDocumentosPorBloco); ++i)
-            q->setParam(QStringLiteral("d%1").arg(i + 1), ids[std::min(inicio + i, ids.size() - 1)]);
+            q->setParam(QStringLiteral("d%1").arg(i + 1), inicio + i < ids.size() ? QVariant(ids[inicio + i]) : QVariant());
         q->open();
         if (r.colunas.isEmpty())
             for (int i = 0; i < q->fieldCount(); ++i)

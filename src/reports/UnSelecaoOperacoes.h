@@ -86,10 +86,9 @@ QString SqlResumoFormaPagto(const SelecaoOperacoes& s);
 enum class DetalheOperacoes { Produtos, Servicos, Tecnicos, Origem, Gerados };
 
 // The sub-details are read a block of listed documents at a time, by the
-// documents' keys (bound, the last repeated to fill the block, so every
-// block sends the same statement): each statement reads the rows of its
-// block's documents through the tables' document index, whatever the
-// selection. Columns: ID_NF_COMERCIO (the listed document), ID_LINHA
+// documents' keys (bound, nulls filling a short block, so every block sends
+// the same statement): each statement reads the rows of its block's
+// documents through the tables' document index, whatever the selection. Columns: ID_NF_COMERCIO (the listed document), ID_LINHA
 // (the row's key, its order within the document), then the row's values.
 constexpr int kDocumentosPorBloco = 200;
 QString SqlDetalheBloco(DetalheOperacoes d);
