@@ -1,9 +1,14 @@
 // The commercial operations report over 300,000 operations of five years
-// (1.5 million items, 2 companies, 200 operation types), every detail
-// ticked: the time of the statements (list, kind summary, the three
-// summaries and one statement per detail kind), the time to lay out every
-// page, the time to write the PDF, the statements sent and the peak memory.
-// A one-month run shows the plans read no movement table in full.
+// (1.5 million items, 2 companies, 200 operation types; a service row on
+// one document in ten, a technical row on one in twenty), every detail
+// ticked. Two runs of each selection:
+// - the statements alone: the list walked to its end with the sub-details
+//   of every block (what the layout reads as it goes), then the kind
+//   summary and the three summaries; the time, the statements sent, and
+//   every statement whose plan reads a movement table in full;
+// - the report as the preview runs it: the list opened with the first
+//   block's details (all the first page waits for), every page laid out
+//   (the rest read as the layout goes), the PDF, and the peak memory.
 #include "BenchDatabase.h"
 #include "platform/db/StatementCount.h"
 #include "platform/report/Renderer.h"
@@ -52,6 +57,10 @@ QString criaBanco()
         "j = 0; while (j < 5) do begin "
         "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO,"
         " QT_PRODUTO, VL_UNITARIO, VL_TOTAL_AJUSTADO) values (:i * 5 + :j, :i, 1, 'PRODUTO', 0, 1, 10, 10); j = j + 1; end "
+        "if (mod(:i, 10) = 0) then insert into MOV_NF_COMERCIO_SERVICO (ID_NF_COMERCIO_SERVICO, ID_NF_COMERCIO,"
+        " DS_SERVICO_NF, QT_SERVICO, VL_UNITARIO, VL_TOTAL_SERVICO) values (:i, :i, 'INSTALACAO', 1, 5, 5); "
+        "if (mod(:i, 20) = 0) then insert into MOV_NF_COMERCIO_SERIE (ID_NF_COMERCIO_SERIE, ID_NF_COMERCIO, DS_PRODUTO,"
+        " NM_MODELO, NO_SERIE) values (:i, :i, 'BOMBA', 'B1', 'S' || :i); "
         "i = i + 1; end end").arg(kOperacoes));
     tr.commit();
     db.disconnect();
@@ -65,28 +74,53 @@ long picoMemoriaKb()
     return u.ru_maxrss;
 }
 
-void corre(const char* nome, const reports::OpcoesOperacoes& o, bool detalhes)
+void planosLidos(const PlanRecorder& planos)
+{
+    for (const auto& [st, tabelas] : planos.fullScans({QStringLiteral("MOV_")}))
+        std::printf("  full read of %s: %s\n", qPrintable(tabelas.join(QLatin1Char(','))), qPrintable(st.sql.left(120)));
+}
+
+void corre(const char* nome, const reports::OpcoesOperacoes& o)
 {
     auto& con = shared::mainConnection();
     reports::forms::ImpressaoOperacoes p;
-    p.produtos = p.servicos = p.tecnicos = p.origem = p.gerados = p.impostos = detalhes;
+    p.produtos = p.servicos = p.tecnicos = p.origem = p.gerados = p.impostos = true;
     const reports::SelecaoOperacoes s = reports::MontaSelecaoOperacoes(o, {1, 0});
-    PlanRecorder planos;
+
+    // The statements alone.
+    {
+        PlanRecorder planos;
+        const long long antes = statementsSent();
+        QElapsedTimer t;
+        t.start();
+        auto rel = std::make_unique<TfrmRelatorioEntradaSaida>();
+        rel->Carrega(con.IBTransaction, s, p);
+        int documentos = 1;
+        while (rel->qr.source->next())
+            ++documentos;
+        reports::CalculaResumoTipo(con.IBTransaction, s);
+        for (platform::report::Report* r : {&rel->qrClasse, &rel->qrNatureza, &rel->qrFormaPagto})
+            r->beforePrint();
+        std::printf("%s: %d documents; statements alone %lld ms, %lld statements\n", nome, documentos, t.elapsed(),
+                    statementsSent() - antes);
+        planosLidos(planos);
+        con.IBTransaction.commit();
+    }
+
+    // The report.
     const long long antes = statementsSent();
     QElapsedTimer t;
     t.start();
     auto rel = std::make_unique<TfrmRelatorioEntradaSaida>();
     rel->Carrega(con.IBTransaction, s, p);
-    const qint64 leitura = t.restart();
+    const qint64 primeiroBloco = t.restart();
     const platform::report::Document d = rel->GeraComposto();
     const qint64 paginas = t.restart();
     const QString pdf = QDir::tempPath() + QStringLiteral("/erp-bench-relatorio-operacoes.pdf");
     d.writePdf(pdf);
     const qint64 escrita = t.elapsed();
-    std::printf("%s: statements %lld ms, all %d pages laid out %lld ms, PDF %lld ms, %lld statements, peak %ld MB\n", nome,
-                leitura, d.pageCount(), paginas, escrita, statementsSent() - antes, picoMemoriaKb() / 1024);
-    for (const auto& [st, tabelas] : planos.fullScans({QStringLiteral("MOV_")}))
-        std::printf("  full read of %s: %s\n", qPrintable(tabelas.join(QLatin1Char(','))), qPrintable(st.sql.left(120)));
+    std::printf("%s: first block read %lld ms, all %d pages laid out %lld ms more, PDF %lld ms, %lld statements, peak %ld MB\n",
+                nome, primeiroBloco, d.pageCount(), paginas, escrita, statementsSent() - antes, picoMemoriaKb() / 1024);
     QFile::remove(pdf);
     con.IBTransaction.commit();
 }
@@ -101,8 +135,8 @@ int main(int argc, char** argv)
     con.IBDezeridi.connect();
     reports::OpcoesOperacoes mes;
     mes.emissao = reports::PeriodoOperacoes{QDate(2024, 3, 1), QDate(2024, 3, 31)};
-    corre("one month, every detail", mes, true);
-    corre("five years, every detail", reports::OpcoesOperacoes{}, true);
+    corre("one month, every detail", mes);
+    corre("five years, every detail", reports::OpcoesOperacoes{});
     con.IBDezeridi.disconnect();
     return 0;
 }

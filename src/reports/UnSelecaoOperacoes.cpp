@@ -2,6 +2,8 @@
 
 #include "platform/db/Query.h"
 
+#include <algorithm>
+
 namespace reports {
 
 using platform::Decimal;
@@ -208,39 +210,43 @@ QString SqlResumoFormaPagto(const SelecaoOperacoes& s)
            + QStringLiteral(" group by ftp.id_tp_pagto, ftp.ds_tp_pagto order by ftp.ds_tp_pagto");
 }
 
-QString SqlDetalhe(const SelecaoOperacoes& s, DetalheOperacoes d)
+QString SqlDetalheBloco(DetalheOperacoes d)
 {
+    // The block's keys as a derived table joined to each table's document
+    // index: one index lookup a key (an IN list would OR one bitmap a key
+    // into a growing one).
+    QStringList chaves;
+    for (int i = 1; i <= kDocumentosPorBloco; ++i)
+        chaves << QStringLiteral("select cast(:d%1 as integer) as id from rdb$database").arg(i);
+    const QString bloco = QStringLiteral(" from (") + chaves.join(QStringLiteral(" union all ")) + QStringLiteral(") b");
     switch (d) {
     case DetalheOperacoes::Produtos:
-        return QStringLiteral("select mci.id_nf_comercio, mci.qt_produto, mci.vl_unitario, p.cd_produto, p.nm_produto,"
-                              " (mci.qt_produto * mci.vl_unitario) as total")
-               + baseSelecao(s)
-               + QStringLiteral(" inner join mov_nf_comercio_item mci on (mci.id_nf_comercio = mc.id_nf_comercio)"
-                                " left join cad_produto p on (p.id_produto = mci.id_produto)")
-               + s.condicao + QStringLiteral(" order by mci.id_nf_comercio, mci.id_nf_comercio_item");
+        return QStringLiteral("select mci.id_nf_comercio, mci.id_nf_comercio_item as id_linha, mci.qt_produto, mci.vl_unitario,"
+                              " p.cd_produto, p.nm_produto, (mci.qt_produto * mci.vl_unitario) as total")
+               + bloco
+               + QStringLiteral(" inner join mov_nf_comercio_item mci on (mci.id_nf_comercio = b.id)"
+                                " left join cad_produto p on (p.id_produto = mci.id_produto)");
     case DetalheOperacoes::Servicos:
-        return QStringLiteral("select mcs.id_nf_comercio, mcs.ds_servico_nf, mcs.qt_servico,"
-                              " mcs.vl_unitario as vl_unitario_servico, mcs.vl_total_servico")
-               + baseSelecao(s) + QStringLiteral(" inner join mov_nf_comercio_servico mcs on (mcs.id_nf_comercio = mc.id_nf_comercio)")
-               + s.condicao + QStringLiteral(" order by mcs.id_nf_comercio, mcs.id_nf_comercio_servico");
+        return QStringLiteral("select mcs.id_nf_comercio, mcs.id_nf_comercio_servico as id_linha, mcs.ds_servico_nf,"
+                              " mcs.qt_servico, mcs.vl_unitario as vl_unitario_servico, mcs.vl_total_servico")
+               + bloco + QStringLiteral(" inner join mov_nf_comercio_servico mcs on (mcs.id_nf_comercio = b.id)");
     case DetalheOperacoes::Tecnicos:
-        return QStringLiteral("select mcs.id_nf_comercio, mcs.ds_produto, mcs.nm_modelo, mcs.no_serie")
-               + baseSelecao(s) + QStringLiteral(" inner join mov_nf_comercio_serie mcs on (mcs.id_nf_comercio = mc.id_nf_comercio)")
-               + s.condicao + QStringLiteral(" order by mcs.id_nf_comercio, mcs.id_nf_comercio_serie");
+        return QStringLiteral("select mcs.id_nf_comercio, mcs.id_nf_comercio_serie as id_linha, mcs.ds_produto, mcs.nm_modelo,"
+                              " mcs.no_serie")
+               + bloco + QStringLiteral(" inner join mov_nf_comercio_serie mcs on (mcs.id_nf_comercio = b.id)");
     case DetalheOperacoes::Origem:
-        return QStringLiteral("select mc.id_nf_comercio, o.ds_serie_nf, o.nr_nota_fiscal, o.dt_emissao, o.vl_total_nf,"
-                              " ot.cd_interno")
-               + baseSelecao(s)
-               + QStringLiteral(" inner join mov_nf_comercio o on (o.id_nf_comercio = mc.id_doc_origem)"
-                                " left join tab_nat_operacao ot on (ot.id_nat_operacao = o.id_nat_operacao)")
-               + s.condicao + QStringLiteral(" order by mc.id_nf_comercio");
+        return QStringLiteral("select mc.id_nf_comercio, o.id_nf_comercio as id_linha, o.ds_serie_nf, o.nr_nota_fiscal,"
+                              " o.dt_emissao, o.vl_total_nf, ot.cd_interno")
+               + bloco
+               + QStringLiteral(" inner join mov_nf_comercio mc on (mc.id_nf_comercio = b.id)"
+                                " inner join mov_nf_comercio o on (o.id_nf_comercio = mc.id_doc_origem)"
+                                " left join tab_nat_operacao ot on (ot.id_nat_operacao = o.id_nat_operacao)");
     case DetalheOperacoes::Gerados:
-        return QStringLiteral("select mc.id_nf_comercio, g.ds_serie_nf, g.nr_nota_fiscal, g.dt_emissao, g.vl_total_nf,"
-                              " gt.cd_interno")
-               + baseSelecao(s)
-               + QStringLiteral(" inner join mov_nf_comercio g on (g.id_doc_origem = mc.id_nf_comercio)"
-                                " left join tab_nat_operacao gt on (gt.id_nat_operacao = g.id_nat_operacao)")
-               + s.condicao + QStringLiteral(" order by mc.id_nf_comercio, g.id_nf_comercio");
+        return QStringLiteral("select g.id_doc_origem as id_nf_comercio, g.id_nf_comercio as id_linha, g.ds_serie_nf,"
+                              " g.nr_nota_fiscal, g.dt_emissao, g.vl_total_nf, gt.cd_interno")
+               + bloco
+               + QStringLiteral(" inner join mov_nf_comercio g on (g.id_doc_origem = b.id)"
+                                " left join tab_nat_operacao gt on (gt.id_nat_operacao = g.id_nat_operacao)");
     }
     return QString();
 }
@@ -264,6 +270,22 @@ ResumoTipo CalculaResumoTipo(Transaction& tr, const SelecaoOperacoes& s)
     return r;
 }
 
+std::vector<QVariant> ValoresLinha(const platform::db::Query& q)
+{
+    std::vector<QVariant> linha;
+    linha.reserve(std::size_t(q.fieldCount()));
+    for (int i = 0; i < q.fieldCount(); ++i) {
+        const platform::db::Field f = q.field(i);
+        if (f.isNull())
+            linha.emplace_back();
+        else if (f.info().type == platform::db::FieldType::Numeric)
+            linha.push_back(QVariant::fromValue(f.asDecimal()));
+        else
+            linha.push_back(f.value());
+    }
+    return linha;
+}
+
 LinhasOperacoes LeLinhas(Transaction& tr, const QString& sql, const Params& params)
 {
     LinhasOperacoes r;
@@ -271,20 +293,47 @@ LinhasOperacoes LeLinhas(Transaction& tr, const QString& sql, const Params& para
     const platform::db::Query& q = l.query();
     for (int i = 0; i < q.fieldCount(); ++i)
         r.colunas << q.field(i).name().toUpper();
-    for (; !l.eof(); l.next()) {
-        std::vector<QVariant> linha;
-        linha.reserve(std::size_t(r.colunas.size()));
-        for (int i = 0; i < q.fieldCount(); ++i) {
-            const platform::db::Field f = q.field(i);
-            if (f.isNull())
-                linha.emplace_back();
-            else if (f.info().type == platform::db::FieldType::Numeric)
-                linha.push_back(QVariant::fromValue(f.asDecimal()));
-            else
-                linha.push_back(f.value());
-        }
-        r.linhas.push_back(std::move(linha));
+    for (; !l.eof(); l.next())
+        r.linhas.push_back(ValoresLinha(q));
+    return r;
+}
+
+LeitorDetalhes::LeitorDetalhes(Transaction& tr) : tr_(tr) {}
+LeitorDetalhes::~LeitorDetalhes() = default;
+
+LinhasOperacoes LeitorDetalhes::le(DetalheOperacoes d, const std::vector<int>& ids)
+{
+    LinhasOperacoes r;
+    if (ids.empty())
+        return r;
+    platform::db::Query* q = nullptr;
+    for (auto& [tipo, consulta] : consultas_)
+        if (tipo == d)
+            q = consulta.get();
+    if (!q) {
+        auto nova = std::make_unique<platform::db::Query>(tr_.database(), &tr_);
+        nova->setSql(SqlDetalheBloco(d));
+        nova->setForwardOnly(true);
+        q = nova.get();
+        consultas_.emplace_back(d, std::move(nova));
     }
+    for (std::size_t inicio = 0; inicio < ids.size(); inicio += kDocumentosPorBloco) {
+        for (std::size_t i = 0; i < std::size_t(kDocumentosPorBloco); ++i)
+            q->setParam(QStringLiteral("d%1").arg(i + 1), inicio + i < ids.size() ? QVariant(ids[inicio + i]) : QVariant());
+        q->open();
+        if (r.colunas.isEmpty())
+            for (int i = 0; i < q->fieldCount(); ++i)
+                r.colunas << q->field(i).name().toUpper();
+        for (; !q->eof(); q->next())
+            r.linhas.push_back(ValoresLinha(*q));
+        q->close();
+    }
+    // The statement leaves the order to the engine (an order on the
+    // document index would walk that index whole).
+    std::sort(r.linhas.begin(), r.linhas.end(), [](const std::vector<QVariant>& a, const std::vector<QVariant>& b) {
+        const qlonglong da = a[0].toLongLong(), db = b[0].toLongLong();
+        return da != db ? da < db : a[1].toLongLong() < b[1].toLongLong();
+    });
     return r;
 }
 

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QVariant>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -83,7 +84,14 @@ QString SqlResumoClasse(const SelecaoOperacoes& s);
 QString SqlResumoNatureza(const SelecaoOperacoes& s);
 QString SqlResumoFormaPagto(const SelecaoOperacoes& s);
 enum class DetalheOperacoes { Produtos, Servicos, Tecnicos, Origem, Gerados };
-QString SqlDetalhe(const SelecaoOperacoes& s, DetalheOperacoes d);
+
+// The sub-details are read a block of listed documents at a time, by the
+// documents' keys (bound, nulls filling a short block, so every block sends
+// the same statement): each statement reads the rows of its block's
+// documents through the tables' document index, whatever the selection. Columns: ID_NF_COMERCIO (the listed document), ID_LINHA
+// (the row's key, its order within the document), then the row's values.
+constexpr int kDocumentosPorBloco = 200;
+QString SqlDetalheBloco(DetalheOperacoes d);
 
 // "RESUMO POR TIPO DE OPERAÇÃO": documents with at least one item, neither
 // cancelled nor deleted, by kind.
@@ -104,5 +112,23 @@ struct LinhasOperacoes {
     std::vector<std::vector<QVariant>> linhas;
 };
 LinhasOperacoes LeLinhas(platform::db::Transaction& tr, const QString& sql, const platform::db::Params& params);
+// The current row of a query as LeLinhas reads it.
+std::vector<QVariant> ValoresLinha(const platform::db::Query& q);
+// Reads the sub-details of documents by their keys, each kind's statement
+// prepared once for every block it is sent for.
+class LeitorDetalhes {
+public:
+    explicit LeitorDetalhes(platform::db::Transaction& tr);
+    ~LeitorDetalhes();
+    LeitorDetalhes(const LeitorDetalhes&) = delete;
+    LeitorDetalhes& operator=(const LeitorDetalhes&) = delete;
+    // The rows of the documents `ids` (any number, sent in blocks),
+    // ordered by document and row key.
+    LinhasOperacoes le(DetalheOperacoes d, const std::vector<int>& ids);
+
+private:
+    platform::db::Transaction& tr_;
+    std::vector<std::pair<DetalheOperacoes, std::unique_ptr<platform::db::Query>>> consultas_;
+};
 
 }  // namespace reports

@@ -27,6 +27,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <deque>
+#include <optional>
+
 using namespace platform::report;
 using platform::Decimal;
 using reports::DetalheOperacoes;
@@ -112,31 +115,158 @@ TfrmRelatorioEntradaSaida::Detalhe& TfrmRelatorioEntradaSaida::detalhe(DetalheOp
     return *detalhes_.back();
 }
 
+// The listed documents, read from the engine as the layout walks them: a
+// block of rows ahead, handed to the report so it reads the block's
+// sub-details at once. Memory holds one block whatever the selection. A
+// new pass (first() after the walk began) opens the statement again.
+class TfrmRelatorioEntradaSaida::Lista : public RowSource {
+public:
+    Lista(TfrmRelatorioEntradaSaida& rel) : rel_(rel) {}
+
+    bool first() override
+    {
+        if (cursor_ && inicio_)
+            return !eof_;
+        cursor_.emplace(platform::db::stream(*rel_.tr_, reports::SqlListaOperacoes(rel_.selecao_), rel_.selecao_.params));
+        if (colunas_.isEmpty()) {
+            const platform::db::Query& q = cursor_->query();
+            for (int i = 0; i < q.fieldCount(); ++i)
+                colunas_.insert(q.field(i).name().toUpper(), i);
+        }
+        bloco_.clear();
+        voltou_ = temAnterior_ = false;
+        inicio_ = true;
+        eof_ = !leBloco();
+        if (!eof_)
+            avanca();
+        return !eof_;
+    }
+    bool next() override
+    {
+        inicio_ = false;
+        if (voltou_) {
+            std::swap(atual_, anterior_);
+            voltou_ = false;
+            return true;
+        }
+        if (bloco_.empty() && !leBloco()) {
+            eof_ = true;
+            return false;
+        }
+        anterior_ = std::move(atual_);
+        temAnterior_ = true;
+        avanca();
+        return true;
+    }
+    bool eof() const override { return eof_; }
+    void prior() override
+    {
+        if (temAnterior_ && !voltou_) {
+            std::swap(atual_, anterior_);
+            voltou_ = true;
+        }
+        eof_ = false;
+    }
+    QVariant value(const QString& campo) const override
+    {
+        const int i = colunas_.value(campo.toUpper(), -1);
+        return i < 0 || std::size_t(i) >= atual_.size() ? QVariant() : atual_[std::size_t(i)];
+    }
+
+private:
+    void avanca()
+    {
+        atual_ = std::move(bloco_.front());
+        bloco_.pop_front();
+    }
+    // The next block of rows, its sub-details read; false at the end.
+    bool leBloco()
+    {
+        std::vector<int> ids;
+        for (; !cursor_->eof() && int(bloco_.size()) < reports::kDocumentosPorBloco; cursor_->next()) {
+            bloco_.push_back(reports::ValoresLinha(cursor_->query()));
+            ids.push_back(bloco_.back()[0].toInt());
+        }
+        if (ids.empty())
+            return false;
+        rel_.carregaBloco(ids);
+        return true;
+    }
+
+    TfrmRelatorioEntradaSaida& rel_;
+    std::optional<platform::db::Rows> cursor_;
+    QHash<QString, int> colunas_;
+    std::deque<std::vector<QVariant>> bloco_;  // read, not reached yet
+    std::vector<QVariant> atual_, anterior_;
+    bool inicio_ = false, voltou_ = false, temAnterior_ = false, eof_ = true;
+};
+
+bool TfrmRelatorioEntradaSaida::Carrega(platform::db::Database& db, const reports::SelecaoOperacoes& s,
+                                         const reports::forms::ImpressaoOperacoes& impressao)
+{
+    notas_.reset();
+    leitor_.reset();
+    propria_ = std::make_unique<platform::db::Transaction>(&db);
+    return Carrega(*propria_, s, impressao);
+}
+
 bool TfrmRelatorioEntradaSaida::Carrega(platform::db::Transaction& tr, const reports::SelecaoOperacoes& s,
                                          const reports::forms::ImpressaoOperacoes& impressao)
 {
     impressao_ = impressao;
     qr.title = impressao.titulo;
     QRLabel1->text = impressao.titulo;
-    reports::LinhasOperacoes lista = reports::LeLinhas(tr, reports::SqlListaOperacoes(s), s.params);
-    if (lista.linhas.empty())
+    tr_ = &tr;
+    selecao_ = s;
+    leitor_ = std::make_unique<reports::LeitorDetalhes>(tr);
+    for (const DetalheOperacoes tipo : {DetalheOperacoes::Produtos, DetalheOperacoes::Servicos, DetalheOperacoes::Tecnicos,
+                                        DetalheOperacoes::Gerados})
+        detalhe(tipo).porDocumento.clear();
+    origens_.clear();
+    resumoCalculado_ = false;
+    resumo = {};
+    classes_.reset();
+    naturezas_.reset();
+    formas_.reset();
+    notas_ = std::make_unique<Lista>(*this);
+    if (!notas_->first())
         return false;
-    notas_ = std::make_unique<MemoryRowSource>(lista.colunas);
-    for (auto& l : lista.linhas)
-        notas_->append(std::move(l));
     qr.source = notas_.get();
-    resumo = reports::CalculaResumoTipo(tr, s);
 
+    // Each summary is read when its layout starts.
+    const auto resumoAoIniciar = [this](Report& r, std::unique_ptr<MemoryRowSource>& fonte, QString (*sql)(const reports::SelecaoOperacoes&)) {
+        r.beforePrint = [this, &r, &fonte, sql] {
+            if (!fonte) {
+                reports::LinhasOperacoes l = reports::LeLinhas(*tr_, sql(selecao_), selecao_.params);
+                fonte = std::make_unique<MemoryRowSource>(l.colunas);
+                for (auto& linha : l.linhas)
+                    fonte->append(std::move(linha));
+            }
+            r.source = fonte.get();
+        };
+    };
+    resumoAoIniciar(qrClasse, classes_, &reports::SqlResumoClasse);
+    resumoAoIniciar(qrNatureza, naturezas_, &reports::SqlResumoNatureza);
+    resumoAoIniciar(qrFormaPagto, formas_, &reports::SqlResumoFormaPagto);
+    montaDetalhe();
+    montaResumos();
+    return true;
+}
+
+void TfrmRelatorioEntradaSaida::carregaBloco(const std::vector<int>& ids)
+{
     const std::pair<DetalheOperacoes, bool> pedidos[] = {
-        {DetalheOperacoes::Produtos, impressao.produtos}, {DetalheOperacoes::Servicos, impressao.servicos},
-        {DetalheOperacoes::Tecnicos, impressao.tecnicos}, {DetalheOperacoes::Gerados, impressao.gerados}};
+        {DetalheOperacoes::Produtos, impressao_.produtos}, {DetalheOperacoes::Servicos, impressao_.servicos},
+        {DetalheOperacoes::Tecnicos, impressao_.tecnicos}, {DetalheOperacoes::Gerados, impressao_.gerados}};
     for (const auto& [tipo, pedido] : pedidos) {
         Detalhe& d = detalhe(tipo);
         d.porDocumento.clear();
         if (!pedido)
             continue;
-        reports::LinhasOperacoes l = reports::LeLinhas(tr, reports::SqlDetalhe(s, tipo), s.params);
-        d.colunas = QStringList{QStringLiteral("CAB")} + l.colunas;
+        reports::LinhasOperacoes l = leitor_->le(tipo, ids);
+        // The first block names the columns, before the bands are made.
+        if (d.colunas.isEmpty() && !l.colunas.isEmpty())
+            d.colunas = QStringList{QStringLiteral("CAB")} + l.colunas;
         for (auto& linha : l.linhas) {
             const int id = linha.front().toInt();
             linha.insert(linha.begin(), QVariant(0));
@@ -144,28 +274,21 @@ bool TfrmRelatorioEntradaSaida::Carrega(platform::db::Transaction& tr, const rep
         }
     }
     origens_.clear();
-    if (impressao.origem) {
-        reports::LinhasOperacoes l = reports::LeLinhas(tr, reports::SqlDetalhe(s, DetalheOperacoes::Origem), s.params);
-        colOrigem_ = l.colunas;
+    if (impressao_.origem) {
+        reports::LinhasOperacoes l = leitor_->le(DetalheOperacoes::Origem, ids);
+        if (!l.colunas.isEmpty())
+            colOrigem_ = l.colunas;
         for (auto& linha : l.linhas)
             origens_.insert(linha.front().toInt(), std::move(linha));
     }
+}
 
-    const auto leResumo = [&](const QString& sql, std::unique_ptr<MemoryRowSource>& fonte) {
-        reports::LinhasOperacoes l = reports::LeLinhas(tr, sql, s.params);
-        fonte = std::make_unique<MemoryRowSource>(l.colunas);
-        for (auto& linha : l.linhas)
-            fonte->append(std::move(linha));
-    };
-    leResumo(reports::SqlResumoClasse(s), classes_);
-    leResumo(reports::SqlResumoNatureza(s), naturezas_);
-    leResumo(reports::SqlResumoFormaPagto(s), formas_);
-    qrClasse.source = classes_.get();
-    qrNatureza.source = naturezas_.get();
-    qrFormaPagto.source = formas_.get();
-    montaDetalhe();
-    montaResumos();
-    return true;
+void TfrmRelatorioEntradaSaida::calculaResumoTipo()
+{
+    if (resumoCalculado_)
+        return;
+    resumo = reports::CalculaResumoTipo(*tr_, selecao_);
+    resumoCalculado_ = true;
 }
 
 void TfrmRelatorioEntradaSaida::montaDetalhe()
@@ -374,6 +497,10 @@ void TfrmRelatorioEntradaSaida::montaDetalhe()
     // Grand totals.
     Band& soma = qr.addBand(BandKind::Summary, 230);
     soma.name = QStringLiteral("QRBand2");
+    soma.beforePrint = [this](Band&) {
+        calculaResumoTipo();
+        return true;
+    };
     soma.addLine(0, 5, L, 0);
     const int col = L / 3;
     const auto total = [&](int linha, int coluna, const QString& rotulo, std::function<Decimal()> valor) {
@@ -516,6 +643,10 @@ Document TfrmRelatorioEntradaSaida::GeraComposto()
 platform::ui::ReportPreview* TfrmRelatorioEntradaSaida::PreviewComposto()
 {
     auto* preview = new platform::ui::ReportPreview(GeraComposto(), this);
+    // Every row is read: the report's own transaction ends here (a new
+    // pass would start another).
+    if (propria_)
+        propria_->commit();
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->setWindowTitle(qr.title);
     preview->showMaximized();
@@ -939,7 +1070,7 @@ TfrmRelatorioEntradaSaida* TfrmParRelatorioEntradaSaida::btnConfirmarClick()
     }
     const reports::SelecaoOperacoes s = reports::MontaSelecaoOperacoes(Opcoes(), u);
     auto rel = std::make_unique<TfrmRelatorioEntradaSaida>();
-    if (!rel->Carrega(tr, s, Impressao())) {
+    if (!rel->Carrega(shared::mainConnection().IBDezeridi, s, Impressao())) {
         platform::ui::messageBox(kRelOpSemDados, platform::ui::Icon::Information, platform::ui::Ok, QString());
         return nullptr;
     }

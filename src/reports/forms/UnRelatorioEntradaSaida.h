@@ -43,9 +43,16 @@ public:
     explicit TfrmRelatorioEntradaSaida(QWidget* parent = nullptr);
     ~TfrmRelatorioEntradaSaida() override;
 
-    // Reads the selection's rows (one statement per list, summary and
-    // detail kind); false when no document matches.
+    // Opens the selection's list; false when no document matches. The
+    // rows are read as the layout walks them: the list a block of
+    // documents ahead, with one statement per detail kind for each block
+    // (by the documents' keys); each summary is read when its turn comes.
+    // The transaction must outlive the layouts.
     bool Carrega(platform::db::Transaction& tr, const reports::SelecaoOperacoes& selecao,
+                 const reports::forms::ImpressaoOperacoes& impressao);
+    // The same on a transaction of the report's own, so a commit of the
+    // general transaction cuts no cursor the layout still reads.
+    bool Carrega(platform::db::Database& db, const reports::SelecaoOperacoes& selecao,
                  const reports::forms::ImpressaoOperacoes& impressao);
 
     // The four layouts as one document.
@@ -61,12 +68,22 @@ public:
 
 private:
     struct Detalhe;
+    class Lista;
     void montaDetalhe();
     void montaResumos();
     Detalhe& detalhe(reports::DetalheOperacoes d);
+    // The sub-details of a block of listed documents.
+    void carregaBloco(const std::vector<int>& ids);
+    void calculaResumoTipo();
 
     reports::forms::ImpressaoOperacoes impressao_;
-    std::unique_ptr<platform::report::MemoryRowSource> notas_, classes_, naturezas_, formas_;
+    reports::SelecaoOperacoes selecao_;
+    platform::db::Transaction* tr_ = nullptr;
+    std::unique_ptr<platform::db::Transaction> propria_;
+    std::unique_ptr<reports::LeitorDetalhes> leitor_;
+    std::unique_ptr<Lista> notas_;
+    std::unique_ptr<platform::report::MemoryRowSource> classes_, naturezas_, formas_;
+    bool resumoCalculado_ = false;
     std::vector<std::unique_ptr<Detalhe>> detalhes_;
     QHash<int, std::vector<QVariant>> origens_;
     QStringList colOrigem_;

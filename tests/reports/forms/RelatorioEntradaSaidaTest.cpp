@@ -1,5 +1,6 @@
 #include "platform/core/Messages.h"
 #include "platform/db/Sql.h"
+#include "platform/db/StatementCount.h"
 #include "platform/report/Renderer.h"
 #include "reports/UnSelecaoOperacoes.h"
 #include "reports/forms/ReportsForms.h"
@@ -215,6 +216,73 @@ TEST_F(RelatorioEntradaSaida, PdfShowsTotalsSummariesAndMasks)
     EXPECT_EQ(rel->nValorTotal, total) << "a second pass starts its totals from zero";
     EXPECT_EQ(total, platform::Decimal::fromSql(QStringLiteral("410")));
     delete rel;
+}
+
+// More documents than one block (operation type 50, allowed to user 60
+// alone): document 5000 + k, number 5000 + k, one item of product "C" plus
+// the number, each copied from the one before it. Every document's rows
+// stay with it across the blocks, and every statement of the run reads the
+// movement tables by index: the list and the summaries through the period,
+// the details through the keys of each block.
+TEST_F(RelatorioEntradaSaida, DetailsFollowTheirDocumentsAcrossBlocksReadByKeys)
+{
+    constexpr int kDocs = 2 * reports::kDocumentosPorBloco + 50;
+    testsupport::execute({
+        "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, ID_CLASSE_OPERACAO,"
+        " ST_ESTAT_VENDA) values (50, 'LOTE', 'VENDA EM LOTE', 2, 1, 'S')",
+        "insert into TMP_NAT_OPERACAO_USUARIO (ID_USUARIO, ID_NAT_OPERACAO) values (60, 50)",
+        QStringLiteral("execute block as declare k integer = 1; begin while (k <= %1) do begin "
+                       "insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE) values (5000 + :k, 'C' || (5000 + :k),"
+                       " 'PRODUTO ' || :k, 'UN'); "
+                       "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_DESTINATARIO_REMETENTE, ID_NAT_OPERACAO, DT_EMISSAO,"
+                       " ID_ST_NF, ST_DEVOLVIDO, DS_SERIE_NF, NR_NOTA_FISCAL, ID_TP_MOV_ESTOQUE, VL_TOTAL_NF, ID_TP_PAGTO, ID_DOC_ORIGEM)"
+                       " values (5000 + :k, 1, 2, 50, '2025-06-01', 3, 'N', '1', 5000 + :k, 2, 10, 902,"
+                       " case when :k > 1 then 4999 + :k end); "
+                       "insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO, PO_COMISSAO,"
+                       " QT_PRODUTO, VL_UNITARIO, VL_TOTAL_AJUSTADO) values (5000 + :k, 5000 + :k, 5000 + :k, 'X', 0, 1, 10, 10); "
+                       "k = k + 1; end end").arg(kDocs),
+    });
+    tr().commit();
+
+    OpcoesOperacoes o;
+    o.emissao = reports::PeriodoOperacoes{QDate(2025, 6, 1), QDate(2025, 6, 1)};
+    reports::forms::ImpressaoOperacoes p;
+    p.produtos = p.servicos = p.tecnicos = p.origem = p.gerados = true;
+    auto rel = std::make_unique<TfrmRelatorioEntradaSaida>();
+    platform::db::PlanRecorder planos;
+    const long long antes = platform::db::statementsSent();
+    ASSERT_TRUE(rel->Carrega(tr(), reports::MontaSelecaoOperacoes(o, {60, 0}), p));
+    const platform::report::Document d = rel->GeraComposto();
+    // The list, five kinds for each of the three blocks, the kind summary,
+    // the three summaries and the report's parameters.
+    EXPECT_EQ(platform::db::statementsSent() - antes, 1 + 5 * 3 + 1 + 3 + 1);
+    for (const auto& [st, tabelas] : planos.fullScans({QStringLiteral("MOV_")}))
+        ADD_FAILURE() << "reads " << tabelas.join(QLatin1Char(',')).toStdString() << " whole:\n"
+                      << st.sql.toStdString() << "\n" << st.plan.toStdString();
+
+    int documento = 0, documentos = 0, produtos = 0, origens = 0, gerados = 0;
+    for (const auto& pagina : d.pages)
+        for (const platform::report::PlacedItem& item : pagina) {
+            const platform::report::Element& e = *item.element;
+            if (e.field == QLatin1String("NR_NOTA_FISCAL") && e.x == 270) {
+                documento = item.text.toInt();
+                ++documentos;
+            } else if (e.field == QLatin1String("CD_PRODUTO")) {
+                EXPECT_EQ(item.text, QStringLiteral("C%1").arg(documento));
+                ++produtos;
+            } else if (e.field == QLatin1String("NR_NOTA_FISCAL")) {
+                EXPECT_EQ(item.text.toInt(), documento + 1) << "generated from " << documento;
+                ++gerados;
+            } else if (e.kind == platform::report::ElementKind::Expression && e.x == 520 && !item.text.isEmpty()) {
+                EXPECT_EQ(item.text.toInt(), documento - 1) << "origin of " << documento;
+                ++origens;
+            }
+        }
+    EXPECT_EQ(documentos, kDocs);
+    EXPECT_EQ(produtos, kDocs);
+    EXPECT_EQ(gerados, kDocs - 1);
+    EXPECT_EQ(origens, kDocs - 1);
+    EXPECT_EQ(rel->resumo.venda.qtde, kDocs);
 }
 
 TEST_F(RelatorioEntradaSaida, MenuOpensTheFormAndRestrictedUsersAreHandled)
