@@ -640,13 +640,26 @@ Document TfrmRelatorioEntradaSaida::GeraComposto()
     return renderComposite({&qr, &qrClasse, &qrNatureza, &qrFormaPagto});
 }
 
+std::unique_ptr<platform::report::Pagination> TfrmRelatorioEntradaSaida::PaginaComposto()
+{
+    if (!IBQ_Parametros.isOpen())
+        IBQ_Parametros.open();
+    auto paginas = std::make_unique<platform::report::Pagination>(std::vector<Report*>{&qr, &qrClasse, &qrNatureza, &qrFormaPagto});
+    paginas->document().title = qr.title;
+    return paginas;
+}
+
 platform::ui::ReportPreview* TfrmRelatorioEntradaSaida::PreviewComposto()
 {
-    auto* preview = new platform::ui::ReportPreview(GeraComposto(), this);
-    // Every row is read: the report's own transaction ends here (a new
-    // pass would start another).
-    if (propria_)
-        propria_->commit();
+    // The first page shows as soon as it is laid out; the rest follows
+    // while the user reads it.
+    auto* preview = new platform::ui::ReportPreview(PaginaComposto(), this);
+    // The report's own transaction ends once every row is read (a new pass
+    // would start another).
+    connect(preview, &platform::ui::ReportPreview::layoutFinished, this, [this] {
+        if (propria_)
+            propria_->commit();
+    });
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->setWindowTitle(qr.title);
     preview->showMaximized();

@@ -57,6 +57,8 @@ public:
 
     // The four layouts as one document.
     platform::report::Document GeraComposto();
+    // The composite laid out page by page, for the preview.
+    std::unique_ptr<platform::report::Pagination> PaginaComposto();
     platform::ui::ReportPreview* PreviewComposto();
 
     reports::ResumoTipo resumo;

@@ -1,3 +1,4 @@
+#include "platform/ui/ReportPreview.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Sql.h"
 #include "platform/db/StatementCount.h"
@@ -309,6 +310,10 @@ TEST_F(RelatorioEntradaSaida, MenuOpensTheFormAndRestrictedUsersAreHandled)
     ASSERT_EQ(Script::shown().size(), 1u);
     EXPECT_EQ(Script::shown().back().text,
               QStringLiteral("Serão mostradas apenas as Operações Comerciais vinculadas ao Vendedor/Comprador que está logado."));
+    // The preview lays out page by page: the totals are whole once it ends.
+    auto* previa = rel->findChild<platform::ui::ReportPreview*>();
+    ASSERT_NE(previa, nullptr);
+    ASSERT_TRUE(previa->finishLayout());
     EXPECT_EQ(rel->nValorTotal, platform::Decimal::fromSql(QStringLiteral("210"))) << "101, 103 and 104 of seller 3";
     rel->close();
 
