@@ -1,5 +1,7 @@
 #include "exchange/forms/UnManifestoDocEletronico.h"
 
+#include "exchange/UnTelaMDFe.h"
+
 #include "commercial/UnRegrasTransporte.h"
 #include "data/UnDmProdutos.h"
 #include "data/UndmLookUp.h"
@@ -43,7 +45,6 @@
 
 using platform::db::DataSet;
 using platform::db::DataSetState;
-using platform::db::Rows;
 
 namespace {
 
@@ -708,30 +709,15 @@ void TfrmManifestoDocEletronico::mostraVeiculo()
     DataSet* ds = dsPadrao->dataSet();
     if (!ds || !ds->active() || ds->isEmpty())
         return;
-    const Rows v = platform::db::firstRow(
-        trMDFe(),
-        QStringLiteral("select rod.ds_opcao_tabela, car.ds_opcao_tabela, v.vl_tara_veiculo, v.sg_estado_licenciado, dono.nm_pesquisa,"
-                       " tp.ds_opcao_tabela from cad_veiculo v"
-                       " left join tab_opcao_tabela rod on (rod.id_opcao_tabela = v.id_tipo_rodado)"
-                       " left join tab_opcao_tabela car on (car.id_opcao_tabela = v.id_tipo_carroceria)"
-                       " left join cad_pessoa dono on (dono.id_pessoa = v.id_proprietario)"
-                       " left join tab_opcao_tabela tp on (tp.id_opcao_tabela = v.id_tp_proprietario)"
-                       " where v.id_veiculo = :id"),
-        {{"id", ds->fieldByName(QStringLiteral("ID_VEICULO")).asInteger()}});
-    if (!v.eof()) {
-        mskTipoRodado->setText(v[0].asString().trimmed());
-        mskTipoCarroceria->setText(v[1].asString().trimmed());
-        mskTara->setText(v[2].isNull() ? QString() : QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v[2].asInteger()));
-        mskUFVeiculo->setText(v[3].asString().trimmed());
-        mskProprietario->setText(v[4].asString().trimmed());
-        mskTipoProprietario->setText(v[5].asString().trimmed());
-    }
-    mskCarroceriaReboque->setText(platform::db::scalarOr<QString>(
-                                      trMDFe(),
-                                      QStringLiteral("select car.ds_opcao_tabela from cad_veiculo_reboque r inner join tab_opcao_tabela car"
-                                                     " on (car.id_opcao_tabela = r.id_tipo_carroceria) where r.id_veiculo_reboque = :id"),
-                                      {{"id", ds->fieldByName(QStringLiteral("ID_VEICULO_REBOQUE")).asInteger()}}, QString())
-                                      .trimmed());
+    const exchange::VeiculoMDFe v = exchange::LeVeiculoMDFe(trMDFe(), ds->fieldByName(QStringLiteral("ID_VEICULO")).asInteger(),
+                                                            ds->fieldByName(QStringLiteral("ID_VEICULO_REBOQUE")).asInteger());
+    mskTipoRodado->setText(v.tipoRodado);
+    mskTipoCarroceria->setText(v.tipoCarroceria);
+    mskTara->setText(v.tara ? QLocale(QLocale::Portuguese, QLocale::Brazil).toString(*v.tara) : QString());
+    mskUFVeiculo->setText(v.uf);
+    mskProprietario->setText(v.proprietario);
+    mskTipoProprietario->setText(v.tipoProprietario);
+    mskCarroceriaReboque->setText(v.carroceriaReboque);
 }
 
 void TfrmManifestoDocEletronico::lkPlacaVeiculoChange()
@@ -743,10 +729,8 @@ void TfrmManifestoDocEletronico::lkPlacaVeiculoChange()
     if (ds->state() != DataSetState::Edit && ds->state() != DataSetState::Insert)
         return;
     // The vehicle's usual driver comes with it; a vehicle without one clears it.
-    const QVariant condutor = platform::db::scalarOr<QVariant>(
-        trMDFe(), QStringLiteral("select id_condutor from cad_veiculo where id_veiculo = :id"),
-        {{"id", ds->fieldByName(QStringLiteral("ID_VEICULO")).asInteger()}}, QVariant());
-    ds->setFieldValue(QStringLiteral("ID_CONDUTOR"), condutor.isNull() || condutor.toInt() == 0 ? QVariant() : condutor);
+    ds->setFieldValue(QStringLiteral("ID_CONDUTOR"),
+                      exchange::CondutorVeiculo(trMDFe(), ds->fieldByName(QStringLiteral("ID_VEICULO")).asInteger()));
     binder_->refresh();
 }
 
@@ -761,33 +745,21 @@ void TfrmManifestoDocEletronico::carregaNFe()
     if (id == 0)
         return;
     QSet<int> cidades;
-    for (Rows r = platform::db::open(trMDFe(),
-                                     QStringLiteral("select md.id_mdf_doc, mc.dt_emissao, mc.ds_serie_nf, mc.nr_nota_fiscal, tc.nm_cidade,"
-                                                    " tc.sg_estado, mc.vl_total_peso_brut, mc.vl_total_nf, tc.id_cidade"
-                                                    " from mov_mdf_doc md inner join mov_nf_comercio mc on (mc.id_nf_comercio ="
-                                                    " md.id_nf_comercio) left join tab_cidade tc on (tc.id_cidade = mc.id_cidade_entrega)"
-                                                    " where md.id_mdf = :id order by mc.dt_emissao, mc.ds_serie_nf, mc.nr_nota_fiscal"),
-                                     {{"id", id}});
-         !r.eof(); r.next()) {
+    for (const exchange::NFeDoMDFe& n : exchange::NFesDoMDFe(trMDFe(), id)) {
         linhaTabela(DBGrid2,
-                    {r[1].isNull() ? QString() : r[1].asDate().toString(QStringLiteral("dd/MM/yyyy")), r[2].asString().trimmed(),
-                     r[3].asString().trimmed(), r[4].asString().trimmed(), r[5].asString().trimmed(), r[6].asDecimal().toBrazilian(4, true),
-                     r[7].asDecimal().toBrazilian(2, true)},
-                    r[0].asInteger());
-        if (!r[8].isNull() && !cidades.contains(r[8].asInteger())) {
-            cidades.insert(r[8].asInteger());
-            lkCidadeDescarregamento->addItem(r[4].asString().trimmed() + QStringLiteral(" - ") + r[5].asString().trimmed(), r[8].asInteger());
+                    {n.emissao.isValid() ? n.emissao.toString(QStringLiteral("dd/MM/yyyy")) : QString(), n.serie, n.numero, n.cidade, n.uf,
+                     n.peso.toBrazilian(4, true), n.valor.toBrazilian(2, true)},
+                    n.idDoc);
+        if (n.idCidade != 0 && !cidades.contains(n.idCidade)) {
+            cidades.insert(n.idCidade);
+            lkCidadeDescarregamento->addItem(n.cidade + QStringLiteral(" - ") + n.uf, n.idCidade);
         }
     }
     DBGrid2->resizeColumnsToContents();
     binder_->refresh();
     if (lkCidadeDescarregamento->currentIndex() < 0 && atual != 0)
         lkCidadeDescarregamento->setCurrentIndex(lkCidadeDescarregamento->findData(atual));
-    edCidadeCarregamento->setText(platform::db::scalarOr<QString>(trMDFe(),
-                                                                  QStringLiteral("select trim(tc.nm_cidade) || ' - ' || trim(tc.sg_estado) from"
-                                                                                 " mov_mdf mm inner join tab_cidade tc on (tc.id_cidade ="
-                                                                                 " mm.id_cidade_carregamento) where mm.id_mdf = :id"),
-                                                                  {{"id", id}}, QString()));
+    edCidadeCarregamento->setText(exchange::CidadeCarregamentoMDFe(trMDFe(), id));
 }
 
 void TfrmManifestoDocEletronico::carregaCondutores()
@@ -796,21 +768,13 @@ void TfrmManifestoDocEletronico::carregaCondutores()
     const int id = idAtual();
     if (id == 0)
         return;
-    for (Rows r = platform::db::open(trMDFe(),
-                                     QStringLiteral("select c.id_mdf_condutor, p.nm_pessoa, p.no_cnpj_cpf, c.dh_processa_condutor,"
-                                                    " c.no_protocolo_condutor, c.cd_st_condutor from mov_mdf_condutor c"
-                                                    " left join cad_pessoa p on (p.id_pessoa = c.id_condutor) where c.id_mdf = :id"
-                                                    " order by c.dh_processa_condutor desc nulls first, c.id_mdf_condutor desc"),
-                                     {{"id", id}});
-         !r.eof(); r.next()) {
-        const QString st = r[5].asString().trimmed();
+    for (const exchange::CondutorDoMDFe& c : exchange::CondutoresDoMDFe(trMDFe(), id))
         linhaTabela(DBGrid3,
-                    {r[1].asString().trimmed(), r[2].asString().trimmed(),
-                     r[3].isNull() ? QString() : r[3].asDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")), r[4].asString().trimmed(),
-                     st == QLatin1String("135") ? QStringLiteral("135 – Condutor incluído  no MDF-e")
-                                                : (st.isEmpty() ? QString() : QStringLiteral("Código do Retorno =") + st)},
-                    r[0].asInteger());
-    }
+                    {c.nome, c.cpf, c.processado.isValid() ? c.processado.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) : QString(),
+                     c.protocolo,
+                     c.situacao == QLatin1String("135") ? QStringLiteral("135 – Condutor incluído  no MDF-e")
+                                                        : (c.situacao.isEmpty() ? QString() : QStringLiteral("Código do Retorno =") + c.situacao)},
+                    c.id);
     DBGrid3->resizeColumnsToContents();
 }
 
@@ -821,18 +785,14 @@ void TfrmManifestoDocEletronico::carregaControle()
     const int id = idAtual();
     if (id == 0)
         return;
-    const Rows r = platform::db::firstRow(trMDFe(),
-                                          QStringLiteral("select first 1 cd_chave_acesso_mdfe, no_protocolo_mdfe, cd_st_mdfe, cd_st_enc_mdfe,"
-                                                         " no_protocolo_enc_mdfe, cd_st_can_mdfe, no_protocolo_can_mdfe from mov_mdfe"
-                                                         " where id_mdf = :id order by id_mdfe"),
-                                          {{"id", id}});
-    if (r.eof())
+    const auto c = exchange::LeControleMDFe(trMDFe(), id);
+    if (!c)
         return;
-    dbeChaveAcesso->setText(r[0].asString().trimmed().mid(4));
-    dbeProtocolo->setText(r[1].asString().trimmed());
-    dbeRetorno->setText(r[2].asString().trimmed());
-    dbeEncerramento->setText((r[3].asString().trimmed() + QLatin1Char(' ') + r[4].asString().trimmed()).trimmed());
-    dbeCancelamento->setText((r[5].asString().trimmed() + QLatin1Char(' ') + r[6].asString().trimmed()).trimmed());
+    dbeChaveAcesso->setText(c->chave.mid(4));
+    dbeProtocolo->setText(c->protocolo);
+    dbeRetorno->setText(c->retorno);
+    dbeEncerramento->setText(c->encerramento);
+    dbeCancelamento->setText(c->cancelamento);
 }
 
 void TfrmManifestoDocEletronico::tickSituacao()
@@ -938,9 +898,7 @@ void TfrmManifestoDocEletronico::btnExcluirNFeClick()
         return;
     const int idDoc = DBGrid2->item(linha, 0)->data(Qt::UserRole).toInt();
     passo([idDoc](int id) {
-        platform::db::exec(trMDFe(), QStringLiteral("delete from mov_mdf_doc where id_mdf_doc = :doc and id_mdf = :id"),
-                           {{"doc", idDoc}, {"id", id}});
-        exchange::AtualizarTotaisMDFe(trMDFe(), id);
+        exchange::ExcluirNFeMDFe(trMDFe(), id, idDoc);
     });
 }
 
@@ -982,13 +940,8 @@ void TfrmManifestoDocEletronico::carregaCIOT()
     const int id = idAtual();
     if (id == 0)
         return;
-    for (Rows r = platform::db::open(trMDFe(),
-                                     QStringLiteral("select ci.id_mdf_ciot, ci.ds_numero_ciot, p.no_cnpj_cpf, p.nm_pesquisa from mov_mdf_ciot ci"
-                                                    " left join cad_pessoa p on (p.id_pessoa = ci.id_tomador_servico)"
-                                                    " where ci.id_mdf = :id order by ci.ds_numero_ciot"),
-                                     {{"id", id}});
-         !r.eof(); r.next())
-        linhaTabela(DBGrid4, {r[1].asString().trimmed(), r[2].asString().trimmed(), r[3].asString().trimmed()}, r[0].asInteger());
+    for (const exchange::CIOTDoMDFe& c : exchange::CIOTsDoMDFe(trMDFe(), id))
+        linhaTabela(DBGrid4, {c.numero, c.documento, c.tomador}, c.id);
     DBGrid4->resizeColumnsToContents();
 }
 
@@ -1011,8 +964,7 @@ void TfrmManifestoDocEletronico::btnExcluirCIOTClick()
         return;
     const int idCiot = DBGrid4->item(linha, 0)->data(Qt::UserRole).toInt();
     passo([idCiot](int id) {
-        platform::db::exec(trMDFe(), QStringLiteral("delete from mov_mdf_ciot where id_mdf_ciot = :c and id_mdf = :id"),
-                           {{"c", idCiot}, {"id", id}});
+        exchange::ExcluirCIOTMDFe(trMDFe(), id, idCiot);
     });
 }
 
