@@ -52,7 +52,7 @@ std::vector<NFeDoMDFe> NFesDoMDFe(Transaction& tr, int idMdf)
     std::vector<NFeDoMDFe> lista;
     for (Rows r = platform::db::open(tr,
                                      QStringLiteral("select md.id_mdf_doc, mc.dt_emissao, mc.ds_serie_nf, mc.nr_nota_fiscal, tc.nm_cidade,"
-                                                    " tc.sg_estado, mc.vl_total_peso_brut, mc.vl_total_nf, tc.id_cidade"
+                                                    " tc.sg_estado, mc.vl_total_peso_brut, mc.vl_total_nf, tc.id_cidade, md.id_nf_comercio"
                                                     " from mov_mdf_doc md inner join mov_nf_comercio mc on (mc.id_nf_comercio ="
                                                     " md.id_nf_comercio) left join tab_cidade tc on (tc.id_cidade = mc.id_cidade_entrega)"
                                                     " where md.id_mdf = :id order by mc.dt_emissao, mc.ds_serie_nf, mc.nr_nota_fiscal"),
@@ -68,6 +68,7 @@ std::vector<NFeDoMDFe> NFesDoMDFe(Transaction& tr, int idMdf)
         n.peso = r[6].asDecimal();
         n.valor = r[7].asDecimal();
         n.idCidade = r[8].isNull() ? 0 : r[8].asInteger();
+        n.idNfComercio = r[9].isNull() ? 0 : r[9].asInteger();
         lista.push_back(n);
     }
     return lista;

@@ -29,6 +29,7 @@ QVariant CondutorVeiculo(platform::db::Transaction& tr, int idVeiculo);
 
 struct NFeDoMDFe {
     int idDoc = 0;
+    int idNfComercio = 0;  // the commercial operation of the NF-e
     QDate emissao;
     QString serie, numero, cidade, uf;
     platform::Decimal peso, valor;

@@ -202,6 +202,20 @@ TEST_F(ManifestoTela, IssuedNFeManifestedAuthorisedAndEndedByKeyboard)
               QStringLiteral("5|135"));
     foto("mdfe-encerrado");
 
+    // "Consultar Documento" on the linked NF-e opens its commercial operation.
+    tela->pc->setCurrentIndex(2);
+    QApplication::processEvents();
+    ASSERT_EQ(tela->DBGrid2->rowCount(), 1);
+    tela->DBGrid2->setCurrentCell(0, 0);
+    auto* consultar = tela->findChild<QPushButton*>(QStringLiteral("btnConsultarDoc"));
+    ASSERT_NE(consultar, nullptr);
+    tecla(consultar, Qt::Key_Space);
+    QWidget* operacao = mw->ActiveMDIChild();
+    ASSERT_NE(operacao, nullptr);
+    EXPECT_STREQ(operacao->metaObject()->className(), "TfrmNFComercio") << avisos().toStdString();
+    operacao->close();
+    QApplication::processEvents();
+
     // The quick search binds what is typed: a number with SQL in it finds
     // nothing, the status "Encerrado" finds the MDF-e.
     tela->pc->setCurrentIndex(0);

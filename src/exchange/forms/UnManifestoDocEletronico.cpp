@@ -333,14 +333,14 @@ TfrmManifestoDocEletronico::TfrmManifestoDocEletronico(QWidget* parent) : TfrmCa
     auto* btnConsultarDoc = new QPushButton(QStringLiteral("Consultar Documento"));
     btnConsultarDoc->setObjectName(QStringLiteral("btnConsultarDoc"));
     botoesNFe->addWidget(btnConsultarDoc);
-    // Pending: btnConsultarDoc - opening the commercial operation of the chosen NF-e says the routine is not available (the operation form's filter entry is the commercial area's)
-    connect(btnConsultarDoc, &QPushButton::clicked, this, [] { shell::forms::AvisaRotinaIndisponivel(); });
+    connect(btnConsultarDoc, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { ConsultarDocumentoMDF(); }); });
     botoesNFe->addStretch();
     v3->addLayout(botoesNFe);
     DBGrid2 = tabela("DBGrid2", {QStringLiteral("Emissão"), QStringLiteral("Série"), QStringLiteral("Número"),
                                  QStringLiteral("Cidade do Descarregamento"), QStringLiteral("UF"), QStringLiteral("Peso Bruto"),
                                  QStringLiteral("Valor da NF-e")});
     v3->addWidget(DBGrid2, 1);
+    connect(DBGrid2, &QTableWidget::cellDoubleClicked, this, [this](int, int) { shell::runGuarded([this] { ConsultarDocumentoMDF(); }); });
     auto* resumo = new QGroupBox(QStringLiteral("Resumo do MDF-e"));
     auto* fres = new QHBoxLayout(resumo);
     dbeQtdeNFe = somenteLeitura("dbeQtdeNFe");
@@ -750,6 +750,7 @@ void TfrmManifestoDocEletronico::carregaNFe()
                     {n.emissao.isValid() ? n.emissao.toString(QStringLiteral("dd/MM/yyyy")) : QString(), n.serie, n.numero, n.cidade, n.uf,
                      n.peso.toBrazilian(4, true), n.valor.toBrazilian(2, true)},
                     n.idDoc);
+        DBGrid2->item(DBGrid2->rowCount() - 1, 0)->setData(Qt::UserRole + 1, n.idNfComercio);
         if (n.idCidade != 0 && !cidades.contains(n.idCidade)) {
             cidades.insert(n.idCidade);
             lkCidadeDescarregamento->addItem(n.cidade + QStringLiteral(" - ") + n.uf, n.idCidade);
@@ -1013,3 +1014,18 @@ void installManifestoDocEletronico()
 }
 
 }  // namespace exchange::forms
+
+void TfrmManifestoDocEletronico::ConsultarDocumentoMDF()
+{
+    const int linha = DBGrid2->currentRow();
+    if (linha < 0 || !DBGrid2->item(linha, 0))
+        return;
+    const int operacao = DBGrid2->item(linha, 0)->data(Qt::UserRole + 1).toInt();
+    auto* mw = dynamic_cast<TfrmMenuPrincipal*>(principal());
+    if (operacao <= 0 || !mw)
+        return;
+    // An open operation form is only brought forward.
+    if (mw->VerificaFormAtivo(QStringLiteral("TfrmNFComercio"), QStringLiteral("frmNFComercio")))
+        return;
+    mw->AbreRegistro(QStringLiteral("TfrmNFComercio"), QStringLiteral("id_nf_comercio"), operacao, false);
+}

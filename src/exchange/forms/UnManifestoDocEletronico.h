@@ -119,6 +119,8 @@ public:
     void btnIncluirCondutorMDFClick();
     void btnPesquisarClick();
     void btnCadastrarCIOTClick();
+    // The commercial operation of the chosen NF-e in its form.
+    void ConsultarDocumentoMDF();
     void btnExcluirCIOTClick();
     // Needs the button's right; asks the key and protocol in a dialog.
     void btnRegistrarAutorizacaoMDFeClick();
