@@ -147,7 +147,7 @@ TEST_F(BaixaLote, SearchFiltersAccessAndWeekend)
              documento(3, {{"DT_BAIXA", "'2026-03-02'"}}), documento(4, {{"ID_TP_MOV_FINANC", "2"}}),
              documento(5, {{"ID_NF_COMERCIO", "9801"}, {"DT_VENCTO", "'2026-04-10'"}, {"DT_LIMITE_PAGTO", "'2026-03-30'"}})});
     FiltrosBaixaLote f;
-    f.ordenacao = 0;
+    f.ordenacao = 2;  // by number: the rows in a known order
     EXPECT_EQ(pesquisa(f), (std::vector<int>{1, 2, 5})) << "open payables only";
     EXPECT_EQ(contadores.qtdTotal, 3);
     EXPECT_EQ(contadores.vlDesmarcados, Decimal(300));
@@ -219,7 +219,7 @@ TEST_F(BaixaLote, RowAmountAndTarget)
 {
     prepara({documento(1, {{"VL_OUTROS", "5"}}), documento(2), documento(3), documento(4, {{"VL_BAIXA", "700"}})});
     FiltrosBaixaLote f;
-    f.ordenacao = 0;
+    f.ordenacao = 2;  // by number: the rows in a known order
     pesquisa(f);
     // All deductions and additions at zero: principal plus "Valor Outros".
     EXPECT_EQ(finance::CalculaBaixaLinha(mt, 0), Decimal(105));
@@ -296,7 +296,7 @@ TEST_F(BaixaLote, PayoffWritesEveryRowInOneUnit)
     prepara({documento(1, {{"VL_DESCONTO", "3"}}), documento(2, {{"ID_TP_PAGTO", "9602"}}), documento(3, {{"ID_CONTA", "null"}}),
              documento(4)});
     FiltrosBaixaLote f;
-    f.ordenacao = 0;
+    f.ordenacao = 2;  // by number: the rows in a known order
     pesquisa(f);
     marca({1, 2, 3});
     mt.setValueAt(0, mt.fieldIndex(QStringLiteral("vljuros")), QVariant::fromValue(Decimal::fromBrazilian(QStringLiteral("1,50"))));
@@ -383,7 +383,7 @@ TEST_F(BaixaLote, FailureHalfWayLeavesEverythingAsItWas)
                             " if (new.ID_FINANCEIRO = 3 and new.DT_BAIXA is not null) then exception E_BAIXA_LOTE_TESTE; end")});
     prepara({documento(1), documento(2), documento(3), documento(4), documento(5)});
     FiltrosBaixaLote f;
-    f.ordenacao = 0;
+    f.ordenacao = 2;  // by number: the rows in a known order
     pesquisa(f);
     marca({1, 2, 3, 4, 5});
     AcoesBaixaLote a = baixa();
@@ -410,7 +410,7 @@ TEST_F(BaixaLote, CommissionsAndAlterations)
              QStringLiteral("insert into MOV_COMISSAO (ID_COMISSAO, ID_FINANCEIRO, ID_COMISSAO_GERADA) values (9901, 1, 77)"),
              QStringLiteral("insert into MOV_COMISSAO (ID_COMISSAO, ID_FINANCEIRO) values (9902, 2)")});
     FiltrosBaixaLote f;
-    f.ordenacao = 0;
+    f.ordenacao = 2;  // by number: the rows in a known order
     pesquisa(f);
     marca({1, 2});
     ASSERT_EQ(executa(baixa(), f), QString());
