@@ -89,7 +89,8 @@ void encheListaCTeTela(QComboBox* combo, const char* nomeLista, const char* colu
     combo->blockSignals(antes);
 }
 
-QString moedaCTeTela(const Decimal& v) { return QLocale(QLocale::Portuguese, QLocale::Brazil).toString(v.toDouble(), 'f', 2); }
+// Amounts and weights as the screen shows them: "1.234,56".
+QString moedaCTeTela(const Decimal& v) { return v.toBrazilian(2, true); }
 
 Transaction& transacaoCTeTela() { return shared::mainConnection().IBTransaction; }
 
