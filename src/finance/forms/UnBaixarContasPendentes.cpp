@@ -45,7 +45,7 @@ QLabel* rotulo(const QString& texto, QWidget* alvo)
 // today; unchecking greys and clears them.
 void ligaPeriodo(QCheckBox* caixa, QLineEdit* inicio, QLineEdit* fim)
 {
-    auto aplica = [caixa, inicio, fim](bool marcado) {
+    auto aplica = [inicio, fim](bool marcado) {
         for (QLineEdit* e : {inicio, fim}) {
             e->setEnabled(marcado);
             e->setReadOnly(!marcado);
@@ -55,7 +55,6 @@ void ligaPeriodo(QCheckBox* caixa, QLineEdit* inicio, QLineEdit* fim)
             else
                 e->clear();
         }
-        Q_UNUSED(caixa);
     };
     QObject::connect(caixa, &QCheckBox::toggled, caixa, aplica);
     aplica(caixa->isChecked());

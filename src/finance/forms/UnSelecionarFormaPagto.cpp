@@ -697,9 +697,19 @@ QWidget* TfrmSelecionarFormaPagto::montaAcoes()
     pcAcoes->setObjectName(QStringLiteral("pcAcoes"));
     pcAcoes->addTab(montaProcessamentos(), QStringLiteral("3A. Processamentos"));
     pcAcoes->addTab(montaAlteracoes(), QStringLiteral("3B. Alterar Informações"));
-    pcAcoes->addTab(montaAgrupar(), QStringLiteral("3C. Agrupar"));
-    pcAcoes->addTab(montaCobrancaBancaria(), QStringLiteral("3D. Cobrança Bancária"));
+    QWidget* agrupar = montaAgrupar();
+    QWidget* cobranca = montaCobrancaBancaria();
+    pcAcoes->addTab(agrupar, QStringLiteral("3C. Agrupar"));
+    pcAcoes->addTab(cobranca, QStringLiteral("3D. Cobrança Bancária"));
     l->addWidget(pcAcoes, 1);
+    // Entering "3C" fills its defaults; entering "3D" the early receipt's
+    // figures of the scope.
+    connect(pcAcoes, &QTabWidget::currentChanged, this, [this, agrupar, cobranca](int i) {
+        if (pcAcoes->widget(i) == cobranca)
+            shell::runGuarded([this] { AtualizaValoresAntecipacao(); });
+        else if (pcAcoes->widget(i) == agrupar)
+            shell::runGuarded([this] { CarregaPadroesAgrupamento(); });
+    });
     auto* caixa = new QGroupBox(QStringLiteral("Opções para Aplicar as Ações"));
     caixa->setObjectName(QStringLiteral("rgOpcaoAplicada"));
     auto* v = new QVBoxLayout(caixa);
@@ -715,8 +725,8 @@ QWidget* TfrmSelecionarFormaPagto::montaAcoes()
     rbOpcao[0]->setChecked(true);
     l->addWidget(caixa);
     // The early receipt's figures follow the scope while its page shows.
-    connect(rgOpcaoAplicada, &QButtonGroup::idClicked, this, [this](int) {
-        if (pcAcoes->currentWidget() == lblValorCobradoBanco->parentWidget()->parentWidget()->parentWidget())
+    connect(rgOpcaoAplicada, &QButtonGroup::idClicked, this, [this, cobranca](int) {
+        if (pcAcoes->currentWidget() == cobranca)
             shell::runGuarded([this] { AtualizaValoresAntecipacao(); });
     });
     return pagina;

@@ -310,12 +310,6 @@ QWidget* TfrmSelecionarFormaPagto::montaCobrancaBancaria()
     l->addWidget(antecipacao);
     l->addWidget(outras);
     l->addStretch(1);
-    connect(pcAcoes, &QTabWidget::currentChanged, this, [this, w](int i) {
-        if (pcAcoes->widget(i) == w)
-            shell::runGuarded([this] { AtualizaValoresAntecipacao(); });
-        else if (pcAcoes->widget(i) == btnAgruparMovimentos->parentWidget()->parentWidget())
-            shell::runGuarded([this] { CarregaPadroesAgrupamento(); });
-    });
     return w;
 }
 
