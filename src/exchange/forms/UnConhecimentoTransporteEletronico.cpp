@@ -1,12 +1,14 @@
 #include "exchange/forms/UnConhecimentoTransporteEletronico.h"
 
 #include "data/UnDmProdutos.h"
+#include "commercial/UnDespachoImpressao.h"
 #include "data/UndmLookUp.h"
 #include "exchange/UnAcompanhamentoCTe.h"
 #include "exchange/UnCTe.h"
 #include "exchange/UnDocumentoCTe.h"
 #include "exchange/UnEmissaoCTe.h"
 #include "exchange/UnSolicitacaoCTe.h"
+#include "exchange/UnSolicitacaoNFe.h"
 #include "exchange/forms/UnSelecionarNFeCTe.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -17,8 +19,11 @@
 #include "shared/MainConnection.h"
 #include "shared/UnNumeros.h"
 #include "shared/UnSeleciona.h"
+#include "shared/UnValoresPessoa.h"
 #include "shared/UnWeb.h"
 #include "shell/forms/Application.h"
+#include "shell/forms/BotoesTela.h"
+#include "shell/forms/UnDireitos.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnMenuPrincipal.h"
 
@@ -133,8 +138,9 @@ TfrmConhecimentoTransporteEletronico::TfrmConhecimentoTransporteEletronico(QWidg
     auto* g = new QGridLayout(geral);
     lkEmitente = listaCTeTela(geral, "lkEmitente");
     auto* pesqEmitente = botaoCTeTela(geral, QStringLiteral("Pesquisar"), "btnPesquisarEmitente");
+    auto* inclEmitente = botaoCTeTela(geral, QStringLiteral("Incluir"), "btnIncluirEmitente");
     auto* consEmitente = botaoCTeTela(geral, QStringLiteral("Consultar"), "btnConsultarEmitente");
-    auto* emitente = linhaBotoes(geral, lkEmitente, {pesqEmitente, consEmitente});
+    auto* emitente = linhaBotoes(geral, lkEmitente, {pesqEmitente, inclEmitente, consEmitente});
     poe(g, QStringLiteral("&Emitente"), emitente, 0, 0, 3);
     static_cast<QLabel*>(g->itemAtPosition(0, 0)->widget())->setBuddy(lkEmitente);
     edEmissao = editorCTeTela(geral, "edEmissao");
@@ -154,20 +160,24 @@ TfrmConhecimentoTransporteEletronico::TfrmConhecimentoTransporteEletronico(QWidg
     poe(g, QStringLiteral("Série"), serieNumero, 1, 2);
     lkRemetente = listaCTeTela(geral, "lkRemetente");
     auto* pesqRemetente = botaoCTeTela(geral, QStringLiteral("Pesquisar"), "btnPesquisarRemetente");
+    auto* inclRemetente = botaoCTeTela(geral, QStringLiteral("Incluir"), "btnIncluirRemetente");
     auto* consRemetente = botaoCTeTela(geral, QStringLiteral("Consultar"), "btnConsultarRemetente");
-    poe(g, QStringLiteral("&Remetente"), linhaBotoes(geral, lkRemetente, {pesqRemetente, consRemetente}), 2, 0, 3);
+    poe(g, QStringLiteral("&Remetente"), linhaBotoes(geral, lkRemetente, {pesqRemetente, inclRemetente, consRemetente}), 2, 0, 3);
     static_cast<QLabel*>(g->itemAtPosition(2, 0)->widget())->setBuddy(lkRemetente);
     lkDestinatario = listaCTeTela(geral, "lkDestinatario");
     auto* pesqDestinatario = botaoCTeTela(geral, QStringLiteral("Pesquisar"), "btnPesquisarDestinatario");
+    auto* inclDestinatario = botaoCTeTela(geral, QStringLiteral("Incluir"), "btnIncluirDestinatario");
     auto* consDestinatario = botaoCTeTela(geral, QStringLiteral("Consultar"), "btnConsultarDestinatario");
-    poe(g, QStringLiteral("&Destinatario"), linhaBotoes(geral, lkDestinatario, {pesqDestinatario, consDestinatario}), 3, 0, 3);
+    poe(g, QStringLiteral("&Destinatario"), linhaBotoes(geral, lkDestinatario, {pesqDestinatario, inclDestinatario, consDestinatario}), 3,
+        0, 3);
     static_cast<QLabel*>(g->itemAtPosition(3, 0)->widget())->setBuddy(lkDestinatario);
     lkCodigoNaturezaOperacao = listaCTeTela(geral, "lkCodigoNaturezaOperacao", 6);
     lkNaturezaOperacao = listaCTeTela(geral, "lkNaturezaOperacao");
     auto* pesqNatureza = botaoCTeTela(geral, QStringLiteral("Pesquisar"), "btnPesquisarNaturezaOperacao");
+    auto* inclNatureza = botaoCTeTela(geral, QStringLiteral("Incluir"), "BtnIncluirNaturezaOperacao");
     auto* consNatureza = botaoCTeTela(geral, QStringLiteral("Consultar"), "btnConsultarNaturezaOperacao");
     {
-        auto* w = linhaBotoes(geral, lkNaturezaOperacao, {pesqNatureza, consNatureza});
+        auto* w = linhaBotoes(geral, lkNaturezaOperacao, {pesqNatureza, inclNatureza, consNatureza});
         lkCodigoNaturezaOperacao->setParent(w);
         static_cast<QHBoxLayout*>(w->layout())->insertWidget(0, lkCodigoNaturezaOperacao);
         poe(g, QStringLiteral("&Natureza de Operação"), w, 4, 0, 3);
@@ -191,6 +201,11 @@ TfrmConhecimentoTransporteEletronico::TfrmConhecimentoTransporteEletronico(QWidg
     btnConsultarMovimentoFinanceiro = botaoCTeTela(valores, QStringLiteral("Consultar Movimento &Financeiro"), "btnConsultarMovimentoFinanceiro");
     gv->addWidget(btnCalcularValorFrete, 2, 1);
     gv->addWidget(btnConsultarMovimentoFinanceiro, 2, 3);
+    // Kept off the screen: the boletos of a linked NF-e are printed from its
+    // own operation.
+    btnImprimirBoleto = botaoCTeTela(valores, QStringLiteral("Boletos"), "btnImprimirBoleto");
+    btnImprimirBoleto->setVisible(false);
+    gv->addWidget(btnImprimirBoleto, 3, 3);
     gv->setColumnStretch(1, 1);
     gv->setColumnStretch(3, 1);
     g->addWidget(valores, 5, 0, 1, 4);
@@ -391,6 +406,20 @@ TfrmConhecimentoTransporteEletronico::TfrmConhecimentoTransporteEletronico(QWidg
     consulta(consRemetente, "TfrmCadastroPessoas", "id_pessoa", "ID_REMETENTE_CTE");
     consulta(consDestinatario, "TfrmCadastroPessoas", "id_pessoa", "ID_DESTINATARIO_CTE");
     consulta(consNatureza, "TfrmNaturezaOperacao", "id_nat_operacao", "ID_NAT_OPERACAO_CTE");
+    auto inclui = [this](QPushButton* b, const char* classe) {
+        connect(b, &QPushButton::clicked, this, [this, classe] {
+            shell::runGuarded([&] {
+                if (auto* mw = dynamic_cast<TfrmMenuPrincipal*>(principal()); mw && shell::formFactory(QLatin1String(classe)))
+                    mw->AbreTelaRegistrada(QLatin1String(classe));
+                else
+                    shell::forms::AvisaRotinaIndisponivel();
+            });
+        });
+    };
+    for (QPushButton* b : {inclEmitente, inclRemetente, inclDestinatario})
+        inclui(b, "TfrmCadastroPessoas");
+    inclui(inclNatureza, "TfrmNaturezaOperacao");
+    guarda(btnImprimirBoleto, &TfrmConhecimentoTransporteEletronico::btnImprimirBoletoClick);
     connect(dsPadrao, &platform::db::DataSource::dataChanged, this, [this](int coluna) {
         if (coluna < 0)
             shell::runGuarded([&] { DBEdit2Change(); });
@@ -605,15 +634,39 @@ void TfrmConhecimentoTransporteEletronico::pc_MostrarSituacaoCTe(int situacao)
     btnCalcular->setEnabled(e.calcular);
     btnAbrir->setEnabled(e.abrir);
     btnCancelarCTE->setEnabled(e.cancelar);
-    // The edit lock: the CT-e's own data only while it is open.
+    HabilitarEdicaoCTe(e.edita);
+}
+
+void TfrmConhecimentoTransporteEletronico::HabilitarEdicaoCTe(bool liberar)
+{
+    // The CT-e's own data only while it is open; the consultations, the
+    // workflow and the control page keep their state.
+    static const QStringList livres = {
+        QStringLiteral("btnCalcular"), QStringLiteral("btnAbrir"), QStringLiteral("btnImprimir"), QStringLiteral("btnConsultarDoc"),
+        QStringLiteral("btnConsultarEmitente"), QStringLiteral("btnConsultarRemetente"), QStringLiteral("btnConsultarDestinatario"),
+        QStringLiteral("btnIncluirEmitente"), QStringLiteral("btnIncluirRemetente"), QStringLiteral("btnIncluirDestinatario"),
+        QStringLiteral("btnIncluirServico"), QStringLiteral("btnConsultarServico"), QStringLiteral("BtnIncluirNaturezaOperacao"),
+        QStringLiteral("btnConsultarNaturezaOperacao"), QStringLiteral("btnConsultarMovimentoFinanceiro"),
+        QStringLiteral("btnConsultarDocNFe"), QStringLiteral("btnCancelarCTE"), QStringLiteral("btnConsultarSituacao"),
+        QStringLiteral("btnCopiarChaveAcesso")};
     for (QWidget* w : editaveis_)
-        binder_->setReadOnly(w, !e.edita);
-    for (const char* nome : {"btnPesquisarEmitente", "btnPesquisarRemetente", "btnPesquisarDestinatario", "btnPesquisarNaturezaOperacao"})
-        if (auto* b = findChild<QPushButton*>(QLatin1String(nome)))
-            b->setEnabled(e.edita);
-    btnCalcularValorFrete->setEnabled(e.edita);
-    btnIncluirNFe->setEnabled(e.edita);
-    btnExcluirNFe->setEnabled(e.edita);
+        binder_->setReadOnly(w, !liberar);
+    TfrmClassePrincipal* mw = principal();
+    shell::HabilitaBotoesEdicao(this, liberar, mw ? mw->grupousuario : 0, livres);
+}
+
+void TfrmConhecimentoTransporteEletronico::btnImprimirBoletoClick()
+{
+    const int linha = gridNFe->currentRow();
+    const int operacao = linha >= 0 && gridNFe->item(linha, 1) ? gridNFe->item(linha, 1)->data(Qt::UserRole).toInt() : 0;
+    if (operacao > 0)
+        commercial::AbreImpressaoBoletos(operacao);
+}
+
+bool TfrmConhecimentoTransporteEletronico::ValidarCertificadoEmitenteCTe() const
+{
+    const int emitente = NomeDataSet && NomeDataSet->active() ? platform::db::inteiro(*NomeDataSet, "ID_EMPRESA_CTE") : 0;
+    return ValidarCertificadoEmpresa(RetornaCNPJCPFPessoa(emitente), RetornaNomePessoa(emitente));
 }
 
 void TfrmConhecimentoTransporteEletronico::pc_MostrarValorFrete()
@@ -726,7 +779,12 @@ void TfrmConhecimentoTransporteEletronico::ConsultarSituacaoCTe()
     if (idAtual() == 0)
         return;
     exchange::IniciarMonitorCTe();
-    executa([](Transaction& tr, int id) { exchange::GerarConsultaSituacaoCTe(tr, id); });
+    if (!ValidarCertificadoEmitenteCTe())
+        return;
+    executa([this](Transaction& tr, int id) {
+        exchange::VerificarEmitenteCTe(tr, platform::db::inteiro(*NomeDataSet, "ID_EMPRESA_CTE"));
+        exchange::GerarConsultaSituacaoCTe(tr, id);
+    });
     pcAbas->setCurrentIndex(2);
 }
 
@@ -740,6 +798,8 @@ void TfrmConhecimentoTransporteEletronico::CancelarCTe()
         exchange::VerificarEmitenteCTe(tr, platform::db::inteiro(*NomeDataSet, "ID_EMPRESA_CTE"));
         exchange::ValidarCancelamentoCTe(tr, id);
         exchange::IniciarMonitorCTe();
+        if (!ValidarCertificadoEmitenteCTe())
+            throw platform::SilentAbort{};
         exchange::GerarCancelamentoCTe(tr, id);
     });
     pcAbas->setCurrentIndex(2);

@@ -47,6 +47,7 @@ public:
     QLabel* mskValorFreteDest = nullptr;
     QLabel* mskValorFreteSugerido = nullptr;
     QPushButton* btnCalcularValorFrete = nullptr;
+    QPushButton* btnImprimirBoleto = nullptr;
     QPushButton* btnConsultarMovimentoFinanceiro = nullptr;
     QTableWidget* gridNFe = nullptr;
     QPushButton* btnIncluirNFe = nullptr;
@@ -79,6 +80,9 @@ public:
     void btnAbrirClick();
     void btnImprimirClick();
     void ConsultarSituacaoCTe();
+    void HabilitarEdicaoCTe(bool liberar);
+    void btnImprimirBoletoClick();
+    bool ValidarCertificadoEmitenteCTe() const;
     void CancelarCTe();
     void AbrirFinanceiroCTe();
     void btnIncluirNFeClick();

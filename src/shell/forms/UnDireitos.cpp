@@ -68,6 +68,19 @@ QString CaptionBotao(const QAbstractButton* button)
 
 int TagComponente(const QObject* component) { return component ? component->property("Tag").toInt() : 0; }
 
+void HabilitaBotoesEdicao(QWidget* form, bool liberar, int grupousuario, const QStringList& livres)
+{
+    constexpr int kGrupoAdministradores = 1;
+    for (QAbstractButton* b : BotoesFormulario(form)) {
+        if (!qobject_cast<QPushButton*>(b) || livres.contains(b->objectName()))
+            continue;
+        if (!liberar)
+            b->setEnabled(false);
+        else if (grupousuario == kGrupoAdministradores || TagComponente(b) == 1)
+            b->setEnabled(true);
+    }
+}
+
 void setTagComponente(QObject* component, int tag)
 {
     if (component)

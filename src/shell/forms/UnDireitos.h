@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 class QAbstractButton;
 class QObject;
@@ -54,5 +55,11 @@ inline constexpr DireitoPadrao kDireitosPadrao[] = {
 // code that enables buttons later respects (the dynamic property "Tag").
 int TagComponente(const QObject* component);
 void setTagComponente(QObject* component, int tag);
+
+// The edit lock of a document screen over its push buttons: locking
+// disables each; unlocking enables those the user's group may use (group 1
+// every one, any other the ones carrying the tag 1) and leaves the rest as
+// they are. Buttons named in `livres` are never touched.
+void HabilitaBotoesEdicao(QWidget* form, bool liberar, int grupousuario, const QStringList& livres);
 
 }  // namespace shell

@@ -169,6 +169,38 @@ TEST_F(DireitosTest, TheButtonCheckTagsTheGrantedButtonsAndDisablesTheOthers)
     EXPECT_EQ(linhas(QStringLiteral("select count(*) from SIS_EVENTO_AUTORIZADO where ID_GR_USUARIO = -1")), QStringLiteral("0"));
 }
 
+// A document screen's edit lock over its push buttons: locking disables
+// them, unlocking gives back to a group other than 1 only the granted ones
+// (tag 1), to group 1 every one; tool buttons and the free names keep their
+// state.
+TEST_F(DireitosTest, TheEditLockGivesButtonsBackByGroupAndTag)
+{
+    direitos.limpa();
+    direitos.concede(kGrupoVendas, QStringLiteral("frmTelaBotoes"), QStringLiteral("btnConfirmar"));
+    mw->grupousuario = kGrupoVendas;
+    TelaBotoes* tela = abreTela(QStringLiteral("frmTelaBotoes"));
+    ASSERT_NE(tela, nullptr);
+    const bool busca = tela->btnBusca->isEnabled();
+
+    shell::HabilitaBotoesEdicao(tela, false, kGrupoVendas, {});
+    EXPECT_FALSE(tela->btnConfirmar->isEnabled());
+    EXPECT_FALSE(tela->btnVazio->isEnabled());
+    EXPECT_EQ(tela->btnBusca->isEnabled(), busca);
+
+    shell::HabilitaBotoesEdicao(tela, true, kGrupoVendas, {});
+    EXPECT_TRUE(tela->btnConfirmar->isEnabled());
+    EXPECT_FALSE(tela->btnVazio->isEnabled());
+
+    shell::HabilitaBotoesEdicao(tela, true, 1, {});
+    EXPECT_TRUE(tela->btnVazio->isEnabled());
+
+    shell::HabilitaBotoesEdicao(tela, false, 1, {QStringLiteral("btnVazio")});
+    EXPECT_FALSE(tela->btnConfirmar->isEnabled());
+    EXPECT_TRUE(tela->btnVazio->isEnabled());
+    mw->mdiArea->closeAllSubWindows();
+    liberaFechadas();
+}
+
 TEST_F(DireitosTest, EstadoBotaoAnswersForOneComponent)
 {
     direitos.concede(kGrupoVendas, QStringLiteral("frmParametroVendas"), QStringLiteral("btnConfirmar"));
