@@ -403,13 +403,16 @@ void IncluirCIOTMDFe(Transaction& tr, int idMdf, const QString& numero, int idTo
 {
     const QString ciot = numero.trimmed();
     if (ciot.isEmpty())
-        recusaFluxoMDFe(QStringLiteral("Informe o número do CIOT."));
+        recusaFluxoMDFe(QStringLiteral("Número do CIOT"), Icon::Error);
     if (ciot.size() > 12)
         recusaFluxoMDFe(QStringLiteral("O número do CIOT deve ter até 12 caracteres."));
+    if (idTomador == 0)
+        recusaFluxoMDFe(QStringLiteral("Tomador do Serviço"), Icon::Error);
+    // The manifest carries a CPF (11 digits) or a CNPJ (14).
     const QString documento = SomenteNumerosNFe(
         scalarOr<QString>(tr, QStringLiteral("select no_cnpj_cpf from cad_pessoa where id_pessoa = :p"), {{"p", idTomador}}, QString()));
     if (documento.size() != 11 && documento.size() != 14)
-        recusaFluxoMDFe(QStringLiteral("Informe o Tomador do Serviço do CIOT, com o CPF ou o CNPJ no seu cadastro."));
+        recusaFluxoMDFe(QStringLiteral("O tomador precisa ter o CPF/CNPJ cadastrado"), Icon::Error);
     exec(tr,
          QStringLiteral("insert into mov_mdf_ciot (id_mdf_ciot, id_mdf, ds_numero_ciot, id_tomador_servico)"
                         " values (gen_id(GEN_MOV_MDF_CIOT_ID, 1), :id, :ciot, :tomador)"),

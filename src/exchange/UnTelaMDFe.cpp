@@ -118,22 +118,32 @@ std::vector<CIOTDoMDFe> CIOTsDoMDFe(Transaction& tr, int idMdf)
     return lista;
 }
 
-std::optional<ControleMDFe> LeControleMDFe(Transaction& tr, int idMdf)
+QMap<QString, QString> LeControleMDFe(Transaction& tr, int idMdf)
 {
+    QMap<QString, QString> campos;
     const Rows r = platform::db::firstRow(tr,
-                                          QStringLiteral("select first 1 cd_chave_acesso_mdfe, no_protocolo_mdfe, cd_st_mdfe, cd_st_enc_mdfe,"
-                                                         " no_protocolo_enc_mdfe, cd_st_can_mdfe, no_protocolo_can_mdfe from mov_mdfe"
-                                                         " where id_mdf = :id order by id_mdfe"),
+                                          QStringLiteral("select first 1 mdfe.*, forma.ds_opcao_tabela as DS_FORMA,"
+                                                         " amb.ds_opcao_tabela as DS_AMBIENTE from mov_mdfe mdfe"
+                                                         " left join tab_opcao_tabela forma on (forma.id_opcao_tabela = mdfe.id_forma_emissao_mdfe)"
+                                                         " left join tab_opcao_tabela amb on (amb.id_opcao_tabela = mdfe.id_ambiente_mdfe)"
+                                                         " where mdfe.id_mdf = :id order by mdfe.id_mdfe"),
                                           {{"id", idMdf}});
     if (r.eof())
-        return std::nullopt;
-    ControleMDFe c;
-    c.chave = r[0].asString().trimmed();
-    c.protocolo = r[1].asString().trimmed();
-    c.retorno = r[2].asString().trimmed();
-    c.encerramento = (r[3].asString().trimmed() + QLatin1Char(' ') + r[4].asString().trimmed()).trimmed();
-    c.cancelamento = (r[5].asString().trimmed() + QLatin1Char(' ') + r[6].asString().trimmed()).trimmed();
-    return c;
+        return campos;
+    for (const char* c : {"DS_FORMA", "DS_AMBIENTE", "NO_VERSAO_LAYOUT_MDFE", "NO_COD_NUMERICO_MDFE", "CD_CHAVE_ACESSO_MDFE",
+                          "NO_LOTE_MDFE", "CD_ST_RECEBTO_MDFE", "NO_RECIBO_MDFE", "DH_RECEBTO_MDFE", "QT_MEDIA_RESPOSTA_MDFE",
+                          "CD_ST_LOTE_MDFE", "DH_PROCESSA_MDFE", "NO_PROTOCOLO_MDFE", "CD_ST_MDFE", "CD_ST_ENC_MDFE",
+                          "NO_PROTOCOLO_ENC_MDFE", "DH_PROCESSA_ENC_MDFE", "CD_ST_CAN_MDFE", "NO_PROTOCOLO_CAN_MDFE",
+                          "DH_PROCESSA_CAN_MDFE"}) {
+        const platform::db::Field& f = r[QString::fromLatin1(c)];
+        campos.insert(QString::fromLatin1(c), f.isNull()                      ? QString()
+                                              : QByteArray(c).startsWith("DH_") ? f.asDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"))
+                                                                                : f.asString().trimmed());
+    }
+    campos.insert(QStringLiteral("DS_PROCESSO"), QStringLiteral("0 - emissão de MDF-e com aplicativo do contribuinte"));
+    campos.insert(QStringLiteral("DS_TP_EMITENTE"), QStringLiteral("2 - Transportador de Carga Própria"));
+    campos.insert(QStringLiteral("DS_MODAL"), QStringLiteral("1 - Rodoviário"));
+    return campos;
 }
 
 void ExcluirNFeMDFe(Transaction& tr, int idMdf, int idDoc)

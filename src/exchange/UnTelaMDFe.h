@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QMap>
 #include <QString>
 #include <QVariant>
 #include <optional>
@@ -52,10 +53,12 @@ struct CIOTDoMDFe {
 };
 std::vector<CIOTDoMDFe> CIOTsDoMDFe(platform::db::Transaction& tr, int idMdf);
 
-struct ControleMDFe {
-    QString chave, protocolo, retorno, encerramento, cancelamento;
-};
-std::optional<ControleMDFe> LeControleMDFe(platform::db::Transaction& tr, int idMdf);
+// The control row of the MDF-e as "6. Controle" shows it, by column name:
+// its columns as text (times "dd/MM/yyyy hh:mm:ss"), the emission form and
+// environment by their option descriptions (DS_FORMA, DS_AMBIENTE) and the
+// three fixed texts of process, emitter type and modal (DS_PROCESSO,
+// DS_TP_EMITENTE, DS_MODAL). Empty without a control row.
+QMap<QString, QString> LeControleMDFe(platform::db::Transaction& tr, int idMdf);
 
 // Removes an NF-e from the manifest and recomputes its totals; removes a
 // CIOT. Both on the caller's unit of work.

@@ -793,10 +793,11 @@ TEST_F(FluxoMDFe, CIOTNeedsNumberAndAPartyWithADocument)
         int tomador;
         const char* recusa;
     } casos[] = {
-        {"   ", 300, "número do CIOT"},
+        {"   ", 300, "Número do CIOT"},
         {"1234567890123", 300, "até 12"},
+        {"123456789012", 0, "Tomador do Serviço"},
         {"123456789012", 110, ""},
-        {"123456789012", 999, "CPF ou o CNPJ"},
+        {"123456789012", 999, "CPF/CNPJ cadastrado"},
         {"123456789013", 310, ""},
     };
     sql("update CAD_PESSOA set NO_CNPJ_CPF = null where ID_PESSOA = 110");
@@ -805,7 +806,7 @@ TEST_F(FluxoMDFe, CIOTNeedsNumberAndAPartyWithADocument)
         if (*c.recusa)
             EXPECT_TRUE(recusa.contains(QString::fromUtf8(c.recusa))) << c.numero << " " << recusa.toStdString();
         else if (c.tomador == 110)
-            EXPECT_TRUE(recusa.contains(QStringLiteral("CPF ou o CNPJ"))) << recusa.toStdString();
+            EXPECT_TRUE(recusa.contains(QStringLiteral("CPF/CNPJ cadastrado"))) << recusa.toStdString();
         else
             EXPECT_EQ(recusa, QString());
     }

@@ -1,6 +1,8 @@
 #include "exchange/UnMonitorRetornoMDFe.h"
+#include "exchange/forms/UnCadastrarCIOTMDF.h"
 #include "exchange/forms/UnManifestoDocEletronico.h"
 #include "fiscal/UnTextoXML.h"
+#include "people/forms/UnPesquisaPessoaComercio.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
 #include "screens/Programa.h"
@@ -123,6 +125,25 @@ TEST_F(ManifestoTela, IssuedNFeManifestedAuthorisedAndEndedByKeyboard)
     EXPECT_EQ(tela->mskTipoRodado->text(), QStringLiteral("Truck"));
     EXPECT_EQ(tela->lblSituacaoMDF->text(), QStringLiteral("ABERTO"));
     foto("mdfe-dados-gerais");
+    // Alt+E searches the issuing company among the firm's own.
+    QString legenda;
+    platform::ui::Script::queueDialog([&legenda](QDialog& d) {
+        auto& f = dynamic_cast<TfrmPesquisaPessoaComercio&>(d);
+        f.show();
+        legenda = f.lblLegendaParametro->text();
+        QTest::keyClicks(f.mskParteNome, QStringLiteral("cereais"));
+        QTest::keyClick(f.mskParteNome, Qt::Key_Return);
+        QTest::keyClick(f.DBGrid1, Qt::Key_Return);
+        const int r = f.result();
+        f.hide();
+        return r;
+    });
+    tela->lkPlacaVeiculo->setFocus();
+    QTest::keyClick(tela->lkPlacaVeiculo, Qt::Key_E, Qt::AltModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(legenda.contains(QStringLiteral("Nossa"))) << legenda.toStdString() << avisos().toStdString();
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("ID_EMPRESA")).asInteger(), 9201);
+    EXPECT_EQ(ds->fieldByName(QStringLiteral("SG_ESTADO_EMIT")).asString().trimmed(), QStringLiteral("PR"));
     // The documents' page saves first.
     tela->pc->setFocus();
     tela->pc->setCurrentIndex(2);
@@ -153,16 +174,25 @@ TEST_F(ManifestoTela, IssuedNFeManifestedAuthorisedAndEndedByKeyboard)
     EXPECT_EQ(tela->dbeQtdeNFe->text(), QStringLiteral("1"));
     foto("mdfe-nfe-vinculadas");
 
-    // A CIOT: a blank number is refused, then one typed with its party.
+    // A CIOT in its dialog beside the form: a blank number is refused and
+    // the dialog stays; then one typed with its party is listed.
     tela->pc->setCurrentIndex(3);
     QApplication::processEvents();
+    tecla(tela->btnCadastrarCIOT, Qt::Key_Space);
+    auto* ciot = qobject_cast<TfrmCadastrarCIOTMDF*>(mw->ActiveMDIChild());
+    ASSERT_NE(ciot, nullptr) << avisos().toStdString();
+    foto("mdfe-ciot");
     platform::ui::Script::clearShown();
-    tecla(tela->btnCadastrarCIOT, Qt::Key_Space);
-    EXPECT_EQ(avisos(), QStringLiteral("Informe o número do CIOT."));
-    tela->edNumeroCIOT->setFocus();
-    QTest::keyClicks(tela->edNumeroCIOT, QStringLiteral("123456789012"));
-    escolhe(tela->lkTomadorCIOT, QStringLiteral("CEREAIS"));
-    tecla(tela->btnCadastrarCIOT, Qt::Key_Space);
+    tecla(ciot->btnConfirmar, Qt::Key_Space);
+    EXPECT_EQ(avisos(), QStringLiteral("Número do CIOT"));
+    ASSERT_EQ(mw->ActiveMDIChild(), ciot);
+    ciot->mskNumeroCIOT->setFocus();
+    QTest::keyClicks(ciot->mskNumeroCIOT, QStringLiteral("1234567890123"));
+    EXPECT_EQ(ciot->mskNumeroCIOT->text(), QStringLiteral("123456789012"));
+    escolhe(ciot->lkTomadorServico, QStringLiteral("Cereais"));
+    tecla(ciot->btnConfirmar, Qt::Key_Space);
+    QApplication::processEvents();
+    EXPECT_EQ(mw->ActiveMDIChild(), tela) << avisos().toStdString();
     ASSERT_EQ(tela->DBGrid4->rowCount(), 1) << avisos().toStdString();
     EXPECT_EQ(tela->DBGrid4->item(0, 1)->text(), QStringLiteral("11222333000181"));
 
@@ -187,6 +217,11 @@ TEST_F(ManifestoTela, IssuedNFeManifestedAuthorisedAndEndedByKeyboard)
     EXPECT_EQ(tela->lblSituacaoMDF->text(), QStringLiteral("IMPRESSO"));
     EXPECT_FALSE(tela->btnAbrir->isEnabled());
     EXPECT_TRUE(tela->btnEncerrarMDF->isEnabled());
+    ASSERT_EQ(tela->pc->currentWidget()->objectName(), QStringLiteral("TabSheet5"));
+    EXPECT_EQ(tela->camposControle.value(QStringLiteral("DS_MODAL"))->text(), QStringLiteral("1 - Rodoviário"));
+    EXPECT_EQ(tela->camposControle.value(QStringLiteral("CD_ST_MDFE"))->text(), QStringLiteral("100"));
+    EXPECT_EQ(tela->camposControle.value(QStringLiteral("CD_CHAVE_ACESSO_MDFE"))->text().size(), 44);
+    EXPECT_FALSE(tela->camposControle.value(QStringLiteral("NO_PROTOCOLO_MDFE"))->text().isEmpty());
     foto("mdfe-controle-autorizado");
 
     // Ended, after Yes.

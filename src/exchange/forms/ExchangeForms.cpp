@@ -14,6 +14,7 @@
 #include "exchange/forms/UnDetalhesNFSe.h"
 #include "exchange/forms/UnInutilizacaoNumeracaoNFe.h"
 #include "exchange/forms/UnJanelasImpressaoNFe.h"
+#include "exchange/forms/UnCadastrarCIOTMDF.h"
 #include "exchange/forms/UnManifestoDocEletronico.h"
 #include "shell/forms/UnMSgCheck.h"
 
@@ -55,6 +56,7 @@ void installExchangeForms()
     installCapturaNFe();
     installCadastroVeiculos();
     installManifestoDocEletronico();
+    installCadastrarCIOTMDF();
     installConhecimentoTransporteTerceiros();
     installConhecimentoTransporteEletronico();
 }

@@ -9,6 +9,7 @@
 #include "exchange/UnEmissaoCTe.h"
 #include "exchange/UnSolicitacaoCTe.h"
 #include "exchange/UnSolicitacaoNFe.h"
+#include "exchange/forms/ListaLookUpTela.h"
 #include "exchange/forms/UnSelecionarNFeCTe.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
@@ -73,25 +74,6 @@ QPushButton* botaoCTeTela(QWidget* pai, const QString& texto, const char* nome)
     auto* b = new QPushButton(texto, pai);
     b->setObjectName(QLatin1String(nome));
     return b;
-}
-
-void encheListaCTeTela(QComboBox* combo, const char* nomeLista, const char* coluna = nullptr)
-{
-    const bool antes = combo->blockSignals(true);
-    combo->clear();
-    combo->addItem(QString(), QVariant());
-    const QString nome = QString::fromLatin1(nomeLista);
-    if (dmLookUp && dmLookUp->possui(nome)) {
-        const data::ListaLookUp& d = dmLookUp->descricao(nome);
-        DataSet& lista = dmLookUp->Reabre(nome);
-        lista.fetchAll();
-        const int chave = lista.fieldIndex(d.chave);
-        const int texto = lista.fieldIndex(coluna ? QString::fromLatin1(coluna) : d.exibe);
-        if (chave >= 0 && texto >= 0)
-            for (int r = 0; r < lista.recordCount(); ++r)
-                combo->addItem(lista.valueAt(r, texto).toString().trimmed(), lista.valueAt(r, chave));
-    }
-    combo->blockSignals(antes);
 }
 
 // Amounts and weights as the screen shows them: "1.234,56".
@@ -503,11 +485,11 @@ bool TfrmConhecimentoTransporteEletronico::FormKeyPress(QKeyEvent* e)
 
 void TfrmConhecimentoTransporteEletronico::carregaListas()
 {
-    encheListaCTeTela(lkEmitente, "IBQ_EmitenteCte");
-    encheListaCTeTela(lkRemetente, "IBQ_Pessoas", "nm_pesquisa");
-    encheListaCTeTela(lkDestinatario, "IBQ_Pessoas", "nm_pesquisa");
-    encheListaCTeTela(lkCodigoNaturezaOperacao, "IBQ_NaturezaOperacaoCodigoCTe", "cd_interno");
-    encheListaCTeTela(lkNaturezaOperacao, "IBQ_NaturezaOperacaoCTe");
+    exchange::forms::encheListaLookUp(lkEmitente, QStringLiteral("IBQ_EmitenteCte"));
+    exchange::forms::encheListaLookUp(lkRemetente, QStringLiteral("IBQ_Pessoas"), QString(), QStringLiteral("nm_pesquisa"));
+    exchange::forms::encheListaLookUp(lkDestinatario, QStringLiteral("IBQ_Pessoas"), QString(), QStringLiteral("nm_pesquisa"));
+    exchange::forms::encheListaLookUp(lkCodigoNaturezaOperacao, QStringLiteral("IBQ_NaturezaOperacaoCodigoCTe"), QString(), QStringLiteral("cd_interno"));
+    exchange::forms::encheListaLookUp(lkNaturezaOperacao, QStringLiteral("IBQ_NaturezaOperacaoCTe"));
 }
 
 int TfrmConhecimentoTransporteEletronico::idAtual() const

@@ -7,6 +7,8 @@
 #include "data/UndmLookUp.h"
 #include "exchange/UnFluxoMDFe.h"
 #include "exchange/UnMDFe.h"
+#include "exchange/forms/ListaLookUpTela.h"
+#include "exchange/forms/UnCadastrarCIOTMDF.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
@@ -14,10 +16,12 @@
 #include "platform/ui/FieldBinder.h"
 #include "platform/ui/Messages.h"
 #include "shared/MainConnection.h"
+#include "shared/UnSeleciona.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/BotoesTela.h"
 #include "shell/forms/UnClassePrincipal.h"
+#include "shell/forms/UnDireitos.h"
 #include "shell/forms/UnMenuPrincipal.h"
 
 #include <QCheckBox>
@@ -65,21 +69,6 @@ QComboBox* lista(const char* nome, int largura = 30)
     c->setObjectName(QLatin1String(nome));
     c->setMinimumContentsLength(largura);
     return c;
-}
-
-void enche(QComboBox* combo, const QString& nomeLista, const QString& vazio)
-{
-    combo->clear();
-    combo->addItem(vazio, QVariant());
-    if (!dmLookUp || !dmLookUp->possui(nomeLista))
-        return;
-    DataSet& ds = dmLookUp->Reabre(nomeLista);
-    ds.fetchAll();
-    const auto& d = dmLookUp->descricao(nomeLista);
-    const int chave = ds.fieldIndex(d.chave);
-    const int exibe = ds.fieldIndex(d.exibe);
-    for (int r = 0; r < ds.recordCount(); ++r)
-        combo->addItem(ds.valueAt(r, exibe).toString().trimmed(), ds.valueAt(r, chave));
 }
 
 QTableWidget* tabela(const char* nome, const QStringList& titulos)
@@ -239,8 +228,15 @@ TfrmManifestoDocEletronico::TfrmManifestoDocEletronico(QWidget* parent) : TfrmCa
     liga(dtPrevViagem, "DT_PREV_VIAGEM");
     liga(hrPrevViagem, "HR_PREV_VIAGEM");
     auto* dados = new QFormLayout;
-    dados->addRow(QStringLiteral("Emitente"), comBotoes(lkEmpresa, "btnIncluirEmitente", "btnConsultarEmitente", "TfrmCadastroPessoas",
-                                                         "ID_EMPRESA", "id_pessoa"));
+    {
+        QHBoxLayout* linha = comBotoes(lkEmpresa, "btnIncluirEmitente", "btnConsultarEmitente", "TfrmCadastroPessoas", "ID_EMPRESA",
+                                       "id_pessoa");
+        btnPesquisaNossaEmpresa = new QPushButton(QStringLiteral("Pesquisar"));
+        btnPesquisaNossaEmpresa->setObjectName(QStringLiteral("btnPesquisaNossaEmpresa"));
+        btnPesquisaNossaEmpresa->setToolTip(QStringLiteral("Pesquisar a empresa emitente (Alt+E)"));
+        linha->insertWidget(1, btnPesquisaNossaEmpresa);
+        dados->addRow(QStringLiteral("Emitente"), linha);
+    }
     auto* emissao = new QHBoxLayout;
     for (auto [rotulo, w] : {std::pair<const char*, QWidget*>{"Emissão", dtEmissao}, {"Série", mskSerie}, {"Nº Doc", mskNoDoc}}) {
         emissao->addWidget(new QLabel(QString::fromUtf8(rotulo)));
@@ -384,20 +380,13 @@ TfrmManifestoDocEletronico::TfrmManifestoDocEletronico(QWidget* parent) : TfrmCa
     p7->setObjectName(QStringLiteral("TabSheet7"));
     auto* v7 = new QVBoxLayout(p7);
     auto* linhaCiot = new QHBoxLayout;
-    edNumeroCIOT = new QLineEdit;
-    edNumeroCIOT->setObjectName(QStringLiteral("edNumeroCIOT"));
-    edNumeroCIOT->setMaxLength(12);
-    lkTomadorCIOT = lista("lkTomadorCIOT");
     btnCadastrarCIOT = new QPushButton(QStringLiteral("Cadastrar CIOT"));
     btnCadastrarCIOT->setObjectName(QStringLiteral("btnCadastrarCIOT"));
     btnExcluirCIOT = new QPushButton(QStringLiteral("Excluir CIOT"));
     btnExcluirCIOT->setObjectName(QStringLiteral("btnExcluirCIOT"));
-    linhaCiot->addWidget(new QLabel(QStringLiteral("Número do CIOT")));
-    linhaCiot->addWidget(edNumeroCIOT);
-    linhaCiot->addWidget(new QLabel(QStringLiteral("Tomador")));
-    linhaCiot->addWidget(lkTomadorCIOT, 1);
     linhaCiot->addWidget(btnCadastrarCIOT);
     linhaCiot->addWidget(btnExcluirCIOT);
+    linhaCiot->addStretch(1);
     v7->addLayout(linhaCiot);
     DBGrid4 = tabela("DBGrid4", {QStringLiteral("Número do CIOT"), QStringLiteral("CNPJ/CPF do Tomador"), QStringLiteral("Nome do Tomador")});
     v7->addWidget(DBGrid4, 1);
@@ -427,8 +416,31 @@ TfrmManifestoDocEletronico::TfrmManifestoDocEletronico(QWidget* parent) : TfrmCa
     lkCondutorMDF = lista("lkCondutorMDF");
     btnIncluirCondutorMDF = new QPushButton(QStringLiteral("Incluir Condutor no MDF-e"));
     btnIncluirCondutorMDF->setObjectName(QStringLiteral("btnIncluirCondutorMDF"));
-    linhaCondutor->addWidget(new QLabel(QStringLiteral("Condutor")));
+    auto* btnIncluirCondutor = new QPushButton(QStringLiteral("Incluir"));
+    btnIncluirCondutor->setObjectName(QStringLiteral("btnIncluirCondutor"));
+    auto* btnConsultarCondutorMDF = new QPushButton(QStringLiteral("Consultar"));
+    btnConsultarCondutorMDF->setObjectName(QStringLiteral("btnConsultarCondutorMDF"));
+    connect(btnIncluirCondutor, &QPushButton::clicked, this, [] {
+        shell::runGuarded([] {
+            if (TfrmMenuPrincipal* menu = frmMenuPrincipal(); menu && shell::formFactory(QStringLiteral("TfrmCadastroPessoas")))
+                menu->AbreTelaRegistrada(QStringLiteral("TfrmCadastroPessoas"));
+            else
+                shell::forms::AvisaRotinaIndisponivel();
+        });
+    });
+    connect(btnConsultarCondutorMDF, &QPushButton::clicked, this, [this] {
+        shell::runGuarded([this] {
+            const int pessoa = lkCondutorMDF->currentData().toInt();
+            if (TfrmMenuPrincipal* menu = frmMenuPrincipal(); menu && pessoa != 0)
+                menu->AbreRegistro(QStringLiteral("TfrmCadastroPessoas"), QStringLiteral("id_pessoa"), pessoa, false);
+        });
+    });
+    auto* rotuloCondutor = new QLabel(QStringLiteral("C&ondutor"));
+    rotuloCondutor->setBuddy(lkCondutorMDF);
+    linhaCondutor->addWidget(rotuloCondutor);
     linhaCondutor->addWidget(lkCondutorMDF, 1);
+    linhaCondutor->addWidget(btnIncluirCondutor);
+    linhaCondutor->addWidget(btnConsultarCondutorMDF);
     linhaCondutor->addWidget(btnIncluirCondutorMDF);
     v6->addLayout(linhaCondutor);
     DBGrid3 = tabela("DBGrid3", {QStringLiteral("Nome do Condutor"), QStringLiteral("CPF"), QStringLiteral("Data/Hora Process."),
@@ -439,26 +451,61 @@ TfrmManifestoDocEletronico::TfrmManifestoDocEletronico(QWidget* parent) : TfrmCa
     // 6. Controle
     auto* p5 = new QWidget;
     p5->setObjectName(QStringLiteral("TabSheet5"));
-    auto* f5 = new QFormLayout(p5);
-    dbeChaveAcesso = somenteLeitura("dbeChaveAcesso");
-    dbeProtocolo = somenteLeitura("dbeProtocolo");
-    dbeRetorno = somenteLeitura("dbeRetorno");
-    dbeEncerramento = somenteLeitura("dbeEncerramento");
-    dbeCancelamento = somenteLeitura("dbeCancelamento");
-    auto* linhaChave = new QHBoxLayout;
-    linhaChave->addWidget(dbeChaveAcesso, 1);
-    auto* btnCopiarChaveAcesso = new QPushButton(QStringLiteral("Copiar Chave de Acesso"));
-    btnCopiarChaveAcesso->setObjectName(QStringLiteral("btnCopiarChaveAcesso"));
-    linhaChave->addWidget(btnCopiarChaveAcesso);
-    connect(btnCopiarChaveAcesso, &QPushButton::clicked, this, [this] {
-        if (QClipboard* area = QGuiApplication::clipboard(); area && !dbeChaveAcesso->text().isEmpty())
-            area->setText(dbeChaveAcesso->text());
-    });
-    f5->addRow(QStringLiteral("Chave de Acesso"), linhaChave);
-    f5->addRow(QStringLiteral("Autorização do MDF-e ( Arquivo pro-rec )"), dbeRetorno);
-    f5->addRow(QStringLiteral("Protocolo"), dbeProtocolo);
-    f5->addRow(QStringLiteral("Encerramento do MDF-e ( Arquivo -eve )"), dbeEncerramento);
-    f5->addRow(QStringLiteral("Cancelamento do MDF-e ( Arquivo -eve )"), dbeCancelamento);
+    auto* g5 = new QGridLayout(p5);
+    // Each group: its caption, then the caption and column of each box.
+    auto grupo = [this](const QString& titulo, std::initializer_list<std::pair<const char*, const char*>> campos) {
+        auto* caixa = new QGroupBox(titulo);
+        auto* f = new QFormLayout(caixa);
+        for (const auto& [rotulo, coluna] : campos) {
+            QLineEdit* e = somenteLeitura(coluna);
+            f->addRow(QString::fromUtf8(rotulo), e);
+            camposControle.insert(QString::fromLatin1(coluna), e);
+        }
+        return caixa;
+    };
+    g5->addWidget(grupo(QStringLiteral("Parâmetros Gerais"), {{"Forma de Emissão", "DS_FORMA"},
+                                                              {"Ambiente", "DS_AMBIENTE"},
+                                                              {"Processo de Emissão", "DS_PROCESSO"},
+                                                              {"Versão Emissor", "NO_VERSAO_LAYOUT_MDFE"},
+                                                              {"Tipo de Emitente", "DS_TP_EMITENTE"},
+                                                              {"Modalidade", "DS_MODAL"}}),
+                  0, 0, 2, 1);
+    {
+        QGroupBox* remessa = grupo(QStringLiteral("Remessa da Solicitação"), {{"Código Numérico", "NO_COD_NUMERICO_MDFE"}});
+        auto* f = static_cast<QFormLayout*>(remessa->layout());
+        QLineEdit* chave = somenteLeitura("dbeChaveAcesso");
+        camposControle.insert(QStringLiteral("CD_CHAVE_ACESSO_MDFE"), chave);
+        auto* linhaChave = new QHBoxLayout;
+        linhaChave->addWidget(chave, 1);
+        auto* btnCopiarChaveAcesso = new QPushButton(QStringLiteral("Copiar Chave de Acesso"));
+        btnCopiarChaveAcesso->setObjectName(QStringLiteral("btnCopiarChaveAcesso"));
+        linhaChave->addWidget(btnCopiarChaveAcesso);
+        connect(btnCopiarChaveAcesso, &QPushButton::clicked, this, [chave] {
+            if (QClipboard* area = QGuiApplication::clipboard(); area && !chave->text().isEmpty())
+                area->setText(chave->text());
+        });
+        f->addRow(QStringLiteral("Chave de Acesso"), linhaChave);
+        g5->addWidget(remessa, 0, 1);
+    }
+    g5->addWidget(grupo(QStringLiteral("Lote de Processamento ( Arquivo num-lot )"), {{"Nº do Lote", "NO_LOTE_MDFE"}}), 1, 1);
+    g5->addWidget(grupo(QStringLiteral("Retorno da Solicitação ( Arquivo rec )"), {{"Situação", "CD_ST_RECEBTO_MDFE"},
+                                                                                   {"Nº do Recibo", "NO_RECIBO_MDFE"},
+                                                                                   {"Data/Hora do Recebimento", "DH_RECEBTO_MDFE"},
+                                                                                   {"Tempo Médio de Resposta", "QT_MEDIA_RESPOSTA_MDFE"}}),
+                  2, 0);
+    g5->addWidget(grupo(QStringLiteral("Autorização do MDF-e ( Arquivo pro-rec )"), {{"Situação do Lote", "CD_ST_LOTE_MDFE"},
+                                                                                     {"Data/Hora Process.", "DH_PROCESSA_MDFE"},
+                                                                                     {"Protocolo", "NO_PROTOCOLO_MDFE"},
+                                                                                     {"Situação", "CD_ST_MDFE"}}),
+                  2, 1);
+    g5->addWidget(grupo(QStringLiteral("Encerramento do MDF-e ( Arquivo -eve )"), {{"Situação", "CD_ST_ENC_MDFE"},
+                                                                                   {"Protocolo", "NO_PROTOCOLO_ENC_MDFE"},
+                                                                                   {"Data/Hora Process.", "DH_PROCESSA_ENC_MDFE"}}),
+                  3, 0);
+    g5->addWidget(grupo(QStringLiteral("Cancelamento do MDF-e ( Arquivo -eve )"), {{"Situação", "CD_ST_CAN_MDFE"},
+                                                                                   {"Protocolo", "NO_PROTOCOLO_CAN_MDFE"},
+                                                                                   {"Data/Hora Process.", "DH_PROCESSA_CAN_MDFE"}}),
+                  3, 1);
     auto* botoesControle = new QHBoxLayout;
     btnConsultarSituacao = new QPushButton(QStringLiteral("Consultar Situação"));
     btnConsultarSituacao->setObjectName(QStringLiteral("btnConsultarSituacao"));
@@ -470,7 +517,8 @@ TfrmManifestoDocEletronico::TfrmManifestoDocEletronico(QWidget* parent) : TfrmCa
     btnRegistrarAutorizacaoMDFe->setObjectName(QStringLiteral("btnRegistrarAutorizacaoMDFe"));
     botoesControle->addWidget(btnRegistrarAutorizacaoMDFe);
     botoesControle->addStretch();
-    f5->addRow(botoesControle);
+    g5->addLayout(botoesControle, 4, 0, 1, 2);
+    g5->setRowStretch(5, 1);
     pc->addTab(p5, QStringLiteral("6. Controle"));
 
     // Below the pages: the status and the workflow's buttons.
@@ -506,8 +554,8 @@ TfrmManifestoDocEletronico::TfrmManifestoDocEletronico(QWidget* parent) : TfrmCa
     }
 
     // The editors an open MDF-e alone may change.
-    editaveisAbertos_ = {lkEmpresa, dtPrevViagem, hrPrevViagem, lkPlacaVeiculo, lkCondutor, RxDBLookupCombo1, btnIncluirNFe, BitBtn1,
-                         lkCidadeDescarregamento, edPercurso, mmFisco, mmObservacoes, btnCadastrarCIOT, btnExcluirCIOT};
+    editaveisAbertos_ = {lkEmpresa, dtPrevViagem, hrPrevViagem, lkPlacaVeiculo, lkCondutor, RxDBLookupCombo1, lkCidadeDescarregamento,
+                         edPercurso, mmFisco, mmObservacoes};
 
     auto clique = [this](QPushButton* b, void (TfrmManifestoDocEletronico::*acao)()) {
         connect(b, &QPushButton::clicked, this, [this, acao] { shell::runGuarded([&] { (this->*acao)(); }); });
@@ -523,6 +571,7 @@ TfrmManifestoDocEletronico::TfrmManifestoDocEletronico(QWidget* parent) : TfrmCa
     clique(btnIncluirCondutorMDF, &TfrmManifestoDocEletronico::btnIncluirCondutorMDFClick);
     clique(btnPesquisar, &TfrmManifestoDocEletronico::btnPesquisarClick);
     clique(btnCadastrarCIOT, &TfrmManifestoDocEletronico::btnCadastrarCIOTClick);
+    clique(btnPesquisaNossaEmpresa, &TfrmManifestoDocEletronico::btnPesquisaNossaEmpresaClick);
     clique(btnExcluirCIOT, &TfrmManifestoDocEletronico::btnExcluirCIOTClick);
     clique(btnRegistrarAutorizacaoMDFe, &TfrmManifestoDocEletronico::btnRegistrarAutorizacaoMDFeClick);
     connect(lkPlacaVeiculo, QOverload<int>::of(&QComboBox::activated), this,
@@ -553,7 +602,14 @@ TfrmManifestoDocEletronico::TfrmManifestoDocEletronico(QWidget* parent) : TfrmCa
     resize(1000, 560);
 }
 
-TfrmManifestoDocEletronico::~TfrmManifestoDocEletronico() { commercial::setTelaMDFe(nullptr); }
+TfrmManifestoDocEletronico::~TfrmManifestoDocEletronico()
+{
+    commercial::setTelaMDFe(nullptr);
+    // What the base does as it closes its data must not reach this screen's
+    // members, already gone.
+    dsPadrao->OnDataChange = nullptr;
+    disconnect(dsPadrao, nullptr, this, nullptr);
+}
 
 void TfrmManifestoDocEletronico::FormShow()
 {
@@ -605,12 +661,11 @@ void TfrmManifestoDocEletronico::FormActivate()
 
 void TfrmManifestoDocEletronico::carregaListas()
 {
-    enche(lkEmpresa, QStringLiteral("IBQ_EmpresaMDFe"), QString());
-    enche(lkPlacaVeiculo, QStringLiteral("IBQ_Veiculo"), QString());
-    enche(lkCondutor, QStringLiteral("IBQ_Motorista"), QStringLiteral("<Nenhum>"));
-    enche(RxDBLookupCombo1, QStringLiteral("IBQ_Veiculo_Reboque"), QStringLiteral("<Nenhum>"));
-    enche(lkCondutorMDF, QStringLiteral("IBQ_Motorista"), QStringLiteral("<NENHUM>"));
-    enche(lkTomadorCIOT, QStringLiteral("IBQ_Pessoas"), QString());
+    exchange::forms::encheListaLookUp(lkEmpresa, QStringLiteral("IBQ_EmpresaMDFe"), QString());
+    exchange::forms::encheListaLookUp(lkPlacaVeiculo, QStringLiteral("IBQ_Veiculo"), QString());
+    exchange::forms::encheListaLookUp(lkCondutor, QStringLiteral("IBQ_Motorista"), QStringLiteral("<Nenhum>"));
+    exchange::forms::encheListaLookUp(RxDBLookupCombo1, QStringLiteral("IBQ_Veiculo_Reboque"), QStringLiteral("<Nenhum>"));
+    exchange::forms::encheListaLookUp(lkCondutorMDF, QStringLiteral("IBQ_Motorista"), QStringLiteral("<NENHUM>"));
 }
 
 int TfrmManifestoDocEletronico::idAtual() const
@@ -692,14 +747,24 @@ void TfrmManifestoDocEletronico::pc_MostrarSituacaoMDF(int situacao)
     btnConsultarSituacao->setEnabled(situacao >= 2);
     btnIncluirCondutorMDF->setEnabled(situacao == 3);
     btnRegistrarAutorizacaoMDFe->setEnabled(situacao == 2);
+    HabilitarEdicaoMDF(aberto);
+}
+
+void TfrmManifestoDocEletronico::HabilitarEdicaoMDF(bool liberar)
+{
     // The bound editors are locked through the binder (which keeps the lock
-    // across refreshes); the buttons are disabled.
-    for (QWidget* w : editaveisAbertos_) {
-        if (qobject_cast<QPushButton*>(w))
-            w->setEnabled(aberto);
-        else
-            binder_->setReadOnly(w, !aberto);
-    }
+    // across refreshes); the buttons by the user's group and grants. The
+    // consultations, the workflow and the control page keep their state.
+    static const QStringList livres = {
+        QStringLiteral("btnCalcular"), QStringLiteral("btnAbrir"), QStringLiteral("btnImprimir"), QStringLiteral("btnConsultarDoc"),
+        QStringLiteral("btnCopiarChaveAcesso"), QStringLiteral("btnPesquisar"), QStringLiteral("btnConsultarEmitente"),
+        QStringLiteral("BitBtn3"), QStringLiteral("BitBtn5"), QStringLiteral("BitBtn7"), QStringLiteral("btnEncerrarMDF"),
+        QStringLiteral("btnCancelarMDF"), QStringLiteral("btnConsultarSituacao"), QStringLiteral("btnRegistrarAutorizacaoMDFe"),
+        QStringLiteral("btnIncluirCondutor"), QStringLiteral("btnConsultarCondutorMDF"), QStringLiteral("btnIncluirCondutorMDF")};
+    for (QWidget* w : editaveisAbertos_)
+        binder_->setReadOnly(w, !liberar);
+    TfrmClassePrincipal* mw = principal();
+    shell::HabilitaBotoesEdicao(this, liberar, mw ? mw->grupousuario : 0, livres);
 }
 
 void TfrmManifestoDocEletronico::mostraVeiculo()
@@ -781,19 +846,10 @@ void TfrmManifestoDocEletronico::carregaCondutores()
 
 void TfrmManifestoDocEletronico::carregaControle()
 {
-    for (QLineEdit* e : {dbeChaveAcesso, dbeProtocolo, dbeRetorno, dbeEncerramento, dbeCancelamento})
-        e->clear();
     const int id = idAtual();
-    if (id == 0)
-        return;
-    const auto c = exchange::LeControleMDFe(trMDFe(), id);
-    if (!c)
-        return;
-    dbeChaveAcesso->setText(c->chave.mid(4));
-    dbeProtocolo->setText(c->protocolo);
-    dbeRetorno->setText(c->retorno);
-    dbeEncerramento->setText(c->encerramento);
-    dbeCancelamento->setText(c->cancelamento);
+    const QMap<QString, QString> c = id == 0 ? QMap<QString, QString>() : exchange::LeControleMDFe(trMDFe(), id);
+    for (auto it = camposControle.cbegin(); it != camposControle.cend(); ++it)
+        it.value()->setText(it.key() == QLatin1String("CD_CHAVE_ACESSO_MDFE") ? c.value(it.key()).mid(4) : c.value(it.key()));
 }
 
 void TfrmManifestoDocEletronico::tickSituacao()
@@ -839,7 +895,8 @@ void TfrmManifestoDocEletronico::btnImprimirClick()
     if (!exchange::IniciarMonitorMDFe(trMDFe(), empresa))
         return;
     passo([this](int id) { exchange::EmitirMDFe(trMDFe(), id, agora()); });
-    pc->setCurrentIndex(pc->indexOf(dbeChaveAcesso->parentWidget()));
+    if (QWidget* controle = findChild<QWidget*>(QStringLiteral("TabSheet5")))
+        pc->setCurrentWidget(controle);
 }
 
 void TfrmManifestoDocEletronico::btnAbrirClick()
@@ -948,10 +1005,50 @@ void TfrmManifestoDocEletronico::carregaCIOT()
 
 void TfrmManifestoDocEletronico::btnCadastrarCIOTClick()
 {
-    const QString numero = edNumeroCIOT->text();
-    const int tomador = lkTomadorCIOT->currentData().toInt();
-    passo([&numero, tomador](int id) { exchange::IncluirCIOTMDFe(trMDFe(), id, numero, tomador); });
-    edNumeroCIOT->clear();
+    salvaSeEditando();
+    const int id = idAtual();
+    auto* mw = dynamic_cast<TfrmMenuPrincipal*>(principal());
+    if (id == 0 || !mw)
+        return;
+    auto* dialogo = qobject_cast<TfrmCadastrarCIOTMDF*>(mw->AbreTelaRegistrada(QStringLiteral("TfrmCadastrarCIOTMDF")));
+    if (!dialogo)
+        return;
+    dialogo->it_iidMDF = id;
+    connect(dialogo, &TfrmCadastrarCIOTMDF::ciotIncluido, this, &TfrmManifestoDocEletronico::pc_AtualizarGrid_CIOT_MDF,
+            Qt::UniqueConnection);
+}
+
+void TfrmManifestoDocEletronico::pc_AtualizarGrid_CIOT_MDF(int idMdf)
+{
+    shell::runGuarded([&] {
+        if (idMdf == idAtual())
+            carregaCIOT();
+    });
+}
+
+void TfrmManifestoDocEletronico::btnPesquisaNossaEmpresaClick()
+{
+    DataSet* ds = dsPadrao->dataSet();
+    if (!ds || !ds->active() || !btnPesquisaNossaEmpresa->isEnabled())
+        return;
+    const int empresa = SelecionaPessoa(QStringLiteral("E"));
+    if (empresa == 0)
+        return;
+    binder_->commitAll();
+    if (ds->state() == DataSetState::Browse)
+        ds->edit();
+    ds->setFieldValue(QStringLiteral("ID_EMPRESA"), empresa);
+    commercial::PreencheEmitenteMDFe(*ds);
+    binder_->refresh();
+}
+
+bool TfrmManifestoDocEletronico::FormKeyPress(QKeyEvent* e)
+{
+    if (e->modifiers() == Qt::AltModifier && e->key() == Qt::Key_E) {
+        btnPesquisaNossaEmpresaClick();
+        return true;
+    }
+    return TfrmCadastroPadrao::FormKeyPress(e);
 }
 
 void TfrmManifestoDocEletronico::btnExcluirCIOTClick()

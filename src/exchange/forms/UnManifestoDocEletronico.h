@@ -3,12 +3,14 @@
 #include "shell/forms/UnCadastroPadrao.h"
 
 #include <QDateTime>
+#include <QMap>
 #include <QVariantMap>
 
 #include <functional>
 
 class QComboBox;
 class QLabel;
+class QKeyEvent;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -38,6 +40,7 @@ public:
 
     // 1. Dados Gerais
     QComboBox* lkEmpresa = nullptr;
+    QPushButton* btnPesquisaNossaEmpresa = nullptr;
     QLineEdit* dtEmissao = nullptr;
     QLineEdit* mskSerie = nullptr;
     QLineEdit* mskNoDoc = nullptr;
@@ -71,8 +74,6 @@ public:
     QComboBox* lkCidadeDescarregamento = nullptr;
     QLineEdit* edPercurso = nullptr;
     // 3. CIOT Vinculados
-    QLineEdit* edNumeroCIOT = nullptr;
-    QComboBox* lkTomadorCIOT = nullptr;
     QPushButton* btnCadastrarCIOT = nullptr;
     QPushButton* btnExcluirCIOT = nullptr;
     QTableWidget* DBGrid4 = nullptr;
@@ -84,11 +85,8 @@ public:
     QPushButton* btnIncluirCondutorMDF = nullptr;
     QTableWidget* DBGrid3 = nullptr;
     // 6. Controle
-    QLineEdit* dbeChaveAcesso = nullptr;
-    QLineEdit* dbeProtocolo = nullptr;
-    QLineEdit* dbeRetorno = nullptr;
-    QLineEdit* dbeEncerramento = nullptr;
-    QLineEdit* dbeCancelamento = nullptr;
+    // The control row's columns shown on "6. Controle", by column name.
+    QMap<QString, QLineEdit*> camposControle;
     QPushButton* btnConsultarSituacao = nullptr;
     QPushButton* btnCancelarMDF = nullptr;
     QPushButton* btnRegistrarAutorizacaoMDFe = nullptr;
@@ -101,6 +99,11 @@ public:
 
     // The status shown and the controls it allows.
     void pc_MostrarSituacaoMDF(int situacao);
+    void HabilitarEdicaoMDF(bool liberar);
+    // The CIOT dialog's call back after it wrote one.
+    void pc_AtualizarGrid_CIOT_MDF(int idMdf);
+    // The company search (also Alt+E).
+    void btnPesquisaNossaEmpresaClick();
     // The record's lists and boxes shown again.
     void MostrarRegistro();
     // One pass of the status controller.
@@ -129,6 +132,7 @@ public:
 protected:
     void FormShow() override;
     void FormActivate() override;
+    bool FormKeyPress(QKeyEvent* e) override;
 
 private:
     int idAtual() const;
