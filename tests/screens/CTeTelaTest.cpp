@@ -13,6 +13,7 @@
 #include "shared/UnPastaServidor.h"
 #include "shared/UnDatas.h"
 #include "support/TestDatabase.h"
+#include "support/TestTransmitter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,17 +60,6 @@ protected:
         // The answers read each second.
         shared::setSettingValue(QStringLiteral("MonitorNFe/IntervaloSegundos"), QStringLiteral("1"));
         exchange::IniciaMonitorRetornosNFe();
-    }
-    // An answer of the transmitter in the company's "Retorno", written whole.
-    static void responde(const QString& raiz, const QString& nome, const QString& texto)
-    {
-        const QString pasta = QDir(raiz).filePath(QStringLiteral("11222333000181/Retorno"));
-        QDir().mkpath(pasta);
-        QFile f(QDir(pasta).filePath(nome + QStringLiteral(".tmp")));
-        f.open(QIODevice::WriteOnly);
-        f.write(texto.toUtf8());
-        f.close();
-        QFile::rename(f.fileName(), QDir(pasta).filePath(nome));
     }
     void TearDown() override
     {
@@ -240,16 +230,11 @@ TEST_F(CTeTela, IssuedAuthorisedPrintedAndCancelledByKeyboard)
               QStringLiteral("1/A|8902|1000.00"));
     EXPECT_EQ(tela->pcAbas->currentIndex(), 2);
 
-    // Authorised: the transmitter's answer reaches the issuing row through
+    // Authorised: the test transmitter's answer reaches the issuing row through
     // the answer monitor, the poll moves the CT-e to 3, and "Imprimir"
     // prints the authorised file the monitor kept.
-    const QString ns = QStringLiteral("xmlns=\"http://www.portalfiscal.inf.br/cte\"");
-    responde(raiz, chave + QStringLiteral("-procCTe.xml"),
-             QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><cteProc %1 versao=\"4.00\"><CTe><infCte Id=\"%2\"/></CTe>"
-                            "<protCTe versao=\"4.00\"><infProt><tpAmb>1</tpAmb><verAplic>T</verAplic><chCTe>%3</chCTe>"
-                            "<dhRecbto>2026-03-10T10:00:00-03:00</dhRecbto><nProt>141260000012345</nProt><cStat>100</cStat>"
-                            "<xMotivo>Autorizado o uso do CT-e</xMotivo></infProt></protCTe></cteProc>")
-                 .arg(ns, chave, chave.mid(3)));
+    testsupport::TestTransmitter transmissor(raiz, QDir(pasta).filePath(QStringLiteral("dados")));
+    EXPECT_EQ(transmissor.processa(), 1);
     ASSERT_TRUE(esperaSituacao(tela, 3)) << ultimaMensagem().toStdString();
     tecla(tela->btnImprimir, Qt::Key_Space);
     ASSERT_EQ(impressora_->chamadas.size(), 1) << ultimaMensagem().toStdString();
@@ -261,12 +246,7 @@ TEST_F(CTeTela, IssuedAuthorisedPrintedAndCancelledByKeyboard)
     tecla(tela->btnCancelarCTE, Qt::Key_Space);
     EXPECT_TRUE(QFile::exists(QDir(raiz).filePath(QStringLiteral("11222333000181/Envio/") + chave + QStringLiteral("-ped-eve.xml"))))
         << ultimaMensagem().toStdString();
-    responde(raiz, chave + QStringLiteral("-eve.xml"),
-             QStringLiteral("<retEventoCTe %1 versao=\"4.00\"><infEvento><tpAmb>1</tpAmb><verAplic>T</verAplic><cOrgao>41</cOrgao>"
-                            "<cStat>135</cStat><xMotivo>Evento registrado</xMotivo><chCTe>%2</chCTe><tpEvento>110111</tpEvento>"
-                            "<nSeqEvento>1</nSeqEvento><dhRegEvento>2026-03-11T09:00:00-03:00</dhRegEvento>"
-                            "<nProt>141260000099999</nProt></infEvento></retEventoCTe>")
-                 .arg(ns, chave.mid(3)));
+    EXPECT_EQ(transmissor.processa(), 1);
     ASSERT_TRUE(esperaSituacao(tela, 4)) << ultimaMensagem().toStdString();
     EXPECT_EQ(segundaEstacao(QStringLiteral("select count(*) from mov_cte_nfe where id_cte = %1").arg(id)), QStringLiteral("0"));
     EXPECT_EQ(segundaEstacao(QStringLiteral("select '' || vl_baixa from mov_financeiro where id_cte = %1").arg(id)), QStringLiteral("0.00"));

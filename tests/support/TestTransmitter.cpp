@@ -115,6 +115,7 @@ int TestTransmitter::processa()
         respondidas += processaConsultas(empresa, agora);
         respondidas += processaNFSe(empresa, cnpj, agora);
         respondidas += processaMDFe(empresa, agora);
+        respondidas += processaCTe(empresa, agora);
     }
     return respondidas;
 }
@@ -330,6 +331,98 @@ int TestTransmitter::processaMDFe(const QString& empresa, const QDateTime& agora
         if (protocolosMDFe_.contains(chave))
             x += protocolo(chave, cStat, protocolosMDFe_.value(chave));
         x += QStringLiteral("</retConsSitMDFe>");
+        const QString base = nome.left(nome.size() - int(qstrlen("-ped-sit.xml")));
+        gravaArquivo(empresa + QStringLiteral("/Retorno/") + base + QStringLiteral("-sit.xml"), cabecalho() + x.toUtf8());
+        QFile::remove(envio.filePath(nome));
+        ++respondidas;
+    }
+    return respondidas;
+}
+
+int TestTransmitter::processaCTe(const QString& empresa, const QDateTime& agora)
+{
+    static const QRegularExpression idCTe(QStringLiteral("Id=\"CTe([0-9]{44})\""));
+    static const QRegularExpression chCTe(QStringLiteral("<chCTe>([0-9]{44})</chCTe>"));
+    static const QRegularExpression tpEventoRe(QStringLiteral("<tpEvento>([0-9]{6})</tpEvento>"));
+    static const QRegularExpression seqRe(QStringLiteral("<nSeqEvento>([0-9]+)</nSeqEvento>"));
+    const QString ns = QStringLiteral("http://www.portalfiscal.inf.br/cte");
+    const QDir envio(empresa + QStringLiteral("/Envio"));
+    const QString dh = dataHoraXml(agora);
+    auto le = [&envio](const QString& nome) {
+        QFile f(envio.filePath(nome));
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    auto protocolo = [&](const QString& chave, int cStat, const QString& nProt) {
+        QString p = QStringLiteral("<protCTe versao=\"4.00\"><infProt>") + elemento("tpAmb", QStringLiteral("2"))
+                    + elemento("verAplic", QStringLiteral("TESTE_1.0")) + elemento("chCTe", chave) + elemento("dhRecbto", dh);
+        if (!nProt.isEmpty())
+            p += elemento("nProt", nProt);
+        return p + elemento("cStat", QString::number(cStat))
+               + elemento("xMotivo", cStat == 100 ? QStringLiteral("Autorizado o uso do CT-e") : rejeicoes_.value(chave).second)
+               + QStringLiteral("</infProt></protCTe>");
+    };
+    int respondidas = 0;
+    for (const QString& nome : envio.entryList({QStringLiteral("*-cte.xml")}, QDir::Files, QDir::Name)) {
+        const QString pedido = le(nome);
+        const auto m = idCTe.match(pedido);
+        if (!m.hasMatch())
+            continue;
+        const QString chave = m.captured(1);
+        const QString base = nome.left(nome.size() - int(qstrlen("-cte.xml")));
+        if (rejeicoes_.contains(chave)) {
+            const QString x = QStringLiteral("<retCTe xmlns=\"%1\" versao=\"4.00\">").arg(ns) + elemento("tpAmb", QStringLiteral("2"))
+                              + elemento("cUF", chave.left(2)) + elemento("verAplic", QStringLiteral("TESTE_1.0"))
+                              + elemento("cStat", QString::number(rejeicoes_.value(chave).first))
+                              + elemento("xMotivo", rejeicoes_.value(chave).second) + QStringLiteral("</retCTe>");
+            gravaArquivo(empresa + QStringLiteral("/Retorno/") + base + QStringLiteral("-ret-cte.xml"), cabecalho() + x.toUtf8());
+        } else {
+            const QString nProt = QStringLiteral("1%1%2").arg(chave.left(2)).arg(++sequencia_, 12, 10, QLatin1Char('0'));
+            protocolosCTe_[chave] = nProt;
+            QString cte = pedido;
+            cte.remove(QRegularExpression(QStringLiteral("^<\\?xml[^>]*\\?>\\s*")));
+            const QString proc = QStringLiteral("<cteProc xmlns=\"%1\" versao=\"4.00\">").arg(ns) + cte + protocolo(chave, 100, nProt)
+                                 + QStringLiteral("</cteProc>");
+            gravaArquivo(empresa + QStringLiteral("/Retorno/") + base + QStringLiteral("-procCTe.xml"), cabecalho() + proc.toUtf8());
+        }
+        QFile::remove(envio.filePath(nome));
+        ++respondidas;
+    }
+    for (const QString& nome : envio.entryList({QStringLiteral("*-ped-eve.xml")}, QDir::Files, QDir::Name)) {
+        const QString pedido = le(nome);
+        const auto ch = chCTe.match(pedido);
+        const auto tp = tpEventoRe.match(pedido);
+        if (!ch.hasMatch() || !tp.hasMatch())
+            continue;
+        const QString chave = ch.captured(1);
+        const QString tpEvento = tp.captured(1);
+        const auto seq = seqRe.match(pedido);
+        const int cStat = tpEvento == QLatin1String("110111") && cancelamentos_.contains(chave) ? cancelamentos_.value(chave) : 135;
+        QString inf = elemento("tpAmb", QStringLiteral("2")) + elemento("verAplic", QStringLiteral("TESTE_1.0"))
+                      + elemento("cOrgao", chave.left(2)) + elemento("cStat", QString::number(cStat))
+                      + elemento("xMotivo", cStat == 135 ? QStringLiteral("Evento registrado e vinculado ao CT-e") : QStringLiteral("Rejeicao: teste"));
+        if (cStat == 135)
+            inf += elemento("chCTe", chave) + elemento("tpEvento", tpEvento) + elemento("xEvento", QStringLiteral("Cancelamento"))
+                   + elemento("nSeqEvento", seq.hasMatch() ? seq.captured(1) : QStringLiteral("1")) + elemento("dhRegEvento", dh)
+                   + elemento("nProt", QStringLiteral("1%1%2").arg(chave.left(2)).arg(++sequencia_, 12, 10, QLatin1Char('0')));
+        const QString x = QStringLiteral("<retEventoCTe xmlns=\"%1\" versao=\"4.00\"><infEvento>").arg(ns) + inf
+                          + QStringLiteral("</infEvento></retEventoCTe>");
+        const QString base = nome.left(nome.size() - int(qstrlen("-ped-eve.xml")));
+        gravaArquivo(empresa + QStringLiteral("/Retorno/") + base + QStringLiteral("-eve.xml"), cabecalho() + x.toUtf8());
+        QFile::remove(envio.filePath(nome));
+        ++respondidas;
+    }
+    for (const QString& nome : envio.entryList({QStringLiteral("*-ped-sit.xml")}, QDir::Files, QDir::Name)) {
+        const auto ch = chCTe.match(le(nome));
+        if (!ch.hasMatch())
+            continue;
+        const QString chave = ch.captured(1);
+        const int cStat = situacoes_.value(chave, 100);
+        QString x = QStringLiteral("<retConsSitCTe xmlns=\"%1\" versao=\"4.00\">").arg(ns) + elemento("tpAmb", QStringLiteral("2"))
+                    + elemento("verAplic", QStringLiteral("TESTE_1.0")) + elemento("cStat", QString::number(cStat))
+                    + elemento("xMotivo", QStringLiteral("Situacao do CT-e")) + elemento("cUF", chave.left(2));
+        if (protocolosCTe_.contains(chave))
+            x += protocolo(chave, cStat, protocolosCTe_.value(chave));
+        x += QStringLiteral("</retConsSitCTe>");
         const QString base = nome.left(nome.size() - int(qstrlen("-ped-sit.xml")));
         gravaArquivo(empresa + QStringLiteral("/Retorno/") + base + QStringLiteral("-sit.xml"), cabecalho() + x.toUtf8());
         QFile::remove(envio.filePath(nome));

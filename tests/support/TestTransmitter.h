@@ -57,6 +57,11 @@ public:
     void setNumeroNFSe(int numero) { numeroNFSe_ = numero; }
     void setCodigoVerificacaoNFSe(const QString& codigo) { verificacaoNFSe_ = codigo; }
 
+    // CT-e, alike (under their root): "CTe<key>-cte.xml" is answered as
+    // "CTe<key>-procCTe.xml" (100) or, for a key told to `rejeita`,
+    // "-ret-cte.xml" with that code; "-ped-eve.xml" as "-eve.xml" and
+    // "-ped-sit.xml" as "-sit.xml".
+
     // MDF-e (under the root given for them). A request "MDFe<key>-mdfe.xml"
     // is answered in "Retorno" as "MDFe<key>-procMDFe.xml" (the MDF-e with
     // its protocol, 100) or, for a key told to `rejeita`, as
@@ -92,6 +97,8 @@ private:
     int processaNFSe(const QString& empresa, const QString& cnpj, const QDateTime& agora);
     int processaMDFe(const QString& empresa, const QDateTime& agora);
     QHash<QString, QString> protocolosMDFe_;
+    int processaCTe(const QString& empresa, const QDateTime& agora);
+    QHash<QString, QString> protocolosCTe_;
     QHash<QString, QStringList> lotesNFSe_;
     QStringList lotesNFSePadrao_{QStringLiteral("100")};
     // The lots taken and waiting for their next answer: key -> company folder.
