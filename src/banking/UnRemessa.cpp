@@ -4,6 +4,7 @@
 #include "banking/UnRemessaBancoBrasil.h"
 #include "banking/UnRemessaBmp.h"
 #include "banking/UnRemessaBradesco.h"
+#include "banking/UnRemessaHSBC.h"
 #include "banking/UnRemessaCaixa240.h"
 #include "banking/UnRemessaCaixa400.h"
 #include "banking/UnRemessaInter.h"
@@ -220,6 +221,7 @@ ContaRemessa carregaContaRemessa(Transaction& tr, int idConta)
     c.codigoTitular = rmTexto(r, "CODIGO_TITULAR").trimmed();
     c.poJuros = r["PO_JUROS"].isNull() ? Decimal() : r["PO_JUROS"].asDecimal();
     c.poMulta = r["PO_MULTA"].isNull() ? Decimal() : r["PO_MULTA"].asDecimal();
+    c.vlAdicionalMulta = r["VL_ADICIONAL_MULTA"].isNull() ? Decimal() : r["VL_ADICIONAL_MULTA"].asDecimal();
     c.pasta = rmTexto(r, "DS_DIRETORIO_ENVIO").trimmed();
     c.proxRemessa = rmInteiroOpcional(r, "NO_PROX_REMESSA");
     c.proximoNum = rmInteiroOpcional(r, "NO_PROXIMO_NUM");
@@ -450,6 +452,7 @@ EscritorRemessa escritorRemessa(int modelo)
              verificaCarteiraBancoBrasil(c);
              return remessaBancoBrasil400Tipo1(c, t, cab);
          }},
+        {3, remessaHSBC400},
         {4, remessaBradesco400},
         {8, remessaSicredi240},
         {9, remessaItau400},
@@ -477,8 +480,7 @@ QString geraRemessa(const PedidoRemessa& pedido, const AcoesRemessa& acoes)
         refuse(QStringLiteral("Selecione uma conta corrente para crédito"), Icon::Error);
 
     Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-    const std::vector<TituloRemessa> titulos =
-        selecionaTitulosRemessa(tr, pedido.idConta, pedido.dtFim, pedido.idEmpresa, pedido.hoje);
+    std::vector<TituloRemessa> titulos = selecionaTitulosRemessa(tr, pedido.idConta, pedido.dtFim, pedido.idEmpresa, pedido.hoje);
     if (const QString lista = listaClientesSemBairro(titulos); !lista.isEmpty()) {
         const QString pasta = platform::joinPath(RetornaPastaDadosServidor(), QStringLiteral("TXT"));
         QDir().mkpath(pasta);
@@ -545,6 +547,9 @@ QString geraRemessa(const PedidoRemessa& pedido, const AcoesRemessa& acoes)
 
     const CabecalhoRemessa cab{pedido.empresa, pedido.conta, pedido.dtFimTexto, conta.dsModelo, noArquivo,
                                pedido.hoje, pedido.agora, enviadasHoje};
+    // HSBC's titles are numbered as their boletos are, before the file.
+    if (conta.modelo == 3)
+        numeraTitulosHSBC(shared::mainConnection().IBDezeridi, conta, titulos);
     const ArquivoRemessa arquivo = escritor(conta, titulos, cab);
     const QString caminho = gravaRemessa(conta, noArquivo, arquivo, pedido.hoje);
     const QString caminhoLog = platform::joinPath(

@@ -43,6 +43,7 @@ struct ContaRemessa {
     QString pesquisaTitular;  // the holder's short name
     QString codigoTitular;    // the holder's person code
     platform::Decimal poJuros, poMulta;
+    platform::Decimal vlAdicionalMulta;  // a fixed amount added to the fine
     QString pasta;
     std::optional<int> proxRemessa;
     std::optional<int> proximoNum;
@@ -74,6 +75,9 @@ struct TituloRemessa {
     QString logradouro, numero, complemento, bairro, cep, cidade, uf;
     // The billing address of the title's company (the drawer of some layouts).
     QString empresaLogradouro, empresaNumero, empresaComplemento, empresaCep, empresaCidade, empresaUf;
+    // A refusal found before the writer (the numbering of the title), logged
+    // in the title's place.
+    QString recusa;
 };
 
 // What the log header shows of the run (the texts the screen displays).

@@ -6,6 +6,7 @@
 #include "banking/UnRetornoBradesco.h"
 #include "banking/UnRetornoCaixa240.h"
 #include "banking/UnRetornoCaixa400.h"
+#include "banking/UnRetornoHSBC.h"
 #include "banking/UnRetornoInter.h"
 #include "banking/UnRetornoItau.h"
 #include "banking/UnRetornoSantander240.h"
@@ -612,6 +613,7 @@ const std::map<int, LeitorRetorno>& rtLeitores()
     static const std::map<int, LeitorRetorno> leitores{
         {1, {QStringLiteral("001"), retornoBancoBrasil400Tipo7}},
         {2, {QStringLiteral("001"), retornoBancoBrasil400Tipo1}},
+        {3, {QStringLiteral("399"), retornoHSBC400}},
         {4, {QStringLiteral("237"), retornoBradesco400}},
         {8, {QStringLiteral("748"), retornoSicredi240, 240}},
         {9, {QStringLiteral("341"), retornoItau400}},

@@ -662,11 +662,11 @@ TEST_F(Remessa, ContaUniprimeGeraArquivoIgualAReferencia)
 // with the bank whose occurrence codes each return reads.
 TEST(RemessaModelos, EscritoresERetornosPorModelo)
 {
-    for (int modelo : {1, 2, 4, 9, 12, 13, 15, 17, 18, 21})
+    for (int modelo : {1, 2, 3, 4, 9, 12, 13, 15, 17, 18, 21})
         EXPECT_TRUE(banking::escritorRemessa(modelo)) << modelo;
-    EXPECT_FALSE(banking::escritorRemessa(3));
+    EXPECT_FALSE(banking::escritorRemessa(99));
 
-    const std::pair<int, const char*> retornos[] = {{1, "001"}, {2, "001"}, {4, "237"}, {9, "341"},
+    const std::pair<int, const char*> retornos[] = {{1, "001"}, {2, "001"}, {3, "399"}, {4, "237"}, {9, "341"},
                                                      {12, "033"}, {13, "104"}, {15, "104"}, {21, "099"}};
     for (const auto& [modelo, banco] : retornos) {
         EXPECT_TRUE(banking::modeloComRetorno(modelo)) << modelo;

@@ -1,0 +1,196 @@
+#include "banking/UnRetornoHSBC.h"
+
+#include "platform/core/Format.h"
+#include "platform/db/Sql.h"
+#include "shared/MainConnection.h"
+#include "shared/UnCampoFixo.h"
+
+using platform::Decimal;
+using platform::db::Rows;
+using platform::db::Transaction;
+
+namespace banking {
+
+namespace {
+
+QString rhDDMMYY(const QString& s) { return s.mid(0, 2) + QLatin1Char('/') + s.mid(2, 2) + QLatin1Char('/') + s.mid(4, 2); }
+
+QString rhValor(const QString& linha, int inicio)
+{
+    LeitorPosicoes p(linha);
+    return platform::formatFloat(p.valor(inicio, 11, QString()), QStringLiteral("##,###,###,##0.00"));
+}
+
+// The title of the account with the id the remittance sent; without one,
+// the one receivable of the account whose document starts with the six
+// characters of 046-051 and that is due on the line's date.
+std::optional<TituloRetorno> rhLocaliza(Transaction& tr, int idConta, const QString& idTexto, const QString& documento,
+                                        const QDate& vencto)
+{
+    bool numero = !idTexto.isEmpty();
+    for (QChar c : idTexto)
+        numero = numero && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    if (numero && idTexto.size() <= 9) {
+        Rows r = platform::db::open(tr, QStringLiteral("select ID_FINANCEIRO from MOV_FINANCEIRO where ID_FINANCEIRO = :id and ID_CONTA + 0 = :conta"),
+                                    {{QStringLiteral("id"), idTexto.toInt()}, {QStringLiteral("conta"), idConta}});
+        if (!r.eof())
+            return carregaTituloRetorno(tr, idTexto.toInt());
+    }
+    if (!vencto.isValid() || documento.isEmpty())
+        return std::nullopt;
+    Rows f = platform::db::open(tr,
+                                QStringLiteral("select first 2 ID_FINANCEIRO from MOV_FINANCEIRO where ID_CONTA = :conta"
+                                               " and NO_DOCUMENTO starting with :doc and substring(NO_DOCUMENTO from 1 for 6) = :doc"
+                                               " and DT_VENCTO = :vencto and ID_TP_MOV_FINANC in (2, 8)"),
+                                {{QStringLiteral("conta"), idConta}, {QStringLiteral("doc"), documento}, {QStringLiteral("vencto"), vencto}});
+    if (f.eof())
+        return std::nullopt;
+    const int id = f["ID_FINANCEIRO"].asInteger();
+    f.next();
+    return f.eof() ? carregaTituloRetorno(tr, id) : std::nullopt;
+}
+
+}  // namespace
+
+QString verificaCabecalhoHSBC(const QString& linha)
+{
+    if (linha.trimmed().left(1) == QLatin1String("0") && linha.mid(76, 3) != QLatin1String("399"))
+        return QStringLiteral("Este não é um arquivo de retorno do Banco HSBC.");
+    return {};
+}
+
+QStringList cabecalhoLogHSBC(const QString& arquivo, const QDate& hoje)
+{
+    QString colunas(147, QLatin1Char(' '));
+    for (const auto& [coluna, texto] : {std::pair{1, "Devedor"}, std::pair{54, "Valor"}, std::pair{63, "Data do vencto"},
+                                        std::pair{81, "Nº documento"}, std::pair{103, "Valor Pago"}, std::pair{118, "Data Ocorrência"},
+                                        std::pair{137, "Ocorrências"}}) {
+        const QString t = QString::fromUtf8(texto);
+        colunas.replace(coluna - 1, t.size(), t);
+    }
+    return {QStringLiteral("Arquivo de retorno"), QString(),
+            QStringLiteral("Data: ") + hoje.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("      Arquivo: ") + arquivo, QString(),
+            QString(), colunas};
+}
+
+QString linhaLogHSBC(const QString& linha, const QString& devedor, const QString& observacao)
+{
+    return CompletaEspacosDireitaTexto(devedor.left(40), 40) + CompletaEspacosEsquerda(rhValor(linha, 153), 18) + QString(4, QLatin1Char(' '))
+           + rhDDMMYY(linha.mid(146, 6)) + QString(8, QLatin1Char(' ')) + CompletaEspacosDireitaTexto(linha.mid(37, 25).trimmed(), 21)
+           + QLatin1Char(' ') + CompletaEspacosEsquerda(rhValor(linha, 254), 10) + QString(5, QLatin1Char(' '))
+           + rhDDMMYY(linha.mid(110, 6)) + QString(9, QLatin1Char(' ')) + observacao;
+}
+
+void retornoHSBC400(ExecucaoRetorno& e, const QStringList& linhas)
+{
+    e.ids.clear();
+    if (const QString m = verificaCabecalhoHSBC(linhas.value(0)); !m.isEmpty())
+        throw CabecalhoRecusado(m.toStdString());
+    e.log << cabecalhoLogHSBC(e.pedido.arquivo, e.pedido.hoje);
+    // The settlement date: the header's (120-125), today without one.
+    std::optional<QDate> dataArquivo = e.pedido.hoje;
+    const int total = static_cast<int>(linhas.size());
+    for (int n = 0; n < total; ++n) {
+        if (e.pedido.progresso)
+            e.pedido.progresso(n, total);
+        const QString& linha = linhas[n];
+        const QString tipo = linha.trimmed().left(1);
+        if (tipo == QLatin1String("0")) {
+            LeitorPosicoes p(linha);
+            dataArquivo = p.data(120, QString());
+            continue;
+        }
+        if (tipo != QLatin1String("1"))
+            continue;
+        LeitorPosicoes p(linha);
+        const QString idTexto = p.texto(38, 25);
+        const QString vencimento = linha.mid(146, 6);
+        std::optional<TituloRetorno> t;
+        if (!idTexto.isEmpty()) {
+            const std::optional<QDate> vencto = LeitorPosicoes(linha).data(147, {});
+            if (!vencto && vencimento == QLatin1String("000000")) {
+                // The id found no title and the line has no due date to look by.
+                Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+                t = rhLocaliza(tr, e.pedido.idConta, idTexto, {}, {});
+                if (!t)
+                    continue;
+            } else {
+                Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+                t = rhLocaliza(tr, e.pedido.idConta, idTexto, p.texto(46, 6), vencto.value_or(QDate()));
+            }
+        }
+        if (linha.mid(110, 6) == QLatin1String("000000"))
+            continue;
+        e.ids << (t ? QString::number(t->idFinanceiro) : QStringLiteral("0"));
+        if (!t) {
+            e.log << linhaLogHSBC(linha, {}, QStringLiteral("Título não encontrado: ") + idTexto);
+            continue;
+        }
+        LinhaRetorno l;
+        l.idFinanceiro = QString::number(t->idFinanceiro);
+        l.comando = p.texto(109, 2);
+        l.geracao = p.data(111, QStringLiteral("data da ocorrência"));
+        l.abatimento = p.valor(228, 11, QStringLiteral("abatimento"));
+        l.desconto = p.valor(241, 11, QStringLiteral("desconto"));
+        l.valorRecebido = p.valor(254, 11, QStringLiteral("valor pago"));
+        l.valorJuros = p.valor(267, 11, QStringLiteral("juros"));
+        const QString devedor = t->devedor;
+        auto registra = [&](const QString& observacao) { e.log << linhaLogHSBC(linha, devedor, observacao); };
+        if (!p.falha().isEmpty() && !p.falha().startsWith(QLatin1String("data da ocorrência"))) {
+            registra(QStringLiteral("Linha %1 não pôde ser lida: %2.").arg(n + 1).arg(p.falha()));
+            continue;
+        }
+        const auto o = e.ocorrencias.find(codigoOcorrencia(l.comando));
+        const QString categoria = o == e.ocorrencias.end() ? QString() : o->second.categoria.left(1);
+        if (categoria != QLatin1String("A") && categoria != QLatin1String("B") && categoria != QLatin1String("E")) {
+            registra(QStringLiteral("Código de Retorno não identificado: ") + linha.mid(108, 2));
+            continue;
+        }
+        const bool liquida = categoria == QLatin1String("B");
+        if (liquida) {
+            if (t->baixa) {
+                registra(QStringLiteral("Movimento Financeiro já baixado"));
+                continue;
+            }
+            if (l.valorRecebido <= Decimal()) {
+                registra(QStringLiteral("Documento não baixado - Valor Zerado"));
+                continue;
+            }
+            t->baixa = e.pedido.dataBaixa ? e.pedido.dataBaixa : dataArquivo;
+            if (!t->baixa) {
+                registra(QStringLiteral("Data da baixa incorreta."));
+                continue;
+            }
+            if (!l.geracao) {
+                registra(QStringLiteral("Data do arquivo de retorno incorreta."));
+                continue;
+            }
+            liquidacaoPadrao(*t, l);
+        } else if (!l.geracao) {
+            // A rejection or a notice whose date does not read leaves the title as it was.
+            registra(QStringLiteral("Data do retorno incorreta."));
+            continue;
+        }
+        t->cdRetorno = l.comando;
+        t->dtRetorno = l.geracao;
+        t->gerarArquivo = categoria == QLatin1String("E") ? QStringLiteral("S") : QStringLiteral("N");
+        QString motivo;
+        const bool ok = e.unidadeTitulo(
+            [&](Transaction& tr) {
+                gravaTituloRetorno(tr, *t, liquida);
+                if (liquida)
+                    e.depoisDaLiquidacao(tr, t->idFinanceiro, l.valorRecebido);
+            },
+            motivo);
+        if (!ok)
+            registra(QStringLiteral("Título não alterado: ") + motivo);
+        else if (liquida)
+            registra(QStringLiteral("Título Baixado"));
+        else if (categoria == QLatin1String("E"))
+            registra(QStringLiteral("Existe algum erro que impediu o recebimento"));
+        else
+            registra(QStringLiteral("Aviso sobre o documento"));
+    }
+}
+
+}  // namespace banking

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "banking/UnRetorno.h"
+
+// HSBC (bank 399) CNAB 400 returns: collection model 3. The run keeps a
+// log of its own (no summary) and finds each title of the account by the
+// id the remittance sent, or by the document's first six characters and
+// the due date.
+namespace banking {
+
+// The header's message when it is a header of another bank; empty when it
+// is bank 399's, or the file has no header.
+QString verificaCabecalhoHSBC(const QString& linha);
+
+// The log's opening lines and one detail's line ("Ocorrências" last).
+QStringList cabecalhoLogHSBC(const QString& arquivo, const QDate& hoje);
+QString linhaLogHSBC(const QString& linha, const QString& devedor, const QString& observacao);
+
+void retornoHSBC400(ExecucaoRetorno& execucao, const QStringList& linhas);
+
+}  // namespace banking
