@@ -5,6 +5,8 @@
 #include "banking/UnRemessaBmp.h"
 #include "banking/UnRemessaBradesco.h"
 #include "banking/UnRemessaHSBC.h"
+#include "banking/UnRemessaReal240.h"
+#include "banking/UnRemessaUnibanco240.h"
 #include "banking/UnRemessaCaixa240.h"
 #include "banking/UnRemessaCaixa400.h"
 #include "banking/UnRemessaInter.h"
@@ -454,8 +456,10 @@ EscritorRemessa escritorRemessa(int modelo)
          }},
         {3, remessaHSBC400},
         {4, remessaBradesco400},
+        {5, remessaUnibanco240},
         {8, remessaSicredi240},
         {9, remessaItau400},
+        {10, remessaReal240},
         {12, remessaSantander240},
         {13, remessaCaixa400},
         {15, remessaCaixa240},

@@ -11,6 +11,7 @@
 #include "banking/UnRetornoItau.h"
 #include "banking/UnRetornoSantander240.h"
 #include "banking/UnRetornoSicredi.h"
+#include "banking/UnRetornoUnibanco240.h"
 #include "banking/UnRetornoUniprime.h"
 #include "finance/UnBaixaAgrupados.h"
 #include "platform/core/Abort.h"
@@ -615,6 +616,7 @@ const std::map<int, LeitorRetorno>& rtLeitores()
         {2, {QStringLiteral("001"), retornoBancoBrasil400Tipo1}},
         {3, {QStringLiteral("399"), retornoHSBC400}},
         {4, {QStringLiteral("237"), retornoBradesco400}},
+        {5, {QStringLiteral("409"), retornoUnibanco240, 240}},
         {8, {QStringLiteral("748"), retornoSicredi240, 240}},
         {9, {QStringLiteral("341"), retornoItau400}},
         {12, {QStringLiteral("033"), retornoSantander240, 240}},

@@ -23,7 +23,18 @@ QString rcDdMmAa(const std::optional<QDate>& d) { return d ? d->toString(QString
 // The title of the segment T: by its id, else by document number and due
 // date; always within the account, and a document that several titles
 // share finds none.
-std::optional<int> rcLocaliza(Transaction& tr, int idConta, const LinhaRetorno& l, const std::optional<QDate>& vencto,
+
+QString rcCedenteConta(int idConta)
+{
+    Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+    Rows r = platform::db::open(tr, QStringLiteral("select CD_CEDENTE from CAD_CONTA where ID_CONTA = :c"),
+                                {{QStringLiteral("c"), idConta}});
+    return r.eof() || r["CD_CEDENTE"].isNull() ? QString() : r["CD_CEDENTE"].asString().trimmed();
+}
+
+}  // namespace
+
+std::optional<int> localizaTituloRetorno(Transaction& tr, int idConta, const LinhaRetorno& l, const std::optional<QDate>& vencto,
                               bool seisPrimeiros)
 {
     if (l.idFinanceiro != QLatin1String("0")) {
@@ -56,16 +67,6 @@ std::optional<int> rcLocaliza(Transaction& tr, int idConta, const LinhaRetorno& 
     return id;
 }
 
-QString rcCedenteConta(int idConta)
-{
-    Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-    Rows r = platform::db::open(tr, QStringLiteral("select CD_CEDENTE from CAD_CONTA where ID_CONTA = :c"),
-                                {{QStringLiteral("c"), idConta}});
-    return r.eof() || r["CD_CEDENTE"].isNull() ? QString() : r["CD_CEDENTE"].asString().trimmed();
-}
-
-}  // namespace
-
 void trataPar240(ExecucaoRetorno& e, LinhaRetorno& l, const std::optional<QDate>& vencto, const std::optional<QDate>& ocorrencia,
                  const Regras240& regras)
 {
@@ -78,7 +79,7 @@ void trataPar240(ExecucaoRetorno& e, LinhaRetorno& l, const std::optional<QDate>
     std::optional<TituloRetorno> t;
     {
         Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-        if (const auto id = rcLocaliza(tr, e.pedido.idConta, l, vencto, regras.seisPrimeiros))
+        if (const auto id = localizaTituloRetorno(tr, e.pedido.idConta, l, vencto, regras.seisPrimeiros))
             t = carregaTituloRetorno(tr, *id);
     }
     if (!t) {

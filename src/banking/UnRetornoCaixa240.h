@@ -29,6 +29,12 @@ struct Regras240 {
     std::function<void(const LinhaRetorno&, const QString& devedor, const QString& mensagem)> registra;
 };
 
+// The title of the account with the line's id; without one, the one
+// receivable of the account due on `vencto` whose document is the line's
+// document number (with `seisPrimeiros`, whose first six characters are).
+std::optional<int> localizaTituloRetorno(platform::db::Transaction& tr, int idConta, const LinhaRetorno& l,
+                                         const std::optional<QDate>& vencto, bool seisPrimeiros);
+
 // One pair T/U read into `l`: the title located within the account (by id,
 // else by document and due date when exactly one title has them), its
 // occurrence stored and a settlement booked in the title's unit of work.

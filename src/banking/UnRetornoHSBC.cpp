@@ -1,4 +1,5 @@
 #include "banking/UnRetornoHSBC.h"
+#include "banking/UnRetornoCaixa240.h"
 
 #include "platform/core/Format.h"
 #include "platform/db/Sql.h"
@@ -19,35 +20,6 @@ QString rhValor(const QString& linha, int inicio)
 {
     LeitorPosicoes p(linha);
     return platform::formatFloat(p.valor(inicio, 11, QString()), QStringLiteral("##,###,###,##0.00"));
-}
-
-// The title of the account with the id the remittance sent; without one,
-// the one receivable of the account whose document starts with the six
-// characters of 046-051 and that is due on the line's date.
-std::optional<TituloRetorno> rhLocaliza(Transaction& tr, int idConta, const QString& idTexto, const QString& documento,
-                                        const QDate& vencto)
-{
-    bool numero = !idTexto.isEmpty();
-    for (QChar c : idTexto)
-        numero = numero && c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    if (numero && idTexto.size() <= 9) {
-        Rows r = platform::db::open(tr, QStringLiteral("select ID_FINANCEIRO from MOV_FINANCEIRO where ID_FINANCEIRO = :id and ID_CONTA + 0 = :conta"),
-                                    {{QStringLiteral("id"), idTexto.toInt()}, {QStringLiteral("conta"), idConta}});
-        if (!r.eof())
-            return carregaTituloRetorno(tr, idTexto.toInt());
-    }
-    if (!vencto.isValid() || documento.isEmpty())
-        return std::nullopt;
-    Rows f = platform::db::open(tr,
-                                QStringLiteral("select first 2 ID_FINANCEIRO from MOV_FINANCEIRO where ID_CONTA = :conta"
-                                               " and NO_DOCUMENTO starting with :doc and substring(NO_DOCUMENTO from 1 for 6) = :doc"
-                                               " and DT_VENCTO = :vencto and ID_TP_MOV_FINANC in (2, 8)"),
-                                {{QStringLiteral("conta"), idConta}, {QStringLiteral("doc"), documento}, {QStringLiteral("vencto"), vencto}});
-    if (f.eof())
-        return std::nullopt;
-    const int id = f["ID_FINANCEIRO"].asInteger();
-    f.next();
-    return f.eof() ? carregaTituloRetorno(tr, id) : std::nullopt;
 }
 
 }  // namespace
@@ -107,17 +79,18 @@ void retornoHSBC400(ExecucaoRetorno& e, const QStringList& linhas)
         const QString vencimento = linha.mid(146, 6);
         std::optional<TituloRetorno> t;
         if (!idTexto.isEmpty()) {
-            const std::optional<QDate> vencto = LeitorPosicoes(linha).data(147, {});
-            if (!vencto && vencimento == QLatin1String("000000")) {
-                // The id found no title and the line has no due date to look by.
-                Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-                t = rhLocaliza(tr, e.pedido.idConta, idTexto, {}, {});
-                if (!t)
-                    continue;
-            } else {
-                Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
-                t = rhLocaliza(tr, e.pedido.idConta, idTexto, p.texto(46, 6), vencto.value_or(QDate()));
-            }
+            LinhaRetorno busca;
+            busca.idFinanceiro = idFinanceiroDaLinha(idTexto);
+            // Without a due date only the id is looked up; a line it does
+            // not find is left without a log line.
+            const bool semVencto = vencimento == QLatin1String("000000");
+            if (!semVencto)
+                busca.numeroDocumento = p.texto(46, 6);
+            Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+            if (const auto id = localizaTituloRetorno(tr, e.pedido.idConta, busca, LeitorPosicoes(linha).data(147, {}), true))
+                t = carregaTituloRetorno(tr, *id);
+            if (!t && semVencto)
+                continue;
         }
         if (linha.mid(110, 6) == QLatin1String("000000"))
             continue;

@@ -122,7 +122,7 @@ protected:
             QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO, ID_MOTIVO_CONTA_COBRANCA)"
                            " values (2, 'BB TIPO 1', 1, '001', 2, 7)"),
             QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO)"
-                           " values (3, 'UNIBANCO', 1, '409', 5)"),
+                           " values (3, 'BANCO REAL', 1, '356', 10)"),
             QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_BANCO, ID_MODELO_COB_BANCO)"
                            " values (4, 'BB SEM MOTIVO', 1, '001', 1)"),
         });
