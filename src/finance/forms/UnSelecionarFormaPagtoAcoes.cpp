@@ -308,6 +308,7 @@ QWidget* TfrmSelecionarFormaPagto::montaCobrancaBancaria()
     connect(btnEvetivarRecetoAntecipado, &QPushButton::clicked, this,
             [this] { shell::runGuarded([this] { btnEvetivarRecetoAntecipadoClick(); }); });
     l->addWidget(antecipacao);
+    l->addWidget(montaRemessaInstrucoes());
     l->addWidget(outras);
     l->addStretch(1);
     return w;
