@@ -752,6 +752,7 @@ void TfrmSelecionarFormaPagto::FormShow()
     lblNossaEmpresa->setText(NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA")));
     ckbPessoaMesmoGrupo->setToolTip(QStringLiteral("Incluir todas as pessoas do mesmo ") + NomeCategoriaPessoa(QStringLiteral("GRUPO")));
     pc->setCurrentIndex(0);
+    HabilitaBotoesResultado();
     AtualizaListasPesquisa();
     LimpaFiltros();
     TfrmClassePrincipal* mw = principal();

@@ -82,6 +82,8 @@ QWidget* TfrmSelecionarFormaPagto::montaRelatorios()
     };
     int linha = 0;
     for (const auto& l : linhas) {
+        // Room for a title of some forty characters.
+        l.nome->setMinimumWidth(l.nome->fontMetrics().horizontalAdvance(QString(40, QLatin1Char('n'))));
         g->addWidget(l.botao, linha, 0);
         g->addWidget(rlRotulo(QString::fromUtf8(l.rotulo), l.nome), linha, 1);
         g->addWidget(l.nome, linha, 2);

@@ -54,7 +54,7 @@ TfrmRelBorderoDocumentoFinanceiro::TfrmRelBorderoDocumentoFinanceiro(const finan
     const int xr[] = {0, 500, 1000, 1500};
     const char* const titulos[] = {"Total Recebimentos", "Total Pagamentos", "Resultado", "Qtde Doc."};
     for (int c = 0; c < 4; ++c)
-        resumo.addText(xr[c], 80, 480, 45, QString::fromUtf8(titulos[c])).bold().align(c == 3 ? Qt::AlignRight | Qt::AlignVCenter
+        resumo.addText(xr[c], 80, c == 3 ? largura - xr[c] : 480, 45, QString::fromUtf8(titulos[c])).bold().align(c == 3 ? Qt::AlignRight | Qt::AlignVCenter
                                                                                              : Qt::AlignLeft | Qt::AlignVCenter);
 
     static const char* const sufixos[3] = {"RecPag", "RacPac", "RsmPsm"};
