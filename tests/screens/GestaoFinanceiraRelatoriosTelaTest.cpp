@@ -286,6 +286,29 @@ TEST_F(GestaoRelatoriosTela, ReceiptBordereauWorkbookAndRemittanceByKeyboard)
     EXPECT_EQ(linhas[1].mid(62, 8), QByteArray("12345678"));
     EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(), QStringLiteral("select no_prox_remessa from cad_conta where id_conta = 9401")),
               QStringLiteral("8"));
+
+    // The current row's attachments: a document opens, a program does not run.
+    const QString documento = QDir(pasta).filePath(QStringLiteral("boleto 9304.pdf"));
+    const QString programa = QDir(pasta).filePath(QStringLiteral("comprovante.pdf"));
+    for (const auto& [arquivo, conteudo] : {std::pair{documento, QByteArray("%PDF-1.4\n")},
+                                            std::pair{programa, QByteArray("#!/bin/sh\ntouch executado\n")}}) {
+        QFile f(arquivo);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(conteudo);
+    }
+    QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    naOutraEstacao(QStringLiteral("update MOV_FINANCEIRO set DS_DOC_PAGAR_RECEBER = '%1', DS_DOC_PAGO_RECEBIDO = '%2'"
+                                  " where ID_FINANCEIRO = 9304")
+                       .arg(documento, programa));
+    vaiPara(tela, 9304);
+    abertos.clear();
+    platform::ui::Script::clearShown();
+    aperta(tela->btnDocumentoAnexo);
+    EXPECT_EQ(abertos, QStringList{documento}) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    aperta(tela->btnComprovante);
+    EXPECT_EQ(abertos.size(), 1);
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("O anexo não é um documento e não será aberto: ") + programa});
+    EXPECT_FALSE(QFileInfo::exists(QDir(pasta).filePath(QStringLiteral("executado"))));
 }
 
 }  // namespace gestao_relatorios_tela
