@@ -2,6 +2,7 @@
 
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
+#include "platform/core/Paths.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 #include "shared/UnFuncoes.h"
@@ -170,6 +171,18 @@ void AbreAnexo(const QString& nome)
         || !TiposAnexoPermitidos().contains(arquivo.suffix().toLower()))
         abandona(QStringLiteral("O anexo não é um documento e não será aberto: ") + nome);
     shared::openDesktopUrl(QUrl::fromLocalFile(real));
+}
+
+void AbreDocumentoArquivo(const QString& caminho)
+{
+    const QString nativo = platform::nativePath(caminho.trimmed());
+    const QFileInfo arquivo(nativo);
+    if (nativo.isEmpty() || (!arquivo.exists() && !arquivo.isSymLink()))
+        abandona(QStringLiteral("Não foi encontrado o arquivo ") + caminho.trimmed(), platform::ui::Icon::Information);
+    if (arquivo.isSymLink() || !arquivo.isFile() || arquivo.isExecutable()
+        || !TiposAnexoPermitidos().contains(arquivo.suffix().toLower()))
+        abandona(QStringLiteral("O anexo não é um documento e não será aberto: ") + caminho.trimmed());
+    shared::openDesktopUrl(QUrl::fromLocalFile(arquivo.absoluteFilePath()));
 }
 
 bool LinkWebValido(const QString& link)

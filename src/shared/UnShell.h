@@ -35,6 +35,11 @@ bool ProcessoEmExecucao(const QString& executavel);
 // an executable file or a type outside the allowed list is refused; a
 // missing file is reported. Both abandon the action.
 void AbreAnexo(const QString& nome);
+// Opens a document whose path a record stores (either separator) with the
+// desktop's application, by the same rules: only an existing regular file
+// of an allowed type that is neither a link nor executable; anything else
+// is refused and the action abandoned. Nothing is ever run.
+void AbreDocumentoArquivo(const QString& caminho);
 // The file types (extensions, lower case) an attachment may have: setting
 // "Anexos/Tipos" of the program ini (separated by "," ";" or blanks), by
 // default PDF, images, office documents, text, CSV and XML.

@@ -380,6 +380,35 @@ TEST_F(ShellUtilitiesTest, AttachmentsOpenOnlyDocumentsInsideTheirFolder)
     shared::clearSettingValues();
 }
 
+TEST_F(ShellUtilitiesTest, StoredDocumentPathsOpenOnlyDocuments)
+{
+    // A financial document stores the full path of its attachment: a
+    // document opens with the desktop's application, whichever separator
+    // the path was stored with; a program, a launcher, a link, a folder or
+    // a missing file is refused and nothing runs.
+    const QString pasta = QDir(dados_).filePath(QStringLiteral("Documentos"));
+    QDir().mkpath(pasta);
+    grava(QDir(pasta).filePath(QStringLiteral("boleto.pdf")), "%PDF");
+    const QString programa = QDir(pasta).filePath(QStringLiteral("nota.pdf.exe"));
+    grava(programa, "#!/bin/sh\ntouch roubado\n");
+    QFile::setPermissions(programa, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString executavelPdf = QDir(pasta).filePath(QStringLiteral("falso.pdf"));
+    grava(executavelPdf, "#!/bin/sh\ntouch roubado\n");
+    QFile::setPermissions(executavelPdf, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    grava(QDir(pasta).filePath(QStringLiteral("atalho.desktop")), "[Desktop Entry]\nExec=sh -c id\n");
+    ASSERT_TRUE(QFile::link(QDir(pasta).filePath(QStringLiteral("boleto.pdf")), QDir(pasta).filePath(QStringLiteral("elo.pdf"))));
+
+    AbreDocumentoArquivo(QDir(pasta).filePath(QStringLiteral("boleto.pdf")));
+    AbreDocumentoArquivo(QString(QDir(pasta).filePath(QStringLiteral("boleto.pdf"))).replace(QLatin1Char('/'), QLatin1Char('\\')));
+    ASSERT_EQ(abertos_.size(), 2);
+    EXPECT_TRUE(abertos_.first().endsWith(QLatin1String("/Documentos/boleto.pdf")));
+    for (const char* nome : {"nota.pdf.exe", "falso.pdf", "atalho.desktop", "elo.pdf", "falta.pdf", ""})
+        EXPECT_THROW(AbreDocumentoArquivo(QDir(pasta).filePath(QString::fromLatin1(nome))), platform::SilentAbort) << nome;
+    EXPECT_THROW(AbreDocumentoArquivo(QString()), platform::SilentAbort);
+    EXPECT_EQ(abertos_.size(), 2);
+    EXPECT_FALSE(QFileInfo::exists(QDir(pasta).filePath(QStringLiteral("roubado"))));
+}
+
 TEST_F(ShellUtilitiesTest, ConsultationLinksOpenOnlyWebAddresses)
 {
     struct Caso {

@@ -5,6 +5,7 @@
 #include "banking/forms/BankingForms.h"
 #include "banking/forms/UnParImprimirBoletoCobranca.h"
 #include "banking/UnImpressaoBoleto.h"
+#include "banking/UnRemessaInstrucoesItau.h"
 #include "shell/forms/FormRegistry.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
 #include "platform/core/Abort.h"
@@ -309,6 +310,7 @@ void installBankingForms()
     installRemessaForms();
     installRetornoForms();
     installConciliacaoOFX();
+    banking::InstalaRemessaInstrucoesItau();
     TfrmMovimentoFinanceiro::DetalhesCobranca() = [](TfrmMovimentoFinanceiro& movimento) {
         const bool semArquivos = platform::db::inteiro(*movimento.dsPadrao->dataSet(), "ID_TP_PAGTO") == -3;
         TfrmDetalhesCobrancaRegistrada dialogo(movimento, semArquivos);

@@ -571,6 +571,15 @@ QWidget* TfrmSelecionarFormaPagto::montaResultado()
     auto* botoes2 = new QHBoxLayout;
     for (QPushButton* b : {BitBtn8, btnBaixarDocumento, btnFazerTransferencia, btnConciliacaoBancaria2, btnSaldoContas2})
         botoes2->addWidget(b);
+    botoes2->addSpacing(12);
+    btnDocumentoAnexo = gfBotao("btnDocumentoAnexo", QStringLiteral("Documento Anexo"));
+    btnComprovante = gfBotao("btnComprovante", QStringLiteral("Comprovante"));
+    connect(btnDocumentoAnexo, &QPushButton::clicked, this,
+            [this] { shell::runGuarded([this] { AbreDocumentoFinanceiro(QStringLiteral("O"), 2); }); });
+    connect(btnComprovante, &QPushButton::clicked, this,
+            [this] { shell::runGuarded([this] { AbreDocumentoFinanceiro(QStringLiteral("O"), 3); }); });
+    botoes2->addWidget(btnDocumentoAnexo);
+    botoes2->addWidget(btnComprovante);
     botoes2->addStretch();
     l->addLayout(botoes2);
 
@@ -701,6 +710,7 @@ QWidget* TfrmSelecionarFormaPagto::montaAcoes()
     QWidget* cobranca = montaCobrancaBancaria();
     pcAcoes->addTab(agrupar, QStringLiteral("3C. Agrupar"));
     pcAcoes->addTab(cobranca, QStringLiteral("3D. Cobrança Bancária"));
+    pcAcoes->addTab(montaRelatorios(), QStringLiteral("3E. Relatórios"));
     l->addWidget(pcAcoes, 1);
     // Entering "3C" fills its defaults; entering "3D" the early receipt's
     // figures of the scope.
@@ -742,6 +752,7 @@ void TfrmSelecionarFormaPagto::FormShow()
     lblNossaEmpresa->setText(NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA")));
     ckbPessoaMesmoGrupo->setToolTip(QStringLiteral("Incluir todas as pessoas do mesmo ") + NomeCategoriaPessoa(QStringLiteral("GRUPO")));
     pc->setCurrentIndex(0);
+    HabilitaBotoesResultado();
     AtualizaListasPesquisa();
     LimpaFiltros();
     TfrmClassePrincipal* mw = principal();
@@ -808,6 +819,7 @@ void TfrmSelecionarFormaPagto::btnNovaPesquisaClick()
     setWindowTitle(QStringLiteral("Gestão Financeira"));
     LimpaFiltros();
     tituloResultado();
+    HabilitaBotoesResultado();
     pc2->setCurrentIndex(0);
     edtNoDoc->setFocus();
 }
@@ -1048,6 +1060,7 @@ void TfrmSelecionarFormaPagto::pc_PesquisarRegistros()
     mostraTotais();
     CalculaObjetivosMarcacao();
     tituloResultado();
+    HabilitaBotoesResultado();
     if (mt.isEmpty()) {
         platform::ui::showWarning(QStringLiteral("Nada consta."));
         pc->setCurrentIndex(0);

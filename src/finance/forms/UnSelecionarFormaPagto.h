@@ -120,6 +120,14 @@ public:
               *dtPrevistaCredito = nullptr, *ceValorLiquidoCreditado = nullptr;
     QLabel* lblValorCobradoBanco = nullptr;
     QPushButton* btnEvetivarRecetoAntecipado = nullptr;
+    // 3D. Cobrança Bancária: the instruction remittance
+    QComboBox* cbAcaoSolicitadaBancoCobranca = nullptr;
+    QPushButton* btnGerarArquivoRemessa = nullptr;
+    // 3E. Relatórios
+    QLineEdit *mskNomeRelatorioReciboAgrupado = nullptr, *mskNomeRelatorioBorderoDocumentos = nullptr, *mskNomePlanilha = nullptr;
+    QPushButton *BitBtn1 = nullptr, *btnGerarBorderoDoc = nullptr, *BitBtn6 = nullptr;
+    // 2. Resultado: the current row's attached documents
+    QPushButton *btnDocumentoAnexo = nullptr, *btnComprovante = nullptr;
     // From the result and the search: the single payoff and the transfers.
     QPushButton *btnBaixarDocumento = nullptr, *btnFazerTransferencia = nullptr, *btnFazerTransferencia2 = nullptr;
     // 3B. Alterar Informações: a button toggles each hidden box, which
@@ -202,6 +210,17 @@ public:
     void btnEvetivarRecetoAntecipadoClick();
     void btnBaixarDocumentoClick();
     void btnFazerTransferenciaClick();
+    // 3E: "Recibo Agrupado", "Borderô de Documentos", "Planilha de
+    // Documentos" over the scope; 3D: "Gerar Arquivo de Remessa".
+    void BitBtn1Click();
+    void btnGerarBorderoDocClick();
+    void BitBtn6Click();
+    void btnGerarArquivoRemessaClick();
+    // Mode "O" opens the current row's document of the kind (1 the
+    // statement, 2 the document to pay or receive, 3 the voucher).
+    void AbreDocumentoFinanceiro(const QString& modo, int tipo);
+    // The result's buttons enabled only while the search holds rows.
+    void HabilitaBotoesResultado();
 
 protected:
     void FormShow() override;
@@ -218,6 +237,8 @@ private:
     QWidget* montaAlteracoes();
     QWidget* montaCobrancaBancaria();
     QWidget* montaAgrupar();
+    QWidget* montaRelatorios();
+    QWidget* montaRemessaInstrucoes();
     std::pair<qint64, platform::Decimal> qtdeValorEscopo() const;
     void AtualizaListasAcoes();
     QWidget* montaPeriodo(int selector, const QString& titulo, QLineEdit*& inicial, const char* nomeInicial,

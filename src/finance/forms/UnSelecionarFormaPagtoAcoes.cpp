@@ -254,7 +254,7 @@ QWidget* TfrmSelecionarFormaPagto::montaCobrancaBancaria()
     auto* w = new QWidget;
     auto* l = new QVBoxLayout(w);
     auto* outras = new QGroupBox(QStringLiteral("Outras Ações"));
-    auto* v = new QHBoxLayout(outras);
+    auto* v = new QVBoxLayout(outras);
     btnCancelarDocCob = gfBotao("btnCancelarDocCob", QStringLiteral("Cancelar Documento de Cobrança"));
     btnMarcarGerarArqCob = gfBotao("btnMarcarGerarArqCob", QStringLiteral("Marcar para Gerar Arquivo de Cobrança"));
     connect(btnCancelarDocCob, &QPushButton::clicked, this,
@@ -308,7 +308,11 @@ QWidget* TfrmSelecionarFormaPagto::montaCobrancaBancaria()
     connect(btnEvetivarRecetoAntecipado, &QPushButton::clicked, this,
             [this] { shell::runGuarded([this] { btnEvetivarRecetoAntecipadoClick(); }); });
     l->addWidget(antecipacao);
-    l->addWidget(outras);
+    // The instruction remittance and the other actions share one row.
+    auto* linha = new QHBoxLayout;
+    linha->addWidget(montaRemessaInstrucoes(), 3);
+    linha->addWidget(outras, 2);
+    l->addLayout(linha);
     l->addStretch(1);
     return w;
 }

@@ -11,6 +11,7 @@
 #include "reports/forms/ReportsForms.h"
 #include "reports/forms/UnBorderoPagtoRecebto.h"
 #include "reports/forms/UnDetalhesRelatorio.h"
+#include "reports/forms/UnRelReciboAgrupadoRecebto.h"
 #include "reports/forms/UnRelatorioEntradaSaida.h"
 #include "reports/forms/UnTabelaRelatorio.h"
 #include "shared/MainConnection.h"
@@ -263,6 +264,7 @@ void installReportsForms()
                         [](QWidget* parent) -> QWidget* { return new TfrmDetalhesRelatorio(0, parent); });
     installRelContasPagarReceber();
     installBorderoPagtoRecebto();
+    installRelatoriosGestaoFinanceira();
     shell::registerForm(QStringLiteral("TfrmParRelatorioEntradaSaida"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioEntradaSaida(parent); });
 }
