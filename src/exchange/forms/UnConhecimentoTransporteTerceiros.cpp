@@ -396,6 +396,19 @@ void TfrmConhecimentoTransporteTerceiros::DBGrid1DblClick()
         mw->bttFichaClick();
 }
 
+void TfrmConhecimentoTransporteTerceiros::pc_MostrarIncluidosEm(const QDate& dia)
+{
+    DataSet* ds = NomeDataSet;
+    if (!ds || !permissaoAcesso() || platform::db::editando(*ds) || ds->updatesPending())
+        return;
+    ds->setSql(QStringLiteral("select * from mov_c_transporte where dt_inclusao = :dt_inclusao_pedida order by id_c_transporte"));
+    ds->setParam(QStringLiteral("dt_inclusao_pedida"), dia);
+    ds->open();
+    binder_->refresh();
+    ExibeFicha();
+    AtualizarTitulo();
+}
+
 int TfrmConhecimentoTransporteTerceiros::fc_VerificaMovimentoFinanceiroExistente(int fc_iidPessoa, const QString& fc_sNoDocumento)
 {
     return exchange::fc_VerificaMovimentoFinanceiroExistente(shared::mainConnection().IBTransaction, fc_iidPessoa, fc_sNoDocumento);
