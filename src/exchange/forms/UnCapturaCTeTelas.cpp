@@ -168,7 +168,7 @@ TfrmImportarCteXml::TfrmImportarCteXml(QWidget* parent) : TfrmParametroRelatorio
     connect(btnAbrirPasta, &QPushButton::clicked, this, [this] { btnAbrirPastaClick(); });
     connect(btnConsultarListaCTe, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConsultarListaCTeClick(); }); });
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
-    resize(680, 470);
+    resize(680, 430);
 }
 
 void TfrmImportarCteXml::FormShow()

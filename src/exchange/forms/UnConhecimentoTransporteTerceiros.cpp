@@ -407,6 +407,8 @@ void TfrmConhecimentoTransporteTerceiros::pc_MostrarIncluidosEm(const QDate& dia
     binder_->refresh();
     ExibeFicha();
     AtualizarTitulo();
+    if (TfrmClassePrincipal* mw = principal())
+        mw->TotalRegistros();
 }
 
 int TfrmConhecimentoTransporteTerceiros::fc_VerificaMovimentoFinanceiroExistente(int fc_iidPessoa, const QString& fc_sNoDocumento)
