@@ -401,8 +401,7 @@ void TfrmConhecimentoTransporteTerceiros::pc_MostrarIncluidosEm(const QDate& dia
     DataSet* ds = NomeDataSet;
     if (!ds || !permissaoAcesso() || platform::db::editando(*ds) || ds->updatesPending())
         return;
-    ds->setSql(QStringLiteral("select * from mov_c_transporte where dt_inclusao = :dt_inclusao_pedida order by id_c_transporte"));
-    ds->setParam(QStringLiteral("dt_inclusao_pedida"), dia);
+    exchange::FiltraCTeTerceirosIncluidosEm(*ds, dia);
     ds->open();
     binder_->refresh();
     ExibeFicha();
