@@ -114,6 +114,22 @@ TEST_F(CapturaCTeTela, ARefusedFileAndTheRegisterOnToday)
     tecla(captura->btnAlterarPastaLeituraXML, Qt::Key_Space);
     EXPECT_EQ(captura->edPastaXml->text(), leitura);
     EXPECT_EQ(segundaEstacao(QStringLiteral("select nm_pasta_cte from tab_parametro")), leitura + QLatin1Char('\\'));
+    // a folder typed is stored as the field is left; a blank one is not
+    const QString digitada = QDir(pasta).filePath(QStringLiteral("digitada"));
+    captura->edPastaXml->setFocus();
+    captura->edPastaXml->selectAll();
+    QTest::keyClicks(captura->edPastaXml, digitada);
+    QTest::keyClick(captura->edPastaXml, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select nm_pasta_cte from tab_parametro")), digitada + QLatin1Char('\\'));
+    captura->edPastaXml->setFocus();
+    captura->edPastaXml->selectAll();
+    QTest::keyClick(captura->edPastaXml, Qt::Key_Delete);
+    QTest::keyClick(captura->edPastaXml, Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select nm_pasta_cte from tab_parametro")), digitada + QLatin1Char('\\'));
+    tecla(captura->btnAlterarPastaLeituraXML, Qt::Key_Space);
+    EXPECT_EQ(captura->edPastaXml->text(), leitura);
     tecla(captura->btnAbrirPasta, Qt::Key_Space);
     EXPECT_EQ(abertas, QStringList{leitura});
     abertas.clear();

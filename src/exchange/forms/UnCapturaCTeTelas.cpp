@@ -231,7 +231,6 @@ void TfrmImportarCteXml::btnConsultarListaCTeClick()
             if (w->objectName().compare(QLatin1String("frmConhecimentoTransporteTerceiros"), Qt::CaseInsensitive) == 0)
                 tela = w;
     } else {
-        mw->it_sConfiguracaoAberturaTela = QStringLiteral("FICHA");
         tela = mw->AbreTelaRegistrada(QStringLiteral("TfrmConhecimentoTransporteTerceiros"), "FICHA");
     }
     if (auto* registro = qobject_cast<TfrmConhecimentoTransporteTerceiros*>(tela))
