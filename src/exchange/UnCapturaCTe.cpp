@@ -95,8 +95,11 @@ struct LeituraCapturaCTe {
     QStringList erros;
 
     void poe(const char* coluna, const QVariant& valor) { colunas.emplace_back(QString::fromLatin1(coluna), valor); }
+    // The amount of the tag; null when the document does not carry it.
     QVariant decimal(const ElementoXml* pai, const char* tag)
     {
+        if (TextoXml(pai, QString::fromLatin1(tag)).trimmed().isEmpty())
+            return {};
         try {
             return platform::db::dec(ValorXml(pai, QString::fromLatin1(tag)));
         } catch (const RecusaCaptura& e) {

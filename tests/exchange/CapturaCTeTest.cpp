@@ -234,6 +234,18 @@ TEST_F(CapturaCTeSuite, TheKeyComesFromTheGenerator)
     EXPECT_EQ(fixtures::le(QStringLiteral("select id_c_transporte from mov_c_transporte where no_chv_cte is not null")), QStringLiteral("41"));
 }
 
+// A value the document does not carry is null, not zero.
+TEST_F(CapturaCTeSuite, ValuesNotCarriedAreNull)
+{
+    const QByteArray semCarga = troca(fixtureCTe("cte-envio.xml"), "<vCarga>4250.00</vCarga>", "");
+    const auto valido = validaCTe(semCarga, pasta);
+    ASSERT_TRUE(valido.has_value()) << "xmllint or the schema is missing";
+    EXPECT_EQ(*valido, QString());
+    poe(QStringLiteral("sem-carga.xml"), semCarga);
+    EXPECT_EQ(roda().capturados, 1) << mensagens("Erros", QStringLiteral("sem-carga.xml")).toStdString();
+    EXPECT_EQ(conhecimentos("vl_produto, ds_natureza_produto, vl_servico"), QStringLiteral("null|FERRAGENS|150"));
+}
+
 // Each ICMS group of the layout, in a shipment (every variant checked
 // against the schema too).
 TEST_F(CapturaCTeSuite, IcmsGroups)
