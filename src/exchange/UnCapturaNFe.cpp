@@ -307,7 +307,6 @@ void arquivaCaptura(const QString& pasta, const QString& nome, const QStringList
         platform::writeFileNoFollow(destino.filePath(nomeMensagens(alvo)), linhas.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
 }
 
-
 struct ChaveJaCapturada {};
 
 }  // namespace

@@ -477,7 +477,8 @@ TEST_F(CapturaCTeSuite, ConflictsWithAnotherWorkstationLeaveNoRow)
     QFile::rename(QDir(pasta).filePath(QStringLiteral("Erros/vinculo.xml")), QDir(pasta).filePath(QStringLiteral("vinculo.xml")));
     EXPECT_EQ(roda().capturados, 1);
     EXPECT_FALSE(QFileInfo::exists(QDir(pasta).filePath(QStringLiteral("Erros/vinculo.txt"))));
-    EXPECT_EQ(vinculos(), QStringLiteral("7501|%1 / 7502|%1 / 7503|0 / 7504|0").arg(fixtures::le(QStringLiteral("select id_c_transporte from mov_c_transporte"))));
+    const QString id = fixtures::le(QStringLiteral("select id_c_transporte from mov_c_transporte"));
+    EXPECT_EQ(vinculos(), QStringLiteral("7501|%1 / 7502|%1 / 7503|0 / 7504|0").arg(id));
 }
 
 TEST_F(CapturaCTeSuite, FolderAndSummary)

@@ -93,7 +93,8 @@ TEST_F(CapturaCTeTela, ARefusedFileAndTheRegisterOnToday)
 {
     const QString leitura = QDir(pasta).filePath(QStringLiteral("leitura-cte"));
     QDir().mkpath(leitura);
-    QFile::copy(QString::fromLatin1(kFixturesCapturaCTe) + QStringLiteral("cte-envio.xml"), QDir(leitura).filePath(QStringLiteral("envio.xml")));
+    QFile::copy(QString::fromLatin1(kFixturesCapturaCTe) + QStringLiteral("cte-envio.xml"),
+                QDir(leitura).filePath(QStringLiteral("envio.xml")));
     shared::setFolderChooser([leitura](const QString&, const QString&) -> std::optional<QString> { return leitura; });
     QStringList abertas;
     shared::setDesktopHooks({[&abertas](const QUrl& u) {
@@ -174,7 +175,8 @@ TEST_F(CapturaCTeTela, AReceiptCapturedAndShownInTheRegister)
     shared::mainConnection().IBTransaction.commit();
     const QString leitura = QDir(pasta).filePath(QStringLiteral("leitura-recebo"));
     QDir().mkpath(leitura);
-    QFile::copy(QString::fromLatin1(kFixturesCapturaCTe) + QStringLiteral("cte-recebo.xml"), QDir(leitura).filePath(QStringLiteral("recebo.xml")));
+    QFile::copy(QString::fromLatin1(kFixturesCapturaCTe) + QStringLiteral("cte-recebo.xml"),
+                QDir(leitura).filePath(QStringLiteral("recebo.xml")));
     testsupport::execute({QStringLiteral("update tab_parametro set nm_pasta_cte = '%1\\'").arg(leitura)});
     shared::mainConnection().IBTransaction.commit();
     shared::setDesktopHooks({[](const QUrl&) { return true; }, {}});
@@ -189,7 +191,8 @@ TEST_F(CapturaCTeTela, AReceiptCapturedAndShownInTheRegister)
     EXPECT_EQ(segundaEstacao(QStringLiteral("select id_c_transporte || '|' || id_tp_frete || '|' || id_empresa || '|' || "
                                             "id_transportadora || '|' || id_nat_operacao from mov_c_transporte")),
               QStringLiteral("1|2|8901|8903|8904"));
-    EXPECT_EQ(segundaEstacao(QStringLiteral("select id_c_transporte from mov_nf_comercio where id_nf_comercio = 8905")), QStringLiteral("1"));
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select id_c_transporte from mov_nf_comercio where id_nf_comercio = 8905")),
+              QStringLiteral("1"));
 
     auto* registro = qobject_cast<TfrmConhecimentoTransporteTerceiros*>(mw->ActiveMDIChild());
     ASSERT_NE(registro, nullptr) << avisos().toStdString();

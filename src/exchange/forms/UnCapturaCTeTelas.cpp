@@ -226,9 +226,10 @@ void TfrmImportarCteXml::btnConsultarListaCTeClick()
     if (!mw)
         return;
     QWidget* tela = nullptr;
-    if (mw->VerificaFormAtivo(QStringLiteral("TfrmConhecimentoTransporteTerceiros"), QStringLiteral("frmConhecimentoTransporteTerceiros"))) {
+    const QString nome = QStringLiteral("frmConhecimentoTransporteTerceiros");
+    if (mw->VerificaFormAtivo(QStringLiteral("TfrmConhecimentoTransporteTerceiros"), nome)) {
         for (QWidget* w : mw->listaFormularios())
-            if (w->objectName().compare(QLatin1String("frmConhecimentoTransporteTerceiros"), Qt::CaseInsensitive) == 0)
+            if (w->objectName().compare(nome, Qt::CaseInsensitive) == 0)
                 tela = w;
     } else {
         tela = mw->AbreTelaRegistrada(QStringLiteral("TfrmConhecimentoTransporteTerceiros"), "FICHA");
