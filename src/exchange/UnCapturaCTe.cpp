@@ -291,10 +291,12 @@ void localizaDocumentosCapCTe(LeituraCapturaCTe& c)
                                                                 "and id_nf_comercio is not null order by id_nfe desc"),
                                                  {{QStringLiteral("k"), QStringLiteral("NFe") + d.chave}}, 0);
             else
+                // A captured purchase holds the bare key; one typed in may carry the prefix.
                 id = platform::db::scalarOr<int>(c.tr,
                                                  QStringLiteral("select first 1 id_nf_comercio from mov_nf_comercio "
-                                                                "where cd_chave_acesso_nfe = :k order by id_nf_comercio"),
-                                                 {{QStringLiteral("k"), d.chave}}, 0);
+                                                                "where cd_chave_acesso_nfe = :k or cd_chave_acesso_nfe = :kp "
+                                                                "order by id_nf_comercio"),
+                                                 {{QStringLiteral("k"), d.chave}, {QStringLiteral("kp"), QStringLiteral("NFe") + d.chave}}, 0);
             if (id == 0)
                 c.erros << QStringLiteral(" NFe não encontrada. Chave: ") + d.chave + QStringLiteral(" Nome: ") + nome
                                 + QStringLiteral(" CNPF: ") + documento

@@ -122,7 +122,8 @@ protected:
             "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, "
             "NR_NOTA_FISCAL, DS_SERIE_NF, VL_TOTAL_NF) values (7503, 7001, 864, 7002, 3, '2025-03-09', 903, '1', 300)",
             "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, "
-            "NR_NOTA_FISCAL, DS_SERIE_NF, VL_TOTAL_NF) values (7504, 7001, 862, 7004, 1, '2025-03-08', 4567, '1', 980.5)",
+            "NR_NOTA_FISCAL, DS_SERIE_NF, VL_TOTAL_NF, CD_CHAVE_ACESSO_NFE) values (7504, 7001, 862, 7004, 1, '2025-03-08', 4567, '1', "
+            "980.5, '41250311444777000161550010000045671444444443')",
             "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (7601, 7501, "
             "'NFe35250311222333000181550010000009011111111118')",
             "insert into MOV_NFE (ID_NFE, ID_NF_COMERCIO, CD_CHAVE_ACESSO_NFE) values (7602, 7502, "
@@ -307,6 +308,15 @@ TEST_F(CapturaCTeSuite, CarriedDocumentsAreLinked)
     const QString desconhecida = QStringLiteral("3525031122233300018155001000000999133333333") +
                                  QString::number(CalcularDigitoChaveAcesso(QStringLiteral("3525031122233300018155001000000999133333333")));
     const QByteArray semNFe = troca(envio, "35250311222333000181550010000009021222222225", desconhecida.toLatin1());
+    // a receipt carrying the supplier's NF-e, captured as purchase 7504
+    const QString doFornecedor = QStringLiteral("4125031144477700016155001000004567144444444")
+                                 + QString::number(CalcularDigitoChaveAcesso(QStringLiteral("4125031144477700016155001000004567144444444")));
+    QByteArray receboNFe = fixtureCTe("cte-recebo.xml");
+    {
+        const int i = receboNFe.indexOf("<infNF>");
+        const int j = receboNFe.indexOf("</infNF>") + 8;
+        receboNFe.replace(i, j - i, "<infNFe><chave>" + doFornecedor.toLatin1() + "</chave></infNFe>");
+    }
     struct Caso {
         const char* nome;
         QByteArray xml;
@@ -316,6 +326,7 @@ TEST_F(CapturaCTeSuite, CarriedDocumentsAreLinked)
     const Caso casos[] = {
         {"two NF-e and a paper NF", ambos, "7501|1 / 7502|1 / 7503|1 / 7504|0", "<sem arquivo>"},
         {"a paper NF under rem", sobRem, "7501|0 / 7502|0 / 7503|1 / 7504|0", "<sem arquivo>"},
+        {"a receipt's NF-e", receboNFe, "7501|0 / 7502|0 / 7503|0 / 7504|1", "<sem arquivo>"},
         {"an NF-e not in the system", semNFe, "7501|0 / 7502|0 / 7503|0 / 7504|0", nullptr},
     };
     for (const Caso& c : casos) {
