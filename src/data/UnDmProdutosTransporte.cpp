@@ -71,6 +71,8 @@ void TdmProdutos::DeclaraCamposTransporte()
     data::declareTableFields(IBQ_RegistroPesagem, QStringLiteral("MOV_PESAGEM"));
     data::declareTableFields(IBQ_MOV_CTE, QStringLiteral("MOV_CTE"));
     data::declareTableFields(IBQ_Mov_c_Transporte, QStringLiteral("MOV_C_TRANSPORTE"));
+    // Only told apart bills that shared a key before keys were unique.
+    IBQ_Mov_c_Transporte.fieldDef(QStringLiteral("NO_REPETICAO_CHV_CTE")).visible = false;
     data::declareTableFields(IBQ_MOV_MDF, QStringLiteral("MOV_MDF"));
     data::declareTableFields(IBQ_CAD_VEICULO, QStringLiteral("CAD_VEICULO"));
     data::declareTableFields(IBQ_CAD_VEICULO_REBOQUE, QStringLiteral("CAD_VEICULO_REBOQUE"));

@@ -1,6 +1,7 @@
 #include "exchange/UnCTeTerceiros.h"
 
 #include "platform/core/Messages.h"
+#include "platform/db/DataSet.h"
 #include "platform/db/Keys.h"
 
 using namespace platform::db;
@@ -62,6 +63,12 @@ int GerarMovimentoFinanceiroCTeTerceiros(Transaction& tr, int idCTransporte)
           {"valor2", c["vl_liq_frete"].value()},
           {"ct", idCTransporte}});
     return id;
+}
+
+void FiltraCTeTerceirosIncluidosEm(platform::db::DataSet& ds, const QDate& dia)
+{
+    ds.setSql(QStringLiteral("select * from mov_c_transporte where dt_inclusao = :dt_inclusao_pedida order by id_c_transporte"));
+    ds.setParam(QStringLiteral("dt_inclusao_pedida"), dia);
 }
 
 }  // namespace exchange

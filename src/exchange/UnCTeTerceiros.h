@@ -2,6 +2,12 @@
 
 #include "platform/db/Sql.h"
 
+#include <QDate>
+
+namespace platform::db {
+class DataSet;
+}  // namespace platform::db
+
 // The freight bills that outside carriers issue to the firm
 // (mov_c_transporte) and the payable that pays each one.
 
@@ -24,5 +30,9 @@ int MovimentoFinanceiroCTeTerceiros(platform::db::Transaction& tr, int idCTransp
 // The id_financeiro of the person's movement with that document number; 0
 // when there is none.
 int fc_VerificaMovimentoFinanceiroExistente(platform::db::Transaction& tr, int fc_iidPessoa, const QString& fc_sNoDocumento);
+
+// Sets the register's dataset on the bills included on that day (the date
+// bound), in key order; the caller opens it.
+void FiltraCTeTerceirosIncluidosEm(platform::db::DataSet& ds, const QDate& dia);
 
 }  // namespace exchange

@@ -288,6 +288,25 @@ bool chaveRegistrada(Transaction& tr, const QString& chave)
                                    {{QStringLiteral("k"), chave}});
 }
 
+void arquivaCaptura(const QString& pasta, const QString& nome, const QStringList& erros, const QStringList& avisos)
+{
+    const QDir origem(pasta);
+    const QDir destino(origem.filePath(erros.isEmpty() ? QStringLiteral("Lidos") : QStringLiteral("Erros")));
+    if (QFileInfo(destino.path()).isSymLink())
+        return;
+    // A name already there keeps its file: the newer one takes the next
+    // free numbered name, its message file beside it.
+    QString alvo = nome;
+    const QString base = nome.left(nome.size() - 4), ext = nome.right(4);
+    for (int n = 2; QFileInfo::exists(destino.filePath(alvo)) || QFileInfo::exists(destino.filePath(nomeMensagens(alvo))); ++n)
+        alvo = base + QStringLiteral(" (%1)").arg(n) + ext;
+    if (!QFile::rename(origem.filePath(nome), destino.filePath(alvo)))
+        return;  // taken meanwhile by another workstation
+    const QStringList linhas = erros + avisos;
+    if (!linhas.isEmpty())
+        platform::writeFileNoFollow(destino.filePath(nomeMensagens(alvo)), linhas.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
+}
+
 struct ChaveJaCapturada {};
 
 }  // namespace
@@ -370,6 +389,56 @@ qint64 LimiteArquivoCaptura()
     bool ok = false;
     const qint64 mb = shared::settingValue(QStringLiteral("NFe/limiteXmlMB")).trimmed().toLongLong(&ok);
     return (ok && mb > 0 ? mb : 10) * 1024 * 1024;
+}
+
+std::unique_ptr<ElementoXml> LeArquivoCaptura(const QString& caminho, QStringList& erros)
+{
+    const qint64 limite = LimiteArquivoCaptura();
+    if (QFileInfo(caminho).size() > limite) {
+        erros << QStringLiteral("Arquivo maior que o limite de %1 MB.").arg(limite / (1024 * 1024));
+        return nullptr;
+    }
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly)) {
+        erros << QStringLiteral("O arquivo não pôde ser lido: ") + arquivo.errorString();
+        return nullptr;
+    }
+    const QByteArray conteudo = arquivo.read(limite + 1);
+    arquivo.close();
+    QString erroXml;
+    std::unique_ptr<ElementoXml> raiz = LeXml(conteudo, &erroXml);
+    if (!raiz)
+        erros << erroXml;
+    return raiz;
+}
+
+ResumoCaptura PercorrePastaCaptura(const QString& pasta, const std::function<ArquivoCapturado(const QString&)>& captura,
+                                   const std::function<void(int, int)>& progresso)
+{
+    ResumoCaptura r;
+    QDir dir(pasta);
+    dir.mkpath(QStringLiteral("."));
+    dir.mkpath(QStringLiteral("Lidos"));
+    dir.mkpath(QStringLiteral("Erros"));
+    const QStringList nomes = arquivosXml(dir);
+    const QDir erros(dir.filePath(QStringLiteral("Erros")));
+    for (const QString& nome : nomes) {
+        if (progresso)
+            progresso(r.arquivos, int(nomes.size()));
+        ++r.arquivos;
+        // A message file of an earlier attempt whose XML is gone from "Erros".
+        if (!QFileInfo::exists(erros.filePath(nome)))
+            QFile::remove(erros.filePath(nomeMensagens(nome)));
+        const ArquivoCapturado a = captura(nome);
+        if (a.capturado)
+            ++r.capturados;
+        arquivaCaptura(dir.path(), nome, a.erros, a.avisos);
+    }
+    if (progresso)
+        progresso(r.arquivos, int(nomes.size()));
+    r.emErros = contaArquivos(dir.filePath(QStringLiteral("Erros")), "xml");
+    r.avisosLidos = contaArquivos(dir.filePath(QStringLiteral("Lidos")), "txt");
+    return r;
 }
 
 void GravaCabecalhoCaptura(DocumentoCaptura& d)
@@ -496,52 +565,21 @@ CapturaNFe::CapturaNFe(const QString& pasta, OpcoesCaptura opcoes, DecisoesImpor
 
 ResumoCaptura CapturaNFe::executa(const std::function<void(const QString&, const QString&)>& mostra)
 {
-    ResumoCaptura r;
-    QDir dir(pasta_);
-    dir.mkpath(QStringLiteral("."));
-    dir.mkpath(QStringLiteral("Lidos"));
-    dir.mkpath(QStringLiteral("Erros"));
-    for (const QString& nome : arquivosXml(dir)) {
-        ++r.arquivos;
-        // A message file of an earlier attempt whose XML is gone from "Erros".
-        const QString erros = dir.filePath(QStringLiteral("Erros"));
-        if (!QFileInfo::exists(QDir(erros).filePath(nome)))
-            QFile::remove(QDir(erros).filePath(nomeMensagens(nome)));
-        QStringList listaErros, listaAvisos;
+    return PercorrePastaCaptura(pasta_, [this, &mostra](const QString& nome) {
+        ArquivoCapturado a;
         if (mostra)
             mostra(nome, QString());
-        if (capturaArquivo(nome, listaErros, listaAvisos, mostra))
-            ++r.capturados;
-        encerraArquivo(nome, listaErros, listaAvisos);
-    }
-    r.emErros = contaArquivos(dir.filePath(QStringLiteral("Erros")), "xml");
-    r.avisosLidos = contaArquivos(dir.filePath(QStringLiteral("Lidos")), "txt");
-    return r;
+        a.capturado = capturaArquivo(nome, a.erros, a.avisos, mostra);
+        return a;
+    });
 }
 
 bool CapturaNFe::capturaArquivo(const QString& nome, QStringList& erros, QStringList& avisos,
                                 const std::function<void(const QString&, const QString&)>& mostra)
 {
-    const QString caminho = QDir(pasta_).filePath(nome);
-    const QFileInfo info(caminho);
-    const qint64 limite = LimiteArquivoCaptura();
-    if (info.size() > limite) {
-        erros << QStringLiteral("Arquivo maior que o limite de %1 MB.").arg(limite / (1024 * 1024));
+    const std::unique_ptr<ElementoXml> raiz = LeArquivoCaptura(QDir(pasta_).filePath(nome), erros);
+    if (!raiz)
         return false;
-    }
-    QFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::ReadOnly)) {
-        erros << QStringLiteral("O arquivo não pôde ser lido: ") + arquivo.errorString();
-        return false;
-    }
-    const QByteArray conteudo = arquivo.read(limite + 1);
-    arquivo.close();
-    QString erroXml;
-    const std::unique_ptr<ElementoXml> raiz = LeXml(conteudo, &erroXml);
-    if (!raiz) {
-        erros << erroXml;
-        return false;
-    }
     const ElementoXml* nfe = raiz->nome == QLatin1String("NFe") ? raiz.get() : raiz->filho(QStringLiteral("NFe"));
     const ElementoXml* infNFe = nfe ? nfe->filho(QStringLiteral("infNFe")) : raiz->filho(QStringLiteral("infNFe"));
     if (!infNFe || infNFe->namespaceUri != kNamespaceCapturaNFe
@@ -620,25 +658,6 @@ bool CapturaNFe::capturaArquivo(const QString& nome, QStringList& erros, QString
         avisos << d.avisos;
         return false;
     }
-}
-
-void CapturaNFe::encerraArquivo(const QString& nome, const QStringList& erros, const QStringList& avisos)
-{
-    const QDir origem(pasta_);
-    const QDir destino(origem.filePath(erros.isEmpty() ? QStringLiteral("Lidos") : QStringLiteral("Erros")));
-    if (QFileInfo(destino.path()).isSymLink())
-        return;
-    // A name already there keeps its file: the newer one takes the next
-    // free numbered name, its message file beside it.
-    QString alvo = nome;
-    const QString base = nome.left(nome.size() - 4), ext = nome.right(4);
-    for (int n = 2; QFileInfo::exists(destino.filePath(alvo)) || QFileInfo::exists(destino.filePath(nomeMensagens(alvo))); ++n)
-        alvo = base + QStringLiteral(" (%1)").arg(n) + ext;
-    if (!QFile::rename(origem.filePath(nome), destino.filePath(alvo)))
-        return;  // taken meanwhile by another workstation
-    const QStringList linhas = erros + avisos;
-    if (!linhas.isEmpty())
-        platform::writeFileNoFollow(destino.filePath(nomeMensagens(alvo)), linhas.join(QStringLiteral("\r\n")).toUtf8() + "\r\n");
 }
 
 }  // namespace exchange

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
 
 // The capture of NF-e XML files from the reading folder into purchase
@@ -108,6 +109,30 @@ struct ResumoCaptura {
     int emErros = 0;       // "*.xml" in "Erros", earlier runs included
     int avisosLidos = 0;   // "*.txt" in "Lidos", earlier runs included
 };
+
+// ---- what the XML captures share (NF-e and CT-e) ----------------------------------
+
+// How one file of a run ended: committed or not, and its messages. Any
+// error files it in "Erros"; otherwise it goes to "Lidos" (with its
+// warnings beside it, when there are any).
+struct ArquivoCapturado {
+    bool capturado = false;
+    QStringList erros, avisos;
+};
+
+// The file read whole and parsed: null, with the reason added to `erros`,
+// when it is above the size limit (refused unread), cannot be read or is
+// not well-formed XML.
+std::unique_ptr<ElementoXml> LeArquivoCaptura(const QString& caminho, QStringList& erros);
+
+// One walk over a reading folder: the folder, "Lidos" and "Erros" made when
+// missing; each "*.xml" (any letter case), by name, handed to `captura` and
+// then filed with its message file (a message file of an earlier attempt
+// whose XML is gone from "Erros" removed first). A name already taken in
+// the subfolder keeps its file: the newer one takes the next free numbered
+// name. `progresso` is told the files done and the total before each file.
+ResumoCaptura PercorrePastaCaptura(const QString& pasta, const std::function<ArquivoCapturado(const QString& nome)>& captura,
+                                   const std::function<void(int feitos, int total)>& progresso = {});
 // The summary's messages, in order.
 QStringList MensagensResumo(const ResumoCaptura& r);
 
@@ -132,7 +157,6 @@ public:
 private:
     bool capturaArquivo(const QString& nome, QStringList& erros, QStringList& avisos,
                         const std::function<void(const QString&, const QString&)>& mostra);
-    void encerraArquivo(const QString& nome, const QStringList& erros, const QStringList& avisos);
 
     QString pasta_;
     OpcoesCaptura opcoes_;

@@ -38,7 +38,7 @@ void situacaoMDFe(Transaction& tr, int idMdf, int situacao)
     exec(tr, QStringLiteral("update mov_mdf set id_st_mdf = :st where id_mdf = :id"), {{"st", situacao}, {"id", idMdf}});
 }
 
-bool enviadoMDFe(const Rows& r)
+bool pedidoEnviadoFluxoMDFe(const Rows& r)
 {
     return !r["dh_envio_mdfe"].isNull() || !textoMDFe(r, "no_recibo_mdfe").isEmpty() || !textoMDFe(r, "cd_st_mdfe").isEmpty()
            || !textoMDFe(r, "no_protocolo_mdfe").isEmpty();
@@ -262,7 +262,7 @@ bool EmitirMDFe(Transaction& tr, int idMdf, const QDateTime& agora)
 void AbrirMDFe(Transaction& tr, int idMdf)
 {
     const Rows r = linhaMDFe(tr, idMdf);
-    if (inteiroMDFe(r, "id_st_mdf") != 2 || enviadoMDFe(r))
+    if (inteiroMDFe(r, "id_st_mdf") != 2 || pedidoEnviadoFluxoMDFe(r))
         recusaFluxoMDFe(QStringLiteral("Só é permitido abrir um MDF-e com a situação FECHADO que ainda não foi enviado."));
     situacaoMDFe(tr, idMdf, 1);
 }

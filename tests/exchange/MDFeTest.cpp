@@ -75,7 +75,7 @@ std::optional<QString> validaXml(const QString& pasta, const QString& xml, const
 
 // A group of a request as a document of its own in the MDF-e namespace
 // (the modal and the event details are open content of the main schemas).
-QString grupo(const QString& xml, const QString& nome)
+QString grupoMDFe(const QString& xml, const QString& nome)
 {
     const QRegularExpression re(QStringLiteral("<%1>.*</%1>").arg(nome), QRegularExpression::DotMatchesEverythingOption);
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n")
@@ -328,7 +328,7 @@ TEST_F(MDFeEmissao, RequestValidatesAndCarriesTheRecord)
     ASSERT_FALSE(xml.isEmpty());
     EXPECT_EQ(arquivos(), QStringList{QStringLiteral("MDFe41260311222333000181580010000001231000000451-mdfe.xml")});
     valida(xml, QStringLiteral("mdfe_v3.00.xsd"));
-    valida(grupo(xml, QStringLiteral("rodo")), QStringLiteral("mdfeModalRodoviario_v3.00.xsd"));
+    valida(grupoMDFe(xml, QStringLiteral("rodo")), QStringLiteral("mdfeModalRodoviario_v3.00.xsd"));
 
     EXPECT_TRUE(xml.contains(QStringLiteral("\r\n")));
     EXPECT_EQ(valores(xml, QStringLiteral("UFPer")), QStringList{QStringLiteral("SP")});
@@ -371,14 +371,14 @@ TEST_F(MDFeEmissao, OptionalGroupsRouteAndCIOT)
     fecha();
     const QString xml = gera();
     valida(xml, QStringLiteral("mdfe_v3.00.xsd"));
-    valida(grupo(xml, QStringLiteral("rodo")), QStringLiteral("mdfeModalRodoviario_v3.00.xsd"));
+    valida(grupoMDFe(xml, QStringLiteral("rodo")), QStringLiteral("mdfeModalRodoviario_v3.00.xsd"));
     EXPECT_EQ(valores(xml, QStringLiteral("UFPer")), (QStringList{QStringLiteral("SP"), QStringLiteral("MG")}));
     EXPECT_EQ(valores(xml, QStringLiteral("CIOT")), (QStringList{QStringLiteral("111111111111"), QStringLiteral("222222222222")}));
-    const QString antt = grupo(xml, QStringLiteral("infANTT"));
+    const QString antt = grupoMDFe(xml, QStringLiteral("infANTT"));
     EXPECT_EQ(valores(antt, QStringLiteral("CPF")), QStringList{QStringLiteral("52998224725")});
     EXPECT_EQ(valores(antt, QStringLiteral("CNPJ")), QStringList{QStringLiteral("11444777000161")});
-    EXPECT_EQ(valores(grupo(xml, QStringLiteral("veicReboque")), QStringLiteral("capKG")), QStringList{QStringLiteral("20000")});
-    EXPECT_EQ(valores(grupo(xml, QStringLiteral("autXML")), QStringLiteral("CNPJ")), QStringList{QStringLiteral("33444555000166")});
+    EXPECT_EQ(valores(grupoMDFe(xml, QStringLiteral("veicReboque")), QStringLiteral("capKG")), QStringList{QStringLiteral("20000")});
+    EXPECT_EQ(valores(grupoMDFe(xml, QStringLiteral("autXML")), QStringLiteral("CNPJ")), QStringList{QStringLiteral("33444555000166")});
     EXPECT_EQ(valores(xml, QStringLiteral("infCpl")), QStringList{QStringLiteral("Carga e descarga")});
     EXPECT_EQ(valores(xml, QStringLiteral("infAdFisco")), QStringList{QStringLiteral("Fisco")});
     EXPECT_TRUE(xml.contains(QStringLiteral("<infRespTec>")));
@@ -430,7 +430,7 @@ TEST_F(MDFeEmissao, EventsAndSituationQuery)
     // The closing: today, in the unloading city (MG), not the emitter's.
     const QString enc = lido(exchange::GerarEncerramentoMDFe(tr(), 1));
     valida(enc, QStringLiteral("eventoMDFe_v3.00.xsd"));
-    valida(grupo(enc, QStringLiteral("evEncMDFe")), QStringLiteral("evEncMDFe_v3.00.xsd"));
+    valida(grupoMDFe(enc, QStringLiteral("evEncMDFe")), QStringLiteral("evEncMDFe_v3.00.xsd"));
     EXPECT_EQ(valores(enc, QStringLiteral("dtEnc")), QStringList{agora.date().toString(QStringLiteral("yyyy-MM-dd"))});
     EXPECT_EQ(valores(enc, QStringLiteral("cUF")), QStringList{QStringLiteral("31")});
     EXPECT_EQ(valores(enc, QStringLiteral("cMun")), QStringList{QStringLiteral("3106200")});
@@ -439,13 +439,13 @@ TEST_F(MDFeEmissao, EventsAndSituationQuery)
 
     const QString can = lido(exchange::GerarCancelamentoMDFe(tr(), 1));
     valida(can, QStringLiteral("eventoMDFe_v3.00.xsd"));
-    valida(grupo(can, QStringLiteral("evCancMDFe")), QStringLiteral("evCancMDFe_v3.00.xsd"));
+    valida(grupoMDFe(can, QStringLiteral("evCancMDFe")), QStringLiteral("evCancMDFe_v3.00.xsd"));
     EXPECT_EQ(valores(can, QStringLiteral("nProt")), QStringList{QStringLiteral("941000000000001")});
 
     // The second driver added: sequence 2, an Id ending in "02".
     const QString inc = lido(exchange::GerarInclusaoCondutorMDFe(tr(), 1, 210));
     valida(inc, QStringLiteral("eventoMDFe_v3.00.xsd"));
-    valida(grupo(inc, QStringLiteral("evIncCondutorMDFe")), QStringLiteral("evIncCondutorMDFe_v3.00.xsd"));
+    valida(grupoMDFe(inc, QStringLiteral("evIncCondutorMDFe")), QStringLiteral("evIncCondutorMDFe_v3.00.xsd"));
     EXPECT_EQ(valores(inc, QStringLiteral("nSeqEvento")), QStringList{QStringLiteral("2")});
     EXPECT_TRUE(inc.contains(QStringLiteral("Id=\"ID110114") + chave + QStringLiteral("02\"")));
     EXPECT_EQ(valores(inc, QStringLiteral("CPF")), QStringList{QStringLiteral("11144477735")});
@@ -480,7 +480,7 @@ TEST_F(MDFeEmissao, StandAloneClosingAndFolders)
     EXPECT_TRUE(caminho.endsWith(QStringLiteral("/11222333000181/Envio/MDFe") + chave + QStringLiteral("-110112-01-ped-eve.xml")));
     const QString xml = lido(caminho);
     valida(xml, QStringLiteral("eventoMDFe_v3.00.xsd"));
-    valida(grupo(xml, QStringLiteral("evEncMDFe")), QStringLiteral("evEncMDFe_v3.00.xsd"));
+    valida(grupoMDFe(xml, QStringLiteral("evEncMDFe")), QStringLiteral("evEncMDFe_v3.00.xsd"));
     EXPECT_EQ(valores(xml, QStringLiteral("chMDFe")), QStringList{chave});
     EXPECT_EQ(valores(xml, QStringLiteral("cMun")), QStringList{QStringLiteral("3550308")});
     EXPECT_EQ(valores(xml, QStringLiteral("cUF")), QStringList{QStringLiteral("35")});

@@ -3,6 +3,7 @@
 #include "exchange/UnTipoEmissaoUniNFe.h"
 #include "exchange/forms/UnCadastroVeiculos.h"
 #include "exchange/forms/UnCancelarDocumentoNFe.h"
+#include "exchange/forms/UnCapturaCTeTelas.h"
 #include "exchange/forms/UnCapturaNFeTelas.h"
 #include "exchange/forms/UnCartasCorrecaoNFe.h"
 #include "exchange/forms/UnConfiguracoesUninfe.h"
@@ -54,6 +55,7 @@ void installExchangeForms()
     installConversoesImportacao();
     installDecisoesImportacao();
     installCapturaNFe();
+    installCapturaCTe();
     installCadastroVeiculos();
     installManifestoDocEletronico();
     installCadastrarCIOTMDF();

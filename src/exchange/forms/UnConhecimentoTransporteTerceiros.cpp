@@ -396,6 +396,20 @@ void TfrmConhecimentoTransporteTerceiros::DBGrid1DblClick()
         mw->bttFichaClick();
 }
 
+void TfrmConhecimentoTransporteTerceiros::pc_MostrarIncluidosEm(const QDate& dia)
+{
+    DataSet* ds = NomeDataSet;
+    if (!ds || !permissaoAcesso() || platform::db::editando(*ds) || ds->updatesPending())
+        return;
+    exchange::FiltraCTeTerceirosIncluidosEm(*ds, dia);
+    ds->open();
+    binder_->refresh();
+    ExibeFicha();
+    AtualizarTitulo();
+    if (TfrmClassePrincipal* mw = principal())
+        mw->TotalRegistros();
+}
+
 int TfrmConhecimentoTransporteTerceiros::fc_VerificaMovimentoFinanceiroExistente(int fc_iidPessoa, const QString& fc_sNoDocumento)
 {
     return exchange::fc_VerificaMovimentoFinanceiroExistente(shared::mainConnection().IBTransaction, fc_iidPessoa, fc_sNoDocumento);

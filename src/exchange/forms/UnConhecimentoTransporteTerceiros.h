@@ -2,6 +2,8 @@
 
 #include "shell/forms/UnCadastroPadrao.h"
 
+#include <QDate>
+
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -63,6 +65,9 @@ public:
     // financial-movement form.
     void btnConsultarMovimentoFinanceiroClick();
     void DBGrid1DblClick();
+    // The bills included on that day (the date bound), in the record view;
+    // a bill being edited keeps the register as it is.
+    void pc_MostrarIncluidosEm(const QDate& dia);
     // The id_financeiro of the person's movement with that document number
     // (0: none).
     int fc_VerificaMovimentoFinanceiroExistente(int fc_iidPessoa, const QString& fc_sNoDocumento);
