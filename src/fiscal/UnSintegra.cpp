@@ -62,7 +62,7 @@ QString FormataValor(const Decimal& valor, int casas, int tamanho, const QString
         throw ErroSintegra(QStringLiteral("O registro tipo %1 não aceita o valor negativo %2.")
                                .arg(registro, arredondado.toBrazilian(casas, false))
                                .toStdString());
-    const QString digitos = QString::number(arredondado.toScaled(casas));
+    const QString digitos = QString::number(arredondado.toScaled(-casas));
     if (digitos.size() > tamanho)
         throw ErroSintegra(QStringLiteral("O valor %1 não cabe nas %2 posições do registro tipo %3.")
                                .arg(arredondado.toBrazilian(casas, false))

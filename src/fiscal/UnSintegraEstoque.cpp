@@ -24,9 +24,9 @@ int BuscaRegraICMS(platform::db::Transaction& tr, int idGrupoIcms, const QString
         tr,
         QStringLiteral("select first 1 trg.id_regra_icms from tab_regra_grupo trg"
                        " where (trg.id_grupo_icms = :grupo or trg.id_grupo_icms is null)"
-                       " and (trg.cd_sg_estado like '%' || cast(:estado as varchar(10)) || '%' or trg.cd_sg_estado is null)"
+                       " and (trg.cd_sg_estado like '%' || cast(:estado as varchar(250)) || '%' or trg.cd_sg_estado is null)"
                        " and (trg.ct_consumidor_revendedor = cast(:uso as char(1)) or trg.ct_consumidor_revendedor = 'T')"
-                       " and (trg.cd_nat_operacao like '%' || cast(:natureza as varchar(10)) || ';%' or trg.cd_nat_operacao is null)"
+                       " and (trg.cd_nat_operacao like '%' || cast(:natureza as varchar(250)) || ';%' or trg.cd_nat_operacao is null)"
                        " and (trg.dt_validade_inicial is null or trg.dt_validade_inicial <= :dia)"
                        " and (trg.dt_validade_final is null or trg.dt_validade_final >= :dia)"
                        " order by trg.no_prioridade asc nulls last, trg.id_regra_grupo"),
