@@ -128,6 +128,7 @@ TfrmGeraArquivoSintegra::TfrmGeraArquivoSintegra(QWidget* parent) : TfrmParametr
         e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     }
     btnConfirmar->setText(QStringLiteral("&Gerar Arquivo"));
+    btnConfirmar->setFixedWidth(std::max(btnConfirmar->width(), btnConfirmar->sizeHint().width() + 12));
     for (QCheckBox* c : {ckbTipo74, ckbTipo60D, ckbTipo60I, chkTipo61, chkTipo61R})
         connect(c, &QCheckBox::toggled, this, [this] { ckbTipo74Click(); });
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
