@@ -299,14 +299,14 @@ void PreparaDocumentos(GeracaoSintegra& g)
     const auto p = ParametrosPeriodo(g);
     const QString modelos = modelosSql();
     // A document is in range when it left or entered on or after the first
-    // day and was issued on or before the last.
-    const QString noPeriodo = QStringLiteral(" nf.id_empresa = :empresa and nf.dt_saida_entrada >= :ini and nf.dt_emissao <= :fim");
+    // day and was issued on or before the last. One issued before the month
+    // and moved after it is reported outside the month either way, so only
+    // those issued or moved inside it are looked for (through the indexes
+    // of both days, never the history).
+    const QString noPeriodo = QStringLiteral(
+        " nf.id_empresa = :empresa and nf.dt_saida_entrada >= :ini and nf.dt_emissao <= :fim"
+        " and (nf.dt_saida_entrada between :ini and :fim or nf.dt_emissao between :ini and :fim)");
     const QString doArquivo = QStringLiteral(" nf.id_empresa = :empresa and nf.dt_sintegra between :ini and :fim");
-    // The items of the documents in range, through their document's key.
-    const QString itensNoPeriodo = QStringLiteral(" i.id_nf_comercio in (select nf.id_nf_comercio from mov_nf_comercio nf where") + noPeriodo
-                                   + QLatin1Char(')');
-    const QString itensDoArquivo = QStringLiteral(" i.id_nf_comercio in (select nf.id_nf_comercio from mov_nf_comercio nf where")
-                                   + doArquivo + QStringLiteral(" and nf.st_gerar_sintegra = 'S')");
 
     platform::db::Savepoint ponto(tr);
     // 1. The fiscal model of the operation type.
@@ -333,45 +333,44 @@ void PreparaDocumentos(GeracaoSintegra& g)
                                             " case when nf.id_tp_mov_estoque in (1, 3, 5) then nf.dt_saida_entrada else nf.dt_emissao end")
                                  .arg(modelos),
                        p);
-    // 4. An item without its CFOP choice takes the first.
-    platform::db::exec(tr, QStringLiteral("update mov_nf_comercio_item i set no_cfop = '1' where i.no_cfop is null and") + itensNoPeriodo, p);
-    // 5. The documents marked "C" of the company and range: the header's
+    // 4. The documents marked "C" of the company and range: the header's
     // amounts spread over their items.
     rateiaDocumentosMarcados(g, noPeriodo);
-    // 6. The items follow their document's mark and date.
-    platform::db::exec(tr,
-                       QStringLiteral("update mov_nf_comercio_item i set"
-                                      " dt_sintegra = (select nf.dt_sintegra from mov_nf_comercio nf where nf.id_nf_comercio = i.id_nf_comercio),"
-                                      " st_gerar_sintegra = (select nf.st_gerar_sintegra from mov_nf_comercio nf"
-                                      "   where nf.id_nf_comercio = i.id_nf_comercio)"
-                                      " where")
-                           + itensNoPeriodo
-                           + QStringLiteral(" and exists (select 1 from mov_nf_comercio nf where nf.id_nf_comercio = i.id_nf_comercio"
-                                            " and (nf.dt_sintegra is distinct from i.dt_sintegra"
-                                            " or nf.st_gerar_sintegra is distinct from i.st_gerar_sintegra))"),
-                       p);
-    // 7. A cancelled document is reported with zero amounts.
+    // 5. A cancelled document is reported with zero amounts.
     platform::db::exec(tr,
                        QStringLiteral("update mov_nf_comercio nf set vl_fator_sintegra = case when nf.id_st_nf = 4 then 0 else 1 end where")
                            + doArquivo
                            + QStringLiteral(" and nf.vl_fator_sintegra is distinct from case when nf.id_st_nf = 4 then 0 else 1 end"),
                        p);
-    // 8. The items' CFOP from the operation type, the first or the second.
-    for (const auto& [escolha, coluna] : {std::pair{"1", "cd_cfop"}, std::pair{"2", "cd_cfop2"}})
-        platform::db::exec(tr,
-                           QStringLiteral("update mov_nf_comercio_item i set cd_cfop = (select tno.%1 from mov_nf_comercio nf"
-                                          " join tab_nat_operacao tno on tno.id_nat_operacao = nf.id_nat_operacao"
-                                          " where nf.id_nf_comercio = i.id_nf_comercio)"
-                                          " where i.cd_cfop is null and i.no_cfop = '%2' and")
-                                   .arg(QLatin1String(coluna), QLatin1String(escolha))
-                               + itensDoArquivo,
-                           p);
-    // 9. Null amounts the records add up become 0.
-    for (const char* coluna : {"vl_base_icms_subst", "vl_icms_subst", "vl_ipi"})
-        platform::db::exec(tr,
-                           QStringLiteral("update mov_nf_comercio_item i set %1 = 0 where i.%1 is null and").arg(QLatin1String(coluna))
-                               + itensDoArquivo,
-                           p);
+    // 6. The items, in one pass driven by their documents: the CFOP choice
+    // (the first when none), their document's mark and date; and, for the
+    // items the file takes, the CFOP of the operation type when they have
+    // none and 0 for the null amounts the records add up.
+    const QString noArquivo = QStringLiteral("(nf.st_gerar_sintegra = 'S' and nf.dt_sintegra between :ini and :fim)");
+    auto zeraNulo = [&](const char* coluna) {
+        return QStringLiteral(" case when %1 then coalesce(i.%2, 0) else i.%2 end %2,").arg(noArquivo, QLatin1String(coluna));
+    };
+    platform::db::exec(
+        tr,
+        QStringLiteral("merge into mov_nf_comercio_item d using (select i.id_nf_comercio_item, nf.dt_sintegra, nf.st_gerar_sintegra,"
+                       " coalesce(i.no_cfop, '1') no_cfop,")
+            + zeraNulo("vl_base_icms_subst") + zeraNulo("vl_icms_subst") + zeraNulo("vl_ipi")
+            + QStringLiteral(" case when i.cd_cfop is null and %1 then case coalesce(i.no_cfop, '1') when '1' then tno.cd_cfop"
+                             " when '2' then tno.cd_cfop2 end else i.cd_cfop end cd_cfop"
+                             " from mov_nf_comercio nf join mov_nf_comercio_item i on i.id_nf_comercio = nf.id_nf_comercio"
+                             " join tab_nat_operacao tno on tno.id_nat_operacao = nf.id_nat_operacao"
+                             " where ((")
+                  .arg(noArquivo)
+            + noPeriodo + QStringLiteral(") or (") + doArquivo
+            + QStringLiteral(")) and (i.no_cfop is null or i.dt_sintegra is distinct from nf.dt_sintegra"
+                             " or i.st_gerar_sintegra is distinct from nf.st_gerar_sintegra or (%1 and (i.cd_cfop is null"
+                             " or i.vl_base_icms_subst is null or i.vl_icms_subst is null or i.vl_ipi is null)))) s"
+                             " on d.id_nf_comercio_item = s.id_nf_comercio_item when matched then update set"
+                             " no_cfop = s.no_cfop, dt_sintegra = s.dt_sintegra, st_gerar_sintegra = s.st_gerar_sintegra,"
+                             " cd_cfop = s.cd_cfop, vl_base_icms_subst = s.vl_base_icms_subst, vl_icms_subst = s.vl_icms_subst,"
+                             " vl_ipi = s.vl_ipi")
+                  .arg(noArquivo),
+        p);
     ponto.release();
     tr.commitRetaining();
 }
