@@ -9,6 +9,10 @@
 // under 10 s.
 #include "SpedFiscalBenchBanco.h"
 #include "fiscal/UnSintegra.h"
+#include "fiscal/UnSintegraConsumidorTransporte.h"
+#include "fiscal/UnSintegraECF.h"
+#include "fiscal/UnSintegraEstoque.h"
+#include "fiscal/UnSintegraNotas.h"
 #include "fiscal/UnSintegraPreparacao.h"
 #include "platform/db/Sql.h"
 #include "platform/db/StatementCount.h"
@@ -51,6 +55,24 @@ void mede(const char* nome, F&& passo)
         std::printf("  reads in full %s: %s\n", qPrintable(tabelas.join(QStringLiteral(", "))), qPrintable(instrucao.sql.left(160)));
 }
 
+// Each family's writer timed on its own.
+void cronometraFamilias()
+{
+    using namespace fiscal::sintegra;
+    const std::pair<const char*, FamiliaSintegra> familias[] = {
+        {"50", GravaRegistro50}, {"51", GravaRegistro51}, {"53", GravaRegistro53}, {"54", GravaRegistro54Itens},
+        {"60", GravaRegistros60}, {"61", GravaRegistro61}, {"61R", GravaRegistro61R}, {"70", GravaRegistro70},
+        {"71", GravaRegistro71}, {"74", GravaRegistro74}, {"75", GravaRegistro75}};
+    for (const auto& [nome, escritor] : familias)
+        registraFamiliaSintegra(QString::fromLatin1(nome), [nome, escritor](GeracaoSintegra& g) {
+            QElapsedTimer t;
+            t.start();
+            const long long antes = statementsSent();
+            escritor(g);
+            std::printf("    record %s: %lld ms, %lld statements\n", nome, static_cast<long long>(t.elapsed()), statementsSent() - antes);
+        });
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -72,6 +94,7 @@ int main(int argc, char** argv)
         tr.commit();
     }
 
+    cronometraFamilias();
     fiscal::sintegra::GeracaoSintegra preparacao = geracao(pasta.path());
     mede("preparation of the month", [&] { fiscal::sintegra::PreparaDocumentos(preparacao); });
     fiscal::sintegra::GeracaoSintegra g = geracao(pasta.path());

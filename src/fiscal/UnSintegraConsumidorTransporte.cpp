@@ -45,11 +45,11 @@ QHash<int, ParteSintegra> partesTransporte(GeracaoSintegra& g)
                             " (select first 1 te.id_st_estado from cad_end_pessoa e join tab_cidade c on c.id_cidade = e.id_cidade"
                             "   join tab_estado te on te.sg_estado = c.sg_estado"
                             "   where e.id_pessoa = p.id_pessoa and e.st_fatura = 'S' order by e.id_end_pessoa) id_st_estado"
-                            " from cad_pessoa p where p.id_pessoa in ("
-                            " select mt.id_transportadora from mov_c_transporte mt where")
+                            " from (select mt.id_transportadora id_parte from mov_c_transporte mt where")
                  + cond + QStringLiteral(" union select mt.id_remetente from mov_c_transporte mt where") + cond
                  + QStringLiteral(" union select mt.id_destinatario from mov_c_transporte mt where") + cond
-                 + QStringLiteral(" union select mt.id_empresa from mov_c_transporte mt where") + cond + QStringLiteral(")"),
+                 + QStringLiteral(" union select mt.id_empresa from mov_c_transporte mt where") + cond
+                 + QStringLiteral(") x join cad_pessoa p on p.id_pessoa = x.id_parte"),
              ParametrosPeriodo(g));
          !r.eof(); r.next()) {
         const bool exterior = r["ID_ST_ESTADO"].asInteger() == 3;
