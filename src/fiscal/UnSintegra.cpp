@@ -249,7 +249,8 @@ QStringList CriticaDocumentos(GeracaoSintegra& g)
     const auto semCidade = documentosCriticados(
         g, QStringLiteral("select nf.dt_emissao, nf.ds_serie_nf, nf.nr_nota_fiscal, '' from mov_nf_comercio nf where")
                + QLatin1String(documentosDoArquivo)
-               + QStringLiteral(" and nf.id_cidade is null order by nf.dt_emissao, nf.ds_serie_nf, nf.nr_nota_fiscal"));
+               + QStringLiteral(" and nf.id_cidade is null and nf.id_modelo_doc_fiscal in (1, 6, 21, 22, 55)"
+                                " order by nf.dt_emissao, nf.ds_serie_nf, nf.nr_nota_fiscal"));
     if (!semCidade.empty())
         linhas << secaoCritica(QStringLiteral("Documentos sem a informação da cidade de faturamento."),
                                QStringLiteral("Editar e Recalcular estes documentos pela rotina de Operações Comerciais."), semCidade);

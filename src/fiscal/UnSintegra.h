@@ -133,9 +133,10 @@ QString NomeArquivoCriticas(const QString& codigoEmpresa, const QDate& dtInicial
 QString PastaSintegra(const QString& arquivoIni = {});
 
 // The documents to correct before a file can be written (the critique
-// file's lines after its heading): issued documents of the company and
-// period without billing city, and those with a negative amount the file
-// would carry. Empty when there is none.
+// file's lines with its heading): issued invoices of the company and
+// period without billing city (records 50 to 54 need it; the printers' and
+// consumer invoices' records do not), and documents with a negative amount
+// the file would carry. Empty when there is none.
 QStringList CriticaDocumentos(GeracaoSintegra& g);
 
 // The own companies and the in-state sale types (cd_interno) for the form.

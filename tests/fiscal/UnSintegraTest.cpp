@@ -375,7 +375,10 @@ protected:
             << itemSimples(123110, 12311, 12235, 1, "3", "30", "17")
             << itemSimples(123111, 12311, 12236, 2, "1.4", "14", "17.5")
             << documento(12312, "2025-06-11", "null", "501", 12212, "50", "0", "0", "50", 12223)
-            << "update MOV_NF_COMERCIO set DS_SERIE_NF = 'D1' where ID_NF_COMERCIO = 12312"
+            // A consumer invoice and a coupon without billing city: their
+            // records need none.
+            << "update MOV_NF_COMERCIO set DS_SERIE_NF = 'D1', ID_CIDADE = null where ID_NF_COMERCIO = 12312"
+            << "update MOV_NF_COMERCIO set ID_CIDADE = null where ID_NF_COMERCIO = 12311"
             << itemSimples(123120, 12312, 12234, 1, "2", "50")
             << "insert into MOV_PDV_RESUMO (ID_PDV_RESUMO, DT_EMISSAO, NO_PDV_SERIE, NO_ECF, NO_REDUCAO_Z, NO_REINICIO, NO_CONTADOR_INICIAL,"
                " NO_CONTADOR_FINAL, VL_VENDA_BRUTA, VL_TOTAL_GERAL, TP_MODELO_DOC_FISCAL)"
