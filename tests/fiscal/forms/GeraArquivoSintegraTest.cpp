@@ -41,6 +41,10 @@ protected:
             "insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, CD_CFOP,"
             " ID_MODELO_DOC_FISCAL, ST_NOTA_EMPRESA) values (12821, '5102', 'VENDA', 2, '5102', 55, 'S')",
             "update TAB_PARAMETRO set ID_EMPRESA = 12801",
+            // February: an invoice without billing city.
+            "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO,"
+            " DT_SAIDA_ENTRADA, ID_TP_MOV_ESTOQUE, DS_SERIE_NF, NR_NOTA_FISCAL, VL_PRODUTOS, VL_TOTAL_NF)"
+            " values (12811, 12801, 12821, 12801, 3, '2025-02-10', '2025-02-10', 2, '1', 77, 10, 10)",
         });
         shared::mainConnection().IBTransaction.commit();
     }
@@ -108,6 +112,26 @@ TEST_F(GeraArquivoSintegra, FromTheMenuByKeyboardToTheFile)
     // A street number without digits gives zeros.
     EXPECT_EQ(conteudo.mid(128 + 36, 5), QByteArray("00000"));
     EXPECT_FALSE(tela->Gauge1->isVisible());
+}
+
+TEST_F(GeraArquivoSintegra, DocumentsToCorrectAreNamedInTheCritiqueFile)
+{
+    auto* tela = qobject_cast<TfrmGeraArquivoSintegra*>(abre(QStringLiteral("TfrmGeraArquivoSintegra")));
+    ASSERT_NE(tela, nullptr);
+    tela->dblNossaEmpresa->setCurrentIndex(tela->dblNossaEmpresa->findData(12801));
+    tela->dtInicial->setDate(QDate(2025, 2, 1));
+    tela->dtFinal->setDate(QDate(2025, 2, 28));
+    platform::ui::Script::clearShown();
+    const QString criticas = tela->btnConfirmarClick();
+    const QString pastaSintegra = fiscal::sintegra::PastaSintegra();
+    EXPECT_EQ(criticas, QDir(pastaSintegra).filePath(QStringLiteral("SINTEGRA-28-02-2025-Criticas.txt")));
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Existem documentos que precisam ser corrigidos.\rVerifique o arquivo de log"
+                                                                   " gerado na pasta: \r")
+                                                    + QDir::toNativeSeparators(criticas)});
+    EXPECT_FALSE(QFile::exists(QDir(pastaSintegra).filePath(QStringLiteral("SINTEGRA-28-02-2025.txt"))));
+    QFile f(criticas);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("10.02.2025  1      77\r\n"));
 }
 
 TEST_F(GeraArquivoSintegra, TheChecksStopBeforeAnything)
