@@ -371,9 +371,15 @@ ResultadoSintegra GeraArquivoSintegra(GeracaoSintegra& g)
     if (!QDir().mkpath(pasta))
         throw ErroSintegra((QStringLiteral("Não pode ser Criado o Diretório ") + QDir::toNativeSeparators(pasta)).toStdString());
 
+    auto avanca = [&g](int passo) {
+        if (g.progresso)
+            g.progresso(passo);
+        ProcessaEventosSintegra();
+    };
     // The preparation is one unit of work, committed before the file's reads.
+    avanca(3);
     PreparaDocumentos(g);
-    ProcessaEventosSintegra();
+    avanca(6);
 
     ResultadoSintegra resultado;
     const QString nomeCriticas = QDir(pasta).filePath(NomeArquivoCriticas(g.sCodigoEmpresa, g.dtInicial));
@@ -388,11 +394,13 @@ ResultadoSintegra GeraArquivoSintegra(GeracaoSintegra& g)
     }
     // An older critique of the month no longer holds.
     QFile::remove(nomeCriticas);
+    avanca(9);
 
     g.arquivo = ArquivoSintegra();
     g.idExecucao = 0;
     GravaRegistro10(g);
     GravaRegistro11(g);
+    avanca(11);
     // A run that stops leaves no rows of its own in the work table.
     struct Limpeza {
         GeracaoSintegra& g;
@@ -404,8 +412,9 @@ ResultadoSintegra GeraArquivoSintegra(GeracaoSintegra& g)
             }
         }
     } limpeza{g};
+    int passo = 11;
     for (const QString& familia : ordemFamiliasSintegra()) {
-        ProcessaEventosSintegra();
+        avanca(std::min(20, ++passo));
         const FamiliaSintegra escritor = escritores().value(familia);
         if (!escritor)
             throw ErroSintegra(QStringLiteral("O arquivo não foi gerado: ainda não há gravação para o registro tipo %1.").arg(familia).toStdString());
@@ -418,6 +427,7 @@ ResultadoSintegra GeraArquivoSintegra(GeracaoSintegra& g)
         }
     }
     GravaRegistro90(g);
+    avanca(21);
 
     resultado.arquivo = QDir(pasta).filePath(NomeArquivoSintegra(g.sCodigoEmpresa, g.dtInicial));
     gravaTexto(resultado.arquivo, g.arquivo.conteudo());

@@ -89,6 +89,8 @@ struct GeracaoSintegra {
     int idNatOperacao75 = 0;              // the in-state sale type of record 75's rates
     QString pasta;                        // empty: the folder of the setting (PastaSintegra)
     bool recalculaEstoque = true;         // record 74 recalculates the stock first
+    // The run's progress, 0 to 21 (the screen's gauge); may be empty.
+    std::function<void(int)> progresso;
 
     // Read by the run.
     QString sCodigoEmpresa;

@@ -232,10 +232,11 @@ QString TfrmGeraArquivoSintegra::btnConfirmarClick()
     g.apenasDisponiveisVenda = CheckBox1->isChecked();
     g.apenasDocumentosVenda = ckbApenasDocumentosVenda->isChecked();
     g.idNatOperacao75 = RxDBLookupCombo1->currentData().toInt();
+    g.progresso = [this](int passo) { Gauge1->setValue(passo); };
 
     lblAguarde->show();
     Gauge1->show();
-    Gauge1->setValue(3);
+    Gauge1->setValue(0);
     struct Esconde {
         TfrmGeraArquivoSintegra* f;
         ~Esconde()
@@ -260,7 +261,6 @@ QString TfrmGeraArquivoSintegra::btnConfirmarClick()
                                  Icon::Warning);
         return {};
     }
-    Gauge1->setValue(21);
     if (!resultado.criticas.isEmpty()) {
         platform::ui::messageBox(QStringLiteral("Existem documentos que precisam ser corrigidos.\rVerifique o arquivo de log gerado na pasta: \r")
                                      + QDir::toNativeSeparators(resultado.criticas),

@@ -100,8 +100,16 @@ TEST_F(GeraArquivoSintegra, FromTheMenuByKeyboardToTheFile)
 
     tela->dtInicial->setDate(QDate(2025, 1, 1));
     tela->dtFinal->setDate(QDate(2025, 1, 31));
+    int maiorPasso = 0;
+    bool visivel = false;
+    QObject::connect(tela->Gauge1, &QProgressBar::valueChanged, tela, [&](int v) {
+        maiorPasso = std::max(maiorPasso, v);
+        visivel = visivel || tela->Gauge1->isVisible();
+    });
     platform::ui::Script::clearShown();
     clica(tela->btnConfirmar);
+    EXPECT_EQ(maiorPasso, 21);
+    EXPECT_TRUE(visivel);
     const QString arquivo = QDir(fiscal::sintegra::PastaSintegra()).filePath(QStringLiteral("SINTEGRA-28-01-2025.txt"));
     EXPECT_EQ(testsupport::mensagens(),
               QStringList{QStringLiteral("O Arquivo: ") + QDir::toNativeSeparators(arquivo) + QStringLiteral(" foi gerado com Sucesso!")});
