@@ -375,6 +375,10 @@ protected:
             << itemSimples(123110, 12311, 12235, 1, "3", "30", "17")
             << itemSimples(123111, 12311, 12236, 2, "1.4", "14", "17.5")
             << documento(12312, "2025-06-11", "null", "501", 12212, "50", "0", "0", "50", 12223)
+            // A cancelled invoice.
+            << documento(12313, "2025-06-13", "null", "113", 12211, "100", "0", "0", "100", 12221)
+            << "update MOV_NF_COMERCIO set ID_ST_NF = 4 where ID_NF_COMERCIO = 12313"
+            << itemSimples(123130, 12313, 12233, 1, "1", "100")
             // A consumer invoice and a coupon without billing city: their
             // records need none.
             << "update MOV_NF_COMERCIO set DS_SERIE_NF = 'D1', ID_CIDADE = null where ID_NF_COMERCIO = 12312"
@@ -567,6 +571,18 @@ TEST_F(SintegraArquivo, EveryFamilyFollowsTheLayoutOverTwoType90Lines)
     EXPECT_EQ(doTipo(linhas, "90").size(), 2);
     for (const char* tipo : {"50", "51", "53", "54", "60M", "60A", "60D", "60I", "60R", "61", "61R", "70", "71", "74", "75"})
         EXPECT_FALSE(doTipo(linhas, tipo).isEmpty()) << tipo;
+
+    // The cancelled invoice: its record 50 with zero amounts and "S", no
+    // item lines.
+    QList<QByteArray> cancelada;
+    for (const QByteArray& l : doTipo(linhas, "50"))
+        if (l.mid(45, 6) == "000113")
+            cancelada << l;
+    ASSERT_EQ(cancelada.size(), 1);
+    EXPECT_EQ(cancelada[0].mid(56, 65), QByteArray(65, '0'));
+    EXPECT_EQ(cancelada[0].right(1), QByteArray("S"));
+    for (const QByteArray& l : doTipo(linhas, "54"))
+        EXPECT_NE(l.mid(21, 6), QByteArray("000113"));
 
     // Freight per CFOP row: 991 lines of 6.00 and 4.00.
     QList<QByteArray> fretes;
