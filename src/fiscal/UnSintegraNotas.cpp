@@ -154,8 +154,13 @@ void GravaRegistro53(GeracaoSintegra& g)
                                     FormataValor(r["BASE_CALCULO_ICMS_ST"].asDecimal(), 2, 13, reg),
                                     FormataValor(r["VALOR_ICMS_ST"].asDecimal(), 2, 13, reg),
                                     FormataValor(r["DESPESAS"].asDecimal(), 2, 13, reg),
-                                    sim(r["ST_NFE_DENEGADA"].asString()) ? QStringLiteral("S") : QStringLiteral("N"), QStringLiteral("1"),
-                                    Brancos(29)}
+                                    sim(r["ST_NFE_DENEGADA"].asString()) ? QStringLiteral("S") : QStringLiteral("N"),
+                                    // The advance code: blank is the substitution told by
+                                    // the substitute or by the substituted without an
+                                    // earlier retention; the codes 1 to 6 name payments
+                                    // and advances the recipient made, which these
+                                    // invoices do not record.
+                                    Brancos(1), Brancos(29)}
                             .join(QString()));
     }
 }

@@ -584,6 +584,11 @@ TEST_F(SintegraArquivo, EveryFamilyFollowsTheLayoutOverTwoType90Lines)
     for (const QByteArray& l : doTipo(linhas, "54"))
         EXPECT_NE(l.mid(21, 6), QByteArray("000113"));
 
+    // Substitution: base, retained ICMS, expenses; the advance code blank.
+    const QList<QByteArray> st = doTipo(linhas, "53");
+    ASSERT_EQ(st.size(), 1);
+    EXPECT_EQ(st[0].mid(56, 41), QByteArray("0000000005000" "0000000000900" "0000000000600" "N" " "));
+
     // Freight per CFOP row: 991 lines of 6.00 and 4.00.
     QList<QByteArray> fretes;
     for (const QByteArray& l : doTipo(linhas, "54"))
