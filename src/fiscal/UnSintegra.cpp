@@ -79,7 +79,9 @@ QString FormataData(const QDate& data)
 
 void ProcessaEventosSintegra()
 {
-    if (QCoreApplication::instance())
+    // Called per row: the window system is served every 256 rows.
+    static unsigned linhas = 0;
+    if (QCoreApplication::instance() && (++linhas % 256) == 0)
         QCoreApplication::processEvents();
 }
 
@@ -374,7 +376,8 @@ ResultadoSintegra GeraArquivoSintegra(GeracaoSintegra& g)
     auto avanca = [&g](int passo) {
         if (g.progresso)
             g.progresso(passo);
-        ProcessaEventosSintegra();
+        if (QCoreApplication::instance())
+            QCoreApplication::processEvents();
     };
     // The preparation is one unit of work, committed before the file's reads.
     avanca(3);

@@ -42,7 +42,8 @@ QString FormataValor(const platform::Decimal& valor, int casas, int tamanho, con
 QString FormataData(const QDate& data);
 // Blanks.
 QString Brancos(int tamanho);
-// Serves the window system's pending events during long reads.
+// Serves the window system's pending events during long reads (every
+// 256 calls).
 void ProcessaEventosSintegra();
 
 // A refusal that ends the run, naming what could not be written.
