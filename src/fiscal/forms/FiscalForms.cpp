@@ -1,5 +1,6 @@
 #include "fiscal/forms/FiscalForms.h"
 
+#include "fiscal/forms/UnGeraArquivoSintegra.h"
 #include "fiscal/forms/UnGerarSpedFiscal.h"
 #include "fiscal/forms/UnGerarSpedFiscalPisCofins2.h"
 #include "fiscal/forms/UnTabelasICMS.h"
@@ -14,6 +15,8 @@ void installFiscalForms()
     shell::registerForm(QStringLiteral("TfrmTabelaRegrasGrupoICMS"),
                         [](QWidget* parent) -> QWidget* { return new TfrmTabelaRegrasGrupoICMS(parent); });
     shell::registerForm(QStringLiteral("TfrmGerarSpedFiscal2"), [](QWidget* parent) -> QWidget* { return new TfrmGerarSpedFiscal2(parent); });
+    shell::registerForm(QStringLiteral("TfrmGeraArquivoSintegra"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmGeraArquivoSintegra(parent); });
     shell::registerForm(QStringLiteral("TfrmGerarSpedFiscalPisCofins2"),
                         [](QWidget* parent) -> QWidget* { return new TfrmGerarSpedFiscalPisCofins2(parent); });
 }

@@ -1,0 +1,4 @@
+update FIX_TRIBUT_ICMS set TP_TRIBUT_PDV = 'T' where ID_TRIBUT_ICMS in (0, 20, 90);
+update FIX_TRIBUT_ICMS set TP_TRIBUT_PDV = 'F' where ID_TRIBUT_ICMS in (10, 30, 60, 70);
+update FIX_TRIBUT_ICMS set TP_TRIBUT_PDV = 'I' where ID_TRIBUT_ICMS = 40;
+update FIX_TRIBUT_ICMS set TP_TRIBUT_PDV = 'N' where ID_TRIBUT_ICMS in (41, 50, 51);
