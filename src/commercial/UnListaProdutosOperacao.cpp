@@ -264,7 +264,9 @@ int SalvaListaProdutos(int idNfComercio, const QString& caminho, const OpcoesLis
                 continue;
             const QString letra = wb::cellReference(0, kListaPrimeiraICMS + int(c)).chopped(1);
             s.writeFormula(linha, kListaPrimeiraICMS + int(c),
-                           QStringLiteral("=SUM(%12:%1%2)").arg(letra).arg(linha), somas[c].toDouble(), fValorTotal);
+                           QStringLiteral("=SUM(") + letra + QStringLiteral("2:") + letra + QString::number(linha)
+                               + QLatin1Char(')'),
+                           somas[c].toDouble(), fValorTotal);
         }
         listaEscreveOperacao(*operacao, idNfComercio);
         operacao->fitColumns();
