@@ -3,6 +3,7 @@
 #include "shared/MainConnection.h"
 #include "screens/Programa.h"
 
+#include <QMdiArea>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
