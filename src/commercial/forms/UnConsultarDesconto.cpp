@@ -126,7 +126,7 @@ TfrmConsultarDesconto::TfrmConsultarDesconto(QWidget* parent) : QDialog(parent)
         g->addWidget(parte.liquido, 5, 2, 1, 2);
         v->addWidget(grupo);
     }
-    bntDistribuirDesconto = new QPushButton(QStringLiteral("Distribuir Desconto nos Produtos"));
+    bntDistribuirDesconto = new QPushButton(QStringLiteral("&Distribuir Desconto nos Produtos"));
     bntDistribuirDesconto->setObjectName(QStringLiteral("bntDistribuirDesconto"));
     bttFechar = new QPushButton(QStringLiteral("&Fechar"));
     bttFechar->setObjectName(QStringLiteral("bttFechar"));
