@@ -133,11 +133,16 @@ TfrmOutrosImpostosNF::TfrmOutrosImpostosNF(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     pc = new QTabWidget;
     pc->setObjectName(QStringLiteral("pc"));
-    std::array<QGridLayout*, 3> grades{};
+    // Each page: three columns of groups, stacked from the top.
+    std::array<std::array<QVBoxLayout*, 3>, 3> colunas{};
     const char* abas[] = {"&1. ICMS e Outros", "&2. IBS", "&3. CBS e Total"};
     for (int a = 0; a < 3; ++a) {
         auto* pagina = new QWidget;
-        grades[size_t(a)] = new QGridLayout(pagina);
+        auto* h = new QHBoxLayout(pagina);
+        for (int c = 0; c < 3; ++c) {
+            colunas[size_t(a)][size_t(c)] = new QVBoxLayout;
+            h->addLayout(colunas[size_t(a)][size_t(c)], 1);
+        }
         pc->addTab(pagina, QString::fromUtf8(abas[a]));
     }
     for (const GrupoTotais& g : gruposTotais()) {
@@ -147,21 +152,23 @@ TfrmOutrosImpostosNF::TfrmOutrosImpostosNF(QWidget* parent) : QDialog(parent)
             auto* e = new QLineEdit;
             e->setObjectName(QString::fromLatin1(c.nome));
             e->setAlignment(Qt::AlignRight);
-            e->setMinimumWidth(120);
+            e->setMinimumWidth(110);
             if (c.dica)
                 e->setToolTip(QString::fromUtf8(c.dica));
             mostradorTotais(e, false);
             f->addRow(QString::fromUtf8(c.rotulo), e);
             campos.insert(QString::fromLatin1(c.coluna), e);
         }
-        grades[size_t(g.aba)]->addWidget(caixa, g.linha, g.coluna, Qt::AlignTop);
+        colunas[size_t(g.aba)][size_t(g.coluna)]->addWidget(caixa);
     }
     btnAjustarValoresTotais = new QPushButton(QStringLiteral("&Ajustar Valores Totais"));
     btnAjustarValoresTotais->setObjectName(QStringLiteral("btnAjustarValoresTotais"));
     btnAjustarValoresTotais->setAutoDefault(false);
-    grades[0]->addWidget(btnAjustarValoresTotais, 2, 0, 1, 2, Qt::AlignLeft | Qt::AlignBottom);
-    for (QGridLayout* g : grades)
-        g->setRowStretch(g->rowCount(), 1);
+    colunas[0][0]->addSpacing(12);
+    colunas[0][0]->addWidget(btnAjustarValoresTotais, 0, Qt::AlignLeft);
+    for (auto& pagina : colunas)
+        for (QVBoxLayout* c : pagina)
+            c->addStretch(1);
     BitBtn2 = new QPushButton(QStringLiteral("&Fechar"));
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setAutoDefault(false);
