@@ -9,6 +9,7 @@
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnMenuPrincipal.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGridLayout>
@@ -103,8 +104,10 @@ TfrmConsultarDesconto::TfrmConsultarDesconto(QWidget* parent) : QDialog(parent)
             g->addWidget(parte.motivo[size_t(d)], d + 1, 4);
             for (QLineEdit* e : {parte.po[size_t(d)], parte.vl[size_t(d)], parte.motivo[size_t(d)]})
                 e->installEventFilter(this);
-            connect(parte.tipos[size_t(d)], &QButtonGroup::buttonClicked, this, [this, p, d] {
-                shell::runGuarded([&] { mudouTipo(p, d); });
+            // A click or the arrow keys check a type.
+            connect(parte.tipos[size_t(d)], &QButtonGroup::buttonToggled, this, [this, p, d](QAbstractButton*, bool marcado) {
+                if (marcado && carregado_)
+                    shell::runGuarded([&] { mudouTipo(p, d); });
             });
         }
         parte.bruto = mostradorDesconto(p == 0 ? QStringLiteral("mskValorBrutoProduto") : QStringLiteral("mskValorBrutoServico"));
@@ -382,7 +385,10 @@ void TfrmConsultarDesconto::mudouTipo(int p, int d)
         return;
     Parte& parte = partes[size_t(p)];
     const QString tipo = parte.valor[size_t(d)]->isChecked() ? QStringLiteral("V") : QStringLiteral("P");
-    (d == 0 ? parte.colunas.tipo1 : parte.colunas.tipo2) = tipo;
+    QString& atual = d == 0 ? parte.colunas.tipo1 : parte.colunas.tipo2;
+    if (atual == tipo)
+        return;
+    atual = tipo;
     poeColuna(QStringLiteral("TP_DESC%1").arg(d + 1) + sufixo(p), tipo);
     HabilitaCampos();
 }
