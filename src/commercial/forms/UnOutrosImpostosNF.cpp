@@ -36,8 +36,7 @@ struct CampoTotal {
 
 struct GrupoTotais {
     int aba;
-    int linha;
-    int coluna;
+    int coluna;  // groups of a column stack in the order listed
     const char* titulo;
     std::vector<CampoTotal> campos;
 };
@@ -45,63 +44,63 @@ struct GrupoTotais {
 const std::vector<GrupoTotais>& gruposTotais()
 {
     static const std::vector<GrupoTotais> g{
-        {0, 0, 0, "Fundo de Combate à Pobreza (FCP)",
+        {0, 0, "Fundo de Combate à Pobreza (FCP)",
          {{"VL_FCP", "mskFCP", "Valor do FCP", "Fundo de Combate à Pobreza"},
           {"VL_FCPST", "mskFCP_ST", "Valor do FCP / ST", "Fundo de Combate à Pobreza retido por substituição tributária"},
           {"VL_FCPUFDEST", "mskFCP_DEST", "Valor do FCP UF Destino", nullptr}}},
-        {0, 1, 0, "ICMS, ICMS/ST e DIFAL",
+        {0, 0, "ICMS, ICMS/ST e DIFAL",
          {{"VL_BASE_ICMS", "mskBaseCalculoICMS", "Base de Cálculo do ICM", nullptr},
           {"VL_ICMS", "mskValorICMS", "Valor do ICM", nullptr},
           {"VL_BASE_ICMS_SUBST", "mskBaseCalculoICMSST", "Base de Cálculo do ICM / ST", nullptr},
           {"VL_ICMS_SUBST", "mskValorICMSST", "Valor do ICM / ST", nullptr},
           {"VL_ICMS_UF_DEST", "mskValorICMSUFDestino", "Valor ICMS UF Destino", nullptr}}},
-        {0, 0, 1, "Outros Impostos",
+        {0, 1, "Outros Impostos",
          {{"VL_IMPOSTO_IMPORTACAO", "mskValorImpostoImport", "Valor do II", nullptr},
           {"VL_IPI", "mskValorIPI", "Valor do IPI", nullptr},
           {"VL_PIS", "mskValorPIS", "Valor do PIS", nullptr},
           {"VL_COFINS", "mskValorCOFINS", "Valor do COFINS", nullptr},
           {"VL_IPIDEVOL", "mskIPIDevol", "Valor do IPI Devolvido", nullptr},
           {"VL_ISS", "mskValorISS", "Valor do ISS", nullptr}}},
-        {0, 1, 1, "Outros Valores",
+        {0, 1, "Outros Valores",
          {{"VL_FRETE", "mskValorFrete", "Valor do Frete", nullptr},
           {"VL_SEGURO", "mskValorSeguro", "Valor do Seguro", nullptr},
           {"VL_SERVICO", "mskValorServicos", "Valor dos Serviços", nullptr},
           {"VL_PRODUTOS", "mskValorProdutos", "Valor dos Produtos", nullptr},
           {"VL_OUT_DESPESAS", "mskValorDespesas", "Valor de Outras Despesas", nullptr},
           {"VL_DESCONTO", "mskValorDesconto", "Valor do Desconto", nullptr}}},
-        {0, 0, 2, "Valores Totais do Documento",
+        {0, 2, "Valores Totais do Documento",
          {{"VL_TOTAL_NF", "mskValorTotalNF", "Valor do Documento", nullptr},
           {"VL_FINANCEIRO", "mskValorFinanceiro", "Valor Financeiro", nullptr}}},
-        {0, 1, 2, "Despesas de Importação",
+        {0, 2, "Despesas de Importação",
          {{"VL_AFRMM_IMP", "ceValorAFRMM", "Valor da AFRMM", nullptr},
           {"VL_DESPESAS_NACIONALIZACAO", "ceValorDespesaNac", "Despesas de Nacionalização", nullptr}}},
-        {0, 2, 2, "Impostos Retidos",
+        {0, 2, "Impostos Retidos",
          {{"VL_RETENCAO_PIS", "ceValorRetencaoPIS", "Valor Retenção PIS", nullptr},
           {"VL_RETENCAO_COFINS", "ceValorRetencaoCOFINS", "Valor Retenção COFINS", nullptr},
           {"VL_RETENCAO_CSLL", "ceValorRetencaoCSLL", "Valor Retenção CSLL", nullptr},
           {"VL_BC_IRRF", "ceValorBaseRetencaoIR", "Base Retenção IR", nullptr},
           {"VL_RETENCAO_IR", "ceValorRetencaoIR", "Valor Retenção IR", nullptr}}},
-        {1, 0, 0, "IBS da UF",
+        {1, 0, "IBS da UF",
          {{"VL_DIF_UF", "mskValorDiferimentoUF", "Valor Diferimento da UF", nullptr},
           {"VL_DEV_TRIB_UF", "mskValorDevolucaoUF", "Valor Devolução da UF", nullptr},
           {"VL_IBS_UF", "mskValorIBSUF", "Valor do IBS da UF", nullptr}}},
-        {1, 0, 1, "IBS do Município",
+        {1, 1, "IBS do Município",
          {{"VL_DIF_MUN", "mskValorDiferimentoMun", "Valor Diferimento do Mun", nullptr},
           {"VL_DEV_TRIB_MUN", "mskValorDevolucaoMun", "Valor Devolução do Mun", nullptr},
           {"VL_IBS_MUN", "mskValorIBSMun", "Valor IBS do Mun", nullptr}}},
-        {1, 1, 0, "IBS Total",
+        {1, 0, "IBS Total",
          {{"VL_IBS", "mskValorIBSTotal", "Valor do IBS Total", nullptr},
           {"VL_CRED_PRES_IBS", "mskValorIBSCreditoPresumido", "Valor do Crédito Presumido", nullptr},
           {"VL_CRED_PRES_COND_SUS_IBS", "mskValorIBSCreditoPresumidoCondicaoSuspensiva",
            "Valor do Crédito Presumido Condição Suspensiva", nullptr}}},
-        {2, 0, 0, "CBS Total",
+        {2, 0, "CBS Total",
          {{"VL_DIF_CBS", "mskValorDiferimentoCBS", "Valor Diferimento", nullptr},
           {"VL_DEV_TRIB_CBS", "mskValorDevolucaoCBS", "Valor Devolução", nullptr},
           {"VL_CBS", "mskValorCBS", "Valor da CBS", nullptr},
           {"VL_CRED_PRES_CBS", "mskValorCreditoPresumidoCBS", "Valor do Crédito Presumido", nullptr},
           {"VL_CRED_PRES_COND_SUS_CBS", "mskValorCBSCreditoPresumidoCondicaoSuspensiva",
            "Valor do Crédito Presumido Condição Suspensiva", nullptr}}},
-        {2, 0, 1, "Total da NF", {{"VL_NF_TOT", "mskValorTotalIBSCBSIS", "Valor Total com IBS / CBS/ IS", nullptr}}},
+        {2, 1, "Total da NF", {{"VL_NF_TOT", "mskValorTotalIBSCBSIS", "Valor Total com IBS / CBS/ IS", nullptr}}},
     };
     return g;
 }
