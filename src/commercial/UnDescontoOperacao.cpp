@@ -134,7 +134,8 @@ void DistribuiDescontoProdutos(int idNfComercio)
 {
     using platform::ui::refuse;
     auto& tr = transacaoTelas();
-    platform::db::UnitOfWork unidade(tr, {});
+    // Everything is read and checked first: a refusal leaves the forms'
+    // transaction as it was.
     Rows h = platform::db::open(tr,
                                 QStringLiteral("select id_st_nf, vl_produtos, vl_desc1, vl_desc2 from mov_nf_comercio"
                                                " where id_nf_comercio = :id"),
@@ -182,6 +183,7 @@ void DistribuiDescontoProdutos(int idNfComercio)
         linhas.back().total += liquido - soma;
     soma = liquido;
 
+    platform::db::UnitOfWork unidade(tr, {});
     platform::db::MergeBatch lote(tr, QStringLiteral("MOV_NF_COMERCIO_ITEM"),
                                   {{QStringLiteral("ID_NF_COMERCIO_ITEM"), QStringLiteral("integer")},
                                    {QStringLiteral("VL_TOTAL"), QStringLiteral("numeric(18,2)")},
