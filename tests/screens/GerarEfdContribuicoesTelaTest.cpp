@@ -3,17 +3,16 @@
 #include "shared/MainConnection.h"
 #include "screens/Programa.h"
 
+#include <QMdiArea>
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QMdiArea>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QMdiArea>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>

@@ -723,6 +723,7 @@ int TfrmNFComercio::operacaoMostrada()
 namespace commercial::forms {
 
 void instalaTelasOperacao();
+void installDialogosValoresOperacao();
 void installCalculoPrecoVenda();
 void installOutrasAcoesOperacao();
 void installParticipantesOperacao();
@@ -738,6 +739,7 @@ void installCommercialForms()
     installParticipantesOperacao();
     installPesquisaOperacaoComercial();
     installDuplicaDocumento();
+    installDialogosValoresOperacao();
     shell::registerForm(QStringLiteral("TfrmNFComercio"), [](QWidget* parent) -> QWidget* { return new TfrmNFComercio(parent); });
     shell::registerForm(QStringLiteral("TfrmNaturezaOperacao"),
                         [](QWidget* parent) -> QWidget* { return new TfrmNaturezaOperacao(parent); });

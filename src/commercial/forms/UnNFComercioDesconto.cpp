@@ -36,7 +36,6 @@ void TfrmNFComercio::btnConsultaDescontoClick()
         menu && menu->VerificaFormAtivo(classe, QStringLiteral("frmConsultarDesconto")))
         return;
     const shell::FormFactory fabrica = shell::formFactory(classe);
-    // Pending: TfrmConsultarDesconto - the discount-detail dialog says it is not available until the operation tools register it
     if (!fabrica) {
         shell::forms::AvisaRotinaIndisponivel();
         return;

@@ -220,7 +220,6 @@ void TfrmNFComercio::BitBtn17Click()
     DataSet& nf = cabecalho();
     const DataSet& itens = dmProdutos->IBQ_NF_Comercio_Item;
     AbrirDataSet = QStringLiteral("N");
-    // Pending: TfrmImportarExportarProdutoOperacaoComercial - the products list import and export dialog says it is not available until the operation tools register it
     abreJanela(classe, {{QStringLiteral("sNomeArquivo"),
                          commercial::NomeArquivoListaProdutos(nf.fieldByName(QStringLiteral("DT_EMISSAO")).asDate(),
                                                               platform::db::txt(nf, "DS_SERIE_NF"),
@@ -228,6 +227,8 @@ void TfrmNFComercio::BitBtn17Click()
                                                               cmbDestinatario->currentText())},
                         {QStringLiteral("rgAcao"), itens.active() && !itens.isEmpty() ? 0 : 1},
                         {QStringLiteral("iidNfComercio"), operacaoMostrada()}});
+    // A capture added lines.
+    reabreItensSugeridos();
 }
 
 void TfrmNFComercio::btnAtualizarCentroCustoClick()
@@ -281,8 +282,12 @@ void TfrmNFComercio::btnOutrosImpostosClick()
     const int id = operacaoMostrada();
     if (id == 0)
         return;
-    // Pending: TfrmOutrosImpostosNF - "Valores Totais" says it is not available until the operation tools register it
     abreJanela(QStringLiteral("TfrmOutrosImpostosNF"), {{QStringLiteral("it_iidNfComercio"), id}});
+    // An adjustment of the ICMS changed the header and the lines.
+    if (!emEdicao(cabecalho()))
+        if (TfrmClassePrincipal* mw = principal())
+            mw->bttAtualizaClick();
+    reabreItensSugeridos();
 }
 
 void TfrmNFComercio::btnInformacaoDIClick()
