@@ -1061,7 +1061,6 @@ void ValidaDesconto(EstadoDocumento& e)
 [[noreturn]] void RecusaLoteItem(const fiscal::RecusaCalculo& recusa)
 {
     ui::messageBox(recusa.texto, recusa.icone);
-    // Pending: TfrmEspecificacoesProdutoNF - the line's details dialog is another screen's work
     AbreTelaOperacao(QStringLiteral("TfrmEspecificacoesProdutoNF"),
                      {{QStringLiteral("iidNFComercioItem"), recusa.idNfComercioItem},
                       {QStringLiteral("sAbaAtiva"), recusa.aba},

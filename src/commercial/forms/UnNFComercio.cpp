@@ -727,6 +727,8 @@ void installCalculoPrecoVenda();
 void installOutrasAcoesOperacao();
 void installParticipantesOperacao();
 void installPesquisaOperacaoComercial();
+void installEspecificacoesProdutoNF();
+void installCadastrosIBSCBS();
 
 void installCommercialForms()
 {
@@ -738,6 +740,8 @@ void installCommercialForms()
     installParticipantesOperacao();
     installPesquisaOperacaoComercial();
     installDuplicaDocumento();
+    installEspecificacoesProdutoNF();
+    installCadastrosIBSCBS();
     shell::registerForm(QStringLiteral("TfrmNFComercio"), [](QWidget* parent) -> QWidget* { return new TfrmNFComercio(parent); });
     shell::registerForm(QStringLiteral("TfrmNaturezaOperacao"),
                         [](QWidget* parent) -> QWidget* { return new TfrmNaturezaOperacao(parent); });
