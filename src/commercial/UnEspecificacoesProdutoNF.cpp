@@ -778,6 +778,12 @@ QVariantMap ValoresNovaAplicacaoICMS(const DadosItemNF& d)
     return v;
 }
 
+QString SqlConsultaAplicacoesICMS()
+{
+    return QStringLiteral(" select * from tab_regra_grupo where 0=0 order by  no_prioridade, id_grupo_icms, cd_sg_estado,"
+                          "ct_consumidor_revendedor,cd_nat_operacao");
+}
+
 QString LembreteCFOPForaEstado(const QString& cfop, const QString& cfop4, const QString& contribuinte)
 {
     auto foraDoEstado = [](const QString& c) {

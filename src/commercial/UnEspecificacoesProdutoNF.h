@@ -185,6 +185,10 @@ QString IncrementaLote(const QString& lote);
 // (tab_regra_grupo columns).
 QVariantMap ValoresNovaAplicacaoICMS(const DadosItemNF& d);
 
+// "Consultar Aplicação das Regras para ICMS": the register's statement,
+// every application by priority.
+QString SqlConsultaAplicacoesICMS();
+
 // The reminder shown on page 2 for interstate sales to non-contributors;
 // empty when not due.
 QString LembreteCFOPForaEstado(const QString& cfop, const QString& cfop4, const QString& contribuinte);

@@ -1168,8 +1168,7 @@ void TfrmEspecificacoesProdutoNF::ConsultaAplicacaoRegrasICMS()
             return;
         platform::db::DataSet& ds = DmDezeridi->IBQ_Regra_Grupo;
         ds.close();
-        ds.setSql(QStringLiteral(" select * from tab_regra_grupo where 0=0 order by  no_prioridade, id_grupo_icms, cd_sg_estado,"
-                                 "ct_consumidor_revendedor,cd_nat_operacao"));
+        ds.setSql(commercial::SqlConsultaAplicacoesICMS());
         ds.open();
     });
 }
