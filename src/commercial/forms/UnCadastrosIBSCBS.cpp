@@ -12,6 +12,7 @@
 #include "shell/forms/UnMenuPrincipal.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -92,6 +93,7 @@ TfrmCadastroCSTdoIBSCBS::TfrmCadastroCSTdoIBSCBS(QWidget* parent)
     formulario->addRow(QStringLiteral("CST do IBS e CBS"), leitura(binder, "CD_CST_IBS_CBS", 60));
     formulario->addRow(QStringLiteral("Descrição do CST do IBS e CBS"), leitura(binder, "DS_CST_IBS_CBS", 420));
     cresceParaAFicha();
+    resize(std::max(width(), 960), std::max(height(), 420));
     if (dsPadrao)
         connect(dsPadrao, &platform::db::DataSource::dataChanged, this, [this] { OcultaBotoesEdicao(); });
 }

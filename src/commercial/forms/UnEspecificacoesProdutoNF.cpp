@@ -389,7 +389,7 @@ void TfrmEspecificacoesProdutoNF::monta()
         {
             auto* h = new QHBoxLayout;
             h->addWidget(novo(nullptr, QString(), QStringLiteral("CFOP"), F::Texto, kTexto, G::Fixo, 4));
-            h->addWidget(novo(nullptr, QString(), QStringLiteral("DS_CFOP"), F::Texto, kTexto, G::Fixo, 40));
+            h->addWidget(novo(nullptr, QString(), QStringLiteral("DS_CFOP"), F::Texto, kTexto, G::Fixo, 0), 1);
             btnDetalhesCFOP1 = botao("btnDetalhesCFOP1", QStringLiteral("Detalhes do CFOP (1)"));
             h->addWidget(btnDetalhesCFOP1);
             h->addStretch();
@@ -529,7 +529,7 @@ void TfrmEspecificacoesProdutoNF::monta()
         {
             auto* h = new QHBoxLayout;
             h->addWidget(novo(nullptr, QString(), QStringLiteral("CFOP#4"), F::Texto, kTexto, G::Fixo, 4));
-            h->addWidget(novo(nullptr, QString(), QStringLiteral("DS_CFOP#4"), F::Texto, kTexto, G::Fixo, 40));
+            h->addWidget(novo(nullptr, QString(), QStringLiteral("DS_CFOP#4"), F::Texto, kTexto, G::Fixo, 0), 1);
             btnDetalhesCFOP2 = botao("btnDetalhesCFOP2", QStringLiteral("Detalhes do CFOP (2)"));
             h->addWidget(btnDetalhesCFOP2);
             h->addStretch();
@@ -765,6 +765,10 @@ void TfrmEspecificacoesProdutoNF::mostra()
             continue;
         }
         c.ed->setText(formata(v, c.casas));
+        if (c.casas == kTexto) {
+            c.ed->setCursorPosition(0);
+            c.ed->setToolTip(c.ed->text());
+        }
     }
     // The kit page's defaults, and what is empty when null.
     campo(QStringLiteral("NO_KIT"))->setText(dados.noKit == 0 ? QString() : QString::number(dados.noKit));
@@ -917,6 +921,12 @@ bool TfrmEspecificacoesProdutoNF::fecha()
 {
     if (fechando_)
         return true;
+    if (dados.idItem == 0) {
+        // The line could not be read: there is nothing to save.
+        fechando_ = true;
+        QDialog::accept();
+        return true;
+    }
     const QString aviso = commercial::ValidaDadosItem(campo(QStringLiteral("CD_BENEF"))->text(),
                                                       campo(QStringLiteral("CHAVE_ACESSO_DFE_REF"))->text(),
                                                       campo(QStringLiteral("NR_ITEM_DFE_REF"))->text().trimmed().toInt());
@@ -1113,6 +1123,8 @@ void TfrmEspecificacoesProdutoNF::CarregaClassificacaoTributaria(int idClassific
         return;
     it_iidCST_IBS_CBS = c->idCst;
     campo(QStringLiteral("CLASS_NOME"))->setText(c->nome);
+    campo(QStringLiteral("CLASS_NOME"))->setCursorPosition(0);
+    campo(QStringLiteral("CLASS_NOME"))->setToolTip(c->nome);
     campo(QStringLiteral("CST_CODIGO"))->setText(c->cstCodigo);
     campo(QStringLiteral("CST_DESCRICAO"))->setText(c->cstDescricao);
 }
