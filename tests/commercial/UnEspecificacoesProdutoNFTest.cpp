@@ -2,6 +2,7 @@
 
 #include "commercial/UnAcessoDados.h"
 #include "commercial/UnEspecificacoesProdutoNF.h"
+#include "fiscal/UnCadastrosIBSCBS.h"
 #include "platform/core/Abort.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Error.h"
@@ -336,6 +337,23 @@ TEST_F(EspecificacoesProdutoNF, Commands)
 
     EXPECT_EQ(commercial::TipoMovimentoCFOP(2), QStringLiteral("2- Recebimento - Saída de venda"));
     EXPECT_EQ(commercial::TipoMovimentoCFOP(9), QString());
+}
+
+TEST_F(EspecificacoesProdutoNF, TheLawsLinkOpensOnlyAsAWebAddress)
+{
+    for (const auto& [link, aberto] : std::initializer_list<std::pair<const char*, const char*>>{
+             {"https://www.planalto.gov.br/lcp214.htm", "https://www.planalto.gov.br/lcp214.htm"},
+             {" http://exemplo.gov.br/lei ", "http://exemplo.gov.br/lei"},
+             {"file:///etc/passwd", ""},
+             {"javascript:alert(1)", ""},
+             {"calc.exe", ""},
+             {"", ""}})
+        EXPECT_EQ(fiscal::EnderecoLeiClassificacao(QString::fromLatin1(link)), QString::fromLatin1(aberto)) << link;
+    const auto c = fiscal::LeClassificacaoIBSCBS(commercial::transacaoGeral(), 200003);
+    ASSERT_TRUE(c);
+    EXPECT_EQ(c->cstCodigo, QStringLiteral("200"));
+    EXPECT_EQ(c->reducaoIBS, Decimal(100));
+    EXPECT_FALSE(fiscal::LeClassificacaoIBSCBS(commercial::transacaoGeral(), 123));
 }
 
 TEST_F(EspecificacoesProdutoNF, ANewIcmsRuleApplicationTakesWhatPageTwoShows)

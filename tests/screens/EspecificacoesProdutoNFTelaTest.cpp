@@ -11,6 +11,7 @@
 #include "support/TestDatabase.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -185,6 +186,44 @@ TEST_F(EspecificacoesProdutoNFTela, IbsCbsRegistersFromTheMenu)
         mw->mdiArea->closeAllSubWindows();
         testsupport::liberaFechadas();
     }
+
+    // The classification register asked for one classification shows it alone.
+    mw->ProcuraRegistro = QStringLiteral("ID_CLASS_TRIB_IBS_CBS,200003");
+    auto* classificacoes = qobject_cast<TfrmClassificacaoTributariaIBSCBS*>(abre(QStringLiteral("TfrmClassificacaoTributariaIBSCBS")));
+    ASSERT_NE(classificacoes, nullptr) << avisos().toStdString();
+    EXPECT_EQ(classificacoes->dsPadrao->dataSet()->recordCount(), 1);
+    EXPECT_EQ(classificacoes->dsPadrao->dataSet()->fieldByName(QStringLiteral("CD_CST_IBS_CBS")).asString(), QStringLiteral("200"));
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+
+    // A rule typed in the rules register and saved with F3: natures framed,
+    // the priority computed (the default issuer regime counts).
+    testsupport::execute({QStringLiteral("insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO,"
+                                         " ID_TP_MOV_ESTOQUE) values (9402, '7777', 'Venda ST', 2)")});
+    shared::mainConnection().IBTransaction.commit();
+    mw->it_sConfiguracaoAberturaTela = QStringLiteral("FICHA");
+    auto* regras = qobject_cast<TfrmTabelaRegrasGrupoIBSeCBS*>(abre(QStringLiteral("TfrmTabelaRegrasGrupoIBSeCBS"), "FICHA"));
+    ASSERT_NE(regras, nullptr) << avisos().toStdString();
+    auto* ds = regras->dsPadrao->dataSet();
+    tecla(regras->edtNaturezas, Qt::Key_F2);
+    ASSERT_EQ(ds->state(), platform::db::DataSetState::Insert) << avisos().toStdString();
+    regras->edtNaturezas->setFocus();
+    QTest::keyClicks(regras->edtNaturezas, QStringLiteral("7777; "));
+    QTest::keyClick(regras->edtNaturezas, Qt::Key_Tab);
+    regras->lkClassificacao->setFocus();
+    const int i = regras->lkClassificacao->findText(QStringLiteral("410999"));
+    ASSERT_GE(i, 0);
+    for (int k = regras->lkClassificacao->currentIndex(); k < i; ++k)
+        QTest::keyClick(regras->lkClassificacao, Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_FALSE(regras->edtNomeClassificacao->text().isEmpty());
+    foto(QStringLiteral("regras-ibs-cbs-nova"));
+    platform::ui::Script::clearShown();
+    tecla(regras->edtNaturezas, Qt::Key_F3);
+    ASSERT_EQ(ds->state(), platform::db::DataSetState::Browse) << avisos().toStdString();
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select CD_NAT_OPERACAO || '|' || NO_PRIORIDADE || '|' || ID_CLASS_TRIB_IBS_CBS || '|'"
+                                            " || ID_REGIME_TRIB_EMIT from TAB_REGRA_IBS_CBS where CD_NAT_OPERACAO = ';7777;'")),
+              QStringLiteral(";7777;|6|410999|-160"));
 }
 
 }  // namespace

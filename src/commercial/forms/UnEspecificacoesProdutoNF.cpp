@@ -216,7 +216,7 @@ void TfrmEspecificacoesProdutoNF::monta()
     novo(f, QStringLiteral("Comissão de Venda %"), QStringLiteral("PO_COMISSAO"), F::Linha, 2, G::Comissao);
     {
         QLineEdit* sup = novo(nullptr, QString(), QStringLiteral("PO_COMISSAO_SUPERVISOR"), F::Linha, 2, G::Supervisor);
-        lblComissaoSupervisor = new QLabel(QStringLiteral("Comissão Supervisor %"));
+        lblComissaoSupervisor = new QLabel(QStringLiteral("Comissão Supervisor"));
         f->addRow(lblComissaoSupervisor, sup);
     }
     btnAlterarComissao = botao("btnAlterarComissao", QStringLiteral("Alterar a Comissão de Venda"));
@@ -731,7 +731,7 @@ void TfrmEspecificacoesProdutoNF::showEvent(QShowEvent* e)
 
 void TfrmEspecificacoesProdutoNF::carrega()
 {
-    lblComissaoSupervisor->setText(QStringLiteral("Comissão ") + NomeCategoriaPessoa(QStringLiteral("Supervisor")) + QStringLiteral(" %"));
+    lblComissaoSupervisor->setText(QStringLiteral("Comissão ") + NomeCategoriaPessoa(QStringLiteral("Supervisor")));
     dados = commercial::CarregaDadosItem(commercial::transacaoGeral(), iidNFComercioItem);
     if (iidStNf == 0)
         iidStNf = dados.idStNf;
