@@ -2,6 +2,7 @@
 #include "commercial/forms/UnCadastrosIBSCBS.h"
 #include "commercial/forms/UnEspecificacoesProdutoNF.h"
 #include "commercial/forms/UnNFComercio.h"
+#include "data/UnDmDezeridi.h"
 #include "data/UnDmProdutos.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Pending.h"
@@ -158,6 +159,39 @@ TEST_F(EspecificacoesProdutoNFTela, ATaxValueOverriddenFromTheLineByKeyboard)
     ASSERT_EQ(linhas.fieldByName(QStringLiteral("ID_NF_COMERCIO_ITEM")).asInteger(), 9601);
     EXPECT_EQ(linhas.fieldByName(QStringLiteral("VL_ICMS")).asDecimal(), platform::Decimal::fromBrazilian(QStringLiteral("7,25")));
     foto(QStringLiteral("operacao-depois"));
+
+    // "Criar Nova Aplicação das Regra para ICMS": the editor closes and the
+    // ICMS applications register opens on a new row from page 2.
+    platform::ui::Script::queueDialog([&](QDialog& d) {
+        auto* editor = qobject_cast<TfrmEspecificacoesProdutoNF*>(&d);
+        if (!editor)
+            return int(QDialog::Rejected);
+        editor->show();
+        QApplication::processEvents();
+        editor->pcPrincipal->setCurrentIndex(1);
+        QApplication::processEvents();
+        editor->btnNovaAplicacaoICMS->setFocus();
+        QTest::keyClick(editor->btnNovaAplicacaoICMS, Qt::Key_Space);
+        QApplication::processEvents();
+        EXPECT_FALSE(editor->isVisible());
+        return d.result();
+    });
+    tecla(venda->RxDBGrid1, Qt::Key_E, Qt::AltModifier);
+    QTest::qWait(100);
+    QApplication::processEvents();
+    QWidget* aplicacoes = mw->ActiveMDIChild();
+    ASSERT_NE(aplicacoes, nullptr) << avisos().toStdString();
+    EXPECT_STREQ(aplicacoes->metaObject()->className(), "TfrmTabelaRegrasGrupoICMS");
+    platform::db::DataSet& regra = DmDezeridi->IBQ_Regra_Grupo;
+    EXPECT_EQ(regra.state(), platform::db::DataSetState::Insert);
+    EXPECT_EQ(regra.fieldByName(QStringLiteral("CD_NAT_OPERACAO")).asString(), QStringLiteral("9401"));
+    EXPECT_EQ(regra.fieldByName(QStringLiteral("CT_CONTRIBUINTE_ICMS")).asString(), QStringLiteral("S"));
+    EXPECT_EQ(regra.fieldByName(QStringLiteral("CT_CONSUMIDOR_REVENDEDOR")).asString(), QStringLiteral("R"));
+    EXPECT_EQ(venda->AbrirDataSet, QStringLiteral("N"));
+    foto(QStringLiteral("nova-aplicacao-icms"));
+    regra.cancel();
+    mw->mdiArea->activeSubWindow()->close();
+    testsupport::liberaFechadas();
 }
 
 TEST_F(EspecificacoesProdutoNFTela, IbsCbsRegistersFromTheMenu)

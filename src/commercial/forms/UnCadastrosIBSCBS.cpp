@@ -29,6 +29,13 @@ using platform::db::DataSet;
 
 namespace {
 
+// A fixed list never leaves browse: a row an opening mode began is dropped.
+void soNavegacao(DataSet* ds)
+{
+    if (ds && (ds->state() == platform::db::DataSetState::Insert || ds->state() == platform::db::DataSetState::Edit))
+        ds->cancel();
+}
+
 void ocultaEdicao()
 {
     TfrmMenuPrincipal* mw = frmMenuPrincipal();
@@ -92,6 +99,7 @@ TfrmCadastroCSTdoIBSCBS::TfrmCadastroCSTdoIBSCBS(QWidget* parent)
     usaDados(*lista_);
     formulario->addRow(QStringLiteral("CST do IBS e CBS"), leitura(binder, "CD_CST_IBS_CBS", 60));
     formulario->addRow(QStringLiteral("Descrição do CST do IBS e CBS"), leitura(binder, "DS_CST_IBS_CBS", 420));
+    binder->setReadOnly(ficha, true);
     cresceParaAFicha();
     resize(std::max(width(), 960), std::max(height(), 420));
     if (dsPadrao)
@@ -103,6 +111,7 @@ void TfrmCadastroCSTdoIBSCBS::OcultaBotoesEdicao() { ocultaEdicao(); }
 void TfrmCadastroCSTdoIBSCBS::FormShow()
 {
     TfrmCadastroTabelaPessoas::FormShow();
+    soNavegacao(dados);
     OcultaBotoesEdicao();
 }
 
@@ -203,6 +212,8 @@ TfrmClassificacaoTributariaIBSCBS::TfrmClassificacaoTributariaIBSCBS(QWidget* pa
     link->addWidget(btnAbrirLink);
     formulario->addRow(QStringLiteral("Link da Lei Complementar"), link);
     connect(btnAbrirLink, &QPushButton::clicked, this, [this] { AbrirLink(); });
+    // The list is not changed here: every editor locked through the binder.
+    binder->setReadOnly(ficha, true);
     cresceParaAFicha();
     if (dsPadrao)
         connect(dsPadrao, &platform::db::DataSource::dataChanged, this, [this] { OcultaBotoesEdicao(); });
@@ -223,6 +234,7 @@ bool TfrmClassificacaoTributariaIBSCBS::AbrirLink()
 void TfrmClassificacaoTributariaIBSCBS::FormShow()
 {
     TfrmCadastroTabelaPessoas::FormShow();
+    soNavegacao(dados);
     OcultaBotoesEdicao();
 }
 

@@ -1194,7 +1194,7 @@ void TfrmEspecificacoesProdutoNF::ConsultaRegraICMS()
             return;
         if (regra != 0)
             mw->ProcuraRegistro = QStringLiteral("id_regra_icms,") + QString::number(regra);
-        mw->AbreTelaRegistrada(QStringLiteral("TfrmTabelaRegrasICMS"));
+        mw->AbreTelaRegistrada(QStringLiteral("TfrmTabelaRegrasICMS"), "FICHA");
     });
 }
 
@@ -1206,7 +1206,7 @@ void TfrmEspecificacoesProdutoNF::ConsultaCST()
         if (!mw)
             return;
         mw->ProcuraRegistro = QStringLiteral("ID_CST_IBS_CBS,") + QString::number(cst);
-        mw->AbreTelaRegistrada(QStringLiteral("TfrmCadastroCSTdoIBSCBS"));
+        mw->AbreTelaRegistrada(QStringLiteral("TfrmCadastroCSTdoIBSCBS"), "FICHA");
     });
 }
 
@@ -1219,7 +1219,11 @@ void TfrmEspecificacoesProdutoNF::ConsultaClassificacao()
             return;
         if (classificacao != 0)
             mw->ProcuraRegistro = QStringLiteral("ID_CLASS_TRIB_IBS_CBS,") + QString::number(classificacao);
-        mw->AbreTelaRegistrada(QStringLiteral("TfrmClassificacaoTributariaIBSCBS"));
+        if (!mw->AbreTelaRegistrada(QStringLiteral("TfrmClassificacaoTributariaIBSCBS"), "FICHA") || classificacao != 0)
+            return;
+        // Without a classification every one is listed, as the menu lists them.
+        mw->bttFichaClick();
+        mw->bttMostrarTodosClick();
     });
 }
 

@@ -1,9 +1,12 @@
 #include "commercial/forms/UnEspecificacoesProdutoNF.h"
 #include "platform/core/Messages.h"
 #include "shell/forms/FormRegistry.h"
+#include "shell/forms/UnCadastroPadrao.h"
+#include "platform/db/DataSet.h"
 #include "NFComercioTelaSuite.h"
 
 #include <QLabel>
+#include <QMdiArea>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -161,6 +164,37 @@ TEST_F(EspecificacoesProdutoNFTela, CommandsOnTheEditor)
     EXPECT_EQ(e6->campo(QStringLiteral("DT_MOV_PREVISTO"))->text(), QStringLiteral("12/03/2026"));
     e6->btnPrazoMenos->click();
     EXPECT_EQ(e6->campo(QStringLiteral("QT_DIAS_PRAZO_ENTREGA"))->text(), QStringLiteral("1"));
+}
+
+TEST_F(EspecificacoesProdutoNFTela, ConsultsCloseTheEditorAndOpenTheRegisters)
+{
+    // A line without IBS/CBS data: the CST register asked for id 0 shows
+    // nothing; the classification register opens unfiltered.
+    TfrmEspecificacoesProdutoNF* e = abreEditor(1);
+    e->btnConsultarCST->click();
+    EXPECT_FALSE(e->isVisible());
+    QTest::qWait(50);
+    QApplication::processEvents();
+    auto* cst = qobject_cast<TfrmCadastroPadrao*>(mw->ActiveMDIChild());
+    ASSERT_NE(cst, nullptr) << avisos().join(QLatin1Char('\n')).toStdString();
+    EXPECT_STREQ(cst->metaObject()->className(), "TfrmCadastroCSTdoIBSCBS");
+    cst->dsPadrao->dataSet()->fetchAll();
+    EXPECT_EQ(cst->dsPadrao->dataSet()->recordCount(), 0);
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
+
+    e = abreEditor(1);
+    e->btnConsultarClassificacao->click();
+    QTest::qWait(50);
+    QApplication::processEvents();
+    auto* classificacoes = qobject_cast<TfrmCadastroPadrao*>(mw->ActiveMDIChild());
+    ASSERT_NE(classificacoes, nullptr);
+    EXPECT_STREQ(classificacoes->metaObject()->className(), "TfrmClassificacaoTributariaIBSCBS");
+    classificacoes->dsPadrao->dataSet()->fetchAll();
+    EXPECT_GE(classificacoes->dsPadrao->dataSet()->recordCount(), 11);
+    EXPECT_EQ(classificacoes->dsPadrao->dataSet()->state(), platform::db::DataSetState::Browse);
+    mw->mdiArea->closeAllSubWindows();
+    testsupport::liberaFechadas();
 }
 
 }  // namespace
