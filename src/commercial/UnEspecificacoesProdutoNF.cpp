@@ -79,11 +79,10 @@ bool mesmoValor(const QVariant& a, const QVariant& b)
 }
 
 // Every column of the row into the map, those named with a prefix left out.
-void leColunas(const Rows& r, QVariantMap& destino, const QString& semPrefixo = QString())
+void leColunas(Rows& r, QVariantMap& destino, const QString& semPrefixo = QString())
 {
-    Rows& rr = const_cast<Rows&>(r);
-    for (int i = 0; i < rr.query().fieldCount(); ++i) {
-        const Field f = rr[i];
+    for (int i = 0; i < r.query().fieldCount(); ++i) {
+        const Field f = r[i];
         if (!semPrefixo.isEmpty() && f.name().startsWith(semPrefixo))
             continue;
         destino.insert(f.name().toUpper(), tipado(f));
@@ -489,8 +488,7 @@ QString PeriodoApuracaoTexto(const QVariant& competencia)
 namespace {
 
 // The value each editor text gives, by column.
-QVariantMap valoresEditados(const std::vector<ColunaItem>& colunas, const QHash<QString, QString>& textos,
-                            const QVariantMap& carregado)
+QVariantMap valoresEditados(const std::vector<ColunaItem>& colunas, const QHash<QString, QString>& textos)
 {
     QVariantMap valores;
     for (const ColunaItem& c : colunas) {
@@ -500,7 +498,6 @@ QVariantMap valoresEditados(const std::vector<ColunaItem>& colunas, const QHash<
             continue;  // a field the editor does not hand keeps its value
         valores.insert(nome, ValorEditadoItem(c.tipo, *it, nome));
     }
-    Q_UNUSED(carregado);
     return valores;
 }
 
@@ -572,7 +569,7 @@ ResultadoGravacaoItem GravaDadosItem(const DadosItemNF& c, const EdicaoItemNF& e
         return resultado;
 
     // What the editor's texts give, then only what changed.
-    QVariantMap linha = valoresEditados(ColunasLinhaItem(), e.linha, c.linha);
+    QVariantMap linha = valoresEditados(ColunasLinhaItem(), e.linha);
     if (c.emissao.isValid())
         linha.insert(QStringLiteral("DT_MOV_PREVISTO"), c.emissao.addDays(e.prazoEntrega));
     const QVariantMap mudouLinha = alterados(linha, c.linha);
@@ -587,7 +584,7 @@ ResultadoGravacaoItem GravaDadosItem(const DadosItemNF& c, const EdicaoItemNF& e
 
     QVariantMap mudouIBS;
     if (c.temIBS) {
-        QVariantMap ibs = valoresEditados(ColunasIBSItem(), e.ibs, c.ibs);
+        QVariantMap ibs = valoresEditados(ColunasIBSItem(), e.ibs);
         if (const auto competencia = CompetenciaApuracao(e.periodoApuracao))
             ibs.insert(QStringLiteral("COMPET_APUR"), *competencia);
         ibs.insert(QStringLiteral("ID_CLASS_TRIB_IBS_CBS"), e.idClassificacaoIBS != 0 ? QVariant(e.idClassificacaoIBS) : QVariant());
@@ -599,9 +596,6 @@ ResultadoGravacaoItem GravaDadosItem(const DadosItemNF& c, const EdicaoItemNF& e
     QVariantMap conferir = mudouLinha;
     if (porKitMudou)
         conferir.insert(QStringLiteral("QT_PRODUTO"), c.linha.value(QStringLiteral("QT_PRODUTO")));
-    QVariantMap anteriores;
-    for (auto it = conferir.cbegin(); it != conferir.cend(); ++it)
-        anteriores.insert(it.key(), c.linha.value(it.key()));
     confereLinha(tr, QStringLiteral("mov_nf_comercio_item"), QStringLiteral("id_nf_comercio_item"), c.idItem, conferir, c.linha);
     confereLinha(tr, QStringLiteral("mov_nf_comercio_ibs_cbs"), QStringLiteral("id_nf_comercio_item"), c.idItem, mudouIBS, c.ibs);
 
