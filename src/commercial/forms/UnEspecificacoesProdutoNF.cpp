@@ -735,6 +735,8 @@ void TfrmEspecificacoesProdutoNF::carrega()
     dados = commercial::CarregaDadosItem(commercial::transacaoGeral(), iidNFComercioItem);
     if (iidStNf == 0)
         iidStNf = dados.idStNf;
+    if (windowTitle() == QLatin1String("Detalhes do Produto"))
+        setWindowTitle(QStringLiteral("Detalhes do Produto - ") + dados.linha.value(QStringLiteral("NM_PRODUTO")).toString());
     iidCentroCusto = dados.idCentroCusto;
     it_sST_CALC_COMISSAO = dados.stCalcComissao;
     it_iidCST_IBS_CBS = dados.idCstIBS;

@@ -106,6 +106,7 @@ TEST_F(EspecificacoesProdutoNFTela, PagesBlocksAndLocksAsLoaded)
     testsupport::execute({"update MOV_NF_COMERCIO set ID_TP_ENTE_GOVERNAMENTAL = 1 where ID_NF_COMERCIO = 700"});
     shared::mainConnection().IBTransaction.commit();
     TfrmEspecificacoesProdutoNF* e = abreEditor(1);
+    EXPECT_EQ(e->windowTitle(), QStringLiteral("Detalhes do Produto - TRENA"));
     EXPECT_EQ(e->blocos.value(QStringLiteral("GOV"))->text(), QStringLiteral("Bloco Obrigatório"));
     EXPECT_EQ(e->blocos.value(QStringLiteral("TRIB_CBS"))->text(), QStringLiteral("Bloco Não Permitido"));
 }
