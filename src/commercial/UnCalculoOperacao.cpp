@@ -51,6 +51,9 @@
 #include "shared/UnValoresOperacao.h"
 #include "shared/UnValoresPessoa.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <memory>
 #include <optional>
 #include <utility>
@@ -1061,11 +1064,14 @@ void ValidaDesconto(EstadoDocumento& e)
 [[noreturn]] void RecusaLoteItem(const fiscal::RecusaCalculo& recusa)
 {
     ui::messageBox(recusa.texto, recusa.icone);
-    // Pending: TfrmEspecificacoesProdutoNF - the line's details dialog is another screen's work
-    AbreTelaOperacao(QStringLiteral("TfrmEspecificacoesProdutoNF"),
-                     {{QStringLiteral("iidNFComercioItem"), recusa.idNfComercioItem},
-                      {QStringLiteral("sAbaAtiva"), recusa.aba},
-                      {QStringLiteral("SCampoFocus"), recusa.controle}});
+    // The details open once the calculation has been undone: the editor
+    // saves the line on a transaction of its own, which would otherwise
+    // wait on the calculation's writes to the same line.
+    const QVariantMap propriedades{{QStringLiteral("iidNFComercioItem"), recusa.idNfComercioItem},
+                                   {QStringLiteral("sAbaAtiva"), recusa.aba},
+                                   {QStringLiteral("SCampoFocus"), recusa.controle}};
+    QTimer::singleShot(0, QCoreApplication::instance(),
+                       [propriedades] { AbreTelaOperacao(QStringLiteral("TfrmEspecificacoesProdutoNF"), propriedades); });
     throw platform::SilentAbort();
 }
 

@@ -143,6 +143,8 @@ void antesGravarRegraGrupo(TDmDezeridi& dm, DataSet& ds)
 void antesGravarRegraIBSCBS(DataSet& ds)
 {
     validade(ds);
+    if (!nulo(ds, "CD_NAT_OPERACAO"))
+        poe(ds, "CD_NAT_OPERACAO", txt(ds, "CD_NAT_OPERACAO").trimmed());
     listaNaturezas(ds);
     semBrancos(ds, "CD_NAT_OPERACAO");
     if (txt(ds, "ST_FIXAR_PRIORIDADE") != QLatin1String("S"))

@@ -295,6 +295,58 @@ TEST_F(RegrasICMS, PrioridadesVistasPelasConsultasDeRegras)
     EXPECT_EQ(RetornaRegraIBSCBSItem(1000, db), 2);
 }
 
+// The IBS/CBS rule register's save: natures framed and without blanks,
+// unknown natures refused with nothing saved, priorities from the criteria
+// (the default issuer regime counts), a fixed priority kept.
+TEST_F(RegrasICMS, RegrasIBSCBSDoCadastro)
+{
+    fixtures::sql({"insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE)"
+                   " values (3, '5405', 'VENDA ST', 2)",
+                   "update MOV_NF_COMERCIO set ID_NAT_OPERACAO = 3 where ID_NF_COMERCIO = 100"});
+    fixtures::commit();
+    auto& r = dm->IBQ_GrupoProdutoIBS_CBS;
+    struct Caso {
+        int id;
+        QVariantMap valores;
+        const char* naturezas;  // as stored
+        const char* prioridade;
+        const char* recusa;
+    };
+    const Caso casos[] = {
+        {11, {{"ID_GRUPO_IBS_CBS", 3}, {"ID_REGIME_TRIB_EMIT", 3}, {"CD_NAT_OPERACAO", "5102; 5405"}, {"DT_VALIDADE_INICIAL", QDate(2026, 1, 1)}},
+         ";5102;5405;", "2", nullptr},
+        {12, {{"ID_REGIME_TRIB_EMIT", QVariant()}}, "", "16", nullptr},
+        {13, {{"ST_FIXAR_PRIORIDADE", "S"}, {"NO_PRIORIDADE", 7}, {"ID_GRUPO_IBS_CBS", 3}}, "", "7", nullptr},
+        {14, {}, "", "8", nullptr},
+        {15, {{"CD_NAT_OPERACAO", "5102;9999"}}, nullptr, nullptr,
+         "Não foi encontrado o código interno 9999 na tabela de naturezas de operação."},
+    };
+    for (const Caso& c : casos) {
+        r.insert();
+        poe(r, "ID_REGRA_IBS_CBS", c.id);
+        poe(r, "ID_CLASS_TRIB_IBS_CBS", 1);
+        for (auto it = c.valores.begin(); it != c.valores.end(); ++it)
+            r.setFieldValue(it.key(), it.value());
+        bool recusado = false;
+        const QStringList textos = grava(r, &recusado);
+        if (c.recusa) {
+            EXPECT_TRUE(recusado) << c.id;
+            EXPECT_EQ(textos, QStringList{QString::fromUtf8(c.recusa)}) << c.id;
+            r.cancel();
+            continue;
+        }
+        ASSERT_FALSE(recusado) << c.id << textos.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(campo(r, "CD_NAT_OPERACAO"), QString::fromLatin1(c.naturezas)) << c.id;
+        EXPECT_EQ(campo(r, "NO_PRIORIDADE"), QString::fromLatin1(c.prioridade)) << c.id;
+    }
+    r.applyUpdates();
+    shared::mainConnection().IBTransaction.commitRetaining();
+    EXPECT_EQ(fixtures::leOutraEstacao(QStringLiteral("select count(*) from TAB_REGRA_IBS_CBS where ID_REGRA_IBS_CBS = 15")),
+              QStringLiteral("0"));
+    // The operation of type 5405 finds the most specific rule.
+    EXPECT_EQ(RetornaRegraIBSCBSItem(1000, shared::mainConnection().IBDezeridi), 11);
+}
+
 TEST_F(RegrasICMS, CorpoDaRegraDoICMS)
 {
     auto& r = dm->IBQ_Regra_ICMS;

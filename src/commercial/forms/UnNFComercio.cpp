@@ -728,6 +728,8 @@ void installCalculoPrecoVenda();
 void installOutrasAcoesOperacao();
 void installParticipantesOperacao();
 void installPesquisaOperacaoComercial();
+void installEspecificacoesProdutoNF();
+void installCadastrosIBSCBS();
 
 void installCommercialForms()
 {
@@ -740,6 +742,8 @@ void installCommercialForms()
     installPesquisaOperacaoComercial();
     installDuplicaDocumento();
     installDialogosValoresOperacao();
+    installEspecificacoesProdutoNF();
+    installCadastrosIBSCBS();
     shell::registerForm(QStringLiteral("TfrmNFComercio"), [](QWidget* parent) -> QWidget* { return new TfrmNFComercio(parent); });
     shell::registerForm(QStringLiteral("TfrmNaturezaOperacao"),
                         [](QWidget* parent) -> QWidget* { return new TfrmNaturezaOperacao(parent); });

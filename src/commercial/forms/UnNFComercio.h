@@ -358,6 +358,9 @@ public:
     // Reads the operation's header again (after the NFS-e details wrote its
     // number).
     Q_INVOKABLE void RecarregaOperacao();
+    // After the item detail editor saved: the lines reopened on the line
+    // (the whole list when asked), the header read again when asked.
+    Q_INVOKABLE void AtualizaItemDetalhes(int idItem, bool recarregaLista, bool recarregaCabecalho);
     void btnCancelarClick();
     // The acknowledgement box for an action ("cancelamentodoc"); true when
     // the user went on.

@@ -769,12 +769,26 @@ void TfrmNFComercio::btnEspecificacoesClick()
     const int linha = campoInteiro(ds, "ID_NF_COMERCIO_ITEM");
     if (linha <= 0)
         return;
+    // The editor refreshes the lines through AtualizaItemDetalhes when it closes.
     abreDialogoRegistrado(this, QStringLiteral("TfrmEspecificacoesProdutoNF"),
-                          {{QStringLiteral("ID_NF_COMERCIO_ITEM"), linha}, {QStringLiteral("pagina"), QStringLiteral("TabSheet1")}});
-    // The editor may have changed the line: shown again where it was.
-    itens().Kit.idItem = linha;
+                          {{QStringLiteral("iidNFComercioItem"), linha},
+                           {QStringLiteral("iidStNf"), itens().situacao()},
+                           {QStringLiteral("sAbaAtiva"), QStringLiteral("TabSheet1")},
+                           {QStringLiteral("SCampoFocus"), QString()},
+                           {QStringLiteral("frmNFComercio"), QVariant::fromValue<QObject*>(this)},
+                           {QStringLiteral("windowTitle"), QStringLiteral("Detalhes do Produto - ") + ds.fieldByName(QStringLiteral("NM_PRODUTO")).asString()}});
+}
+
+void TfrmNFComercio::AtualizaItemDetalhes(int idItem, bool recarregaLista, bool recarregaCabecalho)
+{
+    // The line's own refresh and the list's reload both reopen the lines on
+    // the line, so every change the editor wrote to the kit shows.
+    Q_UNUSED(recarregaLista);
+    itens().Kit.idItem = idItem;
     itens().AtualizaGrid();
     detalhes_->binderItens->refresh();
+    if (recarregaCabecalho)
+        RecarregaOperacao();
 }
 
 bool TfrmNFComercio::teclaAltItens(QKeyEvent* e)
