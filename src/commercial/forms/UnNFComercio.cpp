@@ -727,6 +727,7 @@ void installCalculoPrecoVenda();
 void installOutrasAcoesOperacao();
 void installParticipantesOperacao();
 void installPesquisaOperacaoComercial();
+void installDetalhesDeclaracaoImportacao();
 
 void installCommercialForms()
 {
@@ -738,6 +739,7 @@ void installCommercialForms()
     installParticipantesOperacao();
     installPesquisaOperacaoComercial();
     installDuplicaDocumento();
+    installDetalhesDeclaracaoImportacao();
     shell::registerForm(QStringLiteral("TfrmNFComercio"), [](QWidget* parent) -> QWidget* { return new TfrmNFComercio(parent); });
     shell::registerForm(QStringLiteral("TfrmNaturezaOperacao"),
                         [](QWidget* parent) -> QWidget* { return new TfrmNaturezaOperacao(parent); });

@@ -764,12 +764,15 @@ void TfrmCadastroParametros::montaPaginas()
         auto* form = qobject_cast<QFormLayout*>(fone->parentWidget()->layout());
         const std::pair<QLineEdit**, std::pair<const char*, const char*>> tokens[] = {
             {&edtCsrtProducao, {"edtCsrtProducao", "DS_CSRT_PRODUCAO"}},
-            {&edtCsrtHomologacao, {"edtCsrtHomologacao", "DS_CSRT_HOMOLOGACAO"}}};
+            {&edtCsrtHomologacao, {"edtCsrtHomologacao", "DS_CSRT_HOMOLOGACAO"}},
+            {&edtTokenServicoDI, {"edtTokenServicoDI", "DS_TOKEN_SERVICO_DI"}}};
         for (const auto& [edit, nomes] : tokens) {
             *edit = new QLineEdit(fone->parentWidget());
             (*edit)->setObjectName(QLatin1String(nomes.first));
             (*edit)->setEchoMode(QLineEdit::Password);
-            form->addRow(*edit == edtCsrtProducao ? QStringLiteral("CSRT (Produção):") : QStringLiteral("CSRT (Homologação):"),
+            form->addRow(*edit == edtCsrtProducao       ? QStringLiteral("CSRT (Produção):")
+                         : *edit == edtCsrtHomologacao ? QStringLiteral("CSRT (Homologação):")
+                                                       : QStringLiteral("Token da Conversão da DI:"),
                          *edit);
             const char* coluna = nomes.second;
             connect(*edit, &QLineEdit::textEdited, this, [this, coluna](const QString& texto) {
@@ -867,7 +870,8 @@ void TfrmCadastroParametros::carregaSegredos()
     const std::pair<QLineEdit*, const char*> segredos[] = {{edtTokenApp, "DS_TOKEN_APP_FORCA_VENDA"},
                                                            {edtSenhaFtp, "DS_SENHA_FTP_FAB"},
                                                            {edtCsrtProducao, "DS_CSRT_PRODUCAO"},
-                                                           {edtCsrtHomologacao, "DS_CSRT_HOMOLOGACAO"}};
+                                                           {edtCsrtHomologacao, "DS_CSRT_HOMOLOGACAO"},
+                                                           {edtTokenServicoDI, "DS_TOKEN_SERVICO_DI"}};
     for (auto [edit, coluna] : segredos) {
         if (!edit)
             continue;
