@@ -212,7 +212,7 @@ QString TokenServicoDI(Transaction& tr)
 QByteArray EnviaDIConversao(const QString& arquivo, int segundosLimite)
 {
     QString base = EnderecoServicoDI();
-    const QString token = TokenServicoDI(transacaoGeral());
+    const QString token = base.isEmpty() ? QString() : TokenServicoDI(transacaoGeral());
     if (base.isEmpty() || token.isEmpty())
         platform::ui::refuse(QStringLiteral("O serviço de conversão da DI não está configurado: somente arquivos JSON"
                                             " (.json) podem ser capturados."),
