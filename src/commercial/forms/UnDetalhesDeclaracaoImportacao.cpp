@@ -79,6 +79,11 @@ void encheLista(QComboBox* c, const commercial::OpcoesLista& opcoes)
     for (const commercial::OpcaoLista& o : opcoes)
         c->addItem(o.texto, o.chave);
     c->setCurrentIndex(std::max(0, c->findData(atual)));
+    // Wide enough for the longest option.
+    int largura = 0;
+    for (int i = 0; i < c->count(); ++i)
+        largura = std::max(largura, c->fontMetrics().horizontalAdvance(c->itemText(i)));
+    c->setMinimumWidth(largura + c->fontMetrics().height() * 3);
 }
 
 void escolhe(QComboBox* c, const QVariant& chave)
