@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -246,6 +247,27 @@ TEST_F(DeclaracaoImportacaoTela, CapturedFromAJsonFileAndTotalsShownByKeyboard)
     EXPECT_EQ(venda->findChild<QLineEdit*>(QStringLiteral("VL_IPI"))->text(), QStringLiteral("70,37"));
     EXPECT_EQ(venda->findChild<QLineEdit*>(QStringLiteral("VL_OUT_DESPESAS"))->text(), QStringLiteral("317,91"));
     foto("3-totais-da-operacao");
+
+    // The service's token lies with the NF-e's technician on "5A. NF-e".
+    QAction* parametros = mw->acaoMenu(QStringLiteral("&Arquivo"), QStringLiteral("Configurações Gerais"));
+    ASSERT_NE(parametros, nullptr);
+    parametros->trigger();
+    QApplication::processEvents();
+    auto* token = mw->findChild<QLineEdit*>(QStringLiteral("edtTokenServicoDI"));
+    ASSERT_NE(token, nullptr) << avisos().toStdString();
+    for (QWidget* w = token->parentWidget(); w; w = w->parentWidget()) {
+        if (auto* paginas = qobject_cast<QTabWidget*>(w))
+            for (int i = 0; i < paginas->count(); ++i)
+                if (paginas->widget(i)->isAncestorOf(token))
+                    paginas->setCurrentIndex(i);
+    }
+    for (QWidget* w = token->parentWidget(); w; w = w->parentWidget())
+        if (auto* rolagem = qobject_cast<QScrollArea*>(w))
+            rolagem->ensureWidgetVisible(token);
+    QApplication::processEvents();
+    EXPECT_TRUE(token->isVisible());
+    EXPECT_EQ(token->echoMode(), QLineEdit::Password);
+    foto("4-token-do-servico-di");
 }
 
 }  // namespace

@@ -764,15 +764,12 @@ void TfrmCadastroParametros::montaPaginas()
         auto* form = qobject_cast<QFormLayout*>(fone->parentWidget()->layout());
         const std::pair<QLineEdit**, std::pair<const char*, const char*>> tokens[] = {
             {&edtCsrtProducao, {"edtCsrtProducao", "DS_CSRT_PRODUCAO"}},
-            {&edtCsrtHomologacao, {"edtCsrtHomologacao", "DS_CSRT_HOMOLOGACAO"}},
-            {&edtTokenServicoDI, {"edtTokenServicoDI", "DS_TOKEN_SERVICO_DI"}}};
+            {&edtCsrtHomologacao, {"edtCsrtHomologacao", "DS_CSRT_HOMOLOGACAO"}}};
         for (const auto& [edit, nomes] : tokens) {
             *edit = new QLineEdit(fone->parentWidget());
             (*edit)->setObjectName(QLatin1String(nomes.first));
             (*edit)->setEchoMode(QLineEdit::Password);
-            form->addRow(*edit == edtCsrtProducao       ? QStringLiteral("CSRT (Produção):")
-                         : *edit == edtCsrtHomologacao ? QStringLiteral("CSRT (Homologação):")
-                                                       : QStringLiteral("Token da Conversão da DI:"),
+            form->addRow(*edit == edtCsrtProducao ? QStringLiteral("CSRT (Produção):") : QStringLiteral("CSRT (Homologação):"),
                          *edit);
             const char* coluna = nomes.second;
             connect(*edit, &QLineEdit::textEdited, this, [this, coluna](const QString& texto) {
@@ -781,6 +778,22 @@ void TfrmCadastroParametros::montaPaginas()
                     poe(*ds, coluna, texto);
             });
         }
+    }
+
+    // 5C: the access token of the DI conversion service (the import
+    // declaration capture), kept encrypted.
+    {
+        QGroupBox* g = grupoParametro(pagina(QStringLiteral("5. Documentos Fiscais"), QStringLiteral("5C. Importação de XML")),
+                                      QStringLiteral("Conversão da DI"));
+        edtTokenServicoDI = new QLineEdit(g);
+        edtTokenServicoDI->setObjectName(QStringLiteral("edtTokenServicoDI"));
+        edtTokenServicoDI->setEchoMode(QLineEdit::Password);
+        static_cast<QFormLayout*>(g->layout())->addRow(QStringLiteral("Token de acesso:"), edtTokenServicoDI);
+        connect(edtTokenServicoDI, &QLineEdit::textEdited, this, [this](const QString& texto) {
+            editaParametros();
+            if (DataSet* ds = parametros(); ds && platform::db::editando(*ds))
+                poe(*ds, "DS_TOKEN_SERVICO_DI", texto);
+        });
     }
 
     // 8: the change log of the parameters.
