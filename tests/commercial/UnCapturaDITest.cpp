@@ -280,6 +280,28 @@ TEST_F(CapturaDITest, ItemSemProdutoNaDIParaNaVerificacaoDaAdicao)
               QStringLiteral("200"));
 }
 
+// A form of import list 80 does not have is left empty, with one warning;
+// the rest is captured.
+TEST_F(CapturaDITest, FormaDeImportacaoDesconhecidaFicaVaziaComAviso)
+{
+    fixtures::sql(QStringLiteral("update MOV_NF_COMERCIO set ID_INTERMEDIO_IMP = -306 where ID_NF_COMERCIO = 500"));
+    fixtures::commit();
+    QJsonArray produtos = declaracaoPadrao();
+    for (qsizetype i = 0; i < produtos.size(); ++i) {
+        QJsonObject p = produtos[i].toObject();
+        p[QStringLiteral("codigo_forma_importacao")] = QStringLiteral("9");
+        produtos[i] = p;
+    }
+    const commercial::ResultadoCapturaDI r = commercial::CapturaDadosDI(kDoc, commercial::LeRespostaDI(json(produtos)));
+    EXPECT_EQ(r.capturados, 4);
+    EXPECT_EQ(fixtures::le(QStringLiteral("select ID_INTERMEDIO_IMP from MOV_NF_COMERCIO where ID_NF_COMERCIO = 500")),
+              QStringLiteral("null"));
+    int avisos = 0;
+    for (const platform::ui::ShownMessage& m : Script::shown())
+        avisos += m.text.startsWith(QStringLiteral("A forma de importação \"9\" desta DI não consta")) ? 1 : 0;
+    EXPECT_EQ(avisos, 1) << mensagens().toStdString();
+}
+
 // Refusals leave the document as it was: the importer question answered
 // No (asked before anything is written), a non-number addition, the
 // service timing out, a certificate the workstation does not trust, a

@@ -18,7 +18,7 @@ using platform::ui::Script;
 
 namespace {
 
-// Document 700 open, 701 printed; the installed lists of states, routes and
+// Document 700 open, 701 calculated; the installed lists of states, routes and
 // forms of import.
 class DetalhesDeclaracaoImportacaoTela : public testsupport::InstalledDatabaseSuite {
 protected:
@@ -30,7 +30,7 @@ protected:
             "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF,"
             " DT_EMISSAO, VL_IMPOSTO_IMPORTACAO, VL_PIS, VL_COFINS) values (700, 1, 1, 1, 1, '2025-03-10', 100, 2.10, 9.65)",
             "insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, ID_ST_NF,"
-            " DT_EMISSAO, DS_DI, ID_VIA_TRANSP_IMP, VL_AFRMM_IMP, TP_DI) values (701, 1, 1, 1, 3, '2025-03-10', 'X1', -293,"
+            " DT_EMISSAO, DS_DI, ID_VIA_TRANSP_IMP, VL_AFRMM_IMP, TP_DI) values (701, 1, 1, 1, 2, '2025-03-10', 'X1', -293,"
             " 80, 0)",
         });
         shared::mainConnection().IBTransaction.commit();
@@ -64,7 +64,7 @@ protected:
     }
 };
 
-TEST_F(DetalhesDeclaracaoImportacaoTela, SituacaoImpressaTravaTudoENaoGrava)
+TEST_F(DetalhesDeclaracaoImportacaoTela, SituacaoCalculadaTravaTudoENaoGrava)
 {
     auto d = abre(701);
     EXPECT_EQ(d->windowTitle(), QStringLiteral("Informações para Importação"));
