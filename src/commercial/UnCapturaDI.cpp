@@ -649,6 +649,12 @@ ResultadoCapturaDI CapturaDadosDI(int idNfComercio, const DeclaracaoDI& di)
     if (di.produtos.empty())
         platform::ui::refuse(falhaCaptura(), Icon::Error);
     Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+    // Only an open document takes a capture (another workstation may have
+    // calculated or printed it since the dialog was opened).
+    if (platform::db::scalarOr<int>(tr, QStringLiteral("select ID_ST_NF from mov_nf_comercio where id_nf_comercio = :id"),
+                                    {{QStringLiteral("id"), idNfComercio}}, 0)
+        != 1)
+        platform::ui::refuse(falhaCaptura() + QStringLiteral(": o documento não está aberto."), Icon::Error);
     Captura c(tr, idNfComercio);
     // Asked before anything is written: "No" leaves the document as it was.
     if (!c.confirmaImportador(di.produtos.front()))

@@ -350,6 +350,16 @@ TEST_F(CapturaDITest, RecusasNaoGravamNada)
         EXPECT_TRUE(mostrou(QStringLiteral("Não foi possivel capturar esta DI")));
     }
 
+    // A document no longer open.
+    fixtures::sql(QStringLiteral("update MOV_NF_COMERCIO set ID_ST_NF = 2 where ID_NF_COMERCIO = 500"));
+    fixtures::commit();
+    Script::clearShown();
+    EXPECT_THROW(commercial::CapturaDadosDI(kDoc, commercial::LeRespostaDI(json(declaracaoPadrao()))), platform::SilentAbort);
+    EXPECT_TRUE(mostrou(QStringLiteral("o documento não está aberto"))) << mensagens().toStdString();
+    fixtures::sql(QStringLiteral("update MOV_NF_COMERCIO set ID_ST_NF = 1 where ID_NF_COMERCIO = 500"));
+    fixtures::commit();
+    confere("situacao");
+
     const QString xml = grava(QStringLiteral("di.xml"), "<declaracao/>");
     // The service not configured: only JSON files.
     Script::clearShown();

@@ -174,8 +174,10 @@ TfrmDetalhesDeclaracaoImportacao::TfrmDetalhesDeclaracaoImportacao(QWidget* pare
     mskCNPJAdquirente->setInputMask(QStringLiteral("00.000.000/0000-00; "));
     lkEstadoAdquirente = lista("lkEstadoAdquirente");
     ceValorPis = campoValor("ceValorPis");
+    ceValorPis->setParent(this);
     ceValorPis->hide();
     ceValorCofins = campoValor("ceValorCofins");
+    ceValorCofins->setParent(this);
     ceValorCofins->hide();
     edtNomeArquivo = campo("edtNomeArquivo", 10);
     edtNomeArquivo->setReadOnly(true);
