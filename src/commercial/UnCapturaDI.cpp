@@ -19,6 +19,8 @@
 #include <QJsonParseError>
 #include <QRegularExpression>
 
+#include <cmath>
+
 namespace commercial {
 
 using platform::Decimal;
@@ -69,8 +71,11 @@ public:
     std::optional<Decimal> numero(const char* chave) const
     {
         const QJsonValue v = o_.value(QLatin1String(chave));
-        if (v.isDouble())
+        if (v.isDouble()) {
+            if (std::abs(v.toDouble()) >= 1e14)
+                recusa(chave, texto(chave));
             return Decimal::fromDouble(v.toDouble());
+        }
         if (!v.isString())
             return std::nullopt;
         const QString s = v.toString().trimmed();
