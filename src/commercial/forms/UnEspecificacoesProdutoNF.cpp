@@ -77,7 +77,7 @@ QString formata(const QVariant& v, int casas)
     return v.toString();
 }
 
-QPushButton* botao(const char* nome, const QString& texto)
+QPushButton* botaoEspecificacoes(const char* nome, const QString& texto)
 {
     auto* b = new QPushButton(texto);
     b->setObjectName(QLatin1String(nome));
@@ -107,7 +107,7 @@ TfrmDescricaoCFOPDetalhesItem::TfrmDescricaoCFOPDetalhesItem(QWidget* parent) : 
     f->addRow(QStringLiteral("CFOP"), edtCFOP);
     f->addRow(QStringLiteral("Descrição da Operação"), memoDescricao);
     f->addRow(QStringLiteral("Tipo de Movimento Financeiro"), edtTipoMovimento);
-    btnFechar = botao("btnFechar", QStringLiteral("&Fechar"));
+    btnFechar = botaoEspecificacoes("btnFechar", QStringLiteral("&Fechar"));
     connect(btnFechar, &QPushButton::clicked, this, &QDialog::accept);
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
@@ -191,7 +191,7 @@ void TfrmEspecificacoesProdutoNF::monta()
         auto* h = new QHBoxLayout;
         QLineEdit* cd = novo(nullptr, QString(), QStringLiteral("CD_CENTRO_CUSTO"), F::Texto, kTexto, G::Fixo, 15);
         QLineEdit* nm = novo(nullptr, QString(), QStringLiteral("NM_CENTRO_CUSTO"), F::Texto, kTexto, G::Fixo, 30);
-        btnCentroCusto = botao("btnCentroCusto", QStringLiteral("Pesquisar Centro de Custo  (Alt + U)"));
+        btnCentroCusto = botaoEspecificacoes("btnCentroCusto", QStringLiteral("Pesquisar Centro de Custo  (Alt + U)"));
         h->addWidget(cd);
         h->addWidget(nm);
         h->addWidget(btnCentroCusto);
@@ -219,14 +219,14 @@ void TfrmEspecificacoesProdutoNF::monta()
         lblComissaoSupervisor = new QLabel(QStringLiteral("Comissão Supervisor"));
         f->addRow(lblComissaoSupervisor, sup);
     }
-    btnAlterarComissao = botao("btnAlterarComissao", QStringLiteral("Alterar a Comissão de Venda"));
+    btnAlterarComissao = botaoEspecificacoes("btnAlterarComissao", QStringLiteral("Alterar a Comissão de Venda"));
     f->addRow(QString(), btnAlterarComissao);
 
     pagina(pcGeral, QStringLiteral("1D. Kit de Produtos"), &f);
     {
         auto* h = new QHBoxLayout;
         h->addWidget(novo(nullptr, QString(), QStringLiteral("NO_KIT"), F::Linha, 0, G::Fixo));
-        btnNovoKit = botao("btnNovoKit", QStringLiteral("Novo Kit"));
+        btnNovoKit = botaoEspecificacoes("btnNovoKit", QStringLiteral("Novo Kit"));
         h->addWidget(btnNovoKit);
         h->addStretch();
         f->addRow(QStringLiteral("Nº do Kit"), h);
@@ -277,8 +277,8 @@ void TfrmEspecificacoesProdutoNF::monta()
     }
     {
         auto* h = new QHBoxLayout;
-        btnLoteAtual = botao("btnLoteAtual", QStringLiteral("Manter o Lote de Venda atual"));
-        btnNovoLote = botao("btnNovoLote", QStringLiteral("Criar novo Lote de Venda"));
+        btnLoteAtual = botaoEspecificacoes("btnLoteAtual", QStringLiteral("Manter o Lote de Venda atual"));
+        btnNovoLote = botaoEspecificacoes("btnNovoLote", QStringLiteral("Criar novo Lote de Venda"));
         h->addWidget(btnLoteAtual);
         h->addWidget(btnNovoLote);
         h->addStretch();
@@ -313,7 +313,7 @@ void TfrmEspecificacoesProdutoNF::monta()
     {
         auto* h = new QHBoxLayout;
         h->addWidget(novo(nullptr, QString(), QStringLiteral("VL_FRETE_UNIT"), F::Linha, 4, G::Frete));
-        btnAlterarFrete = botao("btnAlterarFrete", QStringLiteral("Alterar o Frete Unitário"));
+        btnAlterarFrete = botaoEspecificacoes("btnAlterarFrete", QStringLiteral("Alterar o Frete Unitário"));
         h->addWidget(btnAlterarFrete);
         h->addStretch();
         f->addRow(QStringLiteral("Valor do Frete Unitário"), h);
@@ -325,8 +325,8 @@ void TfrmEspecificacoesProdutoNF::monta()
     {
         auto* h = new QHBoxLayout;
         h->addWidget(novo(nullptr, QString(), QStringLiteral("VL_UNIT_REDUCAO_COMISSAO"), F::Linha, 4, G::Reducao));
-        btnAlterarReducao = botao("btnAlterarReducao", QStringLiteral("Alterar Redução da Comissão"));
-        btnUsarDesconto = botao("btnUsarDesconto", QStringLiteral("Usar Desconto Concedido na Venda"));
+        btnAlterarReducao = botaoEspecificacoes("btnAlterarReducao", QStringLiteral("Alterar Redução da Comissão"));
+        btnUsarDesconto = botaoEspecificacoes("btnUsarDesconto", QStringLiteral("Usar Desconto Concedido na Venda"));
         h->addWidget(btnAlterarReducao);
         h->addWidget(btnUsarDesconto);
         h->addStretch();
@@ -380,7 +380,7 @@ void TfrmEspecificacoesProdutoNF::monta()
         {
             auto* h = new QHBoxLayout;
             h->addWidget(novo(nullptr, QString(), QStringLiteral("REGRA_ICMS"), F::Texto, kTexto, G::Fixo, 40));
-            btnConsultarRegraICMS = botao("btnConsultarRegraICMS", QStringLiteral("Consultar Regra"));
+            btnConsultarRegraICMS = botaoEspecificacoes("btnConsultarRegraICMS", QStringLiteral("Consultar Regra"));
             btnConsultarRegraICMS->setToolTip(QStringLiteral("Consultar a Regra de Cálculo do ICMS"));
             h->addWidget(btnConsultarRegraICMS);
             h->addStretch();
@@ -390,14 +390,14 @@ void TfrmEspecificacoesProdutoNF::monta()
             auto* h = new QHBoxLayout;
             h->addWidget(novo(nullptr, QString(), QStringLiteral("CFOP"), F::Texto, kTexto, G::Fixo, 4));
             h->addWidget(novo(nullptr, QString(), QStringLiteral("DS_CFOP"), F::Texto, kTexto, G::Fixo, 0), 1);
-            btnDetalhesCFOP1 = botao("btnDetalhesCFOP1", QStringLiteral("Detalhes do CFOP (1)"));
+            btnDetalhesCFOP1 = botaoEspecificacoes("btnDetalhesCFOP1", QStringLiteral("Detalhes do CFOP (1)"));
             h->addWidget(btnDetalhesCFOP1);
             h->addStretch();
             fr->addRow(QStringLiteral("CFOP"), h);
         }
         auto* h = new QHBoxLayout;
-        btnNovaAplicacaoICMS = botao("btnNovaAplicacaoICMS", QStringLiteral("Criar Nova Aplicação das Regra para ICMS"));
-        btnConsultarAplicacaoICMS = botao("btnConsultarAplicacaoICMS", QStringLiteral("Consultar Aplicação das Regras para ICMS"));
+        btnNovaAplicacaoICMS = botaoEspecificacoes("btnNovaAplicacaoICMS", QStringLiteral("Criar Nova Aplicação das Regra para ICMS"));
+        btnConsultarAplicacaoICMS = botaoEspecificacoes("btnConsultarAplicacaoICMS", QStringLiteral("Consultar Aplicação das Regras para ICMS"));
         h->addWidget(btnNovaAplicacaoICMS);
         h->addWidget(btnConsultarAplicacaoICMS);
         h->addStretch();
@@ -510,7 +510,7 @@ void TfrmEspecificacoesProdutoNF::monta()
             auto* h = new QHBoxLayout;
             h->addWidget(novo(nullptr, QString(), QStringLiteral("CST_CODIGO"), F::Texto, kTexto, G::Fixo, 3));
             h->addWidget(novo(nullptr, QString(), QStringLiteral("CST_DESCRICAO"), F::Texto, kTexto, G::Fixo, 40));
-            btnConsultarCST = botao("btnConsultarCST", QStringLiteral("Consultar CST"));
+            btnConsultarCST = botaoEspecificacoes("btnConsultarCST", QStringLiteral("Consultar CST"));
             h->addWidget(btnConsultarCST);
             h->addStretch();
             f->addRow(QStringLiteral("CST"), h);
@@ -522,7 +522,7 @@ void TfrmEspecificacoesProdutoNF::monta()
             lkClassificacao->setMinimumContentsLength(8);
             h->addWidget(lkClassificacao);
             h->addWidget(novo(nullptr, QString(), QStringLiteral("CLASS_NOME"), F::Texto, kTexto, G::Fixo, 0));
-            btnConsultarClassificacao = botao("btnConsultarClassificacao", QStringLiteral("Consultar Classificação Tributária"));
+            btnConsultarClassificacao = botaoEspecificacoes("btnConsultarClassificacao", QStringLiteral("Consultar Classificação Tributária"));
             h->addWidget(btnConsultarClassificacao);
             f->addRow(QStringLiteral("Classificação Tributária"), h);
         }
@@ -530,7 +530,7 @@ void TfrmEspecificacoesProdutoNF::monta()
             auto* h = new QHBoxLayout;
             h->addWidget(novo(nullptr, QString(), QStringLiteral("CFOP#4"), F::Texto, kTexto, G::Fixo, 4));
             h->addWidget(novo(nullptr, QString(), QStringLiteral("DS_CFOP#4"), F::Texto, kTexto, G::Fixo, 0), 1);
-            btnDetalhesCFOP2 = botao("btnDetalhesCFOP2", QStringLiteral("Detalhes do CFOP (2)"));
+            btnDetalhesCFOP2 = botaoEspecificacoes("btnDetalhesCFOP2", QStringLiteral("Detalhes do CFOP (2)"));
             h->addWidget(btnDetalhesCFOP2);
             h->addStretch();
             f->addRow(QStringLiteral("CFOP"), h);
@@ -651,7 +651,7 @@ void TfrmEspecificacoesProdutoNF::monta()
              kTexto, G::Geral, 44);
     }
 
-    btnFechar = botao("btnFechar", QStringLiteral("&Fechar"));
+    btnFechar = botaoEspecificacoes("btnFechar", QStringLiteral("&Fechar"));
     auto* botoes = new QHBoxLayout;
     botoes->addStretch();
     botoes->addWidget(btnFechar);

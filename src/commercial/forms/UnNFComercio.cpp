@@ -730,6 +730,7 @@ void installParticipantesOperacao();
 void installPesquisaOperacaoComercial();
 void installEspecificacoesProdutoNF();
 void installCadastrosIBSCBS();
+void installDetalhesDeclaracaoImportacao();
 
 void installCommercialForms()
 {
@@ -744,6 +745,7 @@ void installCommercialForms()
     installDialogosValoresOperacao();
     installEspecificacoesProdutoNF();
     installCadastrosIBSCBS();
+    installDetalhesDeclaracaoImportacao();
     shell::registerForm(QStringLiteral("TfrmNFComercio"), [](QWidget* parent) -> QWidget* { return new TfrmNFComercio(parent); });
     shell::registerForm(QStringLiteral("TfrmNaturezaOperacao"),
                         [](QWidget* parent) -> QWidget* { return new TfrmNaturezaOperacao(parent); });

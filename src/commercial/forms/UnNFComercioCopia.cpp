@@ -18,6 +18,7 @@
 #include <QTabWidget>
 
 using commercial::Aba;
+using namespace commercial::forms::componentes;
 
 void TfrmNFComercio::ligaCopia()
 {

@@ -296,7 +296,6 @@ void TfrmNFComercio::btnInformacaoDIClick()
     const int id = operacaoMostrada();
     if (id == 0)
         return;
-    // Pending: TfrmDetalhesDeclaracaoImportacao - "Importação" says it is not available until the operation tools register it
     abreJanela(QStringLiteral("TfrmDetalhesDeclaracaoImportacao"), {{QStringLiteral("iidNFComercio"), id}});
     if (TfrmClassePrincipal* mw = principal())
         mw->bttAtualizaClick();

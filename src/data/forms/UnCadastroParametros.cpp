@@ -780,6 +780,22 @@ void TfrmCadastroParametros::montaPaginas()
         }
     }
 
+    // 5C: the access token of the DI conversion service (the import
+    // declaration capture), kept encrypted.
+    {
+        QGroupBox* g = grupoParametro(pagina(QStringLiteral("5. Documentos Fiscais"), QStringLiteral("5C. Importação de XML")),
+                                      QStringLiteral("Conversão da DI"));
+        edtTokenServicoDI = new QLineEdit(g);
+        edtTokenServicoDI->setObjectName(QStringLiteral("edtTokenServicoDI"));
+        edtTokenServicoDI->setEchoMode(QLineEdit::Password);
+        static_cast<QFormLayout*>(g->layout())->addRow(QStringLiteral("Token de acesso:"), edtTokenServicoDI);
+        connect(edtTokenServicoDI, &QLineEdit::textEdited, this, [this](const QString& texto) {
+            editaParametros();
+            if (DataSet* ds = parametros(); ds && platform::db::editando(*ds))
+                poe(*ds, "DS_TOKEN_SERVICO_DI", texto);
+        });
+    }
+
     // 8: the change log of the parameters.
     {
         QGroupBox* g = grupoParametro(pagina(QStringLiteral("8. Controle"), QString()), QStringLiteral("Controle"));
@@ -867,7 +883,8 @@ void TfrmCadastroParametros::carregaSegredos()
     const std::pair<QLineEdit*, const char*> segredos[] = {{edtTokenApp, "DS_TOKEN_APP_FORCA_VENDA"},
                                                            {edtSenhaFtp, "DS_SENHA_FTP_FAB"},
                                                            {edtCsrtProducao, "DS_CSRT_PRODUCAO"},
-                                                           {edtCsrtHomologacao, "DS_CSRT_HOMOLOGACAO"}};
+                                                           {edtCsrtHomologacao, "DS_CSRT_HOMOLOGACAO"},
+                                                           {edtTokenServicoDI, "DS_TOKEN_SERVICO_DI"}};
     for (auto [edit, coluna] : segredos) {
         if (!edit)
             continue;

@@ -66,6 +66,7 @@ public:
     QLineEdit* edtSenhaFtp = nullptr;
     QLineEdit* edtCsrtProducao = nullptr;
     QLineEdit* edtCsrtHomologacao = nullptr;
+    QLineEdit* edtTokenServicoDI = nullptr;  // the DI conversion service's token
     QCheckBox* ckbEnviarEmailAvisoVencto = nullptr;
     QLineEdit* edtHoraAvisoVencto = nullptr;
     QLineEdit* edtDiasAvisoVencto = nullptr;

@@ -136,6 +136,12 @@ HttpResult httpGet(const QString& url, const HttpOptions& options)
 HttpResult httpPostFile(const QString& url, const QString& partName, const QString& file, const QString& contentType,
                         const HttpOptions& options)
 {
+    return httpPostForm(url, partName, file, contentType, {}, options);
+}
+
+HttpResult httpPostForm(const QString& url, const QString& partName, const QString& file, const QString& contentType,
+                        const QList<std::pair<QString, QString>>& fields, const HttpOptions& options)
+{
     const QFileInfo info(file);
     const QByteArray path = QFile::encodeName(info.absoluteFilePath());
     const QByteArray name = partName.toUtf8();
@@ -155,6 +161,16 @@ HttpResult httpPostFile(const QString& url, const QString& partName, const QStri
             || curl_mime_type(part, type.constData()) != CURLE_OK) {
             result.error = QStringLiteral("the form could not be built");
             return false;
+        }
+        for (const auto& [fieldName, value] : fields) {
+            const QByteArray n = fieldName.toUtf8();
+            const QByteArray v = value.toUtf8();
+            curl_mimepart* field = curl_mime_addpart(mime.get());
+            if (!field || curl_mime_name(field, n.constData()) != CURLE_OK
+                || curl_mime_data(field, v.constData(), size_t(v.size())) != CURLE_OK) {
+                result.error = QStringLiteral("the form could not be built");
+                return false;
+            }
         }
         curl_easy_setopt(c, CURLOPT_MIMEPOST, mime.get());
         return true;

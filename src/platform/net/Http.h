@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <utility>
 
 namespace platform::net {
 
@@ -40,6 +41,11 @@ HttpResult httpGet(const QString& url, const HttpOptions& options = {});
 // A file that cannot be read is not sent (error set, not completed).
 HttpResult httpPostFile(const QString& url, const QString& partName, const QString& file, const QString& contentType,
                         const HttpOptions& options = {});
+
+// The same form with text fields after the file part (name and value, in
+// the order given), as a web form posts them.
+HttpResult httpPostForm(const QString& url, const QString& partName, const QString& file, const QString& contentType,
+                        const QList<std::pair<QString, QString>>& fields, const HttpOptions& options = {});
 
 // A request with a method ("POST", "PUT", "DELETE", ...), a body (sent
 // when not empty, with its content type) and extra header lines

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -93,6 +94,28 @@ TEST_F(CadastroParametrosTela, CountersAndDecimalsSavedAtTheClose)
     EXPECT_EQ(lido("QT_DIAS_ATRASO_BLOQ_CRED"), QStringLiteral("12"));
     EXPECT_EQ(lido("QT_DIAS_VALIDA_CREDITO"), QStringLiteral("20"));
     EXPECT_TRUE(shared::segredoCifrado(lido("DS_TOKEN_APP_FORCA_VENDA"))) << "the token stays encrypted";
+}
+
+// The DI conversion service's token typed masked is stored encrypted and
+// shown again as typed.
+TEST_F(CadastroParametrosTela, DIServiceTokenKeptEncrypted)
+{
+    TfrmCadastroParametros* tela = abreParametros();
+    ASSERT_NE(tela, nullptr);
+    ASSERT_NE(tela->edtTokenServicoDI, nullptr);
+    EXPECT_EQ(tela->edtTokenServicoDI->echoMode(), QLineEdit::Password);
+    tela->edtTokenServicoDI->setFocus();
+    QTest::keyClicks(tela->edtTokenServicoDI, QStringLiteral("0123abcd"));
+    tela->close();
+    testsupport::liberaFechadas();
+    const QString guardado = lido("DS_TOKEN_SERVICO_DI");
+    EXPECT_TRUE(shared::segredoCifrado(guardado)) << guardado.toStdString();
+    EXPECT_EQ(shared::decifraSegredo(guardado), QStringLiteral("0123abcd"));
+    tela = abreParametros();
+    ASSERT_NE(tela, nullptr);
+    EXPECT_EQ(tela->edtTokenServicoDI->text(), QStringLiteral("0123abcd"));
+    tela->close();
+    testsupport::liberaFechadas();
 }
 
 // Turning the app on without its company keeps the screen open on
