@@ -105,7 +105,7 @@ void trava(QWidget* w, bool travado)
         w->setEnabled(!travado);
 }
 
-QString textoValor(Decimal v) { return v.toBrazilian(2); }
+QString textoValorDeclaracao(Decimal v) { return v.toBrazilian(2); }
 QString textoData(const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
 
 platform::db::FieldDef definicao(platform::db::FieldType tipo, const QString& nome)
@@ -286,16 +286,16 @@ void TfrmDetalhesDeclaracaoImportacao::pc_CarregaDadosDI()
     rbDI->setChecked(d.tipo == 0);
     rbDSI->setChecked(d.tipo == 1);
     rgTipoImportacao->setExclusive(true);
-    ceValorPis->setText(textoValor(d.pisImportacao));
-    ceValorCofins->setText(textoValor(d.cofinsImportacao));
+    ceValorPis->setText(textoValorDeclaracao(d.pisImportacao));
+    ceValorCofins->setText(textoValorDeclaracao(d.cofinsImportacao));
     mskNumeroAtoConcessorio->setText(d.atoDrawback);
     // The route's rule runs when the choice changes; the stored AFRMM is
     // shown after it.
     escolhe(lkViaTransporte, d.viaTransporte ? QVariant(*d.viaTransporte) : QVariant());
     pc_HabilitaAFRMM();
     escolhe(lkFormaImportacao, d.formaImportacao ? QVariant(*d.formaImportacao) : QVariant());
-    ceValorAFRMM->setText(textoValor(d.afrmm));
-    ceDespesasNacionalizacao->setText(textoValor(d.despesasNacionalizacao));
+    ceValorAFRMM->setText(textoValorDeclaracao(d.afrmm));
+    ceDespesasNacionalizacao->setText(textoValorDeclaracao(d.despesasNacionalizacao));
     mskCNPJAdquirente->setText(d.cnpjAdquirente);
     escolhe(lkEstadoAdquirente, d.estadoAdquirente);
 }
@@ -319,7 +319,7 @@ void TfrmDetalhesDeclaracaoImportacao::pc_HabilitaAFRMM()
                         && lkViaTransporte->currentData().toInt() == commercial::kViaTransporteAFRMM;
     trava(ceValorAFRMM, !devida);
     if (!devida)
-        ceValorAFRMM->setText(textoValor(Decimal(0)));
+        ceValorAFRMM->setText(textoValorDeclaracao(Decimal(0)));
 }
 
 std::optional<commercial::DeclaracaoImportacao> TfrmDetalhesDeclaracaoImportacao::camposDigitados()

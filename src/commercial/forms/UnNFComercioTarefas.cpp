@@ -15,6 +15,7 @@
 #include "shell/forms/FormRegistry.h"
 #include "shell/forms/UnMenuPrincipal.h"
 
+#include <QComboBox>
 #include <QBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
