@@ -1,6 +1,10 @@
 #include "commercial/forms/UnDialogosSatelites.h"
 
+#include "commercial/UnItensOperacao.h"
+#include "commercial/forms/UnConfEntradaProduto.h"
 #include "commercial/forms/UnDetalhesArmazenagem.h"
+#include "platform/ui/Messages.h"
+#include "shell/forms/UnMenuPrincipal.h"
 #include "shell/forms/FormRegistry.h"
 
 namespace commercial::forms {
@@ -16,6 +20,13 @@ void registra(const char* classe)
 void installDialogosSatelites()
 {
     registra<TfrmDetalhesArmazenagem>("TfrmDetalhesArmazenagem");
+    // The conference of a line being saved: true when the clerk cancelled it.
+    commercial::setConferenciaEntradaProduto([](int, int idProduto) {
+        TfrmConfEntradaProduto dialogo(frmMenuPrincipal());
+        dialogo.iidProduto = idProduto;
+        platform::ui::execDialog(dialogo);
+        return dialogo.bCancelarConferenciaProduto;
+    });
 }
 
 }  // namespace commercial::forms

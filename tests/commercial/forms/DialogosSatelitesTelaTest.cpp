@@ -1,10 +1,19 @@
 // The operation form's satellite dialogs on a fixture database, each
 // opened as its opener opens it (properties set, shown modally).
+#include "commercial/UnDespachoImpressao.h"
+#include "commercial/forms/UnConfEntradaProduto.h"
 #include "commercial/forms/UnDetalhesArmazenagem.h"
 #include "shared/MainConnection.h"
 #include "NFComercioTelaSuite.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QUrl>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -253,6 +262,269 @@ TEST_F(DetalhesArmazenagemTela, ClosingWarnsOfADifferenceOnlyWhereItMatters)
         else
             EXPECT_EQ(testsupport::mensagens(), QStringList{commercial::MensagemDiferencaArmazenagem()});
     }
+}
+
+// --- goods-receipt conference ---------------------------------------------------------------------
+
+// The alarm the conference sounds, counted.
+struct AlarmeContado : commercial::forms::AlarmeConferencia {
+    explicit AlarmeContado(QStringList& tocados) : tocados(tocados) {}
+    void toca(const QString& arquivo) override { tocados << arquivo; }
+    QStringList& tocados;
+};
+
+class ConfEntradaProdutoTela : public DialogosSatelites {
+protected:
+    void SetUp() override
+    {
+        DialogosSatelites::SetUp();
+        commercial::forms::setAlarmeConferencia([this] { return std::make_unique<AlarmeContado>(tocados); });
+        testsupport::execute({"update CAD_PRODUTO set PESO_BRUTO = 1500, PESO_LIQUIDO = 1400, VL_COMPRIMENTO = 12.5,"
+                              " VL_ALTURA = 3, VL_LARGURA = 1234.5, TX_ESPECIFICACOES = 'Aço inox',"
+                              " TX_DADOS_ADICIONAIS = 'Frágil', ID_SITUACAO_FOTO = null where ID_PRODUTO = 1"});
+        dados = QDir(pasta).filePath(QStringLiteral("dados"));
+        QDir().mkpath(dados);
+    }
+    void TearDown() override
+    {
+        commercial::forms::setAlarmeConferencia({});
+        DialogosSatelites::TearDown();
+    }
+    std::unique_ptr<TfrmConfEntradaProduto> abreDialogo(int produto = 1)
+    {
+        auto d = std::make_unique<TfrmConfEntradaProduto>(mw.get());
+        d->iidProduto = produto;
+        d->pastaDados = dados;
+        d->show();
+        QApplication::processEvents();
+        return d;
+    }
+    // Every verdict given and the registered measures suggested.
+    static void preenche(TfrmConfEntradaProduto& d, int foto = 0)
+    {
+        d.rgEspecificacoes->button(0)->click();
+        d.rgFoto->button(foto)->click();
+        d.rgAnexo->button(2)->click();
+        d.btnSugerirPesoBruto->click();
+        d.btnSugerirMedidas->click();
+    }
+    static void digitaNaCaixa(QLineEdit* caixa, const QString& texto)
+    {
+        caixa->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(caixa, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(caixa, Qt::Key_Delete);
+        QTest::keyClicks(caixa, texto);
+    }
+    QStringList tocados;
+    QString dados;
+};
+
+TEST_F(ConfEntradaProdutoTela, NumberBoxesShowTheirValuesAsTheClerkLeavesThem)
+{
+    auto d = abreDialogo();
+    const struct {
+        QLineEdit* caixa;
+        const char* digitado;
+        const char* aoSair;
+        const char* aoVoltar;
+    } casos[] = {
+        {d->edtPesoBruto, "1,5", "1,500", "1,500"},
+        {d->edtPesoBruto, "1234,5", "1.234,500", "1234,500"},
+        {d->edtComprimento, "12,34", "12,3", "12,3"},
+        {d->edtAltura, "1x2.3,4", "123,4", "123,4"},  // letters and points dropped as typed
+    };
+    for (const auto& c : casos) {
+        digitaNaCaixa(c.caixa, QString::fromLatin1(c.digitado));
+        d->btnConfirmar->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(c.caixa->text(), QString::fromUtf8(c.aoSair)) << c.digitado;
+        c.caixa->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(c.caixa->text(), QString::fromUtf8(c.aoVoltar)) << c.digitado;
+    }
+    // A text that is no number is told on leaving and stays.
+    digitaNaCaixa(d->edtLargura, QStringLiteral("1,2,3"));
+    d->btnConfirmar->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(d->edtLargura->text(), QStringLiteral("1,2,3"));
+    EXPECT_EQ(testsupport::mensagens().value(0), QStringLiteral("O campo Largura não é um número válido."));
+    d->bConfirmacao = true;
+}
+
+TEST_F(ConfEntradaProdutoTela, ConfirmingWritesTheVerdictsAndTheWeightIntoBothColumns)
+{
+    auto d = abreDialogo();
+    EXPECT_EQ(d->mmEspecificacoesTecnicas->toPlainText(), QStringLiteral("Aço inox"));
+    EXPECT_EQ(d->mmInformacoesCompl->toPlainText(), QStringLiteral("Frágil"));
+    d->resize(1000, 720);
+    foto(*d, "conferencia-entrada");
+    preenche(*d, 3);
+    // The suggestion of 1.500 kg is accepted as it stands.
+    EXPECT_EQ(d->edtPesoBruto->text(), QStringLiteral("1.500,000"));
+    EXPECT_EQ(d->edtLargura->text(), QStringLiteral("1.234,5"));
+    d->btnConfirmar->click();
+    EXPECT_TRUE(testsupport::mensagens().isEmpty()) << testsupport::mensagens().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_FALSE(d->bCancelarConferenciaProduto);
+    EXPECT_EQ(readValue(QStringLiteral("select id_situacao_especificacao || ' ' || id_situacao_foto || ' ' ||"
+                                       " id_situacao_anexo || ' ' || peso_bruto || ' ' || peso_liquido || ' ' ||"
+                                       " vl_comprimento || ' ' || vl_altura || ' ' || vl_largura"
+                                       " from cad_produto where id_produto = 1")),
+              QStringLiteral("-221 -227 -230 1500.000 1500.000 12.5 3.0 1234.5"));
+}
+
+TEST_F(ConfEntradaProdutoTela, TheChecksStopTheConfirmationAndKeepTheDialog)
+{
+    auto d = abreDialogo();
+    // The close box before any verdict: the first check, and the dialog stays.
+    d->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Informe a Situação do Texto")});
+    EXPECT_FALSE(d->Timer1->isActive()) << "the alarm stops while the warning is read";
+    const struct {
+        std::function<void()> muda;
+        const char* mensagem;
+    } casos[] = {
+        {[&] { d->rgEspecificacoes->button(1)->click(); }, "Informe a Situação da Foto"},
+        {[&] { d->rgFoto->button(0)->click(); }, "Informe a Situação do Anexo"},
+        {[&] { d->rgAnexo->button(0)->click(); }, "Informe o Peso do Produto"},
+        {[&] { d->edtPesoBruto->setText(QStringLiteral("0")); }, "Informe o Peso do Produto"},
+        {[&] { d->edtPesoBruto->setText(QStringLiteral(",")); }, "Peso do Produto inválido"},
+        {[&] { d->edtPesoBruto->setText(QStringLiteral("2,5")); }, "Informe o Comprimento do Produto"},
+        {[&] { d->edtComprimento->setText(QStringLiteral("10")); }, "Informe a Altura do Produto"},
+        {[&] { d->edtAltura->setText(QStringLiteral("1,2,3")); }, "Comprimento a Altura inválido"},
+        {[&] { d->edtAltura->setText(QStringLiteral("4")); }, "Informe a Largura do Produto"},
+        {[&] { d->edtLargura->setText(QStringLiteral("0,0")); }, "Informe a Largura do Produto"},
+    };
+    for (const auto& c : casos) {
+        Script::clearShown();
+        c.muda();
+        EXPECT_FALSE(d->btnConfirmarClick());
+        EXPECT_EQ(testsupport::mensagens(), QStringList{QString::fromUtf8(c.mensagem)});
+    }
+    EXPECT_EQ(QApplication::focusWidget(), d->edtLargura);
+    EXPECT_EQ(readValue(QStringLiteral("select peso_bruto || '' from cad_produto where id_produto = 1")),
+              QStringLiteral("1500.000"));
+    // Esc is the close box.
+    Script::clearShown();
+    QTest::keyClick(d.get(), Qt::Key_Escape);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Informe a Largura do Produto")});
+    d->bConfirmacao = true;
+}
+
+TEST_F(ConfEntradaProdutoTela, CancellingLeavesTheRegisterAndAsksTheLineDropped)
+{
+    auto d = abreDialogo();
+    d->BitBtn1->click();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(d->bCancelarConferenciaProduto);
+    EXPECT_EQ(readValue(QStringLiteral("select coalesce(id_situacao_foto, 0) from cad_produto where id_produto = 1")),
+              QStringLiteral("0"));
+}
+
+TEST_F(ConfEntradaProdutoTela, TheAlarmSoundsAndBlinksUntilSwitchedOffAndOnAgain)
+{
+    auto d = abreDialogo();
+    EXPECT_TRUE(d->Timer1->isActive());
+    // Without "alarm.wav" the button still blinks.
+    d->Timer1Timer();
+    EXPECT_TRUE(tocados.isEmpty());
+    EXPECT_EQ(d->iCor, 1);
+    d->Timer1Timer();
+    EXPECT_EQ(d->iCor, 2);
+    QFile som(QDir(dados).filePath(QStringLiteral("alarm.wav")));
+    ASSERT_TRUE(som.open(QIODevice::WriteOnly));
+    som.write("RIFF");
+    som.close();
+    d->btnDesligarAlarme->click();
+    EXPECT_FALSE(d->Timer1->isActive());
+    d->btnDesligarAlarme->click();
+    EXPECT_TRUE(d->Timer1->isActive());
+    tocados.clear();
+    QTest::qWait(1300);
+    ASSERT_FALSE(tocados.isEmpty()) << "the alarm sounds again after being switched on";
+    EXPECT_EQ(tocados.first(), QDir(dados).filePath(QStringLiteral("alarm.wav")));
+    d->bConfirmacao = true;
+}
+
+TEST_F(ConfEntradaProdutoTela, ThePhotoIsFoundWhateverTheLetterCase)
+{
+    QDir().mkpath(QDir(dados).filePath(QStringLiteral("pRoDuToS")));
+    QImage imagem(40, 30, QImage::Format_RGB32);
+    imagem.fill(Qt::blue);
+    ASSERT_TRUE(imagem.save(QDir(dados).filePath(QStringLiteral("pRoDuToS/100.jpg")), "PNG"));
+    auto d = abreDialogo();
+    EXPECT_TRUE(d->bFoto);
+    EXPECT_TRUE(testsupport::mensagens().isEmpty());
+    bool mostrou = false;
+    Script::queueDialog([&](QDialog& janela) {
+        auto* f = qobject_cast<TfrmFotoProdutoConf*>(&janela);
+        mostrou = f && f->windowTitle() == QStringLiteral("100.JPG") && f->imgFoto->pixmap().size() == QSize(40, 30);
+        return int(QDialog::Rejected);
+    });
+    d->btnMostrarFotoProduto->click();
+    EXPECT_TRUE(mostrou);
+    d->bConfirmacao = true;
+
+    // A file that is no picture is told and shows nothing.
+    QFile ruim(QDir(dados).filePath(QStringLiteral("pRoDuToS/100.jpg")));
+    ASSERT_TRUE(ruim.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ruim.write("nada");
+    ruim.close();
+    Script::clearShown();
+    auto outro = abreDialogo();
+    EXPECT_FALSE(outro->bFoto);
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("A imagem deste Produto não é um arquivo válido!")});
+    outro->btnMostrarFotoProduto->click();  // does nothing: no dialog queued
+    outro->bConfirmacao = true;
+}
+
+TEST_F(ConfEntradaProdutoTela, TheAttachmentOpensOnlyWebAddressesAndConfirmedFiles)
+{
+    const struct {
+        const char* anexo;
+        commercial::TipoAnexo tipo;
+    } casos[] = {
+        {"", commercial::TipoAnexo::Nenhum},
+        {"https://exemplo.com.br/manual.pdf", commercial::TipoAnexo::Endereco},
+        {"HTTP://exemplo.com.br", commercial::TipoAnexo::Endereco},
+        {"javascript:alert(1)", commercial::TipoAnexo::Invalido},
+        {"ftp://exemplo.com.br/x", commercial::TipoAnexo::Invalido},
+        {"/srv/manuais/x.pdf", commercial::TipoAnexo::Arquivo},
+        {"C:\\manuais\\x.pdf", commercial::TipoAnexo::Arquivo},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(commercial::ClassificaAnexo(QString::fromLatin1(c.anexo)), c.tipo) << c.anexo;
+
+    QStringList abertos;
+    const auto antes = commercial::telasOperacao().abreEndereco;
+    struct Restaura {
+        std::function<bool(const QString&)> f;
+        ~Restaura() { commercial::telasOperacao().abreEndereco = f; }
+    } restaura{antes};
+    commercial::telasOperacao().abreEndereco = [&](const QString& e) {
+        abertos << e;
+        return true;
+    };
+    const QString arquivo = QDir(dados).filePath(QStringLiteral("manual.pdf"));
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    auto d = abreDialogo();
+    d->produto.anexo = arquivo;
+    responde(platform::ui::No);
+    d->btnConsultaSite->click();
+    EXPECT_TRUE(abertos.isEmpty());
+    responde(platform::ui::Yes);
+    d->btnConsultaSite->click();
+    EXPECT_EQ(abertos, QStringList{QUrl::fromLocalFile(arquivo).toString()});
+    d->produto.anexo = QStringLiteral("https://exemplo.com.br/a");
+    d->btnConsultaSite->click();
+    EXPECT_EQ(abertos.last(), QStringLiteral("https://exemplo.com.br/a"));
+    d->bConfirmacao = true;
 }
 
 }  // namespace
