@@ -158,7 +158,7 @@ std::vector<EstoqueArmazenagem> EstoqueDisponivelArmazenagem(Transaction& tr, in
         e.lote = r[7].asString();
         e.padrao = r[8].asString();
         e.quantidade = r[9].asDecimal();
-        e.dataLote = r[10].asDate();
+        e.dataLote = r[10].isNull() ? QDate() : r[10].asDate();
         lista.push_back(e);
     }
     return lista;

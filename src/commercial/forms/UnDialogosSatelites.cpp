@@ -1,8 +1,12 @@
 #include "commercial/forms/UnDialogosSatelites.h"
 
 #include "commercial/UnItensOperacao.h"
+#include "commercial/forms/UnAlterarFaseProcesso.h"
 #include "commercial/forms/UnConfEntradaProduto.h"
+#include "commercial/UnControleNFComercio.h"
+#include "commercial/forms/UnConfirmarExcluirDocArmazenagem.h"
 #include "commercial/forms/UnDetalhesArmazenagem.h"
+#include "commercial/forms/UnEquipCliente.h"
 #include "platform/ui/Messages.h"
 #include "shell/forms/UnMenuPrincipal.h"
 #include "shell/forms/FormRegistry.h"
@@ -20,6 +24,14 @@ void registra(const char* classe)
 void installDialogosSatelites()
 {
     registra<TfrmDetalhesArmazenagem>("TfrmDetalhesArmazenagem");
+    registra<TfrmAlterarFaseProcesso>("TfrmAlterarFaseProcesso");
+    registra<TfrmEquipCliente>("TfrmEquipCliente");
+    // Closing the operation form on a pending document.
+    commercial::setDialogoSaidaPendente([] {
+        TfrmMensagemConfirmarSairOperacaoComercial dialogo(frmMenuPrincipal());
+        platform::ui::execDialog(dialogo);
+        return dialogo.ConfirmouSairDocumentoPendente;
+    });
     // The conference of a line being saved: true when the clerk cancelled it.
     commercial::setConferenciaEntradaProduto([](int, int idProduto) {
         TfrmConfEntradaProduto dialogo(frmMenuPrincipal());

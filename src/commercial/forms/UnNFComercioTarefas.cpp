@@ -16,6 +16,7 @@
 #include "shell/forms/UnMenuPrincipal.h"
 
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>

@@ -1,12 +1,17 @@
 // The operation form's satellite dialogs on a fixture database, each
 // opened as its opener opens it (properties set, shown modally).
 #include "commercial/UnDespachoImpressao.h"
+#include "commercial/forms/UnAlterarFaseProcesso.h"
 #include "commercial/forms/UnConfEntradaProduto.h"
+#include "commercial/forms/UnConfirmarExcluirDocArmazenagem.h"
+#include "commercial/forms/UnEquipCliente.h"
+#include "commercial/forms/UnEspecificacoesTexto.h"
 #include "commercial/forms/UnDetalhesArmazenagem.h"
 #include "shared/MainConnection.h"
 #include "NFComercioTelaSuite.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
@@ -525,6 +530,258 @@ TEST_F(ConfEntradaProdutoTela, TheAttachmentOpensOnlyWebAddressesAndConfirmedFil
     d->btnConsultaSite->click();
     EXPECT_EQ(abertos.last(), QStringLiteral("https://exemplo.com.br/a"));
     d->bConfirmacao = true;
+}
+
+// --- process phase -------------------------------------------------------------------------------
+
+// Phases 2 approval, 3 archiving, 20 reserving stock (pays commission) and
+// 21 not reserving. Operation 71 (open, type 11 checking phases) with a
+// commission posting and a storage document; operation 72 printed (3).
+class AlterarFaseProcessoTela : public DialogosSatelites {
+protected:
+    void SetUp() override
+    {
+        DialogosSatelites::SetUp();
+        testsupport::execute({
+            "update or insert into FIX_SITUACAO_ORCAMENTO (ID_SITUACAO_ORCAMENTO, DS_SITUACAO_ORCAMENTO,"
+            " ST_RESERVAR_ESTOQUE, ST_PAGAR_COMISSAO) values (2, 'APROVADO', 'N', 'N')",
+            "update or insert into FIX_SITUACAO_ORCAMENTO (ID_SITUACAO_ORCAMENTO, DS_SITUACAO_ORCAMENTO,"
+            " ST_RESERVAR_ESTOQUE, ST_PAGAR_COMISSAO) values (3, 'ARQUIVADO', 'N', 'N')",
+            "update or insert into FIX_SITUACAO_ORCAMENTO (ID_SITUACAO_ORCAMENTO, DS_SITUACAO_ORCAMENTO,"
+            " ST_RESERVAR_ESTOQUE, ST_PAGAR_COMISSAO) values (20, 'RESERVADO', 'S', 'S')",
+            "update or insert into FIX_SITUACAO_ORCAMENTO (ID_SITUACAO_ORCAMENTO, DS_SITUACAO_ORCAMENTO,"
+            " ST_RESERVAR_ESTOQUE, ST_PAGAR_COMISSAO) values (21, 'LIVRE', 'N', 'N')",
+            "update or insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO,"
+            " ID_TP_MOV_ESTOQUE, ST_VERIFICA_FASE) values (11, 'O', 'Orçamento', 2, 'S') matching (ID_NAT_OPERACAO)",
+            "update or insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO,"
+            " ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SAIDA_ENTRADA, DS_SERIE_NF, NR_NOTA_FISCAL,"
+            " ID_TP_MOV_ESTOQUE, ID_SITUACAO_ORCAMENTO, DT_SITUACAO_ORCAMENTO, DS_MOTIVO_FINALIZACAO)"
+            " values (71, 1, 11, 2, 1, '2025-03-10', '2025-03-11', 'A', 71, 2, 21, null, null)"
+            " matching (ID_NF_COMERCIO)",
+            "update or insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO,"
+            " ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DT_SAIDA_ENTRADA, DS_SERIE_NF, NR_NOTA_FISCAL,"
+            " ID_TP_MOV_ESTOQUE, ID_SITUACAO_ORCAMENTO) values (72, 1, 11, 2, 3, '2025-03-10', '2025-03-11', 'A', 72, 2,"
+            " 21) matching (ID_NF_COMERCIO)",
+            "update or insert into MOV_ARMAZENA (ID_ARMAZENA, ID_NF_COMERCIO, TP_NF_COMERCIO, DT_MOVIMENTO,"
+            " DT_REFERENCIA) values (971, 71, 1, '2025-03-10', '2025-03-10') matching (ID_ARMAZENA)",
+            "update or insert into MOV_COMISSAO (ID_COMISSAO, ID_NF_COMERCIO, ST_ENTREGA) values (7101, 71, 'N')"
+            " matching (ID_COMISSAO)",
+            "delete from MOV_LOG_CONTROLE",
+        });
+        shared::mainConnection().IBTransaction.commit();
+    }
+    std::unique_ptr<TfrmAlterarFaseProcesso> abreDialogo(int operacao = 71)
+    {
+        auto d = std::make_unique<TfrmAlterarFaseProcesso>(mw.get());
+        d->setProperty("iidNfComercio", operacao);
+        d->show();
+        QApplication::processEvents();
+        return d;
+    }
+    static QString estado(int operacao)
+    {
+        return readValue(QStringLiteral("select coalesce(mc.id_situacao_orcamento, 0) || ' ' || mc.dt_emissao || ' ' ||"
+                                        " mc.dt_saida_entrada || ' ' || coalesce(ma.dt_movimento, '-') || ' ' ||"
+                                        " coalesce(ma.dt_referencia, '-') || ' ' || coalesce((select list(st_entrega)"
+                                        " from mov_comissao c where c.id_nf_comercio = mc.id_nf_comercio), '-') || ' ' ||"
+                                        " (select count(*) from mov_log_controle where id_log_registro = mc.id_nf_comercio)"
+                                        " from mov_nf_comercio mc left join mov_armazena ma on"
+                                        " (ma.id_nf_comercio = mc.id_nf_comercio) where mc.id_nf_comercio = %1")
+                             .arg(operacao));
+    }
+};
+
+TEST_F(AlterarFaseProcessoTela, ArchivingAndApprovingAskTheirData)
+{
+    auto d = abreDialogo();
+    EXPECT_EQ(d->lkFase->currentText(), QStringLiteral("LIVRE"));
+    foto(*d, "alterar-fase");
+    const struct {
+        int fase;
+        const char* data;
+        const char* observacoes;
+        const char* mensagem;
+    } casos[] = {
+        {3, "", "Cliente desistiu", "Informe a data do Arquivamento"},
+        {3, "10/04/2025", "", "Informe o motivo do Arquivamento no campo de observações"},
+        {3, "10/04/2025", "   ", "Informe o motivo do Arquivamento no campo de observações"},
+        {2, "", "", "Informe a data da Aprovação"},
+        {2, "31/02/2025", "", "Data inválida."},
+    };
+    for (const auto& c : casos) {
+        Script::clearShown();
+        d->lkFase->setCurrentIndex(d->lkFase->findData(c.fase));
+        d->edtData->setText(QString::fromLatin1(c.data));
+        d->edtObservacoes->setText(QString::fromUtf8(c.observacoes));
+        d->btnSalvar->click();
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(testsupport::mensagens(), QStringList{QString::fromUtf8(c.mensagem)});
+    }
+    EXPECT_EQ(estado(71), QStringLiteral("21 2025-03-10 2025-03-11 2025-03-10 2025-03-10 N 0"));
+    // With both it is saved, the change logged.
+    Script::clearShown();
+    d->lkFase->setCurrentIndex(d->lkFase->findData(3));
+    d->edtData->setText(QStringLiteral("10/04/2025"));
+    d->edtObservacoes->setText(QStringLiteral("Cliente desistiu"));
+    d->btnSalvar->click();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(readValue(QStringLiteral("select dt_situacao_orcamento || ' ' || ds_motivo_finalizacao from mov_nf_comercio"
+                                       " where id_nf_comercio = 71")),
+              QStringLiteral("2025-04-10 Cliente desistiu"));
+    EXPECT_EQ(readValue(QStringLiteral("select ds_log_observacao || ' ' || id_novo_conteudo from mov_log_controle"
+                                       " where id_log_registro = 71 and id_log_evento = 13")),
+              QStringLiteral("Mudança de Fase de: LIVRE para : ARQUIVADO 3"));
+}
+
+TEST_F(AlterarFaseProcessoTela, AReservingPhaseParksTheDatesAndAnotherReleasesThem)
+{
+    const QString hoje = QDate::currentDate().toString(Qt::ISODate);
+    auto d = abreDialogo();
+    d->lkFase->setCurrentIndex(d->lkFase->findData(20));
+    d->btnSalvar->click();
+    EXPECT_EQ(estado(71), QStringLiteral("20 2050-01-01 2050-01-01 2050-01-01 2050-01-01 S 1"));
+    d = abreDialogo();
+    d->lkFase->setCurrentIndex(d->lkFase->findData(21));
+    d->btnSalvar->click();
+    EXPECT_EQ(estado(71), QStringLiteral("21 %1 %1 %1 %1 N 2").arg(hoje));
+    // A printed operation changes phase without a date change.
+    d = abreDialogo(72);
+    d->lkFase->setCurrentIndex(d->lkFase->findData(20));
+    d->btnSalvar->click();
+    EXPECT_EQ(estado(72), QStringLiteral("20 2025-03-10 2025-03-11 - - - 1"));
+}
+
+TEST_F(AlterarFaseProcessoTela, TheSamePhaseLogsNothingButMarksTheCommissions)
+{
+    testsupport::execute({"update MOV_NF_COMERCIO set ID_SITUACAO_ORCAMENTO = 20 where ID_NF_COMERCIO = 71"});
+    shared::mainConnection().IBTransaction.commit();
+    auto d = abreDialogo();
+    d->btnSalvar->click();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(estado(71), QStringLiteral("20 2050-01-01 2050-01-01 2050-01-01 2050-01-01 S 0"));
+    // "Fechar" leaves everything.
+    d = abreDialogo();
+    d->lkFase->setCurrentIndex(d->lkFase->findData(21));
+    d->btnFechar->click();
+    EXPECT_EQ(estado(71), QStringLiteral("20 2050-01-01 2050-01-01 2050-01-01 2050-01-01 S 0"));
+}
+
+TEST_F(AlterarFaseProcessoTela, AFailureLeavesNothingWritten)
+{
+    commercial::FaseProcesso f;
+    f.fase = 20;
+    f.observacoes = QString(60, QLatin1Char('x'));  // longer than the column
+    EXPECT_ANY_THROW(commercial::GravaFaseProcesso(71, 21, f, QDate::currentDate()));
+    EXPECT_EQ(estado(71), QStringLiteral("21 2025-03-10 2025-03-11 2025-03-10 2025-03-10 N 0"));
+}
+
+TEST_F(AlterarFaseProcessoTela, TheReservationDateFollowsPhaseAndSituation)
+{
+    const QDate hoje(2025, 5, 2), parada(2050, 1, 1), d1(2025, 3, 10);
+    const struct {
+        bool reserva;
+        int situacao;
+        QDate emissao, saida;
+        std::optional<QDate> nova;
+    } casos[] = {
+        {true, 1, d1, d1, parada},       {true, 2, parada, d1, parada},     {true, 1, parada, parada, std::nullopt},
+        {false, 1, parada, d1, hoje},    {false, 2, d1, parada, hoje},      {false, 1, d1, d1, std::nullopt},
+        {true, 3, d1, d1, std::nullopt}, {false, 6, parada, parada, std::nullopt},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(commercial::NovaDataReservaEstoque(c.reserva, c.situacao, c.emissao, c.saida, hoje), c.nova)
+            << c.reserva << " " << c.situacao << " " << c.emissao.toString().toStdString();
+}
+
+// --- service-order texts, equipment picker, acknowledgements ------------------------------------
+
+using TextosEAvisosTela = DialogosSatelites;
+
+TEST_F(TextosEAvisosTela, TextsAreReadOnlyOutsideAnOpenOperation)
+{
+    for (const int situacao : {1, 6}) {
+        TfrmEspecificacoesDefeitoEncontrado d(dmNotaFiscal->IBQ_NoSerie, situacao, mw.get());
+        EXPECT_EQ(d.memo->isEnabled(), situacao == 1) << situacao;
+        EXPECT_EQ(d.btnConfirmar->text(), situacao == 1 ? QStringLiteral("&Salvar") : QStringLiteral("&Fechar"));
+    }
+}
+
+TEST_F(TextosEAvisosTela, TheEquipmentPickerHandsBackTheChosenProductOrNone)
+{
+    testsupport::execute({"update CAD_PRODUTO set ID_CLIENTE = 2, NO_REGISTRO = 'R-9' where ID_PRODUTO = 1"});
+    for (const int cliente : {2, 5}) {
+        TfrmEquipCliente d(mw.get());
+        d.setProperty("itIdCLiente", cliente);
+        d.show();
+        QApplication::processEvents();
+        EXPECT_EQ(d.grdEquipamentos->rowCount(), cliente == 2 ? 1 : 0);
+        if (cliente == 2) {
+            EXPECT_EQ(d.grdEquipamentos->item(0, 1)->text(), QStringLiteral("R-9"));
+            foto(d, "equipamentos-cliente");
+        }
+        // Enter anywhere includes.
+        QTest::keyClick(&d, Qt::Key_Return);
+        EXPECT_FALSE(d.isVisible());
+        EXPECT_TRUE(d.incluir);
+        EXPECT_EQ(d.idProdutoEscolhido, cliente == 2 ? 1 : 0);
+    }
+    TfrmEquipCliente d(mw.get());
+    d.show();
+    d.btnFechar->click();
+    EXPECT_FALSE(d.incluir);
+}
+
+TEST_F(TextosEAvisosTela, DeletingTheStorageDocumentNeedsTheTickAtTheMoment)
+{
+    QObject opener;
+    opener.setProperty("bContinuarExcluirDocArmazenagem", false);
+    TfrmConfirmarExcluirDocArmazenagem d(mw.get());
+    d.frmNFComercio = &opener;
+    d.show();
+    foto(d, "confirmar-excluir-armazenagem");
+    EXPECT_FALSE(d.btnExcluir->isEnabled());
+    d.ckbConcordo->click();
+    EXPECT_TRUE(d.btnExcluir->isEnabled());
+    d.ckbConcordo->click();
+    EXPECT_FALSE(d.btnExcluir->isEnabled());
+    // The frame's close button is "Sair".
+    d.close();
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_FALSE(opener.property("bContinuarExcluirDocArmazenagem").toBool());
+    EXPECT_EQ(d.findChild<QLabel*>(QStringLiteral("lblMensagem"))->text().left(60),
+              QStringLiteral("IMPORTANTE: Antes de fazer esta exclusão, gere e guarde uma "));
+}
+
+TEST_F(TextosEAvisosTela, LeavingAPendingDocumentNeedsBothBoxes)
+{
+    TfrmMensagemConfirmarSairOperacaoComercial d(mw.get());
+    d.setWindowModality(Qt::ApplicationModal);  // as when run: the main window's keys wait
+    d.show();
+    d.adjustSize();
+    foto(d, "documento-pendente");
+    const struct {
+        bool concordo, comprometo, habilitado;
+    } casos[] = {{true, false, false}, {false, true, false}, {true, true, true}, {false, true, false}, {true, true, true},
+                 {true, false, false}};
+    for (const auto& c : casos) {
+        d.ckbConcordo->setChecked(c.concordo);
+        d.ckbComprometo->setChecked(c.comprometo);
+        EXPECT_EQ(d.btnOk->isEnabled(), c.habilitado) << c.concordo << c.comprometo;
+    }
+    // Both ticked, Esc still answers "stay".
+    d.ckbConcordo->setChecked(true);
+    d.ckbComprometo->setChecked(true);
+    d.ckbComprometo->setFocus();
+    QTest::keyClick(d.ckbComprometo, Qt::Key_Escape);
+    EXPECT_FALSE(d.isVisible());
+    EXPECT_FALSE(d.ConfirmouSairDocumentoPendente);
+    d.show();
+    d.btnOk->click();
+    EXPECT_TRUE(d.ConfirmouSairDocumentoPendente);
+    d.show();
+    EXPECT_FALSE(d.ConfirmouSairDocumentoPendente) << "each showing starts unanswered";
+    d.btnCancelar->click();
+    EXPECT_FALSE(d.ConfirmouSairDocumentoPendente);
 }
 
 }  // namespace
