@@ -24,4 +24,49 @@ struct EquipamentoCliente {
 // The products registered as the customer's equipment (cad_produto.id_cliente), by code.
 std::vector<EquipamentoCliente> EquipamentosCliente(platform::db::Transaction& tr, int idCliente);
 
+// --- export details ("Informações para Exportação") ---
+struct DetalhesExportacao {
+    QString estado;    // SG_ESTADO_EMBARQUE
+    QString local;     // DS_LOCAL_EMBARQUE
+    QString registro;  // NO_REGISTRO_EXPORTACAO
+    int situacao = 0;  // ID_ST_NF as read
+};
+DetalhesExportacao LeDetalhesExportacao(platform::db::Transaction& tr, int idNfComercio);
+// The states, "<Nenhum>" aside: abbreviation and name, by name.
+std::vector<std::pair<QString, QString>> EstadosEmbarque(platform::db::Transaction& tr);
+// Exactly one of the state and the place filled.
+bool ExportacaoIncompleta(const DetalhesExportacao& d);
+inline QString MensagemExportacaoIncompleta()
+{
+    return QStringLiteral("Para emissão de NF-e de exportação, todos os campos marcados com asterisco vermelho deverão"
+                          " estar preenchidos.");
+}
+// Stores the three values (an empty one as NULL); one unit of work.
+void GravaDetalhesExportacao(int idNfComercio, const DetalhesExportacao& d);
+
+// --- serial number of an equipment line ("Nº de Série") ---
+QString LeNumeroSerie(platform::db::Transaction& tr, int idNfComercioSerie);
+// The number in capitals (NULL when empty); one unit of work.
+void GravaNumeroSerie(int idNfComercioSerie, const QString& numero);
+
+// --- carrier and plate ("Alterar o Transportador e Placa do Veículo") ---
+struct TransportePlaca {
+    int idTransportador = 0;  // 0 for none
+    QString nomeTransportador;
+    QString placa;
+    QString uf;
+};
+TransportePlaca LeTransportePlaca(platform::db::Transaction& tr, int idNfComercio);
+// The first refusal of the plate ("Placa inválida") or of its state ("UF da
+// placa inválida"), with the field; empty ones pass.
+struct RecusaPlaca {
+    bool campoUf = false;
+    QString mensagem;
+};
+std::optional<RecusaPlaca> ValidaPlacaVeiculoNF(const QString& placa, const QString& uf);
+// Stores plate and state (capitals, NULL when empty) and the carrier (NULL
+// for 0); a carrier other than `idTransportadorAntigo` logs event 62 with
+// the old and new carriers. One unit of work.
+void GravarPlacaVeiculoNF(int idNfComercio, int idTransportadorAntigo, const TransportePlaca& t, int usuario);
+
 }  // namespace commercial

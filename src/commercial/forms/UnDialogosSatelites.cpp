@@ -6,6 +6,7 @@
 #include "commercial/UnControleNFComercio.h"
 #include "commercial/forms/UnConfirmarExcluirDocArmazenagem.h"
 #include "commercial/forms/UnDetalhesArmazenagem.h"
+#include "commercial/forms/UnDialogosOperacao.h"
 #include "commercial/forms/UnEquipCliente.h"
 #include "platform/ui/Messages.h"
 #include "shell/forms/UnMenuPrincipal.h"
@@ -26,6 +27,9 @@ void installDialogosSatelites()
     registra<TfrmDetalhesArmazenagem>("TfrmDetalhesArmazenagem");
     registra<TfrmAlterarFaseProcesso>("TfrmAlterarFaseProcesso");
     registra<TfrmEquipCliente>("TfrmEquipCliente");
+    registra<TfrmDetalhesExportacao>("TfrmDetalhesExportacao");
+    registra<TfrmAlterarSerieDetalhesTecnicos>("TfrmAlterarSerieDetalhesTecnicos");
+    registra<TfrmAlterarPlacaVeiculoNF>("TfrmAlterarPlacaVeiculoNF");
     // Closing the operation form on a pending document.
     commercial::setDialogoSaidaPendente([] {
         TfrmMensagemConfirmarSairOperacaoComercial dialogo(frmMenuPrincipal());

@@ -7,6 +7,8 @@
 #include "commercial/forms/UnEquipCliente.h"
 #include "commercial/forms/UnEspecificacoesTexto.h"
 #include "commercial/forms/UnDetalhesArmazenagem.h"
+#include "commercial/forms/UnDialogosOperacao.h"
+#include "shared/UnSeleciona.h"
 #include "shared/MainConnection.h"
 #include "NFComercioTelaSuite.h"
 
@@ -782,6 +784,172 @@ TEST_F(TextosEAvisosTela, LeavingAPendingDocumentNeedsBothBoxes)
     EXPECT_FALSE(d.ConfirmouSairDocumentoPendente) << "each showing starts unanswered";
     d.btnCancelar->click();
     EXPECT_FALSE(d.ConfirmouSairDocumentoPendente);
+}
+
+// --- export details, serial number, carrier and plate ----------------------------------------------
+
+// Operations 73 (open, exporting from SP) and 74 (calculated); equipment
+// line 7301 of operation 73; operation 75 carried by 6 with plate ABC1234/SP.
+class DadosTransporteTela : public DialogosSatelites {
+protected:
+    void SetUp() override
+    {
+        DialogosSatelites::SetUp();
+        testsupport::execute({
+            "update or insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, PO_FCP) values ('SP', 'SAO PAULO', 1, 0)"
+            " matching (SG_ESTADO)",
+            "update or insert into TAB_ESTADO (SG_ESTADO, NM_ESTADO, ID_ST_ESTADO, PO_FCP) values ('PR', 'PARANA', 1, 0)"
+            " matching (SG_ESTADO)",
+            "update or insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO,"
+            " ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DS_SERIE_NF, NR_NOTA_FISCAL, SG_ESTADO_EMBARQUE,"
+            " DS_LOCAL_EMBARQUE, NO_REGISTRO_EXPORTACAO) values (73, 1, 10, 2, 1, '2025-03-10', 'A', 73, 'SP', 'SANTOS',"
+            " '123') matching (ID_NF_COMERCIO)",
+            "update or insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO,"
+            " ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DS_SERIE_NF, NR_NOTA_FISCAL, SG_ESTADO_EMBARQUE,"
+            " DS_LOCAL_EMBARQUE) values (74, 1, 10, 2, 2, '2025-03-10', 'A', 74, 'SP', 'SANTOS') matching (ID_NF_COMERCIO)",
+            "update or insert into MOV_NF_COMERCIO_SERIE (ID_NF_COMERCIO_SERIE, ID_NF_COMERCIO, ID_PRODUTO, NO_SERIE)"
+            " values (7301, 73, 1, 'OLD') matching (ID_NF_COMERCIO_SERIE)",
+            "update or insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO,"
+            " ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DS_SERIE_NF, NR_NOTA_FISCAL, ID_TRANSPORTADORA,"
+            " DS_PLACA_VEICULO, DS_UF_PLACA) values (75, 1, 10, 2, 3, '2025-03-10', 'A', 75, 6, 'ABC1234', 'SP')"
+            " matching (ID_NF_COMERCIO)",
+            "delete from MOV_LOG_CONTROLE",
+        });
+        shared::mainConnection().IBTransaction.commit();
+    }
+    template <typename T>
+    std::unique_ptr<T> abreDialogo(const char* propriedade, int valor)
+    {
+        auto d = std::make_unique<T>(mw.get());
+        d->setProperty(propriedade, valor);
+        d->setWindowModality(Qt::ApplicationModal);
+        d->show();
+        QApplication::processEvents();
+        return d;
+    }
+    static QString exportacao(int id)
+    {
+        return readValue(QStringLiteral("select coalesce(sg_estado_embarque, 'NULL') || '|' ||"
+                                        " coalesce(ds_local_embarque, 'NULL') || '|' ||"
+                                        " coalesce(no_registro_exportacao, 'NULL') from mov_nf_comercio"
+                                        " where id_nf_comercio = %1")
+                             .arg(id));
+    }
+};
+
+TEST_F(DadosTransporteTela, ExportDetailsAreStoredOnEveryCloseOfAnOpenOperation)
+{
+    const struct {
+        const char* estado;
+        const char* local;
+        const char* registro;
+        bool aviso;
+        const char* gravado;
+    } casos[] = {
+        {"PR", "", "", true, "PR|NULL|NULL"},                       // a state without a place
+        {"", "PARANAGUA", "9", true, "NULL|PARANAGUA|9"},           // a place without a state
+        {"", "", "", false, "NULL|NULL|NULL"},                      // three cleared
+        {"SP", "O'HARE'; --", "RE-1", false, "SP|O'HARE'; --|RE-1"},  // bound, kept as typed
+    };
+    for (const auto& c : casos) {
+        Script::clearShown();
+        auto d = abreDialogo<TfrmDetalhesExportacao>("iidNFComercio", 73);
+        d->lkEstadoEmbarque->setCurrentIndex(std::max(0, d->lkEstadoEmbarque->findData(QString::fromLatin1(c.estado))));
+        d->mskLocalEmbarque->setText(QString::fromLatin1(c.local));
+        d->mskNoRegistroExportacao->setText(QString::fromLatin1(c.registro));
+        d->mskLocalEmbarque->setFocus();
+        QTest::keyClick(d->mskLocalEmbarque, Qt::Key_Escape);
+        EXPECT_FALSE(d->isVisible());
+        EXPECT_EQ(testsupport::mensagens(),
+                  c.aviso ? QStringList{commercial::MensagemExportacaoIncompleta()} : QStringList{})
+            << c.local;
+        EXPECT_EQ(exportacao(73), QString::fromLatin1(c.gravado));
+    }
+}
+
+TEST_F(DadosTransporteTela, ExportDetailsOfAClosedOperationAreOnlyShown)
+{
+    auto d = abreDialogo<TfrmDetalhesExportacao>("iidNFComercio", 74);
+    EXPECT_EQ(d->lkEstadoEmbarque->currentText(), QStringLiteral("SAO PAULO"));
+    EXPECT_FALSE(d->lkEstadoEmbarque->isEnabled());
+    EXPECT_EQ(d->mskLocalEmbarque->focusPolicy(), Qt::NoFocus);
+    foto(*d, "detalhes-exportacao");
+    testsupport::execute({"update MOV_NF_COMERCIO set DS_LOCAL_EMBARQUE = 'ITAJAI' where ID_NF_COMERCIO = 74"});
+    shared::mainConnection().IBTransaction.commit();
+    d->BitBtn1->click();
+    EXPECT_EQ(exportacao(74), QStringLiteral("SP|ITAJAI|NULL")) << "closing wrote nothing";
+}
+
+TEST_F(DadosTransporteTela, TheSerialNumberIsSavedByEscAndKeptByFechar)
+{
+    auto d = abreDialogo<TfrmAlterarSerieDetalhesTecnicos>("id_nf_comercio_serie", 7301);
+    EXPECT_EQ(d->edtNoSerie->text(), QStringLiteral("OLD"));
+    d->edtNoSerie->clear();
+    QTest::keyClicks(d->edtNoSerie, QStringLiteral("sn-77a"));
+    EXPECT_EQ(d->edtNoSerie->text(), QStringLiteral("SN-77A"));
+    QTest::keyClick(d->edtNoSerie, Qt::Key_Escape);
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(readValue(QStringLiteral("select no_serie from mov_nf_comercio_serie where id_nf_comercio_serie = 7301")),
+              QStringLiteral("SN-77A"));
+    d = abreDialogo<TfrmAlterarSerieDetalhesTecnicos>("id_nf_comercio_serie", 7301);
+    QTest::keyClicks(d->edtNoSerie, QStringLiteral("X"));
+    d->BitBtn1->click();
+    EXPECT_EQ(readValue(QStringLiteral("select no_serie from mov_nf_comercio_serie where id_nf_comercio_serie = 7301")),
+              QStringLiteral("SN-77A"));
+}
+
+TEST_F(DadosTransporteTela, TheCarrierAndPlateAreCorrectedWithALogOfTheCarrier)
+{
+    shared::setPersonSearchLauncher([](const QString&) { return 0; });  // the search given up
+    auto d = abreDialogo<TfrmAlterarPlacaVeiculoNF>("it_idNfComercio", 75);
+    d->setProperty("it_iidTransportadorAntigo", 6);
+    EXPECT_EQ(d->edtTransportador->text(), QStringLiteral("TRANSP"));
+    d->btnPesquisarTransportador->click();
+    EXPECT_EQ(d->it_iidTransportador, 6);
+    EXPECT_EQ(d->edtTransportador->text(), QStringLiteral("TRANSP"));
+    foto(*d, "placa-veiculo");
+
+    // Plates: typed in lower case, stored in capitals; 6 characters and
+    // unknown states refused, naming the field.
+    const struct {
+        const char* placa;
+        const char* uf;
+        const char* mensagem;
+    } recusas[] = {{"abc123", "SP", "Placa inválida"}, {"ABC1D23", "XX", "UF da placa inválida"}};
+    for (const auto& r : recusas) {
+        Script::clearShown();
+        d->mskPlacaVeiculo->setText(QString::fromLatin1(r.placa));
+        d->mskUFPlaca->setText(QString::fromLatin1(r.uf));
+        d->btnOk->click();
+        EXPECT_TRUE(d->isVisible());
+        EXPECT_EQ(testsupport::mensagens(), QStringList{QString::fromUtf8(r.mensagem)});
+    }
+    // The carrier unchanged: plate and state written, no log.
+    d->mskPlacaVeiculo->clear();
+    d->mskPlacaVeiculo->setFocus();
+    QTest::keyClicks(d->mskPlacaVeiculo, QStringLiteral("abc1d23"));
+    d->mskUFPlaca->setText(QStringLiteral("pr"));
+    d->btnOk->click();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(readValue(QStringLiteral("select ds_placa_veiculo || ds_uf_placa || id_transportadora from mov_nf_comercio"
+                                       " where id_nf_comercio = 75")),
+              QStringLiteral("ABC1D23PR6"));
+    EXPECT_EQ(readValue(QStringLiteral("select count(*) from mov_log_controle")), QStringLiteral("0"));
+
+    // "Apagar Transportador": no carrier, event 62 with the old one.
+    d = abreDialogo<TfrmAlterarPlacaVeiculoNF>("it_idNfComercio", 75);
+    d->setProperty("it_iidTransportadorAntigo", 6);
+    d->btnApagarTransportador->click();
+    EXPECT_TRUE(d->edtTransportador->text().isEmpty());
+    d->mskPlacaVeiculo->clear();
+    d->mskUFPlaca->clear();
+    d->btnOk->click();
+    EXPECT_EQ(readValue(QStringLiteral("select coalesce(ds_placa_veiculo, 'NULL') || coalesce(id_transportadora, 0)"
+                                       " from mov_nf_comercio where id_nf_comercio = 75")),
+              QStringLiteral("NULL0"));
+    EXPECT_EQ(readValue(QStringLiteral("select id_log_evento || ':' || id_antigo_conteudo || ':' ||"
+                                       " coalesce(id_novo_conteudo, 0) || ':' || id_log_registro from mov_log_controle")),
+              QStringLiteral("62:6:0:75"));
 }
 
 }  // namespace
