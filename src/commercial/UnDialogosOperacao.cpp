@@ -3,7 +3,10 @@
 #include "platform/core/Messages.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
+#include "commercial/UnPrecosCustos.h"
 #include "shared/UnLog.h"
+#include "shared/UnProgressoGeral.h"
+#include "shell/UnDireitos.h"
 #include "shared/UnValidaDocumento.h"
 
 #include <QDateTime>
@@ -140,5 +143,183 @@ void GravarPlacaVeiculoNF(int idNfComercio, int idTransportadorAntigo, const Tra
                        QDateTime::currentDateTime(), QString(), QString(), &tr);
     tr.commit();
 }
+
+std::vector<DespesaIndireta> DespesasIndiretas(Transaction& tr, int idNfComercio)
+{
+    std::vector<DespesaIndireta> lista;
+    for (Rows r = open(tr,
+                       QStringLiteral("select id_nf_comercio_despesa, id_produto, ds_despesa, vl_despesa, dt_despesa,"
+                                      " no_doc_comprovante from mov_nf_comercio_despesa where id_nf_comercio = :id"
+                                      " and coalesce(st_incluir_valor, 'N') <> 'S' order by id_nf_comercio_despesa desc"),
+                       {{"id", idNfComercio}});
+         !r.eof(); r.next()) {
+        DespesaIndireta d;
+        d.id = r[0].asInteger();
+        d.idProduto = r[1].asInteger();
+        d.descricao = r[2].asString();
+        d.valor = r[3].asDecimal();
+        d.data = r[4].isNull() ? QDate() : r[4].asDate();
+        d.comprovante = r[5].asString();
+        lista.push_back(d);
+    }
+    return lista;
+}
+
+OpcoesLista ProdutosDespesaIndireta(Transaction& tr, int idNfComercio)
+{
+    return LeOpcoes(tr, QStringLiteral("select p.id_produto, p.cd_produto || ' - ' || p.nm_produto from cad_produto p"
+                                       " where p.id_produto in (select mci.id_produto from mov_nf_comercio_item mci"
+                                       " where mci.id_nf_comercio = :id) order by p.cd_produto"),
+                    {{"id", idNfComercio}});
+}
+
+std::optional<QString> ValidaDespesaIndireta(const DespesaIndireta& d)
+{
+    const auto falta = [](const char* campo) { return QStringLiteral("O campo %1 é obrigatório.").arg(QString::fromUtf8(campo)); };
+    if (d.descricao.trimmed().isEmpty())
+        return falta("Descrição da Despesa");
+    if (!d.valor)
+        return falta("Valor da Despesa");
+    if (!d.data.isValid())
+        return falta("Data da Despesa");
+    return std::nullopt;
+}
+
+int GravaDespesaIndireta(int idNfComercio, const DespesaIndireta& d)
+{
+    if (const auto recusa = ValidaDespesaIndireta(d))
+        platform::ui::refuse(*recusa);
+    Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+    const platform::db::Params valores = {{"nf", idNfComercio},
+                                          {"produto", d.idProduto != 0 ? QVariant(d.idProduto) : QVariant()},
+                                          {"descricao", d.descricao.trimmed()},
+                                          {"valor", platform::db::dec(d.valor->rounded(2))},
+                                          {"data", d.data},
+                                          {"comprovante", textoOuNulo(d.comprovante)}};
+    int id = d.id;
+    if (id > 0) {
+        platform::db::Params p = valores;
+        p.emplace_back(QStringLiteral("id"), id);
+        exec(tr,
+             QStringLiteral("update mov_nf_comercio_despesa set id_nf_comercio = :nf, id_produto = :produto,"
+                            " ds_despesa = :descricao, vl_despesa = :valor, dt_despesa = :data,"
+                            " no_doc_comprovante = :comprovante, st_incluir_valor = 'N'"
+                            " where id_nf_comercio_despesa = :id"),
+             p);
+    } else {
+        id = platform::db::scalarOr<int>(
+            tr,
+            QStringLiteral("insert into mov_nf_comercio_despesa (id_nf_comercio, id_produto, ds_despesa, vl_despesa,"
+                           " dt_despesa, no_doc_comprovante, st_incluir_valor) values (:nf, :produto, :descricao, :valor,"
+                           " :data, :comprovante, 'N') returning id_nf_comercio_despesa"),
+            valores, 0);
+    }
+    tr.commit();
+    return id;
+}
+
+void ExcluiDespesaIndireta(int idNfComercioDespesa)
+{
+    Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+    exec(tr, QStringLiteral("delete from mov_nf_comercio_despesa where id_nf_comercio_despesa = :id"),
+         {{"id", idNfComercioDespesa}});
+    tr.commit();
+}
+
+std::vector<int> ItensCustoReal(Transaction& tr, int idNfComercio)
+{
+    std::vector<int> itens;
+    for (Rows r = open(tr,
+                       QStringLiteral("select id_nf_comercio_item from mov_nf_comercio_item where id_nf_comercio = :id"
+                                      " order by no_item, id_nf_comercio_item"),
+                       {{"id", idNfComercio}});
+         !r.eof(); r.next())
+        itens.push_back(r[0].asInteger());
+    return itens;
+}
+
+void AtualizarCustoRealItens(int idNfComercio)
+{
+    const std::vector<int> itens = ItensCustoReal(transacaoGeral(), idNfComercio);
+    if (itens.empty())
+        return;
+    MostraProgressoGeral();
+    struct Fecha {
+        ~Fecha() { FechaProgressoGeral(); }
+    } fecha;
+    IniciaProgressoGeral(QStringLiteral("Aguarde ..."), QStringLiteral("Atualizando custo real dos produtos..."),
+                         QStringLiteral("Aguarde o processamento..."), 0, int(itens.size()));
+    for (const int item : itens) {
+        CalculaCustoRealItem(item);
+        IncrementaProgressoGeral();
+    }
+}
+
+std::vector<EntradaPendente> EntradasPendentesFornecedor(Transaction& tr, int idFornecedor)
+{
+    std::vector<EntradaPendente> lista;
+    for (Rows r = open(tr,
+                       QStringLiteral("select mc.id_nf_comercio, mc.dt_emissao, mc.ds_serie_nf, mc.nr_nota_fiscal,"
+                                      " mc.vl_total_nf, mc.ds_pedido_cliente, mc.ds_nosso_pedido, mc.ds_prazo_entrega,"
+                                      " fso.ds_situacao_orcamento from mov_nf_comercio mc"
+                                      " left join fix_situacao_orcamento fso on"
+                                      " (fso.id_situacao_orcamento = mc.id_situacao_orcamento)"
+                                      " where mc.id_tp_mov_estoque = 3 and mc.id_destinatario_remetente = :fornecedor"
+                                      " order by mc.dt_emissao, mc.ds_serie_nf, mc.nr_nota_fiscal"),
+                       {{"fornecedor", idFornecedor}});
+         !r.eof(); r.next()) {
+        EntradaPendente e;
+        e.id = r[0].asInteger();
+        e.emissao = r[1].isNull() ? QDate() : r[1].asDate();
+        e.serie = r[2].asString();
+        e.numero = r[3].asInteger();
+        e.valor = r[4].asDecimal();
+        e.refFornecedor = r[5].asString();
+        e.nossaRef = r[6].asString();
+        e.prazoEntrega = r[7].asString();
+        e.fase = r[8].asString();
+        lista.push_back(e);
+    }
+    return lista;
+}
+
+bool PermiteCancelarEntradasPendentes(int grupoUsuario)
+{
+    return shell::GrupoTemDireito(grupoUsuario, QStringLiteral("frmEntradaPendenteFornecedor"),
+                                  QStringLiteral("btnCancelarPendencia"));
+}
+
+void CancelaEntradasPendentes(const std::vector<int>& documentos)
+{
+    Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
+    for (const int id : documentos)
+        exec(tr, QStringLiteral("update mov_nf_comercio mc set mc.id_tp_mov_estoque = 5 where mc.id_nf_comercio = :id"
+                                " and mc.id_tp_mov_estoque = 3"),
+             {{"id", id}});
+    tr.commit();
+}
+
+std::vector<PrecoTabela> PrecosTabelasProduto(Transaction& tr, int idProduto, int idUsuario, const QDate& hoje)
+{
+    std::vector<PrecoTabela> lista;
+    for (Rows r = open(tr,
+                       QStringLiteral("select ttp.ds_tabela_preco, tpt.vl_preco from tab_preco_tabela tpt"
+                                      " inner join cad_produto cp on (cp.id_produto = tpt.id_produto)"
+                                      " inner join tab_tabela_preco ttp on (ttp.id_tabela_preco = tpt.id_tabela_preco)"
+                                      " inner join sis_usuario su on (su.id_usuario = :usuario)"
+                                      " where tpt.id_produto = :produto and ttp.st_tabela_ativa = 'S'"
+                                      " and tpt.st_ativo = 'S'"
+                                      " and (coalesce(ttp.st_restrito_user_credenciado, 'N') <> 'S'"
+                                      " or su.st_permitir_acesso_tab_preco = 'S')"
+                                      " and (ttp.dt_validade_inicial is null or ttp.dt_validade_inicial <= :hoje)"
+                                      " and (ttp.dt_validade_final is null or ttp.dt_validade_final >= :hoje)"
+                                      " order by ttp.ds_tabela_preco, tpt.vl_preco"),
+                       {{"usuario", idUsuario}, {"produto", idProduto}, {"hoje", hoje}});
+         !r.eof(); r.next())
+        lista.push_back({r[0].asString(), r[1].asDecimal()});
+    return lista;
+}
+
+Decimal TotalPrecoEscolhido(Decimal unitario, Decimal quantidade) { return unitario * quantidade; }
 
 }  // namespace commercial

@@ -69,4 +69,65 @@ std::optional<RecusaPlaca> ValidaPlacaVeiculoNF(const QString& placa, const QStr
 // the old and new carriers. One unit of work.
 void GravarPlacaVeiculoNF(int idNfComercio, int idTransportadorAntigo, const TransportePlaca& t, int usuario);
 
+// --- indirect expenses ("Despesas Indiretas da Operação Comercial") ---
+struct DespesaIndireta {
+    int id = 0;
+    int idProduto = 0;  // 0: "<TODOS>"
+    QString descricao;
+    std::optional<platform::Decimal> valor;
+    QDate data;
+    QString comprovante;
+};
+// The operation's expenses that add to the cost but not to the total
+// (st_incluir_valor other than "S"), newest first.
+std::vector<DespesaIndireta> DespesasIndiretas(platform::db::Transaction& tr, int idNfComercio);
+// The products of the operation's lines: key and "code - name".
+OpcoesLista ProdutosDespesaIndireta(platform::db::Transaction& tr, int idNfComercio);
+// The first required field missing ("O campo ... é obrigatório.").
+std::optional<QString> ValidaDespesaIndireta(const DespesaIndireta& d);
+// Inserts (key from the table's generator) or updates the row as an
+// indirect one ("N"); one unit of work. The row's key.
+int GravaDespesaIndireta(int idNfComercio, const DespesaIndireta& d);
+void ExcluiDespesaIndireta(int idNfComercioDespesa);
+// The lines of the operation, in their order, whose real cost the closing
+// of the register recomputes.
+std::vector<int> ItensCustoReal(platform::db::Transaction& tr, int idNfComercio);
+// Recomputes and stores each line's real cost (CalculaCustoRealItem) under
+// the general progress; the progress closes also when a step fails.
+void AtualizarCustoRealItens(int idNfComercio);
+
+// --- supplier pending entries ("Entradas Pendentes Deste Fornecedor") ---
+struct EntradaPendente {
+    int id = 0;
+    QDate emissao;
+    QString serie;
+    int numero = 0;
+    platform::Decimal valor;
+    QString refFornecedor;
+    QString nossaRef;
+    QString prazoEntrega;
+    QString fase;
+    bool marcado = false;
+};
+// The supplier's documents waiting for goods (stock movement 3), by date,
+// series and number.
+std::vector<EntradaPendente> EntradasPendentesFornecedor(platform::db::Transaction& tr, int idFornecedor);
+// Whether the user may take entries out of the pending ones (the button's
+// right on the dialog for his group; every right for group -1).
+bool PermiteCancelarEntradasPendentes(int grupoUsuario);
+// The marked documents leave the pending entries (movement 5); one unit.
+void CancelaEntradasPendentes(const std::vector<int>& documentos);
+
+// --- price options ("Sugerir o Valor Unitário (2)") ---
+struct PrecoTabela {
+    QString tabela;
+    platform::Decimal preco;
+};
+// The product's prices in the active tables the user may see and valid on
+// `hoje`, by table and price.
+std::vector<PrecoTabela> PrecosTabelasProduto(platform::db::Transaction& tr, int idProduto, int idUsuario,
+                                              const QDate& hoje);
+// The line's total at the chosen unit price: quantity x price, four places.
+platform::Decimal TotalPrecoEscolhido(platform::Decimal unitario, platform::Decimal quantidade);
+
 }  // namespace commercial

@@ -30,6 +30,9 @@ void installDialogosSatelites()
     registra<TfrmDetalhesExportacao>("TfrmDetalhesExportacao");
     registra<TfrmAlterarSerieDetalhesTecnicos>("TfrmAlterarSerieDetalhesTecnicos");
     registra<TfrmAlterarPlacaVeiculoNF>("TfrmAlterarPlacaVeiculoNF");
+    registra<TfrmCadastroDespesasNF>("TfrmCadastroDespesasNF");
+    registra<TfrmEntradaPendenteFornecedor>("TfrmEntradaPendenteFornecedor");
+    registra<TfrmOpcoesPrecoOperacaoComercial>("TfrmOpcoesPrecoOperacaoComercial");
     // Closing the operation form on a pending document.
     commercial::setDialogoSaidaPendente([] {
         TfrmMensagemConfirmarSairOperacaoComercial dialogo(frmMenuPrincipal());

@@ -8,6 +8,7 @@
 #include "commercial/forms/UnEspecificacoesTexto.h"
 #include "commercial/forms/UnDetalhesArmazenagem.h"
 #include "commercial/forms/UnDialogosOperacao.h"
+#include "finance/UnFinanceiroCalculo.h"
 #include "shared/UnSeleciona.h"
 #include "shared/MainConnection.h"
 #include "NFComercioTelaSuite.h"
@@ -950,6 +951,185 @@ TEST_F(DadosTransporteTela, TheCarrierAndPlateAreCorrectedWithALogOfTheCarrier)
     EXPECT_EQ(readValue(QStringLiteral("select id_log_evento || ':' || id_antigo_conteudo || ':' ||"
                                        " coalesce(id_novo_conteudo, 0) || ':' || id_log_registro from mov_log_controle")),
               QStringLiteral("62:6:0:75"));
+}
+
+// --- indirect expenses, supplier pending entries, price options ------------------------------------
+
+// Operation 76 (open purchase) with lines of products 1 (60,00) and 2
+// (40,00), total 100,00. Supplier 8's documents: 80 and 81 waiting for goods
+// (100,00 and 50,00), 82 an entry. Price tables of product 1: "ATIVA"
+// 10,3333, "VENCIDA" (ended yesterday), "RESTRITA" (for accredited users);
+// user 7 without access to restricted tables.
+class CustosPrecosTela : public DialogosSatelites {
+protected:
+    void SetUp() override
+    {
+        DialogosSatelites::SetUp();
+        const QString ontem = QDate::currentDate().addDays(-1).toString(Qt::ISODate);
+        testsupport::execute({
+            "update or insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO,"
+            " ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DS_SERIE_NF, NR_NOTA_FISCAL, VL_TOTAL_NF, ID_TP_MOV_ESTOQUE)"
+            " values (76, 1, 10, 8, 1, '2025-03-10', 'A', 76, 100, 1) matching (ID_NF_COMERCIO)",
+            "update or insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO,"
+            " QT_PRODUTO, PO_COMISSAO, VL_TOTAL_AJUSTADO, NO_ITEM) values (761, 76, 1, 'PARAFUSO', 1, 0, 60, 1)"
+            " matching (ID_NF_COMERCIO_ITEM)",
+            "update or insert into MOV_NF_COMERCIO_ITEM (ID_NF_COMERCIO_ITEM, ID_NF_COMERCIO, ID_PRODUTO, NM_PRODUTO,"
+            " QT_PRODUTO, PO_COMISSAO, VL_TOTAL_AJUSTADO, NO_ITEM) values (762, 76, 2, 'PORCA', 1, 0, 40, 2)"
+            " matching (ID_NF_COMERCIO_ITEM)",
+            "delete from MOV_NF_COMERCIO_DESPESA",
+            "update or insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO,"
+            " ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DS_SERIE_NF, NR_NOTA_FISCAL, VL_TOTAL_NF,"
+            " ID_TP_MOV_ESTOQUE, DS_NOSSO_PEDIDO) values (80, 1, 10, 8, 3, '2025-02-01', 'P', 80, 100, 3, 'PED-80')"
+            " matching (ID_NF_COMERCIO)",
+            "update or insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO,"
+            " ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DS_SERIE_NF, NR_NOTA_FISCAL, VL_TOTAL_NF,"
+            " ID_TP_MOV_ESTOQUE) values (81, 1, 10, 8, 3, '2025-02-05', 'P', 81, 50, 3) matching (ID_NF_COMERCIO)",
+            "update or insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO,"
+            " ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, DS_SERIE_NF, NR_NOTA_FISCAL, VL_TOTAL_NF,"
+            " ID_TP_MOV_ESTOQUE) values (82, 1, 10, 8, 3, '2025-02-06', 'P', 82, 70, 1) matching (ID_NF_COMERCIO)",
+            "update CAD_PRODUTO set VL_ATACADO = 9, VL_VENDA = 12 where ID_PRODUTO = 1",
+            "update or insert into SIS_GR_USUARIO (ID_GR_USUARIO, NM_GR_USUARIO) values (5, 'COMPRAS')"
+            " matching (ID_GR_USUARIO)",
+            "update or insert into SIS_USUARIO (ID_USUARIO, NM_USUARIO, ID_GR_USUARIO, NM_ACESSO,"
+            " ST_PERMITIR_ACESSO_TAB_PRECO) values (7, 'Ana', 5, 'ANA', 'N') matching (ID_USUARIO)",
+            "update or insert into TAB_TABELA_PRECO (ID_TABELA_PRECO, DS_TABELA_PRECO, ST_TABELA_ATIVA)"
+            " values (1, 'ATIVA', 'S') matching (ID_TABELA_PRECO)",
+            QStringLiteral("update or insert into TAB_TABELA_PRECO (ID_TABELA_PRECO, DS_TABELA_PRECO, ST_TABELA_ATIVA,"
+                           " DT_VALIDADE_FINAL) values (2, 'VENCIDA', 'S', '%1') matching (ID_TABELA_PRECO)")
+                .arg(ontem),
+            "update or insert into TAB_TABELA_PRECO (ID_TABELA_PRECO, DS_TABELA_PRECO, ST_TABELA_ATIVA,"
+            " ST_RESTRITO_USER_CREDENCIADO) values (3, 'RESTRITA', 'S', 'S') matching (ID_TABELA_PRECO)",
+            "update or insert into TAB_PRECO_TABELA (ID_PRECO_TABELA, ID_TABELA_PRECO, ID_PRODUTO, VL_PRECO, ST_ATIVO)"
+            " values (1, 1, 1, 10.3333, 'S') matching (ID_PRECO_TABELA)",
+            "update or insert into TAB_PRECO_TABELA (ID_PRECO_TABELA, ID_TABELA_PRECO, ID_PRODUTO, VL_PRECO, ST_ATIVO)"
+            " values (2, 2, 1, 8, 'S') matching (ID_PRECO_TABELA)",
+            "update or insert into TAB_PRECO_TABELA (ID_PRECO_TABELA, ID_TABELA_PRECO, ID_PRODUTO, VL_PRECO, ST_ATIVO)"
+            " values (3, 3, 1, 7, 'S') matching (ID_PRECO_TABELA)",
+        });
+        shared::mainConnection().IBTransaction.commit();
+    }
+    static QString custos()
+    {
+        return readValue(QStringLiteral("select list(cast(vl_custo_real as numeric(18,2)), ' ') from"
+                                        " (select vl_custo_real from mov_nf_comercio_item where id_nf_comercio = 76"
+                                        " order by no_item)"));
+    }
+};
+
+TEST_F(CustosPrecosTela, AnIndirectExpenseWithoutProductCountsForAllLines)
+{
+    auto d = std::make_unique<TfrmCadastroDespesasNF>(mw.get());
+    d->setProperty("iidNfComercio", 76);
+    d->setWindowModality(Qt::ApplicationModal);
+    d->show();
+    QApplication::processEvents();
+    EXPECT_EQ(d->lkProduto->itemText(0), QStringLiteral("<TODOS>"));
+    EXPECT_EQ(d->lkProduto->count(), 3);
+    // Required fields, each named.
+    d->edtData->clear();
+    d->btnSalvar->click();
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("O campo Descrição da Despesa é obrigatório.")});
+    d->edtDescricao->setText(QStringLiteral("Frete do fornecedor"));
+    d->edtValor->setText(QStringLiteral("10,00"));
+    d->edtData->setText(QStringLiteral("12/03/2025"));
+    d->btnSalvar->click();
+    EXPECT_EQ(readValue(QStringLiteral("select coalesce(id_produto, 0) || ' ' || vl_despesa || ' ' || st_incluir_valor"
+                                       " from mov_nf_comercio_despesa where id_nf_comercio = 76")),
+              QStringLiteral("0 10.00 N"));
+    foto(*d, "despesas-indiretas");
+    QTest::keyClick(d->edtDescricao, Qt::Key_Escape);
+    EXPECT_FALSE(d->isVisible());
+    // 60 + 6 and 40 + 4: the expense shared by the lines' totals.
+    EXPECT_EQ(custos(), QStringLiteral("66.00 44.00"));
+}
+
+TEST_F(CustosPrecosTela, PendingEntriesAreMarkedAndTakenOut)
+{
+    auto d = std::make_unique<TfrmEntradaPendenteFornecedor>(mw.get());
+    d->setProperty("it_iDestinatarioRemetente", 8);
+    d->grupoUsuario = -1;
+    d->setWindowModality(Qt::ApplicationModal);
+    d->show();
+    QApplication::processEvents();
+    ASSERT_EQ(d->grdDocumentos->rowCount(), 2);
+    EXPECT_EQ(d->grdDocumentos->item(0, 6)->text(), QStringLiteral("PED-80"));
+    EXPECT_FALSE(d->btnCancelarPendencia->isEnabled());
+    d->grdDocumentos->setFocus();
+    QTest::keyClick(d->grdDocumentos, Qt::Key_Space);  // marks the first
+    EXPECT_EQ(d->ceQtdeMarcado->text(), QStringLiteral("1"));
+    EXPECT_EQ(d->ceValorTotalMarcado->text(), QStringLiteral("100,00"));
+    EXPECT_TRUE(d->btnCancelarPendencia->isEnabled());
+    d->marca(0);  // unmarked: back to 0
+    EXPECT_EQ(d->qtdeMarcada(), 0);
+    EXPECT_EQ(d->ceValorTotalMarcado->text(), QStringLiteral("0,00"));
+    EXPECT_FALSE(d->btnCancelarPendencia->isEnabled());
+    d->marca(0);
+    d->marca(1);
+    EXPECT_EQ(d->ceValorTotalMarcado->text(), QStringLiteral("150,00"));
+    foto(*d, "entradas-pendentes");
+    d->btnCancelarPendencia->click();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_EQ(readValue(QStringLiteral("select list(id_nf_comercio || ':' || id_tp_mov_estoque, ' ') from"
+                                       " (select id_nf_comercio, id_tp_mov_estoque from mov_nf_comercio"
+                                       " where id_nf_comercio between 80 and 82 order by id_nf_comercio)")),
+              QStringLiteral("80:5 81:5 82:1"));
+    // Nothing left to offer at the next Calcular.
+    EXPECT_EQ(finance::ContaEntradasPendentesFornecedor(shared::mainConnection().IBTransaction, 8), 0);
+}
+
+TEST_F(CustosPrecosTela, CancellingPendingEntriesNeedsTheRight)
+{
+    auto d = std::make_unique<TfrmEntradaPendenteFornecedor>(mw.get());
+    d->setProperty("it_iDestinatarioRemetente", 8);
+    d->grupoUsuario = 5;
+    d->show();
+    QApplication::processEvents();
+    d->marca(0);
+    EXPECT_FALSE(d->btnCancelarPendencia->isEnabled());
+    // A supplier without pending documents is told so.
+    Script::clearShown();
+    auto vazio = std::make_unique<TfrmEntradaPendenteFornecedor>(mw.get());
+    vazio->setProperty("it_iDestinatarioRemetente", 2);
+    EXPECT_FALSE(vazio->carrega());
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Nenhum Registro Encontrado!")});
+}
+
+TEST_F(CustosPrecosTela, PriceOptionsOfferTheTablesTheUserMaySee)
+{
+    std::vector<platform::Decimal> escolhidos;
+    const auto abre = [&](int produto, int situacao) {
+        auto d = std::make_unique<TfrmOpcoesPrecoOperacaoComercial>(mw.get());
+        d->gravaPreco = [&](platform::Decimal p) { escolhidos.push_back(p); };
+        d->pc_CarregaRegistros(produto, 7, situacao);
+        d->show();
+        QApplication::processEvents();
+        return d;
+    };
+    auto d = abre(1, 1);
+    ASSERT_EQ(d->grdPrecos->rowCount(), 1) << "expired and restricted tables are not listed";
+    EXPECT_EQ(d->grdPrecos->item(0, 0)->text(), QStringLiteral("ATIVA"));
+    EXPECT_EQ(d->ceValorPrecoAtacado->text(), QStringLiteral("9,00"));
+    foto(*d, "opcoes-preco");
+    d->btnConfirmar->click();
+    EXPECT_FALSE(d->isVisible());
+    ASSERT_EQ(escolhidos.size(), 1u);
+    EXPECT_EQ(escolhidos[0], platform::Decimal::fromSql(QStringLiteral("10.3333")));
+    EXPECT_EQ(commercial::TotalPrecoEscolhido(escolhidos[0], platform::Decimal(3)),
+              platform::Decimal::fromSql(QStringLiteral("30.9999")));
+    abre(1, 1)->btnPrecoVarejo->click();
+    EXPECT_EQ(escolhidos.back(), platform::Decimal(12));
+
+    // No table rows: "Confirmar" only closes; the fixed prices still serve.
+    escolhidos.clear();
+    d = abre(2, 6);
+    d->btnConfirmar->click();
+    EXPECT_FALSE(d->isVisible());
+    EXPECT_TRUE(escolhidos.empty());
+    // An operation no longer open shows the prices, every choice disabled.
+    d = abre(1, 3);
+    EXPECT_FALSE(d->btnPrecoAtacado->isEnabled());
+    EXPECT_FALSE(d->btnPrecoVarejo->isEnabled());
+    EXPECT_FALSE(d->btnConfirmar->isEnabled());
 }
 
 }  // namespace
