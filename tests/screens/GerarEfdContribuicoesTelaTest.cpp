@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QMdiArea>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QDateEdit>
