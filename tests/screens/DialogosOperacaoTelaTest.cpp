@@ -213,8 +213,14 @@ TEST_F(DialogosOperacaoTela, EachDialogOpensFromItsButtonByKeyboard)
     // "6.Detalhes Técnicos": the customer's equipment and the serial number.
     pagina(Qt::Key_6);
     EXPECT_TRUE(dialogo<TfrmEquipCliente>(tela->btMostraEquip, "dialogo-equipamentos-cliente",
-                                          [](TfrmEquipCliente& d) { esc(d); }))
+                                          [](TfrmEquipCliente& d) { QTest::keyClick(d.grdEquipamentos, Qt::Key_Return); }))
         << avisos().toStdString();
+    // Enter added an equipment line with the customer's equipment, left to be saved.
+    auto& series = tela->series().IBQ_NoSerie;
+    EXPECT_EQ(series.state(), platform::db::DataSetState::Insert);
+    EXPECT_EQ(series.fieldByName(QStringLiteral("ID_PRODUTO")).asInteger(), 9001);
+    series.cancel();
+    series.locate(QStringLiteral("ID_NF_COMERCIO_SERIE"), 90011);
     EXPECT_TRUE(dialogo<TfrmAlterarSerieDetalhesTecnicos>(tela->btnAlterarNoSerie, "dialogo-numero-serie",
                                                           [](TfrmAlterarSerieDetalhesTecnicos& d) {
                                                               QTest::keyClicks(d.edtNoSerie, QStringLiteral("x9"));
