@@ -19,13 +19,13 @@ namespace commercial {
 
 namespace {
 
-struct Ordem {
+struct OrdemEstoque {
     const char* nome;
     const char* clausula;
 };
 
 // The orders of the available stock; the clauses are fixed text.
-constexpr Ordem kOrdens[] = {
+constexpr OrdemEstoque kOrdensEstoque[] = {
     {"Apresentação + Lote + Menor Qtde", " order by tap.ds_apres_produto, mea.no_lote, mea.qt_est_armazena asc"},
     {"Lote + Menor Qtde", " order by mea.no_lote, mea.qt_est_armazena asc"},
     {"Padrão + Lote", " order by ds_opcao_tabela, mea.no_lote"},
@@ -35,9 +35,9 @@ constexpr Ordem kOrdens[] = {
     {"Data do Lote", " order by mea.dt_lote"},
 };
 
-QString clausulaOrdem(const QString& ordem)
+QString clausulaOrdemEstoque(const QString& ordem)
 {
-    for (const Ordem& o : kOrdens)
+    for (const OrdemEstoque& o : kOrdensEstoque)
         if (ordem == QString::fromUtf8(o.nome))
             return QString::fromLatin1(o.clausula);
     return QStringLiteral(" order by mea.dt_lote");
@@ -48,7 +48,7 @@ QString clausulaOrdem(const QString& ordem)
 QStringList OrdensEstoqueArmazenagem()
 {
     QStringList l;
-    for (const Ordem& o : kOrdens)
+    for (const OrdemEstoque& o : kOrdensEstoque)
         l << QString::fromUtf8(o.nome);
     return l;
 }
@@ -143,7 +143,7 @@ std::vector<EstoqueArmazenagem> EstoqueDisponivelArmazenagem(Transaction& tr, in
                             " left join tab_opcao_tabela tot on (tot.id_opcao_tabela = mea.id_padrao_qualidade)"
                             " where ((tla.id_tp_estoque = 2 and tla.id_responsavel = :vendedor)"
                             " or (tla.id_tp_estoque <> 2)) and mea.id_produto = :produto")
-                        + clausulaOrdem(ordem);
+                        + clausulaOrdemEstoque(ordem);
     std::vector<EstoqueArmazenagem> lista;
     for (Rows r = open(tr, sql, {{"vendedor", vendedor > 0 ? vendedor : -1}, {"produto", idProduto}}); !r.eof();
          r.next()) {

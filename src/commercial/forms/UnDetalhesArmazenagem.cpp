@@ -37,9 +37,9 @@ public:
     }
 };
 
-QString quantidade(Decimal d) { return d.toBrazilian(3); }
+QString quantidadeArmazenagem(Decimal d) { return d.toBrazilian(3); }
 
-QLineEdit* total(const char* nome)
+QLineEdit* totalArmazenagem(const char* nome)
 {
     auto* e = commercial::forms::componentes::edit(nome);
     e->setReadOnly(true);
@@ -48,7 +48,7 @@ QLineEdit* total(const char* nome)
     return e;
 }
 
-QTableWidget* grade(const char* nome, const QStringList& titulos)
+QTableWidget* gradeArmazenagem(const char* nome, const QStringList& titulos)
 {
     auto* g = new QTableWidget(0, int(titulos.size()));
     g->setObjectName(QString::fromLatin1(nome));
@@ -61,7 +61,7 @@ QTableWidget* grade(const char* nome, const QStringList& titulos)
     return g;
 }
 
-void celula(QTableWidget* g, int linha, int coluna, const QString& texto, bool numero = false)
+void celulaArmazenagem(QTableWidget* g, int linha, int coluna, const QString& texto, bool numero = false)
 {
     auto* item = new QTableWidgetItem(texto);
     if (numero)
@@ -69,7 +69,7 @@ void celula(QTableWidget* g, int linha, int coluna, const QString& texto, bool n
     g->setItem(linha, coluna, item);
 }
 
-QString textoLista(const QComboBox* c, int chave)
+QString textoListaArmazenagem(const QComboBox* c, int chave)
 {
     const int i = c->findData(chave);
     return i >= 0 ? c->itemText(i) : QString();
@@ -129,16 +129,16 @@ TfrmDetalhesArmazenagem::TfrmDetalhesArmazenagem(QWidget* parent) : QDialog(pare
     coluna->addLayout(campos);
     coluna->addLayout(botoes);
     coluna->addStretch();
-    grdArmazenagem = grade("grdArmazenagem", {QStringLiteral("Apresentação"), QStringLiteral("Lote"),
+    grdArmazenagem = gradeArmazenagem("grdArmazenagem", {QStringLiteral("Apresentação"), QStringLiteral("Lote"),
                                               QStringLiteral("Padrão"), QStringLiteral("Local"), QStringLiteral("Qtde")});
     auto* opcoes = new QGroupBox(QStringLiteral("Opções para Atualização"));
     auto* ho = new QHBoxLayout(opcoes);
     ho->addLayout(coluna);
     ho->addWidget(grdArmazenagem, 1);
 
-    edtQtdeProduto = total("edtQtdeProduto");
-    edtQtdeArmazenagem = total("edtQtdeArmazenagem");
-    edtDiferenca = total("edtDiferenca");
+    edtQtdeProduto = totalArmazenagem("edtQtdeProduto");
+    edtQtdeArmazenagem = totalArmazenagem("edtQtdeArmazenagem");
+    edtDiferenca = totalArmazenagem("edtDiferenca");
     auto* totais = new QHBoxLayout;
     totais->addWidget(new QLabel(QStringLiteral("Qtde do Produto")));
     totais->addWidget(edtQtdeProduto);
@@ -151,7 +151,7 @@ TfrmDetalhesArmazenagem::TfrmDetalhesArmazenagem(QWidget* parent) : QDialog(pare
     cbOrdenacao = lista("cbOrdenacao");
     cbOrdenacao->addItems(commercial::OrdensEstoqueArmazenagem());
     cbOrdenacao->setCurrentText(commercial::OrdemPadraoEstoqueArmazenagem());
-    grdEstoque = grade("grdEstoque", {QStringLiteral("Data do Lote"), QStringLiteral("Apresentação"),
+    grdEstoque = gradeArmazenagem("grdEstoque", {QStringLiteral("Data do Lote"), QStringLiteral("Apresentação"),
                                       QStringLiteral("Lote"), QStringLiteral("Padrão"), QStringLiteral("Local"),
                                       QStringLiteral("Qtde")});
     auto* estoque = new QGroupBox(QStringLiteral("Estoque Disponivel na Armazenagem"));
@@ -242,12 +242,12 @@ void TfrmDetalhesArmazenagem::CarregaEstoqueDisponivel()
     grdEstoque->setRowCount(int(estoque_.size()));
     for (int i = 0; i < int(estoque_.size()); ++i) {
         const auto& e = estoque_[size_t(i)];
-        celula(grdEstoque, i, 0, e.dataLote.isValid() ? e.dataLote.toString(QStringLiteral("dd/MM/yyyy")) : QString());
-        celula(grdEstoque, i, 1, e.apresentacao);
-        celula(grdEstoque, i, 2, e.lote);
-        celula(grdEstoque, i, 3, e.padrao);
-        celula(grdEstoque, i, 4, e.local);
-        celula(grdEstoque, i, 5, quantidade(e.quantidade), true);
+        celulaArmazenagem(grdEstoque, i, 0, e.dataLote.isValid() ? e.dataLote.toString(QStringLiteral("dd/MM/yyyy")) : QString());
+        celulaArmazenagem(grdEstoque, i, 1, e.apresentacao);
+        celulaArmazenagem(grdEstoque, i, 2, e.lote);
+        celulaArmazenagem(grdEstoque, i, 3, e.padrao);
+        celulaArmazenagem(grdEstoque, i, 4, e.local);
+        celulaArmazenagem(grdEstoque, i, 5, quantidadeArmazenagem(e.quantidade), true);
     }
     grdEstoque->resizeColumnsToContents();
 }
@@ -260,15 +260,15 @@ void TfrmDetalhesArmazenagem::mostraLinhas()
     grdArmazenagem->setRowCount(n);
     for (int i = 0; i < int(linhas_.size()); ++i) {
         const auto& l = linhas_[size_t(i)];
-        celula(grdArmazenagem, i, 0, textoLista(lkApresentacao, l.idApresentacao));
-        celula(grdArmazenagem, i, 1, l.lote);
-        celula(grdArmazenagem, i, 2, textoLista(lkPadrao, l.idPadrao));
-        celula(grdArmazenagem, i, 3, textoLista(lkLocal, l.idLocal));
-        celula(grdArmazenagem, i, 4, quantidade(l.quantidade), true);
+        celulaArmazenagem(grdArmazenagem, i, 0, textoListaArmazenagem(lkApresentacao, l.idApresentacao));
+        celulaArmazenagem(grdArmazenagem, i, 1, l.lote);
+        celulaArmazenagem(grdArmazenagem, i, 2, textoListaArmazenagem(lkPadrao, l.idPadrao));
+        celulaArmazenagem(grdArmazenagem, i, 3, textoListaArmazenagem(lkLocal, l.idLocal));
+        celulaArmazenagem(grdArmazenagem, i, 4, quantidadeArmazenagem(l.quantidade), true);
     }
     if (estado_ == Estado::Insercao) {
         for (int c = 0; c < 5; ++c)
-            celula(grdArmazenagem, n - 1, c, QString());
+            celulaArmazenagem(grdArmazenagem, n - 1, c, QString());
         grdArmazenagem->setCurrentCell(n - 1, 0);
     } else if (n > 0) {
         grdArmazenagem->setCurrentCell(std::clamp(atual, 0, n - 1), 0);
@@ -289,15 +289,15 @@ void TfrmDetalhesArmazenagem::mostraLinhaAtual()
     lkPadrao->setCurrentIndex(std::max(0, lkPadrao->findData(l.idPadrao)));
     lkLocal->setCurrentIndex(std::max(0, lkLocal->findData(l.idLocal)));
     edtLote->setText(l.lote);
-    edtQtde->setText(l.id > 0 || estado_ == Estado::Insercao ? quantidade(l.quantidade) : QString());
+    edtQtde->setText(l.id > 0 || estado_ == Estado::Insercao ? quantidadeArmazenagem(l.quantidade) : QString());
     carregando_ = false;
 }
 
 void TfrmDetalhesArmazenagem::mostraTotais()
 {
-    edtQtdeProduto->setText(quantidade(qtdeProduto_));
-    edtQtdeArmazenagem->setText(quantidade(qtdeArmazenagem_));
-    edtDiferenca->setText(quantidade(diferenca()));
+    edtQtdeProduto->setText(quantidadeArmazenagem(qtdeProduto_));
+    edtQtdeArmazenagem->setText(quantidadeArmazenagem(qtdeArmazenagem_));
+    edtDiferenca->setText(quantidadeArmazenagem(diferenca()));
 }
 
 void TfrmDetalhesArmazenagem::habilitaBotoes()
@@ -436,7 +436,7 @@ void TfrmDetalhesArmazenagem::Escolhe(int linhaEstoque)
     lkLocal->setCurrentIndex(std::max(0, lkLocal->findData(e.idLocal)));
     lkPadrao->setCurrentIndex(std::max(0, lkPadrao->findData(e.idPadrao)));
     edtLote->setText(e.lote);
-    edtQtde->setText(quantidade(commercial::QtdePropostaArmazenagem(e.quantidade, diferenca())));
+    edtQtde->setText(quantidadeArmazenagem(commercial::QtdePropostaArmazenagem(e.quantidade, diferenca())));
     carregando_ = false;
     edtQtde->setFocus();
     edtQtde->selectAll();
@@ -463,7 +463,12 @@ bool TfrmDetalhesArmazenagem::fecha()
 
 void TfrmDetalhesArmazenagem::reject()
 {
-    // Esc confirms, as "&Confirmar".
+    // The close box has done the closing steps already; Esc confirms, as
+    // "&Confirmar".
+    if (fechado_) {
+        QDialog::reject();
+        return;
+    }
     shell::runGuarded([this] { Confirmar(); });
 }
 

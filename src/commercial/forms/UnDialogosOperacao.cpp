@@ -316,7 +316,7 @@ QTableWidgetItem* celulaTexto(const QString& texto, bool numero = false)
     return item;
 }
 
-QString mascaraValor()
+QString mascaraValorDialogo()
 {
     const QString m = shared::displayMasks().sMascaraValor;
     return m.isEmpty() ? QStringLiteral("###,###,##0.00") : m;
@@ -684,7 +684,7 @@ TfrmOpcoesPrecoOperacaoComercial::TfrmOpcoesPrecoOperacaoComercial(QWidget* pare
 void TfrmOpcoesPrecoOperacaoComercial::pc_CarregaRegistros(int idProduto, int idUsuario, int idStNf)
 {
     precos_ = commercial::PrecosTabelasProduto(commercial::transacaoTelas(), idProduto, idUsuario, QDate::currentDate());
-    const QString mascara = mascaraValor();
+    const QString mascara = mascaraValorDialogo();
     grdPrecos->setRowCount(int(precos_.size()));
     for (int i = 0; i < int(precos_.size()); ++i) {
         grdPrecos->setItem(i, 0, celulaTexto(precos_[size_t(i)].tabela));
