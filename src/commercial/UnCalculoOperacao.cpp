@@ -776,7 +776,6 @@ void ValidaDadosFiscais(EstadoDocumento& e)
     fiscal::ValidaDadosDocumentoFiscal(trCalculo(), id, e.ctx.xmlImportado, QDate::currentDate(), e.decisoes());
     fiscal::ValidaDescontoTotal(trCalculo(), id);
     if (e.cab.idTpMovEstoque == 1 && finance::ContaEntradasPendentesFornecedor(trCalculo(), e.cab.idDestinatario) > 0)
-        // Pending: TfrmEntradaPendenteFornecedor - the supplier's pending entries dialog is another screen's work
         AbreTelaOperacao(QStringLiteral("TfrmEntradaPendenteFornecedor"),
                          {{QStringLiteral("it_iDestinatarioRemetente"), e.cab.idDestinatario}});
 }

@@ -603,10 +603,22 @@ void ControleNFComercio::atualizaBotoes(const EntradaBotoesSituacao& base)
     tela_.aplicaBotoesSituacao(botoes);
 }
 
+namespace {
+DialogoSaidaPendente& dialogoSaidaPendente()
+{
+    static DialogoSaidaPendente d;
+    return d;
+}
+}  // namespace
+
+void setDialogoSaidaPendente(DialogoSaidaPendente dialogo) { dialogoSaidaPendente() = std::move(dialogo); }
+
 bool ControleNFComercio::ConfirmaSaidaDocumentoPendente(int idStNf)
 {
     if (!situacaoPendente(situacaoDe(idStNf)))
         return true;
+    if (const auto& dialogo = dialogoSaidaPendente())
+        return dialogo();
     return platform::ui::messageBox(QStringLiteral("Este documento ainda está pendente. Deseja sair mesmo assim?"),
                                     platform::ui::Icon::Question, platform::ui::Yes | platform::ui::No,
                                     QStringLiteral("DOCUMENTO PENDENTE"), platform::ui::No) == platform::ui::Yes;

@@ -226,6 +226,11 @@ public:
 
 // The document form's model: the state the frame keeps and the steps that
 // move it. It works on dmProdutos' header dataset.
+// The "DOCUMENTO PENDENTE" dialog the screens register: true when the user
+// acknowledged leaving the pending document.
+using DialogoSaidaPendente = std::function<bool()>;
+void setDialogoSaidaPendente(DialogoSaidaPendente dialogo);
+
 class ControleNFComercio {
 public:
     ControleNFComercio(TdmProdutos& dm, TelaOperacaoComercial& tela);
@@ -268,7 +273,8 @@ public:
     void atualizaBotoes(const EntradaBotoesSituacao& base);
 
     // ConfirmaSaidaDocumentoPendente: a pending document (1, 2, 6) asks
-    // before the form closes; false keeps the form open.
+    // before the form closes (the dialog of setDialogoSaidaPendente, else a
+    // question); false keeps the form open.
     bool ConfirmaSaidaDocumentoPendente(int idStNf);
 
     // Closing the form with the lines of its tabs or the header in edit or

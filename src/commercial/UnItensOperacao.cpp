@@ -77,7 +77,7 @@ bool valorConfere(Decimal quantidade, Decimal preco, Decimal total)
     throw platform::SilentAbort();
 }
 
-// Pending: ConferenciaEntradaProduto - the entry check of products says it is not available until its dialog is registered
+// Without the screens (a program of the rules alone) there is no conference to show.
 void semConferencia()
 {
     platform::ui::showInfo(QStringLiteral("A Conferência para Entrada de Produtos ainda não está disponível."));

@@ -1,6 +1,7 @@
 #include "commercial/Fixtures.h"
 #include "commercial/UnCalculoOperacao.h"
 #include "commercial/UnCancelarDocumento.h"
+#include "commercial/UnDespachoImpressao.h"
 #include "data/UnDmFinanceiro.h"
 #include "finance/UnRegrasFinanceiro.h"
 #include "platform/core/Messages.h"
@@ -999,4 +1000,29 @@ TEST_F(CalculoDocumento, AServiceIsNeverSpreadIntoTheGoodsIcmsBase)
               QStringLiteral("300.00 54.00 300.00"));
     EXPECT_EQ(readValue("select vl_base_icms || ' ' || vl_icms from mov_nf_comercio where id_nf_comercio = 941"),
               QStringLiteral("300.00 54.00"));
+}
+
+// An entry from a supplier with documents still waiting for goods offers
+// them (step C.21) through the pending-entries dialog.
+TEST_F(CalculoDocumento, AnEntryOffersTheSuppliersPendingEntries)
+{
+    operacao(90, {"10.00"}, 1, QStringLiteral("ID_TP_MOV_ESTOQUE = 1"));
+    testsupport::execute({"insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO,"
+                          " ID_DESTINATARIO_REMETENTE, ID_ST_NF, DT_EMISSAO, ID_TP_MOV_ESTOQUE)"
+                          " values (91, 1, 5, 2, 3, '2025-03-01', 3)"});
+    commit();
+    QStringList abertas;
+    QVariantMap propriedades;
+    const auto antes = commercial::telasOperacao().abre;
+    commercial::telasOperacao().abre = [&](const QString& classe, const QVariantMap& p, bool) {
+        abertas << classe;
+        if (classe == QLatin1String("TfrmEntradaPendenteFornecedor"))
+            propriedades = p;
+        return true;
+    };
+    calcula(90);
+    commercial::telasOperacao().abre = antes;
+    EXPECT_TRUE(abertas.contains(QStringLiteral("TfrmEntradaPendenteFornecedor"))) << abertas.join(QLatin1Char(','))
+                                                                                    .toStdString();
+    EXPECT_EQ(propriedades.value(QStringLiteral("it_iDestinatarioRemetente")).toInt(), 2);
 }

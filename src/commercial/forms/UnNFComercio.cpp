@@ -1,4 +1,5 @@
 #include "commercial/forms/UnNFComercio.h"
+#include "commercial/forms/UnDialogosSatelites.h"
 #include "commercial/forms/UnAcoesCustoDevolucao.h"
 #include "commercial/forms/UnConfirmarExcluirDocArmazenagem.h"
 
@@ -746,6 +747,7 @@ void installCommercialForms()
     installEspecificacoesProdutoNF();
     installCadastrosIBSCBS();
     installDetalhesDeclaracaoImportacao();
+    installDialogosSatelites();
     shell::registerForm(QStringLiteral("TfrmNFComercio"), [](QWidget* parent) -> QWidget* { return new TfrmNFComercio(parent); });
     shell::registerForm(QStringLiteral("TfrmNaturezaOperacao"),
                         [](QWidget* parent) -> QWidget* { return new TfrmNaturezaOperacao(parent); });

@@ -157,7 +157,12 @@ void TfrmNFComercio::ligaAcoesControle()
         log->ceIDRegistro->setValue(id);
         log->btnPesquisarClick();
     });
-    liga(btnAlterarFaseProcesso, [](int id) {
+    liga(btnAlterarFaseProcesso, [this](int id) {
+        // The dialog saves the phase on its own unit of work: what the header
+        // holds unsaved goes first.
+        const auto estado = cabecalho().state();
+        if (estado == platform::db::DataSetState::Edit || estado == platform::db::DataSetState::Insert)
+            salvaBarra();
         commercial::AbreTelaOperacao(QStringLiteral("TfrmAlterarFaseProcesso"), {{QStringLiteral("iidNfComercio"), id}});
     });
     liga(btnDetalhesNFe, [this](int id) {

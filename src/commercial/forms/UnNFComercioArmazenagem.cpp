@@ -105,7 +105,6 @@ void TfrmNFComercio::btnDetalhesArmazenagemClick()
     if (produto == 0)
         return;
     AbrirDataSet = QStringLiteral("N");
-    // Pending: TfrmDetalhesArmazenagem - the storage details of a line say they are not available until the storage area registers the dialog
     commercial::AbreTelaOperacao(QStringLiteral("TfrmDetalhesArmazenagem"),
                                  {{QStringLiteral("iidNfComercio"), id},
                                   {QStringLiteral("iidNfComercioItem"), campoInteiro(linhas, "ID_NF_COMERCIO_ITEM")},

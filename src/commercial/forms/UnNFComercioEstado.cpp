@@ -307,7 +307,6 @@ void TfrmNFComercio::btnInformacaoExportacaoClick()
     const int id = operacaoMostrada();
     if (id == 0)
         return;
-    // Pending: TfrmDetalhesExportacao - "Exportação" says it is not available until the operation tools register it
     abreJanela(QStringLiteral("TfrmDetalhesExportacao"), {{QStringLiteral("iidNFComercio"), id}});
     if (TfrmClassePrincipal* mw = principal())
         mw->bttAtualizaClick();

@@ -838,10 +838,23 @@ void TfrmNFComercio::btMostraEquipClick()
     detalhes_->binderSerie->commitAll();
     series().SalvaPendente();
     const int cliente = campoInteiro(dmProdutos->IBQ_NF_Comercio, "ID_DESTINATARIO_REMETENTE");
-    abreDialogoRegistrado(this, QStringLiteral("TfrmEquipCliente"),
-                          {{QStringLiteral("id_destinatario_remetente"), cliente},
-                           {QStringLiteral("id_nf_comercio"), series().documento()}});
-    series().Abre(series().documento());
+    const shell::FormFactory fabrica = shell::formFactory(QStringLiteral("TfrmEquipCliente"));
+    if (!fabrica) {
+        shell::forms::AvisaRotinaIndisponivel();
+        return;
+    }
+    std::unique_ptr<QWidget> tela(fabrica(this));
+    tela->setProperty("itIdCLiente", cliente);
+    if (auto* dialogo = qobject_cast<QDialog*>(tela.get()))
+        platform::ui::execDialog(*dialogo);
+    // "Incluir o Equipamento": a new equipment line with the chosen product
+    // (none when the customer has no equipment), left for the user to save.
+    if (!tela->property("incluir").toBool())
+        return;
+    detalhes_->binderSerie->runOnRow([&] {
+        series().Incluir();
+        series().ProdutoEscolhido(tela->property("idProdutoEscolhido").toInt());
+    });
     detalhes_->binderSerie->refresh();
 }
 

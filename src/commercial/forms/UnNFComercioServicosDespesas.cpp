@@ -306,9 +306,17 @@ void TfrmNFComercio::montaAbasServicosDespesas(QWidget* abaServicos, QWidget* ab
     botoesD->addWidget(btnEditarDespesas);
     connect(btnEditarDespesas, &QPushButton::clicked, this, [this] {
         shell::runGuarded([this] {
-            // Pending: TfrmCadastroDespesasNF - the register of the document's indirect expenses is another screen's work
-            commercial::AbreTelaOperacao(QStringLiteral("TfrmCadastroDespesasNF"),
-                                         {{QStringLiteral("iidNfComercio"), operacaoMostrada()}}, false);
+            const int id = operacaoMostrada();
+            if (id <= 0)
+                return;
+            if (emEdicao(dmProdutos->IBQ_NF_Comercio_Despesa))
+                btnSalvarDespesaClick();
+            // The register recomputes the lines' real cost as it closes; the
+            // lines and the expenses are read again after it.
+            commercial::AbreTelaOperacao(QStringLiteral("TfrmCadastroDespesasNF"), {{QStringLiteral("iidNfComercio"), id}},
+                                         true);
+            itens().StartTabela();
+            preparaAbaServicosDespesas(Aba::Despesas);
         });
     });
     auto* vd = new QVBoxLayout(abaDespesas);

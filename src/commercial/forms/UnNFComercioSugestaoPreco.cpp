@@ -1,6 +1,7 @@
 // The operation form's "Sugerir o Valor Unitário (Alt + V)" on tab 2.
 
 #include "commercial/forms/UnCalculoPrecoVenda.h"
+#include "commercial/forms/UnDialogosOperacao.h"
 #include "commercial/forms/UnNFComercio.h"
 #include "commercial/forms/UnNFComercioComponentes.h"
 #include "data/UnDmProdutos.h"
@@ -14,6 +15,7 @@
 #include "shell/forms/UnMenuPrincipal.h"
 
 #include <QPushButton>
+#include <memory>
 
 using namespace commercial::forms::componentes;
 
@@ -31,14 +33,28 @@ void TfrmNFComercio::BitBtn6Click()
     if (produto == 0)
         platform::ui::refuse(QStringLiteral("Informe o nome do Produto !"));
     const int usuario = controle_->codusuario;
-    // Pending: TfrmOpcoesPrecoOperacaoComercial - the price dialog without costs, for users kept from them
     if (PermiteAcessoCustoOperacao(usuario)) {
-        TfrmMenuPrincipal* mw = frmMenuPrincipal();
-        if (!mw || !shell::formFactory(QStringLiteral("TfrmOpcoesPrecoOperacaoComercial"))) {
+        const shell::FormFactory fabrica = shell::formFactory(QStringLiteral("TfrmOpcoesPrecoOperacaoComercial"));
+        if (!fabrica) {
             shell::forms::AvisaRotinaIndisponivel();
             return;
         }
-        mw->AbreTelaRegistrada(QStringLiteral("TfrmOpcoesPrecoOperacaoComercial"));
+        std::unique_ptr<QWidget> janela(fabrica(this));
+        auto* opcoes = qobject_cast<TfrmOpcoesPrecoOperacaoComercial*>(janela.get());
+        if (!opcoes)
+            return;
+        // The chosen price goes into the line through its own save (stock,
+        // minimum price and conference checks).
+        opcoes->gravaPreco = [this, &item](platform::Decimal unitario) {
+            if (!emEdicao(item))
+                item.edit();
+            platform::db::poe(item, "VL_UNITARIO", platform::db::dec(unitario));
+            platform::db::poe(item, "VL_TOTAL",
+                              platform::db::dec(commercial::TotalPrecoEscolhido(unitario, platform::db::valor(item, "QT_PRODUTO"))));
+            btnSalvarItemClick();
+        };
+        opcoes->pc_CarregaRegistros(produto, usuario, situacao);
+        platform::ui::execDialog(*opcoes);
         return;
     }
     TfrmCalculoPrecoVenda dialogo(this);

@@ -113,7 +113,6 @@ void TfrmNFComercio::tbnAlterarPlacaVeiculoClick()
     if (id == 0)
         return;
     const platform::db::DataSet& nf = dmProdutos->IBQ_NF_Comercio;
-    // Pending: TfrmAlterarPlacaVeiculoNF - the carrier and plate window says it is not available until the operation tools register it
     commercial::AbreTelaOperacao(QStringLiteral("TfrmAlterarPlacaVeiculoNF"),
                                  {{QStringLiteral("it_idNfComercio"), id},
                                   {QStringLiteral("it_iidTransportadorAntigo"), campoInteiro(nf, "ID_TRANSPORTADORA")}},

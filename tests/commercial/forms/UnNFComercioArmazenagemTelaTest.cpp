@@ -121,7 +121,7 @@ TEST_F(NFComercioArmazenagemTela, DeletingAsksTheAcknowledgementThenTellsTheOutc
             return int(QDialog::Rejected);
         d.resize(640, 240);
         d.grab().save(QDir(pasta).filePath(QStringLiteral("confirmar-exclusao.png")));
-        c->ckCiente->setChecked(true);
+        c->ckbConcordo->setChecked(true);
         c->btnExcluir->click();
         return d.result();
     });

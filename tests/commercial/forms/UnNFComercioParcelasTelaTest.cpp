@@ -1,3 +1,4 @@
+#include "commercial/forms/UnConfirmarExcluirDocArmazenagem.h"
 #include "commercial/UnCalculoOperacao.h"
 #include "commercial/UnDespachoImpressao.h"
 #include "commercial/UnDuplicataMatricial.h"
@@ -31,6 +32,22 @@ using platform::db::DataSetState;
 using platform::ui::Script;
 
 namespace {
+
+// Answers the pending-document dialog: both boxes ticked, then "Estou
+// ciente e resolverei em breve".
+void saiDoPendente()
+{
+    platform::ui::Script::queueDialog([](QDialog& d) {
+        auto* p = qobject_cast<TfrmMensagemConfirmarSairOperacaoComercial*>(&d);
+        if (!p)
+            return int(QDialog::Rejected);
+        p->ckbConcordo->setChecked(true);
+        p->ckbComprometo->setChecked(true);
+        p->btnOk->click();
+        return d.result();
+    });
+}
+
 
 QString leParcelas(const QString& sql)
 {
@@ -428,7 +445,7 @@ TEST_F(NFComercioParcelasTela, ClosingWithAChangeInProgressAsksWhatToDoWithIt)
         ASSERT_EQ(alterado.state(), DataSetState::Edit) << vistas();
 
         Script::clearShown();
-        responde(Yes);  // "ainda está pendente": leave anyway
+        saiDoPendente();  // "DOCUMENTO PENDENTE": leave anyway
         responde(c.resposta);
         janela->close();
         testsupport::liberaFechadas();
@@ -444,7 +461,7 @@ TEST_F(NFComercioParcelasTela, ClosingWithAChangeInProgressAsksWhatToDoWithIt)
                 EXPECT_EQ(alterado.state(), DataSetState::Edit) << "the change is still there to finish";
             if (alterado.state() != DataSetState::Browse)
                 alterado.cancel();
-            responde(Yes);
+            saiDoPendente();
             janela->close();
             testsupport::liberaFechadas();
             ASSERT_TRUE(tela.isNull()) << vistas();
