@@ -181,7 +181,7 @@ ResultadoPagamentoComissao GeraContasPagarComissao(Database& database, const Par
         refuse(QStringLiteral("Nenhum registro encontrado."), Icon::Warning);
 
     ResultadoPagamentoComissao res;
-    res.protocolo = platform::db::scalarOr<int>(tr, QStringLiteral("select ID from SP_GEN_MOV_COMISSAO_GERADA_ID"), {}, 0);
+    res.protocolo = platform::db::scalarOr<int>(tr, QStringLiteral("execute procedure SP_GEN_MOV_COMISSAO_GERADA_ID"), {}, 0);
     exec(tr,
          QStringLiteral("insert into mov_comissao_gerada (ID_COMISSAO_GERADA, DT_COMISSAO_GERADA, ID_USUARIO, DT_INICIAL, DT_FINAL,"
                         " ID_EMPRESA, DT_VENCTO) values (:id, :hoje, :usuario, :inicial, :final, :empresa, :vencto)"),
@@ -267,12 +267,19 @@ void CancelaComissaoGerada(Database& database, int protocolo)
     tr.commit();
 }
 
-QString SqlComissoesGeradas()
+std::vector<ComissaoGerada> ListaComissoesGeradas(Transaction& tr)
 {
-    return QStringLiteral(
-        "Select c.id_comissao_gerada, c.dt_comissao_gerada, u.nm_usuario, c.dt_inicial, c.dt_final, e.nm_pesquisa, c.dt_vencto"
-        " from mov_comissao_gerada c left join sis_usuario u on c.id_usuario = u.id_usuario"
-        " left join cad_pessoa e on c.id_empresa = e.id_pessoa order by c.id_comissao_gerada desc");
+    std::vector<ComissaoGerada> lista;
+    for (Rows r = platform::db::open(
+             tr, QStringLiteral("Select c.id_comissao_gerada, c.dt_comissao_gerada, u.nm_usuario, c.dt_inicial, c.dt_final,"
+                                " e.nm_pesquisa, c.dt_vencto from mov_comissao_gerada c"
+                                " left join sis_usuario u on c.id_usuario = u.id_usuario"
+                                " left join cad_pessoa e on c.id_empresa = e.id_pessoa order by c.id_comissao_gerada desc"));
+         !r.eof(); r.next()) {
+        const auto data = [&](int i) { return r[i].isNull() ? QDate() : r[i].asDate(); };
+        lista.push_back({r[0].asInteger(), data(1), data(3), data(4), data(6), r[2].asString().trimmed(), r[5].asString().trimmed()});
+    }
+    return lista;
 }
 
 }  // namespace finance

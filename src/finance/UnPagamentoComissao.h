@@ -84,10 +84,15 @@ ResultadoPagamentoComissao GeraContasPagarComissao(platform::db::Database& datab
 // Refused, naming the document, while one of its payables is settled.
 void CancelaComissaoGerada(platform::db::Database& database, int protocolo);
 
-// The runs, newest first, for the cancelling screen's list
-// (ID_COMISSAO_GERADA, DT_COMISSAO_GERADA, NM_USUARIO, DT_INICIAL, DT_FINAL,
-// NM_PESQUISA, DT_VENCTO).
-QString SqlComissoesGeradas();
+// A payment run as the cancelling screen lists it.
+struct ComissaoGerada {
+    int protocolo = 0;
+    QDate geracao, inicial, final, vencimento;
+    QString usuario, empresa;
+};
+
+// The runs, newest first.
+std::vector<ComissaoGerada> ListaComissoesGeradas(platform::db::Transaction& tr);
 
 // The history text of a run's payables.
 QString HistoricoContaPagarComissao(const QDate& inicial, const QDate& final);
