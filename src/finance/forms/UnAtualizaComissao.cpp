@@ -118,6 +118,7 @@ TfrmAtualizaComissao::TfrmAtualizaComissao(QWidget* parent) : TfrmParametroRelat
     nota->setWordWrap(true);
     layout->addWidget(nota);
     auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     auto* periodo = new QHBoxLayout;
     dt_ini = dataAtualizaComissao(area, "dt_ini", this);
     dt_fim = dataAtualizaComissao(area, "dt_fim", this);
@@ -222,6 +223,7 @@ TfrmRecalculaComissao::TfrmRecalculaComissao(QWidget* parent) : TfrmParametroRel
     nota->setWordWrap(true);
     layout->addWidget(nota);
     auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     auto* periodo = new QHBoxLayout;
     dtInicial = dataAtualizaComissao(area, "dtInicial", this);
     dtFinal = dataAtualizaComissao(area, "dtFinal", this);
@@ -272,7 +274,7 @@ void TfrmRecalculaComissao::FormShow()
     dtInicial->setDate(QDate::currentDate());
     dtFinal->setDate(QDate::currentDate());
     cbDataAvaliada->setCurrentIndex(1);
-    lblNossaEmpresa->setText(NomeCategoriaPessoa(QStringLiteral("Nossa Zodurad")) + QStringLiteral(":"));
+    lblNossaEmpresa->setText(NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA")) + QStringLiteral(":"));
 }
 
 void TfrmRecalculaComissao::FormActivate()

@@ -240,7 +240,7 @@ TfrmComissaoCondicaoPagto::TfrmComissaoCondicaoPagto(QWidget* parent)
 void TfrmComissaoCondicaoPagto::FormActivate()
 {
     TfrmCadastroComissao::FormActivate();
-    const QString empresa = categoria("Nossa Zodurad");
+    const QString empresa = categoria("NOSSA EMPRESA");
     const QString vendedor = categoria("Vendedor");
     const QString comissao = QStringLiteral("Comissão do ") + vendedor;
     struct Rotulo {
@@ -385,7 +385,7 @@ void TfrmAcertoComissaoVenda::FormShow()
 {
     TfrmCadastroComissao::FormShow();
     const QString vendedor = categoria("Vendedor");
-    const QString empresa = categoria("Nossa Zodurad");
+    const QString empresa = categoria("NOSSA EMPRESA");
     if (lblRepresentante)
         lblRepresentante->setText(vendedor + QStringLiteral(":"));
     if (lblEmpresa)
@@ -527,6 +527,7 @@ TfrmConsultaComissaoGerada::TfrmConsultaComissaoGerada(QWidget* parent)
         if (coluna < 0)
             shell::runGuarded([this] { MostraDetalhesComissao(); });
     });
+    connect(dsPadrao, &platform::db::DataSource::stateChanged, this, [this] { shell::runGuarded([this] { MostraDetalhesComissao(); }); });
     connect(pc, &QTabWidget::currentChanged, this, [this] { OcultaBotoesEdicao(); });
     resize(900, 560);
 }
@@ -575,6 +576,7 @@ void TfrmConsultaComissaoGerada::FormActivate()
 {
     TfrmCadastroComissao::FormActivate();
     OcultaBotoesEdicao();
+    MostraDetalhesComissao();
 }
 
 void TfrmConsultaComissaoGerada::reabreListas()

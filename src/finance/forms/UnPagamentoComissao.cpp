@@ -83,6 +83,7 @@ TfrmGerarContasPagarComissaoMod2::TfrmGerarContasPagarComissaoMod2(QWidget* pare
     QWidget* area = areaParametros();
     auto* layout = new QVBoxLayout(area);
     auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
 
     auto* periodo = new QHBoxLayout;
     dtInicial = dataPagamentoComissao(area, "dtInicial", this);
@@ -106,6 +107,7 @@ TfrmGerarContasPagarComissaoMod2::TfrmGerarContasPagarComissaoMod2(QWidget* pare
     auto* financeiro = new QGroupBox(QStringLiteral("Informações para o Financeiro"), area);
     financeiro->setObjectName(QStringLiteral("gbFinanceiro"));
     auto* ff = new QFormLayout(financeiro);
+    ff->setFieldGrowthPolicy(QFormLayout::FieldsStayAtSizeHint);
     lkMotivo = new QComboBox(financeiro);
     lkMotivo->setObjectName(QStringLiteral("lkMotivo"));
     lkMotivo->setMinimumContentsLength(30);
@@ -167,6 +169,10 @@ TfrmGerarContasPagarComissaoMod2::TfrmGerarContasPagarComissaoMod2(QWidget* pare
 
 bool TfrmGerarContasPagarComissaoMod2::eventFilter(QObject* watched, QEvent* event)
 {
+    // A blank date entered starts from today, so a date can be typed over it.
+    if (event->type() == QEvent::FocusIn)
+        if (auto* d = qobject_cast<QDateEdit*>(watched); d && d->date() == d->minimumDate())
+            d->setDate(QDate::currentDate());
     // Tab leaves a date for the next control instead of walking its sections.
     if (event->type() == QEvent::KeyPress && qobject_cast<QDateEdit*>(watched)) {
         const int tecla = static_cast<QKeyEvent*>(event)->key();
@@ -192,7 +198,7 @@ void TfrmGerarContasPagarComissaoMod2::FormShow()
     dtFinal->setDate(QDate(ha30.year(), ha30.month(), ha30.daysInMonth()));
     lkSituacaoCobranca->setCurrentIndex(std::max(0, lkSituacaoCobranca->findData(0)));
     dtVencto->setDate(dtVencto->minimumDate());
-    const QString empresaRotulo = NomeCategoriaPessoa(QStringLiteral("Nossa Zodurad"));
+    const QString empresaRotulo = NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA"));
     lblEmpresa->setText(empresaRotulo + QStringLiteral(":"));
     AtualizaPrevia();
 }
