@@ -94,6 +94,10 @@ void TfrmCadastroComissao::FormShow()
 {
     reabreListas();
     encheTodas();
+    if (NomeDataSet && !colunas_.empty() && !editando(*NomeDataSet)) {
+        NomeDataSet->close();
+        NomeDataSet->showFields(colunas_);
+    }
     TfrmCadastroFinanceiro::FormShow();
 }
 
@@ -123,6 +127,7 @@ TfrmComissaoVendedor::TfrmComissaoVendedor(QWidget* parent)
     nomeNaGrade("ID_VENDEDOR", "nm_vendedor", categoria("Vendedor"), dmLookUp ? &dmLookUp->lista(QStringLiteral("IBQ_Vendedor")) : nullptr,
                 "ID_PESSOA", "NM_PESQUISA");
     escondeNaGrade({"ID_COMISSAO"});
+    colunasGrade({{QStringLiteral("ID_COMISSAO"), QStringLiteral("Código")}, {QStringLiteral("nm_vendedor"), QStringLiteral("Vendedor")}, {QStringLiteral("PO_MARGEM"), QStringLiteral("% Margem")}, {QStringLiteral("PO_COMISSAO"), QStringLiteral("% Comissão")}});
     resize(640, 300);
 }
 
@@ -151,6 +156,7 @@ TfrmTabelaComissao::TfrmTabelaComissao(QWidget* parent)
     QWidget* p = pagina(QStringLiteral("1. Dados Gerais"), "TabSheet1");
     campo(p, "NM_COMISSAO_VENDEDOR", QStringLiteral("Nome da Tabela:"));
     titulo("ID_COMISSAO_VENDEDOR", QStringLiteral("Código"));
+    colunasGrade({{QStringLiteral("ID_COMISSAO_VENDEDOR"), QStringLiteral("Código")}, {QStringLiteral("NM_COMISSAO_VENDEDOR"), QStringLiteral("Nome da Tabela")}});
     resize(600, 260);
 }
 
@@ -168,6 +174,7 @@ TfrmTabelaFaixaPreco::TfrmTabelaFaixaPreco(QWidget* parent)
     nomeNaGrade("ID_PRODUTO", "nm_produto", QStringLiteral("Produto"),
                 dmLookUp ? &dmLookUp->lista(QStringLiteral("IBQ_Produto")) : nullptr, "ID_PRODUTO", "NM_PRODUTO");
     escondeNaGrade({"ID_FAIXA_PRECO"});
+    colunasGrade({{QStringLiteral("ID_FAIXA_PRECO"), QStringLiteral("Código")}, {QStringLiteral("nm_produto"), QStringLiteral("Produto")}, {QStringLiteral("VL_FAIXA_PRECO"), QStringLiteral("Preço a partir de")}, {QStringLiteral("DS_FAIXA_PRECO"), QStringLiteral("Faixa")}});
     resize(700, 280);
 }
 
@@ -201,6 +208,7 @@ TfrmComissaoTabela::TfrmComissaoTabela(QWidget* parent)
     nomeNaGrade("ID_COMISSAO_VENDEDOR", "nm_comissao_vendedor", QStringLiteral("Tabela de Comissão"),
                 DmDezeridi ? &DmDezeridi->IBQ_Comissao_Vendedor : nullptr, "ID_COMISSAO_VENDEDOR", "NM_COMISSAO_VENDEDOR");
     escondeNaGrade({"ID_COMISSAO_VENDEDOR_FAIXA"});
+    colunasGrade({{QStringLiteral("ID_COMISSAO_VENDEDOR_FAIXA"), QStringLiteral("Código")}, {QStringLiteral("nm_comissao_vendedor"), QStringLiteral("Tabela de Comissão")}, {QStringLiteral("DS_FAIXA_PRECO"), QStringLiteral("Faixa")}, {QStringLiteral("PO_COMISSAO"), QStringLiteral("% Comissão")}});
     resize(660, 280);
 }
 
@@ -234,6 +242,7 @@ TfrmComissaoCondicaoPagto::TfrmComissaoCondicaoPagto(QWidget* parent)
                     &dmLookUp->lista(QStringLiteral("IBQ_PlanoPagamento")), "ID_PLANO_PAGTO", "NM_PLANO_PAGTO");
     }
     escondeNaGrade({"ID_COMISSAO_COND_PAGTO"});
+    colunasGrade({{QStringLiteral("ID_COMISSAO_COND_PAGTO"), QStringLiteral("Código")}, {QStringLiteral("nm_empresa"), QStringLiteral("Nossa Zodurad")}, {QStringLiteral("nm_vendedor"), QStringLiteral("Vendedor")}, {QStringLiteral("nm_plano_pagto"), QStringLiteral("Plano de Pagamento")}, {QStringLiteral("PO_DESCONTO_MAX"), QStringLiteral("Desconto Máximo")}, {QStringLiteral("PO_COMISSAO"), QStringLiteral("Comissão do Vendedor")}});
     resize(720, 300);
 }
 
@@ -274,6 +283,7 @@ TfrmReducaoComissao::TfrmReducaoComissao(QWidget* parent)
     campo(p, "PO_DESCONTO_MAXIMO", QStringLiteral("% Desconto Acima de:"));
     campo(p, "PO_REDUCAO_COMISSAO", QStringLiteral("% Redução da Comissão:"));
     escondeNaGrade({"ID_COMISSAO_REDUCAO"});
+    colunasGrade({{QStringLiteral("ID_COMISSAO_REDUCAO"), QStringLiteral("Código")}, {QStringLiteral("PO_DESCONTO_MAXIMO"), QStringLiteral("Desconto Acima de")}, {QStringLiteral("PO_REDUCAO_COMISSAO"), QStringLiteral("Redução da Comissão")}});
     resize(600, 260);
 }
 
@@ -297,6 +307,7 @@ TfrmComissaoPorVendedor::TfrmComissaoPorVendedor(QWidget* parent)
                     &dmLookUp->lista(QStringLiteral("IBQ_Fabricante")), "ID_PESSOA", "NM_PESQUISA");
     }
     escondeNaGrade({"ID_COMISSAO_POR_VENDEDOR"});
+    colunasGrade({{QStringLiteral("ID_COMISSAO_POR_VENDEDOR"), QStringLiteral("Código")}, {QStringLiteral("nm_empresa"), QStringLiteral("Nossa Zodurad")}, {QStringLiteral("nm_vendedor"), QStringLiteral("Vendedor")}, {QStringLiteral("nm_fabricante"), QStringLiteral("Fabricante")}, {QStringLiteral("PO_COMISSAO"), QStringLiteral("% Comissão")}});
     resize(720, 300);
 }
 
@@ -378,6 +389,7 @@ TfrmAcertoComissaoVenda::TfrmAcertoComissaoVenda(QWidget* parent)
     connect(btnConsultarRepresentante, &QPushButton::clicked, this,
             [this] { shell::runGuarded([this] { btnConsultarRepresentanteClick(); }); });
     connect(dsPadrao, &platform::db::DataSource::dataChanged, this, [this](int) { HabilitaBotoes(); });
+    colunasGrade({{QStringLiteral("ID_ACERTO_COMISSAO"), QStringLiteral("Código")}, {QStringLiteral("DT_PAGAMENTO"), QStringLiteral("Data do Acerto")}, {QStringLiteral("nm_representante"), QStringLiteral("Representante")}, {QStringLiteral("VL_ACERTO"), QStringLiteral("Valor do Acerto")}, {QStringLiteral("TP_ACERTO"), QStringLiteral("Tipo de Acerto (D/A)")}, {QStringLiteral("ST_IRRF"), QStringLiteral("Descontar IRRF (S/N)")}, {QStringLiteral("DS_ACERTO"), QStringLiteral("Histórico")}, {QStringLiteral("nm_empresa"), QStringLiteral("Nossa Zodurad")}, {QStringLiteral("ID_COMISSAO_GERADA"), QStringLiteral("Prot. Pagto")}, {QStringLiteral("ID_COMISSAO_ESTORNADA"), QStringLiteral("Prot. Estorno")}});
     resize(760, 380);
 }
 
@@ -529,6 +541,7 @@ TfrmConsultaComissaoGerada::TfrmConsultaComissaoGerada(QWidget* parent)
     });
     connect(dsPadrao, &platform::db::DataSource::stateChanged, this, [this] { shell::runGuarded([this] { MostraDetalhesComissao(); }); });
     connect(pc, &QTabWidget::currentChanged, this, [this] { OcultaBotoesEdicao(); });
+    colunasGrade({{QStringLiteral("ID_COMISSAO"), QStringLiteral("Código")}, {QStringLiteral("TP_REGISTRO"), QStringLiteral("Origem Lançamento")}, {QStringLiteral("lkNossaEmpresa"), QStringLiteral("Nossa Zodurad")}, {QStringLiteral("lkVendedor"), QStringLiteral("Comissionado")}, {QStringLiteral("DS_SERIE"), QStringLiteral("Série")}, {QStringLiteral("NO_DOCUMENTO"), QStringLiteral("Documento")}, {QStringLiteral("ST_CANCELADA"), QStringLiteral("Cancelada")}, {QStringLiteral("DT_EMISSAO"), QStringLiteral("Emissão")}, {QStringLiteral("NM_CLIENTE"), QStringLiteral("Cliente")}, {QStringLiteral("VL_OPERACAO"), QStringLiteral("Valor Documento")}, {QStringLiteral("VL_BASE_COMISSAO"), QStringLiteral("Base p/ Comissão")}, {QStringLiteral("PO_COMISSAO"), QStringLiteral("% Comissão")}, {QStringLiteral("VL_COMISSAO"), QStringLiteral("Valor Comissão")}, {QStringLiteral("ST_PAGAR"), QStringLiteral("Pagar Comissão")}, {QStringLiteral("ST_IRRF"), QStringLiteral("IRRF")}, {QStringLiteral("DT_CREDITO"), QStringLiteral("Data Crédito")}, {QStringLiteral("ST_RECEBIMENTO"), QStringLiteral("Valor Recebido")}, {QStringLiteral("ST_ENTREGA"), QStringLiteral("Recebimentos em Dia")}, {QStringLiteral("ST_BLOQUEIO_1"), QStringLiteral("Comissão Bloqueada")}, {QStringLiteral("ST_ESTORNO_1"), QStringLiteral("Comissão Estornada")}, {QStringLiteral("ID_COMISSAO_GERADA"), QStringLiteral("Protocolo Comissão Gerada")}});
     resize(900, 560);
 }
 

@@ -27,11 +27,15 @@ protected:
     void nomeNaGrade(const char* chave, const char* nome, const QString& rotulo, platform::db::Query* lista,
                      const char* chaveLista, const char* campoLista);
     void escondeNaGrade(std::initializer_list<const char*> campos);
+    // The grid's columns, in order, with their titles (the others hidden);
+    // applied as the screen shows, before the rows are read.
+    void colunasGrade(std::vector<std::pair<QString, QString>> colunas) { colunas_ = std::move(colunas); }
     // Reopens the lookup lists the grid's names come from.
     virtual void reabreListas() {}
 
 private:
     QList<QPair<QComboBox*, QString>> todos_;
+    std::vector<std::pair<QString, QString>> colunas_;
     void encheTodas();
 };
 
