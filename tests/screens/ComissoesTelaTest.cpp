@@ -205,6 +205,7 @@ TEST_F(ComissoesTela, SettlementPaidAndCancelledByKeyboard)
     auto* cancela = qobject_cast<TfrmCancelaComissaoGerada*>(abreMenu("Comércio", "Comissões das Vendas|Cancelar Contas a Pagar das Comissões"));
     ASSERT_NE(cancela, nullptr) << avisos().toStdString();
     ASSERT_EQ(cancela->DBGrid1->rowCount(), 1);
+    EXPECT_FALSE(cancela->DBGrid1->item(0, 6)->text().isEmpty());  // the user who generated it
     foto(QStringLiteral("5-cancelar"));
     platform::ui::Script::clearShown();
     platform::ui::Script::queueAnswer(platform::ui::Yes);

@@ -222,7 +222,7 @@ finance::ParametrosPagamentoComissao TfrmGerarContasPagarComissaoMod2::parametro
     if (lkSituacaoCobranca->currentIndex() >= 0)
         p.situacaoCobranca = lkSituacaoCobranca->currentData().toInt();
     if (TfrmMenuPrincipal* mw = frmMenuPrincipal())
-        p.idUsuario = mw->contextoLogin().codusuario;
+        p.idUsuario = mw->codusuario;
     return p;
 }
 
