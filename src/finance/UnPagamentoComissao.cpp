@@ -187,7 +187,7 @@ ResultadoPagamentoComissao GeraContasPagarComissao(Database& database, const Par
                         " ID_EMPRESA, DT_VENCTO) values (:id, :hoje, :usuario, :inicial, :final, :empresa, :vencto)"),
          {{QStringLiteral("id"), res.protocolo},
           {QStringLiteral("hoje"), p.hoje},
-          {QStringLiteral("usuario"), p.idUsuario == 0 ? QVariant() : QVariant(p.idUsuario)},
+          {QStringLiteral("usuario"), p.idUsuario},
           {QStringLiteral("inicial"), p.inicial},
           {QStringLiteral("final"), p.final},
           {QStringLiteral("empresa"), p.idEmpresa},

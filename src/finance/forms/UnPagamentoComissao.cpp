@@ -221,7 +221,7 @@ finance::ParametrosPagamentoComissao TfrmGerarContasPagarComissaoMod2::parametro
     p.vencimento = dataEscolhida(dtVencto);
     if (lkSituacaoCobranca->currentIndex() >= 0)
         p.situacaoCobranca = lkSituacaoCobranca->currentData().toInt();
-    if (TfrmMenuPrincipal* mw = frmMenuPrincipal())
+    if (TfrmClassePrincipal* mw = principal())
         p.idUsuario = mw->codusuario;
     return p;
 }
