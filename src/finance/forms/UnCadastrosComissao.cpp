@@ -438,12 +438,19 @@ TfrmConsultaComissaoGerada::TfrmConsultaComissaoGerada(QWidget* parent)
     : TfrmCadastroComissao(parent, QStringLiteral("frmConsultaComissaoGerada"), QStringLiteral("Comissões Geradas"),
                            DmDezeridi ? &DmDezeridi->IBQ_ConsultaComissaoGerada : nullptr)
 {
+    // The names of the company and the commissioned person, shown read only.
+    if (DmDezeridi && dmLookUp) {
+        nomeNaGrade("ID_EMPRESA", "lkNossaEmpresa", QStringLiteral("Nossa Zodurad"), &dmLookUp->lista(QStringLiteral("IBQ_Empresa")),
+                    "ID_PESSOA", "NM_PESQUISA");
+        nomeNaGrade("ID_VENDEDOR", "lkVendedor", QStringLiteral("Comissionado"), &dmLookUp->lista(QStringLiteral("IBQ_Vendedor")),
+                    "ID_PESSOA", "NM_PESQUISA");
+    }
     QWidget* p = pagina(QStringLiteral("1. Dados Gerais"), "TabSheet1");
     campo(p, "TP_REGISTRO", QStringLiteral("Origem do Lançamento:"));
     lblTipoRegistro = new QLabel(p);
     lblTipoRegistro->setObjectName(QStringLiteral("lblTipoRegistro"));
     linha(p, lblTipoRegistro, 1, 1);
-    lista(p, "ID_EMPRESA", QStringLiteral("Nossa Zodurad:"), QStringLiteral("empresas"))->setObjectName(QStringLiteral("lkNossaEmpresa"));
+    campo(p, "lkNossaEmpresa", QStringLiteral("Nossa Zodurad:"));
     campo(p, "DS_SERIE", QStringLiteral("Série:"));
     campo(p, "NO_DOCUMENTO", QStringLiteral("Documento:"));
     lblComissaoCancelada = new QLabel(QStringLiteral("CANCELADA"), p);
@@ -453,7 +460,7 @@ TfrmConsultaComissaoGerada::TfrmConsultaComissaoGerada(QWidget* parent)
     campo(p, "DT_EMISSAO", QStringLiteral("Emissão:"));
     linha(p, lblComissaoCancelada, 1, 1);
     campo(p, "NM_CLIENTE", QStringLiteral("Cliente:"));
-    lista(p, "ID_VENDEDOR", QStringLiteral("Comissionado:"), QStringLiteral("pessoas"))->setObjectName(QStringLiteral("lkVendedor"));
+    campo(p, "lkVendedor", QStringLiteral("Comissionado:"));
     campo(p, "VL_OPERACAO", QStringLiteral("Valor do Documento:"));
     campo(p, "VL_BASE_COMISSAO", QStringLiteral("Base p/ Comissão:"));
     campo(p, "PO_COMISSAO", QStringLiteral("% Comissão:"));
@@ -527,12 +534,6 @@ TfrmConsultaComissaoGerada::TfrmConsultaComissaoGerada(QWidget* parent)
                                 Titulo{"ID_COMISSAO_GERADA", "Protocolo Comissão Gerada"}, Titulo{"DS_SERIE", "Série"},
                                 Titulo{"NO_DOCUMENTO", "Documento"}, Titulo{"DT_EMISSAO", "Emissão"}, Titulo{"NM_CLIENTE", "Cliente"}})
             titulo(t.campo, QString::fromUtf8(t.texto));
-        if (dmLookUp) {
-            nomeNaGrade("ID_EMPRESA", "lkNossaEmpresa", QStringLiteral("Nossa Zodurad"),
-                        &dmLookUp->lista(QStringLiteral("IBQ_Empresa")), "ID_PESSOA", "NM_PESQUISA");
-            nomeNaGrade("ID_VENDEDOR", "lkVendedor", QStringLiteral("Comissionado"), &dmLookUp->lista(QStringLiteral("IBQ_Vendedor")),
-                        "ID_PESSOA", "NM_PESQUISA");
-        }
         escondeNaGrade({"ID_COMISSAO", "ID_NF_COMERCIO", "ID_FINANCEIRO", "ID_ACERTO_COMISSAO", "ID_CLIENTE"});
     }
     connect(dsPadrao, &platform::db::DataSource::dataChanged, this, [this](int coluna) {
