@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using platform::db::DataSetState;
@@ -218,6 +219,67 @@ TEST_F(ComissoesTela, SettlementPaidAndCancelledByKeyboard)
               QStringLiteral("0"));
     EXPECT_EQ(segundaEstacao(QStringLiteral("select count(*) from MOV_ACERTO_COMISSAO where ID_COMISSAO_GERADA is null")),
               QStringLiteral("1"));
+    fecha();
+    EXPECT_TRUE(linhasAvisos().isEmpty()) << linhasAvisos().join(QLatin1Char('\n')).toStdString();
+}
+
+// A payment-condition row typed by keys, the same row again refused; the
+// two period tools run from their buttons' keys.
+TEST_F(ComissoesTela, RegisterRowAndPeriodToolsByKeyboard)
+{
+    naOutraEstacao(QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (9401,"
+                                  " 'Empresa Condicao', 'EMPRESA CONDICAO', 'S')"));
+    auto* condicao = qobject_cast<TfrmComissaoCondicaoPagto*>(
+        abreMenu("Produtos e Serviços", "Comissão de Venda|Comissão por Condição de Pagamento"));
+    ASSERT_NE(condicao, nullptr) << avisos().toStdString();
+    auto* ds = condicao->dsPadrao->dataSet();
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        auto* empresa = condicao->findChild<QComboBox*>(QStringLiteral("ID_EMPRESA"));
+        tecla(empresa, Qt::Key_F2);
+        ASSERT_EQ(ds->state(), DataSetState::Insert) << avisos().toStdString();
+        escolhe(empresa, QStringLiteral("EMPRESA"));  // a space would open the list
+        EXPECT_EQ(empresa->currentData(), QVariant(9401));
+        EXPECT_EQ(condicao->findChild<QComboBox*>(QStringLiteral("ID_VENDEDOR"))->currentText(), QStringLiteral("<TODOS>"));
+        digita(condicao->findChild<QLineEdit*>(QStringLiteral("PO_DESCONTO_MAX")), QStringLiteral("5,00"));
+        auto* comissao = condicao->findChild<QLineEdit*>(QStringLiteral("PO_COMISSAO"));
+        digita(comissao, QStringLiteral("2,50"));
+        platform::ui::Script::clearShown();
+        tecla(comissao, Qt::Key_F3);
+        if (vez == 0) {
+            ASSERT_EQ(ds->state(), DataSetState::Browse)
+                << avisos().toStdString() << " salvar:" << mw->bttSalvar->isEnabled() << " foco:"
+                << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : std::string("-"))
+                << " empresa:" << ds->fieldByName(QStringLiteral("ID_EMPRESA")).asString().toStdString()
+                << " po:" << ds->fieldByName(QStringLiteral("PO_COMISSAO")).asString().toStdString();
+            foto(QStringLiteral("6-condicao"));
+        } else {
+            EXPECT_EQ(ds->state(), DataSetState::Insert);
+            EXPECT_EQ(avisos(), QStringLiteral("Já existe a comissão desta empresa, vendedor, plano de pagamento e desconto máximo."));
+            tecla(comissao, Qt::Key_F6);
+        }
+    }
+    EXPECT_EQ(segundaEstacao(QStringLiteral("select count(*) || '|' || max(PO_COMISSAO) || '|' || coalesce(max(ID_VENDEDOR), 0)"
+                                            " from TAB_COMISSAO_COND_PAGTO where ID_EMPRESA = 9401")),
+              QStringLiteral("1|2.50|0"));
+    fecha();
+
+    auto* atualiza = qobject_cast<TfrmAtualizaComissao*>(
+        abreMenu("Comércio", "Comissões das Vendas|Atualizar Parâmetros da Comissão das Operações"));
+    ASSERT_NE(atualiza, nullptr) << avisos().toStdString();
+    platform::ui::Script::clearShown();
+    tecla(atualiza->dt_ini, Qt::Key_E, Qt::AltModifier);
+    QTest::qWait(300);
+    EXPECT_EQ(avisos(), QStringLiteral("Processamento Realizado com Sucesso."));
+    fecha();
+
+    auto* recalcula = qobject_cast<TfrmRecalculaComissao*>(
+        abreMenu("Comércio", "Comissões das Vendas|Atualizar Valores da Comissão das Operações"));
+    ASSERT_NE(recalcula, nullptr) << avisos().toStdString();
+    platform::ui::Script::clearShown();
+    tecla(recalcula->dtInicial, Qt::Key_E, Qt::AltModifier);
+    QTest::qWait(300);
+    EXPECT_EQ(avisos(), QStringLiteral("Processamento concluído com sucesso!"));
     fecha();
     EXPECT_TRUE(linhasAvisos().isEmpty()) << linhasAvisos().join(QLatin1Char('\n')).toStdString();
 }

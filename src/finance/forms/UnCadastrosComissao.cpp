@@ -47,6 +47,16 @@ QComboBox* TfrmCadastroComissao::listaTodos(QWidget* p, const char* campo, const
 {
     QComboBox* c = lista(p, campo, rotulo, nomeLista);
     todos_ << qMakePair(c, todos);
+    // An empty value shows the entry that stands for every row.
+    const auto mostraTodos = [c] {
+        if (c->currentIndex() < 0 && c->count() > 0) {
+            const bool b = c->blockSignals(true);
+            c->setCurrentIndex(0);
+            c->blockSignals(b);
+        }
+    };
+    connect(dsPadrao, &platform::db::DataSource::dataChanged, c, mostraTodos);
+    connect(dsPadrao, &platform::db::DataSource::stateChanged, c, mostraTodos);
     return c;
 }
 
