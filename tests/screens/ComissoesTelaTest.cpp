@@ -51,6 +51,8 @@ protected:
     }
     static void escolhe(QComboBox* lista, const QString& inicio)
     {
+        // A pause first: the letters typed are a new search, not the end of the last one.
+        QTest::qWait(QApplication::keyboardInputInterval() + 100);
         lista->setFocus();
         QTest::keyClicks(lista, inicio);
         QApplication::processEvents();
@@ -228,7 +230,7 @@ TEST_F(ComissoesTela, SettlementPaidAndCancelledByKeyboard)
 TEST_F(ComissoesTela, RegisterRowAndPeriodToolsByKeyboard)
 {
     naOutraEstacao(QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (9401,"
-                                  " 'Empresa Condicao', 'EMPRESA CONDICAO', 'S')"));
+                                  " 'Empresa Condicao', 'XEMPRESA CONDICAO', 'S')"));
     auto* condicao = qobject_cast<TfrmComissaoCondicaoPagto*>(
         abreMenu("Produtos e Serviços", "Comissão de Venda|Comissão por Condição de Pagamento"));
     ASSERT_NE(condicao, nullptr) << avisos().toStdString();
@@ -238,7 +240,7 @@ TEST_F(ComissoesTela, RegisterRowAndPeriodToolsByKeyboard)
         auto* empresa = condicao->findChild<QComboBox*>(QStringLiteral("ID_EMPRESA"));
         tecla(empresa, Qt::Key_F2);
         ASSERT_EQ(ds->state(), DataSetState::Insert) << avisos().toStdString();
-        escolhe(empresa, QStringLiteral("EMPRESA"));  // a space would open the list
+        escolhe(empresa, QStringLiteral("XEMPRESA"));  // a space would open the list
         EXPECT_EQ(empresa->currentData(), QVariant(9401));
         EXPECT_EQ(condicao->findChild<QComboBox*>(QStringLiteral("ID_VENDEDOR"))->currentText(), QStringLiteral("<TODOS>"));
         digita(condicao->findChild<QLineEdit*>(QStringLiteral("PO_DESCONTO_MAX")), QStringLiteral("5,00"));
