@@ -231,6 +231,31 @@ TEST_F(AtualizaComissao, RecalculaResultadoDaVenda)
     EXPECT_EQ(le(QStringLiteral("select ST_CALC_COMISSAO from MOV_FINANCEIRO where ID_FINANCEIRO = 901")), QStringLiteral("S"));
 }
 
+// The recalculation commits as one: a document refused part-way leaves the
+// documents before it as they were.
+TEST_F(AtualizaComissao, RecalculoInterrompidoNaoDeixaNada)
+{
+    const QString valores = QStringLiteral("VL_PRODUTOS, VL_DESCONTO, VL_TOTAL_NF, VL_IPI, VL_ICMS_SUBST, VL_ICMS, ST_CALC_COMISSAO");
+    commit({
+        documento(500, 5, 1, valores, QStringLiteral("1000, 100, 1000, 10, 20, 50, 'N'")),
+        item(1, 500, 5, "10", "100"),
+        documento(501, 5, 1, valores, QStringLiteral("1000, 100, 1000, 10, 20, 50, 'N'")),
+        item(2, 501, 5, "10", "100"),
+    });
+    commit({QStringLiteral("create exception E_TESTE_RECALCULO 'documento recusado'")});
+    commit({QStringLiteral("create trigger T_TESTE_RECALCULO for MOV_NF_COMERCIO before update as begin"
+                           " if (new.ID_NF_COMERCIO = 501) then exception E_TESTE_RECALCULO; end")});
+    finance::ParametrosRecalculaComissao p;
+    p.inicial = QDate(2026, 3, 1);
+    p.final = QDate(2026, 3, 31);
+    EXPECT_ANY_THROW(finance::RecalculaValoresComissao(shared::mainConnection().IBDezeridi, p));
+    commit({QStringLiteral("drop trigger T_TESTE_RECALCULO")});
+    commit({QStringLiteral("drop exception E_TESTE_RECALCULO")});
+    EXPECT_EQ(le(QStringLiteral("select coalesce(VL_RESULTADO_VENDA, 0) || '|' || ST_CALC_COMISSAO from MOV_NF_COMERCIO"
+                                " where ID_NF_COMERCIO = 500")),
+              QStringLiteral("0.00|N"));
+}
+
 // What each row of the commission tables means, read through the lookups.
 TEST_F(AtualizaComissao, LeituraDasTabelas)
 {

@@ -308,6 +308,24 @@ TEST_F(PagamentoComissao, CancelarRecusaComPagavelBaixado)
               QStringLiteral("3"));  // two payables and the received installment
 }
 
+// A failure part-way (the second seller's payable refused by the database)
+// leaves nothing of the run: no run row, no stamp, no payable.
+TEST_F(PagamentoComissao, UmaFalhaNoMeioNaoDeixaNadaDaGeracao)
+{
+    commit({QStringLiteral("create exception E_TESTE_PAGAVEL 'pagavel recusado'")});
+    commit({QStringLiteral("create trigger T_TESTE_PAGAVEL for MOV_FINANCEIRO before insert as begin"
+                           " if (new.ID_PESSOA = 11) then exception E_TESTE_PAGAVEL; end")});
+    EXPECT_ANY_THROW(gera());
+    commit({QStringLiteral("drop trigger T_TESTE_PAGAVEL")});
+    commit({QStringLiteral("drop exception E_TESTE_PAGAVEL")});
+    EXPECT_EQ(le(QStringLiteral("select count(*) from MOV_COMISSAO_GERADA")), QStringLiteral("0"));
+    EXPECT_EQ(le(QStringLiteral("select count(*) from MOV_FINANCEIRO where ID_NF_COMERCIO is null")), QStringLiteral("0"));
+    EXPECT_EQ(protocolos("MOV_COMISSAO", "ID_COMISSAO"), QStringLiteral("1:-,2:-,3:-,4:-,5:-,6:-,7:-,8:-"));
+    EXPECT_EQ(protocolos("MOV_NF_COMERCIO", "ID_NF_COMERCIO"), QStringLiteral("100:-,101:-,102:-,103:-"));
+    // And the period generates afterwards.
+    EXPECT_EQ(gera().vendedores.size(), 2u);
+}
+
 TEST_F(PagamentoComissao, AsVerificacoesDaTelaNaOrdem)
 {
     struct Caso {
