@@ -390,6 +390,8 @@ void TfrmCancelaComissaoGerada::BitBtn2Click()
     } catch (const platform::SilentAbort&) {
         throw;
     } catch (const std::exception&) {
+        // Nothing of the cancelling was kept: the run stands as it was; the
+        // error itself goes on to the error screen.
         ui::messageBox(QStringLiteral("Ocorreu um erro no cancelamento, é necessario executar novamente a rotina"), ui::Icon::Error);
         throw;
     }
