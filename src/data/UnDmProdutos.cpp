@@ -39,6 +39,7 @@ TdmProdutos::TdmProdutos()
       IBQ_GrupoProduto(bancoProdutos(), transacaoProdutos()),
       IBQ_EPI(bancoProdutos(), transacaoProdutos()),
       IBQ_SinalizacaoRisco(bancoProdutos(), transacaoProdutos()),
+      IBQ_ReducaoComissao(bancoProdutos(), transacaoProdutos()),
       IBQ_Gen(bancoProdutos(), transacaoProdutos()),
       IBQ_Procura(bancoProdutos(), transacaoProdutos()),
       IBQ_PesquisaCodigoProduto(bancoProdutos(), transacaoProdutos()),
@@ -77,6 +78,7 @@ TdmProdutos::TdmProdutos()
         {&IBQ_GrupoProduto, "IBQ_GrupoProduto", "select * from TAB_GRUPO_PRODUTO order by nm_gr_produto"},
         {&IBQ_EPI, "IBQ_EPI", "select * from tab_epi order by nm_epi"},
         {&IBQ_SinalizacaoRisco, "IBQ_SinalizacaoRisco", "select * from TAB_SINALIZACAO_RISCO order by nm_risco"},
+        {&IBQ_ReducaoComissao, "IBQ_ReducaoComissao", "select * from tab_comissao_reducao order by po_desconto_maximo"},
     };
     for (const Declaracao& d : declaracoes) {
         d.ds->objectName = QString::fromLatin1(d.nome);
@@ -122,6 +124,7 @@ void TdmProdutos::DeclaraCampos()
     data::declareTableFields(IBQ_GrupoProduto, QStringLiteral("TAB_GRUPO_PRODUTO"));
     data::declareTableFields(IBQ_EPI, QStringLiteral("TAB_EPI"));
     data::declareTableFields(IBQ_SinalizacaoRisco, QStringLiteral("TAB_SINALIZACAO_RISCO"));
+    data::declareTableFields(IBQ_ReducaoComissao, QStringLiteral("TAB_COMISSAO_REDUCAO"));
     declarados_ = true;
     DeclaraCamposComposicaoClassificacao();
     DeclaraCamposTransporte();
@@ -215,6 +218,8 @@ void TdmProdutos::DeclaraCamposComposicaoClassificacao()
     IBQ_EPI.fieldDef(QStringLiteral("NM_EPI")).displayLabel = QStringLiteral("Nome do EPI");
     IBQ_SinalizacaoRisco.fieldDef(QStringLiteral("NM_RISCO")).required = true;
     IBQ_SinalizacaoRisco.fieldDef(QStringLiteral("NM_RISCO")).displayLabel = QStringLiteral("Nome do Risco");
+    IBQ_ReducaoComissao.fieldDef(QStringLiteral("PO_DESCONTO_MAXIMO")).displayLabel = QStringLiteral("Desconto Acima de");
+    IBQ_ReducaoComissao.fieldDef(QStringLiteral("PO_REDUCAO_COMISSAO")).displayLabel = QStringLiteral("Redução da Comissão");
 }
 
 bool TdmProdutos::ExisteProdutoTabelaPreco(int idTabelaPreco, int idProduto, int idPrecoTabela)

@@ -63,6 +63,7 @@ public:
     platform::db::DataSet IBQ_GrupoProduto;
     platform::db::DataSet IBQ_EPI;
     platform::db::DataSet IBQ_SinalizacaoRisco;
+    platform::db::DataSet IBQ_ReducaoComissao;  // the commission reductions by discount
 
     // False when another row than `idPrecoTabela` (<= 0: none, a new row)
     // already prices the product in the table; true otherwise.

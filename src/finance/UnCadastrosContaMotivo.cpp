@@ -254,6 +254,11 @@ ItensEscolha itensLista(platform::db::Transaction& tr, const QString& nome)
          "select id_motivo_financ, ds_motivo_financ from tab_motivo_financ where id_tp_mov_financ in (2,4,6) order by ds_motivo_financ"},
         {"motivosPagamento",
          "select id_motivo_financ, ds_motivo_financ from tab_motivo_financ where id_tp_mov_financ in (1,3,5) order by ds_motivo_financ"},
+        {"vendedores", "select id_pessoa, nm_pesquisa from cad_pessoa where ct_represent = 'S' order by nm_pesquisa"},
+        {"fabricantes", "select id_pessoa, nm_pesquisa from cad_pessoa where ct_fabrica = 'S' order by nm_pesquisa"},
+        {"produtos", "select id_produto, nm_produto from cad_produto order by nm_produto"},
+        {"planosPagto", "select id_plano_pagto, nm_plano_pagto from tab_plano_pagto order by nm_plano_pagto"},
+        {"tabelasComissao", "select id_comissao_vendedor, nm_comissao_vendedor from tab_comissao_vendedor order by nm_comissao_vendedor"},
         {"situacoesApp",
          "select cd_situacao_app_forca_venda, ds_situacao_app_forca_venda from fix_situacao_app_forca_venda order by 1"},
     };

@@ -111,9 +111,10 @@ void CommissionStatement::applyTo(Query& query) const
 
 }  // namespace finance
 
-Decimal CalculaBaseComissao(int idNfComercio)
+Decimal CalculaBaseComissao(int idNfComercio) { return CalculaBaseComissao(mainConnection().IBT_Gen, idNfComercio); }
+
+Decimal CalculaBaseComissao(platform::db::Transaction& tr, int idNfComercio)
 {
-    auto& tr = mainConnection().IBT_Gen;
     const Decimal freteIncluso = firstRow(tr,
                                           QStringLiteral(" select SUM(qt_produto * vl_frete_unit) as Valor from mov_nf_comercio_item "
                                                          " where id_nf_comercio = :id and ST_FRETE_INCLUSO = 'S'"),

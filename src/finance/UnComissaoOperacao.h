@@ -30,6 +30,8 @@
 // less the freight included in the item prices; plus IPI and ICMS-ST when
 // ST_COMISSAO_IPI_ICMSST is "S". NULL counts as 0.
 platform::Decimal CalculaBaseComissao(int idNfComercio);
+// The same, read on the caller's unit of work.
+platform::Decimal CalculaBaseComissao(platform::db::Transaction& tr, int idNfComercio);
 
 // Writes the percentage, rounded half up to two places, to every item of
 // the operation, and commits.

@@ -36,7 +36,8 @@ int InsereDocumentoFinanceiro(platform::db::Transaction& tr, const NovoDocumento
                         QStringLiteral("ID_CONTA"), QStringLiteral("ID_SITUACAO_COBRANCA"), QStringLiteral("ID_LOG"),
                         QStringLiteral("DH_LOG"), QStringLiteral("ID_CENTRO_CUSTO"), QStringLiteral("DT_BAIXA"),
                         QStringLiteral("DT_EXTRATO"), QStringLiteral("NO_CHEQUE"), QStringLiteral("DS_OBSERVACAO"),
-                        QStringLiteral("ID_DOC_ORIGEM")};
+                        QStringLiteral("ID_DOC_ORIGEM"), QStringLiteral("ID_COMISSAO_GERADA"),
+                        QStringLiteral("DT_SITUACAO_COBRANCA")};
     Params p{{QStringLiteral("ID_FINANCEIRO"), id},
              {QStringLiteral("DT_EMISSAO"), data(d.emissao)},
              {QStringLiteral("NO_DOCUMENTO"), numero},
@@ -50,7 +51,7 @@ int InsereDocumentoFinanceiro(platform::db::Transaction& tr, const NovoDocumento
              {QStringLiteral("ID_EMPRESA"), nulo(d.empresa)},
              {QStringLiteral("ID_TP_PAGTO"), d.tpPagto},
              {QStringLiteral("ID_CONTA"), opcional(d.conta)},
-             {QStringLiteral("ID_SITUACAO_COBRANCA"), 0},
+             {QStringLiteral("ID_SITUACAO_COBRANCA"), d.situacaoCobranca.value_or(0)},
              {QStringLiteral("ID_LOG"), nulo(d.usuario)},
              {QStringLiteral("DH_LOG"), QDateTime::currentDateTime()},
              {QStringLiteral("ID_CENTRO_CUSTO"), opcional(d.centroCusto)},
@@ -58,7 +59,9 @@ int InsereDocumentoFinanceiro(platform::db::Transaction& tr, const NovoDocumento
              {QStringLiteral("DT_EXTRATO"), data(d.extrato)},
              {QStringLiteral("NO_CHEQUE"), d.cheque.isEmpty() ? QVariant() : QVariant(d.cheque)},
              {QStringLiteral("DS_OBSERVACAO"), d.observacao.isEmpty() ? QVariant() : QVariant(d.observacao)},
-             {QStringLiteral("ID_DOC_ORIGEM"), opcional(d.docOrigem)}};
+             {QStringLiteral("ID_DOC_ORIGEM"), opcional(d.docOrigem)},
+             {QStringLiteral("ID_COMISSAO_GERADA"), opcional(d.comissaoGerada)},
+             {QStringLiteral("DT_SITUACAO_COBRANCA"), d.situacaoCobranca ? data(d.emissao) : QVariant()}};
     for (const QString& c : ColunasValorDocumento()) {
         colunas << c;
         p.push_back({c, QVariant::fromValue(d.valores.value(c).rounded(2))});

@@ -32,6 +32,8 @@ struct NovoDocumentoFinanceiro {
     platform::Decimal documento, valorBaixa;
     int tpPagto = 0;
     std::optional<int> conta, centroCusto, docOrigem;
+    std::optional<int> comissaoGerada;    // the commission payment run that created it
+    std::optional<int> situacaoCobranca;  // none: 0, without a date; given: dated the issue date
     int usuario = 0;           // ID_LOG, and the log of event 40 when not 0
     QString cheque, observacao;
     // The other value columns (VL_DESCONTO ...) by name; those not given are 0.

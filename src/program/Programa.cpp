@@ -166,6 +166,7 @@ void criaModulosDados(const shell::LoginContext& contexto)
     products::InstalaRegrasTabelaPreco(*dmProdutos);
     products::InstalaRegrasComposicao(*dmProdutos);
     products::InstalaRegrasTipoGrupoProduto(*dmProdutos);
+    finance::InstalaRegrasReducaoComissao(*dmProdutos);
     commercial::InstalaRegrasFasesCarregamento(*dmProdutos);
     commercial::InstalaRegrasPesagem(*dmProdutos);
     commercial::InstalaRegrasTransporte(*dmProdutos);

@@ -222,6 +222,33 @@ TEST_F(RegrasComissao, AcertoPagoOuEstornoNaoMudaNemSaiComAMensagem)
     }
 }
 
+// Saving a changed adjustment drops its unpaid postings (the next posting
+// run posts it again from the saved values), but only once every check
+// passed: one with a paid posting is refused and keeps them all.
+TEST_F(RegrasComissao, SalvarAcertoApagaOsLancamentosNaoPagosDepoisDasVerificacoes)
+{
+    DataSet& a = acerto(4);
+    a.edit();
+    a.setFieldValue(QStringLiteral("VL_ACERTO"), QVariant::fromValue(dec("99.99")));
+    auto r = roda([&] { a.post(); });
+    EXPECT_TRUE(r.recusado);
+    EXPECT_EQ(r.textos, QStringList{QStringLiteral("Não é possivel alterar este registro pois já foram gerados pagamentos deste acerto de "
+                                                   "comissão.")});
+    EXPECT_EQ(movimentos(4), QStringLiteral("41,42"));
+    a.cancel();
+
+    DataSet& b = acerto(1);
+    b.edit();
+    b.setFieldValue(QStringLiteral("VL_ACERTO"), QVariant::fromValue(dec("80")));
+    r = roda([&] { b.post(); });
+    EXPECT_FALSE(r.recusado);
+    b.applyUpdates();
+    EXPECT_EQ(movimentos(1), QString());
+    EXPECT_EQ(movimentos(6), QStringLiteral("61"));
+    EXPECT_EQ(leComissao(QStringLiteral("select VL_ACERTO || '|' || ST_CALC_COMISSAO from MOV_ACERTO_COMISSAO where ID_ACERTO_COMISSAO = 1")),
+              QStringLiteral("80.00|S"));
+}
+
 // The delete takes the adjustment's movements with it when it is applied,
 // not before: until then they are untouched.
 TEST_F(RegrasComissao, ExcluirAcertoRemoveSeusMovimentosAoAplicar)

@@ -1,17 +1,20 @@
 #include "finance/forms/FinanceForms.h"
 
 #include "finance/UnCreditoPessoa.h"
+#include "finance/forms/UnAtualizaComissao.h"
 #include "finance/forms/UnBaixarContasPendentes.h"
 #include "finance/forms/UnCadastroCheque.h"
 #include "finance/forms/UnCadastroContasCorrentes.h"
 #include "finance/forms/UnCadastroMotivoFinanceiro.h"
 #include "finance/forms/UnCadastroPlanosPagamento.h"
 #include "finance/forms/UnCadastrosCentroCusto.h"
+#include "finance/forms/UnCadastrosComissao.h"
 #include "finance/forms/UnDetalhesComissaoVendedores.h"
 #include "finance/forms/UnGerarLancamentoComissao.h"
 #include "finance/forms/UnJanelasCredito.h"
 #include "finance/forms/UnMovimentoContas.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
+#include "finance/forms/UnPagamentoComissao.h"
 #include "finance/forms/UnSelecionarFormaPagto.h"
 #include "finance/forms/UnSituacaoCreditoTelas.h"
 #include "finance/forms/UnTransferenciaEntreContaCorrente.h"
@@ -90,6 +93,9 @@ void installFinanceForms()
     installCadastrosCentroCusto();
     installDetalhesComissao();
     installGerarLancamentoComissao();
+    installCadastrosComissao();
+    installPagamentoComissao();
+    installAtualizaComissao();
     installBaixarContasPendentes();
     installTransferenciaEntreContaCorrente();
 }

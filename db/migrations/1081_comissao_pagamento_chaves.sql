@@ -1,0 +1,4 @@
+-- Key generators of the commission reductions and of the payment runs.
+
+execute procedure SIS_GERADOR_CHAVE('TAB_COMISSAO_REDUCAO', 'ID_COMISSAO_REDUCAO', 'GEN_TAB_COMISSAO_REDUCAO_ID', 'TAB_COMISSAO_REDUCAO_BI', 1);
+execute procedure SIS_GERADOR_CHAVE('MOV_COMISSAO_GERADA', 'ID_COMISSAO_GERADA', 'GEN_MOV_COMISSAO_GERADA_ID', 'MOV_COMISSAO_GERADA_BI', 1);
