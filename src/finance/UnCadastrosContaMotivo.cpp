@@ -254,6 +254,8 @@ ItensEscolha itensLista(platform::db::Transaction& tr, const QString& nome)
          "select id_motivo_financ, ds_motivo_financ from tab_motivo_financ where id_tp_mov_financ in (2,4,6) order by ds_motivo_financ"},
         {"motivosPagamento",
          "select id_motivo_financ, ds_motivo_financ from tab_motivo_financ where id_tp_mov_financ in (1,3,5) order by ds_motivo_financ"},
+        {"tiposProgramacao", "select id_opcao_tabela, ds_opcao_tabela from tab_opcao_tabela where id_tabela = 46 order by ds_opcao_tabela"},
+        {"diasSemana", "select cast(cd_opcao_tabela as integer), ds_opcao_tabela from tab_opcao_tabela where id_tabela = 47 order by 1"},
         {"situacoesApp",
          "select cd_situacao_app_forca_venda, ds_situacao_app_forca_venda from fix_situacao_app_forca_venda order by 1"},
     };

@@ -12,6 +12,8 @@
 #include "finance/forms/UnJanelasCredito.h"
 #include "finance/forms/UnMovimentoContas.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
+#include "finance/forms/UnPrevisaoFluxoCaixa.h"
+#include "finance/forms/UnSaldoContasCorrentes.h"
 #include "finance/forms/UnSelecionarFormaPagto.h"
 #include "finance/forms/UnSituacaoCreditoTelas.h"
 #include "finance/forms/UnTransferenciaEntreContaCorrente.h"
@@ -92,6 +94,8 @@ void installFinanceForms()
     installGerarLancamentoComissao();
     installBaixarContasPendentes();
     installTransferenciaEntreContaCorrente();
+    installPrevisaoFluxoCaixa();
+    installSaldoContasCorrentes();
 }
 
 }  // namespace finance::forms
