@@ -214,7 +214,7 @@ void TfrmProcessamentoPrevisao::FormShow()
 void TfrmProcessamentoPrevisao::FormActivate()
 {
     TfrmParametroProcessamento::FormActivate();
-    encheEmpresas(lkEmpresa, QStringLiteral("<Todas>"));
+    encheEmpresas(lkEmpresa, textoTodas);
 }
 
 void TfrmProcessamentoPrevisao::comAguarde(const std::function<void(const std::function<void(int, int)>&)>& corpo)
@@ -242,7 +242,7 @@ TfrmGerarDespesasProgramadas::TfrmGerarDespesasProgramadas(QWidget* parent)
     : TfrmProcessamentoPrevisao(parent, "frmGerarDespesasProgramadas", QStringLiteral("Geração das Despesas Previstas"),
                                 QStringLiteral("&Período"), QStringLiteral("Aguarde..."), QStringLiteral("&Gerar as Despesas"))
 {
-    lkEmpresa->setItemText(0, QStringLiteral("<Todos>"));
+    textoTodas = QStringLiteral("<Todos>");
 }
 
 void TfrmGerarDespesasProgramadas::btnConfirmarClick()

@@ -60,6 +60,9 @@ public:
 
     virtual void btnConfirmarClick() = 0;
 
+    // The empty choice of the company: every own company.
+    QString textoTodas = QStringLiteral("<Todas>");
+
 protected:
     TfrmProcessamentoPrevisao(QWidget* parent, const char* nome, const QString& titulo, const QString& rotuloPeriodo,
                               const QString& aguarde, const QString& botao);

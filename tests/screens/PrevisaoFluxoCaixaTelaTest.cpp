@@ -1,0 +1,172 @@
+#include "finance/forms/UnPrevisaoFluxoCaixa.h"
+#include "finance/forms/UnSaldoContasCorrentes.h"
+#include "platform/core/Messages.h"
+#include "screens/Programa.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The account balances and the cash-flow forecast, each opened from the
+// menu on a database made as a new installation makes it and driven by
+// keyboard on the office screen.
+class PrevisaoFluxoCaixaTela : public telas::ProgramaSuite {
+protected:
+    QString nomePasta() const override { return QStringLiteral("previsao-fluxo-caixa-tela"); }
+
+    static void tecla(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        QTest::keyClick(foco, k, m);
+        QApplication::processEvents();
+    }
+
+    template <class Tela>
+    Tela* abre(const QString& menu, const QString& caminho)
+    {
+        QAction* acao = mw->acaoMenu(menu, caminho);
+        EXPECT_NE(acao, nullptr) << caminho.toStdString();
+        if (!acao)
+            return nullptr;
+        acao->trigger();
+        QApplication::processEvents();
+        if (!QApplication::activeWindow()) {
+            mw->activateWindow();
+            QApplication::processEvents();
+        }
+        auto* tela = dynamic_cast<Tela*>(mw->ActiveMDIChild());
+        EXPECT_NE(tela, nullptr) << caminho.toStdString() << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+        return tela;
+    }
+
+    void foto(const QString& nome)
+    {
+        QApplication::processEvents();
+        const QImage imagem = telas::fotoTela(*mw);
+        imagem.save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
+        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+            imagem.save(QDir(outra).filePath(nome + QStringLiteral(".png")));
+    }
+
+    // Tabs from the current focus up to the widget (at most n keys).
+    bool tabAte(QWidget* w, int n = 30)
+    {
+        for (int i = 0; i < n && QApplication::focusWidget() != w; ++i)
+            tecla(Qt::Key_Tab);
+        return QApplication::focusWidget() == w;
+    }
+
+    void fecha(QWidget* tela)
+    {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(tela->parentWidget()))
+            sub->close();
+        else
+            tela->close();
+        testsupport::liberaFechadas();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(PrevisaoFluxoCaixaTela, SaldosDasContasPeloTeclado)
+{
+    auto* consulta = abre<TfrmConsultaSaldoContasCorrentes>(QStringLiteral("Contas Correntes"),
+                                                            QStringLiteral("Consulta Saldo das Contas Correntes"));
+    ASSERT_NE(consulta, nullptr);
+    EXPECT_EQ(consulta->DateEdit1->date(), QDate::currentDate());
+    consulta->DateEdit1->setFocus();
+    ASSERT_TRUE(tabAte(consulta->BitBtn1));
+    platform::ui::Script::clearShown();
+    tecla(Qt::Key_Space);
+    testsupport::esperaCliques();
+    EXPECT_TRUE(testsupport::mensagens().isEmpty()) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(consulta->CurrencyEdit[0][0]->text(), QStringLiteral("0"));
+    EXPECT_EQ(consulta->CurrencyEdit[1][0]->text(), consulta->CurrencyEdit[2][0]->text());
+    foto(QStringLiteral("consulta-saldo-contas-correntes"));
+    fecha(consulta);
+
+    auto* saldo = abre<TfrmPesquisaSaldoContaCorrente>(QStringLiteral("Financeiro"), QStringLiteral("Saldo das Contas Correntes"));
+    ASSERT_NE(saldo, nullptr);
+    EXPECT_FALSE(saldo->lblObjetivoSaldo->isVisible());
+    saldo->dtReferencia->setFocus();
+    ASSERT_TRUE(tabAte(saldo->ceObjetivoSaldo, 40));
+    QTest::keyClicks(saldo->ceObjetivoSaldo, QStringLiteral("1000,00"));
+    saldo->ceObjetivoSaldo->selectAll();
+    QTest::keyClicks(saldo->ceObjetivoSaldo, QStringLiteral("1000,00"));
+    tecla(Qt::Key_Tab);
+    // Nothing ticked: the whole objective is missing.
+    EXPECT_TRUE(saldo->lblObjetivoSaldo->isVisible());
+    EXPECT_EQ(saldo->lblObjetivoSaldo->text(), QStringLiteral("Falta: 1.000,00"));
+    foto(QStringLiteral("saldo-contas-correntes"));
+    fecha(saldo);
+}
+
+TEST_F(PrevisaoFluxoCaixaTela, PrevisaoDoFluxoDeCaixaPeloTeclado)
+{
+    const QString menu = QStringLiteral("Financeiro");
+    auto* programadas = abre<TfrmDespesasProgramadas>(menu, QStringLiteral("Previsão do Fluxo de Caixa|Despesas Programadas"));
+    ASSERT_NE(programadas, nullptr);
+    foto(QStringLiteral("despesas-programadas"));
+    fecha(programadas);
+
+    auto* despesas = abre<TfrmGerarDespesasProgramadas>(menu, QStringLiteral("Previsão do Fluxo de Caixa|Geração das Despesas Previstas"));
+    ASSERT_NE(despesas, nullptr);
+    EXPECT_EQ(despesas->lkEmpresa->currentText(), QStringLiteral("<Todos>"));
+    despesas->lkEmpresa->setFocus();
+    foto(QStringLiteral("gerar-despesas-previstas"));
+    ASSERT_TRUE(tabAte(despesas->btnConfirmar));
+    platform::ui::Script::clearShown();
+    tecla(Qt::Key_Space);
+    testsupport::esperaCliques();
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("As despesas previstas foram geradas com sucesso.")});
+    fecha(despesas);
+
+    auto* prazos = abre<TfrmCalcularPrazoFaturamento>(menu, QStringLiteral("Previsão do Fluxo de Caixa|Calcular Prazos de Faturamento"));
+    ASSERT_NE(prazos, nullptr);
+    prazos->lkEmpresa->setFocus();
+    foto(QStringLiteral("calcular-prazos-faturamento"));
+    ASSERT_TRUE(tabAte(prazos->btnConfirmar));
+    platform::ui::Script::clearShown();
+    tecla(Qt::Key_Space);
+    testsupport::esperaCliques();
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Peocessamento executado com sucesso")});
+    fecha(prazos);
+
+    auto* consulta = abre<TfrmConsultarPrazoFaturamento>(menu, QStringLiteral("Previsão do Fluxo de Caixa|Prazos de Faturamento"));
+    ASSERT_NE(consulta, nullptr);
+    foto(QStringLiteral("prazos-faturamento"));
+    fecha(consulta);
+
+    auto* receitas = abre<TfrmGerarReceitasPrevistas>(menu, QStringLiteral("Previsão do Fluxo de Caixa|Geração das Receitas Previstas"));
+    ASSERT_NE(receitas, nullptr);
+    receitas->lkEmpresa->setFocus();
+    foto(QStringLiteral("gerar-receitas-previstas"));
+    ASSERT_TRUE(tabAte(receitas->btnConfirmar));
+    platform::ui::Script::clearShown();
+    tecla(Qt::Key_Space);
+    testsupport::esperaCliques();
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Informe o Motivo do Movimento Financeiro")});
+    if (receitas->lkMotivoMovimento->count() > 1) {
+        receitas->lkMotivoMovimento->setFocus();
+        tecla(Qt::Key_Down);
+        ASSERT_TRUE(tabAte(receitas->btnConfirmar));
+        platform::ui::Script::clearShown();
+        tecla(Qt::Key_Space);
+        testsupport::esperaCliques();
+        EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Processamento concluído com sucesso!")});
+    }
+    fecha(receitas);
+}
+
+}  // namespace
