@@ -169,4 +169,71 @@ TEST_F(PrevisaoFluxoCaixaTela, PrevisaoDoFluxoDeCaixaPeloTeclado)
     fecha(receitas);
 }
 
+// A schedule typed into the register and saved with F3, then generated
+// from the generation dialog: the forecast row is in the table.
+TEST_F(PrevisaoFluxoCaixaTela, DespesaProgramadaCadastradaEGeradaPeloTeclado)
+{
+    {
+        testsupport::OutraEstacao estacao(databasePath());
+        estacao.exec(QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (9001, 'Matriz', "
+                                    "'MATRIZ', 'S')"));
+        estacao.exec(QStringLiteral("insert into TAB_GRUPO_MOTIVO (ID_GRUPO_MOTIVO, NM_GRUPO_MOTIVO) values (9001, 'Despesas')"));
+        estacao.exec(QStringLiteral("insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO, "
+                                    "ID_TP_MOV_FINANC) values (9001, 'ALUGUEL', 9001, 1)"));
+    }
+    auto* tela = abre<TfrmDespesasProgramadas>(QStringLiteral("Financeiro"), QStringLiteral("Previsão do Fluxo de Caixa|Despesas Programadas"));
+    ASSERT_NE(tela, nullptr);
+    auto* ds = tela->dsPadrao->dataSet();
+    tela->RxDBLookupCombo1->setFocus();
+    tecla(Qt::Key_F2);
+    testsupport::esperaCliques();
+    ASSERT_EQ(ds->state(), platform::db::DataSetState::Insert) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    const auto escolhe = [](QComboBox* c, const QString& texto) {
+        c->setFocus();
+        QTest::keyClicks(c, texto);
+        QApplication::processEvents();
+    };
+    escolhe(tela->RxDBLookupCombo1, QStringLiteral("MATRIZ"));
+    escolhe(tela->RxDBLookupCombo2, QStringLiteral("ALUGUEL"));
+    tela->DBEdit1->setFocus();
+    QTest::keyClicks(tela->DBEdit1, QStringLiteral("Aluguel do galpão"));
+    tela->DBEdit2->setFocus();
+    tela->DBEdit2->selectAll();
+    QTest::keyClicks(tela->DBEdit2, QStringLiteral("1500,00"));
+    escolhe(tela->lkTipoProgramacao, QStringLiteral("Mensal"));
+    EXPECT_TRUE(tela->DBEdit3->isEnabled());
+    EXPECT_FALSE(tela->DBEdit4->isEnabled());
+    tela->DBEdit3->setFocus();
+    tela->DBEdit3->selectAll();
+    QTest::keyClicks(tela->DBEdit3, QStringLiteral("10"));
+    tecla(Qt::Key_Tab);
+    foto(QStringLiteral("despesas-programadas-ficha"));
+    platform::ui::Script::clearShown();
+    tela->DBEdit1->setFocus();
+    tecla(Qt::Key_F3);
+    testsupport::esperaCliques();
+    ASSERT_EQ(ds->state(), platform::db::DataSetState::Browse) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(), QStringLiteral("select id_empresa || '|' || vl_despesa || '|' || "
+                                                                                   "no_dia from tab_despesa_prog")),
+              QStringLiteral("9001|1500.00|10"));
+    fecha(tela);
+
+    auto* gera = abre<TfrmGerarDespesasProgramadas>(QStringLiteral("Financeiro"),
+                                                    QStringLiteral("Previsão do Fluxo de Caixa|Geração das Despesas Previstas"));
+    ASSERT_NE(gera, nullptr);
+    // Two months from today hold two days 10.
+    gera->dtFinal->setDate(QDate::currentDate().addMonths(2).addDays(-1));
+    gera->lkEmpresa->setFocus();
+    ASSERT_TRUE(tabAte(gera->btnConfirmar));
+    platform::ui::Script::clearShown();
+    tecla(Qt::Key_Space);
+    testsupport::esperaCliques();
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("As despesas previstas foram geradas com sucesso.")});
+    EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(), QStringLiteral("select count(*) || '|' || min(vl_programado) || '|' || "
+                                                                                   "extract(day from min(dt_movimento)) from "
+                                                                                   "mov_previsao_despesa")),
+              QStringLiteral("2|1500.00|10"));
+    fecha(gera);
+}
+
 }  // namespace
