@@ -196,7 +196,7 @@ TEST_F(PrevisaoFluxoCaixaTela, DespesaProgramadaCadastradaEGeradaPeloTeclado)
     escolhe(tela->RxDBLookupCombo1, QStringLiteral("MATRIZ"));
     escolhe(tela->RxDBLookupCombo2, QStringLiteral("ALUGUEL"));
     tela->DBEdit1->setFocus();
-    QTest::keyClicks(tela->DBEdit1, QStringLiteral("Aluguel do galpão"));
+    QTest::keyClicks(tela->DBEdit1, QStringLiteral("Aluguel do deposito"));
     tela->DBEdit2->setFocus();
     tela->DBEdit2->selectAll();
     QTest::keyClicks(tela->DBEdit2, QStringLiteral("1500,00"));
