@@ -183,24 +183,29 @@ ResultadoPrevisao GeraReceitasPrevistas(platform::db::Database& database, const 
         passo(3);
 
         // The spread.
+        const auto nomeEmpresa = [&](int empresa) {
+            return platform::db::scalarOr<QString>(tr, QStringLiteral("select nm_pesquisa from cad_pessoa where id_pessoa = :id"),
+                                                   {{"id", empresa}}, QString::number(empresa))
+                .trimmed();
+        };
         std::vector<ReceitaPrevista> entradas;
         std::set<int> avisadas;
         for (const auto& [id, m] : meses) {
             if (semPrazos.count(m.empresa)) {
                 if (avisadas.insert(m.empresa).second)
-                    resultado.avisos << QStringLiteral("Os prazos de faturamento da empresa %1 não têm valor faturado: as receitas "
-                                                       "previstas dela não foram geradas.")
-                                            .arg(m.empresa);
+                    resultado.avisos << QStringLiteral("Os prazos de faturamento de %1 não têm valor faturado: as receitas "
+                                                       "previstas não foram geradas.")
+                                            .arg(nomeEmpresa(m.empresa));
                 continue;
             }
             const auto it = prazosEmpresa.find(m.empresa);
             if (it == prazosEmpresa.end() || it->second.empty())
                 continue;
             if (!EspalhaMes(m, it->second, entradas))
-                resultado.avisos << QStringLiteral("O faturamento previsto de %1/%2 da empresa %3 não tem dias úteis: não foi distribuído.")
+                resultado.avisos << QStringLiteral("O faturamento previsto de %1/%2 de %3 não tem dias úteis: não foi distribuído.")
                                         .arg(m.inicio.month(), 2, 10, QLatin1Char('0'))
                                         .arg(m.inicio.year())
-                                        .arg(m.empresa);
+                                        .arg(nomeEmpresa(m.empresa));
         }
 
         // The rows of expenses the receipts may join: company, due date,

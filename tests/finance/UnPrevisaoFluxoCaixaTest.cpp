@@ -480,6 +480,8 @@ TEST_F(PrevisaoFluxoCaixa, ReceitasPorEmpresaParticipacoesEPrazosSemValor)
     grava({QStringLiteral("update TAB_FATURA_POR_PRAZO set VL_FATURADO = 0 where ID_EMPRESA = 4")});
     r = finance::GeraReceitasPrevistas(banco(), {dia("2027-06-10"), dia("2027-06-20"), 0, 41, 0});
     ASSERT_EQ(r.avisos.size(), 1);
+    EXPECT_EQ(r.avisos.front(),
+              QStringLiteral("Os prazos de faturamento de FILIAL não têm valor faturado: as receitas previstas não foram geradas."));
     EXPECT_EQ(linhas(QStringLiteral("select distinct id_empresa from mov_previsao_despesa")), QStringList{QStringLiteral("3")});
     // Without a motive nothing runs.
     EXPECT_THROW(finance::GeraReceitasPrevistas(banco(), {dia("2027-06-10"), dia("2027-06-20"), 0, 0, 0}), platform::SilentAbort);
