@@ -112,6 +112,57 @@ TEST_F(PrevisaoFluxoCaixaTela, SaldosDasContasPeloTeclado)
     fecha(saldo);
 }
 
+// An account with movements and settled titles: ticked and unticked by
+// Space in the grid, all inverted with Alt+I.
+TEST_F(PrevisaoFluxoCaixaTela, ContasMarcadasPeloTeclado)
+{
+    {
+        testsupport::OutraEstacao estacao(databasePath());
+        estacao.exec(QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (9101, 'Matriz', "
+                                    "'MATRIZ', 'S')"));
+        estacao.exec(QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR) values (9101, 'Banco A', 9101)"));
+        estacao.exec(QStringLiteral("insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR) values (9102, 'Caixa', 9101)"));
+        estacao.exec(QStringLiteral("insert into TAB_MOTIVO_CONTA (ID_MOTIVO_CONTA, DS_MOTIVO_CONTA, ID_TP_MOV_CONTA) values (9101, "
+                                    "'Deposito', 2)"));
+        estacao.exec(QStringLiteral("insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, DT_EXTRATO, ID_MOTIVO_CONTA, "
+                                    "ID_TP_MOV_CONTA, VL_MOVIMENTO) values (9101, 9101, current_date - 1, current_date - 1, 9101, 2, 750)"));
+    }
+    auto* consulta = abre<TfrmConsultaSaldoContasCorrentes>(QStringLiteral("Contas Correntes"),
+                                                            QStringLiteral("Consulta Saldo das Contas Correntes"));
+    ASSERT_NE(consulta, nullptr);
+    consulta->DateEdit1->setFocus();
+    ASSERT_TRUE(tabAte(consulta->BitBtn1));
+    tecla(Qt::Key_Space);
+    testsupport::esperaCliques();
+    ASSERT_EQ(consulta->mmTable.size(), 2u);
+    EXPECT_EQ(consulta->CurrencyEdit[2][1]->text(), QStringLiteral("750,00"));
+    // Into the grid, on to the last column of the first row.
+    ASSERT_TRUE(tabAte(consulta->DBGrid1));
+    tecla(Qt::Key_End);
+    tecla(Qt::Key_Space);
+    EXPECT_EQ(consulta->CurrencyEdit[0][0]->text(), QStringLiteral("1"));
+    EXPECT_EQ(consulta->CurrencyEdit[0][1]->text(), QStringLiteral("750,00"));
+    EXPECT_EQ(consulta->CurrencyEdit[1][1]->text(), QStringLiteral("0,00"));
+    foto(QStringLiteral("consulta-saldo-contas-correntes-marcada"));
+    tecla(Qt::Key_Space);
+    EXPECT_EQ(consulta->CurrencyEdit[0][0]->text(), QStringLiteral("0"));
+    EXPECT_EQ(consulta->CurrencyEdit[1][1]->text(), QStringLiteral("750,00"));
+    fecha(consulta);
+
+    auto* saldo = abre<TfrmPesquisaSaldoContaCorrente>(QStringLiteral("Financeiro"), QStringLiteral("Saldo das Contas Correntes"));
+    ASSERT_NE(saldo, nullptr);
+    ASSERT_EQ(saldo->cdsContaCorrente.size(), 2u);
+    EXPECT_EQ(saldo->ceResumo[2][1]->text(), QStringLiteral("0,00"));  // no settled titles
+    EXPECT_EQ(saldo->lblNomeContaCorrente->text(), QStringLiteral("Nome: Banco A"));
+    saldo->DBGrid1->setFocus();
+    tecla(Qt::Key_I, Qt::AltModifier);
+    testsupport::esperaCliques();
+    EXPECT_EQ(saldo->ceResumo[0][0]->text(), QStringLiteral("2"));
+    EXPECT_EQ(saldo->ceResumo[1][0]->text(), QStringLiteral("0"));
+    foto(QStringLiteral("saldo-contas-correntes-invertida"));
+    fecha(saldo);
+}
+
 TEST_F(PrevisaoFluxoCaixaTela, PrevisaoDoFluxoDeCaixaPeloTeclado)
 {
     const QString menu = QStringLiteral("Financeiro");
