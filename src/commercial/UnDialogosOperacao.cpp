@@ -33,7 +33,7 @@ std::vector<EquipamentoCliente> EquipamentosCliente(Transaction& tr, int idClien
 
 namespace {
 
-QVariant textoOuNulo(const QString& texto)
+QVariant textoOuNuloDialogos(const QString& texto)
 {
     const QString t = texto.trimmed();
     return t.isEmpty() ? QVariant() : QVariant(t);
@@ -76,9 +76,9 @@ void GravaDetalhesExportacao(int idNfComercio, const DetalhesExportacao& d)
     exec(tr,
          QStringLiteral("update mov_nf_comercio set ds_local_embarque = :local, sg_estado_embarque = :estado,"
                         " no_registro_exportacao = :registro where id_nf_comercio = :id"),
-         {{"local", textoOuNulo(d.local)},
-          {"estado", textoOuNulo(d.estado)},
-          {"registro", textoOuNulo(d.registro)},
+         {{"local", textoOuNuloDialogos(d.local)},
+          {"estado", textoOuNuloDialogos(d.estado)},
+          {"registro", textoOuNuloDialogos(d.registro)},
           {"id", idNfComercio}});
     tr.commit();
 }
@@ -94,7 +94,7 @@ void GravaNumeroSerie(int idNfComercioSerie, const QString& numero)
 {
     Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
     exec(tr, QStringLiteral("update mov_nf_comercio_serie set no_serie = :serie where id_nf_comercio_serie = :id"),
-         {{"serie", textoOuNulo(numero.toUpper())}, {"id", idNfComercioSerie}});
+         {{"serie", textoOuNuloDialogos(numero.toUpper())}, {"id", idNfComercioSerie}});
     tr.commit();
 }
 
@@ -134,8 +134,8 @@ void GravarPlacaVeiculoNF(int idNfComercio, int idTransportadorAntigo, const Tra
     exec(tr,
          QStringLiteral("update mov_nf_comercio mc set mc.ds_placa_veiculo = :placa, mc.ds_uf_placa = :uf,"
                         " mc.id_transportadora = :transportador where mc.id_nf_comercio = :id"),
-         {{"placa", textoOuNulo(t.placa.toUpper())},
-          {"uf", textoOuNulo(t.uf.toUpper())},
+         {{"placa", textoOuNuloDialogos(t.placa.toUpper())},
+          {"uf", textoOuNuloDialogos(t.uf.toUpper())},
           {"transportador", t.idTransportador != 0 ? QVariant(t.idTransportador) : QVariant()},
           {"id", idNfComercio}});
     if (t.idTransportador != idTransportadorAntigo)
@@ -195,7 +195,7 @@ int GravaDespesaIndireta(int idNfComercio, const DespesaIndireta& d)
                                           {"descricao", d.descricao.trimmed()},
                                           {"valor", platform::db::dec(d.valor->rounded(2))},
                                           {"data", d.data},
-                                          {"comprovante", textoOuNulo(d.comprovante)}};
+                                          {"comprovante", textoOuNuloDialogos(d.comprovante)}};
     int id = d.id;
     if (id > 0) {
         platform::db::Params p = valores;

@@ -259,6 +259,8 @@ ItensEscolha itensLista(platform::db::Transaction& tr, const QString& nome)
         {"produtos", "select id_produto, nm_produto from cad_produto order by nm_produto"},
         {"planosPagto", "select id_plano_pagto, nm_plano_pagto from tab_plano_pagto order by nm_plano_pagto"},
         {"tabelasComissao", "select id_comissao_vendedor, nm_comissao_vendedor from tab_comissao_vendedor order by nm_comissao_vendedor"},
+        {"tiposProgramacao", "select id_opcao_tabela, ds_opcao_tabela from tab_opcao_tabela where id_tabela = 46 order by ds_opcao_tabela"},
+        {"diasSemana", "select cast(cd_opcao_tabela as integer), ds_opcao_tabela from tab_opcao_tabela where id_tabela = 47 order by 1"},
         {"situacoesApp",
          "select cd_situacao_app_forca_venda, ds_situacao_app_forca_venda from fix_situacao_app_forca_venda order by 1"},
     };

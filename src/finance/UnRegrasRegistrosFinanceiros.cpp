@@ -68,6 +68,10 @@ void gravaDespesaProgramada(DataSet& ds)
         const int mes = inteiro(ds, "NO_MES");
         if (mes < 1 || mes > 12)
             refuse(QStringLiteral("Mês do ano inválido."));
+        // A day its month never has (30 February) would give no date at
+        // all; 29 February is kept for the leap years.
+        if (!QDate(2000, mes, inteiro(ds, "NO_DIA")).isValid())
+            refuse(QStringLiteral("Dia do mês inválido."));
     }
 }
 

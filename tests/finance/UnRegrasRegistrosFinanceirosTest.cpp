@@ -113,6 +113,9 @@ TEST_F(RegistrosFinanceiros, ProgramacaoConferidaPeloTipoEmOrdem)
         {-46005, 30, 13, {}, "Mês do ano inválido.", {}},
         {-46005, 31, 13, {}, "Dia do mês inválido.", {}},
         {-46005, 30, 0, {}, "Mês do ano inválido.", {}},
+        // a day its month never has; 29 February stays for the leap years
+        {-46005, 30, 2, {}, "Dia do mês inválido.", {}},
+        {-46005, 29, 2, {}, "", {}},
     };
     auto& d = dm->IBQ_DespesasProgramadas;
     for (const auto& c : casos) {
@@ -138,7 +141,7 @@ TEST_F(RegistrosFinanceiros, ProgramacaoConferidaPeloTipoEmOrdem)
             d.cancel();
         }
     }
-    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from TAB_DESPESA_PROG")), QStringLiteral("4"));
+    EXPECT_EQ(testsupport::readValue(QStringLiteral("select count(*) from TAB_DESPESA_PROG")), QStringLiteral("5"));
 }
 
 TEST_F(RegistrosFinanceiros, CodigoDoDepositoGuardadoComDezesseteDigitos)

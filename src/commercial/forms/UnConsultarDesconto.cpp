@@ -241,10 +241,10 @@ void TfrmConsultarDesconto::gravaParte(int p)
         return;
     const Parte& parte = partes[size_t(p)];
     const QString s = sufixo(p);
-    poeColuna(QStringLiteral("PO_DESCONTO_1") + s, platform::db::dec(parte.colunas.po1));
-    poeColuna(QStringLiteral("PO_DESCONTO_2") + s, platform::db::dec(parte.colunas.po2));
-    poeColuna(QStringLiteral("VL_DESC1") + s, platform::db::dec(parte.colunas.vl1));
-    poeColuna(QStringLiteral("VL_DESC2") + s, platform::db::dec(parte.colunas.vl2));
+    poeColuna(QStringLiteral("PO_DESCONTO_1") + s, QVariant::fromValue(parte.colunas.po1));
+    poeColuna(QStringLiteral("PO_DESCONTO_2") + s, QVariant::fromValue(parte.colunas.po2));
+    poeColuna(QStringLiteral("VL_DESC1") + s, QVariant::fromValue(parte.colunas.vl1));
+    poeColuna(QStringLiteral("VL_DESC2") + s, QVariant::fromValue(parte.colunas.vl2));
 }
 
 bool TfrmConsultarDesconto::eventFilter(QObject* watched, QEvent* event)
@@ -411,7 +411,7 @@ void TfrmConsultarDesconto::bttFecharClick()
         return;
     }
     if (gravavel()) {
-        poeColuna(QStringLiteral("VL_DESCONTO"), platform::db::dec(produtos.colunas.vl1 + produtos.colunas.vl2));
+        poeColuna(QStringLiteral("VL_DESCONTO"), QVariant::fromValue(produtos.colunas.vl1 + produtos.colunas.vl2));
         if (TfrmMenuPrincipal* mw = frmMenuPrincipal())
             mw->bttSalvarClick();
         if (platform::db::editando(dmProdutos->IBQ_NF_Comercio))

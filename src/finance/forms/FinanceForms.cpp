@@ -15,6 +15,8 @@
 #include "finance/forms/UnMovimentoContas.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
 #include "finance/forms/UnPagamentoComissao.h"
+#include "finance/forms/UnPrevisaoFluxoCaixa.h"
+#include "finance/forms/UnSaldoContasCorrentes.h"
 #include "finance/forms/UnSelecionarFormaPagto.h"
 #include "finance/forms/UnSituacaoCreditoTelas.h"
 #include "finance/forms/UnTransferenciaEntreContaCorrente.h"
@@ -98,6 +100,8 @@ void installFinanceForms()
     installAtualizaComissao();
     installBaixarContasPendentes();
     installTransferenciaEntreContaCorrente();
+    installPrevisaoFluxoCaixa();
+    installSaldoContasCorrentes();
 }
 
 }  // namespace finance::forms

@@ -1,4 +1,5 @@
 #include "finance/forms/UnSelecionarFormaPagto.h"
+#include "finance/forms/UnSaldoContasCorrentes.h"
 
 #include "finance/UnAntecipacao.h"
 #include "finance/forms/CamposTelaFinanceiro.h"
@@ -1377,12 +1378,12 @@ void TfrmSelecionarFormaPagto::AbreConciliacaoOFX()
 
 void TfrmSelecionarFormaPagto::AbreSaldoContas()
 {
-    // Pending: TfrmPesquisaSaldoContaCorrente - the account balances open with the payments as their target once registered
-    QWidget* tela = gfAbreTela(principal(), QStringLiteral("TfrmPesquisaSaldoContaCorrente"));
+    // The balances open with the payments of the search as their target.
+    auto* tela = qobject_cast<TfrmPesquisaSaldoContaCorrente*>(gfAbreTela(principal(), QStringLiteral("TfrmPesquisaSaldoContaCorrente")));
     if (!tela)
         return;
-    tela->setProperty("ceObjetivoSaldo", QVariant::fromValue(totais.porTipo[1].abs()));
-    QMetaObject::invokeMethod(tela, "pc_CalculaObjetivoSaldo");
+    tela->setObjetivoSaldo(totais.porTipo[1].abs());
+    tela->pc_CalculaObjetivoSaldo();
 }
 
 void TfrmSelecionarFormaPagto::IncluiMovimento()

@@ -4,6 +4,7 @@
 #include "shared/MainConnection.h"
 #include "NFComercioTelaSuite.h"
 
+#include <QLineEdit>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>

@@ -5,6 +5,7 @@
 #include "shared/MainConnection.h"
 #include "NFComercioTelaSuite.h"
 
+#include <QLabel>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,4 +1,5 @@
 #include "finance/forms/FinanceForms.h"
+#include "finance/forms/UnSaldoContasCorrentes.h"
 #include "finance/forms/UnSelecionarFormaPagto.h"
 #include "platform/core/Messages.h"
 #include "shared/MainConnection.h"
@@ -181,6 +182,28 @@ TEST_F(GestaoFinanceiraTela, GuardWarningsEmptyResultAndRowWithoutPerson)
     clica(f->btnInstrucoesPagto);
     EXPECT_EQ(mw->mdiArea->subWindowList().size(), janelas);
     EXPECT_TRUE(Script::shown().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// "Saldo Contas Correntes" opens the balances with the payments found as
+// their objective, computed before the screen is shown.
+TEST_F(GestaoFinanceiraTela, SaldoContasCorrentesComOsPagamentosComoObjetivo)
+{
+    documentos(1, 3);
+    TfrmSelecionarFormaPagto* f = tela();
+    ASSERT_NE(f, nullptr);
+    clica(f->btnPesquisar);
+    ASSERT_NE(f->btnSaldoContas2, nullptr);
+    clica(f->btnSaldoContas2);
+    QApplication::processEvents();
+    auto* saldo = qobject_cast<TfrmPesquisaSaldoContaCorrente*>(mw->ActiveMDIChild());
+    ASSERT_NE(saldo, nullptr) << testsupport::mensagens().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(saldo->ceObjetivoSaldo->text(), QStringLiteral("30,00"));
+    EXPECT_TRUE(saldo->lblObjetivoSaldo->isVisible());
+    EXPECT_EQ(saldo->lblObjetivoSaldo->text(), QStringLiteral("Falta: 30,00"));
 }
 
 }  // namespace
