@@ -29,7 +29,8 @@ using platform::ui::Script;
 
 namespace {
 
-// The collection of Sicredi (CNAB 240 and 400), BMP and Banco Inter on a
+// The collection of Sicredi (CNAB 240 and 400), BMP, Banco Inter, HSBC,
+// Unibanco and Banco Real (whose returns are not read) on a
 // database made as --cria-banco makes it, through the program's start-up,
 // by keyboard on an office screen: an account of each model typed in the
 // account register, the titles the firm's boletos numbered, the remittance
@@ -167,6 +168,19 @@ QStringList cnRetorno(const ContaDoModelo& c, int id, const QString& nn, const Q
     const QString cem = QStringLiteral("0000000010000");
     const QString dd6 = ontem.toString(QStringLiteral("ddMMyy"));
     const QString ids = QString::number(id);
+    const QString dd8 = ontem.toString(QStringLiteral("ddMMyyyy"));
+    if (c.modelo == 5)
+        return {cnPoe(cnTexto(240), {{1, QStringLiteral("40900000")}, {143, QStringLiteral("2")}}),
+                cnPoe(cnTexto(240), {{1, QStringLiteral("4090001300001T 06")}, {74, QDate::currentDate().addDays(30).toString(QStringLiteral("ddMMyyyy"))},
+                                     {106, ids}}),
+                cnPoe(cnTexto(240), {{1, QStringLiteral("4090001300002U 06")}, {18, cnTexto(45, QLatin1Char('0'))},
+                                     {78, QStringLiteral("00") + cem}, {93, QStringLiteral("00") + cem}, {138, dd8}, {146, dd8}})};
+    if (c.modelo == 3)
+        return {cnPoe(cnTexto(400), {{1, QStringLiteral("02RETORNO01COBRANCA")}, {77, QStringLiteral("399")}, {120, dd6}}),
+                cnPoe(cnTexto(400), {{1, QStringLiteral("1")}, {38, ids}, {109, QStringLiteral("06")}, {111, dd6},
+                                     {147, QDate::currentDate().addDays(30).toString(QStringLiteral("ddMMyy"))}, {153, cem},
+                                     {228, cnTexto(39, QLatin1Char('0'))}, {254, cem}, {267, cnTexto(13, QLatin1Char('0'))}}),
+                cnPoe(cnTexto(400), {{1, QStringLiteral("9")}})};
     if (c.modelo == 8)
         return {cnPoe(cnTexto(240), {{1, QStringLiteral("74800000")}, {53, QStringLiteral("00165")}, {59, QStringLiteral("000000000623")},
                                      {143, QStringLiteral("2")}}),
@@ -230,6 +244,9 @@ TEST_F(CobrancaNovosBancosTela, UmaContaDeCadaModeloRemessaERetornoPeloTeclado)
         {16, "SICREDI 400", "748", "0165", "623", "12345", "25/200032-5", "12345%1%2.CRM", "Sicredi - CNAB 400"},
         {19, "BMP", "274", "0001", "1234567", "", "12345678901-2", "CG%3" "12341.rem", "BMP"},
         {20, "INTER", "077", "0001", "1234567", "", "", "CI400_001_0000001.rem", "Banco Inter"},
+        {3, "HSBC", "399", "1234", "76543", "12345", "12345000010", "CH%401.REM", "HSBC - cobrança CNR"},
+        {5, "UNIBANCO", "409", "1234", "76543", "998877", "123456789012345", "CH%401.REM", "Unibanco"},
+        {10, "BANCO REAL", "356", "1234", "76543", "998877", "1234560000001", "CH%401.REM", "Banco Real"},
     };
     int titulo = 9100;
     for (const ContaDoModelo& c : contas) {
@@ -261,6 +278,8 @@ TEST_F(CobrancaNovosBancosTela, UmaContaDeCadaModeloRemessaERetornoPeloTeclado)
         ASSERT_EQ(cadastro->lkModelo->currentData(), QVariant(c.modelo)) << cadastro->lkModelo->currentText().toStdString();
         if (*c.cedente)
             digitaCampo(cadastro, "CD_CEDENTE", QLatin1String(c.cedente));
+        if (c.modelo == 10)
+            digitaCampo(cadastro, "NO_NOSSONUMERO_FIXO", QStringLiteral("123456"));
         escolheNaLista(cadastro->findChild<QComboBox*>(QStringLiteral("CD_EDI_IDENTIFICACAO")), QStringLiteral("N"));
         digitaCampo(cadastro, "CD_CARTEIRA", c.modelo == 8 || c.modelo == 16 ? QStringLiteral("1") : QStringLiteral("112"));
         // The firm prints the boletos of Sicredi and BMP; Inter's the bank does.
@@ -350,6 +369,7 @@ TEST_F(CobrancaNovosBancosTela, UmaContaDeCadaModeloRemessaERetornoPeloTeclado)
         esperado.replace(QStringLiteral("%1"), QString(QString::fromLatin1("123456789OND").at(hoje.month() - 1)));
         esperado.replace(QStringLiteral("%2"), hoje.toString(QStringLiteral("dd")));
         esperado.replace(QStringLiteral("%3"), hoje.toString(QStringLiteral("ddMMyyyy")));
+        esperado.replace(QStringLiteral("%4"), hoje.toString(QStringLiteral("ddMM")));
         EXPECT_TRUE(QFile::exists(QDir(pastaRemessa).filePath(esperado))) << esperado.toStdString() << " " << avisos().toStdString()
                                                                          << " " << QDir(pastaRemessa).entryList().join(' ').toStdString();
         EXPECT_EQ(segundaEstacao(QStringLiteral("select ST_EDI_GERAR_ARQUIVO || NO_EDI_ARQUIVO_COB from MOV_FINANCEIRO"
@@ -359,6 +379,9 @@ TEST_F(CobrancaNovosBancosTela, UmaContaDeCadaModeloRemessaERetornoPeloTeclado)
                   "N1");
         tecla(remessa->bttGerarArquivo, Qt::Key_Escape);
         testsupport::liberaFechadas();
+        // Banco Real's returns are not read.
+        if (c.modelo == 10)
+            continue;
 
         // The bank's return.
         const QString arquivoRetorno = QDir(retornos).filePath(QStringLiteral("RET%1.TXT").arg(c.modelo));
