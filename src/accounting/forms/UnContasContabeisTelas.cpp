@@ -126,6 +126,7 @@ TfrmAtualizarContaContabilClienteFornecedor::TfrmAtualizarContaContabilClienteFo
     setObjectName(QStringLiteral("frmAtualizarContaContabilClienteFornecedor"));
     setWindowTitle(QStringLiteral("Atualizar Conta Contábil de Clientes e Fornecedores"));
     btnConfirmar->setText(QStringLiteral("&Atualizar Contas Contábeis"));
+    btnConfirmar->setMinimumWidth(btnConfirmar->sizeHint().width() + 12);
     auto* v = new QVBoxLayout(areaParametros());
     auto* explicacao = new QLabel(QStringLiteral("Este processamento irá atualizar as contas contábeis para identificação "
                                                  "dos clientes e fornecedores"),
