@@ -2,6 +2,8 @@
 #include "accounting/forms/UnLancamentosContabeisTelas.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
+#include "platform/workbook/Workbook.h"
+#include "shared/MainConnection.h"
 #include "products/forms/UnImportacoesPrecoDialogos.h"
 #include "screens/Programa.h"
 #include "shared/UnWeb.h"
@@ -14,7 +16,9 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -152,6 +156,76 @@ TEST_F(ContabilidadeTela, TheFiveScreensAreWalkedByKeyboardFromTheMenu)
     EXPECT_TRUE(abertos.isEmpty());
     fecha();
     shared::setDesktopHooks({});
+}
+
+// A supplier list read through the dialog: the company and kind shown while
+// the question is asked, the code written on Yes; the entries dialog names
+// the account's holder and proposes the workbook's name.
+TEST_F(ContabilidadeTela, AListIsConfirmedAndTheEntriesDialogNamesTheHolder)
+{
+    testsupport::execute({
+        "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA, NO_CNPJ_CPF, CD_EMPRESA_SISTEMA_CONTABIL)"
+        " values (9101, 'Nossa Matriz Ltda', 'MATRIZ', 'S', '11222333000181', '77')",
+        "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, NO_CNPJ_CPF) values (9201, 'Um', 'UM', '44555666000177')",
+        "insert into CAD_CONTA (ID_CONTA, NM_CONTA, ID_TITULAR, CD_CONTA_CONTABIL) values (91, 'Banco X', 9101, '1.1.1')",
+    });
+    shared::mainConnection().IBTransaction.commit();
+    QTemporaryDir pastaLista;
+    ASSERT_TRUE(pastaLista.isValid());
+    const QString arquivo = pastaLista.filePath(QStringLiteral("fornecedores.xlsx"));
+    {
+        platform::workbook::Writer w(arquivo);
+        auto& s = w.addSheet();
+        s.writeText(1, 3, QStringLiteral("11.222.333/0001-81"));
+        s.writeText(4, 0, QStringLiteral("RELAÇÃO DE FORNECEDORES"));
+        s.writeText(6, 0, QStringLiteral("Conta"));
+        s.writeText(7, 0, QStringLiteral("2001"));
+        s.writeText(7, 11, QStringLiteral("44.555.666/0001-77"));
+        w.close();
+    }
+    auto* lista = qobject_cast<TfrmAtualizarContaContabilClienteFornecedor*>(
+        abreMenu("Pessoas", "Atualizar Conta Contábil de Clientes e Fornecedores"));
+    ASSERT_NE(lista, nullptr) << avisos().toStdString();
+    lista->feArquivo->edtArquivo->setFocus();
+    QTest::keyClicks(lista->feArquivo->edtArquivo, arquivo);
+    QString empresa, tipo;
+    bool visiveis = false;
+    platform::ui::Script::queueAnswer(platform::ui::Yes);
+    platform::ui::Script::clearShown();
+    // The question is answered by the script; what the labels showed is
+    // read when the run ends, before they hide, through the message after.
+    QObject::connect(lista->prgAtualiza, &QProgressBar::valueChanged, lista, [&] {
+        empresa = lista->lblNossaEmpresa->text();
+        tipo = lista->lblTipoArquivo->text();
+        visiveis = lista->lblNossaEmpresa->isVisible();
+        foto("atualizar-conta-contabil-confirmacao");
+    });
+    tecla(lista->btnConfirmar, Qt::Key_Space);
+    EXPECT_EQ(empresa, QStringLiteral("MATRIZ"));
+    EXPECT_EQ(tipo, QStringLiteral("RELAÇÃO DE FORNECEDORES"));
+    EXPECT_TRUE(visiveis);
+    EXPECT_EQ(testsupport::mensagens(), (QStringList{QStringLiteral("Confirma a atualização das contas contábeis?"),
+                                                     QStringLiteral("Processamento concluído com sucesso. Foram atualizadas 1 pessoas")}));
+    EXPECT_EQ(testsupport::readFromSecondAttachment(databasePath(), QStringLiteral("select cd_conta_contabil_fornecedor from"
+                                                                                    " cad_pessoa_contabil where id_pessoa = 9201")),
+              QStringLiteral("2001"));
+    EXPECT_FALSE(lista->lblNossaEmpresa->isVisible());
+    fecha();
+
+    auto* lancamentos = qobject_cast<TfrmParGerarLancamentosContabeis*>(
+        abreMenu("Financeiro", "Informações para Contabilidade|Gerar Lançamentos Contábeis"));
+    ASSERT_NE(lancamentos, nullptr) << avisos().toStdString();
+    lancamentos->lkContaCorrente->setFocus();
+    QTest::keyClicks(lancamentos->lkContaCorrente, QStringLiteral("Banco"));
+    QApplication::processEvents();
+    EXPECT_EQ(lancamentos->lblNomeContaCorrente->text(), QStringLiteral("MATRIZ"));
+    const QString mes = lancamentos->meMesAno->text().replace(QLatin1Char('/'), QLatin1Char('-'));
+    EXPECT_EQ(lancamentos->mskNomeArquivo->text(), QStringLiteral("Lançamentos Contábeis ") + mes + QStringLiteral(" - Banco X"));
+    foto("gerar-lancamentos-contabeis-conta");
+    platform::ui::Script::clearShown();
+    tecla(lancamentos->btnConfirmar, Qt::Key_Space);
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Nenhum registro encontrado!")});
+    fecha();
 }
 
 }  // namespace
