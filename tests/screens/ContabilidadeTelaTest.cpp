@@ -118,8 +118,11 @@ TEST_F(ContabilidadeTela, TheFiveScreensAreWalkedByKeyboardFromTheMenu)
     digita(especifica->findChild<QLineEdit*>(QStringLiteral("CD_CONTA_CONTABIL_PAGTO")), QStringLiteral("3.1.05"));
     EXPECT_GE(especifica->lkInformacaoContabil->count(), 17);
     foto("contas-contabeis-especificas");
-    tecla(especifica->lkNossaEmpresa, Qt::Key_F6);
-    EXPECT_EQ(especifica->dsPadrao->dataSet()->state(), DataSetState::Browse);
+    tecla(especifica->lkNossaEmpresa, Qt::Key_F3);
+    EXPECT_EQ(especifica->dsPadrao->dataSet()->state(), DataSetState::Browse) << avisos().toStdString();
+    mw->bttFichaClick();
+    QApplication::processEvents();
+    foto("contas-contabeis-especificas-tabela");
     fecha();
 
     // The client and supplier list: without a file the run is refused.

@@ -100,7 +100,8 @@ TfrmCadastroContaContabilEspecifica::TfrmCadastroContaContabilEspecifica(QWidget
     titulo("LKINFORMACAOCONTABIL", QStringLiteral("Informação Contábil"));
     texto("CD_CONTA_CONTABIL_PAGTO", QStringLiteral("Conta Contábil para Pagamento"), 0, true);
     texto("CD_CONTA_CONTABIL_RECEBTO", QStringLiteral("Conta Contábil para Recebimento"), 0, true);
-    resize(std::max(width(), 640), height());
+    // Wide enough for the grid's four columns.
+    resize(std::max(width(), 900), height());
 }
 
 void TfrmCadastroContaContabilEspecifica::FormActivate()
