@@ -113,4 +113,16 @@ int AtualizaContasContabeis(const ListaContasContabeis& lista, const std::functi
     return atualizadas;
 }
 
+people::ItensLista ListaNaturezasConta(platform::db::Transaction& tr)
+{
+    return people::ItensDaConsulta(tr, QStringLiteral("select cd_opcao_tabela, ds_opcao_tabela from tab_opcao_tabela"
+                                                      " where id_tabela = 85 order by ds_opcao_tabela"));
+}
+
+people::ItensLista ListaInformacoesContabeis(platform::db::Transaction& tr)
+{
+    return people::ItensDaConsulta(tr, QStringLiteral("select id_informacao_contabil, ds_informacao_contabil"
+                                                      " from fix_informacao_contabil order by ds_informacao_contabil"));
+}
+
 }  // namespace accounting

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "people/UnTabelasPessoa.h"
+
 #include <QString>
 #include <functional>
 #include <vector>
@@ -45,5 +47,11 @@ QString DocumentoListaContabil(const QString& texto, bool numero);
 // generator). Returns the count of persons updated; `passo` gets the rows
 // done and their total.
 int AtualizaContasContabeis(const ListaContasContabeis& lista, const std::function<void(int, int)>& passo = {});
+
+// The lists of the two registers: the natures of an account (option list
+// 85, by description, code as key) and the accounting items (by
+// description).
+people::ItensLista ListaNaturezasConta(platform::db::Transaction& tr);
+people::ItensLista ListaInformacoesContabeis(platform::db::Transaction& tr);
 
 }  // namespace accounting

@@ -55,8 +55,7 @@ void TfrmPlanoContaContabeis::FormShow()
 {
     TfrmCadastroTabelaPessoas::FormShow();
     // The natures of option list 85, by their description.
-    enche(lkNaturezaConta, QStringLiteral("select cd_opcao_tabela, ds_opcao_tabela from tab_opcao_tabela"
-                                          " where id_tabela = 85 order by ds_opcao_tabela"));
+    enche(lkNaturezaConta, accounting::ListaNaturezasConta(shared::mainConnection().IBTransaction));
     binder->refresh();
 }
 
@@ -115,8 +114,7 @@ void TfrmCadastroContaContabilEspecifica::abreListas()
 {
     auto& tr = shared::mainConnection().IBTransaction;
     enche(lkNossaEmpresa, people::ListaNossasEmpresas(tr));
-    enche(lkInformacaoContabil, QStringLiteral("select id_informacao_contabil, ds_informacao_contabil"
-                                               " from fix_informacao_contabil order by ds_informacao_contabil"));
+    enche(lkInformacaoContabil, accounting::ListaInformacoesContabeis(tr));
 }
 
 // --- Client and supplier list ------------------------------------------------------
