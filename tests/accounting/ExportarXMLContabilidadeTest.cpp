@@ -203,6 +203,20 @@ TEST_F(ExportarXMLContabilidade, AVanishedFileStopsWithItsNameAndNoArchive)
     EXPECT_FALSE(QFileInfo::exists(QDir(programa_.path()).filePath(QStringLiteral("t.zip"))));
     EXPECT_TRUE(QDir(programa_.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 
+    // The whole run: a file gone between the listing and the packing stops
+    // it with the file's name, and no archive of the month is left.
+    const QStringList mes = preparaMes();
+    Script::clearShown();
+    EXPECT_THROW(accounting::ExportaXMLContabilidade({9101, QStringLiteral("032026"), false},
+                                                     [&](int feitos, int) {
+                                                         if (feitos == 0)
+                                                             QFile::remove(mes[2]);
+                                                     }),
+                 platform::SilentAbort);
+    ASSERT_FALSE(Script::shown().empty());
+    EXPECT_EQ(Script::shown().back().text, QStringLiteral("Não foi possível ler o arquivo ") + mes[2]);
+    EXPECT_TRUE(QDir(contabil()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+
     // An older archive of the month stays until a complete one replaces it.
     const QString velho = QDir(programa_.path()).filePath(QStringLiteral("v.zip"));
     grava(velho, "antigo");
