@@ -21,7 +21,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QCoreApplication>
 #include <QToolButton>
 
 namespace {
@@ -186,6 +188,11 @@ TfrmExportarXMLContabilidade::TfrmExportarXMLContabilidade(QWidget* parent) : Tf
     ckbEnviarEmail = new QCheckBox(QStringLiteral("Enviar e-mail para a Contabilidade"), areaParametros());
     ckbEnviarEmail->setObjectName(QStringLiteral("ckbEnviarEmail"));
     f->addRow(QString(), ckbEnviarEmail);
+    prgCompactacao = new QProgressBar(areaParametros());
+    prgCompactacao->setObjectName(QStringLiteral("prgCompactacao"));
+    prgCompactacao->setFormat(QStringLiteral("Compactando arquivos... %p%"));
+    prgCompactacao->hide();
+    f->addRow(prgCompactacao);
     for (QWidget* w : {static_cast<QWidget*>(lkNossaEmpresa), static_cast<QWidget*>(mskCompetencia)})
         if (auto* l = qobject_cast<QLabel*>(f->labelForField(w)))
             l->setBuddy(w);
@@ -211,7 +218,16 @@ void TfrmExportarXMLContabilidade::btnConfirmarClick()
     e.idEmpresa = lkNossaEmpresa->currentData().toInt();
     e.competencia = mskCompetencia->text().remove(QLatin1Char('/')).trimmed();
     e.enviarEmail = ckbEnviarEmail->isChecked();
-    const accounting::ResultadoXMLContabil r = accounting::ExportaXMLContabilidade(e);
+    struct Esconde {
+        QProgressBar* barra;
+        ~Esconde() { barra->hide(); }
+    } esconde{prgCompactacao};
+    const accounting::ResultadoXMLContabil r = accounting::ExportaXMLContabilidade(e, [this](int feitos, int total) {
+        prgCompactacao->setRange(0, total);
+        prgCompactacao->setValue(feitos);
+        prgCompactacao->show();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    });
     if (!e.enviarEmail)
         ExecutaShell(QFileInfo(r.arquivo).absolutePath());
     platform::ui::showWarning(QStringLiteral("Processamento concluido com sucesso!"));

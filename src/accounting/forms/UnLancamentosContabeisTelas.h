@@ -6,6 +6,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
 class QToolButton;
 
 // "Gerar Lançamentos Contábeis": one month of one current account's settled
@@ -44,6 +45,7 @@ public:
     QComboBox* lkNossaEmpresa = nullptr;
     QLineEdit* mskCompetencia = nullptr;
     QCheckBox* ckbEnviarEmail = nullptr;
+    QProgressBar* prgCompactacao = nullptr;  // shown while the files are packed
 
     void btnConfirmarClick();
 
