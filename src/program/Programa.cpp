@@ -1,5 +1,6 @@
 #include "program/Programa.h"
 
+#include "accounting/forms/AccountingForms.h"
 #include "banking/forms/BankingForms.h"
 #include "commercial/UnCalculoOperacao.h"
 #include "commercial/UnItensOperacao.h"
@@ -102,6 +103,7 @@ void instalaTelas()
     commercial::InstalaDuplicataMatricial();
     exchange::InstalaNFeOperacao();
     printing::forms::installPrintingForms();
+    accounting::forms::installAccountingForms();
     people::forms::installPeopleForms();
     people::forms::installPeopleRegisterForms();
     people::forms::installOcorrenciasForms();

@@ -51,6 +51,40 @@ void GravaEmailSaida(const QString& pastaEmail, const QString& pastaSaida, const
     gravaArquivo(pastaEmail + pastaSaida + nomeBase + QStringLiteral(".cfe"), linhas);
 }
 
+namespace {
+
+QString semQuebras(QString texto)
+{
+    texto.remove(QLatin1Char('\r'));
+    texto.remove(QLatin1Char('\n'));
+    return texto;
+}
+
+QString enderecoSaida(const QString& endereco)
+{
+    const QString limpo = semQuebras(endereco).trimmed();
+    if (!EnderecoEmailDesktopValido(limpo))
+        throw std::invalid_argument((QStringLiteral("Endereço de e-mail inválido: ") + limpo).toStdString());
+    return limpo;
+}
+
+}  // namespace
+
+QStringList LinhasEmailSaidaAnexo(const QString& remetente, const QString& destinatario, const QString& copiaOculta,
+                                  const QString& assunto, const QString& corpo, const QString& anexo)
+{
+    return {QStringLiteral("De: ") + enderecoSaida(remetente), QStringLiteral("Para: ") + enderecoSaida(destinatario),
+            QStringLiteral("Cco: ") + enderecoSaida(copiaOculta), QStringLiteral("Assunto: ") + semQuebras(assunto),
+            QStringLiteral("Corpo: ") + semQuebras(corpo), QStringLiteral("Anexo: ") + semQuebras(anexo)};
+}
+
+void GravaEmailSaidaAnexo(const QString& caminhoSaida, const QString& remetente, const QString& destinatario,
+                          const QString& copiaOculta, const QString& assunto, const QString& corpo,
+                          const QString& anexo)
+{
+    gravaArquivo(caminhoSaida, LinhasEmailSaidaAnexo(remetente, destinatario, copiaOculta, assunto, corpo, anexo));
+}
+
 bool GravaEmailRelatorioProprietario(int idEmpresa, int idProprietario, const QString& nomeRelatorio,
                                      const QString& assunto, const QString& caminhoCorpo, const QString& caminhoAnexo)
 {

@@ -18,6 +18,21 @@ void GravaEmailSaida(const QString& pastaEmail, const QString& pastaSaida, const
                      const QString& assunto, const QString& texto1, const QString& texto2,
                      const QString& sufixoAnexo, const QString& nomeCorpo);
 
+// The same file for a message whose body is the text itself and whose
+// attachment is given by its full path: writes `caminhoSaida` with the six
+// lines "De:", "Para:", "Cco:", "Assunto:", "Corpo:" + `corpo`, "Anexo:" +
+// `anexo`. Each address has CR and LF removed and must then be one plain
+// address (EnderecoEmailDesktopValido), subject, body and attachment lose
+// their line breaks, so no value can add a line of its own. A refused
+// address raises std::invalid_argument naming it, before any file; a file
+// that cannot be written std::runtime_error.
+void GravaEmailSaidaAnexo(const QString& caminhoSaida, const QString& remetente, const QString& destinatario,
+                          const QString& copiaOculta, const QString& assunto, const QString& corpo,
+                          const QString& anexo);
+// The six lines of that file (for tests and the call above).
+QStringList LinhasEmailSaidaAnexo(const QString& remetente, const QString& destinatario, const QString& copiaOculta,
+                                  const QString& assunto, const QString& corpo, const QString& anexo);
+
 // Mails a report to a product owner through an outbox file. Missing
 // configuration is reported; a missing recipient is reported and returns
 // false so the caller goes on with the next owner; the others abandon.

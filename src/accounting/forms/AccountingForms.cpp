@@ -1,0 +1,28 @@
+#include "accounting/forms/AccountingForms.h"
+
+#include "accounting/forms/UnContasContabeisTelas.h"
+#include "accounting/forms/UnLancamentosContabeisTelas.h"
+#include "shell/forms/FormRegistry.h"
+
+namespace accounting::forms {
+
+namespace {
+
+template <class T>
+void registra(const char* classe)
+{
+    shell::registerForm(QLatin1String(classe), [](QWidget* parent) -> QWidget* { return new T(parent); });
+}
+
+}  // namespace
+
+void installAccountingForms()
+{
+    registra<TfrmPlanoContaContabeis>("TfrmPlanoContaContabeis");
+    registra<TfrmCadastroContaContabilEspecifica>("TfrmCadastroContaContabilEspecifica");
+    registra<TfrmAtualizarContaContabilClienteFornecedor>("TfrmAtualizarContaContabilClienteFornecedor");
+    registra<TfrmParGerarLancamentosContabeis>("TfrmParGerarLancamentosContabeis");
+    registra<TfrmExportarXMLContabilidade>("TfrmExportarXMLContabilidade");
+}
+
+}  // namespace accounting::forms
