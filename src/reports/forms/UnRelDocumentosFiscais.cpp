@@ -144,9 +144,9 @@ TfrmRelatorioDocumentoSintegra::TfrmRelatorioDocumentoSintegra(QWidget* parent)
         bool valor;
     };
     static const Coluna cols[] = {
-        {0, 150, "Emissão /\nRecebimento", "DT_SINTEGRA", false}, {155, 60, "Série", "DS_SERIE_NF", false},
-        {220, 110, "Nº Doc", "NR_NOTA_FISCAL", false},           {335, 70, "CFOP", "CD_CFOP", false},
-        {410, 180, "Valor Contábil", "VL_TOTAL_NF", true},        {610, 290, "CNPJ/CPF", "NO_CNPJ_CPF", false},
+        {0, 175, "Emissão /\nRecebimento", "DT_SINTEGRA", false}, {180, 75, "Série", "DS_SERIE_NF", false},
+        {260, 100, "Nº Doc", "NR_NOTA_FISCAL", false},           {365, 70, "CFOP", "CD_CFOP", false},
+        {435, 165, "Valor Contábil", "VL_TOTAL_NF", true},        {610, 290, "CNPJ/CPF", "NO_CNPJ_CPF", false},
         {905, 230, "Insc. Est./RG", "NO_IE_RG", false},           {1140, 40, "UF", "SG_ESTADO", false},
         {1185, 230, "Situação", "SITUACAO", false},               {1420, 80, "Hora", "HR_IMPRESSAO", false},
         {1505, 300, "NSU", "NO_NSU", false},
