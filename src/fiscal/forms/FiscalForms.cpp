@@ -1,6 +1,8 @@
 #include "fiscal/forms/FiscalForms.h"
 
+#include "fiscal/forms/UnGeraArquivoISS.h"
 #include "fiscal/forms/UnGeraArquivoSintegra.h"
+#include "fiscal/forms/UnGerarPlanilhaImposto.h"
 #include "fiscal/forms/UnGerarSpedFiscal.h"
 #include "fiscal/forms/UnGerarSpedFiscalPisCofins2.h"
 #include "fiscal/forms/UnTabelasICMS.h"
@@ -17,6 +19,9 @@ void installFiscalForms()
     shell::registerForm(QStringLiteral("TfrmGerarSpedFiscal2"), [](QWidget* parent) -> QWidget* { return new TfrmGerarSpedFiscal2(parent); });
     shell::registerForm(QStringLiteral("TfrmGeraArquivoSintegra"),
                         [](QWidget* parent) -> QWidget* { return new TfrmGeraArquivoSintegra(parent); });
+    shell::registerForm(QStringLiteral("TfrmGeraArquivoISS"), [](QWidget* parent) -> QWidget* { return new TfrmGeraArquivoISS(parent); });
+    shell::registerForm(QStringLiteral("TfrmGerarPlanilhaImposto"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmGerarPlanilhaImposto(parent); });
     shell::registerForm(QStringLiteral("TfrmGerarSpedFiscalPisCofins2"),
                         [](QWidget* parent) -> QWidget* { return new TfrmGerarSpedFiscalPisCofins2(parent); });
 }

@@ -1,4 +1,5 @@
 #include "reports/forms/UnGerarRelatorio.h"
+#include "reports/forms/UnRelDocumentosFiscais.h"
 #include "reports/forms/UnRelContasPagarReceber.h"
 #include "shell/forms/BotoesTela.h"
 
@@ -265,6 +266,7 @@ void installReportsForms()
     installRelContasPagarReceber();
     installBorderoPagtoRecebto();
     installRelatoriosGestaoFinanceira();
+    installRelDocumentosFiscais();
     shell::registerForm(QStringLiteral("TfrmParRelatorioEntradaSaida"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioEntradaSaida(parent); });
 }
