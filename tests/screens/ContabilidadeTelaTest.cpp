@@ -9,6 +9,7 @@
 #include "shared/UnWeb.h"
 #include "support/TestDatabase.h"
 
+#include <QLabel>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,5 @@
 #include "commercial/Fixtures.h"
+#include "commercial/forms/UnConfirmarExcluirDocArmazenagem.h"
 #include "commercial/forms/UnConsultarDesconto.h"
 #include "commercial/forms/UnImportarExportarProdutoOperacaoComercial.h"
 #include "commercial/forms/UnNFComercio.h"
@@ -284,8 +285,17 @@ TEST_F(DescontoListaProdutosTela, DiscountDistributedListSavedAndCapturedIntoANe
 
     // --- a new sale captures the list ------------------------------------------------------
     // The sales screen opened again from the menu (the calculated sale
-    // left pending, as it is).
-    platform::ui::Script::queueAnswer(platform::ui::Yes);
+    // left pending, as it is: both boxes of the pending-document notice
+    // ticked, then "Estou ciente e resolverei em breve").
+    platform::ui::Script::queueDialog([](QDialog& d) {
+        auto* p = qobject_cast<TfrmMensagemConfirmarSairOperacaoComercial*>(&d);
+        if (!p)
+            return int(QDialog::Rejected);
+        p->ckbConcordo->setChecked(true);
+        p->ckbComprometo->setChecked(true);
+        p->btnOk->click();
+        return d.result();
+    });
     mw->mdiArea->closeAllSubWindows();
     testsupport::liberaFechadas();
     operacoes->trigger();
