@@ -27,7 +27,7 @@ struct ProdutoConferencia {
 ProdutoConferencia LeProdutoConferencia(platform::db::Transaction& tr, int idProduto);
 
 // The verdict codes of each group, in the order of its choices:
-// specification -221..-223, photo -224..-227, attachment -228..-230.
+// technical text -221..-223, photo -224..-227, attachment -228..-230.
 int CodigoSituacaoEspecificacao(int escolha);
 int CodigoSituacaoFoto(int escolha);
 int CodigoSituacaoAnexo(int escolha);
