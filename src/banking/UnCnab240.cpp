@@ -11,6 +11,33 @@ QString registro240(std::vector<CampoFixo> campos)
     return montaRegistro(campos, 240);
 }
 
+std::pair<QString, QString> inscricao240(const QString& cnpjCpf)
+{
+    const QString n = cnpjCpf.trimmed();
+    if (n.size() == 14)
+        return {QStringLiteral("2"), n};
+    if (n.size() == 11)
+        return {QStringLiteral("1"), n};
+    return {QStringLiteral("0"), QString()};
+}
+
+std::vector<CampoFixo> pagadorSegmentoQ240(const TituloRemessa& t)
+{
+    const auto [tipo, numero] = inscricao240(t.devedorCnpj);
+    const QString cep = t.cep.trimmed();
+    return {
+        {18, 1, '9', tipo},
+        {19, 15, '9', numero},
+        {34, 40, 'X', t.devedorNome.trimmed().left(40)},
+        {74, 40, 'X', t.logradouro.trimmed().left(30) + QStringLiteral(", n.") + t.numero.trimmed().left(7)},
+        {114, 15, 'X', t.bairro.trimmed().left(15)},
+        {129, 5, '9', cep.left(5)},
+        {134, 3, '9', cep.mid(5, 3)},
+        {137, 15, 'X', t.cidade.trimmed().left(15)},
+        {152, 2, 'X', t.uf.trimmed().left(2)},
+    };
+}
+
 QString centavos240(platform::Decimal valor) { return QString::number(valor.toScaled(-2)); }
 
 QString data240(const QDate& data) { return data.isValid() ? data.toString(QStringLiteral("ddMMyyyy")) : QString(); }

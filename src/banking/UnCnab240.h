@@ -4,6 +4,7 @@
 #include "banking/UnRemessa.h"
 
 #include <functional>
+#include <utility>
 
 // The frame every CNAB 240 remittance shares: one file header, one batch
 // (batch 0001) with its header, the detail segments of the accepted titles
@@ -16,6 +17,15 @@ namespace banking {
 // A record of 240 characters from its fields (see montaRegistro). Every
 // value is trimmed first, as the layouts ask of each field.
 QString registro240(std::vector<CampoFixo> campos);
+
+// Registration type and number of a CPF (11) or CNPJ (14): "1" or "2" and
+// the number; "0" and no number (zeros) otherwise.
+std::pair<QString, QString> inscricao240(const QString& cnpjCpf);
+
+// The payer's fields of segment Q, positions 18 to 153: registration, name
+// (40), street (its first 30 characters, ", n." and the number's first 7),
+// neighbourhood (15), CEP in its two parts, city (15) and state.
+std::vector<CampoFixo> pagadorSegmentoQ240(const TituloRemessa& titulo);
 
 // Amount in cents, zero-filled by the field that takes it.
 QString centavos240(platform::Decimal valor);

@@ -35,17 +35,6 @@ QString sgNossoNumero(const ContaRemessa& c, const TituloRemessa& t)
 
 QString sgVariante(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
 
-// Registration type and number of a CPF (11) or CNPJ (14); "0" and zeros otherwise.
-std::pair<QString, QString> sgInscricao(const QString& cnpjCpf)
-{
-    const QString n = cnpjCpf.trimmed();
-    if (n.size() == 14)
-        return {QStringLiteral("2"), n};
-    if (n.size() == 11)
-        return {QStringLiteral("1"), n};
-    return {QStringLiteral("0"), QString()};
-}
-
 QString sgCabecalhoArquivo(const ContaRemessa& c, const CabecalhoRemessa& cab)
 {
     return sgTexto(registro240({
@@ -163,10 +152,10 @@ QString sgSegmentoP(const ContaRemessa& c, const TituloRemessa& t, int sequencia
 
 QString sgSegmentoQ(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
 {
-    const auto [tipoPagador, pagador] = sgInscricao(t.devedorCnpj);
+    const auto [tipoPagador, pagador] = inscricao240(t.devedorCnpj);
     const bool proprio = t.idEmpresa == c.idTitular;
     const auto [tipoSacador, sacador] = proprio ? std::pair<QString, QString>{QStringLiteral("0"), QString()}
-                                                : std::pair<QString, QString>{sgInscricao(t.empresaCnpj).first, t.empresaCnpj};
+                                                : std::pair<QString, QString>{inscricao240(t.empresaCnpj).first, t.empresaCnpj};
     const QString cep = t.cep.trimmed();
     return sgTexto(registro240({
         {1, 8, '9', QStringLiteral("10400013")},

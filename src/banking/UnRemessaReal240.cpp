@@ -15,16 +15,6 @@ QString reTexto(const QString& registro) { return maiusculasAscii(RemoveAcentos(
 
 QString reTipoTitular(const ContaRemessa& c) { return c.tpTitular == QLatin1String("J") ? QStringLiteral("2") : QStringLiteral("1"); }
 
-std::pair<QString, QString> reInscricao(const QString& cnpjCpf)
-{
-    const QString n = cnpjCpf.trimmed();
-    if (n.size() == 14)
-        return {QStringLiteral("2"), n};
-    if (n.size() == 11)
-        return {QStringLiteral("1"), n};
-    return {QStringLiteral("0"), QString()};
-}
-
 QString reCabecalhoArquivo(const ContaRemessa& c, const CabecalhoRemessa& cab)
 {
     return reTexto(registro240({
@@ -130,31 +120,25 @@ QString reSegmentoP(const ContaRemessa& c, const TituloRemessa& t, int sequencia
 
 QString reSegmentoQ(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
 {
-    const auto [tipoPagador, pagador] = reInscricao(t.devedorCnpj);
     const bool propria = t.idEmpresa == c.idTitular;
-    const auto [tipoSacador, sacador] = propria ? std::pair{QStringLiteral("0"), QString()} : reInscricao(t.empresaCnpj);
-    const QString cep = t.cep.trimmed();
-    return reTexto(registro240({
+    const QString tipoSacador = propria ? QStringLiteral("0") : inscricao240(t.empresaCnpj).first;
+    std::vector<CampoFixo> campos{
         {1, 8, '9', QStringLiteral("35600013")},
         {9, 5, '9', QString::number(sequencia)},
         {14, 1, 'X', QStringLiteral("Q")},
         {15, 1, 'X', {}},
         {16, 2, '9', QStringLiteral("01")},
-        {18, 1, '9', tipoPagador},
-        {19, 15, '9', pagador},
-        {34, 40, 'X', t.devedorNome.trimmed().left(40)},
-        {74, 40, 'X', t.logradouro.trimmed().left(30) + QStringLiteral(", n.") + t.numero.trimmed().left(7)},
-        {114, 15, 'X', t.bairro.trimmed().left(15)},
-        {129, 5, '9', cep.left(5)},
-        {134, 3, '9', cep.mid(5, 3)},
-        {137, 15, 'X', t.cidade.trimmed().left(15)},
-        {152, 2, 'X', t.uf.trimmed()},
+    };
+    for (CampoFixo& p : pagadorSegmentoQ240(t))
+        campos.push_back(std::move(p));
+    campos.insert(campos.end(), {
         {154, 1, '9', tipoSacador},
         {155, 15, '9', propria ? QString() : t.empresaCnpj.trimmed()},
         {170, 40, 'X', propria ? QString() : t.empresaNome.trimmed().left(40)},
         {210, 3, '9', QStringLiteral("000")},
         {213, 28, 'X', {}},
-    }));
+    });
+    return reTexto(registro240(std::move(campos)));
 }
 
 QString reSegmentoR(const ContaRemessa& c, const TituloRemessa& t, int sequencia)

@@ -15,16 +15,6 @@ QString stTipoTitular(const ContaRemessa& c) { return c.tpTitular == QLatin1Stri
 
 QString stVariante(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 
-std::pair<QString, QString> stInscricao(const QString& cnpjCpf)
-{
-    const QString n = cnpjCpf.trimmed();
-    if (n.size() == 14)
-        return {QStringLiteral("2"), n};
-    if (n.size() == 11)
-        return {QStringLiteral("1"), n};
-    return {QStringLiteral("0"), QString()};
-}
-
 // The days of the protest instruction (ids 125 and 126), the second
 // instruction's when both are.
 QString stDiasProtesto(const TituloRemessa& t)
@@ -156,9 +146,9 @@ QString stSegmentoP(const ContaRemessa& c, const TituloRemessa& t, int sequencia
 
 QString stSegmentoQ(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
 {
-    const auto [tipoPagador, pagador] = stInscricao(t.devedorCnpj);
+    const auto [tipoPagador, pagador] = inscricao240(t.devedorCnpj);
     const bool proprio = t.idEmpresa == c.idTitular;
-    const QString tipoSacador = proprio ? QStringLiteral("0") : stInscricao(t.empresaCnpj).first;
+    const QString tipoSacador = proprio ? QStringLiteral("0") : inscricao240(t.empresaCnpj).first;
     const QString cep = t.cep.trimmed();
     return stTexto(registro240({
         {1, 8, '9', QStringLiteral("03300013")},

@@ -23,18 +23,6 @@ QString rmsiUltimo(const QString& s) { return s.trimmed().right(1); }
 
 QString rmsiVariante(const QVariant& v) { return v.isNull() ? QString() : v.toString().trimmed(); }
 
-// Registration type and number of the 240 layout: "2" CNPJ, "1" CPF, "0" and
-// no number otherwise.
-std::pair<QString, QString> rmsiInscricao(const QString& cnpjCpf)
-{
-    const QString n = cnpjCpf.trimmed();
-    if (n.size() == 14)
-        return {QStringLiteral("2"), n};
-    if (n.size() == 11)
-        return {QStringLiteral("1"), n};
-    return {QStringLiteral("0"), QString()};
-}
-
 // The nine digits YYBNNNNND of the stored YY/BNNNNN-D.
 QString rmsiNoveDigitos(const QString& doc) { return doc.mid(0, 2) + doc.mid(3, 6) + doc.mid(10, 1); }
 
@@ -174,9 +162,9 @@ QString rmsiSegmentoP(const ContaRemessa& c, const TituloRemessa& t, int sequenc
 
 QString rmsiSegmentoQ(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
 {
-    const auto [tipoPagador, pagador] = rmsiInscricao(t.devedorCnpj);
+    const auto [tipoPagador, pagador] = inscricao240(t.devedorCnpj);
     const bool sacador = t.idEmpresa != c.idTitular;
-    const QString tipoSacador = sacador ? rmsiInscricao(t.empresaCnpj).first : QStringLiteral("0");
+    const QString tipoSacador = sacador ? inscricao240(t.empresaCnpj).first : QStringLiteral("0");
     const QString cep = t.cep.trimmed();
     return rmsiTexto(registro240({
         {1, 8, '9', QStringLiteral("74800013")},

@@ -17,17 +17,6 @@ QString ubTipoTitular(const ContaRemessa& c) { return c.tpTitular == QLatin1Stri
 
 int ubCodigo(const QVariant& v) { return v.isNull() ? -1 : v.toInt(); }
 
-// "2" and a CNPJ, "1" and a CPF, "0" and zeros.
-std::pair<QString, QString> ubInscricao(const QString& cnpjCpf)
-{
-    const QString n = cnpjCpf.trimmed();
-    if (n.size() == 14)
-        return {QStringLiteral("2"), n};
-    if (n.size() == 11)
-        return {QStringLiteral("1"), n};
-    return {QStringLiteral("0"), QString()};
-}
-
 // The agency's check digit: its last character.
 QString ubDvAgencia(const ContaRemessa& c) { return c.dvAgencia.trimmed().right(1); }
 
@@ -139,31 +128,25 @@ QString ubSegmentoP(const ContaRemessa& c, const TituloRemessa& t, int sequencia
 
 QString ubSegmentoQ(const ContaRemessa& c, const TituloRemessa& t, int sequencia)
 {
-    const auto [tipoPagador, pagador] = ubInscricao(t.devedorCnpj);
     const bool propria = t.idEmpresa == c.idTitular;
-    const auto [tipoSacador, sacador] = propria ? std::pair{QStringLiteral("0"), QString()} : ubInscricao(t.empresaCnpj);
-    const QString cep = t.cep.trimmed();
-    return ubTexto(registro240({
+    const QString tipoSacador = propria ? QStringLiteral("0") : inscricao240(t.empresaCnpj).first;
+    std::vector<CampoFixo> campos{
         {1, 8, '9', QStringLiteral("40900013")},
         {9, 5, '9', QString::number(sequencia)},
         {14, 1, 'X', QStringLiteral("Q")},
         {15, 1, 'X', {}},
         {16, 2, '9', QStringLiteral("01")},
-        {18, 1, '9', tipoPagador},
-        {19, 15, '9', pagador},
-        {34, 40, 'X', t.devedorNome.trimmed().left(40)},
-        {74, 40, 'X', t.logradouro.trimmed().left(30) + QStringLiteral(", n.") + t.numero.trimmed().left(7)},
-        {114, 15, 'X', t.bairro.trimmed().left(15)},
-        {129, 5, '9', cep.left(5)},
-        {134, 3, '9', cep.mid(5, 3)},
-        {137, 15, 'X', t.cidade.trimmed().left(15)},
-        {152, 2, 'X', t.uf.trimmed().left(2)},
+    };
+    for (CampoFixo& p : pagadorSegmentoQ240(t))
+        campos.push_back(std::move(p));
+    campos.insert(campos.end(), {
         {154, 1, '9', tipoSacador},
-        {155, 15, '9', sacador},
+        {155, 15, '9', propria ? QString() : inscricao240(t.empresaCnpj).second},
         {170, 30, 'X', propria ? QString() : t.empresaNome.trimmed().left(30)},
         {200, 13, '9', {}},
         {213, 28, 'X', {}},
-    }));
+    });
+    return ubTexto(registro240(std::move(campos)));
 }
 
 }  // namespace
