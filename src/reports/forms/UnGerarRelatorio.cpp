@@ -1,5 +1,6 @@
 #include "reports/forms/UnGerarRelatorio.h"
 #include "reports/forms/UnRelContasPagarReceber.h"
+#include "reports/forms/UnRelContasPagasRecebidas.h"
 #include "shell/forms/BotoesTela.h"
 
 #include "data/UndmLookUp.h"
@@ -263,6 +264,7 @@ void installReportsForms()
     shell::registerForm(QStringLiteral("TfrmDetalhesRelatorio"),
                         [](QWidget* parent) -> QWidget* { return new TfrmDetalhesRelatorio(0, parent); });
     installRelContasPagarReceber();
+    installRelContasPagasRecebidas();
     installBorderoPagtoRecebto();
     installRelatoriosGestaoFinanceira();
     shell::registerForm(QStringLiteral("TfrmParRelatorioEntradaSaida"),

@@ -1,0 +1,170 @@
+#include "reports/UnRelContasPagasRecebidas.h"
+
+#include "platform/db/Query.h"
+#include "shared/UnNumeros.h"
+
+namespace reports {
+
+namespace {
+
+// The frame's person filters, each bound.
+void filtrosPagas(const FiltroRelatorioFinanceiro& f, QString& where, platform::db::Params& p)
+{
+    const auto chave = [&](int valor, const char* coluna, const char* nome) {
+        if (valor == 0)
+            return;
+        where += QStringLiteral(" and mf.%1 = :%2").arg(QLatin1String(coluna), QLatin1String(nome));
+        p.emplace_back(QLatin1String(nome), valor);
+    };
+    chave(f.empresa, "ID_EMPRESA", "empresa");
+    chave(f.motivo, "ID_MOTIVO_FINANC", "motivo");
+    chave(f.centro, "ID_CENTRO_CUSTO", "centro");
+    chave(f.pessoa, "ID_PESSOA", "pessoa");
+    chave(f.conta, "ID_CONTA", "conta");
+    chave(f.situacao, "ID_SITUACAO_COBRANCA", "situacao");
+    chave(f.formaPagto, "ID_TP_PAGTO", "forma");
+    if (!f.restricao.isEmpty())
+        where += QStringLiteral(" and (") + f.restricao + QLatin1Char(')');
+}
+
+const QString kDeducoes = QStringLiteral(
+    "coalesce(mf.VL_IRRF, 0) + coalesce(mf.VL_PIS_RETIDO, 0) + coalesce(mf.VL_COFINS_RETIDO, 0) + coalesce(mf.VL_CS_RETIDO, 0)"
+    " + coalesce(mf.VL_DESCONTO, 0) + coalesce(mf.VL_ABATIMENTO, 0) + coalesce(mf.VL_OUTRAS_REDUCOES, 0)"
+    " + coalesce(mf.VL_ISS_RETIDO, 0)");
+const QString kAcrescimos = QStringLiteral(
+    "coalesce(mf.VL_MONETARIA, 0) + coalesce(mf.VL_MULTA, 0) + coalesce(mf.VL_JUROS, 0) + coalesce(mf.VL_OUTROS_ACRESCIMOS, 0)");
+
+}  // namespace
+
+SelecaoFinanceira SelecaoContasPagas(const OpcoesContasPagas& o)
+{
+    SelecaoFinanceira s;
+    QString de = QStringLiteral(
+        " from MOV_FINANCEIRO mf"
+        " inner join CAD_PESSOA pe on (pe.ID_PESSOA = mf.ID_PESSOA)"
+        " inner join TAB_MOTIVO_FINANC tmf on (tmf.ID_MOTIVO_FINANC = mf.ID_MOTIVO_FINANC)"
+        " left join FIX_TP_PAGTO ftp on (ftp.ID_TP_PAGTO = mf.ID_TP_PAGTO)"
+        " left join CAD_CONTA cc on (cc.ID_CONTA = mf.ID_CONTA)"
+        " left join TAB_SITUACAO_COBRANCA sc on (sc.ID_SITUACAO_COBRANCA = mf.ID_SITUACAO_COBRANCA)");
+    if (o.recebidas && o.vendedor != 0)
+        de += QStringLiteral(" inner join MOV_NF_COMERCIO mc on (mc.ID_NF_COMERCIO = mf.ID_NF_COMERCIO)");
+    QString where = QStringLiteral(" where mf.ID_TP_MOV_FINANC in (%1) and mf.DT_BAIXA between :inicial and :final")
+                        .arg(o.recebidas ? QStringLiteral("2,4") : QStringLiteral("1,3"));
+    s.parametros.emplace_back(QStringLiteral("inicial"), o.inicial.isValid() ? o.inicial : platform::db::zeroDate());
+    s.parametros.emplace_back(QStringLiteral("final"), o.final);
+    FiltroRelatorioFinanceiro f = o;
+    if (!o.recebidas)
+        f.conta = f.situacao = f.formaPagto = 0;
+    filtrosPagas(f, where, s.parametros);
+    if (o.considerarReferencia) {
+        where += QStringLiteral(" and mf.DT_BAIXA <= :referencia and mf.DT_EMISSAO <= :referencia");
+        s.parametros.emplace_back(QStringLiteral("referencia"), o.referencia);
+    }
+    if (o.recebidas && o.vendedor != 0) {
+        where += QStringLiteral(" and mc.ID_VENDEDOR = :vendedor");
+        s.parametros.emplace_back(QStringLiteral("vendedor"), o.vendedor);
+    }
+    s.deOnde = de + where;
+    return s;
+}
+
+QString SqlContasPagas(const SelecaoFinanceira& s)
+{
+    return QStringLiteral(
+               "select mf.ID_FINANCEIRO, mf.DT_BAIXA, mf.NO_DOCUMENTO, coalesce(mf.VL_BAIXA, 0) as VL_BAIXA, mf.DT_VENCTO,"
+               " mf.DS_HISTORICO, mf.DS_OBSERVACAO, coalesce(mf.VL_DOCUMENTO, 0) as VL_DOCUMENTO, mf.NO_DOC_COBRANCA,"
+               " mf.DT_SITUACAO_COBRANCA, pe.NM_PESQUISA, tmf.DS_MOTIVO_FINANC, ftp.DS_TP_PAGTO, cc.NM_CONTA,"
+               " sc.DS_SITUACAO_COBRANCA,"
+               " coalesce(mf.VL_DOCUMENTO, 0) + coalesce(mf.VL_OUTROS, 0) as VL_ORIGINAL, ")
+           + kDeducoes + QStringLiteral(" as VL_DEDUCOES, ") + kAcrescimos
+           + QStringLiteral(" as VL_ACRESCIMOS,"
+                            " cast((mf.DT_BAIXA - mf.DT_VENCTO) * coalesce(mf.VL_DOCUMENTO, 0) as numeric(18, 4)) as ATRASO_MEDIO")
+           + s.deOnde + QStringLiteral(" order by mf.DT_BAIXA, mf.NO_DOCUMENTO, mf.ID_FINANCEIRO");
+}
+
+QString SqlResumoMotivoPagas(const SelecaoFinanceira& s)
+{
+    return QStringLiteral("select tmf.DS_MOTIVO_FINANC as DESCRICAO, count(mf.ID_FINANCEIRO) as QUANTIDADE,"
+                          " sum(coalesce(mf.VL_BAIXA, 0)) as VALOR")
+           + s.deOnde + QStringLiteral(" group by tmf.DS_MOTIVO_FINANC order by tmf.DS_MOTIVO_FINANC");
+}
+
+std::optional<platform::Decimal> AtrasoMedio(const platform::Decimal& atraso, const platform::Decimal& principal)
+{
+    if (principal == platform::Decimal())
+        return std::nullopt;
+    return Arredonda(atraso / principal, 0);
+}
+
+namespace {
+
+QString whereLivroCaixa(const FiltroRelatorioFinanceiro& f, platform::db::Params& p, bool anterior)
+{
+    QString where = QStringLiteral(" where mf.ID_TP_MOV_FINANC in (1,2)");
+    if (anterior) {
+        where += QStringLiteral(" and mf.DT_BAIXA < :inicial");
+        p.emplace_back(QStringLiteral("inicial"), f.inicial.isValid() ? f.inicial : platform::db::zeroDate());
+    } else {
+        where += QStringLiteral(" and mf.DT_BAIXA between :inicial and :final");
+        p.emplace_back(QStringLiteral("inicial"), f.inicial.isValid() ? f.inicial : platform::db::zeroDate());
+        p.emplace_back(QStringLiteral("final"), f.final);
+    }
+    FiltroRelatorioFinanceiro so = f;
+    so.conta = so.situacao = so.formaPagto = 0;
+    filtrosPagas(so, where, p);
+    return where;
+}
+
+const QString kDeLivro = QStringLiteral(
+    " from MOV_FINANCEIRO mf"
+    " left join CAD_PESSOA pe on (pe.ID_PESSOA = mf.ID_PESSOA)"
+    " left join TAB_MOTIVO_FINANC tmf on (tmf.ID_MOTIVO_FINANC = mf.ID_MOTIVO_FINANC)"
+    " left join FIX_TP_PAGTO ftp on (ftp.ID_TP_PAGTO = mf.ID_TP_PAGTO)");
+
+}  // namespace
+
+SelecaoFinanceira SelecaoLivroCaixa(const FiltroRelatorioFinanceiro& f)
+{
+    SelecaoFinanceira s;
+    s.deOnde = kDeLivro + whereLivroCaixa(f, s.parametros, false);
+    return s;
+}
+
+QString SqlLivroCaixa(const SelecaoFinanceira& s)
+{
+    return QStringLiteral(
+               "select mf.ID_FINANCEIRO, mf.ID_PESSOA, mf.DT_BAIXA, mf.NO_DOCUMENTO, pe.NM_PESQUISA, mf.ID_TP_MOV_FINANC,"
+               " mf.DS_HISTORICO, tmf.DS_MOTIVO_FINANC, mf.DS_OBSERVACAO,"
+               " coalesce(mf.VL_BAIXA, 0) * (2 - mf.ID_TP_MOV_FINANC) as PAGO,"
+               " coalesce(mf.VL_BAIXA, 0) * (mf.ID_TP_MOV_FINANC - 1) as RECEBIDO")
+           + s.deOnde + QStringLiteral(" order by mf.DT_BAIXA, mf.NO_DOCUMENTO, mf.ID_FINANCEIRO");
+}
+
+QString SqlResumoLivroCaixa(const SelecaoFinanceira& s)
+{
+    return QStringLiteral("select ftp.DS_TP_PAGTO, sum(coalesce(mf.VL_BAIXA, 0) * (2 - mf.ID_TP_MOV_FINANC)) as PAGO,"
+                          " sum(coalesce(mf.VL_BAIXA, 0) * (mf.ID_TP_MOV_FINANC - 1)) as RECEBIDO")
+           + s.deOnde + QStringLiteral(" group by ftp.DS_TP_PAGTO order by ftp.DS_TP_PAGTO");
+}
+
+platform::Decimal SaldoInicialLivroCaixa(platform::db::Transaction& tr, const FiltroRelatorioFinanceiro& f)
+{
+    platform::db::Params p;
+    const QString sql = QStringLiteral("select sum(coalesce(mf.VL_BAIXA, 0) * (mf.ID_TP_MOV_FINANC - 1))"
+                                       " - sum(coalesce(mf.VL_BAIXA, 0) * (2 - mf.ID_TP_MOV_FINANC)) as SALDO_INICIAL")
+                        + kDeLivro + whereLivroCaixa(f, p, true);
+    platform::db::Rows q = platform::db::open(tr, sql, p);
+    return q[0].isNull() ? platform::Decimal() : q[0].asDecimal();
+}
+
+std::vector<ItemListaRelatorio> VendedoresRelatorio(platform::db::Transaction& tr)
+{
+    std::vector<ItemListaRelatorio> itens;
+    for (platform::db::Rows q = platform::db::open(
+             tr, QStringLiteral("select ID_PESSOA, NM_PESQUISA from CAD_PESSOA where CT_REPRESENT = 'S' order by NM_PESQUISA"));
+         q; q.next())
+        itens.push_back({q[0].asInteger(), q[1].asString()});
+    return itens;
+}
+
+}  // namespace reports

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "reports/UnRelContasPagarReceber.h"
+
+#include "platform/core/Decimal.h"
+
+#include <optional>
+
+// The selections of the settled-documents reports: the paid and received
+// listings and the cash book. Every key and date is bound; the filters are
+// the frame's (company, motive, cost centre, person).
+namespace reports {
+
+struct OpcoesContasPagas : FiltroRelatorioFinanceiro {
+    bool recebidas = false;  // receipts (2, 4) instead of payments (1, 3)
+    int vendedor = 0;        // receipts of this seller's operations only
+};
+
+// FROM/WHERE of the settled documents: those with a person and a motive,
+// settled between the period dates (and up to the reference date, issued
+// up to it too, when it counts).
+SelecaoFinanceira SelecaoContasPagas(const OpcoesContasPagas& opcoes);
+
+// One row per document in settlement order: the frame's columns plus
+// VL_ORIGINAL (principal and others), VL_DEDUCOES, VL_ACRESCIMOS and
+// ATRASO_MEDIO (days late times the principal).
+QString SqlContasPagas(const SelecaoFinanceira& selecao);
+// DESCRICAO, QUANTIDADE, VALOR by motive.
+QString SqlResumoMotivoPagas(const SelecaoFinanceira& selecao);
+
+// The delay in days weighted by the principal, rounded to whole days;
+// nothing when the principals add up to zero.
+std::optional<platform::Decimal> AtrasoMedio(const platform::Decimal& atrasoVezesPrincipal, const platform::Decimal& principal);
+
+// The cash book: payments (1) and receipts (2) settled in the period.
+SelecaoFinanceira SelecaoLivroCaixa(const FiltroRelatorioFinanceiro& filtro);
+// The movements in settlement order with PAGO and RECEBIDO.
+QString SqlLivroCaixa(const SelecaoFinanceira& selecao);
+// DS_TP_PAGTO, PAGO, RECEBIDO by payment form.
+QString SqlResumoLivroCaixa(const SelecaoFinanceira& selecao);
+// Receipts minus payments settled before the period's first day, under the
+// same company, motive, cost-centre and person filters as the listing, so
+// the final balance is the balance of what the listing covers.
+platform::Decimal SaldoInicialLivroCaixa(platform::db::Transaction& tr, const FiltroRelatorioFinanceiro& filtro);
+
+// The sellers (people with the representative category) by name.
+std::vector<ItemListaRelatorio> VendedoresRelatorio(platform::db::Transaction& tr);
+
+}  // namespace reports

@@ -1,0 +1,300 @@
+#include "platform/core/Messages.h"
+#include "platform/db/Sql.h"
+#include "platform/ui/ReportPreview.h"
+#include "reports/UnRelContasPagasRecebidas.h"
+#include "reports/forms/ReportsForms.h"
+#include "reports/forms/UnRelContasPagasRecebidas.h"
+#include "shared/MainConnection.h"
+#include "support/TestDatabase.h"
+#include "support/forms/ReportOutput.h"
+#include "support/forms/ScreenSuite.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::Decimal;
+using reports::OpcoesContasPagas;
+
+// Own companies 1 and 2, company 3 holds the settled payables and
+// receivables; creditor 10, debtor 11, sellers 20 and 21; motive 9001.
+//   payments (company 3): A1 principal 100 due 01/03/2024 settled
+//   11/03/2024 (10 days late), A2 principal 100 due 05/03 settled 09/03
+//   (4 days late) with 2.50 of other additions, A3 principal 0 settled
+//   20/03, A4 without a motive.
+//   receipts (company 3): B1 of seller 20's operation, B2 of seller 21's,
+//   B3 without an operation, all settled 15/03/2024.
+//   cash book (company 1 unless said): before February 2025 a receipt of
+//   1000.00 and a payment of 300.00 of company 2; in February a receipt
+//   of 500.00 and a payment of 200.00 on 03/02 (cash), a payment of
+//   150.00 on 04/02 without a payment form.
+class RelContasPagasRecebidas : public testsupport::ScreenSuite {
+protected:
+    static void SetUpTestSuite()
+    {
+        ScreenSuite::SetUpTestSuite();
+        const auto doc = [](int id, const char* numero, int tipo, int pessoa, int empresa, const char* motivo, const char* forma,
+                            const char* vencto, const char* baixa, const char* principal, const char* baixado,
+                            const char* nf = "null", const char* outros = "null") {
+            return QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_TP_MOV_FINANC, ID_PESSOA, ID_EMPRESA,"
+                                  " ID_MOTIVO_FINANC, ID_TP_PAGTO, DT_EMISSAO, DT_VENCTO, DT_BAIXA, VL_DOCUMENTO, VL_BAIXA,"
+                                  " ID_NF_COMERCIO, VL_OUTROS_ACRESCIMOS, ID_SITUACAO_COBRANCA) values (%1, '%2', %3, %4, %5, %6, %7, '2024-01-01', '%8',"
+                                  " '%9', %10, %11, %12, %13, 0)")
+                .arg(id)
+                .arg(QLatin1String(numero))
+                .arg(tipo)
+                .arg(pessoa)
+                .arg(empresa)
+                .arg(QLatin1String(motivo), QLatin1String(forma), QLatin1String(vencto), QLatin1String(baixa),
+                     QLatin1String(principal), QLatin1String(baixado), QLatin1String(nf), QLatin1String(outros));
+        };
+        const auto nf = [](int id, int vendedor) {
+            return QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE,"
+                                  " ID_ST_NF, DT_EMISSAO, ID_VENDEDOR) values (%1, 3, 1, 11, 1, '2024-03-01', %2)")
+                .arg(id)
+                .arg(vendedor);
+        };
+        testsupport::execute({
+            "delete from MOV_FINANCEIRO",
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (1, 'MATRIZ', 'MATRIZ', 'S')",
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (2, 'FILIAL', 'FILIAL', 'S')",
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (3, 'TERCEIRA', 'TERCEIRA', 'S')",
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA) values (10, 'FORNECEDOR UM', 'FORNECEDOR UM')",
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA) values (11, 'CLIENTE DOIS', 'CLIENTE DOIS')",
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_REPRESENT) values (20, 'VENDEDOR A', 'VENDEDOR A', 'S')",
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_REPRESENT) values (21, 'VENDEDOR B', 'VENDEDOR B', 'S')",
+            "insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO) values (9001, 'ALUGUEL', 1)",
+        });
+        testsupport::execute({nf(9501, 20), nf(9502, 21)});
+        testsupport::execute({
+            doc(1, "A1", 1, 10, 3, "9001", "-4", "2024-03-01", "2024-03-11", "100", "100"),
+            doc(2, "A2", 1, 10, 3, "9001", "-4", "2024-03-05", "2024-03-09", "100", "102.5", "null", "2.5"),
+            doc(3, "A3", 1, 10, 3, "9001", "-4", "2024-03-18", "2024-03-20", "0", "10"),
+            doc(4, "A4", 1, 10, 3, "0", "-4", "2024-03-05", "2024-03-09", "100", "100"),
+            doc(11, "B1", 2, 11, 3, "9001", "-2", "2024-03-10", "2024-03-15", "40", "40", "9501"),
+            doc(12, "B2", 2, 11, 3, "9001", "-2", "2024-03-10", "2024-03-15", "50", "50", "9502"),
+            doc(13, "B3", 2, 11, 3, "9001", "-2", "2024-03-10", "2024-03-15", "60", "60"),
+            doc(21, "C1", 2, 11, 1, "9001", "-2", "2025-01-05", "2025-01-05", "1000", "1000"),
+            doc(22, "C2", 1, 10, 2, "9001", "-4", "2025-01-06", "2025-01-06", "300", "300"),
+            doc(23, "C3", 2, 11, 1, "9001", "-2", "2025-02-03", "2025-02-03", "500", "500"),
+            doc(24, "C4", 1, 10, 1, "9001", "-4", "2025-02-03", "2025-02-03", "200", "200"),
+            doc(25, "C5", 1, 10, 1, "9001", "null", "2025-02-04", "2025-02-04", "150", "150"),
+        });
+        shared::mainConnection().IBTransaction.commit();
+    }
+
+    void SetUp() override
+    {
+        ScreenSuite::SetUp();
+        reports::forms::installReportsForms();
+    }
+    void TearDown() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<platform::ui::ReportPreview*>(w))
+                delete w;
+        ScreenSuite::TearDown();
+    }
+
+    static QStringList documentos(const reports::SelecaoFinanceira& s)
+    {
+        QStringList r;
+        for (platform::db::Rows q = platform::db::open(shared::mainConnection().IBTransaction, reports::SqlContasPagas(s), s.parametros);
+             q; q.next())
+            r << q["NO_DOCUMENTO"].asString();
+        return r;
+    }
+
+    template <class T>
+    T* abreTela(const char* classe)
+    {
+        mostra();
+        return qobject_cast<T*>(abre(QLatin1String(classe)));
+    }
+
+    static QString pdfDe(platform::ui::ReportPreview* p, const QString& arquivo)
+    {
+        p->saveTo(arquivo);
+        if (qEnvironmentVariableIsSet("REL_PNG"))
+            testsupport::pdfPageImage(arquivo, 1, 100).save(qEnvironmentVariable("REL_PNG") + QLatin1Char('.')
+                                                            + QFileInfo(arquivo).completeBaseName() + QStringLiteral(".png"));
+        return testsupport::pdfText(arquivo);
+    }
+};
+
+TEST_F(RelContasPagasRecebidas, SettledSelections)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(OpcoesContasPagas&)> ajusta;
+        QStringList esperados;
+    };
+    const std::vector<Caso> casos{
+        {"payments with a person and a motive, in settlement order", [](OpcoesContasPagas&) {}, {"A2", "A1", "A3"}},
+        {"reference on the settlement date lists it", [](OpcoesContasPagas& o) {
+             o.considerarReferencia = true;
+             o.referencia = QDate(2024, 3, 11);
+         }, {"A2", "A1"}},
+        {"reference the day before does not", [](OpcoesContasPagas& o) {
+             o.considerarReferencia = true;
+             o.referencia = QDate(2024, 3, 10);
+         }, {"A2"}},
+        {"receipts", [](OpcoesContasPagas& o) { o.recebidas = true; }, {"B1", "B2", "B3"}},
+        {"one seller's receipts only", [](OpcoesContasPagas& o) { o.recebidas = true; o.vendedor = 20; }, {"B1"}},
+        {"another company", [](OpcoesContasPagas& o) { o.empresa = 1; }, {}},
+    };
+    for (const Caso& c : casos) {
+        OpcoesContasPagas o;
+        o.inicial = QDate(2024, 3, 1);
+        o.final = QDate(2024, 3, 31);
+        c.ajusta(o);
+        EXPECT_EQ(documentos(reports::SelecaoContasPagas(o)), c.esperados) << c.nome;
+    }
+}
+
+TEST_F(RelContasPagasRecebidas, AverageDelayWeightedByThePrincipal)
+{
+    const auto d = [](const char* v) { return Decimal::fromSql(QLatin1String(v)); };
+    struct Caso {
+        const char* atraso;
+        const char* principal;
+        std::optional<Decimal> esperado;
+    };
+    for (const Caso& c : std::vector<Caso>{{"1400", "200", d("7")}, {"-300", "100", d("-3")}, {"50", "0", std::nullopt},
+                                           {"0", "0", std::nullopt}, {"1000", "300", d("3")}})
+        EXPECT_EQ(reports::AtrasoMedio(d(c.atraso), d(c.principal)), c.esperado) << c.atraso << "/" << c.principal;
+}
+
+TEST_F(RelContasPagasRecebidas, PaidPdfShowsTheValuesTotalsAndAverageDelay)
+{
+    auto* t = abreTela<TfrmParRelContasPagas>("TfrmParRelContasPagas");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->MaskEdit1->text(), QStringLiteral("Contas Pagas"));
+    EXPECT_EQ(t->dtInicial->date(), QDate::currentDate().addDays(-30));
+    EXPECT_FALSE(t->dtReferencia->isEnabled());
+    t->dtInicial->setDate(QDate(2024, 3, 1));
+    t->dtFinal->setDate(QDate(2024, 3, 12));
+    t->ckbValores->setChecked(true);
+    QTemporaryDir dir;
+    const QString texto = pdfDe(t->BitBtn1Click(), dir.filePath(QStringLiteral("pagas.pdf")));
+    for (const char* esperado : {"Pagamento de 01/03/2024 a 12/03/2024", "A1", "A2", "Acréscimos:", "2,50", "202,50", "7 dias",
+                                 "RESUMO POR MOTIVO DE PAGAMENTO", "ALUGUEL", "Valor Original:", "200,00"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("A4")));
+
+    // A period whose documents have no principal: no average, the report still prints.
+    t->dtInicial->setDate(QDate(2024, 3, 20));
+    t->dtFinal->setDate(QDate(2024, 3, 20));
+    t->ckbValores->setChecked(false);
+    const QString semPrincipal = pdfDe(t->BitBtn1Click(), dir.filePath(QStringLiteral("sem-principal.pdf")));
+    EXPECT_TRUE(semPrincipal.contains(QStringLiteral("A3")));
+    EXPECT_FALSE(semPrincipal.contains(QStringLiteral("dias"))) << semPrincipal.toStdString();
+    EXPECT_FALSE(semPrincipal.contains(QStringLiteral("Valor Original:")));
+}
+
+TEST_F(RelContasPagasRecebidas, ReceivedPdfForOneSeller)
+{
+    auto* t = abreTela<TfrmParRelContasRecebidas>("TfrmParRelContasRecebidas");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->lkVendedor->currentText(), QStringLiteral("<TODOS>"));
+    t->dtInicial->setDate(QDate(2024, 3, 1));
+    t->dtFinal->setDate(QDate(2024, 3, 31));
+    t->lkVendedor->setKeyValue(20);
+    t->ckbCobranca->setChecked(true);
+    QTemporaryDir dir;
+    const QString texto = pdfDe(t->BitBtn1Click(), dir.filePath(QStringLiteral("recebidas.pdf")));
+    for (const char* esperado : {"Recebimento de 01/03/2024 a 31/03/2024", "VENDEDOR A", "B1", "40,00", "5 dias", "Doc.Cobrança:"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("B2")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("B3")));
+    EXPECT_FALSE(texto.contains(QStringLiteral("RESUMO")));
+
+    t->dtFinal->setDate(QDate(2024, 3, 14));
+    testsupport::mensagens();
+    EXPECT_EQ(t->BitBtn1Click(), nullptr);
+    EXPECT_TRUE(testsupport::mensagens().contains(
+        QStringLiteral("Não existem dados que atendam as condições para geração deste relatório.")));
+}
+
+TEST_F(RelContasPagasRecebidas, CashBookOpeningBalanceTakesTheFilters)
+{
+    platform::db::Transaction& tr = shared::mainConnection().IBTransaction;
+    reports::FiltroRelatorioFinanceiro f;
+    f.inicial = QDate(2025, 2, 1);
+    f.final = QDate(2025, 2, 28);
+    f.empresa = 1;
+    EXPECT_EQ(reports::SaldoInicialLivroCaixa(tr, f), Decimal::fromSql(QStringLiteral("1000")));
+    f.empresa = 2;
+    EXPECT_EQ(reports::SaldoInicialLivroCaixa(tr, f), Decimal::fromSql(QStringLiteral("-300")));
+    f.inicial = QDate(2024, 1, 1);
+    EXPECT_EQ(reports::SaldoInicialLivroCaixa(tr, f), Decimal()) << "nothing settled before: 0";
+}
+
+TEST_F(RelContasPagasRecebidas, CashBookPdfWithDayFootersAndTheSummary)
+{
+    auto* t = abreTela<TfrmParRelMovFinanceiro>("TfrmParRelMovFinanceiro");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->MaskEdit1->text(), QStringLiteral("Livro Caixa"));
+    EXPECT_EQ(t->dtInicial->date(), QDate::currentDate());
+    t->dtInicial->setDate(QDate(2025, 2, 1));
+    t->dtFinal->setDate(QDate(2025, 2, 28));
+    t->lkEmpresa->setKeyValue(1);
+    t->CheckBox1->setChecked(true);
+    platform::ui::ReportPreview* p = t->BitBtn1Click();
+    ASSERT_NE(p, nullptr);
+    QTemporaryDir dir;
+    const QString texto = pdfDe(p, dir.filePath(QStringLiteral("livro.pdf")));
+    const auto linha = [&texto](const QString& padrao) {
+        return texto.contains(QRegularExpression(padrao)) ? QString() : padrao + QStringLiteral("\n") + texto;
+    };
+    EXPECT_EQ(linha(QStringLiteral("Saldo Inicial +1\\.000,00")), QString());
+    // 03/02: received 500, paid 200; 04/02: payments only.
+    EXPECT_EQ(linha(QStringLiteral("Saldo do Dia +300,00 +Saldo Acumulado +1\\.300,00")), QString());
+    EXPECT_EQ(linha(QStringLiteral("Saldo do Dia +-150,00 +Saldo Acumulado +1\\.150,00")), QString());
+    EXPECT_EQ(linha(QStringLiteral("Saldo Final +1\\.150,00")), QString());
+    EXPECT_EQ(linha(QStringLiteral("RESUMO POR FORMA DE PAGAMENTO")), QString());
+    EXPECT_EQ(linha(QStringLiteral("Não Informado +150,00 +0,00 +-150,00")), QString());
+    // The summary's totals are the listed columns; its balance is final minus opening.
+    EXPECT_EQ(linha(QStringLiteral("Total: +350,00 +500,00 +150,00")), QString());
+    EXPECT_FALSE(texto.contains(QStringLiteral("C2")));
+
+    // Without the day footers the final balance still prints; a second
+    // layout of the same run starts from the opening balance again.
+    t->CheckBox1->setChecked(false);
+    const QString sem = pdfDe(t->BitBtn1Click(), dir.filePath(QStringLiteral("livro2.pdf")));
+    EXPECT_FALSE(sem.contains(QStringLiteral("Saldo do Dia")));
+    EXPECT_TRUE(sem.contains(QRegularExpression(QStringLiteral("Saldo Final +1\\.150,00")))) << sem.toStdString();
+    EXPECT_TRUE(sem.contains(QRegularExpression(QStringLiteral("Saldo Final +1\\.150,00")))) << sem.toStdString();
+}
+
+// "Saldo Inicial" heads the first page only; the later pages' heading is
+// shorter.
+TEST_F(RelContasPagasRecebidas, CashBookOpeningBalanceOnTheFirstPageOnly)
+{
+    testsupport::execute({"execute block as declare i integer = 0; begin while (i < 120) do begin"
+                          " insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_TP_MOV_FINANC, ID_PESSOA, ID_EMPRESA,"
+                          " ID_MOTIVO_FINANC, DT_EMISSAO, DT_VENCTO, DT_BAIXA, VL_DOCUMENTO, VL_BAIXA, ID_SITUACAO_COBRANCA) values (1000 + :i, 'M' || :i, 2, 11, 2,"
+                          " 9001, '2025-03-01', '2025-03-01', '2025-03-01', 1, 1, 0); i = i + 1; end end"});
+    auto* t = abreTela<TfrmParRelMovFinanceiro>("TfrmParRelMovFinanceiro");
+    ASSERT_NE(t, nullptr);
+    t->dtInicial->setDate(QDate(2025, 3, 1));
+    t->dtFinal->setDate(QDate(2025, 3, 1));
+    t->chkHistorico->setChecked(true);
+    platform::ui::ReportPreview* p = t->BitBtn1Click();
+    ASSERT_NE(p, nullptr);
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("paginas.pdf"));
+    pdfDe(p, arquivo);
+    ASSERT_GE(testsupport::pdfInfo(arquivo).value(QStringLiteral("Pages")).toInt(), 2);
+    EXPECT_TRUE(testsupport::pdfPageText(arquivo, 1).contains(QStringLiteral("Saldo Inicial")));
+    EXPECT_FALSE(testsupport::pdfPageText(arquivo, 2).contains(QStringLiteral("Saldo Inicial")));
+    EXPECT_TRUE(testsupport::pdfPageText(arquivo, 2).contains(QStringLiteral("Credor / Devedor")));
+    shared::mainConnection().IBTransaction.rollback();
+}
+
+}  // namespace
