@@ -300,8 +300,8 @@ platform::ui::ReportPreview* TfrmParRelContasPagasBase::BitBtn1Click()
                  {QStringLiteral("Deduções:"), QStringLiteral("VL_DEDUCOES")},
                  {QStringLiteral("Acréscimos:"), QStringLiteral("VL_ACRESCIMOS")}}) {
             d.addText(x, 48, 230, 45, rotulo).bold().withSize(7);
-            d.addField(x + 230, 48, 220, 45, campo).withMask(kValor).withSize(7).align(kDireita);
-            x += 470;
+            d.addField(x + 230, 48, 200, 45, campo).withMask(kValor).withSize(7).align(kDireita);
+            x += 440;
         }
     }
     if (chkHistorico->isChecked()) {

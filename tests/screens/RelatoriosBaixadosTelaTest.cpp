@@ -1,0 +1,96 @@
+#include "reports/forms/UnRelContasPagasRecebidas.h"
+#include "screens/Programa.h"
+#include "support/TestDatabase.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// The settled-documents dialogs on a new installation's database, reached
+// from the menu and walked by keyboard on the office screen.
+class RelatoriosBaixadosTela : public telas::ProgramaSuite {
+protected:
+    QString nomePasta() const override { return QStringLiteral("relatorios-baixados"); }
+
+    template <class T>
+    T* ativa()
+    {
+        QApplication::processEvents();
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* t = qobject_cast<T*>(w); t && t->isVisible())
+                return t;
+        return nullptr;
+    }
+
+    void foto(const QString& nome) const
+    {
+        const QImage imagem = telas::fotoTela(*mw);
+        imagem.save(QDir(pasta).filePath(nome + QStringLiteral(".png")));
+        if (const QString outra = qEnvironmentVariable("ERP_TELAS_PNG"); !outra.isEmpty() && QDir().mkpath(outra))
+            imagem.save(QDir(outra).filePath(nome + QStringLiteral(".png")));
+    }
+
+    // Tab from the first control reaches the confirm button over controls
+    // that all lie on the office screen.
+    static void percorreComTab(QWidget* primeiro, QPushButton* alvo)
+    {
+        primeiro->setFocus();
+        QApplication::processEvents();
+        const QRect escritorio(0, 0, 1366, 768);
+        QStringList passou;
+        for (int i = 0; i < 60 && QApplication::focusWidget() != alvo; ++i) {
+            QWidget* f = QApplication::focusWidget();
+            ASSERT_NE(f, nullptr);
+            passou << f->objectName();
+            EXPECT_TRUE(escritorio.contains(QRect(f->mapToGlobal(QPoint(0, 0)), f->size()))) << f->objectName().toStdString();
+            QTest::keyClick(f, Qt::Key_Tab);
+        }
+        EXPECT_EQ(QApplication::focusWidget(), alvo) << passou.join(QLatin1Char(' ')).toStdString();
+    }
+};
+
+TEST_F(RelatoriosBaixadosTela, EachDialogOpensFromTheMenuAndWalksByKeyboard)
+{
+    const QString raiz = QStringLiteral("Financeiro > Relatórios de Contas Pagas e Recebidas > ");
+    const telas::PercursoMenu r = percorreMenu({raiz + QStringLiteral("Relatório de Contas Pagas"),
+                                                raiz + QStringLiteral("Relatório de Contas Recebidas"),
+                                                raiz + QStringLiteral("Relatório de Livro Caixa")});
+    EXPECT_EQ(r.abertas.size(), 3) << r.aParte.join(QLatin1Char('\n')).toStdString();
+    for (const QString& f : r.falhas)
+        ADD_FAILURE() << f.toStdString();
+
+    struct Caso {
+        const char* entrada;
+        const char* foto;
+    };
+    for (const Caso& c : {Caso{"Relatório de Contas Pagas", "contas-pagas"}, Caso{"Relatório de Contas Recebidas", "contas-recebidas"},
+                          Caso{"Relatório de Livro Caixa", "livro-caixa"}}) {
+        QAction* a = mw->acaoMenu(QStringLiteral("Financeiro"),
+                                  QStringLiteral("Relatórios de Contas Pagas e Recebidas|") + QString::fromUtf8(c.entrada));
+        ASSERT_NE(a, nullptr) << c.entrada;
+        a->trigger();
+        auto* t = ativa<TfrmParRelFinanceiro>();
+        ASSERT_NE(t, nullptr) << c.entrada;
+        EXPECT_EQ(t->windowTitle(), QString::fromUtf8(c.entrada));
+        foto(QString::fromLatin1(c.foto));
+        percorreComTab(t->dtInicial, t->btnConfirmar);
+        // A new installation's database: nothing settled, the no-data stop.
+        testsupport::mensagens();
+        QTest::keyClick(t->btnConfirmar, Qt::Key_Space);
+        QApplication::processEvents();
+        EXPECT_TRUE(testsupport::mensagens().contains(
+            QStringLiteral("Não existem dados que atendam as condições para geração deste relatório.")))
+            << c.entrada;
+        t->btnFechar->click();
+        QApplication::processEvents();
+        testsupport::liberaFechadas();
+    }
+}
+
+}  // namespace
