@@ -157,6 +157,15 @@ platform::Decimal SaldoInicialLivroCaixa(platform::db::Transaction& tr, const Fi
     return q[0].isNull() ? platform::Decimal() : q[0].asDecimal();
 }
 
+QString SqlListagemPorPessoa(const SelecaoFinanceira& s)
+{
+    SelecaoFinanceira comPessoa = s;
+    comPessoa.deOnde += QStringLiteral(" and pe.ID_PESSOA is not null");
+    QString sql = SqlListagem(comPessoa);
+    const int ordem = sql.lastIndexOf(QStringLiteral(" order by "));
+    return sql.left(ordem) + QStringLiteral(" order by pe.NM_PESQUISA, mf.ID_PESSOA, mf.DT_VENCTO, mf.NO_DOCUMENTO, mf.ID_FINANCEIRO");
+}
+
 std::vector<ItemListaRelatorio> VendedoresRelatorio(platform::db::Transaction& tr)
 {
     std::vector<ItemListaRelatorio> itens;

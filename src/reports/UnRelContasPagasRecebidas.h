@@ -43,6 +43,11 @@ QString SqlResumoLivroCaixa(const SelecaoFinanceira& selecao);
 // the final balance is the balance of what the listing covers.
 platform::Decimal SaldoInicialLivroCaixa(platform::db::Transaction& tr, const FiltroRelatorioFinanceiro& filtro);
 
+// The open documents of the payables or receivables selection grouped by
+// person: documents with a person only, by the person's name, due date and
+// number; the person's first collection contact joined (one row each).
+QString SqlListagemPorPessoa(const SelecaoFinanceira& selecao);
+
 // The sellers (people with the representative category) by name.
 std::vector<ItemListaRelatorio> VendedoresRelatorio(platform::db::Transaction& tr);
 

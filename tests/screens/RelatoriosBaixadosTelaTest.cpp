@@ -65,19 +65,32 @@ TEST_F(RelatoriosBaixadosTela, EachDialogOpensFromTheMenuAndWalksByKeyboard)
     for (const QString& f : r.falhas)
         ADD_FAILURE() << f.toStdString();
 
+    const telas::PercursoMenu r2 =
+        percorreMenu({QStringLiteral("Financeiro > Relatórios de Contas a Pagar e Receber > Relatório de Contas a Pagar por Fornecedor"),
+                      QStringLiteral("Financeiro > Relatórios de Contas a Pagar e Receber > Relatório de Contas a Receber por Cliente ")});
+    EXPECT_EQ(r2.abertas.size(), 2) << r2.aParte.join(QLatin1Char('\n')).toStdString();
+    for (const QString& f : r2.falhas)
+        ADD_FAILURE() << f.toStdString();
+
     struct Caso {
+        const char* menu;
         const char* entrada;
+        const char* titulo;
         const char* foto;
     };
-    for (const Caso& c : {Caso{"Relatório de Contas Pagas", "contas-pagas"}, Caso{"Relatório de Contas Recebidas", "contas-recebidas"},
-                          Caso{"Relatório de Livro Caixa", "livro-caixa"}}) {
-        QAction* a = mw->acaoMenu(QStringLiteral("Financeiro"),
-                                  QStringLiteral("Relatórios de Contas Pagas e Recebidas|") + QString::fromUtf8(c.entrada));
+    const char* pagas = "Relatórios de Contas Pagas e Recebidas|";
+    const char* aPagar = "Relatórios de Contas a Pagar e Receber|";
+    for (const Caso& c : {Caso{pagas, "Relatório de Contas Pagas", "Relatório de Contas Pagas", "contas-pagas"},
+                          Caso{pagas, "Relatório de Contas Recebidas", "Relatório de Contas Recebidas", "contas-recebidas"},
+                          Caso{pagas, "Relatório de Livro Caixa", "Relatório de Livro Caixa", "livro-caixa"},
+                          Caso{aPagar, "Relatório de Contas a Pagar por Fornecedor", "Contas a Pagar por Fornecedor", "por-fornecedor"},
+                          Caso{aPagar, "Relatório de Contas a Receber por Cliente ", "Contas a Receber por Cliente", "por-cliente"}}) {
+        QAction* a = mw->acaoMenu(QStringLiteral("Financeiro"), QString::fromUtf8(c.menu) + QString::fromUtf8(c.entrada));
         ASSERT_NE(a, nullptr) << c.entrada;
         a->trigger();
         auto* t = ativa<TfrmParRelFinanceiro>();
         ASSERT_NE(t, nullptr) << c.entrada;
-        EXPECT_EQ(t->windowTitle(), QString::fromUtf8(c.entrada));
+        EXPECT_EQ(t->windowTitle(), QString::fromUtf8(c.titulo));
         foto(QString::fromLatin1(c.foto));
         percorreComTab(t->dtInicial, t->btnConfirmar);
         // A new installation's database: nothing settled, the no-data stop.

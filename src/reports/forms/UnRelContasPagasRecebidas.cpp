@@ -15,6 +15,9 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,14 +39,18 @@ const Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;
 // under the standard page header, the detail line and its optional lines.
 class LayoutBaixados : public TfrmRelatorioPadrao {
 public:
-    LayoutBaixados(const QString& nomeObjeto, const QString& nome, const QString& sql, const platform::db::Params& p)
+    // A grouped layout reads its rows so they can scroll back: a group's
+    // footer prints on the group's last row, one behind the row that
+    // changed the key (a forward-only walk cannot step back to it).
+    LayoutBaixados(const QString& nomeObjeto, const QString& nome, const QString& sql, const platform::db::Params& p,
+                   bool agrupado = false)
     {
         setObjectName(nomeObjeto);
         qr.title = nome;
         QRLabel1->text = nome;
         qr.baseFont = QFont(QStringLiteral("Arial"));
         qr.baseFont.setPointSizeF(8);
-        linhas_ = platform::db::stream(transacao(), sql, p);
+        linhas_ = agrupado ? platform::db::open(transacao(), sql, p) : platform::db::stream(transacao(), sql, p);
         fonte_ = std::make_unique<QueryRowSource>(linhas_.query());
         qr.source = fonte_.get();
         largura = qr.page.printableWidth();
@@ -224,7 +231,7 @@ void TfrmParRelContasPagasBase::FormShow()
     ckbConsiderarDataReferencia->setChecked(false);
     dtReferencia->setEnabled(false);
     if (lkVendedorBase) {
-        Label8->setText(NomeCategoriaPessoa(QStringLiteral("REPRESENTANTE")));
+        Label8->setText(NomeCategoriaPessoa(QStringLiteral("VENDEDOR")));
         if (Label8->text().trimmed().isEmpty())
             Label8->setText(QStringLiteral("Vendedor"));
         const int atual = lkVendedorBase->currentData().toInt();
@@ -481,7 +488,7 @@ platform::ui::ReportPreview* TfrmParRelMovFinanceiro::BitBtn1Click()
     f.conta = f.situacao = f.formaPagto = 0;
     const reports::SelecaoFinanceira s = reports::SelecaoLivroCaixa(f);
     auto l = std::make_unique<LayoutBaixados>(QStringLiteral("frmRelatorioMovFinanceiro"), MaskEdit1->text(),
-                                              reports::SqlLivroCaixa(s), s.parametros);
+                                              reports::SqlLivroCaixa(s), s.parametros, true);
     if (l->vazio()) {
         platform::ui::showInfo(kSemDados);
         return nullptr;
@@ -609,6 +616,224 @@ platform::ui::ReportPreview* TfrmParRelMovFinanceiro::BitBtn1Click()
     return previa(l.release(), relatorios, QStringLiteral("Livro Caixa"));
 }
 
+
+// --- open documents by person ------------------------------------------------------------------
+
+TfrmParRelContasPorPessoa::TfrmParRelContasPorPessoa(bool receber, QWidget* parent)
+    : TfrmParRelFinanceiro(receber ? QStringLiteral("Contas a Receber por Cliente") : QStringLiteral("Contas a Pagar por Fornecedor"),
+                           parent),
+      receber_(receber)
+{
+    setObjectName(receber ? QStringLiteral("frmParRelContasAReceberCliente") : QStringLiteral("frmParRelContasAPagarFornecedor"));
+    setWindowTitle(receber ? QStringLiteral("Relatório de Contas a Receber por Cliente")
+                           : QStringLiteral("Relatório de Contas a Pagar por Fornecedor"));
+    lkCredor->setObjectName(QStringLiteral("lkCredor"));
+    const auto rotulo = [this](const QString& texto, QWidget* buddy) {
+        auto* l = new QLabel(texto, areaParametros());
+        l->setBuddy(buddy);
+        return l;
+    };
+    const auto caixa = [this](const char* nome, const QString& texto) {
+        auto* c = new QCheckBox(texto, areaParametros());
+        c->setObjectName(QLatin1String(nome));
+        return c;
+    };
+    auto* g = new QGridLayout(areaParametros());
+    int l = 0;
+    Label6->setBuddy(lkEmpresa);
+    g->addWidget(Label6, l, 0);
+    g->addWidget(lkEmpresa, l++, 1);
+    g->addWidget(rotulo(QStringLiteral("&Vencimento de "), dtInicial), l, 0);
+    auto* periodo = new QHBoxLayout;
+    periodo->addWidget(dtInicial);
+    periodo->addWidget(new QLabel(QStringLiteral("a"), areaParametros()));
+    periodo->addWidget(dtFinal);
+    periodo->addStretch(1);
+    g->addLayout(periodo, l++, 1);
+    const auto campo = [&](const QString& texto, QWidget* w) {
+        g->addWidget(rotulo(texto, w), l, 0);
+        g->addWidget(w, l++, 1);
+    };
+    campo(QStringLiteral("&Motivo do Movimento"), lkMotivo);
+    campo(QStringLiteral("C&entro de Custo"), lkCentro);
+    Label5 = rotulo(QString(), lkCredor);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    g->addWidget(Label5, l, 0);
+    g->addWidget(lkCredor, l++, 1);
+    if (receber)
+        campo(QStringLiteral("Situação da Co&brança"), lkSituacaoCobranca);
+    else
+        lkSituacaoCobranca->hide();
+    auto* grupo = new QGroupBox(QStringLiteral("Imprimir Informação"), areaParametros());
+    grupo->setObjectName(QStringLiteral("GroupBox1"));
+    auto* lg = new QHBoxLayout(grupo);
+    rdb_Movimento = new QRadioButton(QStringLiteral("Motivo do Movimen&to"), grupo);
+    rdb_Movimento->setObjectName(QStringLiteral("rdb_Movimento"));
+    rdb_Historico = new QRadioButton(QStringLiteral("&Histórico"), grupo);
+    rdb_Historico->setObjectName(QStringLiteral("rdb_Historico"));
+    lg->addWidget(rdb_Movimento);
+    lg->addWidget(rdb_Historico);
+    g->addWidget(grupo, l++, 0, 1, 2);
+    campo(QStringLiteral("N&ome do Relatório:"), MaskEdit1);
+    auto* direita = new QVBoxLayout;
+    if (receber) {
+        DBGrid1 = new QListWidget(areaParametros());
+        DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+        DBGrid1->setMinimumSize(280, 120);
+        direita->addWidget(rotulo(QStringLiteral("Ignora&r as Situações de Cobrança Marcadas"), DBGrid1));
+        direita->addWidget(DBGrid1, 1);
+    }
+    ckbMostrarConfirmar = caixa(receber ? "ckbMostrarRecebto" : "ckbMostrarPagto",
+                                receber ? QStringLiteral("Imprimir Recebtos a Confirmar") : QStringLiteral("Imprimir Pagtos a Confirmar"));
+    direita->addWidget(ckbMostrarConfirmar);
+    if (receber) {
+        ckbSituacaoCobranca = caixa("ckbSituacaoCobranca", QStringLiteral("Imprimir Situação da Cobrança"));
+        direita->addWidget(ckbSituacaoCobranca);
+    }
+    chkInformacoes = caixa("chkInformacoes", QStringLiteral("Imprimir as Informações Complementares"));
+    direita->addWidget(chkInformacoes);
+    if (!receber)
+        direita->addStretch(1);
+    g->addLayout(direita, 0, 2, l, 1);
+    g->setColumnStretch(1, 1);
+    g->setRowStretch(l, 1);
+    for (QWidget* w : {static_cast<QWidget*>(lkContaCobranca), static_cast<QWidget*>(lkFormaPagto),
+                       static_cast<QWidget*>(ckbConsiderarDataReferencia), static_cast<QWidget*>(dtReferencia),
+                       static_cast<QWidget*>(BitBtn2)})
+        w->hide();
+    connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { BitBtn1Click(); }); });
+    resize(880, receber ? 400 : 330);
+}
+
+void TfrmParRelContasPorPessoa::FormShow()
+{
+    TfrmParRelFinanceiro::FormShow();
+    Label5->setText(NomeCategoriaPessoa(receber_ ? QStringLiteral("CLIENTE") : QStringLiteral("FORNECEDOR")));
+    const QString titulo = (receber_ ? QStringLiteral("Contas a Receber por ") : QStringLiteral("Contas a Pagar por ")) + Label5->text();
+    setWindowTitle(titulo);
+    MaskEdit1->setText(titulo);
+    rdb_Movimento->setChecked(true);
+    if (DBGrid1) {
+        DBGrid1->clear();
+        for (const reports::ItemListaRelatorio& situacao :
+             reports::ItensListaRelatorio(transacao(), reports::ListaRelatorioFinanceiro::SituacoesCobranca)) {
+            auto* item = new QListWidgetItem(situacao.texto, DBGrid1);
+            item->setData(Qt::UserRole, situacao.chave);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            item->setCheckState(Qt::Unchecked);
+        }
+        if (DBGrid1->count() > 0)
+            DBGrid1->setCurrentRow(0);
+    }
+}
+
+platform::ui::ReportPreview* TfrmParRelContasPorPessoa::BitBtn1Click()
+{
+    reports::SelecaoFinanceira s;
+    reports::FiltroRelatorioFinanceiro* filtro = nullptr;
+    reports::OpcoesContasAPagar pagar;
+    reports::OpcoesContasAReceber receber;
+    if (receber_) {
+        preencheFiltro(receber);
+        receber.mostrarRecebto = ckbMostrarConfirmar->isChecked();
+        for (int i = 0; i < DBGrid1->count(); ++i)
+            if (DBGrid1->item(i)->checkState() == Qt::Checked)
+                receber.ignorar << DBGrid1->item(i)->data(Qt::UserRole).toInt();
+        filtro = &receber;
+    } else {
+        preencheFiltro(pagar);
+        pagar.situacao = 0;
+        pagar.pagtoConfirmar = ckbMostrarConfirmar->isChecked();
+        filtro = &pagar;
+    }
+    filtro->conta = filtro->formaPagto = 0;
+    filtro->considerarReferencia = false;
+    s = receber_ ? reports::SelecaoContasAReceber(receber) : reports::SelecaoContasAPagar(pagar);
+    auto l = std::make_unique<LayoutBaixados>(receber_ ? QStringLiteral("frmRelatorioContasAReceberCliente")
+                                                       : QStringLiteral("frmRelatorioContasAPagarFornecedor"),
+                                              MaskEdit1->text(), reports::SqlListagemPorPessoa(s), s.parametros, true);
+    if (l->vazio()) {
+        platform::ui::showInfo(kSemDados);
+        return nullptr;
+    }
+    const int w = l->largura;
+    const QString categoria = Label5->text();
+    const bool movimento = rdb_Movimento->isChecked();
+    Band& cab = l->qr.addBand(BandKind::ColumnHeader, 110);
+    cab.addText(0, 5, 300, 45, Label6->text() + QLatin1Char(':')).bold().withName(QStringLiteral("QRLabel8"));
+    cab.addText(310, 5, 900, 45, lkEmpresa->currentText()).withName(QStringLiteral("qrlNome"));
+    cab.addText(0, 55, 1000, 45, reports::LegendaPeriodo(QStringLiteral("Vencimento de "), filtro->inicial, filtro->final))
+        .bold()
+        .withName(QStringLiteral("qrlVencto"));
+    cab.addText(1050, 55, w - 1050, 45,
+                ckbMostrarConfirmar->isChecked()
+                    ? (receber_ ? QStringLiteral("Incluindo Recebtos a Confirmar") : QStringLiteral("Incluindo Pagtos a Confirmar"))
+                    : QString())
+        .withName(QStringLiteral("QRLabel10"));
+    cab.addLine(0, 105, w, 0);
+
+    Group& pessoa = l->qr.addGroup(QStringLiteral("ID_PESSOA"), 160, 60);
+    pessoa.repeatHeader = true;
+    Band& gh = *pessoa.header;
+    gh.name = QStringLiteral("QRGroup1");
+    gh.addText(0, 10, 300, 45, categoria + QLatin1Char(':')).bold().withName(QStringLiteral("QRLabel17"));
+    gh.addField(310, 10, 900, 45, QStringLiteral("NM_PESQUISA")).bold();
+    gh.addText(0, 58, 110, 45, QStringLiteral("Fone:")).bold();
+    gh.addField(110, 58, 400, 45, QStringLiteral("NO_FONE"));
+    gh.addText(520, 58, 400, 45, QStringLiteral("Pessoa para Contato:")).bold();
+    gh.addField(920, 58, w - 920, 45, QStringLiteral("NM_CONTATO"));
+    gh.addText(0, 108, 220, 45, QStringLiteral("Vencto")).bold();
+    gh.addText(230, 108, 320, 45, QStringLiteral("Documento")).bold();
+    gh.addText(560, 108, 1000, 45, movimento ? QStringLiteral("Motivo do Movimento") : QStringLiteral("Histórico"))
+        .bold()
+        .withName(QStringLiteral("QRLabel5"));
+    gh.addText(1570, 108, w - 1570, 45, QStringLiteral("Valor")).bold().align(kDireita);
+    gh.addLine(0, 155, w, 0);
+
+    Band& d = *l->DetailBand1;
+    d.height = 50;
+    d.addField(0, 0, 220, 45, QStringLiteral("DT_VENCTO")).withMask(QStringLiteral("dd/mm/yyyy"));
+    d.addField(230, 0, 320, 45, QStringLiteral("NO_DOCUMENTO"));
+    d.addField(560, 0, 1000, 45, movimento ? QStringLiteral("DS_MOTIVO_FINANC") : QStringLiteral("DS_HISTORICO"))
+        .withName(QStringLiteral("QRLabel9"));
+    d.addField(1570, 0, w - 1570, 45, QStringLiteral("VL_BAIXA")).withMask(kValor).align(kDireita);
+    if (ckbSituacaoCobranca && ckbSituacaoCobranca->isChecked()) {
+        Band& b = l->linha([](const RowSource&) { return true; });
+        b.name = QStringLiteral("ChildBand2");
+        b.addText(230, 0, 400, 45, QStringLiteral("Situação da Cobrança:")).bold();
+        b.addField(640, 0, 700, 45, QStringLiteral("DS_SITUACAO_COBRANCA"));
+        b.addText(1350, 0, 100, 45, QStringLiteral("Data:")).bold();
+        b.addField(1450, 0, 250, 45, QStringLiteral("DT_SITUACAO_COBRANCA")).withMask(QStringLiteral("dd/mm/yyyy"));
+    }
+    if (chkInformacoes->isChecked()) {
+        Band& b = l->linha([](const RowSource& r) { return temTexto(r, "DS_OBSERVACAO"); }, 90);
+        b.name = QStringLiteral("ChildBand1");
+        b.addText(230, 0, w - 230, 45, QStringLiteral("Informações Complementares:")).bold().withName(QStringLiteral("QRLabel11"));
+        b.addField(230, 45, w - 230, 45, QStringLiteral("DS_OBSERVACAO")).wrap().withName(QStringLiteral("QRMemo1"));
+    }
+    Band& gf = *pessoa.footer;
+    gf.name = QStringLiteral("QRBand1");
+    gf.addLine(0, 3, w, 0);
+    gf.addText(0, 8, 400, 45, QStringLiteral("Qtde do ") + categoria + QLatin1Char(':')).bold().withName(QStringLiteral("QRLabel4"));
+    gf.addCount(410, 8, 200, 45, 0).withMask(QStringLiteral("###,##0")).bold().withName(QStringLiteral("qrqtdeCliente"));
+    gf.addText(900, 8, 600, 45, (receber_ ? QStringLiteral("Valor Total do ") : QStringLiteral("Valor do ")) + categoria + QLatin1Char(':'))
+        .bold()
+        .withName(QStringLiteral("QRLabel18"));
+    gf.addSum(1500, 8, w - 1500, 45, QStringLiteral("VL_BAIXA"), 0)
+        .withMask(QStringLiteral("##,###,###,##0.00"))
+        .bold()
+        .align(kDireita)
+        .withName(QStringLiteral("qrVlCliente"));
+    Band& sm = l->qr.addBand(BandKind::Summary, 70);
+    sm.addLine(0, 5, w, 0);
+    sm.addText(0, 15, 300, 50, QStringLiteral("Qtde Total:")).bold();
+    sm.addCount(310, 15, 200, 50).withMask(QStringLiteral("###,##0")).bold();
+    sm.addText(900, 15, 400, 50, receber_ ? QStringLiteral("Valor Total:") : QStringLiteral("Valor Total")).bold();
+    sm.addSum(1500, 15, w - 1500, 50, QStringLiteral("VL_BAIXA")).withMask(kValorLongo).bold().align(kDireita);
+    Report* relatorio = &l->qr;
+    return previa(l.release(), {relatorio}, MaskEdit1->text());
+}
+
 namespace reports::forms {
 
 void installRelContasPagasRecebidas()
@@ -616,6 +841,10 @@ void installRelContasPagasRecebidas()
     shell::registerForm(QStringLiteral("TfrmParRelContasPagas"), [](QWidget* parent) -> QWidget* { return new TfrmParRelContasPagas(parent); });
     shell::registerForm(QStringLiteral("TfrmParRelContasRecebidas"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelContasRecebidas(parent); });
+    shell::registerForm(QStringLiteral("TfrmParRelContasAPagarFornecedor"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmParRelContasAPagarFornecedor(parent); });
+    shell::registerForm(QStringLiteral("TfrmParRelContasAReceberCliente"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmParRelContasAReceberCliente(parent); });
     shell::registerForm(QStringLiteral("TfrmParRelMovFinanceiro"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelMovFinanceiro(parent); });
     for (const char* nome : {"frmParRelContasPagas", "frmParRelContasRecebidas", "frmParRelLivroCaixa"})

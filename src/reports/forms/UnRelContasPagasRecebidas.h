@@ -65,6 +65,42 @@ protected:
     void FormShow() override;
 };
 
+// "Contas a Pagar por Fornecedor" and "Contas a Receber por Cliente": the
+// open documents of a due-date range grouped by person, with the person's
+// collection contact, count and amount, and the totals.
+class QListWidget;
+class QRadioButton;
+class TfrmParRelContasPorPessoa : public TfrmParRelFinanceiro {
+    Q_OBJECT
+public:
+    QLabel* Label5 = nullptr;  // the person category's name
+    QRadioButton* rdb_Movimento = nullptr;
+    QRadioButton* rdb_Historico = nullptr;
+    QCheckBox* ckbMostrarConfirmar = nullptr;  // ckbMostrarPagto / ckbMostrarRecebto
+    QCheckBox* chkInformacoes = nullptr;
+    QCheckBox* ckbSituacaoCobranca = nullptr;  // receivables only
+    QListWidget* DBGrid1 = nullptr;            // situations to ignore, receivables only
+
+    platform::ui::ReportPreview* BitBtn1Click();
+
+protected:
+    TfrmParRelContasPorPessoa(bool receber, QWidget* parent);
+    void FormShow() override;
+    bool receber_;
+};
+
+class TfrmParRelContasAPagarFornecedor : public TfrmParRelContasPorPessoa {
+    Q_OBJECT
+public:
+    explicit TfrmParRelContasAPagarFornecedor(QWidget* parent = nullptr) : TfrmParRelContasPorPessoa(false, parent) {}
+};
+
+class TfrmParRelContasAReceberCliente : public TfrmParRelContasPorPessoa {
+    Q_OBJECT
+public:
+    explicit TfrmParRelContasAReceberCliente(QWidget* parent = nullptr) : TfrmParRelContasPorPessoa(true, parent) {}
+};
+
 namespace reports::forms {
 void installRelContasPagasRecebidas();
 }

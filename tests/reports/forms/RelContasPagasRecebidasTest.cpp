@@ -12,11 +12,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
+
+const QString kSemDadosTeste = QStringLiteral("Não existem dados que atendam as condições para geração deste relatório.");
 
 using platform::Decimal;
 using reports::OpcoesContasPagas;
@@ -84,6 +89,36 @@ protected:
             doc(23, "C3", 2, 11, 1, "9001", "-2", "2025-02-03", "2025-02-03", "500", "500"),
             doc(24, "C4", 1, 10, 1, "9001", "-4", "2025-02-03", "2025-02-03", "200", "200"),
             doc(25, "C5", 1, 10, 1, "9001", "null", "2025-02-04", "2025-02-04", "150", "150"),
+        });
+        // Open documents by person: O1 and O2 (to be confirmed) of creditor
+        // 10, who has two collection contacts; O3 of creditor 12; receivables
+        // O4 and O5 of debtor 11, O5 in situation 9101.
+        const auto aberto = [](int id, const char* numero, int tipo, int pessoa, const char* vencto, const char* valor, int situacao) {
+            return QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_TP_MOV_FINANC, ID_PESSOA, ID_EMPRESA,"
+                                  " ID_MOTIVO_FINANC, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_SITUACAO_COBRANCA, DS_HISTORICO)"
+                                  " values (%1, '%2', %3, %4, 3, 9001, '2024-01-01', '%5', %6, %6, %7, 'HIST %2')")
+                .arg(id)
+                .arg(QLatin1String(numero))
+                .arg(tipo)
+                .arg(pessoa)
+                .arg(QLatin1String(vencto), QLatin1String(valor))
+                .arg(situacao);
+        };
+        testsupport::execute({
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA) values (12, 'FORNECEDOR TRES', 'FORNECEDOR TRES')",
+            "insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO, NO_FONE, ST_CONTATO_COBRANCA)"
+            " values (1, 10, 'JOANA', '1133334444', 'S')",
+            "insert into CAD_CONTATO_PESSOA (ID_CONTATO_PESSOA, ID_PESSOA, NM_CONTATO, NO_FONE, ST_CONTATO_COBRANCA)"
+            " values (2, 10, 'PEDRO', '1155556666', 'S')",
+            "insert into TAB_SITUACAO_COBRANCA (ID_SITUACAO_COBRANCA, DS_SITUACAO_COBRANCA) values (9101, 'PROTESTO')",
+        });
+        testsupport::execute({
+            aberto(31, "O1", 1, 10, "2024-04-01", "10.10", 0),
+            aberto(32, "O2", 3, 10, "2024-04-02", "20", 0),
+            aberto(33, "O3", 1, 12, "2024-04-03", "30", 0),
+            aberto(34, "O4", 2, 11, "2024-04-04", "40", 0),
+            aberto(35, "O5", 2, 11, "2024-04-05", "50", 9101),
+            aberto(36, "O6", 1, 10, "2024-04-06", "5", 0),
         });
         shared::mainConnection().IBTransaction.commit();
     }
@@ -250,18 +285,21 @@ TEST_F(RelContasPagasRecebidas, CashBookPdfWithDayFootersAndTheSummary)
     QTemporaryDir dir;
     const QString texto = pdfDe(p, dir.filePath(QStringLiteral("livro.pdf")));
     const auto linha = [&texto](const QString& padrao) {
-        return texto.contains(QRegularExpression(padrao)) ? QString() : padrao + QStringLiteral("\n") + texto;
+        return texto.contains(QRegularExpression(padrao)) ? std::string() : (padrao + QStringLiteral("\n") + texto).toStdString();
     };
-    EXPECT_EQ(linha(QStringLiteral("Saldo Inicial +1\\.000,00")), QString());
+    EXPECT_EQ(linha(QStringLiteral("Saldo Inicial +1\\.000,00")), std::string());
     // 03/02: received 500, paid 200; 04/02: payments only.
-    EXPECT_EQ(linha(QStringLiteral("Saldo do Dia +300,00 +Saldo Acumulado +1\\.300,00")), QString());
-    EXPECT_EQ(linha(QStringLiteral("Saldo do Dia +-150,00 +Saldo Acumulado +1\\.150,00")), QString());
-    EXPECT_EQ(linha(QStringLiteral("Saldo Final +1\\.150,00")), QString());
-    EXPECT_EQ(linha(QStringLiteral("RESUMO POR FORMA DE PAGAMENTO")), QString());
-    EXPECT_EQ(linha(QStringLiteral("Não Informado +150,00 +0,00 +-150,00")), QString());
+    EXPECT_EQ(linha(QStringLiteral("Saldo do Dia +300,00 +Saldo Acumulado +1\\.300,00")), std::string());
+    EXPECT_EQ(linha(QStringLiteral("Saldo do Dia +-150,00 +Saldo Acumulado +1\\.150,00")), std::string());
+    EXPECT_EQ(linha(QStringLiteral("Saldo Final +1\\.150,00")), std::string());
+    EXPECT_EQ(linha(QStringLiteral("RESUMO POR FORMA DE PAGAMENTO")), std::string());
+    EXPECT_EQ(linha(QStringLiteral("Não Informado +150,00 +0,00 +-150,00")), std::string());
     // The summary's totals are the listed columns; its balance is final minus opening.
-    EXPECT_EQ(linha(QStringLiteral("Total: +350,00 +500,00 +150,00")), QString());
+    EXPECT_EQ(linha(QStringLiteral("Total: +350,00 +500,00 +150,00")), std::string());
     EXPECT_FALSE(texto.contains(QStringLiteral("C2")));
+    // Every movement listed across the day change.
+    for (const char* doc : {"C3", "C4", "C5"})
+        EXPECT_TRUE(texto.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(QLatin1String(doc))))) << doc;
 
     // Without the day footers the final balance still prints; a second
     // layout of the same run starts from the opening balance again.
@@ -295,6 +333,63 @@ TEST_F(RelContasPagasRecebidas, CashBookOpeningBalanceOnTheFirstPageOnly)
     EXPECT_FALSE(testsupport::pdfPageText(arquivo, 2).contains(QStringLiteral("Saldo Inicial")));
     EXPECT_TRUE(testsupport::pdfPageText(arquivo, 2).contains(QStringLiteral("Credor / Devedor")));
     shared::mainConnection().IBTransaction.rollback();
+}
+
+TEST_F(RelContasPagasRecebidas, OpenPayablesBySupplier)
+{
+    auto* t = abreTela<TfrmParRelContasAPagarFornecedor>("TfrmParRelContasAPagarFornecedor");
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(TfrmParRelFinanceiro::dataEmBranco(t->dtInicial));
+    EXPECT_EQ(t->Label5->text(), QStringLiteral("Fornecedor"));
+    EXPECT_EQ(t->MaskEdit1->text(), QStringLiteral("Contas a Pagar por Fornecedor"));
+    EXPECT_TRUE(t->rdb_Movimento->isChecked());
+    t->dtFinal->setDate(QDate(2024, 4, 30));
+    t->ckbMostrarConfirmar->setChecked(true);
+    QTemporaryDir dir;
+    const QString texto = pdfDe(t->BitBtn1Click(), dir.filePath(QStringLiteral("fornecedor.pdf")));
+    const auto tem = [&texto](const QString& padrao) {
+        return texto.contains(QRegularExpression(padrao)) ? std::string() : (padrao + QStringLiteral("\n") + texto).toStdString();
+    };
+    // The blank initial date: the caption runs on to " a ".
+    EXPECT_EQ(tem(QStringLiteral("Vencimento de +a 30/04/2024")), std::string());
+    EXPECT_EQ(tem(QStringLiteral("Incluindo Pagtos a Confirmar")), std::string());
+    // Two contacts, each document once; the counts restart per person.
+    EXPECT_EQ(texto.count(QStringLiteral("O1")), 1);
+    EXPECT_FALSE(texto.contains(QStringLiteral("PEDRO")));
+    EXPECT_EQ(tem(QStringLiteral("Qtde do Fornecedor: +3 +Valor do Fornecedor: +35,10")), std::string());
+    EXPECT_EQ(tem(QStringLiteral("Qtde do Fornecedor: +1 +Valor do Fornecedor: +30,00")), std::string());
+    EXPECT_EQ(tem(QStringLiteral("Qtde Total: +4 +Valor Total +65,10")), std::string());
+    EXPECT_EQ(tem(QStringLiteral("ALUGUEL")), std::string());
+
+    // The history instead of the motive.
+    t->rdb_Historico->setChecked(true);
+    t->ckbMostrarConfirmar->setChecked(false);
+    const QString historico = pdfDe(t->BitBtn1Click(), dir.filePath(QStringLiteral("historico.pdf")));
+    EXPECT_TRUE(historico.contains(QStringLiteral("HIST O1")));
+    EXPECT_FALSE(historico.contains(QStringLiteral("O2")));
+
+    // The final date emptied: nothing qualifies.
+    t->dtFinal->setDate(t->dtFinal->minimumDate());
+    testsupport::mensagens();
+    EXPECT_EQ(t->BitBtn1Click(), nullptr);
+    EXPECT_TRUE(testsupport::mensagens().contains(kSemDadosTeste));
+}
+
+TEST_F(RelContasPagasRecebidas, OpenReceivablesByClientIgnoringASituation)
+{
+    auto* t = abreTela<TfrmParRelContasAReceberCliente>("TfrmParRelContasAReceberCliente");
+    ASSERT_NE(t, nullptr);
+    t->dtFinal->setDate(QDate(2024, 4, 30));
+    t->ckbSituacaoCobranca->setChecked(true);
+    QTemporaryDir dir;
+    const QString todos = pdfDe(t->BitBtn1Click(), dir.filePath(QStringLiteral("cliente.pdf")));
+    EXPECT_TRUE(todos.contains(QRegularExpression(QStringLiteral("Qtde do Cliente: +2 +Valor Total do Cliente: +90,00")))) << todos.toStdString();
+    EXPECT_TRUE(todos.contains(QStringLiteral("PROTESTO")));
+    ASSERT_EQ(t->DBGrid1->count(), 1);
+    t->DBGrid1->item(0)->setCheckState(Qt::Checked);
+    const QString sem = pdfDe(t->BitBtn1Click(), dir.filePath(QStringLiteral("cliente2.pdf")));
+    EXPECT_FALSE(sem.contains(QStringLiteral("O5")));
+    EXPECT_TRUE(sem.contains(QRegularExpression(QStringLiteral("Qtde Total: +1 +Valor Total: +40,00")))) << sem.toStdString();
 }
 
 }  // namespace
