@@ -166,6 +166,90 @@ QString SqlListagemPorPessoa(const SelecaoFinanceira& s)
     return sql.left(ordem) + QStringLiteral(" order by pe.NM_PESQUISA, mf.ID_PESSOA, mf.DT_VENCTO, mf.NO_DOCUMENTO, mf.ID_FINANCEIRO");
 }
 
+int FaixaVencimento(const QDate& vencimento, const QDate& hoje)
+{
+    const qint64 d = hoje.daysTo(vencimento);
+    if (d < -120)
+        return 1;
+    if (d < 0) {
+        // -120..-91, -90..-61, -60..-31, -30..-16, -15..-8, -7..-1
+        static const int limites[] = {-90, -60, -30, -15, -7, 0};
+        for (int i = 0; i < 6; ++i)
+            if (d < limites[i])
+                return 2 + i;
+    }
+    if (d <= 3)
+        return 8 + int(d);
+    static const int ate[] = {7, 15, 30, 60, 90, 120};
+    for (int i = 0; i < 6; ++i)
+        if (d <= ate[i])
+            return 12 + i;
+    return 18;
+}
+
+std::vector<FaixaPendencia> CalculaPendencias(platform::db::Transaction& tr, const FiltroPendencias& f, const QDate& hoje)
+{
+    struct Def {
+        const char* descricao;
+        int de, ate;  // days from today; the open ends are written as words
+    };
+    static const Def defs[18] = {{"+ de 120 dias", 0, -121},  {"91 a 120 dias", -120, -91}, {"61 a 90 dias", -90, -61},
+                                 {"31 a 60 dias", -60, -31},  {"16 a 30 dias", -30, -16},   {"8 a 15 dias", -15, -8},
+                                 {"1 a 7 dias", -7, -1},      {"Hoje", 0, 0},               {"1 dia", 1, 1},
+                                 {"2 dias", 2, 2},            {"3 dias", 3, 3},             {"4 a 7 dias", 4, 7},
+                                 {"8 a 15 dias", 8, 15},      {"16 a 30 dias", 16, 30},     {"31 a 60 dias", 31, 60},
+                                 {"61 a 90 dias", 61, 90},    {"91 a 120 dias", 91, 120},   {"+ de 120 dias", 121, 0}};
+    const QString fmt = QStringLiteral("dd/MM/yyyy");
+    std::vector<FaixaPendencia> faixas(18);
+    for (int i = 0; i < 18; ++i) {
+        FaixaPendencia& r = faixas[std::size_t(i)];
+        r.subGrupo = i + 1;
+        r.grupo = i < 7 ? 1 : 2;
+        r.descricao = QString::fromUtf8(defs[i].descricao);
+        r.inicio = i == 0 ? QStringLiteral("Anterior") : hoje.addDays(defs[i].de).toString(fmt);
+        r.fim = i == 17 ? QStringLiteral("Posterior") : hoje.addDays(defs[i].ate).toString(fmt);
+    }
+    platform::db::Params p;
+    QString sql = QStringLiteral("select mf.DT_VENCTO, mf.ID_TP_MOV_FINANC, sum(coalesce(mf.VL_BAIXA, 0)) as VALOR"
+                                 " from MOV_FINANCEIRO mf"
+                                 " left join TAB_MOTIVO_FINANC tmf on (tmf.ID_MOTIVO_FINANC = mf.ID_MOTIVO_FINANC)"
+                                 " where mf.DT_BAIXA is null and mf.ID_TP_MOV_FINANC in (%1)")
+                      .arg(f.aConfirmar ? QStringLiteral("1,2,3,4") : QStringLiteral("1,2"));
+    if (f.empresa != 0) {
+        sql += QStringLiteral(" and mf.ID_EMPRESA = :empresa");
+        p.emplace_back(QStringLiteral("empresa"), f.empresa);
+    }
+    if (f.situacao != 0) {
+        sql += QStringLiteral(" and mf.ID_SITUACAO_COBRANCA = :situacao");
+        p.emplace_back(QStringLiteral("situacao"), f.situacao);
+    } else if (!f.ignorar.isEmpty()) {
+        QStringList nomes;
+        for (int i = 0; i < f.ignorar.size(); ++i) {
+            nomes << QStringLiteral(":ign%1").arg(i);
+            p.emplace_back(QStringLiteral("ign%1").arg(i), f.ignorar[i]);
+        }
+        sql += QStringLiteral(" and (mf.ID_SITUACAO_COBRANCA is null or mf.ID_SITUACAO_COBRANCA not in (%1))").arg(nomes.join(QLatin1Char(',')));
+    }
+    if (!f.restricao.isEmpty())
+        sql += QStringLiteral(" and (") + f.restricao + QLatin1Char(')');
+    sql += QStringLiteral(" group by mf.DT_VENCTO, mf.ID_TP_MOV_FINANC");
+    for (platform::db::Rows q = platform::db::stream(tr, sql, p); q; q.next()) {
+        FaixaPendencia& r = faixas[std::size_t(FaixaVencimento(q[0].asDate(), hoje) - 1)];
+        const int tipo = q[1].asInteger();
+        (tipo == 2 || tipo == 4 ? r.receber : r.pagar) += q[2].asDecimal();
+    }
+    for (FaixaPendencia& r : faixas)
+        r.resultado = r.receber - r.pagar;
+    // Overdue: from the most recent range back to the oldest; from today on, forward.
+    platform::Decimal acumulado;
+    for (int i = 6; i >= 0; --i)
+        faixas[std::size_t(i)].acumulado = acumulado += faixas[std::size_t(i)].resultado;
+    acumulado = platform::Decimal();
+    for (int i = 7; i < 18; ++i)
+        faixas[std::size_t(i)].acumulado = acumulado += faixas[std::size_t(i)].resultado;
+    return faixas;
+}
+
 std::vector<ItemListaRelatorio> VendedoresRelatorio(platform::db::Transaction& tr)
 {
     std::vector<ItemListaRelatorio> itens;

@@ -48,6 +48,29 @@ platform::Decimal SaldoInicialLivroCaixa(platform::db::Transaction& tr, const Fi
 // number; the person's first collection contact joined (one row each).
 QString SqlListagemPorPessoa(const SelecaoFinanceira& selecao);
 
+// The aging of the open documents: eighteen due-date ranges counted from
+// today, seven overdue (section 1) and eleven from today on (section 2).
+struct FaixaPendencia {
+    int grupo = 0;
+    int subGrupo = 0;
+    QString descricao;
+    QString inicio;  // "dd/mm/yyyy" or "Anterior"
+    QString fim;     // "dd/mm/yyyy" or "Posterior"
+    platform::Decimal receber, pagar, resultado, acumulado;
+};
+struct FiltroPendencias {
+    int empresa = 0;
+    int situacao = 0;        // one situation; its marks in the grid then do not count
+    QList<int> ignorar;      // situations left out when none is chosen
+    bool aConfirmar = false; // types 3 and 4 besides 1 and 2
+    QString restricao;
+};
+// The range (1 to 18) of a due date seen from `hoje`.
+int FaixaVencimento(const QDate& vencimento, const QDate& hoje);
+// The eighteen ranges of the open documents, summed in memory from one
+// statement grouped by due date and type; each run has its own figures.
+std::vector<FaixaPendencia> CalculaPendencias(platform::db::Transaction& tr, const FiltroPendencias& filtro, const QDate& hoje);
+
 // The sellers (people with the representative category) by name.
 std::vector<ItemListaRelatorio> VendedoresRelatorio(platform::db::Transaction& tr);
 

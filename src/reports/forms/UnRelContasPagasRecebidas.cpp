@@ -10,6 +10,7 @@
 #include "shared/UnTexto.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/FormRegistry.h"
+#include "shell/UnRestricoesUsuario.h"
 #include "shell/forms/unPesquisaPessoa.h"
 
 #include <QCheckBox>
@@ -834,6 +835,161 @@ platform::ui::ReportPreview* TfrmParRelContasPorPessoa::BitBtn1Click()
     return previa(l.release(), {relatorio}, MaskEdit1->text());
 }
 
+
+// --- pending items by period -------------------------------------------------------------------
+
+namespace reports::forms::baixados {
+
+// The situation list of "Ignorar as Situações de Cobrança Marcadas": Space
+// ticks the current situation.
+void encheSituacoes(QListWidget* lista)
+{
+    lista->clear();
+    for (const reports::ItemListaRelatorio& situacao :
+         reports::ItensListaRelatorio(transacao(), reports::ListaRelatorioFinanceiro::SituacoesCobranca)) {
+        auto* item = new QListWidgetItem(situacao.texto, lista);
+        item->setData(Qt::UserRole, situacao.chave);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    if (lista->count() > 0)
+        lista->setCurrentRow(0);
+}
+
+QList<int> marcadas(const QListWidget* lista)
+{
+    QList<int> chaves;
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->item(i)->checkState() == Qt::Checked)
+            chaves << lista->item(i)->data(Qt::UserRole).toInt();
+    return chaves;
+}
+
+}  // namespace reports::forms::baixados
+
+TfrmParRelPrevisaoFinanceira::TfrmParRelPrevisaoFinanceira(QWidget* parent)
+    : TfrmParRelFinanceiro(QStringLiteral("Pendências por Período"), parent)
+{
+    setObjectName(QStringLiteral("frmParRelPrevisaoFinanceira"));
+    setWindowTitle(QStringLiteral("Relatório de Pendências por Período"));
+    auto* g = new QGridLayout(areaParametros());
+    const auto rotulo = [this](const QString& texto, QWidget* buddy) {
+        auto* l = new QLabel(texto, areaParametros());
+        l->setBuddy(buddy);
+        return l;
+    };
+    Label6->setBuddy(lkEmpresa);
+    g->addWidget(Label6, 0, 0);
+    g->addWidget(lkEmpresa, 0, 1);
+    g->addWidget(rotulo(QStringLiteral("Situação da Co&brança"), lkSituacaoCobranca), 1, 0);
+    g->addWidget(lkSituacaoCobranca, 1, 1);
+    ckbMostrarRecebto = new QCheckBox(QStringLiteral("Considerar &Pagtos e Recebtos a Confirmar"), areaParametros());
+    ckbMostrarRecebto->setObjectName(QStringLiteral("ckbMostrarRecebto"));
+    g->addWidget(ckbMostrarRecebto, 2, 0, 1, 2);
+    DBGrid1 = new QListWidget(areaParametros());
+    DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    DBGrid1->setMinimumHeight(120);
+    g->addWidget(rotulo(QStringLiteral("Ignora&r as Situações de Cobrança Marcadas"), DBGrid1), 3, 0, 1, 2);
+    g->addWidget(DBGrid1, 4, 0, 1, 2);
+    g->addWidget(rotulo(QStringLiteral("N&ome do Relatório:"), MaskEdit1), 5, 0);
+    g->addWidget(MaskEdit1, 5, 1);
+    g->setColumnStretch(1, 1);
+    for (QWidget* w : {static_cast<QWidget*>(lkCredor), static_cast<QWidget*>(lkMotivo), static_cast<QWidget*>(lkCentro),
+                       static_cast<QWidget*>(lkFormaPagto), static_cast<QWidget*>(lkContaCobranca), static_cast<QWidget*>(dtInicial),
+                       static_cast<QWidget*>(dtFinal), static_cast<QWidget*>(dtReferencia),
+                       static_cast<QWidget*>(ckbConsiderarDataReferencia), static_cast<QWidget*>(BitBtn2)})
+        w->hide();
+    connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
+    resize(620, 400);
+}
+
+void TfrmParRelPrevisaoFinanceira::FormShow()
+{
+    TfrmParRelFinanceiro::FormShow();
+    encheSituacoes(DBGrid1);
+}
+
+reports::FiltroPendencias TfrmParRelPrevisaoFinanceira::filtro() const
+{
+    reports::FiltroPendencias f;
+    f.empresa = lkEmpresa->currentData().toInt();
+    f.situacao = lkSituacaoCobranca->currentData().toInt();
+    f.ignorar = marcadas(DBGrid1);
+    f.aConfirmar = ckbMostrarRecebto->isChecked();
+    f.restricao = reports::RestricaoRelatorioFinanceiro(shell::userDataRestrictions().restricaoFinanceira);
+    return f;
+}
+
+platform::ui::ReportPreview* TfrmParRelPrevisaoFinanceira::btnConfirmarClick()
+{
+    const QDate hoje = QDate::currentDate();
+    const std::vector<reports::FaixaPendencia> faixas = reports::CalculaPendencias(transacao(), filtro(), hoje);
+    auto fonte = std::make_unique<MemoryRowSource>(QStringList{"GRUPO", "TIPOCONTA", "ATRASOPRAZO", "TOTALVENCIDASAVENCER", "DESCRICAO",
+                                                               "DTINICIO", "DTFIM", "VL_RECEBER", "VL_PAGAR", "RESULTADO",
+                                                               "RESULTADOACUMULADO"});
+    for (const reports::FaixaPendencia& r : faixas) {
+        const bool vencidas = r.grupo == 1;
+        fonte->append({r.grupo, vencidas ? QStringLiteral("CONTAS VENCIDAS") : QStringLiteral("CONTAS A VENCER"),
+                       vencidas ? QStringLiteral("Atraso") : QStringLiteral("Prazo"),
+                       vencidas ? QStringLiteral("Total Vencidas") : QStringLiteral("Total a vencer"), r.descricao, r.inicio, r.fim,
+                       QVariant::fromValue(r.receber), QVariant::fromValue(r.pagar), QVariant::fromValue(r.resultado),
+                       QVariant::fromValue(r.acumulado)});
+    }
+    auto* l = new TfrmRelatorioPadrao;
+    l->setObjectName(QStringLiteral("frmRelatorioPrevisaoFinanceira"));
+    l->qr.title = QStringLiteral("Relatório de Pendências por Período");
+    l->QRLabel1->text = MaskEdit1->text();
+    l->qr.baseFont = QFont(QStringLiteral("Arial"));
+    l->qr.baseFont.setPointSizeF(8);
+    l->qr.source = fonte.get();
+    const int w = l->qr.page.printableWidth();
+    const QString mascara = QStringLiteral("###,###,##0.00;-###,###,##0.00");
+    Band& cab = l->qr.addBand(BandKind::ColumnHeader, 110);
+    cab.addText(0, 5, 300, 45, Label6->text() + QLatin1Char(':')).bold().withName(QStringLiteral("QRLabel8"));
+    cab.addText(310, 5, 900, 45, lkEmpresa->currentText()).withName(QStringLiteral("qrlNome"));
+    cab.addText(0, 55, 700, 45, QStringLiteral("Atualizado em: ") + hoje.toString(QStringLiteral("dd/MM/yyyy")))
+        .bold()
+        .withName(QStringLiteral("QRLabel2"));
+    cab.addText(750, 55, w - 750, 45, ckbMostrarRecebto->isChecked() ? QStringLiteral("Incluindo Pagtos e Recebtos a Confirmar") : QString())
+        .withName(QStringLiteral("QRLabel5"));
+    // Columns: range, start, end, to receive, to pay, result, accumulated.
+    const int xs[] = {0, 330, 560, 790, 1060, 1330, 1610};
+    const int ws[] = {320, 220, 220, 260, 260, 270, w - 1610};
+    Group& grupo = l->qr.addGroup(QStringLiteral("GRUPO"), 150, 60);
+    Band& gh = *grupo.header;
+    gh.name = QStringLiteral("QRGroup1");
+    gh.addFrame(0, 10, w, 60);
+    gh.addField(0, 15, w, 50, QStringLiteral("TIPOCONTA")).bold().align(Qt::AlignCenter);
+    gh.addField(xs[0], 95, ws[0], 45, QStringLiteral("ATRASOPRAZO")).bold();
+    const char* titulos[] = {"Início", "Final", "A Receber", "A Pagar", "Resultado Período", "Acumulado"};
+    for (int i = 1; i < 7; ++i)
+        gh.addText(xs[i], 95, ws[i], 45, QString::fromUtf8(titulos[i - 1])).bold().align(i < 3 ? Qt::AlignLeft | Qt::AlignVCenter : kDireita);
+    gh.addLine(0, 145, w, 0);
+    Band& d = *l->DetailBand1;
+    d.height = 50;
+    d.addField(xs[0], 0, ws[0], 45, QStringLiteral("DESCRICAO")).bold();
+    d.addField(xs[1], 0, ws[1], 45, QStringLiteral("DTINICIO"));
+    d.addField(xs[2], 0, ws[2], 45, QStringLiteral("DTFIM"));
+    const char* valores[] = {"VL_RECEBER", "VL_PAGAR", "RESULTADO", "RESULTADOACUMULADO"};
+    for (int i = 0; i < 4; ++i)
+        d.addField(xs[3 + i], 0, ws[3 + i], 45, QLatin1String(valores[i])).withMask(mascara).align(kDireita);
+    Band& gf = *grupo.footer;
+    gf.name = QStringLiteral("SummaryBand1");
+    gf.addLine(xs[1], 3, w - xs[1], 0);
+    gf.addField(xs[1], 8, 440, 45, QStringLiteral("TOTALVENCIDASAVENCER")).bold();
+    for (int i = 0; i < 4; ++i)
+        gf.addSum(xs[3 + i], 8, ws[3 + i], 45, QLatin1String(valores[i == 3 ? 2 : i]), 0).withMask(mascara).bold().align(kDireita);
+    Band& sm = l->qr.addBand(BandKind::Summary, 90);
+    sm.name = QStringLiteral("SummaryBand2");
+    sm.addFrame(0, 15, w, 60);
+    sm.addText(xs[1], 20, 440, 50, QStringLiteral("Total Geral")).bold();
+    for (int i = 0; i < 4; ++i)
+        sm.addSum(xs[3 + i], 20, ws[3 + i], 50, QLatin1String(valores[i == 3 ? 2 : i])).withMask(mascara).bold().align(kDireita);
+    // The rows go with the layout, which goes with its preview.
+    QObject::connect(l, &QObject::destroyed, [linhas = fonte.release()] { delete linhas; });
+    return previa(l, {&l->qr}, MaskEdit1->text());
+}
+
 namespace reports::forms {
 
 void installRelContasPagasRecebidas()
@@ -845,6 +1001,8 @@ void installRelContasPagasRecebidas()
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelContasAPagarFornecedor(parent); });
     shell::registerForm(QStringLiteral("TfrmParRelContasAReceberCliente"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelContasAReceberCliente(parent); });
+    shell::registerForm(QStringLiteral("TfrmParRelPrevisaoFinanceira"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmParRelPrevisaoFinanceira(parent); });
     shell::registerForm(QStringLiteral("TfrmParRelMovFinanceiro"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelMovFinanceiro(parent); });
     for (const char* nome : {"frmParRelContasPagas", "frmParRelContasRecebidas", "frmParRelLivroCaixa"})

@@ -101,6 +101,22 @@ public:
     explicit TfrmParRelContasAReceberCliente(QWidget* parent = nullptr) : TfrmParRelContasPorPessoa(true, parent) {}
 };
 
+// "Relatório de Pendências por Período": the open payables and
+// receivables summed into the eighteen due-date ranges counted from today.
+class TfrmParRelPrevisaoFinanceira : public TfrmParRelFinanceiro {
+    Q_OBJECT
+public:
+    explicit TfrmParRelPrevisaoFinanceira(QWidget* parent = nullptr);
+    QCheckBox* ckbMostrarRecebto = nullptr;
+    QListWidget* DBGrid1 = nullptr;
+
+    reports::FiltroPendencias filtro() const;
+    platform::ui::ReportPreview* btnConfirmarClick();
+
+protected:
+    void FormShow() override;
+};
+
 namespace reports::forms {
 void installRelContasPagasRecebidas();
 }

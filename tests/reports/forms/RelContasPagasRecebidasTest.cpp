@@ -392,4 +392,81 @@ TEST_F(RelContasPagasRecebidas, OpenReceivablesByClientIgnoringASituation)
     EXPECT_TRUE(sem.contains(QRegularExpression(QStringLiteral("Qtde Total: +1 +Valor Total: +40,00")))) << sem.toStdString();
 }
 
+// Open documents of company 2 relative to today: receipts due 120 and 121
+// days ago, today and in 120 days; payments due yesterday and in 121
+// days; a receipt to be confirmed due today.
+TEST_F(RelContasPagasRecebidas, AgingByPeriodSumsTheRanges)
+{
+    const QDate hoje = QDate::currentDate();
+    const auto aberto = [&hoje](int id, int tipo, int dias, const char* valor) {
+        return QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_TP_MOV_FINANC, ID_PESSOA, ID_EMPRESA,"
+                              " ID_MOTIVO_FINANC, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_SITUACAO_COBRANCA)"
+                              " values (%1, 'V%1', %2, 11, 2, 9001, '2024-01-01', '%3', %4, %4, 0)")
+            .arg(id)
+            .arg(tipo)
+            .arg(hoje.addDays(dias).toString(Qt::ISODate), QLatin1String(valor));
+    };
+    testsupport::execute({aberto(901, 2, -120, "10"), aberto(902, 2, -121, "20"), aberto(903, 2, 0, "30"), aberto(904, 2, 120, "40"),
+                          aberto(905, 1, -1, "5"), aberto(906, 1, 121, "7"), aberto(907, 4, 0, "100")});
+    reports::FiltroPendencias f;
+    f.empresa = 2;
+    platform::db::Transaction& tr = shared::mainConnection().IBTransaction;
+    const auto valor = [](const char* v) { return Decimal::fromSql(QLatin1String(v)); };
+    const std::vector<reports::FaixaPendencia> a = reports::CalculaPendencias(tr, f, hoje);
+    ASSERT_EQ(a.size(), 18u);
+    EXPECT_EQ(a[0].receber, valor("20"));
+    EXPECT_EQ(a[1].receber, valor("10"));
+    EXPECT_EQ(a[6].pagar, valor("5"));
+    EXPECT_EQ(a[6].descricao, QStringLiteral("1 a 7 dias"));
+    EXPECT_EQ(a[7].descricao, QStringLiteral("Hoje"));
+    EXPECT_EQ(a[7].receber, valor("30"));
+    EXPECT_EQ(a[16].receber, valor("40"));
+    EXPECT_EQ(a[17].pagar, valor("7"));
+    EXPECT_EQ(a[0].inicio, QStringLiteral("Anterior"));
+    EXPECT_EQ(a[17].fim, QStringLiteral("Posterior"));
+    // Accumulated: overdue from the most recent back, from today forward.
+    EXPECT_EQ(a[6].acumulado, valor("-5"));
+    EXPECT_EQ(a[0].acumulado, valor("25"));
+    EXPECT_EQ(a[7].acumulado, valor("30"));
+    EXPECT_EQ(a[17].acumulado, valor("63"));
+    // The receipt to be confirmed only when asked.
+    f.aConfirmar = true;
+    const std::vector<reports::FaixaPendencia> b = reports::CalculaPendencias(tr, f, hoje);
+    EXPECT_EQ(b[7].receber, valor("130"));
+    // A second run gives the same figures: nothing is kept between runs
+    // and nothing is shared with another workstation's run.
+    f.aConfirmar = false;
+    const std::vector<reports::FaixaPendencia> c = reports::CalculaPendencias(tr, f, hoje);
+    for (std::size_t i = 0; i < 18; ++i)
+        EXPECT_EQ(c[i].resultado, a[i].resultado) << i;
+
+    auto* t = abreTela<TfrmParRelPrevisaoFinanceira>("TfrmParRelPrevisaoFinanceira");
+    ASSERT_NE(t, nullptr);
+    t->lkEmpresa->setKeyValue(2);
+    QTemporaryDir dir;
+    const QString texto = pdfDe(t->btnConfirmarClick(), dir.filePath(QStringLiteral("pendencias.pdf")));
+    for (const char* padrao : {"CONTAS VENCIDAS", "CONTAS A VENCER", "Total Vencidas +30,00 +5,00 +25,00 +25,00",
+                               "Total a vencer +70,00 +7,00 +63,00 +63,00", "Total Geral +100,00 +12,00 +88,00 +88,00"})
+        EXPECT_TRUE(texto.contains(QRegularExpression(QString::fromUtf8(padrao)))) << padrao << "\n" << texto.toStdString();
+    tr.rollback();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FaixaVencimento, EachDueDateFallsInItsRange)
+{
+    const QDate hoje(2025, 6, 15);
+    struct Caso {
+        int dias;
+        int faixa;
+    };
+    for (const Caso& c : std::vector<Caso>{{-121, 1}, {-120, 2}, {-91, 2}, {-90, 3}, {-61, 3}, {-60, 4}, {-31, 4}, {-30, 5}, {-16, 5},
+                                           {-15, 6}, {-8, 6}, {-7, 7}, {-1, 7}, {0, 8}, {1, 9}, {2, 10}, {3, 11}, {4, 12}, {7, 12},
+                                           {8, 13}, {15, 13}, {16, 14}, {30, 14}, {31, 15}, {60, 15}, {61, 16}, {90, 16},
+                                           {91, 17}, {120, 17}, {121, 18}, {4000, 18}})
+        EXPECT_EQ(reports::FaixaVencimento(hoje.addDays(c.dias), hoje), c.faixa) << c.dias;
+}
+
 }  // namespace
