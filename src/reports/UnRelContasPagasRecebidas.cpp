@@ -250,6 +250,98 @@ std::vector<FaixaPendencia> CalculaPendencias(platform::db::Transaction& tr, con
     return faixas;
 }
 
+ResumoMotivo CalculaResumoMotivo(platform::db::Transaction& tr, const FiltroResumoMotivo& f)
+{
+    platform::db::Params p;
+    const QString de = QStringLiteral(" from MOV_FINANCEIRO mf"
+                                      " left join TAB_MOTIVO_FINANC tmf on (tmf.ID_MOTIVO_FINANC = mf.ID_MOTIVO_FINANC)"
+                                      " left join TAB_GRUPO_MOTIVO tgm on (tgm.ID_GRUPO_MOTIVO = tmf.ID_GRUPO_MOTIVO)");
+    QString where = QStringLiteral(" where mf.ID_TP_MOV_FINANC in (%1)").arg(f.recebimento ? QStringLiteral("2,4") : QStringLiteral("1,3"));
+    const QString coluna = f.livroCaixa ? QStringLiteral("mf.DT_BAIXA") : QStringLiteral("mf.DT_VENCTO");
+    if (f.inicial.isValid() && f.inicial > platform::db::zeroDate()) {
+        where += QStringLiteral(" and %1 between :inicial and :final").arg(coluna);
+        p.emplace_back(QStringLiteral("inicial"), f.inicial);
+    } else {
+        where += QStringLiteral(" and %1 <= :final").arg(coluna);
+    }
+    p.emplace_back(QStringLiteral("final"), f.final);
+    if (!f.livroCaixa)
+        where += QStringLiteral(" and mf.DT_BAIXA is null");
+    const auto chave = [&](int valor, const char* condicao, const char* nome) {
+        if (valor == 0)
+            return;
+        where += QLatin1String(condicao);
+        p.emplace_back(QLatin1String(nome), valor);
+    };
+    chave(f.empresa, " and mf.ID_EMPRESA = :empresa", "empresa");
+    chave(f.centro, " and mf.ID_CENTRO_CUSTO = :centro", "centro");
+    chave(f.grupo, " and tgm.ID_GRUPO_MOTIVO = :grupo", "grupo");
+    if (!f.livroCaixa) {
+        if (f.situacao != 0) {
+            chave(f.situacao, " and mf.ID_SITUACAO_COBRANCA = :situacao", "situacao");
+        } else if (!f.ignorar.isEmpty()) {
+            QStringList nomes;
+            for (int i = 0; i < f.ignorar.size(); ++i) {
+                nomes << QStringLiteral(":ign%1").arg(i);
+                p.emplace_back(QStringLiteral("ign%1").arg(i), f.ignorar[i]);
+            }
+            where += QStringLiteral(" and (mf.ID_SITUACAO_COBRANCA is null or mf.ID_SITUACAO_COBRANCA not in (%1))")
+                         .arg(nomes.join(QLatin1Char(',')));
+        }
+    }
+    if (!f.restricao.isEmpty())
+        where += QStringLiteral(" and (") + f.restricao + QLatin1Char(')');
+    ResumoMotivo r;
+    platform::db::Rows total = platform::db::open(tr, QStringLiteral("select sum(coalesce(mf.VL_BAIXA, 0))") + de + where, p);
+    r.totalGeral = total[0].isNull() ? platform::Decimal() : total[0].asDecimal();
+    // The cash book's lines leave out the documents without a motive or group.
+    const QString linhas = f.livroCaixa ? QStringLiteral(" and tmf.ID_MOTIVO_FINANC is not null and tgm.ID_GRUPO_MOTIVO is not null")
+                                        : QString();
+    for (platform::db::Rows q = platform::db::open(
+             tr,
+             QStringLiteral("select tgm.NM_GRUPO_MOTIVO, tgm.ID_GRUPO_MOTIVO, mf.ID_MOTIVO_FINANC, tmf.DS_MOTIVO_FINANC,"
+                            " sum(coalesce(mf.VL_BAIXA, 0)) as VL_TOTAL")
+                 + de + where + linhas
+                 + QStringLiteral(" group by tgm.NM_GRUPO_MOTIVO, tgm.ID_GRUPO_MOTIVO, mf.ID_MOTIVO_FINANC, tmf.DS_MOTIVO_FINANC"
+                                  " order by tgm.NM_GRUPO_MOTIVO, tmf.DS_MOTIVO_FINANC"),
+             p);
+         q; q.next())
+        r.linhas.push_back({q[0].asString(), q[3].asString(), q[1].asInteger(), q[4].asDecimal()});
+    return r;
+}
+
+int DiasPeriodo(const QDate& inicial, const QDate& final)
+{
+    const QDate de = inicial.isValid() ? inicial : platform::db::zeroDate();
+    return int(de.daysTo(final)) + 1;
+}
+
+platform::Decimal MediaMensal(const platform::Decimal& total, int dias)
+{
+    if (dias <= 0)
+        return platform::Decimal();
+    return total * platform::Decimal::fromInt64(30) / platform::Decimal::fromInt64(dias);
+}
+
+platform::Decimal Incidencia(const platform::Decimal& valor, const platform::Decimal& total)
+{
+    if (total == platform::Decimal())
+        return platform::Decimal();
+    return valor * platform::Decimal::fromInt64(100) / total;
+}
+
+QString TextoIncidencia(const platform::Decimal& percentual) { return percentual.toBrazilian(2) + QLatin1Char('%'); }
+
+std::vector<ItemListaRelatorio> GruposMotivoRelatorio(platform::db::Transaction& tr)
+{
+    std::vector<ItemListaRelatorio> itens;
+    for (platform::db::Rows q = platform::db::open(
+             tr, QStringLiteral("select ID_GRUPO_MOTIVO, NM_GRUPO_MOTIVO from TAB_GRUPO_MOTIVO order by NM_GRUPO_MOTIVO"));
+         q; q.next())
+        itens.push_back({q[0].asInteger(), q[1].asString()});
+    return itens;
+}
+
 std::vector<ItemListaRelatorio> VendedoresRelatorio(platform::db::Transaction& tr)
 {
     std::vector<ItemListaRelatorio> itens;

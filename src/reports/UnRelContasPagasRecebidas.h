@@ -71,6 +71,43 @@ int FaixaVencimento(const QDate& vencimento, const QDate& hoje);
 // statement grouped by due date and type; each run has its own figures.
 std::vector<FaixaPendencia> CalculaPendencias(platform::db::Transaction& tr, const FiltroPendencias& filtro, const QDate& hoje);
 
+// The summaries by motive: the cash flow takes the open documents due in
+// the period, the cash book those settled in it.
+struct FiltroResumoMotivo {
+    bool livroCaixa = false;
+    bool recebimento = false;  // types 2 and 4; else 1 and 3
+    QDate inicial;             // invalid: no lower bound
+    QDate final;
+    int empresa = 0, centro = 0, grupo = 0;
+    int situacao = 0;          // cash flow only
+    QList<int> ignorar;        // cash flow only
+    QString restricao;
+};
+struct LinhaResumoMotivo {
+    QString grupo, motivo;
+    int idGrupo = 0;
+    platform::Decimal total;
+};
+struct ResumoMotivo {
+    std::vector<LinhaResumoMotivo> linhas;  // by group name and motive
+    // The filtered period total: the base of every incidence, a motive's
+    // too, so the motives of a group add up to the group's share. In the
+    // cash book it also counts the documents without a motive or group,
+    // which have no line.
+    platform::Decimal totalGeral;
+};
+ResumoMotivo CalculaResumoMotivo(platform::db::Transaction& tr, const FiltroResumoMotivo& filtro);
+// Days of the period, both ends counted.
+int DiasPeriodo(const QDate& inicial, const QDate& final);
+// A month's share of the total: total / days × 30.
+platform::Decimal MediaMensal(const platform::Decimal& total, int dias);
+// The share of the total in percent; nothing for a zero total.
+platform::Decimal Incidencia(const platform::Decimal& valor, const platform::Decimal& total);
+// "12,34%".
+QString TextoIncidencia(const platform::Decimal& percentual);
+// The motive groups by name.
+std::vector<ItemListaRelatorio> GruposMotivoRelatorio(platform::db::Transaction& tr);
+
 // The sellers (people with the representative category) by name.
 std::vector<ItemListaRelatorio> VendedoresRelatorio(platform::db::Transaction& tr);
 

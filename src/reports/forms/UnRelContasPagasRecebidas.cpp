@@ -1,6 +1,12 @@
 #include "reports/forms/UnRelContasPagasRecebidas.h"
 
+#include "platform/core/Abort.h"
 #include "platform/core/Format.h"
+#include "platform/core/Paths.h"
+#include "platform/workbook/Workbook.h"
+#include "shared/UnFuncaoQuorvel.h"
+#include "shared/UnNumeros.h"
+#include "shell/forms/UnAguarde.h"
 #include "platform/core/Messages.h"
 #include "platform/db/Query.h"
 #include "platform/db/Sql.h"
@@ -15,6 +21,8 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QListWidget>
@@ -984,10 +992,262 @@ platform::ui::ReportPreview* TfrmParRelPrevisaoFinanceira::btnConfirmarClick()
     sm.addFrame(0, 15, w, 60);
     sm.addText(xs[1], 20, 440, 50, QStringLiteral("Total Geral")).bold();
     for (int i = 0; i < 4; ++i)
-        sm.addSum(xs[3 + i], 20, ws[3 + i], 50, QLatin1String(valores[i == 3 ? 2 : i])).withMask(mascara).bold().align(kDireita);
+        sm.addSum(xs[3 + i], 20, ws[3 + i] - 15, 50, QLatin1String(valores[i == 3 ? 2 : i])).withMask(mascara).bold().align(kDireita);
     // The rows go with the layout, which goes with its preview.
     QObject::connect(l, &QObject::destroyed, [linhas = fonte.release()] { delete linhas; });
     return previa(l, {&l->qr}, MaskEdit1->text());
+}
+
+
+// --- summaries by motive -----------------------------------------------------------------------
+
+TfrmParRelResumoMotivo::TfrmParRelResumoMotivo(bool livroCaixa, QWidget* parent)
+    : TfrmParRelFinanceiro(livroCaixa ? QStringLiteral("Relatório de Resumo do Livro Caixa") : QStringLiteral("Resumo do Fluxo de Caixa"),
+                           parent),
+      livroCaixa_(livroCaixa)
+{
+    setObjectName(livroCaixa ? QStringLiteral("frmParRelResumoMovimentos") : QStringLiteral("frmParRelResumoFluxoCaixa"));
+    setWindowTitle(livroCaixa ? QStringLiteral("Relatório de Resumo do Livro Caixa") : QStringLiteral("Relatório de Resumo do Fluxo de Caixa"));
+    const auto rotulo = [this](const QString& texto, QWidget* buddy) {
+        auto* l = new QLabel(texto, areaParametros());
+        l->setBuddy(buddy);
+        return l;
+    };
+    auto* g = new QGridLayout(areaParametros());
+    int l = 0;
+    g->addWidget(rotulo(livroCaixa ? QStringLiteral("&Movimentos de ") : QStringLiteral("&Vencimentos de "), dtInicial), l, 0);
+    auto* periodo = new QHBoxLayout;
+    periodo->addWidget(dtInicial);
+    periodo->addWidget(new QLabel(QStringLiteral("a"), areaParametros()));
+    periodo->addWidget(dtFinal);
+    periodo->addStretch(1);
+    g->addLayout(periodo, l++, 1);
+    auto* tipo = new QGroupBox(QStringLiteral("Tipo de Movimento"), areaParametros());
+    tipo->setObjectName(QStringLiteral("Panel2"));
+    auto* lt = new QHBoxLayout(tipo);
+    rbPagamento = new QRadioButton(QStringLiteral("&Pagamento"), tipo);
+    rbPagamento->setObjectName(QStringLiteral("rgTipoMov"));
+    rbRecebimento = new QRadioButton(QStringLiteral("&Recebimento"), tipo);
+    lt->addWidget(rbPagamento);
+    lt->addWidget(rbRecebimento);
+    lt->addStretch(1);
+    g->addWidget(tipo, l++, 0, 1, 2);
+    lkGrupoMotivo = lookup("lkGrupoMotivo", QStringLiteral("<Todos>"));
+    const auto campo = [&](const QString& texto, QWidget* w) {
+        g->addWidget(rotulo(texto, w), l, 0);
+        g->addWidget(w, l++, 1);
+    };
+    campo(QStringLiteral("C&entro de Custo"), lkCentro);
+    Label6->setBuddy(lkEmpresa);
+    g->addWidget(Label6, l, 0);
+    g->addWidget(lkEmpresa, l++, 1);
+    campo(QStringLiteral("&Grupo do Motivo"), lkGrupoMotivo);
+    if (!livroCaixa) {
+        campo(QStringLiteral("Situação da Co&brança"), lkSituacaoCobranca);
+        DBGrid1 = new QListWidget(areaParametros());
+        DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+        DBGrid1->setMinimumHeight(100);
+        g->addWidget(rotulo(QStringLiteral("Ignora&r as Situações de Cobrança Marcadas"), DBGrid1), l++, 0, 1, 2);
+        g->addWidget(DBGrid1, l++, 0, 1, 2);
+    } else {
+        lkSituacaoCobranca->hide();
+    }
+    campo(QStringLiteral("N&ome do Relatório:"), MaskEdit1);
+    g->setColumnStretch(1, 1);
+    g->setRowStretch(l, 1);
+    for (QWidget* w : {static_cast<QWidget*>(lkCredor), static_cast<QWidget*>(lkMotivo), static_cast<QWidget*>(lkFormaPagto),
+                       static_cast<QWidget*>(lkContaCobranca), static_cast<QWidget*>(dtReferencia),
+                       static_cast<QWidget*>(ckbConsiderarDataReferencia)})
+        w->hide();
+    BitBtn2->setObjectName(QStringLiteral("btnGeraPlanilha"));
+    BitBtn2->setText(QStringLiteral("&Gerar Arquivo do Excel"));
+    connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnGeraPlanilhaClick(); }); });
+    resize(640, livroCaixa ? 320 : 460);
+}
+
+void TfrmParRelResumoMotivo::FormShow()
+{
+    TfrmParRelFinanceiro::FormShow();
+    if (livroCaixa_)
+        dtInicial->setDate(QDate::currentDate().addDays(-30));
+    rbPagamento->setChecked(true);
+    const int atual = lkGrupoMotivo->currentData().toInt();
+    while (lkGrupoMotivo->count() > 1)
+        lkGrupoMotivo->removeItem(1);
+    for (const reports::ItemListaRelatorio& item : reports::GruposMotivoRelatorio(transacao()))
+        lkGrupoMotivo->addItem(item.texto, item.chave);
+    lkGrupoMotivo->setKeyValue(atual);
+    if (DBGrid1)
+        encheSituacoes(DBGrid1);
+}
+
+reports::FiltroResumoMotivo TfrmParRelResumoMotivo::filtro() const
+{
+    reports::FiltroResumoMotivo f;
+    f.livroCaixa = livroCaixa_;
+    f.recebimento = rbRecebimento->isChecked();
+    f.inicial = dataEmBranco(dtInicial) ? QDate() : dtInicial->date();
+    f.final = dtFinal->date();
+    f.empresa = lkEmpresa->currentData().toInt();
+    f.centro = lkCentro->currentData().toInt();
+    f.grupo = lkGrupoMotivo->currentData().toInt();
+    if (!livroCaixa_) {
+        f.situacao = lkSituacaoCobranca->currentData().toInt();
+        f.ignorar = marcadas(DBGrid1);
+    }
+    f.restricao = reports::RestricaoRelatorioFinanceiro(shell::userDataRestrictions().restricaoFinanceira);
+    return f;
+}
+
+platform::ui::ReportPreview* TfrmParRelResumoMotivo::btnConfirmarClick()
+{
+    const reports::FiltroResumoMotivo f = filtro();
+    const reports::ResumoMotivo r = reports::CalculaResumoMotivo(transacao(), f);
+    if (r.linhas.empty()) {
+        platform::ui::showInfo(kSemDados);
+        return nullptr;
+    }
+    const int dias = reports::DiasPeriodo(f.inicial, f.final);
+    auto fonte = std::make_unique<MemoryRowSource>(
+        QStringList{"NM_GRUPO_MOTIVO", "DS_MOTIVO_FINANC", "VL_TOTAL", "MEDIA_MENSAL", "INCIDENCIA"});
+    for (const reports::LinhaResumoMotivo& linha : r.linhas)
+        fonte->append({linha.grupo, linha.motivo, QVariant::fromValue(linha.total),
+                       QVariant::fromValue(reports::MediaMensal(linha.total, dias)),
+                       reports::TextoIncidencia(reports::Incidencia(linha.total, r.totalGeral))});
+    auto* l = new TfrmRelatorioPadrao;
+    l->setObjectName(livroCaixa_ ? QStringLiteral("frmRelatorioResumoMovimentos") : QStringLiteral("frmRelatorioResumoFluxoCaixa"));
+    l->qr.title = MaskEdit1->text();
+    l->QRLabel1->text = MaskEdit1->text();
+    l->qr.baseFont = QFont(QStringLiteral("Arial"));
+    l->qr.baseFont.setPointSizeF(8);
+    l->qr.source = fonte.get();
+    const int w = l->qr.page.printableWidth();
+    const QString fmt = QStringLiteral("dd/MM/yyyy");
+    Band& cab = l->qr.addBand(BandKind::ColumnHeader, 160);
+    cab.addText(0, 5, 300, 45, Label6->text() + QLatin1Char(':')).bold().withName(QStringLiteral("QRLabel8"));
+    cab.addText(310, 5, 900, 45, lkEmpresa->currentText()).withName(QStringLiteral("qrlNome"));
+    cab.addText(0, 55, 1000, 45,
+                reports::LegendaPeriodo(livroCaixa_ ? QStringLiteral("Movimentos de ") : QStringLiteral("Vencimentos de "), f.inicial, f.final))
+        .bold()
+        .withName(QStringLiteral("qrlPagto"));
+    cab.addText(0, 105, 800, 45, QStringLiteral("Tipo de Movimento: ") + (f.recebimento ? QStringLiteral("Recebimento") : QStringLiteral("Pagamento")))
+        .withName(QStringLiteral("QRLabel2"));
+    cab.addText(850, 105, w - 850, 45, QStringLiteral("Centro de Custo: ") + lkCentro->currentText()).withName(QStringLiteral("QRLabel3"));
+    cab.addLine(0, 155, w, 0);
+    const int xs[] = {0, 1000, 1330, 1660};
+    const int ws[] = {990, 320, 320, w - 1660};
+    Group& grupo = l->qr.addGroup(QStringLiteral("NM_GRUPO_MOTIVO"), 110, 60);
+    Band& gh = *grupo.header;
+    gh.name = QStringLiteral("QRGroup1");
+    gh.addText(0, 10, 330, 45, QStringLiteral("Grupo de Motivo:")).bold();
+    gh.addField(340, 10, w - 340, 45, QStringLiteral("NM_GRUPO_MOTIVO")).bold();
+    const char* titulos[] = {"Motivo do Movimento", "Valor Total", "Média Mensal", "Incidência"};
+    for (int i = 0; i < 4; ++i)
+        gh.addText(xs[i], 58, ws[i], 45, QString::fromUtf8(titulos[i])).bold().align(i == 0 ? Qt::AlignLeft | Qt::AlignVCenter : kDireita);
+    gh.addLine(0, 106, w, 0);
+    Band& d = *l->DetailBand1;
+    d.height = 50;
+    d.addField(xs[0], 0, ws[0], 45, QStringLiteral("DS_MOTIVO_FINANC"));
+    d.addField(xs[1], 0, ws[1], 45, QStringLiteral("VL_TOTAL")).withMask(kValorLongo).align(kDireita);
+    d.addField(xs[2], 0, ws[2], 45, QStringLiteral("MEDIA_MENSAL")).withMask(kValorLongo).align(kDireita).withName(QStringLiteral("qrlMediaMensal"));
+    d.addField(xs[3], 0, ws[3], 45, QStringLiteral("INCIDENCIA")).align(kDireita);
+    const platform::Decimal totalGeral = r.totalGeral;
+    Band& gf = *grupo.footer;
+    gf.name = QStringLiteral("QRBand1");
+    gf.addLine(xs[1], 3, w - xs[1], 0);
+    gf.addText(xs[0], 8, ws[0], 45, QStringLiteral("Total do Grupo")).bold();
+    gf.addSum(xs[1], 8, ws[1], 45, QStringLiteral("VL_TOTAL"), 0).withMask(kValorLongo).bold().align(kDireita).withName(QStringLiteral("qrlTotalGrupo"));
+    gf.addExpression(xs[3], 8, ws[3], 45, [totalGeral](const Context& c) -> QVariant {
+          return reports::TextoIncidencia(reports::Incidencia(c.sum(QStringLiteral("VL_TOTAL"), 0), totalGeral));
+      })
+        .bold()
+        .align(kDireita)
+        .withName(QStringLiteral("qrlIncidenciaGrupo"));
+    Band& sm = l->qr.addBand(BandKind::Summary, 70);
+    sm.addLine(0, 5, w, 0);
+    sm.addText(xs[0], 15, ws[0], 50, QStringLiteral("Total do Período")).bold();
+    sm.addSum(xs[1], 15, ws[1], 50, QStringLiteral("VL_TOTAL")).withMask(kValorLongo).bold().align(kDireita).withName(QStringLiteral("qrlValorTotal"));
+    sm.addExpression(xs[3], 15, ws[3], 50, [totalGeral](const Context& c) -> QVariant {
+          return reports::TextoIncidencia(reports::Incidencia(c.sum(QStringLiteral("VL_TOTAL")), totalGeral));
+      })
+        .bold()
+        .align(kDireita)
+        .withName(QStringLiteral("qrlIncidenciaTotal"));
+    QObject::connect(l, &QObject::destroyed, [linhas = fonte.release()] { delete linhas; });
+    return previa(l, {&l->qr}, MaskEdit1->text());
+}
+
+QString TfrmParRelResumoMotivo::btnGeraPlanilhaClick()
+{
+    const QString nome = MaskEdit1->text().trimmed();
+    if (nome.isEmpty()) {
+        platform::ui::showInfo(QStringLiteral("Informe o Nome do Relatório."));
+        MaskEdit1->setFocus();
+        throw platform::SilentAbort();
+    }
+    const reports::FiltroResumoMotivo f = filtro();
+    const reports::ResumoMotivo r = reports::CalculaResumoMotivo(transacao(), f);
+    // The rows first: without any, nothing is written or opened.
+    if (r.linhas.empty()) {
+        platform::ui::showInfo(kSemDados);
+        throw platform::SilentAbort();
+    }
+    const QString caminho = shared::workbookPath(platform::programFolder(), nome);
+    if (QFileInfo::exists(caminho)
+        && !platform::ui::askYesNo(QStringLiteral("O Arquivo ") + QDir::toNativeSeparators(caminho) + QStringLiteral(" já existe.\n")
+                                   + QStringLiteral("Deseja substituir o arquivo?")))
+        throw platform::SilentAbort();
+    const QString pasta = QFileInfo(caminho).absolutePath();
+    if (!QDir().mkpath(pasta)) {
+        platform::ui::showError(QStringLiteral("Não pode ser Criado o Diretório ") + QDir::toNativeSeparators(pasta));
+        throw platform::SilentAbort();
+    }
+    TfrmAguarde aguarde(this);
+    aguarde.Mostra(QStringLiteral("Gerando a planilha..."));
+    const int dias = reports::DiasPeriodo(f.inicial, f.final);
+    namespace wb = platform::workbook;
+    const wb::CellFormat negrito{QString(), true};
+    const wb::CellFormat valor{wb::maskFormatCode(kValor)};
+    try {
+        wb::Writer livro(caminho);
+        wb::Sheet& folha = livro.addSheet();
+        const char* titulos[] = {"Grupo de Motivo", "Motivo do Movimento", "Valor Total", "Média Mensal", "Incidência"};
+        for (int c = 0; c < 5; ++c)
+            folha.writeText(0, c, QString::fromUtf8(titulos[c]), negrito);
+        int linha = 1;
+        platform::Decimal totalGrupo, totalPeriodo;
+        for (std::size_t i = 0; i < r.linhas.size(); ++i) {
+            const reports::LinhaResumoMotivo& m = r.linhas[i];
+            folha.writeText(linha, 0, m.grupo);
+            folha.writeText(linha, 1, m.motivo);
+            folha.writeDecimal(linha, 2, m.total, valor);
+            folha.writeDecimal(linha, 3, Arredonda(reports::MediaMensal(m.total, dias), 2), valor);
+            folha.writeText(linha, 4, reports::TextoIncidencia(reports::Incidencia(m.total, r.totalGeral)));
+            ++linha;
+            totalGrupo += m.total;
+            totalPeriodo += m.total;
+            if (i + 1 == r.linhas.size() || r.linhas[i + 1].grupo != m.grupo) {
+                folha.writeText(linha, 0, m.grupo, negrito);
+                folha.writeText(linha, 1, QStringLiteral("Total do Grupo"), negrito);
+                folha.writeDecimal(linha, 2, totalGrupo, valor);
+                folha.writeText(linha, 4, reports::TextoIncidencia(reports::Incidencia(totalGrupo, r.totalGeral)));
+                ++linha;
+                totalGrupo = platform::Decimal();
+            }
+        }
+        folha.writeText(linha, 0, QStringLiteral("Total do Período"), negrito);
+        folha.writeText(linha, 1, QStringLiteral("Total do Período"), negrito);
+        folha.writeDecimal(linha, 2, totalPeriodo, valor);
+        folha.writeText(linha, 4, reports::TextoIncidencia(reports::Incidencia(totalPeriodo, r.totalGeral)));
+        folha.fitColumns();
+        livro.close();
+    } catch (const wb::WorkbookError&) {
+        platform::ui::showWarning(QStringLiteral("Erro na geração do arquivo"));
+        throw platform::SilentAbort();
+    }
+    shared::openWorkbook(caminho);
+    return caminho;
 }
 
 namespace reports::forms {
@@ -1003,6 +1263,10 @@ void installRelContasPagasRecebidas()
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelContasAReceberCliente(parent); });
     shell::registerForm(QStringLiteral("TfrmParRelPrevisaoFinanceira"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelPrevisaoFinanceira(parent); });
+    shell::registerForm(QStringLiteral("TfrmParRelResumoFluxoCaixa"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmParRelResumoFluxoCaixa(parent); });
+    shell::registerForm(QStringLiteral("TfrmParRelResumoMovimentos"),
+                        [](QWidget* parent) -> QWidget* { return new TfrmParRelResumoMovimentos(parent); });
     shell::registerForm(QStringLiteral("TfrmParRelMovFinanceiro"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelMovFinanceiro(parent); });
     for (const char* nome : {"frmParRelContasPagas", "frmParRelContasRecebidas", "frmParRelLivroCaixa"})

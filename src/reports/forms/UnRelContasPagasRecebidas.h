@@ -117,6 +117,41 @@ protected:
     void FormShow() override;
 };
 
+// "Relatório de Resumo do Fluxo de Caixa" (open documents by due date) and
+// "Relatório de Resumo do Livro Caixa" (settled documents): one side's
+// amounts by motive group and motive with the monthly average and the
+// incidence, previewed or written as a workbook.
+class TfrmParRelResumoMotivo : public TfrmParRelFinanceiro {
+    Q_OBJECT
+public:
+    QRadioButton* rbPagamento = nullptr;   // rgTipoMov's first item
+    QRadioButton* rbRecebimento = nullptr;
+    TRelLookup* lkGrupoMotivo = nullptr;
+    QListWidget* DBGrid1 = nullptr;  // cash flow only
+
+    reports::FiltroResumoMotivo filtro() const;
+    platform::ui::ReportPreview* btnConfirmarClick();
+    // Writes the workbook and opens it; the path written.
+    QString btnGeraPlanilhaClick();
+
+protected:
+    TfrmParRelResumoMotivo(bool livroCaixa, QWidget* parent);
+    void FormShow() override;
+    bool livroCaixa_;
+};
+
+class TfrmParRelResumoFluxoCaixa : public TfrmParRelResumoMotivo {
+    Q_OBJECT
+public:
+    explicit TfrmParRelResumoFluxoCaixa(QWidget* parent = nullptr) : TfrmParRelResumoMotivo(false, parent) {}
+};
+
+class TfrmParRelResumoMovimentos : public TfrmParRelResumoMotivo {
+    Q_OBJECT
+public:
+    explicit TfrmParRelResumoMovimentos(QWidget* parent = nullptr) : TfrmParRelResumoMotivo(true, parent) {}
+};
+
 namespace reports::forms {
 void installRelContasPagasRecebidas();
 }

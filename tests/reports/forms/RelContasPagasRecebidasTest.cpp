@@ -1,4 +1,6 @@
 #include "platform/core/Messages.h"
+#include "platform/core/Paths.h"
+#include "shared/UnFuncaoQuorvel.h"
 #include "platform/db/Sql.h"
 #include "platform/ui/ReportPreview.h"
 #include "reports/UnRelContasPagasRecebidas.h"
@@ -12,6 +14,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
@@ -449,6 +454,124 @@ TEST_F(RelContasPagasRecebidas, AgingByPeriodSumsTheRanges)
                                "Total a vencer +70,00 +7,00 +63,00 +63,00", "Total Geral +100,00 +12,00 +88,00 +88,00"})
         EXPECT_TRUE(texto.contains(QRegularExpression(QString::fromUtf8(padrao)))) << padrao << "\n" << texto.toStdString();
     tr.rollback();
+}
+
+// Company 4: settled in January 2026 a payment of 3,100.00 (motive 9001,
+// group 1), a payment to be confirmed of 900.00 (motive 9002, group 9601),
+// a payment of 1,000.00 without a motive and a receipt to be confirmed of
+// 50.00; open, due in January 2026, payments of 200.00 (9001) and 100.00
+// without a motive.
+class ResumoMotivo : public RelContasPagasRecebidas {
+protected:
+    void SetUp() override
+    {
+        RelContasPagasRecebidas::SetUp();
+        const auto doc = [](int id, int tipo, const char* motivo, const char* vencto, const char* baixa, const char* valor) {
+            return QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_TP_MOV_FINANC, ID_PESSOA, ID_EMPRESA,"
+                                  " ID_MOTIVO_FINANC, DT_EMISSAO, DT_VENCTO, DT_BAIXA, VL_DOCUMENTO, VL_BAIXA, ID_SITUACAO_COBRANCA)"
+                                  " values (%1, 'E%1', %2, 10, 4, %3, '2026-01-01', '%4', %5, %6, %6, 0)")
+                .arg(id)
+                .arg(tipo)
+                .arg(QLatin1String(motivo), QLatin1String(vencto), QLatin1String(baixa), QLatin1String(valor));
+        };
+        testsupport::execute({
+            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (4, 'QUARTA', 'QUARTA', 'S')",
+            "insert into TAB_GRUPO_MOTIVO (ID_GRUPO_MOTIVO, NM_GRUPO_MOTIVO) values (9601, 'DESPESAS FIXAS')",
+            "update or insert into TAB_GRUPO_MOTIVO (ID_GRUPO_MOTIVO, NM_GRUPO_MOTIVO) values (1, 'ALUGUEIS') matching (ID_GRUPO_MOTIVO)",
+            "insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO) values (9002, 'ENERGIA', 9601)",
+        });
+        testsupport::execute({doc(801, 1, "9001", "2026-01-10", "'2026-01-10'", "3100"), doc(802, 3, "9002", "2026-01-20", "'2026-01-20'", "900"),
+                              doc(803, 1, "0", "2026-01-15", "'2026-01-15'", "1000"), doc(804, 4, "9001", "2026-01-05", "'2026-01-05'", "50"),
+                              doc(805, 1, "9001", "2026-01-25", "null", "200"), doc(806, 1, "0", "2026-01-26", "null", "100")});
+    }
+    void TearDown() override
+    {
+        shared::mainConnection().IBTransaction.rollback();
+        RelContasPagasRecebidas::TearDown();
+    }
+    static reports::FiltroResumoMotivo janeiro(bool livroCaixa)
+    {
+        reports::FiltroResumoMotivo f;
+        f.livroCaixa = livroCaixa;
+        f.inicial = QDate(2026, 1, 1);
+        f.final = QDate(2026, 1, 31);
+        f.empresa = 4;
+        return f;
+    }
+};
+
+TEST_F(ResumoMotivo, AverageIncidenceAndTheDocumentsTaken)
+{
+    const auto valor = [](const char* v) { return Decimal::fromSql(QLatin1String(v)); };
+    EXPECT_EQ(reports::DiasPeriodo(QDate(2026, 1, 1), QDate(2026, 1, 31)), 31);
+    EXPECT_EQ(reports::MediaMensal(valor("3100"), 31), valor("3000"));
+    EXPECT_EQ(reports::TextoIncidencia(valor("12.34")), QStringLiteral("12,34%"));
+    EXPECT_EQ(reports::Incidencia(valor("5"), Decimal()), Decimal());
+
+    platform::db::Transaction& tr = shared::mainConnection().IBTransaction;
+    const reports::ResumoMotivo livro = reports::CalculaResumoMotivo(tr, janeiro(true));
+    ASSERT_EQ(livro.linhas.size(), 2u);  // types 1 and 3; the document without a motive has no line
+    EXPECT_EQ(livro.linhas[0].motivo, QStringLiteral("ALUGUEL"));
+    EXPECT_EQ(livro.linhas[0].total, valor("3100"));
+    EXPECT_EQ(livro.linhas[1].total, valor("900"));
+    // The base of the incidence is the filtered period total, the document without a motive included.
+    EXPECT_EQ(livro.totalGeral, valor("5000"));
+    EXPECT_EQ(reports::TextoIncidencia(reports::Incidencia(livro.linhas[0].total, livro.totalGeral)), QStringLiteral("62,00%"));
+
+    auto recebimento = janeiro(true);
+    recebimento.recebimento = true;
+    const reports::ResumoMotivo r = reports::CalculaResumoMotivo(tr, recebimento);
+    ASSERT_EQ(r.linhas.size(), 1u);
+    EXPECT_EQ(r.linhas[0].total, valor("50"));  // type 4
+
+    const reports::ResumoMotivo fluxo = reports::CalculaResumoMotivo(tr, janeiro(false));
+    ASSERT_EQ(fluxo.linhas.size(), 2u);  // the open document without a motive keeps an empty line
+    EXPECT_EQ(fluxo.totalGeral, valor("300"));
+    EXPECT_TRUE(fluxo.linhas[0].motivo.isEmpty() || fluxo.linhas[1].motivo.isEmpty());
+}
+
+TEST_F(ResumoMotivo, CashBookSummaryPdfAndWorkbookOnANewInstallation)
+{
+    auto* t = abreTela<TfrmParRelResumoMovimentos>("TfrmParRelResumoMovimentos");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->MaskEdit1->text(), QStringLiteral("Relatório de Resumo do Livro Caixa"));
+    EXPECT_TRUE(t->rbPagamento->isChecked());
+    t->dtInicial->setDate(QDate(2026, 1, 1));
+    t->dtFinal->setDate(QDate(2026, 1, 31));
+    t->lkEmpresa->setKeyValue(4);
+    QTemporaryDir dir;
+    const QString texto = pdfDe(t->btnConfirmarClick(), dir.filePath(QStringLiteral("resumo-livro.pdf")));
+    for (const char* padrao : {"Movimentos de 01/01/2026 a 31/01/2026", "Tipo de Movimento: Pagamento", "ALUGUEL +3\\.100,00 +3\\.000,00 +62,00%",
+                               "ENERGIA +900,00 +870,97 +18,00%", "Total do Período +4\\.000,00 +80,00%"})
+        EXPECT_TRUE(texto.contains(QRegularExpression(QString::fromUtf8(padrao)))) << padrao << "\n" << texto.toStdString();
+
+    // The workbook on an installation without its "Excel" folder.
+    QTemporaryDir programa;
+    const QString antes = platform::programFolder();
+    platform::setProgramFolder(programa.path());
+    QStringList abertos;
+    shared::setWorkbookOpener([&abertos](const QString& path) { abertos << path; });
+    t->MaskEdit1->setText(QStringLiteral("Resumo/Livro"));
+    const QString caminho = t->btnGeraPlanilhaClick();
+    shared::setWorkbookOpener({});
+    platform::setProgramFolder(antes);
+    ASSERT_TRUE(QFileInfo::exists(caminho));
+    EXPECT_TRUE(caminho.startsWith(programa.path() + QStringLiteral("/Excel/"))) << caminho.toStdString();
+    EXPECT_EQ(abertos, QStringList{caminho});
+    QProcess soffice;
+    soffice.start(QStringLiteral("soffice"), {QStringLiteral("--headless"), QStringLiteral("-env:UserInstallation=file://") + dir.path(),
+                                              QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,false"),
+                                              QStringLiteral("--outdir"), dir.path(), caminho});
+    ASSERT_TRUE(soffice.waitForFinished(120000));
+    QFile csv(dir.filePath(QFileInfo(caminho).completeBaseName() + QStringLiteral(".csv")));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QStringList linhas = QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(linhas.size(), 6) << linhas.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(linhas[0].startsWith(QStringLiteral("Grupo de Motivo,Motivo do Movimento,Valor Total,Média Mensal,Incidência")));
+    EXPECT_EQ(linhas[1], QStringLiteral("ALUGUEIS,ALUGUEL,3100,3000,\"62,00%\""));
+    EXPECT_EQ(linhas[2], QStringLiteral("ALUGUEIS,Total do Grupo,3100,,\"62,00%\""));
+    EXPECT_EQ(linhas[3], QStringLiteral("DESPESAS FIXAS,ENERGIA,900,870.97,\"18,00%\""));
+    EXPECT_TRUE(linhas[5].contains(QStringLiteral("Total do Período,Total do Período,4000,,\"80,00%\""))) << linhas[5].toStdString();
 }
 
 }  // namespace
