@@ -1,3 +1,4 @@
+#include "platform/ui/ReportPreview.h"
 #include "reports/forms/UnRelContasPagasRecebidas.h"
 #include "screens/Programa.h"
 #include "support/TestDatabase.h"
@@ -67,8 +68,11 @@ TEST_F(RelatoriosBaixadosTela, EachDialogOpensFromTheMenuAndWalksByKeyboard)
 
     const telas::PercursoMenu r2 =
         percorreMenu({QStringLiteral("Financeiro > Relatórios de Contas a Pagar e Receber > Relatório de Contas a Pagar por Fornecedor"),
-                      QStringLiteral("Financeiro > Relatórios de Contas a Pagar e Receber > Relatório de Contas a Receber por Cliente ")});
-    EXPECT_EQ(r2.abertas.size(), 2) << r2.aParte.join(QLatin1Char('\n')).toStdString();
+                      QStringLiteral("Financeiro > Relatórios de Contas a Pagar e Receber > Relatório de Contas a Receber por Cliente "),
+                      QStringLiteral("Financeiro > Relatórios de Contas a Pagar e Receber > Relatório de Pendências por Período"),
+                      QStringLiteral("Financeiro > Relatórios de Contas a Pagar e Receber > Relatório de Resumo do Fluxo de Caixa"),
+                      QStringLiteral("Financeiro > Relatórios de Contas Pagas e Recebidas > Relatório de Resumo do Livro Caixa")});
+    EXPECT_EQ(r2.abertas.size(), 5) << r2.aParte.join(QLatin1Char('\n')).toStdString();
     for (const QString& f : r2.falhas)
         ADD_FAILURE() << f.toStdString();
 
@@ -84,7 +88,9 @@ TEST_F(RelatoriosBaixadosTela, EachDialogOpensFromTheMenuAndWalksByKeyboard)
                           Caso{pagas, "Relatório de Contas Recebidas", "Relatório de Contas Recebidas", "contas-recebidas"},
                           Caso{pagas, "Relatório de Livro Caixa", "Relatório de Livro Caixa", "livro-caixa"},
                           Caso{aPagar, "Relatório de Contas a Pagar por Fornecedor", "Contas a Pagar por Fornecedor", "por-fornecedor"},
-                          Caso{aPagar, "Relatório de Contas a Receber por Cliente ", "Contas a Receber por Cliente", "por-cliente"}}) {
+                          Caso{aPagar, "Relatório de Contas a Receber por Cliente ", "Contas a Receber por Cliente", "por-cliente"},
+                          Caso{aPagar, "Relatório de Resumo do Fluxo de Caixa", "Relatório de Resumo do Fluxo de Caixa", "resumo-fluxo"},
+                          Caso{pagas, "Relatório de Resumo do Livro Caixa", "Relatório de Resumo do Livro Caixa", "resumo-livro"}}) {
         QAction* a = mw->acaoMenu(QStringLiteral("Financeiro"), QString::fromUtf8(c.menu) + QString::fromUtf8(c.entrada));
         ASSERT_NE(a, nullptr) << c.entrada;
         a->trigger();
@@ -104,6 +110,24 @@ TEST_F(RelatoriosBaixadosTela, EachDialogOpensFromTheMenuAndWalksByKeyboard)
         QApplication::processEvents();
         testsupport::liberaFechadas();
     }
+}
+
+// The aging report has no period: on a new installation it prints the
+// eighteen ranges at zero, reached by keyboard from its menu entry.
+TEST_F(RelatoriosBaixadosTela, PendingItemsByPeriodPrintsOnANewInstallation)
+{
+    QAction* a = mw->acaoMenu(QStringLiteral("Financeiro"),
+                              QStringLiteral("Relatórios de Contas a Pagar e Receber|Relatório de Pendências por Período"));
+    ASSERT_NE(a, nullptr);
+    a->trigger();
+    auto* t = ativa<TfrmParRelPrevisaoFinanceira>();
+    ASSERT_NE(t, nullptr);
+    foto(QStringLiteral("pendencias"));
+    percorreComTab(t->lkEmpresa, t->btnConfirmar);
+    platform::ui::ReportPreview* p = t->btnConfirmarClick();
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->document().pageCount(), 1);
+    delete p;
 }
 
 }  // namespace
