@@ -456,6 +456,21 @@ TEST_F(RelContasPagasRecebidas, AgingByPeriodSumsTheRanges)
     tr.rollback();
 }
 
+// The control panel's shortcuts open the paid, received and cash-book
+// dialogs with the person preset.
+TEST_F(RelContasPagasRecebidas, ControlPanelShortcutsPresetThePerson)
+{
+    mostra();
+    for (const char* classe : {"TfrmParRelContasPagas", "TfrmParRelContasRecebidas", "TfrmParRelMovFinanceiro"}) {
+        auto* t = qobject_cast<TfrmParRelFinanceiro*>(abre(QLatin1String(classe), "lkCredor"));
+        ASSERT_NE(t, nullptr) << classe;
+        t->lkCredor->setKeyValue(10);
+        EXPECT_EQ(t->lkCredor->currentText(), QStringLiteral("FORNECEDOR UM")) << classe;
+        if (auto* pagas = qobject_cast<TfrmParRelContasPagasBase*>(t))
+            EXPECT_EQ(pagas->opcoes().pessoa, 10) << classe;
+    }
+}
+
 // Company 4: settled in January 2026 a payment of 3,100.00 (motive 9001,
 // group 1), a payment to be confirmed of 900.00 (motive 9002, group 9601),
 // a payment of 1,000.00 without a motive and a receipt to be confirmed of
