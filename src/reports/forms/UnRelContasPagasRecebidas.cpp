@@ -48,18 +48,15 @@ const Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;
 // under the standard page header, the detail line and its optional lines.
 class LayoutBaixados : public TfrmRelatorioPadrao {
 public:
-    // A grouped layout reads its rows so they can scroll back: a group's
-    // footer prints on the group's last row, one behind the row that
-    // changed the key (a forward-only walk cannot step back to it).
-    LayoutBaixados(const QString& nomeObjeto, const QString& nome, const QString& sql, const platform::db::Params& p,
-                   bool agrupado = false)
+    LayoutBaixados(const QString& nomeObjeto, const QString& nome, const QString& sql, const platform::db::Params& p)
     {
         setObjectName(nomeObjeto);
         qr.title = nome;
         QRLabel1->text = nome;
         qr.baseFont = QFont(QStringLiteral("Arial"));
         qr.baseFont.setPointSizeF(8);
-        linhas_ = agrupado ? platform::db::open(transacao(), sql, p) : platform::db::stream(transacao(), sql, p);
+        // Walked once, forward: memory stays flat however many documents come.
+        linhas_ = platform::db::stream(transacao(), sql, p);
         fonte_ = std::make_unique<QueryRowSource>(linhas_.query());
         qr.source = fonte_.get();
         largura = qr.page.printableWidth();
@@ -497,7 +494,7 @@ platform::ui::ReportPreview* TfrmParRelMovFinanceiro::BitBtn1Click()
     f.conta = f.situacao = f.formaPagto = 0;
     const reports::SelecaoFinanceira s = reports::SelecaoLivroCaixa(f);
     auto l = std::make_unique<LayoutBaixados>(QStringLiteral("frmRelatorioMovFinanceiro"), MaskEdit1->text(),
-                                              reports::SqlLivroCaixa(s), s.parametros, true);
+                                              reports::SqlLivroCaixa(s), s.parametros);
     if (l->vazio()) {
         platform::ui::showInfo(kSemDados);
         return nullptr;
@@ -760,7 +757,7 @@ platform::ui::ReportPreview* TfrmParRelContasPorPessoa::BitBtn1Click()
     s = receber_ ? reports::SelecaoContasAReceber(receber) : reports::SelecaoContasAPagar(pagar);
     auto l = std::make_unique<LayoutBaixados>(receber_ ? QStringLiteral("frmRelatorioContasAReceberCliente")
                                                        : QStringLiteral("frmRelatorioContasAPagarFornecedor"),
-                                              MaskEdit1->text(), reports::SqlListagemPorPessoa(s), s.parametros, true);
+                                              MaskEdit1->text(), reports::SqlListagemPorPessoa(s), s.parametros);
     if (l->vazio()) {
         platform::ui::showInfo(kSemDados);
         return nullptr;
