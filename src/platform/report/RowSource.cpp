@@ -46,6 +46,8 @@ QString RowSource::text(const QString& field) const
 
 bool QueryRowSource::first()
 {
+    voltou_ = false;
+    anterior_.clear();
     if (!query_.isOpen())
         query_.open();
     query_.first();
@@ -54,40 +56,88 @@ bool QueryRowSource::first()
 
 bool QueryRowSource::next()
 {
+    if (voltou_) {
+        voltou_ = false;
+        return !query_.eof();
+    }
+    if (query_.forwardOnly() && query_.isOpen() && !query_.eof()) {
+        anterior_.clear();
+        anterior_.reserve(std::size_t(query_.fieldCount()));
+        for (int i = 0; i < query_.fieldCount(); ++i) {
+            const platform::db::Field f = query_.field(i);
+            Guardado g{f.value(), platform::Decimal(), f.asBytes(), f.asString()};
+            try {
+                g.decimal = f.asDecimal();
+            } catch (const std::exception&) {
+                // not a number: no amount kept
+            }
+            anterior_.push_back(std::move(g));
+        }
+    }
     query_.next();
+    if (query_.forwardOnly() && query_.eof())
+        anterior_.clear();  // past the last row the query stays on it
     return !query_.eof();
 }
 
 bool QueryRowSource::eof() const
 {
-    return !query_.isOpen() || query_.eof();
+    return !voltou_ && (!query_.isOpen() || query_.eof());
 }
 
 void QueryRowSource::prior()
 {
+    if (query_.forwardOnly()) {
+        voltou_ = !anterior_.empty();
+        return;
+    }
     query_.prior();
+}
+
+const QueryRowSource::Guardado* QueryRowSource::guardado(const QString& field) const
+{
+    if (!voltou_)
+        return nullptr;
+    const int i = query_.fieldIndex(field);
+    return i >= 0 && std::size_t(i) < anterior_.size() ? &anterior_[std::size_t(i)] : nullptr;
 }
 
 QVariant QueryRowSource::value(const QString& field) const
 {
+    if (voltou_) {
+        const Guardado* g = guardado(field);
+        return g ? g->valor : QVariant();
+    }
     const auto f = query_.findField(field);
     return f ? f->value() : QVariant();
 }
 
 platform::Decimal QueryRowSource::decimal(const QString& field) const
 {
+    if (voltou_) {
+        const Guardado* g = guardado(field);
+        return g ? g->decimal : platform::Decimal();
+    }
     const auto f = query_.findField(field);
     return f ? f->asDecimal() : platform::Decimal();
 }
 
 QByteArray QueryRowSource::bytes(const QString& field) const
 {
+    if (voltou_) {
+        const Guardado* g = guardado(field);
+        return g ? g->bytes : QByteArray();
+    }
     const auto f = query_.findField(field);
     return f ? f->asBytes() : QByteArray();
 }
 
 QString QueryRowSource::text(const QString& field) const
 {
+    if (voltou_) {
+        const Guardado* g = guardado(field);
+        return g ? g->texto : QString();
+    }
     const auto f = query_.findField(field);
     return f ? f->asString() : QString();
 }

@@ -56,7 +56,19 @@ public:
     QString text(const QString& field) const override;
 
 private:
+    // A forward-only query keeps one row: the row left by next() is kept
+    // here, so prior() (a group footer printing on the group's last row)
+    // shows it until the following next() returns to the live row.
+    struct Guardado {
+        QVariant valor;
+        platform::Decimal decimal;
+        QByteArray bytes;
+        QString texto;
+    };
+    const Guardado* guardado(const QString& field) const;
     platform::db::Query& query_;
+    std::vector<Guardado> anterior_;
+    bool voltou_ = false;
 };
 
 // Rows held in memory, for layouts fed by code, tests and the bench.

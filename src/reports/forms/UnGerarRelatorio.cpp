@@ -1,6 +1,7 @@
 #include "reports/forms/UnGerarRelatorio.h"
 #include "reports/forms/UnRelDocumentosFiscais.h"
 #include "reports/forms/UnRelContasPagarReceber.h"
+#include "reports/forms/UnRelContasPagasRecebidas.h"
 #include "shell/forms/BotoesTela.h"
 
 #include "data/UndmLookUp.h"
@@ -264,6 +265,7 @@ void installReportsForms()
     shell::registerForm(QStringLiteral("TfrmDetalhesRelatorio"),
                         [](QWidget* parent) -> QWidget* { return new TfrmDetalhesRelatorio(0, parent); });
     installRelContasPagarReceber();
+    installRelContasPagasRecebidas();
     installBorderoPagtoRecebto();
     installRelatoriosGestaoFinanceira();
     installRelDocumentosFiscais();

@@ -695,6 +695,31 @@ TEST_F(ReportQuerySource, SumsNumericColumnsExactly)
     EXPECT_EQ(squeezedLines(testsupport::pdfText(pdf)), expected);
 }
 
+// A query walked forward only keeps one row: a group's footer still prints
+// on the group's last row and the next group keeps its first row.
+TEST_F(ReportQuerySource, ForwardOnlyQueryKeepsEveryRowAcrossGroupBreaks)
+{
+    platform::db::Query q(&shared::mainConnection().IBDezeridi);
+    q.setForwardOnly(true);
+    q.setSql(QStringLiteral(
+        "select 'A' as G, 'a1' as N from rdb$database union all select 'A', 'a2' from rdb$database union all "
+        "select 'B', 'b1' from rdb$database union all select 'B', 'b2' from rdb$database union all "
+        "select 'C', 'c1' from rdb$database"));
+    QueryRowSource source(q);
+    Report report;
+    report.source = &source;
+    report.addBand(BandKind::Detail, 50).addField(0, 0, 300, 50, QStringLiteral("N"));
+    Group& g = report.addGroup(QStringLiteral("G"), 0, 50);
+    g.footer->addText(0, 0, 200, 50, QStringLiteral("fim"));
+    g.footer->addField(250, 0, 200, 50, QStringLiteral("N"));
+    g.footer->addCount(500, 0, 200, 50, 0);
+    const QString pdf = outFile(QStringLiteral("consulta_avante.pdf"));
+    render(report).writePdf(pdf);
+    const QStringList expected = {QStringLiteral("a1"), QStringLiteral("a2"), QStringLiteral("fim a2 2"), QStringLiteral("b1"),
+                                  QStringLiteral("b2"), QStringLiteral("fim b2 2"), QStringLiteral("c1"), QStringLiteral("fim c1 1")};
+    EXPECT_EQ(squeezedLines(testsupport::pdfText(pdf)), expected);
+}
+
 TEST(ReportPreviewWidget, ZoomsPagesPrintsAndSaves)
 {
     SalesReport s;
