@@ -2,6 +2,7 @@
 
 #include "accounting/UnExportarXMLContabilidade.h"
 #include "accounting/UnLancamentosContabeis.h"
+#include "shared/UnTutorial.h"
 #include "data/UndmLookUp.h"
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
@@ -97,6 +98,13 @@ TfrmParGerarLancamentosContabeis::TfrmParGerarLancamentosContabeis(QWidget* pare
     mskNomeArquivo = new QLineEdit(QStringLiteral("Lançamentos Contábeis"), areaParametros());
     mskNomeArquivo->setObjectName(QStringLiteral("mskNomeArquivo"));
     f->addRow(QStringLiteral("Nome da Planilha"), mskNomeArquivo);
+    auto* Image2 = new QPushButton(QStringLiteral("Tutorial"), areaParametros());
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setToolTip(QStringLiteral("TUTORIAL: Como gerar os Lançamentos Contábeis"));
+    Image2->setAutoDefault(false);
+    f->addRow(QString(), Image2);
+    connect(Image2, &QPushButton::clicked, this,
+            [] { AbreTutorialFormulario(QStringLiteral("frmParGerarLancamentosContabeis"), 1); });
     for (QWidget* w : {static_cast<QWidget*>(meMesAno), static_cast<QWidget*>(mskNomeArquivo)})
         if (auto* l = qobject_cast<QLabel*>(f->labelForField(w)))
             l->setBuddy(w);
@@ -112,7 +120,7 @@ TfrmParGerarLancamentosContabeis::TfrmParGerarLancamentosContabeis(QWidget* pare
     connect(btnConsultarContaCorrente, &QToolButton::clicked, this, [this] { btnConsultarContaCorrenteClick(); });
     connect(btnConsultarTitular, &QToolButton::clicked, this, [this] { btnConsultarTitularClick(); });
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
-    resize(600, 230);
+    resize(600, 260);
 }
 
 int TfrmParGerarLancamentosContabeis::conta() const { return lkContaCorrente->currentData().toInt(); }
