@@ -31,9 +31,9 @@ using platform::report::Report;
 
 namespace {
 
-const QString kValor = QStringLiteral("###,##0.00");
-const QString kValorLongo = QStringLiteral("###,###,##0.00");
-const Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;
+const QString kValorDocFiscais = QStringLiteral("###,##0.00");
+const QString kValorLongoDocFiscais = QStringLiteral("###,###,##0.00");
+const Qt::Alignment kDireitaDocFiscais = Qt::AlignRight | Qt::AlignVCenter;
 
 QVariant dec(const Decimal& d) { return QVariant::fromValue(d); }
 
@@ -78,9 +78,9 @@ void montaResumoSintegra(TfrmRelatorioPadrao& f, platform::report::RowSource& fo
     g.footer->addText(0, 8, 150, 40, QStringLiteral("Total:")).bold();
     for (int i = 0; i < 7; ++i) {
         const int x = 160 + i * 245;
-        g.header->addText(x, 65, 240, 40, titulos[i + 1]).bold().align(kDireita);
-        f.DetailBand1->addField(x, 0, 240, 40, QLatin1String(campos[i])).withMask(kValorLongo).align(kDireita);
-        g.footer->addSum(x, 8, 240, 40, QLatin1String(campos[i]), 0).withMask(kValorLongo).align(kDireita).bold();
+        g.header->addText(x, 65, 240, 40, titulos[i + 1]).bold().align(kDireitaDocFiscais);
+        f.DetailBand1->addField(x, 0, 240, 40, QLatin1String(campos[i])).withMask(kValorLongoDocFiscais).align(kDireitaDocFiscais);
+        g.footer->addSum(x, 8, 240, 40, QLatin1String(campos[i]), 0).withMask(kValorLongoDocFiscais).align(kDireitaDocFiscais).bold();
     }
 }
 
@@ -156,8 +156,8 @@ TfrmRelatorioDocumentoSintegra::TfrmRelatorioDocumentoSintegra(QWidget* parent)
         Element& t = colunas.addText(c.x, 0, c.w, 80, QString::fromUtf8(c.titulo)).bold().wrap();
         Element& f = DetailBand1->addField(c.x, 0, c.w, 40, QLatin1String(c.campo));
         if (c.valor) {
-            t.align(kDireita);
-            f.withMask(kValor).align(kDireita);
+            t.align(kDireitaDocFiscais);
+            f.withMask(kValorDocFiscais).align(kDireitaDocFiscais);
         }
     }
     colunas.addLine(0, 85, largura, 0);
@@ -188,8 +188,8 @@ TfrmRelatorioDocumentoSintegra::TfrmRelatorioDocumentoSintegra(QWidget* parent)
     linhasImpostos.addField(125, 0, 100, 40, kColunasImpostos[0]).withSize(7);
     for (int i = 1; i < 8; ++i) {
         const int x = 240 + (i - 1) * 220;
-        titulosImpostos.addText(x, 2, 215, 40, titulos[i]).bold().withSize(7).align(kDireita);
-        linhasImpostos.addField(x, 0, 215, 40, kColunasImpostos[i]).withSize(7).withMask(kValor).align(kDireita);
+        titulosImpostos.addText(x, 2, 215, 40, titulos[i]).bold().withSize(7).align(kDireitaDocFiscais);
+        linhasImpostos.addField(x, 0, 215, 40, kColunasImpostos[i]).withSize(7).withMask(kValorDocFiscais).align(kDireitaDocFiscais);
     }
 
     Band& resumo = qr.addBand(BandKind::Summary, 100);
@@ -199,7 +199,7 @@ TfrmRelatorioDocumentoSintegra::TfrmRelatorioDocumentoSintegra(QWidget* parent)
     resumo.addCount(210, 20, 200, 40).withMask(QStringLiteral("###,##0")).withName(QStringLiteral("qrCount"));
     resumo.addText(450, 20, 200, 40, QStringLiteral("Valor Total:")).bold();
     resumo.addExpression(660, 20, 300, 40, [this](const Context&) -> QVariant { return dec(cValorTotalContabil); })
-        .withMask(kValorLongo)
+        .withMask(kValorLongoDocFiscais)
         .withName(QStringLiteral("qrlValorTotal"));
 
     frmRelatorioDocumentoSintegra2 = new TfrmRelatorioPadrao(this);
@@ -451,9 +451,9 @@ void montaResumoCTe(TfrmRelatorioPadrao& f, platform::report::RowSource& fonte, 
     resumo.addText(0, 8, 200, 40, QStringLiteral("Valor Total:")).bold();
     for (int i = 1; i < 4; ++i) {
         const int x = 210 + (i - 1) * 250;
-        titulo.addText(x, 65, 240, 40, titulos[i]).bold().align(kDireita);
-        f.DetailBand1->addField(x, 0, 240, 40, campos[i]).withMask(kValor).align(kDireita);
-        resumo.addSum(x, 8, 240, 40, campos[i]).withMask(kValor).align(kDireita).bold();
+        titulo.addText(x, 65, 240, 40, titulos[i]).bold().align(kDireitaDocFiscais);
+        f.DetailBand1->addField(x, 0, 240, 40, campos[i]).withMask(kValorDocFiscais).align(kDireitaDocFiscais);
+        resumo.addSum(x, 8, 240, 40, campos[i]).withMask(kValorDocFiscais).align(kDireitaDocFiscais).bold();
     }
 }
 
@@ -503,8 +503,8 @@ TfrmRelConhecimentoTransporteSPED::TfrmRelConhecimentoTransporteSPED(QWidget* pa
         Element& t = colunas.addText(c.x, 0, c.w, 80, QString::fromUtf8(c.titulo)).bold().wrap();
         Element& f = DetailBand1->addField(c.x, 0, c.w, 40, QLatin1String(c.campo));
         if (c.valor) {
-            t.align(kDireita);
-            f.withMask(kValor).align(kDireita);
+            t.align(kDireitaDocFiscais);
+            f.withMask(kValorDocFiscais).align(kDireitaDocFiscais);
         }
     }
     colunas.addLine(0, 85, largura, 0);
@@ -513,7 +513,7 @@ TfrmRelConhecimentoTransporteSPED::TfrmRelConhecimentoTransporteSPED(QWidget* pa
     resumo.addText(0, 20, 200, 40, QStringLiteral("Quantidade:")).bold();
     resumo.addCount(210, 20, 200, 40).withMask(QStringLiteral("###,##0"));
     resumo.addText(450, 20, 200, 40, QStringLiteral("Valor Total:")).bold();
-    resumo.addSum(660, 20, 300, 40, QStringLiteral("VL_SERVICO")).withMask(kValor);
+    resumo.addSum(660, 20, 300, 40, QStringLiteral("VL_SERVICO")).withMask(kValorDocFiscais);
 
     frmRelConhecimentoTransporteSPED2 = new TfrmRelatorioPadrao(this);
     frmRelConhecimentoTransporteSPED3 = new TfrmRelatorioPadrao(this);
