@@ -1,5 +1,7 @@
 #include "banking/UnRetornoCaixa240.h"
 
+#include "platform/core/Format.h"
+#include "shared/UnCampoFixo.h"
 #include "platform/db/Sql.h"
 #include "shared/MainConnection.h"
 
@@ -249,6 +251,61 @@ void retornoCaixa240(ExecucaoRetorno& e, const QStringList& linhas)
     if (!e.ids.isEmpty()) {
         Transaction tr(&shared::mainConnection().IBDezeridi, Transaction::EndAction::Rollback);
         e.log << resumoRetorno(tr, e.pedido.idConta, e.ids, e.ocorrencias);
+    }
+}
+
+QStringList cabecalhoLogProprio(const QString& arquivo, const QDate& hoje)
+{
+    QString colunas(147, QLatin1Char(' '));
+    const std::pair<int, const char*> titulos[] = {{1, "Devedor"},      {54, "Valor"},       {63, "Data do vencto"},
+                                                   {81, "Nº documento"}, {103, "Valor Pago"}, {118, "Data Ocorrência"},
+                                                   {137, "Ocorrências"}};
+    for (const auto& [coluna, titulo] : titulos) {
+        const QString t = QString::fromUtf8(titulo);
+        colunas.replace(coluna - 1, t.size(), t);
+    }
+    return {QStringLiteral("Arquivo de retorno"), QString(),
+            QStringLiteral("Data: ") + hoje.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("      Arquivo: ") + arquivo,
+            QString(), QString(), colunas};
+}
+
+QString linhaLogPar240(const LinhaRetorno& l, const QString& devedor, const QString& mensagem)
+{
+    const QString pago = platform::formatFloat(l.valorRecebido, QStringLiteral("##,###,###,##0.00"));
+    const QString data = CompletaEspacosDireitaTexto(l.geracao ? l.geracao->toString(QStringLiteral("dd/MM/yyyy")) : QString(), 10);
+    return CompletaEspacosDireitaTexto(devedor.left(40), 40) + CompletaEspacosEsquerda(pago, 18) + QString(4, QLatin1Char(' ')) +
+           data + QString(8, QLatin1Char(' ')) + CompletaEspacosDireitaTexto(l.nossoNumero, 21) + QLatin1Char(' ') +
+           (pago.size() >= 10 ? pago : CompletaEspacosEsquerda(pago, 10)) + QString(5, QLatin1Char(' ')) + data +
+           QString(9, QLatin1Char(' ')) + mensagem;
+}
+
+void percorrePares240(ExecucaoRetorno& e, const QStringList& linhas,
+                      const std::function<LinhaRetorno(const QString& t, const QString& u)>& le, int inicioVencto, Regras240 regras)
+{
+    regras.registra = [&e](const LinhaRetorno& l, const QString& devedor, const QString& mensagem) {
+        e.log << linhaLogPar240(l, devedor, mensagem);
+    };
+    const auto segmento = [](const QString& linha, QChar letra) { return linha.mid(13, 1) == letra; };
+    const int total = static_cast<int>(linhas.size());
+    for (int n = 0; n < total; ++n) {
+        if (e.pedido.progresso)
+            e.pedido.progresso(n, total);
+        if (!segmento(linhas[n], QLatin1Char('T')))
+            continue;
+        // Only the segment U right after completes the T.
+        if (n + 1 >= total || !segmento(linhas[n + 1], QLatin1Char('U'))) {
+            const LinhaRetorno l = le(linhas[n], QString());
+            e.log << linhaLogPar240(l, {}, QStringLiteral("Linha %1: segmento T sem o segmento U que o completa.").arg(n + 1));
+            continue;
+        }
+        LinhaRetorno l = le(linhas[n], linhas[n + 1]);
+        ++n;
+        if (!l.falha.isEmpty()) {
+            e.log << linhaLogPar240(l, {}, QStringLiteral("Linhas %1 e %2 não puderam ser lidas: %3.").arg(n).arg(n + 1).arg(l.falha));
+            continue;
+        }
+        const std::optional<QDate> vencto = LeitorPosicoes(linhas[n - 1]).data8(inicioVencto, {});
+        trataPar240(e, l, vencto, l.credito, regras);
     }
 }
 

@@ -35,6 +35,19 @@ struct Regras240 {
 std::optional<int> localizaTituloRetorno(platform::db::Transaction& tr, int idConta, const LinhaRetorno& l,
                                          const std::optional<QDate>& vencto, bool seisPrimeiros);
 
+// The log of the returns that keep their own: the heading (file, date and
+// the column line) and one CNAB 240 pair's line (debtor, amount paid,
+// occurrence date, the identification `nossoNumero` holds, the message).
+QStringList cabecalhoLogProprio(const QString& arquivo, const QDate& hoje);
+QString linhaLogPar240(const LinhaRetorno& l, const QString& devedor, const QString& mensagem);
+
+// The pairs of a CNAB 240 return with that log: each segment T completed by
+// the segment U right after it (a T without one is logged), read by `le`,
+// the due date at `inicioVencto` of the T, then treated by trataPar240.
+void percorrePares240(ExecucaoRetorno& execucao, const QStringList& linhas,
+                      const std::function<LinhaRetorno(const QString& t, const QString& u)>& le, int inicioVencto,
+                      Regras240 regras);
+
 // One pair T/U read into `l`: the title located within the account (by id,
 // else by document and due date when exactly one title has them), its
 // occurrence stored and a settlement booked in the title's unit of work.

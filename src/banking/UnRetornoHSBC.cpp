@@ -31,20 +31,6 @@ QString verificaCabecalhoHSBC(const QString& linha)
     return {};
 }
 
-QStringList cabecalhoLogHSBC(const QString& arquivo, const QDate& hoje)
-{
-    QString colunas(147, QLatin1Char(' '));
-    for (const auto& [coluna, texto] : {std::pair{1, "Devedor"}, std::pair{54, "Valor"}, std::pair{63, "Data do vencto"},
-                                        std::pair{81, "Nº documento"}, std::pair{103, "Valor Pago"}, std::pair{118, "Data Ocorrência"},
-                                        std::pair{137, "Ocorrências"}}) {
-        const QString t = QString::fromUtf8(texto);
-        colunas.replace(coluna - 1, t.size(), t);
-    }
-    return {QStringLiteral("Arquivo de retorno"), QString(),
-            QStringLiteral("Data: ") + hoje.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("      Arquivo: ") + arquivo, QString(),
-            QString(), colunas};
-}
-
 QString linhaLogHSBC(const QString& linha, const QString& devedor, const QString& observacao)
 {
     return CompletaEspacosDireitaTexto(devedor.left(40), 40) + CompletaEspacosEsquerda(rhValor(linha, 153), 18) + QString(4, QLatin1Char(' '))
@@ -58,7 +44,7 @@ void retornoHSBC400(ExecucaoRetorno& e, const QStringList& linhas)
     e.ids.clear();
     if (const QString m = verificaCabecalhoHSBC(linhas.value(0)); !m.isEmpty())
         throw CabecalhoRecusado(m.toStdString());
-    e.log << cabecalhoLogHSBC(e.pedido.arquivo, e.pedido.hoje);
+    e.log << cabecalhoLogProprio(e.pedido.arquivo, e.pedido.hoje);
     // The settlement date: the header's (120-125), today without one.
     std::optional<QDate> dataArquivo = e.pedido.hoje;
     const int total = static_cast<int>(linhas.size());

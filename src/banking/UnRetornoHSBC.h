@@ -12,8 +12,8 @@ namespace banking {
 // is bank 399's, or the file has no header.
 QString verificaCabecalhoHSBC(const QString& linha);
 
-// The log's opening lines and one detail's line ("Ocorrências" last).
-QStringList cabecalhoLogHSBC(const QString& arquivo, const QDate& hoje);
+// One detail's log line ("Ocorrências" last), under the heading of
+// cabecalhoLogProprio.
 QString linhaLogHSBC(const QString& linha, const QString& devedor, const QString& observacao);
 
 void retornoHSBC400(ExecucaoRetorno& execucao, const QStringList& linhas);

@@ -1,29 +1,8 @@
 #include "banking/UnRetornoUnibanco240.h"
 
 #include "banking/UnRetornoCaixa240.h"
-#include "banking/UnRetornoHSBC.h"
-#include "platform/core/Format.h"
-#include "shared/UnCampoFixo.h"
 
 namespace banking {
-
-namespace {
-
-bool ruSegmento(const QString& linha, QChar letra) { return linha.mid(13, 1) == letra; }
-
-QString ruData(const std::optional<QDate>& d) { return d ? d->toString(QStringLiteral("dd/MM/yyyy")) : QString(); }
-
-QString ruLinhaLog(const LinhaRetorno& l, const QString& devedor, const QString& mensagem)
-{
-    const QString pago = platform::formatFloat(l.valorRecebido, QStringLiteral("##,###,###,##0.00"));
-    const QString data = CompletaEspacosDireitaTexto(ruData(l.geracao), 10);
-    return CompletaEspacosDireitaTexto(devedor.left(40), 40) + CompletaEspacosEsquerda(pago, 18) + QString(4, QLatin1Char(' ')) + data +
-           QString(8, QLatin1Char(' ')) + CompletaEspacosDireitaTexto(l.nossoNumero, 21) + QLatin1Char(' ') +
-           (pago.size() >= 10 ? pago : CompletaEspacosEsquerda(pago, 10)) + QString(5, QLatin1Char(' ')) + data +
-           QString(9, QLatin1Char(' ')) + mensagem;
-}
-
-}  // namespace
 
 QString verificaCabecalhoUnibanco(const QString& linha)
 {
@@ -67,35 +46,12 @@ void retornoUnibanco240(ExecucaoRetorno& e, const QStringList& linhas)
     e.ids.clear();
     if (const QString m = verificaCabecalhoUnibanco(linhas.value(0)); !m.isEmpty())
         throw CabecalhoRecusado(m.toStdString());
-    e.log << cabecalhoLogHSBC(e.pedido.arquivo, e.pedido.hoje);
+    e.log << cabecalhoLogProprio(e.pedido.arquivo, e.pedido.hoje);
     Regras240 regras;
     regras.seisPrimeiros = true;
     regras.creditoLiquidoAbaixo = true;
     regras.dataRetornoIncorreta = QStringLiteral("Data do retorno incorreta.");
-    regras.registra = [&e](const LinhaRetorno& l, const QString& devedor, const QString& mensagem) {
-        e.log << ruLinhaLog(l, devedor, mensagem);
-    };
-    const int total = static_cast<int>(linhas.size());
-    for (int n = 0; n < total; ++n) {
-        if (e.pedido.progresso)
-            e.pedido.progresso(n, total);
-        if (!ruSegmento(linhas[n], QLatin1Char('T')))
-            continue;
-        // Only the segment U right after completes the T.
-        if (n + 1 >= total || !ruSegmento(linhas[n + 1], QLatin1Char('U'))) {
-            LinhaRetorno l = leSegmentosUnibanco240(linhas[n], QString());
-            e.log << ruLinhaLog(l, {}, QStringLiteral("Linha %1: segmento T sem o segmento U que o completa.").arg(n + 1));
-            continue;
-        }
-        LinhaRetorno l = leSegmentosUnibanco240(linhas[n], linhas[n + 1]);
-        ++n;
-        if (!l.falha.isEmpty()) {
-            e.log << ruLinhaLog(l, {}, QStringLiteral("Linhas %1 e %2 não puderam ser lidas: %3.").arg(n).arg(n + 1).arg(l.falha));
-            continue;
-        }
-        const std::optional<QDate> vencto = LeitorPosicoes(linhas[n - 1]).data8(74, {});
-        trataPar240(e, l, vencto, l.credito, regras);
-    }
+    percorrePares240(e, linhas, leSegmentosUnibanco240, 74, regras);
 }
 
 }  // namespace banking
