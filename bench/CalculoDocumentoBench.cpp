@@ -4,7 +4,8 @@
 // states. Calcular of a 10-line and of a 990-line operation, whole (every
 // step, its writes and the commit): again and again (a recalculation
 // without and with the flag), on a sale never calculated before, with the
-// history's stock marks still unfolded and after they were folded (the
+// history's stock marks still unfolded (the first Calcular, which folds its
+// products' marks once committed, apart) and after they were folded (the
 // first Calcular after the fold apart); the product step's load and save
 // apart. Each prints the statements it sent, per Calcular and per line, and
 // the rows the engine read for it, sequentially and by index.
@@ -210,10 +211,14 @@ QString historico(int operacoes)
         db.setDatabaseName(existente);
         try {
             db.connect();
-            // A history made before the schema's last change is made again.
+            // A history made before the schema's last change is brought up
+            // to date as an installation's database would be.
+            if (!platform::db::MigrationRunner().pending(db).isEmpty()) {
+                platform::db::MigrationRunner().apply(db);
+                QFile::remove(QDir::tempPath() + QStringLiteral("/erp-bench-incorporada-%1.fdb").arg(operacoes));
+            }
             const bool completa =
-                platform::db::MigrationRunner().pending(db).isEmpty()
-                && conta(db, QStringLiteral("select count(*) from mov_nf_comercio_item where id_nf_comercio = 2")) == kLinhasGrande
+                conta(db, QStringLiteral("select count(*) from mov_nf_comercio_item where id_nf_comercio = 2")) == kLinhasGrande
                 && conta(db, QStringLiteral("select count(*) from mov_nf_comercio_ibs_cbs where id_nf_comercio_item = %1")
                                  .arg((kPrimeiraHistorico + operacoes - 1) * kLinhasHistorico))
                        == 1;
@@ -420,7 +425,17 @@ struct Conexao {
     Database& db() { return c.IBDezeridi; }
 };
 
-// The history's marks still unfolded: each product's stock adds its marks.
+// The history's marks still unfolded, as a database never folded would have
+// them: the first Calcular reads each product's marks and, once committed,
+// folds those of its products (the whole history of each, once).
+void BM_PrimeiroMarcasPendentes(benchmark::State& state)
+{
+    Conexao c(operacoesDe(state), false);
+    mede(state, c.db());
+}
+
+// Calcular again on that copy: its products' marks are only those the last
+// Calcular left, whatever the history.
 void BM_CalcularMarcasPendentes(benchmark::State& state)
 {
     Conexao c(operacoesDe(state), false);
@@ -551,9 +566,12 @@ void BM_GravacaoCalculo(benchmark::State& state)
 void registra()
 {
     for (int operacoes : {200000, 400000}) {
-        for (int linhas : {kLinhasPequena, kLinhasGrande})
+        for (int linhas : {kLinhasPequena, kLinhasGrande}) {
+            benchmark::RegisterBenchmark("BM_PrimeiroMarcasPendentes", BM_PrimeiroMarcasPendentes)
+                ->Args({linhas, operacoes})->Unit(benchmark::kMillisecond)->Iterations(1);
             benchmark::RegisterBenchmark("BM_CalcularMarcasPendentes", BM_CalcularMarcasPendentes)
                 ->Args({linhas, operacoes})->Unit(benchmark::kMillisecond)->Iterations(3);
+        }
         benchmark::RegisterBenchmark("BM_PrimeiroAposIncorporar", BM_PrimeiroAposIncorporar)
             ->Args({kLinhasGrande, operacoes})->Unit(benchmark::kMillisecond)->Iterations(1);
         using Caso = std::pair<const char*, void (*)(benchmark::State&)>;

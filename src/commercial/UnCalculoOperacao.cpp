@@ -39,6 +39,7 @@
 #include "platform/db/Sql.h"
 #include "commercial/UnAcessoDados.h"
 #include "shared/MainConnection.h"
+#include "stock/UnFuncoesEstoque.h"
 #include "shared/UnCampoFixo.h"
 #include "shared/UnComandos.h"
 #include "shared/UnFuncoes.h"
@@ -1482,6 +1483,14 @@ void ConfirmaCalculo(EstadoDocumento& e)
     const int id = e.id;
     e.unidade->commit();
     e.unidade.reset();
+    // The stock marks this calculation left are folded at once, so a
+    // product's marks never pile up with the history. The work above is
+    // already committed: a failure here only leaves the marks for later.
+    try {
+        stock::IncorporaMarcasOperacao(e.c.IBDezeridi, id);
+    } catch (const platform::db::DatabaseError& erro) {
+        qWarning("stock marks of operation %d left unfolded: %s", id, qPrintable(erro.message()));
+    }
     const Cabecalho cab = leCabecalho(id);
     if (e.ctx.sStFinanceiro == S && cab.vlFinanceiro != cab.vlTotalNf)
         ui::showInfo(QStringLiteral("O Valor Financeiro ficou ")

@@ -385,6 +385,29 @@ ResultadoRecalculo RecalculaEstoqueCustoMedio(int idProduto, const QDate& data, 
     return r;
 }
 
+bool IncorporaMarcasOperacao(Database& database, int idNfComercio)
+{
+    Transaction tr(&database, Transaction::EndAction::Rollback);
+    tr.setWaitForLocks(false);
+    try {
+        // The lock row of the recalculation: a run under way keeps it, and
+        // two workstations folding follow each other.
+        if (platform::db::exec(tr, QStringLiteral("update SIS_TRAVA_ESTOQUE set DH_INICIO = DH_INICIO "
+                                                  "where NM_TRAVA = 'RECALCULO'"))
+            == 0)
+            return false;
+        platform::db::exec(tr, QStringLiteral("execute procedure ESTOQUE_INCORPORA_OPERACAO(:id)"), {{"id", idNfComercio}});
+        tr.commit();
+        return true;
+    } catch (const DatabaseError& e) {
+        if (tr.active())
+            tr.rollback();
+        if (e.isLockConflict() || e.isUpdateConflict())
+            return false;
+        throw;
+    }
+}
+
 void ColetaMarcasIncorporadas(Database& database)
 {
     Transaction leitura(&database, Transaction::EndAction::Rollback);

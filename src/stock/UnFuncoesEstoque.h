@@ -93,4 +93,13 @@ ResultadoRecalculo RecalculaEstoqueCustoMedio(int idProduto, const QDate& data, 
 // fold's commit, with no transaction of its own still open.
 void ColetaMarcasIncorporadas(platform::db::Database& database);
 
+// Folds the marks of the products of one operation into their summary rows,
+// on a transaction of its own, once the operation's unit of work has
+// committed: the marks a product gathers stay as few as the saves since its
+// last Calcular, whatever the history. Never waits: while a recalculation
+// or another workstation's fold holds the lock row, or a summary row is
+// held, it gives up and returns false (the next fold or recalculation takes
+// those marks). The stock each product shows is the same before and after.
+bool IncorporaMarcasOperacao(platform::db::Database& database, int idNfComercio);
+
 }  // namespace stock

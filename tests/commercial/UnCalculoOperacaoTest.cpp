@@ -295,6 +295,10 @@ TEST_F(CalculoDocumento, TheSituationAfterCalcularAndRecalcular)
                                                      " id_nf_comercio = %1")
                                           .arg(id)),
                   QString::fromLatin1(c.comissao));
+        // The stock marks its lines left were folded once it committed.
+        EXPECT_EQ(testsupport::readFromSecondAttachment(
+                      databasePath(), QStringLiteral("select count(*) from mov_produto_estoque_marca where id_produto = 10")),
+                  QStringLiteral("0"));
     }
 }
 

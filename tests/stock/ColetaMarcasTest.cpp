@@ -1,5 +1,6 @@
 #include "EstoqueFixture.h"
 
+#include "platform/db/Sql.h"
 #include "stock/UnFuncoesEstoque.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,59 @@ TEST_F(ColetaMarcasSuite, ONextReaderAfterTheFoldFindsNoGarbage)
     ASSERT_EQ(leitura.size(), 2);
     EXPECT_LT(leitura[0].toInt(), antes);
     EXPECT_EQ(leitura[1], QStringLiteral("0")) << "the reader after the fold cleaned old versions";
+}
+
+// The stock of every product in every company, as the views add summary
+// rows and unfolded marks ("product company stock entries exits").
+QString estoques()
+{
+    return linhas(QStringLiteral("select ID_PRODUTO || ' ' || ID_EMPRESA || ' ' || QT_ESTOQUE_ATUAL || ' '"
+                                 " || QT_ENTRADA_PEND || ' ' || QT_SAIDA_PEND from VW_PRODUTO_ESTOQUE_EMPRESA"
+                                 " order by ID_PRODUTO, ID_EMPRESA"))
+        .join(QLatin1Char('/'));
+}
+
+// Right after an operation commits its marks are folded on a transaction of
+// their own: the operation's products keep no marks, the others keep
+// theirs, and every stock reads the same. While the lock row is held
+// elsewhere the fold gives up at once and leaves the marks.
+TEST_F(ColetaMarcasSuite, TheFoldAfterAnOperationTakesItsProductsMarksWithoutWaiting)
+{
+    const QDate dia(2024, 3, 1);
+    operacao(1, 1, 1, dia);
+    linha(1, 1, 1, "5", "10");
+    linha(2, 1, 2, "3", "10");
+    operacao(2, 1, 2, dia.addDays(1));
+    linha(3, 2, 1, "2", "0");
+    linha(4, 2, 3, "1", "0");
+    commit();
+    const QString antes = estoques();
+    const QString marcasDe = QStringLiteral("select count(*) from MOV_PRODUTO_ESTOQUE_MARCA where ID_PRODUTO = %1");
+    ASSERT_NE(valor(marcasDe.arg(3)), QStringLiteral("0"));
+
+    {
+        // Another workstation's recalculation holds the lock row.
+        platform::db::Database outra;
+        outra.setDatabaseName(databasePath());
+        outra.connect();
+        platform::db::Transaction trava(&outra, platform::db::Transaction::EndAction::Rollback);
+        ASSERT_EQ(platform::db::exec(trava, QStringLiteral("update SIS_TRAVA_ESTOQUE set DH_INICIO = current_timestamp"
+                                                           " where NM_TRAVA = 'RECALCULO'")),
+                  1);
+        EXPECT_FALSE(stock::IncorporaMarcasOperacao(shared::mainConnection().IBDezeridi, 2));
+        EXPECT_NE(valor(marcasDe.arg(3)), QStringLiteral("0"));
+        trava.rollback();
+        outra.disconnect();
+    }
+
+    EXPECT_TRUE(stock::IncorporaMarcasOperacao(shared::mainConnection().IBDezeridi, 2));
+    EXPECT_EQ(valor(marcasDe.arg(1)), QStringLiteral("0"));
+    EXPECT_EQ(valor(marcasDe.arg(3)), QStringLiteral("0"));
+    EXPECT_NE(valor(marcasDe.arg(2)), QStringLiteral("0")) << "a product of another operation lost its marks";
+    EXPECT_EQ(estoques(), antes);
+    // The days the folded marks named stay due for the average cost.
+    EXPECT_EQ(valor(QStringLiteral("select cast(min(DT_ATUALIZAR) as varchar(10)) from VW_ESTOQUE_ATUALIZAR where ID_PRODUTO = 3")),
+              dia.addDays(1).toString(Qt::ISODate));
 }
 
 }  // namespace

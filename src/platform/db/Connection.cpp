@@ -143,13 +143,20 @@ QByteArray connectionBlock(const ConnectOptions& o, bool create, const QString& 
 // wait with a lock timeout makes a write that meets a row held by another
 // transaction wait for its end. Without the wait, concurrent inserts of one
 // primary key on a server leave rows whose insert was reported as failed.
-QByteArray transactionBlock(int lockTimeout)
+// A transaction that must not wait (housekeeping another workstation may be
+// doing) gives up at once with a lock conflict instead.
+QByteArray transactionBlock(int lockTimeout, bool wait)
 {
     ParameterBlock tpb(IXpbBuilder::TPB);
     // The builder writes the version byte itself.
-    for (unsigned char tag : {isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait})
+    for (unsigned char tag : {isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version})
         tpb.tag(tag);
-    tpb.integer(isc_tpb_lock_timeout, std::clamp(lockTimeout, 1, 32767));
+    if (wait) {
+        tpb.tag(isc_tpb_wait);
+        tpb.integer(isc_tpb_lock_timeout, std::clamp(lockTimeout, 1, 32767));
+    } else {
+        tpb.tag(isc_tpb_nowait);
+    }
     return tpb.bytes();
 }
 
@@ -337,7 +344,7 @@ void Transaction::start()
     if (!database_)
         throw DatabaseError(QStringLiteral("Transaction has no database"));
     IAttachment* att = database_->handle();
-    const QByteArray tpb = transactionBlock(database_->options().lockTimeout);
+    const QByteArray tpb = transactionBlock(database_->options().lockTimeout, waitForLocks_);
     fb::Status status;
     ITransaction* t = att->startTransaction(status.get(), unsigned(tpb.size()), reinterpret_cast<const unsigned char*>(tpb.constData()));
     fb::check(status);

@@ -92,6 +92,9 @@ public:
     void setDatabase(Database* database);
     Database* database() const { return database_; }
     void setEndAction(EndAction action) { endAction_ = action; }
+    // Off: a write that meets a row another transaction holds fails at once
+    // with a lock conflict. Read when the transaction starts.
+    void setWaitForLocks(bool wait) { waitForLocks_ = wait; }
     EndAction endAction() const { return endAction_; }
 
     bool active() const { return handle_ != nullptr; }
@@ -122,6 +125,7 @@ private:
     Firebird::ITransaction* handle_ = nullptr;
     std::vector<Query*> cursors_;
     unsigned generation_ = 0;
+    bool waitForLocks_ = true;
 };
 
 // A savepoint in a transaction (started on demand). The work done after it
