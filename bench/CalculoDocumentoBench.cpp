@@ -427,11 +427,24 @@ struct Conexao {
 
 // The history's marks still unfolded, as a database never folded would have
 // them: the first Calcular reads each product's marks and, once committed,
-// folds those of its products (the whole history of each, once).
+// folds those of its products (the whole history of each, once); the
+// collection of what it deleted is timed apart.
 void BM_PrimeiroMarcasPendentes(benchmark::State& state)
 {
     Conexao c(operacoesDe(state), false);
     mede(state, c.db());
+    // The versions that fold deleted wait for the transactions the program
+    // had open before it (the forms' and the general one) to end; then one
+    // reading of those products' marks collects them, timed apart.
+    if (c.c.IBTransaction.active())
+        c.c.IBTransaction.commit();
+    if (c.c.IBT_Gen.active())
+        c.c.IBT_Gen.commit();
+    QElapsedTimer relogio;
+    relogio.start();
+    stock::IncorporaMarcasOperacao(c.db(), operacaoDe(state));
+    fprintf(stderr, "%d operations, %d lines: the first Calcular's folded marks collected in %.1f s\n",
+            operacoesDe(state), linhasDe(state), relogio.elapsed() / 1000.0);
 }
 
 // Calcular again on that copy: its products' marks are only those the last

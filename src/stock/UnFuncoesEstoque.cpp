@@ -398,7 +398,6 @@ bool IncorporaMarcasOperacao(Database& database, int idNfComercio)
             return false;
         platform::db::exec(tr, QStringLiteral("execute procedure ESTOQUE_INCORPORA_OPERACAO(:id)"), {{"id", idNfComercio}});
         tr.commit();
-        return true;
     } catch (const DatabaseError& e) {
         if (tr.active())
             tr.rollback();
@@ -406,6 +405,12 @@ bool IncorporaMarcasOperacao(Database& database, int idNfComercio)
             return false;
         throw;
     }
+    // What the fold deleted is collected here, not by the next Calcular.
+    Transaction leitura(&database, Transaction::EndAction::Rollback);
+    platform::db::scalarOr<int>(leitura, QStringLiteral("select QT_MARCAS from ESTOQUE_LE_MARCAS_OPERACAO(:id)"),
+                                {{"id", idNfComercio}}, 0);
+    leitura.rollback();
+    return true;
 }
 
 void ColetaMarcasIncorporadas(Database& database)

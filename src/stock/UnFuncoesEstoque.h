@@ -100,6 +100,8 @@ void ColetaMarcasIncorporadas(platform::db::Database& database);
 // or another workstation's fold holds the lock row, or a summary row is
 // held, it gives up and returns false (the next fold or recalculation takes
 // those marks). The stock each product shows is the same before and after.
+// Once the fold has committed it reads those products' marks again, so the
+// engine collects the versions it deleted there.
 bool IncorporaMarcasOperacao(platform::db::Database& database, int idNfComercio);
 
 }  // namespace stock

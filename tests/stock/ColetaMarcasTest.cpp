@@ -78,6 +78,11 @@ TEST_F(ColetaMarcasSuite, TheFoldAfterAnOperationTakesItsProductsMarksWithoutWai
     operacao(2, 1, 2, dia.addDays(1));
     linha(3, 2, 1, "2", "0");
     linha(4, 2, 3, "1", "0");
+    // Product 3 was sold often since it was last folded.
+    for (int op = 3; op <= 40; ++op) {
+        operacao(op, 1, 2, dia.addDays(2));
+        linha(op + 10, op, 3, "1", "0");
+    }
     commit();
     const QString antes = estoques();
     const QString marcasDe = QStringLiteral("select count(*) from MOV_PRODUTO_ESTOQUE_MARCA where ID_PRODUTO = %1");
