@@ -224,7 +224,7 @@ TfrmGerarPlanilhaComparativoPrevistoRealizado::TfrmGerarPlanilhaComparativoPrevi
     setObjectName(QStringLiteral("frmGerarPlanilhaComparativoPrevistoRealizado"));
     setWindowTitle(QStringLiteral("Gerar Planilha Comparativa do Previsto x Realizado"));
     btnConfirmar->setText(QStringLiteral("&Gerar Planilha"));
-    btnConfirmar->setFixedWidth(std::max(btnConfirmar->width(), btnConfirmar->sizeHint().width()));
+    btnConfirmar->setFixedWidth(std::max(btnConfirmar->width(), btnConfirmar->sizeHint().width() + 16));
     const AbasComparativo a = comparativoAbas(areaParametros(), PageControl1);
     dtInicial = comparativoData("dtInicial", a.geral);
     dtFinal = comparativoData("dtFinal", a.geral);
