@@ -4,6 +4,7 @@
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Sql.h"
+#include "platform/db/StatementCount.h"
 #include "platform/workbook/Workbook.h"
 #include "shared/MainConnection.h"
 #include "support/TestDatabase.h"
@@ -339,7 +340,11 @@ const QStringList kMarco = {
 TEST_F(ComparativoPrevistoRealizado, LinhasEDatasDeFluxoDeCaixa)
 {
     marco();
+    platform::db::PlanRecorder planos;
     const auto r = accounting::GeraComparativo(banco(), periodo("2027-03-01", "2027-03-31"));
+    // The period is read through the indexes, never the whole history.
+    for (const auto& [st, tabelas] : planos.fullScans({QStringLiteral("MOV_")}))
+        ADD_FAILURE() << st.sql.toStdString() << "\n" << st.plan.toStdString();
     EXPECT_EQ(tabela(), kMarco);
     EXPECT_EQ(r.linhas, kMarco.size());
     EXPECT_EQ(linhas(QStringLiteral("select id_financeiro, dt_fluxo_caixa from mov_financeiro order by id_financeiro")),
