@@ -50,7 +50,7 @@ std::vector<LinhaPrevistoRealizado> LeLinhasPrevistoRealizado(platform::db::Tran
 
 namespace {
 
-bool ladoPagador(int tipoMovimento)
+bool comparativoLadoPagador(int tipoMovimento)
 {
     return tipoMovimento == 1 || tipoMovimento == 3 || tipoMovimento == 5;
 }
@@ -110,7 +110,7 @@ std::vector<LinhaPlanilhaComparativo> MontaPlanilhaComparativo(const std::vector
         d.variacao = l.variacao.toDouble();
         d.indicador = l.indicador;
         saida.push_back(d);
-        if (ladoPagador(l.tipoMovimento)) {
+        if (comparativoLadoPagador(l.tipoMovimento)) {
             previstoDia -= l.previsto;
             realizadoDia -= l.realizado;
         } else {

@@ -5,6 +5,7 @@
 #include "data/UndmLookUp.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
+#include "platform/workbook/Workbook.h"
 #include "shared/MainConnection.h"
 #include "shared/UnShell.h"
 #include "shared/UnValoresNatureza.h"
@@ -287,7 +288,14 @@ void TfrmGerarPlanilhaComparativoPrevistoRealizado::btnConfirmarClick()
         lkNossaEmpresa->setFocus();
         platform::ui::refuse(QStringLiteral("Informe a Nossa Zodurad na aba de Outras Opções."));
     }
-    sNomeArquivo = accounting::GeraPlanilhaComparativo(shared::mainConnection().IBTransaction, p);
+    try {
+        sNomeArquivo = accounting::GeraPlanilhaComparativo(shared::mainConnection().IBTransaction, p);
+    } catch (const platform::workbook::WorkbookError&) {
+        // The name is already one a file can take: what is left is the
+        // folder or the disk refusing the file.
+        platform::ui::refuse(QStringLiteral("O sistema não conseguiu criar o Arquivo, verifique se existe o\n"
+                                            "programa Excel instalado nesta máquina."));
+    }
     platform::ui::showWarning(QStringLiteral("Planilha gerada com sucesso. O Arquivo encontra-se em: ") + sNomeArquivo);
     ExecutaShell(sNomeArquivo);
 }
