@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <zip.h>
@@ -230,6 +231,35 @@ TEST(WorkbookTest, FittedColumnsFollowTheWidestCell)
     EXPECT_GE(read.columnWidths.at(1), 13);
     EXPECT_LT(read.columnWidths.at(1), 17);
     EXPECT_LE(read.columnWidths.at(2), 256);
+}
+
+TEST(WorkbookTest, FontColourFillAndAlignmentReachTheStyles)
+{
+    const QString path = folder() + QStringLiteral("/Cores.xlsx");
+    {
+        Writer book(path);
+        Sheet& sheet = book.addSheet();
+        CellFormat marca;
+        marca.fontName = QStringLiteral("Marlett");
+        marca.fontColor = 0x00B050;
+        marca.align = CellFormat::Align::Center;
+        sheet.writeNumber(0, 0, 116, marca);
+        CellFormat preto;
+        preto.fontColor = 0;  // black, which the library would read as "none"
+        preto.fillColor = 0x92CDDC;
+        sheet.writeText(0, 1, QString(), preto);  // a blank cell keeps its fill
+        book.close();
+    }
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-p"), path, QStringLiteral("xl/styles.xml")});
+    ASSERT_TRUE(unzip.waitForFinished(30000));
+    const QString estilos = QString::fromUtf8(unzip.readAllStandardOutput());
+    for (const char* esperado : {"Marlett", "rgb=\"FF00B050\"", "rgb=\"FF000000\"", "rgb=\"FF92CDDC\"", "horizontal=\"center\"",
+                                 "patternType=\"solid\""})
+        EXPECT_TRUE(estilos.contains(QLatin1String(esperado))) << esperado;
+    const SheetContents sheet = Reader(path).sheet(0);
+    EXPECT_DOUBLE_EQ(sheet.cell(0, 0)->number, 116);
+    ASSERT_NE(sheet.cell(0, 1), nullptr);
 }
 
 TEST(WorkbookTest, DisplayFormatsBecomeWorkbookFormatCodes)

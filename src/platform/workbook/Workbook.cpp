@@ -940,6 +940,17 @@ Sheet& Writer::newSheet(const QString& sheetName)
     return *sheets_.back();
 }
 
+namespace {
+
+// The library reads a colour of 0 as "none": black has a code of its own.
+lxw_color_t libraryColor(int rgb)
+{
+    const lxw_color_t c = lxw_color_t(rgb) & 0xFFFFFFu;
+    return c == 0 ? lxw_color_t(LXW_COLOR_BLACK) : c;
+}
+
+}  // namespace
+
 lxw_format* Writer::format(const CellFormat& cellFormat)
 {
     // The library keeps no more than this of a number format code (and
@@ -947,10 +958,13 @@ lxw_format* Writer::format(const CellFormat& cellFormat)
     QByteArray code = cellFormat.numberFormat.toUtf8();
     if (code.size() >= LXW_FORMAT_FIELD_LEN)
         code.clear();
-    if (code.isEmpty() && !cellFormat.bold && cellFormat.fontName.isEmpty())
+    const bool cores = cellFormat.fontColor >= 0 || cellFormat.fillColor >= 0 || cellFormat.align != CellFormat::Align::General;
+    if (code.isEmpty() && !cellFormat.bold && cellFormat.fontName.isEmpty() && !cores)
         return nullptr;
-    const QString key = QString::fromUtf8(code) + (cellFormat.bold ? QStringLiteral("\x01" "b") : QString()) +
-                        (cellFormat.fontName.isEmpty() ? QString() : QStringLiteral("\x01" "f") + cellFormat.fontName);
+    QString key = QString::fromUtf8(code) + (cellFormat.bold ? QStringLiteral("\x01" "b") : QString()) +
+                  (cellFormat.fontName.isEmpty() ? QString() : QStringLiteral("\x01" "f") + cellFormat.fontName);
+    if (cores)
+        key += QStringLiteral("\x01" "c%1,%2,%3").arg(cellFormat.fontColor).arg(cellFormat.fillColor).arg(int(cellFormat.align));
     const auto it = formats_.constFind(key);
     if (it != formats_.cend())
         return *it;
@@ -963,6 +977,25 @@ lxw_format* Writer::format(const CellFormat& cellFormat)
         format_set_bold(made);
     if (!cellFormat.fontName.isEmpty())
         format_set_font_name(made, cellFormat.fontName.toUtf8().constData());
+    if (cellFormat.fontColor >= 0)
+        format_set_font_color(made, libraryColor(cellFormat.fontColor));
+    if (cellFormat.fillColor >= 0) {
+        format_set_pattern(made, LXW_PATTERN_SOLID);
+        format_set_bg_color(made, libraryColor(cellFormat.fillColor));
+    }
+    switch (cellFormat.align) {
+    case CellFormat::Align::Left:
+        format_set_align(made, LXW_ALIGN_LEFT);
+        break;
+    case CellFormat::Align::Center:
+        format_set_align(made, LXW_ALIGN_CENTER);
+        break;
+    case CellFormat::Align::Right:
+        format_set_align(made, LXW_ALIGN_RIGHT);
+        break;
+    case CellFormat::Align::General:
+        break;
+    }
     formats_.insert(key, made);
     return made;
 }

@@ -36,6 +36,10 @@ struct CellFormat {
     QString numberFormat;
     bool bold = false;
     QString fontName = QString();  // empty: the workbook's default font
+    int fontColor = -1;              // 0xRRGGBB; -1: the font's own
+    int fillColor = -1;              // 0xRRGGBB solid background; -1: none
+    enum class Align { General, Left, Center, Right };
+    Align align = Align::General;
 };
 
 // The number format code of the workbook for a numeric display format of the
