@@ -358,12 +358,12 @@ QString TfrmParRelExtratoContaCorrente::btnGerarPlanilhaClick()
     const QString pasta = QFileInfo(caminho).absolutePath();
     if (!QDir().mkpath(pasta)) {
         platform::ui::showError(QStringLiteral("Não pode ser Criado o Diretório ") + QDir::toNativeSeparators(pasta));
-        throw platform::SilentAbort();
+        return QString();
     }
     if (QFileInfo::exists(caminho) && !QFile::remove(caminho)) {
         platform::ui::showWarning(QStringLiteral("Não foi possivel deletar o arquivo ") + nome + QLatin1Char('\n')
                                   + QStringLiteral("Feche este arquivo caso esteja em uso."));
-        throw platform::SilentAbort();
+        return QString();
     }
     reports::OpcoesPlanilhaExtrato o;
     o.conta = LK_Conta->currentData().toInt();
@@ -388,12 +388,12 @@ QString TfrmParRelExtratoContaCorrente::btnGerarPlanilhaClick()
     } catch (const platform::workbook::WorkbookError&) {
         FechaProgresso();
         platform::ui::showWarning(QStringLiteral("Erro na geração do arquivo"));
-        throw platform::SilentAbort();
+        return QString();
     }
     FechaProgresso();
     if (escritos == 0) {
         platform::ui::showWarning(QStringLiteral("Nenhum Registro Encontrado"));
-        throw platform::SilentAbort();
+        return QString();
     }
     platform::ui::showWarning(QStringLiteral("Planilha gerada com sucesso. O Arquivo encontra-se em: ") + QDir::toNativeSeparators(caminho));
     shared::openWorkbook(caminho);
