@@ -448,12 +448,12 @@ protected:
         };
         testsupport::execute({
             "delete from MOV_FINANCEIRO",
-            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (971, 'EMPRESA FLUXO', 'EMPRESA FLUXO', 'S')",
-            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (974, 'OUTRA EMPRESA', 'OUTRA EMPRESA', 'S')",
-            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA) values (972, 'CLIENTE FLUXO', 'CLIENTE FLUXO')",
-            "insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA) values (973, 'FORNECEDOR FLUXO', 'FORNECEDOR FLUXO')",
-            "insert into TAB_SITUACAO_COBRANCA (ID_SITUACAO_COBRANCA, DS_SITUACAO_COBRANCA) values (9821, 'PROTESTADO')",
-            "insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO) values (9811, 'ALUGUEL FLUXO', 1)",
+            "update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (971, 'EMPRESA FLUXO', 'EMPRESA FLUXO', 'S') matching (ID_PESSOA)",
+            "update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, CT_EMPRESA) values (974, 'OUTRA EMPRESA', 'OUTRA EMPRESA', 'S') matching (ID_PESSOA)",
+            "update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA) values (972, 'CLIENTE FLUXO', 'CLIENTE FLUXO') matching (ID_PESSOA)",
+            "update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA) values (973, 'FORNECEDOR FLUXO', 'FORNECEDOR FLUXO') matching (ID_PESSOA)",
+            "update or insert into TAB_SITUACAO_COBRANCA (ID_SITUACAO_COBRANCA, DS_SITUACAO_COBRANCA) values (9821, 'PROTESTADO') matching (ID_SITUACAO_COBRANCA)",
+            "update or insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO) values (9811, 'ALUGUEL FLUXO', 1) matching (ID_MOTIVO_FINANC)",
         });
         testsupport::execute({
             doc(801, 2, 971, 972, "2025-06-01", "500", "0"), doc(802, 1, 971, 973, "2025-06-05", "200", "0"),
@@ -593,6 +593,42 @@ TEST_F(FluxoCaixaPrevisto, ReportAndWorkbook)
     EXPECT_THROW(t->BitBtn2Click(), platform::SilentAbort);
     EXPECT_EQ(testsupport::mensagens().size(), 1);
     EXPECT_EQ(abertos.size(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// "Saldo Inicial" heads the forecast's first page only; the later pages'
+// heading is shorter and nothing of it is cut.
+TEST_F(FluxoCaixaPrevisto, OpeningBalanceOnTheFirstPageOnlyAndTheShortcut)
+{
+    testsupport::execute({"execute block as declare i integer = 0; begin while (i < 120) do begin"
+                          " insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_TP_MOV_FINANC, ID_PESSOA, ID_EMPRESA,"
+                          " ID_MOTIVO_FINANC, DT_EMISSAO, DT_VENCTO, VL_DOCUMENTO, VL_BAIXA, ID_SITUACAO_COBRANCA) values (2000 + :i, 'P' || :i,"
+                          " 2, 972, 971, 9811, '2025-01-01', '2025-07-01', 1, 1, 0); i = i + 1; end end"});
+    mostra();
+    // The control panel's shortcut presets the person.
+    auto* t = qobject_cast<TfrmParRelFluxoCaixaPrevisto*>(abre(QStringLiteral("TfrmParRelFluxoCaixaPrevisto"), "lkCredor"));
+    ASSERT_NE(t, nullptr);
+    t->lkCredor->setKeyValue(972);
+    EXPECT_EQ(t->lkCredor->currentText(), QStringLiteral("CLIENTE FLUXO"));
+    EXPECT_EQ(t->opcoes().pessoa, 972);
+    t->dtInicial->setDate(QDate(2025, 6, 10));
+    t->dtFinal->setDate(QDate(2025, 7, 1));
+    t->chkHistorico->setChecked(true);
+    QTemporaryDir dir;
+    const QString arquivo = dir.filePath(QStringLiteral("fluxo-paginas.pdf"));
+    pdfDe(t->BitBtn1Click(), arquivo);
+    ASSERT_GE(testsupport::pdfInfo(arquivo).value(QStringLiteral("Pages")).toInt(), 2);
+    EXPECT_EQ(falta(testsupport::pdfPageText(arquivo, 1), QStringLiteral("Saldo Inicial +600,00")), std::string());
+    const QString segunda = testsupport::pdfPageText(arquivo, 2);
+    EXPECT_FALSE(segunda.contains(QStringLiteral("Saldo Inicial")));
+    EXPECT_TRUE(segunda.contains(QStringLiteral("Credor - Devedor"))) << segunda.toStdString();
+    EXPECT_TRUE(segunda.contains(QStringLiteral("Centro de Custo:"))) << segunda.toStdString();
+    // The person's overdue 500 and 100 (both companies), then 300 + 40 + 120 of them.
+    const QString ultima = testsupport::pdfPageText(arquivo, testsupport::pdfInfo(arquivo).value(QStringLiteral("Pages")).toInt());
+    EXPECT_EQ(falta(ultima, QStringLiteral("Saldo Final +1\\.060,00")), std::string());
 }
 
 }  // namespace
