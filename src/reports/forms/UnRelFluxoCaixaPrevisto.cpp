@@ -387,8 +387,9 @@ QString TfrmParRelFluxoCaixaPrevisto::BitBtn2Click()
         platform::ui::showError(QStringLiteral("Não pode ser Criado o Diretório ") + QDir::toNativeSeparators(pasta));
         throw platform::SilentAbort();
     }
-    // An old workbook that cannot be replaced stops the run before anything is read.
-    if (QFileInfo::exists(caminho) && !QFile::remove(caminho)) {
+    // An old workbook that cannot be replaced stops the run before anything
+    // is read; one that can is replaced only once the new one is written.
+    if (QFileInfo::exists(caminho) && !(QFileInfo(pasta).isWritable() && QFileInfo(caminho).isWritable())) {
         platform::ui::showWarning(QStringLiteral("Não foi possivel deletar o arquivo ") + nome + QLatin1Char('\n')
                                   + QStringLiteral("Feche este arquivo caso esteja em uso."));
         throw platform::SilentAbort();

@@ -19,6 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -188,8 +189,6 @@ TEST_F(RelContasCorrentes, StatementPdfBalancesByDay)
     t->DTedt_DtFinal->setDate(QDate(2025, 3, 31));
     QTemporaryDir dir;
     const QString texto = pdfDe(t->btnConfirmarClick(), dir.filePath(QStringLiteral("extrato.pdf")));
-    const auto& tr = shared::mainConnection().IBTransaction;
-    (void)tr;
     for (const char* padrao : {
              "Conta Corrente: +CONTA BANCO +Banco: +BANCO DO TESTE SA",
              "Extrato de: +01/03/2025 a 31/03/2025 +Agência: +1234-5",
@@ -307,6 +306,18 @@ TEST_F(RelContasCorrentes, StatementWorkbookReadBack)
     EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Nenhum Registro Encontrado")});
     EXPECT_TRUE(abertos.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(programa.path() + QStringLiteral("/Excel/Abril.xlsx")));
+
+    // What stands at the workbook's path and cannot be replaced stays as it
+    // was, and the run says the file was not made.
+    ASSERT_TRUE(QDir().mkpath(programa.path() + QStringLiteral("/Excel/Bloqueado.xlsx/dentro")));
+    t->MaskEdit1->setText(QStringLiteral("Bloqueado"));
+    t->DTedt_DTInicial->setDate(QDate(2025, 3, 1));
+    t->DTedt_DtFinal->setDate(QDate(2025, 3, 31));
+    platform::ui::Script::clearShown();
+    EXPECT_TRUE(t->btnGerarPlanilhaClick().isEmpty());
+    EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Erro na geração do arquivo")});
+    EXPECT_TRUE(QFileInfo(programa.path() + QStringLiteral("/Excel/Bloqueado.xlsx/dentro")).isDir());
+    EXPECT_TRUE(abertos.isEmpty());
 }
 
 TEST_F(RelContasCorrentes, MovementsReportDayBalances)
