@@ -48,7 +48,7 @@ QString tiposFluxoPrevisto(const OpcoesFluxoCaixaPrevisto& o)
     return o.aConfirmar ? QStringLiteral(" and mf.ID_TP_MOV_FINANC between 1 and 4") : QStringLiteral(" and mf.ID_TP_MOV_FINANC in (1,2)");
 }
 
-bool temInicial(const QDate& d) { return d.isValid() && d > platform::db::zeroDate(); }
+bool temInicialFluxo(const QDate& d) { return d.isValid() && d > platform::db::zeroDate(); }
 
 }  // namespace
 
@@ -56,7 +56,7 @@ SelecaoFinanceira SelecaoFluxoCaixaPrevisto(const OpcoesFluxoCaixaPrevisto& o)
 {
     SelecaoFinanceira s;
     QString where = QStringLiteral(" where mf.DT_BAIXA is null") + tiposFluxoPrevisto(o);
-    if (temInicial(o.inicial)) {
+    if (temInicialFluxo(o.inicial)) {
         where += QStringLiteral(" and mf.DT_VENCTO between :inicial and :final");
         s.parametros.emplace_back(QStringLiteral("inicial"), o.inicial);
     } else {
@@ -82,7 +82,7 @@ QString SqlFluxoCaixaPrevisto(const SelecaoFinanceira& s)
 platform::Decimal SaldoInicialFluxoCaixaPrevisto(platform::db::Transaction& tr, const OpcoesFluxoCaixaPrevisto& o)
 {
     // With no initial date nothing is overdue before the period.
-    if (!temInicial(o.inicial))
+    if (!temInicialFluxo(o.inicial))
         return platform::Decimal();
     platform::db::Params p{{QStringLiteral("inicial"), o.inicial}};
     const QString sql = QStringLiteral("select sum(iif(mf.ID_TP_MOV_FINANC in (1, 3), -coalesce(mf.VL_BAIXA, 0), coalesce(mf.VL_BAIXA, 0)))")

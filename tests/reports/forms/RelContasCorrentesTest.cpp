@@ -2,6 +2,7 @@
 #include "platform/core/Messages.h"
 #include "platform/core/Paths.h"
 #include "platform/db/Sql.h"
+#include "platform/db/StatementCount.h"
 #include "platform/ui/ReportPreview.h"
 #include "platform/workbook/Workbook.h"
 #include "reports/UnRelContasCorrentes.h"
@@ -226,6 +227,41 @@ TEST_F(RelContasCorrentes, StatementPdfBalancesByDay)
     t->DTedt_DtFinal->setDate(QDate(2025, 4, 30));
     EXPECT_EQ(t->btnConfirmarClick(), nullptr);
     EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Não existem dados que atendam as condições para geração deste relatório.")});
+}
+
+// The available balance after each movement costs one procedure call per
+// distinct movement date, never one per movement, and no statement of the
+// run reads the movements of every account.
+TEST_F(RelContasCorrentes, StatementReadsInProportionToTheDates)
+{
+    testsupport::execute({"execute block as declare i integer = 0; begin while (i < 60) do begin"
+                          " insert into MOV_CONTA (ID_MOV_CONTA, ID_CONTA, DT_MOVIMENTO, DT_EXTRATO, ID_MOTIVO_CONTA, ID_TP_MOV_CONTA,"
+                          " VL_MOVIMENTO, DS_HISTORICO) values (91000 + :i, 903, dateadd(mod(:i, 3) day to date '2025-04-01'),"
+                          " dateadd(mod(:i, 5) day to date '2025-04-02'), 9801, 2, 1, 'LOTE'); i = i + 1; end end"});
+    auto* t = abreTela<TfrmParRelExtratoContaCorrente>("TfrmParRelExtratoContaCorrente");
+    ASSERT_NE(t, nullptr);
+    escolhe(t->LK_Conta, 903);
+    t->DTedt_DTInicial->setDate(QDate(2025, 4, 1));
+    t->DTedt_DtFinal->setDate(QDate(2025, 4, 30));
+    QTemporaryDir dir;
+    long long antes = 0, depois = 0;
+    QString texto;
+    {
+        platform::db::PlanRecorder planos;
+        antes = platform::db::statementsSent();
+        texto = pdfDe(t->btnConfirmarClick(), dir.filePath(QStringLiteral("lote.pdf")));
+        depois = platform::db::statementsSent();
+        for (const auto& [comando, tabelas] : planos.fullScans({QStringLiteral("MOV_")}))
+            ADD_FAILURE() << comando.sql.toStdString() << "\n" << comando.plan.toStdString();
+    }
+    // The movements, the heading, two opening balances, the parameters and
+    // three available balances (three movement dates).
+    EXPECT_LE(depois - antes, 12);
+    EXPECT_EQ(falta(texto, QStringLiteral("Total de Débitos: +0,00 +Total de Créditos: +60,00")), std::string());
+    EXPECT_EQ(falta(texto, QStringLiteral("Saldo do Dia: +60,00 C")), std::string());
+    // The screens of the run may have committed: the lot goes explicitly.
+    testsupport::execute({"delete from MOV_CONTA where ID_MOV_CONTA between 91000 and 91059"});
+    shared::mainConnection().IBTransaction.commit();
 }
 
 TEST_F(RelContasCorrentes, StatementWorkbookReadBack)
