@@ -2,6 +2,8 @@
 #include "reports/forms/UnRelDocumentosFiscais.h"
 #include "reports/forms/UnRelContasPagarReceber.h"
 #include "reports/forms/UnRelContasPagasRecebidas.h"
+#include "reports/forms/UnRelContasCorrentes.h"
+#include "reports/forms/UnRelFluxoCaixaPrevisto.h"
 #include "shell/forms/BotoesTela.h"
 
 #include "data/UndmLookUp.h"
@@ -266,6 +268,8 @@ void installReportsForms()
                         [](QWidget* parent) -> QWidget* { return new TfrmDetalhesRelatorio(0, parent); });
     installRelContasPagarReceber();
     installRelContasPagasRecebidas();
+    installRelContasCorrentes();
+    installRelFluxoCaixaPrevisto();
     installBorderoPagtoRecebto();
     installRelatoriosGestaoFinanceira();
     installRelDocumentosFiscais();
