@@ -1,6 +1,7 @@
 #include "accounting/forms/AccountingForms.h"
 
 #include "accounting/forms/UnContasContabeisTelas.h"
+#include "accounting/forms/UnGerarPlanilhaBalancete.h"
 #include "accounting/forms/UnLancamentosContabeisTelas.h"
 #include "shell/forms/FormRegistry.h"
 
@@ -23,6 +24,7 @@ void installAccountingForms()
     registra<TfrmAtualizarContaContabilClienteFornecedor>("TfrmAtualizarContaContabilClienteFornecedor");
     registra<TfrmParGerarLancamentosContabeis>("TfrmParGerarLancamentosContabeis");
     registra<TfrmExportarXMLContabilidade>("TfrmExportarXMLContabilidade");
+    registra<TfrmGerarPlanilhaBalancete>("TfrmGerarPlanilhaBalancete");
 }
 
 }  // namespace accounting::forms
