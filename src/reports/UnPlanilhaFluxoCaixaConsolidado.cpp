@@ -377,7 +377,7 @@ private:
     // closing date; `saldo` gives the balance at the end of a day of the
     // period (index -1: the day before it).
     template <typename Saldo>
-    ValoresLinhaFluxo linhaSaldo(const QString& rotulo, int kind, bool final, Saldo saldo)
+    ValoresLinhaFluxo linhaSaldo(const QString& rotulo, int kind, bool final, Saldo saldo, bool passoPorDia = false)
     {
         ValoresLinhaFluxo valores(size_t(ultimaColuna_ + 1));
         plano_.text(linha_, 1, rotulo, formato(estiloLinha(kind), false, kind != kSaldoTotal));
@@ -387,6 +387,8 @@ private:
             valores[size_t(c.coluna)] = v;
             const bool dia = c.tipo == ColunaFluxoCaixa::Tipo::Dia;
             plano_.number(linha_, c.coluna, v, formato(dia ? estiloLinha(kind) : estiloTotal(kind), true, false));
+            if (dia && passoPorDia)
+                IncrementaProgresso();
         }
         ++linha_;
         return valores;
@@ -394,7 +396,7 @@ private:
 
     // An amount row: the day cells hold the amounts, the totals formulas
     // over the row's own cells with the values they give.
-    ValoresLinhaFluxo linhaValores(const QString& rotulo, int kind, const std::vector<Decimal>& dias)
+    ValoresLinhaFluxo linhaValores(const QString& rotulo, int kind, const std::vector<Decimal>& dias, bool passoPorDia = false)
     {
         ValoresLinhaFluxo valores(size_t(ultimaColuna_ + 1));
         plano_.text(linha_, 1, rotulo, formato(estiloLinha(kind), false, kind != kReceitas && kind != kDespesas));
@@ -403,6 +405,8 @@ private:
             if (c.tipo == ColunaFluxoCaixa::Tipo::Dia) {
                 v = dias.empty() ? Decimal() : dias[size_t(indiceDia(c.dia))];
                 plano_.number(linha_, c.coluna, v, formato(estiloLinha(kind), true, false));
+                if (passoPorDia)
+                    IncrementaProgresso();
             } else {
                 if (c.tipo == ColunaFluxoCaixa::Tipo::Mes) {
                     for (int k = c.parcelas.front(); k <= c.parcelas.back(); ++k)
@@ -441,7 +445,7 @@ private:
             linhaSaldoFinal_ = linha_;
         etapa(final ? 10 : 2, dias_);
         const ValoresLinhaFluxo total =
-            linhaSaldo(final ? QStringLiteral("SALDO FINAL") : QStringLiteral("SALDO INICIAL"), kSaldoTotal, final, saldoContas(todas));
+            linhaSaldo(final ? QStringLiteral("SALDO FINAL") : QStringLiteral("SALDO INICIAL"), kSaldoTotal, final, saldoContas(todas), true);
         (final ? saldoFinal_ : saldoInicial_) = total;
 
         // Groups in the order read; a group's row comes before its accounts.
@@ -473,7 +477,7 @@ private:
         etapa(receitas ? 4 : 7, dias_);
         (receitas ? linhaReceitas_ : linhaDespesas_) = linha_;
         (receitas ? receitas_ : despesas_) =
-            linhaValores(receitas ? QStringLiteral("RECEITAS") : QStringLiteral("DESPESAS"), receitas ? kReceitas : kDespesas, totalDia_[tipo]);
+            linhaValores(receitas ? QStringLiteral("RECEITAS") : QStringLiteral("DESPESAS"), receitas ? kReceitas : kDespesas, totalDia_[tipo], true);
         // Every group a title of the type refers to, in the order read
         // (groups by name, the motives without group first).
         std::vector<std::pair<size_t, size_t>> grupos;
