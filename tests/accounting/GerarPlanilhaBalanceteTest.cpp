@@ -74,7 +74,7 @@ TEST(ValidaPeriodoBalancete, MonthsOfThePeriod)
 // Feb), 300.00 (703, Mar); a receipt of 0 and one of -20.00 ignored.
 // December 2023: receipts 400.00 and -30.00, payments 150.00 and 20.00
 // (9602).
-class Balancete : public testsupport::DatabaseSuite {
+class PlanilhaBalancete : public testsupport::DatabaseSuite {
 protected:
     static void SetUpTestSuite()
     {
@@ -152,7 +152,7 @@ protected:
     QTemporaryDir pasta_;
 };
 
-TEST_F(Balancete, RowsOfEveryCompany)
+TEST_F(PlanilhaBalancete, RowsOfEveryCompany)
 {
     const wb::SheetPlan plano = planilha("01/2024", "03/2024");
     const QStringList esperado{
@@ -207,7 +207,7 @@ TEST_F(Balancete, RowsOfEveryCompany)
     EXPECT_TRUE(plano.at(14, 7)->format.numberFormat.contains(QLatin1Char('%')));
 }
 
-TEST_F(Balancete, OneCompanyOneMonthAndNoTitles)
+TEST_F(PlanilhaBalancete, OneCompanyOneMonthAndNoTitles)
 {
     // One company, one month: the average is the total.
     const wb::SheetPlan mes = planilha("03/2024", "03/2024", 9602);
@@ -223,7 +223,7 @@ TEST_F(Balancete, OneCompanyOneMonthAndNoTitles)
     EXPECT_EQ(linha(vazio, 10), QStringLiteral("SALDO INICIAL|0.00"));
 }
 
-TEST_F(Balancete, ColumnsPastZ)
+TEST_F(PlanilhaBalancete, ColumnsPastZ)
 {
     // 25 months: the months fill B to Z, the totals AA to AC.
     const wb::SheetPlan plano = planilha("01/2019", "01/2021");
@@ -237,7 +237,7 @@ TEST_F(Balancete, ColumnsPastZ)
     EXPECT_EQ(plano.at(resultado + 2, 27), nullptr);
 }
 
-TEST_F(Balancete, TheWorkbookReadsBackWithItsFormulas)
+TEST_F(PlanilhaBalancete, TheWorkbookReadsBackWithItsFormulas)
 {
     const QString caminho = accounting::GeraPlanilhaBalancete(shared::mainConnection().IBTransaction, periodo("01/2024", "03/2024"),
                                                               9601, QStringLiteral("EMPRESA/A"));

@@ -22,8 +22,7 @@ namespace wb = platform::workbook;
 
 namespace {
 
-QDate dia(const char* texto) { return QDate::fromString(QString::fromLatin1(texto), QStringLiteral("dd/MM/yyyy")); }
-Decimal d(const char* v) { return Decimal::fromSql(QString::fromLatin1(v)); }
+QDate diaFluxo(const char* texto) { return QDate::fromString(QString::fromLatin1(texto), QStringLiteral("dd/MM/yyyy")); }
 
 // --- The grid, a pure function of the two dates ----------------------------------
 
@@ -47,7 +46,7 @@ TEST(GradeFluxoCaixa, ColumnsOfAPeriod)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
-        const std::vector<ColunaFluxoCaixa> grade = reports::GradeFluxoCaixa(dia(c.inicial), dia(c.final));
+        const std::vector<ColunaFluxoCaixa> grade = reports::GradeFluxoCaixa(diaFluxo(c.inicial), diaFluxo(c.final));
         QStringList linha1, linha2;
         int esperada = 2;
         for (const ColunaFluxoCaixa& col : grade) {
@@ -66,7 +65,7 @@ TEST(GradeFluxoCaixa, BalanceDatesOfTheTotals)
     // 15/11/2023 to 10/02/2025: the opening row shows each year's balance
     // on the day before its part of the period, the closing row on its
     // last day inside the period.
-    const std::vector<ColunaFluxoCaixa> grade = reports::GradeFluxoCaixa(dia("15/11/2023"), dia("10/02/2025"));
+    const std::vector<ColunaFluxoCaixa> grade = reports::GradeFluxoCaixa(diaFluxo("15/11/2023"), diaFluxo("10/02/2025"));
     QStringList anos, meses, geral;
     for (const ColunaFluxoCaixa& c : grade) {
         const QString texto = c.saldoInicial.toString(QStringLiteral("dd/MM/yyyy")) + QLatin1Char('-') +
@@ -77,7 +76,7 @@ TEST(GradeFluxoCaixa, BalanceDatesOfTheTotals)
             meses << reports::CabecalhoFluxoCaixa(c, 2) + QLatin1Char(':') + texto;
         else if (c.tipo == ColunaFluxoCaixa::Tipo::Geral)
             geral << texto;
-        else if (c.tipo == ColunaFluxoCaixa::Tipo::Dia && c.dia == dia("01/01/2024"))
+        else if (c.tipo == ColunaFluxoCaixa::Tipo::Dia && c.dia == diaFluxo("01/01/2024"))
             EXPECT_EQ(texto, QStringLiteral("31/12/2023-01/01/2024"));
     }
     EXPECT_EQ(anos, QStringList({"2023:14/11/2023-31/12/2023", "2024:31/12/2023-31/12/2024", "2025:31/12/2024-10/02/2025"}));
@@ -100,7 +99,7 @@ TEST(GradeFluxoCaixa, TotalFormulasAndColumnLetters)
 
     // The grid's own month of 30/12/2023-02/01/2024: days in B and C, the
     // year adds D, the whole period the two years.
-    const std::vector<ColunaFluxoCaixa> grade = reports::GradeFluxoCaixa(dia("30/12/2023"), dia("02/01/2024"));
+    const std::vector<ColunaFluxoCaixa> grade = reports::GradeFluxoCaixa(diaFluxo("30/12/2023"), diaFluxo("02/01/2024"));
     QStringList formulas;
     for (const ColunaFluxoCaixa& c : grade)
         formulas << reports::FormulaTotalFluxoCaixa(c, 7);
