@@ -19,7 +19,7 @@ namespace wb = platform::workbook;
 
 namespace accounting {
 
-namespace balancete {
+namespace planilhabalancete {
 
 constexpr int rgbBalancete(int r, int g, int b) { return (r << 16) | (g << 8) | b; }
 
@@ -63,11 +63,11 @@ struct MotivoBalancete {
     std::map<int, std::vector<Decimal>> valores;  // type -> per month
 };
 
-}  // namespace balancete
+}  // namespace planilhabalancete
 
 PeriodoBalancete ValidaPeriodoBalancete(const QString& inicial, const QString& final)
 {
-    using namespace balancete;
+    using namespace planilhabalancete;
     int mesI = 0, anoI = 0, mesF = 0, anoF = 0;
     if (vazio(inicial))
         platform::ui::refuse(QStringLiteral("Informe o mês inicial para a geração da planilha"));
@@ -116,7 +116,7 @@ Decimal RetornaSaldoInicialBalancete(platform::db::Transaction& tr, const Period
 wb::SheetPlan MontaBalancete(platform::db::Transaction& tr, const PeriodoBalancete& periodo, int empresa,
                              const std::function<void()>& passo)
 {
-    using namespace balancete;
+    using namespace planilhabalancete;
     auto avanca = [&] {
         if (passo)
             passo();

@@ -17,7 +17,7 @@ namespace wb = platform::workbook;
 
 namespace reports {
 
-namespace fluxocaixa {
+namespace fluxoconsolidado {
 
 // The widest sheet the spreadsheet opens (A to XFD).
 constexpr int kUltimaColunaPlanilha = 16384;
@@ -26,7 +26,7 @@ constexpr int rgbFluxo(int r, int g, int b) { return (r << 16) | (g << 8) | b; }
 
 QDate ultimoDiaMes(const QDate& d) { return QDate(d.year(), d.month(), d.daysInMonth()); }
 
-}  // namespace fluxocaixa
+}  // namespace fluxoconsolidado
 
 QString RetornaLetraColuna(int coluna) { return wb::columnLetters(coluna); }
 
@@ -67,7 +67,7 @@ std::vector<ColunaFluxoCaixa> GradeFluxoCaixa(const QDate& inicial, const QDate&
         if (d.day() == 1)
             primeiroDiaMes = dia.coluna;
         grade.push_back(dia);
-        if (d == fluxocaixa::ultimoDiaMes(d) || d == final) {
+        if (d == fluxoconsolidado::ultimoDiaMes(d) || d == final) {
             ColunaFluxoCaixa mes;
             mes.tipo = ColunaFluxoCaixa::Tipo::Mes;
             mes.coluna = coluna++;
@@ -120,7 +120,7 @@ QString CabecalhoFluxoCaixa(const ColunaFluxoCaixa& coluna, int linha)
     return {};
 }
 
-namespace fluxocaixa {
+namespace fluxoconsolidado {
 
 // The style kinds of the rows: balance totals, account groups, accounts,
 // then receipts and payments with their groups and motives.
@@ -576,11 +576,11 @@ private:
     ValoresLinhaFluxo saldoInicial_, receitas_, despesas_, resultado_, saldoFinal_;
 };
 
-}  // namespace fluxocaixa
+}  // namespace fluxoconsolidado
 
 wb::SheetPlan MontaFluxoCaixaConsolidado(platform::db::Transaction& tr, const ParametrosFluxoCaixa& p)
 {
-    return fluxocaixa::MontagemFluxo(tr, p).monta();
+    return fluxoconsolidado::MontagemFluxo(tr, p).monta();
 }
 
 QString GeraPlanilhaFluxoCaixaConsolidado(platform::db::Transaction& tr, const ParametrosFluxoCaixa& p, const QString& nome)
@@ -590,7 +590,7 @@ QString GeraPlanilhaFluxoCaixaConsolidado(platform::db::Transaction& tr, const P
     if (p.inicial > p.final)
         platform::ui::refuse(QStringLiteral("A data inicial não pode ser maior que a data final"));
     const std::vector<ColunaFluxoCaixa> grade = GradeFluxoCaixa(p.inicial, p.final);
-    if (grade.back().coluna > fluxocaixa::kUltimaColunaPlanilha)
+    if (grade.back().coluna > fluxoconsolidado::kUltimaColunaPlanilha)
         platform::ui::refuse(QStringLiteral("O período informado tem mais colunas do que a planilha comporta"));
     const QString caminho = shared::workbookPath(platform::programFolder(), nome);
     const QString pasta = QFileInfo(caminho).absolutePath();
