@@ -2,6 +2,7 @@
 
 #include "accounting/forms/UnContasContabeisTelas.h"
 #include "accounting/forms/UnGerarComparativoPrevistoRealizado.h"
+#include "accounting/forms/UnGerarPlanilhaBalancete.h"
 #include "accounting/forms/UnLancamentosContabeisTelas.h"
 #include "shell/forms/FormRegistry.h"
 
@@ -26,6 +27,7 @@ void installAccountingForms()
     registra<TfrmExportarXMLContabilidade>("TfrmExportarXMLContabilidade");
     registra<TfrmGerarComparativoPrevistoRealizado>("TfrmGerarComparativoPrevistoRealizado");
     registra<TfrmGerarPlanilhaComparativoPrevistoRealizado>("TfrmGerarPlanilhaComparativoPrevistoRealizado");
+    registra<TfrmGerarPlanilhaBalancete>("TfrmGerarPlanilhaBalancete");
 }
 
 }  // namespace accounting::forms

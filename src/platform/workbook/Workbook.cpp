@@ -705,13 +705,15 @@ bool isDateFormat(const QString& formatCode)
 
 // --- writing --------------------------------------------------------------
 
-QString cellReference(int row, int column)
+QString columnLetters(int column)
 {
     QString letters;
-    for (int c = column + 1; c > 0; c = (c - 1) / 26)
+    for (int c = column; c > 0; c = (c - 1) / 26)
         letters.prepend(QChar(u'A' + (c - 1) % 26));
-    return letters + QString::number(row + 1);
+    return letters;
 }
+
+QString cellReference(int row, int column) { return columnLetters(column + 1) + QString::number(row + 1); }
 
 namespace {
 
@@ -940,17 +942,6 @@ Sheet& Writer::newSheet(const QString& sheetName)
     return *sheets_.back();
 }
 
-namespace {
-
-// The library reads a colour of 0 as "none": black has a code of its own.
-lxw_color_t libraryColor(int rgb)
-{
-    const lxw_color_t c = lxw_color_t(rgb) & 0xFFFFFFu;
-    return c == 0 ? lxw_color_t(LXW_COLOR_BLACK) : c;
-}
-
-}  // namespace
-
 lxw_format* Writer::format(const CellFormat& cellFormat)
 {
     // The library keeps no more than this of a number format code (and
@@ -958,13 +949,20 @@ lxw_format* Writer::format(const CellFormat& cellFormat)
     QByteArray code = cellFormat.numberFormat.toUtf8();
     if (code.size() >= LXW_FORMAT_FIELD_LEN)
         code.clear();
-    const bool cores = cellFormat.fontColor >= 0 || cellFormat.fillColor >= 0 || cellFormat.align != CellFormat::Align::General;
-    if (code.isEmpty() && !cellFormat.bold && cellFormat.fontName.isEmpty() && !cores)
+    const bool plain = !cellFormat.bold && cellFormat.fontName.isEmpty() && cellFormat.fontSize <= 0 &&
+                       !cellFormat.underline && cellFormat.fontColor < 0 && cellFormat.fillColor < 0 &&
+                       cellFormat.align == CellFormat::Align::Default;
+    if (code.isEmpty() && plain)
         return nullptr;
     QString key = QString::fromUtf8(code) + (cellFormat.bold ? QStringLiteral("\x01" "b") : QString()) +
                   (cellFormat.fontName.isEmpty() ? QString() : QStringLiteral("\x01" "f") + cellFormat.fontName);
-    if (cores)
-        key += QStringLiteral("\x01" "c%1,%2,%3").arg(cellFormat.fontColor).arg(cellFormat.fillColor).arg(int(cellFormat.align));
+    if (!plain)
+        key += QStringLiteral("\x01" "s%1:%2:%3:%4:%5")
+                   .arg(cellFormat.fontSize)
+                   .arg(int(cellFormat.underline))
+                   .arg(cellFormat.fontColor)
+                   .arg(cellFormat.fillColor)
+                   .arg(int(cellFormat.align));
     const auto it = formats_.constFind(key);
     if (it != formats_.cend())
         return *it;
@@ -977,24 +975,21 @@ lxw_format* Writer::format(const CellFormat& cellFormat)
         format_set_bold(made);
     if (!cellFormat.fontName.isEmpty())
         format_set_font_name(made, cellFormat.fontName.toUtf8().constData());
+    if (cellFormat.fontSize > 0)
+        format_set_font_size(made, cellFormat.fontSize);
+    if (cellFormat.underline)
+        format_set_underline(made, LXW_UNDERLINE_SINGLE);
     if (cellFormat.fontColor >= 0)
-        format_set_font_color(made, libraryColor(cellFormat.fontColor));
+        format_set_font_color(made, (cellFormat.fontColor & 0xFFFFFF) == 0 ? lxw_color_t(LXW_COLOR_BLACK) : lxw_color_t(cellFormat.fontColor & 0xFFFFFF));
     if (cellFormat.fillColor >= 0) {
         format_set_pattern(made, LXW_PATTERN_SOLID);
-        format_set_bg_color(made, libraryColor(cellFormat.fillColor));
+        format_set_bg_color(made, (cellFormat.fillColor & 0xFFFFFF) == 0 ? lxw_color_t(LXW_COLOR_BLACK) : lxw_color_t(cellFormat.fillColor & 0xFFFFFF));
     }
     switch (cellFormat.align) {
-    case CellFormat::Align::Left:
-        format_set_align(made, LXW_ALIGN_LEFT);
-        break;
-    case CellFormat::Align::Center:
-        format_set_align(made, LXW_ALIGN_CENTER);
-        break;
-    case CellFormat::Align::Right:
-        format_set_align(made, LXW_ALIGN_RIGHT);
-        break;
-    case CellFormat::Align::General:
-        break;
+    case CellFormat::Align::Left: format_set_align(made, LXW_ALIGN_LEFT); break;
+    case CellFormat::Align::Center: format_set_align(made, LXW_ALIGN_CENTER); break;
+    case CellFormat::Align::Right: format_set_align(made, LXW_ALIGN_RIGHT); break;
+    case CellFormat::Align::Default: break;
     }
     formats_.insert(key, made);
     return made;

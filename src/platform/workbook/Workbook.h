@@ -36,10 +36,13 @@ struct CellFormat {
     QString numberFormat;
     bool bold = false;
     QString fontName = QString();  // empty: the workbook's default font
-    int fontColor = -1;              // 0xRRGGBB; -1: the font's own
-    int fillColor = -1;              // 0xRRGGBB solid background; -1: none
-    enum class Align { General, Left, Center, Right };
-    Align align = Align::General;
+    double fontSize = 0;           // points; 0: the workbook's default size
+    bool underline = false;
+    // Colours as 0xRRGGBB; negative: none (the default font colour, no fill).
+    int fontColor = -1;
+    int fillColor = -1;
+    enum class Align { Default, Left, Center, Right };
+    Align align = Align::Default;
 };
 
 // The number format code of the workbook for a numeric display format of the
@@ -116,6 +119,10 @@ private:
 
 // The "A1" reference of a cell ("B3" for row 2, column 1).
 QString cellReference(int row, int column);
+// The letters of a column counted from 1, as the spreadsheet names it: 1
+// gives "A", 26 "Z", 27 "AA", 702 "ZZ", 703 "AAA", 1379 "BAA"; 0 or less
+// gives an empty text.
+QString columnLetters(int column);
 
 // A new workbook written to `path` when closed. Callers read their rows
 // first and create the writer only when there is something to write.

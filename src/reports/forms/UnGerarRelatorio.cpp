@@ -1,4 +1,5 @@
 #include "reports/forms/UnGerarRelatorio.h"
+#include "reports/forms/UnPlanilhaFluxoCaixaConsolidado.h"
 #include "reports/forms/UnRelDocumentosFiscais.h"
 #include "reports/forms/UnRelContasPagarReceber.h"
 #include "reports/forms/UnRelContasPagasRecebidas.h"
@@ -273,6 +274,7 @@ void installReportsForms()
     installBorderoPagtoRecebto();
     installRelatoriosGestaoFinanceira();
     installRelDocumentosFiscais();
+    installPlanilhaFluxoCaixaConsolidado();
     shell::registerForm(QStringLiteral("TfrmParRelatorioEntradaSaida"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioEntradaSaida(parent); });
 }
