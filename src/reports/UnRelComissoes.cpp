@@ -243,6 +243,14 @@ QString EmailComissao(Transaction& tr, int idPessoa)
     return QString();
 }
 
+ParametrosImpressao LeParametrosImpressao(Transaction& tr)
+{
+    Rows r = platform::db::open(tr, QStringLiteral("select first 1 logo_empresa, nm_empresa from tab_parametro"));
+    if (r.eof())
+        return {};
+    return {r[0].isNull() ? QByteArray() : r[0].asBytes(), texto(r[1])};
+}
+
 bool TemCaractereControle(const QString& texto)
 {
     return std::any_of(texto.begin(), texto.end(), [](QChar c) { return c.unicode() < 32 || c.unicode() == 127; });

@@ -99,6 +99,12 @@ QString LimpaNomeArquivo(const QString& nome);
 QString CodigoPessoa(platform::db::Transaction& tr, int idPessoa);
 // The address for commission statements of a person (st_email_comissao).
 QString EmailComissao(platform::db::Transaction& tr, int idPessoa);
+// The logo and the system's name of the parameters.
+struct ParametrosImpressao {
+    QByteArray logo;
+    QString sistema;
+};
+ParametrosImpressao LeParametrosImpressao(platform::db::Transaction& tr);
 // True when the text holds a line break or another control character.
 bool TemCaractereControle(const QString& texto);
 

@@ -1,4 +1,5 @@
 #include "reports/forms/UnGerarRelatorio.h"
+#include "reports/forms/UnRelComissoes.h"
 #include "reports/forms/UnRelDocumentosFiscais.h"
 #include "reports/forms/UnRelContasPagarReceber.h"
 #include "reports/forms/UnRelContasPagasRecebidas.h"
@@ -269,6 +270,7 @@ void installReportsForms()
     installBorderoPagtoRecebto();
     installRelatoriosGestaoFinanceira();
     installRelDocumentosFiscais();
+    installRelComissoes();
     shell::registerForm(QStringLiteral("TfrmParRelatorioEntradaSaida"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioEntradaSaida(parent); });
 }
