@@ -21,6 +21,8 @@ namespace {
 const Decimal kCem(100);
 
 QString texto(const platform::db::Field& f) { return f.asString().trimmed(); }
+// An empty date stays empty (invalid).
+QDate dataCampo(const platform::db::Field& f) { return f.isNull() ? QDate() : f.asDate(); }
 
 }  // namespace
 
@@ -158,10 +160,10 @@ ExtratoComissao LeExtratoComissao(Transaction& tr, const FiltroRelComissao& filt
         if (s < 0)
             continue;
         LancamentoRelComissao l;
-        l.credito = r[1].asDate();
+        l.credito = dataCampo(r[1]);
         l.serie = texto(r[2]);
         l.documento = texto(r[3]);
-        l.emissao = r[4].asDate();
+        l.emissao = dataCampo(r[4]);
         l.cliente = texto(r[5]);
         l.base = r[6].asDecimal();
         l.comissao = r[7].asDecimal();
@@ -184,7 +186,7 @@ ExtratoComissao LeExtratoComissao(Transaction& tr, const FiltroRelComissao& filt
                                   " order by nf.dt_emissao, nf.ds_serie_nf, nf.nr_nota_fiscal"),
              p);
          !r.eof(); r.next())
-        e.canhotos.push_back({texto(r[2]), texto(r[4]), r[3].asInteger(), r[1].asDate()});
+        e.canhotos.push_back({texto(r[2]), texto(r[4]), r[3].asInteger(), dataCampo(r[1])});
 
     // The payables' arithmetic over the listed postings.
     finance::ContaPagarVendedor& c = e.conta;
@@ -388,7 +390,7 @@ std::vector<LinhaPlanilhaComissao> LeLinhasPlanilhaComissao(Transaction& tr, con
     std::vector<LinhaPlanilhaComissao> linhas;
     for (Rows r = platform::db::stream(tr, sql, p); !r.eof(); r.next()) {
         LinhaPlanilhaComissao base;
-        base.emissao = r[0].asDate();
+        base.emissao = dataCampo(r[0]);
         base.serie = texto(r[1]);
         base.numero = r[2].asInteger();
         base.cliente = texto(r[3]);
@@ -402,8 +404,8 @@ std::vector<LinhaPlanilhaComissao> LeLinhasPlanilhaComissao(Transaction& tr, con
         base.reducao = ReducaoComissao(reducoes, base.desconto);
         if (f.detalhada) {
             base.parcela = texto(r[21]);
-            base.vencimento = r[22].asDate();
-            base.baixa = r[23].asDate();
+            base.vencimento = dataCampo(r[22]);
+            base.baixa = dataCampo(r[23]);
             const auto opcional = [](const platform::db::Field& campo) {
                 return campo.isNull() ? std::optional<Decimal>() : std::optional<Decimal>(campo.asDecimal());
             };
@@ -477,7 +479,8 @@ void GravaPlanilhaComissao(const QString& caminho, const QString& nomeFolha, con
     int r = 1;
     for (const LinhaPlanilhaComissao& l : linhas) {
         const QString n = QString::number(r + 1);
-        folha.writeDate(r, 0, l.emissao);
+        if (l.emissao.isValid())
+            folha.writeDate(r, 0, l.emissao);
         folha.writeText(r, 1, l.serie);
         folha.writeNumber(r, 2, l.numero);
         folha.writeText(r, 3, l.cliente);
@@ -524,11 +527,11 @@ int GravaPlanilhaComissoesFuturas(const QString& caminho, Rows& linhas)
         folha.writeText(0, c, titulos[c], negrito);
     int r = 1;
     for (; !linhas.eof(); linhas.next(), ++r) {
-        if (linhas["DT_CREDITO"].asDate().isValid())
-            folha.writeDate(r, 0, linhas["DT_CREDITO"].asDate());
+        if (const QDate credito = dataCampo(linhas["DT_CREDITO"]); credito.isValid())
+            folha.writeDate(r, 0, credito);
         folha.writeText(r, 1, texto(linhas["NO_DOCUMENTO"]));
-        if (linhas["DT_EMISSAO"].asDate().isValid())
-            folha.writeDate(r, 2, linhas["DT_EMISSAO"].asDate());
+        if (const QDate emissao = dataCampo(linhas["DT_EMISSAO"]); emissao.isValid())
+            folha.writeDate(r, 2, emissao);
         folha.writeText(r, 3, texto(linhas["NM_PESQUISA"]));
         const Decimal operacao = linhas["VL_OPERACAO"].asDecimal();
         const Decimal base = linhas["VL_BASE_COMISSAO"].asDecimal();
