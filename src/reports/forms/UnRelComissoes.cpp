@@ -476,7 +476,7 @@ RelatorioComissaoVenda::RelatorioComissaoVenda(const com::ExtratoComissao& e, co
     Report* descontosIRRF = acertos(QStringLiteral("Descontos na Comissão (com desconto de IRRF)"), true, e.secoes[com::DescontoIRRF], true);
 
     // The service invoice's figures, under the deductions with retention.
-    Band& nf = descontosIRRF->addBand(BandKind::Summary, 300);
+    Band& nf = descontosIRRF->addChild(*descontosIRRF->band(BandKind::Summary), 300);
     nf.addText(0, 20, largura, 45, QStringLiteral("Informações para Emissão da NF de Serviços")).bold().withSize(9);
     const auto linhaNF = [&](int y, const QString& r, const QString& nome, const QString& valor) {
         parCom(nf, 0, y, 350, 300, r, nome).align(kDireitaCom).text = valor;
