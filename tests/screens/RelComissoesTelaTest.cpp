@@ -36,6 +36,11 @@ protected:
     {
         ProgramaSuite::SetUp();
         shared::setWorkbookOpener([this](const QString& path) { abertas_ << path; });
+        // The suite's database keeps what the first test wrote.
+        static bool semeado = false;
+        if (semeado)
+            return;
+        semeado = true;
         const QDate dia = mes_.addDays(4);
         const QString d = dia.toString(QStringLiteral("yyyy-MM-dd"));
         for (const QString& sql : {
@@ -83,12 +88,24 @@ protected:
         QTest::qWait(100);
         testsupport::esperaCliques();
     }
+    // A date by the arrows: the day to 1, then month and year (Tab moves
+    // to the next part), then the day (Home goes back to it).
     static void data(QDateEdit* e, const QDate& d)
     {
         e->setFocus();
+        QApplication::processEvents();
+        const auto passos = [e](int n) {
+            for (int i = 0; i < std::abs(n); ++i)
+                QTest::keyClick(e, n > 0 ? Qt::Key_Up : Qt::Key_Down);
+        };
         QTest::keyClick(e, Qt::Key_Home);
-        QTest::keyClicks(e, d.toString(QStringLiteral("dd/MM/yyyy")));
+        passos(1 - e->date().day());
         QTest::keyClick(e, Qt::Key_Tab);
+        passos(d.month() - e->date().month());
+        QTest::keyClick(e, Qt::Key_Tab);
+        passos(d.year() - e->date().year());
+        QTest::keyClick(e, Qt::Key_Home);
+        passos(d.day() - 1);
         QApplication::processEvents();
         EXPECT_EQ(e->date(), d) << e->objectName().toStdString();
     }
@@ -179,13 +196,18 @@ TEST_F(RelComissoesTela, StatementsFutureCommissionsAndWorkbooksByKeyboard)
     if (auto* p = previa())
         p->close();
     QApplication::processEvents();
+    mw->activateWindow();
+    QApplication::processEvents();
     tecla(futuras->mskNomeArquivo, Qt::Key_G, Qt::AltModifier);
     EXPECT_EQ(avisos(), QStringLiteral("Planilha gerada com sucesso.")) << avisos().toStdString();
     ASSERT_EQ(abertas_.size(), 1);
     EXPECT_EQ(QFileInfo(abertas_[0]).fileName(), QStringLiteral("Relatório de Comissões Futuras.xlsx"));
     EXPECT_EQ(platform::workbook::Reader(abertas_[0]).sheet(0).text(1, 1), QStringLiteral("9510/1"));
     // A name leaving the folder is refused.
+    mw->activateWindow();
+    QApplication::processEvents();
     digita(futuras->mskNomeArquivo, QStringLiteral("../fora"));
+    EXPECT_EQ(futuras->mskNomeArquivo->text(), QStringLiteral("../fora"));
     platform::ui::Script::clearShown();
     tecla(futuras->mskNomeArquivo, Qt::Key_G, Qt::AltModifier);
     EXPECT_TRUE(avisos().startsWith(QStringLiteral("Informe um Nome do Arquivo"))) << avisos().toStdString();
