@@ -45,7 +45,7 @@ using platform::report::Element;
 using platform::report::MemoryRowSource;
 using platform::report::Report;
 using platform::report::SystemData;
-namespace com = reports::comissoes;
+namespace comRel = reports::comissoes;
 
 namespace {
 
@@ -131,8 +131,8 @@ BorderoComissao LeBorderoComissao(const platform::db::DataSet& nf, platform::db:
     b.numero = campo(QStringLiteral("NR_NOTA_FISCAL")).asString().trimmed();
     b.serie = campo(QStringLiteral("DS_SERIE_NF")).asString().trimmed();
     b.emissao = campo(QStringLiteral("DT_EMISSAO")).asDate();
-    b.cliente = com::NomePessoa(tr, campo(QStringLiteral("ID_DESTINATARIO_REMETENTE")).asInteger());
-    b.empresa = com::NomePessoa(tr, campo(QStringLiteral("ID_EMPRESA")).asInteger());
+    b.cliente = comRel::NomePessoa(tr, campo(QStringLiteral("ID_DESTINATARIO_REMETENTE")).asInteger());
+    b.empresa = comRel::NomePessoa(tr, campo(QStringLiteral("ID_EMPRESA")).asInteger());
     b.desconto = campo(QStringLiteral("VL_DESCONTO")).asDecimal();
     b.baseComissao = campo(QStringLiteral("VL_BASE_COMISSAO")).asDecimal();
     b.comissaoTotal = campo(QStringLiteral("VL_COMISSAOTOTAL")).asDecimal();
@@ -140,12 +140,12 @@ BorderoComissao LeBorderoComissao(const platform::db::DataSet& nf, platform::db:
     b.protocolo = campo(QStringLiteral("ID_COMISSAO_GERADA")).asInteger();
     b.valorProdutos = valorProdutos;
     b.comissaoVenda = comissaoVenda;
-    b.itens = com::LeItensBorderoComissao(tr, campo(QStringLiteral("ID_NF_COMERCIO")).asInteger());
+    b.itens = comRel::LeItensBorderoComissao(tr, campo(QStringLiteral("ID_NF_COMERCIO")).asInteger());
     for (int n = 0; n < 5; ++n) {
         const QString s = n == 0 ? QString() : QString::number(n + 1);
         BorderoComissao::Pessoa& p = b.pessoas[std::size_t(n)];
         p.id = campo(QStringLiteral("ID_VENDEDOR") + s).asInteger();
-        p.nome = com::NomePessoa(tr, p.id);
+        p.nome = comRel::NomePessoa(tr, p.id);
         p.adicional = n > 0 && campo(QStringLiteral("ST_COMISSAO_AD") + s).asString().trimmed() == QLatin1String("S");
         p.antecipado = campo(QStringLiteral("ST_CREDITO_FAT") + s).asString().trimmed() == QLatin1String("S");
         p.percentual = campo(QStringLiteral("PO_COMISSAO") + s).asDecimal();
@@ -285,10 +285,10 @@ void Tfrmrel_detalhesComissao::Carrega(const BorderoComissao& b)
     const QString mascaraQuantidade = shared::displayMasks().sMascaraQuantidade.trimmed();
     qr.element(QStringLiteral("qrdQuantidade"))->mask = mascaraQuantidade.isEmpty() ? QStringLiteral("###,##0.000") : mascaraQuantidade;
     itens_.clear();
-    for (const com::ItemBorderoComissao& i : b.itens)
+    for (const comRel::ItemBorderoComissao& i : b.itens)
         itens_.append({i.produto, decCom(i.quantidade), decCom(i.precoUnitario), decCom(i.poComissao), decCom(i.valorComissao)});
     qr.element(QStringLiteral("qrlPoDesconto"))->text =
-        platform::formatFloat(com::PercentualDescontoDocumento(b.desconto, b.valorProdutos), kMascaraPercentualCom);
+        platform::formatFloat(comRel::PercentualDescontoDocumento(b.desconto, b.valorProdutos), kMascaraPercentualCom);
     qr.element(QStringLiteral("qrlComissaoLiquida"))->text = b.comissaoVenda;
     qr.element(QStringLiteral("qrlValorProdutos"))->text = platform::formatFloat(b.valorProdutos, QStringLiteral("###,##0.00"));
     qr.element(QStringLiteral("qrlValorDesconto"))->text = platform::formatFloat(b.desconto, kMascaraValorComissaoCom);
@@ -404,12 +404,12 @@ Report& RelatorioComissaoVenda::secao()
     return qr;
 }
 
-RelatorioComissaoVenda::RelatorioComissaoVenda(const com::ExtratoComissao& e, const Cabecalho& cabecalho) : cabecalho_(cabecalho)
+RelatorioComissaoVenda::RelatorioComissaoVenda(const comRel::ExtratoComissao& e, const Cabecalho& cabecalho) : cabecalho_(cabecalho)
 {
     const int largura = 1900;
-    const auto fonteLancamentos = [this](const std::vector<com::LancamentoRelComissao>& linhas) {
+    const auto fonteLancamentos = [this](const std::vector<comRel::LancamentoRelComissao>& linhas) {
         auto f = std::make_unique<MemoryRowSource>(kColunasLancamentoCom);
-        for (const com::LancamentoRelComissao& l : linhas)
+        for (const comRel::LancamentoRelComissao& l : linhas)
             f->append({l.credito.isValid() ? l.credito.toString(QStringLiteral("dd/MM/yy")) : QString(), l.serie, l.documento,
                        l.emissao.isValid() ? l.emissao.toString(QStringLiteral("dd/MM/yy")) : QString(), l.cliente, decCom(l.operacao),
                        decCom(l.base), decCom(l.comissao), decCom(l.percentual), l.observacao()});
@@ -419,7 +419,7 @@ RelatorioComissaoVenda::RelatorioComissaoVenda(const com::ExtratoComissao& e, co
 
     // Billing and receipts: the columns, the lines, "Total:" with three sums.
     const auto creditos = [&](const QString& titulo, const ColunaExtratoCom* colunas, std::size_t n,
-                              const std::vector<com::LancamentoRelComissao>& linhas) {
+                              const std::vector<comRel::LancamentoRelComissao>& linhas) {
         Report& qr = secao();
         qr.source = fonteLancamentos(linhas);
         Band& t = qr.addBand(BandKind::Title, 100);
@@ -445,12 +445,12 @@ RelatorioComissaoVenda::RelatorioComissaoVenda(const com::ExtratoComissao& e, co
         return &qr;
     };
     creditos(QStringLiteral("Créditos pelo Faturamento"), kColunasFaturamentoCom, std::size(kColunasFaturamentoCom),
-             e.secoes[com::Faturamento]);
+             e.secoes[comRel::Faturamento]);
     creditos(QStringLiteral("Créditos pelo Recebimento"), kColunasRecebimentoCom, std::size(kColunasRecebimentoCom),
-             e.secoes[com::Recebimento]);
+             e.secoes[comRel::Recebimento]);
 
     // The adjustments: date, history, amount and "Total:".
-    const auto acertos = [&](const QString& titulo, bool debito, const std::vector<com::LancamentoRelComissao>& linhas,
+    const auto acertos = [&](const QString& titulo, bool debito, const std::vector<comRel::LancamentoRelComissao>& linhas,
                              bool sempre) -> Report* {
         if (!sempre && linhas.empty())
             return nullptr;
@@ -472,8 +472,8 @@ RelatorioComissaoVenda::RelatorioComissaoVenda(const com::ExtratoComissao& e, co
         s.addSum(1370, 10, 210, 40, QStringLiteral("VL_COMISSAO")).withMask(kMascaraExtratoCom).align(kDireitaCom).bold();
         return &qr;
     };
-    acertos(QStringLiteral("Acréscimos na Comissão (com desconto de IRRF)"), false, e.secoes[com::AcrescimoIRRF], true);
-    Report* descontosIRRF = acertos(QStringLiteral("Descontos na Comissão (com desconto de IRRF)"), true, e.secoes[com::DescontoIRRF], true);
+    acertos(QStringLiteral("Acréscimos na Comissão (com desconto de IRRF)"), false, e.secoes[comRel::AcrescimoIRRF], true);
+    Report* descontosIRRF = acertos(QStringLiteral("Descontos na Comissão (com desconto de IRRF)"), true, e.secoes[comRel::DescontoIRRF], true);
 
     // The service invoice's figures, under the deductions with retention.
     Band& nf = descontosIRRF->addChild(*descontosIRRF->band(BandKind::Summary), 300);
@@ -491,8 +491,8 @@ RelatorioComissaoVenda::RelatorioComissaoVenda(const com::ExtratoComissao& e, co
         .withName(QStringLiteral("qrlRestituir"))
         .bold();
 
-    acertos(QStringLiteral("Acréscimos na Comissão (sem desconto de IRRF)"), false, e.secoes[com::Acrescimo], false);
-    acertos(QStringLiteral("Descontos na Comissão (sem desconto de IRRF)"), true, e.secoes[com::Desconto], false);
+    acertos(QStringLiteral("Acréscimos na Comissão (sem desconto de IRRF)"), false, e.secoes[comRel::Acrescimo], false);
+    acertos(QStringLiteral("Descontos na Comissão (sem desconto de IRRF)"), true, e.secoes[comRel::Desconto], false);
 
     // The net to receive.
     Report& liquido = secao();
@@ -510,7 +510,7 @@ RelatorioComissaoVenda::RelatorioComissaoVenda(const com::ExtratoComissao& e, co
         Report& qr = secao();
         auto f = std::make_unique<MemoryRowSource>(
             QStringList{QStringLiteral("DS_SERIE_NF"), QStringLiteral("NR_NOTA_FISCAL"), QStringLiteral("NM_CLIENTE"), QStringLiteral("DT_EMISSAO")});
-        for (const com::CanhotoPendente& c : e.canhotos)
+        for (const comRel::CanhotoPendente& c : e.canhotos)
             f->append({c.serie, c.numero, c.cliente, dataComissao(c.emissao)});
         qr.source = f.get();
         fontes_.push_back(std::move(f));
@@ -558,7 +558,7 @@ ResultadoRelComissao GeraRelatoriosComissao(platform::db::Transaction& tr, const
     using platform::ui::Icon;
     if (p.filtro.idEmpresa <= 0)
         platform::ui::refuse(QStringLiteral("Informe a Nossa Zodurad."), Icon::Warning);
-    const std::vector<com::VendedorRelComissao> vendedores = com::LeVendedoresRelComissao(tr, p.filtro);
+    const std::vector<comRel::VendedorRelComissao> vendedores = comRel::LeVendedoresRelComissao(tr, p.filtro);
     if (vendedores.empty())
         platform::ui::refuse(QStringLiteral("Nenhum registro encontrado."), Icon::Warning);
     const QString base = p.pasta.isEmpty() ? platform::programFolder() : p.pasta;
@@ -572,7 +572,7 @@ ResultadoRelComissao GeraRelatoriosComissao(platform::db::Transaction& tr, const
             saida = pastaProgramaCom(base, QStringLiteral("Email/Caixa de Saída"));
             // The company's address and the body are checked before any file
             // is written.
-            remetente = com::EmailComissao(tr, p.filtro.idEmpresa);
+            remetente = comRel::EmailComissao(tr, p.filtro.idEmpresa);
             if (remetente.isEmpty())
                 platform::ui::refuse(QStringLiteral("Informe o Email para Relatório de Comissão da Nossa Zodurad."), Icon::Warning);
             if (!QFileInfo(corpo).isFile())
@@ -581,27 +581,27 @@ ResultadoRelComissao GeraRelatoriosComissao(platform::db::Transaction& tr, const
                                      Icon::Warning);
         }
         const QString pdfs = pastaProgramaCom(base, QStringLiteral("PDF/Comissões de Venda"));
-        const QString codigoEmpresa = com::CodigoPessoa(tr, p.filtro.idEmpresa);
-        const com::ParametrosImpressao parametros = com::LeParametrosImpressao(tr);
+        const QString codigoEmpresa = comRel::CodigoPessoa(tr, p.filtro.idEmpresa);
+        const comRel::ParametrosImpressao parametros = comRel::LeParametrosImpressao(tr);
         RelatorioComissaoVenda::Cabecalho cab;
         cab.empresa = p.nomeEmpresa;
         cab.periodo = dataComissao(p.filtro.inicial) + QStringLiteral(" a ") + dataComissao(p.filtro.final);
         cab.sistema = parametros.sistema;
         cab.logo = QImage::fromData(parametros.logo);
         cab.porcentagem = p.porcentagem;
-        for (const com::VendedorRelComissao& v : vendedores) {
-            const com::ExtratoComissao extrato = com::LeExtratoComissao(tr, p.filtro, v);
+        for (const comRel::VendedorRelComissao& v : vendedores) {
+            const comRel::ExtratoComissao extrato = comRel::LeExtratoComissao(tr, p.filtro, v);
             cab.vendedor = v.nome;
-            const QString nome = com::NomeArquivoRelComissao(codigoEmpresa, v.nome, p.filtro.inicial, p.filtro.final);
+            const QString nome = comRel::NomeArquivoRelComissao(codigoEmpresa, v.nome, p.filtro.inicial, p.filtro.final);
             const QString pdf = QDir(pdfs).filePath(nome + QStringLiteral(".pdf"));
             RelatorioComissaoVenda(extrato, cab).Gera().writePdf(pdf);
             res.pdfs << pdf;
             if (!p.email)
                 continue;
-            const QString para = com::EmailComissao(tr, v.id);
+            const QString para = comRel::EmailComissao(tr, v.id);
             if (para.isEmpty())
                 continue;
-            if (com::TemCaractereControle(para) || com::TemCaractereControle(remetente) || com::TemCaractereControle(nome)
+            if (comRel::TemCaractereControle(para) || comRel::TemCaractereControle(remetente) || comRel::TemCaractereControle(nome)
                 || !EnderecoEmailDesktopValido(para) || !EnderecoEmailDesktopValido(remetente))
                 platform::ui::refuse(QStringLiteral("O Email do Comissionado ") + v.nome
                                          + QStringLiteral(" não pode ser gerado: o endereço ou o nome do arquivo contém caracteres inválidos."),
@@ -833,9 +833,9 @@ int TfrmParRelComissoesFuturas::opcao() const
     return 0;
 }
 
-com::FiltroComissoesFuturas TfrmParRelComissoesFuturas::filtro() const
+comRel::FiltroComissoesFuturas TfrmParRelComissoesFuturas::filtro() const
 {
-    com::FiltroComissoesFuturas f;
+    comRel::FiltroComissoesFuturas f;
     f.inicial = dtInicio->date();
     f.final = dtFinal->date();
     f.idVendedor = lkComissionado->currentData().toInt();
@@ -861,7 +861,7 @@ TfrmRelComissoesFuturas* TfrmParRelComissoesFuturas::btnConfirmarClick()
 {
     if (!ValidaPeriodo())
         return nullptr;
-    platform::db::Rows linhas = com::AbreComissoesFuturas(shared::mainConnection().IBTransaction, filtro(), 1);
+    platform::db::Rows linhas = comRel::AbreComissoesFuturas(shared::mainConnection().IBTransaction, filtro(), 1);
     if (linhas.eof()) {
         platform::ui::messageBox(QStringLiteral("Nenhum registro encontrado!"), platform::ui::Icon::Warning);
         return nullptr;
@@ -873,7 +873,7 @@ TfrmRelComissoesFuturas* TfrmParRelComissoesFuturas::btnConfirmarClick()
     layout->lblComissionado->text = lkComissionado->currentText();
     layout->QRLabel10->text = Label3->text();
     layout->lblNossaEmpresa->text = lkEmpresa->currentText() + QStringLiteral(":");
-    layout->QRLabel9->text = com::RotuloPeriodoComissoesFuturas(opcao());
+    layout->QRLabel9->text = comRel::RotuloPeriodoComissoesFuturas(opcao());
     layout->lblPeriodo->text = dtInicio->date().toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral(" à ")
                                + dtFinal->date().toString(QStringLiteral("dd/MM/yyyy"))
                                + (opcao() == 3 ? QStringLiteral(" ( Pendentes )") : QString());
@@ -890,7 +890,7 @@ namespace {
 QString caminhoPlanilhaCom(QLineEdit* nome)
 {
     const QString texto = nome->text().trimmed();
-    if (!com::NomePlanilhaAceito(texto)) {
+    if (!comRel::NomePlanilhaAceito(texto)) {
         nome->setFocus();
         platform::ui::refuse(QStringLiteral("Informe um Nome do Arquivo sem \"/\", \"\\\" ou \"..\"."), platform::ui::Icon::Warning);
     }
@@ -914,13 +914,13 @@ QString TfrmParRelComissoesFuturas::btnGerarExcelClick()
     if (!ValidaPeriodo())
         return QString();
     const QString caminho = caminhoPlanilhaCom(mskNomeArquivo);
-    platform::db::Rows linhas = com::AbreComissoesFuturas(shared::mainConnection().IBTransaction, filtro(), 2);
+    platform::db::Rows linhas = comRel::AbreComissoesFuturas(shared::mainConnection().IBTransaction, filtro(), 2);
     if (linhas.eof())
         platform::ui::refuse(QStringLiteral("Nenhum Registro Encontrado"), platform::ui::Icon::Warning);
     try {
         TfrmAguarde aguarde(this);
         aguarde.Mostra(QStringLiteral("Aguarde ..."));
-        com::GravaPlanilhaComissoesFuturas(caminho, linhas);
+        comRel::GravaPlanilhaComissoesFuturas(caminho, linhas);
     } catch (const platform::workbook::WorkbookError&) {
         falhaPlanilhaCom();
     }
@@ -984,20 +984,20 @@ void TfrmPlanilhaComissaoVenda::FormShow()
 QString TfrmPlanilhaComissaoVenda::btnConfirmarClick()
 {
     const QString caminho = caminhoPlanilhaCom(mskNomeArquivo);
-    com::FiltroPlanilhaComissao f;
+    comRel::FiltroPlanilhaComissao f;
     f.inicial = dtInicial->date();
     f.final = dtFinal->date();
     f.idEmpresa = lkNossaEmpresa->currentData().toInt();
     f.idComissionado = lkComissionado->currentData().toInt();
     f.detalhada = detalhada_;
     lblAguarde->show();
-    const std::vector<com::LinhaPlanilhaComissao> linhas = com::LeLinhasPlanilhaComissao(shared::mainConnection().IBTransaction, f);
+    const std::vector<comRel::LinhaPlanilhaComissao> linhas = comRel::LeLinhasPlanilhaComissao(shared::mainConnection().IBTransaction, f);
     lblAguarde->hide();
     if (linhas.empty())
         platform::ui::refuse(detalhada_ ? QStringLiteral("Nenhum registro encontrado!") : QStringLiteral("Nenhum Registro Encontrado"),
                              detalhada_ ? platform::ui::Icon::Error : platform::ui::Icon::Warning);
     try {
-        com::GravaPlanilhaComissao(caminho, detalhada_ ? com::NomeFolhaPlanilha(mskNomeArquivo->text()) : QString(), linhas, detalhada_,
+        comRel::GravaPlanilhaComissao(caminho, detalhada_ ? comRel::NomeFolhaPlanilha(mskNomeArquivo->text()) : QString(), linhas, detalhada_,
                                    shared::displayMasks().sMascaraQuantidade, shared::displayMasks().sMascaraValor);
     } catch (const platform::workbook::WorkbookError&) {
         falhaPlanilhaCom();
