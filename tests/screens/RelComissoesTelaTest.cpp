@@ -9,6 +9,7 @@
 #include "shared/MainConnection.h"
 #include "shared/UnFuncaoQuorvel.h"
 #include "support/TestDatabase.h"
+#include "support/forms/ReportOutput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -260,6 +261,14 @@ TEST_F(RelComissoesTela, SlipFromTheSplitDialogsButton)
     platform::ui::ReportPreview* p = previa();
     ASSERT_NE(p, nullptr) << avisos().toStdString();
     EXPECT_EQ(p->windowTitle(), QStringLiteral("Borderô de Comissões"));
+    // What it shows is the dialog's document.
+    auto* layout = dialogo->findChild<Tfrmrel_detalhesComissao*>();
+    ASSERT_NE(layout, nullptr);
+    const QString pdf = QDir(pasta).filePath(QStringLiteral("bordero.pdf"));
+    layout->GeraComposto().writePdf(pdf);
+    const QString texto = testsupport::pdfText(pdf).simplified();
+    for (const char* esperado : {"Nr Doc: 9510", "Cliente: Cliente", "PRODUTO COMISSAO", "CRÉDITOS NO RECEBIMENTO", "Vendedora Teste"})
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado))) << esperado << "\n" << texto.toStdString();
     p->resize(1366, 768);
     p->grab().save(QDir(pasta).filePath(QStringLiteral("5-bordero.png")));
     p->close();

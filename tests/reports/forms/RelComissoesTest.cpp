@@ -158,12 +158,16 @@ TEST_F(RelComissoesTela, NegativeNetShowsTheAmountToRefund)
     commit(QStringLiteral("update MOV_COMISSAO set VL_COMISSAO = -300, ST_IRRF = 'S' where ID_COMISSAO = 5"));
     ParametrosRelComissao p = parametros(false);
     p.filtro.idVendedor = 10;
+    p.porcentagem = false;
     const ResultadoRelComissao r = GeraRelatoriosComissao(shared::mainConnection().IBTransaction, p);
     commit(QStringLiteral("update MOV_COMISSAO set VL_COMISSAO = -10, ST_IRRF = 'N' where ID_COMISSAO = 5"));
     ASSERT_EQ(r.pdfs.size(), 1);
     const QString texto = simples(testsupport::pdfText(r.pdfs[0]));
     EXPECT_TRUE(texto.contains(QStringLiteral("( Valor a Restituir )")));
     EXPECT_TRUE(texto.contains(QStringLiteral("Valor Líquido a Receber: -100,00"))) << texto.toStdString();
+    // Without "Imprimir a % de comissão." neither the "%" column nor its values.
+    EXPECT_FALSE(texto.contains(QStringLiteral("2,50")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("Comissão Obs.")));
 }
 
 // The slip: the items with their commission, then the persons credited at
