@@ -28,11 +28,9 @@ const Decimal kCem(100);
 // receipt postings only of delivered documents (the others wait).
 QString condicaoPagaveis()
 {
-    return QStringLiteral(
-        " mc.id_comissao_gerada is null and mc.st_pagar = 'S' and mc.st_cancelada = 'N' and mc.st_recebimento = 'S'"
-        " and mc.dt_credito between :inicial and :final and mc.id_empresa = :empresa"
-        " and (mc.tp_registro = '3' or (mc.tp_registro in ('1', '2') and mc.st_entrega = 'S'))"
-        " and exists (select 1 from cad_pessoa pv where pv.id_pessoa = mc.id_vendedor)");
+    return QStringLiteral(" mc.id_comissao_gerada is null and") + CondicaoComissoesPeriodo()
+           + QStringLiteral(" and (mc.tp_registro = '3' or (mc.tp_registro in ('1', '2') and mc.st_entrega = 'S'))"
+                            " and exists (select 1 from cad_pessoa pv where pv.id_pessoa = mc.id_vendedor)");
 }
 
 Params parametrosPeriodo(const ParametrosPagamentoComissao& p)
@@ -120,6 +118,13 @@ void stampa(Transaction& tr, const QString& tabela, const QString& chave, const 
 }
 
 }  // namespace
+
+QString CondicaoComissoesPeriodo()
+{
+    return QStringLiteral(
+        " mc.st_pagar = 'S' and mc.st_cancelada = 'N' and mc.st_recebimento = 'S'"
+        " and mc.dt_credito between :inicial and :final and mc.id_empresa = :empresa");
+}
 
 void CalculaContaPagarVendedor(ContaPagarVendedor& c, Decimal poRetencaoEmpresa, Decimal minimoRetencao)
 {

@@ -63,6 +63,13 @@ constexpr int kRegimeSimplesNacional = -251;
 void CalculaContaPagarVendedor(ContaPagarVendedor& conta, platform::Decimal poRetencaoEmpresa,
                                platform::Decimal minimoRetencao);
 
+// The postings of a company credited in a period that are to be paid
+// (payable, not cancelled, received), paid already or not, over
+// `mov_comissao mc` with the parameters :inicial, :final and :empresa. A
+// payment run takes those still open of delivered documents; the
+// commission statement shows them all.
+QString CondicaoComissoesPeriodo();
+
 // The input checks, in order; refuses (the message gate and the silent
 // abort) naming what is missing. `rotuloEmpresa` is the company label's
 // caption.

@@ -377,8 +377,13 @@ void TfrmDetalhesComissaoVendedores::PesquisaClick(int n)
 
 void TfrmDetalhesComissaoVendedores::BitBtn1Click()
 {
-    // Pending: TfrmDetalhesComissaoVendedores.BitBtn1Click - the commission detail layouts are not available until the commission prints are registered
-    shell::forms::AvisaRotinaIndisponivel();
+    // The slip is registered by the reports; it reads this dialog's row.
+    const shell::FormFactory bordero = shell::formFactory(QStringLiteral("Tfrmrel_detalhesComissao"));
+    if (!bordero) {
+        shell::forms::AvisaRotinaIndisponivel();
+        return;
+    }
+    bordero(this);
 }
 
 void TfrmDetalhesComissaoVendedores::FormShow()

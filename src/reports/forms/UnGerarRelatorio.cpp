@@ -1,5 +1,6 @@
 #include "reports/forms/UnGerarRelatorio.h"
 #include "reports/forms/UnPlanilhaFluxoCaixaConsolidado.h"
+#include "reports/forms/UnRelComissoes.h"
 #include "reports/forms/UnRelDocumentosFiscais.h"
 #include "reports/forms/UnRelContasPagarReceber.h"
 #include "reports/forms/UnRelContasPagasRecebidas.h"
@@ -275,6 +276,7 @@ void installReportsForms()
     installRelatoriosGestaoFinanceira();
     installRelDocumentosFiscais();
     installPlanilhaFluxoCaixaConsolidado();
+    installRelComissoes();
     shell::registerForm(QStringLiteral("TfrmParRelatorioEntradaSaida"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioEntradaSaida(parent); });
 }
