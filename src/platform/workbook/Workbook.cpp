@@ -812,6 +812,23 @@ void Sheet::writeDecimal(int row, int column, const platform::Decimal& value, co
     writeNumber(row, column, value.toDouble(), format);
 }
 
+void Sheet::writeBlank(int row, int column, const CellFormat& format)
+{
+    writer_->checkOpen();
+    checkCell(name_, row, column);
+    lxw_format* f = writer_->format(format);
+    if (f)
+        check(worksheet_write_blank(worksheet_, lxw_row_t(row), lxw_col_t(column), f), cellReference(row, column));
+}
+
+void Sheet::writeComment(int row, int column, const QString& text)
+{
+    writer_->checkOpen();
+    checkCell(name_, row, column);
+    check(worksheet_write_comment(worksheet_, lxw_row_t(row), lxw_col_t(column), text.toUtf8().constData()),
+          cellReference(row, column));
+}
+
 void Sheet::writeFormula(int row, int column, const QString& formula, double cachedValue, const CellFormat& format)
 {
     writer_->checkOpen();
@@ -947,10 +964,18 @@ lxw_format* Writer::format(const CellFormat& cellFormat)
     QByteArray code = cellFormat.numberFormat.toUtf8();
     if (code.size() >= LXW_FORMAT_FIELD_LEN)
         code.clear();
-    if (code.isEmpty() && !cellFormat.bold && cellFormat.fontName.isEmpty())
+    const bool styled = cellFormat.fontColour >= 0 || cellFormat.fill >= 0 || cellFormat.align != CellFormat::Align::General
+                        || cellFormat.border;
+    if (code.isEmpty() && !cellFormat.bold && cellFormat.fontName.isEmpty() && !styled)
         return nullptr;
     const QString key = QString::fromUtf8(code) + (cellFormat.bold ? QStringLiteral("\x01" "b") : QString()) +
-                        (cellFormat.fontName.isEmpty() ? QString() : QStringLiteral("\x01" "f") + cellFormat.fontName);
+                        (cellFormat.fontName.isEmpty() ? QString() : QStringLiteral("\x01" "f") + cellFormat.fontName) +
+                        (styled ? QStringLiteral("\x01s%1,%2,%3,%4")
+                                      .arg(cellFormat.fontColour)
+                                      .arg(cellFormat.fill)
+                                      .arg(int(cellFormat.align))
+                                      .arg(cellFormat.border ? 1 : 0)
+                                : QString());
     const auto it = formats_.constFind(key);
     if (it != formats_.cend())
         return *it;
@@ -963,6 +988,27 @@ lxw_format* Writer::format(const CellFormat& cellFormat)
         format_set_bold(made);
     if (!cellFormat.fontName.isEmpty())
         format_set_font_name(made, cellFormat.fontName.toUtf8().constData());
+    if (cellFormat.fontColour >= 0)
+        format_set_font_color(made, lxw_color_t(cellFormat.fontColour));
+    if (cellFormat.fill >= 0) {
+        format_set_pattern(made, LXW_PATTERN_SOLID);
+        format_set_bg_color(made, lxw_color_t(cellFormat.fill));
+    }
+    switch (cellFormat.align) {
+    case CellFormat::Align::General:
+        break;
+    case CellFormat::Align::Left:
+        format_set_align(made, LXW_ALIGN_LEFT);
+        break;
+    case CellFormat::Align::Centre:
+        format_set_align(made, LXW_ALIGN_CENTER);
+        break;
+    case CellFormat::Align::Right:
+        format_set_align(made, LXW_ALIGN_RIGHT);
+        break;
+    }
+    if (cellFormat.border)
+        format_set_border(made, LXW_BORDER_THIN);
     formats_.insert(key, made);
     return made;
 }

@@ -36,6 +36,12 @@ struct CellFormat {
     QString numberFormat;
     bool bold = false;
     QString fontName = QString();  // empty: the workbook's default font
+    // Colours as 0xRRGGBB, -1 for the default; the alignment across the
+    // cell; a thin border all round.
+    int fontColour = -1;
+    int fill = -1;
+    enum class Align { General, Left, Centre, Right } align = Align::General;
+    bool border = false;
 };
 
 // The number format code of the workbook for a numeric display format of the
@@ -86,6 +92,10 @@ public:
     // "dd/mm/yyyy hh:mm:ss" when the value has a time).
     void writeDate(int row, int column, const QDateTime& value, const CellFormat& format = {});
     void writeDate(int row, int column, const QDate& value, const CellFormat& format = {});
+    // A cell with no value, only its format (a filled heading cell).
+    void writeBlank(int row, int column, const CellFormat& format);
+    // A note attached to a cell, shown when the pointer rests on it.
+    void writeComment(int row, int column, const QString& text);
     // Width in characters of the default font.
     void setColumnWidth(int column, double width);
     // Sizes every written column to its widest cell.
