@@ -44,6 +44,12 @@ std::vector<int> empresasDoEscopo(Transaction& tr, const EscopoBalanco& e)
 
 }  // namespace
 
+std::pair<QString, QString> MesAnoPadrao(const QDate& hoje)
+{
+    const QDate fim = hoje.addDays(-hoje.day());
+    return {fim.toString(QStringLiteral("MM")), fim.toString(QStringLiteral("yyyy"))};
+}
+
 EscopoBalanco EscopoMes(int idEmpresa, const QString& mes, const QString& ano)
 {
     bool okMes = false, okAno = false;
@@ -474,7 +480,9 @@ void ProcessaDemonstrativoResultado(Transaction& tr, const EscopoBalanco& e, con
     p.etapa(QStringLiteral("Gravando valores das despesas variáveis para o demostrativo de resultados..."), 6);
     // Cost of the goods that left in sales: per product, operation class and
     // company, the largest unit average cost on the issue days times the
-    // quantity.
+    // quantity. It and the expected default are expenses of the subgroup
+    // like the motive lines, stored with sign 1, so that the variable
+    // expenses total their sum and the margin is net sales less them.
     mensagem = QStringLiteral("Ocorreram problemas na geração dos valores do custo da mercadoria vendida");
     t.GravaValor(item::Cmv,
                  somaOu0(tr,
@@ -491,8 +499,7 @@ void ProcessaDemonstrativoResultado(Transaction& tr, const EscopoBalanco& e, con
                              + empresaDe(e, "mc.id_empresa")
                              + QStringLiteral(") y group by y.nm_produto, y.cd_produto, y.id_classe_operacao,"
                                               " y.ds_classe_operacao, y.id_empresa, y.id_produto) x"),
-                         per),
-                 -1);
+                         per));
     p.avanca();
 
     // Expected default: each company's net sales times its rate.
@@ -509,7 +516,7 @@ void ProcessaDemonstrativoResultado(Transaction& tr, const EscopoBalanco& e, con
             inadimplencia += (ve.aVista + ve.aPrazo - ve.devolvidas) * taxa / Decimal(100);
         }
         mensagem = QStringLiteral("Ocorreram problemas na geração dos valores do percentual de inadimplência");
-        t.GravaValor(item::Inadimplencia, inadimplencia, -1);
+        t.GravaValor(item::Inadimplencia, inadimplencia);
     }
     p.avanca();
 

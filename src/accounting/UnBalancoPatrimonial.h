@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <stdexcept>
+#include <utility>
 
 namespace platform::db {
 class Database;
@@ -50,6 +51,10 @@ struct EscopoBalanco {
 // The month of "mm"/"yyyy": first and last day. Throws ErroBalanco for a
 // month or year that is no date.
 EscopoBalanco EscopoMes(int idEmpresa, const QString& mes, const QString& ano);
+
+// The month the dialog proposes: that of the last day of the previous
+// month, as "mm" and "yyyy".
+std::pair<QString, QString> MesAnoPadrao(const QDate& hoje);
 
 // A run that stopped: the step's message, ": " and the error's own text.
 class ErroBalanco : public std::runtime_error {
