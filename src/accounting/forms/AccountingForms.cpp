@@ -1,5 +1,6 @@
 #include "accounting/forms/AccountingForms.h"
 
+#include "accounting/forms/UnBalancoPatrimonialTelas.h"
 #include "accounting/forms/UnContasContabeisTelas.h"
 #include "accounting/forms/UnLancamentosContabeisTelas.h"
 #include "shell/forms/FormRegistry.h"
@@ -23,6 +24,9 @@ void installAccountingForms()
     registra<TfrmAtualizarContaContabilClienteFornecedor>("TfrmAtualizarContaContabilClienteFornecedor");
     registra<TfrmParGerarLancamentosContabeis>("TfrmParGerarLancamentosContabeis");
     registra<TfrmExportarXMLContabilidade>("TfrmExportarXMLContabilidade");
+    registra<TfrmAtualizarBalancoPatrimonial>("TfrmAtualizarBalancoPatrimonial");
+    registra<TfrmGerarPlanilhaBalancoPatrimonial>("TfrmGerarPlanilhaBalancoPatrimonial");
+    registra<TfrmParRelBalanceteGerencial>("TfrmParRelBalanceteGerencial");
 }
 
 }  // namespace accounting::forms
