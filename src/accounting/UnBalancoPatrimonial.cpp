@@ -50,6 +50,15 @@ std::pair<QString, QString> MesAnoPadrao(const QDate& hoje)
     return {fim.toString(QStringLiteral("MM")), fim.toString(QStringLiteral("yyyy"))};
 }
 
+std::vector<std::pair<int, QString>> EmpresasBalanco(Transaction& tr)
+{
+    std::vector<std::pair<int, QString>> r;
+    for (Rows q = open(tr, QStringLiteral("select id_pessoa, nm_pesquisa from cad_pessoa where ct_empresa = 'S' order by nm_pesquisa"));
+         q; q.next())
+        r.emplace_back(q[0].asInteger(), q[1].asString());
+    return r;
+}
+
 EscopoBalanco EscopoMes(int idEmpresa, const QString& mes, const QString& ano)
 {
     bool okMes = false, okAno = false;

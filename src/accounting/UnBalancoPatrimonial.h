@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 namespace platform::db {
 class Database;
@@ -55,6 +56,10 @@ EscopoBalanco EscopoMes(int idEmpresa, const QString& mes, const QString& ano);
 // The month the dialog proposes: that of the last day of the previous
 // month, as "mm" and "yyyy".
 std::pair<QString, QString> MesAnoPadrao(const QDate& hoje);
+
+// The own companies as the company lookups list them (id, search name),
+// by search name.
+std::vector<std::pair<int, QString>> EmpresasBalanco(platform::db::Transaction& tr);
 
 // A run that stopped: the step's message, ": " and the error's own text.
 class ErroBalanco : public std::runtime_error {

@@ -2,9 +2,8 @@
 
 #include "accounting/UnBalancoPatrimonial.h"
 #include "accounting/UnPlanilhaBalancoPatrimonial.h"
-#include "data/UndmLookUp.h"
+#include "fiscal/UnSpedFiscal.h"
 #include "platform/core/Messages.h"
-#include "platform/db/DataSet.h"
 #include "platform/ui/ReportPreview.h"
 #include "shared/MainConnection.h"
 #include "shared/UnShell.h"
@@ -33,14 +32,8 @@ void preencheEmpresasBalanco(QComboBox* combo)
     const QSignalBlocker bloqueio(combo);
     combo->clear();
     combo->addItem(QStringLiteral("<Todas>"), 0);
-    if (dmLookUp) {
-        platform::db::DataSet& ds = dmLookUp->Reabre(QStringLiteral("IBQ_Empresa"));
-        ds.fetchAll();
-        const int k = ds.fieldIndex(QStringLiteral("ID_PESSOA"));
-        const int t = ds.fieldIndex(QStringLiteral("NM_PESQUISA"));
-        for (int r = 0; r < ds.recordCount(); ++r)
-            combo->addItem(ds.valueAt(r, t).toString(), ds.valueAt(r, k));
-    }
+    for (const auto& [id, nome] : accounting::EmpresasBalanco(shared::mainConnection().IBTransaction))
+        combo->addItem(nome, id);
     const int i = combo->findData(atual);
     combo->setCurrentIndex(i < 0 ? 0 : i);
 }
@@ -128,6 +121,7 @@ TfrmAtualizarBalancoPatrimonial::TfrmAtualizarBalancoPatrimonial(QWidget* parent
 void TfrmAtualizarBalancoPatrimonial::FormShow()
 {
     TfrmParametroProcessamento::FormShow();
+    preencheEmpresasBalanco(lkNossaEmpresa);
     const auto [mes, ano] = accounting::MesAnoPadrao(QDate::currentDate());
     mskMes->setText(mes);
     mskAno->setText(ano);
@@ -218,6 +212,12 @@ TfrmGerarPlanilhaBalancoPatrimonial::TfrmGerarPlanilhaBalancoPatrimonial(QWidget
 void TfrmGerarPlanilhaBalancoPatrimonial::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
+    preencheEmpresasBalanco(lkNossaEmpresa);
+    if (const int padrao = fiscal::sped::RetornaEmpresaParametro(shared::mainConnection().IBTransaction); padrao != 0) {
+        const int i = lkNossaEmpresa->findData(padrao);
+        if (i >= 0)
+            lkNossaEmpresa->setCurrentIndex(i);
+    }
     const QDate hoje = QDate::currentDate();
     dtInicial->setDate(QDate(hoje.year(), hoje.month(), 1));
     dtFinal->setDate(QDate(hoje.year(), hoje.month(), hoje.daysInMonth()));
@@ -386,6 +386,7 @@ TfrmParRelBalanceteGerencial::~TfrmParRelBalanceteGerencial() = default;
 void TfrmParRelBalanceteGerencial::FormShow()
 {
     TfrmParametroRelatorio::FormShow();
+    preencheEmpresasBalanco(lkNossaEmpresa);
     const QDate ontem = QDate::currentDate().addDays(-1);
     dtInicial->setDate(ontem);
     dtFinal->setDate(ontem);
