@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QToolButton>
 
+#include <algorithm>
+
 using namespace platform::report;
 
 namespace {
@@ -177,6 +179,7 @@ TfrmGerarPlanilhaBalancoPatrimonial::TfrmGerarPlanilhaBalancoPatrimonial(QWidget
     setObjectName(QStringLiteral("frmGerarPlanilhaBalancoPatrimonial"));
     setWindowTitle(QStringLiteral("Planilha de Balanço Patrimonial"));
     btnConfirmar->setText(QStringLiteral("&Gerar Planilha"));
+    btnConfirmar->setFixedWidth(std::max(btnConfirmar->width(), btnConfirmar->sizeHint().width()));
     auto* f = new QFormLayout(areaParametros());
     dtInicial = dataBalanco("dtInicial", areaParametros());
     dtFinal = dataBalanco("dtFinal", areaParametros());
@@ -274,18 +277,19 @@ TfrmRelBalanceteGerencial::TfrmRelBalanceteGerencial(const accounting::DadosBala
     // analysis line.
     linhas_ = std::make_unique<MemoryRowSource>(
         QStringList{QStringLiteral("conta"), QStringLiteral("secao"), QStringLiteral("descricao"), QStringLiteral("valor"),
-                    QStringLiteral("total"), QStringLiteral("titulo_valor"), QStringLiteral("analise")});
+                    QStringLiteral("total"), QStringLiteral("titulo_valor"), QStringLiteral("analise"),
+                    QStringLiteral("titulo_descricao")});
     const auto valor = [](const platform::Decimal& v) { return QVariant::fromValue(v); };
     const auto cabecalhoColunas = [&](const char* coluna) {
-        linhas_->append({QStringLiteral("Conta"), QStringLiteral("Descrição"), QVariant(), QVariant(), QVariant(),
-                         QString::fromUtf8(coluna), QVariant()});
+        linhas_->append({QStringLiteral("Conta"), QVariant(), QVariant(), QVariant(), QVariant(), QString::fromUtf8(coluna),
+                         QVariant(), QStringLiteral("Descrição")});
     };
-    const auto secao = [&](const QString& s) { linhas_->append({QVariant(), s, QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}); };
+    const auto secao = [&](const QString& s) { linhas_->append({QVariant(), s, QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}); };
     const auto linha = [&](const QString& ds, const platform::Decimal& v) {
-        linhas_->append({QVariant(), QVariant(), ds, valor(v), QVariant(), QVariant(), QVariant()});
+        linhas_->append({QVariant(), QVariant(), ds, valor(v), QVariant(), QVariant(), QVariant(), QVariant()});
     };
     const auto total = [&](const QString& ds, const platform::Decimal& v) {
-        linhas_->append({QVariant(), QVariant(), QVariant(), QVariant(), ds, valor(v), QVariant()});
+        linhas_->append({QVariant(), QVariant(), QVariant(), QVariant(), ds, valor(v), QVariant(), QVariant()});
     };
     const accounting::TotaisBalancete t = accounting::CalculaTotaisBalancete(d);
 
@@ -330,7 +334,7 @@ TfrmRelBalanceteGerencial::TfrmRelBalanceteGerencial(const accounting::DadosBala
     total(QStringLiteral("Resultado do Período:"), t.resultado);
     secao(QStringLiteral("ANÁLISE FINANCEIRA"));
     for (const QString& a : accounting::LinhasAnaliseFinanceira(t))
-        linhas_->append({QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), a});
+        linhas_->append({QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), a, QVariant()});
     qr.source = linhas_.get();
 
     const int xValor = largura - 400;
@@ -344,6 +348,7 @@ TfrmRelBalanceteGerencial::TfrmRelBalanceteGerencial(const accounting::DadosBala
     det.addField(300, 5, xValor - 320, 45, QStringLiteral("total")).bold().align(Qt::AlignRight | Qt::AlignVCenter);
     det.addField(xValor, 5, 400, 45, QStringLiteral("titulo_valor")).bold().withMask(QStringLiteral("###,###,##0.00")).align(Qt::AlignRight | Qt::AlignVCenter);
     det.addField(300, 5, largura - 300, 45, QStringLiteral("analise"));
+    det.addField(300, 5, 600, 45, QStringLiteral("titulo_descricao")).bold();
 }
 
 TfrmRelBalanceteGerencial::~TfrmRelBalanceteGerencial() = default;
