@@ -8,6 +8,7 @@
 #include "shared/UnProgresso.h"
 
 #include <QElapsedTimer>
+#include <map>
 #include <vector>
 
 namespace accounting {
@@ -258,19 +259,49 @@ void registra(Transaction& tr, const ProgressoBalanco& p, const QString& titulo,
     }
 }
 
-// Stock value at average cost of the scope's companies on a day, of the
-// products whose type matches the condition.
-Decimal estoqueTipo(Transaction& tr, const EscopoBalanco& e, const QDate& dia, const QString& condicaoTipo)
+// Stock value at average cost of the scope's companies at the end of a day,
+// by EFD item type and product type: each company's position is read once
+// (the positions of RPE_SEM_PRODUTO in mode 4, through the company's index)
+// and every stock line of the day is taken from these sums.
+struct EstoqueDia {
+    std::map<std::pair<int, int>, Decimal> porTipo;  // (EFD type or -1, product type or -1)
+
+    Decimal efd(int tipo) const
+    {
+        Decimal s;
+        for (const auto& [chave, v] : porTipo)
+            if (chave.first == tipo)
+                s += v;
+        return s;
+    }
+    Decimal tipoProduto(int efd, int tipo) const
+    {
+        const auto it = porTipo.find({efd, tipo});
+        return it == porTipo.end() ? Decimal() : it->second;
+    }
+    Decimal total() const
+    {
+        Decimal s;
+        for (const auto& [chave, v] : porTipo)
+            s += v;
+        return s;
+    }
+};
+
+EstoqueDia estoqueDia(Transaction& tr, const EscopoBalanco& e, const QDate& dia)
 {
-    Decimal total;
+    EstoqueDia r;
     for (int empresa : empresasDoEscopo(tr, e))
-        total += somaOu0(tr,
-                         QStringLiteral("select coalesce(sum(rpe.vl_custo_medio), 0) from rpe_sem_produto(:e, :d, 4) rpe"
-                                        " inner join cad_produto cp on (cp.id_produto = rpe.id_produto)"
-                                        " left join tab_tipo_produto ttp on (ttp.id_tp_produto = cp.id_tp_produto) where ")
-                             + condicaoTipo,
-                         {{"e", empresa}, {"d", dia}});
-    return total;
+        for (Rows q = open(tr,
+                           QStringLiteral("select coalesce(ttp.id_tipo_item_efd, -1), coalesce(ttp.id_tp_produto, -1),"
+                                          " coalesce(sum(rpe.vl_custo_medio), 0) from rpe_posicoes_empresa(:e, :d) rpe"
+                                          " inner join cad_produto cp on (cp.id_produto = rpe.id_produto)"
+                                          " left join tab_tipo_produto ttp on (ttp.id_tp_produto = cp.id_tp_produto)"
+                                          " group by 1, 2"),
+                           {{"e", empresa}, {"d", dia}});
+             q; q.next())
+            r.porTipo[{q[0].asInteger(), q[1].asInteger()}] += q[2].asDecimal();
+    return r;
 }
 
 void gravaTitulos(Transaction& tr, TabelaAvalPatrimonio& t, const EscopoBalanco& e, const ProgressoBalanco& p, int tipo,
@@ -364,10 +395,9 @@ void ProcessaBalanco(Transaction& tr, const EscopoBalanco& e, const ProgressoBal
     // Stocks by EFD item type, then the fixed assets.
     p.etapa(QStringLiteral("Gravando valores dos Estoques..."), 9);
     mensagem = QStringLiteral("Ocorreram problemas na geração dos valores do estoque por tipo de produto");
+    const EstoqueDia estoque = estoqueDia(tr, e, e.dDataFinal);
     for (int tipo = 0; tipo <= 8; ++tipo) {
-        const int efd = tipo == 8 ? 10 : tipo;
-        t.GravaValor(item::EstoqueTipo0 - tipo,
-                     estoqueTipo(tr, e, e.dDataFinal, QStringLiteral("ttp.id_tipo_item_efd = %1").arg(efd)));
+        t.GravaValor(item::EstoqueTipo0 - tipo, estoque.efd(tipo == 8 ? 10 : tipo));
         p.avanca();
     }
     t.GravaTotalSubGrupo(item::Estoques);
@@ -380,8 +410,7 @@ void ProcessaBalanco(Transaction& tr, const EscopoBalanco& e, const ProgressoBal
              q; q.next())
             tipos.emplace_back(q[0].asInteger(), q[1].asInteger());
         for (const auto& [it, tipo] : tipos) {
-            t.GravaValor(it, estoqueTipo(tr, e, e.dDataFinal,
-                                         QStringLiteral("ttp.id_tipo_item_efd = 8 and ttp.id_tp_produto = %1").arg(tipo)));
+            t.GravaValor(it, estoque.tipoProduto(8, tipo));
             p.avanca();
         }
         t.GravaTotalSubGrupo(item::Imobilizado);
@@ -626,7 +655,7 @@ void ProcessaResumoCMV(Transaction& tr, const EscopoBalanco& e, const ProgressoB
         t.GravaValor(it, valor());
         p.avanca();
     };
-    const auto estoqueEm = [&](const QDate& dia) { return estoqueTipo(tr, e, dia, QStringLiteral("1 = 1")); };
+    const auto estoqueEm = [&](const QDate& dia) { return estoqueDia(tr, e, dia).total(); };
 
     p.etapa(QStringLiteral("Gravando valores do resumo do CMV..."), 11);
     passo("Ocorreram problemas na geração dos valores do estoque inicial", item::EstoqueInicial,
