@@ -51,12 +51,18 @@ int main(int argc, char** argv)
                            " insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE, ID_TP_PRODUTO)"
                            " values (:n, 'P' || :n, 'PRODUTO ' || :n, 'UN', iif(mod(:n, 100) = 0, 902, 901)); end end")
                 .arg(produtos),
+            // The rows are written with their last day, as the recalculation
+            // writes them (its context keeps the triggers from mending them).
             QStringLiteral("execute block as declare variable n integer = 0; declare variable e integer; declare variable d integer;"
-                           " declare variable k integer = 0; begin while (n < %1) do begin n = n + 1; e = 100;"
+                           " declare variable k integer = 0; declare variable x integer; begin"
+                           " x = rdb$set_context('USER_TRANSACTION', 'ESTOQUE_GRAVA_DIAS', 1);"
+                           " while (n < %1) do begin n = n + 1; e = 100;"
                            " while (e < 102) do begin e = e + 1; d = 0; while (d < %2) do begin d = d + 1; k = k + 1;"
                            " insert into MOV_PRODUTO_ESTOQUE (ID_PRODUTO_ESTOQUE, ID_PRODUTO, ID_EMPRESA, DT_MOVIMENTO,"
-                           " QT_ESTOQUE_ATUAL, VL_CUSTO_MEDIO) values (:k, :n, :e, dateadd(:d day to date '2023-12-31'),"
-                           " 10 + :d, 5 + mod(:n, 7)); end end end end")
+                           " DT_FIM_POSICAO, QT_ESTOQUE_ATUAL, VL_CUSTO_MEDIO) values (:k, :n, :e,"
+                           " dateadd(:d day to date '2023-12-31'), iif(:d = %2, date '3000-12-31',"
+                           " dateadd(:d day to date '2023-12-31')), 10 + :d, 5 + mod(:n, 7)); end end end"
+                           " x = rdb$set_context('USER_TRANSACTION', 'ESTOQUE_GRAVA_DIAS', null); end")
                 .arg(produtos)
                 .arg(dias),
             QStringLiteral("execute block as declare variable n integer = 0; begin while (n < %1) do begin n = n + 1;"

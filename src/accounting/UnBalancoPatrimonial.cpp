@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <map>
+#include <tuple>
 #include <vector>
 
 namespace accounting {
@@ -437,6 +438,83 @@ void ProcessaBalanco(Transaction& tr, const EscopoBalanco& e, const ProgressoBal
     p.avanca();
 }
 
+// --- Unit costs on the issue days -------------------------------------------------
+
+namespace {
+
+// The unit average cost of products at the end of a day, as the stock
+// positions give it (RPE_INDIVIDUAL for one company; over all companies the
+// cost of the most recent daily row, as RPE_SEM_EMPRESA gives it). Each
+// company's positions of a day are read once, through the index of company
+// and last day, instead of one procedure call per document line.
+class CustosUnitarios {
+public:
+    explicit CustosUnitarios(Transaction& tr) : tr_(tr) {}
+
+    Decimal unitario(int empresa, int produto, const QDate& dia)
+    {
+        const auto& d = posicoes(empresa, dia);
+        const auto it = d.find(produto);
+        return it == d.end() ? Decimal() : it->second.unitario;
+    }
+
+    Decimal unitarioTodas(const std::vector<int>& empresas, int produto, const QDate& dia)
+    {
+        const Posicao* maisRecente = nullptr;
+        for (int empresa : empresas) {
+            const auto& d = posicoes(empresa, dia);
+            const auto it = d.find(produto);
+            if (it == d.end())
+                continue;
+            const Posicao& p = it->second;
+            if (!maisRecente || p.dia > maisRecente->dia || (p.dia == maisRecente->dia && p.id > maisRecente->id))
+                maisRecente = &p;
+        }
+        return maisRecente ? maisRecente->unitario : Decimal();
+    }
+
+private:
+    struct Posicao {
+        QDate dia;
+        qint64 id = 0;
+        Decimal unitario;
+    };
+    const std::map<int, Posicao>& posicoes(int empresa, const QDate& dia)
+    {
+        const auto chave = std::make_pair(empresa, dia);
+        const auto it = cache_.find(chave);
+        if (it != cache_.end())
+            return it->second;
+        std::map<int, Posicao>& d = cache_[chave];
+        // Should a day hold two rows of a product, the newest one counts.
+        for (Rows q = platform::db::stream(tr_,
+                                           QStringLiteral("select m.id_produto, m.dt_movimento, m.id_produto_estoque,"
+                                                          " coalesce(m.vl_custo_medio, 0) from mov_produto_estoque m"
+                                                          " where m.id_empresa = :e and m.dt_fim_posicao >= :d"
+                                                          " and m.dt_movimento <= :d"),
+                                           {{"e", empresa}, {"d", dia}});
+             q; q.next()) {
+            const Posicao p{q[1].asDate(), q[2].asInt64(), q[3].asDecimal()};
+            auto [pos, novo] = d.try_emplace(q[0].asInteger(), p);
+            if (!novo && (p.dia > pos->second.dia || (p.dia == pos->second.dia && p.id > pos->second.id)))
+                pos->second = p;
+        }
+        return d;
+    }
+
+    Transaction& tr_;
+    std::map<std::pair<int, QDate>, std::map<int, Posicao>> cache_;
+};
+
+// Quantity times unit cost truncated to the cent, on the exact product.
+Decimal custoTruncado(Decimal qtde, Decimal unitario)
+{
+    const __int128 produto = __int128(qtde.units()) * __int128(unitario.units());  // 10^-8
+    return Decimal::fromUnits(std::int64_t(produto / 1000000) * 100);
+}
+
+}  // namespace
+
 // --- Phase B: the results statement -------------------------------------------------
 
 namespace {
@@ -522,22 +600,38 @@ void ProcessaDemonstrativoResultado(Transaction& tr, const EscopoBalanco& e, con
     // like the motive lines, stored with sign 1, so that the variable
     // expenses total their sum and the margin is net sales less them.
     mensagem = QStringLiteral("Ocorreram problemas na geração dos valores do custo da mercadoria vendida");
-    t.GravaValor(item::Cmv,
-                 somaOu0(tr,
-                         QStringLiteral("select sum(x.custo_total) from (select cast(max(y.custo_unit) * sum(y.qt_produto) as"
-                                        " numeric(15,2)) as custo_total from (select cp.nm_produto, cp.cd_produto,"
-                                        " tno.id_classe_operacao, tco.ds_classe_operacao, mc.id_empresa, mci.id_produto,"
-                                        " mci.qt_produto, (select rpe.vl_custo_medio_unit from rpe_individual(mc.id_empresa,"
-                                        " mci.id_produto, mc.dt_emissao, 4) rpe) as custo_unit from mov_nf_comercio_item mci"
-                                        " left join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)"
-                                        " left join cad_produto cp on (cp.id_produto = mci.id_produto)"
-                                        " left join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
-                                        " left join tab_classe_operacao tco on (tco.id_classe_operacao = tno.id_classe_operacao)"
-                                        " where mc.id_tp_mov_estoque = 2 and mc.dt_emissao between :i and :f")
-                             + empresaDe(e, "mc.id_empresa")
-                             + QStringLiteral(") y group by y.nm_produto, y.cd_produto, y.id_classe_operacao,"
-                                              " y.ds_classe_operacao, y.id_empresa, y.id_produto) x"),
-                         per));
+    {
+        struct Grupo {
+            Decimal maiorUnitario, qtde;
+            bool temUnitario = false;
+        };
+        std::map<std::tuple<QString, QString, int, QString, int, int>, Grupo> grupos;
+        CustosUnitarios custos(tr);
+        for (Rows q = platform::db::stream(
+                 tr,
+                 QStringLiteral("select cp.nm_produto, cp.cd_produto, coalesce(tno.id_classe_operacao, 0), tco.ds_classe_operacao,"
+                                " mc.id_empresa, mci.id_produto, mc.dt_emissao, coalesce(mci.qt_produto, 0)"
+                                " from mov_nf_comercio_item mci left join mov_nf_comercio mc on (mc.id_nf_comercio = mci.id_nf_comercio)"
+                                " left join cad_produto cp on (cp.id_produto = mci.id_produto)"
+                                " left join tab_nat_operacao tno on (tno.id_nat_operacao = mc.id_nat_operacao)"
+                                " left join tab_classe_operacao tco on (tco.id_classe_operacao = tno.id_classe_operacao)"
+                                " where mc.id_tp_mov_estoque = 2 and mc.dt_emissao between :i and :f")
+                     + empresaDe(e, "mc.id_empresa"),
+                 per);
+             q; q.next()) {
+            Grupo& g = grupos[{q[0].asString(), q[1].asString(), q[2].asInteger(), q[3].asString(), q[4].asInteger(),
+                               q[5].asInteger()}];
+            const Decimal unitario = custos.unitario(q[4].asInteger(), q[5].asInteger(), q[6].asDate());
+            if (!g.temUnitario || unitario > g.maiorUnitario)
+                g.maiorUnitario = unitario;
+            g.temUnitario = true;
+            g.qtde += q[7].asDecimal();
+        }
+        Decimal cmv;
+        for (const auto& [chave, g] : grupos)
+            cmv += Arredonda(g.maiorUnitario * g.qtde, 2);
+        t.GravaValor(item::Cmv, cmv);
+    }
     p.avanca();
 
     // Expected default: each company's net sales times its rate.
@@ -609,17 +703,19 @@ void ProcessaVendasMetaVenda(Transaction& tr, const EscopoBalanco& e, const Prog
 
     // Each line's cost truncated to the cent, the sum rounded.
     mensagem = QStringLiteral("Ocorreram problemas na geração dos valores totais do custo da mercadoria vendida por meta de venda");
-    const QString custo = e.idEmpresa > 0
-                              ? QStringLiteral("rpe_individual(%1, cp.id_produto, mc.dt_emissao, 4)").arg(e.idEmpresa)
-                              : QStringLiteral("rpe_sem_empresa(cp.id_produto, mc.dt_emissao, 4)");
-    t.GravaValor(item::MetaCmv,
-                 Arredonda(somaOu0(tr,
-                                   QStringLiteral("select sum(trunc(mci.qt_produto * (select coalesce(rpe.vl_custo_medio_unit, 0)"
-                                                  " from %1 rpe), 2))")
-                                           .arg(custo)
-                                       + itens,
-                                   per),
-                           2));
+    {
+        CustosUnitarios custos(tr);
+        const std::vector<int> empresas = empresasDoEscopo(tr, e);
+        Decimal cmv;
+        for (Rows q = platform::db::stream(tr, QStringLiteral("select cp.id_produto, mc.dt_emissao, coalesce(mci.qt_produto, 0)") + itens,
+                                           per);
+             q; q.next()) {
+            const Decimal unitario = e.idEmpresa > 0 ? custos.unitario(e.idEmpresa, q[0].asInteger(), q[1].asDate())
+                                                     : custos.unitarioTodas(empresas, q[0].asInteger(), q[1].asDate());
+            cmv += custoTruncado(q[2].asDecimal(), unitario);
+        }
+        t.GravaValor(item::MetaCmv, Arredonda(cmv, 2));
+    }
     p.avanca();
 
     mensagem = QStringLiteral("Ocorreram problemas na geração dos valores totais do custo médio por meta de venda");
