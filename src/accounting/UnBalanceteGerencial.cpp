@@ -10,7 +10,7 @@ using platform::db::Params;
 using platform::db::Rows;
 using platform::db::Transaction;
 
-namespace {
+namespace detalhe_balancete_gerencial {
 
 Decimal somaLinhas(const std::vector<LinhaBalancete>& linhas)
 {
@@ -76,7 +76,8 @@ Decimal percentualDe(Decimal parte, Decimal total)
     return Arredonda(parte * Decimal(100) / total, 2);
 }
 
-}  // namespace
+}  // namespace detalhe_balancete_gerencial
+using namespace detalhe_balancete_gerencial;
 
 TotaisBalancete CalculaTotaisBalancete(const DadosBalanceteGerencial& d)
 {

@@ -23,7 +23,7 @@ using platform::db::dec;
 using platform::db::exec;
 using platform::db::open;
 
-namespace {
+namespace detalhe_balanco {
 
 QVariant empresaOuNula(int id) { return id > 0 ? QVariant(id) : QVariant(); }
 
@@ -44,7 +44,8 @@ std::vector<int> empresasDoEscopo(Transaction& tr, const EscopoBalanco& e)
     return r;
 }
 
-}  // namespace
+}  // namespace detalhe_balanco
+using namespace detalhe_balanco;
 
 std::pair<QString, QString> MesAnoPadrao(const QDate& hoje)
 {
@@ -230,7 +231,7 @@ Decimal TabelaAvalPatrimonio::SF(int item)
 
 // --- Phase A: the balance sheet --------------------------------------------------------
 
-namespace {
+namespace detalhe_balanco {
 
 // The company condition of a value step: only when a company is chosen.
 QString empresaDe(const EscopoBalanco& e, const char* coluna)
@@ -339,7 +340,8 @@ void gravaTitulos(Transaction& tr, TabelaAvalPatrimonio& t, const EscopoBalanco&
     }
 }
 
-}  // namespace
+}  // namespace detalhe_balanco
+using namespace detalhe_balanco;
 
 void ProcessaBalanco(Transaction& tr, const EscopoBalanco& e, const ProgressoBalanco& p, QString& mensagem)
 {
@@ -440,7 +442,7 @@ void ProcessaBalanco(Transaction& tr, const EscopoBalanco& e, const ProgressoBal
 
 // --- Unit costs on the issue days -------------------------------------------------
 
-namespace {
+namespace detalhe_balanco {
 
 // The unit average cost of products at the end of a day, as the stock
 // positions give it (RPE_INDIVIDUAL for one company; over all companies the
@@ -513,11 +515,12 @@ Decimal custoTruncado(Decimal qtde, Decimal unitario)
     return Decimal::fromUnits(std::int64_t(produto / 1000000) * 100);
 }
 
-}  // namespace
+}  // namespace detalhe_balanco
+using namespace detalhe_balanco;
 
 // --- Phase B: the results statement -------------------------------------------------
 
-namespace {
+namespace detalhe_balanco {
 
 // Sales of the month: issued documents of operations that count as sales.
 QString sqlVendas(const QString& juncao, const QString& condicao, const QString& empresa)
@@ -573,7 +576,8 @@ void gravaValoresMotivos(Transaction& tr, TabelaAvalPatrimonio& t, const EscopoB
     }
 }
 
-}  // namespace
+}  // namespace detalhe_balanco
+using namespace detalhe_balanco;
 
 void ProcessaDemonstrativoResultado(Transaction& tr, const EscopoBalanco& e, const ProgressoBalanco& p, QString& mensagem)
 {
@@ -802,7 +806,7 @@ void ProcessaResumoCMV(Transaction& tr, const EscopoBalanco& e, const ProgressoB
 
 // --- The run ---------------------------------------------------------------------
 
-namespace {
+namespace detalhe_balanco {
 
 void tomaTravaBalanco(platform::db::Database& database, Transaction& tr)
 {
@@ -822,7 +826,8 @@ void tomaTravaBalanco(platform::db::Database& database, Transaction& tr)
     (void)database;
 }
 
-}  // namespace
+}  // namespace detalhe_balanco
+using namespace detalhe_balanco;
 
 TemposBalanco AtualizaBalancoPatrimonial(platform::db::Database& database, const EscopoBalanco& escopo)
 {

@@ -109,7 +109,7 @@ double FolhaPlanilha::valor(int linha, int coluna) const
 
 // --- Indicators --------------------------------------------------------------------
 
-namespace {
+namespace detalhe_planilha_balanco {
 
 // R2(a / b × fator), 0 when the divisor is 0.
 Decimal razao(Decimal a, Decimal b, int fator)
@@ -119,7 +119,8 @@ Decimal razao(Decimal a, Decimal b, int fator)
     return Arredonda(a * Decimal(fator) / b, 2);
 }
 
-}  // namespace
+}  // namespace detalhe_planilha_balanco
+using namespace detalhe_planilha_balanco;
 
 std::vector<Decimal> IndicadoresMes(const DadosPlanilhaBalanco& d, int ano, int mes)
 {
@@ -149,7 +150,7 @@ std::vector<Decimal> IndicadoresMes(const DadosPlanilhaBalanco& d, int ano, int 
 
 // --- The sheets ------------------------------------------------------------------
 
-namespace {
+namespace detalhe_planilha_balanco {
 
 constexpr int rgb(int r, int g, int b) { return (r << 16) | (g << 8) | b; }
 
@@ -432,7 +433,8 @@ void gravaFolha(platform::workbook::Sheet& s, const FolhaPlanilha& f)
     s.fitColumns();
 }
 
-}  // namespace
+}  // namespace detalhe_planilha_balanco
+using namespace detalhe_planilha_balanco;
 
 ModeloPlanilhaBalanco MontaPlanilhaBalanco(const DadosPlanilhaBalanco& d) { return Montagem(d).monta(); }
 
