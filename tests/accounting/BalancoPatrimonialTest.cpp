@@ -3,7 +3,10 @@
 #include "shared/MainConnection.h"
 #include "support/TestDatabase.h"
 
+#include <QElapsedTimer>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <thread>
 
 using platform::Decimal;
 using namespace accounting;
@@ -289,6 +292,29 @@ TEST_F(BalancoPatrimonial, AFailureLeavesTheMonthAsItWas)
     // The lock row was let go: the next run goes through.
     roda(fevereiro(9001));
     EXPECT_EQ(valor(item::Receber30, 9001), QStringLiteral("10.00"));
+}
+
+// Another workstation's run holds the lock row: this one waits until it
+// ends, then runs.
+TEST_F(BalancoPatrimonial, ASecondWorkstationWaitsForTheFirst)
+{
+    platform::db::Database outra;
+    outra.setDatabaseName(databasePath());
+    outra.setOptions({});
+    platform::db::Transaction trOutra(&outra);
+    platform::db::exec(trOutra, QStringLiteral("update SIS_TRAVA_BALANCO set DH_INICIO = current_timestamp where NM_TRAVA = 'BALANCO'"));
+    std::thread libera([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        trOutra.commit();
+    });
+    QElapsedTimer relogio;
+    relogio.start();
+    roda(EscopoMes(9001, QStringLiteral("07"), QStringLiteral("2023")));
+    const qint64 esperou = relogio.elapsed();
+    libera.join();
+    outra.disconnect();
+    EXPECT_GE(esperou, 1400);
+    EXPECT_EQ(valor(item::ContasCorrentes, 9001, 2023, 7), QStringLiteral("0.00"));
 }
 
 TEST_F(BalancoPatrimonial, ResultsSalesGoalAndCostOfGoodsSold)
