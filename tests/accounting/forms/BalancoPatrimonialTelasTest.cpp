@@ -220,6 +220,24 @@ TEST_F(BalancoPatrimonialTelas, TheDialogsByKeyboard)
     testsupport::esperaCliques();
     EXPECT_EQ(QFileInfo(p->sNomeArquivo).fileName(), QStringLiteral("Planilha de Balanço Patrimonial--01-03-2024-31-03-2024.xlsx"));
     EXPECT_TRUE(QFileInfo::exists(p->sNomeArquivo));
+    p->btnFecharClick();
+    testsupport::liberaFechadas();
+
+    auto* b = qobject_cast<TfrmParRelBalanceteGerencial*>(abre(QStringLiteral("TfrmParRelBalanceteGerencial")));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->dtInicial->date(), QDate::currentDate().addDays(-1));
+    EXPECT_EQ(b->lkNossaEmpresa->currentText(), QStringLiteral("<Todas>"));
+    b->ckbNaoConsiderarEstoque->setFocus();
+    QTest::keyClick(b->ckbNaoConsiderarEstoque, Qt::Key_Space);
+    EXPECT_TRUE(b->ckbNaoConsiderarEstoque->isChecked());
+    b->btnConfirmar->setFocus();
+    QTest::keyClick(b->btnConfirmar, Qt::Key_Space);
+    testsupport::esperaCliques();
+    ASSERT_NE(b->layout(), nullptr);
+    bool previa = false;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        previa = previa || (qobject_cast<platform::ui::ReportPreview*>(w) && w->isVisible());
+    EXPECT_TRUE(previa);
 }
 
 }  // namespace
