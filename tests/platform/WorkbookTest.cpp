@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unzip.h>
 #include <zip.h>
 #include <zlib.h>
 
@@ -937,6 +938,66 @@ TEST(WorkbookTest, AFloodOfColumnRangesReadsQuicklyAndTheLastRangeWins)
     EXPECT_DOUBLE_EQ(sheet.columnWidths.at(2), 20);
     EXPECT_DOUBLE_EQ(sheet.columnWidths.at(3), 9);
     EXPECT_DOUBLE_EQ(sheet.columnWidths.at(16383), 9);
+}
+
+// One part of a written workbook, as its XML text.
+QByteArray workbookPart(const QString& path, const char* part)
+{
+    unzFile z = unzOpen64(QFile::encodeName(path).constData());
+    if (!z)
+        return {};
+    QByteArray out;
+    if (unzLocateFile(z, part, 0) == UNZ_OK && unzOpenCurrentFile(z) == UNZ_OK) {
+        char buffer[4096];
+        for (int n; (n = unzReadCurrentFile(z, buffer, sizeof buffer)) > 0;)
+            out.append(buffer, n);
+        unzCloseCurrentFile(z);
+    }
+    unzClose(z);
+    return out;
+}
+
+// Fills, font colours, alignment and borders reach the styles; a blank
+// cell keeps its format; a comment is attached to its cell.
+TEST(WorkbookTest, StyledCellsBlanksAndComments)
+{
+    const QString path = folder() + QStringLiteral("/estilos.xlsx");
+    {
+        Writer w(path);
+        Sheet& s = w.addSheet(QStringLiteral("Zodurad"));
+        CellFormat cabecalho;
+        cabecalho.bold = true;
+        cabecalho.fontColor = 0xFFFFFF;
+        cabecalho.fillColor = 0x1F497D;
+        cabecalho.align = CellFormat::Align::Right;
+        s.writeText(0, 0, QStringLiteral("ATIVO"), cabecalho);
+        s.writeBlank(0, 1, cabecalho);
+        CellFormat marca;
+        marca.fontName = QStringLiteral("Marlett");
+        marca.align = CellFormat::Align::Center;
+        marca.fontColor = 0xFF0000;
+        marca.border = true;
+        s.writeNumber(1, 2, 103, marca);
+        s.writeComment(1, 0, QStringLiteral("Indica o retorno sobre as vendas mensais."));
+        w.close();
+    }
+    const QByteArray estilos = workbookPart(path, "xl/styles.xml");
+    EXPECT_TRUE(estilos.contains("FF1F497D")) << estilos.constData();
+    EXPECT_TRUE(estilos.contains("FFFFFFFF"));
+    EXPECT_TRUE(estilos.contains("FFFF0000"));
+    EXPECT_TRUE(estilos.contains("Marlett"));
+    EXPECT_TRUE(estilos.contains("horizontal=\"right\""));
+    EXPECT_TRUE(estilos.contains("horizontal=\"center\""));
+    EXPECT_TRUE(estilos.contains("<left style=\"thin\">"));
+    const QByteArray folha = workbookPart(path, "xl/worksheets/sheet1.xml");
+    EXPECT_TRUE(folha.contains("<c r=\"B1\" s=")) << folha.constData();
+    const QByteArray notas = workbookPart(path, "xl/comments1.xml");
+    EXPECT_TRUE(notas.contains("ref=\"A2\""));
+    EXPECT_TRUE(notas.contains("Indica o retorno sobre as vendas mensais."));
+    const SheetContents lida = Reader(path).sheet(0);
+    EXPECT_EQ(lida.text(0, 0), QStringLiteral("ATIVO"));
+    ASSERT_NE(lida.cell(1, 2), nullptr);
+    EXPECT_EQ(lida.cell(1, 2)->number, 103);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "accounting/forms/AccountingForms.h"
 
+#include "accounting/forms/UnBalancoPatrimonialTelas.h"
 #include "accounting/forms/UnContasContabeisTelas.h"
 #include "accounting/forms/UnGerarComparativoPrevistoRealizado.h"
 #include "accounting/forms/UnGerarPlanilhaBalancete.h"
@@ -28,6 +29,9 @@ void installAccountingForms()
     registra<TfrmGerarComparativoPrevistoRealizado>("TfrmGerarComparativoPrevistoRealizado");
     registra<TfrmGerarPlanilhaComparativoPrevistoRealizado>("TfrmGerarPlanilhaComparativoPrevistoRealizado");
     registra<TfrmGerarPlanilhaBalancete>("TfrmGerarPlanilhaBalancete");
+    registra<TfrmAtualizarBalancoPatrimonial>("TfrmAtualizarBalancoPatrimonial");
+    registra<TfrmGerarPlanilhaBalancoPatrimonial>("TfrmGerarPlanilhaBalancoPatrimonial");
+    registra<TfrmParRelBalanceteGerencial>("TfrmParRelBalanceteGerencial");
 }
 
 }  // namespace accounting::forms

@@ -814,6 +814,23 @@ void Sheet::writeDecimal(int row, int column, const platform::Decimal& value, co
     writeNumber(row, column, value.toDouble(), format);
 }
 
+void Sheet::writeBlank(int row, int column, const CellFormat& format)
+{
+    writer_->checkOpen();
+    checkCell(name_, row, column);
+    lxw_format* f = writer_->format(format);
+    if (f)
+        check(worksheet_write_blank(worksheet_, lxw_row_t(row), lxw_col_t(column), f), cellReference(row, column));
+}
+
+void Sheet::writeComment(int row, int column, const QString& text)
+{
+    writer_->checkOpen();
+    checkCell(name_, row, column);
+    check(worksheet_write_comment(worksheet_, lxw_row_t(row), lxw_col_t(column), text.toUtf8().constData()),
+          cellReference(row, column));
+}
+
 void Sheet::writeFormula(int row, int column, const QString& formula, double cachedValue, const CellFormat& format)
 {
     writer_->checkOpen();
@@ -951,18 +968,19 @@ lxw_format* Writer::format(const CellFormat& cellFormat)
         code.clear();
     const bool plain = !cellFormat.bold && cellFormat.fontName.isEmpty() && cellFormat.fontSize <= 0 &&
                        !cellFormat.underline && cellFormat.fontColor < 0 && cellFormat.fillColor < 0 &&
-                       cellFormat.align == CellFormat::Align::Default;
+                       cellFormat.align == CellFormat::Align::Default && !cellFormat.border;
     if (code.isEmpty() && plain)
         return nullptr;
     QString key = QString::fromUtf8(code) + (cellFormat.bold ? QStringLiteral("\x01" "b") : QString()) +
                   (cellFormat.fontName.isEmpty() ? QString() : QStringLiteral("\x01" "f") + cellFormat.fontName);
     if (!plain)
-        key += QStringLiteral("\x01" "s%1:%2:%3:%4:%5")
+        key += QStringLiteral("\x01" "s%1:%2:%3:%4:%5:%6")
                    .arg(cellFormat.fontSize)
                    .arg(int(cellFormat.underline))
                    .arg(cellFormat.fontColor)
                    .arg(cellFormat.fillColor)
-                   .arg(int(cellFormat.align));
+                   .arg(int(cellFormat.align))
+                   .arg(int(cellFormat.border));
     const auto it = formats_.constFind(key);
     if (it != formats_.cend())
         return *it;
@@ -991,6 +1009,8 @@ lxw_format* Writer::format(const CellFormat& cellFormat)
     case CellFormat::Align::Right: format_set_align(made, LXW_ALIGN_RIGHT); break;
     case CellFormat::Align::Default: break;
     }
+    if (cellFormat.border)
+        format_set_border(made, LXW_BORDER_THIN);
     formats_.insert(key, made);
     return made;
 }

@@ -43,6 +43,7 @@ struct CellFormat {
     int fillColor = -1;
     enum class Align { Default, Left, Center, Right };
     Align align = Align::Default;
+    bool border = false;  // a thin border all round
 };
 
 // The number format code of the workbook for a numeric display format of the
@@ -93,6 +94,10 @@ public:
     // "dd/mm/yyyy hh:mm:ss" when the value has a time).
     void writeDate(int row, int column, const QDateTime& value, const CellFormat& format = {});
     void writeDate(int row, int column, const QDate& value, const CellFormat& format = {});
+    // A cell with no value, only its format (a filled heading cell).
+    void writeBlank(int row, int column, const CellFormat& format);
+    // A note attached to a cell, shown when the pointer rests on it.
+    void writeComment(int row, int column, const QString& text);
     // Width in characters of the default font.
     void setColumnWidth(int column, double width);
     // Sizes every written column to its widest cell.
