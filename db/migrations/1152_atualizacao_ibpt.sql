@@ -20,5 +20,6 @@ create global temporary table TMP_NCM_NBS_IBPT (
     PO_ALIQ_IMP                     decimal(9,2),
     PO_ALIQ_EST                     decimal(9,2),
     PO_ALIQ_MUN                     decimal(9,2),
-    SG_ESTADO                       char(2)
+    SG_ESTADO                       char(2),
+    PO_ALIQ_SIMPLES_NAC             decimal(9,2)
 ) on commit delete rows;

@@ -199,6 +199,7 @@ ResultadoComissaoMes GeraComissaoEscalonadaMes(Database& db, int mes, int ano)
         }
     }
 
+    MostraProgressoGeral();
     IniciaProgressoGeral(QStringLiteral("Aguarde ..."), QStringLiteral("Obtendo dados... ..."),
                          QStringLiteral("Aguarde o processamento..."), 0, int(ordem.size()));
     struct Fecha {
