@@ -509,3 +509,23 @@ ResultadoAtualizacaoIBPT AtualizaTabelaIBPT(Database& db, const ConfiguracaoIBPT
 }
 
 }  // namespace fiscal
+
+namespace fiscal {
+
+QString SqlTabelaCodigosNCMNBS() { return QStringLiteral("select * from TAB_NCM_NBS order by cd_tabela, cd_ncm_nbs, cd_ex_tipi"); }
+
+QString DescricaoTabelaNCMNBS(int tabela)
+{
+    switch (tabela) {
+    case 0:
+        return QStringLiteral("Produtos");
+    case 1:
+        return QStringLiteral("Serviços");
+    case 2:
+        return QStringLiteral("Serviços LC116");
+    default:
+        return {};
+    }
+}
+
+}  // namespace fiscal

@@ -91,3 +91,13 @@ ResultadoAtualizacaoIBPT AtualizaTabelaIBPT(platform::db::Database& db, const Co
 int QuantidadeCodigosSemAliquota(platform::db::Transaction& tr);
 
 }  // namespace fiscal
+
+namespace fiscal {
+
+// The register's statement of the tax table ("Impostos do IBPT").
+QString SqlTabelaCodigosNCMNBS();
+// The text of a table kind: 0 "Produtos", 1 "Serviços", 2 "Serviços LC116";
+// empty for any other.
+QString DescricaoTabelaNCMNBS(int tabela);
+
+}  // namespace fiscal
