@@ -312,3 +312,42 @@ QString SqlFaixasComissaoMes()
 }
 
 }  // namespace finance
+
+namespace finance {
+
+QString SqlFaixasTabelaEscalonamento()
+{
+    return QStringLiteral("select tcef.id_comissao_escalonamento_faix, tcef.vl_faixa_valor, tcef.po_comissao, "
+                          "tcef.vl_faixa_valor_final, tcef.vl_tamanho_faixa from tab_comissao_escalonamento_faix tcef "
+                          "where tcef.id_comissao_escalonamento = :idComissaoEscalonamento order by tcef.vl_faixa_valor asc");
+}
+
+QString SqlFaixasDaTabela(int idTabela)
+{
+    return QStringLiteral("select * from TAB_COMISSAO_ESCALONAMENTO_FAIX where ID_COMISSAO_ESCALONAMENTO = %1 "
+                          "order by VL_FAIXA_VALOR_FINAL")
+        .arg(idTabela);
+}
+
+}  // namespace finance
+
+namespace finance {
+
+QString NomeComissionadoEscalonado(Transaction& tr, int idPessoa)
+{
+    if (idPessoa == 0)
+        return {};
+    return platform::db::scalarOr<QString>(tr, QStringLiteral("select nm_pesquisa from cad_pessoa where id_pessoa = :p"),
+                                           {{"p", idPessoa}}, QString());
+}
+
+QString NomeTabelaEscalonamento(Transaction& tr, int idTabela)
+{
+    if (idTabela == 0)
+        return {};
+    return platform::db::scalarOr<QString>(
+        tr, QStringLiteral("select ds_comissao_escalonamento from tab_comissao_escalonamento where id_comissao_escalonamento = :t"),
+        {{"t", idTabela}}, QString());
+}
+
+}  // namespace finance

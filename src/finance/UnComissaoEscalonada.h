@@ -81,3 +81,22 @@ QString SqlPesquisaComissaoEscalonadaMes(int mes, int ano);
 QString SqlFaixasComissaoMes();
 
 }  // namespace finance
+
+namespace finance {
+
+// The bands of the current table for the table form's grid (parameter
+// idComissaoEscalonamento), by their start.
+QString SqlFaixasTabelaEscalonamento();
+// The band form's statement: the bands of one table.
+QString SqlFaixasDaTabela(int idTabela);
+
+}  // namespace finance
+
+namespace finance {
+
+// Names shown beside a month's row: the commissioned person's search name
+// and the escalated table's name (empty when there is none).
+QString NomeComissionadoEscalonado(platform::db::Transaction& tr, int idPessoa);
+QString NomeTabelaEscalonamento(platform::db::Transaction& tr, int idTabela);
+
+}  // namespace finance
