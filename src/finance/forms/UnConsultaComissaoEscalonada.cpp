@@ -149,7 +149,7 @@ TfrmConsultaComissaoEscalonada::TfrmConsultaComissaoEscalonada(QWidget* parent)
         auto* v = new QVBoxLayout(g);
         IBQ_RegistrosGrid.objectName = QStringLiteral("IBQ_RegistrosGrid");
         IBQ_RegistrosGrid.setSql(finance::SqlFaixasComissaoMes());
-        data::declareTableFields(IBQ_RegistrosGrid, QStringLiteral("MOV_COMISSAO_ESCALONAMENTO_VAL"));
+        data::declareTableFields(IBQ_RegistrosGrid, QStringLiteral("MOV_COMISSAO_ESCALONAMENTO_VAL"), finance::SqlFaixasComissaoMes());
         const std::pair<const char*, const char*> rotulos[] = {
             {"VL_INICIO_FAIXA", "Início da Faixa"}, {"VL_FINAL_FAIXA", "Final da Faixa"}, {"VL_TAMANHO_FAIXA", "Tamanho da Faixa"},
             {"VL_TOTAL_VENDA", "Valor Base"},       {"PO_COMISSAO", "% Comissão"},        {"VL_COMISSAO", "Valor da Comissão"}};

@@ -20,6 +20,7 @@
 #include <QToolButton>
 
 using platform::db::DataSet;
+using platform::db::DataSetState;
 
 namespace {
 
@@ -64,7 +65,8 @@ TfrmTabelaEscalonamentoComissao::TfrmTabelaEscalonamentoComissao(QWidget* parent
 
     IBQ_FaixaValorEscalonamento.objectName = QStringLiteral("IBQ_FaixaValorEscalonamento");
     IBQ_FaixaValorEscalonamento.setSql(finance::SqlFaixasTabelaEscalonamento());
-    data::declareTableFields(IBQ_FaixaValorEscalonamento, QStringLiteral("TAB_COMISSAO_ESCALONAMENTO_FAIX"));
+    data::declareTableFields(IBQ_FaixaValorEscalonamento, QStringLiteral("TAB_COMISSAO_ESCALONAMENTO_FAIX"),
+                             finance::SqlFaixasTabelaEscalonamento());
     rotulosFaixas(IBQ_FaixaValorEscalonamento);
     auto* fonte = new platform::db::DataSource(this);
     fonte->setObjectName(QStringLiteral("dsFaixaValorEscalonamento"));
@@ -105,7 +107,8 @@ TfrmTabelaEscalonamentoComissao::TfrmTabelaEscalonamentoComissao(QWidget* parent
 
 int TfrmTabelaEscalonamentoComissao::tabelaAtual() const
 {
-    if (!dados || !dados->active() || dados->isEmpty())
+    // A table being inserted is not saved yet: it has no bands to keep.
+    if (!dados || !dados->active() || dados->isEmpty() || dados->state() == DataSetState::Insert)
         return 0;
     return inteiro(*dados, "ID_COMISSAO_ESCALONAMENTO");
 }
