@@ -200,7 +200,7 @@ TfrmConsultaComissaoEscalonada::TfrmConsultaComissaoEscalonada(QWidget* parent)
         h->addWidget(busca);
         vc->addLayout(h);
     }
-    pcConsulta->addTab(consulta, QStringLiteral("1. Consulta"));
+    pcConsulta->addTab(consulta, QStringLiteral("&1. Consulta"));
 
     // --- 2. Ações
     auto* acoes = new QWidget;
@@ -230,7 +230,7 @@ TfrmConsultaComissaoEscalonada::TfrmConsultaComissaoEscalonada(QWidget* parent)
                                   ceMesExcluirComissao, ceAnoExcluirComissao, QStringLiteral("E&xcluir as Comissões"),
                                   "btnExcluirComissao");
     va->addStretch(1);
-    pcConsulta->addTab(acoes, QStringLiteral("2. Ações"));
+    pcConsulta->addTab(acoes, QStringLiteral("&2. Ações"));
 
     // The grid of every row.
     if (dados) {
