@@ -317,8 +317,8 @@ namespace finance {
 
 QString SqlFaixasTabelaEscalonamento()
 {
-    return QStringLiteral("select tcef.id_comissao_escalonamento_faix, tcef.vl_faixa_valor, tcef.po_comissao, "
-                          "tcef.vl_faixa_valor_final, tcef.vl_tamanho_faixa from tab_comissao_escalonamento_faix tcef "
+    return QStringLiteral("select tcef.id_comissao_escalonamento_faix, tcef.vl_faixa_valor, tcef.vl_faixa_valor_final, "
+                          "tcef.vl_tamanho_faixa, tcef.po_comissao from tab_comissao_escalonamento_faix tcef "
                           "where tcef.id_comissao_escalonamento = :idComissaoEscalonamento order by tcef.vl_faixa_valor asc");
 }
 

@@ -154,8 +154,10 @@ TfrmConsultaComissaoEscalonada::TfrmConsultaComissaoEscalonada(QWidget* parent)
             {"VL_INICIO_FAIXA", "Início da Faixa"}, {"VL_FINAL_FAIXA", "Final da Faixa"}, {"VL_TAMANHO_FAIXA", "Tamanho da Faixa"},
             {"VL_TOTAL_VENDA", "Valor Base"},       {"PO_COMISSAO", "% Comissão"},        {"VL_COMISSAO", "Valor da Comissão"}};
         for (const auto& [campo, rotulo] : rotulos)
-            if (auto* def = const_cast<platform::db::FieldDef*>(IBQ_RegistrosGrid.findFieldDef(QLatin1String(campo))))
+            if (auto* def = const_cast<platform::db::FieldDef*>(IBQ_RegistrosGrid.findFieldDef(QLatin1String(campo)))) {
                 def->displayLabel = QString::fromUtf8(rotulo);
+                def->displayFormat = QStringLiteral("###,##0.00");
+            }
         for (const char* oculto : {"ID_COMISSAO_ESCALONAMENTO_VAL", "ID_MOV_COMISSAO_ESCALONAMENTO"})
             if (auto* def = const_cast<platform::db::FieldDef*>(IBQ_RegistrosGrid.findFieldDef(QLatin1String(oculto))))
                 def->visible = false;
@@ -335,6 +337,8 @@ void TfrmConsultaComissaoEscalonada::PesquisaComissaoEscalonadaMes(int mes, int 
     dados->close();
     dados->setSql(finance::SqlPesquisaComissaoEscalonadaMes(mes, ano));
     dados->open();
+    if (TfrmMenuPrincipal* mw = frmMenuPrincipal())
+        mw->pc_AtualizaLegendaQtdeRegistros(dsPadrao);
     AtualizaFaixasComissaoMes();
 }
 

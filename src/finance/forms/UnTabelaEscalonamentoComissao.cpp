@@ -31,8 +31,10 @@ void rotulosFaixas(DataSet& ds)
                                                            {"VL_TAMANHO_FAIXA", "Tamanho da Faixa"},
                                                            {"PO_COMISSAO", "% Comissão"}};
     for (const auto& [campo, rotulo] : rotulos)
-        if (auto* def = const_cast<platform::db::FieldDef*>(ds.findFieldDef(QLatin1String(campo))))
+        if (auto* def = const_cast<platform::db::FieldDef*>(ds.findFieldDef(QLatin1String(campo)))) {
             def->displayLabel = QString::fromUtf8(rotulo);
+            def->displayFormat = QStringLiteral("###,##0.00");
+        }
     for (const char* oculto : {"ID_COMISSAO_ESCALONAMENTO_FAIX", "ID_COMISSAO_ESCALONAMENTO"})
         if (auto* def = const_cast<platform::db::FieldDef*>(ds.findFieldDef(QLatin1String(oculto))))
             def->visible = false;
@@ -101,7 +103,7 @@ TfrmTabelaEscalonamentoComissao::TfrmTabelaEscalonamentoComissao(QWidget* parent
     });
     connect(dsPadrao, &platform::db::DataSource::stateChanged, this,
             [this] { shell::runGuarded([this] { AtualizaFaixasEscalonamento(); }); });
-    resize(640, 420);
+    resize(780, 420);
     cresceParaAFicha();
 }
 
