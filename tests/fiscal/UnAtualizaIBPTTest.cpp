@@ -68,6 +68,15 @@ TEST(ConsultaIBPT, CodigoComPontos)
         EXPECT_EQ(fiscal::FormataCodigoNCMNBS(QLatin1String(c[0]), QLatin1String(c[1])), QLatin1String(c[2])) << c[0];
 }
 
+TEST(TabelaNCMNBS, TipoDaTabelaPorExtenso)
+{
+    EXPECT_EQ(fiscal::DescricaoTabelaNCMNBS(0), QStringLiteral("Produtos"));
+    EXPECT_EQ(fiscal::DescricaoTabelaNCMNBS(1), QStringLiteral("Serviços"));
+    EXPECT_EQ(fiscal::DescricaoTabelaNCMNBS(2), QStringLiteral("Serviços LC116"));
+    // An unknown kind gives nothing: the register keeps the text it showed.
+    EXPECT_EQ(fiscal::DescricaoTabelaNCMNBS(3), QString());
+}
+
 // A products answer: the keys are named so that their alphabetical order
 // is not their position.
 QByteArray respostaProduto(const char* codigo, const char* ex, const char* nac, const char* est, const char* imp,
