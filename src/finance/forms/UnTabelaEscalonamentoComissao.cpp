@@ -215,6 +215,7 @@ void TfrmTabelaEscalonamentoComissaoFaixaValor::FormShow()
 {
     // Only the bands of the table being edited.
     if (dados && it_idTabelaComissaoEscalonamento != 0) {
+        sqlOriginal_ = dados->sqlText();
         dados->close();
         dados->setSql(finance::SqlFaixasDaTabela(it_idTabelaComissaoEscalonamento));
     }
@@ -227,6 +228,11 @@ bool TfrmTabelaEscalonamentoComissaoFaixaValor::FormClose()
 {
     if (!TfrmCadastroTabelaPessoas::FormClose())
         return false;
+    // The data module's dataset gets back the statement of every table.
+    if (dados && !sqlOriginal_.isEmpty()) {
+        dados->close();
+        dados->setSql(sqlOriginal_);
+    }
     if (tabela)
         tabela->setEnabled(true);
     if (it_idTabelaComissaoEscalonamento != 0)

@@ -49,6 +49,9 @@ public:
 protected:
     void FormShow() override;
     bool FormClose() override;
+
+private:
+    QString sqlOriginal_;
 };
 
 namespace finance::forms {
