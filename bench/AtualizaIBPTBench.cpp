@@ -96,7 +96,7 @@ int main(int argc, char** argv)
         Query q(&db, &tr);
         bench::executa(q, QStringLiteral("execute block as declare i integer = 1; begin while (i <= %1) do begin"
                                          " insert into CAD_PRODUTO (ID_PRODUTO, CD_PRODUTO, NM_PRODUTO, DS_UNIDADE, DS_CODIGO_IPI,"
-                                         " ST_VENDA) values (:i, :i, 'P', 'UN', '0000.' || lpad(div(:i, 100), 2, '0') || '.'"
+                                         " ST_VENDA) values (:i, :i, 'P', 'UN', '0000.' || lpad(:i / 100, 2, '0') || '.'"
                                          " || lpad(mod(:i, 100), 2, '0'), 'S'); i = i + 1; end end")
                                   .arg(kCodigos));
         tr.commit();
