@@ -86,7 +86,7 @@ const QStringList& ColunasSecretasParametro()
     static const QStringList colunas = {QStringLiteral("DS_TOKEN_APP_FORCA_VENDA"), QStringLiteral("DS_SENHA_FTP_FAB"),
                                         QStringLiteral("DS_SENHA_EXC_PRO"),         QStringLiteral("DS_SENHA_CAN_VEN"),
                                         QStringLiteral("DS_CSRT_PRODUCAO"),         QStringLiteral("DS_CSRT_HOMOLOGACAO"),
-                                        QStringLiteral("DS_TOKEN_SERVICO_DI")};
+                                        QStringLiteral("DS_TOKEN_SERVICO_DI"),      QStringLiteral("DS_TOKEN_IBPT")};
     return colunas;
 }
 
@@ -99,6 +99,7 @@ const QList<SegredoParametro>& ColunasSegredoReversivel()
         {QStringLiteral("DS_CSRT_PRODUCAO"), 200, QStringLiteral("CSRT de Produção")},
         {QStringLiteral("DS_CSRT_HOMOLOGACAO"), 200, QStringLiteral("CSRT de Homologação")},
         {QStringLiteral("DS_TOKEN_SERVICO_DI"), 200, QStringLiteral("Token do Serviço de Conversão da DI")},
+        {QStringLiteral("DS_TOKEN_IBPT"), 200, QStringLiteral("Token do IBPT")},
     };
     return colunas;
 }

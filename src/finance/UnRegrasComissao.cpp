@@ -1,4 +1,5 @@
 #include "finance/UnRegrasComissao.h"
+#include "finance/UnComissaoEscalonada.h"
 #include "platform/db/Campos.h"
 
 #include "platform/core/Abort.h"
@@ -193,6 +194,10 @@ void antesGravarFaixaEscalonamento(TDmDezeridi& dm, DataSet& ds)
             dm.IBQ_TAB_COMISSAO_ESCALONAMENTO.fieldByName(QStringLiteral("ID_COMISSAO_ESCALONAMENTO")).value());
     if (zero(ds, "VL_FAIXA_VALOR_FINAL"))
         refuse(QStringLiteral("Informe o valor final da faixa"), Icon::Error);
+    // Two bands with one end would overlap once the table is re-chained.
+    if (platform::db::Transaction* tr = ds.transaction())
+        RecusaFaixaRepetida(*tr, inteiro(ds, "ID_COMISSAO_ESCALONAMENTO"), inteiro(ds, "ID_COMISSAO_ESCALONAMENTO_FAIX"),
+                            ds.fieldByName(QStringLiteral("VL_FAIXA_VALOR_FINAL")).asDecimal());
 }
 
 }  // namespace

@@ -796,6 +796,22 @@ void TfrmCadastroParametros::montaPaginas()
         });
     }
 
+    // 5C: the IBPT service's token (the approximate-tax update), kept
+    // encrypted; its address and account are settings of the ini.
+    {
+        QGroupBox* g = grupoParametro(pagina(QStringLiteral("5. Documentos Fiscais"), QStringLiteral("5C. Importação de XML")),
+                                      QStringLiteral("Impostos Aproximados (IBPT)"));
+        edtTokenIBPT = new QLineEdit(g);
+        edtTokenIBPT->setObjectName(QStringLiteral("edtTokenIBPT"));
+        edtTokenIBPT->setEchoMode(QLineEdit::Password);
+        static_cast<QFormLayout*>(g->layout())->addRow(QStringLiteral("Token do IBPT:"), edtTokenIBPT);
+        connect(edtTokenIBPT, &QLineEdit::textEdited, this, [this](const QString& texto) {
+            editaParametros();
+            if (DataSet* ds = parametros(); ds && platform::db::editando(*ds))
+                poe(*ds, "DS_TOKEN_IBPT", texto);
+        });
+    }
+
     // 8: the change log of the parameters.
     {
         QGroupBox* g = grupoParametro(pagina(QStringLiteral("8. Controle"), QString()), QStringLiteral("Controle"));
@@ -884,7 +900,8 @@ void TfrmCadastroParametros::carregaSegredos()
                                                            {edtSenhaFtp, "DS_SENHA_FTP_FAB"},
                                                            {edtCsrtProducao, "DS_CSRT_PRODUCAO"},
                                                            {edtCsrtHomologacao, "DS_CSRT_HOMOLOGACAO"},
-                                                           {edtTokenServicoDI, "DS_TOKEN_SERVICO_DI"}};
+                                                           {edtTokenServicoDI, "DS_TOKEN_SERVICO_DI"},
+                                                           {edtTokenIBPT, "DS_TOKEN_IBPT"}};
     for (auto [edit, coluna] : segredos) {
         if (!edit)
             continue;

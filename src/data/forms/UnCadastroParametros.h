@@ -67,6 +67,7 @@ public:
     QLineEdit* edtCsrtProducao = nullptr;
     QLineEdit* edtCsrtHomologacao = nullptr;
     QLineEdit* edtTokenServicoDI = nullptr;  // the DI conversion service's token
+    QLineEdit* edtTokenIBPT = nullptr;       // the IBPT service's token
     QCheckBox* ckbEnviarEmailAvisoVencto = nullptr;
     QLineEdit* edtHoraAvisoVencto = nullptr;
     QLineEdit* edtDiasAvisoVencto = nullptr;

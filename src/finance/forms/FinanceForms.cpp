@@ -19,6 +19,8 @@
 #include "finance/forms/UnSaldoContasCorrentes.h"
 #include "finance/forms/UnSelecionarFormaPagto.h"
 #include "finance/forms/UnSituacaoCreditoTelas.h"
+#include "finance/forms/UnTabelaEscalonamentoComissao.h"
+#include "finance/forms/UnConsultaComissaoEscalonada.h"
 #include "finance/forms/UnTransferenciaEntreContaCorrente.h"
 #include "platform/ui/Messages.h"
 
@@ -102,6 +104,8 @@ void installFinanceForms()
     installTransferenciaEntreContaCorrente();
     installPrevisaoFluxoCaixa();
     installSaldoContasCorrentes();
+    installTabelaEscalonamentoComissao();
+    installConsultaComissaoEscalonada();
 }
 
 }  // namespace finance::forms

@@ -5,6 +5,7 @@
 #include "fiscal/forms/UnGerarPlanilhaImposto.h"
 #include "fiscal/forms/UnGerarSpedFiscal.h"
 #include "fiscal/forms/UnGerarSpedFiscalPisCofins2.h"
+#include "fiscal/forms/UnTabelaCodigosNCMNBS.h"
 #include "fiscal/forms/UnTabelasICMS.h"
 #include "shell/forms/FormRegistry.h"
 
@@ -24,6 +25,7 @@ void installFiscalForms()
                         [](QWidget* parent) -> QWidget* { return new TfrmGerarPlanilhaImposto(parent); });
     shell::registerForm(QStringLiteral("TfrmGerarSpedFiscalPisCofins2"),
                         [](QWidget* parent) -> QWidget* { return new TfrmGerarSpedFiscalPisCofins2(parent); });
+    installTabelaCodigosNCMNBS();
 }
 
 }  // namespace fiscal::forms

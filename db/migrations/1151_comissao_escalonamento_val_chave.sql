@@ -1,0 +1,3 @@
+-- Key generator of the escalated commission's band slices.
+
+execute procedure SIS_GERADOR_CHAVE('MOV_COMISSAO_ESCALONAMENTO_VAL', 'ID_COMISSAO_ESCALONAMENTO_VAL', 'GEN_MOV_COMISSAO_ESCALON_VAL_ID', 'MOV_COMISSAO_ESCALON_VAL_BI', 1);
