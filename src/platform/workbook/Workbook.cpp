@@ -849,6 +849,14 @@ void Sheet::writeDate(int row, int column, const QDate& value, const CellFormat&
     writeDate(row, column, QDateTime(value, QTime(0, 0)), format);
 }
 
+void Sheet::writeBlank(int row, int column, const CellFormat& format)
+{
+    writer_->checkOpen();
+    checkCell(name_, row, column);
+    if (lxw_format* f = writer_->format(format))
+        check(worksheet_write_blank(worksheet_, lxw_row_t(row), lxw_col_t(column), f), cellReference(row, column));
+}
+
 void Sheet::setColumnWidth(int column, double width)
 {
     writer_->checkOpen();
@@ -947,10 +955,11 @@ lxw_format* Writer::format(const CellFormat& cellFormat)
     QByteArray code = cellFormat.numberFormat.toUtf8();
     if (code.size() >= LXW_FORMAT_FIELD_LEN)
         code.clear();
-    if (code.isEmpty() && !cellFormat.bold && cellFormat.fontName.isEmpty())
+    if (code.isEmpty() && !cellFormat.bold && cellFormat.fontName.isEmpty() && cellFormat.fillColour < 0)
         return nullptr;
     const QString key = QString::fromUtf8(code) + (cellFormat.bold ? QStringLiteral("\x01" "b") : QString()) +
-                        (cellFormat.fontName.isEmpty() ? QString() : QStringLiteral("\x01" "f") + cellFormat.fontName);
+                        (cellFormat.fontName.isEmpty() ? QString() : QStringLiteral("\x01" "f") + cellFormat.fontName) +
+                        (cellFormat.fillColour < 0 ? QString() : QStringLiteral("\x01" "c") + QString::number(cellFormat.fillColour));
     const auto it = formats_.constFind(key);
     if (it != formats_.cend())
         return *it;
@@ -963,6 +972,10 @@ lxw_format* Writer::format(const CellFormat& cellFormat)
         format_set_bold(made);
     if (!cellFormat.fontName.isEmpty())
         format_set_font_name(made, cellFormat.fontName.toUtf8().constData());
+    if (cellFormat.fillColour >= 0) {
+        format_set_pattern(made, LXW_PATTERN_SOLID);
+        format_set_bg_color(made, lxw_color_t(cellFormat.fillColour & 0xFFFFFF));
+    }
     formats_.insert(key, made);
     return made;
 }

@@ -36,6 +36,7 @@ struct CellFormat {
     QString numberFormat;
     bool bold = false;
     QString fontName = QString();  // empty: the workbook's default font
+    int fillColour = -1;           // the cell's background as 0xRRGGBB; -1 none
 };
 
 // The number format code of the workbook for a numeric display format of the
@@ -86,6 +87,8 @@ public:
     // "dd/mm/yyyy hh:mm:ss" when the value has a time).
     void writeDate(int row, int column, const QDateTime& value, const CellFormat& format = {});
     void writeDate(int row, int column, const QDate& value, const CellFormat& format = {});
+    // A cell without a value that still shows its format (a fill colour).
+    void writeBlank(int row, int column, const CellFormat& format);
     // Width in characters of the default font.
     void setColumnWidth(int column, double width);
     // Sizes every written column to its widest cell.
