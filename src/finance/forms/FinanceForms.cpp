@@ -13,6 +13,7 @@
 #include "finance/forms/UnDetalhesComissaoVendedores.h"
 #include "finance/forms/UnGerarLancamentoComissao.h"
 #include "finance/forms/UnGerarPlanilhaFluxoCaixa.h"
+#include "finance/forms/UnGerarPlanilhaMovimento.h"
 #include "finance/forms/UnJanelasCredito.h"
 #include "finance/forms/UnMovimentoContas.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
@@ -108,6 +109,7 @@ void installFinanceForms()
     installGerarPlanilhaFluxoCaixa();
     installRecalcularRateioCentroCustoProduto();
     installInstrucoesPagtoPessoa();
+    installGerarPlanilhaMovimento();
 }
 
 }  // namespace finance::forms
