@@ -420,7 +420,7 @@ int GeraPlanilhaMovimentos(Transaction& tr, const OpcoesPlanilhaMovimento& o, co
             const QString campo = QString::fromLatin1(c.c->campo);
             switch (c.c->tipo) {
             case T::Data: {
-                const QDate d = r[campo].asDate();
+                const QDate d = r[campo].isNull() ? QDate() : r[campo].asDate();
                 const bool oculta = c.c->soma < 0 && qstrcmp(c.c->objeto, "ckb1DataPagto") == 0 && o.referencia
                                     && d.isValid() && d > *o.referencia;
                 if (d.isValid() && !oculta)

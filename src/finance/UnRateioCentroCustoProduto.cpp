@@ -1,5 +1,6 @@
 #include "finance/UnRateioCentroCustoProduto.h"
 
+#include "platform/db/Query.h"
 #include "platform/db/Sql.h"
 #include "shared/UnNumeros.h"
 
@@ -79,7 +80,10 @@ bool rateiaOperacao(Database& database, int idNfComercio, int& documentos, QStri
         exec(tr, QStringLiteral("delete from mov_financeiro_centro_custo where id_financeiro = :id"), doc);
         exec(tr, QStringLiteral("update mov_financeiro set id_tp_rateio = -2 where id_financeiro = :id"), doc);
         for (const RateioCalculado& r : rateios) {
-            const int chave = scalarOr<int>(tr, QStringLiteral("select id from SP_MOV_FINANC_CENTRO_CUSTO_ID"), {}, 0);
+            StoredProc chaveProc(&database, &tr);
+            chaveProc.setProcedureName(QStringLiteral("SP_MOV_FINANC_CENTRO_CUSTO_ID"));
+            chaveProc.execProc();
+            const int chave = chaveProc.output(QStringLiteral("ID")).asInteger();
             exec(tr,
                  QStringLiteral("insert into mov_financeiro_centro_custo (id_financeiro_centro_custo, id_financeiro,"
                                 " id_centro_custo, vl_rateio, po_rateio) values (:chave, :id, :cc, :vl, :po)"),
