@@ -89,6 +89,9 @@ TfrmGerarPlanilhaFluxoCaixa::TfrmGerarPlanilhaFluxoCaixa(QWidget* parent) : Tfrm
         linha->insertWidget(1, Gauge1, 1);
     }
     btnConfirmar->setText(QStringLiteral("&Gerar Planilha"));
+    btnConfirmar->setMinimumWidth(btnConfirmar->sizeHint().width());
+    btnConfirmar->setMaximumWidth(QWIDGETSIZE_MAX);
+    ceSaldoInicial->setText(QStringLiteral("0,00"));
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
     mskNomeRelatorio->setText(QString::fromUtf8(finance::kNomePlanilhaFluxo));
     setTabOrder(dtInicial, dtFinal);

@@ -315,6 +315,8 @@ QWidget* TfrmGerarPlanilhaMovimento::montaOutras()
     ckbValorPagto = pmCaixa("ckbValorPagto", QStringLiteral("Filtrar com Valor Pagto de"));
     ceValorPagtoIni = gfValor("ceValorPagtoIni");
     ceValorPagtoFim = gfValor("ceValorPagtoFim");
+    for (QLineEdit* e : {ceValorDocIni, ceValorDocFim, ceValorPagtoIni, ceValorPagtoFim})
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("999.999.999,99")) + 24);
     g->addWidget(rNome, 0, 0);
     g->addWidget(mskNomeRelatorio, 0, 1, 1, 3);
     g->addWidget(rOrdem, 1, 0);

@@ -20,11 +20,6 @@ TfrmRecalcularRateioCentroCustoProduto::TfrmRecalcularRateioCentroCustoProduto(Q
     setWindowTitle(QStringLiteral("Recalcular Rateio do Centro de Custo dos Produtos"));
     QWidget* area = areaParametros();
     auto* layout = new QVBoxLayout(area);
-    auto* texto = new QLabel(QStringLiteral("Este processamento irá ratear os documentos financeiros das operações comerciais "
-                                            "pelos centros de custo dos produtos."),
-                             area);
-    texto->setWordWrap(true);
-    layout->addWidget(texto);
     auto* periodo = new QHBoxLayout;
     dtInicial = new QDateEdit(area);
     dtInicial->setObjectName(QStringLiteral("dtInicial"));
@@ -56,7 +51,7 @@ TfrmRecalcularRateioCentroCustoProduto::TfrmRecalcularRateioCentroCustoProduto(Q
     }
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
     setTabOrder(dtInicial, dtFinal);
-    resize(560, 200);
+    resize(460, 160);
 }
 
 void TfrmRecalcularRateioCentroCustoProduto::FormShow()
