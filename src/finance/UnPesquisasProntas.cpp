@@ -197,41 +197,40 @@ const char* const kNadaConsta = "- Nada Consta -";
 
 ResumoDia LeResumoDia(Transaction& tr, const QDate& hoje, const AcessoGestao& acesso)
 {
-    // One pass over the documents of the three windows (today's due and
-    // paid, the 31 days overdue), found through the due-date and payoff
-    // indexes; each figure a conditional sum.
+    // Two branches, each found through its date index (the payoff of today;
+    // the open documents due from 31 days back to today), the type kept
+    // off the index ("+ 0") so the engine never walks a whole side.
     QString condicao = CondicaoAcessoGestao(acesso, QStringLiteral("mf"), QStringLiteral("tmf"));
     const QString juncao = condicao.contains(QLatin1String("tmf."))
                                ? QStringLiteral(" left join tab_motivo_financ tmf on (tmf.id_motivo_financ = mf.id_motivo_financ)")
                                : QString();
     if (!condicao.isEmpty())
         condicao = QStringLiteral(" and ") + condicao;
-    const QString base = QStringLiteral(" from mov_financeiro mf") + juncao + QStringLiteral(" where mf.id_tp_mov_financ = :tipo");
     const QString sql =
-        QStringLiteral("select"
-                       " sum(case when mf.dt_vencto = :hoje and mf.dt_baixa is null then mf.vl_baixa else 0 end),"
-                       " sum(case when mf.dt_vencto = :hoje and mf.dt_baixa is null then 1 else 0 end),"
-                       " sum(case when mf.dt_baixa = :hoje then mf.vl_baixa else 0 end),"
-                       " sum(case when mf.dt_baixa = :hoje then 1 else 0 end),"
-                       " sum(case when mf.dt_vencto between :atraso and :ontem and mf.dt_baixa is null then mf.vl_baixa else 0 end),"
-                       " sum(case when mf.dt_vencto between :atraso and :ontem and mf.dt_baixa is null then 1 else 0 end)")
-        + base
-        + QStringLiteral(" and (mf.dt_baixa = :hoje or (mf.dt_baixa is null and mf.dt_vencto between :atraso and :hoje))")
-        + condicao;
+        QStringLiteral("select t, sum(vd), sum(qd), sum(vp), sum(qp), sum(va), sum(qa) from ("
+                       " select mf.id_tp_mov_financ as t,"
+                       " iif(mf.dt_vencto = :hoje1, mf.vl_baixa, 0) as vd, iif(mf.dt_vencto = :hoje2, 1, 0) as qd,"
+                       " cast(0 as numeric(18,2)) as vp, 0 as qp,"
+                       " iif(mf.dt_vencto < :hoje3, mf.vl_baixa, 0) as va, iif(mf.dt_vencto < :hoje4, 1, 0) as qa"
+                       " from mov_financeiro mf")
+        + juncao
+        + QStringLiteral(" where mf.dt_vencto between :atraso and :hoje5 and mf.dt_baixa is null and mf.id_tp_mov_financ + 0 in (1, 2)")
+        + condicao
+        + QStringLiteral(" union all select mf.id_tp_mov_financ, cast(0 as numeric(18,2)), 0, mf.vl_baixa, 1,"
+                         " cast(0 as numeric(18,2)), 0 from mov_financeiro mf")
+        + juncao + QStringLiteral(" where mf.dt_baixa = :hoje6 and mf.id_tp_mov_financ + 0 in (1, 2)") + condicao
+        + QStringLiteral(") group by t");
+    Params p{{QStringLiteral("atraso"), hoje.addDays(-31)}};
+    for (int i = 1; i <= 6; ++i)
+        p.emplace_back(QStringLiteral("hoje%1").arg(i), hoje);
     ResumoDia r;
-    for (int tipo : {1, 2}) {
-        Rows l = open(tr, sql,
-                      {{QStringLiteral("tipo"), tipo},
-                       {QStringLiteral("hoje"), hoje},
-                       {QStringLiteral("atraso"), hoje.addDays(-31)},
-                       {QStringLiteral("ontem"), hoje.addDays(-1)}});
-        if (l.eof())
-            continue;
+    for (Rows l = open(tr, sql, p); !l.eof(); l.next()) {
+        const int tipo = l[0].asInteger();
         FiguraDia* alvo[3] = {tipo == 1 ? &r.aPagarDia : &r.aReceberDia, tipo == 1 ? &r.pagoDia : &r.recebidoDia,
                               tipo == 1 ? &r.aPagarAtraso : &r.aReceberAtraso};
         for (int k = 0; k < 3; ++k) {
-            alvo[k]->valor = l[2 * k].asDecimal();
-            alvo[k]->qtde = l[2 * k + 1].asInt64();
+            alvo[k]->valor = l[1 + 2 * k].asDecimal();
+            alvo[k]->qtde = l[2 + 2 * k].asInt64();
         }
     }
     return r;
