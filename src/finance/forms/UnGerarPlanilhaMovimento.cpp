@@ -4,6 +4,7 @@
 #include "finance/UnSituacaoCredito.h"
 #include "finance/forms/CamposTelaFinanceiro.h"
 #include "platform/core/Paths.h"
+#include "platform/db/Error.h"
 #include "platform/ui/Messages.h"
 #include "platform/workbook/Workbook.h"
 #include "shared/MainConnection.h"
@@ -85,6 +86,12 @@ TfrmGerarPlanilhaMovimento::TfrmGerarPlanilhaMovimento(QWidget* parent) : TfrmPa
     PageControl1->addTab(montaConteudo(), QStringLiteral("&4. Conteúdo da Planilha"));
     PageControl1->addTab(montaOutras(), QStringLiteral("&5. Outras Opções"));
     layout->addWidget(PageControl1);
+    // Entering a tab puts the focus on its first control.
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int i) {
+        QWidget* primeiro[] = {chkDtEmissao.caixa, chkPagamento, lkEmpresa, grupo[1], mskNomeRelatorio};
+        if (i >= 0 && i < 5 && isVisible())
+            primeiro[i]->setFocus();
+    });
     btnConfirmar->setText(QStringLiteral("&Gerar Planilha"));
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
     mostraOpcoes(OpcoesPlanilhaMovimento::padrao(QDate::currentDate()));
@@ -566,6 +573,9 @@ void TfrmGerarPlanilhaMovimento::btnConfirmarClick()
                                                          QApplication::processEvents();
                                                      }
                                                  });
+    } catch (const platform::db::DatabaseError& e) {
+        platform::ui::messageBox(erroGeral + QStringLiteral("\r") + QString::fromUtf8(e.what()), platform::ui::Icon::Error);
+        return;
     } catch (const platform::workbook::WorkbookError& e) {
         platform::ui::messageBox(QStringLiteral("Não foi possível criar o arquivo solicitado. Possíveis causas:\r"
                                                 "O arquivo já está aberto.\rO Excel nã está instalado em seu computador.\r")
@@ -584,7 +594,7 @@ void TfrmGerarPlanilhaMovimento::btnConfirmarClick()
         FechaProgresso();
         fecha.aberto = false;
     }
-    platform::ui::messageBox(QStringLiteral("O arquivo \"") + nome + QStringLiteral(".xlsx\" foi gravado na pasta ")
+    platform::ui::messageBox(QStringLiteral("O arquivo \"") + QFileInfo(caminho).fileName() + QStringLiteral("\" foi gravado na pasta ")
                                  + QDir::toNativeSeparators(pasta) + QDir::separator(),
                              platform::ui::Icon::Warning);
 }
