@@ -61,7 +61,7 @@ TfrmGerarPlanilhaFluxoCaixa::TfrmGerarPlanilhaFluxoCaixa(QWidget* parent) : Tfrm
     linhaSaldo->addWidget(ceSaldoInicial);
     linhaSaldo->addStretch(1);
     fg->addRow(rotuloSaldo, linhaSaldo);
-    PageControl1->addTab(geral, QStringLiteral("Parâmetros &Gerais"));
+    PageControl1->addTab(geral, QStringLiteral("Pa&râmetros Gerais"));
 
     auto* outras = new QWidget;
     outras->setObjectName(QStringLiteral("TabSheet2"));
