@@ -117,6 +117,9 @@ namespace finance::forms {
 void installInstrucoesPagtoPessoa()
 {
     shared::setPaymentInstructionsOpener([](int idPessoa) {
+        // A document without a person has no instructions to keep.
+        if (idPessoa <= 0)
+            return;
         QPointer<TfrmAlterarInstrucoesPagtoPessoa> janela = new TfrmAlterarInstrucoesPagtoPessoa();
         janela->pc_CarregaDados(idPessoa);
         platform::ui::execDialog(*janela);
