@@ -84,7 +84,8 @@ void shared::setPaymentInstructionsOpener(std::function<void(int idPessoa)> open
     instrucoesPagtoOpener() = std::move(opener);
 }
 
-// Pending: AbreInstrucoesPagtoPessoa - says the payment instructions are not available until an area registers their screen
+// The finance screens register the dialog; without it (a program built
+// without them) the user is told it is not available.
 void AbreInstrucoesPagtoPessoa(int idPessoa)
 {
     if (!instrucoesPagtoOpener()) {

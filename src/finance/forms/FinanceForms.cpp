@@ -1,6 +1,7 @@
 #include "finance/forms/FinanceForms.h"
 
 #include "finance/UnCreditoPessoa.h"
+#include "finance/forms/UnAlterarInstrucoesPagtoPessoa.h"
 #include "finance/forms/UnAtualizaComissao.h"
 #include "finance/forms/UnBaixarContasPendentes.h"
 #include "finance/forms/UnCadastroCheque.h"
@@ -11,11 +12,14 @@
 #include "finance/forms/UnCadastrosComissao.h"
 #include "finance/forms/UnDetalhesComissaoVendedores.h"
 #include "finance/forms/UnGerarLancamentoComissao.h"
+#include "finance/forms/UnGerarPlanilhaFluxoCaixa.h"
+#include "finance/forms/UnGerarPlanilhaMovimento.h"
 #include "finance/forms/UnJanelasCredito.h"
 #include "finance/forms/UnMovimentoContas.h"
 #include "finance/forms/UnMovimentoFinanceiroTela.h"
 #include "finance/forms/UnPagamentoComissao.h"
 #include "finance/forms/UnPrevisaoFluxoCaixa.h"
+#include "finance/forms/UnRecalcularRateioCentroCustoProduto.h"
 #include "finance/forms/UnSaldoContasCorrentes.h"
 #include "finance/forms/UnSelecionarFormaPagto.h"
 #include "finance/forms/UnSituacaoCreditoTelas.h"
@@ -106,6 +110,10 @@ void installFinanceForms()
     installSaldoContasCorrentes();
     installTabelaEscalonamentoComissao();
     installConsultaComissaoEscalonada();
+    installGerarPlanilhaFluxoCaixa();
+    installRecalcularRateioCentroCustoProduto();
+    installInstrucoesPagtoPessoa();
+    installGerarPlanilhaMovimento();
 }
 
 }  // namespace finance::forms

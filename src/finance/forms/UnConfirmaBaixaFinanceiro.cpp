@@ -8,6 +8,7 @@
 #include "platform/db/Campos.h"
 #include "platform/ui/FieldBinder.h"
 #include "shared/MainConnection.h"
+#include "shared/UnComandos.h"
 #include "shared/UnNumeros.h"
 #include "shell/forms/Application.h"
 #include "shell/forms/BotoesTela.h"
@@ -141,11 +142,12 @@ TfrmConfirmaBaixaFinanceiro::TfrmConfirmaBaixaFinanceiro(TfrmMovimentoFinanceiro
         connect(b, &QPushButton::clicked, b, [] { shell::forms::AvisaRotinaIndisponivel(); });
         anexos->addWidget(b);
     }
-    // Pending: AbreInstrucoesPagtoPessoa - the person's payment instructions window is not built here
     auto* instrucoes = new QPushButton(QStringLiteral("Instruções p/ Pagto"), this);
     instrucoes->setObjectName(QStringLiteral("btnInstrucoesPagto"));
     instrucoes->setFocusPolicy(Qt::NoFocus);
-    connect(instrucoes, &QPushButton::clicked, instrucoes, [] { shell::forms::AvisaRotinaIndisponivel(); });
+    connect(instrucoes, &QPushButton::clicked, instrucoes, [&ds] {
+        shell::runGuarded([&ds] { AbreInstrucoesPagtoPessoa(platform::db::inteiro(ds, "ID_PESSOA")); });
+    });
     anexos->addWidget(instrucoes);
     raiz->addLayout(anexos);
 

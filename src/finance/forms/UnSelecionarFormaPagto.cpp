@@ -93,6 +93,7 @@ TfrmSelecionarFormaPagto::TfrmSelecionarFormaPagto(QWidget* parent) : TfrmFormPa
     pc2->setStyleSheet(estiloAbas);
     pc2->addTab(montaBasica(), QStringLiteral("1&A. Pesquisa Básica"));
     pc2->addTab(montaAvancada(), QStringLiteral("1&B. Pesquisa Avançada"));
+    pc2->addTab(montaPesquisasProntas(), QStringLiteral("1&C. Pesquisas Prontas"));
     lp->addWidget(pc2, 1);
     auto* rodape = new QHBoxLayout;
     btnPesquisar = gfBotao("btnPesquisar", QStringLiteral("&PESQUISAR"));
@@ -711,12 +712,17 @@ QWidget* TfrmSelecionarFormaPagto::montaAcoes()
     QWidget* cobranca = montaCobrancaBancaria();
     pcAcoes->addTab(agrupar, QStringLiteral("3C. Agrupar"));
     pcAcoes->addTab(cobranca, QStringLiteral("3D. Cobrança Bancária"));
-    pcAcoes->addTab(montaRelatorios(), QStringLiteral("3E. Relatórios"));
+    QWidget* relatorios = montaRelatorios();
+    pcAcoes->addTab(relatorios, QStringLiteral("3E. Relatórios"));
     l->addWidget(pcAcoes, 1);
     // Entering "3C" fills its defaults; entering "3D" the early receipt's
-    // figures of the scope.
-    connect(pcAcoes, &QTabWidget::currentChanged, this, [this, agrupar, cobranca](int i) {
-        if (pcAcoes->widget(i) == cobranca)
+    // figures of the scope; entering "3E" proposes the last ready-made
+    // search's name for the workbook.
+    connect(pcAcoes, &QTabWidget::currentChanged, this, [this, agrupar, cobranca, relatorios](int i) {
+        if (pcAcoes->widget(i) == relatorios) {
+            const QString nome = cbFiltroPreDefinido->currentIndex() >= 0 ? cbFiltroPreDefinido->currentText() : QString();
+            mskNomePlanilha->setText(nome.isEmpty() ? QStringLiteral("Documentos Financeiros") : nome);
+        } else if (pcAcoes->widget(i) == cobranca)
             shell::runGuarded([this] { AtualizaValoresAntecipacao(); });
         else if (pcAcoes->widget(i) == agrupar)
             shell::runGuarded([this] { CarregaPadroesAgrupamento(); });
@@ -759,6 +765,8 @@ void TfrmSelecionarFormaPagto::FormShow()
     TfrmClassePrincipal* mw = principal();
     acesso_ = finance::AcessoUsuarioGestao(mw ? mw->contextoLogin().rest_financeiro : QString(),
                                            mw ? mw->contextoLogin().rest_faturamento : QString());
+    acessoLido_ = true;
+    shell::runGuarded([this] { AtualizaResumoDia(); });
     defineBorda(true);
     if (acesso_.restricao.bTemRestricao)
         platform::ui::showWarning(QStringLiteral("ATENCÃO: ") + acesso_.restricao.sTextoRestricao.trimmed());
@@ -812,12 +820,16 @@ void TfrmSelecionarFormaPagto::LimpaFiltros()
     mostraTotais();
     gbResumoMovimentos->setTitle(QStringLiteral("Resumo dos Movimentos"));
     lblLegendaSaldo->setText(QStringLiteral("(Caixa)"));
+    mskNomePlanilha->setText(QStringLiteral("Documentos Financeiros"));
     pc->setCurrentIndex(0);
+    if (acessoLido_)
+        AtualizaResumoDia();
 }
 
 void TfrmSelecionarFormaPagto::btnNovaPesquisaClick()
 {
     setWindowTitle(QStringLiteral("Gestão Financeira"));
+    cbFiltroPreDefinido->setCurrentIndex(-1);
     LimpaFiltros();
     tituloResultado();
     HabilitaBotoesResultado();

@@ -62,6 +62,14 @@ public:
               *dtVencimentoFinal = nullptr, *dtBaixaInicial = nullptr, *dtBaixaFinal = nullptr,
               *dtExtratoInicial = nullptr, *dtExtratoFinal = nullptr, *dtSituacaoAlteradaInicial = nullptr,
               *dtSituacaoAlteradaFinal = nullptr, *dtInicialRemessa = nullptr, *dtFinalRemessa = nullptr;
+    // 1C. Pesquisas Prontas: the ready-made searches' buttons (by their
+    // number), the hidden list of their names and the day's panel.
+    QPushButton* btnPesquisaPronta[26] = {};
+    QComboBox* cbFiltroPreDefinido = nullptr;
+    QLabel *lblValorTotalAPagarDia = nullptr, *lblValorTotalAPagarAtraso = nullptr, *lblValorTotalPagaDia = nullptr,
+           *lblValorTotalAReceberDia = nullptr, *lblValorTotalAReceberAtraso = nullptr,
+           *lblValorTotalRecebidoDia = nullptr, *lblValorTotalLivroCaixaDia = nullptr,
+           *lblValorTotalFluxoCaixaDia = nullptr;
     // 1B. Pesquisa Avançada
     QComboBox *lkTipoMovFinanc = nullptr, *RxDBLookupCombo9 = nullptr, *lkCobrador = nullptr;
     QCheckBox *ckbMovimentosConfirmar = nullptr, *ckbSemMovimento = nullptr, *ckbMovimentoAntecipado = nullptr;
@@ -170,6 +178,15 @@ public:
     void PesquisaLinhaExtrato(bool debito, const QDate& data, int conta, const platform::Decimal& valor);
     void pc_PesquisarRegistros();
     void LimpaFiltros();
+    // The ready-made searches: the caption, the hidden list's entry, the
+    // reset with the search's settings and the search.
+    void ExecutaFiltroPreDefinido(int numero);
+    void AplicaFiltroPreDefinido(int numero, bool pesquisar);
+    void cbFiltroPreDefinidoChange(int indice);
+    void btnLancadosHojeClick();
+    void btnPesquisarBoletosPendentesClick();
+    // The day's panel.
+    void AtualizaResumoDia();
     // The ordering: the tab-1 combo only copies; the tab-2 combo copies and searches.
     void cbOrdenacaoAba1AChange();
     void cbOrdenacaoAba2Change();
@@ -231,6 +248,7 @@ protected:
 private:
     QWidget* montaBasica();
     QWidget* montaAvancada();
+    QWidget* montaPesquisasProntas();
     QWidget* montaResultado();
     QWidget* montaAcoes();
     QWidget* montaProcessamentos();
@@ -250,6 +268,7 @@ private:
 
     finance::forms::ModeloGradeMarcacao* modelo_ = nullptr;
     finance::AcessoGestao acesso_;
+    bool acessoLido_ = false;
 };
 
 namespace finance::forms {

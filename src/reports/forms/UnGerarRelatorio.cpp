@@ -18,6 +18,7 @@
 #include "reports/forms/UnBorderoPagtoRecebto.h"
 #include "reports/forms/UnDetalhesRelatorio.h"
 #include "reports/forms/UnRelReciboAgrupadoRecebto.h"
+#include "reports/forms/UnRelSaldoClientes.h"
 #include "reports/forms/UnRelatorioEntradaSaida.h"
 #include "reports/forms/UnTabelaRelatorio.h"
 #include "shared/MainConnection.h"
@@ -277,6 +278,7 @@ void installReportsForms()
     installRelDocumentosFiscais();
     installPlanilhaFluxoCaixaConsolidado();
     installRelComissoes();
+    installRelSaldoClientes();
     shell::registerForm(QStringLiteral("TfrmParRelatorioEntradaSaida"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioEntradaSaida(parent); });
 }
