@@ -1,6 +1,7 @@
 #include "accounting/forms/AccountingForms.h"
 
 #include "accounting/forms/UnContasContabeisTelas.h"
+#include "accounting/forms/UnCordilheiraTelas.h"
 #include "accounting/forms/UnGerarComparativoPrevistoRealizado.h"
 #include "accounting/forms/UnLancamentosContabeisTelas.h"
 #include "shell/forms/FormRegistry.h"
@@ -26,6 +27,7 @@ void installAccountingForms()
     registra<TfrmExportarXMLContabilidade>("TfrmExportarXMLContabilidade");
     registra<TfrmGerarComparativoPrevistoRealizado>("TfrmGerarComparativoPrevistoRealizado");
     registra<TfrmGerarPlanilhaComparativoPrevistoRealizado>("TfrmGerarPlanilhaComparativoPrevistoRealizado");
+    registra<TfrmParGeraArquivoCordilheira>("TfrmParGeraArquivoCordilheira");
 }
 
 }  // namespace accounting::forms

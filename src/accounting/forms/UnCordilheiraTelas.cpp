@@ -1,0 +1,130 @@
+#include "accounting/forms/UnCordilheiraTelas.h"
+
+#include "accounting/UnArquivoCordilheira.h"
+#include "data/UndmLookUp.h"
+#include "platform/core/Messages.h"
+#include "platform/db/DataSet.h"
+#include "shared/UnProgresso.h"
+#include "shared/UnShell.h"
+#include "shared/UnValoresNatureza.h"
+#include "shell/forms/Application.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+void preencheEmpresas(QComboBox* combo)
+{
+    const QVariant atual = combo->currentData();
+    combo->clear();
+    combo->addItem(QString(), 0);
+    if (!dmLookUp)
+        return;
+    platform::db::DataSet& ds = dmLookUp->Reabre(QStringLiteral("IBQ_Empresa"));
+    ds.fetchAll();
+    const int k = ds.fieldIndex(QStringLiteral("ID_PESSOA"));
+    const int t = ds.fieldIndex(QStringLiteral("NM_PESQUISA"));
+    for (int r = 0; r < ds.recordCount(); ++r)
+        combo->addItem(ds.valueAt(r, t).toString(), ds.valueAt(r, k));
+    const int i = combo->findData(atual);
+    combo->setCurrentIndex(i < 0 ? 0 : i);
+}
+
+void selecionaEmpresa(QComboBox* combo, int id)
+{
+    if (id == 0)
+        return;
+    if (const int i = combo->findData(id); i >= 0)
+        combo->setCurrentIndex(i);
+}
+
+void rotulos(QFormLayout* f, std::initializer_list<QWidget*> campos)
+{
+    for (QWidget* w : campos)
+        if (auto* l = qobject_cast<QLabel*>(f->labelForField(w)))
+            l->setBuddy(w);
+}
+
+}  // namespace
+
+// --- NOTASAI.txt ------------------------------------------------------------------
+
+TfrmParGeraArquivoCordilheira::TfrmParGeraArquivoCordilheira(QWidget* parent) : TfrmParametroProcessamento(parent)
+{
+    setObjectName(QStringLiteral("frmParGeraArquivoCordilheira"));
+    setWindowTitle(QStringLiteral("Gerar Arquivo Cordilheira"));
+    auto* f = new QFormLayout(areaParametros());
+    lkEmpresa = new QComboBox(areaParametros());
+    lkEmpresa->setObjectName(QStringLiteral("lkEmpresa"));
+    lkEmpresa->setMinimumContentsLength(32);
+    f->addRow(QStringLiteral("&Nossa Zodurad"), lkEmpresa);
+    mskDataInicio = new QLineEdit(areaParametros());
+    mskDataInicio->setObjectName(QStringLiteral("mskDataInicio"));
+    mskDataInicio->setInputMask(QStringLiteral("99/9999"));
+    mskDataInicio->setMaximumWidth(90);
+    f->addRow(QStringLiteral("&Mês/Ano do Movimento"), mskDataInicio);
+    chkIncluirRegistroTipo4 = new QCheckBox(QStringLiteral("Incluir os registros tipo &4 (Emitentes/Destinatários)"), areaParametros());
+    chkIncluirRegistroTipo4->setObjectName(QStringLiteral("chkIncluirRegistroTipo4"));
+    chkIncluirRegistroTipo4->setChecked(true);
+    f->addRow(QString(), chkIncluirRegistroTipo4);
+    chkIncluirRegistroTipo2 = new QCheckBox(QStringLiteral("Incluir os registros tipo &2 (Produtos da Nfs)"), areaParametros());
+    chkIncluirRegistroTipo2->setObjectName(QStringLiteral("chkIncluirRegistroTipo2"));
+    f->addRow(QString(), chkIncluirRegistroTipo2);
+    rotulos(f, {lkEmpresa, mskDataInicio});
+    connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
+    resize(520, 200);
+}
+
+void TfrmParGeraArquivoCordilheira::FormShow()
+{
+    TfrmParametroProcessamento::FormShow();
+    preencheEmpresas(lkEmpresa);
+    selecionaEmpresa(lkEmpresa, RetornaEmpresaPadrao());
+}
+
+void TfrmParGeraArquivoCordilheira::FormActivate()
+{
+    TfrmParametroProcessamento::FormActivate();
+    mskDataInicio->setText(QDate::currentDate().toString(QStringLiteral("MM/yyyy")));
+    preencheEmpresas(lkEmpresa);
+}
+
+void TfrmParGeraArquivoCordilheira::btnConfirmarClick()
+{
+    struct Fecha {
+        ~Fecha() { FechaProgresso(); }
+    } fecha;
+    MostraProgresso();
+    QString fase;
+    accounting::AcompanhamentoCordilheira a;
+    a.progresso = [&fase](const QString& titulo, int pos, int total) {
+        if (titulo != fase) {
+            fase = titulo;
+            IniciaProgresso(QStringLiteral("Aviso Sistema"), titulo, QStringLiteral("0 de %1").arg(total), 0, total);
+        }
+        if (pos > 0)
+            IncrementaProgresso();
+    };
+    const accounting::ResultadoCordilheira r = accounting::GeraArquivoCordilheira(
+        lkEmpresa->currentData().toInt(), mskDataInicio->text(), chkIncluirRegistroTipo4->isChecked(),
+        chkIncluirRegistroTipo2->isChecked(), QDate::currentDate(), sArquivo, a);
+    FechaProgresso();
+    if (r.cancelado)
+        return;
+    const QString pasta = QDir::toNativeSeparators(QFileInfo(sArquivo).absolutePath());
+    const QString texto = QStringLiteral("O Arquivo ") + pasta + QDir::separator() + QStringLiteral("NOTASAI.txt foi gerado ")
+        + (r.comErros ? QStringLiteral("COM ERROS.") : QStringLiteral("com sucessso.")) + QLatin1Char('\r')
+        + QStringLiteral("Deseja Abrir o Arquivo ?");
+    if (platform::ui::messageBox(texto, platform::ui::Icon::Information, platform::ui::Yes | platform::ui::No,
+                                 QStringLiteral("Aviso do sistema"))
+        == platform::ui::Yes)
+        ExecutaShell(sArquivo);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "shell/forms/UnParametroProcessamento.h"
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+
+// "Gerar Arquivo Cordilheira": one month of an own company's outgoing
+// documents as the accounting system's "NOTASAI.txt".
+class TfrmParGeraArquivoCordilheira : public TfrmParametroProcessamento {
+    Q_OBJECT
+public:
+    explicit TfrmParGeraArquivoCordilheira(QWidget* parent = nullptr);
+    QComboBox* lkEmpresa = nullptr;
+    QLineEdit* mskDataInicio = nullptr;
+    QCheckBox* chkIncluirRegistroTipo4 = nullptr;
+    QCheckBox* chkIncluirRegistroTipo2 = nullptr;
+    QString sArquivo;  // the file last written
+
+    void btnConfirmarClick();
+
+protected:
+    void FormShow() override;
+    void FormActivate() override;
+};
