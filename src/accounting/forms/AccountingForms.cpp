@@ -28,6 +28,7 @@ void installAccountingForms()
     registra<TfrmGerarComparativoPrevistoRealizado>("TfrmGerarComparativoPrevistoRealizado");
     registra<TfrmGerarPlanilhaComparativoPrevistoRealizado>("TfrmGerarPlanilhaComparativoPrevistoRealizado");
     registra<TfrmParGeraArquivoCordilheira>("TfrmParGeraArquivoCordilheira");
+    registra<TfrmParLancamentoContabilCordilheira>("TfrmParLancamentoContabilCordilheira");
 }
 
 }  // namespace accounting::forms

@@ -1,6 +1,7 @@
 #include "accounting/forms/UnCordilheiraTelas.h"
 
 #include "accounting/UnArquivoCordilheira.h"
+#include "accounting/UnLancamentoContabilCordilheira.h"
 #include "data/UndmLookUp.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
@@ -12,6 +13,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QDateEdit>
+#include <QHBoxLayout>
 #include <QDir>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -127,4 +130,61 @@ void TfrmParGeraArquivoCordilheira::btnConfirmarClick()
                                  QStringLiteral("Aviso do sistema"))
         == platform::ui::Yes)
         ExecutaShell(sArquivo);
+}
+
+// --- Entries file -----------------------------------------------------------------
+
+TfrmParLancamentoContabilCordilheira::TfrmParLancamentoContabilCordilheira(QWidget* parent)
+    : TfrmParametroProcessamento(parent)
+{
+    setObjectName(QStringLiteral("frmParLancamentoContabilCordilheira"));
+    setWindowTitle(QStringLiteral("Lançamentos Contábeis para Cordilheira"));
+    btnConfirmar->setText(QStringLiteral("&Gerar Arquivo"));
+    auto* f = new QFormLayout(areaParametros());
+    lkNossaEmpresa = new QComboBox(areaParametros());
+    lkNossaEmpresa->setObjectName(QStringLiteral("lkNossaEmpresa"));
+    lkNossaEmpresa->setMinimumContentsLength(32);
+    f->addRow(QStringLiteral("&Nossa Zodurad"), lkNossaEmpresa);
+    auto* periodo = new QHBoxLayout;
+    dtInicial = new QDateEdit(areaParametros());
+    dtInicial->setObjectName(QStringLiteral("dtInicial"));
+    dtInicial->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    dtInicial->setCalendarPopup(true);
+    dtFinal = new QDateEdit(areaParametros());
+    dtFinal->setObjectName(QStringLiteral("dtFinal"));
+    dtFinal->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    dtFinal->setCalendarPopup(true);
+    auto* a = new QLabel(QStringLiteral("&a"), areaParametros());
+    a->setBuddy(dtFinal);
+    periodo->addWidget(dtInicial);
+    periodo->addWidget(a);
+    periodo->addWidget(dtFinal);
+    periodo->addStretch(1);
+    f->addRow(QStringLiteral("&Período de"), periodo);
+    rotulos(f, {lkNossaEmpresa});
+    if (auto* l = qobject_cast<QLabel*>(f->labelForField(periodo)))
+        l->setBuddy(dtInicial);
+    connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
+    resize(520, 170);
+}
+
+void TfrmParLancamentoContabilCordilheira::FormShow()
+{
+    TfrmParametroProcessamento::FormShow();
+    preencheEmpresas(lkNossaEmpresa);
+    dtInicial->setDate(QDate::currentDate());
+    dtFinal->setDate(QDate::currentDate());
+}
+
+void TfrmParLancamentoContabilCordilheira::btnConfirmarClick()
+{
+    const accounting::ResultadoLancamentosCordilheira r = accounting::GeraArquivoLancamentosCordilheira(
+        lkNossaEmpresa->currentData().toInt(), dtInicial->date(), dtFinal->date());
+    it_sArquivo = r.csv;
+    if (r.linhasLog > 0
+        && platform::ui::messageBox(QStringLiteral("Ocorreram alguns problemas na geração do arquivo. Deseja abrir o arquivo de log?"),
+                                    platform::ui::Icon::Information, platform::ui::Yes | platform::ui::No)
+            == platform::ui::Yes)
+        ExecutaShell(r.log);
+    ExecutaShell(r.csv);
 }

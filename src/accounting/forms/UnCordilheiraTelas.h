@@ -25,3 +25,21 @@ protected:
     void FormShow() override;
     void FormActivate() override;
 };
+
+// "Lançamentos Contábeis para Cordilheira": a period's receipts and
+// cost-centre payments of an own company as the accounting system's entries
+// file with its log of missing codes.
+class TfrmParLancamentoContabilCordilheira : public TfrmParametroProcessamento {
+    Q_OBJECT
+public:
+    explicit TfrmParLancamentoContabilCordilheira(QWidget* parent = nullptr);
+    QComboBox* lkNossaEmpresa = nullptr;
+    QDateEdit* dtInicial = nullptr;
+    QDateEdit* dtFinal = nullptr;
+    QString it_sArquivo;  // the CSV last written
+
+    void btnConfirmarClick();
+
+protected:
+    void FormShow() override;
+};
