@@ -29,6 +29,7 @@ void installAccountingForms()
     registra<TfrmGerarPlanilhaComparativoPrevistoRealizado>("TfrmGerarPlanilhaComparativoPrevistoRealizado");
     registra<TfrmParGeraArquivoCordilheira>("TfrmParGeraArquivoCordilheira");
     registra<TfrmParLancamentoContabilCordilheira>("TfrmParLancamentoContabilCordilheira");
+    registra<TfrmParRelConciliacaoContabel>("TfrmParRelConciliacaoContabel");
 }
 
 }  // namespace accounting::forms

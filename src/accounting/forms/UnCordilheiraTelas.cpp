@@ -1,12 +1,14 @@
 #include "accounting/forms/UnCordilheiraTelas.h"
 
 #include "accounting/UnArquivoCordilheira.h"
+#include "accounting/UnConciliacaoContabil.h"
 #include "accounting/UnLancamentoContabilCordilheira.h"
 #include "data/UndmLookUp.h"
 #include "platform/core/Messages.h"
 #include "platform/db/DataSet.h"
 #include "shared/UnProgresso.h"
 #include "shared/UnShell.h"
+#include "shared/UnTexto.h"
 #include "shared/UnValoresNatureza.h"
 #include "shell/forms/Application.h"
 
@@ -20,28 +22,32 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace {
 
-void preencheEmpresas(QComboBox* combo)
+void listaCordilheira(QComboBox* combo, const char* lista, const char* chave, const char* texto, const QString& vazio = QString())
 {
     const QVariant atual = combo->currentData();
     combo->clear();
-    combo->addItem(QString(), 0);
+    combo->addItem(vazio, 0);
     if (!dmLookUp)
         return;
-    platform::db::DataSet& ds = dmLookUp->Reabre(QStringLiteral("IBQ_Empresa"));
+    platform::db::DataSet& ds = dmLookUp->Reabre(QString::fromLatin1(lista));
     ds.fetchAll();
-    const int k = ds.fieldIndex(QStringLiteral("ID_PESSOA"));
-    const int t = ds.fieldIndex(QStringLiteral("NM_PESQUISA"));
+    const int k = ds.fieldIndex(QString::fromLatin1(chave));
+    const int t = ds.fieldIndex(QString::fromLatin1(texto));
     for (int r = 0; r < ds.recordCount(); ++r)
         combo->addItem(ds.valueAt(r, t).toString(), ds.valueAt(r, k));
     const int i = combo->findData(atual);
     combo->setCurrentIndex(i < 0 ? 0 : i);
 }
 
-void selecionaEmpresa(QComboBox* combo, int id)
+void empresasCordilheira(QComboBox* combo) { listaCordilheira(combo, "IBQ_Empresa", "ID_PESSOA", "NM_PESQUISA"); }
+
+void selecionaEmpresaCordilheira(QComboBox* combo, int id)
 {
     if (id == 0)
         return;
@@ -49,7 +55,7 @@ void selecionaEmpresa(QComboBox* combo, int id)
         combo->setCurrentIndex(i);
 }
 
-void rotulos(QFormLayout* f, std::initializer_list<QWidget*> campos)
+void rotulosCordilheira(QFormLayout* f, std::initializer_list<QWidget*> campos)
 {
     for (QWidget* w : campos)
         if (auto* l = qobject_cast<QLabel*>(f->labelForField(w)))
@@ -57,6 +63,7 @@ void rotulos(QFormLayout* f, std::initializer_list<QWidget*> campos)
 }
 
 }  // namespace
+
 
 // --- NOTASAI.txt ------------------------------------------------------------------
 
@@ -81,7 +88,7 @@ TfrmParGeraArquivoCordilheira::TfrmParGeraArquivoCordilheira(QWidget* parent) : 
     chkIncluirRegistroTipo2 = new QCheckBox(QStringLiteral("Incluir os registros tipo &2 (Produtos da Nfs)"), areaParametros());
     chkIncluirRegistroTipo2->setObjectName(QStringLiteral("chkIncluirRegistroTipo2"));
     f->addRow(QString(), chkIncluirRegistroTipo2);
-    rotulos(f, {lkEmpresa, mskDataInicio});
+    rotulosCordilheira(f, {lkEmpresa, mskDataInicio});
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
     resize(520, 200);
 }
@@ -89,15 +96,15 @@ TfrmParGeraArquivoCordilheira::TfrmParGeraArquivoCordilheira(QWidget* parent) : 
 void TfrmParGeraArquivoCordilheira::FormShow()
 {
     TfrmParametroProcessamento::FormShow();
-    preencheEmpresas(lkEmpresa);
-    selecionaEmpresa(lkEmpresa, RetornaEmpresaPadrao());
+    empresasCordilheira(lkEmpresa);
+    selecionaEmpresaCordilheira(lkEmpresa, RetornaEmpresaPadrao());
 }
 
 void TfrmParGeraArquivoCordilheira::FormActivate()
 {
     TfrmParametroProcessamento::FormActivate();
     mskDataInicio->setText(QDate::currentDate().toString(QStringLiteral("MM/yyyy")));
-    preencheEmpresas(lkEmpresa);
+    empresasCordilheira(lkEmpresa);
 }
 
 void TfrmParGeraArquivoCordilheira::btnConfirmarClick()
@@ -161,7 +168,7 @@ TfrmParLancamentoContabilCordilheira::TfrmParLancamentoContabilCordilheira(QWidg
     periodo->addWidget(dtFinal);
     periodo->addStretch(1);
     f->addRow(QStringLiteral("&Período de"), periodo);
-    rotulos(f, {lkNossaEmpresa});
+    rotulosCordilheira(f, {lkNossaEmpresa});
     if (auto* l = qobject_cast<QLabel*>(f->labelForField(periodo)))
         l->setBuddy(dtInicial);
     connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
@@ -171,7 +178,7 @@ TfrmParLancamentoContabilCordilheira::TfrmParLancamentoContabilCordilheira(QWidg
 void TfrmParLancamentoContabilCordilheira::FormShow()
 {
     TfrmParametroProcessamento::FormShow();
-    preencheEmpresas(lkNossaEmpresa);
+    empresasCordilheira(lkNossaEmpresa);
     dtInicial->setDate(QDate::currentDate());
     dtFinal->setDate(QDate::currentDate());
 }
@@ -187,4 +194,92 @@ void TfrmParLancamentoContabilCordilheira::btnConfirmarClick()
             == platform::ui::Yes)
         ExecutaShell(r.log);
     ExecutaShell(r.csv);
+}
+
+// --- Reconciliation workbook --------------------------------------------------------
+
+TfrmParRelConciliacaoContabel::TfrmParRelConciliacaoContabel(QWidget* parent) : TfrmParametroRelatorio(parent)
+{
+    setObjectName(QStringLiteral("frmParRelConciliacaoContabel"));
+    setWindowTitle(QStringLiteral("Relatório de Conciliação Contábil"));
+    btnConfirmar->setText(QStringLiteral("&Gerar Arquivo Excel"));
+    btnConfirmar->setMinimumWidth(btnConfirmar->fontMetrics().horizontalAdvance(btnConfirmar->text()) + 24);
+    auto* f = new QFormLayout(areaParametros());
+    lkEmpresa = new QComboBox(areaParametros());
+    lkEmpresa->setObjectName(QStringLiteral("lkEmpresa"));
+    lkEmpresa->setMinimumContentsLength(32);
+    f->addRow(QStringLiteral("&") + NomeCategoriaPessoa(QStringLiteral("NOSSA EMPRESA")), lkEmpresa);
+    auto* periodo = new QHBoxLayout;
+    dtInicio = new QDateEdit(areaParametros());
+    dtInicio->setObjectName(QStringLiteral("dtInicio"));
+    dtFinal = new QDateEdit(areaParametros());
+    dtFinal->setObjectName(QStringLiteral("dtFinal"));
+    for (QDateEdit* e : {dtInicio, dtFinal}) {
+        e->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+        e->setCalendarPopup(true);
+    }
+    auto* a = new QLabel(QStringLiteral("&à"), areaParametros());
+    a->setBuddy(dtFinal);
+    periodo->addWidget(dtInicio);
+    periodo->addWidget(a);
+    periodo->addWidget(dtFinal);
+    periodo->addStretch(1);
+    f->addRow(QStringLiteral("&Movimentos de"), periodo);
+    RadioGroup1 = new QGroupBox(QStringLiteral("Tipos de Movimento"), areaParametros());
+    RadioGroup1->setObjectName(QStringLiteral("RadioGroup1"));
+    auto* tipos = new QHBoxLayout(RadioGroup1);
+    rbEntrada = new QRadioButton(QStringLiteral("&Entrada"), RadioGroup1);
+    rbEntrada->setObjectName(QStringLiteral("rbEntrada"));
+    rbSaida = new QRadioButton(QStringLiteral("&Saída"), RadioGroup1);
+    rbSaida->setObjectName(QStringLiteral("rbSaida"));
+    tipos->addWidget(rbEntrada);
+    tipos->addWidget(rbSaida);
+    rbEntrada->setChecked(true);
+    f->addRow(QString(), RadioGroup1);
+    lkDestinatario = new QComboBox(areaParametros());
+    lkDestinatario->setObjectName(QStringLiteral("lkDestinatario"));
+    lkDestinatario->setMinimumContentsLength(32);
+    f->addRow(QStringLiteral("&Remetente/Destinatário"), lkDestinatario);
+    lkNaturezaOperacao = new QComboBox(areaParametros());
+    lkNaturezaOperacao->setObjectName(QStringLiteral("lkNaturezaOperacao"));
+    lkNaturezaOperacao->setMinimumContentsLength(32);
+    f->addRow(QStringLiteral("Na&tureza de Operação"), lkNaturezaOperacao);
+    mskNomeRelatorio = new QLineEdit(QStringLiteral("Relatório de Conciliação Contábil"), areaParametros());
+    mskNomeRelatorio->setObjectName(QStringLiteral("mskNomeRelatorio"));
+    f->addRow(QStringLiteral("N&ome do Relatório"), mskNomeRelatorio);
+    rotulosCordilheira(f, {lkEmpresa, lkDestinatario, lkNaturezaOperacao, mskNomeRelatorio});
+    if (auto* l = qobject_cast<QLabel*>(f->labelForField(periodo)))
+        l->setBuddy(dtInicio);
+    connect(btnConfirmar, &QPushButton::clicked, this, [this] { shell::runGuarded([this] { btnConfirmarClick(); }); });
+    resize(560, 330);
+}
+
+void TfrmParRelConciliacaoContabel::FormShow()
+{
+    TfrmParametroRelatorio::FormShow();
+    empresasCordilheira(lkEmpresa);
+    selecionaEmpresaCordilheira(lkEmpresa, RetornaEmpresaPadrao());
+    rbEntrada->setChecked(true);
+    const QDate mes = QDate::currentDate().addMonths(-1);
+    dtInicio->setDate(QDate(mes.year(), mes.month(), 1));
+    dtFinal->setDate(QDate(mes.year(), mes.month(), mes.daysInMonth()));
+    listaCordilheira(lkDestinatario, "IBQ_Pessoas", "ID_PESSOA", "NM_PESQUISA", QStringLiteral("<TODOS>"));
+    listaCordilheira(lkNaturezaOperacao, "IBQ_Nat_Operacao", "ID_NAT_OPERACAO", "NM_NATUREZA_INTERNO", QStringLiteral("<TODAS>"));
+}
+
+void TfrmParRelConciliacaoContabel::btnConfirmarClick()
+{
+    accounting::ParametrosConciliacao p;
+    p.idEmpresa = lkEmpresa->currentData().toInt();
+    p.inicio = dtInicio->date();
+    p.fim = dtFinal->date();
+    p.entrada = rbEntrada->isChecked();
+    p.idDestinatario = lkDestinatario->currentData().toInt();
+    p.idNatureza = lkNaturezaOperacao->currentData().toInt();
+    p.nomeRelatorio = mskNomeRelatorio->text();
+    p.textoEmpresa = lkEmpresa->currentText();
+    p.textoDestinatario = p.idDestinatario > 0 ? lkDestinatario->currentText() : QString();
+    p.textoNatureza = p.idNatureza > 0 ? lkNaturezaOperacao->currentText() : QString();
+    sArquivo = accounting::GeraPlanilhaConciliacao(p);
+    ExecutaShell(sArquivo);
 }

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "shell/forms/UnParametroProcessamento.h"
+#include "shell/forms/UnParametroRelatorio.h"
 
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QGroupBox;
+class QRadioButton;
 class QLineEdit;
 
 // "Gerar Arquivo Cordilheira": one month of an own company's outgoing
@@ -37,6 +40,29 @@ public:
     QDateEdit* dtInicial = nullptr;
     QDateEdit* dtFinal = nullptr;
     QString it_sArquivo;  // the CSV last written
+
+    void btnConfirmarClick();
+
+protected:
+    void FormShow() override;
+};
+
+// "Relatório de Conciliação Contábil": the period's entries or exits with
+// their values and costs by cost centre in a workbook.
+class TfrmParRelConciliacaoContabel : public TfrmParametroRelatorio {
+    Q_OBJECT
+public:
+    explicit TfrmParRelConciliacaoContabel(QWidget* parent = nullptr);
+    QComboBox* lkEmpresa = nullptr;
+    QDateEdit* dtInicio = nullptr;
+    QDateEdit* dtFinal = nullptr;
+    QGroupBox* RadioGroup1 = nullptr;
+    QRadioButton* rbEntrada = nullptr;
+    QRadioButton* rbSaida = nullptr;
+    QComboBox* lkDestinatario = nullptr;
+    QComboBox* lkNaturezaOperacao = nullptr;
+    QLineEdit* mskNomeRelatorio = nullptr;
+    QString sArquivo;  // the workbook last written
 
     void btnConfirmarClick();
 
