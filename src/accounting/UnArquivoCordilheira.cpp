@@ -369,7 +369,7 @@ DadosCordilheira LeDadosCordilheira(int idEmpresa, const QDate& mes, bool inclui
         " nf.vl_retencao_cofins, nf.vl_retencao_csll, nf.vl_base_icms_subst, nf.vl_icms_subst,"
         " (select est.id_st_estado from cad_end_pessoa e inner join tab_cidade c on c.id_cidade = e.id_cidade"
         "   inner join tab_estado est on est.sg_estado = c.sg_estado"
-        "   where e.id_end_pessoa = ") + kEnderecoFatura.arg(QStringLiteral("nf.id_destinatario_remetente")) + QStringLiteral(")")
+        "   where e.id_end_pessoa = ") + kEnderecoFatura.arg(QStringLiteral("nf.id_destinatario_remetente")) + QStringLiteral("), dest.cd_pessoa")
         + selecao(kModeloDocumento).replace(
             QStringLiteral(" where "),
             QStringLiteral(" left join cad_pessoa dest on dest.id_pessoa = nf.id_destinatario_remetente"
@@ -404,6 +404,7 @@ DadosCordilheira LeDadosCordilheira(int idEmpresa, const QDate& mes, bool inclui
                            &d.vlRetencaoCofins, &d.vlRetencaoCsll, &d.vlBaseIcmsSubstNf, &d.vlIcmsSubstNf})
             *v = r[c++].asDecimal();
         d.idStEstadoDestinatario = r[c++].asInteger();
+        d.cdDestinatario = r[c++].asString().trimmed();
         d.aliquotaIss = aliquotaIss;
         posicao.insert(d.idNfComercio, dados.documentos.size());
         dados.documentos.push_back(d);
@@ -513,9 +514,6 @@ ResultadoCordilheira MontaArquivoCordilheira(const DadosCordilheira& dados, cons
     progresso(QStringLiteral("1. Processando..."), 0, 1);
     int seq = 1;
     res.linhas << RegistroTipo0Cordilheira(geracao, dados.cnpjEmpresa, seq);
-    QHash<int, QString> codigos;
-    for (const PessoaCordilheira& p : dados.pessoas)
-        codigos.insert(p.idPessoa, p.cdPessoa);
     const int nPessoas = int(dados.pessoas.size());
     for (int k = 0; k < nPessoas; ++k) {
         const PessoaCordilheira& p = dados.pessoas[size_t(k)];
@@ -535,8 +533,7 @@ ResultadoCordilheira MontaArquivoCordilheira(const DadosCordilheira& dados, cons
     for (int k = 0; k < nDocs; ++k) {
         const DocumentoCordilheira& d = dados.documentos[size_t(k)];
         progresso(QStringLiteral("3. Processando notas fiscais..."), k + 1, nDocs);
-        if (!verificaEndereco(d.idDestinatario, d.idStEstadoDestinatario,
-                              codigos.value(d.idDestinatario, QString::number(d.idDestinatario)))) {
+        if (!verificaEndereco(d.idDestinatario, d.idStEstadoDestinatario, d.cdDestinatario)) {
             if (res.cancelado)
                 return res;
             continue;

@@ -48,6 +48,7 @@ struct DocumentoCordilheira {
     qint64 nrNotaFiscal = 0;
     int idModeloDocFiscal = 0;
     QString dsSerie, cdCfop, cnpjDestinatario, nmPesquisaDestinatario, sgModelo;
+    QString cdDestinatario;  // the recipient's code, for the billing-address question
     int idStEstadoDestinatario = 0;
     bool aVista = false;
     QString cfop2;  // "0000" when the operation type has none for ST

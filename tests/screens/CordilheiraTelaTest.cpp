@@ -101,6 +101,32 @@ TEST_F(CordilheiraTela, TheThreeDialogsAreWalkedByKeyboardFromTheMenu)
     tecla(notas->btnConfirmar, Qt::Key_Space);
     EXPECT_EQ(testsupport::mensagens(), QStringList{QStringLiteral("Nenhum registro encontrado !")});
     EXPECT_FALSE(QFile::exists(platform::joinPath(platform::programFolder(), QStringLiteral("Cordilheira/NOTASAI.txt"))));
+    // A document of the month to a client without billing address: going on
+    // skips it, and the file is offered as written with errors.
+    const QString hoje = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    testsupport::execute({
+        QStringLiteral("insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA) values (9702, 'ZC2', 'Cliente', 'CLI')"),
+        QStringLiteral("insert into TAB_NAT_OPERACAO (ID_NAT_OPERACAO, CD_INTERNO, NM_NATUREZA_INTERNO, ID_TP_MOV_ESTOQUE, CD_CFOP,"
+                       " ID_MODELO_DOC_FISCAL) values (9701, 'ZV', 'VENDA Z', 2, '5102', 55)"),
+        QStringLiteral("insert into MOV_NF_COMERCIO (ID_NF_COMERCIO, ID_EMPRESA, ID_NAT_OPERACAO, ID_DESTINATARIO_REMETENTE, NR_NOTA_FISCAL,"
+                       " DT_EMISSAO, DT_SAIDA_ENTRADA, ID_TP_MOV_ESTOQUE, ID_ST_NF, ID_MODELO_DOC_FISCAL, VL_TOTAL_NF)"
+                       " values (9701, 9701, 9701, 9702, 1, '%1', '%1', 2, 3, 55, 10)").arg(hoje),
+    });
+    shared::mainConnection().IBTransaction.commit();
+    tecla(notas->chkIncluirRegistroTipo4, Qt::Key_Space);
+    EXPECT_FALSE(notas->chkIncluirRegistroTipo4->isChecked());
+    platform::ui::Script::clearShown();
+    platform::ui::Script::queueAnswer(platform::ui::Yes);
+    platform::ui::Script::queueAnswer(platform::ui::No);
+    tecla(notas->btnConfirmar, Qt::Key_Space);
+    const QStringList ditos = testsupport::mensagens();
+    ASSERT_EQ(ditos.size(), 2) << avisos().toStdString();
+    EXPECT_EQ(ditos[0], QStringLiteral("O cliente ZC2 está sem Endereço de Faturamento.\rContinuar a geração do arquivo?"));
+    EXPECT_TRUE(ditos[1].endsWith(QStringLiteral("NOTASAI.txt foi gerado COM ERROS.\rDeseja Abrir o Arquivo ?"))) << ditos[1].toStdString();
+    QFile gerado(notas->sArquivo);
+    ASSERT_TRUE(gerado.open(QIODevice::ReadOnly));
+    EXPECT_EQ(gerado.readAll().count("\r\n"), 2);  // header and totals
+    EXPECT_TRUE(abertos.isEmpty());
     fecha();
 
     // The entries file: refused without a company, then written (empty) and opened.
