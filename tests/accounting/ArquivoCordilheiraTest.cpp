@@ -103,7 +103,7 @@ const char* const kFixture[] = {
     "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, NO_CNPJ_CPF, CT_CLIENTE, CT_FORNECEDOR, CD_CONTABIL, TP_PESSOA)"
     " values (9312, 'C2', 'Importadora Sur SA', 'SUR', 'AB123456789012', 'S', 'S', '2002', 'J')",
     "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, CT_CLIENTE, TP_PESSOA)"
-    " values (9313, 'C3', 'Consumidor Sem Documento', 'SEMDOC', 'S', 'F')",
+    " values (9313, 'C3', 'Consumidor São João', 'SEMDOC', 'S', 'F')",
     "insert into CAD_PESSOA (ID_PESSOA, CD_PESSOA, NM_PESSOA, NM_PESQUISA, NO_CNPJ_CPF, NO_IE_RG, CT_FORNECEDOR, CD_CONTABIL,"
     " TP_PESSOA, CD_PRODUTOR, NO_REG_SUFRAMA)"
     " values (9314, 'C4', 'Joao Produtor', 'PRODUTOR', '12345678901', 'ISENTO', 'S', '3003', 'F', '55', '123456789')",

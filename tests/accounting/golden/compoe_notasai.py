@@ -73,7 +73,7 @@ PEOPLE = [
     dict(id=9312, doc="AB123456789012", name="Importadora Sur SA", short="SUR", st=EX, ie="",
          street="AVENIDA DE MAYO", district="MONSERRAT", cep="00000000", phone="(11) 3333-4444", code="2002",
          client=True, supplier=True, rural=False, number="500", compl="", suframa=""),
-    dict(id=9313, doc="", name="Consumidor Sem Documento", short="SEMDOC", st=SP, ie="",
+    dict(id=9313, doc="", name="Consumidor São João", short="SEMDOC", st=SP, ie="",
          street="RUA B", district="JARDIM", cep="13020000", phone="(011) 9333-4444", code="",
          client=True, supplier=False, rural=False, number="", compl="", suframa=""),
     dict(id=9314, doc="12345678901", name="Joao Produtor", short="PRODUTOR", st=SP, ie="ISENTO",
