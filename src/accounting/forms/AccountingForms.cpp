@@ -2,6 +2,7 @@
 
 #include "accounting/forms/UnBalancoPatrimonialTelas.h"
 #include "accounting/forms/UnContasContabeisTelas.h"
+#include "accounting/forms/UnCordilheiraTelas.h"
 #include "accounting/forms/UnGerarComparativoPrevistoRealizado.h"
 #include "accounting/forms/UnGerarPlanilhaBalancete.h"
 #include "accounting/forms/UnLancamentosContabeisTelas.h"
@@ -32,6 +33,9 @@ void installAccountingForms()
     registra<TfrmAtualizarBalancoPatrimonial>("TfrmAtualizarBalancoPatrimonial");
     registra<TfrmGerarPlanilhaBalancoPatrimonial>("TfrmGerarPlanilhaBalancoPatrimonial");
     registra<TfrmParRelBalanceteGerencial>("TfrmParRelBalanceteGerencial");
+    registra<TfrmParGeraArquivoCordilheira>("TfrmParGeraArquivoCordilheira");
+    registra<TfrmParLancamentoContabilCordilheira>("TfrmParLancamentoContabilCordilheira");
+    registra<TfrmParRelConciliacaoContabel>("TfrmParRelConciliacaoContabel");
 }
 
 }  // namespace accounting::forms
