@@ -30,6 +30,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace reports::forms::movimento {
 
 using namespace platform::report;
@@ -141,7 +143,7 @@ void titulosResumoMov(Band& b, int y, int w)
 {
     b.addText(0, y, 680, 45, QStringLiteral("Motivo")).bold();
     for (const ColunaResumoMov& c : kColunasResumoMov)
-        b.addText(c.x, y, c.largura ? c.largura : w - c.x, 45, QLatin1String(c.titulo)).bold().align(kDireitaMov);
+        b.addText(c.x, y, c.largura ? c.largura : w - c.x, 45, QString::fromUtf8(c.titulo)).bold().align(kDireitaMov);
 }
 
 void linhaResumoMov(Band& d, int w)
@@ -382,11 +384,16 @@ platform::ui::ReportPreview* TfrmParRelMovimentoFinanceiro::btnConfirmarClick()
                                  QStringLiteral("VALOR_TOTAL"),     QStringLiteral("PRAZO_MEDIO"),      QStringLiteral("BASE_PRAZO")};
     l->linhasResumo = std::make_unique<MemoryRowSource>(colunas);
     Decimal totalPagto, totalRecebto;
+    // Each side's average term, from its rows' sums.
+    auto prazos = std::make_shared<std::map<int, std::pair<Decimal, Decimal>>>();
     for (platform::db::Rows q = platform::db::open(transacaoMov(), reports::SqlResumoMovimentoFinanceiro(s), s.parametros); q; q.next()) {
         std::vector<QVariant> linha{q["GRUPO"].asInteger(), q["DS_MOTIVO_FINANC"].asString(), q["QUANTIDADE"].asInt64()};
         for (const char* c : {"VALOR_ORIGINAL", "TOTAL_DEDUCOES", "TOTAL_ACRESCIMOS", "VALOR_TOTAL", "PRAZO_MEDIO", "BASE_PRAZO"})
             linha.push_back(QVariant::fromValue(q[c].asDecimal()));
         (q["GRUPO"].asInteger() == 1 ? totalPagto : totalRecebto) += q["VALOR_TOTAL"].asDecimal();
+        auto& [prazo, base] = (*prazos)[q["GRUPO"].asInteger()];
+        prazo += q["PRAZO_MEDIO"].asDecimal();
+        base += q["BASE_PRAZO"].asDecimal();
         l->linhasResumo->append(std::move(linha));
     }
     l->resumo = std::make_unique<Report>();
@@ -411,8 +418,9 @@ platform::ui::ReportPreview* TfrmParRelMovimentoFinanceiro::btnConfirmarClick()
         return c.row().value(QStringLiteral("GRUPO")).toInt() == 1 ? QStringLiteral("Prazo Médio dos Pagamentos:")
                                                                     : QStringLiteral("Prazo Médio dos Recebimentos:");
     }).bold();
-    grupo.footer->addExpression(700, 60, 300, 45, [](const Context& c) -> QVariant {
-        const std::optional<Decimal> prazo = reports::PrazoMedio(c.sum(QStringLiteral("PRAZO_MEDIO"), 0), c.sum(QStringLiteral("BASE_PRAZO"), 0));
+    grupo.footer->addExpression(700, 60, 300, 45, [prazos](const Context& c) -> QVariant {
+        const auto& [soma, base] = (*prazos)[c.row().value(QStringLiteral("GRUPO")).toInt()];
+        const std::optional<Decimal> prazo = reports::PrazoMedio(soma, base);
         return prazo ? platform::formatFloat(*prazo, QStringLiteral("##,##0")) + QStringLiteral(" dias") : QString();
     }).bold().align(kDireitaMov).withName(QStringLiteral("qrlPrazoMedio"));
     if (o.lado == reports::LadoMovimento::Todos) {

@@ -42,7 +42,7 @@ using platform::Decimal;
 // Receivables of operations 600 (seller 42, client 20) and 601 (seller
 // 41, client 21): V1 600 open 100.00 due 10/06; V2 601 open 200.00 due
 // 05/06; V3 600 to be confirmed 40.00 due 07/06; V4 not from an
-// operation; V5 601 without a situation; V6 600 settled.
+// operation; V5 601 without a situation (key 0); V6 600 settled.
 // Cheques: C1 bank 1 received from 20; C2 bank 237 received 20/04 from 21
 // and delivered to 22; C3 bank 1 neither; C4 bank 341 delivered to 22.
 class RelMovimentoFinanceiro : public testsupport::ScreenSuite {
@@ -74,8 +74,8 @@ protected:
         const auto doc = [](int id, const char* numero, int tipo, int pessoa, int motivo, const char* emissao, const char* vencto,
                             const char* baixa, const char* valor, const char* total, const char* extra = "", const char* extraValores = "") {
             return QStringLiteral("insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_TP_MOV_FINANC, ID_PESSOA, ID_EMPRESA,"
-                                  " ID_MOTIVO_FINANC, DT_EMISSAO, DT_VENCTO, DT_BAIXA, VL_DOCUMENTO, VL_BAIXA%1)"
-                                  " values (%2, '%3', %4, %5, 1, %6, '%7', '%8', %9, %10, %11%12)")
+                                  " ID_MOTIVO_FINANC, DT_EMISSAO, DT_VENCTO, DT_BAIXA, VL_DOCUMENTO, VL_BAIXA, ID_SITUACAO_COBRANCA%1)"
+                                  " values (%2, '%3', %4, %5, 1, %6, '%7', '%8', %9, %10, %11, 0%12)")
                 .arg(QLatin1String(extra))
                 .arg(id)
                 .arg(QLatin1String(numero))
@@ -115,14 +115,14 @@ protected:
             rec(12, "V2", "601", 2, 21, "2025-06-05", "null", "200", "9601"),
             rec(13, "V3", "600", 4, 20, "2025-06-07", "null", "40", "9601"),
             rec(14, "V4", "null", 2, 20, "2025-06-06", "null", "500", "9601"),
-            rec(15, "V5", "601", 2, 21, "2025-06-08", "null", "60", "null"),
+            rec(15, "V5", "601", 2, 21, "2025-06-08", "null", "60", "0"),
             rec(16, "V6", "600", 2, 20, "2025-06-09", "'2025-06-09'", "70", "9601"),
         });
         const auto cheque = [](int id, int banco, const char* valor, const char* vencto, const char* recebido, const char* de,
                                const char* entregue, const char* para) {
             return QStringLiteral("insert into CAD_CHEQUE (ID_CHEQUE, CD_BANCO, CD_AGENCIA, CD_CONTA, NR_CHEQUE, VL_CHEQUE, DT_EMISSAO,"
                                   " DT_VENCIMENTO, DT_RECEBIMENTO, ID_PESSOA_RECEBIDO, DT_ENTREGA, ID_PESSOA_ENTREGUE, NM_EMITENTE,"
-                                  " ID_EMPRESA) values (%1, %2, '0001', '12345', %1000, %3, '2025-04-01', '%4', %5, %6, %7, %8,"
+                                  " ID_EMPRESA) values (%1, %2, '0001', '12345', %1 * 1000, %3, '2025-04-01', '%4', %5, %6, %7, %8,"
                                   " 'EMITENTE %1', 1)")
                 .arg(id)
                 .arg(banco)
@@ -241,7 +241,7 @@ TEST_F(RelMovimentoFinanceiro, MovementsSelectionAndSummary)
             valores << QStringList{q["VL_ORIGINAL"].asDecimal().toBrazilian(2, false), q["VL_DEDUCOES"].asDecimal().toBrazilian(2, false),
                                    q["VL_ACRESCIMOS"].asDecimal().toBrazilian(2, false), q["VL_BAIXA"].asDecimal().toBrazilian(2, false)}
                            .join(QLatin1Char('/'));
-    EXPECT_EQ(valores, (QStringList{"1000.00/0.00/50.00/1050.00", "300.00/3.00/0.00/297.00"}));
+    EXPECT_EQ(valores, (QStringList{"1000,00/0,00/50,00/1050,00", "300,00/3,00/0,00/297,00"}));
     // The average term weighs by the document's value, not the settled one.
     EXPECT_EQ(reports::PrazoMedio(Decimal::fromInt64(38100), Decimal::fromInt64(1270))->toBrazilian(0, false), QStringLiteral("30"));
     EXPECT_FALSE(reports::PrazoMedio(Decimal::fromInt64(100), Decimal()).has_value());
@@ -263,7 +263,7 @@ TEST_F(RelMovimentoFinanceiro, MovementsReportPrintsValuesTermAndResult)
     EXPECT_TRUE(todos.contains(QStringLiteral("RESUMO DOS PAGAMENTOS POR MOTIVO DE MOVIMENTO")));
     // Receipts: (30 × 1,000 + 30 × 200 + 30 × 70) / 1,270; the discount
     // of M2 leaves it at 30. Payments: 10 × 300 / 450.
-    EXPECT_TRUE(temLinha(todos, QStringLiteral("Prazo Médio dos Recebimentos:\\s+30 dias")));
+    EXPECT_TRUE(temLinha(todos, QStringLiteral("Prazo Médio dos Recebimentos:\\s+30 dias"))) << todos.toStdString();
     EXPECT_TRUE(temLinha(todos, QStringLiteral("Prazo Médio dos Pagamentos:\\s+7 dias")));
     EXPECT_TRUE(temLinha(todos, QStringLiteral("RESULTADO DO PERÍODO:\\s+853,00")));
     EXPECT_TRUE(temLinha(todos, QStringLiteral("Total:\\s+3\\s+1\\.270,00\\s+20,00\\s+50,00\\s+1\\.300,00")));
@@ -276,8 +276,10 @@ TEST_F(RelMovimentoFinanceiro, MovementsReportPrintsValuesTermAndResult)
 
     tela->dtInicial->setDate(QDate(2020, 1, 1));
     tela->dtFinal->setDate(QDate(2020, 1, 2));
-    responde(0);
+    platform::ui::Script::clearShown();
     EXPECT_EQ(tela->btnConfirmarClick(), nullptr);
+    ASSERT_EQ(platform::ui::Script::shown().size(), 1u);
+    EXPECT_EQ(platform::ui::Script::shown().back().text, QStringLiteral("Não existem dados que atendam as condições para geração deste relatório."));
 }
 
 // --- documents included or changed ---------------------------------------------------------------
@@ -411,8 +413,10 @@ TEST_F(RelMovimentoFinanceiro, ChequeReportCountsAndTotals)
 
     tela->CheckBox_Recebido->setChecked(false);
     tela->CheckBox_Entregue->setChecked(false);
-    responde(0);
+    platform::ui::Script::clearShown();
     EXPECT_EQ(tela->btnConfirmarClick(), nullptr);
+    ASSERT_EQ(platform::ui::Script::shown().size(), 1u);
+    EXPECT_EQ(platform::ui::Script::shown().back().text, QStringLiteral("Indique o tipo de cheque : Entregue ou Recebido"));
 }
 
 // --- receivables by seller -----------------------------------------------------------------------
@@ -475,8 +479,10 @@ TEST_F(RelMovimentoFinanceiro, ReceivablesBySellerOnePagePerSeller)
     tela->DBGrid1->setFocus();
     tela->DBGrid1->setCurrentCell(0, 0);
     QTest::keyClick(tela->DBGrid1, Qt::Key_Space);
-    responde(0);
+    platform::ui::Script::clearShown();
     EXPECT_EQ(tela->btnConfirmarClick(), nullptr);
+    ASSERT_EQ(platform::ui::Script::shown().size(), 1u);
+    EXPECT_EQ(platform::ui::Script::shown().back().text, QStringLiteral("Nenhum registro encontrado."));
 }
 
 }  // namespace
