@@ -398,6 +398,7 @@ platform::ui::ReportPreview* TfrmParRelMovimentoFinanceiro::btnConfirmarClick()
     }
     l->resumo = std::make_unique<Report>();
     Report& r = *l->resumo;
+    r.baseFont = l->qr.baseFont;  // the document reads as one
     r.title = titulo;
     r.source = l->linhasResumo.get();
     Group& grupo = r.addGroup(QStringLiteral("GRUPO"), 130, 120);
@@ -568,6 +569,7 @@ platform::ui::ReportPreview* TfrmParRelAlteracaoMovimentoFinanceiro::btnConfirma
     }
     l->resumo = std::make_unique<Report>();
     Report& r = *l->resumo;
+    r.baseFont = l->qr.baseFont;  // the document reads as one
     r.title = titulo;
     r.source = l->linhasResumo.get();
     Band& t = r.addBand(BandKind::Title, 130);
@@ -909,7 +911,7 @@ platform::ui::ReportPreview* TfrmParRelPendenciaVendedor::btnConfirmarClick()
     vendedor.repeatHeader = true;
     Band& gh = *vendedor.header;
     gh.name = QStringLiteral("ChildBand1");
-    gh.addText(0, 5, 350, 45, NomeCategoriaPessoa(QStringLiteral("VENDEDOR")) + QLatin1Char(':')).bold();
+    gh.addText(0, 5, 350, 45, QStringLiteral("Representante:")).bold();
     gh.addField(360, 5, w - 360, 45, QStringLiteral("VENDEDOR")).bold().withName(QStringLiteral("qrlVendedor"));
     gh.addLine(0, 55, w, 0);
     gh.addText(0, 60, 220, 45, QStringLiteral("Vencimento")).bold();
