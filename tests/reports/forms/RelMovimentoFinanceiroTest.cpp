@@ -410,6 +410,9 @@ TEST_F(RelMovimentoFinanceiro, ChequeReportCountsAndTotals)
     EXPECT_TRUE(temLinha(texto, QStringLiteral("VALOR TOTAL\\s+390,75\\s+Qtde Total:\\s+3")));
     EXPECT_TRUE(texto.contains(QStringLiteral("CLIENTE B")));
     EXPECT_FALSE(texto.contains(QStringLiteral("EMITENTE 3")));
+    // A cheque without a receipt date between two with one prints it blank.
+    EXPECT_TRUE(temLinha(texto, QStringLiteral("^237\\s+0001\\s+12345\\s+2000\\s+CLIENTE B\\s+20/04/2025$")));
+    EXPECT_TRUE(temLinha(texto, QStringLiteral("^341\\s+0001\\s+12345\\s+4000\\s*$")));
 
     tela->CheckBox_Recebido->setChecked(false);
     tela->CheckBox_Entregue->setChecked(false);
