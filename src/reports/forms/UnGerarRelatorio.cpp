@@ -6,6 +6,7 @@
 #include "reports/forms/UnRelContasPagasRecebidas.h"
 #include "reports/forms/UnRelContasCorrentes.h"
 #include "reports/forms/UnRelFluxoCaixaPrevisto.h"
+#include "reports/forms/UnRelMovimentoFinanceiro.h"
 #include "shell/forms/BotoesTela.h"
 
 #include "data/UndmLookUp.h"
@@ -279,6 +280,7 @@ void installReportsForms()
     installPlanilhaFluxoCaixaConsolidado();
     installRelComissoes();
     installRelSaldoClientes();
+    installRelMovimentoFinanceiro();
     shell::registerForm(QStringLiteral("TfrmParRelatorioEntradaSaida"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioEntradaSaida(parent); });
 }
