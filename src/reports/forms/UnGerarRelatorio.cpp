@@ -12,6 +12,7 @@
 #include "reports/UnGerarRelatorio.h"
 #include "reports/forms/ReportsForms.h"
 #include "reports/forms/UnBorderoPagtoRecebto.h"
+#include "reports/forms/UnConsultarHistoricoFinanceiro.h"
 #include "reports/forms/UnDetalhesRelatorio.h"
 #include "reports/forms/UnRelReciboAgrupadoRecebto.h"
 #include "reports/forms/UnRelatorioEntradaSaida.h"
@@ -269,6 +270,7 @@ void installReportsForms()
     installBorderoPagtoRecebto();
     installRelatoriosGestaoFinanceira();
     installRelDocumentosFiscais();
+    installConsultarHistoricoFinanceiro();
     shell::registerForm(QStringLiteral("TfrmParRelatorioEntradaSaida"),
                         [](QWidget* parent) -> QWidget* { return new TfrmParRelatorioEntradaSaida(parent); });
 }
