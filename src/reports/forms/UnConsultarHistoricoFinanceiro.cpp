@@ -177,12 +177,18 @@ TfrmConsultarHistoricoFinanceiro::TfrmConsultarHistoricoFinanceiro(QWidget* pare
     GridResultadoPesquisa->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridResultadoPesquisa->verticalHeader()->setDefaultSectionSize(GridResultadoPesquisa->fontMetrics().height() + 6);
     GridResultadoPesquisa->verticalHeader()->hide();
+    // Tab leaves the grid; the arrows walk it.
+    GridResultadoPesquisa->setTabKeyNavigation(false);
     const int larguras[11] = {120, 90, 80, 70, 80, 70, 80, 80, 180, 220, 70};
     for (int c = 0; c < 11; ++c)
         GridResultadoPesquisa->setColumnWidth(c, larguras[c]);
     l1->addWidget(rotuloGrade);
     l1->addWidget(GridResultadoPesquisa, 1);
     pc->addTab(aba1, QStringLiteral("&1. Resultado da Pesquisa"));
+    QWidget* ordem[] = {lkCredorDevedor, btnConsultarCredorDevedor, lkOrdenarPor, CheckBoxContasPendentes, ckbContasEmAtraso,
+                        ckbPessoaMesmoGrupo, sbPesquisar, btnImprimir, GridResultadoPesquisa};
+    for (size_t i = 1; i < std::size(ordem); ++i)
+        QWidget::setTabOrder(ordem[i - 1], ordem[i]);
 
     // --- 2. Resumo Financeiro
     auto* aba2 = new QWidget;
