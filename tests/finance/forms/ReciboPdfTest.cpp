@@ -97,8 +97,10 @@ TEST_F(ReciboPdf, CabecalhoDaEmpresaEValores)
     for (const char* x : {"EMPRESA SEM ENDERECO", "CNPJ: 44.555.666/0001-99", "Inscr.Est: ISENTO", "CEP:", "Fone:", "RECIBO Nº 12.345"})
         EXPECT_TRUE(u.contains(QString::fromUtf8(x))) << x << "\n" << u.toStdString();
     // The page as an image: nothing runs past the right margin.
-    const QImage pagina = testsupport::pdfPageImage(pasta.filePath(QStringLiteral("completa.pdf")), 1, 50);
+    const QImage pagina = testsupport::pdfPageImage(pasta.filePath(QStringLiteral("completa.pdf")), 1, 60);
     ASSERT_FALSE(pagina.isNull());
+    if (const QString fotos = qEnvironmentVariable("ERP_TELAS_PNG"); !fotos.isEmpty() && QDir().mkpath(fotos))
+        pagina.save(QDir(fotos).filePath(QStringLiteral("recibo-movimento.png")));
     tr.rollback();
 }
 

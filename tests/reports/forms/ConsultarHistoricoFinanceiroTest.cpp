@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -270,8 +271,10 @@ TEST_F(ConsultarHistoricoFinanceiro, TelaEImpressao)
     // The rows in the listing's order.
     EXPECT_LT(t.indexOf(QStringLiteral("R2")), t.indexOf(QStringLiteral("R3")));
     EXPECT_LT(t.indexOf(QStringLiteral("R3")), t.indexOf(QStringLiteral("P1")));
-    const QImage pagina = testsupport::pdfPageImage(pdf, 1, 50);
+    const QImage pagina = testsupport::pdfPageImage(pdf, 1, 60);
     EXPECT_FALSE(pagina.isNull());
+    if (const QString fotos = qEnvironmentVariable("ERP_TELAS_PNG"); !fotos.isEmpty() && QDir().mkpath(fotos))
+        pagina.save(QDir(fotos).filePath(QStringLiteral("historico-financeiro-impressao.png")));
 
     // Clearing the person clears the listing and the summaries.
     tela->lkCredorDevedor->setCurrentIndex(0);

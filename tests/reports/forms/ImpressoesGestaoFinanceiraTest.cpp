@@ -8,6 +8,8 @@
 #include "support/TestDatabase.h"
 #include "support/forms/ReportOutput.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -31,11 +33,15 @@ void igLinha(MemoryTable& mt, const std::map<QString, QVariant>& valores)
     mt.append(linha);
 }
 
-// The PDF's text with runs of blanks made one, so a line reads as a phrase.
+// The PDF's text with runs of blanks and line breaks made one blank, so a
+// wrapped sentence reads as one phrase.
 QString igTexto(TfrmRelatorioPadrao& r, const QString& arquivo)
 {
     r.SalvaPdf(arquivo);
-    return testsupport::pdfText(arquivo);
+    // The first page as a picture, for a look, when asked.
+    if (const QString fotos = qEnvironmentVariable("ERP_TELAS_PNG"); !fotos.isEmpty() && QDir().mkpath(fotos))
+        testsupport::pdfPageImage(arquivo, 1, 60).save(QDir(fotos).filePath(QFileInfo(arquivo).baseName() + QStringLiteral(".png")));
+    return testsupport::pdfText(arquivo).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
 }
 
 // The firm (with its billing address in São Paulo and main phone), a client
@@ -54,6 +60,7 @@ protected:
             " values (9302, 'JOAO FORNECEDOR', 'JOAO', 'F', '12345678909', '998877')",
             "update or insert into CAD_PESSOA (ID_PESSOA, NM_PESSOA, NM_PESQUISA, TP_PESSOA)"
             " values (9303, 'SEM DOCUMENTO', 'SEM', 'F')",
+            "update or insert into TAB_MOTIVO_FINANC (ID_MOTIVO_FINANC, DS_MOTIVO_FINANC, ID_GRUPO_MOTIVO) values (9301, 'LOTE', 1)",
             "update or insert into TAB_CIDADE (ID_CIDADE, NM_CIDADE, SG_ESTADO, CD_MUNICIPIO) values (9301, 'SAO PAULO', 'SP', 3550308)",
             "update or insert into CAD_END_PESSOA (ID_END_PESSOA, ID_PESSOA, NO_CEP, ID_CIDADE, NM_LOGRADOURO, DS_NUMERO,"
             " DS_COMPLEMENTO, NM_BAIRRO, ST_FATURA) values (9301, 1, '01310100', 9301, 'AV PAULISTA', '1000', 'SALA 5',"
@@ -149,8 +156,7 @@ TEST_F(ImpressoesGestao, BorderoDeDocumentos)
                          {QStringLiteral("credordevedor"), QStringLiteral("PESSOA %1").arg(++n)},
                          {QStringLiteral("documento"), QStringLiteral("N%1").arg(n)}});
         TfrmRelBorderoDocumentoFinanceiro b(finance::MontaBorderoDocumentos(mt, igU("Borderô de Documentos")));
-        QString t = igTexto(b, pasta.filePath(QStringLiteral("bordero.pdf")));
-        t.replace(QRegularExpression(QStringLiteral("[ ]{2,}")), QStringLiteral(" "));
+        const QString t = igTexto(b, pasta.filePath(QStringLiteral("bordero.pdf")));
         for (const char* s : c.presentes)
             EXPECT_TRUE(t.contains(igU(s))) << c.caso << ": " << s << "\n" << t.toStdString();
         for (const char* s : c.ausentes)
@@ -165,8 +171,8 @@ TEST_F(ImpressoesGestao, BorderoDaBaixaEmLote)
     testsupport::execute({
         "delete from MOV_FINANCEIRO where ID_FINANCEIRO between 500001 and 502000",
         "execute block as declare i integer = 1; begin while (i <= 2000) do begin"
-        " insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_TP_MOV_FINANC, ID_PESSOA, ID_EMPRESA, DT_EMISSAO, DT_VENCTO,"
-        " DT_BAIXA, VL_DOCUMENTO, VL_BAIXA, DS_HISTORICO, ID_SITUACAO_COBRANCA) values (500000 + :i, 'L' || :i, 1, 9302, 1,"
+        " insert into MOV_FINANCEIRO (ID_FINANCEIRO, NO_DOCUMENTO, ID_TP_MOV_FINANC, ID_PESSOA, ID_EMPRESA, ID_MOTIVO_FINANC, DT_EMISSAO, DT_VENCTO,"
+        " DT_BAIXA, VL_DOCUMENTO, VL_BAIXA, DS_HISTORICO, ID_SITUACAO_COBRANCA) values (500000 + :i, 'L' || :i, 1, 9302, 1, 9301,"
         " '2025-01-01', '2025-02-01', '2025-02-01', 1, 1, 'LOTE ' || :i, 0); i = i + 1; end end",
     });
     QList<int> ids;
