@@ -141,9 +141,9 @@ TEST_F(ImpressoesGestao, BorderoDeDocumentos)
         std::vector<std::pair<int, const char*>> documentos;
         std::vector<const char*> presentes, ausentes;
     } casos[] = {
-        {"only payables", {{1, "300"}, {1, "200"}}, {"REC = 0,00", "PAG = 500,00", "500,00 (D)", "PAG", "Vistos", "Autorizado por:"},
+        {"only payables", {{1, "300"}, {1, "200"}}, {"REC = 0,00", "PAG = 500,00", "500,00 (D)", "N1 300,00 PAG", "Vistos", "Autorizado por:"},
          {"RAC =", "RSM ="}},
-        {"equal totals", {{2, "250"}, {1, "250"}}, {"REC = 250,00", "PAG = 250,00", "0,00 (C)", "REC"}, {"RAC =", "(D)"}},
+        {"equal totals", {{2, "250"}, {1, "250"}}, {"REC = 250,00", "PAG = 250,00", "0,00 (C)", "N1 250,00 REC", "N2 250,00 PAG"}, {"RAC =", "(D)"}},
     };
     for (const auto& c : casos) {
         MemoryTable mt;
