@@ -60,6 +60,7 @@ int main(int argc, char** argv)
                     qPrintable(h.pendentes.totalReceber().toBrazilian(2)), s);
     }
     db.disconnect();
-    QFile::remove(caminho);
+    if (qEnvironmentVariableIsEmpty("ERP_BENCH_MANTER"))
+        QFile::remove(caminho);
     return pior < 2.0 ? 0 : 1;
 }

@@ -12,11 +12,16 @@ using platform::db::Transaction;
 
 namespace {
 
-// The tables every statement joins, under the same aliases.
+// The tables every statement joins, under the same aliases. The person or
+// the group's people come first and the engine keeps the order of outer
+// joins, so a statement reads their documents through the person index and
+// never walks the whole history; the WHERE keeps only rows where every
+// table answered, as inner joins would.
 const char* const kJuncaoHistorico =
-    " from mov_financeiro mf"
-    " inner join cad_pessoa pe on (pe.id_pessoa = mf.id_pessoa)"
-    " inner join tab_motivo_financ t on (t.id_motivo_financ = mf.id_motivo_financ)";
+    " from cad_pessoa pe"
+    " left join mov_financeiro mf on (mf.id_pessoa = pe.id_pessoa)"
+    " left join tab_motivo_financ t on (t.id_motivo_financ = mf.id_motivo_financ)";
+const char* const kJuncaoPresente = " where mf.id_financeiro is not null and t.id_motivo_financ is not null";
 
 // Settled after its due date, or open and due before today.
 const char* const kCondicaoAtraso =
@@ -35,7 +40,7 @@ QString hEscopo(const FiltroHistoricoFinanceiro& f, int grupo, Params& p)
         s += QStringLiteral("\n and pe.id_grupo_empresa = :grupo");
         p.emplace_back(QStringLiteral("grupo"), grupo);
     } else {
-        s += QStringLiteral("\n and mf.id_pessoa = :pessoa");
+        s += QStringLiteral("\n and pe.id_pessoa = :pessoa");
         p.emplace_back(QStringLiteral("pessoa"), f.idPessoa);
     }
     return s;
@@ -124,15 +129,16 @@ HistoricoFinanceiro ConsultaHistoricoFinanceiro(Transaction& tr, const FiltroHis
         Params p;
         QString sql = QStringLiteral(
                           "select mf.id_financeiro, mf.id_tp_mov_financ, mf.vl_baixa, mf.dt_vencto, mf.dt_baixa, mf.no_documento,"
-                          " mf.dt_emissao, f.ds_tp_mov_financ, t.ds_motivo_financ, mf.id_atualiza_kit, mf.ds_historico"
-                          " from mov_financeiro mf"
-                          " inner join tab_motivo_financ t on (t.id_motivo_financ = mf.id_motivo_financ)"
-                          " inner join cad_pessoa pe on (pe.id_pessoa = mf.id_pessoa)"
-                          " inner join fix_tp_mov_financ f on (f.id_tp_mov_financ = mf.id_tp_mov_financ)"
-                          " where mf.id_tp_mov_financ in (1, 2)")
+                          " mf.dt_emissao, f.ds_tp_mov_financ, t.ds_motivo_financ, mf.id_atualiza_kit, mf.ds_historico")
+                      + QLatin1String(kJuncaoHistorico)
+                      + QStringLiteral(" left join fix_tp_mov_financ f on (f.id_tp_mov_financ = mf.id_tp_mov_financ)")
+                      + QLatin1String(kJuncaoPresente)
+                      // "+ 0": the kind and the payoff date filter the person's
+                      // rows; their indexes would walk every document.
+                      + QStringLiteral(" and f.id_tp_mov_financ is not null and mf.id_tp_mov_financ + 0 in (1, 2)")
                       + hEscopo(f, grupo, p);
         if (f.pendentes)
-            sql += QStringLiteral(" and mf.dt_baixa is null");
+            sql += QStringLiteral(" and mf.dt_baixa + 0 is null");
         if (f.atraso) {
             sql += QStringLiteral(" and ") + QLatin1String(kCondicaoAtraso);
             p.emplace_back(QStringLiteral("hoje"), hoje);
@@ -209,7 +215,7 @@ HistoricoFinanceiro ConsultaHistoricoFinanceiro(Transaction& tr, const FiltroHis
                    + QStringLiteral("mf.dt_vencto end), count(") + quando + QStringLiteral("mf.id_financeiro end), sum(") + quando
                    + QStringLiteral("mf.vl_baixa end)");
         }
-        sql += QLatin1String(kJuncaoHistorico) + QStringLiteral(" where 0 = 0") + hEscopo(f, grupo, p);
+        sql += QLatin1String(kJuncaoHistorico) + QLatin1String(kJuncaoPresente) + hEscopo(f, grupo, p);
         Rows r = platform::db::open(tr, sql, p);
         const bool temDocumentos = !r.eof() && r[0].asInt64() > 0;
         int c = 1;
